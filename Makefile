@@ -1,0 +1,26 @@
+# make test : installs what is missing, builds with the sanitizers, runs every test.
+# make run  : installs what is missing, builds optimised, starts the server.
+JOBS ?= $(shell nproc)
+export CCACHE_DIR ?= $(HOME)/.cache/ccache
+
+.PHONY: test run deps build-test build-release clean
+
+deps:
+	./scripts/install-deps
+
+build-test: deps
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+
+test: build-test
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+build-release: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DMK_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+run: build-release
+	./build/release/ServeurPublicationWeb $(ARGS)
+
+clean:
+	rm -rf build

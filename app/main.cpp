@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("ServeurPublicationWeb");
+  return 0;
+}

@@ -1,0 +1,4 @@
+#include "foundation/RessourcesFondation.h"
+
+const TResourceString rsInterfaceNonSupportee{"fondation.InterfaceNonSupportee",
+                                              u"Interface non supportée"};

@@ -1,0 +1,51 @@
+#pragma once
+// The exception classes of the runtime layer. Every exception of the program
+// derives from Exception: a UTF-16 message (what() gives it in UTF-8) and a
+// class reference, so that an exception can be described and rebuilt by its
+// class name. Messages are the program's own French texts.
+#include <exception>
+#include <string>
+
+#include "platform/Classe.h"
+
+class Exception : public TObject, public std::exception {
+  MK_CLASSE(Exception);
+
+ public:
+  Exception() = default;
+  explicit Exception(const Chaine& AMessage);
+  Exception(const Exception&) = default;
+  Exception& operator=(const Exception&) = default;
+  ~Exception() override = default;
+
+  const Chaine& Message() const { return FMessage; }
+  void SetMessage(const Chaine& AMessage);
+  const char* what() const noexcept override;
+
+ private:
+  Chaine FMessage;
+  std::string FMessageUtf8;
+};
+
+// Declares an exception class Nom derived from Base, with Base's constructors.
+#define MK_EXCEPTION(Nom, Base) \
+  class Nom : public Base {     \
+    MK_CLASSE(Nom);             \
+                                \
+   public:                      \
+    using Base::Base;           \
+  }
+
+MK_EXCEPTION(EConvertError, Exception);
+MK_EXCEPTION(EStreamError, Exception);
+MK_EXCEPTION(EReadError, EStreamError);
+MK_EXCEPTION(EWriteError, EStreamError);
+MK_EXCEPTION(EListError, Exception);
+MK_EXCEPTION(EIntfCastError, Exception);
+MK_EXCEPTION(EOSError, Exception);
+MK_EXCEPTION(EAbort, Exception);
+MK_EXCEPTION(EAssertionFailed, Exception);
+MK_EXCEPTION(ERangeError, Exception);
+MK_EXCEPTION(EArgumentException, Exception);
+MK_EXCEPTION(EInvalidOperation, Exception);
+MK_EXCEPTION(EOutOfMemory, Exception);
