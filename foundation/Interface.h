@@ -1,7 +1,11 @@
 #pragma once
 // Interfaces and interface references.
 // An interface is an abstract class deriving virtually from IInterface, with its
-// identity in `static constexpr TGUID IID`. QueryInterface(IID, Obj) stores in
+// identity in `static constexpr TGUID IID`. An interface that extends another
+// derives from it virtually too, and so does a class implementing an interface
+// that another of its interfaces extends: each interface then stands once in
+// the object, and every interface pointer of the object converts to the same
+// IInterface, its identity. QueryInterface(IID, Obj) stores in
 // *Obj a pointer to the interface of that IID (an `I*` cast to void*) with one
 // reference taken. IPtr<I> holds one counted reference.
 // Interfaces have a protected, non-virtual destructor: an object is never

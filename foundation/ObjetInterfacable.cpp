@@ -20,19 +20,21 @@ TObjetInterfacable::~TObjetInterfacable() { FConteneur = nullptr; }
 // they are exactly the calls this class is built to keep harmless.
 __attribute__((no_sanitize("vptr"))) void TObjetInterfacable::operator delete(
     TObjetInterfacable* AObjet, std::destroying_delete_t) {
-  void* adresse = dynamic_cast<void*>(AObjet);
-  AObjet->FAdresseMemoire.store(adresse);
+  AObjet->FAdresseMemoire.store(dynamic_cast<void*>(AObjet));
   AObjet->FEnDestruction = true;
   AObjet->FLiberationAuto = false;
   AObjet->~TObjetInterfacable();
-  if (AObjet->FNombreReferences.load() == 0) {
-    ::operator delete(adresse);
-    return;
-  }
   AObjet->FMemoireConservee.store(true);
-  // A reference may have been released while the destructors ran.
-  if (AObjet->FNombreReferences.load() == 0 && AObjet->FMemoireConservee.exchange(false))
-    ::operator delete(adresse);
+  // A reference may also have been released while the destructors ran.
+  AObjet->RendreMemoireSiInutilisee();
+}
+
+__attribute__((no_sanitize("vptr"))) bool TObjetInterfacable::RendreMemoireSiInutilisee() {
+  if (FNombreReferences.load() != 0 || FNiveauLiberation.load() != 0) return false;
+  // Only one caller wins the exchange: the memory is returned once.
+  if (!FMemoireConservee.exchange(false)) return false;
+  ::operator delete(FAdresseMemoire.load());
+  return true;
 }
 
 __attribute__((no_sanitize("vptr"))) HRESULT TObjetInterfacable::QueryInterface(const TGUID& AIID,
@@ -64,17 +66,17 @@ __attribute__((no_sanitize("vptr"))) int32_t TObjetInterfacable::_Release() noex
         throw;
       }
       --FNiveauLiberation;
+      // The container may have destroyed this object during its release (it
+      // frees what it aggregates): the memory was kept for this frame.
+      if (FMemoireConservee.load() && RendreMemoireSiInutilisee()) return resultat;
     } else {
       resultat = --FNombreReferences;
-      if (resultat == 0 && FMemoireConservee.exchange(false)) {
-        ::operator delete(FAdresseMemoire.load());
-        return 0;
-      }
+      if (resultat == 0 && FMemoireConservee.load() && RendreMemoireSiInutilisee()) return 0;
     }
     if (resultat == 0 && FLiberationAuto && FConstruit) Detruire();
   } catch (...) {
-    // A release never raises: a failing container or destructor leaves the
-    // result at its last value.
+    // A release never raises: a failing container leaves the result at its
+    // last value.
   }
   return resultat;
 }

@@ -9,8 +9,13 @@
 // - otherwise its owner frees it (`delete`) or calls Liberer;
 // - an object deleted while interface references remain runs its destructors at
 //   once but keeps its memory, so that the late releases stay harmless; the
-//   memory is returned by the release that brings the count back to 0.
+//   memory is returned by the release that brings the count back to 0;
+// - an aggregated object destroyed while one of its releases is being handed to
+//   its container (the container freeing what it aggregates when its own count
+//   falls to 0) keeps its memory until that release has unwound.
 // Counts are atomic: objects are handed between threads, one holder at a time.
+// A destructor cannot raise in C++: the release that destroys an object never
+// sees an exception from it.
 #include <atomic>
 #include <new>
 
@@ -73,6 +78,9 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
 
  private:
   void Detruire();
+  // Returns the memory of an object whose destructors have run, once no
+  // reference and no delegated release remain; true when it did.
+  bool RendreMemoireSiInutilisee();
 
   std::atomic<int32_t> FNombreReferences{0};
   IInterface* FConteneur = nullptr;  // not counted

@@ -2,3 +2,92 @@
 
 const TResourceString rsInterfaceNonSupportee{"fondation.InterfaceNonSupportee",
                                               u"Interface non supportée"};
+const TResourceString rsTailleTamponInvalide{"fondation.TailleTamponInvalide",
+                                             u"Taille de tampon invalide : %d"};
+const TResourceString rsTamponAbsent{"fondation.TamponAbsent", u"Aucun tampon pour %d octets"};
+const TResourceString rsTypeArrondiInconnu{"fondation.TypeArrondiInconnu", u"Type d'arrondi inconnu : %d"};
+const TResourceString rsResultatHorsLimites{"fondation.ResultatHorsLimites",
+                                            u"Le résultat %s est hors des limites d'un entier 32 bits"};
+
+const TResourceString rsDomaineDu{"fondation.DomaineDu", u"du"};
+const TResourceString rsDomaineLe{"fondation.DomaineLe", u"le"};
+const TResourceString rsDomaineAu{"fondation.DomaineAu", u"au"};
+const TResourceString rsDomaineEntreLe{"fondation.DomaineEntreLe", u"entre le"};
+const TResourceString rsDomaineEtLe{"fondation.DomaineEtLe", u"et le"};
+const TResourceString rsDomaineSemaine{"fondation.DomaineSemaine", u"semaine"};
+const TResourceString rsJourSemaineIncorrect{"fondation.JourSemaineIncorrect",
+                                             u"Numéro de jour de la semaine incorrect \"%d\"."};
+const TResourceString rsNumeroMoisIncorrect{"fondation.NumeroMoisIncorrect", u"Numéro de mois incorrect \"%d\"."};
+const TResourceString rsFormatDureeNegative_S{"fondation.FormatDureeNegative_S", u"- %s"};
+const TResourceString rsCaractereInattendu_SS{"fondation.CaractereInattendu_SS",
+                                              u"Caractère inattendu \"%0:s\" après \"%1:s\"."};
+const TResourceString rsNombreDeMinutesIncorrect_D{"fondation.NombreDeMinutesIncorrect_D",
+                                                   u"Nombre de minutes incorrect \"%d\"."};
+const TResourceString rsNombreDeSecondesIncorrect_D{"fondation.NombreDeSecondesIncorrect_D",
+                                                    u"Nombre de secondes incorrect \"%d\"."};
+const TResourceString rsErreurChaineEnDuree_S{"fondation.ErreurChaineEnDuree_S",
+                                              u"Impossible de convertir en durée la chaîne \"%s\"."};
+const TResourceString rsUniteInconnue_SS{"fondation.UniteInconnue_SS",
+                                         u"Séparateur horaire inconnu \"%0:s\" au lieu de \"%1:s\"."};
+const TResourceString rsUniteInconnue_SSS{"fondation.UniteInconnue_SSS",
+                                          u"Unité inconnue \"%0:s\", les unités connues sont \"%1:s\" et \"%2:s\"."};
+const TResourceString rsUniteInconnue_SSSS{
+    "fondation.UniteInconnue_SSSS",
+    u"Unité inconnue \"%0:s\", les unités connues sont \"%1:s\", \"%2:s\" et \"%3:s\"."};
+const TResourceString rsFormatNombreDecimalDHeures{"fondation.FormatNombreDecimalDHeures", u"0.00"};
+const TResourceString rsModeAffichageDureeInconnu_D{"fondation.ModeAffichageDureeInconnu_D",
+                                                    u"Mode d'affichage des durées inconnu \"%d\"."};
+const TResourceString rsPlacesParHeureIncorrect{"fondation.PlacesParHeureIncorrect",
+                                                u"Nombre de places par heure incorrect \"%d\"."};
+const TResourceString rsNombreMinutesNegatif{"fondation.NombreMinutesNegatif", u"Nombre de minutes négatif \"%d\"."};
+const TResourceString rsValeurHorsLimites{"fondation.ValeurHorsLimites", u"Valeur hors limites \"%s\"."};
+const TResourceString rsTailleElementInvalide{"fondation.TailleElementInvalide",
+                                              u"Taille d'élément invalide pour un allocateur par bloc"};
+const TResourceString rsNombreElementsBlocInvalide{"fondation.NombreElementsBlocInvalide",
+                                                   u"Nombre d'éléments du premier bloc invalide"};
+const TResourceString rsElementNulRestitue{"fondation.ElementNulRestitue",
+                                           u"Élément nul rendu à l'allocateur"};
+const TResourceString rsElementNonAlloue{"fondation.ElementNonAlloue",
+                                         u"Élément non alloué par cet allocateur ou déjà rendu"};
+const TResourceString rsAgrandissementElementImpossible{
+    "fondation.AgrandissementElementImpossible",
+    u"Les éléments d'un allocateur ne peuvent plus grandir une fois un bloc alloué"};
+const TResourceString rsFournisseurCryptoNonCharge{"fondation.FournisseurCryptoNonCharge",
+                                                   u"Le fournisseur cryptographique \"%s\" n'a pas pu être chargé."};
+const TResourceString rsEchecHachage{"fondation.EchecHachage",
+                                     u"Échec de l'opération de hachage (0x%0:.8x) : %1:s"};
+const TResourceString rsTailleHachageInattendue{"fondation.TailleHachageInattendue",
+                                                u"La valeur de hachage n'a pas la taille attendue"};
+const TResourceString rsEchecChiffrement{"fondation.EchecChiffrement", u"Échec de l'opération de chiffrement"};
+const TResourceString rsEchecChiffrementCode{"fondation.EchecChiffrementCode",
+                                             u"Échec de l'opération de chiffrement (0x%0:.8x) : %1:s"};
+const TResourceString rsValeurHexadecimaleIncorrecte{"fondation.ValeurHexadecimaleIncorrecte",
+                                                     u"Valeur héxadécimale incorrecte"};
+const TResourceString rsAbonnementSansMethode{"fondation.AbonnementSansMethode",
+                                              u"Abonnement d'une méthode non assignée"};
+const TResourceString rsEncodageAbsent{"fondation.EncodageAbsent", u"Aucun encodage n'est donné"};
+const TResourceString rsComparaisonNonAssignee{"fondation.ComparaisonNonAssignee",
+                                               u"Aucune méthode de comparaison pour le tri"};
+const TResourceString rsTraceDesactivee{"fondation.TraceDesactivee", u"Trace désactivée."};
+const TResourceString rsTraceActivee{"fondation.TraceActivee", u"Trace activée (%d)."};
+const TResourceString rsMetaInfosIncompletes{
+    "fondation.MetaInfosIncompletes", u"Les méta-informations de nom \"%s\" sont incomplètes ou manquantes."};
+const TResourceString rsNeSaitPasEcrire{"fondation.NeSaitPasEcrire",
+                                        u"%s.Write () ne sait pas écrire une donnée de type %s"};
+const TResourceString rsNeSaitPasLire{"fondation.NeSaitPasLire", u"%s.Read () ne sait pas lire une donnée de type %s"};
+const TResourceString rsTableauSansTypeInfo{
+    "fondation.TableauSansTypeInfo",
+    u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution"};
+const TResourceString rsEcritureAncienFormat{"fondation.EcritureAncienFormat",
+                                             u"L'écriture dans un ancien format n'est pas supportée"};
+const TResourceString rsObjetSansInstanciateur{
+    "fondation.ObjetSansInstanciateur",
+    u"Un objet de la classe \"%s\" ne peut pas être lu : aucun instanciateur n'est déclaré pour elle"};
+const TResourceString rsTailleTamponCryptageImpaire{"fondation.TailleTamponCryptageImpaire",
+                                                    u"La mémoire tampon de cryptage doit être de taille paire"};
+const TResourceString rsChaineCourteTropLongue{
+    "fondation.ChaineCourteTropLongue",
+    u"Une chaîne courte de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:d"};
+const TResourceString rsChaineCourteAnsiTropLongue{
+    "fondation.ChaineCourteAnsiTropLongue",
+    u"Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:dAnsi"};

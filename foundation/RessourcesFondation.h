@@ -4,3 +4,56 @@
 #include "platform/Ressources.h"
 
 extern const TResourceString rsInterfaceNonSupportee;
+extern const TResourceString rsTailleTamponInvalide;
+extern const TResourceString rsTamponAbsent;
+extern const TResourceString rsTypeArrondiInconnu;
+extern const TResourceString rsResultatHorsLimites;
+// School weeks, calendar, durations and times of day.
+extern const TResourceString rsDomaineDu;
+extern const TResourceString rsDomaineLe;
+extern const TResourceString rsDomaineAu;
+extern const TResourceString rsDomaineEntreLe;
+extern const TResourceString rsDomaineEtLe;
+extern const TResourceString rsDomaineSemaine;
+extern const TResourceString rsJourSemaineIncorrect;
+extern const TResourceString rsNumeroMoisIncorrect;
+extern const TResourceString rsFormatDureeNegative_S;
+extern const TResourceString rsCaractereInattendu_SS;
+extern const TResourceString rsNombreDeMinutesIncorrect_D;
+extern const TResourceString rsNombreDeSecondesIncorrect_D;
+extern const TResourceString rsErreurChaineEnDuree_S;
+extern const TResourceString rsUniteInconnue_SS;
+extern const TResourceString rsUniteInconnue_SSS;
+extern const TResourceString rsUniteInconnue_SSSS;
+extern const TResourceString rsFormatNombreDecimalDHeures;
+extern const TResourceString rsModeAffichageDureeInconnu_D;
+extern const TResourceString rsPlacesParHeureIncorrect;
+extern const TResourceString rsNombreMinutesNegatif;
+extern const TResourceString rsValeurHorsLimites;
+extern const TResourceString rsTailleElementInvalide;
+extern const TResourceString rsNombreElementsBlocInvalide;
+extern const TResourceString rsElementNulRestitue;
+extern const TResourceString rsElementNonAlloue;
+extern const TResourceString rsAgrandissementElementImpossible;
+extern const TResourceString rsFournisseurCryptoNonCharge;
+extern const TResourceString rsEchecHachage;
+extern const TResourceString rsTailleHachageInattendue;
+extern const TResourceString rsEchecChiffrement;
+extern const TResourceString rsEchecChiffrementCode;
+extern const TResourceString rsValeurHexadecimaleIncorrecte;
+extern const TResourceString rsAbonnementSansMethode;
+extern const TResourceString rsEncodageAbsent;
+extern const TResourceString rsComparaisonNonAssignee;
+extern const TResourceString rsTraceDesactivee;
+extern const TResourceString rsTraceActivee;
+// Formatters and serialisation formats.
+extern const TResourceString rsMetaInfosIncompletes;
+extern const TResourceString rsNeSaitPasEcrire;
+extern const TResourceString rsNeSaitPasLire;
+extern const TResourceString rsTableauSansTypeInfo;
+extern const TResourceString rsEcritureAncienFormat;
+extern const TResourceString rsObjetSansInstanciateur;
+// Scrambled credential fields and fixed-length short strings.
+extern const TResourceString rsTailleTamponCryptageImpaire;
+extern const TResourceString rsChaineCourteTropLongue;
+extern const TResourceString rsChaineCourteAnsiTropLongue;

@@ -5,12 +5,10 @@
 #include <cstring>
 
 #include "platform/Exceptions.h"
-#include "platform/Ressources.h"
+#include "platform/Format.h"
+#include "platform/RessourcesPlateforme.h"
 
 namespace {
-const TResourceString rsGUIDInvalide{"platform.GUIDInvalide", u"'%s' n'est pas un GUID valide"};
-const TResourceString rsGenerateurGUID{"platform.GenerateurGUID",
-                                       u"Le générateur de GUID du système a échoué"};
 
 constexpr char16_t kHexa[] = u"0123456789ABCDEF";
 
@@ -80,12 +78,7 @@ bool TryStringToGUID(ChaineVue t, TGUID& AGuid) {
 
 TGUID StringToGUID(ChaineVue AChaine) {
   TGUID g;
-  if (!TryStringToGUID(AChaine, g)) {
-    Chaine message = LoadResString(rsGUIDInvalide);
-    const size_t p = message.find(u"%s");
-    if (p != Chaine::npos) message.replace(p, 2, Chaine(AChaine));
-    throw EConvertError(message);
-  }
+  if (!TryStringToGUID(AChaine, g)) throw EConvertError(Format(LoadResString(rsGUIDInvalide), {AChaine}));
   return g;
 }
 

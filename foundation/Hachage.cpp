@@ -1,0 +1,157 @@
+#include "foundation/Hachage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "foundation/CryptographieMS.h"
+#include "foundation/RessourcesFondation.h"
+#include "platform/Exceptions.h"
+#include "platform/Flux.h"
+#include "platform/Format.h"
+
+namespace {
+
+// Streams other than memory streams are read in pieces of this size.
+constexpr int32_t kTailleMorceau = 16384;
+// Large enough for any digest of the provider.
+constexpr uint32_t kTailleHachageMax = 64;
+
+[[noreturn]] void LeverEchecHachage() {
+  const TErreurCrypto erreur = DerniereErreurCrypto();
+  throw Exception(Format(LoadResString(rsEchecHachage), {erreur.Code, erreur.Message}));
+}
+
+THachageCrypto* CreerHachage(uint32_t AAlgorithme) {
+  THachageCrypto* hachage = CreerHachageCrypto(TSingletonCryptographieMS::GetContexte(), AAlgorithme);
+  if (hachage == nullptr) LeverEchecHachage();
+  return hachage;
+}
+
+void LireValeur(THachageCrypto* AHachage, uint32_t ATailleHachage, void* AValeur) {
+  uint8_t valeur[kTailleHachageMax];
+  uint32_t taille = sizeof valeur;
+  if (!LireValeurHachageCrypto(AHachage, valeur, taille)) LeverEchecHachage();
+  if (taille != ATailleHachage) throw Exception(LoadResString(rsTailleHachageInattendue));
+  std::memcpy(AValeur, valeur, taille);
+}
+
+// The hash object is destroyed whatever happens.
+struct HachageDetenu {
+  THachageCrypto* Hachage;
+  ~HachageDetenu() { DetruireHachageCrypto(Hachage); }
+};
+
+Chaine EnHexa(const uint8_t* AOctets, size_t ATaille) {
+  static const char16_t kChiffres[] = u"0123456789ABCDEF";
+  Chaine texte;
+  texte.reserve(ATaille * 2);
+  for (size_t i = 0; i < ATaille; ++i) {
+    texte += kChiffres[AOctets[i] >> 4];
+    texte += kChiffres[AOctets[i] & 0x0F];
+  }
+  return texte;
+}
+
+int ValeurChiffre(char16_t AChiffre) {
+  if (AChiffre >= u'0' && AChiffre <= u'9') return AChiffre - u'0';
+  if (AChiffre >= u'A' && AChiffre <= u'F') return AChiffre - u'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+namespace Hachage {
+
+void Hacher(uint32_t AAlgorithme, const void* ABuffer, size_t ATaille, uint32_t ATailleHachage, void* AHachage) {
+  HachageDetenu detenu{CreerHachage(AAlgorithme)};
+  if (!HacherDonneesCrypto(detenu.Hachage, ABuffer, ATaille)) LeverEchecHachage();
+  LireValeur(detenu.Hachage, ATailleHachage, AHachage);
+}
+
+void HacherFlux(uint32_t AAlgorithme, TStream& AFlux, void* AHachage, uint32_t ATailleHachage) {
+  if (auto* memoire = dynamic_cast<TCustomMemoryStream*>(&AFlux)) {
+    Hacher(AAlgorithme, memoire->Memory(), static_cast<size_t>(memoire->GetSize()), ATailleHachage, AHachage);
+    return;
+  }
+  const int64_t position = AFlux.GetPosition();
+  const int64_t taille = AFlux.GetSize();
+  HachageDetenu detenu{CreerHachage(AAlgorithme)};
+  try {
+    AFlux.SetPosition(0);
+    std::vector<uint8_t> morceau(static_cast<size_t>(std::min<int64_t>(taille, kTailleMorceau)));
+    for (int64_t reste = taille; reste > 0;) {
+      const auto n = static_cast<int32_t>(std::min<int64_t>(reste, kTailleMorceau));
+      AFlux.ReadBuffer(morceau.data(), n);
+      if (!HacherDonneesCrypto(detenu.Hachage, morceau.data(), static_cast<size_t>(n))) LeverEchecHachage();
+      reste -= n;
+    }
+    LireValeur(detenu.Hachage, ATailleHachage, AHachage);
+  } catch (...) {
+    try {
+      AFlux.SetPosition(position);
+    } catch (...) {
+      // The failure that stopped the hashing is the one reported.
+    }
+    throw;
+  }
+  AFlux.SetPosition(position);
+}
+
+TypeHachageMD5 MD5Buffer(const void* ABuffer, size_t ATaille) {
+  TypeHachageMD5 hachage;
+  Hacher(kAlgorithmeMD5, ABuffer, ATaille, hachage.size(), hachage.data());
+  return hachage;
+}
+
+TypeHachageMD5 MD5Octets(const std::vector<uint8_t>& AOctets) { return MD5Buffer(AOctets.data(), AOctets.size()); }
+
+TypeHachageMD5 MD5Chaine(ChaineVue AChaine) {
+  const std::string utf8 = VersUtf8(AChaine);
+  return MD5Buffer(utf8.data(), utf8.size());
+}
+
+TypeHachageMD5 MD5Flux(TStream& AFlux) {
+  TypeHachageMD5 hachage;
+  HacherFlux(kAlgorithmeMD5, AFlux, hachage.data(), hachage.size());
+  return hachage;
+}
+
+TypeHachageSHA256 SHA256Buffer(const void* ABuffer, size_t ATaille) {
+  TypeHachageSHA256 hachage;
+  Hacher(kAlgorithmeSHA256, ABuffer, ATaille, hachage.size(), hachage.data());
+  return hachage;
+}
+
+TypeHachageSHA256 SHA256Chaine(ChaineVue AChaine) {
+  const std::string utf8 = VersUtf8(AChaine);
+  return SHA256Buffer(utf8.data(), utf8.size());
+}
+
+Chaine MD5EnHexa(const TypeHachageMD5& AHachage) { return EnHexa(AHachage.data(), AHachage.size()); }
+
+Chaine SHA256EnHexa(const TypeHachageSHA256& AHachage) { return EnHexa(AHachage.data(), AHachage.size()); }
+
+TypeHachageSHA256 HexaEnSHA256(ChaineVue AHexa) {
+  TypeHachageSHA256 hachage{};
+  if (AHexa.size() != hachage.size() * 2) throw EConvertError(LoadResString(rsValeurHexadecimaleIncorrecte));
+  for (size_t i = 0; i < hachage.size(); ++i) {
+    const int fort = ValeurChiffre(AHexa[2 * i]);
+    const int faible = ValeurChiffre(AHexa[2 * i + 1]);
+    if (fort < 0 || faible < 0) throw EConvertError(LoadResString(rsValeurHexadecimaleIncorrecte));
+    hachage[i] = static_cast<uint8_t>(fort << 4 | faible);
+  }
+  return hachage;
+}
+
+bool MD5Egaux(const TypeHachageMD5& AHachage1, const TypeHachageMD5& AHachage2) { return AHachage1 == AHachage2; }
+
+bool MD5Differents(const TypeHachageMD5& AHachage1, const TypeHachageMD5& AHachage2) {
+  return AHachage1 != AHachage2;
+}
+
+bool SHA256Egaux(const TypeHachageSHA256& AHachage1, const TypeHachageSHA256& AHachage2) {
+  return AHachage1 == AHachage2;
+}
+
+}  // namespace Hachage

@@ -1,0 +1,5 @@
+#include "foundation/TypeListeImpl.h"
+
+template class TypeListe<uint32_t>;
+template class TypeListe<TObject*>;
+template class TypeListe<Chaine>;

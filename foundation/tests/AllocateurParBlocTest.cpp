@@ -1,0 +1,315 @@
+#include "foundation/AllocateurParBloc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "platform/Exceptions.h"
+
+namespace {
+
+std::vector<int32_t> TaillesDesBlocs(const TAllocateurParBloc& AAllocateur) {
+  std::vector<int32_t> tailles;  // newest first
+  for (TypePtrBlocMemoire b = AAllocateur.DernierBloc(); b != nullptr; b = b->BlocPrecedent)
+    tailles.push_back(b->NbElems);
+  return tailles;
+}
+
+TEST(AllocateurParBloc, BlocsDe10_16_25_38) {
+  TAllocateurParBloc a(12, 10);
+  std::vector<void*> elements;
+  for (int i = 0; i < 10; ++i) elements.push_back(a.Allouer());
+  EXPECT_EQ(TaillesDesBlocs(a), (std::vector<int32_t>{10}));
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 16);
+  EXPECT_EQ(a.NbElemsAvantNouvelleAlloc(), 0);
+  elements.push_back(a.Allouer());
+  EXPECT_EQ(TaillesDesBlocs(a), (std::vector<int32_t>{16, 10}));
+  EXPECT_EQ(a.NbElemsAvantNouvelleAlloc(), 15);
+  while (elements.size() < 10 + 16 + 25 + 1) elements.push_back(a.Allouer());
+  EXPECT_EQ(TaillesDesBlocs(a), (std::vector<int32_t>{38, 25, 16, 10}));
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 58);
+  EXPECT_EQ(a.NbElemsAlloues(), 52);
+  EXPECT_EQ(std::set<void*>(elements.begin(), elements.end()).size(), elements.size());
+}
+
+TEST(AllocateurParBloc, EnTeteEtElementsDansUneAllocation) {
+  TAllocateurParBloc a(12, 4);
+  void* premier = a.Allouer();
+  void* second = a.Allouer();
+  TypePtrBlocMemoire bloc = a.DernierBloc();
+  ASSERT_NE(bloc, nullptr);
+  EXPECT_EQ(bloc->Adresse, premier);
+  EXPECT_EQ(bloc->BlocPrecedent, nullptr);
+  // The elements follow the header directly, at the element stride.
+  const auto* debut = reinterpret_cast<const uint8_t*>(bloc);
+  EXPECT_GE(static_cast<const uint8_t*>(premier) - debut, static_cast<ptrdiff_t>(sizeof(TypeBlocMemoire)));
+  EXPECT_LT(static_cast<const uint8_t*>(premier) - debut, static_cast<ptrdiff_t>(sizeof(TypeBlocMemoire) + alignof(void*)));
+  EXPECT_EQ(a.Pas(), 16u);
+  EXPECT_EQ(static_cast<uint8_t*>(second) - static_cast<uint8_t*>(premier), 16);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(premier) % alignof(void*), 0u);
+}
+
+TEST(AllocateurParBloc, ElementRenduEstLeProchainDonne) {
+  TAllocateurParBloc a(24, 10);
+  void* e1 = a.Allouer();
+  void* e2 = a.Allouer();
+  void* e3 = a.Allouer();
+  EXPECT_EQ(a.NbElemsAlloues(), 3);
+  a.Restituer(e2);
+  EXPECT_EQ(a.NbElemsAlloues(), 2);
+  a.Restituer(e1);
+  EXPECT_EQ(a.Allouer(), e1);
+  EXPECT_EQ(a.Allouer(), e2);
+  void* e4 = a.Allouer();
+  EXPECT_EQ(static_cast<uint8_t*>(e4) - static_cast<uint8_t*>(e3), 24);
+  EXPECT_EQ(a.NbElemsAlloues(), 4);
+}
+
+TEST(AllocateurParBloc, ClearRevientAuPremierBloc) {
+  TAllocateurParBloc a(8, 10);
+  for (int i = 0; i < 30; ++i) a.Allouer();
+  a.Clear();
+  EXPECT_EQ(a.DernierBloc(), nullptr);
+  EXPECT_EQ(a.NbElemsAlloues(), 0);
+  EXPECT_EQ(a.NbElemsAvantNouvelleAlloc(), 0);
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 10);
+  a.Allouer();
+  EXPECT_EQ(TaillesDesBlocs(a), (std::vector<int32_t>{10}));
+}
+
+TEST(AllocateurParBloc, AgrandirElementAvantLaPremiereAllocation) {
+  TAllocateurParBloc a(8, 2);
+  EXPECT_EQ(a.AgrandirElement(4), 8);
+  EXPECT_EQ(a.TailleElement(), 12);
+  a.Allouer();
+  EXPECT_THROW(a.AgrandirElement(4), EInvalidOperation);
+  EXPECT_EQ(a.TailleElement(), 12);
+  a.Clear();
+  EXPECT_EQ(a.AgrandirElement(4), 12);
+  EXPECT_THROW(a.AgrandirElement(-100), EArgumentException);
+}
+
+TEST(AllocateurParBloc, ParametresInvalides) {
+  struct Cas {
+    int32_t taille, nombre;
+  };
+  for (const Cas& c : {Cas{0, 10}, Cas{-4, 10}, Cas{8, 0}, Cas{8, -1}})
+    EXPECT_THROW(TAllocateurParBloc(c.taille, c.nombre), EArgumentException) << c.taille << " " << c.nombre;
+  try {
+    TAllocateurParBloc(0, 10);
+  } catch (const EArgumentException& e) {
+    EXPECT_EQ(e.Message(), u"Taille d'élément invalide pour un allocateur par bloc");
+  }
+}
+
+TEST(AllocateurParBloc, RestituerNulEstRefuse) {
+  TAllocateurParBloc a(8, 2);
+  EXPECT_THROW(a.Restituer(nullptr), EArgumentException);
+}
+
+TEST(AllocateurParBloc, PetitElementContientLeChainage) {
+  // A 1-byte element still holds the given-back chain.
+  TAllocateurParBloc a(1, 3);
+  void* e1 = a.Allouer();
+  void* e2 = a.Allouer();
+  a.Restituer(e1);
+  a.Restituer(e2);
+  EXPECT_EQ(a.Allouer(), e2);
+  EXPECT_EQ(a.Allouer(), e1);
+}
+
+// ---- Raw objects ----
+
+int gDestructions = 0;
+
+struct TSimple {
+  int32_t A;
+  double B;
+};
+
+struct TAvecTexte {
+  int32_t Numero;
+  Chaine Texte;
+  ~TAvecTexte() { ++gDestructions; }
+};
+
+int gRendus = 0;
+
+// Gives its memory back to its allocator through the owner word, as the
+// article classes do.
+struct TArticle {
+  int32_t Numero;
+  Chaine Texte;
+  ~TArticle() { ++gDestructions; }
+  static void operator delete(void* AInstance, std::size_t ATaille) {
+    ++gRendus;
+    TAllocateurRawObjects::RendreMemoireInstance(AInstance, ATaille);
+  }
+};
+
+// One byte: its owner word still sits on a word boundary after it.
+struct TPetit {
+  char C;
+  ~TPetit() { ++gDestructions; }
+  static void operator delete(void* AInstance, std::size_t ATaille) {
+    ++gRendus;
+    TAllocateurRawObjects::RendreMemoireInstance(AInstance, ATaille);
+  }
+};
+
+struct alignas(32) TAligne {
+  char C[40];
+  Chaine Texte;
+};
+
+const Chaine kLong = u"un texte assez long pour être alloué sur le tas";
+
+TEST(AllocateurRawObjects, ClasseTrivialeSansMotProprietaire) {
+  TAllocateurRawObjects a(DecrireInstance<TSimple>(), false, 10);
+  EXPECT_FALSE(a.CleanupNecessaire());
+  EXPECT_EQ(a.OffsetOwner(), 0);
+  EXPECT_EQ(a.TailleElement(), static_cast<int32_t>(sizeof(TSimple)));
+  void* o = a.AllouerObjet();
+  a.DetruireObjet(o);
+  EXPECT_EQ(a.NbElemsAlloues(), 0);
+  EXPECT_EQ(a.AllouerObjet(), o);
+}
+
+TEST(AllocateurRawObjects, MotProprietaireApresLInstance) {
+  TAllocateurRawObjects a(DecrireInstance<TAvecTexte>(), false, 10);
+  EXPECT_TRUE(a.CleanupNecessaire());
+  EXPECT_EQ(a.OffsetOwner(), static_cast<int32_t>(sizeof(TAvecTexte)));
+  EXPECT_EQ(a.TailleElement(), static_cast<int32_t>(sizeof(TAvecTexte) + sizeof(void*)));
+  void* o = a.AllouerObjet();
+  EXPECT_EQ(TAllocateurParBloc::Proprietaire(o, a.OffsetOwner()), &a);
+  new (o) TAvecTexte{1, kLong};
+  gDestructions = 0;
+  a.DetruireObjet(o);
+  EXPECT_EQ(gDestructions, 1);
+  EXPECT_EQ(TAllocateurParBloc::Proprietaire(o, a.OffsetOwner()), nullptr);
+  // Given back twice: refused, the given-back list stays sound.
+  EXPECT_THROW(a.Restituer(o), EInvalidOperation);
+  EXPECT_EQ(a.AllouerObjet(), o);
+  a.DetruireObjet(o);
+}
+
+TEST(AllocateurRawObjects, AllouerObjetDonneUneInstanceAZero) {
+  TAllocateurRawObjects a(DecrireInstance<TSimple>(), false, 4);
+  void* o = a.AllouerObjet();
+  std::memset(o, 0xAB, sizeof(TSimple));
+  a.DetruireObjet(o);
+  void* p = a.AllouerObjet();
+  ASSERT_EQ(p, o);
+  const auto* octets = static_cast<const uint8_t*>(p);
+  for (size_t i = 0; i < sizeof(TSimple); ++i) EXPECT_EQ(octets[i], 0) << i;
+}
+
+TEST(AllocateurRawObjects, DestructeurNecessaireLaClasseRendSaMemoire) {
+  TAllocateurRawObjects a(DecrireInstance<TArticle>(), true, 10);
+  gDestructions = 0;
+  gRendus = 0;
+  void* o = a.AllouerObjet();
+  new (o) TArticle{7, kLong};
+  a.DetruireObjet(o);
+  EXPECT_EQ(gDestructions, 1);
+  EXPECT_EQ(gRendus, 1);
+  EXPECT_EQ(a.NbElemsAlloues(), 0);
+  EXPECT_EQ(a.AllouerObjet(), o);
+  a.DetruireObjet(o);
+  EXPECT_EQ(gRendus, 2);
+}
+
+TEST(AllocateurRawObjects, PetiteClasseRendSaMemoire) {
+  TAllocateurRawObjects a(DecrireInstance<TPetit>(), true, 4);
+  EXPECT_EQ(a.OffsetOwner(), static_cast<int32_t>(sizeof(void*)));
+  gDestructions = 0;
+  gRendus = 0;
+  void* o1 = new (a.AllouerObjet()) TPetit{'a'};
+  void* o2 = new (a.AllouerObjet()) TPetit{'b'};
+  EXPECT_EQ(static_cast<uint8_t*>(o2) - static_cast<uint8_t*>(o1), static_cast<ptrdiff_t>(2 * sizeof(void*)));
+  a.DetruireObjet(o1);
+  EXPECT_EQ(gRendus, 1);
+  EXPECT_EQ(a.NbElemsAlloues(), 1);
+  EXPECT_EQ(a.AllouerObjet(), o1);
+}
+
+TEST(AllocateurRawObjects, DestructeurNecessaireSansRetourParLaClasse) {
+  TAllocateurRawObjects a(DecrireInstance<TAvecTexte>(), true, 10);
+  EXPECT_GT(a.OffsetOwner(), 0);
+  gDestructions = 0;
+  void* o = a.AllouerObjet();
+  new (o) TAvecTexte{7, kLong};
+  a.DetruireObjet(o);
+  EXPECT_EQ(gDestructions, 1);
+  EXPECT_EQ(a.NbElemsAlloues(), 0);
+}
+
+TEST(AllocateurRawObjects, ClearDetruitLesInstancesRestantes) {
+  for (bool destructeur : {false, true}) {
+    gDestructions = 0;
+    gRendus = 0;
+    TAllocateurRawObjects a(DecrireInstance<TArticle>(), destructeur, 10);
+    std::vector<void*> objets;
+    for (int i = 0; i < 30; ++i) objets.push_back(new (a.AllouerObjet()) TArticle{i, kLong});
+    a.DetruireObjet(objets[3]);
+    a.DetruireObjet(objets[29]);  // in the newest block, partly used
+    EXPECT_EQ(gDestructions, 2);
+    a.Clear();
+    EXPECT_EQ(gDestructions, 30) << destructeur;
+    EXPECT_EQ(gRendus, destructeur ? 30 : 0);
+    EXPECT_EQ(a.NbElemsAlloues(), 0);
+    EXPECT_EQ(a.DernierBloc(), nullptr);
+  }
+}
+
+TEST(AllocateurRawObjects, DestructionDeLAllocateurFinaliseLesInstances) {
+  gDestructions = 0;
+  {
+    TAllocateurRawObjects a(DecrireInstance<TAvecTexte>(), false, 2);
+    for (int i = 0; i < 5; ++i) new (a.AllouerObjet()) TAvecTexte{i, kLong};
+  }
+  // The texts were freed too (the leak checker would see them otherwise).
+  EXPECT_EQ(gDestructions, 5);
+}
+
+TEST(AllocateurRawObjects, DetruireTousLesObjetsPuisReutilisation) {
+  gDestructions = 0;
+  TAllocateurRawObjects a(DecrireInstance<TAvecTexte>(), false, 3);
+  std::vector<void*> objets;
+  for (int i = 0; i < 4; ++i) objets.push_back(new (a.AllouerObjet()) TAvecTexte{i, kLong});
+  a.DetruireTousLesObjets();
+  EXPECT_EQ(gDestructions, 4);
+  EXPECT_EQ(a.NbElemsAlloues(), 0);
+  // Every element went back to the given-back list.
+  std::set<void*> recycles;
+  for (int i = 0; i < 4; ++i) recycles.insert(new (a.AllouerObjet()) TAvecTexte{i, kLong});
+  EXPECT_EQ(recycles, std::set<void*>(objets.begin(), objets.end()));
+  for (void* o : recycles) a.DetruireObjet(o);
+  EXPECT_EQ(gDestructions, 8);
+}
+
+TEST(AllocateurRawObjects, InstancesAlignees) {
+  TAllocateurRawObjects a(DecrireInstance<TAligne>(), false, 3);
+  for (int i = 0; i < 7; ++i) {
+    void* o = a.AllouerObjet();
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(o) % 32, 0u);
+    new (o) TAligne{{}, kLong};
+  }
+}
+
+TEST(AllocateurRawObjects, DetruireObjetNulEstRefuse) {
+  TAllocateurRawObjects a(DecrireInstance<TSimple>(), false, 3);
+  EXPECT_THROW(a.DetruireObjet(nullptr), EArgumentException);
+}
+
+TEST(AllocateurRawObjects, DescriptionDeClasse) {
+  const TDescriptionInstance d = DecrireInstance<TAllocateurParBloc>();
+  EXPECT_EQ(d.Classe, TAllocateurParBloc::StaticClass());
+  EXPECT_TRUE(d.CleanupNecessaire);
+  EXPECT_EQ(DecrireInstance<TSimple>().Classe, nullptr);
+  EXPECT_FALSE(DecrireInstance<TSimple>().CleanupNecessaire);
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include "platform/Flux.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/Format.h"
+#include "platform/RessourcesPlateforme.h"
+
+namespace {
+
+TObject* CreerMemoryStream() { return new TMemoryStream; }
+TObject* CreerBytesStream() { return new TBytesStream; }
+
+// Large transfers (SaveToStream, LoadFromStream, CopyFrom) move this much at
+// a time, which also keeps each call within the 32-bit counts of Read/Write.
+constexpr int32_t kTailleMorceau = 64 * 1024;
+
+Chaine MessageSysteme(int ACode) { return DepuisUtf8(std::system_category().message(ACode)); }
+
+Chaine MessageFichier(const TResourceString& AEntree, const Chaine& ANomFichier, int ACode) {
+  return Format(LoadResString(AEntree), {ANomFichier, MessageSysteme(ACode)});
+}
+
+std::string CheminSysteme(const Chaine& ANomFichier) {
+  Chaine chemin = ANomFichier;
+  std::replace(chemin.begin(), chemin.end(), u'\\', u'/');
+  return VersUtf8(chemin);
+}
+
+}  // namespace
+
+MK_DEFINIR_CLASSE(EFOpenError, EStreamError, nullptr)
+MK_DEFINIR_CLASSE(EFCreateError, EStreamError, nullptr)
+MK_DEFINIR_CLASSE(TStream, TObject, nullptr)
+MK_DEFINIR_CLASSE(TCustomMemoryStream, TStream, nullptr)
+MK_DEFINIR_CLASSE(TMemoryStream, TCustomMemoryStream, CreerMemoryStream)
+MK_DEFINIR_CLASSE(TBytesStream, TMemoryStream, CreerBytesStream)
+MK_DEFINIR_CLASSE(TFileStream, TStream, nullptr)
+
+// ---------------------------------------------------------------- TStream
+
+int64_t TStream::GetPosition() { return Seek(0, TSeekOrigin::soCurrent); }
+
+void TStream::SetPosition(int64_t APosition) { Seek(APosition, TSeekOrigin::soBeginning); }
+
+int64_t TStream::GetSize() {
+  const int64_t position = Seek(0, TSeekOrigin::soCurrent);
+  const int64_t taille = Seek(0, TSeekOrigin::soEnd);
+  Seek(position, TSeekOrigin::soBeginning);
+  return taille;
+}
+
+void TStream::SetSize(int64_t) { throw EStreamError(LoadResString(rsTailleFluxNonModifiable)); }
+
+void TStream::ReadBuffer(void* ABuffer, int32_t ACount) {
+  if (ACount < 0 || Read(ABuffer, ACount) != ACount) throw EReadError(LoadResString(rsErreurLectureFlux));
+}
+
+void TStream::WriteBuffer(const void* ABuffer, int32_t ACount) {
+  if (ACount < 0 || Write(ABuffer, ACount) != ACount)
+    throw EWriteError(LoadResString(rsErreurEcritureFlux));
+}
+
+int64_t TStream::CopyFrom(TStream& ASource, int64_t ACount) {
+  if (ACount <= 0) {
+    ASource.SetPosition(0);
+    ACount = ASource.GetSize();
+  }
+  std::vector<uint8_t> tampon(static_cast<size_t>(std::min<int64_t>(ACount, kTailleMorceau)));
+  int64_t reste = ACount;
+  while (reste > 0) {
+    const auto n = static_cast<int32_t>(std::min<int64_t>(reste, kTailleMorceau));
+    ASource.ReadBuffer(tampon.data(), n);
+    WriteBuffer(tampon.data(), n);
+    reste -= n;
+  }
+  return ACount;
+}
+
+// ---------------------------------------------------- TCustomMemoryStream
+
+int32_t TCustomMemoryStream::Read(void* ABuffer, int32_t ACount) {
+  if (ACount <= 0 || FPosition >= FTaille) return 0;
+  const auto n = static_cast<int32_t>(std::min<int64_t>(FTaille - FPosition, ACount));
+  std::memcpy(ABuffer, FMemoire + FPosition, static_cast<size_t>(n));
+  FPosition += n;
+  return n;
+}
+
+int64_t TCustomMemoryStream::Seek(int64_t AOffset, TSeekOrigin AOrigin) {
+  int64_t base = 0;
+  switch (AOrigin) {
+    case TSeekOrigin::soBeginning: base = 0; break;
+    case TSeekOrigin::soCurrent: base = FPosition; break;
+    case TSeekOrigin::soEnd: base = FTaille; break;
+  }
+  int64_t position = 0;
+  if (__builtin_add_overflow(base, AOffset, &position) || position < 0)
+    throw EStreamError(LoadResString(rsPositionFluxIncorrecte));
+  FPosition = position;
+  return FPosition;
+}
+
+void TCustomMemoryStream::SaveToStream(TStream& AStream) {
+  for (int64_t fait = 0; fait < FTaille;) {
+    const auto n = static_cast<int32_t>(std::min<int64_t>(FTaille - fait, kTailleMorceau));
+    AStream.WriteBuffer(FMemoire + fait, n);
+    fait += n;
+  }
+}
+
+void TCustomMemoryStream::SaveToFile(const Chaine& ANomFichier) {
+  TFileStream fichier(ANomFichier, TFileStream::fmCreate);
+  SaveToStream(fichier);
+}
+
+void TCustomMemoryStream::SetPointer(uint8_t* AMemoire, int64_t ATaille) {
+  FMemoire = AMemoire;
+  FTaille = ATaille;
+}
+
+// ---------------------------------------------------------- TMemoryStream
+
+int32_t TMemoryStream::Write(const void* ABuffer, int32_t ACount) {
+  if (ACount <= 0) return 0;
+  if (FPosition > INT64_MAX - ACount) throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+  const int64_t fin = FPosition + ACount;
+  if (fin > FTaille) {
+    // SetSize keeps the position, which lies within the new size.
+    SetSize(fin);
+  }
+  std::memcpy(FMemoire + FPosition, ABuffer, static_cast<size_t>(ACount));
+  FPosition = fin;
+  return ACount;
+}
+
+void TMemoryStream::SetSize(int64_t ASize) {
+  if (ASize < 0) throw EStreamError(LoadResString(rsTailleFluxIncorrecte));
+  try {
+    // vector::resize grows the capacity geometrically and zero-fills what it
+    // adds, including bytes dropped by an earlier shrink.
+    FTampon.resize(static_cast<size_t>(ASize));
+  } catch (const std::bad_alloc&) {
+    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+  } catch (const std::length_error&) {
+    throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+  }
+  SetPointer(FTampon.data(), ASize);
+  if (FPosition > ASize) FPosition = ASize;
+}
+
+void TMemoryStream::Clear() {
+  FTampon.clear();
+  FTampon.shrink_to_fit();
+  SetPointer(nullptr, 0);
+  FPosition = 0;
+}
+
+void TMemoryStream::LoadFromStream(TStream& AStream) {
+  AStream.SetPosition(0);
+  const int64_t taille = AStream.GetSize();
+  SetSize(taille);
+  for (int64_t fait = 0; fait < taille;) {
+    const auto n = static_cast<int32_t>(std::min<int64_t>(taille - fait, kTailleMorceau));
+    AStream.ReadBuffer(FMemoire + fait, n);
+    fait += n;
+  }
+}
+
+void TMemoryStream::LoadFromFile(const Chaine& ANomFichier) {
+  TFileStream fichier(ANomFichier, TFileStream::fmOpenRead);
+  LoadFromStream(fichier);
+}
+
+std::vector<uint8_t> TMemoryStream::Octets() const {
+  return std::vector<uint8_t>(FTampon.begin(), FTampon.end());
+}
+
+// ----------------------------------------------------------- TBytesStream
+
+TBytesStream::TBytesStream(const std::vector<uint8_t>& AOctets) {
+  SetSize(static_cast<int64_t>(AOctets.size()));
+  if (!AOctets.empty()) std::memcpy(FMemoire, AOctets.data(), AOctets.size());
+}
+
+// ------------------------------------------------------------ TFileStream
+
+TFileStream::TFileStream(const Chaine& ANomFichier, uint16_t AMode) : FNomFichier(ANomFichier) {
+  const std::string chemin = CheminSysteme(ANomFichier);
+  if ((AMode & fmCreate) == fmCreate) {
+    FDescripteur = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (FDescripteur < 0) throw EFCreateError(MessageFichier(rsErreurCreationFichier, FNomFichier, errno));
+    return;
+  }
+  int drapeaux = 0;
+  switch (AMode & 0x0003) {
+    case fmOpenRead: drapeaux = O_RDONLY; break;
+    case fmOpenWrite: drapeaux = O_WRONLY; break;
+    case fmOpenReadWrite: drapeaux = O_RDWR; break;
+    default: throw EFOpenError(MessageFichier(rsErreurOuvertureFichier, FNomFichier, EINVAL));
+  }
+  FDescripteur = ::open(chemin.c_str(), drapeaux | O_CLOEXEC);
+  if (FDescripteur < 0) throw EFOpenError(MessageFichier(rsErreurOuvertureFichier, FNomFichier, errno));
+  struct stat etat {};
+  if (::fstat(FDescripteur, &etat) == 0 && S_ISDIR(etat.st_mode)) {
+    ::close(FDescripteur);
+    FDescripteur = -1;
+    throw EFOpenError(MessageFichier(rsErreurOuvertureFichier, FNomFichier, EISDIR));
+  }
+}
+
+TFileStream::~TFileStream() {
+  if (FDescripteur >= 0) ::close(FDescripteur);
+}
+
+int32_t TFileStream::Read(void* ABuffer, int32_t ACount) {
+  auto* octets = static_cast<uint8_t*>(ABuffer);
+  int32_t fait = 0;
+  while (fait < ACount) {
+    const ssize_t n = ::read(FDescripteur, octets + fait, static_cast<size_t>(ACount - fait));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EReadError(MessageFichier(rsErreurAccesFichier, FNomFichier, errno));
+    }
+    if (n == 0) break;
+    fait += static_cast<int32_t>(n);
+  }
+  return fait;
+}
+
+int32_t TFileStream::Write(const void* ABuffer, int32_t ACount) {
+  const auto* octets = static_cast<const uint8_t*>(ABuffer);
+  int32_t fait = 0;
+  while (fait < ACount) {
+    const ssize_t n = ::write(FDescripteur, octets + fait, static_cast<size_t>(ACount - fait));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EWriteError(MessageFichier(rsErreurAccesFichier, FNomFichier, errno));
+    }
+    if (n == 0) break;
+    fait += static_cast<int32_t>(n);
+  }
+  return fait;
+}
+
+int64_t TFileStream::Seek(int64_t AOffset, TSeekOrigin AOrigin) {
+  int origine = SEEK_SET;
+  switch (AOrigin) {
+    case TSeekOrigin::soBeginning: origine = SEEK_SET; break;
+    case TSeekOrigin::soCurrent: origine = SEEK_CUR; break;
+    case TSeekOrigin::soEnd: origine = SEEK_END; break;
+  }
+  const off_t position = ::lseek(FDescripteur, static_cast<off_t>(AOffset), origine);
+  if (position < 0) {
+    if (errno == EINVAL) throw EStreamError(LoadResString(rsPositionFluxIncorrecte));
+    throw EStreamError(MessageFichier(rsErreurAccesFichier, FNomFichier, errno));
+  }
+  return position;
+}
+
+void TFileStream::SetSize(int64_t ASize) {
+  if (ASize < 0) throw EStreamError(LoadResString(rsTailleFluxIncorrecte));
+  int resultat;
+  do {
+    resultat = ::ftruncate(FDescripteur, static_cast<off_t>(ASize));
+  } while (resultat < 0 && errno == EINTR);
+  if (resultat < 0) throw EStreamError(MessageFichier(rsErreurAccesFichier, FNomFichier, errno));
+  Seek(ASize, TSeekOrigin::soBeginning);
+}
