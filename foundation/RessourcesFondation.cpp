@@ -91,3 +91,41 @@ const TResourceString rsChaineCourteTropLongue{
 const TResourceString rsChaineCourteAnsiTropLongue{
     "fondation.ChaineCourteAnsiTropLongue",
     u"Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:dAnsi"};
+const TResourceString rsEchappementUrlImpossible{"fondation.EchappementUrlImpossible",
+                                                 u"Echappement d'URL impossible (erreur système %.8x)"};
+const TResourceString rsErreurCreationIndexChampInexistant{
+    "fondation.ErreurCreationIndexChampInexistant",
+    u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : "};
+const TResourceString rsErreurCreationIndexSansComparateur{
+    "fondation.ErreurCreationIndexSansComparateur",
+    u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\""};
+const TResourceString rsStrContenuChampInvalide{"fondation.StrContenuChampInvalide",
+                                                u"<Invalide, exception dans TInfoChamp.StrContenuChamp>"};
+const TResourceString rsFichierReseauFerme{"fondation.FichierReseauFerme",
+                                           u"Le fichier de base n'est pas ouvert : aucun flux à lire ni à écrire"};
+const TResourceString rsDisqueEtatIndetermine{"fondation.DisqueEtatIndetermine",
+                                              u"Le disque est dans un état indéterminé."};
+// Composed strings, asynchronous waits and the HTTP client.
+const TResourceString rsErreurFormatChaineComposee{"fondation.ErreurFormatChaineComposee",
+                                                   u"Erreur de format de chaine composée \"%s\""};
+const TResourceString rsTraitementInterrompu{"fondation.TraitementInterrompu", u"Le traitement a été interrompu."};
+const TResourceString rsFermetureApplicationEnCours{"fondation.FermetureApplicationEnCours",
+                                                    u"Fermeture de l'application en cours"};
+const TResourceString rsEchecRequeteHttp{"fondation.EchecRequeteHttp", u"Échec de la requête http"};
+const TResourceString rsEchecRequeteHttpCode{"fondation.EchecRequeteHttpCode",
+                                             u"Échec de la requête http (0x%0:.8x) : %1:s"};
+const TResourceString rsEnteteHttpInvalide{"fondation.EnteteHttpInvalide", u"Entête HTTP invalide."};
+const TResourceString rsAucunProxyLocalise{"fondation.AucunProxyLocalise",
+                                           u"Auncun proxy n'a pu être localisé pour l'URL spécifiée."};
+const TResourceString rsCertificatClientSansCle{
+    "fondation.CertificatClientSansCle",
+    u"Le contexte pour le certificat SSL client ne dispose pas d'une clé privée associée."};
+const TResourceString rsCertificatClientSansPrivilege{
+    "fondation.CertificatClientSansPrivilege",
+    u"L'application n'a pas les privilèges requis pour accéder à la clé privée associée au certificat client."};
+const TResourceString rsErreurNonPrecisee{"fondation.ErreurNonPrecisee", u"Erreur non précisée."};
+const TResourceString rsEntiteNonTerminee{"fondation.EntiteNonTerminee",
+                                          u"Une entité n'est pas terminée dans la chaîne '%0:s' à la position %1:d"};
+const TResourceString rsEntiteInvalide{"fondation.EntiteInvalide",
+                                       u"L'entité '&#%0:s;' est invalide, chaîne '%1:s', position %2:d"};
+const TResourceString rsEntiteInconnue{"fondation.EntiteInconnue", u"L'entité '%s' est inconnue"};

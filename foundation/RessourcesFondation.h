@@ -57,3 +57,26 @@ extern const TResourceString rsObjetSansInstanciateur;
 extern const TResourceString rsTailleTamponCryptageImpaire;
 extern const TResourceString rsChaineCourteTropLongue;
 extern const TResourceString rsChaineCourteAnsiTropLongue;
+// URL escaping.
+extern const TResourceString rsEchappementUrlImpossible;
+// Field descriptions and field comparers.
+extern const TResourceString rsErreurCreationIndexChampInexistant;
+extern const TResourceString rsErreurCreationIndexSansComparateur;
+extern const TResourceString rsStrContenuChampInvalide;
+extern const TResourceString rsFichierReseauFerme;
+// Drives, files and the registry object.
+extern const TResourceString rsDisqueEtatIndetermine;
+// Composed strings, asynchronous waits and the HTTP client.
+extern const TResourceString rsErreurFormatChaineComposee;
+extern const TResourceString rsTraitementInterrompu;
+extern const TResourceString rsFermetureApplicationEnCours;
+extern const TResourceString rsEchecRequeteHttp;
+extern const TResourceString rsEchecRequeteHttpCode;
+extern const TResourceString rsEnteteHttpInvalide;
+extern const TResourceString rsAucunProxyLocalise;
+extern const TResourceString rsCertificatClientSansCle;
+extern const TResourceString rsCertificatClientSansPrivilege;
+extern const TResourceString rsErreurNonPrecisee;
+extern const TResourceString rsEntiteNonTerminee;
+extern const TResourceString rsEntiteInvalide;
+extern const TResourceString rsEntiteInconnue;

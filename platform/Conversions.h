@@ -49,7 +49,7 @@ bool TryStrToFloat(ChaineVue AChaine, double& AValeur, const TFormatSettings& AP
 Chaine BoolToStr(bool AValeur, bool AUtiliserTextes = false);
 
 // Rounds half to even (Round(2.5) = 2, Round(3.5) = 4). A value outside the
-// range of int64_t raises ERangeError, as do NaN and infinities.
+// range of int64_t raises EInvalidOp, as do NaN and infinities.
 int64_t Round(double AValeur);
 // Drops the fraction (towards zero); same range rule as Round.
 int64_t Trunc(double AValeur);

@@ -47,3 +47,73 @@ const TResourceString rsGUIDInvalide{"plateforme.GUIDInvalide", u"'%s' n'est pas
 const TResourceString rsGenerateurGUID{"plateforme.GenerateurGUID",
                                        u"Le générateur de GUID du système a échoué"};
 const TResourceString rsElementIntrouvable{"plateforme.ElementIntrouvable", u"Elément introuvable"};
+const TResourceString rsRessourceIntrouvable{"plateforme.RessourceIntrouvable", u"Ressource %s introuvable"};
+const TResourceString rsEcritureFluxRessource{"plateforme.EcritureFluxRessource",
+                                              u"Impossible d'écrire dans un flux de ressource en lecture seule"};
+// XML documents.
+const TResourceString rsXmlDocumentIncorrect{"plateforme.XmlDocumentIncorrect",
+                                             u"Document XML incorrect (ligne %0:d, colonne %1:d) : %2:s"};
+const TResourceString rsXmlDtdRefusee{"plateforme.XmlDtdRefusee",
+                                      u"Document XML refusé : les déclarations DOCTYPE ne sont pas admises"};
+const TResourceString rsXmlDocumentTropVolumineux{"plateforme.XmlDocumentTropVolumineux",
+                                                  u"Document XML refusé : plus de %d octets"};
+const TResourceString rsXmlNoeudAbsent{"plateforme.XmlNoeudAbsent",
+                                       u"Opération impossible sur un nœud XML absent"};
+const TResourceString rsXmlDocumentAbsent{"plateforme.XmlDocumentAbsent",
+                                          u"Opération impossible sur un document XML absent"};
+const TResourceString rsXmlAutreDocument{"plateforme.XmlAutreDocument",
+                                         u"Le nœud XML '%s' appartient à un autre document"};
+const TResourceString rsXmlHierarchieIncorrecte{"plateforme.XmlHierarchieIncorrecte",
+                                                u"Le nœud XML '%0:s' ne peut être placé sous '%1:s'"};
+const TResourceString rsXmlPasUnEnfant{"plateforme.XmlPasUnEnfant",
+                                       u"Le nœud XML '%0:s' n'est pas un enfant de '%1:s'"};
+const TResourceString rsXmlNomIncorrect{"plateforme.XmlNomIncorrect", u"'%s' n'est pas un nom XML valide"};
+const TResourceString rsXmlCaractereInterdit{"plateforme.XmlCaractereInterdit",
+                                             u"Le caractère de code %d n'est pas admis en XML"};
+const TResourceString rsXmlCommentaireIncorrect{
+    "plateforme.XmlCommentaireIncorrect", u"Un commentaire XML ne peut contenir '--' ni finir par '-' : '%s'"};
+const TResourceString rsXmlCopieDocument{"plateforme.XmlCopieDocument",
+                                         u"Un document XML ne peut être copié comme un nœud"};
+const TResourceString rsXmlXPathIncorrecte{"plateforme.XmlXPathIncorrecte",
+                                           u"Expression XPath incorrecte : '%0:s' (position %1:d)"};
+const TResourceString rsXmlXPathSansNoeuds{"plateforme.XmlXPathSansNoeuds",
+                                           u"L'expression XPath '%s' ne désigne pas des nœuds"};
+const TResourceString rsXmlAttributsElementSeul{"plateforme.XmlAttributsElementSeul",
+                                                u"Seul un élément XML porte des attributs ('%s')"};
+// The HTTP client's message table.
+const TResourceString rsHttpDelaiDepasse{"plateforme.HttpDelaiDepasse",
+                                         u"Le délai d'attente de l'opération est dépassé."};
+const TResourceString rsHttpErreurInterne{"plateforme.HttpErreurInterne", u"Une erreur interne s'est produite."};
+const TResourceString rsHttpUrlIncorrecte{"plateforme.HttpUrlIncorrecte", u"L'URL n'est pas valide."};
+const TResourceString rsHttpSchemaNonReconnu{"plateforme.HttpSchemaNonReconnu",
+                                             u"Le schéma de l'URL n'est pas reconnu ou n'est pas pris en charge."};
+const TResourceString rsHttpNomNonResolu{"plateforme.HttpNomNonResolu",
+                                         u"Le nom du serveur n'a pas pu être résolu."};
+const TResourceString rsHttpOperationAnnulee{"plateforme.HttpOperationAnnulee", u"L'opération a été annulée."};
+const TResourceString rsHttpConnexionImpossible{"plateforme.HttpConnexionImpossible",
+                                                u"Impossible d'établir une connexion avec le serveur."};
+const TResourceString rsHttpConnexionInterrompue{"plateforme.HttpConnexionInterrompue",
+                                                 u"La connexion avec le serveur a été interrompue."};
+const TResourceString rsHttpReponseIncorrecte{"plateforme.HttpReponseIncorrecte",
+                                              u"La réponse du serveur n'est pas valide."};
+const TResourceString rsHttpRedirectionEchouee{"plateforme.HttpRedirectionEchouee", u"La redirection a échoué."};
+const TResourceString rsHttpCanalSecuriseEnErreur{"plateforme.HttpCanalSecuriseEnErreur",
+                                                  u"Une erreur s'est produite dans le canal sécurisé."};
+const TResourceString rsHttpCertificatServeurRefuse{
+    "plateforme.HttpCertificatServeurRefuse",
+    u"Une erreur de sécurité s'est produite : le certificat du serveur n'a pas pu être vérifié."};
+const TResourceString rsRegistreSucces{"plateforme.RegistreSucces", u"L'opération a réussi."};
+const TResourceString rsRegistreIntrouvable{"plateforme.RegistreIntrouvable", u"Le fichier spécifié est introuvable."};
+const TResourceString rsRegistreAccesRefuse{"plateforme.RegistreAccesRefuse", u"Accès refusé."};
+const TResourceString rsRegistreParametreIncorrect{"plateforme.RegistreParametreIncorrect", u"Paramètre incorrect."};
+const TResourceString rsRegistrePlusDeDonnees{"plateforme.RegistrePlusDeDonnees",
+                                              u"Plus de données sont disponibles."};
+const TResourceString rsRegistreEndommage{"plateforme.RegistreEndommage",
+                                          u"La base de données de configuration du registre est endommagée."};
+const TResourceString rsRegistreLectureImpossible{"plateforme.RegistreLectureImpossible",
+                                                  u"Le fichier du registre n'a pas pu être lu."};
+const TResourceString rsRegistreEcritureImpossible{"plateforme.RegistreEcritureImpossible",
+                                                   u"Le fichier du registre n'a pas pu être écrit."};
+const TResourceString rsRegistreClefSupprimee{"plateforme.RegistreClefSupprimee",
+                                              u"La clé de registre a été supprimée."};
+const TResourceString rsRegistreErreurInconnue{"plateforme.RegistreErreurInconnue", u"Erreur de registre %d."};

@@ -32,3 +32,45 @@ extern const TResourceString rsGUIDInvalide;
 extern const TResourceString rsGenerateurGUID;
 // Dictionaries.
 extern const TResourceString rsElementIntrouvable;
+// Resources and the registry store.
+extern const TResourceString rsRessourceIntrouvable;
+extern const TResourceString rsEcritureFluxRessource;
+// XML documents.
+extern const TResourceString rsXmlDocumentIncorrect;
+extern const TResourceString rsXmlDtdRefusee;
+extern const TResourceString rsXmlDocumentTropVolumineux;
+extern const TResourceString rsXmlNoeudAbsent;
+extern const TResourceString rsXmlDocumentAbsent;
+extern const TResourceString rsXmlAutreDocument;
+extern const TResourceString rsXmlHierarchieIncorrecte;
+extern const TResourceString rsXmlPasUnEnfant;
+extern const TResourceString rsXmlNomIncorrect;
+extern const TResourceString rsXmlCaractereInterdit;
+extern const TResourceString rsXmlCommentaireIncorrect;
+extern const TResourceString rsXmlCopieDocument;
+extern const TResourceString rsXmlXPathIncorrecte;
+extern const TResourceString rsXmlXPathSansNoeuds;
+extern const TResourceString rsXmlAttributsElementSeul;
+// The HTTP client's message table.
+extern const TResourceString rsHttpDelaiDepasse;
+extern const TResourceString rsHttpErreurInterne;
+extern const TResourceString rsHttpUrlIncorrecte;
+extern const TResourceString rsHttpSchemaNonReconnu;
+extern const TResourceString rsHttpNomNonResolu;
+extern const TResourceString rsHttpOperationAnnulee;
+extern const TResourceString rsHttpConnexionImpossible;
+extern const TResourceString rsHttpConnexionInterrompue;
+extern const TResourceString rsHttpReponseIncorrecte;
+extern const TResourceString rsHttpRedirectionEchouee;
+extern const TResourceString rsHttpCanalSecuriseEnErreur;
+extern const TResourceString rsHttpCertificatServeurRefuse;
+extern const TResourceString rsRegistreSucces;
+extern const TResourceString rsRegistreIntrouvable;
+extern const TResourceString rsRegistreAccesRefuse;
+extern const TResourceString rsRegistreParametreIncorrect;
+extern const TResourceString rsRegistrePlusDeDonnees;
+extern const TResourceString rsRegistreEndommage;
+extern const TResourceString rsRegistreLectureImpossible;
+extern const TResourceString rsRegistreEcritureImpossible;
+extern const TResourceString rsRegistreClefSupprimee;
+extern const TResourceString rsRegistreErreurInconnue;
