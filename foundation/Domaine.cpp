@@ -1,6 +1,8 @@
 #include "foundation/Domaine.h"
 
 #include "foundation/DomaineImage.h"
+#include "foundation/Formatter.h"
+#include "foundation/MethodesDomaine.h"
 #include "platform/Conversions.h"
 
 using namespace DomaineImage;
@@ -97,6 +99,27 @@ void TypeDomaineMensuel::Inclure(uint32_t AMois) {
   if (AMois >= 1 && AMois <= 13) Octets[AMois / 8] |= uint8_t(1u << (AMois % 8));
 }
 
+MK_DEFINIR_CLASSE(TComparerDomaine, TComparerDecl, nullptr)
+MK_DEFINIR_CLASSE(TSerializerDomaine, TSerializerDecl, nullptr)
+MK_DEFINIR_CLASSE(TStringReprDomaine, TStringReprDecl, nullptr)
+
+namespace {
+
+// The field machinery passes addresses. A week set is made of bytes only, so
+// any field address, aligned or not, reads as one.
+static_assert(alignof(TypeDomaine) == 1);
+
+int32_t ComparerDomainesChamps(const void* A, const void* B) {
+  return TComparerDomaine::ComparerDomaines(*static_cast<const TypeDomaine*>(A), *static_cast<const TypeDomaine*>(B));
+}
+
+int32_t SerialiserDomaineChamp(bool AMode, void* AContenu, IFormatterTypesSimples* AFormatter) {
+  return TSerializerDomaine::SerialiserDomaine(AMode ? mDeserialise : mSerialise, *static_cast<TypeDomaine*>(AContenu),
+                                               AFormatter);
+}
+
+}  // namespace
+
 int32_t TComparerDomaine::ComparerDomaines(const TypeDomaine& A, const TypeDomaine& B) {
   const uint64_t a = A.Image() & kMasqueSemaines;
   const uint64_t b = B.Image() & kMasqueSemaines;
@@ -110,14 +133,34 @@ int32_t TComparerDomaine::ComparerDomainesCompat(const TypeDomaine& A, const Typ
   return (A.Image() & premiere) != 0 ? -1 : 1;
 }
 
-Chaine TStringReprDomaine::ToStringRepr(const TypeDomaine& AContenu) {
+TComparateur_ TComparerDomaine::GetComparateur() const { return &ComparerDomainesChamps; }
+
+int32_t TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation AMode, TypeDomaine& AContenu,
+                                              IFormatterTypesSimples* AFormatter) {
+  switch (AMode) {
+    case mSerialise:
+      return AFormatter->WriteInt64(TMethodesDomaine::DomaineEnInt64(AContenu));
+    case mDeserialise: {
+      int64_t image = 0;
+      const int32_t resultat = AFormatter->ReadInt64(image);
+      if (resultat >= 0) AContenu = TMethodesDomaine::Int64EnDomaine(image);
+      return resultat;
+    }
+  }
+  return 0;
+}
+
+TSerialiseur_ TSerializerDomaine::GetSerialiseur() const { return &SerialiserDomaineChamp; }
+
+void TStringReprDomaine::ToStringRepr(const void* AContenu, Chaine& AText) const {
+  const auto& domaine = *static_cast<const TypeDomaine*>(AContenu);
   Chaine texte = u"[";
   bool premier = true;
   for (uint32_t semaine = 1; semaine <= kSemaineMax; ++semaine) {
-    if (!AContenu.Contient(semaine)) continue;
+    if (!domaine.Contient(semaine)) continue;
     if (!premier) texte += u",";
     texte += UIntToStr(semaine);
     premier = false;
   }
-  return texte + u"]";
+  AText = texte + u"]";
 }

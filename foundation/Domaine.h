@@ -16,6 +16,10 @@
 //   held by one set only puts that set first;
 // - TMethodesDomaine::PlusTardQue: the whole images as signed integers.
 //
+// The type information TypeInfo_TypeDomaine names the comparer
+// (ComparerDomaines), the serializer (the image as an Int64) and the text
+// form ("[1,2,5]") of week-set fields.
+//
 // Byte layout (little-endian image): FSemaines = bytes 0..6, FEmpty = byte 7
 // (always 0 in the sets the program builds). Weeks 1, 2, 3 and 5:
 // image 0x000000000000002E, bytes 2E 00 00 00 00 00 00 00.
@@ -23,7 +27,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "foundation/DefautsParType.h"
 #include "platform/Texte.h"
+#include "platform/TypeInfo.h"
 
 static_assert(std::endian::native == std::endian::little, "the week-set image is little-endian");
 
@@ -110,23 +116,61 @@ struct TypeDomaineMensuel {
 };
 static_assert(sizeof(TypeDomaineMensuel) == 2);
 
+// The declarations that give week-set fields of row records their comparer,
+// serializer and text form (DefautsParType.h), attached to TypeInfo_TypeDomaine.
+
 // The comparisons of week sets used by stored fields and sorting by field.
-class TComparerDomaine {
+// The field comparer is ComparerDomaines.
+class TComparerDomaine final : public TComparerDecl {
+  MK_CLASSE(TComparerDomaine);
+
  public:
-  TComparerDomaine() = delete;
   // The sets cut to weeks 1 to 52, their images compared as integers: -1, 0
   // or 1. The set whose highest differing week is a member comes after.
   static int32_t ComparerDomaines(const TypeDomaine& A, const TypeDomaine& B);
   // 0 when equal on weeks 1 to 52; otherwise the first week, from 1 upwards,
   // that belongs to one set only decides: -1 when it is A's, 1 when it is B's.
   static int32_t ComparerDomainesCompat(const TypeDomaine& A, const TypeDomaine& B);
+  TComparateur_ GetComparateur() const override;
 };
 
-// The generic text of a week set value.
-class TStringReprDomaine {
+// A week set through a formatter: its 8-byte image, unchanged, as one Int64
+// (weeks 1, 2, 3 and 5: 2E 00 00 00 00 00 00 00).
+class TSerializerDomaine final : public TSerializerDecl {
+  MK_CLASSE(TSerializerDomaine);
+
  public:
-  TStringReprDomaine() = delete;
-  // The member weeks (1 to 52) in increasing order between brackets,
-  // separated by ",": "[1,2,5]".
-  static Chaine ToStringRepr(const TypeDomaine& AContenu);
+  // mSerialise writes the image, mDeserialise reads it into AContenu (left as
+  // it was when the read fails); answers the formatter's count, 0 for any
+  // other mode.
+  static int32_t SerialiserDomaine(TypeModeSerialisation AMode, TypeDomaine& AContenu,
+                                   IFormatterTypesSimples* AFormatter);
+  TSerialiseur_ GetSerialiseur() const override;
 };
+
+// The generic text of a week set value: the member weeks (1 to 52) in
+// increasing order between brackets, separated by ",": "[1,2,5]". Nothing
+// is read back from it (FromStrinRepr answers False).
+class TStringReprDomaine final : public TStringReprDecl {
+  MK_CLASSE(TStringReprDomaine);
+
+ public:
+  void ToStringRepr(const void* AContenu, Chaine& AText) const override;
+};
+
+// A week of the set, 1 to 52, held in one byte.
+inline constexpr TTypeInfo TypeInfo_TypeIntervalleDomaineHebdomadaire{
+    .Kind = tkInteger, .Nom = u"TypeIntervalleDomaineHebdomadaire", .Taille = 1, .TypeOrdinal = otUByte,
+    .Min = 1, .Max = 52};
+// The set of weeks 1 to 52 in 7 bytes (bytes 0 to 6 for elements 0 to 55).
+inline constexpr TTypeInfo TypeInfo_TypeDomaineHebdomadaire{
+    .Kind = tkSet, .Nom = u"TypeDomaineHebdomadaire", .Taille = sizeof(TypeDomaineHebdomadaire),
+    .TypeOrdinal = otUByte, .Min = 1, .Max = 52, .TypeElement = &TypeInfo_TypeIntervalleDomaineHebdomadaire};
+inline constexpr TChampTypeInfo TypeDomaine_ChampsTypeInfo[] = {
+    MK_CHAMP(TypeDomaine, FSemaines, &TypeInfo_TypeDomaineHebdomadaire),
+    MK_CHAMP(TypeDomaine, FEmpty, &TypeInfo_Byte)};
+inline constexpr TAttributType TypeDomaine_Attributs[] = {AttributDefaultComparer<TComparerDomaine>(),
+                                                          AttributDefaultSerializer<TSerializerDomaine>(),
+                                                          AttributDefaultStringRepr<TStringReprDomaine>()};
+inline constexpr TTypeInfo TypeInfo_TypeDomaine =
+    AvecAttributs(TypeInfoRecord<TypeDomaine>(u"TypeDomaine", TypeDomaine_ChampsTypeInfo), TypeDomaine_Attributs);

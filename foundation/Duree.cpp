@@ -87,3 +87,20 @@ int32_t TComparerDuree::ComparerDurees(const TypeDuree& A, const TypeDuree& B) {
   if (std::memcmp(&A.FValeur, &B.FValeur, sizeof(double)) == 0) return 0;
   return TypeDuree::Comparer(A, B);
 }
+
+MK_DEFINIR_CLASSE(TComparerDuree, TComparerDecl, nullptr)
+
+namespace {
+
+// The field machinery passes addresses, which a packed record may leave
+// unaligned: the values are copied out as bytes.
+int32_t ComparerDureesChamps(const void* A, const void* B) {
+  TypeDuree a, b;
+  std::memcpy(&a, A, sizeof a);
+  std::memcpy(&b, B, sizeof b);
+  return TComparerDuree::ComparerDurees(a, b);
+}
+
+}  // namespace
+
+TComparateur_ TComparerDuree::GetComparateur() const { return &ComparerDureesChamps; }

@@ -12,7 +12,11 @@
 // between whole minutes and whole hundredths of an hour (MinutesEnCentiemes):
 // every block of three minutes is five hundredths, minutes 0, 1 and 2 of a
 // block landing on hundredths 0, 2 and 3.
+#include <cstddef>
 #include <cstdint>
+
+#include "foundation/DefautsParType.h"
+#include "platform/TypeInfo.h"
 
 struct TypeDuree {
   double FValeur = 0;
@@ -76,11 +80,20 @@ inline bool operator>(const TypeDuree& A, double R) { return TypeDuree::EstSuper
 inline bool operator>=(const TypeDuree& A, double R) { return TypeDuree::ComparerAReel(A, R) >= 0; }
 inline bool operator<(const TypeDuree& A, double R) { return TypeDuree::ComparerAReel(A, R) < 0; }
 
-// The comparison of duration fields and of sorting by field.
-class TComparerDuree {
+// The comparison of duration fields and of sorting by field, attached to
+// TypeInfo_TypeDuree. Duration fields have no serializer or text form of their
+// own.
+class TComparerDuree final : public TComparerDecl {
+  MK_CLASSE(TComparerDuree);
+
  public:
-  TComparerDuree() = delete;
   // 0 when the two 8-byte values are identical (two identical NaNs or
   // infinities are equal), otherwise the tolerant comparison.
   static int32_t ComparerDurees(const TypeDuree& A, const TypeDuree& B);
+  TComparateur_ GetComparateur() const override;
 };
+
+inline constexpr TChampTypeInfo TypeDuree_ChampsTypeInfo[] = {MK_CHAMP(TypeDuree, FValeur, &TypeInfo_Double)};
+inline constexpr TAttributType TypeDuree_Attributs[] = {AttributDefaultComparer<TComparerDuree>()};
+inline constexpr TTypeInfo TypeInfo_TypeDuree =
+    AvecAttributs(TypeInfoRecord<TypeDuree>(u"TypeDuree", TypeDuree_ChampsTypeInfo), TypeDuree_Attributs);

@@ -1,5 +1,7 @@
 #include "foundation/Hachage.h"
 
+#include "foundation/Cryptage.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -42,22 +44,6 @@ struct HachageDetenu {
   ~HachageDetenu() { DetruireHachageCrypto(Hachage); }
 };
 
-Chaine EnHexa(const uint8_t* AOctets, size_t ATaille) {
-  static const char16_t kChiffres[] = u"0123456789ABCDEF";
-  Chaine texte;
-  texte.reserve(ATaille * 2);
-  for (size_t i = 0; i < ATaille; ++i) {
-    texte += kChiffres[AOctets[i] >> 4];
-    texte += kChiffres[AOctets[i] & 0x0F];
-  }
-  return texte;
-}
-
-int ValeurChiffre(char16_t AChiffre) {
-  if (AChiffre >= u'0' && AChiffre <= u'9') return AChiffre - u'0';
-  if (AChiffre >= u'A' && AChiffre <= u'F') return AChiffre - u'A' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -128,19 +114,17 @@ TypeHachageSHA256 SHA256Chaine(ChaineVue AChaine) {
   return SHA256Buffer(utf8.data(), utf8.size());
 }
 
-Chaine MD5EnHexa(const TypeHachageMD5& AHachage) { return EnHexa(AHachage.data(), AHachage.size()); }
+Chaine MD5EnHexa(const TypeHachageMD5& AHachage) {
+  return Cryptage::BinaireEnHexa(AHachage.data(), static_cast<int32_t>(AHachage.size()));
+}
 
-Chaine SHA256EnHexa(const TypeHachageSHA256& AHachage) { return EnHexa(AHachage.data(), AHachage.size()); }
+Chaine SHA256EnHexa(const TypeHachageSHA256& AHachage) {
+  return Cryptage::BinaireEnHexa(AHachage.data(), static_cast<int32_t>(AHachage.size()));
+}
 
 TypeHachageSHA256 HexaEnSHA256(ChaineVue AHexa) {
   TypeHachageSHA256 hachage{};
-  if (AHexa.size() != hachage.size() * 2) throw EConvertError(LoadResString(rsValeurHexadecimaleIncorrecte));
-  for (size_t i = 0; i < hachage.size(); ++i) {
-    const int fort = ValeurChiffre(AHexa[2 * i]);
-    const int faible = ValeurChiffre(AHexa[2 * i + 1]);
-    if (fort < 0 || faible < 0) throw EConvertError(LoadResString(rsValeurHexadecimaleIncorrecte));
-    hachage[i] = static_cast<uint8_t>(fort << 4 | faible);
-  }
+  Cryptage::HexaEnBinaire(AHexa, hachage.data(), static_cast<int32_t>(hachage.size()));
   return hachage;
 }
 

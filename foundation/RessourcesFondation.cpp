@@ -129,3 +129,37 @@ const TResourceString rsEntiteNonTerminee{"fondation.EntiteNonTerminee",
 const TResourceString rsEntiteInvalide{"fondation.EntiteInvalide",
                                        u"L'entité '&#%0:s;' est invalide, chaîne '%1:s', position %2:d"};
 const TResourceString rsEntiteInconnue{"fondation.EntiteInconnue", u"L'entité '%s' est inconnue"};
+// Results, errors and serialisable exceptions.
+const TResourceString rsNombreElementsFluxInvalide{"fondation.NombreElementsFluxInvalide",
+                                                   u"Nombre d'éléments invalide dans le flux : %d"};
+const TResourceString rsResultatTableauSansTable{
+    "fondation.ResultatTableauSansTable",
+    u"Le résultat d'une opération sur une table n'a pas de table : ses numéros d'articles ne peuvent pas être "
+    u"convertis en identifiants."};
+const TResourceString rsNomParametresInconnu{"fondation.NomParametresInconnu", u"Nom de paramètres inconnu"};
+const TResourceString rsMetaInfoIncompletes{"fondation.MetaInfoIncompletes",
+                                            u"Les méta-informations de nom \"%s\" sont incomplètes ou manquantes."};
+// Service-call parameter descriptions and serialisers.
+const TResourceString rsParametreSansSerialisateur{"fondation.ParametreSansSerialisateur",
+                                                   u"Le paramètre %s n'a pas de sérialiseur"};
+const TResourceString rsInterfaceParametreNonDeclaree{
+    "fondation.InterfaceParametreNonDeclaree",
+    u"Les références de l'interface %s ne sont pas déclarées : ses valeurs ne peuvent pas être transmises"};
+const TResourceString rsTableauParametreSansType{
+    "fondation.TableauParametreSansType",
+    u"Le type du tableau %s n'est pas connu : ses valeurs ne peuvent pas être transmises"};
+const TResourceString rsDescriptionParametreIncorrecte{"fondation.DescriptionParametreIncorrecte",
+                                                       u"Description de paramètre incorrecte dans le flux : %s"};
+const TResourceString rsChampHorsEnregistrement{"fondation.ChampHorsEnregistrement",
+                                                u"Le champ %s ne tient pas dans son enregistrement"};
+// Serialisable arrays.
+const TResourceString rsNombreElementsSuperieurTaille{
+    "fondation.NombreElementsSuperieurTaille",
+    u"Nombre d'éléments (%d) supérieur à la taille du tableau (%d) dans le flux"};
+// Text formatters.
+const TResourceString CustomFormateurTexte_RS_PasLeBonNombreDeCaracteres_S{
+    "fondation.CustomFormateurTexte_RS_PasLeBonNombreDeCaracteres_S",
+    u"L'expression \"%s\" n'a pas le nombre de caractères attendu."};
+const TResourceString rsTexteNonBooleen{"fondation.TexteNonBooleen",
+                                                u"'%s' n'est pas une valeur booléenne"};
+const TResourceString rsMauvaisFormatDateHeure{"fondation.MauvaisFormatDateHeure", u"Mauvais format"};

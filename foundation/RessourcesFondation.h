@@ -80,3 +80,21 @@ extern const TResourceString rsErreurNonPrecisee;
 extern const TResourceString rsEntiteNonTerminee;
 extern const TResourceString rsEntiteInvalide;
 extern const TResourceString rsEntiteInconnue;
+// Results, errors and serialisable exceptions.
+extern const TResourceString rsNombreElementsFluxInvalide;
+extern const TResourceString rsResultatTableauSansTable;
+// Named parameters and published-property objects.
+extern const TResourceString rsNomParametresInconnu;
+extern const TResourceString rsMetaInfoIncompletes;
+// Service-call parameter descriptions and serialisers.
+extern const TResourceString rsParametreSansSerialisateur;
+extern const TResourceString rsInterfaceParametreNonDeclaree;
+extern const TResourceString rsTableauParametreSansType;
+extern const TResourceString rsDescriptionParametreIncorrecte;
+extern const TResourceString rsChampHorsEnregistrement;
+// Serialisable arrays.
+extern const TResourceString rsNombreElementsSuperieurTaille;
+// Text formatters.
+extern const TResourceString CustomFormateurTexte_RS_PasLeBonNombreDeCaracteres_S;
+extern const TResourceString rsTexteNonBooleen;
+extern const TResourceString rsMauvaisFormatDateHeure;

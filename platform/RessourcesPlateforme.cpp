@@ -117,3 +117,7 @@ const TResourceString rsRegistreEcritureImpossible{"plateforme.RegistreEcritureI
 const TResourceString rsRegistreClefSupprimee{"plateforme.RegistreClefSupprimee",
                                               u"La clé de registre a été supprimée."};
 const TResourceString rsRegistreErreurInconnue{"plateforme.RegistreErreurInconnue", u"Erreur de registre %d."};
+const TResourceString rsTranstypageIncorrect{"plateforme.TranstypageIncorrect", u"Transtypage de classe incorrect"};
+const TResourceString rsErreurAbstraite{"plateforme.ErreurAbstraite", u"Erreur abstraite"};
+const TResourceString rsEchecAssertion{"plateforme.EchecAssertion", u"Echec de l'assertion"};
+const TResourceString rsAssertionLocalisee{"plateforme.AssertionLocalisee", u"%s (%s, ligne %d)"};

@@ -74,3 +74,9 @@ extern const TResourceString rsRegistreLectureImpossible;
 extern const TResourceString rsRegistreEcritureImpossible;
 extern const TResourceString rsRegistreClefSupprimee;
 extern const TResourceString rsRegistreErreurInconnue;
+// Class casts and abstract calls.
+extern const TResourceString rsTranstypageIncorrect;
+extern const TResourceString rsErreurAbstraite;
+// Assertions.
+extern const TResourceString rsEchecAssertion;
+extern const TResourceString rsAssertionLocalisee;

@@ -6,6 +6,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "foundation/BinaryFormatter.h"
+#include "foundation/InfosChamps.h"
+#include "foundation/InfosGlobales.h"
+#include "foundation/tests/HexFlux.h"
+#include "platform/Encodage.h"
+#include "platform/Exceptions.h"
+
 namespace {
 
 std::string U8(const Chaine& ATexte) { return VersUtf8(ATexte); }
@@ -164,10 +171,144 @@ TEST(Domaine, LectureDeLaFormeCourte) {
   }
 }
 
+std::string TexteGenerique(const TypeDomaine& ADomaine) {
+  Chaine texte;
+  ClasseDecl<TStringReprDomaine>.ToStringRepr(&ADomaine, texte);
+  return U8(texte);
+}
+
 TEST(Domaine, TexteGenerique) {
-  EXPECT_EQ(U8(TStringReprDomaine::ToStringRepr(Semaines({1, 2, 5}))), "[1,2,5]");
-  EXPECT_EQ(U8(TStringReprDomaine::ToStringRepr(DomaineVide)), "[]");
-  EXPECT_EQ(U8(TStringReprDomaine::ToStringRepr(Semaines({52, 53}))), "[52]");
+  EXPECT_EQ(TexteGenerique(Semaines({1, 2, 5})), "[1,2,5]");
+  EXPECT_EQ(TexteGenerique(DomaineVide), "[]");
+  EXPECT_EQ(TexteGenerique(Semaines({52, 53})), "[52]");
+  // The reverse conversion is the base's: nothing is read back.
+  TypeDomaine domaine = Semaines({4});
+  EXPECT_FALSE(ClasseDecl<TStringReprDomaine>.FromStrinRepr(&domaine, u"[1,2]"));
+  EXPECT_TRUE(domaine == Semaines({4}));
+}
+
+TEST(Domaine, TrouveParLesRegistres) {
+  const TComparateur_ comparer = TInfosGlobalesComparateurs::GetInfo(&TypeInfo_TypeDomaine, 8);
+  ASSERT_NE(comparer, nullptr);
+  EXPECT_EQ(comparer, ClasseDecl<TComparerDomaine>.GetComparateur());
+  const TSerialiseur_ serialiser = TInfosGlobalesSerialiseurs::GetInfo(&TypeInfo_TypeDomaine, 8);
+  ASSERT_NE(serialiser, nullptr);
+  EXPECT_EQ(serialiser, ClasseDecl<TSerializerDomaine>.GetSerialiseur());
+  EXPECT_EQ(TInfosGlobalesStringRepr::GetInfo(&TypeInfo_TypeDomaine, 8), &ClasseDecl<TStringReprDomaine>);
+
+  // The field comparer is ComparerDomaines: the highest differing week decides
+  // and weeks past 52 are ignored.
+  const TypeDomaine un = Semaines({1}), deux = Semaines({2}), unTrois = Semaines({1, 3}), deux53 = Semaines({2, 53});
+  EXPECT_EQ(comparer(&un, &deux), -1);
+  EXPECT_EQ(comparer(&unTrois, &deux), 1);
+  EXPECT_EQ(comparer(&deux, &deux53), 0);
+}
+
+TEST(Domaine, InformationsDeType) {
+  EXPECT_EQ(TypeInfo_TypeDomaine.Kind, tkRecord);
+  EXPECT_EQ(TypeInfo_TypeDomaine.Taille, 8);
+  ASSERT_EQ(TypeInfo_TypeDomaine.NombreChamps, 2);
+  EXPECT_EQ(Chaine(TypeInfo_TypeDomaine.Champs[0].Nom), u"FSemaines");
+  EXPECT_EQ(TypeInfo_TypeDomaine.Champs[0].Type->Kind, tkSet);
+  EXPECT_EQ(TypeInfo_TypeDomaine.Champs[0].Type->Taille, 7);
+  EXPECT_EQ(TypeInfo_TypeDomaine.Champs[0].Type->Min, 1);
+  EXPECT_EQ(TypeInfo_TypeDomaine.Champs[0].Type->Max, 52);
+  EXPECT_EQ(Chaine(TypeInfo_TypeDomaine.Champs[1].Nom), u"FEmpty");
+  EXPECT_EQ(TypeInfo_TypeDomaine.Champs[1].Offset, 7);
+}
+
+struct CasSerialisation {
+  const char* nom;
+  uint64_t image;
+  const char* hex;
+};
+
+const CasSerialisation kCasSerialisation[] = {
+    {"vide", 0, "0000000000000000"},
+    {"semaines 1 2 3 5", 0x2E, "2E00000000000000"},
+    {"semaines 8 et 52", 0x0010000000000100ull, "0001000000001000"},
+    {"complet", 0x001FFFFFFFFFFFFEull, "FEFFFFFFFFFF1F00"},
+    // The image goes through unchanged: bits past week 52 and FEmpty too.
+    {"image entiere", 0x8120000000000001ull, "0100000000002081"},
+};
+
+TEST(Domaine, SerialisationOctets) {
+  for (const CasSerialisation& c : kCasSerialisation) {
+    TBytesStream flux;
+    {
+      TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false, nullptr);
+      TypeDomaine domaine = TypeDomaine::DepuisImage(c.image);
+      EXPECT_EQ(TSerializerDomaine::SerialiserDomaine(mSerialise, domaine, &f), 8) << c.nom;
+    }
+    EXPECT_EQ(::Hex(flux), c.hex) << c.nom;
+
+    flux.SetPosition(0);
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false, nullptr);
+    TypeDomaine relu = Semaines({30});
+    EXPECT_EQ(TSerializerDomaine::SerialiserDomaine(mDeserialise, relu, &f), 8) << c.nom;
+    EXPECT_EQ(relu.Image(), c.image) << c.nom;
+  }
+}
+
+TEST(Domaine, SerialisationParLeRegistre) {
+  // The registry's serializer takes the generic flag: false writes, true reads.
+  const TSerialiseur_ serialiser = TInfosGlobalesSerialiseurs::GetInfo(&TypeInfo_TypeDomaine, 8);
+  ASSERT_NE(serialiser, nullptr);
+  TBytesStream flux;
+  TypeDomaine domaine = Semaines({1, 2, 3, 5, 10, 11, 12});
+  {
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false, nullptr);
+    EXPECT_EQ(serialiser(false, &domaine, &f), 8);
+  }
+  EXPECT_EQ(::Hex(flux), "2E1C000000000000");
+  flux.SetPosition(0);
+  TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false, nullptr);
+  TypeDomaine relu;
+  EXPECT_EQ(serialiser(true, &relu, &f), 8);
+  EXPECT_EQ(U8(relu.VersChaineCourte()), "[1..3,5,10..12]");
+}
+
+TEST(Domaine, SerialisationEchouee) {
+  // Four bytes where eight are expected: the set keeps its value.
+  TBytesStream flux;
+  RemplirDepuisHex(flux, "2E000000");
+  TypeDomaine domaine = Semaines({7});
+  {
+    TBinaryFormatter f(TEncoding::UTF8(), false, &flux, false, nullptr);
+    EXPECT_EQ(TSerializerDomaine::SerialiserDomaine(mDeserialise, domaine, &f), -1);
+  }
+  EXPECT_EQ(domaine.Image(), Semaines({7}).Image());
+  flux.SetPosition(0);
+  TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false, nullptr);
+  EXPECT_THROW(TSerializerDomaine::SerialiserDomaine(mDeserialise, domaine, &f), EReadError);
+  EXPECT_EQ(domaine.Image(), Semaines({7}).Image());
+}
+
+TEST(Domaine, SerialisationModeInconnu) {
+  TBytesStream flux;
+  TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false, nullptr);
+  TypeDomaine domaine = Semaines({3});
+  EXPECT_EQ(TSerializerDomaine::SerialiserDomaine(static_cast<TypeModeSerialisation>(2), domaine, &f), 0);
+  EXPECT_EQ(flux.GetSize(), 0);
+  EXPECT_EQ(domaine.Image(), Semaines({3}).Image());
+}
+
+struct TypeCours {
+  uint32_t Numero;
+  TypeDomaine Domaine;
+};
+MK_TYPEINFO_RECORD(TypeCours, MK_CHAMP(TypeCours, Numero, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCours, Domaine, &TypeInfo_TypeDomaine));
+
+TEST(Domaine, ChampDUnArticle) {
+  const auto infos = TInfosChamps::CreerDepuisTypeInfo(&TypeInfo_TypeCours);
+  const TInfoChamp* champ = infos->GetInfoChamp(u"Domaine");
+  ASSERT_NE(champ, nullptr);
+  const TypeCours a{1, Semaines({1, 2, 5})}, b{2, Semaines({3})};
+  EXPECT_EQ(U8(champ->StrContenuChamp(&a)), "[1,2,5]");
+  const auto comparateur = TComparateurChamps::CreerDepuisChamps({u"Domaine"}, infos.get());
+  EXPECT_EQ(comparateur->ComparerArticles(&a, &b, 0), 1);
+  EXPECT_EQ(comparateur->ComparerArticles(&b, &a, 0), -1);
 }
 
 TEST(Domaine, Comparaisons) {

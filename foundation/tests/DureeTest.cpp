@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/InfosChamps.h"
+#include "foundation/InfosGlobales.h"
+
 namespace {
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -33,6 +36,42 @@ TEST(Duree, ComparaisonTolerante) {
   EXPECT_EQ(TComparerDuree::ComparerDurees(TypeDuree{kNan}, TypeDuree{0}), 1);
   EXPECT_EQ(TComparerDuree::ComparerDurees(TypeDuree{1.0}, TypeDuree{1.0 + 1e-13}), 0);
   EXPECT_EQ(TComparerDuree::ComparerDurees(TypeDuree{1.0}, TypeDuree{2.0}), -1);
+}
+
+TEST(Duree, TrouveParLesRegistres) {
+  const TComparateur_ comparer = TInfosGlobalesComparateurs::GetInfo(&TypeInfo_TypeDuree, 8);
+  ASSERT_NE(comparer, nullptr);
+  EXPECT_EQ(comparer, ClasseDecl<TComparerDuree>.GetComparateur());
+  // Serializer and text form follow the kind rules: a record has none.
+  EXPECT_EQ(TInfosGlobalesSerialiseurs::GetInfo(&TypeInfo_TypeDuree, 8), nullptr);
+  EXPECT_EQ(TInfosGlobalesStringRepr::GetInfo(&TypeInfo_TypeDuree, 8), nullptr);
+
+  struct Cas {
+    double a, b;
+    int32_t attendu;
+  };
+  const Cas cas[] = {{kNan, kNan, 0},   {kInfini, kInfini, 0}, {kNan, 0, 1},  {0, kNan, 1},
+                     {1.0, 1.0 + 1e-13, 0}, {1.0, 2.0, -1},     {2.0, 1.0, 1}, {-kInfini, kInfini, -1}};
+  for (const Cas& c : cas) {
+    const TypeDuree a{c.a}, b{c.b};
+    EXPECT_EQ(comparer(&a, &b), c.attendu) << c.a << " " << c.b;
+  }
+}
+
+struct TypeSeance {
+  int32_t Numero;
+  TypeDuree Duree;
+};
+MK_TYPEINFO_RECORD(TypeSeance, MK_CHAMP(TypeSeance, Numero, &TypeInfo_Integer),
+                   MK_CHAMP(TypeSeance, Duree, &TypeInfo_TypeDuree));
+
+TEST(Duree, ChampDUnArticle) {
+  const auto infos = TInfosChamps::CreerDepuisTypeInfo(&TypeInfo_TypeSeance);
+  const auto comparateur = TComparateurChamps::CreerDepuisChamps({u"Duree"}, infos.get());
+  const TypeSeance courte{1, Minutes(55)}, longue{2, Minutes(60)}, presque{3, TypeDuree{Minutes(55).FValeur + 1e-13}};
+  EXPECT_LT(comparateur->ComparerArticles(&courte, &longue, 0), 0);
+  EXPECT_GT(comparateur->ComparerArticles(&longue, &courte, 0), 0);
+  EXPECT_EQ(comparateur->ComparerArticles(&courte, &presque, 0), 0);
 }
 
 TEST(Duree, Operateurs) {

@@ -1,0 +1,56 @@
+#pragma once
+// The exceptions of base files, base streams and the link (reading,
+// writing, locking, checks after reading, a server stop being needed). All
+// derive from EResultat and keep its serialised form; only
+// EExceptionArretServeurNecessaire is declared for crossing the link.
+#include <cstdint>
+
+#include "foundation/ExceptionResultat.h"
+
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionNet, EResultat);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionAbandonUtilisateur, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionDeserializationNetDonnee, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionLectureStream, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionLectureFichier, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionFormatFichierInconnu, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionFichierManquant, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionLectureCommandesSurConversion, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionSerializationNetDonnee, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionEcritureFichier, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionEcritureCommande, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionSerialisationArticle, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionDeserialisationArticle, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionVerrouillageFichier, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionControlePostLecture, EExceptionNet);
+MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionArretServeurNecessaire, EExceptionNet);
+
+// Why the reading of a base was given up.
+enum class TypeCauseAbandonLecture : uint8_t {
+  PasDErreur,
+  DateModifiee,
+  FinFormation,
+  VersionUlterieure,
+  VersionTropAncienne,
+  BaseNonConsultable,
+  ResterSilencieux,
+  ErreurInconnue,
+  CommandeSurConversion,
+};
+
+// The reading of a base given up, with its cause and a title; neither is
+// serialised (a rebuilt instance has the cause PasDErreur and no title).
+class EExceptionAbandonLecture : public EExceptionNet {
+  MK_EXCEPTION_SERIALISABLE(EExceptionAbandonLecture, EExceptionNet);
+
+ public:
+  EExceptionAbandonLecture() = default;
+  EExceptionAbandonLecture(TypeCauseAbandonLecture ACause, const IPtr<IResultat>& AErreur);
+
+  TypeCauseAbandonLecture GetCause() const { return FCause; }
+  const Chaine& GetTitre() const { return FTitre; }
+  void SetTitre(const Chaine& ATitre) { FTitre = ATitre; }
+
+ private:
+  TypeCauseAbandonLecture FCause = TypeCauseAbandonLecture::PasDErreur;
+  Chaine FTitre;
+};

@@ -1,0 +1,7 @@
+#include "foundation/I_PersistanceParametresApplicatif.h"
+
+#include "foundation/DictionnaireExtensions.h"
+
+IPtr<IPersistanceParametresApplicatif> PersistanceParametresApplicatif() {
+  return GetExtensionTypee<IPersistanceParametresApplicatif>();
+}

@@ -1,0 +1,56 @@
+#include "foundation/MotDePasseCrypte.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "foundation/Cryptage.h"
+#include "platform/Chaines.h"
+
+MK_DEFINIR_CLASSE(TComparerMotDePasseCrypte, TComparerDecl, nullptr)
+MK_DEFINIR_CLASSE(TStringReprMotDePasseCrypte, TStringReprDecl, nullptr)
+
+namespace {
+
+// What the oldest fields hold for "no password".
+constexpr char16_t kMarqueurSansMotDePasse[] = u"@pelimaxé48#";
+
+}  // namespace
+
+Chaine TypeMotDePasseCrypte::GetMotDePasse() const {
+  return Cryptage::DecrypterChaine(FValeurCryptee, sizeof FValeurCryptee);
+}
+
+void TypeMotDePasseCrypte::SetMotDePasse(ChaineVue AMotDePasse) { SetMotDePasseBrut(AnsiUpperCase(AMotDePasse)); }
+
+void TypeMotDePasseCrypte::SetMotDePasseBrut(ChaineVue AMotDePasse) {
+  Cryptage::CrypterChaine(AMotDePasse, FValeurCryptee, sizeof FValeurCryptee);
+}
+
+int32_t TypeMotDePasseCrypte::Longueur() const { return static_cast<int32_t>(GetMotDePasse().size()); }
+
+Chaine TypeMotDePasseCrypte::EnHexa() const { return Cryptage::BinaireEnHexa(FValeurCryptee, sizeof FValeurCryptee); }
+
+void TypeMotDePasseCrypte::DepuisHexa(ChaineVue AHexa) {
+  uint8_t valeur[sizeof FValeurCryptee];
+  Cryptage::HexaEnBinaire(AHexa, valeur, sizeof valeur);
+  std::copy(std::begin(valeur), std::end(valeur), FValeurCryptee);
+}
+
+void TypeMotDePasseCrypte::DepuisAncienFormat(TOpenArray<uint8_t> AAncien, bool ABrut) {
+  Chaine motDePasse = DepuisAnsi(Cryptage::DecrypterChaineAnsi(AAncien.begin(), AAncien.Length()));
+  if (motDePasse == kMarqueurSansMotDePasse) motDePasse.clear();
+  if (ABrut)
+    SetMotDePasseBrut(motDePasse);
+  else
+    SetMotDePasse(motDePasse);
+}
+
+int32_t TComparerMotDePasseCrypte::ComparerMotDePasseCryptes(const void* A, const void* B) {
+  return Cryptage::ComparerChamps(A, B, sizeof(TypeMotDePasseCrypte::FValeurCryptee));
+}
+
+TComparateur_ TComparerMotDePasseCrypte::GetComparateur() const { return &ComparerMotDePasseCryptes; }
+
+void TStringReprMotDePasseCrypte::ToStringRepr(const void* /*AContenu*/, Chaine& AText) const {
+  AText = Cryptage::kTexteCredentielMasque;
+}

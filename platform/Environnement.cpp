@@ -1,0 +1,39 @@
+#include "platform/Environnement.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/CheminsSysteme.h"
+
+bool LireVariableEnvironnement(ChaineVue ANom, Chaine& AValeur) {
+  AValeur.clear();
+  const std::string nom = VersUtf8(ANom);
+  if (nom.empty() || nom.find('=') != std::string::npos) return false;
+  const char* valeur = std::getenv(nom.c_str());
+  if (valeur == nullptr) return false;
+  AValeur = DepuisUtf8(valeur);
+  return true;
+}
+
+Chaine CheminExecutable() {
+  std::string tampon(1024, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", tampon.data(), tampon.size());
+    if (n < 0) return Chaine();
+    if (static_cast<size_t>(n) < tampon.size()) {
+      tampon.resize(static_cast<size_t>(n));
+      return DepuisCheminNatif(tampon);
+    }
+    tampon.resize(tampon.size() * 2);
+  }
+}
+
+Chaine RepertoireTemporaireSysteme() {
+  Chaine dossier;
+  if (!LireVariableEnvironnement(u"TMPDIR", dossier) || dossier.empty()) dossier = u"/tmp";
+  dossier = AvecBarresObliques(dossier);
+  if (dossier.back() != u'/') dossier += u'/';
+  return dossier;
+}

@@ -1,0 +1,13 @@
+#include "platform/ErreurSysteme.h"
+
+#include <system_error>
+
+namespace {
+thread_local int32_t gDerniereErreur = 0;
+}  // namespace
+
+int32_t GetLastError() { return gDerniereErreur; }
+
+void SetLastError(int32_t ACode) { gDerniereErreur = ACode; }
+
+Chaine SysErrorMessage(int32_t ACode) { return DepuisUtf8(std::system_category().message(ACode)); }

@@ -1,0 +1,195 @@
+#include "platform/OperationsFichiers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/CheminsSysteme.h"
+#include "platform/ErreurSysteme.h"
+
+namespace {
+
+bool Echec() {
+  SetLastError(errno);
+  return false;
+}
+
+// Closes a descriptor at the end of a scope, keeping errno as it was.
+class Descripteur {
+ public:
+  explicit Descripteur(int AValeur) : FValeur(AValeur) {}
+  Descripteur(const Descripteur&) = delete;
+  Descripteur& operator=(const Descripteur&) = delete;
+  ~Descripteur() {
+    if (FValeur >= 0) {
+      const int sauve = errno;
+      ::close(FValeur);
+      errno = sauve;
+    }
+  }
+  int Valeur() const { return FValeur; }
+  bool Valide() const { return FValeur >= 0; }
+  // Closes now and reports the close's own failure (a delayed write error).
+  bool Fermer() {
+    const int valeur = FValeur;
+    FValeur = -1;
+    return ::close(valeur) == 0;
+  }
+
+ private:
+  int FValeur;
+};
+
+bool EcrireTout(int ADescripteur, const uint8_t* AOctets, size_t ATaille) {
+  while (ATaille > 0) {
+    const ssize_t n = ::write(ADescripteur, AOctets, ATaille);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    AOctets += n;
+    ATaille -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string DossierDe(const std::string& AChemin) {
+  const size_t barre = AChemin.find_last_of('/');
+  if (barre == std::string::npos) return ".";
+  if (barre == 0) return "/";
+  return AChemin.substr(0, barre);
+}
+
+bool SynchroniserDossier(const std::string& ADossier) {
+  Descripteur dossier(::open(ADossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return dossier.Valide() && ::fsync(dossier.Valeur()) == 0;
+}
+
+}  // namespace
+
+bool SupprimerFichier(ChaineVue AChemin) {
+  const std::string chemin = CheminNatif(AChemin);
+  struct stat etat {};
+  if (::lstat(chemin.c_str(), &etat) != 0) return Echec();
+  if (S_ISDIR(etat.st_mode)) {
+    SetLastError(EISDIR);
+    return false;
+  }
+  if (S_ISREG(etat.st_mode) && (etat.st_mode & 0222) == 0) {
+    SetLastError(EACCES);
+    return false;
+  }
+  return ::unlink(chemin.c_str()) == 0 || Echec();
+}
+
+bool CreerRepertoire(ChaineVue AChemin) { return ::mkdir(CheminNatif(AChemin).c_str(), 0777) == 0 || Echec(); }
+
+bool CreerRepertoires(ChaineVue AChemin) {
+  const std::string chemin = CheminNatif(AChemin);
+  if (chemin.empty()) {
+    SetLastError(ENOENT);
+    return false;
+  }
+  for (size_t fin = chemin.find('/', 1);; fin = chemin.find('/', fin + 1)) {
+    const std::string partiel = chemin.substr(0, fin);
+    if (!partiel.empty() && ::mkdir(partiel.c_str(), 0777) != 0 && errno != EEXIST) return Echec();
+    if (fin == std::string::npos) break;
+  }
+  struct stat etat {};
+  if (::stat(chemin.c_str(), &etat) != 0) return Echec();
+  if (!S_ISDIR(etat.st_mode)) {
+    SetLastError(ENOTDIR);
+    return false;
+  }
+  return true;
+}
+
+bool SupprimerRepertoire(ChaineVue AChemin) { return ::rmdir(CheminNatif(AChemin).c_str()) == 0 || Echec(); }
+
+bool CopierFichier(ChaineVue ASource, ChaineVue ADestination, bool AEchouerSiExiste) {
+  const std::string source = CheminNatif(ASource);
+  const std::string destination = CheminNatif(ADestination);
+  Descripteur entree(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!entree.Valide()) return Echec();
+  struct stat etat {};
+  if (::fstat(entree.Valeur(), &etat) != 0) return Echec();
+  if (S_ISDIR(etat.st_mode)) {
+    SetLastError(EISDIR);
+    return false;
+  }
+  if (AEchouerSiExiste) {
+    struct stat existante {};
+    if (::lstat(destination.c_str(), &existante) == 0) {
+      SetLastError(EEXIST);
+      return false;
+    }
+  }
+  // The copy is built under a temporary name and renamed at the end, so that
+  // a reader never sees half a file.
+  std::string temporaire = destination + ".copieXXXXXX";
+  Descripteur sortie(::mkostemp(temporaire.data(), O_CLOEXEC));
+  if (!sortie.Valide()) return Echec();
+  auto abandonner = [&]() {
+    const int sauve = errno;
+    ::unlink(temporaire.c_str());
+    SetLastError(sauve);
+    return false;
+  };
+  uint8_t tampon[64 * 1024];
+  for (;;) {
+    const ssize_t lus = ::read(entree.Valeur(), tampon, sizeof tampon);
+    if (lus < 0) {
+      if (errno == EINTR) continue;
+      return abandonner();
+    }
+    if (lus == 0) break;
+    if (!EcrireTout(sortie.Valeur(), tampon, static_cast<size_t>(lus))) return abandonner();
+  }
+  const struct timespec dates[2] = {etat.st_atim, etat.st_mtim};
+  if (::fchmod(sortie.Valeur(), etat.st_mode & 07777) != 0 || ::futimens(sortie.Valeur(), dates) != 0 ||
+      !sortie.Fermer()) {
+    return abandonner();
+  }
+  if (AEchouerSiExiste) {
+    // link() refuses an existing name, which closes the window between the
+    // test above and the rename.
+    if (::link(temporaire.c_str(), destination.c_str()) != 0) return abandonner();
+    ::unlink(temporaire.c_str());
+    return true;
+  }
+  if (::rename(temporaire.c_str(), destination.c_str()) != 0) return abandonner();
+  return true;
+}
+
+bool CreerFichierUnique(ChaineVue ARepertoire, ChaineVue APrefixe, Chaine& ANom) {
+  std::string modele = CheminNatif(ARepertoire);
+  if (!modele.empty() && modele.back() != '/') modele += '/';
+  modele += CheminNatif(APrefixe) + "XXXXXX";
+  Descripteur fichier(::mkostemp(modele.data(), O_CLOEXEC));
+  if (!fichier.Valide()) return Echec();
+  ANom = DepuisCheminNatif(modele);
+  return true;
+}
+
+bool EcrireFichierAtomique(ChaineVue AChemin, const std::vector<uint8_t>& AOctets) {
+  const std::string chemin = CheminNatif(AChemin);
+  // The new file keeps the permissions of the one it replaces.
+  mode_t mode = 0644;
+  struct stat ancien {};
+  if (::stat(chemin.c_str(), &ancien) == 0) mode = ancien.st_mode & 07777;
+  std::string temporaire = chemin + ".tmpXXXXXX";
+  Descripteur fichier(::mkostemp(temporaire.data(), O_CLOEXEC));
+  if (!fichier.Valide()) return Echec();
+  if (!EcrireTout(fichier.Valeur(), AOctets.data(), AOctets.size()) || ::fchmod(fichier.Valeur(), mode) != 0 ||
+      ::fsync(fichier.Valeur()) != 0 || !fichier.Fermer() || ::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+    const int sauve = errno;
+    ::unlink(temporaire.c_str());
+    SetLastError(sauve);
+    return false;
+  }
+  if (!SynchroniserDossier(DossierDe(chemin))) return Echec();
+  return true;
+}

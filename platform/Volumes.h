@@ -1,0 +1,35 @@
+#pragma once
+// Volumes: the file systems mounted on this machine stand where Windows has
+// drives. A path's "drive" is the folder where the file system holding it is
+// mounted; its type and state come from statfs/statvfs.
+#include <cstdint>
+
+#include "platform/Texte.h"
+
+// The system's drive types, with their Windows values.
+enum : uint32_t {
+  DRIVE_UNKNOWN = 0,
+  DRIVE_NO_ROOT_DIR = 1,
+  DRIVE_REMOVABLE = 2,
+  DRIVE_FIXED = 3,
+  DRIVE_REMOTE = 4,
+  DRIVE_CDROM = 5,
+  DRIVE_RAMDISK = 6,
+};
+
+// Where the file system holding AChemin is mounted ("/" separators, no final
+// separator except for "/"), found from the nearest existing folder of the
+// path (relative paths from the current folder); empty when the path is empty.
+Chaine PointDeMontage(ChaineVue AChemin);
+
+// The drive type of the volume holding ARacine: DRIVE_NO_ROOT_DIR when the
+// folder does not exist; DRIVE_REMOTE for network file systems (NFS,
+// CIFS/SMB, FUSE such as sshfs, 9P, AFS, Ceph, Coda); DRIVE_CDROM for ISO 9660
+// and UDF; DRIVE_RAMDISK for tmpfs and ramfs; DRIVE_FIXED otherwise.
+uint32_t GetDriveType(ChaineVue ARacine);
+
+enum class TResultatSondage : uint8_t { Entrees, Vide, Echec };
+// Probes a volume's root folder: asks statvfs (a dead network mount fails
+// there), then looks for a first entry other than "." and "..". On Echec,
+// ACode is the system's reason (errno), else 0.
+TResultatSondage SonderRacine(ChaineVue ARacine, int32_t& ACode);
