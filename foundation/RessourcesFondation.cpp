@@ -137,8 +137,6 @@ const TResourceString rsResultatTableauSansTable{
     u"Le résultat d'une opération sur une table n'a pas de table : ses numéros d'articles ne peuvent pas être "
     u"convertis en identifiants."};
 const TResourceString rsNomParametresInconnu{"fondation.NomParametresInconnu", u"Nom de paramètres inconnu"};
-const TResourceString rsMetaInfoIncompletes{"fondation.MetaInfoIncompletes",
-                                            u"Les méta-informations de nom \"%s\" sont incomplètes ou manquantes."};
 // Service-call parameter descriptions and serialisers.
 const TResourceString rsParametreSansSerialisateur{"fondation.ParametreSansSerialisateur",
                                                    u"Le paramètre %s n'a pas de sérialiseur"};

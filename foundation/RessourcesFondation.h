@@ -85,7 +85,6 @@ extern const TResourceString rsNombreElementsFluxInvalide;
 extern const TResourceString rsResultatTableauSansTable;
 // Named parameters and published-property objects.
 extern const TResourceString rsNomParametresInconnu;
-extern const TResourceString rsMetaInfoIncompletes;
 // Service-call parameter descriptions and serialisers.
 extern const TResourceString rsParametreSansSerialisateur;
 extern const TResourceString rsInterfaceParametreNonDeclaree;

@@ -1,0 +1,575 @@
+#include "datacore/IndexXi.h"
+
+#include "datacore/OptionsXi.h"
+#include "datacore/RessourcesDatacore.h"
+#include "foundation/MergeSort.h"
+#include "platform/Format.h"
+
+MK_DEFINIR_CLASSE(TFiltreChampBool, TObject, nullptr)
+MK_DEFINIR_CLASSE(TIndexXi, THookXi, nullptr)
+MK_DEFINIR_CLASSE(TIndexCreation_, TIndexXi, nullptr)
+MK_DEFINIR_CLASSE(TIndexComparaison_, TIndexXi, nullptr)
+MK_DEFINIR_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_, nullptr)
+
+namespace {
+
+int32_t ComparerAvecComparateur(const void* AData, const void* ARecord1, const void* ARecord2, int32_t ANbChamps) {
+  return static_cast<const TComparateurChamps*>(AData)->ComparerArticles(ARecord1, ARecord2, ANbChamps);
+}
+
+}  // namespace
+
+uint8_t TAuxDeclIndex::DeclIndexUnique(const void*, const void*) { return modeUnique; }
+uint8_t TAuxDeclIndex::DeclIndexNonUnique(const void*, const void*) { return modeNonUnique; }
+
+TFonctionClasseIndex DeclarationIndex(bool AUnique) {
+  return AUnique ? &TAuxDeclIndex::DeclIndexUnique : &TAuxDeclIndex::DeclIndexNonUnique;
+}
+
+TFiltreChampBool::TFiltreChampBool(const TInfoChamp* AChamp, uint8_t AClasseFaux, uint8_t AClasseVrai)
+    : FOffset(AChamp->Offset()), FClasseFaux(AClasseFaux), FClasseVrai(AClasseVrai) {}
+
+uint8_t TFiltreChampBool::Classe(const void* AData, const void* ARecord) {
+  const auto* filtre = static_cast<const TFiltreChampBool*>(AData);
+  return static_cast<const uint8_t*>(ARecord)[filtre->FOffset] != 0 ? filtre->FClasseVrai : filtre->FClasseFaux;
+}
+
+// ---------------------------------------------------------------- TIndexXi
+
+TIndexXi::TIndexXi(TXi* AXi, std::unique_ptr<TComparateurChamps> AComparateur, TFonctionComparaisonXi AFonction,
+                   const void* ADonnees)
+    : THookXi(AXi), FComparateur(std::move(AComparateur)), FFonctionComparaison(AFonction), FDonneesComparaison(ADonnees) {}
+
+Chaine TIndexXi::ToString() const {
+  Chaine texte = ClassName();
+  if (FComparateur) {
+    texte += u' ';
+    texte += FComparateur->ToString();
+  }
+  return texte;
+}
+
+// --------------------------------------------------------- TIndexCreation_
+
+TIndexCreation_::TIndexCreation_(TXi* AXi) : TIndexXi(AXi, nullptr, nullptr, nullptr) {}
+
+void TIndexCreation_::Suivant(int32_t& ARang, uint32_t& ANumero) {
+  ++ARang;
+  ANumero = NumeroDeRang(ARang);
+}
+
+uint32_t TIndexCreation_::NumeroDeRang(int32_t ARang) {
+  if (ARang <= 0 || static_cast<uint32_t>(ARang) > FXi->NbArticles()) return 0;
+  const TEnsemble_Transactionnel& libres = FXi->NumerosLibres();
+  const uint32_t* f = libres.Data();
+  const int32_t nb = libres.Count();
+  uint32_t numero = static_cast<uint32_t>(ARang);
+  if (nb <= 7) {
+    for (int32_t i = 0; i < nb && f[i] <= numero; ++i) ++numero;
+    return numero;
+  }
+  // f[i] - i grows with i: the free numbers before the answer are those
+  // for which it is at most the rank.
+  int32_t lo = 0;
+  int32_t hi = nb;
+  while (lo < hi) {
+    const int32_t mid = (lo + hi) / 2;
+    if (f[mid] - static_cast<uint32_t>(mid) <= numero)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return numero + static_cast<uint32_t>(lo);
+}
+
+int32_t TIndexCreation_::RangDeNumero(uint32_t ANumero) {
+  if (!FXi->ArticleExiste(ANumero)) return 0;
+  const TEnsemble_Transactionnel& libres = FXi->NumerosLibres();
+  const uint32_t* f = libres.Data();
+  const int32_t nb = libres.Count();
+  int32_t dessous = 0;
+  if (nb <= 7) {
+    while (dessous < nb && f[dessous] < ANumero) ++dessous;
+  } else {
+    int32_t hi = nb;
+    while (dessous < hi) {
+      const int32_t mid = (dessous + hi) / 2;
+      if (f[mid] < ANumero)
+        dessous = mid + 1;
+      else
+        hi = mid;
+    }
+  }
+  return static_cast<int32_t>(ANumero) - dessous;
+}
+
+void TIndexCreation_::GetNumeros(TDynArray<uint32_t>& ANumeros) { FXi->GetNumerosArticles(ANumeros); }
+
+int32_t TIndexCreation_::NbArticles() { return static_cast<int32_t>(FXi->NbArticles()); }
+
+// ------------------------------------------------------ TIndexComparaison_
+
+TIndexComparaison_::TIndexComparaison_(TXi* AXi, TObject* AObjetClasse, TFonctionClasseIndex AFonctionClasse,
+                                       const void* ADonneesClasse, std::unique_ptr<TComparateurChamps> AComparateur,
+                                       TFonctionComparaisonXi AFonction, const void* ADonnees,
+                                       TTableauInfosChamps AChamps)
+    : TIndexXi(AXi, std::move(AComparateur), AFonction, ADonnees),
+      FChampsCompares(std::move(AChamps)),
+      FFonctionClasse(AFonctionClasse),
+      FDonneesClasse(ADonneesClasse),
+      FObjetClasse(AObjetClasse) {
+  if (FFonctionComparaison == nullptr)
+    throw EArgumentException(Format(LoadResString(rsIndexSansComparaison), {AXi->ClassName()}));
+  AXi->AjouterHook(this);
+}
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
+TIndexComparaison_* TIndexComparaison_::CreateAvecComparateur(TXi* AXi, TObject* AObjetClasse,
+                                                              TFonctionClasseIndex AFonctionClasse,
+                                                              const void* ADonneesClasse,
+                                                              std::unique_ptr<TComparateurChamps> AComparateur) {
+  const TComparateurChamps* comparateur = AComparateur.get();
+  TTableauInfosChamps champs = comparateur != nullptr ? comparateur->GetChamps() : TTableauInfosChamps{};
+  return new TIndexComparaison_(AXi, AObjetClasse, AFonctionClasse, ADonneesClasse, std::move(AComparateur),
+                                comparateur != nullptr ? &ComparerAvecComparateur : nullptr, comparateur,
+                                std::move(champs));
+}
+
+TIndexComparaison_* TIndexComparaison_::CreateAvecFonction(TXi* AXi, TObject* AObjetClasse,
+                                                           TFonctionClasseIndex AFonctionClasse,
+                                                           const void* ADonneesClasse, TFonctionComparaisonXi AFonction,
+                                                           const void* ADonnees, TTableauInfosChamps AChamps) {
+  return new TIndexComparaison_(AXi, AObjetClasse, AFonctionClasse, ADonneesClasse, nullptr, AFonction, ADonnees,
+                                std::move(AChamps));
+}
+
+bool TIndexComparaison_::EstDeclarationSimple() const {
+  return FFonctionClasse == &TAuxDeclIndex::DeclIndexUnique || FFonctionClasse == &TAuxDeclIndex::DeclIndexNonUnique;
+}
+
+int32_t TIndexComparaison_::Bissection(const void* ACle, int32_t AN, uint8_t AClasse, uint32_t ANumero,
+                                       int32_t ABorneInf, bool& AEgal) {
+  const uint32_t* items = FListe.Data();
+  int32_t lo = ABorneInf;
+  int32_t hi = FListe.Count();
+  bool derniereEgale = false;
+  AEgal = false;
+  while (lo < hi) {
+    const int32_t mid = (lo + hi) / 2;
+    const uint32_t numero = items[mid];
+    const void* record = FXi->RecordDeNumero(numero);
+    const int32_t c = Comparer(record, ACle, AN);
+    if (c > 0) {
+      hi = mid;
+      derniereEgale = false;
+    } else if (c < 0) {
+      lo = mid + 1;
+      derniereEgale = false;
+    } else {
+      derniereEgale = true;
+      if (numero != ANumero) AEgal = true;
+      const uint8_t classe = ClasseDe(record);
+      if (AClasse < classe || (AClasse == classe && numero >= ANumero))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+  }
+  if (derniereEgale) FDernierRangTrouve = hi + 1;
+  return hi + 1;
+}
+
+int32_t TIndexComparaison_::RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero) const {
+  if (AClasse == modeNonIndexe) return 0;
+  const uint32_t* items = FListe.Data();
+  int32_t lo = 0;
+  int32_t hi = FListe.Count();
+  while (lo < hi) {
+    const int32_t mid = (lo + hi) / 2;
+    const uint32_t numero = items[mid];
+    if (numero == ANumero) return mid + 1;
+    const void* record = FXi->RecordDeNumero(numero);
+    const int32_t c = Comparer(record, ARecord, 0);
+    if (c > 0) {
+      hi = mid;
+    } else if (c < 0) {
+      lo = mid + 1;
+    } else {
+      const uint8_t classe = ClasseDe(record);
+      if (AClasse < classe || (AClasse == classe && numero >= ANumero))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+  }
+  return 0;
+}
+
+int32_t TIndexComparaison_::ComparerOrdre(uint32_t ANumero1, uint32_t ANumero2) const {
+  const void* r1 = FXi->RecordDeNumero(ANumero1);
+  const void* r2 = FXi->RecordDeNumero(ANumero2);
+  const int32_t c = Comparer(r1, r2, 0);
+  if (c != 0) return c;
+  const uint8_t c1 = ClasseDe(r1);
+  const uint8_t c2 = ClasseDe(r2);
+  if (c1 != c2) return c1 < c2 ? -1 : 1;
+  return ANumero1 < ANumero2 ? -1 : (ANumero1 > ANumero2 ? 1 : 0);
+}
+
+void TIndexComparaison_::TrierEnAttente() {
+  const bool verifier = OptionsXi().verifindexes;
+  if (verifier) VerifierTri();
+  bool egal;
+  if (FEnAttente.Count() == 1) {
+    const uint32_t numero = FEnAttente.Get(0);
+    FEnAttente.Delete(0);
+    const void* record = FXi->RecordDeNumero(numero);
+    const uint8_t classe = ClasseDe(record);
+    if (classe != modeNonIndexe) FListe.Insert(Bissection(record, 0, classe, numero, 0, egal) - 1, numero);
+  } else {
+    TDynArray<uint32_t> numeros;
+    FEnAttente.Items(numeros);
+    auto ordre = [this](const uint32_t& A, const uint32_t& B) { return ComparerOrdre(A, B); };
+    TMergeSort<uint32_t>::Sort(numeros, ordre);
+    FEnAttente.Clear();
+    // Each search starts where the previous article went in.
+    int32_t borne = 0;
+    for (uint32_t numero : numeros) {
+      const void* record = FXi->RecordDeNumero(numero);
+      const uint8_t classe = ClasseDe(record);
+      if (classe == modeNonIndexe) continue;
+      const int32_t rang = Bissection(record, 0, classe, numero, borne, egal);
+      FListe.Insert(rang - 1, numero);
+      borne = rang;
+    }
+  }
+  if (verifier) VerifierTri();
+}
+
+void TIndexComparaison_::VerifierTri() const {
+  const uint32_t* items = FListe.Data();
+  for (int32_t i = 0; i + 1 < FListe.Count(); ++i) {
+    const void* r1 = FXi->RecordDeNumero(items[i]);
+    const void* r2 = FXi->RecordDeNumero(items[i + 1]);
+    const int32_t c = Comparer(r1, r2, 0);
+    if (c > 0) throw Exception(LoadResString(rsErreurTri));
+    if (c < 0) continue;
+    const uint8_t c1 = ClasseDe(r1);
+    const uint8_t c2 = ClasseDe(r2);
+    if (c1 > c2) throw Exception(LoadResString(rsErreurTriModeIndexation));
+    if (c1 == modeUnique && c2 == modeUnique) throw Exception(LoadResString(rsErreurTriDoublon));
+    if (c1 == modeNonUnique && c2 == modeNonUnique && items[i] > items[i + 1])
+      throw Exception(LoadResString(rsErreurTriNumeros));
+  }
+}
+
+void TIndexComparaison_::VerifierSiDemande() const {
+  if (OptionsXi().verifindexes) VerifierTri();
+}
+
+void TIndexComparaison_::Localiser(uint32_t ANumero, const void* ARecord, uint8_t AClasse) {
+  FPositionTrouvee = 0;
+  if (AClasse == modeNonIndexe) {
+    FEtatChangement = 2;
+    return;
+  }
+  if (AClasse == modeNonUnique) {
+    const int32_t position = FEnAttente.Find(ANumero);
+    if (position >= 0) {
+      FEtatChangement = 1;
+      FPositionTrouvee = position;
+      return;
+    }
+  }
+  PlacerEnAttente();
+  FPositionTrouvee = RechercheExacte(ARecord, AClasse, ANumero);
+  // An article that the index does not hold where it should be is left alone.
+  FEtatChangement = FPositionTrouvee > 0 ? 3 : 2;
+}
+
+bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* ARecord) {
+  FClasseArticleChangeant = ClasseDe(ARecord);
+  if (FClasseArticleChangeant != modeUnique) return true;
+  PlacerEnAttente();
+  // Loads mostly bring keys in ascending order (idents first): a key above
+  // the last one goes at the end, which the full search would find too.
+  const int32_t nb = FListe.Count();
+  if (nb > 0 && Comparer(FXi->RecordDeNumero(FListe.Get(nb - 1)), ARecord, 0) < 0) {
+    FRangInsertion = nb + 1;
+    return true;
+  }
+  bool egal;
+  FRangInsertion = Bissection(ARecord, 0, modeUnique, ANumero, 0, egal);
+  return !egal;
+}
+
+void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
+  if (FClasseArticleChangeant == modeUnique) {
+    FListe.Insert(FRangInsertion - 1, ANumero);
+    VerifierSiDemande();
+  } else if (FClasseArticleChangeant == modeNonUnique) {
+    FEnAttente.Add(ANumero);
+  }
+}
+
+bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AActuel, const void* ANouveau) {
+  const uint8_t nouvelle = ClasseDe(ANouveau);
+  const uint8_t ancienne = ClasseDe(AActuel);
+  FClasseArticleChangeant = nouvelle;
+  if (nouvelle == ancienne && (nouvelle == modeNonIndexe || Comparer(AActuel, ANouveau, 0) == 0)) {
+    FEtatChangement = 0;
+    return true;
+  }
+  // The uniqueness check must see every member, pending ones included.
+  if (nouvelle == modeUnique) PlacerEnAttente();
+  Localiser(ANumero, AActuel, ancienne);
+  if (nouvelle == modeUnique) {
+    bool egal;
+    FRangInsertion = Bissection(ANouveau, 0, modeUnique, ANumero, 0, egal);
+    if (egal) return false;
+  }
+  return true;
+}
+
+void TIndexComparaison_::ApresModification(uint32_t ANumero) {
+  const uint8_t nouvelle = FClasseArticleChangeant;
+  switch (FEtatChangement) {
+    case 0:
+      return;
+    case 1:
+      if (nouvelle == modeNonUnique) return;
+      FEnAttente.Delete(FPositionTrouvee);
+      break;
+    case 3:
+      if (nouvelle == modeUnique) {
+        int32_t rang = FRangInsertion;
+        if (FPositionTrouvee < rang) --rang;
+        FListe.Move(FPositionTrouvee - 1, rang - 1);
+        VerifierSiDemande();
+        return;
+      }
+      FListe.Delete(FPositionTrouvee - 1);
+      break;
+    default:
+      break;
+  }
+  if (nouvelle == modeUnique) {
+    FListe.Insert(FRangInsertion - 1, ANumero);
+    VerifierSiDemande();
+  } else if (nouvelle == modeNonUnique) {
+    FEnAttente.Add(ANumero);
+  }
+}
+
+bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AActuel) {
+  Localiser(ANumero, AActuel, ClasseDe(AActuel));
+  return true;
+}
+
+void TIndexComparaison_::ApresSuppression(uint32_t) {
+  if (FEtatChangement == 1)
+    FEnAttente.Delete(FPositionTrouvee);
+  else if (FEtatChangement == 3)
+    FListe.Delete(FPositionTrouvee - 1);
+}
+
+void TIndexComparaison_::Vidage() {
+  FEnAttente.Clear();
+  FListe.Clear();
+}
+
+THookXi* TIndexComparaison_::DebutTransaction() {
+  FListe.InitTrans();
+  FEnAttente.InitTrans();
+  return nullptr;
+}
+
+void TIndexComparaison_::RollbackTransaction(THookXi*) {
+  FEnAttente.Rollback();
+  FListe.Rollback();
+}
+
+void TIndexComparaison_::CommitTransaction(THookXi*) {
+  FListe.Commit();
+  FEnAttente.Commit();
+}
+
+void TIndexComparaison_::Suivant(int32_t& ARang, uint32_t& ANumero) {
+  PlacerEnAttente();
+  const int32_t precedent = ARang;
+  ++ARang;
+  const int32_t nb = FListe.Count();
+  if (ARang > nb) {
+    ANumero = 0;
+    return;
+  }
+  if (precedent >= 1 && precedent <= nb && FListe.Get(precedent - 1) == ANumero) {
+    ANumero = FListe.Get(ARang - 1);
+    return;
+  }
+  // The index changed during the walk: go on after the current article's
+  // new place, or stop when it went back or left the index.
+  const int32_t rang = RangDeNumero(ANumero);
+  const int32_t r = rang > 0 ? rang + 1 : 0;
+  ANumero = r > ARang ? NumeroDeRang(r) : 0;
+}
+
+uint32_t TIndexComparaison_::NumeroDeRang(int32_t ARang) {
+  PlacerEnAttente();
+  return ARang >= 1 && ARang <= FListe.Count() ? FListe.Get(ARang - 1) : 0;
+}
+
+int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
+  PlacerEnAttente();
+  const int32_t nb = FListe.Count();
+  if (FDernierRangTrouve >= 1 && FDernierRangTrouve <= nb) {
+    if (FListe.Get(FDernierRangTrouve - 1) == ANumero) return FDernierRangTrouve;
+    if (FDernierRangTrouve < nb && FListe.Get(FDernierRangTrouve) == ANumero) return ++FDernierRangTrouve;
+  }
+  if (!FXi->ArticleExiste(ANumero)) return 0;
+  const void* record = FXi->RecordDeNumero(ANumero);
+  FDernierRangTrouve = RechercheExacte(record, ClasseDe(record), ANumero);
+  return FDernierRangTrouve;
+}
+
+void TIndexComparaison_::GetNumeros(TDynArray<uint32_t>& ANumeros) {
+  PlacerEnAttente();
+  FListe.Items(ANumeros);
+}
+
+int32_t TIndexComparaison_::NbArticles() { return FListe.Count() + FEnAttente.Count(); }
+
+int32_t TIndexComparaison_::TrouverRang(const void* ACle, int32_t AN, bool& ATrouve) {
+  PlacerEnAttente();
+  return Bissection(ACle, AN, modeNonIndexe, 0, 0, ATrouve);
+}
+
+uint32_t TIndexComparaison_::NumeroPremierEgal(const void* ACle, int32_t AN) {
+  bool trouve;
+  const int32_t rang = TrouverRang(ACle, AN, trouve);
+  return trouve ? FListe.Get(rang - 1) : 0;
+}
+
+void TIndexComparaison_::GetNumerosEgaux(const void* ACle, int32_t AN, TDynArray<uint32_t>& ANumeros) {
+  TypeListeCardinal liste;
+  AjouterNumerosEgaux(ACle, AN, liste, 0);
+  ANumeros = liste.VersTableau();
+}
+
+void TIndexComparaison_::AjouterNumerosEgaux(const void* ACle, int32_t AN, TypeListeCardinal& AListe,
+                                             uint32_t AExclu) {
+  bool trouve;
+  int32_t rang = TrouverRang(ACle, AN, trouve);
+  if (!trouve) return;
+  const int32_t nb = FListe.Count();
+  for (; rang <= nb; ++rang) {
+    const uint32_t numero = FListe.Get(rang - 1);
+    if (Comparer(FXi->RecordDeNumero(numero), ACle, AN) != 0) break;
+    if (numero != AExclu) AListe.Ajouter(numero);
+  }
+}
+
+void TIndexComparaison_::GetArticlesEgaux(const void* ACle, int32_t AN, std::vector<TArticleXi_*>& AArticles) {
+  AArticles.clear();
+  bool trouve;
+  int32_t rang = TrouverRang(ACle, AN, trouve);
+  if (!trouve) return;
+  const int32_t nb = FListe.Count();
+  for (; rang <= nb; ++rang) {
+    const uint32_t numero = FListe.Get(rang - 1);
+    if (Comparer(FXi->RecordDeNumero(numero), ACle, AN) != 0) break;
+    AArticles.push_back(FXi->ArticleDeNumero(numero));
+  }
+}
+
+int32_t TIndexComparaison_::NbArticlesEgaux(const void* ACle, int32_t AN) {
+  bool trouve;
+  int32_t rang = TrouverRang(ACle, AN, trouve);
+  if (!trouve) return 0;
+  const int32_t nb = FListe.Count();
+  int32_t compte = 0;
+  for (; rang <= nb && Comparer(FXi->RecordDeNumero(FListe.Get(rang - 1)), ACle, AN) == 0; ++rang) ++compte;
+  return compte;
+}
+
+void TIndexComparaison_::FiltrerEtTrierNumeros(TOpenArray<uint32_t> ANumeros, TDynArray<uint32_t>& AResultat,
+                                               bool ASupprimerDoublons) {
+  TypeListeCardinal gardes;
+  for (uint32_t numero : ANumeros)
+    if (FXi->ArticleExiste(numero) && ClasseDe(FXi->RecordDeNumero(numero)) != modeNonIndexe) gardes.Ajouter(numero);
+  TDynArray<uint32_t> tries = gardes.VersTableau();
+  auto ordre = [this](const uint32_t& A, const uint32_t& B) { return ComparerOrdre(A, B); };
+  TMergeSort<uint32_t>::Sort(tries, ordre);
+  if (!ASupprimerDoublons) {
+    AResultat = tries;
+    return;
+  }
+  TypeListeCardinal uniques;
+  for (int32_t i = 0; i < tries.Length(); ++i)
+    if (i == 0 || tries[i] != tries[i - 1]) uniques.Ajouter(tries[i]);
+  AResultat = uniques.VersTableau();
+}
+
+// ------------------------------------------------ TIndexComparaisonInterne_
+
+TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateSurChamps(TXi* AXi, const TTableauInfosChamps& AChamps) {
+  std::unique_ptr<TComparateurChamps> comparateur = TComparateurChamps::CreerDepuisInfosChamps(AChamps);
+  const TComparateurChamps* c = comparateur.get();
+  return new TIndexComparaisonInterne_(AXi, nullptr, &TAuxDeclIndex::DeclIndexNonUnique, nullptr,
+                                       std::move(comparateur), &ComparerAvecComparateur, c, c->GetChamps());
+}
+
+Chaine TIndexComparaisonInterne_::ToString() const {
+  Chaine texte = u"IndexReferencement : ";
+  texte += TIndexComparaison_::ToString();
+  return texte;
+}
+
+// ------------------------------------------------------------------ walks
+
+void InitParcoursIndex(TParcoursIndex& AParcours, TIndexXi* AIndex) {
+  AParcours.Index = AIndex;
+  AParcours.Xi = AIndex->Xi();
+  AParcours.Rang = 1;
+  AParcours.NumeroCourant = AParcours.Xi->NbArticles() > 0 ? AIndex->NumeroDeRang(1) : 0;
+  AParcours.Etat = 0;
+  AParcours.Article = nullptr;
+}
+
+bool InitParcoursIndexDepuisCle(TParcoursIndex& AParcours, TIndexComparaison_* AIndex, const void* ACle, int32_t AN) {
+  AParcours.Index = AIndex;
+  AParcours.Xi = AIndex->Xi();
+  bool trouve;
+  AParcours.Rang = AIndex->TrouverRang(ACle, AN, trouve);
+  AParcours.NumeroCourant = AIndex->NumeroDeRang(AParcours.Rang);
+  AParcours.Etat = 0;
+  AParcours.Article = nullptr;
+  return trouve;
+}
+
+bool ParcoursSuivant(TParcoursIndex& AParcours) {
+  switch (AParcours.Etat) {
+    case 0:
+      if (AParcours.Xi->ArticleExiste(AParcours.NumeroCourant)) {
+        AParcours.Etat = 1;
+        return true;
+      }
+      break;
+    case 1:
+      AParcours.Index->Suivant(AParcours.Rang, AParcours.NumeroCourant);
+      if (AParcours.NumeroCourant != 0) return true;
+      break;
+    default:
+      return false;
+  }
+  AParcours.NumeroCourant = 0;
+  AParcours.Etat = 2;
+  return false;
+}
+
+bool ParcoursSuivantEtLire(TParcoursIndex& AParcours, void* ARecord) {
+  if (!ParcoursSuivant(AParcours)) return false;
+  AParcours.Xi->CopierArticle(AParcours.NumeroCourant, ARecord);
+  return true;
+}

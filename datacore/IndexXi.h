@@ -1,0 +1,240 @@
+#pragma once
+// Indexes of a table. An index is a hook of its table (Xi.h): it follows
+// every creation, modification, deletion, clearing and transaction, answers
+// rank-to-number and number-to-rank questions and ordered walks, and a sorted
+// index may refuse a change that would duplicate a unique key.
+//
+// TIndexCreation_: the article-number order; every table has one (not a
+// hook: it reads the table's count and free numbers).
+// TIndexComparaison_: a sorted index. Each article gets a class byte from the
+// index's class function: 0 not in the index, 1 member whose key no other
+// article may share, 2 member with equal keys allowed. Order: key (a
+// comparison over the record, usually a TComparateurChamps resolved once at
+// creation), then class byte, then article number. Class-2 articles created
+// or moved wait in a pending set and are placed in one stable sort when the
+// index is next read.
+// Ranks are 1-based. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "datacore/Xi.h"
+#include "foundation/InfosChamps.h"
+#include "foundation/TypeListe.h"
+
+enum TypeModeIndexation : uint8_t { modeNonIndexe, modeUnique, modeNonUnique };
+
+// Compares two records on their ANbChamps leading key fields (0: all).
+using TFonctionComparaisonXi = int32_t (*)(const void* AData, const void* ARecord1, const void* ARecord2,
+                                           int32_t ANbChamps);
+// The class byte (TypeModeIndexation) of a record.
+using TFonctionClasseIndex = uint8_t (*)(const void* AData, const void* ARecord);
+
+class TAuxDeclIndex {
+ public:
+  static uint8_t DeclIndexUnique(const void* AData, const void* ARecord);
+  static uint8_t DeclIndexNonUnique(const void* AData, const void* ARecord);
+};
+// DeclIndexUnique or DeclIndexNonUnique.
+TFonctionClasseIndex DeclarationIndex(bool AUnique);
+
+// The class byte from a Boolean field: AClasseVrai when it holds True,
+// AClasseFaux otherwise. Owned by the index that uses it.
+class TFiltreChampBool : public TObject {
+  MK_CLASSE(TFiltreChampBool);
+
+ public:
+  TFiltreChampBool(const TInfoChamp* AChamp, uint8_t AClasseFaux, uint8_t AClasseVrai);
+  static uint8_t Classe(const void* AData, const void* ARecord);
+
+ private:
+  int32_t FOffset;
+  uint8_t FClasseFaux;
+  uint8_t FClasseVrai;
+};
+
+class TIndexXi : public THookXi {
+  MK_CLASSE(TIndexXi);
+
+ public:
+  // Step of an ordered walk: the number after ANumero, which stood at ARang.
+  virtual void Suivant(int32_t& ARang, uint32_t& ANumero) = 0;
+  // The article at a rank, 0 when out of range.
+  virtual uint32_t NumeroDeRang(int32_t ARang) = 0;
+  // 0 when the article is not in the index.
+  virtual int32_t RangDeNumero(uint32_t ANumero) = 0;
+  // Every number of the index, in its order.
+  virtual void GetNumeros(TDynArray<uint32_t>& ANumeros) = 0;
+  virtual int32_t NbArticles() = 0;
+
+  // The class name, then a blank and the key when the index has a comparer.
+  Chaine ToString() const override;
+  bool AvecComparaison() const { return FFonctionComparaison != nullptr; }
+  int32_t Comparer(const void* ARecord1, const void* ARecord2, int32_t ANbChamps) const {
+    return FFonctionComparaison(FDonneesComparaison, ARecord1, ARecord2, ANbChamps);
+  }
+  const TComparateurChamps* Comparateur() const { return FComparateur.get(); }
+
+ protected:
+  TIndexXi(TXi* AXi, std::unique_ptr<TComparateurChamps> AComparateur, TFonctionComparaisonXi AFonction,
+           const void* ADonnees);
+
+  std::unique_ptr<TComparateurChamps> FComparateur;
+  TFonctionComparaisonXi FFonctionComparaison;
+  const void* FDonneesComparaison;
+};
+
+// The index in article-number order. It needs no storage: its rank
+// arithmetic scans the free numbers (halving the range past 7 of them).
+class TIndexCreation_ : public TIndexXi {
+  MK_CLASSE(TIndexCreation_);
+
+ public:
+  explicit TIndexCreation_(TXi* AXi);
+
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+
+  void Suivant(int32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroDeRang(int32_t ARang) override;
+  int32_t RangDeNumero(uint32_t ANumero) override;
+  void GetNumeros(TDynArray<uint32_t>& ANumeros) override;
+  int32_t NbArticles() override;
+};
+
+// The numbers of the indexed articles in index order.
+class TListeTrieeParNumeros : public TListe_Transactionnelle {};
+
+class TIndexComparaison_ : public TIndexXi {
+  MK_CLASSE(TIndexComparaison_);
+
+ public:
+  // The comparison is the comparer's, which the index owns; the key fields
+  // are the comparer's. AObjetClasse (owned, may be nil) is the object
+  // behind the class function. The index registers itself on the table.
+  static TIndexComparaison_* CreateAvecComparateur(TXi* AXi, TObject* AObjetClasse,
+                                                   TFonctionClasseIndex AFonctionClasse, const void* ADonneesClasse,
+                                                   std::unique_ptr<TComparateurChamps> AComparateur);
+  static TIndexComparaison_* CreateAvecFonction(TXi* AXi, TObject* AObjetClasse, TFonctionClasseIndex AFonctionClasse,
+                                                const void* ADonneesClasse, TFonctionComparaisonXi AFonction,
+                                                const void* ADonnees, TTableauInfosChamps AChamps);
+  ~TIndexComparaison_() override;
+
+  // ---- Hook steps
+  bool AvantCreation(uint32_t ANumero, const void* ARecord) override;
+  void ApresCreation(uint32_t ANumero) override;
+  bool AvantModification(uint32_t ANumero, const void* AActuel, const void* ANouveau) override;
+  void ApresModification(uint32_t ANumero) override;
+  bool AvantSuppression(uint32_t ANumero, const void* AActuel) override;
+  void ApresSuppression(uint32_t ANumero) override;
+  void Vidage() override;
+  THookXi* DebutTransaction() override;
+  void RollbackTransaction(THookXi* ABackup) override;
+  void CommitTransaction(THookXi* ABackup) override;
+
+  // ---- Ranks (each places the pending articles first)
+  void Suivant(int32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroDeRang(int32_t ARang) override;
+  int32_t RangDeNumero(uint32_t ANumero) override;
+  void GetNumeros(TDynArray<uint32_t>& ANumeros) override;
+  int32_t NbArticles() override;
+
+  // ---- Searches by key (a record of the table's type with the key fields
+  // filled; AN leading fields compared, 0 = all)
+  // The rank of the first article whose key is not below ACle (count + 1
+  // when every key is below); ATrouve: that article's key is equal.
+  int32_t TrouverRang(const void* ACle, int32_t AN, bool& ATrouve);
+  // The first article with an equal key, 0 when none.
+  uint32_t NumeroPremierEgal(const void* ACle, int32_t AN);
+  // Every article with an equal key, in index order.
+  void GetNumerosEgaux(const void* ACle, int32_t AN, TDynArray<uint32_t>& ANumeros);
+  void GetArticlesEgaux(const void* ACle, int32_t AN, std::vector<TArticleXi_*>& AArticles);
+  int32_t NbArticlesEgaux(const void* ACle, int32_t AN);
+  // Appends to AListe the articles with an equal key, except AExclu.
+  void AjouterNumerosEgaux(const void* ACle, int32_t AN, TypeListeCardinal& AListe, uint32_t AExclu);
+  // Keeps the numbers of existing articles that are in the index, in index
+  // order, each once when ASupprimerDoublons.
+  void FiltrerEtTrierNumeros(TOpenArray<uint32_t> ANumeros, TDynArray<uint32_t>& AResultat,
+                             bool ASupprimerDoublons);
+
+  uint8_t ClasseDe(const void* ARecord) const { return FFonctionClasse(FDonneesClasse, ARecord); }
+  const TTableauInfosChamps& ChampsCompares() const { return FChampsCompares; }
+  // Declared plainly unique or plainly non-unique (not conditional).
+  bool EstDeclarationSimple() const;
+  bool EstUnique() const { return FFonctionClasse == &TAuxDeclIndex::DeclIndexUnique; }
+  // Checks the order of the sorted list: "Erreur de tri !" and its kin.
+  void VerifierTri() const;
+
+  // The inner state, for checks.
+  const TListeTrieeParNumeros& ListeTriee() const { return FListe; }
+  const TEnsemble_Transactionnel& EnAttente() const { return FEnAttente; }
+
+ protected:
+  TIndexComparaison_(TXi* AXi, TObject* AObjetClasse, TFonctionClasseIndex AFonctionClasse, const void* ADonneesClasse,
+                     std::unique_ptr<TComparateurChamps> AComparateur, TFonctionComparaisonXi AFonction,
+                     const void* ADonnees, TTableauInfosChamps AChamps);
+
+ private:
+  void PlacerEnAttente() {
+    if (FEnAttente.Count() > 0) TrierEnAttente();
+  }
+  void TrierEnAttente();
+  // The rank at which an article (key, class, number) goes, searching from
+  // ABorneInf; AEgal: an article other than ANumero with an equal key was met.
+  int32_t Bissection(const void* ACle, int32_t AN, uint8_t AClasse, uint32_t ANumero, int32_t ABorneInf, bool& AEgal);
+  // The rank of the article in the sorted list, 0 when not met.
+  int32_t RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero) const;
+  // Where the changing article stands (state and position).
+  void Localiser(uint32_t ANumero, const void* ARecord, uint8_t AClasse);
+  int32_t ComparerOrdre(uint32_t ANumero1, uint32_t ANumero2) const;
+  void VerifierSiDemande() const;
+
+  TListeTrieeParNumeros FListe;
+  TTableauInfosChamps FChampsCompares;
+  uint8_t FClasseArticleChangeant = 0;
+  // 0 nothing to do, 1 in the pending set, 2 not indexed, 3 in the sorted list.
+  uint8_t FEtatChangement = 0;
+  TFonctionClasseIndex FFonctionClasse;
+  const void* FDonneesClasse;
+  std::unique_ptr<TObject> FObjetClasse;
+  int32_t FDernierRangTrouve = 0;
+  int32_t FPositionTrouvee = 0;
+  int32_t FRangInsertion = 0;
+  TEnsemble_Transactionnel FEnAttente;
+};
+
+// The non-unique index that a reference creates when its table has none that
+// fits (Referencement.h).
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+  MK_CLASSE(TIndexComparaisonInterne_);
+
+ public:
+  static TIndexComparaisonInterne_* CreateSurChamps(TXi* AXi, const TTableauInfosChamps& AChamps);
+  // "IndexReferencement : " and the inherited text.
+  Chaine ToString() const override;
+
+ private:
+  using TIndexComparaison_::TIndexComparaison_;
+};
+
+// An ordered walk of an index.
+struct TParcoursIndex {
+  uint8_t Etat = 0;  // 0 not started, 1 walking, 2 ended
+  int32_t Rang = 0;
+  uint32_t NumeroCourant = 0;
+  TIndexXi* Index = nullptr;
+  TXi* Xi = nullptr;
+  // The current article in the typed walks (the default article past the end).
+  TArticleXi_* Article = nullptr;
+};
+
+// From the first article of the index.
+void InitParcoursIndex(TParcoursIndex& AParcours, TIndexXi* AIndex);
+// From the first article whose key is not below ACle (the caller stops when
+// the keys differ); True when that article's key is equal.
+bool InitParcoursIndexDepuisCle(TParcoursIndex& AParcours, TIndexComparaison_* AIndex, const void* ACle, int32_t AN);
+// Steps to the next article (its number in NumeroCourant); False at the end.
+bool ParcoursSuivant(TParcoursIndex& AParcours);
+// Steps and copies the article's record.
+bool ParcoursSuivantEtLire(TParcoursIndex& AParcours, void* ARecord);

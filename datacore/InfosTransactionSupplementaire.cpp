@@ -1,0 +1,5 @@
+#include "datacore/InfosTransactionSupplementaire.h"
+
+MK_DEFINIR_CLASSE(TInfosTransactionSupplementaire, TObject, nullptr)
+
+void TInfosTransactionSupplementaire::Commit() {}

@@ -1,0 +1,34 @@
+#include "datacore/JournalRollback.h"
+
+MK_DEFINIR_CLASSE(TJournalRollback, TAllocateurParBloc, nullptr)
+
+TJournalRollback::TJournalRollback() : TAllocateurParBloc(sizeof(TypeOpRollback), 3) {}
+
+TJournalRollback::~TJournalRollback() {
+  while (FTransactionCourante != nullptr) FermerNiveau();
+}
+
+void TJournalRollback::OuvrirNiveau() {
+  FTransactionCourante = new TTransaction{FTransactionCourante, FOp, nullptr};
+  ++FNbTrans;
+}
+
+void TJournalRollback::FermerNiveau() {
+  TTransaction* niveau = FTransactionCourante;
+  FTransactionCourante = niveau->Next;
+  --FNbTrans;
+  delete niveau;
+}
+
+TypeOpRollback* TJournalRollback::Ajouter(TypeGenreRollback AGenre, int32_t APosition, uintptr_t AValeur) {
+  auto* op = static_cast<TypeOpRollback*>(Allouer());
+  *op = TypeOpRollback{AGenre, FOp, APosition, AValeur};
+  FOp = op;
+  return op;
+}
+
+void TJournalRollback::RetirerDerniere() {
+  TypeOpRollback* op = FOp;
+  FOp = op->Next;
+  Restituer(op);
+}

@@ -1,0 +1,6 @@
+#include "datacore/OptionsXi.h"
+
+TypeOptionsXi& OptionsXi() {
+  static TypeOptionsXi options;
+  return options;
+}

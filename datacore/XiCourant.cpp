@@ -1,0 +1,161 @@
+#include "datacore/XiCourant.h"
+
+#include "datacore/OptionsXi.h"
+#include "foundation/InfosChamps.h"
+
+MK_DEFINIR_CLASSE(TGestionCourant_, TObject, nullptr)
+MK_DEFINIR_CLASSE(TXiCourant, TXi, nullptr)
+
+namespace {
+
+thread_local int32_t GDernierResultat = 0;
+
+}  // namespace
+
+int32_t DernierResultat() { return GDernierResultat; }
+
+// ---------------------------------------------------------- TGestionCourant_
+
+TGestionCourant_::TGestionCourant_(TXiCourant* AXi) : FXi(AXi) {}
+
+TGestionCourant_::~TGestionCourant_() = default;
+
+void TGestionCourant_::ViderFenetre() { FXi->DescriptionArticle().Effacer(FPointeurFenetre, true); }
+
+bool TGestionCourant_::AccederNumero(uint32_t ANumero) {
+  FNumeroArticleCourant = ANumero;
+  const TArticleXi_* article = FXi->GetArticle(ANumero, 0);
+  if (article != nullptr) {
+    const void* record = FXi->RecordArticle(article);
+    // The window holds the searched key until the copy.
+    const bool cleDifferente =
+        FIndexCourant != nullptr && FIndexCourant->AvecComparaison() && FIndexCourant->Comparer(FPointeurFenetre, record, 0) != 0;
+    FXi->SetDernierResultatCurseur(cleDifferente ? 2 : 1);
+    FXi->DescriptionArticle().Copier(record, FPointeurFenetre);
+    return true;
+  }
+  FNumeroArticleCourant = 0;
+  FXi->SetDernierResultatCurseur(0);
+  ViderFenetre();
+  return false;
+}
+
+bool TGestionCourant_::Acceder(uint32_t ANumero) {
+  OublierIndex();
+  return AccederNumero(ANumero);
+}
+
+bool TGestionCourant_::AccederParRang(TIndexXi* AIndex, int32_t ARang) {
+  FIndexCourant = AIndex;
+  return AccederNumero(AIndex->NumeroDeRang(ARang));
+}
+
+bool TGestionCourant_::AccederAuPremier(TIndexXi* AIndex) { return AccederParRang(AIndex, 1); }
+
+bool TGestionCourant_::AccederAuDernier(TIndexXi* AIndex) {
+  return AccederParRang(AIndex, static_cast<int32_t>(FXi->NbArticles()));
+}
+
+bool TGestionCourant_::Avancer(TIndexXi* AIndex) {
+  return AccederParRang(AIndex, AIndex->RangDeNumero(FNumeroArticleCourant) + 1);
+}
+
+bool TGestionCourant_::Reculer(TIndexXi* AIndex) {
+  const int32_t rang = AIndex->RangDeNumero(FNumeroArticleCourant);
+  return AccederParRang(AIndex, rang == 0 ? static_cast<int32_t>(FXi->NbArticles()) : rang - 1);
+}
+
+int32_t TGestionCourant_::Chercher(TIndexComparaison_* AIndex) {
+  bool trouve;
+  const int32_t rang = AIndex->TrouverRang(FPointeurFenetre, 0, trouve);
+  AccederParRang(AIndex, rang);
+  return rang;
+}
+
+bool TGestionCourant_::Restaurer() {
+  if (FNbSauvegardes == 0) return false;
+  OublierIndex();
+  return AccederNumero(FPileSauvegarde[static_cast<size_t>(--FNbSauvegardes)]);
+}
+
+bool TGestionCourant_::AnnulerModifications() {
+  OublierIndex();
+  return AccederNumero(FNumeroArticleCourant);
+}
+
+uint32_t TGestionCourant_::CreerEtAcceder() {
+  const uint32_t numero = FXi->Creer(FPointeurFenetre);
+  if (numero != 0) FNumeroArticleCourant = numero;
+  return numero;
+}
+
+void TGestionCourant_::Sauver() {
+  if (FNbSauvegardes == static_cast<int32_t>(FPileSauvegarde.size()))
+    FPileSauvegarde.resize(FPileSauvegarde.empty() ? 10 : static_cast<size_t>(FNbSauvegardes + FNbSauvegardes / 2 + 1));
+  FPileSauvegarde[static_cast<size_t>(FNbSauvegardes++)] = FNumeroArticleCourant;
+}
+
+bool TGestionCourant_::NonModifie() const {
+  if (!OptionsXi().verifximodifie || FNumeroArticleCourant == 0) return true;
+  const TArticleXi_* article = FXi->GetArticle(FNumeroArticleCourant, 0);
+  if (article == nullptr) return false;
+  // Field by field: texts compare by value, padding is left out.
+  return FXi->GetInfosChamps()->CompareContenus(FPointeurFenetre, FXi->RecordArticle(article)).empty();
+}
+
+// ---------------------------------------------------------------- TXiCourant
+
+TXiCourant::TXiCourant(TClasseArticle AClasseArticle) : TXi(AClasseArticle) {}
+
+TXiCourant::~TXiCourant() { delete FGestionCourant; }
+
+TGestionCourant_* TXiCourant::CreerGestionCourant() { return nullptr; }
+
+void TXiCourant::PublierResultat() const { GDernierResultat = DernierResultatXi(); }
+
+void TXiCourant::SetDernierResultatCurseur(int32_t AResultat) {
+  SetDernierResultat(AResultat);
+  GDernierResultat = AResultat;
+}
+
+uint32_t TXiCourant::Creer(void* ARecord) {
+  const uint32_t numero = TXi::Creer(ARecord);
+  if (FGestionCourant != nullptr) {
+    FGestionCourant->OublierIndex();
+    PublierResultat();
+  }
+  return numero;
+}
+
+bool TXiCourant::Modifier(uint32_t ANumero, void* ARecord) {
+  const bool fait = TXi::Modifier(ANumero, ARecord);
+  if (FGestionCourant != nullptr) {
+    if (fait && ANumero == FGestionCourant->FNumeroArticleCourant && ARecord != FGestionCourant->FPointeurFenetre)
+      DescriptionArticle().Copier(ARecord, FGestionCourant->FPointeurFenetre);
+    FGestionCourant->OublierIndex();
+    PublierResultat();
+  }
+  return fait;
+}
+
+bool TXiCourant::Supprimer(uint32_t ANumero) {
+  const bool fait = TXi::Supprimer(ANumero);
+  if (FGestionCourant != nullptr) {
+    if (fait && ANumero == FGestionCourant->FNumeroArticleCourant) {
+      FGestionCourant->ViderFenetre();
+      FGestionCourant->FNumeroArticleCourant = 0;
+    }
+    PublierResultat();
+  }
+  return fait;
+}
+
+void TXiCourant::Rollback() {
+  TXi::Rollback();
+  if (FGestionCourant != nullptr) FGestionCourant->AnnulerModifications();
+}
+
+void TXiCourant::Vider() {
+  TXi::Vider();
+  if (FGestionCourant != nullptr) FGestionCourant->Acceder(0);
+}
