@@ -456,7 +456,6 @@ extern const TResourceString rsTw_dossierVieScolaire_listeTitres_3;
 extern const TResourceString rsTw_dossierVieScolaire_listeTitres_4;
 extern const TResourceString rsTw_dossierVieScolaire_listeTitres_5;
 extern const TResourceString rsTw_dossierVieScolaire_listeTitres_6;
-extern const TResourceString rsTw_dossierVieScolaire_listeTitres_7;
 extern const TResourceString rsTw_dossierVieScolaire_fenetre_titre;
 extern const TResourceString rsTw_dossierVieScolaire_fenetre_titreModification;
 extern const TResourceString rsTw_dossierVieScolaire_fenetre_date;
@@ -710,3 +709,53 @@ extern const TResourceString rsTw_Fiche_CR_AucunTelephone;
 extern const TResourceString rsTw_Fiche_CR_SMS_Autorise;
 extern const TResourceString rsTw_Fiche_CR_SMS_Interdit;
 extern const TResourceString rsTw_Fiche_CR_SMS_AucunPortable;
+// Event journal: priorities, category identifiers, the internal category and
+// the event page.
+extern const TResourceString I_JournalEvenements_RS_PrioriteInfo;
+extern const TResourceString I_JournalEvenements_RS_PrioriteWarning;
+extern const TResourceString I_JournalEvenements_RS_PrioriteErreur;
+extern const TResourceString I_JournalEvenements_RS_PrioriteSuccesSecurite;
+extern const TResourceString I_JournalEvenements_RS_PrioriteEchecSecurite;
+extern const TResourceString ConstJournalEvenements_RS_IdDivers;
+extern const TResourceString ConstJournalEvenements_RS_IdBase;
+extern const TResourceString ConstJournalEvenements_RS_IdArchivage;
+extern const TResourceString ConstJournalEvenements_RS_IdSauvegarde;
+extern const TResourceString ConstJournalEvenements_RS_IdAnalyse;
+extern const TResourceString ConstJournalEvenements_RS_IdTacheDeFond;
+extern const TResourceString ConstJournalEvenements_RS_IdAntivirus;
+extern const TResourceString ConstJournalEvenements_RS_IdExport;
+extern const TResourceString rsJournalEvenementsCategorieInterne;
+extern const TResourceString rsJournalEvenementsTailleMaxAtteinte;
+extern const TResourceString rsJournalEvenementsSauvegardeDansFichier;
+extern const TResourceString rsJournalEvenementsTitrePage;
+extern const TResourceString rsJournalEvenementsJavascriptRequis;
+extern const TResourceString rsJournalEvenementsTitreFiltres;
+extern const TResourceString rsJournalEvenementsTitreListe;
+extern const TResourceString rsJournalEvenementsColonneHeure;
+extern const TResourceString rsJournalEvenementsColonneProcessID;
+extern const TResourceString rsJournalEvenementsColonneCategorie;
+extern const TResourceString rsJournalEvenementsColonnePriorite;
+extern const TResourceString rsJournalEvenementsColonneDescription;
+extern const TResourceString rsJournalEvenementsColonneDetail;
+extern const TResourceString rsJournalEvenementsFiltreTous;
+extern const TResourceString rsJournalEvenementsFiltreDu;
+extern const TResourceString rsJournalEvenementsFiltreAu;
+// Debug loggers.
+extern const TResourceString rsDebugLoggerEchecSauvegarde;
+extern const TResourceString rsDebugLoggerTitreDialogue;
+// Removal of every service of the maker, by state after the removal.
+extern const TResourceString rsServiceSupprime;
+extern const TResourceString rsServiceArrete;
+extern const TResourceString rsServiceEnDemarrage;
+extern const TResourceString rsServiceEnArret;
+extern const TResourceString rsServiceLance;
+extern const TResourceString rsServiceEnRedemarrage;
+extern const TResourceString rsServiceVaEtreSuspendu;
+extern const TResourceString rsServiceSuspendu;
+// Command-line switches of the service installation.
+extern const TResourceString rsParametreManquant;
+// Application run template and single instance.
+extern const TResourceString rsApplicationNonInitialisee;
+extern const TResourceString rsInstanceUniqueUneFois;
+extern const TResourceString rsInstanceUniqueNFois;
+extern const TResourceString rsErreurBaseDeDonnees;

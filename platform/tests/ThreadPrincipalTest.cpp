@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/ThreadPrincipal.h"
+
+TEST(ThreadPrincipal, VraiSurLeThreadDuMainSeulement) {
+  EXPECT_TRUE(EstThreadPrincipal());
+  bool autre = true;
+  std::thread t([&] { autre = EstThreadPrincipal(); });
+  t.join();
+  EXPECT_FALSE(autre);
+}
