@@ -150,10 +150,6 @@ const TResourceString rsDescriptionParametreIncorrecte{"fondation.DescriptionPar
                                                        u"Description de paramètre incorrecte dans le flux : %s"};
 const TResourceString rsChampHorsEnregistrement{"fondation.ChampHorsEnregistrement",
                                                 u"Le champ %s ne tient pas dans son enregistrement"};
-// Serialisable arrays.
-const TResourceString rsNombreElementsSuperieurTaille{
-    "fondation.NombreElementsSuperieurTaille",
-    u"Nombre d'éléments (%d) supérieur à la taille du tableau (%d) dans le flux"};
 // Text formatters.
 const TResourceString CustomFormateurTexte_RS_PasLeBonNombreDeCaracteres_S{
     "fondation.CustomFormateurTexte_RS_PasLeBonNombreDeCaracteres_S",

@@ -92,7 +92,6 @@ extern const TResourceString rsTableauParametreSansType;
 extern const TResourceString rsDescriptionParametreIncorrecte;
 extern const TResourceString rsChampHorsEnregistrement;
 // Serialisable arrays.
-extern const TResourceString rsNombreElementsSuperieurTaille;
 // Text formatters.
 extern const TResourceString CustomFormateurTexte_RS_PasLeBonNombreDeCaracteres_S;
 extern const TResourceString rsTexteNonBooleen;

@@ -1,0 +1,174 @@
+#include "foundation/SerialisateurParametreRecord.h"
+
+#include <cstring>
+
+#include "foundation/OutilsSerialisation.h"
+#include "foundation/RessourcesFondation.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+
+MK_DEFINIR_CLASSE(TConteneurParametreRecord, TConteneurParametreValeur, nullptr)
+MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TSerialisateurParametreRecord, TSerialisateurParametre,
+                                       new TSerialisateurParametreRecord())
+
+TConteneurParametreRecord::TConteneurParametreRecord(const Chaine& ANom, ISerialisateurParametre* ASerialisateur,
+                                                     int32_t ATaille)
+    : TConteneurParametreValeur(ANom, ASerialisateur, ATaille) {}
+
+TSerialisateurParametreRecord::TSerialisateurParametreRecord()
+    : FChamps(std::make_unique<TListeInfoParametresServiceInvocable>()) {}
+
+TSerialisateurParametreRecord::~TSerialisateurParametreRecord() = default;
+
+TConteneurParametreRecord& TSerialisateurParametreRecord::Conteneur(TConteneurParametre* AConteneur) {
+  return static_cast<TConteneurParametreRecord&>(*AConteneur);
+}
+
+TInfoParametreServiceInvocable* TSerialisateurParametreRecord::GetSousParametre(const Chaine& AChemin) {
+  return FChamps->Trouver(AChemin);
+}
+
+void TSerialisateurParametreRecord::EnregistrerSousParametres(TInfosParametresParNomComplet* ADictionnaire) {
+  FChamps->EnregistrerParNomComplet(ADictionnaire);
+}
+
+TConteneurParametre* TSerialisateurParametreRecord::CreerConteneur(TGestionnaireConteneurs* AGestionnaire,
+                                                                   const Chaine& ANom) {
+  auto conteneur = std::make_unique<TConteneurParametreRecord>(ANom, this, FTaille);
+  conteneur->FConteneursChamps.reserve(static_cast<size_t>(FChamps->GetNombre()));
+  for (int32_t i = 0; i < FChamps->GetNombre(); ++i)
+    conteneur->FConteneursChamps.push_back(AGestionnaire->GetOrCreate(FChamps->GetParametre(i)));
+  return conteneur.release();
+}
+
+void TSerialisateurParametreRecord::InitialiserConteneur(TConteneurParametre* AConteneur, bool ALiberer) {
+  TConteneurParametreRecord& conteneur = Conteneur(AConteneur);
+  // The field containers hold copies of the record's fields: the objects are
+  // freed through the record's bytes only, so that each is freed once.
+  for (int32_t i = 0; i < conteneur.NombreChamps(); ++i)
+    FChamps->GetParametre(i)->InitialiserConteneur(conteneur.FConteneursChamps[static_cast<size_t>(i)], false);
+  InitialiserValeur(conteneur.FAdresseValeur, ALiberer);
+}
+
+void TSerialisateurParametreRecord::AvantEnvoi(void* ACadre, int32_t ATailleCadre, TConteneurParametre* AConteneur) {
+  TConteneurParametreRecord& conteneur = Conteneur(AConteneur);
+  for (int32_t i = 0; i < conteneur.NombreChamps(); ++i)
+    FChamps->GetParametre(i)->AvantEnvoi(ACadre, ATailleCadre, conteneur.FConteneursChamps[static_cast<size_t>(i)]);
+}
+
+void TSerialisateurParametreRecord::ApresReception(void* ACadre, int32_t ATailleCadre,
+                                                   TConteneurParametre* AConteneur) {
+  TConteneurParametreRecord& conteneur = Conteneur(AConteneur);
+  for (int32_t i = 0; i < conteneur.NombreChamps(); ++i)
+    FChamps->GetParametre(i)->ApresReception(ACadre, ATailleCadre,
+                                             conteneur.FConteneursChamps[static_cast<size_t>(i)]);
+}
+
+void TSerialisateurParametreRecord::CopierValeur(const void* ASource, void* ADestination, bool ALiberer) {
+  if (ASource == ADestination) return;
+  const auto* source = static_cast<const uint8_t*>(ASource);
+  auto* destination = static_cast<uint8_t*>(ADestination);
+  for (int32_t i = 0; i < FChamps->GetNombre(); ++i) {
+    TInfoParametreServiceInvocable* champ = FChamps->GetParametre(i);
+    champ->CopierValeur(source + champ->FPosition, destination + champ->FPosition, ALiberer);
+  }
+}
+
+void TSerialisateurParametreRecord::InitialiserValeur(void* AAdresse, bool ALiberer) {
+  auto* octets = static_cast<uint8_t*>(AAdresse);
+  for (int32_t i = 0; i < FChamps->GetNombre(); ++i) {
+    TInfoParametreServiceInvocable* champ = FChamps->GetParametre(i);
+    champ->InitialiserValeur(octets + champ->FPosition, ALiberer);
+  }
+}
+
+void TSerialisateurParametreRecord::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
+                                                     bool AEnPlace) {
+  TConteneurParametreRecord& conteneur = Conteneur(AConteneur);
+  const auto* octets = static_cast<const uint8_t*>(conteneur.FAdresseValeur);
+  for (int32_t i = 0; i < conteneur.NombreChamps(); ++i) {
+    TInfoParametreServiceInvocable* champ = FChamps->GetParametre(i);
+    champ->CopierValeur(octets + champ->FPosition,
+                        conteneur.FConteneursChamps[static_cast<size_t>(i)]->FAdresseValeur, false);
+  }
+  for (int32_t i = 0; i < conteneur.NombreChamps(); ++i)
+    FChamps->GetParametre(i)->SerialiserValeur(conteneur.FConteneursChamps[static_cast<size_t>(i)], AFormatter,
+                                               AEnPlace);
+}
+
+void TSerialisateurParametreRecord::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
+                                                       bool AEnPlace) {
+  TConteneurParametreRecord& conteneur = Conteneur(AConteneur);
+  auto* octets = static_cast<uint8_t*>(conteneur.FAdresseValeur);
+  for (int32_t i = 0; i < conteneur.NombreChamps(); ++i) {
+    TInfoParametreServiceInvocable* champ = FChamps->GetParametre(i);
+    TConteneurParametre* conteneurChamp = conteneur.FConteneursChamps[static_cast<size_t>(i)];
+    champ->DeserialiserValeur(conteneurChamp, AFormatter, AEnPlace);
+    champ->CopierValeur(conteneurChamp->FAdresseValeur, octets + champ->FPosition, false);
+  }
+}
+
+int32_t TSerialisateurParametreRecord::GetTaille() { return FTaille; }
+
+void TSerialisateurParametreRecord::ConstruireValeur(void* AAdresse) {
+  auto* octets = static_cast<uint8_t*>(AAdresse);
+  if (FTaille > 0) std::memset(octets, 0, static_cast<size_t>(FTaille));
+  int32_t construits = 0;
+  try {
+    for (; construits < FChamps->GetNombre(); ++construits) {
+      TInfoParametreServiceInvocable* champ = FChamps->GetParametre(construits);
+      champ->ConstruireValeur(octets + champ->FPosition);
+    }
+  } catch (...) {
+    while (construits-- > 0) {
+      TInfoParametreServiceInvocable* champ = FChamps->GetParametre(construits);
+      champ->DetruireValeur(octets + champ->FPosition);
+    }
+    throw;
+  }
+}
+
+void TSerialisateurParametreRecord::DetruireValeur(void* AAdresse) {
+  auto* octets = static_cast<uint8_t*>(AAdresse);
+  for (int32_t i = FChamps->GetNombre() - 1; i >= 0; --i) {
+    TInfoParametreServiceInvocable* champ = FChamps->GetParametre(i);
+    champ->DetruireValeur(octets + champ->FPosition);
+  }
+}
+
+void TSerialisateurParametreRecord::Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
+  AFormatter->WriteInteger(FTaille);
+  FChamps->Serialiser(AFormatter, AFormat);
+}
+
+void TSerialisateurParametreRecord::Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
+  int32_t taille = 0;
+  ExigerLecture(AFormatter->ReadInteger(taille));
+  if (taille < 0) throw EReadError(Format(LoadResString(rsDescriptionParametreIncorrecte), {ClassName()}));
+  FChamps->Deserialiser(AFormatter, AFormat);
+  FTaille = taille;
+  // A field placed past the record's bytes would have its value written
+  // outside the container: the description is refused as a whole.
+  for (int32_t i = 0; i < FChamps->GetNombre(); ++i) {
+    TInfoParametreServiceInvocable* champ = FChamps->GetParametre(i);
+    const int64_t fin = static_cast<int64_t>(champ->FPosition) +
+                        (champ->GetSerialisateur() != nullptr ? champ->GetTaille() : 0);
+    if (champ->FPosition < 0 || fin > FTaille) {
+      const Chaine nom = champ->FNomComplet;
+      FChamps->SetNombre(0);
+      FTaille = 0;
+      throw EReadError(Format(LoadResString(rsDescriptionParametreIncorrecte), {nom}));
+    }
+  }
+}
+
+void TSerialisateurParametreRecord::TracerInfoInvocation(IFormatter* AFormatter,
+                                                         const TFSTraceInfoInvocation* AFormat) {
+  TSerialisateurParametre::TracerInfoInvocation(AFormatter, AFormat);
+  AFormatter->BeginWriteSection(u"Taille");
+  AFormatter->WriteInteger(FTaille);
+  AFormatter->EndWriteSection();
+  AFormatter->BeginWriteSection(u"InfoChamps");
+  FChamps->TracerInfoInvocation(AFormatter, AFormat);
+  AFormatter->EndWriteSection();
+}

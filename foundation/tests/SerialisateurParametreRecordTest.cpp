@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/BinaryFormatter.h"
+#include "foundation/SerialisateurParametreRecord.h"
+#include "foundation/SerialisationAuto.h"
+#include "foundation/tests/FormatterSections.h"
+#include "foundation/tests/HexFlux.h"
+#include "platform/Encodage.h"
+#include "platform/Exceptions.h"
+#include "platform/TypeInfo.h"
+
+namespace {
+
+class TObjetEssaiRecord : public TObjetSerialisable {
+  MK_OBJET_SERIALISABLE(TObjetEssaiRecord, TObjetSerialisable);
+
+ public:
+  explicit TObjetEssaiRecord(bool ALiberationAuto = false) : TObjetSerialisable(ALiberationAuto) { ++Vivants; }
+  ~TObjetEssaiRecord() override { --Vivants; }
+  static inline int Vivants = 0;
+};
+MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TObjetEssaiRecord, TObjetSerialisable, new TObjetEssaiRecord(false))
+MK_TYPEINFO_CLASSE(TObjetEssaiRecord);
+
+struct TypeFiche {
+  int32_t Numero;
+  int16_t Rang;
+  Chaine Nom;
+  TObjetEssaiRecord* Objet;
+};
+MK_TYPEINFO_RECORD(TypeFiche, MK_CHAMP(TypeFiche, Numero, &TypeInfo_Integer),
+                   MK_CHAMP(TypeFiche, Rang, &TypeInfo_SmallInt), MK_CHAMP(TypeFiche, Nom, &TypeInfo_String),
+                   MK_CHAMP(TypeFiche, Objet, &TypeInfo_TObjetEssaiRecord));
+
+class SerialisateurParametreRecord : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerSerialisateursParametre();
+    TObjetEssaiRecord::GetMetaInfoClasse();
+    FSerialisateur = SerialisationAuto::CreerSerialisateur(u"F", &TypeInfo_TypeFiche, nullptr);
+    FDescription.FNom = FDescription.FNomComplet = u"F";
+    FDescription.SetSerialisateur(FSerialisateur.get());
+    FFormatter = std::make_unique<TBinaryFormatter>(TEncoding::UTF8(), true, &FFlux, false, nullptr);
+  }
+
+  IPtr<ISerialisateurParametre> FSerialisateur;
+  TInfoParametreServiceInvocable FDescription;
+  TMemoryStream FFlux;
+  std::unique_ptr<TBinaryFormatter> FFormatter;
+};
+
+TEST_F(SerialisateurParametreRecord, LeConteneurReprendLesConteneursDesChamps) {
+  TGestionnaireConteneurs gestionnaire;
+  auto& conteneur = static_cast<TConteneurParametreRecord&>(*gestionnaire.GetOrCreate(&FDescription));
+  auto& record =
+      static_cast<TSerialisateurParametreRecord&>(*dynamic_cast<TSerialisateurParametreRecord*>(FSerialisateur.get()));
+  ASSERT_EQ(conteneur.NombreChamps(), 4);
+  for (int32_t i = 0; i < 4; ++i)
+    EXPECT_EQ(conteneur.FConteneursChamps[static_cast<size_t>(i)],
+              gestionnaire.Chercher(record.FChamps->GetParametre(i)));
+  EXPECT_EQ(gestionnaire.Nombre(), 5);
+  EXPECT_EQ(conteneur.FConteneursChamps[2]->FNom, u"Nom");
+}
+
+TEST_F(SerialisateurParametreRecord, EcritEtLitChampParChamp) {
+  TGestionnaireConteneurs gestionnaire;
+  TConteneurParametre* conteneur = gestionnaire.GetOrCreate(&FDescription);
+  const TypeFiche fiche{7, -2, u"é", nullptr};
+  FDescription.CopierValeur(&fiche, conteneur->FAdresseValeur, false);
+  FDescription.SerialiserValeur(conteneur, FFormatter.get(), false);
+  // Numero (4), Rang with its gap up to Nom (4 bytes), Nom, Objet.
+  EXPECT_EQ(Hex(FFlux).substr(0, 8), "07000000");
+  EXPECT_EQ(Hex(FFlux).substr(8, 4), "FEFF");
+  EXPECT_EQ(Hex(FFlux).substr(16),
+            "02000000C3A9"
+            "030000004E494C");
+  FFlux.SetPosition(0);
+  TGestionnaireConteneurs autre;
+  TConteneurParametre* lu = autre.GetOrCreate(&FDescription);
+  FDescription.DeserialiserValeur(lu, FFormatter.get(), false);
+  TypeFiche copie{};
+  FDescription.CopierValeur(lu->FAdresseValeur, &copie, false);
+  EXPECT_EQ(copie.Numero, 7);
+  EXPECT_EQ(copie.Rang, -2);
+  EXPECT_EQ(copie.Nom, u"é");
+  EXPECT_EQ(copie.Objet, nullptr);
+}
+
+TEST_F(SerialisateurParametreRecord, UnObjetTenuParLeRecordEtSonChampEstLibereUneFois) {
+  TGestionnaireConteneurs gestionnaire;
+  TConteneurParametre* conteneur = gestionnaire.GetOrCreate(&FDescription);
+  TypeFiche fiche{1, 2, u"x", new TObjetEssaiRecord()};
+  const int vivants = TObjetEssaiRecord::Vivants;
+  FDescription.CopierValeur(&fiche, conteneur->FAdresseValeur, false);
+  FDescription.SerialiserValeur(conteneur, FFormatter.get(), false);
+  FDescription.InitialiserConteneur(conteneur, true);
+  EXPECT_EQ(TObjetEssaiRecord::Vivants, vivants - 1);
+  auto& record = static_cast<TConteneurParametreRecord&>(*conteneur);
+  EXPECT_EQ(*static_cast<TObject**>(record.FConteneursChamps[3]->FAdresseValeur), nullptr);
+  // Without the flag the object stays its owner's.
+  TypeFiche autre{1, 2, u"x", new TObjetEssaiRecord()};
+  FDescription.CopierValeur(&autre, conteneur->FAdresseValeur, false);
+  FDescription.SerialiserValeur(conteneur, FFormatter.get(), false);
+  FDescription.InitialiserConteneur(conteneur, false);
+  EXPECT_EQ(TObjetEssaiRecord::Vivants, vivants);
+  delete autre.Objet;
+}
+
+TEST_F(SerialisateurParametreRecord, FormeCompleteRelueEtTrace) {
+  auto* record = dynamic_cast<TSerialisateurParametreRecord*>(FSerialisateur.get());
+  record->Serialiser(FFormatter.get(), TFSComplet::Classe());
+  EXPECT_EQ(Hex(FFlux).substr(0, 16), "3000000004000000");
+  FFlux.SetPosition(0);
+  IPtr<TSerialisateurParametreRecord> relu(new TSerialisateurParametreRecord());
+  relu->Deserialiser(FFormatter.get(), TFSComplet::Classe());
+  EXPECT_EQ(FFlux.GetPosition(), FFlux.GetSize());
+  EXPECT_EQ(relu->FTaille, 48);
+  TFormatterSections avant, apres;
+  record->TracerInfoInvocation(&avant, TFSTraceInfoInvocation::Classe());
+  relu->TracerInfoInvocation(&apres, TFSTraceInfoInvocation::Classe());
+  EXPECT_EQ(apres.FTexte, avant.FTexte);
+  EXPECT_EQ(avant.FTexte.substr(0, 60), u"Classe(TSerialisateurParametreRecord)Taille(48)InfoChamps(Pa");
+}
+
+TEST_F(SerialisateurParametreRecord, UnChampHorsDuRecordEstRefuseALaLecture) {
+  // A record of 4 bytes whose one field, a raw of 4 bytes, lies at 2.
+  TMemoryStream flux;
+  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+  formatter.WriteInteger(4);
+  formatter.WriteInteger(1);
+  formatter.WriteString(u"X");
+  formatter.WriteString(u"R.X");
+  formatter.WriteInteger(2);
+  formatter.WriteByte(0);
+  IPtr<ISerialisateurParametre> raw(new TSerialisateurParametreRaw(4));
+  formatter.WriteObject(static_cast<IInterface*>(raw.get()), TFSComplet::Classe());
+  flux.SetPosition(0);
+  IPtr<TSerialisateurParametreRecord> relu(new TSerialisateurParametreRecord());
+  try {
+    relu->Deserialiser(&formatter, TFSComplet::Classe());
+    FAIL();
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), u"Description de paramètre incorrecte dans le flux : R.X");
+  }
+  EXPECT_EQ(relu->FChamps->GetNombre(), 0);
+}
+
+TEST_F(SerialisateurParametreRecord, SousParametresParChemin) {
+  EXPECT_EQ(FDescription.GetSousParametre(u"nom")->FNomComplet, u"F.Nom");
+  EXPECT_EQ(FDescription.GetSousParametre(u"No"), nullptr);
+  TInfosParametresParNomComplet parNom;
+  FDescription.EnregistrerParNomComplet(&parNom);
+  EXPECT_EQ(parNom.Nombre(), 5);
+}
+
+}  // namespace
