@@ -75,7 +75,7 @@ Chaine NormaliserChemin(ChaineVue AChemin) {
     resultat += gardees[i];
   }
   if (separateurFinal && !gardees.empty()) resultat += u'/';
-  if (resultat.empty()) resultat = u".";
+  if (resultat.empty()) resultat.assign(1, u'.');
   return resultat;
 }
 
