@@ -13,14 +13,7 @@ TSessionHttp* gSessionAsynchrone = nullptr;
 bool gFinalisationEnregistree = false;
 
 // The program's file name without its folder and extension.
-Chaine AgentUtilisateur() {
-  Chaine nom = CheminExecutable();
-  const size_t barre = nom.find_last_of(u"/\\");
-  if (barre != Chaine::npos) nom.erase(0, barre + 1);
-  const size_t point = nom.rfind(u'.');
-  if (point != Chaine::npos && point > 0) nom.erase(point);
-  return nom;
-}
+Chaine AgentUtilisateur() { return NomExecutableSansExtension(); }
 
 }  // namespace
 

@@ -44,6 +44,10 @@ void TraiterMessages() {
   if (contexte.poll() == 0) contexte.run_one();
 }
 
+bool TraiterMessagePret() { return ContextePret().poll_one() > 0; }
+
+bool AttendreMessage(std::chrono::milliseconds ADelai) { return ContextePret().run_one_for(ADelai) > 0; }
+
 bool TraiterMessagesJusqua(const std::function<bool()>& ACondition, std::chrono::milliseconds ADelai) {
   const auto echeance = std::chrono::steady_clock::now() + ADelai;
   while (!ACondition()) {

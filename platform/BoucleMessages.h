@@ -28,6 +28,13 @@ void ReveillerThreadPrincipal();
 // none was, waits for the next one and runs it.
 void TraiterMessages();
 
+// Runs one handler that is ready, without waiting; answers whether one ran.
+bool TraiterMessagePret();
+
+// Waits at most ADelai for a handler to become ready and runs it; answers
+// whether one ran.
+bool AttendreMessage(std::chrono::milliseconds ADelai);
+
 // Runs the loop until ACondition holds or ADelai has passed; answers whether
 // ACondition holds. ACondition is checked before each wait, on the main thread.
 bool TraiterMessagesJusqua(const std::function<bool()>& ACondition, std::chrono::milliseconds ADelai);

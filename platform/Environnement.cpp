@@ -37,3 +37,12 @@ Chaine RepertoireTemporaireSysteme() {
   if (dossier.back() != u'/') dossier += u'/';
   return dossier;
 }
+
+Chaine NomExecutableSansExtension() {
+  Chaine nom = CheminExecutable();
+  const size_t separateur = nom.find_last_of(u"/\\");
+  if (separateur != Chaine::npos) nom.erase(0, separateur + 1);
+  const size_t point = nom.rfind(u'.');
+  if (point != Chaine::npos && point > 0) nom.erase(point);
+  return nom;
+}

@@ -8,5 +8,8 @@ bool LireVariableEnvironnement(ChaineVue ANom, Chaine& AValeur);
 // The full name of the running program (from /proc/self/exe); empty when the
 // system does not tell.
 Chaine CheminExecutable();
+// The running program's file name without its folder and its extension
+// ("ServeurPublicationWeb"): the base of the names of its own files.
+Chaine NomExecutableSansExtension();
 // $TMPDIR when set, else /tmp; with its final "/".
 Chaine RepertoireTemporaireSysteme();

@@ -21,12 +21,7 @@ const Chaine kRacine = u"ROOT";
 const Chaine kVersion = u"VERSION";
 
 Chaine NomFichierParDefaut() {
-  Chaine nom = CheminExecutable();
-  const size_t separateur = nom.find_last_of(u"/\\");
-  if (separateur != Chaine::npos) nom.erase(0, separateur + 1);
-  const size_t point = nom.rfind(u'.');
-  if (point != Chaine::npos) nom.erase(point);
-  return DisqueVolumeInformations::RepertoireApplication() + nom + u".xcfg";
+  return DisqueVolumeInformations::RepertoireApplication() + NomExecutableSansExtension() + u".xcfg";
 }
 
 Chaine DossierDe(const Chaine& AChemin) {

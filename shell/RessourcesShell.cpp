@@ -783,3 +783,13 @@ const TResourceString rsApplicationNonInitialisee{"shell.ApplicationNonInitialis
 const TResourceString rsInstanceUniqueUneFois{"shell.InstanceUniqueUneFois", u"Cette application ne peut être lancée qu'une seule fois sur ce poste."};
 const TResourceString rsInstanceUniqueNFois{"shell.InstanceUniqueNFois", u"Cette application ne peut être lancée que %d fois sur ce poste."};
 const TResourceString rsErreurBaseDeDonnees{"shell.ErreurBaseDeDonnees", u"Erreur Base de données"};
+const TResourceString rsMSXMLIntrouvable{"shell.MSXMLIntrouvable", u"Microsoft XML Core Services (MSXML) est introuvable ou trop ancien."};
+const TResourceString rsMSXMLMisesAJour{"shell.MSXMLMisesAJour", u"Veuillez effectuer les mises à jour Windows, y compris les mises à jour facultatives, ou téléchargez une version plus récente de MSXML depuis "};
+const TResourceString rsServiceNTInstalle{"shell.ServiceNTInstalle", u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service Windows."};
+const TResourceString rsServiceNTDesinstalle{"shell.ServiceNTDesinstalle", u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service Windows."};
+const TResourceString rsServiceNTRenouveler{"shell.ServiceNTRenouveler", u"Veuillez renouveler l'opération plus tard."};
+const TResourceString rsCategorieSauvegarde{"shell.CategorieSauvegarde", u"Sauvegarde"};
+const TResourceString rsCategorieArchivage{"shell.CategorieArchivage", u"Archivage"};
+const TResourceString rsCategorieBase{"shell.CategorieBase", u"Base de données"};
+const TResourceString rsCategorieAntiVirus{"shell.CategorieAntiVirus", u"Anti-virus"};
+const TResourceString rsCategorieSecurite{"shell.CategorieSecurite", u"Sécurité"};

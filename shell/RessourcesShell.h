@@ -759,3 +759,14 @@ extern const TResourceString rsApplicationNonInitialisee;
 extern const TResourceString rsInstanceUniqueUneFois;
 extern const TResourceString rsInstanceUniqueNFois;
 extern const TResourceString rsErreurBaseDeDonnees;
+extern const TResourceString rsMSXMLIntrouvable;
+extern const TResourceString rsMSXMLMisesAJour;
+extern const TResourceString rsServiceNTInstalle;
+extern const TResourceString rsServiceNTDesinstalle;
+extern const TResourceString rsServiceNTRenouveler;
+// Event journal categories declared by the application.
+extern const TResourceString rsCategorieSauvegarde;
+extern const TResourceString rsCategorieArchivage;
+extern const TResourceString rsCategorieBase;
+extern const TResourceString rsCategorieAntiVirus;
+extern const TResourceString rsCategorieSecurite;

@@ -1,0 +1,61 @@
+#!/bin/sh
+# The program stops cleanly on SIGTERM and SIGINT, and a second copy started
+# from the same folder ends at once while a copy from another folder runs.
+set -u
+pid_a= pid_c=
+programme="$1"
+essai=$(mktemp -d)
+trap 'kill $pid_a $pid_c 2>/dev/null; rm -rf "$essai"' EXIT
+mkdir "$essai/a" "$essai/c"
+export MK_DOSSIER_VERROUS="$essai/verrous"
+
+echec() { echo "ECHEC : $*" >&2; exit 1; }
+
+# Waits until the copy started in folder $1 holds its single-instance lock.
+attendre_verrou() {
+  for _ in $(seq 1 100); do
+    for f in "$MK_DOSSIER_VERROUS"/*.lock; do
+      [ -e "$f" ] || continue
+      if ! flock -n "$f" true; then
+        [ "$(ls "$MK_DOSSIER_VERROUS" | wc -l)" -ge "$1" ] && return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits at most 10 s for process $1 to end; its status in $statut.
+attendre_fin() {
+  for _ in $(seq 1 100); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      wait "$1"; statut=$?; return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+MK_DOSSIER_PROGRAMME="$essai/a" "$programme" 2>"$essai/a.err" &
+pid_a=$!
+attendre_verrou 1 || echec "la première copie ne prend pas son verrou"
+
+MK_DOSSIER_PROGRAMME="$essai/a" timeout 10 "$programme" 2>"$essai/b.err"
+[ $? -eq 124 ] && echec "la seconde copie du même dossier ne s'arrête pas"
+grep -q "Cette application ne peut être lancée qu'une seule fois sur ce poste." "$essai/b.err" ||
+  echec "la seconde copie ne dit pas pourquoi elle s'arrête"
+
+MK_DOSSIER_PROGRAMME="$essai/c" "$programme" 2>"$essai/c.err" &
+pid_c=$!
+attendre_verrou 2 || echec "une copie d'un autre dossier ne démarre pas"
+kill -0 "$pid_c" || echec "la copie de l'autre dossier s'est arrêtée"
+
+kill -INT "$pid_c"
+attendre_fin "$pid_c" || echec "SIGINT n'arrête pas le programme"
+[ "$statut" -eq 0 ] || echec "arrêt sur SIGINT avec le statut $statut"
+
+kill -TERM "$pid_a"
+attendre_fin "$pid_a" || echec "SIGTERM n'arrête pas le programme"
+[ "$statut" -eq 0 ] || echec "arrêt sur SIGTERM avec le statut $statut"
+[ -s "$essai/a.err" ] && echec "sortie d'erreur inattendue : $(cat "$essai/a.err")"
+exit 0

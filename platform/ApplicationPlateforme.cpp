@@ -1,0 +1,87 @@
+#include "platform/ApplicationPlateforme.h"
+
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <csignal>
+
+#include "platform/BoucleMessages.h"
+
+namespace ApplicationPlateforme {
+
+namespace {
+
+std::atomic<bool> gTerminated{false};
+bool gRunning = false;
+TGestionnaireIdle gOnIdle;
+// Not a unique_ptr: a watch left on at exit must not outlive the loop's
+// context in the static destructors.
+boost::asio::signal_set* gSignaux = nullptr;
+
+boost::asio::signal_set* gFinDeSession = nullptr;
+
+void AttendreFinDeSession() {
+  gFinDeSession->async_wait([](const boost::system::error_code& AErreur, int) {
+    if (!AErreur) AttendreFinDeSession();
+  });
+}
+
+void AttendreSignal() {
+  gSignaux->async_wait([](const boost::system::error_code& AErreur, int) {
+    if (AErreur) return;  // the watch was cancelled
+    Terminate();
+    AttendreSignal();
+  });
+}
+
+}  // namespace
+
+void Initialize() {
+  gTerminated.store(false);
+  if (gSignaux == nullptr) {
+    gSignaux = new boost::asio::signal_set(ContexteBouclePrincipale(), SIGTERM, SIGINT);
+    AttendreSignal();
+  }
+}
+
+void Finalize() {
+  if (gSignaux == nullptr) return;
+  boost::system::error_code erreur;
+  gSignaux->clear(erreur);
+  // The cancelled wait completes later with an error and touches nothing.
+  delete gSignaux;
+  gSignaux = nullptr;
+}
+
+void IgnorerFinDeSession(bool AIgnorer) {
+  if (AIgnorer && gFinDeSession == nullptr) {
+    gFinDeSession = new boost::asio::signal_set(ContexteBouclePrincipale(), SIGHUP);
+    AttendreFinDeSession();
+  } else if (!AIgnorer && gFinDeSession != nullptr) {
+    boost::system::error_code erreur;
+    gFinDeSession->clear(erreur);
+    delete gFinDeSession;
+    gFinDeSession = nullptr;
+  }
+}
+
+void Terminate() {
+  PosterSurThreadPrincipal([] { gTerminated.store(true); });
+}
+
+bool Terminated() { return gTerminated.load(); }
+
+void SetRunning(bool ARunning) { gRunning = ARunning; }
+bool Running() { return gRunning; }
+
+void SetOnIdle(TGestionnaireIdle AGestionnaire) { gOnIdle = std::move(AGestionnaire); }
+const TGestionnaireIdle& OnIdle() { return gOnIdle; }
+
+void HandleMessage() {
+  if (TraiterMessagePret()) return;
+  bool done = true;
+  if (gOnIdle) gOnIdle(done);
+  if (done) AttendreMessage(kIntervalleTic);
+}
+
+}  // namespace ApplicationPlateforme

@@ -1,0 +1,41 @@
+#pragma once
+// The program's platform application: the state the main thread's message
+// loop (BoucleMessages.h) shares with the application shell. A quit request
+// is posted to the loop, so that work queued before it still runs, and sets
+// the terminated flag when the loop reaches it; SIGTERM and SIGINT post one
+// while the signal watch is on. The idle handler runs when no message waits;
+// the loop blocks only when the handler reports it is done, and then for one
+// tick at most, which keeps idle passes coming as a windowed program's
+// messages would. Everything but Terminate runs on the main thread.
+#include <chrono>
+#include <functional>
+
+namespace ApplicationPlateforme {
+
+// ADone starts true; a handler with more work to do sets it false.
+using TGestionnaireIdle = std::function<void(bool& ADone)>;
+
+inline constexpr std::chrono::milliseconds kIntervalleTic{100};
+
+// Clears the terminated flag and starts watching SIGTERM and SIGINT.
+void Initialize();
+// Stops watching the signals (their default action comes back).
+void Finalize();
+// While on, the end of the user's session (SIGHUP) does not stop the program.
+void IgnorerFinDeSession(bool AIgnorer);
+// Posts a quit request. Any thread.
+void Terminate();
+bool Terminated();
+
+void SetRunning(bool ARunning);
+bool Running();
+
+// An empty handler removes the current one.
+void SetOnIdle(TGestionnaireIdle AGestionnaire);
+const TGestionnaireIdle& OnIdle();
+
+// Runs one message that is ready. When none is, runs the idle handler and,
+// when it is done, waits one tick at most for a message and runs it.
+void HandleMessage();
+
+}  // namespace ApplicationPlateforme

@@ -1,0 +1,62 @@
+#include "platform/ExecutionProgramme.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/ErreurSysteme.h"
+
+extern char** environ;
+
+bool ExecuterProgramme(const std::vector<Chaine>& AArguments, TResultatExecution& AResultat) {
+  AResultat = TResultatExecution{};
+  if (AArguments.empty()) {
+    SetLastError(EINVAL);
+    return false;
+  }
+  std::vector<std::string> textes;
+  textes.reserve(AArguments.size());
+  for (const Chaine& argument : AArguments) textes.push_back(VersUtf8(argument));
+  std::vector<char*> argv;
+  for (std::string& texte : textes) argv.push_back(texte.data());
+  argv.push_back(nullptr);
+
+  int tube[2];
+  if (pipe2(tube, O_CLOEXEC) != 0) {
+    SetLastError(errno);
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+  pid_t pid = 0;
+  const int erreur = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(tube[1]);
+  if (erreur != 0) {
+    close(tube[0]);
+    SetLastError(erreur);
+    return false;
+  }
+  char tampon[4096];
+  for (;;) {
+    const ssize_t lus = read(tube[0], tampon, sizeof tampon);
+    if (lus > 0) {
+      AResultat.Sortie.append(tampon, static_cast<size_t>(lus));
+    } else if (lus == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(tube[0]);
+  int etat = 0;
+  while (waitpid(pid, &etat, 0) < 0) {
+    if (errno != EINTR) {
+      SetLastError(errno);
+      return false;
+    }
+  }
+  AResultat.CodeSortie = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+  return true;
+}

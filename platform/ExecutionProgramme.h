@@ -1,0 +1,21 @@
+#pragma once
+// Running another program and waiting for it: the arguments are handed over
+// as they are (no shell), so that no argument is ever read as a command.
+// Used for the calls to the service manager (systemctl).
+#include <string>
+#include <vector>
+
+#include "platform/Texte.h"
+
+struct TResultatExecution {
+  // The exit code; -1 when the program could not be started or was killed.
+  int CodeSortie = -1;
+  // What the program wrote on its standard output (UTF-8 bytes).
+  std::string Sortie;
+};
+
+// Runs AArguments[0] (searched in PATH when it holds no "/") with the other
+// arguments and waits for it to end. False, with the system's reason in
+// GetLastError(), when it could not be started; the standard error is left to
+// the caller's own.
+bool ExecuterProgramme(const std::vector<Chaine>& AArguments, TResultatExecution& AResultat);

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/ApplicationPlateforme.h"
+#include "platform/BoucleMessages.h"
+
+namespace AP = ApplicationPlateforme;
+
+namespace {
+
+class ApplicationPlateformeEssai : public ::testing::Test {
+ protected:
+  void SetUp() override { AP::Initialize(); }
+  void TearDown() override {
+    AP::SetOnIdle(nullptr);
+    AP::Finalize();
+  }
+  // Bounded, so that a broken loop fails instead of hanging.
+  static bool TournerJusquATerminaison(int AMaxPassages = 200) {
+    for (int i = 0; i < AMaxPassages && !AP::Terminated(); ++i) AP::HandleMessage();
+    return AP::Terminated();
+  }
+};
+
+TEST_F(ApplicationPlateformeEssai, TerminateEstUneDemandePostee) {
+  int ordre = 0, travail = 0, quitte = 0;
+  PosterSurThreadPrincipal([&] { travail = ++ordre; });
+  AP::Terminate();
+  EXPECT_FALSE(AP::Terminated());
+  PosterSurThreadPrincipal([&] { quitte = ++ordre; });
+  EXPECT_TRUE(TournerJusquATerminaison());
+  EXPECT_EQ(travail, 1);
+  while (TraiterMessagePret()) {
+  }
+  EXPECT_EQ(quitte, 2);
+}
+
+TEST_F(ApplicationPlateformeEssai, TerminateDepuisUnAutreThread) {
+  std::thread autre([] { AP::Terminate(); });
+  autre.join();
+  EXPECT_TRUE(TournerJusquATerminaison());
+}
+
+TEST_F(ApplicationPlateformeEssai, IdleSeulementSansMessage) {
+  int passagesIdle = 0, travail = 0;
+  AP::SetOnIdle([&](bool& ADone) {
+    ++passagesIdle;
+    ADone = passagesIdle < 3 ? false : true;
+    if (passagesIdle == 3) AP::Terminate();
+  });
+  PosterSurThreadPrincipal([&] { ++travail; });
+  AP::HandleMessage();
+  EXPECT_EQ(travail, 1);
+  EXPECT_EQ(passagesIdle, 0);
+  EXPECT_TRUE(TournerJusquATerminaison());
+  EXPECT_EQ(passagesIdle, 3);
+}
+
+TEST_F(ApplicationPlateformeEssai, SignauxArretentLaBoucle) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    AP::Initialize();
+    ASSERT_FALSE(AP::Terminated());
+    std::raise(signal);
+    EXPECT_TRUE(TournerJusquATerminaison()) << signal;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApplicationPlateformeEssai, FinDeSessionIgnoree) {
+  AP::IgnorerFinDeSession(true);
+  std::raise(SIGHUP);
+  bool passe = false;
+  PosterSurThreadPrincipal([&] { passe = true; });
+  for (int i = 0; i < 5; ++i) AP::HandleMessage();
+  EXPECT_TRUE(passe);
+  EXPECT_FALSE(AP::Terminated());
+  AP::IgnorerFinDeSession(false);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "shell/ApplicationCommuneMorvane.h"
+
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/Hachage.h"
+#include "platform/Chaines.h"
+#include "platform/Conversions.h"
+#include "platform/DocumentXml.h"
+#include "platform/ErreursClasses.h"
+#include "platform/Format.h"
+#include "platform/VerrouNomme.h"
+#include "shell/RessourcesShell.h"
+
+MK_DEFINIR_CLASSE(TModeCommitApplication, TObjetInterfacable, nullptr);
+MK_DEFINIR_CLASSE(TApplicationCommuneMorvane, TApplicationDBMorvane, nullptr);
+
+namespace {
+TActionsLigneDeCommande gActionsLigneDeCommande = nullptr;
+// Where a newer XML library can be had.
+constexpr char16_t kAdresseBibliothequeXml[] = u"https://gitlab.gnome.org/GNOME/libxml2";
+}  // namespace
+
+bool TModeCommitApplication::GetModeCommit() { return false; }
+
+bool TModeCommitApplication::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TModeCommitApplication, IModeCommit>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+TApplicationCommuneMorvane::TApplicationCommuneMorvane() = default;
+TApplicationCommuneMorvane::~TApplicationCommuneMorvane() = default;
+
+void TApplicationCommuneMorvane::DefinirActionsLigneDeCommande(TActionsLigneDeCommande AActions) {
+  gActionsLigneDeCommande = AActions;
+}
+
+bool TApplicationCommuneMorvane::TraiterLigneDeCommande() {
+  if (TApplicationDBMorvane::TraiterLigneDeCommande()) return true;
+  return gActionsLigneDeCommande != nullptr && gActionsLigneDeCommande(*this);
+}
+
+void TApplicationCommuneMorvane::Initialiser() {
+  TApplicationDBMorvane::Initialiser();
+  VerifierMSXML();
+}
+
+void TApplicationCommuneMorvane::VerifierMSXML() {
+  bool valide = false;
+  try {
+    const TDocumentXml document = TDocumentXml::Creer();
+    document.DefinirDeclaration(u"1.0", u"UTF-8");
+    const TNoeudXml racine = document.CreerElement(u"racine");
+    document.SetElementDocument(racine);
+    racine.AjouterEnfant(document.CreerElement(u"noeud"));
+    valide = !document.EnUtf8().empty();
+  } catch (const std::exception&) {
+    // Whatever went wrong, the answer is the library message below.
+  }
+  if (!valide)
+    throw Exception(LoadResString(rsMSXMLIntrouvable) + u"\n" + LoadResString(rsMSXMLMisesAJour) +
+                    kAdresseBibliothequeXml + u".");
+}
+
+void TApplicationCommuneMorvane::Demarrer() {
+  TApplicationDBMorvane::Demarrer();
+  if (!TSingletonDictionnaireExtensions::GetExtension(IModeCommit::IID))
+    TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID,
+                                                       IPtr<IInterface>(new TModeCommitApplication()));
+}
+
+void TApplicationCommuneMorvane::Arreter() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+  TApplicationDBMorvane::Arreter();
+}
+
+void TApplicationCommuneMorvane::SurErreurVerification(IErreur* AErreur) {
+  AfficherMessage(LoadResString(rsErreurBaseDeDonnees), AErreur != nullptr ? AErreur->GetMessage() : Chaine());
+}
+
+void TApplicationCommuneMorvane::DebutTraitementRequete(IPtr<IInterface>& AInterface) { AInterface.reset(); }
+
+void TApplicationCommuneMorvane::FinTraitementRequete(IPtr<IInterface>& AInterface) { AInterface.reset(); }
+
+bool TApplicationCommuneMorvane::EstOccupe(int32_t) { return false; }
+
+void TApplicationCommuneMorvane::SignalerTraitementBases(bool) {}
+
+void TApplicationCommuneMorvane::VerifierInstanceUnique(bool AAfficherMessage, const Chaine& ANom,
+                                                        int32_t ANombre, const Chaine&) {
+  const Chaine nomParDefaut = u"Global\\" + FNomApplication;
+  for (int32_t k = 1; k <= ANombre; ++k) {
+    Chaine nom = ANom;
+    if (k > 1) nom = (ANom.empty() ? nomParDefaut : ANom) + IntToStr(k);
+    // Every lock name lives in the machine-wide space, as "Global\" names do.
+    const Chaine nomVerrou = u"Global\\" + (nom.empty() ? FNomApplication : nom);
+    auto verrou = std::make_unique<TVerrouNomme>();
+    if (verrou->Prendre(nomVerrou) == TVerrouNomme::vnPris) {
+      FVerrousInstance.push_back(std::move(verrou));
+      return;
+    }
+  }
+  if (!AAfficherMessage) throw Exception(Chaine());
+  if (ANombre == 1) throw Exception(LoadResString(rsInstanceUniqueUneFois));
+  throw Exception(Format(LoadResString(rsInstanceUniqueNFois), {ANombre}));
+}
+
+TApplicationCommuneMorvane& ApplicationCommuneMorvane::ApplicationCommune() {
+  return *TranstyperObjet<TApplicationCommuneMorvane>(&ApplicationMorvane::Application());
+}
+
+Chaine ApplicationCommuneMorvane::NomInstanceUnique(const Chaine& ADossierProgramme) {
+  return Hachage::MD5EnHexa(Hachage::MD5Chaine(AnsiLowerCase(ADossierProgramme)));
+}

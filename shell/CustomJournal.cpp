@@ -1,0 +1,189 @@
+#include "shell/CustomJournal.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/CacheFormateurFichierTexte.h"
+#include "foundation/CheminFichier.h"
+#include "foundation/ClasseFinalisable.h"
+#include "foundation/Fichier.h"
+#include "foundation/Formatter.h"
+#include "foundation/Repertoire.h"
+#include "foundation/TypeEnsemble.h"
+#include "platform/Chaines.h"
+#include "platform/CheminsSysteme.h"
+#include "platform/FichiersPrives.h"
+#include "platform/ListeChaines.h"
+#include "shell/SuppressionFichierJournal.h"
+
+namespace {
+
+// Every journal in creation order; the journals are not owned by the list.
+std::vector<TCustomJournal*>* gJournaux = nullptr;
+
+// Frees the journals still registered when the program ends; each one
+// leaves the list as it goes.
+class TRegistreJournaux : public TClasseFinalisable {
+ public:
+  static std::vector<TCustomJournal*>& Liste() {
+    if (!gJournaux) {
+      gJournaux = new std::vector<TCustomJournal*>();
+      EnregistrerFinalisation<TRegistreJournaux>();
+    }
+    return *gJournaux;
+  }
+  static void Finaliser() {
+    while (gJournaux && !gJournaux->empty()) delete gJournaux->back();
+    delete gJournaux;
+    gJournaux = nullptr;
+  }
+};
+
+// The position of the extension's dot in the file-name part, or npos.
+size_t PositionExtension(const Chaine& AChemin) {
+  for (size_t i = AChemin.size(); i > 0; --i) {
+    const Char c = AChemin[i - 1];
+    if (c == u'.') return i - 1;
+    if (EstSeparateur(c)) break;
+  }
+  return Chaine::npos;
+}
+
+Chaine DossierDe(const Chaine& AChemin) {
+  for (size_t i = AChemin.size(); i > 0; --i) {
+    if (EstSeparateur(AChemin[i - 1])) return AChemin.substr(0, i);
+  }
+  return Chaine();
+}
+
+}  // namespace
+
+MK_DEFINIR_CLASSE(TCustomJournal, TObjetInterfacable, nullptr)
+
+TCustomJournal::TCustomJournal(const Chaine& ANom, const Chaine& ACheminModele, bool AActif, int32_t ATailleMaxMo,
+                               bool AAdministrable)
+    : TObjetInterfacable(false),
+      FNom(ANom),
+      FCheminModele(ACheminModele),
+      FActif(AActif),
+      FTailleMaxMo(ATailleMaxMo),
+      FAdministrable(AAdministrable) {
+  TRegistreJournaux::Liste().push_back(this);
+}
+
+TCustomJournal::~TCustomJournal() {
+  FCacheFormateur.reset();
+  if (gJournaux) {
+    auto position = std::find(gJournaux->begin(), gJournaux->end(), this);
+    if (position != gJournaux->end()) gJournaux->erase(position);
+  }
+}
+
+bool TCustomJournal::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TCustomJournal, IAdministrationJournal, IActivationJournal>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+Chaine TCustomJournal::GetEntete() { return Chaine(); }
+
+void TCustomJournal::SetActif(bool AActif) { FActif = AActif; }
+
+Chaine TCustomJournal::GetNomFichierCourant() { return FCheminModele; }
+
+Chaine TCustomJournal::GetRepertoire() const {
+  const size_t point = PositionExtension(FCheminModele);
+  return point == Chaine::npos ? FCheminModele : FCheminModele.substr(0, point);
+}
+
+Chaine TCustomJournal::GetExtension() const {
+  const size_t point = PositionExtension(FCheminModele);
+  return point == Chaine::npos ? Chaine() : FCheminModele.substr(point);
+}
+
+Chaine TCustomJournal::GetNomFichier(const Chaine& ASuffixe) {
+  return TPath::Make(GetRepertoire(), ASuffixe + GetExtension());
+}
+
+TDynArray<Chaine> TCustomJournal::GetFichiers() {
+  TypeEnsembleString noms;
+  const std::unique_ptr<TStringList> fichiers = TDirectory::GetFiles(GetRepertoire(), u"*" + GetExtension(), true);
+  for (int32_t i = 0; i < fichiers->Count(); ++i) noms.Ajouter(fichiers->Strings(i));
+  return noms.VersTableau();
+}
+
+bool TCustomJournal::LimiterTaille() {
+  if (FTailleMaxMo == 0) return false;
+  const int64_t plafond = static_cast<int64_t>(FTailleMaxMo) << 20;
+  bool resultat = false;
+  // Pruning is part of a write, and journal writes never raise: what was
+  // deleted before a failure stays deleted, and the write goes on.
+  try {
+    const TDynArray<Chaine> fichiers = GetFichiers();
+    const Chaine repertoire = GetRepertoire();
+    int64_t total = 0;
+    for (int32_t i = 0; i < fichiers.Length(); ++i) total += TFile::GetSize(TPath::Make(repertoire, fichiers[i]));
+    for (int32_t i = 0; i < fichiers.Length() && total > plafond; ++i) {
+      const Chaine nom = TPath::Make(repertoire, fichiers[i]);
+      const int64_t taille = TFile::GetSize(nom);
+      if (SupprimerFichierJournal(nom)) {
+        total -= taille;
+        resultat = true;
+      }
+    }
+  } catch (...) {
+  }
+  return resultat;
+}
+
+IPtr<IFormatter> TCustomJournal::GetFormateur() {
+  if (!FCacheFormateur) FCacheFormateur = std::make_unique<TCacheFormateurFichierTexte>(GetEntete());
+  const Chaine nom = GetNomFichierCourant();
+  CreerRepertoiresPrives(DossierDe(nom));
+  if (!TFile::Exists(nom)) {
+    LimiterTaille();
+    // Created here, private, before the cache opens it: the cache would
+    // create it readable by every account.
+    CreerFichierPrive(nom);
+  }
+  FNomFichierOuvert.clear();
+  IPtr<IFormatter> formateur = FCacheFormateur->GetFormateur(nom);
+  FNomFichierOuvert = nom;
+  return formateur;
+}
+
+void TCustomJournal::EcrireLigne(const Chaine& ATexte) { GetFormateur()->WriteString(ATexte); }
+
+void TCustomJournal::EcrireSiActif(const Chaine& ATexte) {
+  if (!FActif) return;
+  // Journals never raise to their callers: a failing record is lost.
+  try {
+    Ecrire(ATexte);
+  } catch (...) {
+  }
+}
+
+void TCustomJournal::EffacerFichier(const Chaine& ASuffixe) {
+  // Deleting a file is an administration request that must not fail the
+  // page that asked for it; a file that cannot go stays.
+  try {
+    const Chaine nom = GetNomFichier(ASuffixe);
+    if (FCacheFormateur && AnsiSameText(FNomFichierOuvert, nom)) {
+      FCacheFormateur.reset();
+      FNomFichierOuvert.clear();
+    }
+    SupprimerFichierJournal(nom);
+  } catch (...) {
+  }
+}
+
+TCustomJournal* TCustomJournal::GetJournalParNom(const Chaine& ANom) {
+  if (!gJournaux) return nullptr;
+  for (TCustomJournal* journal : *gJournaux) {
+    if (journal->FNom == ANom) return journal;
+  }
+  return nullptr;
+}
+
+void TCustomJournal::EcrireDansJournal(const Chaine& ANom, const Chaine& ATexte) {
+  if (TCustomJournal* journal = GetJournalParNom(ANom)) journal->EcrireSiActif(ATexte);
+}

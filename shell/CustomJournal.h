@@ -1,0 +1,89 @@
+#pragma once
+// TCustomJournal: a named, switchable journal kept as a series of files in a
+// folder of its own (the path pattern without its extension), written line
+// by line through a cached text formatter, its folder pruned to a ceiling
+// before each new file. Every journal registers itself in one program-wide
+// list, through which any code writes to a journal by name
+// (EcrireDansJournal); journals still registered when the program ends are
+// freed then.
+//
+// A journal write never raises: a folder or file that cannot be made, a full
+// disk, a failing concrete journal are all swallowed (a journal cannot report
+// its own failures anywhere). Files are readable by the program's own user
+// only (0600, new folders 0700).
+// Main thread only: nothing is locked.
+#include <cstdint>
+#include <memory>
+
+#include "foundation/ObjetInterfacable.h"
+#include "shell/I_Journal.h"
+
+class TCacheFormateurFichierTexte;
+class IFormatter;
+
+class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal {
+  MK_CLASSE(TCustomJournal);
+
+ public:
+  // ACheminModele: a path whose file-name part is empty and whose extension
+  // is that of the journal's files ("<program folder>Journaux/Saisies/.log").
+  // ATailleMaxMo: ceiling of the folder in MiB, 0 for none.
+  TCustomJournal(const Chaine& ANom, const Chaine& ACheminModele, bool AActif, int32_t ATailleMaxMo,
+                 bool AAdministrable);
+  // Closes the file and leaves the registry.
+  ~TCustomJournal() override;
+
+  // Text at the very start of every new file.
+  virtual Chaine GetEntete();
+  // Prunes the folder to the ceiling, oldest names first; true when at least
+  // one file was deleted.
+  virtual bool LimiterTaille();
+  // Writes one record.
+  virtual void Ecrire(const Chaine& ATexte) = 0;
+  void SetActif(bool AActif) override;
+  Chaine GetTypeMime() override = 0;
+  // The file that writes go to now; the path pattern itself here.
+  Chaine GetNomFichierCourant() override;
+  // Deletes one file, closing it first when it is the open one.
+  void EffacerFichier(const Chaine& ASuffixe) override;
+
+  bool GetActif() override { return FActif; }
+  Chaine GetNom() override { return FNom; }
+  TDynArray<Chaine> GetFichiers() override;
+  // The folder joined with ASuffixe and the extension.
+  Chaine GetNomFichier(const Chaine& ASuffixe) override;
+  void SetTailleMax(int32_t AMo) override { FTailleMaxMo = AMo; }
+  bool GetAdministrable() override { return FAdministrable; }
+
+  // The path pattern without its extension, and the extension with its dot.
+  Chaine GetRepertoire() const;
+  Chaine GetExtension() const;
+  int32_t TailleMaxMo() const { return FTailleMaxMo; }
+
+  // The formatter of the current file: made on first use, the folder created,
+  // the folder pruned before a new file is begun. Raises when the file
+  // cannot be made; the writers below swallow that.
+  IPtr<IFormatter> GetFormateur();
+  // ATexte as one line of the current file.
+  void EcrireLigne(const Chaine& ATexte);
+  // Ecrire when the journal is on; never raises.
+  void EcrireSiActif(const Chaine& ATexte);
+
+  // The earliest registered journal named exactly ANom, or nil.
+  static TCustomJournal* GetJournalParNom(const Chaine& ANom);
+  // Writes to the journal named ANom when there is one and it is on.
+  static void EcrireDansJournal(const Chaine& ANom, const Chaine& ATexte);
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  std::unique_ptr<TCacheFormateurFichierTexte> FCacheFormateur;
+  Chaine FNom;
+  Chaine FCheminModele;
+  bool FActif = false;
+  int32_t FTailleMaxMo = 0;
+  bool FAdministrable = false;
+  // The file the cache has open (the cache does not tell).
+  Chaine FNomFichierOuvert;
+};

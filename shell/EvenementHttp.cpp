@@ -1,0 +1,3 @@
+#include "shell/EvenementHttp.h"
+
+MK_DEFINIR_CLASSE(TEvenementHttp, TObject, nullptr)

@@ -1,0 +1,5 @@
+#include "shell/I_JournalEvenements.h"
+
+#include "foundation/DictionnaireExtensions.h"
+
+IPtr<IJournauxEvenements> GetJournauxEvenements() { return GetExtensionTypee<IJournauxEvenements>(); }

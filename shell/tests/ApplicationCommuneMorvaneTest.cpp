@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/DictionnaireExtensions.h"
+#include "platform/Environnement.h"
+#include "platform/ErreursClasses.h"
+#include "platform/Exceptions.h"
+#include "platform/Guid.h"
+#include "shell/ApplicationCommuneMorvane.h"
+#include "shell/EvenementsProgramme.h"
+
+namespace {
+
+class ApplicationCommuneEssai : public ::testing::Test {
+ protected:
+  // Each test keeps its lock files in a folder of its own.
+  void SetUp() override {
+    FDossierVerrous = VersUtf8(RepertoireTemporaireSysteme() + u"essai-verrous-" + GUIDToString(NouveauGUID()));
+    ::setenv("MK_DOSSIER_VERROUS", FDossierVerrous.c_str(), 1);
+  }
+  void TearDown() override {
+    TApplicationCommuneMorvane::DefinirActionsLigneDeCommande(nullptr);
+    ExecuterFinalisations();
+    ::unsetenv("MK_DOSSIER_VERROUS");
+    std::filesystem::remove_all(FDossierVerrous);
+  }
+  std::string FDossierVerrous;
+  static Chaine NomUnique() { return u"essai-" + GUIDToString(NouveauGUID()); }
+  static Chaine Message(TApplicationCommuneMorvane& AApplication, bool AAfficher, const Chaine& ANom,
+                        int32_t ANombre) {
+    try {
+      AApplication.VerifierInstanceUnique(AAfficher, ANom, ANombre, u"");
+    } catch (const Exception& E) {
+      return u"refus:" + E.Message();
+    }
+    return u"ok";
+  }
+};
+
+TEST_F(ApplicationCommuneEssai, SecondeInstanceRefusee) {
+  const Chaine nom = NomUnique();
+  TApplicationCommuneMorvane premiere, seconde;
+  EXPECT_EQ(Message(premiere, true, nom, 1), u"ok");
+  EXPECT_EQ(Message(seconde, true, nom, 1),
+            u"refus:Cette application ne peut être lancée qu'une seule fois sur ce poste.");
+  EXPECT_EQ(Message(seconde, false, nom, 1), u"refus:");
+  // Another folder's name is free.
+  EXPECT_EQ(Message(seconde, true, NomUnique(), 1), u"ok");
+}
+
+TEST_F(ApplicationCommuneEssai, PlusieursInstancesPermises) {
+  const Chaine nom = NomUnique();
+  TApplicationCommuneMorvane a, b, c;
+  EXPECT_EQ(Message(a, true, nom, 2), u"ok");
+  EXPECT_EQ(Message(b, true, nom, 2), u"ok");
+  EXPECT_EQ(Message(c, true, nom, 2), u"refus:Cette application ne peut être lancée que 2 fois sur ce poste.");
+}
+
+TEST_F(ApplicationCommuneEssai, VerrouRelacheAvecLApplication) {
+  const Chaine nom = NomUnique();
+  {
+    TApplicationCommuneMorvane premiere;
+    ASSERT_EQ(Message(premiere, true, nom, 1), u"ok");
+  }
+  TApplicationCommuneMorvane seconde;
+  EXPECT_EQ(Message(seconde, true, nom, 1), u"ok");
+}
+
+TEST_F(ApplicationCommuneEssai, NomInstanceUniqueIgnoreLaCasse) {
+  using ApplicationCommuneMorvane::NomInstanceUnique;
+  const Chaine nom = NomInstanceUnique(u"/opt/Serveur/");
+  EXPECT_EQ(nom, NomInstanceUnique(u"/OPT/serveur/"));
+  EXPECT_NE(nom, NomInstanceUnique(u"/opt/serveur2/"));
+  // MD5 of "/opt/serveur/", upper-case hexadecimal.
+  EXPECT_EQ(nom, u"7B6CCF4EF87C81C350E33BAD0C51EC80");
+}
+
+TEST_F(ApplicationCommuneEssai, ModeCommitEnregistreAuDemarrageEtRetireALArret) {
+  TApplicationCommuneMorvane application;
+  application.Initialiser();
+  application.Demarrer();
+  const IPtr<IModeCommit> mode = GetExtensionTypee<IModeCommit>();
+  ASSERT_TRUE(mode);
+  EXPECT_FALSE(mode->GetModeCommit());
+  application.Arreter();
+  EXPECT_FALSE(GetExtensionTypee<IModeCommit>());
+}
+
+bool gActionsVues = false;
+bool ActionsEssai(TApplicationCommuneMorvane&) {
+  gActionsVues = true;
+  return true;
+}
+
+TEST_F(ApplicationCommuneEssai, ActionsDeLigneDeCommandeParLeCrochet) {
+  TApplicationCommuneMorvane application;
+  EXPECT_FALSE(application.TraiterLigneDeCommande());
+  TApplicationCommuneMorvane::DefinirActionsLigneDeCommande(&ActionsEssai);
+  gActionsVues = false;
+  EXPECT_TRUE(application.TraiterLigneDeCommande());
+  EXPECT_TRUE(gActionsVues);
+}
+
+TEST_F(ApplicationCommuneEssai, ApplicationCommuneVerifieLaClasse) {
+  auto* application = new TApplicationMorvane();
+  TInstanceApplicationMorvane::Enregistrer(application);
+  EXPECT_THROW(ApplicationCommuneMorvane::ApplicationCommune(), EInvalidCast);
+}
+
+TEST_F(ApplicationCommuneEssai, ErreurDeVerificationAffichee) {
+  TApplicationCommuneMorvane application;
+  testing::internal::CaptureStdout();
+  GestionnaireEvenementsProgramme().Event<TErreurVerificationEvent>().Invoke()(nullptr);
+  const std::string sortie = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(sortie, "Erreur Base de données : \n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApplicationCommuneEssai, BibliothequeXmlPresente) {
+  TApplicationCommuneMorvane application;
+  EXPECT_NO_THROW(application.VerifierMSXML());
+}
+
+}  // namespace

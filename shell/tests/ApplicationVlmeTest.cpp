@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/ObjetInterfacable.h"
+#include "shell/ApplicationVlme.h"
+
+namespace {
+
+// Records what the application asks of its journals.
+class TJournauxEssai : public TObjetInterfacable, public IJournauxEvenements {
+ public:
+  TJournauxEssai() : TObjetInterfacable(true) {}
+  std::vector<std::string> FAppels;
+
+  void Initialiser() override { FAppels.push_back("Initialiser"); }
+  void AjouterEvenement(const Chaine&, const Chaine&, const Chaine&, const Chaine&, uint32_t) override {}
+  void AjouterCategorie(const Chaine& AIdent, const Chaine& ANom, const Chaine& ADescription, bool AObligatoire,
+                        uint32_t AMax, uint32_t ANiveau) override {
+    FAppels.push_back(VersUtf8(AIdent) + "/" + VersUtf8(ANom) + "/" + VersUtf8(ADescription) + "/" +
+                      (AObligatoire ? "1" : "0") + std::to_string(AMax) + std::to_string(ANiveau));
+  }
+  void SetNiveauActivation(const Chaine&, uint32_t) override {}
+  void SetActif(int32_t, bool) override {}
+  IPtr<IJournalEvenements> GetJournal(int32_t) override { return nullptr; }
+  Chaine GetNomFichier(int32_t) override { return Chaine(); }
+  int64_t GetTaille(int32_t) override { return 0; }
+  void Afficher(int32_t) override {}
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TJournauxEssai, IJournauxEvenements>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TApplicationVlmeEssai : public TApplicationVlme {
+ public:
+  TJournauxEssai* FJournaux = nullptr;
+
+ protected:
+  IPtr<IJournauxEvenements> CreerJournaux() override {
+    FJournaux = new TJournauxEssai();
+    return IPtr<IJournauxEvenements>(FJournaux);
+  }
+};
+
+TEST(ApplicationVlme, JournauxEnregistresEtCategoriesDeclarees) {
+  {
+    TApplicationVlmeEssai application;
+    application.Initialiser();
+    ASSERT_NE(application.FJournaux, nullptr);
+    const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
+    EXPECT_EQ(journaux.get(), static_cast<IJournauxEvenements*>(application.FJournaux));
+    application.Demarrer();
+    EXPECT_EQ(application.FJournaux->FAppels,
+              (std::vector<std::string>{"Initialiser", "Sauvegarde/Sauvegarde//111", "Archivage/Archivage//111",
+                                        "Base/Base de données//111", "Analyse/Analyse//111",
+                                        "AntiVirus/Anti-virus//111", "Sécurité/Sécurité//111"}));
+    application.Arreter();
+    EXPECT_FALSE(GetJournauxEvenements());
+  }
+  ExecuterFinalisations();
+}
+
+}  // namespace
