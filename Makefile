@@ -2,6 +2,10 @@
 # make run  : installs what is missing, builds optimised, starts the server.
 JOBS ?= $(shell nproc)
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
+# Paths inside the checkout are hashed relative to it, so a fresh clone in
+# another folder reuses the cache.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 .PHONY: test run deps build-test build-release clean
 

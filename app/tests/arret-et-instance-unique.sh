@@ -1,6 +1,7 @@
 #!/bin/sh
-# The program stops cleanly on SIGTERM and SIGINT, and a second copy started
-# from the same folder ends at once while a copy from another folder runs.
+# The program stops cleanly on SIGTERM and SIGINT, writes its parameter file
+# when it has none, and a second copy started from the same folder ends at
+# once while a copy from another folder runs.
 set -u
 pid_a= pid_c=
 programme="$1"
@@ -39,6 +40,10 @@ attendre_fin() {
 MK_DOSSIER_PROGRAMME="$essai/a" "$programme" 2>"$essai/a.err" &
 pid_a=$!
 attendre_verrou 1 || echec "la première copie ne prend pas son verrou"
+# A program started without a parameter file writes it, root "ROOT".
+parametres="$essai/a/$(basename "$programme").xcfg"
+for _ in $(seq 1 50); do grep -q "<ROOT VERSION=" "$parametres" 2>/dev/null && break; sleep 0.1; done
+grep -q "<ROOT VERSION=" "$parametres" || echec "le fichier de paramètres n'est pas créé au démarrage"
 
 MK_DOSSIER_PROGRAMME="$essai/a" timeout 10 "$programme" 2>"$essai/b.err"
 [ $? -eq 124 ] && echec "la seconde copie du même dossier ne s'arrête pas"
