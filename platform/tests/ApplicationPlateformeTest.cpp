@@ -12,7 +12,13 @@ namespace {
 
 class ApplicationPlateformeEssai : public ::testing::Test {
  protected:
-  void SetUp() override { AP::Initialize(); }
+  // Work that earlier tests left queued on the shared loop is run first, so
+  // that each test counts only its own messages.
+  void SetUp() override {
+    while (TraiterMessagePret()) {
+    }
+    AP::Initialize();
+  }
   void TearDown() override {
     AP::SetOnIdle(nullptr);
     AP::Finalize();
