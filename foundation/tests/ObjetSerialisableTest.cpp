@@ -82,6 +82,24 @@ TEST_F(ObjetSerialisable, BaseNEcritRien) {
   EXPECT_EQ(FFlux.GetPosition(), FFlux.GetSize());
 }
 
+// Read through an interface reference, an instance that its class creates
+// owned belongs to that reference alone: it goes with it (LeakSanitizer
+// reports the instance otherwise).
+TEST_F(ObjetSerialisable, LuParInterfaceLibereAvecSaReference) {
+  TObjetSerialisableEssai::GetMetaInfoClasse();
+  const IPtr<IFSComplet> objet(new TObjetSerialisableEssai(true));
+  static_cast<TObjetSerialisableEssai*>(objet.get())->FValeur = 42;
+  FFormatter.WriteObject(static_cast<IInterface*>(objet.get()), TFSComplet::Classe());
+  FFlux.SetPosition(0);
+  IPtr<IInterface> lu;
+  FFormatter.ReadObject(TFSComplet::Classe(), lu);
+  ASSERT_TRUE(lu);
+  auto* essai = dynamic_cast<TObjetSerialisableEssai*>(lu.get());
+  ASSERT_NE(essai, nullptr);
+  EXPECT_EQ(essai->FValeur, 42);
+  EXPECT_TRUE(essai->LiberationAuto());
+}
+
 TEST_F(ObjetSerialisable, FauxEcritDevantLesChamps) {
   TObjetSerialisableEssai::GetMetaInfoClasse();
   const IPtr<IFSComplet> objet(new TObjetSerialisableEssai(true));
