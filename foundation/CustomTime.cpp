@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/ChiffresTexte.h"
 #include "foundation/RessourcesFondation.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
@@ -26,29 +27,7 @@ const TUnitesTemps& Unites() {
   return unites;
 }
 
-uint64_t Magnitude(int64_t AValeur) {
-  return AValeur < 0 ? uint64_t(0) - uint64_t(AValeur) : uint64_t(AValeur);
-}
-
 Chaine EnTexte(uint64_t AValeur) { return UIntToStr(AValeur); }
-
-// At least two digits: 5 gives 05.
-Chaine DeuxChiffres(uint64_t AValeur) {
-  Chaine texte = EnTexte(AValeur);
-  if (texte.size() < 2) texte.insert(0, 1, u'0');
-  return texte;
-}
-
-// Groups of three digits from the right, ASeparateur between the groups.
-Chaine GrouperMilliers(const Chaine& AChiffres, ChaineVue ASeparateur) {
-  Chaine texte;
-  const size_t longueur = AChiffres.size();
-  for (size_t i = 0; i < longueur; ++i) {
-    if (i > 0 && (longueur - i) % 3 == 0) texte.append(ASeparateur);
-    texte.push_back(AChiffres[i]);
-  }
-  return texte;
-}
 
 int32_t VersEntier32(int64_t AValeur, ChaineVue ATexte) {
   if (AValeur > std::numeric_limits<int32_t>::max() || AValeur < std::numeric_limits<int32_t>::min())

@@ -74,22 +74,10 @@ Chaine TCustomParametre::TracerContenu(bool, TCustomTraceur*) { return Chaine();
 
 Chaine TCustomParametre::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
   if (!GetTraceActive()) return Chaine();
-  TCustomTraceur* traceur = ATraceur != nullptr ? ATraceur : TraceurParDefaut();
-  Chaine resultat = traceur->TracerDebutParagraphe(u"classe", ClassName());
-  {
-    // The level is restored even when a trace raises.
-    struct Niveau {
-      TCustomTraceur* FTraceur;
-      explicit Niveau(TCustomTraceur* ATraceur) : FTraceur(ATraceur) {
-        FTraceur->SetIndentation(FTraceur->Indentation() + 1);
-      }
-      ~Niveau() { FTraceur->SetIndentation(FTraceur->Indentation() - 1); }
-    } niveau(traceur);
-    resultat += TracerAttributs(traceur);
-    resultat += TracerContenu(AComplet, traceur);
-  }
-  resultat += traceur->TracerFinParagraphe(u"classe");
-  return resultat;
+  return TracerParagrapheClasse(ATraceur, ClassName(), [&](TCustomTraceur* ATraceurUtilise) {
+    Chaine contenu = TracerAttributs(ATraceurUtilise);
+    return contenu + TracerContenu(AComplet, ATraceurUtilise);
+  });
 }
 
 Chaine TCustomParametre::TracerDefaut() {

@@ -151,10 +151,17 @@ Chaine TCustomTracable::Description() { return Chaine(); }
 
 Chaine TCustomTracable::Tracer(bool AAvecDetails, TCustomTraceur* ATraceur) {
   if (!FTraceActive) return Chaine();
+  return TracerParagrapheClasse(ATraceur, ClassName(), [&](TCustomTraceur* ATraceurUtilise) {
+    Chaine contenu = TracerContenu(ATraceurUtilise);
+    return contenu + TracerComplement(AAvecDetails, ATraceurUtilise);
+  });
+}
+
+Chaine TracerParagrapheClasse(TCustomTraceur* ATraceur, const Chaine& AClasse,
+                              const std::function<Chaine(TCustomTraceur*)>& AContenu) {
   TCustomTraceur* traceur = ATraceur != nullptr ? ATraceur : TraceurParDefaut();
-  Chaine resultat = traceur->TracerDebutParagraphe(u"classe", ClassName());
+  Chaine resultat = traceur->TracerDebutParagraphe(u"classe", AClasse);
   {
-    // The paragraph's level is restored even when the content raises.
     struct Niveau {
       TCustomTraceur* FTraceur;
       explicit Niveau(TCustomTraceur* ATraceur) : FTraceur(ATraceur) {
@@ -162,8 +169,7 @@ Chaine TCustomTracable::Tracer(bool AAvecDetails, TCustomTraceur* ATraceur) {
       }
       ~Niveau() { FTraceur->SetIndentation(FTraceur->Indentation() - 1); }
     } niveau(traceur);
-    resultat += TracerContenu(traceur);
-    resultat += TracerComplement(AAvecDetails, traceur);
+    resultat += AContenu(traceur);
   }
   resultat += traceur->TracerFinParagraphe(u"classe");
   return resultat;

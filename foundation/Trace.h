@@ -10,6 +10,7 @@
 // e.g. line 1, indentation 2 x 2, "a" CR LF "b":
 //   EF BB BF "[     1 ]     a" 0D 0A "    b" 0D 0A
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -98,6 +99,12 @@ class TTraceurStrings : public TCustomTraceur {
 // The program's default traceur, in memory, created on first use and freed
 // by the program's finalisation.
 TCustomTraceur* TraceurParDefaut();
+
+// The trace of an object: a "classe" paragraph named AClasse around what
+// AContenu writes one level deeper (ATraceur, or the default writer when
+// null). The level is restored even when AContenu raises.
+Chaine TracerParagrapheClasse(TCustomTraceur* ATraceur, const Chaine& AClasse,
+                              const std::function<Chaine(TCustomTraceur*)>& AContenu);
 
 class ITracable : public virtual IInterface {
  public:

@@ -175,15 +175,25 @@ bool CreerFichierUnique(ChaineVue ARepertoire, ChaineVue APrefixe, Chaine& ANom)
 }
 
 bool EcrireFichierAtomique(ChaineVue AChemin, const std::vector<uint8_t>& AOctets) {
+  return EcrireFichierAtomique(
+      AChemin, std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()), false);
+}
+
+bool EcrireFichierAtomique(ChaineVue AChemin, std::string_view AOctets, bool APrive) {
   const std::string chemin = CheminNatif(AChemin);
-  // The new file keeps the permissions of the one it replaces.
+  // The new file keeps the permissions of the one it replaces; mkostemp
+  // creates it 0600, so a private file is never readable by others, even for
+  // the instant before its mode is set.
   mode_t mode = 0644;
   struct stat ancien {};
-  if (::stat(chemin.c_str(), &ancien) == 0) mode = ancien.st_mode & 07777;
+  if (APrive)
+    mode = 0600;
+  else if (::stat(chemin.c_str(), &ancien) == 0)
+    mode = ancien.st_mode & 07777;
   std::string temporaire = chemin + ".tmpXXXXXX";
   Descripteur fichier(::mkostemp(temporaire.data(), O_CLOEXEC));
   if (!fichier.Valide()) return Echec();
-  if (!EcrireTout(fichier.Valeur(), AOctets.data(), AOctets.size()) || ::fchmod(fichier.Valeur(), mode) != 0 ||
+  if (!EcrireTout(fichier.Valeur(), reinterpret_cast<const uint8_t*>(AOctets.data()), AOctets.size()) || ::fchmod(fichier.Valeur(), mode) != 0 ||
       ::fsync(fichier.Valeur()) != 0 || !fichier.Fermer() || ::rename(temporaire.c_str(), chemin.c_str()) != 0) {
     const int sauve = errno;
     ::unlink(temporaire.c_str());

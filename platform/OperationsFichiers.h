@@ -2,6 +2,7 @@
 // Changing files and folders. Each operation answers false on failure and
 // leaves the system's reason in GetLastError().
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/Texte.h"
@@ -26,4 +27,7 @@ bool CreerFichierUnique(ChaineVue ARepertoire, ChaineVue APrefixe, Chaine& ANom)
 // Replaces the file's content so that a crash leaves either the old or the
 // new content: the bytes go to a temporary file beside it, which is flushed
 // to disk and renamed over the file; the folder is flushed after.
+// The new file keeps the mode of the one it replaces (0644 when new), or gets
+// 0600 when APrive.
 bool EcrireFichierAtomique(ChaineVue AChemin, const std::vector<uint8_t>& AOctets);
+bool EcrireFichierAtomique(ChaineVue AChemin, std::string_view AOctets, bool APrive);
