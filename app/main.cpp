@@ -1,6 +1,7 @@
 // The program's entry: makes the start-up declarations, creates the one
 // application object, records it and runs its template; the exit finalisers
 // then free every class-only singleton and the application itself.
+#include "datacore/CommandeArticle.h"
 #include "datacore/ResultatsBase.h"
 #include "foundation/ClasseFinalisable.h"
 #include "foundation/DeclarationsFondation.h"
@@ -12,6 +13,7 @@
 #include "shell/PersistanceParametresApplicatif.h"
 #include "shell/RecuperateurConfiguration.h"
 #include "shell/ServiceNTApplication.h"
+#include "tables/reference/ResultatFichierExterne.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ class TApplicationServeurPublication : public TApplicationVlme {
 int main() {
   DeclarerFondation();
   DeclarerResultatsBase();
+  DeclarerCommandesModification();
+  DeclarerResultatFichierExterne();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();
   TInstanceApplicationMorvane::Enregistrer(application);

@@ -116,6 +116,11 @@ class TFileStream : public TStream {
   void SetSize(int64_t ASize) override;
   const Chaine& FileName() const { return FNomFichier; }
 
+ protected:
+  // Takes over a descriptor its descendant opened; the stream closes it.
+  TFileStream(int ADescripteur, const Chaine& ANomFichier) : FNomFichier(ANomFichier), FDescripteur(ADescripteur) {}
+  int Descripteur() const { return FDescripteur; }
+
  private:
   Chaine FNomFichier;
   int FDescripteur = -1;

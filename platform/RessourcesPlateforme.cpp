@@ -121,3 +121,5 @@ const TResourceString rsTranstypageIncorrect{"plateforme.TranstypageIncorrect", 
 const TResourceString rsErreurAbstraite{"plateforme.ErreurAbstraite", u"Erreur abstraite"};
 const TResourceString rsEchecAssertion{"plateforme.EchecAssertion", u"Echec de l'assertion"};
 const TResourceString rsAssertionLocalisee{"plateforme.AssertionLocalisee", u"%s (%s, ligne %d)"};
+const TResourceString rsFichierUtiliseAutreProcessus{"plateforme.FichierUtiliseAutreProcessus",
+                                                     u"Le fichier %s est utilisé par un autre processus"};

@@ -80,3 +80,4 @@ extern const TResourceString rsErreurAbstraite;
 // Assertions.
 extern const TResourceString rsEchecAssertion;
 extern const TResourceString rsAssertionLocalisee;
+extern const TResourceString rsFichierUtiliseAutreProcessus;
