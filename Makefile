@@ -6,6 +6,8 @@ export CCACHE_DIR ?= $(HOME)/.cache/ccache
 # another folder reuses the cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
+# Lets ccache cache the test executables' precompiled header and its users.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: test run deps build-test build-release clean
 

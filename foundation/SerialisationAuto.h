@@ -10,7 +10,8 @@
 // the size a kind calls for is cut to the type's own size, and a record field
 // whose serialiser would reach past its place in the record is refused. A
 // record field held as plain bytes covers its whole place, up to the next
-// field (a Byte before a Double: 8 bytes).
+// field on the main server's record layout (a Byte before a Double: 8 bytes;
+// a Cardinal before a string: 4 bytes, where our strings are aligned on 8).
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct TypeInfoChampEnregistement {
   // with it); the last entry runs to the end of the record.
   int32_t Taille = 0;
   Chaine Nom;
+  // The same place in the records of the main server (a 32-bit program,
+  // where references take 4 bytes): the bytes a field held as plain bytes
+  // takes on the wire. Never more than Taille.
+  int32_t TailleTransmise = 0;
 };
 using TypeInfoChampsEnregistement = std::vector<TypeInfoChampEnregistement>;
 

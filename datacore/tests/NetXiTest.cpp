@@ -439,8 +439,9 @@ TEST(NetXi, EnregistrementTypeAllerRetour) {
   CreerParDelegue(source, u"Bé", 2);
   Section section;
   ecriture.Serialiser(&section.Formatter);
-  // The record serialiser writes the gaps of the in-memory layout as they are.
-  EXPECT_EQ(section.Octets(), "01000000" + kArTi + "01000000" "00000000" "03000000" "42C3A9" "02000000" "00000000");
+  // The gaps are those of the main server's 32-bit record (a string takes 4
+  // bytes there): none after the ident, none after the last field.
+  EXPECT_EQ(section.Octets(), "01000000" + kArTi + "01000000" "03000000" "42C3A9" "02000000");
   TXiClasseT copie;
   TNetXiClasseTypeeT lecture(nullptr, {1}, u"Classes", &copie, nullptr);
   section.Flux.SetPosition(0);

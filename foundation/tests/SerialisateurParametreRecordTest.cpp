@@ -34,6 +34,19 @@ MK_TYPEINFO_RECORD(TypeFiche, MK_CHAMP(TypeFiche, Numero, &TypeInfo_Integer),
                    MK_CHAMP(TypeFiche, Rang, &TypeInfo_SmallInt), MK_CHAMP(TypeFiche, Nom, &TypeInfo_String),
                    MK_CHAMP(TypeFiche, Objet, &TypeInfo_TObjetEssaiRecord));
 
+// A record of the main server with references between plain fields: there
+// (32 bits) a string takes 4 bytes aligned on 4, here 32 bytes aligned on 8.
+struct TypeCompte {
+  uint32_t Ident;
+  Chaine Nom;
+  uint8_t Actif;
+  Chaine Email;
+  double Solde;
+};
+MK_TYPEINFO_RECORD(TypeCompte, MK_CHAMP(TypeCompte, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCompte, Nom, &TypeInfo_String), MK_CHAMP(TypeCompte, Actif, &TypeInfo_Byte),
+                   MK_CHAMP(TypeCompte, Email, &TypeInfo_String), MK_CHAMP(TypeCompte, Solde, &TypeInfo_Double));
+
 class SerialisateurParametreRecord : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -156,3 +169,41 @@ TEST_F(SerialisateurParametreRecord, SousParametresParChemin) {
 }
 
 }  // namespace
+
+TEST_F(SerialisateurParametreRecord, LesEcartsSontCeuxDesRecordsDuServeurPrincipal) {
+  const TypeInfoEnregistrement info = SerialisationAuto::LireInfoEnregistrement(&TypeInfo_TypeCompte);
+  ASSERT_EQ(info.InfoChamps.size(), 5u);
+  // Our places (Ident up to Nom at 8, Actif up to Email at 48) and the
+  // server's (Nom at 4, Email at 12, Solde at 16, record of 24 bytes).
+  EXPECT_EQ(info.InfoChamps[0].Taille, 8);
+  EXPECT_EQ(info.InfoChamps[0].TailleTransmise, 4);
+  EXPECT_EQ(info.InfoChamps[2].Taille, 8);
+  EXPECT_EQ(info.InfoChamps[2].TailleTransmise, 4);
+  EXPECT_EQ(info.InfoChamps[4].TailleTransmise, 8);
+
+  IPtr<ISerialisateurParametre> serialisateur = SerialisationAuto::CreerSerialisateur(u"C", &TypeInfo_TypeCompte, nullptr);
+  TInfoParametreServiceInvocable description;
+  description.FNom = description.FNomComplet = u"C";
+  description.SetSerialisateur(serialisateur.get());
+  TGestionnaireConteneurs gestionnaire;
+  TConteneurParametre* conteneur = gestionnaire.GetOrCreate(&description);
+  const TypeCompte compte{0x11223344, u"A", 1, u"", 1.0};
+  description.CopierValeur(&compte, conteneur->FAdresseValeur, false);
+  description.SerialiserValeur(conteneur, FFormatter.get(), false);
+  EXPECT_EQ(Hex(FFlux),
+            "44332211"            // Ident, no gap before the string
+            "0100000041"          // Nom
+            "01000000"            // Actif and its 3-byte gap
+            "00000000"            // Email, empty
+            "000000000000F03F");  // Solde
+  FFlux.SetPosition(0);
+  TGestionnaireConteneurs autre;
+  TConteneurParametre* lu = autre.GetOrCreate(&description);
+  description.DeserialiserValeur(lu, FFormatter.get(), false);
+  TypeCompte copie{};
+  description.CopierValeur(lu->FAdresseValeur, &copie, false);
+  EXPECT_EQ(copie.Ident, 0x11223344u);
+  EXPECT_EQ(copie.Nom, u"A");
+  EXPECT_EQ(copie.Actif, 1);
+  EXPECT_EQ(copie.Solde, 1.0);
+}

@@ -86,3 +86,40 @@ const TResourceString rsGrillePlaceInterClasseIncorrecte{"tables.GrillePlaceInte
 const TResourceString rsGrilleTropGrande{"tables.GrilleTropGrande",
                                          u"Grille trop grande : %0:d places par séquence, %1:d séquences par jour"};
 const TResourceString rsGrilleSansJourOuvre{"tables.GrilleSansJourOuvre", u"La grille n'a aucun jour ouvré"};
+
+const TResourceString rsContraintesClasseSansGrille{
+    "tables.ContraintesClasseSansGrille", u"La table des contraintes de classe est créée sans paramètres de grille"};
+
+const TResourceString rsNommagePartiePrefixeStd{"tables.NommagePartiePrefixeStd", u"P#"};
+const TResourceString rsNommagePartieFille{"tables.NommagePartieFille", u"Filles"};
+const TResourceString rsNommagePartieGarcon{"tables.NommagePartieGarcon", u"Garçons"};
+const TResourceString rsNommagePartie1Tiers{"tables.NommagePartie1Tiers", u"1Tiers"};
+const TResourceString rsNommagePartie2Tiers{"tables.NommagePartie2Tiers", u"2Tiers"};
+const TResourceString rsNommagePartitionDedoublement{"tables.NommagePartitionDedoublement", u"Dédoublement"};
+const TResourceString rsNommagePartitionUnTiersDeuxTiers{"tables.NommagePartitionUnTiersDeuxTiers",
+                                                         u"UnTiersDeuxTiers"};
+const TResourceString rsNommagePartitionGarconsFilles{"tables.NommagePartitionGarconsFilles", u"Fille/Garçon"};
+const TResourceString rsNommagePartitionArbitraire{"tables.NommagePartitionArbitraire", u"Partition"};
+const TResourceString rsNommagePartieSuffixeDedoublement{"tables.NommagePartieSuffixeDedoublement", u"P."};
+const TResourceString rsNommageGroupeSuffixe{"tables.NommageGroupeSuffixe", u"Gr."};
+const TResourceString rsNommageGroupeComposantIncorrect{"tables.NommageGroupeComposantIncorrect",
+                                                        u"Composant de nom de groupe incorrect (%d)"};
+
+const TResourceString rsNotationGenreHyperNoteIncorrect{"tables.NotationGenreHyperNoteIncorrect",
+                                                        u"Genre d'hypernote incorrect (%d)"};
+const TResourceString rsNotationGenreNotationIncorrect{"tables.NotationGenreNotationIncorrect",
+                                                       u"Genre de notation incorrect (%d)"};
+
+const TResourceString rsAnneeDateIncorrecte{"tables.AnneeDateIncorrecte", u"Date hors du calendrier : %s"};
+const TResourceString rsAnneeFrequencePlaceIncorrecte{"tables.AnneeFrequencePlaceIncorrecte",
+                                                      u"Fréquence de place incorrecte (%d)"};
+const TResourceString rsAnneeNumerateurIncorrect{"tables.AnneeNumerateurIncorrect",
+                                                 u"Numérateur d'alternance incorrect (%d)"};
+const TResourceString rsAnneeNumeroFrequenceIncorrect{"tables.AnneeNumeroFrequenceIncorrect",
+                                                      u"Numéro de fréquence d'alternance incorrect (%d)"};
+const TResourceString rsAnneePeriodeNotationIncorrecte{"tables.AnneePeriodeNotationIncorrecte",
+                                                       u"Période de notation officielle incorrecte (%d)"};
+const TResourceString rsAnneeSansGrille{"tables.AnneeSansGrille",
+                                        u"Les paramètres de l'année scolaire demandent ceux de la grille"};
+const TResourceString rsCoordonneesSansParametresContact{
+    "tables.CoordonneesSansParametresContact", u"La table des coordonnées est créée sans paramètres de contact"};

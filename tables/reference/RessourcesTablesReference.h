@@ -63,3 +63,35 @@ extern const TResourceString rsGrillePlaceHorsSemaine;
 extern const TResourceString rsGrillePlaceInterClasseIncorrecte;
 extern const TResourceString rsGrilleTropGrande;
 extern const TResourceString rsGrilleSansJourOuvre;
+
+// Class constraints.
+extern const TResourceString rsContraintesClasseSansGrille;
+
+// Automatic naming of class parts and groups (resource parameters).
+extern const TResourceString rsNommagePartiePrefixeStd;
+extern const TResourceString rsNommagePartieFille;
+extern const TResourceString rsNommagePartieGarcon;
+extern const TResourceString rsNommagePartie1Tiers;
+extern const TResourceString rsNommagePartie2Tiers;
+extern const TResourceString rsNommagePartitionDedoublement;
+extern const TResourceString rsNommagePartitionUnTiersDeuxTiers;
+extern const TResourceString rsNommagePartitionGarconsFilles;
+extern const TResourceString rsNommagePartitionArbitraire;
+extern const TResourceString rsNommagePartieSuffixeDedoublement;
+extern const TResourceString rsNommageGroupeSuffixe;
+extern const TResourceString rsNommageGroupeComposantIncorrect;
+
+// Marking parameters.
+extern const TResourceString rsNotationGenreHyperNoteIncorrect;
+extern const TResourceString rsNotationGenreNotationIncorrect;
+
+// School year parameters.
+extern const TResourceString rsAnneeDateIncorrecte;
+extern const TResourceString rsAnneeFrequencePlaceIncorrecte;
+extern const TResourceString rsAnneeNumerateurIncorrect;
+extern const TResourceString rsAnneeNumeroFrequenceIncorrect;
+extern const TResourceString rsAnneePeriodeNotationIncorrecte;
+extern const TResourceString rsAnneeSansGrille;
+
+// Addresses.
+extern const TResourceString rsCoordonneesSansParametresContact;

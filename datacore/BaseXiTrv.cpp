@@ -1,0 +1,3 @@
+#include "datacore/BaseXiTrv.h"
+
+MK_DEFINIR_CLASSE(TBaseXiTrv, TBaseXi, nullptr)

@@ -1,0 +1,32 @@
+#include "tables/reference/ParametresTrv_Contact.h"
+
+#include "tables/reference/Type_ParametresCalculateur.h"
+
+MK_DEFINIR_CLASSE(TParametresContact, TParametresBase, nullptr)
+
+void TParametresContact::Initialiser() {
+  TypeParametresSelonPays pays;
+  InitialiserParametresSelonPays(pays);
+  FIndicatifTelephonique = pays.IndicatifTelephoniqueDef;
+}
+
+void TParametresContact::ExecuterOperation(uint32_t AOperation, TDictionnaireParametres& AParametres) {
+  switch (AOperation) {
+    case cOperationIndicatifTelephonique:
+      SetIndicatifTelephonique(AParametres.GetChaine(u""));
+      break;
+    default:
+      // An operation of a newer program: nothing to do here.
+      break;
+  }
+}
+
+void TParametresContact::SetIndicatifTelephonique(const Chaine& AValeur) {
+  if (AValeur == FIndicatifTelephonique) return;
+  AvantModification();
+  FIndicatifTelephonique = AValeur;
+  if (SansEnregistrement()) return;
+  IPtr<ICustomParametre> valeur;
+  CreerParametreChaine(FIndicatifTelephonique, u"", valeur);
+  EnregistrerOperation(cOperationIndicatifTelephonique, {valeur}, false);
+}

@@ -1,0 +1,11 @@
+#include "tables/reference/Type_NommageGroupeTrv.h"
+
+#include "platform/Ressources.h"
+#include "tables/reference/RessourcesTablesReference.h"
+
+TypeNommageGroupe NommageGroupeParDefaut() {
+  TypeNommageGroupe nommage;
+  nommage.PatternNom = {eongClasse, eongCodeMatiere, eongSuff, eongNum123};
+  nommage.SuffixeNom = LoadResString(rsNommageGroupeSuffixe);
+  return nommage;
+}

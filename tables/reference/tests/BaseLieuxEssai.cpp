@@ -1,0 +1,125 @@
+#include "tables/reference/tests/BaseLieuxEssai.h"
+
+#include "datacore/SessionDeTravail.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/FormatsSerialisation.h"
+#include "foundation/tests/HexFlux.h"
+#include "platform/Encodage.h"
+#include "tables/reference/NomsGroupesParametres.h"
+#include "tables/reference/tests/ParametresTrv_GrilleEssai.h"
+
+MK_DEFINIR_CLASSE(TBaseXiLieuxEssai, TBaseXi, nullptr)
+MK_DEFINIR_CLASSE(TBaseXiContactEssai, TBaseXi, nullptr)
+MK_DEFINIR_CLASSE(TNetBaseContactEssai, TNetBaseTrans, nullptr)
+
+void TBaseXiLieuxEssai::CreerParametres() {
+  Contact = new TParametresContact();
+  AjouterParametres(Contact);
+}
+
+void TBaseXiLieuxEssai::CreerTables() {
+  Departements = new TXiDepartement();
+  AjouterTable(Departements);
+  Pays = new TXiPays();
+  AjouterTable(Pays);
+  Villes = new TXiVille(Departements);
+  AjouterTable(Villes);
+  Coordonnees = new TXiCoordonnees(Contact, Departements, Pays, Villes);
+  AjouterTable(Coordonnees);
+}
+
+TBaseLieuxEssai::TBaseLieuxEssai() : Base(TBaseXi::Creer<TBaseXiLieuxEssai>(0)) {
+  Contact = Base->Contact;
+  Departements = Base->Departements;
+  Pays = Base->Pays;
+  Villes = Base->Villes;
+  Coordonnees = Base->Coordonnees;
+  Contact->Initialiser();
+}
+
+uint32_t TBaseLieuxEssai::CreerDepartement(const char16_t* ACode, const char16_t* ALibelle) {
+  TypeDepartement departement;
+  Departements->InitialiserArticle(departement);
+  departement.Code = TXiDepartement::FormaterCode(ACode);
+  departement.Libelle = ALibelle;
+  return Departements->Creer(departement);
+}
+
+uint32_t TBaseLieuxEssai::CreerPays(const char16_t* ACode, const char16_t* ANom, const char16_t* ANationalite) {
+  TypePays pays;
+  Pays->InitialiserArticle(pays);
+  pays.Code = ACode;
+  pays.Nom = ANom;
+  pays.Nationalite = ANationalite;
+  return Pays->Creer(pays);
+}
+
+uint32_t TBaseLieuxEssai::CreerVille(const char16_t* ALibelle, uint32_t ANumeroDepartement,
+                                     const char16_t* ACodeInsee) {
+  TypeVille ville;
+  Villes->InitialiserArticle(ville);
+  ville.Libelle = ALibelle;
+  ville.NumeroDepartement = ANumeroDepartement;
+  ville.CodeCommuneInsee = ACodeInsee;
+  return Villes->Creer(ville);
+}
+
+uint32_t TBaseLieuxEssai::CreerCoordonnees(uint32_t ANumeroVille, uint32_t ANumeroDepartement, uint32_t ANumeroPays,
+                                           const char16_t* ACodePostal) {
+  TypeCoordonnees coordonnees;
+  Coordonnees->InitialiserArticle(coordonnees);
+  coordonnees.NumeroVille = ANumeroVille;
+  coordonnees.NumeroDepartement = ANumeroDepartement;
+  coordonnees.NumeroPays = ANumeroPays;
+  coordonnees.CodePostal = ACodePostal;
+  return Coordonnees->Creer(coordonnees);
+}
+
+void TBaseXiContactEssai::CreerParametres() {
+  Contact = new TParametresContact();
+  AjouterParametres(Contact);
+}
+
+TNetBaseContactEssai::TNetBaseContactEssai(TBaseXiContactEssai* ABaseXi, TNetSessionDeTravailClass AClasseSession)
+    : TNetBaseTrans(0, AClasseSession, nullptr, nullptr, nullptr, nullptr, 0, ABaseXi) {
+  auto* donnee = new TNetDonneeParametresBase(this);
+  donnee->AjouterNetParametresBase(new TNetParametresBase(this, ABaseXi->Contact, cNomGroupeParametresContact));
+  RecenserDonnee(donnee);
+}
+
+void TNetBaseContactEssai::EnregistrerModification(const Chaine& ANomParametres, uint32_t AOperation,
+                                                   TOpenArray<IPtr<ICustomParametre>> AParametres, bool) {
+  TCommandeModificationParametreBase commande(GetNetDonneeParNom(cNomNetDonneeParametresBase), ANomParametres,
+                                              AOperation, AParametres);
+  TMemoryStream flux;
+  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+  Serialisation::SerialiserObjetAvecFormat(TFSFichierCommandes::Classe(), &commande, &formatter);
+  FCommandes.push_back(Hex(flux));
+}
+
+TContexteContact::TContexteContact() : BaseXi(TBaseXi::Creer<TBaseXiContactEssai>(0)) {
+  Contact = BaseXi->Contact;
+  Contact->Initialiser();
+  Base = new TNetBaseContactEssai(BaseXi, ClasseSessionDeTravail<TSessionSuivieGrille>());
+}
+
+TContexteContact::~TContexteContact() {
+  delete Base;
+  delete BaseXi;
+}
+
+TCommandeModificationParametreBase* TContexteContact::LireCommande(const std::string& AHex) {
+  TMemoryStream flux;
+  RemplirDepuisHex(flux, AHex);
+  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+  formatter.SetContexte(new TContexteSerialisationNetBase(Base));
+  auto* commande = new TCommandeModificationParametreBase();
+  try {
+    Serialisation::DeserialiserObjetAvecFormat(TFSFichierCommandes::Classe(), commande, &formatter);
+  } catch (...) {
+    // The caller sees the failure; the half-read command goes.
+    delete commande;
+    throw;
+  }
+  return commande;
+}
