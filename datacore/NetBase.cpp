@@ -803,16 +803,21 @@ void TNetBase::EtapesOuverture(const Chaine& ANom, const TypeModesOuverture& AMo
   TypeProduitMorvaneKelsa produit = PMK_NONASSIGNE;
   const int32_t code = LireEntete(ANom, produit, AVersionLue, AExtra);
   IPtr<IResultat> erreur;
-  if (VerifierVersionFichier(code, erreur, AVersionLue) != 0) throw EExceptionNet(erreur);
-  switch (code) {
-    case -3:
-      throw EExceptionNet(Erreur(LoadResString(rsNetBaseFichierInexistant)));
-    case -2:
-      throw EExceptionNet(Erreur(LoadResString(rsNetBaseFichierUtilise)));
-    case -1:
-      throw EExceptionNet(Erreur(LoadResString(rsNetBaseFichierInvalide)));
-    default:
-      break;
+  // A negative answer refuses the file; a positive one lets it through
+  // whatever the header's code (the users base reads any header it gets).
+  const int32_t verification = VerifierVersionFichier(code, erreur, AVersionLue);
+  if (verification < 0) throw EExceptionNet(erreur);
+  if (verification == 0) {
+    switch (code) {
+      case -3:
+        throw EExceptionNet(Erreur(LoadResString(rsNetBaseFichierInexistant)));
+      case -2:
+        throw EExceptionNet(Erreur(LoadResString(rsNetBaseFichierUtilise)));
+      case -1:
+        throw EExceptionNet(Erreur(LoadResString(rsNetBaseFichierInvalide)));
+      default:
+        break;
+    }
   }
   FProduit = produit;
   SetVersionDonnees(AVersionLue, true);

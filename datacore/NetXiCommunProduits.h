@@ -7,9 +7,10 @@
 //
 // TNetXiCommunProduitsType is the generic stored table over an in-memory
 // record TArticle and a stored record TStocke (described by ATypeStocke):
-// a concrete table gives the two conversions.
+// a concrete table gives the two conversions (see NetXiStockeType.h).
 // Main thread only.
 #include "datacore/NetBaseMonoFichier.h"
+#include "datacore/NetXiStockeType.h"
 #include "platform/TypeInfo.h"
 
 class TNetXiCommunProduits : public TNetXiMonoFichier {
@@ -37,40 +38,7 @@ TypeOptionsStockage OptionsStockage(TypeProduitMorvaneKelsa AProduit, const Type
 }  // namespace NetXiCommunProduits
 
 template <class TArticle, class TStocke, const TTypeInfo* ATypeStocke>
-class TNetXiCommunProduitsType : public TNetXiCommunProduits {
-  static_assert(sizeof(TStocke) == ATypeStocke->Taille, "the stored record and its description differ in size");
-
+class TNetXiCommunProduitsType : public TNetXiStockeType<TNetXiCommunProduits, TArticle, TStocke, ATypeStocke> {
  public:
-  using TNetXiCommunProduits::TNetXiCommunProduits;
-
-  // The stored record into the in-memory record. AErreur is to be cleared
-  // first; AGenre is 0 for a new article, 1 for a replaced one.
-  virtual void ConvertirDepuisNet(const TStocke& ANet, TArticle& AArticle, IPtr<IResultat>& AErreur,
-                                  uint8_t AGenre) = 0;
-  // The in-memory record into the stored record, which arrives cleared.
-  virtual void ConvertirVersNet(const TArticle& AArticle, TStocke& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                                uint8_t AGenre) = 0;
-
-  void GetSerialisateur(const TypeOptionsStockage& AOptions, IPtr<ISerialisateurParametre>& ASerialisateur) override {
-    ASerialisateur = SerialisateurStocke(ATypeStocke, AOptions);
-  }
-  // Without an in-memory table the conversion still runs (its errors and
-  // its refusal count) on a scratch record, and the missing article is
-  // left alone.
-  void StockeVersArticle(void* AAdresseStocke, void* AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre) override {
-    const auto& stocke = *static_cast<const TStocke*>(AAdresseStocke);
-    if (AArticle != nullptr) {
-      ConvertirDepuisNet(stocke, *static_cast<TArticle*>(AArticle), AErreur, AGenre);
-      return;
-    }
-    TArticle brouillon{};
-    ConvertirDepuisNet(stocke, brouillon, AErreur, AGenre);
-  }
-  void ArticleVersStocke(const void* AArticle, void* AAdresseStocke, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                         uint8_t AGenre) override {
-    AErreur.reset();
-    if (AArticle == nullptr) return;
-    ConvertirVersNet(*static_cast<const TArticle*>(AArticle), *static_cast<TStocke*>(AAdresseStocke), AErreur, ANumero,
-                     AGenre);
-  }
+  using TNetXiStockeType<TNetXiCommunProduits, TArticle, TStocke, ATypeStocke>::TNetXiStockeType;
 };

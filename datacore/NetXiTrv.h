@@ -49,67 +49,16 @@ class TNetXiTrv : public TNetXiCommunProduits {
 };
 
 template <class TArticle, class TStocke, const TTypeInfo* ATypeStocke>
-class TNetXiTrvType : public TNetXiTrv {
-  static_assert(sizeof(TStocke) == ATypeStocke->Taille, "the stored record and its description differ in size");
-
+class TNetXiTrvType : public TNetXiStockeType<TNetXiTrv, TArticle, TStocke, ATypeStocke> {
  public:
-  using TNetXiTrv::TNetXiTrv;
-
-  // The stored record into the in-memory record. AErreur is to be cleared
-  // first; AGenre is 0 for a new article, 1 for a replaced one.
-  virtual void ConvertirDepuisNet(const TStocke& ANet, TArticle& AArticle, IPtr<IResultat>& AErreur,
-                                  uint8_t AGenre) = 0;
-  // The in-memory record into the stored record, which arrives cleared.
-  virtual void ConvertirVersNet(const TArticle& AArticle, TStocke& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                                uint8_t AGenre) = 0;
-
-  void GetSerialisateur(const TypeOptionsStockage& AOptions, IPtr<ISerialisateurParametre>& ASerialisateur) override {
-    ASerialisateur = SerialisateurStocke(ATypeStocke, AOptions);
-  }
-  // Without an in-memory table the conversion still runs (its errors and
-  // its refusal count) on a scratch record, and the missing article is
-  // left alone.
-  void StockeVersArticle(void* AAdresseStocke, void* AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre) override {
-    const auto& stocke = *static_cast<const TStocke*>(AAdresseStocke);
-    if (AArticle != nullptr) {
-      ConvertirDepuisNet(stocke, *static_cast<TArticle*>(AArticle), AErreur, AGenre);
-      return;
-    }
-    TArticle brouillon{};
-    ConvertirDepuisNet(stocke, brouillon, AErreur, AGenre);
-  }
-  void ArticleVersStocke(const void* AArticle, void* AAdresseStocke, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                         uint8_t AGenre) override {
-    AErreur.reset();
-    if (AArticle == nullptr) return;
-    ConvertirVersNet(*static_cast<const TArticle*>(AArticle), *static_cast<TStocke*>(AAdresseStocke), AErreur, ANumero,
-                     AGenre);
-  }
+  using TNetXiStockeType<TNetXiTrv, TArticle, TStocke, ATypeStocke>::TNetXiStockeType;
 };
 
 template <class TArticle, class TStocke, const TTypeInfo* ATypeStocke>
-class TNetXiTrvTypeAncien : public TNetXiTrv {
-  static_assert(sizeof(TStocke) == ATypeStocke->Taille, "the stored record and its description differ in size");
-
+class TNetXiTrvTypeAncien : public TNetXiStockeLecture<TNetXiTrv, TArticle, TStocke, ATypeStocke> {
  public:
-  using TNetXiTrv::TNetXiTrv;
+  using TNetXiStockeLecture<TNetXiTrv, TArticle, TStocke, ATypeStocke>::TNetXiStockeLecture;
 
-  // The older stored record into the in-memory record (see TNetXiTrvType).
-  virtual void ConvertirDepuisNet(const TStocke& ANet, TArticle& AArticle, IPtr<IResultat>& AErreur,
-                                  uint8_t AGenre) = 0;
-
-  void GetSerialisateur(const TypeOptionsStockage& AOptions, IPtr<ISerialisateurParametre>& ASerialisateur) override {
-    ASerialisateur = SerialisateurStocke(ATypeStocke, AOptions);
-  }
-  void StockeVersArticle(void* AAdresseStocke, void* AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre) override {
-    const auto& stocke = *static_cast<const TStocke*>(AAdresseStocke);
-    if (AArticle != nullptr) {
-      ConvertirDepuisNet(stocke, *static_cast<TArticle*>(AArticle), AErreur, AGenre);
-      return;
-    }
-    TArticle brouillon{};
-    ConvertirDepuisNet(stocke, brouillon, AErreur, AGenre);
-  }
   // An older stored form is never written: the program writes only the
   // current one.
   void ArticleVersStocke(const void*, void*, IPtr<IResultat>&, uint32_t, uint8_t) override { LeverErreurAbstraite(); }

@@ -78,6 +78,15 @@ class TParametresBase : public TObjetInterfacable {
   static void CreerParametreInt64(int64_t AValeur, const Chaine& ANom, IPtr<ICustomParametre>& AParametre);
   static void CreerParametreDomaine(const TypeDomaine& AValeur, const Chaine& ANom,
                                     IPtr<ICustomParametre>& AParametre);
+  // The same, returned: the form a setter uses to build its arguments in place.
+  static IPtr<ICustomParametre> CreerParametreBooleen(Boolean AValeur, const Chaine& ANom);
+  static IPtr<ICustomParametre> CreerParametreInteger(int32_t AValeur, const Chaine& ANom);
+  static IPtr<ICustomParametre> CreerParametreCardinal(uint32_t AValeur, const Chaine& ANom);
+  static IPtr<ICustomParametre> CreerParametreChaine(const Chaine& AValeur, const Chaine& ANom);
+  static IPtr<ICustomParametre> CreerParametreReal(double AValeur, const Chaine& ANom);
+  static IPtr<ICustomParametre> CreerParametreDateTime(TDateTime AValeur, const Chaine& ANom);
+  static IPtr<ICustomParametre> CreerParametreInt64(int64_t AValeur, const Chaine& ANom);
+  static IPtr<ICustomParametre> CreerParametreDomaine(const TypeDomaine& AValeur, const Chaine& ANom);
 
   const IPtr<IPersistanceParametresBase>& Persistance() const { return FPersistance; }
   void SetPersistance(const IPtr<IPersistanceParametresBase>& APersistance) { FPersistance = APersistance; }
@@ -85,6 +94,18 @@ class TParametresBase : public TObjetInterfacable {
   void SetPublisher(TPublisherParametresBase* APublisher) { FPublisher = APublisher; }
 
  protected:
+  // The protocol of a setter of one value recorded under the empty name:
+  // nothing when the value is unchanged (Booleans compare as truths);
+  // otherwise AvantModification, store, and record AOperation unless
+  // SansEnregistrement.
+  void ChangerBooleen(Boolean& AChamp, Boolean AValeur, uint32_t AOperation);
+  void ChangerCardinal(uint32_t& AChamp, uint32_t AValeur, uint32_t AOperation);
+  void ChangerReal(double& AChamp, double AValeur, uint32_t AOperation);
+  void ChangerChaine(Chaine& AChamp, const Chaine& AValeur, uint32_t AOperation);
+  // Unless SansEnregistrement: trims AValeurs to its first ANombre arguments
+  // (gathered with AjouterParametre) and records them as AOperation.
+  void EnregistrerParametres(uint32_t AOperation, TTableauParametres& AValeurs, int32_t ANombre);
+
   IPtr<IPersistanceParametresBase> FPersistance;
   TPublisherParametresBase* FPublisher = nullptr;
 };

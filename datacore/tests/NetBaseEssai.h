@@ -78,6 +78,14 @@ class TNetBaseNB : public TNetBase {
   ~TNetBaseNB() override;
 
   TypeVersion GetVersionProgramme() override { return FProgramme; }
+  // With FEnteteToleree, a header the base does not refuse is let through
+  // whatever its code, as the users base does.
+  int32_t VerifierVersionFichier(int32_t ACodeEntete, IPtr<IResultat>& AErreur,
+                                 const TypeVersion& AVersionFichier) override {
+    const int32_t reponse = TNetBase::VerifierVersionFichier(ACodeEntete, AErreur, AVersionFichier);
+    return reponse == 0 && FEnteteToleree ? 1 : reponse;
+  }
+  bool FEnteteToleree = false;
   void RecenserNetXi() override;
   void AvantLectureBase(IPtr<IResultat>& AErreur) override;
   void ApresLectureBase(IProgression* AProgression, IPtr<IResultat>& AErreur) override;

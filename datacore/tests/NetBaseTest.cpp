@@ -312,6 +312,33 @@ TEST_F(NetBaseEssai, EnteteRefuseLeveEtFerme) {
   }
 }
 
+TEST_F(NetBaseEssai, UneVerificationPositiveLaisseToutEntete) {
+  const Chaine illisible = FDossier.Chemin("illisible.nbp");
+  EcrireFichier(illisible, {0x01, 0x02, 0x03});
+  TContexteNB contexte(kV2);
+  contexte.Base->FEnteteToleree = true;
+  IPtr<IResultat> erreur;
+  // The header's code no longer stops the opening: the read itself fails.
+  try {
+    contexte.Base->Ouvrir(illisible, {}, erreur, nullptr, 0, 0, nullptr);
+    ADD_FAILURE() << "fichier illisible ouvert";
+  } catch (const EExceptionNet& e) {
+    EXPECT_NE(VersUtf8(e.Message()), "Fichier invalide");
+    EXPECT_NE(dynamic_cast<const EExceptionAbandonLecture*>(&e), nullptr);
+  }
+  // A later version is still refused.
+  const Chaine ulterieur = FDossier.Chemin("ulterieur.nbp");
+  EcrireFichier(ulterieur, {0x4E, 0x42, 0x03, 0x03, 0x00, 0x00});
+  TContexteNB autre(kV2);
+  autre.Base->FEnteteToleree = true;
+  try {
+    autre.Base->Ouvrir(ulterieur, {}, erreur, nullptr, 0, 0, nullptr);
+    ADD_FAILURE() << "version ultérieure ouverte";
+  } catch (const EExceptionNet& e) {
+    EXPECT_EQ(VersUtf8(e.Message()), "Lecture de base ultérieure impossible");
+  }
+}
+
 TEST_F(NetBaseEssai, VerrouillageModesDeSecoursEtGestionnaire) {
   const Chaine nom = FDossier.Chemin("Base.nbp");
   CreerBaseSurDisque(nom, kV2, {u"A"});

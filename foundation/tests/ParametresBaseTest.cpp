@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/BinaryFormatter.h"
@@ -298,4 +299,105 @@ TEST(ParametresBase, RejeuSansArgumentLeve) {
   TDictionnaireParametres vide;
   EXPECT_THROW(bloc.ExecuterOperation(TParametresGrille::cOpNombrePlaces, vide), EExceptionLectureFichier);
   EXPECT_EQ(bloc.FNombrePlaces, 10u);
+}
+
+namespace {
+
+// A block whose setters are the one-value protocol of the base class.
+class TBlocUneValeur : public TParametresBase {
+ public:
+  void Initialiser() override {}
+  void ExecuterOperation(uint32_t, TDictionnaireParametres&) override {}
+  void SetBooleen(Boolean AValeur) { ChangerBooleen(FBooleen, AValeur, 1); }
+  void SetCardinal(uint32_t AValeur) { ChangerCardinal(FCardinal, AValeur, 2); }
+  void SetReal(double AValeur) { ChangerReal(FReal, AValeur, 3); }
+  void SetChaine(const Chaine& AValeur) { ChangerChaine(FChaine, AValeur, 4); }
+  // The array grows by ten: only the two gathered arguments travel.
+  void EnregistrerDeux() {
+    TTableauParametres valeurs;
+    int32_t nombre = 0;
+    AjouterParametre(valeurs, CreerParametreCardinal(1, u"A"), nombre);
+    AjouterParametre(valeurs, CreerParametreCardinal(2, u"B"), nombre);
+    EnregistrerParametres(5, valeurs, nombre);
+  }
+
+  Boolean FBooleen;
+  uint32_t FCardinal = 0;
+  double FReal = 0;
+  Chaine FChaine;
+};
+
+// Writes down "avant", and "opN:count:first name" for each operation.
+class TPersistanceJournal : public TObjetInterfacable, public IPersistanceParametresBase {
+ public:
+  TPersistanceJournal() : TObjetInterfacable(true) {}
+  void AvantModification() override { FJournal += "avant "; }
+  bool SansEnregistrement() override { return FSansEnregistrement; }
+  void EnregistrerOperation(uint32_t AOperation, TOpenArray<IPtr<ICustomParametre>> AParametres, bool) override {
+    FJournal += "op" + std::to_string(AOperation) + ":" + std::to_string(AParametres.Length()) + ":" +
+                VersUtf8(AParametres[0]->GetNom()) + " ";
+    FDernier = AParametres[0];
+  }
+
+  bool FSansEnregistrement = false;
+  std::string FJournal;
+  IPtr<ICustomParametre> FDernier;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TPersistanceJournal, IPersistanceParametresBase>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+}  // namespace
+
+TEST(ParametresBase, CreateursRendantLeParametre) {
+  const IPtr<ICustomParametre> booleen = TParametresBase::CreerParametreBooleen(true, u"B");
+  EXPECT_EQ(booleen->GetNom(), u"B");
+  EXPECT_FALSE(booleen->GetObjet()->LibererValeur());
+  EXPECT_TRUE(static_cast<TParametreBooleen*>(booleen->GetObjet())->GetValeur());
+  EXPECT_EQ(static_cast<TParametreInteger*>(TParametresBase::CreerParametreInteger(-1, u"I")->GetObjet())->GetValeur(),
+            -1);
+  EXPECT_EQ(static_cast<TParametreCardinal*>(TParametresBase::CreerParametreCardinal(7, u"C")->GetObjet())->GetValeur(),
+            7u);
+  EXPECT_EQ(static_cast<TParametreString*>(TParametresBase::CreerParametreChaine(u"t", u"S")->GetObjet())->GetValeur(),
+            u"t");
+  EXPECT_EQ(static_cast<TParametreReal*>(TParametresBase::CreerParametreReal(0.5, u"R")->GetObjet())->GetValeur(), 0.5);
+  EXPECT_EQ(
+      static_cast<TParametreDateTime*>(TParametresBase::CreerParametreDateTime(40000.0, u"D")->GetObjet())->GetValeur(),
+      40000.0);
+  EXPECT_EQ(static_cast<TParametreInt64*>(TParametresBase::CreerParametreInt64(-7, u"L")->GetObjet())->GetValeur(), -7);
+  EXPECT_EQ(static_cast<TParametreDomaine*>(
+                TParametresBase::CreerParametreDomaine(TypeDomaine::DepuisImage(4), u"SE")->GetObjet())
+                ->GetValeur()
+                .Image(),
+            4u);
+}
+
+TEST(ParametresBase, ChangerEnregistreUneValeurSousLeNomVide) {
+  TBlocUneValeur bloc;
+  IPtr<TPersistanceJournal> persistance(new TPersistanceJournal());
+  bloc.SetPersistance(IPtr<IPersistanceParametresBase>(persistance.get()));
+  bloc.SetBooleen(true);
+  bloc.SetBooleen(Boolean::DepuisOctet(2));  // the same truth: nothing
+  bloc.SetCardinal(3);
+  bloc.SetCardinal(3);
+  bloc.SetReal(1.5);
+  bloc.SetChaine(u"x");
+  EXPECT_EQ(persistance->FJournal, "avant op1:1: avant op2:1: avant op3:1: avant op4:1: ");
+  EXPECT_EQ(static_cast<TParametreString*>(persistance->FDernier->GetObjet())->GetValeur(), u"x");
+  EXPECT_TRUE(bloc.FBooleen);
+  EXPECT_EQ(bloc.FCardinal, 3u);
+  EXPECT_EQ(bloc.FReal, 1.5);
+  bloc.EnregistrerDeux();
+  EXPECT_EQ(persistance->FJournal, "avant op1:1: avant op2:1: avant op3:1: avant op4:1: op5:2:A ");
+
+  persistance->FSansEnregistrement = true;
+  persistance->FJournal.clear();
+  bloc.SetCardinal(4);
+  bloc.EnregistrerDeux();
+  EXPECT_EQ(persistance->FJournal, "avant ");
+  EXPECT_EQ(bloc.FCardinal, 4u);
+  bloc.SetPersistance(nullptr);
 }

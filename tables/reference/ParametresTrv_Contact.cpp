@@ -22,11 +22,5 @@ void TParametresContact::ExecuterOperation(uint32_t AOperation, TDictionnairePar
 }
 
 void TParametresContact::SetIndicatifTelephonique(const Chaine& AValeur) {
-  if (AValeur == FIndicatifTelephonique) return;
-  AvantModification();
-  FIndicatifTelephonique = AValeur;
-  if (SansEnregistrement()) return;
-  IPtr<ICustomParametre> valeur;
-  CreerParametreChaine(FIndicatifTelephonique, u"", valeur);
-  EnregistrerOperation(cOperationIndicatifTelephonique, {valeur}, false);
+  ChangerChaine(FIndicatifTelephonique, AValeur, cOperationIndicatifTelephonique);
 }

@@ -48,30 +48,6 @@ void VerifierTaille(uint32_t APlacesParSequence, uint32_t ASequencesParJour) {
                                                                   static_cast<long long>(ASequencesParJour)}));
 }
 
-IPtr<ICustomParametre> Cardinal(uint32_t AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreCardinal(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Entier(int32_t AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreInteger(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Booleen(Boolean AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreBooleen(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Reel(double AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreReal(AValeur, ANom, parametre);
-  return parametre;
-}
-
 Chaine CleJour(int32_t ARang) { return Format(u"JO%d", {ARang}); }
 
 bool Differents(Boolean A, Boolean B) { return bool(A) != bool(B); }
@@ -277,7 +253,8 @@ void TParametresGrille::SetPlacesParSequence(uint32_t AValeur) {
   AvantModification();
   FPlacesParSequence = AValeur;
   CalculerTailles();
-  if (Enregistrer()) EnregistrerOperation(cOperationPlacesParSequence, {Cardinal(FPlacesParSequence, u"")}, false);
+  if (Enregistrer())
+    EnregistrerOperation(cOperationPlacesParSequence, {CreerParametreCardinal(FPlacesParSequence, u"")}, false);
 }
 
 void TParametresGrille::SetSequencesParJour(uint32_t AValeur) {
@@ -286,7 +263,8 @@ void TParametresGrille::SetSequencesParJour(uint32_t AValeur) {
   AvantModification();
   FSequencesParJour = AValeur;
   CalculerTailles();
-  if (Enregistrer()) EnregistrerOperation(cOperationSequencesParJour, {Cardinal(FSequencesParJour, u"")}, false);
+  if (Enregistrer())
+    EnregistrerOperation(cOperationSequencesParJour, {CreerParametreCardinal(FSequencesParJour, u"")}, false);
 }
 
 void TParametresGrille::SetDureeSequence(const TypeDuree& AValeur) {
@@ -294,7 +272,8 @@ void TParametresGrille::SetDureeSequence(const TypeDuree& AValeur) {
   AvantModification();
   FDureeSequence = AValeur;
   CalculerTailles();
-  if (Enregistrer()) EnregistrerOperation(cOperationDureeSequence, {Reel(FDureeSequence.FValeur, u"")}, false);
+  if (Enregistrer())
+    EnregistrerOperation(cOperationDureeSequence, {CreerParametreReal(FDureeSequence.FValeur, u"")}, false);
 }
 
 void TParametresGrille::SetPremierJourSemaine(uint32_t AValeur) {
@@ -303,13 +282,15 @@ void TParametresGrille::SetPremierJourSemaine(uint32_t AValeur) {
   AvantModification();
   FPremierJourSemaine = AValeur;
   CalculerTailles();
-  if (Enregistrer()) EnregistrerOperation(cOperationPremierJourSemaine, {Cardinal(FPremierJourSemaine, u"")}, false);
+  if (Enregistrer())
+    EnregistrerOperation(cOperationPremierJourSemaine, {CreerParametreCardinal(FPremierJourSemaine, u"")}, false);
 }
 
 void TParametresGrille::EnregistrerCellule(uint32_t AService, uint32_t ASemaine, uint32_t AJour) {
   EnregistrerOperation(cOperationRemplissageJour,
-                       {Cardinal(AService, u"NS"), Cardinal(ASemaine, u"SE"), Cardinal(AJour, u"JO"),
-                        Cardinal(FServicesDemiPension[AService].Remplissage[ASemaine - 1][AJour], u"VA")},
+                       {CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(ASemaine, u"SE"),
+                        CreerParametreCardinal(AJour, u"JO"),
+                        CreerParametreCardinal(FServicesDemiPension[AService].Remplissage[ASemaine - 1][AJour], u"VA")},
                        false);
 }
 
@@ -349,7 +330,8 @@ void TParametresGrille::SetDemiPensionServiceActif(uint32_t AService, Boolean AV
   AvantModification();
   service.Actif = AValeur;
   if (Enregistrer())
-    EnregistrerOperation(cOperationServiceActif, {Cardinal(AService, u"NS"), Booleen(service.Actif, u"SA")}, false);
+    EnregistrerOperation(cOperationServiceActif,
+                         {CreerParametreCardinal(AService, u"NS"), CreerParametreBooleen(service.Actif, u"SA")}, false);
 }
 
 void TParametresGrille::MettreDemiPensionServicesInactifFrom(uint32_t AService) {
@@ -360,7 +342,7 @@ void TParametresGrille::MettreDemiPensionServicesInactifFrom(uint32_t AService) 
   AvantModification();
   for (uint32_t service = AService; service < cNombreServicesDemiPension; ++service)
     FServicesDemiPension[service].Actif = false;
-  if (Enregistrer()) EnregistrerOperation(cOperationServicesInactifs, {Cardinal(AService, u"NF")}, false);
+  if (Enregistrer()) EnregistrerOperation(cOperationServicesInactifs, {CreerParametreCardinal(AService, u"NF")}, false);
 }
 
 void TParametresGrille::SetDemiPensionServiceEffectif(uint32_t AService, uint32_t AEffectif) {
@@ -370,7 +352,8 @@ void TParametresGrille::SetDemiPensionServiceEffectif(uint32_t AService, uint32_
   AvantModification();
   service.Effectif = AEffectif;
   if (Enregistrer())
-    EnregistrerOperation(cOperationServiceEffectif, {Cardinal(AService, u"NS"), Cardinal(service.Effectif, u"EF")},
+    EnregistrerOperation(cOperationServiceEffectif,
+                         {CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(service.Effectif, u"EF")},
                          false);
 }
 
@@ -383,7 +366,8 @@ void TParametresGrille::SetDemiPensionServiceDebutFin(uint32_t AService, uint32_
   service.Fin = AFin;
   if (Enregistrer())
     EnregistrerOperation(cOperationServiceDebutFin,
-                         {Cardinal(AService, u"NS"), Cardinal(service.Debut, u"DE"), Cardinal(service.Fin, u"FI")},
+                         {CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(service.Debut, u"DE"),
+                          CreerParametreCardinal(service.Fin, u"FI")},
                          false);
 }
 
@@ -393,8 +377,9 @@ void TParametresGrille::SetDemiPensionDebutFin(uint32_t ADebut, uint32_t AFin) {
   FDemiPensionDebut = ADebut;
   FDemiPensionFin = AFin;
   if (Enregistrer())
-    EnregistrerOperation(cOperationDemiPensionDebutFin,
-                         {Cardinal(FDemiPensionDebut, u"DB"), Cardinal(FDemiPensionFin, u"FN")}, false);
+    EnregistrerOperation(
+        cOperationDemiPensionDebutFin,
+        {CreerParametreCardinal(FDemiPensionDebut, u"DB"), CreerParametreCardinal(FDemiPensionFin, u"FN")}, false);
 }
 
 void TParametresGrille::SetDemiPensionActivations(Boolean AActivation, Boolean ARepartition) {
@@ -403,8 +388,10 @@ void TParametresGrille::SetDemiPensionActivations(Boolean AActivation, Boolean A
   FDemiPensionActive = AActivation;
   FActivationRepartition = ARepartition;
   if (Enregistrer())
-    EnregistrerOperation(cOperationDemiPensionActivations,
-                         {Booleen(FDemiPensionActive, u"AC"), Booleen(FActivationRepartition, u"AR")}, false);
+    EnregistrerOperation(
+        cOperationDemiPensionActivations,
+        {CreerParametreBooleen(FDemiPensionActive, u"AC"), CreerParametreBooleen(FActivationRepartition, u"AR")},
+        false);
 }
 
 void TParametresGrille::SetJourneeContinue(Boolean AValeur) {
@@ -412,7 +399,8 @@ void TParametresGrille::SetJourneeContinue(Boolean AValeur) {
   AvantModification();
   FJourneeContinue = AValeur;
   if (FJourneeContinue) InitialiserDemiPension();
-  if (Enregistrer()) EnregistrerOperation(cOperationJourneeContinue, {Booleen(FJourneeContinue, u"")}, false);
+  if (Enregistrer())
+    EnregistrerOperation(cOperationJourneeContinue, {CreerParametreBooleen(FJourneeContinue, u"")}, false);
 }
 
 void TParametresGrille::SetJourConcerneDemiPension(uint32_t AJour, Boolean AValeur) {
@@ -421,8 +409,9 @@ void TParametresGrille::SetJourConcerneDemiPension(uint32_t AJour, Boolean AVale
   AvantModification();
   FJoursConcernesDemiPension[AJour] = AValeur;
   if (Enregistrer())
-    EnregistrerOperation(cOperationJourConcerneDemiPension,
-                         {Cardinal(AJour, u"JO"), Booleen(FJoursConcernesDemiPension[AJour], u"VA")}, false);
+    EnregistrerOperation(
+        cOperationJourConcerneDemiPension,
+        {CreerParametreCardinal(AJour, u"JO"), CreerParametreBooleen(FJoursConcernesDemiPension[AJour], u"VA")}, false);
 }
 
 void TParametresGrille::SetInterClasseActive(uint32_t AInterClasse, Boolean AValeur) {
@@ -432,7 +421,8 @@ void TParametresGrille::SetInterClasseActive(uint32_t AInterClasse, Boolean AVal
   AvantModification();
   actif = AValeur;
   if (Enregistrer())
-    EnregistrerOperation(cOperationInterClasseActive, {Cardinal(AInterClasse, u"IN"), Booleen(actif, u"AC")}, false);
+    EnregistrerOperation(cOperationInterClasseActive,
+                         {CreerParametreCardinal(AInterClasse, u"IN"), CreerParametreBooleen(actif, u"AC")}, false);
 }
 
 void TParametresGrille::SetInterClassePlace(uint32_t AInterClasse, uint8_t APlace) {
@@ -442,7 +432,8 @@ void TParametresGrille::SetInterClassePlace(uint32_t AInterClasse, uint8_t APlac
   AvantModification();
   place = APlace;
   if (Enregistrer())
-    EnregistrerOperation(cOperationInterClassePlace, {Cardinal(AInterClasse, u"IN"), Entier(place, u"PL")}, false);
+    EnregistrerOperation(cOperationInterClassePlace,
+                         {CreerParametreCardinal(AInterClasse, u"IN"), CreerParametreInteger(place, u"PL")}, false);
 }
 
 void TParametresGrille::SetJourLibre(TypeDemiJournee ADemiJournee, uint32_t AJour, Boolean AValeur) {
@@ -455,22 +446,17 @@ void TParametresGrille::SetJourLibre(TypeDemiJournee ADemiJournee, uint32_t AJou
   libre = AValeur;
   if (Enregistrer())
     EnregistrerOperation(cOperationJourLibre,
-                         {Cardinal(demiJournee, u"ND"), Cardinal(AJour, u"NJ"), Booleen(libre, u"VA")}, false);
+                         {CreerParametreCardinal(demiJournee, u"ND"), CreerParametreCardinal(AJour, u"NJ"),
+                          CreerParametreBooleen(libre, u"VA")},
+                         false);
 }
 
 void TParametresGrille::SetAvecHeuresPleinesApresMidi(Boolean AValeur) {
-  if (!Differents(FAvecHeuresPleinesApresMidi, AValeur)) return;
-  AvantModification();
-  FAvecHeuresPleinesApresMidi = AValeur;
-  if (Enregistrer())
-    EnregistrerOperation(cOperationHeuresPleinesApresMidi, {Booleen(FAvecHeuresPleinesApresMidi, u"")}, false);
+  ChangerBooleen(FAvecHeuresPleinesApresMidi, AValeur, cOperationHeuresPleinesApresMidi);
 }
 
 void TParametresGrille::SetGrilleImposeeParQEL(Boolean AValeur) {
-  if (!Differents(FGrilleImposeeParQEL, AValeur)) return;
-  AvantModification();
-  FGrilleImposeeParQEL = AValeur;
-  if (Enregistrer()) EnregistrerOperation(cOperationGrilleImposeeParQEL, {Booleen(FGrilleImposeeParQEL, u"")}, false);
+  ChangerBooleen(FGrilleImposeeParQEL, AValeur, cOperationGrilleImposeeParQEL);
 }
 
 void TParametresGrille::SetJoursOuvres(const TypeDrapeauxJours& AJoursOuvres) {
@@ -493,7 +479,7 @@ void TParametresGrille::SetJoursOuvres(const TypeDrapeauxJours& AJoursOuvres) {
     int32_t nombre = 0;
     for (int32_t rang = 0; rang <= 6; ++rang)
       if (Differents(anciens[rang], FJoursOuvres[rang]))
-        AjouterParametre(valeurs, Booleen(FJoursOuvres[rang], CleJour(rang)), nombre);
+        AjouterParametre(valeurs, CreerParametreBooleen(FJoursOuvres[rang], CleJour(rang)), nombre);
     valeurs.SetLength(nombre);
     EnregistrerOperation(cOperationJoursOuvres, valeurs, false);
   }
@@ -506,7 +492,8 @@ void TParametresGrille::SetPlaceDemiJourneeAbsence(uint32_t AValeur) {
   AvantModification();
   FPlaceDemiJourneeAbsence = AValeur;
   if (Enregistrer())
-    EnregistrerOperation(cOperationPlaceDemiJourneeAbsence, {Cardinal(FPlaceDemiJourneeAbsence, u"")}, false);
+    EnregistrerOperation(cOperationPlaceDemiJourneeAbsence, {CreerParametreCardinal(FPlaceDemiJourneeAbsence, u"")},
+                         false);
 }
 
 // ------------------------------------------------------------ days and places

@@ -12,18 +12,6 @@ namespace {
 constexpr uint32_t cDernierGenreHyperNote = static_cast<uint32_t>(TypeGenreHyperNote::SurLEtablissement);
 constexpr uint32_t cDernierGenreNotation = static_cast<uint32_t>(TypeGenreNotation::Multiple);
 
-IPtr<ICustomParametre> Booleen(Boolean AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreBooleen(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Cardinal(uint32_t AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreCardinal(AValeur, ANom, parametre);
-  return parametre;
-}
-
 Chaine CleAppreciation(int32_t AGenre) { return Format(u"App%d", {AGenre}); }
 
 void VerifierGenreHyperNote(uint32_t AGenre) {
@@ -34,22 +22,6 @@ void VerifierGenreHyperNote(uint32_t AGenre) {
 void VerifierGenreNotation(uint32_t AGenre) {
   if (AGenre > cDernierGenreNotation)
     throw ERangeError(Format(LoadResString(rsNotationGenreNotationIncorrect), {static_cast<long long>(AGenre)}));
-}
-
-// The protocol of a setter of one Boolean recorded under the empty name.
-void ChangerBooleen(TParametresBase& ABloc, Boolean& AChamp, Boolean AValeur, uint32_t AOperation) {
-  if (bool(AChamp) == bool(AValeur)) return;
-  ABloc.AvantModification();
-  AChamp = AValeur;
-  if (!ABloc.SansEnregistrement()) ABloc.EnregistrerOperation(AOperation, {Booleen(AChamp, u"")}, false);
-}
-
-// The same for an unsigned number.
-void ChangerCardinal(TParametresBase& ABloc, uint32_t& AChamp, uint32_t AValeur, uint32_t AOperation) {
-  if (AChamp == AValeur) return;
-  ABloc.AvantModification();
-  AChamp = AValeur;
-  if (!ABloc.SansEnregistrement()) ABloc.EnregistrerOperation(AOperation, {Cardinal(AChamp, u"")}, false);
 }
 
 }  // namespace
@@ -130,23 +102,23 @@ void TParametresNotation::SetGenreHyperNoteParDefaut(TypeGenreHyperNote AValeur)
   FGenreHyperNoteParDefaut = AValeur;
   if (!SansEnregistrement())
     EnregistrerOperation(cOperationGenreHyperNoteParDefaut,
-                         {Cardinal(static_cast<uint32_t>(FGenreHyperNoteParDefaut), u"")}, false);
+                         {CreerParametreCardinal(static_cast<uint32_t>(FGenreHyperNoteParDefaut), u"")}, false);
 }
 
 void TParametresNotation::SetEcartHyperNoteHaut(uint32_t AValeur) {
-  ChangerCardinal(*this, FEcartHyperNoteHaut, AValeur, cOperationEcartHyperNoteHaut);
+  ChangerCardinal(FEcartHyperNoteHaut, AValeur, cOperationEcartHyperNoteHaut);
 }
 
 void TParametresNotation::SetEcartHyperNoteBas(uint32_t AValeur) {
-  ChangerCardinal(*this, FEcartHyperNoteBas, AValeur, cOperationEcartHyperNoteBas);
+  ChangerCardinal(FEcartHyperNoteBas, AValeur, cOperationEcartHyperNoteBas);
 }
 
 void TParametresNotation::SetAfficherMoyenneGenerale(Boolean AValeur) {
-  ChangerBooleen(*this, FAfficherMoyenneGenerale, AValeur, cOperationAfficherMoyenneGenerale);
+  ChangerBooleen(FAfficherMoyenneGenerale, AValeur, cOperationAfficherMoyenneGenerale);
 }
 
 void TParametresNotation::SetResultatAfficherRegroupement(Boolean AValeur) {
-  ChangerBooleen(*this, FResultatAfficherRegroupement, AValeur, cOperationResultatAfficherRegroupement);
+  ChangerBooleen(FResultatAfficherRegroupement, AValeur, cOperationResultatAfficherRegroupement);
 }
 
 void TParametresNotation::SetNotationParDefaut(TypeGenreNotation AValeur) {
@@ -155,12 +127,12 @@ void TParametresNotation::SetNotationParDefaut(TypeGenreNotation AValeur) {
   AvantModification();
   FNotationParDefaut = AValeur;
   if (!SansEnregistrement())
-    EnregistrerOperation(cOperationNotationParDefaut, {Cardinal(static_cast<uint32_t>(FNotationParDefaut), u"")},
-                         false);
+    EnregistrerOperation(cOperationNotationParDefaut,
+                         {CreerParametreCardinal(static_cast<uint32_t>(FNotationParDefaut), u"")}, false);
 }
 
 void TParametresNotation::SetBaremeServiceNotation(uint32_t AValeur) {
-  ChangerCardinal(*this, FBaremeServiceNotation, AValeur, cOperationBaremeServiceNotation);
+  ChangerCardinal(FBaremeServiceNotation, AValeur, cOperationBaremeServiceNotation);
 }
 
 void TParametresNotation::SetTailleMaxAppreciation(const TypeTaillesMaxAppreciation& ATailles) {
@@ -169,26 +141,21 @@ void TParametresNotation::SetTailleMaxAppreciation(const TypeTaillesMaxAppreciat
   int32_t nombre = 0;
   for (int32_t genre = 0; genre < static_cast<int32_t>(ATailles.size()); ++genre)
     if (ATailles[genre] != FTailleMaxAppreciation[genre])
-      AjouterParametre(valeurs, Cardinal(ATailles[genre], CleAppreciation(genre)), nombre);
+      AjouterParametre(valeurs, CreerParametreCardinal(ATailles[genre], CleAppreciation(genre)), nombre);
   if (nombre == 0) return;
   AvantModification();
   FTailleMaxAppreciation = ATailles;
-  if (!SansEnregistrement()) {
-    valeurs.SetLength(nombre);
-    EnregistrerOperation(cOperationTailleMaxAppreciation, valeurs, false);
-  }
+  EnregistrerParametres(cOperationTailleMaxAppreciation, valeurs, nombre);
 }
 
 void TParametresNotation::SetAfficherMoyenneAnnuelleDesServices(Boolean AValeur) {
-  ChangerBooleen(*this, FAfficherMoyenneAnnuelleDesServices, AValeur, cOperationAfficherMoyenneAnnuelleDesServices);
+  ChangerBooleen(FAfficherMoyenneAnnuelleDesServices, AValeur, cOperationAfficherMoyenneAnnuelleDesServices);
 }
 
 void TParametresNotation::SetAfficherMoyenneGeneraleSuiviPluriannuel(Boolean AValeur) {
-  ChangerBooleen(*this, FAfficherMoyenneGeneraleSuiviPluriannuel, AValeur,
-                 cOperationAfficherMoyenneGeneraleSuiviPluriannuel);
+  ChangerBooleen(FAfficherMoyenneGeneraleSuiviPluriannuel, AValeur, cOperationAfficherMoyenneGeneraleSuiviPluriannuel);
 }
 
 void TParametresNotation::SetAfficherAbbreviationNiveauDAcquisition(Boolean AValeur) {
-  ChangerBooleen(*this, FAfficherAbbreviationNiveauDAcquisition, AValeur,
-                 cOperationAfficherAbbreviationNiveauDAcquisition);
+  ChangerBooleen(FAfficherAbbreviationNiveauDAcquisition, AValeur, cOperationAfficherAbbreviationNiveauDAcquisition);
 }

@@ -8,30 +8,6 @@ constexpr char16_t cCleCalculParClasse[] = u"CALCLASSE";
 constexpr char16_t cCleColsMasquees[] = u"COLSMASQ";
 constexpr char16_t cCleDateRecuperation[] = u"DATERECUP";
 
-IPtr<ICustomParametre> Booleen(Boolean AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreBooleen(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Cardinal(uint32_t AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreCardinal(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Reel(double AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreReal(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> DateHeure(TDateTime AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreDateTime(AValeur, ANom, parametre);
-  return parametre;
-}
-
 bool Differents(Boolean A, Boolean B) { return bool(A) != bool(B); }
 
 }  // namespace
@@ -91,68 +67,36 @@ void TParametresPrevisionnel::SetPreferences(const TypePreferencesPrev& APrefere
   valeurs.SetLength(3);
   int32_t nombre = 0;
   if (Differents(FPreferences.CalculParClassePrev, APreferences.CalculParClassePrev))
-    AjouterParametre(valeurs, Booleen(APreferences.CalculParClassePrev, cCleCalculParClasse), nombre);
+    AjouterParametre(valeurs, CreerParametreBooleen(APreferences.CalculParClassePrev, cCleCalculParClasse), nombre);
   if (!(FPreferences.ColsMasquees == APreferences.ColsMasquees))
-    AjouterParametre(
-        valeurs, Cardinal(TMethodesOptionsColService::EnsembleEnCardinal(APreferences.ColsMasquees), cCleColsMasquees),
-        nombre);
+    AjouterParametre(valeurs,
+                     CreerParametreCardinal(TMethodesOptionsColService::EnsembleEnCardinal(APreferences.ColsMasquees),
+                                            cCleColsMasquees),
+                     nombre);
   if (FPreferences.DateRecuperation != APreferences.DateRecuperation)
-    AjouterParametre(valeurs, DateHeure(APreferences.DateRecuperation, cCleDateRecuperation), nombre);
+    AjouterParametre(valeurs, CreerParametreDateTime(APreferences.DateRecuperation, cCleDateRecuperation), nombre);
   if (nombre == 0) return;
   AvantModification();
   FPreferences = APreferences;
-  if (!SansEnregistrement()) {
-    valeurs.SetLength(nombre);
-    EnregistrerOperation(cOperationPreferences, valeurs, false);
-  }
+  EnregistrerParametres(cOperationPreferences, valeurs, nombre);
 }
 
 void TParametresPrevisionnel::SetAffecterServicesSansDiscipline(Boolean AValeur) {
-  if (!Differents(FAffecterServicesSansDiscipline, AValeur)) return;
-  AvantModification();
-  FAffecterServicesSansDiscipline = AValeur;
-  if (!SansEnregistrement())
-    EnregistrerOperation(cOperationAffecterServicesSansDiscipline, {Booleen(FAffecterServicesSansDiscipline, u"")},
-                         false);
+  ChangerBooleen(FAffecterServicesSansDiscipline, AValeur, cOperationAffecterServicesSansDiscipline);
 }
 
 void TParametresPrevisionnel::SetTenirCompteIndisposRepartition(Boolean AValeur) {
-  if (!Differents(FTenirCompteIndisposRepartition, AValeur)) return;
-  AvantModification();
-  FTenirCompteIndisposRepartition = AValeur;
-  if (!SansEnregistrement())
-    EnregistrerOperation(cOperationTenirCompteIndisposRepartition, {Booleen(FTenirCompteIndisposRepartition, u"")},
-                         false);
+  ChangerBooleen(FTenirCompteIndisposRepartition, AValeur, cOperationTenirCompteIndisposRepartition);
 }
 
-void TParametresPrevisionnel::SetTotalDGH(double AValeur) {
-  if (AValeur == FTotalDGH) return;
-  AvantModification();
-  FTotalDGH = AValeur;
-  if (!SansEnregistrement()) EnregistrerOperation(cOperationTotalDGH, {Reel(FTotalDGH, u"")}, false);
-}
+void TParametresPrevisionnel::SetTotalDGH(double AValeur) { ChangerReal(FTotalDGH, AValeur, cOperationTotalDGH); }
 
-void TParametresPrevisionnel::SetTotalHS(double AValeur) {
-  if (AValeur == FTotalHS) return;
-  AvantModification();
-  FTotalHS = AValeur;
-  if (!SansEnregistrement()) EnregistrerOperation(cOperationTotalHS, {Reel(FTotalHS, u"")}, false);
-}
+void TParametresPrevisionnel::SetTotalHS(double AValeur) { ChangerReal(FTotalHS, AValeur, cOperationTotalHS); }
 
 void TParametresPrevisionnel::SetNombreElevesParClasseParDefaut(uint32_t AValeur) {
-  if (AValeur == FNombreElevesParClasseParDefaut) return;
-  AvantModification();
-  FNombreElevesParClasseParDefaut = AValeur;
-  if (!SansEnregistrement())
-    EnregistrerOperation(cOperationNombreElevesParClasseParDefaut, {Cardinal(FNombreElevesParClasseParDefaut, u"")},
-                         false);
+  ChangerCardinal(FNombreElevesParClasseParDefaut, AValeur, cOperationNombreElevesParClasseParDefaut);
 }
 
 void TParametresPrevisionnel::SetNombreElevesParGroupeParDefaut(uint32_t AValeur) {
-  if (AValeur == FNombreElevesParGroupeParDefaut) return;
-  AvantModification();
-  FNombreElevesParGroupeParDefaut = AValeur;
-  if (!SansEnregistrement())
-    EnregistrerOperation(cOperationNombreElevesParGroupeParDefaut, {Cardinal(FNombreElevesParGroupeParDefaut, u"")},
-                         false);
+  ChangerCardinal(FNombreElevesParGroupeParDefaut, AValeur, cOperationNombreElevesParGroupeParDefaut);
 }

@@ -31,30 +31,6 @@ constexpr char16_t cCleSuffixePartiesDbl[] = u"PrefSuffPartiesDebl";
 // Room for every value of the part naming at once.
 constexpr int32_t cCapaciteValeursNommageParties = 50;
 
-IPtr<ICustomParametre> Booleen(Boolean AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreBooleen(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Cardinal(uint32_t AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreCardinal(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Texte(const Chaine& AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreChaine(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Reel(double AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreReal(AValeur, ANom, parametre);
-  return parametre;
-}
-
 bool Differents(Boolean A, Boolean B) { return bool(A) != bool(B); }
 
 // The four components as one little-endian word, first in the low byte.
@@ -82,12 +58,14 @@ TypePatternNommageGroupe CardinalEnPattern(uint32_t AValeur) {
 // Appends the value under its key when the field changes.
 void ComparerBooleen(Boolean AAncien, Boolean ANouveau, const Chaine& ACle, TTableauParametres& AValeurs,
                      int32_t& ANombre) {
-  if (Differents(AAncien, ANouveau)) TParametresBase::AjouterParametre(AValeurs, Booleen(ANouveau, ACle), ANombre);
+  if (Differents(AAncien, ANouveau))
+    TParametresBase::AjouterParametre(AValeurs, TParametresBase::CreerParametreBooleen(ANouveau, ACle), ANombre);
 }
 
 void ComparerTexte(const Chaine& AAncien, const Chaine& ANouveau, const Chaine& ACle, TTableauParametres& AValeurs,
                    int32_t& ANombre) {
-  if (AAncien != ANouveau) TParametresBase::AjouterParametre(AValeurs, Texte(ANouveau, ACle), ANombre);
+  if (AAncien != ANouveau)
+    TParametresBase::AjouterParametre(AValeurs, TParametresBase::CreerParametreChaine(ANouveau, ACle), ANombre);
 }
 
 }  // namespace
@@ -167,10 +145,7 @@ void TParametresRessources::SetNommageParties(const TypeNommagePartie& ANommage)
   if (nombre == 0) return;
   AvantModification();
   FNommageParties = ANommage;
-  if (!SansEnregistrement()) {
-    valeurs.SetLength(nombre);
-    EnregistrerOperation(cOperationNommageParties, valeurs, false);
-  }
+  EnregistrerParametres(cOperationNommageParties, valeurs, nombre);
 }
 
 void TParametresRessources::SetNommageGroupes(const TypeNommageGroupe& ANommage) {
@@ -185,8 +160,10 @@ void TParametresRessources::SetNommageGroupes(const TypeNommageGroupe& ANommage)
   valeurs.SetLength(2);
   int32_t nombre = 0;
   if (patternChange)
-    AjouterParametre(valeurs, Cardinal(PatternEnCardinal(FNommageGroupes.PatternNom), cClePatternNom), nombre);
-  if (suffixeChange) AjouterParametre(valeurs, Texte(FNommageGroupes.SuffixeNom, cCleSuffixeNom), nombre);
+    AjouterParametre(valeurs, CreerParametreCardinal(PatternEnCardinal(FNommageGroupes.PatternNom), cClePatternNom),
+                     nombre);
+  if (suffixeChange)
+    AjouterParametre(valeurs, CreerParametreChaine(FNommageGroupes.SuffixeNom, cCleSuffixeNom), nombre);
   valeurs.SetLength(nombre);
   EnregistrerOperation(cOperationNommageGroupes, valeurs, false);
 }
@@ -196,6 +173,6 @@ void TParametresRessources::SetQuotiteProfesseurParDefaut(const TypeDuree& AVale
   AvantModification();
   FQuotiteProfesseurParDefaut = AValeur;
   if (!SansEnregistrement())
-    EnregistrerOperation(cOperationQuotiteProfesseurParDefaut, {Reel(FQuotiteProfesseurParDefaut.FValeur, u"")},
-                         false);
+    EnregistrerOperation(cOperationQuotiteProfesseurParDefaut,
+                         {CreerParametreReal(FQuotiteProfesseurParDefaut.FValeur, u"")}, false);
 }

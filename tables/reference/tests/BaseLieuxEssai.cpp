@@ -1,16 +1,9 @@
 #include "tables/reference/tests/BaseLieuxEssai.h"
 
-#include "datacore/SessionDeTravail.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/FormatsSerialisation.h"
-#include "foundation/tests/HexFlux.h"
-#include "platform/Encodage.h"
 #include "tables/reference/NomsGroupesParametres.h"
-#include "tables/reference/tests/ParametresTrv_GrilleEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiLieuxEssai, TBaseXi, nullptr)
 MK_DEFINIR_CLASSE(TBaseXiContactEssai, TBaseXi, nullptr)
-MK_DEFINIR_CLASSE(TNetBaseContactEssai, TNetBaseTrans, nullptr)
 
 void TBaseXiLieuxEssai::CreerParametres() {
   Contact = new TParametresContact();
@@ -80,46 +73,8 @@ void TBaseXiContactEssai::CreerParametres() {
   AjouterParametres(Contact);
 }
 
-TNetBaseContactEssai::TNetBaseContactEssai(TBaseXiContactEssai* ABaseXi, TNetSessionDeTravailClass AClasseSession)
-    : TNetBaseTrans(0, AClasseSession, nullptr, nullptr, nullptr, nullptr, 0, ABaseXi) {
-  auto* donnee = new TNetDonneeParametresBase(this);
-  donnee->AjouterNetParametresBase(new TNetParametresBase(this, ABaseXi->Contact, cNomGroupeParametresContact));
-  RecenserDonnee(donnee);
-}
-
-void TNetBaseContactEssai::EnregistrerModification(const Chaine& ANomParametres, uint32_t AOperation,
-                                                   TOpenArray<IPtr<ICustomParametre>> AParametres, bool) {
-  TCommandeModificationParametreBase commande(GetNetDonneeParNom(cNomNetDonneeParametresBase), ANomParametres,
-                                              AOperation, AParametres);
-  TMemoryStream flux;
-  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
-  Serialisation::SerialiserObjetAvecFormat(TFSFichierCommandes::Classe(), &commande, &formatter);
-  FCommandes.push_back(Hex(flux));
-}
-
-TContexteContact::TContexteContact() : BaseXi(TBaseXi::Creer<TBaseXiContactEssai>(0)) {
-  Contact = BaseXi->Contact;
+TContexteContact::TContexteContact() : TContexteParametresEssai(TBaseXi::Creer<TBaseXiContactEssai>(0)) {
+  Contact = static_cast<TBaseXiContactEssai*>(BaseXi)->Contact;
   Contact->Initialiser();
-  Base = new TNetBaseContactEssai(BaseXi, ClasseSessionDeTravail<TSessionSuivieGrille>());
-}
-
-TContexteContact::~TContexteContact() {
-  delete Base;
-  delete BaseXi;
-}
-
-TCommandeModificationParametreBase* TContexteContact::LireCommande(const std::string& AHex) {
-  TMemoryStream flux;
-  RemplirDepuisHex(flux, AHex);
-  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
-  formatter.SetContexte(new TContexteSerialisationNetBase(Base));
-  auto* commande = new TCommandeModificationParametreBase();
-  try {
-    Serialisation::DeserialiserObjetAvecFormat(TFSFichierCommandes::Classe(), commande, &formatter);
-  } catch (...) {
-    // The caller sees the failure; the half-read command goes.
-    delete commande;
-    throw;
-  }
-  return commande;
+  Attacher({{Contact, cNomGroupeParametresContact}});
 }

@@ -2,21 +2,18 @@
 // Test stand-ins for the places: a base object that creates the contact
 // settings, then the departments, countries, towns and addresses, as the
 // school base does, with helpers that create rows through the client/server
-// creation; and a transactional base whose "PARAMBASE" datum holds the
-// contact settings' stored group "CTCT" and keeps each recorded operation as
-// the bytes of its "MP" command.
+// creation; and the contact settings alone in a transactional base.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "datacore/BaseXi.h"
-#include "datacore/NetBaseTrans.h"
-#include "datacore/NetParametresBase.h"
 #include "tables/reference/ParametresTrv_Contact.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Departement.h"
 #include "tables/reference/TableTrv_Pays.h"
 #include "tables/reference/TableTrv_Ville.h"
+#include "tables/reference/tests/ParametresEssai.h"
 
 class TBaseXiLieuxEssai : public TBaseXi {
   MK_CLASSE(TBaseXiLieuxEssai);
@@ -79,32 +76,11 @@ class TBaseXiContactEssai : public TBaseXi {
   void CreerTables() override {}
 };
 
-class TNetBaseContactEssai : public TNetBaseTrans {
-  MK_CLASSE(TNetBaseContactEssai);
-
- public:
-  // Registers the "PARAMBASE" datum with the companion "CTCT".
-  TNetBaseContactEssai(TBaseXiContactEssai* ABaseXi, TNetSessionDeTravailClass AClasseSession);
-  // Keeps the operation as its "MP" command in the command-file form, in hex.
-  void EnregistrerModification(const Chaine& ANomParametres, uint32_t AOperation,
-                               TOpenArray<IPtr<ICustomParametre>> AParametres, bool AOption) override;
-
-  std::vector<std::string> FCommandes;
-};
-
-// The contact settings (defaults in place) in a transactional base; the
-// base is freed first.
-class TContexteContact {
+// The contact settings (defaults in place) in a transactional base, whose
+// "PARAMBASE" datum holds their stored group "CTCT".
+class TContexteContact : public TContexteParametresEssai {
  public:
   TContexteContact();
-  ~TContexteContact();
-  TContexteContact(const TContexteContact&) = delete;
-  TContexteContact& operator=(const TContexteContact&) = delete;
 
-  // The command read back from its hex form in this base.
-  TCommandeModificationParametreBase* LireCommande(const std::string& AHex);
-
-  TBaseXiContactEssai* BaseXi;
-  TNetBaseContactEssai* Base;
   TParametresContact* Contact;
 };

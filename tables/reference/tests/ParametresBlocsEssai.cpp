@@ -1,14 +1,7 @@
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
 #include <cstdio>
-#include <memory>
 
-#include "datacore/SessionDeTravail.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/FormatsSerialisation.h"
-#include "foundation/ParametresTypes.h"
-#include "foundation/tests/HexFlux.h"
-#include "platform/Encodage.h"
 #include "tables/reference/NomsGroupesParametres.h"
 
 namespace {
@@ -22,53 +15,6 @@ std::string Reel(double AValeur) {
 std::string Booleen(bool AValeur) { return AValeur ? "1" : "0"; }
 
 }  // namespace
-
-// ------------------------------------------------------------ persistence
-
-void TPersistanceParametresEssai::EnregistrerOperation(uint32_t AOperation,
-                                                       TOpenArray<IPtr<ICustomParametre>> AParametres, bool AOption) {
-  FJournal +=
-      "op" + std::to_string(AOperation) + "[" + DecrireParametres(AParametres) + "]" + (AOption ? "!" : "") + " ";
-  FOperations.push_back({AOperation, {AParametres.begin(), AParametres.end()}, AOption});
-}
-
-bool TPersistanceParametresEssai::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TPersistanceParametresEssai, IPersistanceParametresBase>(this, AIID, AObj) ||
-         TObjetInterfacable::ChercherInterface(AIID, AObj);
-}
-
-std::string DecrireParametres(TOpenArray<IPtr<ICustomParametre>> AValeurs) {
-  std::string texte;
-  for (const IPtr<ICustomParametre>& valeur : AValeurs) {
-    if (!texte.empty()) texte += ',';
-    texte += VersUtf8(valeur->GetNom()) + "=";
-    TCustomParametre* objet = valeur->GetObjet();
-    if (auto* cardinal = dynamic_cast<TParametreCardinal*>(objet))
-      texte += "c" + std::to_string(cardinal->GetValeur());
-    else if (auto* entier = dynamic_cast<TParametreInteger*>(objet))
-      texte += "i" + std::to_string(entier->GetValeur());
-    else if (auto* booleen = dynamic_cast<TParametreBooleen*>(objet))
-      texte += "b" + Booleen(booleen->GetValeur());
-    else if (auto* reel = dynamic_cast<TParametreReal*>(objet))
-      texte += "r" + Reel(reel->GetValeur());
-    else if (auto* date = dynamic_cast<TParametreDateTime*>(objet))
-      texte += "d" + Reel(date->GetValeur());
-    else if (auto* chaine = dynamic_cast<TParametreString*>(objet))
-      texte += "s\"" + VersUtf8(chaine->GetValeur()) + "\"";
-    else
-      texte += "?";
-  }
-  return texte;
-}
-
-void RejouerOperations(const std::vector<TPersistanceParametresEssai::TOperation>& AOperations,
-                       TParametresBase& ABloc) {
-  for (const TPersistanceParametresEssai::TOperation& operation : AOperations) {
-    TDictionnaireParametres valeurs;
-    RemplirDictionnaire(operation.Valeurs, valeurs);
-    ABloc.ExecuterOperation(operation.Numero, valeurs);
-  }
-}
 
 // ------------------------------------------------------------ states
 
@@ -136,7 +82,6 @@ std::string HexTexte(const std::string& ATexte) {
 // ------------------------------------------------------------ transactional base
 
 MK_DEFINIR_CLASSE(TBaseXiParametresEssai, TBaseXi, nullptr)
-MK_DEFINIR_CLASSE(TNetBaseParametresEssai, TNetBaseTrans, nullptr)
 
 void TBaseXiParametresEssai::CreerParametres() {
   Previsionnel = new TParametresPrevisionnel();
@@ -147,51 +92,12 @@ void TBaseXiParametresEssai::CreerParametres() {
   AjouterParametres(Notation);
 }
 
-TNetBaseParametresEssai::TNetBaseParametresEssai(TBaseXiParametresEssai* ABaseXi,
-                                                 TNetSessionDeTravailClass AClasseSession)
-    : TNetBaseTrans(0, AClasseSession, nullptr, nullptr, nullptr, nullptr, 0, ABaseXi) {
-  auto* donnee = new TNetDonneeParametresBase(this);
-  donnee->AjouterNetParametresBase(
-      new TNetParametresBase(this, ABaseXi->Previsionnel, cNomGroupeParametresPrevisionnel));
-  donnee->AjouterNetParametresBase(new TNetParametresBase(this, ABaseXi->Ressources, cNomGroupeParametresRessources));
-  donnee->AjouterNetParametresBase(new TNetParametresBase(this, ABaseXi->Notation, cNomGroupeParametresNotation));
-  RecenserDonnee(donnee);
-}
-
-void TNetBaseParametresEssai::EnregistrerModification(const Chaine& ANomParametres, uint32_t AOperation,
-                                                      TOpenArray<IPtr<ICustomParametre>> AParametres, bool) {
-  TCommandeModificationParametreBase commande(GetNetDonneeParNom(cNomNetDonneeParametresBase), ANomParametres,
-                                              AOperation, AParametres);
-  TMemoryStream flux;
-  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
-  Serialisation::SerialiserObjetAvecFormat(TFSFichierCommandes::Classe(), &commande, &formatter);
-  FCommandes.push_back(Hex(flux));
-}
-
-TContexteParametres::TContexteParametres() : BaseXi(TBaseXi::Creer<TBaseXiParametresEssai>(0)) {
-  Previsionnel = BaseXi->Previsionnel;
-  Ressources = BaseXi->Ressources;
-  Notation = BaseXi->Notation;
-  Base = new TNetBaseParametresEssai(BaseXi, ClasseSessionDeTravail<TSessionSuivieGrille>());
-}
-
-TContexteParametres::~TContexteParametres() {
-  delete Base;
-  delete BaseXi;
-}
-
-IPtr<IResultat> TContexteParametres::ExecuterCommande(const std::string& AHex) {
-  TMemoryStream flux;
-  RemplirDepuisHex(flux, AHex);
-  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
-  formatter.SetContexte(new TContexteSerialisationNetBase(Base));
-  std::unique_ptr<TCommandeModificationParametreBase> commande(new TCommandeModificationParametreBase());
-  Serialisation::DeserialiserObjetAvecFormat(TFSFichierCommandes::Classe(), commande.get(), &formatter);
-  IPtr<IResultat> erreur;
-  commande->Executer(erreur);
-  return erreur;
-}
-
-TSessionSuivieGrille* TContexteParametres::Session() {
-  return dynamic_cast<TSessionSuivieGrille*>(Base->GetSessionDeTravail());
+TContexteParametres::TContexteParametres() : TContexteParametresEssai(TBaseXi::Creer<TBaseXiParametresEssai>(0)) {
+  auto* baseXi = static_cast<TBaseXiParametresEssai*>(BaseXi);
+  Previsionnel = baseXi->Previsionnel;
+  Ressources = baseXi->Ressources;
+  Notation = baseXi->Notation;
+  Attacher({{Previsionnel, cNomGroupeParametresPrevisionnel},
+            {Ressources, cNomGroupeParametresRessources},
+            {Notation, cNomGroupeParametresNotation}});
 }

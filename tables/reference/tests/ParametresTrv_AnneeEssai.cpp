@@ -1,0 +1,206 @@
+#include "tables/reference/tests/ParametresTrv_AnneeEssai.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "foundation/BinaryFormatter.h"
+#include "foundation/DisqueVolumeInformations.h"
+#include "foundation/FormatsSerialisation.h"
+#include "foundation/ParametresTypes.h"
+#include "foundation/tests/HexFlux.h"
+#include "platform/Encodage.h"
+#include "tables/reference/NomsGroupesParametres.h"
+
+// ------------------------------------------------------------ environment
+
+std::string FichierVacancesEssai() {
+  const char* source = std::getenv("MK_SOURCE_DIR");
+  const std::string chemin = "tables/reference/tests/data/vacances.xml";
+  return source != nullptr ? std::string(source) + "/" + chemin : "data/vacances.xml";
+}
+
+TEnvironnementAnnee::TEnvironnementAnnee(TDateTime AMaintenant) {
+  static std::atomic<int> compteur{0};
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() /
+      ("annee-essai-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++));
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier);
+  FDossier = dossier.string();
+  DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(FDossier + "/"));
+  FixerHorloge(AMaintenant);
+}
+
+TEnvironnementAnnee::~TEnvironnementAnnee() {
+  LibererHorloge();
+  DisqueVolumeInformations::FixerRepertoireApplication(u"");
+  std::error_code erreur;
+  std::filesystem::remove_all(FDossier, erreur);
+}
+
+void TEnvironnementAnnee::EcrireVacances(const std::string& AContenu) const {
+  std::ofstream(FDossier + "/vacances.xml", std::ios::binary) << AContenu;
+}
+
+void TEnvironnementAnnee::CopierVacancesEssai() const {
+  std::ifstream source(FichierVacancesEssai(), std::ios::binary);
+  std::stringstream contenu;
+  contenu << source.rdbuf();
+  EcrireVacances(contenu.str());
+}
+
+// ------------------------------------------------------------ persistence
+
+void TPersistanceAnneeEssai::EnregistrerOperation(uint32_t AOperation, TOpenArray<IPtr<ICustomParametre>> AParametres,
+                                                  bool AOption) {
+  FJournal +=
+      "op" + std::to_string(AOperation) + "[" + DecrireValeursAnnee(AParametres) + "]" + (AOption ? "!" : "") + " ";
+  FOperations.push_back({AOperation, {AParametres.begin(), AParametres.end()}, AOption});
+}
+
+bool TPersistanceAnneeEssai::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TPersistanceAnneeEssai, IPersistanceParametresBase>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+std::string TexteDate(TDateTime ADate) {
+  int annee, mois, jour;
+  DecodeDate(ADate, annee, mois, jour);
+  char tampon[32];
+  std::snprintf(tampon, sizeof tampon, "%04d-%02d-%02d", annee, mois, jour);
+  return tampon;
+}
+
+std::string DecrireValeursAnnee(TOpenArray<IPtr<ICustomParametre>> AValeurs) {
+  std::string texte;
+  for (const IPtr<ICustomParametre>& valeur : AValeurs) {
+    if (!texte.empty()) texte += ',';
+    texte += VersUtf8(valeur->GetNom()) + "=";
+    TCustomParametre* objet = valeur->GetObjet();
+    if (auto* cardinal = dynamic_cast<TParametreCardinal*>(objet))
+      texte += "c" + std::to_string(cardinal->GetValeur());
+    else if (auto* entier = dynamic_cast<TParametreInteger*>(objet))
+      texte += "i" + std::to_string(entier->GetValeur());
+    else if (auto* booleen = dynamic_cast<TParametreBooleen*>(objet))
+      texte += std::string("b") + (booleen->GetValeur() ? "1" : "0");
+    else if (auto* date = dynamic_cast<TParametreDateTime*>(objet))
+      texte += "d" + TexteDate(date->GetValeur());
+    else if (auto* domaine = dynamic_cast<TParametreDomaine*>(objet))
+      texte += "m" + VersUtf8(domaine->GetValeur().VersChaineCourte());
+    else if (auto* chaine = dynamic_cast<TParametreString*>(objet))
+      texte += "s" + VersUtf8(chaine->GetValeur());
+    else
+      texte += "?";
+  }
+  return texte;
+}
+
+std::string EtatAnnee(const TParametresAnnee& AAnnee) {
+  std::string texte;
+  const auto champ = [&](const char* ANom, const std::string& AValeur) { texte += std::string(ANom) + "=" + AValeur + " "; };
+  const auto domaine = [](const TypeDomaine& ADomaine) {
+    char tampon[24];
+    std::snprintf(tampon, sizeof tampon, "%016llX", static_cast<unsigned long long>(ADomaine.Image()));
+    return std::string(tampon);
+  };
+  champ("NombreSemaines", std::to_string(AAnnee.GetNombreSemaines()));
+  champ("H", domaine(AAnnee.GetDomaineFrequence(TypeFrequencePlace::H)));
+  champ("QZ1", domaine(AAnnee.GetDomaineFrequence(TypeFrequencePlace::QZ1)));
+  champ("QZ2", domaine(AAnnee.GetDomaineFrequence(TypeFrequencePlace::QZ2)));
+  for (uint32_t f = 1; f <= 4; ++f) champ("Couleur", std::to_string(AAnnee.GetCouleurFrequence(2, f)));
+  champ("Active", AAnnee.GetFrequenceActive(2) ? "1" : "0");
+  champ("PremiereDate", TexteDate(AAnnee.GetPremiereDate()));
+  champ("DerniereDate", TexteDate(AAnnee.GetDerniereDate()));
+  for (uint8_t p = 0; p <= 5; ++p)
+    champ("FinPeriode",
+          TexteDate(AAnnee.GetDateFinPeriodeNotationOfficielle(static_cast<TypePeriodeNotationOfficielle>(p))));
+  champ("NotationDebut", TexteDate(AAnnee.GetDateNotationDebut()));
+  champ("NotationFin", TexteDate(AAnnee.GetDateNotationFin()));
+  champ("AnneeScolaire", VersUtf8(AAnnee.GetAnneeScolaire()));
+  champ("DomaineAnnee", VersUtf8(AAnnee.GetDomaineAnnee().VersChaineCourte()));
+  champ("PremiereDateGrille", TexteDate(AAnnee.GetPremiereDateGrille()));
+  champ("DerniereDateGrille", TexteDate(AAnnee.GetDerniereDateGrille()));
+  return texte;
+}
+
+TAnneeSuivie::TAnneeSuivie() : Annee(&Grille), Persistance(new TPersistanceAnneeEssai()) {
+  Grille.Initialiser();
+  Annee.Initialiser();
+  Annee.SetPersistance(IPtr<IPersistanceParametresBase>(Persistance.get()));
+}
+
+TAnneeSuivie::~TAnneeSuivie() { Annee.SetPersistance(nullptr); }
+
+// ------------------------------------------------------------ transactional base
+
+MK_DEFINIR_CLASSE(TBaseXiAnneeEssai, TBaseXi, nullptr)
+MK_DEFINIR_CLASSE(TNetBaseAnneeEssai, TNetBaseTrans, nullptr)
+
+void TBaseXiAnneeEssai::CreerParametres() {
+  Grille = new TParametresGrille();
+  AjouterParametres(Grille);
+  Annee = new TParametresAnnee(Grille);
+  AjouterParametres(Annee);
+}
+
+TNetBaseAnneeEssai::TNetBaseAnneeEssai(TBaseXiAnneeEssai* ABaseXi, TNetSessionDeTravailClass AClasseSession)
+    : TNetBaseTrans(0, AClasseSession, nullptr, nullptr, nullptr, nullptr, 0, ABaseXi) {
+  auto* donnee = new TNetDonneeParametresBase(this);
+  donnee->AjouterNetParametresBase(new TNetParametresBase(this, ABaseXi->Grille, cNomGroupeParametresGrille));
+  donnee->AjouterNetParametresBase(new TNetParametresBase(this, ABaseXi->Annee, cNomGroupeParametresAnnee));
+  RecenserDonnee(donnee);
+}
+
+void TNetBaseAnneeEssai::EnregistrerModification(const Chaine& ANomParametres, uint32_t AOperation,
+                                                 TOpenArray<IPtr<ICustomParametre>> AParametres, bool) {
+  TCommandeModificationParametreBase commande(GetNetDonneeParNom(cNomNetDonneeParametresBase), ANomParametres,
+                                              AOperation, AParametres);
+  TMemoryStream flux;
+  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+  Serialisation::SerialiserObjetAvecFormat(TFSFichierCommandes::Classe(), &commande, &formatter);
+  FCommandes.push_back(Hex(flux));
+}
+
+TSessionSuivieAnnee::TSessionSuivieAnnee(TMulticastEventsManager* AEvenements, IInterface* AConteneur,
+                                         TNetBase* ANetBase)
+    : TNetSessionDeTravail(AEvenements, AConteneur, ANetBase) {
+  GetEvenementChangement().Add(TSessionDeTravailChangeEvent(this, &TSessionSuivieAnnee::SurChangement));
+}
+
+TContexteAnnee::TContexteAnnee() : BaseXi(TBaseXi::Creer<TBaseXiAnneeEssai>(0)) {
+  BaseXi->Grille->Initialiser();
+  Annee = BaseXi->Annee;
+  Annee->Initialiser();
+  Base = new TNetBaseAnneeEssai(BaseXi, ClasseSessionDeTravail<TSessionSuivieAnnee>());
+}
+
+TContexteAnnee::~TContexteAnnee() {
+  delete Base;
+  delete BaseXi;
+}
+
+TCommandeModificationParametreBase* TContexteAnnee::LireCommande(const std::string& AHex) {
+  TMemoryStream flux;
+  RemplirDepuisHex(flux, AHex);
+  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+  formatter.SetContexte(new TContexteSerialisationNetBase(Base));
+  auto* commande = new TCommandeModificationParametreBase();
+  try {
+    Serialisation::DeserialiserObjetAvecFormat(TFSFichierCommandes::Classe(), commande, &formatter);
+  } catch (...) {
+    // The caller sees the failure; the half-read command goes.
+    delete commande;
+    throw;
+  }
+  return commande;
+}
+
+TSessionSuivieAnnee* TContexteAnnee::Session() {
+  return dynamic_cast<TSessionSuivieAnnee*>(Base->GetSessionDeTravail());
+}
