@@ -56,42 +56,6 @@ void VerifierPeriode(uint32_t APeriode) {
     Lever(rsAnneePeriodeNotationIncorrecte, APeriode);
 }
 
-IPtr<ICustomParametre> Cardinal(uint32_t AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreCardinal(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Entier(int32_t AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreInteger(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Booleen(Boolean AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreBooleen(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> DateHeure(TDateTime AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreDateTime(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Texte(const Chaine& AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreChaine(AValeur, ANom, parametre);
-  return parametre;
-}
-
-IPtr<ICustomParametre> Domaine(const TypeDomaine& AValeur, const Chaine& ANom) {
-  IPtr<ICustomParametre> parametre;
-  TParametresBase::CreerParametreDomaine(AValeur, ANom, parametre);
-  return parametre;
-}
-
 TDateTime PremierJourDuMois(TDateTime ADate) {
   int annee, mois, jour;
   DecodeDate(ADate, annee, mois, jour);
@@ -235,10 +199,7 @@ void TParametresAnnee::ExecuterOperation(uint32_t AOperation, TDictionnaireParam
 // ------------------------------------------------------------ setters
 
 void TParametresAnnee::SetNombreSemaines(uint32_t AValeur) {
-  if (AValeur == FNombreSemaines) return;
-  AvantModification();
-  FNombreSemaines = AValeur;
-  if (Enregistrer()) EnregistrerOperation(cOperationNombreSemaines, {Cardinal(FNombreSemaines, u"")}, false);
+  ChangerCardinal(FNombreSemaines, AValeur, cOperationNombreSemaines);
 }
 
 void TParametresAnnee::SetDomaineFrequence(TypeFrequencePlace AFrequence, const TypeDomaine& ADomaine) {
@@ -249,8 +210,9 @@ void TParametresAnnee::SetDomaineFrequence(TypeFrequencePlace AFrequence, const 
   if (domaine == ADomaine) return;
   AvantModification();
   domaine = ADomaine;
-  if (Enregistrer())
-    EnregistrerOperation(cOperationDomaineFrequence, {Cardinal(frequence, u"FP"), Domaine(domaine, u"DM")}, false);
+  if (!SansEnregistrement())
+    EnregistrerOperation(cOperationDomaineFrequence,
+                         {CreerParametreCardinal(frequence, u"FP"), CreerParametreDomaine(domaine, u"DM")}, false);
 }
 
 void TParametresAnnee::SetCouleurFrequence(uint32_t ANumerateur, uint32_t ANumeroFrequence, int32_t ACouleur) {
@@ -260,9 +222,10 @@ void TParametresAnnee::SetCouleurFrequence(uint32_t ANumerateur, uint32_t ANumer
   if (couleur == ACouleur) return;
   AvantModification();
   couleur = ACouleur;
-  if (Enregistrer())
+  if (!SansEnregistrement())
     EnregistrerOperation(cOperationCouleurFrequence,
-                         {Cardinal(ANumerateur, u"NU"), Cardinal(ANumeroFrequence, u"NF"), Entier(couleur, u"CO")},
+                         {CreerParametreCardinal(ANumerateur, u"NU"), CreerParametreCardinal(ANumeroFrequence, u"NF"),
+                          CreerParametreInteger(couleur, u"CO")},
                          false);
 }
 
@@ -271,9 +234,10 @@ void TParametresAnnee::SetFrequenceActive(uint32_t ANumerateur, Boolean AActive)
   if (bool(FFrequencesActives) == bool(AActive)) return;
   AvantModification();
   FFrequencesActives = AActive;
-  if (Enregistrer())
+  if (!SansEnregistrement())
     EnregistrerOperation(cOperationFrequenceActive,
-                         {Cardinal(ANumerateur, u"NF"), Booleen(FFrequencesActives, u"AC")}, false);
+                         {CreerParametreCardinal(ANumerateur, u"NF"), CreerParametreBooleen(FFrequencesActives, u"AC")},
+                         false);
 }
 
 void TParametresAnnee::SetPremiereEtDerniereDate(TDateTime APremiereDate, TDateTime ADerniereDate,
@@ -289,9 +253,10 @@ void TParametresAnnee::SetPremiereEtDerniereDate(TDateTime APremiereDate, TDateT
   AvantModification();
   FPremiereDate = APremiereDate;
   AppliquerBornes(bornes);
-  if (Enregistrer())
+  if (!SansEnregistrement())
     EnregistrerOperation(cOperationPremiereEtDerniereDate,
-                         {DateHeure(FPremiereDate, u"PP"), DateHeure(FDerniereDate, u"PD"), Booleen(AForcee, u"PF")},
+                         {CreerParametreDateTime(FPremiereDate, u"PP"), CreerParametreDateTime(FDerniereDate, u"PD"),
+                          CreerParametreBooleen(AForcee, u"PF")},
                          false);
   if (differentes && FPublisher != nullptr)
     FPublisher->NotifierParametreBase(this, cNotifApresModification, cSujetDatesAnneeScolaire, &FPremiereDate);
@@ -302,7 +267,8 @@ void TParametresAnnee::SetDateNotationDebut(TDateTime ADate) {
   if (ADate == FDateNotationDebut) return;
   AvantModification();
   FDateNotationDebut = ADate;
-  if (Enregistrer()) EnregistrerOperation(cOperationDateNotationDebut, {DateHeure(FDateNotationDebut, u"")}, false);
+  if (!SansEnregistrement())
+    EnregistrerOperation(cOperationDateNotationDebut, {CreerParametreDateTime(FDateNotationDebut, u"")}, false);
 }
 
 void TParametresAnnee::SetDateNotationFin(TDateTime ADate) {
@@ -310,14 +276,12 @@ void TParametresAnnee::SetDateNotationFin(TDateTime ADate) {
   if (ADate == FDateNotationFin) return;
   AvantModification();
   FDateNotationFin = ADate;
-  if (Enregistrer()) EnregistrerOperation(cOperationDateNotationFin, {DateHeure(FDateNotationFin, u"")}, false);
+  if (!SansEnregistrement())
+    EnregistrerOperation(cOperationDateNotationFin, {CreerParametreDateTime(FDateNotationFin, u"")}, false);
 }
 
 void TParametresAnnee::SetAnneeScolaire(const Chaine& AAnneeScolaire) {
-  if (AAnneeScolaire == FAnneeScolaire) return;
-  AvantModification();
-  FAnneeScolaire = AAnneeScolaire;
-  if (Enregistrer()) EnregistrerOperation(cOperationAnneeScolaire, {Texte(FAnneeScolaire, u"")}, false);
+  ChangerChaine(FAnneeScolaire, AAnneeScolaire, cOperationAnneeScolaire);
 }
 
 void TParametresAnnee::SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle APeriode,
@@ -329,9 +293,9 @@ void TParametresAnnee::SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOf
   if (date == ADate) return;
   AvantModification();
   date = ADate;
-  if (Enregistrer())
+  if (!SansEnregistrement())
     EnregistrerOperation(cOperationDateFinPeriodeNotationOfficielle,
-                         {Cardinal(periode, u"PER"), DateHeure(date, u"DATE")}, false);
+                         {CreerParametreCardinal(periode, u"PER"), CreerParametreDateTime(date, u"DATE")}, false);
 }
 
 // ------------------------------------------------------------ dates and weeks

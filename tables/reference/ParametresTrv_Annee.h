@@ -157,9 +157,6 @@ class TParametresAnnee : public TParametresBase {
   // The derived values of two dates, nothing stored.
   TBornes CalculerBornes(TDateTime APremiereDate, TDateTime ADerniereDate) const;
   void AppliquerBornes(const TBornes& ABornes);
-  // True when the operation is to be recorded; asked once per change, since
-  // a base that does not journal marks its work session then.
-  bool Enregistrer() { return !SansEnregistrement(); }
 
   TParametresGrille* FGrille;  // not owned
   std::array<TypeDomaine, 3> FDomainesFrequences{};

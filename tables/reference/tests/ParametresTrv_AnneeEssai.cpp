@@ -9,12 +9,8 @@
 
 #include <unistd.h>
 
-#include "foundation/BinaryFormatter.h"
 #include "foundation/DisqueVolumeInformations.h"
-#include "foundation/FormatsSerialisation.h"
 #include "foundation/ParametresTypes.h"
-#include "foundation/tests/HexFlux.h"
-#include "platform/Encodage.h"
 #include "tables/reference/NomsGroupesParametres.h"
 
 // ------------------------------------------------------------ environment
@@ -55,19 +51,7 @@ void TEnvironnementAnnee::CopierVacancesEssai() const {
   EcrireVacances(contenu.str());
 }
 
-// ------------------------------------------------------------ persistence
-
-void TPersistanceAnneeEssai::EnregistrerOperation(uint32_t AOperation, TOpenArray<IPtr<ICustomParametre>> AParametres,
-                                                  bool AOption) {
-  FJournal +=
-      "op" + std::to_string(AOperation) + "[" + DecrireValeursAnnee(AParametres) + "]" + (AOption ? "!" : "") + " ";
-  FOperations.push_back({AOperation, {AParametres.begin(), AParametres.end()}, AOption});
-}
-
-bool TPersistanceAnneeEssai::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TPersistanceAnneeEssai, IPersistanceParametresBase>(this, AIID, AObj) ||
-         TObjetInterfacable::ChercherInterface(AIID, AObj);
-}
+// ------------------------------------------------------------ journal and state
 
 std::string TexteDate(TDateTime ADate) {
   int annee, mois, jour;
@@ -129,7 +113,7 @@ std::string EtatAnnee(const TParametresAnnee& AAnnee) {
   return texte;
 }
 
-TAnneeSuivie::TAnneeSuivie() : Annee(&Grille), Persistance(new TPersistanceAnneeEssai()) {
+TAnneeSuivie::TAnneeSuivie() : Annee(&Grille), Persistance(new TPersistanceParametresEssai(DecrireValeursAnnee)) {
   Grille.Initialiser();
   Annee.Initialiser();
   Annee.SetPersistance(IPtr<IPersistanceParametresBase>(Persistance.get()));
@@ -140,7 +124,6 @@ TAnneeSuivie::~TAnneeSuivie() { Annee.SetPersistance(nullptr); }
 // ------------------------------------------------------------ transactional base
 
 MK_DEFINIR_CLASSE(TBaseXiAnneeEssai, TBaseXi, nullptr)
-MK_DEFINIR_CLASSE(TNetBaseAnneeEssai, TNetBaseTrans, nullptr)
 
 void TBaseXiAnneeEssai::CreerParametres() {
   Grille = new TParametresGrille();
@@ -149,58 +132,10 @@ void TBaseXiAnneeEssai::CreerParametres() {
   AjouterParametres(Annee);
 }
 
-TNetBaseAnneeEssai::TNetBaseAnneeEssai(TBaseXiAnneeEssai* ABaseXi, TNetSessionDeTravailClass AClasseSession)
-    : TNetBaseTrans(0, AClasseSession, nullptr, nullptr, nullptr, nullptr, 0, ABaseXi) {
-  auto* donnee = new TNetDonneeParametresBase(this);
-  donnee->AjouterNetParametresBase(new TNetParametresBase(this, ABaseXi->Grille, cNomGroupeParametresGrille));
-  donnee->AjouterNetParametresBase(new TNetParametresBase(this, ABaseXi->Annee, cNomGroupeParametresAnnee));
-  RecenserDonnee(donnee);
-}
-
-void TNetBaseAnneeEssai::EnregistrerModification(const Chaine& ANomParametres, uint32_t AOperation,
-                                                 TOpenArray<IPtr<ICustomParametre>> AParametres, bool) {
-  TCommandeModificationParametreBase commande(GetNetDonneeParNom(cNomNetDonneeParametresBase), ANomParametres,
-                                              AOperation, AParametres);
-  TMemoryStream flux;
-  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
-  Serialisation::SerialiserObjetAvecFormat(TFSFichierCommandes::Classe(), &commande, &formatter);
-  FCommandes.push_back(Hex(flux));
-}
-
-TSessionSuivieAnnee::TSessionSuivieAnnee(TMulticastEventsManager* AEvenements, IInterface* AConteneur,
-                                         TNetBase* ANetBase)
-    : TNetSessionDeTravail(AEvenements, AConteneur, ANetBase) {
-  GetEvenementChangement().Add(TSessionDeTravailChangeEvent(this, &TSessionSuivieAnnee::SurChangement));
-}
-
-TContexteAnnee::TContexteAnnee() : BaseXi(TBaseXi::Creer<TBaseXiAnneeEssai>(0)) {
-  BaseXi->Grille->Initialiser();
-  Annee = BaseXi->Annee;
+TContexteAnnee::TContexteAnnee() : TContexteParametresEssai(TBaseXi::Creer<TBaseXiAnneeEssai>(0)) {
+  auto* baseXi = static_cast<TBaseXiAnneeEssai*>(BaseXi);
+  baseXi->Grille->Initialiser();
+  Annee = baseXi->Annee;
   Annee->Initialiser();
-  Base = new TNetBaseAnneeEssai(BaseXi, ClasseSessionDeTravail<TSessionSuivieAnnee>());
-}
-
-TContexteAnnee::~TContexteAnnee() {
-  delete Base;
-  delete BaseXi;
-}
-
-TCommandeModificationParametreBase* TContexteAnnee::LireCommande(const std::string& AHex) {
-  TMemoryStream flux;
-  RemplirDepuisHex(flux, AHex);
-  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
-  formatter.SetContexte(new TContexteSerialisationNetBase(Base));
-  auto* commande = new TCommandeModificationParametreBase();
-  try {
-    Serialisation::DeserialiserObjetAvecFormat(TFSFichierCommandes::Classe(), commande, &formatter);
-  } catch (...) {
-    // The caller sees the failure; the half-read command goes.
-    delete commande;
-    throw;
-  }
-  return commande;
-}
-
-TSessionSuivieAnnee* TContexteAnnee::Session() {
-  return dynamic_cast<TSessionSuivieAnnee*>(Base->GetSessionDeTravail());
+  Attacher({{baseXi->Grille, cNomGroupeParametresGrille}, {Annee, cNomGroupeParametresAnnee}});
 }

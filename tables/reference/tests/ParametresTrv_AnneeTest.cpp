@@ -78,10 +78,6 @@ TypeDomaine Semaines(std::initializer_list<uint8_t> ASemaines) {
   return domaine;
 }
 
-void Remplir(const std::vector<IPtr<ICustomParametre>>& AValeurs, TDictionnaireParametres& ADictionnaire) {
-  for (const IPtr<ICustomParametre>& valeur : AValeurs) ADictionnaire.Add(valeur->GetNom(), valeur);
-}
-
 // The grid's defaults (weeks from Monday) and the year 3 September 2025 to
 // 3 July 2026: bounds Monday 1 September 2025 to Sunday 5 July 2026, 44 weeks.
 struct TAnneeEssai {
@@ -459,7 +455,7 @@ TEST(OperationsParametresAnnee, ProtocoleEtRejeu) {
     for (const auto& operation : a.Persistance->FOperations) {
       EXPECT_FALSE(operation.Option) << k.nom;
       TDictionnaireParametres valeurs;
-      Remplir(operation.Valeurs, valeurs);
+      RemplirDictionnaire(operation.Valeurs, valeurs);
       b.ExecuterOperation(operation.Numero, valeurs);
     }
     EXPECT_EQ(EtatAnnee(b), EtatAnnee(a.Annee)) << k.nom;
@@ -590,7 +586,7 @@ TEST(OperationsParametresAnnee, RejeuIncomplet) {
     TAnneeSuivie a;
     const std::string avant = EtatAnnee(a.Annee);
     TDictionnaireParametres valeurs;
-    Remplir(k.valeurs, valeurs);
+    RemplirDictionnaire(k.valeurs, valeurs);
     try {
       a.Annee.ExecuterOperation(k.operation, valeurs);
       ADD_FAILURE() << k.nom;
@@ -635,7 +631,7 @@ TEST(OperationsParametresAnnee, RejeuDeValeursInvalides) {
     TAnneeSuivie a;
     const std::string avant = EtatAnnee(a.Annee);
     TDictionnaireParametres valeurs;
-    Remplir(k.valeurs, valeurs);
+    RemplirDictionnaire(k.valeurs, valeurs);
     try {
       a.Annee.ExecuterOperation(k.operation, valeurs);
       ADD_FAILURE() << k.nom;
