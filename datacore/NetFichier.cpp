@@ -6,6 +6,7 @@
 #include "datacore/CommandeModification.h"
 #include "datacore/ComportementLocal.h"
 #include "datacore/NetBase.h"
+#include "datacore/NetBaseChemins.h"
 #include "datacore/Progression.h"
 #include "datacore/RessourcesDatacore.h"
 #include "datacore/ResultatsBase.h"
@@ -20,19 +21,6 @@
 MK_DEFINIR_EXCEPTION_SERIALISABLE(EExceptionEcritureFichierPhysique, EExceptionEcritureFichier)
 
 namespace {
-
-// The extension of a path, dot included; empty when its last part has none.
-Chaine ExtensionDe(const Chaine& AChemin) {
-  const size_t point = AChemin.find_last_of(u'.');
-  const size_t separateur = AChemin.find_last_of(u"/\\");
-  if (point == Chaine::npos || (separateur != Chaine::npos && point < separateur)) return Chaine();
-  return AChemin.substr(point);
-}
-
-Chaine ChangerExtension(const Chaine& AChemin, const Chaine& AExtension) {
-  const Chaine extension = ExtensionDe(AChemin);
-  return AChemin.substr(0, AChemin.size() - extension.size()) + AExtension;
-}
 
 IPtr<IResultat> NouvelleErreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
 
@@ -90,7 +78,7 @@ Chaine TNetFichier::GetExtension() { return FExtension; }
 
 void TNetFichier::SetExtension(const Chaine& AExtension) {
   FExtension = AExtension;
-  if (!FNomComplet.empty()) FNomComplet = ChangerExtension(FNomComplet, AExtension);
+  if (!FNomComplet.empty()) FNomComplet = NetBaseChemins::ChangerExtension(FNomComplet, AExtension);
 }
 
 Chaine TNetFichier::GetNomComplet() { return FNomComplet; }
@@ -99,10 +87,10 @@ void TNetFichier::SetNomFichier(const Chaine& APath, bool APrendreExtension, IPt
   AErreur.reset();
   if (APath.empty()) return;
   if (APrendreExtension) {
-    const Chaine extension = ExtensionDe(APath);
+    const Chaine extension = NetBaseChemins::Extension(APath);
     if (!extension.empty()) FExtension = extension;
   }
-  FNomComplet = ChangerExtension(APath, FExtension);
+  FNomComplet = NetBaseChemins::ChangerExtension(APath, FExtension);
 }
 
 bool TNetFichier::Existe() {
@@ -259,7 +247,7 @@ void TNetFichier::SetEnvoiPartiel(bool AEnvoiPartiel) {
 void TNetFichier::Copier(const Chaine& ADestination, bool ACopieFichier, IPtr<IResultat>& AErreur,
                          bool APrendreExtension) {
   AErreur.reset();
-  const Chaine destination = APrendreExtension ? ChangerExtension(ADestination, FExtension) : ADestination;
+  const Chaine destination = APrendreExtension ? NetBaseChemins::ChangerExtension(ADestination, FExtension) : ADestination;
   try {
     if (Existe() && ACopieFichier) {
       if (NetFormatter::CopierFichier(FNomComplet, destination, true)) return;
@@ -276,7 +264,7 @@ void TNetFichier::Copier(const Chaine& ADestination, bool ACopieFichier, IPtr<IR
 
 void TNetFichier::PreparerCopie(const Chaine& ADestination, bool APrendreExtension, IPtr<IResultat>& AErreur) {
   AErreur.reset();
-  const Chaine destination = APrendreExtension ? ChangerExtension(ADestination, FExtension) : ADestination;
+  const Chaine destination = APrendreExtension ? NetBaseChemins::ChangerExtension(ADestination, FExtension) : ADestination;
   TInfosEntree infos;
   if (!LireInfosEntree(destination, infos, false)) return;
   try {
