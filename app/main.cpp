@@ -13,6 +13,7 @@
 #include "shell/PersistanceParametresApplicatif.h"
 #include "shell/RecuperateurConfiguration.h"
 #include "shell/ServiceNTApplication.h"
+#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ResultatFichierExterne.h"
 
 namespace {
@@ -58,6 +59,7 @@ int main() {
   DeclarerResultatsBase();
   DeclarerCommandesModification();
   DeclarerResultatFichierExterne();
+  DeclarerCompteurIdentBaseDOrigine();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();
   TInstanceApplicationMorvane::Enregistrer(application);

@@ -95,3 +95,213 @@ extern const TResourceString rsAnneeSansGrille;
 
 // Addresses.
 extern const TResourceString rsCoordonneesSansParametresContact;
+
+// Establishments: labels of the built-in kinds and zones, missing tables.
+extern const TResourceString rsGenreEtablissementCollege;
+extern const TResourceString rsGenreEtablissementLycee;
+extern const TResourceString rsZonePRAcademie;
+extern const TResourceString rsZoneEtranger;
+extern const TResourceString rsZonePUAcademie;
+extern const TResourceString rsZonePUHorsAcademie;
+extern const TResourceString rsZonePUHorsSecteur;
+extern const TResourceString rsZonePUSecteur;
+extern const TResourceString rsEtablissementBaseSansEntetes;
+extern const TResourceString rsProfesseurGEPSansEtablissementsBase;
+extern const TResourceString rsDivisionGEPSansContrats;
+extern const TResourceString rsDivisionGEPSansEtablissementsBase;
+extern const TResourceString rsInspecteursSansCoordonnees;
+extern const TResourceString rsProfesseursSansTablesRequises;
+extern const TResourceString rsClassesSansTablesRequises;
+
+// Staff functions: genres and origins of the predefined functions.
+extern const TResourceString rsGenreFonctionPersonnelAucune;
+extern const TResourceString rsGenreFonctionPersonnelDirection;
+extern const TResourceString rsGenreFonctionPersonnelVieScolaire;
+extern const TResourceString rsGenreFonctionPersonnelAdministratif;
+extern const TResourceString rsGenreFonctionPersonnelEncadrement;
+extern const TResourceString rsGenreFonctionPersonnelAutre;
+extern const TResourceString rsOrigineFonctionPersonnelUtilisateur;
+extern const TResourceString rsOrigineFonctionPersonnelProfesseur;
+extern const TResourceString rsOrigineFonctionPersonnelAssistanteSociale;
+extern const TResourceString rsOrigineFonctionPersonnelProviseur;
+extern const TResourceString rsOrigineFonctionPersonnelSurveillant;
+extern const TResourceString rsOrigineFonctionPersonnelCPE;
+
+// Competence pillars: the display texts of the pillar kinds.
+extern const TResourceString rsPilierLangueFrancaise;
+extern const TResourceString rsPilierLangueVivante;
+extern const TResourceString rsPilierMathematiques;
+extern const TResourceString rsPilierInformationCommunication;
+extern const TResourceString rsPilierCultureHumaniste;
+extern const TResourceString rsPilierSocialeCivique;
+extern const TResourceString rsPilierAutonomieInitiative;
+extern const TResourceString rsPilierCompetencesPersonnalisees;
+
+// Subjects.
+extern const TResourceString rsMatiereSansParametresPrevisionnel;
+
+// National exam definition: index check, labels of the meta-subjects and of the series.
+extern const TResourceString rsBrevetIndiceHorsLimites;
+extern const TResourceString rsBrevetLibelleMM_Francais;
+extern const TResourceString rsBrevetLibelleLongMM_Francais;
+extern const TResourceString rsBrevetLibelleMM_Mathematiques;
+extern const TResourceString rsBrevetLibelleLongMM_Mathematiques;
+extern const TResourceString rsBrevetLibelleMM_LV1;
+extern const TResourceString rsBrevetLibelleLongMM_LV1;
+extern const TResourceString rsBrevetLibelleMM_SVT;
+extern const TResourceString rsBrevetLibelleLongMM_SVT;
+extern const TResourceString rsBrevetLibelleMM_Physique_Chimie;
+extern const TResourceString rsBrevetLibelleLongMM_Physique_Chimie;
+extern const TResourceString rsBrevetLibelleMM_EPS;
+extern const TResourceString rsBrevetLibelleLongMM_EPS;
+extern const TResourceString rsBrevetLibelleMM_Arts_plastiques;
+extern const TResourceString rsBrevetLibelleLongMM_Arts_plastiques;
+extern const TResourceString rsBrevetLibelleMM_Education_musicale;
+extern const TResourceString rsBrevetLibelleLongMM_Education_musicale;
+extern const TResourceString rsBrevetLibelleMM_Technologie;
+extern const TResourceString rsBrevetLibelleLongMM_Technologie;
+extern const TResourceString rsBrevetLibelleMM_LV2;
+extern const TResourceString rsBrevetLibelleLongMM_LV2;
+extern const TResourceString rsBrevetLibelleMM_Option_facultative_Latin;
+extern const TResourceString rsBrevetLibelleLongMM_Option_facultative_Latin;
+extern const TResourceString rsBrevetLibelleMM_Option_facultative_Grec;
+extern const TResourceString rsBrevetLibelleLongMM_Option_facultative_Grec;
+extern const TResourceString rsBrevetLibelleMM_Option_facultative_LangueRegionale;
+extern const TResourceString rsBrevetLibelleLongMM_Option_facultative_LangueRegionale;
+extern const TResourceString rsBrevetLibelleMM_Histoire_Geographie;
+extern const TResourceString rsBrevetLibelleLongMM_Histoire_Geographie;
+extern const TResourceString rsBrevetLibelleMM_Education_civique;
+extern const TResourceString rsBrevetLibelleLongMM_Education_civique;
+extern const TResourceString rsBrevetLibelleMM_Sciences_physiques;
+extern const TResourceString rsBrevetLibelleLongMM_Sciences_physiques;
+extern const TResourceString rsBrevetLibelleMM_Prevention_Sante_Environnement;
+extern const TResourceString rsBrevetLibelleLongMM_Prevention_Sante_Environnement;
+extern const TResourceString rsBrevetLibelleMM_Education_artistique;
+extern const TResourceString rsBrevetLibelleLongMM_Education_artistique;
+extern const TResourceString rsBrevetLibelleMM_Hist_Geo_Ed_civique;
+extern const TResourceString rsBrevetLibelleLongMM_Hist_Geo_Ed_civique;
+extern const TResourceString rsBrevetLibelleMM_Economie_familiale_et_sociale;
+extern const TResourceString rsBrevetLibelleLongMM_Economie_familiale_et_sociale;
+extern const TResourceString rsBrevetLibelleMM_Education_socioculturelle;
+extern const TResourceString rsBrevetLibelleLongMM_Education_socioculturelle;
+extern const TResourceString rsBrevetLibelleMM_SPA_Techno_SciencesBio_SciencesPhys;
+extern const TResourceString rsBrevetLibelleLongMM_SPA_Techno_SciencesBio_SciencesPhys;
+extern const TResourceString rsBrevetLibelleMM_STA_Sect_techn_agricoles_tert;
+extern const TResourceString rsBrevetLibelleLongMM_STA_Sect_techn_agricoles_tert;
+extern const TResourceString rsBrevetLibelleMM_Decouverte_Professionnelle_6h;
+extern const TResourceString rsBrevetLibelleLongMM_Decouverte_Professionnelle_6h;
+extern const TResourceString rsBrevetLibelleMM_Decouverte_Professionnelle_3h;
+extern const TResourceString rsBrevetLibelleLongMM_Decouverte_Professionnelle_3h;
+extern const TResourceString rsBrevetLibelleMM_Vie_Scolaire;
+extern const TResourceString rsBrevetLibelleLongMM_Vie_Scolaire;
+extern const TResourceString rsBrevetLibelleMM_Socle_B2I;
+extern const TResourceString rsBrevetLibelleLongMM_Socle_B2I;
+extern const TResourceString rsBrevetLibelleMM_Socle_Niveau_A2;
+extern const TResourceString rsBrevetLibelleLongMM_Socle_Niveau_A2;
+extern const TResourceString rsBrevetLibelleMM_Socle_Niveau_A2_Langue_Regionale;
+extern const TResourceString rsBrevetLibelleLongMM_Socle_Niveau_A2_Langue_Regionale;
+extern const TResourceString rsBrevetLibelleCourt_SCLV2_LATIN;
+extern const TResourceString rsBrevetLibelleLong_SCLV2_LATIN;
+extern const TResourceString rsBrevetLibelleOption_SCLV2_LATIN;
+extern const TResourceString rsBrevetLibelleCourt_SCLV2_GREC;
+extern const TResourceString rsBrevetLibelleLong_SCLV2_GREC;
+extern const TResourceString rsBrevetLibelleOption_SCLV2_GREC;
+extern const TResourceString rsBrevetLibelleCourt_SCLV2_LANGUE;
+extern const TResourceString rsBrevetLibelleLong_SCLV2_LANGUE;
+extern const TResourceString rsBrevetLibelleOption_SCLV2_LANGUE;
+extern const TResourceString rsBrevetLibelleCourt_SCDPRO_LV2;
+extern const TResourceString rsBrevetLibelleLong_SCDPRO_LV2;
+extern const TResourceString rsBrevetLibelleOption_SCDPRO_LV2;
+extern const TResourceString rsBrevetLibelleCourt_SCDPRO_LANGUE;
+extern const TResourceString rsBrevetLibelleLong_SCDPRO_LANGUE;
+extern const TResourceString rsBrevetLibelleOption_SCDPRO_LANGUE;
+extern const TResourceString rsBrevetLibelleCourt_SP_LV1;
+extern const TResourceString rsBrevetLibelleLong_SP_LV1;
+extern const TResourceString rsBrevetLibelleOption_SP_LV1;
+extern const TResourceString rsBrevetLibelleCourt_SP_SCP;
+extern const TResourceString rsBrevetLibelleLong_SP_SCP;
+extern const TResourceString rsBrevetLibelleOption_SP_SCP;
+extern const TResourceString rsBrevetLibelleCourt_SPA;
+extern const TResourceString rsBrevetLibelleLong_SPA;
+extern const TResourceString rsBrevetLibelleCourt_ST;
+extern const TResourceString rsBrevetLibelleLong_ST;
+extern const TResourceString rsBrevetLibelleCourt_STA;
+extern const TResourceString rsBrevetLibelleLong_STA;
+extern const TResourceString rsBrevetLibelleCourt_SCLV2_SANSOPTION;
+extern const TResourceString rsBrevetLibelleLong_SCLV2_SANSOPTION;
+extern const TResourceString rsBrevetLibelleOption_SCLV2_SANSOPTION;
+extern const TResourceString rsBrevetLibelleCourt_SCDPRO_SANSOPTION;
+extern const TResourceString rsBrevetLibelleLong_SCDPRO_SANSOPTION;
+extern const TResourceString rsBrevetLibelleOption_SCDPRO_SANSOPTION;
+extern const TResourceString rsBrevetLibelleCourt_SCLV2_DECOUVERTE_PROFESSIONNELLE;
+extern const TResourceString rsBrevetLibelleLong_SCLV2_DECOUVERTE_PROFESSIONNELLE;
+extern const TResourceString rsBrevetLibelleOption_SCLV2_DECOUVERTE_PROFESSIONNELLE;
+extern const TResourceString rsBrevetLibelleCourt_SCDPRO_LATIN;
+extern const TResourceString rsBrevetLibelleLong_SCDPRO_LATIN;
+extern const TResourceString rsBrevetLibelleOption_SCDPRO_LATIN;
+extern const TResourceString rsBrevetLibelleCourt_SCDPRO_GREC;
+extern const TResourceString rsBrevetLibelleLong_SCDPRO_GREC;
+extern const TResourceString rsBrevetLibelleOption_SCDPRO_GREC;
+extern const TResourceString rsBrevetLibelleCourt_SPDPRO_LV1;
+extern const TResourceString rsBrevetLibelleLong_SPDPRO_LV1;
+extern const TResourceString rsBrevetLibelleOption_SPDPRO_LV1;
+extern const TResourceString rsBrevetLibelleCourt_SPDPRO_SCP;
+extern const TResourceString rsBrevetLibelleLong_SPDPRO_SCP;
+extern const TResourceString rsBrevetLibelleOption_SPDPRO_SCP;
+extern const TResourceString rsBrevetLibelleCourt_STDPRO;
+extern const TResourceString rsBrevetLibelleLong_STDPRO;
+extern const TResourceString rsBrevetLibelleCourt_SCLV2_HISTOIRE_DES_ARTS;
+extern const TResourceString rsBrevetLibelleLong_SCLV2_HISTOIRE_DES_ARTS;
+extern const TResourceString rsBrevetLibelleOption_SCLV2_HISTOIRE_DES_ARTS;
+extern const TResourceString rsBrevetLibelleCourt_SCDPRO_HISTOIRE_DES_ARTS;
+extern const TResourceString rsBrevetLibelleLong_SCDPRO_HISTOIRE_DES_ARTS;
+extern const TResourceString rsBrevetLibelleOption_SCDPRO_HISTOIRE_DES_ARTS;
+
+// Levels: the labels of the built-in levels.
+extern const TResourceString rsNiveau6EME;
+extern const TResourceString rsNiveau5EME;
+extern const TResourceString rsNiveau4EME;
+extern const TResourceString rsNiveau3EME;
+extern const TResourceString rsNiveau2NDE;
+extern const TResourceString rsNiveau1ERE;
+extern const TResourceString rsNiveauTERMINALE;
+
+// Report templates: the texts of a new template and the built-in template's label.
+extern const TResourceString rsMaquetteReleveTitreParDefaut;
+extern const TResourceString rsMaquetteReleveEnTete;
+extern const TResourceString rsMaquetteReleveSignataireChefEtablissement;
+extern const TResourceString rsMaquetteReleveSignataireChefEtablissementAdjoint;
+extern const TResourceString rsMaquetteReleveStandard;
+
+// Civilities, teacher functions and grades: the labels of the built-in rows.
+extern const TResourceString rsCiviliteMonsieur;
+extern const TResourceString rsCiviliteMademoiselle;
+extern const TResourceString rsCiviliteMadame;
+extern const TResourceString rsCiviliteMonsieurMadame;
+extern const TResourceString rsFonctionProfEnseignement;
+extern const TResourceString rsFonctionProfDirection;
+extern const TResourceString rsFonctionProfSurveillant;
+extern const TResourceString rsFonctionProfEducation;
+extern const TResourceString rsFonctionProfDocumentation;
+extern const TResourceString rsFonctionProfAssistEtr;
+extern const TResourceString rsGradePEGC;
+extern const TResourceString rsGradeAGREGE;
+extern const TResourceString rsGradeAE;
+
+// Tables created without what their new rows read.
+extern const TResourceString rsMaquetteReleveSansEntetes;
+extern const TResourceString rsContraintesProfesseurSansGrille;
+
+// Certificate states.
+extern const TResourceString rsEtatAttestationDelivree;
+extern const TResourceString rsEtatAttestationNonDelivree;
+extern const TResourceString rsEtatAttestationNonRenseigne;
+
+// Labels of the built-in teacher permission profiles.
+extern const TResourceString LibelleAutorisationProfesseur1;
+extern const TResourceString LibelleAutorisationProfesseur2;
+extern const TResourceString rsProfesseursSansTableLiee;
+extern const TResourceString rsClassesSansTableLiee;
+
+// Single-user parameters.
+extern const TResourceString rsMonoposteModeIncorrect;

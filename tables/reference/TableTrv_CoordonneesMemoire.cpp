@@ -1,0 +1,42 @@
+#include "tables/reference/TableTrv_CoordonneesMemoire.h"
+
+#include "tables/reference/CleIndex.h"
+#include "tables/reference/TableTrv_Departement.h"
+#include "tables/reference/TableTrv_Pays.h"
+#include "tables/reference/TableTrv_Ville.h"
+
+MK_DEFINIR_CLASSE(TXiCoordonneesMemoire_Base, TXiClientServeur<TypeCoordonnees>, nullptr)
+MK_DEFINIR_CLASSE(TXiCoordonneesMemoire, TXiCoordonneesMemoire_Base, nullptr)
+
+// Rows copied from the import keep the ident they had there, and the same
+// contact details may be copied more than once.
+TXiCoordonneesMemoire_Base::TXiCoordonneesMemoire_Base(TXiDepartement* ADepartements, TXiPays* APays, TXiVille* AVilles)
+    : TXiClientServeur<TypeCoordonnees>(modeNonUnique), FDepartements(ADepartements), FPays(APays), FVilles(AVilles) {
+  FIndexDepartement = DeclarerIndex(false, {u"NumeroDepartement"});
+  FIndexPays = DeclarerIndex(false, {u"NumeroPays"});
+  FIndexVille = DeclarerIndex(false, {u"NumeroVille"});
+}
+
+void TXiCoordonneesMemoire_Base::DeclarerReferences() {
+  TXiClientServeur<TypeCoordonnees>::DeclarerReferences();
+  DeclarerReference(u"NumeroDepartement", FDepartements, true);
+  DeclarerReference(u"NumeroPays", FPays, true);
+  DeclarerReference(u"NumeroVille", FVilles, true);
+}
+
+TypeModeIndexation TXiCoordonneesMemoire_Base::ModeIndexationIdent() const { return modeNonUnique; }
+
+TypeListeCardinal TXiCoordonneesMemoire_Base::GetCoordonneesDePays(uint32_t ANumeroPays) {
+  TypeListeCardinal liste;
+  AjouterNumerosDeCle(FIndexPays, {ANumeroPays}, liste);
+  return liste;
+}
+
+TypeListeCardinal TXiCoordonneesMemoire_Base::GetCoordonneesDeVille(uint32_t ANumeroVille) {
+  TypeListeCardinal liste;
+  AjouterNumerosDeCle(FIndexVille, {ANumeroVille}, liste);
+  return liste;
+}
+
+TXiCoordonneesMemoire::TXiCoordonneesMemoire(TXiDepartement* ADepartements, TXiPays* APays, TXiVille* AVilles)
+    : TXiCoordonneesMemoire_Base(ADepartements, APays, AVilles) {}
