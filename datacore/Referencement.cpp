@@ -1,6 +1,7 @@
 #include "datacore/Referencement.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "datacore/RessourcesDatacore.h"
 #include "platform/Conversions.h"
@@ -215,9 +216,46 @@ TReferencementParGenre::~TReferencementParGenre() {
   for (TListeValInterdites* liste : FValsInterdites) delete liste;
 }
 
+int64_t TReferencementParGenre::LireGenre(const void* ARecord) const {
+  const uint8_t* champ = static_cast<const uint8_t*>(ARecord) + FChampGenre->Offset();
+  switch (FChampGenre->Size()) {
+    case 2: {
+      uint16_t genre;
+      std::memcpy(&genre, champ, sizeof genre);
+      return genre;
+    }
+    case 4: {
+      // Tables common to the products keep their product's enumeration as
+      // a signed 32-bit integer.
+      int32_t genre;
+      std::memcpy(&genre, champ, sizeof genre);
+      return genre;
+    }
+    default:
+      return *champ;
+  }
+}
+
+void TReferencementParGenre::EcrireGenre(void* ARecord, int64_t AGenre) const {
+  uint8_t* champ = static_cast<uint8_t*>(ARecord) + FChampGenre->Offset();
+  switch (FChampGenre->Size()) {
+    case 2: {
+      const auto genre = static_cast<uint16_t>(AGenre);
+      std::memcpy(champ, &genre, sizeof genre);
+      break;
+    }
+    case 4: {
+      const auto genre = static_cast<int32_t>(AGenre);
+      std::memcpy(champ, &genre, sizeof genre);
+      break;
+    }
+    default:
+      *champ = static_cast<uint8_t>(AGenre);
+  }
+}
+
 int32_t TReferencementParGenre::IndiceGenre(const void* ARecord) const {
-  const int64_t genre = static_cast<const uint8_t*>(ARecord)[FChampGenre->Offset()];
-  const int64_t indice = genre - FTypeInfoChampGenre->Min;
+  const int64_t indice = LireGenre(ARecord) - FTypeInfoChampGenre->Min;
   return indice >= 0 && indice < FMaxValGenre ? static_cast<int32_t>(indice) : -1;
 }
 
@@ -237,9 +275,7 @@ void TReferencementParGenre::Enregistrer() {
 }
 
 bool TReferencementParGenre::MemeReference(const void* ARecord1, const void* ARecord2) const {
-  const int32_t offset = FChampGenre->Offset();
-  return Valeur(ARecord1) == Valeur(ARecord2) &&
-         static_cast<const uint8_t*>(ARecord1)[offset] == static_cast<const uint8_t*>(ARecord2)[offset];
+  return Valeur(ARecord1) == Valeur(ARecord2) && LireGenre(ARecord1) == LireGenre(ARecord2);
 }
 
 void TReferencementParGenre::TablesDestination(std::vector<TXiClientServeur_*>& ATables) const {
@@ -259,7 +295,7 @@ void TReferencementParGenre::ListeNumerosReferencant(TXiClientServeur_* ADestina
   EcrireValeur(cle, valeur);
   for (int32_t i = 0; i < FMaxValGenre; ++i) {
     if (FTables[static_cast<size_t>(i)] != ADestination) continue;
-    static_cast<uint8_t*>(cle)[FChampGenre->Offset()] = static_cast<uint8_t>(i + FTypeInfoChampGenre->Min);
+    EcrireGenre(cle, i + FTypeInfoChampGenre->Min);
     FIndexRecherche_->AjouterNumerosEgaux(cle, FNbChamps, AListe, exclu);
   }
   FOwner->LibererBufferTmp(cle, true);

@@ -170,7 +170,11 @@ class TReferencementParGenre : public TImplReferencement {
   const TInfoChamp* ChampGenre() const { return FChampGenre; }
 
  private:
-  // The index in FTables of the record's genre byte, -1 when out of range.
+  // The record's genre, from a field of 1 (unsigned), 2 (unsigned) or 4
+  // (signed) bytes, whole: 256 is never taken for 0.
+  int64_t LireGenre(const void* ARecord) const;
+  void EcrireGenre(void* ARecord, int64_t AGenre) const;
+  // The index in FTables of the record's genre, -1 when out of range.
   int32_t IndiceGenre(const void* ARecord) const;
 
   int32_t FMaxValGenre;

@@ -211,7 +211,8 @@ void TXiClientServeur_::DeclarerReferenceParGenre(const TTypeInfo* AGenre, bool 
     throw Exception(LoadResString(rsReferenceChampInvalide) + AChampGenre);
   for (size_t i = 0; i < champs.size(); ++i) {
     const TInfoChamp* genre = genres.size() == 1 ? genres[0] : genres[i];
-    VerifierTailleChamp(genre, 1);
+    // A genre is a one-byte enumeration, or its ordinal held in 2 or 4 bytes.
+    if (genre->Size() != 1 && genre->Size() != 2) VerifierTailleChamp(genre, 4);
     VerifierTailleChamp(champs[i], 4);
     auto* reference = new TReferencementParGenre(champs[i], this, AGenre, genre, ANullAutorise, AParIdent);
     FReferencements.push_back(reference);

@@ -131,7 +131,9 @@ class TXiClientServeur_ : public TXiCourant, public IXiClientServeur {
   void DeclarerReference(const Chaine& AChamp, TXiClientServeur_* ADestination, bool ANullAutorise);
   void DeclarerReferenceParIdent(const Chaine& AChamp, TXiClientServeur_* ADestination, bool ANullAutorise);
   // The destination is the table that the base associates with the value of
-  // the one-byte genre field (an enumeration of type AGenre).
+  // the genre field: an enumeration of type AGenre, or its ordinal in an
+  // unsigned 16-bit or signed 32-bit field (any other size raises
+  // "Reference champ invalide : " and the genre field's name).
   void DeclarerReferenceParGenre(const TTypeInfo* AGenre, bool AParIdent, bool ANullAutorise,
                                  const Chaine& AChampGenre, const Chaine& AChampReference);
   void AjouterValeurInterdite(const Chaine& AChamp, uint32_t AValeur);

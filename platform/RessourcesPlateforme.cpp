@@ -123,3 +123,6 @@ const TResourceString rsEchecAssertion{"plateforme.EchecAssertion", u"Echec de l
 const TResourceString rsAssertionLocalisee{"plateforme.AssertionLocalisee", u"%s (%s, ligne %d)"};
 const TResourceString rsFichierUtiliseAutreProcessus{"plateforme.FichierUtiliseAutreProcessus",
                                                      u"Le fichier %s est utilisé par un autre processus"};
+const TResourceString rsImageBitmapInvalide{"plateforme.ImageBitmapInvalide", u"Image bitmap invalide"};
+const TResourceString rsPixelHorsImage{"plateforme.PixelHorsImage", u"Pixel (%d, %d) hors de l'image"};
+const TResourceString rsImageTropGrande{"plateforme.ImageTropGrande", u"Image trop grande : %d x %d pixels"};

@@ -81,3 +81,7 @@ extern const TResourceString rsErreurAbstraite;
 extern const TResourceString rsEchecAssertion;
 extern const TResourceString rsAssertionLocalisee;
 extern const TResourceString rsFichierUtiliseAutreProcessus;
+// Images.
+extern const TResourceString rsImageBitmapInvalide;
+extern const TResourceString rsPixelHorsImage;
+extern const TResourceString rsImageTropGrande;

@@ -309,3 +309,66 @@ TEST(Referencement, DestructionDansNImporteQuelOrdre) {
   EXPECT_EQ(eleves->Creer(e), 1u);
   delete eleves;
 }
+
+// The kind held as a signed 32-bit ordinal, as the tables common to the
+// products keep their product's enumerations.
+struct TypeLienLargeT {
+  uint32_t Ident;
+  int32_t _Genre;
+  uint32_t NumeroRessource;
+};
+MK_TYPEINFO_RECORD(TypeLienLargeT, MK_CHAMP(TypeLienLargeT, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeLienLargeT, _Genre, &TypeInfo_Integer),
+                   MK_CHAMP(TypeLienLargeT, NumeroRessource, &TypeInfo_Cardinal));
+MK_DECLARER_ARTICLE(TypeLienLargeT);
+
+namespace {
+
+class TXiLienLargeT : public TXiClientServeur<TypeLienLargeT> {
+ public:
+  void DeclarerReferences() override {
+    DeclarerReferenceParGenre(&TypeInfo_TypeGenreRessourceT, false, false, u"_Genre", u"NumeroRessource");
+  }
+};
+
+}  // namespace
+
+TEST(Referencement, GenreSurUnEntierDe32Bits) {
+  TBaseEssai base;
+  TXiLienLargeT liens;
+  liens.SetAssocParGenreValeurEtTable(&base.assoc);
+  liens.DeclarerReferences();
+  base.CreerClasse(u"6A");
+  base.eleves.SetToleranceReferencesNulles(true);
+  base.CreerEleve(u"Ana", 0);
+  TypeLienLargeT lien{0, grEleve, 1};
+  EXPECT_EQ(liens.Creer(lien), 1u);
+  lien = {0, grClasse, 1};
+  EXPECT_EQ(liens.Creer(lien), 2u);
+  lien = {0, grClasse, 5};
+  EXPECT_THROW(liens.Creer(lien), EExceptionReferencementInvalide);
+  // 256 + grEleve names no kind: read whole, it is not taken for grEleve.
+  lien = {0, 256 + grEleve, 5};
+  EXPECT_EQ(liens.Creer(lien), 3u);
+  EXPECT_TRUE(base.eleves.EstReferencePar(1, &liens));
+  TypeListeCardinal liste;
+  base.classes.NumerosReferencantDepuis(1, &liens, liste);
+  EXPECT_EQ(Liste(liste.VersTableau()), "[2]");
+  base.eleves.NumerosReferencantDepuis(1, &liens, liste);
+  EXPECT_EQ(Liste(liste.VersTableau()), "[1]");
+  EXPECT_THROW(base.eleves.Supprimer(1), EExceptionReferencementArticleSurSuppression);
+  // A genre field of another size is refused.
+  class TXiMalDeclareT : public TXiClientServeur<TypeEleveT> {
+   public:
+    void DeclarerReferences() override {
+      DeclarerReferenceParGenre(&TypeInfo_TypeGenreRessourceT, false, false, u"Nom", u"NumeroClasse");
+    }
+  };
+  TXiMalDeclareT malDeclare;
+  try {
+    malDeclare.DeclarerReferences();
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(Utf8(e.Message()), "Reference champ invalide : Nom");
+  }
+}

@@ -102,6 +102,12 @@ void AjouterNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TVale
   AIndex->AjouterNumerosEgaux(cle.Record(), cle.NbChamps(), AListe, 0);
 }
 
+TypeListeCardinal ListeNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
+  TypeListeCardinal liste;
+  AjouterNumerosDeCle(AIndex, ACle, liste);
+  return liste;
+}
+
 int32_t NbArticlesDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
   const TCleIndex cle(AIndex, ACle);
   return AIndex->NbArticlesEgaux(cle.Record(), cle.NbChamps());

@@ -79,6 +79,8 @@ uint32_t NumeroDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCl
 void GetNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle, TDynArray<uint32_t>& ANumeros);
 // Appends them to AListe.
 void AjouterNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle, TypeListeCardinal& AListe);
+// The same as a new list: the finders that answer every article of a key.
+TypeListeCardinal ListeNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle);
 int32_t NbArticlesDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle);
 bool ExisteCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle);
 // Starts a walk at the first article whose key is not below the values (the

@@ -44,6 +44,15 @@ constexpr TypeModeIndexation ModeIndexationOrigineCreation(uint8_t AOrigine, uin
   return AOrigine >= APremiere && AOrigine <= ADerniere ? modeUnique : modeNonIndexe;
 }
 
+// The article's record, nullptr when ANumero designates no article: for
+// the reads that answer a default for a missing article.
+//   const TypeClasse* classe = RecordSiExiste(*this, ANumero);
+//   return classe != nullptr ? classe->GenreNotation : TypeGenreNotation::Aucun;
+template <class T>
+const T* RecordSiExiste(const TXiClientServeur<T>& ATable, uint32_t ANumero) {
+  return ATable.ArticleExiste(ANumero) ? static_cast<const T*>(ATable.RecordDeNumero(ANumero)) : nullptr;
+}
+
 // Whether ANumero is an article whose origin field (AChamp) lies between
 // APremiere and ADerniere: the protection of the tables that recognise their
 // built-in rows by their origin alone. False for a number that designates no

@@ -349,3 +349,42 @@ const TResourceString rsClassesSansTableLiee{
     u"La table des classes est créée sans une table ou des paramètres dont cette opération a besoin"};
 
 const TResourceString rsMonoposteModeIncorrect{"tables.MonoposteModeIncorrect", u"Mode monoposte incorrect (%d)"};
+
+const TResourceString rsMatiereGEPSansEtablissementsBase{
+    "tables.MatiereGEPSansEtablissementsBase",
+    u"La table des matières GEP est créée sans table des établissements de la base"};
+
+const TResourceString rsLibellePlaceIncorrecte{"tables.LibellePlaceIncorrecte",
+                                               u"Place incorrecte (%0:d) : la journée a %1:d libellés horaires"};
+const TResourceString rsLibelleSequenceIncorrecte{"tables.LibelleSequenceIncorrecte",
+                                                  u"Séquence incorrecte (%0:d) : la journée a %1:d séquences"};
+const TResourceString rsLibellePositionIncorrecte{"tables.LibellePositionIncorrecte",
+                                                  u"Position de libellé horaire incorrecte (%d)"};
+const TResourceString rsLibelleSortieIncorrecte{"tables.LibelleSortieIncorrecte", u"Sortie incorrecte (%d)"};
+const TResourceString rsLibelleHeureIncorrecte{"tables.LibelleHeureIncorrecte", u"Heure incorrecte : %s"};
+const TResourceString rsCommentaireFichierParDefaut{
+    "tables.WinFichiCommentaireFichier", u"Ici, vous pouvez saisir un commentaire lié  à votre fichier."};
+const TResourceString rsConfigurationGenreAffichageIncorrect{
+    "tables.ConfigurationGenreAffichageIncorrect", u"Genre d'affichage des élèves incorrect (%d)"};
+const TResourceString rsCalculateurCritereIncorrect{"tables.CalculateurCritereIncorrect",
+                                                    u"Critère de multi-calcul incorrect (%d)"};
+const TResourceString rsCalculateurGenreOptionIncorrect{"tables.CalculateurGenreOptionIncorrect",
+                                                        u"Option de calcul incorrecte (%d)"};
+const TResourceString rsCalculateurGenreAssouplissementIncorrect{
+    "tables.CalculateurGenreAssouplissementIncorrect", u"Assouplissement incorrect (%d)"};
+const TResourceString rsCalculateurTypeOptimIncorrect{"tables.CalculateurTypeOptimIncorrect",
+                                                      u"Type d'optimisation incorrect (%d)"};
+const TResourceString rsBrevetGenreAffectationIncorrect{"tables.BrevetGenreAffectationIncorrect",
+                                                        u"Genre d'affectation automatique incorrect (%d)"};
+const TResourceString rsBrevetArrondiIncorrect{"tables.BrevetArrondiIncorrect", u"Arrondi incorrect (%d)"};
+const TResourceString rsDEPDemiJourneeIncorrecte{"tables.DEPDemiJourneeIncorrecte", u"Demi-journée incorrecte (%d)"};
+const TResourceString rsExportNotanetOptionIncorrecte{"tables.ExportNotanetOptionIncorrecte",
+                                                      u"Option d'export des moyennes incorrecte (%d)"};
+const TResourceString rsGEPVersionIncorrecte{"tables.GEPVersionIncorrecte", u"Version d'import GEP incorrecte (%d)"};
+const TResourceString rsIdentiteImageAttendue{"tables.IdentiteImageAttendue",
+                                              u"Le paramètre reçu ne contient pas de flux d'image"};
+const TResourceString rsSitePauseIncorrecte{"tables.SitePauseIncorrecte", u"Numéro de pause incorrect (%d)"};
+const TResourceString rsSiteGenreTransitionsIncorrect{"tables.SiteGenreTransitionsIncorrect",
+                                                      u"Genre de ressource des transitions incorrect (%d)"};
+const TResourceString rsRepertoireSauvegardesQEL{"tables.SAUVEGARDES", u"Sauvegardes"};
+const TResourceString rsRepertoireArchivesQEL{"tables.ARCHIVES", u"Archives"};

@@ -305,3 +305,30 @@ extern const TResourceString rsClassesSansTableLiee;
 
 // Single-user parameters.
 extern const TResourceString rsMonoposteModeIncorrect;
+
+// Administrative-import subjects and services.
+extern const TResourceString rsMatiereGEPSansEtablissementsBase;
+
+// Timetable labels, configuration, absence, calculator, exam, survey, export,
+// administrative-import, identity and statistics parameter blocks.
+extern const TResourceString rsLibellePlaceIncorrecte;
+extern const TResourceString rsLibelleSequenceIncorrecte;
+extern const TResourceString rsLibellePositionIncorrecte;
+extern const TResourceString rsLibelleSortieIncorrecte;
+extern const TResourceString rsLibelleHeureIncorrecte;
+extern const TResourceString rsCommentaireFichierParDefaut;
+extern const TResourceString rsConfigurationGenreAffichageIncorrect;
+extern const TResourceString rsCalculateurCritereIncorrect;
+extern const TResourceString rsCalculateurGenreOptionIncorrect;
+extern const TResourceString rsCalculateurGenreAssouplissementIncorrect;
+extern const TResourceString rsCalculateurTypeOptimIncorrect;
+extern const TResourceString rsBrevetGenreAffectationIncorrect;
+extern const TResourceString rsBrevetArrondiIncorrect;
+extern const TResourceString rsDEPDemiJourneeIncorrecte;
+extern const TResourceString rsExportNotanetOptionIncorrecte;
+extern const TResourceString rsGEPVersionIncorrecte;
+extern const TResourceString rsIdentiteImageAttendue;
+extern const TResourceString rsSitePauseIncorrecte;
+extern const TResourceString rsSiteGenreTransitionsIncorrect;
+extern const TResourceString rsRepertoireSauvegardesQEL;
+extern const TResourceString rsRepertoireArchivesQEL;

@@ -81,35 +81,29 @@ void TXiClasse_Base::DeclarerValeursInterdites() {
 
 uint32_t TXiClasse_Base::NumeroClasseDeNom(const Chaine& ANom) { return NumeroDeCle(FIndexNom, {ANom}); }
 
-namespace {
-
-TypeListeCardinal NumerosDe(TIndexComparaison<TypeClasse>* AIndex, uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, {ANumero}, liste);
-  return liste;
-}
-
-}  // namespace
-
 TypeListeCardinal TXiClasse_Base::GetClassesDeCalendrier(uint32_t ANumero) {
-  return NumerosDe(FIndexCalendrier, ANumero);
+  return ListeNumerosDeCle(FIndexCalendrier, {ANumero});
 }
 TypeListeCardinal TXiClasse_Base::GetClassesDeDivisionGEP(uint32_t ANumero) {
-  return NumerosDe(FIndexDivisionGEP, ANumero);
+  return ListeNumerosDeCle(FIndexDivisionGEP, {ANumero});
 }
 TypeListeCardinal TXiClasse_Base::GetClassesDExamenScolaire(uint32_t ANumero) {
-  return NumerosDe(FIndexExamenScolaire, ANumero);
+  return ListeNumerosDeCle(FIndexExamenScolaire, {ANumero});
 }
-TypeListeCardinal TXiClasse_Base::GetClassesDeFiliere(uint32_t ANumero) { return NumerosDe(FIndexFiliere, ANumero); }
+TypeListeCardinal TXiClasse_Base::GetClassesDeFiliere(uint32_t ANumero) {
+  return ListeNumerosDeCle(FIndexFiliere, {ANumero});
+}
 TypeListeCardinal TXiClasse_Base::GetClassesDeMaquetteReleve(uint32_t ANumero) {
-  return NumerosDe(FIndexMaquetteReleve, ANumero);
+  return ListeNumerosDeCle(FIndexMaquetteReleve, {ANumero});
 }
-TypeListeCardinal TXiClasse_Base::GetClassesDeNiveau(uint32_t ANumero) { return NumerosDe(FIndexNiveau, ANumero); }
+TypeListeCardinal TXiClasse_Base::GetClassesDeNiveau(uint32_t ANumero) {
+  return ListeNumerosDeCle(FIndexNiveau, {ANumero});
+}
 TypeListeCardinal TXiClasse_Base::GetClassesDeProfPrincipal(uint32_t ANumero) {
-  return NumerosDe(FIndexProfPrincipal, ANumero);
+  return ListeNumerosDeCle(FIndexProfPrincipal, {ANumero});
 }
 TypeListeCardinal TXiClasse_Base::GetClassesDeProfPrincipal2(uint32_t ANumero) {
-  return NumerosDe(FIndexProfPrincipal2, ANumero);
+  return ListeNumerosDeCle(FIndexProfPrincipal2, {ANumero});
 }
 
 TXiClasse::TXiClasse(TParametresAnnee* AParametresAnnee, TParametresGrille* AParametresGrille,
@@ -152,37 +146,28 @@ uint32_t TXiClasse::ChercherParNom(const Chaine& ANom, bool ASansAccents) {
   return NumeroSansAccents(FIndexNom, {ANom}, false);
 }
 
-namespace {
-
-// The class's record, nullptr when the number designates no class.
-const TypeClasse* ClasseDe(const TXiClasse& ATable, uint32_t ANumero) {
-  return ATable.ArticleExiste(ANumero) ? static_cast<const TypeClasse*>(ATable.RecordDeNumero(ANumero)) : nullptr;
-}
-
-}  // namespace
-
 TypeGenreNotation TXiClasse::GetGenreNotation(uint32_t ANumero) {
-  const TypeClasse* classe = ClasseDe(*this, ANumero);
+  const TypeClasse* classe = RecordSiExiste(*this, ANumero);
   return classe != nullptr ? classe->GenreNotation : TypeGenreNotation::Aucun;
 }
 
 uint32_t TXiClasse::GetNumeroNiveau(uint32_t ANumero) {
-  const TypeClasse* classe = ClasseDe(*this, ANumero);
+  const TypeClasse* classe = RecordSiExiste(*this, ANumero);
   return classe != nullptr ? classe->NumeroNiveau : 0;
 }
 
 uint32_t TXiClasse::GetNumeroProfPrincipal(uint32_t ANumero) {
-  const TypeClasse* classe = ClasseDe(*this, ANumero);
+  const TypeClasse* classe = RecordSiExiste(*this, ANumero);
   return classe != nullptr ? classe->NumeroProfPrincipal : 0;
 }
 
 uint32_t TXiClasse::GetNumeroProfPrincipal2(uint32_t ANumero) {
-  const TypeClasse* classe = ClasseDe(*this, ANumero);
+  const TypeClasse* classe = RecordSiExiste(*this, ANumero);
   return classe != nullptr ? classe->NumeroProfPrincipal2 : 0;
 }
 
 uint32_t TXiClasse::GetNumeroEtablissementBase(uint32_t ANumero) {
-  const TypeClasse* classe = ClasseDe(*this, ANumero);
+  const TypeClasse* classe = RecordSiExiste(*this, ANumero);
   return classe != nullptr ? classe->NumeroEtablissementBase : 0;
 }
 
@@ -196,7 +181,7 @@ uint32_t TXiClasse::GetNumeroEtablissement(uint32_t ANumero) {
 
 bool TXiClasse::EstClasseDeNiveauDOrigine(uint32_t ANumero, TypeOrigineCreationNiveau AOrigineNiveau) {
   MK_ASSERT(FNiveaux != nullptr, LoadResString(rsClassesSansTableLiee));
-  const TypeClasse* classe = ClasseDe(*this, ANumero);
+  const TypeClasse* classe = RecordSiExiste(*this, ANumero);
   // Without a predefined level of that origin, a class without level is not
   // of that level.
   const uint32_t niveau = FNiveaux->NumeroNiveauDeOrigine(AOrigineNiveau);
@@ -209,13 +194,13 @@ bool TXiClasse::EstClasseDeTroisieme(uint32_t ANumero) {
 
 bool TXiClasse::EstClasseDeCollege(uint32_t ANumero) {
   MK_ASSERT(FNiveaux != nullptr, LoadResString(rsClassesSansTableLiee));
-  const TypeClasse* classe = ClasseDe(*this, ANumero);
+  const TypeClasse* classe = RecordSiExiste(*this, ANumero);
   return classe != nullptr && FNiveaux->EstNiveauCollege(classe->NumeroNiveau);
 }
 
 bool TXiClasse::EstProfesseurPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, int32_t AGenre) {
   MK_ASSERT(FProfesseurs != nullptr, LoadResString(rsClassesSansTableLiee));
-  const TypeClasse* classe = ClasseDe(*this, ANumeroClasse);
+  const TypeClasse* classe = RecordSiExiste(*this, ANumeroClasse);
   if (classe == nullptr || !FProfesseurs->ArticleExiste(ANumeroProfesseur)) return false;
   switch (AGenre) {
     case 0:
@@ -246,7 +231,7 @@ TDateTime TXiClasse::GetDateDebutDernierePeriode(const TypeClasse& AClasse) {
 int32_t TXiClasse::NbClassesDeGenreNotation(TypeGenreNotation AGenre) {
   int32_t nombre = 0;
   for (uint32_t numero = 1; numero <= PlusGrandNumero(); ++numero) {
-    const TypeClasse* classe = ClasseDe(*this, numero);
+    const TypeClasse* classe = RecordSiExiste(*this, numero);
     if (classe != nullptr && numero != FNumeroClasseVide && classe->GenreNotation == AGenre) ++nombre;
   }
   return nombre;
@@ -275,7 +260,7 @@ TypeListeCardinal TXiClasse::GetClassesVisibles() {
 }
 
 int32_t TXiClasse::GetCouleur(uint32_t ANumero) {
-  const TypeClasse* classe = ClasseDe(*this, ANumero);
+  const TypeClasse* classe = RecordSiExiste(*this, ANumero);
   return classe != nullptr ? classe->Couleur : cCouleurClasseParDefaut;
 }
 

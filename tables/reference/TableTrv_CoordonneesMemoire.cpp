@@ -27,15 +27,11 @@ void TXiCoordonneesMemoire_Base::DeclarerReferences() {
 TypeModeIndexation TXiCoordonneesMemoire_Base::ModeIndexationIdent() const { return modeNonUnique; }
 
 TypeListeCardinal TXiCoordonneesMemoire_Base::GetCoordonneesDePays(uint32_t ANumeroPays) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPays, {ANumeroPays}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPays, {ANumeroPays});
 }
 
 TypeListeCardinal TXiCoordonneesMemoire_Base::GetCoordonneesDeVille(uint32_t ANumeroVille) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexVille, {ANumeroVille}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexVille, {ANumeroVille});
 }
 
 TXiCoordonneesMemoire::TXiCoordonneesMemoire(TXiDepartement* ADepartements, TXiPays* APays, TXiVille* AVilles)

@@ -39,7 +39,5 @@ uint32_t TXiCopieUtilisateur::GetNumeroCopieDeNom(const Chaine& ANom) {
 }
 
 TypeListeCardinal TXiCopieUtilisateur::GetCopiesDeGroupe(uint32_t ANumeroCopieGroupe) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexNumeroCopieGroupe, {ANumeroCopieGroupe}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexNumeroCopieGroupe, {ANumeroCopieGroupe});
 }

@@ -1,8 +1,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 
-#include "foundation/ChaineUtil.h"
 #include "platform/Chaines.h"
 #include "tables/reference/CleIndex.h"
+#include "tables/reference/RechercheNomPrenom.h"
 #include "tables/reference/TableCP_LiveEdu.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Civilite.h"
@@ -24,17 +24,6 @@
 
 MK_DEFINIR_CLASSE(TXiEleve_Base, TXiClientServeur<TypeEleve>, nullptr)
 MK_DEFINIR_CLASSE(TXiEleve, TXiEleve_Base, nullptr)
-
-namespace {
-
-// The name without its spaces and hyphens, for the tolerant name search.
-Chaine NomReduit(const Chaine& ANom) {
-  Chaine reduit = ANom;
-  ChaineUtil::SupprimerCaracteres(reduit, u" -");
-  return reduit;
-}
-
-}  // namespace
 
 TXiEleve_Base::TXiEleve_Base(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites,
                              TXiCompagnieAssurance* ACompagniesAssurance, TXiCoordonnees* ACoordonnees,
@@ -131,76 +120,68 @@ uint32_t TXiEleve_Base::GetNumeroEleve(const Chaine& ANom, const Chaine& APrenom
   return NumeroDeCle(FIndexNomPrenomNaissance, {ANom, APrenom, ADateNaissance});
 }
 
-namespace {
-
-TypeListeCardinal ElevesDeCle(TIndexComparaison_* AIndex, uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, {ANumero}, liste);
-  return liste;
-}
-
-}  // namespace
-
 TypeListeCardinal TXiEleve_Base::GetElevesDAuthentifiant(uint32_t ANumeroAuthentifiant) {
-  return ElevesDeCle(FIndexAuthentifiant, ANumeroAuthentifiant);
+  return ListeNumerosDeCle(FIndexAuthentifiant, {ANumeroAuthentifiant});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDAuthentifiantCAS(uint32_t ANumeroAuthentifiant) {
-  return ElevesDeCle(FIndexAuthentifiantCAS, ANumeroAuthentifiant);
+  return ListeNumerosDeCle(FIndexAuthentifiantCAS, {ANumeroAuthentifiant});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDAuthentifiantENT(uint32_t ANumeroAuthentifiant) {
-  return ElevesDeCle(FIndexAuthentifiantENT, ANumeroAuthentifiant);
+  return ListeNumerosDeCle(FIndexAuthentifiantENT, {ANumeroAuthentifiant});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeCompagnieAssurance(uint32_t ANumeroCompagnie) {
-  return ElevesDeCle(FIndexCompagnieAssurance, ANumeroCompagnie);
+  return ListeNumerosDeCle(FIndexCompagnieAssurance, {ANumeroCompagnie});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeCoordonnees(uint32_t ANumeroCoordonnees) {
-  return ElevesDeCle(FIndexCoordonnees, ANumeroCoordonnees);
+  return ListeNumerosDeCle(FIndexCoordonnees, {ANumeroCoordonnees});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeDossierMedical(uint32_t ANumeroDossier) {
-  return ElevesDeCle(FIndexDossierMedical, ANumeroDossier);
+  return ListeNumerosDeCle(FIndexDossierMedical, {ANumeroDossier});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDEleveGEP(uint32_t ANumeroEleveGEP) {
-  return ElevesDeCle(FIndexEleveGEP, ANumeroEleveGEP);
+  return ListeNumerosDeCle(FIndexEleveGEP, {ANumeroEleveGEP});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeDernierEtablissement(uint32_t ANumeroEtablissement) {
-  return ElevesDeCle(FIndexDernierEtablissement, ANumeroEtablissement);
+  return ListeNumerosDeCle(FIndexDernierEtablissement, {ANumeroEtablissement});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDEtablissementPrecedent(uint32_t ANumeroEtablissement) {
-  return ElevesDeCle(FIndexEtablissementPrecedent, ANumeroEtablissement);
+  return ListeNumerosDeCle(FIndexEtablissementPrecedent, {ANumeroEtablissement});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDExamenScolaire(uint32_t ANumeroExamen) {
-  return ElevesDeCle(FIndexExamenScolaire, ANumeroExamen);
+  return ListeNumerosDeCle(FIndexExamenScolaire, {ANumeroExamen});
 }
-TypeListeCardinal TXiEleve_Base::GetElevesDeMEF(uint32_t ANumeroMEF) { return ElevesDeCle(FIndexMEF, ANumeroMEF); }
+TypeListeCardinal TXiEleve_Base::GetElevesDeMEF(uint32_t ANumeroMEF) {
+  return ListeNumerosDeCle(FIndexMEF, {ANumeroMEF});
+}
 TypeListeCardinal TXiEleve_Base::GetElevesDeMEFPrecedent(uint32_t ANumeroMEF) {
-  return ElevesDeCle(FIndexMEFPrecedent, ANumeroMEF);
+  return ListeNumerosDeCle(FIndexMEFPrecedent, {ANumeroMEF});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeMotifDeSortie(uint32_t ANumeroMotif) {
-  return ElevesDeCle(FIndexMotifDeSortie, ANumeroMotif);
+  return ListeNumerosDeCle(FIndexMotifDeSortie, {ANumeroMotif});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDePaysNaissance(uint32_t ANumeroPays) {
-  return ElevesDeCle(FIndexPaysNaissance, ANumeroPays);
+  return ListeNumerosDeCle(FIndexPaysNaissance, {ANumeroPays});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDePaysNationalite(uint32_t ANumeroPays) {
-  return ElevesDeCle(FIndexPaysNationalite, ANumeroPays);
+  return ListeNumerosDeCle(FIndexPaysNationalite, {ANumeroPays});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeProvenance(uint32_t ANumeroProvenance) {
-  return ElevesDeCle(FIndexProvenance, ANumeroProvenance);
+  return ListeNumerosDeCle(FIndexProvenance, {ANumeroProvenance});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeRegimeEleve(uint32_t ANumeroRegime) {
-  return ElevesDeCle(FIndexRegimeEleve, ANumeroRegime);
+  return ListeNumerosDeCle(FIndexRegimeEleve, {ANumeroRegime});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeRegimeSortie(uint32_t ANumeroRegimeSortie) {
-  return ElevesDeCle(FIndexRegimeSortie, ANumeroRegimeSortie);
+  return ListeNumerosDeCle(FIndexRegimeSortie, {ANumeroRegimeSortie});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeStatutEleve(uint32_t ANumeroStatut) {
-  return ElevesDeCle(FIndexStatutEleve, ANumeroStatut);
+  return ListeNumerosDeCle(FIndexStatutEleve, {ANumeroStatut});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeStatutElevePrecedent(uint32_t ANumeroStatut) {
-  return ElevesDeCle(FIndexStatutElevePrecedent, ANumeroStatut);
+  return ListeNumerosDeCle(FIndexStatutElevePrecedent, {ANumeroStatut});
 }
 TypeListeCardinal TXiEleve_Base::GetElevesDeVilleNaissance(uint32_t ANumeroVille) {
-  return ElevesDeCle(FIndexVilleNaissance, ANumeroVille);
+  return ListeNumerosDeCle(FIndexVilleNaissance, {ANumeroVille});
 }
 
 TXiEleve::TXiEleve(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites,
@@ -325,14 +306,14 @@ bool TXiEleve::EstDansLEtablissement(uint32_t ANumero, TDateTime ADate) {
 
 TypeListeCardinal TXiEleve::GetElevesDeNomPrenomNaissance(const Chaine& ANom, const Chaine& APrenom,
                                                           TDateTime ADateNaissance) {
-  const Chaine nom = NomReduit(ANom);
-  const Chaine prenom = NomReduit(APrenom);
+  const Chaine nom = NomApproche(ANom);
+  const Chaine prenom = NomApproche(APrenom);
   TypeListeCardinal liste;
   for (uint32_t numero = 1; numero <= PlusGrandNumero(); ++numero) {
     if (!ArticleExiste(numero)) continue;
     const auto* eleve = static_cast<const TypeEleve*>(RecordDeNumero(numero));
-    if (eleve->InfoNaissance.Date == ADateNaissance && ChaineUtil::ComparerSansAccents(NomReduit(eleve->Nom), nom) == 0 &&
-        ChaineUtil::ComparerSansAccents(NomReduit(eleve->Prenom), prenom) == 0)
+    if (eleve->InfoNaissance.Date == ADateNaissance && EgalApproche(eleve->Nom, nom) &&
+        EgalApproche(eleve->Prenom, prenom))
       liste.Ajouter(numero);
   }
   return liste;

@@ -76,51 +76,41 @@ uint32_t TXiEleveGEP_Base::GetNumeroEleveGEP(const Chaine& ANom, const Chaine& A
   return NumeroDeCle(FIndexNomPrenomNaissance, {ANom, APrenom, ADateNaissance});
 }
 
-namespace {
-
-TypeListeCardinal ElevesGEPDeCle(TIndexComparaison_* AIndex, uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, {ANumero}, liste);
-  return liste;
-}
-
-}  // namespace
-
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeCoordonneesMemoire(uint32_t ANumeroCoordonnees) {
-  return ElevesGEPDeCle(FIndexCoordonneesMemoire, ANumeroCoordonnees);
+  return ListeNumerosDeCle(FIndexCoordonneesMemoire, {ANumeroCoordonnees});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeDivision(uint32_t ANumeroDivision) {
-  return ElevesGEPDeCle(FIndexDivision, ANumeroDivision);
+  return ListeNumerosDeCle(FIndexDivision, {ANumeroDivision});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeMEFGEP(uint32_t ANumeroMEFGEP) {
-  return ElevesGEPDeCle(FIndexMEFGEP, ANumeroMEFGEP);
+  return ListeNumerosDeCle(FIndexMEFGEP, {ANumeroMEFGEP});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeMEFGEPPrecedent(uint32_t ANumeroMEFGEP) {
-  return ElevesGEPDeCle(FIndexMEFGEPPrecedent, ANumeroMEFGEP);
+  return ListeNumerosDeCle(FIndexMEFGEPPrecedent, {ANumeroMEFGEP});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeMotifDeSortie(uint32_t ANumeroMotif) {
-  return ElevesGEPDeCle(FIndexMotifDeSortie, ANumeroMotif);
+  return ListeNumerosDeCle(FIndexMotifDeSortie, {ANumeroMotif});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDePaysNaissance(uint32_t ANumeroPays) {
-  return ElevesGEPDeCle(FIndexPaysNaissance, ANumeroPays);
+  return ListeNumerosDeCle(FIndexPaysNaissance, {ANumeroPays});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDePaysNationalite(uint32_t ANumeroPays) {
-  return ElevesGEPDeCle(FIndexPaysNationalite, ANumeroPays);
+  return ListeNumerosDeCle(FIndexPaysNationalite, {ANumeroPays});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeProvenance(uint32_t ANumeroProvenance) {
-  return ElevesGEPDeCle(FIndexProvenance, ANumeroProvenance);
+  return ListeNumerosDeCle(FIndexProvenance, {ANumeroProvenance});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeRegimeEleve(uint32_t ANumeroRegime) {
-  return ElevesGEPDeCle(FIndexRegimeEleve, ANumeroRegime);
+  return ListeNumerosDeCle(FIndexRegimeEleve, {ANumeroRegime});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeRegimeSortie(uint32_t ANumeroRegimeSortie) {
-  return ElevesGEPDeCle(FIndexRegimeSortie, ANumeroRegimeSortie);
+  return ListeNumerosDeCle(FIndexRegimeSortie, {ANumeroRegimeSortie});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeStatutEleve(uint32_t ANumeroStatut) {
-  return ElevesGEPDeCle(FIndexStatutEleve, ANumeroStatut);
+  return ListeNumerosDeCle(FIndexStatutEleve, {ANumeroStatut});
 }
 TypeListeCardinal TXiEleveGEP_Base::GetElevesGEPDeVilleNaissance(uint32_t ANumeroVille) {
-  return ElevesGEPDeCle(FIndexVilleNaissance, ANumeroVille);
+  return ListeNumerosDeCle(FIndexVilleNaissance, {ANumeroVille});
 }
 
 TXiEleveGEP::TXiEleveGEP(TXiCoordonneesMemoire* ACoordonneesMemoire, TXiDivisionGEP* ADivisionsGEP,

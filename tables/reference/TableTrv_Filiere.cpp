@@ -56,11 +56,6 @@ constexpr const char16_t* cLibellesFilieresPredefinies[] = {
 };
 static_assert(std::size(cLibellesFilieresPredefinies) == OCF_Pre_Pro_AutresPro);
 
-bool EstFiliereUtilisateur(const TXiFiliere& AFilieres, uint32_t ANumero) {
-  return AFilieres.ArticleExiste(ANumero) &&
-         static_cast<const TypeFiliere*>(AFilieres.RecordDeNumero(ANumero))->OrigineCreation == OCF_Utilisateur;
-}
-
 }  // namespace
 
 TXiFiliere_Base::TXiFiliere_Base() = default;
@@ -71,9 +66,11 @@ TXiFiliere::TXiFiliere() {
       DeclarerIndexConditionnel<&TXiFiliere_Base::ModeIndexationOrigineCreation>({u"OrigineCreation"});
 }
 
-bool TXiFiliere::EstModifiable(uint32_t ANumero) { return EstFiliereUtilisateur(*this, ANumero); }
+bool TXiFiliere::EstModifiable(uint32_t ANumero) {
+  return EstOrigineCreationDans(*this, ANumero, &TypeFiliere::OrigineCreation, OCF_Utilisateur, OCF_Utilisateur);
+}
 
-bool TXiFiliere::EstSupprimable(uint32_t ANumero) { return EstFiliereUtilisateur(*this, ANumero); }
+bool TXiFiliere::EstSupprimable(uint32_t ANumero) { return TXiFiliere::EstModifiable(ANumero); }
 
 void TXiFiliere::InitialiserArticle(TypeFiliere& AArticle) {
   TXiFiliere_Base::InitialiserArticle(AArticle);

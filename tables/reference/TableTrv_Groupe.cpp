@@ -19,11 +19,6 @@ class TEtatTransactionXiGroupe : public TEtatTransactionXiClientServeur {
   uint32_t FNumeroGroupeVide = 0;
 };
 
-const TypeGroupe* GroupeDeNumero(const TXiGroupe& ATable, uint32_t ANumero) {
-  if (!ATable.ArticleExiste(ANumero)) return nullptr;
-  return static_cast<const TypeGroupe*>(ATable.RecordDeNumero(ANumero));
-}
-
 }  // namespace
 
 TXiGroupe_Base::TXiGroupe_Base(TParametresNotation* AParametresNotation, TXiContrat* AContrats,
@@ -99,21 +94,15 @@ uint32_t TXiGroupe::GetNumeroGroupeDOrigine(TypeOrigineCreationGroupe AOrigine) 
 }
 
 TypeListeCardinal TXiGroupe::GetGroupesDeContrat(uint32_t ANumeroContrat) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexContrat, {ANumeroContrat}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexContrat, {ANumeroContrat});
 }
 
 TypeListeCardinal TXiGroupe::GetGroupesDeGroupeGEP(uint32_t ANumeroGroupeGEP) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexGroupeGEP, {ANumeroGroupeGEP}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexGroupeGEP, {ANumeroGroupeGEP});
 }
 
 TypeListeCardinal TXiGroupe::GetGroupesDeNiveau(uint32_t ANumeroNiveau) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexNiveau, {ANumeroNiveau}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexNiveau, {ANumeroNiveau});
 }
 
 TypeOrigineCreationGroupe TXiGroupe::OrigineCreationDeNom(const Chaine& ANom) {
@@ -160,11 +149,11 @@ Chaine TXiGroupe::GetNomVIRAMELUnique(const Chaine& ANomSouhaite, uint32_t ANume
 }
 
 TypeGenreNotation TXiGroupe::GetGenreNotation(uint32_t ANumeroGroupe) const {
-  const TypeGroupe* groupe = GroupeDeNumero(*this, ANumeroGroupe);
+  const TypeGroupe* groupe = RecordSiExiste(*this, ANumeroGroupe);
   return groupe != nullptr ? groupe->GenreNotation : TypeGenreNotation::Aucun;
 }
 
 bool TXiGroupe::EstMAJAutoDepuisQEL(uint32_t ANumeroGroupe) const {
-  const TypeGroupe* groupe = GroupeDeNumero(*this, ANumeroGroupe);
+  const TypeGroupe* groupe = RecordSiExiste(*this, ANumeroGroupe);
   return groupe != nullptr && groupe->MAJAutoDepuisQEL;
 }

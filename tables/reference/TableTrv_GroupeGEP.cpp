@@ -24,9 +24,7 @@ uint32_t TXiGroupeGEP_Base::GetNumeroGroupeGEP(uint32_t ANumeroEtablissementBase
 }
 
 TypeListeCardinal TXiGroupeGEP_Base::GetGroupesGEPDeContrat(uint32_t ANumeroContrat) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexContrat, {ANumeroContrat}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexContrat, {ANumeroContrat});
 }
 
 TXiGroupeGEP::TXiGroupeGEP(TXiContrat* AContrats, TXiEtablissementBase* AEtablissementsBase)

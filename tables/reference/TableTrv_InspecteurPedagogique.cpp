@@ -39,27 +39,19 @@ uint32_t TXiInspecteurPedagogique_Base::NumeroInspecteurDeNomPrenom(const Chaine
 }
 
 TypeListeCardinal TXiInspecteurPedagogique_Base::GetInspecteursDAuthentifiant(uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexAuthentifiant, {ANumero}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexAuthentifiant, {ANumero});
 }
 
 TypeListeCardinal TXiInspecteurPedagogique_Base::GetInspecteursDAuthentifiantCAS(uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexAuthentifiantCAS, {ANumero}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexAuthentifiantCAS, {ANumero});
 }
 
 TypeListeCardinal TXiInspecteurPedagogique_Base::GetInspecteursDAuthentifiantENT(uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexAuthentifiantENT, {ANumero}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexAuthentifiantENT, {ANumero});
 }
 
 TypeListeCardinal TXiInspecteurPedagogique_Base::GetInspecteursDeCivilite(uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexCivilite, {ANumero}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexCivilite, {ANumero});
 }
 
 void TXiInspecteurPedagogique_Base::GetCoordonnees(uint32_t ANumeroInspecteur, TypeCoordonnees& ACoordonnees) {
@@ -126,23 +118,12 @@ TypeListeCardinal TXiInspecteurPedagogique::GetInspecteursDeVille(uint32_t ANume
 }
 
 TypeListeCardinal TXiInspecteurPedagogique::GetInspecteursDeNomPrenom(const Chaine& ANom, const Chaine& APrenom) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexNomPrenom, {Trim(ANom), Trim(APrenom)}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexNomPrenom, {Trim(ANom), Trim(APrenom)});
 }
 
 TypeListeCardinal TXiInspecteurPedagogique::GetInspecteursDeNomPrenomApproche(const Chaine& ANom,
                                                                               const Chaine& APrenom) {
-  const Chaine nom = NomApproche(ANom);
-  const Chaine prenom = NomApproche(APrenom);
-  TypeListeCardinal liste;
-  TParcoursIndex parcours;
-  TypeInspecteurPedagogique inspecteur;
-  InitParcours(parcours);
-  while (ParcoursSuivantEtLire(parcours, inspecteur))
-    if (EgalApproche(inspecteur.Nom, nom) && EgalApproche(inspecteur.Prenom, prenom))
-      liste.Ajouter(parcours.NumeroCourant);
-  return liste;
+  return NumerosDeNomPrenomApproche(*this, ANom, APrenom);
 }
 
 TypeEnsembleCardinal TXiInspecteurPedagogique::GetAuthentifiantsDEmail(const Chaine& AEmail) {

@@ -27,15 +27,11 @@ uint32_t TXiMEF_Base::GetNumeroMEF(const Chaine& ACode, const Chaine& ACode2) {
 }
 
 TypeListeCardinal TXiMEF_Base::GetMEFsDeMEFGEP(uint32_t ANumeroMEFGEP) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexMEFGEP, {ANumeroMEFGEP}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexMEFGEP, {ANumeroMEFGEP});
 }
 
 TypeListeCardinal TXiMEF_Base::GetMEFsDeNiveau(uint32_t ANumeroNiveau) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexNiveauCode, {ANumeroNiveau}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexNiveauCode, {ANumeroNiveau});
 }
 
 TXiMEF::TXiMEF(TParametresPrevisionnel* AParametresPrevisionnel, TXiMEFGEP* AMEFGEP, TXiNiveau* ANiveaux)

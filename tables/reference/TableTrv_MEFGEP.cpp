@@ -17,9 +17,7 @@ void TXiMEFGEP_Base::DeclarerReferences() {
 }
 
 TypeListeCardinal TXiMEFGEP_Base::GetMEFGEPDeMEFStat4(uint32_t ANumeroMEFStat4) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexNumeroMEFStat4, {ANumeroMEFStat4}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexNumeroMEFStat4, {ANumeroMEFStat4});
 }
 
 TXiMEFGEP::TXiMEFGEP(TXiMEFStat4GEP* AMEFStat4) : TXiMEFGEP_Base(AMEFStat4) {}

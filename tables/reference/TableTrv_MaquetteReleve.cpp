@@ -15,12 +15,6 @@ using enum TypeOrigineCreationMaquetteReleve;
 // White (TColor 0x00BBGGRR).
 constexpr int32_t cCouleurFondParDefaut = 0xFFFFFF;
 
-bool EstMaquetteUtilisateur(const TXiMaquetteReleve& AMaquettes, uint32_t ANumero) {
-  return AMaquettes.ArticleExiste(ANumero) &&
-         static_cast<const TypeMaquetteReleve*>(AMaquettes.RecordDeNumero(ANumero))->OrigineCreation ==
-             OCMR_Utilisateur;
-}
-
 }  // namespace
 
 TXiMaquetteReleve_Base::TXiMaquetteReleve_Base(TXiEntete* AEntetes) : FEntetes(AEntetes) {
@@ -38,9 +32,12 @@ void TXiMaquetteReleve_Base::DeclarerReferences() {
 
 TXiMaquetteReleve::TXiMaquetteReleve(TXiEntete* AEntetes) : TXiMaquetteReleve_Base(AEntetes) {}
 
-bool TXiMaquetteReleve::EstModifiable(uint32_t ANumero) { return EstMaquetteUtilisateur(*this, ANumero); }
+bool TXiMaquetteReleve::EstModifiable(uint32_t ANumero) {
+  return EstOrigineCreationDans(*this, ANumero, &TypeMaquetteReleve::OrigineCreation, OCMR_Utilisateur,
+                                OCMR_Utilisateur);
+}
 
-bool TXiMaquetteReleve::EstSupprimable(uint32_t ANumero) { return EstMaquetteUtilisateur(*this, ANumero); }
+bool TXiMaquetteReleve::EstSupprimable(uint32_t ANumero) { return TXiMaquetteReleve::EstModifiable(ANumero); }
 
 void TXiMaquetteReleve::InitialiserArticle(TypeMaquetteReleve& AArticle) {
   TXiMaquetteReleve_Base::InitialiserArticle(AArticle);

@@ -35,15 +35,11 @@ uint32_t TXiMatiere_Base::NumeroMatiereDeLibelleEtCode(const Chaine& ALibelle, c
 }
 
 TypeListeCardinal TXiMatiere_Base::GetMatieresDeDiscipline(uint32_t ANumeroDiscipline) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexDiscipline, {ANumeroDiscipline}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexDiscipline, {ANumeroDiscipline});
 }
 
 TypeListeCardinal TXiMatiere_Base::GetMatieresDeMetaMatiere(uint32_t ANumeroMetaMatiere) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexMetaMatiere, {ANumeroMetaMatiere}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexMetaMatiere, {ANumeroMetaMatiere});
 }
 
 // The blank subject's number follows the table's transactions.

@@ -32,9 +32,7 @@ uint32_t TXiMetaMatiere_Base::NumeroMetaMatiereDOrigine(TypeOrigineCreationMetaM
 }
 
 TypeListeCardinal TXiMetaMatiere_Base::GetMetaMatieresDePilier(uint32_t ANumeroPilier) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPilier, {ANumeroPilier}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPilier, {ANumeroPilier});
 }
 
 TXiMetaMatiere::TXiMetaMatiere(TXiPilierDeCompetence* APiliers) : TXiMetaMatiere_Base(APiliers) {}

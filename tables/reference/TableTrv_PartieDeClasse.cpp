@@ -16,11 +16,6 @@ class TEtatTransactionXiPartieDeClasse : public TEtatTransactionXiClientServeur 
   uint32_t FNumeroPartieDeClasseVide = 0;
 };
 
-const TypePartieDeClasse* PartieDeNumero(const TXiPartieDeClasse_Base& ATable, uint32_t ANumero) {
-  if (!ATable.ArticleExiste(ANumero)) return nullptr;
-  return static_cast<const TypePartieDeClasse*>(ATable.RecordDeNumero(ANumero));
-}
-
 }  // namespace
 
 TXiPartieDeClasse_Base::TXiPartieDeClasse_Base(TXiClasse* AClasses, TXiDivisionGEP* ADivisionsGEP,
@@ -42,21 +37,15 @@ void TXiPartieDeClasse_Base::DeclarerReferences() {
 }
 
 TypeListeCardinal TXiPartieDeClasse_Base::GetPartiesDeClasse(uint32_t ANumeroClasse) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexClasse, {ANumeroClasse}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexClasse, {ANumeroClasse});
 }
 
 TypeListeCardinal TXiPartieDeClasse_Base::GetPartiesDeDivisionGEP(uint32_t ANumeroDivisionGEP) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexDivisionGEP, {ANumeroDivisionGEP}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexDivisionGEP, {ANumeroDivisionGEP});
 }
 
 TypeListeCardinal TXiPartieDeClasse_Base::GetPartiesDeMatiere(uint32_t ANumeroMatiere) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexGeneration, {GAPMatiere, ANumeroMatiere}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexGeneration, {GAPMatiere, ANumeroMatiere});
 }
 
 TypeListeCardinal TXiPartieDeClasse_Base::GetPartiesDeClasseHorsPartition(uint32_t ANumeroClasse,
@@ -65,29 +54,27 @@ TypeListeCardinal TXiPartieDeClasse_Base::GetPartiesDeClasseHorsPartition(uint32
   const TypeListeCardinal partiesDeClasse = GetPartiesDeClasse(ANumeroClasse);
   for (int32_t i = 0; i < partiesDeClasse.Count(); ++i) {
     const uint32_t numero = partiesDeClasse.Element(i);
-    if (PartieDeNumero(*this, numero)->NumeroPartition != ANumeroPartition) liste.Ajouter(numero);
+    if (RecordSiExiste(*this, numero)->NumeroPartition != ANumeroPartition) liste.Ajouter(numero);
   }
   return liste;
 }
 
 TypeListeCardinal TXiPartieDeClasse_Base::GetPartiesDePartition(uint32_t ANumeroPartition) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPartitionNom, {ANumeroPartition}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPartitionNom, {ANumeroPartition});
 }
 
 uint32_t TXiPartieDeClasse_Base::GetNumeroClasse(uint32_t ANumeroPartie) const {
-  const TypePartieDeClasse* partie = PartieDeNumero(*this, ANumeroPartie);
+  const TypePartieDeClasse* partie = RecordSiExiste(*this, ANumeroPartie);
   return partie != nullptr ? partie->NumeroClasse : 0;
 }
 
 uint32_t TXiPartieDeClasse_Base::GetNumeroPartition(uint32_t ANumeroPartie) const {
-  const TypePartieDeClasse* partie = PartieDeNumero(*this, ANumeroPartie);
+  const TypePartieDeClasse* partie = RecordSiExiste(*this, ANumeroPartie);
   return partie != nullptr ? partie->NumeroPartition : 0;
 }
 
 bool TXiPartieDeClasse_Base::EstPartieGAEV(uint32_t ANumeroPartie) const {
-  const TypePartieDeClasse* partie = PartieDeNumero(*this, ANumeroPartie);
+  const TypePartieDeClasse* partie = RecordSiExiste(*this, ANumeroPartie);
   return partie != nullptr && FPartitions->EstPartitionGaev(partie->NumeroPartition);
 }
 
@@ -104,13 +91,13 @@ TypeListeCardinal TXiPartieDeClasse_Base::AutresPartiesDeCle(TIndexComparaison_*
 }
 
 TypeListeCardinal TXiPartieDeClasse_Base::GetAutresPartiesDeLaClasse(uint32_t ANumeroPartie) {
-  const TypePartieDeClasse* partie = PartieDeNumero(*this, ANumeroPartie);
+  const TypePartieDeClasse* partie = RecordSiExiste(*this, ANumeroPartie);
   if (partie == nullptr) return TypeListeCardinal();
   return AutresPartiesDeCle(FIndexClasse, partie->NumeroClasse, ANumeroPartie);
 }
 
 TypeListeCardinal TXiPartieDeClasse_Base::GetPartiesSoeurs(uint32_t ANumeroPartie) {
-  const TypePartieDeClasse* partie = PartieDeNumero(*this, ANumeroPartie);
+  const TypePartieDeClasse* partie = RecordSiExiste(*this, ANumeroPartie);
   if (partie == nullptr) return TypeListeCardinal();
   return AutresPartiesDeCle(FIndexPartitionNom, partie->NumeroPartition, ANumeroPartie);
 }

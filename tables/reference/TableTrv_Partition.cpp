@@ -32,9 +32,7 @@ void TXiPartition::InitialiserArticle(TypePartition& AArticle) {
 }
 
 TypeListeCardinal TXiPartition::GetPartitionsDeClasse(uint32_t ANumeroClasse) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexClasseNom, {ANumeroClasse}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexClasseNom, {ANumeroClasse});
 }
 
 uint32_t TXiPartition::GetNumeroClasse(uint32_t ANumeroPartition) const {

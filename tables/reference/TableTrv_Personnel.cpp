@@ -1,8 +1,8 @@
 #include "tables/reference/TableTrv_Personnel.h"
 
-#include "foundation/ChaineUtil.h"
 #include "platform/Chaines.h"
 #include "tables/reference/CleIndex.h"
+#include "tables/reference/RechercheNomPrenom.h"
 #include "tables/reference/TableCP_LiveEdu.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_AutorisationPersonnel.h"
@@ -13,23 +13,6 @@
 
 MK_DEFINIR_CLASSE(TXiPersonnel_Base, TXiClientServeur<TypePersonnel>, nullptr)
 MK_DEFINIR_CLASSE(TXiPersonnel, TXiPersonnel_Base, nullptr)
-
-namespace {
-
-TypeListeCardinal ListeDeCle(TIndexComparaison_* AIndex, uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, {ANumero}, liste);
-  return liste;
-}
-
-// The names as the tolerant search compares them: without blanks and hyphens.
-Chaine NomReduit(const Chaine& ANom) {
-  Chaine reduit = ANom;
-  ChaineUtil::SupprimerCaracteres(reduit, u" -");
-  return reduit;
-}
-
-}  // namespace
 
 TXiPersonnel_Base::TXiPersonnel_Base(TXiAuthentifiant* AAuthentifiants, TXiAutorisationPersonnel* AAutorisations,
                                      TXiCivilite* ACivilites, TXiCoordonnees* ACoordonnees,
@@ -83,27 +66,27 @@ uint32_t TXiPersonnel_Base::GetNumeroPersonnelDOrigine(TypeOrigineCreationPerson
 }
 
 TypeListeCardinal TXiPersonnel_Base::GetPersonnelsDAuthentifiant(uint32_t ANumeroAuthentifiant) {
-  return ListeDeCle(FIndexAuthentifiant, ANumeroAuthentifiant);
+  return ListeNumerosDeCle(FIndexAuthentifiant, {ANumeroAuthentifiant});
 }
 
 TypeListeCardinal TXiPersonnel_Base::GetPersonnelsDAuthentifiantCAS(uint32_t ANumeroAuthentifiant) {
-  return ListeDeCle(FIndexAuthentifiantCAS, ANumeroAuthentifiant);
+  return ListeNumerosDeCle(FIndexAuthentifiantCAS, {ANumeroAuthentifiant});
 }
 
 TypeListeCardinal TXiPersonnel_Base::GetPersonnelsDAuthentifiantENT(uint32_t ANumeroAuthentifiant) {
-  return ListeDeCle(FIndexAuthentifiantENT, ANumeroAuthentifiant);
+  return ListeNumerosDeCle(FIndexAuthentifiantENT, {ANumeroAuthentifiant});
 }
 
 TypeListeCardinal TXiPersonnel_Base::GetPersonnelsDAutorisation(uint32_t ANumeroAutorisation) {
-  return ListeDeCle(FIndexAutorisation, ANumeroAutorisation);
+  return ListeNumerosDeCle(FIndexAutorisation, {ANumeroAutorisation});
 }
 
 TypeListeCardinal TXiPersonnel_Base::GetPersonnelsDeCivilite(uint32_t ANumeroCivilite) {
-  return ListeDeCle(FIndexCivilite, ANumeroCivilite);
+  return ListeNumerosDeCle(FIndexCivilite, {ANumeroCivilite});
 }
 
 TypeListeCardinal TXiPersonnel_Base::GetPersonnelsDeCoordonnees(uint32_t ANumeroCoordonnees) {
-  return ListeDeCle(FIndexCoordonnees, ANumeroCoordonnees);
+  return ListeNumerosDeCle(FIndexCoordonnees, {ANumeroCoordonnees});
 }
 
 TXiPersonnel::TXiPersonnel(TXiAuthentifiant* AAuthentifiants, TXiAutorisationPersonnel* AAutorisations,
@@ -195,20 +178,18 @@ uint32_t TXiPersonnel::GetNumeroPersonnelDeLogin(const TypeLoginCrypte& ALogin) 
 }
 
 TypeListeCardinal TXiPersonnel::GetPersonnelsDeNomPrenom(const Chaine& ANom, const Chaine& APrenom) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexNomPrenom, {Trim(ANom), Trim(APrenom)}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexNomPrenom, {Trim(ANom), Trim(APrenom)});
 }
 
 TypeListeCardinal TXiPersonnel::GetPersonnelsDeNomPrenomTolerant(const Chaine& ANom, const Chaine& APrenom) {
-  const Chaine nom = NomReduit(ANom);
-  const Chaine prenom = NomReduit(APrenom);
+  const Chaine nom = NomApproche(ANom);
+  const Chaine prenom = NomApproche(APrenom);
   TypeListeCardinal liste;
   for (uint32_t numero = 1; numero <= PlusGrandNumero(); ++numero) {
     if (!ArticleExiste(numero)) continue;
     const auto* personnel = static_cast<const TypePersonnel*>(RecordDeNumero(numero));
-    if (ChaineUtil::ComparerSansAccents(NomReduit(personnel->Nom), nom) == 0 &&
-        ChaineUtil::ComparerSansAccents(NomReduit(personnel->Prenom), prenom) == 0)
+    if (EgalApproche(personnel->Nom, nom) &&
+        EgalApproche(personnel->Prenom, prenom))
       liste.Ajouter(numero);
   }
   return liste;

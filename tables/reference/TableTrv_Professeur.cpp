@@ -121,69 +121,59 @@ uint32_t TXiProfesseur_Base::NumeroProfesseurDeNomPrenom(const Chaine& ANom, con
   return NumeroDeCle(FIndexNomPrenom, {ANom, APrenom});
 }
 
-namespace {
-
-TypeListeCardinal NumerosDe(TIndexComparaison<TypeProfesseur>* AIndex, uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, {ANumero}, liste);
-  return liste;
-}
-
-}  // namespace
-
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDAuthentifiant(uint32_t ANumero) {
-  return NumerosDe(FIndexAuthentifiant, ANumero);
+  return ListeNumerosDeCle(FIndexAuthentifiant, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDAuthentifiantCAS(uint32_t ANumero) {
-  return NumerosDe(FIndexAuthentifiantCAS, ANumero);
+  return ListeNumerosDeCle(FIndexAuthentifiantCAS, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDAuthentifiantENT(uint32_t ANumero) {
-  return NumerosDe(FIndexAuthentifiantENT, ANumero);
+  return ListeNumerosDeCle(FIndexAuthentifiantENT, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDAuthentifiantTessarin(uint32_t ANumero) {
-  return NumerosDe(FIndexAuthentifiantTessarin, ANumero);
+  return ListeNumerosDeCle(FIndexAuthentifiantTessarin, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDAutorisation(uint32_t ANumero) {
-  return NumerosDe(FIndexAutorisation, ANumero);
+  return ListeNumerosDeCle(FIndexAutorisation, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeCivilite(uint32_t ANumero) {
-  return NumerosDe(FIndexCivilite, ANumero);
+  return ListeNumerosDeCle(FIndexCivilite, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeCoordonnees(uint32_t ANumero) {
-  return NumerosDe(FIndexCoordonnees, ANumero);
+  return ListeNumerosDeCle(FIndexCoordonnees, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeDiscipline(uint32_t ANumero) {
-  return NumerosDe(FIndexDiscipline, ANumero);
+  return ListeNumerosDeCle(FIndexDiscipline, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeDisciplineRecrut(uint32_t ANumero) {
-  return NumerosDe(FIndexDisciplineRecrut, ANumero);
+  return ListeNumerosDeCle(FIndexDisciplineRecrut, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeFonctionProf(uint32_t ANumero) {
-  return NumerosDe(FIndexFonctionProf, ANumero);
+  return ListeNumerosDeCle(FIndexFonctionProf, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeGrade(uint32_t ANumero) {
-  return NumerosDe(FIndexGrade, ANumero);
+  return ListeNumerosDeCle(FIndexGrade, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDInspecteur(uint32_t ANumero) {
-  return NumerosDe(FIndexInspecteur, ANumero);
+  return ListeNumerosDeCle(FIndexInspecteur, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeMatierePref(uint32_t ANumero) {
-  return NumerosDe(FIndexMatierePref, ANumero);
+  return ListeNumerosDeCle(FIndexMatierePref, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeModaliteAffectation(uint32_t ANumero) {
-  return NumerosDe(FIndexModaliteAffectation, ANumero);
+  return ListeNumerosDeCle(FIndexModaliteAffectation, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeModaliteService(uint32_t ANumero) {
-  return NumerosDe(FIndexModaliteService, ANumero);
+  return ListeNumerosDeCle(FIndexModaliteService, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeNatureSupport(uint32_t ANumero) {
-  return NumerosDe(FIndexNatureSupport, ANumero);
+  return ListeNumerosDeCle(FIndexNatureSupport, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeStatut(uint32_t ANumero) {
-  return NumerosDe(FIndexStatut, ANumero);
+  return ListeNumerosDeCle(FIndexStatut, {ANumero});
 }
 TypeListeCardinal TXiProfesseur_Base::GetProfesseursDeVilleNaissance(uint32_t ANumero) {
-  return NumerosDe(FIndexVilleNaissance, ANumero);
+  return ListeNumerosDeCle(FIndexVilleNaissance, {ANumero});
 }
 
 TXiProfesseur::TXiProfesseur(TParametresRessources* AParametresRessources, TXiAuthentifiant* AAuthentifiants,
@@ -306,22 +296,11 @@ bool TXiProfesseur::EstDestinataireInfosParent(uint32_t ANumeroProfesseur) {
 }
 
 TypeListeCardinal TXiProfesseur::GetProfesseursDeNomPrenom(const Chaine& ANom, const Chaine& APrenom) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexNomPrenom, {Trim(ANom), Trim(APrenom)}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexNomPrenom, {Trim(ANom), Trim(APrenom)});
 }
 
 TypeListeCardinal TXiProfesseur::GetProfesseursDeNomPrenomApproche(const Chaine& ANom, const Chaine& APrenom) {
-  const Chaine nom = NomApproche(ANom);
-  const Chaine prenom = NomApproche(APrenom);
-  TypeListeCardinal liste;
-  TParcoursIndex parcours;
-  TypeProfesseur professeur;
-  InitParcours(parcours);
-  while (ParcoursSuivantEtLire(parcours, professeur))
-    if (EgalApproche(professeur.Nom, nom) && EgalApproche(professeur.Prenom, prenom))
-      liste.Ajouter(parcours.NumeroCourant);
-  return liste;
+  return NumerosDeNomPrenomApproche(*this, ANom, APrenom);
 }
 
 TypeEnsembleCardinal TXiProfesseur::GetAuthentifiantsDEmail(const Chaine& AEmail) {

@@ -14,6 +14,19 @@ const TypeRelationGroupeComposante& RelationDeNumero(const TXiRelationGroupeComp
   return *static_cast<const TypeRelationGroupeComposante*>(ATable.RecordDeNumero(ANumero));
 }
 
+// The components of the group's relations, in the index's order (genre,
+// then number), into a list or a set, emptied first.
+template <class TComposantes>
+void ComposantesDeGroupe(TXiRelationGroupeComposante_Base& ATable, uint32_t ANumeroGroupe,
+                         TComposantes& AComposantes) {
+  AComposantes.Vider();
+  const TypeListeCardinal relations = ATable.GetRelationsDeGroupe(ANumeroGroupe);
+  for (int32_t i = 0; i < relations.Count(); ++i) {
+    const TypeRelationGroupeComposante& relation = RelationDeNumero(ATable, relations.Element(i));
+    AComposantes.Ajouter(CreerGenreRessourceEtNumero(relation.GenreComposante, relation.NumeroComposante));
+  }
+}
+
 }  // namespace
 
 TXiRelationGroupeComposante_Base::TXiRelationGroupeComposante_Base(TXiClasse* AClasses, TXiGroupe* AGroupes,
@@ -42,35 +55,21 @@ uint32_t TXiRelationGroupeComposante_Base::GetNumeroRelation(uint32_t ANumeroGro
 
 TypeListeCardinal TXiRelationGroupeComposante_Base::GetRelationsDeComposante(uint32_t ANumeroComposante,
                                                                              TypeGenreRessource AGenre) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexGenreComposanteGroupe, {AGenre, ANumeroComposante}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexGenreComposanteGroupe, {AGenre, ANumeroComposante});
 }
 
 TypeListeCardinal TXiRelationGroupeComposante_Base::GetRelationsDeGroupe(uint32_t ANumeroGroupe) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexGroupeGenreComposante, {ANumeroGroupe}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexGroupeGenreComposante, {ANumeroGroupe});
 }
 
 void TXiRelationGroupeComposante_Base::GetComposantesDeGroupe(uint32_t ANumeroGroupe,
                                                               TypeListeGenreRessourceEtNumero& AComposantes) {
-  AComposantes.Vider();
-  const TypeListeCardinal relations = GetRelationsDeGroupe(ANumeroGroupe);
-  for (int32_t i = 0; i < relations.Count(); ++i) {
-    const TypeRelationGroupeComposante& relation = RelationDeNumero(*this, relations.Element(i));
-    AComposantes.Ajouter(CreerGenreRessourceEtNumero(relation.GenreComposante, relation.NumeroComposante));
-  }
+  ComposantesDeGroupe(*this, ANumeroGroupe, AComposantes);
 }
 
 void TXiRelationGroupeComposante_Base::GetEnsembleComposantesDeGroupe(
     uint32_t ANumeroGroupe, TypeEnsembleGenreRessourceEtNumero& AComposantes) {
-  AComposantes.Vider();
-  const TypeListeCardinal relations = GetRelationsDeGroupe(ANumeroGroupe);
-  for (int32_t i = 0; i < relations.Count(); ++i) {
-    const TypeRelationGroupeComposante& relation = RelationDeNumero(*this, relations.Element(i));
-    AComposantes.Ajouter(CreerGenreRessourceEtNumero(relation.GenreComposante, relation.NumeroComposante));
-  }
+  ComposantesDeGroupe(*this, ANumeroGroupe, AComposantes);
 }
 
 void TXiRelationGroupeComposante_Base::GetGroupesDeComposante(TypeGenreRessource AGenre, uint32_t ANumeroComposante,
@@ -92,8 +91,7 @@ TypeListeCardinal TXiRelationGroupeComposante_Base::GetNumerosGroupesDeComposant
 
 TypeListeCardinal TXiRelationGroupeComposante_Base::GetComposantesDeGenre(TypeGenreRessource AGenre,
                                                                           uint32_t ANumeroGroupe) {
-  TypeListeCardinal relations;
-  AjouterNumerosDeCle(FIndexGroupeGenreComposante, {ANumeroGroupe, AGenre}, relations);
+  const TypeListeCardinal relations = ListeNumerosDeCle(FIndexGroupeGenreComposante, {ANumeroGroupe, AGenre});
   TypeListeCardinal composantes;
   for (int32_t i = 0; i < relations.Count(); ++i)
     composantes.Ajouter(RelationDeNumero(*this, relations.Element(i)).NumeroComposante);

@@ -6,6 +6,22 @@
 MK_DEFINIR_CLASSE(TXiRelationPersonnelRessource_Base, TXiClientServeur<TypeRelationPersonnelRessource>, nullptr)
 MK_DEFINIR_CLASSE(TXiRelationPersonnelRessource, TXiRelationPersonnelRessource_Base, nullptr)
 
+namespace {
+
+// The field AChamp of every relation of the key, as a set.
+TypeEnsembleCardinal ChampDesRelations(const TXiRelationPersonnelRessource_Base& ATable, TIndexComparaison_* AIndex,
+                                       std::initializer_list<TValeurCle> ACle,
+                                       uint32_t TypeRelationPersonnelRessource::*AChamp) {
+  TDynArray<uint32_t> relations;
+  GetNumerosDeCle(AIndex, ACle, relations);
+  TypeEnsembleCardinal valeurs;
+  for (int32_t i = 0; i < relations.Length(); ++i)
+    valeurs.Ajouter(static_cast<const TypeRelationPersonnelRessource*>(ATable.RecordDeNumero(relations[i]))->*AChamp);
+  return valeurs;
+}
+
+}  // namespace
+
 TXiRelationPersonnelRessource_Base::TXiRelationPersonnelRessource_Base(TXiClasse* AClasses, TXiGroupe* AGroupes,
                                                                        TXiPartieDeClasse* APartiesDeClasse,
                                                                        TXiPersonnel* APersonnels)
@@ -29,35 +45,23 @@ uint32_t TXiRelationPersonnelRessource_Base::GetNumeroRelation(uint32_t ANumeroP
 
 TypeListeCardinal TXiRelationPersonnelRessource_Base::GetRelationsDeRessource(uint32_t ANumeroRessource,
                                                                               TypeGenreRessource AGenre) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexRessourceGenre, {ANumeroRessource, AGenre}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexRessourceGenre, {ANumeroRessource, AGenre});
 }
 
 TypeListeCardinal TXiRelationPersonnelRessource_Base::GetRelationsDePersonnel(uint32_t ANumeroPersonnel) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPersonnel, {ANumeroPersonnel}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPersonnel, {ANumeroPersonnel});
 }
 
 TypeEnsembleCardinal TXiRelationPersonnelRessource_Base::GetRessourcesDePersonnel(uint32_t ANumeroPersonnel,
                                                                                   TypeGenreRessource AGenre) {
-  TDynArray<uint32_t> relations;
-  GetNumerosDeCle(FIndexPersonnelGenre, {ANumeroPersonnel, AGenre}, relations);
-  TypeEnsembleCardinal ressources;
-  for (int32_t i = 0; i < relations.Length(); ++i)
-    ressources.Ajouter(static_cast<const TypeRelationPersonnelRessource*>(RecordDeNumero(relations[i]))->NumeroRessource);
-  return ressources;
+  return ChampDesRelations(*this, FIndexPersonnelGenre, {ANumeroPersonnel, AGenre},
+                           &TypeRelationPersonnelRessource::NumeroRessource);
 }
 
 TypeEnsembleCardinal TXiRelationPersonnelRessource_Base::GetPersonnelsDeRessource(uint32_t ANumeroRessource,
                                                                                   TypeGenreRessource AGenre) {
-  TDynArray<uint32_t> relations;
-  GetNumerosDeCle(FIndexRessourceGenre, {ANumeroRessource, AGenre}, relations);
-  TypeEnsembleCardinal personnels;
-  for (int32_t i = 0; i < relations.Length(); ++i)
-    personnels.Ajouter(static_cast<const TypeRelationPersonnelRessource*>(RecordDeNumero(relations[i]))->NumeroPersonnel);
-  return personnels;
+  return ChampDesRelations(*this, FIndexRessourceGenre, {ANumeroRessource, AGenre},
+                           &TypeRelationPersonnelRessource::NumeroPersonnel);
 }
 
 bool TXiRelationPersonnelRessource_Base::EstLieAClasse(uint32_t ANumeroPersonnel, uint32_t ANumeroClasse) {

@@ -44,12 +44,6 @@ TypeListeCardinal RelationsSurPeriode(TXiRelationRessourceEleve_Base& ATable, TI
   return liste;
 }
 
-TypeListeCardinal ListeDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, ACle, liste);
-  return liste;
-}
-
 }  // namespace
 
 TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base(TXiClasse* AClasses, TXiEleve* AEleves,
@@ -80,22 +74,22 @@ uint32_t TXiRelationRessourceEleve_Base::GetNumeroRelation(TypeGenreRessource AG
 
 TypeListeCardinal TXiRelationRessourceEleve_Base::GetRelationsDeRessource(uint32_t ANumeroRessource,
                                                                           TypeGenreRessource AGenre) {
-  return ListeDeCle(FIndexGenreRessourceFinEleve, {AGenre, ANumeroRessource});
+  return ListeNumerosDeCle(FIndexGenreRessourceFinEleve, {AGenre, ANumeroRessource});
 }
 
 TypeListeCardinal TXiRelationRessourceEleve_Base::GetRelationsDEleve(uint32_t ANumeroEleve) {
-  return ListeDeCle(FIndexEleveGenreFinRessource, {ANumeroEleve});
+  return ListeNumerosDeCle(FIndexEleveGenreFinRessource, {ANumeroEleve});
 }
 
 TypeListeCardinal TXiRelationRessourceEleve_Base::GetRelationsDeGenreDEleve(TypeGenreRessource AGenre,
                                                                             uint32_t ANumeroEleve) {
-  return ListeDeCle(FIndexGenreEleve, {AGenre, ANumeroEleve});
+  return ListeNumerosDeCle(FIndexGenreEleve, {AGenre, ANumeroEleve});
 }
 
 TypeListeCardinal TXiRelationRessourceEleve_Base::GetRelationsDEleveEtRessource(uint32_t ANumeroEleve,
                                                                                 TypeGenreRessource AGenre,
                                                                                 uint32_t ANumeroRessource) {
-  return ListeDeCle(FIndexEleveGenreRessourceFin, {ANumeroEleve, AGenre, ANumeroRessource});
+  return ListeNumerosDeCle(FIndexEleveGenreRessourceFin, {ANumeroEleve, AGenre, ANumeroRessource});
 }
 
 TypeListeCardinal TXiRelationRessourceEleve_Base::GetRelationsDEleveSurPeriode(uint32_t ANumeroEleve,

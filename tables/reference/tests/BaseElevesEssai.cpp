@@ -28,6 +28,7 @@
 #include "tables/reference/TableTrv_RegimeEleve.h"
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/reference/TableTrv_Zone.h"
+#include "tables/reference/tests/TablesCommunesEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiElevesEssai, TBaseXi, nullptr)
 
@@ -39,34 +40,10 @@ void TBaseXiElevesEssai::CreerParametres() {
 }
 
 void TBaseXiElevesEssai::CreerTables() {
-  Departements = new TXiDepartement();
-  AjouterTable(Departements);
-  Pays = new TXiPays();
-  AjouterTable(Pays);
-  Villes = new TXiVille(Departements);
-  AjouterTable(Villes);
-  Coordonnees = new TXiCoordonnees(Contact, Departements, Pays, Villes);
-  AjouterTable(Coordonnees);
+  CreerTablesLieuxEssai(*this);
   CoordonneesMemoire = new TXiCoordonneesMemoire(Departements, Pays, Villes);
   AjouterTable(CoordonneesMemoire);
-  Entetes = new TXiEntete();
-  AjouterTable(Entetes);
-  Contrats = new TXiContrat();
-  AjouterTable(Contrats);
-  Genres = new TXiGenreEtablissement();
-  AjouterTable(Genres);
-  Zones = new TXiZone();
-  AjouterTable(Zones);
-  Etablissements = new TXiEtablissement(Coordonnees, Zones, Genres);
-  AjouterTable(Etablissements);
-  EtablissementsBase = new TXiEtablissementBase(Entetes, Etablissements);
-  AjouterTable(EtablissementsBase);
-  DisciplinesGEP = new TXiDisciplineGEP();
-  AjouterTable(DisciplinesGEP);
-  ProfesseursGEP = new TXiProfesseurGEP(DisciplinesGEP, EtablissementsBase);
-  AjouterTable(ProfesseursGEP);
-  DivisionsGEP = new TXiDivisionGEP(Contrats, ProfesseursGEP, EtablissementsBase);
-  AjouterTable(DivisionsGEP);
+  CreerTablesEtablissementsEssai(*this);
   MEFStat4GEP = new TXiMEFStat4GEP();
   AjouterTable(MEFStat4GEP);
   MEFGEP = new TXiMEFGEP(MEFStat4GEP);

@@ -1,5 +1,7 @@
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 
+#include "tables/reference/tests/TablesCommunesEssai.h"
+
 MK_DEFINIR_CLASSE(TBaseXiEtablissementsEssai, TBaseXi, nullptr)
 
 void TBaseXiEtablissementsEssai::CreerParametres() {
@@ -8,32 +10,8 @@ void TBaseXiEtablissementsEssai::CreerParametres() {
 }
 
 void TBaseXiEtablissementsEssai::CreerTables() {
-  Departements = new TXiDepartement();
-  AjouterTable(Departements);
-  Pays = new TXiPays();
-  AjouterTable(Pays);
-  Villes = new TXiVille(Departements);
-  AjouterTable(Villes);
-  Coordonnees = new TXiCoordonnees(Contact, Departements, Pays, Villes);
-  AjouterTable(Coordonnees);
-  Entetes = new TXiEntete();
-  AjouterTable(Entetes);
-  Contrats = new TXiContrat();
-  AjouterTable(Contrats);
-  Genres = new TXiGenreEtablissement();
-  AjouterTable(Genres);
-  Zones = new TXiZone();
-  AjouterTable(Zones);
-  Etablissements = new TXiEtablissement(Coordonnees, Zones, Genres);
-  AjouterTable(Etablissements);
-  EtablissementsBase = new TXiEtablissementBase(Entetes, Etablissements);
-  AjouterTable(EtablissementsBase);
-  DisciplinesGEP = new TXiDisciplineGEP();
-  AjouterTable(DisciplinesGEP);
-  ProfesseursGEP = new TXiProfesseurGEP(DisciplinesGEP, EtablissementsBase);
-  AjouterTable(ProfesseursGEP);
-  DivisionsGEP = new TXiDivisionGEP(Contrats, ProfesseursGEP, EtablissementsBase);
-  AjouterTable(DivisionsGEP);
+  CreerTablesLieuxEssai(*this);
+  CreerTablesEtablissementsEssai(*this);
 }
 
 void TGestionnaireGenresEtablissementEssai::CreerArticlesInitiaux(bool) {

@@ -2,6 +2,7 @@
 
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
+#include "tables/reference/tests/TexteNumerosEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiMatieresEssai, TBaseXi, nullptr)
 
@@ -115,19 +116,6 @@ uint32_t TBaseMatieresEssai::CreerExamen(const char16_t* AAbreviation, const cha
 
 std::string Utf8Matieres(const Chaine& ATexte) { return VersUtf8(ATexte); }
 
-std::string NumerosMatieres(const TypeListeCardinal& AListe) {
-  std::string texte = "[";
-  for (int32_t i = 0; i < AListe.Count(); ++i) {
-    if (i > 0) texte += ", ";
-    texte += std::to_string(AListe.Element(i));
-  }
-  return texte + "]";
-}
+std::string NumerosMatieres(const TypeListeCardinal& AListe) { return TexteNumerosEssai(AListe); }
 
-std::string NumerosIndexMatieres(TIndexXi* AIndex) {
-  TDynArray<uint32_t> numeros;
-  AIndex->GetNumeros(numeros);
-  TypeListeCardinal liste;
-  for (int32_t i = 0; i < numeros.Length(); ++i) liste.Ajouter(numeros[i]);
-  return NumerosMatieres(liste);
-}
+std::string NumerosIndexMatieres(TIndexXi* AIndex) { return TexteNumerosIndexEssai(AIndex); }

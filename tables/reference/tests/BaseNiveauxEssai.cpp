@@ -1,6 +1,7 @@
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
 #include "tables/reference/RessourcesTablesReference.h"
+#include "tables/reference/tests/TexteNumerosEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiNiveauxEssai, TBaseXi, nullptr)
 
@@ -151,13 +152,4 @@ uint32_t TBaseNiveauxEssai::CreerDiscipline(const char16_t* ANom, const char16_t
 
 std::string Utf8Niveaux(const Chaine& ATexte) { return VersUtf8(ATexte); }
 
-std::string NumerosIndexNiveaux(TIndexXi* AIndex) {
-  TDynArray<uint32_t> numeros;
-  AIndex->GetNumeros(numeros);
-  std::string texte = "[";
-  for (int32_t i = 0; i < numeros.Length(); ++i) {
-    if (i > 0) texte += ", ";
-    texte += std::to_string(numeros[i]);
-  }
-  return texte + "]";
-}
+std::string NumerosIndexNiveaux(TIndexXi* AIndex) { return TexteNumerosIndexEssai(AIndex); }

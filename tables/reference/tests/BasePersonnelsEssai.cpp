@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tables/reference/tests/TablesCommunesEssai.h"
+
 MK_DEFINIR_CLASSE(TBaseXiPersonnelsEssai, TBaseXi, nullptr)
 
 void TBaseXiPersonnelsEssai::CreerParametres() {
@@ -10,14 +12,7 @@ void TBaseXiPersonnelsEssai::CreerParametres() {
 }
 
 void TBaseXiPersonnelsEssai::CreerTables() {
-  Departements = new TXiDepartement();
-  AjouterTable(Departements);
-  Pays = new TXiPays();
-  AjouterTable(Pays);
-  Villes = new TXiVille(Departements);
-  AjouterTable(Villes);
-  Coordonnees = new TXiCoordonnees(Contact, Departements, Pays, Villes);
-  AjouterTable(Coordonnees);
+  CreerTablesLieuxEssai(*this);
   Civilites = new TXiCivilite();
   AjouterTable(Civilites);
   Authentifiants = new TXiAuthentifiant();

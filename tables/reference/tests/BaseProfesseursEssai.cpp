@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Conversions.h"
+#include "tables/reference/tests/TexteNumerosEssai.h"
 
 namespace {
 
@@ -227,17 +228,6 @@ uint32_t TBaseProfesseursEssai::CreerClasse(const char16_t* ANom, uint32_t ANive
   return Classes->Creer(classe);
 }
 
-std::string NumerosEssai(const TypeListeCardinal& AListe) {
-  std::string texte = "[";
-  for (int32_t i = 0; i < AListe.Count(); ++i) {
-    if (i > 0) texte += ", ";
-    texte += std::to_string(AListe.Element(i));
-  }
-  return texte + "]";
-}
+std::string NumerosEssai(const TypeListeCardinal& AListe) { return TexteNumerosEssai(AListe); }
 
-std::string NumerosEssai(const TypeEnsembleCardinal& AEnsemble) {
-  TypeListeCardinal liste;
-  liste.Assigner(AEnsemble.VersTableau());
-  return NumerosEssai(liste);
-}
+std::string NumerosEssai(const TypeEnsembleCardinal& AEnsemble) { return TexteNumerosEssai(AEnsemble); }

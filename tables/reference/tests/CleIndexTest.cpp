@@ -49,6 +49,11 @@ TEST(CleIndex, PremierEgalListeNombreExistenceEtParcours) {
   ASSERT_EQ(liste.Count(), 4);
   EXPECT_EQ(liste.Element(0), 99u);
   EXPECT_EQ(liste.Element(1), 3u);
+  const TypeListeCardinal nouvelle = ListeNumerosDeCle(index, {u"Dupont", u"Jean"});
+  ASSERT_EQ(nouvelle.Count(), 2);
+  EXPECT_EQ(nouvelle.Element(0), 1u);
+  EXPECT_EQ(nouvelle.Element(1), 2u);
+  EXPECT_EQ(ListeNumerosDeCle(index, {u"Durand"}).Count(), 0);
   EXPECT_EQ(NbArticlesDeCle(index, {u"Dupont"}), 3);
   EXPECT_EQ(NbArticlesDeCle(index, {u"Durand"}), 0);
   EXPECT_TRUE(ExisteCle(index, {u"Morin", u"Jean", kDate1}));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tables/reference/CleIndex.h"
+#include "tables/reference/tests/TexteNumerosEssai.h"
 
 namespace {
 
@@ -156,17 +157,6 @@ uint32_t TGroupesEtPartiesEssai::CreerRelation(uint32_t AGroupe, TypeGenreRessou
   return Relations->Creer(relation);
 }
 
-std::string TexteNumeros(const TypeListeCardinal& AListe) {
-  std::string texte = "[";
-  for (int32_t i = 0; i < AListe.Count(); ++i) {
-    if (i > 0) texte += ", ";
-    texte += std::to_string(AListe.Element(i));
-  }
-  return texte + "]";
-}
+std::string TexteNumeros(const TypeListeCardinal& AListe) { return TexteNumerosEssai(AListe); }
 
-std::string TexteNumeros(const TypeEnsembleCardinal& AEnsemble) {
-  TypeListeCardinal liste;
-  liste.Assigner(AEnsemble.VersTableau());
-  return TexteNumeros(liste);
-}
+std::string TexteNumeros(const TypeEnsembleCardinal& AEnsemble) { return TexteNumerosEssai(AEnsemble); }

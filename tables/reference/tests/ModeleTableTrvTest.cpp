@@ -303,4 +303,14 @@ TEST(ModeleTableTrv, LesGestionnairesDArticlesInitiauxPosentLesLignesIntegrees) 
   EXPECT_EQ(base.Qualites->NbArticles(), 0u);
 }
 
+TEST(ModeleTableTrv, RecordSiExisteLitLArticleOuRendNul) {
+  TBaseTrvEssai base;
+  const uint32_t numero = base.CreerQualite(u"Maître");
+  const TypeQualiteEssai* qualite = RecordSiExiste(*base.Qualites, numero);
+  ASSERT_NE(qualite, nullptr);
+  EXPECT_EQ(qualite->Libelle, u"Maître");
+  EXPECT_EQ(RecordSiExiste(*base.Qualites, 0), nullptr);
+  EXPECT_EQ(RecordSiExiste(*base.Qualites, numero + 1), nullptr);
+}
+
 }  // namespace

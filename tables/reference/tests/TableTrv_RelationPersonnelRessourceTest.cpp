@@ -7,16 +7,11 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/RelationsPersonnelsElevesEssai.h"
+#include "tables/reference/tests/TexteNumerosEssai.h"
 
 namespace {
 
 using G = TypeGenreRessource;
-
-std::string Liste(std::initializer_list<uint32_t> ANumeros) {
-  std::string texte = "[";
-  for (uint32_t n : ANumeros) texte += (texte.size() > 1 ? ", " : "") + std::to_string(n);
-  return texte + "]";
-}
 
 }  // namespace
 
@@ -87,14 +82,14 @@ TEST(TableTrv_RelationPersonnelRessource, RecherchesParMembreEtRessource) {
   const uint32_t r4 = essai.CreerRelationPersonnel(a, G::Groupe, g);
 
   // Index order: equal keys by number.
-  EXPECT_EQ(TexteNumeros(relations.GetRelationsDePersonnel(a)), Liste({r2, r3, r4}));
+  EXPECT_EQ(TexteNumeros(relations.GetRelationsDePersonnel(a)), TexteNumerosEssai({r2, r3, r4}));
   EXPECT_EQ(TexteNumeros(relations.GetRelationsDePersonnel(c)), "[]");
-  EXPECT_EQ(TexteNumeros(relations.GetRelationsDeRessource(c5, G::Classe)), Liste({r1, r2}));
+  EXPECT_EQ(TexteNumeros(relations.GetRelationsDeRessource(c5, G::Classe)), TexteNumerosEssai({r1, r2}));
   EXPECT_EQ(TexteNumeros(relations.GetRelationsDeRessource(c5, G::Groupe)), "[]");
   // Sets: ascending numbers.
-  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDePersonnel(a, G::Classe)), Liste({c6, c5}));
-  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDePersonnel(a, G::Groupe)), Liste({g}));
-  EXPECT_EQ(TexteNumeros(relations.GetPersonnelsDeRessource(c5, G::Classe)), Liste({a, b}));
+  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDePersonnel(a, G::Classe)), TexteNumerosEssai({c6, c5}));
+  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDePersonnel(a, G::Groupe)), TexteNumerosEssai({g}));
+  EXPECT_EQ(TexteNumeros(relations.GetPersonnelsDeRessource(c5, G::Classe)), TexteNumerosEssai({a, b}));
   EXPECT_TRUE(relations.EstLieAClasse(a, c6));
   EXPECT_FALSE(relations.EstLieAClasse(b, c6));
   EXPECT_FALSE(relations.EstLieAClasse(a, 99));

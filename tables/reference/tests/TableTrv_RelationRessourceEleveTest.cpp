@@ -8,16 +8,11 @@
 #include "datacore/ExceptionsXi.h"
 #include "platform/DateHeure.h"
 #include "tables/reference/tests/RelationsPersonnelsElevesEssai.h"
+#include "tables/reference/tests/TexteNumerosEssai.h"
 
 namespace {
 
 using G = TypeGenreRessource;
-
-std::string Liste(std::initializer_list<uint32_t> ANumeros) {
-  std::string texte = "[";
-  for (uint32_t n : ANumeros) texte += (texte.size() > 1 ? ", " : "") + std::to_string(n);
-  return texte + "]";
-}
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
 
@@ -47,7 +42,7 @@ TEST(TableTrv_RelationRessourceEleve, ValeursDUneNouvelleAppartenance) {
   EXPECT_TRUE(relations.ExisteRelationSurPeriode(eleve, G::Classe, classe, 0, 0));
   EXPECT_TRUE(relations.ExisteRelationSurPeriode(eleve, G::Classe, classe, D(2100, 1, 1), D(2100, 1, 1)));
   EXPECT_EQ(TexteNumeros(relations.GetRelationsDeGenreSurPeriode(G::Classe, D(1990, 1, 1), D(1990, 1, 2))),
-            Liste({numero}));
+            TexteNumerosEssai({numero}));
 }
 
 TEST(TableTrv_RelationRessourceEleve, UneAppartenanceParFinEtReferences) {
@@ -106,16 +101,16 @@ TEST(TableTrv_RelationRessourceEleve, ChevauchementDesPeriodes) {
   for (const auto& c : cas) {
     EXPECT_EQ(relations.ExisteRelationSurPeriode(eleve, G::Classe, classe, c.debut, c.fin), c.chevauche) << c.nom;
     EXPECT_EQ(TexteNumeros(relations.GetRelationsSurPeriode(eleve, G::Classe, classe, c.debut, c.fin)),
-              c.chevauche ? Liste({annee}) : "[]")
+              c.chevauche ? TexteNumerosEssai({annee}) : "[]")
         << c.nom;
     EXPECT_EQ(relations.GetDerniereRelationSurPeriode(eleve, G::Classe, classe, c.debut, c.fin),
               c.chevauche ? annee : 0u)
         << c.nom;
     EXPECT_EQ(TexteNumeros(relations.GetRessourcesDEleveSurPeriode(G::Classe, eleve, c.debut, c.fin)),
-              c.chevauche ? Liste({classe}) : "[]")
+              c.chevauche ? TexteNumerosEssai({classe}) : "[]")
         << c.nom;
     EXPECT_EQ(TexteNumeros(relations.GetElevesDeRessourceSurPeriode(classe, G::Classe, c.debut, c.fin)),
-              c.chevauche ? Liste({eleve}) : "[]")
+              c.chevauche ? TexteNumerosEssai({eleve}) : "[]")
         << c.nom;
     EXPECT_EQ(relations.NbRelationsDeGenreSurPeriode(G::Classe, c.debut, c.fin), c.chevauche ? 1 : 0) << c.nom;
   }
@@ -135,33 +130,33 @@ TEST(TableTrv_RelationRessourceEleve, ChangementDeClasse) {
   const uint32_t latin = essai.CreerRelationEleve(G::Groupe, groupe, eleve, D(2024, 9, 1), D(2025, 6, 30));
   const uint32_t autreA = essai.CreerRelationEleve(G::Classe, c6a, autre, D(2024, 9, 1), D(2025, 6, 30));
 
-  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDEleveALaDate(G::Classe, eleve, D(2025, 1, 15))), Liste({c6a, c6b}));
-  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDEleveALaDate(G::Classe, eleve, D(2025, 1, 14))), Liste({c6b}));
-  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDEleveALaDate(G::Classe, eleve, D(2025, 1, 16))), Liste({c6a}));
-  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDEleveALaDate(G::Groupe, eleve, D(2025, 1, 16))), Liste({groupe}));
+  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDEleveALaDate(G::Classe, eleve, D(2025, 1, 15))), TexteNumerosEssai({c6a, c6b}));
+  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDEleveALaDate(G::Classe, eleve, D(2025, 1, 14))), TexteNumerosEssai({c6b}));
+  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDEleveALaDate(G::Classe, eleve, D(2025, 1, 16))), TexteNumerosEssai({c6a}));
+  EXPECT_EQ(TexteNumeros(relations.GetRessourcesDEleveALaDate(G::Groupe, eleve, D(2025, 1, 16))), TexteNumerosEssai({groupe}));
   EXPECT_EQ(TexteNumeros(relations.GetElevesDeRessourceSurPeriode(c6a, G::Classe, D(2024, 10, 1), D(2024, 10, 1))),
-            Liste({autre}));
-  EXPECT_EQ(TexteNumeros(relations.GetElevesDeRessource(c6a, G::Classe)), Liste({eleve, autre}));
+            TexteNumerosEssai({autre}));
+  EXPECT_EQ(TexteNumeros(relations.GetElevesDeRessource(c6a, G::Classe)), TexteNumerosEssai({eleve, autre}));
   EXPECT_EQ(TexteNumeros(relations.GetElevesDeRessource(c6b, G::Groupe)), "[]");
 
   // Whatever the dates, in the order of the index used.
-  EXPECT_EQ(TexteNumeros(relations.GetRelationsDEleve(eleve)), Liste({latin, dansB, dansA}));
-  EXPECT_EQ(TexteNumeros(relations.GetRelationsDeGenreDEleve(G::Classe, eleve)), Liste({dansB, dansA}));
-  EXPECT_EQ(TexteNumeros(relations.GetRelationsDEleveEtRessource(eleve, G::Classe, c6a)), Liste({dansA}));
-  EXPECT_EQ(TexteNumeros(relations.GetRelationsDeRessource(c6a, G::Classe)), Liste({dansA, autreA}));
+  EXPECT_EQ(TexteNumeros(relations.GetRelationsDEleve(eleve)), TexteNumerosEssai({latin, dansB, dansA}));
+  EXPECT_EQ(TexteNumeros(relations.GetRelationsDeGenreDEleve(G::Classe, eleve)), TexteNumerosEssai({dansB, dansA}));
+  EXPECT_EQ(TexteNumeros(relations.GetRelationsDEleveEtRessource(eleve, G::Classe, c6a)), TexteNumerosEssai({dansA}));
+  EXPECT_EQ(TexteNumeros(relations.GetRelationsDeRessource(c6a, G::Classe)), TexteNumerosEssai({dansA, autreA}));
 
   // By period: the pupil's classes in (end date, class) order.
   EXPECT_EQ(TexteNumeros(relations.GetRelationsDEleveSurPeriode(eleve, G::Classe, D(2024, 12, 1), D(2025, 2, 1))),
-            Liste({dansB, dansA}));
+            TexteNumerosEssai({dansB, dansA}));
   EXPECT_EQ(TexteNumeros(relations.GetRelationsDEleveSurPeriode(eleve, G::Classe, D(2025, 2, 1), D(2025, 2, 1))),
-            Liste({dansA}));
+            TexteNumerosEssai({dansA}));
   EXPECT_EQ(
       TexteNumeros(relations.GetRelationsDeGenreDEleveSurPeriode(G::Classe, eleve, D(2024, 12, 1), D(2025, 2, 1))),
-      Liste({dansB, dansA}));
+      TexteNumerosEssai({dansB, dansA}));
   EXPECT_EQ(TexteNumeros(relations.GetRelationsDeRessourceSurPeriode(G::Classe, c6a, D(2024, 9, 2), D(2024, 9, 2))),
-            Liste({autreA}));
+            TexteNumerosEssai({autreA}));
   EXPECT_EQ(TexteNumeros(relations.GetRelationsDeGenreSurPeriode(G::Classe, D(2024, 9, 2), D(2024, 9, 2))),
-            Liste({autreA, dansB}));
+            TexteNumerosEssai({autreA, dansB}));
   EXPECT_EQ(relations.NbRelationsDeGenreSurPeriode(G::Groupe, D(2024, 9, 2), D(2024, 9, 2)), 1);
 }
 
@@ -174,7 +169,7 @@ TEST(TableTrv_RelationRessourceEleve, DerniereRelationEtIncoherences) {
   const uint32_t courte = essai.CreerRelationEleve(G::Classe, classe, eleve, D(2024, 9, 1), D(2024, 12, 31));
   // Both overlap; the one ending last is the last in end-date order.
   EXPECT_EQ(TexteNumeros(relations.GetRelationsSurPeriode(eleve, G::Classe, classe, D(2024, 10, 1), D(2024, 10, 1))),
-            Liste({courte, longue}));
+            TexteNumerosEssai({courte, longue}));
   EXPECT_EQ(relations.GetDerniereRelationSurPeriode(eleve, G::Classe, classe, D(2024, 10, 1), D(2024, 10, 1)),
             longue);
 
@@ -183,7 +178,7 @@ TEST(TableTrv_RelationRessourceEleve, DerniereRelationEtIncoherences) {
   EXPECT_FALSE(relations.ExisteRelationSurPeriode(eleve, G::Classe, classe, D(2025, 8, 1), D(2025, 9, 1)));
   EXPECT_FALSE(relations.ExisteRelationSurPeriode(eleve, G::Classe, classe, D(2025, 8, 15), D(2025, 8, 15)));
   EXPECT_EQ(TexteNumeros(relations.GetRelationsSurPeriode(eleve, G::Classe, classe, 0, CDateFinOuverte)),
-            Liste({courte, longue}));
-  EXPECT_EQ(TexteNumeros(relations.GetRelationsIncoherentes(G::Classe)), Liste({incoherente}));
+            TexteNumerosEssai({courte, longue}));
+  EXPECT_EQ(TexteNumeros(relations.GetRelationsIncoherentes(G::Classe)), TexteNumerosEssai({incoherente}));
   EXPECT_EQ(TexteNumeros(relations.GetRelationsIncoherentes(G::Groupe)), "[]");
 }

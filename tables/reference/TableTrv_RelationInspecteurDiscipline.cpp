@@ -1,0 +1,47 @@
+#include "tables/reference/TableTrv_RelationInspecteurDiscipline.h"
+
+#include "tables/reference/CleIndex.h"
+#include "tables/reference/TableTrv_Discipline.h"
+#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+
+MK_DEFINIR_CLASSE(TXiRelationInspecteurDiscipline_Base, TXiClientServeur<TypeRelationInspecteurDiscipline>, nullptr)
+MK_DEFINIR_CLASSE(TXiRelationInspecteurDiscipline, TXiRelationInspecteurDiscipline_Base, nullptr)
+
+TXiRelationInspecteurDiscipline_Base::TXiRelationInspecteurDiscipline_Base(TXiDiscipline* ADisciplines,
+                                                                           TXiInspecteurPedagogique* AInspecteurs)
+    : FDisciplines(ADisciplines), FInspecteurs(AInspecteurs) {
+  FIndexInspecteurDiscipline = DeclarerIndex(true, {u"NumeroInspecteur", u"NumeroDiscipline"});
+  FIndexDisciplineInspecteur = DeclarerIndex(false, {u"NumeroDiscipline", u"NumeroInspecteur"});
+}
+
+void TXiRelationInspecteurDiscipline_Base::DeclarerReferences() {
+  TXiClientServeur<TypeRelationInspecteurDiscipline>::DeclarerReferences();
+  DeclarerReference(u"NumeroDiscipline", FDisciplines, false);
+  DeclarerReference(u"NumeroInspecteur", FInspecteurs, false);
+}
+
+TypeListeCardinal TXiRelationInspecteurDiscipline_Base::GetRelationsDeDiscipline(uint32_t ANumeroDiscipline) {
+  TypeListeCardinal liste;
+  AjouterNumerosDeCle(FIndexDisciplineInspecteur, {ANumeroDiscipline}, liste);
+  return liste;
+}
+
+TypeListeCardinal TXiRelationInspecteurDiscipline_Base::GetRelationsDInspecteur(uint32_t ANumeroInspecteur) {
+  TypeListeCardinal liste;
+  AjouterNumerosDeCle(FIndexInspecteurDiscipline, {ANumeroInspecteur}, liste);
+  return liste;
+}
+
+TypeListeCardinal TXiRelationInspecteurDiscipline_Base::GetDisciplinesDInspecteur(uint32_t ANumeroInspecteur) {
+  TypeListeCardinal disciplines;
+  TParcoursIndex parcours;
+  InitParcoursDeCle(parcours, FIndexInspecteurDiscipline, {ANumeroInspecteur});
+  TypeRelationInspecteurDiscipline relation;
+  while (ParcoursSuivantEtLire(parcours, relation) && relation.NumeroInspecteur == ANumeroInspecteur)
+    disciplines.Ajouter(relation.NumeroDiscipline);
+  return disciplines;
+}
+
+TXiRelationInspecteurDiscipline::TXiRelationInspecteurDiscipline(TXiDiscipline* ADisciplines,
+                                                                 TXiInspecteurPedagogique* AInspecteurs)
+    : TXiRelationInspecteurDiscipline_Base(ADisciplines, AInspecteurs) {}

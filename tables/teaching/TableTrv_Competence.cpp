@@ -1,0 +1,92 @@
+#include "tables/teaching/TableTrv_Competence.h"
+
+#include "tables/reference/CleIndex.h"
+#include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
+
+MK_DEFINIR_CLASSE(TXiCompetence_Base, TXiClientServeur<TypeCompetence>, nullptr)
+MK_DEFINIR_CLASSE(TXiCompetence, TXiCompetence_Base, nullptr)
+
+bool operator==(const TypeCompetence& A, const TypeCompetence& B) {
+  return A.Ident == B.Ident && A.NumeroElementPilierDeCompetence == B.NumeroElementPilierDeCompetence &&
+         A.Ordre == B.Ordre && A.CodeReference == B.CodeReference && A.Libelle == B.Libelle &&
+         A.IdCompetence == B.IdCompetence && A.IdLPC == B.IdLPC;
+}
+
+TXiCompetence_Base::TXiCompetence_Base(TXiElementPilierDeCompetence* AElements) : FElements(AElements) {
+  FIndexElementOrdre = DeclarerIndex(true, {u"NumeroElementPilierDeCompetence", u"Ordre"});
+  FIndexElementCode = DeclarerIndex(false, {u"NumeroElementPilierDeCompetence", u"CodeReference"});
+  FIndexIdCompetence = DeclarerIndex(true, {u"IdCompetence"});
+  FIndexIdLPC = DeclarerIndexConditionnel<&TXiCompetence_Base::ModeIndexationIdLPC>({u"IdLPC"});
+}
+
+void TXiCompetence_Base::DeclarerReferences() {
+  TXiClientServeur<TypeCompetence>::DeclarerReferences();
+  DeclarerReference(u"NumeroElementPilierDeCompetence", FElements, false);
+}
+
+uint32_t TXiCompetence_Base::NumeroCompetenceDElementOrdre(uint32_t ANumeroElement, int32_t AOrdre) {
+  return NumeroDeCle(FIndexElementOrdre, {ANumeroElement, AOrdre});
+}
+
+uint32_t TXiCompetence_Base::NumeroCompetenceDIdCompetence(const Chaine& AIdCompetence) {
+  return NumeroDeCle(FIndexIdCompetence, {AIdCompetence});
+}
+
+uint32_t TXiCompetence_Base::NumeroCompetenceDIdLPC(const Chaine& AIdLPC) {
+  // The conditional index holds no empty identifier.
+  if (AIdLPC.empty()) return 0;
+  return NumeroDeCle(FIndexIdLPC, {AIdLPC});
+}
+
+TCardinalDynArray TXiCompetence_Base::NumerosCompetencesParCode(uint32_t ANumeroElement) {
+  TCardinalDynArray competences;
+  GetNumerosDeCle(FIndexElementCode, {ANumeroElement}, competences);
+  return competences;
+}
+
+TXiCompetence::TXiCompetence(TXiElementPilierDeCompetence* AElements) : TXiCompetence_Base(AElements) {}
+
+bool TXiCompetence::EstModifiable(uint32_t ANumero) {
+  if (!ArticleExiste(ANumero)) return false;
+  return FElements->EstModifiable(
+      static_cast<const TypeCompetence*>(RecordDeNumero(ANumero))->NumeroElementPilierDeCompetence);
+}
+
+bool TXiCompetence::EstSupprimable(uint32_t ANumero) {
+  if (!ArticleExiste(ANumero)) return false;
+  return FElements->EstSupprimable(
+      static_cast<const TypeCompetence*>(RecordDeNumero(ANumero))->NumeroElementPilierDeCompetence);
+}
+
+TypeModeIndexation TXiCompetence::ModeIndexationIdLPC(const TypeCompetence& AArticle) {
+  return AArticle.IdLPC.empty() ? modeNonIndexe : modeUnique;
+}
+
+TCardinalDynArray TXiCompetence::NumerosCompetencesDElement(uint32_t ANumeroElement) {
+  TCardinalDynArray competences;
+  GetNumerosDeCle(FIndexElementOrdre, {ANumeroElement}, competences);
+  return competences;
+}
+
+TCardinalDynArray TXiCompetence::NumerosCompetencesDePilier(uint32_t ANumeroPilier, uint32_t ANumeroPalier) {
+  TypeListeCardinal competences;
+  const TCardinalDynArray elements = FElements->NumerosElements(ANumeroPilier, ANumeroPalier);
+  for (uint32_t element : elements) AjouterNumerosDeCle(FIndexElementOrdre, {element}, competences);
+  return competences.VersTableau();
+}
+
+uint32_t TXiCompetence::NumeroPilierDeLaCompetence(uint32_t ANumero) {
+  TypeCompetence competence;
+  if (!TryLireArticle(ANumero, competence)) return 0;
+  TypeElementPilierDeCompetence element;
+  if (!FElements->TryLireArticle(competence.NumeroElementPilierDeCompetence, element)) return 0;
+  return element.NumeroPilierDeCompetence;
+}
+
+uint32_t TXiCompetence::NumeroPalierDeCompetence(uint32_t ANumero) {
+  TypeCompetence competence;
+  if (!TryLireArticle(ANumero, competence)) return 0;
+  TypeElementPilierDeCompetence element;
+  if (!FElements->TryLireArticle(competence.NumeroElementPilierDeCompetence, element)) return 0;
+  return element.NumeroPalier;
+}

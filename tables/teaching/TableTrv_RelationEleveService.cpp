@@ -1,0 +1,37 @@
+#include "tables/teaching/TableTrv_RelationEleveService.h"
+
+#include "tables/reference/CleIndex.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+
+MK_DEFINIR_CLASSE(TXiRelationEleveService_Base, TXiClientServeur<TypeRelationEleveService>, nullptr)
+MK_DEFINIR_CLASSE(TXiRelationEleveService, TXiRelationEleveService_Base, nullptr)
+
+TXiRelationEleveService_Base::TXiRelationEleveService_Base(TXiEleve* AEleves,
+                                                           TXiRelationPeriodeNotationService* ARelationsPeriodeService)
+    : FEleves(AEleves), FRelationsPeriodeService(ARelationsPeriodeService) {
+  FIndexEleveRelation = DeclarerIndex(true, {u"NumeroEleve", u"NumeroRelationPeriodeNotationService"});
+  FIndexRelationEleve = DeclarerIndex(false, {u"NumeroRelationPeriodeNotationService", u"NumeroEleve"});
+}
+
+void TXiRelationEleveService_Base::DeclarerReferences() {
+  TXiClientServeur<TypeRelationEleveService>::DeclarerReferences();
+  DeclarerReference(u"NumeroEleve", FEleves, false);
+  DeclarerReference(u"NumeroRelationPeriodeNotationService", FRelationsPeriodeService, false);
+}
+
+TXiRelationEleveService::TXiRelationEleveService(TXiEleve* AEleves,
+                                                 TXiRelationPeriodeNotationService* ARelationsPeriodeService)
+    : TXiRelationEleveService_Base(AEleves, ARelationsPeriodeService) {}
+
+TypeListeCardinal TXiRelationEleveService::NumerosRelationsDEleve(uint32_t ANumeroEleve) {
+  TypeListeCardinal liste;
+  AjouterNumerosDeCle(FIndexEleveRelation, {ANumeroEleve}, liste);
+  return liste;
+}
+
+TypeListeCardinal TXiRelationEleveService::NumerosRelationsDeRelationPeriodeNotationService(uint32_t ANumeroRelation) {
+  TypeListeCardinal liste;
+  AjouterNumerosDeCle(FIndexRelationEleve, {ANumeroRelation}, liste);
+  return liste;
+}
