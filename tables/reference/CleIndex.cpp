@@ -108,6 +108,12 @@ TypeListeCardinal ListeNumerosDeCle(TIndexComparaison_* AIndex, std::initializer
   return liste;
 }
 
+TDynArray<uint32_t> TableauNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
+  TDynArray<uint32_t> numeros;
+  GetNumerosDeCle(AIndex, ACle, numeros);
+  return numeros;
+}
+
 int32_t NbArticlesDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
   const TCleIndex cle(AIndex, ACle);
   return AIndex->NbArticlesEgaux(cle.Record(), cle.NbChamps());

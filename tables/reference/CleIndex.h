@@ -81,6 +81,8 @@ void GetNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCl
 void AjouterNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle, TypeListeCardinal& AListe);
 // The same as a new list: the finders that answer every article of a key.
 TypeListeCardinal ListeNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle);
+// The same as a new array.
+TDynArray<uint32_t> TableauNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle);
 int32_t NbArticlesDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle);
 bool ExisteCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle);
 // Starts a walk at the first article whose key is not below the values (the

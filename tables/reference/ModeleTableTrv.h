@@ -53,6 +53,20 @@ const T* RecordSiExiste(const TXiClientServeur<T>& ATable, uint32_t ANumero) {
   return ATable.ArticleExiste(ANumero) ? static_cast<const T*>(ATable.RecordDeNumero(ANumero)) : nullptr;
 }
 
+// Reads into ARecord the row of ALiees that the field AChamp of article
+// ANumero designates, or the defaults of a new row of ALiees when there is no
+// such article or row: the reads of a linked row (contact details, a
+// permission profile) that answer defaults instead of failing.
+//   void TXiEleve::GetCoordonnees(uint32_t ANumero, TypeCoordonnees& ACoordonnees) {
+//     LireLieeOuDefaut(*this, ANumero, &TypeEleve::NumeroCoordonnees, *FCoordonnees, ACoordonnees);
+//   }
+template <class T, class TTableLiee, class TLiee>
+void LireLieeOuDefaut(const TXiClientServeur<T>& ATable, uint32_t ANumero, uint32_t T::*AChamp, TTableLiee& ALiees,
+                      TLiee& ARecord) {
+  const T* article = RecordSiExiste(ATable, ANumero);
+  if (article == nullptr || !ALiees.TryLireArticle(article->*AChamp, ARecord)) ALiees.InitialiserArticle(ARecord);
+}
+
 // Whether ANumero is an article whose origin field (AChamp) lies between
 // APremiere and ADerniere: the protection of the tables that recognise their
 // built-in rows by their origin alone. False for a number that designates no

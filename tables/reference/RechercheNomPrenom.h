@@ -18,10 +18,12 @@ Chaine NomApproche(ChaineVue ATexte);
 // diacritics.
 bool EgalApproche(ChaineVue AStocke, const Chaine& AChercheApproche);
 
-// The articles of ATable whose Nom and Prenom equal ANom and APrenom loosely,
-// in the table's creation order.
+// The articles of ATable whose Nom and first-name field (AChampPrenom: the
+// tables that hold several first names call it Prenoms) equal ANom and
+// APrenom loosely, in the table's creation order.
 template <class T>
-TypeListeCardinal NumerosDeNomPrenomApproche(TXiClientServeur<T>& ATable, const Chaine& ANom, const Chaine& APrenom) {
+TypeListeCardinal NumerosDeNomPrenomApproche(TXiClientServeur<T>& ATable, const Chaine& ANom, const Chaine& APrenom,
+                                             Chaine T::*AChampPrenom) {
   const Chaine nom = NomApproche(ANom);
   const Chaine prenom = NomApproche(APrenom);
   TypeListeCardinal liste;
@@ -29,6 +31,14 @@ TypeListeCardinal NumerosDeNomPrenomApproche(TXiClientServeur<T>& ATable, const 
   T article;
   ATable.InitParcours(parcours);
   while (ATable.ParcoursSuivantEtLire(parcours, article))
-    if (EgalApproche(article.Nom, nom) && EgalApproche(article.Prenom, prenom)) liste.Ajouter(parcours.NumeroCourant);
+    if (EgalApproche(article.Nom, nom) && EgalApproche(article.*AChampPrenom, prenom))
+      liste.Ajouter(parcours.NumeroCourant);
   return liste;
+}
+
+// The articles of ATable whose Nom and Prenom equal ANom and APrenom loosely,
+// in the table's creation order.
+template <class T>
+TypeListeCardinal NumerosDeNomPrenomApproche(TXiClientServeur<T>& ATable, const Chaine& ANom, const Chaine& APrenom) {
+  return NumerosDeNomPrenomApproche(ATable, ANom, APrenom, &T::Prenom);
 }

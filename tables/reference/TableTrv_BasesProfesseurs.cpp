@@ -20,9 +20,7 @@ void TXiBasesProfesseurs_Base::DeclarerReferences() {
 }
 
 TypeListeCardinal TXiBasesProfesseurs_Base::GetBasesDeProfesseur(uint32_t ANumeroProfesseur) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexProfesseur, {ANumeroProfesseur}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexProfesseur, {ANumeroProfesseur});
 }
 
 TXiBasesProfesseurs::TXiBasesProfesseurs(TXiProfesseur* AProfesseurs) : TXiBasesProfesseurs_Base(AProfesseurs) {}

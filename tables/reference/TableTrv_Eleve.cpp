@@ -237,11 +237,7 @@ TypeListeCardinal TXiEleve::GetDelegues() {
 int32_t TXiEleve::NbDelegues() { return GetDelegues().Count(); }
 
 void TXiEleve::GetCoordonnees(uint32_t ANumero, TypeCoordonnees& ACoordonnees) {
-  if (ArticleExiste(ANumero)) {
-    const uint32_t numeroCoordonnees = static_cast<const TypeEleve*>(RecordDeNumero(ANumero))->NumeroCoordonnees;
-    if (FCoordonnees->TryLireArticle(numeroCoordonnees, ACoordonnees)) return;
-  }
-  FCoordonnees->InitialiserArticle(ACoordonnees);
+  LireLieeOuDefaut(*this, ANumero, &TypeEleve::NumeroCoordonnees, *FCoordonnees, ACoordonnees);
 }
 
 uint32_t TXiEleve::GetNumeroVille(uint32_t ANumero) {

@@ -182,17 +182,7 @@ TypeListeCardinal TXiPersonnel::GetPersonnelsDeNomPrenom(const Chaine& ANom, con
 }
 
 TypeListeCardinal TXiPersonnel::GetPersonnelsDeNomPrenomTolerant(const Chaine& ANom, const Chaine& APrenom) {
-  const Chaine nom = NomApproche(ANom);
-  const Chaine prenom = NomApproche(APrenom);
-  TypeListeCardinal liste;
-  for (uint32_t numero = 1; numero <= PlusGrandNumero(); ++numero) {
-    if (!ArticleExiste(numero)) continue;
-    const auto* personnel = static_cast<const TypePersonnel*>(RecordDeNumero(numero));
-    if (EgalApproche(personnel->Nom, nom) &&
-        EgalApproche(personnel->Prenom, prenom))
-      liste.Ajouter(numero);
-  }
-  return liste;
+  return NumerosDeNomPrenomApproche(*this, ANom, APrenom);
 }
 
 TypeListeCardinal TXiPersonnel::GetPersonnelsDeVille(uint32_t ANumeroVille) {

@@ -30,15 +30,11 @@ void TXiPrecisionDroit_Base::DeclarerReferences() {
 
 TypeListeCardinal TXiPrecisionDroit_Base::GetPrecisionsPour(TypeGenrePrecisionDroitPour AGenrePour,
                                                             uint32_t ANumeroPour) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPourGenreSur, {AGenrePour, ANumeroPour}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPourGenreSur, {AGenrePour, ANumeroPour});
 }
 
 TypeListeCardinal TXiPrecisionDroit_Base::GetPrecisionsSur(TypeGenrePrecisionDroitSur AGenreSur, uint32_t ANumeroSur) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexSurPourGenre, {AGenreSur, ANumeroSur}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexSurPourGenre, {AGenreSur, ANumeroSur});
 }
 
 TXiPrecisionDroit::TXiPrecisionDroit(TXiAutorisationProfesseur* AAutorisationsProfesseur,

@@ -233,20 +233,12 @@ void TXiProfesseur::InitialiserArticle(TypeProfesseur& AArticle) {
 
 void TXiProfesseur::GetAutorisation(uint32_t ANumeroProfesseur, TypeAutorisationProfesseur& AAutorisation) {
   MK_ASSERT(FAutorisations != nullptr, LoadResString(rsProfesseursSansTableLiee));
-  if (ArticleExiste(ANumeroProfesseur)) {
-    const auto* professeur = static_cast<const TypeProfesseur*>(RecordDeNumero(ANumeroProfesseur));
-    if (FAutorisations->TryLireArticle(professeur->NumeroAutorisation, AAutorisation)) return;
-  }
-  FAutorisations->InitialiserArticle(AAutorisation);
+  LireLieeOuDefaut(*this, ANumeroProfesseur, &TypeProfesseur::NumeroAutorisation, *FAutorisations, AAutorisation);
 }
 
 void TXiProfesseur::GetCoordonnees(uint32_t ANumeroProfesseur, TypeCoordonnees& ACoordonnees) {
   MK_ASSERT(FCoordonnees != nullptr, LoadResString(rsProfesseursSansTableLiee));
-  if (ArticleExiste(ANumeroProfesseur)) {
-    const auto* professeur = static_cast<const TypeProfesseur*>(RecordDeNumero(ANumeroProfesseur));
-    if (FCoordonnees->TryLireArticle(professeur->NumeroCoordonnees, ACoordonnees)) return;
-  }
-  FCoordonnees->InitialiserArticle(ACoordonnees);
+  LireLieeOuDefaut(*this, ANumeroProfesseur, &TypeProfesseur::NumeroCoordonnees, *FCoordonnees, ACoordonnees);
 }
 
 uint32_t TXiProfesseur::GetNumeroPays(uint32_t ANumeroProfesseur) {

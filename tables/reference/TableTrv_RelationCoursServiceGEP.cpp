@@ -23,13 +23,9 @@ TXiRelationCoursServiceGEP::TXiRelationCoursServiceGEP(TXiCours* ACours, TXiServ
     : TXiRelationCoursServiceGEP_Base(ACours, AServices) {}
 
 TypeListeCardinal TXiRelationCoursServiceGEP::NumerosRelationsDeCours(uint32_t ANumeroCoursQel) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexCoursService, {ANumeroCoursQel}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexCoursService, {ANumeroCoursQel});
 }
 
 TypeListeCardinal TXiRelationCoursServiceGEP::NumerosRelationsDeServiceGEP(uint32_t ANumeroServiceGEP) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexServiceCours, {ANumeroServiceGEP}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexServiceCours, {ANumeroServiceGEP});
 }

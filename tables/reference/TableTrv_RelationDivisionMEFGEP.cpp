@@ -23,13 +23,9 @@ TXiRelationDivisionMEFGEP::TXiRelationDivisionMEFGEP(TXiDivisionGEP* ADivisions,
     : TXiRelationDivisionMEFGEP_Base(ADivisions, AMEF) {}
 
 TypeListeCardinal TXiRelationDivisionMEFGEP::NumerosRelationsDeDivision(uint32_t ANumeroDivision) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexDivisionMEF, {ANumeroDivision}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexDivisionMEF, {ANumeroDivision});
 }
 
 TypeListeCardinal TXiRelationDivisionMEFGEP::NumerosRelationsDeMEF(uint32_t ANumeroMEF) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexMEFDivision, {ANumeroMEF}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexMEFDivision, {ANumeroMEF});
 }

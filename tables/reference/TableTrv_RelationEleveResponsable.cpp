@@ -8,16 +8,6 @@
 MK_DEFINIR_CLASSE(TXiRelationEleveResponsable_Base, TXiClientServeur<TypeRelationEleveResponsable>, nullptr)
 MK_DEFINIR_CLASSE(TXiRelationEleveResponsable, TXiRelationEleveResponsable_Base, nullptr)
 
-namespace {
-
-TypeListeCardinal ListeDeCle(TIndexComparaison_* AIndex, uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, {ANumero}, liste);
-  return liste;
-}
-
-}  // namespace
-
 TXiRelationEleveResponsable_Base::TXiRelationEleveResponsable_Base(TXiEleve* AEleves, TXiLienParente* ALiensParente,
                                                                    TXiResponsable* AResponsables)
     : FEleves(AEleves), FLiensParente(ALiensParente), FResponsables(AResponsables) {
@@ -46,20 +36,20 @@ uint32_t TXiRelationEleveResponsable_Base::NumeroRelationDeResponsableLegal(uint
 }
 
 TypeListeCardinal TXiRelationEleveResponsable_Base::GetRelationsLegalesDEleve(uint32_t ANumeroEleve) {
-  return ListeDeCle(FIndexEleveLegal, ANumeroEleve);
+  return ListeNumerosDeCle(FIndexEleveLegal, {ANumeroEleve});
 }
 
 TypeListeCardinal TXiRelationEleveResponsable_Base::GetRelationsDeResponsable(uint32_t ANumeroResponsable) {
-  return ListeDeCle(FIndexResponsableEleve, ANumeroResponsable);
+  return ListeNumerosDeCle(FIndexResponsableEleve, {ANumeroResponsable});
 }
 
 TypeListeCardinal TXiRelationEleveResponsable_Base::GetRelationsDeLienParente(uint32_t ANumeroLienParente) {
-  return ListeDeCle(FIndexLienParente, ANumeroLienParente);
+  return ListeNumerosDeCle(FIndexLienParente, {ANumeroLienParente});
 }
 
 TypeListeCardinal TXiRelationEleveResponsable_Base::GetResponsablesDEleve(uint32_t ANumeroEleve) {
   TypeListeCardinal responsables;
-  const TypeListeCardinal relations = ListeDeCle(FIndexEleveResponsable, ANumeroEleve);
+  const TypeListeCardinal relations = ListeNumerosDeCle(FIndexEleveResponsable, {ANumeroEleve});
   for (int32_t i = 0; i < relations.Count(); ++i)
     responsables.Ajouter(
         static_cast<const TypeRelationEleveResponsable*>(RecordDeNumero(relations.Element(i)))->NumeroResponsable);
@@ -68,7 +58,7 @@ TypeListeCardinal TXiRelationEleveResponsable_Base::GetResponsablesDEleve(uint32
 
 TypeListeCardinal TXiRelationEleveResponsable_Base::GetElevesDeResponsable(uint32_t ANumeroResponsable) {
   TypeListeCardinal eleves;
-  const TypeListeCardinal relations = ListeDeCle(FIndexResponsableEleve, ANumeroResponsable);
+  const TypeListeCardinal relations = ListeNumerosDeCle(FIndexResponsableEleve, {ANumeroResponsable});
   for (int32_t i = 0; i < relations.Count(); ++i)
     eleves.Ajouter(static_cast<const TypeRelationEleveResponsable*>(RecordDeNumero(relations.Element(i)))->NumeroEleve);
   return eleves;

@@ -29,15 +29,11 @@ TXiRelationGroupeDivisionGEP::TXiRelationGroupeDivisionGEP(TXiDivisionGEP* ADivi
 
 TypeListeCardinal TXiRelationGroupeDivisionGEP::NumerosRelationsDeGroupe(uint32_t ANumeroGroupe,
                                                                         TypeGenreRelationRessourceGEP AGenre) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexGenreGroupeDivision, {AGenre, ANumeroGroupe}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexGenreGroupeDivision, {AGenre, ANumeroGroupe});
 }
 
 TypeListeCardinal TXiRelationGroupeDivisionGEP::NumerosRelationsDeDivision(uint32_t ANumeroDivision) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexDivision, {ANumeroDivision}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexDivision, {ANumeroDivision});
 }
 
 TypeListeCardinal TXiRelationGroupeDivisionGEP::NumerosPartiesDeDivision(uint32_t ANumeroDivision) {

@@ -21,15 +21,11 @@ void TXiRelationInspecteurDiscipline_Base::DeclarerReferences() {
 }
 
 TypeListeCardinal TXiRelationInspecteurDiscipline_Base::GetRelationsDeDiscipline(uint32_t ANumeroDiscipline) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexDisciplineInspecteur, {ANumeroDiscipline}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexDisciplineInspecteur, {ANumeroDiscipline});
 }
 
 TypeListeCardinal TXiRelationInspecteurDiscipline_Base::GetRelationsDInspecteur(uint32_t ANumeroInspecteur) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexInspecteurDiscipline, {ANumeroInspecteur}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexInspecteurDiscipline, {ANumeroInspecteur});
 }
 
 TypeListeCardinal TXiRelationInspecteurDiscipline_Base::GetDisciplinesDInspecteur(uint32_t ANumeroInspecteur) {

@@ -23,13 +23,9 @@ TXiRelationMatiereMEFGEP::TXiRelationMatiereMEFGEP(TXiMatiereGEP* AMatieres, TXi
     : TXiRelationMatiereMEFGEP_Base(AMatieres, AMEF) {}
 
 TypeListeCardinal TXiRelationMatiereMEFGEP::NumerosRelationsDeMatiereGEP(uint32_t ANumeroMatiereGEP) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexMatiereMEFModalite, {ANumeroMatiereGEP}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexMatiereMEFModalite, {ANumeroMatiereGEP});
 }
 
 TypeListeCardinal TXiRelationMatiereMEFGEP::NumerosRelationsDeMEFGEP(uint32_t ANumeroMEFGEP) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexMEF, {ANumeroMEFGEP}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexMEF, {ANumeroMEFGEP});
 }

@@ -21,15 +21,11 @@ void TXiRelationProfessionSituation_Base::DeclarerReferences() {
 }
 
 TypeListeCardinal TXiRelationProfessionSituation_Base::GetRelationsDeProfession(uint32_t ANumeroProfession) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexProfessionSituation, {ANumeroProfession}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexProfessionSituation, {ANumeroProfession});
 }
 
 TypeListeCardinal TXiRelationProfessionSituation_Base::GetRelationsDeSituation(uint32_t ANumeroSituation) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexSituationProfession, {ANumeroSituation}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexSituationProfession, {ANumeroSituation});
 }
 
 TXiRelationProfessionSituation::TXiRelationProfessionSituation(TXiProfession* AProfessions, TXiSituation* ASituations)

@@ -3,6 +3,7 @@
 #include "foundation/ChaineUtil.h"
 #include "platform/Chaines.h"
 #include "tables/reference/CleIndex.h"
+#include "tables/reference/RechercheNomPrenom.h"
 #include "tables/reference/RechercheSansAccents.h"
 #include "tables/reference/TableCP_LiveEdu.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
@@ -13,23 +14,6 @@
 
 MK_DEFINIR_CLASSE(TXiResponsable_Base, TXiClientServeur<TypeResponsable>, nullptr)
 MK_DEFINIR_CLASSE(TXiResponsable, TXiResponsable_Base, nullptr)
-
-namespace {
-
-TypeListeCardinal ListeDeCle(TIndexComparaison_* AIndex, uint32_t ANumero) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, {ANumero}, liste);
-  return liste;
-}
-
-// The names as the tolerant search compares them: without blanks and hyphens.
-Chaine NomReduit(const Chaine& ANom) {
-  Chaine reduit = ANom;
-  ChaineUtil::SupprimerCaracteres(reduit, u" -");
-  return reduit;
-}
-
-}  // namespace
 
 TXiResponsable_Base::TXiResponsable_Base(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites,
                                          TXiCoordonnees* ACoordonnees, TXiLiveEdu* ALiveEdu,
@@ -72,31 +56,31 @@ uint32_t TXiResponsable_Base::NumeroDIdPrv(uint32_t AIdPrv) {
 }
 
 TypeListeCardinal TXiResponsable_Base::GetResponsablesDAuthentifiant(uint32_t ANumeroAuthentifiant) {
-  return ListeDeCle(FIndexAuthentifiant, ANumeroAuthentifiant);
+  return ListeNumerosDeCle(FIndexAuthentifiant, {ANumeroAuthentifiant});
 }
 
 TypeListeCardinal TXiResponsable_Base::GetResponsablesDAuthentifiantENT(uint32_t ANumero) {
-  return ListeDeCle(FIndexAuthentifiantENT, ANumero);
+  return ListeNumerosDeCle(FIndexAuthentifiantENT, {ANumero});
 }
 
 TypeListeCardinal TXiResponsable_Base::GetResponsablesDAuthentifiantCAS(uint32_t ANumero) {
-  return ListeDeCle(FIndexAuthentifiantCAS, ANumero);
+  return ListeNumerosDeCle(FIndexAuthentifiantCAS, {ANumero});
 }
 
 TypeListeCardinal TXiResponsable_Base::GetResponsablesDeCivilite(uint32_t ANumero) {
-  return ListeDeCle(FIndexCivilite, ANumero);
+  return ListeNumerosDeCle(FIndexCivilite, {ANumero});
 }
 
 TypeListeCardinal TXiResponsable_Base::GetResponsablesDeCoordonnees(uint32_t ANumero) {
-  return ListeDeCle(FIndexCoordonnees, ANumero);
+  return ListeNumerosDeCle(FIndexCoordonnees, {ANumero});
 }
 
 TypeListeCardinal TXiResponsable_Base::GetResponsablesDeProfession(uint32_t ANumero) {
-  return ListeDeCle(FIndexProfession, ANumero);
+  return ListeNumerosDeCle(FIndexProfession, {ANumero});
 }
 
 TypeListeCardinal TXiResponsable_Base::GetResponsablesDeSituation(uint32_t ANumero) {
-  return ListeDeCle(FIndexSituation, ANumero);
+  return ListeNumerosDeCle(FIndexSituation, {ANumero});
 }
 
 TXiResponsable::TXiResponsable(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites, TXiCoordonnees* ACoordonnees,
@@ -116,9 +100,7 @@ void TXiResponsable::InitialiserArticle(TypeResponsable& AArticle) {
 }
 
 void TXiResponsable::GetCoordonnees(uint32_t ANumero, TypeCoordonnees& ACoordonnees) {
-  const uint32_t coordonnees =
-      ArticleExiste(ANumero) ? static_cast<const TypeResponsable*>(RecordDeNumero(ANumero))->NumeroCoordonnees : 0;
-  if (!FCoordonnees->TryLireArticle(coordonnees, ACoordonnees)) FCoordonnees->InitialiserArticle(ACoordonnees);
+  LireLieeOuDefaut(*this, ANumero, &TypeResponsable::NumeroCoordonnees, *FCoordonnees, ACoordonnees);
 }
 
 Chaine TXiResponsable::GetAdresse1(uint32_t ANumero) {
@@ -265,17 +247,7 @@ TypeListeCardinal TXiResponsable::GetResponsablesDeNomEtPrenoms(const Chaine& AN
 }
 
 TypeListeCardinal TXiResponsable::GetResponsablesSimilaires(const Chaine& ANom, const Chaine& APrenoms) {
-  const Chaine nom = NomReduit(ANom);
-  const Chaine prenoms = NomReduit(APrenoms);
-  TypeListeCardinal liste;
-  for (uint32_t numero = 1; numero <= PlusGrandNumero(); ++numero) {
-    if (!ArticleExiste(numero)) continue;
-    const auto* responsable = static_cast<const TypeResponsable*>(RecordDeNumero(numero));
-    if (ChaineUtil::ComparerSansAccents(NomReduit(responsable->Nom), nom) == 0 &&
-        ChaineUtil::ComparerSansAccents(NomReduit(responsable->Prenoms), prenoms) == 0)
-      liste.Ajouter(numero);
-  }
-  return liste;
+  return NumerosDeNomPrenomApproche(*this, ANom, APrenoms, &TypeResponsable::Prenoms);
 }
 
 uint32_t TXiResponsable::ChercherResponsable(const Chaine& ANom, const Chaine& APrenoms, const Chaine& AAdresse1,

@@ -54,21 +54,15 @@ TXiServiceGEP::TXiServiceGEP(TXiDisciplineGEP* ADisciplines, TXiEtablissementBas
     : TXiServiceGEP_Base(ADisciplines, AEtablissementsBase, AGroupes, AMatieres, AModalites, AProfesseurs) {}
 
 TypeListeCardinal TXiServiceGEP::NumerosServicesDeMatiereGEP(uint32_t ANumeroMatiere) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexMatiereModalite, {ANumeroMatiere}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexMatiereModalite, {ANumeroMatiere});
 }
 
 TypeListeCardinal TXiServiceGEP::NumerosServicesDeModaliteGEP(uint32_t ANumeroModalite) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexModalite, {ANumeroModalite}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexModalite, {ANumeroModalite});
 }
 
 TypeListeCardinal TXiServiceGEP::NumerosServicesDeProfesseurGEP(uint32_t ANumeroProfesseur) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexProfesseur, {ANumeroProfesseur}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexProfesseur, {ANumeroProfesseur});
 }
 
 TypeListeCardinal TXiServiceGEP::NumerosServicesDeGroupeGEP(uint32_t ANumeroGroupe) {

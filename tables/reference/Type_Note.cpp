@@ -63,6 +63,30 @@ bool SansBonus(const TypeTableauDeNotes& ATableau) {
   return ATableau.NombreNotes != 0 || ATableau.NombreNotesFacultativesNotes != 0;
 }
 
+// The position of the candidate mark that APreferer keeps over every one
+// before it, walking the positions in order from the key ACleDepart; -1
+// when no mark is a candidate.
+template <class TPreferer>
+int32_t IndiceNoteRetenue(const TypeTableauDeNotes& ATableau, uint32_t ACleDepart, TPreferer APreferer) {
+  const bool sansBonus = SansBonus(ATableau);
+  const int32_t derniere = DernierePosition(ATableau);
+  uint32_t cleRetenue = ACleDepart;
+  uint16_t coefficientRetenu = 0;
+  int32_t indice = -1;
+  for (int32_t position = 1; position <= derniere; ++position) {
+    if (!EstCandidate(ATableau, position, sansBonus)) continue;
+    const uint32_t cle =
+        CleDeNote(ATableau, ATableau.FTableNotes[position - 1], ATableau.FTableBaremes[position - 1]);
+    const uint16_t coefficient = ATableau.FTableCoefficients[position - 1];
+    if (APreferer(cle, coefficient, cleRetenue, coefficientRetenu)) {
+      cleRetenue = cle;
+      coefficientRetenu = coefficient;
+      indice = position;
+    }
+  }
+  return indice;
+}
+
 template <class T>
 bool PositionValide(const TDynArray<T>& ATableau, int32_t APosition) {
   const bool valide = APosition >= 1 && APosition <= ATableau.Length();
@@ -215,43 +239,47 @@ Chaine NoteEnChaine(TypeNote ANote, bool AAvecDecimales) {
   return FormatFloat(AAvecDecimales ? u"0.00" : u"0", NoteEnReelSansSigne(ANote));
 }
 
+namespace {
+
 // The roundings leave a special code as it is: turning "absent" into 0.00
 // would lose the mark.
-void ArrondirDixiemePointSuperieur(TypeNote& ANote) {
+
+// Up to the next multiple of APas hundredths (10, 50 or 100). AMarge, a
+// tenth of a hundredth short of APas, keeps a value already on a multiple
+// where it is.
+void ArrondirSuperieur(TypeNote& ANote, int64_t APas, double AMarge) {
   if (!EstNoteNumerique(ANote)) return;
-  const int64_t t = Trunc(NoteEnReel(ANote) * 100 + 9.9) / 10;
-  ANote = ReelEnNote(t / 10.0);
+  const int64_t t = Trunc(NoteEnReel(ANote) * 100 + AMarge) / APas;
+  ANote = ReelEnNote(t / (100.0 / static_cast<double>(APas)));
 }
 
-void ArrondirDemiPointSuperieur(TypeNote& ANote) {
-  if (!EstNoteNumerique(ANote)) return;
-  const int64_t t = Trunc(NoteEnReel(ANote) * 100 + 49.9) / 50;
-  ANote = ReelEnNote(t / 2.0);
+// To the nearest 1/AFractions of a point; the ten-thousandth added settles a
+// value that the binary form leaves just below a half.
+double ArrondiLePlusProche(double AValeur, int32_t AFractions) {
+  return Round(AValeur * AFractions + 0.0001) / static_cast<double>(AFractions);
 }
 
-void ArrondirPointSuperieur(TypeNote& ANote) {
+void ArrondirLePlusProche(TypeNote& ANote, int32_t AFractions) {
   if (!EstNoteNumerique(ANote)) return;
-  const int64_t t = Trunc(NoteEnReel(ANote) * 100 + 99.9) / 100;
-  ANote = ReelEnNote(static_cast<double>(t));
+  ANote = ReelEnNote(ArrondiLePlusProche(NoteEnReel(ANote), AFractions));
 }
 
-void ArrondirDemiPointLePlusProche(TypeNote& ANote) {
-  if (!EstNoteNumerique(ANote)) return;
-  ANote = ReelEnNote(Round(NoteEnReel(ANote) * 2 + 0.0001) / 2.0);
-}
+}  // namespace
 
-void ArrondirPointLePlusProche(TypeNote& ANote) {
-  if (!EstNoteNumerique(ANote)) return;
-  ANote = ReelEnNote(static_cast<double>(Round(NoteEnReel(ANote) + 0.0001)));
-}
+void ArrondirDixiemePointSuperieur(TypeNote& ANote) { ArrondirSuperieur(ANote, 10, 9.9); }
 
-void ArrondirDixiemePointLePlusProche(TypeNote& ANote) {
-  if (!EstNoteNumerique(ANote)) return;
-  ANote = ReelEnNote(Round(NoteEnReel(ANote) * 10 + 0.0001) / 10.0);
-}
+void ArrondirDemiPointSuperieur(TypeNote& ANote) { ArrondirSuperieur(ANote, 50, 49.9); }
+
+void ArrondirPointSuperieur(TypeNote& ANote) { ArrondirSuperieur(ANote, 100, 99.9); }
+
+void ArrondirDemiPointLePlusProche(TypeNote& ANote) { ArrondirLePlusProche(ANote, 2); }
+
+void ArrondirPointLePlusProche(TypeNote& ANote) { ArrondirLePlusProche(ANote, 1); }
+
+void ArrondirDixiemePointLePlusProche(TypeNote& ANote) { ArrondirLePlusProche(ANote, 10); }
 
 void ArrondirLongNoteDemiPointLePlusProche(TypeLongNote& ANote) {
-  ANote = ReelEnLongNote(Round(LongNoteEnReel(ANote) * 2 + 0.0001) / 2.0);
+  ANote = ReelEnLongNote(ArrondiLePlusProche(LongNoteEnReel(ANote), 2));
 }
 
 void Arrondir(TypeNote& ANote, Type_Arrondi::TypeArrondi AArrondi) {
@@ -366,45 +394,19 @@ TypeLongNote TypeTableauDeNotes::SommeCoefficients(const TypeTableauDeNotes& ATa
 }
 
 int32_t TypeTableauDeNotes::IndiceNoteHaute(const TypeTableauDeNotes& ATableau) {
-  const bool sansBonus = SansBonus(ATableau);
-  const int32_t derniere = DernierePosition(ATableau);
-  uint32_t meilleureCle = 0;
-  uint16_t meilleurCoefficient = 0;
-  int32_t indice = -1;
-  for (int32_t position = 1; position <= derniere; ++position) {
-    if (!EstCandidate(ATableau, position, sansBonus)) continue;
-    const uint32_t cle =
-        CleDeNote(ATableau, ATableau.FTableNotes[position - 1], ATableau.FTableBaremes[position - 1]);
-    const uint16_t coefficient = ATableau.FTableCoefficients[position - 1];
-    // Among equal marks the heaviest wins, and among those the last.
-    if (cle > meilleureCle || (cle == meilleureCle && coefficient >= meilleurCoefficient)) {
-      meilleureCle = cle;
-      meilleurCoefficient = coefficient;
-      indice = position;
-    }
-  }
-  return indice;
+  // Among equal marks the heaviest wins, and among those the last.
+  return IndiceNoteRetenue(ATableau, 0, [](uint32_t ACle, uint16_t ACoefficient, uint32_t ACleRetenue,
+                                           uint16_t ACoefficientRetenu) {
+    return ACle > ACleRetenue || (ACle == ACleRetenue && ACoefficient >= ACoefficientRetenu);
+  });
 }
 
 int32_t TypeTableauDeNotes::IndiceNoteBasse(const TypeTableauDeNotes& ATableau) {
-  const bool sansBonus = SansBonus(ATableau);
-  const int32_t derniere = DernierePosition(ATableau);
-  uint32_t meilleureCle = 65535;
-  uint16_t meilleurCoefficient = 0;
-  int32_t indice = -1;
-  for (int32_t position = 1; position <= derniere; ++position) {
-    if (!EstCandidate(ATableau, position, sansBonus)) continue;
-    const uint32_t cle =
-        CleDeNote(ATableau, ATableau.FTableNotes[position - 1], ATableau.FTableBaremes[position - 1]);
-    const uint16_t coefficient = ATableau.FTableCoefficients[position - 1];
-    // Among equal marks the heaviest wins, and among those the first.
-    if (cle < meilleureCle || (cle == meilleureCle && coefficient > meilleurCoefficient)) {
-      meilleureCle = cle;
-      meilleurCoefficient = coefficient;
-      indice = position;
-    }
-  }
-  return indice;
+  // Among equal marks the heaviest wins, and among those the first.
+  return IndiceNoteRetenue(ATableau, 65535, [](uint32_t ACle, uint16_t ACoefficient, uint32_t ACleRetenue,
+                                               uint16_t ACoefficientRetenu) {
+    return ACle < ACleRetenue || (ACle == ACleRetenue && ACoefficient > ACoefficientRetenu);
+  });
 }
 
 void TypeTableauDeNotes::AppliquerCoefficientsNotesHauteEtBasse(TypeTableauDeNotes& ATableau,

@@ -33,21 +33,15 @@ TXiLettreEnvoyeeCP::TXiLettreEnvoyeeCP(TXiEntete* AEntetes, TXiFichierExterne* A
     : TXiLettreEnvoyeeCP_Base(AEntetes, AFichiersExternes, ALettresTypes) {}
 
 TCardinalDynArray TXiLettreEnvoyeeCP::NumerosLettresEnvoyeesDeLettreType(uint32_t ANumeroLettreType) {
-  TCardinalDynArray numeros;
-  GetNumerosDeCle(FIndexLettreType, {ANumeroLettreType}, numeros);
-  return numeros;
+  return TableauNumerosDeCle(FIndexLettreType, {ANumeroLettreType});
 }
 
 TCardinalDynArray TXiLettreEnvoyeeCP::NumerosLettresEnvoyeesADestinataire(uint32_t ANumero, int32_t AGenre) {
-  TCardinalDynArray numeros;
-  GetNumerosDeCle(FIndexDestinataireGenre, {ANumero, AGenre}, numeros);
-  return numeros;
+  return TableauNumerosDeCle(FIndexDestinataireGenre, {ANumero, AGenre});
 }
 
 TCardinalDynArray TXiLettreEnvoyeeCP::NumerosLettresEnvoyeesDeCible(uint32_t ANumero, int32_t AGenre) {
-  TCardinalDynArray numeros;
-  GetNumerosDeCle(FIndexCibleGenre, {ANumero, AGenre}, numeros);
-  return numeros;
+  return TableauNumerosDeCle(FIndexCibleGenre, {ANumero, AGenre});
 }
 
 void TXiLettreEnvoyeeCP::NomFichierLettre(const Chaine& ANom, Chaine& ANomFichier) { ANomFichier = ANom; }

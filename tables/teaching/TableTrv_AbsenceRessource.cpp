@@ -14,12 +14,6 @@ namespace {
 
 using G = TypeGenreRessource;
 
-TypeListeCardinal ListeDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, ACle, liste);
-  return liste;
-}
-
 bool EstGenreCollectif(G AGenre) { return AGenre == G::Groupe || AGenre == G::Classe || AGenre == G::PartieDivision; }
 
 }  // namespace
@@ -62,20 +56,20 @@ TXiAbsenceRessource::TXiAbsenceRessource(TXiClasse* AClasses, TXiMotifAbsenceRes
     : TXiAbsenceRessource_Base(AClasses, AMotifs, APartiesDeClasse, AProfesseurs) {}
 
 TypeListeCardinal TXiAbsenceRessource::NumerosAbsencesDeRessource(uint32_t ANumeroRessource, TypeGenreRessource AGenre) {
-  return ListeDeCle(FIndexRessourceFin, {AGenre, ANumeroRessource});
+  return ListeNumerosDeCle(FIndexRessourceFin, {AGenre, ANumeroRessource});
 }
 
 TypeListeCardinal TXiAbsenceRessource::NumerosAbsencesDeRessourceParDebut(uint32_t ANumeroRessource,
                                                                           TypeGenreRessource AGenre) {
-  return ListeDeCle(FIndexRessourceDebutMotif, {AGenre, ANumeroRessource});
+  return ListeNumerosDeCle(FIndexRessourceDebutMotif, {AGenre, ANumeroRessource});
 }
 
 TypeListeCardinal TXiAbsenceRessource::NumerosAbsencesDeGenre(TypeGenreRessource AGenre) {
-  return ListeDeCle(FIndexGenreDebut, {AGenre});
+  return ListeNumerosDeCle(FIndexGenreDebut, {AGenre});
 }
 
 TypeListeCardinal TXiAbsenceRessource::NumerosAbsencesDeMotif(uint32_t AMotif) {
-  return ListeDeCle(FIndexMotif, {AMotif});
+  return ListeNumerosDeCle(FIndexMotif, {AMotif});
 }
 
 bool TXiAbsenceRessource::CouvrePlaces(uint32_t ANumero, uint32_t APlaceDebut, uint32_t APlaceFin) {

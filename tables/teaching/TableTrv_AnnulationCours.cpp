@@ -57,9 +57,7 @@ uint32_t TXiAnnulationCours::NumeroAnnulation(uint32_t ACours, TypeCauseAnnulati
 }
 
 TypeListeCardinal TXiAnnulationCours::NumerosAnnulationsDeCours(uint32_t ACours) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexCoursCause, {ACours}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexCoursCause, {ACours});
 }
 
 bool TXiAnnulationCours::EstAnnulationPourAbsence(uint32_t ANumero) {

@@ -10,16 +10,6 @@
 MK_DEFINIR_CLASSE(TXiCommunication_Base, TXiClientServeur<TypeCommunication>, nullptr)
 MK_DEFINIR_CLASSE(TXiCommunication, TXiCommunication_Base, nullptr)
 
-namespace {
-
-TCardinalDynArray NumerosDeCle(TIndexComparaison_* AIndex, uint32_t ANumero) {
-  TCardinalDynArray numeros;
-  GetNumerosDeCle(AIndex, {ANumero}, numeros);
-  return numeros;
-}
-
-}  // namespace
-
 TXiCommunication_Base::TXiCommunication_Base(TXiEleve* AEleves, TXiLettreEnvoyee* ALettresEnvoyees, TXiMedia* AMedias,
                                              TXiPersonnel* APersonnels, TXiSMSType* ASMSTypes)
     : FEleves(AEleves),
@@ -50,19 +40,19 @@ TXiCommunication::TXiCommunication(TXiEleve* AEleves, TXiLettreEnvoyee* ALettres
     : TXiCommunication_Base(AEleves, ALettresEnvoyees, AMedias, APersonnels, ASMSTypes) {}
 
 TCardinalDynArray TXiCommunication::NumerosCommunicationsDEleve(uint32_t ANumeroEleve) {
-  return NumerosDeCle(FIndexEleveLettreEnvoyeeDate, ANumeroEleve);
+  return TableauNumerosDeCle(FIndexEleveLettreEnvoyeeDate, {ANumeroEleve});
 }
 
 TCardinalDynArray TXiCommunication::NumerosCommunicationsDeLettreEnvoyee(uint32_t ANumero) {
-  return NumerosDeCle(FIndexLettreEnvoyee, ANumero);
+  return TableauNumerosDeCle(FIndexLettreEnvoyee, {ANumero});
 }
 
 TCardinalDynArray TXiCommunication::NumerosCommunicationsDeMedia(uint32_t ANumero) {
-  return NumerosDeCle(FIndexMedia, ANumero);
+  return TableauNumerosDeCle(FIndexMedia, {ANumero});
 }
 
 TCardinalDynArray TXiCommunication::NumerosCommunicationsDePersonnel(uint32_t ANumero) {
-  return NumerosDeCle(FIndexPersonnel, ANumero);
+  return TableauNumerosDeCle(FIndexPersonnel, {ANumero});
 }
 
 bool TXiCommunication::EstMediaHorsEnvoi(uint32_t ANumero) {

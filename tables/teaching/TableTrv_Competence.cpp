@@ -6,6 +6,19 @@
 MK_DEFINIR_CLASSE(TXiCompetence_Base, TXiClientServeur<TypeCompetence>, nullptr)
 MK_DEFINIR_CLASSE(TXiCompetence, TXiCompetence_Base, nullptr)
 
+namespace {
+
+// The element of the framework that the competence belongs to, nullptr when
+// the competence or its element is missing.
+const TypeElementPilierDeCompetence* ElementDeCompetence(const TXiCompetence& ACompetences,
+                                                         const TXiElementPilierDeCompetence* AElements,
+                                                         uint32_t ANumero) {
+  const TypeCompetence* competence = RecordSiExiste(ACompetences, ANumero);
+  return competence != nullptr ? RecordSiExiste(*AElements, competence->NumeroElementPilierDeCompetence) : nullptr;
+}
+
+}  // namespace
+
 bool operator==(const TypeCompetence& A, const TypeCompetence& B) {
   return A.Ident == B.Ident && A.NumeroElementPilierDeCompetence == B.NumeroElementPilierDeCompetence &&
          A.Ordre == B.Ordre && A.CodeReference == B.CodeReference && A.Libelle == B.Libelle &&
@@ -39,9 +52,7 @@ uint32_t TXiCompetence_Base::NumeroCompetenceDIdLPC(const Chaine& AIdLPC) {
 }
 
 TCardinalDynArray TXiCompetence_Base::NumerosCompetencesParCode(uint32_t ANumeroElement) {
-  TCardinalDynArray competences;
-  GetNumerosDeCle(FIndexElementCode, {ANumeroElement}, competences);
-  return competences;
+  return TableauNumerosDeCle(FIndexElementCode, {ANumeroElement});
 }
 
 TXiCompetence::TXiCompetence(TXiElementPilierDeCompetence* AElements) : TXiCompetence_Base(AElements) {}
@@ -63,9 +74,7 @@ TypeModeIndexation TXiCompetence::ModeIndexationIdLPC(const TypeCompetence& AArt
 }
 
 TCardinalDynArray TXiCompetence::NumerosCompetencesDElement(uint32_t ANumeroElement) {
-  TCardinalDynArray competences;
-  GetNumerosDeCle(FIndexElementOrdre, {ANumeroElement}, competences);
-  return competences;
+  return TableauNumerosDeCle(FIndexElementOrdre, {ANumeroElement});
 }
 
 TCardinalDynArray TXiCompetence::NumerosCompetencesDePilier(uint32_t ANumeroPilier, uint32_t ANumeroPalier) {
@@ -76,17 +85,11 @@ TCardinalDynArray TXiCompetence::NumerosCompetencesDePilier(uint32_t ANumeroPili
 }
 
 uint32_t TXiCompetence::NumeroPilierDeLaCompetence(uint32_t ANumero) {
-  TypeCompetence competence;
-  if (!TryLireArticle(ANumero, competence)) return 0;
-  TypeElementPilierDeCompetence element;
-  if (!FElements->TryLireArticle(competence.NumeroElementPilierDeCompetence, element)) return 0;
-  return element.NumeroPilierDeCompetence;
+  const TypeElementPilierDeCompetence* element = ElementDeCompetence(*this, FElements, ANumero);
+  return element != nullptr ? element->NumeroPilierDeCompetence : 0;
 }
 
 uint32_t TXiCompetence::NumeroPalierDeCompetence(uint32_t ANumero) {
-  TypeCompetence competence;
-  if (!TryLireArticle(ANumero, competence)) return 0;
-  TypeElementPilierDeCompetence element;
-  if (!FElements->TryLireArticle(competence.NumeroElementPilierDeCompetence, element)) return 0;
-  return element.NumeroPalier;
+  const TypeElementPilierDeCompetence* element = ElementDeCompetence(*this, FElements, ANumero);
+  return element != nullptr ? element->NumeroPalier : 0;
 }

@@ -20,12 +20,6 @@ MK_DEFINIR_CLASSE(TXiCours, TXiCours_Base, nullptr)
 
 namespace {
 
-TDynArray<uint32_t> NumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
-  TDynArray<uint32_t> numeros;
-  GetNumerosDeCle(AIndex, ACle, numeros);
-  return numeros;
-}
-
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
 }  // namespace
@@ -80,31 +74,31 @@ void TXiCours_Base::DeclarerReferences() {
 }
 
 TDynArray<uint32_t> TXiCours_Base::NumerosCoursDAlternance(uint32_t ANumeroAlternance) {
-  return NumerosDeCle(FIndexAlternance, {ANumeroAlternance});
+  return TableauNumerosDeCle(FIndexAlternance, {ANumeroAlternance});
 }
 
 TDynArray<uint32_t> TXiCours_Base::NumerosCoursDeCalendrier(uint32_t ANumeroCalendrier) {
-  return NumerosDeCle(FIndexCalendrier, {ANumeroCalendrier});
+  return TableauNumerosDeCle(FIndexCalendrier, {ANumeroCalendrier});
 }
 
 TDynArray<uint32_t> TXiCours_Base::NumerosCoursDeLibelle(uint32_t ANumeroLibelle) {
-  return NumerosDeCle(FIndexLibelle, {ANumeroLibelle});
+  return TableauNumerosDeCle(FIndexLibelle, {ANumeroLibelle});
 }
 
 TDynArray<uint32_t> TXiCours_Base::NumerosCoursDeModalite(uint32_t ANumeroModalite) {
-  return NumerosDeCle(FIndexModalite, {ANumeroModalite});
+  return TableauNumerosDeCle(FIndexModalite, {ANumeroModalite});
 }
 
 TDynArray<uint32_t> TXiCours_Base::NumerosCoursDePonderation(uint32_t ANumeroPonderation) {
-  return NumerosDeCle(FIndexPonderation, {ANumeroPonderation});
+  return TableauNumerosDeCle(FIndexPonderation, {ANumeroPonderation});
 }
 
 TDynArray<uint32_t> TXiCours_Base::NumerosCoursDeSite(uint32_t ANumeroSite) {
-  return NumerosDeCle(FIndexSite, {ANumeroSite});
+  return TableauNumerosDeCle(FIndexSite, {ANumeroSite});
 }
 
 TDynArray<uint32_t> TXiCours_Base::NumerosCoursDeMatiere(uint32_t ANumeroMatiere) {
-  return NumerosDeCle(FIndexMatierePlaceDecroissante, {ANumeroMatiere});
+  return TableauNumerosDeCle(FIndexMatierePlaceDecroissante, {ANumeroMatiere});
 }
 
 TypeStatutCours TXiCours_Base::GetStatutCours(uint32_t ANumero) const {
@@ -117,7 +111,7 @@ bool TXiCours_Base::EstCoursSimpleEnCoEnseignement(const TypeCours& ARecord) {
 }
 
 TDynArray<uint32_t> TXiCours_Base::NumerosCoursFils(uint32_t ANumero) {
-  return NumerosDeCle(FIndexStatutParentePere, {EnseignementNormal, CoursFils, ANumero});
+  return TableauNumerosDeCle(FIndexStatutParentePere, {EnseignementNormal, CoursFils, ANumero});
 }
 
 uint32_t TXiCours_Base::PlaceReelle(const TypeCours& ARecord) const {
@@ -178,7 +172,7 @@ void TXiCours::SignalerIdentifiantCours(uint32_t AIdentifiant) {
 }
 
 TDynArray<uint32_t> TXiCours::NumerosCoursDIdentifiant(uint32_t AIdentifiant) {
-  return NumerosDeCle(FIndexIdentifiantCours, {AIdentifiant});
+  return TableauNumerosDeCle(FIndexIdentifiantCours, {AIdentifiant});
 }
 
 bool TXiCours::EstIdentifiantCoursIndexe(uint32_t ANumero) {
@@ -189,7 +183,7 @@ bool TXiCours::EstIdentifiantCoursIndexe(uint32_t ANumero) {
   return InitParcoursDeCle(parcours, FIndexIdentifiantCours, {identifiant});
 }
 
-TDynArray<uint32_t> TXiCours::NumerosCoursNormaux() { return NumerosDeCle(FIndexStatutEtat, {EnseignementNormal}); }
+TDynArray<uint32_t> TXiCours::NumerosCoursNormaux() { return TableauNumerosDeCle(FIndexStatutEtat, {EnseignementNormal}); }
 
 void TXiCours::GetDomaineCours(uint32_t ANumero, TypeDomaine& ADomaine) const {
   if (!ArticleExiste(ANumero)) {

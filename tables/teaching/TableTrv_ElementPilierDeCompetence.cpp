@@ -54,13 +54,9 @@ TCardinalDynArray TXiElementPilierDeCompetence::NumerosElements(uint32_t ANumero
 }
 
 TCardinalDynArray TXiElementPilierDeCompetence::NumerosElementsDePalier(uint32_t ANumeroPalier) {
-  TCardinalDynArray elements;
-  GetNumerosDeCle(FIndexPalier, {ANumeroPalier}, elements);
-  return elements;
+  return TableauNumerosDeCle(FIndexPalier, {ANumeroPalier});
 }
 
 TCardinalDynArray TXiElementPilierDeCompetence::NumerosElementsDePilier(uint32_t ANumeroPilier) {
-  TCardinalDynArray elements;
-  GetNumerosDeCle(FIndexPilier, {ANumeroPilier}, elements);
-  return elements;
+  return TableauNumerosDeCle(FIndexPilier, {ANumeroPilier});
 }

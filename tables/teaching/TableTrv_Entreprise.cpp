@@ -10,16 +10,6 @@
 MK_DEFINIR_CLASSE(TXiEntreprise_Base, TXiClientServeur<TypeEntreprise>, nullptr)
 MK_DEFINIR_CLASSE(TXiEntreprise, TXiEntreprise_Base, nullptr)
 
-namespace {
-
-TCardinalDynArray NumerosDeCle(TIndexComparaison_* AIndex, uint32_t ANumero) {
-  TCardinalDynArray numeros;
-  GetNumerosDeCle(AIndex, {ANumero}, numeros);
-  return numeros;
-}
-
-}  // namespace
-
 TXiEntreprise_Base::TXiEntreprise_Base(TXiCivilite* ACivilites, TXiCompagnieAssurance* ACompagniesAssurance,
                                        TXiCoordonnees* ACoordonnees, TXiDomaineProfessionnel* ADomainesProfessionnels,
                                        TXiFonctionEntreprise* AFonctionsEntreprise, TXiSiegeSocial* ASiegesSociaux)
@@ -50,27 +40,23 @@ void TXiEntreprise_Base::DeclarerReferences() {
 }
 
 TCardinalDynArray TXiEntreprise_Base::NumerosEntreprisesDeCivilite(uint32_t ANumeroCivilite) {
-  return NumerosDeCle(FIndexCiviliteResponsable, ANumeroCivilite);
+  return TableauNumerosDeCle(FIndexCiviliteResponsable, {ANumeroCivilite});
 }
 
 TCardinalDynArray TXiEntreprise_Base::NumerosEntreprisesDeCompagnieAssurance(uint32_t ANumeroCompagnieAssurance) {
-  return NumerosDeCle(FIndexCompagnieAssurance, ANumeroCompagnieAssurance);
+  return TableauNumerosDeCle(FIndexCompagnieAssurance, {ANumeroCompagnieAssurance});
 }
 
 TCardinalDynArray TXiEntreprise_Base::NumerosEntreprisesDeDomaineProfessionnel(uint32_t ANumeroDomaineProfessionnel) {
-  return NumerosDeCle(FIndexDomaineProfessionnel, ANumeroDomaineProfessionnel);
+  return TableauNumerosDeCle(FIndexDomaineProfessionnel, {ANumeroDomaineProfessionnel});
 }
 
 TCardinalDynArray TXiEntreprise_Base::NumerosEntreprisesDeSiegeSocial(uint32_t ANumeroSiegeSocial) {
-  return NumerosDeCle(FIndexSiegeSocial, ANumeroSiegeSocial);
+  return TableauNumerosDeCle(FIndexSiegeSocial, {ANumeroSiegeSocial});
 }
 
 void TXiEntreprise_Base::GetCoordonnees(uint32_t ANumeroEntreprise, TypeCoordonnees& ACoordonnees) {
-  const uint32_t coordonnees =
-      ArticleExiste(ANumeroEntreprise)
-          ? static_cast<const TypeEntreprise*>(RecordDeNumero(ANumeroEntreprise))->NumeroCoordonnees
-          : 0;
-  if (!FCoordonnees->TryLireArticle(coordonnees, ACoordonnees)) FCoordonnees->InitialiserArticle(ACoordonnees);
+  LireLieeOuDefaut(*this, ANumeroEntreprise, &TypeEntreprise::NumeroCoordonnees, *FCoordonnees, ACoordonnees);
 }
 
 TXiEntreprise::TXiEntreprise(TXiCivilite* ACivilites, TXiCompagnieAssurance* ACompagniesAssurance,

@@ -1,9 +1,9 @@
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 
-#include "foundation/ChaineUtil.h"
 #include "foundation/TypeEnsemble.h"
 #include "platform/Chaines.h"
 #include "tables/reference/CleIndex.h"
+#include "tables/reference/RechercheNomPrenom.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -12,23 +12,6 @@
 
 MK_DEFINIR_CLASSE(TXiMaitreDeStage_Base, TXiClientServeur<TypeMaitreDeStage>, nullptr)
 MK_DEFINIR_CLASSE(TXiMaitreDeStage, TXiMaitreDeStage_Base, nullptr)
-
-namespace {
-
-TCardinalDynArray NumerosDeCle(TIndexComparaison_* AIndex, uint32_t ANumero) {
-  TCardinalDynArray numeros;
-  GetNumerosDeCle(AIndex, {ANumero}, numeros);
-  return numeros;
-}
-
-// The names as the tolerant search compares them: without blanks and hyphens.
-Chaine NomReduit(const Chaine& ANom) {
-  Chaine reduit = ANom;
-  ChaineUtil::SupprimerCaracteres(reduit, u" -");
-  return reduit;
-}
-
-}  // namespace
 
 TXiMaitreDeStage_Base::TXiMaitreDeStage_Base(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites,
                                              TXiCoordonnees* ACoordonnees, TXiEntreprise* AEntreprises,
@@ -60,45 +43,33 @@ void TXiMaitreDeStage_Base::DeclarerReferences() {
 }
 
 TCardinalDynArray TXiMaitreDeStage_Base::NumerosMaitresDeStageDAuthentifiant(uint32_t ANumeroAuthentifiant) {
-  return NumerosDeCle(FIndexAuthentifiant, ANumeroAuthentifiant);
+  return TableauNumerosDeCle(FIndexAuthentifiant, {ANumeroAuthentifiant});
 }
 
 TCardinalDynArray TXiMaitreDeStage_Base::NumerosMaitresDeStageDAuthentifiantCAS(uint32_t ANumeroAuthentifiant) {
-  return NumerosDeCle(FIndexAuthentifiantCAS, ANumeroAuthentifiant);
+  return TableauNumerosDeCle(FIndexAuthentifiantCAS, {ANumeroAuthentifiant});
 }
 
 TCardinalDynArray TXiMaitreDeStage_Base::NumerosMaitresDeStageDAuthentifiantENT(uint32_t ANumeroAuthentifiant) {
-  return NumerosDeCle(FIndexAuthentifiantENT, ANumeroAuthentifiant);
+  return TableauNumerosDeCle(FIndexAuthentifiantENT, {ANumeroAuthentifiant});
 }
 
 TCardinalDynArray TXiMaitreDeStage_Base::NumerosMaitresDeStageDeCivilite(uint32_t ANumeroCivilite) {
-  return NumerosDeCle(FIndexCivilite, ANumeroCivilite);
+  return TableauNumerosDeCle(FIndexCivilite, {ANumeroCivilite});
 }
 
 TCardinalDynArray TXiMaitreDeStage_Base::NumerosMaitresDeStageDEntreprise(uint32_t ANumeroEntreprise) {
-  return NumerosDeCle(FIndexEntrepriseNomPrenoms, ANumeroEntreprise);
+  return TableauNumerosDeCle(FIndexEntrepriseNomPrenoms, {ANumeroEntreprise});
 }
 
 TCardinalDynArray TXiMaitreDeStage_Base::NumerosMaitresDeStageDeNomEtPrenoms(const Chaine& ANom,
                                                                              const Chaine& APrenoms) {
-  TCardinalDynArray numeros;
-  GetNumerosDeCle(FIndexNomPrenoms, {ANom, APrenoms}, numeros);
-  return numeros;
+  return TableauNumerosDeCle(FIndexNomPrenoms, {ANom, APrenoms});
 }
 
 TCardinalDynArray TXiMaitreDeStage_Base::NumerosMaitresDeStageDeNomEtPrenomsApproches(const Chaine& ANom,
                                                                                       const Chaine& APrenoms) {
-  const Chaine nom = NomReduit(ANom);
-  const Chaine prenoms = NomReduit(APrenoms);
-  TypeListeCardinal liste;
-  for (uint32_t numero = 1; numero <= PlusGrandNumero(); ++numero) {
-    if (!ArticleExiste(numero)) continue;
-    const auto* maitre = static_cast<const TypeMaitreDeStage*>(RecordDeNumero(numero));
-    if (ChaineUtil::ComparerSansAccents(NomReduit(maitre->Nom), nom) == 0 &&
-        ChaineUtil::ComparerSansAccents(NomReduit(maitre->Prenoms), prenoms) == 0)
-      liste.Ajouter(numero);
-  }
-  return liste.VersTableau();
+  return NumerosDeNomPrenomApproche(*this, ANom, APrenoms, &TypeMaitreDeStage::Prenoms).VersTableau();
 }
 
 TCardinalDynArray TXiMaitreDeStage_Base::NumerosDAuthentifiantParCreation(uint32_t TypeMaitreDeStage::*AChamp,
@@ -139,11 +110,7 @@ TCardinalDynArray TXiMaitreDeStage_Base::NumerosAuthentifiantsDEmail(const Chain
 }
 
 void TXiMaitreDeStage_Base::GetCoordonnees(uint32_t ANumeroMaitre, TypeCoordonnees& ACoordonnees) {
-  const uint32_t coordonnees =
-      ArticleExiste(ANumeroMaitre)
-          ? static_cast<const TypeMaitreDeStage*>(RecordDeNumero(ANumeroMaitre))->NumeroCoordonnees
-          : 0;
-  if (!FCoordonnees->TryLireArticle(coordonnees, ACoordonnees)) FCoordonnees->InitialiserArticle(ACoordonnees);
+  LireLieeOuDefaut(*this, ANumeroMaitre, &TypeMaitreDeStage::NumeroCoordonnees, *FCoordonnees, ACoordonnees);
 }
 
 TXiMaitreDeStage::TXiMaitreDeStage(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites,

@@ -60,9 +60,7 @@ void TXiModalite::SetNumeroModaliteCG(uint32_t ANumero) {
 uint32_t TXiModalite::NumeroModaliteDeCode(const Chaine& ACode) { return NumeroDeCle(FIndexCode, {ACode}); }
 
 TDynArray<uint32_t> TXiModalite::NumerosModalitesDeModaliteGEP(uint32_t ANumeroModaliteGEP) {
-  TDynArray<uint32_t> numeros;
-  GetNumerosDeCle(FIndexModaliteGEP, {ANumeroModaliteGEP}, numeros);
-  return numeros;
+  return TableauNumerosDeCle(FIndexModaliteGEP, {ANumeroModaliteGEP});
 }
 
 uint32_t TXiModalite::NumeroModaliteDOrigine(TypeOrigineCreationModalite AOrigine) {

@@ -17,11 +17,6 @@ constexpr TypeChoixValidationCompetence cEvaluation{tGVC_Evaluation};
 constexpr TypeChoixValidationCompetence cTous{tGVC_Evaluation, tGVC_Item, tGVC_Competence};
 constexpr TypeChoixValidationCompetence cCompetence{tGVC_Competence};
 
-const TypeNiveauDAcquisition* NiveauDeNumero(const TXiNiveauDAcquisition& ATable, uint32_t ANumero) {
-  if (!ATable.ArticleExiste(ANumero)) return nullptr;
-  return static_cast<const TypeNiveauDAcquisition*>(ATable.RecordDeNumero(ANumero));
-}
-
 }  // namespace
 
 const TypeDefinitionNiveauDAcquisition NiveauxDAcquisitionPredefinis[cNombreNiveauxDAcquisitionPredefinis] = {
@@ -49,7 +44,7 @@ TXiNiveauDAcquisition_Base::TXiNiveauDAcquisition_Base() {
 TXiNiveauDAcquisition::TXiNiveauDAcquisition() = default;
 
 bool TXiNiveauDAcquisition::EstModifiable(uint32_t ANumero) {
-  const TypeNiveauDAcquisition* niveau = NiveauDeNumero(*this, ANumero);
+  const TypeNiveauDAcquisition* niveau = RecordSiExiste(*this, ANumero);
   return niveau != nullptr && niveau->Modifiable;
 }
 
@@ -72,12 +67,12 @@ uint32_t TXiNiveauDAcquisition::NumeroNiveauDOrigine(TypeOrigineCreationNiveauDA
 uint32_t TXiNiveauDAcquisition::NumeroNiveauAcquis() { return NumeroNiveauDOrigine(OCNDA_Acquis); }
 
 TypeOrigineCreationNiveauDAcquisition TXiNiveauDAcquisition::OrigineCreationDeNiveau(uint32_t ANumero) const {
-  const TypeNiveauDAcquisition* niveau = NiveauDeNumero(*this, ANumero);
+  const TypeNiveauDAcquisition* niveau = RecordSiExiste(*this, ANumero);
   return niveau != nullptr ? niveau->OrigineCreation : OCNDA_Utilisateur;
 }
 
 TypeChoixValidationCompetence TXiNiveauDAcquisition::GetActifPour(uint32_t ANumero) const {
-  const TypeNiveauDAcquisition* niveau = NiveauDeNumero(*this, ANumero);
+  const TypeNiveauDAcquisition* niveau = RecordSiExiste(*this, ANumero);
   return niveau != nullptr ? niveau->ActifPour : TypeChoixValidationCompetence();
 }
 
@@ -99,12 +94,12 @@ bool TXiNiveauDAcquisition::EstAcquis(uint32_t ANumero) const {
 }
 
 Chaine TXiNiveauDAcquisition::LibelleNiveau(uint32_t ANumero) const {
-  const TypeNiveauDAcquisition* niveau = NiveauDeNumero(*this, ANumero);
+  const TypeNiveauDAcquisition* niveau = RecordSiExiste(*this, ANumero);
   return niveau != nullptr ? niveau->Libelle : Chaine();
 }
 
 Chaine TXiNiveauDAcquisition::AbreviationNiveau(uint32_t ANumero) const {
-  const TypeNiveauDAcquisition* niveau = NiveauDeNumero(*this, ANumero);
+  const TypeNiveauDAcquisition* niveau = RecordSiExiste(*this, ANumero);
   return niveau != nullptr ? niveau->Abreviation : Chaine();
 }
 

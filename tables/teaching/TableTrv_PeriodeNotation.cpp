@@ -225,5 +225,5 @@ bool TXiPeriodeNotation::EstPeriodeDeGenreOrientation(uint32_t ANumero, TypeGenr
 }
 
 const TypePeriodeNotation* TXiPeriodeNotation::Periode(uint32_t ANumero) const {
-  return ArticleExiste(ANumero) ? static_cast<const TypePeriodeNotation*>(RecordDeNumero(ANumero)) : nullptr;
+  return RecordSiExiste(*this, ANumero);
 }

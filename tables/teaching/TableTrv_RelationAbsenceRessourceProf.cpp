@@ -29,15 +29,11 @@ uint32_t TXiRelationAbsenceRessourceProf::NumeroRelationAbsenceProf(uint32_t AAb
 }
 
 TypeListeCardinal TXiRelationAbsenceRessourceProf::NumerosRelationsDAbsence(uint32_t AAbsence) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexAbsenceProf, {AAbsence}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexAbsenceProf, {AAbsence});
 }
 
 TypeListeCardinal TXiRelationAbsenceRessourceProf::NumerosRelationsDeProfesseurAbsences(uint32_t AProfesseur) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexProfAbsence, {AProfesseur}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexProfAbsence, {AProfesseur});
 }
 
 void TXiRelationAbsenceRessourceProf::NumerosProfesseursAccompagnateurs(uint32_t AAbsence, TypeListeCardinal& AListe) {

@@ -20,12 +20,6 @@ MK_DEFINIR_CLASSE(TXiRelationAlternancePeriodeCalendrierCalendrier, TXiRelation_
 
 namespace {
 
-TDynArray<uint32_t> NumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
-  TDynArray<uint32_t> numeros;
-  GetNumerosDeCle(AIndex, ACle, numeros);
-  return numeros;
-}
-
 // An ascending array without repetition.
 TDynArray<uint32_t> EnEnsemble(std::vector<uint32_t>& AValeurs) {
   std::sort(AValeurs.begin(), AValeurs.end());
@@ -102,23 +96,23 @@ uint32_t TXiRelation::NumeroRelationDOrigine(TypeOrigineCreationRAPCC AOrigine) 
 }
 
 TDynArray<uint32_t> TXiRelation::NumerosRelationsPeriodesDAlternance(uint32_t AAlternance) {
-  return NumerosDeCle(FIndexAlternanceCalendrierPeriode, {AAlternance});
+  return TableauNumerosDeCle(FIndexAlternanceCalendrierPeriode, {AAlternance});
 }
 
 TDynArray<uint32_t> TXiRelation::NumerosRelationsPeriodesDeCalendrier(uint32_t ACalendrier) {
-  return NumerosDeCle(FIndexCalendrierPeriode, {ACalendrier});
+  return TableauNumerosDeCle(FIndexCalendrierPeriode, {ACalendrier});
 }
 
 TDynArray<uint32_t> TXiRelation::NumerosRelationsPeriodesDePeriode(uint32_t APeriode) {
-  return NumerosDeCle(FIndexPeriodeCalendrier, {APeriode});
+  return TableauNumerosDeCle(FIndexPeriodeCalendrier, {APeriode});
 }
 
 TDynArray<uint32_t> TXiRelation::NumerosRelationsCalendrierPeriode(uint32_t APeriode, uint32_t ACalendrier) {
-  return NumerosDeCle(FIndexCalendrierPeriode, {ACalendrier, APeriode});
+  return TableauNumerosDeCle(FIndexCalendrierPeriode, {ACalendrier, APeriode});
 }
 
 TDynArray<uint32_t> TXiRelation::NumerosRelationsAlternanceCalendrier(uint32_t AAlternance, uint32_t ACalendrier) {
-  return NumerosDeCle(FIndexAlternanceCalendrierPeriode, {AAlternance, ACalendrier});
+  return TableauNumerosDeCle(FIndexAlternanceCalendrierPeriode, {AAlternance, ACalendrier});
 }
 
 int32_t TXiRelation::NbRelationsAlternanceCalendrier(uint32_t AAlternance, uint32_t ACalendrier) {
@@ -171,7 +165,7 @@ TDynArray<uint32_t> TXiRelation::NumerosPeriodesPropresDeCalendrier(uint32_t ACa
 
 TDynArray<uint32_t> TXiRelation::NumerosAlternancesAPeriodeUnique(uint32_t APeriode, uint32_t ACalendrier) {
   std::vector<uint32_t> alternances;
-  for (const uint32_t relation : NumerosDeCle(FIndexPeriodeCalendrier, {APeriode, ACalendrier})) {
+  for (const uint32_t relation : TableauNumerosDeCle(FIndexPeriodeCalendrier, {APeriode, ACalendrier})) {
     const uint32_t alternance = GetArticle(relation, 1)->Contenu.NumeroAlternance;
     if (NbRelationsAlternanceCalendrier(alternance, ACalendrier) == 1) alternances.push_back(alternance);
   }

@@ -119,9 +119,7 @@ bool TXiRelationCoursRessource::RelationRetenue(const TypeRelationCoursRessource
 // ---- Links of a course
 
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDeCours(uint32_t ACours) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexCoursRessource, {ACours}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexCoursRessource, {ACours});
 }
 
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDeCoursDansDomaine(uint32_t ACours,
@@ -131,9 +129,7 @@ TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDeCoursDansDomaine(
 
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDeCoursEtGenre(uint32_t ACours,
                                                                            TypeGenreRessource AGenre) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexCoursRessource, {ACours, AGenre}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexCoursRessource, {ACours, AGenre});
 }
 
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDeCoursEtGenreDansDomaine(uint32_t ACours,
@@ -145,9 +141,7 @@ TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDeCoursEtGenreDansD
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsCoursRessource(uint32_t ACours,
                                                                            TypeGenreRessource AGenre,
                                                                            uint32_t ANumeroRessource) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexCoursRessource, {ACours, AGenre, ANumeroRessource}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexCoursRessource, {ACours, AGenre, ANumeroRessource});
 }
 
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsCoursRessourceDansDomaine(
@@ -301,15 +295,11 @@ uint32_t TXiRelationCoursRessource::RelationHomologueDansCours(uint32_t ARelatio
 
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDeRessource(uint32_t ANumeroRessource,
                                                                         TypeGenreRessource AGenre) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexRessourceCours, {AGenre, ANumeroRessource}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexRessourceCours, {AGenre, ANumeroRessource});
 }
 
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDAlternance(uint32_t AAlternance) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexAlternance, {AAlternance}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexAlternance, {AAlternance});
 }
 
 TypeListeCardinal TXiRelationCoursRessource::NumerosRelationsDeRessourceFiltrees(TypeGenreRessource AGenre,

@@ -37,15 +37,11 @@ void TXiRelationCoursSubstitut_Base::DeclarerReferences() {
 TXiRelationCoursSubstitut::TXiRelationCoursSubstitut(TXiCours* ACours) : TXiRelationCoursSubstitut_Base(ACours) {}
 
 TypeListeCardinal TXiRelationCoursSubstitut::NumerosRelationsDeCoursNormal(uint32_t ACoursNormal) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexNormalSubstitut, {ACoursNormal}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexNormalSubstitut, {ACoursNormal});
 }
 
 TypeListeCardinal TXiRelationCoursSubstitut::NumerosRelationsDeCoursSubstitut(uint32_t ACoursSubstitut) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexSubstitutNormal, {ACoursSubstitut}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexSubstitutNormal, {ACoursSubstitut});
 }
 
 TypeListeCardinal TXiRelationCoursSubstitut::NumerosCoursNormauxDeSubstitut(uint32_t ACoursSubstitut) {

@@ -25,13 +25,9 @@ TXiRelationEleveService::TXiRelationEleveService(TXiEleve* AEleves,
     : TXiRelationEleveService_Base(AEleves, ARelationsPeriodeService) {}
 
 TypeListeCardinal TXiRelationEleveService::NumerosRelationsDEleve(uint32_t ANumeroEleve) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexEleveRelation, {ANumeroEleve}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexEleveRelation, {ANumeroEleve});
 }
 
 TypeListeCardinal TXiRelationEleveService::NumerosRelationsDeRelationPeriodeNotationService(uint32_t ANumeroRelation) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexRelationEleve, {ANumeroRelation}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexRelationEleve, {ANumeroRelation});
 }

@@ -48,15 +48,11 @@ uint32_t TXiRelationNiveauPeriodeNotation::NumeroRelation(uint32_t ANumeroPeriod
 }
 
 TypeListeCardinal TXiRelationNiveauPeriodeNotation::NumerosRelationsDeNiveau(uint32_t ANumeroNiveau) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexNiveauPeriode, {ANumeroNiveau}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexNiveauPeriode, {ANumeroNiveau});
 }
 
 TypeListeCardinal TXiRelationNiveauPeriodeNotation::NumerosRelationsDePeriode(uint32_t ANumeroPeriode) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPeriodeNiveau, {ANumeroPeriode}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPeriodeNiveau, {ANumeroPeriode});
 }
 
 TypeOrigineCreationRelationNiveauperiodeNotation TXiRelationNiveauPeriodeNotation::OrigineCreationDeLien(

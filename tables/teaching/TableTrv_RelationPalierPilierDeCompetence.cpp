@@ -95,15 +95,11 @@ TypeModeIndexation TXiRelationPalierPilierDeCompetence::ModeIndexationIdLPC(
 }
 
 TCardinalDynArray TXiRelationPalierPilierDeCompetence::NumerosRelationsDePalier(uint32_t ANumeroPalier) {
-  TCardinalDynArray relations;
-  GetNumerosDeCle(FIndexPalierOrdre, {ANumeroPalier}, relations);
-  return relations;
+  return TableauNumerosDeCle(FIndexPalierOrdre, {ANumeroPalier});
 }
 
 TCardinalDynArray TXiRelationPalierPilierDeCompetence::NumerosRelationsDePilier(uint32_t ANumeroPilier) {
-  TCardinalDynArray relations;
-  GetNumerosDeCle(FIndexPilierPalier, {ANumeroPilier}, relations);
-  return relations;
+  return TableauNumerosDeCle(FIndexPilierPalier, {ANumeroPilier});
 }
 
 TCardinalDynArray TXiRelationPalierPilierDeCompetence::NumerosPiliersDePalier(uint32_t ANumeroPalier) {

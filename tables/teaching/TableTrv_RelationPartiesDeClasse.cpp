@@ -48,15 +48,11 @@ TypeListeCardinal TXiRelationPartiesDeClasse::NumerosRelationsEntreParties(uint3
 }
 
 TypeListeCardinal TXiRelationPartiesDeClasse::NumerosRelationsDePartie1(uint32_t APartie) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPartie1Partie2, {APartie}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPartie1Partie2, {APartie});
 }
 
 TypeListeCardinal TXiRelationPartiesDeClasse::NumerosRelationsDePartie2(uint32_t APartie) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPartie2Partie1, {APartie}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPartie2Partie1, {APartie});
 }
 
 TypeListeCardinal TXiRelationPartiesDeClasse::NumerosRelationsDePartie(uint32_t APartie) {

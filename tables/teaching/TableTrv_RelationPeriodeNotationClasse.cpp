@@ -43,21 +43,15 @@ uint32_t TXiRelationPeriodeNotationClasse::NumeroRelation(uint32_t ANumeroClasse
 }
 
 TypeListeCardinal TXiRelationPeriodeNotationClasse::NumerosRelationsDeClasse(uint32_t ANumeroClasse) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexClassePeriode, {ANumeroClasse}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexClassePeriode, {ANumeroClasse});
 }
 
 TypeListeCardinal TXiRelationPeriodeNotationClasse::NumerosRelationsDePeriode(uint32_t ANumeroPeriode) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPeriodeClasse, {ANumeroPeriode}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPeriodeClasse, {ANumeroPeriode});
 }
 
 TypeListeCardinal TXiRelationPeriodeNotationClasse::NumerosRelationsDeBulletin(uint32_t ANumeroBulletin) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexBulletin, {ANumeroBulletin}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexBulletin, {ANumeroBulletin});
 }
 
 bool TXiRelationPeriodeNotationClasse::NotesCloturees(uint32_t ANumeroPeriode, uint32_t ANumeroClasse) {

@@ -26,9 +26,7 @@ uint32_t TXiRelationPeriodeNotationService_Base::NumeroRelation(uint32_t ANumero
 }
 
 TypeListeCardinal TXiRelationPeriodeNotationService_Base::NumerosRelationsDeService(uint32_t ANumeroService) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexServicePeriode, {ANumeroService}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexServicePeriode, {ANumeroService});
 }
 
 TXiRelationPeriodeNotationService::TXiRelationPeriodeNotationService(TXiPeriodeNotation* APeriodesNotation,
@@ -55,9 +53,7 @@ uint32_t TXiRelationPeriodeNotationService::NumeroRelationEffective(uint32_t ANu
 }
 
 TypeListeCardinal TXiRelationPeriodeNotationService::NumerosRelationsDePeriode(uint32_t ANumeroPeriode) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexPeriodeService, {ANumeroPeriode}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexPeriodeService, {ANumeroPeriode});
 }
 
 TypeListeCardinal TXiRelationPeriodeNotationService::NumerosPeriodesDeService(uint32_t ANumeroService) {

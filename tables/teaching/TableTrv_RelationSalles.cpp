@@ -39,9 +39,7 @@ const TypeRelationSalles& RelationDeNumero(const TXiRelationSalles& ATable, uint
 }  // namespace
 
 TypeListeCardinal TXiRelationSalles::NumerosRelationsDeSalle(uint32_t ASalle) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexSalleGroupe, {ASalle}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexSalleGroupe, {ASalle});
 }
 
 uint32_t TXiRelationSalles::NumeroGroupeDeSalle(uint32_t ASalle) {

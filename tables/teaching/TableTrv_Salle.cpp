@@ -47,15 +47,11 @@ void TXiSalle::SetNumeroSalleVide(uint32_t ANumero) { FSalleVide->SetNumero(ANum
 uint32_t TXiSalle::NumeroSalleDeNom(const Chaine& ANom) { return NumeroDeCle(FIndexNom, {ANom}); }
 
 TypeListeCardinal TXiSalle::NumerosSallesDeSalleGEP(uint32_t ANumeroSalleGEP) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexSalleGEP, {ANumeroSalleGEP}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexSalleGEP, {ANumeroSalleGEP});
 }
 
 TypeListeCardinal TXiSalle::NumerosSallesDeSite(uint32_t ANumeroSite) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexSite, {ANumeroSite}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexSite, {ANumeroSite});
 }
 
 bool TXiSalle::EstSalleMultiple(uint32_t ANumero) const {

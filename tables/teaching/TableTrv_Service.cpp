@@ -85,7 +85,7 @@ void TXiService::InitialiserArticle(TypeService& AArticle) {
 }
 
 const TypeService* TXiService::Service(uint32_t ANumeroService) const {
-  return ArticleExiste(ANumeroService) ? static_cast<const TypeService*>(RecordDeNumero(ANumeroService)) : nullptr;
+  return RecordSiExiste(*this, ANumeroService);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -96,9 +96,7 @@ uint32_t TXiService::NumeroService(TypeGenreService AGenre, uint32_t ANumeroMati
 }
 
 TypeListeCardinal TXiService::NumerosServicesDeGenreEtMatiere(uint32_t ANumeroMatiere, TypeGenreService AGenre) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexCle, {AGenre, ANumeroMatiere}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexCle, {AGenre, ANumeroMatiere});
 }
 
 TypeListeCardinal TXiService::NumerosServicesDeMatiere(uint32_t ANumeroMatiere) {
@@ -110,21 +108,15 @@ TypeListeCardinal TXiService::NumerosServicesDeSousMatiere(uint32_t ANumeroSousM
 }
 
 TypeListeCardinal TXiService::NumerosServicesDeGenre(TypeGenreService AGenre) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexCle, {AGenre}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexCle, {AGenre});
 }
 
 TypeListeCardinal TXiService::NumerosServicesDeProfesseur(uint32_t ANumeroProfesseur) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexProfesseur, {ANumeroProfesseur}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexProfesseur, {ANumeroProfesseur});
 }
 
 TypeListeCardinal TXiService::NumerosServicesDeSurMatiere(uint32_t ANumeroSurMatiere) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexSurMatiere, {ANumeroSurMatiere}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexSurMatiere, {ANumeroSurMatiere});
 }
 
 TypeListeCardinal TXiService::NumerosServicesDeGroupe(uint32_t ANumeroGroupe, bool AAvecClasse) {

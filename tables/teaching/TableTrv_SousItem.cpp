@@ -31,9 +31,7 @@ uint32_t TXiSousItem_Base::NumeroSousItemDOrdre(uint32_t ANumeroCompetence, int3
 }
 
 TCardinalDynArray TXiSousItem_Base::NumerosSousItemsDeCompetence(uint32_t ANumeroCompetence) {
-  TCardinalDynArray sousItems;
-  GetNumerosDeCle(FIndexCompetenceOrdre, {ANumeroCompetence}, sousItems);
-  return sousItems;
+  return TableauNumerosDeCle(FIndexCompetenceOrdre, {ANumeroCompetence});
 }
 
 TXiSousItem::TXiSousItem(TXiCompetence* ACompetences) : TXiSousItem_Base(ACompetences) {}

@@ -34,7 +34,5 @@ uint32_t TXiSousMatiere::NumeroSousMatiere(uint32_t ANumeroMatiere, const Chaine
 }
 
 TypeListeCardinal TXiSousMatiere::NumerosSousMatieresDeMatiere(uint32_t ANumeroMatiere) {
-  TypeListeCardinal liste;
-  AjouterNumerosDeCle(FIndexMatiereLibelle, {ANumeroMatiere}, liste);
-  return liste;
+  return ListeNumerosDeCle(FIndexMatiereLibelle, {ANumeroMatiere});
 }

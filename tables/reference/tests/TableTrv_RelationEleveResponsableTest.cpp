@@ -10,16 +10,7 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/ResponsablesEssai.h"
-
-namespace {
-
-std::vector<uint32_t> Vecteur(const TypeListeCardinal& AListe) {
-  std::vector<uint32_t> v;
-  for (int32_t i = 0; i < AListe.Count(); ++i) v.push_back(AListe.Element(i));
-  return v;
-}
-
-}  // namespace
+#include "tables/reference/tests/VecteursNumeros.h"
 
 TEST(TableTrv_RelationEleveResponsable, UnicitesEtReferences) {
   TResponsablesEssai essai;

@@ -8,14 +8,9 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/ResponsablesEssai.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 
 namespace {
-
-std::vector<uint32_t> Vecteur(const TypeListeCardinal& AListe) {
-  std::vector<uint32_t> v;
-  for (int32_t i = 0; i < AListe.Count(); ++i) v.push_back(AListe.Element(i));
-  return v;
-}
 
 uint32_t Creer(TResponsablesEssai& AEssai, uint32_t AProfession, uint32_t ASituation) {
   TypeRelationProfessionSituation relation;

@@ -11,20 +11,9 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/ResponsablesEssai.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 
 namespace {
-
-std::vector<uint32_t> Vecteur(const TypeListeCardinal& AListe) {
-  std::vector<uint32_t> v;
-  for (int32_t i = 0; i < AListe.Count(); ++i) v.push_back(AListe.Element(i));
-  return v;
-}
-
-std::vector<uint32_t> Vecteur(const TypeEnsembleCardinal& AEnsemble) {
-  std::vector<uint32_t> v;
-  for (int32_t i = 0; i < AEnsemble.Count(); ++i) v.push_back(AEnsemble.Element(i));
-  return v;
-}
 
 void ModifierResponsable(TResponsablesEssai& AEssai, uint32_t ANumero, void (*AChangement)(TypeResponsable&)) {
   TypeResponsable responsable;

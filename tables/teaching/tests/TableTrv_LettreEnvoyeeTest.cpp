@@ -9,16 +9,7 @@
 #include "datacore/ExceptionsXi.h"
 #include "platform/Exceptions.h"
 #include "tables/teaching/tests/MessagesEssai.h"
-
-namespace {
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& ATableau) {
-  std::vector<uint32_t> v;
-  for (int32_t i = 0; i < ATableau.Length(); ++i) v.push_back(ATableau[i]);
-  return v;
-}
-
-}  // namespace
+#include "tables/reference/tests/VecteursNumeros.h"
 
 TEST(TableTrv_LettreEnvoyee, ReferencesParGenre) {
   TMessagesEssai essai;

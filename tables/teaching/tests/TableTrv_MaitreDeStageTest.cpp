@@ -10,14 +10,9 @@
 #include "datacore/ExceptionsXi.h"
 #include "foundation/LoginCrypte.h"
 #include "tables/teaching/tests/MessagesEssai.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 
 namespace {
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& ATableau) {
-  std::vector<uint32_t> v;
-  for (int32_t i = 0; i < ATableau.Length(); ++i) v.push_back(ATableau[i]);
-  return v;
-}
 
 TypeLoginCrypte Login(const char16_t* ATexte) {
   TypeLoginCrypte login;

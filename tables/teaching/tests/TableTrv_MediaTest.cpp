@@ -8,14 +8,9 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 
 namespace {
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& ATableau) {
-  std::vector<uint32_t> v;
-  for (int32_t i = 0; i < ATableau.Length(); ++i) v.push_back(ATableau[i]);
-  return v;
-}
 
 uint32_t Creer(TXiMedia& ATable, const char16_t* ALibelle, bool AEnvoi,
                TypeOrigineCreationMedia AOrigine = OCM_Utilisateur, const char16_t* ACode = u"") {
