@@ -16,6 +16,13 @@ bool MemesDrapeaux(const Boolean* A, const Boolean* B, size_t ANombre) {
   return true;
 }
 
+// Both records are flags, two numbers, then flags; flags compare as truths.
+template <class TRecord>
+bool MemesValeurs(const TRecord& A, const TRecord& B) {
+  return MemesDrapeaux(A.Drapeaux.data(), B.Drapeaux.data(), A.Drapeaux.size()) && A.Nombres == B.Nombres &&
+         MemesDrapeaux(A.DrapeauxFin.data(), B.DrapeauxFin.data(), A.DrapeauxFin.size());
+}
+
 void VerifierMode(int32_t AMode, int32_t APremier) {
   if (AMode < APremier || AMode > APremier + 1)
     throw ERangeError(Format(LoadResString(rsMonoposteModeIncorrect), {AMode}));
@@ -23,15 +30,9 @@ void VerifierMode(int32_t AMode, int32_t APremier) {
 
 }  // namespace
 
-bool operator==(const TypeDroitsModeMonoposte& A, const TypeDroitsModeMonoposte& B) {
-  return MemesDrapeaux(A.Drapeaux.data(), B.Drapeaux.data(), A.Drapeaux.size()) && A.Nombres == B.Nombres &&
-         MemesDrapeaux(A.DrapeauxFin.data(), B.DrapeauxFin.data(), A.DrapeauxFin.size());
-}
+bool operator==(const TypeDroitsModeMonoposte& A, const TypeDroitsModeMonoposte& B) { return MemesValeurs(A, B); }
 
-bool operator==(const TypeOptionsModeMonoposte& A, const TypeOptionsModeMonoposte& B) {
-  return MemesDrapeaux(A.Drapeaux.data(), B.Drapeaux.data(), A.Drapeaux.size()) && A.Nombres == B.Nombres &&
-         MemesDrapeaux(A.DrapeauxFin.data(), B.DrapeauxFin.data(), A.DrapeauxFin.size());
-}
+bool operator==(const TypeOptionsModeMonoposte& A, const TypeOptionsModeMonoposte& B) { return MemesValeurs(A, B); }
 
 void TParametresMonoposte::Initialiser() {
   FMode = 0;
