@@ -19,8 +19,6 @@ using FormesCommandeModification::VerifierLecture;
 
 namespace {
 
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 TEncoding* EncodageDe(IFormatter* AFormatter) {
   TEncoding* encodage = AFormatter->GetEncoding();
   return encodage != nullptr ? encodage : TEncoding::UTF8();
@@ -67,8 +65,8 @@ bool TArticleNetXiSerialise::ChercherInterface(const TGUID& AIID, void** AObj) {
 
 void TArticleNetXiSerialise::VerifierNetXi(bool AEcriture) const {
   if (FNetXi != nullptr && FConteneur != nullptr) return;
-  if (AEcriture) throw EExceptionSerialisationArticle(Erreur(LoadResString(rsArticleSerialiseSansNetXi)));
-  throw EExceptionDeserialisationArticle(Erreur(LoadResString(rsArticleSerialiseSansNetXi)));
+  if (AEcriture) throw EExceptionSerialisationArticle(NouvelleErreur(LoadResString(rsArticleSerialiseSansNetXi)));
+  throw EExceptionDeserialisationArticle(NouvelleErreur(LoadResString(rsArticleSerialiseSansNetXi)));
 }
 
 void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter) {
@@ -128,7 +126,7 @@ bool TCommandeModificationArticle::ChercherInterface(const TGUID& AIID, void** A
 TNetXi* TCommandeModificationArticle::NetXiCible() const {
   auto* netXi = dynamic_cast<TNetXi*>(FNetDonnee);
   if (netXi == nullptr)
-    throw EExceptionDeserialisationArticle(Erreur(Format(LoadResString(rsCommandeArticleSansNetXi),
+    throw EExceptionDeserialisationArticle(NouvelleErreur(Format(LoadResString(rsCommandeArticleSansNetXi),
                                                          {FNetDonnee != nullptr ? FNetDonnee->GetNom() : Chaine()})));
   return netXi;
 }
@@ -170,7 +168,7 @@ void TCommandeModificationArticle::LireGenre(IFormatter* AFormatter) {
   int32_t genre = 0;
   VerifierLecture(AFormatter->ReadInteger(genre));
   if (genre < GMA_Creation || genre > GMA_Suppression)
-    throw EExceptionDeserialisationArticle(Erreur(Format(LoadResString(rsCommandeArticleGenreInconnu), {genre})));
+    throw EExceptionDeserialisationArticle(NouvelleErreur(Format(LoadResString(rsCommandeArticleGenreInconnu), {genre})));
   FGenre = static_cast<uint8_t>(genre);
 }
 

@@ -33,16 +33,6 @@ bool Differentes(const TypeVersion& A, const TypeVersion& B) {
 }
 
 // Adds the error of one step to the errors of a whole operation.
-void Cumuler(const IPtr<IResultat>& AErreurEtape, IPtr<IResultat>& AErreur) {
-  if (!AErreurEtape) return;
-  if (!AErreur)
-    AErreur = AErreurEtape;
-  else
-    AErreur->AjouterResultat(AErreurEtape);
-}
-
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 }  // namespace
 
 MK_DEFINIR_CLASSE(TNetBase, TObjetInterfacable, nullptr)
@@ -139,7 +129,7 @@ int32_t TNetBase::VerifierVersionFichier(int32_t ACodeEntete, IPtr<IResultat>& A
                                          const TypeVersion& AVersionFichier) {
   AErreur.reset();
   if (ACodeEntete == 1 && VersionSuperieure(Trois(AVersionFichier), Trois(GetVersionProgramme()))) {
-    AErreur = Erreur(LoadResString(rsNetBaseLectureUlterieureImpossible));
+    AErreur = NouvelleErreur(LoadResString(rsNetBaseLectureUlterieureImpossible));
     return -1;
   }
   return 0;
@@ -175,12 +165,12 @@ bool TNetBase::VerrouillerFichiers(const TypeModesOuverture& AModes, uint8_t AOp
           manquants.push_back(fichier);
         }
       } catch (const Exception& e) {
-        erreur = Erreur(e.Message());
+        erreur = NouvelleErreur(e.Message());
       }
       if (cree) crees.push_back(fichier);
       if (erreur) {
         echecs.push_back(fichier);
-        Cumuler(erreur, erreurs);
+        CumulerErreur(erreur, erreurs);
       }
     }
     if (!manquants.empty()) FichiersManquants(manquants);
@@ -256,7 +246,7 @@ void TNetBase::InitialiserNouvelleBase(const TInitialiseurNetBase& AInitialiseur
     }
     IPtr<IResultat> erreur;
     InitialiserParametresUtilisateur(erreur);
-    Cumuler(erreur, AErreur);
+    CumulerErreur(erreur, AErreur);
     if (ACharger) {
       DebuterOperation(onb_Chargee);
       DeclencherEvenement(evt_ChargementBaseChange);
@@ -282,7 +272,7 @@ void TNetBase::CreerFichiers(const Chaine& ANom, const TypeModesOuverture& AMode
     if (AProgression) AProgression->SetTitre(Format(LoadResString(rsNetBaseCreationBase), {FNomBase}));
     IPtr<IResultat> erreur;
     Enregistrer(AGenreUtilisateur, ANumeroUtilisateur, erreur, AGestionnaire, 1, AProgression);
-    Cumuler(erreur, AErreur);
+    CumulerErreur(erreur, AErreur);
     TitreEtTotalProgression(AProgression);
     if (FPersonnalisation) {
       FPersonnalisation->SurDechargementBase(this);
@@ -292,11 +282,11 @@ void TNetBase::CreerFichiers(const Chaine& ANom, const TypeModesOuverture& AMode
     PreparerLecture(true);
     const IPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles());
     LireBase(fournisseur.get(), AProgression, erreur);
-    Cumuler(erreur, AErreur);
+    CumulerErreur(erreur, AErreur);
     if (AParametresUtilisateur(0)) ChargerParametresUtilisateur(AGenreUtilisateur, ANumeroUtilisateur, AProgression);
     TraitementApresChargement(FVersionDonnees, true, AProgression);
     Enregistrer(AGenreUtilisateur, ANumeroUtilisateur, erreur, AGestionnaire, 1, AProgression);
-    Cumuler(erreur, AErreur);
+    CumulerErreur(erreur, AErreur);
     MemoriserBase();
     DeclencherEvenement(evt_FinLectureBase);
     DeclencherEvenement(evt_FinLectureParametresUtilisateurs);
@@ -401,7 +391,7 @@ void TNetBase::LireBase(IFournisseurFluxLecture* AFournisseur, IProgression* APr
     throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, AErreur);
   } catch (const Exception& e) {
     if (lectureDebutee) FConvertisseurs.reset();
-    AjouterErreur(Erreur(e.Message()), AErreur, titre);
+    AjouterErreur(NouvelleErreur(e.Message()), AErreur, titre);
     throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, AErreur);
   }
 }
@@ -810,11 +800,11 @@ void TNetBase::EtapesOuverture(const Chaine& ANom, const TypeModesOuverture& AMo
   if (verification == 0) {
     switch (code) {
       case -3:
-        throw EExceptionNet(Erreur(LoadResString(rsNetBaseFichierInexistant)));
+        throw EExceptionNet(NouvelleErreur(LoadResString(rsNetBaseFichierInexistant)));
       case -2:
-        throw EExceptionNet(Erreur(LoadResString(rsNetBaseFichierUtilise)));
+        throw EExceptionNet(NouvelleErreur(LoadResString(rsNetBaseFichierUtilise)));
       case -1:
-        throw EExceptionNet(Erreur(LoadResString(rsNetBaseFichierInvalide)));
+        throw EExceptionNet(NouvelleErreur(LoadResString(rsNetBaseFichierInvalide)));
       default:
         break;
     }
@@ -838,7 +828,7 @@ void TNetBase::EtapesOuverture(const Chaine& ANom, const TypeModesOuverture& AMo
   } else if (ParametresUtilisateurParDefaut()) {
     IPtr<IResultat> erreurDefaut;
     InitialiserParametresUtilisateur(erreurDefaut);
-    Cumuler(erreurDefaut, AErreur);
+    CumulerErreur(erreurDefaut, AErreur);
   }
 
   const TypeVersion programme = GetVersionProgramme();
@@ -872,7 +862,7 @@ void TNetBase::EtapesOuverture(const Chaine& ANom, const TypeModesOuverture& AMo
 }
 
 void TNetBase::LeverEchecVerrouillage() {
-  IPtr<IResultat> erreur = Erreur(Format(LoadResString(rsNetBaseVerrouillageImpossible), {FNomBase}));
+  IPtr<IResultat> erreur = NouvelleErreur(Format(LoadResString(rsNetBaseVerrouillageImpossible), {FNomBase}));
   if (FErreurVerrouillage) erreur->AjouterResultat(FErreurVerrouillage);
   throw EExceptionVerrouillageFichier(erreur);
 }
@@ -899,9 +889,9 @@ void TNetBase::CreerBase(const Chaine& ANom, const TypeModesOuverture& AModes, I
   SetNomBase(ANom, false);
   IPtr<IResultat> erreur;
   InitialiserNouvelleBase(AInitialiseur, false, erreur);
-  Cumuler(erreur, AErreur);
+  CumulerErreur(erreur, AErreur);
   CreerFichiers(ANom, AModes, erreur, ANumeroUtilisateur, AGenreUtilisateur, AGestionnaire, AProgression);
-  Cumuler(erreur, AErreur);
+  CumulerErreur(erreur, AErreur);
 }
 
 void TNetBase::Fermer() {

@@ -26,16 +26,6 @@
 
 namespace {
 
-void Cumuler(const IPtr<IResultat>& AErreurEtape, IPtr<IResultat>& AErreur) {
-  if (!AErreurEtape) return;
-  if (!AErreur)
-    AErreur = AErreurEtape;
-  else
-    AErreur->AjouterResultat(AErreurEtape);
-}
-
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 bool ContientSansCasse(const std::vector<Chaine>& AListe, const Chaine& AValeur) {
   return std::any_of(AListe.begin(), AListe.end(), [&](const Chaine& AElement) { return SameText(AElement, AValeur); });
 }
@@ -227,7 +217,7 @@ void TNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression
     throw EExceptionEcritureFichier(AErreur);
   } catch (const Exception& e) {
     if (surFichiers) TerminerOperation(onb_Ecriture);
-    AjouterErreur(Erreur(e.Message()), AErreur, titre);
+    AjouterErreur(NouvelleErreur(e.Message()), AErreur, titre);
     throw EExceptionEcritureFichier(AErreur);
   }
   if (surFichiers) TerminerOperation(onb_Ecriture);
@@ -328,7 +318,7 @@ void TNetBase::EnregistrerSous(const TypeModesOuverture& AModes, IProgression* A
       if (AParametresUtilisateur(1)) EnleverSansCasse(annexes, ancienFichierUtilisateur);
       IPtr<IResultat> erreur;
       CopierFichiersBase(ancienNom, FNomBase, erreur, true, annexes, false);
-      Cumuler(erreur, AErreur);
+      CumulerErreur(erreur, AErreur);
     }
     if (prepare) {
       ApresEnregistrementSous(ancienNom, AProgression);
@@ -351,18 +341,18 @@ void TNetBase::EnregistrerUneCopieSous(const Chaine& ADestination, const std::ve
   try {
     const Chaine destination = CheminComplet(ADestination);
     if (SameText(destination, FNomBase)) {
-      AErreur = Erreur(LoadResString(rsNetBaseCopieSurBaseSource));
+      AErreur = NouvelleErreur(LoadResString(rsNetBaseCopieSurBaseSource));
       return;
     }
     Chaine message;
     if (!TDisqueInfos::LeDisqueEstPret(destination, &message, false)) {
-      AErreur = Erreur(message);
+      AErreur = NouvelleErreur(message);
       return;
     }
     const std::unique_ptr<TNetBase> copie(CreerCopie());
     copie->SetNomBase(destination, false);
     if (ASupprimerMemeNom && !copie->SupprimerFichiers()) {
-      AErreur = Erreur(LoadResString(rsNetBaseSuppressionMemeNomImpossible));
+      AErreur = NouvelleErreur(LoadResString(rsNetBaseSuppressionMemeNomImpossible));
       copie->FermerFichiers();
       copie->SupprimerFichiersBase();
       return;
@@ -395,10 +385,10 @@ void TNetBase::EnregistrerUneCopieSous(const Chaine& ADestination, const std::ve
       CopierFichiersBase(FNomBase, destination, erreur, true,
                          ListerFichiersAnnexes(FNomBase, AExtensions, fichiersBase, ADossierUtilisateurs, AExclusion),
                          false);
-      Cumuler(erreur, AErreur);
+      CumulerErreur(erreur, AErreur);
     }
   } catch (const Exception& e) {
-    Cumuler(Erreur(e.Message()), AErreur);
+    CumulerErreur(NouvelleErreur(e.Message()), AErreur);
   }
 }
 
@@ -475,12 +465,12 @@ void TNetBase::CopierFichiersBase(const Chaine& AAncienNom, const Chaine& ANouve
       if (position != Chaine::npos) destination.replace(position, ancienDossier.size(), nouveauDossier);
       CreerRepertoires(NetBaseChemins::Dossier(destination));
       if (!CopierFichier(source, destination, false)) {
-        AErreur = Erreur(Format(LoadResString(rsNetBaseErreurCopieFichier), {source, destination}));
+        AErreur = NouvelleErreur(Format(LoadResString(rsNetBaseErreurCopieFichier), {source, destination}));
         return;
       }
     }
   } catch (const Exception& e) {
-    AErreur = Erreur(e.Message());
+    AErreur = NouvelleErreur(e.Message());
   }
 }
 
@@ -543,7 +533,7 @@ void TNetBase::LireInfosUtilisateurDansStream(TBinaryFormatterWithSize* AFlux, I
     if (AFlux->ReadStream(&bloc) < 0) throw EReadError(LoadResString(rsErreurLectureFlux));
     blocLu = true;
   } catch (const Exception& e) {
-    AjouterErreur(Erreur(Format(LoadResString(rsNetBaseExceptionFluxParametresUtilisateurs), {e.Message()})), AErreur,
+    AjouterErreur(NouvelleErreur(Format(LoadResString(rsNetBaseExceptionFluxParametresUtilisateurs), {e.Message()})), AErreur,
                   titre);
   }
   if (blocLu && bloc.GetSize() > 0) {
@@ -554,7 +544,7 @@ void TNetBase::LireInfosUtilisateurDansStream(TBinaryFormatterWithSize* AFlux, I
       LireParametresUtilisateur(&formatter, AProgression, erreur);
       AjouterErreur(erreur, AErreur, titre);
     } catch (const Exception& e) {
-      AjouterErreur(Erreur(Format(LoadResString(rsNetBaseExceptionParametresUtilisateurs), {e.Message()})), AErreur,
+      AjouterErreur(NouvelleErreur(Format(LoadResString(rsNetBaseExceptionParametresUtilisateurs), {e.Message()})), AErreur,
                     titre);
     }
   }
@@ -565,7 +555,7 @@ void TNetBase::LireInfosUtilisateurDansStream(TBinaryFormatterWithSize* AFlux, I
   DeclencherEvenement(evt_FinLectureParametresUtilisateurs);
   IPtr<IResultat> erreur;
   ApresParametresUtilisateur(erreur);
-  Cumuler(erreur, AErreur);
+  CumulerErreur(erreur, AErreur);
 }
 
 // ---- Agglomerated stream ------------------------------------------------------------------
@@ -599,7 +589,7 @@ void TNetBase::TerminerTraitementReseau() {
                                    LoadResString(rsNetBaseFlushEnErreur),
                                    LoadResString(rsNetBaseErreurEcritureFermetureBase), 0);
       Fermer();
-      throw EExceptionArretServeurNecessaire(Erreur(LoadResString(rsNetBaseErreurEcritureFlush)));
+      throw EExceptionArretServeurNecessaire(NouvelleErreur(LoadResString(rsNetBaseErreurEcritureFlush)));
     }
   }
 }

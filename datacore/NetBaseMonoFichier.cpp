@@ -7,8 +7,6 @@
 
 namespace {
 
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 // The header is one buffer of two little-endian 32-bit words, whatever the
 // machine's byte order.
 void VersOctets(const TypeEnteteNetXiMonoFichier& AEntete, uint8_t (&AOctets)[8]) {
@@ -77,7 +75,7 @@ void TNetXiMonoFichier::LireEntete(IFormatter* AFormatter, IPtr<IResultat>& AErr
   } catch (const Exception&) {
     // Reported below with the table's name.
   }
-  if (!lu) throw EExceptionLectureStream(Erreur(Format(LoadResString(rsErreurLectureEnteteNetXi), {FNom})));
+  if (!lu) throw EExceptionLectureStream(NouvelleErreur(Format(LoadResString(rsErreurLectureEnteteNetXi), {FNom})));
   const TypeEnteteNetXiMonoFichier entete = DepuisOctets(octets);
   if (FXi != nullptr) FXi->SetDernierIdent(entete.DernierIdent);
   SetNbArticlesAnnonces(entete.NombreArticles);
@@ -94,5 +92,5 @@ void TNetXiMonoFichier::EcrireEntete(IFormatter* AFormatter, IPtr<IResultat>& AE
   } catch (const Exception&) {
     // Reported below with the table's name.
   }
-  if (!ecrit) throw EExceptionEcritureFichier(Erreur(Format(LoadResString(rsErreurEcritureEnteteNetXi), {FNom})));
+  if (!ecrit) throw EExceptionEcritureFichier(NouvelleErreur(Format(LoadResString(rsErreurEcritureEnteteNetXi), {FNom})));
 }

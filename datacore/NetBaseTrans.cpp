@@ -16,8 +16,6 @@
 
 namespace {
 
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 void LibererCommandes(std::vector<TCommandeModification*>& ACommandes) {
   for (TCommandeModification* commande : ACommandes) delete commande;
   ACommandes.clear();
@@ -265,13 +263,13 @@ void TNetBaseTrans::EcrireCommandes(std::vector<TCommandeModification*>& AComman
                                     bool ANotificationSeule) {
   try {
     if (FFichierCommandes == nullptr)
-      throw EExceptionEcritureFichier(Erreur(LoadResString(rsErreurEcritureArticleClientServeur)));
+      throw EExceptionEcritureFichier(NouvelleErreur(LoadResString(rsErreurEcritureArticleClientServeur)));
     IPtr<IResultat> erreur;
     FFichierCommandes->EcrireCommandes(ACommandes, erreur);
     // A command the file did not take is a failed write, not a success.
     if (erreur) throw EExceptionEcritureFichier(erreur);
   } catch (const EExceptionEcritureCommande&) {
-    throw EExceptionArretServeurNecessaire(Erreur(LoadResString(rsEExceptionEcritureCommande)));
+    throw EExceptionArretServeurNecessaire(NouvelleErreur(LoadResString(rsEExceptionEcritureCommande)));
   } catch (EExceptionEcritureFichier& e) {
     const IPtr<IResultat> resultat = e.GetResultat();
     const Chaine texte =
@@ -282,17 +280,17 @@ void TNetBaseTrans::EcrireCommandes(std::vector<TCommandeModification*>& AComman
                                  LoadResString(rsErreurEcritureArticleClientServeur), 0);
     if (!AReconnexion) throw;
     if (FFichierCommandes == nullptr)
-      throw EExceptionArretServeurNecessaire(Erreur(LoadResString(rsTentativeReconnexionEchec)));
+      throw EExceptionArretServeurNecessaire(NouvelleErreur(LoadResString(rsTentativeReconnexionEchec)));
     try {
       FFichierCommandes->VerifierOuvert(true);
       EcrireCommandes(ACommandes, false, ANotificationSeule);
     } catch (const Exception&) {
-      throw EExceptionArretServeurNecessaire(Erreur(LoadResString(rsTentativeReconnexionEchec)));
+      throw EExceptionArretServeurNecessaire(NouvelleErreur(LoadResString(rsTentativeReconnexionEchec)));
     }
   } catch (const EExceptionArretServeurNecessaire&) {
     throw;
   } catch (const Exception&) {
-    throw EExceptionArretServeurNecessaire(Erreur(LoadResString(rsExceptionInattendueCommitCommandes)));
+    throw EExceptionArretServeurNecessaire(NouvelleErreur(LoadResString(rsExceptionInattendueCommitCommandes)));
   }
 }
 
@@ -348,7 +346,7 @@ void TNetXiTrans::AppliquerModification(TCommandeModification* ACommande, IPtr<I
   try {
     AppliquerModificationArticle(commande->GetConteneur(), commande->GetGenre(), AErreur, commande->GetIdent());
   } catch (const Exception& e) {
-    AErreur = Erreur(e.Message());
+    AErreur = NouvelleErreur(e.Message());
   }
 }
 

@@ -22,8 +22,6 @@ constexpr char16_t cTagParametres[] = u"PARAM";
 constexpr char16_t cTagDonnee[] = u"DATA";
 constexpr char16_t cTagCommande[] = u"CMD";
 
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 // Switches the formatter's raise flag and puts it back, failure or not.
 class TSansExceptions {
  public:
@@ -97,7 +95,7 @@ Chaine TNetDatabaseFormatter::NomComplet() {
 
 void TNetDatabaseFormatter::VerifierEcriture(int32_t ACompte) {
   if (ACompte < 0)
-    throw EExceptionEcritureFichier(Erreur(Format(LoadResString(rsEcritureFichierBaseImpossible), {NomComplet()})));
+    throw EExceptionEcritureFichier(NouvelleErreur(Format(LoadResString(rsEcritureFichierBaseImpossible), {NomComplet()})));
 }
 
 int64_t TNetDatabaseFormatter::EcrireTailleProvisoire() {
@@ -117,7 +115,7 @@ void TNetDatabaseFormatter::CorrigerTaille(int64_t APosition) {
 int32_t TNetDatabaseFormatter::LireTailleSection(const Chaine& AMessage) {
   int32_t taille = 0;
   if (ReadLongInt(taille) < 0 || taille < 0 || taille > OctetsRestants())
-    throw EExceptionLectureStream(Erreur(AMessage));
+    throw EExceptionLectureStream(NouvelleErreur(AMessage));
   return taille;
 }
 
@@ -146,19 +144,19 @@ void TNetDatabaseFormatter::LireEntete(IPtr<IResultat>& AErreur) {
 
   uint8_t octetsEntete[cTailleEnteteNetFichier];
   if (ReadBuffer(octetsEntete, cTailleEnteteNetFichier) != cTailleEnteteNetFichier)
-    throw EExceptionLectureStream(Erreur(messageErreur));
+    throw EExceptionLectureStream(NouvelleErreur(messageErreur));
   FEnteteNetFichier = EntetesNetFichier::EnteteNetFichierDepuisOctets(octetsEntete);
 
   TNetBase* base = FConstructeurSquelette == nullptr ? NetBase() : nullptr;
   if (GestionEnteteNetBase()) {
     if (FEnteteNetFichier.EstVersion10()) {
       FEnteteNetBase = TypeEnteteNetBase();
-      if (ReadLongInt(FEnteteNetBase.NombreNetDonnees) < 0) throw EExceptionLectureStream(Erreur(messageErreur));
+      if (ReadLongInt(FEnteteNetBase.NombreNetDonnees) < 0) throw EExceptionLectureStream(NouvelleErreur(messageErreur));
     } else {
       uint8_t octetsBase[cTailleEnteteNetBase];
       if (ReadBuffer(octetsBase, cTailleEnteteNetBase) != cTailleEnteteNetBase ||
           !EntetesNetFichier::EnteteNetBaseDepuisOctets(octetsBase, FEnteteNetBase))
-        throw EExceptionLectureStream(Erreur(messageErreur));
+        throw EExceptionLectureStream(NouvelleErreur(messageErreur));
     }
     if (base != nullptr) base->SetIdentifiant(EntetesNetFichier::GetIdentifiantBase(FEnteteNetBase));
   }
@@ -174,7 +172,7 @@ void TNetDatabaseFormatter::LireEntete(IPtr<IResultat>& AErreur) {
 
   const int64_t positionTag = GetStream()->GetPosition();
   Chaine tag;
-  if (ReadString(tag) < 0 || tag != cTagParametres) throw EExceptionLectureStream(Erreur(messageErreur));
+  if (ReadString(tag) < 0 || tag != cTagParametres) throw EExceptionLectureStream(NouvelleErreur(messageErreur));
   const int32_t taille = LireTailleSection(messageErreur);
   const int64_t debut = GetStream()->GetPosition();
   const int64_t fin = debut + taille;
@@ -189,13 +187,13 @@ void TNetDatabaseFormatter::LireEntete(IPtr<IResultat>& AErreur) {
     // passes over it.
     GetStream()->SetPosition(fin);
   }
-  if (GetStream()->GetPosition() != fin) throw EExceptionLectureStream(Erreur(messageErreur));
+  if (GetStream()->GetPosition() != fin) throw EExceptionLectureStream(NouvelleErreur(messageErreur));
 }
 
 bool TNetDatabaseFormatter::EstDonneeSuivante() {
   if (EstSectionSuivante(cTagDonnee)) return true;
   if (GestionEnteteNetBase() && FEnteteNetBase.NombreNetDonnees != FNombreSectionsLues)
-    throw EExceptionLectureStream(Erreur(LoadResString(rsNombreTablesLuesInferieur)));
+    throw EExceptionLectureStream(NouvelleErreur(LoadResString(rsNombreTablesLuesInferieur)));
   return false;
 }
 
@@ -207,7 +205,7 @@ void TNetDatabaseFormatter::LireNetDonnee(TObject*& ANetDonnee, IPtr<IResultat>&
   Chaine nom;
   Chaine nomClasse;
   if (ReadString(nom) < 0 || ReadString(nomClasse) < 0)
-    throw EExceptionLectureStream(Erreur(Format(LoadResString(rsDifferenceTailleNetDonnee), {nom})));
+    throw EExceptionLectureStream(NouvelleErreur(Format(LoadResString(rsDifferenceTailleNetDonnee), {nom})));
   const Chaine messageTaille = Format(LoadResString(rsDifferenceTailleNetDonnee), {nom});
   const int32_t taille = LireTailleSection(messageTaille);
   TStream* flux = GetStream();
@@ -226,15 +224,15 @@ void TNetDatabaseFormatter::LireNetDonnee(TObject*& ANetDonnee, IPtr<IResultat>&
       } catch (EExceptionDeserializationNetDonnee& E) {
         // The section's error; the following sections are still read.
         AErreur = E.GetResultat();
-        if (!AErreur) AErreur = Erreur(E.Message());
+        if (!AErreur) AErreur = NouvelleErreur(E.Message());
       }
     } else {
       flux->SetPosition(fin);
-      AErreur = Erreur(Format(LoadResString(rsNetDonneePlusConnue), {nom}));
+      AErreur = NouvelleErreur(Format(LoadResString(rsNetDonneePlusConnue), {nom}));
     }
   }
   ++FNombreSectionsLues;
-  if (flux->GetPosition() != fin) throw EExceptionLectureStream(Erreur(messageTaille));
+  if (flux->GetPosition() != fin) throw EExceptionLectureStream(NouvelleErreur(messageTaille));
 }
 
 void TNetDatabaseFormatter::LireCommande(TObject*& ACommande, IPtr<IResultat>& AErreur) {
@@ -252,7 +250,7 @@ void TNetDatabaseFormatter::LireCommande(TObject*& ACommande, IPtr<IResultat>& A
   }
   std::unique_ptr<TObject> objet(LireObjetCommande());
   if (dynamic_cast<TCommandeModification*>(objet.get()) == nullptr || flux->GetPosition() != fin)
-    throw EExceptionLectureStream(Erreur(message));
+    throw EExceptionLectureStream(NouvelleErreur(message));
   ACommande = objet.release();
 }
 
@@ -371,7 +369,7 @@ void TNetDatabaseFormatter::EcrireNetDonnee(TObject* ANetDonnee, IPtr<IResultat>
   } catch (EExceptionSerializationNetDonnee& E) {
     // The datum's error; the section stays with what was written.
     AErreur = E.GetResultat();
-    if (!AErreur) AErreur = Erreur(E.Message());
+    if (!AErreur) AErreur = NouvelleErreur(E.Message());
   } catch (...) {
     CorrigerTaille(positionTaille);
     throw;
@@ -388,8 +386,8 @@ void TNetDatabaseFormatter::EcrireCommande(TObject* ACommande, IPtr<IResultat>& 
     EcrireObjetCommande(ACommande);
     CorrigerTaille(positionTaille);
   } catch (const Exception& E) {
-    IPtr<IResultat> erreur = Erreur(Format(LoadResString(rsEcritureCommandeImpossible), {NomComplet()}));
-    erreur->AjouterResultat(Erreur(E.Message()));
+    IPtr<IResultat> erreur = NouvelleErreur(Format(LoadResString(rsEcritureCommandeImpossible), {NomComplet()}));
+    erreur->AjouterResultat(NouvelleErreur(E.Message()));
     throw EExceptionEcritureCommande(erreur);
   }
 }
@@ -459,7 +457,7 @@ void TNetDatabaseFormatter::CopierElements(const TSqueletteNetFichier& ASquelett
     if (selectionne(GES_EnteteNetFichier)) {
       const TypeOctetsEnteteNetFichier octets = EntetesNetFichier::EnOctets(ASquelette.FEnteteNetFichier);
       if (SqueletteNetFichier::EcrireOctetsBruts(ACible, octets.data(), cTailleEnteteNetFichier) != cTailleEnteteNetFichier)
-        throw EExceptionEcritureFichier(Erreur(messageEcriture));
+        throw EExceptionEcritureFichier(NouvelleErreur(messageEcriture));
     }
     if (selectionne(GES_EnteteNetBase) && ASquelette.FGestionEnteteNetBase) {
       TypeEnteteNetBase enteteBase = ASquelette.FEnteteNetBase;
@@ -472,13 +470,13 @@ void TNetDatabaseFormatter::CopierElements(const TSqueletteNetFichier& ASquelett
       const int32_t taille = ASquelette.FEnteteNetFichier.EstVersion10() ? cTailleEnteteNetBaseVersion10
                                                                          : cTailleEnteteNetBase;
       if (SqueletteNetFichier::EcrireOctetsBruts(ACible, octets.data(), taille) != taille)
-        throw EExceptionEcritureFichier(Erreur(messageEcriture));
+        throw EExceptionEcritureFichier(NouvelleErreur(messageEcriture));
     }
     TStream* cible = ACible->GetStream();
     for (const auto& element : ASquelette.FElementsSquelette) {
       if (!copie(*element)) continue;
       if (CopierOctets(*source, element->FDebut, element->FTaille, *cible) != element->FTaille)
-        throw EExceptionEcritureFichier(Erreur(messageEcriture));
+        throw EExceptionEcritureFichier(NouvelleErreur(messageEcriture));
     }
   } catch (...) {
     // The source keeps its position whatever happens.

@@ -22,15 +22,7 @@ MK_DEFINIR_EXCEPTION_SERIALISABLE(EExceptionEcritureFichierPhysique, EExceptionE
 
 namespace {
 
-IPtr<IResultat> NouvelleErreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
-// The result an exception carries; its message as an error when it has none.
-IPtr<IResultat> ResultatDe(EResultat& AException) {
-  IPtr<IResultat> resultat = AException.GetResultat();
-  return resultat ? resultat : NouvelleErreur(AException.Message());
-}
-
-TypeVersion Trois(const TypeVersion& AVersion) { return Type_ProduitMorvaneKelsa::TronquerVersion(AVersion, 3); }
+TypeVersion TroisNumeros(const TypeVersion& AVersion) { return Type_ProduitMorvaneKelsa::TronquerVersion(AVersion, 3); }
 
 // The parent of a failure that passes as it came: created with ATitre when
 // there is none yet, then made the exception's result around its own.
@@ -217,11 +209,11 @@ void TNetFichier::RetirerDonnee(TCustomNetDonnee* ADonnee) {
 bool TNetFichier::EstAOuvrir() {
   TypeVersion versionDonnees;
   if (FNetBase != nullptr) versionDonnees = FNetBase->GetVersionDonnees();
-  const TypeVersion donnees = Trois(versionDonnees);
+  const TypeVersion donnees = TroisNumeros(versionDonnees);
   if (EstFichierParametres() || FDonnees.empty())
-    return Type_ProduitMorvaneKelsa::VersionInferieureOuEgale(Trois(FVersion), donnees);
+    return Type_ProduitMorvaneKelsa::VersionInferieureOuEgale(TroisNumeros(FVersion), donnees);
   return std::any_of(FDonnees.begin(), FDonnees.end(), [&](TCustomNetDonnee* ADonnee) {
-    return Type_ProduitMorvaneKelsa::VersionInferieureOuEgale(Trois(ADonnee->GetVersionExistence()), donnees);
+    return Type_ProduitMorvaneKelsa::VersionInferieureOuEgale(TroisNumeros(ADonnee->GetVersionExistence()), donnees);
   });
 }
 
@@ -351,7 +343,7 @@ void TNetFichier::Lire(TypeEnsembleString& ANomsLus, IProgression* AProgression,
     throw;
   } catch (EExceptionNet& e) {
     terminer();
-    AjouterErreur(ResultatDe(e), erreurLecture, titre);
+    AjouterErreur(ResultatOuErreur(e), erreurLecture, titre);
     throw EExceptionLectureFichier(erreurLecture);
   } catch (const Exception& e) {
     terminer();
@@ -373,7 +365,7 @@ void TNetFichier::LireDonnees(TypeEnsembleString& ANomsLus, IProgression* AProgr
     } catch (const EExceptionAbandonLecture&) {
       throw;
     } catch (EExceptionNet& e) {
-      AjouterErreur(ResultatDe(e), erreurDonnees, titre);
+      AjouterErreur(ResultatOuErreur(e), erreurDonnees, titre);
       throw EExceptionLectureFichier(erreurDonnees);
     } catch (const Exception& e) {
       AjouterErreur(NouvelleErreur(e.Message()), erreurDonnees, titre);
@@ -402,7 +394,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& AErreur) {
       TypeVersion programme;
       if (FNetBase != nullptr) programme = FNetBase->GetVersionProgramme();
       const TypeVersion donnees = FNetBase != nullptr ? FNetBase->GetVersionDonnees() : TypeVersion();
-      if (FNetBase != nullptr && Type_ProduitMorvaneKelsa::VersionInferieure(Trois(donnees), Trois(programme)))
+      if (FNetBase != nullptr && Type_ProduitMorvaneKelsa::VersionInferieure(TroisNumeros(donnees), TroisNumeros(programme)))
         throw EExceptionLectureCommandesSurConversion(
             NouvelleErreur(Format(LoadResString(rsCommandesSurConversion), {FNomComplet})));
     }
@@ -421,7 +413,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& AErreur) {
     } catch (const EExceptionAbandonLecture&) {
       throw;
     } catch (EExceptionNet& e) {
-      AjouterErreur(ResultatDe(e), erreurCommandes, titre);
+      AjouterErreur(ResultatOuErreur(e), erreurCommandes, titre);
       throw EExceptionLectureFichier(erreurCommandes);
     } catch (const Exception& e) {
       AjouterErreur(NouvelleErreur(e.Message()), erreurCommandes, titre);
@@ -511,7 +503,7 @@ void TNetFichier::EcrireSansRetry(IBinaryFormatter* ADestination, IProgression* 
     terminer();
     throw;
   } catch (EExceptionNet& e) {
-    AjouterErreur(ResultatDe(e), erreurEcriture, titre);
+    AjouterErreur(ResultatOuErreur(e), erreurEcriture, titre);
     terminer();
     throw EExceptionEcritureFichier(erreurEcriture);
   } catch (const Exception& e) {

@@ -15,13 +15,6 @@
 
 namespace {
 
-IPtr<IResultat> NouvelleErreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
-IPtr<IResultat> ResultatDe(EResultat& AException) {
-  IPtr<IResultat> resultat = AException.GetResultat();
-  return resultat ? resultat : NouvelleErreur(AException.Message());
-}
-
 // An error of its own beside those already gathered: the first one is the
 // answer, later ones join it.
 void Joindre(IPtr<IResultat>& AErreur, const IPtr<IResultat>& ANouvelle) {
@@ -151,7 +144,7 @@ void TNetXi::LireStocke(IFormatter* AFormatter, TConteneurParametre* AConteneur)
   } catch (const EExceptionLectureFichier&) {
     throw;
   } catch (EResultat& e) {
-    throw EExceptionLectureFichier(ResultatDe(e));
+    throw EExceptionLectureFichier(ResultatOuErreur(e));
   } catch (const Exception& e) {
     throw EExceptionLectureFichier(NouvelleErreur(e.Message()));
   }
@@ -167,7 +160,7 @@ void TNetXi::EcrireStocke(IFormatter* AFormatter, TConteneurParametre* AConteneu
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (EResultat& e) {
-    throw EExceptionEcritureFichier(ResultatDe(e));
+    throw EExceptionEcritureFichier(ResultatOuErreur(e));
   } catch (const Exception& e) {
     throw EExceptionEcritureFichier(NouvelleErreur(e.Message()));
   }
@@ -219,7 +212,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
     }
   } catch (EExceptionDeserialisationArticle& e) {
     // A record that could not be converted is not half-created.
-    AjouterErreur(ResultatDe(e), AErreur, titreConversion);
+    AjouterErreur(ResultatOuErreur(e), AErreur, titreConversion);
     return;
   }
   if (article == nullptr) return;
@@ -307,7 +300,7 @@ void TNetXi::EcrireArticle(IFormatter* AFormatter, uint32_t ANumero, IPtr<IResul
   try {
     ConvertirVersStocke(FXi->RecordDeNumero(ANumero), conteneur, AErreur, ANumero, GMA_Modification);
   } catch (EExceptionSerialisationArticle& e) {
-    AErreur = NouvelleErreur(ResultatDe(e)->GetMessage());
+    AErreur = NouvelleErreur(ResultatOuErreur(e)->GetMessage());
     ecrit = false;
   } catch (const Exception& e) {
     AErreur = NouvelleErreur(LoadResString(rsExceptionEgal) + e.Message());

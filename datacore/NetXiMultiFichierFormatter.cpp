@@ -14,8 +14,6 @@
 
 namespace {
 
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 constexpr size_t kPositionIdentifiant = 276;
 
 }  // namespace
@@ -115,7 +113,7 @@ void TNetXiMultiFichierFormatter::LireNetDonnee(TObject*& ANetDonnee, IPtr<IResu
     TFSComplet::Classe()->Deserialiser(static_cast<IFSComplet*>(donnee), this);
   } catch (EExceptionDeserializationNetDonnee& E) {
     AErreur = E.GetResultat();
-    if (!AErreur) AErreur = Erreur(E.Message());
+    if (!AErreur) AErreur = NouvelleErreur(E.Message());
   }
 }
 
@@ -156,10 +154,10 @@ void TNetXiMultiFichierAvecEnteteFormatter::LireEntete(IPtr<IResultat>& AErreur)
   TypeEnteteFichierVlm entete;
   if (ReadBuffer(octets, cTailleEnteteFichierVlm) != cTailleEnteteFichierVlm ||
       !EnteteFichierVlm::DepuisOctets(octets, entete))
-    throw EExceptionLectureStream(Erreur(Format(LoadResString(rsLireEnteteFichierErreur), {nomComplet})));
+    throw EExceptionLectureStream(NouvelleErreur(Format(LoadResString(rsLireEnteteFichierErreur), {nomComplet})));
   TNetBase* base = NetBase();
   if (base != nullptr && entete.IdentifiantBase.EnChaine() != base->GetIdentifiant())
-    AErreur = Erreur(Format(LoadResString(rsIdentifiantBaseDifferent), {nomComplet}));
+    AErreur = NouvelleErreur(Format(LoadResString(rsIdentifiantBaseDifferent), {nomComplet}));
 }
 
 int32_t TNetXiMultiFichierAvecEnteteFormatter::GetTailleEntete() { return cTailleEnteteFichierVlm; }

@@ -17,10 +17,8 @@
 
 namespace {
 
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 [[noreturn]] void LeverEcriture() {
-  throw EExceptionEcritureFichier(Erreur(LoadResString(rsErreurEcritureFluxMinimal)));
+  throw EExceptionEcritureFichier(NouvelleErreur(LoadResString(rsErreurEcritureFluxMinimal)));
 }
 
 // ------------------------------------------------------------ writing
@@ -48,7 +46,7 @@ class TEcrivain {
   // Sizes travel as unsigned 32-bit numbers: a larger one cannot be sent.
   static uint32_t Taille32(int64_t ATaille, const Chaine& ANom) {
     if (ATaille < 0 || ATaille > std::numeric_limits<uint32_t>::max())
-      throw EExceptionEcritureFichier(Erreur(Format(LoadResString(rsElementTropGrandFluxMinimal), {ANom})));
+      throw EExceptionEcritureFichier(NouvelleErreur(Format(LoadResString(rsElementTropGrandFluxMinimal), {ANom})));
     return static_cast<uint32_t>(ATaille);
   }
 
@@ -62,7 +60,7 @@ class TEcrivain {
 // ------------------------------------------------------------ reading
 
 [[noreturn]] void LeverIntegrite() {
-  throw EExceptionLectureStream(Erreur(LoadResString(rsIntegriteFluxReconstitue)));
+  throw EExceptionLectureStream(NouvelleErreur(LoadResString(rsIntegriteFluxReconstitue)));
 }
 
 // Reads a minimal stream; any shortfall or impossible value is an
@@ -367,8 +365,8 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const std::vector<
     // The client's copy shorter than its skeleton, or a stream error: the
     // rebuilt stream cannot be trusted either.
     copie.SetPosition(positionCopie);
-    IPtr<IResultat> erreur = Erreur(LoadResString(rsIntegriteFluxReconstitue));
-    erreur->AjouterResultat(Erreur(E.Message()));
+    IPtr<IResultat> erreur = NouvelleErreur(LoadResString(rsIntegriteFluxReconstitue));
+    erreur->AjouterResultat(NouvelleErreur(E.Message()));
     throw EExceptionLectureStream(erreur);
   }
   copie.SetPosition(positionCopie);

@@ -16,8 +16,6 @@ using namespace Type_ProduitMorvaneKelsa;
 
 namespace {
 
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 uint16_t Mot(const uint8_t* AOctets) { return static_cast<uint16_t>(AOctets[0] | (AOctets[1] << 8)); }
 
 // The version of the four words at APosition: 1, or -1 when they are not there.
@@ -246,7 +244,7 @@ void TVlmFormatterFichierVlm::LireEntete(IPtr<IResultat>& AErreur) {
   TypeEnteteFichierVlm entete;
   if (ReadBuffer(octets, cTailleEnteteFichierVlm) != cTailleEnteteFichierVlm ||
       !EnteteFichierVlm::DepuisOctets(octets, entete))
-    throw EExceptionLectureStream(Erreur(Format(LoadResString(rsLireEnteteFichierErreur), {nomComplet})));
+    throw EExceptionLectureStream(NouvelleErreur(Format(LoadResString(rsLireEnteteFichierErreur), {nomComplet})));
   TNetBase* base = fichier != nullptr ? fichier->GetNetBase() : nullptr;
   if (base != nullptr) base->SetIdentifiant(entete.IdentifiantBase.EnChaine());
   if (const IPtr<INetFichierParametres> parametres = Supports<INetFichierParametres>(FNetFichier))
@@ -268,7 +266,7 @@ void TVlmFormatterFichierVlm::EcrireEntete(IPtr<IResultat>& AErreur) {
   }
   const TypeOctetsEnteteFichierVlm octets = EnteteFichierVlm::EnOctets(entete);
   if (WriteBuffer(octets.data(), cTailleEnteteFichierVlm) != cTailleEnteteFichierVlm)
-    throw EExceptionEcritureFichier(Erreur(Format(LoadResString(rsEcritureFichierBaseImpossible),
+    throw EExceptionEcritureFichier(NouvelleErreur(Format(LoadResString(rsEcritureFichierBaseImpossible),
                                                   {fichier != nullptr ? fichier->GetNomComplet() : Chaine()})));
   if (const IPtr<INetFichierParametres> parametres = Supports<INetFichierParametres>(FNetFichier))
     parametres->EcrireParametres(this, AErreur);

@@ -43,10 +43,6 @@ bool OrdinalSigne(const TTypeInfo& AType) {
   return AType.TypeOrdinal == otSByte || AType.TypeOrdinal == otSWord || AType.TypeOrdinal == otSLong;
 }
 
-int32_t TailleEnsemble(const TTypeInfo& AType) {
-  return static_cast<int32_t>(AType.Max / 8 - AType.Min / 8 + 1);
-}
-
 // A bit set below the lowest element (first byte) or above the highest
 // (last byte).
 bool BitsHorsEtendue(const void* AEnsemble, const TTypeInfo& AType) {

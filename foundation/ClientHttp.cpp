@@ -10,7 +10,7 @@ namespace {
 
 TSessionHttp* gSessionSynchrone = nullptr;
 TSessionHttp* gSessionAsynchrone = nullptr;
-bool gFinalisationEnregistree = false;
+bool gFinalisationHttpEnregistree = false;
 
 // The program's file name without its folder and extension.
 Chaine AgentUtilisateur() { return NomExecutableSansExtension(); }
@@ -22,8 +22,8 @@ TSessionHttp* TSingletonSessionWinHttp::GetSession(bool AAsynchrone) {
   if (session == nullptr) {
     session = OuvrirSessionHttp(AgentUtilisateur(), AAsynchrone);
     if (session == nullptr) throw EExceptionWinhttp(DerniereErreurHttp());
-    if (!gFinalisationEnregistree) {
-      gFinalisationEnregistree = true;
+    if (!gFinalisationHttpEnregistree) {
+      gFinalisationHttpEnregistree = true;
       EnregistrerFinalisation<TSingletonSessionWinHttp>();
     }
   }
@@ -35,7 +35,7 @@ void TSingletonSessionWinHttp::Finaliser() {
   TSessionHttp* asynchrone = gSessionAsynchrone;
   gSessionSynchrone = nullptr;
   gSessionAsynchrone = nullptr;
-  gFinalisationEnregistree = false;
+  gFinalisationHttpEnregistree = false;
   FermerSessionHttp(synchrone);
   FermerSessionHttp(asynchrone);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/ChaineUtil.h"
 #include "foundation/RessourcesFondation.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
@@ -28,15 +29,13 @@ TFormatSettings FormatNombres() {
   return parametres;
 }
 
-bool EstChiffre(Char c) { return c >= u'0' && c <= u'9'; }
-
 // The next ANombreChiffres digits of ATexte after APosition, any non-digits
 // before them skipped.
 int PartieDate(ChaineVue ATexte, size_t& APosition, int ANombreChiffres) {
-  while (APosition < ATexte.size() && !EstChiffre(ATexte[APosition])) ++APosition;
+  while (APosition < ATexte.size() && !ChaineUtil::EstChiffre(ATexte[APosition])) ++APosition;
   int valeur = 0;
   for (int i = 0; i < ANombreChiffres; ++i, ++APosition) {
-    if (APosition >= ATexte.size() || !EstChiffre(ATexte[APosition]))
+    if (APosition >= ATexte.size() || !ChaineUtil::EstChiffre(ATexte[APosition]))
       throw EConvertError(LoadResString(rsMauvaisFormatDateHeure));
     valeur = valeur * 10 + (ATexte[APosition] - u'0');
   }

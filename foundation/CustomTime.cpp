@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/ChaineUtil.h"
 #include "foundation/ChiffresTexte.h"
 #include "foundation/RessourcesFondation.h"
 #include "platform/Chaines.h"
@@ -56,8 +57,6 @@ int32_t LireDeuxParties(ChaineVue AChaine, Char ASeparateur, Char ASeparateurSec
     total = int64_t(StrToInt(texte.substr(0, position))) * AFacteur + StrToInt(texte.substr(position + 1));
   return VersEntier32(negatif ? -total : total, AChaine);
 }
-
-bool EstChiffre(Char ACaractere) { return ACaractere >= u'0' && ACaractere <= u'9'; }
 
 }  // namespace
 
@@ -300,7 +299,7 @@ bool TCustomTime::ValideTime(Chaine& AChaine, Char AAbreviationHeure) {
   if (AChaine.size() < 5) return false;
   if (AnsiLowerCase(Chaine(1, AChaine[2])) != AnsiLowerCase(Chaine(1, AAbreviationHeure))) return false;
   if (AChaine[0] == u' ' && AChaine[1] == u' ' && AChaine[3] == u' ' && AChaine[4] == u' ') return false;
-  if (EstChiffre(AChaine[0]) && AChaine[1] == u' ') {
+  if (ChaineUtil::EstChiffre(AChaine[0]) && AChaine[1] == u' ') {
     AChaine[1] = AChaine[0];
     AChaine[0] = u' ';
   } else if (AChaine[0] != u'0' && AChaine[0] != u'1' && AChaine[0] != u'2' && AChaine[0] != u' ') {
@@ -309,7 +308,7 @@ bool TCustomTime::ValideTime(Chaine& AChaine, Char AAbreviationHeure) {
   }
   if (AChaine[1] == u' ')
     AChaine[1] = u'0';
-  else if (!EstChiffre(AChaine[1]) || (AChaine[0] == u'2' && AChaine[1] > u'3'))
+  else if (!ChaineUtil::EstChiffre(AChaine[1]) || (AChaine[0] == u'2' && AChaine[1] > u'3'))
     return false;
   if (AChaine[3] == u' ')
     AChaine[3] = u'0';
@@ -317,7 +316,7 @@ bool TCustomTime::ValideTime(Chaine& AChaine, Char AAbreviationHeure) {
     return false;
   if (AChaine[4] == u' ')
     AChaine[4] = u'0';
-  else if (!EstChiffre(AChaine[4]))
+  else if (!ChaineUtil::EstChiffre(AChaine[4]))
     return false;
   return true;
 }

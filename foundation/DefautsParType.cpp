@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/Formatter.h"
+#include "foundation/LectureNonAlignee.h"
 #include "platform/Chaines.h"
 #include "platform/DateHeure.h"
 
@@ -21,14 +22,6 @@ MK_DEFINIR_CLASSE(DefaultStringRepr, TCustomAttribute, nullptr)
 
 namespace {
 
-// Fields of packed records may be unaligned: values are moved as bytes.
-template <class T>
-T Lire(const void* AAdresse) {
-  T valeur;
-  std::memcpy(&valeur, AAdresse, sizeof(T));
-  return valeur;
-}
-
 template <class T>
 void Ecrire(void* AAdresse, const T& AValeur) {
   std::memcpy(AAdresse, &AValeur, sizeof(T));
@@ -39,7 +32,7 @@ int32_t Comparer(T A, T B) {
   return A < B ? -1 : (B < A ? 1 : 0);
 }
 
-int32_t Signe(int AValeur) { return AValeur < 0 ? -1 : (AValeur > 0 ? 1 : 0); }
+int32_t SigneComparaison(int AValeur) { return AValeur < 0 ? -1 : (AValeur > 0 ? 1 : 0); }
 
 // A NaN is the "no value" of reals and dates: NaNs are equal to each other and
 // come after every number, so that an index ordered by such a field stays
@@ -76,7 +69,7 @@ int32_t ComparerShortStringCapacite(const void* A, const void* B, int32_t ACapac
   char16_t tamponB[255];
   const ChaineVue a = VueShortString(A, ACapacite, tamponA);
   const ChaineVue b = VueShortString(B, ACapacite, tamponB);
-  return Signe(AIgnorerCasse ? AnsiCompareText(a, b) : AnsiCompareStr(a, b));
+  return SigneComparaison(AIgnorerCasse ? AnsiCompareText(a, b) : AnsiCompareStr(a, b));
 }
 
 template <int32_t N>
@@ -99,43 +92,43 @@ TComparateur_ ComparateurShortTexte(int32_t ACapacite) {
 }
 
 int32_t TBaseComparer::ComparerAnsiChar(const void* A, const void* B) {
-  return Comparer(Lire<uint8_t>(A), Lire<uint8_t>(B));
+  return Comparer(LireNonAligne<uint8_t>(A), LireNonAligne<uint8_t>(B));
 }
 int32_t TBaseComparer::ComparerBoolean(const void* A, const void* B) {
-  return Comparer(Lire<uint8_t>(A), Lire<uint8_t>(B));
+  return Comparer(LireNonAligne<uint8_t>(A), LireNonAligne<uint8_t>(B));
 }
 int32_t TBaseComparer::ComparerByte(const void* A, const void* B) {
-  return Comparer(Lire<uint8_t>(A), Lire<uint8_t>(B));
+  return Comparer(LireNonAligne<uint8_t>(A), LireNonAligne<uint8_t>(B));
 }
 int32_t TBaseComparer::ComparerChar(const void* A, const void* B) {
-  return Comparer(Lire<uint16_t>(A), Lire<uint16_t>(B));
+  return Comparer(LireNonAligne<uint16_t>(A), LireNonAligne<uint16_t>(B));
 }
 int32_t TBaseComparer::ComparerWord(const void* A, const void* B) {
-  return Comparer(Lire<uint16_t>(A), Lire<uint16_t>(B));
+  return Comparer(LireNonAligne<uint16_t>(A), LireNonAligne<uint16_t>(B));
 }
 int32_t TBaseComparer::ComparerInteger(const void* A, const void* B) {
-  return Comparer(Lire<int32_t>(A), Lire<int32_t>(B));
+  return Comparer(LireNonAligne<int32_t>(A), LireNonAligne<int32_t>(B));
 }
 int32_t TBaseComparer::ComparerLongInt(const void* A, const void* B) {
-  return Comparer(Lire<int32_t>(A), Lire<int32_t>(B));
+  return Comparer(LireNonAligne<int32_t>(A), LireNonAligne<int32_t>(B));
 }
 int32_t TBaseComparer::ComparerCardinal(const void* A, const void* B) {
-  return Comparer(Lire<uint32_t>(A), Lire<uint32_t>(B));
+  return Comparer(LireNonAligne<uint32_t>(A), LireNonAligne<uint32_t>(B));
 }
 int32_t TBaseComparer::ComparerInt64(const void* A, const void* B) {
-  return Comparer(Lire<int64_t>(A), Lire<int64_t>(B));
+  return Comparer(LireNonAligne<int64_t>(A), LireNonAligne<int64_t>(B));
 }
 int32_t TBaseComparer::ComparerDate(const void* A, const void* B) {
-  return ComparerAvecNaN(Lire<double>(A), Lire<double>(B));
+  return ComparerAvecNaN(LireNonAligne<double>(A), LireNonAligne<double>(B));
 }
 int32_t TBaseComparer::ComparerDouble(const void* A, const void* B) {
-  return ComparerAvecNaN(Lire<double>(A), Lire<double>(B));
+  return ComparerAvecNaN(LireNonAligne<double>(A), LireNonAligne<double>(B));
 }
 
 int32_t TBaseComparer::ComparerReal(const void* A, const void* B) {
   if (std::memcmp(A, B, sizeof(double)) == 0) return 0;
-  const double a = Lire<double>(A);
-  const double b = Lire<double>(B);
+  const double a = LireNonAligne<double>(A);
+  const double b = LireNonAligne<double>(B);
   if (std::isnan(a) || std::isnan(b)) return ComparerAvecNaN(a, b);
   const double tolerance = std::max(std::min(std::fabs(a), std::fabs(b)) * 1E-12, 1E-12);
   if (std::fabs(a - b) <= tolerance) return 0;
@@ -143,8 +136,8 @@ int32_t TBaseComparer::ComparerReal(const void* A, const void* B) {
 }
 
 int32_t TBaseComparer::ComparerMois(const void* A, const void* B) {
-  const double a = Lire<double>(A);
-  const double b = Lire<double>(B);
+  const double a = LireNonAligne<double>(A);
+  const double b = LireNonAligne<double>(B);
   // The calendar covers years 1 to 9999; other values (NaN included) have no
   // month and compare as numbers.
   constexpr double kPremierJour = -693593.0;
@@ -164,17 +157,17 @@ int32_t TBaseComparer::ComparerShortTexte(const void* A, const void* B) {
   return ComparerShortStringCapacite(A, B, 255, true);
 }
 int32_t TBaseComparer::ComparerString(const void* A, const void* B) {
-  return Signe(AnsiCompareStr(*static_cast<const Chaine*>(A), *static_cast<const Chaine*>(B)));
+  return SigneComparaison(AnsiCompareStr(*static_cast<const Chaine*>(A), *static_cast<const Chaine*>(B)));
 }
 int32_t TBaseComparer::ComparerTexte(const void* A, const void* B) {
-  return Signe(AnsiCompareText(*static_cast<const Chaine*>(A), *static_cast<const Chaine*>(B)));
+  return SigneComparaison(AnsiCompareText(*static_cast<const Chaine*>(A), *static_cast<const Chaine*>(B)));
 }
 int32_t TBaseComparer::ComparerTObject(const void* A, const void* B) {
-  return Comparer(Lire<uintptr_t>(A), Lire<uintptr_t>(B));
+  return Comparer(LireNonAligne<uintptr_t>(A), LireNonAligne<uintptr_t>(B));
 }
 int32_t TBaseComparer::ComparerTGUID(const void* A, const void* B) {
   // memcmp compares as unsigned bytes, first difference first.
-  return Signe(std::memcmp(A, B, sizeof(TGUID)));
+  return SigneComparaison(std::memcmp(A, B, sizeof(TGUID)));
 }
 
 // ---------------------------------------------------------------- serializers
@@ -186,7 +179,7 @@ namespace {
 template <class T, class TEcriture, class TLecture>
 int32_t Transferer(bool AMode, void* AContenu, IFormatterTypesSimples* AFormatter, TEcriture AEcrire,
                    TLecture ALire) {
-  if (!AMode) return (AFormatter->*AEcrire)(Lire<T>(AContenu));
+  if (!AMode) return (AFormatter->*AEcrire)(LireNonAligne<T>(AContenu));
   T valeur{};
   const int32_t resultat = (AFormatter->*ALire)(valeur);
   if (resultat >= 0) Ecrire(AContenu, valeur);

@@ -44,20 +44,20 @@ void TDictionnaireExtensions::ViderExtensions() {
 }
 
 namespace {
-TDictionnaireExtensions* gDictionnaire = nullptr;
+TDictionnaireExtensions* gDictionnaireExtensions = nullptr;
 }
 
 TDictionnaireExtensions& TSingletonDictionnaireExtensions::Dictionnaire() {
-  if (gDictionnaire == nullptr) {
-    gDictionnaire = new TDictionnaireExtensions;
+  if (gDictionnaireExtensions == nullptr) {
+    gDictionnaireExtensions = new TDictionnaireExtensions;
     EnregistrerFinalisation<TSingletonDictionnaireExtensions>();
   }
-  return *gDictionnaire;
+  return *gDictionnaireExtensions;
 }
 
 void TSingletonDictionnaireExtensions::Finaliser() {
-  TDictionnaireExtensions* dictionnaire = gDictionnaire;
-  gDictionnaire = nullptr;
+  TDictionnaireExtensions* dictionnaire = gDictionnaireExtensions;
+  gDictionnaireExtensions = nullptr;
   delete dictionnaire;
 }
 

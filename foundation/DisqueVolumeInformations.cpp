@@ -18,7 +18,7 @@ namespace {
 std::mutex gVerrou;
 Chaine gRepertoireApplication;
 Chaine gRepertoireImpose;
-bool gFinalisationEnregistree = false;
+bool gFinalisationVolumesEnregistree = false;
 
 // Forgets the computed folder at the end of the program.
 class TRepertoireApplication : public TClasseFinalisable {
@@ -27,15 +27,9 @@ class TRepertoireApplication : public TClasseFinalisable {
     std::lock_guard<std::mutex> verrou(gVerrou);
     gRepertoireApplication.clear();
     gRepertoireImpose.clear();
-    gFinalisationEnregistree = false;
+    gFinalisationVolumesEnregistree = false;
   }
 };
-
-Chaine AvecSeparateurFinal(Chaine AChemin) {
-  AChemin = AvecBarresObliques(AChemin);
-  if (!AChemin.empty() && AChemin.back() != u'/') AChemin += u'/';
-  return AChemin;
-}
 
 Chaine CalculerRepertoireApplication() {
   if (!gRepertoireImpose.empty()) return gRepertoireImpose;
@@ -67,8 +61,8 @@ Chaine RepertoireApplication() {
   std::lock_guard<std::mutex> verrou(gVerrou);
   if (gRepertoireApplication.empty()) {
     gRepertoireApplication = CalculerRepertoireApplication();
-    if (!gFinalisationEnregistree) {
-      gFinalisationEnregistree = true;
+    if (!gFinalisationVolumesEnregistree) {
+      gFinalisationVolumesEnregistree = true;
       TClasseFinalisable::EnregistrerFinalisation<TRepertoireApplication>();
     }
   }

@@ -19,6 +19,8 @@ TypeDomaine operator*(const TypeDomaine& A, const TypeDomaine& B) {
   return TypeDomaine::DepuisImage(A.Image() & B.Image() & kMasqueSemaines);
 }
 
+bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) { return !(A * B == DomaineVide); }
+
 TypeDomaine operator-(const TypeDomaine& A, const TypeDomaine& B) {
   return TypeDomaine::DepuisImage(A.Image() & ~B.Image() & kMasqueSemaines);
 }

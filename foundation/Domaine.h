@@ -71,6 +71,8 @@ struct TypeDomaine {
   friend TypeDomaine operator+(const TypeDomaine& A, const TypeDomaine& B);
   friend TypeDomaine operator*(const TypeDomaine& A, const TypeDomaine& B);
   friend TypeDomaine operator-(const TypeDomaine& A, const TypeDomaine& B);
+  // Whether the two share a week of 1 to 52.
+  friend bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B);
 
   // Whether the bit of ASemaine (0 to 55) is set; larger numbers are never in.
   bool Contient(uint32_t ASemaine) const;

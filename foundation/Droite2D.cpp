@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double cTolerance = 1e-9;
-
 TObject* CreerDroite2D() { return new TDroite2D(); }
 
 }  // namespace
@@ -125,7 +123,7 @@ bool TDroite2D::GetVecteurNormal(TPoint2D* AVecteurNormal, bool ANorme) const {
 bool TDroite2D::IsPointBelongTo(const TPoint2D& APoint) const {
   double a, b, c;
   if (!GetEquationForme(a, b, c)) return false;
-  return std::fabs(a * APoint.X() + b * APoint.Y() + c) <= cTolerance;
+  return std::fabs(a * APoint.X() + b * APoint.Y() + c) <= cTolerance2D;
 }
 
 bool TDroite2D::DistancePoint(const TPoint2D& APoint, double& ADistance, TPoint2D* APtOnDroite) const {

@@ -39,3 +39,13 @@ void DeclarerResultats() {
   TErreur::GetMetaInfoClasse();
   TErreurAnnulation::GetMetaInfoClasse();
 }
+
+IPtr<IResultat> NouvelleErreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
+
+void CumulerErreur(const IPtr<IResultat>& AErreurEtape, IPtr<IResultat>& AErreur) {
+  if (!AErreurEtape) return;
+  if (!AErreur)
+    AErreur = AErreurEtape;
+  else
+    AErreur->AjouterResultat(AErreurEtape);
+}

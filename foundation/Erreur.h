@@ -49,3 +49,9 @@ class TErreurAnnulation : public TErreur {
 // Declares TResultat, TResultatAvecTitre, TErreur and TErreurAnnulation so
 // that they are re-created by name when read; called once at start.
 void DeclarerResultats();
+
+// A new error result carrying AMessage.
+IPtr<IResultat> NouvelleErreur(const Chaine& AMessage);
+// Gathers the error of one step: AErreur becomes AErreurEtape when it has none
+// yet, else takes it as one more sub-result; no error of the step, no change.
+void CumulerErreur(const IPtr<IResultat>& AErreurEtape, IPtr<IResultat>& AErreur);

@@ -1,5 +1,6 @@
 #include "foundation/ExceptionResultat.h"
 
+#include "foundation/Erreur.h"
 #include "foundation/OutilsSerialisation.h"
 
 MK_DEFINIR_EXCEPTION_SERIALISABLE(EResultat, EExceptionSerialisable)
@@ -52,3 +53,8 @@ void EResultat::DeclarerInstanciateurs(TClass AClasse, IMetaInfoClasse* AMetaInf
 }
 
 TObject* TInstanciateurEResultat::Instancier() { return FClasse->Creer != nullptr ? FClasse->Creer() : nullptr; }
+
+IPtr<IResultat> ResultatOuErreur(EResultat& AException) {
+  IPtr<IResultat> resultat = AException.GetResultat();
+  return resultat ? resultat : NouvelleErreur(AException.Message());
+}

@@ -55,3 +55,7 @@ class TInstanciateurEResultat : public TCustomInstanciateur {
   using TCustomInstanciateur::TCustomInstanciateur;
   TObject* Instancier() override;
 };
+
+// The result AException carries; when it carries none, its message as an
+// error.
+IPtr<IResultat> ResultatOuErreur(EResultat& AException);

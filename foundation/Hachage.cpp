@@ -15,7 +15,7 @@
 namespace {
 
 // Streams other than memory streams are read in pieces of this size.
-constexpr int32_t kTailleMorceau = 16384;
+constexpr int32_t kTailleMorceauHachage = 16384;
 // Large enough for any digest of the provider.
 constexpr uint32_t kTailleHachageMax = 64;
 
@@ -65,9 +65,9 @@ void HacherFlux(uint32_t AAlgorithme, TStream& AFlux, void* AHachage, uint32_t A
   HachageDetenu detenu{CreerHachage(AAlgorithme)};
   try {
     AFlux.SetPosition(0);
-    std::vector<uint8_t> morceau(static_cast<size_t>(std::min<int64_t>(taille, kTailleMorceau)));
+    std::vector<uint8_t> morceau(static_cast<size_t>(std::min<int64_t>(taille, kTailleMorceauHachage)));
     for (int64_t reste = taille; reste > 0;) {
-      const auto n = static_cast<int32_t>(std::min<int64_t>(reste, kTailleMorceau));
+      const auto n = static_cast<int32_t>(std::min<int64_t>(reste, kTailleMorceauHachage));
       AFlux.ReadBuffer(morceau.data(), n);
       if (!HacherDonneesCrypto(detenu.Hachage, morceau.data(), static_cast<size_t>(n))) LeverEchecHachage();
       reste -= n;

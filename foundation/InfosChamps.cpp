@@ -5,6 +5,7 @@
 
 #include "foundation/DebugStream.h"
 #include "foundation/InfosGlobales.h"
+#include "foundation/LectureNonAlignee.h"
 #include "foundation/RessourcesFondation.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
@@ -17,13 +18,6 @@ MK_DEFINIR_CLASSE(TInfosChamps, TObject, nullptr)
 MK_DEFINIR_CLASSE(TComparateurChamps, TObject, nullptr)
 
 namespace {
-
-template <class T>
-T Lire(const void* AAdresse) {
-  T valeur;
-  std::memcpy(&valeur, AAdresse, sizeof(T));
-  return valeur;
-}
 
 const uint8_t* Octets(const void* AAdresse) { return static_cast<const uint8_t*>(AAdresse); }
 
@@ -44,18 +38,18 @@ Chaine TexteValeur(const void* AValeur, const TTypeInfo* AType) {
     case tkInteger: return IntToStr(LireOrdinal(AValeur, type));
     case tkEnumeration: return NomOrdinal(type, LireOrdinal(AValeur, type));
     case tkChar: {
-      const char octet = static_cast<char>(Lire<uint8_t>(AValeur));
+      const char octet = static_cast<char>(LireNonAligne<uint8_t>(AValeur));
       return DepuisAnsi(std::string_view(&octet, 1));
     }
-    case tkWChar: return Chaine(1, Lire<Char>(AValeur));
-    case tkInt64: return IntToStr(Lire<int64_t>(AValeur));
+    case tkWChar: return Chaine(1, LireNonAligne<Char>(AValeur));
+    case tkInt64: return IntToStr(LireNonAligne<int64_t>(AValeur));
     case tkFloat:
       switch (type.TypeFlottant) {
-        case ftSingle: return FloatToStr(Lire<float>(AValeur));
-        case ftDouble: return FloatToStr(Lire<double>(AValeur));
-        case ftExtended: return FloatToStr(static_cast<double>(Lire<Extended>(AValeur)));
-        case ftComp: return IntToStr(Lire<int64_t>(AValeur));
-        case ftCurr: return FloatToStr(static_cast<double>(Lire<int64_t>(AValeur)) / 10000.0);
+        case ftSingle: return FloatToStr(LireNonAligne<float>(AValeur));
+        case ftDouble: return FloatToStr(LireNonAligne<double>(AValeur));
+        case ftExtended: return FloatToStr(static_cast<double>(LireNonAligne<Extended>(AValeur)));
+        case ftComp: return IntToStr(LireNonAligne<int64_t>(AValeur));
+        case ftCurr: return FloatToStr(static_cast<double>(LireNonAligne<int64_t>(AValeur)) / 10000.0);
       }
       break;
     case tkString: {
@@ -81,11 +75,11 @@ Chaine TexteValeur(const void* AValeur, const TTypeInfo* AType) {
       return texte + u"]";
     }
     case tkClass: {
-      const TObject* objet = Lire<const TObject*>(AValeur);
+      const TObject* objet = LireNonAligne<const TObject*>(AValeur);
       return objet == nullptr ? Chaine(u"nil") : objet->ClassName();
     }
     case tkClassRef: {
-      const TClass classe = Lire<TClass>(AValeur);
+      const TClass classe = LireNonAligne<TClass>(AValeur);
       return classe == nullptr ? Chaine(u"nil") : Chaine(classe->Nom);
     }
     case tkRecord: {
@@ -119,7 +113,7 @@ Chaine TexteValeur(const void* AValeur, const TTypeInfo* AType) {
       }
       return texte + u")";
     }
-    case tkInterface: return Lire<const void*>(AValeur) == nullptr ? Chaine(u"nil") : Chaine(type.Nom);
+    case tkInterface: return LireNonAligne<const void*>(AValeur) == nullptr ? Chaine(u"nil") : Chaine(type.Nom);
     default: break;
   }
   throw ETexteImpossible{};

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double cTolerance = 1e-9;
-
 TObject* CreerPoint2D() { return new TPoint2D(); }
 
 }  // namespace
@@ -78,8 +76,8 @@ void TPoint2D::DiviseEgale(double AFacteur) {
 }
 
 bool TPoint2D::EstEgalA(const TPoint2D& APoint) const {
-  return std::fabs(FCoord[0] - APoint.FCoord[0]) <= cTolerance &&
-         std::fabs(FCoord[1] - APoint.FCoord[1]) <= cTolerance;
+  return std::fabs(FCoord[0] - APoint.FCoord[0]) <= cTolerance2D &&
+         std::fabs(FCoord[1] - APoint.FCoord[1]) <= cTolerance2D;
 }
 
 void TPoint2D::SetNull() {
@@ -115,7 +113,7 @@ double TPoint2D::Norme() const { return std::hypot(FCoord[0], FCoord[1]); }
 
 bool TPoint2D::Normalise() {
   const double norme = Norme();
-  if (std::fabs(norme) <= cTolerance) return false;
+  if (std::fabs(norme) <= cTolerance2D) return false;
   FCoord[0] /= norme;
   FCoord[1] /= norme;
   return true;

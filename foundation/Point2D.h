@@ -6,6 +6,10 @@
 
 #include "platform/Classe.h"
 
+// Two coordinates closer than this are the same; a vector shorter than this
+// has no direction.
+inline constexpr double cTolerance2D = 1e-9;
+
 class TPoint2D : public TObject {
   MK_CLASSE(TPoint2D);
 

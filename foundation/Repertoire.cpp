@@ -21,12 +21,6 @@ namespace {
 std::mutex gVerrouRacine;
 Chaine gRacineDonnees;
 
-Chaine AvecSeparateurFinal(Chaine AChemin) {
-  AChemin = AvecBarresObliques(AChemin);
-  if (!AChemin.empty() && AChemin.back() != u'/') AChemin += u'/';
-  return AChemin;
-}
-
 Chaine Joindre(const Chaine& ADossier, const Chaine& ANom) { return AvecSeparateurFinal(ADossier) + ANom; }
 
 bool EstLien(const Chaine& AChemin) {

@@ -57,13 +57,6 @@ int32_t TailleFlottant(TFloatType AType) {
   return 8;
 }
 
-// The bytes from the one holding the lowest element to the one holding the
-// highest, from the set's own range.
-int32_t TailleEnsemble(const TTypeInfo& AType) {
-  if (AType.Min < 0 || AType.Max > 255 || AType.Min > AType.Max) return AType.Taille;
-  return static_cast<int32_t>(AType.Max / 8 - AType.Min / 8 + 1);
-}
-
 // Size and alignment of a type in the records of the main server, a 32-bit
 // program aligning each field on its own size up to 8 bytes: references
 // (strings, interfaces, objects, dynamic arrays, pointers) take 4 bytes

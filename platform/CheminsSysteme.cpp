@@ -79,6 +79,17 @@ Chaine NormaliserChemin(ChaineVue AChemin) {
   return resultat;
 }
 
+Chaine AvecSeparateurFinal(Chaine AChemin) {
+  AChemin = AvecBarresObliques(AChemin);
+  if (!AChemin.empty() && AChemin.back() != u'/') AChemin += u'/';
+  return AChemin;
+}
+
+Chaine DossierDuChemin(ChaineVue AChemin) {
+  const size_t separateur = AChemin.find_last_of(u"/\\");
+  return separateur == ChaineVue::npos ? Chaine() : Chaine(AChemin.substr(0, separateur + 1));
+}
+
 Chaine CheminComplet(ChaineVue AChemin) {
   if (CommenceParLecteur(AChemin)) return AvecBarresObliques(AChemin);
   if (!AChemin.empty() && EstSeparateur(AChemin[0])) return NormaliserChemin(AChemin);

@@ -20,6 +20,13 @@ Chaine AvecBarresObliques(ChaineVue AChemin);
 std::string CheminNatif(ChaineVue AChemin);
 Chaine DepuisCheminNatif(std::string_view ANatif);
 
+// "\\" becomes "/" and a final "/" is added, unless the path is empty.
+Chaine AvecSeparateurFinal(Chaine AChemin);
+
+// The folder part of a path, its final separator kept; empty when the path
+// has no separator.
+Chaine DossierDuChemin(ChaineVue AChemin);
+
 // Starts with a letter and a colon.
 bool CommenceParLecteur(ChaineVue AChemin);
 // Starts with a separator or a drive.

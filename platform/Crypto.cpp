@@ -41,11 +41,11 @@ const char16_t* const kNomFournisseurCrypto = u"OpenSSL default";
 
 namespace {
 
-thread_local TErreurCrypto gDerniereErreur;
+thread_local TErreurCrypto gDerniereErreurCrypto;
 
 bool EchecPosix(int ACode) {
-  gDerniereErreur.Code = static_cast<uint32_t>(ACode);
-  gDerniereErreur.Message = DepuisUtf8(std::system_category().message(ACode));
+  gDerniereErreurCrypto.Code = static_cast<uint32_t>(ACode);
+  gDerniereErreurCrypto.Message = DepuisUtf8(std::system_category().message(ACode));
   return false;
 }
 
@@ -56,8 +56,8 @@ bool EchecOpenSsl() {
   char texte[256];
   ERR_error_string_n(code, texte, sizeof texte);
   ERR_clear_error();
-  gDerniereErreur.Code = static_cast<uint32_t>(code);
-  gDerniereErreur.Message = DepuisUtf8(texte);
+  gDerniereErreurCrypto.Code = static_cast<uint32_t>(code);
+  gDerniereErreurCrypto.Message = DepuisUtf8(texte);
   return false;
 }
 
@@ -135,7 +135,7 @@ bool OperationRC4(TCleCrypto& ACle, bool AFinal, uint8_t* ADonnees, uint32_t& AT
 
 }  // namespace
 
-TErreurCrypto DerniereErreurCrypto() { return gDerniereErreur; }
+TErreurCrypto DerniereErreurCrypto() { return gDerniereErreurCrypto; }
 
 // ------------------------------------------------------------------ context
 

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/CheminsSysteme.h"
 #include "platform/Format.h"
 #include "platform/RessourcesPlateforme.h"
 
@@ -24,19 +25,11 @@ TObject* CreerBytesStream() { return new TBytesStream; }
 // a time, which also keeps each call within the 32-bit counts of Read/Write.
 constexpr int32_t kTailleMorceau = 64 * 1024;
 
-Chaine MessageSysteme(int ACode) { return DepuisUtf8(std::system_category().message(ACode)); }
+}  // namespace
 
 Chaine MessageFichier(const TResourceString& AEntree, const Chaine& ANomFichier, int ACode) {
-  return Format(LoadResString(AEntree), {ANomFichier, MessageSysteme(ACode)});
+  return Format(LoadResString(AEntree), {ANomFichier, DepuisUtf8(std::system_category().message(ACode))});
 }
-
-std::string CheminSysteme(const Chaine& ANomFichier) {
-  Chaine chemin = ANomFichier;
-  std::replace(chemin.begin(), chemin.end(), u'\\', u'/');
-  return VersUtf8(chemin);
-}
-
-}  // namespace
 
 MK_DEFINIR_CLASSE(EFOpenError, EStreamError, nullptr)
 MK_DEFINIR_CLASSE(EFCreateError, EStreamError, nullptr)
@@ -195,7 +188,7 @@ TBytesStream::TBytesStream(const std::vector<uint8_t>& AOctets) {
 // ------------------------------------------------------------ TFileStream
 
 TFileStream::TFileStream(const Chaine& ANomFichier, uint16_t AMode) : FNomFichier(ANomFichier) {
-  const std::string chemin = CheminSysteme(ANomFichier);
+  const std::string chemin = CheminNatif(ANomFichier);
   if ((AMode & fmCreate) == fmCreate) {
     FDescripteur = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (FDescripteur < 0) throw EFCreateError(MessageFichier(rsErreurCreationFichier, FNomFichier, errno));

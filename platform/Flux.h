@@ -11,6 +11,8 @@
 #include "platform/Classe.h"
 #include "platform/Exceptions.h"
 
+struct TResourceString;
+
 // Opening a file that cannot be opened / created; the message names the file.
 MK_EXCEPTION(EFOpenError, EStreamError);
 MK_EXCEPTION(EFCreateError, EStreamError);
@@ -125,3 +127,7 @@ class TFileStream : public TStream {
   Chaine FNomFichier;
   int FDescripteur = -1;
 };
+
+// The message of a file that could not be created or opened: the resource's
+// text with the file's name and the system's reason for ACode (an errno).
+Chaine MessageFichier(const TResourceString& AEntree, const Chaine& ANomFichier, int ACode);

@@ -9,20 +9,11 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/CheminsSysteme.h"
 #include "platform/Format.h"
 #include "platform/RessourcesPlateforme.h"
 
 namespace {
-
-Chaine MessageFichier(const TResourceString& AEntree, const Chaine& ANomFichier, int ACode) {
-  return Format(LoadResString(AEntree), {ANomFichier, DepuisUtf8(std::system_category().message(ACode))});
-}
-
-std::string CheminSysteme(const Chaine& ANomFichier) {
-  Chaine chemin = ANomFichier;
-  std::replace(chemin.begin(), chemin.end(), u'\\', u'/');
-  return VersUtf8(chemin);
-}
 
 // The lock that stands for the sharing rule: none when others may write too.
 int Verrou(TypeAccesFichier AAcces, TypePartageFichier APartage) {
@@ -44,7 +35,7 @@ TFluxFichierPartage::TFluxFichierPartage(const Chaine& ANomFichier, TypeAccesFic
 
 int TFluxFichierPartage::Ouvrir(const Chaine& ANomFichier, TypeAccesFichier AAcces, TypePartageFichier APartage,
                                 bool ACreer) {
-  const std::string chemin = CheminSysteme(ANomFichier);
+  const std::string chemin = CheminNatif(ANomFichier);
   int drapeaux = (AAcces == TypeAccesFichier::Lecture ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (ACreer) drapeaux |= O_CREAT;
   int descripteur;

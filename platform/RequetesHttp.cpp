@@ -14,18 +14,41 @@
 #include "platform/Chaines.h"
 #include "platform/RessourcesPlateforme.h"
 
+// The data a session's handles share; the handles are declared in the header,
+// so this type has a name outside the file's anonymous namespace.
+struct TDonneesSession {
+  std::string FAgent;
+  bool FAsynchrone = false;
+  CURLSH* FPartage = nullptr;
+  std::array<std::mutex, CURL_LOCK_DATA_LAST> FVerrous;
+
+  TDonneesSession() = default;
+  TDonneesSession(const TDonneesSession&) = delete;
+  TDonneesSession& operator=(const TDonneesSession&) = delete;
+  ~TDonneesSession() {
+    if (FPartage) curl_share_cleanup(FPartage);
+  }
+
+  static void Verrouiller(CURL*, curl_lock_data ADonnees, curl_lock_access, void* ASession) {
+    static_cast<TDonneesSession*>(ASession)->FVerrous[ADonnees].lock();
+  }
+  static void Deverrouiller(CURL*, curl_lock_data ADonnees, void* ASession) {
+    static_cast<TDonneesSession*>(ASession)->FVerrous[ADonnees].unlock();
+  }
+};
+
 namespace {
 
-thread_local uint32_t gDerniereErreur = 0;
+thread_local uint32_t gDerniereErreurHttp = 0;
 
 bool Echec(uint32_t ACode) {
-  gDerniereErreur = ACode;
+  gDerniereErreurHttp = ACode;
   return false;
 }
 
 template <class T>
 T* EchecNul(uint32_t ACode) {
-  gDerniereErreur = ACode;
+  gDerniereErreurHttp = ACode;
   return nullptr;
 }
 
@@ -50,26 +73,6 @@ std::string Minuscules(std::string ATexte) {
 // What the session shares between its requests: cookies, name resolutions,
 // TLS sessions and open connections. The share is used from the requests'
 // threads, hence one lock per kind of shared data.
-struct TDonneesSession {
-  std::string FAgent;
-  bool FAsynchrone = false;
-  CURLSH* FPartage = nullptr;
-  std::array<std::mutex, CURL_LOCK_DATA_LAST> FVerrous;
-
-  TDonneesSession() = default;
-  TDonneesSession(const TDonneesSession&) = delete;
-  TDonneesSession& operator=(const TDonneesSession&) = delete;
-  ~TDonneesSession() {
-    if (FPartage) curl_share_cleanup(FPartage);
-  }
-
-  static void Verrouiller(CURL*, curl_lock_data ADonnees, curl_lock_access, void* ASession) {
-    static_cast<TDonneesSession*>(ASession)->FVerrous[ADonnees].lock();
-  }
-  static void Deverrouiller(CURL*, curl_lock_data ADonnees, void* ASession) {
-    static_cast<TDonneesSession*>(ASession)->FVerrous[ADonnees].unlock();
-  }
-};
 
 // -- the message table ------------------------------------------------------
 
@@ -270,7 +273,7 @@ struct TRequeteSystemeHttp {
   }
 };
 
-uint32_t DerniereErreurHttp() { return gDerniereErreur; }
+uint32_t DerniereErreurHttp() { return gDerniereErreurHttp; }
 
 bool MessageErreurHttp(uint32_t ACode, Chaine& ATexte) {
   for (const auto& m : kMessages)

@@ -12,14 +12,14 @@
 
 namespace {
 
-struct FermerCollateur {
+struct FermerCollateurSansAccents {
   void operator()(UCollator* ACollateur) const { ucol_close(ACollateur); }
 };
-using Collateur = std::unique_ptr<UCollator, FermerCollateur>;
+using PtrCollateurSansAccents = std::unique_ptr<UCollator, FermerCollateurSansAccents>;
 
-Collateur CreerCollateur() {
+PtrCollateurSansAccents CreerCollateurSansAccents() {
   UErrorCode erreur = U_ZERO_ERROR;
-  Collateur collateur(ucol_open("fr_FR", &erreur));
+  PtrCollateurSansAccents collateur(ucol_open("fr_FR", &erreur));
   if (U_FAILURE(erreur)) throw std::runtime_error(std::string("ICU collator: ") + u_errorName(erreur));
   ucol_setStrength(collateur.get(), UCOL_PRIMARY);
   // String sort: punctuation is a character like any other, never skipped.
@@ -31,7 +31,7 @@ Collateur CreerCollateur() {
 
 // Built once (thread-safe static initialisation); ucol_strcoll only reads it.
 const UCollator* CollateurSansAccents() {
-  static const Collateur collateur = CreerCollateur();
+  static const PtrCollateurSansAccents collateur = CreerCollateurSansAccents();
   return collateur.get();
 }
 

@@ -53,3 +53,8 @@ void EcrireOrdinal(void* AValeur, const TTypeInfo& AType, int64_t AOrdinal) {
     case otULong: { const auto v = static_cast<uint32_t>(AOrdinal); std::memcpy(AValeur, &v, 4); break; }
   }
 }
+
+int32_t TailleEnsemble(const TTypeInfo& AType) {
+  if (AType.Min < 0 || AType.Max > 255 || AType.Min > AType.Max) return AType.Taille;
+  return static_cast<int32_t>(AType.Max / 8 - AType.Min / 8 + 1);
+}

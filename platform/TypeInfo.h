@@ -439,3 +439,8 @@ inline constexpr TTypeInfo TypeInfo_TGUID_D4 =
     TypeInfoTableauStatique<uint8_t[8]>(u"array[0..7] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TGUID, MK_CHAMP(TGUID, D1, &TypeInfo_Cardinal), MK_CHAMP(TGUID, D2, &TypeInfo_Word),
                    MK_CHAMP(TGUID, D3, &TypeInfo_Word), MK_CHAMP(TGUID, D4, &TypeInfo_TGUID_D4));
+
+// The bytes a set of AType takes, as the main server stores it: from the byte
+// holding its lowest element to the one holding its highest. A set whose range
+// is not within 0..255 keeps its declared size.
+int32_t TailleEnsemble(const TTypeInfo& AType);

@@ -26,7 +26,7 @@ std::string Parent(const std::string& AChemin) {
   return AChemin.substr(0, barre);
 }
 
-struct FermerDossier {
+struct FermerDossierVolumes {
   void operator()(DIR* ADossier) const { ::closedir(ADossier); }
 };
 
@@ -84,7 +84,7 @@ TResultatSondage SonderRacine(ChaineVue ARacine, int32_t& ACode) {
     ACode = errno;
     return TResultatSondage::Echec;
   }
-  std::unique_ptr<DIR, FermerDossier> dossier(::opendir(racine.c_str()));
+  std::unique_ptr<DIR, FermerDossierVolumes> dossier(::opendir(racine.c_str()));
   if (!dossier) {
     ACode = errno;
     return TResultatSondage::Echec;

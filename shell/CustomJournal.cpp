@@ -49,13 +49,6 @@ size_t PositionExtension(const Chaine& AChemin) {
   return Chaine::npos;
 }
 
-Chaine DossierDe(const Chaine& AChemin) {
-  for (size_t i = AChemin.size(); i > 0; --i) {
-    if (EstSeparateur(AChemin[i - 1])) return AChemin.substr(0, i);
-  }
-  return Chaine();
-}
-
 }  // namespace
 
 MK_DEFINIR_CLASSE(TCustomJournal, TObjetInterfacable, nullptr)
@@ -138,7 +131,7 @@ bool TCustomJournal::LimiterTaille() {
 IPtr<IFormatter> TCustomJournal::GetFormateur() {
   if (!FCacheFormateur) FCacheFormateur = std::make_unique<TCacheFormateurFichierTexte>(GetEntete());
   const Chaine nom = GetNomFichierCourant();
-  CreerRepertoiresPrives(DossierDe(nom));
+  CreerRepertoiresPrives(DossierDuChemin(nom));
   if (!TFile::Exists(nom)) {
     LimiterTaille();
     // Created here, private, before the cache opens it: the cache would

@@ -4,6 +4,7 @@
 #include "foundation/Fichier.h"
 #include "foundation/I_InformationApplication.h"
 #include "foundation/XMLUtils.h"
+#include "platform/CheminsSysteme.h"
 #include "platform/Conversions.h"
 #include "platform/Environnement.h"
 #include "platform/ErreurSysteme.h"
@@ -22,11 +23,6 @@ const Chaine kVersion = u"VERSION";
 
 Chaine NomFichierParDefaut() {
   return DisqueVolumeInformations::RepertoireApplication() + NomExecutableSansExtension() + u".xcfg";
-}
-
-Chaine DossierDe(const Chaine& AChemin) {
-  const size_t separateur = AChemin.find_last_of(u"/\\");
-  return separateur == Chaine::npos ? Chaine() : AChemin.substr(0, separateur + 1);
 }
 
 }  // namespace
@@ -80,7 +76,7 @@ bool TPersistanceParametresApplicatif::Enregistrer() {
       FDocument.ElementDocument().EcrireAttribut(kVersion,
                                                  Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(version, u".", 0));
     }
-    const Chaine dossier = DossierDe(FNomFichier);
+    const Chaine dossier = DossierDuChemin(FNomFichier);
     if ((!dossier.empty() && !CreerRepertoires(dossier)) || !EcrireFichierSur(FNomFichier, FDocument.EnUtf8(), true)) {
       IncidentsConfiguration::Signaler(
           Format(LoadResString(rsEnregistrementParametresImpossible), {FNomFichier, SysErrorMessage(GetLastError())}));

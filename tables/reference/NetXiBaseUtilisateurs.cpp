@@ -18,13 +18,11 @@ using namespace Type_ProduitMorvaneKelsa;
 
 namespace {
 
-IPtr<IResultat> Erreur(const Chaine& AMessage) { return IPtr<IResultat>(new TErreur(AMessage)); }
-
 // A value of a one-byte enumeration read from outside must name one of its
 // values: the article is refused rather than given an undefined value.
 uint8_t OrdinalVerifie(uint32_t AValeur, uint32_t AMaximum, const char16_t* AChamp) {
   if (AValeur > AMaximum)
-    throw EExceptionDeserialisationArticle(Erreur(
+    throw EExceptionDeserialisationArticle(NouvelleErreur(
         Format(LoadResString(rsValeurHorsLimites), {Chaine(AChamp) + u" = " + Format(u"%d", {AValeur})})));
   return static_cast<uint8_t>(AValeur);
 }
@@ -35,7 +33,7 @@ void DepuisHexaVerifie(TCrypte& AChamp, const Chaine& AHexa) {
   try {
     AChamp.DepuisHexa(AHexa);
   } catch (const EConvertError& e) {
-    throw EExceptionDeserialisationArticle(Erreur(e.Message()));
+    throw EExceptionDeserialisationArticle(NouvelleErreur(e.Message()));
   }
 }
 
@@ -214,11 +212,11 @@ void TNetXiBaseUtilisateurs::LireControle(IFormatter* AFormatter) {
   int32_t marqueur = 0;
   AFormatter->ReadLongInt(marqueur);
   if (marqueur != cMarqueurControleBaseUtilisateurs)
-    throw EExceptionLectureStream(Erreur(LoadResString(rsDecalageControleBaseUtilisateurs)));
+    throw EExceptionLectureStream(NouvelleErreur(LoadResString(rsDecalageControleBaseUtilisateurs)));
   uint32_t nombre = 0;
   AFormatter->ReadLongWord(nombre);
   if (nombre != TXi::NbArticles(FXi))
-    throw EExceptionLectureStream(Erreur(LoadResString(rsDecalageNombreArticlesBaseUtilisateurs)));
+    throw EExceptionLectureStream(NouvelleErreur(LoadResString(rsDecalageNombreArticlesBaseUtilisateurs)));
 }
 
 Chaine TNetXiBaseUtilisateurs::NomClasseTableLue() const {
@@ -232,7 +230,7 @@ uint32_t TNetXiBaseUtilisateurs::NumeroDIdent(TXiClientServeur_* ATable, uint32_
   if (numero != 0) return numero;
   const Chaine article =
       Format(LoadResString(rsArticleInexistantBaseUtilisateurs), {ATable != nullptr ? ATable->ClassName() : Chaine()});
-  AjouterErreur(Erreur(Format(LoadResString(rsIdentArticleInexistantBaseUtilisateurs), {article, AIdent})), AErreur,
+  AjouterErreur(NouvelleErreur(Format(LoadResString(rsIdentArticleInexistantBaseUtilisateurs), {article, AIdent})), AErreur,
                 LoadResString(rsErreurConversionDeserialisationBaseUtilisateurs), {NomClasseTableLue()});
   return 0;
 }
@@ -244,7 +242,7 @@ uint32_t TNetXiBaseUtilisateurs::IdentDeNumero(TXiClientServeur_* ATable, uint32
   if (ident != 0) return ident;
   const Chaine article =
       Format(LoadResString(rsArticleInexistantBaseUtilisateurs), {ATable != nullptr ? ATable->ClassName() : Chaine()});
-  AjouterErreur(Erreur(Format(LoadResString(rsNumeroArticleInexistantBaseUtilisateurs), {article, ANumero})),
+  AjouterErreur(NouvelleErreur(Format(LoadResString(rsNumeroArticleInexistantBaseUtilisateurs), {article, ANumero})),
                 AErreur, LoadResString(rsErreurConversionSerialisationBaseUtilisateurs), {NomClasseTableLue()});
   return 0;
 }

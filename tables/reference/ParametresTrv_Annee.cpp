@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "tables/reference/OutilsParametresTrv.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
@@ -27,10 +28,6 @@ constexpr double cApresDernierJourCalendrier = 2958466.0;
 // 363 days after the first.
 constexpr double cEcartMaxBornes = 364;
 
-[[noreturn]] void Lever(const TResourceString& AMessage, int64_t AValeur) {
-  throw ERangeError(Format(LoadResString(AMessage), {static_cast<long long>(AValeur)}));
-}
-
 // Dates from the main server go through the week arithmetic: one outside the
 // calendar would make no sense of it.
 void VerifierDate(TDateTime ADate) {
@@ -39,21 +36,21 @@ void VerifierDate(TDateTime ADate) {
 }
 
 void VerifierFrequence(uint32_t AFrequence) {
-  if (AFrequence > static_cast<uint32_t>(TypeFrequencePlace::QZ2)) Lever(rsAnneeFrequencePlaceIncorrecte, AFrequence);
+  if (AFrequence > static_cast<uint32_t>(TypeFrequencePlace::QZ2)) LeverHorsEtendue(rsAnneeFrequencePlaceIncorrecte, AFrequence);
 }
 
 void VerifierNumerateur(uint32_t ANumerateur) {
-  if (ANumerateur != TParametresAnnee::cNumerateurAlternance) Lever(rsAnneeNumerateurIncorrect, ANumerateur);
+  if (ANumerateur != TParametresAnnee::cNumerateurAlternance) LeverHorsEtendue(rsAnneeNumerateurIncorrect, ANumerateur);
 }
 
 void VerifierNumeroFrequence(uint32_t ANumeroFrequence) {
   if (ANumeroFrequence < 1 || ANumeroFrequence > TParametresAnnee::cNombreFrequencesAlternance)
-    Lever(rsAnneeNumeroFrequenceIncorrect, ANumeroFrequence);
+    LeverHorsEtendue(rsAnneeNumeroFrequenceIncorrect, ANumeroFrequence);
 }
 
 void VerifierPeriode(uint32_t APeriode) {
   if (APeriode > static_cast<uint32_t>(TypePeriodeNotationOfficielle::PeriodeContinue))
-    Lever(rsAnneePeriodeNotationIncorrecte, APeriode);
+    LeverHorsEtendue(rsAnneePeriodeNotationIncorrecte, APeriode);
 }
 
 TDateTime PremierJourDuMois(TDateTime ADate) {

@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Ressources.h"
+#include "tables/reference/OutilsParametresTrv.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/RessourcesTablesReference.h"
 
@@ -13,7 +14,6 @@ MK_DEFINIR_CLASSE(TParametresConfiguration, TParametresBase, nullptr)
 
 namespace {
 
-constexpr TDateTime cHuitHeures = 1.0 / 3.0;
 constexpr TDateTime cMidi = 0.5;
 constexpr TDateTime cQuatorzeHeures = 7.0 / 12.0;
 constexpr TDateTime cDixHuitHeures = 0.75;

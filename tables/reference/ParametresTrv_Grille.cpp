@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "tables/reference/OutilsParametresTrv.h"
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 
@@ -17,28 +18,24 @@ namespace {
 // The open-day topic that screens and queries follow.
 constexpr char16_t cSujetJoursOuvres[] = u"JOURSOUVRES";
 
-[[noreturn]] void Lever(const TResourceString& AMessage, int64_t AValeur) {
-  throw ERangeError(Format(LoadResString(AMessage), {static_cast<long long>(AValeur)}));
-}
-
 void VerifierService(uint32_t AService) {
-  if (AService >= TParametresGrille::cNombreServicesDemiPension) Lever(rsGrilleServiceDemiPensionIncorrect, AService);
+  if (AService >= TParametresGrille::cNombreServicesDemiPension) LeverHorsEtendue(rsGrilleServiceDemiPensionIncorrect, AService);
 }
 
 void VerifierSemaine(uint32_t ASemaine) {
-  if (ASemaine < 1 || ASemaine > 52) Lever(rsGrilleSemaineIncorrecte, ASemaine);
+  if (ASemaine < 1 || ASemaine > 52) LeverHorsEtendue(rsGrilleSemaineIncorrecte, ASemaine);
 }
 
 void VerifierJour(int64_t AJour) {
-  if (AJour < 0 || AJour > 6) Lever(rsGrilleJourIncorrect, AJour);
+  if (AJour < 0 || AJour > 6) LeverHorsEtendue(rsGrilleJourIncorrect, AJour);
 }
 
 void VerifierInterClasse(uint32_t AInterClasse) {
-  if (AInterClasse < 1 || AInterClasse > 2) Lever(rsGrilleInterClasseIncorrecte, AInterClasse);
+  if (AInterClasse < 1 || AInterClasse > 2) LeverHorsEtendue(rsGrilleInterClasseIncorrecte, AInterClasse);
 }
 
 void VerifierPremierJour(uint32_t AJour) {
-  if (AJour < 1 || AJour > 7) Lever(rsGrillePremierJourIncorrect, AJour);
+  if (AJour < 1 || AJour > 7) LeverHorsEtendue(rsGrillePremierJourIncorrect, AJour);
 }
 
 // The places of a whole week are counted in signed 32 bits.
@@ -49,8 +46,6 @@ void VerifierTaille(uint32_t APlacesParSequence, uint32_t ASequencesParJour) {
 }
 
 Chaine CleJour(int32_t ARang) { return Format(u"JO%d", {ARang}); }
-
-bool Differents(Boolean A, Boolean B) { return bool(A) != bool(B); }
 
 }  // namespace
 
@@ -211,7 +206,7 @@ void TParametresGrille::ExecuterOperation(uint32_t AOperation, TDictionnairePara
     case cOperationInterClassePlace: {
       const uint32_t interClasse = AParametres.GetCardinal(u"IN");
       const int32_t place = AParametres.GetInteger(u"PL");
-      if (place < 0 || place > 255) Lever(rsGrillePlaceInterClasseIncorrecte, place);
+      if (place < 0 || place > 255) LeverHorsEtendue(rsGrillePlaceInterClasseIncorrecte, place);
       SetInterClassePlace(interClasse, static_cast<uint8_t>(place));
       break;
     }
@@ -219,7 +214,7 @@ void TParametresGrille::ExecuterOperation(uint32_t AOperation, TDictionnairePara
       const uint32_t demiJournee = AParametres.GetCardinal(u"ND");
       const uint32_t jour = AParametres.GetCardinal(u"NJ");
       const Boolean valeur = AParametres.GetBoolean(u"VA");
-      if (demiJournee > 1) Lever(rsGrilleDemiJourneeIncorrecte, demiJournee);
+      if (demiJournee > 1) LeverHorsEtendue(rsGrilleDemiJourneeIncorrecte, demiJournee);
       SetJourLibre(static_cast<TypeDemiJournee>(demiJournee), jour, valeur);
       break;
     }
@@ -326,7 +321,7 @@ void TParametresGrille::SetDemiPensionServiceRemplissage(uint32_t AService, cons
 void TParametresGrille::SetDemiPensionServiceActif(uint32_t AService, Boolean AValeur) {
   VerifierService(AService);
   TypeServiceDemiPension& service = FServicesDemiPension[AService];
-  if (!Differents(service.Actif, AValeur)) return;
+  if (!BooleensDifferents(service.Actif, AValeur)) return;
   AvantModification();
   service.Actif = AValeur;
   if (Enregistrer())
@@ -383,7 +378,7 @@ void TParametresGrille::SetDemiPensionDebutFin(uint32_t ADebut, uint32_t AFin) {
 }
 
 void TParametresGrille::SetDemiPensionActivations(Boolean AActivation, Boolean ARepartition) {
-  if (!Differents(FDemiPensionActive, AActivation) && !Differents(FActivationRepartition, ARepartition)) return;
+  if (!BooleensDifferents(FDemiPensionActive, AActivation) && !BooleensDifferents(FActivationRepartition, ARepartition)) return;
   AvantModification();
   FDemiPensionActive = AActivation;
   FActivationRepartition = ARepartition;
@@ -395,7 +390,7 @@ void TParametresGrille::SetDemiPensionActivations(Boolean AActivation, Boolean A
 }
 
 void TParametresGrille::SetJourneeContinue(Boolean AValeur) {
-  if (!Differents(FJourneeContinue, AValeur)) return;
+  if (!BooleensDifferents(FJourneeContinue, AValeur)) return;
   AvantModification();
   FJourneeContinue = AValeur;
   if (FJourneeContinue) InitialiserDemiPension();
@@ -405,7 +400,7 @@ void TParametresGrille::SetJourneeContinue(Boolean AValeur) {
 
 void TParametresGrille::SetJourConcerneDemiPension(uint32_t AJour, Boolean AValeur) {
   VerifierJour(AJour);
-  if (!Differents(FJoursConcernesDemiPension[AJour], AValeur)) return;
+  if (!BooleensDifferents(FJoursConcernesDemiPension[AJour], AValeur)) return;
   AvantModification();
   FJoursConcernesDemiPension[AJour] = AValeur;
   if (Enregistrer())
@@ -417,7 +412,7 @@ void TParametresGrille::SetJourConcerneDemiPension(uint32_t AJour, Boolean AVale
 void TParametresGrille::SetInterClasseActive(uint32_t AInterClasse, Boolean AValeur) {
   VerifierInterClasse(AInterClasse);
   Boolean& actif = FInterClasseActive[AInterClasse - 1];
-  if (!Differents(actif, AValeur)) return;
+  if (!BooleensDifferents(actif, AValeur)) return;
   AvantModification();
   actif = AValeur;
   if (Enregistrer())
@@ -438,10 +433,10 @@ void TParametresGrille::SetInterClassePlace(uint32_t AInterClasse, uint8_t APlac
 
 void TParametresGrille::SetJourLibre(TypeDemiJournee ADemiJournee, uint32_t AJour, Boolean AValeur) {
   const auto demiJournee = static_cast<uint32_t>(ADemiJournee);
-  if (demiJournee > 1) Lever(rsGrilleDemiJourneeIncorrecte, demiJournee);
+  if (demiJournee > 1) LeverHorsEtendue(rsGrilleDemiJourneeIncorrecte, demiJournee);
   VerifierJour(AJour);
   Boolean& libre = FJoursLibres[demiJournee][AJour];
-  if (!Differents(libre, AValeur)) return;
+  if (!BooleensDifferents(libre, AValeur)) return;
   AvantModification();
   libre = AValeur;
   if (Enregistrer())
@@ -462,7 +457,7 @@ void TParametresGrille::SetGrilleImposeeParQEL(Boolean AValeur) {
 void TParametresGrille::SetJoursOuvres(const TypeDrapeauxJours& AJoursOuvres) {
   bool change = false;
   for (int32_t rang = 0; rang <= 6; ++rang)
-    if (Differents(FJoursOuvres[rang], AJoursOuvres[rang])) change = true;
+    if (BooleensDifferents(FJoursOuvres[rang], AJoursOuvres[rang])) change = true;
   if (!change) {
     CalculerTailles();
     return;
@@ -478,7 +473,7 @@ void TParametresGrille::SetJoursOuvres(const TypeDrapeauxJours& AJoursOuvres) {
     valeurs.SetLength(7);
     int32_t nombre = 0;
     for (int32_t rang = 0; rang <= 6; ++rang)
-      if (Differents(anciens[rang], FJoursOuvres[rang]))
+      if (BooleensDifferents(anciens[rang], FJoursOuvres[rang]))
         AjouterParametre(valeurs, CreerParametreBooleen(FJoursOuvres[rang], CleJour(rang)), nombre);
     valeurs.SetLength(nombre);
     EnregistrerOperation(cOperationJoursOuvres, valeurs, false);
@@ -595,10 +590,10 @@ int32_t TParametresGrille::NombreJoursOuvresEntre(TDateTime APremiereDate, TDate
 }
 
 bool TParametresGrille::EstPlaceLibre(int32_t APlace) const {
-  if (APlace < 0 || FPlacesParJour == 0) Lever(rsGrillePlaceHorsSemaine, APlace);
+  if (APlace < 0 || FPlacesParJour == 0) LeverHorsEtendue(rsGrillePlaceHorsSemaine, APlace);
   const uint32_t jour = static_cast<uint32_t>(APlace) / FPlacesParJour;
   const uint32_t place = static_cast<uint32_t>(APlace) % FPlacesParJour;
-  if (jour > 6) Lever(rsGrillePlaceHorsSemaine, APlace);
+  if (jour > 6) LeverHorsEtendue(rsGrillePlaceHorsSemaine, APlace);
   const TypeDemiJournee demiJournee =
       place >= FPlaceDemiJourneeAbsence ? TypeDemiJournee::ApresMidi : TypeDemiJournee::Matin;
   return FJoursLibres[static_cast<size_t>(demiJournee)][jour];

@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Ressources.h"
+#include "tables/reference/OutilsParametresTrv.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/RessourcesTablesReference.h"
 
@@ -13,7 +14,6 @@ MK_DEFINIR_CLASSE(TParametresLibelle, TParametresBase, nullptr)
 
 namespace {
 
-constexpr TDateTime cHuitHeures = 1.0 / 3.0;
 constexpr double cMinutesParJour = 1440.0;
 
 const Chaine cCleHorairePos = u"HORAIREPOS";

@@ -1,5 +1,7 @@
 #include "tables/reference/ParametresTrv_Previsionnel.h"
 
+#include "tables/reference/OutilsParametresTrv.h"
+
 MK_DEFINIR_CLASSE(TParametresPrevisionnel, TParametresBase, nullptr)
 
 namespace {
@@ -7,8 +9,6 @@ namespace {
 constexpr char16_t cCleCalculParClasse[] = u"CALCLASSE";
 constexpr char16_t cCleColsMasquees[] = u"COLSMASQ";
 constexpr char16_t cCleDateRecuperation[] = u"DATERECUP";
-
-bool Differents(Boolean A, Boolean B) { return bool(A) != bool(B); }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void TParametresPrevisionnel::SetPreferences(const TypePreferencesPrev& APrefere
   TTableauParametres valeurs;
   valeurs.SetLength(3);
   int32_t nombre = 0;
-  if (Differents(FPreferences.CalculParClassePrev, APreferences.CalculParClassePrev))
+  if (BooleensDifferents(FPreferences.CalculParClassePrev, APreferences.CalculParClassePrev))
     AjouterParametre(valeurs, CreerParametreBooleen(APreferences.CalculParClassePrev, cCleCalculParClasse), nombre);
   if (!(FPreferences.ColsMasquees == APreferences.ColsMasquees))
     AjouterParametre(valeurs,

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Ressources.h"
+#include "tables/reference/OutilsParametresTrv.h"
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 
@@ -31,8 +32,6 @@ constexpr char16_t cCleSuffixePartiesDbl[] = u"PrefSuffPartiesDebl";
 // Room for every value of the part naming at once.
 constexpr int32_t cCapaciteValeursNommageParties = 50;
 
-bool Differents(Boolean A, Boolean B) { return bool(A) != bool(B); }
-
 // The four components as one little-endian word, first in the low byte.
 uint32_t PatternEnCardinal(const TypePatternNommageGroupe& APattern) {
   uint32_t valeur = 0;
@@ -58,7 +57,7 @@ TypePatternNommageGroupe CardinalEnPattern(uint32_t AValeur) {
 // Appends the value under its key when the field changes.
 void ComparerBooleen(Boolean AAncien, Boolean ANouveau, const Chaine& ACle, TTableauParametres& AValeurs,
                      int32_t& ANombre) {
-  if (Differents(AAncien, ANouveau))
+  if (BooleensDifferents(AAncien, ANouveau))
     TParametresBase::AjouterParametre(AValeurs, TParametresBase::CreerParametreBooleen(ANouveau, ACle), ANombre);
 }
 

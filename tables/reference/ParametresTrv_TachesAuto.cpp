@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "shell/OptionsProduits.h"
 #include "tables/reference/I_RegistreRepertoires.h"
+#include "tables/reference/OutilsParametresTrv.h"
 #include "tables/reference/RessourcesTablesReference.h"
 
 MK_DEFINIR_CLASSE(TParametresTachesAuto, TParametresBase, nullptr)
@@ -26,10 +27,6 @@ constexpr char16_t cSujetArchivageJV[] = u"PARCHIVAGEJV";
 constexpr char16_t cSujetSauvegardeJV[] = u"PSAUVEGARDEJV";
 
 // 08:00 as a fraction of a day.
-constexpr TDateTime cHuitHeures = 8.0 / 24.0;
-
-bool Differents(Boolean A, Boolean B) { return bool(A) != bool(B); }
-
 // The key of one generation date of the timetable reading: one key per date,
 // so that each date travels on its own.
 Chaine CleDateGeneration(int32_t AIndice) { return u"DAT" + Chaine(1, char16_t(u'0' + AIndice)); }
@@ -224,18 +221,18 @@ void TParametresTachesAuto::ExecuterOperation(uint32_t AOperation, TDictionnaire
 void TParametresTachesAuto::AjouterDifferencesExport(const TypeParametresExportationAuto& AAncien,
                                                      const TypeParametresExportationAuto& ANouveau,
                                                      TTableauParametres& AValeurs, int32_t& ANombre) {
-  if (Differents(AAncien.Activer, ANouveau.Activer))
+  if (BooleensDifferents(AAncien.Activer, ANouveau.Activer))
     AjouterParametre(AValeurs, CreerParametreBooleen(ANouveau.Activer, u"AC"), ANombre);
   if (!(AAncien.TypeModif == ANouveau.TypeModif))
     AjouterParametre(AValeurs, CreerParametreCardinal(MethodesModif::EnsembleEnCardinal(ANouveau.TypeModif), u"MO"),
                      ANombre);
-  if (Differents(AAncien.ExportOnSave, ANouveau.ExportOnSave))
+  if (BooleensDifferents(AAncien.ExportOnSave, ANouveau.ExportOnSave))
     AjouterParametre(AValeurs, CreerParametreBooleen(ANouveau.ExportOnSave, u"ON"), ANombre);
-  if (Differents(AAncien.ExportPourTousEtabs, ANouveau.ExportPourTousEtabs))
+  if (BooleensDifferents(AAncien.ExportPourTousEtabs, ANouveau.ExportPourTousEtabs))
     AjouterParametre(AValeurs, CreerParametreBooleen(ANouveau.ExportPourTousEtabs, u"TE"), ANombre);
   if (AAncien.HeureExport != ANouveau.HeureExport)
     AjouterParametre(AValeurs, CreerParametreCardinal(ANouveau.HeureExport, u"HE"), ANombre);
-  if (Differents(AAncien.HeureFixe, ANouveau.HeureFixe))
+  if (BooleensDifferents(AAncien.HeureFixe, ANouveau.HeureFixe))
     AjouterParametre(AValeurs, CreerParametreBooleen(ANouveau.HeureFixe, u"HF"), ANombre);
   // A period compares as a duration, within its tolerance.
   if (TypeDuree::EstDifferente(TypeDuree{AAncien.PeriodeExport}, TypeDuree{ANouveau.PeriodeExport}))
@@ -296,7 +293,7 @@ void TParametresTachesAuto::SetSauvegardeQEL(bool ASurParametresClientServeur,
   TTableauParametres valeurs;
   valeurs.SetLength(5);
   int32_t nombre = 0;
-  if (Differents(copie.SauvegardeActive, ASauvegarde.SauvegardeActive))
+  if (BooleensDifferents(copie.SauvegardeActive, ASauvegarde.SauvegardeActive))
     AjouterParametre(valeurs, CreerParametreBooleen(ASauvegarde.SauvegardeActive, u"AC"), nombre);
   if (copie.FrequenceSauvegarde != ASauvegarde.FrequenceSauvegarde)
     AjouterParametre(valeurs, CreerParametreInteger(ASauvegarde.FrequenceSauvegarde, u"FR"), nombre);
@@ -334,7 +331,7 @@ void TParametresTachesAuto::SetArchivageQEL(bool ASurParametresClientServeur,
   TTableauParametres valeurs;
   valeurs.SetLength(5);
   int32_t nombre = 0;
-  if (Differents(copie.Activation, AArchivage.Activation))
+  if (BooleensDifferents(copie.Activation, AArchivage.Activation))
     AjouterParametre(valeurs, CreerParametreBooleen(AArchivage.Activation, u"AC"), nombre);
   if (!(copie.OptionsArchivage == AArchivage.OptionsArchivage))
     AjouterParametre(valeurs,
@@ -370,7 +367,7 @@ void TParametresTachesAuto::SetArchivageViramel(const TypeParametresArchivageVir
   TTableauParametres valeurs;
   valeurs.SetLength(8);
   int32_t nombre = 0;
-  if (Differents(actuel.ArchivageActif, AArchivage.ArchivageActif))
+  if (BooleensDifferents(actuel.ArchivageActif, AArchivage.ArchivageActif))
     AjouterParametre(valeurs, CreerParametreBooleen(AArchivage.ArchivageActif, u"AAC"), nombre);
   if (actuel.HeureArchivage != AArchivage.HeureArchivage)
     AjouterParametre(valeurs, CreerParametreDateTime(AArchivage.HeureArchivage, u"AH"), nombre);
@@ -380,11 +377,11 @@ void TParametresTachesAuto::SetArchivageViramel(const TypeParametresArchivageVir
     AjouterParametre(valeurs, CreerParametreChaine(AArchivage.RepertoireArchivage, u"AR"), nombre);
   if (actuel.DateProchainArchivage != AArchivage.DateProchainArchivage)
     AjouterParametre(valeurs, CreerParametreDateTime(AArchivage.DateProchainArchivage, u"ADP"), nombre);
-  if (Differents(actuel.AvecPhoto, AArchivage.AvecPhoto))
+  if (BooleensDifferents(actuel.AvecPhoto, AArchivage.AvecPhoto))
     AjouterParametre(valeurs, CreerParametreBooleen(AArchivage.AvecPhoto, u"AP"), nombre);
-  if (Differents(actuel.AvecLettreType, AArchivage.AvecLettreType))
+  if (BooleensDifferents(actuel.AvecLettreType, AArchivage.AvecLettreType))
     AjouterParametre(valeurs, CreerParametreBooleen(AArchivage.AvecLettreType, u"ALT"), nombre);
-  if (Differents(actuel.AvecDocJoint, AArchivage.AvecDocJoint))
+  if (BooleensDifferents(actuel.AvecDocJoint, AArchivage.AvecDocJoint))
     AjouterParametre(valeurs, CreerParametreBooleen(AArchivage.AvecDocJoint, u"ADJ"), nombre);
   if (nombre == 0 || ChangementInterdit()) return;
   AvantModification();
@@ -401,7 +398,7 @@ void TParametresTachesAuto::SetSauvegardeViramel(const TypeParametresSauvegarde&
   TTableauParametres valeurs;
   valeurs.SetLength(5);
   int32_t nombre = 0;
-  if (Differents(actuel.SauvegardeActive, ASauvegarde.SauvegardeActive))
+  if (BooleensDifferents(actuel.SauvegardeActive, ASauvegarde.SauvegardeActive))
     AjouterParametre(valeurs, CreerParametreBooleen(ASauvegarde.SauvegardeActive, u"SAC"), nombre);
   if (actuel.FrequenceSauvegarde != ASauvegarde.FrequenceSauvegarde)
     AjouterParametre(valeurs, CreerParametreInteger(ASauvegarde.FrequenceSauvegarde, u"SF"), nombre);
@@ -445,7 +442,7 @@ void TParametresTachesAuto::SetParametresLectureAutoQeL(const TypeParametresLect
     AjouterParametre(valeurs, CreerParametreDateTime(AParametres.DateTimeProchainImportAutoQeL, u"DPI"), nombre);
   if (actuel.ImportAutomatiqueDe != AParametres.ImportAutomatiqueDe)
     AjouterParametre(valeurs, CreerParametreCardinal(AParametres.ImportAutomatiqueDe, u"IMP"), nombre);
-  if (Differents(actuel.IgnorerGAEV, AParametres.IgnorerGAEV))
+  if (BooleensDifferents(actuel.IgnorerGAEV, AParametres.IgnorerGAEV))
     AjouterParametre(valeurs, CreerParametreBooleen(AParametres.IgnorerGAEV, u"GAEV"), nombre);
   if (nombre == 0) return;
   AvantModification();
@@ -458,7 +455,7 @@ void TParametresTachesAuto::SetInfoExportCasIdProduit(const TypeInfoExportCasIdP
   TTableauParametres valeurs;
   valeurs.SetLength(5);
   int32_t nombre = 0;
-  if (Differents(actuel.RechercheParIdProduit, AInfo.RechercheParIdProduit))
+  if (BooleensDifferents(actuel.RechercheParIdProduit, AInfo.RechercheParIdProduit))
     AjouterParametre(valeurs, CreerParametreBooleen(AInfo.RechercheParIdProduit, u"IDPR"), nombre);
   if (actuel.Destinataire != AInfo.Destinataire)
     AjouterParametre(valeurs, CreerParametreCardinal(AInfo.Destinataire, u"IDPD"), nombre);
@@ -466,7 +463,7 @@ void TParametresTachesAuto::SetInfoExportCasIdProduit(const TypeInfoExportCasIdP
     AjouterParametre(valeurs, CreerParametreChaine(AInfo.CodeRapprochement, u"IDPCR"), nombre);
   if (actuel.UrlExport != AInfo.UrlExport)
     AjouterParametre(valeurs, CreerParametreChaine(AInfo.UrlExport, u"IDPURL"), nombre);
-  if (Differents(actuel.ExportAutoActif, AInfo.ExportAutoActif))
+  if (BooleensDifferents(actuel.ExportAutoActif, AInfo.ExportAutoActif))
     AjouterParametre(valeurs, CreerParametreBooleen(AInfo.ExportAutoActif, u"IDPAUT"), nombre);
   if (nombre == 0) return;
   AvantModification();

@@ -5,11 +5,9 @@
 
 namespace {
 
-using Type_AutorisationModePersonnel::TypeAutorisationAbsence;
-
 // The absence rights of the older forms; those they did not have are False.
-void ConvertirAbsence(const TypeNetAutorisationAbsenceAvant21& AAncienne, TypeAutorisationAbsence& AAbsence) {
-  AAbsence = TypeAutorisationAbsence{};
+void ConvertirAbsence(const TypeNetAutorisationAbsenceAvant21& AAncienne, Type_AutorisationModePersonnel::TypeAutorisationAbsence& AAbsence) {
+  AAbsence = Type_AutorisationModePersonnel::TypeAutorisationAbsence{};
   AAbsence.AutoriserSaisie_Absence = AAncienne.AutoriserSaisie_Absence;
   AAbsence.ModifierMotifs_Absence = AAncienne.ModifierMotifs_Absence;
   AAbsence.AutoriserSaisie_AbsenceRepas = AAncienne.AutoriserSaisie_AbsenceRepas;
@@ -43,7 +41,7 @@ void InitialiserRubrique(TypeModeAutorisationPersonnel& ARubriques, TypeModeConn
   // A mode read from outside may hold any value.
   if (AMode > MCP_Net) throw ERangeError(LoadResString(rsErreurVerificationEtendue));
   TypeRubriqueAutorisation& rubrique = ARubriques[AMode];
-  rubrique.AutAbsence = TypeAutorisationAbsence{};
+  rubrique.AutAbsence = Type_AutorisationModePersonnel::TypeAutorisationAbsence{};
   rubrique.AutVieEtablissement = TypeAutorisationVieEtablissement{};
   rubrique.AutCompetence = TypeAutorisationCompetencePersonnel{};
   if (AMode == MCP_Viramel) {

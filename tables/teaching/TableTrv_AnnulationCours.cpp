@@ -9,9 +9,6 @@ MK_DEFINIR_CLASSE(TXiAnnulationCours, TXiAnnulationCours_Base, nullptr)
 
 namespace {
 
-// Two week sets meet when they share a week among 1 to 52.
-bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) { return !(A * B == DomaineVide); }
-
 // The bit of a cause in the selection of DomaineAnnulationDeCours; 0 for the
 // causes that never count.
 uint32_t BitDeCause(TypeCauseAnnulationCours ACause) {

@@ -30,10 +30,6 @@ void RetirerEnsemblesParGenre(TypeEnsemblesParGenreRessource& A, const TypeEnsem
 
 namespace {
 
-// Whether two week sets have a week in common among weeks 1 to 52 (the
-// intersection operator keeps those weeks only).
-bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) { return !(A * B == DomaineVide); }
-
 // The course's record; EExceptionArticleInexistant when it does not exist.
 // Records keep their address for the life of the article.
 const TypeCours& CoursExistant(const TXiCours& ACours, uint32_t ANumero) {
