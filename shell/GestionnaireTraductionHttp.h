@@ -11,15 +11,31 @@
 
 #include "platform/Classe.h"
 #include "platform/Texte.h"
+#include "platform/TypeInfo.h"
 
-// The kinds of space of the web server, 0 to 13; only the kinds whose pages
-// differ are named here.
+// The kinds of space of the web server, 0 to 13. Their values travel on the
+// wire and are stored in the publication settings and the web statistics.
 enum TypeGenreEspace : uint8_t {
-  Espace_Professeur = 1,
-  Espace_Parent = 2,
-  Espace_Entreprise = 4,
-  Espace_Etablissement = 13,
+  Espace_Commun,
+  Espace_Professeur,
+  Espace_Parent,
+  Espace_Eleve,
+  Espace_Entreprise,
+  Espace_Academie,
+  Mobile_Eleve,
+  Mobile_Parent,
+  Mobile_Professeur,
+  Mobile_Commun,
+  Administration_Inutilise,
+  Administration_Serveur,
+  Administration_ServeurHttp,
+  Espace_Etablissement,
 };
+MK_TYPEINFO_ENUMERATION(TypeGenreEspace, u"Espace_Commun", u"Espace_Professeur", u"Espace_Parent", u"Espace_Eleve",
+                        u"Espace_Entreprise", u"Espace_Academie", u"Mobile_Eleve", u"Mobile_Parent",
+                        u"Mobile_Professeur", u"Mobile_Commun", u"Administration_Inutilise",
+                        u"Administration_Serveur", u"Administration_ServeurHttp", u"Espace_Etablissement");
+static_assert(Espace_Etablissement == 13);
 inline constexpr int32_t kNombreGenresEspace = 14;
 
 class TGestionnaireTraductionHttp : public TObject {

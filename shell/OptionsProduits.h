@@ -143,6 +143,8 @@ struct TypeOptionsApplication {
   Boolean AdmissionPostBac;
   Boolean ExportLPC;
   Boolean ImportGIBIIViaLPC;
+  // Carried for the product's other programs; not an option of the file.
+  Boolean CandidateRelease;
   Boolean IdentDevoirDansCommentaire;
   Boolean AfficherCoutSMS;
   Boolean TestHebergement;

@@ -42,4 +42,26 @@ TEST(ListePlaceEtDuree, Liste) {
   EXPECT_EQ(liste.Count(), 0);
 }
 
+// The storage grows to 8 items, then by half; a copy made before an append
+// keeps its own items.
+TEST(ListePlaceEtDuree, CroissanceEtCopie) {
+  TypeListePlaceEtDuree liste;
+  liste.Ajouter(TypePlaceEtDuree::Create(0, 1, SemaineAB, Semaines(1, 1)));
+  EXPECT_EQ(liste.Capacite(), 8);
+  for (uint32_t i = 1; i < 9; ++i) liste.Ajouter(TypePlaceEtDuree::Create(i, 1, SemaineAB, Semaines(1, 1)));
+  EXPECT_EQ(liste.Count(), 9);
+  EXPECT_EQ(liste.Capacite(), 12);
+  for (uint32_t i = 9; i < 13; ++i) liste.Ajouter(TypePlaceEtDuree::Create(i, 1, SemaineAB, Semaines(1, 1)));
+  EXPECT_EQ(liste.Capacite(), 18);
+  const TypeListePlaceEtDuree copie = liste;
+  liste.SetElement(0, TypePlaceEtDuree::Create(99, 1, SemaineA, Semaines(2, 2)));
+  liste.Ajouter(TypePlaceEtDuree::Create(50, 2, SemaineB, Semaines(3, 3)));
+  EXPECT_EQ(copie.Count(), 13);
+  EXPECT_EQ(copie.Element(0).Place, 0u);
+  EXPECT_EQ(liste.Element(0).Place, 99u);
+  const TPlaceEtDureeDynArray tableau = copie.VersTableau();
+  ASSERT_EQ(tableau.Length(), 13);
+  EXPECT_EQ(tableau[12].Place, 12u);
+}
+
 }  // namespace

@@ -388,3 +388,9 @@ const TResourceString rsSiteGenreTransitionsIncorrect{"tables.SiteGenreTransitio
                                                       u"Genre de ressource des transitions incorrect (%d)"};
 const TResourceString rsRepertoireSauvegardesQEL{"tables.SAUVEGARDES", u"Sauvegardes"};
 const TResourceString rsRepertoireArchivesQEL{"tables.ARCHIVES", u"Archives"};
+const TResourceString rsGenrePlatEntree{"tables.GenrePlatEntree", u"Entrée"};
+const TResourceString rsGenrePlatPlatPrincipal{"tables.GenrePlatPlatPrincipal", u"Plat principal"};
+const TResourceString rsGenrePlatAccompagnement{"tables.GenrePlatAccompagnement", u"Accompagnement"};
+const TResourceString rsGenrePlatBoisson{"tables.GenrePlatBoisson", u"Boisson"};
+const TResourceString rsGenrePlatDessert{"tables.GenrePlatDessert", u"Dessert"};
+const TResourceString rsGenrePlatFromage{"tables.GenrePlatFromage", u"Fromage"};

@@ -10,8 +10,6 @@ MK_DEFINIR_CLASSE(TXiMaquetteReleve, TXiMaquetteReleve_Base, nullptr)
 
 namespace {
 
-using enum TypeOrigineCreationMaquetteReleve;
-
 // White (TColor 0x00BBGGRR).
 constexpr int32_t cCouleurFondParDefaut = 0xFFFFFF;
 
@@ -33,15 +31,16 @@ void TXiMaquetteReleve_Base::DeclarerReferences() {
 TXiMaquetteReleve::TXiMaquetteReleve(TXiEntete* AEntetes) : TXiMaquetteReleve_Base(AEntetes) {}
 
 bool TXiMaquetteReleve::EstModifiable(uint32_t ANumero) {
-  return EstOrigineCreationDans(*this, ANumero, &TypeMaquetteReleve::OrigineCreation, OCMR_Utilisateur,
-                                OCMR_Utilisateur);
+  return EstOrigineCreationDans(*this, ANumero, &TypeMaquetteReleve::OrigineCreation,
+                                TypeOrigineCreationMaquetteReleve::OCMR_Utilisateur,
+                                TypeOrigineCreationMaquetteReleve::OCMR_Utilisateur);
 }
 
 bool TXiMaquetteReleve::EstSupprimable(uint32_t ANumero) { return TXiMaquetteReleve::EstModifiable(ANumero); }
 
 void TXiMaquetteReleve::InitialiserArticle(TypeMaquetteReleve& AArticle) {
   TXiMaquetteReleve_Base::InitialiserArticle(AArticle);
-  AArticle.OrigineCreation = OCMR_Utilisateur;
+  AArticle.OrigineCreation = TypeOrigineCreationMaquetteReleve::OCMR_Utilisateur;
   AArticle.TitreReleve = LoadResString(rsMaquetteReleveTitreParDefaut);
   AArticle.AfficherEnteteEtablissement = Boolean(true);
   AArticle.NomEntete = LoadResString(rsMaquetteReleveEnTete);
@@ -66,7 +65,7 @@ void TXiMaquetteReleve::InitialiserArticle(TypeMaquetteReleve& AArticle) {
 }
 
 TypeModeIndexation TXiMaquetteReleve::ModeIndexationOrigineCreation(const TypeMaquetteReleve& AArticle) {
-  return AArticle.OrigineCreation == OCMR_Pre_Standard ? modeUnique : modeNonIndexe;
+  return AArticle.OrigineCreation == TypeOrigineCreationMaquetteReleve::OCMR_Pre_Standard ? modeUnique : modeNonIndexe;
 }
 
 bool TXiMaquetteReleve::EstLibelleStandard(const Chaine& ALibelle) {

@@ -91,3 +91,58 @@ const TResourceString rsAbreviationPeriodeTrimestre3{"enseignement.AbreviationPe
 const TResourceString rsAbreviationPeriodeSemestre1{"enseignement.AbreviationPeriodeSemestre1", u"S1"};
 const TResourceString rsAbreviationPeriodeSemestre2{"enseignement.AbreviationPeriodeSemestre2", u"S2"};
 const TResourceString rsAbreviationPeriodeAnnuelle{"enseignement.AbreviationPeriodeAnnuelle", u"AC"};
+const TResourceString rsSucessionAucune{"enseignement.SucessionAucune", u"Aucun"};
+const TResourceString rsSucessionDemiJourneeCourt{"enseignement.SucessionDemiJourneeCourt", u"1/2 jou."};
+const TResourceString rsSucessionDemiJourneeLong{"enseignement.SucessionDemiJourneeLong", u"demi-journée successive"};
+const TResourceString rsSucessionJplus1Court{"enseignement.SucessionJplus1Court", u"1 jou."};
+const TResourceString rsSucessionJplus1Long{"enseignement.SucessionJplus1Long", u"journée successive"};
+const TResourceString rsAvisOrientationAucun{"enseignement.AvisOrientationAucun", u"Avis non rempli"};
+const TResourceString rsAvisOrientationFavorable{"enseignement.AvisOrientationFavorable", u"Avis favorable"};
+const TResourceString rsAvisOrientationReserve{"enseignement.AvisOrientationReserve", u"Avis réservé"};
+const TResourceString rsAvisOrientationDefavorable{"enseignement.AvisOrientationDefavorable", u"Avis défavorable"};
+const TResourceString rsAvisOrientationTresFavorable{"enseignement.AvisOrientationTresFavorable",
+                                                     u"Avis très favorable"};
+const TResourceString rsAvisOrientationCourtFavorable{"enseignement.AvisOrientationCourtFavorable", u"Fav"};
+const TResourceString rsAvisOrientationCourtReserve{"enseignement.AvisOrientationCourtReserve", u"Rés"};
+const TResourceString rsAvisOrientationCourtDefavorable{"enseignement.AvisOrientationCourtDefavorable", u"Déf"};
+const TResourceString rsAvisOrientationCourtTresFavorable{"enseignement.AvisOrientationCourtTresFavorable", u"t.fav"};
+const TResourceString rsColonneOrientationNiveau{"enseignement.ColonneOrientationNiveau", u"Niveau"};
+const TResourceString rsColonneOrientationClasse{"enseignement.ColonneOrientationClasse", u"Classe"};
+const TResourceString rsColonneOrientationNature{"enseignement.ColonneOrientationNature", u"Nature"};
+const TResourceString rsColonneOrientationOrientation{"enseignement.ColonneOrientationOrientation", u"Orientation"};
+const TResourceString rsColonneOrientationSpecialite{"enseignement.ColonneOrientationSpecialite", u"Spécialité"};
+const TResourceString rsColonneOrientationEleve{"enseignement.ColonneOrientationEleve", u"Elève"};
+const TResourceString rsColonneOrientationSexe{"enseignement.ColonneOrientationSexe", u"Sexe"};
+const TResourceString rsColonneOrientationEtablissementOrigine{"enseignement.ColonneOrientationEtablissementOrigine",
+                                                               u"Dernier étab fréq"};
+const TResourceString rsColonneOrientationZone{"enseignement.ColonneOrientationZone", u"Zone"};
+const TResourceString rsColonneOrientationSecteurDActivite{"enseignement.ColonneOrientationSecteurDActivite",
+                                                           u"Secteur Activité"};
+const TResourceString rsColonneOrientationCSP{"enseignement.ColonneOrientationCSP", u"CSP"};
+const TResourceString rsColonneOrientationOptions{"enseignement.ColonneOrientationOptions", u"Options"};
+const TResourceString rsColonneOrientationCycle{"enseignement.ColonneOrientationCycle", u"Cycle"};
+const TResourceString rsColonneOrientationEtablissement{"enseignement.ColonneOrientationEtablissement",
+                                                        u"Etab Accueil"};
+const TResourceString rsColonneOrientationOrigine{"enseignement.ColonneOrientationOrigine", u"Origine"};
+const TResourceString rsSecteurDActiviteEnsAgricole{"enseignement.SecteurDActiviteEnsAgricole", u"Ens. agricole"};
+const TResourceString rsSecteurDActiviteEnsGeneral{"enseignement.SecteurDActiviteEnsGeneral", u"Ens. général"};
+const TResourceString rsSecteurDActiviteEnsTechHotelier{"enseignement.SecteurDActiviteEnsTechHotelier",
+                                                        u"Ens. techn. hôtelier"};
+const TResourceString rsSecteurDActiviteEnsTechIndustriel{"enseignement.SecteurDActiviteEnsTechIndustriel",
+                                                          u"Ens. techn. industriel"};
+const TResourceString rsSecteurDActiviteEnsTechTertiaire{"enseignement.SecteurDActiviteEnsTechTertiaire",
+                                                         u"Ens. techn. tertiaire"};
+const TResourceString rsModeleOrientationStandard{"enseignement.ModeleOrientationStandard", u"Standard"};
+const TResourceString rsModeleOrientationCSP{"enseignement.ModeleOrientationCSP", u"CSP"};
+const TResourceString rsModeleOrientationSecteur{"enseignement.ModeleOrientationSecteur", u"Secteur"};
+const TResourceString rsNatureApprentissage{"enseignement.NatureApprentissage", u"Apprentissage"};
+const TResourceString rsNaturePassage{"enseignement.NaturePassage", u"Passage"};
+const TResourceString rsNatureRedoublement{"enseignement.NatureRedoublement", u"Redoublement"};
+const TResourceString rsNatureReOrientation{"enseignement.NatureReOrientation", u"Réorientation"};
+const TResourceString rsNatureVieActive{"enseignement.NatureVieActive", u"Vie active"};
+const TResourceString rsMentionFelicitations{"enseignement.MentionFelicitations", u"Félicitations"};
+const TResourceString rsMentionEncouragements{"enseignement.MentionEncouragements", u"Encouragements"};
+const TResourceString rsMentionAvertissementDeTravail{"enseignement.MentionAvertissementDeTravail",
+                                                      u"Avertissement de travail"};
+const TResourceString rsMentionAvertissementDeConduite{"enseignement.MentionAvertissementDeConduite",
+                                                       u"Avertissement de conduite"};

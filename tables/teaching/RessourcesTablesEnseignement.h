@@ -78,3 +78,54 @@ extern const TResourceString rsAbreviationPeriodeTrimestre3;
 extern const TResourceString rsAbreviationPeriodeSemestre1;
 extern const TResourceString rsAbreviationPeriodeSemestre2;
 extern const TResourceString rsAbreviationPeriodeAnnuelle;
+extern const TResourceString rsSucessionAucune;
+extern const TResourceString rsSucessionDemiJourneeCourt;
+extern const TResourceString rsSucessionDemiJourneeLong;
+extern const TResourceString rsSucessionJplus1Court;
+extern const TResourceString rsSucessionJplus1Long;
+
+// The class council's orientation opinions: long and short labels.
+extern const TResourceString rsAvisOrientationAucun;
+extern const TResourceString rsAvisOrientationFavorable;
+extern const TResourceString rsAvisOrientationReserve;
+extern const TResourceString rsAvisOrientationDefavorable;
+extern const TResourceString rsAvisOrientationTresFavorable;
+extern const TResourceString rsAvisOrientationCourtFavorable;
+extern const TResourceString rsAvisOrientationCourtReserve;
+extern const TResourceString rsAvisOrientationCourtDefavorable;
+extern const TResourceString rsAvisOrientationCourtTresFavorable;
+// The column titles of the orientation statistics of a class.
+extern const TResourceString rsColonneOrientationNiveau;
+extern const TResourceString rsColonneOrientationClasse;
+extern const TResourceString rsColonneOrientationNature;
+extern const TResourceString rsColonneOrientationOrientation;
+extern const TResourceString rsColonneOrientationSpecialite;
+extern const TResourceString rsColonneOrientationEleve;
+extern const TResourceString rsColonneOrientationSexe;
+extern const TResourceString rsColonneOrientationEtablissementOrigine;
+extern const TResourceString rsColonneOrientationZone;
+extern const TResourceString rsColonneOrientationSecteurDActivite;
+extern const TResourceString rsColonneOrientationCSP;
+extern const TResourceString rsColonneOrientationOptions;
+extern const TResourceString rsColonneOrientationCycle;
+extern const TResourceString rsColonneOrientationEtablissement;
+extern const TResourceString rsColonneOrientationOrigine;
+// The labels of the built-in business sectors, orientation layouts and
+// orientation natures.
+extern const TResourceString rsSecteurDActiviteEnsAgricole;
+extern const TResourceString rsSecteurDActiviteEnsGeneral;
+extern const TResourceString rsSecteurDActiviteEnsTechHotelier;
+extern const TResourceString rsSecteurDActiviteEnsTechIndustriel;
+extern const TResourceString rsSecteurDActiviteEnsTechTertiaire;
+extern const TResourceString rsModeleOrientationStandard;
+extern const TResourceString rsModeleOrientationCSP;
+extern const TResourceString rsModeleOrientationSecteur;
+extern const TResourceString rsNatureApprentissage;
+extern const TResourceString rsNaturePassage;
+extern const TResourceString rsNatureRedoublement;
+extern const TResourceString rsNatureReOrientation;
+extern const TResourceString rsNatureVieActive;
+extern const TResourceString rsMentionFelicitations;
+extern const TResourceString rsMentionEncouragements;
+extern const TResourceString rsMentionAvertissementDeTravail;
+extern const TResourceString rsMentionAvertissementDeConduite;

@@ -8,15 +8,15 @@ MK_DEFINIR_CLASSE(TXiRelationCoursSubstitut, TXiRelationCoursSubstitut_Base, nul
 
 namespace {
 
-using TRelation = TypeRelationCoursSubstitut;
+using TRelationCoursSubstitut = TypeRelationCoursSubstitut;
 
 // Walks the links whose first key field equals ACours, in index order.
 template <class TTraiter>
 void Parcourir(TXiRelationCoursSubstitut& ATable, TIndexComparaison_* AIndex, uint32_t ACours,
-               uint32_t TRelation::*AChamp, TTraiter ATraiter) {
+               uint32_t TRelationCoursSubstitut::*AChamp, TTraiter ATraiter) {
   TParcoursIndex parcours;
   InitParcoursDeCle(parcours, AIndex, {ACours});
-  TRelation relation;
+  TRelationCoursSubstitut relation;
   while (ATable.ParcoursSuivantEtLire(parcours, relation) && relation.*AChamp == ACours)
     if (!ATraiter(parcours.NumeroCourant, relation)) return;
 }
@@ -46,8 +46,8 @@ TypeListeCardinal TXiRelationCoursSubstitut::NumerosRelationsDeCoursSubstitut(ui
 
 TypeListeCardinal TXiRelationCoursSubstitut::NumerosCoursNormauxDeSubstitut(uint32_t ACoursSubstitut) {
   TypeListeCardinal liste;
-  Parcourir(*this, FIndexSubstitutNormal, ACoursSubstitut, &TRelation::NumeroCoursSubstitut,
-            [&](uint32_t, const TRelation& R) {
+  Parcourir(*this, FIndexSubstitutNormal, ACoursSubstitut, &TRelationCoursSubstitut::NumeroCoursSubstitut,
+            [&](uint32_t, const TRelationCoursSubstitut& R) {
               liste.Ajouter(R.NumeroCoursNormal);
               return true;
             });
@@ -56,8 +56,8 @@ TypeListeCardinal TXiRelationCoursSubstitut::NumerosCoursNormauxDeSubstitut(uint
 
 uint32_t TXiRelationCoursSubstitut::NumeroCoursNormalDeSubstitut(uint32_t ACoursSubstitut) {
   uint32_t normal = 0;
-  Parcourir(*this, FIndexSubstitutNormal, ACoursSubstitut, &TRelation::NumeroCoursSubstitut,
-            [&](uint32_t, const TRelation& R) {
+  Parcourir(*this, FIndexSubstitutNormal, ACoursSubstitut, &TRelationCoursSubstitut::NumeroCoursSubstitut,
+            [&](uint32_t, const TRelationCoursSubstitut& R) {
               normal = R.NumeroCoursNormal;
               return false;
             });
@@ -67,8 +67,8 @@ uint32_t TXiRelationCoursSubstitut::NumeroCoursNormalDeSubstitut(uint32_t ACours
 TypeListeCardinal TXiRelationCoursSubstitut::NumerosSubstitutsDeCoursDansDomaine(uint32_t ACoursNormal,
                                                                                 const TypeDomaine& ADomaine) {
   TypeListeCardinal liste;
-  Parcourir(*this, FIndexNormalSubstitut, ACoursNormal, &TRelation::NumeroCoursNormal,
-            [&](uint32_t, const TRelation& R) {
+  Parcourir(*this, FIndexNormalSubstitut, ACoursNormal, &TRelationCoursSubstitut::NumeroCoursNormal,
+            [&](uint32_t, const TRelationCoursSubstitut& R) {
               if (!(R.Domaine * ADomaine == DomaineVide)) liste.Ajouter(R.NumeroCoursSubstitut);
               return true;
             });
@@ -77,8 +77,8 @@ TypeListeCardinal TXiRelationCoursSubstitut::NumerosSubstitutsDeCoursDansDomaine
 
 void TXiRelationCoursSubstitut::DomaineSubstitueDeCoursNormal(uint32_t ACoursNormal, TypeDomaine& ADomaine) {
   ADomaine = DomaineVide;
-  Parcourir(*this, FIndexNormalSubstitut, ACoursNormal, &TRelation::NumeroCoursNormal,
-            [&](uint32_t, const TRelation& R) {
+  Parcourir(*this, FIndexNormalSubstitut, ACoursNormal, &TRelationCoursSubstitut::NumeroCoursNormal,
+            [&](uint32_t, const TRelationCoursSubstitut& R) {
               ADomaine = ADomaine + R.Domaine;
               return true;
             });
@@ -86,8 +86,8 @@ void TXiRelationCoursSubstitut::DomaineSubstitueDeCoursNormal(uint32_t ACoursNor
 
 void TXiRelationCoursSubstitut::DomaineDeSubstitut(uint32_t ACoursSubstitut, TypeDomaine& ADomaine) {
   ADomaine = DomaineVide;
-  Parcourir(*this, FIndexSubstitutNormal, ACoursSubstitut, &TRelation::NumeroCoursSubstitut,
-            [&](uint32_t, const TRelation& R) {
+  Parcourir(*this, FIndexSubstitutNormal, ACoursSubstitut, &TRelationCoursSubstitut::NumeroCoursSubstitut,
+            [&](uint32_t, const TRelationCoursSubstitut& R) {
               ADomaine = R.Domaine;
               return false;
             });

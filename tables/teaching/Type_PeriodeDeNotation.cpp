@@ -1,10 +1,10 @@
 #include "tables/teaching/Type_PeriodeDeNotation.h"
 
+#include "tables/teaching/OutilsComparaison.h"
+
 MK_DEFINIR_CLASSE(TComparerPeriodeDeNotation, TComparerDecl, nullptr)
 
 namespace {
-
-int32_t ComparerOctet(uint8_t A, uint8_t B) { return A < B ? -1 : (A > B ? 1 : 0); }
 
 int32_t ComparerPeriodesDeNotationChamps(const void* A, const void* B) {
   return TComparerPeriodeDeNotation::ComparerPeriodesDeNotation(*static_cast<const TypePeriodeDeNotation*>(A),

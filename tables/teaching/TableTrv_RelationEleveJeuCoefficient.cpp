@@ -1,0 +1,41 @@
+#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+
+#include "tables/reference/CleIndex.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_JeuCoefficient.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+
+MK_DEFINIR_CLASSE(TXiRelationEleveJeuCoefficient_Base, TXiClientServeur<TypeRelationEleveJeuCoefficient>, nullptr)
+MK_DEFINIR_CLASSE(TXiRelationEleveJeuCoefficient, TXiRelationEleveJeuCoefficient_Base, nullptr)
+
+TXiRelationEleveJeuCoefficient_Base::TXiRelationEleveJeuCoefficient_Base(TXiEleve* AEleves,
+                                                                         TXiJeuCoefficient* AJeuxCoefficient,
+                                                                         TXiPeriodeNotation* APeriodesNotation)
+    : FEleves(AEleves), FJeuxCoefficient(AJeuxCoefficient), FPeriodesNotation(APeriodesNotation) {
+  FIndexElevePeriode = DeclarerIndex(true, {u"NumeroEleve", u"NumeroPeriodeNotation"});
+  FIndexPeriodeEleve = DeclarerIndex(false, {u"NumeroPeriodeNotation", u"NumeroEleve"});
+  FIndexJeuEleve = DeclarerIndex(false, {u"NumeroJeuCoefficient", u"NumeroEleve"});
+}
+
+void TXiRelationEleveJeuCoefficient_Base::DeclarerReferences() {
+  TXiClientServeur<TypeRelationEleveJeuCoefficient>::DeclarerReferences();
+  DeclarerReference(u"NumeroEleve", FEleves, false);
+  DeclarerReference(u"NumeroJeuCoefficient", FJeuxCoefficient, false);
+  DeclarerReference(u"NumeroPeriodeNotation", FPeriodesNotation, false);
+}
+
+TXiRelationEleveJeuCoefficient::TXiRelationEleveJeuCoefficient(TXiEleve* AEleves, TXiJeuCoefficient* AJeuxCoefficient,
+                                                               TXiPeriodeNotation* APeriodesNotation)
+    : TXiRelationEleveJeuCoefficient_Base(AEleves, AJeuxCoefficient, APeriodesNotation) {}
+
+TypeListeCardinal TXiRelationEleveJeuCoefficient::NumerosRelationsDEleve(uint32_t AEleve) {
+  return ListeNumerosDeCle(FIndexElevePeriode, {AEleve});
+}
+
+TypeListeCardinal TXiRelationEleveJeuCoefficient::NumerosRelationsDeJeuCoefficient(uint32_t AJeuCoefficient) {
+  return ListeNumerosDeCle(FIndexJeuEleve, {AJeuCoefficient});
+}
+
+TypeListeCardinal TXiRelationEleveJeuCoefficient::NumerosRelationsDePeriodeNotation(uint32_t APeriodeNotation) {
+  return ListeNumerosDeCle(FIndexPeriodeEleve, {APeriodeNotation});
+}

@@ -1,0 +1,23 @@
+// The labels of orientation comments: a label exists once, whatever its case.
+#include <gtest/gtest.h>
+
+#include "datacore/ExceptionsXi.h"
+#include "tables/teaching/TableTrv_CommentaireOrientation.h"
+
+namespace {
+
+uint32_t Creer(TXiCommentaireOrientation& ATable, const char16_t* ALibelle) {
+  TypeCommentaireOrientation commentaire;
+  ATable.InitialiserArticle(commentaire);
+  commentaire.Libelle = ALibelle;
+  return ATable.Creer(commentaire);
+}
+
+}  // namespace
+
+TEST(TableTrv_CommentaireOrientation, LibelleUnique) {
+  TXiCommentaireOrientation table;
+  EXPECT_NE(Creer(table, u"Projet cohérent"), Creer(table, u"Projet à préciser"));
+  EXPECT_THROW(Creer(table, u"projet cohérent"), EExceptionCreationImpossible);
+  EXPECT_EQ(table.NbArticles(), 2u);
+}

@@ -1,0 +1,23 @@
+// The first modern languages: a label exists once, whatever its case.
+#include <gtest/gtest.h>
+
+#include "datacore/ExceptionsXi.h"
+#include "tables/teaching/TableTrv_LV1.h"
+
+namespace {
+
+uint32_t Creer(TXiLV1& ATable, const char16_t* ALibelle) {
+  TypeLV1 langue;
+  ATable.InitialiserArticle(langue);
+  langue.Libelle = ALibelle;
+  return ATable.Creer(langue);
+}
+
+}  // namespace
+
+TEST(TableTrv_LV1, LibelleUnique) {
+  TXiLV1 table;
+  EXPECT_NE(Creer(table, u"Anglais"), Creer(table, u"Allemand"));
+  EXPECT_THROW(Creer(table, u"ANGLAIS"), EExceptionCreationImpossible);
+  EXPECT_EQ(table.NbArticles(), 2u);
+}

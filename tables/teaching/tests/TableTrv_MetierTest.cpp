@@ -1,0 +1,23 @@
+// The trades: a name exists once, whatever its case.
+#include <gtest/gtest.h>
+
+#include "datacore/ExceptionsXi.h"
+#include "tables/teaching/TableTrv_Metier.h"
+
+namespace {
+
+uint32_t Creer(TXiMetier& ATable, const char16_t* ALibelle) {
+  TypeMetier metier;
+  ATable.InitialiserArticle(metier);
+  metier.Libelle = ALibelle;
+  return ATable.Creer(metier);
+}
+
+}  // namespace
+
+TEST(TableTrv_Metier, LibelleUnique) {
+  TXiMetier table;
+  EXPECT_NE(Creer(table, u"Boulanger"), Creer(table, u"Mécanicien"));
+  EXPECT_THROW(Creer(table, u"BOULANGER"), EExceptionCreationImpossible);
+  EXPECT_EQ(table.NbArticles(), 2u);
+}
