@@ -1,3 +1,3 @@
 #include "datacore/BaseXiTrv.h"
 
-MK_DEFINIR_CLASSE(TBaseXiTrv, TBaseXi, nullptr)
+MK_DEFINIR_CLASSE(TBaseXiTrv_Base, TBaseXi, nullptr)

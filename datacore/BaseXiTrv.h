@@ -1,14 +1,14 @@
 #pragma once
-// TBaseXiTrv: the base object of a school base. The stored tables of the
-// school layer keep it (TNetXiTrv) to reach every in-memory table of the
-// base while they convert their records. For now it holds nothing of its
-// own: its parameter blocks, tables, genre associations and queries come
-// with the school layer's tables; its descendants create their tables.
+// TBaseXiTrv_Base: the base object of a school base as the data core knows
+// it. The stored tables of the school layer keep it (TNetXiTrv) to reach
+// every in-memory table of the base while they convert their records. The
+// school base object itself (TBaseXiTrv, above the tables) derives from it
+// and creates the parameter blocks, the tables and the genre associations.
 // Main thread only.
 #include "datacore/BaseXi.h"
 
-class TBaseXiTrv : public TBaseXi {
-  MK_CLASSE(TBaseXiTrv);
+class TBaseXiTrv_Base : public TBaseXi {
+  MK_CLASSE(TBaseXiTrv_Base);
 
  public:
   using TBaseXi::TBaseXi;

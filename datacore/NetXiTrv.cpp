@@ -18,7 +18,7 @@ namespace {
 // Refuses, before the stored table is made, a base object that is not a
 // school base object.
 TBaseXi* BaseXiTrvVerifiee(TBaseXi* ABaseXi) {
-  TranstyperObjet<TBaseXiTrv>(ABaseXi);
+  TranstyperObjet<TBaseXiTrv_Base>(ABaseXi);
   return ABaseXi;
 }
 
@@ -29,7 +29,7 @@ MK_DEFINIR_CLASSE(TNetXiTrv, TNetXiCommunProduits, nullptr)
 TNetXiTrv::TNetXiTrv(TNetBase* ANetBase, TOpenArray<uint8_t> ANumerosVersion, const Chaine& ANom,
                      TXiClientServeur_* ATable, TBaseXi* ABaseXi)
     : TNetXiCommunProduits(ANetBase, ANumerosVersion, ANom, ATable, BaseXiTrvVerifiee(ABaseXi)),
-      FBaseXiTrv(static_cast<TBaseXiTrv*>(ABaseXi)) {}
+      FBaseXiTrv(static_cast<TBaseXiTrv_Base*>(ABaseXi)) {}
 
 void TNetXiTrv::LireEntete(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
   AErreur.reset();

@@ -16,7 +16,7 @@
 #include "datacore/NetXiCommunProduits.h"
 #include "platform/ErreursClasses.h"
 
-class TBaseXiTrv;
+class TBaseXiTrv_Base;
 
 class TNetXiTrv : public TNetXiCommunProduits {
   MK_CLASSE(TNetXiTrv);
@@ -39,13 +39,13 @@ class TNetXiTrv : public TNetXiCommunProduits {
   // The count is (file size - position) div stored record size.
   void LireEntete(IFormatter* AFormatter, IPtr<IResultat>& AErreur) override;
 
-  TBaseXiTrv* GetBaseXiTrv() const { return FBaseXiTrv; }
+  TBaseXiTrv_Base* GetBaseXiTrv() const { return FBaseXiTrv; }
 
  private:
   // Positions the stream at APosition and announces the whole records left.
   void CompterStockesDepuis(IFormatter* AFormatter, int64_t APosition);
 
-  TBaseXiTrv* FBaseXiTrv;  // not owned
+  TBaseXiTrv_Base* FBaseXiTrv;  // not owned
 };
 
 template <class TArticle, class TStocke, const TTypeInfo* ATypeStocke>

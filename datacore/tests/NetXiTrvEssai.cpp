@@ -78,7 +78,7 @@ void TNetClasseAncienMF::ConvertirDepuisNet(const TypeNetClasseMF& ANet, TypeCla
   AArticle.Rang = ANet.Rang;
 }
 
-TNetBaseMF::TNetBaseMF(TBaseXiTrv* ABaseXi, IInterface* AInstanciateur)
+TNetBaseMF::TNetBaseMF(TBaseXiTrv_Base* ABaseXi, IInterface* AInstanciateur)
     : TNetBaseMonoFichier(0, nullptr, ClasseFichierParametres<TNetFichierParametresMF>(), nullptr, AInstanciateur,
                           nullptr, 0, ABaseXi) {}
 

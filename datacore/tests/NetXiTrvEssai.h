@@ -36,9 +36,9 @@ MK_TYPEINFO_RECORD(TypeNetClasseMF, MK_CHAMP(TypeNetClasseMF, Ident, &TypeInfo_C
                    MK_CHAMP(TypeNetClasseMF, Reserve7, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetClasseMF, Reserve8, &TypeInfo_Cardinal));
 
-class TBaseXiTrvMF : public TBaseXiTrv {
+class TBaseXiTrvMF : public TBaseXiTrv_Base {
  public:
-  using TBaseXiTrv::TBaseXiTrv;
+  using TBaseXiTrv_Base::TBaseXiTrv_Base;
   TXiClasseT* FClasses = nullptr;
 
  protected:
@@ -70,7 +70,7 @@ class TNetClasseAncienMF : public TNetXiTrvTypeAncien<TypeClasseT, TypeNetClasse
 
 class TNetBaseMF : public TNetBaseMonoFichier {
  public:
-  TNetBaseMF(TBaseXiTrv* ABaseXi, IInterface* AInstanciateur);
+  TNetBaseMF(TBaseXiTrv_Base* ABaseXi, IInterface* AInstanciateur);
   TypeVersion GetVersionProgramme() override;
   // The classes "CLASSE" in the file ".CLA".
   void RecenserNetXi() override;

@@ -1,0 +1,396 @@
+#include "base/BaseXiTrv.h"
+
+#include "datacore/Referencement.h"
+#include "datacore/XiClientServeur.h"
+#include "platform/TableauDynamique.h"
+#include "shell/GestionnaireTraductionHttp.h"
+#include "tables/reference/ParametresTrv_AbsenceEleve.h"
+#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_Brevet.h"
+#include "tables/reference/ParametresTrv_Calculateur.h"
+#include "tables/reference/ParametresTrv_Configuration.h"
+#include "tables/reference/ParametresTrv_Contact.h"
+#include "tables/reference/ParametresTrv_DEP.h"
+#include "tables/reference/ParametresTrv_ExportNotanet.h"
+#include "tables/reference/ParametresTrv_GEP.h"
+#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/reference/ParametresTrv_Identite.h"
+#include "tables/reference/ParametresTrv_Impression.h"
+#include "tables/reference/ParametresTrv_Libelle.h"
+#include "tables/reference/ParametresTrv_Monoposte.h"
+#include "tables/reference/ParametresTrv_Notation.h"
+#include "tables/reference/ParametresTrv_Previsionnel.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/ParametresTrv_Ressources.h"
+#include "tables/reference/ParametresTrv_Site.h"
+#include "tables/reference/ParametresTrv_Statistiques.h"
+#include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_ContraintesClasse.h"
+#include "tables/reference/TableTrv_ContraintesProfesseur.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_CopieGroupeUtilisateur.h"
+#include "tables/reference/TableTrv_CopieUtilisateur.h"
+#include "tables/reference/TableTrv_DivisionGEP.h"
+#include "tables/reference/TableTrv_DossierMedical.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_GroupeGEP.h"
+#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_PartieDeClasse.h"
+#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/TypeValeursParDefautGrille.h"
+#include "tables/reference/Type_CorrespondanceRessourceQeL.h"
+#include "tables/reference/Type_GenreAbsence.h"
+#include "tables/reference/Type_GenreGenerationAutomatiquePartie.h"
+#include "tables/reference/Type_GenreGroupeServiceGEP.h"
+#include "tables/reference/Type_GenreRelationRessourceGEP.h"
+#include "tables/reference/Type_GenreRessource.h"
+#include "tables/reference/Type_InternetPublic.h"
+#include "tables/reference/Type_ParametresCalculateur.h"
+#include "tables/reference/Type_PrecisionDroit.h"
+#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_AbsenceInternat.h"
+#include "tables/teaching/TableTrv_AbsenceRepas.h"
+#include "tables/teaching/TableTrv_AbsenceRessource.h"
+#include "tables/teaching/TableTrv_AnnulationCours.h"
+#include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/teaching/TableTrv_Communication.h"
+#include "tables/teaching/TableTrv_ContenuDeCours.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Dispense.h"
+#include "tables/teaching/TableTrv_DossierProgression.h"
+#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/teaching/TableTrv_Entreprise.h"
+#include "tables/teaching/TableTrv_Evaluation.h"
+#include "tables/teaching/TableTrv_EvaluationHistorique.h"
+#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
+#include "tables/teaching/TableTrv_MotifRetard.h"
+#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/teaching/TableTrv_Punition.h"
+#include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
+#include "tables/teaching/TableTrv_Rencontre.h"
+#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/teaching/TableTrv_Sanction.h"
+#include "tables/teaching/TableTrv_SessionRencontre.h"
+#include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+#include "tables/teaching/TableTrv_TravailAFaire.h"
+#include "tables/teaching/Type_GenreArticleDispo.h"
+#include "tables/teaching/Type_GenreClasseHistorique.h"
+#include "tables/teaching/Type_GenreClasseurEdition.h"
+#include "tables/teaching/Type_GenreConvocationConseil.h"
+#include "tables/teaching/Type_GenreElementCDT.h"
+#include "tables/teaching/Type_GenreElementDossier.h"
+#include "tables/teaching/Type_GenreEleveHistorique.h"
+#include "tables/teaching/Type_GenreEvaluation.h"
+#include "tables/teaching/Type_GenreFamille.h"
+#include "tables/teaching/Type_GenreIndividu.h"
+#include "tables/teaching/Type_GenreIndividuMessage.h"
+#include "tables/teaching/Type_GenreProfesseurHistorique.h"
+#include "tables/teaching/Type_GenreRencontre.h"
+#include "tables/teaching/Type_GenreRessourcePhoto.h"
+#include "tables/teaching/Type_GenreService.h"
+#include "tables/teaching/Type_ParticipantConseil.h"
+#include "tables/teaching/Type_RessourceEx.h"
+
+MK_DEFINIR_CLASSE(TBaseXiTrv, TBaseXiTrv_Base, nullptr)
+
+// ---------------------------------------------------------------- creation
+
+void TBaseXiTrv::CreerParametres() {
+  TBaseXiTrv_Base::CreerParametres();
+  // The grid comes before the three blocks that read it, the year before the
+  // configuration; each block is registered before the next is created.
+  FParametresAbsenceEleve = new TParametresAbsenceEleve();
+  AjouterParametres(FParametresAbsenceEleve);
+  FParametresBrevet = new TParametresBrevet();
+  AjouterParametres(FParametresBrevet);
+  FParametresContact = new TParametresContact();
+  AjouterParametres(FParametresContact);
+  FParametresDEP = new TParametresDEP();
+  AjouterParametres(FParametresDEP);
+  FParametresExportNotanet = new TParametresExportNotanet();
+  AjouterParametres(FParametresExportNotanet);
+  FParametresGEP = new TParametresGEP();
+  AjouterParametres(FParametresGEP);
+  FParametresGrille = new TParametresGrille();
+  AjouterParametres(FParametresGrille);
+  FParametresAnnee = new TParametresAnnee(FParametresGrille);
+  AjouterParametres(FParametresAnnee);
+  FParametresCalculateur = new TParametresCalculateur(FParametresGrille);
+  AjouterParametres(FParametresCalculateur);
+  FParametresConfiguration = new TParametresConfiguration(FParametresAnnee);
+  AjouterParametres(FParametresConfiguration);
+  FParametresIdentite = new TParametresIdentite();
+  AjouterParametres(FParametresIdentite);
+  FParametresImpression = new TParametresImpression();
+  AjouterParametres(FParametresImpression);
+  FParametresLibelle = new TParametresLibelle(FParametresGrille);
+  AjouterParametres(FParametresLibelle);
+  FParametresMonoposte = new TParametresMonoposte();
+  AjouterParametres(FParametresMonoposte);
+  FParametresNotation = new TParametresNotation();
+  AjouterParametres(FParametresNotation);
+  FParametresPrevisionnel = new TParametresPrevisionnel();
+  AjouterParametres(FParametresPrevisionnel);
+  FParametresTessarin = new TParametresTessarin();
+  AjouterParametres(FParametresTessarin);
+  FParametresPropriete = new TParametresPropriete();
+  AjouterParametres(FParametresPropriete);
+  FParametresRessources = new TParametresRessources();
+  AjouterParametres(FParametresRessources);
+  FParametresSite = new TParametresSite();
+  AjouterParametres(FParametresSite);
+  FParametresStatistiques = new TParametresStatistiques();
+  AjouterParametres(FParametresStatistiques);
+  FParametresTachesAuto = new TParametresTachesAuto();
+  AjouterParametres(FParametresTachesAuto);
+}
+
+void TBaseXiTrv::DeclarerTablesDeGenre() {
+  TBaseXiTrv_Base::DeclarerTablesDeGenre();
+  TAssocParGenreValeurEtTable* assoc = AssocParGenreValeurEtTable();
+  // TypeCauseAnnulationCours
+  assoc->Declarer(&TypeInfo_TypeCauseAnnulationCours, static_cast<int64_t>(cacAbsence), FXiAbsenceRessource);
+  // TypeGenreIndividuMessage
+  assoc->Declarer(&TypeInfo_TypeGenreIndividuMessage, static_cast<int64_t>(GIM_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreIndividuMessage, static_cast<int64_t>(GIM_Responsable), FXiResponsable);
+  assoc->Declarer(&TypeInfo_TypeGenreIndividuMessage, static_cast<int64_t>(GIM_Eleve), FXiEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreIndividuMessage, static_cast<int64_t>(GIM_Personnel), FXiPersonnel);
+  assoc->Declarer(&TypeInfo_TypeGenreIndividuMessage, static_cast<int64_t>(GIM_MaitreDeStage), FXiMaitreDeStage);
+  assoc->Declarer(&TypeInfo_TypeGenreIndividuMessage, static_cast<int64_t>(GIM_IPR), FXiInspecteurPedagogique);
+  assoc->Declarer(&TypeInfo_TypeGenreIndividuMessage, static_cast<int64_t>(GIM_RespEntreprise), FXiEntreprise);
+  // TypeGenreArticleDispo
+  assoc->Declarer(&TypeInfo_TypeGenreArticleDispo, static_cast<int64_t>(GA_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreArticleDispo, static_cast<int64_t>(GA_Classe), FXiClasse);
+  assoc->Declarer(&TypeInfo_TypeGenreArticleDispo, static_cast<int64_t>(GA_Salle), FXiSalle);
+  assoc->Declarer(&TypeInfo_TypeGenreArticleDispo, static_cast<int64_t>(GA_Cours), FXiCours);
+  // TypeGenreGenerationAutomatiquePartie
+  assoc->Declarer(&TypeInfo_TypeGenreGenerationAutomatiquePartie, static_cast<int64_t>(GAPMatiere), FXiMatiere);
+  // TypeGenreRelationRessourceGEP
+  assoc->Declarer(&TypeInfo_TypeGenreRelationRessourceGEP, static_cast<int64_t>(tgr_ClassePartie), FXiDivisionGEP);
+  assoc->Declarer(&TypeInfo_TypeGenreRelationRessourceGEP, static_cast<int64_t>(tgr_GroupeComposante), FXiGroupeGEP);
+  // TypeGenreFamille
+  assoc->Declarer(&TypeInfo_TypeGenreFamille, static_cast<int64_t>(FAM_Classe), FXiClasse);
+  assoc->Declarer(&TypeInfo_TypeGenreFamille, static_cast<int64_t>(FAM_Eleve), FXiEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreFamille, static_cast<int64_t>(FAM_Matiere), FXiMatiere);
+  assoc->Declarer(&TypeInfo_TypeGenreFamille, static_cast<int64_t>(FAM_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreFamille, static_cast<int64_t>(FAM_Groupe), FXiGroupe);
+  assoc->Declarer(&TypeInfo_TypeGenreFamille, static_cast<int64_t>(FAM_Salle), FXiSalle);
+  assoc->Declarer(&TypeInfo_TypeGenreFamille, static_cast<int64_t>(FAM_Cours), FXiCours);
+  // TypeGenreRessource
+  assoc->Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(TypeGenreRessource::Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(TypeGenreRessource::Groupe), FXiGroupe);
+  assoc->Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(TypeGenreRessource::Classe), FXiClasse);
+  assoc->Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(TypeGenreRessource::PartieDivision),
+                  FXiPartieDeClasse);
+  assoc->Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(TypeGenreRessource::Salle), FXiSalle);
+  // TypeCorrespondanceRessourceQeL
+  assoc->Declarer(&TypeInfo_TypeCorrespondanceRessourceQeL, static_cast<int64_t>(MatiereQeL), FXiMatiere);
+  assoc->Declarer(&TypeInfo_TypeCorrespondanceRessourceQeL, static_cast<int64_t>(ProfQeL), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeCorrespondanceRessourceQeL, static_cast<int64_t>(ClasseQeL), FXiClasse);
+  assoc->Declarer(&TypeInfo_TypeCorrespondanceRessourceQeL, static_cast<int64_t>(GroupeQeL), FXiGroupe);
+  // TypeGenreGroupeServiceGEP
+  assoc->Declarer(&TypeInfo_TypeGenreGroupeServiceGEP, static_cast<int64_t>(EstUneDivisionGEP), FXiDivisionGEP);
+  assoc->Declarer(&TypeInfo_TypeGenreGroupeServiceGEP, static_cast<int64_t>(EstUnGroupeGEP), FXiGroupeGEP);
+  // TypeGenreService
+  assoc->Declarer(&TypeInfo_TypeGenreService, static_cast<int64_t>(GS_SousMatiere), FXiSousMatiere);
+  assoc->Declarer(&TypeInfo_TypeGenreService, static_cast<int64_t>(GS_Matiere), FXiMatiere);
+  // TypeGenreRessourceEx
+  assoc->Declarer(&TypeInfo_TypeGenreRessourceEx, static_cast<int64_t>(ProfesseurEx), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreRessourceEx, static_cast<int64_t>(GroupeEx), FXiGroupe);
+  assoc->Declarer(&TypeInfo_TypeGenreRessourceEx, static_cast<int64_t>(ClasseEx), FXiClasse);
+  assoc->Declarer(&TypeInfo_TypeGenreRessourceEx, static_cast<int64_t>(PartieEx), FXiPartieDeClasse);
+  assoc->Declarer(&TypeInfo_TypeGenreRessourceEx, static_cast<int64_t>(SalleEx), FXiSalle);
+  assoc->Declarer(&TypeInfo_TypeGenreRessourceEx, static_cast<int64_t>(EleveEx), FXiEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreRessourceEx, static_cast<int64_t>(ResponsableEx), FXiResponsable);
+  assoc->Declarer(&TypeInfo_TypeGenreRessourceEx, static_cast<int64_t>(PersonnelEx), FXiPersonnel);
+  // TypeGenreAbsence
+  assoc->Declarer(&TypeInfo_TypeGenreAbsence, static_cast<int64_t>(T_Absence), FXiMotifAbsenceEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreAbsence, static_cast<int64_t>(T_Retard), FXiMotifRetard);
+  // TypeGenreClasseHistorique
+  assoc->Declarer(&TypeInfo_TypeGenreClasseHistorique, static_cast<int64_t>(CH_Classe), FXiClasse);
+  assoc->Declarer(&TypeInfo_TypeGenreClasseHistorique, static_cast<int64_t>(CH_ClasseHistorique), FXiClasseHistorique);
+  // TypeGenreEleveHistorique
+  assoc->Declarer(&TypeInfo_TypeGenreEleveHistorique, static_cast<int64_t>(EH_Eleve), FXiEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreEleveHistorique, static_cast<int64_t>(EH_EleveHistorique), FXiEleveHistorique);
+  // TypeGenreProfesseurHistorique
+  assoc->Declarer(&TypeInfo_TypeGenreProfesseurHistorique, static_cast<int64_t>(PH_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreProfesseurHistorique, static_cast<int64_t>(PH_ProfesseurHistorique),
+                  FXiProfesseurHistorique);
+  // TypeGenreEspace
+  assoc->Declarer(&TypeInfo_TypeGenreEspace, static_cast<int64_t>(Espace_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreEspace, static_cast<int64_t>(Espace_Parent), FXiResponsable);
+  assoc->Declarer(&TypeInfo_TypeGenreEspace, static_cast<int64_t>(Espace_Eleve), FXiEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreEspace, static_cast<int64_t>(Espace_Entreprise), FXiMaitreDeStage);
+  assoc->Declarer(&TypeInfo_TypeGenreEspace, static_cast<int64_t>(Espace_Academie), FXiInspecteurPedagogique);
+  assoc->Declarer(&TypeInfo_TypeGenreEspace, static_cast<int64_t>(Espace_Etablissement), FXiPersonnel);
+  // TypeGenreInternetPublic
+  assoc->Declarer(&TypeInfo_TypeGenreInternetPublic, static_cast<int64_t>(InternetPublic_Classe), FXiClasse);
+  assoc->Declarer(&TypeInfo_TypeGenreInternetPublic, static_cast<int64_t>(InternetPublic_Groupe), FXiGroupe);
+  assoc->Declarer(&TypeInfo_TypeGenreInternetPublic, static_cast<int64_t>(InternetPublic_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreInternetPublic, static_cast<int64_t>(InternetPublic_Parent), FXiResponsable);
+  assoc->Declarer(&TypeInfo_TypeGenreInternetPublic, static_cast<int64_t>(InternetPublic_Eleve), FXiEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreInternetPublic, static_cast<int64_t>(InternetPublic_MaitreDeStage),
+                  FXiMaitreDeStage);
+  assoc->Declarer(&TypeInfo_TypeGenreInternetPublic, static_cast<int64_t>(InternetPublic_Inspecteur),
+                  FXiInspecteurPedagogique);
+  assoc->Declarer(&TypeInfo_TypeGenreInternetPublic, static_cast<int64_t>(InternetPublic_Personnel), FXiPersonnel);
+  // TypeGenreRessourcePhoto
+  assoc->Declarer(&TypeInfo_TypeGenreRessourcePhoto, static_cast<int64_t>(PHOTO_Eleve), FXiEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreRessourcePhoto, static_cast<int64_t>(PHOTO_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreRessourcePhoto, static_cast<int64_t>(PHOTO_Personnel), FXiPersonnel);
+  // TypeParticipantConseil
+  assoc->Declarer(&TypeInfo_TypeParticipantConseil, static_cast<int64_t>(PC_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeParticipantConseil, static_cast<int64_t>(PC_Eleve), FXiEleve);
+  assoc->Declarer(&TypeInfo_TypeParticipantConseil, static_cast<int64_t>(PC_Responsable), FXiResponsable);
+  assoc->Declarer(&TypeInfo_TypeParticipantConseil, static_cast<int64_t>(PC_Personnel), FXiPersonnel);
+  // TypeGenrePrecisionDroitPour
+  assoc->Declarer(&TypeInfo_TypeGenrePrecisionDroitPour, static_cast<int64_t>(GPDP_GroupeUtilisateur),
+                  FXiCopieGroupeUtilisateur);
+  assoc->Declarer(&TypeInfo_TypeGenrePrecisionDroitPour, static_cast<int64_t>(GPDP_Utilisateur), FXiCopieUtilisateur);
+  assoc->Declarer(&TypeInfo_TypeGenrePrecisionDroitPour, static_cast<int64_t>(GPDP_ProfilProfesseur),
+                  FXiAutorisationProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenrePrecisionDroitPour, static_cast<int64_t>(GPDP_Professeur), FXiProfesseur);
+  // TypeGenrePrecisionDroitSur
+  assoc->Declarer(&TypeInfo_TypeGenrePrecisionDroitSur, static_cast<int64_t>(GPDS_Cours), FXiCours);
+  assoc->Declarer(&TypeInfo_TypeGenrePrecisionDroitSur, static_cast<int64_t>(GPDS_Salle), FXiSalle);
+  // TypeGenreConvocationConseil
+  assoc->Declarer(&TypeInfo_TypeGenreConvocationConseil, static_cast<int64_t>(GCC_President), FXiPersonnel);
+  assoc->Declarer(&TypeInfo_TypeGenreConvocationConseil, static_cast<int64_t>(GCC_Eleve), FXiEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreConvocationConseil, static_cast<int64_t>(GCC_Responsable), FXiResponsable);
+  assoc->Declarer(&TypeInfo_TypeGenreConvocationConseil, static_cast<int64_t>(GCC_AutrePersonnel), FXiPersonnel);
+  // TypeGenreElementDossier
+  assoc->Declarer(&TypeInfo_TypeGenreElementDossier, static_cast<int64_t>(GE_Absence), FXiAbsenceEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreElementDossier, static_cast<int64_t>(GE_Retard), FXiRetard);
+  assoc->Declarer(&TypeInfo_TypeGenreElementDossier, static_cast<int64_t>(GE_Dispense), FXiDispense);
+  assoc->Declarer(&TypeInfo_TypeGenreElementDossier, static_cast<int64_t>(GE_Punition), FXiPunition);
+  assoc->Declarer(&TypeInfo_TypeGenreElementDossier, static_cast<int64_t>(GE_Sanction), FXiSanction);
+  assoc->Declarer(&TypeInfo_TypeGenreElementDossier, static_cast<int64_t>(GE_Communication), FXiCommunication);
+  // TypeGenreAbsenceRetard
+  assoc->Declarer(&TypeInfo_TypeGenreAbsenceRetard, static_cast<int64_t>(GAR_Absence), FXiAbsenceEleve);
+  assoc->Declarer(&TypeInfo_TypeGenreAbsenceRetard, static_cast<int64_t>(GAR_Retard), FXiRetard);
+  assoc->Declarer(&TypeInfo_TypeGenreAbsenceRetard, static_cast<int64_t>(GAR_AbsenceRepas), FXiAbsenceRepas);
+  assoc->Declarer(&TypeInfo_TypeGenreAbsenceRetard, static_cast<int64_t>(GAR_AbsenceInternat), FXiAbsenceInternat);
+  // TypeGenreRencontre
+  assoc->Declarer(&TypeInfo_TypeGenreRencontre, static_cast<int64_t>(GR_Session), FXiSessionRencontre);
+  assoc->Declarer(&TypeInfo_TypeGenreRencontre, static_cast<int64_t>(GR_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreRencontre, static_cast<int64_t>(GR_Responsable), FXiResponsable);
+  assoc->Declarer(&TypeInfo_TypeGenreRencontre, static_cast<int64_t>(GR_Rencontre), FXiRencontre);
+  // TypeGenreIndividu
+  assoc->Declarer(&TypeInfo_TypeGenreIndividu, static_cast<int64_t>(tGI_Inspecteur), FXiInspecteurPedagogique);
+  assoc->Declarer(&TypeInfo_TypeGenreIndividu, static_cast<int64_t>(tGI_Personnel), FXiPersonnel);
+  assoc->Declarer(&TypeInfo_TypeGenreIndividu, static_cast<int64_t>(tGI_Professeur), FXiProfesseur);
+  assoc->Declarer(&TypeInfo_TypeGenreIndividu, static_cast<int64_t>(tGI_ProfesseurHistorique), FXiProfesseurHistorique);
+  // TypeGenreEvaluation
+  assoc->Declarer(&TypeInfo_TypeGenreEvaluation, static_cast<int64_t>(tGE_Evaluation), FXiEvaluation);
+  assoc->Declarer(&TypeInfo_TypeGenreEvaluation, static_cast<int64_t>(tGE_EvaluationHistorique),
+                  FXiEvaluationHistorique);
+  // TypeGenreElementCDT
+  assoc->Declarer(&TypeInfo_TypeGenreElementCDT, static_cast<int64_t>(tGECDT_ContenuDeCours), FXiContenuDeCours);
+  assoc->Declarer(&TypeInfo_TypeGenreElementCDT, static_cast<int64_t>(tGECDT_TravailAFaire), FXiTravailAFaire);
+  // TypeGenreClasseurEdition
+  assoc->Declarer(&TypeInfo_TypeGenreClasseurEdition, static_cast<int64_t>(GCE_CahierDeTexte), FXiCahierDeTexte);
+  assoc->Declarer(&TypeInfo_TypeGenreClasseurEdition, static_cast<int64_t>(GCE_Progression), FXiDossierProgression);
+}
+
+// ---------------------------------------------------------- genre getters
+
+TXiClientServeur_* TBaseXiTrv::GetTableDeGenreRessource(TypeGenreRessource AGenre) const {
+  return AssocParGenreValeurEtTable()->TableDuGenre(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(AGenre));
+}
+
+TXiClientServeur_* TBaseXiTrv::GetTableDeGenreArticleDispo(TypeGenreArticleDispo AGenre) const {
+  return AssocParGenreValeurEtTable()->TableDuGenre(&TypeInfo_TypeGenreArticleDispo, static_cast<int64_t>(AGenre));
+}
+
+TXiClientServeur_* TBaseXiTrv::GetTableDeGenreRessourceEx(TypeGenreRessourceEx AGenre) const {
+  return AssocParGenreValeurEtTable()->TableDuGenre(&TypeInfo_TypeGenreRessourceEx, static_cast<int64_t>(AGenre));
+}
+
+TXiClientServeur_* TBaseXiTrv::GetTableDeGenreFamille(TypeGenreFamille AGenre) const {
+  return AssocParGenreValeurEtTable()->TableDuGenre(&TypeInfo_TypeGenreFamille, static_cast<int64_t>(AGenre));
+}
+
+TXiClientServeur_* TBaseXiTrv::GetTableDeParticipantConseil(TypeParticipantConseil AGenre) const {
+  return AssocParGenreValeurEtTable()->TableDuGenre(&TypeInfo_TypeParticipantConseil, static_cast<int64_t>(AGenre));
+}
+
+TXiClientServeur_* TBaseXiTrv::GetTableDeGenreConvocationConseil(TypeGenreConvocationConseil AGenre) const {
+  return AssocParGenreValeurEtTable()->TableDuGenre(&TypeInfo_TypeGenreConvocationConseil,
+                                                    static_cast<int64_t>(AGenre));
+}
+
+TXiClientServeur_* TBaseXiTrv::GetTableDeGenreRencontre(TypeGenreRencontre AGenre) const {
+  return AssocParGenreValeurEtTable()->TableDuGenre(&TypeInfo_TypeGenreRencontre, static_cast<int64_t>(AGenre));
+}
+
+// ------------------------------------------------------------------- purge
+
+void TBaseXiTrv::GetClassesTablesAPurger(std::vector<TClass>& AClasses) {
+  // Shared rows that exist only for the articles that point to them.
+  AClasses = {TXiCoordonnees::StaticClass(),           TXiAuthentifiant::StaticClass(),
+              TXiContraintesProfesseur::StaticClass(), TXiContraintesClasse::StaticClass(),
+              TXiContenuDeCours::StaticClass(),        TXiTravailAFaire::StaticClass()};
+}
+
+void TBaseXiTrv::PurgerArticlesNonReferences() {
+  TBaseXiTrv_Base::PurgerArticlesNonReferences();
+  // A medical file lives for its pupil: once no pupil points to it, it goes
+  // with its rows of medical information. Here a refusal is an error the
+  // caller must see (the file is still used elsewhere).
+  TCardinalDynArray dossiers;
+  FXiDossierMedical->GetNumerosArticles(dossiers);
+  for (const uint32_t dossier : dossiers) {
+    if (FXiDossierMedical->EstReferencePar(dossier, FXiEleve)) continue;
+    TCardinalDynArray relations;
+    FXiRelationDossierInfoMedical->NumerosRelationsDeDossierMedical(dossier, relations);
+    for (const uint32_t relation : relations) FXiRelationDossierInfoMedical->Supprimer(relation);
+    FXiDossierMedical->Supprimer(dossier);
+  }
+}
+
+// ------------------------------------------------------- parameter blocks
+
+void TBaseXiTrv::InitialiserParametres() {
+  TBaseXiTrv_Base::InitialiserParametres();
+  TypeValeursParDefautGrille valeurs;
+  InitialiserValeursParDefautGrille(valeurs);
+  InitialiserParametresAvecGrille(valeurs);
+}
+
+void TBaseXiTrv::InitialiserParametresAvecGrille(const TypeValeursParDefautGrille& AValeurs) {
+  // Field order, except that the grid goes second: the blocks after it read it.
+  FParametresAbsenceEleve->Initialiser();
+  FParametresGrille->AppliquerValeursParDefaut(AValeurs);
+  FParametresAnnee->Initialiser();
+  FParametresBrevet->Initialiser();
+  FParametresCalculateur->Initialiser();
+  FParametresConfiguration->Initialiser();
+  FParametresContact->Initialiser();
+  FParametresDEP->Initialiser();
+  FParametresExportNotanet->Initialiser();
+  FParametresGEP->Initialiser();
+  FParametresIdentite->Initialiser();
+  FParametresImpression->Initialiser();
+  FParametresLibelle->Initialiser();
+  FParametresMonoposte->Initialiser();
+  FParametresNotation->Initialiser();
+  FParametresPrevisionnel->Initialiser();
+  FParametresTessarin->Initialiser();
+  FParametresPropriete->Initialiser();
+  FParametresRessources->Initialiser();
+  FParametresSite->Initialiser(AValeurs.SequencesParJour * AValeurs.PlacesParSequence);
+  FParametresStatistiques->Initialiser();
+  FParametresTachesAuto->Initialiser();
+}
