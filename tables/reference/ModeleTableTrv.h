@@ -53,6 +53,14 @@ const T* RecordSiExiste(const TXiClientServeur<T>& ATable, uint32_t ANumero) {
   return ATable.ArticleExiste(ANumero) ? static_cast<const T*>(ATable.RecordDeNumero(ANumero)) : nullptr;
 }
 
+// The record of article ANumero, which must exist: the typed read of the
+// tables' walks over their own articles (numbers from their indexes).
+//   const TypeRelationSalles& relation = RecordDe(*this, numero);
+template <class T>
+const T& RecordDe(const TXiClientServeur<T>& ATable, uint32_t ANumero) {
+  return *static_cast<const T*>(ATable.RecordDeNumero(ANumero));
+}
+
 // Reads into ARecord the row of ALiees that the field AChamp of article
 // ANumero designates, or the defaults of a new row of ALiees when there is no
 // such article or row: the reads of a linked row (contact details, a

@@ -10,10 +10,6 @@ MK_DEFINIR_CLASSE(TXiRelationGroupeComposante, TXiRelationGroupeComposante_Base,
 
 namespace {
 
-const TypeRelationGroupeComposante& RelationDeNumero(const TXiRelationGroupeComposante_Base& ATable, uint32_t ANumero) {
-  return *static_cast<const TypeRelationGroupeComposante*>(ATable.RecordDeNumero(ANumero));
-}
-
 // The components of the group's relations, in the index's order (genre,
 // then number), into a list or a set, emptied first.
 template <class TComposantes>
@@ -22,7 +18,7 @@ void ComposantesDeGroupe(TXiRelationGroupeComposante_Base& ATable, uint32_t ANum
   AComposantes.Vider();
   const TypeListeCardinal relations = ATable.GetRelationsDeGroupe(ANumeroGroupe);
   for (int32_t i = 0; i < relations.Count(); ++i) {
-    const TypeRelationGroupeComposante& relation = RelationDeNumero(ATable, relations.Element(i));
+    const TypeRelationGroupeComposante& relation = RecordDe(ATable, relations.Element(i));
     AComposantes.Ajouter(CreerGenreRessourceEtNumero(relation.GenreComposante, relation.NumeroComposante));
   }
 }
@@ -85,7 +81,7 @@ TypeListeCardinal TXiRelationGroupeComposante_Base::GetNumerosGroupesDeComposant
   TypeListeCardinal groupes;
   const TypeListeCardinal relations = GetRelationsDeComposante(ANumeroComposante, AGenre);
   for (int32_t i = 0; i < relations.Count(); ++i)
-    groupes.Ajouter(RelationDeNumero(*this, relations.Element(i)).NumeroGroupe);
+    groupes.Ajouter(RecordDe(*this, relations.Element(i)).NumeroGroupe);
   return groupes;
 }
 
@@ -94,7 +90,7 @@ TypeListeCardinal TXiRelationGroupeComposante_Base::GetComposantesDeGenre(TypeGe
   const TypeListeCardinal relations = ListeNumerosDeCle(FIndexGroupeGenreComposante, {ANumeroGroupe, AGenre});
   TypeListeCardinal composantes;
   for (int32_t i = 0; i < relations.Count(); ++i)
-    composantes.Ajouter(RelationDeNumero(*this, relations.Element(i)).NumeroComposante);
+    composantes.Ajouter(RecordDe(*this, relations.Element(i)).NumeroComposante);
   return composantes;
 }
 

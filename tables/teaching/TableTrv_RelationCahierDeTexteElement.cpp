@@ -14,10 +14,6 @@ namespace {
 
 using TRelationCahierDeTexteElement = TypeRelationCahierDeTexteElement;
 
-const TRelationCahierDeTexteElement& Relation(const TXiRelationCahierDeTexteElement& ATable, uint32_t ANumero) {
-  return *static_cast<const TRelationCahierDeTexteElement*>(ATable.RecordDeNumero(ANumero));
-}
-
 // The homework of ATravaux, in their order, for which ATest holds.
 TCardinalDynArray TravauxRetenus(const TCardinalDynArray& ATravaux, TXiTravailAFaire& ATable,
                                  bool (TXiTravailAFaire::*ATest)(uint32_t)) {
@@ -97,7 +93,7 @@ uint32_t TXiRelationCahierDeTexteElement::NumeroRelationDossierDeRelation(uint32
 
 int32_t TXiRelationCahierDeTexteElement::DernierOrdre(uint32_t ANumeroCahierDeTexte, TypeGenreElementCDT AGenre) {
   const TCardinalDynArray relations = NumerosRelationsDeCahierDeTexteEtGenre(ANumeroCahierDeTexte, AGenre);
-  return relations.Length() > 0 ? Relation(*this, relations[relations.Length() - 1]).Ordre : -1;
+  return relations.Length() > 0 ? RecordDe(*this, relations[relations.Length() - 1]).Ordre : -1;
 }
 
 int32_t TXiRelationCahierDeTexteElement::NombreElements(uint32_t ANumeroCahierDeTexte) {
@@ -113,7 +109,7 @@ TCardinalDynArray TXiRelationCahierDeTexteElement::NumerosElementsDeCahierDeText
                                                                                   TypeGenreElementCDT AGenre) {
   TypeListeCardinal elements;
   for (uint32_t numero : NumerosRelationsDeCahierDeTexteEtGenre(ANumeroCahierDeTexte, AGenre)) {
-    const uint32_t element = Relation(*this, numero).NumeroElementCDT;
+    const uint32_t element = RecordDe(*this, numero).NumeroElementCDT;
     if (element != 0) elements.Ajouter(element);
   }
   return elements.VersTableau();
@@ -151,7 +147,7 @@ TCardinalDynArray TXiRelationCahierDeTexteElement::NumerosRelationsDossierDeCahi
     uint32_t ANumeroCahierDeTexte) {
   TypeEnsembleCardinal relationsDossier;
   for (uint32_t numero : NumerosRelationsDeCahierDeTexte(ANumeroCahierDeTexte)) {
-    const uint32_t relationDossier = Relation(*this, numero).NumeroRelationDossierProgressionElement;
+    const uint32_t relationDossier = RecordDe(*this, numero).NumeroRelationDossierProgressionElement;
     if (relationDossier != 0) relationsDossier.Ajouter(relationDossier);
   }
   return relationsDossier.VersTableau();
@@ -161,7 +157,7 @@ uint32_t TXiRelationCahierDeTexteElement::NumeroRelationDeCahierDeTexteEtRelatio
     uint32_t ANumeroCahierDeTexte, uint32_t ANumeroRelationDossierProgressionElement) {
   if (ANumeroRelationDossierProgressionElement == 0) return 0;
   for (uint32_t numero : NumerosRelationsDeCahierDeTexte(ANumeroCahierDeTexte))
-    if (Relation(*this, numero).NumeroRelationDossierProgressionElement == ANumeroRelationDossierProgressionElement)
+    if (RecordDe(*this, numero).NumeroRelationDossierProgressionElement == ANumeroRelationDossierProgressionElement)
       return numero;
   return 0;
 }

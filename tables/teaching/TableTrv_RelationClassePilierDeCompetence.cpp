@@ -12,17 +12,12 @@ MK_DEFINIR_CLASSE(TXiRelationClassePilierDeCompetence, TXiRelationClassePilierDe
 
 namespace {
 
-const TypeRelationClassePilierDeCompetence& RelationDeNumero(const TXiRelationClassePilierDeCompetence_Base& ATable,
-                                                             uint32_t ANumero) {
-  return *static_cast<const TypeRelationClassePilierDeCompetence*>(ATable.RecordDeNumero(ANumero));
-}
-
 // The field of each link, ascending, once each.
 TypeListeCardinal ValeursTriees(const TXiRelationClassePilierDeCompetence_Base& ATable,
                                 const TypeListeCardinal& ARelations,
                                 uint32_t TypeRelationClassePilierDeCompetence::*AChamp) {
   TypeEnsembleCardinal valeurs;
-  for (int32_t i = 0; i < ARelations.Count(); ++i) valeurs.Ajouter(RelationDeNumero(ATable, ARelations.Element(i)).*AChamp);
+  for (int32_t i = 0; i < ARelations.Count(); ++i) valeurs.Ajouter(RecordDe(ATable, ARelations.Element(i)).*AChamp);
   TypeListeCardinal liste;
   for (int32_t i = 0; i < valeurs.Count(); ++i) liste.Ajouter(valeurs.Element(i));
   return liste;
@@ -64,7 +59,7 @@ TypeListeCardinal TXiRelationClassePilierDeCompetence_Base::NumerosClassesDePili
   TypeListeCardinal classes;
   const TypeListeCardinal relations = NumerosRelationsDePilier(ANumeroPilier);
   for (int32_t i = 0; i < relations.Count(); ++i) {
-    const uint32_t classe = RelationDeNumero(*this, relations.Element(i)).NumeroClasse;
+    const uint32_t classe = RecordDe(*this, relations.Element(i)).NumeroClasse;
     if (!classes.Contient(classe)) classes.Ajouter(classe);
   }
   return classes;
@@ -88,7 +83,7 @@ TypeListeCardinal TXiRelationClassePilierDeCompetence::NumerosRelationsDeClasseE
   TypeListeCardinal resultat;
   const TypeListeCardinal relations = NumerosRelationsDeClasse(ANumeroClasse);
   for (int32_t i = 0; i < relations.Count(); ++i)
-    if (RelationDeNumero(*this, relations.Element(i)).NumeroPalier == ANumeroPalier)
+    if (RecordDe(*this, relations.Element(i)).NumeroPalier == ANumeroPalier)
       resultat.Ajouter(relations.Element(i));
   return resultat;
 }

@@ -18,10 +18,6 @@ namespace {
 
 using TRelationDossierProgressionElement = TypeRelationDossierProgressionElement;
 
-const TRelationDossierProgressionElement& Relation(const TXiRelationDossierProgressionElement& ATable, uint32_t ANumero) {
-  return *static_cast<const TRelationDossierProgressionElement*>(ATable.RecordDeNumero(ANumero));
-}
-
 }  // namespace
 
 TXiRelationDossierProgressionElement_Base::TXiRelationDossierProgressionElement_Base(TXiContenuDeCours* AContenus,
@@ -67,7 +63,7 @@ TCardinalDynArray TXiRelationDossierProgressionElement::NumerosRelationsDeDossie
                                                                                              int32_t AOrdre) {
   TypeListeCardinal relations;
   for (uint32_t numero : NumerosRelationsDeDossier(ANumeroDossier))
-    if (Relation(*this, numero).Ordre >= AOrdre) relations.Ajouter(numero);
+    if (RecordDe(*this, numero).Ordre >= AOrdre) relations.Ajouter(numero);
   return relations.VersTableau();
 }
 
@@ -75,7 +71,7 @@ TCardinalDynArray TXiRelationDossierProgressionElement::NumerosElementsDeDossier
                                                                                         TypeGenreElementCDT AGenre) {
   TypeListeCardinal elements;
   for (uint32_t numero : NumerosRelationsDeDossier(ANumeroDossier)) {
-    const TRelationDossierProgressionElement& relation = Relation(*this, numero);
+    const TRelationDossierProgressionElement& relation = RecordDe(*this, numero);
     if (relation.GenreElementCDT == AGenre) elements.Ajouter(relation.NumeroElementCDT);
   }
   return elements.VersTableau();
@@ -91,7 +87,7 @@ TCardinalDynArray TXiRelationDossierProgressionElement::NumerosTravauxDeDossier(
 
 int32_t TXiRelationDossierProgressionElement::DernierOrdreDeDossier(uint32_t ANumeroDossier) {
   const TCardinalDynArray relations = NumerosRelationsDeDossier(ANumeroDossier);
-  return relations.Length() > 0 ? Relation(*this, relations[relations.Length() - 1]).Ordre : 0;
+  return relations.Length() > 0 ? RecordDe(*this, relations[relations.Length() - 1]).Ordre : 0;
 }
 
 int32_t TXiRelationDossierProgressionElement::OrdreDeRelation(uint32_t ANumero) {

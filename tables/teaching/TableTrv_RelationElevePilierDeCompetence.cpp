@@ -11,15 +11,6 @@ MK_DEFINIR_CLASSE(TXiRelationElevePilierDeCompetence_Base, TXiClientServeur<Type
                   nullptr)
 MK_DEFINIR_CLASSE(TXiRelationElevePilierDeCompetence, TXiRelationElevePilierDeCompetence_Base, nullptr)
 
-namespace {
-
-const TypeRelationElevePilierDeCompetence& RelationDeNumero(const TXiRelationElevePilierDeCompetence_Base& ATable,
-                                                            uint32_t ANumero) {
-  return *static_cast<const TypeRelationElevePilierDeCompetence*>(ATable.RecordDeNumero(ANumero));
-}
-
-}  // namespace
-
 TXiRelationElevePilierDeCompetence_Base::TXiRelationElevePilierDeCompetence_Base(
     TXiEleve* AEleves, TXiNiveauDAcquisition* ANiveauxDAcquisition, TXiPalier* APaliers,
     TXiPilierDeCompetence* APiliers, TXiService* AServices)
@@ -63,7 +54,7 @@ TypeListeCardinal TXiRelationElevePilierDeCompetence_Base::NumerosRelationsDePil
 TypeEnsembleCardinal TXiRelationElevePilierDeCompetence_Base::NumerosElevesDePilier(uint32_t ANumeroPilier) {
   TypeEnsembleCardinal eleves;
   const TypeListeCardinal relations = NumerosRelationsDePilier(ANumeroPilier);
-  for (int32_t i = 0; i < relations.Count(); ++i) eleves.Ajouter(RelationDeNumero(*this, relations.Element(i)).NumeroEleve);
+  for (int32_t i = 0; i < relations.Count(); ++i) eleves.Ajouter(RecordDe(*this, relations.Element(i)).NumeroEleve);
   return eleves;
 }
 
@@ -81,7 +72,7 @@ TypeListeCardinal TXiRelationElevePilierDeCompetence_Base::NumerosServicesLVEDEl
 TypeListeCardinal TXiRelationElevePilierDeCompetence_Base::ServicesDeClasseDe(const TypeListeCardinal& ARelations) {
   TypeListeCardinal services;
   for (int32_t i = 0; i < ARelations.Count(); ++i) {
-    const uint32_t service = RelationDeNumero(*this, ARelations.Element(i)).NumeroService;
+    const uint32_t service = RecordDe(*this, ARelations.Element(i)).NumeroService;
     if (service == 0 || services.Contient(service)) continue;
     if (FServices->NumeroClasseDeService(service) != 0) services.Ajouter(service);
   }
@@ -120,7 +111,7 @@ TypeListeCardinal TXiRelationElevePilierDeCompetence::NumerosPiliersDEleve(uint3
   TypeListeCardinal piliers;
   const TypeListeCardinal relations = NumerosRelationsDEleve(ANumeroEleve);
   for (int32_t i = 0; i < relations.Count(); ++i) {
-    const uint32_t pilier = RelationDeNumero(*this, relations.Element(i)).NumeroPilierDeCompetence;
+    const uint32_t pilier = RecordDe(*this, relations.Element(i)).NumeroPilierDeCompetence;
     if (!piliers.Contient(pilier)) piliers.Ajouter(pilier);
   }
   return piliers;

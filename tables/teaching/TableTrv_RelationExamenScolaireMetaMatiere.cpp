@@ -15,11 +15,6 @@ namespace {
 // The subject's label as the main server names it: a key, not a text shown.
 constexpr const char16_t* cLibelleHistoireDesArts = u"HISTOIRE DES ARTS";
 
-const TypeRelationExamenScolaireMetaMatiere& Epreuve(const TXiRelationExamenScolaireMetaMatiere_Base& ATable,
-                                                     uint32_t ANumero) {
-  return *static_cast<const TypeRelationExamenScolaireMetaMatiere*>(ATable.RecordDeNumero(ANumero));
-}
-
 TCardinalDynArray Tableau(const std::vector<uint32_t>& ANumeros) {
   return TCardinalDynArray(ANumeros.data(), static_cast<int32_t>(ANumeros.size()));
 }
@@ -59,7 +54,7 @@ void TXiRelationExamenScolaireMetaMatiere_Base::NumerosMetaMatieresDExamenScolai
                                                                                    TCardinalDynArray& ANumeros) {
   std::vector<uint32_t> metaMatieres;
   for (const uint32_t epreuve : TableauNumerosDeCle(FIndexExamenMetaMatiere, {ANumeroExamenScolaire}))
-    metaMatieres.push_back(Epreuve(*this, epreuve).NumeroMetaMatiere);
+    metaMatieres.push_back(RecordDe(*this, epreuve).NumeroMetaMatiere);
   ANumeros = Tableau(metaMatieres);
 }
 
@@ -69,7 +64,7 @@ void TXiRelationExamenScolaireMetaMatiere_Base::NumerosExamensScolairesDeMetaMat
   TParcoursIndex parcours;
   InitParcoursIndex(parcours, FIndexExamenMetaMatiere);
   while (ParcoursSuivant(parcours)) {
-    const TypeRelationExamenScolaireMetaMatiere& epreuve = Epreuve(*this, parcours.NumeroCourant);
+    const TypeRelationExamenScolaireMetaMatiere& epreuve = RecordDe(*this, parcours.NumeroCourant);
     if (epreuve.NumeroMetaMatiere == ANumeroMetaMatiere) examens.push_back(epreuve.NumeroExamenScolaire);
   }
   ANumeros = Tableau(examens);
@@ -78,7 +73,7 @@ void TXiRelationExamenScolaireMetaMatiere_Base::NumerosExamensScolairesDeMetaMat
 bool TXiRelationExamenScolaireMetaMatiere_Base::EstRelationHistoireDesArts(uint32_t ANumero) {
   if (!ArticleExiste(ANumero)) return false;
   const uint32_t histoireDesArts = FMetaMatieres->ChercherParLibelle(cLibelleHistoireDesArts, true);
-  return histoireDesArts != 0 && Epreuve(*this, ANumero).NumeroMetaMatiere == histoireDesArts;
+  return histoireDesArts != 0 && RecordDe(*this, ANumero).NumeroMetaMatiere == histoireDesArts;
 }
 
 TXiRelationExamenScolaireMetaMatiere::TXiRelationExamenScolaireMetaMatiere(TXiExamenScolaire* AExamensScolaires,

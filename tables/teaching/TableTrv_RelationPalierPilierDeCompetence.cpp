@@ -11,11 +11,6 @@ MK_DEFINIR_CLASSE(TXiRelationPalierPilierDeCompetence, TXiRelationPalierPilierDe
 
 namespace {
 
-const TypeRelationPalierPilierDeCompetence& RelationDeNumero(const TXiRelationPalierPilierDeCompetence_Base& ATable,
-                                                             uint32_t ANumero) {
-  return *static_cast<const TypeRelationPalierPilierDeCompetence*>(ATable.RecordDeNumero(ANumero));
-}
-
 // Adds the link of the pair when both ends exist and the link does.
 void AjouterRelation(TXiRelationPalierPilierDeCompetence_Base& ATable, uint32_t ANumeroPalier, uint32_t ANumeroPilier,
                      TypeEnsembleCardinal& ARelations) {
@@ -51,7 +46,7 @@ uint32_t TXiRelationPalierPilierDeCompetence_Base::NumeroRelationDOrdre(uint32_t
 }
 
 bool TXiRelationPalierPilierDeCompetence_Base::EstAvecSousItems(uint32_t ANumero) const {
-  return ArticleExiste(ANumero) && RelationDeNumero(*this, ANumero).AvecSousItems;
+  return ArticleExiste(ANumero) && RecordDe(*this, ANumero).AvecSousItems;
 }
 
 bool TXiRelationPalierPilierDeCompetence_Base::EstAvecSousItemsPalierPilier(uint32_t ANumeroPalier,
@@ -63,7 +58,7 @@ int32_t TXiRelationPalierPilierDeCompetence_Base::ProchainOrdreDansPalier(uint32
   TCardinalDynArray relations;
   GetNumerosDeCle(FIndexPalierOrdre, {ANumeroPalier}, relations);
   if (relations.Length() == 0) return 1;
-  return RelationDeNumero(*this, relations[relations.Length() - 1]).OrdreDansPalier + 1;
+  return RecordDe(*this, relations[relations.Length() - 1]).OrdreDansPalier + 1;
 }
 
 TCardinalDynArray TXiRelationPalierPilierDeCompetence_Base::NumerosRelationsSocleP3() {
@@ -79,7 +74,7 @@ TCardinalDynArray TXiRelationPalierPilierDeCompetence_Base::NumerosRelationsImpo
   TCardinalDynArray numeros;
   GetNumerosArticles(numeros);
   for (uint32_t numero : numeros) {
-    const TypeRelationPalierPilierDeCompetence& relation = RelationDeNumero(*this, numero);
+    const TypeRelationPalierPilierDeCompetence& relation = RecordDe(*this, numero);
     if (relation.LectureSeule && relation.DepuisXML) relations.Ajouter(numero);
   }
   return relations.VersTableau();
@@ -106,7 +101,7 @@ TCardinalDynArray TXiRelationPalierPilierDeCompetence::NumerosPiliersDePalier(ui
   const TCardinalDynArray relations = NumerosRelationsDePalier(ANumeroPalier);
   TypeListeCardinal piliers;
   for (uint32_t relation : relations) {
-    const uint32_t pilier = RelationDeNumero(*this, relation).NumeroPilierDeCompetence;
+    const uint32_t pilier = RecordDe(*this, relation).NumeroPilierDeCompetence;
     if (pilier != 0) piliers.Ajouter(pilier);
   }
   return piliers.VersTableau();

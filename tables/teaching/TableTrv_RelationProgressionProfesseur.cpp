@@ -2,6 +2,7 @@
 
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/ChampsDeRelations.h"
 #include "tables/teaching/TableTrv_Progression.h"
 
 MK_DEFINIR_CLASSE(TXiRelationProgressionProfesseur_Base, TXiClientServeur<TypeRelationProgressionProfesseur>, nullptr)
@@ -10,15 +11,6 @@ MK_DEFINIR_CLASSE(TXiRelationProgressionProfesseur, TXiRelationProgressionProfes
 namespace {
 
 using TRelationProgressionProfesseur = TypeRelationProgressionProfesseur;
-
-// The AChamp of each relation, in the order of ARelations.
-TCardinalDynArray ChampsDeRelations(const TXiRelationProgressionProfesseur& ATable, const TCardinalDynArray& ARelations,
-                                    uint32_t TRelationProgressionProfesseur::*AChamp) {
-  TypeListeCardinal numeros;
-  for (uint32_t numero : ARelations)
-    numeros.Ajouter(static_cast<const TRelationProgressionProfesseur*>(ATable.RecordDeNumero(numero))->*AChamp);
-  return numeros.VersTableau();
-}
 
 }  // namespace
 
@@ -55,11 +47,13 @@ TCardinalDynArray TXiRelationProgressionProfesseur::NumerosRelationsDeProgressio
 }
 
 TCardinalDynArray TXiRelationProgressionProfesseur::NumerosProfesseursDeProgression(uint32_t ANumeroProgression) {
-  return ChampsDeRelations(*this, NumerosRelationsDeProgression(ANumeroProgression), &TRelationProgressionProfesseur::NumeroProfesseur);
+  return ChampsDeRelations(*this, NumerosRelationsDeProgression(ANumeroProgression),
+                           &TRelationProgressionProfesseur::NumeroProfesseur);
 }
 
 TCardinalDynArray TXiRelationProgressionProfesseur::NumerosProgressionsDeProfesseur(uint32_t ANumeroProfesseur) {
-  return ChampsDeRelations(*this, NumerosRelationsDeProfesseur(ANumeroProfesseur), &TRelationProgressionProfesseur::NumeroProgression);
+  return ChampsDeRelations(*this, NumerosRelationsDeProfesseur(ANumeroProfesseur),
+                           &TRelationProgressionProfesseur::NumeroProgression);
 }
 
 uint32_t TXiRelationProgressionProfesseur::NumeroProgressionDeRelation(uint32_t ANumero) {

@@ -8,14 +8,6 @@
 MK_DEFINIR_CLASSE(TXiRelationRencontreMatiere_Base, TXiClientServeur<TypeRelationRencontreMatiere>, nullptr)
 MK_DEFINIR_CLASSE(TXiRelationRencontreMatiere, TXiRelationRencontreMatiere_Base, nullptr)
 
-namespace {
-
-const TypeRelationRencontreMatiere& Relation(const TXiRelationRencontreMatiere_Base& ATable, uint32_t ANumero) {
-  return *static_cast<const TypeRelationRencontreMatiere*>(ATable.RecordDeNumero(ANumero));
-}
-
-}  // namespace
-
 TXiRelationRencontreMatiere_Base::TXiRelationRencontreMatiere_Base(TXiMatiere* AMatieres, TXiRencontre* ARencontres)
     : FMatieres(AMatieres), FRencontres(ARencontres) {
   FIndexRencontreMatiere = DeclarerIndexConditionnel<&TXiRelationRencontreMatiere_Base::FiltreIndexConditionnel>(
@@ -50,7 +42,7 @@ void TXiRelationRencontreMatiere_Base::NumerosRelationsSansMatiereDeRencontre(ui
   NumerosRelationsDeRencontreEtMatiere(ANumeroRencontre, 0, relations);
   TypeListeCardinal liste;
   for (int32_t i = 0; i < relations.Length(); ++i) {
-    const uint32_t utilisateur = Relation(*this, relations[i]).NumeroMatiereUtilisateur;
+    const uint32_t utilisateur = RecordDe(*this, relations[i]).NumeroMatiereUtilisateur;
     if (utilisateur == 0 || utilisateur == matiereVide) liste.Ajouter(relations[i]);
   }
   ANumeros = liste.VersTableau();
@@ -62,7 +54,7 @@ void TXiRelationRencontreMatiere_Base::NumerosMatieresDeRencontre(uint32_t ANume
   NumerosRelationsDeRencontre(ANumeroRencontre, relations);
   TypeEnsembleCardinal matieres;
   for (int32_t i = 0; i < relations.Length(); ++i) {
-    const uint32_t matiere = Relation(*this, relations[i]).NumeroMatiere;
+    const uint32_t matiere = RecordDe(*this, relations[i]).NumeroMatiere;
     if (matiere != 0) matieres.Ajouter(matiere);
   }
   ANumeros = matieres.VersTableau();
@@ -77,7 +69,7 @@ void TXiRelationRencontreMatiere_Base::NumerosMatieresEffectivesDeRencontre(uint
   NumerosRelationsDeRencontre(ANumeroRencontre, relations);
   TypeEnsembleCardinal matieres;
   for (int32_t i = 0; i < relations.Length(); ++i) {
-    const TypeRelationRencontreMatiere& relation = Relation(*this, relations[i]);
+    const TypeRelationRencontreMatiere& relation = RecordDe(*this, relations[i]);
     if (relation.NumeroMatiereUtilisateur == matiereVide) continue;
     if (relation.NumeroMatiereUtilisateur != 0)
       matieres.Ajouter(relation.NumeroMatiereUtilisateur);

@@ -7,15 +7,6 @@
 MK_DEFINIR_CLASSE(TXiRelationRencontreResponsable_Base, TXiClientServeur<TypeRelationRencontreResponsable>, nullptr)
 MK_DEFINIR_CLASSE(TXiRelationRencontreResponsable, TXiRelationRencontreResponsable_Base, nullptr)
 
-namespace {
-
-const TypeRelationRencontreResponsable& Relation(const TXiRelationRencontreResponsable_Base& ATable,
-                                                 uint32_t ANumero) {
-  return *static_cast<const TypeRelationRencontreResponsable*>(ATable.RecordDeNumero(ANumero));
-}
-
-}  // namespace
-
 TXiRelationRencontreResponsable_Base::TXiRelationRencontreResponsable_Base(TXiRencontre* ARencontres,
                                                                            TXiResponsable* AResponsables)
     : FRencontres(ARencontres), FResponsables(AResponsables) {
@@ -45,7 +36,7 @@ TypeListeCardinal TXiRelationRencontreResponsable::NumerosResponsablesDeRencontr
   TypeListeCardinal responsables;
   const TypeListeCardinal relations = NumerosRelationsDeRencontre(ANumeroRencontre);
   for (int32_t i = 0; i < relations.Count(); ++i)
-    responsables.Ajouter(Relation(*this, relations.Element(i)).NumeroResponsable);
+    responsables.Ajouter(RecordDe(*this, relations.Element(i)).NumeroResponsable);
   return responsables;
 }
 
@@ -53,7 +44,7 @@ TypeListeCardinal TXiRelationRencontreResponsable::NumerosRencontresDeResponsabl
   TypeListeCardinal rencontres;
   const TypeListeCardinal relations = NumerosRelationsDeResponsable(ANumeroResponsable);
   for (int32_t i = 0; i < relations.Count(); ++i)
-    rencontres.Ajouter(Relation(*this, relations.Element(i)).NumeroRencontre);
+    rencontres.Ajouter(RecordDe(*this, relations.Element(i)).NumeroRencontre);
   return rencontres;
 }
 
@@ -68,7 +59,7 @@ TypeListeCardinal TXiRelationRencontreResponsable::NumerosRencontresDeResponsabl
   TypeListeCardinal rencontres;
   const TypeListeCardinal relations = NumerosRelationsDeResponsable(ANumeroResponsable);
   for (int32_t i = 0; i < relations.Count(); ++i) {
-    const uint32_t numeroRencontre = Relation(*this, relations.Element(i)).NumeroRencontre;
+    const uint32_t numeroRencontre = RecordDe(*this, relations.Element(i)).NumeroRencontre;
     TypeRencontre rencontre;
     // Raises EExceptionArticleInexistant for a link to a meeting that no
     // longer exists.

@@ -30,21 +30,13 @@ void TXiRelationSalles_Base::DeclarerValeursInterdites() {
 
 TXiRelationSalles::TXiRelationSalles(TXiSalle* ASalles) : TXiRelationSalles_Base(ASalles) {}
 
-namespace {
-
-const TypeRelationSalles& RelationDeNumero(const TXiRelationSalles& ATable, uint32_t ANumero) {
-  return *static_cast<const TypeRelationSalles*>(ATable.RecordDeNumero(ANumero));
-}
-
-}  // namespace
-
 TypeListeCardinal TXiRelationSalles::NumerosRelationsDeSalle(uint32_t ASalle) {
   return ListeNumerosDeCle(FIndexSalleGroupe, {ASalle});
 }
 
 uint32_t TXiRelationSalles::NumeroGroupeDeSalle(uint32_t ASalle) {
   const uint32_t relation = NumeroDeCle(FIndexSalleGroupe, {ASalle});
-  return relation != 0 ? RelationDeNumero(*this, relation).NumeroGroupe : 0;
+  return relation != 0 ? RecordDe(*this, relation).NumeroGroupe : 0;
 }
 
 // Links are expected to form no cycle; should the main server send one, the
@@ -70,7 +62,7 @@ TypeListeCardinal TXiRelationSalles::NumerosRelationsDeGroupe(uint32_t AGroupe, 
   AjouterNumerosDeCle(FIndexGroupeSalle, {AGroupe}, relations);
   for (int32_t i = 0; i < relations.Count(); ++i) {
     const uint32_t relation = relations.Element(i);
-    const uint32_t membre = RelationDeNumero(*this, relation).NumeroSalle;
+    const uint32_t membre = RecordDe(*this, relation).NumeroSalle;
     if (FSalles->EstSalleMultiple(membre)) {
       if ((AOptions & cRelationsSallesMultiples) != 0) resultat.Ajouter(relation);
       // One level down only: the recursion asks for simple rooms alone, so
@@ -87,7 +79,7 @@ TypeListeCardinal TXiRelationSalles::NumerosRelationsDeGroupe(uint32_t AGroupe, 
 TypeListeCardinal TXiRelationSalles::NumerosSallesDeGroupe(uint32_t AGroupe, uint32_t AOptions) {
   TypeListeCardinal salles;
   const TypeListeCardinal relations = NumerosRelationsDeGroupe(AGroupe, AOptions);
-  for (int32_t i = 0; i < relations.Count(); ++i) salles.Ajouter(RelationDeNumero(*this, relations.Element(i)).NumeroSalle);
+  for (int32_t i = 0; i < relations.Count(); ++i) salles.Ajouter(RecordDe(*this, relations.Element(i)).NumeroSalle);
   return salles;
 }
 
@@ -107,7 +99,7 @@ uint32_t TXiRelationSalles::PrioriteMaxDeGroupe(uint32_t AGroupe) {
   const TypeListeCardinal relations =
       NumerosRelationsDeGroupe(AGroupe, cRelationsSallesSimples + cRelationsSallesMultiples);
   for (int32_t i = 0; i < relations.Count(); ++i) {
-    const uint32_t prioriteSalle = RelationDeNumero(*this, relations.Element(i)).PrioriteSalle;
+    const uint32_t prioriteSalle = RecordDe(*this, relations.Element(i)).PrioriteSalle;
     if (prioriteSalle > priorite) priorite = prioriteSalle;
   }
   return priorite;

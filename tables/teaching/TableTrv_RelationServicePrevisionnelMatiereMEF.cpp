@@ -23,11 +23,6 @@ void TXiRelationServicePrevisionnelMatiereMEF_Base::DeclarerReferences() {
 
 namespace {
 
-const TypeRelationServicePrevisionnelMatiereMEF& Lien(const TXiRelationServicePrevisionnelMatiereMEF_Base& ATable,
-                                                      uint32_t ANumero) {
-  return *static_cast<const TypeRelationServicePrevisionnelMatiereMEF*>(ATable.RecordDeNumero(ANumero));
-}
-
 // The service's whole-class, reduced and split durations equal the
 // establishment's durations of the relation, within the duration tolerance.
 bool DureesEgales(const TypeServicePrevisionnel& AService, const TypeRelationMatiereMEF& ARelation) {
@@ -47,7 +42,8 @@ TypeListeCardinal TXiRelationServicePrevisionnelMatiereMEF_Base::NumerosRelation
     uint32_t ANumeroServicePrev) {
   const TypeListeCardinal liens = NumerosRelationsDeService(ANumeroServicePrev);
   TypeListeCardinal relations;
-  for (int32_t i = 0; i < liens.Count(); ++i) relations.Ajouter(Lien(*this, liens.Element(i)).NumeroRelationMatiereMEF);
+  for (int32_t i = 0; i < liens.Count(); ++i)
+    relations.Ajouter(RecordDe(*this, liens.Element(i)).NumeroRelationMatiereMEF);
   return relations;
 }
 
@@ -55,7 +51,7 @@ TypeListeCardinal TXiRelationServicePrevisionnelMatiereMEF_Base::NumerosServices
     uint32_t ANumeroRelationMatiereMEF) {
   const TypeListeCardinal liens = ListeNumerosDeCle(FIndexRelationService, {ANumeroRelationMatiereMEF});
   TypeListeCardinal services;
-  for (int32_t i = 0; i < liens.Count(); ++i) services.Ajouter(Lien(*this, liens.Element(i)).NumeroServicePrev);
+  for (int32_t i = 0; i < liens.Count(); ++i) services.Ajouter(RecordDe(*this, liens.Element(i)).NumeroServicePrev);
   return services;
 }
 

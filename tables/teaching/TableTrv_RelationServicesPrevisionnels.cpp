@@ -23,10 +23,6 @@ void TXiRelationServicesPrevisionnels_Base::DeclarerReferences() {
 
 namespace {
 
-const TypeRelationServicesPrevisionnels& Lien(const TXiRelationServicesPrevisionnels_Base& ATable, uint32_t ANumero) {
-  return *static_cast<const TypeRelationServicesPrevisionnels*>(ATable.RecordDeNumero(ANumero));
-}
-
 // A parent that is not a grouping: the only services whose children the
 // forecast adds up.
 const TypeServicePrevisionnel* PereNonRegroupement(TXiServicePrevisionnel& AServices, uint32_t ANumero) {
@@ -54,7 +50,7 @@ uint32_t TXiRelationServicesPrevisionnels_Base::NumeroRelationDeServiceFils(uint
 
 uint32_t TXiRelationServicesPrevisionnels_Base::NumeroServicePere(uint32_t ANumeroService) {
   const uint32_t lien = NumeroRelationDeServiceFils(ANumeroService);
-  return lien != 0 ? Lien(*this, lien).NumeroServicePere : 0;
+  return lien != 0 ? RecordDe(*this, lien).NumeroServicePere : 0;
 }
 
 // The links are expected to form a forest; should they loop, a service
@@ -68,7 +64,7 @@ void TXiRelationServicesPrevisionnels_Base::NumerosServicesFils(uint32_t ANumero
     aParcourir.pop_back();
     const TypeListeCardinal liens = ListeNumerosDeCle(FIndexPereFils, {pere});
     for (int32_t i = 0; i < liens.Count(); ++i) {
-      const uint32_t fils = Lien(*this, liens.Element(i)).NumeroServiceFils;
+      const uint32_t fils = RecordDe(*this, liens.Element(i)).NumeroServiceFils;
       if (AEnsemble.Ajouter(fils) && ADescendants) aParcourir.push_back(fils);
     }
   }
@@ -108,7 +104,8 @@ bool TXiRelationServicesPrevisionnels_Base::EstPereSansFilsManuel(uint32_t ANume
   if (PereNonRegroupement(*FServices, ANumeroService) == nullptr) return false;
   const TypeListeCardinal liens = ListeNumerosDeCle(FIndexPereFils, {ANumeroService});
   for (int32_t i = 0; i < liens.Count(); ++i) {
-    const TypeServicePrevisionnel* fils = RecordSiExiste(*FServices, Lien(*this, liens.Element(i)).NumeroServiceFils);
+    const TypeServicePrevisionnel* fils =
+        RecordSiExiste(*FServices, RecordDe(*this, liens.Element(i)).NumeroServiceFils);
     if (fils != nullptr && fils->CreationManuelle) return false;
   }
   return true;

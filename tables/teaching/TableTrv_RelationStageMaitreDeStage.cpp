@@ -2,6 +2,7 @@
 
 #include "foundation/TypeEnsemble.h"
 #include "tables/reference/CleIndex.h"
+#include "tables/teaching/ChampsDeRelations.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
@@ -11,15 +12,6 @@ MK_DEFINIR_CLASSE(TXiRelationStageMaitreDeStage, TXiRelationStageMaitreDeStage_B
 namespace {
 
 using TRelationStageMaitreDeStage = TypeRelationStageMaitreDeStage;
-
-// The AChamp of each relation, in the order of ARelations.
-TCardinalDynArray ChampsDeRelations(const TXiRelationStageMaitreDeStage& ATable, const TCardinalDynArray& ARelations,
-                                    uint32_t TRelationStageMaitreDeStage::*AChamp) {
-  TypeListeCardinal numeros;
-  for (uint32_t numero : ARelations)
-    numeros.Ajouter(static_cast<const TRelationStageMaitreDeStage*>(ATable.RecordDeNumero(numero))->*AChamp);
-  return numeros.VersTableau();
-}
 
 }  // namespace
 
@@ -53,9 +45,11 @@ TCardinalDynArray TXiRelationStageMaitreDeStage::NumerosMaitresDeStageDeStage(ui
 }
 
 TCardinalDynArray TXiRelationStageMaitreDeStage::NumerosMaitresDeStageDeStageParOrdre(uint32_t ANumeroStage) {
-  return ChampsDeRelations(*this, NumerosRelationsDeStage(ANumeroStage), &TRelationStageMaitreDeStage::NumeroMaitreDeStage);
+  return ChampsDeRelations(*this, NumerosRelationsDeStage(ANumeroStage),
+                           &TRelationStageMaitreDeStage::NumeroMaitreDeStage);
 }
 
 TCardinalDynArray TXiRelationStageMaitreDeStage::NumerosStagesDeMaitreDeStage(uint32_t ANumeroMaitreDeStage) {
-  return ChampsDeRelations(*this, NumerosRelationsDeMaitreDeStage(ANumeroMaitreDeStage), &TRelationStageMaitreDeStage::NumeroStage);
+  return ChampsDeRelations(*this, NumerosRelationsDeMaitreDeStage(ANumeroMaitreDeStage),
+                           &TRelationStageMaitreDeStage::NumeroStage);
 }

@@ -2,6 +2,7 @@
 
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/ChampsDeRelations.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
 MK_DEFINIR_CLASSE(TXiRelationStageProfesseur_Base, TXiClientServeur<TypeRelationStageProfesseur>, nullptr)
@@ -10,15 +11,6 @@ MK_DEFINIR_CLASSE(TXiRelationStageProfesseur, TXiRelationStageProfesseur_Base, n
 namespace {
 
 using TRelationStageProfesseur = TypeRelationStageProfesseur;
-
-// The AChamp of each relation, in the order of ARelations.
-TCardinalDynArray ChampsDeRelations(const TXiRelationStageProfesseur& ATable, const TCardinalDynArray& ARelations,
-                                    uint32_t TRelationStageProfesseur::*AChamp) {
-  TypeListeCardinal numeros;
-  for (uint32_t numero : ARelations)
-    numeros.Ajouter(static_cast<const TRelationStageProfesseur*>(ATable.RecordDeNumero(numero))->*AChamp);
-  return numeros.VersTableau();
-}
 
 }  // namespace
 
@@ -55,7 +47,8 @@ TCardinalDynArray TXiRelationStageProfesseur::NumerosProfesseursDeStage(uint32_t
 }
 
 TCardinalDynArray TXiRelationStageProfesseur::NumerosStagesDeProfesseur(uint32_t ANumeroProfesseur) {
-  return ChampsDeRelations(*this, NumerosRelationsDeProfesseur(ANumeroProfesseur), &TRelationStageProfesseur::NumeroStage);
+  return ChampsDeRelations(*this, NumerosRelationsDeProfesseur(ANumeroProfesseur),
+                           &TRelationStageProfesseur::NumeroStage);
 }
 
 Chaine TXiRelationStageProfesseur::GetAppreciation(uint32_t ANumeroStage, uint32_t ANumeroProfesseur) {

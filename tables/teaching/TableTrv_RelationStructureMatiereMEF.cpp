@@ -8,14 +8,6 @@
 MK_DEFINIR_CLASSE(TXiRelationStructureMatiereMEF_Base, TXiClientServeur<TypeRelationStructureMatiereMEF>, nullptr)
 MK_DEFINIR_CLASSE(TXiRelationStructureMatiereMEF, TXiRelationStructureMatiereMEF_Base, nullptr)
 
-namespace {
-
-const TypeRelationStructureMatiereMEF& Lien(const TXiRelationStructureMatiereMEF_Base& ATable, uint32_t ANumero) {
-  return *static_cast<const TypeRelationStructureMatiereMEF*>(ATable.RecordDeNumero(ANumero));
-}
-
-}  // namespace
-
 TXiRelationStructureMatiereMEF_Base::TXiRelationStructureMatiereMEF_Base(TXiRelationMatiereMEF* ARelationsMatiereMEF,
                                                                          TXiStructurePRV* AStructures)
     : FRelationsMatiereMEF(ARelationsMatiereMEF), FStructures(AStructures) {
@@ -42,7 +34,7 @@ TypeListeCardinal TXiRelationStructureMatiereMEF_Base::NumerosRelationsMatiereME
     uint32_t ANumeroStructure) {
   TypeEnsembleCardinal relations;
   for (const uint32_t lien : TableauNumerosDeCle(FIndexStructureRelation, {ANumeroStructure}))
-    relations.Ajouter(Lien(*this, lien).NumeroRelationMatiereMEF);
+    relations.Ajouter(RecordDe(*this, lien).NumeroRelationMatiereMEF);
   TypeListeCardinal resultat;
   resultat.AjouterTableau(relations.VersTableau());
   return resultat;
@@ -56,7 +48,8 @@ uint32_t TXiRelationStructureMatiereMEF_Base::NumeroRelation(uint32_t ANumeroStr
 TypeListeCardinal TXiRelationStructureMatiereMEF_Base::NumerosMEFDeStructure(uint32_t ANumeroStructure) {
   TypeListeCardinal resultat;
   for (const uint32_t lien : TableauNumerosDeCle(FIndexStructureRelation, {ANumeroStructure}))
-    resultat.Ajouter(FRelationsMatiereMEF->GetArticle(Lien(*this, lien).NumeroRelationMatiereMEF, 1)->Contenu.NumeroMEF);
+    resultat.Ajouter(
+        FRelationsMatiereMEF->GetArticle(RecordDe(*this, lien).NumeroRelationMatiereMEF, 1)->Contenu.NumeroMEF);
   return resultat;
 }
 
@@ -64,7 +57,7 @@ TypeListeCardinal TXiRelationStructureMatiereMEF_Base::NumerosDisciplinesDeStruc
   TypeListeCardinal resultat;
   for (const uint32_t lien : TableauNumerosDeCle(FIndexStructureRelation, {ANumeroStructure}))
     resultat.Ajouter(
-        FRelationsMatiereMEF->GetArticle(Lien(*this, lien).NumeroRelationMatiereMEF, 1)->Contenu.NumeroDiscipline);
+        FRelationsMatiereMEF->GetArticle(RecordDe(*this, lien).NumeroRelationMatiereMEF, 1)->Contenu.NumeroDiscipline);
   return resultat;
 }
 

@@ -11,11 +11,6 @@ MK_DEFINIR_CLASSE(TXiRelationStructureServiceClassePrev, TXiRelationStructureSer
 
 namespace {
 
-const TypeRelationStructureServiceClassePrev& Lien(const TXiRelationStructureServiceClassePrev_Base& ATable,
-                                                   uint32_t ANumero) {
-  return *static_cast<const TypeRelationStructureServiceClassePrev*>(ATable.RecordDeNumero(ANumero));
-}
-
 TypeListeCardinal ListeCroissante(const TypeEnsembleCardinal& AEnsemble) {
   TypeListeCardinal resultat;
   resultat.AjouterTableau(AEnsemble.VersTableau());
@@ -44,14 +39,14 @@ TypeListeCardinal TXiRelationStructureServiceClassePrev_Base::NumerosRelationsDe
 TypeListeCardinal TXiRelationStructureServiceClassePrev_Base::NumerosServicesDeStructure(uint32_t ANumeroStructure) {
   TypeEnsembleCardinal services;
   for (const uint32_t lien : TableauNumerosDeCle(FIndexStructureService, {ANumeroStructure}))
-    services.Ajouter(Lien(*this, lien).NumeroService);
+    services.Ajouter(RecordDe(*this, lien).NumeroService);
   return ListeCroissante(services);
 }
 
 TypeListeCardinal TXiRelationStructureServiceClassePrev_Base::NumerosStructuresDeService(uint32_t ANumeroService) {
   TypeEnsembleCardinal structures;
   for (const uint32_t lien : TableauNumerosDeCle(FIndexServiceStructure, {ANumeroService}))
-    structures.Ajouter(Lien(*this, lien).NumeroStructure);
+    structures.Ajouter(RecordDe(*this, lien).NumeroStructure);
   return ListeCroissante(structures);
 }
 
@@ -64,9 +59,9 @@ TypeListeCardinal TXiRelationStructureServiceClassePrev_Base::NumerosStructuresD
     uint32_t ANumeroService, uint32_t ANumeroDiscipline) {
   TypeEnsembleCardinal structures;
   for (const uint32_t lien : TableauNumerosDeCle(FIndexServiceStructure, {ANumeroService})) {
-    const TypeStructureClassePrev* structure = RecordSiExiste(*FStructures, Lien(*this, lien).NumeroStructure);
+    const TypeStructureClassePrev* structure = RecordSiExiste(*FStructures, RecordDe(*this, lien).NumeroStructure);
     if (structure != nullptr && structure->NumeroDiscipline == ANumeroDiscipline)
-      structures.Ajouter(Lien(*this, lien).NumeroStructure);
+      structures.Ajouter(RecordDe(*this, lien).NumeroStructure);
   }
   return ListeCroissante(structures);
 }
@@ -75,7 +70,7 @@ uint32_t TXiRelationStructureServiceClassePrev_Base::NumeroStructureDeServiceEtG
     uint32_t ANumeroService, TypeGenreDureePrev AGenreDuree) {
   uint32_t resultat = 0;
   for (const uint32_t lien : TableauNumerosDeCle(FIndexServiceStructure, {ANumeroService})) {
-    const uint32_t numero = Lien(*this, lien).NumeroStructure;
+    const uint32_t numero = RecordDe(*this, lien).NumeroStructure;
     const TypeStructureClassePrev* structure = RecordSiExiste(*FStructures, numero);
     if (structure != nullptr && structure->GenreDuree == AGenreDuree && numero > resultat) resultat = numero;
   }

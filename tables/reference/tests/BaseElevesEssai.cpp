@@ -28,6 +28,7 @@
 #include "tables/reference/TableTrv_RegimeEleve.h"
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/reference/TableTrv_Zone.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/TablesCommunesEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiElevesEssai, TBaseXi, nullptr)
@@ -117,10 +118,7 @@ uint32_t TBaseElevesEssai::CreerRegimeSortieVide() {
 }
 
 uint32_t TBaseElevesEssai::CreerRegimeSortie(const char16_t* ACode) {
-  TypeRegimeSortie regime;
-  X->RegimesSortie->InitialiserArticle(regime);
-  regime.Code = ACode;
-  return X->RegimesSortie->Creer(regime);
+  return CreerArticleAvec(*X->RegimesSortie, &TypeRegimeSortie::Code, ACode);
 }
 
 uint32_t TBaseElevesEssai::CreerStatutEleve(const char16_t* ALibelleLong, const char16_t* ACodeSconet) {
@@ -132,10 +130,7 @@ uint32_t TBaseElevesEssai::CreerStatutEleve(const char16_t* ALibelleLong, const 
 }
 
 uint32_t TBaseElevesEssai::CreerNiveau(const char16_t* ALibelle) {
-  TypeNiveau niveau;
-  X->Niveaux->InitialiserArticle(niveau);
-  niveau.Libelle = ALibelle;
-  return X->Niveaux->Creer(niveau);
+  return CreerArticleAvec(*X->Niveaux, &TypeNiveau::Libelle, ALibelle);
 }
 
 uint32_t TBaseElevesEssai::CreerMEFGEP(const char16_t* ACode, const char16_t* ACode2) {
@@ -158,10 +153,7 @@ uint32_t TBaseElevesEssai::CreerMEF(const char16_t* ACode, const char16_t* ACode
 }
 
 uint32_t TBaseElevesEssai::CreerEtablissement(const char16_t* ANom) {
-  TypeEtablissement etablissement;
-  X->Etablissements->InitialiserArticle(etablissement);
-  etablissement.Nom = ANom;
-  return X->Etablissements->Creer(etablissement);
+  return CreerArticleAvec(*X->Etablissements, &TypeEtablissement::Nom, ANom);
 }
 
 uint32_t TBaseElevesEssai::CreerEtablissementBaseSecondaire() {
@@ -173,31 +165,19 @@ uint32_t TBaseElevesEssai::CreerEtablissementBaseSecondaire() {
 }
 
 uint32_t TBaseElevesEssai::CreerContrat(const char16_t* ACode) {
-  TypeContrat contrat;
-  X->Contrats->InitialiserArticle(contrat);
-  contrat.Code = ACode;
-  return X->Contrats->Creer(contrat);
+  return CreerArticleAvec(*X->Contrats, &TypeContrat::Code, ACode);
 }
 
 uint32_t TBaseElevesEssai::CreerDivisionGEP(const char16_t* ANom) {
-  TypeDivisionGEP division;
-  X->DivisionsGEP->InitialiserArticle(division);
-  division.Nom = ANom;
-  return X->DivisionsGEP->Creer(division);
+  return CreerArticleAvec(*X->DivisionsGEP, &TypeDivisionGEP::Nom, ANom);
 }
 
 uint32_t TBaseElevesEssai::CreerRegimeEleve(const char16_t* ALibelleLong) {
-  TypeRegimeEleve regime;
-  X->RegimesEleve->InitialiserArticle(regime);
-  regime.LibelleLong = ALibelleLong;
-  return X->RegimesEleve->Creer(regime);
+  return CreerArticleAvec(*X->RegimesEleve, &TypeRegimeEleve::LibelleLong, ALibelleLong);
 }
 
 uint32_t TBaseElevesEssai::CreerVille(const char16_t* ALibelle) {
-  TypeVille ville;
-  X->Villes->InitialiserArticle(ville);
-  ville.Libelle = ALibelle;
-  return X->Villes->Creer(ville);
+  return CreerArticleAvec(*X->Villes, &TypeVille::Libelle, ALibelle);
 }
 
 uint32_t TBaseElevesEssai::CreerPays(const char16_t* ACode, const char16_t* ANom) {

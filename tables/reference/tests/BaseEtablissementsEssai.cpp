@@ -1,5 +1,6 @@
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/TablesCommunesEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiEtablissementsEssai, TBaseXi, nullptr)
@@ -77,17 +78,11 @@ uint32_t TBaseEtablissementsEssai::CreerContratVide() {
 }
 
 uint32_t TBaseEtablissementsEssai::CreerContrat(const char16_t* ACode) {
-  TypeContrat contrat;
-  Contrats->InitialiserArticle(contrat);
-  contrat.Code = ACode;
-  return Contrats->Creer(contrat);
+  return CreerArticleAvec(*Contrats, &TypeContrat::Code, ACode);
 }
 
 uint32_t TBaseEtablissementsEssai::CreerGenre(const char16_t* ALibelle) {
-  TypeGenreEtablissement genre;
-  Genres->InitialiserArticle(genre);
-  genre.Libelle = ALibelle;
-  return Genres->Creer(genre);
+  return CreerArticleAvec(*Genres, &TypeGenreEtablissement::Libelle, ALibelle);
 }
 
 uint32_t TBaseEtablissementsEssai::CreerZone(const char16_t* ALibelle, uint32_t AOrdre) {

@@ -1,5 +1,7 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 MK_DEFINIR_CLASSE(TBaseXiListesEssai, TBaseXi, nullptr)
 
 void TBaseXiListesEssai::CreerTables() {
@@ -93,10 +95,7 @@ uint32_t TBaseListesEssai::CreerRegime(const char16_t* ALibelleLong, TypeRepasEl
 }
 
 uint32_t TBaseListesEssai::CreerMEFStat4(const char16_t* ACode) {
-  TypeMEFStat4GEP r;
-  B->MEFStat4->InitialiserArticle(r);
-  r.Code = ACode;
-  return B->MEFStat4->Creer(r);
+  return CreerArticleAvec(*B->MEFStat4, &TypeMEFStat4GEP::Code, ACode);
 }
 
 uint32_t TBaseListesEssai::CreerMEF(const char16_t* ACode, const char16_t* ACode2, uint32_t ANumeroMEFStat4) {
@@ -109,10 +108,7 @@ uint32_t TBaseListesEssai::CreerMEF(const char16_t* ACode, const char16_t* ACode
 }
 
 uint32_t TBaseListesEssai::CreerVille(const char16_t* ALibelle) {
-  TypeVille r;
-  B->Villes->InitialiserArticle(r);
-  r.Libelle = ALibelle;
-  return B->Villes->Creer(r);
+  return CreerArticleAvec(*B->Villes, &TypeVille::Libelle, ALibelle);
 }
 
 uint32_t TBaseListesEssai::CreerPays(const char16_t* ANom) {

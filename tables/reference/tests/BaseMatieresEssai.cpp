@@ -2,6 +2,7 @@
 
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiMatieresEssai, TBaseXi, nullptr)
@@ -87,10 +88,7 @@ uint32_t TBaseMatieresEssai::CreerMetaMatiere(const char16_t* ALibelle, TypeOrig
 }
 
 uint32_t TBaseMatieresEssai::CreerDiscipline(const char16_t* ANom) {
-  TypeDiscipline discipline;
-  Disciplines->InitialiserArticle(discipline);
-  discipline.Nom = ANom;
-  return Disciplines->Creer(discipline);
+  return CreerArticleAvec(*Disciplines, &TypeDiscipline::Nom, ANom);
 }
 
 uint32_t TBaseMatieresEssai::CreerMatiere(const char16_t* ALibelle, const char16_t* ACode, uint32_t ANumeroMetaMatiere,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/TablesCommunesEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiPersonnelsEssai, TBaseXi, nullptr)
@@ -114,10 +115,7 @@ uint32_t TBasePersonnelsEssai::CreerFonction(const char16_t* ANom, TypeGenreFonc
 }
 
 uint32_t TBasePersonnelsEssai::CreerAutorisation(const char16_t* ALibelle) {
-  TypeAutorisationPersonnel autorisation;
-  B.Autorisations->InitialiserArticle(autorisation);
-  autorisation.Libelle = ALibelle;
-  return B.Autorisations->Creer(autorisation);
+  return CreerArticleAvec(*B.Autorisations, &TypeAutorisationPersonnel::Libelle, ALibelle);
 }
 
 uint32_t TBasePersonnelsEssai::CreerAuthentifiant(const char16_t* ALogin, TypeGenreAuthentifiant AGenre,
@@ -131,17 +129,11 @@ uint32_t TBasePersonnelsEssai::CreerAuthentifiant(const char16_t* ALogin, TypeGe
 }
 
 uint32_t TBasePersonnelsEssai::CreerCivilite(const char16_t* ANom) {
-  TypeCivilite civilite;
-  B.Civilites->InitialiserArticle(civilite);
-  civilite.Nom = ANom;
-  return B.Civilites->Creer(civilite);
+  return CreerArticleAvec(*B.Civilites, &TypeCivilite::Nom, ANom);
 }
 
 uint32_t TBasePersonnelsEssai::CreerVille(const char16_t* ALibelle) {
-  TypeVille ville;
-  B.Villes->InitialiserArticle(ville);
-  ville.Libelle = ALibelle;
-  return B.Villes->Creer(ville);
+  return CreerArticleAvec(*B.Villes, &TypeVille::Libelle, ALibelle);
 }
 
 uint32_t TBasePersonnelsEssai::CreerCoordonnees(uint32_t ANumeroVille, const char16_t* AEmail, bool AEmailAutorise) {

@@ -1,6 +1,7 @@
 #include "tables/reference/tests/BaseTrvEssai.h"
 
 #include "tables/reference/CleIndex.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 MK_DEFINIR_CLASSE(TBaseXiTrvEssai, TBaseXi, nullptr)
 
@@ -63,10 +64,7 @@ uint32_t TBaseTrvEssai::CreerPersonne(const char16_t* ANom, const char16_t* APre
 }
 
 uint32_t TBaseTrvEssai::CreerQualite(const char16_t* ALibelle) {
-  TypeQualiteEssai qualite;
-  Qualites->InitialiserArticle(qualite);
-  qualite.Libelle = ALibelle;
-  return Qualites->Creer(qualite);
+  return CreerArticleAvec(*Qualites, &TypeQualiteEssai::Libelle, ALibelle);
 }
 
 std::string Utf8Trv(const Chaine& ATexte) { return VersUtf8(ATexte); }

@@ -1,25 +1,14 @@
 #include "tables/reference/tests/CorrespondancesGEPEssai.h"
 
-namespace {
-
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/tests/TablesSeulesEssai.h"
 
 TCorrespondancesGEPEssai::TCorrespondancesGEPEssai()
     : Previsionnel(new TParametresPrevisionnel()),
       Matieres(new TXiMatiere(Previsionnel.get(), nullptr, nullptr)),
-      Classes(new TXiClasse(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            nullptr, nullptr)),
-      Groupes(new TXiGroupe(nullptr, nullptr, nullptr, nullptr)),
-      Professeurs(new TXiProfesseur(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
+      Classes(NouvelleTableClassesSeule()),
+      Groupes(NouvelleTableGroupesSeule()),
+      Professeurs(NouvelleTableProfesseursSeule()),
       LiensMatieres(new TXiRelationMatiereMatiereGEP(Matieres.get(), GEP.MatieresGEP.get())),
       LiensProfesseurs(new TXiRelationProfesseurProfesseurGEP(Professeurs.get(), GEP.Etablissements.ProfesseursGEP)),
       Correspondances(new TXiCorrespondance(Classes.get(), Groupes.get(), Matieres.get(), Professeurs.get())) {
@@ -28,11 +17,7 @@ TCorrespondancesGEPEssai::TCorrespondancesGEPEssai()
   Assoc.Declarer(&TypeInfo_TypeCorrespondanceRessourceQeL, ProfQeL, Professeurs.get());
   Assoc.Declarer(&TypeInfo_TypeCorrespondanceRessourceQeL, ClasseQeL, Classes.get());
   Assoc.Declarer(&TypeInfo_TypeCorrespondanceRessourceQeL, GroupeQeL, Groupes.get());
-  TXiClientServeur_* const tables[] = {LiensMatieres.get(), LiensProfesseurs.get(), Correspondances.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {LiensMatieres.get(), LiensProfesseurs.get(), Correspondances.get()});
 }
 
 TCorrespondancesGEPEssai::~TCorrespondancesGEPEssai() = default;
@@ -46,15 +31,11 @@ uint32_t TCorrespondancesGEPEssai::CreerMatiere(const char16_t* ACode) {
 }
 
 uint32_t TCorrespondancesGEPEssai::CreerProfesseur(const char16_t* ANom) {
-  TypeProfesseur professeur{};
-  professeur.Nom = ANom;
-  return CreerLigne(*Professeurs, professeur);
+  return CreerLigneAvec(*Professeurs, &TypeProfesseur::Nom, ANom);
 }
 
 uint32_t TCorrespondancesGEPEssai::CreerClasse(const char16_t* ANom) {
-  TypeClasse classe{};
-  classe.Nom = ANom;
-  return CreerLigne(*Classes, classe);
+  return CreerLigneAvec(*Classes, &TypeClasse::Nom, ANom);
 }
 
 uint32_t TCorrespondancesGEPEssai::CreerGroupe(const char16_t* ANom) {

@@ -3,19 +3,8 @@
 #include <string>
 
 #include "tables/reference/CleIndex.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
-
-namespace {
-
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own (the ident index is unique).
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
 
 TGroupesEtPartiesEssai::TGroupesEtPartiesEssai()
     : ParametresNotation(new TParametresNotation()),
@@ -37,11 +26,7 @@ TGroupesEtPartiesEssai::TGroupesEtPartiesEssai()
   Assoc.Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(TypeGenreRessource::Groupe), Groupes.get());
   Assoc.Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(TypeGenreRessource::Classe), Classes.get());
   Assoc.Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(TypeGenreRessource::PartieDivision), Parties.get());
-  TXiClientServeur_* const tables[] = {Partitions.get(), Parties.get(), Groupes.get(), Relations.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {Partitions.get(), Parties.get(), Groupes.get(), Relations.get()});
 }
 
 TGroupesEtPartiesEssai::~TGroupesEtPartiesEssai() = default;
@@ -82,9 +67,7 @@ void TGroupesEtPartiesEssai::CreerArticlesInitiaux() {
 }
 
 uint32_t TGroupesEtPartiesEssai::CreerClasse(const char16_t* ANom) {
-  TypeClasse classe{};
-  classe.Nom = ANom;
-  return CreerLigne(*Classes, classe);
+  return CreerLigneAvec(*Classes, &TypeClasse::Nom, ANom);
 }
 
 uint32_t TGroupesEtPartiesEssai::CreerMatiere(const char16_t* ACode) {
@@ -96,27 +79,19 @@ uint32_t TGroupesEtPartiesEssai::CreerMatiere(const char16_t* ACode) {
 }
 
 uint32_t TGroupesEtPartiesEssai::CreerNiveau(const char16_t* ALibelle) {
-  TypeNiveau niveau{};
-  niveau.Libelle = ALibelle;
-  return CreerLigne(*Niveaux, niveau);
+  return CreerLigneAvec(*Niveaux, &TypeNiveau::Libelle, ALibelle);
 }
 
 uint32_t TGroupesEtPartiesEssai::CreerContrat(const char16_t* ACode) {
-  TypeContrat contrat{};
-  contrat.Code = ACode;
-  return CreerLigne(*Contrats, contrat);
+  return CreerLigneAvec(*Contrats, &TypeContrat::Code, ACode);
 }
 
 uint32_t TGroupesEtPartiesEssai::CreerGroupeGEP(const char16_t* ANom) {
-  TypeGroupeGEP groupe{};
-  groupe.Nom = ANom;
-  return CreerLigne(*GroupesGEP, groupe);
+  return CreerLigneAvec(*GroupesGEP, &TypeGroupeGEP::Nom, ANom);
 }
 
 uint32_t TGroupesEtPartiesEssai::CreerDivisionGEP(const char16_t* ANom) {
-  TypeDivisionGEP division{};
-  division.Nom = ANom;
-  return CreerLigne(*DivisionsGEP, division);
+  return CreerLigneAvec(*DivisionsGEP, &TypeDivisionGEP::Nom, ANom);
 }
 
 uint32_t TGroupesEtPartiesEssai::CreerPartition(const char16_t* ANom, uint32_t AClasse, bool AGaev) {

@@ -1,5 +1,7 @@
 #include "tables/reference/tests/ImportGEPEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 TImportGEPEssai::TImportGEPEssai()
     : GroupesGEP(new TXiGroupeGEP(Etablissements.Contrats, Etablissements.EtablissementsBase)),
       ModalitesGEP(new TXiModaliteGEP()),
@@ -17,14 +19,9 @@ TImportGEPEssai::TImportGEPEssai()
   Assoc.Declarer(&TypeInfo_TypeGenreGroupeServiceGEP, EstUnGroupeGEP, GroupesGEP.get());
   Assoc.Declarer(&TypeInfo_TypeGenreRelationRessourceGEP, tgr_ClassePartie, Etablissements.DivisionsGEP);
   Assoc.Declarer(&TypeInfo_TypeGenreRelationRessourceGEP, tgr_GroupeComposante, GroupesGEP.get());
-  TXiClientServeur_* const tables[] = {GroupesGEP.get(),  ModalitesGEP.get(),        MEFStat4GEP.get(),
-                                       MEFGEP.get(),      SallesGEP.get(),           MatieresGEP.get(),
-                                       ServicesGEP.get(), RelationsGroupeDivision.get(), RelationsDivisionMEF.get(),
-                                       RelationsMatiereMEF.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(
+      Assoc, {GroupesGEP.get(), ModalitesGEP.get(), MEFStat4GEP.get(), MEFGEP.get(), SallesGEP.get(), MatieresGEP.get(),
+              ServicesGEP.get(), RelationsGroupeDivision.get(), RelationsDivisionMEF.get(), RelationsMatiereMEF.get()});
   Etablissements.CreerContratVide();
   EtablissementPrincipal = Etablissements.CreerEtablissementPrincipal();
 }
@@ -32,10 +29,7 @@ TImportGEPEssai::TImportGEPEssai()
 TImportGEPEssai::~TImportGEPEssai() = default;
 
 uint32_t TImportGEPEssai::CreerSalleGEP(const char16_t* ANom) {
-  TypeSalleGEP salle;
-  SallesGEP->InitialiserArticle(salle);
-  salle.Nom = ANom;
-  return SallesGEP->Creer(salle);
+  return CreerArticleAvec(*SallesGEP, &TypeSalleGEP::Nom, ANom);
 }
 
 uint32_t TImportGEPEssai::CreerMatiereGEP(const char16_t* ACode, const char16_t* AMatricule,
@@ -51,10 +45,7 @@ uint32_t TImportGEPEssai::CreerMatiereGEP(const char16_t* ACode, const char16_t*
 }
 
 uint32_t TImportGEPEssai::CreerGroupeGEP(const char16_t* ANom) {
-  TypeGroupeGEP groupe;
-  GroupesGEP->InitialiserArticle(groupe);
-  groupe.Nom = ANom;
-  return GroupesGEP->Creer(groupe);
+  return CreerArticleAvec(*GroupesGEP, &TypeGroupeGEP::Nom, ANom);
 }
 
 uint32_t TImportGEPEssai::CreerDivisionGEP(const char16_t* ANom, bool APartie) {
@@ -62,17 +53,11 @@ uint32_t TImportGEPEssai::CreerDivisionGEP(const char16_t* ANom, bool APartie) {
 }
 
 uint32_t TImportGEPEssai::CreerModaliteGEP(const char16_t* ACode) {
-  TypeModaliteGEP modalite;
-  ModalitesGEP->InitialiserArticle(modalite);
-  modalite.Code = ACode;
-  return ModalitesGEP->Creer(modalite);
+  return CreerArticleAvec(*ModalitesGEP, &TypeModaliteGEP::Code, ACode);
 }
 
 uint32_t TImportGEPEssai::CreerMEFGEP(const char16_t* ACode) {
-  TypeMEFGEP mef;
-  MEFGEP->InitialiserArticle(mef);
-  mef.Code = ACode;
-  return MEFGEP->Creer(mef);
+  return CreerArticleAvec(*MEFGEP, &TypeMEFGEP::Code, ACode);
 }
 
 uint32_t TImportGEPEssai::CreerServiceGEP(const char16_t* AMatricule, uint32_t AMatiere, uint32_t AModalite,

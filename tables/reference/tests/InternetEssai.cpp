@@ -1,6 +1,7 @@
 #include "tables/reference/tests/InternetEssai.h"
 
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 TInternetEssai::TInternetEssai()
     : Classes(new TXiQualiteEssai()),
@@ -69,16 +70,11 @@ TInternetEssai::TInternetEssai()
       {&TypeInfo_TypeGenreEspace, Espace_Etablissement, Personnels.get()},
   };
   for (const auto& a : associations) Assoc.Declarer(a.Genre, a.Valeur, a.Table);
-  TXiClientServeur_* const tables[] = {
-      DocsJoints.get(),     Categories.get(),        Enumeres.get(),       ListesReponses.get(),
-      Infos.get(),          ActualitesDocs.get(),    ActualitesPublics.get(), Reponses.get(),
-      Evenements.get(),     EvenementsDocs.get(),    EvenementsPublics.get(), Repas.get(),
-      Aliments.get(),       RepasAliments.get(),     Publications.get(),   PublicationsEDT.get(),
-      StatsUtilisateurs.get(), StatsPages.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc,
+                 {DocsJoints.get(), Categories.get(), Enumeres.get(), ListesReponses.get(), Infos.get(),
+                  ActualitesDocs.get(), ActualitesPublics.get(), Reponses.get(), Evenements.get(), EvenementsDocs.get(),
+                  EvenementsPublics.get(), Repas.get(), Aliments.get(), RepasAliments.get(), Publications.get(),
+                  PublicationsEDT.get(), StatsUtilisateurs.get(), StatsPages.get()});
 }
 
 TInternetEssai::~TInternetEssai() {
@@ -104,10 +100,7 @@ TInternetEssai::~TInternetEssai() {
 }
 
 uint32_t TInternetEssai::CreerMembre(TXiQualiteEssai& ATable, const char16_t* ALibelle) {
-  TypeQualiteEssai membre;
-  ATable.InitialiserArticle(membre);
-  membre.Libelle = ALibelle;
-  return ATable.Creer(membre);
+  return CreerArticleAvec(ATable, &TypeQualiteEssai::Libelle, ALibelle);
 }
 
 uint32_t TInternetEssai::CreerEleve(const char16_t* ANom) {

@@ -1,16 +1,7 @@
 #include "tables/reference/tests/MiroirsElevesGEPEssai.h"
 
-namespace {
-
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/tests/TablesSeulesEssai.h"
 
 TMiroirsElevesGEPEssai::TMiroirsElevesGEPEssai()
     : ElevesGEP(new TXiEleveGEP(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -20,8 +11,7 @@ TMiroirsElevesGEPEssai::TMiroirsElevesGEPEssai()
       Professions(new TXiProfession()),
       Situations(new TXiSituation()),
       LiensParente(new TXiLienParente()),
-      Eleves(new TXiEleve(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
+      Eleves(NouvelleTableElevesSeule()),
       MotifsAbsence(new TXiMotifAbsenceEleve(nullptr, nullptr)),
       MotifsRetard(new TXiMotifRetard(nullptr, nullptr)),
       Membres(new TXiRelationGroupeEleveGEP(ElevesGEP.get(), GEP.GroupesGEP.get())),
@@ -32,26 +22,17 @@ TMiroirsElevesGEPEssai::TMiroirsElevesGEPEssai()
       Absences(new TXiAbsenceFormatGEP(Eleves.get(), MotifsAbsence.get(), MotifsRetard.get())) {
   Assoc.Declarer(&TypeInfo_TypeGenreAbsence, T_Absence, MotifsAbsence.get());
   Assoc.Declarer(&TypeInfo_TypeGenreAbsence, T_Retard, MotifsRetard.get());
-  TXiClientServeur_* const tables[] = {Membres.get(), Options.get(), Responsables.get(), LiensResponsables.get(),
-                                       Absences.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {Membres.get(), Options.get(), Responsables.get(), LiensResponsables.get(), Absences.get()});
 }
 
 TMiroirsElevesGEPEssai::~TMiroirsElevesGEPEssai() = default;
 
 uint32_t TMiroirsElevesGEPEssai::CreerEleveGEP(const char16_t* ANom) {
-  TypeEleveGEP eleve{};
-  eleve.Nom = ANom;
-  return CreerLigne(*ElevesGEP, eleve);
+  return CreerLigneAvec(*ElevesGEP, &TypeEleveGEP::Nom, ANom);
 }
 
 uint32_t TMiroirsElevesGEPEssai::CreerCivilite(const char16_t* ANom) {
-  TypeCivilite civilite{};
-  civilite.Nom = ANom;
-  return CreerLigne(*Civilites, civilite);
+  return CreerLigneAvec(*Civilites, &TypeCivilite::Nom, ANom);
 }
 
 uint32_t TMiroirsElevesGEPEssai::CreerPays(const char16_t* ANom) {
@@ -83,9 +64,7 @@ uint32_t TMiroirsElevesGEPEssai::CreerLienParente(const char16_t* ALibelle) {
 }
 
 uint32_t TMiroirsElevesGEPEssai::CreerEleve(const char16_t* ANom) {
-  TypeEleve eleve{};
-  eleve.Nom = ANom;
-  return CreerLigne(*Eleves, eleve);
+  return CreerLigneAvec(*Eleves, &TypeEleve::Nom, ANom);
 }
 
 uint32_t TMiroirsElevesGEPEssai::CreerMotifAbsence(const char16_t* ALibelle) {

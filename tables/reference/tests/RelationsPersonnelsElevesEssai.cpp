@@ -1,6 +1,7 @@
 #include "tables/reference/tests/RelationsPersonnelsElevesEssai.h"
 
 #include "platform/DateHeure.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 TRelationsPersonnelsElevesEssai::TRelationsPersonnelsElevesEssai()
     : Professeurs(new TXiQualiteEssai()),
@@ -20,11 +21,7 @@ TRelationsPersonnelsElevesEssai::TRelationsPersonnelsElevesEssai()
       {TypeGenreRessource::Salle, Salles.get()},
   };
   for (const auto& g : genres) Assoc.Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(g.genre), g.table);
-  TXiClientServeur_* const relations[] = {RelationsPersonnel.get(), RelationsEleves.get()};
-  for (TXiClientServeur_* table : relations) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {RelationsPersonnel.get(), RelationsEleves.get()});
   Eleves.CreerArticlesReserves();
 }
 
@@ -47,10 +44,7 @@ uint32_t TRelationsPersonnelsElevesEssai::CreerPartie(const char16_t* ANom, uint
 }
 
 uint32_t TRelationsPersonnelsElevesEssai::CreerQualite(TXiQualiteEssai& ATable, const char16_t* ANom) {
-  TypeQualiteEssai ligne;
-  ATable.InitialiserArticle(ligne);
-  ligne.Libelle = ANom;
-  return ATable.Creer(ligne);
+  return CreerArticleAvec(ATable, &TypeQualiteEssai::Libelle, ANom);
 }
 
 uint32_t TRelationsPersonnelsElevesEssai::CreerProfesseur(const char16_t* ANom) {

@@ -6,6 +6,7 @@
 #include "tables/reference/TableCP_LiveEdu.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ uint32_t TResponsablesEssai::CreerLienParente(const char16_t* ALibelleLong, cons
 }
 
 uint32_t TResponsablesEssai::CreerCivilite(const char16_t* ANom) {
-  TypeCivilite civilite;
-  Eleves.X->Civilites->InitialiserArticle(civilite);
-  civilite.Nom = ANom;
-  return Eleves.X->Civilites->Creer(civilite);
+  return CreerArticleAvec(*Eleves.X->Civilites, &TypeCivilite::Nom, ANom);
 }
 
 uint32_t TResponsablesEssai::CreerCoordonnees(const char16_t* AAdresse1, const char16_t* ACodePostal,

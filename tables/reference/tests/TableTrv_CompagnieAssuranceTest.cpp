@@ -5,13 +5,11 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_CompagnieAssurance.h"
 #include "tables/reference/tests/BaseListesEssai.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 namespace {
 uint32_t CreerCompagnie(TXiCompagnieAssurance* ATable, const char16_t* ANom) {
-  TypeCompagnieAssurance r;
-  ATable->InitialiserArticle(r);
-  r.Nom = ANom;
-  return ATable->Creer(r);
+  return CreerArticleAvec(*ATable, &TypeCompagnieAssurance::Nom, ANom);
 }
 }  // namespace
 

@@ -8,14 +8,12 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 namespace {
 
 uint32_t CreerDiscipline(TXiDiscipline& ADisciplines, const char16_t* ACode) {
-  TypeDiscipline discipline;
-  ADisciplines.InitialiserArticle(discipline);
-  discipline.Nom = ACode;
-  return ADisciplines.Creer(discipline);
+  return CreerArticleAvec(ADisciplines, &TypeDiscipline::Nom, ACode);
 }
 
 }  // namespace

@@ -1,16 +1,6 @@
 #include "tables/teaching/tests/AppreciationsEssai.h"
 
-namespace {
-
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
+#include "tables/reference/tests/LignesEssai.h"
 
 TAppreciationsEssai::TAppreciationsEssai()
     : MetaMatieres(new TXiMetaMatiere(nullptr)),
@@ -36,9 +26,7 @@ uint32_t TAppreciationsEssai::CreerServicePlain() {
 }
 
 uint32_t TAppreciationsEssai::CreerPeriodePlain(const char16_t* ALibelle) {
-  TypePeriodeNotation periode{};
-  periode.Libelle = ALibelle;
-  return CreerLigne(*SP.Periodes, periode);
+  return CreerLigneAvec(*SP.Periodes, &TypePeriodeNotation::Libelle, ALibelle);
 }
 
 uint32_t TAppreciationsEssai::CreerMetaMatiere(const char16_t* ALibelle) {

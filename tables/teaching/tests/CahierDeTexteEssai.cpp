@@ -2,6 +2,7 @@
 
 #include "tables/reference/TableTrv_InspecteurPedagogique.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 TCahierDeTexteEssai::TCahierDeTexteEssai()
     : Fichiers(new TXiFichierExterne()),
@@ -23,12 +24,7 @@ TCahierDeTexteEssai::TCahierDeTexteEssai()
       {tGI_Professeur, Pr.Professeurs.get()},
   };
   for (const auto& g : genres) Assoc.Declarer(&TypeInfo_TypeGenreIndividu, g.genre, g.table);
-  TXiClientServeur_* const tables[] = {Categories.get(), Contenus.get(),  Travaux.get(),
-                                       Cahiers.get(),    Documents.get(), Visas.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {Categories.get(), Contenus.get(), Travaux.get(), Cahiers.get(), Documents.get(), Visas.get()});
 }
 
 TCahierDeTexteEssai::~TCahierDeTexteEssai() {

@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/tests/VecteursNumeros.h"
+#include "tables/reference/tests/TablesSeulesEssai.h"
+
 namespace {
 
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own.
+// A plain row that must be accepted: a refused one (a duplicate key) would
+// make later checks meaningless.
 template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  const uint32_t numero = ATable.CreerArticle(ARecord);
-  // A refused plain row (a duplicate key) would make later checks meaningless.
+uint32_t CreerLigneAcceptee(TXiClientServeur<T>& ATable, T& ARecord) {
+  const uint32_t numero = CreerLigne(ATable, ARecord);
   EXPECT_NE(numero, 0u);
   return numero;
 }
@@ -23,7 +25,7 @@ TConseilsEtRencontresEssai::TConseilsEtRencontresEssai()
       Professeurs(Services.Professeurs.get()),
       Eleves(Services.Eleves.get()),
       Matieres(Services.Matieres.get()),
-      Personnels(new TXiPersonnel(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
+      Personnels(NouvelleTablePersonnelsSeule()),
       Responsables(new TXiResponsable(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
       Salles(new TXiSalle(nullptr, Cours.Sites)),
       Sessions(new TXiSessionConseil(Services.Annee.get(), Services.Grille.get(), Periodes)),
@@ -57,15 +59,10 @@ TConseilsEtRencontresEssai::TConseilsEtRencontresEssai()
   assoc.Declarer(&TypeInfo_TypeGenreRencontre, GR_Professeur, Professeurs);
   assoc.Declarer(&TypeInfo_TypeGenreRencontre, GR_Responsable, Responsables.get());
   assoc.Declarer(&TypeInfo_TypeGenreRencontre, GR_Rencontre, Rencontres.get());
-  TXiClientServeur_* const tables[] = {
-      Sessions.get(),          Conseils.get(),          Convocations.get(),         Horaires.get(),
-      CoursGenants.get(),      IndisponibilitesParticipants.get(), SessionsRencontre.get(), Rencontres.get(),
-      RelationsResponsables.get(), Disponibilites.get(), RelationsClasses.get(),   RelationsProfSalle.get(),
-      RelationsMatieres.get(), IndisponibilitesConseils.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(assoc, {Sessions.get(), Conseils.get(), Convocations.get(), Horaires.get(), CoursGenants.get(),
+                         IndisponibilitesParticipants.get(), SessionsRencontre.get(), Rencontres.get(),
+                         RelationsResponsables.get(), Disponibilites.get(), RelationsClasses.get(),
+                         RelationsProfSalle.get(), RelationsMatieres.get(), IndisponibilitesConseils.get()});
 }
 
 TConseilsEtRencontresEssai::~TConseilsEtRencontresEssai() = default;
@@ -73,21 +70,21 @@ TConseilsEtRencontresEssai::~TConseilsEtRencontresEssai() = default;
 uint32_t TConseilsEtRencontresEssai::CreerPersonnel(const char16_t* ANom) {
   TypePersonnel personnel{};
   personnel.Nom = ANom;
-  return CreerLigne(*Personnels, personnel);
+  return CreerLigneAcceptee(*Personnels, personnel);
 }
 
 uint32_t TConseilsEtRencontresEssai::CreerResponsable(const char16_t* ANom) {
   TypeResponsable responsable{};
   responsable.Nom = ANom;
   responsable.IdPrv = cIdPrvResponsableAucun;
-  return CreerLigne(*Responsables, responsable);
+  return CreerLigneAcceptee(*Responsables, responsable);
 }
 
 uint32_t TConseilsEtRencontresEssai::CreerSalle(const char16_t* ANom) {
   TypeSalle salle{};
   salle.Nom = ANom;
   salle.NombreDOccurences = 1;
-  return CreerLigne(*Salles, salle);
+  return CreerLigneAcceptee(*Salles, salle);
 }
 
 void TConseilsEtRencontresEssai::CreerLignesVides() {
@@ -101,10 +98,7 @@ uint32_t TConseilsEtRencontresEssai::CreerCours(const std::function<void(TypeCou
 }
 
 uint32_t TConseilsEtRencontresEssai::CreerSession(const char16_t* ALibelle) {
-  TypeSessionConseil session;
-  Sessions->InitialiserArticle(session);
-  session.Libelle = ALibelle;
-  return Sessions->Creer(session);
+  return CreerArticleAvec(*Sessions, &TypeSessionConseil::Libelle, ALibelle);
 }
 
 uint32_t TConseilsEtRencontresEssai::CreerConseil(uint32_t ASession, uint32_t ACours, bool AEstExtrait) {
@@ -127,10 +121,7 @@ uint32_t TConseilsEtRencontresEssai::CreerConvocation(uint32_t AConseil, TypeGen
 }
 
 uint32_t TConseilsEtRencontresEssai::CreerSessionRencontre(const char16_t* ALibelle) {
-  TypeSessionRencontre session;
-  SessionsRencontre->InitialiserArticle(session);
-  session.Libelle = ALibelle;
-  return SessionsRencontre->Creer(session);
+  return CreerArticleAvec(*SessionsRencontre, &TypeSessionRencontre::Libelle, ALibelle);
 }
 
 uint32_t TConseilsEtRencontresEssai::CreerRencontre(uint32_t ASession, uint32_t AEleve, uint32_t AProfesseur,
@@ -144,17 +135,9 @@ uint32_t TConseilsEtRencontresEssai::CreerRencontre(uint32_t ASession, uint32_t 
   return Rencontres->Creer(rencontre);
 }
 
-std::vector<uint32_t> NumerosEssai(const TypeListeCardinal& AListe) {
-  std::vector<uint32_t> numeros;
-  for (int32_t i = 0; i < AListe.Count(); ++i) numeros.push_back(AListe.Element(i));
-  return numeros;
-}
+std::vector<uint32_t> NumerosEssai(const TypeListeCardinal& AListe) { return Vecteur(AListe); }
 
-std::vector<uint32_t> NumerosEssai(const TCardinalDynArray& ATableau) {
-  std::vector<uint32_t> numeros;
-  for (int32_t i = 0; i < ATableau.Length(); ++i) numeros.push_back(ATableau[i]);
-  return numeros;
-}
+std::vector<uint32_t> NumerosEssai(const TCardinalDynArray& ATableau) { return Vecteur(ATableau); }
 
 THorlogeConseilsEssai::THorlogeConseilsEssai(TDateTime AInstant) { FixerHorloge(AInstant); }
 

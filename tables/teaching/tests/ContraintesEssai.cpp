@@ -1,5 +1,7 @@
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 TContraintesEssai::TContraintesEssai()
     : Classes(Base.GroupesEtParties.Classes.get()),
       Matieres(Base.Cours.Matieres),
@@ -129,10 +131,7 @@ uint32_t TContraintesEssai::CreerRelationCours(uint32_t APere, uint32_t AFils) {
 }
 
 uint32_t TContraintesEssai::CreerEtiquette(const char16_t* ARaison) {
-  TypeEtiquetteCours etiquette;
-  Etiquettes->InitialiserArticle(etiquette);
-  etiquette.Raison = ARaison;
-  return Etiquettes->Creer(etiquette);
+  return CreerArticleAvec(*Etiquettes, &TypeEtiquetteCours::Raison, ARaison);
 }
 
 uint32_t TContraintesEssai::CreerRelationEtiquette(uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) {
@@ -153,10 +152,7 @@ uint32_t TContraintesEssai::CreerPrecision(uint32_t ARelationCoursRessource, int
 }
 
 uint32_t TContraintesEssai::CreerSimulation(const char16_t* ALibelle) {
-  TypeSimulation simulation;
-  Simulations->InitialiserArticle(simulation);
-  simulation.Libelle = ALibelle;
-  return Simulations->Creer(simulation);
+  return CreerArticleAvec(*Simulations, &TypeSimulation::Libelle, ALibelle);
 }
 
 uint32_t TContraintesEssai::CreerRelationSimulation(uint32_t AClasse, uint32_t ASimulation) {
@@ -168,10 +164,7 @@ uint32_t TContraintesEssai::CreerRelationSimulation(uint32_t AClasse, uint32_t A
 }
 
 uint32_t TContraintesEssai::CreerSite(const char16_t* ANom) {
-  TypeSite site;
-  Base.Cours.Sites->InitialiserArticle(site);
-  site.Nom = ANom;
-  return Base.Cours.Sites->Creer(site);
+  return CreerArticleAvec(*Base.Cours.Sites, &TypeSite::Nom, ANom);
 }
 
 uint32_t TContraintesEssai::CreerTrajet(uint32_t ASiteA, uint32_t ASiteB, double ADureeJours) {

@@ -1,5 +1,7 @@
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 TDevoirsEtCoefficientsEssai::TDevoirsEtCoefficientsEssai()
     : MetaMatieres(new TXiMetaMatiere(nullptr)),
       Devoirs(new TXiDevoir(Services.get())),
@@ -11,13 +13,8 @@ TDevoirsEtCoefficientsEssai::TDevoirsEtCoefficientsEssai()
                                              Jeux.get())),
       RelationsNiveauMeta(new TXiRelationNiveauMetaMatiere(MetaMatieres.get(), Niveaux.get())),
       RelationsProfMeta(new TXiRelationProfMetaMatiere(MetaMatieres.get(), Professeurs.get(), Niveaux.get())) {
-  TXiClientServeur_* const tables[] = {Devoirs.get(),     Notes.get(),        RelationsDevoir.get(),
-                                       Jeux.get(),        Simulations.get(),  Coefficients.get(),
-                                       RelationsNiveauMeta.get(), RelationsProfMeta.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {Devoirs.get(), Notes.get(), RelationsDevoir.get(), Jeux.get(), Simulations.get(),
+                         Coefficients.get(), RelationsNiveauMeta.get(), RelationsProfMeta.get()});
 }
 
 TDevoirsEtCoefficientsEssai::~TDevoirsEtCoefficientsEssai() = default;

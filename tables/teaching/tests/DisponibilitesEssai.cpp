@@ -1,5 +1,7 @@
 #include "tables/teaching/tests/DisponibilitesEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 TDisponibilitesEssai::TDisponibilitesEssai()
     : Disponibilites(new TXiDisponibilite(Ressources.GroupesEtParties.Classes.get(), Ressources.Cours.Cours,
                                           Ressources.Professeurs.Professeurs.get(), Ressources.Salles.get())),
@@ -19,11 +21,7 @@ TDisponibilitesEssai::TDisponibilitesEssai()
   Assoc.Declarer(&TypeInfo_TypeGenreRessourceEx, ClasseEx, Ressources.GroupesEtParties.Classes.get());
   Assoc.Declarer(&TypeInfo_TypeGenreRessourceEx, PartieEx, Ressources.GroupesEtParties.Parties.get());
   Assoc.Declarer(&TypeInfo_TypeGenreRessourceEx, SalleEx, Ressources.Salles.get());
-  TXiClientServeur_* const tables[] = {Disponibilites.get(), Etiquettes.get(), Modifications.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {Disponibilites.get(), Etiquettes.get(), Modifications.get()});
 }
 
 TDisponibilitesEssai::~TDisponibilitesEssai() = default;

@@ -1,21 +1,13 @@
 #include "tables/teaching/tests/DossiersEssai.h"
 
-namespace {
-
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/tests/TablesSeulesEssai.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 
 TDossiersEssai::TDossiersEssai()
-    : Eleves(new TXiEleve(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
-      Personnels(new TXiPersonnel(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
-      Professeurs(new TXiProfesseur(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
+    : Eleves(NouvelleTableElevesSeule()),
+      Personnels(NouvelleTablePersonnelsSeule()),
+      Professeurs(NouvelleTableProfesseursSeule()),
       Acteurs(new TXiActeurDossier()),
       Lieux(new TXiLieuDossier()),
       Objets(new TXiObjetDossier()),
@@ -31,21 +23,15 @@ TDossiersEssai::~TDossiersEssai() {
 }
 
 uint32_t TDossiersEssai::CreerEleve(const char16_t* ANom) {
-  TypeEleve eleve{};
-  eleve.Nom = ANom;
-  return CreerLigne(*Eleves, eleve);
+  return CreerLigneAvec(*Eleves, &TypeEleve::Nom, ANom);
 }
 
 uint32_t TDossiersEssai::CreerPersonnel(const char16_t* ANom) {
-  TypePersonnel personnel{};
-  personnel.Nom = ANom;
-  return CreerLigne(*Personnels, personnel);
+  return CreerLigneAvec(*Personnels, &TypePersonnel::Nom, ANom);
 }
 
 uint32_t TDossiersEssai::CreerProfesseur(const char16_t* ANom) {
-  TypeProfesseur professeur{};
-  professeur.Nom = ANom;
-  return CreerLigne(*Professeurs, professeur);
+  return CreerLigneAvec(*Professeurs, &TypeProfesseur::Nom, ANom);
 }
 
 uint32_t TDossiersEssai::CreerActeur(const char16_t* ANom, TypeOrigineCreationActeurDossier AOrigine) {
@@ -94,6 +80,4 @@ uint32_t TDossiersEssai::CreerDossier(uint32_t AEleve, uint32_t AObjet, TDateTim
   return Dossiers->Creer(dossier);
 }
 
-std::vector<uint32_t> VecteurDossiers(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
+std::vector<uint32_t> VecteurDossiers(const TCardinalDynArray& ANumeros) { return Vecteur(ANumeros); }

@@ -1,16 +1,6 @@
 #include "tables/teaching/tests/EvaluationsEssai.h"
 
-namespace {
-
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
+#include "tables/reference/tests/LignesEssai.h"
 
 TEvaluationsEssai::TEvaluationsEssai()
     : Civilites(new TXiCivilite()),
@@ -32,26 +22,18 @@ TEvaluationsEssai::TEvaluationsEssai()
   Assoc.Declarer(&TypeInfo_TypeGenreIndividu, tGI_ProfesseurHistorique, ProfesseursHistoriques.get());
   Assoc.Declarer(&TypeInfo_TypeGenreEvaluation, tGE_Evaluation, Evaluations.get());
   Assoc.Declarer(&TypeInfo_TypeGenreEvaluation, tGE_EvaluationHistorique, EvaluationsHistoriques.get());
-  TXiClientServeur_* const tables[] = {ProfesseursHistoriques.get(), Evaluations.get(), EvaluationsHistoriques.get(),
-                                       Liens.get(), Resultats.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {ProfesseursHistoriques.get(), Evaluations.get(), EvaluationsHistoriques.get(), Liens.get(),
+                         Resultats.get()});
 }
 
 TEvaluationsEssai::~TEvaluationsEssai() = default;
 
 uint32_t TEvaluationsEssai::CreerPersonnel(const char16_t* ANom) {
-  TypePersonnel personnel{};
-  personnel.Nom = ANom;
-  return CreerLigne(*Personnels, personnel);
+  return CreerLigneAvec(*Personnels, &TypePersonnel::Nom, ANom);
 }
 
 uint32_t TEvaluationsEssai::CreerCivilite(const char16_t* ANom) {
-  TypeCivilite civilite{};
-  civilite.Nom = ANom;
-  return CreerLigne(*Civilites, civilite);
+  return CreerLigneAvec(*Civilites, &TypeCivilite::Nom, ANom);
 }
 
 uint32_t TEvaluationsEssai::CreerProfesseurHistorique(const char16_t* ANom, const char16_t* APrenom,

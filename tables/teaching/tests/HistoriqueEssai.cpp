@@ -1,5 +1,7 @@
 #include "tables/teaching/tests/HistoriqueEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 THistoriqueEssai::THistoriqueEssai()
     : MetaMatieres(new TXiMetaMatiere(nullptr)),
       Etablissements(new TXiEtablissement(nullptr, nullptr, nullptr)),
@@ -16,36 +18,23 @@ THistoriqueEssai::THistoriqueEssai()
   Assoc.Declarer(&TypeInfo_TypeGenreClasseHistorique, CH_ClasseHistorique, ClassesHistoriques.get());
   Assoc.Declarer(&TypeInfo_TypeGenreProfesseurHistorique, PH_Professeur, Professeurs.get());
   Assoc.Declarer(&TypeInfo_TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, ProfesseursHistoriques.get());
-  TXiClientServeur_* const tables[] = {ElevesHistoriques.get(), ClassesHistoriques.get(), AnneesPrecedentes.get(),
-                                       Historiques.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc,
+                 {ElevesHistoriques.get(), ClassesHistoriques.get(), AnneesPrecedentes.get(), Historiques.get()});
   Niveau = CreerNiveau(u"2NDE", TypeOrigineCreationNiveau::OCN_Utilisateur);
 }
 
 THistoriqueEssai::~THistoriqueEssai() = default;
 
 uint32_t THistoriqueEssai::CreerMetaMatiere(const char16_t* ALibelle) {
-  TypeMetaMatiere metaMatiere;
-  MetaMatieres->InitialiserArticle(metaMatiere);
-  metaMatiere.Libelle = ALibelle;
-  return MetaMatieres->Creer(metaMatiere);
+  return CreerArticleAvec(*MetaMatieres, &TypeMetaMatiere::Libelle, ALibelle);
 }
 
 uint32_t THistoriqueEssai::CreerEtablissement(const char16_t* ANom) {
-  TypeEtablissement etablissement;
-  Etablissements->InitialiserArticle(etablissement);
-  etablissement.Nom = ANom;
-  return Etablissements->Creer(etablissement);
+  return CreerArticleAvec(*Etablissements, &TypeEtablissement::Nom, ANom);
 }
 
 uint32_t THistoriqueEssai::CreerProfesseurHistorique(const char16_t* ANom) {
-  TypeProfesseurHistorique professeur;
-  ProfesseursHistoriques->InitialiserArticle(professeur);
-  professeur.Nom = ANom;
-  return ProfesseursHistoriques->Creer(professeur);
+  return CreerArticleAvec(*ProfesseursHistoriques, &TypeProfesseurHistorique::Nom, ANom);
 }
 
 uint32_t THistoriqueEssai::CreerEleveHistorique(const char16_t* ANom, const char16_t* APrenom,

@@ -2,6 +2,8 @@
 
 #include "tables/reference/TableTrv_DossierMedical.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 
 TInfirmerieEssai::TInfirmerieEssai()
     : Actes(new TXiActeMedical()),
@@ -26,17 +28,11 @@ TInfirmerieEssai::~TInfirmerieEssai() {
 uint32_t TInfirmerieEssai::CreerEleve(const char16_t* ANom) { return E.CreerEleve(ANom, u"Lou", 39000); }
 
 uint32_t TInfirmerieEssai::CreerDossierMedical(const char16_t* ANomMedecin) {
-  TypeDossierMedical dossier;
-  E.X->DossiersMedicaux->InitialiserArticle(dossier);
-  dossier.NomMedecin = ANomMedecin;
-  return E.X->DossiersMedicaux->Creer(dossier);
+  return CreerArticleAvec(*E.X->DossiersMedicaux, &TypeDossierMedical::NomMedecin, ANomMedecin);
 }
 
 uint32_t TInfirmerieEssai::CreerActe(const char16_t* ALibelle) {
-  TypeActeMedical acte;
-  Actes->InitialiserArticle(acte);
-  acte.Libelle = ALibelle;
-  return Actes->Creer(acte);
+  return CreerArticleAvec(*Actes, &TypeActeMedical::Libelle, ALibelle);
 }
 
 uint32_t TInfirmerieEssai::CreerSymptome(const char16_t* ALibelle, TypeOrigineCreationSymptomeMedical AOrigine) {
@@ -80,6 +76,4 @@ uint32_t TInfirmerieEssai::CreerPassage(uint32_t AEleve, TDateTime ADepart, TDat
   return Passages->Creer(passage);
 }
 
-std::vector<uint32_t> VecteurInfirmerie(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
+std::vector<uint32_t> VecteurInfirmerie(const TCardinalDynArray& ANumeros) { return Vecteur(ANumeros); }

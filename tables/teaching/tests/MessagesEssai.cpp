@@ -13,6 +13,7 @@
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/tests/ConfigurationFichierExterneEssai.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 TMessagesEssai::TMessagesEssai()
     : Professeurs(new TXiQualiteEssai()),
@@ -45,12 +46,8 @@ TMessagesEssai::TMessagesEssai()
       {GIM_RespEntreprise, Entreprises.get()},
   };
   for (const auto& g : genres) Assoc.Declarer(&TypeInfo_TypeGenreIndividuMessage, g.genre, g.table);
-  TXiClientServeur_* const tables[] = {Sieges.get(),   Entreprises.get(),     Maitres.get(), LettresTypes.get(),
-                                       SMSTypes.get(), LettresEnvoyees.get(), Medias.get(),  Communications.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {Sieges.get(), Entreprises.get(), Maitres.get(), LettresTypes.get(), SMSTypes.get(),
+                         LettresEnvoyees.get(), Medias.get(), Communications.get()});
   P.CreerArticlesInitiaux();
 }
 
@@ -70,17 +67,11 @@ TMessagesEssai::~TMessagesEssai() {
 }
 
 uint32_t TMessagesEssai::CreerDomaine(const char16_t* ALibelle) {
-  TypeDomaineProfessionnel domaine;
-  Domaines->InitialiserArticle(domaine);
-  domaine.Libelle = ALibelle;
-  return Domaines->Creer(domaine);
+  return CreerArticleAvec(*Domaines, &TypeDomaineProfessionnel::Libelle, ALibelle);
 }
 
 uint32_t TMessagesEssai::CreerFonction(const char16_t* ANom) {
-  TypeFonctionEntreprise fonction;
-  Fonctions->InitialiserArticle(fonction);
-  fonction.Nom = ANom;
-  return Fonctions->Creer(fonction);
+  return CreerArticleAvec(*Fonctions, &TypeFonctionEntreprise::Nom, ANom);
 }
 
 uint32_t TMessagesEssai::CreerEntreprise(const char16_t* ARaisonSociale, uint32_t ANumeroCoordonnees) {
@@ -197,8 +188,5 @@ uint32_t TMessagesEssai::CreerCommunication(uint32_t ANumeroEleve, TDateTime ADa
 }
 
 uint32_t TMessagesEssai::CreerProfesseur(const char16_t* ANom) {
-  TypeQualiteEssai professeur;
-  Professeurs->InitialiserArticle(professeur);
-  professeur.Libelle = ANom;
-  return Professeurs->Creer(professeur);
+  return CreerArticleAvec(*Professeurs, &TypeQualiteEssai::Libelle, ANom);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DateHeure.h"
 #include "tables/reference/TableTrv_Zone.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 TOrientationsEssai::TOrientationsEssai()
     : Orientations(new TXiOrientation()),
@@ -62,10 +63,7 @@ uint32_t TOrientationsEssai::CreerEleve(const char16_t* ANom) {
 uint32_t TOrientationsEssai::CreerEtablissement(const char16_t* ANom) { return E.CreerEtablissement(ANom); }
 
 uint32_t TOrientationsEssai::CreerZone(const char16_t* ALibelle) {
-  TypeZone zone;
-  E.X->Zones->InitialiserArticle(zone);
-  zone.Libelle = ALibelle;
-  return E.X->Zones->Creer(zone);
+  return CreerArticleAvec(*E.X->Zones, &TypeZone::Libelle, ALibelle);
 }
 
 uint32_t TOrientationsEssai::CreerNiveau(const char16_t* ALibelle) { return E.CreerNiveau(ALibelle); }
@@ -107,10 +105,7 @@ uint32_t TOrientationsEssai::CreerOption(const char16_t* AOption1, const char16_
 }
 
 uint32_t TOrientationsEssai::CreerLV1(const char16_t* ALibelle) {
-  TypeLV1 langue;
-  LV1->InitialiserArticle(langue);
-  langue.Libelle = ALibelle;
-  return LV1->Creer(langue);
+  return CreerArticleAvec(*LV1, &TypeLV1::Libelle, ALibelle);
 }
 
 uint32_t TOrientationsEssai::CreerModele(const char16_t* ALibelle, TypeOrigineCreationModeleOrientation AOrigine) {

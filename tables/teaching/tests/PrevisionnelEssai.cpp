@@ -1,5 +1,7 @@
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 TypeDuree HeuresPrevisionnelEssai(double ANombre) { return TypeDuree::DepuisReel(ANombre / 24); }
 
 TPrevisionnelEssai::TPrevisionnelEssai()
@@ -42,17 +44,11 @@ void TPrevisionnelEssai::DeclarerValeursInterdites() {
 }
 
 uint32_t TPrevisionnelEssai::CreerNiveau(const char16_t* ALibelle) {
-  TypeNiveau niveau;
-  Niveaux->InitialiserArticle(niveau);
-  niveau.Libelle = ALibelle;
-  return Niveaux->Creer(niveau);
+  return CreerArticleAvec(*Niveaux, &TypeNiveau::Libelle, ALibelle);
 }
 
 uint32_t TPrevisionnelEssai::CreerDiscipline(const char16_t* ANom) {
-  TypeDiscipline discipline;
-  Disciplines->InitialiserArticle(discipline);
-  discipline.Nom = ANom;
-  return Disciplines->Creer(discipline);
+  return CreerArticleAvec(*Disciplines, &TypeDiscipline::Nom, ANom);
 }
 
 uint32_t TPrevisionnelEssai::CreerMatiere(const char16_t* ALibelle) {
@@ -72,17 +68,11 @@ uint32_t TPrevisionnelEssai::CreerPonderation(double ANumerateur, double ADenomi
 }
 
 uint32_t TPrevisionnelEssai::CreerMEF(const char16_t* ACode) {
-  TypeMEF mef;
-  MEF->InitialiserArticle(mef);
-  mef.Code = ACode;
-  return MEF->Creer(mef);
+  return CreerArticleAvec(*MEF, &TypeMEF::Code, ACode);
 }
 
 uint32_t TPrevisionnelEssai::CreerAlignement(uint32_t AMatiere) {
-  TypeAlignementPrevisionnel alignement;
-  Alignements->InitialiserArticle(alignement);
-  alignement.NumeroMatiere = AMatiere;
-  return Alignements->Creer(alignement);
+  return CreerArticleAvec(*Alignements, &TypeAlignementPrevisionnel::NumeroMatiere, AMatiere);
 }
 
 uint32_t TPrevisionnelEssai::CreerAlignementMatiere(uint32_t AMatiere, uint32_t AAlignement) {

@@ -1,18 +1,7 @@
 #include "tables/teaching/tests/PrevisionnelStructuresEssai.h"
 
 #include "tables/reference/TableTrv_MEFGEP.h"
-
-namespace {
-
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
+#include "tables/reference/tests/LignesEssai.h"
 
 TPrevisionnelStructuresEssai::TPrevisionnelStructuresEssai()
     : Disciplines(new TXiDiscipline(nullptr)),
@@ -54,15 +43,11 @@ uint32_t TPrevisionnelStructuresEssai::CreerPonderation(double ANumerateur) {
 }
 
 uint32_t TPrevisionnelStructuresEssai::CreerMEF(const char16_t* ACode) {
-  TypeMEF mef{};
-  mef.Code = ACode;
-  return CreerLigne(*MEFs, mef);
+  return CreerLigneAvec(*MEFs, &TypeMEF::Code, ACode);
 }
 
 uint32_t TPrevisionnelStructuresEssai::CreerAlignementMatiere(uint32_t AMatiere) {
-  TypeAlignementMatierePrevisionnel ligne{};
-  ligne.NumeroMatiere = AMatiere;
-  return CreerLigne(*AlignementsMatieres, ligne);
+  return CreerLigneAvec(*AlignementsMatieres, &TypeAlignementMatierePrevisionnel::NumeroMatiere, AMatiere);
 }
 
 uint32_t TPrevisionnelStructuresEssai::CreerServicePrev() {

@@ -3,6 +3,7 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 TProgressionsEssai::TProgressionsEssai()
     : Progressions(new TXiProgression(Pr.Matieres.get(), Pr.Niveaux.get())),
@@ -16,13 +17,8 @@ TProgressionsEssai::TProgressionsEssai()
       Modeles(new TXiModeleTravailAFaire(Pr.Professeurs.get())) {
   Assoc.Declarer(&TypeInfo_TypeGenreElementCDT, tGECDT_ContenuDeCours, Contenus.get());
   Assoc.Declarer(&TypeInfo_TypeGenreElementCDT, tGECDT_TravailAFaire, Travaux.get());
-  TXiClientServeur_* const tables[] = {
-      Progressions.get(),           Dossiers.get(),       RelationsDossier.get(), ElementsDossier.get(),
-      ProfesseursProgression.get(), ElementsCahier.get(), DocumentsElement.get(), Modeles.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {Progressions.get(), Dossiers.get(), RelationsDossier.get(), ElementsDossier.get(),
+                         ProfesseursProgression.get(), ElementsCahier.get(), DocumentsElement.get(), Modeles.get()});
 }
 
 // Referring tables go first.

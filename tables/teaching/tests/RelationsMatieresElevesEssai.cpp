@@ -1,5 +1,7 @@
 #include "tables/teaching/tests/RelationsMatieresElevesEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 TRelationsMatieresElevesEssai::TRelationsMatieresElevesEssai()
     : MEF(new TXiMEF(Previsionnel.get(), nullptr, Niveaux.get())),
       MatieresEleves(new TXiRelationMatiereEleve(Eleves.get(), Matieres.get())),
@@ -11,12 +13,8 @@ TRelationsMatieresElevesEssai::TRelationsMatieresElevesEssai()
   Classes->SetNumeroClasseVide(ClasseVide);
   MatiereVide = CreerMatiere(u"");
   Matieres->SetNumeroMatiereVide(MatiereVide);
-  TXiClientServeur_* const tables[] = {MatieresEleves.get(), MetaMatieresEleves.get(), ElevesJeux.get(),
-                                       ClassesMatieres.get(), ClassesMEF.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {MatieresEleves.get(), MetaMatieresEleves.get(), ElevesJeux.get(), ClassesMatieres.get(),
+                         ClassesMEF.get()});
 }
 
 TRelationsMatieresElevesEssai::~TRelationsMatieresElevesEssai() = default;

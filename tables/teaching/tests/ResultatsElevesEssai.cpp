@@ -1,16 +1,6 @@
 #include "tables/teaching/tests/ResultatsElevesEssai.h"
 
-namespace {
-
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
+#include "tables/reference/tests/LignesEssai.h"
 
 TResultatsElevesEssai::TResultatsElevesEssai()
     : Civilites(new TXiCivilite()),
@@ -28,12 +18,8 @@ TResultatsElevesEssai::TResultatsElevesEssai()
   Assoc.Declarer(&TypeInfo_TypeGenreIndividu, tGI_Personnel, Personnels.get());
   Assoc.Declarer(&TypeInfo_TypeGenreIndividu, tGI_Professeur, CE.Services.Professeurs.get());
   Assoc.Declarer(&TypeInfo_TypeGenreIndividu, tGI_ProfesseurHistorique, ProfesseursHistoriques.get());
-  TXiClientServeur_* const tables[] = {ProfesseursHistoriques.get(), ResultatsElements.get(),
-                                       ResultatsCompetences.get(), ResultatsSousItems.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {ProfesseursHistoriques.get(), ResultatsElements.get(), ResultatsCompetences.get(),
+                         ResultatsSousItems.get()});
   Eleve = CE.Services.CreerEleve(u"Durand");
   Element = CE.Competences.CreerElement(CE.PilierMaths, CE.P3, 1, u"Nombres");
   Competence = CE.Competences.CreerCompetence(Element, 1, u"C1");
@@ -45,16 +31,11 @@ TResultatsElevesEssai::TResultatsElevesEssai()
 TResultatsElevesEssai::~TResultatsElevesEssai() = default;
 
 uint32_t TResultatsElevesEssai::CreerPersonnel(const char16_t* ANom) {
-  TypePersonnel personnel{};
-  personnel.Nom = ANom;
-  return CreerLigne(*Personnels, personnel);
+  return CreerLigneAvec(*Personnels, &TypePersonnel::Nom, ANom);
 }
 
 uint32_t TResultatsElevesEssai::CreerProfesseurHistorique(const char16_t* ANom) {
-  TypeProfesseurHistorique professeur;
-  ProfesseursHistoriques->InitialiserArticle(professeur);
-  professeur.Nom = ANom;
-  return ProfesseursHistoriques->Creer(professeur);
+  return CreerArticleAvec(*ProfesseursHistoriques, &TypeProfesseurHistorique::Nom, ANom);
 }
 
 uint32_t TResultatsElevesEssai::CreerResultatElement(uint32_t AEleve, uint32_t AElement, uint32_t AValidation,

@@ -1,16 +1,6 @@
 #include "tables/teaching/tests/ResultatsExamensEssai.h"
 
-namespace {
-
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
+#include "tables/reference/tests/LignesEssai.h"
 
 TResultatsExamensEssai::TResultatsExamensEssai()
     : Examens(new TXiExamenScolaire()),

@@ -1,5 +1,7 @@
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 TSallesEtRessourcesEssai::TSallesEtRessourcesEssai()
     : SallesGEP(new TXiSalleGEP()),
       Salles(new TXiSalle(SallesGEP.get(), Cours.Sites)),
@@ -22,12 +24,7 @@ TSallesEtRessourcesEssai::TSallesEtRessourcesEssai()
   genre(TypeGenreRessource::Classe, GroupesEtParties.Classes.get());
   genre(TypeGenreRessource::PartieDivision, GroupesEtParties.Parties.get());
   genre(TypeGenreRessource::Salle, Salles.get());
-  TXiClientServeur_* const tables[] = {SallesGEP.get(), Salles.get(), RelationsSalles.get(), RelationsParties.get(),
-                                       Liens.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {SallesGEP.get(), Salles.get(), RelationsSalles.get(), RelationsParties.get(), Liens.get()});
 }
 
 TSallesEtRessourcesEssai::~TSallesEtRessourcesEssai() = default;

@@ -1,18 +1,8 @@
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/tests/TablesSeulesEssai.h"
 #include "tables/teaching/RessourcesTablesEnseignement.h"
-
-namespace {
-
-// A plain row, made in memory without the table's defaults and checks, with
-// an ident of its own.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
-
-}  // namespace
 
 TServicesEtPeriodesEssai::TServicesEtPeriodesEssai()
     : Grille(new TParametresGrille()),
@@ -22,13 +12,10 @@ TServicesEtPeriodesEssai::TServicesEtPeriodesEssai()
       Entetes(new TXiEntete()),
       Niveaux(new TXiNiveau()),
       Matieres(new TXiMatiere(Previsionnel.get(), nullptr, nullptr)),
-      Classes(new TXiClasse(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            nullptr, nullptr)),
-      Groupes(new TXiGroupe(nullptr, nullptr, nullptr, nullptr)),
-      Professeurs(new TXiProfesseur(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
-      Eleves(new TXiEleve(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
+      Classes(NouvelleTableClassesSeule()),
+      Groupes(NouvelleTableGroupesSeule()),
+      Professeurs(NouvelleTableProfesseursSeule()),
+      Eleves(NouvelleTableElevesSeule()),
       SousMatieres(new TXiSousMatiere(Matieres.get())),
       SurMatieres(new TXiSurMatiere()),
       Services(new TXiService(Configuration.get(), Classes.get(), Groupes.get(), Matieres.get(), Professeurs.get(),
@@ -45,21 +32,14 @@ TServicesEtPeriodesEssai::TServicesEtPeriodesEssai()
   Previsionnel->Initialiser();
   Assoc.Declarer(&TypeInfo_TypeGenreService, GS_SousMatiere, SousMatieres.get());
   Assoc.Declarer(&TypeInfo_TypeGenreService, GS_Matiere, Matieres.get());
-  TXiClientServeur_* const tables[] = {SousMatieres.get(),    SurMatieres.get(),     Services.get(),
-                                       Bulletins.get(),       Periodes.get(),        RelationsNiveau.get(),
-                                       RelationsClasse.get(), RelationsService.get(), RelationsEleve.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {SousMatieres.get(), SurMatieres.get(), Services.get(), Bulletins.get(), Periodes.get(),
+                         RelationsNiveau.get(), RelationsClasse.get(), RelationsService.get(), RelationsEleve.get()});
 }
 
 TServicesEtPeriodesEssai::~TServicesEtPeriodesEssai() = default;
 
 uint32_t TServicesEtPeriodesEssai::CreerEntete(const char16_t* ALibelle) {
-  TypeEnteteCP entete{};
-  entete.Libelle = ALibelle;
-  return CreerLigne(*Entetes, entete);
+  return CreerLigneAvec(*Entetes, &TypeEnteteCP::Libelle, ALibelle);
 }
 
 uint32_t TServicesEtPeriodesEssai::CreerNiveau(const char16_t* ALibelle, TypeOrigineCreationNiveau AOrigine) {
@@ -94,15 +74,11 @@ uint32_t TServicesEtPeriodesEssai::CreerGroupe(const char16_t* ANom) {
 }
 
 uint32_t TServicesEtPeriodesEssai::CreerProfesseur(const char16_t* ANom) {
-  TypeProfesseur professeur{};
-  professeur.Nom = ANom;
-  return CreerLigne(*Professeurs, professeur);
+  return CreerLigneAvec(*Professeurs, &TypeProfesseur::Nom, ANom);
 }
 
 uint32_t TServicesEtPeriodesEssai::CreerEleve(const char16_t* ANom) {
-  TypeEleve eleve{};
-  eleve.Nom = ANom;
-  return CreerLigne(*Eleves, eleve);
+  return CreerLigneAvec(*Eleves, &TypeEleve::Nom, ANom);
 }
 
 uint32_t TServicesEtPeriodesEssai::CreerEntetePrincipal() {
@@ -167,10 +143,7 @@ uint32_t TServicesEtPeriodesEssai::CreerSousMatiere(uint32_t AMatiere, const cha
 }
 
 uint32_t TServicesEtPeriodesEssai::CreerSurMatiere(const char16_t* ALibelle) {
-  TypeSurMatiere surMatiere;
-  SurMatieres->InitialiserArticle(surMatiere);
-  surMatiere.Libelle = ALibelle;
-  return SurMatieres->Creer(surMatiere);
+  return CreerArticleAvec(*SurMatieres, &TypeSurMatiere::Libelle, ALibelle);
 }
 
 uint32_t TServicesEtPeriodesEssai::CreerService(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse,
@@ -196,10 +169,7 @@ void TServicesEtPeriodesEssai::ModifierService(uint32_t AService, void (*AChange
 }
 
 uint32_t TServicesEtPeriodesEssai::CreerBulletin(const char16_t* ANom) {
-  TypeBulletin bulletin;
-  Bulletins->InitialiserArticle(bulletin);
-  bulletin.Nom = ANom;
-  return Bulletins->Creer(bulletin);
+  return CreerArticleAvec(*Bulletins, &TypeBulletin::Nom, ANom);
 }
 
 uint32_t TServicesEtPeriodesEssai::CreerPeriode(const char16_t* ALibelle, TypeOrigineCreationPeriodeNotation AOrigine,

@@ -2,6 +2,7 @@
 
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 TStagesEssai::TStagesEssai()
     : Types(new TXiTypeDeStage()),
@@ -17,13 +18,9 @@ TStagesEssai::TStagesEssai()
   using G_ = TypeGenreRessource;
   Assoc.Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(G_::Groupe), G.Groupes.get());
   Assoc.Declarer(&TypeInfo_TypeGenreRessource, static_cast<int64_t>(G_::Classe), G.Classes.get());
-  TXiClientServeur_* const tables[] = {
-      Types.get(),        Sujets.get(), Offres.get(),     Sessions.get(),        RelationsSession.get(),
-      DatesSession.get(), Stages.get(), DatesStage.get(), RelationsMaitre.get(), RelationsProfesseur.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc,
+                 {Types.get(), Sujets.get(), Offres.get(), Sessions.get(), RelationsSession.get(), DatesSession.get(),
+                  Stages.get(), DatesStage.get(), RelationsMaitre.get(), RelationsProfesseur.get()});
   Pr.CreerArticlesInitiaux();
   G.CreerArticlesInitiaux();
 }
@@ -58,10 +55,7 @@ uint32_t TStagesEssai::CreerType(const char16_t* ALibelle, TypeOrigineCreationTy
 }
 
 uint32_t TStagesEssai::CreerSujet(const char16_t* ALibelle) {
-  TypeSujetDeStage sujet;
-  Sujets->InitialiserArticle(sujet);
-  sujet.Libelle = ALibelle;
-  return Sujets->Creer(sujet);
+  return CreerArticleAvec(*Sujets, &TypeSujetDeStage::Libelle, ALibelle);
 }
 
 uint32_t TStagesEssai::CreerOffre(uint32_t AEntreprise, uint32_t AType, uint32_t ASujet) {

@@ -1,5 +1,7 @@
 #include "tables/teaching/tests/SuivisEssai.h"
 
+#include "tables/reference/tests/LignesEssai.h"
+
 TSuivisEssai::TSuivisEssai()
     : AbsencesRepas(new TXiAbsenceRepas(A.M.R.Eleves.X->Eleves, A.M.LettresTypes.get(), A.M.SMSTypes.get())),
       AbsencesInternat(new TXiAbsenceInternat(A.M.R.Eleves.X->Eleves, A.M.LettresTypes.get(), A.MotifsAbsence.get(),
@@ -11,11 +13,7 @@ TSuivisEssai::TSuivisEssai()
   Assoc.Declarer(&TypeInfo_TypeGenreAbsenceRetard, GAR_Retard, A.Retards.get());
   Assoc.Declarer(&TypeInfo_TypeGenreAbsenceRetard, GAR_AbsenceRepas, AbsencesRepas.get());
   Assoc.Declarer(&TypeInfo_TypeGenreAbsenceRetard, GAR_AbsenceInternat, AbsencesInternat.get());
-  TXiClientServeur_* const tables[] = {AbsencesRepas.get(), AbsencesInternat.get(), Suivis.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {AbsencesRepas.get(), AbsencesInternat.get(), Suivis.get()});
 }
 
 TSuivisEssai::~TSuivisEssai() {

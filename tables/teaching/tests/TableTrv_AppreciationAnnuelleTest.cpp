@@ -7,15 +7,8 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/AppreciationsEssai.h"
-
-namespace {
-
-std::vector<uint32_t> Numeros(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
-
-}  // namespace
 
 TEST(TableTrv_AppreciationAnnuelle, CleReferencesEtRecherches) {
   TAppreciationsEssai essai;
@@ -48,11 +41,11 @@ TEST(TableTrv_AppreciationAnnuelle, CleReferencesEtRecherches) {
   TCardinalDynArray numeros;
   // By service, then subject.
   essai.AppreciationsAnnuelles->NumerosAppreciationsAnnuellesDEleve(durand, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{a4, a2, a1}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{a4, a2, a1}));
   essai.AppreciationsAnnuelles->NumerosAppreciationsAnnuellesDeMetaMatiere(maths, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{a2, a3}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{a2, a3}));
   essai.AppreciationsAnnuelles->NumerosAppreciationsAnnuellesDeNiveau(troisieme, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{a1, a2, a3, a4}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{a1, a2, a3, a4}));
   essai.AppreciationsAnnuelles->NumerosAppreciationsAnnuellesDeService(service, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{a1, a3}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{a1, a3}));
 }

@@ -8,15 +8,8 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/AppreciationsEssai.h"
-
-namespace {
-
-std::vector<uint32_t> Numeros(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
-
-}  // namespace
 
 TEST(TableTrv_AppreciationGenerique, CleEtReferences) {
   TAppreciationsEssai essai;
@@ -45,17 +38,17 @@ TEST(TableTrv_AppreciationGenerique, TextesDeFamilleEtProfesseur) {
   TCardinalDynArray numeros;
   // By teacher, then text.
   essai.Textes->NumerosAppreciationsDeFamille(famille, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{pAssez, pSerieux, dBien, dTres}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{pAssez, pSerieux, dBien, dTres}));
   essai.Textes->NumerosAppreciationsDeProfesseur(dupont, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{dTres, dBien, autre}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{dTres, dBien, autre}));
 
   essai.Textes->NumerosAppreciationsDeFamilleEtProfesseur(famille, dupont, false, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{dBien, dTres}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{dBien, dTres}));
   essai.Textes->NumerosAppreciationsDeFamilleEtProfesseur(famille, dupont, true, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{dBien, dTres, pAssez, pSerieux}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{dBien, dTres, pAssez, pSerieux}));
   // Teacher 0 with the shared texts: they come twice.
   essai.Textes->NumerosAppreciationsDeFamilleEtProfesseur(famille, 0, true, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{pAssez, pSerieux, pAssez, pSerieux}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{pAssez, pSerieux, pAssez, pSerieux}));
   essai.Textes->NumerosAppreciationsDeFamilleEtProfesseur(999, dupont, true, numeros);
   EXPECT_EQ(numeros.Length(), 0);
 }

@@ -7,15 +7,8 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/AppreciationsEssai.h"
-
-namespace {
-
-std::vector<uint32_t> Numeros(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
-
-}  // namespace
 
 TEST(TableTrv_Appreciation, CleEtReferences) {
   TAppreciationsEssai essai;
@@ -67,14 +60,14 @@ TEST(TableTrv_Appreciation, Recherches) {
   TCardinalDynArray numeros;
   // By period, then rank.
   essai.Appreciations->NumerosAppreciationsDeClasse(classe, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{a3, a1, a2}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{a3, a1, a2}));
   // By service.
   essai.Appreciations->NumerosAppreciationsDEleve(durand, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{a2, a4, a1}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{a2, a4, a1}));
   essai.Appreciations->NumerosAppreciationsDePeriodeNotation(t1, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{a3, a4}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{a3, a4}));
   essai.Appreciations->NumerosAppreciationsDeService(s1, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{a2, a3, a4}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{a2, a3, a4}));
   essai.Appreciations->NumerosAppreciationsDeService(999, numeros);
   EXPECT_EQ(numeros.Length(), 0);
 }

@@ -2,15 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_CommentaireOrientation.h"
 
 namespace {
 
 uint32_t Creer(TXiCommentaireOrientation& ATable, const char16_t* ALibelle) {
-  TypeCommentaireOrientation commentaire;
-  ATable.InitialiserArticle(commentaire);
-  commentaire.Libelle = ALibelle;
-  return ATable.Creer(commentaire);
+  return CreerArticleAvec(ATable, &TypeCommentaireOrientation::Libelle, ALibelle);
 }
 
 }  // namespace

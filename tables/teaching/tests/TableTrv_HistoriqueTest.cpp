@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/HistoriqueEssai.h"
 
 namespace {
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& ANumeros) { return {ANumeros.begin(), ANumeros.end()}; }
 
 class TableTrv_HistoriqueTest : public ::testing::Test {
  protected:

@@ -2,15 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_LV1.h"
 
 namespace {
 
 uint32_t Creer(TXiLV1& ATable, const char16_t* ALibelle) {
-  TypeLV1 langue;
-  ATable.InitialiserArticle(langue);
-  langue.Libelle = ALibelle;
-  return ATable.Creer(langue);
+  return CreerArticleAvec(ATable, &TypeLV1::Libelle, ALibelle);
 }
 
 }  // namespace

@@ -2,15 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Metier.h"
 
 namespace {
 
 uint32_t Creer(TXiMetier& ATable, const char16_t* ALibelle) {
-  TypeMetier metier;
-  ATable.InitialiserArticle(metier);
-  metier.Libelle = ALibelle;
-  return ATable.Creer(metier);
+  return CreerArticleAvec(ATable, &TypeMetier::Libelle, ALibelle);
 }
 
 }  // namespace

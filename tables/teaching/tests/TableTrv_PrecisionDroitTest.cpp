@@ -8,17 +8,11 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/TableTrv_CopieGroupeUtilisateur.h"
 #include "tables/reference/TableTrv_CopieUtilisateur.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/tests/AbsencesRessourcesEssai.h"
 
 namespace {
-
-// A plain row with an ident of its own.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, T ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
 
 struct TPrecisionsEssai {
   TPrecisionsEssai()

@@ -8,12 +8,11 @@
 #include <memory>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/TableTrv_StructurePRV.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
 namespace {
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& ANumeros) { return {ANumeros.begin(), ANumeros.end()}; }
 
 class TableTrv_RelationDisciplineStructurePRVTest : public ::testing::Test {
  protected:

@@ -8,15 +8,8 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ResultatsExamensEssai.h"
-
-namespace {
-
-std::vector<uint32_t> Numeros(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
-
-}  // namespace
 
 TEST(TableTrv_RelationExamenScolaireMetaMatiere, EpreuvesEtRecherches) {
   TResultatsExamensEssai essai;
@@ -42,13 +35,13 @@ TEST(TableTrv_RelationExamenScolaireMetaMatiere, EpreuvesEtRecherches) {
   EXPECT_EQ(essai.Epreuves->NumeroRelation(cfg, maths), 0u);
   TCardinalDynArray numeros;
   essai.Epreuves->NumerosRelationsDExamenScolaire(brevet, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{e3, e2, e4}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{e3, e2, e4}));
   essai.Epreuves->NumerosRelationsDeMetaMatiere(sciences, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{e1, e2}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{e1, e2}));
   essai.Epreuves->NumerosMetaMatieresDExamenScolaire(brevet, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{maths, francais, sciences}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{maths, francais, sciences}));
   essai.Epreuves->NumerosExamensScolairesDeMetaMatiere(sciences, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{brevet, cfg}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{brevet, cfg}));
   essai.Epreuves->NumerosExamensScolairesDeMetaMatiere(999, numeros);
   EXPECT_EQ(numeros.Length(), 0);
 }

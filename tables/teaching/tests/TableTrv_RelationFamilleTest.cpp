@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/TableTrv_Famille.h"
 #include "tables/teaching/TableTrv_SousFamille.h"
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
@@ -66,10 +67,6 @@ struct TFamillesEssai {
   TXiRelationFamille Relations;
 };
 
-std::vector<uint32_t> Numeros(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
-
 }  // namespace
 
 TEST(TableTrv_RelationFamille, CleUniqueEtReferences) {
@@ -124,24 +121,24 @@ TEST(TableTrv_RelationFamille, ElementsDeGenresDifferents) {
 
   TCardinalDynArray numeros;
   essai.Relations.NumerosRelationsDElement(salle, FAM_Salle, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{lSalleSud, lSalleNord}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{lSalleSud, lSalleNord}));
   // A class and a room of the same number are different elements.
   essai.Relations.NumerosRelationsDElement(classe, FAM_Classe, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{lClasse}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{lClasse}));
   essai.Relations.NumerosRelationsDElement(salleMemeNumero, FAM_Salle, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{lSalleMeme}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{lSalleMeme}));
   essai.Relations.NumerosRelationsDElement(cours, FAM_Cours, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{lCours}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{lCours}));
   essai.Relations.NumerosRelationsDElement(salle, FAM_Eleve, numeros);
   EXPECT_EQ(numeros.Length(), 0);
 
   essai.Relations.NumerosRelationsDeFamille(famille, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{lSalleSud, lSalleNord, lClasse}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{lSalleSud, lSalleNord, lClasse}));
   essai.Relations.NumerosRelationsDeFamille(999, numeros);
   EXPECT_EQ(numeros.Length(), 0);
   // By element, then kind.
   essai.Relations.NumerosRelationsDeSousFamille(nord, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{lClasse, lSalleNord}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{lClasse, lSalleNord}));
   essai.Relations.NumerosRelationsDeSousFamille(sciences, numeros);
   EXPECT_EQ(numeros.Length(), 2);
 }

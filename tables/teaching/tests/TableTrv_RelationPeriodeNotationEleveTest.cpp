@@ -7,15 +7,8 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ResultatsExamensEssai.h"
-
-namespace {
-
-std::vector<uint32_t> Numeros(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
-
-}  // namespace
 
 TEST(TableTrv_RelationPeriodeNotationEleve, CleReferencesEtRecherches) {
   TResultatsExamensEssai essai;
@@ -40,11 +33,11 @@ TEST(TableTrv_RelationPeriodeNotationEleve, CleReferencesEtRecherches) {
   TCardinalDynArray numeros;
   // By period.
   essai.Resultats->NumerosRelationsDEleve(durand, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{r2, r1}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{r2, r1}));
   essai.Resultats->NumerosRelationsDeMention(felicitations, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{r1, r3}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{r1, r3}));
   essai.Resultats->NumerosRelationsDePeriodeNotation(t1, numeros);
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{r2, r3}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{r2, r3}));
   TypeRelationPeriodeNotationEleve lu;
   essai.Resultats->LireArticle(r1, lu);
   EXPECT_EQ(lu.Commentaire, u"Excellent");

@@ -9,15 +9,8 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/PrevisionnelStructuresEssai.h"
-
-namespace {
-
-std::vector<uint32_t> Numeros(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
-
-}  // namespace
 
 TEST(TableTrv_RelationProfesseurPrevisionnel, UnPereParFilsEtReferences) {
   TPrevisionnelStructuresEssai essai;
@@ -47,7 +40,7 @@ TEST(TableTrv_RelationProfesseurPrevisionnel, Descendants) {
   const uint32_t bc = essai.CreerGroupement(b, c);
   const uint32_t ab = essai.CreerGroupement(a, b);
 
-  EXPECT_EQ(Numeros(essai.Groupements->NumerosDescendants(a)), (std::vector<uint32_t>{b, c, d}));
+  EXPECT_EQ(Vecteur(essai.Groupements->NumerosDescendants(a)), (std::vector<uint32_t>{b, c, d}));
   EXPECT_EQ(essai.Groupements->NumerosDescendants(c).Length(), 0);
   EXPECT_EQ(essai.Groupements->NumeroPereDe(c), b);
   EXPECT_EQ(essai.Groupements->NumeroPereDe(a), a);
@@ -62,7 +55,7 @@ TEST(TableTrv_RelationProfesseurPrevisionnel, Descendants) {
   // The link A -> B deleted, B -> C kept: the subtree of A no longer
   // reaches B nor C.
   essai.Groupements->Supprimer(ab);
-  EXPECT_EQ(Numeros(essai.Groupements->NumerosDescendants(a)), (std::vector<uint32_t>{d}));
+  EXPECT_EQ(Vecteur(essai.Groupements->NumerosDescendants(a)), (std::vector<uint32_t>{d}));
   essai.Groupements->NumerosRelationsDescendantes(a, liens);
   EXPECT_EQ(TexteNumerosEssai(liens), TexteNumerosEssai({ad}));
 }
@@ -81,7 +74,7 @@ TEST(TableTrv_RelationProfesseurPrevisionnel, LienVersEntreeAbsente) {
   lien.NumeroFils = 999;
   const uint32_t absent = essai.Groupements->CreerArticle(lien);
   // The missing child is skipped, the links below it are not.
-  EXPECT_EQ(Numeros(essai.Groupements->NumerosDescendants(a)), (std::vector<uint32_t>{b, c}));
+  EXPECT_EQ(Vecteur(essai.Groupements->NumerosDescendants(a)), (std::vector<uint32_t>{b, c}));
   TypeEnsembleCardinal liens;
   essai.Groupements->NumerosRelationsDescendantes(a, liens);
   EXPECT_EQ(TexteNumerosEssai(liens), TexteNumerosEssai({ab, bc, absent}));
@@ -96,7 +89,7 @@ TEST(TableTrv_RelationProfesseurPrevisionnel, CycleTermine) {
   const uint32_t bc = essai.CreerGroupement(b, c);
   // C -> A closes a cycle: no valid state, but the walks end.
   const uint32_t ca = essai.CreerGroupement(c, a);
-  EXPECT_EQ(Numeros(essai.Groupements->NumerosDescendants(a)), (std::vector<uint32_t>{a, b, c}));
+  EXPECT_EQ(Vecteur(essai.Groupements->NumerosDescendants(a)), (std::vector<uint32_t>{a, b, c}));
   TypeEnsembleCardinal liens;
   essai.Groupements->NumerosRelationsDescendantes(b, liens);
   EXPECT_EQ(TexteNumerosEssai(liens), TexteNumerosEssai({ab, bc, ca}));

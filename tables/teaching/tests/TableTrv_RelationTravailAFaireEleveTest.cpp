@@ -9,6 +9,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/tests/TablesSeulesEssai.h"
 #include "tables/teaching/TableTrv_TravailAFaire.h"
 
 namespace {
@@ -23,8 +24,7 @@ V Numeros(const TCardinalDynArray& ATableau) {
 
 struct TTravauxElevesEssai {
   TTravauxElevesEssai()
-      : Eleves(new TXiEleve(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)),
+      : Eleves(NouvelleTableElevesSeule()),
         Travaux(new TXiTravailAFaire()),
         Relations(new TXiRelationTravailAFaireEleve(Eleves.get(), Travaux.get())) {
     Relations->DeclarerReferences();

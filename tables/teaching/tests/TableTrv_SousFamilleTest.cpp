@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/TableTrv_Famille.h"
 
 namespace {
@@ -31,10 +32,6 @@ struct TSousFamillesEssai {
   TXiFamille Familles;
   TXiSousFamille SousFamilles;
 };
-
-std::vector<uint32_t> Numeros(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
 
 }  // namespace
 
@@ -61,7 +58,7 @@ TEST(TableTrv_SousFamille, Recherches) {
   TCardinalDynArray numeros;
   essai.SousFamilles.NumerosSousFamillesDeFamille(langues, numeros);
   // In name order.
-  EXPECT_EQ(Numeros(numeros), (std::vector<uint32_t>{allemand, italien}));
+  EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{allemand, italien}));
   essai.SousFamilles.NumerosSousFamillesDeFamille(999, numeros);
   EXPECT_EQ(numeros.Length(), 0);
   EXPECT_EQ(essai.SousFamilles.NumeroFamilleDeSousFamille(judo), sports);

@@ -5,6 +5,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/TableTrv_Communication.h"
 
 TVieScolaireEssai::TVieScolaireEssai()
@@ -37,14 +39,9 @@ TVieScolaireEssai::TVieScolaireEssai()
       {GE_Punition, Punitions.get()}, {GE_Sanction, Sanctions.get()}, {GE_Communication, A.M.Communications.get()},
   };
   for (const auto& g : genres) Assoc.Declarer(&TypeInfo_TypeGenreElementDossier, g.genre, g.table);
-  TXiClientServeur_* const tables[] = {
-      Acteurs.get(),         Lieux.get(),     Objets.get(),           Dossiers.get(),        Dispenses.get(),
-      AbsencesRepas.get(),   Controles.get(), AbsencesInternat.get(), NaturesPunition.get(), Punitions.get(),
-      NaturesSanction.get(), Sanctions.get(), Reports.get(),          Programmations.get(),  Elements.get()};
-  for (TXiClientServeur_* table : tables) {
-    table->SetAssocParGenreValeurEtTable(&Assoc);
-    table->DeclarerReferences();
-  }
+  BrancherTables(Assoc, {Acteurs.get(), Lieux.get(), Objets.get(), Dossiers.get(), Dispenses.get(), AbsencesRepas.get(),
+                         Controles.get(), AbsencesInternat.get(), NaturesPunition.get(), Punitions.get(),
+                         NaturesSanction.get(), Sanctions.get(), Reports.get(), Programmations.get(), Elements.get()});
 }
 
 TVieScolaireEssai::~TVieScolaireEssai() {
@@ -176,6 +173,4 @@ uint32_t TVieScolaireEssai::CreerElement(uint32_t ADossier, TypeGenreElementDoss
   return Elements->Creer(element);
 }
 
-std::vector<uint32_t> VecteurVieScolaire(const TCardinalDynArray& ANumeros) {
-  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
-}
+std::vector<uint32_t> VecteurVieScolaire(const TCardinalDynArray& ANumeros) { return Vecteur(ANumeros); }
