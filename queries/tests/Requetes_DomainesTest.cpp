@@ -1,0 +1,206 @@
+// Closed weeks of the year and their cache, open weeks of a domain, domains
+// widened to calendar periods and fortnight weeks shifted to a new first
+// week.
+#include "queries/Requetes_Domaines.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/DateHeure.h"
+#include "queries/tests/CalendrierRequetesEssai.h"
+
+namespace {
+
+TDateTime DateDomaines(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
+
+TypeDomaine SemainesDomaines(std::initializer_list<uint8_t> ASemaines) {
+  TypeDomaine domaine;
+  for (uint8_t semaine : ASemaines) domaine.Inclure(semaine);
+  return domaine;
+}
+
+TypeDomaine SemainesDePariteDomaines(uint8_t APremiere, uint8_t ADerniere) {
+  TypeDomaine domaine;
+  for (uint8_t semaine = APremiere; semaine <= ADerniere; semaine += 2) domaine.Inclure(semaine);
+  return domaine;
+}
+
+class Requetes_DomainesTest : public ::testing::Test {
+ protected:
+  TRequetesDomaines* Requetes() {
+    if (!FRequetes)
+      FRequetes = std::make_unique<TRequetesDomaines>(
+          FEssai.Base->Calendriers, FEssai.Base->PeriodesCalendrier, FEssai.Base->Relations, FEssai.Base->JoursFeries,
+          &FEssai.Annee, &FEssai.Grille, nullptr);
+    return FRequetes.get();
+  }
+
+  TCalendrierRequetesEssai FEssai;
+  std::unique_ptr<TRequetesDomaines> FRequetes;
+};
+
+TEST_F(Requetes_DomainesTest, SemainesApresLaFinDeLAnneeFermees) {
+  EXPECT_EQ(Requetes()->SemainesFermees().VersChaineCourte(), u"[45..52]");
+  EXPECT_EQ(Requetes()->NombreSemainesOuvrees(DomaineComplet), 44);
+  EXPECT_EQ(Requetes()->NombreSemainesOuvrees(SemainesEssai(40, 52)), 5);
+  EXPECT_EQ(Requetes()->NombreSemainesOuvrees(DomaineVide), 0);
+}
+
+TEST_F(Requetes_DomainesTest, SemaineEntierementFerieeFermee) {
+  FEssai.CreerJourFerie(DateDomaines(2025, 9, 8), DateDomaines(2025, 9, 12));   // week 2, Monday to Friday
+  FEssai.CreerJourFerie(DateDomaines(2025, 9, 15), DateDomaines(2025, 9, 18));  // week 3, Friday stays open
+  FEssai.CreerJourFerie(DateDomaines(2025, 9, 27), DateDomaines(2025, 9, 28));  // the week-end of week 4
+  EXPECT_EQ(Requetes()->SemainesFermees().VersChaineCourte(), u"[2,45..52]");
+  EXPECT_EQ(Requetes()->NombreSemainesOuvrees(SemainesEssai(1, 4)), 3);
+}
+
+TEST_F(Requetes_DomainesTest, PremiereSemaineSelonLaPremiereDate) {
+  struct Cas {
+    const char* nom;
+    TDateTime premiere;
+    const char16_t* fermees;
+  };
+  const Cas cas[] = {
+      {"mercredi", DateDomaines(2025, 9, 3), u"[45..52]"},
+      {"vendredi", DateDomaines(2025, 9, 5), u"[45..52]"},
+      {"samedi", DateDomaines(2025, 9, 6), u"[1,45..52]"},
+  };
+  for (const Cas& c : cas) {
+    FEssai.Annee.SetPremiereEtDerniereDate(c.premiere, DateDomaines(2026, 7, 3), Boolean(true));
+    TRequetesDomaines requetes(FEssai.Base->Calendriers, FEssai.Base->PeriodesCalendrier, FEssai.Base->Relations,
+                               FEssai.Base->JoursFeries, &FEssai.Annee, &FEssai.Grille, nullptr);
+    EXPECT_EQ(requetes.SemainesFermees().VersChaineCourte(), c.fermees) << c.nom;
+  }
+}
+
+TEST_F(Requetes_DomainesTest, DerniereDateEnMilieuDeSemaine) {
+  // The year ends on Monday 2026-06-29: week 44 keeps its Monday.
+  FEssai.Annee.SetPremiereEtDerniereDate(DateDomaines(2025, 9, 1), DateDomaines(2026, 6, 29), Boolean(true));
+  EXPECT_EQ(Requetes()->SemainesFermees().VersChaineCourte(), u"[45..52]");
+  FEssai.CreerJourFerie(DateDomaines(2026, 6, 29), DateDomaines(2026, 6, 29));
+  EXPECT_TRUE(Requetes()->InvaliderSemainesFermees());
+  EXPECT_EQ(Requetes()->SemainesFermees().VersChaineCourte(), u"[44..52]");
+}
+
+TEST_F(Requetes_DomainesTest, CacheJusquALInvalidation) {
+  EXPECT_FALSE(Requetes()->InvaliderSemainesFermees());
+  EXPECT_EQ(Requetes()->SemainesFermees().VersChaineCourte(), u"[45..52]");
+  FEssai.CreerJourFerie(DateDomaines(2025, 9, 8), DateDomaines(2025, 9, 14));
+  EXPECT_EQ(Requetes()->SemainesFermees().VersChaineCourte(), u"[45..52]");
+  EXPECT_TRUE(Requetes()->InvaliderSemainesFermees());
+  EXPECT_FALSE(Requetes()->InvaliderSemainesFermees());
+  EXPECT_EQ(Requetes()->SemainesFermees().VersChaineCourte(), u"[2,45..52]");
+  EXPECT_EQ(Requetes()->NombreSemainesOuvrees(DomaineComplet), 43);
+}
+
+TEST_F(Requetes_DomainesTest, JourFerieHorsDeLaGrilleIgnore) {
+  FEssai.CreerJourFerie(DateDomaines(2020, 1, 1), DateDomaines(2020, 1, 5));
+  FEssai.CreerJourFerie(DateDomaines(2030, 1, 1), DateDomaines(2099, 12, 31));
+  EXPECT_EQ(Requetes()->SemainesFermees().VersChaineCourte(), u"[45..52]");
+}
+
+class Requetes_DomainesPeriodesTest : public Requetes_DomainesTest {
+ protected:
+  void SetUp() override {
+    FAnnee = FEssai.CreerPeriodeAnneeComplete();
+    FT1 = FEssai.CreerPeriode(u"T1", SemainesEssai(1, 13));
+    FT2 = FEssai.CreerPeriode(u"T2", SemainesEssai(14, 26));
+    FT3 = FEssai.CreerPeriode(u"T3", SemainesEssai(27, 44));
+  }
+  uint32_t FAnnee = 0, FT1 = 0, FT2 = 0, FT3 = 0;
+};
+
+TEST_F(Requetes_DomainesPeriodesTest, SansCalendrier) {
+  struct Cas {
+    const char* nom;
+    TypeDomaine domaine;
+    const char16_t* attendu;
+  };
+  const Cas cas[] = {
+      {"vide", DomaineVide, u"[]"},
+      {"une semaine du premier trimestre", SemainesDomaines({5}), u"[1..13]"},
+      {"deux trimestres", SemainesDomaines({13, 14}), u"[1..26]"},
+      {"hors des trimestres", SemainesDomaines({50}), u"[]"},
+      {"toute l'année scolaire", SemainesDomaines({1, 20, 40}), u"[1..52]"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Requetes()->EtendreAuxPeriodes(c.domaine, 0).VersChaineCourte(), c.attendu) << c.nom;
+}
+
+TEST_F(Requetes_DomainesPeriodesTest, AvecCalendrier) {
+  const uint32_t c1 = FEssai.CreerCalendrier(u"C1", 1);
+  const uint32_t c2 = FEssai.CreerCalendrier(u"C2", 2);
+  const uint32_t alternance = FEssai.CreerAlternance(u"X", DomaineComplet, {TypeFrequencePlace::H});
+  FEssai.CreerRelation(alternance, FT1, c1);
+  FEssai.CreerRelation(alternance, FT2, c1);
+  FEssai.CreerRelation(alternance, FT3, c2);
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({20}), c1).VersChaineCourte(), u"[14..26]");
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({30}), c1).VersChaineCourte(), u"[]");
+  // A calendar of one period stands for the whole year.
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({1}), c2).VersChaineCourte(), u"[1..52]");
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(DomaineVide, c2).VersChaineCourte(), u"[]");
+  // A calendar without links touches nothing.
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({1}), 99).VersChaineCourte(), u"[]");
+}
+
+TEST_F(Requetes_DomainesTest, SeulePeriodeAnneeComplete) {
+  FEssai.CreerPeriodeAnneeComplete();
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({3}), 0).VersChaineCourte(), u"[1..52]");
+}
+
+class Requetes_DomainesDecalageTest : public Requetes_DomainesTest {
+ protected:
+  void SetUp() override {
+    FEssai.Annee.SetDomaineFrequence(TypeFrequencePlace::QZ1, SemainesDePariteDomaines(1, 43));
+    FEssai.Annee.SetDomaineFrequence(TypeFrequencePlace::QZ2, SemainesDePariteDomaines(2, 44));
+  }
+  void Decaler(int32_t AP, int32_t AF, int32_t AN, const TypeDomaine& AA, const TypeDomaine& AB) {
+    Requetes()->DecalerSemainesAB(AP, AF, AN, AA, AB, FA, FB);
+  }
+  TypeDomaine FA, FB;
+};
+
+TEST_F(Requetes_DomainesDecalageTest, VersLAvantAvecFinDecouverte) {
+  Decaler(3, 52, 44, SemainesDePariteDomaines(1, 43), SemainesDePariteDomaines(2, 44));
+  EXPECT_TRUE(FA.Contient(1));
+  EXPECT_TRUE(FB.Contient(2));
+  EXPECT_EQ(FA, SemainesDePariteDomaines(1, 49));
+  EXPECT_EQ(FB, SemainesDePariteDomaines(2, 50));
+}
+
+TEST_F(Requetes_DomainesDecalageTest, VersLArriereDebutDecouvert) {
+  Decaler(0, 44, 44, SemainesDePariteDomaines(1, 43), SemainesDePariteDomaines(2, 44));
+  EXPECT_EQ(FA, SemainesDePariteDomaines(2, 44));
+  EXPECT_EQ(FB, SemainesDePariteDomaines(1, 45));
+}
+
+TEST_F(Requetes_DomainesDecalageTest, SemainesDecouvertesSeulementSiLAnneeLesPrend) {
+  // Input A weeks without the year's first A week: the uncovered A-kind
+  // week is not filled; B weeks without the first B week, neither.
+  Decaler(0, 44, 44, SemainesDomaines({3}), SemainesDomaines({4}));
+  EXPECT_EQ(FA.VersChaineCourte(), u"[4]");
+  EXPECT_EQ(FB.VersChaineCourte(), u"[5]");
+}
+
+TEST_F(Requetes_DomainesDecalageTest, DerniereSemaineConcernee) {
+  Decaler(1, 10, 44, SemainesDePariteDomaines(1, 43), SemainesDePariteDomaines(2, 44));
+  EXPECT_EQ(FA, SemainesDePariteDomaines(1, 9));
+  EXPECT_EQ(FB, SemainesDePariteDomaines(2, 10));
+}
+
+TEST_F(Requetes_DomainesTest, DecalageSansSemainesABDansLAnnee) {
+  TypeDomaine a, b;
+  Requetes()->DecalerSemainesAB(-1, 52, 40, SemainesDePariteDomaines(1, 39), SemainesDePariteDomaines(2, 40), a, b);
+  // Input week 1 lands on week 3; nothing fills weeks 1, 2 nor 43 onwards.
+  EXPECT_EQ(a, SemainesDePariteDomaines(3, 41));
+  EXPECT_EQ(b, SemainesDePariteDomaines(4, 42));
+}
+
+TEST_F(Requetes_DomainesTest, DecalageBornesExtremes) {
+  TypeDomaine a, b;
+  Requetes()->DecalerSemainesAB(2147483647, 2147483647, 2147483647, DomaineComplet, DomaineComplet, a, b);
+  EXPECT_EQ(a, DomaineVide);
+  Requetes()->DecalerSemainesAB(-2147483647 - 1, 52, 52, DomaineComplet, DomaineComplet, a, b);
+  EXPECT_EQ(a, DomaineVide);
+  EXPECT_EQ(b, DomaineVide);
+}
+
+}  // namespace
