@@ -111,50 +111,32 @@ void TBaseXiTrv::CreerParametres() {
   TBaseXiTrv_Base::CreerParametres();
   // The grid comes before the three blocks that read it, the year before the
   // configuration; each block is registered before the next is created.
-  FParametresAbsenceEleve = new TParametresAbsenceEleve();
-  AjouterParametres(FParametresAbsenceEleve);
-  FParametresBrevet = new TParametresBrevet();
-  AjouterParametres(FParametresBrevet);
-  FParametresContact = new TParametresContact();
-  AjouterParametres(FParametresContact);
-  FParametresDEP = new TParametresDEP();
-  AjouterParametres(FParametresDEP);
-  FParametresExportNotanet = new TParametresExportNotanet();
-  AjouterParametres(FParametresExportNotanet);
-  FParametresGEP = new TParametresGEP();
-  AjouterParametres(FParametresGEP);
-  FParametresGrille = new TParametresGrille();
-  AjouterParametres(FParametresGrille);
-  FParametresAnnee = new TParametresAnnee(FParametresGrille);
-  AjouterParametres(FParametresAnnee);
-  FParametresCalculateur = new TParametresCalculateur(FParametresGrille);
-  AjouterParametres(FParametresCalculateur);
-  FParametresConfiguration = new TParametresConfiguration(FParametresAnnee);
-  AjouterParametres(FParametresConfiguration);
-  FParametresIdentite = new TParametresIdentite();
-  AjouterParametres(FParametresIdentite);
-  FParametresImpression = new TParametresImpression();
-  AjouterParametres(FParametresImpression);
-  FParametresLibelle = new TParametresLibelle(FParametresGrille);
-  AjouterParametres(FParametresLibelle);
-  FParametresMonoposte = new TParametresMonoposte();
-  AjouterParametres(FParametresMonoposte);
-  FParametresNotation = new TParametresNotation();
-  AjouterParametres(FParametresNotation);
-  FParametresPrevisionnel = new TParametresPrevisionnel();
-  AjouterParametres(FParametresPrevisionnel);
-  FParametresTessarin = new TParametresTessarin();
-  AjouterParametres(FParametresTessarin);
-  FParametresPropriete = new TParametresPropriete();
-  AjouterParametres(FParametresPropriete);
-  FParametresRessources = new TParametresRessources();
-  AjouterParametres(FParametresRessources);
-  FParametresSite = new TParametresSite();
-  AjouterParametres(FParametresSite);
-  FParametresStatistiques = new TParametresStatistiques();
-  AjouterParametres(FParametresStatistiques);
-  FParametresTachesAuto = new TParametresTachesAuto();
-  AjouterParametres(FParametresTachesAuto);
+  const auto enregistrer = [this](auto* AParametres) {
+    AjouterParametres(AParametres);
+    return AParametres;
+  };
+  FParametresAbsenceEleve = enregistrer(new TParametresAbsenceEleve());
+  FParametresBrevet = enregistrer(new TParametresBrevet());
+  FParametresContact = enregistrer(new TParametresContact());
+  FParametresDEP = enregistrer(new TParametresDEP());
+  FParametresExportNotanet = enregistrer(new TParametresExportNotanet());
+  FParametresGEP = enregistrer(new TParametresGEP());
+  FParametresGrille = enregistrer(new TParametresGrille());
+  FParametresAnnee = enregistrer(new TParametresAnnee(FParametresGrille));
+  FParametresCalculateur = enregistrer(new TParametresCalculateur(FParametresGrille));
+  FParametresConfiguration = enregistrer(new TParametresConfiguration(FParametresAnnee));
+  FParametresIdentite = enregistrer(new TParametresIdentite());
+  FParametresImpression = enregistrer(new TParametresImpression());
+  FParametresLibelle = enregistrer(new TParametresLibelle(FParametresGrille));
+  FParametresMonoposte = enregistrer(new TParametresMonoposte());
+  FParametresNotation = enregistrer(new TParametresNotation());
+  FParametresPrevisionnel = enregistrer(new TParametresPrevisionnel());
+  FParametresTessarin = enregistrer(new TParametresTessarin());
+  FParametresPropriete = enregistrer(new TParametresPropriete());
+  FParametresRessources = enregistrer(new TParametresRessources());
+  FParametresSite = enregistrer(new TParametresSite());
+  FParametresStatistiques = enregistrer(new TParametresStatistiques());
+  FParametresTachesAuto = enregistrer(new TParametresTachesAuto());
 }
 
 void TBaseXiTrv::DeclarerTablesDeGenre() {

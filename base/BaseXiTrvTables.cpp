@@ -329,713 +329,430 @@
 #include "tables/teaching/TableTrv_VisaCahierDeTexte.h"
 
 void TBaseXiTrv::CreerTables() {
-  FXiActeMedical = new TXiActeMedical();
-  AjouterTable(FXiActeMedical);
-  FXiActeurDossier = new TXiActeurDossier();
-  AjouterTable(FXiActeurDossier);
-  FXiAHE = new TXiAHE();
-  AjouterTable(FXiAHE);
-  FXiAlternance = new TXiAlternance();
-  AjouterTable(FXiAlternance);
-  FXiAlternanceGEP = new TXiAlternanceGEP();
-  AjouterTable(FXiAlternanceGEP);
-  FXiAnneePrecedente = new TXiAnneePrecedente();
-  AjouterTable(FXiAnneePrecedente);
-  FXiAuthentifiant = new TXiAuthentifiant();
-  AjouterTable(FXiAuthentifiant);
-  FXiAutorisationPersonnel = new TXiAutorisationPersonnel();
-  AjouterTable(FXiAutorisationPersonnel);
-  FXiAutorisationProfesseur = new TXiAutorisationProfesseur();
-  AjouterTable(FXiAutorisationProfesseur);
-  FXiAvisChefDEtablissement = new TXiAvisChefDEtablissement();
-  AjouterTable(FXiAvisChefDEtablissement);
-  FXiAvisOrientation = new TXiAvisOrientation();
-  AjouterTable(FXiAvisOrientation);
-  FXiCalendrier = new TXiCalendrier();
-  AjouterTable(FXiCalendrier);
-  FXiCategorieCahierDeTexte = new TXiCategorieCahierDeTexte();
-  AjouterTable(FXiCategorieCahierDeTexte);
-  FXiCivilite = new TXiCivilite();
-  AjouterTable(FXiCivilite);
-  FXiCommentaireOrientation = new TXiCommentaireOrientation();
-  AjouterTable(FXiCommentaireOrientation);
-  FXiCompagnieAssurance = new TXiCompagnieAssurance();
-  AjouterTable(FXiCompagnieAssurance);
-  FXiConstanteGEP = new TXiConstanteGEP();
-  AjouterTable(FXiConstanteGEP);
-  FXiContenuDeCours = new TXiContenuDeCours(FXiCategorieCahierDeTexte);
-  AjouterTable(FXiContenuDeCours);
-  FXiContraintesClasse = new TXiContraintesClasse(FParametresGrille);
-  AjouterTable(FXiContraintesClasse);
-  FXiContraintesProfesseur = new TXiContraintesProfesseur(FParametresGrille);
-  AjouterTable(FXiContraintesProfesseur);
-  FXiContrat = new TXiContrat();
-  AjouterTable(FXiContrat);
-  FXiControleDemiPension = new TXiControleDemiPension();
-  AjouterTable(FXiControleDemiPension);
-  FXiCopieGroupeUtilisateur = new TXiCopieGroupeUtilisateur();
-  AjouterTable(FXiCopieGroupeUtilisateur);
-  FXiCopieUtilisateur = new TXiCopieUtilisateur(FXiCopieGroupeUtilisateur);
-  AjouterTable(FXiCopieUtilisateur);
-  FXiCorrespondanceENT = new TXiCorrespondanceENT();
-  AjouterTable(FXiCorrespondanceENT);
-  FXiDepartement = new TXiDepartement();
-  AjouterTable(FXiDepartement);
-  FXiDisciplineGEP = new TXiDisciplineGEP();
-  AjouterTable(FXiDisciplineGEP);
-  FXiDiscipline = new TXiDiscipline(FXiDisciplineGEP);
-  AjouterTable(FXiDiscipline);
-  FXiDomaineProfessionnel = new TXiDomaineProfessionnel();
-  AjouterTable(FXiDomaineProfessionnel);
-  FXiDossierMedical = new TXiDossierMedical();
-  AjouterTable(FXiDossierMedical);
-  FXiEleveHistorique = new TXiEleveHistorique();
-  AjouterTable(FXiEleveHistorique);
-  FXiEntete = new TXiEntete();
-  AjouterTable(FXiEntete);
-  FXiBulletin = new TXiBulletin(FXiEntete);
-  AjouterTable(FXiBulletin);
-  FXiEtiquetteCours = new TXiEtiquetteCours();
-  AjouterTable(FXiEtiquetteCours);
-  FXiExamenScolaire = new TXiExamenScolaire();
-  AjouterTable(FXiExamenScolaire);
-  FXiFamille = new TXiFamille();
-  AjouterTable(FXiFamille);
-  FXiFichierExterne = new TXiFichierExterne();
-  AjouterTable(FXiFichierExterne);
-  FXiDocJointEtablissement = new TXiDocJointEtablissement(FXiFichierExterne);
-  AjouterTable(FXiDocJointEtablissement);
-  FXiFiliere = new TXiFiliere();
-  AjouterTable(FXiFiliere);
-  FXiFonctionEntreprise = new TXiFonctionEntreprise();
-  AjouterTable(FXiFonctionEntreprise);
-  FXiFonctionPersonnel = new TXiFonctionPersonnel();
-  AjouterTable(FXiFonctionPersonnel);
-  FXiFonctionProf = new TXiFonctionProf();
-  AjouterTable(FXiFonctionProf);
-  FXiGenreEtablissement = new TXiGenreEtablissement();
-  AjouterTable(FXiGenreEtablissement);
-  FXiGrade = new TXiGrade();
-  AjouterTable(FXiGrade);
-  FXiInfoMedicale = new TXiInfoMedicale();
-  AjouterTable(FXiInfoMedicale);
-  FXiInformationBase = new TXiInformationBase();
-  AjouterTable(FXiInformationBase);
-  FXiInternetAliment = new TXiInternetAliment();
-  AjouterTable(FXiInternetAliment);
-  FXiInternetCategorie = new TXiInternetCategorie(FXiFichierExterne);
-  AjouterTable(FXiInternetCategorie);
-  FXiInternetEnumere = new TXiInternetEnumere();
-  AjouterTable(FXiInternetEnumere);
-  FXiInternetListeReponse = new TXiInternetListeReponse(FXiInternetEnumere);
-  AjouterTable(FXiInternetListeReponse);
-  FXiInternetRepas = new TXiInternetRepas();
-  AjouterTable(FXiInternetRepas);
-  FXiInternetRelationRepasAliment = new TXiInternetRelationRepasAliment(FXiInternetAliment, FXiInternetRepas);
-  AjouterTable(FXiInternetRelationRepasAliment);
-  FXiJourFerie = new TXiJourFerie();
-  AjouterTable(FXiJourFerie);
-  FXiLibelleCours = new TXiLibelleCours();
-  AjouterTable(FXiLibelleCours);
-  FXiLienParente = new TXiLienParente();
-  AjouterTable(FXiLienParente);
-  FXiLieuDossier = new TXiLieuDossier();
-  AjouterTable(FXiLieuDossier);
-  FXiLiveEdu = new TXiLiveEdu();
-  AjouterTable(FXiLiveEdu);
-  FXiLV1 = new TXiLV1();
-  AjouterTable(FXiLV1);
-  FXiMailType = new TXiMailType();
-  AjouterTable(FXiMailType);
-  FXiMaquetteReleve = new TXiMaquetteReleve(FXiEntete);
-  AjouterTable(FXiMaquetteReleve);
-  FXiMedia = new TXiMedia();
-  AjouterTable(FXiMedia);
-  FXiMEFStat4GEP = new TXiMEFStat4GEP();
-  AjouterTable(FXiMEFStat4GEP);
-  FXiMEFGEP = new TXiMEFGEP(FXiMEFStat4GEP);
-  AjouterTable(FXiMEFGEP);
-  FXiMention = new TXiMention();
-  AjouterTable(FXiMention);
-  FXiMetier = new TXiMetier();
-  AjouterTable(FXiMetier);
-  FXiModaliteAffectation = new TXiModaliteAffectation();
-  AjouterTable(FXiModaliteAffectation);
-  FXiModaliteGEP = new TXiModaliteGEP();
-  AjouterTable(FXiModaliteGEP);
-  FXiModalite = new TXiModalite(FXiModaliteGEP);
-  AjouterTable(FXiModalite);
-  FXiModaliteService = new TXiModaliteService();
-  AjouterTable(FXiModaliteService);
-  FXiModeleOrientation = new TXiModeleOrientation();
-  AjouterTable(FXiModeleOrientation);
-  FXiMotifAbsenceRessource = new TXiMotifAbsenceRessource();
-  AjouterTable(FXiMotifAbsenceRessource);
-  FXiMotifDeSortie = new TXiMotifDeSortie();
-  AjouterTable(FXiMotifDeSortie);
-  FXiNature = new TXiNature();
-  AjouterTable(FXiNature);
-  FXiNatureSupport = new TXiNatureSupport();
-  AjouterTable(FXiNatureSupport);
-  FXiNiveau = new TXiNiveau();
-  AjouterTable(FXiNiveau);
-  FXiClasseHistorique = new TXiClasseHistorique(FXiNiveau);
-  AjouterTable(FXiClasseHistorique);
-  FXiClassePrev = new TXiClassePrev(FXiNiveau);
-  AjouterTable(FXiClassePrev);
-  FXiMEF = new TXiMEF(FParametresPrevisionnel, FXiMEFGEP, FXiNiveau);
-  AjouterTable(FXiMEF);
-  FXiNiveauDAcquisition = new TXiNiveauDAcquisition();
-  AjouterTable(FXiNiveauDAcquisition);
-  FXiObjetDossier = new TXiObjetDossier();
-  AjouterTable(FXiObjetDossier);
-  FXiOption = new TXiOption();
-  AjouterTable(FXiOption);
-  FXiOrientation = new TXiOrientation();
-  AjouterTable(FXiOrientation);
-  FXiPalier = new TXiPalier();
-  AjouterTable(FXiPalier);
-  FXiPays = new TXiPays();
-  AjouterTable(FXiPays);
-  FXiPeriodeCalendrier = new TXiPeriodeCalendrier();
-  AjouterTable(FXiPeriodeCalendrier);
-  FXiPeriodeNotation = new TXiPeriodeNotation(FParametresAnnee);
-  AjouterTable(FXiPeriodeNotation);
-  FXiPilierDeCompetence = new TXiPilierDeCompetence();
-  AjouterTable(FXiPilierDeCompetence);
-  FXiElementPilierDeCompetence = new TXiElementPilierDeCompetence(FXiPalier, FXiPilierDeCompetence);
-  AjouterTable(FXiElementPilierDeCompetence);
-  FXiCompetence = new TXiCompetence(FXiElementPilierDeCompetence);
-  AjouterTable(FXiCompetence);
-  FXiMetaMatiere = new TXiMetaMatiere(FXiPilierDeCompetence);
-  AjouterTable(FXiMetaMatiere);
-  FXiMatiere = new TXiMatiere(FParametresPrevisionnel, FXiMetaMatiere, FXiDiscipline);
-  AjouterTable(FXiMatiere);
-  FXiAlignementPrevisionnel = new TXiAlignementPrevisionnel(FXiMatiere);
-  AjouterTable(FXiAlignementPrevisionnel);
-  FXiAlignementMatierePrevisionnel = new TXiAlignementMatierePrevisionnel(FXiAlignementPrevisionnel, FXiMatiere);
-  AjouterTable(FXiAlignementMatierePrevisionnel);
-  FXiPonderation = new TXiPonderation();
-  AjouterTable(FXiPonderation);
-  FXiProfesseurHistorique = new TXiProfesseurHistorique(FXiCivilite);
-  AjouterTable(FXiProfesseurHistorique);
-  FXiProfession = new TXiProfession();
-  AjouterTable(FXiProfession);
-  FXiProgression = new TXiProgression(FXiMatiere, FXiNiveau);
-  AjouterTable(FXiProgression);
-  FXiDossierProgression = new TXiDossierProgression(FXiProgression);
-  AjouterTable(FXiDossierProgression);
-  FXiRelationDossierProgression = new TXiRelationDossierProgression(FXiDossierProgression);
-  AjouterTable(FXiRelationDossierProgression);
-  FXiProvenance = new TXiProvenance();
-  AjouterTable(FXiProvenance);
-  FXiPublicationSurInternet = new TXiPublicationSurInternet();
-  AjouterTable(FXiPublicationSurInternet);
-  FXiRapportDImport = new TXiRapportDImport(FXiFichierExterne);
-  AjouterTable(FXiRapportDImport);
-  FXiRegimeEleve = new TXiRegimeEleve();
-  AjouterTable(FXiRegimeEleve);
-  FXiRegimeSortie = new TXiRegimeSortie();
-  AjouterTable(FXiRegimeSortie);
-  FXiRelationAlternancePeriodeCalendrierCalendrier =
-      new TXiRelationAlternancePeriodeCalendrierCalendrier(FXiAlternance, FXiCalendrier, FXiPeriodeCalendrier);
-  AjouterTable(FXiRelationAlternancePeriodeCalendrierCalendrier);
-  FXiRelationClassePrevMEF = new TXiRelationClassePrevMEF(FXiClassePrev, FXiMEF);
-  AjouterTable(FXiRelationClassePrevMEF);
-  FXiRelationDossierInfoMedical = new TXiRelationDossierInfoMedical(FXiDossierMedical, FXiInfoMedicale);
-  AjouterTable(FXiRelationDossierInfoMedical);
-  FXiRelationExamenScolaireMetaMatiere = new TXiRelationExamenScolaireMetaMatiere(FXiExamenScolaire, FXiMetaMatiere);
-  AjouterTable(FXiRelationExamenScolaireMetaMatiere);
-  FXiRelationMatiereMEF =
-      new TXiRelationMatiereMEF(FParametresPrevisionnel, FXiDiscipline, FXiMatiere, FXiMEF, FXiPonderation);
-  AjouterTable(FXiRelationMatiereMEF);
-  FXiRelationRelationsMatiereMEF = new TXiRelationRelationsMatiereMEF(FXiRelationMatiereMEF);
-  AjouterTable(FXiRelationRelationsMatiereMEF);
-  FXiRelationNiveauMetaMatiere = new TXiRelationNiveauMetaMatiere(FXiMetaMatiere, FXiNiveau);
-  AjouterTable(FXiRelationNiveauMetaMatiere);
-  FXiRelationNiveauPeriodeNotation = new TXiRelationNiveauPeriodeNotation(FXiNiveau, FXiPeriodeNotation);
-  AjouterTable(FXiRelationNiveauPeriodeNotation);
-  FXiRelationOrientationNiveau = new TXiRelationOrientationNiveau(FXiNature, FXiNiveau, FXiOrientation);
-  AjouterTable(FXiRelationOrientationNiveau);
-  FXiRelationPalierPilierDeCompetence = new TXiRelationPalierPilierDeCompetence(FXiPalier, FXiPilierDeCompetence);
-  AjouterTable(FXiRelationPalierPilierDeCompetence);
-  FXiSalleGEP = new TXiSalleGEP();
-  AjouterTable(FXiSalleGEP);
-  FXiSecteurDActivite = new TXiSecteurDActivite();
-  AjouterTable(FXiSecteurDActivite);
-  FXiSequence = new TXiSequence();
-  AjouterTable(FXiSequence);
-  FXiSequenceAbsence = new TXiSequenceAbsence();
-  AjouterTable(FXiSequenceAbsence);
-  FXiSequenceGrille = new TXiSequenceGrille();
-  AjouterTable(FXiSequenceGrille);
-  FXiServicePrevisionnel = new TXiServicePrevisionnel(FXiAlignementMatierePrevisionnel, FXiClassePrev, FXiDiscipline,
-                                                      FXiMatiere, FXiPonderation);
-  AjouterTable(FXiServicePrevisionnel);
-  FXiRelationServicesPrevisionnels = new TXiRelationServicesPrevisionnels(FXiServicePrevisionnel);
-  AjouterTable(FXiRelationServicesPrevisionnels);
-  FXiCoursPrevisionnel = new TXiCoursPrevisionnel(FXiAlignementPrevisionnel, FXiNiveau, FXiServicePrevisionnel);
-  AjouterTable(FXiCoursPrevisionnel);
+  // Registers a table as soon as it is created, before the next one.
+  const auto enregistrer = [this](auto* ATable) {
+    AjouterTable(ATable);
+    return ATable;
+  };
+  FXiActeMedical = enregistrer(new TXiActeMedical());
+  FXiActeurDossier = enregistrer(new TXiActeurDossier());
+  FXiAHE = enregistrer(new TXiAHE());
+  FXiAlternance = enregistrer(new TXiAlternance());
+  FXiAlternanceGEP = enregistrer(new TXiAlternanceGEP());
+  FXiAnneePrecedente = enregistrer(new TXiAnneePrecedente());
+  FXiAuthentifiant = enregistrer(new TXiAuthentifiant());
+  FXiAutorisationPersonnel = enregistrer(new TXiAutorisationPersonnel());
+  FXiAutorisationProfesseur = enregistrer(new TXiAutorisationProfesseur());
+  FXiAvisChefDEtablissement = enregistrer(new TXiAvisChefDEtablissement());
+  FXiAvisOrientation = enregistrer(new TXiAvisOrientation());
+  FXiCalendrier = enregistrer(new TXiCalendrier());
+  FXiCategorieCahierDeTexte = enregistrer(new TXiCategorieCahierDeTexte());
+  FXiCivilite = enregistrer(new TXiCivilite());
+  FXiCommentaireOrientation = enregistrer(new TXiCommentaireOrientation());
+  FXiCompagnieAssurance = enregistrer(new TXiCompagnieAssurance());
+  FXiConstanteGEP = enregistrer(new TXiConstanteGEP());
+  FXiContenuDeCours = enregistrer(new TXiContenuDeCours(FXiCategorieCahierDeTexte));
+  FXiContraintesClasse = enregistrer(new TXiContraintesClasse(FParametresGrille));
+  FXiContraintesProfesseur = enregistrer(new TXiContraintesProfesseur(FParametresGrille));
+  FXiContrat = enregistrer(new TXiContrat());
+  FXiControleDemiPension = enregistrer(new TXiControleDemiPension());
+  FXiCopieGroupeUtilisateur = enregistrer(new TXiCopieGroupeUtilisateur());
+  FXiCopieUtilisateur = enregistrer(new TXiCopieUtilisateur(FXiCopieGroupeUtilisateur));
+  FXiCorrespondanceENT = enregistrer(new TXiCorrespondanceENT());
+  FXiDepartement = enregistrer(new TXiDepartement());
+  FXiDisciplineGEP = enregistrer(new TXiDisciplineGEP());
+  FXiDiscipline = enregistrer(new TXiDiscipline(FXiDisciplineGEP));
+  FXiDomaineProfessionnel = enregistrer(new TXiDomaineProfessionnel());
+  FXiDossierMedical = enregistrer(new TXiDossierMedical());
+  FXiEleveHistorique = enregistrer(new TXiEleveHistorique());
+  FXiEntete = enregistrer(new TXiEntete());
+  FXiBulletin = enregistrer(new TXiBulletin(FXiEntete));
+  FXiEtiquetteCours = enregistrer(new TXiEtiquetteCours());
+  FXiExamenScolaire = enregistrer(new TXiExamenScolaire());
+  FXiFamille = enregistrer(new TXiFamille());
+  FXiFichierExterne = enregistrer(new TXiFichierExterne());
+  FXiDocJointEtablissement = enregistrer(new TXiDocJointEtablissement(FXiFichierExterne));
+  FXiFiliere = enregistrer(new TXiFiliere());
+  FXiFonctionEntreprise = enregistrer(new TXiFonctionEntreprise());
+  FXiFonctionPersonnel = enregistrer(new TXiFonctionPersonnel());
+  FXiFonctionProf = enregistrer(new TXiFonctionProf());
+  FXiGenreEtablissement = enregistrer(new TXiGenreEtablissement());
+  FXiGrade = enregistrer(new TXiGrade());
+  FXiInfoMedicale = enregistrer(new TXiInfoMedicale());
+  FXiInformationBase = enregistrer(new TXiInformationBase());
+  FXiInternetAliment = enregistrer(new TXiInternetAliment());
+  FXiInternetCategorie = enregistrer(new TXiInternetCategorie(FXiFichierExterne));
+  FXiInternetEnumere = enregistrer(new TXiInternetEnumere());
+  FXiInternetListeReponse = enregistrer(new TXiInternetListeReponse(FXiInternetEnumere));
+  FXiInternetRepas = enregistrer(new TXiInternetRepas());
+  FXiInternetRelationRepasAliment =
+      enregistrer(new TXiInternetRelationRepasAliment(FXiInternetAliment, FXiInternetRepas));
+  FXiJourFerie = enregistrer(new TXiJourFerie());
+  FXiLibelleCours = enregistrer(new TXiLibelleCours());
+  FXiLienParente = enregistrer(new TXiLienParente());
+  FXiLieuDossier = enregistrer(new TXiLieuDossier());
+  FXiLiveEdu = enregistrer(new TXiLiveEdu());
+  FXiLV1 = enregistrer(new TXiLV1());
+  FXiMailType = enregistrer(new TXiMailType());
+  FXiMaquetteReleve = enregistrer(new TXiMaquetteReleve(FXiEntete));
+  FXiMedia = enregistrer(new TXiMedia());
+  FXiMEFStat4GEP = enregistrer(new TXiMEFStat4GEP());
+  FXiMEFGEP = enregistrer(new TXiMEFGEP(FXiMEFStat4GEP));
+  FXiMention = enregistrer(new TXiMention());
+  FXiMetier = enregistrer(new TXiMetier());
+  FXiModaliteAffectation = enregistrer(new TXiModaliteAffectation());
+  FXiModaliteGEP = enregistrer(new TXiModaliteGEP());
+  FXiModalite = enregistrer(new TXiModalite(FXiModaliteGEP));
+  FXiModaliteService = enregistrer(new TXiModaliteService());
+  FXiModeleOrientation = enregistrer(new TXiModeleOrientation());
+  FXiMotifAbsenceRessource = enregistrer(new TXiMotifAbsenceRessource());
+  FXiMotifDeSortie = enregistrer(new TXiMotifDeSortie());
+  FXiNature = enregistrer(new TXiNature());
+  FXiNatureSupport = enregistrer(new TXiNatureSupport());
+  FXiNiveau = enregistrer(new TXiNiveau());
+  FXiClasseHistorique = enregistrer(new TXiClasseHistorique(FXiNiveau));
+  FXiClassePrev = enregistrer(new TXiClassePrev(FXiNiveau));
+  FXiMEF = enregistrer(new TXiMEF(FParametresPrevisionnel, FXiMEFGEP, FXiNiveau));
+  FXiNiveauDAcquisition = enregistrer(new TXiNiveauDAcquisition());
+  FXiObjetDossier = enregistrer(new TXiObjetDossier());
+  FXiOption = enregistrer(new TXiOption());
+  FXiOrientation = enregistrer(new TXiOrientation());
+  FXiPalier = enregistrer(new TXiPalier());
+  FXiPays = enregistrer(new TXiPays());
+  FXiPeriodeCalendrier = enregistrer(new TXiPeriodeCalendrier());
+  FXiPeriodeNotation = enregistrer(new TXiPeriodeNotation(FParametresAnnee));
+  FXiPilierDeCompetence = enregistrer(new TXiPilierDeCompetence());
+  FXiElementPilierDeCompetence = enregistrer(new TXiElementPilierDeCompetence(FXiPalier, FXiPilierDeCompetence));
+  FXiCompetence = enregistrer(new TXiCompetence(FXiElementPilierDeCompetence));
+  FXiMetaMatiere = enregistrer(new TXiMetaMatiere(FXiPilierDeCompetence));
+  FXiMatiere = enregistrer(new TXiMatiere(FParametresPrevisionnel, FXiMetaMatiere, FXiDiscipline));
+  FXiAlignementPrevisionnel = enregistrer(new TXiAlignementPrevisionnel(FXiMatiere));
+  FXiAlignementMatierePrevisionnel =
+      enregistrer(new TXiAlignementMatierePrevisionnel(FXiAlignementPrevisionnel, FXiMatiere));
+  FXiPonderation = enregistrer(new TXiPonderation());
+  FXiProfesseurHistorique = enregistrer(new TXiProfesseurHistorique(FXiCivilite));
+  FXiProfession = enregistrer(new TXiProfession());
+  FXiProgression = enregistrer(new TXiProgression(FXiMatiere, FXiNiveau));
+  FXiDossierProgression = enregistrer(new TXiDossierProgression(FXiProgression));
+  FXiRelationDossierProgression = enregistrer(new TXiRelationDossierProgression(FXiDossierProgression));
+  FXiProvenance = enregistrer(new TXiProvenance());
+  FXiPublicationSurInternet = enregistrer(new TXiPublicationSurInternet());
+  FXiRapportDImport = enregistrer(new TXiRapportDImport(FXiFichierExterne));
+  FXiRegimeEleve = enregistrer(new TXiRegimeEleve());
+  FXiRegimeSortie = enregistrer(new TXiRegimeSortie());
+  FXiRelationAlternancePeriodeCalendrierCalendrier = enregistrer(
+      new TXiRelationAlternancePeriodeCalendrierCalendrier(FXiAlternance, FXiCalendrier, FXiPeriodeCalendrier));
+  FXiRelationClassePrevMEF = enregistrer(new TXiRelationClassePrevMEF(FXiClassePrev, FXiMEF));
+  FXiRelationDossierInfoMedical = enregistrer(new TXiRelationDossierInfoMedical(FXiDossierMedical, FXiInfoMedicale));
+  FXiRelationExamenScolaireMetaMatiere =
+      enregistrer(new TXiRelationExamenScolaireMetaMatiere(FXiExamenScolaire, FXiMetaMatiere));
+  FXiRelationMatiereMEF = enregistrer(
+      new TXiRelationMatiereMEF(FParametresPrevisionnel, FXiDiscipline, FXiMatiere, FXiMEF, FXiPonderation));
+  FXiRelationRelationsMatiereMEF = enregistrer(new TXiRelationRelationsMatiereMEF(FXiRelationMatiereMEF));
+  FXiRelationNiveauMetaMatiere = enregistrer(new TXiRelationNiveauMetaMatiere(FXiMetaMatiere, FXiNiveau));
+  FXiRelationNiveauPeriodeNotation = enregistrer(new TXiRelationNiveauPeriodeNotation(FXiNiveau, FXiPeriodeNotation));
+  FXiRelationOrientationNiveau = enregistrer(new TXiRelationOrientationNiveau(FXiNature, FXiNiveau, FXiOrientation));
+  FXiRelationPalierPilierDeCompetence =
+      enregistrer(new TXiRelationPalierPilierDeCompetence(FXiPalier, FXiPilierDeCompetence));
+  FXiSalleGEP = enregistrer(new TXiSalleGEP());
+  FXiSecteurDActivite = enregistrer(new TXiSecteurDActivite());
+  FXiSequence = enregistrer(new TXiSequence());
+  FXiSequenceAbsence = enregistrer(new TXiSequenceAbsence());
+  FXiSequenceGrille = enregistrer(new TXiSequenceGrille());
+  FXiServicePrevisionnel = enregistrer(new TXiServicePrevisionnel(FXiAlignementMatierePrevisionnel, FXiClassePrev,
+                                                                  FXiDiscipline, FXiMatiere, FXiPonderation));
+  FXiRelationServicesPrevisionnels = enregistrer(new TXiRelationServicesPrevisionnels(FXiServicePrevisionnel));
+  FXiCoursPrevisionnel =
+      enregistrer(new TXiCoursPrevisionnel(FXiAlignementPrevisionnel, FXiNiveau, FXiServicePrevisionnel));
   FXiRelationServicePrevisionnelMatiereMEF =
-      new TXiRelationServicePrevisionnelMatiereMEF(FXiRelationMatiereMEF, FXiServicePrevisionnel);
-  AjouterTable(FXiRelationServicePrevisionnelMatiereMEF);
-  FXiSessionConseil = new TXiSessionConseil(FParametresAnnee, FParametresGrille, FXiPeriodeNotation);
-  AjouterTable(FXiSessionConseil);
-  FXiHoraireSession = new TXiHoraireSession(FXiSessionConseil);
-  AjouterTable(FXiHoraireSession);
-  FXiSessionRencontre = new TXiSessionRencontre(FParametresAnnee, FXiPeriodeCalendrier);
-  AjouterTable(FXiSessionRencontre);
-  FXiSite = new TXiSite();
-  AjouterTable(FXiSite);
-  FXiCours =
-      new TXiCours(FXiAlternance, FXiCalendrier, FXiLibelleCours, FXiMatiere, FXiModalite, FXiPonderation, FXiSite);
-  AjouterTable(FXiCours);
-  FXiRelationCours = new TXiRelationCours(FXiCours);
-  AjouterTable(FXiRelationCours);
-  FXiCoursGenantSession = new TXiCoursGenantSession(FXiCours, FXiSessionConseil);
-  AjouterTable(FXiCoursGenantSession);
-  FXiSalle = new TXiSalle(FXiSalleGEP, FXiSite);
-  AjouterTable(FXiSalle);
-  FXiRelationSalles = new TXiRelationSalles(FXiSalle);
-  AjouterTable(FXiRelationSalles);
-  FXiSituation = new TXiSituation();
-  AjouterTable(FXiSituation);
-  FXiRelationProfessionSituation = new TXiRelationProfessionSituation(FXiProfession, FXiSituation);
-  AjouterTable(FXiRelationProfessionSituation);
-  FXiResponsableGEP = new TXiResponsableGEP(FXiCivilite, FXiPays, FXiProfession, FXiSituation);
-  AjouterTable(FXiResponsableGEP);
-  FXiSousFamille = new TXiSousFamille(FXiFamille);
-  AjouterTable(FXiSousFamille);
-  FXiSousItem = new TXiSousItem(FXiCompetence);
-  AjouterTable(FXiSousItem);
-  FXiSousMatiere = new TXiSousMatiere(FXiMatiere);
-  AjouterTable(FXiSousMatiere);
-  FXiSpecialite = new TXiSpecialite(FXiOrientation, FXiSecteurDActivite);
-  AjouterTable(FXiSpecialite);
-  FXiRelationSpecialiteOption = new TXiRelationSpecialiteOption(FXiOption, FXiSpecialite);
-  AjouterTable(FXiRelationSpecialiteOption);
-  FXiStatsPageInternet = new TXiStatsPageInternet();
-  AjouterTable(FXiStatsPageInternet);
-  FXiStatut = new TXiStatut();
-  AjouterTable(FXiStatut);
-  FXiStatutEleve = new TXiStatutEleve();
-  AjouterTable(FXiStatutEleve);
-  FXiStructureClassePrev = new TXiStructureClassePrev(FXiDiscipline);
-  AjouterTable(FXiStructureClassePrev);
+      enregistrer(new TXiRelationServicePrevisionnelMatiereMEF(FXiRelationMatiereMEF, FXiServicePrevisionnel));
+  FXiSessionConseil = enregistrer(new TXiSessionConseil(FParametresAnnee, FParametresGrille, FXiPeriodeNotation));
+  FXiHoraireSession = enregistrer(new TXiHoraireSession(FXiSessionConseil));
+  FXiSessionRencontre = enregistrer(new TXiSessionRencontre(FParametresAnnee, FXiPeriodeCalendrier));
+  FXiSite = enregistrer(new TXiSite());
+  FXiCours = enregistrer(
+      new TXiCours(FXiAlternance, FXiCalendrier, FXiLibelleCours, FXiMatiere, FXiModalite, FXiPonderation, FXiSite));
+  FXiRelationCours = enregistrer(new TXiRelationCours(FXiCours));
+  FXiCoursGenantSession = enregistrer(new TXiCoursGenantSession(FXiCours, FXiSessionConseil));
+  FXiSalle = enregistrer(new TXiSalle(FXiSalleGEP, FXiSite));
+  FXiRelationSalles = enregistrer(new TXiRelationSalles(FXiSalle));
+  FXiSituation = enregistrer(new TXiSituation());
+  FXiRelationProfessionSituation = enregistrer(new TXiRelationProfessionSituation(FXiProfession, FXiSituation));
+  FXiResponsableGEP = enregistrer(new TXiResponsableGEP(FXiCivilite, FXiPays, FXiProfession, FXiSituation));
+  FXiSousFamille = enregistrer(new TXiSousFamille(FXiFamille));
+  FXiSousItem = enregistrer(new TXiSousItem(FXiCompetence));
+  FXiSousMatiere = enregistrer(new TXiSousMatiere(FXiMatiere));
+  FXiSpecialite = enregistrer(new TXiSpecialite(FXiOrientation, FXiSecteurDActivite));
+  FXiRelationSpecialiteOption = enregistrer(new TXiRelationSpecialiteOption(FXiOption, FXiSpecialite));
+  FXiStatsPageInternet = enregistrer(new TXiStatsPageInternet());
+  FXiStatut = enregistrer(new TXiStatut());
+  FXiStatutEleve = enregistrer(new TXiStatutEleve());
+  FXiStructureClassePrev = enregistrer(new TXiStructureClassePrev(FXiDiscipline));
   FXiRelationStructureServiceClassePrev =
-      new TXiRelationStructureServiceClassePrev(FXiServicePrevisionnel, FXiStructureClassePrev);
-  AjouterTable(FXiRelationStructureServiceClassePrev);
-  FXiStructurePRV = new TXiStructurePRV(FXiDiscipline, FXiMatiere, FXiNiveau, FXiPonderation);
-  AjouterTable(FXiStructurePRV);
-  FXiRelationDisciplineStructurePRV = new TXiRelationDisciplineStructurePRV(FXiDiscipline, FXiStructurePRV);
-  AjouterTable(FXiRelationDisciplineStructurePRV);
-  FXiRelationStructureMatiereMEF = new TXiRelationStructureMatiereMEF(FXiRelationMatiereMEF, FXiStructurePRV);
-  AjouterTable(FXiRelationStructureMatiereMEF);
-  FXiSujetDeStage = new TXiSujetDeStage();
-  AjouterTable(FXiSujetDeStage);
-  FXiSurMatiere = new TXiSurMatiere();
-  AjouterTable(FXiSurMatiere);
-  FXiSymptomeMedical = new TXiSymptomeMedical();
-  AjouterTable(FXiSymptomeMedical);
-  FXiTrajetSite = new TXiTrajetSite(FXiSite);
-  AjouterTable(FXiTrajetSite);
-  FXiTravailAFaire = new TXiTravailAFaire();
-  AjouterTable(FXiTravailAFaire);
+      enregistrer(new TXiRelationStructureServiceClassePrev(FXiServicePrevisionnel, FXiStructureClassePrev));
+  FXiStructurePRV = enregistrer(new TXiStructurePRV(FXiDiscipline, FXiMatiere, FXiNiveau, FXiPonderation));
+  FXiRelationDisciplineStructurePRV =
+      enregistrer(new TXiRelationDisciplineStructurePRV(FXiDiscipline, FXiStructurePRV));
+  FXiRelationStructureMatiereMEF =
+      enregistrer(new TXiRelationStructureMatiereMEF(FXiRelationMatiereMEF, FXiStructurePRV));
+  FXiSujetDeStage = enregistrer(new TXiSujetDeStage());
+  FXiSurMatiere = enregistrer(new TXiSurMatiere());
+  FXiSymptomeMedical = enregistrer(new TXiSymptomeMedical());
+  FXiTrajetSite = enregistrer(new TXiTrajetSite(FXiSite));
+  FXiTravailAFaire = enregistrer(new TXiTravailAFaire());
   FXiRelationDossierProgressionElement =
-      new TXiRelationDossierProgressionElement(FXiContenuDeCours, FXiDossierProgression, FXiTravailAFaire);
-  AjouterTable(FXiRelationDossierProgressionElement);
-  FXiTypeDeStage = new TXiTypeDeStage();
-  AjouterTable(FXiTypeDeStage);
-  FXiSessionDeStage = new TXiSessionDeStage(FXiTypeDeStage);
-  AjouterTable(FXiSessionDeStage);
-  FXiDatesSession = new TXiDatesSession(FXiSessionDeStage);
-  AjouterTable(FXiDatesSession);
-  FXiVille = new TXiVille(FXiDepartement);
-  AjouterTable(FXiVille);
-  FXiCoordonnees = new TXiCoordonnees(FParametresContact, FXiDepartement, FXiPays, FXiVille);
-  AjouterTable(FXiCoordonnees);
-  FXiCoordonneesMemoire = new TXiCoordonneesMemoire(FXiDepartement, FXiPays, FXiVille);
-  AjouterTable(FXiCoordonneesMemoire);
-  FXiInspecteurPedagogique = new TXiInspecteurPedagogique(FXiAuthentifiant, FXiCivilite, FXiCoordonnees);
-  AjouterTable(FXiInspecteurPedagogique);
-  FXiPersonnel = new TXiPersonnel(FXiAuthentifiant, FXiAutorisationPersonnel, FXiCivilite, FXiCoordonnees,
-                                  FXiCopieUtilisateur, FXiFonctionPersonnel, FXiLiveEdu);
-  AjouterTable(FXiPersonnel);
-  FXiRelationInspecteurDiscipline = new TXiRelationInspecteurDiscipline(FXiDiscipline, FXiInspecteurPedagogique);
-  AjouterTable(FXiRelationInspecteurDiscipline);
-  FXiResponsable =
-      new TXiResponsable(FXiAuthentifiant, FXiCivilite, FXiCoordonnees, FXiLiveEdu, FXiProfession, FXiSituation);
-  AjouterTable(FXiResponsable);
-  FXiSiegeSocial = new TXiSiegeSocial(FXiCompagnieAssurance, FXiCoordonnees);
-  AjouterTable(FXiSiegeSocial);
-  FXiEntreprise = new TXiEntreprise(FXiCivilite, FXiCompagnieAssurance, FXiCoordonnees, FXiDomaineProfessionnel,
-                                    FXiFonctionEntreprise, FXiSiegeSocial);
-  AjouterTable(FXiEntreprise);
-  FXiMaitreDeStage =
-      new TXiMaitreDeStage(FXiAuthentifiant, FXiCivilite, FXiCoordonnees, FXiEntreprise, FXiFonctionEntreprise);
-  AjouterTable(FXiMaitreDeStage);
-  FXiOffreDeStage = new TXiOffreDeStage(FXiEntreprise, FXiSujetDeStage, FXiTypeDeStage);
-  AjouterTable(FXiOffreDeStage);
-  FXiRelationEntrepriseMetier = new TXiRelationEntrepriseMetier(FXiEntreprise, FXiMetier);
-  AjouterTable(FXiRelationEntrepriseMetier);
-  FXiZone = new TXiZone();
-  AjouterTable(FXiZone);
-  FXiEtablissement = new TXiEtablissement(FXiCoordonnees, FXiZone, FXiGenreEtablissement);
-  AjouterTable(FXiEtablissement);
-  FXiEtablissementBase = new TXiEtablissementBase(FXiEntete, FXiEtablissement);
-  AjouterTable(FXiEtablissementBase);
-  FXiGroupeGEP = new TXiGroupeGEP(FXiContrat, FXiEtablissementBase);
-  AjouterTable(FXiGroupeGEP);
-  FXiGroupe = new TXiGroupe(FParametresNotation, FXiContrat, FXiGroupeGEP, FXiNiveau);
-  AjouterTable(FXiGroupe);
-  FXiMatiereGEP = new TXiMatiereGEP(FXiEtablissementBase);
-  AjouterTable(FXiMatiereGEP);
-  FXiProfesseur = new TXiProfesseur(FParametresRessources, FXiAuthentifiant, FXiAutorisationProfesseur, FXiCivilite,
-                                    FXiContraintesProfesseur, FXiCoordonnees, FXiDiscipline, FXiEtablissement,
-                                    FXiFonctionProf, FXiGrade, FXiInspecteurPedagogique, FXiLiveEdu, FXiMatiere,
-                                    FXiModaliteAffectation, FXiModaliteService, FXiNatureSupport, FXiStatut, FXiVille);
-  AjouterTable(FXiProfesseur);
-  FXiBasesProfesseurs = new TXiBasesProfesseurs(FXiProfesseur);
-  AjouterTable(FXiBasesProfesseurs);
-  FXiDocumentJoint = new TXiDocumentJoint(FXiFichierExterne, FXiProfesseur);
-  AjouterTable(FXiDocumentJoint);
-  FXiEvaluationHistorique =
-      new TXiEvaluationHistorique(FXiMatiere, FXiNiveau, FXiPersonnel, FXiProfesseur, FXiProfesseurHistorique);
-  AjouterTable(FXiEvaluationHistorique);
-  FXiFamilleGenerique = new TXiFamilleGenerique(FXiProfesseur);
-  AjouterTable(FXiFamilleGenerique);
-  FXiAppreciationGenerique = new TXiAppreciationGenerique(FXiFamilleGenerique, FXiProfesseur);
-  AjouterTable(FXiAppreciationGenerique);
-  FXiInternetEvenement = new TXiInternetEvenement(FXiInspecteurPedagogique, FXiPersonnel, FXiProfesseur);
-  AjouterTable(FXiInternetEvenement);
+      enregistrer(new TXiRelationDossierProgressionElement(FXiContenuDeCours, FXiDossierProgression, FXiTravailAFaire));
+  FXiTypeDeStage = enregistrer(new TXiTypeDeStage());
+  FXiSessionDeStage = enregistrer(new TXiSessionDeStage(FXiTypeDeStage));
+  FXiDatesSession = enregistrer(new TXiDatesSession(FXiSessionDeStage));
+  FXiVille = enregistrer(new TXiVille(FXiDepartement));
+  FXiCoordonnees = enregistrer(new TXiCoordonnees(FParametresContact, FXiDepartement, FXiPays, FXiVille));
+  FXiCoordonneesMemoire = enregistrer(new TXiCoordonneesMemoire(FXiDepartement, FXiPays, FXiVille));
+  FXiInspecteurPedagogique = enregistrer(new TXiInspecteurPedagogique(FXiAuthentifiant, FXiCivilite, FXiCoordonnees));
+  FXiPersonnel = enregistrer(new TXiPersonnel(FXiAuthentifiant, FXiAutorisationPersonnel, FXiCivilite, FXiCoordonnees,
+                                              FXiCopieUtilisateur, FXiFonctionPersonnel, FXiLiveEdu));
+  FXiRelationInspecteurDiscipline =
+      enregistrer(new TXiRelationInspecteurDiscipline(FXiDiscipline, FXiInspecteurPedagogique));
+  FXiResponsable = enregistrer(
+      new TXiResponsable(FXiAuthentifiant, FXiCivilite, FXiCoordonnees, FXiLiveEdu, FXiProfession, FXiSituation));
+  FXiSiegeSocial = enregistrer(new TXiSiegeSocial(FXiCompagnieAssurance, FXiCoordonnees));
+  FXiEntreprise = enregistrer(new TXiEntreprise(FXiCivilite, FXiCompagnieAssurance, FXiCoordonnees,
+                                                FXiDomaineProfessionnel, FXiFonctionEntreprise, FXiSiegeSocial));
+  FXiMaitreDeStage = enregistrer(
+      new TXiMaitreDeStage(FXiAuthentifiant, FXiCivilite, FXiCoordonnees, FXiEntreprise, FXiFonctionEntreprise));
+  FXiOffreDeStage = enregistrer(new TXiOffreDeStage(FXiEntreprise, FXiSujetDeStage, FXiTypeDeStage));
+  FXiRelationEntrepriseMetier = enregistrer(new TXiRelationEntrepriseMetier(FXiEntreprise, FXiMetier));
+  FXiZone = enregistrer(new TXiZone());
+  FXiEtablissement = enregistrer(new TXiEtablissement(FXiCoordonnees, FXiZone, FXiGenreEtablissement));
+  FXiEtablissementBase = enregistrer(new TXiEtablissementBase(FXiEntete, FXiEtablissement));
+  FXiGroupeGEP = enregistrer(new TXiGroupeGEP(FXiContrat, FXiEtablissementBase));
+  FXiGroupe = enregistrer(new TXiGroupe(FParametresNotation, FXiContrat, FXiGroupeGEP, FXiNiveau));
+  FXiMatiereGEP = enregistrer(new TXiMatiereGEP(FXiEtablissementBase));
+  FXiProfesseur = enregistrer(new TXiProfesseur(
+      FParametresRessources, FXiAuthentifiant, FXiAutorisationProfesseur, FXiCivilite, FXiContraintesProfesseur,
+      FXiCoordonnees, FXiDiscipline, FXiEtablissement, FXiFonctionProf, FXiGrade, FXiInspecteurPedagogique, FXiLiveEdu,
+      FXiMatiere, FXiModaliteAffectation, FXiModaliteService, FXiNatureSupport, FXiStatut, FXiVille));
+  FXiBasesProfesseurs = enregistrer(new TXiBasesProfesseurs(FXiProfesseur));
+  FXiDocumentJoint = enregistrer(new TXiDocumentJoint(FXiFichierExterne, FXiProfesseur));
+  FXiEvaluationHistorique = enregistrer(
+      new TXiEvaluationHistorique(FXiMatiere, FXiNiveau, FXiPersonnel, FXiProfesseur, FXiProfesseurHistorique));
+  FXiFamilleGenerique = enregistrer(new TXiFamilleGenerique(FXiProfesseur));
+  FXiAppreciationGenerique = enregistrer(new TXiAppreciationGenerique(FXiFamilleGenerique, FXiProfesseur));
+  FXiInternetEvenement = enregistrer(new TXiInternetEvenement(FXiInspecteurPedagogique, FXiPersonnel, FXiProfesseur));
   FXiInternetInfosDiverses =
-      new TXiInternetInfosDiverses(FXiInternetCategorie, FXiInternetEnumere, FXiPersonnel, FXiProfesseur);
-  AjouterTable(FXiInternetInfosDiverses);
-  FXiInternetRelationActualiteDocJointEtablissement =
-      new TXiInternetRelationActualiteDocJointEtablissement(FXiDocJointEtablissement, FXiInternetInfosDiverses);
-  AjouterTable(FXiInternetRelationActualiteDocJointEtablissement);
-  FXiInternetRelationEvenementDocJointEtablissement =
-      new TXiInternetRelationEvenementDocJointEtablissement(FXiDocJointEtablissement, FXiInternetEvenement);
-  AjouterTable(FXiInternetRelationEvenementDocJointEtablissement);
-  FXiModeleTravailAFaire = new TXiModeleTravailAFaire(FXiProfesseur);
-  AjouterTable(FXiModeleTravailAFaire);
-  FXiPoleDisciplinaire = new TXiPoleDisciplinaire(FXiProfesseur);
-  AjouterTable(FXiPoleDisciplinaire);
-  FXiPrecisionDroit = new TXiPrecisionDroit(FXiAutorisationProfesseur, FXiCopieGroupeUtilisateur, FXiCopieUtilisateur,
-                                            FXiCours, FXiProfesseur, FXiSalle);
-  AjouterTable(FXiPrecisionDroit);
-  FXiProfesseurGEP = new TXiProfesseurGEP(FXiDisciplineGEP, FXiEtablissementBase);
-  AjouterTable(FXiProfesseurGEP);
-  FXiDivisionGEP = new TXiDivisionGEP(FXiContrat, FXiProfesseurGEP, FXiEtablissementBase);
-  AjouterTable(FXiDivisionGEP);
-  FXiClasse = new TXiClasse(FParametresAnnee, FParametresGrille, FParametresNotation, FXiCalendrier,
-                            FXiContraintesClasse, FXiDivisionGEP, FXiEtablissementBase, FXiExamenScolaire, FXiFiliere,
-                            FXiMaquetteReleve, FXiNiveau, FXiProfesseur);
-  AjouterTable(FXiClasse);
-  FXiContrainteMatiereClasse = new TXiContrainteMatiereClasse(FXiClasse, FXiMatiere);
-  AjouterTable(FXiContrainteMatiereClasse);
-  FXiCorrespondance = new TXiCorrespondance(FXiClasse, FXiGroupe, FXiMatiere, FXiProfesseur);
-  AjouterTable(FXiCorrespondance);
-  FXiEleveGEP = new TXiEleveGEP(FXiCoordonneesMemoire, FXiDivisionGEP, FXiEtablissement, FXiEtablissementBase,
-                                FXiMEFGEP, FXiMotifDeSortie, FXiPays, FXiProvenance, FXiRegimeEleve, FXiRegimeSortie,
-                                FXiStatutEleve, FXiVille);
-  AjouterTable(FXiEleveGEP);
-  FXiEleve = new TXiEleve(FXiAuthentifiant, FXiCivilite, FXiCompagnieAssurance, FXiCoordonnees, FXiDivisionGEP,
-                          FXiDossierMedical, FXiEleveGEP, FXiEtablissement, FXiEtablissementBase, FXiExamenScolaire,
-                          FXiLiveEdu, FXiMEF, FXiMotifDeSortie, FXiPays, FXiProvenance, FXiRegimeEleve, FXiRegimeSortie,
-                          FXiStatutEleve, FXiVille);
-  AjouterTable(FXiEleve);
-  FXiDispense = new TXiDispense(FXiEleve, FXiMatiere);
-  AjouterTable(FXiDispense);
-  FXiDossier = new TXiDossier(FXiActeurDossier, FXiEleve, FXiLieuDossier, FXiObjetDossier, FXiPersonnel, FXiProfesseur);
-  AjouterTable(FXiDossier);
-  FXiHistorique = new TXiHistorique(FXiClasse, FXiClasseHistorique, FXiEleve, FXiEleveHistorique, FXiEtablissement,
-                                    FXiMatiere, FXiMetaMatiere, FXiNiveau, FXiProfesseur, FXiProfesseurHistorique);
-  AjouterTable(FXiHistorique);
-  FXiIndisponibiliteParticipantConseil = new TXiIndisponibiliteParticipantConseil(FXiEleve, FXiPersonnel, FXiProfesseur,
-                                                                                  FXiResponsable, FXiSessionConseil);
-  AjouterTable(FXiIndisponibiliteParticipantConseil);
-  FXiInternetRelationActualitePublic = new TXiInternetRelationActualitePublic(
+      enregistrer(new TXiInternetInfosDiverses(FXiInternetCategorie, FXiInternetEnumere, FXiPersonnel, FXiProfesseur));
+  FXiInternetRelationActualiteDocJointEtablissement = enregistrer(
+      new TXiInternetRelationActualiteDocJointEtablissement(FXiDocJointEtablissement, FXiInternetInfosDiverses));
+  FXiInternetRelationEvenementDocJointEtablissement = enregistrer(
+      new TXiInternetRelationEvenementDocJointEtablissement(FXiDocJointEtablissement, FXiInternetEvenement));
+  FXiModeleTravailAFaire = enregistrer(new TXiModeleTravailAFaire(FXiProfesseur));
+  FXiPoleDisciplinaire = enregistrer(new TXiPoleDisciplinaire(FXiProfesseur));
+  FXiPrecisionDroit = enregistrer(new TXiPrecisionDroit(FXiAutorisationProfesseur, FXiCopieGroupeUtilisateur,
+                                                        FXiCopieUtilisateur, FXiCours, FXiProfesseur, FXiSalle));
+  FXiProfesseurGEP = enregistrer(new TXiProfesseurGEP(FXiDisciplineGEP, FXiEtablissementBase));
+  FXiDivisionGEP = enregistrer(new TXiDivisionGEP(FXiContrat, FXiProfesseurGEP, FXiEtablissementBase));
+  FXiClasse = enregistrer(new TXiClasse(FParametresAnnee, FParametresGrille, FParametresNotation, FXiCalendrier,
+                                        FXiContraintesClasse, FXiDivisionGEP, FXiEtablissementBase, FXiExamenScolaire,
+                                        FXiFiliere, FXiMaquetteReleve, FXiNiveau, FXiProfesseur));
+  FXiContrainteMatiereClasse = enregistrer(new TXiContrainteMatiereClasse(FXiClasse, FXiMatiere));
+  FXiCorrespondance = enregistrer(new TXiCorrespondance(FXiClasse, FXiGroupe, FXiMatiere, FXiProfesseur));
+  FXiEleveGEP = enregistrer(new TXiEleveGEP(FXiCoordonneesMemoire, FXiDivisionGEP, FXiEtablissement,
+                                            FXiEtablissementBase, FXiMEFGEP, FXiMotifDeSortie, FXiPays, FXiProvenance,
+                                            FXiRegimeEleve, FXiRegimeSortie, FXiStatutEleve, FXiVille));
+  FXiEleve = enregistrer(new TXiEleve(
+      FXiAuthentifiant, FXiCivilite, FXiCompagnieAssurance, FXiCoordonnees, FXiDivisionGEP, FXiDossierMedical,
+      FXiEleveGEP, FXiEtablissement, FXiEtablissementBase, FXiExamenScolaire, FXiLiveEdu, FXiMEF, FXiMotifDeSortie,
+      FXiPays, FXiProvenance, FXiRegimeEleve, FXiRegimeSortie, FXiStatutEleve, FXiVille));
+  FXiDispense = enregistrer(new TXiDispense(FXiEleve, FXiMatiere));
+  FXiDossier = enregistrer(
+      new TXiDossier(FXiActeurDossier, FXiEleve, FXiLieuDossier, FXiObjetDossier, FXiPersonnel, FXiProfesseur));
+  FXiHistorique =
+      enregistrer(new TXiHistorique(FXiClasse, FXiClasseHistorique, FXiEleve, FXiEleveHistorique, FXiEtablissement,
+                                    FXiMatiere, FXiMetaMatiere, FXiNiveau, FXiProfesseur, FXiProfesseurHistorique));
+  FXiIndisponibiliteParticipantConseil = enregistrer(new TXiIndisponibiliteParticipantConseil(
+      FXiEleve, FXiPersonnel, FXiProfesseur, FXiResponsable, FXiSessionConseil));
+  FXiInternetRelationActualitePublic = enregistrer(new TXiInternetRelationActualitePublic(
       FXiClasse, FXiEleve, FXiGroupe, FXiInspecteurPedagogique, FXiInternetInfosDiverses, FXiMaitreDeStage,
-      FXiPersonnel, FXiProfesseur, FXiResponsable);
-  AjouterTable(FXiInternetRelationActualitePublic);
-  FXiInternetRelationEvenementPublic = new TXiInternetRelationEvenementPublic(
-      FXiClasse, FXiGroupe, FXiInspecteurPedagogique, FXiInternetEvenement, FXiPersonnel, FXiProfesseur);
-  AjouterTable(FXiInternetRelationEvenementPublic);
-  FXiInternetReponseQuest = new TXiInternetReponseQuest(FXiEleve, FXiInternetInfosDiverses);
-  AjouterTable(FXiInternetReponseQuest);
-  FXiJeuCoefficient = new TXiJeuCoefficient(FXiClasse, FXiPeriodeNotation);
-  AjouterTable(FXiJeuCoefficient);
-  FXiLettreType = new TXiLettreType(FXiEntete, FXiFichierExterne);
-  AjouterTable(FXiLettreType);
-  FXiLettreEnvoyee = new TXiLettreEnvoyee(FXiEntete, FXiFichierExterne, FXiLettreType);
-  AjouterTable(FXiLettreEnvoyee);
-  FXiNoteExamen = new TXiNoteExamen(FXiEleve, FXiMetaMatiere, FXiPeriodeNotation);
-  AjouterTable(FXiNoteExamen);
-  FXiOrientationEleve =
-      new TXiOrientationEleve(FXiEleve, FXiEtablissement, FXiOption, FXiOrientation, FXiSpecialite, FXiZone);
-  AjouterTable(FXiOrientationEleve);
-  FXiPartition = new TXiPartition(FXiClasse);
-  AjouterTable(FXiPartition);
-  FXiPartieDeClasse = new TXiPartieDeClasse(FXiClasse, FXiDivisionGEP, FXiMatiere, FXiPartition);
-  AjouterTable(FXiPartieDeClasse);
-  FXiAbsenceRessource = new TXiAbsenceRessource(FXiClasse, FXiMotifAbsenceRessource, FXiPartieDeClasse, FXiProfesseur);
-  AjouterTable(FXiAbsenceRessource);
-  FXiModificationRessource = new TXiModificationRessource(FXiClasse, FXiEleve, FXiGroupe, FXiPartieDeClasse,
-                                                          FXiPersonnel, FXiProfesseur, FXiResponsable, FXiSalle);
-  AjouterTable(FXiModificationRessource);
-  FXiPassageInfirmerie = new TXiPassageInfirmerie(FXiActeMedical, FXiEleve, FXiSymptomeMedical);
-  AjouterTable(FXiPassageInfirmerie);
-  FXiPrefsOptim = new TXiPrefsOptim(FXiClasse, FXiProfesseur);
-  AjouterTable(FXiPrefsOptim);
-  FXiPrioriteRessourceGroupeDeSalles =
-      new TXiPrioriteRessourceGroupeDeSalles(FXiClasse, FXiGroupe, FXiPartieDeClasse, FXiProfesseur, FXiSalle);
-  AjouterTable(FXiPrioriteRessourceGroupeDeSalles);
+      FXiPersonnel, FXiProfesseur, FXiResponsable));
+  FXiInternetRelationEvenementPublic = enregistrer(new TXiInternetRelationEvenementPublic(
+      FXiClasse, FXiGroupe, FXiInspecteurPedagogique, FXiInternetEvenement, FXiPersonnel, FXiProfesseur));
+  FXiInternetReponseQuest = enregistrer(new TXiInternetReponseQuest(FXiEleve, FXiInternetInfosDiverses));
+  FXiJeuCoefficient = enregistrer(new TXiJeuCoefficient(FXiClasse, FXiPeriodeNotation));
+  FXiLettreType = enregistrer(new TXiLettreType(FXiEntete, FXiFichierExterne));
+  FXiLettreEnvoyee = enregistrer(new TXiLettreEnvoyee(FXiEntete, FXiFichierExterne, FXiLettreType));
+  FXiNoteExamen = enregistrer(new TXiNoteExamen(FXiEleve, FXiMetaMatiere, FXiPeriodeNotation));
+  FXiOrientationEleve = enregistrer(
+      new TXiOrientationEleve(FXiEleve, FXiEtablissement, FXiOption, FXiOrientation, FXiSpecialite, FXiZone));
+  FXiPartition = enregistrer(new TXiPartition(FXiClasse));
+  FXiPartieDeClasse = enregistrer(new TXiPartieDeClasse(FXiClasse, FXiDivisionGEP, FXiMatiere, FXiPartition));
+  FXiAbsenceRessource =
+      enregistrer(new TXiAbsenceRessource(FXiClasse, FXiMotifAbsenceRessource, FXiPartieDeClasse, FXiProfesseur));
+  FXiModificationRessource = enregistrer(new TXiModificationRessource(
+      FXiClasse, FXiEleve, FXiGroupe, FXiPartieDeClasse, FXiPersonnel, FXiProfesseur, FXiResponsable, FXiSalle));
+  FXiPassageInfirmerie = enregistrer(new TXiPassageInfirmerie(FXiActeMedical, FXiEleve, FXiSymptomeMedical));
+  FXiPrefsOptim = enregistrer(new TXiPrefsOptim(FXiClasse, FXiProfesseur));
+  FXiPrioriteRessourceGroupeDeSalles = enregistrer(
+      new TXiPrioriteRessourceGroupeDeSalles(FXiClasse, FXiGroupe, FXiPartieDeClasse, FXiProfesseur, FXiSalle));
   FXiProfesseurPrevisionnel =
-      new TXiProfesseurPrevisionnel(FXiAlignementMatierePrevisionnel, FXiDiscipline, FXiProfesseur);
-  AjouterTable(FXiProfesseurPrevisionnel);
-  FXiRelationProfesseurPrevisionnel = new TXiRelationProfesseurPrevisionnel(FXiProfesseurPrevisionnel);
-  AjouterTable(FXiRelationProfesseurPrevisionnel);
-  FXiPublication = new TXiPublication(FXiCalendrier, FXiClasse, FXiEleve, FXiGroupe, FXiPartieDeClasse, FXiPersonnel,
-                                      FXiProfesseur, FXiResponsable, FXiSalle);
-  AjouterTable(FXiPublication);
-  FXiRelationAbsenceRessourceProf = new TXiRelationAbsenceRessourceProf(FXiAbsenceRessource, FXiProfesseur);
-  AjouterTable(FXiRelationAbsenceRessourceProf);
-  FXiRelationAssouplissementMatiereRessource = new TXiRelationAssouplissementMatiereRessource(FXiClasse, FXiMatiere);
-  AjouterTable(FXiRelationAssouplissementMatiereRessource);
-  FXiRelationClasseMatiere = new TXiRelationClasseMatiere(FXiClasse, FXiMatiere);
-  AjouterTable(FXiRelationClasseMatiere);
-  FXiRelationClasseMEF = new TXiRelationClasseMEF(FXiClasse, FXiMEF);
-  AjouterTable(FXiRelationClasseMEF);
+      enregistrer(new TXiProfesseurPrevisionnel(FXiAlignementMatierePrevisionnel, FXiDiscipline, FXiProfesseur));
+  FXiRelationProfesseurPrevisionnel = enregistrer(new TXiRelationProfesseurPrevisionnel(FXiProfesseurPrevisionnel));
+  FXiPublication = enregistrer(new TXiPublication(FXiCalendrier, FXiClasse, FXiEleve, FXiGroupe, FXiPartieDeClasse,
+                                                  FXiPersonnel, FXiProfesseur, FXiResponsable, FXiSalle));
+  FXiRelationAbsenceRessourceProf =
+      enregistrer(new TXiRelationAbsenceRessourceProf(FXiAbsenceRessource, FXiProfesseur));
+  FXiRelationAssouplissementMatiereRessource =
+      enregistrer(new TXiRelationAssouplissementMatiereRessource(FXiClasse, FXiMatiere));
+  FXiRelationClasseMatiere = enregistrer(new TXiRelationClasseMatiere(FXiClasse, FXiMatiere));
+  FXiRelationClasseMEF = enregistrer(new TXiRelationClasseMEF(FXiClasse, FXiMEF));
   FXiRelationClassePilierDeCompetence =
-      new TXiRelationClassePilierDeCompetence(FXiClasse, FXiPalier, FXiPilierDeCompetence);
-  AjouterTable(FXiRelationClassePilierDeCompetence);
-  FXiRelationClasseSessionRencontre = new TXiRelationClasseSessionRencontre(FXiClasse, FXiSessionRencontre);
-  AjouterTable(FXiRelationClasseSessionRencontre);
-  FXiRelationCoursRessource = new TXiRelationCoursRessource(FXiAlternance, FXiClasse, FXiCours, FXiGroupe, FXiMatiere,
-                                                            FXiPartieDeClasse, FXiPonderation, FXiProfesseur, FXiSalle);
-  AjouterTable(FXiRelationCoursRessource);
-  FXiAnnulationCours = new TXiAnnulationCours(FXiAbsenceRessource, FXiCours);
-  AjouterTable(FXiAnnulationCours);
-  FXiCahierDeTexte = new TXiCahierDeTexte(FXiCours);
-  AjouterTable(FXiCahierDeTexte);
-  FXiConseilDeClasse = new TXiConseilDeClasse(FXiCours, FXiSessionConseil);
-  AjouterTable(FXiConseilDeClasse);
-  FXiConvocationConseil = new TXiConvocationConseil(FXiConseilDeClasse, FXiEleve, FXiPersonnel, FXiResponsable);
-  AjouterTable(FXiConvocationConseil);
-  FXiDisponibilite = new TXiDisponibilite(FXiClasse, FXiCours, FXiProfesseur, FXiSalle);
-  AjouterTable(FXiDisponibilite);
-  FXiIndisponibiliteConseil = new TXiIndisponibiliteConseil(FXiConseilDeClasse);
-  AjouterTable(FXiIndisponibiliteConseil);
-  FXiInfosDemandeRemplacement = new TXiInfosDemandeRemplacement(FXiAnnulationCours, FXiLettreEnvoyee, FXiProfesseur);
-  AjouterTable(FXiInfosDemandeRemplacement);
-  FXiRelationCahierDeTexteElement = new TXiRelationCahierDeTexteElement(
-      FXiCahierDeTexte, FXiContenuDeCours, FXiRelationDossierProgressionElement, FXiTravailAFaire);
-  AjouterTable(FXiRelationCahierDeTexteElement);
-  FXiRelationCoursEtiquette = new TXiRelationCoursEtiquette(FXiCours, FXiEtiquetteCours);
-  AjouterTable(FXiRelationCoursEtiquette);
-  FXiRelationCoursSubstitut = new TXiRelationCoursSubstitut(FXiCours);
-  AjouterTable(FXiRelationCoursSubstitut);
-  FXiRelationDivisionMEFGEP = new TXiRelationDivisionMEFGEP(FXiDivisionGEP, FXiMEFGEP);
-  AjouterTable(FXiRelationDivisionMEFGEP);
-  FXiRelationDocumentJointTAF = new TXiRelationDocumentJointTAF(FXiContenuDeCours, FXiDocumentJoint, FXiTravailAFaire);
-  AjouterTable(FXiRelationDocumentJointTAF);
+      enregistrer(new TXiRelationClassePilierDeCompetence(FXiClasse, FXiPalier, FXiPilierDeCompetence));
+  FXiRelationClasseSessionRencontre =
+      enregistrer(new TXiRelationClasseSessionRencontre(FXiClasse, FXiSessionRencontre));
+  FXiRelationCoursRessource =
+      enregistrer(new TXiRelationCoursRessource(FXiAlternance, FXiClasse, FXiCours, FXiGroupe, FXiMatiere,
+                                                FXiPartieDeClasse, FXiPonderation, FXiProfesseur, FXiSalle));
+  FXiAnnulationCours = enregistrer(new TXiAnnulationCours(FXiAbsenceRessource, FXiCours));
+  FXiCahierDeTexte = enregistrer(new TXiCahierDeTexte(FXiCours));
+  FXiConseilDeClasse = enregistrer(new TXiConseilDeClasse(FXiCours, FXiSessionConseil));
+  FXiConvocationConseil =
+      enregistrer(new TXiConvocationConseil(FXiConseilDeClasse, FXiEleve, FXiPersonnel, FXiResponsable));
+  FXiDisponibilite = enregistrer(new TXiDisponibilite(FXiClasse, FXiCours, FXiProfesseur, FXiSalle));
+  FXiIndisponibiliteConseil = enregistrer(new TXiIndisponibiliteConseil(FXiConseilDeClasse));
+  FXiInfosDemandeRemplacement =
+      enregistrer(new TXiInfosDemandeRemplacement(FXiAnnulationCours, FXiLettreEnvoyee, FXiProfesseur));
+  FXiRelationCahierDeTexteElement = enregistrer(new TXiRelationCahierDeTexteElement(
+      FXiCahierDeTexte, FXiContenuDeCours, FXiRelationDossierProgressionElement, FXiTravailAFaire));
+  FXiRelationCoursEtiquette = enregistrer(new TXiRelationCoursEtiquette(FXiCours, FXiEtiquetteCours));
+  FXiRelationCoursSubstitut = enregistrer(new TXiRelationCoursSubstitut(FXiCours));
+  FXiRelationDivisionMEFGEP = enregistrer(new TXiRelationDivisionMEFGEP(FXiDivisionGEP, FXiMEFGEP));
+  FXiRelationDocumentJointTAF =
+      enregistrer(new TXiRelationDocumentJointTAF(FXiContenuDeCours, FXiDocumentJoint, FXiTravailAFaire));
   FXiRelationEleveGEPResponsableGEP =
-      new TXiRelationEleveGEPResponsableGEP(FXiEleveGEP, FXiLienParente, FXiResponsableGEP);
-  AjouterTable(FXiRelationEleveGEPResponsableGEP);
-  FXiRelationEleveJeuCoefficient = new TXiRelationEleveJeuCoefficient(FXiEleve, FXiJeuCoefficient, FXiPeriodeNotation);
-  AjouterTable(FXiRelationEleveJeuCoefficient);
-  FXiRelationEleveResponsable = new TXiRelationEleveResponsable(FXiEleve, FXiLienParente, FXiResponsable);
-  AjouterTable(FXiRelationEleveResponsable);
-  FXiRelationEtablissementLV1 = new TXiRelationEtablissementLV1(FXiEtablissement, FXiLV1);
-  AjouterTable(FXiRelationEtablissementLV1);
-  FXiRelationFamille = new TXiRelationFamille(FXiClasse, FXiCours, FXiEleve, FXiFamille, FXiGroupe, FXiMatiere,
-                                              FXiProfesseur, FXiSalle, FXiSousFamille);
-  AjouterTable(FXiRelationFamille);
-  FXiRelationGroupeComposante = new TXiRelationGroupeComposante(FXiClasse, FXiGroupe, FXiPartieDeClasse);
-  AjouterTable(FXiRelationGroupeComposante);
-  FXiRelationGroupeDivisionGEP = new TXiRelationGroupeDivisionGEP(FXiDivisionGEP, FXiGroupeGEP);
-  AjouterTable(FXiRelationGroupeDivisionGEP);
-  FXiRelationGroupeEleveGEP = new TXiRelationGroupeEleveGEP(FXiEleveGEP, FXiGroupeGEP);
-  AjouterTable(FXiRelationGroupeEleveGEP);
-  FXiRelationMatiereEleve = new TXiRelationMatiereEleve(FXiEleve, FXiMatiere);
-  AjouterTable(FXiRelationMatiereEleve);
-  FXiRelationMatiereEleveGEP = new TXiRelationMatiereEleveGEP(FXiEleveGEP, FXiMatiereGEP);
-  AjouterTable(FXiRelationMatiereEleveGEP);
-  FXiRelationMatiereMatiereGEP = new TXiRelationMatiereMatiereGEP(FXiMatiere, FXiMatiereGEP);
-  AjouterTable(FXiRelationMatiereMatiereGEP);
-  FXiRelationMatiereMEFGEP = new TXiRelationMatiereMEFGEP(FXiMatiereGEP, FXiMEFGEP);
-  AjouterTable(FXiRelationMatiereMEFGEP);
-  FXiRelationMetaMatiereEleve = new TXiRelationMetaMatiereEleve(FXiEleve, FXiMatiere, FXiMetaMatiere);
-  AjouterTable(FXiRelationMetaMatiereEleve);
-  FXiRelationOptionEtablissement = new TXiRelationOptionEtablissement(FXiEtablissement, FXiRelationSpecialiteOption);
-  AjouterTable(FXiRelationOptionEtablissement);
-  FXiRelationOrientationEtablissement = new TXiRelationOrientationEtablissement(FXiEtablissement, FXiOrientation);
-  AjouterTable(FXiRelationOrientationEtablissement);
-  FXiRelationPartiesDeClasse = new TXiRelationPartiesDeClasse(FXiPartieDeClasse);
-  AjouterTable(FXiRelationPartiesDeClasse);
-  FXiRelationPeriodeNotationClasse = new TXiRelationPeriodeNotationClasse(FXiBulletin, FXiPeriodeNotation, FXiClasse);
-  AjouterTable(FXiRelationPeriodeNotationClasse);
-  FXiRelationPeriodeNotationEleve = new TXiRelationPeriodeNotationEleve(FXiEleve, FXiMention, FXiPeriodeNotation);
-  AjouterTable(FXiRelationPeriodeNotationEleve);
+      enregistrer(new TXiRelationEleveGEPResponsableGEP(FXiEleveGEP, FXiLienParente, FXiResponsableGEP));
+  FXiRelationEleveJeuCoefficient =
+      enregistrer(new TXiRelationEleveJeuCoefficient(FXiEleve, FXiJeuCoefficient, FXiPeriodeNotation));
+  FXiRelationEleveResponsable = enregistrer(new TXiRelationEleveResponsable(FXiEleve, FXiLienParente, FXiResponsable));
+  FXiRelationEtablissementLV1 = enregistrer(new TXiRelationEtablissementLV1(FXiEtablissement, FXiLV1));
+  FXiRelationFamille = enregistrer(new TXiRelationFamille(FXiClasse, FXiCours, FXiEleve, FXiFamille, FXiGroupe,
+                                                          FXiMatiere, FXiProfesseur, FXiSalle, FXiSousFamille));
+  FXiRelationGroupeComposante = enregistrer(new TXiRelationGroupeComposante(FXiClasse, FXiGroupe, FXiPartieDeClasse));
+  FXiRelationGroupeDivisionGEP = enregistrer(new TXiRelationGroupeDivisionGEP(FXiDivisionGEP, FXiGroupeGEP));
+  FXiRelationGroupeEleveGEP = enregistrer(new TXiRelationGroupeEleveGEP(FXiEleveGEP, FXiGroupeGEP));
+  FXiRelationMatiereEleve = enregistrer(new TXiRelationMatiereEleve(FXiEleve, FXiMatiere));
+  FXiRelationMatiereEleveGEP = enregistrer(new TXiRelationMatiereEleveGEP(FXiEleveGEP, FXiMatiereGEP));
+  FXiRelationMatiereMatiereGEP = enregistrer(new TXiRelationMatiereMatiereGEP(FXiMatiere, FXiMatiereGEP));
+  FXiRelationMatiereMEFGEP = enregistrer(new TXiRelationMatiereMEFGEP(FXiMatiereGEP, FXiMEFGEP));
+  FXiRelationMetaMatiereEleve = enregistrer(new TXiRelationMetaMatiereEleve(FXiEleve, FXiMatiere, FXiMetaMatiere));
+  FXiRelationOptionEtablissement =
+      enregistrer(new TXiRelationOptionEtablissement(FXiEtablissement, FXiRelationSpecialiteOption));
+  FXiRelationOrientationEtablissement =
+      enregistrer(new TXiRelationOrientationEtablissement(FXiEtablissement, FXiOrientation));
+  FXiRelationPartiesDeClasse = enregistrer(new TXiRelationPartiesDeClasse(FXiPartieDeClasse));
+  FXiRelationPeriodeNotationClasse =
+      enregistrer(new TXiRelationPeriodeNotationClasse(FXiBulletin, FXiPeriodeNotation, FXiClasse));
+  FXiRelationPeriodeNotationEleve =
+      enregistrer(new TXiRelationPeriodeNotationEleve(FXiEleve, FXiMention, FXiPeriodeNotation));
   FXiRelationPersonnelRessource =
-      new TXiRelationPersonnelRessource(FXiClasse, FXiGroupe, FXiPartieDeClasse, FXiPersonnel);
-  AjouterTable(FXiRelationPersonnelRessource);
-  FXiRelationProfAHE = new TXiRelationProfAHE(FXiAHE, FXiProfesseur);
-  AjouterTable(FXiRelationProfAHE);
-  FXiRelationProfesseurProfesseurGEP = new TXiRelationProfesseurProfesseurGEP(FXiProfesseur, FXiProfesseurGEP);
-  AjouterTable(FXiRelationProfesseurProfesseurGEP);
-  FXiRelationProfMatiere = new TXiRelationProfMatiere(FXiMatiere, FXiProfesseur);
-  AjouterTable(FXiRelationProfMatiere);
-  FXiRelationProfMetaMatiere = new TXiRelationProfMetaMatiere(FXiMetaMatiere, FXiProfesseur, FXiNiveau);
-  AjouterTable(FXiRelationProfMetaMatiere);
-  FXiRelationProfNiveau = new TXiRelationProfNiveau(FXiNiveau, FXiProfesseur);
-  AjouterTable(FXiRelationProfNiveau);
-  FXiRelationProfPoleDisciplinaire = new TXiRelationProfPoleDisciplinaire(FXiPoleDisciplinaire, FXiProfesseur);
-  AjouterTable(FXiRelationProfPoleDisciplinaire);
-  FXiRelationProfsIncompatibles = new TXiRelationProfsIncompatibles(FXiProfesseur);
-  AjouterTable(FXiRelationProfsIncompatibles);
-  FXiRelationProgressionProfesseur = new TXiRelationProgressionProfesseur(FXiProfesseur, FXiProgression);
-  AjouterTable(FXiRelationProgressionProfesseur);
-  FXiRelationRemplacantMatiere = new TXiRelationRemplacantMatiere(FXiMatiere, FXiProfesseur);
-  AjouterTable(FXiRelationRemplacantMatiere);
-  FXiRelationRessourceEleve = new TXiRelationRessourceEleve(FXiClasse, FXiEleve, FXiGroupe, FXiPartieDeClasse);
-  AjouterTable(FXiRelationRessourceEleve);
-  FXiRelationSessionDeStageRessource = new TXiRelationSessionDeStageRessource(FXiClasse, FXiGroupe, FXiSessionDeStage);
-  AjouterTable(FXiRelationSessionDeStageRessource);
+      enregistrer(new TXiRelationPersonnelRessource(FXiClasse, FXiGroupe, FXiPartieDeClasse, FXiPersonnel));
+  FXiRelationProfAHE = enregistrer(new TXiRelationProfAHE(FXiAHE, FXiProfesseur));
+  FXiRelationProfesseurProfesseurGEP =
+      enregistrer(new TXiRelationProfesseurProfesseurGEP(FXiProfesseur, FXiProfesseurGEP));
+  FXiRelationProfMatiere = enregistrer(new TXiRelationProfMatiere(FXiMatiere, FXiProfesseur));
+  FXiRelationProfMetaMatiere = enregistrer(new TXiRelationProfMetaMatiere(FXiMetaMatiere, FXiProfesseur, FXiNiveau));
+  FXiRelationProfNiveau = enregistrer(new TXiRelationProfNiveau(FXiNiveau, FXiProfesseur));
+  FXiRelationProfPoleDisciplinaire =
+      enregistrer(new TXiRelationProfPoleDisciplinaire(FXiPoleDisciplinaire, FXiProfesseur));
+  FXiRelationProfsIncompatibles = enregistrer(new TXiRelationProfsIncompatibles(FXiProfesseur));
+  FXiRelationProgressionProfesseur = enregistrer(new TXiRelationProgressionProfesseur(FXiProfesseur, FXiProgression));
+  FXiRelationRemplacantMatiere = enregistrer(new TXiRelationRemplacantMatiere(FXiMatiere, FXiProfesseur));
+  FXiRelationRessourceEleve =
+      enregistrer(new TXiRelationRessourceEleve(FXiClasse, FXiEleve, FXiGroupe, FXiPartieDeClasse));
+  FXiRelationSessionDeStageRessource =
+      enregistrer(new TXiRelationSessionDeStageRessource(FXiClasse, FXiGroupe, FXiSessionDeStage));
   FXiRelationSessionRencontreProfSalle =
-      new TXiRelationSessionRencontreProfSalle(FXiProfesseur, FXiSalle, FXiSessionRencontre);
-  AjouterTable(FXiRelationSessionRencontreProfSalle);
-  FXiRelationSpecialiteEtablissement = new TXiRelationSpecialiteEtablissement(FXiEtablissement, FXiSpecialite);
-  AjouterTable(FXiRelationSpecialiteEtablissement);
-  FXiRelationTravailAFaireEleve = new TXiRelationTravailAFaireEleve(FXiEleve, FXiTravailAFaire);
-  AjouterTable(FXiRelationTravailAFaireEleve);
-  FXiRencontre = new TXiRencontre(FXiClasse, FXiEleve, FXiProfesseur, FXiSessionRencontre);
-  AjouterTable(FXiRencontre);
+      enregistrer(new TXiRelationSessionRencontreProfSalle(FXiProfesseur, FXiSalle, FXiSessionRencontre));
+  FXiRelationSpecialiteEtablissement =
+      enregistrer(new TXiRelationSpecialiteEtablissement(FXiEtablissement, FXiSpecialite));
+  FXiRelationTravailAFaireEleve = enregistrer(new TXiRelationTravailAFaireEleve(FXiEleve, FXiTravailAFaire));
+  FXiRencontre = enregistrer(new TXiRencontre(FXiClasse, FXiEleve, FXiProfesseur, FXiSessionRencontre));
   FXiDisponibiliteRencontre =
-      new TXiDisponibiliteRencontre(FXiProfesseur, FXiRencontre, FXiResponsable, FXiSessionRencontre);
-  AjouterTable(FXiDisponibiliteRencontre);
-  FXiRelationRencontreMatiere = new TXiRelationRencontreMatiere(FXiMatiere, FXiRencontre);
-  AjouterTable(FXiRelationRencontreMatiere);
-  FXiRelationRencontreResponsable = new TXiRelationRencontreResponsable(FXiRencontre, FXiResponsable);
-  AjouterTable(FXiRelationRencontreResponsable);
-  FXiReportPunition = new TXiReportPunition(FXiLieuDossier, FXiPersonnel, FXiProfesseur);
-  AjouterTable(FXiReportPunition);
-  FXiSaisiePrecision =
-      new TXiSaisiePrecision(FXiAlternance, FXiMatiere, FXiPartition, FXiPonderation, FXiRelationCoursRessource);
-  AjouterTable(FXiSaisiePrecision);
-  FXiService = new TXiService(FParametresConfiguration, FXiClasse, FXiGroupe, FXiMatiere, FXiProfesseur, FXiSousMatiere,
-                              FXiSurMatiere);
-  AjouterTable(FXiService);
-  FXiAppreciation = new TXiAppreciation(FXiClasse, FXiEleve, FXiPeriodeNotation, FXiService);
-  AjouterTable(FXiAppreciation);
-  FXiAppreciationAnnuelle = new TXiAppreciationAnnuelle(FXiEleve, FXiMetaMatiere, FXiNiveau, FXiService);
-  AjouterTable(FXiAppreciationAnnuelle);
-  FXiDevoir = new TXiDevoir(FXiService);
-  AjouterTable(FXiDevoir);
-  FXiEvaluation = new TXiEvaluation(FXiClasse, FXiGroupe, FXiMatiere, FXiPersonnel, FXiProfesseur, FXiService);
-  AjouterTable(FXiEvaluation);
-  FXiRelationDevoirService = new TXiRelationDevoirService(FXiDevoir, FXiService, FXiPeriodeNotation);
-  AjouterTable(FXiRelationDevoirService);
-  FXiNoteDEleve = new TXiNoteDEleve(FXiDevoir, FXiEleve);
-  AjouterTable(FXiNoteDEleve);
-  FXiRelationElevePilierDeCompetence = new TXiRelationElevePilierDeCompetence(
-      FXiEleve, FXiNiveauDAcquisition, FXiPalier, FXiPilierDeCompetence, FXiService);
-  AjouterTable(FXiRelationElevePilierDeCompetence);
-  FXiInfosBrevetEleve = new TXiInfosBrevetEleve(FXiAvisChefDEtablissement, FXiEleve, FXiNiveauDAcquisition, FXiPalier,
-                                                FXiRelationElevePilierDeCompetence);
-  AjouterTable(FXiInfosBrevetEleve);
-  FXiRelationEleveCompetence =
+      enregistrer(new TXiDisponibiliteRencontre(FXiProfesseur, FXiRencontre, FXiResponsable, FXiSessionRencontre));
+  FXiRelationRencontreMatiere = enregistrer(new TXiRelationRencontreMatiere(FXiMatiere, FXiRencontre));
+  FXiRelationRencontreResponsable = enregistrer(new TXiRelationRencontreResponsable(FXiRencontre, FXiResponsable));
+  FXiReportPunition = enregistrer(new TXiReportPunition(FXiLieuDossier, FXiPersonnel, FXiProfesseur));
+  FXiSaisiePrecision = enregistrer(
+      new TXiSaisiePrecision(FXiAlternance, FXiMatiere, FXiPartition, FXiPonderation, FXiRelationCoursRessource));
+  FXiService = enregistrer(new TXiService(FParametresConfiguration, FXiClasse, FXiGroupe, FXiMatiere, FXiProfesseur,
+                                          FXiSousMatiere, FXiSurMatiere));
+  FXiAppreciation = enregistrer(new TXiAppreciation(FXiClasse, FXiEleve, FXiPeriodeNotation, FXiService));
+  FXiAppreciationAnnuelle = enregistrer(new TXiAppreciationAnnuelle(FXiEleve, FXiMetaMatiere, FXiNiveau, FXiService));
+  FXiDevoir = enregistrer(new TXiDevoir(FXiService));
+  FXiEvaluation =
+      enregistrer(new TXiEvaluation(FXiClasse, FXiGroupe, FXiMatiere, FXiPersonnel, FXiProfesseur, FXiService));
+  FXiRelationDevoirService = enregistrer(new TXiRelationDevoirService(FXiDevoir, FXiService, FXiPeriodeNotation));
+  FXiNoteDEleve = enregistrer(new TXiNoteDEleve(FXiDevoir, FXiEleve));
+  FXiRelationElevePilierDeCompetence = enregistrer(new TXiRelationElevePilierDeCompetence(
+      FXiEleve, FXiNiveauDAcquisition, FXiPalier, FXiPilierDeCompetence, FXiService));
+  FXiInfosBrevetEleve = enregistrer(new TXiInfosBrevetEleve(FXiAvisChefDEtablissement, FXiEleve, FXiNiveauDAcquisition,
+                                                            FXiPalier, FXiRelationElevePilierDeCompetence));
+  FXiRelationEleveCompetence = enregistrer(
       new TXiRelationEleveCompetence(FXiCompetence, FXiEleve, FXiNiveauDAcquisition, FXiPersonnel, FXiProfesseur,
-                                     FXiProfesseurHistorique, FXiRelationElevePilierDeCompetence);
-  AjouterTable(FXiRelationEleveCompetence);
-  FXiRelationEleveElementPilier = new TXiRelationEleveElementPilier(
-      FXiElementPilierDeCompetence, FXiEleve, FXiNiveauDAcquisition, FXiRelationElevePilierDeCompetence);
-  AjouterTable(FXiRelationEleveElementPilier);
-  FXiRelationEleveSousItem =
-      new TXiRelationEleveSousItem(FXiEleve, FXiNiveauDAcquisition, FXiPersonnel, FXiProfesseur,
-                                   FXiProfesseurHistorique, FXiRelationElevePilierDeCompetence, FXiSousItem);
-  AjouterTable(FXiRelationEleveSousItem);
-  FXiRelationEvaluationSousItem =
-      new TXiRelationEvaluationSousItem(FXiCompetence, FXiEvaluation, FXiEvaluationHistorique, FXiSousItem);
-  AjouterTable(FXiRelationEvaluationSousItem);
+                                     FXiProfesseurHistorique, FXiRelationElevePilierDeCompetence));
+  FXiRelationEleveElementPilier = enregistrer(new TXiRelationEleveElementPilier(
+      FXiElementPilierDeCompetence, FXiEleve, FXiNiveauDAcquisition, FXiRelationElevePilierDeCompetence));
+  FXiRelationEleveSousItem = enregistrer(new TXiRelationEleveSousItem(FXiEleve, FXiNiveauDAcquisition, FXiPersonnel,
+                                                                      FXiProfesseur, FXiProfesseurHistorique,
+                                                                      FXiRelationElevePilierDeCompetence, FXiSousItem));
+  FXiRelationEvaluationSousItem = enregistrer(
+      new TXiRelationEvaluationSousItem(FXiCompetence, FXiEvaluation, FXiEvaluationHistorique, FXiSousItem));
   FXiRelationEvaluationEleve =
-      new TXiRelationEvaluationEleve(FXiEleve, FXiNiveauDAcquisition, FXiRelationEvaluationSousItem);
-  AjouterTable(FXiRelationEvaluationEleve);
-  FXiRelationPeriodeNotationService = new TXiRelationPeriodeNotationService(FXiPeriodeNotation, FXiService);
-  AjouterTable(FXiRelationPeriodeNotationService);
-  FXiECTSEleve = new TXiECTSEleve(FXiEleve, FXiRelationPeriodeNotationService);
-  AjouterTable(FXiECTSEleve);
-  FXiRelationEleveService = new TXiRelationEleveService(FXiEleve, FXiRelationPeriodeNotationService);
-  AjouterTable(FXiRelationEleveService);
-  FXiServiceGEP = new TXiServiceGEP(FXiDisciplineGEP, FXiEtablissementBase, FXiGroupeGEP, FXiMatiereGEP, FXiModaliteGEP,
-                                    FXiProfesseurGEP);
-  AjouterTable(FXiServiceGEP);
-  FXiRelationCoursServiceGEP = new TXiRelationCoursServiceGEP(FXiCours, FXiServiceGEP);
-  AjouterTable(FXiRelationCoursServiceGEP);
-  FXiSimulation = new TXiSimulation(FXiProfesseur);
-  AjouterTable(FXiSimulation);
-  FXiCoefficientGeneral =
-      new TXiCoefficientGeneral(FXiClasse, FXiSimulation, FXiPeriodeNotation, FXiMatiere, FXiJeuCoefficient);
-  AjouterTable(FXiCoefficientGeneral);
-  FXiRelationClasseSimulation = new TXiRelationClasseSimulation(FXiClasse, FXiSimulation);
-  AjouterTable(FXiRelationClasseSimulation);
-  FXiSMSType = new TXiSMSType();
-  AjouterTable(FXiSMSType);
-  FXiAbsenceRepas = new TXiAbsenceRepas(FXiEleve, FXiLettreType, FXiSMSType);
-  AjouterTable(FXiAbsenceRepas);
-  FXiCommunication = new TXiCommunication(FXiEleve, FXiLettreEnvoyee, FXiMedia, FXiPersonnel, FXiSMSType);
-  AjouterTable(FXiCommunication);
-  FXiMotifAbsenceEleve = new TXiMotifAbsenceEleve(FXiLettreType, FXiSMSType);
-  AjouterTable(FXiMotifAbsenceEleve);
-  FXiAbsenceEleve = new TXiAbsenceEleve(FXiEleve, FXiLettreType, FXiMotifAbsenceEleve, FXiProfesseur, FXiSMSType);
-  AjouterTable(FXiAbsenceEleve);
-  FXiAbsenceInternat = new TXiAbsenceInternat(FXiEleve, FXiLettreType, FXiMotifAbsenceEleve, FXiSMSType);
-  AjouterTable(FXiAbsenceInternat);
-  FXiMotifRetard = new TXiMotifRetard(FXiLettreType, FXiSMSType);
-  AjouterTable(FXiMotifRetard);
-  FXiAbsenceFormatGEP = new TXiAbsenceFormatGEP(FXiEleve, FXiMotifAbsenceEleve, FXiMotifRetard);
-  AjouterTable(FXiAbsenceFormatGEP);
-  FXiNaturePunition = new TXiNaturePunition(FXiLettreType, FXiSMSType);
-  AjouterTable(FXiNaturePunition);
-  FXiNatureSanction = new TXiNatureSanction(FXiLettreType, FXiSMSType);
-  AjouterTable(FXiNatureSanction);
-  FXiPunition = new TXiPunition(FXiEleve, FXiLettreType, FXiMatiere, FXiNaturePunition, FXiObjetDossier, FXiPersonnel,
-                                FXiProfesseur, FXiSMSType);
-  AjouterTable(FXiPunition);
-  FXiProgrammationPunition =
-      new TXiProgrammationPunition(FXiLieuDossier, FXiPersonnel, FXiProfesseur, FXiPunition, FXiReportPunition);
-  AjouterTable(FXiProgrammationPunition);
-  FXiRetard = new TXiRetard(FXiEleve, FXiLettreType, FXiMotifRetard, FXiProfesseur, FXiSMSType);
-  AjouterTable(FXiRetard);
-  FXiSanction = new TXiSanction(FXiEleve, FXiLettreType, FXiNatureSanction, FXiObjetDossier, FXiPersonnel, FXiSMSType);
-  AjouterTable(FXiSanction);
-  FXiElementDossier = new TXiElementDossier(FXiAbsenceEleve, FXiCommunication, FXiDispense, FXiDossier, FXiPunition,
-                                            FXiRetard, FXiSanction);
-  AjouterTable(FXiElementDossier);
-  FXiSMSEnvoye = new TXiSMSEnvoye(FXiSMSType);
-  AjouterTable(FXiSMSEnvoye);
-  FXiStage = new TXiStage(FXiEleve, FXiEntreprise, FXiOffreDeStage, FXiSessionDeStage, FXiSujetDeStage);
-  AjouterTable(FXiStage);
-  FXiDatesStage = new TXiDatesStage(FXiStage);
-  AjouterTable(FXiDatesStage);
-  FXiRelationStageMaitreDeStage = new TXiRelationStageMaitreDeStage(FXiMaitreDeStage, FXiStage);
-  AjouterTable(FXiRelationStageMaitreDeStage);
-  FXiRelationStageProfesseur = new TXiRelationStageProfesseur(FXiProfesseur, FXiStage);
-  AjouterTable(FXiRelationStageProfesseur);
-  FXiStatsUtilisateurInternet = new TXiStatsUtilisateurInternet(FXiEleve, FXiInspecteurPedagogique, FXiMaitreDeStage,
-                                                                FXiPersonnel, FXiProfesseur, FXiResponsable);
-  AjouterTable(FXiStatsUtilisateurInternet);
-  FXiSuiviAbsenceRetard = new TXiSuiviAbsenceRetard(FXiAbsenceEleve, FXiAbsenceInternat, FXiAbsenceRepas, FXiLettreType,
-                                                    FXiMedia, FXiPersonnel, FXiRetard, FXiSMSType);
-  AjouterTable(FXiSuiviAbsenceRetard);
-  FXiSuiviStage =
-      new TXiSuiviStage(FXiLettreType, FXiLieuDossier, FXiMaitreDeStage, FXiObjetDossier, FXiSMSType, FXiStage);
-  AjouterTable(FXiSuiviStage);
-  FXiViolation = new TXiViolation(FXiClasse, FXiContrainteMatiereClasse, FXiPartieDeClasse, FXiProfesseur, FXiSalle);
-  AjouterTable(FXiViolation);
-  FXiRelationViolationCours = new TXiRelationViolationCours(FXiCours, FXiViolation);
-  AjouterTable(FXiRelationViolationCours);
-  FXiVisaCahierDeTexte = new TXiVisaCahierDeTexte(FXiCahierDeTexte, FXiInspecteurPedagogique, FXiPersonnel);
-  AjouterTable(FXiVisaCahierDeTexte);
+      enregistrer(new TXiRelationEvaluationEleve(FXiEleve, FXiNiveauDAcquisition, FXiRelationEvaluationSousItem));
+  FXiRelationPeriodeNotationService =
+      enregistrer(new TXiRelationPeriodeNotationService(FXiPeriodeNotation, FXiService));
+  FXiECTSEleve = enregistrer(new TXiECTSEleve(FXiEleve, FXiRelationPeriodeNotationService));
+  FXiRelationEleveService = enregistrer(new TXiRelationEleveService(FXiEleve, FXiRelationPeriodeNotationService));
+  FXiServiceGEP = enregistrer(new TXiServiceGEP(FXiDisciplineGEP, FXiEtablissementBase, FXiGroupeGEP, FXiMatiereGEP,
+                                                FXiModaliteGEP, FXiProfesseurGEP));
+  FXiRelationCoursServiceGEP = enregistrer(new TXiRelationCoursServiceGEP(FXiCours, FXiServiceGEP));
+  FXiSimulation = enregistrer(new TXiSimulation(FXiProfesseur));
+  FXiCoefficientGeneral = enregistrer(
+      new TXiCoefficientGeneral(FXiClasse, FXiSimulation, FXiPeriodeNotation, FXiMatiere, FXiJeuCoefficient));
+  FXiRelationClasseSimulation = enregistrer(new TXiRelationClasseSimulation(FXiClasse, FXiSimulation));
+  FXiSMSType = enregistrer(new TXiSMSType());
+  FXiAbsenceRepas = enregistrer(new TXiAbsenceRepas(FXiEleve, FXiLettreType, FXiSMSType));
+  FXiCommunication = enregistrer(new TXiCommunication(FXiEleve, FXiLettreEnvoyee, FXiMedia, FXiPersonnel, FXiSMSType));
+  FXiMotifAbsenceEleve = enregistrer(new TXiMotifAbsenceEleve(FXiLettreType, FXiSMSType));
+  FXiAbsenceEleve =
+      enregistrer(new TXiAbsenceEleve(FXiEleve, FXiLettreType, FXiMotifAbsenceEleve, FXiProfesseur, FXiSMSType));
+  FXiAbsenceInternat = enregistrer(new TXiAbsenceInternat(FXiEleve, FXiLettreType, FXiMotifAbsenceEleve, FXiSMSType));
+  FXiMotifRetard = enregistrer(new TXiMotifRetard(FXiLettreType, FXiSMSType));
+  FXiAbsenceFormatGEP = enregistrer(new TXiAbsenceFormatGEP(FXiEleve, FXiMotifAbsenceEleve, FXiMotifRetard));
+  FXiNaturePunition = enregistrer(new TXiNaturePunition(FXiLettreType, FXiSMSType));
+  FXiNatureSanction = enregistrer(new TXiNatureSanction(FXiLettreType, FXiSMSType));
+  FXiPunition = enregistrer(new TXiPunition(FXiEleve, FXiLettreType, FXiMatiere, FXiNaturePunition, FXiObjetDossier,
+                                            FXiPersonnel, FXiProfesseur, FXiSMSType));
+  FXiProgrammationPunition = enregistrer(
+      new TXiProgrammationPunition(FXiLieuDossier, FXiPersonnel, FXiProfesseur, FXiPunition, FXiReportPunition));
+  FXiRetard = enregistrer(new TXiRetard(FXiEleve, FXiLettreType, FXiMotifRetard, FXiProfesseur, FXiSMSType));
+  FXiSanction = enregistrer(
+      new TXiSanction(FXiEleve, FXiLettreType, FXiNatureSanction, FXiObjetDossier, FXiPersonnel, FXiSMSType));
+  FXiElementDossier = enregistrer(new TXiElementDossier(FXiAbsenceEleve, FXiCommunication, FXiDispense, FXiDossier,
+                                                        FXiPunition, FXiRetard, FXiSanction));
+  FXiSMSEnvoye = enregistrer(new TXiSMSEnvoye(FXiSMSType));
+  FXiStage = enregistrer(new TXiStage(FXiEleve, FXiEntreprise, FXiOffreDeStage, FXiSessionDeStage, FXiSujetDeStage));
+  FXiDatesStage = enregistrer(new TXiDatesStage(FXiStage));
+  FXiRelationStageMaitreDeStage = enregistrer(new TXiRelationStageMaitreDeStage(FXiMaitreDeStage, FXiStage));
+  FXiRelationStageProfesseur = enregistrer(new TXiRelationStageProfesseur(FXiProfesseur, FXiStage));
+  FXiStatsUtilisateurInternet = enregistrer(new TXiStatsUtilisateurInternet(
+      FXiEleve, FXiInspecteurPedagogique, FXiMaitreDeStage, FXiPersonnel, FXiProfesseur, FXiResponsable));
+  FXiSuiviAbsenceRetard =
+      enregistrer(new TXiSuiviAbsenceRetard(FXiAbsenceEleve, FXiAbsenceInternat, FXiAbsenceRepas, FXiLettreType,
+                                            FXiMedia, FXiPersonnel, FXiRetard, FXiSMSType));
+  FXiSuiviStage = enregistrer(
+      new TXiSuiviStage(FXiLettreType, FXiLieuDossier, FXiMaitreDeStage, FXiObjetDossier, FXiSMSType, FXiStage));
+  FXiViolation =
+      enregistrer(new TXiViolation(FXiClasse, FXiContrainteMatiereClasse, FXiPartieDeClasse, FXiProfesseur, FXiSalle));
+  FXiRelationViolationCours = enregistrer(new TXiRelationViolationCours(FXiCours, FXiViolation));
+  FXiVisaCahierDeTexte =
+      enregistrer(new TXiVisaCahierDeTexte(FXiCahierDeTexte, FXiInspecteurPedagogique, FXiPersonnel));
 }
