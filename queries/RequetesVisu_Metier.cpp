@@ -1,0 +1,5 @@
+#include "queries/RequetesVisu_Metier.h"
+
+MK_DEFINIR_CLASSE(TRequetesVisuMetier, TRequetesVisu, nullptr)
+
+TRequetesVisuMetier::TRequetesVisuMetier(TXiMetier* AMetiers) : FMetiers(AMetiers) {}

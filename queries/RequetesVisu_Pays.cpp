@@ -1,0 +1,12 @@
+#include "queries/RequetesVisu_Pays.h"
+
+#include "tables/reference/TableTrv_Pays.h"
+
+MK_DEFINIR_CLASSE(TRequetesVisuPays, TRequetesVisu, nullptr)
+
+TRequetesVisuPays::TRequetesVisuPays(TXiPays* APays) : FPays(APays) {}
+
+Chaine TRequetesVisuPays::NomPays(uint32_t ANumeroPays) {
+  const TypePays* pays = RecordSiExiste(*FPays, ANumeroPays);
+  return pays != nullptr ? pays->Nom : Chaine();
+}

@@ -1,0 +1,66 @@
+#include "queries/Requetes_RelationMatiereMEF.h"
+
+#include <gtest/gtest.h>
+
+#include "base/tests/BaseXiTrvEssai.h"
+#include "tables/reference/TableTrv_MEF.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_RelationMatiereMEF.h"
+#include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
+
+namespace {
+
+const TypeDuree cUneHeure{1.0 / 24};
+
+class Requetes_RelationMatiereMEFTest : public ::testing::Test {
+ protected:
+  Requetes_RelationMatiereMEFTest()
+      : Base(NouvelleBaseXiTrvEssai()),
+        Requetes(Base->XiRelationMatiereMEF(), Base->XiRelationRelationsMatiereMEF(), Base->XiMEF(),
+                 Base->XiStructurePRV()) {
+    TypeMEF mef{};
+    mef.Code = u"MEF1";
+    mef.NumeroNiveau = 7;
+    MEFAvecNiveau = CreerLigne(*Base->XiMEF(), mef);
+    mef.Code = u"MEF2";
+    mef.NumeroNiveau = 0;
+    MEFSansNiveau = CreerLigne(*Base->XiMEF(), mef);
+  }
+
+  uint32_t Relation(uint32_t AMEF, TypeDuree AClasse, TypeDuree ADedoublee, TypeDuree AReduite,
+                    bool ADesactivee = false) {
+    TypeRelationMatiereMEF relation{};
+    relation.NumeroMEF = AMEF;
+    relation.NumeroMatiere = Base->XiRelationMatiereMEF()->DernierIdent() + 1;
+    relation.DureeClasseEtablissement = AClasse;
+    relation.DureeDedoubleeEtablissement = ADedoublee;
+    relation.DureeReduiteEtablissement = AReduite;
+    relation.Desactivee = Boolean(ADesactivee);
+    return CreerLigne(*Base->XiRelationMatiereMEF(), relation);
+  }
+
+  std::unique_ptr<TBaseXiTrvEssai> Base;
+  TRequetesRelationMatiereMEF Requetes;
+  uint32_t MEFAvecNiveau = 0, MEFSansNiveau = 0;
+};
+
+TEST_F(Requetes_RelationMatiereMEFTest, RelationDoitAvoirStructure) {
+  const TypeDuree zero{};
+  EXPECT_TRUE(Requetes.RelationDoitAvoirStructure(Relation(MEFAvecNiveau, zero, zero, cUneHeure)));
+  // Three establishment durations of zero.
+  EXPECT_FALSE(Requetes.RelationDoitAvoirStructure(Relation(MEFAvecNiveau, zero, zero, zero)));
+  EXPECT_FALSE(Requetes.RelationDoitAvoirStructure(Relation(MEFAvecNiveau, cUneHeure, zero, zero, true)));
+  EXPECT_FALSE(Requetes.RelationDoitAvoirStructure(Relation(MEFSansNiveau, cUneHeure, zero, zero)));
+  EXPECT_FALSE(Requetes.RelationDoitAvoirStructure(Relation(MEFAvecNiveau + 10, cUneHeure, zero, zero)));
+  EXPECT_FALSE(Requetes.RelationDoitAvoirStructure(0));
+  // A mother relation with a daughter.
+  const uint32_t mere = Relation(MEFAvecNiveau, cUneHeure, cUneHeure, zero);
+  TypeRelationRelationsMatiereMEF lien{};
+  lien.NumeroRelationMere = mere;
+  lien.NumeroRelationFille = Relation(MEFAvecNiveau, cUneHeure, zero, zero);
+  CreerLigne(*Base->XiRelationRelationsMatiereMEF(), lien);
+  EXPECT_FALSE(Requetes.RelationDoitAvoirStructure(mere));
+  EXPECT_TRUE(Requetes.RelationDoitAvoirStructure(lien.NumeroRelationFille));
+}
+
+}  // namespace
