@@ -16,9 +16,123 @@
 #include "datacore/BaseXiTrv.h"
 
 struct TypeValeursParDefautGrille;
+class TRequetesAbsenceEleve;
+class TRequetesAbsenceRepas;
+class TRequetesAbsenceRessource;
+class TRequetesAlternance;
+class TRequetesAnnulationsCours;
+class TRequetesAuthentifiantEleve;
+class TRequetesAuthentifiantInspecteur;
+class TRequetesAuthentifiantMaitreDeStage;
+class TRequetesAuthentifiantPersonnel;
+class TRequetesAuthentifiantProfesseur;
+class TRequetesAuthentifiantResponsable;
+class TRequetesAutorisation;
+class TRequetesBulletin;
+class TRequetesCacheOccupation;
+class TRequetesCahierDeTexte;
+class TRequetesCalculDisponibilite;
+class TRequetesCalculMoyenne;
+class TRequetesClasse;
+class TRequetesCoefficient;
+class TRequetesCompetence;
+class TRequetesCompetenceEleve;
+class TRequetesConseils;
+class TRequetesContraintes;
+class TRequetesContrat;
+class TRequetesCoordonnees;
+class TRequetesCours;
+class TRequetesCoursDEleve;
+class TRequetesCoursDeRessource;
+class TRequetesDevoir;
+class TRequetesDispense;
+class TRequetesDisponibilite;
+class TRequetesDomaines;
+class TRequetesElementDossier;
 class TRequetesEleve;
+class TRequetesEmploiDuTempsJV;
+class TRequetesEquipePedagogique;
+class TRequetesEtablissement;
+class TRequetesEtablissementBase;
+class TRequetesEtiquetteCours;
+class TRequetesGAEV;
 class TRequetesGroupe;
+class TRequetesIndisponibiliteParticipantConseil;
+class TRequetesMatiere;
+class TRequetesMessage;
+class TRequetesModificationRessource;
+class TRequetesNiveau;
 class TRequetesPartiesDeClasse;
+class TRequetesPersonnel;
+class TRequetesPhoto;
+class TRequetesPlaces;
+class TRequetesPrecisionDroit;
+class TRequetesPrevisionnels;
+class TRequetesPunition;
+class TRequetesRegimeEleve;
+class TRequetesRelationElevePilierDeCompetence;
+class TRequetesRelationMatiereMEF;
+class TRequetesRencontres;
+class TRequetesRessource;
+class TRequetesRetard;
+class TRequetesSconet;
+class TRequetesServiceGEP;
+class TRequetesServiceNotation;
+class TRequetesSessionDeStage;
+class TRequetesSessionsConseil;
+class TRequetesSousItem;
+class TRequetesSousItemEleve;
+class TRequetesStage;
+class TRequetesStatsUtilisateurInternet;
+class TRequetesStructuresGEP;
+class TRequetesSubstituts;
+class TRequetesSuiviAbsenceRetard;
+class TRequetesSuppressionArticleTessarin;
+class TRequetesVisuAbsenceEleve;
+class TRequetesVisuAuthentifiant;
+class TRequetesVisuAuthentifiantMaitreDeStage;
+class TRequetesVisuAuthentifiantResponsable;
+class TRequetesVisuCivilite;
+class TRequetesVisuCommunication;
+class TRequetesVisuCoordonnees;
+class TRequetesVisuDepartement;
+class TRequetesVisuDomaineProfessionnel;
+class TRequetesVisuElementDossier;
+class TRequetesVisuEleve;
+class TRequetesVisuEleveHistorique;
+class TRequetesVisuEntreprise;
+class TRequetesVisuEtablissement;
+class TRequetesVisuEtablissementBase;
+class TRequetesVisuEtiquetteCours;
+class TRequetesVisuFamille;
+class TRequetesVisuGroupeGEP;
+class TRequetesVisuInspecteurPedagogique;
+class TRequetesVisuJour;
+class TRequetesVisuLienParente;
+class TRequetesVisuMaitreDeStage;
+class TRequetesVisuMetier;
+class TRequetesVisuOption;
+class TRequetesVisuPays;
+class TRequetesVisuPersonnel;
+class TRequetesVisuPlaces;
+class TRequetesVisuPrecisionDroit;
+class TRequetesVisuProfesseur;
+class TRequetesVisuProfesseurHistorique;
+class TRequetesVisuProfession;
+class TRequetesVisuProfils;
+class TRequetesVisuPublicationSurInternet;
+class TRequetesVisuPunition;
+class TRequetesVisuRegimes;
+class TRequetesVisuRelationEleveResponsable;
+class TRequetesVisuResponsable;
+class TRequetesVisuRessource;
+class TRequetesVisuRetard;
+class TRequetesVisuSanction;
+class TRequetesVisuService;
+class TRequetesVisuSiegeSocial;
+class TRequetesVisuSituation;
+class TRequetesVisuStage;
+class TRequetesVisuVille;
 class TXiClientServeur_;
 
 enum class TypeGenreRessource : uint8_t;
@@ -803,9 +917,133 @@ class TBaseXiTrv : public TBaseXiTrv_Base {
   TXiVisaCahierDeTexte* XiVisaCahierDeTexte() const { return FXiVisaCahierDeTexte; }
   TXiZone* XiZone() const { return FXiZone; }
 
+  // ---- Query objects, owned by the base's list of queries. The pupils and
+  // groups queries are the product's (made by the two factories).
+  TRequetesAbsenceEleve* RequetesAbsenceEleve() const { return FRequetesAbsenceEleve; }
+  TRequetesAbsenceRepas* RequetesAbsenceRepas() const { return FRequetesAbsenceRepas; }
+  TRequetesAbsenceRessource* RequetesAbsenceRessource() const { return FRequetesAbsenceRessource; }
+  TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
+  TRequetesAnnulationsCours* RequetesAnnulationsCours() const { return FRequetesAnnulationsCours; }
+  TRequetesAuthentifiantEleve* RequetesAuthentifiantEleve() const { return FRequetesAuthentifiantEleve; }
+  TRequetesAuthentifiantInspecteur* RequetesAuthentifiantInspecteur() const { return FRequetesAuthentifiantInspecteur; }
+  TRequetesAuthentifiantMaitreDeStage* RequetesAuthentifiantMaitreDeStage() const { return FRequetesAuthentifiantMaitreDeStage; }
+  TRequetesAuthentifiantPersonnel* RequetesAuthentifiantPersonnel() const { return FRequetesAuthentifiantPersonnel; }
+  TRequetesAuthentifiantProfesseur* RequetesAuthentifiantProfesseur() const { return FRequetesAuthentifiantProfesseur; }
+  TRequetesAuthentifiantResponsable* RequetesAuthentifiantResponsable() const { return FRequetesAuthentifiantResponsable; }
+  TRequetesAutorisation* RequetesAutorisation() const { return FRequetesAutorisation; }
+  TRequetesBulletin* RequetesBulletin() const { return FRequetesBulletin; }
+  TRequetesCacheOccupation* RequetesCacheOccupation() const { return FRequetesCacheOccupation; }
+  TRequetesCahierDeTexte* RequetesCahierDeTexte() const { return FRequetesCahierDeTexte; }
+  TRequetesCalculDisponibilite* RequetesCalculDisponibilite() const { return FRequetesCalculDisponibilite; }
+  TRequetesCalculMoyenne* RequetesCalculMoyenne() const { return FRequetesCalculMoyenne; }
+  TRequetesClasse* RequetesClasse() const { return FRequetesClasse; }
+  TRequetesCoefficient* RequetesCoefficient() const { return FRequetesCoefficient; }
+  TRequetesCompetence* RequetesCompetence() const { return FRequetesCompetence; }
+  TRequetesCompetenceEleve* RequetesCompetenceEleve() const { return FRequetesCompetenceEleve; }
+  TRequetesConseils* RequetesConseils() const { return FRequetesConseils; }
+  TRequetesContraintes* RequetesContraintes() const { return FRequetesContraintes; }
+  TRequetesContrat* RequetesContrat() const { return FRequetesContrat; }
+  TRequetesCoordonnees* RequetesCoordonnees() const { return FRequetesCoordonnees; }
+  TRequetesCours* RequetesCours() const { return FRequetesCours; }
+  TRequetesCoursDEleve* RequetesCoursDEleve() const { return FRequetesCoursDEleve; }
+  TRequetesCoursDeRessource* RequetesCoursDeRessource() const { return FRequetesCoursDeRessource; }
+  TRequetesDevoir* RequetesDevoir() const { return FRequetesDevoir; }
+  TRequetesDispense* RequetesDispense() const { return FRequetesDispense; }
+  TRequetesDisponibilite* RequetesDisponibilite() const { return FRequetesDisponibilite; }
+  TRequetesDomaines* RequetesDomaines() const { return FRequetesDomaines; }
+  TRequetesElementDossier* RequetesElementDossier() const { return FRequetesElementDossier; }
+  TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }
+  TRequetesEmploiDuTempsJV* RequetesEmploiDuTempsJV() const { return FRequetesEmploiDuTempsJV; }
+  TRequetesEquipePedagogique* RequetesEquipePedagogique() const { return FRequetesEquipePedagogique; }
+  TRequetesEtablissement* RequetesEtablissement() const { return FRequetesEtablissement; }
+  TRequetesEtablissementBase* RequetesEtablissementBase() const { return FRequetesEtablissementBase; }
+  TRequetesEtiquetteCours* RequetesEtiquetteCours() const { return FRequetesEtiquetteCours; }
+  TRequetesGAEV* RequetesGAEV() const { return FRequetesGAEV; }
+  TRequetesGroupe* RequetesGroupe() const { return FRequetesGroupe; }
+  TRequetesIndisponibiliteParticipantConseil* RequetesIndisponibiliteParticipantConseil() const { return FRequetesIndisponibiliteParticipantConseil; }
+  TRequetesMatiere* RequetesMatiere() const { return FRequetesMatiere; }
+  TRequetesMessage* RequetesMessage() const { return FRequetesMessage; }
+  TRequetesModificationRessource* RequetesModificationRessource() const { return FRequetesModificationRessource; }
+  TRequetesNiveau* RequetesNiveau() const { return FRequetesNiveau; }
+  TRequetesPartiesDeClasse* RequetesPartiesDeClasse() const { return FRequetesPartiesDeClasse; }
+  TRequetesPersonnel* RequetesPersonnel() const { return FRequetesPersonnel; }
+  TRequetesPhoto* RequetesPhoto() const { return FRequetesPhoto; }
+  TRequetesPlaces* RequetesPlaces() const { return FRequetesPlaces; }
+  TRequetesPrecisionDroit* RequetesPrecisionDroit() const { return FRequetesPrecisionDroit; }
+  TRequetesPrevisionnels* RequetesPrevisionnels() const { return FRequetesPrevisionnels; }
+  TRequetesPunition* RequetesPunition() const { return FRequetesPunition; }
+  TRequetesRegimeEleve* RequetesRegimeEleve() const { return FRequetesRegimeEleve; }
+  TRequetesRelationElevePilierDeCompetence* RequetesRelationElevePilierDeCompetence() const { return FRequetesRelationElevePilierDeCompetence; }
+  TRequetesRelationMatiereMEF* RequetesRelationMatiereMEF() const { return FRequetesRelationMatiereMEF; }
+  TRequetesRencontres* RequetesRencontres() const { return FRequetesRencontres; }
+  TRequetesRessource* RequetesRessource() const { return FRequetesRessource; }
+  TRequetesRetard* RequetesRetard() const { return FRequetesRetard; }
+  TRequetesSconet* RequetesSconet() const { return FRequetesSconet; }
+  TRequetesServiceGEP* RequetesServiceGEP() const { return FRequetesServiceGEP; }
+  TRequetesServiceNotation* RequetesServiceNotation() const { return FRequetesServiceNotation; }
+  TRequetesSessionDeStage* RequetesSessionDeStage() const { return FRequetesSessionDeStage; }
+  TRequetesSessionsConseil* RequetesSessionsConseil() const { return FRequetesSessionsConseil; }
+  TRequetesSousItem* RequetesSousItem() const { return FRequetesSousItem; }
+  TRequetesSousItemEleve* RequetesSousItemEleve() const { return FRequetesSousItemEleve; }
+  TRequetesStage* RequetesStage() const { return FRequetesStage; }
+  TRequetesStatsUtilisateurInternet* RequetesStatsUtilisateurInternet() const { return FRequetesStatsUtilisateurInternet; }
+  TRequetesStructuresGEP* RequetesStructuresGEP() const { return FRequetesStructuresGEP; }
+  TRequetesSubstituts* RequetesSubstituts() const { return FRequetesSubstituts; }
+  TRequetesSuiviAbsenceRetard* RequetesSuiviAbsenceRetard() const { return FRequetesSuiviAbsenceRetard; }
+  TRequetesSuppressionArticleTessarin* RequetesSuppressionArticleTessarin() const { return FRequetesSuppressionArticleTessarin; }
+  TRequetesVisuAbsenceEleve* RequetesVisuAbsenceEleve() const { return FRequetesVisuAbsenceEleve; }
+  TRequetesVisuAuthentifiant* RequetesVisuAuthentifiant() const { return FRequetesVisuAuthentifiant; }
+  TRequetesVisuAuthentifiantMaitreDeStage* RequetesVisuAuthentifiantMaitreDeStage() const { return FRequetesVisuAuthentifiantMaitreDeStage; }
+  TRequetesVisuAuthentifiantResponsable* RequetesVisuAuthentifiantResponsable() const { return FRequetesVisuAuthentifiantResponsable; }
+  TRequetesVisuCivilite* RequetesVisuCivilite() const { return FRequetesVisuCivilite; }
+  TRequetesVisuCommunication* RequetesVisuCommunication() const { return FRequetesVisuCommunication; }
+  TRequetesVisuCoordonnees* RequetesVisuCoordonnees() const { return FRequetesVisuCoordonnees; }
+  TRequetesVisuDepartement* RequetesVisuDepartement() const { return FRequetesVisuDepartement; }
+  TRequetesVisuDomaineProfessionnel* RequetesVisuDomaineProfessionnel() const { return FRequetesVisuDomaineProfessionnel; }
+  TRequetesVisuElementDossier* RequetesVisuElementDossier() const { return FRequetesVisuElementDossier; }
+  TRequetesVisuEleve* RequetesVisuEleve() const { return FRequetesVisuEleve; }
+  TRequetesVisuEleveHistorique* RequetesVisuEleveHistorique() const { return FRequetesVisuEleveHistorique; }
+  TRequetesVisuEntreprise* RequetesVisuEntreprise() const { return FRequetesVisuEntreprise; }
+  TRequetesVisuEtablissement* RequetesVisuEtablissement() const { return FRequetesVisuEtablissement; }
+  TRequetesVisuEtablissementBase* RequetesVisuEtablissementBase() const { return FRequetesVisuEtablissementBase; }
+  TRequetesVisuEtiquetteCours* RequetesVisuEtiquetteCours() const { return FRequetesVisuEtiquetteCours; }
+  TRequetesVisuFamille* RequetesVisuFamille() const { return FRequetesVisuFamille; }
+  TRequetesVisuGroupeGEP* RequetesVisuGroupeGEP() const { return FRequetesVisuGroupeGEP; }
+  TRequetesVisuInspecteurPedagogique* RequetesVisuInspecteurPedagogique() const { return FRequetesVisuInspecteurPedagogique; }
+  TRequetesVisuJour* RequetesVisuJour() const { return FRequetesVisuJour; }
+  TRequetesVisuLienParente* RequetesVisuLienParente() const { return FRequetesVisuLienParente; }
+  TRequetesVisuMaitreDeStage* RequetesVisuMaitreDeStage() const { return FRequetesVisuMaitreDeStage; }
+  TRequetesVisuMetier* RequetesVisuMetier() const { return FRequetesVisuMetier; }
+  TRequetesVisuOption* RequetesVisuOption() const { return FRequetesVisuOption; }
+  TRequetesVisuPays* RequetesVisuPays() const { return FRequetesVisuPays; }
+  TRequetesVisuPersonnel* RequetesVisuPersonnel() const { return FRequetesVisuPersonnel; }
+  TRequetesVisuPlaces* RequetesVisuPlaces() const { return FRequetesVisuPlaces; }
+  TRequetesVisuPrecisionDroit* RequetesVisuPrecisionDroit() const { return FRequetesVisuPrecisionDroit; }
+  TRequetesVisuProfesseur* RequetesVisuProfesseur() const { return FRequetesVisuProfesseur; }
+  TRequetesVisuProfesseurHistorique* RequetesVisuProfesseurHistorique() const { return FRequetesVisuProfesseurHistorique; }
+  TRequetesVisuProfession* RequetesVisuProfession() const { return FRequetesVisuProfession; }
+  TRequetesVisuProfils* RequetesVisuProfils() const { return FRequetesVisuProfils; }
+  TRequetesVisuPublicationSurInternet* RequetesVisuPublicationSurInternet() const { return FRequetesVisuPublicationSurInternet; }
+  TRequetesVisuPunition* RequetesVisuPunition() const { return FRequetesVisuPunition; }
+  TRequetesVisuRegimes* RequetesVisuRegimes() const { return FRequetesVisuRegimes; }
+  TRequetesVisuRelationEleveResponsable* RequetesVisuRelationEleveResponsable() const { return FRequetesVisuRelationEleveResponsable; }
+  TRequetesVisuResponsable* RequetesVisuResponsable() const { return FRequetesVisuResponsable; }
+  TRequetesVisuRessource* RequetesVisuRessource() const { return FRequetesVisuRessource; }
+  TRequetesVisuRetard* RequetesVisuRetard() const { return FRequetesVisuRetard; }
+  TRequetesVisuSanction* RequetesVisuSanction() const { return FRequetesVisuSanction; }
+  TRequetesVisuService* RequetesVisuService() const { return FRequetesVisuService; }
+  TRequetesVisuSiegeSocial* RequetesVisuSiegeSocial() const { return FRequetesVisuSiegeSocial; }
+  TRequetesVisuSituation* RequetesVisuSituation() const { return FRequetesVisuSituation; }
+  TRequetesVisuStage* RequetesVisuStage() const { return FRequetesVisuStage; }
+  TRequetesVisuVille* RequetesVisuVille() const { return FRequetesVisuVille; }
+
  protected:
   void CreerParametres() override;
   void CreerTables() override;
+  // The 72 query objects, then the 45 display query objects, in their fixed
+  // order, each registered before the next is made.
+  void CreerRequetes() override;
+  void CreerRequetesVisu() override;
   void DeclarerTablesDeGenre() override;
   void GetClassesTablesAPurger(std::vector<TClass>& AClasses) override;
 
@@ -1170,4 +1408,123 @@ class TBaseXiTrv : public TBaseXiTrv_Base {
   TXiViolation* FXiViolation = nullptr;
   TXiVisaCahierDeTexte* FXiVisaCahierDeTexte = nullptr;
   TXiZone* FXiZone = nullptr;
+
+  // Query objects (owned by the base's list of queries).
+  TRequetesAbsenceEleve* FRequetesAbsenceEleve = nullptr;
+  TRequetesAbsenceRepas* FRequetesAbsenceRepas = nullptr;
+  TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
+  TRequetesAlternance* FRequetesAlternance = nullptr;
+  TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
+  TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;
+  TRequetesAuthentifiantInspecteur* FRequetesAuthentifiantInspecteur = nullptr;
+  TRequetesAuthentifiantMaitreDeStage* FRequetesAuthentifiantMaitreDeStage = nullptr;
+  TRequetesAuthentifiantPersonnel* FRequetesAuthentifiantPersonnel = nullptr;
+  TRequetesAuthentifiantProfesseur* FRequetesAuthentifiantProfesseur = nullptr;
+  TRequetesAuthentifiantResponsable* FRequetesAuthentifiantResponsable = nullptr;
+  TRequetesAutorisation* FRequetesAutorisation = nullptr;
+  TRequetesBulletin* FRequetesBulletin = nullptr;
+  TRequetesCacheOccupation* FRequetesCacheOccupation = nullptr;
+  TRequetesCahierDeTexte* FRequetesCahierDeTexte = nullptr;
+  TRequetesCalculDisponibilite* FRequetesCalculDisponibilite = nullptr;
+  TRequetesCalculMoyenne* FRequetesCalculMoyenne = nullptr;
+  TRequetesClasse* FRequetesClasse = nullptr;
+  TRequetesCoefficient* FRequetesCoefficient = nullptr;
+  TRequetesCompetence* FRequetesCompetence = nullptr;
+  TRequetesCompetenceEleve* FRequetesCompetenceEleve = nullptr;
+  TRequetesConseils* FRequetesConseils = nullptr;
+  TRequetesContraintes* FRequetesContraintes = nullptr;
+  TRequetesContrat* FRequetesContrat = nullptr;
+  TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
+  TRequetesCours* FRequetesCours = nullptr;
+  TRequetesCoursDEleve* FRequetesCoursDEleve = nullptr;
+  TRequetesCoursDeRessource* FRequetesCoursDeRessource = nullptr;
+  TRequetesDevoir* FRequetesDevoir = nullptr;
+  TRequetesDispense* FRequetesDispense = nullptr;
+  TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
+  TRequetesDomaines* FRequetesDomaines = nullptr;
+  TRequetesElementDossier* FRequetesElementDossier = nullptr;
+  TRequetesEleve* FRequetesEleve = nullptr;
+  TRequetesEmploiDuTempsJV* FRequetesEmploiDuTempsJV = nullptr;
+  TRequetesEquipePedagogique* FRequetesEquipePedagogique = nullptr;
+  TRequetesEtablissement* FRequetesEtablissement = nullptr;
+  TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
+  TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
+  TRequetesGAEV* FRequetesGAEV = nullptr;
+  TRequetesGroupe* FRequetesGroupe = nullptr;
+  TRequetesIndisponibiliteParticipantConseil* FRequetesIndisponibiliteParticipantConseil = nullptr;
+  TRequetesMatiere* FRequetesMatiere = nullptr;
+  TRequetesMessage* FRequetesMessage = nullptr;
+  TRequetesModificationRessource* FRequetesModificationRessource = nullptr;
+  TRequetesNiveau* FRequetesNiveau = nullptr;
+  TRequetesPartiesDeClasse* FRequetesPartiesDeClasse = nullptr;
+  TRequetesPersonnel* FRequetesPersonnel = nullptr;
+  TRequetesPhoto* FRequetesPhoto = nullptr;
+  TRequetesPlaces* FRequetesPlaces = nullptr;
+  TRequetesPrecisionDroit* FRequetesPrecisionDroit = nullptr;
+  TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
+  TRequetesPunition* FRequetesPunition = nullptr;
+  TRequetesRegimeEleve* FRequetesRegimeEleve = nullptr;
+  TRequetesRelationElevePilierDeCompetence* FRequetesRelationElevePilierDeCompetence = nullptr;
+  TRequetesRelationMatiereMEF* FRequetesRelationMatiereMEF = nullptr;
+  TRequetesRencontres* FRequetesRencontres = nullptr;
+  TRequetesRessource* FRequetesRessource = nullptr;
+  TRequetesRetard* FRequetesRetard = nullptr;
+  TRequetesSconet* FRequetesSconet = nullptr;
+  TRequetesServiceGEP* FRequetesServiceGEP = nullptr;
+  TRequetesServiceNotation* FRequetesServiceNotation = nullptr;
+  TRequetesSessionDeStage* FRequetesSessionDeStage = nullptr;
+  TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
+  TRequetesSousItem* FRequetesSousItem = nullptr;
+  TRequetesSousItemEleve* FRequetesSousItemEleve = nullptr;
+  TRequetesStage* FRequetesStage = nullptr;
+  TRequetesStatsUtilisateurInternet* FRequetesStatsUtilisateurInternet = nullptr;
+  TRequetesStructuresGEP* FRequetesStructuresGEP = nullptr;
+  TRequetesSubstituts* FRequetesSubstituts = nullptr;
+  TRequetesSuiviAbsenceRetard* FRequetesSuiviAbsenceRetard = nullptr;
+  TRequetesSuppressionArticleTessarin* FRequetesSuppressionArticleTessarin = nullptr;
+  TRequetesVisuAbsenceEleve* FRequetesVisuAbsenceEleve = nullptr;
+  TRequetesVisuAuthentifiant* FRequetesVisuAuthentifiant = nullptr;
+  TRequetesVisuAuthentifiantMaitreDeStage* FRequetesVisuAuthentifiantMaitreDeStage = nullptr;
+  TRequetesVisuAuthentifiantResponsable* FRequetesVisuAuthentifiantResponsable = nullptr;
+  TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
+  TRequetesVisuCommunication* FRequetesVisuCommunication = nullptr;
+  TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;
+  TRequetesVisuDepartement* FRequetesVisuDepartement = nullptr;
+  TRequetesVisuDomaineProfessionnel* FRequetesVisuDomaineProfessionnel = nullptr;
+  TRequetesVisuElementDossier* FRequetesVisuElementDossier = nullptr;
+  TRequetesVisuEleve* FRequetesVisuEleve = nullptr;
+  TRequetesVisuEleveHistorique* FRequetesVisuEleveHistorique = nullptr;
+  TRequetesVisuEntreprise* FRequetesVisuEntreprise = nullptr;
+  TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
+  TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
+  TRequetesVisuEtiquetteCours* FRequetesVisuEtiquetteCours = nullptr;
+  TRequetesVisuFamille* FRequetesVisuFamille = nullptr;
+  TRequetesVisuGroupeGEP* FRequetesVisuGroupeGEP = nullptr;
+  TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
+  TRequetesVisuJour* FRequetesVisuJour = nullptr;
+  TRequetesVisuLienParente* FRequetesVisuLienParente = nullptr;
+  TRequetesVisuMaitreDeStage* FRequetesVisuMaitreDeStage = nullptr;
+  TRequetesVisuMetier* FRequetesVisuMetier = nullptr;
+  TRequetesVisuOption* FRequetesVisuOption = nullptr;
+  TRequetesVisuPays* FRequetesVisuPays = nullptr;
+  TRequetesVisuPersonnel* FRequetesVisuPersonnel = nullptr;
+  TRequetesVisuPlaces* FRequetesVisuPlaces = nullptr;
+  TRequetesVisuPrecisionDroit* FRequetesVisuPrecisionDroit = nullptr;
+  TRequetesVisuProfesseur* FRequetesVisuProfesseur = nullptr;
+  TRequetesVisuProfesseurHistorique* FRequetesVisuProfesseurHistorique = nullptr;
+  TRequetesVisuProfession* FRequetesVisuProfession = nullptr;
+  TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
+  TRequetesVisuPublicationSurInternet* FRequetesVisuPublicationSurInternet = nullptr;
+  TRequetesVisuPunition* FRequetesVisuPunition = nullptr;
+  TRequetesVisuRegimes* FRequetesVisuRegimes = nullptr;
+  TRequetesVisuRelationEleveResponsable* FRequetesVisuRelationEleveResponsable = nullptr;
+  TRequetesVisuResponsable* FRequetesVisuResponsable = nullptr;
+  TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
+  TRequetesVisuRetard* FRequetesVisuRetard = nullptr;
+  TRequetesVisuSanction* FRequetesVisuSanction = nullptr;
+  TRequetesVisuService* FRequetesVisuService = nullptr;
+  TRequetesVisuSiegeSocial* FRequetesVisuSiegeSocial = nullptr;
+  TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
+  TRequetesVisuStage* FRequetesVisuStage = nullptr;
+  TRequetesVisuVille* FRequetesVisuVille = nullptr;
 };

@@ -4,22 +4,6 @@
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 
-MK_DEFINIR_CLASSE(TBaseXiTrvEssai, TBaseXiTrv, nullptr)
-
-// The base does not create its queries yet: nothing calls the factories.
-TRequetesEleve* TBaseXiTrvEssai::CreerRequetesEleve(TXiRelationRessourceEleve*, TXiRelationGroupeComposante*,
-                                                    TXiClasse*, TXiEleve*, TXiPartieDeClasse*, TXiGroupe*,
-                                                    TXiEtablissementBase*, TXiRelationPersonnelRessource*,
-                                                    TParametresAnnee*, TRequetesPartiesDeClasse*) {
-  return nullptr;
-}
-
-TRequetesGroupe* TBaseXiTrvEssai::CreerRequetesGroupe(TParametresAnnee*, TXiClasse*, TXiGroupe*, TXiNiveau*,
-                                                      TXiPartieDeClasse*, TXiRelationGroupeComposante*,
-                                                      TXiRelationPersonnelRessource*, TRequetesEleve*) {
-  return nullptr;
-}
-
 std::unique_ptr<TBaseXiTrvEssai> NouvelleBaseXiTrvEssai(int32_t ANumeroBase) {
   std::unique_ptr<TBaseXiTrvEssai> base(TBaseXi::Creer<TBaseXiTrvEssai>(ANumeroBase));
   base->InitialiserParametres();
