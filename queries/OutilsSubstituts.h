@@ -1,7 +1,8 @@
 #pragma once
-// Course reads shared by the substitution, council and label queries: the
-// real place of a course without raising when a child course's father is
-// missing (a query answers what it can instead of failing).
+// Course reads shared by the substitution, council, course, class-part and
+// label queries: the real place of a course without raising when a child
+// course's father is missing (a query answers what it can instead of failing),
+// and whether a course stands placed in the timetable.
 #include <cstdint>
 
 #include "foundation/Type_PlaceEtDuree.h"
@@ -26,8 +27,10 @@ inline void PlaceEtDureeSansErreur(const TXiCours& ACours, uint32_t ANumero, Typ
   APlaceEtDuree.Domaine = cours->DomaineCours;
 }
 
+// A placed course is imposed or laid in the timetable.
+inline bool EstEtatPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+
 // Impose or Pose, a child's state read on its father.
 inline bool EstCoursPlaceSansErreur(const TXiCours& ACours, uint32_t ANumero) {
-  const TypeEtatCours etat = ACours.GetEtatCours(ANumero);
-  return etat == TypeEtatCours::Impose || etat == TypeEtatCours::Pose;
+  return EstEtatPlace(ACours.GetEtatCours(ANumero));
 }

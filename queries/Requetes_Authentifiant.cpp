@@ -30,6 +30,14 @@ void Authentifiant_CompleterParChiffres(Chaine& ALogin, int32_t ALongueur) {
   while (static_cast<int32_t>(ALogin.size()) < ALongueur) ALogin += static_cast<char16_t>(u'0' + TirageAleatoire(9));
 }
 
+// The person's credential row of that kind, or the defaults when there is none.
+TypeAuthentifiant Authentifiant_Lu(TRequetesAuthentifiant& ARequetes, uint32_t ANumeroIndividu,
+                                   TypeGenreAuthentifiant AGenre) {
+  TypeAuthentifiant authentifiant;
+  ARequetes.AuthentifiantSelonGenre(ANumeroIndividu, AGenre, authentifiant);
+  return authentifiant;
+}
+
 }  // namespace
 
 TRequetesAuthentifiant::TRequetesAuthentifiant(TXiAuthentifiant* AAuthentifiants, TypeGenreConnexion AGenreConnexion)
@@ -199,9 +207,7 @@ void TRequetesAuthentifiant::AuthentifiantTessarin(uint32_t ANumeroIndividu, Typ
 
 void TRequetesAuthentifiant::IdentifiantSelonGenre(uint32_t ANumeroIndividu, TypeGenreAuthentifiant AGenre,
                                                    TypeLoginCrypte& ALogin) {
-  TypeAuthentifiant authentifiant;
-  AuthentifiantSelonGenre(ANumeroIndividu, AGenre, authentifiant);
-  ALogin = authentifiant.Login;
+  ALogin = Authentifiant_Lu(*this, ANumeroIndividu, AGenre).Login;
 }
 
 void TRequetesAuthentifiant::IdentifiantPropre(uint32_t ANumeroIndividu, TypeLoginCrypte& ALogin) {
@@ -218,9 +224,7 @@ void TRequetesAuthentifiant::IdentifiantCAS(uint32_t ANumeroIndividu, TypeLoginC
 
 void TRequetesAuthentifiant::MotDePasseSelonGenre(uint32_t ANumeroIndividu, TypeGenreAuthentifiant AGenre,
                                                   TypeMotDePasseCrypte& AMotDePasse) {
-  TypeAuthentifiant authentifiant;
-  AuthentifiantSelonGenre(ANumeroIndividu, AGenre, authentifiant);
-  AMotDePasse = authentifiant.MotDePasse;
+  AMotDePasse = Authentifiant_Lu(*this, ANumeroIndividu, AGenre).MotDePasse;
 }
 
 void TRequetesAuthentifiant::MotDePassePropre(uint32_t ANumeroIndividu, TypeMotDePasseCrypte& AMotDePasse) {
@@ -232,14 +236,11 @@ void TRequetesAuthentifiant::MotDePasseTessarin(uint32_t ANumeroIndividu, TypeMo
 }
 
 bool TRequetesAuthentifiant::MasquerMotDePassePropre(uint32_t ANumeroIndividu) {
-  TypeAuthentifiant authentifiant;
-  AuthentifiantPropre(ANumeroIndividu, authentifiant);
-  return authentifiant.MasquerMDP;
+  return Authentifiant_Lu(*this, ANumeroIndividu, GAut_Tarvik).MasquerMDP;
 }
 
 void TRequetesAuthentifiant::MotDePassePropreAffichable(uint32_t ANumeroIndividu, TypeMotDePasseCrypte& AMotDePasse) {
-  TypeAuthentifiant authentifiant;
-  AuthentifiantPropre(ANumeroIndividu, authentifiant);
+  const TypeAuthentifiant authentifiant = Authentifiant_Lu(*this, ANumeroIndividu, GAut_Tarvik);
   if (authentifiant.MasquerMDP)
     AMotDePasse.SetMotDePasse(u"*****");
   else

@@ -1,7 +1,7 @@
 #include "queries/Requetes_AuthentifiantProfesseur.h"
 
+#include "queries/OutilsAuthentifiant.h"
 #include "tables/reference/ModeleTableTrv.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
 MK_DEFINIR_CLASSE(TRequetesAuthentifiantProfesseur, TRequetesAuthentifiant, nullptr)
@@ -12,40 +12,15 @@ TRequetesAuthentifiantProfesseur::TRequetesAuthentifiantProfesseur(TXiAuthentifi
 
 uint32_t TRequetesAuthentifiantProfesseur::NumeroAuthentifiantDIndividu(uint32_t ANumeroIndividu,
                                                                         TypeGenreAuthentifiant AGenre) {
-  const TypeProfesseur* individu = RecordSiExiste(*FProfesseurs, ANumeroIndividu);
-  if (individu == nullptr) return 0;
-  switch (AGenre) {
-    case GAut_Tarvik:
-      return individu->NumeroAuthentifiant;
-    case GAut_ENT:
-      return individu->NumeroAuthentifiantENT;
-    case GAut_CAS:
-      return individu->NumeroAuthentifiantCAS;
-    case GAut_Tessarin:
-      return individu->NumeroAuthentifiantTessarin;
-  }
-  return 0;
+  return authentifiants::NumeroAuthentifiantDeFiche(RecordSiExiste(*FProfesseurs, ANumeroIndividu), AGenre);
 }
 
 uint32_t TRequetesAuthentifiantProfesseur::IndividuDAuthentifiant(uint32_t ANumeroAuthentifiant,
                                                                   TypeGenreAuthentifiant AGenre) {
-  TypeListeCardinal individus;
-  switch (AGenre) {
-    case GAut_Tarvik:
-      individus = FProfesseurs->GetProfesseursDAuthentifiant(ANumeroAuthentifiant);
-      break;
-    case GAut_ENT:
-      individus = FProfesseurs->GetProfesseursDAuthentifiantENT(ANumeroAuthentifiant);
-      break;
-    case GAut_CAS:
-      individus = FProfesseurs->GetProfesseursDAuthentifiantCAS(ANumeroAuthentifiant);
-      break;
-    case GAut_Tessarin:
-      individus = FProfesseurs->GetProfesseursDAuthentifiantTessarin(ANumeroAuthentifiant);
-      break;
-  }
-  // A credential shared by several people designates none of them.
-  return individus.Count() == 1 ? individus.Element(0) : 0;
+  return authentifiants::IndividuDAuthentifiant(
+      *FProfesseurs, ANumeroAuthentifiant, AGenre, &TXiProfesseur::GetProfesseursDAuthentifiant,
+      &TXiProfesseur::GetProfesseursDAuthentifiantENT, &TXiProfesseur::GetProfesseursDAuthentifiantCAS,
+      &TXiProfesseur::GetProfesseursDAuthentifiantTessarin);
 }
 
 void TRequetesAuthentifiantProfesseur::NomEtPrenomDIndividu(uint32_t ANumeroIndividu, Chaine& ANom, Chaine& APrenom) {

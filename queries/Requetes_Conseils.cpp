@@ -15,14 +15,6 @@
 
 MK_DEFINIR_CLASSE(TRequetesConseils, TRequetesXi, nullptr)
 
-namespace {
-
-bool Requetes_ConseilsEstPlace(TypeEtatCours AEtat) {
-  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
-}
-
-}  // namespace
-
 TRequetesConseils::TRequetesConseils(TXiConseilDeClasse* AConseils, TXiSessionConseil* ASessions,
                                      TXiHoraireSession* AHorairesSession, TXiCours* ACours, TXiClasse* AClasses,
                                      TXiRelationCoursRessource* ARelationsCoursRessource,
@@ -136,7 +128,7 @@ bool TRequetesConseils::ConseilChevauchePlacement(const TypePlaceEtDuree& APlace
   const TypeConseilDeClasse* conseil = RecordSiExiste(*FConseils, AConseil);
   if (conseil == nullptr) return false;
   const TypeCours* cours = RecordSiExiste(*FCours, conseil->NumeroCours);
-  if (cours == nullptr || !Requetes_ConseilsEstPlace(FCours->GetEtatCours(conseil->NumeroCours))) return false;
+  if (cours == nullptr || !EstCoursPlaceSansErreur(*FCours, conseil->NumeroCours)) return false;
   const uint64_t debutConseil = cours->Place;
   const uint64_t finConseil = debutConseil + cours->Duree;
   const uint64_t debutPlacement = APlacement.Place;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_Domaines.h"
 #include "queries/Requetes_Places.h"
 #include "tables/reference/CleIndex.h"
@@ -14,14 +15,6 @@
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 
 MK_DEFINIR_CLASSE(TRequetesCours, TRequetesXi, nullptr)
-
-namespace {
-
-bool Requetes_Cours_EtatPlace(TypeEtatCours AEtat) {
-  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
-}
-
-}  // namespace
 
 TDynArray<uint32_t> NumerosTousCoursFils(TXiCours* ACours, uint32_t APere) {
   TDynArray<uint32_t> candidats = TableauNumerosDeCle(ACours->FIndexCoursPere, {APere});
@@ -79,8 +72,8 @@ bool TRequetesCours::LireCours(uint32_t ACours, TypeCours& ARecord) const {
 
 // A child course is placed when its parent is.
 bool TRequetesCours::EstPlace(uint32_t ACours, const TypeCours& ARecord) const {
-  if (ARecord.Parente != CoursFils) return Requetes_Cours_EtatPlace(ARecord.Etat);
-  return Requetes_Cours_EtatPlace(FCours->GetEtatCours(ACours));
+  if (ARecord.Parente != CoursFils) return EstEtatPlace(ARecord.Etat);
+  return EstCoursPlaceSansErreur(*FCours, ACours);
 }
 
 TDateTime TRequetesCours::DateDeCours(uint32_t ACours, int32_t ASemaine, bool AFin, bool AAvecHeure) {

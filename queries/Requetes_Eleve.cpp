@@ -20,6 +20,46 @@ uint8_t RequetesEleveSemaineDeDate(const TParametresAnnee& AAnnee, TDateTime ADa
   return static_cast<uint8_t>(std::clamp(AAnnee.GetNumeroSemaine(ADate, dansAnnee), 0, 255));
 }
 
+// The pupil's membership periods in the resource that meet the period, each
+// cut to the period with ABorner, one a link, not merged.
+TypeListeIntervalDatetime RequetesElevePeriodesDeRessource(TXiRelationRessourceEleve& ARelations, uint32_t AEleve,
+                                                           TypeGenreRessource AGenre, uint32_t ANumero,
+                                                           TDateTime ADebut, TDateTime AFin, bool ABorner) {
+  TypeListeIntervalDatetime periodes;
+  const TypeListeCardinal relations = ARelations.GetRelationsSurPeriode(AEleve, AGenre, ANumero, ADebut, AFin);
+  for (int32_t i = 0; i < relations.Count(); ++i) {
+    const TypeRelationRessourceEleve& relation = RecordDe(ARelations, relations.Element(i));
+    TDateTime debut = relation.DateDebut;
+    TDateTime fin = relation.DateFin;
+    if (ABorner) {
+      debut = std::max(debut, ADebut);
+      fin = std::min(fin, AFin);
+    }
+    periodes.Ajouter(TypeIntervalDatetime::Create(debut, fin));
+  }
+  return periodes;
+}
+
+// The class of the pupil's class membership in the period that starts first,
+// or with ADerniere the one that ends last; the first met wins a tie; 0 when
+// there is none.
+uint32_t RequetesEleveClasseExtreme(TXiRelationRessourceEleve& ARelations, uint32_t AEleve, TDateTime ADebut,
+                                    TDateTime AFin, bool ADerniere) {
+  const TypeListeCardinal relations =
+      ARelations.GetRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin);
+  uint32_t classe = 0;
+  TDateTime retenue = 0;
+  for (int32_t i = 0; i < relations.Count(); ++i) {
+    const TypeRelationRessourceEleve& relation = RecordDe(ARelations, relations.Element(i));
+    const TDateTime date = ADerniere ? relation.DateFin : relation.DateDebut;
+    if (classe == 0 || (ADerniere ? date > retenue : date < retenue)) {
+      classe = relation.NumeroRessource;
+      retenue = date;
+    }
+  }
+  return classe;
+}
+
 }  // namespace
 
 TRequetesEleve::TRequetesEleve(TXiRelationRessourceEleve* ARelationsRessourceEleve,
@@ -49,21 +89,10 @@ bool TRequetesEleve::IntervallesDeRessource(uint32_t AEleve, TypeGenreRessource 
                                             TDateTime ADebut, TDateTime AFin, bool ABorner,
                                             TypeListeIntervalDatetime& AIntervalles) {
   AIntervalles.Vider();
-  const TypeListeCardinal relations =
-      FRelationsRessourceEleve->GetRelationsSurPeriode(AEleve, AGenre, ANumero, ADebut, AFin);
-  if (relations.Count() == 0) return false;
-  TypeListeIntervalDatetime bruts;
-  for (int32_t i = 0; i < relations.Count(); ++i) {
-    const TypeRelationRessourceEleve& relation = RecordDe(*FRelationsRessourceEleve, relations.Element(i));
-    TDateTime debut = relation.DateDebut;
-    TDateTime fin = relation.DateFin;
-    if (ABorner) {
-      debut = std::max(debut, ADebut);
-      fin = std::min(fin, AFin);
-    }
-    bruts.Ajouter(TypeIntervalDatetime::Create(debut, fin));
-  }
-  bruts.Fusionner(AIntervalles);
+  const TypeListeIntervalDatetime periodes =
+      RequetesElevePeriodesDeRessource(*FRelationsRessourceEleve, AEleve, AGenre, ANumero, ADebut, AFin, ABorner);
+  if (periodes.Count() == 0) return false;
+  periodes.Fusionner(AIntervalles);
   return true;
 }
 
@@ -90,18 +119,12 @@ bool TRequetesEleve::BornesDeRessource(uint32_t AEleve, TypeGenreRessource AGenr
 void TRequetesEleve::DomaineDeRessource(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ANumero,
                                         TDateTime ADebut, TDateTime AFin, bool ABorner, TypeDomaine& ADomaine) {
   ADomaine = DomaineVide;
-  const TypeListeCardinal relations =
-      FRelationsRessourceEleve->GetRelationsSurPeriode(AEleve, AGenre, ANumero, ADebut, AFin);
-  for (int32_t i = 0; i < relations.Count(); ++i) {
-    const TypeRelationRessourceEleve& relation = RecordDe(*FRelationsRessourceEleve, relations.Element(i));
-    TDateTime debut = relation.DateDebut;
-    TDateTime fin = relation.DateFin;
-    if (ABorner) {
-      debut = std::max(debut, ADebut);
-      fin = std::min(fin, AFin);
-    }
-    ADomaine.InclurePlage(RequetesEleveSemaineDeDate(*FParametresAnnee, debut),
-                          RequetesEleveSemaineDeDate(*FParametresAnnee, fin));
+  const TypeListeIntervalDatetime periodes =
+      RequetesElevePeriodesDeRessource(*FRelationsRessourceEleve, AEleve, AGenre, ANumero, ADebut, AFin, ABorner);
+  for (int32_t i = 0; i < periodes.Count(); ++i) {
+    const TypeIntervalDatetime periode = periodes.Element(i);
+    ADomaine.InclurePlage(RequetesEleveSemaineDeDate(*FParametresAnnee, periode.DateDebut),
+                          RequetesEleveSemaineDeDate(*FParametresAnnee, periode.DateFin));
   }
 }
 
@@ -233,18 +256,7 @@ uint32_t TRequetesEleve::ClasseDEleveALaDate(uint32_t AEleve, TDateTime ADate) {
 }
 
 uint32_t TRequetesEleve::PremiereClasseDEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
-  const TypeListeCardinal relations =
-      FRelationsRessourceEleve->GetRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin);
-  uint32_t classe = 0;
-  TDateTime premiere = 0;
-  for (int32_t i = 0; i < relations.Count(); ++i) {
-    const TypeRelationRessourceEleve& relation = RecordDe(*FRelationsRessourceEleve, relations.Element(i));
-    if (classe == 0 || relation.DateDebut < premiere) {
-      classe = relation.NumeroRessource;
-      premiere = relation.DateDebut;
-    }
-  }
-  return classe;
+  return RequetesEleveClasseExtreme(*FRelationsRessourceEleve, AEleve, ADebut, AFin, false);
 }
 
 uint32_t TRequetesEleve::PremiereClasseDEleveSurAnnee(uint32_t AEleve) {
@@ -252,18 +264,7 @@ uint32_t TRequetesEleve::PremiereClasseDEleveSurAnnee(uint32_t AEleve) {
 }
 
 uint32_t TRequetesEleve::DerniereClasseDEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
-  const TypeListeCardinal relations =
-      FRelationsRessourceEleve->GetRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin);
-  uint32_t classe = 0;
-  TDateTime derniere = 0;
-  for (int32_t i = 0; i < relations.Count(); ++i) {
-    const TypeRelationRessourceEleve& relation = RecordDe(*FRelationsRessourceEleve, relations.Element(i));
-    if (classe == 0 || relation.DateFin > derniere) {
-      classe = relation.NumeroRessource;
-      derniere = relation.DateFin;
-    }
-  }
-  return classe;
+  return RequetesEleveClasseExtreme(*FRelationsRessourceEleve, AEleve, ADebut, AFin, true);
 }
 
 uint32_t TRequetesEleve::DerniereClasseDEleveSurAnnee(uint32_t AEleve) {

@@ -5,6 +5,26 @@
 
 MK_DEFINIR_CLASSE(TRequetesNiveau, TRequetesXi, nullptr)
 
+namespace {
+
+// The courses of the teacher's links kept by the filter; false when a link
+// reads as missing: the base is being changed, and no answer is given rather
+// than a partial one.
+bool RequetesNiveau_CoursDeProfesseur(TXiRelationCoursRessource& ARelations, uint32_t ANumeroProfesseur,
+                                      TypeEnsembleStatutsCours AStatuts, const TypeDomaine& ADomaine,
+                                      bool ATousDomaines, TypeEnsembleCardinal& ACours) {
+  try {
+    const TypeListeCardinal relations = ARelations.NumerosRelationsDeRessourceFiltrees(
+        TypeGenreRessource::Professeur, ANumeroProfesseur, AStatuts, ADomaine, ATousDomaines);
+    for (const uint32_t relation : relations.VersTableau()) ACours.Ajouter(RecordDe(ARelations, relation).NumeroCours);
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 TRequetesNiveau::TRequetesNiveau(TXiClasse* AClasses, TXiGroupe* AGroupes, TXiNiveau* ANiveaux,
                                  TXiRelationCoursRessource* ARelationsCoursRessource,
                                  TRequetesGroupeVlm* ARequetesGroupe)
@@ -34,18 +54,9 @@ void TRequetesNiveau::NiveauxDeRessource(uint32_t ANumeroProfesseur, TypeEnsembl
                                          TypeEnsembleCardinal& ANiveaux) {
   ANiveaux.Vider();
   TypeEnsembleCardinal cours;
-  try {
-    for (const uint32_t relation : FRelationsCoursRessource
-                                       ->NumerosRelationsDeRessourceFiltrees(TypeGenreRessource::Professeur,
-                                                                             ANumeroProfesseur, AStatuts, ADomaine,
-                                                                             ATousDomaines)
-                                       .VersTableau())
-      cours.Ajouter(RecordDe(*FRelationsCoursRessource, relation).NumeroCours);
-  } catch (const Exception&) {
-    // A link whose course is missing: the base is being changed; no level
-    // is answered rather than a partial one.
+  if (!RequetesNiveau_CoursDeProfesseur(*FRelationsCoursRessource, ANumeroProfesseur, AStatuts, ADomaine, ATousDomaines,
+                                        cours))
     return;
-  }
   for (const uint32_t numero : cours.VersTableau()) {
     TypeEnsembleCardinal niveaux;
     NiveauxDeCours(numero, niveaux);
@@ -58,16 +69,9 @@ void TRequetesNiveau::CoursDeRessourceDeNiveau(uint32_t ANumeroProfesseur, uint3
                                                bool ATousDomaines, TypeEnsembleCardinal& ACours) {
   ACours.Vider();
   TypeEnsembleCardinal cours;
-  try {
-    for (const uint32_t relation : FRelationsCoursRessource
-                                       ->NumerosRelationsDeRessourceFiltrees(TypeGenreRessource::Professeur,
-                                                                             ANumeroProfesseur, AStatuts, ADomaine,
-                                                                             ATousDomaines)
-                                       .VersTableau())
-      cours.Ajouter(RecordDe(*FRelationsCoursRessource, relation).NumeroCours);
-  } catch (const Exception&) {
+  if (!RequetesNiveau_CoursDeProfesseur(*FRelationsCoursRessource, ANumeroProfesseur, AStatuts, ADomaine, ATousDomaines,
+                                        cours))
     return;
-  }
   for (const uint32_t numero : cours.VersTableau()) {
     TypeEnsembleCardinal niveaux;
     NiveauxDeCours(numero, niveaux);

@@ -1,5 +1,6 @@
 #include "queries/Requetes_PartiesDeClasse.h"
 
+#include "queries/OutilsSubstituts.h"
 #include "queries/Requetes_CoursDeRessource.h"
 #include "tables/reference/ModeleTableTrv.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
@@ -10,10 +11,6 @@
 MK_DEFINIR_CLASSE(TRequetesPartiesDeClasse, TRequetesXi, nullptr)
 
 namespace {
-
-bool RequetesPartiesDeClasseEstPlace(TypeEtatCours AEtat) {
-  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
-}
 
 TypeEnsembleCardinal RequetesPartiesDeClasseGroupesDePartie(TXiRelationGroupeComposante& ARelations,
                                                             uint32_t APartie) {
@@ -107,7 +104,7 @@ bool TRequetesPartiesDeClasse::RelationOccupePartie(uint32_t ARelation, uint32_t
         return true;
     }
   }
-  if (cours->Parente == CoursPere || !RequetesPartiesDeClasseEstPlace(FCours->GetEtatCours(numeroCours))) return false;
+  if (cours->Parente == CoursPere || !EstCoursPlaceSansErreur(*FCours, numeroCours)) return false;
 
   if (cours->Parente == CoursFils && !FCours->ArticleExiste(cours->NumeroCoursPere)) return false;
   const uint32_t place = FCours->PlaceReelle(*cours);

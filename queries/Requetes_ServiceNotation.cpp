@@ -33,6 +33,20 @@ constexpr int32_t cServiceNotationProfondeurMax = 32;
 // The coefficients of a period without settings: 1.00 in mark format.
 constexpr TypeNote cServiceNotationCoefficientUn = 256;
 
+// A class service is closed when its class is; a group service as soon as one
+// of its classes is.
+template <class TClasseCloturee>
+bool ServiceNotation_ClotureParClasses(TXiService& AServices, uint32_t ANumeroService, const TypeService& AService,
+                                       TClasseCloturee AClasseCloturee) {
+  if (AService.NumeroClasse != 0) return AClasseCloturee(AService.NumeroClasse);
+  if (AService.NumeroGroupe == 0) return false;
+  for (const uint32_t fils : AServices.NumerosServicesFils(ANumeroService).VersTableau()) {
+    const uint32_t classe = AServices.NumeroClasseDeService(fils);
+    if (classe != 0 && AClasseCloturee(classe)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TRequetesServiceNotation::TRequetesServiceNotation(
@@ -222,26 +236,17 @@ bool TRequetesServiceNotation::AppreciationsClotureesDeClasse(uint32_t ANumeroCl
 bool TRequetesServiceNotation::PeriodeDuService(uint32_t ANumeroPeriode, uint32_t ANumeroService) {
   const TypeService* service = RecordSiExiste(*FServices, ANumeroService);
   if (service == nullptr || !EstPeriodeActiveDuService(ANumeroPeriode, ANumeroService)) return false;
-  if (service->NumeroClasse != 0) return NotesClotureesDeClasse(service->NumeroClasse, ANumeroPeriode);
-  if (service->NumeroGroupe == 0) return false;
-  // A group service is closed as soon as one of its classes is.
-  for (const uint32_t fils : FServices->NumerosServicesFils(ANumeroService).VersTableau()) {
-    const uint32_t classe = FServices->NumeroClasseDeService(fils);
-    if (classe != 0 && NotesClotureesDeClasse(classe, ANumeroPeriode)) return true;
-  }
-  return false;
+  return ServiceNotation_ClotureParClasses(*FServices, ANumeroService, *service, [&](uint32_t AClasse) {
+    return NotesClotureesDeClasse(AClasse, ANumeroPeriode);
+  });
 }
 
 bool TRequetesServiceNotation::AppreciationsClotureesDuService(uint32_t ANumeroPeriode, uint32_t ANumeroService) {
   const TypeService* service = RecordSiExiste(*FServices, ANumeroService);
   if (service == nullptr) return false;
-  if (service->NumeroClasse != 0) return AppreciationsClotureesDeClasse(service->NumeroClasse, ANumeroPeriode);
-  if (service->NumeroGroupe == 0) return false;
-  for (const uint32_t fils : FServices->NumerosServicesFils(ANumeroService).VersTableau()) {
-    const uint32_t classe = FServices->NumeroClasseDeService(fils);
-    if (classe != 0 && AppreciationsClotureesDeClasse(classe, ANumeroPeriode)) return true;
-  }
-  return false;
+  return ServiceNotation_ClotureParClasses(*FServices, ANumeroService, *service, [&](uint32_t AClasse) {
+    return AppreciationsClotureesDeClasse(AClasse, ANumeroPeriode);
+  });
 }
 
 bool TRequetesServiceNotation::EstServiceCloture(uint32_t ANumeroPeriode, uint32_t ANumeroService) {

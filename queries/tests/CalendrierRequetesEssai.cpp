@@ -90,3 +90,15 @@ TypeDomaine SemainesEssai(uint8_t APremiere, uint8_t ADerniere) {
   domaine.InclurePlage(APremiere, ADerniere);
   return domaine;
 }
+
+TypeDomaine SemainesDeListeEssai(std::initializer_list<uint8_t> ASemaines) {
+  TypeDomaine domaine;
+  for (uint8_t semaine : ASemaines) domaine.Inclure(semaine);
+  return domaine;
+}
+
+TypeDomaine SemainesUneSurDeuxEssai(uint8_t APremiere, uint8_t ADerniere) {
+  TypeDomaine domaine;
+  for (uint8_t semaine = APremiere; semaine <= ADerniere; semaine += 2) domaine.Inclure(semaine);
+  return domaine;
+}

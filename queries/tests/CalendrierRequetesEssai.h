@@ -55,3 +55,7 @@ struct TCalendrierRequetesEssai {
 
 // The weeks APremiere to ADerniere.
 TypeDomaine SemainesEssai(uint8_t APremiere, uint8_t ADerniere);
+// The weeks listed.
+TypeDomaine SemainesDeListeEssai(std::initializer_list<uint8_t> ASemaines);
+// Every other week from APremiere up to ADerniere.
+TypeDomaine SemainesUneSurDeuxEssai(uint8_t APremiere, uint8_t ADerniere);

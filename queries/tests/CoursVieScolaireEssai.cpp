@@ -28,7 +28,7 @@ TCoursVieScolaireEssai::TCoursVieScolaireEssai() {
   RequetesStage = std::make_unique<TRequetesStage>(b.XiStage(), b.XiSessionDeStage(), b.XiRelationStageMaitreDeStage(),
                                                    b.XiRelationStageProfesseur(), b.XiDatesStage(),
                                                    b.XiRelationSessionDeStageRessource(), b.ParametresAnnee(),
-                                                   RequetesEleve.get(), Places.get());
+                                                   Eleves.get(), Places.get());
   RequetesDispense = std::make_unique<TRequetesDispense>(b.XiDispense(), b.XiCours(), b.ParametresAnnee(),
                                                          b.ParametresGrille(), CoursDEleve.get(), Places.get(),
                                                          Substituts.get());
@@ -40,7 +40,7 @@ TCoursVieScolaireEssai::TCoursVieScolaireEssai() {
                                                          Places.get());
   ClasseEssai = Classe(u"6A");
   EleveEssai = Eleve(u"Durand");
-  Membre(EleveEssai, TypeGenreRessource::Classe, ClasseEssai, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+  Inscrire(EleveEssai, TypeGenreRessource::Classe, ClasseEssai, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
 }
 
 TCoursVieScolaireEssai::~TCoursVieScolaireEssai() = default;

@@ -22,16 +22,16 @@ class RequetesVisu_ElementDossierTest : public ::testing::Test {
   RequetesVisu_ElementDossierTest() {
     TBaseXiTrvEssai& b = *Essai.Base;
     const uint32_t eleve = Essai.CreerEleve();
-    Absence = Element(GE_Absence, Essai.CreerAbsence(eleve, Essai.Place(EncodeDate(2025, 9, 3), 0),
-                                                     Essai.Place(EncodeDate(2025, 9, 5), 9)));
-    Retard = Element(GE_Retard, Essai.CreerRetard(eleve, Essai.Place(EncodeDate(2025, 9, 9), 1), 10));
+    Absence = Essai.CreerElementDossier(GE_Absence, Essai.CreerAbsence(eleve, Essai.Place(EncodeDate(2025, 9, 3), 0),
+                                                                       Essai.Place(EncodeDate(2025, 9, 5), 9)));
+    Retard = Essai.CreerElementDossier(GE_Retard, Essai.CreerRetard(eleve, Essai.Place(EncodeDate(2025, 9, 9), 1), 10));
     TypeDispense dispense{};
     dispense.NumeroEleve = eleve;
     dispense.NumeroMatiere = 1;
     dispense.DateDebut = EncodeDate(2025, 9, 15);
     dispense.DateFin = EncodeDate(2025, 10, 17);
     dispense.Commentaire = u"Certificat médical";
-    Dispense = Element(GE_Dispense, CreerLigne(*b.XiDispense(), dispense));
+    Dispense = Essai.CreerElementDossier(GE_Dispense, CreerLigne(*b.XiDispense(), dispense));
     TypeNaturePunition naturePunition{};
     naturePunition.Libelle = u"Retenue";
     naturePunition.GenrePunition = GP_Retenues;
@@ -39,14 +39,14 @@ class RequetesVisu_ElementDossierTest : public ::testing::Test {
     punition.NumeroNaturePunition = CreerLigne(*b.XiNaturePunition(), naturePunition);
     punition.DateDemande = EncodeDate(2025, 9, 22);
     punition.Circonstance = u"Retards répétés";
-    Punition = Element(GE_Punition, CreerLigne(*b.XiPunition(), punition));
+    Punition = Essai.CreerElementDossier(GE_Punition, CreerLigne(*b.XiPunition(), punition));
     TypeNatureSanction natureSanction{};
     natureSanction.Libelle = u"Blâme";
     TypeSanction sanction{};
     sanction.NumeroNatureSanction = CreerLigne(*b.XiNatureSanction(), natureSanction);
     sanction.DateDemande = EncodeDate(2025, 9, 23);
     sanction.Commentaire = u"Insolence\r\ngrave";
-    Sanction = Element(GE_Sanction, CreerLigne(*b.XiSanction(), sanction));
+    Sanction = Essai.CreerElementDossier(GE_Sanction, CreerLigne(*b.XiSanction(), sanction));
     TypeMedia recu{};
     recu.Libelle = u"Courrier reçu";
     recu.Envoi = Boolean(false);
@@ -59,17 +59,9 @@ class RequetesVisu_ElementDossierTest : public ::testing::Test {
     communication.NumeroMedia = CreerLigne(*b.XiMedia(), recu);
     communication.Interlocuteur = u"M. Petit";
     communication.Commentaire = u"Réponse\r\nécrite";
-    Reponse = Element(GE_Communication, CreerLigne(*b.XiCommunication(), communication));
+    Reponse = Essai.CreerElementDossier(GE_Communication, CreerLigne(*b.XiCommunication(), communication));
     communication.NumeroMedia = CreerLigne(*b.XiMedia(), envoye);
-    Envoi = Element(GE_Communication, CreerLigne(*b.XiCommunication(), communication));
-  }
-
-  uint32_t Element(TypeGenreElementDossier AGenre, uint32_t ANumero) {
-    TypeElementDossier element{};
-    element.NumeroDossier = 1;
-    element.GenreElement = AGenre;
-    element.NumeroElement = ANumero;
-    return CreerLigne(*Essai.Base->XiElementDossier(), element);
+    Envoi = Essai.CreerElementDossier(GE_Communication, CreerLigne(*b.XiCommunication(), communication));
   }
 
   TAbsencesVieScolaireEssai Essai;
@@ -121,7 +113,7 @@ TEST_F(RequetesVisu_ElementDossierTest, ElementInexistant) {
   EXPECT_EQ(Visu.InterlocuteurElement(99), u"");
   EXPECT_FALSE(Visu.EstReponseCourrier(99));
   // An element whose exemption is gone has no date text.
-  EXPECT_EQ(Visu.ChaineDateElement(Element(GE_Dispense, 50)), u"");
+  EXPECT_EQ(Visu.ChaineDateElement(Essai.CreerElementDossier(GE_Dispense, 50)), u"");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "datacore/ExceptionsXi.h"
 #include "queries/Requetes_Dispense.h"
-#include "queries/tests/VieScolaireEssai.h"
+#include "queries/tests/AbsencesVieScolaireEssai.h"
 #include "tables/reference/ModeleTableTrv.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -33,27 +33,17 @@ TDateTime cJeudi() { return D(2025, 9, 4); }
 
 class Requetes_AbsenceEleveTest : public ::testing::Test {
  protected:
+  // No pupil of these tests has an exemption: the course queries the
+  // fixture leaves out are not reached.
   Requetes_AbsenceEleveTest() {
-    TBaseXiTrvEssai& base = *Essai.Base;
-    base.ParametresAbsenceEleve()->SetPriseEnCompteCoursCalculDansDJ(Boolean(false));
-    base.ParametresAbsenceEleve()->SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(Boolean(true));
-    base.ParametresAbsenceEleve()->SetDemiJourneeBruteBulletin(Boolean(false));
-    // No pupil of these tests has an exemption: the course queries are not
-    // reached.
-    Dispenses = std::make_unique<TRequetesDispense>(base.XiDispense(), base.XiCours(), base.ParametresAnnee(),
-                                                    base.ParametresGrille(), nullptr, Essai.Places.get(), nullptr);
-    Requetes = std::make_unique<TRequetesAbsenceEleve>(base.XiAbsenceEleve(), base.XiMotifAbsenceEleve(),
-                                                       base.XiCours(), base.ParametresAbsenceEleve(),
-                                                       base.ParametresGrille(), nullptr, Essai.Places.get(),
-                                                       Dispenses.get(), nullptr);
+    Essai.Base->ParametresAbsenceEleve()->SetDemiJourneeBruteBulletin(Boolean(false));
     Eleve = Essai.CreerEleve();
   }
 
   uint32_t P(TDateTime ADate, uint32_t ATranche) const { return Essai.Place(ADate, ATranche); }
 
-  TVieScolaireEssai Essai;
-  std::unique_ptr<TRequetesDispense> Dispenses;
-  std::unique_ptr<TRequetesAbsenceEleve> Requetes;
+  TAbsencesVieScolaireEssai Essai;
+  TRequetesAbsenceEleve* Requetes = Essai.AbsenceEleve.get();
   uint32_t Eleve = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "queries/tests/CalendrierRequetesEssai.h"
 #include "queries/tests/VieScolaireEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
@@ -19,12 +20,6 @@
 #include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
 
 namespace {
-
-TypeDomaine CahierSemaines(std::initializer_list<uint8_t> ASemaines) {
-  TypeDomaine domaine;
-  for (uint8_t semaine : ASemaines) domaine.Inclure(semaine);
-  return domaine;
-}
 
 class Requetes_CahierDeTexteTest : public ::testing::Test {
  protected:
@@ -84,17 +79,17 @@ class Requetes_CahierDeTexteTest : public ::testing::Test {
 };
 
 TEST_F(Requetes_CahierDeTexteTest, DateDuCahierDeTexte) {
-  const uint32_t cahier = Cahier(CahierSemaines({3, 4}), false, Cours);
+  const uint32_t cahier = Cahier(SemainesDeListeEssai({3, 4}), false, Cours);
   // Week 3 starts on Monday 15 September.
   EXPECT_EQ(Requetes->DateCahierDeTexte(cahier), EncodeDate(2025, 9, 16));
-  EXPECT_EQ(Requetes->DateCahierDeTexte(Cahier(CahierSemaines({3}), false, 0)), 0);
-  EXPECT_EQ(Requetes->DateCahierDeTexte(Cahier(CahierSemaines({3}), false, 40)), 0);
+  EXPECT_EQ(Requetes->DateCahierDeTexte(Cahier(SemainesDeListeEssai({3}), false, 0)), 0);
+  EXPECT_EQ(Requetes->DateCahierDeTexte(Cahier(SemainesDeListeEssai({3}), false, 40)), 0);
   EXPECT_EQ(Requetes->DateCahierDeTexte(99), 0);
 }
 
 TEST_F(Requetes_CahierDeTexteTest, AccessibleALaFinDuCoursOuSiPublie) {
-  const uint32_t cahier = Cahier(CahierSemaines({3}), false, Cours);
-  const uint32_t publie = Cahier(CahierSemaines({4}), true, Cours);
+  const uint32_t cahier = Cahier(SemainesDeListeEssai({3}), false, Cours);
+  const uint32_t publie = Cahier(SemainesDeListeEssai({4}), true, Cours);
   {
     THorlogeFixeeEssai horloge(EncodeDate(2025, 9, 16) + EncodeTime(11, 39, 0, 0));
     EXPECT_FALSE(Requetes->EstCahierDeTexteAccessible(cahier));
@@ -109,7 +104,7 @@ TEST_F(Requetes_CahierDeTexteTest, AccessibleALaFinDuCoursOuSiPublie) {
   }
   EXPECT_FALSE(Requetes->EstCahierDeTexteAccessibleSemaine(Cours, 5));
   EXPECT_FALSE(Requetes->EstCahierDeTexteAccessible(99));
-  EXPECT_FALSE(Requetes->EstCahierDeTexteAccessible(Cahier(CahierSemaines({3}), true, 40)));
+  EXPECT_FALSE(Requetes->EstCahierDeTexteAccessible(Cahier(SemainesDeListeEssai({3}), true, 40)));
 }
 
 TEST_F(Requetes_CahierDeTexteTest, CategorieSupprimable) {

@@ -14,18 +14,12 @@ namespace {
 
 using G = TypeGenreRessource;
 
-TypeDomaine SemainesParite(bool AImpaires) {
-  TypeDomaine domaine;
-  for (uint8_t semaine = AImpaires ? 1 : 2; semaine <= 52; semaine += 2) domaine.Inclure(semaine);
-  return domaine;
-}
-
 class Requetes_CalculDisponibiliteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TBaseXiTrvEssai& b = *E.Base;
-    b.ParametresAnnee()->SetDomaineFrequence(TypeFrequencePlace::QZ1, SemainesParite(true));
-    b.ParametresAnnee()->SetDomaineFrequence(TypeFrequencePlace::QZ2, SemainesParite(false));
+    b.ParametresAnnee()->SetDomaineFrequence(TypeFrequencePlace::QZ1, SemainesUneSurDeuxEssai(1, 52));
+    b.ParametresAnnee()->SetDomaineFrequence(TypeFrequencePlace::QZ2, SemainesUneSurDeuxEssai(2, 52));
     // Without substitutions: the grids here never leave modified courses out.
     Q = std::make_unique<TRequetesCalculDisponibilite>(b.XiDisponibilite(), b.XiCours(), b.XiRelationCoursRessource(),
                                                        b.XiSalle(), b.XiRelationSalles(), b.XiPartieDeClasse(),
@@ -147,7 +141,7 @@ TEST_F(Requetes_CalculDisponibiliteTest, SallesMultiplesComptees) {
 
 TEST_F(Requetes_CalculDisponibiliteTest, IndisponibiliteDesSemainesAEtDeQuelquesSemainesB) {
   const uint32_t prof = E.Professeur(u"P");
-  Dispo(GA_Professeur, prof, 2, 4, GD_IndisponibiliteDure, SemainesParite(true) + SemainesEssai(2, 2));
+  Dispo(GA_Professeur, prof, 2, 4, GD_IndisponibiliteDure, SemainesUneSurDeuxEssai(1, 52) + SemainesEssai(2, 2));
   Dispo(GA_Professeur, prof, 6, 6, GD_Priorite1, DomaineComplet);
   const TypeSimpleQELRessource grilles = Grille(G::Professeur, prof);
   for (uint32_t cellule : {2u, 3u, 4u}) {

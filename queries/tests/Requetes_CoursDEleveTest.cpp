@@ -26,10 +26,10 @@ class Requetes_CoursDEleveTest : public ::testing::Test {
     Groupe1 = E.Groupe(u"G1");
     Groupe2 = E.Groupe(u"G2");
     Eleve = E.Eleve(u"Leroy");
-    E.Membre(Eleve, G::Classe, Classe, E_::Lundi(1), E_::Lundi(44));
+    E.Inscrire(Eleve, G::Classe, Classe, E_::Lundi(1), E_::Lundi(44));
     // From group G1 to group G2 at week 20.
-    E.Membre(Eleve, G::Groupe, Groupe1, E_::Lundi(1), E_::Lundi(20) - 3);
-    E.Membre(Eleve, G::Groupe, Groupe2, E_::Lundi(20), E_::Lundi(44));
+    E.Inscrire(Eleve, G::Groupe, Groupe1, E_::Lundi(1), E_::Lundi(20) - 3);
+    E.Inscrire(Eleve, G::Groupe, Groupe2, E_::Lundi(20), E_::Lundi(44));
     CoursClasse = E.Cours(E_::PlaceOuverte(0, 2), 1);
     E.Lier(CoursClasse, G::Classe, Classe);
     CoursG1 = E.Cours(E_::PlaceOuverte(1, 5), 2);
@@ -139,7 +139,7 @@ TEST_F(Requetes_CoursDEleveTest, CoursALieuEntrePlaces) {
 
 TEST_F(Requetes_CoursDEleveTest, RessourceDEleveDansCours) {
   const uint32_t groupe3 = E.Groupe(u"G3");
-  E.Membre(Eleve, G::Groupe, groupe3, E_::Lundi(1), E_::Lundi(44));
+  E.Inscrire(Eleve, G::Groupe, groupe3, E_::Lundi(1), E_::Lundi(44));
   const uint32_t commun = E.Cours(E_::PlaceOuverte(4, 0), 1);
   E.Lier(commun, G::Groupe, Groupe1);
   E.Lier(commun, G::Groupe, groupe3);

@@ -30,7 +30,7 @@ TEST_F(Requetes_DispenseTest, DispenseALaDateEtDansLaSemaine) {
   // Weeks 2 and 3.
   const uint32_t dispense = Essai.Dispense(Eleve, cSport, TSubstitutsEssai::Lundi(2), TSubstitutsEssai::Lundi(3) + 4);
   const uint32_t autre = Essai.Eleve(u"Petit");
-  Essai.Membre(autre, TypeGenreRessource::Classe, Essai.ClasseEssai, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+  Essai.Inscrire(autre, TypeGenreRessource::Classe, Essai.ClasseEssai, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
   EXPECT_TRUE(Requetes.EstDispenseDuCoursALaDate(Eleve, Sport, TSubstitutsEssai::Lundi(2) + 1));
   EXPECT_TRUE(Requetes.EstDispenseDuCoursALaDate(Eleve, Sport, TSubstitutsEssai::Lundi(3) + 1));
   EXPECT_FALSE(Requetes.EstDispenseDuCoursALaDate(Eleve, Sport, TSubstitutsEssai::Lundi(1) + 1));

@@ -12,18 +12,12 @@ namespace {
 
 using G = TypeGenreRessource;
 
-TypeDomaine Requetes_DisponibiliteTest_Parite(bool AImpaires) {
-  TypeDomaine domaine;
-  for (uint8_t semaine = AImpaires ? 1 : 2; semaine <= 52; semaine += 2) domaine.Inclure(semaine);
-  return domaine;
-}
-
 class Requetes_DisponibiliteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TBaseXiTrvEssai& b = *E.Base;
-    b.ParametresAnnee()->SetDomaineFrequence(TypeFrequencePlace::QZ1, Requetes_DisponibiliteTest_Parite(true));
-    b.ParametresAnnee()->SetDomaineFrequence(TypeFrequencePlace::QZ2, Requetes_DisponibiliteTest_Parite(false));
+    b.ParametresAnnee()->SetDomaineFrequence(TypeFrequencePlace::QZ1, SemainesUneSurDeuxEssai(1, 52));
+    b.ParametresAnnee()->SetDomaineFrequence(TypeFrequencePlace::QZ2, SemainesUneSurDeuxEssai(2, 52));
     Q = std::make_unique<TRequetesDisponibilite>(b.XiProfesseur(), b.XiClasse(), b.XiSalle(), b.XiCours(),
                                                  b.XiDisponibilite(), b.XiPartieDeClasse(), b.XiRelationSalles(),
                                                  b.ParametresAnnee(), E.Domaines.get());
@@ -42,8 +36,8 @@ class Requetes_DisponibiliteTest : public ::testing::Test {
 };
 
 TEST_F(Requetes_DisponibiliteTest, DifferencieeABSansCalendrier) {
-  const TypeDomaine a = Requetes_DisponibiliteTest_Parite(true);
-  const TypeDomaine b = Requetes_DisponibiliteTest_Parite(false);
+  const TypeDomaine a = SemainesUneSurDeuxEssai(1, 52);
+  const TypeDomaine b = SemainesUneSurDeuxEssai(2, 52);
   struct Cas {
     TypeDomaine Semaines;
     bool Attendu;
@@ -67,7 +61,7 @@ TEST_F(Requetes_DisponibiliteTest, DifferencieeABSansCalendrier) {
 TEST_F(Requetes_DisponibiliteTest, DifferencieeABAvecCalendrier) {
   const uint32_t calendrier =
       E.CalendrierDePeriodes({SemainesEssai(1, 13), SemainesEssai(14, 26), SemainesEssai(27, 52)});
-  const TypeDomaine a = Requetes_DisponibiliteTest_Parite(true);
+  const TypeDomaine a = SemainesUneSurDeuxEssai(1, 52);
   // The A weeks of a whole period: the period's own A weeks once widened.
   const uint32_t periodeA = Dispo(GA_Salle, 2, a * SemainesEssai(1, 13));
   EXPECT_TRUE(Q->EstDisponibiliteDifferencieeAB(periodeA, 0));

@@ -12,18 +12,6 @@ namespace {
 
 TDateTime DateDomaines(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
 
-TypeDomaine SemainesDomaines(std::initializer_list<uint8_t> ASemaines) {
-  TypeDomaine domaine;
-  for (uint8_t semaine : ASemaines) domaine.Inclure(semaine);
-  return domaine;
-}
-
-TypeDomaine SemainesDePariteDomaines(uint8_t APremiere, uint8_t ADerniere) {
-  TypeDomaine domaine;
-  for (uint8_t semaine = APremiere; semaine <= ADerniere; semaine += 2) domaine.Inclure(semaine);
-  return domaine;
-}
-
 class Requetes_DomainesTest : public ::testing::Test {
  protected:
   TRequetesDomaines* Requetes() {
@@ -117,10 +105,10 @@ TEST_F(Requetes_DomainesPeriodesTest, SansCalendrier) {
   };
   const Cas cas[] = {
       {"vide", DomaineVide, u"[]"},
-      {"une semaine du premier trimestre", SemainesDomaines({5}), u"[1..13]"},
-      {"deux trimestres", SemainesDomaines({13, 14}), u"[1..26]"},
-      {"hors des trimestres", SemainesDomaines({50}), u"[]"},
-      {"toute l'année scolaire", SemainesDomaines({1, 20, 40}), u"[1..52]"},
+      {"une semaine du premier trimestre", SemainesDeListeEssai({5}), u"[1..13]"},
+      {"deux trimestres", SemainesDeListeEssai({13, 14}), u"[1..26]"},
+      {"hors des trimestres", SemainesDeListeEssai({50}), u"[]"},
+      {"toute l'année scolaire", SemainesDeListeEssai({1, 20, 40}), u"[1..52]"},
   };
   for (const Cas& c : cas) EXPECT_EQ(Requetes()->EtendreAuxPeriodes(c.domaine, 0).VersChaineCourte(), c.attendu) << c.nom;
 }
@@ -132,25 +120,25 @@ TEST_F(Requetes_DomainesPeriodesTest, AvecCalendrier) {
   FEssai.CreerRelation(alternance, FT1, c1);
   FEssai.CreerRelation(alternance, FT2, c1);
   FEssai.CreerRelation(alternance, FT3, c2);
-  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({20}), c1).VersChaineCourte(), u"[14..26]");
-  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({30}), c1).VersChaineCourte(), u"[]");
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDeListeEssai({20}), c1).VersChaineCourte(), u"[14..26]");
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDeListeEssai({30}), c1).VersChaineCourte(), u"[]");
   // A calendar of one period stands for the whole year.
-  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({1}), c2).VersChaineCourte(), u"[1..52]");
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDeListeEssai({1}), c2).VersChaineCourte(), u"[1..52]");
   EXPECT_EQ(Requetes()->EtendreAuxPeriodes(DomaineVide, c2).VersChaineCourte(), u"[]");
   // A calendar without links touches nothing.
-  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({1}), 99).VersChaineCourte(), u"[]");
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDeListeEssai({1}), 99).VersChaineCourte(), u"[]");
 }
 
 TEST_F(Requetes_DomainesTest, SeulePeriodeAnneeComplete) {
   FEssai.CreerPeriodeAnneeComplete();
-  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDomaines({3}), 0).VersChaineCourte(), u"[1..52]");
+  EXPECT_EQ(Requetes()->EtendreAuxPeriodes(SemainesDeListeEssai({3}), 0).VersChaineCourte(), u"[1..52]");
 }
 
 class Requetes_DomainesDecalageTest : public Requetes_DomainesTest {
  protected:
   void SetUp() override {
-    FEssai.Annee.SetDomaineFrequence(TypeFrequencePlace::QZ1, SemainesDePariteDomaines(1, 43));
-    FEssai.Annee.SetDomaineFrequence(TypeFrequencePlace::QZ2, SemainesDePariteDomaines(2, 44));
+    FEssai.Annee.SetDomaineFrequence(TypeFrequencePlace::QZ1, SemainesUneSurDeuxEssai(1, 43));
+    FEssai.Annee.SetDomaineFrequence(TypeFrequencePlace::QZ2, SemainesUneSurDeuxEssai(2, 44));
   }
   void Decaler(int32_t AP, int32_t AF, int32_t AN, const TypeDomaine& AA, const TypeDomaine& AB) {
     Requetes()->DecalerSemainesAB(AP, AF, AN, AA, AB, FA, FB);
@@ -159,39 +147,39 @@ class Requetes_DomainesDecalageTest : public Requetes_DomainesTest {
 };
 
 TEST_F(Requetes_DomainesDecalageTest, VersLAvantAvecFinDecouverte) {
-  Decaler(3, 52, 44, SemainesDePariteDomaines(1, 43), SemainesDePariteDomaines(2, 44));
+  Decaler(3, 52, 44, SemainesUneSurDeuxEssai(1, 43), SemainesUneSurDeuxEssai(2, 44));
   EXPECT_TRUE(FA.Contient(1));
   EXPECT_TRUE(FB.Contient(2));
-  EXPECT_EQ(FA, SemainesDePariteDomaines(1, 49));
-  EXPECT_EQ(FB, SemainesDePariteDomaines(2, 50));
+  EXPECT_EQ(FA, SemainesUneSurDeuxEssai(1, 49));
+  EXPECT_EQ(FB, SemainesUneSurDeuxEssai(2, 50));
 }
 
 TEST_F(Requetes_DomainesDecalageTest, VersLArriereDebutDecouvert) {
-  Decaler(0, 44, 44, SemainesDePariteDomaines(1, 43), SemainesDePariteDomaines(2, 44));
-  EXPECT_EQ(FA, SemainesDePariteDomaines(2, 44));
-  EXPECT_EQ(FB, SemainesDePariteDomaines(1, 45));
+  Decaler(0, 44, 44, SemainesUneSurDeuxEssai(1, 43), SemainesUneSurDeuxEssai(2, 44));
+  EXPECT_EQ(FA, SemainesUneSurDeuxEssai(2, 44));
+  EXPECT_EQ(FB, SemainesUneSurDeuxEssai(1, 45));
 }
 
 TEST_F(Requetes_DomainesDecalageTest, SemainesDecouvertesSeulementSiLAnneeLesPrend) {
   // Input A weeks without the year's first A week: the uncovered A-kind
   // week is not filled; B weeks without the first B week, neither.
-  Decaler(0, 44, 44, SemainesDomaines({3}), SemainesDomaines({4}));
+  Decaler(0, 44, 44, SemainesDeListeEssai({3}), SemainesDeListeEssai({4}));
   EXPECT_EQ(FA.VersChaineCourte(), u"[4]");
   EXPECT_EQ(FB.VersChaineCourte(), u"[5]");
 }
 
 TEST_F(Requetes_DomainesDecalageTest, DerniereSemaineConcernee) {
-  Decaler(1, 10, 44, SemainesDePariteDomaines(1, 43), SemainesDePariteDomaines(2, 44));
-  EXPECT_EQ(FA, SemainesDePariteDomaines(1, 9));
-  EXPECT_EQ(FB, SemainesDePariteDomaines(2, 10));
+  Decaler(1, 10, 44, SemainesUneSurDeuxEssai(1, 43), SemainesUneSurDeuxEssai(2, 44));
+  EXPECT_EQ(FA, SemainesUneSurDeuxEssai(1, 9));
+  EXPECT_EQ(FB, SemainesUneSurDeuxEssai(2, 10));
 }
 
 TEST_F(Requetes_DomainesTest, DecalageSansSemainesABDansLAnnee) {
   TypeDomaine a, b;
-  Requetes()->DecalerSemainesAB(-1, 52, 40, SemainesDePariteDomaines(1, 39), SemainesDePariteDomaines(2, 40), a, b);
+  Requetes()->DecalerSemainesAB(-1, 52, 40, SemainesUneSurDeuxEssai(1, 39), SemainesUneSurDeuxEssai(2, 40), a, b);
   // Input week 1 lands on week 3; nothing fills weeks 1, 2 nor 43 onwards.
-  EXPECT_EQ(a, SemainesDePariteDomaines(3, 41));
-  EXPECT_EQ(b, SemainesDePariteDomaines(4, 42));
+  EXPECT_EQ(a, SemainesUneSurDeuxEssai(3, 41));
+  EXPECT_EQ(b, SemainesUneSurDeuxEssai(4, 42));
 }
 
 TEST_F(Requetes_DomainesTest, DecalageBornesExtremes) {

@@ -20,14 +20,6 @@ const TDateTime cMercredi = EncodeDate(2025, 9, 3);
 
 class Requetes_ElementDossierTest : public ::testing::Test {
  protected:
-  uint32_t Element(TypeGenreElementDossier AGenre, uint32_t ANumero) {
-    TypeElementDossier element{};
-    element.NumeroDossier = 1;
-    element.GenreElement = AGenre;
-    element.NumeroElement = ANumero;
-    return CreerLigne(*Essai.Base->XiElementDossier(), element);
-  }
-
   TDossierVieScolaireEssai Essai;
   TRequetesElementDossier& Requetes = *Essai.ElementDossier;
 };
@@ -38,29 +30,30 @@ TEST_F(Requetes_ElementDossierTest, ChaqueGenreDeSesChamps) {
   absence.PlaceDebut = Essai.Place(cMercredi, 3);
   absence.PlaceFin = absence.PlaceDebut;
   absence.NumeroProfesseur = 7;
-  const uint32_t eAbsence = Element(GE_Absence, CreerLigne(*b.XiAbsenceEleve(), absence));
+  const uint32_t eAbsence = Essai.CreerElementDossier(GE_Absence, CreerLigne(*b.XiAbsenceEleve(), absence));
   TypeRetard retard{};
   retard.Place = Essai.Place(cMercredi + 1, 8);
   retard.NumeroProfesseur = 8;
-  const uint32_t eRetard = Element(GE_Retard, CreerLigne(*b.XiRetard(), retard));
+  const uint32_t eRetard = Essai.CreerElementDossier(GE_Retard, CreerLigne(*b.XiRetard(), retard));
   TypeDispense dispense{};
   dispense.DateDebut = cMercredi + 2;
   dispense.DateFin = cMercredi + 9;
-  const uint32_t eDispense = Element(GE_Dispense, CreerLigne(*b.XiDispense(), dispense));
+  const uint32_t eDispense = Essai.CreerElementDossier(GE_Dispense, CreerLigne(*b.XiDispense(), dispense));
   TypePunition punition{};
   punition.DateDemande = cMercredi + 5 + EncodeTime(14, 30, 0, 0);
   punition.NumeroProfesseurDemandeur = 9;
   punition.NumeroPersonnelDemandeur = 3;
-  const uint32_t ePunition = Element(GE_Punition, CreerLigne(*b.XiPunition(), punition));
+  const uint32_t ePunition = Essai.CreerElementDossier(GE_Punition, CreerLigne(*b.XiPunition(), punition));
   TypeSanction sanction{};
   sanction.DateDemande = cMercredi + 6;
   sanction.NumeroPersonnel = 4;
-  const uint32_t eSanction = Element(GE_Sanction, CreerLigne(*b.XiSanction(), sanction));
+  const uint32_t eSanction = Essai.CreerElementDossier(GE_Sanction, CreerLigne(*b.XiSanction(), sanction));
   TypeCommunication communication{};
   communication.Date = cMercredi + 7;
   communication.NumeroPersonnel = 5;
   communication.NumeroMedia = 6;
-  const uint32_t eCommunication = Element(GE_Communication, CreerLigne(*b.XiCommunication(), communication));
+  const uint32_t eCommunication =
+      Essai.CreerElementDossier(GE_Communication, CreerLigne(*b.XiCommunication(), communication));
 
   struct Cas {
     const char* nom;
@@ -95,7 +88,7 @@ TEST_F(Requetes_ElementDossierTest, ElementOuCibleInexistantDonneZero) {
   EXPECT_EQ(Requetes.ProfesseurElement(42), 0u);
   EXPECT_EQ(Requetes.PersonnelElement(42), 0u);
   EXPECT_EQ(Requetes.MediaElement(42), 0u);
-  const uint32_t orphelin = Element(GE_Communication, 12);
+  const uint32_t orphelin = Essai.CreerElementDossier(GE_Communication, 12);
   EXPECT_EQ(Requetes.DateElement(orphelin), 0);
   EXPECT_EQ(Requetes.PersonnelElement(orphelin), 0u);
   EXPECT_EQ(Requetes.MediaElement(orphelin), 0u);

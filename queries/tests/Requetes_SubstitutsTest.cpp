@@ -120,8 +120,8 @@ TEST_F(Requetes_SubstitutsTest, ElevesPartagesParUnGroupe) {
   const uint32_t groupe = E.Groupe(u"G1");
   const uint32_t classe3B = E.Classe(u"3B");
   const uint32_t eleve = E.Eleve(u"Leroy");
-  E.Membre(eleve, G::Groupe, groupe, E_::Lundi(1), E_::Lundi(40));
-  E.Membre(eleve, G::Classe, classe3B, E_::Lundi(1), E_::Lundi(40));
+  E.Inscrire(eleve, G::Groupe, groupe, E_::Lundi(1), E_::Lundi(40));
+  E.Inscrire(eleve, G::Classe, classe3B, E_::Lundi(1), E_::Lundi(40));
   const uint32_t normal = E.Cours(E_::PlaceOuverte(4, 0), 1);
   E.Lier(normal, G::Groupe, groupe);
   const uint32_t s =

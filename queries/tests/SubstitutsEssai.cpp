@@ -3,9 +3,7 @@
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/ParametresTrv_Libelle.h"
-#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
 #include "tables/teaching/TableTrv_ConseilDeClasse.h"
@@ -29,16 +27,6 @@ TSubstitutsEssai::TSubstitutsEssai() {
   b.ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3), Boolean(true));
   b.ParametresLibelle()->InitialiserLibellesHeures(EncodeTime(8, 0, 0, 0));
 
-  PartiesDeClasse =
-      std::make_unique<TRequetesPartiesDeClasse>(b.XiRelationGroupeComposante(), b.XiRelationCoursRessource(),
-                                                 b.XiCours(), b.XiPartieDeClasse(), CoursDeRessource.get());
-  RequetesEleve =
-      std::make_unique<TRequetesEleveVlm>(b.XiRelationRessourceEleve(), b.XiRelationGroupeComposante(), b.XiClasse(),
-                                          b.XiEleve(), b.XiPartieDeClasse(), b.XiGroupe(), b.XiEtablissementBase(),
-                                          b.XiRelationPersonnelRessource(), b.ParametresAnnee(), PartiesDeClasse.get());
-  RequetesGroupe = std::make_unique<TRequetesGroupeVlm>(
-      b.XiClasse(), b.XiGroupe(), b.XiNiveau(), b.XiPartieDeClasse(), b.XiRelationGroupeComposante(),
-      b.XiRelationPersonnelRessource(), b.ParametresAnnee(), RequetesEleve.get());
   SessionsConseil = std::make_unique<TRequetesSessionsConseil>(
       b.XiSessionConseil(), b.XiConseilDeClasse(), b.XiCours(), b.XiCoursGenantSession(), b.XiRelationCoursRessource(),
       b.ParametresGrille(), b.ParametresAnnee(), Places.get(), CoursDeRessource.get());
@@ -48,8 +36,8 @@ TSubstitutsEssai::TSubstitutsEssai() {
                                                  SessionsConseil.get());
   Substituts = std::make_unique<TRequetesSubstituts>(
       b.XiCours(), b.XiRelationCoursSubstitut(), b.XiRelationCoursRessource(), b.XiAnnulationCours(),
-      b.ParametresAnnee(), Ressource.get(), CoursDeRessource.get(), RequetesGroupe.get(), Places.get(),
-      SessionsConseil.get(), Conseils.get());
+      b.ParametresAnnee(), Ressource.get(), CoursDeRessource.get(), Groupes.get(), Places.get(), SessionsConseil.get(),
+      Conseils.get());
   AbsenceRessource = std::make_unique<TRequetesAbsenceRessource>(
       b.XiAbsenceRessource(), b.XiMotifAbsenceRessource(), b.XiJourFerie(), b.XiRelationAbsenceRessourceProf(),
       b.ParametresGrille(), b.ParametresAnnee(), Places.get(), Ressource.get());
@@ -58,8 +46,7 @@ TSubstitutsEssai::TSubstitutsEssai() {
       b.XiAbsenceRessource(), CoursDeRessource.get(), Places.get(), AbsenceRessource.get());
   CoursDEleve = std::make_unique<TRequetesCoursDEleve>(
       b.XiCours(), b.XiRelationCoursRessource(), b.XiRelationRessourceEleve(), b.ParametresAnnee(),
-      b.ParametresGrille(), RequetesCours.get(), CoursDeRessource.get(), RequetesEleve.get(), Places.get(),
-      Substituts.get());
+      b.ParametresGrille(), RequetesCours.get(), CoursDeRessource.get(), Eleves.get(), Places.get(), Substituts.get());
   Indisponibilites =
       std::make_unique<TRequetesIndisponibiliteParticipantConseil>(b.XiIndisponibiliteParticipantConseil());
   VisuCivilite = std::make_unique<TRequetesVisuCivilite>(b.XiCivilite());
@@ -72,7 +59,8 @@ TSubstitutsEssai::TSubstitutsEssai() {
       VisuProfesseur.get());
 }
 
-// The queries go before the base they refer to, each before those it uses.
+// The queries go before the base and the pupil queries they refer to, each
+// before those it uses.
 TSubstitutsEssai::~TSubstitutsEssai() {
   EtiquetteCours.reset();
   VisuProfesseur.reset();
@@ -84,9 +72,6 @@ TSubstitutsEssai::~TSubstitutsEssai() {
   Substituts.reset();
   Conseils.reset();
   SessionsConseil.reset();
-  RequetesGroupe.reset();
-  RequetesEleve.reset();
-  PartiesDeClasse.reset();
 }
 
 TypeDomaine TSubstitutsEssai::Semaine(uint8_t AS) {
@@ -117,23 +102,6 @@ uint32_t TSubstitutsEssai::JourFerie(TDateTime ADebut, TDateTime AFin) {
   jour.DateFin = AFin;
   jour.Libelle = u"Férié " + DepuisUtf8(std::to_string(Base->XiJourFerie()->NbArticles() + 1));
   return CreerLigne(*Base->XiJourFerie(), jour);
-}
-
-uint32_t TSubstitutsEssai::Eleve(const char16_t* ANom) {
-  TypeEleve eleve{};
-  eleve.Nom = ANom;
-  return CreerLigne(*Base->XiEleve(), eleve);
-}
-
-uint32_t TSubstitutsEssai::Membre(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
-                                  TDateTime AFin) {
-  TypeRelationRessourceEleve relation{};
-  relation.GenreRessource = AGenre;
-  relation.NumeroRessource = ARessource;
-  relation.NumeroEleve = AEleve;
-  relation.DateDebut = ADebut;
-  relation.DateFin = AFin;
-  return CreerLigne(*Base->XiRelationRessourceEleve(), relation);
 }
 
 uint32_t TSubstitutsEssai::Personnel(const char16_t* ANom, bool APresident) {

@@ -1,10 +1,9 @@
 #pragma once
-// The timetable test base (TCoursRessourceEssai) with the queries of
-// substitutions, councils, resource absences, cancellations, courses of a
-// pupil and course labels over it, on a grid of ten places a day, Monday to
-// Friday open; week 1 starts on Monday 1 September 2025. Helpers make plain
-// pupils, memberships, sessions, councils, absences, cancellations,
-// substitutions and labels.
+// The pupil test base (TElevesEssai) with the queries of substitutions,
+// councils, resource absences, cancellations, courses of a pupil and course
+// labels over it, on a grid of ten places a day, Monday to Friday open; week 1
+// starts on Monday 1 September 2025. Helpers make plain sessions, councils,
+// absences, cancellations, substitutions and labels.
 #include <cstdint>
 #include <memory>
 
@@ -13,23 +12,20 @@
 #include "queries/RequetesVisu_Civilite.h"
 #include "queries/RequetesVisu_EtiquetteCours.h"
 #include "queries/RequetesVisu_Professeur.h"
-#include "queries/RequetesVlm_Eleve.h"
-#include "queries/RequetesVlm_Groupe.h"
 #include "queries/Requetes_AbsenceRessource.h"
 #include "queries/Requetes_AnnulationsCours.h"
 #include "queries/Requetes_Conseils.h"
 #include "queries/Requetes_CoursDEleve.h"
 #include "queries/Requetes_IndisponibiliteParticipantConseil.h"
-#include "queries/Requetes_PartiesDeClasse.h"
 #include "queries/Requetes_SessionsConseil.h"
 #include "queries/Requetes_Substituts.h"
-#include "queries/tests/CoursRessourceEssai.h"
+#include "queries/tests/ElevesEssai.h"
 #include "tables/teaching/TableTrv_AnnulationCours.h"
 #include "tables/teaching/TableTrv_CoursGenantSession.h"
 #include "tables/teaching/TableTrv_EtiquetteCours.h"
 #include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
 
-class TSubstitutsEssai : public TCoursRessourceEssai {
+class TSubstitutsEssai : public TElevesEssai {
  public:
   static constexpr uint32_t cPPJ = 10;
 
@@ -48,8 +44,6 @@ class TSubstitutsEssai : public TCoursRessourceEssai {
   // A compulsory resource link of the course, every week.
   uint32_t LierObligatoire(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource);
   uint32_t JourFerie(TDateTime ADebut, TDateTime AFin);
-  uint32_t Eleve(const char16_t* ANom);
-  uint32_t Membre(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut, TDateTime AFin);
   uint32_t Personnel(const char16_t* ANom, bool APresident);
   uint32_t Session(TDateTime ADebut, TDateTime AFin, uint32_t APlaceRelative, uint32_t APlacesParSequence,
                    uint32_t ADureeParJour);
@@ -66,9 +60,6 @@ class TSubstitutsEssai : public TCoursRessourceEssai {
   uint32_t Etiquette(TypeOrigineCreationEtiquetteCours AOrigine, const char16_t* ARaison);
   uint32_t EtiquetteSemaine(uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine);
 
-  std::unique_ptr<TRequetesPartiesDeClasse> PartiesDeClasse;
-  std::unique_ptr<TRequetesEleveVlm> RequetesEleve;
-  std::unique_ptr<TRequetesGroupeVlm> RequetesGroupe;
   std::unique_ptr<TRequetesSessionsConseil> SessionsConseil;
   std::unique_ptr<TRequetesConseils> Conseils;
   std::unique_ptr<TRequetesSubstituts> Substituts;

@@ -15,6 +15,7 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
 #include "tables/teaching/TableTrv_Retard.h"
@@ -103,3 +104,11 @@ TDossierVieScolaireEssai::TDossierVieScolaireEssai() {
 }
 
 TDossierVieScolaireEssai::~TDossierVieScolaireEssai() = default;
+
+uint32_t TDossierVieScolaireEssai::CreerElementDossier(TypeGenreElementDossier AGenre, uint32_t ANumero) {
+  TypeElementDossier element{};
+  element.NumeroDossier = 1;
+  element.GenreElement = AGenre;
+  element.NumeroElement = ANumero;
+  return CreerLigne(*Base->XiElementDossier(), element);
+}

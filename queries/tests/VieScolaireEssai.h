@@ -10,6 +10,7 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "platform/DateHeure.h"
 #include "queries/Requetes_Places.h"
+#include "tables/teaching/Type_GenreElementDossier.h"
 
 struct TVieScolaireEssai {
   static constexpr uint32_t cPlacesParJour = 10;
@@ -45,6 +46,9 @@ class TRequetesVisuCommunication;
 struct TDossierVieScolaireEssai : TVieScolaireEssai {
   TDossierVieScolaireEssai();
   ~TDossierVieScolaireEssai();
+
+  // An element of file 1 that stands for row ANumero of its kind.
+  uint32_t CreerElementDossier(TypeGenreElementDossier AGenre, uint32_t ANumero);
 
   std::unique_ptr<TRequetesDispense> Dispense;
   std::unique_ptr<TRequetesElementDossier> ElementDossier;
