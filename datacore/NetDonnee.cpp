@@ -6,6 +6,7 @@
 #include "foundation/ConteneurParametre.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/SerialisateurParametre.h"
+#include "foundation/SerialisateurParametreRecord.h"
 #include "foundation/SerialisationAuto.h"
 
 const TypeOptionsStockage OptionsStockageParDefaut{false, true, true, false};
@@ -142,8 +143,25 @@ void TCustomNetTable::PreparerStockage() {
 
 IPtr<ISerialisateurParametre> TCustomNetTable::SerialisateurStocke(const TTypeInfo* ATypeStocke,
                                                                    const TypeOptionsStockage& AOptions) {
-  if (AOptions.Type) return SerialisationAuto::CreerSerialisateur(ATypeStocke->Nom, ATypeStocke, nullptr);
-  return IPtr<ISerialisateurParametre>(new TSerialisateurParametreRaw(ATypeStocke->Taille));
+  if (!AOptions.Type) return IPtr<ISerialisateurParametre>(new TSerialisateurParametreRaw(ATypeStocke->Taille));
+  IPtr<ISerialisateurParametre> serialisateur =
+      SerialisationAuto::CreerSerialisateur(ATypeStocke->Nom, ATypeStocke, nullptr);
+  // Stored records are packed: each field takes exactly its own width (a
+  // Boolean or an enumeration one byte), with no gap after it. A record that
+  // holds texts cannot be packed in memory, and the generic serialiser gives
+  // a field held as plain bytes the gap that follows it on the main server's
+  // aligned layout of service-call records; here it is cut back to its type.
+  // A record with a variant part has fewer field serialisers than fields and
+  // keeps its form.
+  auto* record = dynamic_cast<TSerialisateurParametreRecord*>(serialisateur.get());
+  if (record == nullptr || record->FChamps->GetNombre() != ATypeStocke->NombreChamps) return serialisateur;
+  for (int32_t i = 0; i < ATypeStocke->NombreChamps; ++i) {
+    const TTypeInfo* type = ATypeStocke->Champs[i].Type;
+    auto* brut = dynamic_cast<TSerialisateurParametreRaw*>(record->FChamps->GetParametre(i)->GetSerialisateur());
+    if (type != nullptr && brut != nullptr && type->Taille > 0 && type->Taille < brut->FTaille)
+      brut->FTaille = type->Taille;
+  }
+  return serialisateur;
 }
 
 const TypeOptionsStockage& TCustomNetTable::GetOptions() {
