@@ -35,12 +35,29 @@ MK_TYPEINFO_RECORD(TypeStockeEssai, MK_CHAMP(TypeStockeEssai, Ident, &TypeInfo_C
                    MK_CHAMP(TypeStockeEssai, Actif, &TypeInfo_Boolean),
                    MK_CHAMP(TypeStockeEssai, Rang, &TypeInfo_Word));
 
+// A record holding a record that holds a text: the inner byte takes one
+// byte too.
+struct TypeInterneEssai {
+  uint8_t Niveau;
+  uint32_t Valeur;
+  Chaine Nom;
+};
+MK_TYPEINFO_RECORD(TypeInterneEssai, MK_CHAMP(TypeInterneEssai, Niveau, &TypeInfo_Byte),
+                   MK_CHAMP(TypeInterneEssai, Valeur, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeInterneEssai, Nom, &TypeInfo_String));
+struct TypeExterneEssai {
+  uint32_t Ident;
+  TypeInterneEssai Interne;
+};
+MK_TYPEINFO_RECORD(TypeExterneEssai, MK_CHAMP(TypeExterneEssai, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeExterneEssai, Interne, &TypeInfo_TypeInterneEssai));
+
 class TNetDonneeStockeEssai : public TCustomNetTable {
  public:
-  static IPtr<ISerialisateurParametre> Serialisateur(bool ATypee) {
+  static IPtr<ISerialisateurParametre> Serialisateur(bool ATypee, const TTypeInfo* AType = &TypeInfo_TypeStockeEssai) {
     TypeOptionsStockage options = OptionsStockageParDefaut;
     options.Type = ATypee;
-    return SerialisateurStocke(&TypeInfo_TypeStockeEssai, options);
+    return SerialisateurStocke(AType, options);
   }
 };
 
@@ -97,4 +114,23 @@ TEST(NetDonneeStocke, UnTexteVoyageEntreSesVoisins) {
   EXPECT_EQ(relu.IdentCible, 2u);
   EXPECT_FALSE(relu.Actif);
   EXPECT_EQ(relu.Rang, 3);
+}
+
+TEST(NetDonneeStocke, LesEnregistrementsContenusSontCompactsAussi) {
+  const IPtr<ISerialisateurParametre> serialisateur =
+      TNetDonneeStockeEssai::Serialisateur(true, &TypeInfo_TypeExterneEssai);
+  TGestionnaireConteneurs gestionnaire;
+  TConteneurParametre* conteneur = serialisateur->CreerConteneur(&gestionnaire, u"Stocke");
+  gestionnaire.Ajouter(nullptr, conteneur);
+  auto& valeur = *static_cast<TypeExterneEssai*>(conteneur->FAdresseValeur);
+  valeur.Ident = 9;
+  valeur.Interne.Niveau = 3;
+  valeur.Interne.Valeur = 0x0A0B0C0D;
+  TBytesStream flux;
+  TBinaryFormatter formateur(TEncoding::UTF8(), true, &flux, false, nullptr);
+  serialisateur->SerialiserValeur(conteneur, &formateur, false);
+  const std::vector<uint8_t> octets = flux.Bytes();
+  ASSERT_GE(octets.size(), 9u);
+  EXPECT_EQ(std::vector<uint8_t>(octets.begin(), octets.begin() + 9),
+            (std::vector<uint8_t>{0x09, 0, 0, 0, 0x03, 0x0D, 0x0C, 0x0B, 0x0A}));
 }
