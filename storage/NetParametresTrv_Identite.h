@@ -1,0 +1,44 @@
+#pragma once
+// The stored group "PID" of the school base: the identity pictures
+// (signature, adjoint's signature, stamp), each a Windows bitmap in its file
+// form preceded by its size; a size of 0 means no picture. Bases of version
+// 20 keep the first picture only; bases below 20 first keep the main
+// letterhead (which becomes the letterhead table's main row), and
+// timetable-product bases below 20 no picture at all.
+// Owned by the base's "PARAMBASE" datum; main thread only.
+#include <vector>
+
+#include "storage/NetParametresBaseTrv.h"
+
+class TParametresIdentite;
+class TBitmap;
+
+class TNetParametresIdentite : public TNetParametresBaseTarvik {
+  MK_CLASSE(TNetParametresIdentite);
+
+ public:
+  TNetParametresIdentite(TNetBase* ANetBase, TParametresIdentite* AParametres);
+
+  void Lire(IFormatter* AFormatter) override;
+  void Ecrire(IFormatter* AFormatter) override;
+
+  // C n and n bytes. A size beyond what the stream still holds raises
+  // EReadError before anything is allocated.
+  static std::vector<uint8_t> LireOctetsImage(IFormatter* AFormatter);
+  // Picture 1 to 3: read, and handed to the block unless its size is 0. A
+  // picture that is not a bitmap raises EReadError "Image bitmap invalide".
+  void LireImage(IFormatter* AFormatter, int32_t AIndice);
+  void EcrireImage(IFormatter* AFormatter, int32_t AIndice);
+  // A logo of the grades product's old parameter file (C n and n bytes),
+  // given to the letterhead table's main row when there is one; a refusal of
+  // the table is ignored.
+  void LireLogoEntetePrincipale(IFormatter* AFormatter);
+
+ private:
+  // The main letterhead of bases below 20: it becomes (or replaces) the
+  // letterhead table's main row, whose number the table then keeps. A
+  // refusal of the table is ignored: the table keeps its main row.
+  void LireEnteteAncienne(IFormatter* AFormatter);
+
+  TParametresIdentite* FBloc;  // not owned
+};

@@ -1,0 +1,180 @@
+#pragma once
+// Resource strings of the storage mappings of the school base (keys
+// "stockage.<Name>"). Several units of this layer add their entries here:
+// append, never rewrite.
+#include "platform/Ressources.h"
+
+// Reference translation of the mappings.
+extern const TResourceString rsStockageErreurConversionDeserialisation;
+extern const TResourceString rsStockageErreurConversionSerialisation;
+extern const TResourceString rsStockageTableObsoleteSupprimee;
+extern const TResourceString rsStockageArticleInexistant;
+extern const TResourceString rsStockageReferenceIdent;
+extern const TResourceString rsStockageReferenceNumero;
+// Short strings and mappings.
+extern const TResourceString rsStockageChainePrefixeeIncomplete;
+extern const TResourceString rsStockagePositionMappingHorsLimites;
+extern const TResourceString rsStockageCleMappingPresente;
+
+// Default rows and conversions of the regimes, alternations and appreciations.
+extern const TResourceString rsStockageRegimeDemiPensionnaire;
+extern const TResourceString rsStockageRegimeExterne;
+extern const TResourceString rsStockageRegimeInterne;
+extern const TResourceString rsStockageCodeAlternanceH;
+extern const TResourceString rsStockageCodeAlternanceQ;
+extern const TResourceString rsStockageCodeAlternanceQ1;
+extern const TResourceString rsStockageCodeAlternanceQ2;
+extern const TResourceString rsStockageEvolutionInconnue;
+
+// Default rows of the sites, the teachers' statuses and the contact media.
+extern const TResourceString rsStockageSitePrincipal;
+extern const TResourceString rsStockageStatutDefinitif;
+extern const TResourceString rsStockageStatutProvisoire;
+extern const TResourceString rsStockageVlmActionDeSuiviTelephone;
+extern const TResourceString rsStockageVlmActionDeSuiviCourrier;
+extern const TResourceString rsStockageVlmActionDeSuiviFax;
+extern const TResourceString rsStockageVlmActionDeSuiviMail;
+extern const TResourceString rsStockageVlmActionDeSuiviEntretien;
+extern const TResourceString rsStockageVlmActionDeSuiviSMS;
+extern const TResourceString rsStockageVlmActionDeSuiviCodeTelephone;
+extern const TResourceString rsStockageVlmActionDeSuiviCodeCourrier;
+extern const TResourceString rsStockageVlmActionDeSuiviCodeFax;
+extern const TResourceString rsStockageVlmActionDeSuiviCodeMail;
+extern const TResourceString rsStockageVlmActionDeSuiviCodeEntretien;
+extern const TResourceString rsStockageVlmActionDeSuiviCodeSMS;
+
+// Stored enumeration values outside their enumeration.
+extern const TResourceString rsStockageValeurEnumerationInconnue;
+// Lesson book, calendar and time-slot tables.
+extern const TResourceString rsStockageIndividuInexistant;
+extern const TResourceString rsStockageModeleLeconDuJour;
+extern const TResourceString rsStockageModeleRevisions;
+extern const TResourceString rsStockageModeleChapitre;
+extern const TResourceString rsStockageModeleExercices;
+extern const TResourceString rsStockageModeleRedaction;
+extern const TResourceString rsStockagePeriodeAnneeComplete;
+extern const TResourceString rsStockageLibelleCoursGeneral;
+extern const TResourceString rsStockageLibelleCoursTD;
+extern const TResourceString rsStockageLibelleCoursTP;
+
+// Built-in meta-subjects and disciplinary poles, and their conversions.
+extern const TResourceString rsStockageOrigineCreationInconnue;
+extern const TResourceString rsStockageMetaMatiereFrancais;
+extern const TResourceString rsStockageMetaMatiereFrancaisLong;
+extern const TResourceString rsStockageMetaMatiereMathematiques;
+extern const TResourceString rsStockageMetaMatiereMathematiquesLong;
+extern const TResourceString rsStockageMetaMatiereLV1;
+extern const TResourceString rsStockageMetaMatiereLV1Long;
+extern const TResourceString rsStockageMetaMatiereSVT;
+extern const TResourceString rsStockageMetaMatiereSVTLong;
+extern const TResourceString rsStockageMetaMatierePhysiqueChimie;
+extern const TResourceString rsStockageMetaMatierePhysiqueChimieLong;
+extern const TResourceString rsStockageMetaMatiereEPS;
+extern const TResourceString rsStockageMetaMatiereEPSLong;
+extern const TResourceString rsStockageMetaMatiereArtsPlastiques;
+extern const TResourceString rsStockageMetaMatiereArtsPlastiquesLong;
+extern const TResourceString rsStockageMetaMatiereEducationMusicale;
+extern const TResourceString rsStockageMetaMatiereEducationMusicaleLong;
+extern const TResourceString rsStockageMetaMatiereTechnologie;
+extern const TResourceString rsStockageMetaMatiereTechnologieLong;
+extern const TResourceString rsStockageMetaMatiereLV2;
+extern const TResourceString rsStockageMetaMatiereLV2Long;
+extern const TResourceString rsStockageMetaMatiereLatin;
+extern const TResourceString rsStockageMetaMatiereLatinLong;
+extern const TResourceString rsStockageMetaMatiereGrec;
+extern const TResourceString rsStockageMetaMatiereGrecLong;
+extern const TResourceString rsStockageMetaMatiereLangueRegionale;
+extern const TResourceString rsStockageMetaMatiereLangueRegionaleLong;
+extern const TResourceString rsStockageMetaMatiereHistoireGeographie;
+extern const TResourceString rsStockageMetaMatiereHistoireGeographieLong;
+extern const TResourceString rsStockageMetaMatiereEducationCivique;
+extern const TResourceString rsStockageMetaMatiereEducationCiviqueLong;
+extern const TResourceString rsStockageMetaMatiereSciencesPhysiques;
+extern const TResourceString rsStockageMetaMatiereSciencesPhysiquesLong;
+extern const TResourceString rsStockageMetaMatiereVieSocialeEtPprofessionnelle;
+extern const TResourceString rsStockageMetaMatiereVieSocialeEtPprofessionnelleLong;
+extern const TResourceString rsStockageMetaMatiereEducationArtistique;
+extern const TResourceString rsStockageMetaMatiereEducationArtistiqueLong;
+extern const TResourceString rsStockageMetaMatiereHistGeoEdCivique;
+extern const TResourceString rsStockageMetaMatiereHistGeoEdCiviqueLong;
+extern const TResourceString rsStockageMetaMatiereEconomieFamillialeEtSociale;
+extern const TResourceString rsStockageMetaMatiereEconomieFamillialeEtSocialeLong;
+extern const TResourceString rsStockageMetaMatiereEducationSocioCulturelle;
+extern const TResourceString rsStockageMetaMatiereEducationSocioCulturelleLong;
+extern const TResourceString rsStockageMetaMatiereSciencesBiologiques;
+extern const TResourceString rsStockageMetaMatiereSciencesBiologiquesLong;
+extern const TResourceString rsStockageMetaMatiereSectTechnAgricTert;
+extern const TResourceString rsStockageMetaMatiereSectTechnAgricTertLong;
+extern const TResourceString rsStockageMetaMatiereDecouvProfession6H;
+extern const TResourceString rsStockageMetaMatiereDecouvProfession6HLong;
+extern const TResourceString rsStockageMetaMatiereDecouvProfession3H;
+extern const TResourceString rsStockageMetaMatiereDecouvProfession3HLong;
+extern const TResourceString rsStockageMetaMatiereVieScolaire;
+extern const TResourceString rsStockageMetaMatiereVieScolaireLong;
+extern const TResourceString rsStockageMetaMatiereB2I;
+extern const TResourceString rsStockageMetaMatiereB2ILong;
+extern const TResourceString rsStockageMetaMatiereNiveauA2EnLangueEtrangere;
+extern const TResourceString rsStockageMetaMatiereNiveauA2EnLangueEtrangereLong;
+extern const TResourceString rsStockageMetaMatiereNiveauA2EnLangueRegionale;
+extern const TResourceString rsStockageMetaMatiereNiveauA2EnLangueRegionaleLong;
+extern const TResourceString rsStockagePoleArtistique;
+extern const TResourceString rsStockagePoleLitteraire;
+extern const TResourceString rsStockagePoleScientifique;
+
+// Identity card of the base and its XML formatter.
+extern const TResourceString rsStockageXmlMalForme;
+extern const TResourceString rsStockageTypeNoeudInattendu;
+extern const TResourceString rsStockageBalisesXmlDiscordantes;
+
+// Built-in actors of incident files.
+extern const TResourceString rsStockageActeurDossierEleve;
+extern const TResourceString rsStockageActeurDossierProfesseur;
+extern const TResourceString rsStockageActeurDossierAutreEleve;
+
+// Class parts generated from a subject that no longer exists.
+extern const TResourceString rsStockageMatiereInexistante;
+
+// Labels of the built-in statistical streams, in the order of their origins.
+extern const TResourceString rsStockageFiliereCollege_6eme;
+extern const TResourceString rsStockageFiliereCollege_5eme;
+extern const TResourceString rsStockageFiliereCollege_4eme;
+extern const TResourceString rsStockageFiliereCollege_3eme;
+extern const TResourceString rsStockageFiliereCollege_Autres;
+extern const TResourceString rsStockageFiliereCollege_Segpa;
+extern const TResourceString rsStockageFiliereLycee_2ndDetermination;
+extern const TResourceString rsStockageFiliereLycee_Autres2nd;
+extern const TResourceString rsStockageFiliereLycee_1ereS;
+extern const TResourceString rsStockageFiliereLycee_1ereL;
+extern const TResourceString rsStockageFiliereLycee_1ereES;
+extern const TResourceString rsStockageFiliereLycee_1ereSTI;
+extern const TResourceString rsStockageFiliereLycee_1ereSTL;
+extern const TResourceString rsStockageFiliereLycee_1ereSMS;
+extern const TResourceString rsStockageFiliereLycee_1ereSTT;
+extern const TResourceString rsStockageFiliereLycee_Autres1ereTechno;
+extern const TResourceString rsStockageFiliereLycee_1ereAdaptation;
+extern const TResourceString rsStockageFiliereLycee_TerS;
+extern const TResourceString rsStockageFiliereLycee_TerL;
+extern const TResourceString rsStockageFiliereLycee_TerES;
+extern const TResourceString rsStockageFiliereLycee_TerSTI;
+extern const TResourceString rsStockageFiliereLycee_TerSTL;
+extern const TResourceString rsStockageFiliereLycee_TerSMS;
+extern const TResourceString rsStockageFiliereLycee_TerSTT;
+extern const TResourceString rsStockageFiliereLycee_AutresTerTechno;
+extern const TResourceString rsStockageFilierePro_CAP1Production;
+extern const TResourceString rsStockageFilierePro_CAP1Services;
+extern const TResourceString rsStockageFilierePro_CAP2Production;
+extern const TResourceString rsStockageFilierePro_CAP2Services;
+extern const TResourceString rsStockageFilierePro_2ndProBEPProduction;
+extern const TResourceString rsStockageFilierePro_2ndProBEPServices;
+extern const TResourceString rsStockageFilierePro_TerProBEPProduction;
+extern const TResourceString rsStockageFilierePro_TerProBEPServices;
+extern const TResourceString rsStockageFilierePro_1ereProBacProduction;
+extern const TResourceString rsStockageFilierePro_1ereProBacServices;
+extern const TResourceString rsStockageFilierePro_TerProBacProproduction;
+extern const TResourceString rsStockageFilierePro_TerProBacServices;
+extern const TResourceString rsStockageFilierePro_4emeTechno;
+extern const TResourceString rsStockageFilierePro_3emeTechno;
+extern const TResourceString rsStockageFilierePro_AutresPro;
+// The label of the main letterhead that older identity settings become.
+extern const TResourceString rsStockageEntetePrincipale;
+extern const TResourceString rsStockageNomEtablissementPrincipal;

@@ -1,0 +1,23 @@
+#pragma once
+// Short strings of capacity 13, as stored records keep them: a 16-bit length
+// then 13 UTF-16 code units (28 bytes).
+// The record itself, its type information and the shared routines are the
+// foundation's (foundation/ChaineCourte.h); this unit gives what the storage
+// mappings call on this capacity. Reading raises when the stored length
+// exceeds the capacity; storing never fails and cuts the text.
+
+#include "foundation/ChaineCourte.h"
+
+namespace Type_ChaineCourte13 {
+
+// The first FLongueur characters; a stored length above 13 raises "Une chaîne
+// courte de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:d".
+Chaine EnChaine(const TypeChaineCourte13& AChaine);
+
+// The declarations that the type information gives to fields of this type for
+// the typed formatter and the text formatters (service-call parameters,
+// command files; stored records do not use them).
+using TSerializerChaineCourte = ::TSerializerChaineCourte<13>;
+using TStringReprChaineCourte = ::TStringReprChaineCourte<13>;
+
+}  // namespace Type_ChaineCourte13
