@@ -1,0 +1,29 @@
+#pragma once
+// The service interface of the teaching groups, as the storage layer reaches it through
+// the base's list of service proxies: the default-row manager of the table
+// creates its built-in rows through it. The service itself lives in the
+// domain layer, which completes this interface. Main thread only.
+#include <cstdint>
+
+#include "foundation/Interface.h"
+#include "tables/reference/TableTrv_Groupe.h"
+
+class TListeProxiesServicesInvocables;
+
+class IServiceGroupe : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}"_guid;
+  // A new group of that name (both names derived from it), created by the
+  // timetable product or not, updated automatically from it or not.
+  virtual void Creer(const Chaine& ANom, bool ACreeParQEL, bool AMAJAutoDepuisQEL, uint32_t& ANumeroCree) = 0;
+
+ protected:
+  ~IServiceGroupe() = default;
+};
+
+namespace ServiceTrv_Groupe {
+// The service registered under the interface's GUID: Exception "Service non
+// recensé %s" when none is (or when there is no list), the
+// interface-conversion error when the registered object does not offer it.
+void ServiceGroupe(TListeProxiesServicesInvocables* AListe, IPtr<IServiceGroupe>& AService);
+}  // namespace ServiceTrv_Groupe

@@ -1,0 +1,140 @@
+#include "storage/NetTableTrv_Appreciation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/tests/BaseXiTrvEssai.h"
+#include "storage/tests/NetBaseStockageEssai.h"
+#include "storage/tests/NetTableEssai.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/tests/LignesEssai.h"
+
+using namespace NetTableEssai;
+
+namespace {
+
+TClass AppreciationEssaiClasse(TypeProduitMorvaneKelsa AProduit, std::initializer_list<uint8_t> AVersion) {
+  TContexteStockageEssai contexte;
+  contexte.Base->FInstancier = [](TNetBase* ANetBase) { TInstanciateurAppreciation::Instancier(ANetBase); };
+  contexte.Base->Ouvrir(AProduit, AVersion);
+  TNetXi* net = contexte.Base->GetNetXiParNom(u"APPRECIATION");
+  return net != nullptr ? net->ClassType() : nullptr;
+}
+
+}  // namespace
+
+TEST(NetTableTrv_Appreciation, EnregistrementCourantOctets) {
+  auto base = NouvelleBaseXiTrvEssai();
+  const uint32_t classe = CreerLigneAvec(*base->XiClasse(), &TypeClasse::Nom, Chaine(u"6A"));
+  ASSERT_NE(classe, 0u);
+  const uint32_t identClasse = base->XiClasse()->GetIdentDeNumero(classe);
+  auto net = Mapping<TNetAppreciation>(base.get(), base->XiAppreciation(), u"APPRECIATION");
+  TypeAppreciation appreciation{};
+  appreciation.Ident = 1;
+  appreciation.NumeroClasse = classe;
+  appreciation.Rang = 2;
+  appreciation.Intitule = u"Bien";
+  appreciation.Evolution = TypeEvolution::Hausse;
+  const std::string hexa =
+      "01000000" "00000000" + Hexa32(identClasse) + "00000000" "00000000" "02000000" "04000000" "4269656E" "0100";
+  EXPECT_EQ(Ecrire(*net, appreciation), hexa);
+  const auto lu = Lire<TypeAppreciation>(*net, hexa);
+  EXPECT_EQ(lu.NumeroClasse, classe);
+  EXPECT_EQ(lu.NumeroEleve, 0u);
+  EXPECT_EQ(lu.Rang, 2u);
+  EXPECT_EQ(lu.Intitule, u"Bien");
+  EXPECT_EQ(lu.Evolution, TypeEvolution::Hausse);
+}
+
+TEST(NetTableTrv_Appreciation, ReferencesEtEvolutionSignalees) {
+  auto base = NouvelleBaseXiTrvEssai();
+  auto net = Mapping<TNetAppreciation>(base.get(), base->XiAppreciation(), u"APPRECIATION");
+  TypeNetAppreciation stocke{};
+  stocke.Ident = 3;
+  stocke.IdentEleve = 77;
+  stocke.Evolution = 0x0109;  // only the low byte counts
+  TypeAppreciation appreciation{};
+  IPtr<IResultat> erreur;
+  net->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+  const std::string messages = Messages(erreur);
+  EXPECT_NE(messages.find("Article inexistant TXiEleve - IDENT = 77"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("Article inexistant TXiClasse - IDENT = 0"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("Valeur 9 inconnue pour le champ Evolution"), std::string::npos) << messages;
+  EXPECT_EQ(appreciation.Evolution, TypeEvolution::Vide);
+  stocke.Evolution = 0x0103;
+  net->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+  EXPECT_EQ(appreciation.Evolution, TypeEvolution::Baisse);
+}
+
+TEST(NetTableTrv_Appreciation, SansEleveSansErreurEnVLM) {
+  auto base = NouvelleBaseXiTrvEssai();
+  auto net = Mapping<TNetAppreciationVLMAvantTarvik>(base.get(), base->XiAppreciation(), u"APPRECIATION");
+  TypeNetAppreciationVLMAvantTarvik stocke{};
+  stocke.Ident = 4;
+  stocke.IdentEleve = 77;
+  stocke.IdentClasse = 88;
+  stocke.Intitule = u"Assez bien";
+  TypeAppreciation appreciation{};
+  IPtr<IResultat> erreur;
+  net->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+  EXPECT_FALSE(erreur) << Messages(erreur);
+  EXPECT_EQ(appreciation.NumeroEleve, 0u);
+  EXPECT_EQ(appreciation.NumeroClasse, 0u);
+  EXPECT_EQ(appreciation.Intitule, u"Assez bien");
+}
+
+TEST(NetTableTrv_Appreciation, ZoneSelonLeRangVLMAvant11) {
+  auto base = NouvelleBaseXiTrvEssai();
+  auto net = Mapping<TNetAppreciationVLMAvant11_0_0>(base.get(), base->XiAppreciation(), u"APPRECIATION");
+  // Rank 3: the zone is the text ("Très bien" in code page 1252).
+  std::string hexa = "05000000" "01" "000000" "00000000" "00000000" "00000000" "00000000" "03000000"
+                     "095472E873206269656E" + std::string(2 * 246, '0');
+  ASSERT_EQ(hexa.size(), 568u);
+  auto stocke = ChaineCourteEssai::LireStocke<TypeNetAppreciationVLMAvant11_0_0>(
+      &TypeInfo_TypeNetAppreciationVLMAvant11_0_0, hexa, false);
+  EXPECT_TRUE(stocke.SuppressionClient);
+  TypeAppreciation appreciation{};
+  IPtr<IResultat> erreur;
+  net->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+  EXPECT_EQ(appreciation.Rang, 3u);
+  EXPECT_EQ(appreciation.Intitule, u"Très bien");
+  // Rank 8: its first byte is the trend, no text.
+  stocke.Rang = 8;
+  stocke.Zone.FLongueur = 2;
+  appreciation = TypeAppreciation{};
+  net->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+  EXPECT_EQ(appreciation.Evolution, TypeEvolution::sTable);
+  EXPECT_EQ(appreciation.Intitule, u"");
+  // Higher ranks read nothing of the zone.
+  stocke.Rang = 12;
+  appreciation = TypeAppreciation{};
+  net->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+  EXPECT_EQ(appreciation.Evolution, TypeEvolution::Vide);
+  EXPECT_EQ(appreciation.Intitule, u"");
+  // Rank 9 is a text again.
+  stocke.Rang = 9;
+  net->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+  EXPECT_EQ(appreciation.Intitule, u"Tr");
+}
+
+TEST(NetTableTrv_Appreciation, SuppressionHorsCarnetIgnoree) {
+  auto base = NouvelleBaseXiTrvEssai();
+  auto net = Mapping<TNetAppreciationVLMAvant11_0_0>(base.get(), base->XiAppreciation(), u"APPRECIATION");
+  TypeNetAppreciationVLMAvant11_0_0 stocke{};
+  stocke.SuppressionClient = true;
+  IPtr<IResultat> erreur;
+  // Without a grade-book base nothing is recorded and nothing fails.
+  EXPECT_NO_THROW(net->ApresLectureArticle(&stocke, 1, erreur, nullptr));
+  EXPECT_FALSE(erreur);
+}
+
+TEST(NetTableTrv_Appreciation, ChoixDuFormat) {
+  EXPECT_EQ(AppreciationEssaiClasse(PMK_VIRAMEL, {10, 0, 0, 0}), TNetAppreciationVLMAvant11_0_0::StaticClass());
+  EXPECT_EQ(AppreciationEssaiClasse(PMK_VIRAMEL, {11, 0, 0, 0}), TNetAppreciationVLMAvantTarvik::StaticClass());
+  EXPECT_EQ(AppreciationEssaiClasse(PMK_VIRAMEL, {19, 0, 0, 0}), TNetAppreciationVLMAvantTarvik::StaticClass());
+  EXPECT_EQ(AppreciationEssaiClasse(PMK_VIRAMEL, {20, 0, 0, 0}), TNetAppreciation::StaticClass());
+  EXPECT_EQ(AppreciationEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
+  EXPECT_EQ(AppreciationEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetAppreciation::StaticClass());
+  EXPECT_EQ(AppreciationEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetAppreciation::StaticClass());
+}
