@@ -1,0 +1,63 @@
+#include "storage/NetTableTrv_InternetRelationActualiteDocJointEtablissement.h"
+
+#include "base/BaseXiTrv.h"
+#include "datacore/NetBaseMonoFichier.h"
+#include "storage/InstanciateurNetXiTrv.h"
+#include "storage/TraductionReferences.h"
+#include "tables/reference/TableTrv_DocJointEtablissement.h"
+#include "tables/reference/TableTrv_InternetInfosDiverses.h"
+
+MK_DEFINIR_CLASSE(TNetInternetRelationActualiteDocJointEtablissement, TNetXiTrv, nullptr)
+
+namespace {
+
+TBaseXiTrv* NetTableTrv_InternetRelationActualiteDocJointEtablissementBase(TNetXiTrv* ANetXi) {
+  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
+}
+
+TXiClientServeur_* NetTableTrv_InternetRelationActualiteDocJointEtablissementDocuments(TNetXiTrv* ANetXi) {
+  TBaseXiTrv* base = NetTableTrv_InternetRelationActualiteDocJointEtablissementBase(ANetXi);
+  return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiDocJointEtablissement()) : nullptr;
+}
+
+TXiClientServeur_* NetTableTrv_InternetRelationActualiteDocJointEtablissementActualites(TNetXiTrv* ANetXi) {
+  TBaseXiTrv* base = NetTableTrv_InternetRelationActualiteDocJointEtablissementBase(ANetXi);
+  return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiInternetInfosDiverses()) : nullptr;
+}
+
+}  // namespace
+
+void TNetInternetRelationActualiteDocJointEtablissement::ConvertirDepuisNet(
+    const TypeNetInternetRelationActualiteDocJointEtablissement& ANet,
+    TypeInternetRelationActualiteDocJointEtablissement& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
+  AErreur.reset();
+  AArticle.Ident = ANet.Ident;
+  AArticle.NumeroDocJointEtablissement =
+      IdentVersNumero(NetTableTrv_InternetRelationActualiteDocJointEtablissementDocuments(this),
+                      ANet.IdentDocJointEtablissement, true, 0, false, AErreur, GetXi());
+  AArticle.NumeroInternetActualite =
+      IdentVersNumero(NetTableTrv_InternetRelationActualiteDocJointEtablissementActualites(this),
+                      ANet.IdentInternetActualite, true, 0, false, AErreur, GetXi());
+}
+
+void TNetInternetRelationActualiteDocJointEtablissement::ConvertirVersNet(
+    const TypeInternetRelationActualiteDocJointEtablissement& AArticle,
+    TypeNetInternetRelationActualiteDocJointEtablissement& ANet, IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
+  AErreur.reset();
+  ANet.Ident = AArticle.Ident;
+  ANet.IdentDocJointEtablissement =
+      NumeroVersIdent(NetTableTrv_InternetRelationActualiteDocJointEtablissementDocuments(this),
+                      AArticle.NumeroDocJointEtablissement, true, 0, false, AErreur, GetXi());
+  ANet.IdentInternetActualite =
+      NumeroVersIdent(NetTableTrv_InternetRelationActualiteDocJointEtablissementActualites(this),
+                      AArticle.NumeroInternetActualite, true, 0, false, AErreur, GetXi());
+}
+
+TNetXi* TInstanciateurInternetRelationActualiteDocJointEtablissement::Instancier(TNetBase* ANetBase) {
+  using namespace InstanciateurNetXiTrv;
+  return EnregistrerFichierPrincipal(dynamic_cast<TNetBaseMonoFichier*>(ANetBase),
+                                     ClasseNetXi<TNetInternetRelationActualiteDocJointEtablissement>(),
+                                     TXiInternetRelationActualiteDocJointEtablissement::StaticClass(),
+                                     u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
+                                     VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {12, 0, 0, 0}));
+}

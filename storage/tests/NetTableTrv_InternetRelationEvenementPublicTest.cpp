@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/tests/BaseXiTrvEssai.h"
+#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/NetTableTrv_InternetRelationEvenementPublic.h"
+#include "storage/tests/NetBaseStockageEssai.h"
+#include "storage/tests/NetTableEssai.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/reference/TableTrv_InternetEvenement.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/tests/LignesEssai.h"
+
+using namespace NetTableEssai;
+
+TEST(NetTableTrv_InternetRelationEvenementPublic, EnregistrementOctetsProfesseur) {
+  auto base = NouvelleBaseXiTrvEssai();
+  TypeInternetEvenement evenement{};
+  const uint32_t numeroEvenement = CreerLigne(*base->XiInternetEvenement(), evenement);
+  TypeProfesseur professeur{};
+  const uint32_t numeroProfesseur = CreerLigne(*base->XiProfesseur(), professeur);
+  auto net = Mapping<TNetInternetRelationEvenementPublic>(base.get(), base->XiInternetRelationEvenementPublic(),
+                                                          u"INTERNETRELATIONEVENEMENTPUBLIC");
+  TypeInternetRelationEvenementPublic relation{};
+  relation.Ident = 0x0102;
+  relation.NumeroInternetEvenement = numeroEvenement;
+  relation.NumeroPublic = numeroProfesseur;
+  relation.GenrePublic = InternetPublic_Professeur;
+  const std::string hexa = "02010000" + Hexa32(evenement.Ident) + Hexa32(professeur.Ident) + "02";
+  ASSERT_EQ(hexa.size(), 2u * 13);
+  EXPECT_EQ(Ecrire(*net, relation), hexa);
+  const auto lu = Lire<TypeInternetRelationEvenementPublic>(*net, hexa);
+  EXPECT_EQ(lu.NumeroInternetEvenement, numeroEvenement);
+  EXPECT_EQ(lu.NumeroPublic, numeroProfesseur);
+  EXPECT_EQ(lu.GenrePublic, InternetPublic_Professeur);
+}
+
+TEST(NetTableTrv_InternetRelationEvenementPublic, ElevesSansDestinataire) {
+  auto base = NouvelleBaseXiTrvEssai();
+  TypeInternetEvenement evenement{};
+  CreerLigne(*base->XiInternetEvenement(), evenement);
+  TypeEleve eleve{};
+  const uint32_t numeroEleve = CreerLigne(*base->XiEleve(), eleve);
+  auto net = Mapping<TNetInternetRelationEvenementPublic>(base.get(), base->XiInternetRelationEvenementPublic(),
+                                                          u"INTERNETRELATIONEVENEMENTPUBLIC");
+  // Events are not addressed to guardians, pupils or internship masters.
+  for (TypeGenreInternetPublic genre : {InternetPublic_Parent, InternetPublic_Eleve, InternetPublic_MaitreDeStage}) {
+    TypeNetInternetRelationEvenementPublic stocke{};
+    stocke.Ident = 4;
+    stocke.IdentInternetEvenement = evenement.Ident;
+    stocke.IdentPublic = eleve.Ident;
+    stocke.GenrePublic = genre;
+    TypeInternetRelationEvenementPublic relation{};
+    IPtr<IResultat> erreur;
+    net->ConvertirDepuisNet(stocke, relation, erreur, 0);
+    EXPECT_FALSE(erreur) << Messages(erreur);
+    EXPECT_EQ(relation.NumeroPublic, 0u);
+    EXPECT_EQ(relation.GenrePublic, genre);
+    relation.NumeroPublic = numeroEleve;
+    TypeNetInternetRelationEvenementPublic ecrit{};
+    net->ConvertirVersNet(relation, ecrit, erreur, 1, 1);
+    EXPECT_FALSE(erreur) << Messages(erreur);
+    EXPECT_EQ(ecrit.IdentPublic, 0u);
+    EXPECT_EQ(ecrit.GenrePublic, genre);
+  }
+}
+
+TEST(NetTableTrv_InternetRelationEvenementPublic, InspecteursDesAnciennesBasesDeNotes) {
+  TContexteStockageEssai contexte;
+  contexte.Base->FInstancier = [](TNetBase* ANetBase) {
+    TInstanciateurInternetRelationEvenementPublic::Instancier(ANetBase);
+  };
+  contexte.Base->Ouvrir(PMK_VIRAMEL, {11, 5, 0, 0});
+  auto* net = dynamic_cast<TNetInternetRelationEvenementPublicVLMAvant12_0_0*>(
+      contexte.Base->GetNetXiParNom(u"INTERNETRELATIONEVENEMENTPUBLIC"));
+  ASSERT_NE(net, nullptr);
+  TypeInspecteurPedagogique inspecteur{};
+  const uint32_t numeroInspecteur = CreerLigne(*contexte.BaseXi->XiInspecteurPedagogique(), inspecteur);
+  TypeInternetEvenement evenement{};
+  CreerLigne(*contexte.BaseXi->XiInternetEvenement(), evenement);
+  ASSERT_TRUE(ConvertisseursNetXiTrv::AjouterTranslateurCardinal(net, u"AgentVlmEnInspecteurPedagogique"));
+  ConvertisseursNetXiTrv::AjouterTranslation(net, u"AgentVlmEnInspecteurPedagogique", 12, inspecteur.Ident);
+  TypeNetInternetRelationEvenementPublicVLMAvant12_0_0 stocke{};
+  stocke.Ident = 3;
+  stocke.IdentInternetEvenement = evenement.Ident;
+  stocke.IdentPublic = 12;
+  stocke.GenrePublic = InternetPublic_Inspecteur;
+  TypeInternetRelationEvenementPublic relation{};
+  IPtr<IResultat> erreur;
+  net->ConvertirDepuisNet(stocke, relation, erreur, 0);
+  EXPECT_FALSE(erreur) << Messages(erreur);
+  EXPECT_EQ(relation.NumeroPublic, numeroInspecteur);
+  stocke.IdentPublic = 13;
+  net->ConvertirDepuisNet(stocke, relation, erreur, 0);
+  EXPECT_EQ(relation.NumeroPublic, 0u);
+  const std::string messages = Messages(erreur);
+  EXPECT_NE(messages.find("Article inexistant TXiInspecteurPedagogique - IDENT = 0"), std::string::npos) << messages;
+}
