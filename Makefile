@@ -15,7 +15,7 @@ deps:
 	./scripts/install-deps
 
 build-test: deps
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON -DMK_UNITY=ON
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON -DMK_UNITY=ON -DMK_TESTS_PAR_LOTS=ON
 	./scripts/verifier-unite build/test
 	cmake --build build/test -j $(JOBS)
 
