@@ -1,0 +1,30 @@
+#pragma once
+// The service interface of the credentials, as the storage layer creates
+// rows of that table through it while it reads old bases or supplies
+// default rows. The service itself lives in the domain layer; the storage
+// layer reaches it through the base's list of service proxies. Main thread
+// only.
+#include <cstdint>
+
+#include "foundation/Interface.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+
+class TListeProxiesServicesInvocables;
+
+class IServiceAuthentifiant : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{8B430594-CF8E-45CB-9A52-929B8A07A577}"_guid;
+  virtual void Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) = 0;
+  // ARafraichirDate: the password's change date becomes now.
+  virtual void Modifier(uint32_t ANumero, TypeAuthentifiant& AAuthentifiant, bool ARafraichirDate) = 0;
+
+ protected:
+  ~IServiceAuthentifiant() = default;
+};
+
+namespace ServiceTrv_Authentifiant {
+// The service registered under the interface's GUID: Exception "Service non
+// recensé %s" when none is (or AListe is nil), the interface-conversion error
+// when the registered object does not offer the interface.
+void ServiceAuthentifiant(TListeProxiesServicesInvocables* AListe, IPtr<IServiceAuthentifiant>& AService);
+}  // namespace ServiceTrv_Authentifiant
