@@ -23,14 +23,27 @@ bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& AService) const 
   return false;
 }
 
+namespace {
+
+[[noreturn]] void ServiceNonRecense(const TGUID& AService) {
+  throw Exception(Format(LoadResString(rsServiceNonRecense), {GUIDToString(AService)}));
+}
+
+}  // namespace
+
 IPtr<IInterface> TListeProxiesServicesInvocables::GetProxy(const TGUID& AService) const {
   for (const auto& [service, proxy] : FProxies)
     if (service == AService) return proxy;
-  throw Exception(Format(LoadResString(rsServiceNonRecense), {GUIDToString(AService)}));
+  ServiceNonRecense(AService);
 }
 
 void TListeProxiesServicesInvocables::Vider() {
   // Released outside the list: a proxy's destructor may look the list up.
   auto proxies = std::move(FProxies);
   FProxies.clear();
+}
+
+IPtr<IInterface> ServicesInvocables::Proxy(const TListeProxiesServicesInvocables* AListe, const TGUID& AService) {
+  if (AListe == nullptr) ServiceNonRecense(AService);
+  return AListe->GetProxy(AService);
 }

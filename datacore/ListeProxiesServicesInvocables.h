@@ -36,3 +36,18 @@ class TListeProxiesServicesInvocables : public TObject {
  private:
   std::vector<std::pair<TGUID, IPtr<IInterface>>> FProxies;  // in registration order
 };
+
+namespace ServicesInvocables {
+
+// The proxy registered under AService in the service list of a base. A base
+// without a service list (nil) has no service registered: both raise
+// "Service non recensé %s".
+IPtr<IInterface> Proxy(const TListeProxiesServicesInvocables* AListe, const TGUID& AService);
+// That proxy as the service interface I; a proxy that does not offer it
+// raises the interface error.
+template <class I>
+IPtr<I> Service(const TListeProxiesServicesInvocables* AListe) {
+  return InterfaceComme<I>(Proxy(AListe, I::IID));
+}
+
+}  // namespace ServicesInvocables

@@ -36,9 +36,6 @@ class TRequetesCours;
 class TRequetesAlternance;
 class TRequetesDomaines;
 
-// A set of resource kinds (the same type as the cancellations' one).
-using TypeEnsembleGenresRessource = TEnsemble<TypeGenreRessource, 0, 4>;
-
 class TRequetesCoursDeRessource : public TRequetesXi {
   MK_CLASSE(TRequetesCoursDeRessource);
 

@@ -25,9 +25,6 @@ const TResourceString rsStockageCodeAlternanceH{"stockage.CodeAlternanceH", u"H"
 const TResourceString rsStockageCodeAlternanceQ{"stockage.CodeAlternanceQ", u"Q"};
 const TResourceString rsStockageCodeAlternanceQ1{"stockage.CodeAlternanceQ1", u"Q1"};
 const TResourceString rsStockageCodeAlternanceQ2{"stockage.CodeAlternanceQ2", u"Q2"};
-const TResourceString rsStockageEvolutionInconnue{"stockage.EvolutionInconnue",
-                                                  u"Evolution inconnue %d : l'appréciation est lue sans évolution"};
-
 const TResourceString rsStockageSitePrincipal{"stockage.SitePrincipal", u"Principal"};
 const TResourceString rsStockageStatutDefinitif{"stockage.StatutDefinitif", u"Définitif"};
 const TResourceString rsStockageStatutProvisoire{"stockage.StatutProvisoire", u"Provisoire"};
@@ -200,7 +197,6 @@ const TResourceString rsStockageSMSRetardTexte{"stockage.SMSRetardTexte", u"«Pr
 const TResourceString rsStockageSMSBonneRentree{"stockage.SMSBonneRentree", u"Bonne rentrée"};
 const TResourceString rsStockageSMSBonneRentreeTexte{"stockage.SMSBonneRentreeTexte", u"Je vous souhaite une bonne rentrée !"};
 const TResourceString rsStockageRubriqueCourrierQELBaliseCivNomProf{"stockage.RubriqueCourrierQELBaliseCivNomProf", u"CivNomProf."};
-const TResourceString rsStockageGenreDestinataireInexistantSMS{"stockage.GenreDestinataireInexistantSMS", u"Genre destinataire inexistant"};
 const TResourceString rsStockageEtiquetteCoursAbsProfMotifAdmnRaison{"stockage.EtiquetteCoursAbsProfMotifAdmnRaison", u"motif administratif"};
 const TResourceString rsStockageEtiquetteCoursAbsProfMotifAdmnProfesseur{"stockage.EtiquetteCoursAbsProfMotifAdmnProfesseur", u"Abs administrative"};
 const TResourceString rsStockageEtiquetteCoursAbsProfMotifAdmnClasse{"stockage.EtiquetteCoursAbsProfMotifAdmnClasse", u"Prof. absent"};

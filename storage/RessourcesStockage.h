@@ -24,7 +24,6 @@ extern const TResourceString rsStockageCodeAlternanceH;
 extern const TResourceString rsStockageCodeAlternanceQ;
 extern const TResourceString rsStockageCodeAlternanceQ1;
 extern const TResourceString rsStockageCodeAlternanceQ2;
-extern const TResourceString rsStockageEvolutionInconnue;
 
 // Default rows of the sites, the teachers' statuses and the contact media.
 extern const TResourceString rsStockageSitePrincipal;
@@ -208,7 +207,6 @@ extern const TResourceString rsStockageSMSRetardTexte;
 extern const TResourceString rsStockageSMSBonneRentree;
 extern const TResourceString rsStockageSMSBonneRentreeTexte;
 extern const TResourceString rsStockageRubriqueCourrierQELBaliseCivNomProf;
-extern const TResourceString rsStockageGenreDestinataireInexistantSMS;
 extern const TResourceString rsStockageEtiquetteCoursAbsProfMotifAdmnRaison;
 extern const TResourceString rsStockageEtiquetteCoursAbsProfMotifAdmnProfesseur;
 extern const TResourceString rsStockageEtiquetteCoursAbsProfMotifAdmnClasse;

@@ -5,10 +5,8 @@
 namespace ServiceTrv_Authentifiant {
 
 void ServiceAuthentifiant(TListeProxiesServicesInvocables* AListe, IPtr<IServiceAuthentifiant>& AService) {
-  // A base without a list of services has none registered: the same refusal.
-  const TListeProxiesServicesInvocables vide;
-  IPtr<IInterface> proxy = (AListe != nullptr ? AListe : &vide)->GetProxy(IServiceAuthentifiant::IID);
-  AService = InterfaceComme<IServiceAuthentifiant>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceAuthentifiant>(AListe);
 }
 
 }  // namespace ServiceTrv_Authentifiant

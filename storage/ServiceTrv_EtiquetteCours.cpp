@@ -5,8 +5,8 @@
 namespace ServiceTrv_EtiquetteCours {
 
 void ServiceEtiquetteCours(TListeProxiesServicesInvocables* AListe, IPtr<IServiceEtiquetteCours>& AService) {
-  IPtr<IInterface> proxy = AListe->GetProxy(IServiceEtiquetteCours::IID);
-  AService = InterfaceComme<IServiceEtiquetteCours>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceEtiquetteCours>(AListe);
 }
 
 }  // namespace ServiceTrv_EtiquetteCours

@@ -5,10 +5,8 @@
 namespace ServiceTrv_FonctionProf {
 
 void ServiceFonctionProf(TListeProxiesServicesInvocables* AListe, IPtr<IServiceFonctionProf>& AService) {
-  // A base without a list of services has none registered: the same refusal.
-  const TListeProxiesServicesInvocables vide;
-  IPtr<IInterface> proxy = (AListe != nullptr ? AListe : &vide)->GetProxy(IServiceFonctionProf::IID);
-  AService = InterfaceComme<IServiceFonctionProf>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceFonctionProf>(AListe);
 }
 
 }  // namespace ServiceTrv_FonctionProf

@@ -5,10 +5,8 @@
 namespace ServiceTrv_Grade {
 
 void ServiceGrade(TListeProxiesServicesInvocables* AListe, IPtr<IServiceGrade>& AService) {
-  // A base without a list of services has none registered: the same refusal.
-  const TListeProxiesServicesInvocables vide;
-  IPtr<IInterface> proxy = (AListe != nullptr ? AListe : &vide)->GetProxy(IServiceGrade::IID);
-  AService = InterfaceComme<IServiceGrade>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceGrade>(AListe);
 }
 
 }  // namespace ServiceTrv_Grade

@@ -5,10 +5,8 @@
 namespace ServiceTrv_LibelleCours {
 
 void ServiceLibelleCours(TListeProxiesServicesInvocables* AListe, IPtr<IServiceLibelleCours>& AService) {
-  // A base without a list of services has none registered: the same refusal.
-  const TListeProxiesServicesInvocables vide;
-  IPtr<IInterface> proxy = (AListe != nullptr ? AListe : &vide)->GetProxy(IServiceLibelleCours::IID);
-  AService = InterfaceComme<IServiceLibelleCours>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceLibelleCours>(AListe);
 }
 
 }  // namespace ServiceTrv_LibelleCours

@@ -5,10 +5,8 @@
 namespace ServiceTrv_ModeleTravailAFaire {
 
 void ServiceModeleTravailAFaire(TListeProxiesServicesInvocables* AListe, IPtr<IServiceModeleTravailAFaire>& AService) {
-  // A base without a list of services has none registered: the same refusal.
-  const TListeProxiesServicesInvocables vide;
-  IPtr<IInterface> proxy = (AListe != nullptr ? AListe : &vide)->GetProxy(IServiceModeleTravailAFaire::IID);
-  AService = InterfaceComme<IServiceModeleTravailAFaire>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceModeleTravailAFaire>(AListe);
 }
 
 }  // namespace ServiceTrv_ModeleTravailAFaire

@@ -6,8 +6,8 @@ namespace ServiceTrv_ParametresCalculateur {
 
 void ServiceParametresCalculateur(TListeProxiesServicesInvocables* AListe,
                                   IPtr<IServiceParametresCalculateur>& AService) {
-  IPtr<IInterface> proxy = AListe->GetProxy(IServiceParametresCalculateur::IID);
-  AService = InterfaceComme<IServiceParametresCalculateur>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceParametresCalculateur>(AListe);
 }
 
 }  // namespace ServiceTrv_ParametresCalculateur

@@ -5,8 +5,8 @@
 namespace ServiceTrv_Ponderation {
 
 void ServicePonderation(TListeProxiesServicesInvocables* AListe, IPtr<IServicePonderation>& AService) {
-  IPtr<IInterface> proxy = AListe->GetProxy(IServicePonderation::IID);
-  AService = InterfaceComme<IServicePonderation>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServicePonderation>(AListe);
 }
 
 }  // namespace ServiceTrv_Ponderation

@@ -6,10 +6,8 @@ namespace ServiceTrv_RelationRencontreMatiere {
 
 void ServiceRelationRencontreMatiere(TListeProxiesServicesInvocables* AListe,
                                      IPtr<IServiceRelationRencontreMatiere>& AService) {
-  // A base without a list of services has none registered: the same refusal.
-  const TListeProxiesServicesInvocables vide;
-  IPtr<IInterface> proxy = (AListe != nullptr ? AListe : &vide)->GetProxy(IServiceRelationRencontreMatiere::IID);
-  AService = InterfaceComme<IServiceRelationRencontreMatiere>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceRelationRencontreMatiere>(AListe);
 }
 
 }  // namespace ServiceTrv_RelationRencontreMatiere

@@ -5,8 +5,8 @@
 namespace ServiceTrv_SMSType {
 
 void ServiceSMSType(TListeProxiesServicesInvocables* AListe, IPtr<IServiceSMSType>& AService) {
-  IPtr<IInterface> proxy = AListe->GetProxy(IServiceSMSType::IID);
-  AService = InterfaceComme<IServiceSMSType>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceSMSType>(AListe);
 }
 
 }  // namespace ServiceTrv_SMSType

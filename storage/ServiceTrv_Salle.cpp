@@ -5,8 +5,8 @@
 namespace ServiceTrv_Salle {
 
 void ServiceSalle(TListeProxiesServicesInvocables* AListe, IPtr<IServiceSalle>& AService) {
-  IPtr<IInterface> proxy = AListe->GetProxy(IServiceSalle::IID);
-  AService = InterfaceComme<IServiceSalle>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceSalle>(AListe);
 }
 
 }  // namespace ServiceTrv_Salle

@@ -5,8 +5,8 @@
 namespace ServiceTrv_Site {
 
 void ServiceSite(TListeProxiesServicesInvocables* AListe, IPtr<IServiceSite>& AService) {
-  IPtr<IInterface> proxy = AListe->GetProxy(IServiceSite::IID);
-  AService = InterfaceComme<IServiceSite>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceSite>(AListe);
 }
 
 }  // namespace ServiceTrv_Site

@@ -5,8 +5,8 @@
 namespace ServiceTrv_Statut {
 
 void ServiceStatut(TListeProxiesServicesInvocables* AListe, IPtr<IServiceStatut>& AService) {
-  IPtr<IInterface> proxy = AListe->GetProxy(IServiceStatut::IID);
-  AService = InterfaceComme<IServiceStatut>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceStatut>(AListe);
 }
 
 }  // namespace ServiceTrv_Statut

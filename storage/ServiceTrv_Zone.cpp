@@ -5,8 +5,8 @@
 namespace ServiceTrv_Zone {
 
 void ServiceZone(TListeProxiesServicesInvocables* AListe, IPtr<IServiceZone>& AService) {
-  IPtr<IInterface> proxy = AListe->GetProxy(IServiceZone::IID);
-  AService = InterfaceComme<IServiceZone>(proxy);
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceZone>(AListe);
 }
 
 }  // namespace ServiceTrv_Zone

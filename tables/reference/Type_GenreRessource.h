@@ -4,11 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/Ensemble.h"
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
 
 enum class TypeGenreRessource : uint8_t { Professeur, Groupe, Classe, PartieDivision, Salle };
 MK_TYPEINFO_ENUMERATION(TypeGenreRessource, u"Professeur", u"Groupe", u"Classe", u"PartieDivision", u"Salle");
+
+// A set of kinds of resource, one byte.
+using TypeEnsembleGenresRessource = TEnsemble<TypeGenreRessource, 0, 4>;
 
 struct TypeGenreRessourceEtNumero {
   TypeGenreRessource Genre = TypeGenreRessource::Professeur;

@@ -34,9 +34,6 @@ inline constexpr uint32_t cCauseAnnulationManuelle = 2;
 inline constexpr uint32_t cCauseAnnulationPourFairePlace = 4;
 inline constexpr uint32_t cCauseAnnulationTemporaire = 8;
 
-// A set of kinds of resource, one byte.
-using TypeEnsembleGenresRessource = TEnsemble<TypeGenreRessource, 0, 4>;
-
 struct TypeAnnulationCours {
   uint32_t Ident;
   uint32_t NumeroCours;  // TXiCours
