@@ -14,6 +14,7 @@ MK_DEFINIR_CLASSE(ERangeError, Exception, nullptr)
 MK_DEFINIR_CLASSE(EArgumentException, Exception, nullptr)
 MK_DEFINIR_CLASSE(EInvalidOperation, Exception, nullptr)
 MK_DEFINIR_CLASSE(EOutOfMemory, Exception, nullptr)
+MK_DEFINIR_CLASSE(EFileNotFoundException, Exception, nullptr)
 
 Exception::Exception(const Chaine& AMessage) : FMessage(AMessage), FMessageUtf8(VersUtf8(AMessage)) {}
 

@@ -49,3 +49,5 @@ MK_EXCEPTION(ERangeError, Exception);
 MK_EXCEPTION(EArgumentException, Exception);
 MK_EXCEPTION(EInvalidOperation, Exception);
 MK_EXCEPTION(EOutOfMemory, Exception);
+// A file that must exist does not; the message is its full path.
+MK_EXCEPTION(EFileNotFoundException, Exception);

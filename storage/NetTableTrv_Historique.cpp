@@ -34,13 +34,13 @@ TXiClientServeur_* NetTableTrvHistoriqueTable(TNetXiTrv* ANetXi, const TTypeInfo
 uint32_t NetTableTrvHistoriqueSeparer(TNetXiTrv* ANetXi, const Chaine& ANom, const TTypeInfo* AType,
                                       uint32_t AAncienIdent, bool AObligatoire, uint8_t& AGenre,
                                       IPtr<IResultat>& AErreur) {
-  bool historique = false;
-  uint32_t ident = 0;
+  TConvertisseurRessourceHistorique::TPair separation;
   if (auto* convertisseur =
           dynamic_cast<TConvertisseurRessourceHistorique*>(ConvertisseursNetXiTrv::Convertisseur(ANetXi, ANom)))
-    ident = convertisseur->TraduireEtEstHistorique(AAncienIdent, historique);
-  AGenre = historique ? 1 : 0;
-  return IdentVersNumero(NetTableTrvHistoriqueTable(ANetXi, AType, AGenre), ident, AObligatoire, 0, false, AErreur,
+    separation = convertisseur->TranslaterHistorique(AAncienIdent);
+  AGenre = separation.Historique ? 1 : 0;
+  return IdentVersNumero(NetTableTrvHistoriqueTable(ANetXi, AType, AGenre), separation.Numero, AObligatoire, 0, false,
+                         AErreur,
                          ANetXi->GetXi());
 }
 

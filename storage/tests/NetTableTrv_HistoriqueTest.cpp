@@ -39,8 +39,8 @@ struct THistoriqueAncienEssai {
     TypeEleveHistorique ancien{};
     numeroEleveHistorique = CreerLigne(*contexte.BaseXi->XiEleveHistorique(), ancien);
     auto* separation = new TConvertisseurRessourceHistorique;
-    separation->Ajouter(500, ancien.Ident, true);
-    separation->Ajouter(600, eleve.Ident, false);
+    separation->AjouterTranslationHistorique(500, ancien.Ident, true);
+    separation->AjouterTranslationHistorique(600, eleve.Ident, false);
     ConvertisseursNetXiTrv::AjouterTranslateur(net, u"SeparationEleveHistoriqueVLM", separation);
   }
   TContexteStockageEssai contexte;
