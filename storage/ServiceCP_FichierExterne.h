@@ -7,8 +7,10 @@
 #include <cstdint>
 
 #include "foundation/Interface.h"
+#include "platform/ErreursClasses.h"
 #include "platform/Texte.h"
 
+class TFluxSerialisable;
 class TListeProxiesServicesInvocables;
 
 class IServiceFichierExterne : public virtual IInterface {
@@ -24,6 +26,12 @@ class IServiceFichierExterne : public virtual IInterface {
   virtual void RollBack() = 0;
   // Forgets what a rollback would undo.
   virtual void SupprimerRollBackInformations() = 0;
+  // Sets the size and digest of row ANumero from AStream (the file itself is
+  // not touched); True when stored. Services that do not keep documents
+  // leave it abstract.
+  virtual bool ModifierEnregistrement(uint32_t /*ANumero*/, TFluxSerialisable* /*AStream*/) {
+    LeverErreurAbstraite();
+  }
 
  protected:
   ~IServiceFichierExterne() = default;

@@ -1,0 +1,29 @@
+#pragma once
+// The service interface of the pupil-guardian relations, as the storage
+// layer creates relations through it while it reads old grades bases. The
+// service itself lives in the domain layer; the storage layer reaches it
+// through the base's list of service proxies. Main thread only.
+#include <cstdint>
+
+#include "foundation/Interface.h"
+#include "tables/reference/TableTrv_RelationEleveResponsable.h"
+
+class TListeProxiesServicesInvocables;
+
+class IServiceRelationEleveResponsable : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{818193B3-50F0-4141-971D-FFF3E24E146F}"_guid;
+  // A relation made of every field of the model.
+  virtual void CreerSurModele(TypeRelationEleveResponsable& ARelation, uint32_t& ANumeroCree) = 0;
+
+ protected:
+  ~IServiceRelationEleveResponsable() = default;
+};
+
+namespace ServiceTrv_RelationEleveResponsable {
+// The service registered under the interface's GUID: Exception "Service non
+// recensé %s" when none is (or AListe is nil), the interface-conversion error
+// when the registered object does not offer the interface.
+void ServiceRelationEleveResponsable(TListeProxiesServicesInvocables* AListe,
+                                     IPtr<IServiceRelationEleveResponsable>& AService);
+}  // namespace ServiceTrv_RelationEleveResponsable

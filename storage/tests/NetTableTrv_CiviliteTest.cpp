@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/tests/BaseXiTrvEssai.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/ObjetInterfacable.h"
+#include "platform/Exceptions.h"
+#include "storage/NetTableTrv_Civilite.h"
+#include "storage/tests/NetBaseStockageEssai.h"
+#include "storage/tests/NetTableEssai.h"
+#include "tables/reference/tests/LignesEssai.h"
+
+using namespace NetTableEssai;
+using ChaineCourteEssai::ChaineFormatee;
+#include "storage/ServiceTrv_Civilite.h"
+
+namespace {
+
+class TCiviliteServiceEssai : public TObjetInterfacable, public IServiceCivilite {
+ public:
+  explicit TCiviliteServiceEssai(TXiCivilite* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  void CreerSurModele(TypeCivilite& ACivilite, uint32_t& ANumeroCree) override {
+    ++FCreations;
+    ANumeroCree = CreerLigne(*FTable, ACivilite);
+  }
+  void ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigineCreation) override {
+    TypeCivilite civilite;
+    FTable->LireArticle(ANumeroCivilite, civilite);
+    civilite.OrigineCreation = AOrigineCreation;
+    FTable->Modifier(ANumeroCivilite, civilite);
+  }
+  int FCreations = 0;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TCiviliteServiceEssai, IServiceCivilite>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TXiCivilite* FTable;
+};
+
+TClass CiviliteEssaiClasse(TypeProduitMorvaneKelsa AProduit, std::initializer_list<uint8_t> AVersion) {
+  TContexteStockageEssai contexte;
+  contexte.Base->FInstancier = [](TNetBase* ANetBase) { TInstanciateurCivilite::Instancier(ANetBase); };
+  contexte.Base->Ouvrir(AProduit, AVersion);
+  TNetXi* net = contexte.Base->GetNetXiParNom(u"CIVILITE");
+  return net != nullptr ? net->ClassType() : nullptr;
+}
+
+}  // namespace
+
+TEST(NetTableTrv_Civilite, Formes) {
+  auto base = NouvelleBaseXiTrvEssai();
+  auto net = Mapping<TNetCivilite>(base.get(), base->XiCivilite(), u"CIVILITE");
+  const TypeCivilite civilite{7, OCC_Pre_Madame, u"Mme"};
+  const std::string hexa =
+      "07000000"
+      "03000000" +
+      ChaineFormatee(u"Mme");
+  EXPECT_EQ(Ecrire(*net, civilite), hexa);
+  EXPECT_EQ(Lire<TypeCivilite>(*net, hexa).OrigineCreation, OCC_Pre_Madame);
+  TypeNetCivilite abime{};
+  abime.OrigineCreation = 0x104;
+  TypeCivilite lu{};
+  IPtr<IResultat> erreur;
+  net->ConvertirDepuisNet(abime, lu, erreur, 0);
+  EXPECT_EQ(lu.OrigineCreation, OCC_Utilisateur);
+  EXPECT_NE(Messages(erreur).find("inconnue pour le champ OrigineCreation"), std::string::npos);
+  // Grades product below 11: the name, trimmed and without regard to case.
+  auto brut = Mapping<TNetCiviliteVLMAvant11_0_0>(base.get(), base->XiCivilite(), u"CIVILITE");
+  const std::string octets =
+      "08000000"
+      "05"
+      "206D6D6520" +
+      std::string(2 * 18, '0');
+  ASSERT_EQ(octets.size(), 2u * 28);
+  brut->ConvertirDepuisNet(ChaineCourteEssai::DepuisHexa<TypeNetCiviliteVLMAvant11_0_0>(octets), lu, erreur, 0);
+  EXPECT_EQ(lu.Ident, 8u);
+  EXPECT_EQ(lu.Nom, u" mme ");
+  EXPECT_EQ(lu.OrigineCreation, OCC_Pre_Madame);
+  auto qel = Mapping<TNetCiviliteQELAvant1600>(base.get(), base->XiCivilite(), u"CIVILITE");
+  TypeNetCiviliteQELAvant1600 stocke{};
+  stocke.Ident = 9;
+  stocke.Libelle = u"Dr";
+  qel->ConvertirDepuisNet(stocke, lu, erreur, 0);
+  EXPECT_EQ(lu.Nom, u"Dr");
+  EXPECT_EQ(lu.OrigineCreation, OCC_Utilisateur);
+  EXPECT_EQ(CiviliteEssaiClasse(PMK_VIRAMEL, {10, 0, 0, 0}), TNetCiviliteVLMAvant11_0_0::StaticClass());
+  EXPECT_EQ(CiviliteEssaiClasse(PMK_VIRAMEL, {11, 0, 0, 0}), TNetCiviliteVLMAvant12_0_0::StaticClass());
+  EXPECT_EQ(CiviliteEssaiClasse(PMK_VIRAMEL, {12, 0, 0, 0}), TNetCivilite::StaticClass());
+  EXPECT_EQ(CiviliteEssaiClasse(PMK_QEL, {15, 0, 0, 0}), TNetCiviliteQELAvant1600::StaticClass());
+  EXPECT_EQ(CiviliteEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
+}
+
+TEST(NetTableTrv_Civilite, CivilitesPredefinies) {
+  auto base = NouvelleBaseXiTrvEssai();
+  TListeProxiesServicesInvocables services;
+  base->SetServices(&services);
+  auto* service = new TCiviliteServiceEssai(base->XiCivilite());
+  services.RecenserProxy(IServiceCivilite::IID, service->CommeInterface());
+  TXiCivilite* table = base->XiCivilite();
+  TypeCivilite mlle{0, OCC_Utilisateur, u"Mlle"};
+  const uint32_t numeroMlle = CreerLigne(*table, mlle);
+  TypeCivilite couple{0, OCC_Pre_MonsieurMadame, u"Mr et Mme"};
+  const uint32_t numeroCouple = CreerLigne(*table, couple);
+  TGestionnaireArticlesInitiauxCivilite gestionnaire(base.get(), false);
+  gestionnaire.FReetiqueter = true;
+  // Server copy: nothing changes.
+  gestionnaire.InitialiserArticlesPredefinis(true);
+  TypeCivilite relue;
+  table->LireArticle(numeroMlle, relue);
+  EXPECT_EQ(relue.OrigineCreation, OCC_Utilisateur);
+  EXPECT_EQ(service->FCreations, 0);
+  gestionnaire.InitialiserArticlesPredefinis(false);
+  table->LireArticle(numeroMlle, relue);
+  EXPECT_EQ(relue.OrigineCreation, OCC_Pre_Mademoiselle);
+  table->LireArticle(numeroCouple, relue);
+  EXPECT_EQ(relue.Nom, u"M. et Mme");
+  EXPECT_EQ(service->FCreations, 2);
+  // Built-in civilities are protected.
+  EXPECT_FALSE(table->EstSupprimable(numeroMlle));
+  base->SetServices(nullptr);
+}

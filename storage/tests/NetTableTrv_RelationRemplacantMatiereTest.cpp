@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/tests/BaseXiTrvEssai.h"
+#include "storage/NetTableTrv_RelationRemplacantMatiere.h"
+#include "storage/tests/NetBaseStockageEssai.h"
+#include "storage/tests/NetTableEssai.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/tests/LignesEssai.h"
+
+using namespace NetTableEssai;
+
+TEST(NetTableTrv_RelationRemplacantMatiere, EnregistrementOctets) {
+  auto base = NouvelleBaseXiTrvEssai();
+  auto net = Mapping<TNetRelationRemplacantMatiere>(base.get(), base->XiRelationRemplacantMatiere(),
+                                                    u"RELATIONREMPLACANTMATIERE");
+  TypeRelationRemplacantMatiere relation{};
+  relation.Ident = 6;
+  const uint32_t ref1 = CreerLigneAvec(*base->XiProfesseur(), &TypeProfesseur::Nom, Chaine(u"R1"));
+  relation.NumeroRemplacant = ref1;
+  const uint32_t ref2 = CreerLigneAvec(*base->XiMatiere(), &TypeMatiere::Code, Chaine(u"R2"));
+  relation.NumeroMatiere = ref2;
+  const std::string hexa = "06000000" + Hexa32(base->XiProfesseur()->GetIdentDeNumero(ref1)) +
+                           Hexa32(base->XiMatiere()->GetIdentDeNumero(ref2));
+  ASSERT_EQ(hexa.size(), 2u * 12);
+  EXPECT_EQ(Ecrire(*net, relation), hexa);
+  const auto lu = Lire<TypeRelationRemplacantMatiere>(*net, hexa);
+  EXPECT_EQ(lu.Ident, 6u);
+  EXPECT_EQ(lu.NumeroRemplacant, ref1);
+  EXPECT_EQ(lu.NumeroMatiere, ref2);
+  // A missing target is reported and the row still read.
+  TypeNetRelationRemplacantMatiere stocke{};
+  stocke.Ident = 6;
+  TypeRelationRemplacantMatiere article{};
+  IPtr<IResultat> erreur;
+  net->ConvertirDepuisNet(stocke, article, erreur, 0);
+  ASSERT_TRUE(erreur);
+  EXPECT_NE(Messages(erreur).find("Article inexistant"), std::string::npos) << Messages(erreur);
+  EXPECT_EQ(article.Ident, 6u);
+}
+
+TEST(NetTableTrv_RelationRemplacantMatiere, ExistenceParProduit) {
+  struct Cas {
+    TypeProduitMorvaneKelsa Produit;
+    uint8_t Majeur;
+    bool Stockee;
+  };
+  const Cas cas[] = {{PMK_VIRAMEL, 19, false}, {PMK_QEL, 15, true}};
+  for (const Cas& c : cas) {
+    TContexteStockageEssai contexte;
+    contexte.Base->FInstancier = [](TNetBase* ANetBase) {
+      TInstanciateurRelationRemplacantMatiere::Instancier(ANetBase);
+    };
+    contexte.Base->Ouvrir(c.Produit, {c.Majeur, 0, 0, 0});
+    TNetXi* stockee = contexte.Base->GetNetXiParNom(u"RELATIONREMPLACANTMATIERE");
+    EXPECT_EQ(stockee != nullptr, c.Stockee) << int(c.Produit) << " " << int(c.Majeur);
+  }
+}
