@@ -382,6 +382,8 @@
 #include "tables/teaching/Type_GenreService.h"
 #include "tables/teaching/Type_ParticipantConseil.h"
 #include "tables/teaching/Type_RessourceEx.h"
+
+namespace BaseXiTrvTest {
 namespace {
 
 // The product's base object supplies the query factories; they are not
@@ -1447,3 +1449,5 @@ TEST(BaseXiTrv, InitialiserParametresAvecUneAutreGrille) {
   EXPECT_EQ(site->GetMaxTransitions(0), 3);
   EXPECT_EQ(site->GetMaxTransitions(1), 3);
 }
+
+}  // namespace BaseXiTrvTest

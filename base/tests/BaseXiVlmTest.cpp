@@ -138,6 +138,8 @@
 #include "queries/Requetes_SuiviAbsenceRetard.h"
 #include "queries/Requetes_SuppressionArticleTessarin.h"
 
+namespace BaseXiVlmTest {
+
 namespace {
 
 struct CasRequetes {
@@ -347,3 +349,5 @@ TEST(BaseXiVlm, LaListeDesBasesTientLesPointeursDuProduit) {
   EXPECT_EQ(BaseXiVlm::BaseXiDeNumero(3), nullptr);
   EXPECT_EQ(publiee, nullptr);
 }
+
+}  // namespace BaseXiVlmTest

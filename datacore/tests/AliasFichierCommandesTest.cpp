@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace AliasFichierCommandesTest {
+
 // Two classes of this test only, named so that no other test has them.
 class TCommandeAliasA : public TObject {
   MK_CLASSE(TCommandeAliasA);
@@ -43,3 +45,5 @@ TEST(AliasFichierCommandes, UneSecondeDeclarationRemplaceLaPremiere) {
   Chaine alias;
   EXPECT_FALSE(AliasFichierCommandes::AliasDeClasse(TCommandeAliasC::StaticClass(), alias));
 }
+
+}  // namespace AliasFichierCommandesTest

@@ -4,6 +4,8 @@
 
 #include "datacore/tests/TablesEssai.h"
 
+namespace ArticleTest {
+
 TEST(Article, AllocateurDArticles) {
   TAllocateurArticlesXi allocateur(TArticle<TypeClasseT>::Classe(), 10);
   auto* a = static_cast<TArticle<TypeClasseT>*>(allocateur.AllouerArticle());
@@ -47,3 +49,5 @@ TEST(Article, TamponsTemporaires) {
   EXPECT_EQ(tampons.DernierBloc()->NbElems, 1);
   tampons.LibererBuffer(t);
 }
+
+}  // namespace ArticleTest

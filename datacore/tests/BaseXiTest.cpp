@@ -18,6 +18,8 @@
 #include "foundation/ParametresBase.h"
 #include "platform/Exceptions.h"
 
+namespace BaseXiTest {
+
 namespace {
 
 using TJournal = std::vector<std::string>;
@@ -683,3 +685,5 @@ TEST_F(BaseXiEssai, ObjetsAttachesParClasse) {
   FBase = nullptr;
   EXPECT_EQ(Joindre(FJournal), "~Singleton ~Requetes ~RequetesVisu ~Classes ~Eleves ~Liens ~Parametres");
 }
+
+}  // namespace BaseXiTest

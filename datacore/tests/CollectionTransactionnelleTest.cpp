@@ -6,6 +6,8 @@
 #include "datacore/tests/TablesEssai.h"
 #include "platform/Exceptions.h"
 
+namespace CollectionTransactionnelleTest {
+
 namespace {
 
 std::string Contenu(const TCollection_Transactionnelle<uint32_t>& ACollection) {
@@ -217,3 +219,5 @@ TEST(ListeArticlesXi, PointeursJournalises) {
   ASSERT_EQ(liste.Count(), 1);
   EXPECT_EQ(liste[0], &a);
 }
+
+}  // namespace CollectionTransactionnelleTest

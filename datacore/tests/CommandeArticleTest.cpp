@@ -14,6 +14,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace CommandeArticleTest {
+
 namespace {
 
 std::string HexChaine(const std::string& ATexte) {
@@ -253,3 +255,5 @@ TEST(CommandeArticle, RefusDeLaTableDevientErreur) {
   EXPECT_FALSE(erreur->GetMessage().empty());
   EXPECT_EQ(c.Classes(), "1:A:1");
 }
+
+}  // namespace CommandeArticleTest

@@ -4,6 +4,8 @@
 
 #include "datacore/tests/TablesEssai.h"
 
+namespace EnsembleNumerosArticlesTest {
+
 namespace {
 
 std::string Contenu(const TEnsemble_Transactionnel& AEnsemble) {
@@ -52,3 +54,5 @@ TEST(EnsembleNumerosArticles, LibererLeHookLibereLEnsemble) {
   delete ensemble->Hook();
   EXPECT_TRUE(xi.Hooks().empty());
 }
+
+}  // namespace EnsembleNumerosArticlesTest

@@ -6,6 +6,8 @@
 
 #include "foundation/tests/HexFlux.h"
 
+namespace EntetesNetFichierTest {
+
 namespace {
 
 template <size_t N>
@@ -109,3 +111,5 @@ TEST(EntetesNetFichier, Version10) {
   entete.SousVersionFichier = 0;
   EXPECT_FALSE(entete.EstVersion10());
 }
+
+}  // namespace EntetesNetFichierTest

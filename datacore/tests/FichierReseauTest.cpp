@@ -9,6 +9,8 @@
 #include "foundation/BinaryFormatter.h"
 #include "platform/FluxFichierPartage.h"
 
+namespace FichierReseauTest {
+
 namespace {
 
 std::unique_ptr<TFichierReseau> Ouvrir(const Chaine& AChemin, bool ARemplacer, bool ACreer,
@@ -142,3 +144,5 @@ TEST(FichierReseau, MemoireEtCopie) {
   }
   EXPECT_EQ(Hex(LireFichier(chemin)), "416E45637879");
 }
+
+}  // namespace FichierReseauTest

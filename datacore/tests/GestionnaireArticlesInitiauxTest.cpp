@@ -4,6 +4,8 @@
 
 #include "datacore/GestionnaireArticlesInitiaux.h"
 
+namespace GestionnaireArticlesInitiauxTest {
+
 namespace {
 
 class TGestionnaireCompte : public TGestionnaireArticlesInitiaux {
@@ -31,3 +33,5 @@ TEST(GestionnaireArticlesInitiaux, ParSonInterfaceSansEffet) {
 TEST(GestionnaireArticlesInitiaux, ClasseParente) {
   EXPECT_EQ(TGestionnaireArticlesInitiaux::StaticClass()->Parent, TObjetInterfacable::StaticClass());
 }
+
+}  // namespace GestionnaireArticlesInitiauxTest

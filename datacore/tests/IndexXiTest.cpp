@@ -5,6 +5,8 @@
 #include "datacore/OptionsXi.h"
 #include "datacore/tests/TablesEssai.h"
 
+namespace IndexXiTest {
+
 namespace {
 
 // Notes indexed on Valeur, the class byte being the Groupe field itself
@@ -358,3 +360,5 @@ TEST(IndexXi, RangDeNumero) {
   EXPECT_EQ(classes.FIndexNom->NumeroDeRang(0), 0u);
   EXPECT_EQ(classes.FIndexNom->NumeroDeRang(5), 0u);
 }
+
+}  // namespace IndexXiTest

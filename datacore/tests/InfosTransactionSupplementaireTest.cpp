@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace InfosTransactionSupplementaireTest {
+
 namespace {
 
 class TInfosEssai : public TInfosTransactionSupplementaire {
@@ -20,3 +22,5 @@ TEST(InfosTransactionSupplementaire, NomEtCommitParDefaut) {
   infos.Rollback(nullptr, nullptr);
   EXPECT_EQ(infos.FAnnulations, 1);
 }
+
+}  // namespace InfosTransactionSupplementaireTest

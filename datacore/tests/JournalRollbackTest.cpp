@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace JournalRollbackTest {
+
 TEST(JournalRollback, NiveauxEtOperationsChainees) {
   TJournalRollback journal;
   EXPECT_FALSE(journal.Journalise());
@@ -32,3 +34,5 @@ TEST(JournalRollback, EnregistrementsPrisDeBlocsDeTrois) {
   EXPECT_EQ(journal.DernierBloc()->NbElems, 5);
   EXPECT_EQ(journal.DernierBloc()->BlocPrecedent->NbElems, 3);
 }
+
+}  // namespace JournalRollbackTest

@@ -17,6 +17,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 
+namespace ListeNetBasesTest {
+
 namespace {
 
 // What happened, in order, across the test objects of one test.
@@ -547,3 +549,5 @@ TEST(ListeNetBases, ServicesDeLaBaseUtilisateurs) {
   EXPECT_EQ(ListeNetBases::ServiceGroupesUtilisateurs(&proxies).get(), groupes->CommeInterface());
   EXPECT_EQ(ListeNetBases::ServiceUtilisateurs(&proxies).get(), utilisateurs->CommeInterface());
 }
+
+}  // namespace ListeNetBasesTest

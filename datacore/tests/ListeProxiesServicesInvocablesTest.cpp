@@ -6,6 +6,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 
+namespace ListeProxiesServicesInvocablesTest {
+
 namespace {
 
 class IServiceA : public virtual IInterface {
@@ -102,3 +104,5 @@ TEST(ListeProxiesServicesInvocables, LaListeLibereSesProxies) {
   }
   EXPECT_EQ(liberes, 2);
 }
+
+}  // namespace ListeProxiesServicesInvocablesTest

@@ -10,6 +10,8 @@
 #include "datacore/tests/TablesEssai.h"
 #include "platform/Exceptions.h"
 
+namespace MajGlobalesTablesXiTest {
+
 namespace {
 
 class TBaseXiClasses : public TBaseXi {
@@ -147,3 +149,5 @@ TEST(MajGlobalesTablesXi, NumeroDeBaseNegatifRefuse) {
   };
   EXPECT_THROW(TMajGlobalesTablesXi::Creer<TMauvaiseDeclaration>(), EArgumentException);
 }
+
+}  // namespace MajGlobalesTablesXiTest

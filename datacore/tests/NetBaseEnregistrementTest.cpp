@@ -12,6 +12,8 @@
 #include "foundation/ObjRegistre.h"
 #include "platform/Encodage.h"
 
+namespace NetBaseEnregistrementTest {
+
 namespace {
 
 using namespace Type_ProduitMorvaneKelsa;
@@ -383,3 +385,5 @@ TEST_F(NetBaseEnregistrementEssai, CopieDeLaBase) {
 }
 
 }  // namespace
+
+}  // namespace NetBaseEnregistrementTest

@@ -12,6 +12,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace NetBaseMonoFichierTest {
+
 namespace {
 
 std::string Message(const Exception& AException) { return VersUtf8(AException.Message()); }
@@ -106,3 +108,5 @@ TEST_F(NetBaseMonoFichierDisque, BaseEcriteEtRelueEgale) {
   EXPECT_EQ(d.BaseXi->FParametres->Persistance().get(),
             static_cast<IPersistanceParametresBase*>(d.Base->NetParametres()));
 }
+
+}  // namespace NetBaseMonoFichierTest

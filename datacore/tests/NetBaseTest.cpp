@@ -22,6 +22,8 @@
 #include "platform/Chaines.h"
 #include "platform/Exceptions.h"
 
+namespace NetBaseTest {
+
 namespace {
 
 using namespace Type_ProduitMorvaneKelsa;
@@ -586,3 +588,5 @@ TEST_F(NetBaseEssai, ProxiesEtVerificateur) {
 }
 
 }  // namespace
+
+}  // namespace NetBaseTest

@@ -18,6 +18,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace NetBaseTransTest {
+
 namespace {
 
 // Counts its destructions, so that a test sees what was freed.
@@ -435,3 +437,5 @@ TEST(NetBaseTrans, BaseLibereeAnnuleLesTransactionsOuvertes) {
   EXPECT_EQ(c.BaseXi->GestionnaireTransactions(), nullptr);
   transaction.reset();
 }
+
+}  // namespace NetBaseTransTest

@@ -15,6 +15,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace NetDatabaseFormatterTest {
+
 namespace {
 
 const TypeVersion kVersion = Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 15}, u"VIRAMEL");
@@ -608,3 +610,5 @@ TEST(NetDatabaseFormatter, ClasseDuRegistre) {
   EXPECT_EQ(TNetDatabaseFormatterEssai(&source.FFormatter).FormatCommandes(), TFSFichierCommandes::Classe());
   EXPECT_TRUE(Supports<INetFormatterMonoFichier>(static_cast<IFormatter*>(&source.FNetFormatter)));
 }
+
+}  // namespace NetDatabaseFormatterTest

@@ -13,6 +13,8 @@
 #include "platform/Flux.h"
 #include "platform/TypeInfo.h"
 
+namespace NetDonneeStockeTest {
+
 namespace {
 
 enum TypeGenreStockeEssai : uint8_t { GSE_Zero, GSE_Un, GSE_Deux };
@@ -134,3 +136,5 @@ TEST(NetDonneeStocke, LesEnregistrementsContenusSontCompactsAussi) {
   EXPECT_EQ(std::vector<uint8_t>(octets.begin(), octets.begin() + 9),
             (std::vector<uint8_t>{0x09, 0, 0, 0, 0x03, 0x0D, 0x0C, 0x0B, 0x0A}));
 }
+
+}  // namespace NetDonneeStockeTest

@@ -12,6 +12,8 @@
 #include "foundation/SerialisateurParametre.h"
 #include "platform/Encodage.h"
 
+namespace NetDonneeTest {
+
 namespace {
 
 Chaine Message(const IPtr<IResultat>& AResultat) { return AResultat ? AResultat->GetMessage() : Chaine(u"<nil>"); }
@@ -166,3 +168,5 @@ TEST(NetTable, OptionsParDefautEtTampon) {
   EXPECT_EQ(relu.Nom, u"AB");
   EXPECT_EQ(relu.Rang, 3);
 }
+
+}  // namespace NetDonneeTest

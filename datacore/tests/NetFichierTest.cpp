@@ -12,6 +12,8 @@
 #include "platform/Encodage.h"
 #include "platform/FluxFichierPartage.h"
 
+namespace NetFichierTest {
+
 namespace {
 
 Chaine Message(const IPtr<IResultat>& AResultat) { return AResultat ? AResultat->GetMessage() : Chaine(u"<nil>"); }
@@ -463,3 +465,5 @@ TEST(NetFichier, LectureDuFluxAgglomereDonneProduitEtTotal) {
   EXPECT_EQ(progression.Journal, "total" + std::to_string(base.NbFichiers() + base.NbNetXi()) + " + ");
   EXPECT_EQ(a.FValeur, 7);
 }
+
+}  // namespace NetFichierTest

@@ -15,6 +15,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace NetParametresBaseTest {
+
 namespace {
 
 // A string as the binary formatter writes it: 32-bit byte count, UTF-8.
@@ -361,3 +363,5 @@ TEST(NetParametresBase, SauvegardeEnEchecLaisseLeBloc) {
   transaction->Annuler();
   EXPECT_EQ(bloc->FNombre, 6u);
 }
+
+}  // namespace NetParametresBaseTest

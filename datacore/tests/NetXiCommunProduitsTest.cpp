@@ -5,6 +5,8 @@
 #include "datacore/NetXiCommunProduits.h"
 #include "datacore/tests/NetXiTrvEssai.h"
 
+namespace NetXiCommunProduitsTest {
+
 using namespace Type_ProduitMorvaneKelsa;
 
 TEST(NetXiCommunProduits, OptionsParProduitEtVersion) {
@@ -103,3 +105,5 @@ TEST(NetXiCommunProduits, ConversionsDuTypeGenerique) {
   EXPECT_EQ(ecrit.Ident, 5u);
   EXPECT_EQ(ecrit.Rang, 53);
 }
+
+}  // namespace NetXiCommunProduitsTest

@@ -10,6 +10,8 @@
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
 
+namespace NetXiMultiFichierFormatterTest {
+
 using namespace Type_ProduitMorvaneKelsa;
 
 namespace {
@@ -136,3 +138,5 @@ TEST(NetXiMultiFichierFormatter, EnteteRempliDepuisLaBase) {
   // Only the signature, the layout, the version and the identifier are set.
   EXPECT_EQ(std::count(octets.begin() + 4, octets.begin() + 260, 0), 256);
 }
+
+}  // namespace NetXiMultiFichierFormatterTest

@@ -12,6 +12,8 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/Encodage.h"
 
+namespace NetXiTest {
+
 namespace {
 
 Chaine Message(const IPtr<IResultat>& AResultat) { return AResultat ? AResultat->GetMessage() : Chaine(u"<nil>"); }
@@ -452,3 +454,5 @@ TEST(NetXi, EnregistrementTypeAllerRetour) {
   EXPECT_EQ(classe.Nom, u"Bé");
   EXPECT_EQ(classe.Rang, 2);
 }
+
+}  // namespace NetXiTest

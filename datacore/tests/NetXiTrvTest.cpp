@@ -14,6 +14,8 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/ErreursClasses.h"
 
+namespace NetXiTrvTest {
+
 using namespace Type_ProduitMorvaneKelsa;
 
 namespace {
@@ -182,3 +184,5 @@ TEST(NetXiTrv, SansTableLaConversionLaisseLArticle) {
   EXPECT_EQ(netXi.FConversions, 1);
   EXPECT_TRUE(Supports<IAbandonLectureArticle>(erreur));
 }
+
+}  // namespace NetXiTrvTest

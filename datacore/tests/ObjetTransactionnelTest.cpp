@@ -4,6 +4,8 @@
 
 #include "datacore/CollectionSingletonsTransactionnels.h"
 
+namespace ObjetTransactionnelTest {
+
 namespace {
 
 // A counter whose value follows transactions.
@@ -113,3 +115,5 @@ TEST(CollectionSingletonsTransactionnels, MemeOperationSurChaqueObjet) {
   EXPECT_EQ(singletons.Count(), 2);
   EXPECT_EQ(singletons.Get(TCompteur::StaticClass()), remplacant);
 }
+
+}  // namespace ObjetTransactionnelTest

@@ -9,6 +9,8 @@
 #include "datacore/PublisherBaseXi.h"
 #include "datacore/tests/TablesEssai.h"
 
+namespace PublisherBaseXiTest {
+
 namespace {
 
 class TBaseXiPublication : public TBaseXi {
@@ -189,3 +191,5 @@ TEST_F(PublisherBaseXiEssai, BaseEtClasseParente) {
   EXPECT_EQ(FPublisher->Base(), FBase);
   EXPECT_TRUE(FPublisher->InheritsFrom(TPublisherParametresBase::StaticClass()));
 }
+
+}  // namespace PublisherBaseXiTest

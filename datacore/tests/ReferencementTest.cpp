@@ -6,6 +6,8 @@
 #include "datacore/OptionsXi.h"
 #include "datacore/tests/TablesEssai.h"
 
+namespace ReferencementTest {
+
 namespace {
 
 // A base in miniature: classes, pupils (class reference, null refused),
@@ -320,7 +322,16 @@ struct TypeLienLargeT {
 MK_TYPEINFO_RECORD(TypeLienLargeT, MK_CHAMP(TypeLienLargeT, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeLienLargeT, _Genre, &TypeInfo_Integer),
                    MK_CHAMP(TypeLienLargeT, NumeroRessource, &TypeInfo_Cardinal));
-MK_DECLARER_ARTICLE(TypeLienLargeT);
+
+}  // namespace ReferencementTest
+
+// Specialisations stand in the template's own namespace.
+template <>
+struct TTypeInfoArticle<ReferencementTest::TypeLienLargeT> {
+  static constexpr const TTypeInfo* Valeur = &ReferencementTest::TypeInfo_TypeLienLargeT;
+};
+
+namespace ReferencementTest {
 
 namespace {
 
@@ -372,3 +383,5 @@ TEST(Referencement, GenreSurUnEntierDe32Bits) {
     EXPECT_EQ(Utf8(e.Message()), "Reference champ invalide : Nom");
   }
 }
+
+}  // namespace ReferencementTest

@@ -4,6 +4,8 @@
 
 #include "datacore/RequetesXi.h"
 
+namespace RequetesXiTest {
+
 TEST(RequetesXi, PossedeesParLeurCreateur) {
   auto* requetes = new TRequetesXi();
   EXPECT_FALSE(requetes->LiberationAuto());
@@ -21,3 +23,5 @@ TEST(RequetesXi, LesRequetesVisuSontDesRequetes) {
   EXPECT_EQ(TRequetesXi::StaticClass()->Parent, TObjetInterfacable::StaticClass());
   EXPECT_EQ(VersUtf8(visu.ClassName()), "TRequetesVisu");
 }
+
+}  // namespace RequetesXiTest

@@ -8,6 +8,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ResultatsBaseTest {
+
 namespace {
 
 class TTableStockeeEssai : public TObjetInterfacable, public IPersistanceXi {
@@ -139,3 +141,5 @@ TEST_F(ResultatsBase, AjouterErreur) {
   EXPECT_EQ(racine->NombreResultats(), 2);
   EXPECT_EQ(racine->GetTousLesResultats().Length(), 4);
 }
+
+}  // namespace ResultatsBaseTest

@@ -6,6 +6,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "datacore/tests/TablesEssai.h"
 
+namespace ScenarioTablesTest {
+
 namespace {
 
 class ScenarioTables : public ::testing::Test {
@@ -126,3 +128,5 @@ TEST_F(ScenarioTables, UneJournee) {
   EXPECT_TRUE(FClasses.Supprimer(2));
   EXPECT_EQ(Classes(), "articles=[1] libres=[] nom{liste=[1] attente=[]} rang{liste=[] attente=[1]} res=0");
 }
+
+}  // namespace ScenarioTablesTest

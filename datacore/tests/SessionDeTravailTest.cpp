@@ -9,6 +9,8 @@
 #include "datacore/tests/NetEssai.h"
 #include "foundation/BinaryFormatter.h"
 
+namespace SessionDeTravailTest {
+
 namespace {
 
 // A session class that tracks changes, as a product's screens would use.
@@ -81,3 +83,5 @@ TEST(SessionDeTravail, ContexteTrouveDonneesEtBase) {
   EXPECT_EQ(contexte->GetObjetNomme(u"NetBase"), base.get());
   EXPECT_THROW(contexte->GetObjetNomme(u"Inconnue"), EListError);
 }
+
+}  // namespace SessionDeTravailTest

@@ -8,6 +8,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace SqueletteNetFichierTest {
+
 namespace {
 
 // Sizes of the framing of each section, with the test's class name "TNetXiEssai".
@@ -239,3 +241,5 @@ TEST(SqueletteNetFichier, CopieCourteRefusee) {
   EXPECT_THROW(source.FNetFormatter.CopierElements(*squelette, &cible, {}, {}), EExceptionEcritureFichier);
   EXPECT_EQ(source.FFlux.GetPosition(), 0);
 }
+
+}  // namespace SqueletteNetFichierTest

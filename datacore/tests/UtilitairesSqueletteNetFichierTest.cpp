@@ -9,6 +9,8 @@
 #include "platform/Encodage.h"
 #include "shell/OptionsLibrairies.h"
 
+namespace UtilitairesSqueletteNetFichierTest {
+
 namespace {
 
 std::string HexOctets(const std::vector<uint8_t>& AOctets) {
@@ -494,3 +496,5 @@ TEST(UtilitairesSqueletteNetFichier, FluxMinimalEndommageRefuse) {
                EExceptionLectureStream);
   EXPECT_TRUE(complet.empty());
 }
+
+}  // namespace UtilitairesSqueletteNetFichierTest

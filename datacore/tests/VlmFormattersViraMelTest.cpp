@@ -13,6 +13,8 @@
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
 
+namespace VlmFormattersViraMelTest {
+
 using namespace Type_ProduitMorvaneKelsa;
 
 namespace {
@@ -295,3 +297,5 @@ TEST(VlmFormattersViraMel, NomsDesAnciennesSections) {
     EXPECT_EQ(VersUtf8(traduit), VersUtf8(c.attendu)) << VersUtf8(c.nom) << " " << Version(TypeVersion{numeros, u""});
   }
 }
+
+}  // namespace VlmFormattersViraMelTest

@@ -7,6 +7,8 @@
 #include "datacore/tests/TablesEssai.h"
 #include "foundation/ObjetInterfacable.h"
 
+namespace XiClientServeurTest {
+
 namespace {
 
 // A modification delegate that creates through the table's own operations
@@ -195,3 +197,5 @@ TEST(XiClientServeur, TableSimilaireEtClasse) {
   EXPECT_NE(typee->GestionCourant(), nullptr);
   EXPECT_EQ(TXiClientServeur_::CreerTableSimilaire(nullptr), nullptr);
 }
+
+}  // namespace XiClientServeurTest

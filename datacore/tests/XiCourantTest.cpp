@@ -8,6 +8,8 @@
 #include "datacore/tests/TablesEssai.h"
 #include "platform/Conversions.h"
 
+namespace XiCourantTest {
+
 namespace {
 
 class TXiClassesC : public TXiC<TypeClasseT> {
@@ -183,3 +185,5 @@ TEST(XiCourant, TableSansCurseur) {
   xi.Supprimer(7);
   EXPECT_EQ(DernierResultat(), 1);
 }
+
+}  // namespace XiCourantTest

@@ -8,6 +8,8 @@
 #include "datacore/tests/TablesEssai.h"
 #include "platform/Conversions.h"
 
+namespace XiTest {
+
 namespace {
 
 TypeNoteT Note(int32_t AValeur) { return TypeNoteT{AValeur, 0}; }
@@ -246,3 +248,5 @@ TEST(Xi, DescriptionDuRecord) {
   EXPECT_NE(xi.GetInfosChamps()->GetInfoChamp(u"groupe"), nullptr);
   EXPECT_EQ(xi.GetInfosChamps(), xi.GetInfosChamps());
 }
+
+}  // namespace XiTest

@@ -5,6 +5,8 @@
 #include "datacore/tests/HookEssai.h"
 #include "datacore/tests/TablesEssai.h"
 
+namespace XiTransactionTest {
+
 namespace {
 
 TypeNoteT Note(int32_t AValeur) { return TypeNoteT{AValeur, 0}; }
@@ -242,3 +244,5 @@ TEST(XiTransaction, DestructionAnnuleLesNiveauxOuverts) {
   xi->Supprimer(1);
   delete xi;
 }
+
+}  // namespace XiTransactionTest

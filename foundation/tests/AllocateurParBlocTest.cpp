@@ -8,6 +8,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace AllocateurParBlocTest {
+
 namespace {
 
 std::vector<int32_t> TaillesDesBlocs(const TAllocateurParBloc& AAllocateur) {
@@ -313,3 +315,5 @@ TEST(AllocateurRawObjects, DescriptionDeClasse) {
 }
 
 }  // namespace
+
+}  // namespace AllocateurParBlocTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ArrayOfNumeroTest {
+
 namespace {
 
 TEST(ArrayOfNumero, SansDoublonsToujoursTrie) {
@@ -35,3 +37,5 @@ TEST(ArrayOfNumero, DeclareEtCreeParSonInstanciateur) {
 }
 
 }  // namespace
+
+}  // namespace ArrayOfNumeroTest

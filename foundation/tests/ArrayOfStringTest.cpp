@@ -8,6 +8,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ArrayOfStringTest {
+
 namespace {
 
 TEST(ArrayOfString, ElementNulEtComparaisonSansCasse) {
@@ -45,3 +47,5 @@ TEST(ArrayOfString, FormeSerialiseeEtRelecture) {
 }
 
 }  // namespace
+
+}  // namespace ArrayOfStringTest

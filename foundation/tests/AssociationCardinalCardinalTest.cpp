@@ -7,6 +7,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace AssociationCardinalCardinalTest {
+
 namespace {
 
 // Reads the association's state, which the caller never sees directly.
@@ -230,3 +232,5 @@ TEST(AssociationCardinalCardinal, ClassesDeLInstance) {
   EXPECT_TRUE(a.InheritsFrom(TAssociationCardinalCardinal_BASE::StaticClass()));
   EXPECT_TRUE(a.InheritsFrom(TObjetInterfacable::StaticClass()));
 }
+
+}  // namespace AssociationCardinalCardinalTest

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace AssociationCardinalDomaineTest {
+
 namespace {
 
 TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
@@ -98,3 +100,5 @@ TEST(AssociationCardinalDomaine, OrdreDesDomaines) {
   // The order of stored fields puts {2} before {1, 3}.
   EXPECT_EQ(TComparerDomaine::ComparerDomaines(Image(0x4), Image(0xA)), -1);
 }
+
+}  // namespace AssociationCardinalDomaineTest

@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+namespace AssociationCardinalObjetTest {
+
 namespace {
 
 class Suivi : public TObject {
@@ -170,3 +172,5 @@ TEST(AssociationCardinalObjet, ParcoursDesClesDistinctesSansClesUniques) {
   delete o.A;
   delete o.B;
 }
+
+}  // namespace AssociationCardinalObjetTest

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace AssociationStringCardinalTest {
+
 namespace {
 
 std::vector<Chaine> Cles(TAssociationStringCardinal& AAssociation) {
@@ -54,3 +56,5 @@ TEST(AssociationStringCardinal, ValeurNulleDonneeALaCreation) {
   EXPECT_FALSE(a.Existe(u"x"));
   EXPECT_EQ(Cles(a), (std::vector<Chaine>{u"y"}));
 }
+
+}  // namespace AssociationStringCardinalTest

@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+namespace AssociationStringObjectTest {
+
 namespace {
 
 // An object that reports its destruction.
@@ -166,3 +168,5 @@ TEST(AssociationStringObject, ParcoursDesPairesParCleEtDesValeursParAdresse) {
   for (bool encore = a.PremiereValeur(valeur); encore; encore = a.ValeurSuivante(valeur)) valeurs.push_back(valeur);
   EXPECT_EQ(valeurs, (std::vector<TObject*>{&objets[0], &objets[1], &objets[2]}));
 }
+
+}  // namespace AssociationStringObjectTest

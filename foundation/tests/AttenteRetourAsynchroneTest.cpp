@@ -7,6 +7,8 @@
 #include "platform/BoucleMessages.h"
 #include "platform/Exceptions.h"
 
+namespace AttenteRetourAsynchroneTest {
+
 namespace {
 
 IPtr<IAttenteRetourAsynchrone> NouvelleAttente() {
@@ -72,3 +74,5 @@ TEST(AttenteRetourAsynchrone, RepondASonInterface) {
 }
 
 }  // namespace
+
+}  // namespace AttenteRetourAsynchroneTest

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace BaseCouranteTest {
+
 namespace {
 
 // Each test starts from base 0 with an empty stack.
@@ -76,3 +78,5 @@ TEST_F(BaseCourante, LesEmpilementsNOntPasDeLimite) {
     ASSERT_EQ(Stockage::BaseCourante, numero);
   }
 }
+
+}  // namespace BaseCouranteTest

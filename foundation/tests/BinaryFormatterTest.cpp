@@ -15,6 +15,8 @@
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
 
+namespace BinaryFormatterTest {
+
 namespace {
 
 enum TypeCouleur : uint8_t { cRouge, cVert, cBleu };
@@ -682,3 +684,5 @@ TEST_F(BinaryFormatter, FluxPossedeLibereAvecLeFormatter) {
 }
 
 }  // namespace
+
+}  // namespace BinaryFormatterTest

@@ -12,6 +12,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 
+namespace CacheFormateurFichierTexteTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -157,3 +159,5 @@ TEST(CacheFormateurFichierTexte, DestructionFermeLeFichier) {
   EXPECT_EQ(OuverturesDe(fichier), 0);
   EXPECT_EQ(Contenu(fichier), "1\r\n");
 }
+
+}  // namespace CacheFormateurFichierTexteTest

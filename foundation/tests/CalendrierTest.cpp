@@ -4,6 +4,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace CalendrierTest {
+
 namespace {
 
 std::string U8(const Chaine& ATexte) { return VersUtf8(ATexte); }
@@ -208,3 +210,5 @@ TEST(Calendrier, MoisDUneSemaine) {
 }
 
 }  // namespace
+
+}  // namespace CalendrierTest

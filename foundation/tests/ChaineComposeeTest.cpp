@@ -6,6 +6,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace ChaineComposeeTest {
+
 namespace {
 
 TEST(ChaineComposee, Enumerations) {
@@ -80,3 +82,5 @@ TEST(ChaineComposee, FormatsIncorrects) {
 }
 
 }  // namespace
+
+}  // namespace ChaineComposeeTest

@@ -15,6 +15,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 
+namespace ChaineCourteTest {
+
 namespace {
 
 std::string Hexa(const std::vector<uint8_t>& AOctets) {
@@ -442,3 +444,5 @@ TEST(ChaineCourte, SerialisationParLeRegistre) {
   EXPECT_EQ(relu.Classe.EnChaine(), u"6ème");
   EXPECT_EQ(Hexa(OctetsDe(relu.Classe)).substr(0, 10), "0436E86D65");
 }
+
+}  // namespace ChaineCourteTest

@@ -6,6 +6,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace ChaineUtilTest {
+
 using namespace ChaineUtil;
 
 namespace {
@@ -282,3 +284,5 @@ TEST(ChaineUtil, NomFichierAscii) {
   };
   for (const Cas& c : cas) EXPECT_EQ(NomFichierAscii(c.texte), c.attendu) << VersUtf8(c.texte);
 }
+
+}  // namespace ChaineUtilTest

@@ -7,6 +7,8 @@
 #include "foundation/CheminFichier.h"
 #include "platform/CheminsSysteme.h"
 
+namespace CheminFichierTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -97,3 +99,5 @@ TEST(CheminFichier, RepertoireTemporaireFiniParUnSeparateur) {
   ASSERT_FALSE(dossier.empty());
   EXPECT_EQ(dossier.back(), u'/');
 }
+
+}  // namespace CheminFichierTest

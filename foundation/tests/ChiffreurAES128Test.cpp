@@ -7,6 +7,8 @@
 
 #include "foundation/Hachage.h"
 
+namespace ChiffreurAES128Test {
+
 namespace {
 
 using Octets = std::vector<uint8_t>;
@@ -252,3 +254,5 @@ TEST(ChiffreurAES128, ModeInconnuRefuseSansReveleLaCle) {
     EXPECT_EQ(message.find(Hachage::MD5EnHexa(Hachage::MD5Chaine(u"MotDePasseSecret"))), Chaine::npos);
   }
 }
+
+}  // namespace ChiffreurAES128Test

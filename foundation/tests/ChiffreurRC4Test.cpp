@@ -7,6 +7,8 @@
 
 #include "foundation/Hachage.h"
 
+namespace ChiffreurRC4Test {
+
 namespace {
 
 using Octets = std::vector<uint8_t>;
@@ -85,3 +87,5 @@ TEST(ChiffreurRC4, ClesAleatoires) {
   EXPECT_NE(a.Chiffrer(clair), b.Chiffrer(clair));
   EXPECT_EQ(a.Dechiffrer(a.Chiffrer(clair)), clair);
 }
+
+}  // namespace ChiffreurRC4Test

@@ -6,6 +6,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace ClasseFinalisableTest {
+
 namespace {
 
 std::string gAppels;
@@ -128,3 +130,5 @@ TEST(ClasseFinalisable, ClasseNonInstanciableReferenceDeClasse) {
 }
 
 }  // namespace
+
+}  // namespace ClasseFinalisableTest

@@ -14,6 +14,8 @@
 #include "platform/Environnement.h"
 #include "platform/tests/ServeurHttpEssai.h"
 
+namespace ClientHttpTest {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -230,3 +232,5 @@ TEST(ClientHttp, SessionsOuvertesUneFoisEtFinalisees) {
 }
 
 }  // namespace
+
+}  // namespace ClientHttpTest

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+namespace CodageTest {
+
 namespace {
 
 const Chaine kLettres = u"ABCDEFHJKMNPQRSTUVWXYZ";
@@ -79,3 +81,5 @@ TEST(Codage, IndependantDuGenerateurPseudoAleatoire) {
   const Chaine b = TCustomCodage::GetRandomString(24, false, true, true);
   EXPECT_NE(a, b);
 }
+
+}  // namespace CodageTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ComparableTest {
+
 namespace {
 
 // Compares by a number; remembers the mode it was given.
@@ -49,3 +51,5 @@ TEST(Comparable, AdressesSansComparable) {
   EXPECT_EQ(TCustomComparable::Comparer(nullptr, bas, 0), -1);
   EXPECT_EQ(TCustomComparable::Comparer(bas, haut, 1), 1);
 }
+
+}  // namespace ComparableTest

@@ -9,6 +9,8 @@
 #include "platform/Exceptions.h"
 #include "platform/TypeInfo.h"
 
+namespace ConteneurParametreTest {
+
 namespace {
 
 using TypeMots = std::vector<uint16_t>;
@@ -41,3 +43,5 @@ TEST(ConteneurParametre, UnConteneurSansDescription) {
 }
 
 }  // namespace
+
+}  // namespace ConteneurParametreTest

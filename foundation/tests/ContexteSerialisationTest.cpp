@@ -4,6 +4,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace ContexteSerialisationTest {
+
 namespace {
 
 TEST(ContexteSerialisation, ObjetsNommes) {
@@ -40,3 +42,5 @@ TEST(ContexteSerialisation, InterfacesNommeesComptees) {
 }
 
 }  // namespace
+
+}  // namespace ContexteSerialisationTest

@@ -9,6 +9,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace CryptageTest {
+
 namespace {
 
 std::string Hexa(const std::vector<uint8_t>& AOctets) {
@@ -184,3 +186,5 @@ TEST(Cryptage, HexaEnBinaireLeve) {
     EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte");
   }
 }
+
+}  // namespace CryptageTest

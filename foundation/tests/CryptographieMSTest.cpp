@@ -6,6 +6,8 @@
 
 #include "platform/Crypto.h"
 
+namespace CryptographieMSTest {
+
 namespace {
 
 long Enregistrements() {
@@ -57,3 +59,5 @@ TEST(CryptographieMS, ImportEtExportDeCle) {
   EXPECT_THROW(ImporterCleChiffrement(kAlgorithmeMD5, cle), EExceptionChiffrement);
   EXPECT_THROW(GenererCleChiffrement(kAlgorithmeSHA256), EExceptionChiffrement);
 }
+
+}  // namespace CryptographieMSTest

@@ -15,6 +15,8 @@
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
 
+namespace CustomArrayTest {
+
 namespace {
 
 std::vector<uint32_t> Elements(const TArrayOfCardinal& ATableau) {
@@ -319,3 +321,5 @@ TEST(CustomArray, DeclarationsDeLaClasse) {
 }
 
 }  // namespace
+
+}  // namespace CustomArrayTest

@@ -16,6 +16,8 @@
 #include "platform/Flux.h"
 #include "platform/TypeInfo.h"
 
+namespace CustomFormateurTexteTest {
+
 namespace {
 
 enum TypeCouleur : uint8_t { cRouge, cVert, cBleu };
@@ -439,3 +441,5 @@ TEST(CustomFormateurTexte, LectureBruteEchoueeSansLever) {
   EXPECT_EQ(f.Read(&couleur, &TypeInfo_TypeCouleur), -1);
   EXPECT_EQ(couleur, cBleu);
 }
+
+}  // namespace CustomFormateurTexteTest

@@ -5,6 +5,8 @@
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 
+namespace CustomTimeTest {
+
 namespace {
 
 std::string U8(const Chaine& ATexte) { return VersUtf8(ATexte); }
@@ -233,3 +235,5 @@ TEST(CustomTime, HeuresEtDateTime) {
 }
 
 }  // namespace
+
+}  // namespace CustomTimeTest

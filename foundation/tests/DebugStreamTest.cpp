@@ -4,6 +4,8 @@
 
 #include "foundation/tests/HexFlux.h"
 
+namespace DebugStreamTest {
+
 namespace {
 
 TEST(DebugStream, AjouterChaine) {
@@ -51,3 +53,5 @@ TEST(DebugStream, DecoderCasLimites) {
 }
 
 }  // namespace
+
+}  // namespace DebugStreamTest

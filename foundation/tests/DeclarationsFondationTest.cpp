@@ -3,6 +3,8 @@
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/MetaInfo.h"
 
+namespace DeclarationsFondationTest {
+
 namespace {
 
 TEST(DeclarationsFondation, ClassesRetrouveesParNom) {
@@ -18,3 +20,5 @@ TEST(DeclarationsFondation, ClassesRetrouveesParNom) {
 }
 
 }  // namespace
+
+}  // namespace DeclarationsFondationTest

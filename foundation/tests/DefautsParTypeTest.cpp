@@ -13,6 +13,8 @@
 #include "platform/DateHeure.h"
 #include "platform/Encodage.h"
 
+namespace DefautsParTypeTest {
+
 namespace {
 
 // A single-byte short string of 255 characters, as the short-string kind
@@ -265,3 +267,5 @@ TEST(DefautsParType, AttributsDepuisClassesDeDeclaration) {
 }
 
 }  // namespace
+
+}  // namespace DefautsParTypeTest

@@ -11,6 +11,8 @@
 #include "platform/Flux.h"
 #include "platform/ThreadsProcessus.h"
 
+namespace DialogueAssertionTest {
+
 TEST(DialogueAssertion, ListerThreads) {
   std::mutex verrou;
   std::condition_variable condition;
@@ -61,3 +63,5 @@ TEST(DialogueAssertion, ProposerDebogageEnregistreEtContinue) {
             "  Unite.cpp(12)\r\n  \r\n  (Aucun message)\r\n");
   EXPECT_EQ(traceur->Indentation(), 0);
 }
+
+}  // namespace DialogueAssertionTest

@@ -7,6 +7,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace DictionnaireConvertisseursTest {
+
 namespace {
 
 std::vector<std::string> gJournal;
@@ -104,3 +106,5 @@ TEST(DictionnaireConvertisseurs, PassesApresLectureDansLOrdre) {
   d.AjouterTranslation(u"A", 1, 11);
   EXPECT_EQ(d.Translater(u"A", 1), 11u);
 }
+
+}  // namespace DictionnaireConvertisseursTest

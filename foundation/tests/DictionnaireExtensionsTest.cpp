@@ -5,6 +5,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 
+namespace DictionnaireExtensionsTest {
+
 namespace {
 
 class IService : public virtual IInterface {
@@ -151,3 +153,5 @@ TEST(DictionnaireExtensions, SingletonLibereParLesFinalisations) {
 }
 
 }  // namespace
+
+}  // namespace DictionnaireExtensionsTest

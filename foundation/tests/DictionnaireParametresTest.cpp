@@ -5,6 +5,8 @@
 #include "foundation/ExceptionNet.h"
 #include "foundation/ParametresTypes.h"
 
+namespace DictionnaireParametresTest {
+
 namespace {
 
 void Ajouter(TDictionnaireParametres& ADictionnaire, TCustomParametre* AParametre) {
@@ -102,3 +104,5 @@ TEST(DictionnaireParametres, NomsSensiblesALaCasseEtSansDoublon) {
   EXPECT_EQ(d.Values().Length(), 1);
   EXPECT_TRUE(d.ContainsKey(u"ns"));
 }
+
+}  // namespace DictionnaireParametresTest

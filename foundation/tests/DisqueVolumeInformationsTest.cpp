@@ -9,6 +9,8 @@
 #include "platform/ErreurSysteme.h"
 #include "platform/Volumes.h"
 
+namespace DisqueVolumeInformationsTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -98,3 +100,5 @@ TEST(DisqueVolumeInformations, StatutsDesErreursDuSysteme) {
   };
   for (const Cas& c : kCas) EXPECT_EQ(TDisqueInfos::StatutDeLErreur(c.code), c.statut) << c.code;
 }
+
+}  // namespace DisqueVolumeInformationsTest

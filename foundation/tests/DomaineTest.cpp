@@ -13,6 +13,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace DomaineTest {
+
 namespace {
 
 std::string U8(const Chaine& ATexte) { return VersUtf8(ATexte); }
@@ -337,3 +339,5 @@ TEST(Domaine, Mois) {
 }
 
 }  // namespace
+
+}  // namespace DomaineTest

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace Droite2DTest {
+
 namespace {
 
 void ExpectPoint(const TPoint2D& APoint, double AX, double AY) {
@@ -208,3 +210,5 @@ TEST(Droite2D, DistanceDUnPoint) {
 }
 
 }  // namespace
+
+}  // namespace Droite2DTest

@@ -8,6 +8,8 @@
 #include "foundation/InfosChamps.h"
 #include "foundation/InfosGlobales.h"
 
+namespace DureeTest {
+
 namespace {
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -161,3 +163,5 @@ TEST(Duree, CorrespondanceMinutesCentiemes) {
 }
 
 }  // namespace
+
+}  // namespace DureeTest

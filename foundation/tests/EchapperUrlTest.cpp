@@ -5,6 +5,8 @@
 #include "platform/EchappementUrl.h"
 #include "platform/Exceptions.h"
 
+namespace EchapperUrlTest {
+
 TEST(EchapperUrl, PourcentEtFormulaire) {
   struct Cas {
     Chaine texte;
@@ -47,3 +49,5 @@ TEST(EchapperUrl, IndicateurInconnuLeveUneErreurSysteme) {
     EXPECT_EQ(e.Message(), u"Echappement d'URL impossible (erreur système 80070057)");
   }
 }
+
+}  // namespace EchapperUrlTest

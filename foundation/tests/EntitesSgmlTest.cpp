@@ -3,6 +3,8 @@
 #include "foundation/EntitesSgml.h"
 #include "platform/Exceptions.h"
 
+namespace EntitesSgmlTest {
+
 namespace {
 
 Chaine MessageDe(const std::function<void()>& AAction) {
@@ -63,3 +65,5 @@ TEST(EntitesSgml, ErreursDEntites) {
             u"L'entité '&#;' est invalide, chaîne '&#;', position 1");
   EXPECT_EQ(MessageDe([&] { xml.RemplacerNomsEntitesParCodes(u"&#65535;"); }), u"(aucune exception)");
 }
+
+}  // namespace EntitesSgmlTest

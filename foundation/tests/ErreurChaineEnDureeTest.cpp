@@ -4,6 +4,8 @@
 
 #include "foundation/ExceptionResultat.h"
 
+namespace ErreurChaineEnDureeTest {
+
 namespace {
 
 TEST(ErreurChaineEnDuree, UneErreurAvecSonMessage) {
@@ -27,3 +29,5 @@ TEST(ErreurChaineEnDuree, SeLeveCommeUneErreur) {
 }
 
 }  // namespace
+
+}  // namespace ErreurChaineEnDureeTest

@@ -7,6 +7,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ErreurTest {
+
 namespace {
 
 class Erreur : public ::testing::Test {
@@ -93,3 +95,5 @@ TEST_F(Erreur, MessageTronqueRefuse) {
 }
 
 }  // namespace
+
+}  // namespace ErreurTest

@@ -9,6 +9,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ExceptionNetTest {
+
 namespace {
 
 TEST(ExceptionNet, FamilleDerivantDEResultat) {
@@ -76,3 +78,5 @@ TEST(ExceptionNet, AbandonLectureGardeSaCauseSansLaSerialiser) {
 }
 
 }  // namespace
+
+}  // namespace ExceptionNetTest

@@ -9,6 +9,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ExceptionResultatTest {
+
 namespace {
 
 class ExceptionResultat : public ::testing::Test {
@@ -176,3 +178,5 @@ TEST_F(ExceptionResultat, ResultatTronqueRefuse) {
 }
 
 }  // namespace
+
+}  // namespace ExceptionResultatTest

@@ -12,6 +12,8 @@
 #include "platform/Encodage.h"
 #include "platform/Format.h"
 
+namespace ExceptionSerialisableTest {
+
 // Never declared (outside the anonymous namespace: its declaration class
 // operation is never called).
 MK_DECLARER_EXCEPTION_SERIALISABLE(EEssaiNonDeclaree, EExceptionSerialisable);
@@ -189,3 +191,5 @@ TEST_F(ExceptionSerialisable, MessageTronqueRefuse) {
 }
 
 }  // namespace
+
+}  // namespace ExceptionSerialisableTest

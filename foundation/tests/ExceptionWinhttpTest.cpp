@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ExceptionWinhttpTest {
+
 namespace {
 
 TEST(ExceptionWinhttp, MessagesParCode) {
@@ -42,3 +44,5 @@ TEST(ExceptionWinhttp, EstUneException) {
 }
 
 }  // namespace
+
+}  // namespace ExceptionWinhttpTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FactoryGUIDTest {
+
 namespace {
 
 bool ChiffresHexaMajuscules(const Chaine& ATexte) {
@@ -45,3 +47,5 @@ TEST(FactoryGUID, CreateTGUIDNouveauAChaqueFois) {
 }
 
 }  // namespace
+
+}  // namespace FactoryGUIDTest

@@ -10,6 +10,8 @@
 #include "platform/CheminsSysteme.h"
 #include "platform/ErreurSysteme.h"
 
+namespace FichierTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -120,3 +122,5 @@ TEST(Fichier, NomFichierTemporaire) {
   EXPECT_FALSE(std::filesystem::exists(VersUtf8(avecExtension)));
   EXPECT_EQ(TFile::NomFichierTemporaire(dossier.Nom("absent"), u"mk", u""), u"");
 }
+
+}  // namespace FichierTest

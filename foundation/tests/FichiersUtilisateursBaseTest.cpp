@@ -2,6 +2,8 @@
 
 #include "foundation/FichiersUtilisateursBase.h"
 
+namespace FichiersUtilisateursBaseTest {
+
 TEST(FichiersUtilisateursBase, Chemins) {
   using namespace FichiersUtilisateursBase;
   EXPECT_EQ(MasqueFichiersUtilisateurs(u"/bases/Collège.vml"), u"/bases/Collège/UTILISATEURS/*.*");
@@ -10,3 +12,5 @@ TEST(FichiersUtilisateursBase, Chemins) {
             u"/bases/Collège/UTILISATEURS/03_0000002A.util");
   EXPECT_EQ(FichierImpressionUtilisateur(u"/bases/b", 0xAB, 0xDEADBEEF), u"/bases/b/UTILISATEURS/AB_DEADBEEF.imp");
 }
+
+}  // namespace FichiersUtilisateursBaseTest

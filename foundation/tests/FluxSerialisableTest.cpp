@@ -6,6 +6,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace FluxSerialisableTest {
+
 namespace {
 
 // A binary formatter that does not answer IBinaryFormatter.
@@ -102,3 +104,5 @@ TEST_F(FluxSerialisable, InterfacesSansComptage) {
 }
 
 }  // namespace
+
+}  // namespace FluxSerialisableTest

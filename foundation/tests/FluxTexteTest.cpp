@@ -10,6 +10,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace FluxTexteTest {
+
 namespace {
 
 using Octets = std::vector<uint8_t>;
@@ -140,3 +142,5 @@ TEST(FluxTexte, EchapperHtmlEtFinsDeLigne) {
   EXPECT_THROW(FluxTexte::AjusterFinsDeLigne(u"a", 3), ERangeError);
   EXPECT_EQ(FluxTexte::kFinsDeLigne[FluxTexte::FDL_CR], u"\r");
 }
+
+}  // namespace FluxTexteTest

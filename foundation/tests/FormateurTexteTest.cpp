@@ -8,6 +8,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 
+namespace FormateurTexteTest {
+
 namespace {
 
 std::string Texte(const TMemoryStream& AFlux) {
@@ -122,3 +124,5 @@ TEST(FormateurTexte, ProprietaireDuFlux) {
   sansFlux.WriteLongInt(1);
   EXPECT_EQ(static_cast<TMemoryStream*>(sansFlux.GetStream())->GetSize(), 3);
 }
+
+}  // namespace FormateurTexteTest

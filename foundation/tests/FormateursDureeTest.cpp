@@ -7,6 +7,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace FormateursDureeTest {
+
 namespace {
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -222,3 +224,5 @@ TEST(FormateursDuree, FormeDeDebogage) {
 }
 
 }  // namespace
+
+}  // namespace FormateursDureeTest

@@ -10,6 +10,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace FormatsSerialisationTest {
+
 namespace {
 
 // Records which of its format operations ran and with which format.
@@ -175,3 +177,5 @@ TEST_F(FormatsSerialisation, HierarchieDesFormats) {
 }
 
 }  // namespace
+
+}  // namespace FormatsSerialisationTest

@@ -11,6 +11,8 @@
 #include "platform/Encodage.h"
 #include "platform/TypeInfo.h"
 
+namespace FormatterTest {
+
 namespace {
 
 // Threads inside the registry's lock.
@@ -315,3 +317,5 @@ TEST_F(Formatter, CreeSansConteneurNiLiberationAuto) {
 }
 
 }  // namespace
+
+}  // namespace FormatterTest

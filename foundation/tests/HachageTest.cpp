@@ -12,6 +12,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 
+namespace HachageTest {
+
 namespace {
 
 std::string Utf8(const Chaine& ATexte) { return VersUtf8(ATexte); }
@@ -192,3 +194,5 @@ TEST(Hachage, TailleAttendueEtAlgorithmeInconnu) {
     EXPECT_EQ(e.Message().rfind(u"Échec de l'opération de hachage (0x00000016) : ", 0), 0u) << e.what();
   }
 }
+
+}  // namespace HachageTest

@@ -7,6 +7,8 @@
 #include "foundation/InformationApplication.h"
 #include "platform/Exceptions.h"
 
+namespace I_InformationApplicationTest {
+
 TEST(I_InformationApplication, ObjetEnregistre) {
   EXPECT_FALSE(I_InformationApplication::InformationApplication());
   EXPECT_FALSE(I_InformationApplicationJV::InformationApplicationJV());
@@ -29,3 +31,5 @@ TEST(I_InformationApplication, ObjetSansLInterfaceJV) {
   EXPECT_THROW(I_InformationApplicationJV::InformationApplicationJV(), EIntfCastError);
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
 }
+
+}  // namespace I_InformationApplicationTest

@@ -5,6 +5,8 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 
+namespace I_PersistanceParametresApplicatifTest {
+
 namespace {
 
 class TPersistanceEssai : public TObjetInterfacable, public IPersistanceParametresApplicatif {
@@ -34,3 +36,5 @@ TEST(I_PersistanceParametresApplicatif, TrouveeDansLeRegistreOuNil) {
 }
 
 }  // namespace
+
+}  // namespace I_PersistanceParametresApplicatifTest

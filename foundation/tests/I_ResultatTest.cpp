@@ -4,6 +4,8 @@
 
 #include "foundation/Erreur.h"
 
+namespace I_ResultatTest {
+
 namespace {
 
 // A titled error: its title comes before its message when titles are asked.
@@ -47,3 +49,5 @@ TEST(I_Resultat, MessageCompletDUnResultatSeul) {
 }
 
 }  // namespace
+
+}  // namespace I_ResultatTest

@@ -19,6 +19,8 @@
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
 
+namespace InfoParametreServiceInvocableTest {
+
 namespace {
 
 // An object that travels in the complete form; the count of live instances
@@ -666,3 +668,5 @@ TEST(InfoParametreServiceInvocable, UnNombreDeDescriptionsImpossibleEstRefuse) {
 }
 
 }  // namespace
+
+}  // namespace InfoParametreServiceInvocableTest

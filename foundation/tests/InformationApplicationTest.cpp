@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace InformationApplicationTest {
+
 using namespace Type_ProduitMorvaneKelsa;
 
 namespace {
@@ -113,3 +115,5 @@ TEST(InformationApplication, ObjetDeBase) {
   info->GetTexteVersion(CreerVersion({3, 2, 1}), 2, u"bêta", texte);
   EXPECT_EQ(texte, u"3.2");
 }
+
+}  // namespace InformationApplicationTest

@@ -10,6 +10,8 @@
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/Conversions.h"
 
+namespace InfosChampsTest {
+
 namespace {
 
 constexpr TTypeInfo AvecAttributs(TTypeInfo AType, const TAttributType* AAttributs, int32_t ANombre) {
@@ -484,3 +486,5 @@ TEST(InfosChamps, CredentialMasqueDansLesParties) {
   const Chaine hexa = compte.MotDePasse.EnHexa();
   for (const Chaine& texte : textes) EXPECT_EQ(texte.find(hexa.substr(0, 8)), Chaine::npos);
 }
+
+}  // namespace InfosChampsTest

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace InfosGlobalesTest {
+
 namespace {
 
 constexpr TTypeInfo AvecAttributs(TTypeInfo AType, const TAttributType* AAttributs, int32_t ANombre) {
@@ -241,3 +243,5 @@ TEST(InfosGlobales, FinaliserPuisRecreer) {
 }
 
 }  // namespace
+
+}  // namespace InfosGlobalesTest

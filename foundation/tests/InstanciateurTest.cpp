@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace InstanciateurTest {
+
 namespace {
 
 int gDestructions = 0;
@@ -84,3 +86,5 @@ TEST(Instanciateur, CreeLibereQuandNonReference) {
 }
 
 }  // namespace
+
+}  // namespace InstanciateurTest

@@ -5,6 +5,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 
+namespace InterfaceListTest {
+
 namespace {
 
 int gDestructions = 0;
@@ -58,3 +60,5 @@ TEST(InterfaceList, IndiceHorsLimites) {
 }
 
 }  // namespace
+
+}  // namespace InterfaceListTest

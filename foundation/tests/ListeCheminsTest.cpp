@@ -6,6 +6,8 @@
 
 #include "foundation/ListeChemins.h"
 
+namespace ListeCheminsTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -87,3 +89,5 @@ TEST(ListeChemins, TrouverFichierRefuseLesNomsQuiSortent) {
     EXPECT_EQ(nom, u"");
   }
 }
+
+}  // namespace ListeCheminsTest

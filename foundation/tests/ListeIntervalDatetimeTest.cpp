@@ -7,6 +7,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace ListeIntervalDatetimeTest {
+
 namespace {
 
 using Intervalles = std::vector<std::pair<double, double>>;
@@ -69,3 +71,5 @@ TEST(ListeIntervalDatetime, TriParDateDeDebut) {
 }
 
 }  // namespace
+
+}  // namespace ListeIntervalDatetimeTest

@@ -9,6 +9,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ListeNetFormatterClassTest {
+
 namespace {
 
 struct Questions {
@@ -191,3 +193,5 @@ TEST_F(ListeNetFormatterClass, LireVersionFichier) {
 }
 
 }  // namespace
+
+}  // namespace ListeNetFormatterClassTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ListeNumerosEtDomainesTest {
+
 namespace {
 
 TEST(ListeNumerosEtDomaines, CroissanceEtTableau) {
@@ -37,3 +39,5 @@ TEST(ListeNumerosEtDomaines, CroissanceEtTableau) {
 }
 
 }  // namespace
+
+}  // namespace ListeNumerosEtDomainesTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ListePlaceEtDureeTest {
+
 namespace {
 
 TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
@@ -65,3 +67,5 @@ TEST(ListePlaceEtDuree, CroissanceEtCopie) {
 }
 
 }  // namespace
+
+}  // namespace ListePlaceEtDureeTest

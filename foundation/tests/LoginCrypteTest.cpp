@@ -8,6 +8,8 @@
 #include "foundation/InfosGlobales.h"
 #include "platform/Exceptions.h"
 
+namespace LoginCrypteTest {
+
 TEST(LoginCrypte, NettoyeEtMajuscules) {
   TypeLoginCrypte l;
   l.SetLogin(u" \t jean.dupont  \r\n");
@@ -103,3 +105,5 @@ TEST(LoginCrypte, InformationsDeType) {
   ASSERT_EQ(TypeInfo_TypeLoginCrypte.NombreChamps, 1);
   EXPECT_EQ(TypeInfo_TypeLoginCrypte.Champs[0].Offset, 0);
 }
+
+}  // namespace LoginCrypteTest

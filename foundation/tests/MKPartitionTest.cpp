@@ -7,6 +7,8 @@
 #include "platform/SerieVolume.h"
 #include "platform/Volumes.h"
 
+namespace MKPartitionTest {
+
 namespace {
 
 Chaine DossierSources() {
@@ -35,3 +37,5 @@ TEST(MKPartition, DossierDuProgramme) {
   EXPECT_EQ(TMKPartition::GetVolumeInformation(dossier + u"/foundation/nouveau.fichier"), numero);
   EXPECT_EQ(numero, fixe ? NumeroSerieVolume(PointDeMontage(dossier)) : 0u);
 }
+
+}  // namespace MKPartitionTest

@@ -7,6 +7,8 @@
 
 #include "foundation/MKStringList.h"
 
+namespace MKStringListTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -62,3 +64,5 @@ TEST(MKStringList, ChainesEnCrLf) {
   liste.LoadFromString(u"");
   EXPECT_EQ(liste.Count(), 0);
 }
+
+}  // namespace MKStringListTest

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace MappingCardinalCardinalTest {
+
 namespace {
 
 std::vector<uint32_t> Cles(const MappingCardinalCardinal& AMapping, bool AParValeur, bool AReverse) {
@@ -158,3 +160,5 @@ TEST(MappingCardinalCardinal, UnEnregistrementRemisAZeroEstUnMappingVide) {
   EXPECT_FALSE(m.AvecLookupInverse);
   EXPECT_EQ(m.Assocs.Length(), 0);
 }
+
+}  // namespace MappingCardinalCardinalTest

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace MappingCardinalDomaineTest {
+
 namespace {
 
 TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
@@ -102,3 +104,5 @@ TEST(MappingCardinalDomaine, InsertionPrendDAbordUneCaseLibre) {
   EXPECT_EQ(source.Valeur(5).Image(), Semaines(5, 5).Image());
   EXPECT_FALSE(source.Existe(3));
 }
+
+}  // namespace MappingCardinalDomaineTest

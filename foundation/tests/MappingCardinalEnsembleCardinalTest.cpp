@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace MappingCardinalEnsembleCardinalTest {
+
 namespace {
 
 std::vector<uint32_t> Valeurs(const TypeEnsembleCardinal& AEnsemble) {
@@ -81,3 +83,5 @@ TEST(MappingCardinalEnsembleCardinal, LOrdreInverseSuitLesEnsemblesQuiGrandissen
   EXPECT_EQ(Cles(m, true, false), (std::vector<uint32_t>{1, 3, 2}));
   EXPECT_EQ(Cles(m, true, true), (std::vector<uint32_t>{2, 3, 1}));
 }
+
+}  // namespace MappingCardinalEnsembleCardinalTest

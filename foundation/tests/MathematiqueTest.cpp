@@ -10,6 +10,8 @@
 
 #include "platform/ErreursCalcul.h"
 
+namespace MathematiqueTest {
+
 namespace {
 
 using M = TMethodesMathematique;
@@ -449,3 +451,5 @@ TEST(Mathematique, DelaiNonDepasse) {
 }
 
 }  // namespace
+
+}  // namespace MathematiqueTest

@@ -10,6 +10,8 @@
 #include "foundation/MergeSortImpl.h"
 #include "platform/Exceptions.h"
 
+namespace MergeSortTest {
+
 namespace essai_merge_sort {
 
 // A record sorted by its key alone; its rank tells whether equal keys kept
@@ -24,7 +26,11 @@ struct Article {
 
 using essai_merge_sort::Article;
 
-template class TMergeSort<Article>;
+}  // namespace MergeSortTest
+
+template class TMergeSort<MergeSortTest::essai_merge_sort::Article>;
+
+namespace MergeSortTest {
 
 namespace {
 
@@ -240,3 +246,5 @@ TEST(MergeSort, ObjetsParAdresse) {
 }
 
 }  // namespace
+
+}  // namespace MergeSortTest

@@ -6,6 +6,8 @@
 #include "foundation/SectionCritiqueGlobale.h"
 #include "platform/Exceptions.h"
 
+namespace MetaInfoTest {
+
 namespace {
 
 // Class descriptions made here, as units declare theirs.
@@ -220,3 +222,5 @@ TEST(MetaInfo, SingletonEtSaFinalisation) {
 }
 
 }  // namespace
+
+}  // namespace MetaInfoTest

@@ -4,6 +4,8 @@
 
 #include "foundation/Methode.h"
 
+namespace MethodeTest {
+
 namespace {
 
 struct Compteur {
@@ -109,3 +111,5 @@ TEST(Methode, EtiquettesDistinguentLesTypes) {
   a(3);
   EXPECT_EQ(gDernier, 3);
 }
+
+}  // namespace MethodeTest

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace MethodesDomaineTest {
+
 namespace {
 
 std::string U8(const Chaine& ATexte) { return VersUtf8(ATexte); }
@@ -294,3 +296,5 @@ TEST(MethodesDomaine, SemainesDuMois) {
 }
 
 }  // namespace
+
+}  // namespace MethodesDomaineTest

@@ -14,6 +14,8 @@
 #include "platform/DateHeure.h"
 #include "platform/Encodage.h"
 
+namespace MethodesTypesTest {
+
 namespace {
 
 std::unique_ptr<TBinaryFormatter> Formateur(TMemoryStream& AFlux) {
@@ -257,3 +259,5 @@ TEST(MethodesTypes, OperationsAbstraitesDuModele) {
   EXPECT_THROW(TMethodes<uint32_t>::Serialiser(1, nullptr, nullptr), EAbstractError);
   EXPECT_THROW(TMethodes<uint32_t>::Deserialiser(nullptr, nullptr), EAbstractError);
 }
+
+}  // namespace MethodesTypesTest

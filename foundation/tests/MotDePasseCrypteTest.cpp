@@ -12,6 +12,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
 
+namespace MotDePasseCrypteTest {
+
 namespace {
 
 // An older field of 16 bytes holding a single-byte text.
@@ -183,3 +185,5 @@ TEST(MotDePasseCrypte, InformationsDeType) {
   EXPECT_EQ(Chaine(TypeInfo_TypeMotDePasseCrypte.Champs[0].Nom), u"FValeurCryptee");
   EXPECT_EQ(TypeInfo_TypeMotDePasseCrypte.Champs[0].Type->Taille, 28);
 }
+
+}  // namespace MotDePasseCrypteTest

@@ -5,6 +5,8 @@
 
 #include "foundation/MulticastEvent.h"
 
+namespace MulticastEventTest {
+
 namespace {
 
 using TEvenementTexte = TMethode<void(const std::string&)>;
@@ -192,3 +194,5 @@ TEST(MulticastEventsManager, UnEvenementParType) {
   EXPECT_EQ(valeur, 1);
   EXPECT_EQ(e1.ClassName(), u"TMulticastEvent");
 }
+
+}  // namespace MulticastEventTest

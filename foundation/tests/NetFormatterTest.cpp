@@ -10,6 +10,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace NetFormatterTest {
+
 namespace {
 
 // A base file whose network file is a binary formatter over a memory stream.
@@ -137,3 +139,5 @@ TEST(NetFormatter, CopierFichier) {
 }
 
 }  // namespace
+
+}  // namespace NetFormatterTest

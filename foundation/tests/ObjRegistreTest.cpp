@@ -12,6 +12,8 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Exceptions.h"
 
+namespace ObjRegistreTest {
+
 namespace {
 
 // A data root of its own for each test, and no program-wide object left.
@@ -276,3 +278,5 @@ TEST(ObjRegistre, SansObjetRienNEstSauve) {
   EXPECT_FALSE(ObjRegistre::RestaurerPositionFenetre(autre, TPosition::poDefault, u"", u""));
   EXPECT_EQ(autre.FLimites.Left, 0);
 }
+
+}  // namespace ObjRegistreTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ObjetInterfacableExtensibleTest {
+
 namespace {
 
 class IExtension : public virtual IInterface {
@@ -141,3 +143,5 @@ TEST(ObjetInterfacableExtensible, ConteneurPossedeDetruitParSonProprietaire) {
 }
 
 }  // namespace
+
+}  // namespace ObjetInterfacableExtensibleTest

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+namespace ObjetInterfacableTest {
+
 namespace {
 
 class IEssai : public virtual IInterface {
@@ -262,3 +264,5 @@ TEST(ObjetInterfacable, ComptesPartagesEntreThreads) {
 }
 
 }  // namespace
+
+}  // namespace ObjetInterfacableTest

@@ -8,6 +8,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ObjetSerialisableTest {
+
 namespace {
 
 // A descendant declared as other layers declare theirs: a Boolean written
@@ -119,3 +121,5 @@ TEST_F(ObjetSerialisable, LireBooleenTronqueRefuse) {
 }
 
 }  // namespace
+
+}  // namespace ObjetSerialisableTest

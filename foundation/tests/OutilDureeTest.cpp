@@ -7,6 +7,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace OutilDureeTest {
+
 namespace {
 
 std::string U8(const Chaine& ATexte) { return VersUtf8(ATexte); }
@@ -139,3 +141,5 @@ TEST(OutilDuree, Finalisation) {
 }
 
 }  // namespace
+
+}  // namespace OutilDureeTest

@@ -7,6 +7,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace OutilsSerialisationTest {
+
 namespace {
 
 struct CasNombre {
@@ -79,3 +81,5 @@ TEST(OutilsSerialisation, ObjetAbandonneLibere) {
 }
 
 }  // namespace
+
+}  // namespace OutilsSerialisationTest

@@ -7,6 +7,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ParametreTest {
+
 namespace {
 
 IPtr<IMetaInfo> NouvelleEntree(const Chaine& ANom) { return IPtr<IMetaInfo>(new TMetaInfo(TGUID{}, false, ANom)); }
@@ -190,3 +192,5 @@ TEST(Parametre, InstanciateurParametreSeul) {
   EXPECT_EQ(parametre->GetObjet()->Etiquette(), 0);
   EXPECT_FALSE(parametre->GetObjet()->LibererValeur());
 }
+
+}  // namespace ParametreTest

@@ -10,6 +10,8 @@
 #include "foundation/ParametresTypes.h"
 #include "platform/Encodage.h"
 
+namespace ParametresBaseTest {
+
 namespace {
 
 // A block with three settings, as the blocks of the base write theirs:
@@ -401,3 +403,5 @@ TEST(ParametresBase, ChangerEnregistreUneValeurSousLeNomVide) {
   EXPECT_EQ(bloc.FCardinal, 4u);
   bloc.SetPersistance(nullptr);
 }
+
+}  // namespace ParametresBaseTest

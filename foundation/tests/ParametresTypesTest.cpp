@@ -6,6 +6,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ParametresTypesTest {
+
 namespace {
 
 // Counts its live instances, so that tests see which object a parameter frees.
@@ -163,3 +165,5 @@ TEST(ParametresTypes, ObjetLuAppartientAuParametre) {
   }
   EXPECT_EQ(TObjetCompte::gVivants, 0);
 }
+
+}  // namespace ParametresTypesTest

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace Point2DTest {
+
 namespace {
 
 void ExpectPoint(const TPoint2D& APoint, double AX, double AY) {
@@ -151,3 +153,5 @@ TEST(Point2D, Determinant) {
 }
 
 }  // namespace
+
+}  // namespace Point2DTest

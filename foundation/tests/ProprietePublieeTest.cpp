@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ProprietePublieeTest {
+
 // Never instantiated: a named namespace keeps their class operations from
 // being reported as unused.
 namespace essai_proprietes_publiees {
@@ -114,3 +116,5 @@ TEST(ProprietePubliee, TraceEtToString) {
   EXPECT_EQ(TProprietePubliee::ToString(liste.Items(0)), u"");
   EXPECT_EQ(liste.Items(0)->Tracer(true, &traceur), u"");
 }
+
+}  // namespace ProprietePublieeTest

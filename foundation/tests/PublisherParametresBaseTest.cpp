@@ -6,6 +6,8 @@
 
 #include "foundation/ParametresBase.h"
 
+namespace PublisherParametresBaseTest {
+
 namespace {
 
 using Sujet = std::vector<Chaine>;
@@ -79,3 +81,5 @@ TEST(PublisherParametresBase, AbonnementParReglageEtParOperation) {
   publisher.NotifierParametreBase(&bloc, cNotifApresModification, u"JOURSOUVRES", nullptr);
   EXPECT_EQ(unReglage.Recus.size(), 1u);
 }
+
+}  // namespace PublisherParametresBaseTest

@@ -5,6 +5,8 @@
 
 #include "foundation/PublisherStd.h"
 
+namespace PublisherStdTest {
+
 namespace {
 
 using Sujet = std::vector<Chaine>;
@@ -227,3 +229,5 @@ TEST(PublisherStd, BlocageApi) {
   pub.DebloquerApi();
   EXPECT_FALSE(pub.GetBlocageApi());
 }
+
+}  // namespace PublisherStdTest

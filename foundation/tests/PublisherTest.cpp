@@ -8,6 +8,8 @@
 #include "foundation/Publisher.h"
 #include "platform/Exceptions.h"
 
+namespace PublisherTest {
+
 namespace {
 
 using Sujet = std::vector<Chaine>;
@@ -318,3 +320,5 @@ TEST(Publisher, CallbackQuiLeveTermineLaNotification) {
   EXPECT_TRUE(pub.Desabonner(Sujet{u"API"}, api.Callback()));
   EXPECT_TRUE(pub.Racine().Suffixes().empty());
 }
+
+}  // namespace PublisherTest

@@ -4,6 +4,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace ReferencementMutuelDInterfacesTest {
+
 namespace {
 
 constexpr TGUID kG1 = "{11111111-2222-3333-4444-555555555551}"_guid;
@@ -144,3 +146,5 @@ TEST(ReferencementMutuelDInterfaces, LeLienRepondASonInterface) {
 }
 
 }  // namespace
+
+}  // namespace ReferencementMutuelDInterfacesTest

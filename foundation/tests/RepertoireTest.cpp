@@ -10,6 +10,8 @@
 #include "foundation/Repertoire.h"
 #include "platform/ListeChaines.h"
 
+namespace RepertoireTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -157,3 +159,5 @@ TEST(Repertoire, DossiersSpeciauxSousLaRacineDesDonnees) {
   unsetenv("MK_RACINE_DONNEES");
   EXPECT_EQ(TDirectory::RacineDonnees(), DisqueVolumeInformations::RepertoireApplication());
 }
+
+}  // namespace RepertoireTest

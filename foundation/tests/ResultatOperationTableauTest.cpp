@@ -13,6 +13,8 @@
 #include "platform/ErreursClasses.h"
 #include "platform/Encodage.h"
 
+namespace ResultatOperationTableauTest {
+
 namespace {
 
 // A client/server table of three rows: numbers 1, 2, 3 hold idents 101, 102,
@@ -353,3 +355,5 @@ TEST_F(ResultatOperationTableau, NombresLusVerifies) {
 }
 
 }  // namespace
+
+}  // namespace ResultatOperationTableauTest

@@ -8,6 +8,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace ResultatTest {
+
 namespace {
 
 class Resultat : public ::testing::Test {
@@ -178,3 +180,5 @@ TEST_F(Resultat, FluxTronqueEstUneErreurMemeSansLeverExceptions) {
 }
 
 }  // namespace
+
+}  // namespace ResultatTest

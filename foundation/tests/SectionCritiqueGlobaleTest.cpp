@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+namespace SectionCritiqueGlobaleTest {
+
 namespace {
 
 using S = TSectionCritiqueAutoInitialisee;
@@ -108,3 +110,5 @@ TEST(SectionCritiqueGlobale, SectionDuProgramme) {
 }
 
 }  // namespace
+
+}  // namespace SectionCritiqueGlobaleTest

@@ -11,6 +11,8 @@
 #include "platform/Exceptions.h"
 #include "platform/TypeInfo.h"
 
+namespace SerialisateurParametreRecordTest {
+
 namespace {
 
 class TObjetEssaiRecord : public TObjetSerialisable {
@@ -207,3 +209,5 @@ TEST_F(SerialisateurParametreRecord, LesEcartsSontCeuxDesRecordsDuServeurPrincip
   EXPECT_EQ(copie.Actif, 1);
   EXPECT_EQ(copie.Solde, 1.0);
 }
+
+}  // namespace SerialisateurParametreRecordTest

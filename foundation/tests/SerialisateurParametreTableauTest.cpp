@@ -13,6 +13,8 @@
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
 
+namespace SerialisateurParametreTableauTest {
+
 namespace {
 
 class TObjetEssaiTableau : public TObjetSerialisable {
@@ -220,3 +222,5 @@ TEST_F(SerialisateurParametreTableau, SousParametreElementQuelQueSoitLeNom) {
 }
 
 }  // namespace
+
+}  // namespace SerialisateurParametreTableauTest

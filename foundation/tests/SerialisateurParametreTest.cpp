@@ -11,6 +11,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace SerialisateurParametreTest {
+
 namespace {
 
 class IEssaiValeur : public virtual IInterface {
@@ -272,3 +274,5 @@ TEST_F(SerialisateurParametre, TraceDeBase) {
 }
 
 }  // namespace
+
+}  // namespace SerialisateurParametreTest

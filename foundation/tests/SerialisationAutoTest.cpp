@@ -9,6 +9,8 @@
 #include "platform/Exceptions.h"
 #include "platform/TypeInfo.h"
 
+namespace SerialisationAutoTest {
+
 // A class met in a type (outside the anonymous namespace: its class
 // reference is used only through its type information).
 class TObjetEssaiAuto : public TObject {
@@ -225,3 +227,5 @@ TEST(SerialisationAuto, ElementsDesTableaux) {
 }
 
 }  // namespace
+
+}  // namespace SerialisationAutoTest

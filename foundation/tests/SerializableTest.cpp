@@ -7,6 +7,8 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
+namespace SerializableTest {
+
 namespace {
 
 inline constexpr TTypeInfo TypeInfo_IInterface = TypeInfoInterface<IPtr<IInterface>>(u"IInterface", IInterface::IID);
@@ -214,3 +216,5 @@ TEST(Serializable, Trace) {
   EXPECT_EQ(ordre.Tracer(true, &traceur), u"");
   EXPECT_EQ(ordre.ToString(), u"");
 }
+
+}  // namespace SerializableTest

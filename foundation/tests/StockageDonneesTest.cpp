@@ -4,6 +4,8 @@
 
 #include "foundation/ObjetInterfacable.h"
 
+namespace StockageDonneesTest {
+
 namespace {
 
 TEST(StockageDonnees, StockageInterfacesGardeUneListe) {
@@ -20,3 +22,5 @@ TEST(StockageDonnees, StockageInterfacesGardeUneListe) {
 }
 
 }  // namespace
+
+}  // namespace StockageDonneesTest

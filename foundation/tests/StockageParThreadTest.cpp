@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+namespace StockageParThreadTest {
+
 namespace {
 
 struct TLiberation {
@@ -147,3 +149,5 @@ TEST(StockageParThread, EntreeDeThread) {
 }
 
 }  // namespace
+
+}  // namespace StockageParThreadTest

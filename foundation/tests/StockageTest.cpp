@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace StockageTest {
+
 namespace {
 
 class SondeStockage : public TStockage {
@@ -93,3 +95,5 @@ TEST(Stockage, ViderRendLeStockageReutilisable) {
   s.Add(-4);
   EXPECT_EQ(s.Extraire(), -4);
 }
+
+}  // namespace StockageTest

@@ -10,6 +10,8 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 
+namespace TableauIndicesTest {
+
 namespace {
 
 std::vector<uint32_t> Valeurs(const TTableauIndices& ATableau) {
@@ -104,3 +106,5 @@ TEST(TableauIndices, UnNombreImpossibleEstRefuse) {
 }
 
 }  // namespace
+
+}  // namespace TableauIndicesTest

@@ -10,6 +10,8 @@
 #include "foundation/TraceSimple.h"
 #include "platform/DateHeure.h"
 
+namespace TraceSimpleTest {
+
 namespace {
 
 std::string LireFichier(const std::filesystem::path& AChemin) {
@@ -238,3 +240,5 @@ TEST(TraceSimple, FormesDeClasseParNom) {
   EXPECT_FALSE(seconde.TraceDatee());
   EXPECT_FALSE(seconde.TracesControle());
 }
+
+}  // namespace TraceSimpleTest

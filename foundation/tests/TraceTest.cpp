@@ -12,6 +12,8 @@
 #include "platform/DateHeure.h"
 #include "platform/Flux.h"
 
+namespace TraceTest {
+
 namespace {
 
 const std::string kBom = "\xEF\xBB\xBF";
@@ -307,3 +309,5 @@ TEST(Trace, TracableParSonInterface) {
   tracable->SetTraceActive(false);
   EXPECT_FALSE(objet.GetTraceActive());
 }
+
+}  // namespace TraceTest

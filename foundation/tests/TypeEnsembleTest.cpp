@@ -9,6 +9,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace TypeEnsembleTest {
+
 namespace {
 
 using Nombres = std::vector<uint32_t>;
@@ -292,3 +294,7 @@ TEST(TypeEnsemble, EnsemblesDesAutresTypes) {
 }
 
 }  // namespace
+
+#undef EXPECT_ERREUR_ETENDUE
+
+}  // namespace TypeEnsembleTest

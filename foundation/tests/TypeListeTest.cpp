@@ -20,10 +20,9 @@ struct Fiche {
 
 }  // namespace essai_type_liste
 
-using essai_type_liste::Fiche;
-
 template <>
-struct TComparaisonElements<Fiche> {
+struct TComparaisonElements<essai_type_liste::Fiche> {
+  using Fiche = essai_type_liste::Fiche;
   static bool Egal(const Fiche& A1, const Fiche& A2) noexcept {
     return A1.Cle == A2.Cle && A1.Etiquette == A2.Etiquette;
   }
@@ -31,7 +30,11 @@ struct TComparaisonElements<Fiche> {
     return TComparaisonElements<uint32_t>::Comparer(A1.Cle, A2.Cle);
   }
 };
-template class TypeListe<Fiche>;
+template class TypeListe<essai_type_liste::Fiche>;
+
+namespace TypeListeTest {
+
+using essai_type_liste::Fiche;
 
 namespace {
 
@@ -417,3 +420,7 @@ TEST(TypeListe, ListeDeTextes) {
 }
 
 }  // namespace
+
+#undef EXPECT_ERREUR_ETENDUE
+
+}  // namespace TypeListeTest

@@ -7,6 +7,8 @@
 
 #include "foundation/InformationApplication.h"
 
+namespace Type_ChaineCourte50Test {
+
 namespace {
 
 std::string Hexa(const void* AOctets, size_t ATaille) {
@@ -62,3 +64,5 @@ TEST(Type_ChaineCourte50, EnTypeVersionHuitBits) {
   EXPECT_EQ(Numeros(version), "44.2.255.15");
   EXPECT_EQ(version.NomApplication, u"VIRAMEL");
 }
+
+}  // namespace Type_ChaineCourte50Test

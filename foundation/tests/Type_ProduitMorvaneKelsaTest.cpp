@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+namespace Type_ProduitMorvaneKelsaTest {
+
 using namespace Type_ProduitMorvaneKelsa;
 
 namespace {
@@ -116,3 +118,5 @@ TEST(Type_ProduitMorvaneKelsa, ComparerDate) {
   EXPECT_FALSE(ComparerDate(0.0, -0.0, r));
   EXPECT_EQ(r, 0);
 }
+
+}  // namespace Type_ProduitMorvaneKelsaTest

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace TypesUtilesTest {
+
 namespace {
 
 TEST(TypesUtiles, TableauCardinaux) {
@@ -20,3 +22,5 @@ TEST(TypesUtiles, TableauCardinaux) {
 }
 
 }  // namespace
+
+}  // namespace TypesUtilesTest

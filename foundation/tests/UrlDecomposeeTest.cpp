@@ -4,6 +4,8 @@
 
 #include "foundation/ExceptionWinhttp.h"
 
+namespace UrlDecomposeeTest {
+
 namespace {
 
 TEST(UrlDecomposee, HttpsAvecIdentifiantEtPort) {
@@ -91,3 +93,5 @@ TEST(UrlDecomposee, EnteteAutorisationSurUneSeuleLigne) {
 }
 
 }  // namespace
+
+}  // namespace UrlDecomposeeTest

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace UtilitaireDateTest {
+
 namespace {
 
 TEST(UtilitaireDate, DateTimeExecution) {
@@ -18,3 +20,5 @@ TEST(UtilitaireDate, DateTimeExecution) {
 }
 
 }  // namespace
+
+}  // namespace UtilitaireDateTest

@@ -6,6 +6,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace VecteurSemaineCardinalTest {
+
 namespace {
 
 TypeDomaine Semaines(uint8_t ADebut, uint8_t AFin) {
@@ -187,3 +189,5 @@ TEST(VecteurSemaineCardinal, SemaineHorsAnneeRefusee) {
   EXPECT_THROW(v.Incrementer(53u, 1), ERangeError);
   EXPECT_THROW(v.Decrementer(0u, 1), ERangeError);
 }
+
+}  // namespace VecteurSemaineCardinalTest

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace XMLUtilsTest {
+
 namespace {
 
 IDOMDocument Document(const Chaine& AXml, bool APreserver = true) {
@@ -228,3 +230,5 @@ TEST(XMLUtils, AjouterElementsSansMiseEnPage) {
 }
 
 }  // namespace
+
+}  // namespace XMLUtilsTest

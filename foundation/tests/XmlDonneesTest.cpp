@@ -9,6 +9,8 @@
 
 #include "foundation/ClasseFinalisable.h"
 
+namespace XmlDonneesTest {
+
 namespace {
 
 const Chaine kMessage = u"<Message><Eleve Id=\"7\"><Nom>Dupont</Nom><Vide/></Eleve><Note>12</Note></Message>";
@@ -229,3 +231,5 @@ TEST(XmlDonnees, SauverSousLeNomDeLaRacine) {
 }
 
 }  // namespace
+
+}  // namespace XmlDonneesTest

@@ -6,6 +6,8 @@
 #include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 
+namespace ApplicationPlateformeTest {
+
 namespace AP = ApplicationPlateforme;
 
 namespace {
@@ -89,3 +91,5 @@ TEST_F(ApplicationPlateformeEssai, FinDeSessionIgnoree) {
 }
 
 }  // namespace
+
+}  // namespace ApplicationPlateformeTest

@@ -2,6 +2,8 @@
 
 #include "platform/Assertions.h"
 
+namespace AssertionsTest {
+
 namespace {
 
 const void* GAdresse = nullptr;
@@ -48,3 +50,5 @@ TEST(Assertions, SansDebogueur) {
 }
 
 }  // namespace
+
+}  // namespace AssertionsTest

@@ -4,6 +4,8 @@
 
 #include "platform/TypeInfo.h"
 
+namespace AttributTest {
+
 class TAttributTestA : public TCustomAttribute {
   MK_CLASSE(TAttributTestA);
 };
@@ -41,3 +43,5 @@ TEST(Attribut, ChercherAttribut) {
 }
 
 }  // namespace
+
+}  // namespace AttributTest

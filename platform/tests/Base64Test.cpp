@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Base64Test {
+
 namespace {
 
 TEST(Base64, VecteursDeReference) {
@@ -30,3 +32,5 @@ TEST(Base64, JamaisDeSautDeLigne) {
 }
 
 }  // namespace
+
+}  // namespace Base64Test

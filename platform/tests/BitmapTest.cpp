@@ -12,6 +12,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 
+namespace BitmapTest {
+
 namespace {
 
 std::string Hex(const TMemoryStream& AFlux) {
@@ -132,3 +134,5 @@ TEST(Bitmap, FluxQuiNeSontPasDesImages) {
     EXPECT_EQ(image.GetPixel(0, 0), 7u) << "unchanged";
   }
 }
+
+}  // namespace BitmapTest

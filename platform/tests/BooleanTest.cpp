@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace BooleanTest {
+
 namespace {
 
 TEST(Boolean, GardeSonOctet) {
@@ -22,3 +24,5 @@ TEST(Boolean, DepuisBool) {
 }
 
 }  // namespace
+
+}  // namespace BooleanTest

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace BoucleMessagesTest {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -89,3 +91,5 @@ TEST(BoucleMessages, EtatDeFermeture) {
 }
 
 }  // namespace
+
+}  // namespace BoucleMessagesTest

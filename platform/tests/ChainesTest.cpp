@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+namespace ChainesTest {
+
 namespace {
 
 int Signe(int AValeur) { return (AValeur > 0) - (AValeur < 0); }
@@ -242,3 +244,5 @@ TEST(Chaines, IntToHex) {
 }
 
 }  // namespace
+
+}  // namespace ChainesTest

@@ -5,6 +5,8 @@
 
 #include "platform/CheminsSysteme.h"
 
+namespace CheminsSystemeTest {
+
 TEST(CheminsSysteme, NormaliserChemin) {
   struct Cas {
     const char16_t* chemin;
@@ -54,3 +56,5 @@ TEST(CheminsSysteme, NomsConfines) {
   for (const Cas& c : kCas) EXPECT_EQ(EstNomRelatifConfine(c.nom), c.confine) << VersUtf8(c.nom);
   EXPECT_FALSE(EstNomRelatifConfine(Chaine(u"a\0b", 3)));
 }
+
+}  // namespace CheminsSystemeTest

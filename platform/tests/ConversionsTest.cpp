@@ -8,6 +8,8 @@
 #include "platform/ErreursCalcul.h"
 #include "platform/Exceptions.h"
 
+namespace ConversionsTest {
+
 namespace {
 
 TEST(Conversions, IntToStr) {
@@ -337,3 +339,5 @@ TEST(Conversions, FracEtInt) {
 }
 
 }  // namespace
+
+}  // namespace ConversionsTest

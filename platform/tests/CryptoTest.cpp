@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace CryptoTest {
+
 namespace {
 
 using Octets = std::vector<uint8_t>;
@@ -298,3 +300,5 @@ TEST_F(Crypto, RC4CleDe16OctetsRfc6229) {
   EXPECT_EQ(EnHex(zeros), "9AC7CC9A609D1EF7B2932899CDE41B97");
   DetruireCleCrypto(cle);
 }
+
+}  // namespace CryptoTest

@@ -8,6 +8,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace DateHeureTest {
+
 namespace {
 
 // Releases the program clock after each test that fixes it.
@@ -290,3 +292,5 @@ TEST_F(DateHeureHorloge, StrToDateOrdreDesParametres) {
 }
 
 }  // namespace
+
+}  // namespace DateHeureTest

@@ -10,6 +10,8 @@
 
 #include "platform/Flux.h"
 
+namespace DocumentXmlTest {
+
 namespace {
 
 std::string Charger(const std::string& AOctets, bool APreserver) {
@@ -376,3 +378,5 @@ TEST(DocumentXml, FichiersEnregistresEtRelus) {
 }
 
 }  // namespace
+
+}  // namespace DocumentXmlTest

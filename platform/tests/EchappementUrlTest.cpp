@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace EchappementUrlTest {
+
 namespace {
 
 std::string Echapper(std::string_view AUrl, uint32_t AFlags) {
@@ -85,3 +87,5 @@ TEST(EchappementUrl, ArgumentsIncorrects) {
   EXPECT_EQ(UrlEscapeA("é", nullptr, &longueur, 0), URL_ESCAPE_TAMPON_INSUFFISANT);
   EXPECT_EQ(longueur, 7u);
 }
+
+}  // namespace EchappementUrlTest

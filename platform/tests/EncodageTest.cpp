@@ -5,6 +5,8 @@
 
 #include "platform/Encodage.h"
 
+namespace EncodageTest {
+
 using Octets = std::vector<uint8_t>;
 
 TEST(Encodage, EncodagesStandard) {
@@ -61,3 +63,5 @@ TEST(Encodage, GetBufferEncoding) {
   EXPECT_EQ(TEncoding::GetBufferEncoding({0xFE}, encodage, TEncoding::UTF8()), 0);
   EXPECT_EQ(encodage, TEncoding::UTF8());
 }
+
+}  // namespace EncodageTest

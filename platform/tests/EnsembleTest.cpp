@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace EnsembleTest {
+
 namespace {
 
 enum TypeCouleur : uint8_t { cRouge, cVert, cBleu };
@@ -46,3 +48,5 @@ TEST(Ensemble, ElementHorsEtendueIgnore) {
 }
 
 }  // namespace
+
+}  // namespace EnsembleTest

@@ -5,6 +5,8 @@
 
 #include "platform/Environnement.h"
 
+namespace EnvironnementTest {
+
 TEST(Environnement, LireVariable) {
   setenv("MK_TEST_VARIABLE", "valeur é", 1);
   Chaine valeur;
@@ -31,3 +33,5 @@ TEST(Environnement, RepertoireTemporaire) {
   EXPECT_EQ(RepertoireTemporaireSysteme(), u"/tmp/");
   if (ancien != nullptr) setenv("TMPDIR", sauve.c_str(), 1);
 }
+
+}  // namespace EnvironnementTest

@@ -7,6 +7,8 @@
 #include <functional>
 #include <limits>
 
+namespace ErreursCalculTest {
+
 namespace {
 
 TEST(ErreursCalcul, ClassesEtMessages) {
@@ -67,3 +69,5 @@ TEST(ErreursCalcul, EnvironnementDeLAppelantRendu) {
 }
 
 }  // namespace
+
+}  // namespace ErreursCalculTest

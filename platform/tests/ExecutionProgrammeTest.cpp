@@ -4,6 +4,8 @@
 
 #include "platform/ErreurSysteme.h"
 
+namespace ExecutionProgrammeTest {
+
 TEST(ExecutionProgramme, SortieEtCodeDuProgramme) {
   TResultatExecution resultat;
   ASSERT_TRUE(ExecuterProgramme({u"sh", u"-c", u"printf 'é %s' \"$0\"; exit 3", u"a b;c"}, resultat));
@@ -25,3 +27,5 @@ TEST(ExecutionProgramme, ProgrammeIntrouvable) {
   EXPECT_EQ(resultat.CodeSortie, -1);
   EXPECT_FALSE(ExecuterProgramme({}, resultat));
 }
+
+}  // namespace ExecutionProgrammeTest

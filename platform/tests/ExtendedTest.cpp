@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+namespace ExtendedTest {
+
 namespace {
 
 std::string Hex(const uint8_t AOctets[kTailleExtended]) {
@@ -111,3 +113,5 @@ TEST(Extended, PrecisionComplete) {
 }
 
 }  // namespace
+
+}  // namespace ExtendedTest

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace FichiersPrivesTest {
+
 namespace {
 
 unsigned Mode(const std::string& AChemin) {
@@ -57,3 +59,5 @@ TEST(FichiersPrives, FichierCreeVideEn0600EtExistantIntact) {
   EXPECT_EQ(std::filesystem::file_size(dossier.Chemin("journal.log")), 7u);
   EXPECT_FALSE(CreerFichierPrive(DepuisUtf8(dossier.Chemin("absent/journal.log"))));
 }
+
+}  // namespace FichiersPrivesTest

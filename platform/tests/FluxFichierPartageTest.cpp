@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+namespace FluxFichierPartageTest {
+
 namespace {
 
 struct Dossier {
@@ -75,3 +77,5 @@ TEST(FluxFichierPartage, VerrousSelonLePartage) {
     EXPECT_EQ(ouvert, c.ouvert);
   }
 }
+
+}  // namespace FluxFichierPartageTest

@@ -6,6 +6,8 @@
 
 #include "platform/FluxRessource.h"
 
+namespace FluxRessourceTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -51,3 +53,5 @@ TEST(FluxRessource, RessourceAbsenteOuNomQuiSortDuModule) {
   EXPECT_THROW(TResourceStream(module.Nom(), u"SECRET", u".."), EResNotFound);
   EXPECT_THROW(TResourceStream(module.Nom(), u"RCDATA", u"."), EResNotFound);
 }
+
+}  // namespace FluxRessourceTest

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+namespace FluxTest {
+
 namespace {
 
 using Octets = std::vector<uint8_t>;
@@ -313,3 +315,5 @@ TEST(Flux, LoadFromStreamPrendToutLeFlux) {
   EXPECT_EQ(cible.Octets(), (Octets{5, 6, 7}));
   EXPECT_EQ(cible.GetPosition(), 3);
 }
+
+}  // namespace FluxTest

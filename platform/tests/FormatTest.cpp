@@ -8,6 +8,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace FormatTest {
+
 namespace {
 
 struct CasFormat {
@@ -115,3 +117,5 @@ TEST(Format, MessageExact) {
 }
 
 }  // namespace
+
+}  // namespace FormatTest

@@ -6,6 +6,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace GuidTest {
+
 namespace {
 
 constexpr TGUID kExemple = "{00112233-4455-6677-8899-AABBCCDDEEFF}"_guid;
@@ -83,3 +85,5 @@ TEST(Guid, HachageEtOrdre) {
 }
 
 }  // namespace
+
+}  // namespace GuidTest

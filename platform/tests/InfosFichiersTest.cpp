@@ -10,6 +10,8 @@
 #include "platform/ErreurSysteme.h"
 #include "platform/InfosFichiers.h"
 
+namespace InfosFichiersTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -84,3 +86,5 @@ TEST(InfosFichiers, PeutOuvrirEnLecture) {
   EXPECT_TRUE(PeutOuvrirEnLecture(dossier.Nom("f")));
   EXPECT_FALSE(PeutOuvrirEnLecture(dossier.Nom("absent")));
 }
+
+}  // namespace InfosFichiersTest

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace JournalSystemeTest {
+
 namespace {
 
 struct Entree {
@@ -46,3 +48,5 @@ TEST(JournalSysteme, IdentifiantDuProcessus) { EXPECT_EQ(IdentifiantProcessus(),
 TEST(JournalSysteme, OuvrirUnDocumentSansOuvreurEchoueSansLever) {
   EXPECT_NO_THROW(OuvrirDocument(u"/nulle/part/absent.html"));
 }
+
+}  // namespace JournalSystemeTest

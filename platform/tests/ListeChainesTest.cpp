@@ -5,6 +5,8 @@
 #include "platform/Flux.h"
 #include "platform/ListeChaines.h"
 
+namespace ListeChainesTest {
+
 namespace {
 
 using Octets = std::vector<uint8_t>;
@@ -68,3 +70,5 @@ TEST(ListeChaines, SauvegardeAvecMarqueEtRelecture) {
   relue.LoadFromStream(ansi);
   EXPECT_EQ(relue[0], u"é");
 }
+
+}  // namespace ListeChainesTest

@@ -2,6 +2,8 @@
 
 #include "platform/LocalesWindows.h"
 
+namespace LocalesWindowsTest {
+
 namespace {
 
 struct Cas {
@@ -28,3 +30,5 @@ TEST(LocalesWindows, LocaleInconnueSansNoms) {
 }
 
 }  // namespace
+
+}  // namespace LocalesWindowsTest

@@ -10,6 +10,8 @@
 #include "platform/ErreurSysteme.h"
 #include "platform/OperationsFichiers.h"
 
+namespace OperationsFichiersTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -118,3 +120,5 @@ TEST(OperationsFichiers, CreerFichierUniqueDonneDesNomsDifferents) {
   EXPECT_EQ(premier.substr(0, dossier.Nom().size() + 3), dossier.Nom() + u"pre");
   EXPECT_TRUE(std::filesystem::exists(VersUtf8(premier)));
 }
+
+}  // namespace OperationsFichiersTest

@@ -6,6 +6,8 @@
 #include "platform/DateHeure.h"
 #include "platform/Format.h"
 
+namespace ParametresFormatTest {
+
 namespace {
 
 TEST(ParametresFormat, ValeursFrancaises) {
@@ -43,3 +45,5 @@ TEST(ParametresFormat, ParametresDuProgrammeParDefaut) {
 }
 
 }  // namespace
+
+}  // namespace ParametresFormatTest

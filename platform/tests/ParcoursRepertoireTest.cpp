@@ -8,6 +8,8 @@
 #include "platform/ErreurSysteme.h"
 #include "platform/ParcoursRepertoire.h"
 
+namespace ParcoursRepertoireTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -77,3 +79,5 @@ TEST(ParcoursRepertoire, DossierAbsentDonneLErreurDuSysteme) {
   EXPECT_FALSE(ListerRepertoire(dossier.Nom("absent"), u"*", entrees));
   EXPECT_EQ(GetLastError(), ENOENT);
 }
+
+}  // namespace ParcoursRepertoireTest

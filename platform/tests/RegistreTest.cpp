@@ -7,6 +7,8 @@
 
 #include "platform/Registre.h"
 
+namespace RegistreTest {
+
 namespace {
 
 constexpr TRacineRegistre kMachine = TRacineRegistre::HKEY_LOCAL_MACHINE;
@@ -237,3 +239,5 @@ TEST(Registre, MessagesDErreur) {
   EXPECT_EQ(MessageErreurRegistre(ERROR_MORE_DATA), u"Plus de données sont disponibles.");
   EXPECT_EQ(MessageErreurRegistre(7), u"Erreur de registre 7.");
 }
+
+}  // namespace RegistreTest

@@ -8,6 +8,8 @@
 #include "platform/ErreurSysteme.h"
 #include "platform/RepertoiresPrives.h"
 
+namespace RepertoiresPrivesTest {
+
 namespace {
 
 class Dossier {
@@ -48,3 +50,5 @@ TEST(RepertoiresPrives, RenommeSansEcraser) {
 }
 
 }  // namespace
+
+}  // namespace RepertoiresPrivesTest

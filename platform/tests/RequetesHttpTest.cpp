@@ -14,6 +14,8 @@
 
 #include "platform/tests/ServeurHttpEssai.h"
 
+namespace RequetesHttpTest {
+
 namespace {
 
 struct Recepteur : IRecepteurHttp {
@@ -413,3 +415,5 @@ TEST(RequetesHttp, UrlsRefusees) {
 }
 
 }  // namespace
+
+}  // namespace RequetesHttpTest

@@ -2,6 +2,8 @@
 
 #include "platform/SansAccents.h"
 
+namespace SansAccentsTest {
+
 TEST(SansAccents, ComparerTextesSansAccents) {
   struct Cas {
     Chaine a, b;
@@ -34,3 +36,5 @@ TEST(SansAccents, SansDiacritiques) {
   };
   for (const Cas& c : cas) EXPECT_EQ(SansDiacritiques(c.texte), c.attendu) << VersUtf8(c.texte);
 }
+
+}  // namespace SansAccentsTest

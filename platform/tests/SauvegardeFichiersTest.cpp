@@ -7,6 +7,8 @@
 
 #include "platform/SauvegardeFichiers.h"
 
+namespace SauvegardeFichiersTest {
+
 namespace {
 
 class DossierEssai {
@@ -77,3 +79,5 @@ TEST(SauvegardeFichiers, MettreDeCoteSansEcraser) {
 }
 
 }  // namespace
+
+}  // namespace SauvegardeFichiersTest

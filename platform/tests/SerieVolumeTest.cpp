@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/statvfs.h>
 
+namespace SerieVolumeTest {
+
 TEST(SerieVolume, CheminsSansVolume) {
   EXPECT_EQ(NumeroSerieVolume(u""), 0u);
   EXPECT_EQ(NumeroSerieVolume(u"/nulle/part/ici"), 0u);
@@ -15,3 +17,5 @@ TEST(SerieVolume, IdentifiantDuSysteme) {
   EXPECT_EQ(NumeroSerieVolume(u"/"), static_cast<uint32_t>(identifiant ^ (identifiant >> 32)));
   EXPECT_EQ(NumeroSerieVolume(u"\\"), NumeroSerieVolume(u"/")) << "les barres inverses sont des séparateurs";
 }
+
+}  // namespace SerieVolumeTest

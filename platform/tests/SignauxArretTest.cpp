@@ -7,6 +7,8 @@
 
 #include "platform/BoucleMessages.h"
 
+namespace SignauxArretTest {
+
 TEST(SignauxArret, SigtermAppelleLeGestionnaireSurLaBouclePrincipale) {
   int appels = 0;
   {
@@ -18,3 +20,5 @@ TEST(SignauxArret, SigtermAppelleLeGestionnaireSurLaBouclePrincipale) {
   }
   EXPECT_EQ(appels, 2);
 }
+
+}  // namespace SignauxArretTest

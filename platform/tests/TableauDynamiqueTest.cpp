@@ -7,6 +7,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace TableauDynamiqueTest {
+
 namespace {
 
 template <class T>
@@ -122,3 +124,5 @@ TEST(TableauDynamique, TableauOuvert) {
 }
 
 }  // namespace
+
+}  // namespace TableauDynamiqueTest

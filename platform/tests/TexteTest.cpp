@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TexteTest {
+
 namespace {
 
 struct CasAllerRetour {
@@ -90,3 +92,5 @@ TEST(Texte, Cp1252CaracteresNonRepresentables) {
 }
 
 }  // namespace
+
+}  // namespace TexteTest

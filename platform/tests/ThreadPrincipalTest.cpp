@@ -4,6 +4,8 @@
 
 #include "platform/ThreadPrincipal.h"
 
+namespace ThreadPrincipalTest {
+
 TEST(ThreadPrincipal, VraiSurLeThreadDuMainSeulement) {
   EXPECT_TRUE(EstThreadPrincipal());
   bool autre = true;
@@ -11,3 +13,5 @@ TEST(ThreadPrincipal, VraiSurLeThreadDuMainSeulement) {
   t.join();
   EXPECT_FALSE(autre);
 }
+
+}  // namespace ThreadPrincipalTest

@@ -7,6 +7,8 @@
 
 #include "platform/ThreadsProcessus.h"
 
+namespace ThreadsProcessusTest {
+
 TEST(ThreadsProcessus, ListeLesThreadsVivants) {
   std::mutex verrou;
   std::condition_variable condition;
@@ -33,3 +35,5 @@ TEST(ThreadsProcessus, ListeLesThreadsVivants) {
   EXPECT_NE(std::find(threads.begin(), threads.end(), identifiant), threads.end());
   EXPECT_NE(identifiant, IdentifiantThreadCourant());
 }
+
+}  // namespace ThreadsProcessusTest

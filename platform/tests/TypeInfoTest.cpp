@@ -9,6 +9,8 @@
 #include "platform/Exceptions.h"
 #include "platform/TableauDynamique.h"
 
+namespace TypeInfoTest {
+
 namespace {
 
 enum TypeJour : uint8_t { jLundi, jMardi, jMercredi };
@@ -159,3 +161,5 @@ TEST(TypeInfo, Classes) {
 }
 
 }  // namespace
+
+}  // namespace TypeInfoTest

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace UnitesSystemdTest {
+
 namespace {
 
 struct DossierUnites {
@@ -57,3 +59,5 @@ TEST(UnitesSystemd, DossierAbsentRefuse) {
   EXPECT_FALSE(EcrireFichierUnite(DepuisUtf8(chemin), {'x'}));
   EXPECT_FALSE(std::filesystem::exists(dossier.Chemin + "/absent"));
 }
+
+}  // namespace UnitesSystemdTest

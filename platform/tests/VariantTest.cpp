@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VariantTest {
+
 namespace {
 
 struct Cas {
@@ -38,3 +40,5 @@ TEST(Variant, SeulNullEstNull) {
 }
 
 }  // namespace
+
+}  // namespace VariantTest

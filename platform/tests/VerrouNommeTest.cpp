@@ -10,6 +10,8 @@
 #include "platform/Guid.h"
 #include "platform/VerrouNomme.h"
 
+namespace VerrouNommeTest {
+
 namespace {
 
 // The lock files of these tests go to a folder of their own, removed at the end.
@@ -75,3 +77,5 @@ TEST(VerrouNomme, NomDeFichierSansSeparateur) {
 }
 
 }  // namespace
+
+}  // namespace VerrouNommeTest

@@ -5,6 +5,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace VieThreadTest {
+
 namespace {
 
 TEST(VieThread, MemeVieDansLeMemeThread) {
@@ -40,3 +42,5 @@ TEST(VieThread, ThreadsSuccessifsViesDistinctes) {
 }
 
 }  // namespace
+
+}  // namespace VieThreadTest

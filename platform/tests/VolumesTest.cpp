@@ -7,6 +7,8 @@
 
 #include "platform/Volumes.h"
 
+namespace VolumesTest {
+
 namespace {
 
 class DossierTemporaire {
@@ -58,3 +60,5 @@ TEST(Volumes, SonderRacine) {
   EXPECT_EQ(SonderRacine(dossier.Nom("f"), code), TResultatSondage::Echec);
   EXPECT_EQ(code, ENOTDIR);
 }
+
+}  // namespace VolumesTest

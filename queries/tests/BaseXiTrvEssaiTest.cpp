@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace BaseXiTrvEssaiTest {
+
 TEST(BaseXiTrvEssai, OpensMondayToFridayOverTheSchoolYear) {
   const auto base = NouvelleBaseXiTrvEssai();
   const TParametresGrille& grille = *base->ParametresGrille();
@@ -26,3 +28,5 @@ TEST(BaseXiTrvEssai, EachBaseHasRowsOfItsOwn) {
   EXPECT_EQ(premiere->XiClasse()->NbArticles(), 1u);
   EXPECT_EQ(seconde->XiClasse()->NbArticles(), 0u);
 }
+
+}  // namespace BaseXiTrvEssaiTest

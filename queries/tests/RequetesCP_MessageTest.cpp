@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_LettreEnvoyee.h"
 #include "tables/teaching/TableTrv_LettreType.h"
 
+namespace RequetesCP_MessageTest {
+
 namespace {
 
 class RequetesCP_MessageTest : public ::testing::Test {
@@ -53,3 +55,5 @@ TEST_F(RequetesCP_MessageTest, LibelleDeLettreEnvoyee) {
 }
 
 }  // namespace
+
+}  // namespace RequetesCP_MessageTest

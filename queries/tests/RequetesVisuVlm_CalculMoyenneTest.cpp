@@ -5,6 +5,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
 
+namespace RequetesVisuVlm_CalculMoyenneTest {
+
 namespace {
 
 struct CasNoteEnTexte {
@@ -101,3 +103,5 @@ TEST(RequetesVisuVlm_CalculMoyenne, AllerRetour) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisuVlm_CalculMoyenneTest

@@ -6,6 +6,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace RequetesVisuVlm_ClasseTest {
+
 namespace {
 
 TEST(RequetesVisuVlm_Classe, NomClasse) {
@@ -21,3 +23,5 @@ TEST(RequetesVisuVlm_Classe, NomClasse) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisuVlm_ClasseTest

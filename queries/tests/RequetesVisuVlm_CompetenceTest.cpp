@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_NiveauDAcquisition.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 
+namespace RequetesVisuVlm_CompetenceTest {
+
 namespace {
 
 using namespace CompetencesEssai;
@@ -120,3 +122,5 @@ TEST_F(RequetesVisuVlm_CompetenceTest, NiveauDAcquisitionEtObservation) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisuVlm_CompetenceTest

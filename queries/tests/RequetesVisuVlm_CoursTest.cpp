@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+namespace RequetesVisuVlm_CoursTest {
+
 namespace {
 
 class RequetesVisuVlm_CoursTest : public ::testing::Test {
@@ -78,3 +80,5 @@ TEST_F(RequetesVisuVlm_CoursTest, Duree) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisuVlm_CoursTest

@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_Service.h"
 
+namespace RequetesVisuVlm_DevoirTest {
+
 namespace {
 
 class RequetesVisuVlm_DevoirTest : public ::testing::Test {
@@ -60,3 +62,5 @@ TEST_F(RequetesVisuVlm_DevoirTest, Description) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisuVlm_DevoirTest

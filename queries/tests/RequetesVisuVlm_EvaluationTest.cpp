@@ -15,6 +15,8 @@
 #include "tables/teaching/TableTrv_EvaluationHistorique.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 
+namespace RequetesVisuVlm_EvaluationTest {
+
 namespace {
 
 using namespace CompetencesEssai;
@@ -143,3 +145,5 @@ TEST_F(RequetesVisuVlm_EvaluationTest, EvaluationsAnciennes) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisuVlm_EvaluationTest

@@ -6,6 +6,8 @@
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace RequetesVisuVlm_GroupeTest {
+
 namespace {
 
 TEST(RequetesVisuVlm_Groupe, NomGroupeDuProduit) {
@@ -22,3 +24,5 @@ TEST(RequetesVisuVlm_Groupe, NomGroupeDuProduit) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisuVlm_GroupeTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_AvisChefDEtablissement.h"
 #include "tables/teaching/TableTrv_InfosBrevetEleve.h"
 
+namespace RequetesVisuVlm_InfosBrevetEleveTest {
+
 namespace {
 
 using namespace CompetencesEssai;
@@ -59,3 +61,5 @@ TEST(RequetesVisuVlm_InfosBrevetEleve, AvisEtEvaluationA2AuPalierP3) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisuVlm_InfosBrevetEleveTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
+namespace RequetesVisuVlm_ServiceNotationTest {
+
 namespace {
 
 using namespace CompetencesEssai;
@@ -64,3 +66,5 @@ TEST_F(RequetesVisuVlm_ServiceNotationTest, Professeurs) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisuVlm_ServiceNotationTest

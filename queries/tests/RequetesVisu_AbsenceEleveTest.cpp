@@ -7,6 +7,8 @@
 #include "queries/tests/AbsencesVieScolaireEssai.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 
+namespace RequetesVisu_AbsenceEleveTest {
+
 namespace {
 
 TEST(RequetesVisu_AbsenceEleve, DatesDeDebutEtDeFin) {
@@ -28,3 +30,5 @@ TEST(RequetesVisu_AbsenceEleve, DatesDeDebutEtDeFin) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_AbsenceEleveTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 
+namespace RequetesVisu_AuthentifiantTest {
+
 namespace {
 
 TypeAuthentifiant Authentifiant(TypeGenreAuthentifiant AGenre, const char16_t* ALogin, const char16_t* AMotDePasse,
@@ -56,3 +58,5 @@ TEST(RequetesVisu_Authentifiant, CredentielsDUnMaitreDeStage) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_AuthentifiantTest

@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_LettreEnvoyee.h"
 #include "tables/teaching/TableTrv_Media.h"
 
+namespace RequetesVisu_CommunicationTest {
+
 namespace {
 
 TEST(RequetesVisu_Communication, TextesDUneCommunication) {
@@ -42,3 +44,5 @@ TEST(RequetesVisu_Communication, TextesDUneCommunication) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_CommunicationTest

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace RequetesVisu_CoordonneesTest {
+
 namespace {
 
 TEST(RequetesVisu_Coordonnees, FormaterTelephone) {
@@ -68,3 +70,5 @@ TEST(RequetesVisu_Coordonnees, CiviliteRognee) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_CoordonneesTest

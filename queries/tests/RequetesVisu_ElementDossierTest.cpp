@@ -15,6 +15,8 @@
 #include "tables/teaching/TableTrv_Punition.h"
 #include "tables/teaching/TableTrv_Sanction.h"
 
+namespace RequetesVisu_ElementDossierTest {
+
 namespace {
 
 class RequetesVisu_ElementDossierTest : public ::testing::Test {
@@ -117,3 +119,5 @@ TEST_F(RequetesVisu_ElementDossierTest, ElementInexistant) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_ElementDossierTest

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace RequetesVisu_EleveTest {
+
 namespace {
 
 class RequetesVisu_EleveTest : public ::testing::Test {
@@ -90,3 +92,5 @@ TEST_F(RequetesVisu_EleveTest, AdresseEtInterface) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_EleveTest

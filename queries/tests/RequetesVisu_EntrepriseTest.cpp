@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_Entreprise.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 
+namespace RequetesVisu_EntrepriseTest {
+
 namespace {
 
 class RequetesVisu_EntrepriseTest : public ::testing::Test {
@@ -121,3 +123,5 @@ TEST_F(RequetesVisu_EntrepriseTest, MaitreDeStageALAdresseDeSonEntreprise) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_EntrepriseTest

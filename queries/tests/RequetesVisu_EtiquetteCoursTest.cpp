@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace RequetesVisu_EtiquetteCoursTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -174,3 +176,5 @@ TEST_F(RequetesVisu_EtiquetteCoursTest, VariantesEtEtiquetteDeSemaine) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_EtiquetteCoursTest

@@ -6,6 +6,8 @@
 
 #include "platform/Texte.h"
 
+namespace RequetesVisu_IndividuTest {
+
 namespace {
 
 using namespace RequetesVisu_Individu;
@@ -122,3 +124,5 @@ TEST(RequetesVisu_Individu, FormesEleveHistorique) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_IndividuTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Option.h"
 
+namespace RequetesVisu_OptionTest {
+
 namespace {
 
 TEST(RequetesVisu_Option, LibelleDesOptionsRenseignees) {
@@ -46,3 +48,5 @@ TEST(RequetesVisu_Option, NomDeGroupeGEP) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_OptionTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace RequetesVisu_PersonnelTest {
+
 namespace {
 
 class RequetesVisu_PersonnelTest : public ::testing::Test {
@@ -90,3 +92,5 @@ TEST_F(RequetesVisu_PersonnelTest, InterfaceDesIndividus) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_PersonnelTest

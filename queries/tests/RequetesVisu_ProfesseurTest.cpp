@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace RequetesVisu_ProfesseurTest {
+
 namespace {
 
 class RequetesVisu_ProfesseurTest : public ::testing::Test {
@@ -84,3 +86,5 @@ TEST_F(RequetesVisu_ProfesseurTest, InterfaceDesIndividus) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_ProfesseurTest

@@ -5,6 +5,8 @@
 
 #include "shell/GestionnaireTraductionHttp.h"
 
+namespace RequetesVisu_PublicationSurInternetTest {
+
 namespace {
 
 TEST(RequetesVisu_PublicationSurInternet, LibelleEspace) {
@@ -21,3 +23,5 @@ TEST(RequetesVisu_PublicationSurInternet, LibelleEspace) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_PublicationSurInternetTest

@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_NaturePunition.h"
 #include "tables/teaching/TableTrv_Punition.h"
 
+namespace RequetesVisu_PunitionTest {
+
 namespace {
 
 uint32_t VisuPunitionNature(TBaseXiTrvEssai& ABase, const char16_t* ALibelle, TypeGenrePunition AGenre) {
@@ -44,3 +46,5 @@ TEST(RequetesVisu_Punition, TextesEtDurees) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_PunitionTest

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_RegimeEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace RequetesVisu_RegimesTest {
+
 TEST(RequetesVisu_Regimes, LibelleCourtOuLong) {
   TNotationEssai e;
   TypeRegimeEleve regime{};
@@ -18,3 +20,5 @@ TEST(RequetesVisu_Regimes, LibelleCourtOuLong) {
   EXPECT_EQ(e.VisuRegimes->LibelleRegime(9999, true), u"");
   EXPECT_EQ(e.VisuRegimes->LibelleRegime(0, false), u"");
 }
+
+}  // namespace RequetesVisu_RegimesTest

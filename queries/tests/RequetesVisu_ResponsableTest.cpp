@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 
+namespace RequetesVisu_ResponsableTest {
+
 namespace {
 
 TEST(RequetesVisu_Responsable, NomAvecSesPrenoms) {
@@ -66,3 +68,5 @@ TEST(RequetesVisu_Responsable, AnciensProfesseursEtEleves) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_ResponsableTest

@@ -12,6 +12,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+namespace RequetesVisu_RessourceTest {
+
 namespace {
 
 TEST(RequetesVisu_Ressource, NomsDesRessources) {
@@ -41,3 +43,5 @@ TEST(RequetesVisu_Ressource, DureeDePlaces) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_RessourceTest

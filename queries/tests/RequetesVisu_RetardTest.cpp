@@ -5,6 +5,8 @@
 
 #include "queries/tests/VieScolaireEssai.h"
 
+namespace RequetesVisu_RetardTest {
+
 namespace {
 
 TEST(RequetesVisu_Retard, DateEtDuree) {
@@ -23,3 +25,5 @@ TEST(RequetesVisu_Retard, DateEtDuree) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_RetardTest

@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_NatureSanction.h"
 #include "tables/teaching/TableTrv_Sanction.h"
 
+namespace RequetesVisu_SanctionTest {
+
 namespace {
 
 TEST(RequetesVisu_Sanction, TextesDUneSanction) {
@@ -30,3 +32,5 @@ TEST(RequetesVisu_Sanction, TextesDUneSanction) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_SanctionTest

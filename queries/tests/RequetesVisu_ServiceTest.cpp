@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
+namespace RequetesVisu_ServiceTest {
+
 namespace {
 
 class RequetesVisu_ServiceTest : public ::testing::Test {
@@ -68,3 +70,5 @@ TEST_F(RequetesVisu_ServiceTest, LibelleService) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_ServiceTest

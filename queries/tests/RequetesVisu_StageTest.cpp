@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
+namespace RequetesVisu_StageTest {
+
 namespace {
 
 class RequetesVisu_StageTest : public ::testing::Test {
@@ -42,3 +44,5 @@ TEST_F(RequetesVisu_StageTest, NomDeFonction) {
 }
 
 }  // namespace
+
+}  // namespace RequetesVisu_StageTest

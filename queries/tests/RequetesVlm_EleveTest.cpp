@@ -4,6 +4,8 @@
 #include "queries/tests/ElevesEssai.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 
+namespace RequetesVlm_EleveTest {
+
 TEST(RequetesVlm_Eleve, ReponsesDesPartiesVides) {
   TElevesEssai e;
   const uint32_t a = e.Classe(u"A");
@@ -37,3 +39,5 @@ TEST(RequetesVlm_Eleve, ReponsesDesPartiesVides) {
   EXPECT_FALSE(e.Eleves->PartiesOntElevesCommuns(partie, partie));
   EXPECT_TRUE(e.Eleves->ElevesDePartieSuiventClasse(partie, DomaineComplet));
 }
+
+}  // namespace RequetesVlm_EleveTest

@@ -3,6 +3,8 @@
 
 #include "queries/tests/ElevesEssai.h"
 
+namespace RequetesVlm_GroupeTest {
+
 TEST(RequetesVlm_Groupe, PasDInformationDeRepartition) {
   TElevesEssai e;
   const uint32_t g = e.Groupe(u"G");
@@ -37,3 +39,5 @@ TEST(RequetesVlm_Groupe, ClassesDesElevesPendantLeurPassage) {
   e.Groupes->GroupesDesElevesDeClasse(a, groupes, e.Debut(), e.Fin());
   EXPECT_EQ(groupes.Count(), 0);
 }
+
+}  // namespace RequetesVlm_GroupeTest

@@ -19,6 +19,8 @@
 #include "queries/tests/CoursVieScolaireEssai.h"
 #include "shell/OptionsProduits.h"
 
+namespace Requetes_AbsenceEleveTest {
+
 namespace {
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -267,3 +269,5 @@ TEST_F(Requetes_AbsenceEleveCoursTest, JoursDeStageSelonLeReglage) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_AbsenceEleveTest

@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_AbsenceRepas.h"
 #include "tables/teaching/TableTrv_ControleDemiPension.h"
 
+namespace Requetes_AbsenceRepasTest {
+
 namespace {
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -115,3 +117,5 @@ TEST_F(Requetes_AbsenceRepasTest, AbsencesEntrePlacesEtModifiables) {
   e.AbsenceRepas->AbsencesRepasModifiables(eleve, RepasSoir, D(2026, 1, 13), absences);
   EXPECT_EQ(absences.Count(), 0);
 }
+
+}  // namespace Requetes_AbsenceRepasTest

@@ -6,6 +6,8 @@
 #include "queries/tests/SubstitutsEssai.h"
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
 
+namespace Requetes_AbsenceRessourceTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -177,3 +179,5 @@ TEST_F(Requetes_AbsenceRessourceTest, AccompagnateurDeDeuxSortiesNEnAccompagneAu
 }
 
 }  // namespace
+
+}  // namespace Requetes_AbsenceRessourceTest

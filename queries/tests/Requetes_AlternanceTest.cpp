@@ -8,6 +8,8 @@
 #include "queries/tests/CalendrierRequetesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+namespace Requetes_AlternanceTest {
+
 namespace {
 
 using FA = TypeFrequencePlace;
@@ -119,3 +121,5 @@ TEST_F(Requetes_AlternanceTest, NumerateurHebdomadaire) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_AlternanceTest

@@ -5,6 +5,8 @@
 #include "queries/Requetes_AnnulationsCours.h"
 #include "queries/tests/SubstitutsEssai.h"
 
+namespace Requetes_AnnulationsCoursTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -40,3 +42,5 @@ TEST(Requetes_AnnulationsCours, SemainesDuCoursEtDeLAnnee) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_AnnulationsCoursTest

@@ -22,6 +22,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 
+namespace Requetes_AuthentifiantTest {
+
 namespace {
 
 class Requetes_AuthentifiantTest : public ::testing::Test {
@@ -327,3 +329,5 @@ TEST(Requetes_AuthentifiantPopulations, ChaquePopulationLitSesPropresChamps) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_AuthentifiantTest

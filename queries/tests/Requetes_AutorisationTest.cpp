@@ -15,6 +15,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_AutorisationTest {
+
 namespace {
 
 // Profile labels are unique.
@@ -232,3 +234,5 @@ TEST(Requetes_Autorisation, OngletsEtSaisieDuPersonnel) {
   EXPECT_FALSE(e.Autorisations->PersonnelAutoriseOnglet(
       personnel, static_cast<TypeGenreOngletInternet>(uint8_t(Onglet_Agenda) + 128)));
 }
+
+}  // namespace Requetes_AutorisationTest

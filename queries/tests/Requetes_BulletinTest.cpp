@@ -7,6 +7,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 
+namespace Requetes_BulletinTest {
+
 TEST(Requetes_Bulletin, LesDeuxLignesDoiventExister) {
   TNotationEssai e;
   TypeBulletin bulletin{};
@@ -18,3 +20,5 @@ TEST(Requetes_Bulletin, LesDeuxLignesDoiventExister) {
   EXPECT_FALSE(e.Bulletins->EstBulletinEtPeriode(0, t1, true));
   EXPECT_FALSE(e.Bulletins->EstBulletinEtPeriode(9999, t1, false));
 }
+
+}  // namespace Requetes_BulletinTest

@@ -5,6 +5,8 @@
 #include "queries/Requetes_CacheOccupation.h"
 #include "queries/tests/CoursRessourceEssai.h"
 
+namespace Requetes_CacheOccupationTest {
+
 namespace {
 
 TypeGenreRessourceEtNumeroPacked Requetes_CacheOccupationTest_Salle(uint32_t ANumero) {
@@ -58,3 +60,5 @@ TEST(Requetes_CacheOccupation, CacheVideValideEtPossede) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CacheOccupationTest

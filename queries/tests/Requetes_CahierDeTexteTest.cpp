@@ -19,6 +19,8 @@
 #include "tables/teaching/TableTrv_RelationDossierProgression.h"
 #include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
 
+namespace Requetes_CahierDeTexteTest {
+
 namespace {
 
 class Requetes_CahierDeTexteTest : public ::testing::Test {
@@ -155,3 +157,5 @@ TEST_F(Requetes_CahierDeTexteTest, TitreDUnContenuSelonLeMode) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CahierDeTexteTest

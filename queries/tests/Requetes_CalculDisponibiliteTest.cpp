@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Disponibilite.h"
 
+namespace Requetes_CalculDisponibiliteTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -208,3 +210,5 @@ TEST(Requetes_CalculDisponibilite, SansModifiesLaisseLesCoursModifies) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CalculDisponibiliteTest

@@ -7,6 +7,8 @@
 #include "queries/Requetes_CalculMoyenne.h"
 #include "tables/reference/ParametresTrv_Notation.h"
 
+namespace Requetes_CalculMoyenneTest {
+
 namespace {
 
 using Type_Arrondi::TypeArrondi;
@@ -273,3 +275,5 @@ TEST_F(Requetes_CalculMoyenneTest, TransposerNote) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CalculMoyenneTest

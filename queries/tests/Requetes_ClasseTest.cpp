@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 
+namespace Requetes_ClasseTest {
+
 namespace {
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -90,3 +92,5 @@ TEST_F(Requetes_ClasseTest, LendemainDuConseilAuJourOuvreSuivant) {
   e.LierPeriodeClasse(e.Predefinies[pnAnnuelle], a, false, false, D(2026, 7, 3));
   EXPECT_EQ(Date(a, DSO_Decision), D(2026, 7, 4));
 }
+
+}  // namespace Requetes_ClasseTest

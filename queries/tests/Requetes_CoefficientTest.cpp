@@ -7,6 +7,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_CoefficientGeneral.h"
 
+namespace Requetes_CoefficientTest {
+
 namespace {
 
 uint32_t Coefficient(TNotationEssai& AEssai, uint32_t AMatiere, uint32_t AClasse, uint32_t APeriode,
@@ -77,3 +79,5 @@ TEST(Requetes_Coefficient, SimulationServiceRattacheEtServiceDeGroupe) {
   EXPECT_EQ(e.Coefficients->NumeroCoefficientGeneral(pere, 0, 0, t1), 0u);
   EXPECT_EQ(e.Coefficients->CoefficientGeneral(pere, 0, 0, t1), 256);
 }
+
+}  // namespace Requetes_CoefficientTest

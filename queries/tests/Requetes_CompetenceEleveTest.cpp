@@ -17,6 +17,8 @@
 #include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 
+namespace Requetes_CompetenceEleveTest {
+
 namespace {
 
 using namespace CompetencesEssai;
@@ -177,3 +179,5 @@ TEST_F(Requetes_CompetenceEleveTest, ValidationP3DansMatiereLangue) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CompetenceEleveTest

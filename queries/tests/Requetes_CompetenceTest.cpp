@@ -21,6 +21,8 @@
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 #include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
 
+namespace Requetes_CompetenceTest {
+
 namespace {
 
 using namespace CompetencesEssai;
@@ -452,3 +454,5 @@ TEST_F(Requetes_CompetenceTest, MetaMatiereDuService) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CompetenceTest

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_ConseilsTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -176,3 +178,5 @@ TEST_F(Requetes_ConseilsTest, PlacementsEtPlageDeSession) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_ConseilsTest

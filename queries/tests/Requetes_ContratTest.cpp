@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_RelationGroupeComposante.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_ContratTest {
+
 namespace {
 
 class Requetes_ContratTest : public ::testing::Test {
@@ -107,3 +109,5 @@ TEST_F(Requetes_ContratTest, GroupeAbsent) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_ContratTest

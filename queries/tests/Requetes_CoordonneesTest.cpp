@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_CoordonneesTest {
+
 namespace {
 
 TEST(Requetes_Coordonnees, InfosAdresseResoutVillePaysEtDepartementDeLaVille) {
@@ -84,3 +86,5 @@ TEST(Requetes_Coordonnees, TelephonesEtWeb) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CoordonneesTest

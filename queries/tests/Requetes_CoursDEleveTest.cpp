@@ -6,6 +6,8 @@
 #include "queries/Requetes_CoursDEleve.h"
 #include "queries/tests/SubstitutsEssai.h"
 
+namespace Requetes_CoursDEleveTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -187,3 +189,5 @@ TEST_F(Requetes_CoursDEleveTest, RessourceDEleveDansCours) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CoursDEleveTest

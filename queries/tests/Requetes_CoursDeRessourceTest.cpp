@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
+namespace Requetes_CoursDeRessourceTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -301,3 +303,5 @@ TEST_F(Requetes_CoursDeRessourceTest, RessourcesVuesDUneClasse) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CoursDeRessourceTest

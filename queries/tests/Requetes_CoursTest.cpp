@@ -7,6 +7,8 @@
 #include "queries/tests/CoursRessourceEssai.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 
+namespace Requetes_CoursTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -199,3 +201,5 @@ TEST_F(Requetes_CoursTest, PereARessourcesNonReparties) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_CoursTest

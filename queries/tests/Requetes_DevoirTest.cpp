@@ -6,6 +6,8 @@
 #include "platform/Exceptions.h"
 #include "queries/tests/NotationEssai.h"
 
+namespace Requetes_DevoirTest {
+
 namespace {
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -98,3 +100,5 @@ TEST_F(Requetes_DevoirTest, ServiceSansDevoirEtServiceInexistant) {
   TypeEnsembleCardinal devoirs;
   EXPECT_THROW(e.Devoirs->DevoirsDeService(9999, 0, {}, devoirs), Exception);
 }
+
+}  // namespace Requetes_DevoirTest

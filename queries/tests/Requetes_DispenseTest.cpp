@@ -8,6 +8,8 @@
 
 #include "queries/tests/CoursVieScolaireEssai.h"
 
+namespace Requetes_DispenseTest {
+
 namespace {
 
 constexpr uint32_t cSport = 7;
@@ -79,3 +81,5 @@ TEST_F(Requetes_DispenseTest, PlacesDispenseesDUneFenetre) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_DispenseTest

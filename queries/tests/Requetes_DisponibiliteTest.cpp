@@ -8,6 +8,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Disponibilite.h"
 
+namespace Requetes_DisponibiliteTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -107,3 +109,5 @@ TEST_F(Requetes_DisponibiliteTest, RessourcePorteuse) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_DisponibiliteTest

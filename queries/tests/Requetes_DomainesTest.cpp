@@ -8,6 +8,8 @@
 #include "platform/DateHeure.h"
 #include "queries/tests/CalendrierRequetesEssai.h"
 
+namespace Requetes_DomainesTest {
+
 namespace {
 
 TDateTime DateDomaines(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -192,3 +194,5 @@ TEST_F(Requetes_DomainesTest, DecalageBornesExtremes) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_DomainesTest

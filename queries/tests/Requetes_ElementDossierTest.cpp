@@ -14,6 +14,8 @@
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_Sanction.h"
 
+namespace Requetes_ElementDossierTest {
+
 namespace {
 
 const TDateTime cMercredi = EncodeDate(2025, 9, 3);
@@ -95,3 +97,5 @@ TEST_F(Requetes_ElementDossierTest, ElementOuCibleInexistantDonneZero) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_ElementDossierTest

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_RelationPersonnelRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_EleveTest {
+
 namespace {
 
 constexpr TypeGenreRessource kClasse = TypeGenreRessource::Classe;
@@ -238,3 +240,5 @@ TEST(Requetes_Eleve, DerniereClasseDansUnNiveauPredefini) {
   EXPECT_FALSE(e.Eleves->DerniereClasseDansNiveau(autre, TypeOrigineCreationNiveau::OCN_Pre_6EME));
   EXPECT_FALSE(e.Eleves->DerniereClasseDansNiveau(99, TypeOrigineCreationNiveau::OCN_Pre_3EME));
 }
+
+}  // namespace Requetes_EleveTest

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_EmploiDuTempsJVTest {
+
 namespace {
 
 class TEmploiDuTempsEssai : public TSubstitutsEssai {
@@ -130,3 +132,5 @@ TEST(Requetes_EmploiDuTempsJV, SemaineOuCoursInexistants) {
         << c.nom;
   }
 }
+
+}  // namespace Requetes_EmploiDuTempsJVTest

@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/Type_MatiereDuree.h"
 
+namespace Requetes_EquipePedagogiqueTest {
+
 namespace {
 
 constexpr TypeGenreRessource kProfEquipe = TypeGenreRessource::Professeur;
@@ -165,3 +167,5 @@ TEST(Requetes_EquipePedagogique, EquipeDUnEleve) {
   EXPECT_TRUE(profs.Contient(profGroupe));
   EXPECT_EQ(matieres.NumerosRessource().Length(), 2);
 }
+
+}  // namespace Requetes_EquipePedagogiqueTest

@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_EtablissementTest {
+
 namespace {
 
 class Requetes_EtablissementTest : public ::testing::Test {
@@ -173,3 +175,5 @@ TEST_F(Requetes_EtablissementTest, SansEtablissementPrincipal) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_EtablissementTest

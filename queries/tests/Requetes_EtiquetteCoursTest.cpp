@@ -4,6 +4,8 @@
 #include "queries/Requetes_EtiquetteCours.h"
 #include "queries/tests/SubstitutsEssai.h"
 
+namespace Requetes_EtiquetteCoursTest {
+
 TEST(Requetes_EtiquetteCours, GardeSesReferences) {
   TSubstitutsEssai e;
   const TRequetesEtiquetteCours etiquettes(e.Base->XiEtiquetteCours(), e.Base->XiCours(), e.Substituts.get());
@@ -11,3 +13,5 @@ TEST(Requetes_EtiquetteCours, GardeSesReferences) {
   EXPECT_EQ(etiquettes.Cours(), e.Base->XiCours());
   EXPECT_EQ(etiquettes.RequetesSubstituts(), e.Substituts.get());
 }
+
+}  // namespace Requetes_EtiquetteCoursTest

@@ -4,6 +4,8 @@
 #include "queries/Requetes_GAEV.h"
 #include "queries/tests/ElevesEssai.h"
 
+namespace Requetes_GAEVTest {
+
 namespace {
 
 constexpr TypeGenreRessource kPartieGAEV = TypeGenreRessource::PartieDivision;
@@ -274,3 +276,5 @@ TEST(Requetes_GAEV, DansLesCouchesSuivantesLePremierEchecArrete) {
   EXPECT_FALSE(e.Verifier({partition}, raisons, atteintes));
   EXPECT_EQ(raisons, cRaisonGAEVGenerationAutomatique << 8);
 }
+
+}  // namespace Requetes_GAEVTest

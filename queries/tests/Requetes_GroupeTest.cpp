@@ -5,6 +5,8 @@
 #include "tables/reference/TableTrv_RelationPersonnelRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_GroupeTest {
+
 namespace {
 
 constexpr TypeGenreRessource kGroupeEssai = TypeGenreRessource::Groupe;
@@ -100,3 +102,5 @@ TEST(Requetes_Groupe, GenreDeNotationHorsEnumerationIgnore) {
   e.Inscrire(deux, kGroupeEssai, g, e.Debut(), e.Fin());
   EXPECT_EQ(e.Groupes->GenreNotationDeGroupeSurAnnee(g), TypeGenreNotation::Annuelle);
 }
+
+}  // namespace Requetes_GroupeTest

@@ -7,6 +7,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_IndisponibiliteParticipantConseil.h"
 
+namespace Requetes_IndisponibiliteParticipantConseilTest {
+
 namespace {
 
 uint32_t Indisponibilite(TSubstitutsEssai& AE, uint32_t ASession, TypeParticipantConseil AGenre, uint32_t AParticipant,
@@ -47,3 +49,5 @@ TEST(Requetes_IndisponibiliteParticipantConseil, PlacesIndisponibles) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_IndisponibiliteParticipantConseilTest

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_MatiereTest {
+
 namespace {
 
 TEST(Requetes_Matiere, LibelleEtCouleur) {
@@ -36,3 +38,5 @@ TEST(Requetes_Matiere, LibelleEtCouleur) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_MatiereTest

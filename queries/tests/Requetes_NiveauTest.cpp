@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_NiveauTest {
+
 TEST(Requetes_Niveau, NiveauxDesClassesEtDesGroupesDuCours) {
   TNotationEssai e;
   TypeNiveau niveau{};
@@ -51,3 +53,5 @@ TEST(Requetes_Niveau, NiveauxDesClassesEtDesGroupesDuCours) {
   ASSERT_EQ(cours.Count(), 1);
   EXPECT_EQ(cours.Element(0), permanence);
 }
+
+}  // namespace Requetes_NiveauTest

@@ -4,6 +4,8 @@
 #include "queries/tests/ElevesEssai.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 
+namespace Requetes_PartiesDeClasseTest {
+
 namespace {
 
 constexpr TypeGenreRessource kPartieIncompatible = TypeGenreRessource::PartieDivision;
@@ -120,3 +122,5 @@ TEST(Requetes_PartiesDeClasse, DansLeMemeCours) {
   e.Lier(cours, kPartieIncompatible, p1, SemainesEssai(5, 5));
   EXPECT_TRUE(e.PartiesDeClasse->PartiesEnConflit(p1, p2, memePartition, avecCours));
 }
+
+}  // namespace Requetes_PartiesDeClasseTest

@@ -19,6 +19,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_PhotoTest {
+
 namespace {
 
 class TFournisseurDossierPhotosEssai : public TObjetInterfacable, public IFournisseurDossierPhotos {
@@ -133,3 +135,5 @@ TEST_F(Requetes_PhotoTest, NumerosSansPhoto) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_PhotoTest

@@ -13,6 +13,8 @@
 #include "tables/reference/ParametresTrv_Libelle.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 
+namespace Requetes_PlacesTest {
+
 namespace {
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -302,3 +304,5 @@ TEST(Requetes_Places, GrilleVideSansPlantage) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_PlacesTest

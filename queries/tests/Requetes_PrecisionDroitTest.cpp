@@ -6,9 +6,13 @@
 
 #include "queries/tests/NotationEssai.h"
 
+namespace Requetes_PrecisionDroitTest {
+
 TEST(Requetes_PrecisionDroit, CreeSurUneBaseSansLireSesTables) {
   TNotationEssai e;
   ASSERT_NE(e.PrecisionDroit, nullptr);
   EXPECT_TRUE(e.PrecisionDroit->InheritsFrom(TRequetesXi::StaticClass()));
   EXPECT_EQ(e.PrecisionDroit->ClassName(), u"TRequetesPrecisionDroit");
 }
+
+}  // namespace Requetes_PrecisionDroitTest

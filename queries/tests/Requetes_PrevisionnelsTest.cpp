@@ -24,6 +24,8 @@
 #include "tables/teaching/TableTrv_StructureClassePrev.h"
 #include "tables/teaching/TableTrv_StructurePRV.h"
 
+namespace Requetes_PrevisionnelsTest {
+
 namespace {
 
 TypeDuree Heures(double AHeures) { return TypeDuree{AHeures / 24}; }
@@ -378,3 +380,5 @@ TEST_F(Requetes_PrevisionnelsTest, Regroupements) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_PrevisionnelsTest

@@ -14,6 +14,8 @@
 #include "queries/tests/CoursVieScolaireEssai.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
+namespace Requetes_PunitionTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -124,3 +126,5 @@ TEST(Requetes_Punition, CoursDExclusionDUnEleve) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_PunitionTest

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_RegimeEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_RegimeEleveTest {
+
 namespace {
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -87,3 +89,5 @@ TEST(Requetes_RegimeEleve, RegimesUtilisesEtEleveSansRegime) {
   e.RegimeEleve->RegimesUtilises(false, regimes);
   EXPECT_EQ(regimes.Count(), 2);
 }
+
+}  // namespace Requetes_RegimeEleveTest

@@ -4,6 +4,8 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 
+namespace Requetes_RelationElevePilierDeCompetenceTest {
+
 namespace {
 
 TEST(Requetes_RelationElevePilierDeCompetence, DonneSesTables) {
@@ -25,3 +27,5 @@ TEST(Requetes_RelationElevePilierDeCompetence, DonneSesTables) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_RelationElevePilierDeCompetenceTest

@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
 #include "tables/teaching/TableTrv_RelationRelationsMatiereMEF.h"
 
+namespace Requetes_RelationMatiereMEFTest {
+
 namespace {
 
 const TypeDuree cUneHeure{1.0 / 24};
@@ -64,3 +66,5 @@ TEST_F(Requetes_RelationMatiereMEFTest, RelationDoitAvoirStructure) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_RelationMatiereMEFTest

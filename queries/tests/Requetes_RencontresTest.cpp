@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_Rencontre.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
+namespace Requetes_RencontresTest {
+
 namespace {
 
 class Requetes_RencontresTest : public ::testing::Test {
@@ -99,3 +101,5 @@ TEST_F(Requetes_RencontresTest, ResponsablesEnsembleOuSeparement) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_RencontresTest

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+namespace Requetes_RessourceTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -136,3 +138,5 @@ TEST_F(Requetes_RessourceTest, RessourcePredefinieEtTablesDesGenres) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_RessourceTest

@@ -8,6 +8,8 @@
 
 #include "queries/tests/VieScolaireEssai.h"
 
+namespace Requetes_RetardTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -69,3 +71,5 @@ TEST_F(Requetes_RetardTest, RetardsEntrePlacesEtEntreDates) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_RetardTest

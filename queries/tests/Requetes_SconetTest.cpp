@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_SconetTest {
+
 namespace {
 
 class Requetes_SconetTest : public ::testing::Test {
@@ -90,3 +92,5 @@ TEST_F(Requetes_SconetTest, PersonneAbsente) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_SconetTest

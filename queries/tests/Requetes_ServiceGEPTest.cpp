@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_ServiceGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_ServiceGEPTest {
+
 namespace {
 
 class Requetes_ServiceGEPTest : public ::testing::Test {
@@ -66,3 +68,5 @@ TEST_F(Requetes_ServiceGEPTest, SansGroupe) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_ServiceGEPTest

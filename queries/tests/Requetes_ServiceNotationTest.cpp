@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_RelationEleveService.h"
 #include "tables/teaching/TableTrv_RelationNiveauPeriodeNotation.h"
 
+namespace Requetes_ServiceNotationTest {
+
 namespace {
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -448,3 +450,5 @@ TEST(Requetes_ServiceNotation, PeriodeCorrespondanteEntreTrimestresEtSemestres) 
     EXPECT_EQ(periode, c.Attendue) << c.Date;
   }
 }
+
+}  // namespace Requetes_ServiceNotationTest

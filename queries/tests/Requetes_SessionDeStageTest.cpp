@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_DatesSession.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 
+namespace Requetes_SessionDeStageTest {
+
 namespace {
 
 TEST(Requetes_SessionDeStage, DatesDansLOrdreDuDebut) {
@@ -32,3 +34,5 @@ TEST(Requetes_SessionDeStage, DatesDansLOrdreDuDebut) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_SessionDeStageTest

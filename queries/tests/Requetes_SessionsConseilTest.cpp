@@ -6,6 +6,8 @@
 #include "queries/tests/SubstitutsEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
 
+namespace Requetes_SessionsConseilTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -145,3 +147,5 @@ TEST_F(Requetes_SessionsConseilTest, ConseilsHorsDates) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_SessionsConseilTest

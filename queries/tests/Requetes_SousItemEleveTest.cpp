@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Requetes_SousItemEleveTest {
+
 namespace {
 
 TEST(Requetes_SousItemEleve, CompteursGardes) {
@@ -20,3 +22,5 @@ TEST(Requetes_SousItemEleve, CompteursGardes) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_SousItemEleveTest

@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
 #include "tables/teaching/TableTrv_SousItem.h"
 
+namespace Requetes_SousItemTest {
+
 namespace {
 
 class Requetes_SousItemTest : public ::testing::Test {
@@ -83,3 +85,5 @@ TEST_F(Requetes_SousItemTest, SousItemsDElement) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_SousItemTest

@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
+namespace Requetes_StageTest {
+
 namespace {
 
 class Requetes_StageTest : public ::testing::Test {
@@ -157,3 +159,5 @@ TEST_F(Requetes_StageTest, ClasseEtProfesseurDuStage) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_StageTest

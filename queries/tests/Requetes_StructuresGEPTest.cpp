@@ -4,6 +4,8 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 
+namespace Requetes_StructuresGEPTest {
+
 namespace {
 
 TEST(Requetes_StructuresGEP, DonneSesTables) {
@@ -17,3 +19,5 @@ TEST(Requetes_StructuresGEP, DonneSesTables) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_StructuresGEPTest

@@ -7,6 +7,8 @@
 #include "queries/tests/SubstitutsEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+namespace Requetes_SubstitutsTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -210,3 +212,5 @@ TEST_F(Requetes_SubstitutsTest, SemainesModifieesSelonLesCauses) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_SubstitutsTest

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace Requetes_SuppressionArticleTessarinTest {
+
 namespace {
 
 class Requetes_SuppressionArticleTessarinTest : public ::testing::Test {
@@ -67,3 +69,5 @@ TEST_F(Requetes_SuppressionArticleTessarinTest, ErreursDuDemandeur) {
 }
 
 }  // namespace
+
+}  // namespace Requetes_SuppressionArticleTessarinTest

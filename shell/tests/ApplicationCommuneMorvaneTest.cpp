@@ -13,6 +13,8 @@
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/EvenementsProgramme.h"
 
+namespace ApplicationCommuneMorvaneTest {
+
 namespace {
 
 class ApplicationCommuneEssai : public ::testing::Test {
@@ -129,3 +131,5 @@ TEST_F(ApplicationCommuneEssai, BibliothequeXmlPresente) {
 }
 
 }  // namespace
+
+}  // namespace ApplicationCommuneMorvaneTest

@@ -14,6 +14,8 @@
 #include "shell/ApplicationMorvane.h"
 #include "shell/ServicesApplication.h"
 
+namespace ApplicationMorvaneTest {
+
 namespace AP = ApplicationPlateforme;
 
 namespace {
@@ -331,3 +333,5 @@ TEST_F(ApplicationMorvaneEssai, ServiceSuitLaVieDeLApplication) {
 }
 
 }  // namespace
+
+}  // namespace ApplicationMorvaneTest

@@ -7,6 +7,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "shell/ApplicationVlme.h"
 
+namespace ApplicationVlmeTest {
+
 namespace {
 
 // Records what the application asks of its journals.
@@ -66,3 +68,5 @@ TEST(ApplicationVlme, JournauxEnregistresEtCategoriesDeclarees) {
 }
 
 }  // namespace
+
+}  // namespace ApplicationVlmeTest

@@ -11,6 +11,8 @@
 #include "shell/PaquetModuleLangue.h"
 #include "shell/tests/ProgrammeEssai.h"
 
+namespace ChangementDeLangueTest {
+
 namespace {
 
 constexpr uint32_t kFrancaisFrance = 1036;
@@ -273,3 +275,5 @@ TEST(ChangementDeLangue, HandleProprietaire) {
 }
 
 }  // namespace
+
+}  // namespace ChangementDeLangueTest

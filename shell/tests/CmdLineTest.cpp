@@ -4,6 +4,8 @@
 
 #include "shell/tests/ArgumentsEssai.h"
 
+namespace CmdLineTest {
+
 namespace {
 const Chaine kProgramme = u"/opt/serveur/ServeurPublicationWeb";
 }
@@ -63,3 +65,5 @@ TEST(CmdLine, PositionsHorsLimites) {
   EXPECT_TRUE(TCmdLine::IemeParametreEst(1, u""));
   EXPECT_TRUE(TCmdLine::IemeParametreEst(2, u""));
 }
+
+}  // namespace CmdLineTest

@@ -9,6 +9,8 @@
 #include "platform/DateHeure.h"
 #include "platform/Format.h"
 
+namespace CustomJournalTest {
+
 namespace {
 
 // A journal with one file per day, as the server's journals keep them.
@@ -192,3 +194,5 @@ TEST(CustomJournal, InterfacesDAdministration) {
   EXPECT_TRUE(journal.GetActif());
   EXPECT_FALSE(Supports<IJournalHttp>(journal.CommeInterface()));
 }
+
+}  // namespace CustomJournalTest

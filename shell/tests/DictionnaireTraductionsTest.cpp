@@ -8,6 +8,8 @@
 #include "shell/RessourcesShell.h"
 #include "shell/tests/ProgrammeEssai.h"
 
+namespace DictionnaireTraductionsTest {
+
 namespace {
 
 using Entree = ProgrammeEssai;
@@ -258,3 +260,5 @@ TEST(DictionnaireTraductions, ChainesNumeroteesDesModulesDuProgramme) {
 }
 
 }  // namespace
+
+}  // namespace DictionnaireTraductionsTest

@@ -2,6 +2,8 @@
 
 #include "shell/EncodageSetOf.h"
 
+namespace EncodageSetOfTest {
+
 namespace {
 
 TypeByteSet Ensemble(std::initializer_list<int> AMembres) {
@@ -50,3 +52,5 @@ TEST(EncodageSetOf, Decoder) {
 }
 
 }  // namespace
+
+}  // namespace EncodageSetOfTest

@@ -6,6 +6,8 @@
 #include "EvenementsSystemeEssai.h"
 #include "shell/MkRegistre.h"
 
+namespace EventLoggerTest {
+
 TEST(EventLogger, TypesDesMessages) {
   struct Cas {
     void (TEventLogger::*ecrire)(const Chaine&, uint32_t, uint16_t);
@@ -51,3 +53,5 @@ TEST(EventLogger, ClesDeRegistreDeLaSource) {
   EXPECT_EQ(registre.LireMachineClefInt(u"TypesSupported", 0), 0);
   EXPECT_TRUE(registre.WasError());
 }
+
+}  // namespace EventLoggerTest

@@ -6,6 +6,8 @@
 #include "shell/FichierMDPSPRPourServiceNT.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
 
+namespace FichierMDPSPRPourServiceNTTest {
+
 namespace {
 
 const std::string kFichier = "donnees/commun/MorvaneKelsa/VIRAMEL/D7FCF6F1-E8D3-4026-903B-1B8E96BE24FC-21-0";
@@ -67,3 +69,5 @@ TEST(FichierMDPSPRPourServiceNT, EcrireSignaleLEchec) {
 }
 
 }  // namespace
+
+}  // namespace FichierMDPSPRPourServiceNTTest

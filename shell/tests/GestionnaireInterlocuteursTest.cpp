@@ -5,6 +5,8 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "platform/Exceptions.h"
 
+namespace GestionnaireInterlocuteursTest {
+
 namespace {
 
 class TInterlocuteurEssai : public TObjetInterfacable, public IInterlocuteur {
@@ -100,3 +102,5 @@ TEST(GestionnaireInterlocuteurs, GestionnaireEnregistre) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
   EXPECT_FALSE(GestionnaireInterlocuteurs());
 }
+
+}  // namespace GestionnaireInterlocuteursTest

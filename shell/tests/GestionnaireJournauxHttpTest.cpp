@@ -8,6 +8,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "shell/EvenementHttp.h"
 
+namespace GestionnaireJournauxHttpTest {
+
 namespace {
 
 int gEvenementsVivants = 0;
@@ -76,3 +78,5 @@ TEST(GestionnaireJournauxHttp, EvenementLibereSansAucunJournal) {
   EXPECT_EQ(gEvenementsVivants, 0);
   EXPECT_NO_THROW(gestionnaire.EnregistrerPuisLibererEvenement(nullptr));
 }
+
+}  // namespace GestionnaireJournauxHttpTest

@@ -3,6 +3,8 @@
 #include "shell/GestionnaireTraductionHttp.h"
 #include "shell/tests/ProgrammeEssai.h"
 
+namespace GestionnaireTraductionHttpTest {
+
 namespace {
 
 struct Cas {
@@ -72,3 +74,5 @@ TEST(GestionnaireTraductionHttp, TextesDuModuleDeLangue) {
 }
 
 }  // namespace
+
+}  // namespace GestionnaireTraductionHttpTest

@@ -7,6 +7,8 @@
 #include "platform/JournalSysteme.h"
 #include "shell/JournalEvenementsHTML.h"
 
+namespace JournalEvenementsHTMLTest {
+
 namespace {
 
 std::string Pid() { return VersUtf8(UIntToStr(IdentifiantProcessus())); }
@@ -173,3 +175,5 @@ TEST(JournalEvenementsHTML, AfficherCopieLaPageDansLeDossierTemporaire) {
   journal.Afficher();
   EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("tmp/Journal.html")), Modele());
 }
+
+}  // namespace JournalEvenementsHTMLTest

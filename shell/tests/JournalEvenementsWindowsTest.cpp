@@ -6,6 +6,8 @@
 #include "EvenementsSystemeEssai.h"
 #include "shell/EventLogger.h"
 
+namespace JournalEvenementsWindowsTest {
+
 TEST(JournalEvenementsWindows, CategoriesNumeroteesEtTypesDesPriorites) {
   struct Cas {
     const char16_t* categorie;
@@ -54,3 +56,5 @@ TEST(JournalEvenementsWindows, SourceNommeeDApresLeProgramme) {
   TJournalEvenementsWindows journal;
   EXPECT_EQ(journal.EventLogger().NomSource(), source);
 }
+
+}  // namespace JournalEvenementsWindowsTest

@@ -8,6 +8,8 @@
 #include "EvenementsSystemeEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 
+namespace JournauxTest {
+
 TEST(Journaux, AvantInitialiserToutEstSansEffet) {
   DossierEssaiJournaux dossier;
   EvenementsSystemeEssai systeme;
@@ -74,3 +76,5 @@ TEST(Journaux, EnregistreDansLeRegistreDesExtensions) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   EXPECT_FALSE(GetJournauxEvenements());
 }
+
+}  // namespace JournauxTest

@@ -15,6 +15,8 @@
 #include "shell/tests/DossierEssaiConfiguration.h"
 #include "shell/tests/SystemctlEssai.h"
 
+namespace LigneDeCommandeServiceTest {
+
 namespace {
 
 // Records what the actions asked of the application.
@@ -163,3 +165,5 @@ TEST(LigneDeCommandeService, ErreursDesSwitchsCourtsSilencieuses) {
   EXPECT_TRUE(essai.Journal.empty());
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID));
 }
+
+}  // namespace LigneDeCommandeServiceTest

@@ -6,6 +6,8 @@
 #include "shell/CustomJournal.h"
 #include "shell/PersistanceParametresApplicatif.h"
 
+namespace ListeJournauxHttpTest {
+
 namespace {
 
 class TJournalListe : public TCustomJournal {
@@ -117,3 +119,5 @@ TEST(ListeJournauxHttp, JournauxParNomDansLOrdreDesNoms) {
   EXPECT_EQ(liste.GetJournal(u"Saisie"), Admin(saisie));
   EXPECT_FALSE(liste.GetJournal(u"saisie"));
 }
+
+}  // namespace ListeJournauxHttpTest

@@ -7,6 +7,8 @@
 
 #include "DossierEssaiJournaux.h"
 
+namespace LoggerTest {
+
 namespace {
 
 class TMemoEssai : public TCustomMemo {
@@ -128,3 +130,5 @@ TEST(Logger, LoggerGlobalYAMLSilencieux) {
   EXPECT_EQ(global.IndentStyle(), TDbgIndenter::TypeIndentStyle::indYAML);
   TNilLogger::Instance().adln(u"nulle part");
 }
+
+}  // namespace LoggerTest

@@ -9,6 +9,8 @@
 #include "platform/ListeChaines.h"
 #include "shell/MkRegistre.h"
 
+namespace MkRegistreTest {
+
 namespace {
 
 using MkRegistre::TRegistre;
@@ -176,3 +178,5 @@ TEST(MkRegistre, EchecDeCreation) {
   objet.EcrireClefsInt(u"N", 1);
   EXPECT_FALSE(objet.WasError());
 }
+
+}  // namespace MkRegistreTest

@@ -3,6 +3,8 @@
 #include "shell/ModulesProgramme.h"
 #include "shell/tests/ProgrammeEssai.h"
 
+namespace ModulesProgrammeTest {
+
 namespace {
 
 TEST(ModulesProgramme, LeProgrammeEstLePremierModule) {
@@ -47,3 +49,5 @@ TEST(ModulesProgramme, ListeDuDernierEnregistreAuPremier) {
 }
 
 }  // namespace
+
+}  // namespace ModulesProgrammeTest

@@ -5,6 +5,8 @@
 #include "platform/Assertions.h"
 #include "shell/OptionsLibrairies.h"
 
+namespace OptionsLibrairiesTest {
+
 namespace {
 
 struct Affichage {
@@ -127,3 +129,5 @@ TEST(OptionsLibrairies, InstallerDeuxFoisEtRetirerApresUnAutre) {
 }
 
 }  // namespace
+
+}  // namespace OptionsLibrairiesTest

@@ -10,6 +10,8 @@
 
 #include "shell/OptionsWrappers.h"
 
+namespace OptionsProduitsTest {
+
 namespace {
 
 struct CasOption {
@@ -82,3 +84,5 @@ TEST(OptionsProduits, OptionsApplicationCandidateReleaseHorsDuFichier) {
   }
   EXPECT_TRUE(trouve);
 }
+
+}  // namespace OptionsProduitsTest

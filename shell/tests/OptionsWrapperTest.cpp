@@ -7,6 +7,8 @@
 #include "shell/OptionsWrappers.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
 
+namespace OptionsWrapperTest {
+
 namespace {
 
 const char* const kFichier = "programme/Options Librairies.xml";
@@ -290,3 +292,5 @@ TEST(OptionsWrapper, LesHuitEnregistrements) {
 }
 
 }  // namespace
+
+}  // namespace OptionsWrapperTest

@@ -8,6 +8,8 @@
 #include "shell/PaquetModuleLangue.h"
 #include "shell/tests/ProgrammeEssai.h"
 
+namespace PaquetModuleLangueTest {
+
 namespace {
 
 std::vector<uint8_t> Octets(const std::string& AHexa) {
@@ -155,3 +157,5 @@ TEST(PaquetModuleLangue, InstallationRefuseeGardeLeModule) {
 }
 
 }  // namespace
+
+}  // namespace PaquetModuleLangueTest

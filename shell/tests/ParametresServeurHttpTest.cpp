@@ -5,6 +5,8 @@
 #include "shell/PersistanceParametresApplicatif.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
 
+namespace ParametresServeurHttpTest {
+
 namespace {
 
 const char* const kFichier = "programme/Serveur.xcfg";
@@ -180,3 +182,5 @@ TEST(ParametresServeurHttp, InterfacesEnregistrables) {
 }
 
 }  // namespace
+
+}  // namespace ParametresServeurHttpTest

@@ -5,6 +5,8 @@
 #include "shell/RecuperateurConfiguration.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
 
+namespace PersistanceParametresApplicatifTest {
+
 namespace {
 
 const std::string kCopies = "donnees/commun/MorvaneKelsa/VIRAMEL/RUROVERA/";
@@ -182,3 +184,5 @@ TEST(PersistanceParametresApplicatif, SansInformationApplicationPasDeVersion) {
 }
 
 }  // namespace
+
+}  // namespace PersistanceParametresApplicatifTest

@@ -5,6 +5,8 @@
 #include "platform/Flux.h"
 #include "shell/Proprietes.h"
 
+namespace ProprietesTest {
+
 namespace {
 
 template <class E>
@@ -180,3 +182,5 @@ TEST(Proprietes, Lier) {
 }
 
 }  // namespace
+
+}  // namespace ProprietesTest

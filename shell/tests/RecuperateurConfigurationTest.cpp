@@ -5,6 +5,8 @@
 #include "shell/RecuperateurConfiguration.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
 
+namespace RecuperateurConfigurationTest {
+
 namespace {
 
 const std::string kCopies = "donnees/commun/MorvaneKelsa/VIRAMEL/RUROVERA/";
@@ -92,3 +94,5 @@ TEST(RecuperateurConfiguration, EnregistrerCreeLesDossiersEnPrive) {
 }
 
 }  // namespace
+
+}  // namespace RecuperateurConfigurationTest

@@ -3,6 +3,8 @@
 #include "platform/DocumentXml.h"
 #include "shell/SauvegardeurXML.h"
 
+namespace SauvegardeurXMLTest {
+
 namespace {
 
 IXMLDocument Document(const Chaine& AXml) {
@@ -129,3 +131,5 @@ TEST(SauvegardeurXML, MettreAJourGardeLeReste) {
 }
 
 }  // namespace
+
+}  // namespace SauvegardeurXMLTest

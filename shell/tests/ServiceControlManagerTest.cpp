@@ -13,6 +13,8 @@
 #include "shell/tests/DossierEssaiConfiguration.h"
 #include "shell/tests/SystemctlEssai.h"
 
+namespace ServiceControlManagerTest {
+
 namespace {
 
 // The words of an ExecStart line as systemd reads them back: double-quoted
@@ -289,3 +291,5 @@ TEST(ServiceControlManager, DesinstallerServicesMorvaneRapporte) {
   EXPECT_FALSE(TServiceControlManager::DesinstallerServicesMorvane(u"Serveur", rapport));
   EXPECT_EQ(rapport, u"");
 }
+
+}  // namespace ServiceControlManagerTest

@@ -10,6 +10,8 @@
 #include "shell/ServiceNTMorvane.h"
 #include "shell/tests/SystemctlEssai.h"
 
+namespace ServiceNTApplicationTest {
+
 namespace {
 
 class ServiceNTApplication : public ::testing::Test {
@@ -46,3 +48,5 @@ TEST_F(ServiceNTApplication, ModeServiceVuParLeGabarit) {
   EXPECT_TRUE(application.EstLanceEnServiceNT());
   EXPECT_FALSE(application.TraiterLigneDeCommande());
 }
+
+}  // namespace ServiceNTApplicationTest

@@ -11,6 +11,8 @@
 #include "platform/BoucleMessages.h"
 #include "shell/CmdLine.h"
 
+namespace ServiceNTMorvaneTest {
+
 namespace {
 
 struct CasService {
@@ -96,3 +98,5 @@ TEST(ServiceNTMorvane, TexteDesParametres) {
   service.FParametresLigneDeCommande = {u"-adrsrv", u"10.0.0.1"};
   EXPECT_EQ(service.TexteParametresLigneDeCommande(), u" \"-adrsrv\" \"10.0.0.1\"");
 }
+
+}  // namespace ServiceNTMorvaneTest

@@ -8,6 +8,8 @@
 #include "shell/ServicesApplication.h"
 #include "shell/SingletonService.h"
 
+namespace ServicesApplicationTest {
+
 namespace {
 
 using TSA = TServicesApplication;
@@ -205,3 +207,5 @@ TEST_F(ServicesApplicationEssai, SingletonCreeSeulementQuandIlFaut) {
 }
 
 }  // namespace
+
+}  // namespace ServicesApplicationTest

@@ -6,6 +6,8 @@
 
 #include "DossierEssaiJournaux.h"
 
+namespace SuppressionFichierJournalTest {
+
 TEST(SuppressionFichierJournal, FichierDossierVideEtRestes) {
   DossierEssaiJournaux dossier;
   DossierEssaiJournaux::Ecrire(dossier.Chemin("J/2012-06-26.log"), "a");
@@ -20,3 +22,5 @@ TEST(SuppressionFichierJournal, FichierDossierVideEtRestes) {
   EXPECT_TRUE(std::filesystem::exists(dossier.Chemin("J/plein.log/dedans")));
   EXPECT_FALSE(SupprimerFichierJournal(dossier.CheminU("J/absent.log")));
 }
+
+}  // namespace SuppressionFichierJournalTest

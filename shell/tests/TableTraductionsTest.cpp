@@ -2,6 +2,8 @@
 
 #include "shell/TableTraductions.h"
 
+namespace TableTraductionsTest {
+
 namespace {
 
 TEST(TableTraductions, PremiereEntreeResteEtClesSansCasse) {
@@ -70,3 +72,5 @@ TEST(TableTraductions, PersonnaliserChaqueTexte) {
 }
 
 }  // namespace
+
+}  // namespace TableTraductionsTest

@@ -6,6 +6,8 @@
 
 #include "platform/Flux.h"
 
+namespace TextStorageTest {
+
 namespace {
 
 class TMemoEssai : public TCustomMemo {
@@ -92,3 +94,5 @@ TEST(TextStorage, DbgStorageFinDeLigneEnAttente) {
   stockage.adln();
   EXPECT_EQ(memo.Lignes.size(), 2u);
 }
+
+}  // namespace TextStorageTest

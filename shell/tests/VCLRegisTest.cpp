@@ -6,6 +6,8 @@
 #include "foundation/Repertoire.h"
 #include "shell/VCLRegis.h"
 
+namespace VCLRegisTest {
+
 TEST(VCLRegis, LitUnEntierSousLaRacine) {
   char modele[] = "/tmp/vclregistestXXXXXX";
   const std::string dossier = mkdtemp(modele);
@@ -25,3 +27,5 @@ TEST(VCLRegis, LitUnEntierSousLaRacine) {
   TDirectory::FixerRacineDonnees(u"");
   std::filesystem::remove_all(dossier);
 }
+
+}  // namespace VCLRegisTest

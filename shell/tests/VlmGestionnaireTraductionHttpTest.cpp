@@ -7,6 +7,8 @@
 #include "shell/VlmGestionnaireTraductionHttp.h"
 #include "shell/tests/ProgrammeEssai.h"
 
+namespace VlmGestionnaireTraductionHttpTest {
+
 namespace {
 
 TypeGenreEspace Espace(int32_t ANumero) { return static_cast<TypeGenreEspace>(ANumero); }
@@ -161,3 +163,5 @@ TEST(VlmGestionnaireTraductionHttp, PageConstruiteUneFois) {
 }
 
 }  // namespace
+
+}  // namespace VlmGestionnaireTraductionHttpTest

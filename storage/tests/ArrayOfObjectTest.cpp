@@ -6,6 +6,8 @@
 #include "foundation/Comparable.h"
 #include "storage/ArrayOfObject.h"
 
+namespace ArrayOfObjectTest {
+
 namespace {
 
 // An object that compares by its number (mode 1 reverses the order); a
@@ -196,3 +198,5 @@ TEST(ArrayOfObject, DeclarationDeLaClasse) {
   EXPECT_EQ(copie->ClassType(), TArrayOfObject::StaticClass());
   EXPECT_EQ(copie->IncrementTaille(), 5);
 }
+
+}  // namespace ArrayOfObjectTest

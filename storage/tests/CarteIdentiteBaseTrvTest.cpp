@@ -7,6 +7,8 @@
 #include "platform/Flux.h"
 #include "storage/FormateurXml.h"
 
+namespace CarteIdentiteBaseTrvTest {
+
 TEST(CarteIdentiteBaseTrv, BaseVideDatesAZero) {
   auto base = NouvelleBaseXiTrvEssai();
   const Chaine texte = TCarteIdentiteBaseTrv::TexteCarteIdentite(base.get(), nullptr, true, u"Essai<1>");
@@ -34,3 +36,5 @@ TEST(CarteIdentiteBaseTrv, RelueParLeFormateur) {
   for (int32_t i = 0; i < TCarteIdentiteTrv::cNombreCompteurs; ++i)
     EXPECT_EQ(relue.GetCompteur(i), carte.GetCompteur(i)) << i;
 }
+
+}  // namespace CarteIdentiteBaseTrvTest

@@ -4,6 +4,8 @@
 #include "platform/Exceptions.h"
 #include "storage/ChainePrefixee.h"
 
+namespace ChainePrefixeeTest {
+
 TEST(ChainePrefixee, EnChaine) {
   struct Cas {
     std::string_view octets;
@@ -68,3 +70,5 @@ TEST(ChainePrefixee, VersChaineCourte) {
                Exception);
   EXPECT_EQ(chaine.EnChaine(), u"ABCD");
 }
+
+}  // namespace ChainePrefixeeTest

@@ -15,6 +15,8 @@
 #include "tables/teaching/TableTrv_RelationEleveCompetence.h"
 #include "tables/teaching/TableTrv_SousItem.h"
 
+namespace ConvertisseurRelEleveSousItemAvant12Test {
+
 namespace {
 
 struct TypeCreationSousItemEssai {
@@ -121,3 +123,5 @@ TEST(ConvertisseurRelEleveSousItemAvant12, UnServiceManquantArreteLaConversion) 
   EXPECT_ANY_THROW(convertisseur.TraiterPostLecture());
   base->SetServices(nullptr);
 }
+
+}  // namespace ConvertisseurRelEleveSousItemAvant12Test

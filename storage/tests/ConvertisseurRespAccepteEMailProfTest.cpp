@@ -3,6 +3,8 @@
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "storage/ConvertisseurRespAccepteEMailProf.h"
 
+namespace ConvertisseurRespAccepteEMailProfTest {
+
 TEST(ConvertisseurRespAccepteEMailProf, ParLeDictionnaire) {
   TDictionnaireConvertisseurs dictionnaire;
   dictionnaire.AjouterTranslateur(u"ResponsableAccepteEMailProf", new TConvertisseurRespAccepteEMailProf());
@@ -21,3 +23,5 @@ TEST(ConvertisseurRespAccepteEMailProf, ParLeDictionnaire) {
   EXPECT_TRUE(convertisseur->AccepteEMail(13));
   EXPECT_TRUE(dictionnaire.ListePostLecture().Count() == 0);
 }
+
+}  // namespace ConvertisseurRespAccepteEMailProfTest

@@ -3,6 +3,8 @@
 #include "platform/Exceptions.h"
 #include "storage/ConvertisseurRessourceHistorique.h"
 
+namespace ConvertisseurRessourceHistoriqueTest {
+
 TEST(ConvertisseurRessourceHistorique, TranslaterHistorique) {
   TConvertisseurRessourceHistorique convertisseur;
   convertisseur.AjouterTranslationHistorique(10, 100, true);
@@ -101,3 +103,5 @@ TEST(ConvertisseurEleveHistorique, NumeroResponsableDeEleveHistorique) {
   EXPECT_EQ(convertisseur.NumeroResponsableDeEleveHistorique(0), 0u);
   EXPECT_EQ(convertisseur.NumeroResponsableDeEleveHistorique(50), 0u);
 }
+
+}  // namespace ConvertisseurRessourceHistoriqueTest

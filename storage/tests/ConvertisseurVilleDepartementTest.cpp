@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace ConvertisseurVilleDepartementTest {
+
 namespace {
 
 class TVilleDepartementServiceVilleEssai : public TObjetInterfacable, public IServiceVille {
@@ -111,3 +113,5 @@ TEST(ConvertisseurVilleDepartement, TrouveOuCree) {
   EXPECT_EQ(ville, 0u);
   EXPECT_EQ(departement, 0u);
 }
+
+}  // namespace ConvertisseurVilleDepartementTest

@@ -6,6 +6,8 @@
 #include "platform/Exceptions.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 
+namespace ConvertisseursNetXiTrvTest {
+
 using namespace ConvertisseursNetXiTrv;
 
 namespace {
@@ -89,3 +91,5 @@ TEST(ConvertisseursNetXiTrv, ConvertisseurPostLectureGardeOuLibere) {
   }
   EXPECT_EQ(destructions, 3);
 }
+
+}  // namespace ConvertisseursNetXiTrvTest

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace CriteresAppelNonFaitTest {
+
 namespace {
 
 // Makes ABase the current base (number 0) for the test's lifetime.
@@ -85,3 +87,5 @@ TEST(CriteresAppelNonFait, JoursOuvresDeLaGrille) {
   CriteresAppelNonFait::JoursOuvres(ouverts);
   EXPECT_TRUE(ouverts.EstEgal(Ensemble({0, 1, 2, 3, 4, 5, 6})));
 }
+
+}  // namespace CriteresAppelNonFaitTest

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace CriteresStatAbsProfTest {
+
 namespace {
 
 // Makes ABase the current base (number 0) for the test's lifetime.
@@ -81,3 +83,5 @@ TEST(CriteresStatAbsProf, SansBaseCouranteEtValeurDuProgramme) {
   CriteresStatAbsProf::Vider(CriteresStatAbsProf::Criteres());
   EXPECT_EQ(CriteresStatAbsProf::Criteres().TabMatieres.Count(), 0);
 }
+
+}  // namespace CriteresStatAbsProfTest

@@ -6,6 +6,8 @@
 
 #include "platform/Flux.h"
 
+namespace FormateurXmlTest {
+
 namespace {
 
 std::string Texte(const TBytesStream& AFlux) {
@@ -91,3 +93,5 @@ TEST(FormateurXml, ErreursDeLecture) {
     EXPECT_EQ(e.Message(), u"Type de noeud inattendu");
   }
 }
+
+}  // namespace FormateurXmlTest

@@ -10,6 +10,8 @@
 #include "platform/ErreursClasses.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 
+namespace GestionnaireArticlesInitiauxTarvikTest {
+
 namespace {
 
 // Records the steps it is given, and lets a test drive the find-or-create
@@ -137,3 +139,5 @@ TEST(GestionnaireArticlesInitiauxTarvik, RecherchesQuiEchouentSansCreation) {
   EXPECT_EQ(gestionnaire.TrouverOuCreerArticle(false, article), 0u);
   EXPECT_EQ(gestionnaire.Journal, "T0:0 ");
 }
+
+}  // namespace GestionnaireArticlesInitiauxTarvikTest

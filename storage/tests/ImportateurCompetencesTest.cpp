@@ -20,6 +20,8 @@
 #include "storage/ServiceTrv_SousItem.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace ImportateurCompetencesTest {
+
 namespace {
 
 // The six services of the reference, writing straight into the tables.
@@ -421,3 +423,5 @@ TEST(ImportateurCompetences, GestionnaireNImportePasDansUneTableNonVide) {
   EXPECT_EQ(base->XiPalier()->NbArticles(), 0u);
   TImportateurCompetenceFactrory::Finaliser();
 }
+
+}  // namespace ImportateurCompetencesTest

@@ -19,6 +19,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "tables/reference/TableTrv_Departement.h"
 
+namespace InstanciateurNetXiTrvTest {
+
 using namespace InstanciateurNetXiTrv;
 
 namespace {
@@ -388,3 +390,5 @@ TEST(InstanciateurNetXiTrv, ChampsNonEcritsALaZero) {
                                   Le32(identDepartement) + kArTiEssai +
                                   Le32(contexte.Villes()->GetIdentDeNumero(numeroSans)) + Le32(0));
 }
+
+}  // namespace InstanciateurNetXiTrvTest

@@ -5,6 +5,8 @@
 #include "platform/Exceptions.h"
 #include "storage/MappingStringCardinal.h"
 
+namespace MappingStringCardinalTest {
+
 namespace {
 
 // The keys in the order of an index (by key, or by value).
@@ -173,3 +175,5 @@ TEST(MappingStringCardinal, CopieSurEcriture) {
   EXPECT_EQ(original.NombreAssocs(), 1);
   EXPECT_EQ(copie.Valeur(u"a"), 5u);
 }
+
+}  // namespace MappingStringCardinalTest

@@ -11,6 +11,8 @@
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
 
+namespace NetBaseVlmTest {
+
 namespace {
 
 class TGestionUtilisateursVlmEssai : public TObjetInterfacable, public IGestionNetBaseUtilisateurs {
@@ -89,3 +91,5 @@ TEST(NetBaseVlm, SuperviseurAbsentDonneLeMotDePasseVide) {
   NetBaseVlm::MotDePasseSuperviseur(motDePasse);
   EXPECT_EQ(motDePasse.GetMotDePasse(), u"");
 }
+
+}  // namespace NetBaseVlmTest

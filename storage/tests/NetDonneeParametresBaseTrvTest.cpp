@@ -13,6 +13,8 @@
 #include "tables/reference/ParametresTrv_Notation.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
 
+namespace NetDonneeParametresBaseTrvTest {
+
 namespace {
 
 // Writes every group of the parameter file, the identifier masked so that
@@ -120,3 +122,5 @@ TEST(NetDonneeParametresBaseTrv, CommandeVersLeBlocDuGroupe) {
   c.Base->FDonnee->AppliquerModification(&inconnue, erreur);
   EXPECT_FALSE(erreur);
 }
+
+}  // namespace NetDonneeParametresBaseTrvTest

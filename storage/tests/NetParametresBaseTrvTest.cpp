@@ -9,6 +9,8 @@
 #include "platform/ErreursClasses.h"
 #include "storage/tests/NetParametresTrvEssai.h"
 
+namespace NetParametresBaseTrvTest {
+
 namespace {
 
 struct CasTag {
@@ -80,3 +82,5 @@ TEST(NetParametresBaseTrv, RefuseUneBaseQuiNEstPasScolaire) {
   TNetBase base(0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, autre);
   EXPECT_THROW(TNetParametresBaseTarvik(&base, nullptr, u"X"), EInvalidCast);
 }
+
+}  // namespace NetParametresBaseTrvTest

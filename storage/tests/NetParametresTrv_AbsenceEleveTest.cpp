@@ -8,6 +8,8 @@
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
 
+namespace NetParametresTrv_AbsenceEleveTest {
+
 namespace {
 
 // Current layout: B, B, 4 C, B, B, C, B, B, B.
@@ -52,3 +54,5 @@ TEST(NetParametresTrv_AbsenceEleve, AvantLaVersion21DixValeurs) {
   EXPECT_TRUE(bloc->GetSaisieAbsDElevesEnStageAutorise());
   EXPECT_TRUE(bloc->GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJEnregistree());
 }
+
+}  // namespace NetParametresTrv_AbsenceEleveTest

@@ -11,6 +11,8 @@
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 
+namespace NetParametresTrv_AnneeTest {
+
 namespace {
 
 std::string HexDate(double AValeur) {
@@ -74,3 +76,5 @@ TEST(NetParametresTrv_Annee, EcritPuisRelu) {
   EXPECT_EQ(cible.Xi->ParametresAnnee()->GetDateNotationDebut(), 46270);
   EXPECT_EQ(cible.Xi->ParametresAnnee()->GetPremiereDate(), source.Xi->ParametresAnnee()->GetPremiereDate());
 }
+
+}  // namespace NetParametresTrv_AnneeTest

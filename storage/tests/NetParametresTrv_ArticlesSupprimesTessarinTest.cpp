@@ -13,6 +13,8 @@
 #include "tables/reference/ParametresTrv_ArticlesSupprimes.h"
 #include "tables/reference/ParametresTrv_Tessarin.h"
 
+namespace NetParametresTrv_ArticlesSupprimesTessarinTest {
+
 TEST(NetParametresTrv_ArticlesSupprimesTessarin, RafraichiEcritReluReconstruit) {
   TContexteStockageEssai source;
   source.Base->Ouvrir(PMK_TARVIK, {21, 0, 0, 0});
@@ -55,3 +57,5 @@ TEST(NetParametresTrv_ArticlesSupprimesTessarin, RafraichiEcritReluReconstruit) 
   // The live table itself is untouched.
   EXPECT_EQ(TXi::NbArticles(cible.Villes()), 0u);
 }
+
+}  // namespace NetParametresTrv_ArticlesSupprimesTessarinTest

@@ -9,6 +9,8 @@
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/ParametresTrv_Impression.h"
 
+namespace NetParametresTrv_ConfigurationTest {
+
 TEST(NetParametresTrv_Configuration, EmploiDuTemps19AlarmeDImpression) {
   TContexteParametresTrv c(PMK_QEL, {19, 0, 0, 0});
   const std::string hex = HexTexteParametresTrv("PCF") + "01" + "01000000" + "05000000" + "00" + "01" +
@@ -42,3 +44,5 @@ TEST(NetParametresTrv_Configuration, EcritPuisRelu) {
   EXPECT_TRUE(cible.Xi->ParametresConfiguration()->GetGestionECTS());
   EXPECT_EQ(cible.Xi->ParametresConfiguration()->GetDelaiDeconnexionAutomatique(), 20u);
 }
+
+}  // namespace NetParametresTrv_ConfigurationTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 
+namespace NetParametresTrv_GrilleTest {
+
 TEST(NetParametresTrv_Grille, Avant20LaDemiJourneeSuitLaDemiPension) {
   TContexteParametresTrv source;
   TParametresGrille* grille = source.Xi->ParametresGrille();
@@ -31,3 +33,5 @@ TEST(NetParametresTrv_Grille, Avant20LaDemiJourneeSuitLaDemiPension) {
   EXPECT_EQ(ancien.Xi->ParametresGrille()->GetDemiPensionFin(), 5u);
   EXPECT_EQ(ancien.Xi->ParametresGrille()->GetPlaceDemiJourneeAbsence(), 5u);
 }
+
+}  // namespace NetParametresTrv_GrilleTest

@@ -9,6 +9,8 @@
 #include "tables/reference/ParametresTrv_Identite.h"
 #include "tables/reference/TableTrv_Entete.h"
 
+namespace NetParametresTrv_IdentiteTest {
+
 TEST(NetParametresTrv_Identite, ImagesEcritesPuisRelues) {
   TContexteParametresTrv source;
   TBitmap image;
@@ -81,3 +83,5 @@ TEST(NetParametresTrv_Identite, Avant20EnteteDevientLaPrincipale) {
   entetes->LireArticle(principal, entete);
   EXPECT_EQ(entete.Logo, (std::vector<uint8_t>{0x42, 0x4D, 0x00}));
 }
+
+}  // namespace NetParametresTrv_IdentiteTest

@@ -7,6 +7,8 @@
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_Impression.h"
 
+namespace NetParametresTrv_ImpressionTest {
+
 TEST(NetParametresTrv_Impression, NotesAvant11OptionsBrutes) {
   TContexteParametresTrv c(PMK_VIRAMEL, {10, 0, 0, 0});
   // Report options: flag 0 of set 0 (byte 0) and flag 1 of set 1 (byte 3),
@@ -26,3 +28,5 @@ TEST(NetParametresTrv_Impression, NotesAvant11OptionsBrutes) {
   EXPECT_TRUE(bloc->GetImprimerAnnotationBulletin());
   EXPECT_EQ(bloc->GetImpressionSeuilAlarmeSurNombrePages(), 10u);
 }
+
+}  // namespace NetParametresTrv_ImpressionTest

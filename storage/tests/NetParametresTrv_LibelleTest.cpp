@@ -9,6 +9,8 @@
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/ParametresTrv_Libelle.h"
 
+namespace NetParametresTrv_LibelleTest {
+
 TEST(NetParametresTrv_Libelle, AutantDeSequencesQueLaGrille) {
   TContexteParametresTrv source;
   source.Xi->ParametresGrille()->SetSequencesParJour(8);
@@ -38,3 +40,5 @@ TEST(NetParametresTrv_Libelle, AutantDeSequencesQueLaGrille) {
   TFluxParametresTrv decale(ecriture.Octets());
   EXPECT_THROW(autre.Groupe(u"LIBL")->Lire(&decale.Formatter), Exception);
 }
+
+}  // namespace NetParametresTrv_LibelleTest

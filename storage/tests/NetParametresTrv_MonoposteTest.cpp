@@ -9,6 +9,8 @@
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_Monoposte.h"
 
+namespace NetParametresTrv_MonoposteTest {
+
 TEST(NetParametresTrv_Monoposte, DernierOctetEcritDeuxFois) {
   TContexteParametresTrv c;
   TypeOptionsModeMonoposte options;
@@ -36,3 +38,5 @@ TEST(NetParametresTrv_Monoposte, NotesAvant20Brut) {
   EXPECT_TRUE(options.DrapeauxFin[1]);
   EXPECT_EQ(c.Xi->ParametresMonoposte()->GetMotDePasse(2).FValeurCryptee[27], 0xAA);
 }
+
+}  // namespace NetParametresTrv_MonoposteTest

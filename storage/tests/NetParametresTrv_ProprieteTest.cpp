@@ -11,6 +11,8 @@
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
 
+namespace NetParametresTrv_ProprieteTest {
+
 TEST(NetParametresTrv_Propriete, DeuxEcrituresDeSuite) {
   TContexteParametresTrv c;
   auto* groupe = dynamic_cast<TNetParametresPropriete*>(c.Groupe(u"PROP"));
@@ -64,3 +66,5 @@ TEST(NetParametresTrv_Propriete, ValeursGardeesParLeGroupe) {
   EXPECT_EQ(cible.Xi->ParametresPropriete()->GetIdentificateur(), 77u);
   EXPECT_EQ(cible.Xi->ParametresPropriete()->GetNomBaseViramel(), u"Lycée");
 }
+
+}  // namespace NetParametresTrv_ProprieteTest

@@ -9,6 +9,8 @@
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_Site.h"
 
+namespace NetParametresTrv_SiteTest {
+
 namespace {
 
 // Byte 0 the mode; at 4, 12, 20 the active flags; Cardinals at 8, 16, 24
@@ -53,3 +55,5 @@ TEST(NetParametresTrv_Site, Version16AttendLeTag) {
   EXPECT_EQ(c.Xi->ParametresSite()->GetPause(2).Place, 6u);
   EXPECT_EQ(c.Xi->ParametresSite()->GetMaxTransitions(1), 3);
 }
+
+}  // namespace NetParametresTrv_SiteTest

@@ -7,6 +7,8 @@
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
 
+namespace NetParametresTrv_TachesAutoTest {
+
 namespace {
 
 // The bytes of the current layout's items 1 to 12 (exports, backups and
@@ -92,3 +94,5 @@ TEST(NetParametresTrv_TachesAuto, Avant16DossiersEtrangersEffaces) {
   EXPECT_EQ(bloc->GetArchivageQEL(false).Repertoire, u"/arch");
   EXPECT_EQ(bloc->GetArchivageQEL(true).Repertoire, u"");
 }
+
+}  // namespace NetParametresTrv_TachesAutoTest

@@ -14,6 +14,8 @@
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ParametresTrv_Tessarin.h"
 
+namespace NetParametresTrv_TessarinTest {
+
 TEST(NetParametresTrv_Tessarin, TagSelonLaVersion) {
   TContexteParametresTrv v115(PMK_VIRAMEL, {11, 5, 0, 0});
   TNetParametresTessarin sansTag(v115.Base.get(), v115.Xi->ParametresTessarin());
@@ -128,3 +130,5 @@ TEST(NetParametresTrv_Tessarin, DernierGroupeDuFichierDUnCarnet) {
   EXPECT_EQ(lecture.Flux.GetPosition(), lecture.Flux.GetSize());
   EXPECT_EQ(cible.Xi->ParametresTessarin()->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiService"), 5u);
 }
+
+}  // namespace NetParametresTrv_TessarinTest

@@ -14,6 +14,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableCP_FichierExterneTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -232,3 +234,5 @@ TEST(NetTableCP_FichierExterne, ChoixDuFormat) {
   EXPECT_EQ(FichierExterneEssaiClasse(PMK_QEL, {15, 0, 0, 0}), nullptr);
   EXPECT_EQ(FichierExterneEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetFichierExterne::StaticClass());
 }
+
+}  // namespace NetTableCP_FichierExterneTest

@@ -7,6 +7,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableCP_LiveEduTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableCP_LiveEdu, MotDePasseGardeOctetPourOctet) {
@@ -36,3 +38,5 @@ TEST(NetTableCP_LiveEdu, MotDePasseGardeOctetPourOctet) {
   // Written back, the same bytes.
   EXPECT_EQ(Ecrire(*net, lu), hexa);
 }
+
+}  // namespace NetTableCP_LiveEduTest

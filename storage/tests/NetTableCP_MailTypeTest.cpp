@@ -8,6 +8,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/teaching/TableTrv_MailType.h"
 
+namespace NetTableCP_MailTypeTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableCP_MailType, EnregistrementOctets) {
@@ -38,3 +40,5 @@ TEST(NetTableCP_MailType, EnregistrementOctets) {
   EXPECT_TRUE(lu.ProduitsUtilisateurs == TypeProduitsMessage{PMK_VIRAMEL});
   EXPECT_EQ(lu._OptionsVisibilite, 0x0102u);
 }
+
+}  // namespace NetTableCP_MailTypeTest

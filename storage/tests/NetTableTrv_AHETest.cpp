@@ -7,6 +7,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_AHETest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -93,3 +95,5 @@ TEST(NetTableTrv_AHE, ChoixDuFormat) {
   EXPECT_EQ(AHEEssaiClasse(PMK_TARVIK, 19), nullptr);
   EXPECT_EQ(AHEEssaiClasse(PMK_TARVIK, 20), TNetAHE::StaticClass());
 }
+
+}  // namespace NetTableTrv_AHETest

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_AbsenceEleveTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(NetTableTrv_AbsenceEleve, ChoixDuFormat) {
   EXPECT_EQ(AbsenceEleveEssaiClasse(PMK_TARVIK, {19, 9, 0, 0}), nullptr);
   EXPECT_EQ(AbsenceEleveEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_AbsenceEleveTest

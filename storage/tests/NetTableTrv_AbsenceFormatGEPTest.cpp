@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
 #include "tables/teaching/TableTrv_MotifRetard.h"
 
+namespace NetTableTrv_AbsenceFormatGEPTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_AbsenceFormatGEP, EnregistrementCourantEtMotifSelonGenre) {
@@ -89,3 +91,5 @@ TEST(NetTableTrv_AbsenceFormatGEP, CelluleParatgeeDesAnciensFormats) {
   EXPECT_NE(Messages(erreur).find("Genre"), std::string::npos) << Messages(erreur);
   EXPECT_EQ(lu.Genre, T_Absence);
 }
+
+}  // namespace NetTableTrv_AbsenceFormatGEPTest

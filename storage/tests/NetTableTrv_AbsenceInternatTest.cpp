@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_AbsenceInternatTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_AbsenceInternat, EnregistrementCourantEtAncien) {
@@ -51,3 +53,5 @@ TEST(NetTableTrv_AbsenceInternat, EnregistrementCourantEtAncien) {
   EXPECT_TRUE(ancienLu.EnvoyerSMS);
   EXPECT_FALSE(ancienLu.EnvoyerLettre);
 }
+
+}  // namespace NetTableTrv_AbsenceInternatTest

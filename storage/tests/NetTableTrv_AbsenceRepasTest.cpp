@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_AbsenceRepasTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_AbsenceRepas, EnregistrementCourantEtAncien) {
@@ -50,3 +52,5 @@ TEST(NetTableTrv_AbsenceRepas, EnregistrementCourantEtAncien) {
   EXPECT_TRUE(ancienLu.EnvoyerLettre);
   EXPECT_FALSE(ancienLu.EnvoyerSMS);
 }
+
+}  // namespace NetTableTrv_AbsenceRepasTest

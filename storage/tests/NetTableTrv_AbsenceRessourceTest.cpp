@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+namespace NetTableTrv_AbsenceRessourceTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -111,3 +113,5 @@ TEST(NetTableTrv_AbsenceRessource, ChoixDuFormat) {
   EXPECT_EQ(AbsenceRessourceEssaiClasse(PMK_VIRAMEL, {19, 0, 0, 0}), TNetVlmAbsenceRessourceAvantTarvik::StaticClass());
   EXPECT_EQ(AbsenceRessourceEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_AbsenceRessourceTest

@@ -7,6 +7,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_ActeMedicalTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -81,3 +83,5 @@ TEST(NetTableTrv_ActeMedical, ChoixDuFormat) {
   EXPECT_EQ(ActeMedicalEssaiClasse(PMK_TARVIK, 20), TNetActeMedical::StaticClass());
   EXPECT_EQ(ActeMedicalEssaiClasse(PMK_VIRAMEL, 20), TNetActeMedical::StaticClass());
 }
+
+}  // namespace NetTableTrv_ActeMedicalTest

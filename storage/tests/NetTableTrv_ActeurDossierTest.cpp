@@ -11,6 +11,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ActeurDossierTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -180,3 +182,5 @@ TEST(NetTableTrv_ActeurDossier, ChoixDuFormat) {
   EXPECT_EQ(ActeurDossierEssaiClasse(PMK_QEL, 16), TNetActeurDossier::StaticClass());
   EXPECT_EQ(ActeurDossierEssaiClasse(PMK_TARVIK, 19), nullptr);
 }
+
+}  // namespace NetTableTrv_ActeurDossierTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
 
+namespace NetTableTrv_AlignementMatierePrevisionnelTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_AlignementMatierePrevisionnel, EnregistrementOctets) {
@@ -50,3 +52,5 @@ TEST(NetTableTrv_AlignementMatierePrevisionnel, ReferencesObligatoires) {
   EXPECT_NE(messages.find("Article inexistant TXiMatiere - IDENT = 12"), std::string::npos) << messages;
   EXPECT_NE(messages.find("Article inexistant TXiAlignementPrevisionnel - IDENT = 0"), std::string::npos) << messages;
 }
+
+}  // namespace NetTableTrv_AlignementMatierePrevisionnelTest

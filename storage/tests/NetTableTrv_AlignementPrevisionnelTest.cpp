@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_AlignementPrevisionnelTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_AlignementPrevisionnel, EnregistrementOctets) {
@@ -66,3 +68,5 @@ TEST(NetTableTrv_AlignementPrevisionnel, Existence) {
         << static_cast<int>(c.produit) << " " << static_cast<int>(c.majeur);
   }
 }
+
+}  // namespace NetTableTrv_AlignementPrevisionnelTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_AlternanceGEPTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -79,3 +81,5 @@ TEST(NetTableTrv_AlternanceGEP, ChoixDuFormat) {
     EXPECT_EQ(net != nullptr ? net->ClassType() : nullptr, c.classe) << int(c.produit) << " " << int(*c.version.begin());
   }
 }
+
+}  // namespace NetTableTrv_AlternanceGEPTest

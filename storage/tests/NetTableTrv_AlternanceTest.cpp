@@ -13,6 +13,8 @@
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_AlternanceTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -198,3 +200,5 @@ TEST(NetTableTrv_Alternance, CopieServeurEtRefus) {
   EXPECT_NE(base->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_Q2), 0u);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_AlternanceTest

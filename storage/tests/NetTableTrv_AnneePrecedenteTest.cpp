@@ -7,6 +7,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_AnneePrecedenteTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_AnneePrecedente, EnregistrementOctets) {
@@ -41,3 +43,5 @@ TEST(NetTableTrv_AnneePrecedente, ExisteDepuis20PourTousLesProduits) {
     }
   }
 }
+
+}  // namespace NetTableTrv_AnneePrecedenteTest

@@ -14,6 +14,8 @@
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+namespace NetTableTrv_AnnulationCoursTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(NetTableTrv_AnnulationCours, ChoixDuFormat) {
   EXPECT_EQ(AnnulationCoursEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetAnnulationCours::StaticClass());
   EXPECT_EQ(AnnulationCoursEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_AnnulationCoursTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_AppreciationAnnuelleTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_AppreciationAnnuelle, ReferencesObligatoires) {
@@ -93,3 +95,5 @@ TEST(NetTableTrv_AppreciationAnnuelle, ChoixDuFormat) {
     EXPECT_EQ(net != nullptr ? net->ClassType() : nullptr, c.classe) << int(c.produit) << " " << int(*c.version.begin());
   }
 }
+
+}  // namespace NetTableTrv_AppreciationAnnuelleTest

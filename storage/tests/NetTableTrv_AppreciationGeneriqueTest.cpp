@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_FamilleGenerique.h"
 
+namespace NetTableTrv_AppreciationGeneriqueTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_AppreciationGenerique, EnregistrementCourantOctets) {
@@ -65,3 +67,5 @@ TEST(NetTableTrv_AppreciationGenerique, ChoixDuFormat) {
     EXPECT_EQ(net != nullptr ? net->ClassType() : nullptr, c.classe) << int(c.produit) << " " << int(*c.version.begin());
   }
 }
+
+}  // namespace NetTableTrv_AppreciationGeneriqueTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_AppreciationTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(NetTableTrv_Appreciation, ChoixDuFormat) {
   EXPECT_EQ(AppreciationEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetAppreciation::StaticClass());
   EXPECT_EQ(AppreciationEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetAppreciation::StaticClass());
 }
+
+}  // namespace NetTableTrv_AppreciationTest

@@ -9,6 +9,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_AuthentifiantTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -68,3 +70,5 @@ TEST(NetTableTrv_Authentifiant, Existence) {
   EXPECT_EQ(AuthentifiantEssaiClasse(PMK_VIRAMEL, {12, 0, 0, 0}), TNetAuthentifiant::StaticClass());
   EXPECT_EQ(AuthentifiantEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetAuthentifiant::StaticClass());
 }
+
+}  // namespace NetTableTrv_AuthentifiantTest

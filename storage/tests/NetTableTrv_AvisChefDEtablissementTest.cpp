@@ -13,6 +13,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_AvisChefDEtablissementTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -115,3 +117,5 @@ TEST(NetTableTrv_AvisChefDEtablissement, Enregistrement) {
     EXPECT_EQ(contexte.Base->GetNetXiParNom(u"AVISCHEFDETABLISSEMENT") != nullptr, present) << majeur;
   }
 }
+
+}  // namespace NetTableTrv_AvisChefDEtablissementTest

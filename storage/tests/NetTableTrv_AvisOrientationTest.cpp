@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_AvisOrientationTest {
+
 using namespace NetTableEssai;
 using TableTrv_AvisOrientation::TypeAvisOrientation;
 
@@ -74,3 +76,5 @@ TEST(NetTableTrv_AvisOrientation, AvisParDefaut) {
   // Without a service nothing raises.
   EXPECT_NO_THROW(gestionnaire.InitialiserArticlesParDefaut(0));
 }
+
+}  // namespace NetTableTrv_AvisOrientationTest

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_BasesProfesseursTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_BasesProfesseurs, EnregistrementOctets) {
@@ -86,3 +88,5 @@ TEST(NetTableTrv_BasesProfesseurs, AnciensFormats) {
   EXPECT_EQ(bases.InfosRecuperees[ExportBaseProfesseur].NbDevoirs, 5u);
   EXPECT_EQ(bases.InfosRecuperees[ExportBaseProfesseur].NomExecuteur, u"Jo");
 }
+
+}  // namespace NetTableTrv_BasesProfesseursTest

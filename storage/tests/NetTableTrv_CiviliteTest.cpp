@@ -8,13 +8,15 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "storage/NetTableTrv_Civilite.h"
+#include "storage/ServiceTrv_Civilite.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_CiviliteTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
-#include "storage/ServiceTrv_Civilite.h"
 
 namespace {
 
@@ -125,3 +127,5 @@ TEST(NetTableTrv_Civilite, CivilitesPredefinies) {
   EXPECT_FALSE(table->EstSupprimable(numeroMlle));
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_CiviliteTest

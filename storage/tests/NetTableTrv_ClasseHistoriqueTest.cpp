@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ClasseHistoriqueTest {
+
 namespace {
 
 void DeclarerClassesHistoriques(TNetBase* ANetBase) { TInstanciateurClasseHistorique::Instancier(ANetBase); }
@@ -50,3 +52,5 @@ TEST(NetTableTrv_ClasseHistorique, EmploiDuTempsAvantVingtIllisible) {
   EXPECT_THROW(net->ConvertirDepuisNet(stocke, classe, erreur, 0), EExceptionLectureFichier);
   EXPECT_EQ(contexte.BaseXi->XiClasseHistorique()->NbArticles(), 0u);
 }
+
+}  // namespace NetTableTrv_ClasseHistoriqueTest

@@ -13,6 +13,8 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ClassePrevTest {
+
 namespace {
 
 void DeclarerClassesPrev(TNetBase* ANetBase) { TInstanciateurClassePrev::Instancier(ANetBase); }
@@ -107,3 +109,5 @@ TEST(NetTableTrv_ClassePrev, ClasseVideTrouveeOuCreee) {
   EXPECT_EQ(table->GetNumeroClassePrevVide(), vide);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_ClassePrevTest

@@ -27,6 +27,8 @@
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 
+namespace NetTableTrv_ClasseTest {
+
 namespace {
 
 void DeclarerClasses(TNetBase* ANetBase) {
@@ -498,3 +500,5 @@ TEST(NetTableTrv_Classe, ClasseVideAdopteeParSonNom) {
   table->LireArticle(numero, classe);
   EXPECT_EQ(classe.OrigineCreation, OCCL_Vide);
 }
+
+}  // namespace NetTableTrv_ClasseTest

@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Simulation.h"
 
+namespace NetTableTrv_CoefficientGeneralTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -103,3 +105,5 @@ TEST(NetTableTrv_CoefficientGeneral, NotesAvant11) {
   EXPECT_EQ(coefficient.NumeroClasse, numeroClasse);
   EXPECT_EQ(coefficient.Coefficient, 200);
 }
+
+}  // namespace NetTableTrv_CoefficientGeneralTest

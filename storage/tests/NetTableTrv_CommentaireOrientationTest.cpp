@@ -9,6 +9,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_CommentaireOrientationTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_CommentaireOrientation, EnregistrementOctets) {
@@ -30,3 +32,5 @@ TEST(NetTableTrv_CommentaireOrientation, EnregistrementOctets) {
     EXPECT_EQ(contexte.Base->GetNetXiParNom(u"COMMENTAIREORIENTATION") != nullptr, present) << majeur;
   }
 }
+
+}  // namespace NetTableTrv_CommentaireOrientationTest

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_CommentaireOrientationVlmAvantTarvikTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -63,3 +65,5 @@ TEST(NetTableTrv_CommentaireOrientationVlmAvantTarvik, AvantOnzeCommentaireSuppr
     EXPECT_EQ(lu.Libelle, tessarin ? u"" : u"Absent") << tessarin;
   }
 }
+
+}  // namespace NetTableTrv_CommentaireOrientationVlmAvantTarvikTest

@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Personnel.h"
 
+namespace NetTableTrv_CommunicationTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_Communication, EnregistrementOctets) {
@@ -120,3 +122,5 @@ TEST(NetTableTrv_Communication, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, 20), TNetCommunication::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, 19), nullptr);
 }
+
+}  // namespace NetTableTrv_CommunicationTest

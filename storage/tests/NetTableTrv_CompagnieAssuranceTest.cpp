@@ -9,6 +9,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_CompagnieAssuranceTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -36,3 +38,5 @@ TEST(NetTableTrv_CompagnieAssurance, EnregistrementCourantOctets) {
   EXPECT_EQ(CompagnieAssuranceEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(CompagnieAssuranceEssaiClasse(PMK_GK, {20, 0, 0, 0}), TNetCompagnieAssurance::StaticClass());
 }
+
+}  // namespace NetTableTrv_CompagnieAssuranceTest

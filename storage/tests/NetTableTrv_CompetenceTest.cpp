@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
 
+namespace NetTableTrv_CompetenceTest {
+
 namespace {
 
 void DeclarerCompetences(TNetBase* ANetBase) {
@@ -201,3 +203,5 @@ TEST(NetTableTrv_Competence, NotesAvantOnzeIdentifiantDuLibelle) {
   IPtr<IResultat> erreur;
   EXPECT_THROW(net->ConvertirDepuisNet(stocke, competence, erreur, 0), Exception);
 }
+
+}  // namespace NetTableTrv_CompetenceTest

@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 
+namespace NetTableTrv_ConseilDeClasseTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_ConseilDeClasse, EnregistrementOctets) {
@@ -46,3 +48,5 @@ TEST(NetTableTrv_ConseilDeClasse, EnregistrementOctets) {
   EXPECT_NE(messages.find("Article inexistant TXiCours - IDENT = 0"), std::string::npos) << messages;
   EXPECT_EQ(article.NumeroSession, numeroSession);
 }
+
+}  // namespace NetTableTrv_ConseilDeClasseTest

@@ -6,6 +6,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_ConstanteGEPTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_ConstanteGEP, EnregistrementOctets) {
@@ -38,3 +40,5 @@ TEST(NetTableTrv_ConstanteGEP, ChoixDuFormat) {
     EXPECT_EQ(net->ClassType(), TNetConstanteGEP::StaticClass());
   }
 }
+
+}  // namespace NetTableTrv_ConstanteGEPTest

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ContrainteMatiereClasseTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_ContrainteMatiereClasse, EnregistrementOctets) {
@@ -77,3 +79,5 @@ TEST(NetTableTrv_ContrainteMatiereClasse, EmploiDuTempsAvant16) {
   ASSERT_NE(netCourant, nullptr);
   EXPECT_EQ(netCourant->ClassType(), TNetContrainteMatiereClasse::StaticClass());
 }
+
+}  // namespace NetTableTrv_ContrainteMatiereClasseTest

@@ -6,6 +6,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_ContraintesClasseTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_ContraintesClasse, EnregistrementOctets) {
@@ -51,3 +53,5 @@ TEST(NetTableTrv_ContraintesClasse, ChoixDuFormat) {
         << static_cast<int>(c.Produit) << " " << static_cast<int>(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_ContraintesClasseTest

@@ -6,6 +6,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_ContraintesProfesseurTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_ContraintesProfesseur, EnregistrementOctets) {
@@ -42,3 +44,5 @@ TEST(NetTableTrv_ContraintesProfesseur, ChoixDuFormat) {
   TNetXi* absent = ancien.Base->GetNetXiParNom(u"CONTRAINTESPROFESSEUR");
   EXPECT_TRUE(absent == nullptr || absent->ClassType() != TNetContraintesProfesseur::StaticClass());
 }
+
+}  // namespace NetTableTrv_ContraintesProfesseurTest

@@ -3,17 +3,19 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "storage/NetTableTrv_Contrat.h"
+#include "storage/ServiceTrv_Contrat.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ContratTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
-#include "datacore/ListeProxiesServicesInvocables.h"
-#include "foundation/ObjetInterfacable.h"
-#include "storage/ServiceTrv_Contrat.h"
 
 namespace {
 
@@ -97,3 +99,5 @@ TEST(NetTableTrv_Contrat, ContratVide) {
   EXPECT_EQ(service->FCreations, 1);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_ContratTest

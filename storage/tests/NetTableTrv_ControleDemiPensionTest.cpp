@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_ControleDemiPensionTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_ControleDemiPension, EnregistrementsOctets) {
@@ -65,3 +67,5 @@ TEST(NetTableTrv_ControleDemiPension, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_QEL, 15), nullptr);
   EXPECT_EQ(classe(PMK_QEL, 16), TNetControleDemiPension::StaticClass());
 }
+
+}  // namespace NetTableTrv_ControleDemiPensionTest

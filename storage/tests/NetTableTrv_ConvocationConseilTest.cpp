@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/teaching/TableTrv_ConseilDeClasse.h"
 
+namespace NetTableTrv_ConvocationConseilTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -109,3 +111,5 @@ TEST(NetTableTrv_ConvocationConseil, AnciennesBasesEmploiDuTemps) {
   const std::string messages = Messages(erreur);
   EXPECT_NE(messages.find("Article inexistant TXiResponsable - IDENT = 12"), std::string::npos) << messages;
 }
+
+}  // namespace NetTableTrv_ConvocationConseilTest

@@ -7,11 +7,13 @@
 #include "storage/NetTableTrv_Coordonnees.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
+#include "tables/reference/TableTrv_Pays.h"
 #include "tables/reference/tests/LignesEssai.h"
+
+namespace NetTableTrv_CoordonneesTest {
 
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
-#include "tables/reference/TableTrv_Pays.h"
 
 namespace {
 
@@ -77,3 +79,5 @@ TEST(NetTableTrv_Coordonnees, EnregistrementCourantOctets) {
   EXPECT_EQ(CoordonneesEssaiClasse(PMK_QEL, {15, 0, 0, 0}), nullptr);
   EXPECT_EQ(CoordonneesEssaiClasse(PMK_VIRAMEL, {12, 0, 0, 0}), TNetCoordonnees::StaticClass());
 }
+
+}  // namespace NetTableTrv_CoordonneesTest

@@ -5,19 +5,21 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "storage/NetTableTrv_CopieGroupeUtilisateur.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/tests/LignesEssai.h"
-
-using namespace NetTableEssai;
-using ChaineCourteEssai::ChaineFormatee;
-#include "foundation/DictionnaireExtensions.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_GroupeUtilisateurs.h"
+#include "tables/reference/tests/LignesEssai.h"
+
+namespace NetTableTrv_CopieGroupeUtilisateurTest {
+
+using namespace NetTableEssai;
+using ChaineCourteEssai::ChaineFormatee;
 
 namespace {
 
@@ -68,3 +70,5 @@ TEST(NetTableTrv_CopieGroupeUtilisateur, LienAvecLaBaseDesUtilisateurs) {
       Lire<TypeCopieGroupeUtilisateur>(*net, "05000000" + ChaineFormatee(u"Autre") + Hexa32(groupe.Ident));
   EXPECT_EQ(renomme.NumeroOriginal, 0u);
 }
+
+}  // namespace NetTableTrv_CopieGroupeUtilisateurTest

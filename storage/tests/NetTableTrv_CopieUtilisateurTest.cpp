@@ -5,21 +5,23 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
+#include "storage/NetTableTrv_CopieGroupeUtilisateur.h"
 #include "storage/NetTableTrv_CopieUtilisateur.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
-#include "tables/reference/tests/LignesEssai.h"
-
-using namespace NetTableEssai;
-using ChaineCourteEssai::ChaineFormatee;
-#include "foundation/DictionnaireExtensions.h"
-#include "storage/NetTableTrv_CopieGroupeUtilisateur.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_GroupeUtilisateurs.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/reference/tests/LignesEssai.h"
+
+namespace NetTableTrv_CopieUtilisateurTest {
+
+using namespace NetTableEssai;
+using ChaineCourteEssai::ChaineFormatee;
 
 namespace {
 
@@ -98,3 +100,5 @@ TEST(NetTableTrv_CopieUtilisateur, LienAvecLaBaseDesUtilisateurs) {
   net->ConvertirDepuisNet(stocke, copie, erreur, 0);
   EXPECT_EQ(copie.NumeroOriginal, numeroUtilisateur);
 }
+
+}  // namespace NetTableTrv_CopieUtilisateurTest

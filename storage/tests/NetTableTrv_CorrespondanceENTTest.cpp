@@ -9,6 +9,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_CorrespondanceENTTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -63,3 +65,5 @@ TEST(NetTableTrv_CorrespondanceENT, Formes) {
             TNetCorrespondanceENTVLMAvantTarvik::StaticClass());
   EXPECT_EQ(CorrespondanceENTEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetCorrespondanceENT::StaticClass());
 }
+
+}  // namespace NetTableTrv_CorrespondanceENTTest

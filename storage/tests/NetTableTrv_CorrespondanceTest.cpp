@@ -9,6 +9,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_CorrespondanceTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -67,3 +69,5 @@ TEST(NetTableTrv_Correspondance, Formes) {
   EXPECT_EQ(CorrespondanceEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(CorrespondanceEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetCorrespondance::StaticClass());
 }
+
+}  // namespace NetTableTrv_CorrespondanceTest

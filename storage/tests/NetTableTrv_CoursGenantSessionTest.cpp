@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 
+namespace NetTableTrv_CoursGenantSessionTest {
+
 namespace {
 
 void DeclarerCoursGenants(TNetBase* ANetBase) { TInstanciateurCoursGenantSession::Instancier(ANetBase); }
@@ -56,3 +58,5 @@ TEST(NetTableTrv_CoursGenantSession, EnregistrementsCourantEtAncien) {
     EXPECT_EQ(lu.Priorite, estGenant ? pcgObligatoire : pcgNonObligatoire);
   }
 }
+
+}  // namespace NetTableTrv_CoursGenantSessionTest

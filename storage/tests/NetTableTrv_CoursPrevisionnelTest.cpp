@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_CoursPrevisionnelTest {
+
 namespace {
 
 void DeclarerCoursPrevisionnels(TNetBase* ANetBase) { TInstanciateurCoursPrevisionnel::Instancier(ANetBase); }
@@ -134,3 +136,5 @@ TEST(NetTableTrv_CoursPrevisionnel, FormesAnciennes) {
   EXPECT_THROW(lire("FFFFFFFF" + std::string(32, '0'), stocke), Exception);
   EXPECT_THROW(lire("02000000" + std::string(32, '0') + "01000000", stocke), Exception);
 }
+
+}  // namespace NetTableTrv_CoursPrevisionnelTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 
+namespace NetTableTrv_DatesSessionTest {
+
 TEST(NetTableTrv_DatesSession, EnregistrementEcritEtRelu) {
   TContexteMatieresEssai contexte(PMK_TARVIK, Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 0}),
                                   [](TNetBase* ANetBase) { TInstanciateurDatesSession::Instancier(ANetBase); });
@@ -31,3 +33,5 @@ TEST(NetTableTrv_DatesSession, EnregistrementEcritEtRelu) {
                                 [](TNetBase* ANetBase) { TInstanciateurDatesSession::Instancier(ANetBase); });
   EXPECT_EQ(ancien.ClasseNetXi(u"DATESSESSION"), "nil");
 }
+
+}  // namespace NetTableTrv_DatesSessionTest

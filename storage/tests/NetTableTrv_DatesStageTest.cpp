@@ -8,6 +8,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
+namespace NetTableTrv_DatesStageTest {
+
 TEST(NetTableTrv_DatesStage, EnregistrementEcritEtRelu) {
   TContexteMatieresEssai contexte(PMK_VIRAMEL, Type_ProduitMorvaneKelsa::CreerVersion({20, 0, 0, 0}),
                                   [](TNetBase* ANetBase) { TInstanciateurDatesStage::Instancier(ANetBase); });
@@ -27,3 +29,5 @@ TEST(NetTableTrv_DatesStage, EnregistrementEcritEtRelu) {
   dates.NumeroStage = 0;
   EXPECT_THROW(contexte.Ecrire(u"DATESSTAGE", &dates), Exception);
 }
+
+}  // namespace NetTableTrv_DatesStageTest

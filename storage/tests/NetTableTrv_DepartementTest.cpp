@@ -7,6 +7,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_DepartementTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(NetTableTrv_Departement, ChoixDuFormat) {
   EXPECT_EQ(DepartementEssaiClasse(PMK_QEL, 16), TNetDepartementTrvAvant2000::StaticClass());
   EXPECT_EQ(DepartementEssaiClasse(PMK_TARVIK, 20), TNetDepartement::StaticClass());
 }
+
+}  // namespace NetTableTrv_DepartementTest

@@ -7,6 +7,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_DisciplineGEPTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -69,3 +71,5 @@ TEST(NetTableTrv_DisciplineGEP, ChoixDuFormat) {
   EXPECT_EQ(DisciplineGEPEssaiClasse(PMK_VIRAMEL, 12), TNetDisciplineGEPTrvAvant2000::StaticClass());
   EXPECT_EQ(DisciplineGEPEssaiClasse(PMK_TARVIK, 20), TNetDisciplineGEP::StaticClass());
 }
+
+}  // namespace NetTableTrv_DisciplineGEPTest

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_DisciplineGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_DisciplineTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -104,3 +106,5 @@ TEST(NetTableTrv_Discipline, ChoixDuFormat) {
   EXPECT_EQ(DisciplineEssaiClasse(PMK_QEL, 10), TNetDisciplineTrvAvant2000::StaticClass());
   EXPECT_EQ(DisciplineEssaiClasse(PMK_TARVIK, 20), TNetDiscipline::StaticClass());
 }
+
+}  // namespace NetTableTrv_DisciplineTest

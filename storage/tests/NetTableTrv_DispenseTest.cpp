@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_DispenseTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_Dispense, FormatsOctets) {
@@ -75,3 +77,5 @@ TEST(NetTableTrv_Dispense, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {20, 0, 0, 0}), TNetDispense::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_DispenseTest

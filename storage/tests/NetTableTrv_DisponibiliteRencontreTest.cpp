@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
+namespace NetTableTrv_DisponibiliteRencontreTest {
+
 TEST(NetTableTrv_DisponibiliteRencontre, EnregistrementEtGenreAucun) {
   TContexteMatieresEssai contexte(
       PMK_TARVIK, Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 0}),
@@ -47,3 +49,5 @@ TEST(NetTableTrv_DisponibiliteRencontre, EnregistrementEtGenreAucun) {
   EXPECT_NE(MessagesErreur(erreur).find("ElementDuGenreRencontre référencé inexistante"), std::string::npos);
   EXPECT_EQ(lue.NumeroElement, 0u);
 }
+
+}  // namespace NetTableTrv_DisponibiliteRencontreTest

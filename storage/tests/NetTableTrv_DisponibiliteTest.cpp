@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_DisponibiliteTest {
+
 TEST(NetTableTrv_Disponibilite, EnregistrementEtGenreInconnu) {
   TContexteMatieresEssai contexte(PMK_TARVIK, Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 0}),
                                   [](TNetBase* ANetBase) { TInstanciateurDisponibilite::Instancier(ANetBase); });
@@ -52,3 +54,5 @@ TEST(NetTableTrv_Disponibilite, EnregistrementEtGenreInconnu) {
   EXPECT_EQ(identArticle, 0u);
   EXPECT_EQ(genreArticle, 4);
 }
+
+}  // namespace NetTableTrv_DisponibiliteTest

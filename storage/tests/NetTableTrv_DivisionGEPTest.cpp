@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_ProfesseurGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_DivisionGEPTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -141,3 +143,5 @@ TEST(NetTableTrv_DivisionGEP, ChoixDuFormat) {
   EXPECT_EQ(DivisionGEPEssaiClasse(PMK_VIRAMEL, 11), nullptr);
   EXPECT_EQ(DivisionGEPEssaiClasse(PMK_TARVIK, 20), TNetDivisionGEP::StaticClass());
 }
+
+}  // namespace NetTableTrv_DivisionGEPTest

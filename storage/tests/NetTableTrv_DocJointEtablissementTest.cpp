@@ -9,6 +9,8 @@
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_DocJointEtablissementTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_DocJointEtablissement, EnregistrementOctets) {
@@ -90,3 +92,5 @@ TEST(NetTableTrv_DocJointEtablissement, Existence) {
         << static_cast<int>(c.produit) << " " << static_cast<int>(c.majeur);
   }
 }
+
+}  // namespace NetTableTrv_DocJointEtablissementTest

@@ -15,6 +15,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_DocumentJointTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -257,3 +259,5 @@ TEST(NetTableTrv_DocumentJoint, ChoixDuFormat) {
   EXPECT_EQ(DocumentJointEssaiClasse(PMK_QEL, 19), nullptr);
   EXPECT_EQ(DocumentJointEssaiClasse(PMK_TARVIK, 20), TNetDocumentJoint::StaticClass());
 }
+
+}  // namespace NetTableTrv_DocumentJointTest

@@ -7,6 +7,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_DomaineProfessionnelTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -75,3 +77,5 @@ TEST(NetTableTrv_DomaineProfessionnel, ChoixDuFormat) {
   EXPECT_EQ(DomaineProfessionnelEssaiClasse(PMK_QEL, 16), TNetDomaineProfessionnelTrvAvant2000::StaticClass());
   EXPECT_EQ(DomaineProfessionnelEssaiClasse(PMK_TARVIK, 20), TNetDomaineProfessionnel::StaticClass());
 }
+
+}  // namespace NetTableTrv_DomaineProfessionnelTest

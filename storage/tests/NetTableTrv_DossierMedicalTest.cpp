@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_DossierMedicalTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_DossierMedical, FormatsOctets) {
@@ -58,3 +60,5 @@ TEST(NetTableTrv_DossierMedical, FormatsOctets) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {11, 0, 0, 0}), TNetDossierMedicalVLMAvant12_0_0::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, {16, 0, 0, 0}), TNetDossierMedical::StaticClass());
 }
+
+}  // namespace NetTableTrv_DossierMedicalTest

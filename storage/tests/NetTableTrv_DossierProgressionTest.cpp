@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Progression.h"
 
+namespace NetTableTrv_DossierProgressionTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_DossierProgression, EnregistrementOctets) {
@@ -55,3 +57,5 @@ TEST(NetTableTrv_DossierProgression, ExisteDepuis20PourTousLesProduits) {
     }
   }
 }
+
+}  // namespace NetTableTrv_DossierProgressionTest

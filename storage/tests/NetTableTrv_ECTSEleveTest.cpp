@@ -11,6 +11,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 
+namespace NetTableTrv_ECTSEleveTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_ECTSEleve, OctetsEtReferences) {
@@ -47,3 +49,5 @@ TEST(NetTableTrv_ECTSEleve, OctetsEtReferences) {
   EXPECT_EQ(classe(PMK_TARVIK, {20, 0, 0, 0}), nullptr);
   EXPECT_EQ(classe(PMK_VIRAMEL, {21, 0, 0, 0}), TNetECTSEleve::StaticClass());
 }
+
+}  // namespace NetTableTrv_ECTSEleveTest

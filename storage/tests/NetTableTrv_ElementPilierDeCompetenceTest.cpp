@@ -13,6 +13,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Palier.h"
 
+namespace NetTableTrv_ElementPilierDeCompetenceTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -218,3 +220,5 @@ TEST(NetTableTrv_ElementPilierDeCompetence, NotesAvantDouzeSansTraducteur) {
   EXPECT_EQ(lu.NumeroPalier, 0u);
   EXPECT_NE(MessagesErreur(erreur).find("TXiPilierDeCompetence - IDENT = 0"), std::string::npos);
 }
+
+}  // namespace NetTableTrv_ElementPilierDeCompetenceTest

@@ -23,6 +23,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 
+namespace NetTableTrv_EleveAncienTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -278,3 +280,5 @@ TEST(NetTableTrv_EleveAncien, EmploiDuTempsSansCoordonnees) {
   essai.Services->FRefuserCoordonnees = true;
   EXPECT_THROW(net->ConvertirDepuisNet(stocke, eleve, erreur, 0), Exception);
 }
+
+}  // namespace NetTableTrv_EleveAncienTest

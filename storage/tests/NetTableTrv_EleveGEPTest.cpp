@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_RegimeEleve.h"
 #include "tables/reference/TableTrv_RegimeSortie.h"
 
+namespace NetTableTrv_EleveGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -204,3 +206,5 @@ TEST(NetTableTrv_EleveGEP, EmploiDuTempsAvant16) {
   // The regime is required there.
   EXPECT_THROW(contexte.Lire(u"ELEVEGEP", HexEleveGEPQEL(true, 0, 74), &lu), Exception);
 }
+
+}  // namespace NetTableTrv_EleveGEPTest

@@ -6,6 +6,8 @@
 
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_EleveHistoriqueTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -45,3 +47,5 @@ TEST(NetTableTrv_EleveHistorique, EnregistrementEcritEtRelu) {
   EXPECT_EQ(lu.DateDeNaissance, 2.0);
   EXPECT_EQ(lu.NumeroNational, u"12");
 }
+
+}  // namespace NetTableTrv_EleveHistoriqueTest

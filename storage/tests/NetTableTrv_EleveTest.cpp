@@ -16,6 +16,8 @@
 #include "tables/reference/TableTrv_RegimeSortie.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_EleveTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -203,3 +205,5 @@ TEST(NetTableTrv_Eleve, ChoixDuFormat) {
   EXPECT_EQ(EleveEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetEleveAvant21::StaticClass());
   EXPECT_EQ(EleveEssaiClasse(PMK_TARVIK, {21, 0, 0, 0}), TNetEleve::StaticClass());
 }
+
+}  // namespace NetTableTrv_EleveTest

@@ -21,6 +21,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_FonctionEntreprise.h"
 
+namespace NetTableTrv_EntrepriseTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -196,3 +198,5 @@ TEST(NetTableTrv_Entreprise, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {20, 0, 0, 0}), TNetEntreprise::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_EntrepriseTest

@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_EtablissementBaseTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -147,3 +149,5 @@ TEST(NetTableTrv_EtablissementBase, EtablissementPrincipalDUneTableVide) {
   EXPECT_NO_THROW(gestionnaire.InitialiserArticlesParDefaut(0));
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_EtablissementBaseTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_EtablissementTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_Etablissement, EnregistrementCourantOctets) {
@@ -66,3 +68,5 @@ TEST(NetTableTrv_Etablissement, VersionDExistence) {
         << int(c.produit) << " " << int(*c.version.begin());
   }
 }
+
+}  // namespace NetTableTrv_EtablissementTest

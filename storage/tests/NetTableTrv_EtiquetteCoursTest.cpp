@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_EtiquetteCoursTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -278,3 +280,5 @@ TEST(NetTableTrv_EtiquetteCours, ChoixDuFormat) {
   EXPECT_EQ(EtiquetteEssaiClasse(PMK_QEL, {13, 0, 0, 0}), nullptr);
   EXPECT_EQ(EtiquetteEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetEtiquetteCours::StaticClass());
 }
+
+}  // namespace NetTableTrv_EtiquetteCoursTest

@@ -14,6 +14,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 
+namespace NetTableTrv_EvaluationHistoriqueTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -89,3 +91,5 @@ TEST(NetTableTrv_EvaluationHistorique, EcritEtReluAvecSesReferences) {
                 .ClasseNetXi(u"EVALUATIONHISTORIQUE"),
             "nil");
 }
+
+}  // namespace NetTableTrv_EvaluationHistoriqueTest

@@ -17,6 +17,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Service.h"
 
+namespace NetTableTrv_EvaluationTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -239,3 +241,5 @@ TEST(NetTableTrv_Evaluation, NotesAvantVingtParService) {
   // Never written in that form.
   EXPECT_ANY_THROW(essai.Contexte.Ecrire(u"EVALUATION", &lu));
 }
+
+}  // namespace NetTableTrv_EvaluationTest

@@ -12,6 +12,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ExamenScolaireTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -235,3 +237,5 @@ TEST(NetTableTrv_ExamenScolaire, CopieDuServeurEtServiceRefuse) {
   EXPECT_EQ(service->FCreations, 19);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_ExamenScolaireTest

@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_FamilleGeneriqueTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -154,3 +156,5 @@ TEST(NetTableTrv_FamilleGenerique, SuppressionClientDuCarnetDeNotes) {
   EXPECT_EQ(supprimes->NbArticles(), 1u);
   EXPECT_NE(supprimes->GetNumeroDIdent(6), 0u);
 }
+
+}  // namespace NetTableTrv_FamilleGeneriqueTest

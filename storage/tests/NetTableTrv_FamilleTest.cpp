@@ -9,6 +9,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_FamilleTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -107,3 +109,4 @@ TEST(NetTableTrv_Famille, ChoixDuFormat) {
   EXPECT_EQ(FamilleEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetFamille::StaticClass());
 }
 
+}  // namespace NetTableTrv_FamilleTest

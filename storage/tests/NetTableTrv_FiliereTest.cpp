@@ -10,6 +10,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/CleIndex.h"
 
+namespace NetTableTrv_FiliereTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(NetTableTrv_Filiere, CopieDuServeurNeCreeNiAdopte) {
   table->LireArticle(lycee, lu);
   EXPECT_EQ(lu.OrigineCreation, OCF_Utilisateur);
 }
+
+}  // namespace NetTableTrv_FiliereTest

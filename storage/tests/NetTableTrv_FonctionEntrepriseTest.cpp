@@ -6,6 +6,8 @@
 
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_FonctionEntrepriseTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -45,3 +47,5 @@ TEST(NetTableTrv_FonctionEntreprise, EnregistrementsCourantEtAncien) {
   EXPECT_EQ(lu.Ident, 3u);
   EXPECT_EQ(lu.Nom, u"Tuteur");
 }
+
+}  // namespace NetTableTrv_FonctionEntrepriseTest

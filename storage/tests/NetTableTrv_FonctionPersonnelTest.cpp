@@ -11,6 +11,8 @@
 #include "storage/ServiceTrv_FonctionPersonnel.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_FonctionPersonnelTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -154,3 +156,5 @@ TEST(NetTableTrv_FonctionPersonnel, FonctionsPredefinies) {
   EXPECT_EQ(objet->FCrees.size(), 4u);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_FonctionPersonnelTest

@@ -9,6 +9,8 @@
 #include "storage/ServiceTrv_FonctionProf.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_FonctionProfTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(NetTableTrv_FonctionProf, CopieDuServeurNeCreeRien) {
   gestionnaire->CreerArticlesInitiaux(false);
   EXPECT_EQ(table->NbArticles(), 1u);
 }
+
+}  // namespace NetTableTrv_FonctionProfTest

@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_GenreEtablissementTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -142,3 +144,5 @@ TEST(NetTableTrv_GenreEtablissement, ChoixDuFormat) {
     EXPECT_EQ(net != nullptr ? net->ClassType() : nullptr, c.classe) << int(c.produit) << " " << int(*c.version.begin());
   }
 }
+
+}  // namespace NetTableTrv_GenreEtablissementTest

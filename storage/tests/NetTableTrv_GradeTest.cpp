@@ -9,6 +9,8 @@
 #include "storage/ServiceTrv_Grade.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_GradeTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(NetTableTrv_Grade, SansServiceRienNEstCree) {
   gestionnaire->CreerArticlesInitiaux(false);
   EXPECT_EQ(table->NbArticles(), 0u);
 }
+
+}  // namespace NetTableTrv_GradeTest

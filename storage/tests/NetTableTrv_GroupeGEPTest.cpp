@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Contrat.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 
+namespace NetTableTrv_GroupeGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -122,3 +124,5 @@ TEST(NetTableTrv_GroupeGEP, EmploiDuTempsAvantSeizeTraduitLEtablissement) {
   // The stored ident itself is not an establishment of the base.
   EXPECT_THROW(contexte.Lire(u"GROUPEGEP", StockeGroupeGEPAvant20(9, 11), &lu), Exception);
 }
+
+}  // namespace NetTableTrv_GroupeGEPTest

@@ -14,6 +14,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
+namespace NetTableTrv_GroupeTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -310,3 +312,5 @@ TEST(NetTableTrv_Groupe, SansServiceAucunGroupeVide) {
   EXPECT_EQ(table->NumeroGroupeVide(), 0u);
   EXPECT_EQ(table->NbArticles(), 1u);
 }
+
+}  // namespace NetTableTrv_GroupeTest

@@ -14,6 +14,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 
+namespace NetTableTrv_HistoriqueTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -193,3 +195,5 @@ TEST(NetTableTrv_Historique, ChoixDuFormat) {
   EXPECT_EQ(HistoriqueEssaiClasse(PMK_GK, {10, 0, 0, 0}), TNetHistoriqueVLMAvant11_0_0::StaticClass());
   EXPECT_EQ(HistoriqueEssaiClasse(PMK_GK, {11, 0, 0, 0}), TNetHistorique::StaticClass());
 }
+
+}  // namespace NetTableTrv_HistoriqueTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 
+namespace NetTableTrv_HoraireSessionTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_HoraireSession, EnregistrementOctets) {
@@ -80,3 +82,5 @@ TEST(NetTableTrv_HoraireSession, ChoixDuFormat) {
   EXPECT_EQ(HoraireSessionEssaiClasse(PMK_VIRAMEL, {19}), nullptr);
   EXPECT_EQ(HoraireSessionEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetHoraireSession::StaticClass());
 }
+
+}  // namespace NetTableTrv_HoraireSessionTest

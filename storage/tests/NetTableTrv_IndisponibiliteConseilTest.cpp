@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_ConseilDeClasse.h"
 
+namespace NetTableTrv_IndisponibiliteConseilTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -58,3 +60,5 @@ TEST(NetTableTrv_IndisponibiliteConseil, ChoixDuFormat) {
   EXPECT_EQ(IndisponibiliteConseilEssaiClasse(PMK_VIRAMEL, {20, 0, 0, 0}), TNetIndisponibiliteConseil::StaticClass());
   EXPECT_EQ(IndisponibiliteConseilEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetIndisponibiliteConseil::StaticClass());
 }
+
+}  // namespace NetTableTrv_IndisponibiliteConseilTest

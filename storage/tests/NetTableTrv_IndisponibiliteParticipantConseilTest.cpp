@@ -14,6 +14,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_SessionConseil.h"
 
+namespace NetTableTrv_IndisponibiliteParticipantConseilTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -164,3 +166,5 @@ TEST(NetTableTrv_IndisponibiliteParticipantConseil, ChoixDuFormat) {
   EXPECT_EQ(IndispoParticipantEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}),
             TNetIndisponibiliteParticipantConseil::StaticClass());
 }
+
+}  // namespace NetTableTrv_IndisponibiliteParticipantConseilTest

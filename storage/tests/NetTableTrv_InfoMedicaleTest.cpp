@@ -13,6 +13,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InfoMedicaleTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -201,3 +203,5 @@ TEST(NetTableTrv_InfoMedicale, CopieDuServeurNeCreeRien) {
   gestionnaire->InitialiserArticlesPredefinis(false);
   EXPECT_EQ(table->NbArticles(), 1u);
 }
+
+}  // namespace NetTableTrv_InfoMedicaleTest

@@ -22,6 +22,8 @@
 #include "tables/teaching/TableTrv_Palier.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 
+namespace NetTableTrv_InfosBrevetEleveTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -356,3 +358,5 @@ TEST(NetTableTrv_InfosBrevetEleve, NotesAvantOnzeEnregistrementAligne) {
   EXPECT_EQ(lu.DateAttestationSocle, 5.0);
   EXPECT_EQ(essai.ConvertisseurAvis()->Avis().at(12), Avis_Doit_Faire_Ses_Preuves);
 }
+
+}  // namespace NetTableTrv_InfosBrevetEleveTest

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InfosDemandeRemplacementTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -61,3 +63,5 @@ TEST(NetTableTrv_InfosDemandeRemplacement, ExisteDepuis20PourTousLesProduits) {
   EXPECT_EQ(DemandeRemplacementEssaiClasse(PMK_GK, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(DemandeRemplacementEssaiClasse(PMK_GK, {20, 0, 0, 0}), TNetInfosDemandeRemplacement::StaticClass());
 }
+
+}  // namespace NetTableTrv_InfosDemandeRemplacementTest

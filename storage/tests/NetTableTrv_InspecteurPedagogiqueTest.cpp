@@ -13,6 +13,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 
+namespace NetTableTrv_InspecteurPedagogiqueTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -209,3 +211,5 @@ TEST(NetTableTrv_InspecteurPedagogique, ConvertisseurDepuisNom) {
   convertisseur.ConvertirDepuisNom(u"LEROY Anne", sansService);
   EXPECT_EQ(sansService, 0u);
 }
+
+}  // namespace NetTableTrv_InspecteurPedagogiqueTest

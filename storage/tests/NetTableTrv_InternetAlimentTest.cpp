@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_InternetAlimentTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_InternetAliment, EnregistrementsOctets) {
@@ -66,3 +68,5 @@ TEST(NetTableTrv_InternetAliment, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_QEL, {15, 0, 0, 0}), nullptr);
   EXPECT_EQ(classe(PMK_QEL, {20, 0, 0, 0}), TNetInternetAliment::StaticClass());
 }
+
+}  // namespace NetTableTrv_InternetAlimentTest

@@ -14,6 +14,8 @@
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InternetCategorieTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -201,3 +203,5 @@ TEST(NetTableTrv_InternetCategorie, CategoriesPredefinies) {
   EXPECT_EQ(service->FCreations, 3);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_InternetCategorieTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_InternetEnumereTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -69,3 +71,5 @@ TEST(NetTableTrv_InternetEnumere, ChoixDuFormat) {
   EXPECT_EQ(IenClasse(PMK_QEL, {16, 0, 0, 0}), TNetInternetEnumereTrvAvant2000::StaticClass());
   EXPECT_EQ(IenClasse(PMK_QEL, {20, 0, 0, 0}), TNetInternetEnumere::StaticClass());
 }
+
+}  // namespace NetTableTrv_InternetEnumereTest

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_InspecteurPedagogique.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InternetEvenementTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -137,3 +139,5 @@ TEST(NetTableTrv_InternetEvenement, ChoixDuFormat) {
   EXPECT_EQ(IevClasse(PMK_QEL, {20, 1, 0, 0}), TNetInternetEvenementAvant21_0_0::StaticClass());
   EXPECT_EQ(IevClasse(PMK_TARVIK, {21, 0, 0, 0}), TNetInternetEvenement::StaticClass());
 }
+
+}  // namespace NetTableTrv_InternetEvenementTest

@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InternetInfosDiversesTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -168,3 +170,5 @@ TEST(NetTableTrv_InternetInfosDiverses, ChoixDuFormat) {
   EXPECT_EQ(IidClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(IidClasse(PMK_TARVIK, {21, 0, 0, 0}), TNetInternetInfosDiverses::StaticClass());
 }
+
+}  // namespace NetTableTrv_InternetInfosDiversesTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_InternetEnumere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InternetListeReponseTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_InternetListeReponse, EnregistrementsOctets) {
@@ -69,3 +71,5 @@ TEST(NetTableTrv_InternetListeReponse, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_QEL, {17, 0, 0, 0}), TNetInternetListeReponseTrvAvant2000::StaticClass());
   EXPECT_EQ(classe(PMK_TARVIK, {20, 0, 0, 0}), TNetInternetListeReponse::StaticClass());
 }
+
+}  // namespace NetTableTrv_InternetListeReponseTest

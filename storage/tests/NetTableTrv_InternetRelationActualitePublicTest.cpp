@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InternetRelationActualitePublicTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -153,3 +155,5 @@ TEST(NetTableTrv_InternetRelationActualitePublic, ChoixDuFormat) {
   EXPECT_EQ(InternetRelationActualitePublicEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}),
             TNetInternetRelationActualitePublic::StaticClass());
 }
+
+}  // namespace NetTableTrv_InternetRelationActualitePublicTest

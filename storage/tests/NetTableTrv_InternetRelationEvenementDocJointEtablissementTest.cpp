@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_InternetEvenement.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InternetRelationEvenementDocJointEtablissementTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_InternetRelationEvenementDocJointEtablissement, EnregistrementOctets) {
@@ -73,3 +75,5 @@ TEST(NetTableTrv_InternetRelationEvenementDocJointEtablissement, DansLeFichierPr
     EXPECT_EQ(net != nullptr, c.existe) << static_cast<int>(c.produit) << " " << static_cast<int>(c.majeur);
   }
 }
+
+}  // namespace NetTableTrv_InternetRelationEvenementDocJointEtablissementTest

@@ -13,6 +13,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InternetRelationEvenementPublicTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_InternetRelationEvenementPublic, EnregistrementOctetsProfesseur) {
@@ -98,3 +100,5 @@ TEST(NetTableTrv_InternetRelationEvenementPublic, InspecteursDesAnciennesBasesDe
   const std::string messages = Messages(erreur);
   EXPECT_NE(messages.find("Article inexistant TXiInspecteurPedagogique - IDENT = 0"), std::string::npos) << messages;
 }
+
+}  // namespace NetTableTrv_InternetRelationEvenementPublicTest

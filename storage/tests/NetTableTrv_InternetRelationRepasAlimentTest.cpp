@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_InternetRepas.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InternetRelationRepasAlimentTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(NetTableTrv_InternetRelationRepasAliment, ChoixDuFormat) {
   EXPECT_EQ(InternetRelationRepasAlimentEssaiClasse(PMK_QEL, 16), TNetInternetRelationRepasAliment::StaticClass());
   EXPECT_EQ(InternetRelationRepasAlimentEssaiClasse(PMK_TARVIK, 19), nullptr);
 }
+
+}  // namespace NetTableTrv_InternetRelationRepasAlimentTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_InternetRepasTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_InternetRepas, EnregistrementsOctets) {
@@ -61,3 +63,5 @@ TEST(NetTableTrv_InternetRepas, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(classe(PMK_TARVIK, {20, 0, 0, 0}), TNetInternetRepas::StaticClass());
 }
+
+}  // namespace NetTableTrv_InternetRepasTest

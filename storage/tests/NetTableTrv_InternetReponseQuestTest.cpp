@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_InternetInfosDiverses.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_InternetReponseQuestTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_InternetReponseQuest, EnregistrementsOctets) {
@@ -73,3 +75,5 @@ TEST(NetTableTrv_InternetReponseQuest, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {12, 0, 0, 0}), TNetInternetReponseQuest::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_InternetReponseQuestTest

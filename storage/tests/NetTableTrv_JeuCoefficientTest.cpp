@@ -11,6 +11,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+namespace NetTableTrv_JeuCoefficientTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -116,3 +118,5 @@ TEST(NetTableTrv_JeuCoefficient, ChoixDuFormat) {
   EXPECT_EQ(JeuCoefficientEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetJeuCoefficient::StaticClass());
   EXPECT_EQ(JeuCoefficientEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_JeuCoefficientTest

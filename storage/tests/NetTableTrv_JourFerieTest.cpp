@@ -6,6 +6,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_JourFerieTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_JourFerie, EnregistrementCourantOctets) {
@@ -116,3 +118,5 @@ TEST(NetTableTrv_JourFerie, ChoixDuFormat) {
   EXPECT_EQ(JourFerieEssaiClasse(PMK_TARVIK, {19}), nullptr);
   EXPECT_EQ(JourFerieEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetJourFerie::StaticClass());
 }
+
+}  // namespace NetTableTrv_JourFerieTest

@@ -5,6 +5,8 @@
 #include "storage/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_LV1Test {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -75,3 +77,5 @@ TEST(NetTableTrv_LV1, LongueurAnsiTropGrandeArreteLaLecture) {
   TypeLV1 lu{};
   EXPECT_ANY_THROW(brut.Lire(u"LV1", hex, &lu));
 }
+
+}  // namespace NetTableTrv_LV1Test

@@ -21,6 +21,8 @@
 #include "tables/teaching/TableTrv_LettreEnvoyee.h"
 #include "tables/teaching/TableTrv_LettreType.h"
 
+namespace NetTableTrv_LettreEnvoyeeTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -316,3 +318,5 @@ TEST(NetTableTrv_LettreEnvoyee, VisuMessage) {
   EXPECT_EQ(visu->VilleIndividuNumero(numero), requetes->GetVille(numero));
   EXPECT_NE(visu->NomIndividuNumero(numero), u"");
 }
+
+}  // namespace NetTableTrv_LettreEnvoyeeTest

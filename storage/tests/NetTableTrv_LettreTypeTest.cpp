@@ -22,6 +22,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_LettreType.h"
 
+namespace NetTableTrv_LettreTypeTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -398,3 +400,5 @@ TEST(NetTableTrv_LettreType, ModelesParDefaut) {
   std::error_code erreur;
   std::filesystem::remove_all(dossier, erreur);
 }
+
+}  // namespace NetTableTrv_LettreTypeTest

@@ -11,6 +11,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_LibelleCoursTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -150,3 +152,5 @@ TEST(NetTableTrv_LibelleCours, ChoixDuFormat) {
   EXPECT_EQ(LibelleCoursEssaiClasse(PMK_VIRAMEL, {19}), nullptr);
   EXPECT_EQ(LibelleCoursEssaiClasse(PMK_VIRAMEL, {20, 0, 0, 0}), TNetLibelleCours::StaticClass());
 }
+
+}  // namespace NetTableTrv_LibelleCoursTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_LienParenteTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -90,3 +92,5 @@ TEST(NetTableTrv_LienParente, ChoixDuFormat) {
   EXPECT_EQ(LienParenteEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetLienParente::StaticClass());
   EXPECT_EQ(LienParenteEssaiClasse(PMK_TARVIK, {21, 0, 0, 0}), TNetLienParente::StaticClass());
 }
+
+}  // namespace NetTableTrv_LienParenteTest

@@ -13,6 +13,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_LieuDossierTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(NetTableTrv_LieuDossier, ChoixDuFormat) {
   EXPECT_EQ(LieuDossierEssaiClasse(PMK_QEL, 15), nullptr);
   EXPECT_EQ(LieuDossierEssaiClasse(PMK_QEL, 16), TNetLieuDossier::StaticClass());
 }
+
+}  // namespace NetTableTrv_LieuDossierTest

@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_MEFStat4GEP.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
+namespace NetTableTrv_MEFTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -299,3 +301,5 @@ TEST(NetTableTrv_MEF, EmploiDuTempsAvantSeizeCodeStatistique) {
     EXPECT_EQ(lu.NumeroMEFStat4, attendus[ident - 1]) << ident;
   }
 }
+
+}  // namespace NetTableTrv_MEFTest

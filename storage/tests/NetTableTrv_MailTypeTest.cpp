@@ -7,6 +7,8 @@
 #include "storage/NetTableTrv_LiveEdu.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 
+namespace NetTableTrv_MailTypeTest {
+
 TEST(NetTableTrv_MailType, ExistenceSelonLaVersion) {
   // Neither table below 20, whatever the product; MAILTYPE from 20, LIVEEDU from 21.
   for (const auto& [produit, version, mail, liveEdu] :
@@ -33,3 +35,5 @@ TEST(NetTableTrv_MailType, ExistenceSelonLaVersion) {
     }
   }
 }
+
+}  // namespace NetTableTrv_MailTypeTest

@@ -19,6 +19,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Entreprise.h"
 
+namespace NetTableTrv_MaitreDeStageTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -232,3 +234,5 @@ TEST(NetTableTrv_MaitreDeStage, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {19, 0, 0, 0}), TNetMaitreDeStageVLMAvantTarvik::StaticClass());
   EXPECT_EQ(classe(PMK_TARVIK, {20, 0, 0, 0}), TNetMaitreDeStage::StaticClass());
 }
+
+}  // namespace NetTableTrv_MaitreDeStageTest

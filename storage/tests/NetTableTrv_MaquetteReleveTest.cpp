@@ -14,6 +14,8 @@
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/TableTrv_Entete.h"
 
+namespace NetTableTrv_MaquetteReleveTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -311,3 +313,5 @@ TEST(NetTableTrv_MaquetteReleve, CopieDuServeurAdopteSansCreer) {
   table->LireArticle(utilisateur, lu);
   EXPECT_EQ(lu.OrigineCreation, TypeOrigineCreationMaquetteReleve::OCMR_Pre_Standard);
 }
+
+}  // namespace NetTableTrv_MaquetteReleveTest

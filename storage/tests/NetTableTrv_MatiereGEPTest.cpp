@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 
+namespace NetTableTrv_MatiereGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -98,3 +100,5 @@ TEST(NetTableTrv_MatiereGEP, EmploiDuTempsAvantSeizeTraduitLEtablissement) {
   // An ident the translator does not know.
   EXPECT_THROW(contexte.Lire(u"MATIEREGEP", MatiereGEPEssaiStockeAvant20(9), &lu), Exception);
 }
+
+}  // namespace NetTableTrv_MatiereGEPTest

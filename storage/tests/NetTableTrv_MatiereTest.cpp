@@ -23,6 +23,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_MatiereTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -414,3 +416,5 @@ TEST(NetTableTrv_Matiere, CodesSconetEnMatieresDeLImport) {
   EXPECT_EQ(transactions->FJournal, (std::vector<char>{'V', 'V', 'A', 'A'}));
   base->SetGestionnaireTransactions(nullptr);
 }
+
+}  // namespace NetTableTrv_MatiereTest

@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_MediaTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(NetTableTrv_Media, GestionnaireDeclareMemeSansStockage) {
                 contexte.BaseXi->GetGestionnaireArticlesInitiaux(TXiMedia::StaticClass())),
             nullptr);
 }
+
+}  // namespace NetTableTrv_MediaTest

@@ -13,6 +13,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_MentionTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -147,3 +149,5 @@ TEST(NetTableTrv_Mention, RienQuandLaTableAvaitDesLignesOuSiLeServiceRefuse) {
   EXPECT_EQ(table->NbArticles(), 0u);
   EXPECT_EQ(essai.Service->FCreations, 4);
 }
+
+}  // namespace NetTableTrv_MentionTest

@@ -10,6 +10,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 
+namespace NetTableTrv_MetaMatiereTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -260,3 +262,5 @@ TEST(NetTableTrv_MetaMatiere, ServiceAbsentSignale) {
   TListeProxiesServicesInvocables services;
   EXPECT_THROW(ServiceTrv_MetaMatiere::ServiceMetaMatiere(&services, service), Exception);
 }
+
+}  // namespace NetTableTrv_MetaMatiereTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_MetierTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_Metier, EnregistrementOctetsEtExistence) {
@@ -30,3 +32,5 @@ TEST(NetTableTrv_Metier, EnregistrementOctetsEtExistence) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {20, 0, 0, 0}), TNetMetier::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, {20, 0, 0, 0}), TNetMetier::StaticClass());
 }
+
+}  // namespace NetTableTrv_MetierTest

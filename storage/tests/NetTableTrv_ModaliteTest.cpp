@@ -19,6 +19,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_ModaliteGEP.h"
 
+namespace NetTableTrv_ModaliteTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -304,3 +306,5 @@ TEST(NetTableTrv_Modalite, CopieDuServeurAdopteSansCreer) {
   EXPECT_EQ(base->XiModalite()->NbArticles(), 0u);
   EXPECT_EQ(base->XiModalite()->NumeroModaliteVide(), 0u);
 }
+
+}  // namespace NetTableTrv_ModaliteTest

@@ -14,6 +14,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ModeleOrientationTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -227,3 +229,5 @@ TEST(NetTableTrv_ModeleOrientation, ModelesExistantsAdoptesOuLaisses) {
   EXPECT_EQ(refus.Table()->NbArticles(), 0u);
   EXPECT_EQ(refus.Service->FAppels, 3);
 }
+
+}  // namespace NetTableTrv_ModeleOrientationTest

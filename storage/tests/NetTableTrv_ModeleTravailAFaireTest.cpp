@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ModeleTravailAFaireTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -199,3 +201,5 @@ TEST(NetTableTrv_ModeleTravailAFaire, ChoixDuFormat) {
   EXPECT_EQ(ModeleTravailAFaireEssaiClasse(PMK_VIRAMEL, {20}), TNetModeleTravailAFaire::StaticClass());
   EXPECT_EQ(ModeleTravailAFaireEssaiClasse(PMK_TARVIK, {19}), nullptr);
 }
+
+}  // namespace NetTableTrv_ModeleTravailAFaireTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+namespace NetTableTrv_ModificationRessourceTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -93,3 +95,5 @@ TEST(NetTableTrv_ModificationRessource, ChoixDuFormat) {
   EXPECT_EQ(ModificationRessourceEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetModificationRessource::StaticClass());
   EXPECT_EQ(ModificationRessourceEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_ModificationRessourceTest

@@ -13,6 +13,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_MotifAbsenceEleveTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -203,3 +205,5 @@ TEST(NetTableTrv_MotifAbsenceEleve, ChoixDuFormat) {
   EXPECT_EQ(MotifAbsenceEleveEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetMotifAbsenceEleve::StaticClass());
   EXPECT_EQ(MotifAbsenceEleveEssaiClasse(PMK_TARVIK, {21, 0, 0, 0}), TNetMotifAbsenceEleve::StaticClass());
 }
+
+}  // namespace NetTableTrv_MotifAbsenceEleveTest

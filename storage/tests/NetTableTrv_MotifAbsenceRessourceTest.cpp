@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_MotifAbsenceRessourceTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -203,3 +205,5 @@ TEST(NetTableTrv_MotifAbsenceRessource, ChoixDuFormat) {
   EXPECT_EQ(MotifAbsenceRessourceEssaiClasse(PMK_GK, {19, 0, 0, 0}), TNetMotifAbsenceRessource::StaticClass());
   EXPECT_EQ(MotifAbsenceRessourceEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_MotifAbsenceRessourceTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_MotifDeSortieTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -91,3 +93,5 @@ TEST(NetTableTrv_MotifDeSortie, ChoixDuFormat) {
   EXPECT_EQ(MotifDeSortieEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetMotifDeSortie::StaticClass());
   EXPECT_EQ(MotifDeSortieEssaiClasse(PMK_TARVIK, {21, 0, 0, 0}), TNetMotifDeSortie::StaticClass());
 }
+
+}  // namespace NetTableTrv_MotifDeSortieTest

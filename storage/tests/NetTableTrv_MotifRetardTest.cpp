@@ -13,6 +13,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_MotifRetardTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -166,3 +168,5 @@ TEST(NetTableTrv_MotifRetard, ChoixDuFormat) {
   EXPECT_EQ(MotifRetardEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(MotifRetardEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetMotifRetard::StaticClass());
 }
+
+}  // namespace NetTableTrv_MotifRetardTest

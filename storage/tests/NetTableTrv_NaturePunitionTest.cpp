@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_NaturePunitionTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -195,3 +197,5 @@ TEST(NetTableTrv_NaturePunition, ChoixDuFormat) {
   EXPECT_EQ(NaturePunitionEssaiClasse(PMK_QEL, 19), nullptr);
   EXPECT_EQ(NaturePunitionEssaiClasse(PMK_TARVIK, 20), TNetNaturePunition::StaticClass());
 }
+
+}  // namespace NetTableTrv_NaturePunitionTest

@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_NatureSanctionTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -185,3 +187,5 @@ TEST(NetTableTrv_NatureSanction, ChoixDuFormat) {
   EXPECT_EQ(NatureSanctionEssaiClasse(PMK_QEL, 19), nullptr);
   EXPECT_EQ(NatureSanctionEssaiClasse(PMK_QEL, 20), TNetNatureSanction::StaticClass());
 }
+
+}  // namespace NetTableTrv_NatureSanctionTest

@@ -13,6 +13,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_NatureSupportTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -141,3 +143,5 @@ TEST(NetTableTrv_NatureSupport, ChoixDuFormat) {
   EXPECT_EQ(NatureSupportEssaiClasse(PMK_TARVIK, 19), nullptr);
   EXPECT_EQ(NatureSupportEssaiClasse(PMK_TARVIK, 20), TNetNatureSupport::StaticClass());
 }
+
+}  // namespace NetTableTrv_NatureSupportTest

@@ -15,6 +15,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_NatureTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(NetTableTrv_Nature, ChoixDuFormat) {
   ASSERT_NE(net, nullptr);
   EXPECT_EQ(net->ClassType(), TNetNatureTessarinVLMAvant11_0_0::StaticClass());
 }
+
+}  // namespace NetTableTrv_NatureTest

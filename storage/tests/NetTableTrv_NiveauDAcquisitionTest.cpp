@@ -13,6 +13,8 @@
 #include "storage/ServiceTrv_NiveauDAcquisition.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_NiveauDAcquisitionTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -206,3 +208,5 @@ TEST(ConvertisseurTypeEvaluationCompetenceAvantTarvik, NiveauDuTypeEtActivation)
   EXPECT_EQ(C::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(essai.Base.get(), TEC_PresqueAcquis), expert);
   EXPECT_TRUE(table->GetActifPour(expert) == TypeChoixValidationCompetence{tGVC_Evaluation});
 }
+
+}  // namespace NetTableTrv_NiveauDAcquisitionTest

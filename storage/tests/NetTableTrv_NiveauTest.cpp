@@ -13,6 +13,8 @@
 #include "storage/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_NiveauTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -246,3 +248,5 @@ TEST(NetTableTrv_Niveau, CopieDuServeurNeCreeNiAdopte) {
   EXPECT_EQ(lu.OrigineCreation, TypeOrigineCreationNiveau::OCN_Utilisateur);
   EXPECT_EQ(table->RangNiveauPredefini(sixieme), 0);
 }
+
+}  // namespace NetTableTrv_NiveauTest

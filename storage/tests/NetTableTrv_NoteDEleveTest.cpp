@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 
+namespace NetTableTrv_NoteDEleveTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(NetTableTrv_NoteDEleve, NotesAvantOnzeEnregistrementAligne) {
   EXPECT_EQ(lu.NumeroDevoir, numeroDevoir);
   EXPECT_ANY_THROW(contexte.Ecrire(u"NOTEDELEVE", &lu));
 }
+
+}  // namespace NetTableTrv_NoteDEleveTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+namespace NetTableTrv_NoteExamenTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -67,3 +69,5 @@ TEST(NetTableTrv_NoteExamen, EcritRelueEtReferences) {
   EXPECT_NE(messages.find("TXiEleve - IDENT = 0"), std::string::npos) << messages;
   EXPECT_NE(messages.find("TXiMetaMatiere - IDENT = 777"), std::string::npos) << messages;
 }
+
+}  // namespace NetTableTrv_NoteExamenTest

@@ -13,6 +13,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ObjetDossierTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -234,3 +236,5 @@ TEST(NetTableTrv_ObjetDossier, ChoixDuFormat) {
   EXPECT_EQ(ObjetDossierEssaiClasse(PMK_QEL, 16), TNetObjetDossier::StaticClass());
   EXPECT_EQ(ObjetDossierEssaiClasse(PMK_TARVIK, 19), nullptr);
 }
+
+}  // namespace NetTableTrv_ObjetDossierTest

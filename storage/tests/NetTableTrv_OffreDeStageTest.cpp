@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_SujetDeStage.h"
 #include "tables/teaching/TableTrv_TypeDeStage.h"
 
+namespace NetTableTrv_OffreDeStageTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_OffreDeStage, FormatsOctets) {
@@ -71,3 +73,5 @@ TEST(NetTableTrv_OffreDeStage, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {12, 0, 0, 0}), TNetOffreDeStage::StaticClass());
   EXPECT_EQ(classe(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_OffreDeStageTest

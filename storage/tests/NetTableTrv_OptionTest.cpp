@@ -5,6 +5,8 @@
 #include "storage/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_OptionTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -86,3 +88,5 @@ TEST(NetTableTrv_Option, FormatsAnciensLusEntiers) {
   EXPECT_EQ(lu.Option2, u"X");
   EXPECT_EQ(lu.Option3, u"YZ");
 }
+
+}  // namespace NetTableTrv_OptionTest

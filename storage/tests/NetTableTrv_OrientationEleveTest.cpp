@@ -15,6 +15,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Orientation.h"
 
+namespace NetTableTrv_OrientationEleveTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -199,3 +201,5 @@ TEST(NetTableTrv_OrientationEleve, NotesAvantOnzeEtSuppressionsDuCarnet) {
   stocke.SuppressionClient = false;
   EXPECT_NO_THROW(netCarnet->ApresLectureArticle(&stocke, 999, erreur, nullptr));
 }
+
+}  // namespace NetTableTrv_OrientationEleveTest

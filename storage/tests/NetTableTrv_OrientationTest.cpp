@@ -11,6 +11,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_OrientationTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -116,3 +118,5 @@ TEST(NetTableTrv_Orientation, OrientationsParDefautSeulementTableVide) {
   EXPECT_NO_THROW(gestionnaire->CompleterArticlesInitiaux(0));
   EXPECT_EQ(base->XiOrientation()->NbArticles(), 1u);
 }
+
+}  // namespace NetTableTrv_OrientationTest

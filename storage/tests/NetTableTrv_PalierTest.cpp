@@ -6,6 +6,8 @@
 
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_PalierTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -73,3 +75,5 @@ TEST(NetTableTrv_Palier, AvantVingtEtUnSansIdentifiantExterne) {
   TypePalier palier{};
   EXPECT_ANY_THROW(contexte.Ecrire(u"PALIER", &palier));
 }
+
+}  // namespace NetTableTrv_PalierTest

@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 
+namespace NetTableTrv_PartieDeClasseTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -215,3 +217,5 @@ TEST(NetTableTrv_PartieDeClasse, PartieVideCreeeDansLaClasseVide) {
   EXPECT_EQ(table->NbArticles(), 1u);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_PartieDeClasseTest

@@ -7,6 +7,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
 
+namespace NetTableTrv_PartitionTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(NetTableTrv_Partition, EmploiDuTempsAvantVingtSansGaev) {
   EXPECT_EQ(lu.GenerationAutomatique, GAPDedoublement);
   EXPECT_FALSE(lu.Gaev);
 }
+
+}  // namespace NetTableTrv_PartitionTest

@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 
+namespace NetTableTrv_PassageInfirmerieTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -189,3 +191,5 @@ TEST(NetTableTrv_PassageInfirmerie, Version15EleveParti) {
   EXPECT_EQ(passage.NumeroEleve, essai.numeroEleve);
   EXPECT_NE(Messages(erreur).find("IDENT = 77"), std::string::npos) << Messages(erreur);
 }
+
+}  // namespace NetTableTrv_PassageInfirmerieTest

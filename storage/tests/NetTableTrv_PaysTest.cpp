@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_PaysTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(NetTableTrv_Pays, ChoixDuFormat) {
   EXPECT_EQ(PaysEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(PaysEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetPays::StaticClass());
 }
+
+}  // namespace NetTableTrv_PaysTest

@@ -11,6 +11,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_PeriodeCalendrierTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -191,3 +193,5 @@ TEST(NetTableTrv_PeriodeCalendrier, ChoixDuFormat) {
   EXPECT_EQ(PeriodeCalendrierEssaiClasse(PMK_QEL, {8}), nullptr);
   EXPECT_EQ(PeriodeCalendrierEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetPeriodeCalendrier::StaticClass());
 }
+
+}  // namespace NetTableTrv_PeriodeCalendrierTest

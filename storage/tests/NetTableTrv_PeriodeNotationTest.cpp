@@ -12,6 +12,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 
+namespace NetTableTrv_PeriodeNotationTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -380,3 +382,5 @@ TEST(NetTableTrv_PeriodeNotation, SansServicePeriodesManquantes) {
   EXPECT_EQ(base->XiPeriodeNotation()->NbArticles(), 0u);
   EXPECT_EQ(base->XiPeriodeNotation()->NumeroPeriodePredefinie(pnAnnuelle), 0u);
 }
+
+}  // namespace NetTableTrv_PeriodeNotationTest

@@ -16,6 +16,8 @@
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_FonctionPersonnel.h"
 
+namespace NetTableTrv_PersonnelTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -270,3 +272,5 @@ TEST(NetTableTrv_Personnel, MembreExistantReprisParSonNom) {
   EXPECT_EQ(personnels->GetNumeroPersonnelDOrigine(OCPe_Expl_CPE), cpe);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_PersonnelTest

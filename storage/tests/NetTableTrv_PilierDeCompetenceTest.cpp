@@ -17,6 +17,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Palier.h"
 
+namespace NetTableTrv_PilierDeCompetenceTest {
+
 namespace {
 
 void DeclarerPiliers(TNetBase* ANetBase) { TInstanciateurPilierDeCompetence::Instancier(ANetBase); }
@@ -274,3 +276,5 @@ TEST(NetTableTrv_PilierDeCompetence, TraducteurDesAnciensPiliers) {
     base->SetServices(nullptr);
   }
 }
+
+}  // namespace NetTableTrv_PilierDeCompetenceTest

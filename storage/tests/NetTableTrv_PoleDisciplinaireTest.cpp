@@ -10,6 +10,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/CleIndex.h"
 
+namespace NetTableTrv_PoleDisciplinaireTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -191,3 +193,5 @@ TEST(NetTableTrv_PoleDisciplinaire, PoleSansLibelleAdopteCommePoleVide) {
   EXPECT_EQ(PoleEssaiDOrigine(table, OCPD_Vide), sansLibelle);
   EXPECT_EQ(table->GetNumeroPoleVide(), sansLibelle);
 }
+
+}  // namespace NetTableTrv_PoleDisciplinaireTest

@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_PonderationTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -136,3 +138,5 @@ TEST(NetTableTrv_Ponderation, EnregistrementEtGestionnaire) {
                 contexte.BaseXi->GetGestionnaireArticlesInitiaux(TXiPonderation::StaticClass())),
             nullptr);
 }
+
+}  // namespace NetTableTrv_PonderationTest

@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+namespace NetTableTrv_PrecisionDroitTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -102,3 +104,5 @@ TEST(NetTableTrv_PrecisionDroit, ChoixDuFormat) {
   EXPECT_EQ(PrecisionDroitEssaiClasse(PMK_VIRAMEL, 19), nullptr);
   EXPECT_EQ(PrecisionDroitEssaiClasse(PMK_TARVIK, 21), TNetPrecisionDroit::StaticClass());
 }
+
+}  // namespace NetTableTrv_PrecisionDroitTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+namespace NetTableTrv_PrefsOptimTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -91,3 +93,5 @@ TEST(NetTableTrv_PrefsOptim, VersionsDExistence) {
   EXPECT_EQ(PrefsOptimEssaiClasse(PMK_VIRAMEL, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(PrefsOptimEssaiClasse(PMK_QEL, {10, 0, 0, 0}), TNetPrefsOptim::StaticClass());
 }
+
+}  // namespace NetTableTrv_PrefsOptimTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+namespace NetTableTrv_PrioriteRessourceGroupeDeSallesTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_PrioriteRessourceGroupeDeSalles, EnregistrementOctets) {
@@ -59,3 +61,5 @@ TEST(NetTableTrv_PrioriteRessourceGroupeDeSalles, GenreHorsTableSignale) {
   EXPECT_EQ(Messages(erreur).find("Ressource inexistante"), std::string::npos) << Messages(erreur);
   EXPECT_NE(Messages(erreur).find("TXiSalle"), std::string::npos) << Messages(erreur);
 }
+
+}  // namespace NetTableTrv_PrioriteRessourceGroupeDeSallesTest

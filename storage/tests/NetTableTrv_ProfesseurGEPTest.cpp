@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_DisciplineGEP.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 
+namespace NetTableTrv_ProfesseurGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(NetTableTrv_ProfesseurGEP, EmploiDuTempsAvantSeizeTraduitLEtablissement) {
   // The stored ident itself is not an establishment of the base.
   EXPECT_THROW(contexte.Lire(u"PROFESSEURGEP", StockeProfesseurGEPAncien(0, 9), &lu), Exception);
 }
+
+}  // namespace NetTableTrv_ProfesseurGEPTest

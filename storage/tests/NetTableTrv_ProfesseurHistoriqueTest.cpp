@@ -7,6 +7,8 @@
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Civilite.h"
 
+namespace NetTableTrv_ProfesseurHistoriqueTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -67,3 +69,5 @@ TEST(NetTableTrv_ProfesseurHistorique, EcritEtReluAvecEtSansCivilite) {
   EXPECT_THROW(contexte.Lire(u"PROFESSEURHISTORIQUE", "01000000" "0100000041" "0100000042" "63000000", &lu),
                Exception);
 }
+
+}  // namespace NetTableTrv_ProfesseurHistoriqueTest

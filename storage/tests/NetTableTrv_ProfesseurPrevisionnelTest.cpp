@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ProfesseurPrevisionnelTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_ProfesseurPrevisionnel, EnregistrementOctets) {
@@ -75,3 +77,5 @@ TEST(NetTableTrv_ProfesseurPrevisionnel, AncienneDisciplineSansNomLueCommeAucune
   ancien->ConvertirDepuisNet(stocke, prev, erreur, 0);
   EXPECT_EQ(prev.NumeroDiscipline, numeroNommee);
 }
+
+}  // namespace NetTableTrv_ProfesseurPrevisionnelTest

@@ -34,6 +34,8 @@
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 
+namespace NetTableTrv_ProfesseurTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -763,3 +765,5 @@ TEST(NetTableTrv_Professeur, NotesAvant12InfosProfesseur) {
   EXPECT_EQ(authentifiants->FCrees.size(), crees);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_ProfesseurTest

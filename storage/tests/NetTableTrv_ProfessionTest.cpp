@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_ProfessionTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -113,3 +115,5 @@ TEST(NetTableTrv_Profession, ChoixDuFormat) {
   EXPECT_EQ(ProfessionEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(ProfessionEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetProfession::StaticClass());
 }
+
+}  // namespace NetTableTrv_ProfessionTest

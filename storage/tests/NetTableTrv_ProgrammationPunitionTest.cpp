@@ -16,6 +16,8 @@
 #include "tables/teaching/TableTrv_Punition.h"
 #include "tables/teaching/TableTrv_ReportPunition.h"
 
+namespace NetTableTrv_ProgrammationPunitionTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -207,3 +209,5 @@ TEST(NetTableTrv_ProgrammationPunition, ChoixDuFormat) {
   EXPECT_EQ(ProgrammationPunitionEssaiClasse(PMK_QEL, 19), nullptr);
   EXPECT_EQ(ProgrammationPunitionEssaiClasse(PMK_TARVIK, 20), TNetProgrammationPunition::StaticClass());
 }
+
+}  // namespace NetTableTrv_ProgrammationPunitionTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ProgressionTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_Progression, EnregistrementOctets) {
@@ -76,3 +78,5 @@ TEST(NetTableTrv_Progression, ChoixDuFormat) {
   EXPECT_EQ(ProgressionEssaiClasse(PMK_GK, {10}), nullptr);
   EXPECT_EQ(ProgressionEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetProgression::StaticClass());
 }
+
+}  // namespace NetTableTrv_ProgressionTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_ProvenanceTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(NetTableTrv_Provenance, ChoixDuFormat) {
   EXPECT_EQ(ProvenanceEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetProvenance::StaticClass());
   EXPECT_EQ(ProvenanceEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetProvenance::StaticClass());
 }
+
+}  // namespace NetTableTrv_ProvenanceTest

@@ -13,6 +13,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 
+namespace NetTableTrv_PublicationSurInternetTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -420,3 +422,5 @@ TEST(NetTableTrv_PublicationSurInternet, SansServiceRienNeChange) {
   EXPECT_EQ(base->XiPublicationSurInternet()->NbArticles(), 1u);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_PublicationSurInternetTest

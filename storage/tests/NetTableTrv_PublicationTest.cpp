@@ -11,6 +11,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+namespace NetTableTrv_PublicationTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -115,3 +117,5 @@ TEST(NetTableTrv_Publication, ChoixDuFormat) {
   EXPECT_EQ(PublicationClasse(PMK_VIRAMEL, {20, 0, 0, 0}), TNetPublication::StaticClass());
   EXPECT_EQ(PublicationClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetPublication::StaticClass());
 }
+
+}  // namespace NetTableTrv_PublicationTest

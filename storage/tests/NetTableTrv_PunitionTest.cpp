@@ -13,6 +13,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_NaturePunition.h"
 
+namespace NetTableTrv_PunitionTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(NetTableTrv_Punition, ChoixDuFormat) {
   EXPECT_EQ(PunitionEssaiClasse(PMK_TARVIK, 19), nullptr);
   EXPECT_EQ(PunitionEssaiClasse(PMK_TARVIK, 21), TNetPunition::StaticClass());
 }
+
+}  // namespace NetTableTrv_PunitionTest

@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RegimeEleveTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -194,3 +196,5 @@ TEST(NetTableTrv_RegimeEleve, TroisRegimesPourUneTableVide) {
   EXPECT_NO_THROW(sansService.InitialiserArticlesParDefaut(0));
   EXPECT_EQ(autre->XiRegimeEleve()->NbArticles(), 0u);
 }
+
+}  // namespace NetTableTrv_RegimeEleveTest

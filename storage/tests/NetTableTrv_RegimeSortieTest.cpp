@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RegimeSortieTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -120,3 +122,5 @@ TEST(NetTableTrv_RegimeSortie, RegimeVideTrouveOuCree) {
   EXPECT_EQ(service->FCreations, 2);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_RegimeSortieTest

@@ -11,6 +11,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
 
+namespace NetTableTrv_RelationAbsenceRessourceProfTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -66,3 +68,5 @@ TEST(NetTableTrv_RelationAbsenceRessourceProf, ChoixDuFormat) {
   EXPECT_EQ(RelationAbsenceRessourceProfEssaiClasse(PMK_VIRAMEL, 19), nullptr);
   EXPECT_EQ(RelationAbsenceRessourceProfEssaiClasse(PMK_QEL, 12), TNetRelationAbsenceRessourceProf::StaticClass());
 }
+
+}  // namespace NetTableTrv_RelationAbsenceRessourceProfTest

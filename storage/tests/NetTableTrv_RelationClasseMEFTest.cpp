@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationClasseMEFTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(NetTableTrv_RelationClasseMEF, AncienFormatSuppressionNeConvertitRien) {
   EXPECT_EQ(relation.NumeroMEF, 0u);
   EXPECT_NE(Messages(erreur).find("TXiClasse - IDENT = 77"), std::string::npos) << Messages(erreur);
 }
+
+}  // namespace NetTableTrv_RelationClasseMEFTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationClasseMatiereTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -66,3 +68,5 @@ TEST(NetTableTrv_RelationClasseMatiere, ChoixDuFormat) {
   EXPECT_EQ(RelationClasseMatiereEssaiClasse(PMK_QEL, 10), TNetRelationClasseMatiere::StaticClass());
   EXPECT_EQ(RelationClasseMatiereEssaiClasse(PMK_VIRAMEL, 19), nullptr);
 }
+
+}  // namespace NetTableTrv_RelationClasseMatiereTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_ClassePrev.h"
 
+namespace NetTableTrv_RelationClassePrevMEFTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -64,3 +66,5 @@ TEST(NetTableTrv_RelationClassePrevMEF, ChoixDuFormat) {
   EXPECT_EQ(RelationClassePrevMEFEssaiClasse(PMK_VIRAMEL, 20), TNetRelationClassePrevMef::StaticClass());
   EXPECT_EQ(RelationClassePrevMEFEssaiClasse(PMK_VIRAMEL, 19), nullptr);
 }
+
+}  // namespace NetTableTrv_RelationClassePrevMEFTest

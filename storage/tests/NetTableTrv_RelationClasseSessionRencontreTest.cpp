@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
+namespace NetTableTrv_RelationClasseSessionRencontreTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -67,3 +69,5 @@ TEST(NetTableTrv_RelationClasseSessionRencontre, ChoixDuFormat) {
             TNetRelationClasseSessionRencontre::StaticClass());
   EXPECT_EQ(RelationClasseSessionRencontreEssaiClasse(PMK_TARVIK, 19), nullptr);
 }
+
+}  // namespace NetTableTrv_RelationClasseSessionRencontreTest

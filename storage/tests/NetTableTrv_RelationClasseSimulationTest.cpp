@@ -12,6 +12,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Simulation.h"
 
+namespace NetTableTrv_RelationClasseSimulationTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(NetTableTrv_RelationClasseSimulation, ChoixDuFormat) {
   EXPECT_EQ(RelationClasseSimulationEssaiClasse(PMK_QEL, 19), nullptr);
   EXPECT_EQ(RelationClasseSimulationEssaiClasse(PMK_TARVIK, 20), TNetRelationClasseSimulation::StaticClass());
 }
+
+}  // namespace NetTableTrv_RelationClasseSimulationTest

@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_EtiquetteCours.h"
 
+namespace NetTableTrv_RelationCoursEtiquetteTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -67,3 +69,5 @@ TEST(NetTableTrv_RelationCoursEtiquette, ChoixDuFormat) {
   EXPECT_EQ(RelationCoursEtiquetteEssaiClasse(PMK_QEL, 15), TNetRelationCoursEtiquette::StaticClass());
   EXPECT_EQ(RelationCoursEtiquetteEssaiClasse(PMK_TARVIK, 19), nullptr);
 }
+
+}  // namespace NetTableTrv_RelationCoursEtiquetteTest

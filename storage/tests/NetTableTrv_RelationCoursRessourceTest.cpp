@@ -22,6 +22,8 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
 
+namespace NetTableTrv_RelationCoursRessourceTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -231,3 +233,5 @@ TEST(NetTableTrv_RelationCoursRessource, ChoixDuFormat) {
             TNetRelationCoursProfesseurVLMAvant20_0_0::StaticClass());
   EXPECT_EQ(RelationCoursRessourceEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetRelationCoursRessource::StaticClass());
 }
+
+}  // namespace NetTableTrv_RelationCoursRessourceTest

@@ -11,6 +11,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+namespace NetTableTrv_RelationCoursServiceGEPTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -57,3 +59,5 @@ TEST(NetTableTrv_RelationCoursServiceGEP, ChoixDuFormat) {
   EXPECT_EQ(RelationCoursServiceGEPEssaiClasse(PMK_VIRAMEL, 20), TNetRelationCoursServiceGEP::StaticClass());
   EXPECT_EQ(RelationCoursServiceGEPEssaiClasse(PMK_QEL, 10), TNetRelationCoursServiceGEP::StaticClass());
 }
+
+}  // namespace NetTableTrv_RelationCoursServiceGEPTest

@@ -11,6 +11,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+namespace NetTableTrv_RelationCoursSubstitutTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -84,3 +86,5 @@ TEST(NetTableTrv_RelationCoursSubstitut, ChoixDuFormat) {
   EXPECT_EQ(RelationCoursSubstitutEssaiClasse(PMK_VIRAMEL, {11, 0, 0, 0}), TNetRelationCoursSubstitut::StaticClass());
   EXPECT_EQ(RelationCoursSubstitutEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetRelationCoursSubstitut::StaticClass());
 }
+
+}  // namespace NetTableTrv_RelationCoursSubstitutTest

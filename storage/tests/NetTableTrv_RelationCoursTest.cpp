@@ -11,6 +11,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+namespace NetTableTrv_RelationCoursTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -97,3 +99,5 @@ TEST(NetTableTrv_RelationCours, Enregistrement) {
     EXPECT_EQ(net->ClassType(), TNetRelationCours::StaticClass());
   }
 }
+
+}  // namespace NetTableTrv_RelationCoursTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_MEFGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationDivisionMEFGEPTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -64,3 +66,5 @@ TEST(NetTableTrv_RelationDivisionMEFGEP, ChoixDuFormat) {
   EXPECT_EQ(RelationDivisionMEFGEPEssaiClasse(PMK_VIRAMEL, 20), TNetRelationDivisionMEFGEP::StaticClass());
   EXPECT_EQ(RelationDivisionMEFGEPEssaiClasse(PMK_QEL, 5), TNetRelationDivisionMEFGEP::StaticClass());
 }
+
+}  // namespace NetTableTrv_RelationDivisionMEFGEPTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_InfoMedicale.h"
 
+namespace NetTableTrv_RelationDossierInfoMedicalTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(NetTableTrv_RelationDossierInfoMedical, AncienFormatDateAuDecalage16) {
   EXPECT_EQ(lu.NumeroInfoMedicale, numeroInfo);
   EXPECT_EQ(lu.DateRappel, 2.5);
 }
+
+}  // namespace NetTableTrv_RelationDossierInfoMedicalTest

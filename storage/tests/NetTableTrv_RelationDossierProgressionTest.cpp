@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_DossierProgression.h"
 
+namespace NetTableTrv_RelationDossierProgressionTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -67,3 +69,5 @@ TEST(NetTableTrv_RelationDossierProgression, ChoixDuFormat) {
   EXPECT_EQ(RelationDossierProgressionEssaiClasse(PMK_QEL, 19), nullptr);
   EXPECT_EQ(RelationDossierProgressionEssaiClasse(PMK_QEL, 20), TNetRelationDossierProgression::StaticClass());
 }
+
+}  // namespace NetTableTrv_RelationDossierProgressionTest

@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_NiveauDAcquisition.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 
+namespace NetTableTrv_RelationEleveElementPilierTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -123,3 +125,5 @@ TEST(NetTableTrv_RelationEleveElementPilier, AncienGenreDEvaluationDevientNiveau
   // The old format is read only.
   EXPECT_ANY_THROW(contexte.Ecrire(cNetTableTrv_RelationEleveElementPilierNom, &lu));
 }
+
+}  // namespace NetTableTrv_RelationEleveElementPilierTest

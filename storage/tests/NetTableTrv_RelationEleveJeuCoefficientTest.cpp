@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_JeuCoefficient.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+namespace NetTableTrv_RelationEleveJeuCoefficientTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationEleveJeuCoefficient, EnregistrementOctetsEtErreurs) {
@@ -55,3 +57,5 @@ TEST(NetTableTrv_RelationEleveJeuCoefficient, EnregistrementOctetsEtErreurs) {
   EXPECT_NE(messages.find("Article inexistant TXiPeriodeNotation - IDENT = 0"), std::string::npos) << messages;
   EXPECT_EQ(article.NumeroEleve, numeroEleve);
 }
+
+}  // namespace NetTableTrv_RelationEleveJeuCoefficientTest

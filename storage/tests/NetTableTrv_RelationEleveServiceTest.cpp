@@ -12,6 +12,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 
+namespace NetTableTrv_RelationEleveServiceTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -76,3 +78,5 @@ TEST(NetTableTrv_RelationEleveService, SuppressionNeConvertitRienEtReferencesObl
   EXPECT_NE(messages.find("Article inexistant TXiRelationPeriodeNotationService - IDENT = 0"), std::string::npos)
       << messages;
 }
+
+}  // namespace NetTableTrv_RelationEleveServiceTest

@@ -15,6 +15,8 @@
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_SousItem.h"
 
+namespace NetTableTrv_RelationEleveSousItemTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -146,3 +148,5 @@ TEST(NetTableTrv_RelationEleveSousItem, AncienFormatSansIndividu) {
   EXPECT_EQ(lu.GenreIndividu, tGI_Administratif);
   EXPECT_EQ(lu.NumeroIndividu, 0u);
 }
+
+}  // namespace NetTableTrv_RelationEleveSousItemTest

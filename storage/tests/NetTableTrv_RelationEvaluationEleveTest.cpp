@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_NiveauDAcquisition.h"
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 
+namespace NetTableTrv_RelationEvaluationEleveTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -94,3 +96,5 @@ TEST(NetTableTrv_RelationEvaluationEleve, EcritEtReluPuisAncienFormat) {
   EXPECT_EQ(lu.Observation, u"B");
   EXPECT_ANY_THROW(ancien.Ecrire(cNetTableTrv_RelationEvaluationEleveNom, &lu));
 }
+
+}  // namespace NetTableTrv_RelationEvaluationEleveTest

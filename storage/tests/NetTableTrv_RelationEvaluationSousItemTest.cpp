@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_EvaluationHistorique.h"
 #include "tables/teaching/TableTrv_SousItem.h"
 
+namespace NetTableTrv_RelationEvaluationSousItemTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(NetTableTrv_RelationEvaluationSousItem, AncienFormatEvaluationCourante) {
   EXPECT_EQ(lu.NumeroCompetence, numeroCompetence);
   EXPECT_ANY_THROW(contexte.Ecrire(cNetTableTrv_RelationEvaluationSousItemNom, &lu));
 }
+
+}  // namespace NetTableTrv_RelationEvaluationSousItemTest

@@ -22,6 +22,8 @@
 #include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationExamenScolaireMetaMatiereTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -290,3 +292,5 @@ TEST(NetTableTrv_RelationNiveauMetaMatiere, RangEtAffichageSeulementDansLesCarne
     }
   }
 }
+
+}  // namespace NetTableTrv_RelationExamenScolaireMetaMatiereTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 
+namespace NetTableTrv_RelationGroupeComposanteTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -60,3 +62,5 @@ TEST(NetTableTrv_RelationGroupeComposante, GenreChoisitLaTable) {
   EXPECT_NE(MessagesErreur(erreur).find("Valeur 9 inconnue"), std::string::npos) << MessagesErreur(erreur);
   ASSERT_EQ(base->XiRelationGroupeComposante()->NbArticles(), 1u);
 }
+
+}  // namespace NetTableTrv_RelationGroupeComposanteTest

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_DivisionGEP.h"
 #include "tables/reference/TableTrv_GroupeGEP.h"
 
+namespace NetTableTrv_RelationGroupeDivisionGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -70,3 +72,5 @@ TEST(NetTableTrv_RelationGroupeDivisionGEP, GenreInconnuSignale) {
   // The row is still loaded, as a division part.
   ASSERT_EQ(base->XiRelationGroupeDivisionGEP()->NbArticles(), 1u);
 }
+
+}  // namespace NetTableTrv_RelationGroupeDivisionGEPTest

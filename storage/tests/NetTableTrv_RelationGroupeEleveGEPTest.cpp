@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_EleveGEP.h"
 #include "tables/reference/TableTrv_GroupeGEP.h"
 
+namespace NetTableTrv_RelationGroupeEleveGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -40,3 +42,5 @@ TEST(NetTableTrv_RelationGroupeEleveGEP, OctetsEcritsEtRelus) {
   relation.NumeroGroupeGEP = 0;
   EXPECT_THROW(contexte.Ecrire(u"RELATIONGROUPEELEVEGEP", &relation), Exception);
 }
+
+}  // namespace NetTableTrv_RelationGroupeEleveGEPTest

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_InspecteurPedagogique.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationInspecteurDisciplineTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationInspecteurDiscipline, EnregistrementOctets) {
@@ -87,3 +89,5 @@ TEST(NetTableTrv_RelationInspecteurDiscipline, AnciensAgentsTraduits) {
     EXPECT_EQ(relation.NumeroInspecteur, inspecteur);
   }
 }
+
+}  // namespace NetTableTrv_RelationInspecteurDisciplineTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_MatiereGEP.h"
 
+namespace NetTableTrv_RelationMatiereEleveGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -57,3 +59,5 @@ TEST(NetTableTrv_RelationMatiereEleveGEP, OctetsEcritsEtRelus) {
                              HexCardinal(5) + HexCardinal(2) + HexCardinal(99) + HexCardinal(12) + "03", &lu),
                Exception);
 }
+
+}  // namespace NetTableTrv_RelationMatiereEleveGEPTest

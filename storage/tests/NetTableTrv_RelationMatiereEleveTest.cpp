@@ -15,6 +15,8 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationMatiereEleveTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -159,3 +161,5 @@ TEST(NetTableTrv_RelationMatiereEleve, EleveHistoriqueAbandonneEleveInconnuGarde
   EXPECT_EQ(luMeta.NumeroMetaMatiere, numeroMeta);
   EXPECT_EQ(luMeta.NumeroMatiere, 0u);
 }
+
+}  // namespace NetTableTrv_RelationMatiereEleveTest

@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_MatiereGEP.h"
 #include "tables/reference/TableTrv_RelationMatiereMatiereGEP.h"
 
+namespace NetTableTrv_RelationMatiereMEFGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(NetTableTrv_RelationMatiereMEFGEP, NotesAvantTarvikSansTraducteurDeMEF) {
   EXPECT_EQ(base->XiRelationMatiereMEFGEP()->NbArticles(), 0u);
   EXPECT_EQ(base->XiMEFGEP()->NbArticles(), 0u);
 }
+
+}  // namespace NetTableTrv_RelationMatiereMEFGEPTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MatiereGEP.h"
 
+namespace NetTableTrv_RelationMatiereMatiereGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -94,3 +96,5 @@ TEST(NetTableTrv_RelationMatiereMatiereGEP, AvantVingtChainesCourtes) {
   contexte.LireArticle(u"RELATIONMATIEREMATIEREGEP", "41725469" + abime, erreur);
   EXPECT_NE(MessagesErreur(erreur).find("TypeChaineCourte6"), std::string::npos) << MessagesErreur(erreur);
 }
+
+}  // namespace NetTableTrv_RelationMatiereMatiereGEPTest

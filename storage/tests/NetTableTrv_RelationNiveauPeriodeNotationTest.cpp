@@ -13,6 +13,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationNiveauPeriodeNotationTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -213,3 +215,5 @@ TEST(NetTableTrv_RelationNiveauPeriodeNotation, ChoixDuFormat) {
   // Too old for the table: the manager is declared all the same.
   EXPECT_EQ(RelationNiveauPeriodeNotationEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_RelationNiveauPeriodeNotationTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Palier.h"
 
+namespace NetTableTrv_RelationPalierPilierDeCompetenceTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(NetTableTrv_RelationPalierPilierDeCompetence, AnciensFormatsPrennentLOrdreD
     EXPECT_TRUE(lu.CodeNOTANET.empty());
   }
 }
+
+}  // namespace NetTableTrv_RelationPalierPilierDeCompetenceTest

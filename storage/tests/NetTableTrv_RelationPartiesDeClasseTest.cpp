@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_PartieDeClasse.h"
 
+namespace NetTableTrv_RelationPartiesDeClasseTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -49,3 +51,5 @@ TEST(NetTableTrv_RelationPartiesDeClasse, OctetsEcritsEtRelus) {
                              &lu),
                Exception);
 }
+
+}  // namespace NetTableTrv_RelationPartiesDeClasseTest

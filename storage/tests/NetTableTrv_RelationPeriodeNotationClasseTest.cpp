@@ -15,6 +15,8 @@
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+namespace NetTableTrv_RelationPeriodeNotationClasseTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -198,3 +200,5 @@ TEST(NetTableTrv_RelationPeriodeNotationClasse, ChoixDuFormat) {
             TNetRelationPeriodeNotationClasse::StaticClass());
   EXPECT_EQ(RelationPeriodeNotationClasseEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_RelationPeriodeNotationClasseTest

@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_Mention.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+namespace NetTableTrv_RelationPeriodeNotationEleveTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(NetTableTrv_RelationPeriodeNotationEleve, AnciensFormatsChainesCourtes) {
   std::string trop = "0001" + std::string(2 * 510, '0');
   EXPECT_THROW(Lire<TypeRelationPeriodeNotationEleve>(*net20, "04000000" + essai.Idents() + trop), Exception);
 }
+
+}  // namespace NetTableTrv_RelationPeriodeNotationEleveTest

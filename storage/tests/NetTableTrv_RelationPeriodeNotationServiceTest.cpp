@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Service.h"
 
+namespace NetTableTrv_RelationPeriodeNotationServiceTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -132,3 +134,5 @@ TEST(NetTableTrv_RelationPeriodeNotationService, ChoixDuFormat) {
             TNetRelationPeriodeNotationService::StaticClass());
   EXPECT_EQ(RelationPeriodeNotationServiceEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_RelationPeriodeNotationServiceTest

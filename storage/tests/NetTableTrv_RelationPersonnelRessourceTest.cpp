@@ -16,6 +16,8 @@
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationPersonnelRessourceTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -176,3 +178,5 @@ TEST(NetTableTrv_RelationPersonnelRessource, ExistenceEtPasseParVersion) {
     EXPECT_EQ(passe, c.Passe) << int(c.Produit) << " " << int(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_RelationPersonnelRessourceTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_AHE.h"
 
+namespace NetTableTrv_RelationProfAHETest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationProfAHE, EnregistrementOctets) {
@@ -57,3 +59,5 @@ TEST(NetTableTrv_RelationProfAHE, ExistenceParProduit) {
     EXPECT_EQ(stockee != nullptr, c.Stockee) << int(c.Produit) << " " << int(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_RelationProfAHETest

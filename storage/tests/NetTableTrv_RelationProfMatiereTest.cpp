@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationProfMatiereTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationProfMatiere, EnregistrementOctets) {
@@ -59,3 +61,5 @@ TEST(NetTableTrv_RelationProfMatiere, ExistenceParProduit) {
     EXPECT_EQ(stockee != nullptr, c.Stockee) << int(c.Produit) << " " << int(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_RelationProfMatiereTest

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationProfMetaMatiereTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationProfMetaMatiere, EnregistrementOctets) {
@@ -111,3 +113,5 @@ TEST(NetTableTrv_RelationProfMetaMatiere, AncienFormatLuDeMeme) {
   EXPECT_EQ(lu.NumeroProfesseur, attendu.NumeroProfesseur);
   EXPECT_EQ(lu.Coefficients, attendu.Coefficients);
 }
+
+}  // namespace NetTableTrv_RelationProfMetaMatiereTest

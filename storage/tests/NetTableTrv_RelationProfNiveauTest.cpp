@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationProfNiveauTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationProfNiveau, EnregistrementOctets) {
@@ -64,3 +66,5 @@ TEST(NetTableTrv_RelationProfNiveau, ExistenceParProduit) {
     EXPECT_EQ(stockee != nullptr, c.Stockee) << int(c.Produit) << " " << int(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_RelationProfNiveauTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_PoleDisciplinaire.h"
 
+namespace NetTableTrv_RelationProfPoleDisciplinaireTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationProfPoleDisciplinaire, EnregistrementOctets) {
@@ -58,3 +60,5 @@ TEST(NetTableTrv_RelationProfPoleDisciplinaire, ExistenceParProduit) {
     EXPECT_EQ(stockee != nullptr, c.Stockee) << int(c.Produit) << " " << int(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_RelationProfPoleDisciplinaireTest

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_ProfesseurGEP.h"
 
+namespace NetTableTrv_RelationProfesseurProfesseurGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -60,3 +62,5 @@ TEST(NetTableTrv_RelationProfesseurProfesseurGEP, EmploiDuTempsAvantTarvik) {
                              HexCardinal(3) + HexCardinal(92) + HexCardinal(91) + HexCourte("A1234", 10) + "0000", &lu),
                Exception);
 }
+
+}  // namespace NetTableTrv_RelationProfesseurProfesseurGEPTest

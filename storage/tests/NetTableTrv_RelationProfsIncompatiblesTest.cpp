@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationProfsIncompatiblesTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationProfsIncompatibles, EnregistrementOctets) {
@@ -57,3 +59,5 @@ TEST(NetTableTrv_RelationProfsIncompatibles, ExistenceParProduit) {
     EXPECT_EQ(stockee != nullptr, c.Stockee) << int(c.Produit) << " " << int(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_RelationProfsIncompatiblesTest

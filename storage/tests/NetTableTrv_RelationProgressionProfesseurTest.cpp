@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Progression.h"
 
+namespace NetTableTrv_RelationProgressionProfesseurTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationProgressionProfesseur, EnregistrementOctets) {
@@ -58,3 +60,5 @@ TEST(NetTableTrv_RelationProgressionProfesseur, ExistenceParProduit) {
     EXPECT_EQ(stockee != nullptr, c.Stockee) << int(c.Produit) << " " << int(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_RelationProgressionProfesseurTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationRemplacantMatiereTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationRemplacantMatiere, EnregistrementOctets) {
@@ -58,3 +60,5 @@ TEST(NetTableTrv_RelationRemplacantMatiere, ExistenceParProduit) {
     EXPECT_EQ(stockee != nullptr, c.Stockee) << int(c.Produit) << " " << int(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_RelationRemplacantMatiereTest

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_RelationRessourceEleveTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -109,3 +111,5 @@ TEST(NetTableTrv_RelationRessourceEleve, EmploiDuTempsAvantVingtSansDates) {
   EXPECT_EQ(lu.DateFin, defaut.DateFin);
   EXPECT_EQ(lu.DateFin, CDateFinOuverte);
 }
+
+}  // namespace NetTableTrv_RelationRessourceEleveTest

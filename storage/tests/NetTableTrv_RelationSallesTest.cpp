@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Salle.h"
 
+namespace NetTableTrv_RelationSallesTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_RelationSalles, EnregistrementOctets) {
@@ -56,3 +58,5 @@ TEST(NetTableTrv_RelationSalles, ExistenceParProduit) {
     EXPECT_EQ(stockee != nullptr, c.Stockee) << int(c.Produit) << " " << int(c.Majeur);
   }
 }
+
+}  // namespace NetTableTrv_RelationSallesTest

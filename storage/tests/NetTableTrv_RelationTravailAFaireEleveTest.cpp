@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_TravailAFaire.h"
 
+namespace NetTableTrv_RelationTravailAFaireEleveTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 TEST(NetTableTrv_RelationTravailAFaireEleve, EnregistrementEcritEtRelu) {
@@ -41,3 +43,5 @@ TEST(NetTableTrv_RelationTravailAFaireEleve, EnregistrementEcritEtRelu) {
                              &lu),
                Exception);
 }
+
+}  // namespace NetTableTrv_RelationTravailAFaireEleveTest

@@ -20,6 +20,8 @@
 #include "tables/teaching/TableTrv_RelationRencontreMatiere.h"
 #include "tables/teaching/TableTrv_SessionRencontre.h"
 
+namespace NetTableTrv_RencontreTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -231,3 +233,5 @@ TEST(NetTableTrv_Rencontre, ChoixDuFormat) {
   EXPECT_EQ(RencontreEssaiClasse(PMK_VIRAMEL, {12, 0, 0, 0}), nullptr);
   EXPECT_EQ(RencontreEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetRencontre::StaticClass());
 }
+
+}  // namespace NetTableTrv_RencontreTest

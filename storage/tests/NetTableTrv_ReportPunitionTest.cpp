@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_LieuDossier.h"
 
+namespace NetTableTrv_ReportPunitionTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -71,3 +73,5 @@ TEST(NetTableTrv_ReportPunition, ChoixDuFormat) {
   EXPECT_EQ(ReportPunitionEssaiClasse(PMK_QEL, 19), nullptr);
   EXPECT_EQ(ReportPunitionEssaiClasse(PMK_TARVIK, 20), TNetReportPunition::StaticClass());
 }
+
+}  // namespace NetTableTrv_ReportPunitionTest

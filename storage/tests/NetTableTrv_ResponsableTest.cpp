@@ -23,6 +23,8 @@
 #include "tables/reference/TableTrv_Profession.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ResponsableTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -373,3 +375,5 @@ TEST(NetTableTrv_Responsable, ChoixDuFormat) {
   EXPECT_EQ(ResponsableEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetResponsableAvant21::StaticClass());
   EXPECT_EQ(ResponsableEssaiClasse(PMK_TARVIK, {21, 0, 0, 0}), TNetResponsable::StaticClass());
 }
+
+}  // namespace NetTableTrv_ResponsableTest

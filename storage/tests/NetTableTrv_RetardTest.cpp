@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_MotifRetard.h"
 
+namespace NetTableTrv_RetardTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -151,3 +153,5 @@ TEST(NetTableTrv_Retard, ChoixDuFormat) {
   EXPECT_EQ(RetardEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(RetardEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetRetard::StaticClass());
 }
+
+}  // namespace NetTableTrv_RetardTest

@@ -15,6 +15,8 @@
 #include "tables/teaching/TableTrv_SMSEnvoye.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 
+namespace NetTableTrv_SMSEnvoyeTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -251,3 +253,5 @@ TEST(NetTableTrv_SMSEnvoye, EmploiDuTempsAvant16) {
   EXPECT_EQ(sms.NumeroDestinataire, 0u);
   EXPECT_EQ(sms.Texte, u"t");
 }
+
+}  // namespace NetTableTrv_SMSEnvoyeTest

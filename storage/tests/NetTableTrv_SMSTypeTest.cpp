@@ -15,6 +15,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_SMSTypeTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -283,3 +285,5 @@ TEST(NetTableTrv_SMSType, ServiceEnEchecAvale) {
   EXPECT_EQ(base->XiSMSType()->NbArticles(), 0u);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_SMSTypeTest

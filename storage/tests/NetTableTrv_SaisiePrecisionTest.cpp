@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 
+namespace NetTableTrv_SaisiePrecisionTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -132,3 +134,5 @@ TEST(NetTableTrv_SaisiePrecision, ChoixDuFormat) {
   EXPECT_EQ(SaisiePrecisionEssaiClasse(PMK_VIRAMEL, 19), nullptr);
   EXPECT_EQ(SaisiePrecisionEssaiClasse(PMK_VIRAMEL, 20), TNetSaisiePrecision::StaticClass());
 }
+
+}  // namespace NetTableTrv_SaisiePrecisionTest

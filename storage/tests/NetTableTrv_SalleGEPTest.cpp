@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_SalleGEPTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(NetTableTrv_SalleGEP, ChoixDuFormat) {
   EXPECT_EQ(SalleGEPEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetSalleGEP::StaticClass());
   EXPECT_EQ(SalleGEPEssaiClasse(PMK_VIRAMEL, {11, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_SalleGEPTest

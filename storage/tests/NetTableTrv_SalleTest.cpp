@@ -14,6 +14,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Site.h"
 
+namespace NetTableTrv_SalleTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -184,3 +186,5 @@ TEST(NetTableTrv_Salle, GestionnaireDeclareMemeSansStockage) {
                 contexte.BaseXi->GetGestionnaireArticlesInitiaux(TXiSalle::StaticClass())),
             nullptr);
 }
+
+}  // namespace NetTableTrv_SalleTest

@@ -14,6 +14,8 @@
 #include "tables/teaching/TableTrv_NatureSanction.h"
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 
+namespace NetTableTrv_SanctionTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -190,3 +192,5 @@ TEST(NetTableTrv_Sanction, ChoixDuFormat) {
   EXPECT_EQ(SanctionEssaiClasse(PMK_QEL, 19), nullptr);
   EXPECT_EQ(SanctionEssaiClasse(PMK_TARVIK, 20), TNetSanction::StaticClass());
 }
+
+}  // namespace NetTableTrv_SanctionTest

@@ -13,6 +13,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_SecteurDActiviteTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -119,3 +121,5 @@ TEST(NetTableTrv_SecteurDActivite, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {20, 0, 0, 0}), TNetSecteurDActivite::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, {11, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_SecteurDActiviteTest

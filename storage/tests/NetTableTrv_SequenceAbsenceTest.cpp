@@ -11,6 +11,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_SequenceAbsenceTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -213,3 +215,5 @@ TEST(NetTableTrv_SequenceAbsence, ChoixDuFormat) {
   EXPECT_EQ(SequenceAbsenceEssaiClasse(PMK_QEL, {19}), nullptr);
   EXPECT_EQ(SequenceAbsenceEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetSequenceAbsence::StaticClass());
 }
+
+}  // namespace NetTableTrv_SequenceAbsenceTest

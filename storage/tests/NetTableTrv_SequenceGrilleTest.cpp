@@ -5,6 +5,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_SequenceGrilleTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_SequenceGrille, EnregistrementCourantOctets) {
@@ -93,3 +95,5 @@ TEST(NetTableTrv_SequenceGrille, ChoixDuFormat) {
   EXPECT_EQ(SequenceGrilleEssaiClasse(PMK_VIRAMEL, {10}), TNetSequenceGrilleVLMAvant11_0_0::StaticClass());
   EXPECT_EQ(SequenceGrilleEssaiClasse(PMK_VIRAMEL, {20}), TNetSequenceGrille::StaticClass());
 }
+
+}  // namespace NetTableTrv_SequenceGrilleTest

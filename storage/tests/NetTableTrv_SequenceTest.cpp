@@ -6,6 +6,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/teaching/TableTrv_Sequence.h"
 
+namespace NetTableTrv_SequenceTest {
+
 using namespace NetTableEssai;
 using TypeSequenceNetTableTrv = TableTrv_Sequence::TypeSequence;
 
@@ -139,3 +141,5 @@ TEST(NetTableTrv_Sequence, ChoixDuFormat) {
     EXPECT_EQ(SequenceEssaiClasse(c.produit, c.version, u"SEQUENCE", &SequenceEssaiSequences), c.classe)
         << int(c.produit) << " " << int(*c.version.begin());
 }
+
+}  // namespace NetTableTrv_SequenceTest

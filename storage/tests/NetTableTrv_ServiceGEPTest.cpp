@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_ModaliteGEP.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ServiceGEPTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -144,3 +146,5 @@ TEST(NetTableTrv_ServiceGEP, ModaliteInconnueSignalee) {
   EXPECT_EQ(lu.NumeroGroupe, essai.Division);
   EXPECT_NE(MessagesErreur(erreur).find("ModaliteDElection"), std::string::npos) << MessagesErreur(erreur);
 }
+
+}  // namespace NetTableTrv_ServiceGEPTest

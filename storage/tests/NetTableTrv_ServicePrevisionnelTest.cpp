@@ -13,6 +13,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_ClassePrev.h"
 
+namespace NetTableTrv_ServicePrevisionnelTest {
+
 using namespace NetTableEssai;
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
@@ -150,3 +152,5 @@ TEST(NetTableTrv_ServicePrevisionnel, ClasseSelonProduitEtVersion) {
             "TNetServicePrevisionnel");
   EXPECT_EQ(TServicePrevEssai(PMK_TARVIK, {19}).Contexte.ClasseNetXi(u"SERVICEPREVISIONNEL"), "nil");
 }
+
+}  // namespace NetTableTrv_ServicePrevisionnelTest

@@ -15,6 +15,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
+namespace NetTableTrv_ServiceTest {
+
 using namespace NetTableEssai;
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
@@ -262,3 +264,5 @@ TEST(NetTableTrv_Service, SuppressionClientEnregistreeDansLeCarnetDeNotes) {
   EXPECT_EQ(supprimes->NbArticles(), 1u);
   EXPECT_NE(supprimes->GetNumeroDIdent(6), 0u);
 }
+
+}  // namespace NetTableTrv_ServiceTest

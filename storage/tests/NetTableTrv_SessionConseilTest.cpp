@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
+namespace NetTableTrv_SessionConseilTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -94,3 +96,5 @@ TEST(NetTableTrv_SessionConseil, ChoixDuFormat) {
   EXPECT_EQ(SessionConseilEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(SessionConseilEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetSessionConseil::StaticClass());
 }
+
+}  // namespace NetTableTrv_SessionConseilTest

@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_DatesSession.h"
 #include "tables/teaching/TableTrv_TypeDeStage.h"
 
+namespace NetTableTrv_SessionDeStageTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_SessionDeStage, EnregistrementCourantOctets) {
@@ -100,3 +102,5 @@ TEST(NetTableTrv_SessionDeStage, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {20, 0, 0, 0}), TNetSessionDeStage::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, {20, 0, 0, 0}), TNetSessionDeStage::StaticClass());
 }
+
+}  // namespace NetTableTrv_SessionDeStageTest

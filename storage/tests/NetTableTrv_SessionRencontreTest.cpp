@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_PeriodeCalendrier.h"
 
+namespace NetTableTrv_SessionRencontreTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -95,3 +97,5 @@ TEST(NetTableTrv_SessionRencontre, ChoixDuFormat) {
   EXPECT_EQ(SessionRencontreEssaiClasse(PMK_VIRAMEL, {12, 0, 0, 0}), nullptr);
   EXPECT_EQ(SessionRencontreEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetSessionRencontre::StaticClass());
 }
+
+}  // namespace NetTableTrv_SessionRencontreTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_SiegeSocialTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_SiegeSocial, EnregistrementCourantOctets) {
@@ -58,3 +60,5 @@ TEST(NetTableTrv_SiegeSocial, ExisteDepuis20PourTousLesProduits) {
     EXPECT_EQ(net != nullptr, c.stockee) << int(c.produit);
   }
 }
+
+}  // namespace NetTableTrv_SiegeSocialTest

@@ -16,6 +16,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_SimulationTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -185,3 +187,5 @@ TEST(NetTableTrv_Simulation, ChoixDuFormat) {
   EXPECT_EQ(SimulationEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(SimulationEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetSimulation::StaticClass());
 }
+
+}  // namespace NetTableTrv_SimulationTest

@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_SiteTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -171,3 +173,5 @@ TEST(NetTableTrv_Site, GestionnaireDeclareMemeSansStockage) {
                 contexte.BaseXi->GetGestionnaireArticlesInitiaux(TXiSite::StaticClass())),
             nullptr);
 }
+
+}  // namespace NetTableTrv_SiteTest

@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_SituationTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -112,3 +114,5 @@ TEST(NetTableTrv_Situation, ChoixDuFormat) {
   EXPECT_EQ(SituationEssaiClasse(PMK_VIRAMEL, {12, 0, 0, 0}), TNetSituation::StaticClass());
   EXPECT_EQ(SituationEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetSituation::StaticClass());
 }
+
+}  // namespace NetTableTrv_SituationTest

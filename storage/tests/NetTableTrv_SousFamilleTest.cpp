@@ -10,6 +10,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Famille.h"
 
+namespace NetTableTrv_SousFamilleTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -101,3 +103,5 @@ TEST(NetTableTrv_SousFamille, ChoixDuFormat) {
   EXPECT_EQ(SousFamilleEssaiClasse(PMK_VIRAMEL, {19, 0, 0, 0}), TNetSousFamilleVLMAvantTarvik::StaticClass());
   EXPECT_EQ(SousFamilleEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetSousFamille::StaticClass());
 }
+
+}  // namespace NetTableTrv_SousFamilleTest

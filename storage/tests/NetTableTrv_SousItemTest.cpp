@@ -9,6 +9,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Competence.h"
 
+namespace NetTableTrv_SousItemTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -72,3 +74,5 @@ TEST(NetTableTrv_SousItem, CompetenceParIdentProprietairesParNumero) {
   EXPECT_EQ(lu.NumeroCompetence, 0u);
   EXPECT_NE(MessagesErreur(erreur).find("IDENT = 9999"), std::string::npos) << MessagesErreur(erreur);
 }
+
+}  // namespace NetTableTrv_SousItemTest

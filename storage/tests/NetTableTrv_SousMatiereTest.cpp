@@ -9,6 +9,8 @@
 #include "tables/reference/ParametresTrv_Tessarin.h"
 #include "tables/reference/TableTrv_Matiere.h"
 
+namespace NetTableTrv_SousMatiereTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -127,3 +129,5 @@ TEST(NetTableTrv_SousMatiere, SuppressionClientEnregistreeDansLeCarnetDeNotes) {
   EXPECT_EQ(supprimes->NbArticles(), 1u);
   EXPECT_NE(supprimes->GetNumeroDIdent(6), 0u);
 }
+
+}  // namespace NetTableTrv_SousMatiereTest

@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_Orientation.h"
 #include "tables/teaching/TableTrv_SecteurDActivite.h"
 
+namespace NetTableTrv_SpecialiteTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -126,3 +128,5 @@ TEST(NetTableTrv_Specialite, FormatsAnciensDuProduitDeNotes) {
   EXPECT_EQ(lu.NumeroOrientation, orientationBrut);
   EXPECT_EQ(lu.CodeSpecialite, u"V1");
 }
+
+}  // namespace NetTableTrv_SpecialiteTest

@@ -21,6 +21,8 @@
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 #include "tables/teaching/TableTrv_SujetDeStage.h"
 
+namespace NetTableTrv_StageTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -234,3 +236,5 @@ TEST(NetTableTrv_Stage, ChoixDuFormat) {
   EXPECT_EQ(StageClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(StageClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetStage::StaticClass());
 }
+
+}  // namespace NetTableTrv_StageTest

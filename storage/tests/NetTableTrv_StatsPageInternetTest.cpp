@@ -10,6 +10,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_StatsPageInternetTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_StatsPageInternet, EnregistrementCourantOctets) {
@@ -102,3 +104,5 @@ TEST(NetTableTrv_StatsPageInternet, ChoixDuFormatEtExistence) {
     EXPECT_EQ(netXi != nullptr ? netXi->ClassType() : nullptr, attendu) << produit << " " << version;
   }
 }
+
+}  // namespace NetTableTrv_StatsPageInternetTest

@@ -15,6 +15,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_StatsUtilisateurInternetTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(NetTableTrv_StatsUtilisateurInternet, ChoixDuFormatEtExistence) {
     EXPECT_EQ(netXi != nullptr ? netXi->ClassType() : nullptr, attendu) << produit << " " << version;
   }
 }
+
+}  // namespace NetTableTrv_StatsUtilisateurInternetTest

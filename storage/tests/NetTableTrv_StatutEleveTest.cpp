@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_StatutEleveTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(NetTableTrv_StatutEleve, ChoixDuFormat) {
   EXPECT_EQ(StatutEleveEssaiClasse(PMK_QEL, {15, 0, 0, 0}), TNetStatutEleveTrvAvant20_0_0::StaticClass());
   EXPECT_EQ(StatutEleveEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetStatutEleve::StaticClass());
 }
+
+}  // namespace NetTableTrv_StatutEleveTest

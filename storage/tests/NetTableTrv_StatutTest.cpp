@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_StatutTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -167,3 +169,5 @@ TEST(NetTableTrv_Statut, GestionnaireDeclareMemeSansStockage) {
                 contexte.BaseXi->GetGestionnaireArticlesInitiaux(TXiStatut::StaticClass())),
             nullptr);
 }
+
+}  // namespace NetTableTrv_StatutTest

@@ -8,6 +8,8 @@
 #include "tables/reference/TableTrv_Discipline.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_StructureClassePrevTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_StructureClassePrev, EnregistrementOctets) {
@@ -49,3 +51,5 @@ TEST(NetTableTrv_StructureClassePrev, AncienneDisciplineSansNomEtGenreInconnu) {
   EXPECT_EQ(structure.GenreDuree, gdpClasse);
   EXPECT_NE(Messages(erreur).find("GenreDuree"), std::string::npos) << Messages(erreur);
 }
+
+}  // namespace NetTableTrv_StructureClassePrevTest

@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
+namespace NetTableTrv_StructurePRVTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_StructurePRV, EnregistrementOctets) {
@@ -83,3 +85,5 @@ TEST(NetTableTrv_StructurePRV, AncienneDisciplineSansNomLueCommeAucune) {
   EXPECT_EQ(structure.NumeroDiscipline, 0u);
   EXPECT_EQ(Messages(erreur).find("TXiDiscipline"), std::string::npos) << Messages(erreur);
 }
+
+}  // namespace NetTableTrv_StructurePRVTest

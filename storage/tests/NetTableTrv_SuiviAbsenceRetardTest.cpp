@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_Retard.h"
 
+namespace NetTableTrv_SuiviAbsenceRetardTest {
+
 using namespace NetTableEssai;
 using ChaineCourteEssai::ChaineFormatee;
 
@@ -159,3 +161,5 @@ TEST(NetTableTrv_SuiviAbsenceRetard, ChoixDuFormat) {
   EXPECT_EQ(SuiviAbsenceRetardEssaiClasse(PMK_TARVIK, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(SuiviAbsenceRetardEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetSuiviAbsenceRetard::StaticClass());
 }
+
+}  // namespace NetTableTrv_SuiviAbsenceRetardTest

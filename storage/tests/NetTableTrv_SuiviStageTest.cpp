@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
+namespace NetTableTrv_SuiviStageTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_SuiviStage, LettreLibreDansTousLesFormats) {
@@ -74,3 +76,5 @@ TEST(NetTableTrv_SuiviStage, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {12, 0, 0, 0}), TNetSuiviStage::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_SuiviStageTest

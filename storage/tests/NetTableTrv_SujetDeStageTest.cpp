@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_SujetDeStageTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_SujetDeStage, FormatsOctets) {
@@ -46,3 +48,5 @@ TEST(NetTableTrv_SujetDeStage, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_QEL, {15, 0, 0, 0}), nullptr);
   EXPECT_EQ(classe(PMK_QEL, {16, 0, 0, 0}), TNetSujetDeStage::StaticClass());
 }
+
+}  // namespace NetTableTrv_SujetDeStageTest

@@ -4,6 +4,8 @@
 
 #include "storage/tests/NetBaseMatieresEssai.h"
 
+namespace NetTableTrv_SurMatiereTest {
+
 using Type_ProduitMorvaneKelsa::CreerVersion;
 
 namespace {
@@ -56,3 +58,5 @@ TEST(NetTableTrv_SurMatiere, TroisFormatsLus) {
   EXPECT_EQ(lu.Ident, 4u);
   EXPECT_EQ(lu.Libelle, u"Enseignements G");
 }
+
+}  // namespace NetTableTrv_SurMatiereTest

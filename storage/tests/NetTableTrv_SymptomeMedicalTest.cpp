@@ -14,6 +14,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_SymptomeMedicalTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -151,3 +153,5 @@ TEST(NetTableTrv_SymptomeMedical, SymptomesPredefinis) {
   EXPECT_EQ(table->NbArticles(), 6u);
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_SymptomeMedicalTest

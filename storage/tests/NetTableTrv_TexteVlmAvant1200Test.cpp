@@ -8,6 +8,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace NetTableTrv_TexteVlmAvant1200Test {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -89,3 +91,5 @@ TEST(NetTableTrv_TexteVlmAvant1200, Version11TexteEntier) {
   TNetTexteVlmAvant1200::TexteDIdent(base.get(), 5, texte, nullptr);
   EXPECT_EQ(texte, u"");
 }
+
+}  // namespace NetTableTrv_TexteVlmAvant1200Test

@@ -11,6 +11,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Site.h"
 
+namespace NetTableTrv_TrajetSiteTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_TrajetSite, EnregistrementOctets) {
@@ -62,3 +64,5 @@ TEST(NetTableTrv_TrajetSite, Existence) {
     }
   }
 }
+
+}  // namespace NetTableTrv_TrajetSiteTest

@@ -12,6 +12,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 
+namespace NetTableTrv_TravailAFaireTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -227,3 +229,5 @@ TEST(NetTableTrv_TravailAFaire, BaseNotes11LitEtRelieChaqueTravail) {
   EXPECT_EQ(service->FAppels, std::to_string(numeroCahier) + " 1 1;" + std::to_string(numeroCahier) + " 1 2;");
   contexte.BaseXi->SetServices(nullptr);
 }
+
+}  // namespace NetTableTrv_TravailAFaireTest

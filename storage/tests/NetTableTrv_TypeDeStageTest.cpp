@@ -12,6 +12,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_TypeDeStageTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -117,3 +119,5 @@ TEST(NetTableTrv_TypeDeStage, ChoixDuFormat) {
   EXPECT_EQ(classe(PMK_VIRAMEL, {11, 0, 0, 0}), TNetTypeDeStageVLMAvantTarvik::StaticClass());
   EXPECT_EQ(classe(PMK_QEL, {20, 0, 0, 0}), TNetTypeDeStage::StaticClass());
 }
+
+}  // namespace NetTableTrv_TypeDeStageTest

@@ -13,6 +13,8 @@
 #include "tables/reference/TableTrv_Departement.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_VilleTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -154,3 +156,5 @@ TEST(NetTableTrv_Ville, ChoixDuFormat) {
     }
   }
 }
+
+}  // namespace NetTableTrv_VilleTest

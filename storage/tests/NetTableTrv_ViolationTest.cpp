@@ -13,6 +13,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_ContrainteMatiereClasse.h"
 
+namespace NetTableTrv_ViolationTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -181,3 +183,5 @@ TEST(NetTableTrv_Violation, ChoixDuFormat) {
   EXPECT_EQ(ViolationEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetViolation1600::StaticClass());
   EXPECT_EQ(ViolationEssaiClasse(PMK_VIRAMEL, {19, 0, 0, 0}), nullptr);
 }
+
+}  // namespace NetTableTrv_ViolationTest

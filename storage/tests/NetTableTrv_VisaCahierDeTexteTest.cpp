@@ -11,6 +11,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 
+namespace NetTableTrv_VisaCahierDeTexteTest {
+
 using namespace NetTableEssai;
 
 TEST(NetTableTrv_VisaCahierDeTexte, IndividuSelonSonGenre) {
@@ -112,3 +114,5 @@ TEST(NetTableTrv_VisaCahierDeTexte, ChoixDuFormat) {
   EXPECT_EQ(VisaCahierDeTexteEssaiClasse(PMK_VIRAMEL, {19}), nullptr);
   EXPECT_EQ(VisaCahierDeTexteEssaiClasse(PMK_VIRAMEL, {20, 0, 0, 0}), TNetVisaCahierDeTexte::StaticClass());
 }
+
+}  // namespace NetTableTrv_VisaCahierDeTexteTest

@@ -15,6 +15,8 @@
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableTrv_ZoneTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -228,3 +230,5 @@ TEST(NetTableTrv_Zone, GestionnaireDeclareMemeSansStockage) {
                 contexte.BaseXi->GetGestionnaireArticlesInitiaux(TXiZone::StaticClass())),
             nullptr);
 }
+
+}  // namespace NetTableTrv_ZoneTest

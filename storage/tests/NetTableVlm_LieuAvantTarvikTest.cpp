@@ -16,6 +16,8 @@
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableVlm_LieuAvantTarvikTest {
+
 namespace {
 
 class TServiceVilleLieuEssai : public TObjetInterfacable, public IServiceVille {
@@ -141,3 +143,5 @@ TEST(NetTableVlm_LieuAvantTarvik, VilleCreeeUneFoisParLibelle) {
   net.reset();
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableVlm_LieuAvantTarvikTest

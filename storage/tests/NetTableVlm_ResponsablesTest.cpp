@@ -19,6 +19,8 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace NetTableVlm_ResponsablesTest {
+
 using namespace NetTableEssai;
 
 namespace {
@@ -186,3 +188,5 @@ TEST(NetTableVlm_Responsables, GroupeLuPuisElevesRelies) {
   netEleve.reset();
   base->SetServices(nullptr);
 }
+
+}  // namespace NetTableVlm_ResponsablesTest

@@ -11,6 +11,8 @@
 #include "platform/Flux.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace SerialisateurStockeCompactTest {
+
 namespace {
 
 // A byte, a text, a Boolean: in memory the text is aligned.
@@ -70,3 +72,5 @@ TEST(SerialisateurStockeCompact, ChampsSansEcart) {
   EXPECT_EQ(SerialisateurStockeEssai(&TypeInfo_TypeCompactEssai, options)->GetTaille(),
             static_cast<int32_t>(sizeof(TypeCompactEssai)));
 }
+
+}  // namespace SerialisateurStockeCompactTest

@@ -10,6 +10,8 @@
 #include "storage/NetTableTrv_RegimeEleve.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace SerialisateurStockeTablesTest {
+
 namespace {
 
 const TypeOptionsStockage kSerialisateurStockeTypee{false, true, true, false};
@@ -86,3 +88,5 @@ TEST(SerialisateurEnregistrementStocke, BrutSansDescription) {
       SerialisateurStockeEssai(&TypeInfo_TypeNetRegimeEleveVLMAvant11_0_0, brut);
   EXPECT_EQ(serialisateur->GetTaille(), 60);
 }
+
+}  // namespace SerialisateurStockeTablesTest

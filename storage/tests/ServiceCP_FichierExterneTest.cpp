@@ -7,6 +7,8 @@
 #include "platform/Exceptions.h"
 #include "storage/ServiceCP_FichierExterne.h"
 
+namespace ServiceCP_FichierExterneTest {
+
 namespace {
 
 // Registered under the external files' GUID but offering nothing of them.
@@ -36,3 +38,5 @@ TEST(ServiceCP_FichierExterne, ObjetSansLInterface) {
   EXPECT_THROW(ServiceCP_FichierExterne::ServiceFichierExterne(&services, obtenu), Exception);
   EXPECT_FALSE(obtenu);
 }
+
+}  // namespace ServiceCP_FichierExterneTest

@@ -6,6 +6,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "storage/ServiceTrv_ActeurDossier.h"
 
+namespace ServiceTrv_ActeurDossierTest {
+
 namespace {
 
 class TServiceActeurDossierMinimal : public TObjetInterfacable, public IServiceActeurDossier {
@@ -44,3 +46,5 @@ TEST(ServiceTrv_ActeurDossier, ServiceNonRecense) {
   }
   EXPECT_THROW(ServiceTrv_ActeurDossier::ServiceActeurDossier(nullptr, obtenu), Exception);
 }
+
+}  // namespace ServiceTrv_ActeurDossierTest

@@ -5,6 +5,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 
+namespace ServiceTrv_SalleTest {
+
 namespace {
 
 class TServiceSalleProxy : public TObjetInterfacable, public IServiceSalle {
@@ -33,3 +35,5 @@ TEST(ServiceTrv_Salle, ServiceRecenseOuErreur) {
   ASSERT_TRUE(service);
   EXPECT_EQ(service.get(), proxy->CommeInterface());
 }
+
+}  // namespace ServiceTrv_SalleTest

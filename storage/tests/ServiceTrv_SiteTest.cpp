@@ -5,6 +5,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 
+namespace ServiceTrv_SiteTest {
+
 namespace {
 
 class TServiceSiteProxy : public TObjetInterfacable, public IServiceSite {
@@ -33,3 +35,5 @@ TEST(ServiceTrv_Site, ServiceRecenseOuErreur) {
   ASSERT_TRUE(service);
   EXPECT_EQ(service.get(), proxy->CommeInterface());
 }
+
+}  // namespace ServiceTrv_SiteTest

@@ -5,6 +5,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 
+namespace ServiceTrv_StatutTest {
+
 namespace {
 
 class TServiceStatutProxy : public TObjetInterfacable, public IServiceStatut {
@@ -35,3 +37,5 @@ TEST(ServiceTrv_Statut, ServiceRecenseOuErreur) {
   ASSERT_TRUE(service);
   EXPECT_EQ(service.get(), proxy->CommeInterface());
 }
+
+}  // namespace ServiceTrv_StatutTest

@@ -5,6 +5,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 
+namespace ServiceTrv_ZoneTest {
+
 namespace {
 
 class TServiceZoneProxy : public TObjetInterfacable, public IServiceZone {
@@ -33,3 +35,5 @@ TEST(ServiceTrv_Zone, ServiceRecenseOuErreur) {
   ASSERT_TRUE(service);
   EXPECT_EQ(service.get(), proxy->CommeInterface());
 }
+
+}  // namespace ServiceTrv_ZoneTest

@@ -5,6 +5,8 @@
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "tables/reference/TableTrv_Departement.h"
 
+namespace TraductionReferencesTest {
+
 namespace {
 
 struct CasLecture {
@@ -97,3 +99,5 @@ TEST(TraductionReferences, ArticleSupprimeNeSeTraduitPlus) {
   EXPECT_EQ(NumeroVersIdent(contexte.Departements(), numero, false, 0, false, erreur, contexte.Villes()), 0u);
   EXPECT_EQ(erreur->GetResultats().Length(), 2);
 }
+
+}  // namespace TraductionReferencesTest

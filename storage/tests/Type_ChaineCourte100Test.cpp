@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte100.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte100Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte100, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte100, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(100));
 }
+
+}  // namespace Type_ChaineCourte100Test

@@ -5,6 +5,8 @@
 #include "storage/Type_ChaineCourte10.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte10Test {
+
 namespace essai = ChaineCourteEssai;
 
 // A stored record with both forms of this capacity, as a table keeps it.
@@ -108,3 +110,5 @@ TEST(Type_ChaineCourte10, EnregistrementStockeOctets) {
     EXPECT_EQ(Type_ChaineCourte10::EnChaine(nomLu), u"XY");
   }
 }
+
+}  // namespace Type_ChaineCourte10Test

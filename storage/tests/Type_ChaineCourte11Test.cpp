@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte11.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte11Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte11, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte11, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(11));
 }
+
+}  // namespace Type_ChaineCourte11Test

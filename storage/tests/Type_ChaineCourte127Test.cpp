@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte127.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte127Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte127, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte127, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(127));
 }
+
+}  // namespace Type_ChaineCourte127Test

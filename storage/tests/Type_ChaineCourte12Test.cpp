@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte12.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte12Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte12, TailleEtTexte) {
@@ -83,3 +85,5 @@ TEST(Type_ChaineCourte12, SerialiseurEtFormeTexteAnsi) {
   EXPECT_TRUE(forme.FromStrinRepr(&lu, u"Aé"));
   EXPECT_EQ(essai::HexaDe(lu), "0241E9" + std::string(20, '0'));
 }
+
+}  // namespace Type_ChaineCourte12Test

@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte13.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte13Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte13, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte13, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(13));
 }
+
+}  // namespace Type_ChaineCourte13Test

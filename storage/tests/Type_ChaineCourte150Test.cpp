@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte150.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte150Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte150, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte150, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(150));
 }
+
+}  // namespace Type_ChaineCourte150Test

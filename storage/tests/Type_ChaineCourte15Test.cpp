@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte15.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte15Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte15, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte15, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(15));
 }
+
+}  // namespace Type_ChaineCourte15Test

@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte160.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte160Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte160, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte160, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(160));
 }
+
+}  // namespace Type_ChaineCourte160Test

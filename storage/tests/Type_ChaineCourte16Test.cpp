@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte16.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte16Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte16, TailleEtTexte) {
@@ -98,3 +100,5 @@ TEST(Type_ChaineCourte16, Differe) {
   EXPECT_TRUE(Type_ChaineCourte16::Differe(chaine, u""));
   EXPECT_FALSE(Type_ChaineCourte16::Differe(TypeChaineCourte16(), u""));
 }
+
+}  // namespace Type_ChaineCourte16Test

@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte1.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte1Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte1, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte1, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(1));
 }
+
+}  // namespace Type_ChaineCourte1Test

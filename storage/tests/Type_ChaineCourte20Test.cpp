@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte20.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte20Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte20, TailleEtTexte) {
@@ -140,3 +142,5 @@ TEST(Type_ChaineCourte20, CompleterIndicatifPortable) {
     EXPECT_EQ(complete.Numero, c.numero);
   }
 }
+
+}  // namespace Type_ChaineCourte20Test

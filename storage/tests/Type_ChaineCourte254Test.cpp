@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte254.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte254Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte254, TailleEtTexte) {
@@ -59,3 +61,5 @@ TEST(Type_ChaineCourte254, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(254));
 }
+
+}  // namespace Type_ChaineCourte254Test

@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte25.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte25Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte25, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte25, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(25));
 }
+
+}  // namespace Type_ChaineCourte25Test

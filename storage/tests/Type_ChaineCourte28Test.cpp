@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte28.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte28Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte28, TailleEtTexte) {
@@ -59,3 +61,5 @@ TEST(Type_ChaineCourte28, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(28));
 }
+
+}  // namespace Type_ChaineCourte28Test

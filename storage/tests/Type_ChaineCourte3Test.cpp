@@ -5,6 +5,8 @@
 #include "storage/Type_ChaineCourte3.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte3Test {
+
 namespace essai = ChaineCourteEssai;
 
 // A stored record with both forms of this capacity, as a table keeps it.
@@ -129,3 +131,5 @@ TEST(Type_ChaineCourte3, EnregistrementStockeOctets) {
     EXPECT_EQ(Type_ChaineCourte3::EnChaine(nomLu), u"XY");
   }
 }
+
+}  // namespace Type_ChaineCourte3Test

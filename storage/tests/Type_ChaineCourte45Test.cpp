@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte45.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte45Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte45, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte45, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(45));
 }
+
+}  // namespace Type_ChaineCourte45Test

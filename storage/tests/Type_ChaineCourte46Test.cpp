@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte46.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte46Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte46, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte46, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(46));
 }
+
+}  // namespace Type_ChaineCourte46Test

@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte4.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte4Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte4, TailleEtTexte) {
@@ -51,3 +53,5 @@ TEST(Type_ChaineCourte4, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(4));
 }
+
+}  // namespace Type_ChaineCourte4Test

@@ -5,6 +5,8 @@
 #include "storage/Type_ChaineCourte5.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte5Test {
+
 namespace essai = ChaineCourteEssai;
 
 // A stored record with both forms of this capacity, as a table keeps it.
@@ -133,3 +135,5 @@ TEST(Type_ChaineCourte5, EnregistrementStockeOctets) {
     EXPECT_EQ(Type_ChaineCourte5::EnChaine(nomLu), u"XY");
   }
 }
+
+}  // namespace Type_ChaineCourte5Test

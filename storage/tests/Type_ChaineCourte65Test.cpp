@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte65.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte65Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte65, TailleEtTexte) {
@@ -59,3 +61,5 @@ TEST(Type_ChaineCourte65, SerialiseurEtFormeTexte) {
   forme.ToStringRepr(&lu, texte);
   EXPECT_EQ(texte, essai::Motif(65));
 }
+
+}  // namespace Type_ChaineCourte65Test

@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte6.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte6Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte6, TailleEtTexte) {
@@ -88,3 +90,5 @@ TEST(Type_ChaineCourte6, DepuisChainePrefixee) {
   EXPECT_EQ(Type_ChaineCourte6::EnChaine(chaine), essai::Motif(6));
   EXPECT_THROW(Type_ChaineCourte6::DepuisChainePrefixee(chaine, std::string_view()), Exception);
 }
+
+}  // namespace Type_ChaineCourte6Test

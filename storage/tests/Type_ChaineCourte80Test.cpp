@@ -4,6 +4,8 @@
 #include "storage/Type_ChaineCourte80.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte80Test {
+
 namespace essai = ChaineCourteEssai;
 
 TEST(Type_ChaineCourte80, TailleEtTexte) {
@@ -83,3 +85,5 @@ TEST(Type_ChaineCourte80, SerialiseurEtFormeTexteAnsi) {
   EXPECT_TRUE(forme.FromStrinRepr(&lu, u"Aé"));
   EXPECT_EQ(essai::HexaDe(lu), "0241E9" + std::string(156, '0'));
 }
+
+}  // namespace Type_ChaineCourte80Test

@@ -5,6 +5,8 @@
 #include "storage/Type_ChaineCourte8.h"
 #include "storage/tests/ChaineCourteEssai.h"
 
+namespace Type_ChaineCourte8Test {
+
 namespace essai = ChaineCourteEssai;
 
 // A stored record with both forms of this capacity, as a table keeps it.
@@ -145,3 +147,5 @@ TEST(Type_ChaineCourte8, EnregistrementStockeOctets) {
     EXPECT_EQ(Type_ChaineCourte8::EnChaine(nomLu), u"XY");
   }
 }
+
+}  // namespace Type_ChaineCourte8Test

@@ -6,6 +6,8 @@
 #include "storage/NetTableTrv_Site.h"
 #include "storage/tests/NetTableEssai.h"
 
+namespace ValeurEnumerationStockeeTest {
+
 using namespace NetTableEssai;
 
 TEST(ValeurEnumerationStockee, ValeurConnueOuSignalee) {
@@ -21,3 +23,5 @@ TEST(ValeurEnumerationStockee, ValeurConnueOuSignalee) {
   IPtr<IResultat> sansMapping;
   EXPECT_EQ(ValeurEnumerationStockee(nullptr, sansMapping, 255, 3, u"Genre"), 0);
 }
+
+}  // namespace ValeurEnumerationStockeeTest

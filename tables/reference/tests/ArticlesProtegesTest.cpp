@@ -6,6 +6,8 @@
 
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace ArticlesProtegesTest {
+
 namespace {
 
 TEST(ArticlesProteges, AjoutEtTest) {
@@ -42,3 +44,5 @@ TEST(ArticlesProteges, VideAvecLaTable) {
 }
 
 }  // namespace
+
+}  // namespace ArticlesProtegesTest

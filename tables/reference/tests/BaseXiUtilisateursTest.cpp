@@ -6,6 +6,8 @@
 
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 
+namespace BaseXiUtilisateursTest {
+
 namespace {
 
 TypeUtilisateur LireUtilisateur(TBaseXiUtilisateurs* ABase, uint32_t ANumero) {
@@ -123,3 +125,5 @@ TEST(BaseXiUtilisateurs, FusionDUneAffectationEtRefusSilencieux) {
   EXPECT_EQ(live.BaseXi->GroupesUtilisateurs()->NbArticles(), 1u);
   EXPECT_EQ(live.BaseXi->ProfilsServeur()->NbArticles(), 1u);
 }
+
+}  // namespace BaseXiUtilisateursTest

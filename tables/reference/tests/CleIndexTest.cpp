@@ -6,6 +6,8 @@
 
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace CleIndexTest {
+
 namespace {
 
 const TDateTime kDate1 = EncodeDate(2012, 5, 1);
@@ -119,3 +121,5 @@ TEST(CleIndex, LEnregistrementTemporaireTientLaCle) {
 }
 
 }  // namespace
+
+}  // namespace CleIndexTest

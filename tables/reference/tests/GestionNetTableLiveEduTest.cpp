@@ -3,6 +3,8 @@
 #include "foundation/Erreur.h"
 #include "tables/reference/GestionNetTableLiveEdu.h"
 
+namespace GestionNetTableLiveEduTest {
+
 namespace {
 
 TypeLiveEdu CompteEssai() {
@@ -59,3 +61,5 @@ TEST(GestionNetTableLiveEdu, LeStockeEstRemisAZero) {
   EXPECT_EQ(stocke.Guid, u"");
   EXPECT_EQ(stocke.Ident, 3u);
 }
+
+}  // namespace GestionNetTableLiveEduTest

@@ -7,6 +7,8 @@
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 
+namespace I_GestionBaseUtilisateursTest {
+
 namespace {
 
 class TGestionEssai : public TObjetInterfacable, public IGestionNetBaseUtilisateurs {
@@ -81,3 +83,5 @@ TEST(I_GestionBaseUtilisateurs, ErreursDuGestionnaire) {
   EXPECT_THROW(I_GestionNetBaseUtilisateurs::GestionNetBaseUtilisateurs(), EIntfCastError);
   EXPECT_EQ(I_GestionBaseUtilisateurs::TableAffectationsUtilisateurs(), nullptr);
 }
+
+}  // namespace I_GestionBaseUtilisateursTest

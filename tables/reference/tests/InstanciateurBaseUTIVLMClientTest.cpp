@@ -4,6 +4,8 @@
 #include "tables/reference/NetFormatterBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 
+namespace InstanciateurBaseUTIVLMClientTest {
+
 using namespace Type_ProduitMorvaneKelsa;
 
 TEST(InstanciateurBaseUTIVLMClient, CreeLeCoupleDeLaBaseDesUtilisateurs) {
@@ -28,3 +30,5 @@ TEST(InstanciateurBaseUTIVLMClient, CreeLeCoupleDeLaBaseDesUtilisateurs) {
   delete base;
   delete baseXi;
 }
+
+}  // namespace InstanciateurBaseUTIVLMClientTest

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace ListeGenreRessourceEtNumeroTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -165,3 +167,5 @@ TEST(ListeGenreRessourceEtNumero, EnsembleViderEtVersTableau) {
 }
 
 }  // namespace
+
+}  // namespace ListeGenreRessourceEtNumeroTest

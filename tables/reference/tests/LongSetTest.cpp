@@ -7,6 +7,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace LongSetTest {
+
 namespace {
 
 using Mots = std::vector<uint32_t>;
@@ -228,3 +230,5 @@ TEST(LongSet, BitSetEtCardinal) {
   BitSet ensemble{0, 8, 31};
   EXPECT_EQ(TMethodesBitSet::BitSetEnCardinal(ensemble), 0x80000101u);
 }
+
+}  // namespace LongSetTest

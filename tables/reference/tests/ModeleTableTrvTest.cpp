@@ -12,6 +12,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace ModeleTableTrvTest {
+
 namespace {
 
 const TDateTime kDate1 = EncodeDate(2010, 3, 14);
@@ -314,3 +316,5 @@ TEST(ModeleTableTrv, RecordSiExisteLitLArticleOuRendNul) {
 }
 
 }  // namespace
+
+}  // namespace ModeleTableTrvTest

@@ -17,6 +17,8 @@
 #include "tables/reference/NetXiBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 
+namespace NetBaseUtilisateursTest {
+
 using namespace Type_ProduitMorvaneKelsa;
 
 namespace {
@@ -354,3 +356,5 @@ TEST(NetBaseUtilisateurs, JamaisParmiLesBasesRecentes) {
   TDirectory::FixerRacineDonnees(u"");
   std::filesystem::remove_all(modele);
 }
+
+}  // namespace NetBaseUtilisateursTest

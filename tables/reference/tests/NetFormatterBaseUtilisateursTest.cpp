@@ -2,6 +2,8 @@
 
 #include "tables/reference/NetFormatterBaseUtilisateurs.h"
 
+namespace NetFormatterBaseUtilisateursTest {
+
 TEST(NetFormatterBaseUtilisateurs, SignatureEtProduit) {
   const uint16_t cas[][2] = {{0x0155, 1}, {0x0000, 0}, {0x0B50, 0}, {0x5501, 0}};
   for (const auto& c : cas)
@@ -16,3 +18,5 @@ TEST(NetFormatterBaseUtilisateurs, RegistreDeLaBaseDesUtilisateurs) {
   EXPECT_EQ(liste->GetClasseCourante()->Classe(), TNetFormatterBaseUtilisateurs::StaticClass());
   EXPECT_EQ(liste->GetClasseCourante()->GetProduit(), PMK_BASEUTILISATEUR);
 }
+
+}  // namespace NetFormatterBaseUtilisateursTest

@@ -10,6 +10,8 @@
 #include "tables/reference/NetXiBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 
+namespace NetXiBaseUtilisateursTest {
+
 namespace {
 
 const std::string kCanary = "41725469";
@@ -245,3 +247,5 @@ TEST(NetXiBaseUtilisateurs, EnregistrementTronque) {
     EXPECT_EQ(c.BaseXi->GroupesUtilisateurs()->NbArticles(), 0u);
   }
 }
+
+}  // namespace NetXiBaseUtilisateursTest

@@ -6,6 +6,8 @@
 
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace NumerosArticlesReservesTest {
+
 namespace {
 
 const TDateTime kDate = EncodeDate(2015, 2, 3);
@@ -80,3 +82,5 @@ TEST(NumerosArticlesReserves, RemisAZeroQuandLaTableEstVidee) {
 }
 
 }  // namespace
+
+}  // namespace NumerosArticlesReservesTest

@@ -3,14 +3,9 @@
 #include <cstdio>
 
 #include "tables/reference/NomsGroupesParametres.h"
+#include "tables/reference/tests/ParametresEssai.h"
 
 namespace {
-
-std::string Reel(double AValeur) {
-  char tampon[32];
-  std::snprintf(tampon, sizeof tampon, "%.17g", AValeur);
-  return tampon;
-}
 
 std::string Booleen(bool AValeur) { return AValeur ? "1" : "0"; }
 
@@ -22,10 +17,10 @@ std::string EtatPrevisionnel(const TParametresPrevisionnel& ABloc) {
   const TypePreferencesPrev& preferences = ABloc.GetPreferences();
   return "CalculParClassePrev=" + Booleen(preferences.CalculParClassePrev) +
          " ColsMasquees=" + std::to_string(preferences.ColsMasquees.FOctets[0]) +
-         " DateRecuperation=" + Reel(preferences.DateRecuperation) +
+         " DateRecuperation=" + TexteReelEssai(preferences.DateRecuperation) +
          " AffecterServicesSansDiscipline=" + Booleen(ABloc.GetAffecterServicesSansDiscipline()) +
          " TenirCompteIndisposRepartition=" + Booleen(ABloc.GetTenirCompteIndisposRepartition()) +
-         " TotalDGH=" + Reel(ABloc.GetTotalDGH()) + " TotalHS=" + Reel(ABloc.GetTotalHS()) +
+         " TotalDGH=" + TexteReelEssai(ABloc.GetTotalDGH()) + " TotalHS=" + TexteReelEssai(ABloc.GetTotalHS()) +
          " NombreElevesParClasseParDefaut=" + std::to_string(ABloc.GetNombreElevesParClasseParDefaut()) +
          " NombreElevesParGroupeParDefaut=" + std::to_string(ABloc.GetNombreElevesParGroupeParDefaut());
 }
@@ -48,7 +43,7 @@ std::string EtatRessources(const TParametresRessources& ABloc) {
                      " SuffixePartiesDbl=" + texte(parties.FSuffixePartiesDbl) + " PatternNom=";
   for (TEnumOptionsNomGroupe composant : groupes.PatternNom) etat += std::to_string(composant);
   return etat + " SuffixeNom=" + texte(groupes.SuffixeNom) +
-         " QuotiteProfesseurParDefaut=" + Reel(ABloc.GetQuotiteProfesseurParDefaut().FValeur);
+         " QuotiteProfesseurParDefaut=" + TexteReelEssai(ABloc.GetQuotiteProfesseurParDefaut().FValeur);
 }
 
 std::string EtatNotation(const TParametresNotation& ABloc) {

@@ -9,13 +9,13 @@
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
-namespace {
-
-std::string Reel(double AValeur) {
+std::string TexteReelEssai(double AValeur) {
   char tampon[32];
   std::snprintf(tampon, sizeof tampon, "%.17g", AValeur);
   return tampon;
 }
+
+namespace {
 
 std::string Decrire(TOpenArray<IPtr<ICustomParametre>> AValeurs, bool ADatesEtTextes) {
   std::string texte;
@@ -30,11 +30,11 @@ std::string Decrire(TOpenArray<IPtr<ICustomParametre>> AValeurs, bool ADatesEtTe
     else if (auto* booleen = dynamic_cast<TParametreBooleen*>(objet))
       texte += booleen->GetValeur() ? "b1" : "b0";
     else if (auto* reel = dynamic_cast<TParametreReal*>(objet))
-      texte += "r" + Reel(reel->GetValeur());
+      texte += "r" + TexteReelEssai(reel->GetValeur());
     else if (!ADatesEtTextes)
       texte += "?";
     else if (auto* date = dynamic_cast<TParametreDateTime*>(objet))
-      texte += "d" + Reel(date->GetValeur());
+      texte += "d" + TexteReelEssai(date->GetValeur());
     else if (auto* chaine = dynamic_cast<TParametreString*>(objet))
       texte += "s\"" + VersUtf8(chaine->GetValeur()) + "\"";
     else

@@ -128,3 +128,6 @@ class TContexteParametresEssai {
   explicit TContexteParametresEssai(TBaseXi* ABaseXi) : BaseXi(ABaseXi) {}
   void Attacher(std::initializer_list<TNetBaseParametresEssai::TGroupe> AGroupes);
 };
+
+// A real written with all its digits, so that states compare exactly.
+std::string TexteReelEssai(double AValeur);

@@ -12,6 +12,8 @@
 #include "shell/OptionsProduits.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
+namespace ParametresTrv_AbsenceEleveTest {
+
 namespace {
 
 using TBlocAbsence = TBlocSuivi<TParametresAbsenceEleve>;
@@ -144,3 +146,5 @@ TEST(ParametresAbsenceEleve, AbsencesDeStageSelonOptionProgramme) {
   a.SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(false);
   EXPECT_FALSE(a.GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ());
 }
+
+}  // namespace ParametresTrv_AbsenceEleveTest

@@ -19,6 +19,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/tests/ParametresTrv_AnneeEssai.h"
 
+namespace ParametresTrv_AnneeTest {
+
 namespace {
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -729,3 +731,5 @@ TEST(OperationsParametresAnnee, JournalDeCommandesCoupe) {
   EXPECT_TRUE(c.Session()->EstModifiee());
   EXPECT_EQ(c.Session()->FChangements, 1);
 }
+
+}  // namespace ParametresTrv_AnneeTest

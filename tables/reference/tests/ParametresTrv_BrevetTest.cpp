@@ -10,6 +10,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
+namespace ParametresTrv_BrevetTest {
+
 namespace {
 
 using TBlocBrevet = TBlocSuivi<TParametresBrevet>;
@@ -70,3 +72,5 @@ TEST(ParametresBrevet, RejeuIncompletOuHorsEnumeration) {
   EXPECT_EQ(EtatBrevet(a.Bloc), "1/2560/28160/0");
   EXPECT_EQ(a.Persistance->FJournal, "");
 }
+
+}  // namespace ParametresTrv_BrevetTest

@@ -15,6 +15,8 @@
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
+namespace ParametresTrv_CalculateurTest {
+
 namespace {
 
 std::string B(bool AValeur) { return AValeur ? "1" : "0"; }
@@ -274,3 +276,5 @@ TEST(ParametresCalculateur, EtalementDesCoursAutomatique) {
   c.SetOptionsCalcul(options);
   EXPECT_EQ(e.Persistance->FJournal, "avant ? op0[GR=c0,VL=i11] avant ? op0[GR=c10,VL=i12] ");
 }
+
+}  // namespace ParametresTrv_CalculateurTest

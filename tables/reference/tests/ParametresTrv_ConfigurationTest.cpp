@@ -19,6 +19,8 @@
 #include "tables/reference/ParametresTrv_Libelle.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
+namespace ParametresTrv_ConfigurationTest {
+
 namespace {
 
 std::string B(bool AValeur) { return AValeur ? "1" : "0"; }
@@ -396,3 +398,5 @@ TEST(ParametresConfiguration, CommandesMP) {
   EXPECT_EQ(VersUtf8(pair.Libelle->GetSequences()[1].StrSequence), "II");
   EXPECT_EQ(pair.Base->FCommandes, c.Base->FCommandes);
 }
+
+}  // namespace ParametresTrv_ConfigurationTest

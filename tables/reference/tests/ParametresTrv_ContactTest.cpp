@@ -17,6 +17,8 @@
 #include "tables/reference/tests/BaseLieuxEssai.h"
 #include "tables/reference/tests/ParametresTrv_GrilleEssai.h"
 
+namespace ParametresTrv_ContactTest {
+
 namespace {
 
 std::string Utf8(const Chaine& ATexte) { return VersUtf8(ATexte); }
@@ -253,3 +255,5 @@ TEST(ParametresContact, SauvegardeDansLesTransactionsOuvertes) {
   EXPECT_TRUE(infos->EstSauvegarde(u"CTCT"));
   transaction->Annuler();
 }
+
+}  // namespace ParametresTrv_ContactTest

@@ -15,6 +15,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
+namespace ParametresTrv_DEPTest {
+
 namespace {
 
 using TBlocDEP = TBlocSuivi<TParametresDEP>;
@@ -176,3 +178,5 @@ TEST(ArrayDemiJourOfTDateTime, FormeStockee) {
   copie.Assigner(jours);
   EXPECT_EQ(Jours(copie), Jours(jours));
 }
+
+}  // namespace ParametresTrv_DEPTest

@@ -8,6 +8,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
+namespace ParametresTrv_ExportNotanetTest {
+
 namespace {
 using TBlocExport = TBlocSuivi<TParametresExportNotanet>;
 }  // namespace
@@ -45,3 +47,5 @@ TEST(ParametresExportNotanet, RejeuIncompletOuHorsEnumeration) {
   EXPECT_EQ(a.Bloc.GetOptionExportMMNonCalculees(), PasDExport);
   EXPECT_EQ(a.Persistance->FJournal, "");
 }
+
+}  // namespace ParametresTrv_ExportNotanetTest

@@ -10,6 +10,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
+namespace ParametresTrv_GEPTest {
+
 namespace {
 
 using TBlocGEP = TBlocSuivi<TParametresGEP>;
@@ -53,3 +55,5 @@ TEST(ParametresGEP, RejeuIncompletOuHorsEnumeration) {
   EXPECT_EQ(EtatGEP(a.Bloc), "0/0/0/6");
   EXPECT_EQ(a.Persistance->FJournal, "");
 }
+
+}  // namespace ParametresTrv_GEPTest

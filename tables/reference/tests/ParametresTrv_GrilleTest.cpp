@@ -19,6 +19,8 @@
 #include "tables/reference/Type_ParametresCalculateur.h"
 #include "tables/reference/tests/ParametresTrv_GrilleEssai.h"
 
+namespace ParametresTrv_GrilleTest {
+
 namespace {
 
 std::string Message(const Exception& AException) { return VersUtf8(AException.Message()); }
@@ -822,3 +824,5 @@ TEST(OperationsParametresGrille, SauvegardeDansLesTransactionsOuvertes) {
   EXPECT_TRUE(infos->EstSauvegarde(u"GRL"));
   transaction->Annuler();
 }
+
+}  // namespace ParametresTrv_GrilleTest

@@ -12,6 +12,8 @@
 #include "tables/reference/NomsGroupesParametres.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
+namespace ParametresTrv_IdentiteTest {
+
 namespace {
 
 using TBlocIdentite = TBlocSuivi<TParametresIdentite>;
@@ -163,3 +165,5 @@ TEST(ParametresIdentite, CommandeMPDeLImage) {
   EXPECT_TRUE(pair.Identite->GetBitmapCachet().Egale(cachet));
   EXPECT_TRUE(pair.Identite->GetBitmapSignature().Empty());
 }
+
+}  // namespace ParametresTrv_IdentiteTest

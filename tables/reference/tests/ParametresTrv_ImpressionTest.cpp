@@ -15,6 +15,8 @@
 #include "tables/reference/ParametresTrv_Monoposte.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
+namespace ParametresTrv_ImpressionTest {
+
 namespace {
 
 using TBlocImpression = TBlocSuivi<TParametresImpression>;
@@ -327,3 +329,5 @@ TEST(ParametresMonoposte, CommandeMPDuMotDePasse) {
   EXPECT_FALSE(pair.ExecuterCommande(c.Base->FCommandes[0]));
   EXPECT_EQ(std::memcmp(pair.Monoposte->GetMotDePasse(1).FValeurCryptee, avant.FValeurCryptee, 28), 0);
 }
+
+}  // namespace ParametresTrv_ImpressionTest

@@ -15,6 +15,8 @@
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
+namespace ParametresTrv_LibelleTest {
+
 namespace {
 
 constexpr double cMinute = 1.0 / 1440;
@@ -346,3 +348,5 @@ TEST(ParametresLibelle, NormaliserLibelleHeure) {
     EXPECT_EQ(VersUtf8(libelle), c.apres) << VersUtf8(c.avant);
   }
 }
+
+}  // namespace ParametresTrv_LibelleTest

@@ -13,6 +13,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
+namespace ParametresTrv_NotationTest {
+
 namespace {
 
 using TBlocNotation = TBlocSuivi<TParametresNotation>;
@@ -295,3 +297,5 @@ TEST(ParametresNotation, JournalDeCommandesCoupeEtTransactions) {
   EXPECT_TRUE(d.Session()->EstModifiee());
   EXPECT_EQ(d.Session()->FChangements, 1);
 }
+
+}  // namespace ParametresTrv_NotationTest

@@ -12,6 +12,8 @@
 #include "platform/ErreursClasses.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
+namespace ParametresTrv_PrevisionnelTest {
+
 namespace {
 
 using TBlocPrevisionnel = TBlocSuivi<TParametresPrevisionnel>;
@@ -286,3 +288,5 @@ TEST(ParametresPrevisionnel, SauvegardeDansLesTransactionsOuvertes) {
   EXPECT_FALSE(infos->EstSauvegarde(u"RESS"));
   transaction->Annuler();
 }
+
+}  // namespace ParametresTrv_PrevisionnelTest

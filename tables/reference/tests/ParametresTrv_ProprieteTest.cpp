@@ -13,6 +13,8 @@
 #include "tables/reference/NomsGroupesParametres.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
+namespace ParametresTrv_ProprieteTest {
+
 namespace {
 
 using TBlocPropriete = TBlocSuivi<TParametresPropriete>;
@@ -139,3 +141,5 @@ TEST(ParametresPropriete, RejeuIncompletEtNumerosInconnus) {
   EXPECT_EQ(Etat(a.Bloc), avant);
   EXPECT_EQ(a.Persistance->FJournal, "");
 }
+
+}  // namespace ParametresTrv_ProprieteTest

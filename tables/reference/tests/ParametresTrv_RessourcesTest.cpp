@@ -14,6 +14,8 @@
 #include "tables/reference/Type_ParametresCalculateur.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
+namespace ParametresTrv_RessourcesTest {
+
 namespace {
 
 using TBlocRessources = TBlocSuivi<TParametresRessources>;
@@ -288,3 +290,5 @@ TEST(ParametresRessources, CommandesMP) {
   EXPECT_EQ(EtatRessources(*pair.Ressources), EtatRessources(*c.Ressources));
   EXPECT_EQ(pair.Base->FCommandes, c.Base->FCommandes);
 }
+
+}  // namespace ParametresTrv_RessourcesTest

@@ -11,6 +11,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
+namespace ParametresTrv_SiteTest {
+
 namespace {
 
 using TBlocSite = TBlocSuivi<TParametresSite>;
@@ -99,3 +101,5 @@ TEST(ParametresSite, RejeuHorsLimitesEtValeursManquantes) {
   EXPECT_EQ(Etat(a.Bloc), avant);
   EXPECT_EQ(a.Persistance->FJournal, "");
 }
+
+}  // namespace ParametresTrv_SiteTest

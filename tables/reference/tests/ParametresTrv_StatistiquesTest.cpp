@@ -7,6 +7,8 @@
 #include "foundation/ExceptionNet.h"
 #include "tables/reference/tests/ParametresEssai.h"
 
+namespace ParametresTrv_StatistiquesTest {
+
 namespace {
 using TBlocStatistiques = TBlocSuivi<TParametresStatistiques>;
 }  // namespace
@@ -35,3 +37,5 @@ TEST(ParametresStatistiques, DefautsDuPaysOperationsEtRejeu) {
   a.Bloc.ExecuterOperation(2, vide);
   EXPECT_TRUE(a.Bloc.GetCompterTrousAutourDPProf());
 }
+
+}  // namespace ParametresTrv_StatistiquesTest

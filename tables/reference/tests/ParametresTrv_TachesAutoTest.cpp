@@ -22,6 +22,8 @@
 #include "tables/reference/NomsGroupesParametres.h"
 #include "tables/reference/tests/ParametresBlocsEssai.h"
 
+namespace ParametresTrv_TachesAutoTest {
+
 namespace {
 
 using TBlocTaches = TBlocSuivi<TParametresTachesAuto>;
@@ -344,3 +346,5 @@ TEST(ParametresTachesAuto, RepertoiresDuProduitQEL) {
   // No such value for the current user: nothing.
   EXPECT_EQ(TParametresTachesAuto::RepertoireProduitQEL(true, true, true, 250), u"");
 }
+
+}  // namespace ParametresTrv_TachesAutoTest

@@ -15,6 +15,8 @@
 #include "tables/reference/tests/TableTrv_PersonneEssai.h"
 #include "tables/reference/tests/TableTrv_QualiteEssai.h"
 
+namespace ParametresTrv_TessarinTest {
+
 namespace {
 
 std::string Hex(const std::vector<uint8_t>& AOctets) {
@@ -158,3 +160,5 @@ TEST(ArticlesSupprimes, CopiesParTableEtParIdent) {
   // The flag and date belong to the stored group alone.
   EXPECT_TRUE(bloc.GetIndicateurImport());
 }
+
+}  // namespace ParametresTrv_TessarinTest

@@ -6,6 +6,8 @@
 
 #include "tables/reference/RechercheNomPrenom.h"
 
+namespace RechercheNomPrenomTest {
+
 namespace {
 
 TEST(RechercheNomPrenom, NomApprocheSansBlancsNiTraits) {
@@ -31,3 +33,5 @@ TEST(RechercheNomPrenom, EgalApproche) {
 }
 
 }  // namespace
+
+}  // namespace RechercheNomPrenomTest

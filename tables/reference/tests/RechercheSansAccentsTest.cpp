@@ -6,6 +6,8 @@
 
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace RechercheSansAccentsTest {
+
 namespace {
 
 TEST(RechercheSansAccents, TexteDeLaCle) {
@@ -56,3 +58,5 @@ TEST(RechercheSansAccents, DeuxChampsEtEtapesSeparees) {
 }
 
 }  // namespace
+
+}  // namespace RechercheSansAccentsTest

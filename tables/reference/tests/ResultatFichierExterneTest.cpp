@@ -12,6 +12,8 @@
 #include "platform/Encodage.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace ResultatFichierExterneTest {
+
 namespace {
 
 TEST(ResultatFichierExterne, MessagesDesComptesRendus) {
@@ -85,3 +87,5 @@ TEST(ResultatFichierExterne, FormeSerialiseeSuivieDuCodeEtDuDetail) {
 }
 
 }  // namespace
+
+}  // namespace ResultatFichierExterneTest

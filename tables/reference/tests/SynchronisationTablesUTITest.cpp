@@ -8,6 +8,8 @@
 #include "tables/reference/tests/BaseTrvEssai.h"
 #include "tables/reference/tests/BaseUTIEssai.h"
 
+namespace SynchronisationTablesUTITest {
+
 namespace {
 
 void Desynchroniser(TBaseUTIEssai& ABase) {
@@ -168,3 +170,5 @@ TEST(SynchronisationTablesUTI, TraductionDUnNumero) {
 }
 
 }  // namespace
+
+}  // namespace SynchronisationTablesUTITest

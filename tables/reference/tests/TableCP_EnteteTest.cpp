@@ -13,6 +13,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableCP_EnteteTest {
+
 namespace {
 
 class TableCP_EnteteTest : public ::testing::Test {
@@ -188,3 +190,5 @@ TEST_F(TableCP_EnteteTest, EntetePrincipalSuitLesTransactions) {
 }
 
 }  // namespace
+
+}  // namespace TableCP_EnteteTest

@@ -24,6 +24,8 @@
 #include "tables/reference/tests/BaseUTIEssai.h"
 #include "tables/reference/tests/ConfigurationFichierExterneEssai.h"
 
+namespace TableCP_FichierExterneTest {
+
 namespace {
 
 constexpr const char16_t* kMD5Bonjour = u"f02368945726d5fc2a14eb576f7276c0";
@@ -309,3 +311,5 @@ TEST_F(TableCP_FichierExterneTest, UnFichierQuiExisteMaisNeSOuvrePasEstVerrouill
 }
 
 }  // namespace
+
+}  // namespace TableCP_FichierExterneTest

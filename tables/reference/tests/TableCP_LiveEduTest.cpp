@@ -9,6 +9,8 @@
 #include "tables/reference/tests/BaseTrvEssai.h"
 #include "tables/reference/tests/BaseUTIEssai.h"
 
+namespace TableCP_LiveEduTest {
+
 namespace {
 
 TEST(TableCP_LiveEdu, LibellesDesEtats) {
@@ -78,3 +80,5 @@ TEST(TableCP_LiveEdu, UnCompteReferenceNeSeSupprimePas) {
 }
 
 }  // namespace
+
+}  // namespace TableCP_LiveEduTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 
+namespace TableCP_RapportDImportTest {
+
 TEST(TableCP_RapportDImport, FichierExterneEtNomXML) {
   TXiFichierExterne fichiers;
   TXiRapportDImport rapports(&fichiers);
@@ -35,3 +37,5 @@ TEST(TableCP_RapportDImport, FichierExterneEtNomXML) {
   EXPECT_FALSE(lu.ProduitsUtilisateurs.Contient(PMK_QEL));
   EXPECT_EQ(TXiRapportDImport::NomFichierXML(u"Import élèves"), u"Import élèves.xml");
 }
+
+}  // namespace TableCP_RapportDImportTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/MiroirsElevesGEPEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_AbsenceFormatGEPTest {
+
 TEST(TableTrv_AbsenceFormatGEP, ReferencesParGenre) {
   TMiroirsElevesGEPEssai essai;
   const uint32_t eleve = essai.CreerEleve(u"Durand");
@@ -65,3 +67,5 @@ TEST(TableTrv_AbsenceFormatGEP, RecherchesEtNombre) {
   ASSERT_EQ(transport, maladie);
   EXPECT_EQ(TexteNumerosEssai(essai.Absences->NumerosAbsencesDeMotif(maladie, T_Retard)), TexteNumerosEssai({r2}));
 }
+
+}  // namespace TableTrv_AbsenceFormatGEPTest

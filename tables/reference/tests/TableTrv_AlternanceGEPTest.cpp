@@ -5,6 +5,8 @@
 
 #include "datacore/ExceptionsXi.h"
 
+namespace TableTrv_AlternanceGEPTest {
+
 namespace {
 
 uint32_t CreerAlternance(TXiAlternanceGEP& ATable, const char16_t* ACode, uint32_t ANumerateur) {
@@ -37,3 +39,5 @@ TEST(TableTrv_AlternanceGEP, CodeUnique) {
   EXPECT_EQ(lue.Numerateur, 2u);
   EXPECT_EQ(lue.LibelleLong, u"Semaine");
 }
+
+}  // namespace TableTrv_AlternanceGEPTest

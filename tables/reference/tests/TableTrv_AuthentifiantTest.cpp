@@ -11,6 +11,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "platform/DateHeure.h"
 
+namespace TableTrv_AuthentifiantTest {
+
 namespace {
 
 class TableTrv_AuthentifiantTest : public ::testing::Test {
@@ -108,3 +110,5 @@ TEST_F(TableTrv_AuthentifiantTest, CopieSimple) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_AuthentifiantTest

@@ -9,6 +9,8 @@
 
 #include "tables/reference/tests/BasePersonnelsEssai.h"
 
+namespace TableTrv_AutorisationPersonnelTest {
+
 TEST(TableTrv_AutorisationPersonnel, DroitsDUnNouveauProfil) {
   TBasePersonnelsEssai base;
   TypeAutorisationPersonnel profil;
@@ -78,3 +80,5 @@ TEST(TableTrv_AutorisationPersonnel, ProfilPredefini) {
     EXPECT_EQ(profils.NumeroAutorisationParDefaut(), predefini) << c.nom;
   }
 }
+
+}  // namespace TableTrv_AutorisationPersonnelTest

@@ -11,6 +11,8 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_AutorisationProfesseurTest {
+
 TEST(TableTrv_AutorisationProfesseur, PermissionsDUnNouveauProfil) {
   TBaseListesEssai base;
   TypeAutorisationProfesseur r;
@@ -117,3 +119,5 @@ TEST(TableTrv_AutorisationProfesseur, AucuneSaisieCompetence) {
   EXPECT_EQ(aucune.size(), 9u);
   for (Boolean b : aucune) EXPECT_FALSE(b);
 }
+
+}  // namespace TableTrv_AutorisationProfesseurTest

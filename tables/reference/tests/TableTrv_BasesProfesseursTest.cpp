@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 
+namespace TableTrv_BasesProfesseursTest {
+
 namespace {
 
 struct TBasesProfesseursEssai {
@@ -58,3 +60,5 @@ TEST(TableTrv_BasesProfesseurs, CleUniqueEtReference) {
   EXPECT_EQ(ordre[0], a);
   EXPECT_EQ(ordre[1], b);
 }
+
+}  // namespace TableTrv_BasesProfesseursTest

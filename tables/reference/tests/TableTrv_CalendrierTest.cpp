@@ -10,6 +10,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_CalendrierTest {
+
 namespace {
 
 class TableTrv_CalendrierTest : public ::testing::Test {
@@ -136,3 +138,5 @@ TEST_F(TableTrv_CalendrierTest, UniqueDeModele) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_CalendrierTest

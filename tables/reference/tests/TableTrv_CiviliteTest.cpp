@@ -9,6 +9,8 @@
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
+namespace TableTrv_CiviliteTest {
+
 namespace {
 
 TEST(TableTrv_Civilite, UneNouvelleCiviliteEstHorsDeLIndexDesOrigines) {
@@ -117,3 +119,5 @@ TEST(TableTrv_Civilite, LesLibellesPredefinisSontDesTextesTraduits) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_CiviliteTest

@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 
+namespace TableTrv_ClasseTest {
+
 namespace {
 
 class TableTrv_ClasseTest : public ::testing::Test {
@@ -382,3 +384,5 @@ TEST(TableTrv_ClasseSansTablesLiees, ValeursParDefautSignaleesCommeErreur) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ClasseTest

@@ -7,6 +7,8 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace TableTrv_CompagnieAssuranceTest {
+
 namespace {
 uint32_t CreerCompagnie(TXiCompagnieAssurance* ATable, const char16_t* ANom) {
   return CreerArticleAvec(*ATable, &TypeCompagnieAssurance::Nom, ANom);
@@ -24,3 +26,5 @@ TEST(TableTrv_CompagnieAssurance, LesNomsSontUniques) {
   EXPECT_TRUE(table->EstModifiable(maif));
   EXPECT_TRUE(table->EstSupprimable(maif));
 }
+
+}  // namespace TableTrv_CompagnieAssuranceTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TableTrv_ConstanteGEPTest {
+
 TEST(TableTrv_ConstanteGEP, SequencesEtPlusieursLignes) {
   static_assert(std::tuple_size_v<TypeSequencesEtDurees> == 25);
   TXiConstanteGEP constantes;
@@ -30,3 +32,5 @@ TEST(TableTrv_ConstanteGEP, SequencesEtPlusieursLignes) {
   EXPECT_EQ(lue.SequenceEtDuree[24].Duree, 60u);
   EXPECT_EQ(lue.SequenceEtDuree[12].Duree, 0u);
 }
+
+}  // namespace TableTrv_ConstanteGEPTest

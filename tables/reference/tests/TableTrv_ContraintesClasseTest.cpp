@@ -9,6 +9,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 
+namespace TableTrv_ContraintesClasseTest {
+
 namespace {
 
 class TableTrv_ContraintesClasseTest : public ::testing::Test {
@@ -86,3 +88,5 @@ TEST(TableTrv_ContraintesClasse, SansGrilleRefusee) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ContraintesClasseTest

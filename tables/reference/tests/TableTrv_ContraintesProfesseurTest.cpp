@@ -5,6 +5,8 @@
 
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
+namespace TableTrv_ContraintesProfesseurTest {
+
 namespace {
 
 TEST(TableTrv_ContraintesProfesseur, UneNouvelleLigneSuitLaGrille) {
@@ -36,3 +38,5 @@ TEST(TableTrv_ContraintesProfesseur, UneNouvelleLigneSuitLaGrille) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ContraintesProfesseurTest

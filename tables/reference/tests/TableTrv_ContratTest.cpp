@@ -10,6 +10,8 @@
 
 #include "datacore/ExceptionsXi.h"
 
+namespace TableTrv_ContratTest {
+
 namespace {
 
 class TableTrv_ContratTest : public ::testing::Test {
@@ -110,3 +112,5 @@ TEST_F(TableTrv_ContratTest, ContratVideSuitLesTransactions) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ContratTest

@@ -7,6 +7,8 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_CoordonneesMemoireTest {
+
 namespace {
 std::string Numeros(const TypeListeCardinal& AListe) {
   std::string texte = "[";
@@ -67,3 +69,5 @@ TEST(TableTrv_CoordonneesMemoire, ReferencesEtRecherches) {
   EXPECT_THROW(table->Creer(r), EExceptionReferencementInvalide);
   EXPECT_THROW(base.B->Villes->Supprimer(nantes), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_CoordonneesMemoireTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/BaseLieuxEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_CoordonneesTest {
+
 TEST(TableTrv_Coordonnees, ValeursDUneNouvelleAdresse) {
   TBaseLieuxEssai base;
   TypeCoordonnees c;
@@ -200,3 +202,5 @@ TEST(TableTrv_Coordonnees, SansParametresDeContactRefusee) {
         << Utf8Trv(e.Message());
   }
 }
+
+}  // namespace TableTrv_CoordonneesTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BasePersonnelsEssai.h"
 
+namespace TableTrv_CopieGroupeUtilisateurTest {
+
 TEST(TableTrv_CopieGroupeUtilisateur, UneCopieParSource) {
   TBasePersonnelsEssai base;
   const uint32_t profs = base.CreerCopieGroupe(u"Professeurs", 4);
@@ -54,3 +56,5 @@ TEST(TableTrv_CopieGroupeUtilisateur, CopieDeNom) {
   EXPECT_LT(avecSource, autreSource);
   EXPECT_EQ(copies.GetNumeroCopieDeNom(u"Direction"), avecSource);
 }
+
+}  // namespace TableTrv_CopieGroupeUtilisateurTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BasePersonnelsEssai.h"
 
+namespace TableTrv_CopieUtilisateurTest {
+
 namespace {
 
 std::vector<uint32_t> Vecteur(const TypeListeCardinal& AListe) {
@@ -55,3 +57,5 @@ TEST(TableTrv_CopieUtilisateur, CopiesDeGroupeEtReference) {
   EXPECT_TRUE(copies.Supprimer(b));
   EXPECT_TRUE(base.B.CopiesGroupes->Supprimer(admin));
 }
+
+}  // namespace TableTrv_CopieUtilisateurTest

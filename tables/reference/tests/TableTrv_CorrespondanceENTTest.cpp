@@ -6,6 +6,8 @@
 
 #include "datacore/ExceptionsXi.h"
 
+namespace TableTrv_CorrespondanceENTTest {
+
 namespace {
 
 uint32_t Creer(TXiCorrespondanceENT& ATable, TypeGenreRessourceCorrespondanceENT AGenre, const char16_t* ALogin,
@@ -34,3 +36,5 @@ TEST(TableTrv_CorrespondanceENT, UneLigneParGenreLoginEtIdentifiant) {
   table.LireArticle(a, lue);
   EXPECT_EQ(lue.IdentVIRAMEL.GetLogin(), u"JDUPONT");
 }
+
+}  // namespace TableTrv_CorrespondanceENTTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/CorrespondancesGEPEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_CorrespondanceTest {
+
 TEST(TableTrv_Correspondance, LibellesUniquesParGenreEtReferences) {
   TCorrespondancesGEPEssai essai;
   const uint32_t classe = essai.CreerClasse(u"3A");
@@ -42,3 +44,5 @@ TEST(TableTrv_Correspondance, CorrespondancesDeRessource) {
             TexteNumerosEssai({g}));
   EXPECT_EQ(essai.Correspondances->NumerosCorrespondancesDeRessource(MatiereQeL, identClasse).Count(), 0);
 }
+
+}  // namespace TableTrv_CorrespondanceTest

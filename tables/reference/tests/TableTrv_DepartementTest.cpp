@@ -8,6 +8,8 @@
 #include "tables/reference/tests/BaseLieuxEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_DepartementTest {
+
 TEST(TableTrv_Departement, FormaterCode) {
   const struct {
     const char16_t* code;
@@ -83,3 +85,5 @@ TEST(TableTrv_Departement, LigneVideEtAucuneRestriction) {
   EXPECT_TRUE(base.Departements->Supprimer(numero));
   EXPECT_EQ(base.Departements->NbArticles(), 0u);
 }
+
+}  // namespace TableTrv_DepartementTest

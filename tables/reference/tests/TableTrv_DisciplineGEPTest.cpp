@@ -7,6 +7,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 
+namespace TableTrv_DisciplineGEPTest {
+
 namespace {
 
 TEST(TableTrv_DisciplineGEP, CodeUnique) {
@@ -23,3 +25,5 @@ TEST(TableTrv_DisciplineGEP, CodeUnique) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_DisciplineGEPTest

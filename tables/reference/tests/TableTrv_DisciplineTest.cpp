@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
+namespace TableTrv_DisciplineTest {
+
 namespace {
 
 TEST(TableTrv_Discipline, CodesUniquesEtLibellesRepetes) {
@@ -68,3 +70,5 @@ TEST(TableTrv_Discipline, LienVersLesDisciplinesDeLImport) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_DisciplineTest

@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 
+namespace TableTrv_DivisionGEPTest {
+
 namespace {
 
 class TableTrv_DivisionGEPTest : public ::testing::Test {
@@ -120,3 +122,5 @@ TEST_F(TableTrv_DivisionGEPTest, References) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_DivisionGEPTest

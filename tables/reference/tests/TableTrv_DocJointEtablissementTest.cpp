@@ -8,6 +8,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/InternetEssai.h"
 
+namespace TableTrv_DocJointEtablissementTest {
+
 TEST(TableTrv_DocJointEtablissement, LibelleUniqueEtFichier) {
   TInternetEssai essai;
   const uint32_t fichier = essai.CreerFichier(u"reglement.pdf");
@@ -21,3 +23,5 @@ TEST(TableTrv_DocJointEtablissement, LibelleUniqueEtFichier) {
   EXPECT_THROW(essai.Fichiers->Supprimer(fichier), EExceptionReferencementArticleSurSuppression);
   EXPECT_EQ(essai.DocsJoints->GetRepertoire(), u"");
 }
+
+}  // namespace TableTrv_DocJointEtablissementTest

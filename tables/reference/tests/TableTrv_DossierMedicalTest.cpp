@@ -4,6 +4,8 @@
 #include "tables/reference/TableTrv_DossierMedical.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 
+namespace TableTrv_DossierMedicalTest {
+
 TEST(TableTrv_DossierMedical, UnNouveauDossierEstVide) {
   TBaseListesEssai base;
   TXiDossierMedical* table = base.B->Dossiers;
@@ -28,3 +30,5 @@ TEST(TableTrv_DossierMedical, UnNouveauDossierEstVide) {
   EXPECT_TRUE(table->EstModifiable(premier));
   EXPECT_TRUE(table->EstSupprimable(premier));
 }
+
+}  // namespace TableTrv_DossierMedicalTest

@@ -15,6 +15,8 @@
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
 
+namespace TableTrv_EleveGEPTest {
+
 namespace {
 
 const TDateTime kNaissance = EncodeDate(2012, 3, 14);
@@ -160,3 +162,5 @@ TEST(TableTrv_EleveGEP, RecherchesParIndex) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_EleveGEPTest

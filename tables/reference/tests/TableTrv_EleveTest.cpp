@@ -14,6 +14,8 @@
 #include "tables/reference/tests/BaseElevesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_EleveTest {
+
 namespace {
 
 const TDateTime kNaissance = EncodeDate(2011, 9, 2);
@@ -409,3 +411,5 @@ TEST(TableTrv_Eleve, RechercheTolerantePourNomPrenom) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_EleveTest

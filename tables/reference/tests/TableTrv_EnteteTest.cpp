@@ -6,6 +6,8 @@
 
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
+namespace TableTrv_EnteteTest {
+
 namespace {
 
 TEST(TableTrv_Entete, LEnteteParDefautEstLEntetePrincipal) {
@@ -20,3 +22,5 @@ TEST(TableTrv_Entete, LEnteteParDefautEstLEntetePrincipal) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_EnteteTest

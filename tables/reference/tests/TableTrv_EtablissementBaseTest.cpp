@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 
+namespace TableTrv_EtablissementBaseTest {
+
 namespace {
 
 TEST(TableTrv_EtablissementBase, ValeursParDefaut) {
@@ -112,3 +114,5 @@ TEST(TableTrv_EtablissementBase, NumerosEtablissementsBaseDeEntete) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_EtablissementBaseTest

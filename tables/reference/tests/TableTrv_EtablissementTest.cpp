@@ -9,6 +9,8 @@
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_EtablissementTest {
+
 namespace {
 
 TEST(TableTrv_Etablissement, NumeroRNEUniqueQuandIlExiste) {
@@ -109,3 +111,5 @@ TEST(TableTrv_Etablissement, NouvelEtablissementEtUtilisations) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_EtablissementTest

@@ -8,6 +8,8 @@
 #include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
 #include "tables/reference/tests/BaseMatieresEssai.h"
 
+namespace TableTrv_ExamenScolaireTest {
+
 namespace {
 
 TEST(TableTrv_ExamenScolaire, ValeursDUnNouvelArticle) {
@@ -101,3 +103,5 @@ TEST(TableTrv_ExamenScolaire, ProtectionHorsTransactionsEtVidee) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ExamenScolaireTest

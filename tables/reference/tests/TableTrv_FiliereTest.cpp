@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
+namespace TableTrv_FiliereTest {
+
 namespace {
 
 TEST(TableTrv_Filiere, UneNouvelleFiliereEstUneFiliereDeCollegeCachee) {
@@ -74,3 +76,5 @@ TEST(TableTrv_Filiere, OrigineDesLibellesDesFilieresPredefinies) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_FiliereTest

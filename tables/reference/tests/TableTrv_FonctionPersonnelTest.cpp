@@ -10,6 +10,8 @@
 #include "tables/reference/tests/BasePersonnelsEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_FonctionPersonnelTest {
+
 TEST(TableTrv_FonctionPersonnel, ValeursDUneNouvelleFonction) {
   TBasePersonnelsEssai base;
   TypeFonctionPersonnel fonction;
@@ -105,3 +107,5 @@ TEST(TableTrv_FonctionPersonnel, GenresDesFonctions) {
     EXPECT_FALSE(fonctions.EstFonctionInfosParents(absente));
   }
 }
+
+}  // namespace TableTrv_FonctionPersonnelTest

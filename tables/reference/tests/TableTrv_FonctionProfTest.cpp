@@ -8,6 +8,8 @@
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
+namespace TableTrv_FonctionProfTest {
+
 namespace {
 
 using enum TypeOrigineCreationFonctionProf;
@@ -81,3 +83,5 @@ TEST(TableTrv_FonctionProf, LaProtectionOublieLesFonctionsSupprimeesEtLeVidage) 
 }
 
 }  // namespace
+
+}  // namespace TableTrv_FonctionProfTest

@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 
+namespace TableTrv_GenreEtablissementTest {
+
 namespace {
 
 TEST(TableTrv_GenreEtablissement, LibelleUnique) {
@@ -102,3 +104,5 @@ TEST(TableTrv_GenreEtablissement, GenreVideSuitLesTransactions) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_GenreEtablissementTest

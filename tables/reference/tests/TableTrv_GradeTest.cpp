@@ -7,6 +7,8 @@
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
+namespace TableTrv_GradeTest {
+
 namespace {
 
 TEST(TableTrv_Grade, LesGradesPredefinisNeChangentPas) {
@@ -55,3 +57,5 @@ TEST(TableTrv_Grade, DefautsEtLibellesPredefinis) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_GradeTest

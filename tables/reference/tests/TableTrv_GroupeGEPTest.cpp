@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
 
+namespace TableTrv_GroupeGEPTest {
+
 namespace {
 
 TEST(TableTrv_GroupeGEP, NomUniqueParEtablissementBase) {
@@ -74,3 +76,5 @@ TEST(TableTrv_GroupeGEP, GroupesDeContrat) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_GroupeGEPTest

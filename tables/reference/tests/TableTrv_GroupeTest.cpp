@@ -11,6 +11,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/GroupesEtPartiesEssai.h"
 
+namespace TableTrv_GroupeTest {
+
 namespace {
 
 class TableTrv_GroupeTest : public ::testing::Test {
@@ -293,3 +295,5 @@ TEST_F(TableTrv_GroupeTest, NomVIRAMELUniqueTirets) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_GroupeTest

@@ -9,6 +9,8 @@
 #include "foundation/I_InformationApplication.h"
 #include "foundation/ObjetInterfacable.h"
 
+namespace TableTrv_InformationBaseTest {
+
 namespace {
 
 class TInformationApplicationEssai : public TObjetInterfacable, public IInformationApplication {
@@ -141,3 +143,5 @@ TEST(Type_InformationBase, Conversions) {
     EXPECT_EQ(TypeApplicationEnTypeAppli(c.valeur), c.appli) << c.valeur;
   }
 }
+
+}  // namespace TableTrv_InformationBaseTest

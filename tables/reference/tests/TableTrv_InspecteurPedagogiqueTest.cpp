@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_InspecteurPedagogique.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 
+namespace TableTrv_InspecteurPedagogiqueTest {
+
 namespace {
 
 class TableTrv_InspecteurPedagogiqueTest : public ::testing::Test {
@@ -173,3 +175,5 @@ TEST_F(TableTrv_InspecteurPedagogiqueTest, AuthentifiantsDEmail) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_InspecteurPedagogiqueTest

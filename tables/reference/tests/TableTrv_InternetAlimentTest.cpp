@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/InternetEssai.h"
 
+namespace TableTrv_InternetAlimentTest {
+
 TEST(TableTrv_InternetAliment, NomUnique) {
   TInternetEssai essai;
   EXPECT_NE(essai.CreerAliment(u"Carottes", TypeGenrePlat::Entree), 0u);
@@ -23,3 +25,5 @@ TEST(TableTrv_InternetAliment, GenrePlatDOrdre) {
              {-1, P::Entree}};
   for (const auto& c : cas) EXPECT_EQ(TXiInternetAliment::GenrePlatDOrdre(c.Rang), c.Plat) << c.Rang;
 }
+
+}  // namespace TableTrv_InternetAlimentTest

@@ -8,6 +8,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/tests/InternetEssai.h"
 
+namespace TableTrv_InternetCategorieTest {
+
 TEST(TableTrv_InternetCategorie, CategoriesPredefiniesProtegees) {
   TInternetEssai essai;
   const uint32_t divers = essai.CreerCategorie(u"Divers", OCIC_Pre_Divers);
@@ -71,3 +73,5 @@ TEST(TableTrv_InternetCategorie, NomUniqueEtImage) {
   EXPECT_EQ(NumeroDeCle(essai.Categories->FIndexNumeroFichierExterne, {image}), voyages);
   EXPECT_THROW(essai.Fichiers->Supprimer(image), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_InternetCategorieTest

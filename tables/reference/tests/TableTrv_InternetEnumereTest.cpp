@@ -6,6 +6,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/InternetEssai.h"
 
+namespace TableTrv_InternetEnumereTest {
+
 TEST(TableTrv_InternetEnumere, NomUnique) {
   TInternetEssai essai;
   const uint32_t couleurs = essai.CreerEnumere(u"Couleurs", true);
@@ -16,3 +18,5 @@ TEST(TableTrv_InternetEnumere, NomUnique) {
   EXPECT_EQ(lu.Nom, u"Couleurs");
   EXPECT_TRUE(lu.ChoixMultiple);
 }
+
+}  // namespace TableTrv_InternetEnumereTest

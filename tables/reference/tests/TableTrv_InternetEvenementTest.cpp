@@ -9,6 +9,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_InternetEvenementTest {
+
 TEST(TableTrv_InternetEvenement, NouvelEvenement) {
   TInternetEssai essai;
   TypeInternetEvenement evenement;
@@ -46,3 +48,5 @@ TEST(TableTrv_InternetEvenement, AuteursEtJours) {
   EXPECT_EQ(TexteNumerosIndexEssai(evenements.FIndexDateDeDebut), TexteNumerosEssai({e2, e1, e3, e4}));
   EXPECT_THROW(essai.Professeurs->Supprimer(prof), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_InternetEvenementTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_InternetInfosDiversesTest {
+
 TEST(TableTrv_InternetInfosDiverses, References) {
   TInternetEssai essai;
   const uint32_t categorie = essai.CreerCategorie(u"Sorties");
@@ -44,3 +46,5 @@ TEST(TableTrv_InternetInfosDiverses, Recherches) {
   EXPECT_EQ(infos.NumerosInfosDIndividu(prof, tGI_Inspecteur).Count(), 0);
   EXPECT_EQ(infos.NumerosInfosDeCategorie(999).Count(), 0);
 }
+
+}  // namespace TableTrv_InternetInfosDiversesTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_InternetListeReponseTest {
+
 TEST(TableTrv_InternetListeReponse, OrdresDesReponses) {
   TInternetEssai essai;
   const uint32_t liste = essai.CreerEnumere(u"Repas");
@@ -34,3 +36,5 @@ TEST(TableTrv_InternetListeReponse, RefusDesDoublonsEtDesListesAbsentes) {
   EXPECT_THROW(essai.CreerReponse(liste + 1, 1, u"Frites"), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.Enumeres->Supprimer(liste), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_InternetListeReponseTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_InternetRelationActualiteDocJointEtablissementTest {
+
 TEST(TableTrv_InternetRelationActualiteDocJointEtablissement, LiensEtRecherches) {
   TInternetEssai essai;
   const uint32_t categorie = essai.CreerCategorie(u"Sorties");
@@ -30,3 +32,5 @@ TEST(TableTrv_InternetRelationActualiteDocJointEtablissement, LiensEtRecherches)
   EXPECT_THROW(essai.DocsJoints->Supprimer(tarif), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(essai.Infos->Supprimer(info2), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_InternetRelationActualiteDocJointEtablissementTest

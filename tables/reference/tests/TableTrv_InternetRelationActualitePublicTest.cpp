@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_InternetRelationActualitePublicTest {
+
 namespace {
 
 std::string TexteTableau(const TDynArray<uint32_t>& ANumeros) {
@@ -80,3 +82,5 @@ TEST(TableTrv_InternetRelationActualitePublic, ActualitesDUnMembreEtLecture) {
   EXPECT_FALSE(publics.EstActualiteLue(i2, InternetPublic_Eleve, eleve));
   EXPECT_TRUE(publics.EstActualiteLue(i2, InternetPublic_Eleve, autre));
 }
+
+}  // namespace TableTrv_InternetRelationActualitePublicTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_InternetRelationEvenementDocJointEtablissementTest {
+
 TEST(TableTrv_InternetRelationEvenementDocJointEtablissement, LiensEtRecherches) {
   TInternetEssai essai;
   const uint32_t ev1 = essai.CreerEvenement(u"Conseil", 45000);
@@ -27,3 +29,5 @@ TEST(TableTrv_InternetRelationEvenementDocJointEtablissement, LiensEtRecherches)
   EXPECT_THROW(essai.CreerLienEvenementDoc(menu + 5, ev1), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.Evenements->Supprimer(ev2), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_InternetRelationEvenementDocJointEtablissementTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_InternetRelationEvenementPublicTest {
+
 TEST(TableTrv_InternetRelationEvenementPublic, PublicEtRecherches) {
   TInternetEssai essai;
   const uint32_t ev1 = essai.CreerEvenement(u"Conseil", 45000);
@@ -35,3 +37,5 @@ TEST(TableTrv_InternetRelationEvenementPublic, PublicEtRecherches) {
   EXPECT_EQ(publics.NumerosEvenementsDePublic(classe + 1, InternetPublic_Classe).Length(), 0);
   EXPECT_THROW(essai.Groupes->Supprimer(groupe), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_InternetRelationEvenementPublicTest

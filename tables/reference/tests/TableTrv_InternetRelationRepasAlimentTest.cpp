@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_InternetRelationRepasAlimentTest {
+
 namespace {
 
 std::string TexteTableau(const TDynArray<uint32_t>& ANumeros) {
@@ -61,3 +63,5 @@ TEST(TableTrv_InternetRelationRepasAliment, AlimentAbsent) {
   EXPECT_THROW(essai.RepasAliments->NumerosAlimentsDeRepasEtDePlat(midi, TypeGenrePlat::Entree),
                EExceptionArticleInexistant);
 }
+
+}  // namespace TableTrv_InternetRelationRepasAlimentTest

@@ -6,6 +6,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/InternetEssai.h"
 
+namespace TableTrv_InternetRepasTest {
+
 TEST(TableTrv_InternetRepas, MidiEtSoir) {
   TInternetEssai essai;
   const TDateTime jour = 45000;
@@ -18,3 +20,5 @@ TEST(TableTrv_InternetRepas, MidiEtSoir) {
   EXPECT_EQ(repas.NumeroRepasDeDate(jour + 1.0 / 86400), 0u);
   EXPECT_EQ(repas.NumeroRepasDeDate(jour + 1), 0u);
 }
+
+}  // namespace TableTrv_InternetRepasTest

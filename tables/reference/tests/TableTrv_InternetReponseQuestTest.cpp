@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_InternetReponseQuestTest {
+
 TEST(TableTrv_InternetReponseQuest, UneReponseParEleveEtRecherches) {
   TInternetEssai essai;
   const uint32_t categorie = essai.CreerCategorie(u"Sorties");
@@ -84,3 +86,5 @@ TEST(TableTrv_InternetReponseQuest, EnsembleDesReponsesSurHuitOctets) {
   EXPECT_EQ(ensemble.FOctets[7], 0x80);
   EXPECT_FALSE(ensemble.Contient(64));
 }
+
+}  // namespace TableTrv_InternetReponseQuestTest

@@ -9,6 +9,8 @@
 #include "tables/reference/TableTrv_Profession.h"
 #include "tables/reference/TableTrv_Situation.h"
 
+namespace TableTrv_LibellesSconetTest {
+
 namespace {
 
 template <class TTable, class TLigne>
@@ -62,3 +64,5 @@ TEST(TableTrv_Situation, LibelleUniqueCodeRepetable) {
   VerifierLibelleUniqueCodeRepetable<TXiSituation, TypeSituation>();
 }
 TEST(TableTrv_Situation, NouvelleLigneVide) { VerifierNouvelleLigneVide<TXiSituation, TypeSituation>(); }
+
+}  // namespace TableTrv_LibellesSconetTest

@@ -6,6 +6,8 @@
 #include "tables/reference/TableTrv_MEFGEP.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 
+namespace TableTrv_MEFGEPTest {
+
 TEST(TableTrv_MEFGEP, CodesUniquesEtRechercheParCodeStatistique) {
   TBaseListesEssai base;
   TXiMEFGEP* table = base.B->MEF;
@@ -31,3 +33,5 @@ TEST(TableTrv_MEFGEP, CodesUniquesEtRechercheParCodeStatistique) {
 
   EXPECT_THROW(base.B->MEFStat4->Supprimer(stat1), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_MEFGEPTest

@@ -5,6 +5,8 @@
 #include "tables/reference/TableTrv_MEFStat4GEP.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 
+namespace TableTrv_MEFStat4GEPTest {
+
 TEST(TableTrv_MEFStat4GEP, RechercheParCodeExact) {
   TBaseListesEssai base;
   TXiMEFStat4GEP* table = base.B->MEFStat4;
@@ -22,3 +24,5 @@ TEST(TableTrv_MEFStat4GEP, RechercheParCodeExact) {
     EXPECT_EQ(numero, c.numero);
   }
 }
+
+}  // namespace TableTrv_MEFStat4GEPTest

@@ -11,6 +11,8 @@
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/tests/BaseElevesEssai.h"
 
+namespace TableTrv_MEFTest {
+
 namespace {
 
 TEST(TableTrv_MEF, CodesUniquesEnsemble) {
@@ -108,3 +110,5 @@ TEST(TableTrv_MEF, EffectifParClasseDesPrevisions) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_MEFTest

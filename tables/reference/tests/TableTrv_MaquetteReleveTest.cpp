@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
+namespace TableTrv_MaquetteReleveTest {
+
 namespace {
 
 using enum TypeOrigineCreationMaquetteReleve;
@@ -128,3 +130,5 @@ TEST(TableTrv_MaquetteReleve, ReconnaitLeLibelleStandard) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_MaquetteReleveTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/ImportGEPEssai.h"
 
+namespace TableTrv_MatiereGEPTest {
+
 namespace {
 
 class TableTrv_MatiereGEPTest : public ::testing::Test {
@@ -61,3 +63,5 @@ TEST_F(TableTrv_MatiereGEPTest, EtablissementObligatoireEtProtege) {
   EXPECT_THROW(FEssai.Etablissements.EtablissementsBase->Supprimer(FSecondaire),
                EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_MatiereGEPTest

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/BaseMatieresEssai.h"
 
+namespace TableTrv_MatiereTest {
+
 namespace {
 
 TEST(TableTrv_Matiere, ValeursDUnNouvelArticle) {
@@ -184,3 +186,5 @@ TEST(TableTrv_Matiere, IndexDesMatieresExtraitesDAbord) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_MatiereTest

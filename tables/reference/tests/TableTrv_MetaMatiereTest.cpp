@@ -6,6 +6,8 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/BaseMatieresEssai.h"
 
+namespace TableTrv_MetaMatiereTest {
+
 namespace {
 
 TEST(TableTrv_MetaMatiere, ValeursDUnNouvelArticle) {
@@ -148,3 +150,5 @@ TEST(TableTrv_MetaMatiere, CouleurLibelleEtHistoireDesArts) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_MetaMatiereTest

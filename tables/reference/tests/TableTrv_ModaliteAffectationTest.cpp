@@ -7,6 +7,8 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_ModaliteAffectationTest {
+
 TEST(TableTrv_ModaliteAffectation, UneNouvelleLigneEstUneLigneUtilisateur) {
   TBaseListesEssai base;
   TXiModaliteAffectation* table = base.B->Affectations;
@@ -50,3 +52,5 @@ TEST(TableTrv_ModaliteAffectation, LesLignesPredefiniesSontUniquesEtProtegees) {
   EXPECT_THROW(base.CreerAffectation(u"AUTRE", OCMA_Utilisateur), EExceptionCreationImpossible);
   EXPECT_EQ(base.CreerAffectation(u"AUTRE 2", OCMA_Utilisateur), 4u);
 }
+
+}  // namespace TableTrv_ModaliteAffectationTest

@@ -8,6 +8,8 @@
 
 #include "datacore/ExceptionsXi.h"
 
+namespace TableTrv_ModaliteGEPTest {
+
 namespace {
 
 uint32_t CreerModalite(TXiModaliteGEP& ATable, const char16_t* ACode, bool ACoEns) {
@@ -37,3 +39,5 @@ TEST(TableTrv_ModaliteGEP, CodeUniqueEtRecherche) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ModaliteGEPTest

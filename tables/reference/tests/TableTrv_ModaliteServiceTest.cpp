@@ -7,6 +7,8 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_ModaliteServiceTest {
+
 TEST(TableTrv_ModaliteService, ProtectionEtIndexSelonLOrigine) {
   TBaseListesEssai base;
   TXiModaliteService* table = base.B->Services;
@@ -41,3 +43,5 @@ TEST(TableTrv_ModaliteService, UneNouvelleLigneEstEffacee) {
   EXPECT_EQ(r.OrigineCreation, OCMS_Utilisateur);
   EXPECT_TRUE(r.Libelle.empty());
 }
+
+}  // namespace TableTrv_ModaliteServiceTest

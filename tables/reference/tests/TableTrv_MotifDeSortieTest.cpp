@@ -7,6 +7,8 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_MotifDeSortieTest {
+
 namespace {
 uint32_t Creer(TXiMotifDeSortie* ATable, const char16_t* ALibelleLong, const char16_t* ACodeSconet) {
   TypeMotifDeSortie r;
@@ -30,3 +32,5 @@ TEST(TableTrv_MotifDeSortie, LibellesUniquesCodesRepetables) {
   EXPECT_TRUE(table->EstModifiable(1));
   EXPECT_TRUE(table->EstSupprimable(1));
 }
+
+}  // namespace TableTrv_MotifDeSortieTest

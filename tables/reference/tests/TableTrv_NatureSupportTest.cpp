@@ -6,6 +6,8 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_NatureSupportTest {
+
 TEST(TableTrv_NatureSupport, LesQuatreLignesPredefiniesSontProtegees) {
   TBaseListesEssai base;
   TXiNatureSupport* table = base.B->Supports;
@@ -31,3 +33,5 @@ TEST(TableTrv_NatureSupport, LesQuatreLignesPredefiniesSontProtegees) {
   table->InitialiserArticle(r);
   EXPECT_EQ(r.OrigineCreation, OCNS_Utilisateur);
 }
+
+}  // namespace TableTrv_NatureSupportTest

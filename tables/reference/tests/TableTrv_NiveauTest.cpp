@@ -9,6 +9,8 @@
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/tests/BaseNiveauxEssai.h"
 
+namespace TableTrv_NiveauTest {
+
 namespace {
 
 using enum TypeOrigineCreationNiveau;
@@ -240,3 +242,5 @@ TEST(TableTrv_Niveau, LesLibellesPredefinisSontDesTextesTraduits) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_NiveauTest

@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/GroupesEtPartiesEssai.h"
 
+namespace TableTrv_PartieDeClasseTest {
+
 namespace {
 
 class TableTrv_PartieDeClasseTest : public ::testing::Test {
@@ -219,3 +221,5 @@ TEST_F(TableTrv_PartieDeClasseTest, PartieGAEVSansPartition) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_PartieDeClasseTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/GroupesEtPartiesEssai.h"
 
+namespace TableTrv_PartitionTest {
+
 namespace {
 
 class TableTrv_PartitionTest : public ::testing::Test {
@@ -89,3 +91,5 @@ TEST_F(TableTrv_PartitionTest, ClasseReferencee) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_PartitionTest

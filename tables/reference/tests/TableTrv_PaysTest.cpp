@@ -9,6 +9,8 @@
 #include "tables/reference/tests/BaseLieuxEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_PaysTest {
+
 TEST(TableTrv_Pays, IndexDuPays) {
   TBaseLieuxEssai base;
   const uint32_t france = base.CreerPays(u"FR", u"France", u"française");
@@ -70,3 +72,5 @@ TEST(TableTrv_Pays, LigneVideEtAucuneRestriction) {
   EXPECT_TRUE(base.Pays->EstModifiable(numero));
   EXPECT_TRUE(base.Pays->EstSupprimable(numero));
 }
+
+}  // namespace TableTrv_PaysTest

@@ -11,6 +11,8 @@
 #include "tables/reference/tests/BasePersonnelsEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_PersonnelTest {
+
 namespace {
 
 std::vector<uint32_t> Vecteur(const TypeListeCardinal& AListe) {
@@ -369,3 +371,5 @@ TEST(TableTrv_Personnel, VillesEtEmails) {
   Modifier(base, d, adresse, adresseNantes);
   EXPECT_EQ(Vecteur(personnels.GetAuthentifiantsDEmail(u"commun@exemple.fr")), attendus);
 }
+
+}  // namespace TableTrv_PersonnelTest

@@ -7,6 +7,8 @@
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/tests/BaseMatieresEssai.h"
 
+namespace TableTrv_PilierDeCompetenceTest {
+
 namespace {
 
 // The eight built-in pillars, in display order 1 to 8.
@@ -184,3 +186,5 @@ TEST(TableTrv_PilierDeCompetence, TextesDesGenresDePiliers) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_PilierDeCompetenceTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_ProfesseurGEPTest {
+
 namespace {
 
 TEST(TableTrv_ProfesseurGEP, ValeursParDefaut) {
@@ -90,3 +92,5 @@ TEST(TableTrv_ProfesseurGEP, Discipline) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ProfesseurGEPTest

@@ -10,6 +10,8 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 
+namespace TableTrv_ProfesseurTest {
+
 namespace {
 
 class TableTrv_ProfesseurTest : public ::testing::Test {
@@ -351,3 +353,5 @@ TEST_F(TableTrv_ProfesseurTest, AuthentifiantsVillesEtPays) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ProfesseurTest

@@ -7,6 +7,8 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_ProvenanceTest {
+
 namespace {
 uint32_t Creer(TXiProvenance* ATable, const char16_t* ALibelleLong, const char16_t* ACodeSconet) {
   TypeProvenance r;
@@ -30,3 +32,5 @@ TEST(TableTrv_Provenance, LibellesUniquesCodesRepetables) {
   EXPECT_TRUE(table->EstModifiable(1));
   EXPECT_TRUE(table->EstSupprimable(1));
 }
+
+}  // namespace TableTrv_ProvenanceTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_PublicationSurInternetTest {
+
 namespace {
 
 // A small tree as the default rows build it:
@@ -304,3 +306,5 @@ TEST(TableTrv_PublicationSurInternet, Refus) {
   EXPECT_THROW(essai.CreerCategorieNoeud(ident + 100, u"Onglet", 0), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.Publications->Supprimer(espace), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_PublicationSurInternetTest

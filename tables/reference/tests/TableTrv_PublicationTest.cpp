@@ -9,6 +9,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_PublicationTest {
+
 TEST(TableTrv_Publication, ReferencesEtCleUnique) {
   TInternetEssai essai;
   const uint32_t prof = TInternetEssai::CreerMembre(*essai.Professeurs, u"DUPONT");
@@ -56,3 +58,5 @@ TEST(TableTrv_Publication, Recherches) {
   EXPECT_EQ(lue.DatesPublication[51], 45000.75);
   EXPECT_EQ(lue.DatesPublication[0], 0.0);
 }
+
+}  // namespace TableTrv_PublicationTest

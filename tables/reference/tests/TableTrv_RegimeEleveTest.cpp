@@ -6,6 +6,8 @@
 #include "tables/reference/TableTrv_RegimeEleve.h"
 #include "tables/reference/tests/BaseListesEssai.h"
 
+namespace TableTrv_RegimeEleveTest {
+
 TEST(TableTrv_RegimeEleve, RegimesParLibelle) {
   TBaseListesEssai base;
   TXiRegimeEleve* table = base.B->Regimes;
@@ -74,3 +76,5 @@ TEST(TableTrv_RegimeEleve, RepasDUnRegime) {
   EXPECT_FALSE(table->EstRegimeAvecRepasMidi(externe));
   EXPECT_FALSE(table->EstRegimeAvecRepasMidi(soir));
 }
+
+}  // namespace TableTrv_RegimeEleveTest

@@ -10,6 +10,8 @@
 
 #include "datacore/ExceptionsXi.h"
 
+namespace TableTrv_RegimeSortieTest {
+
 namespace {
 
 class TableTrv_RegimeSortieTest : public ::testing::Test {
@@ -113,3 +115,5 @@ TEST_F(TableTrv_RegimeSortieTest, RegimeVideSuitLesTransactions) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RegimeSortieTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/ImportGEPEssai.h"
 
+namespace TableTrv_RelationDivisionMEFGEPTest {
+
 namespace {
 
 uint32_t Creer(TImportGEPEssai& AEssai, uint32_t ADivision, uint32_t AMEF) {
@@ -36,3 +38,5 @@ TEST(TableTrv_RelationDivisionMEFGEP, RecherchesEtUnicite) {
   EXPECT_THROW(Creer(essai, 0, m1), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.MEFGEP->Supprimer(m2), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationDivisionMEFGEPTest

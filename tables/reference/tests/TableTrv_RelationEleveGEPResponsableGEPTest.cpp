@@ -8,6 +8,8 @@
 #include "tables/reference/tests/MiroirsElevesGEPEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_RelationEleveGEPResponsableGEPTest {
+
 TEST(TableTrv_RelationEleveGEPResponsableGEP, PaireUniqueEtReferences) {
   TMiroirsElevesGEPEssai essai;
   const uint32_t durand = essai.CreerEleveGEP(u"DURAND");
@@ -46,3 +48,5 @@ TEST(TableTrv_RelationEleveGEPResponsableGEP, Recherches) {
   EXPECT_EQ(TexteNumerosEssai(essai.LiensResponsables->NumerosRelationsDeLienParente(0)),
             TexteNumerosEssai({lPere}));
 }
+
+}  // namespace TableTrv_RelationEleveGEPResponsableGEPTest

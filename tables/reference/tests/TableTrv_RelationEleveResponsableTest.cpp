@@ -12,6 +12,8 @@
 #include "tables/reference/tests/ResponsablesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableTrv_RelationEleveResponsableTest {
+
 TEST(TableTrv_RelationEleveResponsable, UnicitesEtReferences) {
   TResponsablesEssai essai;
   const uint32_t eleve = essai.CreerEleve(u"Martin");
@@ -118,3 +120,5 @@ TEST(TableTrv_RelationEleveResponsable, JoignableParSMS) {
   EXPECT_FALSE(essai.Relations->SansResponsableJoignableParSMS(eleve));
   EXPECT_TRUE(essai.Relations->SansResponsableJoignableParSMS(99));
 }
+
+}  // namespace TableTrv_RelationEleveResponsableTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/GroupesEtPartiesEssai.h"
 
+namespace TableTrv_RelationGroupeComposanteTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -159,3 +161,5 @@ TEST_F(TableTrv_RelationGroupeComposanteTest, ComposanteCommune) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RelationGroupeComposanteTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/ImportGEPEssai.h"
 
+namespace TableTrv_RelationGroupeDivisionGEPTest {
+
 namespace {
 
 class TableTrv_RelationGroupeDivisionGEPTest : public ::testing::Test {
@@ -72,3 +74,5 @@ TEST_F(TableTrv_RelationGroupeDivisionGEPTest, UniciteEtReferences) {
   EXPECT_THROW(FEssai.CreerRelationGroupeDivision(tgr_ClassePartie, FDivision, 0), EExceptionReferencementInvalide);
   EXPECT_THROW(FEssai.Etablissements.DivisionsGEP->Supprimer(FPartie2), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationGroupeDivisionGEPTest

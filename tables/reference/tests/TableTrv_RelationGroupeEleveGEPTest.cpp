@@ -8,6 +8,8 @@
 #include "tables/reference/tests/MiroirsElevesGEPEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_RelationGroupeEleveGEPTest {
+
 TEST(TableTrv_RelationGroupeEleveGEP, PaireUniqueReferencesEtRecherches) {
   TMiroirsElevesGEPEssai essai;
   const uint32_t durand = essai.CreerEleveGEP(u"DURAND");
@@ -28,3 +30,5 @@ TEST(TableTrv_RelationGroupeEleveGEP, PaireUniqueReferencesEtRecherches) {
   EXPECT_EQ(TexteNumerosEssai(essai.Membres->NumerosRelationsDeGroupeGEP(latin)), TexteNumerosEssai({m3, m1}));
   EXPECT_EQ(essai.Membres->NumerosRelationsDeGroupeGEP(999).Count(), 0);
 }
+
+}  // namespace TableTrv_RelationGroupeEleveGEPTest

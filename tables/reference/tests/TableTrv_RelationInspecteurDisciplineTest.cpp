@@ -10,6 +10,8 @@
 #include "tables/reference/tests/BaseProfesseursEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 
+namespace TableTrv_RelationInspecteurDisciplineTest {
+
 namespace {
 
 uint32_t CreerDiscipline(TXiDiscipline& ADisciplines, const char16_t* ACode) {
@@ -55,3 +57,5 @@ TEST(TableTrv_RelationInspecteurDiscipline, PairesEtFinders) {
   EXPECT_EQ(disciplines.Element(1), std::max(maths, lettres));
   EXPECT_EQ(relations.GetDisciplinesDInspecteur(i2 + 5).Count(), 0);
 }
+
+}  // namespace TableTrv_RelationInspecteurDisciplineTest

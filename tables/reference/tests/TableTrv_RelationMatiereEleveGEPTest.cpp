@@ -8,6 +8,8 @@
 #include "tables/reference/tests/MiroirsElevesGEPEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_RelationMatiereEleveGEPTest {
+
 TEST(TableTrv_RelationMatiereEleveGEP, OptionsParRang) {
   TMiroirsElevesGEPEssai essai;
   const uint32_t durand = essai.CreerEleveGEP(u"DURAND");
@@ -42,3 +44,5 @@ TEST(TableTrv_RelationMatiereEleveGEP, OptionsParRang) {
   EXPECT_EQ(vide.Rang, 0u);
   EXPECT_EQ(vide.ModaliteDElection, TypeModaliteDElection::SansModalite);
 }
+
+}  // namespace TableTrv_RelationMatiereEleveGEPTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/ImportGEPEssai.h"
 
+namespace TableTrv_RelationMatiereMEFGEPTest {
+
 namespace {
 
 uint32_t Creer(TImportGEPEssai& AEssai, uint32_t AMatiere, uint32_t AMEF, TypeModaliteDElection AModalite) {
@@ -41,3 +43,5 @@ TEST(TableTrv_RelationMatiereMEFGEP, RecherchesEtUnicite) {
   EXPECT_THROW(Creer(essai, maths, m2 + 1, TypeModaliteDElection::Sans), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.MatieresGEP->Supprimer(latin), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationMatiereMEFGEPTest

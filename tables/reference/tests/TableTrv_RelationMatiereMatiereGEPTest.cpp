@@ -9,6 +9,8 @@
 #include "tables/reference/tests/CorrespondancesGEPEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_RelationMatiereMatiereGEPTest {
+
 TEST(TableTrv_RelationMatiereMatiereGEP, PairesUniquesEtReferences) {
   TCorrespondancesGEPEssai essai;
   const uint32_t maths = essai.CreerMatiere(u"MATHS");
@@ -80,3 +82,5 @@ TEST(TableTrv_RelationMatiereMatiereGEP, MatiereGEPAbsenteLeve) {
   EXPECT_THROW(essai.LiensMatieres->NumeroMatiereGEPDEtablissement(maths, essai.GEP.EtablissementPrincipal),
                EExceptionArticleInexistant);
 }
+
+}  // namespace TableTrv_RelationMatiereMatiereGEPTest

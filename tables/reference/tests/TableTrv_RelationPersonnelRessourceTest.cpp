@@ -9,6 +9,8 @@
 #include "tables/reference/tests/RelationsPersonnelsElevesEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_RelationPersonnelRessourceTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -97,3 +99,5 @@ TEST(TableTrv_RelationPersonnelRessource, RecherchesParMembreEtRessource) {
   EXPECT_TRUE(relations.EstLieARessource(b));
   EXPECT_FALSE(relations.EstLieARessource(c));
 }
+
+}  // namespace TableTrv_RelationPersonnelRessourceTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/CorrespondancesGEPEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_RelationProfesseurProfesseurGEPTest {
+
 TEST(TableTrv_RelationProfesseurProfesseurGEP, PaireUniqueEtReferences) {
   TCorrespondancesGEPEssai essai;
   const uint32_t dupont = essai.CreerProfesseur(u"Dupont");
@@ -41,3 +43,5 @@ TEST(TableTrv_RelationProfesseurProfesseurGEP, Recherches) {
             TexteNumerosEssai({l1, lMartin}));
   EXPECT_EQ(essai.LiensProfesseurs->NumerosRelationsDeProfesseur(999).Count(), 0);
 }
+
+}  // namespace TableTrv_RelationProfesseurProfesseurGEPTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/ResponsablesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableTrv_RelationProfessionSituationTest {
+
 namespace {
 
 uint32_t Creer(TResponsablesEssai& AEssai, uint32_t AProfession, uint32_t ASituation) {
@@ -50,3 +52,5 @@ TEST(TableTrv_RelationProfessionSituation, DeuxBoutsObligatoires) {
   EXPECT_TRUE(essai.RelationsProfessionSituation->Supprimer(r));
   EXPECT_TRUE(essai.Professions->Supprimer(p));
 }
+
+}  // namespace TableTrv_RelationProfessionSituationTest

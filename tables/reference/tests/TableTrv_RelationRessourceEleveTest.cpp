@@ -10,6 +10,8 @@
 #include "tables/reference/tests/RelationsPersonnelsElevesEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_RelationRessourceEleveTest {
+
 namespace {
 
 using G = TypeGenreRessource;
@@ -182,3 +184,5 @@ TEST(TableTrv_RelationRessourceEleve, DerniereRelationEtIncoherences) {
   EXPECT_EQ(TexteNumeros(relations.GetRelationsIncoherentes(G::Classe)), TexteNumerosEssai({incoherente}));
   EXPECT_EQ(TexteNumeros(relations.GetRelationsIncoherentes(G::Groupe)), "[]");
 }
+
+}  // namespace TableTrv_RelationRessourceEleveTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/MiroirsElevesGEPEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_ResponsableGEPTest {
+
 TEST(TableTrv_ResponsableGEP, DefautsEtSansIdent) {
   TMiroirsElevesGEPEssai essai;
   TypeResponsableGEP responsable;
@@ -94,3 +96,5 @@ TEST(TableTrv_ResponsableGEP, RechercheExacteEtTolerante) {
   essai.CreerResponsable(u"Dupre", u"Hortense", u"", madame);
   EXPECT_EQ(essai.Responsables->ChercherResponsableGEP(u"DUPRE", u"helene", u"1 RUE HAUTE", madame, true), 0u);
 }
+
+}  // namespace TableTrv_ResponsableGEPTest

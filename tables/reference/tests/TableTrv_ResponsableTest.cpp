@@ -13,6 +13,8 @@
 #include "tables/reference/tests/ResponsablesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableTrv_ResponsableTest {
+
 namespace {
 
 void ModifierResponsable(TResponsablesEssai& AEssai, uint32_t ANumero, void (*AChangement)(TypeResponsable&)) {
@@ -257,3 +259,5 @@ TEST(TableTrv_Responsable, LibellesDifferents) {
   EXPECT_TRUE(TXiResponsable::LibellesDifferents(u"Eglise", u"Eglises"));
   EXPECT_FALSE(TXiResponsable::LibellesDifferents(u"", u"  "));
 }
+
+}  // namespace TableTrv_ResponsableTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/ImportGEPEssai.h"
 
+namespace TableTrv_SalleGEPTest {
+
 TEST(TableTrv_SalleGEP, NomUniqueEtRecherche) {
   TImportGEPEssai essai;
   const uint32_t b12 = essai.CreerSalleGEP(u"B12");
@@ -27,3 +29,5 @@ TEST(TableTrv_SalleGEP, ValeursParDefautEffacees) {
   EXPECT_TRUE(salle.Nom.empty());
   EXPECT_FALSE(salle.Traite);
 }
+
+}  // namespace TableTrv_SalleGEPTest

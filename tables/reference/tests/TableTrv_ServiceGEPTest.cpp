@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/ImportGEPEssai.h"
 
+namespace TableTrv_ServiceGEPTest {
+
 namespace {
 
 class TableTrv_ServiceGEPTest : public ::testing::Test {
@@ -115,3 +117,5 @@ TEST_F(TableTrv_ServiceGEPTest, DisciplineDuPremierServiceDeLaMatiere) {
   FEssai.CreerServiceGEP(u"S3", FPhysique, FCours, EstUnGroupeGEP, FGroupe, 0, FDiscipline);
   EXPECT_EQ(FEssai.ServicesGEP->NumeroDisciplineDeMatiereGEP(FPhysique), FDiscipline);
 }
+
+}  // namespace TableTrv_ServiceGEPTest

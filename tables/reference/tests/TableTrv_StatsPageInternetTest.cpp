@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_StatsPageInternetTest {
+
 TEST(TableTrv_StatsPageInternet, UneLigneParOngletEspaceEtJour) {
   TInternetEssai essai;
   const uint32_t s1 = essai.CreerStatsPage(Onglet_Releve, Espace_Parent, 45000);
@@ -20,3 +22,5 @@ TEST(TableTrv_StatsPageInternet, UneLigneParOngletEspaceEtJour) {
   EXPECT_EQ(TexteNumerosEssai(ListeNumerosDeCle(essai.StatsPages->FIndexEspaceDate, {Espace_Eleve})),
             TexteNumerosEssai({s2}));
 }
+
+}  // namespace TableTrv_StatsPageInternetTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/InternetEssai.h"
 #include "tables/reference/tests/TexteNumerosEssai.h"
 
+namespace TableTrv_StatsUtilisateurInternetTest {
+
 TEST(TableTrv_StatsUtilisateurInternet, UtilisateursDesEspaces) {
   TInternetEssai essai;
   const uint32_t prof = TInternetEssai::CreerMembre(*essai.Professeurs, u"DUPONT");
@@ -48,3 +50,5 @@ TEST(TableTrv_StatsUtilisateurInternet, JoursDeConnexion) {
   EXPECT_TRUE(lue.Connexion.FValeurs[11].Contient(31));
   EXPECT_TRUE(lue.Connexion.FValeurs[5].EstVide());
 }
+
+}  // namespace TableTrv_StatsUtilisateurInternetTest

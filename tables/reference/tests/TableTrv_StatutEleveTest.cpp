@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/CleIndex.h"
 
+namespace TableTrv_StatutEleveTest {
+
 namespace {
 
 uint32_t CreerStatut(TXiStatutEleve& ATable, const char16_t* ALibelleLong, const char16_t* ACodeSconet) {
@@ -43,3 +45,5 @@ TEST(TableTrv_StatutEleve, LibelleLongUniqueCodeSconetRepete) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_StatutEleveTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/BaseListesEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_StatutTest {
+
 TEST(TableTrv_Statut, UnNouveauStatutEstDefinitifQuelleQueSoitSonOrigine) {
   TBaseListesEssai base;
   TypeStatut r;
@@ -81,3 +83,5 @@ TEST(TableTrv_Statut, IndexParOrigineDecroissante) {
   EXPECT_EQ(NumerosIndexTrv(table->FIndexOrigineCreationStatut), "[4, 2, 1, 5, 3]");
   EXPECT_EQ(NumerosIndexTrv(table->FIndexOrigineCreation), "[2, 4]");
 }
+
+}  // namespace TableTrv_StatutTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/BaseLieuxEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_VilleTest {
+
 TEST(TableTrv_Ville, MemeNomDansDeuxDepartements) {
   TBaseLieuxEssai base;
   const uint32_t d1 = base.CreerDepartement(u"21", u"Côte-d'Or");
@@ -143,3 +145,5 @@ TEST(TableTrv_Ville, LigneVide) {
   EXPECT_EQ(ville.NumeroDepartement, 0u);
   EXPECT_TRUE(ville.CodeCommuneInsee.empty());
 }
+
+}  // namespace TableTrv_VilleTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/BaseEtablissementsEssai.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
+namespace TableTrv_ZoneTest {
+
 namespace {
 
 TEST(TableTrv_Zone, LibelleUniqueEtOrdre) {
@@ -79,3 +81,5 @@ TEST(TableTrv_Zone, OrigineDeLibelle) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ZoneTest

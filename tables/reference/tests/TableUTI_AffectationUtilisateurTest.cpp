@@ -10,6 +10,8 @@
 #include "tables/reference/tests/BaseTrvEssai.h"
 #include "tables/reference/tests/BaseUTIEssai.h"
 
+namespace TableUTI_AffectationUtilisateurTest {
+
 namespace {
 
 // A supervisor (1), a guest (2), two standard users (3, 4) and an SSO
@@ -153,3 +155,5 @@ TEST(TableUTI_AffectationUtilisateur, AccesAuxProfils) {
 }
 
 }  // namespace
+
+}  // namespace TableUTI_AffectationUtilisateurTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/BaseTrvEssai.h"
 #include "tables/reference/tests/BaseUTIEssai.h"
 
+namespace TableUTI_GroupeUtilisateursTest {
+
 namespace {
 
 TEST(TableUTI_GroupeUtilisateurs, NouveauGroupeEnModificationAvecDelaiDe900) {
@@ -93,3 +95,5 @@ TEST(TableUTI_GroupeUtilisateurs, LeGroupeDAdministrationSuitLesRetoursArriere) 
 }
 
 }  // namespace
+
+}  // namespace TableUTI_GroupeUtilisateursTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/BaseTrvEssai.h"
 #include "tables/reference/tests/BaseUTIEssai.h"
 
+namespace TableUTI_ProfilServeurTest {
+
 namespace {
 
 TEST(TableUTI_ProfilServeur, NouveauProfilSynchroniseNiIconifieNiDemarreEnService) {
@@ -89,3 +91,5 @@ TEST(TableUTI_ProfilServeur, ProfilCourantSuitLesRetoursArriereSeulementAvecLInd
 }
 
 }  // namespace
+
+}  // namespace TableUTI_ProfilServeurTest

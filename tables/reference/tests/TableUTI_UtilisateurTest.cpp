@@ -10,6 +10,8 @@
 #include "tables/reference/tests/BaseTrvEssai.h"
 #include "tables/reference/tests/BaseUTIEssai.h"
 
+namespace TableUTI_UtilisateurTest {
+
 namespace {
 
 TypeLoginCrypte Login(const char16_t* ATexte) {
@@ -144,3 +146,5 @@ TEST(TableUTI_Utilisateur, ComptesIntegresEtProtectionsSuiventLesRetoursArriere)
 }
 
 }  // namespace
+
+}  // namespace TableUTI_UtilisateurTest

@@ -5,6 +5,8 @@
 #include "platform/Texte.h"
 #include "tables/reference/Type_AutorisationModeEnseignant.h"
 
+namespace Type_AutorisationModeEnseignantTest {
+
 namespace {
 int32_t OffsetDe(const TTypeInfo& AType, const char* ANom) {
   for (int32_t i = 0; i < AType.NombreChamps; ++i)
@@ -37,3 +39,5 @@ TEST(Type_AutorisationModeEnseignant, ChampsEtPositions) {
   EXPECT_EQ(OffsetDe(m, "AccesSimulation"), 118);
   EXPECT_EQ(OffsetDe(TypeInfo_TypeAutorisationCahierDeTexte, "TailleMaxDocJoint"), 3);
 }
+
+}  // namespace Type_AutorisationModeEnseignantTest

@@ -9,6 +9,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace Type_AutorisationModePersonnelTest {
+
 namespace {
 
 // The rubric's bytes, one per right, in field order.
@@ -109,3 +111,5 @@ TEST(Type_AutorisationModePersonnel, OctetsDUnNouveauProfil) {
             "01010001000000010000000000000000010000000000000000000000000000000000000000"
             "01000000000000010000000000000000010000000000000000000000000000000000000000");
 }
+
+}  // namespace Type_AutorisationModePersonnelTest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_DomaineJoursTest {
+
 TEST(Type_DomaineJours, OctetsDesJours) {
   TypeDomaineJours jours;
   jours.Inclure(1).Inclure(8).Inclure(31).Inclure(0).Inclure(32);
@@ -16,3 +18,5 @@ TEST(Type_DomaineJours, OctetsDesJours) {
   annee.FValeurs[11].Inclure(1);
   EXPECT_EQ(reinterpret_cast<const uint8_t*>(&annee)[44], 0x02);
 }
+
+}  // namespace Type_DomaineJoursTest

@@ -4,6 +4,8 @@
 #include "platform/Texte.h"
 #include "tables/reference/Type_EtatAttestation.h"
 
+namespace Type_EtatAttestationTest {
+
 TEST(Type_EtatAttestation, Libelles) {
   const struct {
     uint8_t etat;
@@ -16,3 +18,5 @@ TEST(Type_EtatAttestation, Libelles) {
   for (const auto& c : cas)
     EXPECT_EQ(VersUtf8(StrEtatAttestation(static_cast<TypeEtatAttestation>(c.etat))), c.libelle) << int(c.etat);
 }
+
+}  // namespace Type_EtatAttestationTest

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace Type_FrequencePlaceTest {
+
 TEST(Type_FrequencePlace, Cycle) {
   const struct {
     TypeFrequencePlace frequence, suivante, precedente;
@@ -31,3 +33,5 @@ TEST(Type_FrequencePlace, EnsembleSurUnOctet) {
   EXPECT_EQ(octet, 0x05);
   EXPECT_EQ(Chaine(TypeInfo_TypeFrequencePlace.Nom), u"TypeFrequencePlace");
 }
+
+}  // namespace Type_FrequencePlaceTest

@@ -6,6 +6,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace Type_GenreFonctionPersonnelTest {
+
 TEST(Type_GenreFonctionPersonnel, LibellesEtGenresInfosParents) {
   const struct {
     TypeGenreFonctionPersonnel genre;
@@ -25,3 +27,5 @@ TEST(Type_GenreFonctionPersonnel, LibellesEtGenresInfosParents) {
   }
   EXPECT_THROW(LibelleGenreFonctionPersonnel(static_cast<TypeGenreFonctionPersonnel>(6)), ERangeError);
 }
+
+}  // namespace Type_GenreFonctionPersonnelTest

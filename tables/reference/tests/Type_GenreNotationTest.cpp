@@ -4,6 +4,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace Type_GenreNotationTest {
+
 TEST(Type_GenreNotation, Libelles) {
   const struct {
     TypeGenreNotation genre;
@@ -23,3 +25,5 @@ TEST(Type_GenreNotation, OrdinauxEtValeurHorsEnumeration) {
   EXPECT_EQ(TypeInfo_TypeGenreNotation.Max, 4);
   EXPECT_THROW(LibelleGenreNotation(static_cast<TypeGenreNotation>(5)), ERangeError);
 }
+
+}  // namespace Type_GenreNotationTest

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace Type_GenreOngletInternetTest {
+
 namespace {
 
 struct CasGroupe {
@@ -65,3 +67,5 @@ TEST(Type_GenreOngletInternet, OctetsDeLEnsemble) {
 }
 
 }  // namespace
+
+}  // namespace Type_GenreOngletInternetTest

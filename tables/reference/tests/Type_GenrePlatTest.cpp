@@ -5,6 +5,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace Type_GenrePlatTest {
+
 TEST(Type_GenrePlat, Libelles) {
   using P = TypeGenrePlat;
   const struct {
@@ -15,3 +17,5 @@ TEST(Type_GenrePlat, Libelles) {
   for (const auto& c : cas) EXPECT_EQ(LibelleGenrePlat(c.Plat), c.Libelle) << static_cast<int>(c.Plat);
   EXPECT_THROW(LibelleGenrePlat(static_cast<TypeGenrePlat>(6)), ERangeError);
 }
+
+}  // namespace Type_GenrePlatTest

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace Type_GenreRessourceTest {
+
 TEST(Type_GenreRessource, Ordinaux) {
   const struct {
     TypeGenreRessource genre;
@@ -55,3 +57,5 @@ TEST(Type_GenreRessource, CreerEtFormeCompacte) {
   TGenreRessourceEtNumeroDynArray tableau{r, CreerGenreRessourceEtNumero(TypeGenreRessource::Salle, 2)};
   EXPECT_EQ(tableau.Length(), 2);
 }
+
+}  // namespace Type_GenreRessourceTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_JoursSemaineTest {
+
 TEST(Type_JoursSemaine, EnsembleEnCardinal) {
   const struct {
     TypeJoursSemaine ensemble;
@@ -44,3 +46,5 @@ TEST(Type_JoursSemaine, DemiJoursLibres) {
   EXPECT_EQ(TypeInfo_TypeJoursSemaine.Taille, 1);
   EXPECT_EQ(TypeInfo_TypeJoursSemaine.Max, 6);
 }
+
+}  // namespace Type_JoursSemaineTest

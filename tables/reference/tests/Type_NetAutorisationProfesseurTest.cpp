@@ -10,6 +10,8 @@
 #include "tables/reference/Type_NetAutorisationProfesseur.h"
 #include "tables/reference/tests/AutorisationsProfesseurEssai.h"
 
+namespace Type_NetAutorisationProfesseurTest {
+
 namespace {
 
 std::vector<uint8_t> Octets(size_t ATaille, uint8_t AValeur,
@@ -250,3 +252,5 @@ TEST(Type_NetAutorisationProfesseur, PartiesCopieesTellesQuelles) {
 }
 
 }  // namespace
+
+}  // namespace Type_NetAutorisationProfesseurTest

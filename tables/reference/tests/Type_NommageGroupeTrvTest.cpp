@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace Type_NommageGroupeTrvTest {
+
 TEST(NommageGroupe, ValeursParDefaut) {
   const TypeNommageGroupe n = NommageGroupeParDefaut();
   // Class, subject code, suffix, number: one byte each, in order.
@@ -12,3 +14,5 @@ TEST(NommageGroupe, ValeursParDefaut) {
   EXPECT_EQ(std::memcmp(n.PatternNom.data(), octets, sizeof octets), 0);
   EXPECT_EQ(n.SuffixeNom, u"Gr.");
 }
+
+}  // namespace Type_NommageGroupeTrvTest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_NommagePartieTrvTest {
+
 TEST(NommagePartie, ValeursParDefaut) {
   const TypeNommagePartie n = NommagePartieParDefaut();
   EXPECT_TRUE(n.FPrefixerAvecClasse);
@@ -19,3 +21,5 @@ TEST(NommagePartie, ValeursParDefaut) {
   EXPECT_TRUE(n.FPrefixerPartiesDblAvecClasse);
   EXPECT_EQ(n.FSuffixePartiesDbl, u"P.#");
 }
+
+}  // namespace Type_NommagePartieTrvTest

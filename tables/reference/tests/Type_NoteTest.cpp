@@ -8,6 +8,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace Type_NoteTest {
+
 TEST(FormatNote, PartiesDUneValeur) {
   const struct {
     uint32_t note;
@@ -333,3 +335,5 @@ TEST(FormatNote, RangDeNote) {
   EXPECT_EQ(TypeTableauDeNotes::RangDeNote(N(15), cNoteBaremeParDefaut, autres), 2);
   EXPECT_EQ(TypeTableauDeNotes::RangDeNote(N(5), C(10), autres), 4);
 }
+
+}  // namespace Type_NoteTest

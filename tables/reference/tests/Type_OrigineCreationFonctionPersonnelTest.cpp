@@ -6,6 +6,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace Type_OrigineCreationFonctionPersonnelTest {
+
 TEST(Type_OrigineCreationFonctionPersonnel, LibellesEtGenres) {
   const struct {
     TypeOrigineCreationFonctionPersonnel origine;
@@ -27,3 +29,5 @@ TEST(Type_OrigineCreationFonctionPersonnel, LibellesEtGenres) {
   EXPECT_THROW(LibelleOrigineCreationFonctionPersonnel(horsEnumeration), ERangeError);
   EXPECT_THROW(GenreFonctionDOrigine(horsEnumeration), ERangeError);
 }
+
+}  // namespace Type_OrigineCreationFonctionPersonnelTest

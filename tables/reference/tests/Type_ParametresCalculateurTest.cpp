@@ -4,6 +4,8 @@
 
 #include "tables/reference/LongSet.h"
 
+namespace Type_ParametresCalculateurTest {
+
 namespace {
 
 int32_t Poids(const TypeOptions& AOptions, TypeGenreOption AOption) {
@@ -122,3 +124,5 @@ TEST(Type_ParametresCalculateur, OrdinauxDesEnumerations) {
   EXPECT_EQ(TypeInfo_TypeListePrioOptim.NombreElements, 3);
   EXPECT_EQ(TypeInfo_TypeParametresSelonPays.NombreChamps, 17);
 }
+
+}  // namespace Type_ParametresCalculateurTest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_ParametresLectureAutoQeLTest {
+
 TEST(Type_ParametresLectureAutoQeL, ImageDesMessagesDAlerte) {
   using M = TMethodesEnsembleMessagesDAlerteImportAutoQel;
   const TypeEnsembleMessagesDAlerte ensemble{MessageIA_NbrProf, MessageIA_PasDeDBF, MessageIA_PremierJourSemaine};
@@ -13,3 +15,5 @@ TEST(Type_ParametresLectureAutoQeL, ImageDesMessagesDAlerte) {
   EXPECT_TRUE(relu == ensemble);
   EXPECT_EQ(M::EnsembleEnCardinal(M::CardinalEnEnsemble(0xFFFFFFFFu)), 0x3FFFu);
 }
+
+}  // namespace Type_ParametresLectureAutoQeLTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_PreferencesPrevTest {
+
 TEST(PreferencesPrev, ImageDesColonnesMasquees) {
   const struct {
     TypeOptionsColService ensemble;
@@ -42,3 +44,5 @@ TEST(PreferencesPrev, Initialiser) {
   EXPECT_TRUE(preferences.ColsMasquees.EstVide());
   EXPECT_EQ(preferences.DateRecuperation, 0);
 }
+
+}  // namespace Type_PreferencesPrevTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_TachesAutoTest {
+
 TEST(Type_TachesAuto, OptionsArchivageEnCardinal) {
   const struct {
     TypeOptionsArchivage ensemble;
@@ -101,3 +103,5 @@ TEST(Type_TachesAuto, ValeursInitialesDesEnregistrements) {
   EXPECT_EQ(info.Destinataire, DEIP_Aucun);
   EXPECT_EQ(TypeInfo_TypeParametresArchivageViramel.NombreChamps, 8);
 }
+
+}  // namespace Type_TachesAutoTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UtilitaireFormatageTest {
+
 using namespace UtilitaireFormatage;
 
 TEST(UtilitaireFormatage, TelephonePourTMaskEdit) {
@@ -166,3 +168,5 @@ TEST(UtilitaireFormatage, AjouterAvecSeparateur) {
     EXPECT_EQ(accumule, c.attendu) << VersUtf8(c.texte);
   }
 }
+
+}  // namespace UtilitaireFormatageTest

@@ -10,6 +10,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/UtilitaireTrv_DefinitionBrevet.h"
 
+namespace UtilitaireTrv_DefinitionBrevetTest {
+
 namespace {
 
 using M = TypeEnumereMetaMatiereBrevet;
@@ -232,3 +234,5 @@ TEST(UtilitaireTrv_DefinitionBrevet, CodesEtLibellesDesSeries) {
 }
 
 }  // namespace
+
+}  // namespace UtilitaireTrv_DefinitionBrevetTest

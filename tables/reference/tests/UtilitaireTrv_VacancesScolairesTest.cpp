@@ -12,6 +12,8 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/tests/ParametresTrv_AnneeEssai.h"
 
+namespace UtilitaireTrv_VacancesScolairesTest {
+
 namespace {
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return EncodeDate(AAnnee, AMois, AJour); }
@@ -240,3 +242,5 @@ TEST(UtilitaireTrv_VacancesScolaires, DatesParDefaut) {
     EXPECT_EQ(premiere, static_cast<int64_t>(premiere)) << k.nom;
   }
 }
+
+}  // namespace UtilitaireTrv_VacancesScolairesTest

@@ -135,10 +135,6 @@ uint32_t TConseilsEtRencontresEssai::CreerRencontre(uint32_t ASession, uint32_t 
   return Rencontres->Creer(rencontre);
 }
 
-std::vector<uint32_t> NumerosEssai(const TypeListeCardinal& AListe) { return Vecteur(AListe); }
-
-std::vector<uint32_t> NumerosEssai(const TCardinalDynArray& ATableau) { return Vecteur(ATableau); }
-
 THorlogeConseilsEssai::THorlogeConseilsEssai(TDateTime AInstant) { FixerHorloge(AInstant); }
 
 THorlogeConseilsEssai::~THorlogeConseilsEssai() { LibererHorloge(); }

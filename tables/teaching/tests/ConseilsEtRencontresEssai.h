@@ -12,6 +12,7 @@
 
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/TableTrv_ConseilDeClasse.h"
 #include "tables/teaching/TableTrv_ConvocationConseil.h"
 #include "tables/teaching/TableTrv_CoursGenantSession.h"
@@ -77,10 +78,6 @@ struct TConseilsEtRencontresEssai {
   std::unique_ptr<TXiRelationRencontreMatiere> RelationsMatieres;
   std::unique_ptr<TXiIndisponibiliteConseil> IndisponibilitesConseils;
 };
-
-// The numbers of a list or an array, to compare with EXPECT_EQ.
-std::vector<uint32_t> NumerosEssai(const TypeListeCardinal& AListe);
-std::vector<uint32_t> NumerosEssai(const TCardinalDynArray& ATableau);
 
 // Fixes the program clock for the object's life.
 struct THorlogeConseilsEssai {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace OutilsComparaisonTest {
+
 namespace {
 
 struct TCasComparerOctet {
@@ -20,3 +22,5 @@ TEST(OutilsComparaison, ComparerOctetSansSigne) {
   for (const TCasComparerOctet& c : cas)
     EXPECT_EQ(ComparerOctet(c.A, c.B), c.Attendu) << int(c.A) << " / " << int(c.B);
 }
+
+}  // namespace OutilsComparaisonTest

@@ -10,6 +10,8 @@
 #include "tables/teaching/tests/MessagesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableCP_LettreEnvoyeeTest {
+
 TEST(TableCP_LettreEnvoyee, ReferencesEtListes) {
   TMessagesEssai essai;
   const uint32_t modele = essai.CreerLettreType(u"Absence", GIM_Responsable);
@@ -41,3 +43,5 @@ TEST(TableCP_LettreEnvoyee, ReferencesEtListes) {
   TXiLettreEnvoyeeCP::NomFichierLettre(u"l.pdf", nom);
   EXPECT_EQ(nom, u"l.pdf");
 }
+
+}  // namespace TableCP_LettreEnvoyeeTest

@@ -13,6 +13,8 @@
 #include "tables/teaching/tests/MessagesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableCP_LettreTypeTest {
+
 TEST(TableCP_LettreType, OrdinalEnumere) {
   const struct {
     uint8_t octet;
@@ -99,3 +101,5 @@ TEST(TableCP_LettreType, NomFichierLettre) {
   TXiLettreTypeCP::NomFichierLettre(u"Lettre 1.rtf", nom);
   EXPECT_EQ(nom, u"Lettre 1.rtf");
 }
+
+}  // namespace TableCP_LettreTypeTest

@@ -8,6 +8,8 @@
 #include "platform/Exceptions.h"
 #include "tables/teaching/TableTrv_MailType.h"
 
+namespace TableCP_MailTypeTest {
+
 namespace {
 
 uint32_t CreerModele(TXiMailType& AModeles, TypeCategorieModeleMail ACategorie, const char16_t* ALibelle) {
@@ -54,3 +56,5 @@ TEST(TableCP_MailType, CategorieEnEntier) {
   EXPECT_EQ(TableTrv_MailType::CategorieModeleMailEnEntier(CMM_Divers), 3);
   EXPECT_THROW(TableTrv_MailType::CategorieModeleMailEnEntier(static_cast<TypeCategorieModeleMail>(4)), ERangeError);
 }
+
+}  // namespace TableCP_MailTypeTest

@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_SMSEnvoye.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 
+namespace TableCP_SMSEnvoyeTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -134,3 +136,5 @@ TEST(TableCP_SMSEnvoye, RecherchesParPersonneEtGenre) {
   EXPECT_EQ(sms.NomDestinataire, u"Nom");
   EXPECT_EQ(sms.TelDestinataire, u"0601020304");
 }
+
+}  // namespace TableCP_SMSEnvoyeTest

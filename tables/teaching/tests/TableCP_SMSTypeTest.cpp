@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 
+namespace TableCP_SMSTypeTest {
+
 TEST(TableCP_SMSType, LibellesUniques) {
   TMessagesEssai essai;
   essai.CreerSMSType(u"Absence", GIM_Responsable, CM_Absence);
@@ -41,3 +43,5 @@ TEST(TableCP_SMSType, SMSTypesProteges) {
   EXPECT_EQ(essai.SMSTypes->FSMSTypesProteges->Count(), 0);
   EXPECT_TRUE(essai.SMSTypes->EstModifiable(protege));
 }
+
+}  // namespace TableCP_SMSTypeTest

@@ -8,6 +8,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
+namespace TableTrv_AHETest {
+
 TEST(TableTrv_AHE, CodeEtLibelle) {
   TRelationsProfesseursEssai essai;
   const uint32_t e1 = essai.CreerAHE(u"A01", u"Chorale");
@@ -20,3 +22,5 @@ TEST(TableTrv_AHE, CodeEtLibelle) {
             TexteTableauProfs({e1, e3}));
   EXPECT_EQ(NumeroDeCle(essai.AHE->FIndexLibelleGenre, {u"Chorale", TypeGenreAHE::Academie}), e3);
 }
+
+}  // namespace TableTrv_AHETest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/AbsencesElevesEssai.h"
 
+namespace TableTrv_AbsenceEleveTest {
+
 namespace {
 constexpr uint32_t cOuverte = TXiAbsenceEleve::cPlaceFinAbsenceOuverte;
 }
@@ -143,3 +145,5 @@ TEST(TableTrv_AbsenceEleve, EstAbsenceOuverte) {
   EXPECT_FALSE(essai.Absences->EstAbsenceOuverte(presque));
   EXPECT_THROW(essai.Absences->EstAbsenceOuverte(ouverte + 100), EExceptionArticleInexistant);
 }
+
+}  // namespace TableTrv_AbsenceEleveTest

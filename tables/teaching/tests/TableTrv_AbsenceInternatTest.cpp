@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_AbsenceInternatTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -74,3 +76,5 @@ TEST(TableTrv_AbsenceInternat, EntreDates) {
       VecteurVieScolaire(essai.AbsencesInternat->NumerosAbsencesInternatDEleveEntreDates(eleve + 9, 45000, 45005)),
       V{});
 }
+
+}  // namespace TableTrv_AbsenceInternatTest

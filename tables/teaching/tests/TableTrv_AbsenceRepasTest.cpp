@@ -6,6 +6,8 @@
 #include "tables/teaching/TableTrv_AbsenceRepas.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_AbsenceRepasTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -102,3 +104,5 @@ TEST(TableTrv_AbsenceRepas, EtatsPrevusEtValides) {
   EXPECT_EQ(VecteurVieScolaire(absences.NumerosAbsencesPrevuesDEleveDepuis(eleve, 45004)), V{});
   EXPECT_FALSE(absences.EstAbsenceValidee(effective));
 }
+
+}  // namespace TableTrv_AbsenceRepasTest

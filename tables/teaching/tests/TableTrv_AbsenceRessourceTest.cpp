@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/AbsencesRessourcesEssai.h"
 
+namespace TableTrv_AbsenceRessourceTest {
+
 using S = TypeStatutMotif;
 using G = TypeGenreRessource;
 
@@ -104,3 +106,5 @@ TEST(TableTrv_AbsenceRessource, AbsenceAvecAccompagnateur) {
   EXPECT_FALSE(essai.Absences->EstAbsenceAvecAccompagnateur(essai.CreerAbsence(G::Professeur, prof, sortie, 1, 4)));
   EXPECT_FALSE(essai.Absences->EstAbsenceAvecAccompagnateur(99));
 }
+
+}  // namespace TableTrv_AbsenceRessourceTest

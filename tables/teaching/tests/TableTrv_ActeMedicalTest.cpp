@@ -5,6 +5,8 @@
 #include "tables/teaching/TableTrv_ActeMedical.h"
 #include "tables/teaching/tests/InfirmerieEssai.h"
 
+namespace TableTrv_ActeMedicalTest {
+
 TEST(TableTrv_ActeMedical, LibelleUnique) {
   TInfirmerieEssai essai;
   const uint32_t pansement = essai.CreerActe(u"Pansement");
@@ -18,3 +20,5 @@ TEST(TableTrv_ActeMedical, LibelleUnique) {
   essai.Actes->InitialiserArticle(acte);
   EXPECT_TRUE(acte.Libelle.empty());
 }
+
+}  // namespace TableTrv_ActeMedicalTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DossiersEssai.h"
 
+namespace TableTrv_ActeurDossierTest {
+
 TEST(TableTrv_ActeurDossier, NomUniqueEtOriginesUniques) {
   TDossiersEssai essai;
   const uint32_t eleve = essai.CreerActeur(u"L'élève", OCAD_Expl_LEleve);
@@ -31,3 +33,5 @@ TEST(TableTrv_ActeurDossier, NouvelActeurVide) {
   EXPECT_TRUE(acteur.Nom.empty());
   EXPECT_EQ(acteur.OrigineCreation, OCAD_Utilisateur);
 }
+
+}  // namespace TableTrv_ActeurDossierTest

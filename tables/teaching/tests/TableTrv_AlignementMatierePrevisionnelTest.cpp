@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_AlignementMatierePrevisionnelTest {
+
 namespace {
 
 class TableTrv_AlignementMatierePrevisionnelTest : public ::testing::Test {
@@ -55,3 +57,5 @@ TEST_F(TableTrv_AlignementMatierePrevisionnelTest, MatiereVideRefuseeApresLectur
 }
 
 }  // namespace
+
+}  // namespace TableTrv_AlignementMatierePrevisionnelTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_AlignementPrevisionnelTest {
+
 namespace {
 
 TEST(TableTrv_AlignementPrevisionnel, MatierePrincipale) {
@@ -37,3 +39,5 @@ TEST(TableTrv_AlignementPrevisionnel, NouvelAlignementEtCouleurAServiceUnique) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_AlignementPrevisionnelTest

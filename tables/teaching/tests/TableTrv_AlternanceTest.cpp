@@ -11,6 +11,8 @@
 #include "platform/Exceptions.h"
 #include "tables/teaching/tests/BaseCoursEssai.h"
 
+namespace TableTrv_AlternanceTest {
+
 namespace {
 
 class TableTrv_AlternanceTest : public ::testing::Test {
@@ -155,3 +157,5 @@ TEST_F(TableTrv_AlternanceTest, AlternancesPredefiniesSuiventLesTransactions) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_AlternanceTest

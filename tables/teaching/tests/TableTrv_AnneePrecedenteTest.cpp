@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/HistoriqueEssai.h"
 
+namespace TableTrv_AnneePrecedenteTest {
+
 namespace {
 
 TEST(TableTrv_AnneePrecedente, LibelleUniqueEtOrdre) {
@@ -29,3 +31,5 @@ TEST(TableTrv_AnneePrecedente, LibelleUniqueEtOrdre) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_AnneePrecedenteTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/AbsencesRessourcesEssai.h"
 
+namespace TableTrv_AnnulationCoursTest {
+
 using G = TypeGenreRessource;
 
 namespace {
@@ -133,3 +135,5 @@ TEST(TableTrv_AnnulationCours, AbsencesAnnulantCours) {
   essai.Annulations->NumerosAnnulationsParAbsenceDeRessource(Semaines(1, 2), G::Professeur, annulations, c + 1, 0);
   EXPECT_EQ(TexteListeAbsences(annulations), "[]");
 }
+
+}  // namespace TableTrv_AnnulationCoursTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/AppreciationsEssai.h"
 
+namespace TableTrv_AppreciationAnnuelleTest {
+
 TEST(TableTrv_AppreciationAnnuelle, CleReferencesEtRecherches) {
   TAppreciationsEssai essai;
   const uint32_t durand = essai.SP.CreerEleve(u"Durand");
@@ -49,3 +51,5 @@ TEST(TableTrv_AppreciationAnnuelle, CleReferencesEtRecherches) {
   essai.AppreciationsAnnuelles->NumerosAppreciationsAnnuellesDeService(service, numeros);
   EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{a1, a3}));
 }
+
+}  // namespace TableTrv_AppreciationAnnuelleTest

@@ -11,6 +11,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/AppreciationsEssai.h"
 
+namespace TableTrv_AppreciationGeneriqueTest {
+
 TEST(TableTrv_AppreciationGenerique, CleEtReferences) {
   TAppreciationsEssai essai;
   const uint32_t famille = essai.CreerFamille(TypeGenreFamilleGenerique::Globale, u"Bilan");
@@ -52,3 +54,5 @@ TEST(TableTrv_AppreciationGenerique, TextesDeFamilleEtProfesseur) {
   essai.Textes->NumerosAppreciationsDeFamilleEtProfesseur(999, dupont, true, numeros);
   EXPECT_EQ(numeros.Length(), 0);
 }
+
+}  // namespace TableTrv_AppreciationGeneriqueTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/AppreciationsEssai.h"
 
+namespace TableTrv_AppreciationTest {
+
 TEST(TableTrv_Appreciation, CleEtReferences) {
   TAppreciationsEssai essai;
   const uint32_t classe = essai.SP.CreerClasse(u"3A");
@@ -71,3 +73,5 @@ TEST(TableTrv_Appreciation, Recherches) {
   essai.Appreciations->NumerosAppreciationsDeService(999, numeros);
   EXPECT_EQ(numeros.Length(), 0);
 }
+
+}  // namespace TableTrv_AppreciationTest

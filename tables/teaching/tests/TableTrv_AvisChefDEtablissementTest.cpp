@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCompetencesEssai.h"
 
+namespace TableTrv_AvisChefDEtablissementTest {
+
 namespace {
 
 TEST(TableTrv_AvisChefDEtablissement, AvisPredefinisProteges) {
@@ -92,3 +94,5 @@ TEST(Type_OrigineCreationAvisChefDEtablissement, Libelles) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_AvisChefDEtablissementTest

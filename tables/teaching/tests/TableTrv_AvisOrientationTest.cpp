@@ -6,6 +6,8 @@
 #include "tables/teaching/TableTrv_AvisOrientation.h"
 #include "tables/teaching/Type_AvisOrientation.h"
 
+namespace TableTrv_AvisOrientationTest {
+
 namespace {
 
 uint32_t Creer(TXiAvisOrientation& ATable, const char16_t* ALibelle) {
@@ -29,3 +31,5 @@ TEST(TableTrv_AvisOrientation, LibelleUnique) {
   const TypeAvisOrientation valeur = AVO_Favorable;
   EXPECT_EQ(valeur, 1);
 }
+
+}  // namespace TableTrv_AvisOrientationTest

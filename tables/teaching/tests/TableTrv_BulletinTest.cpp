@@ -6,6 +6,8 @@
 #include "tables/reference/ArticlesProteges.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_BulletinTest {
+
 namespace {
 
 std::string Texte(const Chaine& AChaine) { return VersUtf8(AChaine); }
@@ -168,3 +170,5 @@ TEST(TableTrv_Bulletin, OrientationEtECTS) {
   essai.Bulletins->Vider();
   EXPECT_TRUE(essai.Bulletins->AucunBulletinAvecECTS());
 }
+
+}  // namespace TableTrv_BulletinTest

@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/CahierDeTexteEssai.h"
 
+namespace TableTrv_CahierDeTexteTest {
+
 TEST(TableTrv_CahierDeTexte, NouvelleLigneVide) {
   TCahierDeTexteEssai essai;
   TypeCahierDeTexte cahier;
@@ -75,3 +77,5 @@ TEST(TableTrv_CahierDeTexte, LecturesDUnCahier) {
   EXPECT_FALSE(essai.Cahiers->EstDansDomaine(cahier, DomaineVide));
   EXPECT_FALSE(essai.Cahiers->EstDansDomaine(999, DomaineCoursEssai(1, 52)));
 }
+
+}  // namespace TableTrv_CahierDeTexteTest

@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/CahierDeTexteEssai.h"
 
+namespace TableTrv_CategorieCahierDeTexteTest {
+
 TEST(TableTrv_CategorieCahierDeTexte, NouvelleLigneDOrigineUtilisateur) {
   TCahierDeTexteEssai essai;
   TypeCategorieCahierDeTexte categorie;
@@ -65,3 +67,5 @@ TEST(TableTrv_CategorieCahierDeTexte, OrigineCreationDeLibelle) {
     EXPECT_EQ(TXiCategorieCahierDeTexte::OrigineCreationDeLibelle(c.libelle), c.origine)
         << VersUtf8(c.libelle);
 }
+
+}  // namespace TableTrv_CategorieCahierDeTexteTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/HistoriqueEssai.h"
 
+namespace TableTrv_ClasseHistoriqueTest {
+
 namespace {
 
 TEST(TableTrv_ClasseHistorique, NomUniqueEtNiveau) {
@@ -41,3 +43,5 @@ TEST(TableTrv_ClasseHistorique, NumeroDeNom) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ClasseHistoriqueTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_ClassePrevTest {
+
 namespace {
 
 TEST(TableTrv_ClassePrev, NomUniqueEtNiveau) {
@@ -57,3 +59,5 @@ TEST(TableTrv_ClassePrev, ClassePrevVide) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ClassePrevTest

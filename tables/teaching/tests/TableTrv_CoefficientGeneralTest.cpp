@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
+namespace TableTrv_CoefficientGeneralTest {
+
 TEST(TableTrv_CoefficientGeneral, NouvelleLigne) {
   TDevoirsEtCoefficientsEssai essai;
   TypeCoefficientGeneral ligne;
@@ -52,3 +54,5 @@ TEST(TableTrv_CoefficientGeneral, RefusEtRecherches) {
   EXPECT_EQ(TexteNumerosServices(c.NumerosCoefficientsDeSimulation(sim)), TexteNumerosServices({c2, c5}));
   EXPECT_EQ(TexteNumerosServices(c.NumerosCoefficientsDeSimulation(99)), "[]");
 }
+
+}  // namespace TableTrv_CoefficientGeneralTest

@@ -5,6 +5,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_CommentaireOrientation.h"
 
+namespace TableTrv_CommentaireOrientationTest {
+
 namespace {
 
 uint32_t Creer(TXiCommentaireOrientation& ATable, const char16_t* ALibelle) {
@@ -19,3 +21,5 @@ TEST(TableTrv_CommentaireOrientation, LibelleUnique) {
   EXPECT_THROW(Creer(table, u"projet cohérent"), EExceptionCreationImpossible);
   EXPECT_EQ(table.NbArticles(), 2u);
 }
+
+}  // namespace TableTrv_CommentaireOrientationTest

@@ -12,6 +12,8 @@
 #include "tables/teaching/tests/MessagesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableTrv_CommunicationTest {
+
 TEST(TableTrv_Communication, ReferencesEtListes) {
   TMessagesEssai essai;
   const uint32_t eleve = essai.R.CreerEleve(u"Martin");
@@ -51,3 +53,5 @@ TEST(TableTrv_Communication, EstMediaHorsEnvoi) {
   EXPECT_FALSE(essai.Communications->EstMediaHorsEnvoi(sansMedia));
   EXPECT_FALSE(essai.Communications->EstMediaHorsEnvoi(99));
 }
+
+}  // namespace TableTrv_CommunicationTest

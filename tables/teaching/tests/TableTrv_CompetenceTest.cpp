@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCompetencesEssai.h"
 
+namespace TableTrv_CompetenceTest {
+
 namespace {
 
 class TableTrv_CompetenceTest : public ::testing::Test {
@@ -132,3 +134,5 @@ TEST(TableTrv_CompetenceEgalite, DepuisXMLNeComptePas) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_CompetenceTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_ConseilDeClasseTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -54,9 +56,9 @@ TEST(TableTrv_ConseilDeClasse, ConseilsDeSessionExtraitsDAbord) {
   const uint32_t c = essai.CreerConseil(s2, CoursDeConseil(essai), true);
   const uint32_t d = essai.CreerConseil(s1, CoursDeConseil(essai), false);
   const uint32_t e = essai.CreerConseil(s1, CoursDeConseil(essai), true);
-  EXPECT_EQ(NumerosEssai(essai.Conseils->NumerosConseilsDeSession(s1)), (V{b, e, a, d}));
-  EXPECT_EQ(NumerosEssai(essai.Conseils->NumerosConseilsDeSession(s2)), (V{c}));
-  EXPECT_TRUE(NumerosEssai(essai.Conseils->NumerosConseilsDeSession(999)).empty());
+  EXPECT_EQ(Vecteur(essai.Conseils->NumerosConseilsDeSession(s1)), (V{b, e, a, d}));
+  EXPECT_EQ(Vecteur(essai.Conseils->NumerosConseilsDeSession(s2)), (V{c}));
+  EXPECT_TRUE(Vecteur(essai.Conseils->NumerosConseilsDeSession(999)).empty());
 }
 
 TEST(TableTrv_ConseilDeClasse, References) {
@@ -72,3 +74,5 @@ TEST(TableTrv_ConseilDeClasse, References) {
   EXPECT_TRUE(essai.Conseils->Supprimer(conseil));
   EXPECT_TRUE(essai.Sessions->Supprimer(session));
 }
+
+}  // namespace TableTrv_ConseilDeClasseTest

@@ -6,6 +6,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/CahierDeTexteEssai.h"
 
+namespace TableTrv_ContenuDeCoursTest {
+
 TEST(TableTrv_ContenuDeCours, ContenusDeCategorie) {
   TCahierDeTexteEssai essai;
   const uint32_t cours = essai.CreerCategorie(u"Cours", OCCCDT_Pre_Cours);
@@ -26,3 +28,5 @@ TEST(TableTrv_ContenuDeCours, ReferenceALaCategorie) {
   essai.CreerContenu(u"A", categorie);
   EXPECT_THROW(essai.Categories->Supprimer(categorie), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_ContenuDeCoursTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_ContrainteMatiereClasseTest {
+
 namespace {
 
 using K = TypeIncompatibiliteMatiereClasse;
@@ -118,3 +120,5 @@ TEST_F(TableTrv_ContrainteMatiereClasseTest, ReferencesEtValeursInterdites) {
   FEssai.CreerContrainte(F6A, FMaths, FFrancais, K::MemeJournee);
   EXPECT_THROW(FEssai.Matieres->Supprimer(FFrancais), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_ContrainteMatiereClasseTest

@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/TableTrv_ControleDemiPension.h"
 
+namespace TableTrv_ControleDemiPensionTest {
+
 namespace {
 
 uint32_t CreerControle(TXiControleDemiPension& AControles, TDateTime ADate,
@@ -70,3 +72,5 @@ TEST(TableTrv_ControleDemiPension, ControleRenseigne) {
   EXPECT_FALSE(controles.ControleRenseignePourRepas(RepasMidi, numero, 45009));
   EXPECT_EQ(numero, 0u);
 }
+
+}  // namespace TableTrv_ControleDemiPensionTest

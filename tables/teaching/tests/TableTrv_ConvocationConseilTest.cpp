@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_ConvocationConseilTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -88,23 +90,25 @@ TEST(TableTrv_ConvocationConseil, Recherches) {
   EXPECT_EQ(numero, 0u);
 
   // By ascending council.
-  EXPECT_EQ(NumerosEssai(essai.Convocations->NumerosConvocationsDe(essai.Adjoint, GCC_AutrePersonnel)),
+  EXPECT_EQ(Vecteur(essai.Convocations->NumerosConvocationsDe(essai.Adjoint, GCC_AutrePersonnel)),
             (V{autre, autreC2, autreC3}));
-  EXPECT_TRUE(NumerosEssai(essai.Convocations->NumerosConvocationsDe(essai.Adjoint, GCC_President)).empty());
+  EXPECT_TRUE(Vecteur(essai.Convocations->NumerosConvocationsDe(essai.Adjoint, GCC_President)).empty());
   // The president first, then by kind.
-  EXPECT_EQ(NumerosEssai(essai.Convocations->NumerosConvocationsDeConseil(essai.Conseil1)),
+  EXPECT_EQ(Vecteur(essai.Convocations->NumerosConvocationsDeConseil(essai.Conseil1)),
             (V{president, eleve, parent, autre}));
-  EXPECT_EQ(NumerosEssai(essai.Convocations->NumerosConvocationsDeConseilEtGenre(essai.Conseil1, GCC_Eleve)),
+  EXPECT_EQ(Vecteur(essai.Convocations->NumerosConvocationsDeConseilEtGenre(essai.Conseil1, GCC_Eleve)),
             (V{eleve}));
   EXPECT_TRUE(
-      NumerosEssai(essai.Convocations->NumerosConvocationsDeConseilEtGenre(essai.Conseil2, GCC_Eleve)).empty());
-  EXPECT_EQ(NumerosEssai(essai.Convocations->NumerosConvocationsDansSession(essai.Session1, essai.Adjoint,
+      Vecteur(essai.Convocations->NumerosConvocationsDeConseilEtGenre(essai.Conseil2, GCC_Eleve)).empty());
+  EXPECT_EQ(Vecteur(essai.Convocations->NumerosConvocationsDansSession(essai.Session1, essai.Adjoint,
                                                                            GCC_AutrePersonnel)),
             (V{autre, autreC2}));
-  EXPECT_EQ(NumerosEssai(essai.Convocations->NumerosConvocationsDansSession(essai.Session2, essai.Adjoint,
+  EXPECT_EQ(Vecteur(essai.Convocations->NumerosConvocationsDansSession(essai.Session2, essai.Adjoint,
                                                                            GCC_AutrePersonnel)),
             (V{autreC3}));
   // Convoked only to councils of another session.
-  EXPECT_TRUE(NumerosEssai(essai.Convocations->NumerosConvocationsDansSession(essai.Session2, essai.Eleve, GCC_Eleve))
+  EXPECT_TRUE(Vecteur(essai.Convocations->NumerosConvocationsDansSession(essai.Session2, essai.Eleve, GCC_Eleve))
                   .empty());
 }
+
+}  // namespace TableTrv_ConvocationConseilTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_CoursGenantSessionTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -43,9 +45,9 @@ TEST(TableTrv_CoursGenantSession, PrioritesEtListes) {
   EXPECT_EQ(essai.CoursGenants->PrioriteCoursGenant(999, 999), pcgAnnule);
   EXPECT_EQ(essai.CoursGenants->NumeroCoursGenant(s1, c1), c);
   EXPECT_EQ(essai.CoursGenants->NumeroCoursGenant(s2, c2), 0u);
-  EXPECT_EQ(NumerosEssai(essai.CoursGenants->NumerosCoursGenantsDeCours(c1)), (V{c, d}));
+  EXPECT_EQ(Vecteur(essai.CoursGenants->NumerosCoursGenantsDeCours(c1)), (V{c, d}));
   // By priority, then course.
-  EXPECT_EQ(NumerosEssai(essai.CoursGenants->NumerosCoursGenantsDeSession(s1)), (V{b, c, a}));
+  EXPECT_EQ(Vecteur(essai.CoursGenants->NumerosCoursGenantsDeSession(s1)), (V{b, c, a}));
   EXPECT_THROW(essai.Cours.Cours->Supprimer(c1), EExceptionReferencementArticleSurSuppression);
 }
 
@@ -62,6 +64,8 @@ TEST(TableTrv_CoursGenantSession, CoursPouvantGener) {
       essai.CreerCours([](TypeCours& ACours) { ACours.StatutCours = EnseignementPermanence; });
   (void)conseil;
   (void)pere;
-  EXPECT_EQ(NumerosEssai(essai.CoursGenants->NumerosCoursPouvantGener()),
+  EXPECT_EQ(Vecteur(essai.CoursGenants->NumerosCoursPouvantGener()),
             (V{normal, fils, remplacement, annule, permanence}));
 }
+
+}  // namespace TableTrv_CoursGenantSessionTest

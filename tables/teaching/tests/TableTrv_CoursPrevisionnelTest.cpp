@@ -8,6 +8,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_CoursPrevisionnelTest {
+
 namespace {
 
 TypeCompositionCoursPrev Composition(uint32_t ANombre, double AHeures, bool AQuinzaine = false,
@@ -212,3 +214,5 @@ TEST_F(TableTrv_CoursPrevisionnelTest, CopieDUnCoursGardeSaListe) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_CoursPrevisionnelTest

@@ -10,6 +10,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCoursEssai.h"
 
+namespace TableTrv_CoursTest {
+
 namespace {
 
 class TableTrv_CoursTest : public ::testing::Test {
@@ -430,3 +432,5 @@ TEST_F(TableTrv_CoursTest, IdentifiantsIndexes) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_CoursTest

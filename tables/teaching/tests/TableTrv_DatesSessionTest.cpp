@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_DatesSession.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_DatesSessionTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_DatesSession, SessionObligatoire) {
@@ -40,3 +42,5 @@ TEST(TableTrv_DatesSession, DatesDeSessionParPremierJour) {
   EXPECT_EQ(nouvelle.DateDebut, 0);
   EXPECT_EQ(nouvelle.NumeroSession, 0u);
 }
+
+}  // namespace TableTrv_DatesSessionTest

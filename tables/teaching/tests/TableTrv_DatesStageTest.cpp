@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_DatesStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_DatesStageTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_DatesStage, DatesDeStage) {
@@ -26,3 +28,5 @@ TEST(TableTrv_DatesStage, DatesDeStage) {
   EXPECT_EQ(essai.DatesStage->NumerosDatesDeStage(999).Length(), 0);
   EXPECT_THROW(essai.Stages->Supprimer(autre), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_DatesStageTest

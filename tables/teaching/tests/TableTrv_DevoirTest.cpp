@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
+namespace TableTrv_DevoirTest {
+
 namespace {
 
 constexpr double cUneMilliseconde = 1 / 86400000.0;
@@ -114,3 +116,5 @@ TEST(TableTrv_Devoir, RendreDateCreationUniqueSuitLHorloge) {
   essai.Devoirs->RendreDateCreationUnique(nouveau, 0);
   EXPECT_NEAR(nouveau.DateCreation, 46010.25, cUneMilliseconde / 10);
 }
+
+}  // namespace TableTrv_DevoirTest

@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_Dispense.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_DispenseTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_Dispense, CleUniqueEtReferences) {
@@ -65,3 +67,5 @@ TEST(TableTrv_Dispense, Finders) {
   dispenses.CommentaireDeDispense(d + 100, commentaire);
   EXPECT_TRUE(commentaire.empty());
 }
+
+}  // namespace TableTrv_DispenseTest

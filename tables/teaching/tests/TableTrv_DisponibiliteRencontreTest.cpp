@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_DisponibiliteRencontreTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -81,11 +83,13 @@ TEST(TableTrv_DisponibiliteRencontre, Listes) {
   const uint32_t e = CreerDisponibilite(essai, s1, GR_Session, s1);
   TCardinalDynArray numeros;
   essai.Disponibilites->NumerosDisponibilitesDElement(prof, GR_Professeur, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{c, a}));
+  EXPECT_EQ(Vecteur(numeros), (V{c, a}));
   essai.Disponibilites->NumerosDisponibilitesDeSession(s1, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{e, c, d}));
+  EXPECT_EQ(Vecteur(numeros), (V{e, c, d}));
   essai.Disponibilites->NumerosDisponibilitesDeResponsable(parent, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{b, d}));
+  EXPECT_EQ(Vecteur(numeros), (V{b, d}));
   essai.Disponibilites->NumerosDisponibilitesDeResponsable(parent + 1, numeros);
-  EXPECT_TRUE(NumerosEssai(numeros).empty());
+  EXPECT_TRUE(Vecteur(numeros).empty());
 }
+
+}  // namespace TableTrv_DisponibiliteRencontreTest

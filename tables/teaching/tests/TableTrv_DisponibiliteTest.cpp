@@ -8,6 +8,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/DisponibilitesEssai.h"
 
+namespace TableTrv_DisponibiliteTest {
+
 TEST(TableTrv_Disponibilite, ReferencesParGenreDArticle) {
   TDisponibilitesEssai essai;
   const uint32_t prof = essai.Ressources.CreerProfesseur(u"DUPONT");
@@ -139,3 +141,5 @@ TEST(TableTrv_Disponibilite, ZonesAlloueesEffaceesLiberees) {
   EXPECT_EQ(LibererZone(zone), 0);
   EXPECT_EQ(AllouerZone(0), nullptr);
 }
+
+}  // namespace TableTrv_DisponibiliteTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/CahierDeTexteEssai.h"
 
+namespace TableTrv_DocumentJointTest {
+
 TEST(TableTrv_DocumentJoint, DocumentsDeProfesseurParLibelle) {
   TCahierDeTexteEssai essai;
   const uint32_t dupont = essai.Pr.CreerProfesseur(u"Dupont", u"Anne");
@@ -64,3 +66,5 @@ TEST(TableTrv_DocumentJoint, RepertoireDeProfesseur) {
   EXPECT_EQ(essai.Documents->RepertoireDeProfesseur(dupont), u"0\\");
   EXPECT_THROW(essai.Documents->RepertoireDeProfesseur(999), EExceptionArticleInexistant);
 }
+
+}  // namespace TableTrv_DocumentJointTest

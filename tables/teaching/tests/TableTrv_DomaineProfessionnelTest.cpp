@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/CleIndex.h"
 
+namespace TableTrv_DomaineProfessionnelTest {
+
 TEST(TableTrv_DomaineProfessionnel, LibelleUniqueEtOrdre) {
   TXiDomaineProfessionnel table;
   TypeDomaineProfessionnel domaine;
@@ -27,3 +29,5 @@ TEST(TableTrv_DomaineProfessionnel, LibelleUniqueEtOrdre) {
   EXPECT_EQ(ordre[0], commerce);
   EXPECT_EQ(ordre[1], industrie);
 }
+
+}  // namespace TableTrv_DomaineProfessionnelTest

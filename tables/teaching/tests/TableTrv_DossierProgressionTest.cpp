@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_DossierProgression.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
+namespace TableTrv_DossierProgressionTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -54,3 +56,5 @@ TEST(TableTrv_DossierProgression, DernierOrdreSansDossier) {
   essai.CreerDossier(essai.Progression, -2);
   EXPECT_EQ(essai.Dossiers->DernierOrdreDeProgression(essai.Progression), -2);
 }
+
+}  // namespace TableTrv_DossierProgressionTest

@@ -11,6 +11,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DossiersEssai.h"
 
+namespace TableTrv_DossierTest {
+
 namespace {
 
 // Fixes the program clock for the test's life.
@@ -167,3 +169,5 @@ TEST(TableTrv_Dossier, ComportementDePlusDUnAnDateHorsCalendrier) {
   const uint32_t ancien = essai.CreerDossier(eleve, insulte, EncodeDate(2020, 1, 1));
   EXPECT_EQ(VecteurDossiers(essai.Dossiers->NumerosDossiersComportementDePlusDUnAn()), (V{ancien}));
 }
+
+}  // namespace TableTrv_DossierTest

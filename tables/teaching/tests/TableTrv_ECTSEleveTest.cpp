@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ResultatsExamensEssai.h"
 
+namespace TableTrv_ECTSEleveTest {
+
 TEST(TableTrv_ECTSEleve, CleReferencesEtRecherches) {
   TResultatsExamensEssai essai;
   const uint32_t durand = essai.A.SP.CreerEleve(u"Durand");
@@ -33,3 +35,5 @@ TEST(TableTrv_ECTSEleve, CleReferencesEtRecherches) {
   essai.ECTS->LireArticle(c2, lu);
   EXPECT_EQ(lu.NbECTS, -2);
 }
+
+}  // namespace TableTrv_ECTSEleveTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_ElementDossierTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(TableTrv_ElementDossier, EstSeulElementDeSonDossier) {
   EXPECT_FALSE(elements.EstSeulElementDeSonDossier(elementPunition));
   EXPECT_FALSE(elements.EstSeulElementDeSonDossier(elementPunition + 100));
 }
+
+}  // namespace TableTrv_ElementDossierTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCompetencesEssai.h"
 
+namespace TableTrv_ElementPilierDeCompetenceTest {
+
 namespace {
 
 class TableTrv_ElementPilierDeCompetenceTest : public ::testing::Test {
@@ -74,3 +76,5 @@ TEST_F(TableTrv_ElementPilierDeCompetenceTest, ModifiableCommeSonPilier) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ElementPilierDeCompetenceTest

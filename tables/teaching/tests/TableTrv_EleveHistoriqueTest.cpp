@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/HistoriqueEssai.h"
 
+namespace TableTrv_EleveHistoriqueTest {
+
 namespace {
 
 TEST(TableTrv_EleveHistorique, CleNomPrenomNaissance) {
@@ -31,3 +33,5 @@ TEST(TableTrv_EleveHistorique, CleNomPrenomNaissance) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_EleveHistoriqueTest

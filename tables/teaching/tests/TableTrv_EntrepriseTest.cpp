@@ -11,6 +11,8 @@
 #include "tables/teaching/tests/MessagesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableTrv_EntrepriseTest {
+
 TEST(TableTrv_Entreprise, NouvelleEntrepriseExtraite) {
   TMessagesEssai essai;
   TypeEntreprise entreprise;
@@ -74,3 +76,5 @@ TEST(TableTrv_Entreprise, Coordonnees) {
     EXPECT_EQ(coordonnees.TelephonePortable.Indicatif, defaut.TelephonePortable.Indicatif);
   }
 }
+
+}  // namespace TableTrv_EntrepriseTest

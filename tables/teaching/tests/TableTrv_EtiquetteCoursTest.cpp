@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
 #include "tables/teaching/tests/DisponibilitesEssai.h"
 
+namespace TableTrv_EtiquetteCoursTest {
+
 TEST(TableTrv_EtiquetteCours, RaisonEtOrigineUniques) {
   TDisponibilitesEssai essai;
   TypeEtiquetteCours etiquette;
@@ -125,3 +127,5 @@ TEST(TableTrv_EtiquetteCours, EtiquettesProtegees) {
   essai.Etiquettes->Vider();
   EXPECT_FALSE(essai.Etiquettes->EstEtiquetteProtegee(annule));
 }
+
+}  // namespace TableTrv_EtiquetteCoursTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/EvaluationsEssai.h"
 
+namespace TableTrv_EvaluationHistoriqueTest {
+
 namespace {
 
 struct THistoriqueEssai : TEvaluationsEssai {
@@ -82,3 +84,5 @@ TEST(TableTrv_EvaluationHistorique, FindersEtLecteurs) {
   EXPECT_FALSE(evaluations.EstEvaluationDIndividu(c, tGI_Professeur, essai.Ancien));
   EXPECT_FALSE(evaluations.EstEvaluationDIndividu(99, tGI_Professeur, essai.Prof));
 }
+
+}  // namespace TableTrv_EvaluationHistoriqueTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/EvaluationsEssai.h"
 
+namespace TableTrv_EvaluationTest {
+
 using R = TypeGenreRessource;
 
 namespace {
@@ -184,3 +186,5 @@ TEST(TableTrv_Evaluation, EstEvaluationDIndividu) {
   EXPECT_FALSE(evaluations.EstEvaluationDIndividu(p, tGI_Professeur, essai.P1));
   EXPECT_FALSE(evaluations.EstEvaluationDIndividu(99, tGI_Professeur, essai.P1));
 }
+
+}  // namespace TableTrv_EvaluationTest

@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/AppreciationsEssai.h"
 
+namespace TableTrv_FamilleGeneriqueTest {
+
 TEST(TableTrv_FamilleGenerique, CleEtRecherche) {
   TAppreciationsEssai essai;
   using G = TypeGenreFamilleGenerique;
@@ -27,3 +29,5 @@ TEST(TableTrv_FamilleGenerique, CleEtRecherche) {
   essai.Familles->NumerosFamillesDeProfesseur(dupont, numeros);
   EXPECT_EQ(std::vector<uint32_t>(numeros.begin(), numeros.end()), (std::vector<uint32_t>{deDupont}));
 }
+
+}  // namespace TableTrv_FamilleGeneriqueTest

@@ -6,6 +6,8 @@
 
 #include "datacore/ExceptionsXi.h"
 
+namespace TableTrv_FamilleTest {
+
 namespace {
 
 uint32_t CreerFamille(TXiFamille& AFamilles, const char16_t* ANom, TypeGenresFamille AGenres) {
@@ -63,3 +65,5 @@ TEST(TableTrv_Famille, GenresDeFamille) {
     EXPECT_EQ(familles.EstGenreDeFamille(c.famille, c.genre), c.attendu)
         << c.famille << " " << static_cast<int>(c.genre);
 }
+
+}  // namespace TableTrv_FamilleTest

@@ -6,6 +6,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/CleIndex.h"
 
+namespace TableTrv_FonctionEntrepriseTest {
+
 TEST(TableTrv_FonctionEntreprise, NomUnique) {
   TXiFonctionEntreprise table;
   TypeFonctionEntreprise fonction;
@@ -20,3 +22,5 @@ TEST(TableTrv_FonctionEntreprise, NomUnique) {
   EXPECT_EQ(NumeroDeCle(table.FIndexNom, {u"Gérant"}), gerant);
   EXPECT_EQ(table.NbArticles(), 2);
 }
+
+}  // namespace TableTrv_FonctionEntrepriseTest

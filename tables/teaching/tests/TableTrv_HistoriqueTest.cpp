@@ -11,6 +11,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/HistoriqueEssai.h"
 
+namespace TableTrv_HistoriqueTest {
+
 namespace {
 
 class TableTrv_HistoriqueTest : public ::testing::Test {
@@ -209,3 +211,5 @@ TEST_F(TableTrv_HistoriqueTest, DetailsDUneLigneDeResume) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_HistoriqueTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_HoraireSessionTest {
+
 namespace {
 
 uint32_t CreerHoraire(TConseilsEtRencontresEssai& AEssai, uint32_t ASession, uint32_t APlace,
@@ -43,7 +45,9 @@ TEST(TableTrv_HoraireSession, HorairesDeSessionParPlaceEtPosition) {
   const uint32_t autre = CreerHoraire(essai, s2, 0, H_Debut);
   EXPECT_THROW(CreerHoraire(essai, s1, 1, H_Fin), EExceptionCreationImpossible);
   EXPECT_THROW(CreerHoraire(essai, 0, 1, H_Fin), EExceptionReferencementInvalide);
-  EXPECT_EQ(NumerosEssai(essai.Horaires->NumerosHorairesDeSession(s1)),
+  EXPECT_EQ(Vecteur(essai.Horaires->NumerosHorairesDeSession(s1)),
             (std::vector<uint32_t>{debutDe1, finDe1, debutDe2}));
-  EXPECT_EQ(NumerosEssai(essai.Horaires->NumerosHorairesDeSession(s2)), (std::vector<uint32_t>{autre}));
+  EXPECT_EQ(Vecteur(essai.Horaires->NumerosHorairesDeSession(s2)), (std::vector<uint32_t>{autre}));
 }
+
+}  // namespace TableTrv_HoraireSessionTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_IndisponibiliteConseilTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -42,10 +44,12 @@ TEST(TableTrv_IndisponibiliteConseil, PlagesDeConseilEtDeSession) {
   EXPECT_THROW(essai.Creer(999, 1, 2), EExceptionReferencementInvalide);
   TCardinalDynArray numeros;
   essai.IndisponibilitesConseils->NumerosIndisponibilitesDeConseil(conseil1, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{tot, tard}));
+  EXPECT_EQ(Vecteur(numeros), (V{tot, tard}));
   essai.IndisponibilitesConseils->NumerosIndisponibilitesDeSessionConseil(s1, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{tard, tot, troisieme}));
+  EXPECT_EQ(Vecteur(numeros), (V{tard, tot, troisieme}));
   essai.IndisponibilitesConseils->NumerosIndisponibilitesDeSessionConseil(s2, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{autre}));
+  EXPECT_EQ(Vecteur(numeros), (V{autre}));
   EXPECT_THROW(essai.Conseils->Supprimer(conseil1), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_IndisponibiliteConseilTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_IndisponibiliteParticipantConseilTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -49,16 +51,18 @@ TEST(TableTrv_IndisponibiliteParticipantConseil, ListesParParticipantEtSession) 
   EXPECT_THROW(CreerIndisponibilite(essai, s1, PC_Eleve, 0, 1, 1), EExceptionReferencementInvalide);
   EXPECT_THROW(CreerIndisponibilite(essai, 0, PC_Professeur, prof, 1, 1), EExceptionReferencementInvalide);
 
-  const V tout = NumerosEssai(essai.IndisponibilitesParticipants->GetIndisponibilitesDeParticipant(prof, PC_Professeur));
+  const V tout = Vecteur(essai.IndisponibilitesParticipants->GetIndisponibilitesDeParticipant(prof, PC_Professeur));
   EXPECT_EQ(tout, (V{a, b, c}));
-  EXPECT_EQ(NumerosEssai(essai.IndisponibilitesParticipants->NumerosIndisponibilitesDeParticipant(prof, PC_Professeur, 0)),
+  EXPECT_EQ(Vecteur(essai.IndisponibilitesParticipants->NumerosIndisponibilitesDeParticipant(prof, PC_Professeur, 0)),
             tout);
   EXPECT_EQ(
-      NumerosEssai(essai.IndisponibilitesParticipants->NumerosIndisponibilitesDeParticipant(prof, PC_Professeur, s1)),
+      Vecteur(essai.IndisponibilitesParticipants->NumerosIndisponibilitesDeParticipant(prof, PC_Professeur, s1)),
       (V{a, c}));
   EXPECT_TRUE(
-      NumerosEssai(essai.IndisponibilitesParticipants->NumerosIndisponibilitesDeParticipant(prof, PC_Eleve, 0))
+      Vecteur(essai.IndisponibilitesParticipants->NumerosIndisponibilitesDeParticipant(prof, PC_Eleve, 0))
           .empty());
   // By kind, participant, then last place.
-  EXPECT_EQ(NumerosEssai(essai.IndisponibilitesParticipants->NumerosIndisponibilitesDeSession(s1)), (V{c, a, d}));
+  EXPECT_EQ(Vecteur(essai.IndisponibilitesParticipants->NumerosIndisponibilitesDeSession(s1)), (V{c, a, d}));
 }
+
+}  // namespace TableTrv_IndisponibiliteParticipantConseilTest

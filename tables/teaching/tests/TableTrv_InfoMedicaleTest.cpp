@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_InfoMedicale.h"
 #include "tables/teaching/tests/InfirmerieEssai.h"
 
+namespace TableTrv_InfoMedicaleTest {
+
 TEST(TableTrv_InfoMedicale, CleGenreEtLibelle) {
   TInfirmerieEssai essai;
   EXPECT_NE(essai.CreerInfo(u"Pénicilline", IFM_Allergie), 0u);
@@ -45,3 +47,5 @@ TEST(TableTrv_InfoMedicale, ArticlesProteges) {
   EXPECT_TRUE(infos.EstModifiable(bcg));
   EXPECT_TRUE(infos.EstSupprimable(bcg));
 }
+
+}  // namespace TableTrv_InfoMedicaleTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/CompetencesElevesEssai.h"
 
+namespace TableTrv_InfosBrevetEleveTest {
+
 TEST(TableTrv_InfosBrevetEleve, CleUniqueEtReferences) {
   TCompetencesElevesEssai essai;
   const uint32_t eleve = essai.Services.CreerEleve(u"Durand");
@@ -109,3 +111,5 @@ TEST(TableTrv_InfosBrevetEleve, SansPalierP3) {
   EXPECT_EQ(infos.NumeroServiceP3(eleve), 0u);
   EXPECT_EQ(infos.EvaluationA2LangueRegionaleP3(eleve), 0u);
 }
+
+}  // namespace TableTrv_InfosBrevetEleveTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
+namespace TableTrv_InfosDemandeRemplacementTest {
+
 TEST(TableTrv_InfosDemandeRemplacement, ReferencesEtListes) {
   TRelationsProfesseursEssai essai;
   const uint32_t a = essai.CreerProfesseur(u"A");
@@ -60,3 +62,5 @@ TEST(TableTrv_InfosDemandeRemplacement, DemandesDUnDomaine) {
   demandes.NumerosInfosDAnnulationDansDomaine(annulation, tout, numeros);
   EXPECT_EQ(TexteTableauProfs(numeros), TexteTableauProfs({s3, s10, s52}));
 }
+
+}  // namespace TableTrv_InfosDemandeRemplacementTest

@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
+namespace TableTrv_JeuCoefficientTest {
+
 TEST(TableTrv_JeuCoefficient, RefusEtRecherches) {
   TDevoirsEtCoefficientsEssai essai;
   const uint32_t a = essai.CreerClasse(u"3A"), b = essai.CreerClasse(u"3B");
@@ -29,3 +31,5 @@ TEST(TableTrv_JeuCoefficient, RefusEtRecherches) {
   EXPECT_EQ(TexteNumerosServices(essai.Jeux->NumerosJeuxDePeriode(p1)), TexteNumerosServices({j2, j3, j4}));
   EXPECT_EQ(TexteNumerosServices(essai.Jeux->NumerosJeuxDePeriode(99)), "[]");
 }
+
+}  // namespace TableTrv_JeuCoefficientTest

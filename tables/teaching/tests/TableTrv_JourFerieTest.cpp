@@ -9,6 +9,8 @@
 
 #include "datacore/ExceptionsXi.h"
 
+namespace TableTrv_JourFerieTest {
+
 namespace {
 
 class TableTrv_JourFerieTest : public ::testing::Test {
@@ -55,3 +57,5 @@ TEST_F(TableTrv_JourFerieTest, SansJourFerie) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_JourFerieTest

@@ -5,6 +5,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_LV1.h"
 
+namespace TableTrv_LV1Test {
+
 namespace {
 
 uint32_t Creer(TXiLV1& ATable, const char16_t* ALibelle) {
@@ -19,3 +21,5 @@ TEST(TableTrv_LV1, LibelleUnique) {
   EXPECT_THROW(Creer(table, u"ANGLAIS"), EExceptionCreationImpossible);
   EXPECT_EQ(table.NbArticles(), 2u);
 }
+
+}  // namespace TableTrv_LV1Test

@@ -11,6 +11,8 @@
 #include "tables/teaching/tests/MessagesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableTrv_LettreEnvoyeeTest {
+
 TEST(TableTrv_LettreEnvoyee, ReferencesParGenre) {
   TMessagesEssai essai;
   const uint32_t professeur = essai.CreerProfesseur(u"Dupont");
@@ -51,3 +53,5 @@ TEST(TableTrv_LettreEnvoyee, ListesTypeesEtGenres) {
   lettre._GenreCible = 9;
   EXPECT_THROW(TXiLettreEnvoyee::GenreCibleDe(lettre), ERangeError);
 }
+
+}  // namespace TableTrv_LettreEnvoyeeTest

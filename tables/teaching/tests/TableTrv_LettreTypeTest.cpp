@@ -8,6 +8,8 @@
 #include "platform/Exceptions.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 
+namespace TableTrv_LettreTypeTest {
+
 TEST(TableTrv_LettreType, RepertoireLettres) {
   TMessagesEssai essai;
   Chaine repertoire;
@@ -32,3 +34,5 @@ TEST(TableTrv_LettreType, EnumeresDuProduit) {
   EXPECT_THROW(TXiLettreType::CategorieDe(lettre), ERangeError);
   EXPECT_THROW(TXiLettreType::GenreDestinataireDe(lettre), ERangeError);
 }
+
+}  // namespace TableTrv_LettreTypeTest

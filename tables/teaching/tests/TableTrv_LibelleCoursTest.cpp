@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/CleIndex.h"
 
+namespace TableTrv_LibelleCoursTest {
+
 namespace {
 
 class TableTrv_LibelleCoursTest : public ::testing::Test {
@@ -60,3 +62,5 @@ TEST_F(TableTrv_LibelleCoursTest, LibellesIntegresProteges) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_LibelleCoursTest

@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DossiersEssai.h"
 
+namespace TableTrv_LieuDossierTest {
+
 TEST(TableTrv_LieuDossier, NomUniqueParGenre) {
   TDossiersEssai essai;
   essai.CreerLieu(u"Entreprise", LD_Stage, OCLD_Expl_Stage_Entreprise);
@@ -32,3 +34,5 @@ TEST(TableTrv_LieuDossier, LieuxDeGenreParNom) {
   essai.Lieux->Vider();
   EXPECT_TRUE(VecteurDossiers(essai.Lieux->NumerosLieuxDeGenre(LD_Stage)).empty());
 }
+
+}  // namespace TableTrv_LieuDossierTest

@@ -12,6 +12,8 @@
 #include "tables/teaching/tests/MessagesEssai.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableTrv_MaitreDeStageTest {
+
 namespace {
 
 TypeLoginCrypte Login(const char16_t* ATexte) {
@@ -125,3 +127,5 @@ TEST(TableTrv_MaitreDeStage, Coordonnees) {
   EXPECT_TRUE(coordonnees.Adresse1.empty());
   EXPECT_TRUE(coordonnees.CourrierPapierAutorise);
 }
+
+}  // namespace TableTrv_MaitreDeStageTest

@@ -10,6 +10,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/reference/tests/VecteursNumeros.h"
 
+namespace TableTrv_MediaTest {
+
 namespace {
 
 uint32_t Creer(TXiMedia& ATable, const char16_t* ALibelle, bool AEnvoi,
@@ -94,3 +96,5 @@ TEST(TableTrv_Media, OrigineCreationDeLibelle) {
              {u"", OCM_Utilisateur}};
   for (const auto& c : cas) EXPECT_EQ(TXiMedia::OrigineCreationDeLibelle(c.libelle), c.origine);
 }
+
+}  // namespace TableTrv_MediaTest

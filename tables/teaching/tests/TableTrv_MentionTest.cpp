@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/AppreciationsEssai.h"
 
+namespace TableTrv_MentionTest {
+
 TEST(TableTrv_Mention, LibellesEtOriginesUniques) {
   TAppreciationsEssai essai;
   TypeMention vide;
@@ -51,3 +53,5 @@ TEST(TableTrv_Mention, OrigineCreationDeLibelle) {
   };
   for (const Cas& c : cas) EXPECT_EQ(TXiMention::OrigineCreationDeLibelle(c.libelle), c.attendu) << VersUtf8(c.libelle);
 }
+
+}  // namespace TableTrv_MentionTest

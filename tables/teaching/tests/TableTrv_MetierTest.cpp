@@ -5,6 +5,8 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Metier.h"
 
+namespace TableTrv_MetierTest {
+
 namespace {
 
 uint32_t Creer(TXiMetier& ATable, const char16_t* ALibelle) {
@@ -19,3 +21,5 @@ TEST(TableTrv_Metier, LibelleUnique) {
   EXPECT_THROW(Creer(table, u"BOULANGER"), EExceptionCreationImpossible);
   EXPECT_EQ(table.NbArticles(), 2u);
 }
+
+}  // namespace TableTrv_MetierTest

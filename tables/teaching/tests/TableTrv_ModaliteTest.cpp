@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCoursEssai.h"
 
+namespace TableTrv_ModaliteTest {
+
 namespace {
 
 class TableTrv_ModaliteTest : public ::testing::Test {
@@ -108,3 +110,5 @@ TEST_F(TableTrv_ModaliteTest, ModalitesReserveesProtegees) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ModaliteTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_ModeleOrientation.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_ModeleOrientationTest {
+
 TEST(TableTrv_ModeleOrientation, NouveauModele) {
   TXiModeleOrientation table;
   TypeModeleOrientation modele;
@@ -75,3 +77,5 @@ TEST(TableTrv_ModeleOrientation, TitresColonnes) {
   EXPECT_EQ(TitresColonnesOrientation(ColStatOrientationClasseOrigine), u"Origine");
   EXPECT_TRUE(TitresColonnesOrientation(static_cast<TypeColonneStatOrientationClasse>(15)).empty());
 }
+
+}  // namespace TableTrv_ModeleOrientationTest

@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_ModeleTravailAFaire.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
+namespace TableTrv_ModeleTravailAFaireTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_ModeleTravailAFaire, LibellesUniquesParProfesseur) {
@@ -78,3 +80,5 @@ TEST(TableTrv_ModeleTravailAFaire, OrigineCreationDeLibelle) {
   for (const auto& c : cas)
     EXPECT_EQ(TXiModeleTravailAFaire::OrigineCreationDeLibelle(c.libelle), c.origine) << VersUtf8(c.libelle);
 }
+
+}  // namespace TableTrv_ModeleTravailAFaireTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/DisponibilitesEssai.h"
 
+namespace TableTrv_ModificationRessourceTest {
+
 TEST(TableTrv_ModificationRessource, ReferencesEtCleUnique) {
   TDisponibilitesEssai essai;
   const uint32_t prof = essai.Ressources.CreerProfesseur(u"DUPONT");
@@ -47,3 +49,5 @@ TEST(TableTrv_ModificationRessource, GenreRessourceVersEx) {
   for (const auto& c : cas)
     EXPECT_EQ(TXiModificationRessource::GenreRessourceVersEx(c.Genre), c.GenreEx) << static_cast<int>(c.Genre);
 }
+
+}  // namespace TableTrv_ModificationRessourceTest

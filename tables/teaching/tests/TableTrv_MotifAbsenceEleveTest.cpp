@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/AbsencesElevesEssai.h"
 
+namespace TableTrv_MotifAbsenceEleveTest {
+
 TEST(TableTrv_MotifAbsenceEleve, ValeursParDefaut) {
   TAbsencesElevesEssai essai;
   TypeMotifAbsenceEleve motif;
@@ -99,3 +101,5 @@ TEST(TableTrv_MotifAbsenceEleve, MotifUtiliseNonSupprimable) {
   EXPECT_TRUE(essai.Absences->Supprimer(absence));
   EXPECT_TRUE(essai.MotifsAbsence->Supprimer(motif));
 }
+
+}  // namespace TableTrv_MotifAbsenceEleveTest

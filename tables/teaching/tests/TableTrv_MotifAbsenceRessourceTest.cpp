@@ -9,6 +9,8 @@
 #include "platform/ErreursClasses.h"
 #include "tables/teaching/tests/AbsencesRessourcesEssai.h"
 
+namespace TableTrv_MotifAbsenceRessourceTest {
+
 using S = TypeStatutMotif;
 using G = TypeGenreRessource;
 
@@ -66,3 +68,5 @@ TEST(TableTrv_MotifAbsenceRessource, NumerosPredefinisSuiventRollbackEtVidage) {
   EXPECT_THROW(motifs.SetNumeroMotifPredefini(static_cast<TypeOrigineCreationMotifAbsenceRessource>(16), 1),
                ERangeError);
 }
+
+}  // namespace TableTrv_MotifAbsenceRessourceTest

@@ -9,6 +9,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/tests/AbsencesElevesEssai.h"
 
+namespace TableTrv_MotifRetardTest {
+
 TEST(TableTrv_MotifRetard, ValeursParDefaut) {
   TAbsencesElevesEssai essai;
   TypeMotifRetard motif;
@@ -90,3 +92,5 @@ TEST(TableTrv_MotifRetard, OrigineCreationDeLibelle) {
   for (const auto& c : cas)
     EXPECT_EQ(TXiMotifRetard::OrigineCreationDeLibelle(c.libelle), c.origine) << VersUtf8(c.libelle);
 }
+
+}  // namespace TableTrv_MotifRetardTest

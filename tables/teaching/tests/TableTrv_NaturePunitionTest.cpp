@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_NaturePunition.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_NaturePunitionTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_NaturePunition, ValeursParDefaut) {
@@ -90,3 +92,5 @@ TEST(TableTrv_NaturePunition, OrigineCreationDeLibelle) {
   for (const auto& c : cas)
     EXPECT_EQ(TXiNaturePunition::OrigineCreationDeLibelle(c.libelle), c.origine) << VersUtf8(c.libelle);
 }
+
+}  // namespace TableTrv_NaturePunitionTest

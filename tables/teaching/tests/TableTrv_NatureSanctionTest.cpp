@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_NatureSanction.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_NatureSanctionTest {
+
 using V = std::vector<uint32_t>;
 using OCNS = TypeOrigineCreationNatureSanction;
 
@@ -79,3 +81,5 @@ TEST(TableTrv_NatureSanction, OrigineCreationDeLibelle) {
   for (const auto& c : cas)
     EXPECT_EQ(TXiNatureSanction::OrigineCreationDeLibelle(c.libelle), c.origine) << VersUtf8(c.libelle);
 }
+
+}  // namespace TableTrv_NatureSanctionTest

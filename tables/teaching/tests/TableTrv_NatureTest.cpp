@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/TableTrv_Nature.h"
 
+namespace TableTrv_NatureTest {
+
 namespace {
 
 using O = TypeOrigineCreationNature;
@@ -58,3 +60,5 @@ TEST(TableTrv_Nature, OrigineCreationDeLibelle) {
              {u"", O::OCN_Utilisateur}};
   for (const auto& c : cas) EXPECT_EQ(TXiNature::OrigineCreationDeLibelle(c.libelle), c.origine) << int(c.origine);
 }
+
+}  // namespace TableTrv_NatureTest

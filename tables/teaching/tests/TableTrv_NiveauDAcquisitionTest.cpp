@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCompetencesEssai.h"
 
+namespace TableTrv_NiveauDAcquisitionTest {
+
 namespace {
 
 TEST(TableTrv_NiveauDAcquisition, NouveauNiveau) {
@@ -133,3 +135,5 @@ TEST(TableTrv_NiveauDAcquisition, ActifPourSurUnOctet) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_NiveauDAcquisitionTest

@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
+namespace TableTrv_NoteDEleveTest {
+
 namespace {
 
 struct TNotesEssai : TDevoirsEtCoefficientsEssai {
@@ -97,3 +99,5 @@ TEST(TableTrv_NoteDEleve, DateDernierDevoirDansIntervalle) {
   EXPECT_EQ(notes.DateDernierDevoirDansIntervalle(essai.Paul, 46021, 47000), 0.0);
   EXPECT_EQ(notes.DateDernierDevoirDansIntervalle(essai.Lea, 46000, 46020), 0.0);
 }
+
+}  // namespace TableTrv_NoteDEleveTest

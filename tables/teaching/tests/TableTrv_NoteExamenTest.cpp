@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ResultatsExamensEssai.h"
 
+namespace TableTrv_NoteExamenTest {
+
 TEST(TableTrv_NoteExamen, UneNoteParEleveEtMatiere) {
   TResultatsExamensEssai essai;
   const uint32_t eleve = essai.A.SP.CreerEleve(u"Durand");
@@ -29,3 +31,5 @@ TEST(TableTrv_NoteExamen, UneNoteParEleveEtMatiere) {
   essai.NotesExamen->LireArticle(note, lue);
   EXPECT_EQ(lue.Note, 1400);
 }
+
+}  // namespace TableTrv_NoteExamenTest

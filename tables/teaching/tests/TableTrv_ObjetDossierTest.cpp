@@ -10,6 +10,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DossiersEssai.h"
 
+namespace TableTrv_ObjetDossierTest {
+
 TEST(TableTrv_ObjetDossier, LibelleUniqueParCategorie) {
   TDossiersEssai essai;
   essai.CreerObjet(u"Accident", CD_Sante, OCOD_Expl_Sante_Accident);
@@ -71,3 +73,5 @@ TEST(TableTrv_ObjetDossier, ObjetsDeCategorieEtDossierObligatoire) {
   EXPECT_FALSE(essai.Objets->EstDossierObligatoire(0));
   EXPECT_FALSE(essai.Objets->EstDossierObligatoire(99));
 }
+
+}  // namespace TableTrv_ObjetDossierTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_OffreDeStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_OffreDeStageTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_OffreDeStage, NouvelleOffre) {
@@ -55,3 +57,5 @@ TEST(TableTrv_OffreDeStage, OffresDEntrepriseDeTypeEtDeSujet) {
   EXPECT_EQ(Vecteur(essai.Offres->NumerosOffresDeSujet(autreSujet)), (V{o2, o3}));
   EXPECT_TRUE(essai.Offres->NumerosOffresDeSujet(999).Length() == 0);
 }
+
+}  // namespace TableTrv_OffreDeStageTest

@@ -6,6 +6,8 @@
 #include "tables/teaching/TableTrv_Option.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_OptionTest {
+
 TEST(TableTrv_Option, TripleUnique) {
   TOrientationsEssai essai;
   const uint32_t latinGrec = essai.CreerOption(u"Latin", u"Grec");
@@ -24,3 +26,5 @@ TEST(TableTrv_Option, TripleUnique) {
   t.InitialiserArticle(option);
   EXPECT_TRUE(option.Option1.empty() && option.Option2.empty() && option.Option3.empty());
 }
+
+}  // namespace TableTrv_OptionTest

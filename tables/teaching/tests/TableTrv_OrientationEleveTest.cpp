@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_OrientationEleve.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_OrientationEleveTest {
+
 TEST(TableTrv_OrientationEleve, NouvelleLigne) {
   TOrientationsEssai essai;
   TypeOrientationEleve ligne;
@@ -109,3 +111,5 @@ TEST(TableTrv_OrientationEleve, Recherches) {
   t.NumerosOrientationsDeZone(0, numeros);
   EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{m2}));
 }
+
+}  // namespace TableTrv_OrientationEleveTest

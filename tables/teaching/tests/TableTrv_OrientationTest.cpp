@@ -5,6 +5,8 @@
 #include "tables/teaching/TableTrv_Orientation.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_OrientationTest {
+
 TEST(TableTrv_Orientation, LibelleUniqueEtRecherche) {
   TOrientationsEssai essai;
   const uint32_t seconde = essai.CreerOrientation(u"2nde GT", CycleLong);
@@ -20,3 +22,5 @@ TEST(TableTrv_Orientation, LibelleUniqueEtRecherche) {
   EXPECT_EQ(orientation.Cycle, CycleIndetermine);
   EXPECT_TRUE(orientation.Libelle.empty());
 }
+
+}  // namespace TableTrv_OrientationTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCompetencesEssai.h"
 
+namespace TableTrv_PalierTest {
+
 TEST(TableTrv_Palier, ClesUniques) {
   TBaseCompetencesEssai essai;
   const uint32_t p1 = essai.CreerPalier(u"P1", 1, u"LPC-1");
@@ -83,3 +85,5 @@ TEST(TableTrv_Palier, PaliersDeCode) {
   EXPECT_FALSE(essai.Paliers->EstPalierP2P3OuP4(p5));
   EXPECT_FALSE(essai.Paliers->EstPalierP2P3OuP4(0));
 }
+
+}  // namespace TableTrv_PalierTest

@@ -6,6 +6,8 @@
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/tests/InfirmerieEssai.h"
 
+namespace TableTrv_PassageInfirmerieTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_PassageInfirmerie, CleEtReferences) {
@@ -79,3 +81,5 @@ TEST(TableTrv_PassageInfirmerie, FindersParLigneReferencee) {
   EXPECT_EQ(VecteurInfirmerie(numeros), V{});
   EXPECT_THROW(essai.Symptomes->Supprimer(symptome), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_PassageInfirmerieTest

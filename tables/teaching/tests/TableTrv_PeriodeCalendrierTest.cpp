@@ -10,6 +10,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCoursEssai.h"
 
+namespace TableTrv_PeriodeCalendrierTest {
+
 namespace {
 
 class TableTrv_PeriodeCalendrierTest : public ::testing::Test {
@@ -96,3 +98,5 @@ TEST_F(TableTrv_PeriodeCalendrierTest, DomaineDePeriodes) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_PeriodeCalendrierTest

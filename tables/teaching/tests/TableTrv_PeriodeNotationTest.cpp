@@ -10,6 +10,8 @@
 #include "tables/reference/ArticlesProteges.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_PeriodeNotationTest {
+
 namespace {
 
 // The six predefined periods registered, and the year's official dates set.
@@ -215,3 +217,5 @@ TEST(TableTrv_PeriodeNotation, ViderGardeLesNumerosPredefinis) {
   EXPECT_EQ(essai.Periodes->NumeroPeriodePredefinie(pnTrimestre1), t1);
   EXPECT_TRUE(essai.Periodes->EstModifiable(t1));
 }
+
+}  // namespace TableTrv_PeriodeNotationTest

@@ -8,6 +8,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
+namespace TableTrv_PoleDisciplinaireTest {
+
 TEST(TableTrv_PoleDisciplinaire, OriginesEtPoleVide) {
   TRelationsProfesseursEssai essai;
   TXiPoleDisciplinaire& poles = *essai.Poles;
@@ -59,3 +61,5 @@ TEST(TableTrv_PoleDisciplinaire, NouveauPoleEtCoordinateurs) {
   essai.Poles->NumerosPolesDeCoordinateur(a, numeros);
   EXPECT_EQ(TexteTableauProfs(numeros), TexteTableauProfs({p1, p3}));
 }
+
+}  // namespace TableTrv_PoleDisciplinaireTest

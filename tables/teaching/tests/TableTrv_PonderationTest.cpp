@@ -9,6 +9,8 @@
 
 #include "datacore/ExceptionsXi.h"
 
+namespace TableTrv_PonderationTest {
+
 namespace {
 
 class TableTrv_PonderationTest : public ::testing::Test {
@@ -124,3 +126,5 @@ TEST_F(TableTrv_PonderationTest, ProtectionAnnuleeParRollback) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_PonderationTest

@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/tests/AbsencesRessourcesEssai.h"
 
+namespace TableTrv_PrecisionDroitTest {
+
 namespace {
 
 struct TPrecisionsEssai {
@@ -104,3 +106,5 @@ TEST(TableTrv_PrecisionDroit, PrecisionsPourEtSur) {
   EXPECT_EQ(texte(e.Precisions.GetPrecisionsPour(GPDP_Professeur, e.Prof)), liste({d, g, a}));
   EXPECT_EQ(texte(e.Precisions.GetPrecisionsPour(GPDP_Utilisateur, e.Utilisateur + 1)), "[]");
 }
+
+}  // namespace TableTrv_PrecisionDroitTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_PrefsOptimTest {
+
 TEST(TableTrv_PrefsOptim, ValeursParDefaut) {
   TContraintesEssai essai;
   TypePrefsOptim pref;
@@ -43,3 +45,5 @@ TEST(TableTrv_PrefsOptim, ReferenceParGenre) {
   EXPECT_NE(essai.CreerPref(TypeGenreRessource::Groupe, groupe), 0u);
   EXPECT_THROW(essai.Base.GroupesEtParties.Groupes->Supprimer(groupe), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_PrefsOptimTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_PrioriteRessourceGroupeDeSallesTest {
+
 namespace {
 
 class TableTrv_PrioriteRessourceGroupeDeSallesTest : public ::testing::Test {
@@ -61,3 +63,5 @@ TEST_F(TableTrv_PrioriteRessourceGroupeDeSallesTest, CleUniqueEtRecherches) {
             (std::vector<uint32_t>{p1, p4}));
   EXPECT_EQ(FEssai.Priorites->NumerosPrioritesDeRessource(F6A, TypeGenreRessource::Professeur).Count(), 0);
 }
+
+}  // namespace TableTrv_PrioriteRessourceGroupeDeSallesTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/EvaluationsEssai.h"
 
+namespace TableTrv_ProfesseurHistoriqueTest {
+
 TEST(TableTrv_ProfesseurHistorique, CleUniqueEtCivilite) {
   TEvaluationsEssai essai;
   const uint32_t madame = essai.CreerCivilite(u"Mme");
@@ -56,3 +58,5 @@ TEST(TableTrv_ProfesseurHistorique, SansAccentsUneSeuleLigneExaminee) {
   EXPECT_EQ(professeurs.ChercherProfesseurHistorique(u"Lœuvre", u"Jean", true), 0u);
   EXPECT_EQ(professeurs.ChercherProfesseurHistorique(u"LABBE", u"anne", true), labbe);
 }
+
+}  // namespace TableTrv_ProfesseurHistoriqueTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelStructuresEssai.h"
 
+namespace TableTrv_ProfesseurPrevisionnelTest {
+
 TEST(TableTrv_ProfesseurPrevisionnel, DefautsEtReferences) {
   TPrevisionnelStructuresEssai essai;
   TypeProfesseurPrevisionnel entree;
@@ -93,3 +95,5 @@ TEST(TableTrv_ProfesseurPrevisionnel, ReinitialiserRepartition) {
   EXPECT_EQ(entree.NumeroProfSouhaite, 2u);
   EXPECT_EQ(entree.NumeroProfPropose, 3u);
 }
+
+}  // namespace TableTrv_ProfesseurPrevisionnelTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_ProgrammationPunition.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_ProgrammationPunitionTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -110,3 +112,5 @@ TEST(TableTrv_ProgrammationPunition, FindersParLigneReferencee) {
   EXPECT_EQ(VecteurVieScolaire(programmations.NumerosProgrammationsDeReport(numeroReport + 1)), V{});
   EXPECT_THROW(essai.Reports->Supprimer(numeroReport), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_ProgrammationPunitionTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_Progression.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
+namespace TableTrv_ProgressionTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_Progression, References) {
@@ -44,3 +46,5 @@ TEST(TableTrv_Progression, ProgressionsDeMatiereEtDeNiveau) {
   EXPECT_EQ(essai.Progressions->NumeroMatiereDeProgression(p2), maths);
   EXPECT_EQ(essai.Progressions->NumeroMatiereDeProgression(999), 0u);
 }
+
+}  // namespace TableTrv_ProgressionTest

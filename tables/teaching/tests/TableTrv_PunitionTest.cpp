@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_Punition.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_PunitionTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_Punition, ReferencesObligatoiresEtFacultatives) {
@@ -131,3 +133,5 @@ TEST(TableTrv_Punition, GenreEtDossierObligatoire) {
   EXPECT_FALSE(punitions.DossierObligatoire(c));
   EXPECT_FALSE(punitions.DossierObligatoire(c + 1));
 }
+
+}  // namespace TableTrv_PunitionTest

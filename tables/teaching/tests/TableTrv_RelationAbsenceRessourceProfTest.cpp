@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/AbsencesRessourcesEssai.h"
 
+namespace TableTrv_RelationAbsenceRessourceProfTest {
+
 using G = TypeGenreRessource;
 
 TEST(TableTrv_RelationAbsenceRessourceProf, PairesEtAccompagnateurs) {
@@ -39,3 +41,5 @@ TEST(TableTrv_RelationAbsenceRessourceProf, PairesEtAccompagnateurs) {
   EXPECT_EQ(TexteListeAbsences(profs), "[]");
   EXPECT_THROW(relations.NumerosProfesseursAccompagnateurs(99, profs), EExceptionArticleInexistant);
 }
+
+}  // namespace TableTrv_RelationAbsenceRessourceProfTest

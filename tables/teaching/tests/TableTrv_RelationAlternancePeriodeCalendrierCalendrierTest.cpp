@@ -9,6 +9,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCoursEssai.h"
 
+namespace TableTrv_RelationAlternancePeriodeCalendrierCalendrierTest {
+
 namespace {
 
 class TableTrv_RelationAlternancePeriodeCalendrierCalendrierTest : public ::testing::Test {
@@ -177,3 +179,5 @@ TEST_F(RelationsTest, AlternanceDePeriode) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RelationAlternancePeriodeCalendrierCalendrierTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_RelationAssouplissementMatiereRessourceTest {
+
 namespace {
 
 class TableTrv_RelationAssouplissementMatiereRessourceTest : public ::testing::Test {
@@ -111,3 +113,5 @@ TEST_F(TableTrv_RelationAssouplissementMatiereRessourceTest, References) {
   const uint32_t salle = FEssai.Base.CreerSalle(u"B12");
   EXPECT_NE(FEssai.CreerAssouplissement(DiagOccupe, TypeGenreRessource::Salle, salle, FMaths), 0u);
 }
+
+}  // namespace TableTrv_RelationAssouplissementMatiereRessourceTest

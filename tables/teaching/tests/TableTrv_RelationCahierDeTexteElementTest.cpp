@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
+namespace TableTrv_RelationCahierDeTexteElementTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -144,3 +146,5 @@ TEST(TableTrv_RelationCahierDeTexteElement, RelationsDeDossier) {
   EXPECT_EQ(elements->NumeroRelationDeCahierDeTexteEtRelationDossier(essai.Cahier, 0), 0u);
   EXPECT_EQ(elements->NumeroRelationDossierDeRelation(travail), d2);
 }
+
+}  // namespace TableTrv_RelationCahierDeTexteElementTest

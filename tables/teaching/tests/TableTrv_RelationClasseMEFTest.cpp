@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/RelationsMatieresElevesEssai.h"
 
+namespace TableTrv_RelationClasseMEFTest {
+
 TEST(TableTrv_RelationClasseMEF, LiensEtRecherches) {
   TRelationsMatieresElevesEssai essai;
   const uint32_t c6A = essai.CreerClasse(u"6A");
@@ -24,3 +26,5 @@ TEST(TableTrv_RelationClasseMEF, LiensEtRecherches) {
   essai.DeclarerValeursInterdites();
   EXPECT_THROW(essai.CreerClasseMEF(essai.ClasseVide, m1), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_RelationClasseMEFTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/RelationsMatieresElevesEssai.h"
 
+namespace TableTrv_RelationClasseMatiereTest {
+
 TEST(TableTrv_RelationClasseMatiere, LiensEtRecherches) {
   TRelationsMatieresElevesEssai essai;
   const uint32_t c6A = essai.CreerClasse(u"6A");
@@ -41,3 +43,5 @@ TEST(TableTrv_RelationClasseMatiere, ValeursInterdites) {
   EXPECT_THROW(essai.CreerClasseMatiere(0, maths), EExceptionReferencementInvalide);
   EXPECT_NE(essai.CreerClasseMatiere(c6A, maths), 0u);
 }
+
+}  // namespace TableTrv_RelationClasseMatiereTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/CompetencesElevesEssai.h"
 
+namespace TableTrv_RelationClassePilierDeCompetenceTest {
+
 TEST(TableTrv_RelationClassePilierDeCompetence, CleUniqueEtReferences) {
   TCompetencesElevesEssai essai;
   const uint32_t classe = essai.Services.CreerClasse(u"3A");
@@ -65,3 +67,5 @@ TEST(TableTrv_RelationClassePilierDeCompetence, Recherches) {
   EXPECT_TRUE(essai.RelationsClasses->ClasseAvecPalier(c, essai.P2));
   EXPECT_FALSE(essai.RelationsClasses->ClasseAvecPalier(c, essai.P3));
 }
+
+}  // namespace TableTrv_RelationClassePilierDeCompetenceTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_RelationClassePrevMEFTest {
+
 namespace {
 
 class TableTrv_RelationClassePrevMEFTest : public ::testing::Test {
@@ -47,3 +49,5 @@ TEST_F(TableTrv_RelationClassePrevMEFTest, TrouveursEtEffectifs) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RelationClassePrevMEFTest

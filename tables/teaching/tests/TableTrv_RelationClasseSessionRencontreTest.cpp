@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_RelationClasseSessionRencontreTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -35,14 +37,16 @@ TEST(TableTrv_RelationClasseSessionRencontre, LiensEtListes) {
   EXPECT_THROW(Lier(essai, c6, 999), EExceptionReferencementInvalide);
   TCardinalDynArray numeros;
   essai.RelationsClasses->NumerosRelationsDeClasse(c6, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{b, c}));
+  EXPECT_EQ(Vecteur(numeros), (V{b, c}));
   essai.RelationsClasses->NumerosRelationsDeSession(s1, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{b, a}));
+  EXPECT_EQ(Vecteur(numeros), (V{b, a}));
   essai.RelationsClasses->NumerosClassesDeSession(s1, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{c6, c5}));
+  EXPECT_EQ(Vecteur(numeros), (V{c6, c5}));
   essai.RelationsClasses->NumerosClassesDeSession(999, numeros);
-  EXPECT_TRUE(NumerosEssai(numeros).empty());
+  EXPECT_TRUE(Vecteur(numeros).empty());
   EXPECT_TRUE(essai.RelationsClasses->EstClasseDeSession(c5, s1));
   EXPECT_FALSE(essai.RelationsClasses->EstClasseDeSession(c5, s2));
   EXPECT_THROW(essai.SessionsRencontre->Supprimer(s2), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationClasseSessionRencontreTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_RelationClasseSimulationTest {
+
 TEST(TableTrv_RelationClasseSimulation, LiensEtRecherches) {
   TContraintesEssai essai;
   const uint32_t c6A = essai.CreerClasse(u"6A");
@@ -23,3 +25,5 @@ TEST(TableTrv_RelationClasseSimulation, LiensEtRecherches) {
   EXPECT_THROW(essai.CreerRelationSimulation(0, s1), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.CreerRelationSimulation(c6B, s2 + 1), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_RelationClasseSimulationTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_RelationCoursEtiquetteTest {
+
 namespace {
 
 class TableTrv_RelationCoursEtiquetteTest : public ::testing::Test {
@@ -65,3 +67,5 @@ TEST_F(TableTrv_RelationCoursEtiquetteTest, EtiquetteUniqueSurDomaine) {
   EXPECT_TRUE(relations.EtiquetteUniqueSurDomaine(FCours, Semaines({7}), etiquette));
   EXPECT_EQ(etiquette, FY);
 }
+
+}  // namespace TableTrv_RelationCoursEtiquetteTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/ImportGEPEssai.h"
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
 
+namespace TableTrv_RelationCoursRessourceTest {
+
 namespace {
 
 constexpr TypeGenreRessource gProf = TypeGenreRessource::Professeur;
@@ -352,3 +354,5 @@ TEST_F(TableTrv_RelationCoursRessourceTest, CoursSurPlace) {
   // A stretch at the very end of the counting range does not wrap round.
   EXPECT_EQ(surPlace(4294967295u, 2, DomaineComplet), std::vector<uint32_t>{});
 }
+
+}  // namespace TableTrv_RelationCoursRessourceTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/ImportGEPEssai.h"
 #include "tables/teaching/tests/BaseCoursEssai.h"
 
+namespace TableTrv_RelationCoursServiceGEPTest {
+
 namespace {
 
 class TableTrv_RelationCoursServiceGEPTest : public ::testing::Test {
@@ -60,3 +62,5 @@ TEST_F(TableTrv_RelationCoursServiceGEPTest, ReferencesObligatoires) {
   EXPECT_THROW(FImport.ServicesGEP->Supprimer(FService2), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(FCours.Cours->Supprimer(FCours1), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationCoursServiceGEPTest

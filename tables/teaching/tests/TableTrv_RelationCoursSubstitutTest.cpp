@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/AbsencesRessourcesEssai.h"
 
+namespace TableTrv_RelationCoursSubstitutTest {
+
 TEST(TableTrv_RelationCoursSubstitut, LiensEtDomaines) {
   TAbsencesRessourcesEssai essai;
   const uint32_t normal1 = essai.CreerCours();
@@ -40,3 +42,5 @@ TEST(TableTrv_RelationCoursSubstitut, LiensEtDomaines) {
   EXPECT_FALSE(liens.EstRemplacementSansCoursNormal(normal1));
   EXPECT_THROW(liens.EstRemplacementSansCoursNormal(999), EExceptionArticleInexistant);
 }
+
+}  // namespace TableTrv_RelationCoursSubstitutTest

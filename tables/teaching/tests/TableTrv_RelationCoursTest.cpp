@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_RelationCoursTest {
+
 TEST(TableTrv_RelationCours, ParentsEtEnfants) {
   TContraintesEssai essai;
   const uint32_t grandPere = essai.Base.CreerCours();
@@ -42,3 +44,5 @@ TEST(TableTrv_RelationCours, References) {
   EXPECT_THROW(essai.CreerRelationCours(0, cours), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.CreerRelationCours(cours, cours + 1), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_RelationCoursTest

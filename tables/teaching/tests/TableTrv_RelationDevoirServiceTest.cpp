@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
+namespace TableTrv_RelationDevoirServiceTest {
+
 namespace {
 
 struct TLiensDevoirEssai : TDevoirsEtCoefficientsEssai {
@@ -78,3 +80,5 @@ TEST(TableTrv_RelationDevoirService, RefusEtRecherches) {
   EXPECT_EQ(r.NumeroServiceDeDevoir(autre), essai.Physique);
   EXPECT_EQ(r.NumeroServiceDeDevoir(99), 0u);
 }
+
+}  // namespace TableTrv_RelationDevoirServiceTest

@@ -12,6 +12,8 @@
 #include "tables/teaching/TableTrv_StructurePRV.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_RelationDisciplineStructurePRVTest {
+
 namespace {
 
 class TableTrv_RelationDisciplineStructurePRVTest : public ::testing::Test {
@@ -104,3 +106,5 @@ TEST_F(TableTrv_RelationDisciplineStructurePRVTest, RelationsDeMatiereEtDiscipli
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RelationDisciplineStructurePRVTest

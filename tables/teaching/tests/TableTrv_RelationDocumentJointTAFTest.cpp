@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_RelationDocumentJointTAF.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
+namespace TableTrv_RelationDocumentJointTAFTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -64,3 +66,5 @@ TEST(TableTrv_RelationDocumentJointTAF, DocumentNulSaute) {
   essai.CreerDocumentElement(essai.Document1, tGECDT_TravailAFaire, essai.Travail);
   EXPECT_EQ(Vecteur(essai.DocumentsElement->NumerosDocumentsDeTravail(essai.Travail)), (V{essai.Document1}));
 }
+
+}  // namespace TableTrv_RelationDocumentJointTAFTest

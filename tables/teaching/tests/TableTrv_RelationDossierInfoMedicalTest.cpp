@@ -6,6 +6,8 @@
 #include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
 #include "tables/teaching/tests/InfirmerieEssai.h"
 
+namespace TableTrv_RelationDossierInfoMedicalTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_RelationDossierInfoMedical, CleEtReferences) {
@@ -37,3 +39,5 @@ TEST(TableTrv_RelationDossierInfoMedical, Finders) {
   essai.Relations->NumerosRelationsDInfoMedicale(lait + 5, numeros);
   EXPECT_EQ(VecteurInfirmerie(numeros), V{});
 }
+
+}  // namespace TableTrv_RelationDossierInfoMedicalTest

@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_RelationDossierProgressionElement.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
+namespace TableTrv_RelationDossierProgressionElementTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -103,3 +105,5 @@ TEST(TableTrv_RelationDossierProgressionElement, LecteursDeChamps) {
   EXPECT_FALSE(elements->EstRelationContenu(999));
   EXPECT_FALSE(elements->EstRelationTravail(999));
 }
+
+}  // namespace TableTrv_RelationDossierProgressionElementTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_RelationDossierProgression.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
+namespace TableTrv_RelationDossierProgressionTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -86,3 +88,5 @@ TEST(TableTrv_RelationDossierProgression, EstDescendantSurUnCycleSeTermine) {
   EXPECT_TRUE(essai.RelationsDossier->EstDescendant(essai.Fils1, essai.Autre));
   EXPECT_FALSE(essai.RelationsDossier->EstDescendant(essai.Fils1, essai.Fils2));
 }
+
+}  // namespace TableTrv_RelationDossierProgressionTest

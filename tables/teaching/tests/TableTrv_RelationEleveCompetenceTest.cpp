@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/ResultatsElevesEssai.h"
 
+namespace TableTrv_RelationEleveCompetenceTest {
+
 TEST(TableTrv_RelationEleveCompetence, DefautsEtReferences) {
   TResultatsElevesEssai essai;
   TypeRelationEleveCompetence resultat;
@@ -96,3 +98,5 @@ TEST(TableTrv_RelationEleveCompetence, RecherchesParCompetenceEtIndividu) {
       TexteNumerosEssai({rAncien}));
   EXPECT_EQ(essai.ResultatsCompetences->NumerosRelationsDIndividu(ancien, tGI_Inspecteur).Count(), 0);
 }
+
+}  // namespace TableTrv_RelationEleveCompetenceTest

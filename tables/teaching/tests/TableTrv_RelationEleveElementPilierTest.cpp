@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/ResultatsElevesEssai.h"
 
+namespace TableTrv_RelationEleveElementPilierTest {
+
 TEST(TableTrv_RelationEleveElementPilier, CleUniqueEtReferences) {
   TResultatsElevesEssai essai;
   const uint32_t r = essai.CreerResultatElement(essai.Eleve, essai.Element, essai.Validation, essai.Niveau);
@@ -71,3 +73,5 @@ TEST(TableTrv_RelationEleveElementPilier, Recherches) {
             TexteNumerosEssai({e1p4, autre}));
   EXPECT_EQ(essai.ResultatsElements->NumerosRelationsDEleve(999).Count(), 0);
 }
+
+}  // namespace TableTrv_RelationEleveElementPilierTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/RelationsMatieresElevesEssai.h"
 
+namespace TableTrv_RelationEleveJeuCoefficientTest {
+
 TEST(TableTrv_RelationEleveJeuCoefficient, UnJeuParPeriode) {
   TRelationsMatieresElevesEssai essai;
   const uint32_t pierre = essai.CreerEleve(u"Pierre");
@@ -28,3 +30,5 @@ TEST(TableTrv_RelationEleveJeuCoefficient, UnJeuParPeriode) {
   EXPECT_THROW(essai.CreerEleveJeu(paul, 0, t2), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.CreerEleveJeu(paul, jeuA, t2 + 100), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_RelationEleveJeuCoefficientTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/CompetencesElevesEssai.h"
 
+namespace TableTrv_RelationElevePilierDeCompetenceTest {
+
 TEST(TableTrv_RelationElevePilierDeCompetence, CleUniqueEtReferences) {
   TCompetencesElevesEssai essai;
   const uint32_t eleve = essai.Services.CreerEleve(u"Durand");
@@ -125,3 +127,5 @@ TEST(TableTrv_RelationElevePilierDeCompetence, EstRenseignee) {
   EXPECT_FALSE(essai.Validations->EstRenseignee(0));
   EXPECT_FALSE(essai.Validations->EstRenseignee(99));
 }
+
+}  // namespace TableTrv_RelationElevePilierDeCompetenceTest

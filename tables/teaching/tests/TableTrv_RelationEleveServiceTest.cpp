@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_RelationEleveServiceTest {
+
 namespace {
 
 uint32_t CreerBonus(TServicesEtPeriodesEssai& AEssai, uint32_t AEleve, uint32_t ALien, TypeNote ABonus) {
@@ -47,3 +49,5 @@ TEST(TableTrv_RelationEleveService, BonusParEleveEtLien) {
   r.InitialiserArticle(nouveau);
   EXPECT_EQ(uint16_t{nouveau.Bonus}, 0);
 }
+
+}  // namespace TableTrv_RelationEleveServiceTest

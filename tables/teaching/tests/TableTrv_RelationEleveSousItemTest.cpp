@@ -8,6 +8,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/ResultatsElevesEssai.h"
 
+namespace TableTrv_RelationEleveSousItemTest {
+
 TEST(TableTrv_RelationEleveSousItem, CleUniqueEtReferences) {
   TResultatsElevesEssai essai;
   TypeRelationEleveSousItem resultat;
@@ -75,3 +77,5 @@ TEST(TableTrv_RelationEleveSousItem, Recherches) {
             TexteNumerosEssai({s1p4, autre}));
   EXPECT_EQ(essai.ResultatsSousItems->NumerosRelationsDeSousItem(999).Count(), 0);
 }
+
+}  // namespace TableTrv_RelationEleveSousItemTest

@@ -11,6 +11,8 @@
 #include "tables/teaching/TableTrv_RelationEntrepriseMetier.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 
+namespace TableTrv_RelationEntrepriseMetierTest {
+
 namespace {
 
 struct TEssai {
@@ -65,3 +67,5 @@ TEST(TableTrv_RelationEntrepriseMetier, LiensEtRecherches) {
   EXPECT_THROW(essai.Metiers->Supprimer(mecanicien), EExceptionReferencementArticleSurSuppression);
   EXPECT_TRUE(essai.Metiers->Supprimer(boulanger));
 }
+
+}  // namespace TableTrv_RelationEntrepriseMetierTest

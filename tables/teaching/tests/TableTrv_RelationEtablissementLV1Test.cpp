@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_RelationEtablissementLV1Test {
+
 namespace {
 
 uint32_t Lier(TOrientationsEssai& AEssai, uint32_t AEtablissement, uint32_t ALV1) {
@@ -43,3 +45,5 @@ TEST(TableTrv_RelationEtablissementLV1, LiensEtRecherches) {
   EXPECT_EQ(Vecteur(n), (std::vector<uint32_t>{anglais, allemand}));
   EXPECT_THROW(essai.LV1->Supprimer(anglais), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationEtablissementLV1Test

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/EvaluationsEssai.h"
 
+namespace TableTrv_RelationEvaluationEleveTest {
+
 namespace {
 
 struct TResultatsEssai : TEvaluationsEssai {
@@ -92,3 +94,5 @@ TEST(TableTrv_RelationEvaluationEleve, LiensHistoriquesDEleve) {
       TexteNumerosEvaluations({essai.LienHC}));
   EXPECT_EQ(resultats.NumerosRelationsHistoriquesDEleveEtCompetence(essai.Eleve2, essai.Competence).Count(), 0);
 }
+
+}  // namespace TableTrv_RelationEvaluationEleveTest

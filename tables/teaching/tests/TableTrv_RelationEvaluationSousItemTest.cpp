@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/EvaluationsEssai.h"
 
+namespace TableTrv_RelationEvaluationSousItemTest {
+
 namespace {
 
 struct TLiensEssai : TEvaluationsEssai {
@@ -173,3 +175,5 @@ TEST(TableTrv_RelationEvaluationSousItem, LiensDeClassePilierPalier) {
   EXPECT_EQ(liens.NumerosRelationsDeClassePilierPalier(essai.C1, essai.Math, essai.P2).Count(), 0);
   EXPECT_EQ(liens.NumerosRelationsDeClassePilierPalier(99, essai.Math, essai.P3).Count(), 0);
 }
+
+}  // namespace TableTrv_RelationEvaluationSousItemTest

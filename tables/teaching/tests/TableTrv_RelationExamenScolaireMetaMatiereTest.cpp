@@ -11,6 +11,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ResultatsExamensEssai.h"
 
+namespace TableTrv_RelationExamenScolaireMetaMatiereTest {
+
 TEST(TableTrv_RelationExamenScolaireMetaMatiere, EpreuvesEtRecherches) {
   TResultatsExamensEssai essai;
   const uint32_t brevet = essai.CreerExamen(u"DNB");
@@ -60,3 +62,5 @@ TEST(TableTrv_RelationExamenScolaireMetaMatiere, EstRelationHistoireDesArts) {
   EXPECT_FALSE(essai.Epreuves->EstRelationHistoireDesArts(999));
   EXPECT_FALSE(essai.Epreuves->EstRelationHistoireDesArts(0));
 }
+
+}  // namespace TableTrv_RelationExamenScolaireMetaMatiereTest

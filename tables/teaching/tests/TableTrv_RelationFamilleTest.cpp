@@ -14,6 +14,8 @@
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_RelationFamilleTest {
+
 namespace {
 
 // Classes, pupils, subjects, teachers and groups of the services fixture,
@@ -142,3 +144,5 @@ TEST(TableTrv_RelationFamille, ElementsDeGenresDifferents) {
   essai.Relations.NumerosRelationsDeSousFamille(sciences, numeros);
   EXPECT_EQ(numeros.Length(), 2);
 }
+
+}  // namespace TableTrv_RelationFamilleTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/RelationsMatieresElevesEssai.h"
 
+namespace TableTrv_RelationMatiereEleveTest {
+
 namespace {
 
 class TableTrv_RelationMatiereEleveTest : public ::testing::Test {
@@ -70,3 +72,5 @@ TEST_F(TableTrv_RelationMatiereEleveTest, References) {
   FEssai.DeclarerValeursInterdites();
   EXPECT_THROW(FEssai.CreerMatiereEleve(IA_EnCours, FPaul, FEssai.MatiereVide, 1), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_RelationMatiereEleveTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_RelationMatiereMEFTest {
+
 namespace {
 
 class TableTrv_RelationMatiereMEFTest : public ::testing::Test {
@@ -124,3 +126,5 @@ TEST_F(TableTrv_RelationMatiereMEFTest, MatieresDeRelation) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RelationMatiereMEFTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/RelationsMatieresElevesEssai.h"
 
+namespace TableTrv_RelationMetaMatiereEleveTest {
+
 TEST(TableTrv_RelationMetaMatiereEleve, LiensEtRecherches) {
   TRelationsMatieresElevesEssai essai;
   const uint32_t pierre = essai.CreerEleve(u"Pierre");
@@ -32,3 +34,5 @@ TEST(TableTrv_RelationMetaMatiereEleve, LiensEtRecherches) {
   EXPECT_THROW(essai.CreerMetaMatiereEleve(0, paul, anglais), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.CreerMetaMatiereEleve(lv2, 0, anglais), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_RelationMetaMatiereEleveTest

@@ -6,6 +6,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
+namespace TableTrv_RelationNiveauMetaMatiereTest {
+
 TEST(TableTrv_RelationNiveauMetaMatiere, NouveauLien) {
   TDevoirsEtCoefficientsEssai essai;
   TypeRelationNiveauMetaMatiere lien;
@@ -47,3 +49,5 @@ TEST(TableTrv_RelationNiveauMetaMatiere, RefusEtOrdre) {
   EXPECT_EQ(TexteNumerosServices(ListeNumerosDeCle(r.FIndexNiveauAfficheOrdre, {sixieme})),
             TexteNumerosServices({l1, l3, l2}));
 }
+
+}  // namespace TableTrv_RelationNiveauMetaMatiereTest

@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_RelationNiveauPeriodeNotationTest {
+
 namespace {
 
 uint32_t CreerLien(TServicesEtPeriodesEssai& AEssai, uint32_t ANiveau, uint32_t APeriode,
@@ -62,3 +64,5 @@ TEST(TableTrv_RelationNiveauPeriodeNotation, OrigineCreationDeLien) {
     EXPECT_EQ(TXiRelationNiveauPeriodeNotation::OrigineCreationDeLien(c.Niveau, c.Periode), c.Attendu)
         << int(c.Niveau) << " " << int(c.Periode);
 }
+
+}  // namespace TableTrv_RelationNiveauPeriodeNotationTest

@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_RelationOptionEtablissement.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_RelationOptionEtablissementTest {
+
 namespace {
 
 uint32_t Lier(TOrientationsEssai& AEssai, uint32_t ARelation, uint32_t AEtablissement) {
@@ -57,3 +59,5 @@ TEST(TableTrv_RelationOptionEtablissement, LiensEtRecherches) {
   t.Supprimer(latinHugo);
   EXPECT_TRUE(essai.E.X->Etablissements->Supprimer(hugo));
 }
+
+}  // namespace TableTrv_RelationOptionEtablissementTest

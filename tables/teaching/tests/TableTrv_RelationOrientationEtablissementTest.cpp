@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_RelationOrientationEtablissementTest {
+
 namespace {
 
 uint32_t Lier(TOrientationsEssai& AEssai, uint32_t AOrientation, uint32_t AEtablissement) {
@@ -45,3 +47,5 @@ TEST(TableTrv_RelationOrientationEtablissement, LiensEtRecherches) {
   EXPECT_TRUE(Vecteur(n).empty());
   EXPECT_THROW(essai.Orientations->Supprimer(bac), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationOrientationEtablissementTest

@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_RelationOrientationNiveauTest {
+
 namespace {
 
 uint32_t Lier(TOrientationsEssai& AEssai, uint32_t ANiveau, uint32_t AOrientation, uint32_t ANature = 0) {
@@ -50,3 +52,5 @@ TEST(TableTrv_RelationOrientationNiveau, LiensEtRecherches) {
   EXPECT_EQ(Vecteur(n), (std::vector<uint32_t>{secondeGt}));
   EXPECT_THROW(essai.Natures->Supprimer(passage), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationOrientationNiveauTest

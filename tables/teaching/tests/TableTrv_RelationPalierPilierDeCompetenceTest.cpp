@@ -9,6 +9,8 @@
 #include "foundation/TypeEnsemble.h"
 #include "tables/teaching/tests/BaseCompetencesEssai.h"
 
+namespace TableTrv_RelationPalierPilierDeCompetenceTest {
+
 namespace {
 
 class TableTrv_RelationPalierPilierDeCompetenceTest : public ::testing::Test {
@@ -160,3 +162,5 @@ TEST_F(TableTrv_RelationPalierPilierDeCompetenceTest, ImporteesEnLectureSeule) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RelationPalierPilierDeCompetenceTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/ImportGEPEssai.h"
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
 
+namespace TableTrv_RelationPartiesDeClasseTest {
+
 namespace {
 
 class TableTrv_RelationPartiesDeClasseTest : public ::testing::Test {
@@ -71,3 +73,5 @@ TEST_F(TableTrv_RelationPartiesDeClasseTest, PartieVideEtReferences) {
   FEssai.CreerRelationParties(FB, FC);
   EXPECT_THROW(FEssai.GroupesEtParties.Parties->Supprimer(FC), Exception);
 }
+
+}  // namespace TableTrv_RelationPartiesDeClasseTest

@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_RelationPeriodeNotationClasseTest {
+
 namespace {
 
 struct TLiensClasseEssai : TServicesEtPeriodesEssai {
@@ -91,3 +93,5 @@ TEST(TableTrv_RelationPeriodeNotationClasse, Clotures) {
   EXPECT_FALSE(r.AppreciationsCloturees(t1, essai.ClasseTrimestres));
   EXPECT_FALSE(r.NotesCloturees(t1, essai.ClasseSemestres));
 }
+
+}  // namespace TableTrv_RelationPeriodeNotationClasseTest

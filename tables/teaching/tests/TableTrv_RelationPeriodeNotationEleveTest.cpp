@@ -10,6 +10,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ResultatsExamensEssai.h"
 
+namespace TableTrv_RelationPeriodeNotationEleveTest {
+
 TEST(TableTrv_RelationPeriodeNotationEleve, CleReferencesEtRecherches) {
   TResultatsExamensEssai essai;
   const uint32_t durand = essai.A.SP.CreerEleve(u"Durand");
@@ -42,3 +44,5 @@ TEST(TableTrv_RelationPeriodeNotationEleve, CleReferencesEtRecherches) {
   essai.Resultats->LireArticle(r1, lu);
   EXPECT_EQ(lu.Commentaire, u"Excellent");
 }
+
+}  // namespace TableTrv_RelationPeriodeNotationEleveTest

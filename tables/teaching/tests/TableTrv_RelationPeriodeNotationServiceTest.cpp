@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_RelationPeriodeNotationServiceTest {
+
 namespace {
 
 struct TLiensServiceEssai : TServicesEtPeriodesEssai {
@@ -81,3 +83,5 @@ TEST(TableTrv_RelationPeriodeNotationService, NombreECTSEnReel) {
   EXPECT_DOUBLE_EQ(TXiRelationPeriodeNotationService::NombreECTSEnReel(0), 0.0);
   EXPECT_DOUBLE_EQ(TXiRelationPeriodeNotationService::NombreECTSEnReel(-250), -0.25);
 }
+
+}  // namespace TableTrv_RelationPeriodeNotationServiceTest

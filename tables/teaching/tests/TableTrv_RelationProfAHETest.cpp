@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
+namespace TableTrv_RelationProfAHETest {
+
 TEST(TableTrv_RelationProfAHE, ListesEtRefus) {
   TRelationsProfesseursEssai essai;
   const uint32_t a = essai.CreerProfesseur(u"A");
@@ -33,3 +35,5 @@ TEST(TableTrv_RelationProfAHE, ListesEtRefus) {
   essai.ProfsAHE->LireArticle(r2, relation);
   EXPECT_EQ(relation.DureeAHE.FValeur, 1.5 / 24);
 }
+
+}  // namespace TableTrv_RelationProfAHETest

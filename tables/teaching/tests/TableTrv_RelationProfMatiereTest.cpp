@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
+namespace TableTrv_RelationProfMatiereTest {
+
 TEST(TableTrv_RelationProfMatiere, MatierePrincipaleDAbord) {
   TRelationsProfesseursEssai essai;
   const uint32_t a = essai.CreerProfesseur(u"A");
@@ -35,3 +37,5 @@ TEST(TableTrv_RelationProfMatiere, MatierePrincipaleDAbord) {
   EXPECT_EQ(relations.NumeroRelation(b, maths), r4);
   EXPECT_EQ(relations.NumeroRelation(b, chimie), 0u);
 }
+
+}  // namespace TableTrv_RelationProfMatiereTest

@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
+namespace TableTrv_RelationProfMetaMatiereTest {
+
 TEST(TableTrv_RelationProfMetaMatiere, NouvelleLigne) {
   TDevoirsEtCoefficientsEssai essai;
   TypeRelationProfMetaMatiere ligne;
@@ -44,3 +46,5 @@ TEST(TableTrv_RelationProfMetaMatiere, RefusEtRecherches) {
   EXPECT_EQ(TexteNumerosServices(r.NumerosRelationsDeProfesseur(martin)), TexteNumerosServices({r2, r3}));
   EXPECT_EQ(TexteNumerosServices(r.NumerosRelationsDeProfesseur(99)), "[]");
 }
+
+}  // namespace TableTrv_RelationProfMetaMatiereTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
+namespace TableTrv_RelationProfNiveauTest {
+
 TEST(TableTrv_RelationProfNiveau, ListesEtRefus) {
   TRelationsProfesseursEssai essai;
   const uint32_t a = essai.CreerProfesseur(u"A");
@@ -31,3 +33,5 @@ TEST(TableTrv_RelationProfNiveau, ListesEtRefus) {
   EXPECT_EQ(relations.NumeroRelation(b, n2), 0u);
   EXPECT_EQ(TXiRelationProfNiveau::OrdreParDefaut(), 2);
 }
+
+}  // namespace TableTrv_RelationProfNiveauTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
+namespace TableTrv_RelationProfPoleDisciplinaireTest {
+
 TEST(TableTrv_RelationProfPoleDisciplinaire, ListesEtRefus) {
   TRelationsProfesseursEssai essai;
   const uint32_t a = essai.CreerProfesseur(u"A");
@@ -26,3 +28,5 @@ TEST(TableTrv_RelationProfPoleDisciplinaire, ListesEtRefus) {
   EXPECT_EQ(TexteTableauProfs(numeros), TexteTableauProfs({r3, r2}));
   EXPECT_THROW(essai.Poles->Supprimer(sciences), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationProfPoleDisciplinaireTest

@@ -12,6 +12,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/PrevisionnelStructuresEssai.h"
 
+namespace TableTrv_RelationProfesseurPrevisionnelTest {
+
 TEST(TableTrv_RelationProfesseurPrevisionnel, UnPereParFilsEtReferences) {
   TPrevisionnelStructuresEssai essai;
   const uint32_t a = essai.CreerEntree(0, 0, 0);
@@ -124,3 +126,5 @@ TEST(TableTrv_RelationProfesseurPrevisionnel, PrevisionnelsDeProfesseur) {
   EXPECT_EQ(essai.Groupements->NumerosPrevisionnelsDeProfesseurProposeDeLaDiscipline(dupont, true).Count(), 0);
   EXPECT_EQ(essai.Groupements->NumerosPrevisionnelsDeProfesseurSouhaite(999, true).Count(), 0);
 }
+
+}  // namespace TableTrv_RelationProfesseurPrevisionnelTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
+namespace TableTrv_RelationProfsIncompatiblesTest {
+
 TEST(TableTrv_RelationProfsIncompatibles, PairesEtListes) {
   TRelationsProfesseursEssai essai;
   const uint32_t a = essai.CreerProfesseur(u"A");
@@ -35,3 +37,5 @@ TEST(TableTrv_RelationProfsIncompatibles, PairesEtListes) {
   EXPECT_EQ(numeros.Length(), 0);
   EXPECT_THROW(essai.P.Professeurs->Supprimer(c), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationProfsIncompatiblesTest

@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_RelationProgressionProfesseur.h"
 #include "tables/teaching/tests/ProgressionsEssai.h"
 
+namespace TableTrv_RelationProgressionProfesseurTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(TableTrv_RelationProgressionProfesseur, ProgressionsParTitre) {
             0);
   EXPECT_EQ(relations->NumerosProgressionsDeProfesseurParTitre(999).Length(), 0);
 }
+
+}  // namespace TableTrv_RelationProgressionProfesseurTest

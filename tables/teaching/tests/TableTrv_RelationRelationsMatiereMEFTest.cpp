@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_RelationRelationsMatiereMEFTest {
+
 namespace {
 
 class TableTrv_RelationRelationsMatiereMEFTest : public ::testing::Test {
@@ -106,3 +108,5 @@ TEST_F(TableTrv_RelationRelationsMatiereMEFTest, RelationsMatiereMEFDeMEF) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RelationRelationsMatiereMEFTest

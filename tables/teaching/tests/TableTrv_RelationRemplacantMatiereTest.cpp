@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/RelationsProfesseursEssai.h"
 
+namespace TableTrv_RelationRemplacantMatiereTest {
+
 TEST(TableTrv_RelationRemplacantMatiere, ListesEtRefus) {
   TRelationsProfesseursEssai essai;
   const uint32_t a = essai.CreerProfesseur(u"A");
@@ -29,3 +31,5 @@ TEST(TableTrv_RelationRemplacantMatiere, ListesEtRefus) {
   ASSERT_LT(maths, anglais);
   EXPECT_EQ(TexteTableauProfs(numeros), TexteTableauProfs({r3, r2}));
 }
+
+}  // namespace TableTrv_RelationRemplacantMatiereTest

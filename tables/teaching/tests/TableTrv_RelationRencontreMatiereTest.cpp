@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_RelationRencontreMatiereTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -35,7 +37,7 @@ struct TMatieresRencontreEssai : TConseilsEtRencontresEssai {
   V Effectives(uint32_t ARencontre, bool ATrier) {
     TCardinalDynArray numeros;
     RelationsMatieres->NumerosMatieresEffectivesDeRencontre(ARencontre, ATrier, numeros);
-    return NumerosEssai(numeros);
+    return Vecteur(numeros);
   }
   uint32_t Rencontre, AutreRencontre, Maths, Anglais, Histoire;
 };
@@ -64,17 +66,17 @@ TEST(TableTrv_RelationRencontreMatiere, Listes) {
   TCardinalDynArray numeros;
   essai.RelationsMatieres->NumerosRelationsDeRencontre(essai.Rencontre, numeros);
   // Without subject (0) first, then by subject number.
-  EXPECT_EQ(NumerosEssai(numeros), (V{b, d, c, a}));
+  EXPECT_EQ(Vecteur(numeros), (V{b, d, c, a}));
   essai.RelationsMatieres->NumerosRelationsDeRencontreEtMatiere(essai.Rencontre, essai.Maths, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{c}));
+  EXPECT_EQ(Vecteur(numeros), (V{c}));
   essai.RelationsMatieres->NumerosRelationsSansMatiereDeRencontre(essai.Rencontre, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{b}));
+  EXPECT_EQ(Vecteur(numeros), (V{b}));
   essai.RelationsMatieres->NumerosMatieresDeRencontre(essai.Rencontre, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{essai.Maths, essai.Histoire}));
+  EXPECT_EQ(Vecteur(numeros), (V{essai.Maths, essai.Histoire}));
   essai.RelationsMatieres->NumerosRelationsDeMatiere(essai.Maths, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{c, e}));
+  EXPECT_EQ(Vecteur(numeros), (V{c, e}));
   essai.RelationsMatieres->NumerosRelationsDeMatiereUtilisateur(essai.Histoire, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{d}));
+  EXPECT_EQ(Vecteur(numeros), (V{d}));
 }
 
 TEST(TableTrv_RelationRencontreMatiere, MatieresEffectives) {
@@ -103,5 +105,7 @@ TEST(TableTrv_RelationRencontreMatiere, MatieresEffectives) {
   EXPECT_TRUE(avecVide.Effectives(avecVide.AutreRencontre, true).empty());
   TCardinalDynArray numeros;
   avecVide.RelationsMatieres->NumerosRelationsSansMatiereDeRencontre(avecVide.AutreRencontre, numeros);
-  EXPECT_EQ(NumerosEssai(numeros).size(), 1u);
+  EXPECT_EQ(Vecteur(numeros).size(), 1u);
 }
+
+}  // namespace TableTrv_RelationRencontreMatiereTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_RelationRencontreResponsableTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -44,19 +46,21 @@ TEST(TableTrv_RelationRencontreResponsable, LiensEtListes) {
   EXPECT_THROW(Lier(essai, r1, 0), EExceptionReferencementInvalide);
   EXPECT_THROW(Lier(essai, 999, pere), EExceptionReferencementInvalide);
 
-  EXPECT_EQ(NumerosEssai(essai.RelationsResponsables->NumerosRelationsDeRencontre(r1)), (V{l2, l1}));
-  EXPECT_EQ(NumerosEssai(essai.RelationsResponsables->NumerosRelationsDeResponsable(pere)), (V{l2, l4, l3}));
-  EXPECT_EQ(NumerosEssai(essai.RelationsResponsables->NumerosResponsablesDeRencontre(r1)), (V{pere, mere}));
-  EXPECT_EQ(NumerosEssai(essai.RelationsResponsables->NumerosRencontresDeResponsable(pere)), (V{r1, r2, r3}));
+  EXPECT_EQ(Vecteur(essai.RelationsResponsables->NumerosRelationsDeRencontre(r1)), (V{l2, l1}));
+  EXPECT_EQ(Vecteur(essai.RelationsResponsables->NumerosRelationsDeResponsable(pere)), (V{l2, l4, l3}));
+  EXPECT_EQ(Vecteur(essai.RelationsResponsables->NumerosResponsablesDeRencontre(r1)), (V{pere, mere}));
+  EXPECT_EQ(Vecteur(essai.RelationsResponsables->NumerosRencontresDeResponsable(pere)), (V{r1, r2, r3}));
   EXPECT_TRUE(essai.RelationsResponsables->EstResponsableDeRencontre(r1, mere));
   EXPECT_FALSE(essai.RelationsResponsables->EstResponsableDeRencontre(sansResponsable, mere));
   EXPECT_EQ(essai.RelationsResponsables->NumeroRelation(r3, pere), l3);
   EXPECT_EQ(essai.RelationsResponsables->NumeroRelation(r3, mere), 0u);
-  EXPECT_EQ(NumerosEssai(essai.RelationsResponsables->NumerosRencontresDeResponsablePourEleve(pere, eleve, s1)),
+  EXPECT_EQ(Vecteur(essai.RelationsResponsables->NumerosRencontresDeResponsablePourEleve(pere, eleve, s1)),
             (V{r1}));
-  EXPECT_EQ(NumerosEssai(essai.RelationsResponsables->NumerosRencontresDeResponsablePourEleve(pere, autreEleve, s1)),
+  EXPECT_EQ(Vecteur(essai.RelationsResponsables->NumerosRencontresDeResponsablePourEleve(pere, autreEleve, s1)),
             (V{r3}));
   EXPECT_TRUE(
-      NumerosEssai(essai.RelationsResponsables->NumerosRencontresDeResponsablePourEleve(mere, eleve, s2)).empty());
+      Vecteur(essai.RelationsResponsables->NumerosRencontresDeResponsablePourEleve(mere, eleve, s2)).empty());
   EXPECT_THROW(essai.Rencontres->Supprimer(r1), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationRencontreResponsableTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/ImportGEPEssai.h"
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
 
+namespace TableTrv_RelationSallesTest {
+
 namespace {
 
 class TableTrv_RelationSallesTest : public ::testing::Test {
@@ -105,3 +107,5 @@ TEST_F(TableTrv_RelationSallesTest, GenreDeSalle) {
   EXPECT_EQ(relations.GenreDeSalle(FTerrain1), 1u + 4u + 8u);
   EXPECT_EQ(relations.GenreDeSalle(FIsolee + 1), 0u);
 }
+
+}  // namespace TableTrv_RelationSallesTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_RelationServicePrevisionnelMatiereMEFTest {
+
 namespace {
 
 class TableTrv_RelationServicePrevisionnelMatiereMEFTest : public ::testing::Test {
@@ -187,3 +189,5 @@ TEST_F(TableTrv_RelationServicePrevisionnelMatiereMEFTest, ServiceCorrespondant)
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RelationServicePrevisionnelMatiereMEFTest

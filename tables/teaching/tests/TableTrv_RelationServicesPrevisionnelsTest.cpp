@@ -11,6 +11,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_RelationServicesPrevisionnelsTest {
+
 namespace {
 
 class TableTrv_RelationServicesPrevisionnelsTest : public ::testing::Test {
@@ -160,3 +162,5 @@ TEST_F(TableTrv_RelationServicesPrevisionnelsTest, PereSansFilsManuel) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_RelationServicesPrevisionnelsTest

@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_RelationSessionDeStageRessource.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_RelationSessionDeStageRessourceTest {
+
 using V = std::vector<uint32_t>;
 using G = TypeGenreRessource;
 
@@ -117,3 +119,5 @@ TEST(TableTrv_RelationSessionDeStageRessource, GroupeNEstPasClasseDeSession) {
   essai.CreerRelationSession(essai.Session, G::Classe, numero);
   EXPECT_TRUE(essai.RelationsSession->EstClasseDeSession(numero));
 }
+
+}  // namespace TableTrv_RelationSessionDeStageRessourceTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_RelationSessionRencontreProfSalleTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -65,13 +67,15 @@ TEST(TableTrv_RelationSessionRencontreProfSalle, Listes) {
   EXPECT_THROW(essai.Lier(s1, p1, salle1), EExceptionCreationImpossible);
   TCardinalDynArray numeros;
   essai.RelationsProfSalle->NumerosRelationsDeProfesseur(p1, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{d, b, a}));
+  EXPECT_EQ(Vecteur(numeros), (V{d, b, a}));
   essai.RelationsProfSalle->NumerosRelationsDeSalle(salle1, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{d, c, a}));
+  EXPECT_EQ(Vecteur(numeros), (V{d, c, a}));
   essai.RelationsProfSalle->NumerosRelationsDeSession(s1, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{d, b, c}));
+  EXPECT_EQ(Vecteur(numeros), (V{d, b, c}));
   essai.RelationsProfSalle->NumerosRelationsDeSessionEtProfesseur(s1, p1, numeros);
-  EXPECT_EQ(NumerosEssai(numeros), (V{d, b}));
+  EXPECT_EQ(Vecteur(numeros), (V{d, b}));
   essai.RelationsProfSalle->NumerosRelationsDeSessionEtProfesseur(s2, p2, numeros);
-  EXPECT_TRUE(NumerosEssai(numeros).empty());
+  EXPECT_TRUE(Vecteur(numeros).empty());
 }
+
+}  // namespace TableTrv_RelationSessionRencontreProfSalleTest

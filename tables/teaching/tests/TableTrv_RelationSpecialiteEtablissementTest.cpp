@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_RelationSpecialiteEtablissement.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_RelationSpecialiteEtablissementTest {
+
 namespace {
 
 uint32_t Lier(TOrientationsEssai& AEssai, uint32_t ASpecialite, uint32_t AEtablissement) {
@@ -44,3 +46,5 @@ TEST(TableTrv_RelationSpecialiteEtablissement, LiensEtRecherches) {
   EXPECT_EQ(Vecteur(n), (std::vector<uint32_t>{hugo, zola}));
   EXPECT_THROW(essai.Specialites->Supprimer(accueil), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_RelationSpecialiteEtablissementTest

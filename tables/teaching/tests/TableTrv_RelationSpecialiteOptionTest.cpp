@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_RelationSpecialiteOptionTest {
+
 namespace {
 
 uint32_t Lier(TOrientationsEssai& AEssai, uint32_t ASpecialite, uint32_t AOption) {
@@ -63,3 +65,5 @@ TEST(TableTrv_RelationSpecialiteOption, Recherches) {
   t.NumerosRelationsDOption(options[0], n);
   EXPECT_TRUE(Vecteur(n).empty());
 }
+
+}  // namespace TableTrv_RelationSpecialiteOptionTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_RelationStageMaitreDeStageTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -56,3 +58,5 @@ TEST(TableTrv_RelationStageMaitreDeStage, MaitresParOrdreEtParNumero) {
             (V{essai.Stage, essai.AutreStage}));
   EXPECT_EQ(essai.RelationsMaitre->NumerosMaitresDeStageDeStage(999).Length(), 0);
 }
+
+}  // namespace TableTrv_RelationStageMaitreDeStageTest

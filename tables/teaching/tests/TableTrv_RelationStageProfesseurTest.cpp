@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_RelationStageProfesseur.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_RelationStageProfesseurTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -59,3 +61,5 @@ TEST(TableTrv_RelationStageProfesseur, Appreciation) {
   EXPECT_EQ(essai.RelationsProfesseur->GetAppreciation(essai.Stage, essai.Prof1), u"");
   EXPECT_EQ(essai.RelationsProfesseur->GetAppreciation(999, essai.Prof2), u"");
 }
+
+}  // namespace TableTrv_RelationStageProfesseurTest

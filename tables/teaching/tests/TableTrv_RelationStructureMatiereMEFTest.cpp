@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelStructuresEssai.h"
 
+namespace TableTrv_RelationStructureMatiereMEFTest {
+
 namespace {
 
 struct TLiensMEFEssai : TPrevisionnelStructuresEssai {
@@ -87,3 +89,5 @@ TEST(TableTrv_RelationStructureMatiereMEF, RelationAbsenteLeve) {
   EXPECT_EQ(TexteNumerosEssai(essai.LiensMEF->NumerosRelationsMatiereMEFDeStructure(essai.Structure)),
             TexteNumerosEssai({r1, 999}));
 }
+
+}  // namespace TableTrv_RelationStructureMatiereMEFTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelStructuresEssai.h"
 
+namespace TableTrv_RelationStructureServiceClassePrevTest {
+
 TEST(TableTrv_RelationStructureServiceClassePrev, CleEtReferences) {
   TPrevisionnelStructuresEssai essai;
   const uint32_t service = essai.CreerServicePrev();
@@ -76,3 +78,5 @@ TEST(TableTrv_RelationStructureServiceClassePrev, StructureAbsenteIgnoree) {
   EXPECT_EQ(TexteNumerosEssai(essai.LiensServices->NumerosStructuresDeService(service)),
             TexteNumerosEssai({s1, 999}));
 }
+
+}  // namespace TableTrv_RelationStructureServiceClassePrevTest

@@ -12,6 +12,8 @@
 #include "tables/reference/tests/TablesSeulesEssai.h"
 #include "tables/teaching/TableTrv_TravailAFaire.h"
 
+namespace TableTrv_RelationTravailAFaireEleveTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -104,3 +106,5 @@ TEST(TableTrv_RelationTravailAFaireEleve, Listes) {
   essai.Relations->NumerosElevesDeTravailAFaire(999, numeros);
   EXPECT_TRUE(Numeros(numeros).empty());
 }
+
+}  // namespace TableTrv_RelationTravailAFaireEleveTest

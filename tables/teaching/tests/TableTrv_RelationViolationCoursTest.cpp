@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_RelationViolationCoursTest {
+
 namespace {
 
 class TableTrv_RelationViolationCoursTest : public ::testing::Test {
@@ -67,3 +69,5 @@ TEST_F(TableTrv_RelationViolationCoursTest, References) {
   EXPECT_THROW(FEssai.Violations->Supprimer(FViolation1), EExceptionReferencementArticleSurSuppression);
   EXPECT_TRUE(FEssai.Violations->Supprimer(FViolation2));
 }
+
+}  // namespace TableTrv_RelationViolationCoursTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_RencontreTest {
+
 namespace {
 
 using V = std::vector<uint32_t>;
@@ -82,9 +84,9 @@ TEST(TableTrv_Rencontre, OrdreDePlacementDUneSession) {
   const uint32_t echecNegatif = creer(true, TypeEtatCours::EnEchec, -1, essai.AutreEleve);
   const uint32_t pose = creer(true, TypeEtatCours::Pose, 0, essai.Eleve);
   const uint32_t ailleurs = essai.CreerRencontre(essai.AutreSession, essai.Eleve, essai.Prof);
-  EXPECT_EQ(NumerosEssai(essai.Rencontres->NumerosRencontresDeSession(essai.Session)),
+  EXPECT_EQ(Vecteur(essai.Rencontres->NumerosRencontresDeSession(essai.Session)),
             (V{echecNegatif, echec2, pose, aPoser, nonExtraiteEchec}));
-  EXPECT_EQ(NumerosEssai(essai.Rencontres->NumerosRencontresDeSession(essai.AutreSession)), (V{ailleurs}));
+  EXPECT_EQ(Vecteur(essai.Rencontres->NumerosRencontresDeSession(essai.AutreSession)), (V{ailleurs}));
 }
 
 TEST(TableTrv_Rencontre, Listes) {
@@ -94,16 +96,16 @@ TEST(TableTrv_Rencontre, Listes) {
   const uint32_t c = essai.CreerRencontre(essai.Session, essai.Eleve, essai.Prof);
   const uint32_t d = essai.CreerRencontre(essai.Session, essai.AutreEleve, essai.Prof);
   // Teacher 0: every teacher; a teacher: at most those with that teacher.
-  EXPECT_EQ(NumerosEssai(essai.Rencontres->NumerosRencontresDeSessionEtEleve(essai.Session, essai.Eleve, 0)),
+  EXPECT_EQ(Vecteur(essai.Rencontres->NumerosRencontresDeSessionEtEleve(essai.Session, essai.Eleve, 0)),
             (V{c, a}));
-  EXPECT_EQ(NumerosEssai(essai.Rencontres->NumerosRencontresDeSessionEtEleve(essai.Session, essai.Eleve, essai.Prof)),
+  EXPECT_EQ(Vecteur(essai.Rencontres->NumerosRencontresDeSessionEtEleve(essai.Session, essai.Eleve, essai.Prof)),
             (V{c}));
-  EXPECT_EQ(NumerosEssai(essai.Rencontres->NumerosRencontresDEleveDansSession(essai.Eleve, essai.Session)), (V{c, a}));
-  EXPECT_EQ(NumerosEssai(essai.Rencontres->NumerosRencontresDEleve(essai.Eleve)), (V{c, a, b}));
-  EXPECT_EQ(NumerosEssai(essai.Rencontres->NumerosRencontresDeProfesseur(essai.Prof)), (V{c, d, b}));
-  EXPECT_EQ(NumerosEssai(essai.Rencontres->NumerosRencontresDeClasse(essai.Classes->GetNumeroClasseVide())),
+  EXPECT_EQ(Vecteur(essai.Rencontres->NumerosRencontresDEleveDansSession(essai.Eleve, essai.Session)), (V{c, a}));
+  EXPECT_EQ(Vecteur(essai.Rencontres->NumerosRencontresDEleve(essai.Eleve)), (V{c, a, b}));
+  EXPECT_EQ(Vecteur(essai.Rencontres->NumerosRencontresDeProfesseur(essai.Prof)), (V{c, d, b}));
+  EXPECT_EQ(Vecteur(essai.Rencontres->NumerosRencontresDeClasse(essai.Classes->GetNumeroClasseVide())),
             (V{a, c, d, b}));
-  EXPECT_TRUE(NumerosEssai(essai.Rencontres->NumerosRencontresDEleve(999)).empty());
+  EXPECT_TRUE(Vecteur(essai.Rencontres->NumerosRencontresDEleve(999)).empty());
 }
 
 TEST(TableTrv_Rencontre, PlacesEtHeures) {
@@ -147,3 +149,5 @@ TEST(TableTrv_Rencontre, JourDeRencontre) {
   EXPECT_EQ(essai.Rencontres->JourDeRencontre(rencontre), EncodeDate(2027, 1, 14));
   EXPECT_THROW(essai.Rencontres->JourDeRencontre(999), EExceptionArticleInexistant);
 }
+
+}  // namespace TableTrv_RencontreTest

@@ -6,6 +6,8 @@
 #include "tables/teaching/TableTrv_ReportPunition.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_ReportPunitionTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -46,3 +48,5 @@ TEST(TableTrv_ReportPunition, ReferencesEtFinders) {
   reports.InitialiserArticle(vide);
   EXPECT_EQ(vide.Etat, EP_NonDetermine);
 }
+
+}  // namespace TableTrv_ReportPunitionTest

@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/AbsencesElevesEssai.h"
 
+namespace TableTrv_RetardTest {
+
 TEST(TableTrv_Retard, ValeursParDefaut) {
   TAbsencesElevesEssai essai;
   TypeRetard retard;
@@ -92,3 +94,5 @@ TEST(TableTrv_Retard, EstMotifDispense) {
   EXPECT_FALSE(essai.Retards->EstMotifDispense(sansMotif));
   EXPECT_FALSE(essai.Retards->EstMotifDispense(sansMotif + 100));
 }
+
+}  // namespace TableTrv_RetardTest

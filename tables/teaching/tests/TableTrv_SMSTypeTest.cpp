@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TableTrv_SMSTypeTest {
+
 TEST(TableTrv_SMSType, OriginesEtProtection) {
   TXiSMSType table;
   TypeSMSTypeCP sms;
@@ -18,3 +20,5 @@ TEST(TableTrv_SMSType, OriginesEtProtection) {
   EXPECT_FALSE(table.EstSupprimable(exemple));
   EXPECT_EQ(TypeInfo_TypeOrigineCreationSMSType.Max, 5);
 }
+
+}  // namespace TableTrv_SMSTypeTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_SaisiePrecisionTest {
+
 namespace {
 
 class TableTrv_SaisiePrecisionTest : public ::testing::Test {
@@ -64,3 +66,5 @@ TEST_F(TableTrv_SaisiePrecisionTest, CleUniqueEtRecherches) {
   precision.NumeroPartitionImposee = FEssai.Base.Partition + 1;
   EXPECT_THROW(precisions.Modifier(p0, precision), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_SaisiePrecisionTest

@@ -9,6 +9,8 @@
 #include "tables/reference/tests/ImportGEPEssai.h"
 #include "tables/teaching/tests/SallesEtRessourcesEssai.h"
 
+namespace TableTrv_SalleTest {
+
 TEST(TableTrv_Salle, ValeursParDefaut) {
   TSallesEtRessourcesEssai essai;
   TypeSalle salle;
@@ -83,3 +85,5 @@ TEST(TableTrv_Salle, SalleMultiple) {
   EXPECT_FALSE(essai.Salles->EstSalleMultiple(0));
   EXPECT_FALSE(essai.Salles->EstSalleMultiple(multiple + 1));
 }
+
+}  // namespace TableTrv_SalleTest

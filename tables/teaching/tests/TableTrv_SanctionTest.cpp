@@ -6,6 +6,8 @@
 #include "tables/teaching/TableTrv_Sanction.h"
 #include "tables/teaching/tests/VieScolaireEssai.h"
 
+namespace TableTrv_SanctionTest {
+
 using V = std::vector<uint32_t>;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(TableTrv_Sanction, AutresExclusionsEtAutresEleves) {
   e.Creer(e.blame, 45000, 45010);
   EXPECT_EQ(e.EnVigueur(GS_Blame, 45002, cJournee), 0u);
 }
+
+}  // namespace TableTrv_SanctionTest

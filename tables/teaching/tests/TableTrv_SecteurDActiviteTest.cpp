@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_SecteurDActivite.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_SecteurDActiviteTest {
+
 TEST(TableTrv_SecteurDActivite, OriginesEtLibelles) {
   TOrientationsEssai essai;
   const uint32_t agricole = essai.CreerSecteur(u"Ens. agricole", OCSDA_Expl_EnsAgricole, 1);
@@ -44,3 +46,5 @@ TEST(TableTrv_SecteurDActivite, OrigineCreationDeLibelle) {
              {u"", OCSDA_Utilisateur}};
   for (const auto& c : cas) EXPECT_EQ(TXiSecteurDActivite::OrigineCreationDeLibelle(c.libelle), c.origine);
 }
+
+}  // namespace TableTrv_SecteurDActiviteTest

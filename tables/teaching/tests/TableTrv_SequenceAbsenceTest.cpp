@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/TableTrv_SequenceAbsence.h"
 
+namespace TableTrv_SequenceAbsenceTest {
+
 namespace {
 
 uint32_t Creer(TXiSequenceAbsence& ATable, const char16_t* ACode, const char16_t* ADebut,
@@ -57,3 +59,5 @@ TEST(TableTrv_SequenceAbsence, OrigineCreationDeCode) {
              {u"S4", OCSA_Expl_S4}, {u"M6", OCSA_Utilisateur}, {u"S", OCSA_Utilisateur}, {u"", OCSA_Utilisateur}};
   for (const auto& c : cas) EXPECT_EQ(TXiSequenceAbsence::OrigineCreationDeCode(c.code), c.origine);
 }
+
+}  // namespace TableTrv_SequenceAbsenceTest

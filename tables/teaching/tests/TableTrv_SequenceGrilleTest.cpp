@@ -4,6 +4,8 @@
 
 #include "tables/teaching/TableTrv_SequenceGrille.h"
 
+namespace TableTrv_SequenceGrilleTest {
+
 TEST(TableTrv_SequenceGrille, NomsEtAffichage) {
   TXiSequenceGrille table;
   TypeSequenceGrille sequence;
@@ -25,3 +27,5 @@ TEST(TableTrv_SequenceGrille, NomsEtAffichage) {
   EXPECT_FALSE(lu.AffichageSequence[PourEcran]);
   EXPECT_TRUE(lu.AffichageSequence[PourImpression]);
 }
+
+}  // namespace TableTrv_SequenceGrilleTest

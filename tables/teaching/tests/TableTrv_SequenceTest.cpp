@@ -6,6 +6,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/TableTrv_Sequence.h"
 
+namespace TableTrv_SequenceTest {
+
 namespace {
 
 uint32_t Creer(TXiSequence& ATable, const char16_t* ACode, uint32_t APlace, uint32_t ADuree) {
@@ -34,3 +36,5 @@ TEST(TableTrv_Sequence, CodeUnique) {
   EXPECT_EQ(uint32_t{sequence.PlaceDebut}, 5u);
   EXPECT_EQ(uint32_t{sequence.DureeSequence}, 3u);
 }
+
+}  // namespace TableTrv_SequenceTest

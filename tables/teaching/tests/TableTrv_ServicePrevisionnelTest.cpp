@@ -9,6 +9,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelEssai.h"
 
+namespace TableTrv_ServicePrevisionnelTest {
+
 namespace {
 
 class TableTrv_ServicePrevisionnelTest : public ::testing::Test {
@@ -224,3 +226,5 @@ TEST_F(TableTrv_ServicePrevisionnelTest, ServicePereAvecDuree) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_ServicePrevisionnelTest

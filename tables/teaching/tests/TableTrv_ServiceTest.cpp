@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_ServiceTest {
+
 namespace {
 
 // Two classes, a group, three teachers, a modern language with its oral and
@@ -302,3 +304,5 @@ TEST(TableTrv_Service, RegroupementDeService) {
   EXPECT_EQ(ordre + ordreDans + surMatiere, 0u);
   EXPECT_FALSE(s.GetRegroupementDeService(groupe, ordre, ordreDans, surMatiere));
 }
+
+}  // namespace TableTrv_ServiceTest

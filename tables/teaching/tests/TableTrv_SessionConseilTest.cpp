@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_SessionConseilTest {
+
 namespace {
 
 struct TSessionsEssai : TConseilsEtRencontresEssai {
@@ -82,9 +84,11 @@ TEST(TableTrv_SessionConseil, SessionsDePeriode) {
   session.NumeroPeriodeNotation = trimestre;
   const uint32_t b = essai.Sessions->Creer(session);
   const uint32_t c = essai.CreerSession(u"C");
-  EXPECT_EQ(NumerosEssai(essai.Sessions->NumerosSessionsDePeriode(annuelle)), (std::vector<uint32_t>{a, c}));
-  EXPECT_EQ(NumerosEssai(essai.Sessions->NumerosSessionsDePeriode(trimestre)), (std::vector<uint32_t>{b}));
-  EXPECT_TRUE(NumerosEssai(essai.Sessions->NumerosSessionsDePeriode(999)).empty());
+  EXPECT_EQ(Vecteur(essai.Sessions->NumerosSessionsDePeriode(annuelle)), (std::vector<uint32_t>{a, c}));
+  EXPECT_EQ(Vecteur(essai.Sessions->NumerosSessionsDePeriode(trimestre)), (std::vector<uint32_t>{b}));
+  EXPECT_TRUE(Vecteur(essai.Sessions->NumerosSessionsDePeriode(999)).empty());
   // A referred period cannot be deleted.
   EXPECT_THROW(essai.Periodes->Supprimer(trimestre), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_SessionConseilTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_SessionDeStageTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_SessionDeStage, TypeParDefaut) {
@@ -45,3 +47,5 @@ TEST(TableTrv_SessionDeStage, NomsPartagesEtSessionsDeType) {
   EXPECT_EQ(essai.Sessions->NumerosSessionsDeTypeDeStage(0).Length(), 0);
   EXPECT_THROW(essai.CreerSession(u"Juin", 999), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_SessionDeStageTest

@@ -7,6 +7,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ConseilsEtRencontresEssai.h"
 
+namespace TableTrv_SessionRencontreTest {
+
 namespace {
 
 struct TSessionsRencontreEssai : TConseilsEtRencontresEssai {
@@ -53,9 +55,9 @@ TEST(TableTrv_SessionRencontre, LibelleUniqueEtPeriode) {
   EXPECT_THROW(essai.CreerSessionRencontre(u"RÉUNION 6E"), EExceptionCreationImpossible);
   const uint32_t b = essai.CreerSessionRencontre(u"Réunion 5e");
   const uint32_t annee = essai.Cours.PeriodesCalendrier->NumeroPeriodeAnneeComplete();
-  EXPECT_EQ(NumerosEssai(essai.SessionsRencontre->NumerosSessionsDePeriodeCalendrier(annee)),
+  EXPECT_EQ(Vecteur(essai.SessionsRencontre->NumerosSessionsDePeriodeCalendrier(annee)),
             (std::vector<uint32_t>{a, b}));
-  EXPECT_TRUE(NumerosEssai(essai.SessionsRencontre->NumerosSessionsDePeriodeCalendrier(999)).empty());
+  EXPECT_TRUE(Vecteur(essai.SessionsRencontre->NumerosSessionsDePeriodeCalendrier(999)).empty());
   TypeSessionRencontre session;
   essai.SessionsRencontre->InitialiserArticle(session);
   session.Libelle = u"Sans période";
@@ -70,3 +72,5 @@ TEST(TableTrv_SessionRencontre, JourDeSession) {
   EXPECT_EQ(essai.SessionsRencontre->JourDeSession(session), EncodeDate(2026, 10, 6));
   EXPECT_THROW(essai.SessionsRencontre->JourDeSession(999), EExceptionArticleInexistant);
 }
+
+}  // namespace TableTrv_SessionRencontreTest

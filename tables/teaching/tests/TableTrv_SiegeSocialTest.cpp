@@ -8,6 +8,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/tests/MessagesEssai.h"
 
+namespace TableTrv_SiegeSocialTest {
+
 TEST(TableTrv_SiegeSocial, ReferencesEtNoms) {
   TMessagesEssai essai;
   TypeSiegeSocial siege;
@@ -26,3 +28,5 @@ TEST(TableTrv_SiegeSocial, ReferencesEtNoms) {
   siege.NumeroCompagnieAssurance = 42;
   EXPECT_THROW(essai.Sieges->Modifier(second, siege), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_SiegeSocialTest

@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/DevoirsEtCoefficientsEssai.h"
 
+namespace TableTrv_SimulationTest {
+
 TEST(TableTrv_Simulation, SansProfesseurEtRefus) {
   TDevoirsEtCoefficientsEssai essai;
   const uint32_t martin = essai.CreerProfesseur(u"Martin");
@@ -26,3 +28,5 @@ TEST(TableTrv_Simulation, SansProfesseurEtRefus) {
   EXPECT_EQ(TexteNumerosServices(essai.Simulations->NumerosSimulationsDeProfesseur(0)), TexteNumerosServices({s1}));
   EXPECT_EQ(TexteNumerosServices(essai.Simulations->NumerosSimulationsDeProfesseur(99)), "[]");
 }
+
+}  // namespace TableTrv_SimulationTest

@@ -11,6 +11,8 @@
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
+namespace TableTrv_SiteTest {
+
 namespace {
 
 class TableTrv_SiteTest : public ::testing::Test {
@@ -85,3 +87,5 @@ TEST(TableTrv_Site, TexteDeValeurTypee) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_SiteTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/TableTrv_Famille.h"
 
+namespace TableTrv_SousFamilleTest {
+
 namespace {
 
 struct TSousFamillesEssai {
@@ -65,3 +67,5 @@ TEST(TableTrv_SousFamille, Recherches) {
   EXPECT_EQ(essai.SousFamilles.NumeroFamilleDeSousFamille(999), 0u);
   EXPECT_EQ(essai.SousFamilles.NumeroFamilleDeSousFamille(0), 0u);
 }
+
+}  // namespace TableTrv_SousFamilleTest

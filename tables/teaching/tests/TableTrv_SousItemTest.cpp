@@ -8,6 +8,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/BaseCompetencesEssai.h"
 
+namespace TableTrv_SousItemTest {
+
 namespace {
 
 class TableTrv_SousItemTest : public ::testing::Test {
@@ -114,3 +116,5 @@ TEST_F(TableTrv_SousItemTest, OptionnelElementEtPilier) {
 }
 
 }  // namespace
+
+}  // namespace TableTrv_SousItemTest

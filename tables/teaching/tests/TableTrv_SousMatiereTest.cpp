@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_SousMatiereTest {
+
 TEST(TableTrv_SousMatiere, RefusDoublonEtMatiereInvalide) {
   TServicesEtPeriodesEssai essai;
   const uint32_t anglais = essai.CreerMatiere(u"ANG");
@@ -46,3 +48,5 @@ TEST(TableTrv_SousMatiere, NumerosSousMatieresDeMatiere) {
             TexteNumerosServices({ecrit, oral}));
   EXPECT_EQ(essai.SousMatieres->NumerosSousMatieresDeMatiere(99).Count(), 0);
 }
+
+}  // namespace TableTrv_SousMatiereTest

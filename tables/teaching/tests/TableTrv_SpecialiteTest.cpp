@@ -9,6 +9,8 @@
 #include "tables/teaching/TableTrv_Specialite.h"
 #include "tables/teaching/tests/OrientationsEssai.h"
 
+namespace TableTrv_SpecialiteTest {
+
 TEST(TableTrv_Specialite, LibelleUniqueParOrientation) {
   TOrientationsEssai essai;
   const uint32_t bac = essai.CreerOrientation(u"Bac pro");
@@ -55,3 +57,5 @@ TEST(TableTrv_Specialite, Recherches) {
   essai.Specialites->NumerosSpecialitesDOrientation(99, numeros);
   EXPECT_TRUE(Vecteur(numeros).empty());
 }
+
+}  // namespace TableTrv_SpecialiteTest

@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_Stage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_StageTest {
+
 using V = std::vector<uint32_t>;
 
 TEST(TableTrv_Stage, NouveauStage) {
@@ -76,3 +78,5 @@ TEST(TableTrv_Stage, StagesDEntrepriseDOffreEtDeSujet) {
   EXPECT_EQ(Vecteur(essai.Stages->NumerosStagesDeSujet(autreSujet)), (V{s1}));
   EXPECT_EQ(essai.Stages->NumerosStagesDEleve(999).Length(), 0);
 }
+
+}  // namespace TableTrv_StageTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelStructuresEssai.h"
 
+namespace TableTrv_StructureClassePrevTest {
+
 TEST(TableTrv_StructureClassePrev, Defauts) {
   TPrevisionnelStructuresEssai essai;
   TypeStructureClassePrev structure;
@@ -39,3 +41,5 @@ TEST(TableTrv_StructureClassePrev, DisciplineEtRecherche) {
   EXPECT_EQ(TexteNumerosEssai(essai.StructuresClasses->NumerosStructuresClassePrevDeDiscipline(0)),
             TexteNumerosEssai({sans}));
 }
+
+}  // namespace TableTrv_StructureClassePrevTest

@@ -10,6 +10,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/PrevisionnelStructuresEssai.h"
 
+namespace TableTrv_StructurePRVTest {
+
 namespace {
 
 constexpr double kUneHeure = 1.0 / 24;
@@ -94,3 +96,5 @@ TEST(TableTrv_StructurePRV, Recherches) {
   EXPECT_EQ(essai.Structures->NombreDe(999, false), 0u);
   EXPECT_EQ(essai.Structures->NombreDe(999, true), 0u);
 }
+
+}  // namespace TableTrv_StructurePRVTest

@@ -10,6 +10,8 @@
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tables/teaching/tests/SuivisEssai.h"
 
+namespace TableTrv_SuiviAbsenceRetardTest {
+
 namespace {
 
 std::vector<uint32_t> Suivis(TXiSuiviAbsenceRetard& ATable, uint32_t AElement, TypeGenreAbsenceRetard AGenre) {
@@ -165,3 +167,5 @@ TEST(TableTrv_SuiviAbsenceRetard, Recherches) {
   // A medium still named by follow-ups cannot be deleted.
   EXPECT_THROW(essai.A.M.Medias->Supprimer(appel), EExceptionReferencementArticleSurSuppression);
 }
+
+}  // namespace TableTrv_SuiviAbsenceRetardTest

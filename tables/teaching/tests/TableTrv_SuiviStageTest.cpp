@@ -13,6 +13,8 @@
 #include "tables/teaching/TableTrv_SuiviStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_SuiviStageTest {
+
 namespace {
 
 struct TEssai {
@@ -115,3 +117,5 @@ TEST(TableTrv_SuiviStage, Recherches) {
   essai.Suivis->NumerosSuivisDeSMSType(0, n);
   EXPECT_EQ(Vecteur(n), (std::vector<uint32_t>{m2, l1}));
 }
+
+}  // namespace TableTrv_SuiviStageTest

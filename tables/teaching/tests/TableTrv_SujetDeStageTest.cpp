@@ -6,6 +6,8 @@
 #include "tables/teaching/TableTrv_SujetDeStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_SujetDeStageTest {
+
 TEST(TableTrv_SujetDeStage, NouveauSujet) {
   TXiSujetDeStage sujets;
   TypeSujetDeStage sujet;
@@ -21,3 +23,5 @@ TEST(TableTrv_SujetDeStage, LibellesUniques) {
   EXPECT_THROW(essai.CreerSujet(u"Vente"), EExceptionCreationImpossible);
   EXPECT_EQ(TexteNumerosIndexEssai(essai.Sujets->FIndexLibelle), TexteNumerosEssai({accueil, vente}));
 }
+
+}  // namespace TableTrv_SujetDeStageTest

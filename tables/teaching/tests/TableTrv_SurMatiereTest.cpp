@@ -5,6 +5,8 @@
 #include "datacore/ExceptionsXi.h"
 #include "tables/teaching/tests/ServicesEtPeriodesEssai.h"
 
+namespace TableTrv_SurMatiereTest {
+
 TEST(TableTrv_SurMatiere, LibelleUnique) {
   TServicesEtPeriodesEssai essai;
   const uint32_t sciences = essai.CreerSurMatiere(u"Sciences");
@@ -17,3 +19,5 @@ TEST(TableTrv_SurMatiere, LibelleUnique) {
   essai.SurMatieres->InitialiserArticle(nouvelle);
   EXPECT_TRUE(nouvelle.Libelle.empty());
 }
+
+}  // namespace TableTrv_SurMatiereTest

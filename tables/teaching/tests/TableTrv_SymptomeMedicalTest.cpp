@@ -7,6 +7,8 @@
 #include "tables/teaching/TableTrv_SymptomeMedical.h"
 #include "tables/teaching/tests/InfirmerieEssai.h"
 
+namespace TableTrv_SymptomeMedicalTest {
+
 TEST(TableTrv_SymptomeMedical, OriginesEtProtection) {
   TInfirmerieEssai essai;
   const uint32_t fievre = essai.CreerSymptome(u"Fièvre", OCSM_Pre_Fievre);
@@ -51,3 +53,5 @@ TEST(TableTrv_SymptomeMedical, OrigineCreationDeLibelle) {
   for (const auto& c : cas)
     EXPECT_EQ(TXiSymptomeMedical::OrigineCreationDeLibelle(c.libelle), c.origine) << VersUtf8(c.libelle);
 }
+
+}  // namespace TableTrv_SymptomeMedicalTest

@@ -8,6 +8,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_TrajetSiteTest {
+
 TEST(TableTrv_TrajetSite, TrajetsEtRecherches) {
   TContraintesEssai essai;
   const uint32_t a = essai.CreerSite(u"Annexe");
@@ -27,3 +29,5 @@ TEST(TableTrv_TrajetSite, TrajetsEtRecherches) {
   EXPECT_THROW(essai.CreerTrajet(a, 0), EExceptionReferencementInvalide);
   EXPECT_THROW(essai.CreerTrajet(c + 1, a), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_TrajetSiteTest

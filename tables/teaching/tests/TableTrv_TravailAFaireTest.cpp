@@ -5,6 +5,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/CahierDeTexteEssai.h"
 
+namespace TableTrv_TravailAFaireTest {
+
 TEST(TableTrv_TravailAFaire, GenreDuTravail) {
   TCahierDeTexteEssai essai;
   const uint32_t apprendre = essai.CreerTravail(46000, G1_AApprendre);
@@ -62,3 +64,5 @@ TEST(TableTrv_TravailAFaire, TravauxEntreDates) {
   for (const auto& c : cas)
     EXPECT_EQ(TexteNumerosEssai(essai.Travaux->NumerosTravauxEntreDates(c.debut, c.fin)), c.attendu) << c.nom;
 }
+
+}  // namespace TableTrv_TravailAFaireTest

@@ -8,6 +8,8 @@
 #include "tables/teaching/TableTrv_TypeDeStage.h"
 #include "tables/teaching/tests/StagesEssai.h"
 
+namespace TableTrv_TypeDeStageTest {
+
 TEST(TableTrv_TypeDeStage, NouveauType) {
   TXiTypeDeStage types;
   TypeTypeDeStage type;
@@ -90,3 +92,5 @@ TEST(TableTrv_TypeDeStage, EtatHorsTransactions) {
   EXPECT_FALSE(essai.Types->EstSupprimable(ouvrier));
   EXPECT_EQ(essai.Types->NumeroTypeDeStageEnEntreprise(), entreprise);
 }
+
+}  // namespace TableTrv_TypeDeStageTest

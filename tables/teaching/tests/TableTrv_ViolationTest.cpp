@@ -10,6 +10,8 @@
 #include "tables/reference/tests/VecteursNumeros.h"
 #include "tables/teaching/tests/ContraintesEssai.h"
 
+namespace TableTrv_ViolationTest {
+
 namespace {
 
 class TableTrv_ViolationTest : public ::testing::Test {
@@ -160,3 +162,5 @@ TEST(TableTrv_Violation, DiagnosticsDeContrainteMatiere) {
   EXPECT_TRUE(EstDiagnosticContrainteMatiere(DiagEnchainementImposeDemiJournee));
   EXPECT_FALSE(EstDiagnosticContrainteMatiere(DiagChangementSemaineGAEV));
 }
+
+}  // namespace TableTrv_ViolationTest

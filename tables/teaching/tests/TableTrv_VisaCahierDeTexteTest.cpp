@@ -6,6 +6,8 @@
 #include "tables/reference/tests/TexteNumerosEssai.h"
 #include "tables/teaching/tests/CahierDeTexteEssai.h"
 
+namespace TableTrv_VisaCahierDeTexteTest {
+
 namespace {
 
 struct TVisasEssai : TCahierDeTexteEssai {
@@ -98,3 +100,5 @@ TEST(TableTrv_VisaCahierDeTexte, DeclarerReferenceIndividuNullAutorise) {
   visa.NumeroIndividu = 999;
   EXPECT_THROW(table.Creer(visa), EExceptionReferencementInvalide);
 }
+
+}  // namespace TableTrv_VisaCahierDeTexteTest

@@ -3,6 +3,8 @@
 
 #include "tables/teaching/Type_AvisOrientation.h"
 
+namespace Type_AvisOrientationTest {
+
 TEST(Type_AvisOrientation, Libelles) {
   const struct {
     TypeAvisOrientation avis;
@@ -20,3 +22,5 @@ TEST(Type_AvisOrientation, Libelles) {
   EXPECT_TRUE(LibellesAvisOrientation(static_cast<TypeAvisOrientation>(5)).empty());
   EXPECT_TRUE(LibellesCourtsAvisOrientation(static_cast<TypeAvisOrientation>(9)).empty());
 }
+
+}  // namespace Type_AvisOrientationTest

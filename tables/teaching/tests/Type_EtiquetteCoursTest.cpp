@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_EtiquetteCoursTest {
+
 TEST(Type_EtiquetteCours, OriginesPredefinies) {
   EXPECT_EQ(static_cast<int>(OCEC_Pre_ChangementSalle), cNombreOriginesEtiquetteCours - 1);
   EXPECT_EQ(static_cast<int>(OCEC_Pre_ATraiter), 13);
@@ -12,3 +14,5 @@ TEST(Type_EtiquetteCours, OriginesPredefinies) {
   EXPECT_FALSE(OriginesPredefiniesEtiquette.Contient(static_cast<TypeOrigineCreationEtiquetteCours>(18)));
   EXPECT_EQ(Chaine(TypeInfo_TypeOrigineCreationEtiquetteCours.NomsValeurs[17]), u"OCEC_Pre_ChangementSalle");
 }
+
+}  // namespace Type_EtiquetteCoursTest

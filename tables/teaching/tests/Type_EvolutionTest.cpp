@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_EvolutionTest {
+
 TEST(Type_Evolution, ChaineEnEvolution) {
   struct Cas {
     const char16_t* texte;
@@ -32,3 +34,5 @@ TEST(Type_Evolution, EvolutionEnChaine) {
     EXPECT_EQ(texte, c.attendu) << static_cast<int>(c.evolution);
   }
 }
+
+}  // namespace Type_EvolutionTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_GenreAffichageRessourceEleveTest {
+
 namespace {
 
 // The clock fixed for the life of the object.
@@ -46,3 +48,5 @@ TEST(Type_GenreAffichageRessourceEleve, DomaineSemainesEcoulees) {
     EXPECT_TRUE(verrouillage.ClotureAutomatiqueSemaines) << c.Nom;
   }
 }
+
+}  // namespace Type_GenreAffichageRessourceEleveTest

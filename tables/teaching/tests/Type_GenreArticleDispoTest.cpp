@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_GenreArticleDispoTest {
+
 TEST(Type_GenreArticleDispo, GenreArticleDispoDeGenreRessource) {
   const struct {
     TypeGenreRessource genre;
@@ -22,3 +24,5 @@ TEST(Type_GenreArticleDispo, NomsDesValeurs) {
   EXPECT_EQ(TypeInfo_TypeGenreArticleDispo.Nom, Chaine(u"TypeGenreArticleDispo"));
   EXPECT_EQ(Chaine(TypeGenreArticleDispo_NomsValeurs[GA_Cours]), u"GA_Cours");
 }
+
+}  // namespace Type_GenreArticleDispoTest

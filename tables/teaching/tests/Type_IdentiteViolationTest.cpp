@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_IdentiteViolationTest {
+
 namespace {
 
 TypeIdentiteViolation Identite(TypeGenreRessource AGenre, uint32_t ARessource, uint8_t APremier, uint8_t ADernier,
@@ -65,3 +67,5 @@ TEST(Type_IdentiteViolation, ComparateurDuType) {
   EXPECT_EQ(comparateur(&b, &a), 1);
   EXPECT_EQ(comparateur(&a, &a), 0);
 }
+
+}  // namespace Type_IdentiteViolationTest

@@ -7,6 +7,8 @@
 #include <set>
 #include <utility>
 
+namespace Type_IncompatibiliteMatiereClasseTest {
+
 namespace {
 
 using K = TypeIncompatibiliteMatiereClasse;
@@ -74,3 +76,5 @@ TEST(Type_IncompatibiliteMatiereClasse, LibellesSuccessionImposee) {
   EXPECT_EQ(LibellesLongsSuccessionImposee(static_cast<TypeGenreSuccessionImposee>(3)), u"");
   EXPECT_EQ(LibellesCourtsSuccessionImposee(static_cast<TypeGenreSuccessionImposee>(3)), u"");
 }
+
+}  // namespace Type_IncompatibiliteMatiereClasseTest

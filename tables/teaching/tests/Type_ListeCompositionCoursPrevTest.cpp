@@ -7,6 +7,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace Type_ListeCompositionCoursPrevTest {
+
 namespace {
 
 TypeCompositionCoursPrev Composition(uint32_t ANombre, double AHeures, bool AQuinzaine = false,
@@ -117,3 +119,5 @@ TEST(Type_ListeCompositionCoursPrev, DescriptionDesChamps) {
 }
 
 }  // namespace
+
+}  // namespace Type_ListeCompositionCoursPrevTest

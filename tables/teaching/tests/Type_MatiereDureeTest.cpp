@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace Type_MatiereDureeTest {
+
 namespace {
 
 TypeDuree Heures(double AHeures) { return TypeDuree::DepuisReel(AHeures / 24); }
@@ -79,3 +81,5 @@ TEST(Type_MatiereDuree, ViderOublieTout) {
   liste.AjouterUneMatiereAUneRessource(1, 30, Heures(2));
   EXPECT_EQ(liste.MatiereMaxDureeDeRessource(1), 30u);
 }
+
+}  // namespace Type_MatiereDureeTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_NatureLienExterneTest {
+
 TEST(Type_NatureLienExterne, ViderLienExterneDonneUnFichierVide) {
   TypeLienExterne lien{DJ_URL, u"Site", u"https://exemple.org", 7};
   Type_NatureLienExterne::ViderLienExterne(lien);
@@ -18,3 +20,5 @@ TEST(Type_NatureLienExterne, EstLienFichierSelonLaNature) {
   lien.NatureDocument = DJ_Fichier;
   EXPECT_TRUE(Type_NatureLienExterne::EstLienFichier(lien));
 }
+
+}  // namespace Type_NatureLienExterneTest

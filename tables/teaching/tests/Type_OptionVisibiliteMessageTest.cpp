@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_OptionVisibiliteMessageTest {
+
 TEST(Type_OptionVisibiliteMessage, ConversionsCardinal) {
   const struct {
     TypeOptionsVisibiliteMessage ensemble;
@@ -23,3 +25,5 @@ TEST(Type_OptionVisibiliteMessage, ConversionsCardinal) {
   EXPECT_TRUE(lu.Contient(OVM_Stages));
   EXPECT_EQ(TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(lu), 0x10u);
 }
+
+}  // namespace Type_OptionVisibiliteMessageTest

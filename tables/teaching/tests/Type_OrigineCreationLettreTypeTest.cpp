@@ -5,6 +5,8 @@
 
 #include "platform/Exceptions.h"
 
+namespace Type_OrigineCreationLettreTypeTest {
+
 TEST(Type_OrigineCreationLettreType, EnEntier) {
   EXPECT_EQ(Type_OrigineCreationLettreType::OrigineCreationLettreTypeEnEntier(OCLT_Utilisateur), 0);
   EXPECT_EQ(Type_OrigineCreationLettreType::OrigineCreationLettreTypeEnEntier(OCLT_Pre_ProfMotDePasse), 22);
@@ -16,3 +18,5 @@ TEST(Type_OrigineCreationLettreType, HorsLimites) {
       Type_OrigineCreationLettreType::OrigineCreationLettreTypeEnEntier(static_cast<TypeOrigineCreationLettreType>(36)),
       ERangeError);
 }
+
+}  // namespace Type_OrigineCreationLettreTypeTest

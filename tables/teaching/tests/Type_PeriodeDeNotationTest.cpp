@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_PeriodeDeNotationTest {
+
 namespace {
 
 using T = TypeNotationTrimestrielle;
@@ -35,3 +37,5 @@ TEST(Type_PeriodeDeNotation, ComparerPeriodesDeNotation) {
     EXPECT_EQ(comparateur(&cas[i].A, &cas[i].B), cas[i].Attendu) << i;
   }
 }
+
+}  // namespace Type_PeriodeDeNotationTest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_PrefOptimAmenagementTest {
+
 TEST(Type_PrefOptimAmenagement, Libelles) {
   EXPECT_EQ(LibellePrefAmenagementOptim(paoAucune), u"Aucune");
   EXPECT_EQ(LibellePrefAmenagementOptim(paoMatin), u"Finir tôt");
@@ -11,3 +13,5 @@ TEST(Type_PrefOptimAmenagement, Libelles) {
   EXPECT_EQ(LibellePrefAmenagementOptim(paoCondenser), u"Regrouper les journées");
   EXPECT_EQ(LibellePrefAmenagementOptim(static_cast<TypePrefAmenagementOptim>(5)), u"");
 }
+
+}  // namespace Type_PrefOptimAmenagementTest

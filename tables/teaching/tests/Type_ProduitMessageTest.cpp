@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace Type_ProduitMessageTest {
+
 TEST(Type_ProduitMessage, OctetDeLEnsemble) {
   const struct {
     TypeProduitsMessage ensemble;
@@ -19,3 +21,5 @@ TEST(Type_ProduitMessage, OctetDeLEnsemble) {
   EXPECT_EQ(TypeInfo_TypeProduitMessage.Max, 4);
   EXPECT_EQ(TypeInfo_TypeProduitsMessage.Taille, 1);
 }
+
+}  // namespace Type_ProduitMessageTest

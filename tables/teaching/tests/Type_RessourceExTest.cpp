@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Type_RessourceExTest {
+
 TEST(Type_RessourceEx, ValeursEtDatesParSemaine) {
   EXPECT_EQ(static_cast<int>(InvalideEx), 8);
   EXPECT_EQ(static_cast<int>(PersonnelEx), 7);
@@ -11,3 +13,5 @@ TEST(Type_RessourceEx, ValeursEtDatesParSemaine) {
   TypeDatesParSemaine dates{};
   for (TDateTime date : dates) EXPECT_EQ(date, 0.0);
 }
+
+}  // namespace Type_RessourceExTest
