@@ -102,6 +102,10 @@ void TNetXi::AvantModificationArticle(uint8_t, uint32_t, void*) {}
 
 void TNetXi::ApresModificationArticle(uint8_t, uint32_t) {}
 
+void TNetXi::SignalerChangementArticle(uint8_t AGenre, uint32_t ANumero, const void*) {
+  ApresModificationArticle(AGenre, AGenre == GMA_Suppression ? 0 : ANumero);
+}
+
 void TNetXi::LireStockeParElement(IFormatter*, void*) {}
 
 void TNetXi::EcrireStockeParElement(IFormatter*, void*) {}
@@ -361,7 +365,7 @@ void TNetXi::AppliquerModificationArticle(TConteneurParametre* AConteneur, uint8
       ApresLectureArticle(AConteneur->FAdresseValeur, numero, erreur, article);
       if (erreur) Joindre(AErreur, erreur);
     } else {
-      ApresModificationArticle(AGenreFait, numero);
+      SignalerChangementArticle(AGenreFait, numero, article);
     }
   };
   auto echec = [&](const TResourceString& ATexte) {
@@ -394,7 +398,7 @@ void TNetXi::AppliquerModificationArticle(TConteneurParametre* AConteneur, uint8
       if (!reussi)
         echec(rsImpossibleSupprimerArticle);
       else if (!chargement)
-        ApresModificationArticle(GMA_Suppression, 0);
+        SignalerChangementArticle(GMA_Suppression, numero, article);
       break;
   }
   if (!chargement && !AErreur) ApresApplicationModification(AGenre, numero);

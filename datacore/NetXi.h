@@ -84,6 +84,12 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   // stored table publishes the change): nothing here. AArticle may be nil.
   virtual void AvantModificationArticle(uint8_t AGenre, uint32_t ANumero, void* AArticle);
   virtual void ApresModificationArticle(uint8_t AGenre, uint32_t ANumero);
+  // Run after a change received from the main server was applied (AGenre:
+  // creation, modification or deletion; AArticle: the record as applied).
+  // Here: ApresModificationArticle (a deletion with number 0). A mapping
+  // that reacts to the main server's changes overrides it; what it raises
+  // becomes the error of the command.
+  virtual void SignalerChangementArticle(uint8_t AGenre, uint32_t ANumero, const void* AArticle);
   // One stored record from the formatter into the container (per field with
   // the element option, else by the serialiser); any exception becomes
   // EExceptionLectureFichier.

@@ -295,6 +295,43 @@ TEST(NetXi, ModificationRecue) {
   EXPECT_EQ(stockee.FJournal, "Av0:0 Ap0:1 Av1:1 Ap1:1 Av0:0 Abandon Av2:1 Ap2:0 ");
 }
 
+// A mapping that reacts to the main server's changes: it sees each applied
+// record, and what it raises becomes the command's error.
+class TNetXiSignaleeT : public TNetXiClasseT {
+ public:
+  using TNetXiClasseT::TNetXiClasseT;
+  void SignalerChangementArticle(uint8_t AGenre, uint32_t ANumero, const void* AArticle) override {
+    const auto& classe = *static_cast<const TypeClasseT*>(AArticle);
+    FSignaux += std::to_string(AGenre) + ":" + std::to_string(ANumero) + ":" + std::to_string(classe.Rang) + " ";
+    TNetXiClasseT::SignalerChangementArticle(AGenre, ANumero, AArticle);
+    if (classe.Rang == 99) throw Exception(u"refusé");
+  }
+  std::string FSignaux;
+};
+
+TEST(NetXi, ChangementRecuSignaleAvecSonArticle) {
+  TXiClasseT table;
+  TNetXiSignaleeT stockee(nullptr, {1}, u"Classes", &table, nullptr);
+  TConteneurParametre* conteneur = stockee.GetConteneur();
+  auto& stocke = *static_cast<TypeClasseStockeeT*>(conteneur->FAdresseValeur);
+  IPtr<IResultat> erreur;
+  stocke = TypeClasseStockeeT{12, {u'N'}, 4};
+  stockee.AppliquerModificationArticle(conteneur, GMA_Creation, erreur, 12);
+  stocke.Rang = 8;
+  stockee.AppliquerModificationArticle(conteneur, GMA_Modification, erreur, 12);
+  stockee.AppliquerModificationArticle(conteneur, GMA_Suppression, erreur, 12);
+  EXPECT_FALSE(erreur);
+  // The deletion is signalled with the number and record it had; the
+  // publication still gets number 0.
+  EXPECT_EQ(stockee.FSignaux, "0:1:4 1:1:8 2:1:8 ");
+  EXPECT_EQ(stockee.FJournal, "Av0:0 Ap0:1 Av1:1 Ap1:1 Av2:1 Ap2:0 ");
+  // What the hook raises reaches the command (the transactional table makes
+  // it the command's error); the change itself stays applied.
+  stocke = TypeClasseStockeeT{14, {u'P'}, 99};
+  EXPECT_THROW(stockee.AppliquerModificationArticle(conteneur, GMA_Creation, erreur, 14), Exception);
+  EXPECT_EQ(table.NbArticles(), 1u);
+}
+
 TEST(NetXi, ArticleSeulParFormateurEtConteneur) {
   TXiClasseT table;
   TNetXiClasseT stockee(nullptr, {1}, u"Classes", &table, nullptr);
