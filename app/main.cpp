@@ -13,6 +13,7 @@
 #include "shell/PersistanceParametresApplicatif.h"
 #include "shell/RecuperateurConfiguration.h"
 #include "shell/ServiceNTApplication.h"
+#include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ResultatFichierExterne.h"
 
@@ -60,6 +61,7 @@ int main() {
   DeclarerCommandesModification();
   DeclarerResultatFichierExterne();
   DeclarerCompteurIdentBaseDOrigine();
+  DeclarerStockage();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();
   TInstanceApplicationMorvane::Enregistrer(application);

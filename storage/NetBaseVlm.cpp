@@ -1,18 +1,34 @@
 #include "storage/NetBaseVlm.h"
 
+#include "base/BaseXiVlm.h"
+#include "foundation/MotDePasseCrypte.h"
+#include "platform/ErreursClasses.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
+
+MK_DEFINIR_CLASSE(TNetBaseVlm, TNetBaseTrv, nullptr)
+
+TNetBaseVlm::TNetBaseVlm(uint32_t ANumeroBase, TNetSessionDeTravailClass AClasseSession,
+                         TNetFichierParametresClass AClasseFichierParametres,
+                         TMulticastEventsManager* AEvenementsProgramme, IInterface* AInstanciateurBase,
+                         uint32_t AOperationsInitiales, TBaseXi* ABaseXi)
+    : TNetBaseTrv(ANumeroBase, AClasseSession, AClasseFichierParametres, AEvenementsProgramme, AInstanciateurBase,
+                  AOperationsInitiales, ABaseXi),
+      FBaseXiVlm(TranstyperObjet<TBaseXiVlm>(ABaseXi)) {}
+
+void TNetBaseVlm::SetBaseXi(TBaseXi* ABaseXi) {
+  TNetBaseTrv::SetBaseXi(ABaseXi);
+  FBaseXiVlm = TranstyperObjet<TBaseXiVlm>(ABaseXi);
+}
 
 namespace NetBaseVlm {
 
 void MotDePasseSuperviseur(TypeMotDePasseCrypte& AMotDePasse) {
   TXiUtilisateur* utilisateurs = I_GestionBaseUtilisateurs::TableUtilisateurs();
-  if (utilisateurs != nullptr) {
-    TypeUtilisateur superviseur{};
-    if (utilisateurs->CopierArticle(utilisateurs->GetNumeroSuperviseur(), &superviseur)) {
-      AMotDePasse = superviseur.MotDePasse;
-      return;
-    }
+  TypeUtilisateur superviseur{};
+  if (utilisateurs != nullptr && utilisateurs->TryLireArticle(utilisateurs->GetNumeroSuperviseur(), superviseur)) {
+    AMotDePasse = superviseur.MotDePasse;
+    return;
   }
   AMotDePasse = TypeMotDePasseCrypte{};
   AMotDePasse.SetMotDePasse(u"");

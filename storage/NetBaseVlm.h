@@ -1,16 +1,38 @@
 #pragma once
-// What the stored base of the grades product adds to the school base: here,
-// the stored password of the supervisor of the users base, which the grades
-// product compares with the password of the placeholder teacher.
-// Main thread only.
-#include "foundation/MotDePasseCrypte.h"
+// TNetBaseVlm: the stored school base of the grades product. Its tables,
+// parameter groups, file choice and file order are the school base's; it
+// also keeps the base object with the grades product's own class.
+#include "storage/NetBaseTrv.h"
+
+class TBaseXiVlm;
+struct TypeMotDePasseCrypte;
+
+class TNetBaseVlm : public TNetBaseTrv {
+  MK_CLASSE(TNetBaseVlm);
+
+ public:
+  // ABaseXi must be a grades base object.
+  TNetBaseVlm(uint32_t ANumeroBase, TNetSessionDeTravailClass AClasseSession,
+              TNetFichierParametresClass AClasseFichierParametres, TMulticastEventsManager* AEvenementsProgramme,
+              IInterface* AInstanciateurBase, uint32_t AOperationsInitiales, TBaseXi* ABaseXi);
+
+  // The school base's attachment, then the object is kept as a grades base
+  // object: any other class raises EInvalidCast.
+  void SetBaseXi(TBaseXi* ABaseXi) override;
+  TBaseXiVlm* GetBaseXiVlm() const { return FBaseXiVlm; }
+
+ private:
+  TBaseXiVlm* FBaseXiVlm = nullptr;
+};
 
 namespace NetBaseVlm {
 
 // The stored (scrambled) password of the users base's supervisor: the user
 // whose number the users table keeps for its supervisor (the default user
-// "SPR"). When that user cannot be read (no users base, no supervisor, a
-// missing row), the stored form of an empty password; never an error.
+// "SPR"), which the grades product compares with the password of the
+// placeholder teacher. When that user cannot be read (no users base, no
+// supervisor, a missing row), the stored form of an empty password; never an
+// error. Main thread only.
 void MotDePasseSuperviseur(TypeMotDePasseCrypte& AMotDePasse);
 
 }  // namespace NetBaseVlm

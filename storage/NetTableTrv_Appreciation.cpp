@@ -3,6 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "platform/ErreursClasses.h"
 #include "queries/Requetes_SuppressionArticleTessarin.h"
+#include "storage/ConvertisseurRessourceHistorique.h"
+#include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
@@ -44,8 +46,14 @@ void NetTableTrvAppreciationDepuisNet(TNetXiTrv* ANetXi, const TypeNetAppreciati
 
 namespace NetTableTrv_Appreciation {
 
-void OublierErreursSansEleve(uint32_t ANumeroEleve, IPtr<IResultat>& AErreur) {
-  if (ANumeroEleve == 0) AErreur.reset();
+void AbandonSiEleveHistorique(TNetXiTrv* ANetXi, uint32_t AIdentEleve, uint32_t ANumeroEleve,
+                              IPtr<IResultat>& AErreur) {
+  if (ANumeroEleve != 0) return;
+  AErreur.reset();
+  auto* separation = dynamic_cast<TConvertisseurEleveHistorique*>(
+      ConvertisseursNetXiTrv::Convertisseur(ANetXi, u"SeparationEleveHistoriqueVLM"));
+  if (separation == nullptr || !separation->TranslaterHistorique(AIdentEleve).Historique) return;
+  AErreur = IPtr<IResultat>(new TErreurAbandonLectureArticle());
 }
 
 void SignalerSuppressionClient(TNetXiTrv* ANetXi, bool ASuppressionClient, uint32_t ANumero) {
@@ -87,7 +95,7 @@ void TNetAppreciationVLMAvantTarvik::ConvertirDepuisNet(const TypeNetAppreciatio
                                                         uint8_t) {
   AErreur.reset();
   NetTableTrvAppreciationDepuisNet(this, ANet, AArticle, AErreur);
-  NetTableTrv_Appreciation::OublierErreursSansEleve(AArticle.NumeroEleve, AErreur);
+  NetTableTrv_Appreciation::AbandonSiEleveHistorique(this, ANet.IdentEleve, AArticle.NumeroEleve, AErreur);
 }
 
 void TNetAppreciationVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAppreciationVLMAvant11_0_0& ANet,
@@ -111,7 +119,7 @@ void TNetAppreciationVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAppreciatio
   else if (ANet.Rang == 8)
     AArticle.Evolution =
         static_cast<TypeEvolution>(ValeurEnumerationStockee(this, AErreur, ANet.Zone.FLongueur, 4, u"Evolution"));
-  NetTableTrv_Appreciation::OublierErreursSansEleve(AArticle.NumeroEleve, AErreur);
+  NetTableTrv_Appreciation::AbandonSiEleveHistorique(this, ANet.IdentEleve, AArticle.NumeroEleve, AErreur);
 }
 
 void TNetAppreciationVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero,

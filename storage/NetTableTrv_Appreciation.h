@@ -135,9 +135,13 @@ class TInstanciateurAppreciation {
 };
 
 namespace NetTableTrv_Appreciation {
-// What the grades product's forms do once the fields are converted: an
-// appreciation without pupil keeps no reference error.
-void OublierErreursSansEleve(uint32_t ANumeroEleve, IPtr<IResultat>& AErreur);
+// What the grades product's forms below 20 do once the fields are
+// converted: an appreciation without pupil keeps no reference error, and is
+// dropped silently (TErreurAbandonLectureArticle in AErreur) when its stored
+// pupil AIdentEleve went to the pupils' history, as the base's
+// "SeparationEleveHistoriqueVLM" converter records it.
+void AbandonSiEleveHistorique(TNetXiTrv* ANetXi, uint32_t AIdentEleve, uint32_t ANumeroEleve,
+                              IPtr<IResultat>& AErreur);
 // The grade-book deletion of the article ANumero of ANetXi's table, when the
 // base is a teacher's grade book and ASuppressionClient is set.
 void SignalerSuppressionClient(TNetXiTrv* ANetXi, bool ASuppressionClient, uint32_t ANumero);

@@ -69,7 +69,7 @@ void TNetAppreciationAnnuelleVLMAvantTarvik::ConvertirDepuisNet(const TypeNetApp
                                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvAppreciationAnnuelleDepuisNet(this, ANet, AArticle, AErreur);
-  NetTableTrv_Appreciation::OublierErreursSansEleve(AArticle.NumeroEleve, AErreur);
+  NetTableTrv_Appreciation::AbandonSiEleveHistorique(this, ANet.IdentEleve, AArticle.NumeroEleve, AErreur);
 }
 
 void TNetAppreciationAnnuelleVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAppreciationAnnuelleVLMAvant11_0_0& ANet,
@@ -81,7 +81,7 @@ void TNetAppreciationAnnuelleVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetApp
                                             ANet.IdentService, AArticle, AErreur);
   AArticle.Prioritaire = ANet.Prioritaire;
   AArticle.Libelle = ANet.Libelle.EnChaine();
-  NetTableTrv_Appreciation::OublierErreursSansEleve(AArticle.NumeroEleve, AErreur);
+  NetTableTrv_Appreciation::AbandonSiEleveHistorique(this, ANet.IdentEleve, AArticle.NumeroEleve, AErreur);
 }
 
 void TNetAppreciationAnnuelleVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero,

@@ -57,7 +57,7 @@ void TNetRelationClassePrevMef::ConvertirVersNet(const TypeRelationClassePrevMEF
   ANet.Effectif = AArticle.Effectif;
 }
 
-TNetXi* TInstanciateurRelationClassePrevMEF::Instancier(TNetBase* ANetBase) {
+TNetXi* TInstanciateurRelationClassePrevMef::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
   const TNetXiClass classe = ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationClassePrevMef>(), {});
   TypeNumerosVersion existence = VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {20, 0, 0, 0});

@@ -39,7 +39,7 @@ class TNetRelationClassePrevMef : public TNetXiTrvType<TypeRelationClassePrevMEF
                         IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
 };
 
-class TInstanciateurRelationClassePrevMEF {
+class TInstanciateurRelationClassePrevMef {
  public:
   // Chooses the format by product kind and version and registers it in the
   // main file.

@@ -4,7 +4,6 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TraductionReferences.h"
-#include "storage/TypeNetCommande.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
 MK_DEFINIR_CLASSE(TNetRelationCours, TNetXiTrv, nullptr)
@@ -57,13 +56,13 @@ void TNetRelationCours::ApresLectureArticle(void*, uint32_t ANumero, IPtr<IResul
   MettreAJourCoursFils(relation);
 }
 
-void TNetRelationCours::ApresModificationArticle(uint8_t AGenre, uint32_t ANumero) {
+void TNetRelationCours::SignalerChangementArticle(uint8_t AGenre, uint32_t ANumero, const void* AArticle) {
   auto* relations = dynamic_cast<TXiRelationCours*>(GetXi());
   TypeRelationCours relation;
-  if (NetCommandeDeGenre(AGenre) != TypeNetCommande::S && relations != nullptr && ANumero != 0 &&
+  if (AGenre != GMA_Suppression && relations != nullptr && ANumero != 0 &&
       relations->TryLireArticle(ANumero, relation))
     MettreAJourCoursFils(relation);
-  TNetXiTrvType::ApresModificationArticle(AGenre, ANumero);
+  TNetXiTrvType::SignalerChangementArticle(AGenre, ANumero, AArticle);
 }
 
 TNetXi* TInstanciateurRelationCours::Instancier(TNetBase* ANetBase) {

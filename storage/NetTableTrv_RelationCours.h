@@ -38,9 +38,10 @@ class TNetRelationCours : public TNetXiTrvType<TypeRelationCours, TypeNetRelatio
   // The child course of the row read takes the row's parent; nothing is
   // reported.
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
-  // Unless the change is a deletion, the child course of the link ANumero
-  // takes its parent; then the change is published as usual.
-  void ApresModificationArticle(uint8_t AGenre, uint32_t ANumero) override;
+  // After a change received from the main server: unless the change is a
+  // deletion, the child course of the link ANumero takes its parent; then
+  // the change is published as usual.
+  void SignalerChangementArticle(uint8_t AGenre, uint32_t ANumero, const void* AArticle) override;
 
  private:
   void MettreAJourCoursFils(const TypeRelationCours& ARelation);

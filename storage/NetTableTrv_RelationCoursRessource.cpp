@@ -138,7 +138,9 @@ void TNetRelationCoursRessourceQELAvant20_0_0::ConvertirDepuisNet(const TypeNetR
     TBaseXiTrv* base = Base(this);
     IPtr<IServicePrecisionDroit> service;
     ServiceTrv_PrecisionDroit::ServicePrecisionDroit(base != nullptr ? base->Services() : nullptr, service);
-    service->Creer(GPD_SuppressionCours, GPDP_Professeur, numeroProfesseur, GPDS_Cours, AArticle.NumeroCours);
+    uint32_t numero = 0;
+    service->Creer(GPD_SuppressionCours, TypePrecisionDroitPour{GPDP_Professeur, numeroProfesseur},
+                   TypePrecisionDroitSur{GPDS_Cours, AArticle.NumeroCours}, numero);
   } catch (const Exception&) {
     // The resource is read whatever becomes of the right.
   }

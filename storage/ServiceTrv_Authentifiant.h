@@ -13,7 +13,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceAuthentifiant : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{8B430594-CF8E-45CB-9A52-929B8A07A577}"_guid;
+  static constexpr TGUID IID = "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}"_guid;
   virtual void Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) = 0;
   // ARafraichirDate: the password's change date becomes now.
   virtual void Modifier(uint32_t ANumero, TypeAuthentifiant& AAuthentifiant, bool ARafraichirDate) = 0;

@@ -12,7 +12,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceEtiquetteCours : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{9D2F6B31-4E7A-4C58-B0E6-3A1F8C2D7E94}"_guid;
+  static constexpr TGUID IID = "{89DC68C1-7B0E-49CB-A813-3A642801BD34}"_guid;
   // Gives the label ANumero the reason ARaison.
   virtual void ModifierRaison(uint32_t ANumero, const Chaine& ARaison) = 0;
   // A label made from AModele; its number.

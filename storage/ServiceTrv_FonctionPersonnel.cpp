@@ -1,6 +1,11 @@
 #include "storage/ServiceTrv_FonctionPersonnel.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceFonctionPersonnel::Creer(const Chaine&, TypeGenreFonctionPersonnel, uint32_t&) {
+  LeverErreurAbstraite();
+}
 
 namespace ServiceTrv_FonctionPersonnel {
 

@@ -14,6 +14,10 @@ class IServiceFonctionPersonnel : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{349D6FF9-7F23-4731-B64B-477C2D3FA955}"_guid;
   virtual void CreerSurModele(TypeFonctionPersonnel& AFonction, uint32_t& ANumeroCree) = 0;
+  // A function of that name and genre; its number. Called only by the
+  // readers of old bases: an implementation that does not offer it raises
+  // the abstract-operation error, which they treat as a refusal.
+  virtual void Creer(const Chaine& ANom, TypeGenreFonctionPersonnel AGenreFonction, uint32_t& ANumeroCree);
 
  protected:
   ~IServiceFonctionPersonnel() = default;

@@ -13,7 +13,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceFonctionProf : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{547CCDFD-5EDC-4AAF-9646-78D7CD5D0485}"_guid;
+  static constexpr TGUID IID = "{03824899-2966-4E65-B15C-9917DF15E18D}"_guid;
   virtual void Creer(TypeOrigineCreationFonctionProf AOrigine, const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 
  protected:

@@ -13,7 +13,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceGrade : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{D5269A2E-FB91-4053-9668-F2D9F75799E8}"_guid;
+  static constexpr TGUID IID = "{971DCD28-F38C-49A1-A3D3-57EF0189B288}"_guid;
   virtual void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 
  protected:

@@ -1,6 +1,9 @@
 #include "storage/ServiceTrv_InspecteurPedagogique.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceInspecteurPedagogique::CreerSurModele(TypeInspecteurPedagogique&, uint32_t&) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_InspecteurPedagogique {
 

@@ -13,8 +13,13 @@ class TListeProxiesServicesInvocables;
 
 class IServiceInspecteurPedagogique : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{365E0EB9-D6F3-4BAF-8B65-08EED3427290}"_guid;
+  static constexpr TGUID IID = "{73D19CB4-A67B-4991-850F-D4416ACB46E9}"_guid;
   virtual void Creer(const Chaine& ANom, const Chaine& APrenom, uint32_t& ANumeroCree) = 0;
+  // Called only by the readers of old bases: an implementation that does
+  // not offer it raises the abstract-operation error, which they treat as a
+  // refusal.
+  // An inspector from a full record; his number.
+  virtual void CreerSurModele(TypeInspecteurPedagogique& AInspecteur, uint32_t& ANumeroCree);
 
  protected:
   ~IServiceInspecteurPedagogique() = default;

@@ -13,7 +13,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceMaquetteReleve : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{8E2D4C17-0A6B-4F39-B5D1-7C3E92A1F064}"_guid;
+  static constexpr TGUID IID = "{2F55CB2A-D529-4360-BA80-3391F81E07E8}"_guid;
   // A new template made by a user, of that label.
   virtual void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 

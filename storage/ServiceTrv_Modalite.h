@@ -12,7 +12,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceModalite : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{59608BCA-429C-4AB1-9ADD-DD25D7294171}"_guid;
+  static constexpr TGUID IID = "{30A8D099-E920-47BA-9367-99E1294D2BFB}"_guid;
   // A new row; its number in ANumeroCree.
   virtual void Creer(uint32_t ANumeroModaliteGEP, TypeOrigineCreationModalite AOrigineCreation, const Chaine& ACode,
                      const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;

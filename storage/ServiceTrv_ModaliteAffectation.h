@@ -12,7 +12,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceModaliteAffectation : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{CE103767-A4F2-4873-9B29-6B830634A022}"_guid;
+  static constexpr TGUID IID = "{C490E145-746A-427C-9ED0-6C5414A72562}"_guid;
   // A new row; its number in ANumeroCree.
   virtual void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 

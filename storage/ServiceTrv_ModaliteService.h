@@ -12,7 +12,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceModaliteService : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{AAF30445-BEF1-4D0F-B6ED-A126729A7608}"_guid;
+  static constexpr TGUID IID = "{74DC3F96-2F55-4F10-9FFE-44BAD5C79BBC}"_guid;
   // A new row; its number in ANumeroCree.
   virtual void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 

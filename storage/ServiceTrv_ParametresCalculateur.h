@@ -9,7 +9,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceParametresCalculateur : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{5B0E2C7A-8F41-4D6B-9A3E-1C7D2E9F4B60}"_guid;
+  static constexpr TGUID IID = "{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}"_guid;
   // Whether the calculation keeps track of the violations.
   virtual void ModifierViolationsActives(bool AActives) = 0;
 

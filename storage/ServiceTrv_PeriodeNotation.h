@@ -13,7 +13,7 @@ class TListeProxiesServicesInvocables;
 
 class IServicePeriodeNotation : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{5B0E7A42-93C1-4D8E-A6F2-1C7D2E9B4A63}"_guid;
+  static constexpr TGUID IID = "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}"_guid;
   // A new period of that label, abbreviation, place in the year and
   // modifiability.
   virtual void Creer(const Chaine& ALibelle, const Chaine& AAbreviation, TypeGenreNotation AGenreNotation,

@@ -1,6 +1,17 @@
 #include "storage/ServiceTrv_Personnel.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServicePersonnel::CreerEntierement(TypeOrigineCreationPersonnel, const Chaine&, const Chaine&, uint32_t,
+                                         uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, bool, bool, bool, bool,
+                                         uint32_t&) {
+  LeverErreurAbstraite();
+}
+
+IPtr<IResultat> IServicePersonnel::SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) {
+  LeverErreurAbstraite();
+}
 
 namespace ServiceTrv_Personnel {
 

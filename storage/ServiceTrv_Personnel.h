@@ -7,7 +7,10 @@
 
 #include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
+#include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
+#include "storage/Type_OptionOperationTableau.h"
+#include "tables/reference/TableTrv_Personnel.h"
 
 class TListeProxiesServicesInvocables;
 
@@ -17,6 +20,19 @@ class IServicePersonnel : public virtual IInterface {
   // A staff member with his credentials; the refusals in the result.
   virtual IPtr<IResultat> Creer(const Chaine& ANom, const Chaine& APrenom, uint32_t& ANumeroCree) = 0;
   virtual void ModifierFonction(uint32_t ANumeroPersonnel, uint32_t ANumeroFonction) = 0;
+  // The operations below are called only by the readers of old bases; an
+  // implementation that does not offer them raises the abstract-operation
+  // error, which those readers treat as any refusal of the service.
+  // A staff member with every one of these fields; its number. Refusals are
+  // raised as EResultat.
+  virtual void CreerEntierement(TypeOrigineCreationPersonnel AOrigineCreation, const Chaine& ANom,
+                                const Chaine& APrenom, uint32_t ANumeroCivilite, uint32_t ANumeroFonction,
+                                uint32_t ANumeroAuthentifiant, uint32_t ANumeroAuthentifiantCAS,
+                                uint32_t ANumeroCoordonnees, uint32_t ANumeroAutorisation, bool AAutoriseSanction,
+                                bool APresidentConseil, bool ADestinataireInfosGenerales,
+                                bool ADestinataireInfosParent, uint32_t& ANumeroCree);
+  // Deletes the staff members of these numbers; the refusals in the result.
+  virtual IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption);
 
  protected:
   ~IServicePersonnel() = default;

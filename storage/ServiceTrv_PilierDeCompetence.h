@@ -5,6 +5,7 @@
 // in the domain layer, which completes this interface. Main thread only.
 #include <cstdint>
 
+#include "foundation/ExceptionSerialisable.h"
 #include "foundation/Interface.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 
@@ -26,7 +27,16 @@ class IServicePilierDeCompetence : public virtual IInterface {
   ~IServicePilierDeCompetence() = default;
 };
 
+// Raised by the pillar service when it is given an order below 1 other
+// than -99; it crosses service replies and is raised again on the calling
+// side.
+MK_DECLARER_EXCEPTION_SERIALISABLE(EOrdrePlusPetitQueUn, EExceptionSerialisable);
+
 namespace ServiceTrv_PilierDeCompetence {
+// Declares the meta-information of EOrdrePlusPetitQueUn, so that the
+// exception can be re-created from a reply; run once at start (a second call
+// changes nothing).
+void DeclarerExceptions();
 // The service registered under the interface's GUID: Exception "Service non
 // recensé %s" when none is (or when there is no list), the
 // interface-conversion error when the registered object does not offer it.

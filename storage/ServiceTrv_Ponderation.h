@@ -12,7 +12,7 @@ class TListeProxiesServicesInvocables;
 
 class IServicePonderation : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{5B0E7C41-9A2D-4E6F-B1C8-3D7A2F90E614}"_guid;
+  static constexpr TGUID IID = "{D9627821-9CAD-48E0-B6F9-CC8A76104839}"_guid;
   // A weighting ANumerateur/ADenominateur; its number.
   virtual void Creer(double ANumerateur, double ADenominateur, bool ADepuisSTSWEB, uint32_t& ANumeroCree) = 0;
 

@@ -6,17 +6,17 @@
 #include <cstdint>
 
 #include "foundation/Interface.h"
-#include "tables/reference/Type_PrecisionDroit.h"
+#include "tables/reference/TableTrv_PrecisionDroit.h"
 
 class TListeProxiesServicesInvocables;
 
 class IServicePrecisionDroit : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{1BB83CD0-58A0-4C2A-A46C-BBF1540C91E5}"_guid;
-  // Creates the right AGenre held by (AGenrePour, ANumeroPour) on
-  // (AGenreSur, ANumeroSur); the number of the created precision.
-  virtual uint32_t Creer(TypeGenrePrecisionDroit AGenre, TypeGenrePrecisionDroitPour AGenrePour, uint32_t ANumeroPour,
-                         TypeGenrePrecisionDroitSur AGenreSur, uint32_t ANumeroSur) = 0;
+  static constexpr TGUID IID = "{6DF05687-ED38-4C2C-A9A2-C4500193D075}"_guid;
+  // Creates the right AGenre held by APour on ASur; ANumeroCree is the
+  // created precision.
+  virtual void Creer(TypeGenrePrecisionDroit AGenre, const TypePrecisionDroitPour& APour,
+                     const TypePrecisionDroitSur& ASur, uint32_t& ANumeroCree) = 0;
 
  protected:
   ~IServicePrecisionDroit() = default;

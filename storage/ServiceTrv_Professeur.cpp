@@ -1,6 +1,16 @@
 #include "storage/ServiceTrv_Professeur.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceProfesseur::ModifierSurModeleAvecCoordonneesEtAuthentifiant(uint32_t, TypeProfesseur&, TypeCoordonnees&,
+                                                                         TypeAuthentifiant&, bool) {
+  LeverErreurAbstraite();
+}
+
+void IServiceProfesseur::ModifierSurModeleAvecAuthentifiant(uint32_t, TypeProfesseur&, TypeAuthentifiant&, bool) {
+  LeverErreurAbstraite();
+}
 
 namespace ServiceTrv_Professeur {
 

@@ -8,6 +8,8 @@
 #include "foundation/Duree.h"
 #include "foundation/Interface.h"
 #include "platform/DateHeure.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
 class TListeProxiesServicesInvocables;
@@ -36,6 +38,17 @@ class IServiceProfesseur : public virtual IInterface {
   // AMotDePasse: the 56 hexadecimal characters of the scrambled password.
   virtual void ModifierMotDePasseTessarin(uint32_t ANumeroProfesseur, const Chaine& AMotDePasse,
                                           bool AMasquerLeMot) = 0;
+  // Called only by the readers of old bases: an implementation that does
+  // not offer it raises the abstract-operation error, which they treat as a
+  // refusal.
+  // Rewrites the teacher with his coordinates and his credential.
+  virtual void ModifierSurModeleAvecCoordonneesEtAuthentifiant(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
+                                                               TypeCoordonnees& ACoordonnees,
+                                                               TypeAuthentifiant& AAuthentifiant,
+                                                               bool AActualiserDateAuthentifiant);
+  // Rewrites the teacher with his credential.
+  virtual void ModifierSurModeleAvecAuthentifiant(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
+                                                  TypeAuthentifiant& AAuthentifiant, bool AActualiserDateAuthentifiant);
 
  protected:
   ~IServiceProfesseur() = default;

@@ -1,6 +1,12 @@
 #include "storage/ServiceTrv_RelationEleveResponsable.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceRelationEleveResponsable::CreerAvecInfosComplet(uint32_t, uint32_t, uint32_t, bool, bool, bool, bool,
+                                                             uint32_t, uint32_t&) {
+  LeverErreurAbstraite();
+}
 
 namespace ServiceTrv_RelationEleveResponsable {
 

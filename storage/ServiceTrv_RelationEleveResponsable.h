@@ -15,6 +15,14 @@ class IServiceRelationEleveResponsable : public virtual IInterface {
   static constexpr TGUID IID = "{818193B3-50F0-4141-971D-FFF3E24E146F}"_guid;
   // A relation made of every field of the model.
   virtual void CreerSurModele(TypeRelationEleveResponsable& ARelation, uint32_t& ANumeroCree) = 0;
+  // Called only by the readers of old bases: an implementation that does
+  // not offer it raises the abstract-operation error, which they treat as a
+  // refusal.
+  // A relation between the pupil and the guardian with these flags.
+  virtual void CreerAvecInfosComplet(uint32_t ANumeroEleve, uint32_t ANumeroResponsable, uint32_t ANumeroLienParente,
+                                     bool ADestinataireBulletin, bool ADestinataireInfosEleve,
+                                     bool ADestinataireInfosProfesseur, bool ADestinataireInfosRencontre,
+                                     uint32_t AResponsableLegal, uint32_t& ANumeroCree);
 
  protected:
   ~IServiceRelationEleveResponsable() = default;

@@ -12,7 +12,7 @@
 
 class IServiceRelationEleveSousItem : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{4DEF80B1-B026-4F49-ACEC-5FD615D2139D}"_guid;
+  static constexpr TGUID IID = "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}"_guid;
   // A new evaluation of ANumeroSousItem for ANumeroEleve under the pillar
   // validation ANumeroRelationElevePilier.
   virtual void Creer(uint32_t ANumeroEleve, uint32_t ANumeroSousItem, uint32_t ANumeroRelationElevePilier,

@@ -13,7 +13,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceRelationExamenScolaireMetaMatiere : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{372CD065-4F55-40F1-BD24-F3E624D1CCBF}"_guid;
+  static constexpr TGUID IID = "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}"_guid;
   // A paper of the meta-subject in the exam; raises when refused (for
   // example when the exam has that paper already).
   virtual void AjouterMetaMatiereALExamenScolaire(uint32_t ANumeroMetaMatiere, uint32_t ANumeroExamenScolaire,

@@ -14,7 +14,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceRelationMetaMatiereEleve : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{D11CFF69-4E94-48EB-88BC-907499AC1A70}"_guid;
+  static constexpr TGUID IID = "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}"_guid;
   // Links each pupil of ANumerosEleves to the meta-subject, through the
   // subject; AOption says what a failure on one pupil does to the others.
   virtual void CreerTableauPourTableauEleve(const TCardinalDynArray& ANumerosEleves, uint32_t ANumeroMetaMatiere,

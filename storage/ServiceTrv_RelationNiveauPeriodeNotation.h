@@ -12,7 +12,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceRelationNiveauPeriodeNotation : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{3E8B6D14-7A2C-4F59-B0D3-92C5E1A47F68}"_guid;
+  static constexpr TGUID IID = "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}"_guid;
   // A user's link between the period and the level.
   virtual void Creer(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroNiveau, uint32_t& ANumeroCree) = 0;
 

@@ -15,7 +15,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceRelationPersonnelRessource : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{5E0B1F7A-93C4-4D2E-8A61-2F4C7B9D0E13}"_guid;
+  static constexpr TGUID IID = "{F1919D81-985C-439A-A33A-72255477B5F0}"_guid;
   // Attaches the resources ANumerosRessources, all of kind AGenre, to the
   // staff member ANumeroPersonnel; AOption says what a failure on one of
   // them does to the others. AResultat gathers the failures.

@@ -13,7 +13,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceRelationRencontreMatiere : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{5C0E3B71-9A2D-4F68-8E13-27B4D6A90C5F}"_guid;
+  static constexpr TGUID IID = "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}"_guid;
   // Creates the link described by ARelation (its Ident given by the table).
   virtual void CreerSurModele(TypeRelationRencontreMatiere& ARelation, uint32_t& ANumeroCree) = 0;
 

@@ -16,7 +16,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceSMSType : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{6B0E2C4F-91A7-4D3B-8E52-3F1C7A9D0B64}"_guid;
+  static constexpr TGUID IID = "{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}"_guid;
   // A template with the table's new-row defaults and these values; its
   // number in ANumeroCree.
   virtual void Creer(TypeOrigineCreationSMSType AOrigine, TypeGenreIndividuMessage AGenreDestinataire,

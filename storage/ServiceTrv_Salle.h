@@ -11,7 +11,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceSalle : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{DCC76324-00CE-4FE2-A63D-07247D5B458D}"_guid;
+  static constexpr TGUID IID = "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}"_guid;
   // A room of that name with the table's new-row defaults.
   virtual void Creer(const Chaine& ANom, uint32_t& ANumeroCree) = 0;
 

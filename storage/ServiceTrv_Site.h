@@ -11,7 +11,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceSite : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{8DB709A2-C517-4806-97D8-B48D893CE923}"_guid;
+  static constexpr TGUID IID = "{2EFC789A-666C-4D48-8B2D-37558576B415}"_guid;
   // A site from the whole record (its ident is given by the table).
   virtual void CreerSurModele(TypeSite& ASite, uint32_t& ANumeroCree) = 0;
 

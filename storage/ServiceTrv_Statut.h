@@ -11,7 +11,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceStatut : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{706C39D5-5972-40A0-903E-B50DB76A605B}"_guid;
+  static constexpr TGUID IID = "{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}"_guid;
   virtual void Creer(const Chaine& ALibelle, TypeStatutProfesseur AStatut,
                      TypeOrigineCreationStatutProfesseur AOrigine, uint32_t& ANumeroCree) = 0;
 

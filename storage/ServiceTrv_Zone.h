@@ -11,7 +11,7 @@ class TListeProxiesServicesInvocables;
 
 class IServiceZone : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{B96C2D71-6F1C-4BB1-9B26-A03D39E497CC}"_guid;
+  static constexpr TGUID IID = "{2C25FF07-E67B-4C56-B771-2F43F28226A3}"_guid;
   // A user's zone of that label.
   virtual void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 

@@ -1,12 +1,13 @@
-#include "storage/NetBaseVlm.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
+#include "base/tests/BaseXiTrvEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
+#include "platform/ErreursClasses.h"
+#include "storage/NetBaseVlm.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
@@ -35,8 +36,8 @@ class TGestionUtilisateursVlmEssai : public TObjetInterfacable, public IGestionN
 struct EnregistrementUtilisateursVlmEssai {
   explicit EnregistrementUtilisateursVlmEssai(TBaseXiUtilisateurs* ABase) {
     auto* gestion = new TGestionUtilisateursVlmEssai(ABase);
-    TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-                                                       IPtr<IInterface>(gestion->CommeInterface()));
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID}, IPtr<IInterface>(gestion->CommeInterface()));
   }
   ~EnregistrementUtilisateursVlmEssai() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
@@ -51,6 +52,15 @@ uint32_t CreerUtilisateurVlmEssai(TXiUtilisateur* ATable, const Chaine& ANom, co
   utilisateur.MotDePasse.SetMotDePasse(AMotDePasse);
   return ATable->Creer(&utilisateur);
 }
+
+// A base object of another product: no school tables.
+class TBaseXiAutreProduitVlmEssai : public TBaseXi {
+ public:
+  using TBaseXi::TBaseXi;
+
+ protected:
+  void CreerTables() override {}
+};
 
 }  // namespace
 
@@ -90,6 +100,17 @@ TEST(NetBaseVlm, SuperviseurAbsentDonneLeMotDePasseVide) {
   motDePasse.SetMotDePasse(u"ancien");
   NetBaseVlm::MotDePasseSuperviseur(motDePasse);
   EXPECT_EQ(motDePasse.GetMotDePasse(), u"");
+}
+
+TEST(NetBaseVlm, GardeLObjetDeBaseDuProduitDeNotes) {
+  std::unique_ptr<TBaseXiTrvEssai> baseXi = NouvelleBaseXiTrvEssai();
+  TNetBaseVlm base(0, nullptr, nullptr, nullptr, nullptr, 0, baseXi.get());
+  EXPECT_EQ(base.GetBaseXiVlm(), baseXi.get());
+  std::unique_ptr<TBaseXi> autre(TBaseXi::Creer<TBaseXiAutreProduitVlmEssai>(1));
+  EXPECT_THROW(base.SetBaseXi(autre.get()), EInvalidCast);
+  EXPECT_THROW(TNetBaseVlm(1, nullptr, nullptr, nullptr, nullptr, 0, autre.get()), EInvalidCast);
+  base.SetBaseXi(baseXi.get());
+  EXPECT_EQ(base.GetBaseXiVlm(), baseXi.get());
 }
 
 }  // namespace NetBaseVlmTest

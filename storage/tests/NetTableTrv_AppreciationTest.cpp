@@ -5,6 +5,9 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
+#include "storage/ConvertisseurRessourceHistorique.h"
+#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/NetTableTrv_AppreciationAnnuelle.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -139,6 +142,81 @@ TEST(NetTableTrv_Appreciation, ChoixDuFormat) {
   EXPECT_EQ(AppreciationEssaiClasse(PMK_QEL, {19, 0, 0, 0}), nullptr);
   EXPECT_EQ(AppreciationEssaiClasse(PMK_QEL, {20, 0, 0, 0}), TNetAppreciation::StaticClass());
   EXPECT_EQ(AppreciationEssaiClasse(PMK_TARVIK, {20, 0, 0, 0}), TNetAppreciation::StaticClass());
+}
+
+// Grades bases below 20: an appreciation whose stored pupil went to the
+// pupils' history is dropped silently; an unknown pupil leaves it loaded
+// without pupil nor error, whatever else failed. The current form makes no
+// such check.
+TEST(NetTableTrv_Appreciation, ElevePartiEnHistoriqueAbandonne) {
+  for (uint8_t version : {10, 19, 20}) {
+    TContexteStockageEssai contexte;
+    contexte.Base->FInstancier = [](TNetBase* ANetBase) {
+      TInstanciateurAppreciation::Instancier(ANetBase);
+      TInstanciateurAppreciationAnnuelle::Instancier(ANetBase);
+    };
+    contexte.Base->Ouvrir(PMK_VIRAMEL, {version, 0, 0, 0});
+    TNetXi* net = contexte.Base->GetNetXiParNom(u"APPRECIATION");
+    TNetXi* netAnnuelle = contexte.Base->GetNetXiParNom(u"APPRECIATIONANNUELLE");
+    ASSERT_NE(net, nullptr);
+    ASSERT_NE(netAnnuelle, nullptr);
+    auto* separation = new TConvertisseurEleveHistorique();
+    ASSERT_TRUE(ConvertisseursNetXiTrv::AjouterTranslateur(net, u"SeparationEleveHistoriqueVLM", separation));
+    separation->AjouterTranslationHistorique(77, 500, true);
+    separation->AjouterTranslationHistorique(78, 501, false);
+    const auto lire = [&](uint32_t AIdentEleve, TNetXi* ANet) {
+      IPtr<IResultat> erreur;
+      if (auto* n = dynamic_cast<TNetAppreciationVLMAvant11_0_0*>(ANet)) {
+        TypeNetAppreciationVLMAvant11_0_0 stocke{};
+        stocke.Ident = 9;
+        stocke.IdentEleve = AIdentEleve;
+        stocke.IdentClasse = 88;
+        TypeAppreciation appreciation{};
+        n->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+      } else if (auto* n = dynamic_cast<TNetAppreciationVLMAvantTarvik*>(ANet)) {
+        TypeNetAppreciationVLMAvantTarvik stocke{};
+        stocke.Ident = 9;
+        stocke.IdentEleve = AIdentEleve;
+        stocke.IdentClasse = 88;
+        TypeAppreciation appreciation{};
+        n->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+      } else if (auto* n = dynamic_cast<TNetAppreciation*>(ANet)) {
+        TypeNetAppreciation stocke{};
+        stocke.Ident = 9;
+        stocke.IdentEleve = AIdentEleve;
+        stocke.IdentClasse = 88;
+        TypeAppreciation appreciation{};
+        n->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+      } else if (auto* n = dynamic_cast<TNetAppreciationAnnuelleVLMAvant11_0_0*>(ANet)) {
+        TypeNetAppreciationAnnuelleVLMAvant11_0_0 stocke{};
+        stocke.Ident = 9;
+        stocke.IdentEleve = AIdentEleve;
+        TypeAppreciationAnnuelle appreciation{};
+        n->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+      } else if (auto* n = dynamic_cast<TNetAppreciationAnnuelleVLMAvantTarvik*>(ANet)) {
+        TypeNetAppreciationAnnuelleVLMAvantTarvik stocke{};
+        stocke.Ident = 9;
+        stocke.IdentEleve = AIdentEleve;
+        TypeAppreciationAnnuelle appreciation{};
+        n->ConvertirDepuisNet(stocke, appreciation, erreur, 0);
+      } else {
+        ADD_FAILURE() << "format inattendu";
+      }
+      return erreur;
+    };
+    for (TNetXi* n : {net, netAnnuelle}) {
+      if (version == 20) {
+        if (n != net) continue;
+        const IPtr<IResultat> erreur = lire(77, n);
+        EXPECT_FALSE(Supports<IAbandonLectureArticle>(erreur));
+        EXPECT_NE(Messages(erreur).find("Article inexistant TXiClasse - IDENT = 88"), std::string::npos);
+        continue;
+      }
+      EXPECT_TRUE(Supports<IAbandonLectureArticle>(lire(77, n))) << int(version);
+      EXPECT_FALSE(lire(78, n)) << int(version);
+      EXPECT_FALSE(lire(79, n)) << int(version);
+    }
+  }
 }
 
 }  // namespace NetTableTrv_AppreciationTest

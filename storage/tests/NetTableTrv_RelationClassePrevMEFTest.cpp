@@ -18,7 +18,7 @@ namespace {
 
 TClass RelationClassePrevMEFEssaiClasse(TypeProduitMorvaneKelsa AProduit, uint8_t AMajeur) {
   TContexteStockageEssai contexte;
-  contexte.Base->FInstancier = [](TNetBase* ANetBase) { TInstanciateurRelationClassePrevMEF::Instancier(ANetBase); };
+  contexte.Base->FInstancier = [](TNetBase* ANetBase) { TInstanciateurRelationClassePrevMef::Instancier(ANetBase); };
   contexte.Base->Ouvrir(AProduit, {AMajeur, 0, 0, 0});
   TNetXi* net = contexte.Base->GetNetXiParNom(u"RELATIONCLASSEPREVMEF");
   return net != nullptr ? net->ClassType() : nullptr;

@@ -9,6 +9,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
+#include "platform/Guid.h"
 #include "storage/ServiceTrv_PrecisionDroit.h"
 #include "storage/Type_ChaineCourte16.h"
 #include "storage/tests/ChaineCourteEssai.h"
@@ -31,11 +32,11 @@ namespace {
 class TServicePrecisionDroitRelationCoursRessourceEssai : public TObjetInterfacable, public IServicePrecisionDroit {
  public:
   TServicePrecisionDroitRelationCoursRessourceEssai() : TObjetInterfacable(true) {}
-  uint32_t Creer(TypeGenrePrecisionDroit AGenre, TypeGenrePrecisionDroitPour AGenrePour, uint32_t ANumeroPour,
-                 TypeGenrePrecisionDroitSur AGenreSur, uint32_t ANumeroSur) override {
+  void Creer(TypeGenrePrecisionDroit AGenre, const TypePrecisionDroitPour& APour, const TypePrecisionDroitSur& ASur,
+             uint32_t& ANumeroCree) override {
     if (FEchec) throw Exception(u"refus");
-    FAppels.push_back({AGenre, AGenrePour, ANumeroPour, AGenreSur, ANumeroSur});
-    return 1;
+    FAppels.push_back({AGenre, APour.Genre, APour.NumeroPour, ASur.Genre, ASur.NumeroSur});
+    ANumeroCree = 1;
   }
   struct Appel {
     TypeGenrePrecisionDroit Genre;
@@ -146,6 +147,7 @@ TEST(NetTableTrv_RelationCoursRessource, GenreInvalide) {
 }
 
 TEST(NetTableTrv_RelationCoursRessource, AnciensFormatsEtDroitDuProprietaire) {
+  EXPECT_EQ(VersUtf8(GUIDToString(IServicePrecisionDroit::IID)), "{6DF05687-ED38-4C2C-A9A2-C4500193D075}");
   auto base = NouvelleBaseXiTrvEssai();
   TListeProxiesServicesInvocables services;
   base->SetServices(&services);

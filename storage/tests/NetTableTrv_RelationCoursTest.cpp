@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/tests/BaseXiTrvEssai.h"
-#include "storage/TypeNetCommande.h"
+#include "datacore/NetXi.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
@@ -71,12 +71,15 @@ TEST(NetTableTrv_RelationCours, LePereDuCoursFilsSuitLeLien) {
   net->ApresLectureArticle(nullptr, numeroRelation, erreur, nullptr);
   EXPECT_FALSE(erreur);
   EXPECT_EQ(RelationCoursEssaiPere(base.get(), numeroFils), numeroPere);
-  // A modified link carries the child along; a deletion changes nothing.
+  // A link changed by the main server carries the child along; a deletion
+  // changes nothing, nor does a change made here.
   relation.NumeroCoursPere = numeroAutre;
   base->XiRelationCours()->ModifierArticle(numeroRelation, relation);
-  net->ApresModificationArticle(GenreDeNetCommande(TypeNetCommande::S), numeroRelation);
+  net->SignalerChangementArticle(GMA_Suppression, numeroRelation, &relation);
   EXPECT_EQ(RelationCoursEssaiPere(base.get(), numeroFils), numeroPere);
-  net->ApresModificationArticle(GenreDeNetCommande(TypeNetCommande::M), numeroRelation);
+  net->ApresModificationArticle(GMA_Modification, numeroRelation);
+  EXPECT_EQ(RelationCoursEssaiPere(base.get(), numeroFils), numeroPere);
+  net->SignalerChangementArticle(GMA_Modification, numeroRelation, &relation);
   EXPECT_EQ(RelationCoursEssaiPere(base.get(), numeroFils), numeroAutre);
   // A link whose child is missing, or a missing link, is ignored.
   TypeRelationCours orpheline{};
@@ -84,7 +87,7 @@ TEST(NetTableTrv_RelationCours, LePereDuCoursFilsSuitLeLien) {
   orpheline.NumeroCoursFils = 4242;
   const uint32_t numeroOrpheline = CreerLigne(*base->XiRelationCours(), orpheline);
   net->ApresLectureArticle(nullptr, numeroOrpheline, erreur, nullptr);
-  net->ApresModificationArticle(GenreDeNetCommande(TypeNetCommande::C), 777);
+  net->SignalerChangementArticle(GMA_Creation, 777, &orpheline);
   EXPECT_FALSE(erreur);
   EXPECT_EQ(RelationCoursEssaiPere(base.get(), numeroFils), numeroAutre);
 }

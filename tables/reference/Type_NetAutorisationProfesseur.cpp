@@ -206,11 +206,12 @@ void ConvertirModeEnseignantVLMAvant11(const TypeNetAutorisationModeEnseignantVL
   ConvertirProfPrincipalVLMAvant11(AAncien.AutProfPrincipal, ANouveau.AutProfPrincipal);
   ConvertirNetVLMAvant11(AAncien.AutNet, ANouveau.AutNet);
   ConvertirStageVLMAvant11(AAncien.AutStage, ANouveau.AutStage);
-  // This form had no competence part: the language level and the computing
-  // certificate (the fourth pillar) were top-level permissions.
+  // This form had no competence part: the language level was the only
+  // competence entered then, so it gives the entry of competences too. The
+  // computing certificate was not a competence right: SaisirB2i is not read.
   ANouveau.AutCompetence = {};
+  ANouveau.AutCompetence.SaisirCompetences = AAncien.SaisirNiveauA2;
   ANouveau.AutCompetence.SaisirNiveauA2 = AAncien.SaisirNiveauA2;
-  ANouveau.AutCompetence.SaisirPilier4 = AAncien.SaisirB2i;
 }
 
 void ConvertirTessarinQELAvant20(const TypeNetAutorisationTessarinQELAvant20& AAncien,
@@ -253,9 +254,10 @@ void ConvertirAbsenceVLMAvant11(const TypeNetAutorisationAbsenceVLMAvant11& AAnc
   ANouveau.AccederAbsencesSemaineEnCours = AAncien.AccederAbsencesSemaineEnCours;
   ANouveau.NbSemainesAvant = AAncien.NbSemainesAvant;
   ANouveau.NbSemainesApres = AAncien.NbSemainesApres;
-  // The entry was limited to the day itself.
+  // The entry was limited to the day itself: one day back when it was allowed,
+  // none otherwise.
   ANouveau.AutoriserSaisie = AAncien.SaisirAbsenceDuJour;
-  ANouveau.SaisieNbJoursAvant = 1;
+  ANouveau.SaisieNbJoursAvant = AAncien.SaisirAbsenceDuJour ? 1 : 0;
   ANouveau.AccederStatistiqueParClasse = AAncien.AccederStatistiqueParClasse;
   ANouveau.SaisirAbsenceHorsDeSesCours = AAncien.SaisirAbsenceHorsDeSesCours;
   ANouveau.SaisieAbsenceOuverte = AAncien.SaisieAbsenceOuverte;

@@ -892,9 +892,9 @@ void ConvertirModeEnseignantVLMAvant20(const TypeNetAutorisationModeEnseignantVL
 // AutCompetence takes the older top-level SaisirB2i; AccesExportICAL True.
 void ConvertirModeEnseignantVLMAvant12(const TypeNetAutorisationModeEnseignantVLMAvant12& AAncien,
                                        TypeAutorisationModeEnseignant& ANouveau);
-// The parts through their VLMAvant11 converters; AutCompetence holds only the
-// older top-level SaisirNiveauA2 and SaisirB2i (as SaisirPilier4);
-// AccesExportICAL True.
+// The parts through their VLMAvant11 converters; AutCompetence holds only
+// SaisirCompetences and SaisirNiveauA2, both from the older top-level
+// SaisirNiveauA2 (SaisirB2i is not read); AccesExportICAL True.
 void ConvertirModeEnseignantVLMAvant11(const TypeNetAutorisationModeEnseignantVLMAvant11& AAncien,
                                        TypeAutorisationModeEnseignant& ANouveau);
 
@@ -906,7 +906,8 @@ void ConvertirTessarinVLMAvant11(const TypeNetAutorisationTessarinVLMAvant11& AA
                                  TypeAutorisationTessarin& ANouveau);
 
 void ConvertirAbsenceVLMAvant12(const TypeNetAutorisationAbsenceVLMAvant12& AAncien, TypeAutorisationAbsence& ANouveau);
-// AutoriserSaisie takes SaisirAbsenceDuJour; SaisieNbJoursAvant is 1.
+// AutoriserSaisie takes SaisirAbsenceDuJour; SaisieNbJoursAvant is 1 when it
+// is set, 0 otherwise.
 void ConvertirAbsenceVLMAvant11(const TypeNetAutorisationAbsenceVLMAvant11& AAncien, TypeAutorisationAbsence& ANouveau);
 void ConvertirSanctionVLMAvant12(const TypeNetAutorisationSanctionVLMAvant12& AAncien,
                                  TypeAutorisationSanction& ANouveau);

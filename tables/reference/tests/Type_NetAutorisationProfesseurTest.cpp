@@ -74,8 +74,8 @@ TEST(Type_NetAutorisationProfesseur, ModeEnseignant) {
            "AutAbsence.SaisieAutrePunition "
            "AutAbsence.SaisieAbsenceDemiPension " +
            sansMail +
-           " AutCompetence.SaisirCompetences AutCompetence.SaisirPilier1 "
-           "AutCompetence.SaisirPilier3 "
+           " AutCompetence.SaisirPilier1 "
+           "AutCompetence.SaisirPilier3 AutCompetence.SaisirPilier4 "
            "AutCompetence.SaisirPilier5 AutCompetence.SaisirPilier6 "
            "AutCompetence.SaisirPilier7 "
            "AutCompetence.SaisirPilierPerso AutCompetence.CreerGrille "
@@ -90,8 +90,7 @@ TEST(Type_NetAutorisationProfesseur, ModeEnseignant) {
            "AutStage.PublipostageConvention "
            "AutStage.ModifierConvention AutStage.PublipostageAbsence "
            "ModifierFicheProf AccesSimulation",
-       "AutAbsence.SaisieNbJoursAvant=1 AutStage.LimiterSaisieEleves "
-       "AccesExportICAL"},
+       "AutStage.LimiterSaisieEleves AccesExportICAL"},
   };
   for (const auto& c : cas) {
     const TypeAutorisationModeEnseignant tout = c.convertir(Octets(c.taille, 1));
@@ -141,12 +140,40 @@ TEST(Type_NetAutorisationProfesseur, LeB2iDevientLePilier4) {
   // The part's own SaisirPilier4 is not used.
   auto pilier = ConvertirOctets(&ConvertirModeEnseignantVLMAvant12, Octets(86, 0, {{69 + 4, 1}}));
   EXPECT_EQ(ChampsVrais(&TypeInfo_TypeAutorisationModeEnseignant, &pilier), "AccesExportICAL");
-  // VLMAvant11: SaisirB2i (65) and SaisirNiveauA2 (66) at the top level.
-  auto avant11 = ConvertirOctets(&ConvertirModeEnseignantVLMAvant11, Octets(80, 0, {{65, 1}, {66, 1}}));
-  EXPECT_EQ(ChampsVrais(&TypeInfo_TypeAutorisationModeEnseignant, &avant11),
-            "AutAbsence.SaisieNbJoursAvant=1 AutCompetence.SaisirNiveauA2 "
-            "AutCompetence.SaisirPilier4 "
-            "AutStage.LimiterSaisieEleves AccesExportICAL");
+}
+
+// Below 11 the language level (66) was the only competence entered: it gives
+// the entry of competences and the language level, whatever the computing
+// certificate (65) holds; the certificate alone gives no competence right.
+TEST(Type_NetAutorisationProfesseur, AvantOnzeLeNiveauLangueSeul) {
+  const struct {
+    bool b2i;
+    bool niveauA2;
+    const char* vrais;
+  } cas[] = {
+      {false, false, "AutStage.LimiterSaisieEleves AccesExportICAL"},
+      {true, false, "AutStage.LimiterSaisieEleves AccesExportICAL"},
+      {false, true,
+       "AutCompetence.SaisirCompetences AutCompetence.SaisirNiveauA2 AutStage.LimiterSaisieEleves AccesExportICAL"},
+      {true, true,
+       "AutCompetence.SaisirCompetences AutCompetence.SaisirNiveauA2 AutStage.LimiterSaisieEleves AccesExportICAL"},
+  };
+  for (const auto& c : cas) {
+    auto avant11 = ConvertirOctets(&ConvertirModeEnseignantVLMAvant11,
+                                   Octets(80, 0, {{65, uint8_t(c.b2i)}, {66, uint8_t(c.niveauA2)}}));
+    EXPECT_EQ(ChampsVrais(&TypeInfo_TypeAutorisationModeEnseignant, &avant11), c.vrais) << c.b2i << c.niveauA2;
+  }
+}
+
+// Below 11 the entry of absences was that of the day (28): allowed one day
+// back when set, not allowed and no day back when clear.
+TEST(Type_NetAutorisationProfesseur, AvantOnzeLaSaisieDuJour) {
+  auto jour = ConvertirOctets(&ConvertirModeEnseignantVLMAvant11, Octets(80, 0, {{28, 1}}));
+  EXPECT_TRUE(jour.AutAbsence.AutoriserSaisie);
+  EXPECT_EQ(+jour.AutAbsence.SaisieNbJoursAvant, 1u);
+  auto sansJour = ConvertirOctets(&ConvertirModeEnseignantVLMAvant11, Octets(80, 1, {{28, 0}}));
+  EXPECT_FALSE(sansJour.AutAbsence.AutoriserSaisie);
+  EXPECT_EQ(+sansJour.AutAbsence.SaisieNbJoursAvant, 0u);
 }
 
 TEST(Type_NetAutorisationProfesseur, Tessarin) {
@@ -179,6 +206,10 @@ TEST(Type_NetAutorisationProfesseur, Absences) {
   auto a11 = ConvertirOctets(&ConvertirAbsenceVLMAvant11, Octets(16, 0, {{12, 1}, {8, 5}}));
   EXPECT_EQ(ChampsVrais(&TypeInfo_TypeAutorisationAbsence, &a11),
             "NbSemainesApres=5 AutoriserSaisie SaisieNbJoursAvant=1");
+  // Without the entry of the day: no entry and no day back.
+  auto sansJour11 = ConvertirOctets(&ConvertirAbsenceVLMAvant11, Octets(16, 0, {{13, 1}, {4, 2}}));
+  EXPECT_EQ(ChampsVrais(&TypeInfo_TypeAutorisationAbsence, &sansJour11),
+            "NbSemainesAvant=2 AccederStatistiqueParClasse");
   auto tout11 = ConvertirOctets(&ConvertirAbsenceVLMAvant11, Octets(16, 1));
   EXPECT_EQ(ChampsFaux(&TypeInfo_TypeAutorisationAbsence, &tout11),
             "SaisieSimplifiee SaisieExclusion SaisieAutrePunition "

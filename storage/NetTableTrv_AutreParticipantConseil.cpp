@@ -1,0 +1,88 @@
+#include "storage/NetTableTrv_AutreParticipantConseil.h"
+
+#include "base/BaseXiTrv.h"
+#include "datacore/NetBaseMonoFichier.h"
+#include "platform/ErreursClasses.h"
+#include "storage/ConvertisseurPersonnelConseilsQELAvantTarvik.h"
+#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/InstanciateurNetXiTrv.h"
+#include "storage/TraductionReferences.h"
+#include "tables/reference/TableTrv_Civilite.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Pays.h"
+#include "tables/reference/TableTrv_Ville.h"
+
+MK_DEFINIR_CLASSE(TNetAutreParticipantConseilQELAvant1600, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetAutreParticipantConseilQELAvantTarvik, TNetXiTrv, nullptr)
+
+namespace {
+
+TBaseXiTrv* NetTableTrvAutreParticipantBase(TNetXiTrv* ANetXi) {
+  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
+}
+
+}  // namespace
+
+void TNetAutreParticipantConseilQELAvant1600::ConvertirDepuisNet(const TypeNetAutreParticipantConseilQELAvant16& ANet,
+                                                                 TypeParticipantConseilQELLu& AArticle,
+                                                                 IPtr<IResultat>& AErreur, uint8_t) {
+  using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
+  AErreur.reset();
+  TBaseXiTrv* base = NetTableTrvAutreParticipantBase(this);
+  AArticle.Ident = ANet.Ident;
+  const uint32_t civilite = CiviliteNommee(base, ANet.IdentCivilite, AErreur, GetXi());
+  TypeAdresseParticipant adresse;
+  adresse.NumeroVille = IdentVersNumero(base->XiVille(), ANet.IdentVille, false, 0, false, AErreur, GetXi());
+  adresse.NumeroPays = IdentVersNumero(base->XiPays(), ANet.IdentPays, false, 0, false, AErreur, GetXi());
+  adresse.Adresse1 = TypeChaineCourte32(ANet.Adresse1).EnChaine();
+  adresse.Adresse2 = TypeChaineCourte32(ANet.Adresse2).EnChaine();
+  adresse.Adresse3 = TypeChaineCourte32(ANet.Adresse3).EnChaine();
+  adresse.Adresse4 = TypeChaineCourte32(ANet.Adresse4).EnChaine();
+  adresse.CodePostal = TypeChaineCourte5(ANet.CodePostal).EnChaine();
+  adresse.EMail = TypeChaineCourte50(ANet.EMail).EnChaine();
+  adresse.Telephone = TypeChaineCourte20(ANet.Telephone).EnChaine();
+  adresse.TelephonePortable = TypeChaineCourte20(ANet.TelephonePortable).EnChaine();
+  adresse.AvecSMS = ANet.AvecSMS;
+  const Chaine nom = TypeChaineCourte30(ANet.Nom).EnChaine();
+  const Chaine prenom = TypeChaineCourte30(ANet.Prenom).EnChaine();
+  const Chaine fonction = TypeChaineCourte16(ANet.Fonction).EnChaine();
+  uint32_t coordonnees = 0;
+  try {
+    coordonnees = CreerCoordonnees(base, adresse);
+  } catch (const Exception&) {
+    // The participant is still converted, without coordinates.
+    coordonnees = 0;
+  }
+  if (auto* convertisseur = Convertisseur(this, cNomAutreParticipant))
+    convertisseur->ConvertirParticipant(ANet.Ident, nom, coordonnees, civilite, fonction, prenom);
+}
+
+void TNetAutreParticipantConseilQELAvantTarvik::ConvertirDepuisNet(
+    const TypeNetAutreParticipantConseilQELAvantTarvik& ANet, TypeParticipantConseilQELLu& AArticle,
+    IPtr<IResultat>& AErreur, uint8_t) {
+  using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
+  AErreur.reset();
+  TBaseXiTrv* base = NetTableTrvAutreParticipantBase(this);
+  AArticle.Ident = ANet.Ident;
+  const uint32_t civilite = IdentVersNumero(base->XiCivilite(), ANet.IdentCivilite, false, 0, false, AErreur, GetXi());
+  const uint32_t coordonnees =
+      IdentVersNumero(base->XiCoordonnees(), ANet.IdentCoordonnees, false, 0, false, AErreur, GetXi());
+  if (auto* convertisseur = Convertisseur(this, cNomAutreParticipant))
+    convertisseur->ConvertirParticipant(ANet.Ident, ANet.Nom, coordonnees, civilite, ANet.Fonction, ANet.Prenom);
+}
+
+TNetXi* TInstanciateurAutreParticipantConseilAvantTarvik::Instancier(TNetBase* ANetBase) {
+  using namespace InstanciateurNetXiTrv;
+  const TNetXiClass classe =
+      ChoisirClasse(ANetBase, nullptr,
+                    {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetAutreParticipantConseilQELAvant1600>()),
+                     FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetAutreParticipantConseilQELAvantTarvik>())});
+  if (classe == nullptr) return nullptr;
+  TNetXi* netXi = EnregistrerFichierPrincipal(dynamic_cast<TNetBaseMonoFichier*>(ANetBase), classe, nullptr,
+                                              u"AUTREPARTICIPANTCONSEIL", {});
+  const Chaine nom = ConvertisseurPersonnelConseilsQELAvantTarvik::cNomAutreParticipant;
+  if (netXi != nullptr && ConvertisseursNetXiTrv::Convertisseur(netXi, nom) == nullptr)
+    ConvertisseursNetXiTrv::AjouterTranslateur(netXi, nom,
+                                               new TConvertisseurAutreParticipantConseilsQELAvantTarvik(BaseXiTrv(ANetBase)));
+  return netXi;
+}

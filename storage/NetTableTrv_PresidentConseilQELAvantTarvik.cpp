@@ -1,0 +1,82 @@
+#include "storage/NetTableTrv_PresidentConseilQELAvantTarvik.h"
+
+#include "base/BaseXiTrv.h"
+#include "datacore/NetBaseMonoFichier.h"
+#include "platform/ErreursClasses.h"
+#include "storage/ConvertisseurPersonnelConseilsQELAvantTarvik.h"
+#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/InstanciateurNetXiTrv.h"
+#include "storage/TraductionReferences.h"
+#include "tables/reference/TableTrv_Civilite.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Pays.h"
+#include "tables/reference/TableTrv_Ville.h"
+
+MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvant1600, TNetXiTrv, nullptr)
+MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvantTARVIK, TNetXiTrv, nullptr)
+
+namespace {
+
+TBaseXiTrv* NetTableTrvPresidentConseilBase(TNetXiTrv* ANetXi) {
+  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
+}
+
+}  // namespace
+
+void TNetPresidentConseilQELAvant1600::ConvertirDepuisNet(const TypeNetPresidentConseilQELAvant1600& ANet,
+                                                          TypeParticipantConseilQELLu& AArticle,
+                                                          IPtr<IResultat>& AErreur, uint8_t) {
+  using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
+  AErreur.reset();
+  TBaseXiTrv* base = NetTableTrvPresidentConseilBase(this);
+  AArticle.Ident = ANet.Ident;
+  const uint32_t civilite = CiviliteNommee(base, ANet.IdentCivilite, AErreur, GetXi());
+  TypeAdresseParticipant adresse;
+  adresse.NumeroVille = IdentVersNumero(base->XiVille(), ANet.IdentVille, false, 0, false, AErreur, GetXi());
+  adresse.NumeroPays = IdentVersNumero(base->XiPays(), ANet.IdentPays, false, 0, false, AErreur, GetXi());
+  adresse.Adresse1 = TypeChaineCourte32(ANet.Adresse1).EnChaine();
+  adresse.Adresse2 = TypeChaineCourte32(ANet.Adresse2).EnChaine();
+  adresse.Adresse3 = TypeChaineCourte32(ANet.Adresse3).EnChaine();
+  adresse.Adresse4 = TypeChaineCourte32(ANet.Adresse4).EnChaine();
+  adresse.CodePostal = TypeChaineCourte5(ANet.CodePostal).EnChaine();
+  adresse.EMail = TypeChaineCourte50(ANet.EMail).EnChaine();
+  adresse.Telephone = TypeChaineCourte20(ANet.Telephone).EnChaine();
+  adresse.TelephonePortable = TypeChaineCourte20(ANet.TelephonePortable).EnChaine();
+  adresse.AvecSMS = ANet.AvecSMS;
+  const Chaine nom = TypeChaineCourte30(ANet.Nom).EnChaine();
+  const Chaine prenom = TypeChaineCourte30(ANet.Prenom).EnChaine();
+  // A president's coordinates that cannot be created stop the reading.
+  const uint32_t coordonnees = CreerCoordonnees(base, adresse);
+  if (auto* convertisseur = Convertisseur(this, cNomPresident))
+    convertisseur->ConvertirParticipant(ANet.Ident, nom, coordonnees, civilite, Chaine(), prenom);
+}
+
+void TNetPresidentConseilQELAvantTARVIK::ConvertirDepuisNet(const TypeNetPresidentConseilQELAvantTARVIK& ANet,
+                                                            TypeParticipantConseilQELLu& AArticle,
+                                                            IPtr<IResultat>& AErreur, uint8_t) {
+  using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
+  AErreur.reset();
+  TBaseXiTrv* base = NetTableTrvPresidentConseilBase(this);
+  AArticle.Ident = ANet.Ident;
+  const uint32_t civilite = IdentVersNumero(base->XiCivilite(), ANet.IdentCivilite, false, 0, false, AErreur, GetXi());
+  const uint32_t coordonnees =
+      IdentVersNumero(base->XiCoordonnees(), ANet.IdentCoordonnees, false, 0, false, AErreur, GetXi());
+  if (auto* convertisseur = Convertisseur(this, cNomPresident))
+    convertisseur->ConvertirParticipant(ANet.Ident, ANet.Nom, coordonnees, civilite, ANet.Fonction, ANet.Prenom);
+}
+
+TNetXi* TInstanciateurPresidentConseilQELAvantTarvik::Instancier(TNetBase* ANetBase) {
+  using namespace InstanciateurNetXiTrv;
+  const TNetXiClass classe =
+      ChoisirClasse(ANetBase, nullptr,
+                    {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetPresidentConseilQELAvant1600>()),
+                     FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetPresidentConseilQELAvantTARVIK>())});
+  if (classe == nullptr) return nullptr;
+  TNetXi* netXi = EnregistrerFichierPrincipal(dynamic_cast<TNetBaseMonoFichier*>(ANetBase), classe, nullptr,
+                                              u"PRESIDENTCONSEILQELAVANTTARVIK", {});
+  const Chaine nom = ConvertisseurPersonnelConseilsQELAvantTarvik::cNomPresident;
+  if (netXi != nullptr && ConvertisseursNetXiTrv::Convertisseur(netXi, nom) == nullptr)
+    ConvertisseursNetXiTrv::AjouterTranslateur(netXi, nom,
+                                               new TConvertisseurPresidentsConseilsQELAvantTarvik(BaseXiTrv(ANetBase)));
+  return netXi;
+}

@@ -1,0 +1,3 @@
+#include "storage/NetTableTrv_TelephoneEleveVlmAvantTarvik.h"
+
+TNetXi* TInstanciateurTelephoneEleveVlmAvantTarvik::Instancier(TNetBase*) { return nullptr; }

@@ -1,0 +1,12 @@
+#include "storage/ServiceTrv_Devoir.h"
+
+#include "datacore/ListeProxiesServicesInvocables.h"
+
+namespace ServiceTrv_Devoir {
+
+void ServiceDevoir(TListeProxiesServicesInvocables* AListe, IPtr<IServiceDevoir>& AService) {
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceDevoir>(AListe);
+}
+
+}  // namespace ServiceTrv_Devoir

@@ -1,0 +1,28 @@
+#pragma once
+// The service interface of the assessments, as the storage layer calls it
+// when the main server changes what a teacher's grade book took from its
+// base of origin. The service itself lives in the domain layer, which
+// completes this interface; the storage layer reaches it through the base's
+// list of service proxies. Main thread only.
+#include <cstdint>
+
+#include "foundation/Interface.h"
+
+class TListeProxiesServicesInvocables;
+
+class IServiceDevoir : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}"_guid;
+  // Sets the assessment's ModificationClient.
+  virtual void ModifierModificationClient(uint32_t ANumeroDevoir, bool AModificationClient) = 0;
+
+ protected:
+  ~IServiceDevoir() = default;
+};
+
+namespace ServiceTrv_Devoir {
+// The service registered under the interface's GUID: Exception "Service non
+// recensé %s" when none is (or AListe is nil), the interface-conversion error
+// when the registered object does not offer the interface.
+void ServiceDevoir(TListeProxiesServicesInvocables* AListe, IPtr<IServiceDevoir>& AService);
+}  // namespace ServiceTrv_Devoir
