@@ -14,6 +14,7 @@
 #include "foundation/ChaineCourte.h"
 #include "platform/ErreursClasses.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_SMSType.h"
 #include "tables/teaching/Type_CategorieMessage.h"
 #include "tables/teaching/Type_GenreIndividuMessage.h"
@@ -66,10 +67,6 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSMSTypeTrvAvant20_0_0) 
 
 // Raw single-byte strings of the grades product below 11 (a length byte,
 // then the characters of code page 1252).
-inline constexpr TTypeInfo TypeInfo_OctetsSMSType21 =
-    TypeInfoTableauStatique<uint8_t[21]>(u"array[0..20] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_OctetsSMSType161 =
-    TypeInfoTableauStatique<uint8_t[161]>(u"array[0..160] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 12, 370 bytes.
@@ -111,8 +108,8 @@ MK_TYPEINFO_RECORD(TypeNetSMSTypeVLMAvant12_0_0, MK_CHAMP(TypeNetSMSTypeVLMAvant
                    MK_CHAMP(TypeNetSMSTypeVLMAvant12_0_0, Destinataire, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetSMSTypeVLMAvant12_0_0, GenreInfo, &TypeInfo_Byte));
 MK_TYPEINFO_RECORD(TypeNetSMSTypeVLMAvant11_0_0, MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Libelle, &TypeInfo_OctetsSMSType21),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Texte, &TypeInfo_OctetsSMSType161),
+                   MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Libelle, &TypeInfo_Octets21),
+                   MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Texte, &TypeInfo_Octets161),
                    MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Destinataire, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, GenreInfo, &TypeInfo_Byte));
 MK_TYPEINFO_RECORD(TypeNetSMSTypeQELAvant16_0_0, MK_CHAMP(TypeNetSMSTypeQELAvant16_0_0, Ident, &TypeInfo_Cardinal),

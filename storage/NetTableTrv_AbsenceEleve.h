@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 
 class TNetBase;
@@ -100,10 +101,6 @@ static_assert(sizeof(TypeNetAbsenceEleveVLMAvant11_0_0) == 72 &&
               offsetof(TypeNetAbsenceEleveVLMAvant11_0_0, IdentProfesseur) == 60 &&
               offsetof(TypeNetAbsenceEleveVLMAvant11_0_0, IdentLettreTypeEntreprise) == 64 &&
               offsetof(TypeNetAbsenceEleveVLMAvant11_0_0, SelectionneeEntreprise) == 68);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceEleveOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceEleveOctets11 =
-    TypeInfoTableauStatique<uint8_t[11]>(u"array[0..10] of Byte", &TypeInfo_Byte, nullptr);
 #define MK_NET_ABSENCE_ELEVE_DEBUT(T, TYPE_DEMI_JOURNEES)                                                        \
   MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, PlaceDebut, &TypeInfo_Cardinal),                          \
       MK_CHAMP(T, PlaceFin, &TypeInfo_Cardinal), MK_CHAMP(T, IdentEleve, &TypeInfo_Cardinal),                   \
@@ -130,14 +127,14 @@ MK_TYPEINFO_RECORD(TypeNetAbsenceEleveVLMAvantTarvik,
 MK_TYPEINFO_RECORD(TypeNetAbsenceEleveVLMAvant11_0_0,
                    MK_NET_ABSENCE_ELEVE_DEBUT(TypeNetAbsenceEleveVLMAvant11_0_0, &TypeInfo_Integer),
                    MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, Selectionnee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, Remplissage1, &TypeInfo_NetAbsenceEleveOctets3),
+                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, SMSSelectionne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, NumeroRNE, &TypeInfo_NetAbsenceEleveOctets11),
+                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, NumeroRNE, &TypeInfo_Octets11),
                    MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, IdentLettreTypeEntreprise, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, SelectionneeEntreprise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, Remplissage2, &TypeInfo_NetAbsenceEleveOctets3));
+                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets3));
 #undef MK_NET_ABSENCE_ELEVE_DEBUT
 
 // Every field copied; the pupil required, the reason, letters, SMS and

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_AbsenceFormatGEP.h"
 
 class TNetBase;
@@ -57,10 +58,6 @@ static_assert(sizeof(TypeNetAbsenceFormatGEPVLMAvant11_0_0) == 40 &&
               offsetof(TypeNetAbsenceFormatGEPVLMAvant11_0_0, DateHeureDebut) == 16 &&
               offsetof(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Genre) == 32 &&
               offsetof(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Cellule) == 36);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceFormatGEPOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceFormatGEPOctets4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetAbsenceFormatGEP, MK_CHAMP(TypeNetAbsenceFormatGEP, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceFormatGEP, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceFormatGEP, IdentMotif, &TypeInfo_Cardinal),
@@ -81,11 +78,11 @@ MK_TYPEINFO_RECORD(TypeNetAbsenceFormatGEPVLMAvant11_0_0,
                    MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, IdentMotif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Remplissage1, &TypeInfo_NetAbsenceFormatGEPOctets4),
+                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, DateHeureDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, DateHeureFin, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Remplissage2, &TypeInfo_NetAbsenceFormatGEPOctets3),
+                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Cellule, &TypeInfo_Cardinal));
 
 // The reason is one of the pupils' absence reasons for an absence, of the

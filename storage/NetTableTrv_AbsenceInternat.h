@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_AbsenceInternat.h"
 
 class TNetBase;
@@ -59,12 +60,6 @@ static_assert(sizeof(TypeNetAbsenceInternatVLMAvant11_0_0) == 64 &&
               offsetof(TypeNetAbsenceInternatVLMAvant11_0_0, Selectionnee) == 48 &&
               offsetof(TypeNetAbsenceInternatVLMAvant11_0_0, IdentSMSType) == 52 &&
               offsetof(TypeNetAbsenceInternatVLMAvant11_0_0, SMSSelectionne) == 56);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceInternatOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceInternatOctets4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceInternatOctets7 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[0..6] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetAbsenceInternat, MK_CHAMP(TypeNetAbsenceInternat, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceInternat, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceInternat, IdentMotif, &TypeInfo_Cardinal),
@@ -80,18 +75,18 @@ MK_TYPEINFO_RECORD(TypeNetAbsenceInternatVLMAvant11_0_0,
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, IdentMotif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Remplissage1, &TypeInfo_NetAbsenceInternatOctets4),
+                   MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Reglee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Remplissage2, &TypeInfo_NetAbsenceInternatOctets3),
+                   MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, DateEcheance, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Selectionnee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Remplissage3, &TypeInfo_NetAbsenceInternatOctets3),
+                   MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Remplissage3, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, SMSSelectionne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Remplissage4, &TypeInfo_NetAbsenceInternatOctets7));
+                   MK_CHAMP(TypeNetAbsenceInternatVLMAvant11_0_0, Remplissage4, &TypeInfo_Octets7));
 
 // Every field copied; the pupil required, the reason, letter and SMS
 // optional.

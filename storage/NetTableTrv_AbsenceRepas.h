@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_AbsenceRepas.h"
 
 class TNetBase;
@@ -52,12 +53,6 @@ static_assert(sizeof(TypeNetAbsenceRepasVLMAvant11_0_0) == 48 &&
               offsetof(TypeNetAbsenceRepasVLMAvant11_0_0, Selectionnee) == 32 &&
               offsetof(TypeNetAbsenceRepasVLMAvant11_0_0, IdentSMSType) == 36 &&
               offsetof(TypeNetAbsenceRepasVLMAvant11_0_0, SMSSelectionne) == 40);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceRepasOctets1 =
-    TypeInfoTableauStatique<uint8_t[1]>(u"array[0..0] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceRepasOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetAbsenceRepasOctets7 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[0..6] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetAbsenceRepas, MK_CHAMP(TypeNetAbsenceRepas, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceRepas, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceRepas, DateRepas, &TypeInfo_TDateTime),
@@ -74,14 +69,14 @@ MK_TYPEINFO_RECORD(TypeNetAbsenceRepasVLMAvant11_0_0,
                    MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, DateRepas, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, GenreAbsenceRepas, &TypeInfo_TypeGenreAbsenceRepas),
                    MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Reglee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Remplissage1, &TypeInfo_NetAbsenceRepasOctets1),
+                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets1),
                    MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, DateEcheance, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Selectionnee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Remplissage2, &TypeInfo_NetAbsenceRepasOctets3),
+                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, SMSSelectionne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Remplissage3, &TypeInfo_NetAbsenceRepasOctets7));
+                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Remplissage3, &TypeInfo_Octets7));
 
 // Every field copied (the two meals' states as stored); the pupil required,
 // the letter and SMS optional.

@@ -11,6 +11,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_ActeMedical.h"
 
 class TNetBase;
@@ -23,17 +24,6 @@ struct TypeNetActeMedical {
 MK_TYPEINFO_RECORD(TypeNetActeMedical, MK_CHAMP(TypeNetActeMedical, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetActeMedical, Libelle, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetActeMedical) == 8);
-
-// The single-byte short string of capacity 43 of the grades product below
-// 11 (44 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetActeMedicalVLMAvant11_0_0_Libelle_Caracteres =
-    TypeInfoTableauStatique<char[43]>(u"array[0..43-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetActeMedicalVLMAvant11_0_0_Libelle_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<43>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<43>, FCaracteres, &TypeInfo_TypeNetActeMedicalVLMAvant11_0_0_Libelle_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetActeMedicalVLMAvant11_0_0_Libelle =
-    TypeInfoRecord<TypeChaineCourteNAnsi<43>>(u"TypeChaineCourte43Ansi",
-                                              TypeNetActeMedicalVLMAvant11_0_0_Libelle_ChampsTypeInfo);
 
 #pragma pack(push, 1)
 // Every product below 20, 86 bytes.
@@ -57,7 +47,7 @@ MK_TYPEINFO_RECORD(TypeNetActeMedicalTrvAvant20_0_0,
 MK_TYPEINFO_RECORD(TypeNetActeMedicalVLMAvant11_0_0,
                    MK_CHAMP(TypeNetActeMedicalVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetActeMedicalVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetActeMedicalVLMAvant11_0_0_Libelle));
+                            &TypeInfo_ChaineCourteAnsiStockee43));
 
 class TNetActeMedical : public TNetXiTrvType<TypeActeMedical, TypeNetActeMedical, &TypeInfo_TypeNetActeMedical> {
   MK_CLASSE(TNetActeMedical);

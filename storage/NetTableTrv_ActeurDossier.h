@@ -14,6 +14,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_ActeurDossier.h"
 
 class TNetBase;
@@ -28,16 +29,6 @@ MK_TYPEINFO_RECORD(TypeNetActeurDossier, MK_CHAMP(TypeNetActeurDossier, Ident, &
                    MK_CHAMP(TypeNetActeurDossier, OrigineCreation, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetActeurDossier, Nom, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetActeurDossier) == 12);
-
-// The single-byte short string of capacity 43 of the grades product below
-// 11 (44 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetActeurDossierVLMAvant11_0_0_Nom_Caracteres =
-    TypeInfoTableauStatique<char[43]>(u"array[0..43-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetActeurDossierVLMAvant11_0_0_Nom_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<43>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<43>, FCaracteres, &TypeInfo_TypeNetActeurDossierVLMAvant11_0_0_Nom_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetActeurDossierVLMAvant11_0_0_Nom = TypeInfoRecord<TypeChaineCourteNAnsi<43>>(
-    u"TypeChaineCourte43Ansi", TypeNetActeurDossierVLMAvant11_0_0_Nom_ChampsTypeInfo);
 
 #pragma pack(push, 1)
 // Grades product from 11 to below 12, 86 bytes.
@@ -60,7 +51,7 @@ MK_TYPEINFO_RECORD(TypeNetActeurDossierVLMAvant12_0_0,
                    MK_CHAMP(TypeNetActeurDossierVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte40));
 MK_TYPEINFO_RECORD(TypeNetActeurDossierVLMAvant11_0_0,
                    MK_CHAMP(TypeNetActeurDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActeurDossierVLMAvant11_0_0, Nom, &TypeInfo_TypeNetActeurDossierVLMAvant11_0_0_Nom));
+                   MK_CHAMP(TypeNetActeurDossierVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee43));
 
 namespace NetTableTrv_ActeurDossier {
 // The origin of an actor stored without one: its name, trimmed of blanks

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/Domaine.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_AnnulationCours.h"
 
 class TNetBase;
@@ -70,8 +71,6 @@ static_assert(sizeof(TypeNetAnnulationCoursVLMAvantTarvik) == 20 &&
 static_assert(sizeof(TypeNetAnnulationCoursVLMAvant11_0_0) == 20 &&
               offsetof(TypeNetAnnulationCoursVLMAvant11_0_0, Domaine) == 12 &&
               offsetof(TypeNetAnnulationCoursVLMAvant11_0_0, Remplissage) == 19);
-inline constexpr TTypeInfo TypeInfo_NetAnnulationCoursOctets1 =
-    TypeInfoTableauStatique<uint8_t[1]>(u"array[0..0] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetAnnulationCours, MK_CHAMP(TypeNetAnnulationCours, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAnnulationCours, IdentCours, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAnnulationCours, GenreCauseAnnulation, &TypeInfo_Byte),
@@ -98,7 +97,7 @@ MK_TYPEINFO_RECORD(TypeNetAnnulationCoursVLMAvant11_0_0,
                    MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, IdentCours, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, IdentCauseAnnulation, &TypeInfo_Integer),
                    MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, Domaine, &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, Remplissage, &TypeInfo_NetAnnulationCoursOctets1));
+                   MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, Remplissage, &TypeInfo_Octets1));
 
 // The course required; only an absence has a cause row (a resource
 // absence: optional when read, required when written); every other cause

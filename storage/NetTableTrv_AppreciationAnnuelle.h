@@ -14,6 +14,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 
 class TNetBase;
@@ -69,13 +70,11 @@ static_assert(sizeof(TypeNetAppreciationAnnuelleVLMAvant11_0_0) == 284 &&
               offsetof(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Prioritaire) == 24 &&
               offsetof(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Libelle) == 25 &&
               offsetof(TypeNetAppreciationAnnuelleVLMAvant11_0_0, BourrageFin) == 281);
-inline constexpr TTypeInfo TypeInfo_TypeNetAppreciationAnnuelleVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetAppreciationAnnuelleVLMAvant11_0_0,
                    MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetAppreciationAnnuelleVLMAvant11_0_0_Bourrage),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, IdentMetaMatiere, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, IdentNiveau, &TypeInfo_Cardinal),
@@ -83,7 +82,7 @@ MK_TYPEINFO_RECORD(TypeNetAppreciationAnnuelleVLMAvant11_0_0,
                    MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Prioritaire, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, BourrageFin,
-                            &TypeInfo_TypeNetAppreciationAnnuelleVLMAvant11_0_0_Bourrage));
+                            &TypeInfo_Octets3));
 
 // References: pupil and level required; subject and service optional.
 class TNetAppreciationAnnuelle

@@ -12,6 +12,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Civilite.h"
 
 class TNetBase;
@@ -26,14 +27,6 @@ MK_TYPEINFO_RECORD(TypeNetCivilite, MK_CHAMP(TypeNetCivilite, Ident, &TypeInfo_C
                    MK_CHAMP(TypeNetCivilite, OrigineCreation, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCivilite, Nom, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCivilite) == 12);
-
-inline constexpr TTypeInfo TypeInfo_TypeNetCiviliteChaineCourte23Ansi_Caracteres =
-    TypeInfoTableauStatique<char[23]>(u"array[0..23-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetCiviliteChaineCourte23Ansi_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<23>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<23>, FCaracteres, &TypeInfo_TypeNetCiviliteChaineCourte23Ansi_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetCiviliteChaineCourte23Ansi = TypeInfoRecord<TypeChaineCourteNAnsi<23>>(
-    u"TypeChaineCourte23Ansi", TypeNetCiviliteChaineCourte23Ansi_ChampsTypeInfo);
 
 #pragma pack(push, 1)
 // Grades product from 11 to below 12, 46 bytes.
@@ -58,7 +51,7 @@ static_assert(sizeof(TypeNetCiviliteQELAvant1600) == 16 && offsetof(TypeNetCivil
 MK_TYPEINFO_RECORD(TypeNetCiviliteVLMAvant12_0_0, MK_CHAMP(TypeNetCiviliteVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCiviliteVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte20));
 MK_TYPEINFO_RECORD(TypeNetCiviliteVLMAvant11_0_0, MK_CHAMP(TypeNetCiviliteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCiviliteVLMAvant11_0_0, Nom, &TypeInfo_TypeNetCiviliteChaineCourte23Ansi));
+                   MK_CHAMP(TypeNetCiviliteVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee23));
 MK_TYPEINFO_RECORD(TypeNetCiviliteQELAvant1600, MK_CHAMP(TypeNetCiviliteQELAvant1600, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCiviliteQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte5));
 

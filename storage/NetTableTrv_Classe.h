@@ -20,6 +20,7 @@
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/Type_JoursSemaine.h"
 #include "tables/teaching/Type_PeriodeDeNotation.h"
@@ -283,20 +284,6 @@ static_assert(sizeof(TypeNetClasseQELAvant1600) == 220 && offsetof(TypeNetClasse
               offsetof(TypeNetClasseQELAvant1600, NombreHeuresEcourteesAuPlusTard) == 215 &&
               offsetof(TypeNetClasseQELAvant1600, JoursConcernesDemiPension) == 219);
 
-// The byte runs the aligned records leave unused.
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_ClasseBourrage1 =
-    TypeInfoTableauStatique<uint8_t[1]>(u"array[0..0] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_ClasseBourrage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_ClasseBourrage3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_ClasseBourrage4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_ClasseBourrage5 =
-    TypeInfoTableauStatique<uint8_t[5]>(u"array[0..4] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_ClasseBourrage6 =
-    TypeInfoTableauStatique<uint8_t[6]>(u"array[0..5] of Byte", &TypeInfo_Byte, nullptr);
-
 MK_TYPEINFO_RECORD(TypeNetClasseVLMAvant11_0_0, MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, GenreNotation, &TypeInfo_Byte),
@@ -305,21 +292,21 @@ MK_TYPEINFO_RECORD(TypeNetClasseVLMAvant11_0_0, MK_CHAMP(TypeNetClasseVLMAvant11
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentProfPrincipal2, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, BulletinPersonnalise, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, RelevePersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage1, &TypeInfo_NetTableTrv_ClasseBourrage6),
+                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets6),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, DatesConseil, &TypeInfo_TypeDatesConseil),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage2, &TypeInfo_NetTableTrv_ClasseBourrage3),
+                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentExamenScolaire, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentFiliere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage3, &TypeInfo_NetTableTrv_ClasseBourrage4),
+                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, DatesSaisieOrientations,
                             &TypeInfo_TypeDatesSaisieOrientations),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, PublierSaisieOrientations,
                             &TypeInfo_TypePublierSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage4, &TypeInfo_NetTableTrv_ClasseBourrage5),
+                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage4, &TypeInfo_Octets5),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, DatesBulletins, &TypeInfo_TypeDatesBulletins),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, PublierBulletins, &TypeInfo_TypePublierBulletins),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage5, &TypeInfo_NetTableTrv_ClasseBourrage1),
+                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage5, &TypeInfo_Octets1),
                    MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentMaquetteReleve, &TypeInfo_Cardinal));
 MK_TYPEINFO_RECORD(TypeNetClasseTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
@@ -327,27 +314,27 @@ MK_TYPEINFO_RECORD(TypeNetClasseTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Visible, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, GenreNotation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage1, &TypeInfo_NetTableTrv_ClasseBourrage2),
+                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentNiveau, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentProfPrincipal, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentProfPrincipal2, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, BulletinPersonnalise, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, RelevePersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage2, &TypeInfo_NetTableTrv_ClasseBourrage2),
+                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, DatesConseil, &TypeInfo_TypeDatesConseil),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage3, &TypeInfo_NetTableTrv_ClasseBourrage3),
+                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentExamenScolaire, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentFiliere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage4, &TypeInfo_NetTableTrv_ClasseBourrage4),
+                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage4, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, DatesSaisieOrientations,
                             &TypeInfo_TypeDatesSaisieOrientations),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, PublierSaisieOrientations,
                             &TypeInfo_TypePublierSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage5, &TypeInfo_NetTableTrv_ClasseBourrage5),
+                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage5, &TypeInfo_Octets5),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, DatesBulletins, &TypeInfo_TypeDatesBulletins),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, PublierBulletins, &TypeInfo_TypePublierBulletins),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage6, &TypeInfo_NetTableTrv_ClasseBourrage1),
+                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage6, &TypeInfo_Octets1),
                    MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentMaquetteReleve, &TypeInfo_Cardinal));
 MK_TYPEINFO_RECORD(TypeNetClasseVLMAvant12_0_0, MK_CHAMP(TypeNetClasseVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetClasseVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte30),

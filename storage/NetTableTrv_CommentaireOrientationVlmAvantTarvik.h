@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/ModeleTableTrv.h"
 
 class TNetBase;
@@ -64,14 +65,12 @@ MK_TYPEINFO_RECORD(TypeNetCommentaireOrientationVlmAvantTarvik,
                    MK_CHAMP(TypeNetCommentaireOrientationVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCommentaireOrientationVlmAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte255),
                    MK_CHAMP(TypeNetCommentaireOrientationVlmAvantTarvik, IdentEleve, &TypeInfo_Cardinal));
-inline constexpr TTypeInfo TypeInfo_TypeNetCommentaireOrientationVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetCommentaireOrientationVLMAvant11_0_0,
                    MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetCommentaireOrientationVLMAvant11_0_0_Bourrage),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal));
 
 // The pupil is required (reported and left 0 when missing). A length beyond

@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Competence.h"
 
 class TNetBase;
@@ -117,14 +118,12 @@ struct TypeNetCompetenceVLMAvant11_0_0 {
 static_assert(sizeof(TypeNetCompetenceVLMAvant11_0_0) == 28 &&
               offsetof(TypeNetCompetenceVLMAvant11_0_0, CodeReference) == 12 &&
               offsetof(TypeNetCompetenceVLMAvant11_0_0, IdentLibelle) == 24);
-inline constexpr TTypeInfo TypeInfo_TypeNetCompetenceVLMAvant11_0_0_CodeReference =
-    TypeInfoTableauStatique<uint8_t[12]>(u"array[0..11] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetCompetenceVLMAvant11_0_0,
                    MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, IdentElementPilierDeCompetence, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, Ordre, &TypeInfo_Integer),
                    MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, CodeReference,
-                            &TypeInfo_TypeNetCompetenceVLMAvant11_0_0_CodeReference),
+                            &TypeInfo_Octets12),
                    MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, IdentLibelle, &TypeInfo_Cardinal));
 
 // The identifiers of the 79 competence labels of the grades bases below 11:

@@ -11,17 +11,10 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Correspondance.h"
 
 class TNetBase;
-
-inline constexpr TTypeInfo TypeInfo_TypeNetCorrespondanceChaineCourte25Ansi_Caracteres =
-    TypeInfoTableauStatique<char[25]>(u"array[0..25-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetCorrespondanceChaineCourte25Ansi_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<25>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<25>, FCaracteres, &TypeInfo_TypeNetCorrespondanceChaineCourte25Ansi_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetCorrespondanceChaineCourte25Ansi = TypeInfoRecord<TypeChaineCourteNAnsi<25>>(
-    u"TypeChaineCourte25Ansi", TypeNetCorrespondanceChaineCourte25Ansi_ChampsTypeInfo);
 
 // Current record, 17 bytes as stored (each text counts 4).
 struct TypeNetCorrespondance {
@@ -74,8 +67,8 @@ inline constexpr TTypeInfo TypeInfo_TypeNetCorrespondanceVLMAvant11_0_0_Bourrage
 MK_TYPEINFO_RECORD(
     TypeNetCorrespondanceVLMAvant11_0_0, MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, IdentVLM, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Libelle1QeL, &TypeInfo_TypeNetCorrespondanceChaineCourte25Ansi),
-    MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Libelle2QeL, &TypeInfo_TypeNetCorrespondanceChaineCourte25Ansi),
+    MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Libelle1QeL, &TypeInfo_ChaineCourteAnsiStockee25),
+    MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Libelle2QeL, &TypeInfo_ChaineCourteAnsiStockee25),
     MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Genre, &TypeInfo_Byte),
     MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Bourrage, &TypeInfo_TypeNetCorrespondanceVLMAvant11_0_0_Bourrage));
 

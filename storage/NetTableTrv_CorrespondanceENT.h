@@ -12,18 +12,10 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/LoginCrypte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_CorrespondanceENT.h"
 
 class TNetBase;
-
-inline constexpr TTypeInfo TypeInfo_TypeNetCorrespondanceENTChaineCourte35Ansi_Caracteres =
-    TypeInfoTableauStatique<char[35]>(u"array[0..35-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetCorrespondanceENTChaineCourte35Ansi_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<35>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<35>, FCaracteres, &TypeInfo_TypeNetCorrespondanceENTChaineCourte35Ansi_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetCorrespondanceENTChaineCourte35Ansi =
-    TypeInfoRecord<TypeChaineCourteNAnsi<35>>(u"TypeChaineCourte35Ansi",
-                                              TypeNetCorrespondanceENTChaineCourte35Ansi_ChampsTypeInfo);
 
 // Current record, 77 bytes as stored (the text counts 4).
 struct TypeNetCorrespondanceENT {
@@ -62,23 +54,21 @@ static_assert(sizeof(TypeNetCorrespondanceENTVLMAvantTarvik) == 588 &&
 static_assert(sizeof(TypeNetCorrespondanceENTVLMAvant11_0_0) == 300 &&
               offsetof(TypeNetCorrespondanceENTVLMAvant11_0_0, GenreRessource) == 40 &&
               offsetof(TypeNetCorrespondanceENTVLMAvant11_0_0, IdentENT) == 41);
-inline constexpr TTypeInfo TypeInfo_TypeNetCorrespondanceENTBourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetCorrespondanceENTVLMAvantTarvik,
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, IdentVIRAMEL, &TypeInfo_TypeLoginCrypte),
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, GenreRessource, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, IdentENT, &TypeInfo_TypeChaineCourte255),
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, Bourrage,
-                            &TypeInfo_TypeNetCorrespondanceENTBourrage));
+                            &TypeInfo_Octets3));
 MK_TYPEINFO_RECORD(TypeNetCorrespondanceENTVLMAvant11_0_0,
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, IdentVIRAMEL,
-                            &TypeInfo_TypeNetCorrespondanceENTChaineCourte35Ansi),
+                            &TypeInfo_ChaineCourteAnsiStockee35),
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, GenreRessource, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, IdentENT, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetCorrespondanceENTBourrage));
+                            &TypeInfo_Octets3));
 
 // The genre byte is checked while reading: an unknown value reads as the
 // first genre and is reported.

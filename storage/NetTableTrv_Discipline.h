@@ -12,6 +12,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte8.h"
 #include "tables/reference/TableTrv_Discipline.h"
 
@@ -29,16 +30,6 @@ MK_TYPEINFO_RECORD(TypeNetDiscipline, MK_CHAMP(TypeNetDiscipline, Ident, &TypeIn
                    MK_CHAMP(TypeNetDiscipline, IdentDisciplineGEP, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetDiscipline, Libelle, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDiscipline) == 16);
-
-// The single-byte short string of capacity 18 of the grades product below
-// 11 (19 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetDisciplineVLMAvant11_0_0_Libelle_Caracteres =
-    TypeInfoTableauStatique<char[18]>(u"array[0..18-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetDisciplineVLMAvant11_0_0_Libelle_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<18>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<18>, FCaracteres, &TypeInfo_TypeNetDisciplineVLMAvant11_0_0_Libelle_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetDisciplineVLMAvant11_0_0_Libelle = TypeInfoRecord<TypeChaineCourteNAnsi<18>>(
-    u"TypeChaineCourte18Ansi", TypeNetDisciplineVLMAvant11_0_0_Libelle_ChampsTypeInfo);
 
 #pragma pack(push, 1)
 // Every product below 20, 58 bytes.
@@ -80,7 +71,7 @@ MK_TYPEINFO_RECORD(TypeNetDisciplineVLMAvant11_0_0,
                    MK_CHAMP(TypeNetDisciplineVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetDisciplineVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte8Ansi),
                    MK_CHAMP(TypeNetDisciplineVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetDisciplineVLMAvant11_0_0_Libelle));
+                            &TypeInfo_ChaineCourteAnsiStockee18));
 
 // The discipline of the import is an optional reference, both ways.
 class TNetDiscipline : public TNetXiTrvType<TypeDiscipline, TypeNetDiscipline, &TypeInfo_TypeNetDiscipline> {

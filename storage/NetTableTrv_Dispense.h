@@ -10,6 +10,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Dispense.h"
 
 class TNetBase;
@@ -30,11 +31,6 @@ MK_TYPEINFO_RECORD(TypeNetDispense, MK_CHAMP(TypeNetDispense, Ident, &TypeInfo_C
                    MK_CHAMP(TypeNetDispense, DateFin, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetDispense, Commentaire, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDispense) == 32);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvDispense_Bourrage4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvDispense_Bourrage7 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[0..6] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 20, 110 bytes.
@@ -71,11 +67,11 @@ MK_TYPEINFO_RECORD(TypeNetDispenseVlmAvantTarvik, MK_CHAMP(TypeNetDispenseVlmAva
 MK_TYPEINFO_RECORD(TypeNetDispenseVLMAvant11_0_0, MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Bourrage1, &TypeInfo_NetTableTrvDispense_Bourrage4),
+                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Bourrage2, &TypeInfo_NetTableTrvDispense_Bourrage7));
+                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets7));
 
 // The pupil and the subject required; nothing converted for a deletion
 // command, either way.

@@ -16,6 +16,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/NetTableTrv_DocJointEtablissement.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_DocumentJoint.h"
 
 class TNetBase;
@@ -40,22 +41,6 @@ inline constexpr TChampTypeInfo TypeNetDocumentJointVLMAvant12_0_0_Texte_ChampsT
     MK_CHAMP(TypeChaineCourteN<255>, FCaracteres, &TypeInfo_TypeNetDocumentJointVLMAvant12_0_0_Texte_Caracteres)};
 inline constexpr TTypeInfo TypeInfo_TypeNetDocumentJointVLMAvant12_0_0_Texte = TypeInfoRecord<TypeChaineCourteN<255>>(
     u"TypeChaineCourte255", TypeNetDocumentJointVLMAvant12_0_0_Texte_ChampsTypeInfo);
-
-// The checksum of the grades product below 11: a single-byte short string
-// of capacity 39 (40 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetDocumentJointVLMAvant11_0_0_Checksum_Caracteres =
-    TypeInfoTableauStatique<char[39]>(u"array[0..39-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetDocumentJointVLMAvant11_0_0_Checksum_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<39>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<39>, FCaracteres, &TypeInfo_TypeNetDocumentJointVLMAvant11_0_0_Checksum_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetDocumentJointVLMAvant11_0_0_Checksum =
-    TypeInfoRecord<TypeChaineCourteNAnsi<39>>(u"TypeChaineCourte39Ansi",
-                                              TypeNetDocumentJointVLMAvant11_0_0_Checksum_ChampsTypeInfo);
-// The padding bytes of the same record (its fields were aligned).
-inline constexpr TTypeInfo TypeInfo_TypeNetDocumentJointVLMAvant11_0_0_Remplissage1 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetDocumentJointVLMAvant11_0_0_Remplissage2 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product from 11 to below 12, 1037 bytes.
@@ -107,14 +92,14 @@ MK_TYPEINFO_RECORD(TypeNetDocumentJointVLMAvant11_0_0,
                    MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, LibellePublie, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, AdressePhysique, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, Remplissage1,
-                            &TypeInfo_TypeNetDocumentJointVLMAvant11_0_0_Remplissage1),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, Remplissage2,
-                            &TypeInfo_TypeNetDocumentJointVLMAvant11_0_0_Remplissage2),
+                            &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, DateDernierModif, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, TailleDisque, &TypeInfo_Int64),
                    MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, Checksum,
-                            &TypeInfo_TypeNetDocumentJointVLMAvant11_0_0_Checksum));
+                            &TypeInfo_ChaineCourteAnsiStockee39));
 
 namespace NetTableTrv_DocumentJoint {
 // ALibelle followed by the extension of AAdressePhysique: the text from the

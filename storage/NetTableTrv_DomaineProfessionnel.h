@@ -10,6 +10,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_DomaineProfessionnel.h"
 
 class TNetBase;
@@ -25,12 +26,10 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDomaineProfessionnel) =
 
 // The single-byte short string of capacity 47 of the grades product below
 // 11 (48 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetDomaineProfessionnelVLMAvant11_0_0_Libelle_Caracteres =
-    TypeInfoTableauStatique<char[47]>(u"array[0..47-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetDomaineProfessionnelVLMAvant11_0_0_Libelle_ChampsTypeInfo[] = {
     MK_CHAMP(TypeChaineCourteNAnsi<47>, FLongueur, &TypeInfo_Byte),
     MK_CHAMP(TypeChaineCourteNAnsi<47>, FCaracteres,
-             &TypeInfo_TypeNetDomaineProfessionnelVLMAvant11_0_0_Libelle_Caracteres)};
+             &TypeInfo_CaracteresAnsi47)};
 inline constexpr TTypeInfo TypeInfo_TypeNetDomaineProfessionnelVLMAvant11_0_0_Libelle =
     TypeInfoRecord<TypeChaineCourteNAnsi<47>>(u"TypeChaineCourte47Ansi",
                                               TypeNetDomaineProfessionnelVLMAvant11_0_0_Libelle_ChampsTypeInfo);

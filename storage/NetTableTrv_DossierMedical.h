@@ -11,6 +11,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_DossierMedical.h"
 
 class TNetBase;
@@ -31,9 +32,6 @@ MK_TYPEINFO_RECORD(TypeNetDossierMedical, MK_CHAMP(TypeNetDossierMedical, Ident,
                    MK_CHAMP(TypeNetDossierMedical, Commentaire, &TypeInfo_String),
                    MK_CHAMP(TypeNetDossierMedical, CommentaireParent, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDossierMedical) == 21);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvDossierMedical_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 12, 157 bytes.
@@ -75,7 +73,7 @@ MK_TYPEINFO_RECORD(TypeNetDossierMedicalVLMAvant11_0_0,
                    MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, NomMedecin, &TypeInfo_TypeChaineCourte50Ansi),
                    MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, NoTelephoneMedecin, &TypeInfo_TypeChaineCourte20Ansi),
                    MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, HospitatlisationAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, Bourrage, &TypeInfo_NetTableTrvDossierMedical_Bourrage),
+                   MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, IdentCommentaire, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, IdentCommentaireParent, &TypeInfo_Cardinal));
 

@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte10.h"
 #include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
 
@@ -89,15 +90,13 @@ MK_TYPEINFO_RECORD(TypeNetElementPilierDeCompetenceVLMAvant12_0_0,
                    MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, CodeReference,
                             &TypeInfo_TypeChaineCourte10),
                    MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, IdentLibelle, &TypeInfo_Cardinal));
-inline constexpr TTypeInfo TypeInfo_TypeNetElementPilierDeCompetenceVLMAvant11_0_0_CodeReference =
-    TypeInfoTableauStatique<uint8_t[12]>(u"array[0..11] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetElementPilierDeCompetenceVLMAvant11_0_0,
                    MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, IdentPilierDeCompetence,
                             &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, Ordre, &TypeInfo_Integer),
                    MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, CodeReference,
-                            &TypeInfo_TypeNetElementPilierDeCompetenceVLMAvant11_0_0_CodeReference),
+                            &TypeInfo_Octets12),
                    MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, IdentLibelle, &TypeInfo_Cardinal));
 
 class TNetElementPilierDeCompetence

@@ -16,40 +16,8 @@
 #include "foundation/MotDePasseCrypte.h"
 #include "storage/NetTableTrv_Eleve.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Eleve.h"
-
-// The single-byte short strings of these records, by capacity.
-#define MK_NET_ELEVE_ANSI(N)                                                                                   \
-  inline constexpr TTypeInfo TypeInfo_NetEleveAncienAnsi##N##_Caracteres =                                     \
-      TypeInfoTableauStatique<char[N]>(u"array[0.." #N "-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);       \
-  inline constexpr TChampTypeInfo NetEleveAncienAnsi##N##_ChampsTypeInfo[] = {                                 \
-      MK_CHAMP(TypeChaineCourteNAnsi<N>, FLongueur, &TypeInfo_Byte),                                           \
-      MK_CHAMP(TypeChaineCourteNAnsi<N>, FCaracteres, &TypeInfo_NetEleveAncienAnsi##N##_Caracteres)};          \
-  inline constexpr TTypeInfo TypeInfo_NetEleveAncienAnsi##N =                                                  \
-      TypeInfoRecord<TypeChaineCourteNAnsi<N>>(u"TypeChaineCourte" #N "Ansi", NetEleveAncienAnsi##N##_ChampsTypeInfo)
-MK_NET_ELEVE_ANSI(8);
-MK_NET_ELEVE_ANSI(10);
-MK_NET_ELEVE_ANSI(13);
-MK_NET_ELEVE_ANSI(15);
-MK_NET_ELEVE_ANSI(19);
-MK_NET_ELEVE_ANSI(20);
-MK_NET_ELEVE_ANSI(25);
-MK_NET_ELEVE_ANSI(32);
-MK_NET_ELEVE_ANSI(60);
-#undef MK_NET_ELEVE_ANSI
-
-// Raw bytes: padding, and the scrambled fields of the records below 11.
-#define MK_NET_ELEVE_OCTETS(N)                   \
-  inline constexpr TTypeInfo TypeInfo_NetEleveAncienOctets##N = \
-      TypeInfoTableauStatique<uint8_t[N]>(u"array[0.." #N "-1] of Byte", &TypeInfo_Byte, nullptr)
-MK_NET_ELEVE_OCTETS(1);
-MK_NET_ELEVE_OCTETS(2);
-MK_NET_ELEVE_OCTETS(3);
-MK_NET_ELEVE_OCTETS(4);
-MK_NET_ELEVE_OCTETS(7);
-MK_NET_ELEVE_OCTETS(16);
-MK_NET_ELEVE_OCTETS(36);
-#undef MK_NET_ELEVE_OCTETS
 
 // The one-byte summary of the two ASSR attestations.
 enum class TypeNiveauASSR : uint8_t { ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous };
@@ -445,7 +413,7 @@ MK_TYPEINFO_RECORD(TypeNetInfoNaissanceVLMAvant11, MK_CHAMP(TypeNetInfoNaissance
                    MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, IdentLieu, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, IdentPaysNat, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, Sexe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, Remplissage, &TypeInfo_NetEleveAncienOctets7));
+                   MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, Remplissage, &TypeInfo_Octets7));
 MK_TYPEINFO_RECORD(TypeNetInfoAnneeVlm, MK_CHAMP(TypeNetInfoAnneeVlm, IdentMEF, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInfoAnneeVlm, IdentEtablissement, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInfoAnneeVlm, IdentRegimeEleve, &TypeInfo_Cardinal),
@@ -460,23 +428,23 @@ MK_TYPEINFO_RECORD(TypeNetInfoAnneeVLMAvant11, MK_CHAMP(TypeNetInfoAnneeVLMAvant
                    MK_CHAMP(TypeNetInfoAnneeVLMAvant11, IdentEtablissement, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInfoAnneeVLMAvant11, IdentRegimeEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInfoAnneeVLMAvant11, Redoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, Remplissage1, &TypeInfo_NetEleveAncienOctets3),
+                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, Remplissage1, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetInfoAnneeVLMAvant11, IdentStatutEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, Remplissage2, &TypeInfo_NetEleveAncienOctets4),
+                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, Remplissage2, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetInfoAnneeVLMAvant11, DateDebutScolarite, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetInfoAnneeVLMAvant11, DateFinScolarite, &TypeInfo_TDateTime));
 MK_TYPEINFO_RECORD(TypeNetInfoAnneesVLMAvant11,
                    MK_CHAMP(TypeNetInfoAnneesVLMAvant11, AnneePrecedente, &TypeInfo_TypeNetInfoAnneeVLMAvant11),
                    MK_CHAMP(TypeNetInfoAnneesVLMAvant11, AnneeCourante, &TypeInfo_TypeNetInfoAnneeVLMAvant11));
 MK_TYPEINFO_RECORD(TypeNetTelephonePortableVLMAvant11,
-                   MK_CHAMP(TypeNetTelephonePortableVLMAvant11, Indicatif, &TypeInfo_NetEleveAncienAnsi20),
-                   MK_CHAMP(TypeNetTelephonePortableVLMAvant11, Numero, &TypeInfo_NetEleveAncienAnsi20));
+                   MK_CHAMP(TypeNetTelephonePortableVLMAvant11, Indicatif, &TypeInfo_ChaineCourteAnsiStockee20),
+                   MK_CHAMP(TypeNetTelephonePortableVLMAvant11, Numero, &TypeInfo_ChaineCourteAnsiStockee20));
 MK_TYPEINFO_RECORD(TypeNetTelephonePortableAvant12,
                    MK_CHAMP(TypeNetTelephonePortableAvant12, Indicatif, &TypeInfo_TypeChaineCourte20),
                    MK_CHAMP(TypeNetTelephonePortableAvant12, Numero, &TypeInfo_TypeChaineCourte20));
 MK_TYPEINFO_RECORD(TypeNetInfoParentsVLMAvant11, MK_CHAMP(TypeNetInfoParentsVLMAvant11, Orphelin, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetInfoParentsVLMAvant11, Pupille, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoParentsVLMAvant11, Remplissage, &TypeInfo_NetEleveAncienOctets2));
+                   MK_CHAMP(TypeNetInfoParentsVLMAvant11, Remplissage, &TypeInfo_Octets2));
 
 #define MK_NET_ELEVE_QEL_TYPEINFO_DEBUT(T)                                                                         \
   MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, Nom, &TypeInfo_TypeChaineCourte25),                          \
@@ -559,24 +527,24 @@ inline constexpr TTypeInfo TypeInfo_NetEleveAncienLiensDeParente =
 
 MK_TYPEINFO_RECORD(
     TypeNetEleveVLMAvant11_0_0, MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Nom, &TypeInfo_NetEleveAncienAnsi25),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Prenom, &TypeInfo_NetEleveAncienAnsi25),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Prenom2, &TypeInfo_NetEleveAncienAnsi25),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Prenom3, &TypeInfo_NetEleveAncienAnsi25),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NumeroNational, &TypeInfo_NetEleveAncienAnsi19),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee25),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Prenom, &TypeInfo_ChaineCourteAnsiStockee25),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Prenom2, &TypeInfo_ChaineCourteAnsiStockee25),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Prenom3, &TypeInfo_ChaineCourteAnsiStockee25),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NumeroNational, &TypeInfo_ChaineCourteAnsiStockee19),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVLMAvant11),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse1, &TypeInfo_NetEleveAncienAnsi32),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse2, &TypeInfo_NetEleveAncienAnsi32),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse3, &TypeInfo_NetEleveAncienAnsi32),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse4, &TypeInfo_NetEleveAncienAnsi32),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, CodePostal, &TypeInfo_NetEleveAncienAnsi10),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Ville, &TypeInfo_NetEleveAncienAnsi32),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Ville, &TypeInfo_ChaineCourteAnsiStockee32),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Email, &TypeInfo_NetEleveAncienAnsi60),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Email, &TypeInfo_ChaineCourteAnsiStockee60),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, TelephonePortable, &TypeInfo_TypeNetTelephonePortableVLMAvant11),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, OptionHistoireDesArts, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage1, &TypeInfo_NetEleveAncienOctets3),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVLMAvant11),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, DateEntreeEtablissement, &TypeInfo_TDateTime),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, DateSortieEtablissement, &TypeInfo_TDateTime),
@@ -588,62 +556,62 @@ MK_TYPEINFO_RECORD(
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NumEleveGEP, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Appel, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage2, &TypeInfo_NetEleveAncienOctets2),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets2),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentExamenScolaire, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, OptionLangueRegionaleA2, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NiveauASSR, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NumeroRNE, &TypeInfo_NetEleveAncienAnsi8),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NumeroRNE, &TypeInfo_ChaineCourteAnsiStockee8),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NiveauB2I, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Login, &TypeInfo_NetEleveAncienOctets36),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, MotDePasse, &TypeInfo_NetEleveAncienOctets16),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Login, &TypeInfo_Octets36),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, MotDePasse, &TypeInfo_Octets16),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, MasquerMDP, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, LoginENT, &TypeInfo_NetEleveAncienOctets36),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, LoginENT, &TypeInfo_Octets36),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, RegimeHebdomadaire, &TypeInfo_TypeRegimeHebdomadaire),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, TitulaireAFPS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage3, &TypeInfo_NetEleveAncienOctets3),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage3, &TypeInfo_Octets3),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentDossierMedical, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentProvenance, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentMotifDeSortie, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, AdhesionTransport, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage4, &TypeInfo_NetEleveAncienOctets3),
+    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage4, &TypeInfo_Octets3),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentSconet, &TypeInfo_Cardinal));
 
 
 MK_TYPEINFO_RECORD(
     TypeNetEleveTessarinVLMAvant11_0_0, MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Nom, &TypeInfo_NetEleveAncienAnsi25),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Prenom, &TypeInfo_NetEleveAncienAnsi25),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Prenom2, &TypeInfo_NetEleveAncienAnsi13),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Prenom3, &TypeInfo_NetEleveAncienAnsi13),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroNational, &TypeInfo_NetEleveAncienAnsi15),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee25),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Prenom, &TypeInfo_ChaineCourteAnsiStockee25),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Prenom2, &TypeInfo_ChaineCourteAnsiStockee13),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Prenom3, &TypeInfo_ChaineCourteAnsiStockee13),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroNational, &TypeInfo_ChaineCourteAnsiStockee15),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroClasseAnneePrecedente, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVLMAvant11),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse1, &TypeInfo_NetEleveAncienAnsi32),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse2, &TypeInfo_NetEleveAncienAnsi32),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse3, &TypeInfo_NetEleveAncienAnsi32),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse4, &TypeInfo_NetEleveAncienAnsi32),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, CodePostal, &TypeInfo_NetEleveAncienAnsi10),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Ville, &TypeInfo_NetEleveAncienAnsi32),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Ville, &TypeInfo_ChaineCourteAnsiStockee32),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Email, &TypeInfo_NetEleveAncienAnsi60),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Email, &TypeInfo_ChaineCourteAnsiStockee60),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, TelephonePortable, &TypeInfo_TypeNetTelephonePortableVLMAvant11),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, OptionHistoireDesArts, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Remplissage1, &TypeInfo_NetEleveAncienOctets3),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVLMAvant11),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, DateEntreeEtablissement, &TypeInfo_TDateTime),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, DateSortieEtablissement, &TypeInfo_TDateTime),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, DernierEtablissement, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Appel, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Remplissage2, &TypeInfo_NetEleveAncienOctets2),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets2),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroExamenScolaire, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, OptionLangueRegionaleA2, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NiveauASSR, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroRNE, &TypeInfo_NetEleveAncienAnsi8),
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroRNE, &TypeInfo_ChaineCourteAnsiStockee8),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NiveauB2I, &TypeInfo_Byte),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, TitulaireAFPS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Remplissage3, &TypeInfo_NetEleveAncienOctets7));
+    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Remplissage3, &TypeInfo_Octets7));
 
 // Grades product from 12 to below 20, 484 bytes as stored (each text
 // counts 4): always written field by field.

@@ -12,6 +12,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Entreprise.h"
 
 class TNetBase;
@@ -112,17 +113,6 @@ MK_TYPEINFO_RECORD(TypeNetEntrepriseVLMAvantTarvik, MK_CHAMP(TypeNetEntrepriseVL
                    MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, NoURSSAF, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEntrepriseVLMAvantTarvik) == 88);
 
-inline constexpr TTypeInfo TypeInfo_NetTableTrvEntreprise_Octets51 =
-    TypeInfoTableauStatique<uint8_t[51]>(u"array[0..50] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvEntreprise_Octets33 =
-    TypeInfoTableauStatique<uint8_t[33]>(u"array[0..32] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvEntreprise_Octets11 =
-    TypeInfoTableauStatique<uint8_t[11]>(u"array[0..10] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvEntreprise_Octets34 =
-    TypeInfoTableauStatique<uint8_t[34]>(u"array[0..33] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvEntreprise_Octets26 =
-    TypeInfoTableauStatique<uint8_t[26]>(u"array[0..25] of Byte", &TypeInfo_Byte, nullptr);
-
 #pragma pack(push, 1)
 // Every product below 12, 746 bytes.
 struct TypeNetEntrepriseVLMAvant12_0_0 {
@@ -197,18 +187,18 @@ MK_TYPEINFO_RECORD(TypeNetEntrepriseVLMAvant12_0_0, MK_CHAMP(TypeNetEntrepriseVL
                    MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, TelephoneFixeResponsable, &TypeInfo_TypeChaineCourte20),
                    MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, NumeroFaxResponsable, &TypeInfo_TypeChaineCourte20));
 MK_TYPEINFO_RECORD(TypeNetEntrepriseVLMAvant11_0_0, MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Raisonsociale, &TypeInfo_NetTableTrvEntreprise_Octets51),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse1, &TypeInfo_NetTableTrvEntreprise_Octets33),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse2, &TypeInfo_NetTableTrvEntreprise_Octets33),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse3, &TypeInfo_NetTableTrvEntreprise_Octets33),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse4, &TypeInfo_NetTableTrvEntreprise_Octets33),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, CodePostal, &TypeInfo_NetTableTrvEntreprise_Octets11),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Ville, &TypeInfo_NetTableTrvEntreprise_Octets34),
+                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Raisonsociale, &TypeInfo_Octets51),
+                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse1, &TypeInfo_Octets33),
+                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse2, &TypeInfo_Octets33),
+                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse3, &TypeInfo_Octets33),
+                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse4, &TypeInfo_Octets33),
+                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, CodePostal, &TypeInfo_Octets11),
+                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Ville, &TypeInfo_Octets34),
                    MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, IdentDomaineProfessionnel, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, IdentCiviliteResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, NomResponsable, &TypeInfo_NetTableTrvEntreprise_Octets26),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, PrenomResponsable, &TypeInfo_NetTableTrvEntreprise_Octets26),
+                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, NomResponsable, &TypeInfo_Octets26),
+                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, PrenomResponsable, &TypeInfo_Octets26),
                    MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, IdentFonctionResponsable, &TypeInfo_Cardinal));
 
 namespace NetTableTrv_Entreprise {

@@ -11,6 +11,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Famille.h"
 
 class TNetBase;
@@ -39,11 +40,9 @@ enum class TypeGenreFamilleVLMAvantTarvik : uint8_t {
 // The single-byte short string of capacity 16 (17 bytes).
 using TypeNetFamilleChaineCourte16Ansi = TypeChaineCourteNAnsi<16>;
 static_assert(sizeof(TypeNetFamilleChaineCourte16Ansi) == 17);
-inline constexpr TTypeInfo TypeInfo_TypeNetFamilleChaineCourte16Ansi_Caracteres =
-    TypeInfoTableauStatique<char[16]>(u"array[0..16-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetFamilleChaineCourte16Ansi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetFamilleChaineCourte16Ansi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetFamilleChaineCourte16Ansi, FCaracteres, &TypeInfo_TypeNetFamilleChaineCourte16Ansi_Caracteres)};
+    MK_CHAMP(TypeNetFamilleChaineCourte16Ansi, FCaracteres, &TypeInfo_CaracteresAnsi16)};
 inline constexpr TTypeInfo TypeInfo_TypeNetFamilleChaineCourte16Ansi = TypeInfoRecord<TypeNetFamilleChaineCourte16Ansi>(
     u"TypeChaineCourte16Ansi", TypeNetFamilleChaineCourte16Ansi_ChampsTypeInfo);
 

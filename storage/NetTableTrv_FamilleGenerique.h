@@ -12,6 +12,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_FamilleGenerique.h"
 
 class TNetBase;
@@ -19,12 +20,10 @@ class TNetBase;
 // The single-byte short string of capacity 53 (54 bytes).
 using TypeNetFamilleGeneriqueChaineCourte53Ansi = TypeChaineCourteNAnsi<53>;
 static_assert(sizeof(TypeNetFamilleGeneriqueChaineCourte53Ansi) == 54);
-inline constexpr TTypeInfo TypeInfo_TypeNetFamilleGeneriqueChaineCourte53Ansi_Caracteres =
-    TypeInfoTableauStatique<char[53]>(u"array[0..53-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetFamilleGeneriqueChaineCourte53Ansi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetFamilleGeneriqueChaineCourte53Ansi, FLongueur, &TypeInfo_Byte),
     MK_CHAMP(TypeNetFamilleGeneriqueChaineCourte53Ansi, FCaracteres,
-             &TypeInfo_TypeNetFamilleGeneriqueChaineCourte53Ansi_Caracteres)};
+             &TypeInfo_CaracteresAnsi53)};
 inline constexpr TTypeInfo TypeInfo_TypeNetFamilleGeneriqueChaineCourte53Ansi =
     TypeInfoRecord<TypeNetFamilleGeneriqueChaineCourte53Ansi>(
         u"TypeChaineCourte53Ansi", TypeNetFamilleGeneriqueChaineCourte53Ansi_ChampsTypeInfo);

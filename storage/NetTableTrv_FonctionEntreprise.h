@@ -10,6 +10,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_FonctionEntreprise.h"
 
 class TNetBase;
@@ -34,13 +35,11 @@ struct TypeNetFonctionEntrepriseTrvAvant20_0_0 {
 static_assert(sizeof(TypeNetFonctionEntrepriseTrvAvant20_0_0) == 68 &&
               offsetof(TypeNetFonctionEntrepriseTrvAvant20_0_0, Nom) == 4 &&
               offsetof(TypeNetFonctionEntrepriseTrvAvant20_0_0, Bourrage) == 66);
-inline constexpr TTypeInfo TypeInfo_TypeNetFonctionEntrepriseTrvAvant20_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetFonctionEntrepriseTrvAvant20_0_0,
                    MK_CHAMP(TypeNetFonctionEntrepriseTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetFonctionEntrepriseTrvAvant20_0_0, Nom, &TypeInfo_TypeChaineCourte30),
                    MK_CHAMP(TypeNetFonctionEntrepriseTrvAvant20_0_0, Bourrage,
-                            &TypeInfo_TypeNetFonctionEntrepriseTrvAvant20_0_0_Bourrage));
+                            &TypeInfo_Octets2));
 
 class TNetFonctionEntreprise
     : public TNetXiTrvType<TypeFonctionEntreprise, TypeNetFonctionEntreprise, &TypeInfo_TypeNetFonctionEntreprise> {

@@ -15,6 +15,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Groupe.h"
 
 class TNetBase;
@@ -24,11 +25,9 @@ class TNetBase;
 // 1252).
 using TypeNetGroupeChaineCourte16Ansi = TypeChaineCourteNAnsi<16>;
 static_assert(sizeof(TypeNetGroupeChaineCourte16Ansi) == 17);
-inline constexpr TTypeInfo TypeInfo_TypeNetGroupeChaineCourte16Ansi_Caracteres =
-    TypeInfoTableauStatique<char[16]>(u"array[0..16-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetGroupeChaineCourte16Ansi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetGroupeChaineCourte16Ansi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetGroupeChaineCourte16Ansi, FCaracteres, &TypeInfo_TypeNetGroupeChaineCourte16Ansi_Caracteres)};
+    MK_CHAMP(TypeNetGroupeChaineCourte16Ansi, FCaracteres, &TypeInfo_CaracteresAnsi16)};
 inline constexpr TTypeInfo TypeInfo_TypeNetGroupeChaineCourte16Ansi = TypeInfoRecord<TypeNetGroupeChaineCourte16Ansi>(
     u"TypeChaineCourte16Ansi", TypeNetGroupeChaineCourte16Ansi_ChampsTypeInfo);
 
@@ -163,12 +162,10 @@ MK_TYPEINFO_RECORD(TypeNetGroupeVLMAvantTarvik, MK_CHAMP(TypeNetGroupeVLMAvantTa
 MK_TYPEINFO_RECORD(TypeNetGroupeVLMAvant12_0_0, MK_CHAMP(TypeNetGroupeVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetGroupeVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte16),
                    MK_CHAMP(TypeNetGroupeVLMAvant12_0_0, GenreNotation, &TypeInfo_TypeGenreNotation));
-inline constexpr TTypeInfo TypeInfo_TypeNetGroupeVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetGroupeVLMAvant11_0_0, MK_CHAMP(TypeNetGroupeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetGroupeVLMAvant11_0_0, Nom, &TypeInfo_TypeNetGroupeChaineCourte16Ansi),
                    MK_CHAMP(TypeNetGroupeVLMAvant11_0_0, GenreNotation, &TypeInfo_TypeGenreNotation),
-                   MK_CHAMP(TypeNetGroupeVLMAvant11_0_0, Bourrage, &TypeInfo_TypeNetGroupeVLMAvant11_0_0_Bourrage));
+                   MK_CHAMP(TypeNetGroupeVLMAvant11_0_0, Bourrage, &TypeInfo_Octets2));
 MK_TYPEINFO_RECORD(TypeNetGroupeTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetGroupeTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetGroupeTessarinVLMAvant11_0_0, Nom, &TypeInfo_TypeNetGroupeChaineCourte16Ansi),

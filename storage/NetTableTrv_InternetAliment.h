@@ -10,6 +10,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_InternetAliment.h"
 
 class TNetBase;
@@ -24,9 +25,6 @@ MK_TYPEINFO_RECORD(TypeNetInternetAliment, MK_CHAMP(TypeNetInternetAliment, Iden
                    MK_CHAMP(TypeNetInternetAliment, Nom, &TypeInfo_String),
                    MK_CHAMP(TypeNetInternetAliment, Plat, &TypeInfo_Byte));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetAliment) == 9);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetAliment_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Every product below 20, 207 bytes.
@@ -48,18 +46,16 @@ static_assert(sizeof(TypeNetInternetAlimentTrvAvant2000) == 207 &&
               offsetof(TypeNetInternetAlimentTrvAvant2000, Plat) == 206);
 static_assert(sizeof(TypeNetInternetAlimentVLMAvant11_0_0) == 108 &&
               offsetof(TypeNetInternetAlimentVLMAvant11_0_0, Plat) == 105);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetAliment_Nom =
-    TypeInfoTableauStatique<uint8_t[101]>(u"array[0..100] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetInternetAlimentTrvAvant2000,
                    MK_CHAMP(TypeNetInternetAlimentTrvAvant2000, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInternetAlimentTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte100),
                    MK_CHAMP(TypeNetInternetAlimentTrvAvant2000, Plat, &TypeInfo_Byte));
 MK_TYPEINFO_RECORD(TypeNetInternetAlimentVLMAvant11_0_0,
                    MK_CHAMP(TypeNetInternetAlimentVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetAlimentVLMAvant11_0_0, Nom, &TypeInfo_NetTableTrvInternetAliment_Nom),
+                   MK_CHAMP(TypeNetInternetAlimentVLMAvant11_0_0, Nom, &TypeInfo_Octets101),
                    MK_CHAMP(TypeNetInternetAlimentVLMAvant11_0_0, Plat, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetInternetAlimentVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_NetTableTrvInternetAliment_Bourrage));
+                            &TypeInfo_Octets2));
 
 // Plain copies; an unknown course is reported and read as a starter.
 // Nothing for a deletion command.

@@ -10,6 +10,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_InternetEnumere.h"
 
 class TNetBase;
@@ -24,9 +25,6 @@ MK_TYPEINFO_RECORD(TypeNetInternetEnumere, MK_CHAMP(TypeNetInternetEnumere, Iden
                    MK_CHAMP(TypeNetInternetEnumere, Nom, &TypeInfo_String),
                    MK_CHAMP(TypeNetInternetEnumere, ChoixMultiple, &TypeInfo_Boolean));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetEnumere) == 9);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetEnumere_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Every product below 20, 47 bytes.
@@ -56,7 +54,7 @@ MK_TYPEINFO_RECORD(TypeNetInternetEnumereVLMAvant11_0_0,
                    MK_CHAMP(TypeNetInternetEnumereVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte20Ansi),
                    MK_CHAMP(TypeNetInternetEnumereVLMAvant11_0_0, ChoixMultiple, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetInternetEnumereVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_NetTableTrvInternetEnumere_Bourrage));
+                            &TypeInfo_Octets2));
 
 // Plain copies; nothing for a deletion command.
 class TNetInternetEnumere

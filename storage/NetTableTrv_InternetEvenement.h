@@ -11,6 +11,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_InternetEvenement.h"
 
 class TNetBase;
@@ -84,13 +85,6 @@ MK_TYPEINFO_RECORD(TypeNetInternetEvenementAvant21_0_0,
                    MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, ListePublics, &TypeInfo_Byte));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetEvenementAvant21_0_0) == 56);
 
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetEvenement_Titre =
-    TypeInfoTableauStatique<uint8_t[28]>(u"array[0..27] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetEvenement_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetEvenement_Bourrage7 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[0..6] of Byte", &TypeInfo_Byte, nullptr);
-
 #pragma pack(push, 1)
 // Every product below 20, 662 bytes.
 struct TypeNetInternetEvenementTrvAvant2000 {
@@ -152,19 +146,19 @@ MK_TYPEINFO_RECORD(TypeNetInternetEvenementTrvAvant2000,
 MK_TYPEINFO_RECORD(TypeNetInternetEvenementVLMAvant11_0_0,
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Titre,
-                            &TypeInfo_NetTableTrvInternetEvenement_Titre),
+                            &TypeInfo_Octets28),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, DateDeDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, DateDeFin, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, HeureDeDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, HeureDeFin, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, SansHoraire, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_NetTableTrvInternetEvenement_Bourrage3),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Couleur, &TypeInfo_Integer),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Publie, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_NetTableTrvInternetEvenement_Bourrage7));
+                            &TypeInfo_Octets7));
 
 // The author by its kind: none for an administrative author, translated
 // (required) for an inspector, a staff member or a teacher, otherwise none

@@ -12,6 +12,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_InternetInfosDiverses.h"
 
 class TNetBase;
@@ -88,17 +89,6 @@ MK_TYPEINFO_RECORD(TypeNetInternetInfosDiversesTarvikAvant21_0_0,
                    MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, ListePublics, &TypeInfo_Byte));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetInfosDiversesTarvikAvant21_0_0) == 62);
 
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetInfosDiverses_Ansi255 =
-    TypeInfoTableauStatique<uint8_t[255]>(u"array[0..254] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetInfosDiverses_Ansi151 =
-    TypeInfoTableauStatique<uint8_t[151]>(u"array[0..150] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetInfosDiverses_Bourrage =
-    TypeInfoTableauStatique<uint8_t[6]>(u"array[0..5] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetInfosDiverses_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetInfosDiverses_Bourrage4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
-
 #pragma pack(push, 1)
 // Grades product below 12, 1369 bytes.
 struct TypeNetInternetInfosDiversesVLMAvant12_0_0 {
@@ -171,24 +161,24 @@ MK_TYPEINFO_RECORD(TypeNetInternetInfosDiversesVLMAvant11_0_0,
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, IdentCategorie, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, IdentEnumere, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Titre,
-                            &TypeInfo_NetTableTrvInternetInfosDiverses_Ansi255),
+                            &TypeInfo_Octets255),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, TitreQuestion,
-                            &TypeInfo_NetTableTrvInternetInfosDiverses_Ansi255),
+                            &TypeInfo_Octets255),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Signataire,
-                            &TypeInfo_NetTableTrvInternetInfosDiverses_Ansi151),
+                            &TypeInfo_Octets151),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, GenreReponse, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_NetTableTrvInternetInfosDiverses_Bourrage),
+                            &TypeInfo_Octets6),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, DateCreation, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, DateDePublicationDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, DateDePublicationFin, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, InfoPubliee, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_NetTableTrvInternetInfosDiverses_Bourrage3),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, IdentTexteQuestion, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, TailleReponse, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Bourrage3,
-                            &TypeInfo_NetTableTrvInternetInfosDiverses_Bourrage4));
+                            &TypeInfo_Octets4));
 
 // The category (required) and the list (optional) translated; the author
 // by its kind: none for an administrative author, translated (required)

@@ -10,6 +10,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_InternetRepas.h"
 
 class TNetBase;
@@ -26,11 +27,6 @@ MK_TYPEINFO_RECORD(TypeNetInternetRepas, MK_CHAMP(TypeNetInternetRepas, Ident, &
                    MK_CHAMP(TypeNetInternetRepas, Nom, &TypeInfo_String),
                    MK_CHAMP(TypeNetInternetRepas, Publie, &TypeInfo_Boolean));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetRepas) == 17);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetRepas_Bourrage =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetRepas_Nom =
-    TypeInfoTableauStatique<uint8_t[151]>(u"array[0..150] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Every product below 20, 315 bytes.
@@ -64,9 +60,9 @@ MK_TYPEINFO_RECORD(TypeNetInternetRepasTrvAvant2000,
                    MK_CHAMP(TypeNetInternetRepasTrvAvant2000, Publie, &TypeInfo_Boolean));
 MK_TYPEINFO_RECORD(TypeNetInternetRepasVLMAvant11_0_0,
                    MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Bourrage, &TypeInfo_NetTableTrvInternetRepas_Bourrage),
+                   MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Nom, &TypeInfo_NetTableTrvInternetRepas_Nom),
+                   MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Nom, &TypeInfo_Octets151),
                    MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Publie, &TypeInfo_Boolean));
 
 // Plain copies; nothing for a deletion command.

@@ -11,6 +11,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/Domaine.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_InternetReponseQuest.h"
 
 class TNetBase;
@@ -33,11 +34,6 @@ MK_TYPEINFO_RECORD(TypeNetInternetReponseQuest, MK_CHAMP(TypeNetInternetReponseQ
                    MK_CHAMP(TypeNetInternetReponseQuest, TexteReponse, &TypeInfo_String),
                    MK_CHAMP(TypeNetInternetReponseQuest, ReponseSurInternet, &TypeInfo_Boolean));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetReponseQuest) == 32);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetReponseQuest_Bourrage4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvInternetReponseQuest_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 12, 32 bytes: the text by its ident in the old
@@ -87,7 +83,7 @@ MK_TYPEINFO_RECORD(TypeNetInternetReponseQuestVLMAvant11_0_0,
                    MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, IdentInternetInfosDiverses, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_NetTableTrvInternetReponseQuest_Bourrage4),
+                            &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, DateReponse, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, ReponseEnumere,
                             &TypeInfo_TypeDomaineHebdomadaire),
@@ -95,7 +91,7 @@ MK_TYPEINFO_RECORD(TypeNetInternetReponseQuestVLMAvant11_0_0,
                    MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, IdentTexteReponse, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, ReponseSurInternet, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, Bourrage3,
-                            &TypeInfo_NetTableTrvInternetReponseQuest_Bourrage3));
+                            &TypeInfo_Octets3));
 
 // The news item and the pupil translated (both required); nothing for a
 // deletion command.

@@ -13,6 +13,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_JeuCoefficient.h"
 
 class TNetBase;
@@ -32,14 +33,6 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetJeuCoefficient) == 16);
 
 // The single-byte short string of capacity 15 of the grades product below
 // 11 (16 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetJeuCoefficientVLMAvant11_0_0_Libelle_Caracteres =
-    TypeInfoTableauStatique<char[15]>(u"array[0..15-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetJeuCoefficientVLMAvant11_0_0_Libelle_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<15>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<15>, FCaracteres, &TypeInfo_TypeNetJeuCoefficientVLMAvant11_0_0_Libelle_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetJeuCoefficientVLMAvant11_0_0_Libelle =
-    TypeInfoRecord<TypeChaineCourteNAnsi<15>>(u"TypeChaineCourte15Ansi",
-                                              TypeNetJeuCoefficientVLMAvant11_0_0_Libelle_ChampsTypeInfo);
 inline constexpr TTypeInfo TypeInfo_TypeNetJeuCoefficientVLMAvant11_0_0_Bourrage =
     TypeInfoTableauStatique<uint8_t[3]>(u"array[5..7] of Byte", &TypeInfo_Byte, nullptr);
 
@@ -77,7 +70,7 @@ MK_TYPEINFO_RECORD(TypeNetJeuCoefficientVLMAvant11_0_0,
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, IdentPeriode, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetJeuCoefficientVLMAvant11_0_0_Libelle));
+                            &TypeInfo_ChaineCourteAnsiStockee15));
 MK_TYPEINFO_RECORD(TypeNetJeuCoefficientVLMAvantTarvik,
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvantTarvik, IdentClasse, &TypeInfo_Cardinal),

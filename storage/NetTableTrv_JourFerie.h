@@ -15,6 +15,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 
 class TNetBase;
@@ -60,8 +61,6 @@ MK_TYPEINFO_RECORD(TypeNetJourFerieVLMAvantTarvik, MK_CHAMP(TypeNetJourFerieVLMA
 // Grades product below 11: an aligned record of 112 bytes, read raw. The
 // label is a byte string of 88 bytes (a length byte, then at most 87
 // characters of code page 1252); bytes 4 to 7 only align DateDebut.
-inline constexpr TTypeInfo TypeInfo_TypeNetJourFerieVLMAvant11_0_0_Libelle =
-    TypeInfoTableauStatique<uint8_t[88]>(u"array[0..87] of Byte", &TypeInfo_Byte, nullptr);
 struct TypeNetJourFerieVLMAvant11_0_0 {
   uint32_t Ident;
   TDateTime DateDebut;
@@ -75,7 +74,7 @@ static_assert(sizeof(TypeNetJourFerieVLMAvant11_0_0) == 112 &&
 MK_TYPEINFO_RECORD(TypeNetJourFerieVLMAvant11_0_0, MK_CHAMP(TypeNetJourFerieVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetJourFerieVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetJourFerieVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetJourFerieVLMAvant11_0_0, Libelle, &TypeInfo_TypeNetJourFerieVLMAvant11_0_0_Libelle));
+                   MK_CHAMP(TypeNetJourFerieVLMAvant11_0_0, Libelle, &TypeInfo_Octets88));
 
 namespace NetTableTrv_JourFerie {
 // Marks the week domains of the base of ANetXi for recomputation (nothing

@@ -10,6 +10,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_LV1.h"
 
 class TNetBase;
@@ -22,16 +23,6 @@ struct TypeNetLV1 {
 MK_TYPEINFO_RECORD(TypeNetLV1, MK_CHAMP(TypeNetLV1, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLV1, Libelle, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLV1) == 8);
-
-// The single-byte short string of capacity 15 of the grades product below
-// 11 (16 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetLV1VLMAvant11_0_0_Libelle_Caracteres =
-    TypeInfoTableauStatique<char[15]>(u"array[0..15-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetLV1VLMAvant11_0_0_Libelle_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<15>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<15>, FCaracteres, &TypeInfo_TypeNetLV1VLMAvant11_0_0_Libelle_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetLV1VLMAvant11_0_0_Libelle = TypeInfoRecord<TypeChaineCourteNAnsi<15>>(
-    u"TypeChaineCourte15Ansi", TypeNetLV1VLMAvant11_0_0_Libelle_ChampsTypeInfo);
 
 #pragma pack(push, 1)
 // Every product below 20, 30 bytes.
@@ -50,7 +41,7 @@ static_assert(sizeof(TypeNetLV1VLMAvant11_0_0) == 20 && offsetof(TypeNetLV1VLMAv
 MK_TYPEINFO_RECORD(TypeNetLV1TrvAvant2000, MK_CHAMP(TypeNetLV1TrvAvant2000, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLV1TrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte12));
 MK_TYPEINFO_RECORD(TypeNetLV1VLMAvant11_0_0, MK_CHAMP(TypeNetLV1VLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLV1VLMAvant11_0_0, Libelle, &TypeInfo_TypeNetLV1VLMAvant11_0_0_Libelle));
+                   MK_CHAMP(TypeNetLV1VLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee15));
 
 // A deletion command converts nothing, either way.
 class TNetLV1 : public TNetXiTrvType<TypeLV1, TypeNetLV1, &TypeInfo_TypeNetLV1> {

@@ -15,6 +15,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_LieuDossier.h"
 
 class TNetBase;
@@ -31,16 +32,6 @@ MK_TYPEINFO_RECORD(TypeNetLieuDossier, MK_CHAMP(TypeNetLieuDossier, Ident, &Type
                    MK_CHAMP(TypeNetLieuDossier, GenreLieu, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLieuDossier, Nom, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLieuDossier) == 16);
-
-// The single-byte short string of capacity 42 of the grades product below
-// 11 (43 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetLieuDossierVLMAvant11_0_0_Nom_Caracteres =
-    TypeInfoTableauStatique<char[42]>(u"array[0..42-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetLieuDossierVLMAvant11_0_0_Nom_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<42>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<42>, FCaracteres, &TypeInfo_TypeNetLieuDossierVLMAvant11_0_0_Nom_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetLieuDossierVLMAvant11_0_0_Nom = TypeInfoRecord<TypeChaineCourteNAnsi<42>>(
-    u"TypeChaineCourte42Ansi", TypeNetLieuDossierVLMAvant11_0_0_Nom_ChampsTypeInfo);
 
 #pragma pack(push, 1)
 // Grades product from 11 to below 12, 87 bytes.
@@ -65,7 +56,7 @@ MK_TYPEINFO_RECORD(TypeNetLieuDossierVLMAvant12_0_0,
 MK_TYPEINFO_RECORD(TypeNetLieuDossierVLMAvant11_0_0,
                    MK_CHAMP(TypeNetLieuDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLieuDossierVLMAvant11_0_0, GenreLieu, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLieuDossierVLMAvant11_0_0, Nom, &TypeInfo_TypeNetLieuDossierVLMAvant11_0_0_Nom));
+                   MK_CHAMP(TypeNetLieuDossierVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee42));
 
 namespace NetTableTrv_LieuDossier {
 // The built-in origin of a place stored without one: its name, trimmed of

@@ -15,6 +15,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_MEF.h"
 
 class TNetBase;
@@ -113,23 +114,15 @@ MK_TYPEINFO_RECORD(TypeNetMEFVLMAvant12_0_0, MK_CHAMP(TypeNetMEFVLMAvant12_0_0, 
                    MK_CHAMP(TypeNetMEFVLMAvant12_0_0, Code2, &TypeInfo_TypeChaineCourte6),
                    MK_CHAMP(TypeNetMEFVLMAvant12_0_0, LibelleLong, &TypeInfo_TypeChaineCourte40),
                    MK_CHAMP(TypeNetMEFVLMAvant12_0_0, Matricule, &TypeInfo_TypeChaineCourte11));
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_MEFOctets7 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[0..6] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_MEFOctets13 =
-    TypeInfoTableauStatique<uint8_t[13]>(u"array[0..12] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_MEFOctets41 =
-    TypeInfoTableauStatique<uint8_t[41]>(u"array[0..40] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_MEFOctets42 =
-    TypeInfoTableauStatique<uint8_t[42]>(u"array[0..41] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetMEFVLMAvant11_0_0, MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Code, &TypeInfo_NetTableTrv_MEFOctets7),
-                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Code2, &TypeInfo_NetTableTrv_MEFOctets7),
-                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Libelle, &TypeInfo_NetTableTrv_MEFOctets41),
-                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Matricule, &TypeInfo_NetTableTrv_MEFOctets13));
+                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Code, &TypeInfo_Octets7),
+                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Code2, &TypeInfo_Octets7),
+                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Libelle, &TypeInfo_Octets41),
+                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Matricule, &TypeInfo_Octets13));
 MK_TYPEINFO_RECORD(TypeNetMEFVLMAvant10_0_1, MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Code, &TypeInfo_NetTableTrv_MEFOctets7),
-                   MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Code2, &TypeInfo_NetTableTrv_MEFOctets7),
-                   MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Libelle, &TypeInfo_NetTableTrv_MEFOctets42));
+                   MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Code, &TypeInfo_Octets7),
+                   MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Code2, &TypeInfo_Octets7),
+                   MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Libelle, &TypeInfo_Octets42));
 
 // The level and the administrative module are optional references, by
 // ident (0 for none; an unknown ident is a conversion error and reads 0).

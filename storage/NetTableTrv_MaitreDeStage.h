@@ -13,6 +13,7 @@
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 
 class TNetBase;
@@ -92,19 +93,6 @@ MK_TYPEINFO_RECORD(TypeNetMaitreDeStageVLMAvantTarvik,
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvantTarvik, LoginCAS, &TypeInfo_TypeLoginCrypte),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvantTarvik, NumeroFax, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMaitreDeStageVLMAvantTarvik) == 213);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvMaitreDeStage_Octets21 =
-    TypeInfoTableauStatique<uint8_t[21]>(u"array[0..20] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvMaitreDeStage_Octets27 =
-    TypeInfoTableauStatique<uint8_t[27]>(u"array[0..26] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvMaitreDeStage_Octets51 =
-    TypeInfoTableauStatique<uint8_t[51]>(u"array[0..50] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvMaitreDeStage_Octets16 =
-    TypeInfoTableauStatique<uint8_t[16]>(u"array[0..15] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvMaitreDeStage_Octets36 =
-    TypeInfoTableauStatique<uint8_t[36]>(u"array[0..35] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvMaitreDeStage_Octets24 =
-    TypeInfoTableauStatique<uint8_t[24]>(u"array[0..23] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 12, 579 bytes.
@@ -195,27 +183,27 @@ MK_TYPEINFO_RECORD(TypeNetMaitreDeStageVLMAvant12_0_0,
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant12_0_0, NumeroFax, &TypeInfo_TypeChaineCourte20));
 MK_TYPEINFO_RECORD(TypeNetMaitreDeStageVLMAvant11_0_0,
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, Nom, &TypeInfo_NetTableTrvMaitreDeStage_Octets21),
-                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, Prenoms, &TypeInfo_NetTableTrvMaitreDeStage_Octets27),
+                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, Nom, &TypeInfo_Octets21),
+                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, Prenoms, &TypeInfo_Octets27),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, IdentCivilite, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, IdentFonction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, EMail, &TypeInfo_NetTableTrvMaitreDeStage_Octets51),
+                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, EMail, &TypeInfo_Octets51),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, TelephoneFixe,
-                            &TypeInfo_NetTableTrvMaitreDeStage_Octets21),
+                            &TypeInfo_Octets21),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, TelephonePortableIndicatif,
-                            &TypeInfo_NetTableTrvMaitreDeStage_Octets21),
+                            &TypeInfo_Octets21),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, TelephonePortableNumero,
-                            &TypeInfo_NetTableTrvMaitreDeStage_Octets21),
+                            &TypeInfo_Octets21),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, Bourrage, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, IdentEntreprise, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, DestinataireCourrier, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, DestinataireBulletin, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, EmailAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, MotDePasse, &TypeInfo_NetTableTrvMaitreDeStage_Octets16),
+                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, MotDePasse, &TypeInfo_Octets16),
                    MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, MasquerMDP, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, Login, &TypeInfo_NetTableTrvMaitreDeStage_Octets36),
-                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, NumeroFax, &TypeInfo_NetTableTrvMaitreDeStage_Octets24));
+                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, Login, &TypeInfo_Octets36),
+                   MK_CHAMP(TypeNetMaitreDeStageVLMAvant11_0_0, NumeroFax, &TypeInfo_Octets24));
 
 // Own and workspace authenticators and the company required; CAS login,
 // civility, contact row and function optional. A row read or created is

@@ -17,6 +17,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_MaquetteReleve.h"
 
 class TNetBase;
@@ -59,13 +60,6 @@ MK_TYPEINFO_TABLEAU_STATIQUE(TypeNetParamEsthetiqueReleveAvant12_0_0, &TypeInfo_
 // The single-byte label of the grades product below 11: a length byte and
 // 16 characters of code page 1252.
 static_assert(sizeof(TypeChaineCourteNAnsi<16>) == 17);
-inline constexpr TTypeInfo TypeInfo_TypeNetMaquetteReleveLibelleAnsi_Caracteres =
-    TypeInfoTableauStatique<char[16]>(u"array[0..16-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetMaquetteReleveLibelleAnsi_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<16>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<16>, FCaracteres, &TypeInfo_TypeNetMaquetteReleveLibelleAnsi_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetMaquetteReleveLibelleAnsi = TypeInfoRecord<TypeChaineCourteNAnsi<16>>(
-    u"TypeChaineCourte16Ansi", TypeNetMaquetteReleveLibelleAnsi_ChampsTypeInfo);
 
 // 93 bytes as stored (each text counts 4).
 struct TypeNetMaquetteReleve {
@@ -531,7 +525,7 @@ struct TypeNetMaquetteReleveVLMAvant11_0_0 {
 static_assert(sizeof(TypeNetMaquetteReleveVLMAvant11_0_0) == 44);
 MK_TYPEINFO_RECORD(TypeNetMaquetteReleveVLMAvant11_0_0,
                    MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, Libelle, &TypeInfo_TypeNetMaquetteReleveLibelleAnsi),
+                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee16),
                    MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherEnteteEtablissement, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherAdresse, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherPrenomNom, &TypeInfo_Boolean),

@@ -19,6 +19,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Matiere.h"
 
 class TBaseXiTrv;
@@ -159,33 +160,23 @@ MK_TYPEINFO_RECORD(TypeNetMatiereVLMAvant1200, MK_CHAMP(TypeNetMatiereVLMAvant12
                    MK_CHAMP(TypeNetMatiereVLMAvant1200, LibelleLong, &TypeInfo_TypeChaineCourte65),
                    MK_CHAMP(TypeNetMatiereVLMAvant1200, IdentMetaMatiere, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetMatiereVLMAvant1200, CodeSconet, &TypeInfo_TypeChaineCourte6));
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_Matiere_Octets17 =
-    TypeInfoTableauStatique<uint8_t[17]>(u"array[0..16] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_Matiere_Octets31 =
-    TypeInfoTableauStatique<uint8_t[31]>(u"array[0..30] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_Matiere_Octets68 =
-    TypeInfoTableauStatique<uint8_t[68]>(u"array[0..67] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_Matiere_Octets66 =
-    TypeInfoTableauStatique<uint8_t[66]>(u"array[0..65] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrv_Matiere_Octets7 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[0..6] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetMatiereVLMAvant11_0_0, MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Code, &TypeInfo_NetTableTrv_Matiere_Octets17),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Libelle, &TypeInfo_NetTableTrv_Matiere_Octets31),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, LibelleLong, &TypeInfo_NetTableTrv_Matiere_Octets68),
+                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Code, &TypeInfo_Octets17),
+                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Libelle, &TypeInfo_Octets31),
+                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, LibelleLong, &TypeInfo_Octets68),
                    MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, CodeSconet, &TypeInfo_NetTableTrv_Matiere_Octets7),
+                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, CodeSconet, &TypeInfo_Octets7),
                    MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Bourrage, &TypeInfo_Byte));
 MK_TYPEINFO_RECORD(TypeNetMatiereVLMAvant10_0_1, MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, Code, &TypeInfo_NetTableTrv_Matiere_Octets17),
-                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, Libelle, &TypeInfo_NetTableTrv_Matiere_Octets31),
-                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, LibelleLong, &TypeInfo_NetTableTrv_Matiere_Octets68),
+                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, Code, &TypeInfo_Octets17),
+                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, Libelle, &TypeInfo_Octets31),
+                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, LibelleLong, &TypeInfo_Octets68),
                    MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, IdentMetaMatiere, &TypeInfo_Cardinal));
 MK_TYPEINFO_RECORD(TypeNetMatiereTessarinVLMAvant10_0_0,
                    MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Code, &TypeInfo_NetTableTrv_Matiere_Octets17),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Libelle, &TypeInfo_NetTableTrv_Matiere_Octets31),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, LibelleLong, &TypeInfo_NetTableTrv_Matiere_Octets66),
+                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Code, &TypeInfo_Octets17),
+                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Libelle, &TypeInfo_Octets31),
+                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, LibelleLong, &TypeInfo_Octets66),
                    MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, EstExtrait, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Bourrage, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, ValeurTriMatiere, &TypeInfo_Integer),

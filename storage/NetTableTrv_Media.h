@@ -15,6 +15,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte5.h"
 #include "tables/teaching/TableTrv_Media.h"
 
@@ -24,11 +25,9 @@ class TNetBase;
 // 25 characters of the system code page (26 bytes).
 using TypeLibelleMediaVLM = TypeChaineCourteNAnsi<25>;
 static_assert(sizeof(TypeLibelleMediaVLM) == 26);
-inline constexpr TTypeInfo TypeInfo_TypeLibelleMediaVLM_Caracteres =
-    TypeInfoTableauStatique<char[25]>(u"array[0..25-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeLibelleMediaVLM_ChampsTypeInfo[] = {
     MK_CHAMP(TypeLibelleMediaVLM, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeLibelleMediaVLM, FCaracteres, &TypeInfo_TypeLibelleMediaVLM_Caracteres)};
+    MK_CHAMP(TypeLibelleMediaVLM, FCaracteres, &TypeInfo_CaracteresAnsi25)};
 inline constexpr TTypeInfo TypeInfo_TypeLibelleMediaVLM =
     TypeInfoRecord<TypeLibelleMediaVLM>(u"TypeLibelleMediaVLM", TypeLibelleMediaVLM_ChampsTypeInfo);
 

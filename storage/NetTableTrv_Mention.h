@@ -12,6 +12,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Mention.h"
 
 class TNetBase;
@@ -45,15 +46,11 @@ struct TypeNetMentionVLMAvant11_0_0 {
 static_assert(sizeof(TypeNetMentionVLMAvantTarvik) == 308 && offsetof(TypeNetMentionVLMAvantTarvik, Libelle) == 4 &&
               offsetof(TypeNetMentionVLMAvantTarvik, Bourrage) == 306);
 static_assert(sizeof(TypeNetMentionVLMAvant11_0_0) == 156 && offsetof(TypeNetMentionVLMAvant11_0_0, Libelle) == 4);
-inline constexpr TTypeInfo TypeInfo_TypeNetMentionVLMAvantTarvik_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetMentionVLMAvantTarvik, MK_CHAMP(TypeNetMentionVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetMentionVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte150),
-                   MK_CHAMP(TypeNetMentionVLMAvantTarvik, Bourrage, &TypeInfo_TypeNetMentionVLMAvantTarvik_Bourrage));
-inline constexpr TTypeInfo TypeInfo_TypeNetMentionVLMAvant11_0_0_Libelle =
-    TypeInfoTableauStatique<uint8_t[152]>(u"array[0..151] of Byte", &TypeInfo_Byte, nullptr);
+                   MK_CHAMP(TypeNetMentionVLMAvantTarvik, Bourrage, &TypeInfo_Octets2));
 MK_TYPEINFO_RECORD(TypeNetMentionVLMAvant11_0_0, MK_CHAMP(TypeNetMentionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMentionVLMAvant11_0_0, Libelle, &TypeInfo_TypeNetMentionVLMAvant11_0_0_Libelle));
+                   MK_CHAMP(TypeNetMentionVLMAvant11_0_0, Libelle, &TypeInfo_Octets152));
 
 // Both fields; an origin beyond the enumeration is reported and read as
 // OCMent_Utilisateur.

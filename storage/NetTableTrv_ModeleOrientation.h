@@ -14,6 +14,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_ModeleOrientation.h"
 
 class TNetBase;
@@ -69,11 +70,9 @@ MK_TYPEINFO_RECORD(
     MK_CHAMP(TypeNetModeleOrientationVLMAvantTarvik, TabRangCol, &TypeInfo_TypeTableauRangColonnesOrientation),
     MK_CHAMP(TypeNetModeleOrientationVLMAvantTarvik, TabVisibleCol, &TypeInfo_TypeTableauVisibliteColonnesOrientation),
     MK_CHAMP(TypeNetModeleOrientationVLMAvantTarvik, TabLargeurCol, &TypeInfo_TypeTableauLargeurColonnesOrientation));
-inline constexpr TTypeInfo TypeInfo_TypeNetModeleOrientationVLMAvant11_0_0_Libelle =
-    TypeInfoTableauStatique<uint8_t[12]>(u"array[0..11] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(
     TypeNetModeleOrientationVLMAvant11_0_0, MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, Libelle, &TypeInfo_TypeNetModeleOrientationVLMAvant11_0_0_Libelle),
+    MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, Libelle, &TypeInfo_Octets12),
     MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, TabRangCol, &TypeInfo_TypeTableauRangColonnesOrientation),
     MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, TabVisibleCol, &TypeInfo_TypeTableauVisibliteColonnesOrientation),
     MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, Bourrage, &TypeInfo_Byte),

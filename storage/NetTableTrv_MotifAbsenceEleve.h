@@ -13,6 +13,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte2.h"
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
 
@@ -21,12 +22,10 @@ class TNetBase;
 // The single-byte short string of capacity 28 (29 bytes).
 using TypeNetMotifAbsenceEleveChaineCourte28Ansi = TypeChaineCourteNAnsi<28>;
 static_assert(sizeof(TypeNetMotifAbsenceEleveChaineCourte28Ansi) == 29);
-inline constexpr TTypeInfo TypeInfo_TypeNetMotifAbsenceEleveChaineCourte28Ansi_Caracteres =
-    TypeInfoTableauStatique<char[28]>(u"array[0..28-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetMotifAbsenceEleveChaineCourte28Ansi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetMotifAbsenceEleveChaineCourte28Ansi, FLongueur, &TypeInfo_Byte),
     MK_CHAMP(TypeNetMotifAbsenceEleveChaineCourte28Ansi, FCaracteres,
-             &TypeInfo_TypeNetMotifAbsenceEleveChaineCourte28Ansi_Caracteres)};
+             &TypeInfo_CaracteresAnsi28)};
 inline constexpr TTypeInfo TypeInfo_TypeNetMotifAbsenceEleveChaineCourte28Ansi =
     TypeInfoRecord<TypeNetMotifAbsenceEleveChaineCourte28Ansi>(
         u"TypeChaineCourte28Ansi", TypeNetMotifAbsenceEleveChaineCourte28Ansi_ChampsTypeInfo);

@@ -15,6 +15,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
 
 class TNetBase;
@@ -24,12 +25,10 @@ enum TypeStatutMotifJVAvantTarvik : uint8_t { MAP_Administratif, MAP_Personnel, 
 
 // The single-byte short string of capacity 26 (27 bytes).
 using TypeNetMotifAbsenceRessourceChaineCourte26Ansi = TypeChaineCourteNAnsi<26>;
-inline constexpr TTypeInfo TypeInfo_TypeNetMotifAbsenceRessourceChaineCourte26Ansi_Caracteres =
-    TypeInfoTableauStatique<char[26]>(u"array[0..26-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetMotifAbsenceRessourceChaineCourte26Ansi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetMotifAbsenceRessourceChaineCourte26Ansi, FLongueur, &TypeInfo_Byte),
     MK_CHAMP(TypeNetMotifAbsenceRessourceChaineCourte26Ansi, FCaracteres,
-             &TypeInfo_TypeNetMotifAbsenceRessourceChaineCourte26Ansi_Caracteres)};
+             &TypeInfo_CaracteresAnsi26)};
 inline constexpr TTypeInfo TypeInfo_TypeNetMotifAbsenceRessourceChaineCourte26Ansi =
     TypeInfoRecord<TypeNetMotifAbsenceRessourceChaineCourte26Ansi>(
         u"TypeChaineCourte26Ansi", TypeNetMotifAbsenceRessourceChaineCourte26Ansi_ChampsTypeInfo);

@@ -13,6 +13,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte2.h"
 #include "tables/teaching/TableTrv_MotifRetard.h"
 
@@ -21,12 +22,10 @@ struct TResourceString;
 
 // The single-byte short string of capacity 28 (29 bytes).
 using TypeNetMotifRetardChaineCourte28Ansi = TypeChaineCourteNAnsi<28>;
-inline constexpr TTypeInfo TypeInfo_TypeNetMotifRetardChaineCourte28Ansi_Caracteres =
-    TypeInfoTableauStatique<char[28]>(u"array[0..28-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetMotifRetardChaineCourte28Ansi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetMotifRetardChaineCourte28Ansi, FLongueur, &TypeInfo_Byte),
     MK_CHAMP(TypeNetMotifRetardChaineCourte28Ansi, FCaracteres,
-             &TypeInfo_TypeNetMotifRetardChaineCourte28Ansi_Caracteres)};
+             &TypeInfo_CaracteresAnsi28)};
 inline constexpr TTypeInfo TypeInfo_TypeNetMotifRetardChaineCourte28Ansi =
     TypeInfoRecord<TypeNetMotifRetardChaineCourte28Ansi>(u"TypeChaineCourte28Ansi",
                                                          TypeNetMotifRetardChaineCourte28Ansi_ChampsTypeInfo);

@@ -16,6 +16,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Nature.h"
 
 class TNetBase;
@@ -30,16 +31,6 @@ MK_TYPEINFO_RECORD(TypeNetNature, MK_CHAMP(TypeNetNature, Ident, &TypeInfo_Cardi
                    MK_CHAMP(TypeNetNature, OrigineCreation, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetNature, Libelle, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetNature) == 9);
-
-// The single-byte short string of capacity 23 of the grades product below
-// 11 (24 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetNatureVLMAvant11_0_0_Libelle_Caracteres =
-    TypeInfoTableauStatique<char[23]>(u"array[0..23-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetNatureVLMAvant11_0_0_Libelle_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<23>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<23>, FCaracteres, &TypeInfo_TypeNetNatureVLMAvant11_0_0_Libelle_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetNatureVLMAvant11_0_0_Libelle = TypeInfoRecord<TypeChaineCourteNAnsi<23>>(
-    u"TypeChaineCourte23Ansi", TypeNetNatureVLMAvant11_0_0_Libelle_ChampsTypeInfo);
 
 #pragma pack(push, 1)
 // Grades product from 11 to below 20, 46 bytes.
@@ -68,11 +59,11 @@ static_assert(sizeof(TypeNetNatureTessarinVLMAvant11_0_0) == 32 &&
 MK_TYPEINFO_RECORD(TypeNetNatureVLMAvantTarvik, MK_CHAMP(TypeNetNatureVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetNatureVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte20));
 MK_TYPEINFO_RECORD(TypeNetNatureVLMAvant11_0_0, MK_CHAMP(TypeNetNatureVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureVLMAvant11_0_0, Libelle, &TypeInfo_TypeNetNatureVLMAvant11_0_0_Libelle));
+                   MK_CHAMP(TypeNetNatureVLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee23));
 MK_TYPEINFO_RECORD(TypeNetNatureTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetNatureTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetNatureTessarinVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetNatureVLMAvant11_0_0_Libelle),
+                            &TypeInfo_ChaineCourteAnsiStockee23),
                    MK_CHAMP(TypeNetNatureTessarinVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal));
 
 // An unknown origin is reported and read as the users' own. A row read from

@@ -14,6 +14,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte10.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
@@ -94,14 +95,12 @@ MK_TYPEINFO_RECORD(TypeNetNiveauVLMAvant12_0_0, MK_CHAMP(TypeNetNiveauVLMAvant12
                    MK_CHAMP(TypeNetNiveauVLMAvant12_0_0, Modifiable, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetNiveauVLMAvant12_0_0, TexteInformatif, &TypeInfo_TypeChaineCourte255),
                    MK_CHAMP(TypeNetNiveauVLMAvant12_0_0, PublierTexteInformatif, &TypeInfo_Boolean));
-inline constexpr TTypeInfo TypeInfo_TypeNetNiveauVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetNiveauVLMAvant11_0_0, MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte10Ansi),
                    MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, Modifiable, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, TexteInformatif, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, PublierTexteInformatif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, Bourrage, &TypeInfo_TypeNetNiveauVLMAvant11_0_0_Bourrage));
+                   MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
 
 namespace NetTableTrv_Niveau {
 // The origin of a level of an older record: "6EME", "5EME", "4EME",

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 
 class TNetBase;
@@ -39,13 +40,11 @@ MK_TYPEINFO_RECORD(TypeNetNoteDEleve, MK_CHAMP(TypeNetNoteDEleve, Ident, &TypeIn
                    MK_CHAMP(TypeNetNoteDEleve, Note, &TypeInfo_Word),
                    MK_CHAMP(TypeNetNoteDEleve, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetNoteDEleve, IdentDevoir, &TypeInfo_Cardinal));
-inline constexpr TTypeInfo TypeInfo_TypeNetNoteDEleveVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetNoteDEleveVLMAvant11_0_0,
                    MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, Note, &TypeInfo_Word),
                    MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetNoteDEleveVLMAvant11_0_0_Bourrage),
+                            &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, IdentDevoir, &TypeInfo_Cardinal));
 

@@ -13,6 +13,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Orientation.h"
 
 class TNetBase;
@@ -49,14 +50,12 @@ static_assert(sizeof(TypeNetOrientationVLMAvant11_0_0) == 20 &&
 MK_TYPEINFO_RECORD(TypeNetOrientationTrvAvant2000, MK_CHAMP(TypeNetOrientationTrvAvant2000, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetOrientationTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte12),
                    MK_CHAMP(TypeNetOrientationTrvAvant2000, Cycle, &TypeInfo_TypeCycle));
-inline constexpr TTypeInfo TypeInfo_TypeNetOrientationVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetOrientationVLMAvant11_0_0,
                    MK_CHAMP(TypeNetOrientationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetOrientationVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte12Ansi),
                    MK_CHAMP(TypeNetOrientationVLMAvant11_0_0, Cycle, &TypeInfo_TypeCycle),
                    MK_CHAMP(TypeNetOrientationVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetOrientationVLMAvant11_0_0_Bourrage));
+                            &TypeInfo_Octets2));
 
 // A deletion command converts nothing, either way; a cycle beyond the
 // enumeration is reported and read as CycleIndetermine.

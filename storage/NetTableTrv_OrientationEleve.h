@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_OrientationEleve.h"
 
 class TNetBase;
@@ -108,19 +109,15 @@ MK_TYPEINFO_RECORD(TypeNetOrientationEleveVlmAvantTarvik,
                    MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, AvisConseil, &TypeInfo_TypeAvisOrientation),
                    MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, OrigineSaisie,
                             &TypeInfo_TypeOrigineSaisieOrientation));
-inline constexpr TTypeInfo TypeInfo_TypeNetOrientationEleveVLMAvant11_0_0_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetOrientationEleveVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetOrientationEleveVLMAvant11_0_0,
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_TypeNetOrientationEleveVLMAvant11_0_0_Bourrage3),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, GenreOrientation, &TypeInfo_TypeGenreOrientation),
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_TypeNetOrientationEleveVLMAvant11_0_0_Bourrage3),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentOrientation, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentSpecialite, &TypeInfo_Cardinal),
@@ -132,7 +129,7 @@ MK_TYPEINFO_RECORD(TypeNetOrientationEleveVLMAvant11_0_0,
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, OrigineSaisie,
                             &TypeInfo_TypeOrigineSaisieOrientation),
                    MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Bourrage3,
-                            &TypeInfo_TypeNetOrientationEleveVLMAvant11_0_0_Bourrage2));
+                            &TypeInfo_Octets2));
 
 // A deletion command converts nothing, either way. A stage or an opinion
 // beyond its enumeration is reported and read as the first value.

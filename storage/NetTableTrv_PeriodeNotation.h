@@ -15,6 +15,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
 class TNetBase;
@@ -97,14 +98,12 @@ static_assert(sizeof(TypeNetPeriodeVLMAvant11_0_0) == 48 && offsetof(TypeNetPeri
 static_assert(sizeof(TypeNetPeriodeNotationVLMAvantTarvik) == 66 &&
               offsetof(TypeNetPeriodeNotationVLMAvantTarvik, InfosPeriodeNotation) == 46);
 static_assert(sizeof(TypeNetPeriodeNotationQELAvantTarvik) == 46);
-inline constexpr TTypeInfo TypeInfo_TypeNetPeriodeVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetPeriodeVLMAvant11_0_0, MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte20Ansi),
                    MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, InfosPeriodeNotation,
                             &TypeInfo_TypeNetPeriodeNotationVLMAvant11),
                    MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, Modifiable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, Bourrage, &TypeInfo_TypeNetPeriodeVLMAvant11_0_0_Bourrage),
+                   MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime));
 MK_TYPEINFO_RECORD(TypeNetPeriodeNotationVLMAvantTarvik,

@@ -17,6 +17,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte10.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 
@@ -118,14 +119,12 @@ MK_TYPEINFO_RECORD(TypeNetPilierDeCompetenceVLMAvant12_0_0,
                    MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant12_0_0, Code, &TypeInfo_TypeChaineCourte11),
                    MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte255),
                    MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant12_0_0, Ordre, &TypeInfo_Integer));
-inline constexpr TTypeInfo TypeInfo_TypeNetPilierDeCompetenceVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[1]>(u"array[0..0] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetPilierDeCompetenceVLMAvant11_0_0,
                    MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte10Ansi),
                    MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetPilierDeCompetenceVLMAvant11_0_0_Bourrage));
+                            &TypeInfo_Octets1));
 
 // The pillar and the level that replace an old pillar.
 struct TNouvelleClePilPal {

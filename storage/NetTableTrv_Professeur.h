@@ -19,6 +19,7 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/Type_JoursSemaine.h"
 
@@ -258,21 +259,10 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProfesseurAvant21) == 2
 
 // Short strings of capacity 16 of the grades product below 11: a length
 // byte, then 16 characters of code page 1252.
-inline constexpr TTypeInfo TypeInfo_TypeNetProfesseurVLMAvant11_0_0_Prenom_Caracteres =
-    TypeInfoTableauStatique<char[16]>(u"array[0..16-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetProfesseurVLMAvant11_0_0_Prenom_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<16>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<16>, FCaracteres, &TypeInfo_TypeNetProfesseurVLMAvant11_0_0_Prenom_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetProfesseurVLMAvant11_0_0_Prenom = TypeInfoRecord<TypeChaineCourteNAnsi<16>>(
-    u"TypeChaineCourte16Ansi", TypeNetProfesseurVLMAvant11_0_0_Prenom_ChampsTypeInfo);
 // The grades product's password below 11: a length byte and up to 15
 // scrambled characters.
 inline constexpr TTypeInfo TypeInfo_TypeMotDePasseCrypteAV11_0_0 =
     TypeInfoTableauStatique<uint8_t[16]>(u"TypeMotDePasseCrypteAV11_0_0", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetProfesseurVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetProfesseurTessarinVLMAvant11_0_0_BourragePrenom =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 
 // Integrated base below 20 (and the timetable product from 16, the grades
 // product from 12): 1817 packed bytes.
@@ -639,14 +629,14 @@ MK_TYPEINFO_RECORD(TypeNetProfesseurVLMAvant11_0_0,
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, IdentAutorisation, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, Prenom, &TypeInfo_TypeNetProfesseurVLMAvant11_0_0_Prenom),
+                   MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, Prenom, &TypeInfo_ChaineCourteAnsiStockee16),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, IdentCivilite, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, NumeroGeneration, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, MotDePasse, &TypeInfo_TypeMotDePasseCrypteAV11_0_0),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, MasquerMDP, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetProfesseurVLMAvant11_0_0_Bourrage),
+                            &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, IdentInfosProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, IdentDiscipline, &TypeInfo_Cardinal));
 
@@ -666,9 +656,9 @@ MK_TYPEINFO_RECORD(TypeNetProfesseurTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, EstExtrait, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Prenom,
-                            &TypeInfo_TypeNetProfesseurVLMAvant11_0_0_Prenom),
+                            &TypeInfo_ChaineCourteAnsiStockee16),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, BourragePrenom,
-                            &TypeInfo_TypeNetProfesseurTessarinVLMAvant11_0_0_BourragePrenom),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, IdentCivilite, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, NumeroGeneration, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, MotDePasse,
@@ -676,7 +666,7 @@ MK_TYPEINFO_RECORD(TypeNetProfesseurTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, MasquerMDP, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetProfesseurVLMAvant11_0_0_Bourrage),
+                            &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, IdentInfosProfesseur, &TypeInfo_Cardinal));
 
 static_assert(sizeof(TypeNetProfesseurVLMAvant12_0_0) == 150 && offsetof(TypeNetProfesseurVLMAvant12_0_0, Nom) == 8 &&

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
 
 class TNetBase;
@@ -37,8 +38,6 @@ static_assert(sizeof(TypeNetRelationCoursSubstitut) == 20 &&
 static_assert(sizeof(TypeNetRelationCoursSubstitutVLMAvant11_0_0) == 20 &&
               offsetof(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Domaine) == 12 &&
               offsetof(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Remplissage) == 19);
-inline constexpr TTypeInfo TypeInfo_NetRelationCoursSubstitutOctets1 =
-    TypeInfoTableauStatique<uint8_t[1]>(u"array[0..0] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationCoursSubstitut, MK_CHAMP(TypeNetRelationCoursSubstitut, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationCoursSubstitut, IdentCoursNormal, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationCoursSubstitut, IdentCoursSubstitut, &TypeInfo_Cardinal),
@@ -50,7 +49,7 @@ MK_TYPEINFO_RECORD(TypeNetRelationCoursSubstitutVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Domaine,
                             &TypeInfo_TypeDomaineHebdomadaire),
                    MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Remplissage,
-                            &TypeInfo_NetRelationCoursSubstitutOctets1));
+                            &TypeInfo_Octets1));
 
 class TNetRelationCoursSubstitut
     : public TNetXiTrvType<TypeRelationCoursSubstitut, TypeNetRelationCoursSubstitut,

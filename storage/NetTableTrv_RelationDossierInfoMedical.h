@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_RelationDossierInfoMedical.h"
 
 class TNetBase;
@@ -40,14 +41,12 @@ struct TypeNetRelationDossierInfoMedicalVLMAvant11_0_0 {
 static_assert(sizeof(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0) == 24 &&
               offsetof(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, DateRappel) == 16);
 // The aligned record's gap before the date is stored too.
-inline constexpr TTypeInfo TypeInfo_NetRelationDossierInfoMedicalOctets4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, IdentDossierMedical, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, IdentInfoMedicale, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, Remplissage,
-                            &TypeInfo_NetRelationDossierInfoMedicalOctets4),
+                            &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, DateRappel, &TypeInfo_TDateTime));
 
 class TNetRelationDossierInfoMedical

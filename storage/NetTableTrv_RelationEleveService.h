@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_RelationEleveService.h"
 
 class TNetBase;
@@ -39,8 +40,6 @@ MK_TYPEINFO_RECORD(TypeNetRelationEleveService, MK_CHAMP(TypeNetRelationEleveSer
                    MK_CHAMP(TypeNetRelationEleveService, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveService, IdentRelationPeriodeService, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveService, Bonus, &TypeInfo_Word));
-inline constexpr TTypeInfo TypeInfo_TypeNetRelationEleveServiceVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationEleveServiceVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationEleveServiceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveServiceVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
@@ -48,7 +47,7 @@ MK_TYPEINFO_RECORD(TypeNetRelationEleveServiceVLMAvant11_0_0,
                             &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveServiceVLMAvant11_0_0, Bonus, &TypeInfo_Word),
                    MK_CHAMP(TypeNetRelationEleveServiceVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetRelationEleveServiceVLMAvant11_0_0_Bourrage));
+                            &TypeInfo_Octets2));
 
 class TNetRelationEleveService
     : public TNetXiTrvType<TypeRelationEleveService, TypeNetRelationEleveService,

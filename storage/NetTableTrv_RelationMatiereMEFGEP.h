@@ -20,6 +20,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_RelationMatiereMEFGEP.h"
 
 class TBaseXiTrv;
@@ -72,8 +73,6 @@ static_assert(sizeof(TypeNetRelationMatiereMEFVLMAvant11_0_0) == 16 &&
               offsetof(TypeNetRelationMatiereMEFVLMAvant11_0_0, IdentMEF) == 8 &&
               offsetof(TypeNetRelationMatiereMEFVLMAvant11_0_0, ModaliteDElection) == 12);
 
-inline constexpr TTypeInfo TypeInfo_NetRelationMatiereMEFOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationMatiereMEFGEP, MK_CHAMP(TypeNetRelationMatiereMEFGEP, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationMatiereMEFGEP, IdentMatiereGEP, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationMatiereMEFGEP, IdentMEFGEP, &TypeInfo_Cardinal),
@@ -95,7 +94,7 @@ MK_TYPEINFO_RECORD(TypeNetRelationMatiereMEFVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationMatiereMEFVLMAvant11_0_0, ModaliteDElection,
                             &TypeInfo_TypeModaliteDElection),
                    MK_CHAMP(TypeNetRelationMatiereMEFVLMAvant11_0_0, Remplissage,
-                            &TypeInfo_NetRelationMatiereMEFOctets3));
+                            &TypeInfo_Octets3));
 
 class TNetRelationMatiereMEFGEP : public TNetXiTrvType<TypeRelationMatiereMEFGEP, TypeNetRelationMatiereMEFGEP,
                                                        &TypeInfo_TypeNetRelationMatiereMEFGEP> {

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 
 class TNetBase;
@@ -128,10 +129,6 @@ MK_TYPEINFO_RECORD(TypeNetRelationPeriodeNotationClasseAvantTarvik,
                             &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, BulletinPublie, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, RelevePublie, &TypeInfo_Boolean));
-inline constexpr TTypeInfo TypeInfo_TypeNetRelationPeriodeClasseVLMAvant11_0_0_Bourrage1 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetRelationPeriodeClasseVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[6]>(u"array[0..5] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationPeriodeClasseVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
@@ -142,7 +139,7 @@ MK_TYPEINFO_RECORD(TypeNetRelationPeriodeClasseVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, NoteCloturee, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, AppCloturee, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_TypeNetRelationPeriodeClasseVLMAvant11_0_0_Bourrage1),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, DateClotureVS, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, DatePublicationReleve, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, DatePublicationBulletin,
@@ -150,7 +147,7 @@ MK_TYPEINFO_RECORD(TypeNetRelationPeriodeClasseVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, BulletinPublie, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, RelevePublie, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_TypeNetRelationPeriodeClasseVLMAvant11_0_0_Bourrage2));
+                            &TypeInfo_Octets6));
 
 // Every field both ways; a rounding byte beyond its enumeration is reported
 // and read as the first value.

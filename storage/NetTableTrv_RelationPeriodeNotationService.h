@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 
 class TNetBase;
@@ -110,8 +111,6 @@ MK_TYPEINFO_RECORD(TypeNetRelationPeriodeNotationServiceAvant21_0_0,
                    MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_COEFFICIENTS(
                        TypeNetRelationPeriodeNotationServiceAvant21_0_0),
                    MK_CHAMP(TypeNetRelationPeriodeNotationServiceAvant21_0_0, VolumeHoraire, &TypeInfo_Cardinal));
-inline constexpr TTypeInfo TypeInfo_TypeNetRelationPeriodeServiceVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationPeriodeServiceVLMAvant11_0_0,
                    MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_CHAMPS(TypeNetRelationPeriodeServiceVLMAvant11_0_0,
                                                                         IdentPeriode),
@@ -119,7 +118,7 @@ MK_TYPEINFO_RECORD(TypeNetRelationPeriodeServiceVLMAvant11_0_0,
                    MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_COEFFICIENTS(
                        TypeNetRelationPeriodeServiceVLMAvant11_0_0),
                    MK_CHAMP(TypeNetRelationPeriodeServiceVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_TypeNetRelationPeriodeServiceVLMAvant11_0_0_Bourrage2),
+                            &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetRelationPeriodeServiceVLMAvant11_0_0, VolumeHoraire, &TypeInfo_Cardinal));
 #undef MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_CHAMPS
 #undef MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_COEFFICIENTS

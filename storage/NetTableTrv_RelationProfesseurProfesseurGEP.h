@@ -12,6 +12,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_RelationProfesseurProfesseurGEP.h"
 
 class TNetBase;
@@ -45,8 +46,6 @@ static_assert(sizeof(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik) == 36
               offsetof(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, IdentProfesseurGEP) == 8 &&
               offsetof(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, NumeroIndividuGEP) == 12 &&
               offsetof(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, Remplissage) == 34);
-inline constexpr TTypeInfo TypeInfo_NetRelationProfesseurProfesseurGEPOctets2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik,
                    MK_CHAMP(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal),
@@ -55,7 +54,7 @@ MK_TYPEINFO_RECORD(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik,
                    MK_CHAMP(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, NumeroIndividuGEP,
                             &TypeInfo_TypeChaineCourte10),
                    MK_CHAMP(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, Remplissage,
-                            &TypeInfo_NetRelationProfesseurProfesseurGEPOctets2));
+                            &TypeInfo_Octets2));
 
 class TNetRelationProfesseurProfesseurGEP
     : public TNetXiTrvType<TypeRelationProfesseurProfesseurGEP, TypeNetRelationProfesseurProfesseurGEP,

@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte10.h"
 #include "tables/teaching/TableTrv_Retard.h"
 
@@ -120,20 +121,16 @@ MK_TYPEINFO_RECORD(TypeNetRetardVLMAvantTarvik, MK_CHAMP(TypeNetRetardVLMAvantTa
                    MK_CHAMP(TypeNetRetardVLMAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvantTarvik, IdentLettreTypeEntreprise, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvantTarvik, SelectionneEntreprise, &TypeInfo_Boolean));
-inline constexpr TTypeInfo TypeInfo_TypeNetRetardVLMAvant11_0_0_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetRetardVLMAvant11_0_0_Bourrage7 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[0..6] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRetardVLMAvant11_0_0, MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Place, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, IdentMotif, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Regle, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Bourrage1, &TypeInfo_TypeNetRetardVLMAvant11_0_0_Bourrage3),
+                   MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, DateEcheance, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Selectionne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Bourrage2, &TypeInfo_TypeNetRetardVLMAvant11_0_0_Bourrage3),
+                   MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, SMSSelectionne, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, NumeroRNE, &TypeInfo_TypeChaineCourte10Ansi),
@@ -141,7 +138,7 @@ MK_TYPEINFO_RECORD(TypeNetRetardVLMAvant11_0_0, MK_CHAMP(TypeNetRetardVLMAvant11
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, IdentLettreTypeEntreprise, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRetardVLMAvant11_0_0, SelectionneEntreprise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Bourrage3, &TypeInfo_TypeNetRetardVLMAvant11_0_0_Bourrage7));
+                   MK_CHAMP(TypeNetRetardVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets7));
 
 class TNetRetard : public TNetXiTrvType<TypeRetard, TypeNetRetard, &TypeInfo_TypeNetRetard> {
   MK_CLASSE(TNetRetard);

@@ -12,6 +12,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/NetTableCP_SMSEnvoye.h"
+#include "storage/TypeInfoTableauxBruts.h"
 
 class TNetBase;
 
@@ -65,18 +66,6 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSMSEnvoyeQELAvant20_0_0
 
 // Raw single-byte strings of the grades product below 11 (a length byte,
 // then the characters of code page 1252), by their field widths.
-inline constexpr TTypeInfo TypeInfo_OctetsSMSEnvoye20 =
-    TypeInfoTableauStatique<uint8_t[20]>(u"array[0..19] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_OctetsSMSEnvoye161 =
-    TypeInfoTableauStatique<uint8_t[161]>(u"array[0..160] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_OctetsSMSEnvoye47 =
-    TypeInfoTableauStatique<uint8_t[47]>(u"array[0..46] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_OctetsSMSEnvoye21 =
-    TypeInfoTableauStatique<uint8_t[21]>(u"array[0..20] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_OctetsSMSEnvoye101 =
-    TypeInfoTableauStatique<uint8_t[101]>(u"array[0..100] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_OctetsSMSEnvoye3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product from 11 to below 12, 725 bytes.
@@ -159,19 +148,19 @@ MK_TYPEINFO_RECORD(TypeNetSMSEnvoyeVLMAvant12_0_0, MK_CHAMP(TypeNetSMSEnvoyeVLMA
                    MK_CHAMP(TypeNetSMSEnvoyeVLMAvant12_0_0, Erreur, &TypeInfo_TypeChaineCourte100),
                    MK_CHAMP(TypeNetSMSEnvoyeVLMAvant12_0_0, Cout, &TypeInfo_Double));
 MK_TYPEINFO_RECORD(TypeNetSMSEnvoyeVLMAvant11_0_0, MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, JVSMID, &TypeInfo_OctetsSMSEnvoye20),
+                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, JVSMID, &TypeInfo_Octets20),
                    MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, DateEnvoi, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Bourrage1, &TypeInfo_OctetsSMSEnvoye3),
+                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, IdentRessource, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Texte, &TypeInfo_OctetsSMSEnvoye161),
-                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Destinataire, &TypeInfo_OctetsSMSEnvoye47),
-                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, TelDestinataire, &TypeInfo_OctetsSMSEnvoye21),
-                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Bourrage2, &TypeInfo_OctetsSMSEnvoye3),
+                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Texte, &TypeInfo_Octets161),
+                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Destinataire, &TypeInfo_Octets47),
+                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, TelDestinataire, &TypeInfo_Octets21),
+                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, CodeStatut, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Erreur, &TypeInfo_OctetsSMSEnvoye101),
-                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Bourrage3, &TypeInfo_OctetsSMSEnvoye3),
+                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Erreur, &TypeInfo_Octets101),
+                   MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetSMSEnvoyeVLMAvant11_0_0, Cout, &TypeInfo_Double));
 MK_TYPEINFO_RECORD(TypeNetSMSEnvoyeQELAvant16_0_0, MK_CHAMP(TypeNetSMSEnvoyeQELAvant16_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSMSEnvoyeQELAvant16_0_0, JVSMID, &TypeInfo_TypeChaineCourte15),

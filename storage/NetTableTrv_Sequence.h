@@ -13,6 +13,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte2.h"
 #include "tables/teaching/TableTrv_Sequence.h"
 
@@ -51,8 +52,6 @@ MK_TYPEINFO_RECORD(TypeNetSequenceTrvAvant20_0_0, MK_CHAMP(TypeNetSequenceTrvAva
 // Grades product below 11: an aligned record of 16 bytes, read raw. The
 // code is a byte string (a length byte, then at most 2 characters of code
 // page 1252); the byte at 7 only aligns PlaceDebut.
-inline constexpr TTypeInfo TypeInfo_TypeNetSequenceVLMAvant11_0_0_Code =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 struct TypeNetSequenceVLMAvant11_0_0 {
   uint32_t Ident;
   uint8_t CodeSequence[3];
@@ -64,7 +63,7 @@ static_assert(sizeof(TypeNetSequenceVLMAvant11_0_0) == 16 &&
               offsetof(TypeNetSequenceVLMAvant11_0_0, PlaceDebut) == 8 &&
               offsetof(TypeNetSequenceVLMAvant11_0_0, DureeSequence) == 12);
 MK_TYPEINFO_RECORD(TypeNetSequenceVLMAvant11_0_0, MK_CHAMP(TypeNetSequenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceVLMAvant11_0_0, CodeSequence, &TypeInfo_TypeNetSequenceVLMAvant11_0_0_Code),
+                   MK_CHAMP(TypeNetSequenceVLMAvant11_0_0, CodeSequence, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetSequenceVLMAvant11_0_0, PlaceDebut, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSequenceVLMAvant11_0_0, DureeSequence, &TypeInfo_Cardinal));
 

@@ -16,6 +16,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_SequenceAbsence.h"
 
 class TNetBase;
@@ -70,10 +71,6 @@ MK_TYPEINFO_RECORD(TypeNetSequenceAbsenceVLMAvantTarvik,
 // texts are byte strings (a length byte, then characters of code page
 // 1252): the code at most 2, the times at most 5. Bytes 7 and 37 to 39 only
 // align the fields.
-inline constexpr TTypeInfo TypeInfo_TypeNetSequenceAbsenceVLMAvant11_0_0_Code =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetSequenceAbsenceVLMAvant11_0_0_Heure =
-    TypeInfoTableauStatique<uint8_t[6]>(u"array[0..5] of Byte", &TypeInfo_Byte, nullptr);
 struct TypeNetSequenceAbsenceVLMAvant11_0_0 {
   uint32_t Ident;
   uint8_t CodeSequence[3];
@@ -93,13 +90,13 @@ static_assert(sizeof(TypeNetSequenceAbsenceVLMAvant11_0_0) == 40 &&
 MK_TYPEINFO_RECORD(TypeNetSequenceAbsenceVLMAvant11_0_0,
                    MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, CodeSequence,
-                            &TypeInfo_TypeNetSequenceAbsenceVLMAvant11_0_0_Code),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, HeureDebutSequence, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, HeureFinSequence, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, ChaineHeureDebut,
-                            &TypeInfo_TypeNetSequenceAbsenceVLMAvant11_0_0_Heure),
+                            &TypeInfo_Octets6),
                    MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, ChaineHeureFin,
-                            &TypeInfo_TypeNetSequenceAbsenceVLMAvant11_0_0_Heure),
+                            &TypeInfo_Octets6),
                    MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, GenreSequence, &TypeInfo_TypeGenreSequence));
 
 class TNetSequenceAbsence

@@ -13,6 +13,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_SequenceGrille.h"
 
 class TNetBase;
@@ -47,8 +48,6 @@ MK_TYPEINFO_RECORD(TypeNetSequenceGrilleTrvAvant2000,
 // Grades product below 11: an aligned record of 12 bytes, read raw. The
 // name is a byte string (a length byte, then at most 2 characters of code
 // page 1252); bytes 9 to 11 only pad the record.
-inline constexpr TTypeInfo TypeInfo_TypeNetSequenceGrilleVLMAvant11_0_0_Nom =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 struct TypeNetSequenceGrilleVLMAvant11_0_0 {
   uint32_t Place;
   uint8_t Nom[3];
@@ -59,7 +58,7 @@ static_assert(sizeof(TypeNetSequenceGrilleVLMAvant11_0_0) == 12 &&
               offsetof(TypeNetSequenceGrilleVLMAvant11_0_0, AffichageSequence) == 7);
 MK_TYPEINFO_RECORD(
     TypeNetSequenceGrilleVLMAvant11_0_0, MK_CHAMP(TypeNetSequenceGrilleVLMAvant11_0_0, Place, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetSequenceGrilleVLMAvant11_0_0, Nom, &TypeInfo_TypeNetSequenceGrilleVLMAvant11_0_0_Nom),
+    MK_CHAMP(TypeNetSequenceGrilleVLMAvant11_0_0, Nom, &TypeInfo_Octets3),
     MK_CHAMP(TypeNetSequenceGrilleVLMAvant11_0_0, AffichageSequence, &TypeInfo_TypeTableauAffichageSequence));
 
 class TNetSequenceGrille

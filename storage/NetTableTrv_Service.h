@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Service.h"
 
 class TBaseXiTrv;
@@ -153,8 +154,6 @@ MK_TYPEINFO_RECORD(TypeNetServiceVLMAvantTarvik, MK_CHAMP(TypeNetServiceVLMAvant
                    MK_CHAMP(TypeNetServiceVLMAvantTarvik, Idents, &TypeInfo_TypeNetServiceIdents),
                    MK_CHAMP(TypeNetServiceVLMAvantTarvik, EstEnCoEnseignement, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetServiceVLMAvantTarvik, VisibleDansReleve, &TypeInfo_Boolean));
-inline constexpr TTypeInfo TypeInfo_TypeNetServiceBourrage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetServiceVLMAvant11_0_0, MK_CHAMP(TypeNetServiceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetServiceVLMAvant11_0_0, EstService, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetServiceVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
@@ -164,7 +163,7 @@ MK_TYPEINFO_RECORD(TypeNetServiceVLMAvant11_0_0, MK_CHAMP(TypeNetServiceVLMAvant
                    MK_CHAMP(TypeNetServiceVLMAvant11_0_0, Idents, &TypeInfo_TypeNetServiceIdents),
                    MK_CHAMP(TypeNetServiceVLMAvant11_0_0, EstEnCoEnseignement, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetServiceVLMAvant11_0_0, VisibleDansReleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServiceVLMAvant11_0_0, Bourrage2, &TypeInfo_TypeNetServiceBourrage2));
+                   MK_CHAMP(TypeNetServiceVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2));
 MK_TYPEINFO_RECORD(TypeNetServiceTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetServiceTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetServiceTessarinVLMAvant11_0_0, EstService, &TypeInfo_Boolean),
@@ -176,7 +175,7 @@ MK_TYPEINFO_RECORD(TypeNetServiceTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetServiceTessarinVLMAvant11_0_0, IdentCoEnseignant, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetServiceTessarinVLMAvant11_0_0, EstEnCoEnseignement, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetServiceTessarinVLMAvant11_0_0, VisibleDansReleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServiceTessarinVLMAvant11_0_0, Bourrage, &TypeInfo_TypeNetServiceBourrage2));
+                   MK_CHAMP(TypeNetServiceTessarinVLMAvant11_0_0, Bourrage, &TypeInfo_Octets2));
 
 namespace NetTableTrv_Service {
 // Whether a service read from an older record comes from co-teaching: never

@@ -15,6 +15,7 @@
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ListeIntervalDatetime.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 
 class TBaseXiTrv;
@@ -30,9 +31,6 @@ MK_TYPEINFO_RECORD(TypeNetSessionDeStage, MK_CHAMP(TypeNetSessionDeStage, Ident,
                    MK_CHAMP(TypeNetSessionDeStage, Libelle, &TypeInfo_String),
                    MK_CHAMP(TypeNetSessionDeStage, IdentTypeDeStage, &TypeInfo_Cardinal));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSessionDeStage) == 12);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvSessionDeStage_Bourrage =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 20, 536 bytes.
@@ -71,12 +69,12 @@ MK_TYPEINFO_RECORD(TypeNetSessionDeStageVLMAvant11_0_0,
                    MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_NetTableTrvSessionDeStage_Bourrage),
+                            &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, IdentTypeDeStage, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_NetTableTrvSessionDeStage_Bourrage));
+                            &TypeInfo_Octets4));
 
 // The dates of the grades product's sessions, by old ident; once the base
 // is read, one session dates row per session that was loaded (failures

@@ -14,6 +14,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Simulation.h"
 
 class TNetBase;
@@ -31,14 +32,6 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSimulation) == 12);
 
 // The single-byte short string of capacity 15 of the grades product below
 // 11 (16 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetSimulationVLMAvant11_0_0_Libelle_Caracteres =
-    TypeInfoTableauStatique<char[15]>(u"array[0..15-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetSimulationVLMAvant11_0_0_Libelle_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<15>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<15>, FCaracteres, &TypeInfo_TypeNetSimulationVLMAvant11_0_0_Libelle_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetSimulationVLMAvant11_0_0_Libelle =
-    TypeInfoRecord<TypeChaineCourteNAnsi<15>>(u"TypeChaineCourte15Ansi",
-                                              TypeNetSimulationVLMAvant11_0_0_Libelle_ChampsTypeInfo);
 inline constexpr TTypeInfo TypeInfo_TypeNetSimulationVLMAvant11_0_0_Bourrage =
     TypeInfoTableauStatique<uint8_t[3]>(u"array[25..27] of Byte", &TypeInfo_Byte, nullptr);
 
@@ -68,7 +61,7 @@ static_assert(sizeof(TypeNetSimulationVLMAvantTarvik) == 34 &&
 MK_TYPEINFO_RECORD(TypeNetSimulationVLMAvant11_0_0,
                    MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetSimulationVLMAvant11_0_0_Libelle),
+                            &TypeInfo_ChaineCourteAnsiStockee15),
                    MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Bourrage,

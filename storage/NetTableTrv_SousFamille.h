@@ -10,6 +10,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_SousFamille.h"
 
 class TNetBase;
@@ -17,12 +18,10 @@ class TNetBase;
 // The single-byte short string of capacity 19 (20 bytes).
 using TypeNetSousFamilleChaineCourte19Ansi = TypeChaineCourteNAnsi<19>;
 static_assert(sizeof(TypeNetSousFamilleChaineCourte19Ansi) == 20);
-inline constexpr TTypeInfo TypeInfo_TypeNetSousFamilleChaineCourte19Ansi_Caracteres =
-    TypeInfoTableauStatique<char[19]>(u"array[0..19-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetSousFamilleChaineCourte19Ansi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetSousFamilleChaineCourte19Ansi, FLongueur, &TypeInfo_Byte),
     MK_CHAMP(TypeNetSousFamilleChaineCourte19Ansi, FCaracteres,
-             &TypeInfo_TypeNetSousFamilleChaineCourte19Ansi_Caracteres)};
+             &TypeInfo_CaracteresAnsi19)};
 inline constexpr TTypeInfo TypeInfo_TypeNetSousFamilleChaineCourte19Ansi =
     TypeInfoRecord<TypeNetSousFamilleChaineCourte19Ansi>(u"TypeChaineCourte19Ansi",
                                                          TypeNetSousFamilleChaineCourte19Ansi_ChampsTypeInfo);

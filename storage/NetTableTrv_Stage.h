@@ -17,6 +17,7 @@
 #include "foundation/ListeIntervalDatetime.h"
 #include "foundation/MappingCardinalCardinal.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Stage.h"
 
 class TBaseXiTrv;
@@ -76,11 +77,6 @@ MK_TYPEINFO_RECORD(TypeNetStageVLMAvantTarvik, MK_CHAMP(TypeNetStageVLMAvantTarv
                    MK_CHAMP(TypeNetStageVLMAvantTarvik, DateInterruption, &TypeInfo_TDateTime));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetStageVLMAvantTarvik) == 57);
 
-inline constexpr TTypeInfo TypeInfo_NetTableTrvStage_Bourrage4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvStage_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
-
 #pragma pack(push, 1)
 // Grades product below 12, 54 bytes: the detailed subject by its old text.
 struct TypeNetStageVLMAvant12_0_0 {
@@ -139,7 +135,7 @@ MK_TYPEINFO_RECORD(TypeNetStageVLMAvant11_0_0, MK_CHAMP(TypeNetStageVLMAvant11_0
                    MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentSessionDeStage, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentOffreDeStage, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, Bourrage1, &TypeInfo_NetTableTrvStage_Bourrage4),
+                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetStageVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetStageVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentSujetDeStage, &TypeInfo_Cardinal),
@@ -147,7 +143,7 @@ MK_TYPEINFO_RECORD(TypeNetStageVLMAvant11_0_0, MK_CHAMP(TypeNetStageVLMAvant11_0
                    MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStageVLMAvant11_0_0, Etat, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetStageVLMAvant11_0_0, SignatureConvention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, Bourrage2, &TypeInfo_NetTableTrvStage_Bourrage2));
+                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2));
 
 // The dates of the grades product's internships, by old ident, recorded
 // while the internships are read; once the base is read, one internship

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_StatsPageInternet.h"
 
 class TNetBase;
@@ -48,14 +49,12 @@ MK_TYPEINFO_RECORD(TypeNetStatsPageInternet, MK_CHAMP(TypeNetStatsPageInternet, 
                    MK_CHAMP(TypeNetStatsPageInternet, NombreDAcces, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStatsPageInternet, NombreDeVisualisation, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStatsPageInternet, TempsSurPage, &TypeInfo_TDateTime));
-inline constexpr TTypeInfo TypeInfo_TypeNetStatsPageInternetVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetStatsPageInternetVLMAvant11_0_0,
                    MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Onglet, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Espace, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetStatsPageInternetVLMAvant11_0_0_Bourrage),
+                            &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, NombreDAcces, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, NombreDeVisualisation, &TypeInfo_Cardinal),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_StatsUtilisateurInternet.h"
 
 class TBaseXiTrv;
@@ -69,13 +70,11 @@ MK_TYPEINFO_RECORD(TypeNetStatsUtilisateurInternetVLMAvant12_0_0,
                    MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant12_0_0, IdentUtilisateur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant12_0_0, RangUtilisateur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant12_0_0, Connexion, &TypeInfo_TypeTableauAnnuel));
-inline constexpr TTypeInfo TypeInfo_TypeNetStatsUtilisateurInternetVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetStatsUtilisateurInternetVLMAvant11_0_0,
                    MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, Espace, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetStatsUtilisateurInternetVLMAvant11_0_0_Bourrage),
+                            &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, IdentUtilisateur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, RangUtilisateur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, Connexion, &TypeInfo_TypeTableauAnnuel));

@@ -14,6 +14,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 
 class TNetBase;
@@ -92,15 +93,6 @@ MK_TYPEINFO_RECORD(TypeNetSuivisVLMAvantTarvik, MK_CHAMP(TypeNetSuivisVLMAvantTa
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSuivisVLMAvantTarvik) == 72);
 using TypeNetSuivisVLMAvant12_0_0 = TypeNetSuivisVLMAvantTarvik;
 
-inline constexpr TTypeInfo TypeInfo_TypeNetSuivisOctets5 =
-    TypeInfoTableauStatique<uint8_t[5]>(u"array[0..4] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetSuivisOctets7 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[0..6] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetSuivisOctets16 =
-    TypeInfoTableauStatique<uint8_t[16]>(u"array[0..15] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetSuivisOctets28 =
-    TypeInfoTableauStatique<uint8_t[28]>(u"array[0..27] of Byte", &TypeInfo_Byte, nullptr);
-
 #pragma pack(push, 1)
 // An exchange of the grades product below 11, aligned, 104 bytes.
 struct TypeNetEchangeVLMAvant11 {
@@ -143,20 +135,20 @@ MK_TYPEINFO_RECORD(TypeNetEchangeVLMAvant11, MK_CHAMP(TypeNetEchangeVLMAvant11, 
                    MK_CHAMP(TypeNetEchangeVLMAvant11, IdentAgent, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetEchangeVLMAvant11, Date, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetEchangeVLMAvant11, Interlocuteur, &TypeInfo_TypeChaineCourte80Ansi),
-                   MK_CHAMP(TypeNetEchangeVLMAvant11, Bourrage, &TypeInfo_TypeNetSuivisOctets7));
+                   MK_CHAMP(TypeNetEchangeVLMAvant11, Bourrage, &TypeInfo_Octets7));
 MK_TYPEINFO_RECORD(TypeNetSuivisVLMAvant11_0_0, MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, NomModeleCourrier, &TypeInfo_TypeNetSuivisOctets28),
+                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, NomModeleCourrier, &TypeInfo_Octets28),
                    MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, GenreSuivi, &TypeInfo_Word),
                    MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte50Ansi),
                    MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Deploye, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, PublicationWeb, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Bourrage, &TypeInfo_TypeNetSuivisOctets5),
+                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Bourrage, &TypeInfo_Octets5),
                    MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Envoi, &TypeInfo_TypeNetEchangeVLMAvant11),
                    MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Reponse, &TypeInfo_TypeNetEchangeVLMAvant11),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, NomFichier, &TypeInfo_TypeNetSuivisOctets16));
+                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, NomFichier, &TypeInfo_Octets16));
 
 namespace NetTableTrv_SuiviAbsenceRetard {
 // The row's genre of a genre stored by the grades product below 20 (its

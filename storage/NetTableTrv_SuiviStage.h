@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_SuiviStage.h"
 
 class TNetBase;
@@ -38,9 +39,6 @@ MK_TYPEINFO_RECORD(TypeNetSuiviStage, MK_CHAMP(TypeNetSuiviStage, Ident, &TypeIn
                    MK_CHAMP(TypeNetSuiviStage, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSuiviStage, IdentMaitreDeStage, &TypeInfo_Cardinal));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSuiviStage) == 40);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvSuiviStage_Bourrage =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 12, 44 bytes.
@@ -95,7 +93,7 @@ MK_TYPEINFO_RECORD(TypeNetSuiviStageVLMAvant11_0_0, MK_CHAMP(TypeNetSuiviStageVL
                    MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentMaitreDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, Bourrage, &TypeInfo_NetTableTrvSuiviStage_Bourrage));
+                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4));
 
 namespace NetTableTrv_SuiviStage {
 // The letter template of a free letter written without template.

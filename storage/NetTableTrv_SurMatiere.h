@@ -10,6 +10,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_SurMatiere.h"
 
 class TNetBase;
@@ -22,16 +23,6 @@ struct TypeNetSurMatiere {
 MK_TYPEINFO_RECORD(TypeNetSurMatiere, MK_CHAMP(TypeNetSurMatiere, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSurMatiere, Libelle, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSurMatiere) == 8);
-
-// The single-byte short string of capacity 15 of the grades product below
-// 11 (16 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetSurMatiereVLMAvant11_0_0_Libelle_Caracteres =
-    TypeInfoTableauStatique<char[15]>(u"array[0..15-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeNetSurMatiereVLMAvant11_0_0_Libelle_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<15>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<15>, FCaracteres, &TypeInfo_TypeNetSurMatiereVLMAvant11_0_0_Libelle_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetSurMatiereVLMAvant11_0_0_Libelle = TypeInfoRecord<TypeChaineCourteNAnsi<15>>(
-    u"TypeChaineCourte15Ansi", TypeNetSurMatiereVLMAvant11_0_0_Libelle_ChampsTypeInfo);
 
 #pragma pack(push, 1)
 // Every product below 20, 30 bytes.
@@ -53,7 +44,7 @@ MK_TYPEINFO_RECORD(TypeNetSurMatiereTrvAvant20_0_0,
 MK_TYPEINFO_RECORD(TypeNetSurMatiereVLMAvant11_0_0,
                    MK_CHAMP(TypeNetSurMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSurMatiereVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetSurMatiereVLMAvant11_0_0_Libelle));
+                            &TypeInfo_ChaineCourteAnsiStockee15));
 
 class TNetSurMatiere : public TNetXiTrvType<TypeSurMatiere, TypeNetSurMatiere, &TypeInfo_TypeNetSurMatiere> {
   MK_CLASSE(TNetSurMatiere);

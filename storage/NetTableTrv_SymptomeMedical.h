@@ -12,6 +12,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_SymptomeMedical.h"
 
 class TNetBase;
@@ -29,12 +30,10 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSymptomeMedical) == 9);
 
 // The single-byte short string of capacity 43 of the grades product below
 // 11 (44 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetSymptomeMedicalVLMAvant11_0_0_Libelle_Caracteres =
-    TypeInfoTableauStatique<char[43]>(u"array[0..43-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetSymptomeMedicalVLMAvant11_0_0_Libelle_ChampsTypeInfo[] = {
     MK_CHAMP(TypeChaineCourteNAnsi<43>, FLongueur, &TypeInfo_Byte),
     MK_CHAMP(TypeChaineCourteNAnsi<43>, FCaracteres,
-             &TypeInfo_TypeNetSymptomeMedicalVLMAvant11_0_0_Libelle_Caracteres)};
+             &TypeInfo_CaracteresAnsi43)};
 inline constexpr TTypeInfo TypeInfo_TypeNetSymptomeMedicalVLMAvant11_0_0_Libelle =
     TypeInfoRecord<TypeChaineCourteNAnsi<43>>(u"TypeChaineCourte43Ansi",
                                               TypeNetSymptomeMedicalVLMAvant11_0_0_Libelle_ChampsTypeInfo);

@@ -15,6 +15,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Zone.h"
 
 class TNetBase;
@@ -23,11 +24,9 @@ class TNetBase;
 // 23 characters of the system code page (24 bytes).
 using TypeLibelleZoneVLM = TypeChaineCourteNAnsi<23>;
 static_assert(sizeof(TypeLibelleZoneVLM) == 24);
-inline constexpr TTypeInfo TypeInfo_TypeLibelleZoneVLM_Caracteres =
-    TypeInfoTableauStatique<char[23]>(u"array[0..23-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeLibelleZoneVLM_ChampsTypeInfo[] = {
     MK_CHAMP(TypeLibelleZoneVLM, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeLibelleZoneVLM, FCaracteres, &TypeInfo_TypeLibelleZoneVLM_Caracteres)};
+    MK_CHAMP(TypeLibelleZoneVLM, FCaracteres, &TypeInfo_CaracteresAnsi23)};
 inline constexpr TTypeInfo TypeInfo_TypeLibelleZoneVLM =
     TypeInfoRecord<TypeLibelleZoneVLM>(u"TypeLibelleZoneVLM", TypeLibelleZoneVLM_ChampsTypeInfo);
 

@@ -12,6 +12,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/ModeleTableTrv.h"
 
 class TBaseXiTrv;
@@ -79,18 +80,11 @@ static_assert(sizeof(TypeNetLieuVLMAvant11_0_0) == 52 && offsetof(TypeNetLieuVLM
               offsetof(TypeNetLieuVLMAvant11_0_0, CodeCommuneInsee) == 43);
 static_assert(sizeof(TypeNetLieuVLMAvant12_0_0) == 86 && offsetof(TypeNetLieuVLMAvant12_0_0, Libelle) == 12 &&
               offsetof(TypeNetLieuVLMAvant12_0_0, CodeCommuneInsee) == 74);
-inline constexpr TTypeInfo TypeInfo_NetLieuAnsi8_Caracteres =
-    TypeInfoTableauStatique<char[8]>(u"array[0..8-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo NetLieuAnsi8_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<8>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<8>, FCaracteres, &TypeInfo_NetLieuAnsi8_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_NetLieuAnsi8 =
-    TypeInfoRecord<TypeChaineCourteNAnsi<8>>(u"TypeChaineCourte8Ansi", NetLieuAnsi8_ChampsTypeInfo);
 MK_TYPEINFO_RECORD(TypeNetLieuVLMAvant11_0_0, MK_CHAMP(TypeNetLieuVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLieuVLMAvant11_0_0, IdentDepartement, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLieuVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLieuVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetLieuVLMAvant11_0_0, CodeCommuneInsee, &TypeInfo_NetLieuAnsi8));
+                   MK_CHAMP(TypeNetLieuVLMAvant11_0_0, CodeCommuneInsee, &TypeInfo_ChaineCourteAnsiStockee8));
 MK_TYPEINFO_RECORD(TypeNetLieuVLMAvant12_0_0, MK_CHAMP(TypeNetLieuVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLieuVLMAvant12_0_0, IdentDepartement, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLieuVLMAvant12_0_0, IdentPays, &TypeInfo_Cardinal),

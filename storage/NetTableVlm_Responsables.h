@@ -17,6 +17,7 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/ModeleTableTrv.h"
 
 class TBaseXiTrv;
@@ -213,58 +214,35 @@ static_assert(sizeof(TypeNetResponsablesVLMAvant11_0_0) == 1024 &&
               offsetof(TypeNetResponsablesVLMAvant11_0_0, Responsable1) == 8 &&
               offsetof(TypeNetResponsablesVLMAvant11_0_0, Responsable2) == 516);
 
-#define MK_NET_RESPONSABLES_ANSI(N)                                                                            \
-  inline constexpr TTypeInfo TypeInfo_NetResponsablesAnsi##N##_Caracteres =                                    \
-      TypeInfoTableauStatique<char[N]>(u"array[0.." #N "-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);       \
-  inline constexpr TChampTypeInfo NetResponsablesAnsi##N##_ChampsTypeInfo[] = {                                \
-      MK_CHAMP(TypeChaineCourteNAnsi<N>, FLongueur, &TypeInfo_Byte),                                           \
-      MK_CHAMP(TypeChaineCourteNAnsi<N>, FCaracteres, &TypeInfo_NetResponsablesAnsi##N##_Caracteres)};         \
-  inline constexpr TTypeInfo TypeInfo_NetResponsablesAnsi##N = TypeInfoRecord<TypeChaineCourteNAnsi<N>>(       \
-      u"TypeChaineCourte" #N "Ansi", NetResponsablesAnsi##N##_ChampsTypeInfo)
-MK_NET_RESPONSABLES_ANSI(10);
-MK_NET_RESPONSABLES_ANSI(20);
-MK_NET_RESPONSABLES_ANSI(25);
-MK_NET_RESPONSABLES_ANSI(32);
-MK_NET_RESPONSABLES_ANSI(60);
-#undef MK_NET_RESPONSABLES_ANSI
-#define MK_NET_RESPONSABLES_OCTETS(N)                           \
-  inline constexpr TTypeInfo TypeInfo_NetResponsablesOctets##N = \
-      TypeInfoTableauStatique<uint8_t[N]>(u"array[0.." #N "-1] of Byte", &TypeInfo_Byte, nullptr)
-MK_NET_RESPONSABLES_OCTETS(1);
-MK_NET_RESPONSABLES_OCTETS(3);
-MK_NET_RESPONSABLES_OCTETS(16);
-MK_NET_RESPONSABLES_OCTETS(36);
-#undef MK_NET_RESPONSABLES_OCTETS
-
 MK_TYPEINFO_RECORD(
-    TypeNetResponsableVLMAvant11_0_0, MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Nom, &TypeInfo_NetResponsablesAnsi25),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Prenoms, &TypeInfo_NetResponsablesAnsi25),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse1, &TypeInfo_NetResponsablesAnsi32),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse2, &TypeInfo_NetResponsablesAnsi32),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse3, &TypeInfo_NetResponsablesAnsi32),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse4, &TypeInfo_NetResponsablesAnsi32),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, CodePostal, &TypeInfo_NetResponsablesAnsi10),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Ville, &TypeInfo_NetResponsablesAnsi32),
+    TypeNetResponsableVLMAvant11_0_0, MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee25),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Prenoms, &TypeInfo_ChaineCourteAnsiStockee25),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Ville, &TypeInfo_ChaineCourteAnsiStockee32),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Email, &TypeInfo_NetResponsablesAnsi60),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Remplissage1, &TypeInfo_NetResponsablesOctets3),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Email, &TypeInfo_ChaineCourteAnsiStockee60),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdentSituation, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdentCivilite, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Indicateur, &TypeInfo_Byte),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, DestinataireBulletin, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, DestinataireInfosEleve, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, MotDePasse, &TypeInfo_NetResponsablesOctets16),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, TelephoneFixe, &TypeInfo_NetResponsablesAnsi20),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Indicatif, &TypeInfo_NetResponsablesAnsi20),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, TelephonePortable, &TypeInfo_NetResponsablesAnsi20),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, AutreTelephone, &TypeInfo_NetResponsablesAnsi20),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, MotDePasse, &TypeInfo_Octets16),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, TelephoneFixe, &TypeInfo_ChaineCourteAnsiStockee20),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Indicatif, &TypeInfo_ChaineCourteAnsiStockee20),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, TelephonePortable, &TypeInfo_ChaineCourteAnsiStockee20),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, AutreTelephone, &TypeInfo_ChaineCourteAnsiStockee20),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, EmailAutorise, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, DestinataireInfosProfesseur, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, MasquerMDP, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Login, &TypeInfo_NetResponsablesOctets36),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, LoginENT, &TypeInfo_NetResponsablesOctets36),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Remplissage2, &TypeInfo_NetResponsablesOctets1),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Login, &TypeInfo_Octets36),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, LoginENT, &TypeInfo_Octets36),
+    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets1),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdentProfession, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdPrv, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, AdressePrivee, &TypeInfo_Cardinal),

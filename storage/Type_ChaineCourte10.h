@@ -8,19 +8,14 @@
 // exceeds the capacity; storing never fails and cuts the text.
 
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 
 // The single-byte form of capacity 10 (11 bytes): length at offset 0, characters at 1.
 using TypeChaineCourte10Ansi = TypeChaineCourteNAnsi<10>;
 static_assert(sizeof(TypeChaineCourte10Ansi) == 11 && offsetof(TypeChaineCourte10Ansi, FLongueur) == 0 &&
               offsetof(TypeChaineCourte10Ansi, FCaracteres) == 1);
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte10Ansi_Caracteres =
-    TypeInfoTableauStatique<char[10]>(u"array[0..10-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeChaineCourte10Ansi_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourte10Ansi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourte10Ansi, FCaracteres, &TypeInfo_TypeChaineCourte10Ansi_Caracteres)};
 // No comparer, serializer or text form of its own: it is read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte10Ansi =
-    TypeInfoRecord<TypeChaineCourte10Ansi>(u"TypeChaineCourte10Ansi", TypeChaineCourte10Ansi_ChampsTypeInfo);
+inline constexpr const TTypeInfo& TypeInfo_TypeChaineCourte10Ansi = TypeInfo_ChaineCourteAnsiStockee10;
 
 namespace Type_ChaineCourte10 {
 

@@ -9,19 +9,14 @@
 #include <string_view>
 
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 
 // The single-byte form of capacity 2 (3 bytes): length at offset 0, characters at 1.
 using TypeChaineCourte2Ansi = TypeChaineCourteNAnsi<2>;
 static_assert(sizeof(TypeChaineCourte2Ansi) == 3 && offsetof(TypeChaineCourte2Ansi, FLongueur) == 0 &&
               offsetof(TypeChaineCourte2Ansi, FCaracteres) == 1);
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte2Ansi_Caracteres =
-    TypeInfoTableauStatique<char[2]>(u"array[0..2-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeChaineCourte2Ansi_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourte2Ansi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourte2Ansi, FCaracteres, &TypeInfo_TypeChaineCourte2Ansi_Caracteres)};
 // No comparer, serializer or text form of its own: it is read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte2Ansi =
-    TypeInfoRecord<TypeChaineCourte2Ansi>(u"TypeChaineCourte2Ansi", TypeChaineCourte2Ansi_ChampsTypeInfo);
+inline constexpr const TTypeInfo& TypeInfo_TypeChaineCourte2Ansi = TypeInfo_ChaineCourteAnsiStockee2;
 
 namespace Type_ChaineCourte2 {
 

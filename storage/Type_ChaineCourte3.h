@@ -8,19 +8,14 @@
 // exceeds the capacity; storing never fails and cuts the text.
 
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 
 // The single-byte form of capacity 3 (4 bytes): length at offset 0, characters at 1.
 using TypeChaineCourte3Ansi = TypeChaineCourteNAnsi<3>;
 static_assert(sizeof(TypeChaineCourte3Ansi) == 4 && offsetof(TypeChaineCourte3Ansi, FLongueur) == 0 &&
               offsetof(TypeChaineCourte3Ansi, FCaracteres) == 1);
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte3Ansi_Caracteres =
-    TypeInfoTableauStatique<char[3]>(u"array[0..3-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeChaineCourte3Ansi_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourte3Ansi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourte3Ansi, FCaracteres, &TypeInfo_TypeChaineCourte3Ansi_Caracteres)};
 // No comparer, serializer or text form of its own: it is read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte3Ansi =
-    TypeInfoRecord<TypeChaineCourte3Ansi>(u"TypeChaineCourte3Ansi", TypeChaineCourte3Ansi_ChampsTypeInfo);
+inline constexpr const TTypeInfo& TypeInfo_TypeChaineCourte3Ansi = TypeInfo_ChaineCourteAnsiStockee3;
 
 namespace Type_ChaineCourte3 {
 

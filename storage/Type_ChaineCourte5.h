@@ -8,19 +8,14 @@
 // exceeds the capacity; storing never fails and cuts the text.
 
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 
 // The single-byte form of capacity 5 (6 bytes): length at offset 0, characters at 1.
 using TypeChaineCourte5Ansi = TypeChaineCourteNAnsi<5>;
 static_assert(sizeof(TypeChaineCourte5Ansi) == 6 && offsetof(TypeChaineCourte5Ansi, FLongueur) == 0 &&
               offsetof(TypeChaineCourte5Ansi, FCaracteres) == 1);
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte5Ansi_Caracteres =
-    TypeInfoTableauStatique<char[5]>(u"array[0..5-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeChaineCourte5Ansi_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourte5Ansi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourte5Ansi, FCaracteres, &TypeInfo_TypeChaineCourte5Ansi_Caracteres)};
 // No comparer, serializer or text form of its own: it is read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte5Ansi =
-    TypeInfoRecord<TypeChaineCourte5Ansi>(u"TypeChaineCourte5Ansi", TypeChaineCourte5Ansi_ChampsTypeInfo);
+inline constexpr const TTypeInfo& TypeInfo_TypeChaineCourte5Ansi = TypeInfo_ChaineCourteAnsiStockee5;
 
 namespace Type_ChaineCourte5 {
 

@@ -9,19 +9,14 @@
 #include <string_view>
 
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 
 // The single-byte form of capacity 8 (9 bytes): length at offset 0, characters at 1.
 using TypeChaineCourte8Ansi = TypeChaineCourteNAnsi<8>;
 static_assert(sizeof(TypeChaineCourte8Ansi) == 9 && offsetof(TypeChaineCourte8Ansi, FLongueur) == 0 &&
               offsetof(TypeChaineCourte8Ansi, FCaracteres) == 1);
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte8Ansi_Caracteres =
-    TypeInfoTableauStatique<char[8]>(u"array[0..8-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo TypeChaineCourte8Ansi_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourte8Ansi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourte8Ansi, FCaracteres, &TypeInfo_TypeChaineCourte8Ansi_Caracteres)};
 // No comparer, serializer or text form of its own: it is read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeChaineCourte8Ansi =
-    TypeInfoRecord<TypeChaineCourte8Ansi>(u"TypeChaineCourte8Ansi", TypeChaineCourte8Ansi_ChampsTypeInfo);
+inline constexpr const TTypeInfo& TypeInfo_TypeChaineCourte8Ansi = TypeInfo_ChaineCourteAnsiStockee8;
 
 namespace Type_ChaineCourte8 {
 
