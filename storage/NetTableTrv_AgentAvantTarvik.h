@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 
 class TNetBase;
 
@@ -22,16 +23,6 @@ class TNetBase;
 struct TypeAgentVlmLu {
   uint32_t Ident;
 };
-
-inline constexpr TTypeInfo TypeInfo_NetAgentVlmAnsi16_Caracteres =
-    TypeInfoTableauStatique<char[16]>(u"array[0..16-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
-inline constexpr TChampTypeInfo NetAgentVlmAnsi16_ChampsTypeInfo[] = {
-    MK_CHAMP(TypeChaineCourteNAnsi<16>, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeChaineCourteNAnsi<16>, FCaracteres, &TypeInfo_NetAgentVlmAnsi16_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_NetAgentVlmAnsi16 =
-    TypeInfoRecord<TypeChaineCourteNAnsi<16>>(u"TypeChaineCourte16Ansi", NetAgentVlmAnsi16_ChampsTypeInfo);
-inline constexpr TTypeInfo TypeInfo_NetAgentVlmOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Any product below 11, an aligned record of 72 bytes read raw.
@@ -75,12 +66,12 @@ static_assert(sizeof(TypeNetAgentVLMAvant12_0_0) == 121 && offsetof(TypeNetAgent
 MK_TYPEINFO_RECORD(TypeNetAgentVLMAvant11_0_0, MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAgentVLMAvant11_0_0, IdentCivilite, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Prenoms, &TypeInfo_NetAgentVlmAnsi16),
+                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Prenoms, &TypeInfo_ChaineCourteAnsiStockee16),
                    MK_CHAMP(TypeNetAgentVLMAvant11_0_0, IdentFonction, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAgentVLMAvant11_0_0, IdentInfosAgent, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAgentVLMAvant11_0_0, IdentUtilisateur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAgentVLMAvant11_0_0, AutoriseSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Remplissage, &TypeInfo_NetAgentVlmOctets3));
+                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Remplissage, &TypeInfo_Octets3));
 MK_TYPEINFO_RECORD(TypeNetAgentVLMAvant12_0_0, MK_CHAMP(TypeNetAgentVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAgentVLMAvant12_0_0, IdentCivilite, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAgentVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte30),

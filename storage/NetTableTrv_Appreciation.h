@@ -15,6 +15,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Appreciation.h"
 
 class TNetBase;
@@ -73,13 +74,10 @@ static_assert(sizeof(TypeNetAppreciationVLMAvant11_0_0) == 284 &&
               offsetof(TypeNetAppreciationVLMAvant11_0_0, IdentEleve) == 8 &&
               offsetof(TypeNetAppreciationVLMAvant11_0_0, Rang) == 24 &&
               offsetof(TypeNetAppreciationVLMAvant11_0_0, Zone) == 28);
-inline constexpr TTypeInfo TypeInfo_TypeNetAppreciationVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[5..7] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetAppreciationVLMAvant11_0_0,
                    MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetAppreciationVLMAvant11_0_0_Bourrage),
+                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, IdentService, &TypeInfo_Cardinal),
@@ -101,9 +99,8 @@ class TNetAppreciation : public TNetXiTrvType<TypeAppreciation, TypeNetAppreciat
                         uint32_t ANumero, uint8_t AGenre) override;
 };
 
-class TNetAppreciationVLMAvantTarvik
-    : public TNetXiTrvTypeAncien<TypeAppreciation, TypeNetAppreciationVLMAvantTarvik,
-                                 &TypeInfo_TypeNetAppreciationVLMAvantTarvik> {
+class TNetAppreciationVLMAvantTarvik : public TNetXiTrvTypeAncien<TypeAppreciation, TypeNetAppreciationVLMAvantTarvik,
+                                                                  &TypeInfo_TypeNetAppreciationVLMAvantTarvik> {
   MK_CLASSE(TNetAppreciationVLMAvantTarvik);
 
  public:
@@ -112,9 +109,8 @@ class TNetAppreciationVLMAvantTarvik
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetAppreciationVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeAppreciation, TypeNetAppreciationVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetAppreciationVLMAvant11_0_0> {
+class TNetAppreciationVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeAppreciation, TypeNetAppreciationVLMAvant11_0_0,
+                                                                  &TypeInfo_TypeNetAppreciationVLMAvant11_0_0> {
   MK_CLASSE(TNetAppreciationVLMAvant11_0_0);
 
  public:
@@ -122,8 +118,7 @@ class TNetAppreciationVLMAvant11_0_0
   void ConvertirDepuisNet(const TypeNetAppreciationVLMAvant11_0_0& ANet, TypeAppreciation& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // Grade-book deletions (see the unit's comment).
-  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur,
-                           void* AArticle) override;
+  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
 class TInstanciateurAppreciation {
@@ -140,8 +135,7 @@ namespace NetTableTrv_Appreciation {
 // dropped silently (TErreurAbandonLectureArticle in AErreur) when its stored
 // pupil AIdentEleve went to the pupils' history, as the base's
 // "SeparationEleveHistoriqueVLM" converter records it.
-void AbandonSiEleveHistorique(TNetXiTrv* ANetXi, uint32_t AIdentEleve, uint32_t ANumeroEleve,
-                              IPtr<IResultat>& AErreur);
+void AbandonSiEleveHistorique(TNetXiTrv* ANetXi, uint32_t AIdentEleve, uint32_t ANumeroEleve, IPtr<IResultat>& AErreur);
 // The grade-book deletion of the article ANumero of ANetXi's table, when the
 // base is a teacher's grade book and ASuppressionClient is set.
 void SignalerSuppressionClient(TNetXiTrv* ANetXi, bool ASuppressionClient, uint32_t ANumero);

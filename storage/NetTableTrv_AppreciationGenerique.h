@@ -12,6 +12,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_AppreciationGenerique.h"
 
 class TNetBase;
@@ -43,21 +44,17 @@ static_assert(sizeof(TypeNetAppreciationGeneriqueVLMAvant11_0_0) == 272 &&
               offsetof(TypeNetAppreciationGeneriqueVLMAvant11_0_0, IdentFamilleGenerique) == 8 &&
               offsetof(TypeNetAppreciationGeneriqueVLMAvant11_0_0, Libelle) == 12 &&
               offsetof(TypeNetAppreciationGeneriqueVLMAvant11_0_0, IdentProfesseur) == 268);
-inline constexpr TTypeInfo TypeInfo_TypeNetAppreciationGeneriqueVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[5..7] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetAppreciationGeneriqueVLMAvant11_0_0,
                    MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetAppreciationGeneriqueVLMAvant11_0_0_Bourrage),
+                   MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, IdentFamilleGenerique, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal));
 
 // References: the family required, the teacher optional.
-class TNetAppreciationGenerique
-    : public TNetXiTrvType<TypeAppreciationGenerique, TypeNetAppreciationGenerique,
-                           &TypeInfo_TypeNetAppreciationGenerique> {
+class TNetAppreciationGenerique : public TNetXiTrvType<TypeAppreciationGenerique, TypeNetAppreciationGenerique,
+                                                       &TypeInfo_TypeNetAppreciationGenerique> {
   MK_CLASSE(TNetAppreciationGenerique);
 
  public:
@@ -75,11 +72,10 @@ class TNetAppreciationGeneriqueVLMAvant11_0_0
 
  public:
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetAppreciationGeneriqueVLMAvant11_0_0& ANet,
-                          TypeAppreciationGenerique& AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirDepuisNet(const TypeNetAppreciationGeneriqueVLMAvant11_0_0& ANet, TypeAppreciationGenerique& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // Grade-book deletions (see the unit's comment).
-  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur,
-                           void* AArticle) override;
+  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
 class TInstanciateurAppreciationGenerique {

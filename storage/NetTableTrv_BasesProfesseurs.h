@@ -12,6 +12,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_BasesProfesseurs.h"
 
 class TNetBase;
@@ -99,8 +100,6 @@ MK_TYPEINFO_RECORD(TypeNetNbInfosRecupereesVLMAvantTarvik,
 inline constexpr TTypeInfo TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Infos =
     TypeInfoTableauStatique<TypeNetNbInfosRecupereesVLMAvant11[2]>(
         u"array[0..1] of TypeNetNbInfosRecupereesVLMAvant11", &TypeInfo_TypeNetNbInfosRecupereesVLMAvant11, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[13..15] of Byte", &TypeInfo_Byte, nullptr);
 inline constexpr TTypeInfo TypeInfo_TypeNetBasesProfesseursVLMAvantTarvik_Infos =
     TypeInfoTableauStatique<TypeNetNbInfosRecupereesVLMAvantTarvik[2]>(
         u"array[0..1] of TypeNetNbInfosRecupereesVLMAvantTarvik", &TypeInfo_TypeNetNbInfosRecupereesVLMAvantTarvik,
@@ -110,8 +109,7 @@ MK_TYPEINFO_RECORD(TypeNetBasesProfesseursVLMAvant11_0_0,
                    MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, NoGeneration, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, Vecteur, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Bourrage),
+                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, InfosRecuperees,
                             &TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Infos));
 MK_TYPEINFO_RECORD(TypeNetBasesProfesseursVLMAvantTarvik,
@@ -122,17 +120,17 @@ MK_TYPEINFO_RECORD(TypeNetBasesProfesseursVLMAvantTarvik,
                    MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, InfosRecuperees,
                             &TypeInfo_TypeNetBasesProfesseursVLMAvantTarvik_Infos));
 
-class TNetBasesProfesseurs : public TNetXiTrvType<TypeBasesProfesseurs, TypeNetBasesProfesseurs,
-                                                  &TypeInfo_TypeNetBasesProfesseurs> {
+class TNetBasesProfesseurs
+    : public TNetXiTrvType<TypeBasesProfesseurs, TypeNetBasesProfesseurs, &TypeInfo_TypeNetBasesProfesseurs> {
   MK_CLASSE(TNetBasesProfesseurs);
 
  public:
   using TNetXiTrvType::TNetXiTrvType;
   // A way of travel the enumeration lacks reads as none and is reported.
-  void ConvertirDepuisNet(const TypeNetBasesProfesseurs& ANet, TypeBasesProfesseurs& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeBasesProfesseurs& AArticle, TypeNetBasesProfesseurs& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+  void ConvertirDepuisNet(const TypeNetBasesProfesseurs& ANet, TypeBasesProfesseurs& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeBasesProfesseurs& AArticle, TypeNetBasesProfesseurs& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetBasesProfesseursVLMAvantTarvik

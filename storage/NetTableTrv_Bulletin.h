@@ -16,6 +16,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 
 class TNetBase;
@@ -123,7 +124,8 @@ static_assert(sizeof(TypeNetEvolutionEleve) == 6 && sizeof(TypeNetEvolutionEleve
 MK_TYPEINFO_RECORD(TypeNetEvolutionEleve, MK_CHAMP(TypeNetEvolutionEleve, Affiche, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetEvolutionEleve, GenreEvolution, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetEvolutionEleve, Tolerance, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetEvolutionEleveVLMAvant11, MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, Affiche, &TypeInfo_Boolean),
+MK_TYPEINFO_RECORD(TypeNetEvolutionEleveVLMAvant11,
+                   MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, Affiche, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, GenreEvolution, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, Bidon1, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, Bidon2, &TypeInfo_Byte),
@@ -146,8 +148,8 @@ using TypeNetParamEsthetiqueBulletinAvant12_0_0 = std::array<TypeNetEsthetiqueBu
 static_assert(sizeof(TypeNetParamEsthetiqueBulletin) == 40 && sizeof(TypeNetParamEsthetiqueBulletinAvant12_0_0) == 64);
 MK_TYPEINFO_TABLEAU_STATIQUE(TypeNetParamEsthetiqueBulletin, &TypeInfo_TypeNetEsthetiqueBulletin,
                              &TypeInfo_TypeBlocsPiedDeBulletin);
-MK_TYPEINFO_TABLEAU_STATIQUE(TypeNetParamEsthetiqueBulletinAvant12_0_0,
-                             &TypeInfo_TypeNetEsthetiqueBulletinAvant12_0_0, &TypeInfo_TypeBlocsPiedDeBulletin);
+MK_TYPEINFO_TABLEAU_STATIQUE(TypeNetParamEsthetiqueBulletinAvant12_0_0, &TypeInfo_TypeNetEsthetiqueBulletinAvant12_0_0,
+                             &TypeInfo_TypeBlocsPiedDeBulletin);
 
 // The grades product from 11 to 19: 3 teachers' titles (771 bytes) and 8
 // general ones (2056 bytes).
@@ -165,20 +167,16 @@ MK_TYPEINFO_TABLEAU_STATIQUE(TypeNetTableauAppreciationsVlmAvantTarvik, &TypeInf
 using TypeNetBulletinNomAnsi = TypeChaineCourteNAnsi<23>;
 using TypeNetBulletinIntituleAnsi = TypeChaineCourteNAnsi<127>;
 static_assert(sizeof(TypeNetBulletinNomAnsi) == 24 && sizeof(TypeNetBulletinIntituleAnsi) == 128);
-inline constexpr TTypeInfo TypeInfo_TypeNetBulletinNomAnsi_Caracteres =
-    TypeInfoTableauStatique<char[23]>(u"array[0..23-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetBulletinNomAnsi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetBulletinNomAnsi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetBulletinNomAnsi, FCaracteres, &TypeInfo_TypeNetBulletinNomAnsi_Caracteres)};
+    MK_CHAMP(TypeNetBulletinNomAnsi, FCaracteres, &TypeInfo_CaracteresAnsi23)};
 inline constexpr TTypeInfo TypeInfo_TypeNetBulletinNomAnsi =
     TypeInfoRecord<TypeNetBulletinNomAnsi>(u"TypeChaineCourte23Ansi", TypeNetBulletinNomAnsi_ChampsTypeInfo);
-inline constexpr TTypeInfo TypeInfo_TypeNetBulletinIntituleAnsi_Caracteres =
-    TypeInfoTableauStatique<char[127]>(u"array[0..127-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetBulletinIntituleAnsi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetBulletinIntituleAnsi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetBulletinIntituleAnsi, FCaracteres, &TypeInfo_TypeNetBulletinIntituleAnsi_Caracteres)};
-inline constexpr TTypeInfo TypeInfo_TypeNetBulletinIntituleAnsi = TypeInfoRecord<TypeNetBulletinIntituleAnsi>(
-    u"TypeChaineCourte127Ansi", TypeNetBulletinIntituleAnsi_ChampsTypeInfo);
+    MK_CHAMP(TypeNetBulletinIntituleAnsi, FCaracteres, &TypeInfo_CaracteresAnsi127)};
+inline constexpr TTypeInfo TypeInfo_TypeNetBulletinIntituleAnsi =
+    TypeInfoRecord<TypeNetBulletinIntituleAnsi>(u"TypeChaineCourte127Ansi", TypeNetBulletinIntituleAnsi_ChampsTypeInfo);
 
 #pragma pack(push, 1)
 // A title of the grades product below 11: 131 bytes; the periods it applied
@@ -191,7 +189,8 @@ struct TypeNetIntituleBulletinVLMAvant11_0_0 {
 #pragma pack(pop)
 static_assert(sizeof(TypeNetIntituleBulletinVLMAvant11_0_0) == 131);
 MK_TYPEINFO_RECORD(TypeNetIntituleBulletinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, IntituleBulletin, &TypeInfo_TypeNetBulletinIntituleAnsi),
+                   MK_CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, IntituleBulletin,
+                            &TypeInfo_TypeNetBulletinIntituleAnsi),
                    MK_CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, Affiche, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, PeriodeNotation, &TypeInfo_Word));
 using TypeNetTableauAppreciationsProfesseursVLMAvant11 = std::array<TypeNetIntituleBulletinVLMAvant11_0_0, 3>;
@@ -283,11 +282,9 @@ struct TypeNetBulletin {
   Boolean AfficherCoSignature;
   uint32_t IdentEntete;
 };
-MK_TYPEINFO_RECORD(TypeNetBulletin,
-                   MK_CHAMP(TypeNetBulletin, Ident, &TypeInfo_Cardinal),
+MK_TYPEINFO_RECORD(TypeNetBulletin, MK_CHAMP(TypeNetBulletin, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletin, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletin, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletin, Titre, &TypeInfo_String),
+                   MK_CHAMP(TypeNetBulletin, Nom, &TypeInfo_String), MK_CHAMP(TypeNetBulletin, Titre, &TypeInfo_String),
                    MK_CHAMP(TypeNetBulletin, AfficherEnTete, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletin, NomEntete, &TypeInfo_String),
                    MK_CHAMP(TypeNetBulletin, AfficherNaissance, &TypeInfo_Boolean),
@@ -345,7 +342,8 @@ MK_TYPEINFO_RECORD(TypeNetBulletin,
                    MK_CHAMP(TypeNetBulletin, AfficherResponsable, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletin, NomSignataire, &TypeInfo_String),
                    MK_CHAMP(TypeNetBulletin, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AffichageAbsenceBulletinClasse, &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
+                   MK_CHAMP(TypeNetBulletin, AffichageAbsenceBulletinClasse,
+                            &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
                    MK_CHAMP(TypeNetBulletin, OrientationPortrait, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletin, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin),
                    MK_CHAMP(TypeNetBulletin, AfficherECTS, &TypeInfo_Boolean),
@@ -424,8 +422,7 @@ struct TypeNetBulletinAvant21_0_0 {
   Boolean OrientationPortrait;
   TypeNetParamEsthetiqueBulletin EsthetiqueBulletin;
 };
-MK_TYPEINFO_RECORD(TypeNetBulletinAvant21_0_0,
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, Ident, &TypeInfo_Cardinal),
+MK_TYPEINFO_RECORD(TypeNetBulletinAvant21_0_0, MK_CHAMP(TypeNetBulletinAvant21_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, OrigineCreation, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, Nom, &TypeInfo_String),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, Titre, &TypeInfo_String),
@@ -463,7 +460,8 @@ MK_TYPEINFO_RECORD(TypeNetBulletinAvant21_0_0,
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherClassementEleve, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseurs),
+                   MK_CHAMP(TypeNetBulletinAvant21_0_0, Appreciations,
+                            &TypeInfo_TypeNetTableauAppreciationsProfesseurs),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, NombreAppreciations, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean),
@@ -475,7 +473,8 @@ MK_TYPEINFO_RECORD(TypeNetBulletinAvant21_0_0,
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AppreciationsGenerales, &TypeInfo_TypeNetTableauAppreciationsGenerales),
+                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AppreciationsGenerales,
+                            &TypeInfo_TypeNetTableauAppreciationsGenerales),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, ASSR, &TypeInfo_TypeNetIntituleBulletin),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, B2I, &TypeInfo_TypeNetIntituleBulletin),
@@ -484,7 +483,8 @@ MK_TYPEINFO_RECORD(TypeNetBulletinAvant21_0_0,
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherResponsable, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, NomSignataire, &TypeInfo_String),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AffichageAbsenceBulletinClasse, &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
+                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AffichageAbsenceBulletinClasse,
+                            &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, OrientationPortrait, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinAvant21_0_0, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetBulletinAvant21_0_0) == 217);
@@ -562,8 +562,7 @@ struct TypeNetBulletinVlmAvantTarvik {
   TypeNetParamEsthetiqueBulletin EsthetiqueBulletin;
 };
 #pragma pack(pop)
-MK_TYPEINFO_RECORD(TypeNetBulletinVlmAvantTarvik,
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
+MK_TYPEINFO_RECORD(TypeNetBulletinVlmAvantTarvik, MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Nom, &TypeInfo_TypeChaineCourte20),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Titre, &TypeInfo_TypeChaineCourte40),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherEnTete, &TypeInfo_Boolean),
@@ -601,7 +600,8 @@ MK_TYPEINFO_RECORD(TypeNetBulletinVlmAvantTarvik,
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherClassementEleve, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik),
+                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Appreciations,
+                            &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, NombreAppreciations, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean),
@@ -618,8 +618,10 @@ MK_TYPEINFO_RECORD(TypeNetBulletinVlmAvantTarvik,
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherHCoursManquees_Pied, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AppreciationsGenerales, &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik),
+                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, OrientationVisible,
+                            &TypeInfo_TypeTableauVisibiliteOrientation),
+                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AppreciationsGenerales,
+                            &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
@@ -628,10 +630,13 @@ MK_TYPEINFO_RECORD(TypeNetBulletinVlmAvantTarvik,
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherResponsable, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, NomSignataire, &TypeInfo_TypeChaineCourte40),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AffichageAbsenceBulletinClasse, &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
+                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AffichageAbsenceBulletinClasse,
+                            &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
                    MK_CHAMP(TypeNetBulletinVlmAvantTarvik, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin));
-static_assert(sizeof(TypeNetBulletinVlmAvantTarvik) == 4081 && offsetof(TypeNetBulletinVlmAvantTarvik, Appreciations) == 310 &&
+                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, EsthetiqueBulletin,
+                            &TypeInfo_TypeNetParamEsthetiqueBulletin));
+static_assert(sizeof(TypeNetBulletinVlmAvantTarvik) == 4081 &&
+              offsetof(TypeNetBulletinVlmAvantTarvik, Appreciations) == 310 &&
               offsetof(TypeNetBulletinVlmAvantTarvik, AppreciationsGenerales) == 1109 &&
               offsetof(TypeNetBulletinVlmAvantTarvik, AffichageCompetence) == 3940);
 
@@ -707,8 +712,7 @@ struct TypeNetBulletinVLMAvant12_0_0 {
   TypeNetParamEsthetiqueBulletinAvant12_0_0 EsthetiqueBulletin;
 };
 #pragma pack(pop)
-MK_TYPEINFO_RECORD(TypeNetBulletinVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
+MK_TYPEINFO_RECORD(TypeNetBulletinVLMAvant12_0_0, MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte20),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Titre, &TypeInfo_TypeChaineCourte40),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherEnTete, &TypeInfo_Boolean),
@@ -746,7 +750,8 @@ MK_TYPEINFO_RECORD(TypeNetBulletinVLMAvant12_0_0,
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherClassementEleve, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik),
+                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Appreciations,
+                            &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, NombreAppreciations, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean),
@@ -762,8 +767,10 @@ MK_TYPEINFO_RECORD(TypeNetBulletinVLMAvant12_0_0,
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherHCoursManquees_Pied, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AppreciationsGenerales, &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik),
+                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, OrientationVisible,
+                            &TypeInfo_TypeTableauVisibiliteOrientation),
+                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AppreciationsGenerales,
+                            &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
@@ -772,10 +779,13 @@ MK_TYPEINFO_RECORD(TypeNetBulletinVLMAvant12_0_0,
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherResponsable, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, NomSignataire, &TypeInfo_TypeChaineCourte40),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AffichageAbsenceBulletinClasse, &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
+                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AffichageAbsenceBulletinClasse,
+                            &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
                    MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletinAvant12_0_0));
-static_assert(sizeof(TypeNetBulletinVLMAvant12_0_0) == 4104 && offsetof(TypeNetBulletinVLMAvant12_0_0, AppreciationsGenerales) == 1108 &&
+                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, EsthetiqueBulletin,
+                            &TypeInfo_TypeNetParamEsthetiqueBulletinAvant12_0_0));
+static_assert(sizeof(TypeNetBulletinVLMAvant12_0_0) == 4104 &&
+              offsetof(TypeNetBulletinVLMAvant12_0_0, AppreciationsGenerales) == 1108 &&
               offsetof(TypeNetBulletinVLMAvant12_0_0, NomSignataire) == 3950 &&
               offsetof(TypeNetBulletinVLMAvant12_0_0, EsthetiqueBulletin) == 4040);
 
@@ -843,70 +853,72 @@ struct TypeNetBulletinVLMAvant11_0_0 {
   Boolean AfficherMoyenneNiveau;
 };
 #pragma pack(pop)
-MK_TYPEINFO_RECORD(TypeNetBulletinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Nom, &TypeInfo_TypeNetBulletinNomAnsi),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NombreAppreciations, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvant11),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon1, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon2, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon3, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NombreCommentaires, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AppreciationsGenerales, &TypeInfo_TypeTableauAppreciationsGeneralesAvant11),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneInfSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNombreDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRappelMoyenne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneAnnuelle, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEnseignant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherVolumeHoraire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherCoefficient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherResponsable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEffectif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherAbsences, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherAbsencesVS, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserAbsencesInjustifiees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserAbsencesInjustifieesVS, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRetards, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRetardsVS, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserRetardsInjustifies, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserRetardsInjustifiesVS, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherHCoursManquees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherHCoursManqueesVS, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNaissance, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherAdresseEnvoi, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEnTete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherDateDuJour, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherDateConseil, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMEF, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherClassementEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEvenementSuivi, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon4, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleveVLMAvant11),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NomSignataire, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NomEntete, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNbPointsEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0),
-                   MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneNiveau, &TypeInfo_Boolean));
-static_assert(sizeof(TypeNetBulletinVLMAvant11_0_0) == 2008 && offsetof(TypeNetBulletinVLMAvant11_0_0, NombreAppreciationsGenerales) == 428 &&
+MK_TYPEINFO_RECORD(
+    TypeNetBulletinVLMAvant11_0_0, MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Nom, &TypeInfo_TypeNetBulletinNomAnsi),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NombreAppreciations, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvant11),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon1, &TypeInfo_Byte),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon2, &TypeInfo_Byte),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon3, &TypeInfo_Byte),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NombreCommentaires, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AppreciationsGenerales, &TypeInfo_TypeTableauAppreciationsGeneralesAvant11),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneEleve, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneClasse, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneInfSup, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNombreDevoirs, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRappelMoyenne, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneAnnuelle, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEnseignant, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherVolumeHoraire, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneGenerale, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherCoefficient, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherResponsable, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEffectif, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRedoublant, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherAbsences, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherAbsencesVS, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserAbsencesInjustifiees, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserAbsencesInjustifieesVS, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRetards, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRetardsVS, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserRetardsInjustifies, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserRetardsInjustifiesVS, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherHCoursManquees, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherHCoursManqueesVS, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNaissance, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherAdresseEnvoi, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEnTete, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, OrientationPortrait, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherProfPrincipal, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherDateDuJour, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherDateConseil, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRegime, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMEF, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNoNational, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherClassementEleve, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEtabPrecedent, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEvenementSuivi, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon4, &TypeInfo_Byte),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleveVLMAvant11),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NomSignataire, &TypeInfo_TypeChaineCourte40Ansi),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NomEntete, &TypeInfo_TypeChaineCourte30Ansi),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherPhotoEleve, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNbPointsEleve, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0),
+    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneNiveau, &TypeInfo_Boolean));
+static_assert(sizeof(TypeNetBulletinVLMAvant11_0_0) == 2008 &&
+              offsetof(TypeNetBulletinVLMAvant11_0_0, NombreAppreciationsGenerales) == 428 &&
               offsetof(TypeNetBulletinVLMAvant11_0_0, OrientationVisible) == 1484 &&
               offsetof(TypeNetBulletinVLMAvant11_0_0, EvolutionEleve) == 1528 &&
-              offsetof(TypeNetBulletinVLMAvant11_0_0, ASSR) == 1608 && offsetof(TypeNetBulletinVLMAvant11_0_0, B2I) == 1744 &&
+              offsetof(TypeNetBulletinVLMAvant11_0_0, ASSR) == 1608 &&
+              offsetof(TypeNetBulletinVLMAvant11_0_0, B2I) == 1744 &&
               offsetof(TypeNetBulletinVLMAvant11_0_0, AFPS) == 1876);
 
 namespace NetTableTrv_Bulletin {
@@ -925,8 +937,8 @@ class TNetBulletin : public TNetXiTrvType<TypeBulletin, TypeNetBulletin, &TypeIn
   using TNetXiTrvType::TNetXiTrvType;
   void ConvertirDepuisNet(const TypeNetBulletin& ANet, TypeBulletin& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeBulletin& AArticle, TypeNetBulletin& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeBulletin& AArticle, TypeNetBulletin& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
+                        uint8_t AGenre) override;
 };
 
 // Bases of data version 20.x: the stored origin is not read; the letter

@@ -14,6 +14,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"
 
 class TNetBase;
@@ -42,19 +43,14 @@ struct TypeNetCategorieCahierDeTexteVLMAvantTarvik {
 static_assert(sizeof(TypeNetCategorieCahierDeTexteVLMAvantTarvik) == 308 &&
               offsetof(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Libelle) == 4 &&
               offsetof(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Remplissage) == 306);
-inline constexpr TTypeInfo TypeInfo_NetCategorieCahierDeTexteRemplissage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetCategorieCahierDeTexteVLMAvantTarvik,
                    MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte150),
-                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Remplissage,
-                            &TypeInfo_NetCategorieCahierDeTexteRemplissage2));
+                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Remplissage, &TypeInfo_Octets2));
 
 // The single-byte short string of capacity 150 of the oldest grades
 // records: a length byte, then 150 characters of code page 1252.
 using TypeNetCategorieCahierDeTexteLibelleAnsi = TypeChaineCourteNAnsi<150>;
-inline constexpr TTypeInfo TypeInfo_NetCategorieCahierDeTexteLibelleAnsi =
-    TypeInfoTableauStatique<uint8_t[151]>(u"array[0..150] of Byte", &TypeInfo_Byte, nullptr);
 
 // Grades product below 11: an aligned record of 156 bytes read raw (the
 // last byte only aligns the record).
@@ -68,15 +64,13 @@ static_assert(sizeof(TypeNetCategorieCahierDeTexteVLMAvant11_0_0) == 156 &&
               offsetof(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Remplissage) == 155);
 MK_TYPEINFO_RECORD(TypeNetCategorieCahierDeTexteVLMAvant11_0_0,
                    MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Libelle,
-                            &TypeInfo_NetCategorieCahierDeTexteLibelleAnsi),
+                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Libelle, &TypeInfo_Octets151),
                    MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Remplissage, &TypeInfo_Byte));
 
 // Every field copied; an origin beyond the enumeration reads as a user's
 // category, reported.
-class TNetCategorieCahierDeTexte
-    : public TNetXiTrvType<TypeCategorieCahierDeTexte, TypeNetCategorieCahierDeTexte,
-                           &TypeInfo_TypeNetCategorieCahierDeTexte> {
+class TNetCategorieCahierDeTexte : public TNetXiTrvType<TypeCategorieCahierDeTexte, TypeNetCategorieCahierDeTexte,
+                                                        &TypeInfo_TypeNetCategorieCahierDeTexte> {
   MK_CLASSE(TNetCategorieCahierDeTexte);
 
  public:
@@ -96,8 +90,8 @@ class TNetCategorieCahierDeTexteVLMAvantTarvik
 
  public:
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetCategorieCahierDeTexteVLMAvantTarvik& ANet,
-                          TypeCategorieCahierDeTexte& AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirDepuisNet(const TypeNetCategorieCahierDeTexteVLMAvantTarvik& ANet, TypeCategorieCahierDeTexte& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
 class TNetCategorieCahierDeTexteVLMAvant11_0_0
@@ -107,8 +101,8 @@ class TNetCategorieCahierDeTexteVLMAvant11_0_0
 
  public:
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetCategorieCahierDeTexteVLMAvant11_0_0& ANet,
-                          TypeCategorieCahierDeTexte& AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirDepuisNet(const TypeNetCategorieCahierDeTexteVLMAvant11_0_0& ANet, TypeCategorieCahierDeTexte& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
 // The six built-in categories, in origin order, each found by its origin,

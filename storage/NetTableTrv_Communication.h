@@ -16,6 +16,7 @@
 #include "platform/Boolean.h"
 #include "platform/DateHeure.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Communication.h"
 
 class TNetBase;
@@ -121,8 +122,6 @@ MK_TYPEINFO_RECORD(TypeNetCommunicationVLMAvant12_0_0,
                    MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, Interlocuteur, &TypeInfo_TypeChaineCourte80),
                    MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, Commentaire, &TypeInfo_TypeChaineCourte50),
                    MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, PublicationWeb, &TypeInfo_Boolean));
-inline constexpr TTypeInfo TypeInfo_TypeNetCommunicationVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[165..167] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetCommunicationVLMAvant11_0_0,
                    MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
@@ -134,8 +133,7 @@ MK_TYPEINFO_RECORD(TypeNetCommunicationVLMAvant11_0_0,
                    MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Interlocuteur, &TypeInfo_TypeChaineCourte80Ansi),
                    MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte50Ansi),
                    MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, PublicationWeb, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetCommunicationVLMAvant11_0_0_Bourrage));
+                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
 
 // References: the pupil is required; the medium, staff member, letter sent
 // and SMS template may be 0.

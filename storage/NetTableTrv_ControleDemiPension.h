@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_ControleDemiPension.h"
 
 class TNetBase;
@@ -54,51 +55,36 @@ static_assert(sizeof(TypeNetControleDemiPensionVLMAvant11_0_0) == 80 &&
               offsetof(TypeNetControleDemiPensionVLMAvant11_0_0, Verrouille) == 24 &&
               offsetof(TypeNetControleDemiPensionVLMAvant11_0_0, NombreInscrits) == 28 &&
               offsetof(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasServisSup) == 68);
-MK_TYPEINFO_RECORD(TypeNetControleDemiPension, MK_CHAMP(TypeNetControleDemiPension, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetControleDemiPension, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetControleDemiPension, Heure, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetControleDemiPension, Verrouille, &TypeInfo_TypeTableauBooleanGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPension, NombreInscrits, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPension, NombreAbsentsPrevus,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPension, NombreRepasAPreparer,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPension, NombreRepasAPreparerSup,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPension, NombreRepasServis,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPension, NombreRepasServisSup,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve));
-inline constexpr TTypeInfo TypeInfo_TypeNetControleDemiPensionVLMAvant11_0_0_Bourrage1 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[4..7] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetControleDemiPensionVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[26..27] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetControleDemiPensionVLMAvant11_0_0_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[76..79] of Byte", &TypeInfo_Byte, nullptr);
-MK_TYPEINFO_RECORD(TypeNetControleDemiPensionVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_TypeNetControleDemiPensionVLMAvant11_0_0_Bourrage1),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Heure, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Verrouille,
-                            &TypeInfo_TypeTableauBooleanGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_TypeNetControleDemiPensionVLMAvant11_0_0_Bourrage2),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreInscrits,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreAbsentsPrevus,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasAPreparer,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasAPreparerSup,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasServis,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasServisSup,
-                            &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-                   MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Bourrage3,
-                            &TypeInfo_TypeNetControleDemiPensionVLMAvant11_0_0_Bourrage3));
+MK_TYPEINFO_RECORD(
+    TypeNetControleDemiPension, MK_CHAMP(TypeNetControleDemiPension, Ident, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetControleDemiPension, Date, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetControleDemiPension, Heure, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetControleDemiPension, Verrouille, &TypeInfo_TypeTableauBooleanGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPension, NombreInscrits, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPension, NombreAbsentsPrevus, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPension, NombreRepasAPreparer, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPension, NombreRepasAPreparerSup, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPension, NombreRepasServis, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPension, NombreRepasServisSup, &TypeInfo_TypeTableauCardinalGenreRepasEleve));
+MK_TYPEINFO_RECORD(
+    TypeNetControleDemiPensionVLMAvant11_0_0,
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets4),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Heure, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Verrouille, &TypeInfo_TypeTableauBooleanGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreInscrits, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreAbsentsPrevus,
+             &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasAPreparer,
+             &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasAPreparerSup,
+             &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasServis, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasServisSup,
+             &TypeInfo_TypeTableauCardinalGenreRepasEleve),
+    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets4));
 
 class TNetControleDemiPension
     : public TNetXiTrvType<TypeControleDemiPension, TypeNetControleDemiPension, &TypeInfo_TypeNetControleDemiPension> {

@@ -62,15 +62,13 @@ MK_TYPEINFO_RECORD(TypeNetCorrespondanceVLMAvantTarvik,
                    MK_CHAMP(TypeNetCorrespondanceVLMAvantTarvik, Libelle1QeL, &TypeInfo_TypeChaineCourte25),
                    MK_CHAMP(TypeNetCorrespondanceVLMAvantTarvik, Libelle2QeL, &TypeInfo_TypeChaineCourte25),
                    MK_CHAMP(TypeNetCorrespondanceVLMAvantTarvik, Genre, &TypeInfo_Byte));
-inline constexpr TTypeInfo TypeInfo_TypeNetCorrespondanceVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[61..63] of Byte", &TypeInfo_Byte, nullptr);
-MK_TYPEINFO_RECORD(
-    TypeNetCorrespondanceVLMAvant11_0_0, MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, IdentVLM, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Libelle1QeL, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Libelle2QeL, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Genre, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Bourrage, &TypeInfo_TypeNetCorrespondanceVLMAvant11_0_0_Bourrage));
+MK_TYPEINFO_RECORD(TypeNetCorrespondanceVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, IdentVLM, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Libelle1QeL, &TypeInfo_ChaineCourteAnsiStockee25),
+                   MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Libelle2QeL, &TypeInfo_ChaineCourteAnsiStockee25),
+                   MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Genre, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetCorrespondanceVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
 
 // The genre byte is checked while reading: an unknown value reads as the
 // first genre and is reported.

@@ -18,14 +18,14 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/Domaine.h"
 #include "platform/DateHeure.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
 class TNetBase;
 
 // The course status of the grades product below 20.
 enum class TypeOldStatutCours : uint8_t { CoursNormal, CoursAnnule, CoursRemplacement, CoursPermanence };
-MK_TYPEINFO_ENUMERATION(TypeOldStatutCours, u"CoursNormal", u"CoursAnnule", u"CoursRemplacement",
-                        u"CoursPermanence");
+MK_TYPEINFO_ENUMERATION(TypeOldStatutCours, u"CoursNormal", u"CoursAnnule", u"CoursRemplacement", u"CoursPermanence");
 
 namespace NetTableTrv_Cours {
 // Today's status of a stored old status: CoursNormal and any value beyond
@@ -239,28 +239,28 @@ static_assert(sizeof(TypeNetCoursVLMAvant11_0_0) == 84 && offsetof(TypeNetCoursV
 
 // The fields shared by the current record and the two timetable records,
 // in their order.
-#define MK_NET_COURS_CHAMPS_DEBUT(T)                                                                         \
+#define MK_NET_COURS_CHAMPS_DEBUT(T)                                                                          \
   MK_CHAMP(T, StatutCours, &TypeInfo_TypeStatutCours), MK_CHAMP(T, ChoixSemaine, &TypeInfo_TypeChoixSemaine), \
       MK_CHAMP(T, DomaineCours, &TypeInfo_TypeDomaine), MK_CHAMP(T, DomainePotentiel, &TypeInfo_TypeDomaine)
-#define MK_NET_COURS_CHAMPS_MILIEU(T)                                                                          \
-  MK_CHAMP(T, Place, &TypeInfo_Cardinal), MK_CHAMP(T, Duree, &TypeInfo_Cardinal),                              \
-      MK_CHAMP(T, IdentLibelle, &TypeInfo_Cardinal), MK_CHAMP(T, Etat, &TypeInfo_TypeEtatCours),               \
-      MK_CHAMP(T, Periode, &TypeInfo_TypeGenrePeriode), MK_CHAMP(T, RaisonEchec, &TypeInfo_TypeRaisonEchec),   \
-      MK_CHAMP(T, ModeRepartition, &TypeInfo_TypeModeRepartition),                                             \
-      MK_CHAMP(T, ModeRepartitionReel, &TypeInfo_TypeModeRepartition),                                         \
-      MK_CHAMP(T, Parente, &TypeInfo_TypeParenteCours), MK_CHAMP(T, IdentifiantCours, &TypeInfo_Cardinal),     \
-      MK_CHAMP(T, ModaliteDElection, &TypeInfo_TypeModaliteDElection),                                         \
-      MK_CHAMP(T, AvecInterClasse, &TypeInfo_Boolean), MK_CHAMP(T, InfosCours, &TypeInfo_TypeInfosCours),      \
-      MK_CHAMP(T, DerniereModif, &TypeInfo_TDateTime), MK_CHAMP(T, Fractionnable, &TypeInfo_Boolean),          \
-      MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal), MK_CHAMP(T, IdentSite, &TypeInfo_Cardinal),               \
-      MK_CHAMP(T, IdentPonderation, &TypeInfo_Cardinal), MK_CHAMP(T, IdentAlternance, &TypeInfo_Cardinal),     \
-      MK_CHAMP(T, IdentModalite, &TypeInfo_Cardinal), MK_CHAMP(T, IdentCalendrier, &TypeInfo_Cardinal),        \
+#define MK_NET_COURS_CHAMPS_MILIEU(T)                                                                        \
+  MK_CHAMP(T, Place, &TypeInfo_Cardinal), MK_CHAMP(T, Duree, &TypeInfo_Cardinal),                            \
+      MK_CHAMP(T, IdentLibelle, &TypeInfo_Cardinal), MK_CHAMP(T, Etat, &TypeInfo_TypeEtatCours),             \
+      MK_CHAMP(T, Periode, &TypeInfo_TypeGenrePeriode), MK_CHAMP(T, RaisonEchec, &TypeInfo_TypeRaisonEchec), \
+      MK_CHAMP(T, ModeRepartition, &TypeInfo_TypeModeRepartition),                                           \
+      MK_CHAMP(T, ModeRepartitionReel, &TypeInfo_TypeModeRepartition),                                       \
+      MK_CHAMP(T, Parente, &TypeInfo_TypeParenteCours), MK_CHAMP(T, IdentifiantCours, &TypeInfo_Cardinal),   \
+      MK_CHAMP(T, ModaliteDElection, &TypeInfo_TypeModaliteDElection),                                       \
+      MK_CHAMP(T, AvecInterClasse, &TypeInfo_Boolean), MK_CHAMP(T, InfosCours, &TypeInfo_TypeInfosCours),    \
+      MK_CHAMP(T, DerniereModif, &TypeInfo_TDateTime), MK_CHAMP(T, Fractionnable, &TypeInfo_Boolean),        \
+      MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal), MK_CHAMP(T, IdentSite, &TypeInfo_Cardinal),             \
+      MK_CHAMP(T, IdentPonderation, &TypeInfo_Cardinal), MK_CHAMP(T, IdentAlternance, &TypeInfo_Cardinal),   \
+      MK_CHAMP(T, IdentModalite, &TypeInfo_Cardinal), MK_CHAMP(T, IdentCalendrier, &TypeInfo_Cardinal),      \
       MK_CHAMP(T, CoursFilsVolatiles, &TypeInfo_Boolean)
-#define MK_NET_COURS_CHAMPS_FIN(T)                                                                     \
-  MK_CHAMP(T, StatusExportationViraMel, &TypeInfo_TypeStatusExportationViraMel),                       \
-      MK_CHAMP(T, StatutExportationSTSWEB, &TypeInfo_TypeStatutExportationSTSWEB),                     \
+#define MK_NET_COURS_CHAMPS_FIN(T)                                                                       \
+  MK_CHAMP(T, StatusExportationViraMel, &TypeInfo_TypeStatusExportationViraMel),                         \
+      MK_CHAMP(T, StatutExportationSTSWEB, &TypeInfo_TypeStatutExportationSTSWEB),                       \
       MK_CHAMP(T, CoEnseignement, &TypeInfo_Boolean), MK_CHAMP(T, PersonnaliseForce, &TypeInfo_Boolean), \
-      MK_CHAMP(T, ImpressionMonoBloc, &TypeInfo_TypeImpsMonoBloc),                                     \
+      MK_CHAMP(T, ImpressionMonoBloc, &TypeInfo_TypeImpsMonoBloc),                                       \
       MK_CHAMP(T, ImpressionSeancesProfs, &TypeInfo_TypeImpSeancesProfs)
 
 MK_TYPEINFO_RECORD(TypeNetCours, MK_CHAMP(TypeNetCours, Ident, &TypeInfo_Cardinal),
@@ -270,7 +270,8 @@ MK_TYPEINFO_RECORD(TypeNetCours, MK_CHAMP(TypeNetCours, Ident, &TypeInfo_Cardina
                    MK_NET_COURS_CHAMPS_MILIEU(TypeNetCours), MK_NET_COURS_CHAMPS_FIN(TypeNetCours),
                    MK_CHAMP(TypeNetCours, VerrouJaune, &TypeInfo_Boolean));
 MK_TYPEINFO_RECORD(TypeNetCoursAvantTarvik, MK_CHAMP(TypeNetCoursAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_NET_COURS_CHAMPS_DEBUT(TypeNetCoursAvantTarvik), MK_NET_COURS_CHAMPS_MILIEU(TypeNetCoursAvantTarvik),
+                   MK_NET_COURS_CHAMPS_DEBUT(TypeNetCoursAvantTarvik),
+                   MK_NET_COURS_CHAMPS_MILIEU(TypeNetCoursAvantTarvik),
                    MK_CHAMP(TypeNetCoursAvantTarvik, IdentPresident, &TypeInfo_Cardinal),
                    MK_NET_COURS_CHAMPS_FIN(TypeNetCoursAvantTarvik),
                    MK_CHAMP(TypeNetCoursAvantTarvik, VerrouJaune, &TypeInfo_Boolean));
@@ -296,8 +297,6 @@ MK_TYPEINFO_RECORD(TypeNetCoursVLMAvant20_0_0, MK_CHAMP(TypeNetCoursVLMAvant20_0
                    MK_CHAMP(TypeNetCoursVLMAvant20_0_0, DomaineAppel, &TypeInfo_TypeDomaine),
                    MK_CHAMP(TypeNetCoursVLMAvant20_0_0, StatutCours, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetCoursVLMAvant20_0_0, DomaineAppelSaisieProf, &TypeInfo_TypeDomaine));
-inline constexpr TTypeInfo TypeInfo_NetCoursRemplissage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetCoursVLMAvant11_0_0, MK_CHAMP(TypeNetCoursVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCoursVLMAvant11_0_0, IdentQEL, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetCoursVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
@@ -311,7 +310,7 @@ MK_TYPEINFO_RECORD(TypeNetCoursVLMAvant11_0_0, MK_CHAMP(TypeNetCoursVLMAvant11_0
                    MK_CHAMP(TypeNetCoursVLMAvant11_0_0, DomaineAppel, &TypeInfo_TypeDomaineHebdomadaire),
                    MK_CHAMP(TypeNetCoursVLMAvant11_0_0, StatutCours, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetCoursVLMAvant11_0_0, DomaineAppelSaisieProf, &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, Remplissage, &TypeInfo_NetCoursRemplissage2));
+                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, Remplissage, &TypeInfo_Octets2));
 
 // Every stored field copied (enumerations beyond their range read as their
 // first value, reported); the seven references translated, the subject,

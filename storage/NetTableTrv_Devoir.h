@@ -14,6 +14,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte10.h"
 #include "storage/Type_ChaineCourte20.h"
 #include "tables/teaching/TableTrv_Devoir.h"
@@ -55,11 +56,6 @@ MK_TYPEINFO_RECORD(
     MK_CHAMP(TypeNetDevoir, DateCreation, &TypeInfo_TDateTime),
     MK_CHAMP(TypeNetDevoir, DatePublication, &TypeInfo_TDateTime));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDevoir) == 71);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvDevoir_Bourrage4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvDevoir_Bourrage6 =
-    TypeInfoTableauStatique<uint8_t[6]>(u"array[0..5] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Bases below 21, 111 bytes.
@@ -189,7 +185,7 @@ MK_TYPEINFO_RECORD(TypeNetDevoirVLMAvant11_0_0, MK_CHAMP(TypeNetDevoirVLMAvant11
                    MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Bareme, &TypeInfo_Word),
                    MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, RamenerSur20, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, ModificationClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Bourrage2, &TypeInfo_NetTableTrvDevoir_Bourrage6),
+                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets6),
                    MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, DateCreation, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, DatePublication, &TypeInfo_TDateTime));
 MK_TYPEINFO_RECORD(TypeNetDevoirTessarinVLMAvant11_0_0,
@@ -213,7 +209,7 @@ MK_TYPEINFO_RECORD(TypeNetDevoirTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Bareme, &TypeInfo_Word),
                    MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, RamenerSur20, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, ModificationClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Bourrage2, &TypeInfo_NetTableTrvDevoir_Bourrage4),
+                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, DateCreation, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, DatePublication, &TypeInfo_TDateTime));
 

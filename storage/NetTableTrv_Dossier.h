@@ -13,6 +13,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 
 class TNetBase;
@@ -47,11 +48,6 @@ MK_TYPEINFO_RECORD(TypeNetDossier, MK_CHAMP(TypeNetDossier, Ident, &TypeInfo_Car
                    MK_CHAMP(TypeNetDossier, Deploye, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetDossier, PublicationWeb, &TypeInfo_Boolean));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDossier) == 47);
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvDossier_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetTableTrvDossier_Bourrage6 =
-    TypeInfoTableauStatique<uint8_t[6]>(u"array[0..5] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 20, 551 bytes.
@@ -141,7 +137,7 @@ MK_TYPEINFO_RECORD(TypeNetDossierVLMAvant12_0_0, MK_CHAMP(TypeNetDossierVLMAvant
                    MK_CHAMP(TypeNetDossierVLMAvant12_0_0, PublicationWeb, &TypeInfo_Boolean));
 MK_TYPEINFO_RECORD(TypeNetDossierVLMAvant11_0_0, MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetDossierVLMAvant11_0_0, GenreCategorieDossier, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Bourrage1, &TypeInfo_NetTableTrvDossier_Bourrage3),
+                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetDossierVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetDossierVLMAvant11_0_0, IdentObjetDossier, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetDossierVLMAvant11_0_0, IdentAgent, &TypeInfo_Cardinal),
@@ -152,7 +148,7 @@ MK_TYPEINFO_RECORD(TypeNetDossierVLMAvant11_0_0, MK_CHAMP(TypeNetDossierVLMAvant
                    MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte255Ansi),
                    MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Deploye, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetDossierVLMAvant11_0_0, PublicationWeb, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Bourrage2, &TypeInfo_NetTableTrvDossier_Bourrage6));
+                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets6));
 
 // Pupil and file object required; staff member, teacher, place, victim and
 // witness optional. A new row (mode 0) is marked extracted. An unknown

@@ -10,12 +10,10 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
 
 class TNetBase;
-
-inline constexpr TTypeInfo TypeInfo_NetTableTrvElementDossier_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Current record, 14 bytes.
@@ -50,14 +48,14 @@ MK_TYPEINFO_RECORD(TypeNetElementDossier, MK_CHAMP(TypeNetElementDossier, Ident,
                    MK_CHAMP(TypeNetElementDossier, GenreElement, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetElementDossier, IdentElement, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetElementDossier, PublicationWeb, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(
-    TypeNetElementDossierVLMAvant11_0_0, MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, IdentDossier, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, GenreElement, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, Bourrage1, &TypeInfo_NetTableTrvElementDossier_Bourrage3),
-    MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, IdentElement, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, PublicationWeb, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, Bourrage2, &TypeInfo_NetTableTrvElementDossier_Bourrage3));
+MK_TYPEINFO_RECORD(TypeNetElementDossierVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, IdentDossier, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, GenreElement, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
+                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, IdentElement, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, PublicationWeb, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3));
 
 // File required; the element required in the table of its kind. A kind
 // without table (6 and above) leaves the element at 0, without error.

@@ -16,6 +16,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 
 class TNetBase;
@@ -80,22 +81,12 @@ static_assert(sizeof(TypeNetEtablissementAccueilAvant12_0_0) == 136 &&
               offsetof(TypeNetEtablissementAccueilAvant12_0_0, Departement) == 84 &&
               offsetof(TypeNetEtablissementAccueilAvant12_0_0, Ville) == 90 &&
               offsetof(TypeNetEtablissementAccueilAvant12_0_0, IdentZone) == 132);
-inline constexpr TTypeInfo TypeInfo_NetEtablissementAccueil_Octets9 =
-    TypeInfoTableauStatique<uint8_t[9]>(u"array[0..8] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetEtablissementAccueil_Octets31 =
-    TypeInfoTableauStatique<uint8_t[31]>(u"array[0..30] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetEtablissementAccueil_Octets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetEtablissementAccueil_Octets21 =
-    TypeInfoTableauStatique<uint8_t[21]>(u"array[0..20] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetEtablissementAccueilVLMAvant11_0_0,
                    MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Code, &TypeInfo_NetEtablissementAccueil_Octets9),
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Nom, &TypeInfo_NetEtablissementAccueil_Octets31),
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Departement,
-                            &TypeInfo_NetEtablissementAccueil_Octets3),
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Ville,
-                            &TypeInfo_NetEtablissementAccueil_Octets21),
+                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Code, &TypeInfo_Octets9),
+                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Nom, &TypeInfo_Octets31),
+                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Departement, &TypeInfo_Octets3),
+                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Ville, &TypeInfo_Octets21),
                    MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, IdentZone, &TypeInfo_Cardinal));
 MK_TYPEINFO_RECORD(TypeNetEtablissementAccueilAvant12_0_0,
                    MK_CHAMP(TypeNetEtablissementAccueilAvant12_0_0, Ident, &TypeInfo_Cardinal),

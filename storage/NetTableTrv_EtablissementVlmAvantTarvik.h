@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 
 class TNetBase;
@@ -47,21 +48,13 @@ static_assert(sizeof(TypeNetEtablissementVlmAvantTarvik) == 160 &&
               offsetof(TypeNetEtablissementVlmAvantTarvik, Sigle) == 22 &&
               offsetof(TypeNetEtablissementVlmAvantTarvik, Nom) == 36 &&
               offsetof(TypeNetEtablissementVlmAvantTarvik, Lieu) == 98);
-inline constexpr TTypeInfo TypeInfo_NetEtablissementVlm_Octets9 =
-    TypeInfoTableauStatique<uint8_t[9]>(u"array[0..8] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetEtablissementVlm_Octets7 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[0..6] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetEtablissementVlm_Octets31 =
-    TypeInfoTableauStatique<uint8_t[31]>(u"array[0..30] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetEtablissementVlm_Octets2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetEtablissementVLMAvant11_0_0,
                    MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Code, &TypeInfo_NetEtablissementVlm_Octets9),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Sigle, &TypeInfo_NetEtablissementVlm_Octets7),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Nom, &TypeInfo_NetEtablissementVlm_Octets31),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Lieu, &TypeInfo_NetEtablissementVlm_Octets31),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Bourrage, &TypeInfo_NetEtablissementVlm_Octets2));
+                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Code, &TypeInfo_Octets9),
+                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Sigle, &TypeInfo_Octets7),
+                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Nom, &TypeInfo_Octets31),
+                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Lieu, &TypeInfo_Octets31),
+                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Bourrage, &TypeInfo_Octets2));
 MK_TYPEINFO_RECORD(TypeNetEtablissementVlmAvantTarvik,
                    MK_CHAMP(TypeNetEtablissementVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetEtablissementVlmAvantTarvik, Code, &TypeInfo_TypeChaineCourte8),

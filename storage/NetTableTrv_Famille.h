@@ -92,12 +92,10 @@ MK_TYPEINFO_RECORD(TypeNetFamilleVLMAvantTarvik, MK_CHAMP(TypeNetFamilleVLMAvant
                    MK_CHAMP(TypeNetFamilleVLMAvantTarvik, Nom, &TypeInfo_TypeChaineCourte16),
                    MK_CHAMP(TypeNetFamilleVLMAvantTarvik, GenreFamille, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetFamilleVLMAvantTarvik, Bourrage, &TypeInfo_Byte));
-inline constexpr TTypeInfo TypeInfo_TypeNetFamilleVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[22..23] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetFamilleVLMAvant11_0_0, MK_CHAMP(TypeNetFamilleVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetFamilleVLMAvant11_0_0, Nom, &TypeInfo_TypeNetFamilleChaineCourte16Ansi),
                    MK_CHAMP(TypeNetFamilleVLMAvant11_0_0, GenreFamille, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFamilleVLMAvant11_0_0, Bourrage, &TypeInfo_TypeNetFamilleVLMAvant11_0_0_Bourrage));
+                   MK_CHAMP(TypeNetFamilleVLMAvant11_0_0, Bourrage, &TypeInfo_Octets2));
 
 namespace NetTableTrv_Famille {
 // ANom, or, when a live family of the table already has it (case ignored),
@@ -115,8 +113,8 @@ class TNetFamille : public TNetXiTrvType<TypeFamille, TypeNetFamille, &TypeInfo_
   using TNetXiTrvType::TNetXiTrvType;
   void ConvertirDepuisNet(const TypeNetFamille& ANet, TypeFamille& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeFamille& AArticle, TypeNetFamille& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeFamille& AArticle, TypeNetFamille& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
+                        uint8_t AGenre) override;
 };
 
 class TNetFamilleQELAvantTarvik

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/Type_GenreFonctionPersonnel.h"
 
 class TNetBase;
@@ -65,13 +66,11 @@ static_assert(sizeof(TypeNetFonctionVLMAvant12_0_0) == 69 && offsetof(TypeNetFon
               offsetof(TypeNetFonctionVLMAvant12_0_0, Modifiable) == 66 &&
               offsetof(TypeNetFonctionVLMAvant12_0_0, GenrePersonnel) == 67 &&
               offsetof(TypeNetFonctionVLMAvant12_0_0, GenreFonction) == 68);
-inline constexpr TTypeInfo TypeInfo_NetFonctionVlmOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetFonctionVLMAvant11_0_0, MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
                    MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, Modifiable, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, GenrePersonnel, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, Remplissage, &TypeInfo_NetFonctionVlmOctets3));
+                   MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, Remplissage, &TypeInfo_Octets3));
 MK_TYPEINFO_RECORD(TypeNetFonctionVLMAvant12_0_0, MK_CHAMP(TypeNetFonctionVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetFonctionVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte30),
                    MK_CHAMP(TypeNetFonctionVLMAvant12_0_0, Modifiable, &TypeInfo_Boolean),
@@ -88,9 +87,8 @@ TypeGenreFonctionPersonnel GenreFonctionPersonnel(TypeGenreFonctionAvantTarvik A
 }  // namespace NetTableTrv_FonctionVlmAvantTarvik
 
 // Below 11: the genre derived from the name; then as below 12.
-class TNetFonctionVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeFonctionVlmLue, TypeNetFonctionVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetFonctionVLMAvant11_0_0> {
+class TNetFonctionVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeFonctionVlmLue, TypeNetFonctionVLMAvant11_0_0,
+                                                              &TypeInfo_TypeNetFonctionVLMAvant11_0_0> {
   MK_CLASSE(TNetFonctionVLMAvant11_0_0);
 
  public:
@@ -103,9 +101,8 @@ class TNetFonctionVLMAvant11_0_0
 // IServiceFonctionPersonnel, a company function through
 // IServiceFonctionEntreprise, or the inspectors' mark; every error is
 // swallowed (no translation then).
-class TNetFonctionVLMAvant12_0_0
-    : public TNetXiTrvTypeAncien<TypeFonctionVlmLue, TypeNetFonctionVLMAvant12_0_0,
-                                 &TypeInfo_TypeNetFonctionVLMAvant12_0_0> {
+class TNetFonctionVLMAvant12_0_0 : public TNetXiTrvTypeAncien<TypeFonctionVlmLue, TypeNetFonctionVLMAvant12_0_0,
+                                                              &TypeInfo_TypeNetFonctionVLMAvant12_0_0> {
   MK_CLASSE(TNetFonctionVLMAvant12_0_0);
 
  public:

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Historique.h"
 
 class TNetBase;
@@ -84,22 +85,21 @@ static_assert(sizeof(TypeNetHistoriqueVLMAvantTarvik) == 52);
 static_assert(sizeof(TypeNetHistoriqueVLMAvant12_0_0) == 49 &&
               offsetof(TypeNetHistoriqueVLMAvant12_0_0, IdentNiveau) == 37 &&
               offsetof(TypeNetHistoriqueVLMAvant12_0_0, MoyenneClasse) == 47);
-static_assert(sizeof(TypeNetHistoriqueVLMAvant11_0_0) == 52 &&
-              offsetof(TypeNetHistoriqueVLMAvant11_0_0, Annee) == 12 &&
+static_assert(sizeof(TypeNetHistoriqueVLMAvant11_0_0) == 52 && offsetof(TypeNetHistoriqueVLMAvant11_0_0, Annee) == 12 &&
               offsetof(TypeNetHistoriqueVLMAvant11_0_0, IdentNiveau) == 40 &&
               offsetof(TypeNetHistoriqueVLMAvant11_0_0, Occurrence) == 44 &&
               offsetof(TypeNetHistoriqueVLMAvant11_0_0, MoyenneEleve) == 48 &&
               offsetof(TypeNetHistoriqueVLMAvant11_0_0, MoyenneClasse) == 50);
 
-#define MK_CHAMPS_NET_HISTORIQUE(T)                                                                                    \
-  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentHistoriquePere, &TypeInfo_Cardinal),                       \
-      MK_CHAMP(T, EstPere, &TypeInfo_Boolean), MK_CHAMP(T, Annee, &TypeInfo_Cardinal),                                 \
-      MK_CHAMP(T, IdentEleve, &TypeInfo_Cardinal), MK_CHAMP(T, GenreEleveHistorique, &TypeInfo_Byte),                  \
-      MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal), MK_CHAMP(T, IdentMetaMatiere, &TypeInfo_Cardinal),                \
-      MK_CHAMP(T, GenreProfesseurHistorique, &TypeInfo_Byte), MK_CHAMP(T, IdentProfesseur, &TypeInfo_Cardinal),        \
-      MK_CHAMP(T, IdentEtablissement, &TypeInfo_Cardinal), MK_CHAMP(T, GenreClasseHistorique, &TypeInfo_Byte),         \
-      MK_CHAMP(T, IdentClasse, &TypeInfo_Cardinal), MK_CHAMP(T, IdentNiveau, &TypeInfo_Cardinal),                      \
-      MK_CHAMP(T, Occurrence, &TypeInfo_Cardinal), MK_CHAMP(T, MoyenneEleve, &TypeInfo_Word),                          \
+#define MK_CHAMPS_NET_HISTORIQUE(T)                                                                             \
+  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentHistoriquePere, &TypeInfo_Cardinal),                 \
+      MK_CHAMP(T, EstPere, &TypeInfo_Boolean), MK_CHAMP(T, Annee, &TypeInfo_Cardinal),                          \
+      MK_CHAMP(T, IdentEleve, &TypeInfo_Cardinal), MK_CHAMP(T, GenreEleveHistorique, &TypeInfo_Byte),           \
+      MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal), MK_CHAMP(T, IdentMetaMatiere, &TypeInfo_Cardinal),         \
+      MK_CHAMP(T, GenreProfesseurHistorique, &TypeInfo_Byte), MK_CHAMP(T, IdentProfesseur, &TypeInfo_Cardinal), \
+      MK_CHAMP(T, IdentEtablissement, &TypeInfo_Cardinal), MK_CHAMP(T, GenreClasseHistorique, &TypeInfo_Byte),  \
+      MK_CHAMP(T, IdentClasse, &TypeInfo_Cardinal), MK_CHAMP(T, IdentNiveau, &TypeInfo_Cardinal),               \
+      MK_CHAMP(T, Occurrence, &TypeInfo_Cardinal), MK_CHAMP(T, MoyenneEleve, &TypeInfo_Word),                   \
       MK_CHAMP(T, MoyenneClasse, &TypeInfo_Word)
 MK_TYPEINFO_RECORD(TypeNetHistorique, MK_CHAMPS_NET_HISTORIQUE(TypeNetHistorique));
 MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvantTarvik, MK_CHAMPS_NET_HISTORIQUE(TypeNetHistoriqueVLMAvantTarvik));
@@ -119,14 +119,11 @@ MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvant12_0_0,
                    MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, Occurrence, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, MoyenneEleve, &TypeInfo_Word),
                    MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, MoyenneClasse, &TypeInfo_Word));
-inline constexpr TTypeInfo TypeInfo_TypeNetHistoriqueVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[9..11] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvant11_0_0,
                    MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentHistoriquePere, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, EstPere, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetHistoriqueVLMAvant11_0_0_Bourrage),
+                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Annee, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
@@ -155,9 +152,8 @@ class TNetHistorique : public TNetXiTrvType<TypeHistorique, TypeNetHistorique, &
 
 // The pupil through its separation converter (its stored genre is not
 // trusted); the rest as the current format.
-class TNetHistoriqueVLMAvantTarvik
-    : public TNetXiTrvTypeAncien<TypeHistorique, TypeNetHistoriqueVLMAvantTarvik,
-                                 &TypeInfo_TypeNetHistoriqueVLMAvantTarvik> {
+class TNetHistoriqueVLMAvantTarvik : public TNetXiTrvTypeAncien<TypeHistorique, TypeNetHistoriqueVLMAvantTarvik,
+                                                                &TypeInfo_TypeNetHistoriqueVLMAvantTarvik> {
   MK_CLASSE(TNetHistoriqueVLMAvantTarvik);
 
  public:
@@ -168,9 +164,8 @@ class TNetHistoriqueVLMAvantTarvik
 
 // Pupil, teacher and class through their separation converters; the
 // establishment through the translator of removed establishments.
-class TNetHistoriqueVLMAvant12_0_0
-    : public TNetXiTrvTypeAncien<TypeHistorique, TypeNetHistoriqueVLMAvant12_0_0,
-                                 &TypeInfo_TypeNetHistoriqueVLMAvant12_0_0> {
+class TNetHistoriqueVLMAvant12_0_0 : public TNetXiTrvTypeAncien<TypeHistorique, TypeNetHistoriqueVLMAvant12_0_0,
+                                                                &TypeInfo_TypeNetHistoriqueVLMAvant12_0_0> {
   MK_CLASSE(TNetHistoriqueVLMAvant12_0_0);
 
  public:
@@ -180,9 +175,8 @@ class TNetHistoriqueVLMAvant12_0_0
 };
 
 // As below 12; besides, the level without label is read as no level.
-class TNetHistoriqueVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeHistorique, TypeNetHistoriqueVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetHistoriqueVLMAvant11_0_0> {
+class TNetHistoriqueVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeHistorique, TypeNetHistoriqueVLMAvant11_0_0,
+                                                                &TypeInfo_TypeNetHistoriqueVLMAvant11_0_0> {
   MK_CLASSE(TNetHistoriqueVLMAvant11_0_0);
 
  public:

@@ -13,6 +13,7 @@
 #include "foundation/ChaineCourte.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_InfoMedicale.h"
 
 class TNetBase;
@@ -62,18 +63,14 @@ MK_TYPEINFO_RECORD(TypeNetInfoMedicaleVLMAvant12_0_0,
                    MK_CHAMP(TypeNetInfoMedicaleVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte50),
                    MK_CHAMP(TypeNetInfoMedicaleVLMAvant12_0_0, TypeInfo, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetInfoMedicaleVLMAvant12_0_0, Alimentaire, &TypeInfo_Boolean));
-inline constexpr TTypeInfo TypeInfo_TypeNetInfoMedicaleVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[57..59] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetInfoMedicaleVLMAvant11_0_0,
                    MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte50Ansi),
                    MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, TypeInfo, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, Alimentaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetInfoMedicaleVLMAvant11_0_0_Bourrage));
+                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
 
-class TNetInfoMedicale
-    : public TNetXiTrvType<TypeInfoMedicale, TypeNetInfoMedicale, &TypeInfo_TypeNetInfoMedicale> {
+class TNetInfoMedicale : public TNetXiTrvType<TypeInfoMedicale, TypeNetInfoMedicale, &TypeInfo_TypeNetInfoMedicale> {
   MK_CLASSE(TNetInfoMedicale);
 
  public:
@@ -86,9 +83,8 @@ class TNetInfoMedicale
                         uint32_t ANumero, uint8_t AGenre) override;
 };
 
-class TNetInfoMedicaleVLMAvant12_0_0
-    : public TNetXiTrvTypeAncien<TypeInfoMedicale, TypeNetInfoMedicaleVLMAvant12_0_0,
-                                 &TypeInfo_TypeNetInfoMedicaleVLMAvant12_0_0> {
+class TNetInfoMedicaleVLMAvant12_0_0 : public TNetXiTrvTypeAncien<TypeInfoMedicale, TypeNetInfoMedicaleVLMAvant12_0_0,
+                                                                  &TypeInfo_TypeNetInfoMedicaleVLMAvant12_0_0> {
   MK_CLASSE(TNetInfoMedicaleVLMAvant12_0_0);
 
  public:
@@ -97,9 +93,8 @@ class TNetInfoMedicaleVLMAvant12_0_0
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetInfoMedicaleVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeInfoMedicale, TypeNetInfoMedicaleVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetInfoMedicaleVLMAvant11_0_0> {
+class TNetInfoMedicaleVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeInfoMedicale, TypeNetInfoMedicaleVLMAvant11_0_0,
+                                                                  &TypeInfo_TypeNetInfoMedicaleVLMAvant11_0_0> {
   MK_CLASSE(TNetInfoMedicaleVLMAvant11_0_0);
 
  public:

@@ -12,6 +12,7 @@
 #include "foundation/ChaineCourte.h"
 #include "platform/DateHeure.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_InformationBase.h"
 
 class TNetBase;
@@ -52,12 +53,9 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInformationBase) == 70 
 
 // The single-byte short string of capacity 18 of the grades product below 11.
 using TypeNetInformationBaseCodeImportAnsi = TypeChaineCourteNAnsi<18>;
-inline constexpr TTypeInfo TypeInfo_TypeNetInformationBaseCodeImportAnsi_Caracteres =
-    TypeInfoTableauStatique<char[18]>(u"array[0..18-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);
 inline constexpr TChampTypeInfo TypeNetInformationBaseCodeImportAnsi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetInformationBaseCodeImportAnsi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetInformationBaseCodeImportAnsi, FCaracteres,
-             &TypeInfo_TypeNetInformationBaseCodeImportAnsi_Caracteres)};
+    MK_CHAMP(TypeNetInformationBaseCodeImportAnsi, FCaracteres, &TypeInfo_CaracteresAnsi18)};
 inline constexpr TTypeInfo TypeInfo_TypeNetInformationBaseCodeImportAnsi =
     TypeInfoRecord<TypeNetInformationBaseCodeImportAnsi>(u"TypeChaineCourte18Ansi",
                                                          TypeNetInformationBaseCodeImportAnsi_ChampsTypeInfo);
@@ -110,8 +108,8 @@ class TNetInformationBase
 
  public:
   using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetInformationBase& ANet, TypeInformationBase& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirDepuisNet(const TypeNetInformationBase& ANet, TypeInformationBase& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
   void ConvertirVersNet(const TypeInformationBase& AArticle, TypeNetInformationBase& ANet, IPtr<IResultat>& AErreur,
                         uint32_t ANumero, uint8_t AGenre) override;
 };

@@ -15,6 +15,7 @@
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/Ensemble.h"
 #include "storage/NetTableTrv_EleveAncien.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "storage/Type_ChaineCourte10.h"
 #include "tables/reference/ModeleTableTrv.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -29,8 +30,8 @@ enum class TypeExpediteurMail : uint8_t {
   MAIL_FROM_MaitreDeStage,
   MAIL_FROM_Professeur,
 };
-MK_TYPEINFO_ENUMERATION(TypeExpediteurMail, u"MAIL_FROM_Etablissement", u"MAIL_FROM_ParentsDEleve",
-                        u"MAIL_FROM_Eleve", u"MAIL_FROM_MaitreDeStage", u"MAIL_FROM_Professeur");
+MK_TYPEINFO_ENUMERATION(TypeExpediteurMail, u"MAIL_FROM_Etablissement", u"MAIL_FROM_ParentsDEleve", u"MAIL_FROM_Eleve",
+                        u"MAIL_FROM_MaitreDeStage", u"MAIL_FROM_Professeur");
 using TypeEnsembleExpediteurMail = TEnsemble<TypeExpediteurMail, 0, 4>;
 MK_TYPEINFO_ENSEMBLE(TypeEnsembleExpediteurMail, &TypeInfo_TypeExpediteurMail);
 static_assert(sizeof(TypeEnsembleExpediteurMail) == 1);
@@ -88,13 +89,6 @@ class TXiInfosAgentAvantTarvik : public TXiClientServeur<TypeInfosAgentAvantTarv
   TXiInfosAgentAvantTarvik() = default;
 };
 
-inline constexpr TTypeInfo TypeInfo_NetInfosAgentOctets36 =
-    TypeInfoTableauStatique<uint8_t[36]>(u"TypeLoginCrypteAV11_0_0", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetInfosAgentOctets16 =
-    TypeInfoTableauStatique<uint8_t[16]>(u"TypeMotDePasseCrypteAV11_0_0", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetInfosAgentOctets2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[0..1] of Byte", &TypeInfo_Byte, nullptr);
-
 #pragma pack(push, 1)
 // Any product below 11, an aligned record of 356 bytes read raw.
 struct TypeNetInfosAgentVLMAvant11_0_0 {
@@ -111,7 +105,7 @@ struct TypeNetInfosAgentVLMAvant11_0_0 {
   Boolean SMSAutorise;
   TypeChaineCourte50Ansi Email;
   Boolean EMailAutorise;
-  uint8_t ExpediteursAutorises;  // TypeEnsembleExpediteurMail
+  uint8_t ExpediteursAutorises;    // TypeEnsembleExpediteurMail
   uint8_t Login[36];               // TypeLoginCrypteAV11_0_0
   uint8_t MotDePasseInternet[16];  // TypeMotDePasseCrypteAV11_0_0
   Boolean MasquerMDPInternet;
@@ -155,8 +149,7 @@ static_assert(sizeof(TypeNetInfosAgentVLMAvant11_0_0) == 356 &&
               offsetof(TypeNetInfosAgentVLMAvant11_0_0, Login) == 301 &&
               offsetof(TypeNetInfosAgentVLMAvant11_0_0, MotDePasseInternet) == 337 &&
               offsetof(TypeNetInfosAgentVLMAvant11_0_0, MasquerMDPInternet) == 353);
-static_assert(sizeof(TypeNetInfosAgentAvant12_0_0) == 776 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, Adresse2) == 70 &&
+static_assert(sizeof(TypeNetInfosAgentAvant12_0_0) == 776 && offsetof(TypeNetInfosAgentAvant12_0_0, Adresse2) == 70 &&
               offsetof(TypeNetInfosAgentAvant12_0_0, Adresse4) == 202 &&
               offsetof(TypeNetInfosAgentAvant12_0_0, CodePostal) == 268 &&
               offsetof(TypeNetInfosAgentAvant12_0_0, Ville) == 290 &&
@@ -171,44 +164,44 @@ static_assert(sizeof(TypeNetInfosAgentAvant12_0_0) == 776 &&
               offsetof(TypeNetInfosAgentAvant12_0_0, LoginCAS) == 679 &&
               offsetof(TypeNetInfosAgentAvant12_0_0, MotDePasseInternet) == 747 &&
               offsetof(TypeNetInfosAgentAvant12_0_0, MasquerMDPInternet) == 775);
-MK_TYPEINFO_RECORD(
-    TypeNetInfosAgentVLMAvant11_0_0, MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse1, &TypeInfo_TypeChaineCourte32Ansi),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse2, &TypeInfo_TypeChaineCourte32Ansi),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse3, &TypeInfo_TypeChaineCourte32Ansi),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse4, &TypeInfo_TypeChaineCourte32Ansi),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, CodePostal, &TypeInfo_TypeChaineCourte10Ansi),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Ville, &TypeInfo_TypeChaineCourte32Ansi),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, NumTelFixe, &TypeInfo_TypeChaineCourte20Ansi),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, NumTelPort, &TypeInfo_TypeNetTelephonePortableVLMAvant11),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Email, &TypeInfo_TypeChaineCourte50Ansi),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, EMailAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, ExpediteursAutorises, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Login, &TypeInfo_NetInfosAgentOctets36),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, MotDePasseInternet, &TypeInfo_NetInfosAgentOctets16),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, MasquerMDPInternet, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Remplissage, &TypeInfo_NetInfosAgentOctets2));
-MK_TYPEINFO_RECORD(
-    TypeNetInfosAgentAvant12_0_0, MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse1, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse2, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse3, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse4, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, CodePostal, &TypeInfo_TypeChaineCourte10),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Ville, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, IdentPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, NumTelFixe, &TypeInfo_TypeChaineCourte20),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, NumTelPort, &TypeInfo_TypeNetTelephonePortableAvant12),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Email, &TypeInfo_TypeChaineCourte60),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, EMailAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, ExpediteursAutorises, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Login, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, LoginCAS, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte),
-    MK_CHAMP(TypeNetInfosAgentAvant12_0_0, MasquerMDPInternet, &TypeInfo_Boolean));
+MK_TYPEINFO_RECORD(TypeNetInfosAgentVLMAvant11_0_0,
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse1, &TypeInfo_TypeChaineCourte32Ansi),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse2, &TypeInfo_TypeChaineCourte32Ansi),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse3, &TypeInfo_TypeChaineCourte32Ansi),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse4, &TypeInfo_TypeChaineCourte32Ansi),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, CodePostal, &TypeInfo_TypeChaineCourte10Ansi),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Ville, &TypeInfo_TypeChaineCourte32Ansi),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, NumTelFixe, &TypeInfo_TypeChaineCourte20Ansi),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, NumTelPort, &TypeInfo_TypeNetTelephonePortableVLMAvant11),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Email, &TypeInfo_TypeChaineCourte50Ansi),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, EMailAutorise, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, ExpediteursAutorises, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Login, &TypeInfo_TypeLoginCrypteAV11_0_0),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, MotDePasseInternet,
+                            &TypeInfo_TypeMotDePasseCrypteAV11_0_0),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, MasquerMDPInternet, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Remplissage, &TypeInfo_Octets2));
+MK_TYPEINFO_RECORD(TypeNetInfosAgentAvant12_0_0, MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse1, &TypeInfo_TypeChaineCourte32),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse2, &TypeInfo_TypeChaineCourte32),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse3, &TypeInfo_TypeChaineCourte32),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse4, &TypeInfo_TypeChaineCourte32),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, CodePostal, &TypeInfo_TypeChaineCourte10),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Ville, &TypeInfo_TypeChaineCourte32),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, IdentPays, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, NumTelFixe, &TypeInfo_TypeChaineCourte20),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, NumTelPort, &TypeInfo_TypeNetTelephonePortableAvant12),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, SMSAutorise, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Email, &TypeInfo_TypeChaineCourte60),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, EMailAutorise, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, ExpediteursAutorises, &TypeInfo_Byte),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Login, &TypeInfo_TypeLoginCrypte),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, LoginCAS, &TypeInfo_TypeLoginCrypte),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte),
+                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, MasquerMDPInternet, &TypeInfo_Boolean));
 
 // Below 11: the texts read from the code page, the legacy login and
 // password converted, no CAS login; then the coordinates created.
@@ -225,9 +218,8 @@ class TNetInfosAgentVLMAvant11_0_0
 
 // Below 12: the credentials copied byte for byte; then the coordinates
 // created through IServiceCoordonnees (a refusal stops the reading).
-class TNetInfosAgentVLMAvant12_0_0
-    : public TNetXiTrvTypeAncien<TypeInfosAgentAvantTarvik, TypeNetInfosAgentAvant12_0_0,
-                                 &TypeInfo_TypeNetInfosAgentAvant12_0_0> {
+class TNetInfosAgentVLMAvant12_0_0 : public TNetXiTrvTypeAncien<TypeInfosAgentAvantTarvik, TypeNetInfosAgentAvant12_0_0,
+                                                                &TypeInfo_TypeNetInfosAgentAvant12_0_0> {
   MK_CLASSE(TNetInfosAgentVLMAvant12_0_0);
 
  public:

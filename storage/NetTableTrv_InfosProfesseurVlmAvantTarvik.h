@@ -17,6 +17,7 @@
 #include "platform/DateHeure.h"
 #include "platform/Ensemble.h"
 #include "storage/NetTableTrv_EleveAncien.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/ModeleTableTrv.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
@@ -80,26 +81,6 @@ using TypeExpediteursMailInfosProfesseurVlmAvantTarvik =
     TEnsemble<TypeExpediteurMailInfosProfesseurVlmAvantTarvik, 0, 4>;
 static_assert(sizeof(TypeExpediteursMailInfosProfesseurVlmAvantTarvik) == 1);
 
-// The single-byte short strings and raw fields of the record below 11.
-#define MK_NET_INFOS_PROFESSEUR_ANSI(N)                                                                     \
-  inline constexpr TTypeInfo TypeInfo_NetInfosProfesseurAnsi##N##_Caracteres =                              \
-      TypeInfoTableauStatique<char[N]>(u"array[0.." #N "-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr);     \
-  inline constexpr TChampTypeInfo NetInfosProfesseurAnsi##N##_ChampsTypeInfo[] = {                          \
-      MK_CHAMP(TypeChaineCourteNAnsi<N>, FLongueur, &TypeInfo_Byte),                                        \
-      MK_CHAMP(TypeChaineCourteNAnsi<N>, FCaracteres, &TypeInfo_NetInfosProfesseurAnsi##N##_Caracteres)};   \
-  inline constexpr TTypeInfo TypeInfo_NetInfosProfesseurAnsi##N = TypeInfoRecord<TypeChaineCourteNAnsi<N>>( \
-      u"TypeChaineCourte" #N "Ansi", NetInfosProfesseurAnsi##N##_ChampsTypeInfo)
-MK_NET_INFOS_PROFESSEUR_ANSI(10);
-MK_NET_INFOS_PROFESSEUR_ANSI(16);
-MK_NET_INFOS_PROFESSEUR_ANSI(31);
-MK_NET_INFOS_PROFESSEUR_ANSI(32);
-#undef MK_NET_INFOS_PROFESSEUR_ANSI
-inline constexpr TTypeInfo TypeInfo_NetInfosProfesseurOctets36 =
-    TypeInfoTableauStatique<uint8_t[36]>(u"TypeLoginCrypteAV11_0_0", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetInfosProfesseurOctets16 =
-    TypeInfoTableauStatique<uint8_t[16]>(u"TypeMotDePasseCrypteAV11_0_0", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetInfosProfesseurOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 inline constexpr TTypeInfo TypeInfo_NetInfosProfesseurMots11 =
     TypeInfoTableauStatique<uint16_t[11]>(u"array[0..10] of Word", &TypeInfo_Word, nullptr);
 
@@ -229,26 +210,26 @@ inline constexpr TTypeInfo TypeInfo_TypeTableauEMailsProfesseurAvant12 =
 MK_TYPEINFO_RECORD(
     TypeNetInfosProfesseurVLMAvant11_0_0, MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Bidon, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Login, &TypeInfo_NetInfosProfesseurOctets36),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, MotDePasseInternet, &TypeInfo_NetInfosProfesseurOctets16),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Login, &TypeInfo_TypeLoginCrypteAV11_0_0),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypteAV11_0_0),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, MasquerMDPInternet, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse1, &TypeInfo_NetInfosProfesseurAnsi32),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse2, &TypeInfo_NetInfosProfesseurAnsi32),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse3, &TypeInfo_NetInfosProfesseurAnsi32),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse4, &TypeInfo_NetInfosProfesseurAnsi32),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, CodePostal, &TypeInfo_NetInfosProfesseurAnsi10),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Ville, &TypeInfo_NetInfosProfesseurAnsi31),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Ville, &TypeInfo_ChaineCourteAnsiStockee31),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, NumeroPays, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, NumTelFixe, &TypeInfo_TypeChaineCourte20Ansi),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, NumTelPort, &TypeInfo_TypeNetTelephonePortableVLMAvant11),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, NUMEN, &TypeInfo_NetInfosProfesseurAnsi16),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, NUMEN, &TypeInfo_ChaineCourteAnsiStockee16),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, ParametresInternet, &TypeInfo_TypeChaineCourte255Ansi),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, LoginENT, &TypeInfo_NetInfosProfesseurOctets36),
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, LoginENT, &TypeInfo_TypeLoginCrypteAV11_0_0),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, EMails, &TypeInfo_TypeTableauEMailsProfesseurAvant11_0_0),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, ConsultationCDTAutorisee, &TypeInfo_Boolean),
     MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, CodeProfesseur, &TypeInfo_TypeChaineCourte30Ansi),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Bourrage, &TypeInfo_NetInfosProfesseurOctets3));
+    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
 MK_TYPEINFO_RECORD(
     TypeNetInfosProfesseurAvant12_0_0, MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, Ident, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, Login, &TypeInfo_TypeLoginCrypte),

@@ -33,8 +33,6 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetJeuCoefficient) == 16);
 
 // The single-byte short string of capacity 15 of the grades product below
 // 11 (16 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetJeuCoefficientVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[5..7] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 11 (read raw), 32 bytes, aligned: 3 bytes of padding
@@ -65,12 +63,10 @@ static_assert(sizeof(TypeNetJeuCoefficientVLMAvantTarvik) == 38 &&
 MK_TYPEINFO_RECORD(TypeNetJeuCoefficientVLMAvant11_0_0,
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetJeuCoefficientVLMAvant11_0_0_Bourrage),
+                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, Libelle,
-                            &TypeInfo_ChaineCourteAnsiStockee15));
+                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee15));
 MK_TYPEINFO_RECORD(TypeNetJeuCoefficientVLMAvantTarvik,
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetJeuCoefficientVLMAvantTarvik, IdentClasse, &TypeInfo_Cardinal),
@@ -110,8 +106,7 @@ class TNetJeuCoefficientVLMAvant11_0_0
   void ConvertirDepuisNet(const TypeNetJeuCoefficientVLMAvant11_0_0& ANet, TypeJeuCoefficient& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // Grade-book deletions (see the unit's comment).
-  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur,
-                           void* AArticle) override;
+  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
 class TInstanciateurJeuCoefficient {

@@ -15,6 +15,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/NetTableCP_LettreEnvoyee.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/Type_GenreIndividuMessage.h"
 
 class TBaseXiTrv;
@@ -152,24 +153,18 @@ static_assert(sizeof(TypeNetLettreEnvoyeeQELAvant16_0_0) == 636 &&
               offsetof(TypeNetLettreEnvoyeeQELAvant16_0_0, Commentaire) == 18 &&
               offsetof(TypeNetLettreEnvoyeeQELAvant16_0_0, NomFichierArchive) == 120 &&
               offsetof(TypeNetLettreEnvoyeeQELAvant16_0_0, IdentLettreType) == 632);
-inline constexpr TTypeInfo TypeInfo_TypeNetLettreEnvoyeeVLMAvant11_0_0_Bourrage1 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[9..11] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetLettreEnvoyeeVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[93..95] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetLettreEnvoyeeVLMAvant11_0_0,
                    MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Bidon, &TypeInfo_Integer),
                    MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_TypeNetLettreEnvoyeeVLMAvant11_0_0_Bourrage1),
+                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, IdentRessource, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte50Ansi),
                    MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, NomFichierArchive, &TypeInfo_TypeChaineCourte12Ansi),
                    MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, CategorieCourrier, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_TypeNetLettreEnvoyeeVLMAvant11_0_0_Bourrage2));
+                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3));
 MK_TYPEINFO_RECORD(TypeNetLettreEnvoyeeQELAvant16_0_0,
                    MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, GenreDestinataire, &TypeInfo_Byte),

@@ -18,6 +18,7 @@
 #include "platform/ErreursClasses.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/NetTableCP_LettreType.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/Type_CategorieMessage.h"
 #include "tables/teaching/Type_GenreIndividuMessage.h"
 #include "tables/teaching/Type_OrigineCreationLettreType.h"
@@ -129,28 +130,19 @@ MK_TYPEINFO_RECORD(TypeNetLettreTypeVLMAvant12_0_0,
                    MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, DateCreation, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, FichierPresent, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, EstUnModele, &TypeInfo_Boolean));
-inline constexpr TTypeInfo TypeInfo_TypeNetLettreTypeVLMAvant11_0_0_Bourrage1 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[26..27] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetLettreTypeVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[292..295] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetLettreTypeVLMAvant11_0_0_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[6]>(u"array[306..311] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetLettreTypeVLMAvant11_0_0,
                    MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte20Ansi),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Categorie, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_TypeNetLettreTypeVLMAvant11_0_0_Bourrage1),
+                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, IdentLettreTypeSuivante, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Delai, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, NomDuFichier, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_TypeNetLettreTypeVLMAvant11_0_0_Bourrage2),
+                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, DateCreation, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, FichierPresent, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, EstUnModele, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Bourrage3,
-                            &TypeInfo_TypeNetLettreTypeVLMAvant11_0_0_Bourrage3));
+                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets6));
 MK_TYPEINFO_RECORD(TypeNetLettreTypeQELAvant16_0_0,
                    MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, Libelle, &TypeInfo_TypeChaineCourte40),
@@ -261,8 +253,7 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
   // a missing template is created with it, an existing one whose document
   // vanished or changed gets it back. Never raises; 0 when the template
   // neither exists nor could be created.
-  uint32_t CreerLettreTypePredefinie(bool AServeur, const Chaine& ALibelle,
-                                     TypeGenreIndividuMessage AGenreDestinataire,
+  uint32_t CreerLettreTypePredefinie(bool AServeur, const Chaine& ALibelle, TypeGenreIndividuMessage AGenreDestinataire,
                                      TypeGenreIndividuMessage AGenreCible, TypeCategorieMessage ACategorie,
                                      TypeOrigineCreationLettreType AOrigineCreation,
                                      TypeProduitsMessage AProduitsUtilisateurs, uint32_t AOptionsVisibilite,

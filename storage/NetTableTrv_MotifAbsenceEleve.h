@@ -24,8 +24,7 @@ using TypeNetMotifAbsenceEleveChaineCourte28Ansi = TypeChaineCourteNAnsi<28>;
 static_assert(sizeof(TypeNetMotifAbsenceEleveChaineCourte28Ansi) == 29);
 inline constexpr TChampTypeInfo TypeNetMotifAbsenceEleveChaineCourte28Ansi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetMotifAbsenceEleveChaineCourte28Ansi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetMotifAbsenceEleveChaineCourte28Ansi, FCaracteres,
-             &TypeInfo_CaracteresAnsi28)};
+    MK_CHAMP(TypeNetMotifAbsenceEleveChaineCourte28Ansi, FCaracteres, &TypeInfo_CaracteresAnsi28)};
 inline constexpr TTypeInfo TypeInfo_TypeNetMotifAbsenceEleveChaineCourte28Ansi =
     TypeInfoRecord<TypeNetMotifAbsenceEleveChaineCourte28Ansi>(
         u"TypeChaineCourte28Ansi", TypeNetMotifAbsenceEleveChaineCourte28Ansi_ChampsTypeInfo);
@@ -115,8 +114,6 @@ MK_TYPEINFO_RECORD(TypeNetMotifAbsenceEleveVLMAvantTarvik,
                    MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, IdentLettreType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, Dispense, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal));
-inline constexpr TTypeInfo TypeInfo_TypeNetMotifAbsenceEleveVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[49..51] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetMotifAbsenceEleveVLMAvant11_0_0,
                    MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte2Ansi),
@@ -129,8 +126,7 @@ MK_TYPEINFO_RECORD(TypeNetMotifAbsenceEleveVLMAvant11_0_0,
                    MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Bourrage1, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Dispense, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_TypeNetMotifAbsenceEleveVLMAvant11_0_0_Bourrage2),
+                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal));
 
 namespace NetTableTrv_MotifAbsenceEleve {

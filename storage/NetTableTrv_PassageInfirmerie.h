@@ -13,6 +13,7 @@
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
 
 class TNetBase;
@@ -105,10 +106,6 @@ MK_TYPEINFO_RECORD(TypeNetPassageInfirmerieVLMAvant12_0_0,
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, IdentActeMedical, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, TypeIntervention, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, IssueIntervention, &TypeInfo_Byte));
-inline constexpr TTypeInfo TypeInfo_TypeNetPassageInfirmerieVLMAvant11_0_0_Bourrage1 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[33..35] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetPassageInfirmerieVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[46..47] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetPassageInfirmerieVLMAvant11_0_0,
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
@@ -117,17 +114,15 @@ MK_TYPEINFO_RECORD(TypeNetPassageInfirmerieVLMAvant11_0_0,
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentAccompagnateur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentCommentaire, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, HorsCours, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_TypeNetPassageInfirmerieVLMAvant11_0_0_Bourrage1),
+                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentSymptomeMedical, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentActeMedical, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, TypeIntervention, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IssueIntervention, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_TypeNetPassageInfirmerieVLMAvant11_0_0_Bourrage2));
+                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2));
 
-class TNetPassageInfirmerie : public TNetXiTrvType<TypePassageInfirmerie, TypeNetPassageInfirmerie,
-                                                   &TypeInfo_TypeNetPassageInfirmerie> {
+class TNetPassageInfirmerie
+    : public TNetXiTrvType<TypePassageInfirmerie, TypeNetPassageInfirmerie, &TypeInfo_TypeNetPassageInfirmerie> {
   MK_CLASSE(TNetPassageInfirmerie);
 
  public:
@@ -136,8 +131,8 @@ class TNetPassageInfirmerie : public TNetXiTrvType<TypePassageInfirmerie, TypeNe
   // enumerations lack reads as their first value and is reported.
   void ConvertirDepuisNet(const TypeNetPassageInfirmerie& ANet, TypePassageInfirmerie& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypePassageInfirmerie& AArticle, TypeNetPassageInfirmerie& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypePassageInfirmerie& AArticle, TypeNetPassageInfirmerie& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetPassageInfirmerieVLMAvantTarvik

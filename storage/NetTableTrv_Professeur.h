@@ -84,62 +84,60 @@ struct TypeNetProfesseur {
   Boolean DestinataireInfosGenerales;
   Boolean DestinataireInfosParent;
 };
-MK_TYPEINFO_RECORD(TypeNetProfesseur,
-                   MK_CHAMP(TypeNetProfesseur, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, AbreviationNom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, Infos, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, NombreDOccurences, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, NumeroIndividu, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, QuotiteAnnuelle, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetProfesseur, QuotiteService, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetProfesseur, QuotiteServiceRendu, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetProfesseur, MaxHeuresServices, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetProfesseur, IdentStatut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, RemplacantPotentiel, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseur, NombreHeuresP1, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, DateNaissance, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProfesseur, IdentVilleNaissance, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, Diplome, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, IdentEtablissementVS, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, NumeroInsee, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, DateEntreeEchelon, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProfesseur, NoteInspection, &TypeInfo_Double),
-                   MK_CHAMP(TypeNetProfesseur, IdentInspecteur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentMatierePref, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentAutorisation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentContraintes, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentCoordonnees, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentLiveEdu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentAuthentifiant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentAuthentifiantENT, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentAuthentifiantTessarin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentAuthentifiantCAS, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, NomJeuneFille, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, IdentGrade, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, EchelonGrade, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentModaliteAffectation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentModaliteService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentFonctionProf, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentNatureSupport, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, IdentDisciplineRecrut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, Support, &TypeInfo_TypeSupport),
-                   MK_CHAMP(TypeNetProfesseur, DateGrade, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProfesseur, DateAffectation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProfesseur, DateInspection, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProfesseur, NumeroGeneration, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseur, NUMEN, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, ParametresInternet, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, ConsultationCDTAutorisee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseur, CodeProfesseur, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseur, DateDerniereTentativeAuthentification, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProfesseur, TentativeConnexionCompteAvecEchec, &TypeInfo_TypeTableauTentativeConnexionCompte),
-                   MK_CHAMP(TypeNetProfesseur, DestinataireInfosGenerales, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseur, DestinataireInfosParent, &TypeInfo_Boolean));
+MK_TYPEINFO_RECORD(
+    TypeNetProfesseur, MK_CHAMP(TypeNetProfesseur, Ident, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, Nom, &TypeInfo_String), MK_CHAMP(TypeNetProfesseur, Prenom, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, AbreviationNom, &TypeInfo_String), MK_CHAMP(TypeNetProfesseur, Infos, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, NombreDOccurences, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentCivilite, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentDiscipline, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, NumeroIndividu, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, QuotiteAnnuelle, &TypeInfo_TypeDuree),
+    MK_CHAMP(TypeNetProfesseur, QuotiteService, &TypeInfo_TypeDuree),
+    MK_CHAMP(TypeNetProfesseur, QuotiteServiceRendu, &TypeInfo_TypeDuree),
+    MK_CHAMP(TypeNetProfesseur, MaxHeuresServices, &TypeInfo_TypeDuree),
+    MK_CHAMP(TypeNetProfesseur, IdentStatut, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, RemplacantPotentiel, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetProfesseur, NombreHeuresP1, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, DateNaissance, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetProfesseur, IdentVilleNaissance, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, Diplome, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, IdentEtablissementVS, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, Commentaire, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, NumeroInsee, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, DateEntreeEchelon, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetProfesseur, NoteInspection, &TypeInfo_Double),
+    MK_CHAMP(TypeNetProfesseur, IdentInspecteur, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentMatierePref, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentAutorisation, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentContraintes, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentCoordonnees, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentLiveEdu, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentAuthentifiant, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentAuthentifiantENT, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentAuthentifiantTessarin, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentAuthentifiantCAS, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, NomJeuneFille, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, IdentGrade, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, EchelonGrade, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentModaliteAffectation, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentModaliteService, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentFonctionProf, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentNatureSupport, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, IdentDisciplineRecrut, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, Support, &TypeInfo_TypeSupport),
+    MK_CHAMP(TypeNetProfesseur, DateGrade, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetProfesseur, DateAffectation, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetProfesseur, DateInspection, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetProfesseur, NumeroGeneration, &TypeInfo_Cardinal),
+    MK_CHAMP(TypeNetProfesseur, NUMEN, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, ParametresInternet, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, ConsultationCDTAutorisee, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetProfesseur, CodeProfesseur, &TypeInfo_String),
+    MK_CHAMP(TypeNetProfesseur, DateDerniereTentativeAuthentification, &TypeInfo_TDateTime),
+    MK_CHAMP(TypeNetProfesseur, TentativeConnexionCompteAvecEchec, &TypeInfo_TypeTableauTentativeConnexionCompte),
+    MK_CHAMP(TypeNetProfesseur, DestinataireInfosGenerales, &TypeInfo_Boolean),
+    MK_CHAMP(TypeNetProfesseur, DestinataireInfosParent, &TypeInfo_Boolean));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProfesseur) == 267);
 
 // Integrated base from 20 to below 21, 263 bytes as stored: the birth town
@@ -200,8 +198,7 @@ struct TypeNetProfesseurAvant21 {
   Boolean DestinataireInfosGenerales;
   Boolean DestinataireInfosParent;
 };
-MK_TYPEINFO_RECORD(TypeNetProfesseurAvant21,
-                   MK_CHAMP(TypeNetProfesseurAvant21, Ident, &TypeInfo_Cardinal),
+MK_TYPEINFO_RECORD(TypeNetProfesseurAvant21, MK_CHAMP(TypeNetProfesseurAvant21, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurAvant21, Nom, &TypeInfo_String),
                    MK_CHAMP(TypeNetProfesseurAvant21, Prenom, &TypeInfo_String),
                    MK_CHAMP(TypeNetProfesseurAvant21, AbreviationNom, &TypeInfo_String),
@@ -252,17 +249,11 @@ MK_TYPEINFO_RECORD(TypeNetProfesseurAvant21,
                    MK_CHAMP(TypeNetProfesseurAvant21, ConsultationCDTAutorisee, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurAvant21, CodeProfesseur, &TypeInfo_String),
                    MK_CHAMP(TypeNetProfesseurAvant21, DateDerniereTentativeAuthentification, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProfesseurAvant21, TentativeConnexionCompteAvecEchec, &TypeInfo_TypeTableauTentativeConnexionCompte),
+                   MK_CHAMP(TypeNetProfesseurAvant21, TentativeConnexionCompteAvecEchec,
+                            &TypeInfo_TypeTableauTentativeConnexionCompte),
                    MK_CHAMP(TypeNetProfesseurAvant21, DestinataireInfosGenerales, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurAvant21, DestinataireInfosParent, &TypeInfo_Boolean));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProfesseurAvant21) == 263);
-
-// Short strings of capacity 16 of the grades product below 11: a length
-// byte, then 16 characters of code page 1252.
-// The grades product's password below 11: a length byte and up to 15
-// scrambled characters.
-inline constexpr TTypeInfo TypeInfo_TypeMotDePasseCrypteAV11_0_0 =
-    TypeInfoTableauStatique<uint8_t[16]>(u"TypeMotDePasseCrypteAV11_0_0", &TypeInfo_Byte, nullptr);
 
 // Integrated base below 20 (and the timetable product from 16, the grades
 // product from 12): 1817 packed bytes.
@@ -420,8 +411,7 @@ struct TypeNetProfesseurVLMAvant12_0_0 {
   uint32_t IdentDiscipline;
 };
 #pragma pack(pop)
-static_assert(sizeof(TypeNetProfesseurTRVAvant20_0_0) == 1817 &&
-              offsetof(TypeNetProfesseurTRVAvant20_0_0, Nom) == 4 &&
+static_assert(sizeof(TypeNetProfesseurTRVAvant20_0_0) == 1817 && offsetof(TypeNetProfesseurTRVAvant20_0_0, Nom) == 4 &&
               offsetof(TypeNetProfesseurTRVAvant20_0_0, Prenom) == 66 &&
               offsetof(TypeNetProfesseurTRVAvant20_0_0, AbreviationNom) == 100 &&
               offsetof(TypeNetProfesseurTRVAvant20_0_0, Infos) == 112 &&
@@ -525,13 +515,14 @@ MK_TYPEINFO_RECORD(TypeNetProfesseurTRVAvant20_0_0,
                    MK_CHAMP(TypeNetProfesseurTRVAvant20_0_0, ParametresInternet, &TypeInfo_TypeChaineCourte255),
                    MK_CHAMP(TypeNetProfesseurTRVAvant20_0_0, ConsultationCDTAutorisee, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurTRVAvant20_0_0, CodeProfesseur, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetProfesseurTRVAvant20_0_0, DateDerniereTentativeAuthentification, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProfesseurTRVAvant20_0_0, TentativeConnexionCompteAvecEchec, &TypeInfo_TypeTableauTentativeConnexionCompte),
+                   MK_CHAMP(TypeNetProfesseurTRVAvant20_0_0, DateDerniereTentativeAuthentification,
+                            &TypeInfo_TDateTime),
+                   MK_CHAMP(TypeNetProfesseurTRVAvant20_0_0, TentativeConnexionCompteAvecEchec,
+                            &TypeInfo_TypeTableauTentativeConnexionCompte),
                    MK_CHAMP(TypeNetProfesseurTRVAvant20_0_0, DestinataireInfosGenerales, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurTRVAvant20_0_0, DestinataireInfosParent, &TypeInfo_Boolean));
 
-static_assert(sizeof(TypeNetProfesseurQELAvant1600) == 1324 &&
-              offsetof(TypeNetProfesseurQELAvant1600, Nom) == 4 &&
+static_assert(sizeof(TypeNetProfesseurQELAvant1600) == 1324 && offsetof(TypeNetProfesseurQELAvant1600, Nom) == 4 &&
               offsetof(TypeNetProfesseurQELAvant1600, Prenom) == 66 &&
               offsetof(TypeNetProfesseurQELAvant1600, AbreviationNom) == 100 &&
               offsetof(TypeNetProfesseurQELAvant1600, Infos) == 112 &&
@@ -572,8 +563,7 @@ static_assert(sizeof(TypeNetProfesseurQELAvant1600) == 1324 &&
               offsetof(TypeNetProfesseurQELAvant1600, JoursEcourtesAuPlusTardGarantis) == 1315 &&
               offsetof(TypeNetProfesseurQELAvant1600, NombreHeuresEcourteesAuPlusTard) == 1319 &&
               offsetof(TypeNetProfesseurQELAvant1600, JoursConcernesDemiPension) == 1323);
-MK_TYPEINFO_RECORD(TypeNetProfesseurQELAvant1600,
-                   MK_CHAMP(TypeNetProfesseurQELAvant1600, Ident, &TypeInfo_Cardinal),
+MK_TYPEINFO_RECORD(TypeNetProfesseurQELAvant1600, MK_CHAMP(TypeNetProfesseurQELAvant1600, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurQELAvant1600, Nom, &TypeInfo_TypeChaineCourte30),
                    MK_CHAMP(TypeNetProfesseurQELAvant1600, Prenom, &TypeInfo_TypeChaineCourte16),
                    MK_CHAMP(TypeNetProfesseurQELAvant1600, AbreviationNom, &TypeInfo_TypeChaineCourte5),
@@ -635,8 +625,7 @@ MK_TYPEINFO_RECORD(TypeNetProfesseurVLMAvant11_0_0,
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, MotDePasse, &TypeInfo_TypeMotDePasseCrypteAV11_0_0),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, MasquerMDP, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets2),
+                   MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, Bourrage, &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, IdentInfosProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurVLMAvant11_0_0, IdentDiscipline, &TypeInfo_Cardinal));
 
@@ -655,18 +644,15 @@ MK_TYPEINFO_RECORD(TypeNetProfesseurTessarinVLMAvant11_0_0,
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, IdentAutorisation, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, EstExtrait, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Prenom,
-                            &TypeInfo_ChaineCourteAnsiStockee16),
-                   MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, BourragePrenom,
-                            &TypeInfo_Octets3),
+                   MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Prenom, &TypeInfo_ChaineCourteAnsiStockee16),
+                   MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, BourragePrenom, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, IdentCivilite, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, NumeroGeneration, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, MotDePasse,
                             &TypeInfo_TypeMotDePasseCrypteAV11_0_0),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, MasquerMDP, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets2),
+                   MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, Bourrage, &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetProfesseurTessarinVLMAvant11_0_0, IdentInfosProfesseur, &TypeInfo_Cardinal));
 
 static_assert(sizeof(TypeNetProfesseurVLMAvant12_0_0) == 150 && offsetof(TypeNetProfesseurVLMAvant12_0_0, Nom) == 8 &&
@@ -716,9 +702,8 @@ class TNetProfesseurAvant21
 };
 
 // As below 21, with short strings for the texts.
-class TNetProfesseurTRVAvant20_0_0
-    : public TNetXiTrvTypeAncien<TypeProfesseur, TypeNetProfesseurTRVAvant20_0_0,
-                                 &TypeInfo_TypeNetProfesseurTRVAvant20_0_0> {
+class TNetProfesseurTRVAvant20_0_0 : public TNetXiTrvTypeAncien<TypeProfesseur, TypeNetProfesseurTRVAvant20_0_0,
+                                                                &TypeInfo_TypeNetProfesseurTRVAvant20_0_0> {
   MK_CLASSE(TNetProfesseurTRVAvant20_0_0);
 
  public:
@@ -732,16 +717,15 @@ class TNetProfesseurTRVAvant20_0_0
 // failure of these creations is swallowed and leaves the later fields as
 // initialised. The teachers' authorisation profiles get their default rows
 // before the first teacher is read.
-class TNetProfesseurQELAvant1600
-    : public TNetXiTrvTypeAncien<TypeProfesseur, TypeNetProfesseurQELAvant1600,
-                                 &TypeInfo_TypeNetProfesseurQELAvant1600> {
+class TNetProfesseurQELAvant1600 : public TNetXiTrvTypeAncien<TypeProfesseur, TypeNetProfesseurQELAvant1600,
+                                                              &TypeInfo_TypeNetProfesseurQELAvant1600> {
   MK_CLASSE(TNetProfesseurQELAvant1600);
 
  public:
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void AvantLecture(IPtr<IResultat>& AErreur) override;
-  void ConvertirDepuisNet(const TypeNetProfesseurQELAvant1600& ANet, TypeProfesseur& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  void ConvertirDepuisNet(const TypeNetProfesseurQELAvant1600& ANet, TypeProfesseur& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
 };
 
 // The grades product's teachers below 12: former teachers go to the former
@@ -751,9 +735,8 @@ class TNetProfesseurQELAvant1600
 // constraints, and creation failures are gathered under "Pb conversion
 // base". The statuses get their default rows before the first teacher is
 // read.
-class TNetProfesseurVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeProfesseur, TypeNetProfesseurVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetProfesseurVLMAvant11_0_0> {
+class TNetProfesseurVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeProfesseur, TypeNetProfesseurVLMAvant11_0_0,
+                                                                &TypeInfo_TypeNetProfesseurVLMAvant11_0_0> {
   MK_CLASSE(TNetProfesseurVLMAvant11_0_0);
 
  public:
@@ -775,9 +758,8 @@ class TNetProfesseurTessarinVLMAvant11_0_0
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetProfesseurVLMAvant12_0_0
-    : public TNetXiTrvTypeAncien<TypeProfesseur, TypeNetProfesseurVLMAvant12_0_0,
-                                 &TypeInfo_TypeNetProfesseurVLMAvant12_0_0> {
+class TNetProfesseurVLMAvant12_0_0 : public TNetXiTrvTypeAncien<TypeProfesseur, TypeNetProfesseurVLMAvant12_0_0,
+                                                                &TypeInfo_TypeNetProfesseurVLMAvant12_0_0> {
   MK_CLASSE(TNetProfesseurVLMAvant12_0_0);
 
  public:

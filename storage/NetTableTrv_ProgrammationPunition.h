@@ -17,6 +17,7 @@
 #include "foundation/Duree.h"
 #include "platform/DateHeure.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_ProgrammationPunition.h"
 
 class TNetBase;
@@ -74,8 +75,7 @@ MK_TYPEINFO_RECORD(TypeNetProgrammationPunitionVLMAvant12_0_0,
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, DureeExecution, &TypeInfo_TypeDuree),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, IdentLieuDossier, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, IdentAgentSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, IdentProfesseurSurveillant,
-                            &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, IdentProfesseurSurveillant, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, DateRealisation, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, Etat, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, Commentaire, &TypeInfo_String),
@@ -110,40 +110,28 @@ static_assert(sizeof(TypeNetProgrammationPunitionVLMAvant11_0_0) == 328 &&
               offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, Etat) == 56 &&
               offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, Commentaire) == 57 &&
               offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, DateReport) == 320);
-inline constexpr TTypeInfo TypeInfo_TypeNetProgrammationPunitionVLMAvant11_0_0_Bourrage1 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[20..23] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetProgrammationPunitionVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[44..47] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetProgrammationPunitionVLMAvant11_0_0_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[7]>(u"array[313..319] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetProgrammationPunitionVLMAvant11_0_0,
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentPunition, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, DateExecution, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, PlaceExecution, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_TypeNetProgrammationPunitionVLMAvant11_0_0_Bourrage1),
+                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, DureeExecution, &TypeInfo_TypeDuree),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentLieuDossier, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentAgentSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentProfesseurSurveillant,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_TypeNetProgrammationPunitionVLMAvant11_0_0_Bourrage2),
+                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentProfesseurSurveillant, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, DateRealisation, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Etat, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Commentaire,
-                            &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Bourrage3,
-                            &TypeInfo_TypeNetProgrammationPunitionVLMAvant11_0_0_Bourrage3),
+                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte255Ansi),
+                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets7),
                    MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, DateReport, &TypeInfo_TDateTime));
 
 // References: the punishment is required; the place, the supervisors and
 // the postponement may be 0. An unknown state is reported and read as
 // EP_NonDetermine.
-class TNetProgrammationPunition
-    : public TNetXiTrvType<TypeProgrammationPunition, TypeNetProgrammationPunition,
-                           &TypeInfo_TypeNetProgrammationPunition> {
+class TNetProgrammationPunition : public TNetXiTrvType<TypeProgrammationPunition, TypeNetProgrammationPunition,
+                                                       &TypeInfo_TypeNetProgrammationPunition> {
   MK_CLASSE(TNetProgrammationPunition);
 
  public:

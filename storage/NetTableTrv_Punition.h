@@ -15,6 +15,7 @@
 #include "platform/Boolean.h"
 #include "platform/DateHeure.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Punition.h"
 
 class TNetBase;
@@ -133,16 +134,10 @@ static_assert(sizeof(TypeNetPunitionVLMAvant11_0_0) == 576 &&
               offsetof(TypeNetPunitionVLMAvant11_0_0, LettreEnvoyee) == 556 &&
               offsetof(TypeNetPunitionVLMAvant11_0_0, PlaceExclusion) == 560 &&
               offsetof(TypeNetPunitionVLMAvant11_0_0, RetenueMultiple) == 572);
-inline constexpr TTypeInfo TypeInfo_TypeNetPunitionVLMAvant11_0_0_Bourrage1 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[12..15] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetPunitionVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[558..559] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetPunitionVLMAvant11_0_0_Bourrage3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[573..575] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetPunitionVLMAvant11_0_0, MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, IdentNaturePunition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, Bourrage1, &TypeInfo_TypeNetPunitionVLMAvant11_0_0_Bourrage1),
+                   MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, DateDemande, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, IdentAgentDemandeur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, IdentProfesseurDemandeur, &TypeInfo_Cardinal),
@@ -153,12 +148,12 @@ MK_TYPEINFO_RECORD(TypeNetPunitionVLMAvant11_0_0, MK_CHAMP(TypeNetPunitionVLMAva
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, LettreEnvoyee, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, SMSEnvoye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, Bourrage2, &TypeInfo_TypeNetPunitionVLMAvant11_0_0_Bourrage2),
+                   MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, PlaceExclusion, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, DureePunition, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, RetenueMultiple, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, Bourrage3, &TypeInfo_TypeNetPunitionVLMAvant11_0_0_Bourrage3));
+                   MK_CHAMP(TypeNetPunitionVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets3));
 
 // References: the pupil and the nature are required; the requesters, the
 // file object, the templates and the subject may be 0.
@@ -169,8 +164,8 @@ class TNetPunition : public TNetXiTrvType<TypePunition, TypeNetPunition, &TypeIn
   using TNetXiTrvType::TNetXiTrvType;
   void ConvertirDepuisNet(const TypeNetPunition& ANet, TypePunition& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypePunition& AArticle, TypeNetPunition& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypePunition& AArticle, TypeNetPunition& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
+                        uint8_t AGenre) override;
 };
 
 class TNetPunitionVLMAvant12_0_0

@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 
 class TNetBase;
@@ -72,14 +73,11 @@ static_assert(sizeof(TypeNetRelationClasseEleveVLMAvantTarvik) == 28 &&
               offsetof(TypeNetRelationClasseEleveVLMAvantTarvik, DateDebut) == 12 &&
               offsetof(TypeNetRelationClasseEleveVLMAvantTarvik, DateFin) == 20 &&
               sizeof(TypeNetRelationClasseEleveVLMAvant12_0_0) == 28);
-inline constexpr TTypeInfo TypeInfo_NetRelationClasseEleve_Octets4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationClasseEleveVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_NetRelationClasseEleve_Octets4),
+                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime));
 MK_TYPEINFO_RECORD(TypeNetRelationClasseEleveVLMAvantTarvik,

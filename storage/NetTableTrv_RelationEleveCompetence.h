@@ -17,6 +17,7 @@
 #include "datacore/NetXiTrv.h"
 #include "storage/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_RelationEleveCompetence.h"
 
 class TNetBase;
@@ -151,26 +152,18 @@ static_assert(sizeof(TypeNetRelationEleveCompetenceVLMAvant11_0_0) == 48 &&
               offsetof(TypeNetRelationEleveCompetenceVLMAvant11_0_0, ReponseEleve) == 24 &&
               offsetof(TypeNetRelationEleveCompetenceVLMAvant11_0_0, DateEvaluation) == 32 &&
               offsetof(TypeNetRelationEleveCompetenceVLMAvant11_0_0, IdentObservation) == 40);
-inline constexpr TTypeInfo TypeInfo_NetRelationEleveCompetenceOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_NetRelationEleveCompetenceOctets4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetReponseEleveCompetenceVLMAvant12,
                    MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant12, DemandeValidation, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant12, IdentCommentaireValidation,
-                            &TypeInfo_Cardinal));
+                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant12, IdentCommentaireValidation, &TypeInfo_Cardinal));
 MK_TYPEINFO_RECORD(TypeNetReponseEleveCompetenceVLMAvant11,
                    MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant11, DemandeValidation, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant11, Remplissage,
-                            &TypeInfo_NetRelationEleveCompetenceOctets3),
-                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant11, IdentCommentaireValidation,
-                            &TypeInfo_Cardinal));
+                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant11, Remplissage, &TypeInfo_Octets3),
+                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant11, IdentCommentaireValidation, &TypeInfo_Cardinal));
 MK_TYPEINFO_RECORD(TypeNetRelationEleveCompetenceVLMAvant12_0_0,
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentRelationElevePilier,
-                            &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentRelationElevePilier, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentPeriode, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, Evaluation,
@@ -188,14 +181,12 @@ MK_TYPEINFO_RECORD(TypeNetRelationEleveCompetenceVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Evaluation,
                             &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Remplissage1,
-                            &TypeInfo_NetRelationEleveCompetenceOctets3),
+                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, ReponseEleve,
                             &TypeInfo_TypeNetReponseEleveCompetenceVLMAvant11),
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, DateEvaluation, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, IdentObservation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Remplissage2,
-                            &TypeInfo_NetRelationEleveCompetenceOctets4));
+                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets4));
 
 // The grades product from 11 to below 12: the validation passes through
 // "RelationElevePilierDeCompetenceAvantVlm12"; the period's level is

@@ -16,6 +16,7 @@
 #include "datacore/NetXiTrv.h"
 #include "storage/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 
 class TNetBase;
@@ -94,8 +95,6 @@ static_assert(sizeof(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0) == 21
 static_assert(sizeof(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0) == 24 &&
               offsetof(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, Evaluation) == 16 &&
               offsetof(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, IdentObservation) == 20);
-inline constexpr TTypeInfo TypeInfo_NetRelationElevePilierOctets3 =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[0..2] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0,
                    MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
@@ -114,8 +113,7 @@ MK_TYPEINFO_RECORD(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, IdentService, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, Evaluation,
                             &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, Remplissage,
-                            &TypeInfo_NetRelationElevePilierOctets3),
+                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, Remplissage, &TypeInfo_Octets3),
                    MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, IdentObservation,
                             &TypeInfo_Cardinal));
 

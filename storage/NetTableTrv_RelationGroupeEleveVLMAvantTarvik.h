@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 
 class TNetBase;
@@ -42,14 +43,11 @@ static_assert(sizeof(TypeNetRelationGroupeEleveVLMAvant11_0_0) == 32 &&
 static_assert(sizeof(TypeNetRelationGroupeEleveVLMAvantTarvik) == 28 &&
               offsetof(TypeNetRelationGroupeEleveVLMAvantTarvik, DateDebut) == 12 &&
               offsetof(TypeNetRelationGroupeEleveVLMAvantTarvik, DateFin) == 20);
-inline constexpr TTypeInfo TypeInfo_NetRelationGroupeEleve_Octets4 =
-    TypeInfoTableauStatique<uint8_t[4]>(u"array[0..3] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetRelationGroupeEleveVLMAvant11_0_0,
                    MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, IdentGroupe, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_NetRelationGroupeEleve_Octets4),
+                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4),
                    MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime));
 MK_TYPEINFO_RECORD(TypeNetRelationGroupeEleveVLMAvantTarvik,

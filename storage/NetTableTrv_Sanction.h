@@ -17,6 +17,7 @@
 #include "platform/Boolean.h"
 #include "platform/DateHeure.h"
 #include "storage/TailleEnregistrementStocke.h"
+#include "storage/TypeInfoTableauxBruts.h"
 #include "tables/teaching/TableTrv_Sanction.h"
 
 class TNetBase;
@@ -173,10 +174,6 @@ MK_TYPEINFO_RECORD(TypeNetSanctionVLMAvant12_0_0, MK_CHAMP(TypeNetSanctionVLMAva
                    MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, LettreEnvoyee, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, SMSEnvoye, &TypeInfo_Boolean));
-inline constexpr TTypeInfo TypeInfo_TypeNetSanctionVLMAvant11_0_0_Bourrage1 =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[310..311] of Byte", &TypeInfo_Byte, nullptr);
-inline constexpr TTypeInfo TypeInfo_TypeNetSanctionVLMAvant11_0_0_Bourrage2 =
-    TypeInfoTableauStatique<uint8_t[6]>(u"array[322..327] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetSanctionVLMAvant11_0_0, MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Bidon, &TypeInfo_Integer),
                    MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, DateDemande, &TypeInfo_TDateTime),
@@ -190,12 +187,12 @@ MK_TYPEINFO_RECORD(TypeNetSanctionVLMAvant11_0_0, MK_CHAMP(TypeNetSanctionVLMAva
                    MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Duree, &TypeInfo_Single),
                    MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, GenreDuree, &TypeInfo_Byte),
                    MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, DemiJourneeDebut, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Bourrage1, &TypeInfo_TypeNetSanctionVLMAvant11_0_0_Bourrage1),
+                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets2),
                    MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, LettreEnvoyee, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, SMSEnvoye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Bourrage2, &TypeInfo_TypeNetSanctionVLMAvant11_0_0_Bourrage2));
+                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets6));
 
 // References: the pupil, the file object and the nature are required; the
 // staff member and the templates may be 0. An unknown duration kind or
@@ -207,8 +204,8 @@ class TNetSanction : public TNetXiTrvType<TypeSanction, TypeNetSanction, &TypeIn
   using TNetXiTrvType::TNetXiTrvType;
   void ConvertirDepuisNet(const TypeNetSanction& ANet, TypeSanction& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeSanction& AArticle, TypeNetSanction& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeSanction& AArticle, TypeNetSanction& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
+                        uint8_t AGenre) override;
 };
 
 // The old forms: as the current one, then a sanction left without a pupil

@@ -32,8 +32,6 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSimulation) == 12);
 
 // The single-byte short string of capacity 15 of the grades product below
 // 11 (16 bytes), read as text only.
-inline constexpr TTypeInfo TypeInfo_TypeNetSimulationVLMAvant11_0_0_Bourrage =
-    TypeInfoTableauStatique<uint8_t[3]>(u"array[25..27] of Byte", &TypeInfo_Byte, nullptr);
 
 #pragma pack(push, 1)
 // Grades product below 11 (read raw), 28 bytes, aligned: 3 bytes of padding
@@ -60,12 +58,10 @@ static_assert(sizeof(TypeNetSimulationVLMAvantTarvik) == 34 &&
               offsetof(TypeNetSimulationVLMAvantTarvik, IdentProfesseur) == 30);
 MK_TYPEINFO_RECORD(TypeNetSimulationVLMAvant11_0_0,
                    MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Libelle,
-                            &TypeInfo_ChaineCourteAnsiStockee15),
+                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee15),
                    MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_TypeNetSimulationVLMAvant11_0_0_Bourrage));
+                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
 MK_TYPEINFO_RECORD(TypeNetSimulationVLMAvantTarvik,
                    MK_CHAMP(TypeNetSimulationVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSimulationVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte12),
@@ -82,9 +78,8 @@ class TNetSimulation : public TNetXiTrvType<TypeSimulation, TypeNetSimulation, &
                         uint32_t ANumero, uint8_t AGenre) override;
 };
 
-class TNetSimulationVLMAvantTarvik
-    : public TNetXiTrvTypeAncien<TypeSimulation, TypeNetSimulationVLMAvantTarvik,
-                                 &TypeInfo_TypeNetSimulationVLMAvantTarvik> {
+class TNetSimulationVLMAvantTarvik : public TNetXiTrvTypeAncien<TypeSimulation, TypeNetSimulationVLMAvantTarvik,
+                                                                &TypeInfo_TypeNetSimulationVLMAvantTarvik> {
   MK_CLASSE(TNetSimulationVLMAvantTarvik);
 
  public:
@@ -93,9 +88,8 @@ class TNetSimulationVLMAvantTarvik
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetSimulationVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeSimulation, TypeNetSimulationVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetSimulationVLMAvant11_0_0> {
+class TNetSimulationVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeSimulation, TypeNetSimulationVLMAvant11_0_0,
+                                                                &TypeInfo_TypeNetSimulationVLMAvant11_0_0> {
   MK_CLASSE(TNetSimulationVLMAvant11_0_0);
 
  public:
@@ -103,8 +97,7 @@ class TNetSimulationVLMAvant11_0_0
   void ConvertirDepuisNet(const TypeNetSimulationVLMAvant11_0_0& ANet, TypeSimulation& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // Grade-book deletions (see the unit's comment).
-  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur,
-                           void* AArticle) override;
+  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
 class TInstanciateurSimulation {

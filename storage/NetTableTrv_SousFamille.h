@@ -20,8 +20,7 @@ using TypeNetSousFamilleChaineCourte19Ansi = TypeChaineCourteNAnsi<19>;
 static_assert(sizeof(TypeNetSousFamilleChaineCourte19Ansi) == 20);
 inline constexpr TChampTypeInfo TypeNetSousFamilleChaineCourte19Ansi_ChampsTypeInfo[] = {
     MK_CHAMP(TypeNetSousFamilleChaineCourte19Ansi, FLongueur, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetSousFamilleChaineCourte19Ansi, FCaracteres,
-             &TypeInfo_CaracteresAnsi19)};
+    MK_CHAMP(TypeNetSousFamilleChaineCourte19Ansi, FCaracteres, &TypeInfo_CaracteresAnsi19)};
 inline constexpr TTypeInfo TypeInfo_TypeNetSousFamilleChaineCourte19Ansi =
     TypeInfoRecord<TypeNetSousFamilleChaineCourte19Ansi>(u"TypeChaineCourte19Ansi",
                                                          TypeNetSousFamilleChaineCourte19Ansi_ChampsTypeInfo);
@@ -66,14 +65,11 @@ MK_TYPEINFO_RECORD(TypeNetSousFamilleQELAvantTarvik,
                    MK_CHAMP(TypeNetSousFamilleQELAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSousFamilleQELAvantTarvik, Nom, &TypeInfo_TypeChaineCourte30),
                    MK_CHAMP(TypeNetSousFamilleQELAvantTarvik, IdentFamille, &TypeInfo_Cardinal));
-inline constexpr TTypeInfo TypeInfo_TypeNetSousFamilleVLMAvantTarvik_Bourrage =
-    TypeInfoTableauStatique<uint8_t[2]>(u"array[42..43] of Byte", &TypeInfo_Byte, nullptr);
 MK_TYPEINFO_RECORD(TypeNetSousFamilleVLMAvantTarvik,
                    MK_CHAMP(TypeNetSousFamilleVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSousFamilleVLMAvantTarvik, IdentFamille, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSousFamilleVLMAvantTarvik, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetSousFamilleVLMAvantTarvik, Bourrage,
-                            &TypeInfo_TypeNetSousFamilleVLMAvantTarvik_Bourrage));
+                   MK_CHAMP(TypeNetSousFamilleVLMAvantTarvik, Bourrage, &TypeInfo_Octets2));
 MK_TYPEINFO_RECORD(TypeNetSousFamilleVLMAvant11_0_0,
                    MK_CHAMP(TypeNetSousFamilleVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSousFamilleVLMAvant11_0_0, IdentFamille, &TypeInfo_Cardinal),
@@ -90,9 +86,8 @@ class TNetSousFamille : public TNetXiTrvType<TypeSousFamille, TypeNetSousFamille
                         uint32_t ANumero, uint8_t AGenre) override;
 };
 
-class TNetSousFamilleQELAvantTarvik
-    : public TNetXiTrvTypeAncien<TypeSousFamille, TypeNetSousFamilleQELAvantTarvik,
-                                 &TypeInfo_TypeNetSousFamilleQELAvantTarvik> {
+class TNetSousFamilleQELAvantTarvik : public TNetXiTrvTypeAncien<TypeSousFamille, TypeNetSousFamilleQELAvantTarvik,
+                                                                 &TypeInfo_TypeNetSousFamilleQELAvantTarvik> {
   MK_CLASSE(TNetSousFamilleQELAvantTarvik);
 
  public:
@@ -101,9 +96,8 @@ class TNetSousFamilleQELAvantTarvik
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetSousFamilleVLMAvantTarvik
-    : public TNetXiTrvTypeAncien<TypeSousFamille, TypeNetSousFamilleVLMAvantTarvik,
-                                 &TypeInfo_TypeNetSousFamilleVLMAvantTarvik> {
+class TNetSousFamilleVLMAvantTarvik : public TNetXiTrvTypeAncien<TypeSousFamille, TypeNetSousFamilleVLMAvantTarvik,
+                                                                 &TypeInfo_TypeNetSousFamilleVLMAvantTarvik> {
   MK_CLASSE(TNetSousFamilleVLMAvantTarvik);
 
  public:
@@ -112,9 +106,8 @@ class TNetSousFamilleVLMAvantTarvik
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetSousFamilleVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeSousFamille, TypeNetSousFamilleVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetSousFamilleVLMAvant11_0_0> {
+class TNetSousFamilleVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeSousFamille, TypeNetSousFamilleVLMAvant11_0_0,
+                                                                 &TypeInfo_TypeNetSousFamilleVLMAvant11_0_0> {
   MK_CLASSE(TNetSousFamilleVLMAvant11_0_0);
 
  public:

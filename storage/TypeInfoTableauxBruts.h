@@ -7,11 +7,11 @@
 #include "foundation/ChaineCourte.h"
 #include "platform/TypeInfo.h"
 
-#define MK_TYPEINFO_OCTETS(N)                                  \
-  inline constexpr TTypeInfo TypeInfo_Octets##N =                \
+#define MK_TYPEINFO_OCTETS(N)                     \
+  inline constexpr TTypeInfo TypeInfo_Octets##N = \
       TypeInfoTableauStatique<uint8_t[N]>(u"array[0.." #N "-1] of Byte", &TypeInfo_Byte, nullptr)
-#define MK_TYPEINFO_CARACTERES_ANSI(N)                         \
-  inline constexpr TTypeInfo TypeInfo_CaracteresAnsi##N =        \
+#define MK_TYPEINFO_CARACTERES_ANSI(N)                    \
+  inline constexpr TTypeInfo TypeInfo_CaracteresAnsi##N = \
       TypeInfoTableauStatique<char[N]>(u"array[0.." #N "-1] of AnsiChar", &TypeInfo_AnsiChar, nullptr)
 
 MK_TYPEINFO_OCTETS(1);
@@ -21,6 +21,7 @@ MK_TYPEINFO_OCTETS(4);
 MK_TYPEINFO_OCTETS(5);
 MK_TYPEINFO_OCTETS(6);
 MK_TYPEINFO_OCTETS(7);
+MK_TYPEINFO_OCTETS(9);
 MK_TYPEINFO_OCTETS(11);
 MK_TYPEINFO_OCTETS(12);
 MK_TYPEINFO_OCTETS(13);
@@ -64,6 +65,7 @@ MK_TYPEINFO_CARACTERES_ANSI(23);
 MK_TYPEINFO_CARACTERES_ANSI(25);
 MK_TYPEINFO_CARACTERES_ANSI(26);
 MK_TYPEINFO_CARACTERES_ANSI(28);
+MK_TYPEINFO_CARACTERES_ANSI(31);
 MK_TYPEINFO_CARACTERES_ANSI(32);
 MK_TYPEINFO_CARACTERES_ANSI(35);
 MK_TYPEINFO_CARACTERES_ANSI(39);
@@ -72,13 +74,14 @@ MK_TYPEINFO_CARACTERES_ANSI(43);
 MK_TYPEINFO_CARACTERES_ANSI(47);
 MK_TYPEINFO_CARACTERES_ANSI(53);
 MK_TYPEINFO_CARACTERES_ANSI(60);
+MK_TYPEINFO_CARACTERES_ANSI(127);
 
 // The single-byte short strings of the older products' records, read as
 // text only: no comparer, serializer or text form of their own.
-#define MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(N)                                                           \
-  inline constexpr TChampTypeInfo ChaineCourteAnsiStockee##N##_ChampsTypeInfo[] = {                         \
-      MK_CHAMP(TypeChaineCourteNAnsi<N>, FLongueur, &TypeInfo_Byte),                                        \
-      MK_CHAMP(TypeChaineCourteNAnsi<N>, FCaracteres, &TypeInfo_CaracteresAnsi##N)};                        \
+#define MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(N)                                                            \
+  inline constexpr TChampTypeInfo ChaineCourteAnsiStockee##N##_ChampsTypeInfo[] = {                          \
+      MK_CHAMP(TypeChaineCourteNAnsi<N>, FLongueur, &TypeInfo_Byte),                                         \
+      MK_CHAMP(TypeChaineCourteNAnsi<N>, FCaracteres, &TypeInfo_CaracteresAnsi##N)};                         \
   inline constexpr TTypeInfo TypeInfo_ChaineCourteAnsiStockee##N = TypeInfoRecord<TypeChaineCourteNAnsi<N>>( \
       u"TypeChaineCourte" #N "Ansi", ChaineCourteAnsiStockee##N##_ChampsTypeInfo)
 
@@ -95,6 +98,7 @@ MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(19);
 MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(20);
 MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(23);
 MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(25);
+MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(31);
 MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(32);
 MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(35);
 MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(39);
@@ -105,3 +109,10 @@ MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE(60);
 #undef MK_TYPEINFO_OCTETS
 #undef MK_TYPEINFO_CARACTERES_ANSI
 #undef MK_TYPEINFO_CHAINE_COURTE_ANSI_STOCKEE
+
+// The grades product's scrambled login and password below 11: a length byte,
+// then at most 35 and 15 scrambled characters.
+inline constexpr TTypeInfo TypeInfo_TypeLoginCrypteAV11_0_0 =
+    TypeInfoTableauStatique<uint8_t[36]>(u"TypeLoginCrypteAV11_0_0", &TypeInfo_Byte, nullptr);
+inline constexpr TTypeInfo TypeInfo_TypeMotDePasseCrypteAV11_0_0 =
+    TypeInfoTableauStatique<uint8_t[16]>(u"TypeMotDePasseCrypteAV11_0_0", &TypeInfo_Byte, nullptr);
