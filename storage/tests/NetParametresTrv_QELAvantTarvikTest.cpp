@@ -165,7 +165,7 @@ TEST(NetParametresTrv_QELAvantTarvik, Version11Canaries) {
   o.T("QEL").B(0).C(1).K();
   for (uint32_t c = 1; c <= 8; ++c) o.C(c * 10);
   o.K().Semaines({5}).B(1);
-  o.K().C(0x102).D(0.5).C(30).T("D:\\Emploi");
+  o.K().C(0x103).D(0.5).C(30).T("D:\\Emploi");
   for (int i = 0; i < 7; ++i) o.D(100 + i);
   o.C(0x0002).D(200).C(0x100).K().C(45);
   TFluxParametresTrv flux(o.V);
