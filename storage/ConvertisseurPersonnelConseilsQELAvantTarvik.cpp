@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_FonctionPersonnel.h"
+#include "tables/reference/TableTrv_Pays.h"
+#include "tables/reference/TableTrv_Ville.h"
 #include "tables/teaching/TableTrv_ConseilDeClasse.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
@@ -29,8 +31,8 @@ TConvertisseurPersonnelConseilsQELAvantTarvik::TConvertisseurPersonnelConseilsQE
 void TConvertisseurPersonnelConseilsQELAvantTarvik::SupprimerPersonnelsPredefinis() {
   TXiPersonnel* personnels = FBaseXiTrv->XiPersonnel();
   std::vector<uint32_t> numeros;
-  for (TypeOrigineCreationPersonnel origine : {OCPe_Expl_ChefDEtab, OCPe_Expl_CPE, OCPe_Expl_AssSociale,
-                                               OCPe_Expl_Surveillant, OCPe_Expl_ConseilDiscipline}) {
+  for (TypeOrigineCreationPersonnel origine :
+       {OCPe_Expl_ChefDEtab, OCPe_Expl_CPE, OCPe_Expl_AssSociale, OCPe_Expl_Surveillant, OCPe_Expl_ConseilDiscipline}) {
     const uint32_t numero = personnels->GetNumeroPersonnelDOrigine(origine);
     if (numero != 0 && personnels->ArticleExiste(numero) && personnels->EstSupprimable(numero))
       numeros.push_back(numero);
@@ -117,7 +119,7 @@ TConvertisseurPresidentsConseilsQELAvantTarvik::TConvertisseurPresidentsConseils
 
 bool TConvertisseurPresidentsConseilsQELAvantTarvik::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TConvertisseurPresidentsConseilsQELAvantTarvik, IConvertisseurPostLecture>(this, AIID,
-                                                                                                        AObj) ||
+                                                                                                       AObj) ||
          TConvertisseurPersonnelConseilsQELAvantTarvik::ChercherInterface(AIID, AObj);
 }
 
@@ -140,7 +142,8 @@ void TConvertisseurPresidentsConseilsQELAvantTarvik::TraiterPostLecture() {
     if (numeroPersonnel == 0 || !personnels->ArticleExiste(numeroPersonnel)) continue;
     for (uint32_t identCours : FCoursDesPresidents.Valeur(identPresident).VersTableau()) {
       const uint32_t numeroCours = base->XiCours()->GetNumeroDIdent(identCours);
-      const uint32_t numeroConseil = numeroCours != 0 ? base->XiConseilDeClasse()->NumeroConseilDeCours(numeroCours) : 0;
+      const uint32_t numeroConseil =
+          numeroCours != 0 ? base->XiConseilDeClasse()->NumeroConseilDeCours(numeroCours) : 0;
       if (numeroConseil == 0) continue;
       try {
         IPtr<IServiceConvocationConseil> service;
@@ -204,8 +207,18 @@ uint32_t CiviliteNommee(TBaseXiTrv* ABaseXiTrv, uint32_t AIdentCivilite, IPtr<IR
   return numero;
 }
 
+TypeAdresseParticipant AdresseVilleEtPays(TBaseXiTrv* ABaseXiTrv, uint32_t AIdentVille, uint32_t AIdentPays,
+                                          IPtr<IResultat>& AErreur, TXiClientServeur_* ATableProprietaire) {
+  TypeAdresseParticipant adresse;
+  adresse.NumeroVille =
+      IdentVersNumero(ABaseXiTrv->XiVille(), AIdentVille, false, 0, false, AErreur, ATableProprietaire);
+  adresse.NumeroPays = IdentVersNumero(ABaseXiTrv->XiPays(), AIdentPays, false, 0, false, AErreur, ATableProprietaire);
+  return adresse;
+}
+
 TConvertisseurPersonnelConseilsQELAvantTarvik* Convertisseur(TNetXi* ANetXi, const Chaine& ANom) {
-  return dynamic_cast<TConvertisseurPersonnelConseilsQELAvantTarvik*>(ConvertisseursNetXiTrv::Convertisseur(ANetXi, ANom));
+  return dynamic_cast<TConvertisseurPersonnelConseilsQELAvantTarvik*>(
+      ConvertisseursNetXiTrv::Convertisseur(ANetXi, ANom));
 }
 
 }  // namespace ConvertisseurPersonnelConseilsQELAvantTarvik

@@ -38,8 +38,8 @@ class TConvertisseurPersonnelConseilsQELAvantTarvik : public TTranslateurCardina
   // could not be reused), with the staff function of the text AFonction.
   // Service errors are swallowed: a participant whose member could not be
   // created has no translation.
-  void ConvertirParticipant(uint32_t AIdent, const Chaine& ANom, uint32_t ANumeroCoordonnees,
-                            uint32_t ANumeroCivilite, const Chaine& AFonction, const Chaine& APrenom);
+  void ConvertirParticipant(uint32_t AIdent, const Chaine& ANom, uint32_t ANumeroCoordonnees, uint32_t ANumeroCivilite,
+                            const Chaine& AFonction, const Chaine& APrenom);
 
   TBaseXiTrv* BaseXiTrv() const { return FBaseXiTrv; }
 
@@ -101,9 +101,7 @@ class TConvertisseurPresidentsConseilsQELAvantTarvik : public TConvertisseurPers
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
   void InitialiserNouveauPersonnel(TypePersonnel& APersonnel) override;
   TypeGenreFonctionPersonnel GenreFonctionCreee() const override { return FP_Direction; }
-  bool PersonnelNonReutilisable(const TypePersonnel& APersonnel) const override {
-    return !APersonnel.PresidentConseil;
-  }
+  bool PersonnelNonReutilisable(const TypePersonnel& APersonnel) const override { return !APersonnel.PresidentConseil; }
 
  private:
   MappingCardinalEnsembleCardinal FCoursDesPresidents;  // old president ident -> old course idents
@@ -137,6 +135,10 @@ uint32_t CreerCoordonnees(TBaseXiTrv* ABaseXiTrv, const TypeAdresseParticipant& 
 // trimmed; 0 otherwise.
 uint32_t CiviliteNommee(TBaseXiTrv* ABaseXiTrv, uint32_t AIdentCivilite, IPtr<IResultat>& AErreur,
                         TXiClientServeur_* ATableProprietaire);
+// An address with the town and country of the stored idents (not
+// required; a missing one is reported in AErreur) and nothing else yet.
+TypeAdresseParticipant AdresseVilleEtPays(TBaseXiTrv* ABaseXiTrv, uint32_t AIdentVille, uint32_t AIdentPays,
+                                          IPtr<IResultat>& AErreur, TXiClientServeur_* ATableProprietaire);
 // The converter registered under ANom in the dictionary of ANetXi's base;
 // nil when none.
 TConvertisseurPersonnelConseilsQELAvantTarvik* Convertisseur(TNetXi* ANetXi, const Chaine& ANom);

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/ConvertisseurPersonnelConseilsQELAvantTarvik.h"
 #include "storage/TailleEnregistrementStocke.h"
 
 class TNetBase;
@@ -128,3 +129,23 @@ class TInstanciateurAutreParticipantConseilAvantTarvik {
   // file, with the converter registered unless the dictionary holds it.
   static TNetXi* Instancier(TNetBase* ANetBase);
 };
+
+// The address of a participant's or a president's record below 16: both
+// records keep the same address fields.
+template <class TNet>
+ConvertisseurPersonnelConseilsQELAvantTarvik::TypeAdresseParticipant AdresseParticipantQELAvant16(
+    TBaseXiTrv* ABaseXiTrv, const TNet& ANet, IPtr<IResultat>& AErreur, TXiClientServeur_* ATableProprietaire) {
+  ConvertisseurPersonnelConseilsQELAvantTarvik::TypeAdresseParticipant adresse =
+      ConvertisseurPersonnelConseilsQELAvantTarvik::AdresseVilleEtPays(ABaseXiTrv, ANet.IdentVille, ANet.IdentPays,
+                                                                       AErreur, ATableProprietaire);
+  adresse.Adresse1 = TypeChaineCourte32(ANet.Adresse1).EnChaine();
+  adresse.Adresse2 = TypeChaineCourte32(ANet.Adresse2).EnChaine();
+  adresse.Adresse3 = TypeChaineCourte32(ANet.Adresse3).EnChaine();
+  adresse.Adresse4 = TypeChaineCourte32(ANet.Adresse4).EnChaine();
+  adresse.CodePostal = TypeChaineCourte5(ANet.CodePostal).EnChaine();
+  adresse.EMail = TypeChaineCourte50(ANet.EMail).EnChaine();
+  adresse.Telephone = TypeChaineCourte20(ANet.Telephone).EnChaine();
+  adresse.TelephonePortable = TypeChaineCourte20(ANet.TelephonePortable).EnChaine();
+  adresse.AvecSMS = ANet.AvecSMS;
+  return adresse;
+}

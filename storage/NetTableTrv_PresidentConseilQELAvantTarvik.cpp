@@ -9,8 +9,6 @@
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/reference/TableTrv_Pays.h"
-#include "tables/reference/TableTrv_Ville.h"
 
 MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvantTARVIK, TNetXiTrv, nullptr)
@@ -31,18 +29,7 @@ void TNetPresidentConseilQELAvant1600::ConvertirDepuisNet(const TypeNetPresident
   TBaseXiTrv* base = NetTableTrvPresidentConseilBase(this);
   AArticle.Ident = ANet.Ident;
   const uint32_t civilite = CiviliteNommee(base, ANet.IdentCivilite, AErreur, GetXi());
-  TypeAdresseParticipant adresse;
-  adresse.NumeroVille = IdentVersNumero(base->XiVille(), ANet.IdentVille, false, 0, false, AErreur, GetXi());
-  adresse.NumeroPays = IdentVersNumero(base->XiPays(), ANet.IdentPays, false, 0, false, AErreur, GetXi());
-  adresse.Adresse1 = TypeChaineCourte32(ANet.Adresse1).EnChaine();
-  adresse.Adresse2 = TypeChaineCourte32(ANet.Adresse2).EnChaine();
-  adresse.Adresse3 = TypeChaineCourte32(ANet.Adresse3).EnChaine();
-  adresse.Adresse4 = TypeChaineCourte32(ANet.Adresse4).EnChaine();
-  adresse.CodePostal = TypeChaineCourte5(ANet.CodePostal).EnChaine();
-  adresse.EMail = TypeChaineCourte50(ANet.EMail).EnChaine();
-  adresse.Telephone = TypeChaineCourte20(ANet.Telephone).EnChaine();
-  adresse.TelephonePortable = TypeChaineCourte20(ANet.TelephonePortable).EnChaine();
-  adresse.AvecSMS = ANet.AvecSMS;
+  const TypeAdresseParticipant adresse = AdresseParticipantQELAvant16(base, ANet, AErreur, GetXi());
   const Chaine nom = TypeChaineCourte30(ANet.Nom).EnChaine();
   const Chaine prenom = TypeChaineCourte30(ANet.Prenom).EnChaine();
   // A president's coordinates that cannot be created stop the reading.
