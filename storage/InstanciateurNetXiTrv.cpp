@@ -18,12 +18,9 @@ TypeNumerosVersion InstanciateurNetXiTrvNumeros(std::initializer_list<uint8_t> A
 
 bool InstanciateurNetXiTrvConditionRemplie(TypeConditionTessarin ACondition, bool ATessarin) {
   switch (ACondition) {
-    case TypeConditionTessarin::Toutes:
-      return true;
-    case TypeConditionTessarin::Tessarin:
-      return ATessarin;
-    case TypeConditionTessarin::NonTessarin:
-      return !ATessarin;
+    case TypeConditionTessarin::Toutes: return true;
+    case TypeConditionTessarin::Tessarin: return ATessarin;
+    case TypeConditionTessarin::NonTessarin: return !ATessarin;
   }
   return false;
 }
@@ -49,6 +46,10 @@ bool EstBaseTessarin(TNetBase* ANetBase) {
 
 TBaseXiTrv* BaseXiTrv(TNetBase* ANetBase) {
   return ANetBase != nullptr ? TranstyperObjet<TBaseXiTrv>(ANetBase->GetBaseXi()) : nullptr;
+}
+
+TBaseXiTrv* BaseXiTrvDeTable(const TNetXi* ANetXi) {
+  return ANetXi != nullptr ? TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXi()) : nullptr;
 }
 
 TypeFormatAncien FormatAncien(TypeProduitMorvaneKelsa AProduit, std::initializer_list<uint8_t> ASeuil,
@@ -77,14 +78,10 @@ TNetXiClass ChoisirClasse(TNetBase* ANetBase, TNetXiClass ACourante, std::initia
 TypeNumerosVersion VersionExistence(TNetBase* ANetBase, std::initializer_list<uint8_t> ATarvik,
                                     std::initializer_list<uint8_t> AQel, std::initializer_list<uint8_t> AViramel) {
   switch (Produit(ANetBase)) {
-    case PMK_TARVIK:
-      return InstanciateurNetXiTrvNumeros(ATarvik);
-    case PMK_QEL:
-      return InstanciateurNetXiTrvNumeros(AQel);
-    case PMK_VIRAMEL:
-      return InstanciateurNetXiTrvNumeros(AViramel);
-    default:
-      return TypeNumerosVersion();
+    case PMK_TARVIK: return InstanciateurNetXiTrvNumeros(ATarvik);
+    case PMK_QEL: return InstanciateurNetXiTrvNumeros(AQel);
+    case PMK_VIRAMEL: return InstanciateurNetXiTrvNumeros(AViramel);
+    default: return TypeNumerosVersion();
   }
 }
 

@@ -57,6 +57,8 @@ bool EstBaseTessarin(TNetBase* ANetBase);
 // The school base object of the base; nil when the base has none, and
 // EInvalidCast when its base object is not a school one.
 TBaseXiTrv* BaseXiTrv(TNetBase* ANetBase);
+// The school base object of a stored table; the same rules.
+TBaseXiTrv* BaseXiTrvDeTable(const TNetXi* ANetXi);
 
 // ---- Choice of the stored format
 // Which bases of the product an older format applies to, by their origin.

@@ -17,19 +17,15 @@ MK_DEFINIR_CLASSE(TNetAnnulationCoursVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrvAnnulationCoursBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 uint32_t NetTableTrvAnnulationCoursCours(TNetXiTrv* ANetXi, uint32_t AIdentCours, IPtr<IResultat>& AErreur) {
-  return IdentVersNumero(NetTableTrvAnnulationCoursBase(ANetXi)->XiCours(), AIdentCours, true, 0, false, AErreur,
-                         ANetXi->GetXi());
+  return IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->XiCours(), AIdentCours, true, 0, false,
+                         AErreur, ANetXi->GetXi());
 }
 
 uint32_t NetTableTrvAnnulationCoursAbsence(TNetXiTrv* ANetXi, uint32_t AIdentAbsence, bool AObligatoire,
                                            IPtr<IResultat>& AErreur) {
-  return IdentVersNumero(NetTableTrvAnnulationCoursBase(ANetXi)->XiAbsenceRessource(), AIdentAbsence, AObligatoire, 0,
-                         false, AErreur, ANetXi->GetXi());
+  return IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->XiAbsenceRessource(), AIdentAbsence,
+                         AObligatoire, 0, false, AErreur, ANetXi->GetXi());
 }
 
 // The signed cause of the older formats (step common to both products; the
@@ -45,20 +41,14 @@ void NetTableTrvAnnulationCoursCause(TNetXiTrv* ANetXi, int32_t ACause, bool ACo
     return;
   }
   switch (ACause) {
-    case 0:
-      AArticle.GenreCauseAnnulation = cacManuelle;
-      break;
-    case -1:
-      AArticle.GenreCauseAnnulation = cacPourFairePlace;
-      break;
-    case -2:
-      AArticle.GenreCauseAnnulation = cacTemporaire;
-      break;
+    case 0: AArticle.GenreCauseAnnulation = cacManuelle; break;
+    case -1: AArticle.GenreCauseAnnulation = cacPourFairePlace; break;
+    case -2: AArticle.GenreCauseAnnulation = cacTemporaire; break;
     case -3:
       if (!AConseil) break;
       AArticle.GenreCauseAnnulation = cacManuelle;
       try {
-        auto* base = NetTableTrvAnnulationCoursBase(ANetXi);
+        auto* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
         IPtr<IServiceRelationCoursEtiquette> service;
         ServiceTrv_RelationCoursEtiquette::ServiceRelationCoursEtiquette(base->Services(), service);
         service->EtiqueterCoursPourConseilSiPasDeja(AArticle.NumeroCours, AArticle.DomaineAnnulation);
@@ -81,23 +71,24 @@ void TNetAnnulationCours::ConvertirDepuisNet(const TypeNetAnnulationCours& ANet,
   AArticle.NumeroCours = NetTableTrvAnnulationCoursCours(this, ANet.IdentCours, AErreur);
   AArticle.GenreCauseAnnulation = static_cast<TypeCauseAnnulationCours>(
       ValeurEnumerationStockee(this, AErreur, ANet.GenreCauseAnnulation, 8, u"GenreCauseAnnulation"));
-  AArticle.NumeroCauseAnnulation = AArticle.GenreCauseAnnulation == cacAbsence
-                                       ? NetTableTrvAnnulationCoursAbsence(this, ANet.IdentCauseAnnulation, false, AErreur)
-                                       : 0;
+  AArticle.NumeroCauseAnnulation =
+      AArticle.GenreCauseAnnulation == cacAbsence
+          ? NetTableTrvAnnulationCoursAbsence(this, ANet.IdentCauseAnnulation, false, AErreur)
+          : 0;
   AArticle.DomaineAnnulation = ANet.DomaineAnnulation;
 }
 
 void TNetAnnulationCours::ConvertirVersNet(const TypeAnnulationCours& AArticle, TypeNetAnnulationCours& ANet,
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvAnnulationCoursBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentCours = NumeroVersIdent(base->XiCours(), AArticle.NumeroCours, true, 0, false, AErreur, GetXi());
   ANet.GenreCauseAnnulation = static_cast<uint8_t>(AArticle.GenreCauseAnnulation);
-  ANet.IdentCauseAnnulation =
-      AArticle.GenreCauseAnnulation == cacAbsence
-          ? NumeroVersIdent(base->XiAbsenceRessource(), AArticle.NumeroCauseAnnulation, true, 0, false, AErreur, GetXi())
-          : 0;
+  ANet.IdentCauseAnnulation = AArticle.GenreCauseAnnulation == cacAbsence
+                                  ? NumeroVersIdent(base->XiAbsenceRessource(), AArticle.NumeroCauseAnnulation, true, 0,
+                                                    false, AErreur, GetXi())
+                                  : 0;
   ANet.DomaineAnnulation = AArticle.DomaineAnnulation;
 }
 
@@ -109,19 +100,14 @@ void TNetAnnulationCoursQELAvantTarvik::ConvertirDepuisNet(const TypeNetAnnulati
   AArticle.NumeroCours = NetTableTrvAnnulationCoursCours(this, ANet.IdentCours, AErreur);
   AArticle.NumeroCauseAnnulation = 0;
   switch (static_cast<TypeGenreCauseAnnulation>(ANet.GenreCauseAnnulation)) {
-    case TypeGenreCauseAnnulation::gcaPourFairePlace:
-      AArticle.GenreCauseAnnulation = cacPourFairePlace;
-      break;
-    case TypeGenreCauseAnnulation::gcaManuelle:
-      AArticle.GenreCauseAnnulation = cacManuelle;
-      break;
+    case TypeGenreCauseAnnulation::gcaPourFairePlace: AArticle.GenreCauseAnnulation = cacPourFairePlace; break;
+    case TypeGenreCauseAnnulation::gcaManuelle: AArticle.GenreCauseAnnulation = cacManuelle; break;
     case TypeGenreCauseAnnulation::gcaAbsence:
       AArticle.GenreCauseAnnulation = cacAbsence;
-      AArticle.NumeroCauseAnnulation = NetTableTrvAnnulationCoursAbsence(this, ANet.IdentCauseAnnulation, false, AErreur);
+      AArticle.NumeroCauseAnnulation =
+          NetTableTrvAnnulationCoursAbsence(this, ANet.IdentCauseAnnulation, false, AErreur);
       break;
-    default:
-      AArticle.GenreCauseAnnulation = cacTemporaire;
-      break;
+    default: AArticle.GenreCauseAnnulation = cacTemporaire; break;
   }
   AArticle.DomaineAnnulation = ANet.DomaineAnnulation;
 }

@@ -19,15 +19,11 @@ MK_DEFINIR_CLASSE(TNetAppreciationVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrvAppreciationBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 // The references and the fields common to the current form and the grades
 // product's form below 20.
 void NetTableTrvAppreciationDepuisNet(TNetXiTrv* ANetXi, const TypeNetAppreciation& ANet, TypeAppreciation& AArticle,
                                       IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvAppreciationBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), ANet.IdentEleve, false, 0, false, AErreur, proprietaire);
@@ -38,8 +34,8 @@ void NetTableTrvAppreciationDepuisNet(TNetXiTrv* ANetXi, const TypeNetAppreciati
       IdentVersNumero(base->XiPeriodeNotation(), ANet.IdentPeriode, false, 0, false, AErreur, proprietaire);
   AArticle.Rang = ANet.Rang;
   AArticle.Intitule = ANet.Intitule;
-  AArticle.Evolution = static_cast<TypeEvolution>(ValeurEnumerationStockee(
-      ANetXi, AErreur, static_cast<uint8_t>(ANet.Evolution & 0xFF), 4, u"Evolution"));
+  AArticle.Evolution = static_cast<TypeEvolution>(
+      ValeurEnumerationStockee(ANetXi, AErreur, static_cast<uint8_t>(ANet.Evolution & 0xFF), 4, u"Evolution"));
 }
 
 }  // namespace
@@ -58,7 +54,7 @@ void AbandonSiEleveHistorique(TNetXiTrv* ANetXi, uint32_t AIdentEleve, uint32_t 
 
 void SignalerSuppressionClient(TNetXiTrv* ANetXi, bool ASuppressionClient, uint32_t ANumero) {
   if (!ASuppressionClient || !InstanciateurNetXiTrv::EstBaseTessarin(ANetXi->GetNetBase())) return;
-  TBaseXiTrv* base = NetTableTrvAppreciationBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   if (base->RequetesSuppressionArticleTessarin() == nullptr) return;
   Chaine nomClasse;
   ANetXi->GetNomClasseTable(nomClasse);
@@ -76,7 +72,7 @@ void TNetAppreciation::ConvertirDepuisNet(const TypeNetAppreciation& ANet, TypeA
 void TNetAppreciation::ConvertirVersNet(const TypeAppreciation& AArticle, TypeNetAppreciation& ANet,
                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvAppreciationBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
   ANet.Ident = AArticle.Ident;
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, false, 0, false, AErreur, proprietaire);
@@ -91,18 +87,16 @@ void TNetAppreciation::ConvertirVersNet(const TypeAppreciation& AArticle, TypeNe
 }
 
 void TNetAppreciationVLMAvantTarvik::ConvertirDepuisNet(const TypeNetAppreciationVLMAvantTarvik& ANet,
-                                                        TypeAppreciation& AArticle, IPtr<IResultat>& AErreur,
-                                                        uint8_t) {
+                                                        TypeAppreciation& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvAppreciationDepuisNet(this, ANet, AArticle, AErreur);
   NetTableTrv_Appreciation::AbandonSiEleveHistorique(this, ANet.IdentEleve, AArticle.NumeroEleve, AErreur);
 }
 
 void TNetAppreciationVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAppreciationVLMAvant11_0_0& ANet,
-                                                        TypeAppreciation& AArticle, IPtr<IResultat>& AErreur,
-                                                        uint8_t) {
+                                                        TypeAppreciation& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvAppreciationBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), ANet.IdentEleve, false, 0, false, AErreur, proprietaire);

@@ -13,20 +13,12 @@
 MK_DEFINIR_CLASSE(TNetAutreParticipantConseilQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutreParticipantConseilQELAvantTarvik, TNetXiTrv, nullptr)
 
-namespace {
-
-TBaseXiTrv* NetTableTrvAutreParticipantBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
-}  // namespace
-
 void TNetAutreParticipantConseilQELAvant1600::ConvertirDepuisNet(const TypeNetAutreParticipantConseilQELAvant16& ANet,
                                                                  TypeParticipantConseilQELLu& AArticle,
                                                                  IPtr<IResultat>& AErreur, uint8_t) {
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvAutreParticipantBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   const uint32_t civilite = CiviliteNommee(base, ANet.IdentCivilite, AErreur, GetXi());
   const TypeAdresseParticipant adresse = AdresseParticipantQELAvant16(base, ANet, AErreur, GetXi());
@@ -49,7 +41,7 @@ void TNetAutreParticipantConseilQELAvantTarvik::ConvertirDepuisNet(
     IPtr<IResultat>& AErreur, uint8_t) {
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvAutreParticipantBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   const uint32_t civilite = IdentVersNumero(base->XiCivilite(), ANet.IdentCivilite, false, 0, false, AErreur, GetXi());
   const uint32_t coordonnees =

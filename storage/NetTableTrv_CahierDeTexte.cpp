@@ -19,12 +19,8 @@ MK_DEFINIR_CLASSE(TNetCahierDeTexteVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrvCahierDeTexteBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 uint32_t NetTableTrvCahierDeTexteCours(TNetXiTrv* ANetXi, uint32_t AIdentCours, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvCahierDeTexteBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return IdentVersNumero(base != nullptr ? base->XiCours() : nullptr, AIdentCours, true, 0, false, AErreur,
                          ANetXi->GetXi());
 }
@@ -43,7 +39,7 @@ void NetTableTrvCahierDeTexteAncien(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t
 // are swallowed (the entry stays without content).
 void NetTableTrvCahierDeTexteCreerContenu(TNetXiTrv* ANetXi, uint32_t ANumero, uint32_t AIdentCategorie,
                                           const Chaine& ATitre, const Chaine& ATexte, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvCahierDeTexteBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   if (base == nullptr) return;
   const uint32_t categorie =
       IdentVersNumero(base->XiCategorieCahierDeTexte(), AIdentCategorie, false, 0, false, AErreur, ANetXi->GetXi());
@@ -63,7 +59,8 @@ void NetTableTrvCahierDeTexteContenuAvant12(TNetXiTrv* ANetXi, uint32_t ANumero,
                                             IPtr<IResultat>& AErreur) {
   if (ATitre.empty() && AIdentCategorie == 0 && AIdentContenu == 0) return;
   Chaine texte;
-  TNetTexteVlmAvant1200::TexteDIdent(NetTableTrvCahierDeTexteBase(ANetXi), AIdentContenu, texte, ANetXi->GetXi());
+  TNetTexteVlmAvant1200::TexteDIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi), AIdentContenu, texte,
+                                     ANetXi->GetXi());
   if (AEnHtml && !texte.empty()) texte = NetTableTrv_CahierDeTexte::EnHtml(texte);
   NetTableTrvCahierDeTexteCreerContenu(ANetXi, ANumero, AIdentCategorie, ATitre, texte, AErreur);
 }
@@ -91,10 +88,10 @@ void TNetCahierDeTexte::ConvertirDepuisNet(const TypeNetCahierDeTexte& ANet, Typ
 void TNetCahierDeTexte::ConvertirVersNet(const TypeCahierDeTexte& AArticle, TypeNetCahierDeTexte& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvCahierDeTexteBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
-  ANet.IdentCours =
-      NumeroVersIdent(base != nullptr ? base->XiCours() : nullptr, AArticle.NumeroCours, true, 0, false, AErreur, GetXi());
+  ANet.IdentCours = NumeroVersIdent(base != nullptr ? base->XiCours() : nullptr, AArticle.NumeroCours, true, 0, false,
+                                    AErreur, GetXi());
   ANet.Domaine = AArticle.Domaine;
   ANet.Publie = AArticle.Publie;
   ANet.CommentairePrive = AArticle.CommentairePrive;
@@ -110,7 +107,7 @@ void TNetCahierDeTexteVLMAvantTarvik::ConvertirDepuisNet(const TypeNetCahierDeTe
 void TNetCahierDeTexteVLMAvantTarvik::ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero,
                                                           IPtr<IResultat>& AErreur, void*) {
   const auto& stocke = *static_cast<const TypeNetCahierDeTexteVLMAvantTarvik*>(AAdresseStocke);
-  TBaseXiTrv* base = NetTableTrvCahierDeTexteBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   if (stocke.Ident == 0 || ANumero == 0 || base == nullptr) return;
   if (stocke.DateVisa > 0 || stocke.IdentPersonnel != 0) {
     TypeVisaCahierDeTexte visa{};

@@ -38,8 +38,6 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxClasse, TGestionnaireArticlesInit
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_ClasseBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
-
 TypeGenreNotation NetTableTrv_ClasseGenreNotation(TNetXi* ANetXi, IPtr<IResultat>& AErreur, uint8_t AValeur) {
   return static_cast<TypeGenreNotation>(ValeurEnumerationStockee(
       ANetXi, AErreur, AValeur, static_cast<uint8_t>(TypeGenreNotation::Multiple) + 1, u"GenreNotation"));
@@ -100,7 +98,7 @@ void NetTableTrv_ClasseLireVLM(const TStocke& ANet, NetTableTrv_ClasseVLM& AClas
 void NetTableTrv_ClasseDepuisVLM(TNetXiTrv* ANetXi, const NetTableTrv_ClasseVLM& ANet, TypeClasse& AArticle,
                                  IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_ClasseBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   const TypeNetCommande commande = NetCommandeDeGenre(AGenre);
   const TypeGenreNotation genre = NetTableTrv_ClasseGenreNotation(ANetXi, AErreur, ANet.GenreNotation);
@@ -119,10 +117,10 @@ void NetTableTrv_ClasseDepuisVLM(TNetXiTrv* ANetXi, const NetTableTrv_ClasseVLM&
         IdentVersNumero(base->XiProfesseur(), ANet.IdentProfPrincipal2, false, 0, false, AErreur, proprietaire);
     AArticle.NumeroExamenScolaire =
         IdentVersNumero(base->XiExamenScolaire(), ANet.IdentExamenScolaire, false, 0, false, AErreur, proprietaire);
-    AArticle.NumeroFiliere = IdentVersNumero(base->XiFiliere(), ANet.IdentFiliere, false, 0, false, AErreur,
-                                             proprietaire);
-    AArticle.NumeroNiveau = IdentVersNumero(base->XiNiveau(), ANet.IdentNiveau, requis, 0, false, AErreur,
-                                            proprietaire);
+    AArticle.NumeroFiliere =
+        IdentVersNumero(base->XiFiliere(), ANet.IdentFiliere, false, 0, false, AErreur, proprietaire);
+    AArticle.NumeroNiveau =
+        IdentVersNumero(base->XiNiveau(), ANet.IdentNiveau, requis, 0, false, AErreur, proprietaire);
     AArticle.NumeroMaquetteReleve =
         IdentVersNumero(base->XiMaquetteReleve(), ANet.IdentMaquetteReleve, requis, 0, false, AErreur, proprietaire);
     AArticle.Visible = ANet.AvecExtraction ? ANet.Visible : Boolean(true);
@@ -182,7 +180,7 @@ void NetTableTrv_ClasseDepuisVLM(TNetXiTrv* ANetXi, const NetTableTrv_ClasseVLM&
 template <class TStocke>
 void NetTableTrv_ClasseDepuisQEL(TNetXiTrv* ANetXi, const TStocke& ANet, uint32_t AIdentEtablissement,
                                  TypeClasse& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_ClasseBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
   AArticle.Ident = ANet.Ident;
@@ -219,7 +217,7 @@ void TNetClasse::ConvertirDepuisNet(const TypeNetClasse& ANet, TypeClasse& AArti
   AErreur.reset();
   const TypeNetCommande commande = NetCommandeDeGenre(AGenre);
   if (commande == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrv_ClasseBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
   const bool requis = commande == TypeNetCommande::M;
   AArticle.Ident = ANet.Ident;
@@ -238,8 +236,8 @@ void TNetClasse::ConvertirDepuisNet(const TypeNetClasse& ANet, TypeClasse& AArti
   AArticle.RelevePersonnalise = ANet.RelevePersonnalise;
   AArticle.NumeroExamenScolaire =
       IdentVersNumero(base->XiExamenScolaire(), ANet.IdentExamenScolaire, false, 0, false, AErreur, proprietaire);
-  AArticle.NumeroFiliere = IdentVersNumero(base->XiFiliere(), ANet.IdentFiliere, false, 0, false, AErreur,
-                                           proprietaire);
+  AArticle.NumeroFiliere =
+      IdentVersNumero(base->XiFiliere(), ANet.IdentFiliere, false, 0, false, AErreur, proprietaire);
   AArticle.Infos = ANet.Infos;
   AArticle.Effectif = ANet.Effectif;
   AArticle.NumeroDivisionGEP =
@@ -268,7 +266,7 @@ void TNetClasse::ConvertirVersNet(const TypeClasse& AArticle, TypeNetClasse& ANe
   AErreur.reset();
   const TypeNetCommande commande = NetCommandeDeGenre(AGenre);
   if (commande == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrv_ClasseBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
   // The built-in empty class has neither level nor report template.
   const bool requis = commande != TypeNetCommande::C && ANumero != base->XiClasse()->GetNumeroClasseVide();
@@ -391,7 +389,7 @@ void TNetClasseQELAvantTarvik::ConvertirDepuisNet(const TypeNetClasseQELAvantTar
   AErreur.reset();
   NetTableTrv_ClasseDepuisQEL(this, ANet, ANet.IdentEtablissement, AArticle, AErreur);
   AArticle.Couleur = ANet.Couleur;
-  AArticle.NumeroContraintes = IdentVersNumero(NetTableTrv_ClasseBase(this)->XiContraintesClasse(),
+  AArticle.NumeroContraintes = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiContraintesClasse(),
                                                ANet.IdentContraintes, true, 0, false, AErreur, GetXi());
 }
 
@@ -409,7 +407,7 @@ void TNetClasseQELAvant1600::ConvertirDepuisNet(const TypeNetClasseQELAvant1600&
       ConvertisseursNetXiTrv::Translater(this, u"SuppressionEtablissementQELAvantTarvik", ANet.IdentEtablissement);
   NetTableTrv_ClasseDepuisQEL(this, ANet, identEtablissement, AArticle, AErreur);
   try {
-    TXiContraintesClasse* table = NetTableTrv_ClasseBase(this)->XiContraintesClasse();
+    TXiContraintesClasse* table = InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiContraintesClasse();
     TypeContraintesClasse contraintes{};
     table->InitialiserArticle(contraintes);
     contraintes.TravailEnDemiJournee = ANet.TravailEnDemiJournee;
@@ -450,12 +448,9 @@ void TConvertisseurClasseVLMDateConseils::AjouterClasse(uint32_t AIdentClasse, T
       ajouter(pnSemestre1, ADates[1]);
       ajouter(pnSemestre2, ADates[2]);
       break;
-    case TypeGenreNotation::Annuelle:
-      ajouter(pnAnnuelle, ADates[0]);
-      break;
+    case TypeGenreNotation::Annuelle: ajouter(pnAnnuelle, ADates[0]); break;
     case TypeGenreNotation::Aucun:
-    case TypeGenreNotation::Multiple:
-      break;
+    case TypeGenreNotation::Multiple: break;
   }
 }
 
@@ -518,14 +513,15 @@ void TGestionnaireArticlesInitiauxClasse::InitialiserArticlesSpeciaux(bool AServ
 
 TNetXi* TInstanciateurClasse::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  const TNetXiClass classe = ChoisirClasse(
-      ANetBase, ClasseNetXi<TNetClasse>(),
-      {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetClasseTessarinVLMAvant11_0_0>(), TypeConditionTessarin::Tessarin),
-       FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetClasseVLMAvant11_0_0>()),
-       FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetClasseVLMAvant12_0_0>()),
-       FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetClasseVLMAvantTarvik>()),
-       FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetClasseQELAvant1600>()),
-       FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetClasseQELAvantTarvik>())});
+  const TNetXiClass classe =
+      ChoisirClasse(ANetBase, ClasseNetXi<TNetClasse>(),
+                    {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetClasseTessarinVLMAvant11_0_0>(),
+                                  TypeConditionTessarin::Tessarin),
+                     FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetClasseVLMAvant11_0_0>()),
+                     FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetClasseVLMAvant12_0_0>()),
+                     FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetClasseVLMAvantTarvik>()),
+                     FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetClasseQELAvant1600>()),
+                     FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetClasseQELAvantTarvik>())});
   TNetXi* netXi = Enregistrer(ANetBase, classe, TXiClasse::StaticClass(), u"CLASSE", u".CLA",
                               VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {}));
   if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)

@@ -29,8 +29,6 @@ MK_DEFINIR_CLASSE(TNetCoursVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrvCoursBase(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 // A stored one-byte enumeration of the course, checked against its range.
 template <class E>
 E NetTableTrvCoursEnumeration(TNetXi* ANetXi, IPtr<IResultat>& AErreur, E AValeur, const TTypeInfo& ATypeInfo,
@@ -40,23 +38,24 @@ E NetTableTrvCoursEnumeration(TNetXi* ANetXi, IPtr<IResultat>& AErreur, E AValeu
 }
 
 // The seven references of a course, from their stored idents.
-void NetTableTrvCoursReferences(TNetXiTrv* ANetXi, uint32_t AIdentLibelle, uint32_t AIdentMatiere,
-                                uint32_t AIdentSite, uint32_t AIdentPonderation, uint32_t AIdentAlternance,
-                                uint32_t AIdentModalite, uint32_t AIdentCalendrier, TypeCours& AArticle,
-                                IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvCoursBase(ANetXi);
+void NetTableTrvCoursReferences(TNetXiTrv* ANetXi, uint32_t AIdentLibelle, uint32_t AIdentMatiere, uint32_t AIdentSite,
+                                uint32_t AIdentPonderation, uint32_t AIdentAlternance, uint32_t AIdentModalite,
+                                uint32_t AIdentCalendrier, TypeCours& AArticle, IPtr<IResultat>& AErreur) {
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* xi = ANetXi->GetXi();
   const auto table = [base](auto* (TBaseXiTrv::*AAcces)() const) -> TXiClientServeur_* {
     return base != nullptr ? (base->*AAcces)() : nullptr;
   };
-  AArticle.NumeroLibelle = IdentVersNumero(table(&TBaseXiTrv::XiLibelleCours), AIdentLibelle, false, 0, false, AErreur, xi);
+  AArticle.NumeroLibelle =
+      IdentVersNumero(table(&TBaseXiTrv::XiLibelleCours), AIdentLibelle, false, 0, false, AErreur, xi);
   AArticle.NumeroMatiere = IdentVersNumero(table(&TBaseXiTrv::XiMatiere), AIdentMatiere, true, 0, false, AErreur, xi);
   AArticle.NumeroSite = IdentVersNumero(table(&TBaseXiTrv::XiSite), AIdentSite, false, 0, false, AErreur, xi);
   AArticle.NumeroPonderation =
       IdentVersNumero(table(&TBaseXiTrv::XiPonderation), AIdentPonderation, true, 0, false, AErreur, xi);
   AArticle.NumeroAlternance =
       IdentVersNumero(table(&TBaseXiTrv::XiAlternance), AIdentAlternance, true, 0, false, AErreur, xi);
-  AArticle.NumeroModalite = IdentVersNumero(table(&TBaseXiTrv::XiModalite), AIdentModalite, true, 0, false, AErreur, xi);
+  AArticle.NumeroModalite =
+      IdentVersNumero(table(&TBaseXiTrv::XiModalite), AIdentModalite, true, 0, false, AErreur, xi);
   AArticle.NumeroCalendrier =
       IdentVersNumero(table(&TBaseXiTrv::XiCalendrier), AIdentCalendrier, false, 0, false, AErreur, xi);
 }
@@ -74,8 +73,8 @@ void NetTableTrvCoursCommun(TNetXiTrv* ANetXi, const TStocke& ANet, TypeCours& A
   AArticle.Duree = ANet.Duree;
   AArticle.Etat =
       NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeEtatCours(ANet.Etat), TypeInfo_TypeEtatCours, u"Etat");
-  AArticle.Periode =
-      NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeGenrePeriode(ANet.Periode), TypeInfo_TypeGenrePeriode, u"Periode");
+  AArticle.Periode = NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeGenrePeriode(ANet.Periode),
+                                                 TypeInfo_TypeGenrePeriode, u"Periode");
   AArticle.RaisonEchec = NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeRaisonEchec(ANet.RaisonEchec),
                                                      TypeInfo_TypeRaisonEchec, u"RaisonEchec");
   AArticle.ModeRepartition = NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeModeRepartition(ANet.ModeRepartition),
@@ -121,7 +120,7 @@ uint32_t NetTableTrvCoursPereDesLiens(TBaseXiTrv* ABase, uint32_t ANumero) {
 // After a course is read: its father rebuilt from the course links, and the
 // table's highest course identifier raised to the course's.
 void NetTableTrvCoursApresLecture(TNetXiTrv* ANetXi, uint32_t ANumero) {
-  TBaseXiTrv* base = NetTableTrvCoursBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiCours* cours = base != nullptr ? base->XiCours() : nullptr;
   TypeCours article;
   if (cours == nullptr || ANumero == 0 || !cours->TryLireArticle(ANumero, article)) return;
@@ -158,7 +157,7 @@ void NetTableTrvCoursArticlesInitiaux(TBaseXi* ABase) {
 // course-resources converter; nothing without one.
 void NetTableTrvCoursRessources(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentClasse, uint32_t AIdentGroupe,
                                 const Chaine& ALibelleSalle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvCoursBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* xi = ANetXi->GetXi();
   const uint32_t classe =
       IdentVersNumero(base != nullptr ? base->XiClasse() : nullptr, AIdentClasse, false, 0, false, AErreur, xi);
@@ -175,14 +174,10 @@ namespace NetTableTrv_Cours {
 
 TypeStatutCours StatutDeAncienStatut(uint8_t AAncienStatut) {
   switch (static_cast<TypeOldStatutCours>(AAncienStatut)) {
-    case TypeOldStatutCours::CoursAnnule:
-      return EnseignementAnnule;
-    case TypeOldStatutCours::CoursRemplacement:
-      return EnseignementRemplacement;
-    case TypeOldStatutCours::CoursPermanence:
-      return EnseignementPermanence;
-    default:
-      return EnseignementNormal;
+    case TypeOldStatutCours::CoursAnnule: return EnseignementAnnule;
+    case TypeOldStatutCours::CoursRemplacement: return EnseignementRemplacement;
+    case TypeOldStatutCours::CoursPermanence: return EnseignementPermanence;
+    default: return EnseignementNormal;
   }
 }
 
@@ -200,7 +195,7 @@ void TNetCours::ConvertirDepuisNet(const TypeNetCours& ANet, TypeCours& AArticle
 void TNetCours::ConvertirVersNet(const TypeCours& AArticle, TypeNetCours& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                  uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvCoursBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* xi = GetXi();
   const auto table = [base](auto* (TBaseXiTrv::*AAcces)() const) -> TXiClientServeur_* {
     return base != nullptr ? (base->*AAcces)() : nullptr;
@@ -215,8 +210,8 @@ void TNetCours::ConvertirVersNet(const TypeCours& AArticle, TypeNetCours& ANet, 
   ANet.DomaineAppelSaisieProf = AArticle.DomaineAppelSaisieProf;
   ANet.Place = AArticle.Place;
   ANet.Duree = AArticle.Duree;
-  ANet.IdentLibelle = NumeroVersIdent(table(&TBaseXiTrv::XiLibelleCours), AArticle.NumeroLibelle, false, 0, false,
-                                      AErreur, xi);
+  ANet.IdentLibelle =
+      NumeroVersIdent(table(&TBaseXiTrv::XiLibelleCours), AArticle.NumeroLibelle, false, 0, false, AErreur, xi);
   ANet.Etat = AArticle.Etat;
   ANet.Periode = AArticle.Periode;
   ANet.RaisonEchec = AArticle.RaisonEchec;
@@ -255,7 +250,7 @@ void TNetCours::ApresLectureArticle(void*, uint32_t ANumero, IPtr<IResultat>&, v
 }
 
 void TNetCours::SignalerChangementArticle(uint8_t AGenre, uint32_t ANumero, const void* AArticle) {
-  TBaseXiTrv* base = NetTableTrvCoursBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiCours* cours = base != nullptr ? base->XiCours() : nullptr;
   TypeCours article;
   if (AGenre != GMA_Suppression && cours != nullptr && ANumero != 0 && cours->TryLireArticle(ANumero, article)) {
@@ -299,7 +294,7 @@ void TNetCoursVLMAvant20_0_0::AvantLecture(IPtr<IResultat>& AErreur) {
 void TNetCoursVLMAvant20_0_0::ConvertirDepuisNet(const TypeNetCoursVLMAvant20_0_0& ANet, TypeCours& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvCoursBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.IdentQeL = ANet.IdentQEL;
   AArticle.Place = ANet.Place;
@@ -310,8 +305,8 @@ void TNetCoursVLMAvant20_0_0::ConvertirDepuisNet(const TypeNetCoursVLMAvant20_0_
   AArticle.DomaineAppel = ANet.DomaineAppel;
   AArticle.DomaineAppelSaisieProf = ANet.DomaineAppelSaisieProf;
   AArticle.StatutCours = NetTableTrv_Cours::StatutDeAncienStatut(ANet.StatutCours);
-  AArticle.NumeroMatiere =
-      IdentVersNumero(base != nullptr ? base->XiMatiere() : nullptr, ANet.IdentMatiere, true, 0, false, AErreur, GetXi());
+  AArticle.NumeroMatiere = IdentVersNumero(base != nullptr ? base->XiMatiere() : nullptr, ANet.IdentMatiere, true, 0,
+                                           false, AErreur, GetXi());
   AArticle.DomainePotentiel = AArticle.DomaineCours;
   AArticle.Etat = TypeEtatCours::Pose;
   AArticle.Parente = CoursSimple;
@@ -332,7 +327,7 @@ void TNetCoursVLMAvant11_0_0::AvantLecture(IPtr<IResultat>& AErreur) {
 void TNetCoursVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetCoursVLMAvant11_0_0& ANet, TypeCours& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvCoursBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.IdentQeL = ANet.IdentQEL;
   AArticle.Place = ANet.Place;
@@ -346,8 +341,8 @@ void TNetCoursVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetCoursVLMAvant11_0_
   AArticle.DomaineAppel = TypeDomaine(domaineAppel);
   AArticle.DomaineAppelSaisieProf = TypeDomaine(domaineAppelSaisieProf);
   AArticle.StatutCours = NetTableTrv_Cours::StatutDeAncienStatut(ANet.StatutCours);
-  AArticle.NumeroMatiere =
-      IdentVersNumero(base != nullptr ? base->XiMatiere() : nullptr, ANet.IdentMatiere, true, 0, false, AErreur, GetXi());
+  AArticle.NumeroMatiere = IdentVersNumero(base != nullptr ? base->XiMatiere() : nullptr, ANet.IdentMatiere, true, 0,
+                                           false, AErreur, GetXi());
   NetTableTrvCoursRessources(this, ANet.Ident, ANet.IdentClasse, ANet.IdentGroupe, ANet.LibelleSalle.EnChaine(),
                              AErreur);
 }
@@ -358,12 +353,11 @@ void TNetCoursVLMAvant11_0_0::ApresLectureArticle(void*, uint32_t ANumero, IPtr<
 
 TNetXi* TInstanciateurCours::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  const TNetXiClass classe =
-      ChoisirClasse(ANetBase, ClasseNetXi<TNetCours>(),
-                    {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetCoursQELAvant1600>()),
-                     FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetCoursQELAvantTarvik>()),
-                     FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetCoursVLMAvant11_0_0>()),
-                     FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetCoursVLMAvant20_0_0>())});
+  const TNetXiClass classe = ChoisirClasse(ANetBase, ClasseNetXi<TNetCours>(),
+                                           {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetCoursQELAvant1600>()),
+                                            FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetCoursQELAvantTarvik>()),
+                                            FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetCoursVLMAvant11_0_0>()),
+                                            FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetCoursVLMAvant20_0_0>())});
   TNetXi* netXi = Enregistrer(ANetBase, classe, TXiCours::StaticClass(), u"COURS", u".COU",
                               VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {}));
   if (netXi != nullptr && Produit(ANetBase) == PMK_VIRAMEL && VersionInferieure(ANetBase, {20})) {

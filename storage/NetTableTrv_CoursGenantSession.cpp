@@ -14,15 +14,11 @@ MK_DEFINIR_CLASSE(TNetCoursGenantSessionQELAvant1600, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_CoursGenantSessionBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 void NetTableTrv_CoursGenantSessionReferences(TNetXiTrv* ANetXi, uint32_t AIdentSession, uint32_t AIdentCours,
                                               TypeCoursGenantSession& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_CoursGenantSessionBase(ANetXi);
-  AArticle.NumeroSession = IdentVersNumero(base->XiSessionConseil(), AIdentSession, true, 0, false, AErreur,
-                                           ANetXi->GetXi());
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
+  AArticle.NumeroSession =
+      IdentVersNumero(base->XiSessionConseil(), AIdentSession, true, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroCours = IdentVersNumero(base->XiCours(), AIdentCours, true, 0, false, AErreur, ANetXi->GetXi());
 }
 
@@ -40,7 +36,7 @@ void TNetCoursGenantSession::ConvertirDepuisNet(const TypeNetCoursGenantSession&
 void TNetCoursGenantSession::ConvertirVersNet(const TypeCoursGenantSession& AArticle, TypeNetCoursGenantSession& ANet,
                                               IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_CoursGenantSessionBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentSession =
       NumeroVersIdent(base->XiSessionConseil(), AArticle.NumeroSession, true, 0, false, AErreur, GetXi());
@@ -49,8 +45,8 @@ void TNetCoursGenantSession::ConvertirVersNet(const TypeCoursGenantSession& AArt
 }
 
 void TNetCoursGenantSessionQELAvant1600::ConvertirDepuisNet(const TypeNetCoursGenantSessionQELAvant1600& ANet,
-                                                            TypeCoursGenantSession& AArticle,
-                                                            IPtr<IResultat>& AErreur, uint8_t) {
+                                                            TypeCoursGenantSession& AArticle, IPtr<IResultat>& AErreur,
+                                                            uint8_t) {
   AErreur.reset();
   AArticle.Ident = ANet.Ident;
   NetTableTrv_CoursGenantSessionReferences(this, ANet.IdentSession, ANet.IdentCours, AArticle, AErreur);

@@ -10,9 +10,9 @@
 #include "platform/RessourcesPlateforme.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TraductionReferences.h"
+#include "tables/reference/TableTrv_Niveau.h"
 #include "tables/teaching/TableTrv_AlignementPrevisionnel.h"
 #include "tables/teaching/TableTrv_ServicePrevisionnel.h"
-#include "tables/reference/TableTrv_Niveau.h"
 
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnelQELAvant2000, TNetXiTrv, nullptr)
@@ -20,14 +20,10 @@ MK_DEFINIR_CLASSE(TNetCoursPrevisionnelQELAvant1600, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_CoursPrevisionnelBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 void NetTableTrv_CoursPrevisionnelReferences(TNetXiTrv* ANetXi, uint32_t AIdentNiveau, uint32_t AIdentServicePrev,
                                              uint32_t AIdentAlignementPrev, TypeCoursPrevisionnel& AArticle,
                                              IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_CoursPrevisionnelBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.NumeroNiveau = IdentVersNumero(base->XiNiveau(), AIdentNiveau, false, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroServicePrev =
       IdentVersNumero(base->XiServicePrevisionnel(), AIdentServicePrev, false, 0, false, AErreur, ANetXi->GetXi());
@@ -71,13 +67,13 @@ void TNetCoursPrevisionnel::ConvertirDepuisNet(const TypeNetCoursPrevisionnel& A
 void TNetCoursPrevisionnel::ConvertirVersNet(const TypeCoursPrevisionnel& AArticle, TypeNetCoursPrevisionnel& ANet,
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_CoursPrevisionnelBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, false, 0, false, AErreur, GetXi());
   ANet.IdentServicePrev =
       NumeroVersIdent(base->XiServicePrevisionnel(), AArticle.NumeroServicePrev, false, 0, false, AErreur, GetXi());
-  ANet.IdentAlignementPrev = NumeroVersIdent(base->XiAlignementPrevisionnel(), AArticle.NumeroAlignementPrev, false,
-                                             0, false, AErreur, GetXi());
+  ANet.IdentAlignementPrev = NumeroVersIdent(base->XiAlignementPrevisionnel(), AArticle.NumeroAlignementPrev, false, 0,
+                                             false, AErreur, GetXi());
   ANet.ListeCompositions.SetLength(AArticle.ListeCompositions.Count());
   TypeNetCompositionCoursPrev* stockees = ANet.ListeCompositions.Modifiable();
   for (int32_t i = 0; i < AArticle.ListeCompositions.Count(); ++i) {
@@ -143,8 +139,8 @@ void TNetCoursPrevisionnelQELAvant1600::ConvertirDepuisNet(const TypeNetCoursPre
   AArticle.ListeCompositions.Vider();
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
   for (size_t i = 0; i < 12; ++i) {
-    const auto nombre = LireNonAligne<uint32_t>(octets + offsetof(TypeNetCoursPrevisionnelQELAvant1600,
-                                                                  TableNombreCours) + 4 * i);
+    const auto nombre =
+        LireNonAligne<uint32_t>(octets + offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableNombreCours) + 4 * i);
     if (nombre == 0) continue;
     TypeCompositionCoursPrev composition{};
     composition.NombreCours = nombre;
@@ -153,9 +149,9 @@ void TNetCoursPrevisionnelQELAvant1600::ConvertirDepuisNet(const TypeNetCoursPre
     composition.Quinzaine =
         LireNonAligne<uint32_t>(octets + offsetof(TypeNetCoursPrevisionnelQELAvant1600, TablePeriodeCours) + 4 * i) ==
         3;
-    composition.Dedoublement = LireNonAligne<uint32_t>(
-                                   octets + offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableGenreDureeCours) +
-                                   4 * i) == 1;
+    composition.Dedoublement =
+        LireNonAligne<uint32_t>(octets + offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableGenreDureeCours) +
+                                4 * i) == 1;
     AArticle.ListeCompositions.Ajouter(composition);
   }
 }

@@ -15,16 +15,12 @@ MK_DEFINIR_CLASSE(TNetDisponibiliteRencontre, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_DisponibiliteRencontreBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 // The table of a kind of participant; nil for no kind and for a kind
 // beyond the meetings.
 TXiClientServeur_* NetTableTrv_DisponibiliteRencontreTable(TNetXiTrv* ANetXi, TypeGenreRencontre AGenre) {
   const auto genre = static_cast<uint8_t>(AGenre);
   if (genre == static_cast<uint8_t>(GR_Aucun) || genre > static_cast<uint8_t>(GR_Rencontre)) return nullptr;
-  return NetTableTrv_DisponibiliteRencontreBase(ANetXi)->GetTableDeGenreRencontre(AGenre);
+  return InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->GetTableDeGenreRencontre(AGenre);
 }
 
 }  // namespace
@@ -34,9 +30,8 @@ void TNetDisponibiliteRencontre::ConvertirDepuisNet(const TypeNetDisponibiliteRe
                                                     uint8_t) {
   AErreur.reset();
   AArticle.Ident = ANet.Ident;
-  AArticle.NumeroSessionRencontre =
-      IdentVersNumero(NetTableTrv_DisponibiliteRencontreBase(this)->XiSessionRencontre(), ANet.IdentSessionRencontre,
-                      true, 0, false, AErreur, GetXi());
+  AArticle.NumeroSessionRencontre = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiSessionRencontre(),
+                                                    ANet.IdentSessionRencontre, true, 0, false, AErreur, GetXi());
   AArticle.GenreElement = ANet.GenreElement;
   if (TXiClientServeur_* table = NetTableTrv_DisponibiliteRencontreTable(this, ANet.GenreElement)) {
     AArticle.NumeroElement = IdentVersNumero(table, ANet.IdentElement, true, 0, false, AErreur, GetXi());
@@ -53,9 +48,8 @@ void TNetDisponibiliteRencontre::ConvertirVersNet(const TypeDisponibiliteRencont
                                                   uint32_t, uint8_t) {
   AErreur.reset();
   ANet.Ident = AArticle.Ident;
-  ANet.IdentSessionRencontre =
-      NumeroVersIdent(NetTableTrv_DisponibiliteRencontreBase(this)->XiSessionRencontre(),
-                      AArticle.NumeroSessionRencontre, true, 0, false, AErreur, GetXi());
+  ANet.IdentSessionRencontre = NumeroVersIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiSessionRencontre(),
+                                               AArticle.NumeroSessionRencontre, true, 0, false, AErreur, GetXi());
   ANet.GenreElement = AArticle.GenreElement;
   if (TXiClientServeur_* table = NetTableTrv_DisponibiliteRencontreTable(this, AArticle.GenreElement)) {
     ANet.IdentElement = NumeroVersIdent(table, AArticle.NumeroElement, true, 0, false, AErreur, GetXi());

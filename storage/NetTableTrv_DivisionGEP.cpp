@@ -16,20 +16,18 @@ MK_DEFINIR_CLASSE(TNetDivisionGEPQELAvant1600, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_DivisionGEP {
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* ProfesseursGEP(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiProfesseurGEP()) : nullptr;
 }
 
 TXiClientServeur_* Etablissements(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiEtablissementBase()) : nullptr;
 }
 
 TXiClientServeur_* Contrats(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiContrat()) : nullptr;
 }
 

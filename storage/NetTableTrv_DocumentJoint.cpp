@@ -20,15 +20,13 @@ namespace NetTableTrv_DocumentJoint {
 
 namespace {
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* Professeurs(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiProfesseur()) : nullptr;
 }
 
 TXiClientServeur_* FichiersExternes(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiFichierExterne()) : nullptr;
 }
 
@@ -112,7 +110,7 @@ void TNetDocumentJointVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke, 
       LibelleAvecExtension(copie.LienExterne.LibellePublie, copie.LienExterne.AdressePhysique);
   // Outside the guarded block on purpose: a file without its teacher cannot
   // be placed, and the read of the base stops on it.
-  TBaseXiTrv* base = Base(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* professeurs = Professeurs(this);
   if (base == nullptr || professeurs == nullptr || copie.NumeroProfesseur == 0)
     throw EExceptionArticleInexistant(professeurs, copie.NumeroProfesseur);

@@ -29,18 +29,15 @@
 
 namespace {
 
-TBaseXiTrv* NetTableTrvEleveBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
-
 TypeEtatAttestation NetTableTrvEleveAttestation(TNetXiTrv* ANetXi, IPtr<IResultat>& AErreur, uint8_t AValeur,
-                                               const Chaine& AChamp) {
+                                                const Chaine& AChamp) {
   return static_cast<TypeEtatAttestation>(ValeurEnumerationStockee(ANetXi, AErreur, AValeur, 3, AChamp));
 }
 
 // Stored to in-memory, the fields both current records share.
 template <class TStocke>
-void NetTableTrvEleveDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, TypeEleve& AArticle,
-                               IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvEleveBase(ANetXi);
+void NetTableTrvEleveDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, TypeEleve& AArticle, IPtr<IResultat>& AErreur) {
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   auto traduire = [&](TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire) {
     return IdentVersNumero(ATable, AIdent, AObligatoire, 0, false, AErreur, proprietaire);
@@ -119,18 +116,17 @@ void NetTableTrvEleveDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, TypeEleve
 
 MK_DEFINIR_CLASSE(TNetEleve, TNetXiTrv, nullptr)
 
-void TNetEleve::ConvertirDepuisNet(const TypeNetEleve& ANet, TypeEleve& AArticle, IPtr<IResultat>& AErreur,
-                                   uint8_t) {
+void TNetEleve::ConvertirDepuisNet(const TypeNetEleve& ANet, TypeEleve& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvEleveDepuisNet(this, ANet, AArticle, AErreur);
-  AArticle.NumeroLiveEdu =
-      IdentVersNumero(NetTableTrvEleveBase(this)->XiLiveEdu(), ANet.IdentLiveEdu, false, 0, false, AErreur, GetXi());
+  AArticle.NumeroLiveEdu = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiLiveEdu(),
+                                           ANet.IdentLiveEdu, false, 0, false, AErreur, GetXi());
 }
 
 void TNetEleve::ConvertirVersNet(const TypeEleve& AArticle, TypeNetEleve& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                  uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvEleveBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   auto traduire = [&](TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire) {
     return NumeroVersIdent(ATable, ANumero, AObligatoire, 0, false, AErreur, GetXi());
   };
@@ -234,9 +230,7 @@ TNetXi* TInstanciateurEleve::Instancier(TNetBase* ANetBase) {
         else
           classe = ClasseNetXi<TNetEleveVLMAvantTarvik>();
         break;
-      default:
-        classe = ClasseNetXi<TNetEleve>();
-        break;
+      default: classe = ClasseNetXi<TNetEleve>(); break;
     }
   }
   TNetXi* netXi = Enregistrer(ANetBase, classe, TXiEleve::StaticClass(), u"ELEVE", u".ELE", {});

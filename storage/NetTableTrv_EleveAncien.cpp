@@ -12,6 +12,7 @@
 #include "storage/ConvertisseurRessourceHistorique.h"
 #include "storage/ConvertisseurVilleDepartement.h"
 #include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/InstanciateurNetXiTrv.h"
 #include "storage/NetTableTrv_Classe.h"
 #include "storage/NetTableTrv_MEF.h"
 #include "storage/NetTableVlm_LieuAvantTarvik.h"
@@ -57,8 +58,6 @@ namespace {
 constexpr char16_t kNetEleveAncienVilleDepartement[] = u"VilleDepartementAvantTarvik";
 constexpr char16_t kNetEleveAncienEtablissementQEL[] = u"SuppressionEtablissementQELAvantTarvik";
 constexpr char16_t kNetEleveAncienEtablissementEleve[] = u"SuppressionEtablissementEleveAvantTarvik";
-
-TBaseXiTrv* NetEleveAncienBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
 
 // Wide short strings are taken by value: in a packed record they may sit at
 // an odd offset.
@@ -129,7 +128,7 @@ struct TNetEleveAncienAdresse {
 };
 
 uint32_t NetEleveAncienCoordonneesVlm(TNetXiTrv* ANetXi, const TNetEleveAncienAdresse& AAdresse) {
-  TBaseXiTrv* base = NetEleveAncienBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TypeCoordonnees coordonnees = NetEleveAncienNouvellesCoordonnees(base);
   coordonnees.Adresse1 = AAdresse.Adresse1;
   coordonnees.Adresse2 = AAdresse.Adresse2;
@@ -214,7 +213,8 @@ void NetEleveAncienRegimeQEL(TBaseXiTrv* ABase, TypeEleve& AArticle) {
 // Grades formats below 12: the stored days follow a fixed order; stored day
 // i is day (i + 9 - first day of the grid's week) mod 7 in memory.
 void NetEleveAncienRegimeVlm(TBaseXiTrv* ABase, const TypeRegimeHebdomadaire& AStocke, TypeEleve& AArticle) {
-  const uint32_t premier = ABase->ParametresGrille() != nullptr ? ABase->ParametresGrille()->GetPremierJourSemaine() : 0;
+  const uint32_t premier =
+      ABase->ParametresGrille() != nullptr ? ABase->ParametresGrille()->GetPremierJourSemaine() : 0;
   for (uint32_t i = 0; i < 7; ++i) AArticle.RegimeHebdomadaire[(i + 9 + 7 - premier % 7) % 7] = AStocke[i];
 }
 
@@ -222,10 +222,10 @@ void NetEleveAncienRegimeVlm(TBaseXiTrv* ABase, const TypeRegimeHebdomadaire& AS
 void NetEleveAncienNiveauASSR(TNetXiTrv* ANetXi, uint8_t ANiveau, bool ATitulaireAFPS, TypeEleve& AArticle,
                               IPtr<IResultat>& AErreur) {
   const auto niveau = static_cast<TypeNiveauASSR>(ValeurEnumerationStockee(ANetXi, AErreur, ANiveau, 4, u"NiveauASSR"));
-  AArticle.ASSR1 = niveau == TypeNiveauASSR::ASSR_Niveau1 || niveau == TypeNiveauASSR::ASSR_Tous ? ATT_Delivree
-                                                                                                  : ATT_NonRempli;
-  AArticle.ASSR2 = niveau == TypeNiveauASSR::ASSR_Niveau2 || niveau == TypeNiveauASSR::ASSR_Tous ? ATT_Delivree
-                                                                                                  : ATT_NonRempli;
+  AArticle.ASSR1 =
+      niveau == TypeNiveauASSR::ASSR_Niveau1 || niveau == TypeNiveauASSR::ASSR_Tous ? ATT_Delivree : ATT_NonRempli;
+  AArticle.ASSR2 =
+      niveau == TypeNiveauASSR::ASSR_Niveau2 || niveau == TypeNiveauASSR::ASSR_Tous ? ATT_Delivree : ATT_NonRempli;
   AArticle.PSC1 = ATitulaireAFPS ? ATT_Delivree : ATT_NonRempli;
 }
 
@@ -239,7 +239,7 @@ TypeEtatAttestation NetEleveAncienAttestation(TNetXiTrv* ANetXi, uint32_t AValeu
 // the class history when the class went there.
 Chaine NetEleveAncienNomClasse(TNetXiTrv* ANetXi, uint32_t AIdentClasse) {
   if (AIdentClasse == 0) return {};
-  TBaseXiTrv* base = NetEleveAncienBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   bool historique = false;
   uint32_t ident = AIdentClasse;
   if (auto* separation = dynamic_cast<TConvertisseurRessourceHistorique*>(
@@ -274,7 +274,7 @@ void NetEleveAncienLieuNaissance(TBaseXiTrv* ABase, uint32_t AIdentLieu, bool AS
 // history and the conversion asks for the article to be dropped. True when
 // the pupil went to the history.
 bool NetEleveAncienSeparer(TNetXiTrv* ANetXi, bool AHistorique, TypeEleve& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetEleveAncienBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   uint32_t nouvelIdent = AArticle.Ident;
   if (AHistorique) {
     IPtr<IServiceEleveHistorique> service;
@@ -282,8 +282,7 @@ bool NetEleveAncienSeparer(TNetXiTrv* ANetXi, bool AHistorique, TypeEleve& AArti
     uint32_t numero = 0;
     service->Creer(AArticle.Nom, AArticle.Prenom, AArticle.InfoNaissance.Date, AArticle.NumeroNational, numero);
     TypeEleveHistorique eleve;
-    nouvelIdent =
-        numero != 0 && base->XiEleveHistorique()->TryLireArticle(numero, eleve) ? eleve.Ident : 0;
+    nouvelIdent = numero != 0 && base->XiEleveHistorique()->TryLireArticle(numero, eleve) ? eleve.Ident : 0;
     AErreur = IPtr<IResultat>(new TErreurAbandonLectureArticle());
   }
   if (auto* separation = dynamic_cast<TConvertisseurEleveHistorique*>(
@@ -304,7 +303,7 @@ bool NetEleveAncienSeparer(TNetXiTrv* ANetXi, bool AHistorique, TypeEleve& AArti
 // ---- The timetable formats' shared fields
 template <class TStocke>
 void NetEleveAncienDepuisQEL(TNetXiTrv* ANetXi, const TStocke& ANet, TypeEleve& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetEleveAncienBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = ANet.Ident;
   AArticle.Nom = NetEleveAncienTexte(ANet.Nom);
   AArticle.Prenom = NetEleveAncienTexte(ANet.Prenom);
@@ -342,10 +341,10 @@ void NetEleveAncienDepuisQEL(TNetXiTrv* ANetXi, const TStocke& ANet, TypeEleve& 
   AArticle.ScolaritePrecedente.NumeroEtablissement = 0;
   AArticle.ScolaritePrecedente.NomClasse = NetEleveAncienTexte(annees.AnneePrecedente.NomClasse);
   const Chaine division = NetEleveAncienTexte(ANet.NomDivisionGEP);
-  AArticle.NomDivisionGEP =
-      !division.empty() && base->XiDivisionGEP() != nullptr && base->XiDivisionGEP()->ChercherDivision(division, false) != 0
-          ? division
-          : Chaine();
+  AArticle.NomDivisionGEP = !division.empty() && base->XiDivisionGEP() != nullptr &&
+                                    base->XiDivisionGEP()->ChercherDivision(division, false) != 0
+                                ? division
+                                : Chaine();
   AArticle.NumeroEleveGEP = NetEleveAncienTraduire(ANetXi, base->XiEleveGEP(), ANet.IdentEleveGEP, false, AErreur);
   AArticle.NumeroProvenance =
       NetEleveAncienTraduire(ANetXi, base->XiProvenance(), ANet.IdentProvenance, false, AErreur);
@@ -356,8 +355,8 @@ void NetEleveAncienDepuisQEL(TNetXiTrv* ANetXi, const TStocke& ANet, TypeEleve& 
   AArticle.EstDelegue = ANet.EstDelegue;
   AArticle.AdhesionTransport = ANet.AdhesionTransport;
   AArticle.IdPrv = ANet.IdPrv;
-  AArticle.NumeroAuthentifiant = NetEleveAncienAuthentifiant(base, GAut_Tarvik, TypeLoginCrypte{}, nullptr, false,
-                                                             AArticle.Nom, AArticle.Prenom);
+  AArticle.NumeroAuthentifiant =
+      NetEleveAncienAuthentifiant(base, GAut_Tarvik, TypeLoginCrypte{}, nullptr, false, AArticle.Nom, AArticle.Prenom);
   AArticle.NumeroAuthentifiantENT =
       NetEleveAncienAuthentifiant(base, GAut_ENT, TypeLoginCrypte{}, nullptr, false, AArticle.Nom, AArticle.Prenom);
   NetEleveAncienRegimeQEL(base, AArticle);
@@ -390,7 +389,7 @@ struct TNetEleveAncienVlm {
 
 uint32_t NetEleveAncienMEF(TNetXiTrv* ANetXi, const TNetEleveAncienVlm& AStocke, uint32_t AIdent,
                            IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetEleveAncienBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return AStocke.TraduireReferences
              ? NetEleveAncienTraduireVia(ANetXi, cNetMEFTranslateurClePrimaire, base->XiMEF(), AIdent, AErreur)
              : NetEleveAncienTraduire(ANetXi, base->XiMEF(), AIdent, false, AErreur);
@@ -398,7 +397,7 @@ uint32_t NetEleveAncienMEF(TNetXiTrv* ANetXi, const TNetEleveAncienVlm& AStocke,
 
 uint32_t NetEleveAncienEtablissement(TNetXiTrv* ANetXi, const TNetEleveAncienVlm& AStocke, uint32_t AIdent,
                                      IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetEleveAncienBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return AStocke.TraduireReferences ? NetEleveAncienTraduireVia(ANetXi, kNetEleveAncienEtablissementEleve,
                                                                 base->XiEtablissement(), AIdent, AErreur)
                                     : NetEleveAncienTraduire(ANetXi, base->XiEtablissement(), AIdent, false, AErreur);
@@ -409,7 +408,7 @@ uint32_t NetEleveAncienEtablissement(TNetXiTrv* ANetXi, const TNetEleveAncienVlm
 bool NetEleveAncienDepuisVlm(TNetXiTrv* ANetXi, const TNetEleveAncienVlm& AStocke, TypeEleve& AArticle,
                              IPtr<IResultat>& AErreur, uint8_t AGenre) {
   if (AGenre == 2) return false;
-  TBaseXiTrv* base = NetEleveAncienBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = AStocke.Ident;
   AArticle.NumeroCivilite = 0;
   AArticle.Nom = AStocke.Nom;
@@ -462,7 +461,7 @@ bool NetEleveAncienDepuisVlm(TNetXiTrv* ANetXi, const TNetEleveAncienVlm& AStock
 // The fields after the credentials that the formats from 11 share.
 template <class TStocke>
 void NetEleveAncienFinVlm(TNetXiTrv* ANetXi, const TStocke& ANet, TypeEleve& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetEleveAncienBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.NumeroDossierMedical =
       NetEleveAncienTraduire(ANetXi, base->XiDossierMedical(), ANet.IdentDossierMedical, false, AErreur);
   AArticle.NumeroProvenance =
@@ -529,7 +528,7 @@ TNetEleveAncienVlm NetEleveAncienAvant11(const TStocke& ANet) {
 
 // The exit regimes' default row: the old records name no exit regime.
 void NetEleveAncienRegimeSortieParDefaut(TNetXiTrv* ANetXi) {
-  if (TBaseXiTrv* base = NetEleveAncienBase(ANetXi))
+  if (TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi))
     base->InitialiserArticlesInitiaux(TXiRegimeSortie::StaticClass(), false);
 }
 
@@ -538,7 +537,7 @@ void NetEleveAncienRegimeSortieParDefaut(TNetXiTrv* ANetXi) {
 void TNetEleveQELAvant1600::ConvertirDepuisNet(const TypeNetEleveQELAvant1600& ANet, TypeEleve& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetEleveAncienBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   NetEleveAncienDepuisQEL(this, ANet, AArticle, AErreur);
   AArticle.NumeroDefautEtablissementBase = NetEleveAncienTraduireVia(
       this, kNetEleveAncienEtablissementQEL, base->XiEtablissementBase(), ANet.IdentDefautEtablissement, AErreur);
@@ -560,17 +559,18 @@ void TNetEleveQELAvant1600::ConvertirDepuisNet(const TypeNetEleveQELAvant1600& A
 void TNetEleveQELAvantTarvik::ConvertirDepuisNet(const TypeNetEleveQELAvantTarvik& ANet, TypeEleve& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetEleveAncienBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   NetEleveAncienDepuisQEL(this, ANet, AArticle, AErreur);
   AArticle.NumeroDefautEtablissementBase =
       NetEleveAncienTraduire(this, base->XiEtablissementBase(), ANet.IdentDefautEtablissement, false, AErreur);
-  AArticle.NumeroCoordonnees = NetEleveAncienTraduire(this, base->XiCoordonnees(), ANet.IdentCoordonnees, false, AErreur);
+  AArticle.NumeroCoordonnees =
+      NetEleveAncienTraduire(this, base->XiCoordonnees(), ANet.IdentCoordonnees, false, AErreur);
 }
 
 void TNetEleveVLMAvantTarvik::ConvertirDepuisNet(const TypeNetEleveVLMAvantTarvik& ANet, TypeEleve& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
-  TBaseXiTrv* base = NetEleveAncienBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TNetEleveAncienVlm stocke;
   stocke.Ident = ANet.Ident;
   stocke.Nom = ANet.Nom;
@@ -633,7 +633,7 @@ void TNetEleveVLMAvant12_0_0::AvantLecture(IPtr<IResultat>& AErreur) {
 void TNetEleveVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetEleveVLMAvant12_0_0& ANet, TypeEleve& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
-  TBaseXiTrv* base = NetEleveAncienBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TNetEleveAncienVlm stocke;
   stocke.Ident = ANet.Ident;
   stocke.Nom = NetEleveAncienTexte(ANet.Nom);
@@ -695,7 +695,7 @@ void TNetEleveVLMAvant11_0_0::AvantLecture(IPtr<IResultat>& AErreur) {
 void TNetEleveVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetEleveVLMAvant11_0_0& ANet, TypeEleve& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
-  TBaseXiTrv* base = NetEleveAncienBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TNetEleveAncienVlm stocke = NetEleveAncienAvant11(ANet);
   stocke.Adresse.NumeroPays = NetEleveAncienTraduire(this, base->XiPays(), ANet.IdentPays, false, AErreur);
   stocke.NomClassePrecedente = NetEleveAncienNomClasse(this, ANet.IdentClasseAnneePrecedente);
@@ -727,7 +727,7 @@ void TNetEleveVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke, uint32_t
   const uint32_t ident = stocke.Ident;
   const uint32_t identGroupe = stocke.IdentResponsables;
   if (ident == 0 || identGroupe == 0) return;
-  TBaseXiTrv* base = NetEleveAncienBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   auto* groupes = dynamic_cast<TXiResponsables*>(base->GetTable(TXiResponsables::StaticClass()));
   TXiRelationEleveResponsable* relations = base->XiRelationEleveResponsable();
   if (groupes == nullptr || relations == nullptr) return;
@@ -750,8 +750,8 @@ void TNetEleveVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke, uint32_t
             IdentVersNumero(base->XiLienParente(),
                             LireNonAligne<uint32_t>(static_cast<const uint8_t*>(AAdresseStocke) +
                                                     offsetof(TypeNetEleveVLMAvant11_0_0, LiensDeParente) +
-                                                    sizeof(uint32_t) * (rang - 1)), false, 0, false,
-                            sansSuite, GetXi());
+                                                    sizeof(uint32_t) * (rang - 1)),
+                            false, 0, false, sansSuite, GetXi());
       }
       IPtr<IServiceRelationEleveResponsable> service;
       ServiceTrv_RelationEleveResponsable::ServiceRelationEleveResponsable(base->Services(), service);
@@ -780,7 +780,7 @@ void TNetEleveTessarinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetEleveTessa
                                                          TypeEleve& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t AGenre) {
   AErreur.reset();
-  TBaseXiTrv* base = NetEleveAncienBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TNetEleveAncienVlm stocke = NetEleveAncienAvant11(ANet);
   stocke.Adresse.NumeroPays = NetEleveAncienTraduire(this, base->XiPays(), ANet.NumeroPays, false, AErreur);
   stocke.NomClassePrecedente = NetEleveAncienNomClasse(this, ANet.NumeroClasseAnneePrecedente);

@@ -24,8 +24,6 @@ MK_DEFINIR_CLASSE(TNetEleveGEPQELAvant1600, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_EleveGEPBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
-
 template <class T>
 TXiClientServeur_* NetTableTrv_EleveGEPTable(T* ATable) {
   return static_cast<TXiClientServeur_*>(ATable);
@@ -34,22 +32,21 @@ TXiClientServeur_* NetTableTrv_EleveGEPTable(T* ATable) {
 // Birth date, sex, town and the two countries (all optional).
 void NetTableTrv_EleveGEPNaissance(TNetXiTrv* ANetXi, const TypeNetInfoNaissance& ANet, TypeInfoNaissance& AInfo,
                                    IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_EleveGEPBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* pays = NetTableTrv_EleveGEPTable(base->XiPays());
   AInfo.Date = LireNonAligne<TDateTime>(&ANet.Date);
   AInfo.Sexe = ANet.Sexe;
   AInfo.NumeroVilleNaissance =
       IdentVersNumero(base->XiVille(), ANet.IdentVilleNaissance, false, 0, false, AErreur, ANetXi->GetXi());
   AInfo.NumeroPaysNat = IdentVersNumero(pays, ANet.IdentPaysNat, false, 0, false, AErreur, ANetXi->GetXi());
-  AInfo.NumeroPaysNaissance =
-      IdentVersNumero(pays, ANet.IdentPaysNaissance, false, 0, false, AErreur, ANetXi->GetXi());
+  AInfo.NumeroPaysNaissance = IdentVersNumero(pays, ANet.IdentPaysNaissance, false, 0, false, AErreur, ANetXi->GetXi());
 }
 
 // What the two timetable-product forms read, at their own offsets.
 template <class TStocke>
 void NetTableTrv_EleveGEPDepuisQEL(TNetXiTrv* ANetXi, const TStocke& ANet, bool AAvant16, TypeEleveGEP& AArticle,
                                    IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_EleveGEPBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   AArticle.Ident = ANet.Ident;
   AArticle.Nom = LireNonAligne<TypeChaineCourte25>(&ANet.Nom).EnChaine();
@@ -113,7 +110,7 @@ void NetTableTrv_EleveGEPDepuisQEL(TNetXiTrv* ANetXi, const TStocke& ANet, bool 
 void TNetEleveGEP::ConvertirDepuisNet(const TypeNetEleveGEP& ANet, TypeEleveGEP& AArticle, IPtr<IResultat>& AErreur,
                                       uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_EleveGEPBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   auto lire = [&](TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire) {
     return IdentVersNumero(ATable, AIdent, AObligatoire, 0, false, AErreur, GetXi());
   };
@@ -156,7 +153,7 @@ void TNetEleveGEP::ConvertirDepuisNet(const TypeNetEleveGEP& ANet, TypeEleveGEP&
 void TNetEleveGEP::ConvertirVersNet(const TypeEleveGEP& AArticle, TypeNetEleveGEP& ANet, IPtr<IResultat>& AErreur,
                                     uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_EleveGEPBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   auto ecrire = [&](TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire) {
     return NumeroVersIdent(ATable, ANumero, AObligatoire, 0, false, AErreur, GetXi());
   };
@@ -191,9 +188,8 @@ void TNetEleveGEP::ConvertirVersNet(const TypeEleveGEP& AArticle, TypeNetEleveGE
   ANet.InfoAnneeEnCours = enCours;
   ANet.InfoAnneePrecedente.IdentMEFGEP = ecrire(mefs, AArticle.InfoAnneePrecedente.NumeroMEFGEP, false);
   ANet.InfoAnneePrecedente.NomClasse = AArticle.InfoAnneePrecedente.NomClasse;
-  ANet.InfoAnneePrecedente.IdentEtablissement =
-      ecrire(NetTableTrv_EleveGEPTable(base->XiEtablissement()), AArticle.InfoAnneePrecedente.NumeroEtablissement,
-             false);
+  ANet.InfoAnneePrecedente.IdentEtablissement = ecrire(NetTableTrv_EleveGEPTable(base->XiEtablissement()),
+                                                       AArticle.InfoAnneePrecedente.NumeroEtablissement, false);
   ANet.IdentDivision = ecrire(NetTableTrv_EleveGEPTable(base->XiDivisionGEP()), AArticle.NumeroDivision, false);
   ANet.IdentProvenance = ecrire(NetTableTrv_EleveGEPTable(base->XiProvenance()), AArticle.NumeroProvenance, false);
   ANet.IdentMotifDeSortie =
@@ -220,11 +216,9 @@ void TNetEleveGEPQELAvant1600::ConvertirDepuisNet(const TypeNetEleveGEPQELAvant1
 
 TNetXi* TInstanciateurEleveGEP::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  const TNetXiClass classe =
-      ChoisirClasse(ANetBase, ClasseNetXi<TNetEleveGEP>(),
-                    {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetEleveGEPQELAvant1600>()),
-                     FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetEleveGEPQELAvantTarvik>())});
-  return EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe,
-                                     TXiEleveGEP::StaticClass(), u"ELEVEGEP",
-                                     VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+  const TNetXiClass classe = ChoisirClasse(ANetBase, ClasseNetXi<TNetEleveGEP>(),
+                                           {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetEleveGEPQELAvant1600>()),
+                                            FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetEleveGEPQELAvantTarvik>())});
+  return EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe, TXiEleveGEP::StaticClass(),
+                                     u"ELEVEGEP", VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {20, 0, 0, 0}));
 }

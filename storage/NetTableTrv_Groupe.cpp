@@ -23,25 +23,23 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxGroupe, TGestionnaireArticlesInit
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_GroupeBase(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* NetTableTrv_GroupeNiveaux(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_GroupeBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiNiveau()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_GroupeContrats(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_GroupeBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiContrat()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_GroupeGroupesGEP(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_GroupeBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiGroupeGEP()) : nullptr;
 }
 
 TXiGroupe* NetTableTrv_GroupeGroupes(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_GroupeBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? base->XiGroupe() : nullptr;
 }
 
@@ -61,8 +59,7 @@ TypeOrigineCreationGroupe NetTableTrv_GroupeOrigine(TNetXi* ANetXi, IPtr<IResult
       ValeurEnumerationStockee(ANetXi, AErreur, static_cast<uint8_t>(AOrigine), 2, u"OrigineCreation"));
 }
 
-TypeGenreNotation NetTableTrv_GroupeGenreNotation(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
-                                                  TypeGenreNotation AGenre) {
+TypeGenreNotation NetTableTrv_GroupeGenreNotation(TNetXi* ANetXi, IPtr<IResultat>& AErreur, TypeGenreNotation AGenre) {
   return static_cast<TypeGenreNotation>(
       ValeurEnumerationStockee(ANetXi, AErreur, static_cast<uint8_t>(AGenre), 5, u"GenreNotation"));
 }
@@ -82,8 +79,8 @@ void NetTableTrv_GroupeDepuisCourant(TNetXiTrv* ANetXi, const TNet& ANet, TypeGr
   AArticle.NomGroupeGEP = ANet.NomGroupeGEP;
   AArticle.NumeroNiveau =
       IdentVersNumero(NetTableTrv_GroupeNiveaux(ANetXi), ANet.IdentNiveau, false, 0, false, AErreur, ANetXi->GetXi());
-  AArticle.NumeroGroupeGEP = IdentVersNumero(NetTableTrv_GroupeGroupesGEP(ANetXi), ANet.IdentGroupeGEP, false, 0,
-                                             false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroGroupeGEP = IdentVersNumero(NetTableTrv_GroupeGroupesGEP(ANetXi), ANet.IdentGroupeGEP, false, 0, false,
+                                             AErreur, ANetXi->GetXi());
   AArticle.NumeroContrat =
       IdentVersNumero(NetTableTrv_GroupeContrats(ANetXi), ANet.IdentContrat, false, 0, false, AErreur, ANetXi->GetXi());
 }
@@ -116,8 +113,8 @@ void TNetGroupe::ConvertirDepuisNet(const TypeNetGroupe& ANet, TypeGroupe& AArti
   AArticle.MAJAutoDepuisQEL = ANet.MAJAutoDepuisQEL;
 }
 
-void TNetGroupe::ConvertirVersNet(const TypeGroupe& AArticle, TypeNetGroupe& ANet, IPtr<IResultat>& AErreur,
-                                  uint32_t, uint8_t) {
+void TNetGroupe::ConvertirVersNet(const TypeGroupe& AArticle, TypeNetGroupe& ANet, IPtr<IResultat>& AErreur, uint32_t,
+                                  uint8_t) {
   AErreur.reset();
   ANet.Ident = AArticle.Ident;
   ANet.OrigineCreation = AArticle.OrigineCreation;
@@ -244,13 +241,15 @@ TNetXi* TInstanciateurGroupe::Instancier(TNetBase* ANetBase) {
   TNetXiClass classe = ChoisirClasse(
       ANetBase, ClasseNetXi<TNetGroupe>(),
       {FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetGroupeQELAvantTarvik>()),
-       FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetGroupeTessarinVLMAvant11_0_0>(), TypeConditionTessarin::Tessarin),
+       FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetGroupeTessarinVLMAvant11_0_0>(),
+                    TypeConditionTessarin::Tessarin),
        FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetGroupeVLMAvant11_0_0>(), TypeConditionTessarin::NonTessarin),
        FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetGroupeVLMAvant12_0_0>()),
        FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetGroupeVLMAvantTarvik>())});
   // Below 21 every product stored the record without the automatic-update
   // flag, whatever the product.
-  if (classe == ClasseNetXi<TNetGroupe>() && VersionInferieure(ANetBase, {21})) classe = ClasseNetXi<TNetGroupeAvant21>();
+  if (classe == ClasseNetXi<TNetGroupe>() && VersionInferieure(ANetBase, {21}))
+    classe = ClasseNetXi<TNetGroupeAvant21>();
   TNetXi* netXi = Enregistrer(ANetBase, classe, TXiGroupe::StaticClass(), u"GROUPE", u".GRO",
                               VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {}));
   if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)

@@ -20,12 +20,10 @@ MK_DEFINIR_CLASSE(TNetHistoriqueVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrvHistoriqueBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
-
 // The table holding the rows of one value of a genre type.
 TXiClientServeur_* NetTableTrvHistoriqueTable(TNetXiTrv* ANetXi, const TTypeInfo* AType, uint8_t AGenre) {
-  return NetTableTrvHistoriqueBase(ANetXi)->AssocParGenreValeurEtTable()->TableDuGenre(AType,
-                                                                                     static_cast<int64_t>(AGenre));
+  return InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->AssocParGenreValeurEtTable()->TableDuGenre(
+      AType, static_cast<int64_t>(AGenre));
 }
 
 // An old ident through the separation converter ANom: the genre (1 for the
@@ -40,14 +38,13 @@ uint32_t NetTableTrvHistoriqueSeparer(TNetXiTrv* ANetXi, const Chaine& ANom, con
     separation = convertisseur->TranslaterHistorique(AAncienIdent);
   AGenre = separation.Historique ? 1 : 0;
   return IdentVersNumero(NetTableTrvHistoriqueTable(ANetXi, AType, AGenre), separation.Numero, AObligatoire, 0, false,
-                         AErreur,
-                         ANetXi->GetXi());
+                         AErreur, ANetXi->GetXi());
 }
 
 // Subject and meta-subject (step 3 of every format).
 void NetTableTrvHistoriqueMatieres(TNetXiTrv* ANetXi, uint32_t AIdentMatiere, uint32_t AIdentMetaMatiere,
                                    TypeHistorique& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvHistoriqueBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.NumeroMatiere = IdentVersNumero(base->XiMatiere(), AIdentMatiere, false, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroMetaMatiere =
       IdentVersNumero(base->XiMetaMatiere(), AIdentMetaMatiere, false, 0, false, AErreur, ANetXi->GetXi());
@@ -58,7 +55,7 @@ void NetTableTrvHistoriqueMatieres(TNetXiTrv* ANetXi, uint32_t AIdentMatiere, ui
 // when AAvecEleve).
 void NetTableTrvHistoriqueDepuisNet(TNetXiTrv* ANetXi, const TypeNetHistorique& ANet, bool AAvecEleve,
                                     TypeHistorique& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvHistoriqueBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   if (AAvecEleve)
     AArticle.NumeroEleve = IdentVersNumero(
@@ -102,9 +99,8 @@ void NetTableTrvHistoriqueEntete(uint32_t AIdent, uint32_t AIdentHistoriquePere,
 void NetTableTrvHistoriqueEleveAncien(TNetXiTrv* ANetXi, uint32_t AIdentEleve, TypeHistorique& AArticle,
                                       IPtr<IResultat>& AErreur) {
   uint8_t genre = 0;
-  AArticle.NumeroEleve = NetTableTrvHistoriqueSeparer(ANetXi, u"SeparationEleveHistoriqueVLM",
-                                                      &TypeInfo_TypeGenreEleveHistorique, AIdentEleve, true, genre,
-                                                      AErreur);
+  AArticle.NumeroEleve = NetTableTrvHistoriqueSeparer(
+      ANetXi, u"SeparationEleveHistoriqueVLM", &TypeInfo_TypeGenreEleveHistorique, AIdentEleve, true, genre, AErreur);
   AArticle.GenreEleveHistorique = static_cast<TypeGenreEleveHistorique>(genre);
 }
 
@@ -114,7 +110,7 @@ void NetTableTrvHistoriqueAncienSansGenre(TNetXiTrv* ANetXi, uint32_t AIdentElev
                                           uint32_t AIdentEtablissement, uint32_t AIdentClasse, uint32_t AIdentNiveau,
                                           bool ANiveauSansLibelleVide, TypeHistorique& AArticle,
                                           IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvHistoriqueBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   NetTableTrvHistoriqueEleveAncien(ANetXi, AIdentEleve, AArticle, AErreur);
   NetTableTrvHistoriqueMatieres(ANetXi, AIdentMatiere, AIdentMetaMatiere, AArticle, AErreur);
@@ -124,8 +120,8 @@ void NetTableTrvHistoriqueAncienSansGenre(TNetXiTrv* ANetXi, uint32_t AIdentElev
                                    &TypeInfo_TypeGenreProfesseurHistorique, AIdentProfesseur, false, genre, AErreur);
   AArticle.GenreProfesseurHistorique = static_cast<TypeGenreProfesseurHistorique>(genre);
   // An establishment the translator does not know is no establishment.
-  const uint32_t etablissement = ConvertisseursNetXiTrv::Translater(
-      ANetXi, u"SuppressionEtablissementEleveAvantTarvik", AIdentEtablissement);
+  const uint32_t etablissement =
+      ConvertisseursNetXiTrv::Translater(ANetXi, u"SuppressionEtablissementEleveAvantTarvik", AIdentEtablissement);
   AArticle.NumeroEtablissement =
       IdentVersNumero(base->XiEtablissement(), etablissement, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroClasse =
@@ -148,10 +144,10 @@ void TNetHistorique::ConvertirDepuisNet(const TypeNetHistorique& ANet, TypeHisto
   NetTableTrvHistoriqueDepuisNet(this, ANet, true, AArticle, AErreur);
 }
 
-void TNetHistorique::ConvertirVersNet(const TypeHistorique& AArticle, TypeNetHistorique& ANet,
-                                      IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
+void TNetHistorique::ConvertirVersNet(const TypeHistorique& AArticle, TypeNetHistorique& ANet, IPtr<IResultat>& AErreur,
+                                      uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvHistoriqueBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
   ANet.Ident = AArticle.Ident;
   ANet.IdentHistoriquePere = AArticle.IdentHistoriquePere;

@@ -26,10 +26,6 @@ TXiClientServeur_* NetTableTrvIndispoParticipantTable(TBaseXiTrv* ABase, uint8_t
   }
 }
 
-TBaseXiTrv* NetTableTrvIndispoParticipantBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 }  // namespace
 
 MK_DEFINIR_CLASSE(TNetIndisponibiliteParticipantConseil, TNetXiTrv, nullptr)
@@ -39,11 +35,12 @@ void TNetIndisponibiliteParticipantConseil::ConvertirDepuisNet(const TypeNetIndi
                                                                TypeIndisponibiliteParticipantConseil& AArticle,
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvIndispoParticipantBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.PlaceDebut = ANet.PlaceDebut;
   AArticle.PlaceFin = ANet.PlaceFin;
-  AArticle.NumeroSession = IdentVersNumero(base->XiSessionConseil(), ANet.IdentSession, true, 0, false, AErreur, GetXi());
+  AArticle.NumeroSession =
+      IdentVersNumero(base->XiSessionConseil(), ANet.IdentSession, true, 0, false, AErreur, GetXi());
   TXiClientServeur_* table = NetTableTrvIndispoParticipantTable(base, ANet.GenreParticipant);
   if (table == nullptr) {
     // The in-memory field keeps only the four known kinds: an unknown one is
@@ -61,12 +58,13 @@ void TNetIndisponibiliteParticipantConseil::ConvertirVersNet(const TypeIndisponi
                                                              TypeNetIndisponibiliteParticipantConseil& ANet,
                                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvIndispoParticipantBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.PlaceDebut = AArticle.PlaceDebut;
   ANet.PlaceFin = AArticle.PlaceFin;
   ANet.GenreParticipant = static_cast<uint8_t>(AArticle.GenreParticipant);
-  ANet.IdentSession = NumeroVersIdent(base->XiSessionConseil(), AArticle.NumeroSession, true, 0, false, AErreur, GetXi());
+  ANet.IdentSession =
+      NumeroVersIdent(base->XiSessionConseil(), AArticle.NumeroSession, true, 0, false, AErreur, GetXi());
   TXiClientServeur_* table = NetTableTrvIndispoParticipantTable(base, ANet.GenreParticipant);
   if (table == nullptr) {
     ANet.IdentParticipant = 0;
@@ -81,11 +79,12 @@ void TNetIndisponibiliteParticipantConseilQELAvantTarvik::ConvertirDepuisNet(
     IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_IndisponibiliteParticipantConseil;
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvIndispoParticipantBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.PlaceDebut = ANet.PlaceDebut;
   AArticle.PlaceFin = ANet.PlaceFin;
-  AArticle.NumeroSession = IdentVersNumero(base->XiSessionConseil(), ANet.IdentSession, true, 0, false, AErreur, GetXi());
+  AArticle.NumeroSession =
+      IdentVersNumero(base->XiSessionConseil(), ANet.IdentSession, true, 0, false, AErreur, GetXi());
   uint32_t numero = 0;
   switch (static_cast<TypeGenreParticipantConseilQELAvantTarvik>(ANet.GenreParticipant & 0x7F)) {
     case TypeGenreParticipantConseilQELAvantTarvik::pcProfesseurQELAvantTarvik:
@@ -123,8 +122,7 @@ TNetXi* TInstanciateurIndisponibiliteParticipantConseil::Instancier(TNetBase* AN
   const TNetXiClass classe =
       ChoisirClasse(ANetBase, ClasseNetXi<TNetIndisponibiliteParticipantConseil>(),
                     {FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetIndisponibiliteParticipantConseilQELAvantTarvik>())});
-  return EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe,
-                                     TXiIndisponibiliteParticipantConseil::StaticClass(),
-                                     u"INDISPONIBILITEPARTICIPANTCONSEIL",
-                                     VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+  return EnregistrerFichierPrincipal(
+      TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe, TXiIndisponibiliteParticipantConseil::StaticClass(),
+      u"INDISPONIBILITEPARTICIPANTCONSEIL", VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {20, 0, 0, 0}));
 }

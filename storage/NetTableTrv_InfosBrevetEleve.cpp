@@ -28,8 +28,6 @@ namespace {
 // years; their reader records where each old pupil went under this name.
 constexpr char16_t cNetTableTrv_InfosBrevetEleveSeparationEleves[] = u"SeparationEleveHistoriqueVLM";
 
-TBaseXiTrv* NetTableTrv_InfosBrevetEleveBase(TNetXi* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi()); }
-
 TXiClientServeur_* NetTableTrv_InfosBrevetEleveEleves(TBaseXiTrv* ABase) {
   return ABase != nullptr ? ABase->XiEleve() : nullptr;
 }
@@ -51,7 +49,7 @@ TXiClientServeur_* NetTableTrv_InfosBrevetEleveNiveaux(TBaseXiTrv* ABase) {
 // pupil went to the history (AErreur then says so to the reading loop).
 bool NetTableTrv_InfosBrevetEleveAncien(TNetXi* ANetXi, uint32_t AIdent, uint32_t AIdentEleve, TypeAvisBrevet AAvis,
                                         TypeInfosBrevetEleve& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_InfosBrevetEleveBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = AIdent;
   AArticle.NumeroEleve =
       IdentVersNumero(NetTableTrv_InfosBrevetEleveEleves(base), AIdentEleve, true, 0, false, AErreur, ANetXi->GetXi());
@@ -74,7 +72,7 @@ bool NetTableTrv_InfosBrevetEleveAncien(TNetXi* ANetXi, uint32_t AIdent, uint32_
 }
 
 uint32_t NetTableTrv_InfosBrevetEleveRelation(TNetXi* ANetXi, uint32_t AIdentRelation, IPtr<IResultat>& AErreur) {
-  return IdentVersNumero(NetTableTrv_InfosBrevetEleveRelations(NetTableTrv_InfosBrevetEleveBase(ANetXi)),
+  return IdentVersNumero(NetTableTrv_InfosBrevetEleveRelations(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)),
                          AIdentRelation, false, 0, false, AErreur, ANetXi->GetXi());
 }
 
@@ -82,7 +80,7 @@ uint32_t NetTableTrv_InfosBrevetEleveRelation(TNetXi* ANetXi, uint32_t AIdentRel
 // pillar validation but no record, on that validation when it is the only
 // one of its pupil, pillar and level. Failures leave the record missing.
 void NetTableTrv_InfosBrevetEleveCreerManquants(TNetXi* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_InfosBrevetEleveBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   if (base == nullptr || base->XiRelationElevePilierDeCompetence() == nullptr || base->XiInfosBrevetEleve() == nullptr)
     return;
   TXiRelationElevePilierDeCompetence* relations = base->XiRelationElevePilierDeCompetence();
@@ -145,7 +143,7 @@ void TConvertisseurTypeAvisBrevetTarvikAvant21::TraiterPostLecture() {
 void TNetInfosBrevetEleve::ConvertirDepuisNet(const TypeNetInfosBrevetEleve& ANet, TypeInfosBrevetEleve& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_InfosBrevetEleveBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.EvaluationA2LangueRegionale = ANet.EvaluationA2LangueRegionale;
   AArticle.DateAttestationSocle = ANet.DateAttestationSocle;
@@ -164,7 +162,7 @@ void TNetInfosBrevetEleve::ConvertirDepuisNet(const TypeNetInfosBrevetEleve& ANe
 void TNetInfosBrevetEleve::ConvertirVersNet(const TypeInfosBrevetEleve& AArticle, TypeNetInfosBrevetEleve& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_InfosBrevetEleveBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.EvaluationA2LangueRegionale = AArticle.EvaluationA2LangueRegionale;
   ANet.DateAttestationSocle = AArticle.DateAttestationSocle;
@@ -192,7 +190,7 @@ void TNetInfosBrevetEleveVLMAvant21_0_0::ConvertirDepuisNet(const TypeNetInfosBr
       NetTableTrv_InfosBrevetEleveRelation(this, ANet.IdentRelationElevePilier, AErreur);
   AArticle.EvaluationA2LangueRegionale = ANet.EvaluationA2LangueRegionale;
   AArticle.NumeroNiveauDAcquisitionSocle =
-      IdentVersNumero(NetTableTrv_InfosBrevetEleveNiveaux(NetTableTrv_InfosBrevetEleveBase(this)),
+      IdentVersNumero(NetTableTrv_InfosBrevetEleveNiveaux(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)),
                       ANet.IdentNiveauDAcquisitionSocle, false, 0, false, AErreur, GetXi());
   AArticle.DateAttestationSocle = ANet.DateAttestationSocle;
 }
@@ -208,7 +206,7 @@ void TNetInfosBrevetEleveVLMAvantTarvik::ConvertirDepuisNet(const TypeNetInfosBr
   AArticle.EvaluationA2LangueRegionale = ANet.EvaluationA2LangueRegionale;
   AArticle.NumeroNiveauDAcquisitionSocle =
       TConvertisseurTypeEvaluationCompetenceAvantTarvik::NumeroNiveauDAcquisitionDeTypeEvaluation(
-          NetTableTrv_InfosBrevetEleveBase(this), ANet.AttestationSocleCommun);
+          InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.AttestationSocleCommun);
   AArticle.DateAttestationSocle = ANet.DateAttestationSocle;
 }
 

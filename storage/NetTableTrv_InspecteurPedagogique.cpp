@@ -18,31 +18,26 @@ MK_DEFINIR_CLASSE(TConvertisseurInspecteurPedagogique, TObject, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_InspecteurPedagogiqueBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_InspecteurPedagogiqueCivilites(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_InspecteurPedagogiqueBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiCivilite()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_InspecteurPedagogiqueAuthentifiants(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_InspecteurPedagogiqueBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiAuthentifiant()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_InspecteurPedagogiqueCoordonnees(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_InspecteurPedagogiqueBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiCoordonnees()) : nullptr;
 }
 
 // The references both stored forms share.
 void NetTableTrv_InspecteurPedagogiqueDepuisNet(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentCivilite,
-                                                const Chaine& ANom, const Chaine& APrenom,
-                                                uint32_t AIdentAuthentifiant, uint32_t AIdentAuthentifiantCAS,
-                                                uint32_t AIdentCoordonnees, TypeInspecteurPedagogique& AArticle,
-                                                IPtr<IResultat>& AErreur) {
+                                                const Chaine& ANom, const Chaine& APrenom, uint32_t AIdentAuthentifiant,
+                                                uint32_t AIdentAuthentifiantCAS, uint32_t AIdentCoordonnees,
+                                                TypeInspecteurPedagogique& AArticle, IPtr<IResultat>& AErreur) {
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   AArticle.Ident = AIdent;
   AArticle.Nom = ANom;
@@ -53,8 +48,8 @@ void NetTableTrv_InspecteurPedagogiqueDepuisNet(TNetXiTrv* ANetXi, uint32_t AIde
                                                  AIdentAuthentifiant, true, 0, false, AErreur, proprietaire);
   AArticle.NumeroAuthentifiantCAS = IdentVersNumero(NetTableTrv_InspecteurPedagogiqueAuthentifiants(ANetXi),
                                                     AIdentAuthentifiantCAS, false, 0, false, AErreur, proprietaire);
-  AArticle.NumeroCoordonnees = IdentVersNumero(NetTableTrv_InspecteurPedagogiqueCoordonnees(ANetXi),
-                                               AIdentCoordonnees, false, 0, false, AErreur, proprietaire);
+  AArticle.NumeroCoordonnees = IdentVersNumero(NetTableTrv_InspecteurPedagogiqueCoordonnees(ANetXi), AIdentCoordonnees,
+                                               false, 0, false, AErreur, proprietaire);
 }
 
 // A workspace credential for an inspector of an old base; 0 when it cannot
@@ -88,22 +83,22 @@ void TNetInspecteurPedagogique::ConvertirDepuisNet(const TypeNetInspecteurPedago
                                                    uint8_t) {
   AErreur.reset();
   NetTableTrv_InspecteurPedagogiqueDepuisNet(this, ANet.Ident, ANet.IdentCivilite, ANet.Nom, ANet.Prenom,
-                                             ANet.IdentAuthentifiant, ANet.IdentAuthentifiantCAS,
-                                             ANet.IdentCoordonnees, AArticle, AErreur);
+                                             ANet.IdentAuthentifiant, ANet.IdentAuthentifiantCAS, ANet.IdentCoordonnees,
+                                             AArticle, AErreur);
   AArticle.NumeroAuthentifiantENT = IdentVersNumero(NetTableTrv_InspecteurPedagogiqueAuthentifiants(this),
                                                     ANet.IdentAuthentifiantENT, true, 0, false, AErreur, GetXi());
 }
 
 void TNetInspecteurPedagogique::ConvertirVersNet(const TypeInspecteurPedagogique& AArticle,
-                                                 TypeNetInspecteurPedagogique& ANet, IPtr<IResultat>& AErreur,
-                                                 uint32_t, uint8_t) {
+                                                 TypeNetInspecteurPedagogique& ANet, IPtr<IResultat>& AErreur, uint32_t,
+                                                 uint8_t) {
   AErreur.reset();
   TXiClientServeur_* authentifiants = NetTableTrv_InspecteurPedagogiqueAuthentifiants(this);
   ANet.Ident = AArticle.Ident;
   ANet.Nom = AArticle.Nom;
   ANet.Prenom = AArticle.Prenom;
-  ANet.IdentCivilite = NumeroVersIdent(NetTableTrv_InspecteurPedagogiqueCivilites(this), AArticle.NumeroCivilite,
-                                       false, 0, false, AErreur, GetXi());
+  ANet.IdentCivilite = NumeroVersIdent(NetTableTrv_InspecteurPedagogiqueCivilites(this), AArticle.NumeroCivilite, false,
+                                       0, false, AErreur, GetXi());
   ANet.IdentAuthentifiant =
       NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiant, true, 0, false, AErreur, GetXi());
   ANet.IdentAuthentifiantENT =
@@ -119,10 +114,10 @@ void TNetInspecteurPedagogiqueAvantTarvik::ConvertirDepuisNet(const TypeNetInspe
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_InspecteurPedagogiqueDepuisNet(this, ANet.Ident, ANet.IdentCivilite, ANet.Nom, ANet.Prenom,
-                                             ANet.IdentAuthentifiant, ANet.IdentAuthentifiantCAS,
-                                             ANet.IdentCoordonnees, AArticle, AErreur);
+                                             ANet.IdentAuthentifiant, ANet.IdentAuthentifiantCAS, ANet.IdentCoordonnees,
+                                             AArticle, AErreur);
   AArticle.NumeroAuthentifiantENT =
-      NetTableTrv_InspecteurPedagogiqueCreerENT(NetTableTrv_InspecteurPedagogiqueBase(this), ANet.Nom, ANet.Prenom);
+      NetTableTrv_InspecteurPedagogiqueCreerENT(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.Nom, ANet.Prenom);
 }
 
 TConvertisseurInspecteurPedagogique::TConvertisseurInspecteurPedagogique(TBaseXiTrv* ABaseXiTrv)

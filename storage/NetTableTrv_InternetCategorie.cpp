@@ -20,10 +20,6 @@
 
 namespace {
 
-TBaseXiTrv* NetTableTrvInternetCategorieBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 // The fields the old formats share.
 void NetTableTrvInternetCategorieAncien(uint32_t AIdent, const Chaine& ANom, const Chaine& ANomParDefaut,
                                         Boolean AAvecReponse, Boolean APubliee, TypeInternetCategorie& AArticle) {
@@ -62,7 +58,7 @@ void TNetInternetCategorie::ConvertirDepuisNet(const TypeNetInternetCategorie& A
   AArticle.Nom = ANet.Nom;
   AArticle.AvecReponse = ANet.AvecReponse;
   AArticle.Publiee = ANet.Publiee;
-  AArticle.NumeroFichierExterne = IdentVersNumero(NetTableTrvInternetCategorieBase(this)->XiFichierExterne(),
+  AArticle.NumeroFichierExterne = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiFichierExterne(),
                                                   ANet.IdentFichierExterne, false, 0, false, AErreur, GetXi());
 }
 
@@ -75,30 +71,30 @@ void TNetInternetCategorie::ConvertirVersNet(const TypeInternetCategorie& AArtic
   ANet.Nom = AArticle.Nom;
   ANet.AvecReponse = AArticle.AvecReponse;
   ANet.Publiee = AArticle.Publiee;
-  ANet.IdentFichierExterne = NumeroVersIdent(NetTableTrvInternetCategorieBase(this)->XiFichierExterne(),
+  ANet.IdentFichierExterne = NumeroVersIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiFichierExterne(),
                                              AArticle.NumeroFichierExterne, false, 0, false, AErreur, GetXi());
 }
 
 MK_DEFINIR_CLASSE(TNetInternetCategorieVLMAvantTarvik, TNetXiTrv, nullptr)
 
 void TNetInternetCategorieVLMAvantTarvik::ConvertirDepuisNet(const TypeNetInternetCategorieVLMAvantTarvik& ANet,
-                                                             TypeInternetCategorie& AArticle,
-                                                             IPtr<IResultat>& AErreur, uint8_t AGenre) {
+                                                             TypeInternetCategorie& AArticle, IPtr<IResultat>& AErreur,
+                                                             uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   const TypeChaineCourte50 nom = ANet.Nom;
   const TypeChaineCourte50 nomParDefaut = ANet.NomParDefaut;
   NetTableTrvInternetCategorieAncien(ANet.Ident, nom.EnChaine(), nomParDefaut.EnChaine(), ANet.AvecReponse,
                                      ANet.Publiee, AArticle);
-  AArticle.NumeroFichierExterne = IdentVersNumero(NetTableTrvInternetCategorieBase(this)->XiFichierExterne(),
+  AArticle.NumeroFichierExterne = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiFichierExterne(),
                                                   ANet.IdentFichierExterne, false, 0, false, AErreur, GetXi());
 }
 
 MK_DEFINIR_CLASSE(TNetInternetCategorieVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 void TNetInternetCategorieVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInternetCategorieVLMAvant11_0_0& ANet,
-                                                             TypeInternetCategorie& AArticle,
-                                                             IPtr<IResultat>& AErreur, uint8_t AGenre) {
+                                                             TypeInternetCategorie& AArticle, IPtr<IResultat>& AErreur,
+                                                             uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   const TypeChaineCourte50Ansi nom = ANet.Nom;
@@ -170,8 +166,7 @@ void TGestionnaireArticlesInitiauxInternetCategorie::AssurerImage(uint32_t ANume
     TypeInternetCategorie categorie;
     table->LireArticle(ANumero, categorie);
     if (categorie.NumeroFichierExterne != 0) return;
-    TResourceStream ressource(ModulesProgramme::DossierDuModule(ModulesProgramme::HInstance()), ARessource,
-                              u"JPEG");
+    TResourceStream ressource(ModulesProgramme::DossierDuModule(ModulesProgramme::HInstance()), ARessource, u"JPEG");
     std::vector<uint8_t> octets(static_cast<size_t>(ressource.GetSize()));
     if (!octets.empty()) ressource.ReadBuffer(octets.data(), static_cast<int32_t>(octets.size()));
     TFluxSerialisable image;
@@ -195,8 +190,8 @@ TNetXi* TInstanciateurInternetCategorie::Instancier(TNetBase* ANetBase) {
   TNetXi* netXi = Enregistrer(ANetBase, classe, TXiInternetCategorie::StaticClass(), u"INTERNETCATEGORIE", u".ICA",
                               VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {}));
   if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)
-    DeclarerGestionnaire(ANetBase, TXiInternetCategorie::StaticClass(),
-                         new TGestionnaireArticlesInitiauxInternetCategorie(ANetBase->GetBaseXi(),
-                                                                            Produit(ANetBase) == PMK_VIRAMEL));
+    DeclarerGestionnaire(
+        ANetBase, TXiInternetCategorie::StaticClass(),
+        new TGestionnaireArticlesInitiauxInternetCategorie(ANetBase->GetBaseXi(), Produit(ANetBase) == PMK_VIRAMEL));
   return netXi;
 }

@@ -14,22 +14,14 @@
 
 namespace {
 
-TBaseXiTrv* NetTableTrvInternetEvenementBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 // Inspectors, staff members and teachers may write an event; an
 // administrative author is nobody in particular.
 TXiClientServeur_* NetTableTrvInternetEvenementAuteurs(TBaseXiTrv* ABase, TypeGenreIndividu AGenre) {
   switch (AGenre) {
-    case tGI_Inspecteur:
-      return ABase->XiInspecteurPedagogique();
-    case tGI_Personnel:
-      return ABase->XiPersonnel();
-    case tGI_Professeur:
-      return ABase->XiProfesseur();
-    default:
-      return nullptr;
+    case tGI_Inspecteur: return ABase->XiInspecteurPedagogique();
+    case tGI_Personnel: return ABase->XiPersonnel();
+    case tGI_Professeur: return ABase->XiProfesseur();
+    default: return nullptr;
   }
 }
 
@@ -71,8 +63,8 @@ void TNetInternetEvenement::ConvertirDepuisNet(const TypeNetInternetEvenement& A
       this, AErreur, ANet.GenreIndividu, static_cast<uint8_t>(tGI_ProfesseurHistorique) + 1, u"GenreIndividu"));
   if (AArticle.GenreIndividu == tGI_Administratif) {
     AArticle.NumeroIndividu = 0;
-  } else if (TXiClientServeur_* auteurs =
-                 NetTableTrvInternetEvenementAuteurs(NetTableTrvInternetEvenementBase(this), AArticle.GenreIndividu)) {
+  } else if (TXiClientServeur_* auteurs = NetTableTrvInternetEvenementAuteurs(
+                 InstanciateurNetXiTrv::BaseXiTrvDeTable(this), AArticle.GenreIndividu)) {
     AArticle.NumeroIndividu = IdentVersNumero(auteurs, ANet.IdentIndividu, true, 0, false, AErreur, GetXi());
   } else {
     AArticle.NumeroIndividu = 0;
@@ -101,8 +93,8 @@ void TNetInternetEvenement::ConvertirVersNet(const TypeInternetEvenement& AArtic
   ANet.Verrouille = AArticle.Verrouille;
   if (AArticle.GenreIndividu == tGI_Administratif) {
     ANet.IdentIndividu = 0;
-  } else if (TXiClientServeur_* auteurs =
-                 NetTableTrvInternetEvenementAuteurs(NetTableTrvInternetEvenementBase(this), AArticle.GenreIndividu)) {
+  } else if (TXiClientServeur_* auteurs = NetTableTrvInternetEvenementAuteurs(
+                 InstanciateurNetXiTrv::BaseXiTrvDeTable(this), AArticle.GenreIndividu)) {
     ANet.IdentIndividu = NumeroVersIdent(auteurs, AArticle.NumeroIndividu, true, 0, false, AErreur, GetXi());
   } else {
     ANet.IdentIndividu = 0;
@@ -137,8 +129,8 @@ void TNetInternetEvenementTrvAvant2000::ConvertirDepuisNet(const TypeNetInternet
 MK_DEFINIR_CLASSE(TNetInternetEvenementVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 void TNetInternetEvenementVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInternetEvenementVLMAvant11_0_0& ANet,
-                                                             TypeInternetEvenement& AArticle,
-                                                             IPtr<IResultat>& AErreur, uint8_t AGenre) {
+                                                             TypeInternetEvenement& AArticle, IPtr<IResultat>& AErreur,
+                                                             uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   const TypeChaineCourte255Ansi commentaire = ANet.Commentaire;

@@ -16,20 +16,13 @@
 
 namespace {
 
-TBaseXiTrv* NetTableTrvInternetInfosDiversesBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 // Only staff members and teachers have a table an author can be found in;
 // an administrative author is nobody in particular.
 TXiClientServeur_* NetTableTrvInternetInfosDiversesAuteurs(TBaseXiTrv* ABase, TypeGenreIndividu AGenre) {
   switch (AGenre) {
-    case tGI_Personnel:
-      return ABase->XiPersonnel();
-    case tGI_Professeur:
-      return ABase->XiProfesseur();
-    default:
-      return nullptr;
+    case tGI_Personnel: return ABase->XiPersonnel();
+    case tGI_Professeur: return ABase->XiProfesseur();
+    default: return nullptr;
   }
 }
 
@@ -38,14 +31,15 @@ TXiClientServeur_* NetTableTrvInternetInfosDiversesAuteurs(TBaseXiTrv* ABase, Ty
 void NetTableTrvInternetInfosDiversesCommun(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentCategorie,
                                             uint32_t AIdentEnumere, uint8_t AGenreReponse,
                                             TypeInternetInfosDiverses& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvInternetInfosDiversesBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = AIdent;
   AArticle.NumeroCategorie =
       IdentVersNumero(base->XiInternetCategorie(), AIdentCategorie, true, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroEnumere =
       IdentVersNumero(base->XiInternetEnumere(), AIdentEnumere, false, 0, false, AErreur, ANetXi->GetXi());
   AArticle.GenreReponse = static_cast<TypeGenreReponseInternetInfosDiverses>(ValeurEnumerationStockee(
-      ANetXi, AErreur, AGenreReponse, static_cast<uint8_t>(TypeGenreReponseInternetInfosDiverses::Enumere) + 1, u"GenreReponse"));
+      ANetXi, AErreur, AGenreReponse, static_cast<uint8_t>(TypeGenreReponseInternetInfosDiverses::Enumere) + 1,
+      u"GenreReponse"));
   AArticle.GenreIndividu = tGI_Administratif;
   AArticle.NumeroIndividu = 0;
 }
@@ -54,14 +48,14 @@ void NetTableTrvInternetInfosDiversesCommun(TNetXiTrv* ANetXi, uint32_t AIdent, 
 template <class TNet>
 void NetTableTrvInternetInfosDiversesVLM(TNetXiTrv* ANetXi, const TNet& ANet, TypeInternetInfosDiverses& AArticle,
                                          IPtr<IResultat>& AErreur) {
-  NetTableTrvInternetInfosDiversesCommun(ANetXi, ANet.Ident, ANet.IdentCategorie, ANet.IdentEnumere,
-                                         ANet.GenreReponse, AArticle, AErreur);
+  NetTableTrvInternetInfosDiversesCommun(ANetXi, ANet.Ident, ANet.IdentCategorie, ANet.IdentEnumere, ANet.GenreReponse,
+                                         AArticle, AErreur);
   AArticle.DateCreation = ANet.DateCreation;
   AArticle.DateDePublicationDebut = ANet.DateDePublicationDebut;
   AArticle.DateDePublicationFin = ANet.DateDePublicationFin;
   AArticle.InfoPubliee = ANet.InfoPubliee;
   AArticle.TailleReponse = ANet.TailleReponse;
-  TNetTexteVlmAvant1200::TexteDIdent(NetTableTrvInternetInfosDiversesBase(ANetXi), ANet.IdentTexteQuestion,
+  TNetTexteVlmAvant1200::TexteDIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi), ANet.IdentTexteQuestion,
                                      AArticle.TexteQuestion, ANetXi->GetXi());
 }
 
@@ -88,7 +82,7 @@ void TNetInternetInfosDiverses::ConvertirDepuisNet(const TypeNetInternetInfosDiv
   AArticle.ListePublics.FOctets[0] = ANet.ListePublics;
   AArticle.GenreIndividu = static_cast<TypeGenreIndividu>(ValeurEnumerationStockee(
       this, AErreur, ANet.GenreIndividu, static_cast<uint8_t>(tGI_ProfesseurHistorique) + 1, u"GenreIndividu"));
-  TBaseXiTrv* base = NetTableTrvInternetInfosDiversesBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   if (AArticle.GenreIndividu == tGI_Administratif) {
     AArticle.NumeroIndividu = 0;
   } else if (TXiClientServeur_* auteurs = NetTableTrvInternetInfosDiversesAuteurs(base, AArticle.GenreIndividu)) {
@@ -100,11 +94,11 @@ void TNetInternetInfosDiverses::ConvertirDepuisNet(const TypeNetInternetInfosDiv
 }
 
 void TNetInternetInfosDiverses::ConvertirVersNet(const TypeInternetInfosDiverses& AArticle,
-                                                 TypeNetInternetInfosDiverses& ANet, IPtr<IResultat>& AErreur,
-                                                 uint32_t, uint8_t AGenre) {
+                                                 TypeNetInternetInfosDiverses& ANet, IPtr<IResultat>& AErreur, uint32_t,
+                                                 uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrvInternetInfosDiversesBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentCategorie =
       NumeroVersIdent(base->XiInternetCategorie(), AArticle.NumeroCategorie, true, 0, false, AErreur, GetXi());
@@ -155,9 +149,9 @@ void TNetInternetInfosDiversesTarvikAvant21_0_0::ConvertirDepuisNet(
 
 MK_DEFINIR_CLASSE(TNetInternetInfosDiversesVLMAvant12_0_0, TNetXiTrv, nullptr)
 
-void TNetInternetInfosDiversesVLMAvant12_0_0::ConvertirDepuisNet(
-    const TypeNetInternetInfosDiversesVLMAvant12_0_0& ANet, TypeInternetInfosDiverses& AArticle,
-    IPtr<IResultat>& AErreur, uint8_t AGenre) {
+void TNetInternetInfosDiversesVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetInternetInfosDiversesVLMAvant12_0_0& ANet,
+                                                                 TypeInternetInfosDiverses& AArticle,
+                                                                 IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   const TypeChaineCourte254 titre = ANet.Titre;
@@ -172,9 +166,9 @@ void TNetInternetInfosDiversesVLMAvant12_0_0::ConvertirDepuisNet(
 
 MK_DEFINIR_CLASSE(TNetInternetInfosDiversesVLMAvant11_0_0, TNetXiTrv, nullptr)
 
-void TNetInternetInfosDiversesVLMAvant11_0_0::ConvertirDepuisNet(
-    const TypeNetInternetInfosDiversesVLMAvant11_0_0& ANet, TypeInternetInfosDiverses& AArticle,
-    IPtr<IResultat>& AErreur, uint8_t AGenre) {
+void TNetInternetInfosDiversesVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInternetInfosDiversesVLMAvant11_0_0& ANet,
+                                                                 TypeInternetInfosDiverses& AArticle,
+                                                                 IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   AArticle.Titre = ChaineCourte::ChaineCourteAnsiEnChaine(ANet.Titre, 254);

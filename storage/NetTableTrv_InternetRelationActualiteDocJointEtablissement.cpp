@@ -11,17 +11,13 @@ MK_DEFINIR_CLASSE(TNetInternetRelationActualiteDocJointEtablissement, TNetXiTrv,
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_InternetRelationActualiteDocJointEtablissementBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_InternetRelationActualiteDocJointEtablissementDocuments(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_InternetRelationActualiteDocJointEtablissementBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiDocJointEtablissement()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_InternetRelationActualiteDocJointEtablissementActualites(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_InternetRelationActualiteDocJointEtablissementBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiInternetInfosDiverses()) : nullptr;
 }
 

@@ -19,37 +19,26 @@ MK_DEFINIR_CLASSE(TNetInternetRelationActualitePublicVLMAvant12_0_0, TNetXiTrv, 
 
 namespace NetTableTrv_InternetRelationActualitePublic {
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* Actualites(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiInternetInfosDiverses()) : nullptr;
 }
 
 // The table of the addressees of AGenre; nil for a genre that has none
 // (its addressee is then 0, without error).
 TXiClientServeur_* TableDuPublic(TNetXiTrv* ANetXi, uint8_t AGenre) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   if (base == nullptr) return nullptr;
   switch (AGenre) {
-    case InternetPublic_Classe:
-      return base->XiClasse();
-    case InternetPublic_Groupe:
-      return base->XiGroupe();
-    case InternetPublic_Professeur:
-      return base->XiProfesseur();
-    case InternetPublic_Parent:
-      return base->XiResponsable();
-    case InternetPublic_Eleve:
-      return base->XiEleve();
-    case InternetPublic_MaitreDeStage:
-      return base->XiMaitreDeStage();
-    case InternetPublic_Inspecteur:
-      return base->XiInspecteurPedagogique();
-    case InternetPublic_Personnel:
-      return base->XiPersonnel();
-    default:
-      return nullptr;
+    case InternetPublic_Classe: return base->XiClasse();
+    case InternetPublic_Groupe: return base->XiGroupe();
+    case InternetPublic_Professeur: return base->XiProfesseur();
+    case InternetPublic_Parent: return base->XiResponsable();
+    case InternetPublic_Eleve: return base->XiEleve();
+    case InternetPublic_MaitreDeStage: return base->XiMaitreDeStage();
+    case InternetPublic_Inspecteur: return base->XiInspecteurPedagogique();
+    case InternetPublic_Personnel: return base->XiPersonnel();
+    default: return nullptr;
   }
 }
 

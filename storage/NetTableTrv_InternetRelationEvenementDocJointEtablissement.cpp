@@ -11,17 +11,13 @@ MK_DEFINIR_CLASSE(TNetInternetRelationEvenementDocJointEtablissement, TNetXiTrv,
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_InternetRelationEvenementDocJointEtablissementBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_InternetRelationEvenementDocJointEtablissementDocuments(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_InternetRelationEvenementDocJointEtablissementBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiDocJointEtablissement()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_InternetRelationEvenementDocJointEtablissementEvenements(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_InternetRelationEvenementDocJointEtablissementBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiInternetEvenement()) : nullptr;
 }
 

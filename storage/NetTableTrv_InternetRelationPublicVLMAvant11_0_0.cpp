@@ -20,10 +20,6 @@ MK_DEFINIR_CLASSE(TNetInternetRelationEvenementProfesseurVLMAvant11_0_0, TNetXiT
 
 namespace {
 
-TBaseXiTrv* NetTableTrvInternetRelationPublicBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 uint32_t NetTableTrvInternetRelationPublicNumero(TNetXiTrv* ANetXi, TXiClientServeur_* ATable, uint32_t AIdent,
                                                  IPtr<IResultat>& AErreur) {
   return IdentVersNumero(ATable, AIdent, true, 0, false, AErreur, ANetXi->GetXi());
@@ -37,7 +33,7 @@ void NetTableTrvInternetRelationPublicActualite(TNetXiTrv* ANetXi, TypeGenreInte
   try {
     IPtr<IServiceInternetRelationActualitePublic> service;
     ServiceTrv_InternetRelationActualitePublic::ServiceInternetRelationActualitePublic(
-        NetTableTrvInternetRelationPublicBase(ANetXi)->Services(), service);
+        InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->Services(), service);
     uint32_t numero = 0;
     service->AjouterPublicAActualite(AGenre, ANumeroPublic, ANumeroActualite, numero);
   } catch (const Exception&) {
@@ -50,7 +46,7 @@ void NetTableTrvInternetRelationPublicEvenement(TNetXiTrv* ANetXi, TypeGenreInte
                                                 uint32_t ANumeroPublic, uint32_t ANumeroEvenement) {
   IPtr<IServiceInternetRelationEvenementPublic> service;
   ServiceTrv_InternetRelationEvenementPublic::ServiceInternetRelationEvenementPublic(
-      NetTableTrvInternetRelationPublicBase(ANetXi)->Services(), service);
+      InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->Services(), service);
   uint32_t numero = 0;
   service->AjouterPublicAEvenement(AGenre, ANumeroPublic, ANumeroEvenement, numero);
 }
@@ -61,7 +57,7 @@ void TNetInternetRelationClasseInfosDiversesVLMAvant11_0_0::ConvertirDepuisNet(
     const TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0& ANet, TypeInternetRelationActualitePublic&,
     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvInternetRelationPublicBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   const uint32_t actualite = NetTableTrvInternetRelationPublicNumero(this, base->XiInternetInfosDiverses(),
                                                                      ANet.IdentInternetInfosDiverses, AErreur);
   const uint32_t classe = NetTableTrvInternetRelationPublicNumero(this, base->XiClasse(), ANet.IdentClasse, AErreur);
@@ -72,7 +68,7 @@ void TNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0::ConvertirDepuisNet(
     const TypeNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0& ANet, TypeInternetRelationActualitePublic&,
     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvInternetRelationPublicBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   const uint32_t groupe = NetTableTrvInternetRelationPublicNumero(this, base->XiGroupe(), ANet.IdentGroupe, AErreur);
   const uint32_t actualite = NetTableTrvInternetRelationPublicNumero(this, base->XiInternetInfosDiverses(),
                                                                      ANet.IdentInternetInfosDiverses, AErreur);
@@ -83,7 +79,7 @@ void TNetInternetRelationEvenementClasseVLMAvant11_0_0::ConvertirDepuisNet(
     const TypeNetInternetRelationEvenementClasseVLMAvant11_0_0& ANet, TypeInternetRelationEvenementPublic&,
     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvInternetRelationPublicBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   const uint32_t evenement =
       NetTableTrvInternetRelationPublicNumero(this, base->XiInternetEvenement(), ANet.IdentInternetEvenement, AErreur);
   const uint32_t classe = NetTableTrvInternetRelationPublicNumero(this, base->XiClasse(), ANet.IdentClasse, AErreur);
@@ -98,7 +94,7 @@ void TNetInternetRelationEvenementGroupeVLMAvant11_0_0::ConvertirDepuisNet(
     const TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0& ANet, TypeInternetRelationEvenementPublic&,
     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvInternetRelationPublicBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   const uint32_t evenement =
       NetTableTrvInternetRelationPublicNumero(this, base->XiInternetEvenement(), ANet.IdentInternetEvenement, AErreur);
   const uint32_t groupe = NetTableTrvInternetRelationPublicNumero(this, base->XiGroupe(), ANet.IdentGroupe, AErreur);
@@ -109,7 +105,7 @@ void TNetInternetRelationEvenementProfesseurVLMAvant11_0_0::ConvertirDepuisNet(
     const TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0& ANet, TypeInternetRelationEvenementPublic&,
     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvInternetRelationPublicBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   const uint32_t evenement =
       NetTableTrvInternetRelationPublicNumero(this, base->XiInternetEvenement(), ANet.IdentInternetEvenement, AErreur);
   const uint32_t professeur =

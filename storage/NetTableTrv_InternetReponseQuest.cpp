@@ -6,14 +6,10 @@
 #include "storage/NetTableTrv_TexteVlmAvant1200.h"
 #include "storage/TraductionReferences.h"
 #include "storage/TypeNetCommande.h"
-#include "tables/reference/TableTrv_InternetInfosDiverses.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_InternetInfosDiverses.h"
 
 namespace {
-
-TBaseXiTrv* NetTableTrvInternetReponseQuestBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
 
 // The 7 stored bytes are the first bytes of the in-memory set; its eighth
 // byte stays clear.
@@ -28,7 +24,7 @@ void NetTableTrvInternetReponseQuestCommun(TNetXiTrv* ANetXi, uint32_t AIdent, u
                                            uint32_t AIdentEleve, TDateTime ADateReponse,
                                            const TypeDomaineHebdomadaire& AReponses, Boolean AReponseSurInternet,
                                            TypeInternetReponseQuest& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvInternetReponseQuestBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = AIdent;
   AArticle.NumeroInternetInfosDiverses =
       IdentVersNumero(base->XiInternetInfosDiverses(), AIdentInfos, true, 0, false, AErreur, ANetXi->GetXi());
@@ -54,15 +50,14 @@ void TNetInternetReponseQuest::ConvertirDepuisNet(const TypeNetInternetReponseQu
 }
 
 void TNetInternetReponseQuest::ConvertirVersNet(const TypeInternetReponseQuest& AArticle,
-                                                TypeNetInternetReponseQuest& ANet, IPtr<IResultat>& AErreur,
-                                                uint32_t, uint8_t AGenre) {
+                                                TypeNetInternetReponseQuest& ANet, IPtr<IResultat>& AErreur, uint32_t,
+                                                uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrvInternetReponseQuestBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
-  ANet.IdentInternetInfosDiverses = NumeroVersIdent(base->XiInternetInfosDiverses(),
-                                                    AArticle.NumeroInternetInfosDiverses, true, 0, false, AErreur,
-                                                    GetXi());
+  ANet.IdentInternetInfosDiverses = NumeroVersIdent(
+      base->XiInternetInfosDiverses(), AArticle.NumeroInternetInfosDiverses, true, 0, false, AErreur, GetXi());
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.DateReponse = AArticle.DateReponse;
   for (int i = 0; i < 7; ++i) ANet.ReponseEnumere.Octets[i] = AArticle.ReponseEnumere.FOctets[i];
@@ -80,7 +75,7 @@ void TNetInternetReponseQuestVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetInt
   const TypeDomaineHebdomadaire reponses = ANet.ReponseEnumere;
   NetTableTrvInternetReponseQuestCommun(this, ANet.Ident, ANet.IdentInternetInfosDiverses, ANet.IdentEleve,
                                         ANet.DateReponse, reponses, ANet.ReponseSurInternet, AArticle, AErreur);
-  TNetTexteVlmAvant1200::TexteDIdent(NetTableTrvInternetReponseQuestBase(this), ANet.IdentTexteReponse,
+  TNetTexteVlmAvant1200::TexteDIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.IdentTexteReponse,
                                      AArticle.TexteReponse, GetXi());
 }
 
@@ -94,7 +89,7 @@ void TNetInternetReponseQuestVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInt
   const TypeDomaineHebdomadaire reponses = ANet.ReponseEnumere;
   NetTableTrvInternetReponseQuestCommun(this, ANet.Ident, ANet.IdentInternetInfosDiverses, ANet.IdentEleve,
                                         ANet.DateReponse, reponses, ANet.ReponseSurInternet, AArticle, AErreur);
-  TNetTexteVlmAvant1200::TexteDIdent(NetTableTrvInternetReponseQuestBase(this), ANet.IdentTexteReponse,
+  TNetTexteVlmAvant1200::TexteDIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.IdentTexteReponse,
                                      AArticle.TexteReponse, GetXi());
 }
 

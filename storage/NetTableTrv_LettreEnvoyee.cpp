@@ -33,23 +33,15 @@ namespace {
 // The archived sent letters.
 constexpr uint32_t kNetLettreEnvoyeeGenreFichier = 3;
 
-TBaseXiTrv* NetLettreEnvoyeeBase(TNetXi* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXi()); }
-
 // The person a grades-product letter below 12 was about.
 TypeGenreIndividuMessage NetLettreEnvoyeeGenreRessourceVLM(uint16_t AGenre) {
   switch (AGenre & 0x7F) {
-    case 0:
-      return GIM_Eleve;
-    case 2:
-      return GIM_Responsable;
-    case 3:
-      return GIM_MaitreDeStage;
-    case 4:
-      return GIM_Personnel;
-    case 5:
-      return GIM_IPR;
-    default:
-      return GIM_Professeur;
+    case 0: return GIM_Eleve;
+    case 2: return GIM_Responsable;
+    case 3: return GIM_MaitreDeStage;
+    case 4: return GIM_Personnel;
+    case 5: return GIM_IPR;
+    default: return GIM_Professeur;
   }
 }
 
@@ -124,7 +116,7 @@ void NetLettreEnvoyeeDepuisVLM(TNet* ANetXi, uint32_t AIdent, uint16_t AGenreRes
     AErreur = IPtr<IResultat>(new TErreurAbandonLectureArticle());
     return;
   }
-  TBaseXiTrv* base = NetLettreEnvoyeeBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = AIdent;
   const TypeGenreIndividuMessage cible = NetLettreEnvoyeeGenreRessourceVLM(AGenreRessource);
   AArticle._GenreCible = cible;
@@ -168,7 +160,7 @@ void NetLettreEnvoyeeDepuisAvant20(TNet* ANetXi, bool AEmploiDuTemps, const TSto
                                    TypeLettreEnvoyeeCP& AArticle, IPtr<IResultat>& AErreur) {
   using namespace NetTableTrv_LettreEnvoyee;
   AErreur.reset();
-  TBaseXiTrv* base = NetLettreEnvoyeeBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   const Chaine inexistant = LoadResString(rsStockageGenreDestinataireInexistantLettre);
   AArticle.Ident = ANet.Ident;
   AArticle.NomDestinataire = ANet.NomDestinataire;
@@ -182,9 +174,10 @@ void NetLettreEnvoyeeDepuisAvant20(TNet* ANetXi, bool AEmploiDuTemps, const TSto
   AArticle._GenreCible = NetTableCP_SMSType::GenreIndividuMessageAvant20(ANet._GenreCible);
   AArticle.NumeroDestinataire =
       IndividuAvant20(ANetXi, AEmploiDuTemps, ANet._GenreDestinataire, ANet.IdentDestinataire, inexistant, AErreur);
-  AArticle.NumeroCible = IndividuAvant20(ANetXi, AEmploiDuTemps, ANet._GenreCible, ANet.IdentCible, inexistant, AErreur);
-  AArticle.NumeroFichierExterne = IdentVersNumero(base->XiFichierExterne(), ANet.IdentFichierExterne, true, 0, false,
-                                                  AErreur, ANetXi->GetXi());
+  AArticle.NumeroCible =
+      IndividuAvant20(ANetXi, AEmploiDuTemps, ANet._GenreCible, ANet.IdentCible, inexistant, AErreur);
+  AArticle.NumeroFichierExterne =
+      IdentVersNumero(base->XiFichierExterne(), ANet.IdentFichierExterne, true, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroLettreType =
       IdentVersNumero(base->XiLettreType(), ANet.IdentLettreType, false, 0, false, AErreur, ANetXi->GetXi());
   AArticle.Media = TypeMediaLettreEnvoyee{MLE_Lettre};
@@ -198,35 +191,25 @@ namespace NetTableTrv_LettreEnvoyee {
 TXiClientServeur_* TableIndividus(TBaseXiTrv* ABaseXi, int32_t AGenre) {
   if (ABaseXi == nullptr) return nullptr;
   switch (AGenre & 0xFF) {
-    case GIM_Professeur:
-      return static_cast<TXiClientServeur_*>(ABaseXi->XiProfesseur());
-    case GIM_Responsable:
-      return static_cast<TXiClientServeur_*>(ABaseXi->XiResponsable());
-    case GIM_Eleve:
-      return static_cast<TXiClientServeur_*>(ABaseXi->XiEleve());
-    case GIM_Personnel:
-      return static_cast<TXiClientServeur_*>(ABaseXi->XiPersonnel());
-    case GIM_MaitreDeStage:
-      return static_cast<TXiClientServeur_*>(ABaseXi->XiMaitreDeStage());
-    case GIM_IPR:
-      return static_cast<TXiClientServeur_*>(ABaseXi->XiInspecteurPedagogique());
-    case GIM_RespEntreprise:
-      return static_cast<TXiClientServeur_*>(ABaseXi->XiEntreprise());
-    default:
-      return nullptr;
+    case GIM_Professeur: return static_cast<TXiClientServeur_*>(ABaseXi->XiProfesseur());
+    case GIM_Responsable: return static_cast<TXiClientServeur_*>(ABaseXi->XiResponsable());
+    case GIM_Eleve: return static_cast<TXiClientServeur_*>(ABaseXi->XiEleve());
+    case GIM_Personnel: return static_cast<TXiClientServeur_*>(ABaseXi->XiPersonnel());
+    case GIM_MaitreDeStage: return static_cast<TXiClientServeur_*>(ABaseXi->XiMaitreDeStage());
+    case GIM_IPR: return static_cast<TXiClientServeur_*>(ABaseXi->XiInspecteurPedagogique());
+    case GIM_RespEntreprise: return static_cast<TXiClientServeur_*>(ABaseXi->XiEntreprise());
+    default: return nullptr;
   }
 }
 
 uint32_t IndividuAvant20(TNetXiTrv* ANetXi, bool AEmploiDuTemps, int32_t AGenre, uint32_t AIdent,
                          const Chaine& ATexteGenreInexistant, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetLettreEnvoyeeBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* table = nullptr;
   switch (AGenre & 0xFF) {
     case 0:
     case 1:
-    case 2:
-      table = TableIndividus(base, AGenre & 0xFF);
-      break;
+    case 2: table = TableIndividus(base, AGenre & 0xFF); break;
     case 3:
       if (AEmploiDuTemps)
         return ConvertisseursNetXiTrv::Translater(ANetXi, u"C_Cvt_PresidentConseilQELAvantTarvik", AIdent);
@@ -239,14 +222,9 @@ uint32_t IndividuAvant20(TNetXiTrv* ANetXi, bool AEmploiDuTemps, int32_t AGenre,
     case 5:
       if (!AEmploiDuTemps) table = TableIndividus(base, GIM_MaitreDeStage);
       break;
-    case 6:
-      table = TableIndividus(base, GIM_IPR);
-      break;
-    case 7:
-      table = TableIndividus(base, GIM_RespEntreprise);
-      break;
-    default:
-      break;
+    case 6: table = TableIndividus(base, GIM_IPR); break;
+    case 7: table = TableIndividus(base, GIM_RespEntreprise); break;
+    default: break;
   }
   if (table == nullptr) {
     ANetXi->AjouterErreurConversionLecture(AErreur, ATexteGenreInexistant);
@@ -256,8 +234,7 @@ uint32_t IndividuAvant20(TNetXiTrv* ANetXi, bool AEmploiDuTemps, int32_t AGenre,
 }
 
 Chaine NomClasseEleveALaDate(TBaseXiTrv* ABaseXi, uint32_t ANumeroEleve, TDateTime ADate) {
-  if (ABaseXi == nullptr || ABaseXi->RequetesEleve() == nullptr || ABaseXi->XiClasse() == nullptr ||
-      ANumeroEleve == 0)
+  if (ABaseXi == nullptr || ABaseXi->RequetesEleve() == nullptr || ABaseXi->XiClasse() == nullptr || ANumeroEleve == 0)
     return Chaine();
   const uint32_t classe = ABaseXi->RequetesEleve()->DerniereClasseDEleve(ANumeroEleve, ADate, ADate);
   TypeClasse enregistrement;
@@ -272,10 +249,10 @@ Chaine NomPrenomIndividu(TBaseXiTrv* ABaseXi, int32_t AGenre, uint32_t ANumero) 
 
 }  // namespace NetTableTrv_LettreEnvoyee
 
-void TNetLettreEnvoyee::TraduireIndividusVersArticle(const TypeNetLettreEnvoyeeCP& ANet,
-                                                     TypeLettreEnvoyeeCP& AArticle, IPtr<IResultat>& AErreur) {
+void TNetLettreEnvoyee::TraduireIndividusVersArticle(const TypeNetLettreEnvoyeeCP& ANet, TypeLettreEnvoyeeCP& AArticle,
+                                                     IPtr<IResultat>& AErreur) {
   using NetTableTrv_LettreEnvoyee::TableIndividus;
-  TBaseXiTrv* base = NetLettreEnvoyeeBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.NumeroDestinataire = 0;
   AArticle.NumeroCible = 0;
   if (TXiClientServeur_* table = TableIndividus(base, ANet._GenreDestinataire))
@@ -287,7 +264,7 @@ void TNetLettreEnvoyee::TraduireIndividusVersArticle(const TypeNetLettreEnvoyeeC
 void TNetLettreEnvoyee::TraduireIndividusVersNet(const TypeLettreEnvoyeeCP& AArticle, TypeNetLettreEnvoyeeCP& ANet,
                                                  IPtr<IResultat>& AErreur) {
   using NetTableTrv_LettreEnvoyee::TableIndividus;
-  TBaseXiTrv* base = NetLettreEnvoyeeBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.IdentDestinataire = 0;
   ANet.IdentCible = 0;
   if (TXiClientServeur_* table = TableIndividus(base, AArticle._GenreDestinataire))
@@ -298,7 +275,7 @@ void TNetLettreEnvoyee::TraduireIndividusVersNet(const TypeLettreEnvoyeeCP& AArt
 
 template <class TStocke, const TTypeInfo* ATypeStocke>
 uint32_t TNetLettreEnvoyeeAncien<TStocke, ATypeStocke>::CreerFichierExterne(const Chaine& ANomFichier) {
-  return NetTableTrv_LettreType::CreerFichierExterne(NetLettreEnvoyeeBase(this), ANomFichier,
+  return NetTableTrv_LettreType::CreerFichierExterne(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANomFichier,
                                                      kNetLettreEnvoyeeGenreFichier);
 }
 
@@ -317,17 +294,16 @@ void TNetLettreEnvoyeeVLMAvant20_0_0::ConvertirDepuisNet(const TypeNetLettreEnvo
 void TNetLettreEnvoyeeVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetLettreEnvoyeeVLMAvant12_0_0& ANet,
                                                          TypeLettreEnvoyeeCP& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
-  NetLettreEnvoyeeDepuisVLM(this, ANet.Ident, ANet.GenreRessource, ANet.IdentRessource, ANet.Date,
-                            ANet.IdentLettreType, ANet.Commentaire, ANet.NomFichierArchive, ANet.CategorieCourrier,
-                            AArticle, AErreur);
+  NetLettreEnvoyeeDepuisVLM(this, ANet.Ident, ANet.GenreRessource, ANet.IdentRessource, ANet.Date, ANet.IdentLettreType,
+                            ANet.Commentaire, ANet.NomFichierArchive, ANet.CategorieCourrier, AArticle, AErreur);
 }
 
 void TNetLettreEnvoyeeVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetLettreEnvoyeeVLMAvant11_0_0& ANet,
                                                          TypeLettreEnvoyeeCP& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
-  NetLettreEnvoyeeDepuisVLM(this, ANet.Ident, ANet.GenreRessource, ANet.IdentRessource, ANet.Date,
-                            ANet.IdentLettreType, ANet.Commentaire.EnChaine(), ANet.NomFichierArchive.EnChaine(),
-                            ANet.CategorieCourrier, AArticle, AErreur);
+  NetLettreEnvoyeeDepuisVLM(this, ANet.Ident, ANet.GenreRessource, ANet.IdentRessource, ANet.Date, ANet.IdentLettreType,
+                            ANet.Commentaire.EnChaine(), ANet.NomFichierArchive.EnChaine(), ANet.CategorieCourrier,
+                            AArticle, AErreur);
 }
 
 void TNetLettreEnvoyeeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetLettreEnvoyeeQELAvant16_0_0& ANet,
@@ -341,7 +317,7 @@ void TNetLettreEnvoyeeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetLettreEnvo
     AErreur = IPtr<IResultat>(new TErreurAbandonLectureArticle());
     return;
   }
-  TBaseXiTrv* base = NetLettreEnvoyeeBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   TypeGenreIndividuMessage destinataire = GIM_Professeur;
   if (ANet.GenreDestinataire == NetTableCP_SMSType::GDC_Responsable)
@@ -358,8 +334,8 @@ void TNetLettreEnvoyeeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetLettreEnvo
   AArticle.DateEnvoi = ANet.Date;
   AArticle.Media = TypeMediaLettreEnvoyee{MLE_Lettre};
   AArticle.ProduitEnvoyeur = PMK_QEL;
-  AArticle.NumeroLettreType = IdentVersNumero(base->XiLettreType(), ANet.IdentLettreType, false, 0, false, AErreur,
-                                              GetXi());
+  AArticle.NumeroLettreType =
+      IdentVersNumero(base->XiLettreType(), ANet.IdentLettreType, false, 0, false, AErreur, GetXi());
   TypeLettreTypeCP modele;
   AArticle.LibelleLettreType =
       NetLettreEnvoyeeModele(base, AArticle.NumeroLettreType, modele) ? modele.Libelle : Chaine();

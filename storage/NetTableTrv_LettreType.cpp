@@ -80,20 +80,20 @@ const TypeNetLettreTypePredefinie kNetLettreTypePredefiniesQEL[] = {
      GIM_Professeur, 2},
     {&rsStockageLettreTypeDemandeDeRemplacement, u"PROF_DEMANDEREMP.COU", OCLT_Pre_ProfDemandeDeRemplacement,
      CM_DemandePourRemplacement, GIM_Professeur, GIM_Professeur, 32},
-    {&rsStockageLettreTypeRemplacement, u"PROF_REMP.COU", OCLT_Pre_ProfRemplacement, CM_Remplacement,
-     GIM_Professeur, GIM_Professeur, 32},
-    {&rsStockageLettreTypeRecapAbsences, u"PROF_RECAPABS.COU", OCLT_Pre_ProfAbsencesProf, CM_Absence,
-     GIM_Professeur, GIM_Professeur, 32},
+    {&rsStockageLettreTypeRemplacement, u"PROF_REMP.COU", OCLT_Pre_ProfRemplacement, CM_Remplacement, GIM_Professeur,
+     GIM_Professeur, 32},
+    {&rsStockageLettreTypeRecapAbsences, u"PROF_RECAPABS.COU", OCLT_Pre_ProfAbsencesProf, CM_Absence, GIM_Professeur,
+     GIM_Professeur, 32},
     {&rsStockageLettreTypeConvocationsConseils, u"PROF_CONS.COU", OCLT_Pre_ProfConvocationsConseils, CM_Conseil,
      GIM_Professeur, GIM_Professeur, 32},
     {&rsStockageLettreTypeConvocationsConseils, u"RESP_CONSEIL.COU", OCLT_Pre_RespConvocationsConseils, CM_Conseil,
      GIM_Responsable, GIM_Responsable, 36},
     {&rsStockageLettreTypeConvocationsConseils, u"ELEV_CONS.COU", OCLT_Pre_EleveConvocationConseils, CM_Conseil,
      GIM_Eleve, GIM_Eleve, 36},
-    {&rsStockageLettreTypeConvocationsConseils, u"PERS_CONSEIL.COU", OCLT_Pre_PersonnelConvocationConseils,
-     CM_Conseil, GIM_Personnel, GIM_Personnel, 32},
-    {&rsStockageLettreTypeCertificatScolarite, u"ELEVE_CERTIF.COU", OCLT_Pre_EleveCertifScoDouble, CM_Divers,
-     GIM_Eleve, GIM_Eleve, 36},
+    {&rsStockageLettreTypeConvocationsConseils, u"PERS_CONSEIL.COU", OCLT_Pre_PersonnelConvocationConseils, CM_Conseil,
+     GIM_Personnel, GIM_Personnel, 32},
+    {&rsStockageLettreTypeCertificatScolarite, u"ELEVE_CERTIF.COU", OCLT_Pre_EleveCertifScoDouble, CM_Divers, GIM_Eleve,
+     GIM_Eleve, 36},
 };
 
 const TypeNetLettreTypePredefinie kNetLettreTypePredefiniesVLM[] = {
@@ -109,36 +109,34 @@ const TypeNetLettreTypePredefinie kNetLettreTypePredefiniesVLM[] = {
      GIM_Responsable, GIM_Eleve, 36},
     {&rsStockageLettreTypeExclusionCours, u"EXC_COUR.COU", OCLT_Pre_RespPunitionExclusionCours, CM_Exclusion,
      GIM_Responsable, GIM_Eleve, 36},
-    {&rsStockageLettreTypeRetenue, u"RETENUE.COU", OCLT_Pre_RespPunitionRetenue, CM_Retenue, GIM_Responsable,
-     GIM_Eleve, 36},
+    {&rsStockageLettreTypeRetenue, u"RETENUE.COU", OCLT_Pre_RespPunitionRetenue, CM_Retenue, GIM_Responsable, GIM_Eleve,
+     36},
     {&rsStockageLettreTypeTIG, u"TIG.COU", OCLT_Pre_RespPunitionTIG, CM_TIG, GIM_Responsable, GIM_Eleve, 36},
     {&rsStockageLettreTypeAvertissement, u"AVERTIS.COU", OCLT_Pre_RespSanctionAvertissement, CM_Sanction,
      GIM_Responsable, GIM_Eleve, 36},
-    {&rsStockageLettreTypeBlame, u"BLAME.COU", OCLT_Pre_RespSanctionBlame, CM_Sanction, GIM_Responsable, GIM_Eleve,
-     36},
-    {&rsStockageLettreTypeExclusionDefinitive, u"EXC_DEF.COU", OCLT_Pre_RespSanctionExclusionDefinitive,
-     CM_Sanction, GIM_Responsable, GIM_Eleve, 36},
-    {&rsStockageLettreTypeExclusionTemporaire, u"EXC_TEMP.COU", OCLT_Pre_RespSanctionExclusionTemporaire,
-     CM_Sanction, GIM_Responsable, GIM_Eleve, 36},
+    {&rsStockageLettreTypeBlame, u"BLAME.COU", OCLT_Pre_RespSanctionBlame, CM_Sanction, GIM_Responsable, GIM_Eleve, 36},
+    {&rsStockageLettreTypeExclusionDefinitive, u"EXC_DEF.COU", OCLT_Pre_RespSanctionExclusionDefinitive, CM_Sanction,
+     GIM_Responsable, GIM_Eleve, 36},
+    {&rsStockageLettreTypeExclusionTemporaire, u"EXC_TEMP.COU", OCLT_Pre_RespSanctionExclusionTemporaire, CM_Sanction,
+     GIM_Responsable, GIM_Eleve, 36},
     {&rsStockageLettreTypeExclusionInternat, u"EXC_INT.COU", OCLT_Pre_RespSanctionExclusionInternat, CM_Sanction,
      GIM_Responsable, GIM_Eleve, 36},
-    {&rsStockageLettreTypeExclusionDP, u"EXC_DP.COU", OCLT_Pre_RespSanctionExclusionDP, CM_Sanction,
-     GIM_Responsable, GIM_Eleve, 36},
-    {&rsStockageLettreTypeCertifScoSimple, u"CERTIF_1.COU", OCLT_Pre_RespCertifScoSimple, CM_Divers,
-     GIM_Responsable, GIM_Eleve, 36},
-    {&rsStockageLettreTypeCertifScoDouble, u"CERTIF_2.COU", OCLT_Pre_RespCertifScoDouble, CM_Divers,
-     GIM_Responsable, GIM_Eleve, 36},
-    {&rsStockageLettreTypeDecharge, u"DECHARGE.COU", OCLT_Pre_RespDecharge, CM_Divers, GIM_Responsable, GIM_Eleve,
-     0},
+    {&rsStockageLettreTypeExclusionDP, u"EXC_DP.COU", OCLT_Pre_RespSanctionExclusionDP, CM_Sanction, GIM_Responsable,
+     GIM_Eleve, 36},
+    {&rsStockageLettreTypeCertifScoSimple, u"CERTIF_1.COU", OCLT_Pre_RespCertifScoSimple, CM_Divers, GIM_Responsable,
+     GIM_Eleve, 36},
+    {&rsStockageLettreTypeCertifScoDouble, u"CERTIF_2.COU", OCLT_Pre_RespCertifScoDouble, CM_Divers, GIM_Responsable,
+     GIM_Eleve, 36},
+    {&rsStockageLettreTypeDecharge, u"DECHARGE.COU", OCLT_Pre_RespDecharge, CM_Divers, GIM_Responsable, GIM_Eleve, 0},
     {&rsStockageLettreTypeASSR, u"ASSR.COU", OCLT_Pre_RespASSR, CM_Divers, GIM_Responsable, GIM_Eleve, 0},
     {&rsStockageLettreTypeSiteInternet, u"INTERNET.COU", OCLT_Pre_RespSiteInternet, CM_ResponsableSansEleve,
      GIM_Responsable, GIM_Responsable, 12},
-    {&rsStockageLettreTypeVisiteMedicale, u"VISITMED.COU", OCLT_Pre_RespVisiteMedicale, CM_Infirmerie,
-     GIM_Responsable, GIM_Eleve, 0},
+    {&rsStockageLettreTypeVisiteMedicale, u"VISITMED.COU", OCLT_Pre_RespVisiteMedicale, CM_Infirmerie, GIM_Responsable,
+     GIM_Eleve, 0},
     {&rsStockageLettreTypeMotDePasse, u"MDP_PROF.COU", OCLT_Pre_ProfMotDePasse, CM_MotDePasse, GIM_Professeur,
      GIM_Professeur, 2},
-    {&rsStockageLettreTypeOrdreMission, u"OrdreDeMission.COU", OCLT_Pre_ProfStage, CM_Stage, GIM_Professeur,
-     GIM_Eleve, 20},
+    {&rsStockageLettreTypeOrdreMission, u"OrdreDeMission.COU", OCLT_Pre_ProfStage, CM_Stage, GIM_Professeur, GIM_Eleve,
+     20},
     {&rsStockageLettreTypeAbsencesStagiaire, u"ABS_MDS.COU", OCLT_Pre_MDSAbsencesStagiaire, CM_Absence,
      GIM_MaitreDeStage, GIM_Eleve, 52},
     {&rsStockageLettreTypeConventionStageCLG, u"CONV_CLG.COU", OCLT_Pre_MDSConventionStageCLG, CM_Stage,
@@ -147,11 +145,8 @@ const TypeNetLettreTypePredefinie kNetLettreTypePredefiniesVLM[] = {
      GIM_MaitreDeStage, GIM_Eleve, 20},
     {&rsStockageLettreTypeEspaceEntreprise, u"MDP_MDS.COU", OCLT_Pre_MDSEspaceEntreprise, CM_MotDePasse,
      GIM_MaitreDeStage, GIM_MaitreDeStage, 30},
-    {&rsStockageLettreTypeEspaceAcademie, u"ACADEMIE.COU", OCLT_Pre_IPREspaceAcademie, CM_Divers, GIM_IPR, GIM_IPR,
-     41},
+    {&rsStockageLettreTypeEspaceAcademie, u"ACADEMIE.COU", OCLT_Pre_IPREspaceAcademie, CM_Divers, GIM_IPR, GIM_IPR, 41},
 };
-
-TBaseXiTrv* NetLettreTypeBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
 
 // Category and recipient of a grades-product template below 12.
 void NetLettreTypeCategorieVLM(uint8_t ACategorie, TypeOrigineCreationLettreType AOrigine,
@@ -223,19 +218,25 @@ uint32_t NetLettreTypeOptionsVLM(TypeOrigineCreationLettreType AOrigine, uint8_t
   if (AOrigine == OCLT_Pre_RespSiteInternet) return 25;
   if (AOrigine == OCLT_Pre_ProfMotDePasse) return 4;
   switch (ACategorie) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 19: case 20:
-      return 45;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 19:
+    case 20: return 45;
     case 13:
-    case 21:
-      return 34;
+    case 21: return 34;
     case 14:
     case 15:
-    case 16:
-      return 70;
-    case 18:
-      return 53;
-    default:
-      return 0;
+    case 16: return 70;
+    case 18: return 53;
+    default: return 0;
   }
 }
 
@@ -268,7 +269,7 @@ void NetLettreTypeDepuisVLM(TNetXiTrv* ANetXi, uint32_t AIdent, const Chaine& AL
                             uint32_t AIdentSuivante, uint32_t ADelai, const Chaine& ANomFichier,
                             TDateTime ADateCreation, TypeLettreTypeCP& AArticle, IPtr<IResultat>& AErreur) {
   AErreur.reset();
-  TBaseXiTrv* base = NetLettreTypeBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   const uint32_t numeroFichier = NetTableTrv_LettreType::CreerFichierExterne(
       base, NetTableTrv_LettreType::NomFichierNettoye(ANomFichier), kNetLettreTypeGenreFichier);
   if (numeroFichier == 0) {
@@ -303,22 +304,14 @@ namespace NetTableTrv_LettreType {
 
 TypeCategorieMessage CategorieQEL(uint8_t ACategorie) {
   switch (ACategorie & 0x7F) {
-    case 0:
-      return CM_DemandePourRemplacement;
-    case 1:
-      return CM_Remplacement;
-    case 2:
-      return CM_Conseil;
-    case 4:
-      return CM_SessionConseil;
-    case 5:
-      return CM_Rencontre;
-    case 6:
-      return CM_ResponsableSansEleve;
-    case 7:
-      return CM_Absence;
-    default:
-      return CM_Divers;
+    case 0: return CM_DemandePourRemplacement;
+    case 1: return CM_Remplacement;
+    case 2: return CM_Conseil;
+    case 4: return CM_SessionConseil;
+    case 5: return CM_Rencontre;
+    case 6: return CM_ResponsableSansEleve;
+    case 7: return CM_Absence;
+    default: return CM_Divers;
   }
 }
 
@@ -335,14 +328,10 @@ TypeOrigineCreationLettreType OrigineDeLibelleQEL(const Chaine& ALibelle, uint8_
   if (ALibelle == LoadResString(rsStockageLettreTypeCertificatScolarite)) return OCLT_Pre_EleveCertifScoDouble;
   if (ALibelle == LoadResString(rsStockageLettreTypeConvocationsConseils)) {
     switch (ATypeDestinataire) {
-      case NetTableCP_SMSType::GDC_Professeur:
-        return OCLT_Pre_ProfConvocationsConseils;
-      case NetTableCP_SMSType::GDC_Responsable:
-        return OCLT_Pre_RespConvocationsConseils;
-      case NetTableCP_SMSType::GDC_Eleve:
-        return OCLT_Pre_EleveConvocationConseils;
-      default:
-        return OCLT_Utilisateur;
+      case NetTableCP_SMSType::GDC_Professeur: return OCLT_Pre_ProfConvocationsConseils;
+      case NetTableCP_SMSType::GDC_Responsable: return OCLT_Pre_RespConvocationsConseils;
+      case NetTableCP_SMSType::GDC_Eleve: return OCLT_Pre_EleveConvocationConseils;
+      default: return OCLT_Utilisateur;
     }
   }
   return OCLT_Utilisateur;
@@ -385,7 +374,7 @@ uint32_t CreerFichierExterne(TBaseXiTrv* ABaseXi, const Chaine& ANomFichier, uin
 
 template <class TStocke, const TTypeInfo* ATypeStocke>
 uint32_t TNetLettreTypeAncien<TStocke, ATypeStocke>::CreerFichierExterne(const Chaine& ANomFichier) {
-  return NetTableTrv_LettreType::CreerFichierExterne(NetLettreTypeBase(this), ANomFichier,
+  return NetTableTrv_LettreType::CreerFichierExterne(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANomFichier,
                                                      kNetLettreTypeGenreFichier);
 }
 
@@ -402,7 +391,7 @@ void TNetLettreTypeTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetLettreTypeTrv
   AArticle.ProposeeParDefaut = ANet.ProposeeParDefaut;
   AArticle.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
   AArticle.FichierPresent = ANet.FichierPresent;
-  AArticle.NumeroFichierExterne = IdentVersNumero(NetLettreTypeBase(this)->XiFichierExterne(),
+  AArticle.NumeroFichierExterne = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiFichierExterne(),
                                                   ANet.IdentFichierExterne, true, 0, false, AErreur, GetXi());
   AArticle._GenreDestinataire = NetTableCP_SMSType::GenreIndividuMessageAvant20(ANet._GenreDestinataire);
   AArticle._GenreCible = NetTableCP_SMSType::GenreIndividuMessageAvant20(ANet._GenreCible);
@@ -417,8 +406,8 @@ void TNetLettreTypeVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetLettreTypeVLM
                                                       TypeLettreTypeCP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   const TypeChaineCourte20 libelle = ANet.Libelle;
   const TypeChaineCourte255 fichier = ANet.NomDuFichier;
-  NetLettreTypeDepuisVLM(this, ANet.Ident, libelle.EnChaine(), ANet.Categorie, ANet.IdentLettreTypeSuivante,
-                         ANet.Delai, fichier.EnChaine(), ANet.DateCreation, AArticle, AErreur);
+  NetLettreTypeDepuisVLM(this, ANet.Ident, libelle.EnChaine(), ANet.Categorie, ANet.IdentLettreTypeSuivante, ANet.Delai,
+                         fichier.EnChaine(), ANet.DateCreation, AArticle, AErreur);
 }
 
 void TNetLettreTypeVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetLettreTypeVLMAvant11_0_0& ANet,
@@ -494,8 +483,8 @@ uint32_t TGestionnaireArticlesInitiauxLettreType::CreerLettreTypePredefinie(
   TBaseXiTrv* base = GetBaseXiTrv();
   TXiLettreType* table = base->XiLettreType();
   if (table == nullptr) return 0;
-  uint32_t numero = NumeroDeCle(table->FIndexLibelleGenreDestinataire,
-                                {ALibelle, static_cast<int32_t>(AGenreDestinataire)});
+  uint32_t numero =
+      NumeroDeCle(table->FIndexLibelleGenreDestinataire, {ALibelle, static_cast<int32_t>(AGenreDestinataire)});
   if (base->NumeroBase() != 0 || AServeur) return numero;
   std::unique_ptr<TFluxSerialisable> flux;
   if (!ChargerFichierModele(ANomFichier, flux)) return numero;
@@ -515,8 +504,8 @@ uint32_t TGestionnaireArticlesInitiauxLettreType::CreerLettreTypePredefinie(
       IPtr<IServiceLettreType> service;
       ServiceTrv_LettreType::ServiceLettreType(base->Services(), service);
       uint32_t cree = 0;
-      service->Creer(ANomFichier, flux.get(), AOrigineCreation, ALibelle, ACategorie, 0, 0, Now(),
-                     AGenreDestinataire, AGenreCible, true, AProduitsUtilisateurs,
+      service->Creer(ANomFichier, flux.get(), AOrigineCreation, ALibelle, ACategorie, 0, 0, Now(), AGenreDestinataire,
+                     AGenreCible, true, AProduitsUtilisateurs,
                      TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(AOptionsVisibilite), cree);
       numero = cree;
     }

@@ -20,10 +20,6 @@ namespace {
 
 constexpr char16_t kNetTableTrvMaitreDeStageFonctions[] = u"FonctionVlmAvantTarvik";
 
-TBaseXiTrv* NetTableTrvMaitreDeStageBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 uint32_t NetTableTrvMaitreDeStageNumero(TNetXiTrv* ANetXi, TXiClientServeur_* ATable, uint32_t AIdent,
                                         bool AObligatoire, IPtr<IResultat>& AErreur) {
   return IdentVersNumero(ATable, AIdent, AObligatoire, 0, false, AErreur, ANetXi->GetXi());
@@ -129,9 +125,8 @@ uint32_t NetTableTrvMaitreDeStageCAS(TBaseXiTrv* ABase, const TypeLoginCrypte& A
 // ident goes through the functions' translator.
 void NetTableTrvMaitreDeStageCiviliteFonction(TNetXiTrv* ANetXi, uint32_t AIdentCivilite, uint32_t AIdentFonction,
                                               TypeMaitreDeStage& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvMaitreDeStageBase(ANetXi);
-  const uint32_t civilite =
-      NetTableTrvMaitreDeStageNumero(ANetXi, base->XiCivilite(), AIdentCivilite, false, AErreur);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
+  const uint32_t civilite = NetTableTrvMaitreDeStageNumero(ANetXi, base->XiCivilite(), AIdentCivilite, false, AErreur);
   TypeCivilite ligne;
   AArticle.NumeroCivilite =
       civilite != 0 && base->XiCivilite()->TryLireArticle(civilite, ligne) && !ligne.Nom.empty() ? civilite : 0;
@@ -148,7 +143,7 @@ void NetTableTrvMaitreDeStageAvant12(TNetXiTrv* ANetXi, uint32_t AIdent, const C
                                      uint32_t AIdentEntreprise, const TNetTableTrvMaitreDeStageAncien& AAncien,
                                      bool AAvecCAS, uint8_t AGenre, TypeMaitreDeStage& AArticle,
                                      IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvMaitreDeStageBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = AIdent;
   AArticle.Nom = ANom;
   AArticle.Prenoms = APrenoms;
@@ -175,7 +170,7 @@ MK_DEFINIR_CLASSE(TNetMaitreDeStage, TNetXiTrv, nullptr)
 void TNetMaitreDeStage::ConvertirDepuisNet(const TypeNetMaitreDeStage& ANet, TypeMaitreDeStage& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvMaitreDeStageBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.Nom = ANet.Nom;
   AArticle.Prenoms = ANet.Prenoms;
@@ -187,7 +182,8 @@ void TNetMaitreDeStage::ConvertirDepuisNet(const TypeNetMaitreDeStage& ANet, Typ
       NetTableTrvMaitreDeStageNumero(this, base->XiAuthentifiant(), ANet.IdentAuthentifiantENT, true, AErreur);
   AArticle.NumeroAuthentifiantCAS =
       NetTableTrvMaitreDeStageNumero(this, base->XiAuthentifiant(), ANet.IdentAuthentifiantCAS, false, AErreur);
-  AArticle.NumeroCivilite = NetTableTrvMaitreDeStageNumero(this, base->XiCivilite(), ANet.IdentCivilite, false, AErreur);
+  AArticle.NumeroCivilite =
+      NetTableTrvMaitreDeStageNumero(this, base->XiCivilite(), ANet.IdentCivilite, false, AErreur);
   AArticle.NumeroCoordonnees =
       NetTableTrvMaitreDeStageNumero(this, base->XiCoordonnees(), ANet.IdentCoordonnees, false, AErreur);
   AArticle.NumeroFonctionEntreprise =
@@ -200,7 +196,7 @@ void TNetMaitreDeStage::ConvertirDepuisNet(const TypeNetMaitreDeStage& ANet, Typ
 void TNetMaitreDeStage::ConvertirVersNet(const TypeMaitreDeStage& AArticle, TypeNetMaitreDeStage& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvMaitreDeStageBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* xi = GetXi();
   ANet.Ident = AArticle.Ident;
   ANet.Nom = AArticle.Nom;
@@ -227,11 +223,12 @@ void TNetMaitreDeStageVLMAvantTarvik::ConvertirDepuisNet(const TypeNetMaitreDeSt
                                                          TypeMaitreDeStage& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t AGenre) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvMaitreDeStageBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.Nom = ANet.Nom;
   AArticle.Prenoms = ANet.Prenoms;
-  AArticle.NumeroCivilite = NetTableTrvMaitreDeStageNumero(this, base->XiCivilite(), ANet.IdentCivilite, false, AErreur);
+  AArticle.NumeroCivilite =
+      NetTableTrvMaitreDeStageNumero(this, base->XiCivilite(), ANet.IdentCivilite, false, AErreur);
   AArticle.NumeroFonctionEntreprise =
       NetTableTrvMaitreDeStageNumero(this, base->XiFonctionEntreprise(), ANet.IdentFonctionEntreprise, false, AErreur);
   AArticle.DestinataireBulletin = ANet.DestinataireBulletin;

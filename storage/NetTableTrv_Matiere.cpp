@@ -28,21 +28,19 @@ MK_DEFINIR_CLASSE(TConvertisseurMatierePasEncoreLueVlmAvant12, TObject, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_MatiereBase(TNetXi* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi()); }
-
 TXiClientServeur_* NetTableTrv_MatiereMetaMatieres(TNetXi* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_MatiereBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? base->XiMetaMatiere() : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_MatiereDisciplines(TNetXi* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_MatiereBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? base->XiDiscipline() : nullptr;
 }
 
 // A modern foreign language: its meta-subject is "LV1", "LV2" or "LV3".
 bool NetTableTrv_MatiereEstLVE(TNetXi* ANetXi, uint32_t ANumeroMetaMatiere) {
-  TBaseXiTrv* base = NetTableTrv_MatiereBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr && base->XiMetaMatiere() != nullptr &&
          base->XiMetaMatiere()->EstMetaMatiereLangueVivante(ANumeroMetaMatiere);
 }
@@ -145,7 +143,7 @@ void TNetMatiereQELAvant1600::ConvertirDepuisNet(const TypeNetMatiereQELAvant160
   const uint32_t discipline =
       IdentVersNumero(NetTableTrv_MatiereDisciplines(this), ANet.IdentDiscipline, true, 0, false, AErreur, GetXi());
   // The discipline without a name stood for "no discipline".
-  TBaseXiTrv* base = NetTableTrv_MatiereBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   const uint32_t sansNom =
       (base != nullptr && base->XiDiscipline() != nullptr) ? base->XiDiscipline()->GetDisciplineSansNom() : 0;
   if (discipline != sansNom) AArticle.NumeroDiscipline = discipline;

@@ -22,34 +22,57 @@ namespace NetTableTrv_MetaMatiere {
 
 const TypeMetaMatierePredefinie cMetaMatieresPredefinies[cNbMetaMatieresPredefinies] = {
     {OCMM_Pre_Francais, u"FRANCAIS", &rsStockageMetaMatiereFrancais, &rsStockageMetaMatiereFrancaisLong, u"LANGFRANC"},
-    {OCMM_Pre_Mathematiques, u"MATHEMATIQUES", &rsStockageMetaMatiereMathematiques, &rsStockageMetaMatiereMathematiquesLong, u"MATH"},
+    {OCMM_Pre_Mathematiques, u"MATHEMATIQUES", &rsStockageMetaMatiereMathematiques,
+     &rsStockageMetaMatiereMathematiquesLong, u"MATH"},
     {OCMM_Pre_LV1, u"LV1", &rsStockageMetaMatiereLV1, &rsStockageMetaMatiereLV1Long, u"LVE-A2"},
     {OCMM_Pre_SVT, u"SVT", &rsStockageMetaMatiereSVT, &rsStockageMetaMatiereSVTLong, u"MATH"},
-    {OCMM_Pre_PhysiqueChimie, u"PHYSIQUE-CHIMIE", &rsStockageMetaMatierePhysiqueChimie, &rsStockageMetaMatierePhysiqueChimieLong, u"MATH"},
+    {OCMM_Pre_PhysiqueChimie, u"PHYSIQUE-CHIMIE", &rsStockageMetaMatierePhysiqueChimie,
+     &rsStockageMetaMatierePhysiqueChimieLong, u"MATH"},
     {OCMM_Pre_EPS, u"EPS", &rsStockageMetaMatiereEPS, &rsStockageMetaMatiereEPSLong, u"AUTOINI"},
-    {OCMM_Pre_ArtsPlastiques, u"ARTS PLASTIQUES", &rsStockageMetaMatiereArtsPlastiques, &rsStockageMetaMatiereArtsPlastiquesLong, u"HUMAN"},
-    {OCMM_Pre_EducationMusicale, u"EDUCATION MUSICALE", &rsStockageMetaMatiereEducationMusicale, &rsStockageMetaMatiereEducationMusicaleLong, u"HUMAN"},
-    {OCMM_Pre_Technologie, u"TECHNOLOGIE", &rsStockageMetaMatiereTechnologie, &rsStockageMetaMatiereTechnologieLong, u"INFCOM"},
+    {OCMM_Pre_ArtsPlastiques, u"ARTS PLASTIQUES", &rsStockageMetaMatiereArtsPlastiques,
+     &rsStockageMetaMatiereArtsPlastiquesLong, u"HUMAN"},
+    {OCMM_Pre_EducationMusicale, u"EDUCATION MUSICALE", &rsStockageMetaMatiereEducationMusicale,
+     &rsStockageMetaMatiereEducationMusicaleLong, u"HUMAN"},
+    {OCMM_Pre_Technologie, u"TECHNOLOGIE", &rsStockageMetaMatiereTechnologie, &rsStockageMetaMatiereTechnologieLong,
+     u"INFCOM"},
     {OCMM_Pre_LV2, u"LV2", &rsStockageMetaMatiereLV2, &rsStockageMetaMatiereLV2Long, u"LVE-A2"},
     {OCMM_Pre_Latin, u"LATIN", &rsStockageMetaMatiereLatin, &rsStockageMetaMatiereLatinLong, u"AUTOINI"},
     {OCMM_Pre_Grec, u"GREC", &rsStockageMetaMatiereGrec, &rsStockageMetaMatiereGrecLong, u"AUTOINI"},
-    {OCMM_Pre_LangueRegionale, u"LANGUE REGIONALE", &rsStockageMetaMatiereLangueRegionale, &rsStockageMetaMatiereLangueRegionaleLong, u"AUTOINI"},
-    {OCMM_Pre_HistoireGeographie, u"HISTOIRE-GEOGRAPHIE", &rsStockageMetaMatiereHistoireGeographie, &rsStockageMetaMatiereHistoireGeographieLong, u"HUMAN"},
-    {OCMM_Pre_EducationCivique, u"EDUCATION CIVIQUE", &rsStockageMetaMatiereEducationCivique, &rsStockageMetaMatiereEducationCiviqueLong, u"CIVIQ"},
-    {OCMM_Pre_SciencesPhysiques, u"SCIENCES PHYSIQUES", &rsStockageMetaMatiereSciencesPhysiques, &rsStockageMetaMatiereSciencesPhysiquesLong, u"MATH"},
-    {OCMM_Pre_VieSocialeEtPprofessionnelle, u"PREVENTION SANTE ENVIRONNEMENT", &rsStockageMetaMatiereVieSocialeEtPprofessionnelle, &rsStockageMetaMatiereVieSocialeEtPprofessionnelleLong, u"CIVIQ"},
-    {OCMM_Pre_EducationArtistique, u"EDUCATION ARTISTIQUE", &rsStockageMetaMatiereEducationArtistique, &rsStockageMetaMatiereEducationArtistiqueLong, u"HUMAN"},
-    {OCMM_Pre_HistGeoEdCivique, u"HIST-GEO-ED.CIVIQUE", &rsStockageMetaMatiereHistGeoEdCivique, &rsStockageMetaMatiereHistGeoEdCiviqueLong, u"HUMAN"},
-    {OCMM_Pre_EconomieFamillialeEtSociale, u"ECONOMIE FAMILIALE ET SOCIALE", &rsStockageMetaMatiereEconomieFamillialeEtSociale, &rsStockageMetaMatiereEconomieFamillialeEtSocialeLong, u"CIVIQ"},
-    {OCMM_Pre_EducationSocioCulturelle, u"EDUCATION SOCIO-CULTURELLE", &rsStockageMetaMatiereEducationSocioCulturelle, &rsStockageMetaMatiereEducationSocioCulturelleLong, u"CIVIQ"},
-    {OCMM_Pre_SciencesBiologiques, u"TECHNO. SC. BIOLOGIQUES SC. PHYSIQUES", &rsStockageMetaMatiereSciencesBiologiques, &rsStockageMetaMatiereSciencesBiologiquesLong, u"MATH"},
-    {OCMM_Pre_SectTechnAgricTert, u"SECT.TECHN.AGRIC.TERT.", &rsStockageMetaMatiereSectTechnAgricTert, &rsStockageMetaMatiereSectTechnAgricTertLong, u"INFCOM"},
-    {OCMM_Pre_DecouvProfession6H, u"DECOUV. PROFESSION. 6H", &rsStockageMetaMatiereDecouvProfession6H, &rsStockageMetaMatiereDecouvProfession6HLong, u"AUTOINI"},
-    {OCMM_Pre_DecouvProfession3H, u"DECOUV. PROFESSION. 3H", &rsStockageMetaMatiereDecouvProfession3H, &rsStockageMetaMatiereDecouvProfession3HLong, u"AUTOINI"},
-    {OCMM_Pre_VieScolaire, u"VIE SCOLAIRE", &rsStockageMetaMatiereVieScolaire, &rsStockageMetaMatiereVieScolaireLong, u"CIVIQ"},
+    {OCMM_Pre_LangueRegionale, u"LANGUE REGIONALE", &rsStockageMetaMatiereLangueRegionale,
+     &rsStockageMetaMatiereLangueRegionaleLong, u"AUTOINI"},
+    {OCMM_Pre_HistoireGeographie, u"HISTOIRE-GEOGRAPHIE", &rsStockageMetaMatiereHistoireGeographie,
+     &rsStockageMetaMatiereHistoireGeographieLong, u"HUMAN"},
+    {OCMM_Pre_EducationCivique, u"EDUCATION CIVIQUE", &rsStockageMetaMatiereEducationCivique,
+     &rsStockageMetaMatiereEducationCiviqueLong, u"CIVIQ"},
+    {OCMM_Pre_SciencesPhysiques, u"SCIENCES PHYSIQUES", &rsStockageMetaMatiereSciencesPhysiques,
+     &rsStockageMetaMatiereSciencesPhysiquesLong, u"MATH"},
+    {OCMM_Pre_VieSocialeEtPprofessionnelle, u"PREVENTION SANTE ENVIRONNEMENT",
+     &rsStockageMetaMatiereVieSocialeEtPprofessionnelle, &rsStockageMetaMatiereVieSocialeEtPprofessionnelleLong,
+     u"CIVIQ"},
+    {OCMM_Pre_EducationArtistique, u"EDUCATION ARTISTIQUE", &rsStockageMetaMatiereEducationArtistique,
+     &rsStockageMetaMatiereEducationArtistiqueLong, u"HUMAN"},
+    {OCMM_Pre_HistGeoEdCivique, u"HIST-GEO-ED.CIVIQUE", &rsStockageMetaMatiereHistGeoEdCivique,
+     &rsStockageMetaMatiereHistGeoEdCiviqueLong, u"HUMAN"},
+    {OCMM_Pre_EconomieFamillialeEtSociale, u"ECONOMIE FAMILIALE ET SOCIALE",
+     &rsStockageMetaMatiereEconomieFamillialeEtSociale, &rsStockageMetaMatiereEconomieFamillialeEtSocialeLong,
+     u"CIVIQ"},
+    {OCMM_Pre_EducationSocioCulturelle, u"EDUCATION SOCIO-CULTURELLE", &rsStockageMetaMatiereEducationSocioCulturelle,
+     &rsStockageMetaMatiereEducationSocioCulturelleLong, u"CIVIQ"},
+    {OCMM_Pre_SciencesBiologiques, u"TECHNO. SC. BIOLOGIQUES SC. PHYSIQUES", &rsStockageMetaMatiereSciencesBiologiques,
+     &rsStockageMetaMatiereSciencesBiologiquesLong, u"MATH"},
+    {OCMM_Pre_SectTechnAgricTert, u"SECT.TECHN.AGRIC.TERT.", &rsStockageMetaMatiereSectTechnAgricTert,
+     &rsStockageMetaMatiereSectTechnAgricTertLong, u"INFCOM"},
+    {OCMM_Pre_DecouvProfession6H, u"DECOUV. PROFESSION. 6H", &rsStockageMetaMatiereDecouvProfession6H,
+     &rsStockageMetaMatiereDecouvProfession6HLong, u"AUTOINI"},
+    {OCMM_Pre_DecouvProfession3H, u"DECOUV. PROFESSION. 3H", &rsStockageMetaMatiereDecouvProfession3H,
+     &rsStockageMetaMatiereDecouvProfession3HLong, u"AUTOINI"},
+    {OCMM_Pre_VieScolaire, u"VIE SCOLAIRE", &rsStockageMetaMatiereVieScolaire, &rsStockageMetaMatiereVieScolaireLong,
+     u"CIVIQ"},
     {OCMM_Pre_B2I, u"B2I", &rsStockageMetaMatiereB2I, &rsStockageMetaMatiereB2ILong, u"INFCOM"},
-    {OCMM_Pre_NiveauA2EnLangueEtrangere, u"NIVEAU A2 EN LANGUE ETRANGERE", &rsStockageMetaMatiereNiveauA2EnLangueEtrangere, &rsStockageMetaMatiereNiveauA2EnLangueEtrangereLong, u"LVE-A2"},
-    {OCMM_Pre_NiveauA2EnLangueRegionale, u"NIVEAU A2 EN LANGUE REGIONALE", &rsStockageMetaMatiereNiveauA2EnLangueRegionale, &rsStockageMetaMatiereNiveauA2EnLangueRegionaleLong, u"LVE-A2"},
+    {OCMM_Pre_NiveauA2EnLangueEtrangere, u"NIVEAU A2 EN LANGUE ETRANGERE",
+     &rsStockageMetaMatiereNiveauA2EnLangueEtrangere, &rsStockageMetaMatiereNiveauA2EnLangueEtrangereLong, u"LVE-A2"},
+    {OCMM_Pre_NiveauA2EnLangueRegionale, u"NIVEAU A2 EN LANGUE REGIONALE",
+     &rsStockageMetaMatiereNiveauA2EnLangueRegionale, &rsStockageMetaMatiereNiveauA2EnLangueRegionaleLong, u"LVE-A2"},
 };
 
 TypeOrigineCreationMetaMatiere OrigineDeLibelle(const Chaine& ALibelle, bool ASupprimable) {
@@ -70,16 +93,15 @@ TChamp NetTableTrv_MetaMatiereChamp(const TRecord& ARecord, size_t AOffset) {
   return LireNonAligne<TChamp>(reinterpret_cast<const uint8_t*>(&ARecord) + AOffset);
 }
 
-TBaseXiTrv* NetTableTrv_MetaMatiereBase(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* NetTableTrv_MetaMatierePiliers(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_MetaMatiereBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiPilierDeCompetence()) : nullptr;
 }
 
 // A stored origin beyond the enumeration cannot name a built-in row: the
 // row is read as a user's and the value reported.
-TypeOrigineCreationMetaMatiere NetTableTrv_MetaMatiereOrigine(TNetXiTrv* ANetXi, TypeOrigineCreationMetaMatiere AOrigine,
+TypeOrigineCreationMetaMatiere NetTableTrv_MetaMatiereOrigine(TNetXiTrv* ANetXi,
+                                                              TypeOrigineCreationMetaMatiere AOrigine,
                                                               IPtr<IResultat>& AErreur) {
   if (static_cast<uint8_t>(AOrigine) <= static_cast<uint8_t>(OCMM_Pre_HistoireDesArts)) return AOrigine;
   ANetXi->AjouterErreurConversionLecture(
@@ -118,10 +140,12 @@ void TNetMetaMatiereVlmAvant2000::ConvertirDepuisNet(const TypeNetMetaMatiereVlm
   AErreur.reset();
   AArticle.Ident = ANet.Ident;
   AArticle.OrigineCreation = NetTableTrv_MetaMatiereOrigine(this, ANet.OrigineCreation, AErreur);
-  AArticle.Libelle = NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(
-                         ANet, offsetof(TypeNetMetaMatiereVlmAvant2000, Libelle)).EnChaine();
-  AArticle.LibelleLong = NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(
-                             ANet, offsetof(TypeNetMetaMatiereVlmAvant2000, LibelleLong)).EnChaine();
+  AArticle.Libelle =
+      NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(ANet, offsetof(TypeNetMetaMatiereVlmAvant2000, Libelle))
+          .EnChaine();
+  AArticle.LibelleLong =
+      NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(ANet, offsetof(TypeNetMetaMatiereVlmAvant2000, LibelleLong))
+          .EnChaine();
   AArticle.CouleurMeta = ANet.CouleurMeta;
   AArticle.NumeroPilierDeCompetence = IdentVersNumero(NetTableTrv_MetaMatierePiliers(this),
                                                       ANet.IdentPilierDeCompetence, false, 0, false, AErreur, GetXi());
@@ -132,10 +156,12 @@ void TNetMetaMatiereQELAvant20_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereQ
   AErreur.reset();
   AArticle.Ident = ANet.Ident;
   AArticle.OrigineCreation = NetTableTrv_MetaMatiereOrigine(this, ANet.OrigineCreation, AErreur);
-  AArticle.Libelle = NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(
-                         ANet, offsetof(TypeNetMetaMatiereQELAvant20_0_0, Libelle)).EnChaine();
-  AArticle.LibelleLong = NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(
-                             ANet, offsetof(TypeNetMetaMatiereQELAvant20_0_0, LibelleLong)).EnChaine();
+  AArticle.Libelle =
+      NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(ANet, offsetof(TypeNetMetaMatiereQELAvant20_0_0, Libelle))
+          .EnChaine();
+  AArticle.LibelleLong =
+      NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(ANet, offsetof(TypeNetMetaMatiereQELAvant20_0_0, LibelleLong))
+          .EnChaine();
   AArticle.CouleurMeta = ANet.CouleurMeta;
   AArticle.NumeroPilierDeCompetence = 0;
 }
@@ -144,10 +170,12 @@ void TNetMetaMatiereVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereV
                                                        TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(
-                         ANet, offsetof(TypeNetMetaMatiereVLMAvant12_0_0, Libelle)).EnChaine();
-  AArticle.LibelleLong = NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(
-                             ANet, offsetof(TypeNetMetaMatiereVLMAvant12_0_0, LibelleLong)).EnChaine();
+  AArticle.Libelle =
+      NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(ANet, offsetof(TypeNetMetaMatiereVLMAvant12_0_0, Libelle))
+          .EnChaine();
+  AArticle.LibelleLong =
+      NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(ANet, offsetof(TypeNetMetaMatiereVLMAvant12_0_0, LibelleLong))
+          .EnChaine();
   AArticle.OrigineCreation = NetTableTrv_MetaMatiere::OrigineDeLibelle(AArticle.Libelle, ANet.Supprimable);
   AArticle.CouleurMeta = ANet.CouleurMeta;
   AArticle.NumeroPilierDeCompetence = 0;
@@ -179,7 +207,7 @@ void TNetMetaMatiereTessarinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMeta
 }
 
 uint32_t TGestionnaireArticlesInitiauxMetaMatiere::AdopterMetaMatiere(bool AServeur,
-                                                                     const TypeMetaMatierePredefinie& APredefinie) {
+                                                                      const TypeMetaMatierePredefinie& APredefinie) {
   TBaseXiTrv* base = GetBaseXiTrv();
   TXiMetaMatiere* table = base->XiMetaMatiere();
   if (table == nullptr) return 0;
@@ -235,14 +263,15 @@ void TGestionnaireArticlesInitiauxMetaMatiere::InitialiserArticlesPredefinis(boo
 
 TNetXi* TInstanciateurMetaMatiere::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  const TNetXiClass classe = ChoisirClasse(
-      ANetBase, ClasseNetXi<TNetMetaMatiere>(),
-      {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetMetaMatiereTessarinVLMAvant11_0_0>(),
-                    TypeConditionTessarin::Tessarin),
-       FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetMetaMatiereVLMAvant11_0_0>(), TypeConditionTessarin::NonTessarin),
-       FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetMetaMatiereVLMAvant12_0_0>()),
-       FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetMetaMatiereVlmAvant2000>()),
-       FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetMetaMatiereQELAvant20_0_0>())});
+  const TNetXiClass classe =
+      ChoisirClasse(ANetBase, ClasseNetXi<TNetMetaMatiere>(),
+                    {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetMetaMatiereTessarinVLMAvant11_0_0>(),
+                                  TypeConditionTessarin::Tessarin),
+                     FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetMetaMatiereVLMAvant11_0_0>(),
+                                  TypeConditionTessarin::NonTessarin),
+                     FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetMetaMatiereVLMAvant12_0_0>()),
+                     FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetMetaMatiereVlmAvant2000>()),
+                     FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetMetaMatiereQELAvant20_0_0>())});
   TNetXi* netXi = Enregistrer(ANetBase, classe, TXiMetaMatiere::StaticClass(), u"METAMATIERE", u".MTM",
                               VersionExistence(ANetBase, {20, 0, 0, 0}, {16, 0, 0, 0}, {}));
   if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)

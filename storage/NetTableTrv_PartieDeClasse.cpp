@@ -20,27 +20,23 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxPartieDeClasse, TGestionnaireArti
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_PartieDeClasseBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_PartieDeClasseClasses(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_PartieDeClasseBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiClasse()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_PartieDeClassePartitions(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_PartieDeClasseBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiPartition()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_PartieDeClasseDivisionsGEP(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_PartieDeClasseBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiDivisionGEP()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_PartieDeClasseMatieres(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_PartieDeClasseBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMatiere()) : nullptr;
 }
 
@@ -61,14 +57,13 @@ void NetTableTrv_PartieDeClasseDepuisNet(TNetXiTrv* ANetXi, uint32_t AIdent, uin
       IdentVersNumero(NetTableTrv_PartieDeClasseClasses(ANetXi), AIdentClasse, true, 0, false, AErreur, proprietaire);
   AArticle.NumeroPartition = IdentVersNumero(NetTableTrv_PartieDeClassePartitions(ANetXi), AIdentPartition, false, 0,
                                              false, AErreur, proprietaire);
-  AArticle.NumeroDivisionGEP = IdentVersNumero(NetTableTrv_PartieDeClasseDivisionsGEP(ANetXi), AIdentDivisionGEP,
-                                               false, 0, false, AErreur, proprietaire);
+  AArticle.NumeroDivisionGEP = IdentVersNumero(NetTableTrv_PartieDeClasseDivisionsGEP(ANetXi), AIdentDivisionGEP, false,
+                                               0, false, AErreur, proprietaire);
   // Only a part generated from a subject holds a reference in its value.
-  AArticle.ValeurGeneration =
-      AArticle.GenerationAutomatique == GAPMatiere
-          ? IdentVersNumero(NetTableTrv_PartieDeClasseMatieres(ANetXi), AValeurGeneration, true, 0, false, AErreur,
-                            proprietaire)
-          : AValeurGeneration;
+  AArticle.ValeurGeneration = AArticle.GenerationAutomatique == GAPMatiere
+                                  ? IdentVersNumero(NetTableTrv_PartieDeClasseMatieres(ANetXi), AValeurGeneration, true,
+                                                    0, false, AErreur, proprietaire)
+                                  : AValeurGeneration;
 }
 
 }  // namespace
@@ -92,8 +87,8 @@ void TNetPartieDeClasse::ConvertirVersNet(const TypePartieDeClasse& AArticle, Ty
   ANet.HorsEnseignement = AArticle.HorsEnseignement;
   ANet.IdentClasse =
       NumeroVersIdent(NetTableTrv_PartieDeClasseClasses(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
-  ANet.IdentPartition = NumeroVersIdent(NetTableTrv_PartieDeClassePartitions(this), AArticle.NumeroPartition, false,
-                                        0, false, AErreur, GetXi());
+  ANet.IdentPartition = NumeroVersIdent(NetTableTrv_PartieDeClassePartitions(this), AArticle.NumeroPartition, false, 0,
+                                        false, AErreur, GetXi());
   ANet.IdentDivisionGEP = NumeroVersIdent(NetTableTrv_PartieDeClasseDivisionsGEP(this), AArticle.NumeroDivisionGEP,
                                           false, 0, false, AErreur, GetXi());
   ANet.NomDivisionGEP = AArticle.NomDivisionGEP;

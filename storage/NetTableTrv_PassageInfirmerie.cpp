@@ -9,8 +9,8 @@
 #include "storage/NetTableTrv_TexteVlmAvant1200.h"
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
-#include "tables/teaching/TableTrv_ActeMedical.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_ActeMedical.h"
 #include "tables/teaching/TableTrv_SymptomeMedical.h"
 
 MK_DEFINIR_CLASSE(TNetPassageInfirmerie, TNetXiTrv, nullptr)
@@ -34,13 +34,9 @@ struct TypeNetPassageInfirmerieCommun {
   uint8_t IssueIntervention;
 };
 
-TBaseXiTrv* NetPassageInfirmerieBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 void NetPassageInfirmerieLire(TNetXiTrv* ANetXi, const TypeNetPassageInfirmerieCommun& ANet,
                               TypePassageInfirmerie& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetPassageInfirmerieBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), ANet.IdentEleve, true, 0, false, AErreur, ANetXi->GetXi());
   AArticle.HeureDepart = ANet.HeureDepart;
@@ -48,14 +44,14 @@ void NetPassageInfirmerieLire(TNetXiTrv* ANetXi, const TypeNetPassageInfirmerieC
   AArticle.NumeroAccompagnateur =
       IdentVersNumero(base->XiEleve(), ANet.IdentAccompagnateur, false, 0, false, AErreur, ANetXi->GetXi());
   AArticle.HorsCours = ANet.HorsCours;
-  AArticle.NumeroSymptomeMedical = IdentVersNumero(base->XiSymptomeMedical(), ANet.IdentSymptomeMedical, false, 0,
-                                                   false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroSymptomeMedical =
+      IdentVersNumero(base->XiSymptomeMedical(), ANet.IdentSymptomeMedical, false, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroActeMedical =
       IdentVersNumero(base->XiActeMedical(), ANet.IdentActeMedical, false, 0, false, AErreur, ANetXi->GetXi());
-  AArticle.TypeIntervention = static_cast<TypeTypeInterventionInfirmerie>(ValeurEnumerationStockee(
-      ANetXi, AErreur, ANet.TypeIntervention, TII_Temporaire + 1, u"TypeIntervention"));
-  AArticle.IssueIntervention = static_cast<TypeIssueInterventionInfirmerie>(ValeurEnumerationStockee(
-      ANetXi, AErreur, ANet.IssueIntervention, III_RetourDomicile + 1, u"IssueIntervention"));
+  AArticle.TypeIntervention = static_cast<TypeTypeInterventionInfirmerie>(
+      ValeurEnumerationStockee(ANetXi, AErreur, ANet.TypeIntervention, TII_Temporaire + 1, u"TypeIntervention"));
+  AArticle.IssueIntervention = static_cast<TypeIssueInterventionInfirmerie>(
+      ValeurEnumerationStockee(ANetXi, AErreur, ANet.IssueIntervention, III_RetourDomicile + 1, u"IssueIntervention"));
 }
 
 TypeNetPassageInfirmerieCommun NetPassageInfirmerieCommunCourant(const TypeNetPassageInfirmerie& ANet) {
@@ -73,9 +69,9 @@ TypeNetPassageInfirmerieCommun NetPassageInfirmerieCommunCourant(const TypeNetPa
 
 template <class TStocke>
 TypeNetPassageInfirmerieCommun NetPassageInfirmerieCommunAncien(const TStocke& ANet) {
-  return {ANet.Ident,         ANet.IdentEleve,           ANet.HeureDepart,      ANet.HeureRetour,
-          ANet.IdentAccompagnateur, ANet.HorsCours,      ANet.IdentSymptomeMedical, ANet.IdentActeMedical,
-          ANet.TypeIntervention,    ANet.IssueIntervention};
+  return {
+      ANet.Ident,     ANet.IdentEleve,           ANet.HeureDepart,      ANet.HeureRetour,      ANet.IdentAccompagnateur,
+      ANet.HorsCours, ANet.IdentSymptomeMedical, ANet.IdentActeMedical, ANet.TypeIntervention, ANet.IssueIntervention};
 }
 
 // Old bases kept the pupils of past years in the pupils' table: a visit
@@ -104,7 +100,7 @@ void TNetPassageInfirmerie::ConvertirDepuisNet(const TypeNetPassageInfirmerie& A
 void TNetPassageInfirmerie::ConvertirVersNet(const TypePassageInfirmerie& AArticle, TypeNetPassageInfirmerie& ANet,
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetPassageInfirmerieBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.HeureDepart = AArticle.HeureDepart;
@@ -113,8 +109,8 @@ void TNetPassageInfirmerie::ConvertirVersNet(const TypePassageInfirmerie& AArtic
       NumeroVersIdent(base->XiEleve(), AArticle.NumeroAccompagnateur, false, 0, false, AErreur, GetXi());
   ANet.Commentaire = AArticle.Commentaire;
   ANet.HorsCours = AArticle.HorsCours;
-  ANet.IdentSymptomeMedical = NumeroVersIdent(base->XiSymptomeMedical(), AArticle.NumeroSymptomeMedical, false, 0,
-                                              false, AErreur, GetXi());
+  ANet.IdentSymptomeMedical =
+      NumeroVersIdent(base->XiSymptomeMedical(), AArticle.NumeroSymptomeMedical, false, 0, false, AErreur, GetXi());
   ANet.IdentActeMedical =
       NumeroVersIdent(base->XiActeMedical(), AArticle.NumeroActeMedical, false, 0, false, AErreur, GetXi());
   ANet.TypeIntervention = AArticle.TypeIntervention;
@@ -122,8 +118,8 @@ void TNetPassageInfirmerie::ConvertirVersNet(const TypePassageInfirmerie& AArtic
 }
 
 void TNetPassageInfirmerieVLMAvantTarvik::ConvertirDepuisNet(const TypeNetPassageInfirmerieVLMAvantTarvik& ANet,
-                                                             TypePassageInfirmerie& AArticle,
-                                                             IPtr<IResultat>& AErreur, uint8_t) {
+                                                             TypePassageInfirmerie& AArticle, IPtr<IResultat>& AErreur,
+                                                             uint8_t) {
   AErreur.reset();
   NetPassageInfirmerieLire(this, NetPassageInfirmerieCommunCourant(ANet), AArticle, AErreur);
   AArticle.Commentaire = ANet.Commentaire;
@@ -131,22 +127,22 @@ void TNetPassageInfirmerieVLMAvantTarvik::ConvertirDepuisNet(const TypeNetPassag
 }
 
 void TNetPassageInfirmerieVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetPassageInfirmerieVLMAvant12_0_0& ANet,
-                                                             TypePassageInfirmerie& AArticle,
-                                                             IPtr<IResultat>& AErreur, uint8_t) {
+                                                             TypePassageInfirmerie& AArticle, IPtr<IResultat>& AErreur,
+                                                             uint8_t) {
   AErreur.reset();
   NetPassageInfirmerieLire(this, NetPassageInfirmerieCommunAncien(ANet), AArticle, AErreur);
-  TNetTexteVlmAvant1200::TexteDIdent(NetPassageInfirmerieBase(this), ANet.IdentCommentaire, AArticle.Commentaire,
-                                     GetXi());
+  TNetTexteVlmAvant1200::TexteDIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.IdentCommentaire,
+                                     AArticle.Commentaire, GetXi());
   NetPassageInfirmerieEleveAncien(this, ANet.IdentEleve, AArticle, AErreur);
 }
 
 void TNetPassageInfirmerieVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetPassageInfirmerieVLMAvant11_0_0& ANet,
-                                                             TypePassageInfirmerie& AArticle,
-                                                             IPtr<IResultat>& AErreur, uint8_t) {
+                                                             TypePassageInfirmerie& AArticle, IPtr<IResultat>& AErreur,
+                                                             uint8_t) {
   AErreur.reset();
   NetPassageInfirmerieLire(this, NetPassageInfirmerieCommunAncien(ANet), AArticle, AErreur);
-  TNetTexteVlmAvant1200::TexteDIdent(NetPassageInfirmerieBase(this), ANet.IdentCommentaire, AArticle.Commentaire,
-                                     GetXi());
+  TNetTexteVlmAvant1200::TexteDIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.IdentCommentaire,
+                                     AArticle.Commentaire, GetXi());
   NetPassageInfirmerieEleveAncien(this, ANet.IdentEleve, AArticle, AErreur);
 }
 

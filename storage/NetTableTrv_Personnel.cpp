@@ -26,10 +26,6 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxPersonnel, TGestionnaireArticlesI
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_PersonnelBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 template <class T>
 TXiClientServeur_* NetTableTrv_PersonnelTable(T* ATable) {
   return static_cast<TXiClientServeur_*>(ATable);
@@ -40,7 +36,7 @@ TXiClientServeur_* NetTableTrv_PersonnelTable(T* ATable) {
 template <class TStocke>
 void NetTableTrv_PersonnelDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, TypePersonnel& AArticle,
                                     IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_PersonnelBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   auto lire = [&](TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire) {
     return IdentVersNumero(ATable, AIdent, AObligatoire, 0, false, AErreur, proprietaire);
@@ -105,11 +101,11 @@ const TNetTableTrv_PersonnelInitial cNetTableTrv_PersonnelInitiaux[] = {
 
 }  // namespace
 
-void TNetPersonnel::ConvertirDepuisNet(const TypeNetPersonnel& ANet, TypePersonnel& AArticle,
-                                       IPtr<IResultat>& AErreur, uint8_t) {
+void TNetPersonnel::ConvertirDepuisNet(const TypeNetPersonnel& ANet, TypePersonnel& AArticle, IPtr<IResultat>& AErreur,
+                                       uint8_t) {
   AErreur.reset();
   NetTableTrv_PersonnelDepuisNet(this, ANet, AArticle, AErreur);
-  TBaseXiTrv* base = NetTableTrv_PersonnelBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.NumeroAuthentifiantENT =
       IdentVersNumero(base->XiAuthentifiant(), ANet.IdentAuthentifiantENT, true, 0, false, AErreur, GetXi());
   AArticle.NumeroLiveEdu = IdentVersNumero(base->XiLiveEdu(), ANet.IdentLiveEdu, false, 0, false, AErreur, GetXi());
@@ -123,7 +119,7 @@ void TNetPersonnel::ConvertirDepuisNet(const TypeNetPersonnel& ANet, TypePersonn
 void TNetPersonnel::ConvertirVersNet(const TypePersonnel& AArticle, TypeNetPersonnel& ANet, IPtr<IResultat>& AErreur,
                                      uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_PersonnelBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   auto ecrire = [&](TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire) {
     return NumeroVersIdent(ATable, ANumero, AObligatoire, 0, false, AErreur, GetXi());
   };
@@ -154,7 +150,7 @@ void TNetPersonnelAvant21::ConvertirDepuisNet(const TypeNetPersonnelAvant21& ANe
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_PersonnelDepuisNet(this, ANet, AArticle, AErreur);
-  AArticle.NumeroAuthentifiantENT = IdentVersNumero(NetTableTrv_PersonnelBase(this)->XiAuthentifiant(),
+  AArticle.NumeroAuthentifiantENT = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiAuthentifiant(),
                                                     ANet.IdentAuthentifiantENT, true, 0, false, AErreur, GetXi());
 }
 
@@ -162,7 +158,8 @@ void TNetPersonnelAvantTarvik::ConvertirDepuisNet(const TypeNetPersonnelAvantTar
                                                   IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_PersonnelDepuisNet(this, ANet, AArticle, AErreur);
-  AArticle.NumeroAuthentifiantENT = NetTableTrv_PersonnelCreerENT(NetTableTrv_PersonnelBase(this), ANet.Nom, ANet.Prenom);
+  AArticle.NumeroAuthentifiantENT =
+      NetTableTrv_PersonnelCreerENT(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.Nom, ANet.Prenom);
 }
 
 void TGestionnaireArticlesInitiauxPersonnel::InitialiserArticlesParDefaut(uint32_t ANbArticles) {

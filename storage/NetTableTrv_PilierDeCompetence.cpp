@@ -30,16 +30,13 @@ TypeOrigineCreationPilier NetTableTrv_PilierDeCompetenceOrigine(TNetXi* ANetXi, 
       ValeurEnumerationStockee(ANetXi, AErreur, AValeur, OCPIL_CSCT + 1, u"OrigineCreation"));
 }
 
-TBaseXiTrv* NetTableTrv_PilierDeCompetenceBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 // The levels of the reference, so that "P3" and "P4" exist before the old
 // pillars are read. Without the reference file the levels stay as they are:
 // the translator's fill then reports the missing level.
 void NetTableTrv_PilierDeCompetenceImporterPaliers(TNetXiTrv* ANetXi, IPtr<IResultat>& AErreur) {
   try {
-    TImportateurCompetenceFactrory::GetImportateurCompetence(NetTableTrv_PilierDeCompetenceBase(ANetXi), false, true)
+    TImportateurCompetenceFactrory::GetImportateurCompetence(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi), false,
+                                                             true)
         ->ImporterPaliers();
   } catch (const Exception& e) {
     ANetXi->AjouterErreurConversionLecture(AErreur, e.Message());
@@ -204,7 +201,7 @@ void RemplirConvertisseurPiliers(TNetXiTrv* ANetXi, bool AAvant11) {
   auto* convertisseur =
       dynamic_cast<TConvertisseurPilier*>(ConvertisseursNetXiTrv::Convertisseur(ANetXi, cConvertisseurPiliers));
   if (convertisseur == nullptr) return;
-  TBaseXiTrv* base = NetTableTrv_PilierDeCompetenceBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiPilierDeCompetence* piliers = base->XiPilierDeCompetence();
   uint32_t infcom = 0;
   if (AAvant11) {
@@ -269,8 +266,8 @@ TNetXi* TInstanciateurPilierDeCompetence::Instancier(TNetBase* ANetBase) {
           ConvertisseursNetXiTrv::Convertisseur(netXi, NetTableTrv_PilierDeCompetence::cConvertisseurXMLCompetences) ==
               nullptr) {
         try {
-          TImportateurCompetences* importateur = TImportateurCompetenceFactrory::GetImportateurCompetence(
-              base, false, !VersionInferieure(ANetBase, {12}));
+          TImportateurCompetences* importateur =
+              TImportateurCompetenceFactrory::GetImportateurCompetence(base, false, !VersionInferieure(ANetBase, {12}));
           // The dictionary frees it at the end of the read.
           importateur->ConfierAuDictionnaire();
           ConvertisseursNetXiTrv::AjouterTranslateur(

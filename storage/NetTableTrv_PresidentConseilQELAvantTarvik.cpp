@@ -13,20 +13,12 @@
 MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvantTARVIK, TNetXiTrv, nullptr)
 
-namespace {
-
-TBaseXiTrv* NetTableTrvPresidentConseilBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
-}  // namespace
-
 void TNetPresidentConseilQELAvant1600::ConvertirDepuisNet(const TypeNetPresidentConseilQELAvant1600& ANet,
                                                           TypeParticipantConseilQELLu& AArticle,
                                                           IPtr<IResultat>& AErreur, uint8_t) {
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvPresidentConseilBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   const uint32_t civilite = CiviliteNommee(base, ANet.IdentCivilite, AErreur, GetXi());
   const TypeAdresseParticipant adresse = AdresseParticipantQELAvant16(base, ANet, AErreur, GetXi());
@@ -43,7 +35,7 @@ void TNetPresidentConseilQELAvantTARVIK::ConvertirDepuisNet(const TypeNetPreside
                                                             IPtr<IResultat>& AErreur, uint8_t) {
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvPresidentConseilBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   const uint32_t civilite = IdentVersNumero(base->XiCivilite(), ANet.IdentCivilite, false, 0, false, AErreur, GetXi());
   const uint32_t coordonnees =

@@ -26,6 +26,7 @@
 #include "storage/ServiceTrv_Ville.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/reference/TableCP_LiveEdu.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Civilite.h"
@@ -37,7 +38,6 @@
 #include "tables/reference/TableTrv_FonctionProf.h"
 #include "tables/reference/TableTrv_Grade.h"
 #include "tables/reference/TableTrv_InspecteurPedagogique.h"
-#include "tables/reference/TableCP_LiveEdu.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_ModaliteAffectation.h"
 #include "tables/reference/TableTrv_ModaliteService.h"
@@ -61,10 +61,6 @@ namespace {
 const Chaine cNetTableTrv_ProfesseurSeparation = u"SeparationProfesseurHistoriqueVLM";
 const Chaine cNetTableTrv_ProfesseurInspecteur = u"InspecteurQELAvantTarvik";
 const Chaine cNetTableTrv_ProfesseurEtablissementVS = u"SuppressionEtablissementVSAvantTarvik";
-
-TBaseXiTrv* NetTableTrv_ProfesseurBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
 
 template <class T>
 TXiClientServeur_* NetTableTrv_ProfesseurTable(T* ATable) {
@@ -122,22 +118,22 @@ TNetTableTrv_ProfesseurIdents NetTableTrv_ProfesseurIdentsDe(const TStocke& ANet
 // The preferred subject: a zero ident, or one that designates no subject,
 // gives the substitute subject without error.
 uint32_t NetTableTrv_ProfesseurMatierePref(TNetXiTrv* ANetXi, uint32_t AIdent, IPtr<IResultat>& AErreur) {
-  TXiMatiere* matieres = NetTableTrv_ProfesseurBase(ANetXi)->XiMatiere();
+  TXiMatiere* matieres = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->XiMatiere();
   const uint32_t substitut = matieres != nullptr ? matieres->GetNumeroMatiereVide() : 0;
   return IdentVersNumero(matieres, AIdent, true, substitut, true, AErreur, ANetXi->GetXi());
 }
 
 void NetTableTrv_ProfesseurTraduireIdents(TNetXiTrv* ANetXi, const TNetTableTrv_ProfesseurIdents& AIdents,
                                           TypeProfesseur& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_ProfesseurBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   auto lire = [&](TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire) {
     return IdentVersNumero(ATable, AIdent, AObligatoire, 0, false, AErreur, proprietaire);
   };
   TXiClientServeur_* authentifiants = NetTableTrv_ProfesseurTable(base->XiAuthentifiant());
   TXiClientServeur_* disciplines = NetTableTrv_ProfesseurTable(base->XiDiscipline());
-  AArticle.NumeroInspecteur = lire(NetTableTrv_ProfesseurTable(base->XiInspecteurPedagogique()), AIdents.Inspecteur,
-                                   false);
+  AArticle.NumeroInspecteur =
+      lire(NetTableTrv_ProfesseurTable(base->XiInspecteurPedagogique()), AIdents.Inspecteur, false);
   AArticle.NumeroCivilite = lire(NetTableTrv_ProfesseurTable(base->XiCivilite()), AIdents.Civilite, false);
   AArticle.NumeroDiscipline = lire(disciplines, AIdents.Discipline, false);
   AArticle.NumeroStatut = lire(NetTableTrv_ProfesseurTable(base->XiStatut()), AIdents.Statut, true);
@@ -212,8 +208,7 @@ void NetTableTrv_ProfesseurCopierTextes(const TStocke& ANet, TypeProfesseur& AAr
 
 // The text of a short string of a packed record, read by value: the field
 // may be unaligned.
-#define NETTABLETRV_PROFESSEUR_COURTE(AChamp) \
-  LireNonAligne<std::remove_cvref_t<decltype(AChamp)>>(&(AChamp)).EnChaine()
+#define NETTABLETRV_PROFESSEUR_COURTE(AChamp) LireNonAligne<std::remove_cvref_t<decltype(AChamp)>>(&(AChamp)).EnChaine()
 
 // The birth town of an older form, which kept its label: the only town of
 // that label (case and diacritics ignored) without department, else a new
@@ -239,9 +234,9 @@ uint32_t NetTableTrv_ProfesseurVilleNaissance(TBaseXiTrv* ABase, const Chaine& A
 // A credential of the teacher, made through the credentials' service with
 // a login from the teacher's names; AMotDePasse nil: the genre's initial
 // password. Raises what the queries or the service raise.
-uint32_t NetTableTrv_ProfesseurCreerAuthentifiant(TBaseXiTrv* ABase, TypeGenreAuthentifiant AGenre,
-                                                  const Chaine& ANom, const Chaine& APrenom,
-                                                  const TypeMotDePasseCrypte* AMotDePasse, bool AMasquerMDP) {
+uint32_t NetTableTrv_ProfesseurCreerAuthentifiant(TBaseXiTrv* ABase, TypeGenreAuthentifiant AGenre, const Chaine& ANom,
+                                                  const Chaine& APrenom, const TypeMotDePasseCrypte* AMotDePasse,
+                                                  bool AMasquerMDP) {
   TRequetesAuthentifiantProfesseur* requetes = ABase->RequetesAuthentifiantProfesseur();
   if (requetes == nullptr || ABase->XiAuthentifiant() == nullptr) throw EAbort(u"");
   TypeAuthentifiant authentifiant;
@@ -329,9 +324,9 @@ void NetTableTrv_ProfesseurRegenererLogin(TBaseXiTrv* ABase, uint32_t ANumero, c
 // has no such table.
 void NetTableTrv_ProfesseurRecupererInfos(TNetXiTrv* ANetXi, uint32_t AIdentInfos, TypeProfesseur& AArticle,
                                           IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_ProfesseurBase(ANetXi);
-  auto* infos = dynamic_cast<TXiInfosProfesseurVlmAvantTarvik*>(
-      base->GetTable(TXiInfosProfesseurVlmAvantTarvik::StaticClass()));
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
+  auto* infos =
+      dynamic_cast<TXiInfosProfesseurVlmAvantTarvik*>(base->GetTable(TXiInfosProfesseurVlmAvantTarvik::StaticClass()));
   if (infos == nullptr) return;
   IPtr<IResultat> erreurTraduction;
   const uint32_t numero = IdentVersNumero(infos, AIdentInfos, true, 0, false, erreurTraduction, ANetXi->GetXi());
@@ -358,19 +353,19 @@ void NetTableTrv_ProfesseurRecupererInfos(TNetXiTrv* ANetXi, uint32_t AIdentInfo
 
 void NetTableTrv_ProfesseurDepuisVLM(TNetXiTrv* ANetXi, const TNetTableTrv_ProfesseurVLM& ANet,
                                      TypeProfesseur& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_ProfesseurBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   AArticle.Ident = ANet.Ident;
   AArticle.Nom = ANet.Nom;
   AArticle.Prenom = ANet.Prenom;
   TXiAutorisationProfesseur* autorisations = base->XiAutorisationProfesseur();
   if (ANet.AvantOnze) {
-    AArticle.NumeroAutorisation = IdentVersNumero(autorisations, ANet.IdentAutorisation, true, 0, false, AErreur,
-                                                  proprietaire);
+    AArticle.NumeroAutorisation =
+        IdentVersNumero(autorisations, ANet.IdentAutorisation, true, 0, false, AErreur, proprietaire);
   } else {
     const uint32_t profil1 = autorisations != nullptr ? autorisations->GetAutorisationPreProfil1() : 0;
-    AArticle.NumeroAutorisation = IdentVersNumero(autorisations, ANet.IdentAutorisation, !ANet.Historique, profil1,
-                                                  true, AErreur, proprietaire);
+    AArticle.NumeroAutorisation =
+        IdentVersNumero(autorisations, ANet.IdentAutorisation, !ANet.Historique, profil1, true, AErreur, proprietaire);
   }
   TXiCivilite* civilites = base->XiCivilite();
   const uint32_t civilite = IdentVersNumero(civilites, ANet.IdentCivilite, false, 0, false, AErreur, proprietaire);
@@ -440,16 +435,16 @@ void TNetProfesseur::ConvertirDepuisNet(const TypeNetProfesseur& ANet, TypeProfe
   NetTableTrv_ProfesseurCopierValeurs(ANet, AArticle);
   NetTableTrv_ProfesseurCopierTextes(ANet, AArticle);
   NetTableTrv_ProfesseurTraduireIdents(this, NetTableTrv_ProfesseurIdentsDe(ANet), AArticle, AErreur);
-  TBaseXiTrv* base = NetTableTrv_ProfesseurBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.NumeroLiveEdu = IdentVersNumero(base->XiLiveEdu(), ANet.IdentLiveEdu, false, 0, false, AErreur, GetXi());
   AArticle.NumeroVilleNaissance =
       IdentVersNumero(base->XiVille(), ANet.IdentVilleNaissance, false, 0, false, AErreur, GetXi());
 }
 
-void TNetProfesseur::ConvertirVersNet(const TypeProfesseur& AArticle, TypeNetProfesseur& ANet,
-                                      IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
+void TNetProfesseur::ConvertirVersNet(const TypeProfesseur& AArticle, TypeNetProfesseur& ANet, IPtr<IResultat>& AErreur,
+                                      uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_ProfesseurBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   auto ecrire = [&](TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire) {
     return NumeroVersIdent(ATable, ANumero, AObligatoire, 0, false, AErreur, GetXi());
   };
@@ -500,7 +495,8 @@ void TNetProfesseur::ConvertirVersNet(const TypeProfesseur& AArticle, TypeNetPro
       ecrire(NetTableTrv_ProfesseurTable(base->XiModaliteAffectation()), AArticle.NumeroModaliteAffectation, false);
   ANet.IdentModaliteService =
       ecrire(NetTableTrv_ProfesseurTable(base->XiModaliteService()), AArticle.NumeroModaliteService, false);
-  ANet.IdentFonctionProf = ecrire(NetTableTrv_ProfesseurTable(base->XiFonctionProf()), AArticle.NumeroFonctionProf, false);
+  ANet.IdentFonctionProf =
+      ecrire(NetTableTrv_ProfesseurTable(base->XiFonctionProf()), AArticle.NumeroFonctionProf, false);
   ANet.IdentNatureSupport =
       ecrire(NetTableTrv_ProfesseurTable(base->XiNatureSupport()), AArticle.NumeroNatureSupport, false);
   ANet.IdentDisciplineRecrut = ecrire(disciplines, AArticle.NumeroDisciplineRecrut, false);
@@ -528,7 +524,7 @@ void TNetProfesseurAvant21::ConvertirDepuisNet(const TypeNetProfesseurAvant21& A
   NetTableTrv_ProfesseurCopierTextes(ANet, AArticle);
   NetTableTrv_ProfesseurTraduireIdents(this, NetTableTrv_ProfesseurIdentsDe(ANet), AArticle, AErreur);
   AArticle.NumeroVilleNaissance =
-      NetTableTrv_ProfesseurVilleNaissance(NetTableTrv_ProfesseurBase(this), ANet.LieuNaissance);
+      NetTableTrv_ProfesseurVilleNaissance(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.LieuNaissance);
 }
 
 void TNetProfesseurTRVAvant20_0_0::ConvertirDepuisNet(const TypeNetProfesseurTRVAvant20_0_0& ANet,
@@ -548,8 +544,8 @@ void TNetProfesseurTRVAvant20_0_0::ConvertirDepuisNet(const TypeNetProfesseurTRV
   AArticle.ParametresInternet = NETTABLETRV_PROFESSEUR_COURTE(ANet.ParametresInternet);
   AArticle.CodeProfesseur = NETTABLETRV_PROFESSEUR_COURTE(ANet.CodeProfesseur);
   NetTableTrv_ProfesseurTraduireIdents(this, NetTableTrv_ProfesseurIdentsDe(ANet), AArticle, AErreur);
-  AArticle.NumeroVilleNaissance = NetTableTrv_ProfesseurVilleNaissance(NetTableTrv_ProfesseurBase(this),
-                                                                       NETTABLETRV_PROFESSEUR_COURTE(ANet.LieuNaissance));
+  AArticle.NumeroVilleNaissance = NetTableTrv_ProfesseurVilleNaissance(
+      InstanciateurNetXiTrv::BaseXiTrvDeTable(this), NETTABLETRV_PROFESSEUR_COURTE(ANet.LieuNaissance));
 }
 
 // ---- Timetable product below 16
@@ -559,10 +555,10 @@ void TNetProfesseurQELAvant1600::AvantLecture(IPtr<IResultat>& AErreur) {
   NetTableTrv_ProfesseurInitialiserTable(this, TXiAutorisationProfesseur::StaticClass());
 }
 
-void TNetProfesseurQELAvant1600::ConvertirDepuisNet(const TypeNetProfesseurQELAvant1600& ANet,
-                                                    TypeProfesseur& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
+void TNetProfesseurQELAvant1600::ConvertirDepuisNet(const TypeNetProfesseurQELAvant1600& ANet, TypeProfesseur& AArticle,
+                                                    IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_ProfesseurBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
   AArticle.Ident = ANet.Ident;
   AArticle.Nom = NETTABLETRV_PROFESSEUR_COURTE(ANet.Nom);
@@ -639,8 +635,8 @@ void TNetProfesseurQELAvant1600::ConvertirDepuisNet(const TypeNetProfesseurQELAv
                            &AArticle.NumeroAuthentifiantTessarin};
     for (size_t i = 0; i < 3; ++i) {
       try {
-        *numeros[i] = NetTableTrv_ProfesseurCreerAuthentifiant(base, genres[i], AArticle.Nom, AArticle.Prenom,
-                                                               nullptr, false);
+        *numeros[i] =
+            NetTableTrv_ProfesseurCreerAuthentifiant(base, genres[i], AArticle.Nom, AArticle.Prenom, nullptr, false);
       } catch (...) {
         // The teacher is still read, without that credential.
         *numeros[i] = 0;
@@ -784,8 +780,7 @@ void TGestionnaireArticlesInitiauxProfesseur::InitialiserArticlesPredefinis(bool
   if (FProduit != PMK_QEL) return;
   const uint32_t numero =
       TrouverOuCreerProfesseur(LoadResString(rsStockageProfesseurNonDesigne), Chaine(), 300, false, AServeur);
-  if (GetBaseXiTrv()->XiProfesseur() != nullptr)
-    GetBaseXiTrv()->XiProfesseur()->SetNumeroProfesseurNonDesigne(numero);
+  if (GetBaseXiTrv()->XiProfesseur() != nullptr) GetBaseXiTrv()->XiProfesseur()->SetNumeroProfesseurNonDesigne(numero);
   try {
     ArticleInitialTraite(AServeur, numero);
   } catch (...) {

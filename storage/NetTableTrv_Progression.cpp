@@ -12,13 +12,12 @@ MK_DEFINIR_CLASSE(TNetProgression, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrvProgressionBase(TNetXi* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi()); }
 TXiClientServeur_* NetTableTrvProgressionNiveaux(TNetXi* ANetXi) {
-  TBaseXiTrv* base = NetTableTrvProgressionBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? base->XiNiveau() : nullptr;
 }
 TXiClientServeur_* NetTableTrvProgressionMatieres(TNetXi* ANetXi) {
-  TBaseXiTrv* base = NetTableTrvProgressionBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? base->XiMatiere() : nullptr;
 }
 

@@ -11,15 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationAbsenceRessourceProf, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationAbsenceRessourceProfInterne {
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* Absences(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiAbsenceRessource()) : nullptr;
 }
 
 TXiClientServeur_* Profs(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiProfesseur()) : nullptr;
 }
 

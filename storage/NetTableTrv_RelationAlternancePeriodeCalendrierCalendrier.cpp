@@ -18,11 +18,9 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendri
 
 namespace NetTableTrv_RelationAlternancePeriodeCalendrierCalendrierInterne {
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 template <class TTable>
 TXiClientServeur_* Table(TNetXiTrv* ANetXi, TTable* (TBaseXiTrv::*AAcces)() const) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>((base->*AAcces)()) : nullptr;
 }
 
@@ -110,7 +108,8 @@ void TNetRelationAlternancePeriodeCalendrierQELAvant1600::ConvertirDepuisNet(
   AArticle.Ident = ANet.Ident;
   LireReferences(this, ANet.IdentAlternance, ANet.IdentPeriode, ANet.IdentCalendrier, AArticle, AErreur);
   AArticle.OrigineCreation = NetTableTrv_RelationAlternancePeriodeCalendrierCalendrier::OrigineDeLien(
-      Base(this), AArticle.NumeroAlternance, AArticle.NumeroPeriodeCalendrier, AArticle.NumeroCalendrier);
+      InstanciateurNetXiTrv::BaseXiTrvDeTable(this), AArticle.NumeroAlternance, AArticle.NumeroPeriodeCalendrier,
+      AArticle.NumeroCalendrier);
 }
 
 void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::InitialiserArticlesSpeciaux(
@@ -150,15 +149,15 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
 
 TNetXi* TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  const TNetXiClass classe = ChoisirClasse(
-      ANetBase, ClasseNetXi<TNetRelationAlternancePeriodeCalendrierCalendrier>(),
-      {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetRelationAlternancePeriodeCalendrierQELAvant1600>())});
+  const TNetXiClass classe =
+      ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationAlternancePeriodeCalendrierCalendrier>(),
+                    {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetRelationAlternancePeriodeCalendrierQELAvant1600>())});
   TNetXi* netXi = EnregistrerFichierPrincipal(dynamic_cast<TNetBaseMonoFichier*>(ANetBase), classe,
                                               TXiRelationAlternancePeriodeCalendrierCalendrier::StaticClass(),
                                               u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", {});
   if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)
-    DeclarerGestionnaire(ANetBase, TXiRelationAlternancePeriodeCalendrierCalendrier::StaticClass(),
-                         new TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier(
-                             ANetBase->GetBaseXi()));
+    DeclarerGestionnaire(
+        ANetBase, TXiRelationAlternancePeriodeCalendrierCalendrier::StaticClass(),
+        new TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier(ANetBase->GetBaseXi()));
   return netXi;
 }

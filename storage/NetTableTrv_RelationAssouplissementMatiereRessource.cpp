@@ -22,15 +22,13 @@ namespace NetTableTrv_RelationAssouplissementMatiereRessourceInterne {
 constexpr uint8_t kDernierGenre = static_cast<uint8_t>(TypeGenreRessource::Salle);
 constexpr uint8_t kNombreDiagnostics = static_cast<uint8_t>(DiagChangementSemaineGAEV) + 1;
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* Matieres(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMatiere()) : nullptr;
 }
 
 TXiClientServeur_* TableDeGenre(TNetXiTrv* ANetXi, TypeGenreRessource AGenre) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? base->GetTableDeGenreRessource(AGenre) : nullptr;
 }
 
@@ -39,15 +37,15 @@ TXiClientServeur_* TableDeGenre(TNetXiTrv* ANetXi, TypeGenreRessource AGenre) {
 void Lire(TNetXiTrv* ANetXi, uint32_t AIdent, uint8_t ADiagnostic, uint8_t AGenre, uint32_t AIdentRessource,
           uint32_t AIdentMatiere, TypeRelationAssouplissementMatiereRessource& AArticle, IPtr<IResultat>& AErreur) {
   AArticle.Ident = AIdent;
-  AArticle.Diagnostic =
-      static_cast<TypeDiagnostic>(ValeurEnumerationStockee(ANetXi, AErreur, ADiagnostic, kNombreDiagnostics, u"Diagnostic"));
+  AArticle.Diagnostic = static_cast<TypeDiagnostic>(
+      ValeurEnumerationStockee(ANetXi, AErreur, ADiagnostic, kNombreDiagnostics, u"Diagnostic"));
   AArticle.GenreRessource = static_cast<TypeGenreRessource>(AGenre);
   if (AGenre > kDernierGenre) {
     AArticle.NumeroRessource = 0;
     ANetXi->AjouterErreurConversionLecture(AErreur, LoadResString(rsStockageRessourceInexistante));
   } else {
-    AArticle.NumeroRessource = IdentVersNumero(TableDeGenre(ANetXi, AArticle.GenreRessource), AIdentRessource, true,
-                                               0, false, AErreur, ANetXi->GetXi());
+    AArticle.NumeroRessource = IdentVersNumero(TableDeGenre(ANetXi, AArticle.GenreRessource), AIdentRessource, true, 0,
+                                               false, AErreur, ANetXi->GetXi());
   }
   AArticle.NumeroMatiere = IdentVersNumero(Matieres(ANetXi), AIdentMatiere, true, 0, false, AErreur, ANetXi->GetXi());
 }
@@ -58,9 +56,9 @@ void TNetRelationAssouplissementMatiereRessource::ConvertirDepuisNet(
     const TypeNetRelationAssouplissementMatiereRessource& ANet, TypeRelationAssouplissementMatiereRessource& AArticle,
     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.OrigineCreation = static_cast<TypeOrigineCreationRelationAssouplissementMatiereRessource>(
-      ValeurEnumerationStockee(this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCRAMR_Vide) + 1,
-                               u"OrigineCreation"));
+  AArticle.OrigineCreation =
+      static_cast<TypeOrigineCreationRelationAssouplissementMatiereRessource>(ValeurEnumerationStockee(
+          this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCRAMR_Vide) + 1, u"OrigineCreation"));
   NetTableTrv_RelationAssouplissementMatiereRessourceInterne::Lire(this, ANet.Ident, ANet.Diagnostic,
                                                                    ANet.GenreRessource, ANet.IdentRessource,
                                                                    ANet.IdentMatiere, AArticle, AErreur);
@@ -129,13 +127,12 @@ TNetXi* TInstanciateurRelationAssouplissementMatiereRessource::Instancier(TNetBa
   const TNetXiClass classe = ChoisirClasse(
       ANetBase, ClasseNetXi<TNetRelationAssouplissementMatiereRessource>(),
       {FormatAncien(PMK_QEL, {20}, ClasseNetXi<TNetRelationAssouplissementMatiereRessourceQELAvantTarvik>())});
-  TNetXi* netXi = EnregistrerFichierPrincipal(dynamic_cast<TNetBaseMonoFichier*>(ANetBase), classe,
-                                              TXiRelationAssouplissementMatiereRessource::StaticClass(),
-                                              u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
-                                              VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+  TNetXi* netXi = EnregistrerFichierPrincipal(
+      dynamic_cast<TNetBaseMonoFichier*>(ANetBase), classe, TXiRelationAssouplissementMatiereRessource::StaticClass(),
+      u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {20, 0, 0, 0}));
   if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)
-    DeclarerGestionnaire(ANetBase, TXiRelationAssouplissementMatiereRessource::StaticClass(),
-                         new TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource(
-                             ANetBase->GetBaseXi()));
+    DeclarerGestionnaire(
+        ANetBase, TXiRelationAssouplissementMatiereRessource::StaticClass(),
+        new TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource(ANetBase->GetBaseXi()));
   return netXi;
 }

@@ -25,15 +25,11 @@ MK_DEFINIR_CLASSE(TNetRelationClasseEleveVLMAvantTarvik, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrvRelationClasseEleveBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 // The class of stored ident AIdent, moved to the class history while the
 // base was read, recreated under that ident with its name and level; its
 // history row goes. 0 when it did not go to the history or cannot come back.
 uint32_t NetTableTrvRelationClasseEleveClasseRessuscitee(TNetXiTrv* ANetXi, uint32_t AIdent) {
-  TBaseXiTrv* base = NetTableTrvRelationClasseEleveBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   auto* separation = dynamic_cast<TConvertisseurClasseHistorique*>(
       ConvertisseursNetXiTrv::Convertisseur(ANetXi, u"SeparationClasseHistoriqueVLM"));
   if (separation == nullptr || base->XiClasse() == nullptr || base->XiClasseHistorique() == nullptr) return 0;
@@ -65,7 +61,7 @@ uint32_t NetTableTrvRelationClasseEleveClasseRessuscitee(TNetXiTrv* ANetXi, uint
 // The same for a pupil, with the names and birth date of its history row
 // and the birth details its converter recorded.
 uint32_t NetTableTrvRelationClasseEleveEleveRessuscite(TNetXiTrv* ANetXi, uint32_t AIdent) {
-  TBaseXiTrv* base = NetTableTrvRelationClasseEleveBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   auto* separation = dynamic_cast<TConvertisseurEleveHistorique*>(
       ConvertisseursNetXiTrv::Convertisseur(ANetXi, u"SeparationEleveHistoriqueVLM"));
   if (separation == nullptr || base->XiEleve() == nullptr || base->XiEleveHistorique() == nullptr) return 0;
@@ -121,7 +117,7 @@ namespace NetTableTrv_RelationClasseEleveVLMAvantTarvik {
 
 void CreerAppartenance(TNetXiTrv* ANetXi, TypeGenreRessource AGenre, const TypeAppartenanceAncienne& AAncienne,
                        bool ARessusciter, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvRelationClasseEleveBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* ressources =
       AGenre == TypeGenreRessource::Classe ? static_cast<TXiClientServeur_*>(base->XiClasse()) : base->XiGroupe();
   const uint32_t ressource = NetTableTrvRelationClasseEleveReference(

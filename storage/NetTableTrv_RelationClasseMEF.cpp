@@ -14,15 +14,13 @@ MK_DEFINIR_CLASSE(TNetRelationClasseMEFVLMAvant12_0_0, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClasseMEF {
 
-TBaseXiTrv* RelationClasseMEFBase(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* RelationClasseMEFTableClasse(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationClasseMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiClasse()) : nullptr;
 }
 
 TXiClientServeur_* RelationClasseMEFTableMEF(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationClasseMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMEF()) : nullptr;
 }
 

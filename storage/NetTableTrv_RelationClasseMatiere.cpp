@@ -11,15 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationClasseMatiere, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClasseMatiere {
 
-TBaseXiTrv* RelationClasseMatiereBase(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* RelationClasseMatiereTableClasse(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationClasseMatiereBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiClasse()) : nullptr;
 }
 
 TXiClientServeur_* RelationClasseMatiereTableMatiere(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationClasseMatiereBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMatiere()) : nullptr;
 }
 

@@ -21,16 +21,12 @@ MK_DEFINIR_CLASSE(TConvertisseurRelationClassePilierDeCompetenceAvant21, TObjetI
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationClassePilierBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // The three references, all required, in the current form and (once the old
 // pillar is replaced) in the old ones.
 void NetTableTrv_RelationClassePilierReferences(TNetXiTrv* ANetXi, uint32_t AIdentClasse, uint32_t AIdentPilier,
                                                 uint32_t AIdentPalier, TypeRelationClassePilierDeCompetence& AArticle,
                                                 IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationClassePilierBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.NumeroClasse = IdentVersNumero(base != nullptr ? base->XiClasse() : nullptr, AIdentClasse, true, 0, false,
                                           AErreur, ANetXi->GetXi());
   AArticle.NumeroPilierDeCompetence = IdentVersNumero(base != nullptr ? base->XiPilierDeCompetence() : nullptr,
@@ -58,9 +54,8 @@ void NetTableTrv_RelationClassePilierLireAncien(TNetXiTrv* ANetXi, const TStocke
                                              AErreur);
   // Classes moved to the history left their links behind.
   if (AArticle.NumeroClasse == 0)
-    throw EExceptionDeserialisationArticle(
-        NouvelleErreur(LoadResString(rsStockageRelationClassePilierClasseInvalide)));
-  TBaseXiTrv* base = NetTableTrv_RelationClassePilierBase(ANetXi);
+    throw EExceptionDeserialisationArticle(NouvelleErreur(LoadResString(rsStockageRelationClassePilierClasseInvalide)));
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   if (base != nullptr && base->XiRelationClassePilierDeCompetence()->NumeroRelation(
                              AArticle.NumeroClasse, AArticle.NumeroPilierDeCompetence, AArticle.NumeroPalier) != 0)
     AErreur = IPtr<IResultat>(new TErreurAbandonLectureArticle());
@@ -81,7 +76,7 @@ void TNetRelationClassePilierDeCompetence::ConvertirVersNet(const TypeRelationCl
                                                             TypeNetRelationClassePilierDeCompetence& ANet,
                                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationClassePilierBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentClasse = NumeroVersIdent(base != nullptr ? base->XiClasse() : nullptr, AArticle.NumeroClasse, true, 0,
                                      false, AErreur, GetXi());

@@ -11,15 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationClassePrevMef, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClassePrevMEF {
 
-TBaseXiTrv* RelationClassePrevMEFBase(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* RelationClassePrevMEFTableClassePrev(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationClassePrevMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiClassePrev()) : nullptr;
 }
 
 TXiClientServeur_* RelationClassePrevMEFTableMEF(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationClassePrevMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMEF()) : nullptr;
 }
 

@@ -11,17 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationClasseSessionRencontre, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClasseSessionRencontre {
 
-TBaseXiTrv* RelationClasseSessionRencontreBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* RelationClasseSessionRencontreTableClasse(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationClasseSessionRencontreBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiClasse()) : nullptr;
 }
 
 TXiClientServeur_* RelationClasseSessionRencontreTableSessionRencontre(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationClasseSessionRencontreBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiSessionRencontre()) : nullptr;
 }
 

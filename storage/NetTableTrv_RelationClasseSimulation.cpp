@@ -12,36 +12,38 @@ MK_DEFINIR_CLASSE(TNetRelationClasseSimulationVLMAvant11_0_0, TNetXiTrv, nullptr
 
 namespace NetTableTrv_RelationClasseSimulationInterne {
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* Simulation(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiSimulation()) : nullptr;
 }
 
 TXiClientServeur_* Classe(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiClasse()) : nullptr;
 }
 
 // Every stored format reads the same way.
-void Lire(TNetXiTrv* ANetXi, const TypeNetRelationClasseSimulation& ANet, TypeRelationClasseSimulation& AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre) {
+void Lire(TNetXiTrv* ANetXi, const TypeNetRelationClasseSimulation& ANet, TypeRelationClasseSimulation& AArticle,
+          IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   AArticle.Ident = ANet.Ident;
-  AArticle.NumeroSimulation = IdentVersNumero(Simulation(ANetXi), ANet.IdentSimulation, true, 0, false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroSimulation =
+      IdentVersNumero(Simulation(ANetXi), ANet.IdentSimulation, true, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroClasse = IdentVersNumero(Classe(ANetXi), ANet.IdentClasse, true, 0, false, AErreur, ANetXi->GetXi());
 }
 
 }  // namespace NetTableTrv_RelationClasseSimulationInterne
 
-void TNetRelationClasseSimulation::ConvertirDepuisNet(const TypeNetRelationClasseSimulation& ANet, TypeRelationClasseSimulation& AArticle, IPtr<IResultat>& AErreur,
-    uint8_t AGenre) {
+void TNetRelationClasseSimulation::ConvertirDepuisNet(const TypeNetRelationClasseSimulation& ANet,
+                                                      TypeRelationClasseSimulation& AArticle, IPtr<IResultat>& AErreur,
+                                                      uint8_t AGenre) {
   NetTableTrv_RelationClasseSimulationInterne::Lire(this, ANet, AArticle, AErreur, AGenre);
 }
 
-void TNetRelationClasseSimulation::ConvertirVersNet(const TypeRelationClasseSimulation& AArticle, TypeNetRelationClasseSimulation& ANet, IPtr<IResultat>& AErreur, uint32_t,
-    uint8_t AGenre) {
+void TNetRelationClasseSimulation::ConvertirVersNet(const TypeRelationClasseSimulation& AArticle,
+                                                    TypeNetRelationClasseSimulation& ANet, IPtr<IResultat>& AErreur,
+                                                    uint32_t, uint8_t AGenre) {
   using namespace NetTableTrv_RelationClasseSimulationInterne;
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
@@ -50,15 +52,17 @@ void TNetRelationClasseSimulation::ConvertirVersNet(const TypeRelationClasseSimu
   ANet.IdentClasse = NumeroVersIdent(Classe(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
 }
 
-void TNetRelationClasseSimulationVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetRelationClasseSimulationVLMAvant11_0_0& ANet, TypeRelationClasseSimulation& AArticle,
+void TNetRelationClasseSimulationVLMAvant11_0_0::ConvertirDepuisNet(
+    const TypeNetRelationClasseSimulationVLMAvant11_0_0& ANet, TypeRelationClasseSimulation& AArticle,
     IPtr<IResultat>& AErreur, uint8_t AGenre) {
   NetTableTrv_RelationClasseSimulationInterne::Lire(this, ANet, AArticle, AErreur, AGenre);
 }
 
 TNetXi* TInstanciateurRelationClasseSimulation::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  const TNetXiClass classe = ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationClasseSimulation>(),
-      {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetRelationClasseSimulationVLMAvant11_0_0>())});
+  const TNetXiClass classe =
+      ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationClasseSimulation>(),
+                    {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetRelationClasseSimulationVLMAvant11_0_0>())});
   return Enregistrer(ANetBase, classe, TXiRelationClasseSimulation::StaticClass(), u"RELATIONCLASSESIMULATION", u".RCS",
                      VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {}));
 }

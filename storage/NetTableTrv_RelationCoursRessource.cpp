@@ -24,16 +24,14 @@ namespace NetTableTrv_RelationCoursRessourceInterne {
 
 constexpr uint8_t kDernierGenre = static_cast<uint8_t>(TypeGenreRessource::Salle);
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 template <class TTable>
 TXiClientServeur_* Table(TNetXiTrv* ANetXi, TTable* (TBaseXiTrv::*AAcces)() const) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>((base->*AAcces)()) : nullptr;
 }
 
 TXiClientServeur_* TableDeGenre(TNetXiTrv* ANetXi, TypeGenreRessource AGenre) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? base->GetTableDeGenreRessource(AGenre) : nullptr;
 }
 
@@ -60,8 +58,8 @@ void Lire(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentCours, uint32_t AId
   AArticle.DomaineRelation = ADomaine;
   AArticle.NumeroAlternance = IdentVersNumero(Table(ANetXi, &TBaseXiTrv::XiAlternance), AIdentAlternance, true, 0,
                                               false, AErreur, proprietaire);
-  AArticle.NumeroPonderation = IdentVersNumero(Table(ANetXi, &TBaseXiTrv::XiPonderation), AIdentPonderation, false,
-                                               0, false, AErreur, proprietaire);
+  AArticle.NumeroPonderation = IdentVersNumero(Table(ANetXi, &TBaseXiTrv::XiPonderation), AIdentPonderation, false, 0,
+                                               false, AErreur, proprietaire);
   AArticle.NumeroMatiere =
       IdentVersNumero(Table(ANetXi, &TBaseXiTrv::XiMatiere), AIdentMatiere, true, 0, false, AErreur, proprietaire);
   AArticle.RessourceObligatoire = AObligatoire;
@@ -81,10 +79,9 @@ void LireQEL(TNetXiTrv* ANetXi, const TStocke& ANet, TypeRelationCoursRessource&
 void TNetRelationCoursRessource::ConvertirDepuisNet(const TypeNetRelationCoursRessource& ANet,
                                                     TypeRelationCoursRessource& AArticle, IPtr<IResultat>& AErreur,
                                                     uint8_t) {
-  NetTableTrv_RelationCoursRessourceInterne::Lire(this, ANet.Ident, ANet.IdentCours, ANet.IdentRessource,
-                                                  ANet.GenreRessource, ANet.NomGroupe, ANet.DomaineRelation,
-                                                  ANet.IdentAlternance, ANet.IdentPonderation, ANet.IdentMatiere,
-                                                  ANet.RessourceObligatoire, AArticle, AErreur);
+  NetTableTrv_RelationCoursRessourceInterne::Lire(
+      this, ANet.Ident, ANet.IdentCours, ANet.IdentRessource, ANet.GenreRessource, ANet.NomGroupe, ANet.DomaineRelation,
+      ANet.IdentAlternance, ANet.IdentPonderation, ANet.IdentMatiere, ANet.RessourceObligatoire, AArticle, AErreur);
 }
 
 void TNetRelationCoursRessource::ConvertirVersNet(const TypeRelationCoursRessource& AArticle,
@@ -109,22 +106,22 @@ void TNetRelationCoursRessource::ConvertirVersNet(const TypeRelationCoursRessour
   ANet.DomaineRelation = AArticle.DomaineRelation;
   ANet.IdentAlternance = NumeroVersIdent(Table(this, &TBaseXiTrv::XiAlternance), AArticle.NumeroAlternance, true, 0,
                                          false, AErreur, proprietaire);
-  ANet.IdentPonderation = NumeroVersIdent(Table(this, &TBaseXiTrv::XiPonderation), AArticle.NumeroPonderation, false,
-                                          0, false, AErreur, proprietaire);
+  ANet.IdentPonderation = NumeroVersIdent(Table(this, &TBaseXiTrv::XiPonderation), AArticle.NumeroPonderation, false, 0,
+                                          false, AErreur, proprietaire);
   ANet.IdentMatiere = NumeroVersIdent(Table(this, &TBaseXiTrv::XiMatiere), AArticle.NumeroMatiere, true, 0, false,
                                       AErreur, proprietaire);
   ANet.RessourceObligatoire = AArticle.RessourceObligatoire;
 }
 
-void TNetRelationCoursRessourceQELAvant16_0_3::ConvertirDepuisNet(const TypeNetRelationCoursRessourceQELAvant16_0_3& ANet,
-                                                                  TypeRelationCoursRessource& AArticle,
-                                                                  IPtr<IResultat>& AErreur, uint8_t) {
+void TNetRelationCoursRessourceQELAvant16_0_3::ConvertirDepuisNet(
+    const TypeNetRelationCoursRessourceQELAvant16_0_3& ANet, TypeRelationCoursRessource& AArticle,
+    IPtr<IResultat>& AErreur, uint8_t) {
   NetTableTrv_RelationCoursRessourceInterne::LireQEL(this, ANet, AArticle, AErreur);
 }
 
-void TNetRelationCoursRessourceQELAvant20_0_0::ConvertirDepuisNet(const TypeNetRelationCoursRessourceQELAvant20_0_0& ANet,
-                                                                  TypeRelationCoursRessource& AArticle,
-                                                                  IPtr<IResultat>& AErreur, uint8_t) {
+void TNetRelationCoursRessourceQELAvant20_0_0::ConvertirDepuisNet(
+    const TypeNetRelationCoursRessourceQELAvant20_0_0& ANet, TypeRelationCoursRessource& AArticle,
+    IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_RelationCoursRessourceInterne;
   LireQEL(this, ANet, AArticle, AErreur);
   const uint32_t identProprietaire = ANet.IdentProfesseurProprietaire;
@@ -135,7 +132,7 @@ void TNetRelationCoursRessourceQELAvant20_0_0::ConvertirDepuisNet(const TypeNetR
       IdentVersNumero(Table(this, &TBaseXiTrv::XiProfesseur), identProprietaire, false, 0, true, ignoree, GetXi());
   if (numeroProfesseur == 0) return;
   try {
-    TBaseXiTrv* base = Base(this);
+    TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
     IPtr<IServicePrecisionDroit> service;
     ServiceTrv_PrecisionDroit::ServicePrecisionDroit(base != nullptr ? base->Services() : nullptr, service);
     uint32_t numero = 0;

@@ -17,15 +17,11 @@ MK_DEFINIR_CLASSE(TNetRelationDevoirServiceVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationDevoirServiceBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // Both stored forms.
 template <typename TStocke>
 void NetTableTrv_RelationDevoirServiceLire(TNetXiTrv* ANetXi, const TStocke& ANet, TypeRelationDevoirService& AArticle,
                                            IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationDevoirServiceBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* periodes = base != nullptr ? base->XiPeriodeNotation() : nullptr;
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroDevoir = IdentVersNumero(base != nullptr ? base->XiDevoir() : nullptr, ANet.IdentDevoir, true, 0,
@@ -57,11 +53,11 @@ void TNetRelationDevoirService::ConvertirDepuisNet(const TypeNetRelationDevoirSe
 }
 
 void TNetRelationDevoirService::ConvertirVersNet(const TypeRelationDevoirService& AArticle,
-                                                 TypeNetRelationDevoirService& ANet, IPtr<IResultat>& AErreur,
-                                                 uint32_t, uint8_t AGenre) {
+                                                 TypeNetRelationDevoirService& ANet, IPtr<IResultat>& AErreur, uint32_t,
+                                                 uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrv_RelationDevoirServiceBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* periodes = base != nullptr ? base->XiPeriodeNotation() : nullptr;
   ANet.Ident = AArticle.Ident;
   ANet.IdentDevoir = NumeroVersIdent(base != nullptr ? base->XiDevoir() : nullptr, AArticle.NumeroDevoir, true, 0,
@@ -77,12 +73,13 @@ void TNetRelationDevoirService::ConvertirVersNet(const TypeRelationDevoirService
 void TNetRelationDevoirService::SignalerChangementArticle(uint8_t AGenre, uint32_t ANumero, const void* AArticle) {
   TNetXiTrvType::SignalerChangementArticle(AGenre, ANumero, AArticle);
   if (AGenre == GMA_Suppression || !InstanciateurNetXiTrv::EstBaseTessarin(GetNetBase())) return;
-  TBaseXiTrv* base = NetTableTrv_RelationDevoirServiceBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   if (base == nullptr) return;
   const TypeRelationDevoirService* relation = RecordSiExiste(*base->XiRelationDevoirService(), ANumero);
   if (relation == nullptr) return;
   const TypeDevoir* devoir = RecordSiExiste(*base->XiDevoir(), relation->NumeroDevoir);
-  if (devoir == nullptr || devoir->ModificationClient || !NetTableTrv_RelationDevoirServiceDeBaseDOrigine(base, *devoir))
+  if (devoir == nullptr || devoir->ModificationClient ||
+      !NetTableTrv_RelationDevoirServiceDeBaseDOrigine(base, *devoir))
     return;
   IPtr<IServiceDevoir> service;
   ServiceTrv_Devoir::ServiceDevoir(base->Services(), service);

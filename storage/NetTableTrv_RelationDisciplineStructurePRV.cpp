@@ -13,10 +13,6 @@ MK_DEFINIR_CLASSE(TNetRelationDisciplineStructurePRVQELAvant1600, TNetXiTrv, nul
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationDisciplineStructurePRVBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TypeGenreStructure NetTableTrv_RelationDisciplineStructurePRVGenre(TNetXiTrv* ANetXi, IPtr<IResultat>& AErreur,
                                                                    uint8_t AGenre) {
   return static_cast<TypeGenreStructure>(ValeurEnumerationStockee(ANetXi, AErreur, AGenre, 2, u"GenreStructure"));
@@ -28,7 +24,7 @@ void TNetRelationDisciplineStructurePRV::ConvertirDepuisNet(const TypeNetRelatio
                                                             TypeRelationDisciplineStructurePRV& AArticle,
                                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationDisciplineStructurePRVBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroStructure = IdentVersNumero(base != nullptr ? base->XiStructurePRV() : nullptr, ANet.IdentStructure,
                                              true, 0, false, AErreur, GetXi());
@@ -42,7 +38,7 @@ void TNetRelationDisciplineStructurePRV::ConvertirVersNet(const TypeRelationDisc
                                                           TypeNetRelationDisciplineStructurePRV& ANet,
                                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationDisciplineStructurePRVBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentStructure = NumeroVersIdent(base != nullptr ? base->XiStructurePRV() : nullptr, AArticle.NumeroStructure,
                                         true, 0, false, AErreur, GetXi());
@@ -60,7 +56,7 @@ void TNetRelationDisciplineStructurePRVQELAvant1600::ConvertirDepuisNet(
     GetXi()->InitialiserArticle(&AArticle);
   else
     AArticle = TypeRelationDisciplineStructurePRV{};
-  TBaseXiTrv* base = NetTableTrv_RelationDisciplineStructurePRVBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroStructure = IdentVersNumero(base != nullptr ? base->XiStructurePRV() : nullptr, ANet.IdentStructure,
                                              true, 0, false, AErreur, GetXi());
@@ -78,8 +74,7 @@ TNetXi* TInstanciateurRelationDisciplineStructurePRV::Instancier(TNetBase* ANetB
   const TNetXiClass classe =
       ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationDisciplineStructurePRV>(),
                     {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetRelationDisciplineStructurePRVQELAvant1600>())});
-  return EnregistrerFichierPrincipal(dynamic_cast<TNetBaseMonoFichier*>(ANetBase), classe,
-                                     TXiRelationDisciplineStructurePRV::StaticClass(),
-                                     u"RELATIONDISCIPLINESTRUCTUREPRV",
-                                     VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+  return EnregistrerFichierPrincipal(
+      dynamic_cast<TNetBaseMonoFichier*>(ANetBase), classe, TXiRelationDisciplineStructurePRV::StaticClass(),
+      u"RELATIONDISCIPLINESTRUCTUREPRV", VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {20, 0, 0, 0}));
 }

@@ -11,15 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationDivisionMEFGEP, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationDivisionMEFGEP {
 
-TBaseXiTrv* RelationDivisionMEFGEPBase(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 TXiClientServeur_* RelationDivisionMEFGEPTableDivisionGEP(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationDivisionMEFGEPBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiDivisionGEP()) : nullptr;
 }
 
 TXiClientServeur_* RelationDivisionMEFGEPTableMEFGEP(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationDivisionMEFGEPBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMEFGEP()) : nullptr;
 }
 

@@ -17,12 +17,8 @@ MK_DEFINIR_CLASSE(TNetRelationDocumentJointTAFAvantTarvik, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationDocumentJointTAFBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_RelationDocumentJointTAFDocuments(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationDocumentJointTAFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiDocumentJoint()) : nullptr;
 }
 
@@ -54,7 +50,7 @@ uint32_t NetTableTrv_RelationDocumentJointTAFContenu(TBaseXiTrv* ABase, uint32_t
 template <typename TStocke>
 void NetTableTrv_RelationDocumentJointTAFLireAncien(TNetXiTrv* ANetXi, const TStocke& ANet,
                                                     TypeRelationDocumentJointTAF& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationDocumentJointTAFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroDocumentJoint = IdentVersNumero(NetTableTrv_RelationDocumentJointTAFDocuments(ANetXi),
                                                  ANet.IdentDocumentJoint, true, 0, false, AErreur, ANetXi->GetXi());
@@ -116,6 +112,6 @@ TNetXi* TInstanciateurRelationDocumentJointTAF::Instancier(TNetBase* ANetBase) {
       ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationDocumentJointTAF>(),
                     {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetRelationDocumentJointTAFVLMAvant11_0_0>()),
                      FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetRelationDocumentJointTAFAvantTarvik>())});
-  return Enregistrer(ANetBase, classe, TXiRelationDocumentJointTAF::StaticClass(), u"RELATIONDOCUMENTJOINTTAF",
-                     u".RDT", VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {}));
+  return Enregistrer(ANetBase, classe, TXiRelationDocumentJointTAF::StaticClass(), u"RELATIONDOCUMENTJOINTTAF", u".RDT",
+                     VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {}));
 }

@@ -11,17 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationDossierInfoMedicalVLMAvant11_0_0, TNetXiTrv, nullp
 
 namespace NetTableTrv_RelationDossierInfoMedical {
 
-TBaseXiTrv* RelationDossierInfoMedicalBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* RelationDossierInfoMedicalTableDossierMedical(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationDossierInfoMedicalBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiDossierMedical()) : nullptr;
 }
 
 TXiClientServeur_* RelationDossierInfoMedicalTableInfoMedicale(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationDossierInfoMedicalBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiInfoMedicale()) : nullptr;
 }
 

@@ -10,12 +10,8 @@ MK_DEFINIR_CLASSE(TNetRelationDossierProgression, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationDossierProgression {
 
-TBaseXiTrv* RelationDossierProgressionBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* RelationDossierProgressionTableDossierProgression(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = RelationDossierProgressionBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiDossierProgression()) : nullptr;
 }
 

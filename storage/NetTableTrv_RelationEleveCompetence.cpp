@@ -14,8 +14,8 @@
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Personnel.h"
-#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Competence.h"
 #include "tables/teaching/TableTrv_ElementPilierDeCompetence.h"
 #include "tables/teaching/TableTrv_NiveauDAcquisition.h"
@@ -30,23 +30,15 @@ MK_DEFINIR_CLASSE(TNetRelationEleveCompetenceVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationEleveCompetenceBase(TNetXi* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi());
-}
-
 // The table of the evaluator's genre; nil for the administration (nobody)
 // and for any genre that has no evaluator table.
 TXiClientServeur_* NetTableTrv_RelationEleveCompetenceIndividus(TBaseXiTrv* ABase, TypeGenreIndividu AGenre) {
   if (ABase == nullptr) return nullptr;
   switch (AGenre) {
-    case tGI_Personnel:
-      return ABase->XiPersonnel();
-    case tGI_Professeur:
-      return ABase->XiProfesseur();
-    case tGI_ProfesseurHistorique:
-      return ABase->XiProfesseurHistorique();
-    default:
-      return nullptr;
+    case tGI_Personnel: return ABase->XiPersonnel();
+    case tGI_Professeur: return ABase->XiProfesseur();
+    case tGI_ProfesseurHistorique: return ABase->XiProfesseurHistorique();
+    default: return nullptr;
   }
 }
 
@@ -58,10 +50,10 @@ bool NetTableTrv_RelationEleveCompetenceIndividuAdmis(TypeGenreIndividu AGenre) 
 template <class TStocke>
 void NetTableTrv_RelationEleveCompetenceReferences(TNetXi* ANetXi, const TStocke& ANet,
                                                    TypeRelationEleveCompetence& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationEleveCompetenceBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = ANet.Ident;
-  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0,
-                                         false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0, false,
+                                         AErreur, ANetXi->GetXi());
   AArticle.NumeroCompetence = IdentVersNumero(base != nullptr ? base->XiCompetence() : nullptr, ANet.IdentCompetence,
                                               true, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroRelationElevePilier =
@@ -71,7 +63,6 @@ void NetTableTrv_RelationEleveCompetenceReferences(TNetXi* ANetXi, const TStocke
   AArticle.Importee = ANet.Importee;
 }
 
-
 void NetTableTrv_RelationEleveCompetenceNiveauxPredefinis(TNetXi* ANetXi) {
   if (ANetXi->GetBaseXi() != nullptr)
     ANetXi->GetBaseXi()->InitialiserArticlesInitiaux(TXiNiveauDAcquisition::StaticClass(), false);
@@ -79,8 +70,7 @@ void NetTableTrv_RelationEleveCompetenceNiveauxPredefinis(TNetXi* ANetXi) {
 
 // The pillar of the competence's element; 0 when either is missing.
 uint32_t NetTableTrv_RelationEleveCompetencePilier(TBaseXiTrv* ABase, uint32_t ANumeroCompetence) {
-  if (ABase == nullptr || ABase->XiCompetence() == nullptr || ABase->XiElementPilierDeCompetence() == nullptr)
-    return 0;
+  if (ABase == nullptr || ABase->XiCompetence() == nullptr || ABase->XiElementPilierDeCompetence() == nullptr) return 0;
   TypeCompetence competence;
   TypeElementPilierDeCompetence element;
   if (ANumeroCompetence == 0 || !ABase->XiCompetence()->TryLireArticle(ANumeroCompetence, competence) ||
@@ -108,20 +98,20 @@ uint32_t NetTableTrv_RelationEleveCompetenceValidationAvant11(TBaseXiTrv* ABase,
 void NetTableTrv_RelationEleveCompetenceFinAvant12(TNetXiTrv* ANetXi, uint32_t AIdentPeriode,
                                                    TypeEvaluationCompetenceAvantTarvik AEvaluation,
                                                    TypeRelationEleveCompetence& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationEleveCompetenceBase(ANetXi);
-  const uint32_t periode = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr, AIdentPeriode,
-                                           false, 0, false, AErreur, ANetXi->GetXi());
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
+  const uint32_t periode = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr, AIdentPeriode, false,
+                                           0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroNiveauDAcquisition =
       TConvertisseurTypeEvaluationCompetenceAvantTarvik::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(base,
-                                                                                                        AEvaluation);
+                                                                                                          AEvaluation);
   AArticle.GenreIndividu = tGI_Administratif;
   AArticle.NumeroIndividu = 0;
   // A record with errors is inserted as it is, outside the merge.
   if (AErreur) return;
   if (auto* convertisseur = dynamic_cast<TConvertisseurEleveCompetenceAvantVlm12*>(
           ConvertisseursNetXiTrv::Convertisseur(ANetXi, TConvertisseurEleveCompetenceAvantVlm12::cNom)))
-    convertisseur->AjouterEvaluation(AArticle.NumeroEleve, AArticle.NumeroCompetence,
-                                     AArticle.NumeroNiveauDAcquisition, periode, AArticle.NumeroRelationElevePilier);
+    convertisseur->AjouterEvaluation(AArticle.NumeroEleve, AArticle.NumeroCompetence, AArticle.NumeroNiveauDAcquisition,
+                                     periode, AArticle.NumeroRelationElevePilier);
   auto* evaluations = dynamic_cast<TXiRelationEleveCompetence_Base*>(ANetXi->GetXi());
   if (evaluations != nullptr && evaluations->NumeroRelation(AArticle.NumeroEleve, AArticle.NumeroCompetence,
                                                             AArticle.NumeroRelationElevePilier) != 0)
@@ -135,11 +125,10 @@ void TNetRelationEleveCompetence::ConvertirDepuisNet(const TypeNetRelationEleveC
                                                      TypeRelationEleveCompetence& AArticle, IPtr<IResultat>& AErreur,
                                                      uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationEleveCompetenceBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   NetTableTrv_RelationEleveCompetenceReferences(this, ANet, AArticle, AErreur);
-  AArticle.NumeroNiveauDAcquisition =
-      IdentVersNumero(base != nullptr ? base->XiNiveauDAcquisition() : nullptr, ANet.IdentNiveauDAcquisition, false,
-                      0, false, AErreur, GetXi());
+  AArticle.NumeroNiveauDAcquisition = IdentVersNumero(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
+                                                      ANet.IdentNiveauDAcquisition, false, 0, false, AErreur, GetXi());
   AArticle.GenreIndividu = static_cast<TypeGenreIndividu>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.GenreIndividu), tGI_ProfesseurHistorique + 1, u"GenreIndividu"));
   // The stored byte decides: an unknown one was reported above and must not
@@ -149,8 +138,9 @@ void TNetRelationEleveCompetence::ConvertirDepuisNet(const TypeNetRelationEleveC
     AArticle.NumeroIndividu = 0;
   } else if (genreStocke <= tGI_ProfesseurHistorique &&
              NetTableTrv_RelationEleveCompetenceIndividuAdmis(AArticle.GenreIndividu)) {
-    AArticle.NumeroIndividu = IdentVersNumero(NetTableTrv_RelationEleveCompetenceIndividus(base, AArticle.GenreIndividu),
-                                              ANet.IdentIndividu, true, 0, false, AErreur, GetXi());
+    AArticle.NumeroIndividu =
+        IdentVersNumero(NetTableTrv_RelationEleveCompetenceIndividus(base, AArticle.GenreIndividu), ANet.IdentIndividu,
+                        true, 0, false, AErreur, GetXi());
   } else {
     AArticle.NumeroIndividu = 0;
     AjouterErreurConversionLecture(AErreur, LoadResString(rsStockageIndividuInexistant));
@@ -161,18 +151,16 @@ void TNetRelationEleveCompetence::ConvertirVersNet(const TypeRelationEleveCompet
                                                    TypeNetRelationEleveCompetence& ANet, IPtr<IResultat>& AErreur,
                                                    uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationEleveCompetenceBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
-  ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0,
-                                    false, AErreur, GetXi());
+  ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
+                                    AErreur, GetXi());
   ANet.IdentCompetence = NumeroVersIdent(base != nullptr ? base->XiCompetence() : nullptr, AArticle.NumeroCompetence,
                                          true, 0, false, AErreur, GetXi());
-  ANet.IdentRelationElevePilier =
-      NumeroVersIdent(base != nullptr ? base->XiRelationElevePilierDeCompetence() : nullptr,
-                      AArticle.NumeroRelationElevePilier, true, 0, false, AErreur, GetXi());
-  ANet.IdentNiveauDAcquisition =
-      NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr, AArticle.NumeroNiveauDAcquisition,
-                      false, 0, false, AErreur, GetXi());
+  ANet.IdentRelationElevePilier = NumeroVersIdent(base != nullptr ? base->XiRelationElevePilierDeCompetence() : nullptr,
+                                                  AArticle.NumeroRelationElevePilier, true, 0, false, AErreur, GetXi());
+  ANet.IdentNiveauDAcquisition = NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
+                                                 AArticle.NumeroNiveauDAcquisition, false, 0, false, AErreur, GetXi());
   ANet.DateEvaluation = AArticle.DateEvaluation;
   ANet.Importee = AArticle.Importee;
   ANet.GenreIndividu = AArticle.GenreIndividu;
@@ -194,7 +182,7 @@ void TNetRelationEleveCompetenceAvantTarvik::ConvertirDepuisNet(const TypeNetRel
   NetTableTrv_RelationEleveCompetenceReferences(this, ANet, AArticle, AErreur);
   AArticle.NumeroNiveauDAcquisition =
       TConvertisseurTypeEvaluationCompetenceAvantTarvik::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(
-          NetTableTrv_RelationEleveCompetenceBase(this), ANet.Evaluation);
+          InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.Evaluation);
   AArticle.GenreIndividu = tGI_Administratif;
   AArticle.NumeroIndividu = 0;
 }
@@ -215,12 +203,12 @@ void TNetRelationEleveCompetenceVLMAvant12_0_0::ConvertirDepuisNet(
     const TypeNetRelationEleveCompetenceVLMAvant12_0_0& ANet, TypeRelationEleveCompetence& AArticle,
     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationEleveCompetenceBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.DateEvaluation = ANet.DateEvaluation;
   AArticle.Importee = ANet.Importee;
-  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0,
-                                         false, AErreur, GetXi());
+  AArticle.NumeroEleve =
+      IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0, false, AErreur, GetXi());
   AArticle.NumeroCompetence = IdentVersNumero(base != nullptr ? base->XiCompetence() : nullptr, ANet.IdentCompetence,
                                               true, 0, false, AErreur, GetXi());
   // A validation merged into another while the validations were read is
@@ -243,12 +231,12 @@ void TNetRelationEleveCompetenceVLMAvant11_0_0::ConvertirDepuisNet(
     const TypeNetRelationEleveCompetenceVLMAvant11_0_0& ANet, TypeRelationEleveCompetence& AArticle,
     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationEleveCompetenceBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   AArticle.DateEvaluation = ANet.DateEvaluation;
   AArticle.Importee = false;
-  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0,
-                                         false, AErreur, GetXi());
+  AArticle.NumeroEleve =
+      IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0, false, AErreur, GetXi());
   AArticle.NumeroCompetence = IdentVersNumero(base != nullptr ? base->XiCompetence() : nullptr, ANet.IdentCompetence,
                                               true, 0, false, AErreur, GetXi());
   AArticle.NumeroRelationElevePilier =

@@ -13,17 +13,13 @@ MK_DEFINIR_CLASSE(TNetRelationEleveJeuCoefficientVLMAvant11_0_0, TNetXiTrv, null
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationEleveJeuCoefficientBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // Both formats read the same way.
 void NetTableTrv_RelationEleveJeuCoefficientLire(TNetXiTrv* ANetXi, const TypeNetRelationEleveJeuCoefficient& ANet,
                                                  TypeRelationEleveJeuCoefficient& AArticle, IPtr<IResultat>& AErreur,
                                                  uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrv_RelationEleveJeuCoefficientBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0, false,
                                          AErreur, ANetXi->GetXi());
@@ -46,7 +42,7 @@ void TNetRelationEleveJeuCoefficient::ConvertirVersNet(const TypeRelationEleveJe
                                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrv_RelationEleveJeuCoefficientBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());

@@ -28,27 +28,23 @@ MK_DEFINIR_CLASSE(TNetRelationElevePilierDeCompetenceVLMAvant11_0_0, TNetXiTrv, 
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationElevePilierBase(TNetXi* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi());
-}
-
 // The references every format holds, the level excepted.
 template <class TStocke>
 void NetTableTrv_RelationElevePilierReferencesDepuisNet(TNetXi* ANetXi, const TStocke& ANet,
-                                                       TypeRelationElevePilierDeCompetence& AArticle,
-                                                       IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationElevePilierBase(ANetXi);
+                                                        TypeRelationElevePilierDeCompetence& AArticle,
+                                                        IPtr<IResultat>& AErreur) {
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   AArticle.Ident = ANet.Ident;
-  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0,
-                                         false, AErreur, proprietaire);
+  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0, false,
+                                         AErreur, proprietaire);
   AArticle.NumeroPilierDeCompetence =
-      IdentVersNumero(base != nullptr ? base->XiPilierDeCompetence() : nullptr, ANet.IdentPilierDeCompetence, true,
-                      0, false, AErreur, proprietaire);
+      IdentVersNumero(base != nullptr ? base->XiPilierDeCompetence() : nullptr, ANet.IdentPilierDeCompetence, true, 0,
+                      false, AErreur, proprietaire);
   AArticle.NumeroPalier = IdentVersNumero(base != nullptr ? base->XiPalier() : nullptr, ANet.IdentPalier, true, 0,
                                           false, AErreur, proprietaire);
-  AArticle.NumeroService = IdentVersNumero(base != nullptr ? base->XiService() : nullptr, ANet.IdentService, false,
-                                           0, false, AErreur, proprietaire);
+  AArticle.NumeroService = IdentVersNumero(base != nullptr ? base->XiService() : nullptr, ANet.IdentService, false, 0,
+                                           false, AErreur, proprietaire);
   AArticle.Observation = ANet.Observation;
   AArticle.Date = ANet.Date;
 }
@@ -120,18 +116,19 @@ void NetTableTrv_RelationElevePilierDepuisVlmAvant12(TNetXiTrv* ANetXi, uint32_t
                                                      TypeRelationElevePilierDeCompetence& AArticle,
                                                      IPtr<IResultat>& AErreur) {
   using namespace ConvertisseursNetXiTrv;
-  TBaseXiTrv* base = NetTableTrv_RelationElevePilierBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   TNouvelleClePilPal cle;
-  if (auto* piliers = dynamic_cast<TConvertisseurPilier*>(Convertisseur(ANetXi, NetTableTrv_PilierDeCompetence::cConvertisseurPiliers)))
+  if (auto* piliers = dynamic_cast<TConvertisseurPilier*>(
+          Convertisseur(ANetXi, NetTableTrv_PilierDeCompetence::cConvertisseurPiliers)))
     if (!piliers->GetNouvelleCle(AIdentPilier, cle)) cle = TNouvelleClePilPal{};
   AArticle.Ident = AIdent;
-  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdentEleve, true, 0, false,
-                                         AErreur, proprietaire);
+  AArticle.NumeroEleve =
+      IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdentEleve, true, 0, false, AErreur, proprietaire);
   AArticle.NumeroPilierDeCompetence = IdentVersNumero(base != nullptr ? base->XiPilierDeCompetence() : nullptr,
                                                       cle.IdentPilier, true, 0, false, AErreur, proprietaire);
-  AArticle.NumeroPalier = IdentVersNumero(base != nullptr ? base->XiPalier() : nullptr, cle.IdentPalier, true, 0,
-                                          false, AErreur, proprietaire);
+  AArticle.NumeroPalier = IdentVersNumero(base != nullptr ? base->XiPalier() : nullptr, cle.IdentPalier, true, 0, false,
+                                          AErreur, proprietaire);
   AArticle.NumeroService = IdentVersNumero(base != nullptr ? base->XiService() : nullptr, AIdentService, false, 0,
                                            false, AErreur, proprietaire);
   TNetTexteVlmAvant1200::TexteDIdent(base, AIdentObservation, AArticle.Observation, proprietaire);
@@ -140,15 +137,15 @@ void NetTableTrv_RelationElevePilierDepuisVlmAvant12(TNetXiTrv* ANetXi, uint32_t
           base, AEvaluation);
   const bool acquis = base != nullptr && base->XiNiveauDAcquisition() != nullptr &&
                       base->XiNiveauDAcquisition()->EstAcquis(AArticle.NumeroNiveauDAcquisition);
-  AArticle.Date = acquis && base->ParametresAnnee() != nullptr
-                      ? base->ParametresAnnee()->GetDateFinPeriodeNotationOfficielle(
-                            TypePeriodeNotationOfficielle::PeriodeContinue)
-                      : 0.0;
+  AArticle.Date =
+      acquis && base->ParametresAnnee() != nullptr
+          ? base->ParametresAnnee()->GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::PeriodeContinue)
+          : 0.0;
   auto* validations = dynamic_cast<TXiRelationElevePilierDeCompetence_Base*>(proprietaire);
-  const uint32_t existante =
-      validations != nullptr ? validations->NumeroRelation(AArticle.NumeroEleve, AArticle.NumeroPilierDeCompetence,
-                                                           AArticle.NumeroPalier, AArticle.NumeroService)
-                             : 0;
+  const uint32_t existante = validations != nullptr
+                                 ? validations->NumeroRelation(AArticle.NumeroEleve, AArticle.NumeroPilierDeCompetence,
+                                                               AArticle.NumeroPalier, AArticle.NumeroService)
+                                 : 0;
   if (existante == 0) {
     AjouterTranslation(ANetXi, NetTableTrv_RelationElevePilierDeCompetence::cTranslateurRelationsElevePilier, AIdent,
                        AIdent);
@@ -169,30 +166,27 @@ void TNetRelationElevePilierDeCompetence::ConvertirDepuisNet(const TypeNetRelati
                                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_RelationElevePilierReferencesDepuisNet(this, ANet, AArticle, AErreur);
-  TBaseXiTrv* base = NetTableTrv_RelationElevePilierBase(this);
-  AArticle.NumeroNiveauDAcquisition =
-      IdentVersNumero(base != nullptr ? base->XiNiveauDAcquisition() : nullptr, ANet.IdentNiveauDAcquisition, false,
-                      0, false, AErreur, GetXi());
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
+  AArticle.NumeroNiveauDAcquisition = IdentVersNumero(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
+                                                      ANet.IdentNiveauDAcquisition, false, 0, false, AErreur, GetXi());
 }
 
 void TNetRelationElevePilierDeCompetence::ConvertirVersNet(const TypeRelationElevePilierDeCompetence& AArticle,
                                                            TypeNetRelationElevePilierDeCompetence& ANet,
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationElevePilierBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
-  ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0,
-                                    false, AErreur, GetXi());
-  ANet.IdentPilierDeCompetence =
-      NumeroVersIdent(base != nullptr ? base->XiPilierDeCompetence() : nullptr, AArticle.NumeroPilierDeCompetence,
-                      true, 0, false, AErreur, GetXi());
+  ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
+                                    AErreur, GetXi());
+  ANet.IdentPilierDeCompetence = NumeroVersIdent(base != nullptr ? base->XiPilierDeCompetence() : nullptr,
+                                                 AArticle.NumeroPilierDeCompetence, true, 0, false, AErreur, GetXi());
   ANet.IdentPalier = NumeroVersIdent(base != nullptr ? base->XiPalier() : nullptr, AArticle.NumeroPalier, true, 0,
                                      false, AErreur, GetXi());
-  ANet.IdentService = NumeroVersIdent(base != nullptr ? base->XiService() : nullptr, AArticle.NumeroService, false,
-                                      0, false, AErreur, GetXi());
-  ANet.IdentNiveauDAcquisition =
-      NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr, AArticle.NumeroNiveauDAcquisition,
-                      false, 0, false, AErreur, GetXi());
+  ANet.IdentService = NumeroVersIdent(base != nullptr ? base->XiService() : nullptr, AArticle.NumeroService, false, 0,
+                                      false, AErreur, GetXi());
+  ANet.IdentNiveauDAcquisition = NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
+                                                 AArticle.NumeroNiveauDAcquisition, false, 0, false, AErreur, GetXi());
   ANet.Observation = AArticle.Observation;
   ANet.Date = AArticle.Date;
 }
@@ -204,7 +198,7 @@ void TNetRelationElevePilierDeCompetenceAvantTarvik::ConvertirDepuisNet(
   NetTableTrv_RelationElevePilierReferencesDepuisNet(this, ANet, AArticle, AErreur);
   AArticle.NumeroNiveauDAcquisition =
       TConvertisseurTypeEvaluationCompetenceAvantTarvik::NumeroNiveauDAcquisitionDeTypeEvaluationPourCompetence(
-          NetTableTrv_RelationElevePilierBase(this),
+          InstanciateurNetXiTrv::BaseXiTrvDeTable(this),
           static_cast<TypeEvaluationCompetenceAvantTarvik>(ANet.Evaluation & 0xFFu));
 }
 
@@ -249,9 +243,9 @@ void TNetRelationElevePilierDeCompetenceVLMAvant11_0_0::ApresLecture(IPtr<IResul
   if (versionLue.Numeros.Length() == 0 || versionLue.Numeros[0] != 10 ||
       !netBase->EstOperationEnCours(onb_ConversionDonnees))
     return;
-  TBaseXiTrv* base = NetTableTrv_RelationElevePilierBase(this);
-  if (base == nullptr || base->XiRelationElevePilierDeCompetence() == nullptr || base->XiPilierDeCompetence() == nullptr ||
-      base->XiPalier() == nullptr)
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
+  if (base == nullptr || base->XiRelationElevePilierDeCompetence() == nullptr ||
+      base->XiPilierDeCompetence() == nullptr || base->XiPalier() == nullptr)
     return;
   TXiRelationElevePilierDeCompetence* validations = base->XiRelationElevePilierDeCompetence();
   const uint32_t langues = base->XiPilierDeCompetence()->GetPilierLVE();
@@ -308,11 +302,11 @@ uint32_t ValidationLVEDEleve(uint32_t ANumeroEleve) {
 
 TNetXi* TInstanciateurRelationElevePilierDeCompetence::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  const TNetXiClass classe = ChoisirClasse(
-      ANetBase, ClasseNetXi<TNetRelationElevePilierDeCompetence>(),
-      {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetRelationElevePilierDeCompetenceVLMAvant11_0_0>()),
-       FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetRelationElevePilierDeCompetenceVLMAvant12_0_0>()),
-       FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetRelationElevePilierDeCompetenceAvantTarvik>())});
+  const TNetXiClass classe =
+      ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationElevePilierDeCompetence>(),
+                    {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetRelationElevePilierDeCompetenceVLMAvant11_0_0>()),
+                     FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetRelationElevePilierDeCompetenceVLMAvant12_0_0>()),
+                     FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetRelationElevePilierDeCompetenceAvantTarvik>())});
   TNetXi* netXi = Enregistrer(ANetBase, classe, TXiRelationElevePilierDeCompetence::StaticClass(),
                               u"RELATIONELEVEPILIERDECOMPETENCE", u".REI",
                               VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {10, 0, 0, 0}));

@@ -20,22 +20,16 @@ namespace {
 // Registered by the guardians' instanciator.
 constexpr char16_t kRelationEleveResponsableAccepteEMail[] = u"ResponsableAccepteEMailProf";
 
-TBaseXiTrv* NetTableTrv_RelationEleveResponsableBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 uint32_t NetTableTrv_RelationEleveResponsableEleve(TNetXiTrv* ANetXi, uint32_t AIdent, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationEleveResponsableBase(ANetXi);
-  return IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdent, true, 0, false, AErreur,
-                         ANetXi->GetXi());
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
+  return IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdent, true, 0, false, AErreur, ANetXi->GetXi());
 }
 
 // The guardian (required) and the kinship (optional).
 void NetTableTrv_RelationEleveResponsableResponsable(TNetXiTrv* ANetXi, uint32_t AIdentResponsable,
-                                                     uint32_t AIdentLienParente,
-                                                     TypeRelationEleveResponsable& AArticle,
+                                                     uint32_t AIdentLienParente, TypeRelationEleveResponsable& AArticle,
                                                      IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationEleveResponsableBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.NumeroResponsable = IdentVersNumero(base != nullptr ? base->XiResponsable() : nullptr, AIdentResponsable,
                                                true, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroLienParente = IdentVersNumero(base != nullptr ? base->XiLienParente() : nullptr, AIdentLienParente,
@@ -53,10 +47,10 @@ void NetTableTrv_RelationEleveResponsableDefauts(TNetXiTrv* ANetXi, TypeRelation
 // The old products did not enforce one guardian per legal rank: a later
 // link of the pupil with a rank already held loses its rank.
 void NetTableTrv_RelationEleveResponsableRangLegal(TNetXiTrv* ANetXi, TypeRelationEleveResponsable& AArticle) {
-  TBaseXiTrv* base = NetTableTrv_RelationEleveResponsableBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   if (base == nullptr || AArticle.ResponsableLegal == 0) return;
   if (base->XiRelationEleveResponsable()->NumeroRelationDeResponsableLegal(AArticle.NumeroEleve,
-                                                                          AArticle.ResponsableLegal) != 0)
+                                                                           AArticle.ResponsableLegal) != 0)
     AArticle.ResponsableLegal = 0;
 }
 
@@ -82,14 +76,14 @@ void TNetRelationEleveResponsable::ConvertirVersNet(const TypeRelationEleveRespo
                                                     TypeNetRelationEleveResponsable& ANet, IPtr<IResultat>& AErreur,
                                                     uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationEleveResponsableBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
-  ANet.IdentResponsable = NumeroVersIdent(base != nullptr ? base->XiResponsable() : nullptr,
-                                          AArticle.NumeroResponsable, true, 0, false, AErreur, GetXi());
-  ANet.IdentLienParente = NumeroVersIdent(base != nullptr ? base->XiLienParente() : nullptr,
-                                          AArticle.NumeroLienParente, false, 0, false, AErreur, GetXi());
+  ANet.IdentResponsable = NumeroVersIdent(base != nullptr ? base->XiResponsable() : nullptr, AArticle.NumeroResponsable,
+                                          true, 0, false, AErreur, GetXi());
+  ANet.IdentLienParente = NumeroVersIdent(base != nullptr ? base->XiLienParente() : nullptr, AArticle.NumeroLienParente,
+                                          false, 0, false, AErreur, GetXi());
   ANet.DestinataireBulletin = AArticle.DestinataireBulletin;
   ANet.DestinataireInfosEleve = AArticle.DestinataireInfosEleve;
   ANet.DestinataireInfosProfesseur = AArticle.DestinataireInfosProfesseur;
@@ -146,7 +140,7 @@ void TNetRelationEleveResponsableVlmAvant1200::ConvertirDepuisNet(
   }
   AArticle.DestinataireInfosProfesseur =
       ConvertisseursNetXiTrv::Translater(this, kRelationEleveResponsableAccepteEMail, ANet.IdentResponsable) != 0;
-  if (TBaseXiTrv* base = NetTableTrv_RelationEleveResponsableBase(this)) {
+  if (TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this)) {
     try {
       IPtr<IServiceResponsable> service;
       ServiceTrv_Responsable::ServiceResponsable(base->Services(), service);
@@ -165,6 +159,6 @@ TNetXi* TInstanciateurRelationEleveResponsable::Instancier(TNetBase* ANetBase) {
       ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationEleveResponsable>(),
                     {FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetRelationEleveResponsableVlmAvant1200>()),
                      FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetRelationEleveResponsableAvantTarvik>())});
-  return Enregistrer(ANetBase, classe, TXiRelationEleveResponsable::StaticClass(), u"RELATIONELEVERESPONSABLE",
-                     u".REB", VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {11, 0, 0, 0}));
+  return Enregistrer(ANetBase, classe, TXiRelationEleveResponsable::StaticClass(), u"RELATIONELEVERESPONSABLE", u".REB",
+                     VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {11, 0, 0, 0}));
 }

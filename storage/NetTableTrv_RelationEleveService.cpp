@@ -12,17 +12,13 @@ MK_DEFINIR_CLASSE(TNetRelationEleveServiceVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationEleveServiceBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // Both formats read the same fields.
 template <class TNet>
 void NetTableTrv_RelationEleveServiceLire(TNetXiTrv* ANetXi, const TNet& ANet, TypeRelationEleveService& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrv_RelationEleveServiceBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, ANet.IdentEleve, true, 0, false,
                                          AErreur, ANetXi->GetXi());
@@ -45,7 +41,7 @@ void TNetRelationEleveService::ConvertirVersNet(const TypeRelationEleveService& 
                                                 uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrv_RelationEleveServiceBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());

@@ -22,23 +22,15 @@ MK_DEFINIR_CLASSE(TNetRelationEleveSousItemAvantTarvik, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationEleveSousItemBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi());
-}
-
 // The table of the individuals of a kind; nil for the kinds that have none
 // here (nobody, inspectors, unknown values).
 TXiClientServeur_* NetTableTrv_RelationEleveSousItemIndividus(TBaseXiTrv* ABase, TypeGenreIndividu AGenre) {
   if (ABase == nullptr) return nullptr;
   switch (AGenre) {
-    case tGI_Personnel:
-      return ABase->XiPersonnel();
-    case tGI_Professeur:
-      return ABase->XiProfesseur();
-    case tGI_ProfesseurHistorique:
-      return ABase->XiProfesseurHistorique();
-    default:
-      return nullptr;
+    case tGI_Personnel: return ABase->XiPersonnel();
+    case tGI_Professeur: return ABase->XiProfesseur();
+    case tGI_ProfesseurHistorique: return ABase->XiProfesseurHistorique();
+    default: return nullptr;
   }
 }
 
@@ -50,15 +42,14 @@ bool NetTableTrv_RelationEleveSousItemGenreAvecTable(TypeGenreIndividu AGenre) {
 void NetTableTrv_RelationEleveSousItemReferences(TNetXiTrv* ANetXi, uint32_t AIdentEleve, uint32_t AIdentSousItem,
                                                  uint32_t AIdentRelation, TypeRelationEleveSousItem& AArticle,
                                                  IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationEleveSousItemBase(ANetXi);
-  AArticle.NumeroEleve =
-      IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdentEleve, true, 0, false, AErreur,
-                      ANetXi->GetXi());
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
+  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdentEleve, true, 0, false,
+                                         AErreur, ANetXi->GetXi());
   AArticle.NumeroSousItem = IdentVersNumero(base != nullptr ? base->XiSousItem() : nullptr, AIdentSousItem, true, 0,
                                             false, AErreur, ANetXi->GetXi());
-  AArticle.NumeroRelationElevePilier = IdentVersNumero(
-      base != nullptr ? base->XiRelationElevePilierDeCompetence() : nullptr, AIdentRelation, true, 0, false, AErreur,
-      ANetXi->GetXi());
+  AArticle.NumeroRelationElevePilier =
+      IdentVersNumero(base != nullptr ? base->XiRelationElevePilierDeCompetence() : nullptr, AIdentRelation, true, 0,
+                      false, AErreur, ANetXi->GetXi());
 }
 
 }  // namespace
@@ -67,7 +58,7 @@ void TNetRelationEleveSousItem::ConvertirDepuisNet(const TypeNetRelationEleveSou
                                                    TypeRelationEleveSousItem& AArticle, IPtr<IResultat>& AErreur,
                                                    uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationEleveSousItemBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.Ident = ANet.Ident;
   NetTableTrv_RelationEleveSousItemReferences(this, ANet.IdentEleve, ANet.IdentSousItem, ANet.IdentRelationElevePilier,
                                               AArticle, AErreur);
@@ -84,9 +75,8 @@ void TNetRelationEleveSousItem::ConvertirDepuisNet(const TypeNetRelationEleveSou
   }
   AArticle.GenreIndividu = ANet.GenreIndividu;
   if (NetTableTrv_RelationEleveSousItemGenreAvecTable(AArticle.GenreIndividu)) {
-    AArticle.NumeroIndividu =
-        IdentVersNumero(NetTableTrv_RelationEleveSousItemIndividus(base, AArticle.GenreIndividu), ANet.IdentIndividu,
-                        false, 0, false, AErreur, GetXi());
+    AArticle.NumeroIndividu = IdentVersNumero(NetTableTrv_RelationEleveSousItemIndividus(base, AArticle.GenreIndividu),
+                                              ANet.IdentIndividu, false, 0, false, AErreur, GetXi());
   } else {
     AArticle.NumeroIndividu = 0;
     if (AArticle.GenreIndividu != tGI_Administratif)
@@ -98,7 +88,7 @@ void TNetRelationEleveSousItem::ConvertirVersNet(const TypeRelationEleveSousItem
                                                  TypeNetRelationEleveSousItem& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                                  uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationEleveSousItemBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
@@ -111,9 +101,8 @@ void TNetRelationEleveSousItem::ConvertirVersNet(const TypeRelationEleveSousItem
   ANet.Date = AArticle.Date;
   ANet.GenreIndividu = AArticle.GenreIndividu;
   if (NetTableTrv_RelationEleveSousItemGenreAvecTable(AArticle.GenreIndividu)) {
-    ANet.IdentIndividu =
-        NumeroVersIdent(NetTableTrv_RelationEleveSousItemIndividus(base, AArticle.GenreIndividu),
-                        AArticle.NumeroIndividu, false, 0, false, AErreur, GetXi());
+    ANet.IdentIndividu = NumeroVersIdent(NetTableTrv_RelationEleveSousItemIndividus(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, false, 0, false, AErreur, GetXi());
   } else {
     ANet.IdentIndividu = 0;
     if (AArticle.GenreIndividu != tGI_Administratif)
@@ -135,15 +124,15 @@ void TNetRelationEleveSousItemAvantTarvik::ConvertirDepuisNet(const TypeNetRelat
                                               AArticle, AErreur);
   AArticle.NumeroNiveauDAcquisition =
       TConvertisseurTypeEvaluationCompetenceAvantTarvik::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(
-          NetTableTrv_RelationEleveSousItemBase(this), ANet.Evaluation);
+          InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.Evaluation);
   AArticle.Date = ANet.Date;
   AArticle.GenreIndividu = tGI_Administratif;
   AArticle.NumeroIndividu = 0;
 }
 
 void TNetRelationEleveSousItemAvantTarvik::ConvertirVersNet(const TypeRelationEleveSousItem&,
-                                                            TypeNetRelationEleveSousItemAvantTarvik&,
-                                                            IPtr<IResultat>&, uint32_t, uint8_t) {
+                                                            TypeNetRelationEleveSousItemAvantTarvik&, IPtr<IResultat>&,
+                                                            uint32_t, uint8_t) {
   LeverErreurAbstraite();
 }
 

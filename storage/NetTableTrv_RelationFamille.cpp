@@ -15,15 +15,11 @@ MK_DEFINIR_CLASSE(TNetRelationFamilleVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationFamilleBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // The kinds that have a table of elements.
 bool NetTableTrv_RelationFamilleGenreAvecTable(uint8_t AGenre) { return AGenre >= FAM_Classe && AGenre <= FAM_Cours; }
 
 TXiClientServeur_* NetTableTrv_RelationFamilleTable(TNetXiTrv* ANetXi, uint8_t AGenre) {
-  TBaseXiTrv* base = NetTableTrv_RelationFamilleBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   if (base == nullptr || base->AssocParGenreValeurEtTable() == nullptr) return nullptr;
   return base->AssocParGenreValeurEtTable()->TableDuGenre(&TypeInfo_TypeGenreFamille, static_cast<int64_t>(AGenre));
 }
@@ -31,9 +27,9 @@ TXiClientServeur_* NetTableTrv_RelationFamilleTable(TNetXiTrv* ANetXi, uint8_t A
 // Family and sub-family, both required, in every format.
 void NetTableTrv_RelationFamilleFamilles(TNetXiTrv* ANetXi, uint32_t AIdentFamille, uint32_t AIdentSousFamille,
                                          TypeRelationFamille& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationFamilleBase(ANetXi);
-  AArticle.NumeroFamille = IdentVersNumero(base != nullptr ? base->XiFamille() : nullptr, AIdentFamille, true, 0,
-                                           false, AErreur, ANetXi->GetXi());
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
+  AArticle.NumeroFamille = IdentVersNumero(base != nullptr ? base->XiFamille() : nullptr, AIdentFamille, true, 0, false,
+                                           AErreur, ANetXi->GetXi());
   AArticle.NumeroSousFamille = IdentVersNumero(base != nullptr ? base->XiSousFamille() : nullptr, AIdentSousFamille,
                                                true, 0, false, AErreur, ANetXi->GetXi());
 }
@@ -51,7 +47,7 @@ uint32_t NetTableTrv_RelationFamilleElement(TNetXiTrv* ANetXi, uint8_t AGenre, u
 }
 
 TypeGenresFamille NetTableTrv_RelationFamilleGenres(TNetXiTrv* ANetXi, uint32_t ANumeroFamille) {
-  TBaseXiTrv* base = NetTableTrv_RelationFamilleBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? base->XiFamille()->GenresDeFamille(ANumeroFamille) : TypeGenresFamille{FAM_Aucun};
 }
 
@@ -63,19 +59,19 @@ void TNetRelationFamille::ConvertirDepuisNet(const TypeNetRelationFamille& ANet,
   AArticle.Ident = ANet.Ident;
   NetTableTrv_RelationFamilleFamilles(this, ANet.IdentFamille, ANet.IdentSousFamille, AArticle, AErreur);
   AArticle.GenreFamilleElement = static_cast<TypeGenreFamille>(ANet.GenreFamilleElement);
-  AArticle.NumeroElement = NetTableTrv_RelationFamilleElement(this, ANet.GenreFamilleElement, ANet.IdentElement,
-                                                              AErreur);
+  AArticle.NumeroElement =
+      NetTableTrv_RelationFamilleElement(this, ANet.GenreFamilleElement, ANet.IdentElement, AErreur);
 }
 
 void TNetRelationFamille::ConvertirVersNet(const TypeRelationFamille& AArticle, TypeNetRelationFamille& ANet,
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationFamilleBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentFamille = NumeroVersIdent(base != nullptr ? base->XiFamille() : nullptr, AArticle.NumeroFamille, true, 0,
                                       false, AErreur, GetXi());
-  ANet.IdentSousFamille = NumeroVersIdent(base != nullptr ? base->XiSousFamille() : nullptr,
-                                          AArticle.NumeroSousFamille, true, 0, false, AErreur, GetXi());
+  ANet.IdentSousFamille = NumeroVersIdent(base != nullptr ? base->XiSousFamille() : nullptr, AArticle.NumeroSousFamille,
+                                          true, 0, false, AErreur, GetXi());
   ANet.GenreFamilleElement = static_cast<uint8_t>(AArticle.GenreFamilleElement);
   if (NetTableTrv_RelationFamilleGenreAvecTable(ANet.GenreFamilleElement)) {
     ANet.IdentElement = NumeroVersIdent(NetTableTrv_RelationFamilleTable(this, ANet.GenreFamilleElement),

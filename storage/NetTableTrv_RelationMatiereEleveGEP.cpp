@@ -11,17 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationMatiereEleveGEP, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationMatiereEleveGEPBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_RelationMatiereEleveGEPEleves(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationMatiereEleveGEPBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiEleveGEP()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_RelationMatiereEleveGEPMatieres(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationMatiereEleveGEPBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMatiereGEP()) : nullptr;
 }
 

@@ -4,9 +4,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
-#include "platform/Exceptions.h"
 #include "foundation/LectureNonAlignee.h"
 #include "platform/ErreursClasses.h"
+#include "platform/Exceptions.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TraductionReferences.h"
 #include "storage/TypeNetCommande.h"
@@ -39,15 +39,11 @@ void MarquerMere(TNetXiTrv* ANetXi, uint32_t ANumero, bool AEstMere, IPtr<IResul
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationMatiereMEFBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // Both forms: what is copied and the three required references.
 template <class TStocke>
 void NetTableTrv_RelationMatiereMEFLire(TNetXiTrv* ANetXi, const TStocke& ANet, TypeRelationMatiereMEF& AArticle,
                                         IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationMatiereMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = ANet.Ident;
   AArticle.Effectif = ANet.Effectif;
   AArticle.EffectifParGroupe = ANet.EffectifParGroupe;
@@ -69,8 +65,8 @@ void NetTableTrv_RelationMatiereMEFLire(TNetXiTrv* ANetXi, const TStocke& ANet, 
                                            false, AErreur, ANetXi->GetXi());
   AArticle.NumeroMEF = IdentVersNumero(base != nullptr ? base->XiMEF() : nullptr, ANet.IdentMEF, true, 0, false,
                                        AErreur, ANetXi->GetXi());
-  AArticle.NumeroPonderation = IdentVersNumero(base != nullptr ? base->XiPonderation() : nullptr,
-                                               ANet.IdentPonderation, true, 0, false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroPonderation = IdentVersNumero(base != nullptr ? base->XiPonderation() : nullptr, ANet.IdentPonderation,
+                                               true, 0, false, AErreur, ANetXi->GetXi());
 }
 
 // The stored mother when it can be trusted: the file's mothers are rebuilt
@@ -86,7 +82,7 @@ uint32_t NetTableTrv_RelationMatiereMEFMere(TNetXiTrv* ANetXi, uint32_t AIdentMe
 void TNetRelationMatiereMEF::ConvertirDepuisNet(const TypeNetRelationMatiereMEF& ANet, TypeRelationMatiereMEF& AArticle,
                                                 IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationMatiereMEFBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   NetTableTrv_RelationMatiereMEFLire(this, ANet, AArticle, AErreur);
   AArticle.NumeroDiscipline = IdentVersNumero(base != nullptr ? base->XiDiscipline() : nullptr, ANet.IdentDiscipline,
                                               false, 0, false, AErreur, GetXi());
@@ -97,7 +93,7 @@ void TNetRelationMatiereMEF::ConvertirDepuisNet(const TypeNetRelationMatiereMEF&
 void TNetRelationMatiereMEF::ConvertirVersNet(const TypeRelationMatiereMEF& AArticle, TypeNetRelationMatiereMEF& ANet,
                                               IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationMatiereMEFBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.Effectif = AArticle.Effectif;
   ANet.EffectifParGroupe = AArticle.EffectifParGroupe;
@@ -119,24 +115,24 @@ void TNetRelationMatiereMEF::ConvertirVersNet(const TypeRelationMatiereMEF& AArt
   ANet.CreationManuelle = AArticle.CreationManuelle;
   ANet.IdentMatiere = NumeroVersIdent(base != nullptr ? base->XiMatiere() : nullptr, AArticle.NumeroMatiere, true, 0,
                                       false, AErreur, GetXi());
-  ANet.IdentMEF = NumeroVersIdent(base != nullptr ? base->XiMEF() : nullptr, AArticle.NumeroMEF, true, 0, false,
-                                  AErreur, GetXi());
-  ANet.IdentPonderation = NumeroVersIdent(base != nullptr ? base->XiPonderation() : nullptr,
-                                          AArticle.NumeroPonderation, true, 0, false, AErreur, GetXi());
+  ANet.IdentMEF =
+      NumeroVersIdent(base != nullptr ? base->XiMEF() : nullptr, AArticle.NumeroMEF, true, 0, false, AErreur, GetXi());
+  ANet.IdentPonderation = NumeroVersIdent(base != nullptr ? base->XiPonderation() : nullptr, AArticle.NumeroPonderation,
+                                          true, 0, false, AErreur, GetXi());
   ANet.IdentDiscipline = NumeroVersIdent(base != nullptr ? base->XiDiscipline() : nullptr, AArticle.NumeroDiscipline,
                                          false, 0, false, AErreur, GetXi());
   ANet.IdentRelationMere = NumeroVersIdent(GetXi(), AArticle.NumeroRelationMere, false, 0, false, AErreur, GetXi());
 }
 
 void TNetRelationMatiereMEFQELAvant1600::ConvertirDepuisNet(const TypeNetRelationMatiereMEFQELAvant1600& ANet,
-                                                            TypeRelationMatiereMEF& AArticle,
-                                                            IPtr<IResultat>& AErreur, uint8_t AGenre) {
+                                                            TypeRelationMatiereMEF& AArticle, IPtr<IResultat>& AErreur,
+                                                            uint8_t AGenre) {
   AErreur.reset();
   if (GetXi() != nullptr)
     GetXi()->InitialiserArticle(&AArticle);
   else
     AArticle = TypeRelationMatiereMEF{};
-  TBaseXiTrv* base = NetTableTrv_RelationMatiereMEFBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   NetTableTrv_RelationMatiereMEFLire(this, ANet, AArticle, AErreur);
   const uint32_t discipline = IdentVersNumero(base != nullptr ? base->XiDiscipline() : nullptr, ANet.IdentDiscipline,
                                               true, 0, false, AErreur, GetXi());

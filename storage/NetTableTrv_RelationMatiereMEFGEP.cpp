@@ -24,20 +24,17 @@ MK_DEFINIR_CLASSE(TConvertisseurRelationMatiereMEFVLMAvantTarvik, TObjetInterfac
 
 namespace {
 
-constexpr char16_t cNetTableTrv_RelationMatiereMEFGEPConvertisseur[] = u"TransformationRelationMatiereMEFVLMAvantTarvik";
+constexpr char16_t cNetTableTrv_RelationMatiereMEFGEPConvertisseur[] =
+    u"TransformationRelationMatiereMEFVLMAvantTarvik";
 constexpr char16_t cNetTableTrv_RelationMatiereMEFGEPClePrimaireMEF[] = u"MEFVlmAvant12_GestionClePrimaire";
 
-TBaseXiTrv* NetTableTrv_RelationMatiereMEFGEPBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_RelationMatiereMEFGEPMatieresGEP(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationMatiereMEFGEPBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMatiereGEP()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_RelationMatiereMEFGEPMEFsGEP(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationMatiereMEFGEPBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMEFGEP()) : nullptr;
 }
 
@@ -49,7 +46,7 @@ void NetTableTrv_RelationMatiereMEFGEPLireAncien(TNetXiTrv* ANetXi, uint32_t AId
                                                  uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrv_RelationMatiereMEFGEPBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   const uint32_t numeroMatiere = IdentVersNumero(base != nullptr ? base->XiMatiere() : nullptr, AIdentMatiere, true, 0,
                                                  false, AErreur, ANetXi->GetXi());
   const uint32_t identMEF =
@@ -90,8 +87,8 @@ void TNetRelationMatiereMEFGEP::ConvertirDepuisNet(const TypeNetRelationMatiereM
 }
 
 void TNetRelationMatiereMEFGEP::ConvertirVersNet(const TypeRelationMatiereMEFGEP& AArticle,
-                                                 TypeNetRelationMatiereMEFGEP& ANet, IPtr<IResultat>& AErreur,
-                                                 uint32_t, uint8_t) {
+                                                 TypeNetRelationMatiereMEFGEP& ANet, IPtr<IResultat>& AErreur, uint32_t,
+                                                 uint8_t) {
   AErreur.reset();
   ANet.Ident = AArticle.Ident;
   ANet.DureeService = AArticle.DureeService;
@@ -131,7 +128,7 @@ TConvertisseurRelationMatiereMEFVLMAvantTarvik::TConvertisseurRelationMatiereMEF
 
 bool TConvertisseurRelationMatiereMEFVLMAvantTarvik::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TConvertisseurRelationMatiereMEFVLMAvantTarvik, IConvertisseurPostLecture>(this, AIID,
-                                                                                                        AObj) ||
+                                                                                                       AObj) ||
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 

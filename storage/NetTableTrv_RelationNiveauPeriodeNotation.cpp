@@ -15,19 +15,15 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation, TG
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationNiveauPeriodeNotationBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 void NetTableTrv_RelationNiveauPeriodeNotationReferences(TNetXiTrv* ANetXi, uint32_t AIdentNiveau,
                                                          uint32_t AIdentPeriode,
                                                          TypeRelationNiveauPeriodeNotation& AArticle,
                                                          IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationNiveauPeriodeNotationBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.NumeroNiveau = IdentVersNumero(base != nullptr ? base->XiNiveau() : nullptr, AIdentNiveau, true, 0, false,
                                           AErreur, ANetXi->GetXi());
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr,
-                                                   AIdentPeriode, true, 0, false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr, AIdentPeriode,
+                                                   true, 0, false, AErreur, ANetXi->GetXi());
 }
 
 // Older grades bases kept no origin: a link between the built-in level and
@@ -39,7 +35,7 @@ void NetTableTrv_RelationNiveauPeriodeNotationLireAncien(TNetXiTrv* ANetXi,
   AErreur.reset();
   AArticle.Ident = ANet.Ident;
   NetTableTrv_RelationNiveauPeriodeNotationReferences(ANetXi, ANet.IdentNiveau, ANet.IdentPeriode, AArticle, AErreur);
-  TBaseXiTrv* base = NetTableTrv_RelationNiveauPeriodeNotationBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   if (base == nullptr || AArticle.NumeroNiveau == 0 || AArticle.NumeroPeriodeNotation == 0) return;
   TypeNiveau niveau{};
   TypePeriodeNotation periode{};
@@ -68,7 +64,7 @@ void TNetRelationNiveauPeriodeNotation::ConvertirVersNet(const TypeRelationNivea
                                                          TypeNetRelationNiveauPeriodeNotation& ANet,
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationNiveauPeriodeNotationBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
   ANet.IdentNiveau = NumeroVersIdent(base != nullptr ? base->XiNiveau() : nullptr, AArticle.NumeroNiveau, true, 0,
@@ -77,15 +73,15 @@ void TNetRelationNiveauPeriodeNotation::ConvertirVersNet(const TypeRelationNivea
                                               AArticle.NumeroPeriodeNotation, true, 0, false, AErreur, GetXi());
 }
 
-void TNetRelationNiveauPeriodeVLMAvantTarvik::ConvertirDepuisNet(
-    const TypeNetRelationNiveauPeriodeVLMAvantTarvik& ANet, TypeRelationNiveauPeriodeNotation& AArticle,
-    IPtr<IResultat>& AErreur, uint8_t) {
+void TNetRelationNiveauPeriodeVLMAvantTarvik::ConvertirDepuisNet(const TypeNetRelationNiveauPeriodeVLMAvantTarvik& ANet,
+                                                                 TypeRelationNiveauPeriodeNotation& AArticle,
+                                                                 IPtr<IResultat>& AErreur, uint8_t) {
   NetTableTrv_RelationNiveauPeriodeNotationLireAncien(this, ANet, AArticle, AErreur);
 }
 
-void TNetRelationNiveauPeriodeVLMAvant11_0_0::ConvertirDepuisNet(
-    const TypeNetRelationNiveauPeriodeVLMAvant11_0_0& ANet, TypeRelationNiveauPeriodeNotation& AArticle,
-    IPtr<IResultat>& AErreur, uint8_t) {
+void TNetRelationNiveauPeriodeVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetRelationNiveauPeriodeVLMAvant11_0_0& ANet,
+                                                                 TypeRelationNiveauPeriodeNotation& AArticle,
+                                                                 IPtr<IResultat>& AErreur, uint8_t) {
   NetTableTrv_RelationNiveauPeriodeNotationLireAncien(this, ANet, AArticle, AErreur);
 }
 
@@ -128,8 +124,7 @@ uint32_t TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation::TrouverOuCr
 
 void TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation::InitialiserArticlesParDefaut(uint32_t ANbArticles) {
   if (ANbArticles != 0) return;
-  TrouverOuCreerRelation(OCRNPN_Expl_3iemeBrevetBlanc, TypeOrigineCreationNiveau::OCN_Pre_3EME,
-                         OCPN_Expl_BrevetBlanc);
+  TrouverOuCreerRelation(OCRNPN_Expl_3iemeBrevetBlanc, TypeOrigineCreationNiveau::OCN_Pre_3EME, OCPN_Expl_BrevetBlanc);
   TrouverOuCreerRelation(OCRNPN_Expl_TerminaleBacBlanc, TypeOrigineCreationNiveau::OCN_Pre_TERMINALE,
                          OCPN_Expl_BacBlanc);
 }
@@ -140,9 +135,9 @@ TNetXi* TInstanciateurRelationNiveauPeriodeNotation::Instancier(TNetBase* ANetBa
       ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationNiveauPeriodeNotation>(),
                     {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetRelationNiveauPeriodeVLMAvant11_0_0>()),
                      FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetRelationNiveauPeriodeVLMAvantTarvik>())});
-  TNetXi* netXi = Enregistrer(ANetBase, classe, TXiRelationNiveauPeriodeNotation::StaticClass(),
-                              u"RELATIONNIVEAUPERIODENOTATION", u".RNP",
-                              VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {}));
+  TNetXi* netXi =
+      Enregistrer(ANetBase, classe, TXiRelationNiveauPeriodeNotation::StaticClass(), u"RELATIONNIVEAUPERIODENOTATION",
+                  u".RNP", VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {}));
   if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)
     DeclarerGestionnaire(ANetBase, TXiRelationNiveauPeriodeNotation::StaticClass(),
                          new TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation(ANetBase->GetBaseXi()));

@@ -19,21 +19,17 @@ MK_DEFINIR_CLASSE(TNetRelationPeriodeClasseVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationPeriodeNotationClasseBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // The three references, whatever the format: the class and the report card
 // are required, the period is not.
 void NetTableTrv_RelationPeriodeNotationClasseReferences(TNetXiTrv* ANetXi, uint32_t AIdentClasse,
                                                          uint32_t AIdentPeriode, uint32_t AIdentBulletin,
                                                          TypeRelationPeriodeNotationClasse& AArticle,
                                                          IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationPeriodeNotationClasseBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.NumeroClasse = IdentVersNumero(base != nullptr ? base->XiClasse() : nullptr, AIdentClasse, true, 0, false,
                                           AErreur, ANetXi->GetXi());
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr,
-                                                   AIdentPeriode, false, 0, false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr, AIdentPeriode,
+                                                   false, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroBulletin = IdentVersNumero(base != nullptr ? base->XiBulletin() : nullptr, AIdentBulletin, true, 0,
                                             false, AErreur, ANetXi->GetXi());
 }
@@ -89,14 +85,14 @@ void TNetRelationPeriodeNotationClasse::ConvertirVersNet(const TypeRelationPerio
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  TBaseXiTrv* base = NetTableTrv_RelationPeriodeNotationClasseBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentClasse = NumeroVersIdent(base != nullptr ? base->XiClasse() : nullptr, AArticle.NumeroClasse, true, 0,
                                      false, AErreur, GetXi());
   ANet.IdentPeriodeNotation = NumeroVersIdent(base != nullptr ? base->XiPeriodeNotation() : nullptr,
                                               AArticle.NumeroPeriodeNotation, false, 0, false, AErreur, GetXi());
-  ANet.IdentBulletin = NumeroVersIdent(base != nullptr ? base->XiBulletin() : nullptr, AArticle.NumeroBulletin, true,
-                                       0, false, AErreur, GetXi());
+  ANet.IdentBulletin = NumeroVersIdent(base != nullptr ? base->XiBulletin() : nullptr, AArticle.NumeroBulletin, true, 0,
+                                       false, AErreur, GetXi());
   ANet.Coefficient = AArticle.Coefficient;
   ANet.Arrondi = static_cast<uint8_t>(AArticle.Arrondi);
   ANet.NoteCloturee = AArticle.NoteCloturee;

@@ -14,23 +14,19 @@ MK_DEFINIR_CLASSE(TNetRelationPeriodeEleveVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationPeriodeNotationEleveBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // Every format: the ident and the three required references.
 void NetTableTrv_RelationPeriodeNotationEleveLire(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentPeriode,
                                                   uint32_t AIdentEleve, uint32_t AIdentMention,
                                                   TypeRelationPeriodeNotationEleve& AArticle,
                                                   IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationPeriodeNotationEleveBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = AIdent;
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr,
-                                                   AIdentPeriode, true, 0, false, AErreur, ANetXi->GetXi());
-  AArticle.NumeroEleve =
-      IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdentEleve, true, 0, false, AErreur, ANetXi->GetXi());
-  AArticle.NumeroMention = IdentVersNumero(base != nullptr ? base->XiMention() : nullptr, AIdentMention, true, 0,
-                                           false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr, AIdentPeriode,
+                                                   true, 0, false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdentEleve, true, 0, false,
+                                         AErreur, ANetXi->GetXi());
+  AArticle.NumeroMention = IdentVersNumero(base != nullptr ? base->XiMention() : nullptr, AIdentMention, true, 0, false,
+                                           AErreur, ANetXi->GetXi());
 }
 
 }  // namespace
@@ -48,7 +44,7 @@ void TNetRelationPeriodeNotationEleve::ConvertirVersNet(const TypeRelationPeriod
                                                         TypeNetRelationPeriodeNotationEleve& ANet,
                                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationPeriodeNotationEleveBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentPeriodeNotation = NumeroVersIdent(base != nullptr ? base->XiPeriodeNotation() : nullptr,
                                               AArticle.NumeroPeriodeNotation, true, 0, false, AErreur, GetXi());
@@ -73,8 +69,8 @@ void TNetRelationPeriodeEleveVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetRel
                                                                 TypeRelationPeriodeNotationEleve& AArticle,
                                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrv_RelationPeriodeNotationEleveLire(this, ANet.Ident, ANet.IdentPeriode, ANet.IdentEleve,
-                                               ANet.IdentMention, AArticle, AErreur);
+  NetTableTrv_RelationPeriodeNotationEleveLire(this, ANet.Ident, ANet.IdentPeriode, ANet.IdentEleve, ANet.IdentMention,
+                                               AArticle, AErreur);
   AArticle.Commentaire = Type_ChaineCourte255::EnChaine(ANet.Commentaire);
 }
 
@@ -84,7 +80,6 @@ TNetXi* TInstanciateurRelationPeriodeNotationEleve::Instancier(TNetBase* ANetBas
       ChoisirClasse(ANetBase, ClasseNetXi<TNetRelationPeriodeNotationEleve>(),
                     {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetRelationPeriodeEleveVLMAvant11_0_0>()),
                      FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetRelationPeriodeEleveVLMAvantTarvik>())});
-  return Enregistrer(ANetBase, classe, TXiRelationPeriodeNotationEleve::StaticClass(),
-                     u"RELATIONPERIODENOTATIONELEVE", u".RPE",
-                     VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {10, 0, 0, 0}));
+  return Enregistrer(ANetBase, classe, TXiRelationPeriodeNotationEleve::StaticClass(), u"RELATIONPERIODENOTATIONELEVE",
+                     u".RPE", VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {10, 0, 0, 0}));
 }

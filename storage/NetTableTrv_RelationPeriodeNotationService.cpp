@@ -13,16 +13,10 @@ MK_DEFINIR_CLASSE(TNetRelationPeriodeServiceVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationPeriodeNotationServiceBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
-Type_Arrondi::TypeArrondi NetTableTrv_RelationPeriodeNotationServiceArrondi(TNetXi* ANetXi,
-                                                                            IPtr<IResultat>& AErreur,
+Type_Arrondi::TypeArrondi NetTableTrv_RelationPeriodeNotationServiceArrondi(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
                                                                             uint8_t AValeur, const Chaine& AChamp) {
   return static_cast<Type_Arrondi::TypeArrondi>(ValeurEnumerationStockee(
-      ANetXi, AErreur, AValeur, static_cast<uint8_t>(Type_Arrondi::TypeArrondi::DixiemePointLePlusProche) + 1,
-      AChamp));
+      ANetXi, AErreur, AValeur, static_cast<uint8_t>(Type_Arrondi::TypeArrondi::DixiemePointLePlusProche) + 1, AChamp));
 }
 
 // Every format up to VolumeHoraire; the period's ident is given apart (its
@@ -31,12 +25,12 @@ template <class TNet>
 void NetTableTrv_RelationPeriodeNotationServiceLire(TNetXiTrv* ANetXi, const TNet& ANet, uint32_t AIdentPeriode,
                                                     TypeRelationPeriodeNotationService& AArticle,
                                                     IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationPeriodeNotationServiceBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroService = IdentVersNumero(base != nullptr ? base->XiService() : nullptr, ANet.IdentService, true, 0,
                                            false, AErreur, ANetXi->GetXi());
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr,
-                                                   AIdentPeriode, false, 0, false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr, AIdentPeriode,
+                                                   false, 0, false, AErreur, ANetXi->GetXi());
   AArticle.PeriodeActive = ANet.PeriodeActive;
   AArticle.MoyenneParSousMatiere = ANet.MoyenneParSousMatiere;
   AArticle.AvecBonus = ANet.AvecBonus;
@@ -65,7 +59,7 @@ void TNetRelationPeriodeNotationService::ConvertirVersNet(const TypeRelationPeri
                                                           TypeNetRelationPeriodeNotationService& ANet,
                                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationPeriodeNotationServiceBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentService = NumeroVersIdent(base != nullptr ? base->XiService() : nullptr, AArticle.NumeroService, true, 0,
                                       false, AErreur, GetXi());

@@ -10,12 +10,8 @@ MK_DEFINIR_CLASSE(TNetRelationProfesseurPrevisionnel, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationProfesseurPrevisionnelBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_RelationProfesseurPrevisionnelProfesseurs(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationProfesseurPrevisionnelBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiProfesseurPrevisionnel()) : nullptr;
 }
 

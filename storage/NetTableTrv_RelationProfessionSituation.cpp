@@ -11,20 +11,16 @@ MK_DEFINIR_CLASSE(TNetRelationProfessionSituationVLMAvant11_0_0, TNetXiTrv, null
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationProfessionSituationBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // Both stored forms.
 template <typename TStocke>
 void NetTableTrv_RelationProfessionSituationLire(TNetXiTrv* ANetXi, const TStocke& ANet,
                                                  TypeRelationProfessionSituation& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrv_RelationProfessionSituationBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = ANet.Ident;
   AArticle.NumeroProfession = IdentVersNumero(base != nullptr ? base->XiProfession() : nullptr, ANet.IdentProfession,
                                               true, 0, false, AErreur, ANetXi->GetXi());
-  AArticle.NumeroSituation = IdentVersNumero(base != nullptr ? base->XiSituation() : nullptr, ANet.IdentSituation,
-                                             true, 0, false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroSituation = IdentVersNumero(base != nullptr ? base->XiSituation() : nullptr, ANet.IdentSituation, true,
+                                             0, false, AErreur, ANetXi->GetXi());
 }
 
 }  // namespace
@@ -40,12 +36,12 @@ void TNetRelationProfessionSituation::ConvertirVersNet(const TypeRelationProfess
                                                        TypeNetRelationProfessionSituation& ANet,
                                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationProfessionSituationBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.IdentProfession = NumeroVersIdent(base != nullptr ? base->XiProfession() : nullptr, AArticle.NumeroProfession,
                                          true, 0, false, AErreur, GetXi());
-  ANet.IdentSituation = NumeroVersIdent(base != nullptr ? base->XiSituation() : nullptr, AArticle.NumeroSituation,
-                                        true, 0, false, AErreur, GetXi());
+  ANet.IdentSituation = NumeroVersIdent(base != nullptr ? base->XiSituation() : nullptr, AArticle.NumeroSituation, true,
+                                        0, false, AErreur, GetXi());
 }
 
 void TNetRelationProfessionSituationVLMAvant11_0_0::ConvertirDepuisNet(

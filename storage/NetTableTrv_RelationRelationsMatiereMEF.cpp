@@ -12,12 +12,8 @@ MK_DEFINIR_CLASSE(TNetRelationRelationsMatiereMEF, TNetRelationRelationsMatiereM
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationRelationsMatiereMEFBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_RelationRelationsMatiereMEFRelationsMatiereMEF(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationRelationsMatiereMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiRelationMatiereMEF()) : nullptr;
 }
 
@@ -56,7 +52,7 @@ TNetXi* TInstanciateurRelationRelationsMatiereMEF::Instancier(TNetBase* ANetBase
 void TNetRelationRelationsMatiereMEF_Base::ApresLectureArticle(void*, uint32_t ANumero, IPtr<IResultat>& AErreur,
                                                                void*) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationRelationsMatiereMEFBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   if (base == nullptr || ANumero == 0) return;
   TypeRelationRelationsMatiereMEF lien;
   if (!base->XiRelationRelationsMatiereMEF()->TryLireArticle(ANumero, lien)) return;

@@ -11,17 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationServicePrevisionnelMatiereMEF, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationServicePrevisionnelMatiereMEFBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_RelationServicePrevisionnelMatiereMEFServices(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationServicePrevisionnelMatiereMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiServicePrevisionnel()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_RelationServicePrevisionnelMatiereMEFRelationsMatiereMEF(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationServicePrevisionnelMatiereMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiRelationMatiereMEF()) : nullptr;
 }
 

@@ -12,12 +12,8 @@ MK_DEFINIR_CLASSE(TNetRelationServicesPrevisionnels, TNetRelationServicesPrevisi
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationServicesPrevisionnelsBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_RelationServicesPrevisionnelsServices(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationServicesPrevisionnelsBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiServicePrevisionnel()) : nullptr;
 }
 
@@ -56,7 +52,7 @@ TNetXi* TInstanciateurRelationServicesPrevisionnels::Instancier(TNetBase* ANetBa
 void TNetRelationServicesPrevisionnels_Base::ApresLectureArticle(void*, uint32_t ANumero, IPtr<IResultat>& AErreur,
                                                                  void*) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrv_RelationServicesPrevisionnelsBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   if (base == nullptr || ANumero == 0) return;
   TypeRelationServicesPrevisionnels lien;
   if (!base->XiRelationServicesPrevisionnels()->TryLireArticle(ANumero, lien)) return;

@@ -11,17 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationStructureMatiereMEF, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationStructureMatiereMEFBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_RelationStructureMatiereMEFStructures(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationStructureMatiereMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiStructurePRV()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_RelationStructureMatiereMEFRelationsMatiereMEF(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationStructureMatiereMEFBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiRelationMatiereMEF()) : nullptr;
 }
 

@@ -11,17 +11,13 @@ MK_DEFINIR_CLASSE(TNetRelationStructureServiceClassePrev, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_RelationStructureServiceClassePrevBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_RelationStructureServiceClassePrevStructures(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationStructureServiceClassePrevBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiStructureClassePrev()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_RelationStructureServiceClassePrevServices(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_RelationStructureServiceClassePrevBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiServicePrevisionnel()) : nullptr;
 }
 

@@ -19,8 +19,6 @@ MK_DEFINIR_CLASSE(TNetSMSEnvoyeQELAvant16_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetSMSEnvoyeBase(TNetXi* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXi()); }
-
 // The tables of the individuals an SMS reaches: teachers to inspectors;
 // companies have no telephone of their own.
 TXiClientServeur_* NetSMSEnvoyeTableIndividus(TBaseXiTrv* ABase, int32_t AGenre) {
@@ -30,7 +28,7 @@ TXiClientServeur_* NetSMSEnvoyeTableIndividus(TBaseXiTrv* ABase, int32_t AGenre)
 // The SMS template and its label, 0 allowed.
 void NetSMSEnvoyeModele(TNetXiTrv* ANetXi, uint32_t AIdentSMSType, TypeSMSEnvoyeCP& AArticle,
                         IPtr<IResultat>& AErreur) {
-  TXiSMSType* modeles = NetSMSEnvoyeBase(ANetXi)->XiSMSType();
+  TXiSMSType* modeles = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->XiSMSType();
   AArticle.NumeroSMSType = IdentVersNumero(modeles, AIdentSMSType, false, 0, false, AErreur, ANetXi->GetXi());
   TypeSMSTypeCP modele;
   AArticle.LibelleSMSType = modeles != nullptr && AArticle.NumeroSMSType != 0 &&
@@ -63,27 +61,23 @@ void NetSMSEnvoyeDepuisAvant20(TNetXiTrv* ANetXi, bool AEmploiDuTemps, const TSt
   AArticle.ProduitEnvoyeur = static_cast<TypeProduitMessage>(AProduit);
   AArticle._GenreCible = NetTableCP_SMSType::GenreIndividuMessageAvant20(ANet._GenreCible);
   AArticle._GenreDestinataire = NetTableCP_SMSType::GenreIndividuMessageAvant20(ANet._GenreDestinataire);
-  AArticle.NumeroCible = IndividuAvant20(ANetXi, AEmploiDuTemps, ANet._GenreCible, ANet.IdentCible, inexistant, AErreur);
+  AArticle.NumeroCible =
+      IndividuAvant20(ANetXi, AEmploiDuTemps, ANet._GenreCible, ANet.IdentCible, inexistant, AErreur);
   AArticle.NumeroDestinataire =
       IndividuAvant20(ANetXi, AEmploiDuTemps, ANet._GenreDestinataire, ANet.IdentDestinataire, inexistant, AErreur);
-  AArticle.NumeroSMSType = IdentVersNumero(NetSMSEnvoyeBase(ANetXi)->XiSMSType(), ANet.IdentSMSType, false, 0, false,
-                                           AErreur, ANetXi->GetXi());
+  AArticle.NumeroSMSType = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->XiSMSType(),
+                                           ANet.IdentSMSType, false, 0, false, AErreur, ANetXi->GetXi());
 }
 
 // The person a grades-product SMS below 12 was about, as recipient (an SMS
 // about a pupil went to a guardian) or as target.
 TypeGenreIndividuMessage NetSMSEnvoyeGenreVLM(uint8_t AGenreRessource, bool ACible) {
   switch (AGenreRessource & 0x7F) {
-    case 0:
-      return ACible ? GIM_Eleve : GIM_Responsable;
-    case 2:
-      return GIM_Responsable;
-    case 3:
-      return GIM_Personnel;
-    case 4:
-      return GIM_MaitreDeStage;
-    default:
-      return GIM_Professeur;
+    case 0: return ACible ? GIM_Eleve : GIM_Responsable;
+    case 2: return GIM_Responsable;
+    case 3: return GIM_Personnel;
+    case 4: return GIM_MaitreDeStage;
+    default: return GIM_Professeur;
   }
 }
 
@@ -95,7 +89,7 @@ void NetSMSEnvoyeDepuisVLM(TNetXiTrv* ANetXi, uint32_t AIdent, const Chaine& AJV
                            IPtr<IResultat>& AErreur) {
   using namespace NetTableTrv_LettreEnvoyee;
   AErreur.reset();
-  TBaseXiTrv* base = NetSMSEnvoyeBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   const uint8_t genre = AGenreRessource & 0x7F;
   AArticle.Ident = AIdent;
   AArticle.JVSMID = AJVSMID;
@@ -104,8 +98,8 @@ void NetSMSEnvoyeDepuisVLM(TNetXiTrv* ANetXi, uint32_t AIdent, const Chaine& AJV
   AArticle._GenreDestinataire = destinataire;
   AArticle.NumeroDestinataire = 0;
   if (genre >= 1 && genre <= 4) {
-    AArticle.NumeroDestinataire = IdentVersNumero(TableIndividus(base, destinataire), AIdentRessource, true, 0, false,
-                                                  AErreur, ANetXi->GetXi());
+    AArticle.NumeroDestinataire =
+        IdentVersNumero(TableIndividus(base, destinataire), AIdentRessource, true, 0, false, AErreur, ANetXi->GetXi());
   } else if (genre != 0) {
     ANetXi->AjouterErreurConversionLecture(AErreur, LoadResString(rsStockageGenreDestinataireInexistantSMS));
   }
@@ -119,7 +113,8 @@ void NetSMSEnvoyeDepuisVLM(TNetXiTrv* ANetXi, uint32_t AIdent, const Chaine& AJV
   AArticle.NomCible = NomPrenomIndividu(base, cible, AArticle.NumeroCible);
   // A guardian or staff member no longer found keeps the name the SMS went to.
   if ((genre == 2 || genre == 3) && AArticle.NumeroDestinataire == 0) AArticle.NomCible = AArticle.NomDestinataire;
-  AArticle.NomClasseCible = cible == GIM_Eleve ? NomClasseEleveALaDate(base, AArticle.NumeroCible, ADateEnvoi) : Chaine();
+  AArticle.NomClasseCible =
+      cible == GIM_Eleve ? NomClasseEleveALaDate(base, AArticle.NumeroCible, ADateEnvoi) : Chaine();
   NetSMSEnvoyeModele(ANetXi, AIdentSMSType, AArticle, AErreur);
   AArticle.ProduitEnvoyeur = PMK_VIRAMEL;
   AArticle.Texte = ATexte;
@@ -133,7 +128,7 @@ void NetSMSEnvoyeDepuisVLM(TNetXiTrv* ANetXi, uint32_t AIdent, const Chaine& AJV
 
 void TNetSMSEnvoye::TraduireIndividusVersArticle(const TypeNetSMSEnvoyeCP& ANet, TypeSMSEnvoyeCP& AArticle,
                                                  IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetSMSEnvoyeBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.NumeroDestinataire = 0;
   AArticle.NumeroCible = 0;
   if (TXiClientServeur_* table = NetSMSEnvoyeTableIndividus(base, ANet._GenreDestinataire))
@@ -144,7 +139,7 @@ void TNetSMSEnvoye::TraduireIndividusVersArticle(const TypeNetSMSEnvoyeCP& ANet,
 
 void TNetSMSEnvoye::TraduireIndividusVersNet(const TypeSMSEnvoyeCP& AArticle, TypeNetSMSEnvoyeCP& ANet,
                                              IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetSMSEnvoyeBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.IdentDestinataire = 0;
   ANet.IdentCible = 0;
   if (TXiClientServeur_* table = NetSMSEnvoyeTableIndividus(base, AArticle._GenreDestinataire))
@@ -170,9 +165,9 @@ void TNetSMSEnvoyeVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetSMSEnvoyeVLMAv
   const TypeChaineCourte46 destinataire = ANet.Destinataire;
   const TypeChaineCourte20 telephone = ANet.TelDestinataire;
   const TypeChaineCourte100 erreur = ANet.Erreur;
-  NetSMSEnvoyeDepuisVLM(this, ANet.Ident, jvsmid.EnChaine(), ANet.DateEnvoi, ANet.GenreRessource,
-                        ANet.IdentRessource, ANet.IdentSMSType, texte.EnChaine(), destinataire.EnChaine(),
-                        telephone.EnChaine(), ANet.CodeStatut, erreur.EnChaine(), ANet.Cout, AArticle, AErreur);
+  NetSMSEnvoyeDepuisVLM(this, ANet.Ident, jvsmid.EnChaine(), ANet.DateEnvoi, ANet.GenreRessource, ANet.IdentRessource,
+                        ANet.IdentSMSType, texte.EnChaine(), destinataire.EnChaine(), telephone.EnChaine(),
+                        ANet.CodeStatut, erreur.EnChaine(), ANet.Cout, AArticle, AErreur);
 }
 
 void TNetSMSEnvoyeVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSMSEnvoyeVLMAvant11_0_0& ANet,
@@ -188,7 +183,7 @@ void TNetSMSEnvoyeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetSMSEnvoyeQELAv
                                                      TypeSMSEnvoyeCP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_LettreEnvoyee;
   AErreur.reset();
-  TBaseXiTrv* base = NetSMSEnvoyeBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   const TypeChaineCourte15 jvsmid = ANet.JVSMID;
   const TypeChaineCourte20 telephone = ANet.Telephone;
   const TypeChaineCourte100 erreur = ANet.Erreur;
@@ -200,14 +195,14 @@ void TNetSMSEnvoyeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetSMSEnvoyeQELAv
   AArticle.NomDestinataire.clear();
   if (ANet.GenreDestinataire > GIM_RespEntreprise) {
     // A damaged kind: the row is kept without recipient and the fault shown.
-    AArticle._GenreDestinataire = ValeurEnumerationStockee(this, AErreur, ANet.GenreDestinataire,
-                                                           GIM_RespEntreprise + 1, u"GenreDestinataire");
+    AArticle._GenreDestinataire =
+        ValeurEnumerationStockee(this, AErreur, ANet.GenreDestinataire, GIM_RespEntreprise + 1, u"GenreDestinataire");
   } else {
     const auto destinataire = static_cast<TypeGenreIndividuMessage>(ANet.GenreDestinataire);
     AArticle._GenreDestinataire = Type_GenreIndividuMessage::GenreIndividuMessageEnEntier(destinataire);
     if (destinataire <= GIM_Eleve)
-      AArticle.NumeroDestinataire = IdentVersNumero(TableIndividus(base, destinataire), ANet.IdentDestinataire, true,
-                                                    0, false, AErreur, GetXi());
+      AArticle.NumeroDestinataire =
+          IdentVersNumero(TableIndividus(base, destinataire), ANet.IdentDestinataire, true, 0, false, AErreur, GetXi());
     else
       AjouterErreurConversionLecture(AErreur, LoadResString(rsStockageGenreDestinataireInexistantSMS));
     AArticle.NomDestinataire = NomPrenomIndividu(base, destinataire, AArticle.NumeroDestinataire);

@@ -1,6 +1,5 @@
 #include "storage/NetTableTrv_Salle.h"
 
-
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBaseMonoFichier.h"
@@ -13,13 +12,11 @@
 
 namespace {
 
-TBaseXiTrv* NetTableTrvSalleBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
-
 // The fields both formats share once their texts are read.
 void NetTableTrvSalleCopier(TNetXiTrv* ANetXi, TypeSalle& AArticle, uint32_t AIdent, uint32_t ANombreDOccurences,
                             uint32_t ACapacite, uint32_t AIdentSite, uint32_t AIdentSalleGEP,
                             IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvSalleBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   AArticle.Ident = AIdent;
   AArticle.NombreDOccurences = static_cast<int32_t>(ANombreDOccurences);
   AArticle.Capacite = ACapacite;
@@ -33,8 +30,7 @@ void NetTableTrvSalleCopier(TNetXiTrv* ANetXi, TypeSalle& AArticle, uint32_t AId
 
 MK_DEFINIR_CLASSE(TNetSalle, TNetXiTrv, nullptr)
 
-void TNetSalle::ConvertirDepuisNet(const TypeNetSalle& ANet, TypeSalle& AArticle, IPtr<IResultat>& AErreur,
-                                   uint8_t) {
+void TNetSalle::ConvertirDepuisNet(const TypeNetSalle& ANet, TypeSalle& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvSalleCopier(this, AArticle, ANet.Ident, ANet.NombreDOccurences, ANet.Capacite, ANet.IdentSite,
                          ANet.IdentSalleGEP, AErreur);
@@ -46,7 +42,7 @@ void TNetSalle::ConvertirDepuisNet(const TypeNetSalle& ANet, TypeSalle& AArticle
 void TNetSalle::ConvertirVersNet(const TypeSalle& AArticle, TypeNetSalle& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                  uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvSalleBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   ANet.Ident = AArticle.Ident;
   ANet.Nom = AArticle.Nom;
   ANet.NombreDOccurences = static_cast<uint32_t>(AArticle.NombreDOccurences);
@@ -104,9 +100,9 @@ TNetXi* TInstanciateurSalle::Instancier(TNetBase* ANetBase) {
   const TNetXiClass classe = Produit(ANetBase) == PMK_QEL && VersionInferieure(ANetBase, {16})
                                  ? ClasseNetXi<TNetSalleQELAvant1600>()
                                  : ClasseNetXi<TNetSalle>();
-  TNetXi* netXi = EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe,
-                                              TXiSalle::StaticClass(), u"SALLE",
-                                              VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {12, 0, 0, 0}));
+  TNetXi* netXi =
+      EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe, TXiSalle::StaticClass(),
+                                  u"SALLE", VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {12, 0, 0, 0}));
   if (ANetBase != nullptr && ANetBase->GetBaseXi() != nullptr)
     DeclarerGestionnaire(ANetBase, TXiSalle::StaticClass(),
                          new TGestionnaireArticlesInitiauxSalle(ANetBase->GetBaseXi()));

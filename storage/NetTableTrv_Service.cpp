@@ -20,8 +20,6 @@ MK_DEFINIR_CLASSE(TNetServiceTessarinVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_ServiceInterne {
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 template <class TTable>
 TXiClientServeur_* Table(TBaseXiTrv* ABase, TTable* (TBaseXiTrv::*AAcces)() const) {
   return ABase != nullptr ? static_cast<TXiClientServeur_*>((ABase->*AAcces)()) : nullptr;
@@ -50,7 +48,7 @@ void CopierAffichage(const TypeNetServiceAffichage& A, TypeService& AArticle) {
 void Lire(TNetXiTrv* ANetXi, uint32_t AIdent, bool AEstService, const TypeNetServiceAffichage& AAffichage,
           bool AEstPersonnalise, const TypeNetServiceIdents& AIdents, bool AEstEnCoEnseignement,
           bool AVisibleDansReleve, TypeService& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   AArticle.Ident = AIdent;
   AArticle.GenreService = AEstService ? GS_Matiere : GS_SousMatiere;
@@ -61,14 +59,14 @@ void Lire(TNetXiTrv* ANetXi, uint32_t AIdent, bool AEstService, const TypeNetSer
   AArticle.IdentServiceRattachement = AIdents.IdentServiceRattachement;
   const uint32_t identClasse = AIdents.IdentClasse;
   const uint32_t identGroupe = AIdents.IdentGroupe;
-  AArticle.NumeroSurMatiere = IdentVersNumero(Table(base, &TBaseXiTrv::XiSurMatiere), AIdents.IdentSurMatiere, false,
-                                              0, false, AErreur, proprietaire);
-  AArticle.NumeroProfesseur = IdentVersNumero(Table(base, &TBaseXiTrv::XiProfesseur), AIdents.IdentProfesseur, true,
-                                              0, false, AErreur, proprietaire);
-  AArticle.NumeroClasse =
-      IdentVersNumero(Table(base, &TBaseXiTrv::XiClasse), identClasse, identGroupe == 0, 0, false, AErreur, proprietaire);
-  AArticle.NumeroGroupe =
-      IdentVersNumero(Table(base, &TBaseXiTrv::XiGroupe), identGroupe, identClasse == 0, 0, false, AErreur, proprietaire);
+  AArticle.NumeroSurMatiere = IdentVersNumero(Table(base, &TBaseXiTrv::XiSurMatiere), AIdents.IdentSurMatiere, false, 0,
+                                              false, AErreur, proprietaire);
+  AArticle.NumeroProfesseur = IdentVersNumero(Table(base, &TBaseXiTrv::XiProfesseur), AIdents.IdentProfesseur, true, 0,
+                                              false, AErreur, proprietaire);
+  AArticle.NumeroClasse = IdentVersNumero(Table(base, &TBaseXiTrv::XiClasse), identClasse, identGroupe == 0, 0, false,
+                                          AErreur, proprietaire);
+  AArticle.NumeroGroupe = IdentVersNumero(Table(base, &TBaseXiTrv::XiGroupe), identGroupe, identClasse == 0, 0, false,
+                                          AErreur, proprietaire);
   AArticle.NumeroMatiere =
       IdentVersNumero(AEstService ? Table(base, &TBaseXiTrv::XiMatiere) : Table(base, &TBaseXiTrv::XiSousMatiere),
                       AIdents.IdentMatiere, true, 0, false, AErreur, proprietaire);
@@ -115,8 +113,8 @@ void TNetService::ConvertirDepuisNet(const TypeNetService& ANet, TypeService& AA
                                      uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_ServiceInterne::Suppression(AGenre)) return;
-  NetTableTrv_ServiceInterne::Lire(this, ANet.Ident, ANet.EstService, ANet.Affichage, ANet.EstPersonnalise,
-                                   ANet.Idents, ANet.EstEnCoEnseignement, ANet.VisibleDansReleve, AArticle, AErreur);
+  NetTableTrv_ServiceInterne::Lire(this, ANet.Ident, ANet.EstService, ANet.Affichage, ANet.EstPersonnalise, ANet.Idents,
+                                   ANet.EstEnCoEnseignement, ANet.VisibleDansReleve, AArticle, AErreur);
   AArticle.EstIssuDeCoEnseignement = ANet.EstIssuDeCoEnseignement;
 }
 
@@ -125,7 +123,7 @@ void TNetService::ConvertirVersNet(const TypeService& AArticle, TypeNetService& 
   using namespace NetTableTrv_ServiceInterne;
   AErreur.reset();
   if (Suppression(AGenre)) return;
-  TBaseXiTrv* base = Base(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
   const bool estService = AArticle.GenreService == GS_Matiere;
   ANet.Ident = AArticle.Ident;
@@ -148,8 +146,8 @@ void TNetService::ConvertirVersNet(const TypeService& AArticle, TypeNetService& 
   TypeNetServiceIdents idents{};
   idents.IdentServicePere = AArticle.IdentServicePere;
   idents.IdentServiceRattachement = AArticle.IdentServiceRattachement;
-  idents.IdentSurMatiere = NumeroVersIdent(Table(base, &TBaseXiTrv::XiSurMatiere), AArticle.NumeroSurMatiere, false,
-                                           0, false, AErreur, proprietaire);
+  idents.IdentSurMatiere = NumeroVersIdent(Table(base, &TBaseXiTrv::XiSurMatiere), AArticle.NumeroSurMatiere, false, 0,
+                                           false, AErreur, proprietaire);
   idents.IdentMatiere =
       NumeroVersIdent(estService ? Table(base, &TBaseXiTrv::XiMatiere) : Table(base, &TBaseXiTrv::XiSousMatiere),
                       AArticle.NumeroMatiere, true, 0, false, AErreur, proprietaire);
@@ -178,7 +176,8 @@ void TNetServiceVLMAvantTarvik::ConvertirDepuisNet(const TypeNetServiceVLMAvantT
   if (Suppression(AGenre)) return;
   Lire(this, ANet.Ident, ANet.EstService, ANet.Affichage, ANet.EstPersonnalise, ANet.Idents, ANet.EstEnCoEnseignement,
        ANet.VisibleDansReleve, AArticle, AErreur);
-  AArticle.EstIssuDeCoEnseignement = NetTableTrv_Service::EstIssuDeCoEnseignement(AArticle, Base(this));
+  AArticle.EstIssuDeCoEnseignement =
+      NetTableTrv_Service::EstIssuDeCoEnseignement(AArticle, InstanciateurNetXiTrv::BaseXiTrvDeTable(this));
 }
 
 void TNetServiceVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetServiceVLMAvant11_0_0& ANet, TypeService& AArticle,
@@ -188,7 +187,8 @@ void TNetServiceVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetServiceVLMAvant1
   if (Suppression(AGenre)) return;
   Lire(this, ANet.Ident, ANet.EstService, ANet.Affichage, ANet.EstPersonnalise, ANet.Idents, ANet.EstEnCoEnseignement,
        ANet.VisibleDansReleve, AArticle, AErreur);
-  AArticle.EstIssuDeCoEnseignement = NetTableTrv_Service::EstIssuDeCoEnseignement(AArticle, Base(this));
+  AArticle.EstIssuDeCoEnseignement =
+      NetTableTrv_Service::EstIssuDeCoEnseignement(AArticle, InstanciateurNetXiTrv::BaseXiTrvDeTable(this));
 }
 
 void TNetServiceTessarinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetServiceTessarinVLMAvant11_0_0& ANet,
@@ -200,7 +200,8 @@ void TNetServiceTessarinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetServiceT
   Lire(this, ANet.Ident, ANet.EstService, ANet.Affichage, ANet.EstPersonnalise, ANet.Idents, ANet.EstEnCoEnseignement,
        ANet.VisibleDansReleve, AArticle, AErreur);
   AArticle.Visible = ANet.Visible;
-  AArticle.EstIssuDeCoEnseignement = NetTableTrv_Service::EstIssuDeCoEnseignement(AArticle, Base(this));
+  AArticle.EstIssuDeCoEnseignement =
+      NetTableTrv_Service::EstIssuDeCoEnseignement(AArticle, InstanciateurNetXiTrv::BaseXiTrvDeTable(this));
 }
 
 void TNetServiceTessarinVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero,
@@ -208,7 +209,7 @@ void TNetServiceTessarinVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke
   AErreur.reset();
   const auto* stocke = static_cast<const TypeNetServiceTessarinVLMAvant11_0_0*>(AAdresseStocke);
   if (!stocke->SuppressionClient || !InstanciateurNetXiTrv::EstBaseTessarin(GetNetBase())) return;
-  TBaseXiTrv* base = NetTableTrv_ServiceInterne::Base(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   if (base == nullptr || base->RequetesSuppressionArticleTessarin() == nullptr) return;
   Chaine nomClasse;
   GetNomClasseTable(nomClasse);

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "base/BaseXiTrv.h"
-#include "foundation/LectureNonAlignee.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetBaseMonoFichier.h"
+#include "foundation/LectureNonAlignee.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/TraductionReferences.h"
 #include "storage/TypeNetCommande.h"
@@ -21,11 +21,9 @@ MK_DEFINIR_CLASSE(TNetServicePrevisionnelQELAvant1600, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_ServicePrevisionnelInterne {
 
-TBaseXiTrv* Base(TNetXiTrv* ANetXi) { return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv()); }
-
 template <class TTable>
 TXiClientServeur_* Table(TNetXiTrv* ANetXi, TTable* (TBaseXiTrv::*AAcces)() const) {
-  TBaseXiTrv* base = Base(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>((base->*AAcces)()) : nullptr;
 }
 
@@ -49,9 +47,9 @@ void Lire(TNetXiTrv* ANetXi, const TNet& ANet, TypeServicePrevisionnel& AArticle
   AArticle.DureeClasse = LireNonAligne<TypeDuree>(octets + offsetof(TNet, DureeClasse));
   AArticle.DureeDedoublee = LireNonAligne<TypeDuree>(octets + offsetof(TNet, DureeDedoublee));
   AArticle.DureeReduite = LireNonAligne<TypeDuree>(octets + offsetof(TNet, DureeReduite));
-  AArticle.ModaliteDElection = static_cast<TypeModaliteDElection>(ValeurEnumerationStockee(
-      ANetXi, AErreur, ANet.ModaliteDElection, static_cast<uint8_t>(TypeModaliteDElection::Extra) + 1,
-      u"ModaliteDElection"));
+  AArticle.ModaliteDElection = static_cast<TypeModaliteDElection>(
+      ValeurEnumerationStockee(ANetXi, AErreur, ANet.ModaliteDElection,
+                               static_cast<uint8_t>(TypeModaliteDElection::Extra) + 1, u"ModaliteDElection"));
   AArticle.CreationManuelle = ANet.CreationManuelle;
 }
 
@@ -79,7 +77,7 @@ void TNetServicePrevisionnel_Base<TParent>::ApresLectureArticle(void*, uint32_t 
   if (AArticle == nullptr || ANumero == 0) return;
   const auto& lu = *static_cast<const TypeServicePrevisionnel*>(AArticle);
   if (!lu.EstPere) return;
-  TBaseXiTrv* base = NetTableTrv_ServicePrevisionnelInterne::Base(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiServicePrevisionnel* table = base != nullptr ? base->XiServicePrevisionnel() : nullptr;
   if (table == nullptr) return;
   TypeServicePrevisionnel copie = lu;
@@ -101,16 +99,17 @@ void TNetServicePrevisionnel::ConvertirDepuisNet(const TypeNetServicePrevisionne
   Lire(this, ANet, AArticle, AErreur);
   LirePere(this, ANet, NetCommandeDeGenre(AGenre) == TypeNetCommande::C && LectureBaseComplete(this), AArticle,
            AErreur);
-  AArticle.NumeroAlignementMatiere = IdentVersNumero(Table(this, &TBaseXiTrv::XiAlignementMatierePrevisionnel),
-                                                     ANet.IdentAlignementMatiere, false, 0, false, AErreur, proprietaire);
+  AArticle.NumeroAlignementMatiere =
+      IdentVersNumero(Table(this, &TBaseXiTrv::XiAlignementMatierePrevisionnel), ANet.IdentAlignementMatiere, false, 0,
+                      false, AErreur, proprietaire);
   AArticle.NumeroDiscipline = IdentVersNumero(Table(this, &TBaseXiTrv::XiDiscipline), ANet.IdentDiscipline, false, 0,
                                               false, AErreur, proprietaire);
   AArticle.NumeroClassePrev = IdentVersNumero(Table(this, &TBaseXiTrv::XiClassePrev), ANet.IdentClassePrev, true, 0,
                                               false, AErreur, proprietaire);
   AArticle.NumeroMatiere =
       IdentVersNumero(Table(this, &TBaseXiTrv::XiMatiere), ANet.IdentMatiere, true, 0, false, AErreur, proprietaire);
-  AArticle.NumeroPonderation = IdentVersNumero(Table(this, &TBaseXiTrv::XiPonderation), ANet.IdentPonderation, false,
-                                               0, false, AErreur, proprietaire);
+  AArticle.NumeroPonderation = IdentVersNumero(Table(this, &TBaseXiTrv::XiPonderation), ANet.IdentPonderation, false, 0,
+                                               false, AErreur, proprietaire);
 }
 
 void TNetServicePrevisionnel::ConvertirVersNet(const TypeServicePrevisionnel& AArticle,
@@ -132,18 +131,19 @@ void TNetServicePrevisionnel::ConvertirVersNet(const TypeServicePrevisionnel& AA
   std::memcpy(octets + offsetof(TypeNetServicePrevisionnel, DureeReduite), &AArticle.DureeReduite, sizeof(TypeDuree));
   ANet.ModaliteDElection = static_cast<uint8_t>(AArticle.ModaliteDElection);
   ANet.CreationManuelle = AArticle.CreationManuelle;
-  ANet.IdentAlignementMatiere = NumeroVersIdent(Table(this, &TBaseXiTrv::XiAlignementMatierePrevisionnel),
-                                                AArticle.NumeroAlignementMatiere, false, 0, false, AErreur, proprietaire);
+  ANet.IdentAlignementMatiere =
+      NumeroVersIdent(Table(this, &TBaseXiTrv::XiAlignementMatierePrevisionnel), AArticle.NumeroAlignementMatiere,
+                      false, 0, false, AErreur, proprietaire);
   ANet.IdentDiscipline = NumeroVersIdent(Table(this, &TBaseXiTrv::XiDiscipline), AArticle.NumeroDiscipline, false, 0,
                                          false, AErreur, proprietaire);
   ANet.IdentClassePrev = NumeroVersIdent(Table(this, &TBaseXiTrv::XiClassePrev), AArticle.NumeroClassePrev, true, 0,
                                          false, AErreur, proprietaire);
-  ANet.IdentMatiere =
-      NumeroVersIdent(Table(this, &TBaseXiTrv::XiMatiere), AArticle.NumeroMatiere, true, 0, false, AErreur, proprietaire);
+  ANet.IdentMatiere = NumeroVersIdent(Table(this, &TBaseXiTrv::XiMatiere), AArticle.NumeroMatiere, true, 0, false,
+                                      AErreur, proprietaire);
   ANet.IdentServicePere = NumeroVersIdent(Table(this, &TBaseXiTrv::XiServicePrevisionnel), AArticle.NumeroServicePere,
                                           false, 0, false, AErreur, proprietaire);
-  ANet.IdentPonderation = NumeroVersIdent(Table(this, &TBaseXiTrv::XiPonderation), AArticle.NumeroPonderation, false,
-                                          0, false, AErreur, proprietaire);
+  ANet.IdentPonderation = NumeroVersIdent(Table(this, &TBaseXiTrv::XiPonderation), AArticle.NumeroPonderation, false, 0,
+                                          false, AErreur, proprietaire);
 }
 
 void TNetServicePrevisionnelQELAvant1600::ConvertirDepuisNet(const TypeNetServicePrevisionnelQELAvant1600& ANet,
@@ -154,10 +154,11 @@ void TNetServicePrevisionnelQELAvant1600::ConvertirDepuisNet(const TypeNetServic
   TXiClientServeur_* proprietaire = GetXi();
   Lire(this, ANet, AArticle, AErreur);
   LirePere(this, ANet, NetCommandeDeGenre(AGenre) == TypeNetCommande::C, AArticle, AErreur);
-  AArticle.NumeroAlignementMatiere = IdentVersNumero(Table(this, &TBaseXiTrv::XiAlignementMatierePrevisionnel),
-                                                     ANet.IdentAlignementMatiere, false, 0, false, AErreur, proprietaire);
+  AArticle.NumeroAlignementMatiere =
+      IdentVersNumero(Table(this, &TBaseXiTrv::XiAlignementMatierePrevisionnel), ANet.IdentAlignementMatiere, false, 0,
+                      false, AErreur, proprietaire);
   // These bases named "no discipline" by the discipline with an empty name.
-  TBaseXiTrv* base = Base(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   const uint32_t discipline = IdentVersNumero(Table(this, &TBaseXiTrv::XiDiscipline), ANet.IdentDiscipline, true, 0,
                                               false, AErreur, proprietaire);
   const uint32_t sansNom =
@@ -167,8 +168,8 @@ void TNetServicePrevisionnelQELAvant1600::ConvertirDepuisNet(const TypeNetServic
                                               false, AErreur, proprietaire);
   AArticle.NumeroMatiere =
       IdentVersNumero(Table(this, &TBaseXiTrv::XiMatiere), ANet.IdentMatiere, true, 0, false, AErreur, proprietaire);
-  AArticle.NumeroPonderation = IdentVersNumero(Table(this, &TBaseXiTrv::XiPonderation), ANet.IdentPonderation, false,
-                                               0, false, AErreur, proprietaire);
+  AArticle.NumeroPonderation = IdentVersNumero(Table(this, &TBaseXiTrv::XiPonderation), ANet.IdentPonderation, false, 0,
+                                               false, AErreur, proprietaire);
 }
 
 TNetXi* TInstanciateurServicePrevisionnel::Instancier(TNetBase* ANetBase) {

@@ -13,12 +13,8 @@ MK_DEFINIR_CLASSE(TNetSousMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_SousMatiereBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 TXiClientServeur_* NetTableTrv_SousMatiereMatieres(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_SousMatiereBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMatiere()) : nullptr;
 }
 
@@ -68,7 +64,7 @@ void TNetSousMatiereVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke, ui
   AErreur.reset();
   const auto& stocke = *static_cast<const TypeNetSousMatiereVLMAvant11_0_0*>(AAdresseStocke);
   if (!stocke.SuppressionClient || !InstanciateurNetXiTrv::EstBaseTessarin(GetNetBase())) return;
-  TBaseXiTrv* base = NetTableTrv_SousMatiereBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   if (base == nullptr || base->RequetesSuppressionArticleTessarin() == nullptr || GetXi() == nullptr) return;
   try {
     base->RequetesSuppressionArticleTessarin()->EnregistrerSuppression(GetXi()->ClassName(), ANumero);

@@ -25,8 +25,6 @@ namespace {
 // The pupils' history separation of a grades base below 20.
 constexpr char16_t kNetTableTrvStageSeparationEleves[] = u"SeparationEleveHistoriqueVLM";
 
-TBaseXiTrv* NetTableTrvStageBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
-
 // The recorded teachers live for the whole run; the finaliser list frees them.
 MappingCardinalCardinal* gNetTableTrvStageProfesseurs = nullptr;
 
@@ -44,7 +42,7 @@ class TNetTableTrvStageFinalisation : public TClasseFinalisable {
 void NetTableTrvStageCommun(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentEleve, uint32_t AIdentSession,
                             uint32_t AIdentOffre, uint32_t AIdentEntreprise, uint32_t AIdentSujet, uint8_t AEtat,
                             Boolean ASignatureConvention, TypeStage& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvStageBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* xi = ANetXi->GetXi();
   AArticle.Ident = AIdent;
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), AIdentEleve, true, 0, false, AErreur, xi);
@@ -64,8 +62,8 @@ void NetTableTrvStageVLM(TNetXiTrv* ANetXi, const TNet& ANet, TypeStage& AArticl
   NetTableTrvStageCommun(ANetXi, ANet.Ident, ANet.IdentEleve, ANet.IdentSessionDeStage, ANet.IdentOffreDeStage,
                          ANet.IdentEntreprise, ANet.IdentSujetDeStage, ANet.Etat, ANet.SignatureConvention, AArticle,
                          AErreur);
-  TNetTexteVlmAvant1200::TexteDIdent(NetTableTrvStageBase(ANetXi), ANet.IdentSujetDetaille, AArticle.SujetDetaille,
-                                     ANetXi->GetXi());
+  TNetTexteVlmAvant1200::TexteDIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi), ANet.IdentSujetDetaille,
+                                     AArticle.SujetDetaille, ANetXi->GetXi());
   if (AArticle.NumeroEleve == 0) TNetStage::VerifierEleveHistorique(ANetXi, ANet.IdentEleve, AErreur);
 }
 
@@ -83,8 +81,7 @@ bool TConvertisseurDatesStageVLMAvantTarvik::ChercherInterface(const TGUID& AIID
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 
-void TConvertisseurDatesStageVLMAvantTarvik::AjouterDates(uint32_t AIdent, TDateTime ADateDebut,
-                                                          TDateTime ADateFin) {
+void TConvertisseurDatesStageVLMAvantTarvik::AjouterDates(uint32_t AIdent, TDateTime ADateDebut, TDateTime ADateFin) {
   FDates.insert_or_assign(AIdent, TypeIntervalDatetime::Create(ADateDebut, ADateFin));
 }
 
@@ -144,7 +141,7 @@ void TNetStage::ConvertirDepuisNet(const TypeNetStage& ANet, TypeStage& AArticle
 void TNetStage::ConvertirVersNet(const TypeStage& AArticle, TypeNetStage& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                  uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvStageBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* xi = GetXi();
   ANet.Ident = AArticle.Ident;
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, xi);
@@ -232,18 +229,17 @@ void TNetStageVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke, uint32_t
   const auto* stocke = static_cast<const TypeNetStageVLMAvant11_0_0*>(AAdresseStocke);
   const uint32_t identProfesseur = stocke->IdentProfesseur;
   if (ANumero == 0 || identProfesseur == 0) return;
-  const uint32_t professeur = IdentVersNumero(NetTableTrvStageBase(this)->XiProfesseur(), identProfesseur, false, 0,
-                                              false, AErreur, GetXi());
+  const uint32_t professeur = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiProfesseur(),
+                                              identProfesseur, false, 0, false, AErreur, GetXi());
   if (professeur != 0) NetTableTrv_Stage::ProfesseursDesStages().Associer(ANumero, professeur);
 }
 
 TNetXi* TInstanciateurStage::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  const TNetXiClass classe =
-      ChoisirClasse(ANetBase, ClasseNetXi<TNetStage>(),
-                    {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetStageVLMAvant11_0_0>()),
-                     FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetStageVLMAvant12_0_0>()),
-                     FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetStageVLMAvantTarvik>())});
+  const TNetXiClass classe = ChoisirClasse(ANetBase, ClasseNetXi<TNetStage>(),
+                                           {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetStageVLMAvant11_0_0>()),
+                                            FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetStageVLMAvant12_0_0>()),
+                                            FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetStageVLMAvantTarvik>())});
   TNetXi* netXi = Enregistrer(ANetBase, classe, TXiStage::StaticClass(), u"STAGE", u".STA",
                               VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {10, 0, 0, 0}));
   // A new reading starts with no teacher recorded, whatever the product.

@@ -18,14 +18,10 @@
 
 namespace {
 
-TBaseXiTrv* NetTableTrvStatsUtilisateurInternetBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 // Ident, space, rank and connections: what every format copies.
 void NetTableTrvStatsUtilisateurInternetCopier(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
-                                               TypeStatsUtilisateurInternet& AArticle, uint32_t AIdent,
-                                               uint8_t AEspace, uint32_t ARang, const void* AConnexionStockee) {
+                                               TypeStatsUtilisateurInternet& AArticle, uint32_t AIdent, uint8_t AEspace,
+                                               uint32_t ARang, const void* AConnexionStockee) {
   // The stored months sit at an odd offset of the packed record: copied out
   // before they are read.
   uint32_t connexion[12];
@@ -36,8 +32,7 @@ void NetTableTrvStatsUtilisateurInternetCopier(TNetXi* ANetXi, IPtr<IResultat>& 
   AArticle.RangUtilisateur = ARang;
   for (int mois = 0; mois < cNbMoisDomaineJour; ++mois) {
     const uint32_t jours = connexion[mois];
-    for (int i = 0; i < 4; ++i)
-      AArticle.Connexion.FValeurs[mois].FOctets[i] = static_cast<uint8_t>(jours >> (8 * i));
+    for (int i = 0; i < 4; ++i) AArticle.Connexion.FValeurs[mois].FOctets[i] = static_cast<uint8_t>(jours >> (8 * i));
   }
   AArticle.NumeroUtilisateur = 0;
 }
@@ -49,20 +44,13 @@ namespace NetTableTrv_StatsUtilisateurInternet {
 TXiClientServeur_* TableDEspace(TBaseXiTrv* ABase, uint8_t AEspace) {
   if (ABase == nullptr) return nullptr;
   switch (AEspace & 0x7F) {
-    case Espace_Professeur:
-      return ABase->XiProfesseur();
-    case Espace_Parent:
-      return ABase->XiResponsable();
-    case Espace_Eleve:
-      return ABase->XiEleve();
-    case Espace_Entreprise:
-      return ABase->XiMaitreDeStage();
-    case Espace_Academie:
-      return ABase->XiInspecteurPedagogique();
-    case Espace_Etablissement:
-      return ABase->XiPersonnel();
-    default:
-      return nullptr;
+    case Espace_Professeur: return ABase->XiProfesseur();
+    case Espace_Parent: return ABase->XiResponsable();
+    case Espace_Eleve: return ABase->XiEleve();
+    case Espace_Entreprise: return ABase->XiMaitreDeStage();
+    case Espace_Academie: return ABase->XiInspecteurPedagogique();
+    case Espace_Etablissement: return ABase->XiPersonnel();
+    default: return nullptr;
   }
 }
 
@@ -79,14 +67,14 @@ using namespace NetTableTrv_StatsUtilisateurInternet;
 MK_DEFINIR_CLASSE(TNetStatsUtilisateurInternet, TNetXiTrv, nullptr)
 
 void TNetStatsUtilisateurInternet::ConvertirDepuisNet(const TypeNetStatsUtilisateurInternet& ANet,
-                                                      TypeStatsUtilisateurInternet& AArticle,
-                                                      IPtr<IResultat>& AErreur, uint8_t AGenre) {
+                                                      TypeStatsUtilisateurInternet& AArticle, IPtr<IResultat>& AErreur,
+                                                      uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   const TypeNetStatsUtilisateurInternet net = ANet;
   NetTableTrvStatsUtilisateurInternetCopier(this, AErreur, AArticle, net.Ident, net.Espace, net.RangUtilisateur,
                                             &ANet.Connexion);
-  TXiClientServeur_* table = TableDEspace(NetTableTrvStatsUtilisateurInternetBase(this), net.Espace);
+  TXiClientServeur_* table = TableDEspace(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), net.Espace);
   if (table != nullptr)
     AArticle.NumeroUtilisateur = IdentVersNumero(table, net.IdentUtilisateur, true, 0, false, AErreur, GetXi());
 }
@@ -102,13 +90,12 @@ void TNetStatsUtilisateurInternet::ConvertirVersNet(const TypeStatsUtilisateurIn
   uint32_t connexion[12];
   for (int mois = 0; mois < cNbMoisDomaineJour; ++mois) {
     uint32_t jours = 0;
-    for (int i = 0; i < 4; ++i)
-      jours |= static_cast<uint32_t>(AArticle.Connexion.FValeurs[mois].FOctets[i]) << (8 * i);
+    for (int i = 0; i < 4; ++i) jours |= static_cast<uint32_t>(AArticle.Connexion.FValeurs[mois].FOctets[i]) << (8 * i);
     connexion[mois] = jours;
   }
   std::memcpy(&ANet.Connexion, connexion, sizeof(connexion));
   TXiClientServeur_* table =
-      TableDEspace(NetTableTrvStatsUtilisateurInternetBase(this), static_cast<uint8_t>(AArticle.Espace));
+      TableDEspace(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), static_cast<uint8_t>(AArticle.Espace));
   ANet.IdentUtilisateur =
       table != nullptr ? NumeroVersIdent(table, AArticle.NumeroUtilisateur, true, 0, false, AErreur, GetXi()) : 0;
 }
@@ -120,8 +107,8 @@ namespace {
 uint32_t NetTableTrvStatsUtilisateurInternetInspecteur(TNetXiTrv* ANetXi, uint32_t AIdentAgent,
                                                        IPtr<IResultat>& AErreur) {
   const uint32_t ident = ConvertisseursNetXiTrv::Translater(ANetXi, u"AgentVlmEnInspecteurPedagogique", AIdentAgent);
-  return IdentVersNumero(TableDEspace(NetTableTrvStatsUtilisateurInternetBase(ANetXi), Espace_Academie), ident, true,
-                         0, false, AErreur, ANetXi->GetXi());
+  return IdentVersNumero(TableDEspace(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi), Espace_Academie), ident, true, 0,
+                         false, AErreur, ANetXi->GetXi());
 }
 
 }  // namespace
@@ -140,10 +127,9 @@ void TNetStatsUtilisateurInternetVLMAvant12_0_0::ConvertirDepuisNet(
     case Espace_Academie:
       AArticle.NumeroUtilisateur = NetTableTrvStatsUtilisateurInternetInspecteur(this, net.IdentUtilisateur, AErreur);
       break;
-    case Espace_Etablissement:
-      break;
+    case Espace_Etablissement: break;
     default:
-      if (TXiClientServeur_* table = TableDEspace(NetTableTrvStatsUtilisateurInternetBase(this), net.Espace))
+      if (TXiClientServeur_* table = TableDEspace(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), net.Espace))
         AArticle.NumeroUtilisateur = IdentVersNumero(table, net.IdentUtilisateur, true, 0, false, AErreur, GetXi());
       break;
   }
@@ -164,8 +150,8 @@ void TNetStatsUtilisateurInternetVLMAvant11_0_0::ConvertirDepuisNet(
     case Espace_Eleve:
     case Espace_Entreprise:
       AArticle.NumeroUtilisateur =
-          IdentVersNumero(TableDEspace(NetTableTrvStatsUtilisateurInternetBase(this), net.Espace),
-                          net.IdentUtilisateur, true, 0, false, AErreur, GetXi());
+          IdentVersNumero(TableDEspace(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), net.Espace), net.IdentUtilisateur,
+                          true, 0, false, AErreur, GetXi());
       break;
     case Espace_Academie:
       AArticle.NumeroUtilisateur = NetTableTrvStatsUtilisateurInternetInspecteur(this, net.IdentUtilisateur, AErreur);
@@ -175,8 +161,7 @@ void TNetStatsUtilisateurInternetVLMAvant11_0_0::ConvertirDepuisNet(
         AArticle.NumeroUtilisateur =
             NumeroResponsableDeRang(NumerosResponsablesDIdent(net.IdentUtilisateur), net.RangUtilisateur);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -188,6 +173,6 @@ TNetXi* TInstanciateurStatsUtilisateurInternet::Instancier(TNetBase* ANetBase) {
       ChoisirClasse(ANetBase, ClasseNetXi<TNetStatsUtilisateurInternet>(),
                     {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetStatsUtilisateurInternetVLMAvant11_0_0>()),
                      FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetStatsUtilisateurInternetVLMAvant12_0_0>())});
-  return Enregistrer(ANetBase, classe, TXiStatsUtilisateurInternet::StaticClass(), u"STATSUTILISATEURINTERNET",
-                     u".STU", VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {}));
+  return Enregistrer(ANetBase, classe, TXiStatsUtilisateurInternet::StaticClass(), u"STATSUTILISATEURINTERNET", u".STU",
+                     VersionExistence(ANetBase, {20, 0, 0, 0}, {20, 0, 0, 0}, {}));
 }

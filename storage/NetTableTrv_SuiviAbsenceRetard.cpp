@@ -33,16 +33,12 @@ TypeGenreAbsenceRetard GenreDeGenreSuivi(uint16_t AGenreSuivi) {
 
 namespace {
 
-TBaseXiTrv* NetTableTrv_SuiviAbsenceRetardBase(TNetXiTrv* ANetXi) {
-  return dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXiTrv());
-}
-
 // The table of the element followed up: the one of its genre; nil for a
 // genre outside the four kinds (and without base object).
 TXiClientServeur_* NetTableTrv_SuiviAbsenceRetardTableElement(TNetXiTrv* ANetXi, TypeGenreAbsenceRetard AGenre,
                                                               bool& AGenreConnu) {
   AGenreConnu = AGenre <= GAR_AbsenceInternat;
-  TBaseXiTrv* base = NetTableTrv_SuiviAbsenceRetardBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   if (base == nullptr) return nullptr;
   switch (AGenre) {
     case GAR_Absence: return base->XiAbsenceEleve();
@@ -54,22 +50,22 @@ TXiClientServeur_* NetTableTrv_SuiviAbsenceRetardTableElement(TNetXiTrv* ANetXi,
 }
 
 TXiClientServeur_* NetTableTrv_SuiviAbsenceRetardLettres(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_SuiviAbsenceRetardBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiLettreType()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_SuiviAbsenceRetardSMS(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_SuiviAbsenceRetardBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiSMSType()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_SuiviAbsenceRetardMedias(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_SuiviAbsenceRetardBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiMedia()) : nullptr;
 }
 
 TXiClientServeur_* NetTableTrv_SuiviAbsenceRetardPersonnels(TNetXiTrv* ANetXi) {
-  TBaseXiTrv* base = NetTableTrv_SuiviAbsenceRetardBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiPersonnel()) : nullptr;
 }
 

@@ -16,14 +16,12 @@
 
 namespace {
 
-TBaseXiTrv* NetTableTrvSuiviStageBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
-
 // What every format reads alike: ident, date and the references other than
 // the letter template.
 void NetTableTrvSuiviStageCommun(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentStage, uint32_t AIdentObjet,
                                  TDateTime ADate, uint32_t AIdentLieu, uint32_t AIdentSMSType, uint32_t AIdentMaitre,
                                  TypeSuiviStage& AArticle, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableTrvSuiviStageBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* xi = ANetXi->GetXi();
   AArticle.Ident = AIdent;
   AArticle.Date = ADate;
@@ -35,18 +33,17 @@ void NetTableTrvSuiviStageCommun(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AI
 }
 
 uint32_t NetTableTrvSuiviStageLettre(TNetXiTrv* ANetXi, uint32_t AIdentLettreType, IPtr<IResultat>& AErreur) {
-  return IdentVersNumero(NetTableTrvSuiviStageBase(ANetXi)->XiLettreType(), AIdentLettreType, false, 0, false,
-                         AErreur, ANetXi->GetXi());
+  return IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi)->XiLettreType(), AIdentLettreType, false, 0,
+                         false, AErreur, ANetXi->GetXi());
 }
 
 // The grades product's records below 12.
 template <class TNet>
-void NetTableTrvSuiviStageVLM(TNetXiTrv* ANetXi, const TNet& ANet, TypeSuiviStage& AArticle,
-                              IPtr<IResultat>& AErreur) {
+void NetTableTrvSuiviStageVLM(TNetXiTrv* ANetXi, const TNet& ANet, TypeSuiviStage& AArticle, IPtr<IResultat>& AErreur) {
   NetTableTrvSuiviStageCommun(ANetXi, ANet.Ident, ANet.IdentStage, ANet.IdentObjetDossier, ANet.Date,
                               ANet.IdentLieuDossier, ANet.IdentSMSType, ANet.IdentMaitreDeStage, AArticle, AErreur);
-  TNetTexteVlmAvant1200::TexteDIdent(NetTableTrvSuiviStageBase(ANetXi), ANet.IdentCommentaire, AArticle.Commentaire,
-                                     ANetXi->GetXi());
+  TNetTexteVlmAvant1200::TexteDIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi), ANet.IdentCommentaire,
+                                     AArticle.Commentaire, ANetXi->GetXi());
   if (ANet.IdentLettreType == NetTableTrv_SuiviStage::cLettreLibre) {
     // The old free letter is no template: the entry says what was sent.
     AArticle.NumeroLettreType = 0;
@@ -71,10 +68,10 @@ void TNetSuiviStage::ConvertirDepuisNet(const TypeNetSuiviStage& ANet, TypeSuivi
                                   : NetTableTrvSuiviStageLettre(this, ANet.IdentLettreType, AErreur);
 }
 
-void TNetSuiviStage::ConvertirVersNet(const TypeSuiviStage& AArticle, TypeNetSuiviStage& ANet,
-                                      IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
+void TNetSuiviStage::ConvertirVersNet(const TypeSuiviStage& AArticle, TypeNetSuiviStage& ANet, IPtr<IResultat>& AErreur,
+                                      uint32_t, uint8_t) {
   AErreur.reset();
-  TBaseXiTrv* base = NetTableTrvSuiviStageBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* xi = GetXi();
   ANet.Ident = AArticle.Ident;
   ANet.Date = AArticle.Date;

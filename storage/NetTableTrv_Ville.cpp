@@ -11,19 +11,12 @@
 MK_DEFINIR_CLASSE(TNetVille, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetVilleQELAvantTarvik, TNetXiTrv, nullptr)
 
-namespace {
-
-TBaseXiTrv* NetTableTrvVilleBase(TNetXiTrv* ANetXi) { return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv()); }
-
-}  // namespace
-
-void TNetVille::ConvertirDepuisNet(const TypeNetVille& ANet, TypeVille& AArticle, IPtr<IResultat>& AErreur,
-                                   uint8_t) {
+void TNetVille::ConvertirDepuisNet(const TypeNetVille& ANet, TypeVille& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   AArticle.Ident = ANet.Ident;
   AArticle.Libelle = ANet.Libelle;
-  AArticle.NumeroDepartement = IdentVersNumero(NetTableTrvVilleBase(this)->XiDepartement(), ANet.IdentDepartement,
-                                               false, 0, false, AErreur, GetXi());
+  AArticle.NumeroDepartement = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiDepartement(),
+                                               ANet.IdentDepartement, false, 0, false, AErreur, GetXi());
   AArticle.CodeCommuneInsee = ANet.CodeCommuneInsee;
 }
 
@@ -32,8 +25,8 @@ void TNetVille::ConvertirVersNet(const TypeVille& AArticle, TypeNetVille& ANet, 
   AErreur.reset();
   ANet.Ident = AArticle.Ident;
   ANet.Libelle = AArticle.Libelle;
-  ANet.IdentDepartement = NumeroVersIdent(NetTableTrvVilleBase(this)->XiDepartement(), AArticle.NumeroDepartement,
-                                          false, 0, false, AErreur, GetXi());
+  ANet.IdentDepartement = NumeroVersIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiDepartement(),
+                                          AArticle.NumeroDepartement, false, 0, false, AErreur, GetXi());
   ANet.CodeCommuneInsee = AArticle.CodeCommuneInsee;
 }
 
@@ -43,7 +36,7 @@ void TNetVilleQELAvantTarvik::ConvertirDepuisNet(const TypeNetVilleQELAvantTarvi
   AArticle.Ident = ANet.Ident;
   AArticle.Libelle = ANet.Libelle.EnChaine();
   AArticle.CodeCommuneInsee = ANet.CodeCommuneInsee.EnChaine();
-  TBaseXiTrv* base = NetTableTrvVilleBase(this);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiDepartement* departements = base->XiDepartement();
   const Chaine code = ANet.CodeDepartement.EnChaine();
   AArticle.NumeroDepartement = departements != nullptr ? departements->NumeroDepartementDeCode(code) : 0;
@@ -65,7 +58,6 @@ TNetXi* TInstanciateurVille::Instancier(TNetBase* ANetBase) {
   if (ANetBase == nullptr) return nullptr;
   const TNetXiClass classe = ChoisirClasse(ANetBase, ClasseNetXi<TNetVille>(),
                                            {FormatAncien(PMK_QEL, {16}, ClasseNetXi<TNetVilleQELAvantTarvik>())});
-  return EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe,
-                                     TXiVille::StaticClass(), u"VILLE",
-                                     VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {12, 0, 0, 0}));
+  return EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), classe, TXiVille::StaticClass(),
+                                     u"VILLE", VersionExistence(ANetBase, {20, 0, 0, 0}, {}, {12, 0, 0, 0}));
 }

@@ -25,8 +25,7 @@ MK_DEFINIR_CLASSE(TNetResponsablesVLMAvant11_0_0, TNetXiTrv, nullptr)
 void TXiResponsables::AjouterResponsable(uint32_t AIdentGroupe, uint32_t ANumeroResponsable, uint32_t ARang,
                                          const TypeResponsableDeGroupe& AResponsable, uint32_t ANumeroEREGEP) {
   std::vector<uint32_t>& groupe = FGroupes[AIdentGroupe];
-  if (std::find(groupe.begin(), groupe.end(), ANumeroResponsable) == groupe.end())
-    groupe.push_back(ANumeroResponsable);
+  if (std::find(groupe.begin(), groupe.end(), ANumeroResponsable) == groupe.end()) groupe.push_back(ANumeroResponsable);
   TInfosResponsable& infos = FResponsables[ANumeroResponsable];
   infos.Rang = ARang;
   infos.DestinataireBulletin = AResponsable.DestinataireBulletin;
@@ -67,13 +66,9 @@ uint32_t TXiResponsables::NumeroEREGEP(uint32_t ANumeroResponsable) const {
 
 namespace {
 
-TBaseXiTrv* NetTableVlmResponsablesBase(TNetXiTrv* ANetXi) {
-  return TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
-}
-
 void NetTableVlmResponsablesDepuisNet(TNetXiTrv* ANetXi, const TypeNetResponsableVLMAvant11_0_0& ANet,
                                       TypeResponsableDeGroupe& AResponsable, IPtr<IResultat>& AErreur) {
-  TBaseXiTrv* base = NetTableVlmResponsablesBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   AResponsable.Nom = ANet.Nom.EnChaine();
   AResponsable.Prenoms = ANet.Prenoms.EnChaine();
@@ -139,7 +134,7 @@ TypeAuthentifiant NetTableVlmResponsablesAuthentifiant(TBaseXiTrv* ABase, const 
 // civility and first address line, else created with its contact details
 // and credentials; 0 when it could be neither found nor created.
 uint32_t NetTableVlmResponsablesTrouverOuCreer(TNetXiTrv* ANetXi, const TypeResponsableDeGroupe& AResponsable) {
-  TBaseXiTrv* base = NetTableVlmResponsablesBase(ANetXi);
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   uint32_t ville = 0;
   uint32_t departement = 0;
   if (auto* villes = dynamic_cast<TConvertisseurVilleDepartement*>(
@@ -227,8 +222,8 @@ TNetXi* TInstanciateurResponsables::Instancier(TNetBase* ANetBase) {
   if (ANetBase == nullptr || !VersionInferieure(ANetBase, {11})) return nullptr;
   TableTemporaire(ANetBase, TXiResponsables::StaticClass(),
                   []() -> TXiClientServeur_* { return new TXiResponsables(); });
-  TNetXi* netXi = Enregistrer(ANetBase, ClasseNetXi<TNetResponsablesVLMAvant11_0_0>(),
-                              TXiResponsables::StaticClass(), u"RESPONSABLES", u".REP", {});
+  TNetXi* netXi = Enregistrer(ANetBase, ClasseNetXi<TNetResponsablesVLMAvant11_0_0>(), TXiResponsables::StaticClass(),
+                              u"RESPONSABLES", u".REP", {});
   if (netXi != nullptr && ConvertisseursNetXiTrv::Convertisseur(netXi, u"VilleDepartementAvantTarvik") == nullptr)
     ConvertisseursNetXiTrv::AjouterTranslateur(netXi, u"VilleDepartementAvantTarvik",
                                                new TConvertisseurVilleDepartement(BaseXiTrv(ANetBase)));
