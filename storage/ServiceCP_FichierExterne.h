@@ -32,6 +32,19 @@ class IServiceFichierExterne : public virtual IInterface {
   virtual bool ModifierEnregistrement(uint32_t /*ANumero*/, TFluxSerialisable* /*AStream*/) {
     LeverErreurAbstraite();
   }
+  // Writes AStream as the file of row ANumeroFichierExterne; with
+  // AFichierPhysiqueSeulement the row's size and digest stay as they are.
+  virtual void ModifierFichier(uint32_t /*ANumeroFichierExterne*/, TFluxSerialisable* /*AStream*/,
+                               bool /*AFichierPhysiqueSeulement*/) {
+    LeverErreurAbstraite();
+  }
+  // Moves a file of kind AGenre on disk, rows untouched; whether it moved.
+  virtual bool RenommerFichierPhysique(const Chaine& /*AAncienFichierRelatif*/,
+                                       const Chaine& /*ANouveauFichierRelatif*/, uint32_t /*AGenre*/) {
+    LeverErreurAbstraite();
+  }
+  // Deletes the file of the row on disk, the row staying; False without row.
+  virtual bool SupprimerFichierPhysique(uint32_t /*ANumeroFichierExterne*/) { LeverErreurAbstraite(); }
 
  protected:
   ~IServiceFichierExterne() = default;

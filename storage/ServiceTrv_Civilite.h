@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "foundation/Interface.h"
+#include "platform/ErreursClasses.h"
 #include "tables/reference/TableTrv_Civilite.h"
 
 class TListeProxiesServicesInvocables;
@@ -16,6 +17,9 @@ class IServiceCivilite : public virtual IInterface {
   // A civility from a full record; its number.
   virtual void CreerSurModele(TypeCivilite& ACivilite, uint32_t& ANumeroCree) = 0;
   virtual void ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigineCreation) = 0;
+  // Deletes the civility; called by the corrections after a read (a service
+  // that does not offer it raises the abstract-operation error).
+  virtual void Supprimer(uint32_t /*ANumeroCivilite*/) { LeverErreurAbstraite(); }
 
  protected:
   ~IServiceCivilite() = default;

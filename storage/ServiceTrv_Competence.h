@@ -19,6 +19,11 @@ class IServiceCompetence : public virtual IInterface {
   virtual void ModifierSurModele(uint32_t ANumeroCompetence, TypeCompetence& ACompetence) = 0;
   virtual void Supprimer(uint32_t ANumeroCompetence) = 0;
 
+  // A competence under a pillar element, from the reference when
+  // ADepuisXML; its number.
+  virtual void Creer(uint32_t ANumeroElementPilierDeCompetence, int32_t AOrdre, const Chaine& ALibelle,
+                     const Chaine& AIdCompetence, bool ADepuisXML, uint32_t& ANumeroCree);
+
  protected:
   ~IServiceCompetence() = default;
 };

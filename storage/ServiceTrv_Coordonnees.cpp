@@ -1,6 +1,11 @@
 #include "storage/ServiceTrv_Coordonnees.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceCoordonnees::ModifierSMSAutorise(uint32_t, bool) { LeverErreurAbstraite(); }
+
+void IServiceCoordonnees::ModifierTelephonePortable(uint32_t, const TypeTelephonePortable&) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_Coordonnees {
 

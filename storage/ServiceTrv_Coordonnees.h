@@ -17,6 +17,10 @@ class IServiceCoordonnees : public virtual IInterface {
   // A contact row from a full record; its number.
   virtual void CreerSurModele(TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) = 0;
 
+  // Each changes one field of a contact row.
+  virtual void ModifierSMSAutorise(uint32_t ANumeroCoordonnees, bool ASMSAutorise);
+  virtual void ModifierTelephonePortable(uint32_t ANumeroCoordonnees, const TypeTelephonePortable& ATelephonePortable);
+
  protected:
   ~IServiceCoordonnees() = default;
 };

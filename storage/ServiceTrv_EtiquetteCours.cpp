@@ -1,6 +1,9 @@
 #include "storage/ServiceTrv_EtiquetteCours.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceEtiquetteCours::ModifierSurModele(uint32_t, TypeEtiquetteCours&) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_EtiquetteCours {
 

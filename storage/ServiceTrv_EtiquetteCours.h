@@ -19,6 +19,9 @@ class IServiceEtiquetteCours : public virtual IInterface {
   virtual void CreerSurModele(const TypeEtiquetteCours& AModele, uint32_t& ANumeroCree) = 0;
   virtual void Supprimer(uint32_t ANumero) = 0;
 
+  // Replaces a course label's record.
+  virtual void ModifierSurModele(uint32_t ANumeroEtiquetteCours, TypeEtiquetteCours& AEtiquetteCours);
+
  protected:
   ~IServiceEtiquetteCours() = default;
 };

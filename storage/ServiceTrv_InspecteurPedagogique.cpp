@@ -5,6 +5,10 @@
 
 void IServiceInspecteurPedagogique::CreerSurModele(TypeInspecteurPedagogique&, uint32_t&) { LeverErreurAbstraite(); }
 
+void IServiceInspecteurPedagogique::ModifierCoordonnees(uint32_t, TypeCoordonnees&) {
+  LeverErreurAbstraite();
+}
+
 namespace ServiceTrv_InspecteurPedagogique {
 
 void ServiceInspecteurPedagogique(TListeProxiesServicesInvocables* AListe, IPtr<IServiceInspecteurPedagogique>& AService) {

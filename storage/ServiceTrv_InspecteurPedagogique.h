@@ -21,6 +21,9 @@ class IServiceInspecteurPedagogique : public virtual IInterface {
   // An inspector from a full record; his number.
   virtual void CreerSurModele(TypeInspecteurPedagogique& AInspecteur, uint32_t& ANumeroCree);
 
+  // Replaces the inspector's contact details (creating them when he has none).
+  virtual void ModifierCoordonnees(uint32_t ANumeroInspecteur, struct TypeCoordonnees& ACoordonnees);
+
  protected:
   ~IServiceInspecteurPedagogique() = default;
 };

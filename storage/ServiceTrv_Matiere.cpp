@@ -1,6 +1,9 @@
 #include "storage/ServiceTrv_Matiere.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceMatiere::AffecterMetaMatiereParDefaut(uint32_t, int32_t) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_Matiere {
 

@@ -20,6 +20,9 @@ class IServiceMatiere : public virtual IInterface {
   virtual void Creer(const Chaine& ALibelle, const Chaine& ACode, uint32_t ANumeroMetaMatiere, int32_t ACouleur,
                      bool AAvecSousMatieresParDefaut, bool AAvecInitContraintes, uint32_t& ANumeroCree) = 0;
 
+  // Attaches the subject to the default meta-subject and gives it the colour.
+  virtual void AffecterMetaMatiereParDefaut(uint32_t ANumeroMatiere, int32_t ACouleurAAffecter);
+
  protected:
   ~IServiceMatiere() = default;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "foundation/Interface.h"
+#include "platform/ErreursClasses.h"
 #include "tables/reference/TableTrv_Niveau.h"
 
 class TListeProxiesServicesInvocables;
@@ -15,6 +16,9 @@ class IServiceNiveau : public virtual IInterface {
   static constexpr TGUID IID = "{D3C6C929-6D19-4034-831A-D74E16907927}"_guid;
   // A new level made by a user, of that label.
   virtual void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
+  // Deletes the level; called by the corrections after a read (a service
+  // that does not offer it raises the abstract-operation error).
+  virtual void Supprimer(uint32_t /*ANumeroNiveau*/) { LeverErreurAbstraite(); }
 
  protected:
   ~IServiceNiveau() = default;

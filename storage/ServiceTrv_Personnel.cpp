@@ -13,6 +13,10 @@ IPtr<IResultat> IServicePersonnel::SupprimerTableau(TOpenArray<uint32_t>, TypeOp
   LeverErreurAbstraite();
 }
 
+void IServicePersonnel::ModifierCoordonnees(uint32_t, TypeCoordonnees&) { LeverErreurAbstraite(); }
+
+void IServicePersonnel::ModifierAutorisation(uint32_t, uint32_t) { LeverErreurAbstraite(); }
+
 namespace ServiceTrv_Personnel {
 
 void ServicePersonnel(TListeProxiesServicesInvocables* AListe, IPtr<IServicePersonnel>& AService) {

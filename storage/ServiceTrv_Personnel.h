@@ -34,6 +34,10 @@ class IServicePersonnel : public virtual IInterface {
   // Deletes the staff members of these numbers; the refusals in the result.
   virtual IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption);
 
+  // Replaces the member's contact details (creating them when he has none).
+  virtual void ModifierCoordonnees(uint32_t ANumeroPersonnel, struct TypeCoordonnees& ACoordonnees);
+  virtual void ModifierAutorisation(uint32_t ANumeroPersonnel, uint32_t ANumeroAutorisation);
+
  protected:
   ~IServicePersonnel() = default;
 };

@@ -6,7 +6,11 @@
 // this interface. Main thread only.
 #include <cstdint>
 
+#include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
+#include "platform/ErreursClasses.h"
+#include "platform/TableauDynamique.h"
+#include "storage/Type_OptionOperationTableau.h"
 
 class TListeProxiesServicesInvocables;
 
@@ -20,6 +24,13 @@ class IServiceRelationElevePilierDeCompetence : public virtual IInterface {
   virtual void ModifierService(uint32_t ANumeroRelationElevePilierDeCompetence, uint32_t ANumeroService) = 0;
   virtual void ModifierNiveauDAcquisition(uint32_t ANumeroRelationElevePilierDeCompetence,
                                           uint32_t ANumeroNiveauDAcquisition) = 0;
+  // Deletes the listed validations; the refusals in the result (AOption
+  // says whether the others still go). Called by the treatments after load;
+  // a service that does not offer it raises the abstract-operation error.
+  virtual IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> /*ATableauRelations*/,
+                                           TypeOptionOperationTableau /*AOption*/) {
+    LeverErreurAbstraite();
+  }
 
  protected:
   ~IServiceRelationElevePilierDeCompetence() = default;

@@ -1,6 +1,9 @@
 #include "storage/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceRelationExamenScolaireMetaMatiere::Supprimer(uint32_t) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_RelationExamenScolaireMetaMatiere {
 

@@ -20,6 +20,8 @@ class IServiceRelationExamenScolaireMetaMatiere : public virtual IInterface {
                                                   uint32_t AOrdre, const Chaine& ACodeEpreuve, uint16_t ACoefficient,
                                                   bool ANonCalculee, bool AFacultatif, uint32_t& ANumero) = 0;
 
+  virtual void Supprimer(uint32_t ANumeroRelation);
+
  protected:
   ~IServiceRelationExamenScolaireMetaMatiere() = default;
 };

@@ -6,8 +6,11 @@
 // through the base's list of service proxies. Main thread only.
 #include <cstdint>
 
+#include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
 #include "platform/DateHeure.h"
+#include "platform/TableauDynamique.h"
+#include "storage/Type_OptionOperationTableau.h"
 #include "tables/reference/Type_GenreRessource.h"
 
 class TListeProxiesServicesInvocables;
@@ -22,6 +25,21 @@ class IServiceRelationRessourceEleveTrv : public virtual IInterface {
 
  protected:
   ~IServiceRelationRessourceEleveTrv() = default;
+};
+
+// The service interface of the pupils' memberships as the domain layer
+// offers it to the corrections made after a read (the service declares its
+// other operations); reached through ServicesInvocables::Service.
+class IServiceRelationRessourceEleve : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}"_guid;
+  // Sets the end date of every listed membership; the refusals in the result
+  // (AOption says whether the others still go).
+  virtual IPtr<IResultat> ModifierDateFinTableau(TOpenArray<uint32_t> ATableauRelationRessourceEleve,
+                                                 TDateTime ADateFin, TypeOptionOperationTableau AOption) = 0;
+
+ protected:
+  ~IServiceRelationRessourceEleve() = default;
 };
 
 namespace ServiceTrv_RelationRessourceEleve {

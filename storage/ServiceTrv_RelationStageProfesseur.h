@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "foundation/Interface.h"
+#include "platform/ErreursClasses.h"
 
 class TListeProxiesServicesInvocables;
 
@@ -14,6 +15,13 @@ class IServiceRelationStageProfesseur : public virtual IInterface {
   static constexpr TGUID IID = "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}"_guid;
   // Links the internship to the teacher.
   virtual void Creer(uint32_t ANumeroStage, uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) = 0;
+  // Sets the teacher's rank among the internship's teachers; called by the
+  // corrections after a read (a service that does not offer it raises the
+  // abstract-operation error).
+  virtual void ModifierOrdreHierarchique(uint32_t /*ANumeroRelationStageProfesseur*/,
+                                         int32_t /*AOrdreHierarchique*/) {
+    LeverErreurAbstraite();
+  }
 
  protected:
   ~IServiceRelationStageProfesseur() = default;

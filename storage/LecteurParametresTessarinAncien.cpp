@@ -1,0 +1,117 @@
+#include "storage/LecteurParametresTessarinAncien.h"
+
+#include "base/BaseXiTrv.h"
+#include "foundation/Duree.h"
+#include "foundation/Erreur.h"
+#include "foundation/ExceptionNet.h"
+#include "foundation/InformationApplication.h"
+#include "foundation/LectureNonAlignee.h"
+#include "platform/Format.h"
+#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/RessourcesStockage.h"
+#include "storage/TraitementsExternesBase.h"
+#include "tables/reference/ParametresTrv_AbsenceEleve.h"
+#include "tables/reference/ParametresTrv_Brevet.h"
+#include "tables/reference/ParametresTrv_Configuration.h"
+#include "tables/reference/ParametresTrv_ExportNotanet.h"
+#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/reference/ParametresTrv_Impression.h"
+#include "tables/reference/ParametresTrv_Monoposte.h"
+#include "tables/reference/ParametresTrv_Notation.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/TableTrv_RegimeEleve.h"
+
+namespace {
+
+uint16_t LecteurParametresTessarinAncienMot(const uint8_t* ABloc, int32_t ADecalage) {
+  return LireNonAligne<uint16_t>(ABloc + ADecalage);
+}
+
+Boolean LecteurParametresTessarinAncienDrapeau(const uint8_t* ABloc, int32_t ADecalage) {
+  return LecteurParametresTessarinAncienMot(ABloc, ADecalage) != 0;
+}
+
+// An enumeration byte out of its range means the bytes are not where they
+// should be: a clear error rather than a value the program does not know.
+uint8_t LecteurParametresTessarinAncienEnumeration(uint8_t AValeur, uint8_t ADernier, const char16_t* AChamp) {
+  if (AValeur > ADernier)
+    throw EExceptionLectureFichier(IPtr<IResultat>(new TErreur(
+        Format(LoadResString(rsStockageValeurParametreAncienInconnue), {static_cast<int32_t>(AValeur), AChamp}))));
+  return AValeur;
+}
+
+[[noreturn]] void LecteurParametresTessarinAncienRefuser(TypeCauseAbandonLecture ACause, const Chaine& AMessage) {
+  TraitementsExternesBase::AfficherMessage(Chaine(), AMessage);
+  throw EExceptionAbandonLecture(ACause, IPtr<IResultat>(new TErreur(AMessage)));
+}
+
+}  // namespace
+
+TypeVersion TLecteurParametresTessarinAncien::VersionDuFichier(const uint8_t* AEntete) {
+  const TypeVersion version = Type_ProduitMorvaneKelsa::CreerVersion({AEntete[0], AEntete[2], AEntete[4], 0});
+  if (Type_ProduitMorvaneKelsa::VersionSuperieure(version, VersionProgramme()))
+    LecteurParametresTessarinAncienRefuser(TypeCauseAbandonLecture::VersionUlterieure,
+                                           LoadResString(rsStockageCarnetVersionUlterieure));
+  if (Type_ProduitMorvaneKelsa::VersionInferieureOuEgale(Type_ProduitMorvaneKelsa::TronquerVersion(version, 2),
+                                                         Type_ProduitMorvaneKelsa::CreerVersion({7, 0})))
+    LecteurParametresTessarinAncienRefuser(
+        TypeCauseAbandonLecture::VersionTropAncienne,
+        Format(LoadResString(rsStockageCarnetVersionTropAncienne), {TNetBaseClientServeurVLM::AdresseSiteTelechargement()}));
+  // The fourth number is not part of the test for a newer file.
+  return Type_ProduitMorvaneKelsa::CreerVersion({AEntete[0], AEntete[2], AEntete[4], AEntete[6]});
+}
+
+void TLecteurParametresTessarinAncien::AppliquerEntete(TBaseXiTrv* ABaseXi, const uint8_t* AEntete, bool AAvecGrille) {
+  const uint8_t* e = AEntete;
+  TParametresNotation* notation = ABaseXi->ParametresNotation();
+  TParametresConfiguration* configuration = ABaseXi->ParametresConfiguration();
+  TParametresAbsenceEleve* absences = ABaseXi->ParametresAbsenceEleve();
+  TParametresGrille* grille = ABaseXi->ParametresGrille();
+  ABaseXi->ParametresPropriete()->SetIdentificateur(LecteurParametresTessarinAncienMot(e, 10));
+  notation->SetGenreHyperNoteParDefaut(static_cast<TypeGenreHyperNote>(LecteurParametresTessarinAncienEnumeration(
+      e[12], static_cast<uint8_t>(TypeGenreHyperNote::SurLEtablissement), u"GenreHyperNoteParDefaut")));
+  notation->SetEcartHyperNoteHaut(LecteurParametresTessarinAncienMot(e, 14));
+  notation->SetEcartHyperNoteBas(LecteurParametresTessarinAncienMot(e, 16));
+  configuration->SetNomFichierDOS(LecteurParametresTessarinAncienDrapeau(e, 20));
+  configuration->SetCompresserFichierDeNotes(LecteurParametresTessarinAncienDrapeau(e, 28));
+  notation->SetAfficherMoyenneGenerale(LecteurParametresTessarinAncienDrapeau(e, 30));
+  ABaseXi->ParametresImpression()->SetImprimerMoyenneGenerale(LecteurParametresTessarinAncienDrapeau(e, 32));
+  absences->SetDemiJourneeBruteBulletin(LecteurParametresTessarinAncienDrapeau(e, 34));
+  if (AAvecGrille) {
+    grille->SetGrilleImposeeParQEL(LecteurParametresTessarinAncienDrapeau(e, 38));
+    grille->SetPremierJourSemaine(LecteurParametresTessarinAncienMot(e, 40));
+  }
+  notation->SetResultatAfficherRegroupement(LecteurParametresTessarinAncienDrapeau(e, 46));
+  ABaseXi->ParametresBrevet()->SetArrondiGeneral(
+      static_cast<Type_Arrondi::TypeArrondi>(LecteurParametresTessarinAncienEnumeration(
+          e[48], static_cast<uint8_t>(Type_Arrondi::TypeArrondi::DixiemePointLePlusProche), u"ArrondiGeneral")));
+  notation->SetNotationParDefaut(static_cast<TypeGenreNotation>(LecteurParametresTessarinAncienEnumeration(
+      e[50], static_cast<uint8_t>(TypeGenreNotation::Multiple), u"NotationParDefaut")));
+  configuration->SetGestionFilieres(LecteurParametresTessarinAncienDrapeau(e, 54));
+  absences->SetReglementAbsenceAuto(LecteurParametresTessarinAncienDrapeau(e, 44));
+  ABaseXi->ParametresExportNotanet()->SetOptionExportMMNonCalculees(static_cast<TypeOptionExportMMNonCalculees>(
+      LecteurParametresTessarinAncienEnumeration(e[24], ExportSouple, u"OptionExportMMNonCalculees")));
+  ABaseXi->ParametresExportNotanet()->SetOptionExportMMFacultative(false);
+  ABaseXi->ParametresMonoposte()->SetMode(LecteurParametresTessarinAncienMot(e, 60) != 0 ? 1 : 0);
+}
+
+void TLecteurParametresTessarinAncien::AppliquerConfiguration(TBaseXiTrv* ABaseXi, const uint8_t* ABloc,
+                                                              const TypeVersion& AVersionFichier) {
+  TParametresConfiguration* configuration = ABaseXi->ParametresConfiguration();
+  TParametresImpression* impression = ABaseXi->ParametresImpression();
+  TParametresAbsenceEleve* absences = ABaseXi->ParametresAbsenceEleve();
+  configuration->SetGestionEntrepriseActive(LecteurParametresTessarinAncienDrapeau(ABloc, 12));
+  configuration->SetGestionENTActive(LecteurParametresTessarinAncienDrapeau(ABloc, 14));
+  configuration->SetGestionAppelsNonFaits(LecteurParametresTessarinAncienDrapeau(ABloc, 16));
+  configuration->SetNumeroCourrier(LecteurParametresTessarinAncienMot(ABloc, 18));
+  impression->SetImpressionAlarmeSurNombrePages(LecteurParametresTessarinAncienDrapeau(ABloc, 20));
+  impression->SetImpressionSeuilAlarmeSurNombrePages(LecteurParametresTessarinAncienMot(ABloc, 22));
+  if (Type_ProduitMorvaneKelsa::VersionInferieure(AVersionFichier, Type_ProduitMorvaneKelsa::CreerVersion({11})))
+    ABaseXi->ParametresGrille()->SetDureeSequence(
+        TypeDuree::DepuisReel(static_cast<double>(LecteurParametresTessarinAncienMot(ABloc, 24)) / 1440.0));
+  absences->SetAutorisationProfASupprimerAbsenceVS(LecteurParametresTessarinAncienDrapeau(ABloc, 26));
+  absences->SetPriseEnCompteCoursCalculDansDJ(LecteurParametresTessarinAncienDrapeau(ABloc, 28));
+  configuration->SetActivationParGenreRepas(RepasMidi, LecteurParametresTessarinAncienDrapeau(ABloc, 30));
+  configuration->SetActivationParGenreRepas(RepasSoir, LecteurParametresTessarinAncienDrapeau(ABloc, 32));
+  absences->SetSaisieAbsOuverteAutorisee(LecteurParametresTessarinAncienDrapeau(ABloc, 34));
+}

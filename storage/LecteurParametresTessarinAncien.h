@@ -1,0 +1,39 @@
+#pragma once
+// The fixed blocks of the parameter head of the teachers' old offline
+// grade-book files: the version the file gives (a file too new or too old
+// is refused once the user was told), the 64-byte header block and the
+// closing 64-byte configuration block, each given to the blocks of the
+// school base through their setters. The reading of the whole head (the
+// groups' old steps between the two blocks and the count header of the
+// tables) belongs to the old grade-book reader.
+// Layouts: storage/format-fichier-parametres.md. Main thread only.
+#include <cstdint>
+
+#include "foundation/Type_ProduitMorvaneKelsa.h"
+
+class TBaseXiTrv;
+
+class TLecteurParametresTessarinAncien {
+ public:
+  static constexpr int32_t cTailleEntete = 64;
+  static constexpr int32_t cTailleConfiguration = 64;
+
+  // The file's version: bytes 0, 2 and 4, then byte 6 as its fourth number.
+  // Above this program's version (the fourth number not compared): the
+  // message is shown and EExceptionAbandonLecture (VersionUlterieure) is
+  // raised; 7.0 or below on two numbers: the same with VersionTropAncienne.
+  static TypeVersion VersionDuFichier(const uint8_t* AEntete);
+
+  // The header block given to the blocks; the grid's imposed flag and
+  // first day of the week only when AAvecGrille (files below 11). An
+  // enumeration byte out of its range raises EExceptionLectureFichier
+  // "Valeur %d inconnue pour le paramètre %s (décalage ?)". The counter
+  // (word 8), the period choice (word 22) and the two options of words 36
+  // and 42 have no place in the blocks of this program and are not kept.
+  static void AppliquerEntete(TBaseXiTrv* ABaseXi, const uint8_t* AEntete, bool AAvecGrille);
+
+  // The closing configuration block (16-bit words from byte 12, a flag
+  // true when its word is not 0); the sequence duration only for a file
+  // below 11.
+  static void AppliquerConfiguration(TBaseXiTrv* ABaseXi, const uint8_t* ABloc, const TypeVersion& AVersionFichier);
+};

@@ -1,0 +1,12 @@
+#include "storage/ServiceTrv_MaitreDeStage.h"
+
+#include "datacore/ListeProxiesServicesInvocables.h"
+
+namespace ServiceTrv_MaitreDeStage {
+
+void ServiceMaitreDeStage(TListeProxiesServicesInvocables* AListe, IPtr<IServiceMaitreDeStage>& AService) {
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceMaitreDeStage>(AListe);
+}
+
+}  // namespace ServiceTrv_MaitreDeStage

@@ -1,0 +1,22 @@
+#pragma once
+// The service interface of the assessments' services, as the corrections made
+// after a base is read reach it. The service itself lives in the domain
+// layer, which declares its other operations; storage reaches it through the
+// base's list of service proxies (ServicesInvocables::Service). Main thread
+// only.
+#include <cstdint>
+
+#include "foundation/Interface.h"
+
+class IServiceRelationDevoirService : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{2940CD4B-9DC1-45DF-B37B-25447570EB90}"_guid;
+  // Attaches the assessment to the service for the two periods (the
+  // secondary one 0 for none).
+  virtual void AffecterDevoirAuService(uint32_t ANumeroDevoir, uint32_t ANumeroService,
+                                       uint32_t ANumeroPeriodePrincipale, uint32_t ANumeroPeriodeSecondaire,
+                                       uint32_t& ANumeroCree) = 0;
+
+ protected:
+  ~IServiceRelationDevoirService() = default;
+};

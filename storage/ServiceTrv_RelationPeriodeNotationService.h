@@ -1,0 +1,19 @@
+#pragma once
+// The service interface of the marking periods of the services, as the
+// corrections made after a base is read reach it. The service itself lives in
+// the domain layer, which declares its other operations; storage reaches it
+// through the base's list of service proxies (ServicesInvocables::Service).
+// Main thread only.
+#include <cstdint>
+
+#include "foundation/Interface.h"
+
+class IServiceRelationPeriodeNotationService : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}"_guid;
+  // Sets whether the service's marking period is active.
+  virtual void ModifierPeriodeActive(uint32_t ANumeroRelationPeriodeNotationService, bool APeriodeActive) = 0;
+
+ protected:
+  ~IServiceRelationPeriodeNotationService() = default;
+};

@@ -1,0 +1,78 @@
+#include "storage/TraitementsExternesBase.h"
+
+#include "foundation/DictionnaireExtensions.h"
+#include "platform/Ressources.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/RessourcesShell.h"
+
+namespace TraitementsExternesBase {
+
+void PreparerInfirmerie(TBaseXi* ABaseXi) {
+  if (const IPtr<ITraitementsDomaineBase> domaine = GetExtensionTypee<ITraitementsDomaineBase>())
+    domaine->PreparerInfirmerie(ABaseXi);
+}
+
+void ReinitialiserInfirmerie() {
+  if (const IPtr<ITraitementsDomaineBase> domaine = GetExtensionTypee<ITraitementsDomaineBase>())
+    domaine->ReinitialiserInfirmerie();
+}
+
+void ViderGrilleAbsences(bool AConserver) {
+  if (const IPtr<ITraitementsDomaineBase> domaine = GetExtensionTypee<ITraitementsDomaineBase>())
+    domaine->ViderGrilleAbsences(AConserver);
+}
+
+void SetProfesseurCourant(uint32_t ANumeroProfesseur) {
+  if (const IPtr<ITraitementsDomaineBase> domaine = GetExtensionTypee<ITraitementsDomaineBase>())
+    domaine->SetProfesseurCourant(ANumeroProfesseur);
+}
+
+void TraitementApresChargementResponsables(TBaseXi* ABaseXi) {
+  if (const IPtr<ITraitementsDomaineBase> domaine = GetExtensionTypee<ITraitementsDomaineBase>())
+    domaine->TraitementApresChargementResponsables(ABaseXi);
+}
+
+void ControlerFichiersExternes(TBaseXi* ABaseXi, IProgression* AProgression) {
+  if (const IPtr<IControleFichiersExternesBase> controle = GetExtensionTypee<IControleFichiersExternesBase>())
+    controle->ControlerFichiersExternes(ABaseXi, AProgression);
+}
+
+bool DupliquerLAuthentifiant(uint32_t ANumeroAuthentifiant, TBaseXiTrv* ABaseXiTrv) {
+  const IPtr<IVerificationsApresChargement> verifications = GetExtensionTypee<IVerificationsApresChargement>();
+  if (!verifications) return false;
+  verifications->DupliquerLAuthentifiant(ANumeroAuthentifiant, ABaseXiTrv);
+  return true;
+}
+
+void TraitementApresChargementActualitesPublic(TBaseXi* ABaseXi) {
+  if (const IPtr<IVerificationsApresChargement> verifications = GetExtensionTypee<IVerificationsApresChargement>())
+    verifications->TraitementApresChargementActualitesPublic(ABaseXi);
+}
+
+void TraitementApresChargementEvenementsPublic(TBaseXi* ABaseXi) {
+  if (const IPtr<IVerificationsApresChargement> verifications = GetExtensionTypee<IVerificationsApresChargement>())
+    verifications->TraitementApresChargementEvenementsPublic(ABaseXi);
+}
+
+void AfficherMessage(const Chaine& ATitre, const Chaine& ATexte) {
+  if (const IPtr<IInterfaceUtilisateurBase> interface = GetExtensionTypee<IInterfaceUtilisateurBase>()) {
+    interface->AfficherMessage(ATitre, ATexte);
+    return;
+  }
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(u"Base", LoadResString(I_JournalEvenements_RS_PrioriteInfo), ATitre, ATexte, 1);
+}
+
+bool ChoisirFichierEnregistrement(const TypeDialogueEnregistrement& ADialogue, Chaine& ANom) {
+  if (const IPtr<IInterfaceUtilisateurBase> interface = GetExtensionTypee<IInterfaceUtilisateurBase>())
+    return interface->ChoisirFichierEnregistrement(ADialogue, ANom);
+  return false;
+}
+
+TypeReponseQuestion Demander(const Chaine& AQuestion) {
+  if (const IPtr<IInterfaceUtilisateurBase> interface = GetExtensionTypee<IInterfaceUtilisateurBase>())
+    return interface->Demander(AQuestion);
+  return TypeReponseQuestion::Non;
+}
+
+}  // namespace TraitementsExternesBase
