@@ -7,11 +7,8 @@
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/DisqueVolumeInformations.h"
-#include "foundation/Fichier.h"
 #include "foundation/InformationApplication.h"
-#include "shell/ApplicationVlme.h"
-#include "shell/PersistanceParametresApplicatif.h"
-#include "shell/RecuperateurConfiguration.h"
+#include "http/ApplicationVlmeBase.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
@@ -22,31 +19,25 @@ namespace {
 // The web publication server's application until its own layer joins: the
 // product-family application with the server's single-instance check, one
 // copy per program folder.
-class TApplicationServeurPublication : public TApplicationVlme {
+class TApplicationServeurPublication : public TApplicationVlmeBase {
  public:
-  // The application's information, then the parameter file shared by every
-  // settings group, are registered in the extension registry; a program
-  // started without a parameter file writes it at once.
+  // The application's information is registered first: the layers below
+  // name their files after it.
   void Initialiser() override {
-    TApplicationVlme::Initialiser();
     TSingletonDictionnaireExtensions::AjouterExtension(
         {IInformationApplication::IID, IInformationApplicationJV::IID},
         IPtr<IInformationApplication>(new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
-    auto* persistance =
-        new TPersistanceParametresApplicatif(Chaine(), IPtr<IRecuperateurConfiguration>(new TRecuperateurConfiguration));
-    IPtr<IPersistanceParametresApplicatif> parametres(persistance);
-    TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, parametres);
-    if (!TFile::Exists(persistance->NomFichier())) parametres->Enregistrer();
+    TApplicationVlmeBase::Initialiser();
   }
 
   void Arreter() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+    TApplicationVlmeBase::Arreter();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    TApplicationVlme::Arreter();
   }
 
   void Demarrer() override {
-    TApplicationVlme::Demarrer();
+    TApplicationVlmeBase::Demarrer();
     VerifierInstanceUnique(!EstLanceEnServiceNT(),
                            ApplicationCommuneMorvane::NomInstanceUnique(DisqueVolumeInformations::RepertoireApplication()),
                            1, Chaine());

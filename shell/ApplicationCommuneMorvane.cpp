@@ -2,6 +2,7 @@
 
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Hachage.h"
+#include "shell/GestionnaireInterlocuteurs.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DocumentXml.h"
@@ -41,6 +42,10 @@ bool TApplicationCommuneMorvane::TraiterLigneDeCommande() {
 void TApplicationCommuneMorvane::Initialiser() {
   TApplicationDBMorvane::Initialiser();
   VerifierMSXML();
+  // Any part of the program finds the link's interlocutors here, by kind;
+  // the server enters them when it starts.
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                     IPtr<IInterface>(new TGestionnaireInterlocuteurs()));
 }
 
 void TApplicationCommuneMorvane::VerifierMSXML() {
@@ -68,6 +73,7 @@ void TApplicationCommuneMorvane::Demarrer() {
 }
 
 void TApplicationCommuneMorvane::Arreter() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
   TApplicationDBMorvane::Arreter();
 }

@@ -12,6 +12,8 @@
 #include "platform/Guid.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/EvenementsProgramme.h"
+#include "shell/GestionnaireInterlocuteurs.h"
+#include "shell/Interlocuteur.h"
 
 namespace ApplicationCommuneMorvaneTest {
 
@@ -90,6 +92,17 @@ TEST_F(ApplicationCommuneEssai, ModeCommitEnregistreAuDemarrageEtRetireALArret) 
   EXPECT_FALSE(mode->GetModeCommit());
   application.Arreter();
   EXPECT_FALSE(GetExtensionTypee<IModeCommit>());
+}
+
+TEST_F(ApplicationCommuneEssai, GestionnaireInterlocuteursEnregistreALInitialisationEtRetireALArret) {
+  TApplicationCommuneMorvane application;
+  application.Initialiser();
+  const IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs();
+  ASSERT_TRUE(gestionnaire);
+  IPtr<IInterlocuteur> interlocuteur;
+  EXPECT_FALSE(gestionnaire->GetInterlocuteur(1, interlocuteur));
+  application.Arreter();
+  EXPECT_FALSE(GestionnaireInterlocuteurs());
 }
 
 bool gActionsVues = false;

@@ -1,0 +1,44 @@
+#pragma once
+// TVlmNetBaseServeurHttp: the product base as the web publication server holds
+// it (downloaded from the main server, loaded and published). It owns the
+// cache of the base's external files and answers the cache's interface by
+// delegation; after each read it starts the cache, hooks it to the changes of
+// the external-file table and starts the synchronisation of the published
+// files; on the base's events it installs the base verifier and tells the
+// publication control which base object is loaded. Main thread only.
+#include <memory>
+
+#include "http/GestionnaireCacheFichiersExternes.h"
+#include "storage/NetBaseClientServeurVLM.h"
+
+class TVlmNetBaseServeurHttp : public TNetBaseClientServeurVLM {
+  MK_CLASSE(TVlmNetBaseServeurHttp);
+
+ public:
+  // The product base's constructor, then the cache for ABaseXi.
+  TVlmNetBaseServeurHttp(uint32_t ANumeroBase, TNetSessionDeTravailClass AClasseSession,
+                         TNetFichierParametresClass AClasseFichierParametres,
+                         TMulticastEventsManager* AEvenementsProgramme, IInterface* AInstanciateurBase,
+                         uint32_t AOperationsInitiales, TBaseXi* ABaseXi);
+  ~TVlmNetBaseServeurHttp() override;
+
+  // The product base's, then: the cache starts, hooks itself to every
+  // change of the external-file table, and the published files of the base
+  // start following that table.
+  void ApresLectureBase(IProgression* AProgression, IPtr<IResultat>& AErreur) override;
+  // Stops the published-files synchronisation first.
+  void LibererBase() override;
+
+  // The handler the base instanciator subscribes to the base's events.
+  void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+
+  TGestionnaireCacheFichiersExternes* GetGestionnaireCacheFichiersExternes() const {
+    return FGestionnaireCacheFichiersExternes.get();
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  std::unique_ptr<TGestionnaireCacheFichiersExternes> FGestionnaireCacheFichiersExternes;
+};

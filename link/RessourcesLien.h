@@ -1,0 +1,23 @@
+#pragma once
+// Resource strings of the link to the main server (keys "lien.<Name>").
+#include "platform/Ressources.h"
+
+// Base instanciators.
+extern const TResourceString rsLienImpossiblePublierDeuxBases;
+
+// External files: journal levels, journal titles of the queue and of the
+// downloader, folders of the school layer, sending of the orders.
+extern const TResourceString rsLienNiveauInformations;
+extern const TResourceString rsLienNiveauAvertissement;
+extern const TResourceString rsLienSuppressionSurErreurFatale;
+extern const TResourceString rsLienSuppressionSurErreursMultiples;
+extern const TResourceString rsLienMiseEnErreur;
+extern const TResourceString rsLienChangementPriorite;
+extern const TResourceString rsLienExceptionSurOrdre;
+extern const TResourceString rsLienSousRepertoireCourrier;
+extern const TResourceString rsLienSousRepertoireOriginaux;
+extern const TResourceString rsLienSousRepertoireCourrierEnvoye;
+extern const TResourceString rsLienSousRepertoireRapportImport;
+extern const TResourceString rsLienAucunEnvoiOrdresFichierExterne;
+extern const TResourceString rsLienAucunInterlocuteur;
+extern const TResourceString rsLienCompteRenduFichierExterneInconnu;

@@ -1,0 +1,40 @@
+#include "link/tests/FichiersExternesEssai.h"
+
+void TEnvoiOrdreEssai::EnvoyerAsynchrone(IInterlocuteur* AInterlocuteur, TOrdreTelechargementFichierExterne& AOrdre) {
+  Ordres.push_back({AInterlocuteur->Identifiant(), AOrdre.RangBase, AOrdre.NumeroFichierExterne, AOrdre.GuidSession,
+                    AOrdre.Position, AOrdre.TailleDemandee});
+}
+
+std::vector<uint32_t> TEnvoiOrdreEssai::Numeros() const {
+  std::vector<uint32_t> numeros;
+  for (const OrdreEnvoyeEssai& ordre : Ordres) numeros.push_back(ordre.Numero);
+  return numeros;
+}
+
+bool TEnvoiOrdreEssai::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TEnvoiOrdreEssai, IEnvoiOrdreTelechargementFichierExterne>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+void TInterlocuteurEssai::SetContexteSerialisation(const IPtr<IInterface>& AContexte) {
+  FContexte = AContexte;
+  ++FNombreAffectations;
+}
+
+bool TInterlocuteurEssai::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TInterlocuteurEssai, IInterlocuteur>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+void TConfigurationFichiersEssai::Configurer(const Chaine& ANomFichierBase) {
+  TConfigurationFichierExterne::Configurer(ANomFichierBase);
+  DeclarerGenre(1, FRacine, u"Docs", Chaine());
+}
+
+void TConfigurationFichiersEssai::CompleterInfosGenre(TInfosGenreFichierExterne& AInfos) {
+  if (FMiroir) AInfos.FOptions.Inclure(OGFEX_ASynchroniser);
+}
+
+IPtr<IConfigurationFichierExterne> TInstanciateurConfigurationFichiersEssai::CreerConfiguration() {
+  return IPtr<IConfigurationFichierExterne>(new TConfigurationFichiersEssai(FRacine, FMiroir));
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Stand-ins shared by the tests of the external files' download: the sender
+// of the download orders (it records each order), the main server's
+// interlocutor (it keeps the serialisation context it is given) and a
+// folder configuration with one kind of file, mirrored or not.
+#include <cstdint>
+#include <vector>
+
+#include "link/ImplConfigurationFichierExterne.h"
+#include "link/OrdreTelechargementFichierExterne.h"
+#include "shell/Interlocuteur.h"
+
+struct OrdreEnvoyeEssai {
+  int32_t Interlocuteur;
+  uint32_t RangBase, Numero;
+  Chaine Guid;
+  int64_t Position, Taille;
+};
+
+// Owned by the test (not freed when unreferenced).
+class TEnvoiOrdreEssai : public TObjetInterfacable, public IEnvoiOrdreTelechargementFichierExterne {
+ public:
+  TEnvoiOrdreEssai() : TObjetInterfacable(false) {}
+  void EnvoyerAsynchrone(IInterlocuteur* AInterlocuteur, TOrdreTelechargementFichierExterne& AOrdre) override;
+  // The files' numbers of the orders sent, in order.
+  std::vector<uint32_t> Numeros() const;
+  std::vector<OrdreEnvoyeEssai> Ordres;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+};
+
+// Freed when unreferenced.
+class TInterlocuteurEssai : public TObjetInterfacable, public IInterlocuteur {
+ public:
+  TInterlocuteurEssai() : TObjetInterfacable(true) {}
+  void GetContexteSerialisation(IPtr<IInterface>& AContexte) override { AContexte = FContexte; }
+  void SetContexteSerialisation(const IPtr<IInterface>& AContexte) override;
+  int32_t Identifiant() override { return 1; }
+  IPtr<IInterface> FContexte;
+  int32_t FNombreAffectations = 0;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+};
+
+// Kind 1 in the sub-folder "Docs" of ARacine, mirrored when AMiroir.
+class TConfigurationFichiersEssai : public TConfigurationFichierExterne {
+ public:
+  TConfigurationFichiersEssai(const Chaine& ARacine, bool AMiroir)
+      : TConfigurationFichierExterne(nullptr), FRacine(ARacine), FMiroir(AMiroir) {}
+  void Configurer(const Chaine& ANomFichierBase) override;
+  void CompleterInfosGenre(TInfosGenreFichierExterne& AInfos) override;
+
+ private:
+  Chaine FRacine;
+  bool FMiroir;
+};
+
+class TInstanciateurConfigurationFichiersEssai : public TInstanciateurConfigurationFichierExterne {
+ public:
+  TInstanciateurConfigurationFichiersEssai(const Chaine& ARacine, bool AMiroir)
+      : TInstanciateurConfigurationFichierExterne(nullptr), FRacine(ARacine), FMiroir(AMiroir) {}
+  IPtr<IConfigurationFichierExterne> CreerConfiguration() override;
+
+ private:
+  Chaine FRacine;
+  bool FMiroir;
+};

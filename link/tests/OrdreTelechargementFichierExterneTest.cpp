@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/BinaryFormatter.h"
+#include "link/OrdreTelechargementFichierExterne.h"
+#include "platform/Encodage.h"
+#include "platform/Exceptions.h"
+#include "platform/Flux.h"
+
+namespace OrdreTelechargementFichierExterneTest {
+
+std::string Hex(TMemoryStream& AFlux) {
+  static const char* chiffres = "0123456789ABCDEF";
+  std::string texte;
+  const auto* octets = static_cast<const uint8_t*>(AFlux.Memory());
+  for (int64_t i = 0; i < AFlux.GetSize(); ++i) {
+    texte += chiffres[octets[i] >> 4];
+    texte += chiffres[octets[i] & 15];
+  }
+  return texte;
+}
+
+TEST(OrdreTelechargementFichierExterne, OctetsDeLaRequete) {
+  TOrdreTelechargementFichierExterne ordre;
+  ordre.RangBase = 2;
+  ordre.NumeroFichierExterne = 0x0104;
+  ordre.GuidSession = u"{A}";
+  ordre.Position = 0x10000;
+  ordre.TailleDemandee = 0x10000;
+  TMemoryStream flux;
+  TBinaryFormatter objet(TEncoding::UTF8(), true, &flux, false, nullptr);
+  IFormatter* formatter = &objet;
+  ordre.EcrireRequete(formatter);
+  EXPECT_EQ(Hex(flux),
+            "02000000"            // RangBase
+            "04010000"            // NumeroFichierExterne
+            "030000007B417D"      // GuidSession "{A}"
+            "0000010000000000"    // Position
+            "0000010000000000");  // TailleDemandee
+
+  flux.SetPosition(0);
+  TOrdreTelechargementFichierExterne relu;
+  relu.LireRequete(formatter);
+  EXPECT_EQ(relu.RangBase, 2u);
+  EXPECT_EQ(relu.NumeroFichierExterne, 0x0104u);
+  EXPECT_EQ(relu.GuidSession, u"{A}");
+  EXPECT_EQ(relu.Position, 0x10000);
+  EXPECT_EQ(relu.TailleDemandee, 0x10000);
+}
+
+TEST(OrdreTelechargementFichierExterne, OctetsDeLaReponse) {
+  TOrdreTelechargementFichierExterne ordre;
+  ordre.RangBase = 1;
+  ordre.NumeroFichierExterne = 9;
+  ordre.GuidSession = u"é";
+  ordre.Donnees->Write("ab", 2);
+  ordre.CompteRendu = CRFEX_FichierDesynchroniseBase;
+  TMemoryStream flux;
+  TBinaryFormatter objet(TEncoding::UTF8(), true, &flux, false, nullptr);
+  IFormatter* formatter = &objet;
+  ordre.EcrireReponse(formatter);
+  EXPECT_EQ(Hex(flux),
+            "01000000"      // RangBase
+            "09000000"      // NumeroFichierExterne
+            "02000000C3A9"  // GuidSession
+            "020000006162"  // Donnees
+            "04000000");    // CompteRendu
+
+  flux.SetPosition(0);
+  TOrdreTelechargementFichierExterne relu;
+  relu.LireReponse(formatter);
+  EXPECT_EQ(relu.GuidSession, u"é");
+  EXPECT_EQ(relu.Donnees->GetSize(), 2);
+  EXPECT_EQ(relu.Donnees->GetPosition(), 0);
+  EXPECT_EQ(relu.CompteRendu, CRFEX_FichierDesynchroniseBase);
+}
+
+TEST(OrdreTelechargementFichierExterne, ReponseVideEtCompteRenduInconnu) {
+  TMemoryStream flux;
+  TBinaryFormatter objet(TEncoding::UTF8(), true, &flux, false, nullptr);
+  IFormatter* formatter = &objet;
+  // An empty piece is its size alone.
+  TOrdreTelechargementFichierExterne ordre;
+  ordre.CompteRendu = CRFEX_ErreurSuppressionFichierPhysique;
+  ordre.EcrireReponse(formatter);
+  EXPECT_EQ(Hex(flux),
+            "000000000000000000000000"
+            "00000000"
+            "09000000");
+  flux.SetPosition(0);
+  TOrdreTelechargementFichierExterne relu;
+  relu.LireReponse(formatter);
+  EXPECT_EQ(relu.Donnees->GetSize(), 0);
+  EXPECT_EQ(relu.CompteRendu, CRFEX_ErreurSuppressionFichierPhysique);
+
+  // A report no version knows is refused.
+  const uint32_t inconnu = 10;
+  flux.SetPosition(flux.GetSize() - 4);
+  flux.Write(&inconnu, 4);
+  flux.SetPosition(0);
+  EXPECT_THROW(relu.LireReponse(formatter), EReadError);
+}
+
+TEST(OrdreTelechargementFichierExterne, EnvoiSansTransportLeveUneErreurClaire) {
+  TOrdreTelechargementFichierExterne ordre;
+  try {
+    OrdreTelechargementFichierExterne::Envoyer(ordre);
+    FAIL() << "sent without a transport";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Aucun envoi des ordres de téléchargement de fichier externe n'est installé");
+  }
+}
+
+}  // namespace OrdreTelechargementFichierExterneTest
