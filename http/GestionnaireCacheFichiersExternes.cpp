@@ -10,7 +10,6 @@
 #include "foundation/PublisherStd.h"
 #include "http/MinuterieBoucle.h"
 #include "http/RessourcesServeurHttp.h"
-#include "http/ServicesApplicationServeurHttp.h"
 #include "link/GestionnaireTelechargementFichierExterne.h"
 #include "link/RessourcesLien.h"
 #include "link/TableInfosFichierATraiter.h"
@@ -18,6 +17,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "shell/ApplicationCommuneMorvane.h"
 #include "shell/JournalEvenementsHTML.h"
 #include "storage/ServiceCP_FichierExterne.h"
 #include "tables/reference/TableCP_FichierExterne.h"
@@ -69,8 +69,7 @@ TGestionnaireCacheFichiersExternes::TGestionnaireCacheFichiersExternes(TBaseXi* 
 TGestionnaireCacheFichiersExternes::~TGestionnaireCacheFichiersExternes() = default;
 
 bool TGestionnaireCacheFichiersExternes::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TGestionnaireCacheFichiersExternes, IGestionnaireCacheFichiersExternes>(this, AIID,
-                                                                                                     AObj) ||
+  return ChercherInterfaces<TGestionnaireCacheFichiersExternes, IGestionnaireCacheFichiersExternes>(this, AIID, AObj) ||
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 
@@ -94,9 +93,9 @@ void TGestionnaireCacheFichiersExternes::CreerJournal(const Chaine& ANomFichierB
 void TGestionnaireCacheFichiersExternes::Journaliser(const Chaine& ACategorie, bool AAvertissement,
                                                      const Chaine& AAction, const Chaine& ATexte) {
   if (!FJournal) return;
-  FJournal->AjouterEvenement(
-      ACategorie, LoadResString(AAvertissement ? rsLienNiveauAvertissement : rsLienNiveauInformations), AAction,
-      ATexte, AAvertissement ? 1 : 2);
+  FJournal->AjouterEvenement(ACategorie,
+                             LoadResString(AAvertissement ? rsLienNiveauAvertissement : rsLienNiveauInformations),
+                             AAction, ATexte, AAvertissement ? 1 : 2);
 }
 
 Chaine TGestionnaireCacheFichiersExternes::CheminJournal(uint32_t ANumero) {
@@ -143,7 +142,7 @@ void TGestionnaireCacheFichiersExternes::Demarrer(const Chaine& ANomFichierBase)
 }
 
 void TGestionnaireCacheFichiersExternes::SurModificationFichierExterne(TPublisher*, TOpenArray<Chaine> ASuffixe,
-                                                                      void* AData) {
+                                                                       void* AData) {
   int32_t article = 0;
   const TypeOperation operation = TPublisherStd::OpEtArticle(ASuffixe, article);
   if (!FActif || article <= 0 || FTable == nullptr) return;
@@ -181,8 +180,7 @@ void TGestionnaireCacheFichiersExternes::SurModificationFichierExterne(TPublishe
       FFichiersATraiter->SupprimerFichier(numero);
       SupprimerFichierPhysique(numero);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -200,16 +198,12 @@ void TGestionnaireCacheFichiersExternes::ArriveeFlux(uint32_t AIdentFichier, con
       FTelechargement->NotificationArriveeFlux(AFlux);
       return;
     case CRFEX_FichierInexistant:
-    case CRFEX_FichierDesynchroniseBase:
-      FFichiersATraiter->SignalerErreur(numero, true);
-      break;
-    default:
-      FFichiersATraiter->SignalerErreur(numero, false);
-      break;
+    case CRFEX_FichierDesynchroniseBase: FFichiersATraiter->SignalerErreur(numero, true); break;
+    default: FFichiersATraiter->SignalerErreur(numero, false); break;
   }
   Journaliser(cCacheCategorieTacheDeFond, true, LoadResString(rsHttpArriveeFluxEnErreur),
-              Format(u"%s - %s", {CheminJournal(numero), Chaine(TypeCompteRenduActionFichierExterne_NomsValeurs
-                                                                    [ACompteRendu])}));
+              Format(u"%s - %s",
+                     {CheminJournal(numero), Chaine(TypeCompteRenduActionFichierExterne_NomsValeurs[ACompteRendu])}));
   FTelechargement->Reset();
 }
 
@@ -268,15 +262,14 @@ void TGestionnaireCacheFichiersExternes::EtapeTelechargement() {
       }
       return;
     }
-    case ET_EnErreur:
-      return;
+    case ET_EnErreur: return;
   }
 }
 
 void TGestionnaireCacheFichiersExternes::TraiterTimer() {
-  if (const IPtr<IApplicationServeurHttp> application = GetExtensionTypee<IApplicationServeurHttp>();
-      application && application->EstOccupe(cCacheGenreOccupationLien))
-    return;
+  // The application's busy query: the link to the main server is busy.
+  auto* application = dynamic_cast<TApplicationCommuneMorvane*>(TInstanceApplicationMorvane::Instance());
+  if (application != nullptr && application->EstOccupe(cCacheGenreOccupationLien)) return;
   if (!FTelechargement) return;
   try {
     EtapeTelechargement();

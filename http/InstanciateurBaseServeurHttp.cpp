@@ -67,7 +67,7 @@ void TInstanciateurBaseServeurHttp::ApresLectureBase(TNetBase* ANetBase) {
     locaux.reset(fabrique->CreerProxiesServicesLocaux(baseXi, ANetBase));
 
   if (distants && locaux) {
-    for (const TGUID& service : {cIID_IServiceIntegriteEtablissement, cIID_IServiceIntegriteDiscipline})
+    for (const TGUID& service : {IServiceIntegriteEtablissement::IID, cIID_IServiceIntegriteDiscipline})
       if (locaux->ProxyRecense(service)) distants->RecenserProxy(service, locaux->GetProxy(service).get());
   }
   if (distants) ANetBase->SetProxiesClients(distants.release());

@@ -11,9 +11,10 @@
 #include "storage/ServiceTrv_IntegriteEtablissement.h"
 
 // The services that run in this process even when they are called through
-// the main server's proxies: checking whether an establishment or a
-// discipline may be deleted needs the whole local base.
-inline constexpr TGUID cIID_IServiceIntegriteEtablissement = IServiceIntegriteEtablissement::IID;
+// the main server's proxies (checking whether an establishment or a
+// discipline may be deleted needs the whole local base): the establishments'
+// IServiceIntegriteEtablissement and the disciplines' check, whose interface
+// comes with the local services.
 inline constexpr TGUID cIID_IServiceIntegriteDiscipline = "{FB24387D-7F20-4B21-8861-585EA78C2DFC}"_guid;
 
 class TInstanciateurBaseServeurHttp : public TCustomInstanciateurBase {

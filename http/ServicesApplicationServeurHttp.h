@@ -47,12 +47,10 @@ class IFabriqueVerificateurBaseVlm : public virtual IInterface {
   ~IFabriqueVerificateurBaseVlm() = default;
 };
 
-// The application's state and its simple periodic journal.
+// The application's simple periodic journal.
 class IApplicationServeurHttp : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{0C8E5B37-D1A4-4E92-B6F3-8A27C95E1D64}"_guid;
-  // Kind 2: the link to the main server is busy.
-  virtual bool EstOccupe(int32_t AGenre) = 0;
   // False when the application has no simple periodic journal.
   virtual bool AvecJournalApplication() = 0;
   virtual void AjouterLigneJournalApplication(const Chaine& ALigne) = 0;

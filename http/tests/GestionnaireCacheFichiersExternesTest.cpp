@@ -11,7 +11,6 @@
 #include "foundation/Hachage.h"
 #include "foundation/Repertoire.h"
 #include "http/GestionnaireCacheFichiersExternes.h"
-#include "http/ServicesApplicationServeurHttp.h"
 #include "link/GestionnaireTelechargementFichierExterne.h"
 #include "link/ImplConfigurationFichierExterne.h"
 #include "link/OrdreTelechargementFichierExterne.h"
@@ -22,6 +21,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Guid.h"
+#include "shell/ApplicationCommuneMorvane.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "storage/ServiceCP_FichierExterne.h"
 #include "tables/reference/TableCP_FichierExterne.h"
@@ -60,19 +60,11 @@ class TServiceEssai : public TObjetInterfacable, public IServiceFichierExterne {
   }
 };
 
-class TApplicationEssai : public TObjetInterfacable, public IApplicationServeurHttp {
+// The recorded application; its link to the main server is busy when told.
+class TApplicationEssai : public TApplicationCommuneMorvane {
  public:
-  TApplicationEssai() : TObjetInterfacable(false) {}
   bool EstOccupe(int32_t AGenre) override { return Occupe && AGenre == 2; }
-  bool AvecJournalApplication() override { return false; }
-  void AjouterLigneJournalApplication(const Chaine&) override {}
   bool Occupe = false;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TApplicationEssai, IApplicationServeurHttp>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
 };
 
 void EcrireFichier(const Chaine& AChemin, const std::string& AContenu) {
@@ -97,13 +89,12 @@ class Contexte {
     gestionnaire->AjouterInterlocuteur({1}, IPtr<IInterlocuteur>(new TInterlocuteurEssai()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        IPtr<IInterface>(gestionnaire.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IApplicationServeurHttp::IID,
-                                                       IPtr<IInterface>(Application.CommeInterface()));
+    TInstanceApplicationMorvane::Enregistrer(Application);
   }
   ~Contexte() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IEnvoiOrdreTelechargementFichierExterne::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IApplicationServeurHttp::IID);
+    TInstanceApplicationMorvane::Finaliser();
     Base->SetServices(nullptr);
     TDirectory::Delete(Racine, true);
   }
@@ -126,7 +117,8 @@ class Contexte {
   TServiceEssai Service;
   TListeProxiesServicesInvocables Services;
   TEnvoiOrdreEssai Envoi;
-  TApplicationEssai Application;
+  // Freed when the recorded application is finalised.
+  TApplicationEssai* Application = new TApplicationEssai();
 };
 
 bool DansLaFile(TGestionnaireCacheFichiersExternes& ACache, uint32_t ANumero, TypeInfosFichierATraiter& AInfos) {
@@ -247,7 +239,7 @@ TEST(GestionnaireCacheFichiersExternes, LienOccupeRienNeSeFait) {
   const uint32_t numero = contexte.AjouterFichier(3, u"a.txt", "abc", false);
   TGestionnaireCacheFichiersExternes cache(contexte.Base.get());
   cache.Demarrer(u"/bases/publiee.vlm");
-  contexte.Application.Occupe = true;
+  contexte.Application->Occupe = true;
   cache.TraiterTimer();
   TypeInfosFichierATraiter infos{};
   ASSERT_TRUE(DansLaFile(cache, numero, infos));

@@ -53,7 +53,7 @@ class FabriquesEssai : public TObjetInterfacable,
                                                                 TBaseXiVlm*) override {
     FInterlocuteurDistants = AInterlocuteur;
     auto* liste = new TListeProxiesServicesInvocables();
-    liste->RecenserProxy(cIID_IServiceIntegriteEtablissement, FDistantEtablissement.get());
+    liste->RecenserProxy(IServiceIntegriteEtablissement::IID, FDistantEtablissement.get());
     liste->RecenserProxy(cIID_ServiceOrdinaire, FDistantOrdinaire.get());
     return liste;
   }
@@ -63,7 +63,7 @@ class FabriquesEssai : public TObjetInterfacable,
   TListeProxiesServicesInvocables* CreerProxiesServicesLocaux(TBaseXiVlm*, TNetBase*) override {
     ++FNombreLocaux;
     auto* liste = new TListeProxiesServicesInvocables();
-    liste->RecenserProxy(cIID_IServiceIntegriteEtablissement, FLocalEtablissement.get());
+    liste->RecenserProxy(IServiceIntegriteEtablissement::IID, FLocalEtablissement.get());
     liste->RecenserProxy(cIID_IServiceIntegriteDiscipline, FLocalDiscipline.get());
     liste->RecenserProxy(cIID_ServiceOrdinaire, FLocalOrdinaire.get());
     return liste;
@@ -181,7 +181,7 @@ TEST_F(ServeurEssai, ApresLecturePublieEtDonneLesServicesIntegriteLocaux) {
   // local ones and every other service stays remote.
   TListeProxiesServicesInvocables* services = couple.NetBase->GetProxies();
   ASSERT_NE(services, nullptr);
-  EXPECT_EQ(services->GetProxy(cIID_IServiceIntegriteEtablissement).get(), FFabriques->FLocalEtablissement.get());
+  EXPECT_EQ(services->GetProxy(IServiceIntegriteEtablissement::IID).get(), FFabriques->FLocalEtablissement.get());
   EXPECT_EQ(services->GetProxy(cIID_IServiceIntegriteDiscipline).get(), FFabriques->FLocalDiscipline.get());
   EXPECT_EQ(services->GetProxy(cIID_ServiceOrdinaire).get(), FFabriques->FDistantOrdinaire.get());
 }

@@ -71,7 +71,6 @@ class TApplicationEssai : public TObjetInterfacable,
     Appels.push_back(ABaseXi != nullptr && ATable != nullptr ? "demarrer" : "demarrer sans base");
   }
   void StopperSynchronisation() override { Appels.push_back("stopper"); }
-  bool EstOccupe(int32_t) override { return false; }
   bool AvecJournalApplication() override { return true; }
   void AjouterLigneJournalApplication(const Chaine& ALigne) override { Lignes.push_back(ALigne); }
   std::vector<std::string> Appels;
