@@ -11,16 +11,20 @@ export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_f
 
 .PHONY: test run deps build-test build-release clean
 
+# scripts/mesurer-construction sets CHRONO to time each phase of a build.
+CHRONO ?=
+phase = $(if $(CHRONO),$(CHRONO) $(1))
+
 deps:
-	./scripts/install-deps
+	$(call phase,dependances) ./scripts/install-deps
 
 build-test: deps
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON -DMK_UNITY=ON -DMK_TESTS_PAR_LOTS=ON
-	./scripts/verifier-unite build/test
-	cmake --build build/test -j $(JOBS)
+	$(call phase,configuration) cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON -DMK_UNITY=ON -DMK_TESTS_PAR_LOTS=ON
+	$(call phase,verification-unite) ./scripts/verifier-unite build/test
+	$(call phase,construction) cmake --build build/test -j $(JOBS)
 
 test: build-test
-	cd build/test && ctest --output-on-failure -j $(JOBS)
+	cd build/test && $(call phase,tests) ctest --output-on-failure -j $(JOBS)
 
 build-release: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DMK_TESTS=OFF
