@@ -9,7 +9,7 @@ export CCACHE_NOHASHDIR ?= 1
 # Lets ccache cache the test executables' precompiled header and its users.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: test run deps build-test build-release clean
+.PHONY: test run deps build-test configure-release build-release clean
 
 # scripts/mesurer-construction sets CHRONO to time each phase of a build.
 CHRONO ?=
@@ -18,16 +18,26 @@ phase = $(if $(CHRONO),$(CHRONO) $(1))
 deps:
 	$(call phase,dependances) ./scripts/install-deps
 
+# Both builds compile the same batches of sources with the same precompiled
+# headers, so that what the tests build is what `make run` builds: a source
+# that compiles only thanks to the file before it in its batch cannot pass
+# the tests and break the program.
+LOTS = -DMK_UNITY=ON -DMK_PCH=ON
+
 build-test: deps
-	$(call phase,configuration) cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON -DMK_UNITY=ON -DMK_TESTS_PAR_LOTS=ON
+	$(call phase,configuration) cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON $(LOTS) -DMK_TESTS_PAR_LOTS=ON
 	$(call phase,verification-unite) ./scripts/verifier-unite build/test
 	$(call phase,construction) cmake --build build/test -j $(JOBS)
 
 test: build-test
 	cd build/test && $(call phase,tests) ctest --output-on-failure -j $(JOBS)
 
-build-release: deps
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DMK_TESTS=OFF
+# CI configures the release build too (.ci/run), so that a broken release
+# configuration fails it without the cost of a second build.
+configure-release: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" $(LOTS) -DMK_TESTS=OFF
+
+build-release: configure-release
 	cmake --build build/release -j $(JOBS)
 
 run: build-release

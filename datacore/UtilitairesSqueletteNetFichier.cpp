@@ -101,7 +101,7 @@ class TLecteurFluxMinimal {
   TBinaryFormatter FFormatter;
 };
 
-void Ajouter(std::vector<uint8_t>& ADestination, const std::vector<uint8_t>& AOctets) {
+void AjouterOctets(std::vector<uint8_t>& ADestination, const std::vector<uint8_t>& AOctets) {
   ADestination.insert(ADestination.end(), AOctets.begin(), AOctets.end());
 }
 
@@ -310,7 +310,7 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const std::vector<
     const auto copierBlocClient = [&](const TElementSquelette& AElement, uint32_t AOrdre) {
       if (AOrdre >= static_cast<uint32_t>(AElement.NombreEmpreintes())) LeverIntegrite();
       const TypeInfosDonneesBrute& info = AElement.FInfosDonneesBrute[AOrdre];
-      Ajouter(resultat, SqueletteNetFichier::LireOctets(copie, AElement.FDebut + info.Debut, info.Taille));
+      AjouterOctets(resultat, SqueletteNetFichier::LireOctets(copie, AElement.FDebut + info.Debut, info.Taille));
     };
 
     for (uint32_t i = 0; i < nombreEntrees; ++i) {
@@ -318,7 +318,7 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const std::vector<
       switch (lecteur.Cardinal()) {
         case SFES_CompletClient: {
           const TElementSquelette& element = elementClient(i);
-          Ajouter(resultat, SqueletteNetFichier::LireOctets(copie, element.FDebut, element.FTaille));
+          AjouterOctets(resultat, SqueletteNetFichier::LireOctets(copie, element.FDebut, element.FTaille));
           break;
         }
         case SFES_PartielClient: {

@@ -11,7 +11,7 @@
 
 namespace {
 
-TypeResultatComparaison Signe(int64_t AValeur) { return AValeur < 0 ? -1 : (AValeur > 0 ? 1 : 0); }
+TypeResultatComparaison SigneResultat(int64_t AValeur) { return AValeur < 0 ? -1 : (AValeur > 0 ? 1 : 0); }
 
 template <class T>
 TypeResultatComparaison ComparerEntiers(const T& A, const T& B) {
@@ -282,7 +282,7 @@ bool TMethodesString::EstValeurNulle(const Chaine& AValeur) { return AValeur.emp
 
 TypeResultatComparaison TMethodesString::Comparer(const Chaine& AValeur1, const Chaine& AValeur2, int32_t AMode,
                                                   TObject*) {
-  return SelonMode(Signe(AnsiCompareText(AValeur1, AValeur2)), AMode);
+  return SelonMode(SigneResultat(AnsiCompareText(AValeur1, AValeur2)), AMode);
 }
 
 Chaine TMethodesString::Tracer(const Chaine& AValeur, bool, TCustomTraceur* ATraceur) {

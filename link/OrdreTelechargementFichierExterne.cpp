@@ -1,5 +1,6 @@
 #include "link/OrdreTelechargementFichierExterne.h"
 
+#include "datacore/I_InstanciateurBase.h"
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "foundation/DictionnaireExtensions.h"

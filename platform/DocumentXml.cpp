@@ -209,7 +209,7 @@ std::string ValeurAttribut(xmlAttrPtr AAttribut) {
   return resultat;
 }
 
-void Ecrire(std::string& ASortie, xmlNodePtr ANoeud) {
+void EcrireNoeud(std::string& ASortie, xmlNodePtr ANoeud) {
   switch (ANoeud->type) {
     case XML_ELEMENT_NODE: {
       const std::string nom = NomQualifie(ANoeud);
@@ -237,7 +237,7 @@ void Ecrire(std::string& ASortie, xmlNodePtr ANoeud) {
         break;
       }
       ASortie += '>';
-      for (xmlNodePtr e = ANoeud->children; e != nullptr; e = e->next) Ecrire(ASortie, e);
+      for (xmlNodePtr e = ANoeud->children; e != nullptr; e = e->next) EcrireNoeud(ASortie, e);
       ASortie += "</";
       ASortie += nom;
       ASortie += '>';
@@ -297,7 +297,7 @@ std::string EcrireDocument(const TDonneesDocumentXml& ADocument, xmlDocPtr ADoc)
     sortie += "?>\r\n";
   }
   for (xmlNodePtr n = ADoc->children; n != nullptr; n = n->next) {
-    Ecrire(sortie, n);
+    EcrireNoeud(sortie, n);
     sortie += "\r\n";
   }
   return sortie;
@@ -376,14 +376,14 @@ void RefuserDtd(void* AContexte, const xmlChar*, const xmlChar*, const xmlChar*)
   xmlStopParser(contexte);
 }
 
-bool EstBlanc(std::string_view ATexte) {
+bool EstTexteBlanc(std::string_view ATexte) {
   return ATexte.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 void RetirerBlancs(xmlNodePtr ANoeud) {
   for (xmlNodePtr e = ANoeud->children; e != nullptr;) {
     xmlNodePtr suivant = e->next;
-    if (e->type == XML_TEXT_NODE && EstBlanc(Contenu(e)) && xmlNodeGetSpacePreserve(ANoeud) != 1) {
+    if (e->type == XML_TEXT_NODE && EstTexteBlanc(Contenu(e)) && xmlNodeGetSpacePreserve(ANoeud) != 1) {
       xmlUnlinkNode(e);
       xmlFreeNode(e);
     } else if (e->type == XML_ELEMENT_NODE) {
@@ -401,7 +401,7 @@ Chaine MessageLibxml(const xmlError* AErreur) {
   return DepuisUtf8(message);
 }
 
-xmlDocPtr Analyser(std::string_view AOctets, bool ATexteUtf8, bool APreserverBlancs) {
+xmlDocPtr AnalyserXml(std::string_view AOctets, bool ATexteUtf8, bool APreserverBlancs) {
   InitialiserLibxml();
   if (AOctets.size() > kTailleMaxDocumentXml)
     throw EDOMParseError(
@@ -602,7 +602,7 @@ Chaine TNoeudXml::Xml() const {
   xmlNodePtr n = Nd(FNoeud);
   if (n->type == XML_DOCUMENT_NODE) return DepuisUtf8(EcrireDocument(*FDocument, reinterpret_cast<xmlDocPtr>(n)));
   std::string sortie;
-  Ecrire(sortie, n);
+  EcrireNoeud(sortie, n);
   return DepuisUtf8(sortie);
 }
 
@@ -833,13 +833,13 @@ void Remplacer(TDonneesDocumentXml& ADocument, xmlDocPtr ADoc, const TDeclaratio
 void TDocumentXml::ChargerXml(ChaineVue AXml, bool APreserverBlancs) const {
   Exiger();
   const std::string octets = VersUtf8(AXml);
-  xmlDocPtr doc = Analyser(octets, true, APreserverBlancs);
+  xmlDocPtr doc = AnalyserXml(octets, true, APreserverBlancs);
   Remplacer(*FDocument, doc, LireDeclaration(octets));
 }
 
 void TDocumentXml::ChargerOctets(std::string_view AOctets, bool APreserverBlancs) const {
   Exiger();
-  xmlDocPtr doc = Analyser(AOctets, false, APreserverBlancs);
+  xmlDocPtr doc = AnalyserXml(AOctets, false, APreserverBlancs);
   Remplacer(*FDocument, doc, LireDeclaration(AOctets));
 }
 

@@ -71,7 +71,7 @@ bool NomDeClefValide(ChaineVue ANom) {
 }
 
 // AClef's first ANombre names are the first ANombre of ANoms.
-bool CommencePar(const TClefStockee& AClef, TRacineRegistre ARacine, const std::vector<Chaine>& ANoms, size_t ANombre) {
+bool ClefCommencePar(const TClefStockee& AClef, TRacineRegistre ARacine, const std::vector<Chaine>& ANoms, size_t ANombre) {
   if (AClef.Racine != ARacine || AClef.Noms.size() < ANombre) return false;
   for (size_t i = 0; i < ANombre; ++i) {
     if (!MemeNom(AClef.Noms[i], ANoms[i])) return false;
@@ -80,7 +80,7 @@ bool CommencePar(const TClefStockee& AClef, TRacineRegistre ARacine, const std::
 }
 
 bool MemeClef(const TClefStockee& AClef, TRacineRegistre ARacine, const std::vector<Chaine>& ANoms, size_t ANombre) {
-  return AClef.Noms.size() == ANombre && CommencePar(AClef, ARacine, ANoms, ANombre);
+  return AClef.Noms.size() == ANombre && ClefCommencePar(AClef, ARacine, ANoms, ANombre);
 }
 
 TClefStockee* TrouverClef(TContenu& AContenu, TRacineRegistre ARacine, const std::vector<Chaine>& ANoms,
@@ -355,7 +355,7 @@ bool AnalyserValeur(ChaineVue ALigne, TValeurStockee& AValeur) {
   return analyseur.Fin();
 }
 
-bool Analyser(const std::string& AOctets, TContenu& AContenu) {
+bool AnalyserRegistre(const std::string& AOctets, TContenu& AContenu) {
   if (!EstUtf8Valide(AOctets)) return false;
   const Chaine texte = DepuisUtf8(AOctets);
   TClefStockee* courante = nullptr;
@@ -426,7 +426,7 @@ int32_t Charger(const Chaine& AFichier, TContenu& AContenu) {
     octets.append(tampon, static_cast<size_t>(n));
   }
   ::close(descripteur);
-  return Analyser(octets, AContenu) ? ERROR_SUCCESS : ERROR_BADDB;
+  return AnalyserRegistre(octets, AContenu) ? ERROR_SUCCESS : ERROR_BADDB;
 }
 
 // Holds the writers' lock for one change.
@@ -578,7 +578,7 @@ int32_t TMagasinRegistre::RegDeleteKey(const TClefRegistre& AClef, ChaineVue ASo
     });
     if (cible == AContenu.Clefs.end()) return ERROR_FILE_NOT_FOUND;
     for (const TClefStockee& clef : AContenu.Clefs) {
-      if (clef.Noms.size() > noms.size() && CommencePar(clef, AClef.Racine, noms, noms.size())) {
+      if (clef.Noms.size() > noms.size() && ClefCommencePar(clef, AClef.Racine, noms, noms.size())) {
         return ERROR_ACCESS_DENIED;
       }
     }

@@ -41,7 +41,7 @@ namespace {
 
 thread_local uint32_t gDerniereErreurHttp = 0;
 
-bool Echec(uint32_t ACode) {
+bool EchecRequete(uint32_t ACode) {
   gDerniereErreurHttp = ACode;
   return false;
 }
@@ -57,7 +57,7 @@ void InitialiserCurl() {
   std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool CommencePar(std::string_view ATexte, std::string_view ADebut) {
+bool LigneCommencePar(std::string_view ATexte, std::string_view ADebut) {
   if (ATexte.size() < ADebut.size()) return false;
   for (size_t i = 0; i < ADebut.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(ATexte[i])) != std::tolower(static_cast<unsigned char>(ADebut[i])))
@@ -230,7 +230,7 @@ struct TRequeteSystemeHttp {
     std::string ligne(AOctets, taille);
     while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r')) ligne.pop_back();
     try {
-      if (CommencePar(ligne, "HTTP/")) {
+      if (LigneCommencePar(ligne, "HTTP/")) {
         requete->FLignesEntete.clear();
         requete->FEntetesCompletes = false;
         requete->FStatutRecu = true;
@@ -349,7 +349,7 @@ bool PreparerEnvoi(TRequeteSystemeHttp& ARequete, ChaineVue AEntetes) {
     debut = fin + 1;
     if (ligne.empty()) continue;
     const size_t deuxPoints = ligne.find(':');
-    if (deuxPoints == std::string::npos || deuxPoints == 0) return Echec(kErreurHttpEnteteIncorrect);
+    if (deuxPoints == std::string::npos || deuxPoints == 0) return EchecRequete(kErreurHttpEnteteIncorrect);
     if (Minuscules(ligne.substr(0, deuxPoints)) == "content-type") typeDonne = true;
     ARequete.FEntetes = curl_slist_append(ARequete.FEntetes, ligne.c_str());
   }
@@ -401,8 +401,8 @@ bool PreparerEnvoi(TRequeteSystemeHttp& ARequete, ChaineVue AEntetes) {
 
 bool EnvoyerRequeteHttp(TRequeteSystemeHttp* ARequete, const uint8_t* ACorps, size_t ATaille, ChaineVue AEntetes,
                         IRecepteurHttp* ARecepteur) {
-  if (ARequete == nullptr || ARecepteur == nullptr) return Echec(kErreurHttpParametreIncorrect);
-  if (ARequete->FEnvoyee) return Echec(kErreurHttpEtatIncorrect);
+  if (ARequete == nullptr || ARecepteur == nullptr) return EchecRequete(kErreurHttpParametreIncorrect);
+  if (ARequete->FEnvoyee) return EchecRequete(kErreurHttpEtatIncorrect);
   ARequete->FEnvoyee = true;
   ARequete->FRecepteur = ARecepteur;
   ARequete->FCorps.assign(ACorps, ACorps + ATaille);
@@ -410,13 +410,13 @@ bool EnvoyerRequeteHttp(TRequeteSystemeHttp* ARequete, const uint8_t* ACorps, si
   if (!ARequete->FSession->FAsynchrone) {
     const CURLcode code = ARequete->Executer();
     ARequete->FTerminee = true;
-    if (code != CURLE_OK) return Echec(ARequete->CodeErreur(code));
+    if (code != CURLE_OK) return EchecRequete(ARequete->CodeErreur(code));
     return true;
   }
   try {
     ARequete->FTravailleur = std::thread([ARequete] { ARequete->ExecuterEnTache(); });
   } catch (const std::system_error&) {
-    return Echec(kErreurHttpInterne);
+    return EchecRequete(kErreurHttpInterne);
   }
   return true;
 }
@@ -475,7 +475,7 @@ bool ValeurEntete(const TRequeteSystemeHttp& ARequete, uint32_t ANiveau, std::st
     if (n.Niveau != ANiveau) continue;
     const std::string nom = std::string(n.Nom) + ":";
     for (size_t i = 1; i < lignes.size(); ++i)
-      if (CommencePar(lignes[i], nom)) {
+      if (LigneCommencePar(lignes[i], nom)) {
         size_t debut = nom.size();
         while (debut < lignes[i].size() && (lignes[i][debut] == ' ' || lignes[i][debut] == '\t')) ++debut;
         size_t fin = lignes[i].size();
@@ -492,21 +492,21 @@ bool ValeurEntete(const TRequeteSystemeHttp& ARequete, uint32_t ANiveau, std::st
 
 bool LireEnteteHttp(TRequeteSystemeHttp* ARequete, uint32_t ANiveau, Chaine& AValeur, size_t ACapacite) {
   AValeur.clear();
-  if (ARequete == nullptr) return Echec(kErreurHttpParametreIncorrect);
+  if (ARequete == nullptr) return EchecRequete(kErreurHttpParametreIncorrect);
   // The headers belong to the worker thread until the exchange is over.
-  if (!ARequete->FTerminee) return Echec(kErreurHttpEtatIncorrect);
+  if (!ARequete->FTerminee) return EchecRequete(kErreurHttpEtatIncorrect);
   std::string valeur;
-  if (!ValeurEntete(*ARequete, ANiveau, valeur)) return Echec(kErreurHttpEnteteAbsent);
+  if (!ValeurEntete(*ARequete, ANiveau, valeur)) return EchecRequete(kErreurHttpEnteteAbsent);
   // Header bytes are read in the single-byte code page, as the system does.
   Chaine texte = DepuisAnsi(valeur);
-  if (texte.size() + 1 > ACapacite) return Echec(kErreurHttpTamponInsuffisant);
+  if (texte.size() + 1 > ACapacite) return EchecRequete(kErreurHttpTamponInsuffisant);
   AValeur = std::move(texte);
   return true;
 }
 
 bool DefinirCertificatClientHttp(TRequeteSystemeHttp* ARequete, const TCertificatClientHttp& ACertificat) {
-  if (ARequete == nullptr || ARequete->FEnvoyee) return Echec(kErreurHttpParametreIncorrect);
-  if (ACertificat.ClePriveePem.empty()) return Echec(kErreurHttpCertificatSansCle);
+  if (ARequete == nullptr || ARequete->FEnvoyee) return EchecRequete(kErreurHttpParametreIncorrect);
+  if (ACertificat.ClePriveePem.empty()) return EchecRequete(kErreurHttpCertificatSansCle);
   curl_blob certificat{const_cast<char*>(ACertificat.CertificatPem.data()), ACertificat.CertificatPem.size(),
                        CURL_BLOB_COPY};
   curl_blob cle{const_cast<char*>(ACertificat.ClePriveePem.data()), ACertificat.ClePriveePem.size(),
@@ -515,13 +515,13 @@ bool DefinirCertificatClientHttp(TRequeteSystemeHttp* ARequete, const TCertifica
       curl_easy_setopt(ARequete->FCurl, CURLOPT_SSLCERTTYPE, "PEM") != CURLE_OK ||
       curl_easy_setopt(ARequete->FCurl, CURLOPT_SSLKEY_BLOB, &cle) != CURLE_OK ||
       curl_easy_setopt(ARequete->FCurl, CURLOPT_SSLKEYTYPE, "PEM") != CURLE_OK)
-    return Echec(kErreurHttpCanalSecurise);
+    return EchecRequete(kErreurHttpCanalSecurise);
   return true;
 }
 
 bool DecomposerUrlHttp(ChaineVue AUrl, TComposantsUrlHttp& AComposants) {
   const size_t finSchema = AUrl.find(u"://");
-  if (finSchema == ChaineVue::npos || finSchema == 0) return Echec(kErreurHttpUrlIncorrecte);
+  if (finSchema == ChaineVue::npos || finSchema == 0) return EchecRequete(kErreurHttpUrlIncorrecte);
   const ChaineVue schema = AUrl.substr(0, finSchema);
   TComposantsUrlHttp composants;
   if (SameText(schema, u"http"))
@@ -529,7 +529,7 @@ bool DecomposerUrlHttp(ChaineVue AUrl, TComposantsUrlHttp& AComposants) {
   else if (SameText(schema, u"https"))
     composants.Https = true;
   else
-    return Echec(kErreurHttpSchemaNonReconnu);
+    return EchecRequete(kErreurHttpSchemaNonReconnu);
   const ChaineVue reste = AUrl.substr(finSchema + 3);
   const size_t finAutorite = reste.find_first_of(u"/?#");
   ChaineVue autorite = reste.substr(0, finAutorite);
@@ -546,11 +546,11 @@ bool DecomposerUrlHttp(ChaineVue AUrl, TComposantsUrlHttp& AComposants) {
   bool avecPort = false;
   if (!autorite.empty() && autorite.front() == u'[') {
     const size_t fermant = autorite.find(u']');
-    if (fermant == ChaineVue::npos) return Echec(kErreurHttpUrlIncorrecte);
+    if (fermant == ChaineVue::npos) return EchecRequete(kErreurHttpUrlIncorrecte);
     composants.NomServeur = Chaine(autorite.substr(1, fermant - 1));
     const ChaineVue apres = autorite.substr(fermant + 1);
     if (!apres.empty()) {
-      if (apres.front() != u':') return Echec(kErreurHttpUrlIncorrecte);
+      if (apres.front() != u':') return EchecRequete(kErreurHttpUrlIncorrecte);
       port = apres.substr(1);
       avecPort = true;
     }
@@ -562,15 +562,15 @@ bool DecomposerUrlHttp(ChaineVue AUrl, TComposantsUrlHttp& AComposants) {
       avecPort = true;
     }
   }
-  if (composants.NomServeur.empty()) return Echec(kErreurHttpUrlIncorrecte);
+  if (composants.NomServeur.empty()) return EchecRequete(kErreurHttpUrlIncorrecte);
   if (avecPort) {
     uint32_t valeur = 0;
-    if (port.empty() || port.size() > 5) return Echec(kErreurHttpUrlIncorrecte);
+    if (port.empty() || port.size() > 5) return EchecRequete(kErreurHttpUrlIncorrecte);
     for (Char c : port) {
-      if (c < u'0' || c > u'9') return Echec(kErreurHttpUrlIncorrecte);
+      if (c < u'0' || c > u'9') return EchecRequete(kErreurHttpUrlIncorrecte);
       valeur = valeur * 10 + static_cast<uint32_t>(c - u'0');
     }
-    if (valeur == 0 || valeur > 65535) return Echec(kErreurHttpUrlIncorrecte);
+    if (valeur == 0 || valeur > 65535) return EchecRequete(kErreurHttpUrlIncorrecte);
     composants.Port = static_cast<uint16_t>(valeur);
   } else {
     composants.Port = composants.Https ? 443 : 80;
@@ -584,7 +584,7 @@ bool DecomposerUrlHttp(ChaineVue AUrl, TComposantsUrlHttp& AComposants) {
 
 bool ComposerUrlHttp(const TComposantsUrlHttp& AComposants, Chaine& AUrl) {
   AUrl.clear();
-  if (AComposants.NomServeur.empty()) return Echec(kErreurHttpUrlIncorrecte);
+  if (AComposants.NomServeur.empty()) return EchecRequete(kErreurHttpUrlIncorrecte);
   Chaine url = AComposants.Https ? u"https://" : u"http://";
   if (!AComposants.Identifiant.empty()) {
     url += AComposants.Identifiant;

@@ -14,7 +14,7 @@
 
 namespace {
 
-bool Echec(int ACode) {
+bool EchecSauvegarde(int ACode) {
   SetLastError(ACode);
   return false;
 }
@@ -33,9 +33,9 @@ bool MettreFichierDeCote(ChaineVue AChemin, Chaine& ANouveauNom) {
     const std::string natif = CheminNatif(nom);
     struct stat existant {};
     if (::lstat(natif.c_str(), &existant) == 0) continue;
-    if (::rename(chemin.c_str(), natif.c_str()) != 0) return Echec(errno);
+    if (::rename(chemin.c_str(), natif.c_str()) != 0) return EchecSauvegarde(errno);
     ANouveauNom = nom;
     return true;
   }
-  return Echec(EEXIST);
+  return EchecSauvegarde(EEXIST);
 }

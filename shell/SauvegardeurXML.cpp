@@ -85,7 +85,7 @@ Chaine TexteCRLF(const IDOMNode& ANoeud) {
   return resultat;
 }
 
-TValeurProp* LireValeur(const IDOMNode& ANoeud) {
+TValeurProp* LireValeurXml(const IDOMNode& ANoeud) {
   const Chaine nom = ANoeud.NomNoeud();
   if (nom == u"Integer") return new TValeurProp(TypeValeurProp(StrToInt(Val(ANoeud))));
   if (nom == u"Cardinal") return new TValeurProp(TypeValeurProp(static_cast<uint32_t>(StrToInt64(Val(ANoeud)))));
@@ -137,7 +137,7 @@ int32_t TSauvegardeurXML::LireXML(TProprietes& AProprietes, const IDOMNode& ANod
       LireXML(*sousArbre, enfant);
       AProprietes.SetValeur(nom, TValeurProp::CreateSousArbre(sousArbre.release()), false);
     } else {
-      AProprietes.SetValeur(nom, LireValeur(enfant), false);
+      AProprietes.SetValeur(nom, LireValeurXml(enfant), false);
     }
   }
   return 0;
