@@ -23,3 +23,29 @@ const TResourceString rsLienAucunEnvoiOrdresFichierExterne{
 const TResourceString rsLienAucunInterlocuteur{"lien.AucunInterlocuteur", u"Aucun interlocuteur de genre %d"};
 const TResourceString rsLienCompteRenduFichierExterneInconnu{"lien.CompteRenduFichierExterneInconnu",
                                                               u"Compte rendu de fichier externe inconnu : %d"};
+
+const TResourceString rsLienAdresseInvalide{"lien.AdresseInvalide", u"la chaîne %s n'est pas une adresse valide"};
+const TResourceString RS_ErreurConversionPortTcp{
+    "lien.RS_ErreurConversionPortTcp",
+    u"Impossible d'activer l'application sur le port '%s'. Vérifier votre configuration réseau ou essayer avec le "
+    u"n° de port correspondant."};
+const TResourceString RS_ErreurActivationIpPrecis{
+    "lien.RS_ErreurActivationIpPrecis",
+    u"Impossible d'activer l'application sur le port %s %d car l'application %s utilise ce port."};
+const TResourceString RS_ErreurActivationIpStandard{
+    "lien.RS_ErreurActivationIpStandard",
+    u"Impossible d'activer l'application sur le port %s %d. Vérifier qu'il n'est pas déjà utilisé par une autre "
+    u"application."};
+const TResourceString RS_ErreurReseauFormat{"lien.RS_ErreurReseauFormat",
+                                            u"Une erreur réseau est survenue (\"%s\" sur le socket \"%s\")."};
+const TResourceString rsLienErreurGenerale{"lien.ErreurGenerale", u"Erreur générale"};
+const TResourceString rsLienErreurEnvoi{"lien.ErreurEnvoi", u"Erreur d'envoi"};
+const TResourceString rsLienErreurLecture{"lien.ErreurLecture", u"Erreur de lecture"};
+const TResourceString rsLienConnexionImpossible{"lien.ConnexionImpossible", u"Connexion impossible"};
+const TResourceString rsLienErreurFermetureConnexion{"lien.ErreurFermetureConnexion",
+                                                     u"Erreur fermeture de connexion"};
+const TResourceString rsLienProblemeAcceptationConnexion{"lien.ProblemeAcceptationConnexion",
+                                                         u"Problème acceptation connexion cliente"};
+const TResourceString rsLienErreurInconnue{"lien.ErreurInconnue", u"Erreur inconnue"};
+const TResourceString rsLienVerifierParametresCommunication{
+    "lien.VerifierParametresCommunication", u"Vérifier les paramètres de communication et l'état des applications."};

@@ -21,3 +21,18 @@ extern const TResourceString rsLienSousRepertoireRapportImport;
 extern const TResourceString rsLienAucunEnvoiOrdresFichierExterne;
 extern const TResourceString rsLienAucunInterlocuteur;
 extern const TResourceString rsLienCompteRenduFichierExterneInconnu;
+
+// Addresses, network exceptions and socket errors of the link's transports.
+extern const TResourceString rsLienAdresseInvalide;
+extern const TResourceString RS_ErreurConversionPortTcp;
+extern const TResourceString RS_ErreurActivationIpPrecis;
+extern const TResourceString RS_ErreurActivationIpStandard;
+extern const TResourceString RS_ErreurReseauFormat;
+extern const TResourceString rsLienErreurGenerale;
+extern const TResourceString rsLienErreurEnvoi;
+extern const TResourceString rsLienErreurLecture;
+extern const TResourceString rsLienConnexionImpossible;
+extern const TResourceString rsLienErreurFermetureConnexion;
+extern const TResourceString rsLienProblemeAcceptationConnexion;
+extern const TResourceString rsLienErreurInconnue;
+extern const TResourceString rsLienVerifierParametresCommunication;
