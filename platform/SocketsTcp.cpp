@@ -1,0 +1,336 @@
+#include "platform/SocketsTcp.h"
+
+#include <netdb.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <cstring>
+
+#include "platform/BoucleMessages.h"
+#include "platform/ErreurSysteme.h"
+
+namespace {
+
+using boost::asio::ip::tcp;
+
+// The resolver's errors in the system's EAI_ terms; other codes as they are.
+int32_t CodeErreur(const boost::system::error_code& AErreur) {
+  if (AErreur == boost::asio::error::host_not_found) return EAI_NONAME;
+  if (AErreur == boost::asio::error::host_not_found_try_again) return EAI_AGAIN;
+  if (AErreur == boost::asio::error::service_not_found) return EAI_SERVICE;
+  if (AErreur == boost::asio::error::no_data) return EAI_NODATA;
+  if (AErreur == boost::asio::error::no_recovery) return EAI_FAIL;
+  return AErreur.value() != 0 ? AErreur.value() : EIO;
+}
+
+TSockAddrIn VersSockAddrIn(const tcp::endpoint& APoint) {
+  TSockAddrIn adresse{};
+  if (!APoint.address().is_v4()) return adresse;
+  const sockaddr* systeme = APoint.data();
+  std::memcpy(&adresse, systeme, sizeof(adresse));
+  return adresse;
+}
+
+tcp::endpoint PointIPv4(uint32_t AAdresse, uint16_t APort) {
+  // The value is in network order: its bytes are the address's.
+  boost::asio::ip::address_v4::bytes_type octets;
+  std::memcpy(octets.data(), &AAdresse, 4);
+  return tcp::endpoint(boost::asio::ip::address_v4(octets), APort);
+}
+
+}  // namespace
+
+MK_DEFINIR_CLASSE(ESocketError, Exception, nullptr)
+
+Chaine TexteErreurSocket(int32_t ACode) {
+  if (ACode < 0) return DepuisUtf8(gai_strerror(ACode));
+  return SysErrorMessage(ACode);
+}
+
+// ---------------------------------------------------------------------------
+
+struct TSocketClientTcp::TEtat {
+  TEtat() : Socket(ContexteBouclePrincipale()), Resolveur(ContexteBouclePrincipale()) {}
+  tcp::socket Socket;
+  tcp::resolver Resolveur;
+  TSocketClientTcp* Proprietaire = nullptr;
+  bool Ouvert = false;
+  bool Connecte = false;
+  bool AttenteEcriture = false;
+  // Bumped at each closing: a wait armed before it finds another number
+  // and does nothing.
+  uint64_t Generation = 0;
+};
+
+TSocketClientTcp::TSocketClientTcp() : FEtat(std::make_shared<TEtat>()) { FEtat->Proprietaire = this; }
+
+TSocketClientTcp::~TSocketClientTcp() {
+  FEtat->Proprietaire = nullptr;
+  ++FEtat->Generation;
+  boost::system::error_code ignoree;
+  FEtat->Resolveur.cancel();
+  FEtat->Socket.close(ignoree);
+}
+
+bool TSocketClientTcp::HandleValide() const { return FEtat->Ouvert; }
+
+bool TSocketClientTcp::Connecte() const { return FEtat->Connecte; }
+
+void TSocketClientTcp::OuvrirAdresse(uint32_t AAdresse, uint16_t APort) {
+  Fermer();
+  boost::system::error_code erreur;
+  FEtat->Socket.open(tcp::v4(), erreur);
+  if (erreur) {
+    Erreur(eeGeneral, CodeErreur(erreur));
+    return;
+  }
+  FEtat->Ouvert = true;
+  Connecter(AAdresse, APort);
+}
+
+void TSocketClientTcp::OuvrirHote(const AnsiString& AHote, uint16_t APort) {
+  Fermer();
+  boost::system::error_code erreur;
+  FEtat->Socket.open(tcp::v4(), erreur);
+  if (erreur) {
+    Erreur(eeGeneral, CodeErreur(erreur));
+    return;
+  }
+  FEtat->Ouvert = true;
+  std::weak_ptr<TEtat> faible = FEtat;
+  const uint64_t generation = FEtat->Generation;
+  FEtat->Resolveur.async_resolve(
+      tcp::v4(), AHote, std::to_string(APort), tcp::resolver::numeric_service,
+      [faible, generation, APort](const boost::system::error_code& AErreur, tcp::resolver::results_type AResultats) {
+        std::shared_ptr<TEtat> etat = faible.lock();
+        if (!etat || etat->Generation != generation || etat->Proprietaire == nullptr) return;
+        if (AErreur || AResultats.empty()) {
+          etat->Proprietaire->Erreur(eeLookup, AErreur ? CodeErreur(AErreur) : EAI_NONAME);
+          return;
+        }
+        const tcp::endpoint point = AResultats.begin()->endpoint();
+        uint32_t adresse = 0;
+        std::memcpy(&adresse, point.address().to_v4().to_bytes().data(), 4);
+        etat->Proprietaire->Connecter(adresse, APort);
+      });
+}
+
+void TSocketClientTcp::Connecter(uint32_t AAdresse, uint16_t APort) {
+  std::weak_ptr<TEtat> faible = FEtat;
+  const uint64_t generation = FEtat->Generation;
+  FEtat->Socket.async_connect(PointIPv4(AAdresse, APort), [faible, generation](const boost::system::error_code& AErreur) {
+    std::shared_ptr<TEtat> etat = faible.lock();
+    if (!etat || etat->Generation != generation || etat->Proprietaire == nullptr) return;
+    if (AErreur) {
+      etat->Proprietaire->Erreur(eeConnect, CodeErreur(AErreur));
+      return;
+    }
+    etat->Proprietaire->ApresConnexion();
+    if (etat->Proprietaire != nullptr && etat->Generation == generation && etat->Connecte &&
+        etat->Proprietaire->OnConnexion)
+      etat->Proprietaire->OnConnexion(etat->Proprietaire);
+  });
+}
+
+void TSocketClientTcp::ApresConnexion() {
+  boost::system::error_code ignoree;
+  FEtat->Socket.non_blocking(true, ignoree);
+  FEtat->Socket.set_option(tcp::no_delay(true), ignoree);
+  FEtat->Connecte = true;
+  AttendreLecture();
+}
+
+void TSocketClientTcp::AttendreLecture() {
+  std::weak_ptr<TEtat> faible = FEtat;
+  const uint64_t generation = FEtat->Generation;
+  FEtat->Socket.async_wait(tcp::socket::wait_read, [faible, generation](const boost::system::error_code& AErreur) {
+    std::shared_ptr<TEtat> etat = faible.lock();
+    if (!etat || etat->Generation != generation || etat->Proprietaire == nullptr) return;
+    TSocketClientTcp* socket = etat->Proprietaire;
+    if (AErreur) {
+      socket->Erreur(eeReceive, CodeErreur(AErreur));
+      return;
+    }
+    boost::system::error_code erreur;
+    if (etat->Socket.available(erreur) == 0 && !erreur) {
+      // Readable with nothing to read: the peer closed, or the link broke.
+      char octet;
+      const size_t lus = etat->Socket.receive(boost::asio::buffer(&octet, 1), tcp::socket::message_peek, erreur);
+      if (erreur == boost::asio::error::would_block) {
+        socket->AttendreLecture();
+        return;
+      }
+      if (erreur == boost::asio::error::eof || (!erreur && lus == 0)) {
+        socket->Fermer();
+        return;
+      }
+    }
+    if (erreur) {
+      socket->Erreur(eeDisconnect, CodeErreur(erreur));
+      return;
+    }
+    // Nobody to read: waiting again would wake the loop without end.
+    if (!socket->OnLecture) return;
+    // The next wait is armed first: a handler that raises does not leave
+    // the socket deaf, and one that closes the socket cancels it.
+    socket->AttendreLecture();
+    socket->OnLecture(socket);
+  });
+}
+
+void TSocketClientTcp::AttendreEcriture() {
+  if (FEtat->AttenteEcriture) return;
+  FEtat->AttenteEcriture = true;
+  std::weak_ptr<TEtat> faible = FEtat;
+  const uint64_t generation = FEtat->Generation;
+  FEtat->Socket.async_wait(tcp::socket::wait_write, [faible, generation](const boost::system::error_code& AErreur) {
+    std::shared_ptr<TEtat> etat = faible.lock();
+    if (!etat || etat->Generation != generation || etat->Proprietaire == nullptr) return;
+    etat->AttenteEcriture = false;
+    TSocketClientTcp* socket = etat->Proprietaire;
+    if (AErreur) {
+      socket->Erreur(eeSend, CodeErreur(AErreur));
+      return;
+    }
+    if (socket->OnEcriture) socket->OnEcriture(socket);
+  });
+}
+
+int32_t TSocketClientTcp::ReceiveLength() {
+  if (!FEtat->Connecte) return 0;
+  boost::system::error_code erreur;
+  const size_t disponibles = FEtat->Socket.available(erreur);
+  if (erreur) return 0;
+  return static_cast<int32_t>(std::min<size_t>(disponibles, INT32_MAX));
+}
+
+int32_t TSocketClientTcp::ReceiveBuf(void* ABuffer, int32_t ACount) {
+  if (!FEtat->Connecte || ACount <= 0) return 0;
+  boost::system::error_code erreur;
+  const size_t lus = FEtat->Socket.read_some(boost::asio::buffer(ABuffer, static_cast<size_t>(ACount)), erreur);
+  if (erreur == boost::asio::error::would_block) return -1;
+  if (erreur == boost::asio::error::eof) return 0;
+  if (erreur) {
+    const int32_t code = CodeErreur(erreur);
+    Erreur(eeReceive, code);
+    Fermer();
+    throw ESocketError(code, TexteErreurSocket(code));
+  }
+  return static_cast<int32_t>(lus);
+}
+
+int32_t TSocketClientTcp::SendBuf(const void* ABuffer, int32_t ACount) {
+  if (!FEtat->Connecte || ACount <= 0) return 0;
+  boost::system::error_code erreur;
+  const size_t ecrits =
+      FEtat->Socket.write_some(boost::asio::buffer(ABuffer, static_cast<size_t>(ACount)), erreur);
+  if (erreur == boost::asio::error::would_block) {
+    AttendreEcriture();
+    return -1;
+  }
+  if (erreur) {
+    const int32_t code = CodeErreur(erreur);
+    Erreur(eeSend, code);
+    Fermer();
+    throw ESocketError(code, TexteErreurSocket(code));
+  }
+  // A short write: the rest goes at the next write event.
+  if (static_cast<int32_t>(ecrits) < ACount) AttendreEcriture();
+  return static_cast<int32_t>(ecrits);
+}
+
+void TSocketClientTcp::Fermer() {
+  if (!FEtat->Ouvert) return;
+  // The socket counts as closed from here on, so that a disconnection
+  // handler that closes it again (a deactivation) does not fire a second
+  // event.
+  std::shared_ptr<TEtat> etat = FEtat;
+  ++etat->Generation;
+  etat->Ouvert = false;
+  etat->Connecte = false;
+  etat->AttenteEcriture = false;
+  if (OnDeconnexion) OnDeconnexion(this);
+  boost::system::error_code ignoree;
+  etat->Resolveur.cancel();
+  etat->Socket.close(ignoree);
+}
+
+TSockAddrIn TSocketClientTcp::AdresseDistante() const {
+  boost::system::error_code erreur;
+  const tcp::endpoint point = FEtat->Socket.remote_endpoint(erreur);
+  return erreur ? TSockAddrIn{} : VersSockAddrIn(point);
+}
+
+void TSocketClientTcp::Erreur(TErrorEvent AGenre, int32_t ACode) {
+  if (OnErreur) OnErreur(this, AGenre, ACode);
+}
+
+// ---------------------------------------------------------------------------
+
+struct TSocketServeurTcp::TEtat {
+  TEtat() : Accepteur(ContexteBouclePrincipale()) {}
+  tcp::acceptor Accepteur;
+  TSocketServeurTcp* Proprietaire = nullptr;
+  uint64_t Generation = 0;
+};
+
+TSocketServeurTcp::TSocketServeurTcp() : FEtat(std::make_shared<TEtat>()) { FEtat->Proprietaire = this; }
+
+TSocketServeurTcp::~TSocketServeurTcp() {
+  FEtat->Proprietaire = nullptr;
+  Fermer();
+}
+
+void TSocketServeurTcp::Ouvrir(uint32_t AAdresse, uint16_t APort) {
+  Fermer();
+  boost::system::error_code erreur;
+  const tcp::endpoint point = PointIPv4(AAdresse, APort);
+  FEtat->Accepteur.open(point.protocol(), erreur);
+  // Without it a listener restarted at once would find its port held by
+  // the connections that closed a moment ago.
+  if (!erreur) FEtat->Accepteur.set_option(tcp::acceptor::reuse_address(true), erreur);
+  if (!erreur) FEtat->Accepteur.bind(point, erreur);
+  if (!erreur) FEtat->Accepteur.listen(boost::asio::socket_base::max_listen_connections, erreur);
+  if (erreur) {
+    const int32_t code = CodeErreur(erreur);
+    boost::system::error_code ignoree;
+    FEtat->Accepteur.close(ignoree);
+    throw ESocketError(code, TexteErreurSocket(code));
+  }
+  Accepter();
+}
+
+void TSocketServeurTcp::Fermer() {
+  ++FEtat->Generation;
+  boost::system::error_code ignoree;
+  FEtat->Accepteur.close(ignoree);
+}
+
+bool TSocketServeurTcp::Ouvert() const { return FEtat->Accepteur.is_open(); }
+
+uint16_t TSocketServeurTcp::Port() const {
+  boost::system::error_code erreur;
+  const tcp::endpoint point = FEtat->Accepteur.local_endpoint(erreur);
+  return erreur ? 0 : point.port();
+}
+
+void TSocketServeurTcp::Accepter() {
+  auto client = std::make_unique<TSocketClientTcp>();
+  tcp::socket& socket = client->FEtat->Socket;
+  std::weak_ptr<TEtat> faible = FEtat;
+  const uint64_t generation = FEtat->Generation;
+  FEtat->Accepteur.async_accept(
+      socket, [faible, generation, client = std::move(client)](const boost::system::error_code& AErreur) mutable {
+        std::shared_ptr<TEtat> etat = faible.lock();
+        if (!etat || etat->Generation != generation || etat->Proprietaire == nullptr) return;
+        TSocketServeurTcp* serveur = etat->Proprietaire;
+        if (AErreur == boost::asio::error::operation_aborted) return;
+        if (AErreur) {
+          if (serveur->OnErreur) serveur->OnErreur(eeAccept, CodeErreur(AErreur));
+        } else {
+          client->FEtat->Ouvert = true;
+          client->ApresConnexion();
+          if (serveur->OnAcceptation) serveur->OnAcceptation(std::move(client));
+        }
+        if (etat->Proprietaire != nullptr && etat->Generation == generation) etat->Proprietaire->Accepter();
+      });
+}

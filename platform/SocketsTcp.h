@@ -1,0 +1,129 @@
+#pragma once
+// Event-driven TCP sockets on the main loop, in the manner of the
+// asynchronous socket components the link was designed for: nothing ever
+// waits; the socket tells its owner through events that it connected, that
+// bytes are waiting (read), that it can take more bytes after a short write
+// (write), that it closed (disconnection) or that something failed (error,
+// with its kind and the system's code: an errno value, or for a failed name
+// lookup the resolver's EAI_ code).
+//
+// Events run on the main thread. A handler may close the socket; the socket
+// object must stay alive while one of its events runs (the owner frees it
+// outside its events, or through a posted task).
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/Exceptions.h"
+#include "platform/SockAddrIn.h"
+#include "platform/Texte.h"
+
+// The kind of a socket error, in the order of the socket components.
+enum TErrorEvent : uint8_t { eeGeneral, eeSend, eeReceive, eeConnect, eeDisconnect, eeAccept, eeLookup };
+
+// A socket operation that failed outright (not a write that would block).
+class ESocketError : public Exception {
+  MK_CLASSE(ESocketError);
+
+ public:
+  ESocketError(int32_t ACode, const Chaine& AMessage) : Exception(AMessage), FCode(ACode) {}
+  int32_t Code() const { return FCode; }
+
+ private:
+  int32_t FCode;
+};
+
+// A stream socket as the link's byte queues and transports see it.
+class TCustomSocketTcp {
+ public:
+  virtual ~TCustomSocketTcp() = default;
+
+  // Bytes waiting to be read (0 when none, or when the socket is closed).
+  virtual int32_t ReceiveLength() = 0;
+  // Reads at most ACount bytes: how many were read, -1 when none was
+  // waiting. A failure fires the error event (eeReceive), closes the socket
+  // and raises ESocketError.
+  virtual int32_t ReceiveBuf(void* ABuffer, int32_t ACount) = 0;
+  // Writes at most ACount bytes without waiting: how many the system took,
+  // -1 when it took none (a write event follows once it can take more). A
+  // failure fires the error event (eeSend), closes the socket and raises
+  // ESocketError.
+  virtual int32_t SendBuf(const void* ABuffer, int32_t ACount) = 0;
+
+  // A system socket exists (connecting or connected).
+  virtual bool HandleValide() const = 0;
+  virtual bool Connecte() const = 0;
+  // Closes the system socket; when one existed, fires the disconnection
+  // event first. Pending events of the closed socket never run.
+  virtual void Fermer() = 0;
+  // The peer's address and port; zero when not connected.
+  virtual TSockAddrIn AdresseDistante() const = 0;
+
+  std::function<void(TCustomSocketTcp*)> OnConnexion;
+  std::function<void(TCustomSocketTcp*)> OnLecture;
+  std::function<void(TCustomSocketTcp*)> OnEcriture;
+  std::function<void(TCustomSocketTcp*)> OnDeconnexion;
+  std::function<void(TCustomSocketTcp*, TErrorEvent, int32_t)> OnErreur;
+};
+
+// A client socket, or a connection accepted by a TSocketServeurTcp.
+class TSocketClientTcp : public TCustomSocketTcp {
+ public:
+  TSocketClientTcp();
+  ~TSocketClientTcp() override;
+
+  // Starts connecting to an IPv4 address (network order) and port (host
+  // order): the connection event, or the error event (eeConnect), follows.
+  void OuvrirAdresse(uint32_t AAdresse, uint16_t APort);
+  // Resolves AHote (on the resolver's own thread; the result comes back to
+  // the main loop) and connects to its first IPv4 address; a failed lookup
+  // fires the error event (eeLookup).
+  void OuvrirHote(const AnsiString& AHote, uint16_t APort);
+
+  int32_t ReceiveLength() override;
+  int32_t ReceiveBuf(void* ABuffer, int32_t ACount) override;
+  int32_t SendBuf(const void* ABuffer, int32_t ACount) override;
+  bool HandleValide() const override;
+  bool Connecte() const override;
+  void Fermer() override;
+  TSockAddrIn AdresseDistante() const override;
+
+ private:
+  friend class TSocketServeurTcp;
+  struct TEtat;
+  void Connecter(uint32_t AAdresse, uint16_t APort);
+  void ApresConnexion();
+  void AttendreLecture();
+  void AttendreEcriture();
+  void Erreur(TErrorEvent AGenre, int32_t ACode);
+  std::shared_ptr<TEtat> FEtat;
+};
+
+// A listening socket: each connection it accepts is handed to the accept
+// event, which owns it from then on (dropping it closes it).
+class TSocketServeurTcp {
+ public:
+  TSocketServeurTcp();
+  ~TSocketServeurTcp();
+  TSocketServeurTcp(const TSocketServeurTcp&) = delete;
+  TSocketServeurTcp& operator=(const TSocketServeurTcp&) = delete;
+
+  // Binds AAdresse (network order) and APort (0: a free port) and listens;
+  // raises ESocketError when the system refuses.
+  void Ouvrir(uint32_t AAdresse, uint16_t APort);
+  void Fermer();
+  bool Ouvert() const;
+  // The bound port (host order), 0 when closed.
+  uint16_t Port() const;
+
+  std::function<void(std::unique_ptr<TSocketClientTcp>)> OnAcceptation;
+  std::function<void(TErrorEvent, int32_t)> OnErreur;
+
+ private:
+  struct TEtat;
+  void Accepter();
+  std::shared_ptr<TEtat> FEtat;
+};
+
+// The text of a system error code of these sockets (errno or EAI_ value).
+Chaine TexteErreurSocket(int32_t ACode);
