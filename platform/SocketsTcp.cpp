@@ -3,6 +3,7 @@
 #include <netdb.h>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <cstring>
 
 #include "platform/BoucleMessages.h"
@@ -49,9 +50,18 @@ Chaine TexteErreurSocket(int32_t ACode) {
 // ---------------------------------------------------------------------------
 
 struct TSocketClientTcp::TEtat {
-  TEtat() : Socket(ContexteBouclePrincipale()), Resolveur(ContexteBouclePrincipale()) {}
+  TEtat()
+      : Socket(ContexteBouclePrincipale()),
+        Resolveur(ContexteBouclePrincipale()),
+        EcheanceFermeture(ContexteBouclePrincipale()) {}
   tcp::socket Socket;
   tcp::resolver Resolveur;
+  // The ordered closing (FermerApresEnvoi): what is left to send, how much
+  // of it went, and the instant it is given up.
+  bool EnFermeture = false;
+  std::vector<uint8_t> Restant;
+  size_t Envoye = 0;
+  boost::asio::steady_timer EcheanceFermeture;
   TSocketClientTcp* Proprietaire = nullptr;
   bool Ouvert = false;
   bool Connecte = false;
@@ -66,6 +76,8 @@ TSocketClientTcp::TSocketClientTcp() : FEtat(std::make_shared<TEtat>()) { FEtat-
 TSocketClientTcp::~TSocketClientTcp() {
   FEtat->Proprietaire = nullptr;
   ++FEtat->Generation;
+  // An ordered closing goes on by itself.
+  if (FEtat->EnFermeture) return;
   boost::system::error_code ignoree;
   FEtat->Resolveur.cancel();
   FEtat->Socket.close(ignoree);
@@ -252,6 +264,78 @@ void TSocketClientTcp::Fermer() {
   boost::system::error_code ignoree;
   etat->Resolveur.cancel();
   etat->Socket.close(ignoree);
+}
+
+namespace {
+
+// The longest an ordered closing waits for its peer.
+constexpr std::chrono::seconds kDelaiFermeture{10};
+
+}  // namespace
+
+void TSocketClientTcp::TerminerFermeture(const std::shared_ptr<TEtat>& AEtat) {
+  boost::system::error_code ignoree;
+  AEtat->EcheanceFermeture.cancel();
+  AEtat->Socket.close(ignoree);
+  AEtat->EnFermeture = false;
+}
+
+// Reads and drops what the peer still sends until it closes.
+void TSocketClientTcp::VidangerFermeture(const std::shared_ptr<TEtat>& AEtat) {
+  AEtat->Socket.async_wait(tcp::socket::wait_read, [AEtat](const boost::system::error_code& AErreur) {
+    if (!AEtat->EnFermeture) return;
+    if (AErreur) return TerminerFermeture(AEtat);
+    char tampon[4096];
+    boost::system::error_code erreur;
+    for (;;) {
+      const size_t lus = AEtat->Socket.read_some(boost::asio::buffer(tampon), erreur);
+      if (erreur == boost::asio::error::would_block) return VidangerFermeture(AEtat);
+      if (erreur || lus == 0) return TerminerFermeture(AEtat);
+    }
+  });
+}
+
+// Sends the rest, then ends the sending.
+void TSocketClientTcp::PoursuivreFermeture(const std::shared_ptr<TEtat>& AEtat) {
+  boost::system::error_code erreur;
+  while (AEtat->Envoye < AEtat->Restant.size()) {
+    const size_t ecrits = AEtat->Socket.write_some(
+        boost::asio::buffer(AEtat->Restant.data() + AEtat->Envoye, AEtat->Restant.size() - AEtat->Envoye), erreur);
+    if (erreur == boost::asio::error::would_block) {
+      AEtat->Socket.async_wait(tcp::socket::wait_write, [AEtat](const boost::system::error_code& AErreur) {
+        if (!AEtat->EnFermeture) return;
+        if (AErreur) return TerminerFermeture(AEtat);
+        PoursuivreFermeture(AEtat);
+      });
+      return;
+    }
+    if (erreur) return TerminerFermeture(AEtat);
+    AEtat->Envoye += ecrits;
+  }
+  AEtat->Socket.shutdown(tcp::socket::shutdown_send, erreur);
+  if (erreur) return TerminerFermeture(AEtat);
+  VidangerFermeture(AEtat);
+}
+
+void TSocketClientTcp::FermerApresEnvoi(std::vector<uint8_t> ARestant) {
+  if (!FEtat->Connecte) {
+    Fermer();
+    return;
+  }
+  std::shared_ptr<TEtat> etat = FEtat;
+  ++etat->Generation;
+  etat->Ouvert = false;
+  etat->Connecte = false;
+  etat->AttenteEcriture = false;
+  etat->EnFermeture = true;
+  etat->Restant = std::move(ARestant);
+  etat->Envoye = 0;
+  if (OnDeconnexion) OnDeconnexion(this);
+  etat->EcheanceFermeture.expires_after(kDelaiFermeture);
+  etat->EcheanceFermeture.async_wait([etat](const boost::system::error_code& AErreur) {
+    if (!AErreur && etat->EnFermeture) TerminerFermeture(etat);
+  });
+  PoursuivreFermeture(etat);
 }
 
 TSockAddrIn TSocketClientTcp::AdresseDistante() const {

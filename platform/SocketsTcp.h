@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Exceptions.h"
 #include "platform/SockAddrIn.h"
@@ -38,6 +39,14 @@ class TCustomSocketTcp {
  public:
   virtual ~TCustomSocketTcp() = default;
 
+  // Starts connecting to an IPv4 address (network order) and port (host
+  // order): the connection event, or the error event (eeConnect), follows.
+  virtual void OuvrirAdresse(uint32_t AAdresse, uint16_t APort) = 0;
+  // Resolves AHote (on the resolver's own thread; the result comes back to
+  // the main loop) and connects to its first IPv4 address; a failed lookup
+  // fires the error event (eeLookup).
+  virtual void OuvrirHote(const AnsiString& AHote, uint16_t APort) = 0;
+
   // Bytes waiting to be read (0 when none, or when the socket is closed).
   virtual int32_t ReceiveLength() = 0;
   // Reads at most ACount bytes: how many were read, -1 when none was
@@ -56,6 +65,15 @@ class TCustomSocketTcp {
   // Closes the system socket; when one existed, fires the disconnection
   // event first. Pending events of the closed socket never run.
   virtual void Fermer() = 0;
+  // Closes the socket for its owner as Fermer does (disconnection event
+  // first, no event after), but lets the connection end in order behind
+  // the owner's back: ARestant and what the system still holds are sent,
+  // the peer is told the sending is over, and the system socket closes once
+  // the peer closes too (what it still sends is read and dropped, so that
+  // the closing never turns into a reset that could lose the last bytes) or
+  // after a few seconds. Nothing waits: the rest runs on the main loop, and
+  // the socket object may be freed at once.
+  virtual void FermerApresEnvoi(std::vector<uint8_t> ARestant) = 0;
   // The peer's address and port; zero when not connected.
   virtual TSockAddrIn AdresseDistante() const = 0;
 
@@ -72,20 +90,15 @@ class TSocketClientTcp : public TCustomSocketTcp {
   TSocketClientTcp();
   ~TSocketClientTcp() override;
 
-  // Starts connecting to an IPv4 address (network order) and port (host
-  // order): the connection event, or the error event (eeConnect), follows.
-  void OuvrirAdresse(uint32_t AAdresse, uint16_t APort);
-  // Resolves AHote (on the resolver's own thread; the result comes back to
-  // the main loop) and connects to its first IPv4 address; a failed lookup
-  // fires the error event (eeLookup).
-  void OuvrirHote(const AnsiString& AHote, uint16_t APort);
-
+  void OuvrirAdresse(uint32_t AAdresse, uint16_t APort) override;
+  void OuvrirHote(const AnsiString& AHote, uint16_t APort) override;
   int32_t ReceiveLength() override;
   int32_t ReceiveBuf(void* ABuffer, int32_t ACount) override;
   int32_t SendBuf(const void* ABuffer, int32_t ACount) override;
   bool HandleValide() const override;
   bool Connecte() const override;
   void Fermer() override;
+  void FermerApresEnvoi(std::vector<uint8_t> ARestant) override;
   TSockAddrIn AdresseDistante() const override;
 
  private:
@@ -96,6 +109,10 @@ class TSocketClientTcp : public TCustomSocketTcp {
   void AttendreLecture();
   void AttendreEcriture();
   void Erreur(TErrorEvent AGenre, int32_t ACode);
+  // The steps of an ordered closing, which outlives the object.
+  static void PoursuivreFermeture(const std::shared_ptr<TEtat>& AEtat);
+  static void VidangerFermeture(const std::shared_ptr<TEtat>& AEtat);
+  static void TerminerFermeture(const std::shared_ptr<TEtat>& AEtat);
   std::shared_ptr<TEtat> FEtat;
 };
 

@@ -174,4 +174,27 @@ TEST(SocketsTcp, EcouteSurUnPortOccupe) {
   EXPECT_FALSE(second.Ouvert());
 }
 
+TEST(SocketsTcp, FermerApresEnvoiLivreToutPuisFerme) {
+  TEcouteEssai ecoute;
+  auto client = std::make_unique<TClientEssai>();
+  client->Socket.OuvrirAdresse(kBouclageTcp, ecoute.Serveur.Port());
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return client->Connexions == 1 && ecoute.Acceptes.size() == 1; }, 10s));
+  // Bytes the client never reads: closing over them must not reset the
+  // connection and lose what it sent.
+  ASSERT_EQ(ecoute.Acceptes[0]->SendBuf("non lu", 6), 6);
+  ASSERT_EQ(client->Socket.SendBuf("debut/", 6), 6);
+  std::vector<uint8_t> reste(4 << 20);
+  for (size_t i = 0; i < reste.size(); ++i) reste[i] = static_cast<uint8_t>('a' + i % 26);
+  client->Socket.FermerApresEnvoi(reste);
+  EXPECT_EQ(client->Deconnexions, 1);
+  EXPECT_FALSE(client->Socket.HandleValide());
+  // The owner lets go at once; the closing goes on.
+  client.reset();
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return ecoute.Fermes[0]; }, 30s));
+  ASSERT_EQ(ecoute.Recus[0].size(), 6 + reste.size());
+  EXPECT_EQ(ecoute.Recus[0].substr(0, 6), "debut/");
+  EXPECT_EQ(ecoute.Recus[0].compare(6, std::string::npos, reinterpret_cast<const char*>(reste.data()), reste.size()),
+            0);
+}
+
 }  // namespace SocketsTcpTest
