@@ -49,3 +49,6 @@ const TResourceString rsLienProblemeAcceptationConnexion{"lien.ProblemeAcceptati
 const TResourceString rsLienErreurInconnue{"lien.ErreurInconnue", u"Erreur inconnue"};
 const TResourceString rsLienVerifierParametresCommunication{
     "lien.VerifierParametresCommunication", u"Vérifier les paramètres de communication et l'état des applications."};
+const TResourceString rsLienMessageNonEnvoye{
+    "lien.MessageNonEnvoye",
+    u"Un message de %d octets n'a pas été envoyé au serveur %s : la connexion n'est pas établie."};

@@ -36,3 +36,4 @@ extern const TResourceString rsLienErreurFermetureConnexion;
 extern const TResourceString rsLienProblemeAcceptationConnexion;
 extern const TResourceString rsLienErreurInconnue;
 extern const TResourceString rsLienVerifierParametresCommunication;
+extern const TResourceString rsLienMessageNonEnvoye;

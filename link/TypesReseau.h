@@ -49,3 +49,8 @@ enum TypeModeDeconnexionApplicatif : uint8_t {
   MDA_AdresseIpBlacklistee = 8,
   MDA_DeconnexionParAdministrateurAvantRedemarrage = 9
 };
+
+// A port text as a number (0 to 65535) or, failing that, as a service name
+// of AProtocole ("tcp" or "udp") in the system's service database. False
+// when it is neither.
+bool ConvertirPortReseau(const Chaine& ATexte, const char* AProtocole, uint16_t& APort);

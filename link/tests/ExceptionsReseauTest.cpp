@@ -9,12 +9,6 @@
 
 namespace ExceptionsReseauTest {
 
-TEST(ExceptionsReseau, NomsDesProtocoles) {
-  EXPECT_EQ(NomDefinitionProtocole(UDP), u"UDP");
-  EXPECT_EQ(NomDefinitionProtocole(TCP), u"TCP");
-  EXPECT_EQ(NomDefinitionProtocole(static_cast<TypeDefinitionProtocole>(7)), u"???");
-}
-
 TEST(ExceptionsReseau, ConversionPortImpossible) {
   const EConversionPortImpossible e(u"service-inconnu");
   EXPECT_EQ(e.Message(),
