@@ -5,6 +5,17 @@
 // Base instanciators.
 extern const TResourceString rsLienImpossiblePublierDeuxBases;
 
+// Frames and messages: what the reception of a connection reports.
+extern const TResourceString rsLienVersionNonSupportee;
+extern const TResourceString rsLienFormatInconnu;
+extern const TResourceString rsLienExceptionDecodageOrdre;
+extern const TResourceString rsLienTailleErronee;
+extern const TResourceString rsLienTrameClaireRefusee;
+extern const TResourceString rsLienFileReceptionSaturee;
+extern const TResourceString rsLienOrdreReseauNonTrouveHexa;
+extern const TResourceString rsLienOrdreReseauNonTrouve;
+extern const TResourceString rsLienTailleErroneePourOrdre;
+
 // External files: journal levels, journal titles of the queue and of the
 // downloader, folders of the school layer, sending of the orders.
 extern const TResourceString rsLienNiveauInformations;

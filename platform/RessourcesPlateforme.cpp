@@ -21,6 +21,14 @@ const TResourceString rsTailleFluxNonModifiable{"plateforme.TailleFluxNonModifia
                                                 u"La taille de ce flux ne peut pas être modifiée"};
 const TResourceString rsMemoireFluxInsuffisante{"plateforme.MemoireFluxInsuffisante",
                                                 u"Mémoire insuffisante pour agrandir le flux mémoire"};
+const TResourceString rsZlibEchecCompression{"plateforme.ZlibEchecCompression",
+                                             u"Échec de la compression (code zlib %d)"};
+const TResourceString rsZlibFluxCorrompu{"plateforme.ZlibFluxCorrompu", u"Flux compressé corrompu (%s)"};
+const TResourceString rsZlibFluxTronque{"plateforme.ZlibFluxTronque", u"Flux compressé tronqué"};
+const TResourceString rsZlibDonneesApresFlux{"plateforme.ZlibDonneesApresFlux",
+                                             u"Données en trop après la fin du flux compressé"};
+const TResourceString rsZlibTailleMaxDepassee{"plateforme.ZlibTailleMaxDepassee",
+                                              u"Données décompressées au-delà de %d octets"};
 const TResourceString rsErreurCreationFichier{"plateforme.ErreurCreationFichier",
                                               u"Impossible de créer le fichier \"%0:s\". %1:s"};
 const TResourceString rsErreurOuvertureFichier{"plateforme.ErreurOuvertureFichier",

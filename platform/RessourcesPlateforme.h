@@ -15,6 +15,12 @@ extern const TResourceString rsErreurEcritureFlux;
 extern const TResourceString rsPositionFluxIncorrecte;
 extern const TResourceString rsTailleFluxNonModifiable;
 extern const TResourceString rsMemoireFluxInsuffisante;
+// zlib compression.
+extern const TResourceString rsZlibEchecCompression;
+extern const TResourceString rsZlibFluxCorrompu;
+extern const TResourceString rsZlibFluxTronque;
+extern const TResourceString rsZlibDonneesApresFlux;
+extern const TResourceString rsZlibTailleMaxDepassee;
 extern const TResourceString rsErreurCreationFichier;
 extern const TResourceString rsErreurOuvertureFichier;
 extern const TResourceString rsErreurAccesFichier;

@@ -1,0 +1,108 @@
+#include "platform/CompressionZlib.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "platform/Format.h"
+#include "platform/Ressources.h"
+#include "platform/RessourcesPlateforme.h"
+
+MK_DEFINIR_CLASSE(EZLibError, Exception, nullptr)
+MK_DEFINIR_CLASSE(EZCompressionError, EZLibError, nullptr)
+MK_DEFINIR_CLASSE(EZDecompressionError, EZLibError, nullptr)
+
+namespace {
+
+// inflate's state is freed on every way out, a raised error included.
+class TInflateurZlib {
+ public:
+  TInflateurZlib() {
+    const int code = inflateInit(&FFlux);
+    if (code == Z_MEM_ERROR) throw std::bad_alloc();
+    if (code != Z_OK) throw EZDecompressionError(Format(LoadResString(rsZlibFluxCorrompu), {DepuisUtf8(zError(code))}));
+  }
+  TInflateurZlib(const TInflateurZlib&) = delete;
+  TInflateurZlib& operator=(const TInflateurZlib&) = delete;
+  ~TInflateurZlib() { inflateEnd(&FFlux); }
+
+  z_stream FFlux{};
+};
+
+Chaine TexteErreurZlib(const z_stream& AFlux, int ACode) {
+  return DepuisUtf8(AFlux.msg != nullptr ? AFlux.msg : zError(ACode));
+}
+
+constexpr size_t cMorceauMaxZlib = std::numeric_limits<uInt>::max();
+
+}  // namespace
+
+std::vector<uint8_t> CompresserZlib(const void* ADonnees, size_t ATaille) {
+  if (ATaille > std::numeric_limits<uLong>::max() / 2)
+    throw EZCompressionError(Format(LoadResString(rsZlibEchecCompression), {Z_BUF_ERROR}));
+  uLongf taille = compressBound(static_cast<uLong>(ATaille));
+  std::vector<uint8_t> compresse(taille);
+  static const Bytef vide = 0;
+  const auto* source = ATaille == 0 ? &vide : static_cast<const Bytef*>(ADonnees);
+  const int code = compress2(compresse.data(), &taille, source, static_cast<uLong>(ATaille), Z_DEFAULT_COMPRESSION);
+  if (code == Z_MEM_ERROR) throw std::bad_alloc();
+  if (code != Z_OK) throw EZCompressionError(Format(LoadResString(rsZlibEchecCompression), {code}));
+  compresse.resize(taille);
+  return compresse;
+}
+
+std::vector<uint8_t> DecompresserZlib(const void* ADonnees, size_t ATaille, size_t ATailleMax) {
+  TInflateurZlib inflateur;
+  z_stream& flux = inflateur.FFlux;
+  const auto* entree = static_cast<const Bytef*>(ADonnees);
+  size_t resteEntree = ATaille;
+  // One byte beyond the ceiling is room enough to see that the stream goes
+  // past it.
+  const size_t plafond = ATailleMax == std::numeric_limits<size_t>::max() ? ATailleMax : ATailleMax + 1;
+  std::vector<uint8_t> sortie;
+  size_t produit = 0;
+  for (;;) {
+    if (flux.avail_in == 0 && resteEntree > 0) {
+      const size_t morceau = std::min(resteEntree, cMorceauMaxZlib);
+      flux.next_in = const_cast<Bytef*>(entree);
+      flux.avail_in = static_cast<uInt>(morceau);
+      entree += morceau;
+      resteEntree -= morceau;
+    }
+    if (produit == sortie.size()) {
+      if (sortie.size() >= plafond)
+        throw EZDecompressionError(
+            Format(LoadResString(rsZlibTailleMaxDepassee), {static_cast<unsigned long long>(ATailleMax)}));
+      // Grows geometrically from a guess made on the input, never past the
+      // ceiling: announced sizes are not believed.
+      const size_t voulu = std::max<size_t>({sortie.size() * 2, ATaille * 4, 16384});
+      sortie.resize(std::min(voulu, plafond));
+    }
+    const size_t place = std::min(sortie.size() - produit, cMorceauMaxZlib);
+    flux.next_out = sortie.data() + produit;
+    flux.avail_out = static_cast<uInt>(place);
+    const int code = inflate(&flux, Z_NO_FLUSH);
+    produit += place - flux.avail_out;
+    if (code == Z_STREAM_END) {
+      if (flux.avail_in != 0 || resteEntree != 0)
+        throw EZDecompressionError(LoadResString(rsZlibDonneesApresFlux));
+      if (produit > ATailleMax)
+        throw EZDecompressionError(
+            Format(LoadResString(rsZlibTailleMaxDepassee), {static_cast<unsigned long long>(ATailleMax)}));
+      sortie.resize(produit);
+      return sortie;
+    }
+    if (code == Z_MEM_ERROR) throw std::bad_alloc();
+    if (code == Z_BUF_ERROR || code == Z_OK) {
+      // No progress while output room remains: the input is used up.
+      if (code == Z_BUF_ERROR && flux.avail_out != 0 && flux.avail_in == 0 && resteEntree == 0)
+        throw EZDecompressionError(LoadResString(rsZlibFluxTronque));
+      if (code == Z_OK && flux.avail_in == 0 && resteEntree == 0 && flux.avail_out != 0)
+        throw EZDecompressionError(LoadResString(rsZlibFluxTronque));
+      continue;
+    }
+    throw EZDecompressionError(Format(LoadResString(rsZlibFluxCorrompu), {TexteErreurZlib(flux, code)}));
+  }
+}
