@@ -1,0 +1,136 @@
+#include "link/tests/AidesReseau.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "foundation/DictionnaireExtensions.h"
+#include "link/OctetsReseau.h"
+#include "link/TrameReseau.h"
+#include "platform/CompressionZlib.h"
+
+namespace AidesReseau {
+
+std::string Hexa(const uint8_t* AOctets, size_t ATaille) {
+  std::string texte;
+  char chiffres[3];
+  for (size_t i = 0; i < ATaille; ++i) {
+    std::snprintf(chiffres, sizeof(chiffres), "%02X", AOctets[i]);
+    texte += chiffres;
+  }
+  return texte;
+}
+
+std::string Hexa(const Octets& AOctets) { return Hexa(AOctets.data(), AOctets.size()); }
+
+Octets DepuisHexa(const std::string& AHexa) {
+  std::string chiffres;
+  for (char c : AHexa)
+    if (c != ' ') chiffres += c;
+  Octets octets;
+  for (size_t i = 0; i + 1 < chiffres.size(); i += 2)
+    octets.push_back(static_cast<uint8_t>(std::stoul(chiffres.substr(i, 2), nullptr, 16)));
+  return octets;
+}
+
+uint32_t TTrameLue::OrdreID() const { return Message.size() >= 15 ? OctetsReseau::LireCardinal(&Message[2]) : 0; }
+int32_t TTrameLue::IdentConnexion() const { return Message.size() >= 15 ? OctetsReseau::LireEntier(&Message[6]) : 0; }
+uint8_t TTrameLue::Genre() const { return Message.size() >= 15 ? Message[10] : 0; }
+Octets TTrameLue::Parametre() const { return Message.size() >= 15 ? Octets(Message.begin() + 15, Message.end()) : Octets(); }
+
+std::vector<TTrameLue> LireTrames(const Octets& AOctets) {
+  std::vector<TTrameLue> trames;
+  size_t position = 0;
+  while (position < AOctets.size()) {
+    if (AOctets.size() - position < 6) {
+      ADD_FAILURE() << "frame header cut at " << position;
+      break;
+    }
+    TTrameLue trame;
+    trame.Version = AOctets[position];
+    trame.Format = AOctets[position + 1];
+    trame.Taille = OctetsReseau::LireEntier(&AOctets[position + 2]);
+    position += 6;
+    if (trame.Taille < 0 || AOctets.size() - position < static_cast<size_t>(trame.Taille)) {
+      ADD_FAILURE() << "frame data cut at " << position;
+      break;
+    }
+    if (trame.Format == 1) trame.Message = DecompresserZlib(&AOctets[position], static_cast<size_t>(trame.Taille), 1 << 24);
+    position += static_cast<size_t>(trame.Taille);
+    trames.push_back(std::move(trame));
+  }
+  return trames;
+}
+
+void TJournauxReseauEssai::AjouterEvenement(const Chaine& ACategorie, const Chaine& APriorite,
+                                            const Chaine& ADescription, const Chaine& ADetail, uint32_t) {
+  Lignes.push_back(ACategorie + u"|" + APriorite + u"|" + ADescription + u"|" + ADetail);
+}
+
+bool TJournauxReseauEssai::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TJournauxReseauEssai, IJournauxEvenements>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+TJournauxReseauInscrits::TJournauxReseauInscrits() : Journaux(new TJournauxReseauEssai()) {
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(Journaux.get()));
+}
+
+TJournauxReseauInscrits::~TJournauxReseauInscrits() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+}
+
+TServeurSimuleEssai::~TServeurSimuleEssai() { FProcessus.Terminer(); }
+
+bool TServeurSimuleEssai::Demarrer() {
+  std::string programme;
+  if (const char* chemin = std::getenv("MK_SERVEUR_SIMULE")) {
+    programme = chemin;
+  } else {
+    programme = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ServeurPrincipalSimule").string();
+  }
+  if (!FProcessus.Lancer({programme, "--tcp", "127.0.0.1:0", "--udp", "127.0.0.1:0"})) {
+    ADD_FAILURE() << "cannot start " << programme;
+    return false;
+  }
+  std::string ligne;
+  if (!LireLigne(ligne, std::chrono::seconds(20)) ||
+      std::sscanf(ligne.c_str(), "PRET tcp=%hu udp=%hu", &PortTcp, &PortUdp) != 2) {
+    ADD_FAILURE() << "the simulated server said: " << ligne;
+    return false;
+  }
+  return true;
+}
+
+bool TServeurSimuleEssai::LireLigne(std::string& ALigne, std::chrono::milliseconds ADelai) {
+  return FProcessus.LireLigne(ALigne, ADelai);
+}
+
+std::string TServeurSimuleEssai::Commande(const std::string& ACommande) {
+  if (!FProcessus.EcrireLigne(ACommande)) return "ERREUR (the server is gone)";
+  std::string ligne;
+  while (LireLigne(ligne, std::chrono::seconds(20))) {
+    if (ligne == "OK" || ligne.rfind("ERREUR", 0) == 0) return ligne;
+    FGardees.push_back(ligne);
+  }
+  return "ERREUR (no answer)";
+}
+
+std::string TServeurSimuleEssai::AttendreLigne(const std::string& APrefixe, std::chrono::milliseconds ADelai) {
+  while (!FGardees.empty()) {
+    std::string ligne = std::move(FGardees.front());
+    FGardees.pop_front();
+    if (ligne.rfind(APrefixe, 0) == 0) return ligne;
+  }
+  const auto echeance = std::chrono::steady_clock::now() + ADelai;
+  std::string ligne;
+  for (;;) {
+    const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(echeance - std::chrono::steady_clock::now());
+    if (reste.count() <= 0 || !LireLigne(ligne, reste)) return {};
+    if (ligne.rfind(APrefixe, 0) == 0) return ligne;
+  }
+}
+
+}  // namespace AidesReseau

@@ -1,0 +1,94 @@
+#pragma once
+// What the tests of the link's transports share: an event journal that
+// writes its lines down, the simulated main server started on free ports of
+// the loop-back address and ended by its process number, the decoding of a
+// plain frame as a peer reads it, and hexadecimal texts.
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "foundation/ObjetInterfacable.h"
+#include "platform/ProcessusEnfant.h"
+#include "shell/I_JournalEvenements.h"
+
+namespace AidesReseau {
+
+using Octets = std::vector<uint8_t>;
+
+std::string Hexa(const uint8_t* AOctets, size_t ATaille);
+std::string Hexa(const Octets& AOctets);
+Octets DepuisHexa(const std::string& AHexa);
+
+// A frame as a peer reads it: version, format, size, and for a plain frame
+// the decompressed message.
+struct TTrameLue {
+  uint8_t Version = 0;
+  uint8_t Format = 0;
+  int32_t Taille = 0;
+  Octets Message;
+  // The message's fields.
+  uint32_t OrdreID() const;
+  int32_t IdentConnexion() const;
+  uint8_t Genre() const;
+  Octets Parametre() const;
+};
+// The frames one after the other in AOctets; fails the test on a short or
+// undecodable one.
+std::vector<TTrameLue> LireTrames(const Octets& AOctets);
+
+// Writes each event down as "category|priority|description|detail".
+class TJournauxReseauEssai : public TObjetInterfacable, public IJournauxEvenements {
+ public:
+  TJournauxReseauEssai() : TObjetInterfacable(true) {}
+  void Initialiser() override {}
+  void AjouterEvenement(const Chaine& ACategorie, const Chaine& APriorite, const Chaine& ADescription,
+                        const Chaine& ADetail, uint32_t ANiveau) override;
+  void AjouterCategorie(const Chaine&, const Chaine&, const Chaine&, bool, uint32_t, uint32_t) override {}
+  void SetNiveauActivation(const Chaine&, uint32_t) override {}
+  void SetActif(int32_t, bool) override {}
+  IPtr<IJournalEvenements> GetJournal(int32_t) override { return nullptr; }
+  Chaine GetNomFichier(int32_t) override { return Chaine(); }
+  int64_t GetTaille(int32_t) override { return 0; }
+  void Afficher(int32_t) override {}
+  std::vector<Chaine> Lignes;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+};
+
+// Registered as the program's event journals for the object's lifetime.
+class TJournauxReseauInscrits {
+ public:
+  TJournauxReseauInscrits();
+  ~TJournauxReseauInscrits();
+  IPtr<TJournauxReseauEssai> Journaux;
+};
+
+// The simulated main server, on free ports of 127.0.0.1. Its program is
+// found beside the test program, or at $MK_SERVEUR_SIMULE.
+class TServeurSimuleEssai {
+ public:
+  // Ends the server by its process number.
+  ~TServeurSimuleEssai();
+  // Starts it and reads its ports; false (with the reason in the test's
+  // output) when it does not start.
+  bool Demarrer();
+  // Writes a command and answers its answer ("OK" or "ERREUR ..."); the
+  // lines that come before it are kept for AttendreLigne.
+  std::string Commande(const std::string& ACommande);
+  // Takes the kept and coming lines in order until one begins with
+  // APrefixe, and answers it; the lines before it are dropped. Empty after
+  // ADelai.
+  std::string AttendreLigne(const std::string& APrefixe, std::chrono::milliseconds ADelai = std::chrono::seconds(20));
+  uint16_t PortTcp = 0;
+  uint16_t PortUdp = 0;
+
+ private:
+  bool LireLigne(std::string& ALigne, std::chrono::milliseconds ADelai);
+  TProcessusEnfant FProcessus;
+  std::deque<std::string> FGardees;
+};
+
+}  // namespace AidesReseau

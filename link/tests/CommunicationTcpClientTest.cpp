@@ -1,0 +1,486 @@
+#include "link/CommunicationTcpClient.h"
+
+#include <arpa/inet.h>
+#include <errno.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/CodesOrdreReseau.h"
+#include "link/TrameReseau.h"
+#include "link/tests/AidesReseau.h"
+#include "platform/BoucleMessages.h"
+#include "platform/Minuterie.h"
+
+namespace CommunicationTcpClientTest {
+
+using namespace std::chrono_literals;
+using AidesReseau::Hexa;
+using AidesReseau::LireTrames;
+using AidesReseau::Octets;
+using AidesReseau::TTrameLue;
+
+// A socket the test drives: it records what it is asked to send, takes at
+// most Accepte bytes per write (-1: it would block), may fail its writes,
+// and hands out the bytes the test gives it.
+class TSocketTcpEssai final : public TCustomSocketTcp {
+ public:
+  void OuvrirAdresse(uint32_t AAdresse, uint16_t APort) override {
+    Ouvert = true;
+    Adresse = AAdresse;
+    Port = APort;
+  }
+  void OuvrirHote(const AnsiString& AHote, uint16_t APort) override {
+    Ouvert = true;
+    Hote = AHote;
+    Port = APort;
+  }
+  int32_t ReceiveLength() override { return AEnvoyer.empty() ? 0 : static_cast<int32_t>(AEnvoyer.front().size()); }
+  int32_t ReceiveBuf(void* ABuffer, int32_t ACount) override {
+    if (AEnvoyer.empty()) return -1;
+    Octets& premier = AEnvoyer.front();
+    const int32_t n = std::min<int32_t>(ACount, static_cast<int32_t>(premier.size()));
+    std::copy(premier.begin(), premier.begin() + n, static_cast<uint8_t*>(ABuffer));
+    premier.erase(premier.begin(), premier.begin() + n);
+    if (premier.empty()) AEnvoyer.pop_front();
+    return n;
+  }
+  int32_t SendBuf(const void* ABuffer, int32_t ACount) override {
+    ++Ecritures;
+    if (Lever) throw ESocketError(EPIPE, u"Broken pipe");
+    if (Accepte < 0) return -1;
+    const int32_t n = std::min(ACount, Accepte);
+    const auto* octets = static_cast<const uint8_t*>(ABuffer);
+    Envoye.insert(Envoye.end(), octets, octets + n);
+    return n;
+  }
+  bool HandleValide() const override { return Ouvert; }
+  bool Connecte() const override { return Ouvert && EstConnecte; }
+  void Fermer() override {
+    if (!Ouvert) return;
+    Ouvert = false;
+    EstConnecte = false;
+    ++Fermetures;
+    if (OnDeconnexion) OnDeconnexion(this);
+  }
+  void FermerApresEnvoi(std::vector<uint8_t> ARestant) override {
+    Restant = std::move(ARestant);
+    FermeEnOrdre = true;
+    Fermer();
+  }
+  TSockAddrIn AdresseDistante() const override {
+    TSockAddrIn adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_port = htons(49200);
+    adresse.sin_addr = htonl(INADDR_LOOPBACK);
+    return adresse;
+  }
+
+  // The connection completes.
+  void Connecter() {
+    EstConnecte = true;
+    OnConnexion(this);
+  }
+  // Bytes arrive.
+  void Recevoir(const Octets& AOctets) {
+    AEnvoyer.push_back(AOctets);
+    OnLecture(this);
+  }
+
+  bool Ouvert = false;
+  bool EstConnecte = false;
+  uint32_t Adresse = 0;
+  AnsiString Hote;
+  uint16_t Port = 0;
+  int32_t Accepte = 1 << 30;
+  bool Lever = false;
+  int Ecritures = 0;
+  int Fermetures = 0;
+  bool FermeEnOrdre = false;
+  Octets Envoye;
+  Octets Restant;
+  std::deque<Octets> AEnvoyer;
+};
+
+// The client with the test's sockets; it counts its events.
+class TClientTcpEssai final : public TCommunicationTcpClient {
+ public:
+  TClientTcpEssai() {
+    SurConnexion = TSurConnexionDeconnexion(this, &TClientTcpEssai::Connexion);
+    SurDeconnexion = TSurConnexionDeconnexion(this, &TClientTcpEssai::Deconnexion);
+    SurMauvaisFormatEchangeDonnees = TSurMauvaisFormatEchangeDonnees(this, &TClientTcpEssai::MauvaisFormat);
+    OnDeconnexionApplicatif = TSurDeconnexionApplicatif(this, &TClientTcpEssai::DeconnexionApplicative);
+    SurReceptionHostServeur = TSurReceptionHostServeurSimple(this, &TClientTcpEssai::HostServeur);
+    PortServeur = u"49200";
+  }
+  TSocketTcpEssai* Socket = nullptr;
+  int Connexions = 0, Deconnexions = 0;
+  std::vector<Chaine> Rapports;
+  std::vector<std::pair<int, TDateTime>> DeconnexionsApplicatives;
+  std::vector<TypeEnvoiHostServeur> Hosts;
+  std::vector<TErrorEvent> ErreursVues;
+
+  using TCommunicationTcpClient::InfosEchangeParDefaut;
+
+  void ErreurSocketVue(TObject*, TCustomSocketTcp*, TErrorEvent AGenre, int32_t) { ErreursVues.push_back(AGenre); }
+  void RemplirHost(TObject*, int32_t, TypeEnvoiHostClient& AHost) {
+    AHost.Genre = GP_ServeurHttp;
+    AHost.Host = u"POSTE";
+  }
+
+ protected:
+  std::unique_ptr<TCustomSocketTcp> CreerSocket() override {
+    auto socket = std::make_unique<TSocketTcpEssai>();
+    Socket = socket.get();
+    return socket;
+  }
+
+ private:
+  void Connexion(TObject*, int32_t, int32_t) { ++Connexions; }
+  void Deconnexion(TObject*, int32_t, int32_t) { ++Deconnexions; }
+  void MauvaisFormat(const TSockAddrIn&, const Chaine&, const Chaine& ARaison) { Rapports.push_back(ARaison); }
+  void DeconnexionApplicative(TObject*, int32_t, TypeModeDeconnexionApplicatif ACause, TDateTime ADate) {
+    DeconnexionsApplicatives.push_back({ACause, ADate});
+  }
+  bool HostServeur(TObject*, int32_t, const TypeEnvoiHostServeur& AHost) {
+    Hosts.push_back(AHost);
+    return true;
+  }
+};
+
+// A frame the server would send to connection 7.
+Octets TrameServeur(uint32_t ACode, const Octets& AParametre = {}) {
+  TypeInfosEchange infos;
+  infos.IdentConnexion = 7;
+  infos.Genre = GE_Unique;
+  Octets trame;
+  EXPECT_TRUE(TrameReseau::ConstruireTrameMessage(infos, ACode, AParametre.data(),
+                                                  static_cast<uint32_t>(AParametre.size()), 0, trame));
+  return trame;
+}
+
+// Bytes that do not compress: the frame is longer than a send piece.
+Octets OctetsAuHasard(size_t ATaille) {
+  Octets octets(ATaille);
+  uint32_t x = 2463534242u;
+  for (uint8_t& o : octets) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    o = static_cast<uint8_t>(x);
+  }
+  return octets;
+}
+
+class CommunicationTcpClient : public ::testing::Test {
+ protected:
+  // The clock comes first: a component's timers keep the clock installed
+  // when it was created.
+  void SetUp() override {
+    InstallerHorlogeMinuteries(&FHorloge);
+    FClient = std::make_unique<TClientTcpEssai>();
+  }
+  void TearDown() override {
+    FClient.reset();
+    InstallerHorlogeMinuteries(nullptr);
+  }
+  // Activated and connected, identified as connection 7.
+  TSocketTcpEssai& Connecter() {
+    EXPECT_TRUE(FClient->Activer());
+    FClient->Socket->Connecter();
+    FClient->IdentConnexion = 7;
+    return *FClient->Socket;
+  }
+  THorlogeMinuteriesSimulee FHorloge;
+  AidesReseau::TJournauxReseauInscrits FJournaux;
+  std::unique_ptr<TClientTcpEssai> FClient;
+};
+
+struct CasOuverture {
+  const char16_t* adresse;
+  uint32_t attendue;  // network order; 0: a host name
+  const char* hote;
+};
+
+const CasOuverture kCasOuverture[] = {
+    {u" 127.0.0.1 ", 0x0100007F, ""},
+    {u"10.0.0. 5", 0x0500000A, ""},
+    {u"serveur-ecole", 0, "serveur-ecole"},
+    {u"localhost", 0, "localhost"},
+};
+
+TEST_F(CommunicationTcpClient, AdresseIPv4OuNomDHote) {
+  for (const CasOuverture& c : kCasOuverture) {
+    TClientTcpEssai client;
+    client.AdresseServeur = c.adresse;
+    ASSERT_TRUE(client.Activer()) << VersUtf8(c.adresse);
+    EXPECT_EQ(client.Socket->Adresse, c.attendue) << VersUtf8(c.adresse);
+    EXPECT_EQ(client.Socket->Hote, c.hote) << VersUtf8(c.adresse);
+    EXPECT_EQ(client.Socket->Port, 49200);
+    EXPECT_FALSE(client.ConnecteEnTcp());
+    EXPECT_FALSE(client.Activer()) << "already active";
+  }
+  TClientTcpEssai client;
+  client.PortServeur = u"pas-un-port";
+  EXPECT_FALSE(client.Activer());
+  EXPECT_FALSE(client.Actif());
+  client.PortServeur = u"49200";
+  client.ModeConnexionTcp = 2;
+  EXPECT_FALSE(client.Activer());
+}
+
+TEST_F(CommunicationTcpClient, ConnexionEtDeconnexion) {
+  TSocketTcpEssai& socket = Connecter();
+  EXPECT_TRUE(FClient->ConnecteEnTcp());
+  EXPECT_EQ(FClient->Connexions, 1);
+  // The peer closes: the component deactivates.
+  socket.Fermer();
+  EXPECT_FALSE(FClient->ConnecteEnTcp());
+  EXPECT_FALSE(FClient->Actif());
+  EXPECT_EQ(FClient->Deconnexions, 1);
+}
+
+TEST_F(CommunicationTcpClient, MaintienDeLaConnexion) {
+  FClient->SetKeepSocketTcpAlive(true);
+  TSocketTcpEssai& socket = Connecter();
+  FHorloge.Avancer(59999ms);
+  EXPECT_TRUE(socket.Envoye.empty());
+  FHorloge.Avancer(1ms);
+  std::vector<TTrameLue> trames = LireTrames(socket.Envoye);
+  ASSERT_EQ(trames.size(), 1u);
+  EXPECT_EQ(trames[0].Version, 1);
+  EXPECT_EQ(trames[0].Format, 1);
+  EXPECT_EQ(Hexa(socket.Envoye.data(), 2), "0101");
+  EXPECT_EQ(static_cast<size_t>(trames[0].Taille), socket.Envoye.size() - 6);
+  // Header only: version 1, reserved, code 0, connection 7, GE_Unique, size 0.
+  EXPECT_EQ(Hexa(trames[0].Message), "010000000000" "07000000" "02" "00000000");
+
+  // A send restarts the 60 s; data received does not.
+  socket.Envoye.clear();
+  FHorloge.Avancer(30000ms);
+  EXPECT_TRUE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  FHorloge.Avancer(30000ms);
+  socket.Recevoir(TrameServeur(CM_ENVOYER_HOST, Octets(402, 0)));
+  EXPECT_EQ(FClient->Hosts.size(), 1u);
+  FHorloge.Avancer(29999ms);
+  trames = LireTrames(socket.Envoye);
+  ASSERT_EQ(trames.size(), 1u);
+  EXPECT_EQ(trames[0].OrdreID(), CM_DEMANDER_HOST);
+  FHorloge.Avancer(1ms);
+  trames = LireTrames(socket.Envoye);
+  ASSERT_EQ(trames.size(), 2u);
+  EXPECT_EQ(trames[1].OrdreID(), 0u);
+  EXPECT_TRUE(trames[1].Parametre().empty());
+
+  // Without KeepSocketTcpAlive nothing is sent.
+  FClient->SetKeepSocketTcpAlive(false);
+  FHorloge.Avancer(600000ms);
+  EXPECT_EQ(LireTrames(socket.Envoye).size(), 2u);
+}
+
+TEST_F(CommunicationTcpClient, EnvoiPendantLaConnexionRefuseEtJournalise) {
+  ASSERT_TRUE(FClient->Activer());
+  TSocketTcpEssai& socket = *FClient->Socket;
+  EXPECT_FALSE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  EXPECT_EQ(socket.Ecritures, 0);
+  ASSERT_EQ(FJournaux.Journaux->Lignes.size(), 1u);
+  EXPECT_EQ(FJournaux.Journaux->Lignes[0].substr(0, FJournaux.Journaux->Lignes[0].find(u"|", 5)),
+            u"Base|Avertissement");
+  EXPECT_NE(FJournaux.Journaux->Lignes[0].find(u"n'a pas été envoyé au serveur 127.0.0.1 : la connexion n'est pas "
+                                               u"établie."),
+            Chaine::npos);
+  // Nothing was queued: the connection sends nothing of it.
+  socket.Connecter();
+  socket.OnEcriture(&socket);
+  EXPECT_TRUE(socket.Envoye.empty());
+}
+
+TEST_F(CommunicationTcpClient, EcritureCourteGardeLeResteDansLOrdre) {
+  TSocketTcpEssai& socket = Connecter();
+  const Octets parametre = OctetsAuHasard(3000);
+  socket.Accepte = -1;
+  ASSERT_TRUE(FClient->EnvoyerOrdre(FClient->InfosEchangeParDefaut(), CM_ENVOYER_HOST, parametre.data(), 3000));
+  EXPECT_TRUE(socket.Envoye.empty());
+  // The socket takes 300 bytes of the first 1,024-byte piece, and the
+  // writing stops there.
+  socket.Accepte = 300;
+  const int ecritures = socket.Ecritures;
+  socket.OnEcriture(&socket);
+  EXPECT_EQ(socket.Ecritures, ecritures + 1);
+  ASSERT_EQ(socket.Envoye.size(), 300u);
+  // Another message queues behind what waits.
+  socket.Accepte = -1;
+  ASSERT_TRUE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  EXPECT_EQ(socket.Envoye.size(), 300u);
+  // The rest goes from byte 301, then the second frame.
+  socket.Accepte = 1 << 30;
+  socket.OnEcriture(&socket);
+  const std::vector<TTrameLue> trames = LireTrames(socket.Envoye);
+  ASSERT_EQ(trames.size(), 2u);
+  EXPECT_EQ(trames[0].OrdreID(), CM_ENVOYER_HOST);
+  EXPECT_EQ(trames[0].Parametre(), parametre);
+  EXPECT_EQ(trames[1].OrdreID(), CM_DEMANDER_HOST);
+}
+
+TEST_F(CommunicationTcpClient, UneExceptionPendantLEnvoiFermeLaLiaison) {
+  TSocketTcpEssai& socket = Connecter();
+  socket.Lever = true;
+  EXPECT_FALSE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  EXPECT_FALSE(FClient->Actif());
+  EXPECT_FALSE(socket.Ouvert);
+  EXPECT_FALSE(socket.FermeEnOrdre) << "a broken stream is not flushed";
+  EXPECT_EQ(FClient->Deconnexions, 1);
+}
+
+TEST_F(CommunicationTcpClient, UneExceptionPendantLaVidangeFermeLaLiaison) {
+  TSocketTcpEssai& socket = Connecter();
+  socket.Accepte = -1;
+  ASSERT_TRUE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  socket.Lever = true;
+  socket.OnEcriture(&socket);
+  EXPECT_FALSE(FClient->Actif());
+  EXPECT_EQ(FClient->Deconnexions, 1);
+}
+
+TEST_F(CommunicationTcpClient, ApresDesactivationLesDeuxCanauxSontClairs) {
+  TSocketTcpEssai& socket = Connecter();
+  TypeParametresChiffrement chiffre;
+  chiffre.Mode = ModeChiffrementChiffre;
+  chiffre.TexteCle = u"clé de la liaison";
+  FClient->EcrireParametresChiffrement(chiffre, chiffre);
+  ASSERT_TRUE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  EXPECT_EQ(Hexa(socket.Envoye.data(), 2), "0102");
+  EXPECT_TRUE(FClient->Desactiver());
+  TypeParametresChiffrement emission, reception;
+  FClient->LireParametresChiffrement(emission, reception);
+  EXPECT_EQ(emission.Mode, ModeChiffrementClair);
+  EXPECT_EQ(reception.Mode, ModeChiffrementClair);
+  EXPECT_EQ(emission.TexteCle.EnChaine(), u"");
+  EXPECT_EQ(reception.TexteCle.EnChaine(), u"");
+  // The next connection starts plain.
+  TSocketTcpEssai& suivante = Connecter();
+  ASSERT_TRUE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  EXPECT_EQ(Hexa(suivante.Envoye.data(), 2), "0101");
+}
+
+TEST_F(CommunicationTcpClient, DesactiverAvecUneCauseEnvoieLaDeconnexionAvantDeFermer) {
+  TSocketTcpEssai& socket = Connecter();
+  // Nothing leaves now: the closing takes the message with it.
+  socket.Accepte = -1;
+  EXPECT_TRUE(FClient->Desactiver(MDA_ArretFonctionServeur));
+  EXPECT_TRUE(socket.FermeEnOrdre);
+  EXPECT_EQ(FClient->Deconnexions, 1);
+  const std::vector<TTrameLue> trames = LireTrames(socket.Restant);
+  ASSERT_EQ(trames.size(), 1u);
+  EXPECT_EQ(trames[0].OrdreID(), CM_DECONNEXION);
+  EXPECT_EQ(trames[0].IdentConnexion(), 7);
+  EXPECT_EQ(Hexa(trames[0].Parametre()), "04000000000000000000000000000000");
+}
+
+TEST_F(CommunicationTcpClient, DesactiverSansCauseNEnvoieRien) {
+  TSocketTcpEssai& socket = Connecter();
+  EXPECT_TRUE(FClient->Desactiver());
+  EXPECT_TRUE(socket.Envoye.empty());
+  EXPECT_TRUE(socket.Restant.empty());
+  EXPECT_FALSE(FClient->Desactiver()) << "already inactive";
+}
+
+TEST_F(CommunicationTcpClient, UneMauvaiseTrameDesactiveEtEstSignalee) {
+  TSocketTcpEssai& socket = Connecter();
+  socket.Recevoir(AidesReseau::DepuisHexa("0201000000000000"));
+  ASSERT_EQ(FClient->Rapports.size(), 1u);
+  EXPECT_EQ(FClient->Rapports[0], u"Version 2 non supportée");
+  EXPECT_FALSE(FClient->Actif());
+  EXPECT_EQ(FClient->Deconnexions, 1);
+}
+
+TEST_F(CommunicationTcpClient, UnCodeInconnuDesactive) {
+  TSocketTcpEssai& socket = Connecter();
+  socket.Recevoir(TrameServeur(CM_DEBUT_REQUETE));
+  ASSERT_EQ(FClient->Rapports.size(), 1u);
+  EXPECT_EQ(FClient->Rapports[0], u"Ordre réseau (0x70010) non trouvé");
+  EXPECT_FALSE(FClient->Actif());
+}
+
+TEST_F(CommunicationTcpClient, DeconnexionApplicativeArreteLaLecture) {
+  TSocketTcpEssai& socket = Connecter();
+  Octets deconnexion = AidesReseau::DepuisHexa("0200000000000000" "00000000008EE240");  // cause 2, date 38,000
+  Octets segment = TrameServeur(CM_DECONNEXION, deconnexion);
+  const Octets host = TrameServeur(CM_ENVOYER_HOST, Octets(402, 0));
+  segment.insert(segment.end(), host.begin(), host.end());
+  socket.Recevoir(segment);
+  ASSERT_EQ(FClient->DeconnexionsApplicatives.size(), 1u);
+  EXPECT_EQ(FClient->DeconnexionsApplicatives[0].first, MDA_DeconnexionParAdministrateur);
+  EXPECT_EQ(FClient->DeconnexionsApplicatives[0].second, 38000.0);
+  EXPECT_TRUE(FClient->Hosts.empty()) << "the frame after it waits for the next bytes";
+  socket.Recevoir({});
+  EXPECT_EQ(FClient->Hosts.size(), 1u);
+}
+
+TEST_F(CommunicationTcpClient, DemandeDeHostDuServeur) {
+  TSocketTcpEssai& socket = Connecter();
+  FClient->SurRemplirHostClient = TRemplirHostClient(FClient.get(), &TClientTcpEssai::RemplirHost);
+  socket.Recevoir(TrameServeur(CM_DEMANDER_HOST));
+  const std::vector<TTrameLue> trames = LireTrames(socket.Envoye);
+  ASSERT_EQ(trames.size(), 1u);
+  EXPECT_EQ(trames[0].OrdreID(), CM_ENVOYER_HOST);
+  EXPECT_EQ(trames[0].IdentConnexion(), 7);
+  EXPECT_EQ(trames[0].Genre(), GE_Unique);
+  const Octets parametre = trames[0].Parametre();
+  ASSERT_EQ(parametre.size(), 305u);
+  EXPECT_EQ(Hexa(parametre.data(), 7), "04" "05504F535445");
+}
+
+struct CasErreurSocket {
+  TErrorEvent genre;
+  bool ferme;
+  const char16_t* texte;  // nil: no journal line
+};
+
+const CasErreurSocket kCasErreurs[] = {
+    {eeGeneral, true, u"Erreur générale"},
+    {eeSend, false, u"Erreur d'envoi"},
+    {eeReceive, true, u"Erreur de lecture"},
+    {eeConnect, true, u"Connexion impossible"},
+    {eeDisconnect, true, nullptr},
+    {eeAccept, true, u"Problème acceptation connexion cliente"},
+    {eeLookup, true, u"Erreur inconnue"},
+};
+
+TEST_F(CommunicationTcpClient, ErreursDeSocket) {
+  for (const CasErreurSocket& c : kCasErreurs) {
+    FJournaux.Journaux->Lignes.clear();
+    TClientTcpEssai client;
+    client.AdresseServeur = u" 10.0.0.5 ";
+    ASSERT_TRUE(client.Activer());
+    TSocketTcpEssai& socket = *client.Socket;
+    socket.OnErreur(&socket, c.genre, ECONNREFUSED);
+    EXPECT_EQ(client.CodeErreur(), ECONNREFUSED);
+    EXPECT_EQ(client.ErreurEvenement(), c.genre);
+    EXPECT_EQ(socket.Ouvert, !c.ferme) << c.genre;
+    EXPECT_EQ(client.Actif(), !c.ferme) << c.genre;
+    if (c.texte == nullptr) {
+      EXPECT_TRUE(FJournaux.Journaux->Lignes.empty());
+      continue;
+    }
+    ASSERT_EQ(FJournaux.Journaux->Lignes.size(), 1u) << c.genre;
+    EXPECT_EQ(FJournaux.Journaux->Lignes[0], u"Base|Anomalie|Une erreur réseau est survenue (\"" + Chaine(c.texte) +
+                                                 u"\" sur le socket \"10.0.0.5\").\r\nVérifier les paramètres de "
+                                                 u"communication et l'état des applications.|");
+  }
+}
+
+TEST_F(CommunicationTcpClient, SurErreurSocketRemplaceLeTraitementParDefaut) {
+  ASSERT_TRUE(FClient->Activer());
+  TSocketTcpEssai& socket = *FClient->Socket;
+  FClient->SurErreurSocket = TSocketErrorEvent(FClient.get(), &TClientTcpEssai::ErreurSocketVue);
+  socket.OnErreur(&socket, eeConnect, ECONNREFUSED);
+  EXPECT_EQ(FClient->ErreursVues, (std::vector<TErrorEvent>{eeConnect}));
+  EXPECT_TRUE(socket.Ouvert);
+  EXPECT_TRUE(FJournaux.Journaux->Lignes.empty());
+}
+
+}  // namespace CommunicationTcpClientTest

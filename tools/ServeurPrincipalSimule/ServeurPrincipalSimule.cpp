@@ -1,0 +1,429 @@
+#include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
+
+#include <arpa/inet.h>
+
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#include "link/CodesOrdreReseau.h"
+#include "link/IPAddress.h"
+#include "platform/BoucleMessages.h"
+#include "platform/Conversions.h"
+
+namespace {
+
+std::string Utf8(const Chaine& ATexte) { return VersUtf8(ATexte); }
+
+// "<IPv4>:<port>" into an address (network order) and a port.
+bool LirePoint(const std::string& ATexte, uint32_t& AAdresse, uint16_t& APort) {
+  const size_t deuxPoints = ATexte.rfind(':');
+  if (deuxPoints == std::string::npos) return false;
+  const std::optional<TIPAddress> adresse = TIPAddress::Parse(DepuisUtf8(ATexte.substr(0, deuxPoints)));
+  int32_t port = 0;
+  if (!adresse || !TryStrToInt(DepuisUtf8(ATexte.substr(deuxPoints + 1)), port) || port < 0 || port > 0xFFFF)
+    return false;
+  AAdresse = static_cast<uint32_t>(adresse->GetAddressBytes());
+  APort = static_cast<uint16_t>(port);
+  return true;
+}
+
+// A socket object is freed from the main loop, never inside its own event.
+template <class T>
+void LibererPlusTardSimule(std::unique_ptr<T> AObjet) {
+  std::shared_ptr<T> partage(std::move(AObjet));
+  PosterSurThreadPrincipal([partage] {});
+}
+
+std::string DetailsHostClient(const uint8_t* AParametre, uint32_t ATaille) {
+  const TypeEnvoiHostClient host = EnregistrementsCommunication::LireEnvoiHostClient(AParametre, ATaille);
+  std::ostringstream details;
+  details << " genre=" << static_cast<int>(host.Genre) << " host=" << Utf8(host.Host.EnChaine())
+          << " version=" << Utf8(host.Version.NomApplication.EnChaine()) << "/" << host.Version.NoVersion << "."
+          << host.Version.NoSousVersion << "." << host.Version.NoRelease << "." << host.Version.NoSousRelease;
+  return details.str();
+}
+
+std::string DetailsDeconnexion(const uint8_t* AParametre, uint32_t ATaille) {
+  TypeDeconnexionApplicatif deconnexion;
+  if (!EnregistrementsCommunication::LireDeconnexionApplicatif(AParametre, ATaille, deconnexion)) return {};
+  return " cause=" + std::to_string(deconnexion.Cause);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TConnexionSimulee::TConnexionSimulee() {
+  Files[0] = new TBufferDynamique(512);
+  Files[1] = new TBufferDynamique(512);
+}
+
+TConnexionSimulee::~TConnexionSimulee() {
+  Files[0]->ReleaseRef();
+  Files[1]->ReleaseRef();
+}
+
+TServeurTcpSimule::TServeurTcpSimule(TServeurPrincipalSimule& AServeur) : FServeur(AServeur) {
+  FEcoute.OnAcceptation = [this](std::unique_ptr<TSocketClientTcp> ASocket) { SurAcceptation(std::move(ASocket)); };
+  SurReceptionOrdreReseau = TSurReceptionOrdreReseau(this, &TServeurTcpSimule::OrdreReseauRecu);
+}
+
+TServeurTcpSimule::~TServeurTcpSimule() {
+  FEcoute.OnAcceptation = nullptr;
+  if (Actif()) Desactiver(MDA_Aucun, true);
+}
+
+TypeInfosEchange TServeurTcpSimule::Toutes() {
+  TypeInfosEchange infos;
+  infos.Genre = GE_TousConnectes;
+  return infos;
+}
+
+bool TServeurTcpSimule::ActiverCommunication() {
+  uint32_t adresse = 0;
+  uint16_t port = 0;
+  if (!LirePoint(Utf8(AdresseLocale) + ":" + Utf8(PortLocal), adresse, port)) return false;
+  FEcoute.Ouvrir(adresse, port);
+  FSocketCree = true;
+  return TCommunicationIp::ActiverCommunication();
+}
+
+bool TServeurTcpSimule::DesactiverCommunication(TypeModeDeconnexionApplicatif ACause) {
+  TCommunicationTcp::DesactiverCommunication(ACause);
+  FEcoute.Fermer();
+  FermerConnexions();
+  return true;
+}
+
+void TServeurTcpSimule::FermerConnexions() {
+  std::vector<TCustomSocketTcp*> sockets;
+  for (const auto& [ident, connexion] : FConnexions) sockets.push_back(connexion->Socket.get());
+  // Each closing removes its connection (SurDeconnexionSocket).
+  for (TCustomSocketTcp* socket : sockets) socket->Fermer();
+}
+
+void TServeurTcpSimule::SurAcceptation(std::unique_ptr<TSocketClientTcp> ASocket) {
+  auto connexion = std::make_unique<TConnexionSimulee>();
+  connexion->Ident = FProchainIdent++;
+  connexion->Adresse = ASocket->AdresseDistante();
+  connexion->Socket = std::move(ASocket);
+  LierSocket(connexion->Socket.get());
+  const int32_t ident = connexion->Ident;
+  FConnexions.emplace(ident, std::move(connexion));
+  FServeur.Ecrire("CONNEXION tcp " + std::to_string(ident));
+}
+
+TConnexionSimulee* TServeurTcpSimule::ParSocket(TCustomSocketTcp* ASocket) const {
+  for (const auto& [ident, connexion] : FConnexions)
+    if (connexion->Socket.get() == ASocket) return connexion.get();
+  return nullptr;
+}
+
+TConnexionSimulee* TServeurTcpSimule::ParAdresse(const TSockAddrIn& AAdresse) const {
+  for (const auto& [ident, connexion] : FConnexions)
+    if (std::memcmp(&connexion->Adresse, &AAdresse, sizeof(TSockAddrIn)) == 0) return connexion.get();
+  return nullptr;
+}
+
+void TServeurTcpSimule::ParametresCanal(TCustomSocketTcp* ASocket, TypeCanal ACanal, Chaine& ANomDistant,
+                                        TBufferDynamique*& AFile, TypeParametresChiffrement& AParametres) {
+  ANomDistant.clear();
+  TConnexionSimulee* connexion = ParSocket(ASocket);
+  AFile = connexion != nullptr ? connexion->Files[ACanal] : nullptr;
+  if (connexion != nullptr) AParametres = ACanal == CanalEmission ? connexion->Emission : connexion->Reception;
+}
+
+bool TServeurTcpSimule::EnvoyerDonnees(const TypeInfosEchange& ADestination, const TypeOctets& ATrame) {
+  std::vector<TConnexionSimulee*> destinataires;
+  for (const auto& [ident, connexion] : FConnexions)
+    if (ADestination.Genre == GE_TousConnectes ||
+        (ADestination.Genre == GE_Unique && ident == ADestination.IdentConnexion))
+      destinataires.push_back(connexion.get());
+  bool envoye = false;
+  for (TConnexionSimulee* connexion : destinataires) {
+    const TypeOctets trame = ChiffrementTrame::PreparerTrameEmission(ATrame, connexion->Emission);
+    envoye = EnvoyerTampon(connexion->Socket.get(), trame.data(), static_cast<int32_t>(trame.size())) || envoye;
+  }
+  return envoye;
+}
+
+void TServeurTcpSimule::SurDeconnexionSocket(TCustomSocketTcp* ASocket) {
+  for (auto i = FConnexions.begin(); i != FConnexions.end(); ++i) {
+    if (i->second->Socket.get() != ASocket) continue;
+    FServeur.Ecrire("DECONNEXION tcp " + std::to_string(i->first));
+    std::unique_ptr<TConnexionSimulee> connexion = std::move(i->second);
+    FConnexions.erase(i);
+    LibererPlusTardSimule(std::move(connexion));
+    return;
+  }
+}
+
+void TServeurTcpSimule::FermerSurErreur(TCustomSocketTcp* ASocket) {
+  if (ASocket != nullptr && ASocket->HandleValide()) ASocket->Fermer();
+}
+
+void TServeurTcpSimule::SignalerMauvaisFormat(const TSockAddrIn& AAdresseDistant, const Chaine&,
+                                              const Chaine& ARaison) {
+  const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
+  FServeur.Ecrire("MAUVAIS tcp " + std::to_string(connexion ? connexion->Ident : 0) + " " + Utf8(ARaison));
+}
+
+void TServeurTcpSimule::AvantTraitementOrdre(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
+                                             uint32_t AOrdreId) {
+  // Code 0 reaches no handler: the keep-alive is printed here.
+  if (AOrdreId != CodeMaintienConnexion) return;
+  const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
+  FServeur.Ecrire("RECU tcp " + std::to_string(connexion ? connexion->Ident : 0) + " 0 0");
+}
+
+bool TServeurTcpSimule::TraiterDemandeHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
+                                           uint32_t AOrdreId, const uint8_t*, uint32_t ATaille) {
+  const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
+  if (connexion == nullptr) return true;
+  const int32_t ident = connexion->Ident;
+  FServeur.Ecrire("RECU tcp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " +
+                  std::to_string(ATaille));
+  const TypeOctets record = EnregistrementsCommunication::EcrireEnvoiHostServeur(FServeur.HostServeur());
+  TypeInfosEchange destination;
+  destination.IdentConnexion = ident;
+  destination.Genre = GE_Unique;
+  EnvoyerOrdre(destination, CM_ENVOYER_HOST, record.data(),
+               static_cast<uint32_t>(record.size()));
+  return true;
+}
+
+bool TServeurTcpSimule::TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
+                                         uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) {
+  const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
+  FServeur.Ecrire("RECU tcp " + std::to_string(connexion ? connexion->Ident : 0) + " " + Utf8(NomOrdre(AOrdreId)) +
+                  " " + std::to_string(ATaille) + DetailsHostClient(AParametre, ATaille));
+  return true;
+}
+
+bool TServeurTcpSimule::TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
+                                           uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) {
+  const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
+  FServeur.Ecrire("RECU tcp " + std::to_string(connexion ? connexion->Ident : 0) + " " + Utf8(NomOrdre(AOrdreId)) +
+                  " " + std::to_string(ATaille) + DetailsDeconnexion(AParametre, ATaille));
+  return false;
+}
+
+void TServeurTcpSimule::OrdreReseauRecu(TObject*, const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
+                                        const Chaine& ANomClasse, int32_t, int32_t, const uint8_t*,
+                                        uint32_t ATaille) {
+  const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
+  FServeur.Ecrire("RECU tcp " + std::to_string(connexion ? connexion->Ident : 0) + " " +
+                  Utf8(NomOrdre(CM_ENVOYER_OrdreReseau)) + " " + std::to_string(ATaille) + " classe=" +
+                  Utf8(ANomClasse));
+}
+
+// ---------------------------------------------------------------------------
+
+TClientUdpSimule::TClientUdpSimule() {
+  Files[0] = new TBufferDynamique(512);
+  Files[1] = new TBufferDynamique(512);
+}
+
+TClientUdpSimule::~TClientUdpSimule() {
+  Files[0]->ReleaseRef();
+  Files[1]->ReleaseRef();
+}
+
+TServeurUdpSimule::TServeurUdpSimule(TServeurPrincipalSimule& AServeur) : FServeur(AServeur) {
+  EnregistrerOrdre(CodeDemandePresence, u"CM_DEMANDE_PRESENCE", TailleDemandePresence, TailleDemandePresence,
+                   TypeTraitementOrdre(this, &TServeurUdpSimule::TraiterDemandePresence));
+}
+
+TClientUdpSimule* TServeurUdpSimule::ParAdresse(const TSockAddrIn& AAdresse) const {
+  for (const auto& [ident, client] : FClients)
+    if (std::memcmp(&client->Adresse, &AAdresse, sizeof(TSockAddrIn)) == 0) return client.get();
+  return nullptr;
+}
+
+bool TServeurUdpSimule::TrouverOuCreerServeur(const TSockAddrIn& AAdresseDistant, uint8_t ACanal,
+                                              TBufferDynamique*& AFile, TypeParametresChiffrement& AParametres) {
+  TClientUdpSimule* client = ParAdresse(AAdresseDistant);
+  if (client == nullptr) {
+    auto nouveau = std::make_unique<TClientUdpSimule>();
+    nouveau->Ident = FProchainIdent++;
+    nouveau->Adresse = AAdresseDistant;
+    client = nouveau.get();
+    FClients.emplace(client->Ident, std::move(nouveau));
+  }
+  AFile = client->Files[ACanal == 0 ? 0 : 1];
+  AParametres = ACanal == 0 ? FEmission : FReception;
+  return true;
+}
+
+bool TServeurUdpSimule::EnvoyerDonnees(const TypeInfosEchange& ADestination, const TypeOctets& ATrame) {
+  bool envoye = false;
+  for (const auto& [ident, client] : FClients) {
+    if (ADestination.Genre != GE_TousConnectes &&
+        !(ADestination.Genre == GE_Unique && ident == ADestination.IdentConnexion))
+      continue;
+    EnvoyerDatagramme(client->Adresse.sin_addr, ntohs(client->Adresse.sin_port), ATrame);
+    envoye = true;
+  }
+  return envoye;
+}
+
+void TServeurUdpSimule::SignalerMauvaisFormat(const TSockAddrIn& AAdresseDistant, const Chaine&,
+                                              const Chaine& ARaison) {
+  const TClientUdpSimule* client = ParAdresse(AAdresseDistant);
+  FServeur.Ecrire("MAUVAIS udp " + std::to_string(client ? client->Ident : 0) + " " + Utf8(ARaison));
+}
+
+bool TServeurUdpSimule::TraiterDemandePresence(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
+                                               uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) {
+  const TClientUdpSimule* client = ParAdresse(AAdresseDistant);
+  if (client == nullptr) return true;
+  TypeDemandePresence demande;
+  EnregistrementsCommunication::LireDemandePresence(AParametre, ATaille, demande);
+  const int32_t ident = client->Ident;
+  FServeur.Ecrire("RECU udp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " +
+                  std::to_string(ATaille) + " genre=" + std::to_string(static_cast<int>(demande.GenreApplication)) +
+                  " nom=" + Utf8(demande.NomApplication.EnChaine()));
+  EnvoyerOrdre(InfosServeur(ident), CM_SIGNALER_PRESENCE);
+  return true;
+}
+
+bool TServeurUdpSimule::TraiterDemandeHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
+                                           uint32_t AOrdreId, const uint8_t*, uint32_t ATaille) {
+  const TClientUdpSimule* client = ParAdresse(AAdresseDistant);
+  if (client == nullptr) return true;
+  const int32_t ident = client->Ident;
+  FServeur.Ecrire("RECU udp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " +
+                  std::to_string(ATaille));
+  const TypeOctets record = EnregistrementsCommunication::EcrireEnvoiHostServeur(FServeur.HostServeur());
+  EnvoyerOrdre(InfosServeur(ident), CM_ENVOYER_HOST, record.data(), static_cast<uint32_t>(record.size()));
+  return true;
+}
+
+bool TServeurUdpSimule::TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
+                                         uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) {
+  const TClientUdpSimule* client = ParAdresse(AAdresseDistant);
+  FServeur.Ecrire("RECU udp " + std::to_string(client ? client->Ident : 0) + " " + Utf8(NomOrdre(AOrdreId)) + " " +
+                  std::to_string(ATaille) + DetailsHostClient(AParametre, ATaille));
+  return true;
+}
+
+bool TServeurUdpSimule::TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
+                                           uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) {
+  const TClientUdpSimule* client = ParAdresse(AAdresseDistant);
+  FServeur.Ecrire("RECU udp " + std::to_string(client ? client->Ident : 0) + " " + Utf8(NomOrdre(AOrdreId)) + " " +
+                  std::to_string(ATaille) + DetailsDeconnexion(AParametre, ATaille));
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+
+TServeurPrincipalSimule::TServeurPrincipalSimule(std::function<void(const std::string&)> ASortie)
+    : FSortie(std::move(ASortie)), FTcp(*this), FUdp(*this) {}
+
+bool TServeurPrincipalSimule::Demarrer(const std::string& ATcp, const std::string& AUdp, std::string& AErreur) {
+  for (const auto& [point, composant] :
+       {std::pair<const std::string*, TCommunicationIp*>{&ATcp, &FTcp}, {&AUdp, &FUdp}}) {
+    const size_t deuxPoints = point->rfind(':');
+    uint32_t adresse = 0;
+    uint16_t port = 0;
+    if (!LirePoint(*point, adresse, port)) {
+      AErreur = "adresse invalide : " + *point;
+      return false;
+    }
+    composant->AdresseLocale = DepuisUtf8(point->substr(0, deuxPoints));
+    composant->PortLocal = DepuisUtf8(point->substr(deuxPoints + 1));
+    composant->GenreApplication = GP_Serveur;
+    try {
+      if (!composant->Activer(true)) {
+        AErreur = "activation impossible : " + *point;
+        return false;
+      }
+    } catch (const Exception& e) {
+      AErreur = Utf8(e.Message());
+      return false;
+    }
+  }
+  return true;
+}
+
+void TServeurPrincipalSimule::Arreter() {
+  FTcp.Desactiver(MDA_Aucun, true);
+  FUdp.Desactiver(MDA_Aucun, true);
+}
+
+TypeEnvoiHostServeur TServeurPrincipalSimule::HostServeur() const {
+  TypeEnvoiHostServeur host;
+  host.NomFichier = u"BaseSimulee.vdb";
+  host.Host = u"ServeurSimule";
+  host.PortTCP = FTcp.Port();
+  host.VersionBase.NomApplication = u"ServeurPrincipalSimule";
+  host.VersionBase.NoVersion = 1;
+  host.VersionBase.NoSousVersion = 2;
+  host.VersionBase.NoRelease = 3;
+  host.VersionBase.NoSousRelease = 4;
+  host.IdentProfilServeur = 7;
+  host.IdentifiantBase = u"{5E0D3C2A-7A41-4C43-9A6B-2F1E8D7C6B5A}";
+  return host;
+}
+
+std::string TServeurPrincipalSimule::Executer(const std::string& ALigne) {
+  std::istringstream mots(ALigne);
+  std::vector<std::string> arguments;
+  for (std::string mot; mots >> mot;) arguments.push_back(mot);
+  if (arguments.empty()) return "ERREUR commande vide";
+  const std::string& commande = arguments[0];
+  const auto cause = [&](size_t ARang, uint8_t& ACause) {
+    int32_t valeur = MDA_DeconnexionParAdministrateur;
+    if (arguments.size() > ARang && (!TryStrToInt(DepuisUtf8(arguments[ARang]), valeur) || valeur < 0 || valeur > 255))
+      return false;
+    ACause = static_cast<uint8_t>(valeur);
+    return true;
+  };
+  try {
+    if (commande == "quitter") {
+      FFini = true;
+      return "OK";
+    }
+    if (commande == "udp" && arguments.size() >= 2 && arguments[1] == "deconnecter") {
+      uint8_t valeur = 0;
+      if (!cause(2, valeur)) return "ERREUR cause invalide";
+      TypeInfosEchange tous;
+      tous.Genre = GE_TousConnectes;
+      if (FUdp.NombreClients() == 0 ||
+          !FUdp.EnvoyerDeconnexion(tous, static_cast<TypeModeDeconnexionApplicatif>(valeur), 0))
+        return "ERREUR aucun client UDP";
+      return "OK";
+    }
+    if (FTcp.NombreConnexions() == 0 &&
+        (commande == "deconnecter" || commande == "demanderhost" || commande == "envoyerhost" ||
+         commande == "maintien" || commande == "fermer"))
+      return "ERREUR aucune connexion TCP";
+    if (commande == "deconnecter") {
+      uint8_t valeur = 0;
+      if (!cause(1, valeur)) return "ERREUR cause invalide";
+      return FTcp.EnvoyerDeconnexion(TServeurTcpSimule::Toutes(), static_cast<TypeModeDeconnexionApplicatif>(valeur),
+                                     0)
+                 ? "OK"
+                 : "ERREUR envoi impossible";
+    }
+    if (commande == "demanderhost")
+      return FTcp.DemanderHost(TServeurTcpSimule::Toutes()) ? "OK" : "ERREUR envoi impossible";
+    if (commande == "envoyerhost") {
+      const TypeOctets record = EnregistrementsCommunication::EcrireEnvoiHostServeur(HostServeur());
+      return FTcp.EnvoyerOrdre(TServeurTcpSimule::Toutes(), CM_ENVOYER_HOST, record.data(),
+                               static_cast<uint32_t>(record.size()))
+                 ? "OK"
+                 : "ERREUR envoi impossible";
+    }
+    if (commande == "maintien")
+      return FTcp.EnvoyerOrdre(TServeurTcpSimule::Toutes(), CodeMaintienConnexion) ? "OK" : "ERREUR envoi impossible";
+    if (commande == "fermer") {
+      FTcp.FermerConnexions();
+      return "OK";
+    }
+  } catch (const Exception& e) {
+    return "ERREUR " + Utf8(e.Message());
+  }
+  return "ERREUR commande inconnue : " + ALigne;
+}

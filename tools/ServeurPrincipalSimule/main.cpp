@@ -1,0 +1,45 @@
+// ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
+// (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "platform/BoucleMessages.h"
+#include "platform/EntreeStandard.h"
+#include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
+
+namespace {
+
+void Ecrire(const std::string& ALigne) {
+  std::fputs(ALigne.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string tcp = "127.0.0.1:0", udp = "127.0.0.1:0";
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if ((argument == "--tcp" || argument == "--udp") && i + 1 < argc) {
+      (argument == "--tcp" ? tcp : udp) = argv[++i];
+    } else {
+      std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>\n";
+      return 2;
+    }
+  }
+  TServeurPrincipalSimule serveur(Ecrire);
+  std::string erreur;
+  if (!serveur.Demarrer(tcp, udp, erreur)) {
+    Ecrire("ERREUR " + erreur);
+    return 1;
+  }
+  Ecrire("PRET tcp=" + std::to_string(serveur.PortTcp()) + " udp=" + std::to_string(serveur.PortUdp()));
+  bool finEntree = false;
+  LireLignesEntreeStandard([&](const std::string& ALigne) { Ecrire(serveur.Executer(ALigne)); },
+                           [&] { finEntree = true; });
+  while (!serveur.Fini() && !finEntree) TraiterMessages();
+  serveur.Arreter();
+  return 0;
+}
