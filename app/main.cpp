@@ -9,6 +9,7 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/InformationApplication.h"
 #include "http/ApplicationVlmeBase.h"
+#include "link/TraceReseau.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
@@ -53,6 +54,7 @@ int main() {
   DeclarerResultatFichierExterne();
   DeclarerCompteurIdentBaseDOrigine();
   DeclarerStockage();
+  CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();
   TInstanceApplicationMorvane::Enregistrer(application);

@@ -15,7 +15,6 @@ uint64_t IdentTrace(const void* AComposant) { return reinterpret_cast<uintptr_t>
 }  // namespace
 
 TCommunicationIp::TCommunicationIp() {
-  CreerTraceReseau();
   EnregistrerOrdre(cOrdreDemanderHost, TypeTraitementOrdre(this, &TCommunicationIp::TraiterDemandeHost));
   EnregistrerOrdre(cOrdreEnvoyerHost, TypeTraitementOrdre(this, &TCommunicationIp::TraiterEnvoiHost));
   EnregistrerOrdre(cOrdreDeconnexion, TypeTraitementOrdre(this, &TCommunicationIp::TraiterDeconnexion));

@@ -10,5 +10,6 @@
 
 inline constexpr char16_t cNomTraceReseau[] = u"Reseau";
 
-// Creates the trace the first time; later calls do nothing.
+// Creates the trace the first time; later calls do nothing. Called once at
+// program start, before any component writes to it.
 void CreerTraceReseau();

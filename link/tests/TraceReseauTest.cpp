@@ -20,6 +20,8 @@ TEST(TraceReseau, UneSeuleTraceNommeeDApresLeProgramme) {
   EXPECT_EQ(fichier.substr(fichier.size() - fin.size()), fin);
   // No value in the registry: inactive.
   EXPECT_EQ(trace->NiveauActivation(), 0);
+  // The other tests of this program make traces of that name of their own.
+  delete trace;
 }
 
 }  // namespace TraceReseauTest
