@@ -187,7 +187,9 @@ void TCommunicationTcpClient::SocketNonConnecte(TCustomSocketTcp*, int32_t ATail
 
 void TCommunicationTcpClient::FermerSurErreur(TCustomSocketTcp*) {
   FFermetureSurErreur = true;
-  Desactiver(MDA_Aucun, false);
+  // Forced: a stream out of step cannot be kept, whatever the request event
+  // would answer.
+  Desactiver(MDA_Aucun, true);
 }
 
 void TCommunicationTcpClient::SurTimerInactivite() { EnvoyerOrdre(InfosEchangeParDefaut(), CodeMaintienConnexion); }

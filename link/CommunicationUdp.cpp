@@ -41,6 +41,10 @@ TCommunicationUdp::TCommunicationUdp() {
 }
 
 TCommunicationUdp::~TCommunicationUdp() {
+  if (Actif()) {
+    DelierEvenements();
+    Desactiver(MDA_Aucun, true);
+  }
   FSocket.OnDonneesDisponibles = nullptr;
   FSocket.OnErreur = nullptr;
 }

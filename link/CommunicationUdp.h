@@ -28,6 +28,7 @@ class TCommunicationUdp : public TCommunicationIp {
   static constexpr int32_t cTailleMaxDatagramme = 20482;
 
   TCommunicationUdp();
+  // Deactivates first (without a cause) when active, its events unbound.
   ~TCommunicationUdp() override;
 
   // The bound port (host order), 0 when inactive.

@@ -126,6 +126,7 @@ class TClientTcpEssai final : public TCommunicationTcpClient {
   using TCommunicationTcpClient::InfosEchangeParDefaut;
 
   void ErreurSocketVue(TObject*, TCustomSocketTcp*, TErrorEvent AGenre, int32_t) { ErreursVues.push_back(AGenre); }
+  bool RefuserDesactivation(TObject*) { return false; }
   void RemplirHost(TObject*, int32_t, TypeEnvoiHostClient& AHost) {
     AHost.Genre = GP_ServeurHttp;
     AHost.Host = u"POSTE";
@@ -337,6 +338,8 @@ TEST_F(CommunicationTcpClient, UneExceptionPendantLEnvoiFermeLaLiaison) {
 
 TEST_F(CommunicationTcpClient, UneExceptionPendantLaVidangeFermeLaLiaison) {
   TSocketTcpEssai& socket = Connecter();
+  // Not even a refusal keeps a stream out of step.
+  FClient->SurRequeteDesactivation = TSurRequeteActivation(FClient.get(), &TClientTcpEssai::RefuserDesactivation);
   socket.Accepte = -1;
   ASSERT_TRUE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
   socket.Lever = true;
