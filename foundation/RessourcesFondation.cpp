@@ -90,6 +90,8 @@ const TResourceString rsObjetLibereParSesReferences{
 const TResourceString rsObjetSansComptageReferences{
     "fondation.ObjetSansComptageReferences",
     u"Un objet de la classe \"%s\" ne peut pas être lu ici : ses instances ne comptent pas leurs références"};
+const TResourceString rsPositionFluxInvalide{"fondation.PositionFluxInvalide",
+                                             u"Position de flux invalide : %d"};
 const TResourceString rsTailleTamponCryptageImpaire{"fondation.TailleTamponCryptageImpaire",
                                                     u"La mémoire tampon de cryptage doit être de taille paire"};
 const TResourceString rsChaineCourteTropLongue{
