@@ -94,6 +94,10 @@ void TNetFichierParametresVLM::LireBlocs(IFormatter* AFormatter) {
       LireFormeVersions12A19(AFormatter);
     else
       TNetFichierParametresTarvik::LireBlocs(AFormatter);
+    // The establishment that the old establishment information became is
+    // the base's own: once every group is read it gets its base-establishment
+    // row (nothing when no such information was read).
+    TConvertisseurInfosEtablissement::CreerEtablissementBase(base);
   } catch (...) {
     if (debutee) base->TerminerOperation(onb_Lecture);
     throw;

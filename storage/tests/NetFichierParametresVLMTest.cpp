@@ -34,7 +34,9 @@
 #include "tables/reference/ParametresTrv_Monoposte.h"
 #include "tables/reference/ParametresTrv_Notation.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_RegimeEleve.h"
 
 namespace NetFichierParametresVLMTest {
@@ -158,6 +160,8 @@ TEST(NetFichierParametresVLM, OrdreDesGroupesSelonLaVersion) {
     // Reading was in progress for every group and is over.
     EXPECT_EQ(contexte.Journal.LectureEnCours, std::vector<bool>(c.Lus.size(), true));
     EXPECT_FALSE(contexte.Base->EstOperationEnCours(onb_Lecture));
+    // No establishment information in these forms: no base-establishment row.
+    EXPECT_EQ(contexte.Xi->XiEtablissementBase()->NbArticles(), 0u);
   }
   // The form of 12 to 19 read as 20 meets the grid where the properties are.
   TContexteFichierParametres version20(ClasseFichierParametres<TNetFichierParametresVLM>(), {20, 0, 0, 0}, false);
@@ -223,6 +227,15 @@ TEST(NetFichierParametresVLM, Version11AvecAnciensGroupes) {
     o.T(texte);
   o.T("MON");
 
+  // The identity group of these versions makes the main letterhead, which
+  // new base-establishment rows take.
+  TXiEntete* entetes = contexte.Xi->XiEntete();
+  TypeEnteteCP entete;
+  entetes->InitialiserArticle(entete);
+  entete.Libelle = u"Principale";
+  const uint32_t entetePrincipale = entetes->Creer(entete);
+  entetes->SetNumeroEntetePrincipal(entetePrincipale);
+
   TFluxParametresTrv flux(o.V);
   Lire(contexte, flux);
   EXPECT_EQ(flux.Flux.GetPosition(), flux.Flux.GetSize());
@@ -234,6 +247,15 @@ TEST(NetFichierParametresVLM, Version11AvecAnciensGroupes) {
   TypeEtablissement etablissement;
   contexte.Xi->XiEtablissement()->LireArticle(*contexte.Xi->XiEtablissement()->begin(), etablissement);
   EXPECT_EQ(etablissement.Nom, u"Lycée Hugo");
+  // Once the groups are read, the establishment is the base's own: the
+  // principal base-establishment row refers to it.
+  TXiEtablissementBase* etablissementsBase = contexte.Xi->XiEtablissementBase();
+  ASSERT_EQ(etablissementsBase->NbArticles(), 1u);
+  TypeEtablissementBase etablissementBase;
+  etablissementsBase->LireArticle(*etablissementsBase->begin(), etablissementBase);
+  EXPECT_EQ(etablissementBase.Rang, Et_Principal);
+  EXPECT_EQ(etablissementBase.NumeroEtablissement, *contexte.Xi->XiEtablissement()->begin());
+  EXPECT_EQ(etablissementBase.NumeroEnteteParDefaut, entetePrincipale);
 }
 
 TEST(NetFichierParametresVLM, FormeLaPlusAncienneEntete) {
