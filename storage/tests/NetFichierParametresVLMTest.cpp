@@ -20,7 +20,6 @@
 #include "foundation/NetFormatter.h"
 #include "platform/DateHeure.h"
 #include "storage/I_NetBaseTessarin.h"
-#include "storage/NetParametresTrv_Propriete.h"
 #include "storage/tests/NetFichierParametresEssai.h"
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
@@ -75,10 +74,6 @@ void Lire(const TContexteFichierParametres& AContexte, TFluxParametresTrv& AFlux
   IPtr<IResultat> erreur;
   AContexte.Fichier()->LireParametres(&AFlux.Formatter, erreur);
   EXPECT_FALSE(erreur);
-}
-
-TNetParametresPropriete* GroupePropriete(const TContexteFichierParametres& AContexte) {
-  return dynamic_cast<TNetParametresPropriete*>(AContexte.Base->FDonnee->GetDictionnaire()->GetParametre(u"PROP"));
 }
 
 // A reader of the old grade-book files.
@@ -301,8 +296,8 @@ TEST(NetFichierParametresVLM, FormeLaPlusAncienneEntete) {
   EXPECT_TRUE(xi->ParametresConfiguration()->GetGestionFilieres());
   EXPECT_EQ(xi->ParametresMonoposte()->GetMode(), 1);
   EXPECT_EQ(xi->ParametresPropriete()->GetNomBaseViramel(), u"COLLEGE");
-  EXPECT_EQ(GroupePropriete(contexte)->GetPremiereDatePeriode(), 45100);
-  EXPECT_EQ(GroupePropriete(contexte)->GetSecondeDatePeriode(), 45200);
+  EXPECT_EQ(contexte.Xi->ParametresPropriete()->GetPremiereDatePeriode(), 45100);
+  EXPECT_EQ(contexte.Xi->ParametresPropriete()->GetSecondeDatePeriode(), 45200);
   EXPECT_EQ(xi->ParametresAnnee()->GetPremiereDate(), 45170);
   EXPECT_EQ(xi->ParametresAnnee()->GetDerniereDate(), 45500);
   EXPECT_EQ(xi->ParametresAnnee()->GetDateNotationDebut(), 45175);
@@ -324,9 +319,10 @@ TEST(NetFichierParametresVLM, FormeLaPlusAncienneEnteteCourtOuErrone) {
     EXPECT_EQ(e.Message().substr(0, prefixe.size()), prefixe) << e.what();
   }
   const TDateTime apres = Now();
-  EXPECT_GE(GroupePropriete(court)->GetPremiereDatePeriode(), avant);
-  EXPECT_LE(GroupePropriete(court)->GetPremiereDatePeriode(), apres);
-  EXPECT_EQ(GroupePropriete(court)->GetSecondeDatePeriode(), GroupePropriete(court)->GetPremiereDatePeriode());
+  EXPECT_GE(court.Xi->ParametresPropriete()->GetPremiereDatePeriode(), avant);
+  EXPECT_LE(court.Xi->ParametresPropriete()->GetPremiereDatePeriode(), apres);
+  EXPECT_EQ(court.Xi->ParametresPropriete()->GetSecondeDatePeriode(),
+            court.Xi->ParametresPropriete()->GetPremiereDatePeriode());
 
   // An enumeration byte out of its range.
   TContexteFichierParametres errone(ClasseFichierParametres<TNetFichierParametresVLM>(), {10, 0, 0, 0}, true);
