@@ -204,7 +204,9 @@ TEST_F(Requetes_AbsenceRessourceTest, AccompagnateurSeulementDesAbsencesDeSonMot
     TypeListeCardinal accompagnateurs;
     E.AbsenceRessource->AccompagnateursDAbsence(c.AbsenceClasse, TypeEnsembleCardinal(), accompagnateurs);
     EXPECT_EQ(accompagnateurs.Count(), c.Accompagne ? 1 : 0);
-    if (c.Accompagne && accompagnateurs.Count() == 1) EXPECT_EQ(accompagnateurs.Element(0), prof);
+    if (c.Accompagne && accompagnateurs.Count() == 1) {
+      EXPECT_EQ(accompagnateurs.Element(0), prof);
+    }
   }
   // Naming him for the trip of the other reason is a link to drop.
   TypeListeCardinal obsoletes;
