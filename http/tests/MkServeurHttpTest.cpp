@@ -136,7 +136,7 @@ class TClientHttpEssai {
 
 // What a journal saw of one event, copied at the moment.
 struct TEvenementVu {
-  TypeGenreEvenementHttp Genre;
+  TypeGenreEvenementHttp Genre = TypeGenreEvenementHttp::GEH_Activation;
   Chaine Texte;
   int32_t Statut = 0;
   Chaine Chemin;
@@ -155,7 +155,8 @@ class TJournalEnregistreurEssai : public TObjetInterfacable, public IJournalHttp
   void SetActif(bool) override {}
   bool Accepte(TEvenementHttp*) override { return true; }
   void Enregistrer(TEvenementHttp* AEvenement) override {
-    TEvenementVu vu{AEvenement->Genre(), Chaine()};
+    TEvenementVu vu;
+    vu.Genre = AEvenement->Genre();
     if (auto* connexion = dynamic_cast<TEvenementConnexion*>(AEvenement)) {
       vu.Connexion = connexion->FConnexion;
       vu.Chemin = connexion->FConnexion->Chemin;
