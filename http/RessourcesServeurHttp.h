@@ -20,3 +20,17 @@ extern const TResourceString rsHttpFichierOk;
 extern const TResourceString rsHttpFichierATransferer;
 extern const TResourceString rsHttpErreurAnalyse;
 extern const TResourceString rsHttpErreurTelechargement;
+
+// User agents: an operating system that was not recognised.
+extern const TResourceString rsHttpSystemeInconnu;
+
+// HTTP server: the socket layer's diagnostics (GEH_LogICS).
+extern const TResourceString rsHttpErreurSocket;
+extern const TResourceString rsHttpEcoute;
+extern const TResourceString rsHttpErreurAcceptation;
+extern const TResourceString rsHttpConnexionsMax;
+extern const TResourceString rsHttpDelaiRequeteDepasse;
+extern const TResourceString rsHttpPortOccupe;
+extern const TResourceString rsHttpPortIncorrect;
+extern const TResourceString rsHttpExceptionInconnue;
+extern const TResourceString rsHttpEnteteInterdit;

@@ -19,8 +19,9 @@ namespace {
 // inflate's state is freed on every way out, a raised error included.
 class TInflateurZlib {
  public:
-  TInflateurZlib() {
-    const int code = inflateInit(&FFlux);
+  // AFenetre: zlib's window bits, negative for raw deflate data.
+  explicit TInflateurZlib(int AFenetre) {
+    const int code = inflateInit2(&FFlux, AFenetre);
     if (code == Z_MEM_ERROR) throw std::bad_alloc();
     if (code != Z_OK) throw EZDecompressionError(Format(LoadResString(rsZlibFluxCorrompu), {DepuisUtf8(zError(code))}));
   }
@@ -53,8 +54,10 @@ std::vector<uint8_t> CompresserZlib(const void* ADonnees, size_t ATaille) {
   return compresse;
 }
 
-std::vector<uint8_t> DecompresserZlib(const void* ADonnees, size_t ATaille, size_t ATailleMax) {
-  TInflateurZlib inflateur;
+namespace {
+
+std::vector<uint8_t> Decompresser(int AFenetre, const void* ADonnees, size_t ATaille, size_t ATailleMax) {
+  TInflateurZlib inflateur(AFenetre);
   z_stream& flux = inflateur.FFlux;
   const auto* entree = static_cast<const Bytef*>(ADonnees);
   size_t resteEntree = ATaille;
@@ -105,4 +108,59 @@ std::vector<uint8_t> DecompresserZlib(const void* ADonnees, size_t ATaille, size
     }
     throw EZDecompressionError(Format(LoadResString(rsZlibFluxCorrompu), {TexteErreurZlib(flux, code)}));
   }
+}
+
+}  // namespace
+
+std::vector<uint8_t> DecompresserZlib(const void* ADonnees, size_t ATaille, size_t ATailleMax) {
+  return Decompresser(MAX_WBITS, ADonnees, ATaille, ATailleMax);
+}
+
+std::vector<uint8_t> DecompresserDeflateBrut(const void* ADonnees, size_t ATaille, size_t ATailleMax) {
+  return Decompresser(-MAX_WBITS, ADonnees, ATaille, ATailleMax);
+}
+
+namespace {
+
+// deflate's state is freed on every way out.
+class TDeflateurBrut {
+ public:
+  TDeflateurBrut() {
+    const int code = deflateInit2(&FFlux, 1, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    if (code == Z_MEM_ERROR) throw std::bad_alloc();
+    if (code != Z_OK) throw EZCompressionError(Format(LoadResString(rsZlibEchecCompression), {code}));
+  }
+  TDeflateurBrut(const TDeflateurBrut&) = delete;
+  TDeflateurBrut& operator=(const TDeflateurBrut&) = delete;
+  ~TDeflateurBrut() { deflateEnd(&FFlux); }
+
+  z_stream FFlux{};
+};
+
+}  // namespace
+
+std::vector<uint8_t> CompresserDeflateBrut(const void* ADonnees, size_t ATaille) {
+  if (ATaille > cMorceauMaxZlib / 2) throw EZCompressionError(Format(LoadResString(rsZlibEchecCompression), {Z_BUF_ERROR}));
+  TDeflateurBrut deflateur;
+  z_stream& flux = deflateur.FFlux;
+  static const Bytef vide = 0;
+  flux.next_in = const_cast<Bytef*>(ATaille == 0 ? &vide : static_cast<const Bytef*>(ADonnees));
+  flux.avail_in = static_cast<uInt>(ATaille);
+  // Room for the worst case from the start; the 256-byte steps are only a
+  // safety net.
+  std::vector<uint8_t> sortie((ATaille + ATaille / 10 + 267) / 256 * 256);
+  size_t produit = 0;
+  for (;;) {
+    if (produit == sortie.size()) sortie.resize(sortie.size() + 256);
+    flux.next_out = sortie.data() + produit;
+    flux.avail_out = static_cast<uInt>(sortie.size() - produit);
+    const uInt avant = flux.avail_out;
+    const int code = deflate(&flux, Z_FINISH);
+    produit += avant - flux.avail_out;
+    if (code == Z_STREAM_END) break;
+    if (code == Z_MEM_ERROR) throw std::bad_alloc();
+    if (code != Z_OK && code != Z_BUF_ERROR) throw EZCompressionError(Format(LoadResString(rsZlibEchecCompression), {code}));
+  }
+  sortie.resize(produit);
+  return sortie;
 }

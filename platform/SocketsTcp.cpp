@@ -66,6 +66,10 @@ struct TSocketClientTcp::TEtat {
   bool Ouvert = false;
   bool Connecte = false;
   bool AttenteEcriture = false;
+  bool AttenteLecture = false;
+  bool LectureSuspendue = false;
+  // The peer ended its sending and the owner asked to hear of it.
+  bool FinLecture = false;
   // Bumped at each closing: a wait armed before it finds another number
   // and does nothing.
   uint64_t Generation = 0;
@@ -152,12 +156,17 @@ void TSocketClientTcp::ApresConnexion() {
 }
 
 void TSocketClientTcp::AttendreLecture() {
+  if (FEtat->AttenteLecture || FEtat->LectureSuspendue || FEtat->FinLecture) return;
+  FEtat->AttenteLecture = true;
   std::weak_ptr<TEtat> faible = FEtat;
   const uint64_t generation = FEtat->Generation;
   FEtat->Socket.async_wait(tcp::socket::wait_read, [faible, generation](const boost::system::error_code& AErreur) {
     std::shared_ptr<TEtat> etat = faible.lock();
     if (!etat || etat->Generation != generation || etat->Proprietaire == nullptr) return;
+    etat->AttenteLecture = false;
     TSocketClientTcp* socket = etat->Proprietaire;
+    // Resuming arms a new wait.
+    if (etat->LectureSuspendue && !AErreur) return;
     if (AErreur) {
       socket->Erreur(eeReceive, CodeErreur(AErreur));
       return;
@@ -172,6 +181,11 @@ void TSocketClientTcp::AttendreLecture() {
         return;
       }
       if (erreur == boost::asio::error::eof || (!erreur && lus == 0)) {
+        if (socket->OnFinLecture) {
+          etat->FinLecture = true;
+          socket->OnFinLecture(socket);
+          return;
+        }
         socket->Fermer();
         return;
       }
@@ -206,6 +220,13 @@ void TSocketClientTcp::AttendreEcriture() {
     if (socket->OnEcriture) socket->OnEcriture(socket);
   });
 }
+
+void TSocketClientTcp::SetLectureSuspendue(bool ASuspendue) {
+  FEtat->LectureSuspendue = ASuspendue;
+  if (!ASuspendue && FEtat->Connecte) AttendreLecture();
+}
+
+bool TSocketClientTcp::LectureSuspendue() const { return FEtat->LectureSuspendue; }
 
 int32_t TSocketClientTcp::ReceiveLength() {
   if (!FEtat->Connecte) return 0;
@@ -260,6 +281,8 @@ void TSocketClientTcp::Fermer() {
   etat->Ouvert = false;
   etat->Connecte = false;
   etat->AttenteEcriture = false;
+  etat->AttenteLecture = false;
+  etat->FinLecture = false;
   if (OnDeconnexion) OnDeconnexion(this);
   boost::system::error_code ignoree;
   etat->Resolveur.cancel();
@@ -327,6 +350,8 @@ void TSocketClientTcp::FermerApresEnvoi(std::vector<uint8_t> ARestant) {
   etat->Ouvert = false;
   etat->Connecte = false;
   etat->AttenteEcriture = false;
+  etat->AttenteLecture = false;
+  etat->FinLecture = false;
   etat->EnFermeture = true;
   etat->Restant = std::move(ARestant);
   etat->Envoye = 0;
@@ -341,6 +366,12 @@ void TSocketClientTcp::FermerApresEnvoi(std::vector<uint8_t> ARestant) {
 TSockAddrIn TSocketClientTcp::AdresseDistante() const {
   boost::system::error_code erreur;
   const tcp::endpoint point = FEtat->Socket.remote_endpoint(erreur);
+  return erreur ? TSockAddrIn{} : VersSockAddrIn(point);
+}
+
+TSockAddrIn TSocketClientTcp::AdresseLocale() const {
+  boost::system::error_code erreur;
+  const tcp::endpoint point = FEtat->Socket.local_endpoint(erreur);
   return erreur ? TSockAddrIn{} : VersSockAddrIn(point);
 }
 

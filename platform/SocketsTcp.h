@@ -100,6 +100,18 @@ class TSocketClientTcp : public TCustomSocketTcp {
   void Fermer() override;
   void FermerApresEnvoi(std::vector<uint8_t> ARestant) override;
   TSockAddrIn AdresseDistante() const override;
+  // The local address and port of a connected socket; zero otherwise.
+  TSockAddrIn AdresseLocale() const;
+
+  // While suspended the socket does not wait for bytes: what the peer sends
+  // stays in the system, and past its buffers holds the peer back. Resuming
+  // fires the read event again when bytes wait.
+  void SetLectureSuspendue(bool ASuspendue);
+  bool LectureSuspendue() const;
+  // When set, the peer ending its sending (nothing left to read) fires this
+  // instead of closing the socket, and reading stops: a server can still
+  // answer what it read, then close.
+  std::function<void(TCustomSocketTcp*)> OnFinLecture;
 
  private:
   friend class TSocketServeurTcp;

@@ -92,4 +92,43 @@ TEST(CompressionZlib, FluxIncorrects) {
   }
 }
 
+// Raw deflate at level 1: the "deflate" coding of the HTTP answers. The
+// vectors were taken apart by hand from RFC 1951: "hello hello hello" is one
+// final block of fixed codes (header bits 1, 01), the literals "hello ",
+// then a match of length 11 at distance 6, then the end of block.
+struct TCasDeflateBrut {
+  const char* Texte;
+  const char* Hexa;
+};
+const TCasDeflateBrut kCasDeflateBrut[] = {
+    {"hello hello hello", "CB48CDC9C957C8409000"},
+    {"hello", "CB48CDC9C90700"},
+    // Nothing at all: one empty final block of fixed codes.
+    {"", "0300"},
+};
+
+TEST(CompressionZlib, DeflateBrutVecteurs) {
+  for (const auto& cas : kCasDeflateBrut) {
+    const std::string texte = cas.Texte;
+    EXPECT_EQ(CompresserDeflateBrut(texte.data(), texte.size()), OctetsZlibHexa(cas.Hexa)) << cas.Texte;
+    const auto attendu = OctetsZlibHexa(cas.Hexa);
+    EXPECT_EQ(TexteDe(DecompresserDeflateBrut(attendu.data(), attendu.size(), 100)), texte) << cas.Texte;
+  }
+}
+
+TEST(CompressionZlib, DeflateBrutAllerRetourIncompressible) {
+  // Random bytes grow a little: the output grows past its first guess.
+  std::vector<uint8_t> donnees(200 * 1024 + 3);
+  uint32_t graine = 987654321;
+  for (auto& octet : donnees) {
+    graine = graine * 1103515245u + 12345u;
+    octet = static_cast<uint8_t>(graine >> 24);
+  }
+  const auto compresse = CompresserDeflateBrut(donnees.data(), donnees.size());
+  EXPECT_EQ(DecompresserDeflateBrut(compresse.data(), compresse.size(), donnees.size()), donnees);
+  // A zlib stream is not raw deflate data.
+  const auto zlib = OctetsZlibHexa(kHelloDefaut);
+  EXPECT_THROW(DecompresserDeflateBrut(zlib.data(), zlib.size(), 100), EZDecompressionError);
+}
+
 }  // namespace CompressionZlibTest

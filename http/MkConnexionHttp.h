@@ -1,0 +1,155 @@
+#pragma once
+// TMkConnexionHttp: one client of an HTTP server. It reads the request head
+// itself (request line, header lines, X-Forwarded-For included), reports
+// every line to the journals, decides keep-alive from the request (only a
+// Connection header keeps a connection), collects a POST body, and hands
+// each complete head or body to its server (TMkServeurHttp). Handlers read
+// the request through it: form fields from the query string, a URL-encoded
+// body or a multipart body, the accepted content codings, the client's
+// address; and write the tracking line the journals record for the
+// exchange.
+//
+// It enforces the server's limits: a request line too long is answered 414,
+// a head too large 431, a body too large 413, a Content-Length that is not
+// one number 400, a Transfer-Encoding 501, NUL or a lone CR in the head
+// 400; each of these closes the connection after its answer. One request is
+// handled at a time: the bytes of the next one wait until the answer is
+// sent.
+//
+// Owned by its server through a shared pointer. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "link/IPAddress.h"
+#include "platform/ConnexionTcp.h"
+#include "platform/DateHeure.h"
+#include "platform/Flux.h"
+#include "platform/Texte.h"
+
+class TFluxSerialisable;
+class TListeFormatsCompressionHttp;
+class TMkServeurHttp;
+
+enum class TypeEtatLectureHttp : uint8_t { ELH_LigneRequete, ELH_LignesEntete, ELH_Corps };
+
+class TMkConnexionHttp : public TConnexionTcp {
+ public:
+  TMkConnexionHttp(TMkServeurHttp* AServeur, std::unique_ptr<TSocketClientTcp> ASocket);
+  ~TMkConnexionHttp() override;
+
+  // The content type before its first ";" (not trimmed).
+  Chaine TypeContenu() const;
+  // What follows "boundary=" in the content type; empty when absent.
+  Chaine BoundaryMultipart() const;
+  // A form field: from the query string, else from a URL-encoded POST body
+  // (whose %XX give the character of that code), else from a multipart
+  // POST body (the part of exactly that name, as UTF-8). AHexa: the value
+  // is hexadecimal text whose bytes are UTF-8 (not for a multipart part).
+  // Absent: an empty value.
+  void LireChampFormulaire(const Chaine& ANom, bool AHexa, Chaine& AValeur) const;
+  // The bytes of the multipart part of exactly that name and its file name
+  // (UTF-8); empty for another method, content type, or a missing part.
+  std::unique_ptr<TFluxSerialisable> FluxChampMultipart(const Chaine& ANom, Chaine& ANomFichier) const;
+  std::unique_ptr<TListeFormatsCompressionHttp> FormatsAcceptes() const;
+  // "number_order", "system", "browser", "function[<LI>user agent][ error]"
+  // (each between double quotes, separated by ", "); the user agent is
+  // added when the system or the browser was not recognised.
+  void ComposerSuivi(int32_t ANumero, int32_t ANumeroOrdre, const Chaine& AErreur, const Chaine& ANomFonction);
+  // Closes the connection when no activity came for DelaiMaximum seconds,
+  // or for DelaiInactif seconds since its creation without any.
+  void FermerSiInactive();
+
+  // The value (after the colon and its blanks) of the first header line of
+  // that name (without case); empty when none.
+  Chaine ValeurEntete(ChaineVue ANom) const;
+  // The address of the client: the peer, or, when the peer is one of the
+  // server's trusted proxies, the right-most address of the X-Forwarded-For
+  // lines that is not a trusted proxy (none when that address does not
+  // parse).
+  std::optional<TIPAddress> AdresseClient() const;
+  TMemoryStream* DonneesPostees() const { return FDonneesPostees.get(); }
+  TMkServeurHttp* Serveur() const { return FServeur; }
+
+  // Sequential from 1, program-wide.
+  int32_t NumeroConnexion;
+  int32_t NbOctetsRecus = 0;
+  Chaine SuiviConnexion;
+  Chaine XForwardedFor;
+  TDateTime DateCreation;
+  TDateTime DateActivite;
+  int32_t DelaiInactif = 61;
+  int32_t DelaiMaximum = 301;
+  // The path of the target, without query, never empty; what the server
+  // routes and its hooks may rewrite.
+  Chaine Chemin = u"/";
+
+  // The request as read. Head characters are its bytes (each byte the
+  // character of that code): nothing is lost, and decoding is left to whoever
+  // knows what a field holds.
+  Chaine LigneRequete;
+  Chaine Methode;
+  Chaine Version = u"HTTP/1.0";
+  Chaine Cible;
+  Chaine Params;
+  std::vector<Chaine> LignesEntete;
+  Chaine TypeContenuEntete;
+  int64_t LongueurContenu = 0;
+  Chaine Accept;
+  Chaine Referer;
+  Chaine AcceptLanguage;
+  Chaine AcceptEncoding;
+  Chaine UserAgent;
+  Chaine Authorization;
+  Chaine Cookie;
+  Chaine Host;
+  Chaine NomHote;
+  Chaine PortHote;
+  Chaine Connection;
+  Chaine Plages;
+  bool KeepAlive = false;
+  TypeEtatLectureHttp Etat = TypeEtatLectureHttp::ELH_LigneRequete;
+
+  // The server's side of the exchange.
+  // The connection closes after the answer whatever the request asked (an
+  // error of the request, or a body that will not be read).
+  bool FermerApresReponse = false;
+  // When the connection gives up waiting (Now() beyond it), unless an answer
+  // is still being sent.
+  TDateTime Echeance = 0;
+  // The answer is out: wait for the next request (or close).
+  void ApresReponse(bool AKeepAlive);
+  // The body is expected: raw mode, counters cleared.
+  void AttendreCorps();
+  // Back to reading request lines.
+  void RetournerEnModeLigne();
+
+ protected:
+  void SurLigne(const std::string& ALigne) override;
+  void SurLigneTropLongue() override;
+  void SurDonnees() override;
+  void SurEnvoiTermine() override;
+  void SurFinLecture() override;
+  void SurFermeture() override;
+  void SurErreurSocket(TErrorEvent AGenre, int32_t ACode) override;
+
+ private:
+  void ViderRequete();
+  void LireLigneRequete(const Chaine& ALigne);
+  void LireLigneEntete(const Chaine& ALigne);
+  void FinEntete();
+  void RefuserEnteteTropGrand();
+  // The bytes of the multipart part of that name, false when absent.
+  bool ExtrairePartie(const Chaine& ANom, std::string& ADonnees, Chaine& ANomFichier) const;
+  void Activite();
+
+  TMkServeurHttp* FServeur;
+  std::unique_ptr<TMemoryStream> FDonneesPostees;
+  bool FLongueurVue = false;
+  bool FLongueurInvalide = false;
+  bool FTransferEncoding = false;
+  int32_t FLignesEntete = 0;
+  int64_t FTailleEntete = 0;
+};

@@ -1,0 +1,417 @@
+#include "http/MkServeurHttp.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "foundation/ListeChemins.h"
+#include "http/AiguilleurHttp.h"
+#include "http/CompresseurHttp.h"
+#include "http/EvenementsServeurHttp.h"
+#include "http/MkConnexionHttp.h"
+#include "http/ReponseHttp.h"
+#include "http/RessourcesServeurHttp.h"
+#include "platform/Chaines.h"
+#include "platform/Conversions.h"
+#include "platform/DatesHttp.h"
+#include "platform/Format.h"
+#include "platform/Minuterie.h"
+#include "platform/ProprietairePort.h"
+#include "platform/SocketsTcp.h"
+#include "shell/GestionnaireJournauxHttp.h"
+
+MK_DEFINIR_CLASSE(TMkServeurHttp, TObject, nullptr)
+
+namespace {
+
+// The status line and headers of a response, for the request's version.
+void ComposerEnteteReponse(const Chaine& AVersion, TReponseHttp& AReponse, Chaine& AEntete) {
+  const struct {
+    const char16_t* Nom;
+    const Chaine* Valeur;
+  } kValeurs[] = {{u"Status", &AReponse.Description},
+                  {u"Location", &AReponse.Location},
+                  {u"Content-Type", &AReponse.TypeMime},
+                  {u"Content-Type", &AReponse.Charset},
+                  {u"Content-Type", &AReponse.Boundary},
+                  {u"Pragma", &AReponse.Pragma},
+                  {u"Cache-Control", &AReponse.CacheControl},
+                  {u"Connection", &AReponse.Connexion},
+                  {u"Proxy-Connection", &AReponse.ConnexionProxy},
+                  {u"Content-Encoding", &AReponse.FormatCompression()},
+                  {u"WWW-Authenticate", &AReponse.Authentification}};
+  // A value that could end its line would let whatever wrote it add headers
+  // or a whole answer of its own.
+  for (const auto& valeur : kValeurs)
+    if (valeur.Valeur->find_first_of(ChaineVue(u"\r\n\0", 3)) != Chaine::npos)
+      throw EInvalidOperation(Format(LoadResString(rsHttpEnteteInterdit), {Chaine(valeur.Nom)}));
+
+  TMemoryStream* aEnvoyer = AReponse.GetCorpsStreamAEnvoyer();
+  Chaine& e = AEntete;
+  e.clear();
+  e.reserve(256);
+  e += AVersion + u" " + IntToStr(AReponse.Statut) + u" " + AReponse.Description + u"\r\n";
+  if (!AReponse.Location.empty()) e += u"Location: " + AReponse.Location + u"\r\n";
+  if (!AReponse.Corps.empty() || (aEnvoyer != nullptr && aEnvoyer->GetSize() > 0)) {
+    e += u"Content-Type: " + AReponse.TypeMime;
+    if (!AReponse.Charset.empty()) e += u"; charset=" + AReponse.Charset;
+    if (!AReponse.Boundary.empty()) e += u"; boundary=" + AReponse.Boundary;
+    e += u"\r\n";
+  }
+  const int64_t longueur = aEnvoyer != nullptr ? aEnvoyer->GetSize() : static_cast<int64_t>(AReponse.Corps.size());
+  e += u"Content-Length: " + IntToStr(longueur) + u"\r\n";
+  if (!AReponse.Pragma.empty()) e += u"Pragma: " + AReponse.Pragma + u"\r\n";
+  if (!AReponse.CacheControl.empty()) e += u"Cache-Control: " + AReponse.CacheControl + u"\r\n";
+  if (!AReponse.Connexion.empty()) e += u"Connection: " + AReponse.Connexion + u"\r\n";
+  if (!AReponse.ConnexionProxy.empty()) e += u"Proxy-Connection: " + AReponse.ConnexionProxy + u"\r\n";
+  if (AReponse.Compresse()) e += u"Content-Encoding: " + AReponse.FormatCompression() + u"\r\n";
+  if (AReponse.LastModified != 0) e += u"Last-Modified: " + DateHttp(AReponse.LastModified) + u"\r\n";
+  if (AReponse.Date != 0) e += u"Date: " + DateHttp(AReponse.Date) + u"\r\n";
+  if (AReponse.Expires != 0) e += u"Expires: " + DateHttp(AReponse.Expires) + u"\r\n";
+  if (!AReponse.Authentification.empty()) e += u"WWW-Authenticate: " + AReponse.Authentification + u"\r\n";
+  e += u"\r\n";
+}
+
+Chaine TexteAdresse(uint32_t AAdresse, uint16_t APort) {
+  return TIPAddress::EnChaine(static_cast<int32_t>(AAdresse)) + u":" + IntToStr(APort);
+}
+
+Chaine MessageException(const std::exception& AException) {
+  if (const auto* exception = dynamic_cast<const Exception*>(&AException)) return exception->Message();
+  return DepuisUtf8(AException.what());
+}
+
+}  // namespace
+
+TMkServeurHttp::TMkServeurHttp() {
+  CreerGestionnaireJournaux();
+  CreerGestionnaireCompresseurs();
+  CreerAiguilleur();
+  FChemins = std::make_unique<TListeChemins>();
+  DateDerniereVerification = Now();
+  FEcoute = std::make_unique<TSocketServeurTcp>();
+  FMinuterieDelais = std::make_unique<TMinuterie>(std::chrono::milliseconds(1000), [this]() { SurminuterieDelais(); });
+}
+
+TMkServeurHttp::~TMkServeurHttp() {
+  FMinuterieDelais.reset();
+  FEcoute.reset();
+  std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
+  for (const auto& [cle, connexion] : FConnexions) connexions.push_back(connexion);
+  for (const auto& connexion : connexions) connexion->Fermer();
+  FConnexions.clear();
+  FAiguilleur.reset();
+  FGestionnaireJournaux.reset();
+  FGestionnaireCompresseurs.reset();
+  FChemins.reset();
+}
+
+void TMkServeurHttp::CreerGestionnaireJournaux() { FGestionnaireJournaux = std::make_unique<TGestionnaireJournauxHttp>(); }
+
+void TMkServeurHttp::CreerGestionnaireCompresseurs() {
+  FGestionnaireCompresseurs = std::make_unique<TGestionnaireCompresseursHttp>();
+}
+
+void TMkServeurHttp::CreerAiguilleur() { FAiguilleur = std::make_unique<TAiguilleurHttp>(); }
+
+bool TMkServeurHttp::DefinirProxysDeConfiance(ChaineVue ATexte) { return FProxysDeConfiance.Initialiser(ATexte); }
+
+void TMkServeurHttp::Journaliser(TEvenementHttp* AEvenement) {
+  FGestionnaireJournaux->EnregistrerPuisLibererEvenement(AEvenement);
+}
+
+void TMkServeurHttp::SurLigneIcs(const Chaine& ALigne) { Journaliser(new TEvenementICS(ALigne)); }
+
+uint16_t TMkServeurHttp::PortEcoute() const { return FEcoute->Port(); }
+
+void TMkServeurHttp::Demarrer() {
+  if (Actif) return;
+  try {
+    uint32_t adresse = 0;
+    if (!Trim(Adresse).empty()) {
+      const std::optional<TIPAddress> lue = TIPAddress::Parse(Adresse);
+      if (!lue) throw EConvertError(Format(LoadResString(rsHttpPortOccupe), {0, Adresse, Chaine(u"adresse incorrecte")}));
+      adresse = static_cast<uint32_t>(lue->GetAddressBytes());
+    }
+    int32_t port = 0;
+    if (!TryStrToInt(Trim(Port), port) || port < 0 || port > 65535)
+      throw EConvertError(Format(LoadResString(rsHttpPortIncorrect), {Port}));
+    try {
+      FEcoute->Ouvrir(adresse, static_cast<uint16_t>(port));
+    } catch (const ESocketError& e) {
+      Chaine raison = e.Message();
+      const Chaine programme = ProgrammeUtilisantPort(TypeProtocolePort::Tcp, static_cast<uint16_t>(port));
+      if (!programme.empty()) raison += u" (" + programme + u")";
+      throw ESocketError(e.Code(), Format(LoadResString(rsHttpPortOccupe), {port, Adresse, raison}));
+    }
+  } catch (const std::exception& e) {
+    // The journals see the exception before the caller does.
+    Journaliser(new TErreurActivationHttp(this, e));
+    throw;
+  }
+  FEcoute->OnAcceptation = [this](std::unique_ptr<TSocketClientTcp> ASocket) { Accepter(std::move(ASocket)); };
+  FEcoute->OnErreur = [this](TErrorEvent, int32_t ACode) {
+    SurLigneIcs(Format(LoadResString(rsHttpErreurAcceptation), {ACode, TexteErreurSocket(ACode)}));
+  };
+  SurLigneIcs(Format(LoadResString(rsHttpEcoute), {Adresse, static_cast<int>(PortEcoute())}));
+  Actif = true;
+  Journaliser(new TActivationHttp(this));
+}
+
+void TMkServeurHttp::Arreter() {
+  FEcoute->Fermer();
+  std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
+  for (const auto& [cle, connexion] : FConnexions) connexions.push_back(connexion);
+  for (const auto& connexion : connexions) connexion->Fermer();
+  FMinuterieDelais->SetActif(false);
+  Actif = false;
+  Journaliser(new TDesactivationHttp(this));
+}
+
+void TMkServeurHttp::Accepter(std::unique_ptr<TSocketClientTcp> ASocket) {
+  if (static_cast<int64_t>(FConnexions.size()) >= Limites.NombreMaxConnexions) {
+    const TSockAddrIn distante = ASocket->AdresseDistante();
+    SurLigneIcs(Format(LoadResString(rsHttpConnexionsMax),
+                       {TexteAdresse(distante.sin_addr, ntohs(distante.sin_port)), static_cast<int>(FConnexions.size())}));
+    TReponseHttp reponse(false);
+    reponse.ServiceUnavailable();
+    const std::string corps = VersUtf8(reponse.Corps);
+    auto flux = std::make_unique<TMemoryStream>();
+    flux->WriteBuffer(corps.data(), static_cast<int32_t>(corps.size()));
+    reponse.SetCorpsStreamAEnvoyer(std::move(flux));
+    Chaine entete;
+    ComposerEnteteReponse(u"HTTP/1.1", reponse, entete);
+    const std::string texte = VersUtf8(entete) + corps;
+    ASocket->FermerApresEnvoi(std::vector<uint8_t>(texte.begin(), texte.end()));
+    return;
+  }
+  auto connexion = std::make_shared<TMkConnexionHttp>(this, std::move(ASocket));
+  FConnexions.emplace(connexion.get(), connexion);
+  FMinuterieDelais->SetActif(true);
+  SurClientConnecte(*connexion);
+  connexion->Demarrer();
+}
+
+void TMkServeurHttp::RetirerConnexion(TMkConnexionHttp& AConnexion) { FConnexions.erase(&AConnexion); }
+
+void TMkServeurHttp::SurClientConnecte(TMkConnexionHttp&) {
+  const TDateTime maintenant = Now();
+  if (std::floor((maintenant - DateDerniereVerification) * 86400.0 + 1e-6) > IntervalleVerification) {
+    DateDerniereVerification = maintenant;
+    VerifierConnexions();
+  }
+}
+
+void TMkServeurHttp::VerifierConnexions() {
+  std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
+  for (const auto& [cle, connexion] : FConnexions) connexions.push_back(connexion);
+  for (const auto& connexion : connexions) connexion->FermerSiInactive();
+}
+
+void TMkServeurHttp::SurminuterieDelais() {
+  if (FConnexions.empty()) {
+    FMinuterieDelais->SetActif(false);
+    return;
+  }
+  const TDateTime maintenant = Now();
+  std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
+  for (const auto& [cle, connexion] : FConnexions) connexions.push_back(connexion);
+  for (const auto& connexion : connexions) {
+    // An answer still on its way is the client's to read, not a wait.
+    if (connexion->EnvoiEnCours() || maintenant <= connexion->Echeance) continue;
+    SurLigneIcs(Format(LoadResString(rsHttpDelaiRequeteDepasse),
+                       {connexion->NumeroConnexion, TexteAdresse(connexion->AdresseDistante(), connexion->PortDistant())}));
+    connexion->Fermer();
+  }
+}
+
+std::unique_ptr<TReponseHttp> TMkServeurHttp::CreerReponse(TMkConnexionHttp& AConnexion) {
+  bool keepAlive = ModeConnexion == 1 ? true : ModeConnexion == 2 ? false : AConnexion.KeepAlive;
+  if (AConnexion.FermerApresReponse) keepAlive = false;
+  return std::make_unique<TReponseHttp>(keepAlive);
+}
+
+void TMkServeurHttp::ComposerEntete(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse, Chaine& AEntete) {
+  ComposerEnteteReponse(AConnexion.Version, AReponse, AEntete);
+}
+
+void TMkServeurHttp::EnvoyerReponse(TMkConnexionHttp& AConnexion, std::unique_ptr<TReponseHttp> AReponse,
+                                    bool AAvecCorps) {
+  TReponseHttp& reponse = *AReponse;
+  if (reponse.GetCorpsStream() == nullptr) {
+    reponse.Charset = u"UTF-8";
+    const std::string texte = VersUtf8(reponse.Corps);
+    auto flux = std::make_unique<TMemoryStream>();
+    if (!texte.empty()) flux->WriteBuffer(texte.data(), static_cast<int32_t>(texte.size()));
+    reponse.SetCorpsStream(std::move(flux));
+  }
+  std::unique_ptr<TMemoryStream> aEnvoyer;
+  bool compresse = false;
+  Chaine format;
+  if (FGestionnaireCompresseurs->CompresserStream(*reponse.GetCorpsStream(), aEnvoyer, compresse, format, AConnexion)) {
+    reponse.StreamCompresse(compresse, format);
+  } else {
+    reponse.NotAcceptable();
+  }
+  reponse.SetCorpsStreamAEnvoyer(std::move(aEnvoyer));
+  Chaine entete;
+  ComposerEntete(AConnexion, reponse, entete);
+  const bool keepAlive = !SameText(reponse.Connexion, u"close");
+  std::string donnees = VersUtf8(entete);
+  TMemoryStream* corps = reponse.GetCorpsStreamAEnvoyer();
+  if (AAvecCorps && corps != nullptr && corps->GetSize() > 0)
+    donnees.append(reinterpret_cast<const char*>(corps->Memory()), static_cast<size_t>(corps->GetSize()));
+  AConnexion.Envoyer(donnees);
+  Journaliser(new TEnvoiReponseHttp(&AConnexion, entete, &reponse));
+  AConnexion.ApresReponse(keepAlive);
+}
+
+void TMkServeurHttp::RepondreErreurInterne(TMkConnexionHttp& AConnexion, const Chaine& AMessage, bool AAvecCorps) {
+  Chaine& suivi = AConnexion.SuiviConnexion;
+  if (!suivi.empty()) {
+    suivi.pop_back();
+    suivi += u"<br>" + AMessage + u"\"";
+  } else {
+    suivi = u"\"\", \"\", \"\", \"" + AMessage + u"\"";
+  }
+  if (!AConnexion.Ouverte()) return;
+  // A fresh response: nothing the handler set before it failed (a header
+  // value among them) goes out with the 500 page.
+  std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);
+  reponse->InternalServerError(AMessage);
+  try {
+    EnvoyerReponse(AConnexion, std::move(reponse), AAvecCorps);
+  } catch (...) {
+    // Even the 500 page could not be written (memory): the client gets the
+    // end of the connection instead of an answer.
+    AConnexion.Fermer();
+  }
+}
+
+void TMkServeurHttp::RepondreSelonDrapeau(TMkConnexionHttp& AConnexion, THttpGetFlag AFlag, bool AAvecCorps) {
+  std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);
+  if (AFlag == hg403)
+    reponse->Forbidden();
+  else if (AFlag == hg401)
+    reponse->Unauthorized(Chaine());
+  else
+    reponse->NotFound();
+  EnvoyerReponse(AConnexion, std::move(reponse), AAvecCorps);
+}
+
+void TMkServeurHttp::Repondre(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, bool AAvecCorps, uint8_t AGenre) {
+  Chaine message;
+  try {
+    if (!FAiguilleur) {
+      RepondreSelonDrapeau(AConnexion, hg404, AAvecCorps);
+      return;
+    }
+    AFlag = hgWillSendMySelf;
+    std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);
+    TTraitementRequeteHttp* traitement = nullptr;
+    if (FAiguilleur->Aiguiller(static_cast<TypeGenreRequeteHttp>(AGenre), AConnexion.Chemin, traitement)) {
+      traitement->VerifierEtComposerReponse(AConnexion, AFlag, *reponse);
+      // A handler that ran the main loop may find its client gone.
+      if (!AConnexion.Ouverte()) return;
+      if (AFlag != hgWillSendMySelf) {
+        RepondreSelonDrapeau(AConnexion, AFlag, AAvecCorps);
+        return;
+      }
+    } else {
+      reponse->NotFound();
+    }
+    EnvoyerReponse(AConnexion, std::move(reponse), AAvecCorps);
+    return;
+  } catch (const std::exception& e) {
+    message = MessageException(e);
+  } catch (...) {
+    // Whatever a handler throws becomes a 500 page: the client always gets
+    // an answer and the server goes on.
+    message = LoadResString(rsHttpExceptionInconnue);
+  }
+  RepondreErreurInterne(AConnexion, message, AAvecCorps);
+}
+
+void TMkServeurHttp::RefuserRequete(TMkConnexionHttp& AConnexion, TReponseHttp& (TReponseHttp::*AStatut)()) {
+  AConnexion.FermerApresReponse = true;
+  std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);
+  ((*reponse).*AStatut)();
+  RefuserRequete(AConnexion, std::move(reponse));
+}
+
+void TMkServeurHttp::RefuserRequete(TMkConnexionHttp& AConnexion, std::unique_ptr<TReponseHttp> AReponse) {
+  AConnexion.FermerApresReponse = true;
+  AReponse->Connexion = u"Close";
+  AConnexion.RetournerEnModeLigne();
+  try {
+    EnvoyerReponse(AConnexion, std::move(AReponse), AConnexion.Methode != u"HEAD");
+  } catch (...) {
+    // The refusal could not be written (memory): closing is the refusal.
+    AConnexion.Fermer();
+  }
+}
+
+void TMkServeurHttp::SurGetDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) {
+  if (EvenementFiltreChemin) EvenementFiltreChemin(this, AConnexion.Chemin);
+  if (AConnexion.Chemin.find(u"cheminsecurise") != Chaine::npos) {
+    Chaine session;
+    AConnexion.LireChampFormulaire(u"Session", false, session);
+    if (EvenementCheminSecurise) EvenementCheminSecurise(this, AConnexion.Chemin, session);
+  }
+  Journaliser(new TReceptionEnteteRequeteHttp(&AConnexion));
+  Repondre(AConnexion, AFlag, true, GRH_Get);
+}
+
+void TMkServeurHttp::SurHeadDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) {
+  Repondre(AConnexion, AFlag, false, GRH_Get);
+}
+
+void TMkServeurHttp::SurPostDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) {
+  if (EvenementPost) EvenementPost(this, AConnexion.Chemin);
+  Journaliser(new TReceptionEnteteRequeteHttp(&AConnexion));
+  TTraitementRequeteHttp* traitement = nullptr;
+  if (FAiguilleur && FAiguilleur->Aiguiller(GRH_Post, AConnexion.Chemin, traitement)) {
+    AFlag = hgAcceptData;
+    AConnexion.AttendreCorps();
+    // Nothing will come: the handler is called at once.
+    if (AConnexion.LongueurContenu == 0) SurPostedData(AConnexion);
+    return;
+  }
+  AFlag = hgWillSendMySelf;
+  AConnexion.Chemin = u"/";
+  // Its body, if any, is never read as a request: the connection closes
+  // after the answer.
+  if (AConnexion.LongueurContenu != 0) AConnexion.FermerApresReponse = true;
+  if (!FAiguilleur) {
+    Repondre(AConnexion, AFlag, true, GRH_Post);
+    return;
+  }
+  std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);
+  reponse->NotFound();
+  try {
+    EnvoyerReponse(AConnexion, std::move(reponse), true);
+  } catch (const std::exception& e) {
+    RepondreErreurInterne(AConnexion, MessageException(e), true);
+  }
+}
+
+void TMkServeurHttp::SurPostedData(TMkConnexionHttp& AConnexion) {
+  const int64_t reste = AConnexion.LongueurContenu - AConnexion.NbOctetsRecus;
+  if (reste > 0) {
+    char tampon[64 * 1024];
+    const size_t voulu = static_cast<size_t>(std::min<int64_t>(reste, static_cast<int64_t>(sizeof(tampon))));
+    const size_t recus = AConnexion.Recevoir(tampon, voulu);
+    if (recus == 0) return;
+    AConnexion.DonneesPostees()->WriteBuffer(tampon, static_cast<int32_t>(recus));
+    AConnexion.NbOctetsRecus += static_cast<int32_t>(recus);
+    if (AConnexion.NbOctetsRecus != AConnexion.LongueurContenu) return;
+  }
+  Journaliser(new TReceptionDonneesRequeteHttp(&AConnexion));
+  AConnexion.RetournerEnModeLigne();
+  THttpGetFlag drapeau = hgWillSendMySelf;
+  Repondre(AConnexion, drapeau, true, GRH_Post);
+}

@@ -1,0 +1,167 @@
+#pragma once
+// TMkServeurHttp: the base of the program's HTTP servers (the web spaces and
+// the administration console). It listens on the main loop, creates one
+// TMkConnexionHttp per client, routes every GET, HEAD and POST through its
+// router to a request handler, builds the answer in a TReponseHttp,
+// compresses it, writes the status line and the headers itself, sends the
+// body and reports each step to its journals as events. It closes idle
+// connections, gives its owner three hooks to rewrite request paths, and
+// turns a handler's exception into a 500 page.
+//
+// Beyond what browsers need, it holds what the Internet needs: limits on
+// the request line, the head and the body, timeouts for a head, a body and
+// a kept connection between two requests, a cap on connections, and the
+// trusted proxies from which an X-Forwarded-For header is believed.
+//
+// Main thread only; handlers, router and journals are never entered
+// concurrently.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "foundation/Methode.h"
+#include "http/PlagesAdressesIp.h"
+#include "http/TraitementRequeteHttp.h"
+#include "platform/Classe.h"
+#include "platform/DateHeure.h"
+#include "platform/Texte.h"
+
+class TAiguilleurHttp;
+class TEvenementHttp;
+class TGestionnaireCompresseursHttp;
+class TGestionnaireJournauxHttp;
+class TListeChemins;
+class TMinuterie;
+class TMkConnexionHttp;
+class TReponseHttp;
+class TSocketClientTcp;
+class TSocketServeurTcp;
+
+// The limits a server puts on what a client may send. Sizes in bytes,
+// delays in seconds.
+struct TypeLimitesServeurHttp {
+  // A longer request line is answered 414.
+  int32_t LongueurMaxLigneRequete = 8192;
+  // More header lines, or a larger head (line ends included), is answered
+  // 431.
+  int32_t NombreMaxLignesEntete = 100;
+  int32_t TailleMaxEntete = 32768;
+  // A larger Content-Length is answered 413.
+  int64_t TailleMaxCorps = 64 * 1024 * 1024;
+  // From a connection's opening, or the first byte of a request, to the end
+  // of its head.
+  int32_t DelaiEntete = 30;
+  // Between two pieces of a body.
+  int32_t DelaiCorps = 60;
+  // Between an answer and the first byte of the next request.
+  int32_t DelaiMaintien = 30;
+  // Clients beyond it get 503 and are closed.
+  int32_t NombreMaxConnexions = 1024;
+};
+
+class TMkServeurHttp : public TObject {
+  MK_CLASSE(TMkServeurHttp);
+
+ public:
+  // Called on each POST head before routing; may rewrite the path.
+  using TEvenementCheminHttp = TMethode<void(TObject* ASender, Chaine& AChemin)>;
+  // Called on a GET whose path contains "cheminsecurise", with the form
+  // field "Session".
+  using TEvenementCheminSecuriseHttp = TMethode<void(TObject* ASender, Chaine& AChemin, const Chaine& ASession)>;
+
+  // Stopped; the journal dispatcher, the compressor manager and the router
+  // are created, in this order.
+  TMkServeurHttp();
+  ~TMkServeurHttp() override;
+  TMkServeurHttp(const TMkServeurHttp&) = delete;
+  TMkServeurHttp& operator=(const TMkServeurHttp&) = delete;
+
+  // Listens on Adresse and Port. A failure is journaled (GEH_ErreurActivation)
+  // and raised again; the server stays inactive.
+  void Demarrer();
+  // Stops listening and closes every connection.
+  void Arreter();
+  // The port listened on (0 when stopped): the one bound when Port is "0".
+  uint16_t PortEcoute() const;
+
+  // Emits GEH_LogICS with the line.
+  void SurLigneIcs(const Chaine& ALigne);
+  // Hands the event to the journal dispatcher, which frees it.
+  void Journaliser(TEvenementHttp* AEvenement);
+  // Keep-alive as ModeConnexion says (1 always, 2 never, 0 as the request
+  // asked); never for a connection that must close after its answer.
+  std::unique_ptr<TReponseHttp> CreerReponse(TMkConnexionHttp& AConnexion);
+  // Encodes a text body (UTF-8), compresses (406 when nothing acceptable),
+  // writes the head and, when asked, the body; journals GEH_Reponse; frees
+  // the response. Raises, before anything is written, when the head cannot
+  // be composed.
+  void EnvoyerReponse(TMkConnexionHttp& AConnexion, std::unique_ptr<TReponseHttp> AReponse, bool AAvecCorps);
+  // Status line and headers, each line ended by CR LF, then CR LF. Raises
+  // EInvalidOperation when a header value holds CR, LF or NUL.
+  virtual void ComposerEntete(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse, Chaine& AEntete);
+  // FermerSiInactive on every connection.
+  void VerifierConnexions();
+  size_t NombreConnexions() const { return FConnexions.size(); }
+
+  TAiguilleurHttp* Aiguilleur() const { return FAiguilleur.get(); }
+  TGestionnaireJournauxHttp* GestionnaireJournaux() const { return FGestionnaireJournaux.get(); }
+  TGestionnaireCompresseursHttp* GestionnaireCompresseurs() const { return FGestionnaireCompresseurs.get(); }
+  TListeChemins* Chemins() const { return FChemins.get(); }
+  // Replaces the trusted proxies (empty: none); false when a piece does not
+  // parse.
+  bool DefinirProxysDeConfiance(ChaineVue ATexte);
+  const TPlagesAdressesIp& ProxysDeConfiance() const { return FProxysDeConfiance; }
+
+  TEvenementCheminHttp EvenementPost;
+  TEvenementCheminSecuriseHttp EvenementCheminSecurise;
+  // Called first on each GET head; may rewrite the path.
+  TEvenementCheminHttp EvenementFiltreChemin;
+  // The listening address and port ("0": a free port).
+  Chaine Adresse = u"0.0.0.0";
+  Chaine Port = u"80";
+  bool Actif = false;
+  // 0: keep-alive as the request asks; 1: always; 2: never.
+  uint8_t ModeConnexion = 0;
+  // Minimum seconds between two idle sweeps; a sweep runs when a client
+  // connects.
+  int32_t IntervalleVerification = 20;
+  TDateTime DateDerniereVerification;
+  TypeLimitesServeurHttp Limites;
+
+  // The notifications of a connection, once its head (or body) is read.
+  virtual void SurClientConnecte(TMkConnexionHttp& AConnexion);
+  virtual void SurGetDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag);
+  virtual void SurHeadDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag);
+  virtual void SurPostDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag);
+  virtual void SurPostedData(TMkConnexionHttp& AConnexion);
+  // A request the server does not answer normally: the status operation's
+  // page, then the connection closes.
+  void RefuserRequete(TMkConnexionHttp& AConnexion, TReponseHttp& (TReponseHttp::*AStatut)());
+  void RefuserRequete(TMkConnexionHttp& AConnexion, std::unique_ptr<TReponseHttp> AReponse);
+  // A connection closed: the server forgets it.
+  void RetirerConnexion(TMkConnexionHttp& AConnexion);
+
+ protected:
+  virtual void CreerGestionnaireJournaux();
+  virtual void CreerGestionnaireCompresseurs();
+  virtual void CreerAiguilleur();
+
+ private:
+  void Accepter(std::unique_ptr<TSocketClientTcp> ASocket);
+  // Routes and answers a GET, HEAD or completed POST.
+  void Repondre(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, bool AAvecCorps, uint8_t AGenre);
+  // The answer of a flag the handler set (hg403, hg401, else 404).
+  void RepondreSelonDrapeau(TMkConnexionHttp& AConnexion, THttpGetFlag AFlag, bool AAvecCorps);
+  // The 500 page of a handler's or the send path's failure.
+  void RepondreErreurInterne(TMkConnexionHttp& AConnexion, const Chaine& AMessage, bool AAvecCorps);
+  void SurminuterieDelais();
+
+  std::unique_ptr<TGestionnaireJournauxHttp> FGestionnaireJournaux;
+  std::unique_ptr<TGestionnaireCompresseursHttp> FGestionnaireCompresseurs;
+  std::unique_ptr<TAiguilleurHttp> FAiguilleur;
+  std::unique_ptr<TListeChemins> FChemins;
+  std::unique_ptr<TSocketServeurTcp> FEcoute;
+  std::unique_ptr<TMinuterie> FMinuterieDelais;
+  TPlagesAdressesIp FProxysDeConfiance;
+  std::unordered_map<TMkConnexionHttp*, std::shared_ptr<TMkConnexionHttp>> FConnexions;
+};

@@ -1,0 +1,759 @@
+#include "http/MkServeurHttp.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/FluxSerialisable.h"
+#include "http/AiguilleurHttp.h"
+#include "http/CompresseurHttp.h"
+#include "http/EvenementsServeurHttp.h"
+#include "http/MkConnexionHttp.h"
+#include "http/ReponseHttp.h"
+#include "platform/BoucleMessages.h"
+#include "platform/Conversions.h"
+#include "platform/DateHeure.h"
+#include "platform/Minuterie.h"
+#include "shell/GestionnaireJournauxHttp.h"
+
+namespace MkServeurHttpTest {
+
+using namespace std::chrono_literals;
+
+// A client of the server under test on a plain socket: it sends bytes and
+// runs the main loop (where the server lives) until what it waits for came.
+class TClientHttpEssai {
+ public:
+  explicit TClientHttpEssai(uint16_t APort, const char* ASource = nullptr) {
+    FSocket = socket(AF_INET, SOCK_STREAM, 0);
+    if (ASource != nullptr) {
+      sockaddr_in source{};
+      source.sin_family = AF_INET;
+      inet_pton(AF_INET, ASource, &source.sin_addr);
+      bind(FSocket, reinterpret_cast<sockaddr*>(&source), sizeof(source));
+    }
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_port = htons(APort);
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    Connecte = connect(FSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) == 0;
+    fcntl(FSocket, F_SETFL, fcntl(FSocket, F_GETFL) | O_NONBLOCK);
+  }
+  ~TClientHttpEssai() { close(FSocket); }
+  TClientHttpEssai(const TClientHttpEssai&) = delete;
+  TClientHttpEssai& operator=(const TClientHttpEssai&) = delete;
+
+  void Envoyer(const std::string& ADonnees) {
+    size_t envoyes = 0;
+    while (envoyes < ADonnees.size()) {
+      const ssize_t n = send(FSocket, ADonnees.data() + envoyes, ADonnees.size() - envoyes, MSG_NOSIGNAL);
+      if (n > 0) envoyes += static_cast<size_t>(n);
+      else TraiterMessagesJusqua([] { return false; }, 10ms);
+    }
+  }
+  // Runs the loop until ACondition holds on what came, or the server
+  // closed, or 10 s passed.
+  bool Attendre(const std::function<bool(const std::string&)>& ACondition) {
+    return TraiterMessagesJusqua(
+        [&] {
+          Lire();
+          return ACondition(Recu) || Ferme;
+        },
+        10s) &&
+           ACondition(Recu);
+  }
+  // One whole answer (head and Content-Length bytes; no body when ASansCorps),
+  // taken off what came.
+  std::string Reponse(bool ASansCorps = false) {
+    size_t taille = 0;
+    Attendre([&](const std::string& ARecu) {
+      const size_t finEntete = ARecu.find("\r\n\r\n");
+      if (finEntete == std::string::npos) return false;
+      size_t longueur = 0;
+      const size_t position = ARecu.find("Content-Length: ");
+      if (position != std::string::npos && position < finEntete) longueur = std::stoul(ARecu.substr(position + 16));
+      taille = finEntete + 4 + (ASansCorps ? 0 : longueur);
+      return ARecu.size() >= taille;
+    });
+    if (taille == 0 || Recu.size() < taille) {
+      std::string tout = Recu;
+      Recu.clear();
+      return tout;
+    }
+    std::string reponse = Recu.substr(0, taille);
+    Recu.erase(0, taille);
+    return reponse;
+  }
+  // Whether the server closed the connection (within 10 s).
+  bool AttendreFermeture() {
+    TraiterMessagesJusqua(
+        [&] {
+          Lire();
+          return Ferme;
+        },
+        10s);
+    return Ferme;
+  }
+  // Nothing came and the connection is still open after a short while.
+  bool Silencieux() {
+    TraiterMessagesJusqua(
+        [&] {
+          Lire();
+          return Ferme || !Recu.empty();
+        },
+        200ms);
+    return !Ferme && Recu.empty();
+  }
+
+  bool Connecte = false;
+  bool Ferme = false;
+  std::string Recu;
+
+ private:
+  void Lire() {
+    char tampon[65536];
+    for (;;) {
+      const ssize_t n = recv(FSocket, tampon, sizeof(tampon), 0);
+      if (n > 0) {
+        Recu.append(tampon, static_cast<size_t>(n));
+        continue;
+      }
+      if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Ferme = true;
+      return;
+    }
+  }
+  int FSocket = -1;
+};
+
+// What a journal saw of one event, copied at the moment.
+struct TEvenementVu {
+  TypeGenreEvenementHttp Genre = TypeGenreEvenementHttp::GEH_Activation;
+  Chaine Texte;
+  int32_t Statut = 0;
+  Chaine Chemin;
+  Chaine Suivi;
+  Chaine XForwardedFor;
+  TDateTime DateActivite = 0;
+  std::string Corps;
+  TMkConnexionHttp* Connexion = nullptr;
+  TMkServeurHttp* Serveur = nullptr;
+};
+
+class TJournalEnregistreurEssai : public TObjetInterfacable, public IJournalHttp {
+ public:
+  TJournalEnregistreurEssai() : TObjetInterfacable(true) {}
+  bool GetActif() override { return true; }
+  void SetActif(bool) override {}
+  bool Accepte(TEvenementHttp*) override { return true; }
+  void Enregistrer(TEvenementHttp* AEvenement) override {
+    TEvenementVu vu;
+    vu.Genre = AEvenement->Genre();
+    if (auto* connexion = dynamic_cast<TEvenementConnexion*>(AEvenement)) {
+      vu.Connexion = connexion->FConnexion;
+      vu.Chemin = connexion->FConnexion->Chemin;
+      vu.Suivi = connexion->FConnexion->SuiviConnexion;
+      vu.XForwardedFor = connexion->FConnexion->XForwardedFor;
+      vu.DateActivite = connexion->FConnexion->DateActivite;
+    }
+    if (auto* serveur = dynamic_cast<TEvenementServeur*>(AEvenement)) vu.Serveur = serveur->FServeur;
+    if (auto* ligne = dynamic_cast<TLigneEnteteLue*>(AEvenement)) vu.Texte = ligne->FLigne;
+    if (auto* envoi = dynamic_cast<TEnvoiReponseHttp*>(AEvenement)) {
+      vu.Texte = envoi->FEntete;
+      vu.Statut = envoi->FReponse->Statut;
+    }
+    if (auto* donnees = dynamic_cast<TReceptionDonneesRequeteHttp*>(AEvenement))
+      vu.Corps.assign(reinterpret_cast<const char*>(donnees->FPostedDataBuffer->Memory()),
+                      static_cast<size_t>(donnees->FPostedDataBuffer->GetSize()));
+    if (auto* erreur = dynamic_cast<TErreurActivationHttp*>(AEvenement)) vu.Texte = erreur->Message();
+    if (auto* ics = dynamic_cast<TEvenementICS*>(AEvenement)) vu.Texte = ics->GetMessage();
+    Vus.push_back(vu);
+  }
+  std::vector<const TEvenementVu*> DuGenre(TypeGenreEvenementHttp AGenre) const {
+    std::vector<const TEvenementVu*> trouves;
+    for (const auto& vu : Vus)
+      if (vu.Genre == AGenre) trouves.push_back(&vu);
+    return trouves;
+  }
+  std::vector<TEvenementVu> Vus;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TJournalEnregistreurEssai, IJournalHttp, IActivationJournal>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// A handler that runs a function of the test.
+class TTraitementFonctionEssai : public TTraitementRequeteHttp {
+ public:
+  using TFonction = std::function<void(TMkConnexionHttp&, THttpGetFlag&, TReponseHttp&)>;
+  explicit TTraitementFonctionEssai(TFonction AFonction) : FFonction(std::move(AFonction)) {}
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override {
+    ++Appels;
+    FFonction(AConnexion, AFlag, AReponse);
+  }
+  int Appels = 0;
+
+ private:
+  TFonction FFonction;
+};
+
+class MkServeurHttp : public ::testing::Test {
+ protected:
+  void SetUp() override { Creer(); }
+  void TearDown() override {
+    Serveur.reset();
+    LibererHorloge();
+  }
+  void Creer() {
+    Serveur = std::make_unique<TMkServeurHttp>();
+    Serveur->Adresse = u"127.0.0.1";
+    Serveur->Port = u"0";
+    Journal = IPtr<TJournalEnregistreurEssai>(new TJournalEnregistreurEssai);
+    Serveur->GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(Journal.get()));
+    Serveur->GestionnaireCompresseurs()->AjouterCompresseur(IPtr<ICompresseurHttp>(new TZCompresseurHttp));
+    Serveur->GestionnaireCompresseurs()->FActif = true;
+  }
+  TTraitementFonctionEssai* Route(TypeGenreRequeteHttp AGenre, const Chaine& AUrl,
+                                  TTraitementFonctionEssai::TFonction AFonction) {
+    auto* traitement = new TTraitementFonctionEssai(std::move(AFonction));
+    Serveur->Aiguilleur()->AjouterLienUrl(AGenre, AUrl, traitement);
+    return traitement;
+  }
+  TTraitementFonctionEssai* RouteTexte(TypeGenreRequeteHttp AGenre, const Chaine& AUrl, const Chaine& ATexte) {
+    return Route(AGenre, AUrl, [ATexte](TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) {
+      AReponse.Corps = ATexte;
+      AReponse.TypeMime = u"text/plain";
+    });
+  }
+  void Demarrer() {
+    Serveur->Demarrer();
+    Port = Serveur->PortEcoute();
+  }
+  std::unique_ptr<TMkServeurHttp> Serveur;
+  IPtr<TJournalEnregistreurEssai> Journal;
+  uint16_t Port = 0;
+};
+
+const char kPage404[] =
+    "<HTML><HEAD><TITLE>Not Found</TITLE></HEAD><BODY><H1>Not Found</H1>The server has not found anything matching "
+    "the requested address (URI) ( not found ).<P></BODY></HTML>";
+
+TEST_F(MkServeurHttp, Page404ExacteEtFermeture) {
+  Demarrer();
+  TClientHttpEssai client(Port);
+  client.Envoyer("GET /nulle HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  const std::string attendu = std::string(
+                                  "HTTP/1.1 404 Not Found\r\n"
+                                  "Content-Type: text/html; charset=UTF-8\r\n"
+                                  "Content-Length: 169\r\n"
+                                  "Pragma: no-cache\r\n"
+                                  "Cache-Control: no-cache\r\n"
+                                  "Connection: Close\r\n\r\n") +
+                              kPage404;
+  EXPECT_EQ(sizeof(kPage404) - 1, 169u);
+  EXPECT_EQ(client.Reponse(), attendu);
+  EXPECT_TRUE(client.AttendreFermeture());
+
+  TClientHttpEssai tete(Port);
+  tete.Envoyer("HEAD /nulle HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(tete.Reponse(true), attendu.substr(0, attendu.find("\r\n\r\n") + 4));
+  EXPECT_TRUE(tete.AttendreFermeture());
+  EXPECT_TRUE(tete.Recu.empty());
+
+  TClientHttpEssai refuse(Port);
+  refuse.Envoyer("GET /nulle HTTP/1.1\r\nAccept-Encoding: identity;q=0\r\n\r\n");
+  EXPECT_EQ(refuse.Reponse(),
+            "HTTP/1.1 406 Not Acceptable\r\n"
+            "Content-Type: text/html\r\n"
+            "Content-Length: 0\r\n"
+            "Pragma: no-cache\r\n"
+            "Cache-Control: no-cache\r\n"
+            "Connection: Close\r\n\r\n");
+}
+
+TEST_F(MkServeurHttp, MaintienDeLaConnexion) {
+  RouteTexte(GRH_Get, u"/a", u"a");
+  const struct {
+    uint8_t Mode;
+    const char* Version;
+    const char* Connexion;  // nullptr: no header
+    const char* Attendu;
+    const char* VersionReponse;
+  } cas[] = {
+      {0, "HTTP/1.1", nullptr, "Close", "HTTP/1.1"},
+      {0, "HTTP/1.1", "keep-alive", "Keep-Alive", "HTTP/1.1"},
+      {0, "HTTP/1.1", "Upgrade", "Keep-Alive", "HTTP/1.1"},
+      {0, "HTTP/1.1", "CLOSE", "Close", "HTTP/1.1"},
+      {0, "HTTP/1.0", nullptr, "Close", "HTTP/1.0"},
+      {0, "HTTP/1.0", "Keep-Alive", "Keep-Alive", "HTTP/1.0"},
+      {0, "HTTP/1.0", "other", "Close", "HTTP/1.0"},
+      // "HTTP/2" reads as "HTTP/1.0".
+      {0, "HTTP/2", "keep-alive", "Keep-Alive", "HTTP/1.0"},
+      {0, "", nullptr, "Close", "HTTP/1.0"},
+      {1, "HTTP/1.1", nullptr, "Keep-Alive", "HTTP/1.1"},
+      {1, "HTTP/1.1", "close", "Keep-Alive", "HTTP/1.1"},
+      {2, "HTTP/1.1", "keep-alive", "Close", "HTTP/1.1"},
+  };
+  Demarrer();
+  for (const auto& c : cas) {
+    Serveur->ModeConnexion = c.Mode;
+    TClientHttpEssai client(Port);
+    std::string requete = std::string("GET /a ") + c.Version + "\r\n";
+    if (c.Connexion != nullptr) requete += std::string("Connection: ") + c.Connexion + "\r\n";
+    client.Envoyer(requete + "\r\n");
+    const std::string reponse = client.Reponse();
+    const std::string nom = std::to_string(c.Mode) + " " + c.Version + " " + (c.Connexion ? c.Connexion : "-");
+    EXPECT_EQ(reponse.substr(0, reponse.find(' ')), c.VersionReponse) << nom;
+    EXPECT_NE(reponse.find(std::string("\r\nConnection: ") + c.Attendu + "\r\n"), std::string::npos) << nom << reponse;
+    if (std::string(c.Attendu) == "Close") {
+      EXPECT_TRUE(client.AttendreFermeture()) << nom;
+    } else {
+      // The same connection answers a second request.
+      EXPECT_TRUE(client.Silencieux()) << nom;
+      client.Envoyer(requete + "\r\n");
+      EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos) << nom;
+    }
+  }
+}
+
+TEST_F(MkServeurHttp, CibleEnUrlCompleteEtPipeline) {
+  RouteTexte(GRH_Get, u"/a/b.html", u"b");
+  RouteTexte(GRH_Get, u"/c", u"c");
+  Demarrer();
+  TClientHttpEssai client(Port);
+  client.Envoyer(
+      "GET http://exemple.fr:8080/a/b.html?x=1 HTTP/1.1\r\nConnection: keep-alive\r\n\r\n"
+      "GET /c HTTP/1.1\r\nConnection: keep-alive\r\n\r\n"
+      "GET /c HTTP/1.1\r\n\r\n");
+  const std::string premiere = client.Reponse();
+  EXPECT_NE(premiere.find("200 OK"), std::string::npos);
+  EXPECT_EQ(premiere.substr(premiere.size() - 1), "b");
+  EXPECT_EQ(client.Reponse().substr(0, 15), "HTTP/1.1 200 OK");
+  const std::string troisieme = client.Reponse();
+  EXPECT_NE(troisieme.find("Connection: Close"), std::string::npos);
+  EXPECT_EQ(troisieme.substr(troisieme.size() - 1), "c");
+  EXPECT_TRUE(client.AttendreFermeture());
+}
+
+TEST_F(MkServeurHttp, ExceptionDuTraitement) {
+  Route(GRH_Get, u"/erreur", [](TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) {
+    AReponse.Location = u"/ailleurs";
+    throw Exception(u"x");
+  });
+  Route(GRH_Get, u"/suivi", [](TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp&) {
+    AConnexion.ComposerSuivi(12, 3, Chaine(), u"Fonction");
+    throw Exception(u"<y>");
+  });
+  Demarrer();
+  TClientHttpEssai client(Port);
+  client.Envoyer("GET /erreur HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+  const std::string reponse = client.Reponse();
+  EXPECT_EQ(reponse.substr(0, 34), "HTTP/1.1 500 Internal Server Error");
+  const std::string fin = "request.<BR>x<P></BODY></HTML>";
+  EXPECT_EQ(reponse.substr(reponse.size() - fin.size()), fin);
+  // What the handler set before it failed does not go out.
+  EXPECT_EQ(reponse.find("Location"), std::string::npos);
+  client.Envoyer(
+      "GET /suivi HTTP/1.1\r\nUser-Agent: Mozilla/4.0 (compatible; MSIE 8.0; Windows NT 6.1)\r\n\r\n");
+  EXPECT_NE(client.Reponse().find("<BR>&lt;y&gt;<P>"), std::string::npos);
+  const auto reponses = Journal->DuGenre(TypeGenreEvenementHttp::GEH_Reponse);
+  ASSERT_EQ(reponses.size(), 2u);
+  EXPECT_EQ(reponses[0]->Suivi, u"\"\", \"\", \"\", \"x\"");
+  EXPECT_EQ(reponses[1]->Suivi, u"\"12_3\", \"Windows Seven\", \"Internet Explorer 8\", \"Fonction<br><y>\"");
+}
+
+TEST_F(MkServeurHttp, EnteteForgeDonne500) {
+  Route(GRH_Get, u"/forge", [](TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) {
+    AReponse.Corps = u"forge";
+    AReponse.Location = u"/ailleurs\r\nSet-Cookie: forge=1";
+  });
+  Route(GRH_Get, u"/nul", [](TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) {
+    AReponse.TypeMime = Chaine(u"text/plain\0x", 12);
+  });
+  Demarrer();
+  for (const char* chemin : {"/forge", "/nul"}) {
+    TClientHttpEssai client(Port);
+    client.Envoyer(std::string("GET ") + chemin + " HTTP/1.1\r\n\r\n");
+    const std::string reponse = client.Reponse();
+    EXPECT_EQ(reponse.substr(0, 12), "HTTP/1.1 500") << chemin;
+    EXPECT_EQ(reponse.find("Set-Cookie"), std::string::npos) << chemin;
+    EXPECT_EQ(reponse.find("forge=1\r\n"), std::string::npos) << chemin;
+  }
+}
+
+TEST_F(MkServeurHttp, CorpsPosteEnTroisMorceaux) {
+  std::string recu;
+  Chaine x, y, e;
+  auto* traitement = Route(GRH_Post, u"/poste", [&](TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp& AReponse) {
+    recu.assign(reinterpret_cast<const char*>(AConnexion.DonneesPostees()->Memory()),
+                static_cast<size_t>(AConnexion.DonneesPostees()->GetSize()));
+    AConnexion.LireChampFormulaire(u"x", false, x);
+    AConnexion.LireChampFormulaire(u"y", false, y);
+    AConnexion.LireChampFormulaire(u"e", false, e);
+    AReponse.Corps = u"ok";
+  });
+  Demarrer();
+  TClientHttpEssai client(Port);
+  const std::string corps = "x=7&y=a+b%21&e=%C3%A9";
+  client.Envoyer("POST /poste?x=5 HTTP/1.1\r\nConnection: keep-alive\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                 "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps.substr(0, 5));
+  EXPECT_TRUE(client.Silencieux());
+  client.Envoyer(corps.substr(5, 7));
+  EXPECT_TRUE(client.Silencieux());
+  EXPECT_EQ(traitement->Appels, 0);
+  client.Envoyer(corps.substr(12));
+  EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos);
+  EXPECT_EQ(traitement->Appels, 1);
+  EXPECT_EQ(recu, corps);
+  EXPECT_EQ(x, u"5");
+  EXPECT_EQ(y, u"a b!");
+  // Each %XX of a posted form is one character of that code.
+  EXPECT_EQ(e, Chaine(u"\u00C3\u00A9"));
+  const auto donnees = Journal->DuGenre(TypeGenreEvenementHttp::GEH_DonneesRequete);
+  ASSERT_EQ(donnees.size(), 1u);
+  EXPECT_EQ(donnees[0]->Corps, corps);
+
+  // A routed POST without a body is answered at once.
+  client.Envoyer("POST /poste HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+  EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos);
+  EXPECT_EQ(traitement->Appels, 2);
+  EXPECT_TRUE(recu.empty());
+}
+
+TEST_F(MkServeurHttp, PostSansRouteRefuseAvantLeCorps) {
+  Demarrer();
+  TClientHttpEssai client(Port);
+  client.Envoyer("POST /nulle HTTP/1.1\r\nConnection: keep-alive\r\nContent-Length: 40\r\n\r\n");
+  EXPECT_NE(client.Reponse().find("404 Not Found"), std::string::npos);
+  // Its body is never read as a request.
+  client.Envoyer("GET /nulle HTTP/1.1\r\n\r\nxxxxxxxxxxxxxxxxx");
+  EXPECT_TRUE(client.AttendreFermeture());
+  EXPECT_TRUE(client.Recu.empty());
+  const auto reponses = Journal->DuGenre(TypeGenreEvenementHttp::GEH_Reponse);
+  ASSERT_EQ(reponses.size(), 1u);
+  EXPECT_EQ(reponses[0]->Chemin, u"/");
+}
+
+std::string CorpsMultipart() {
+  return std::string(
+         "--LIMITE\r\n"
+         "Content-Disposition: form-data; name=\"fichier2\"; filename=\"autre.txt\"\r\n"
+         "Content-Type: text/plain\r\n\r\n"
+         "deuxieme\r\n"
+         "--LIMITE\r\n"
+         "Content-Disposition: form-data; name=\"texte\"\r\n\r\n"
+         "\xC3\xA9t\xC3\xA9\r\n"
+         "--LIMITE\r\n"
+         "Content-Disposition: form-data; name=\"fichier\"; filename=\"\xC3\xA9l\xC3\xA8ve.bin\"\r\n"
+         "Content-Type: application/octet-stream\r\n\r\n") +
+         std::string("a\r\nb\0c", 6) + "\r\n--LIMITE--\r\n";
+}
+
+TEST_F(MkServeurHttp, ChampsMultipart) {
+  Chaine texte, nomFichier, nomAutre, absent;
+  std::string contenu;
+  int64_t tailleAbsente = -1;
+  Route(GRH_Post, u"/envoi", [&](TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp&) {
+    AConnexion.LireChampFormulaire(u"texte", false, texte);
+    const auto flux = AConnexion.FluxChampMultipart(u"fichier", nomFichier);
+    contenu = std::string(reinterpret_cast<const char*>(flux->Memory()), static_cast<size_t>(flux->GetSize()));
+    AConnexion.FluxChampMultipart(u"fichier2", nomAutre);
+    tailleAbsente = AConnexion.FluxChampMultipart(u"fich", absent)->GetSize();
+  });
+  Demarrer();
+  TClientHttpEssai client(Port);
+  const std::string corps = CorpsMultipart();
+  client.Envoyer("POST /envoi HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=LIMITE\r\nContent-Length: " +
+                 std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos);
+  EXPECT_EQ(texte, u"été");
+  EXPECT_EQ(nomFichier, u"élève.bin");
+  EXPECT_EQ(contenu, std::string("a\r\nb\0c", 6));
+  EXPECT_EQ(nomAutre, u"autre.txt");
+  EXPECT_EQ(tailleAbsente, 0);
+  EXPECT_TRUE(absent.empty());
+}
+
+TEST_F(MkServeurHttp, AdresseClientDerriereUnProxyDeConfiance) {
+  auto* traitement = RouteTexte(GRH_Get, u"/prive", u"prive");
+  traitement->DefinirIpsAutorisees(u"127.0.0.1");
+  Demarrer();
+  const struct {
+    const char* Proxys;
+    const char* XForwardedFor;  // nullptr: none
+    int Statut;
+  } cas[] = {
+      // Nobody is trusted by default: the header of a client is not
+      // believed.
+      {"", "127.0.0.1", 403},
+      {"", nullptr, 403},
+      {"127.0.0.2", "127.0.0.1", 200},
+      {"127.0.0.2", nullptr, 403},
+      // The right-most address that is not a trusted proxy is the client.
+      {"127.0.0.2", "127.0.0.1, 10.9.9.9", 403},
+      {"127.0.0.2", "10.9.9.9, 127.0.0.1", 200},
+      {"127.0.0.2;10.0.0.1", "127.0.0.1, 10.0.0.1", 200},
+      {"127.0.0.2", "pas une adresse", 403},
+  };
+  for (const auto& c : cas) {
+    Serveur->DefinirProxysDeConfiance(DepuisUtf8(c.Proxys));
+    TClientHttpEssai client(Port, "127.0.0.2");
+    ASSERT_TRUE(client.Connecte);
+    std::string requete = "GET /prive HTTP/1.1\r\n";
+    if (c.XForwardedFor != nullptr) requete += std::string("X-Forwarded-For: ") + c.XForwardedFor + "\r\n";
+    client.Envoyer(requete + "\r\n");
+    const std::string reponse = client.Reponse();
+    EXPECT_EQ(reponse.substr(9, 3), std::to_string(c.Statut)) << c.Proxys << " / " << (c.XForwardedFor ? c.XForwardedFor : "-");
+  }
+  TClientHttpEssai local(Port);
+  local.Envoyer("GET /prive HTTP/1.1\r\nX-Forwarded-For:    10.9.9.9\r\n\r\n");
+  EXPECT_NE(local.Reponse().find("200 OK"), std::string::npos);
+  const auto lignes = Journal->DuGenre(TypeGenreEvenementHttp::GEH_Reponse);
+  ASSERT_FALSE(lignes.empty());
+}
+
+TEST_F(MkServeurHttp, LesHuitEvenements) {
+  RouteTexte(GRH_Post, u"/poste", u"ok");
+  Demarrer();
+  {
+    TClientHttpEssai client(Port);
+    client.Envoyer("POST /poste HTTP/1.1\r\nX-Forwarded-For:   1.2.3.4\r\nContent-Length: 3\r\n\r\nabc");
+    const std::string reponse = client.Reponse();
+    const auto envois = Journal->DuGenre(TypeGenreEvenementHttp::GEH_Reponse);
+    ASSERT_EQ(envois.size(), 1u);
+    EXPECT_EQ(VersUtf8(envois[0]->Texte), reponse.substr(0, reponse.find("\r\n\r\n") + 4));
+    EXPECT_EQ(envois[0]->Statut, 200);
+    const auto lignes = Journal->DuGenre(TypeGenreEvenementHttp::GEH_LigneEnteteLue);
+    ASSERT_EQ(lignes.size(), 4u);
+    EXPECT_EQ(lignes[0]->Texte, u"POST /poste HTTP/1.1");
+    EXPECT_EQ(lignes[1]->Texte, u"X-Forwarded-For:   1.2.3.4");
+    EXPECT_EQ(lignes[3]->Texte, u"");
+    ASSERT_NE(lignes[0]->Connexion, nullptr);
+    EXPECT_EQ(lignes[0]->Connexion, envois[0]->Connexion);
+    // Recorded without the blanks after the colon.
+    EXPECT_EQ(envois[0]->XForwardedFor, u"1.2.3.4");
+    EXPECT_EQ(Journal->DuGenre(TypeGenreEvenementHttp::GEH_EnteteRequete).size(), 1u);
+    ASSERT_EQ(Journal->DuGenre(TypeGenreEvenementHttp::GEH_DonneesRequete).size(), 1u);
+    EXPECT_EQ(Journal->DuGenre(TypeGenreEvenementHttp::GEH_DonneesRequete)[0]->Corps, "abc");
+  }
+  // A second server on the same port: the failure is journaled, then raised.
+  TMkServeurHttp second;
+  second.Adresse = u"127.0.0.1";
+  second.Port = IntToStr(Port);
+  second.GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(Journal.get()));
+  EXPECT_THROW(second.Demarrer(), ESocketError);
+  EXPECT_FALSE(second.Actif);
+  Serveur->Arreter();
+  EXPECT_FALSE(Serveur->Actif);
+  const auto activations = Journal->DuGenre(TypeGenreEvenementHttp::GEH_Activation);
+  ASSERT_EQ(activations.size(), 1u);
+  EXPECT_EQ(activations[0]->Serveur, Serveur.get());
+  const auto erreurs = Journal->DuGenre(TypeGenreEvenementHttp::GEH_ErreurActivation);
+  ASSERT_EQ(erreurs.size(), 1u);
+  EXPECT_EQ(erreurs[0]->Serveur, &second);
+  EXPECT_NE(erreurs[0]->Texte.find(IntToStr(Port)), Chaine::npos);
+  const auto arrets = Journal->DuGenre(TypeGenreEvenementHttp::GEH_Desativation);
+  ASSERT_EQ(arrets.size(), 1u);
+  EXPECT_EQ(arrets[0]->Serveur, Serveur.get());
+  const auto ics = Journal->DuGenre(TypeGenreEvenementHttp::GEH_LogICS);
+  ASSERT_FALSE(ics.empty());
+  EXPECT_EQ(ics[0]->Texte, u"Écoute sur 127.0.0.1:" + IntToStr(Port));
+}
+
+TEST_F(MkServeurHttp, LimitesDeLaRequete) {
+  RouteTexte(GRH_Post, u"/poste", u"ok");
+  RouteTexte(GRH_Get, u"/a", u"a");
+  Serveur->Limites.TailleMaxCorps = 1000;
+  Serveur->Limites.NombreMaxLignesEntete = 20;
+  Demarrer();
+  std::string enTetes;
+  for (int i = 0; i < 21; ++i) enTetes += "X-" + std::to_string(i) + ": v\r\n";
+  const struct {
+    std::string Requete;
+    const char* Statut;
+  } cas[] = {
+      {"GET /" + std::string(9 * 1024, 'a') + " HTTP/1.1\r\n\r\n", "414 Request-URI Too Long"},
+      {"GET /a HTTP/1.1\r\n" + enTetes + "\r\n", "431 Request Header Fields Too Large"},
+      {"GET /a HTTP/1.1\r\nX: " + std::string(40000, 'b') + "\r\n\r\n", "431 Request Header Fields Too Large"},
+      {"POST /poste HTTP/1.1\r\nContent-Length: 1001\r\n\r\n", "413 Request Entity Too Large"},
+      {"POST /poste HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nContent-Length: -1\r\n\r\n", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nContent-Length: abc\r\n\r\n", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", "501 Not Implemented"},
+      {std::string("GET /a\0b HTTP/1.1\r\n\r\n", 21), "400 Bad Request"},
+      {"GET /a HTTP/1.1\r\nX: a\rb\r\n\r\n", "400 Bad Request"},
+      {"PUT /a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n", "501 Not Implemented"},
+  };
+  for (const auto& c : cas) {
+    TClientHttpEssai client(Port);
+    client.Envoyer(c.Requete);
+    const std::string reponse = client.Reponse();
+    const std::string nom = c.Requete.substr(0, 40);
+    EXPECT_EQ(reponse.substr(9, std::string(c.Statut).size()), c.Statut) << nom;
+    EXPECT_NE(reponse.find("Connection: Close"), std::string::npos) << nom;
+    EXPECT_TRUE(client.AttendreFermeture()) << nom;
+  }
+  // The next client is served.
+  TClientHttpEssai client(Port);
+  client.Envoyer("GET /a HTTP/1.1\r\n\r\n");
+  EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos);
+}
+
+TEST_F(MkServeurHttp, DatesEnImfFixdate) {
+  Route(GRH_Get, u"/date", [](TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) {
+    AReponse.Corps = u"d";
+    AReponse.LastModified = EncodeDate(1994, 11, 6) + EncodeTime(8, 49, 37, 0);
+  });
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  Demarrer();
+  TClientHttpEssai client(Port);
+  client.Envoyer("GET /date HTTP/1.1\r\n\r\n");
+  EXPECT_NE(client.Reponse().find("\r\nLast-Modified: Sun, 06 Nov 1994 08:49:37 GMT\r\n"), std::string::npos);
+  unsetenv("TZ");
+  tzset();
+}
+
+// Time is the program's clock and the timers' simulated clock, both moved
+// by the test.
+class MkServeurHttpDelais : public MkServeurHttp {
+ protected:
+  void SetUp() override {
+    Instant = EncodeDate(2024, 5, 6) + EncodeTime(10, 0, 0, 0);
+    FixerHorloge(Instant);
+    InstallerHorlogeMinuteries(&Horloge);
+    Creer();
+  }
+  void TearDown() override {
+    Serveur.reset();
+    InstallerHorlogeMinuteries(nullptr);
+    LibererHorloge();
+  }
+  void Avancer(int ASecondes) {
+    Instant += ASecondes / 86400.0;
+    FixerHorloge(Instant);
+    Horloge.Avancer(std::chrono::seconds(ASecondes));
+  }
+  THorlogeMinuteriesSimulee Horloge;
+  TDateTime Instant = 0;
+};
+
+TEST_F(MkServeurHttpDelais, BalayageDesConnexionsInactives) {
+  RouteTexte(GRH_Get, u"/a", u"a");
+  Serveur->Limites.DelaiEntete = 100000;
+  Serveur->Limites.DelaiMaintien = 100000;
+  Demarrer();
+  TClientHttpEssai muet(Port);
+  TClientHttpEssai actif(Port);
+  ASSERT_TRUE(actif.Silencieux());
+  ASSERT_EQ(Serveur->NombreConnexions(), 2u);
+  actif.Envoyer("GET /a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+  Avancer(1);
+  EXPECT_NE(actif.Reponse().find("200 OK"), std::string::npos);
+  // 62 s later a client connects: the sweep closes the one that never did
+  // anything, not the one that answered a request.
+  Avancer(61);
+  TClientHttpEssai troisieme(Port);
+  EXPECT_TRUE(muet.AttendreFermeture());
+  EXPECT_TRUE(actif.Silencieux());
+  // 5 s later another client: no sweep (less than 20 s since the last).
+  Avancer(240);
+  TClientHttpEssai quatrieme(Port);
+  ASSERT_TRUE(quatrieme.Silencieux());
+  Avancer(5);
+  TClientHttpEssai cinquieme(Port);
+  EXPECT_TRUE(actif.Silencieux());
+  // 21 s after the last sweep: the connection idle for over 301 s goes.
+  Avancer(16);
+  TClientHttpEssai sixieme(Port);
+  EXPECT_TRUE(actif.AttendreFermeture());
+}
+
+TEST_F(MkServeurHttpDelais, DelaisDEnteteDeCorpsEtDeMaintien) {
+  RouteTexte(GRH_Get, u"/a", u"a");
+  RouteTexte(GRH_Post, u"/poste", u"ok");
+  Serveur->Limites.DelaiEntete = 10;
+  Serveur->Limites.DelaiCorps = 10;
+  Serveur->Limites.DelaiMaintien = 5;
+  Demarrer();
+  TClientHttpEssai entete(Port);
+  TClientHttpEssai corps(Port);
+  TClientHttpEssai maintien(Port);
+  entete.Envoyer("GET /a HTTP/1.1\r\nX: ");
+  corps.Envoyer("POST /poste HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
+  maintien.Envoyer("GET /a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+  EXPECT_NE(maintien.Reponse().find("200 OK"), std::string::npos);
+  ASSERT_TRUE(entete.Silencieux());
+  for (int i = 0; i < 4; ++i) {
+    Avancer(2);
+    // A body that goes on arriving keeps its connection.
+    corps.Envoyer("d");
+    ASSERT_TRUE(corps.Silencieux());
+  }
+  EXPECT_TRUE(maintien.AttendreFermeture());
+  EXPECT_TRUE(entete.Silencieux());
+  Avancer(3);
+  EXPECT_TRUE(entete.AttendreFermeture());
+  EXPECT_TRUE(corps.Silencieux());
+  Avancer(11);
+  EXPECT_TRUE(corps.AttendreFermeture());
+  bool ligneDelai = false;
+  for (const auto* vu : Journal->DuGenre(TypeGenreEvenementHttp::GEH_LogICS))
+    if (vu->Texte.find(u"délai") != Chaine::npos) ligneDelai = true;
+  EXPECT_TRUE(ligneDelai);
+}
+
+TEST_F(MkServeurHttpDelais, DateActiviteRafraichie) {
+  std::vector<TDateTime> vues;
+  Route(GRH_Post, u"/poste", [&](TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp&) {
+    vues.push_back(AConnexion.DateActivite);
+  });
+  Demarrer();
+  TClientHttpEssai client(Port);
+  ASSERT_TRUE(client.Silencieux());
+  const TDateTime creation = Instant;
+  Avancer(3);
+  client.Envoyer("POST /poste HTTP/1.1\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n");
+  ASSERT_TRUE(client.Silencieux());
+  const TDateTime ligne = Instant;
+  Avancer(4);
+  client.Envoyer("ab");
+  EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos);
+  ASSERT_EQ(vues.size(), 1u);
+  EXPECT_GT(ligne, creation);
+  EXPECT_EQ(vues[0], Instant);
+  const auto lignes = Journal->DuGenre(TypeGenreEvenementHttp::GEH_Reponse);
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0]->DateActivite, Instant);
+}
+
+TEST_F(MkServeurHttpDelais, PlafondDesConnexions) {
+  RouteTexte(GRH_Get, u"/a", u"a");
+  Serveur->Limites.NombreMaxConnexions = 2;
+  Demarrer();
+  TClientHttpEssai premier(Port);
+  TClientHttpEssai second(Port);
+  ASSERT_TRUE(second.Silencieux());
+  TClientHttpEssai refuse(Port);
+  EXPECT_NE(refuse.Reponse().find("503 Service Unavailable"), std::string::npos);
+  EXPECT_TRUE(refuse.AttendreFermeture());
+  premier.Envoyer("GET /a HTTP/1.1\r\n\r\n");
+  EXPECT_NE(premier.Reponse().find("200 OK"), std::string::npos);
+  EXPECT_TRUE(premier.AttendreFermeture());
+  TClientHttpEssai suivant(Port);
+  suivant.Envoyer("GET /a HTTP/1.1\r\n\r\n");
+  EXPECT_NE(suivant.Reponse().find("200 OK"), std::string::npos);
+}
+
+}  // namespace MkServeurHttpTest

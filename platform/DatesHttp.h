@@ -1,0 +1,18 @@
+#pragma once
+// Dates of HTTP headers (Date, Expires, Last-Modified, If-Modified-Since).
+// The program keeps local date-times; the protocol speaks of one instant in
+// Greenwich time, written in the fixed form "Sun, 06 Nov 1994 08:49:37 GMT"
+// (English names, whatever the program's format settings). Writing converts
+// the local date-time to UTC with the system's time zone rules; reading
+// accepts the fixed form and the two obsolete forms a client may still send
+// ("Sunday, 06-Nov-94 08:49:37 GMT" and "Sun Nov  6 08:49:37 1994"), takes
+// them as UTC and gives back the local date-time. Any thread.
+#include "platform/DateHeure.h"
+#include "platform/Texte.h"
+
+// The local date-time ALocale as an HTTP date. A local time that a change of
+// clocks skipped or repeated is taken as the system's mktime takes it.
+Chaine DateHttp(TDateTime ALocale);
+// False, ALocale untouched, for a text in none of the three forms, or a date
+// that does not exist.
+bool LireDateHttp(ChaineVue ATexte, TDateTime& ALocale);

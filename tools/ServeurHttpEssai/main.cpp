@@ -1,0 +1,232 @@
+// ServeurHttpEssai --port <port> [options]: the HTTP server engine with a few
+// handlers, for the tests that drive it from outside (curl, raw sockets,
+// wrk) and for the benchmark against nginx. It prints "PRET <port>" once it
+// listens, and stops cleanly on SIGTERM or SIGINT. Options:
+//   --adresse A          listening address (127.0.0.1)
+//   --mode-connexion N   0 as the request asks, 1 always keep, 2 always close
+//   --sans-compression   compression switched off
+//   --proxys TEXTE       trusted proxies (address ranges)
+//   --racine DOSSIER     the folder served under /fichiers/
+//   --delai-entete S, --delai-corps S, --delai-maintien S, --connexions-max N,
+//   --corps-max N, --ligne-max N, --lignes-entete-max N: the limits
+//   --journal            every event on standard error, one line each
+// Routes: GET /bonjour ("hello hello hello"), GET /kio (1 KiB), GET /erreur
+// (a handler that raises "x", or the "message" field), GET and POST /champs
+// (the form fields it reads), GET /suivi (a tracking line), GET /prive
+// (127.0.0.1 only), GET /entete (a header value holding CR LF), GET
+// /fichiers/... (files under the root).
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "foundation/FluxSerialisable.h"
+#include "http/AiguilleurHttp.h"
+#include "http/CheminsRequeteHttp.h"
+#include "http/CompresseurHttp.h"
+#include "http/EvenementsServeurHttp.h"
+#include "http/MkConnexionHttp.h"
+#include "http/MkServeurHttp.h"
+#include "http/ReponseHttp.h"
+#include "platform/BoucleMessages.h"
+#include "platform/Conversions.h"
+#include "platform/SignauxArret.h"
+#include "shell/GestionnaireJournauxHttp.h"
+
+namespace {
+
+class TTraitementTexte : public TTraitementRequeteHttp {
+ public:
+  TTraitementTexte(Chaine ATexte, Chaine ATypeMime) : FTexte(std::move(ATexte)), FTypeMime(std::move(ATypeMime)) {}
+  void ComposerReponse(TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) override {
+    AReponse.Corps = FTexte;
+    AReponse.TypeMime = FTypeMime;
+  }
+
+ private:
+  Chaine FTexte;
+  Chaine FTypeMime;
+};
+
+class TTraitementErreur : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp&) override {
+    Chaine message;
+    AConnexion.LireChampFormulaire(u"message", false, message);
+    throw Exception(message.empty() ? Chaine(u"x") : message);
+  }
+};
+
+class TTraitementChamps : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp& AReponse) override {
+    Chaine texte;
+    for (const char16_t* nom : {u"x", u"y", u"texte", u"nom", u"fichier", u"fichier2"}) {
+      Chaine valeur;
+      AConnexion.LireChampFormulaire(nom, false, valeur);
+      texte += Chaine(nom) + u"=[" + valeur + u"]\n";
+    }
+    Chaine hexa;
+    AConnexion.LireChampFormulaire(u"h", true, hexa);
+    texte += u"h=[" + hexa + u"]\n";
+    for (const char16_t* nom : {u"fichier", u"fichier2"}) {
+      Chaine nomFichier;
+      std::unique_ptr<TFluxSerialisable> flux = AConnexion.FluxChampMultipart(nom, nomFichier);
+      texte += u"flux " + Chaine(nom) + u"=[" + nomFichier + u"] " + IntToStr(flux->GetSize()) + u"\n";
+    }
+    texte += u"corps " + IntToStr(AConnexion.DonneesPostees()->GetSize()) + u"\n";
+    AReponse.Corps = texte;
+    AReponse.TypeMime = u"text/plain";
+  }
+};
+
+class TTraitementSuivi : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp& AReponse) override {
+    AConnexion.ComposerSuivi(12, 3, Chaine(), u"FonctionEssai");
+    AReponse.Corps = AConnexion.SuiviConnexion;
+    AReponse.TypeMime = u"text/plain";
+  }
+};
+
+class TTraitementEnteteForge : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) override {
+    AReponse.Corps = u"forge";
+    AReponse.Location = u"/ailleurs\r\nSet-Cookie: forge=1";
+  }
+};
+
+class TTraitementFichiers : public TTraitementRequeteHttp {
+ public:
+  explicit TTraitementFichiers(Chaine ARacine) : FRacine(std::move(ARacine)) {}
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp& AReponse) override {
+    Chaine fichier;
+    const Chaine chemin = AConnexion.Chemin.substr(Chaine(u"/fichiers").size());
+    if (!CheminSousRacine(FRacine, chemin, fichier)) {
+      AReponse.Forbidden();
+      return;
+    }
+    auto flux = std::make_unique<TMemoryStream>();
+    try {
+      flux->LoadFromFile(fichier);
+    } catch (const EStreamError&) {
+      AReponse.NotFound();
+      return;
+    }
+    AReponse.TypeMime = u"application/octet-stream";
+    AReponse.SetCorpsStream(std::move(flux));
+  }
+
+ private:
+  Chaine FRacine;
+};
+
+class TFiltreFichiers : public TFiltreTraitementRequeteHttp {
+ public:
+  TFiltreFichiers() : TFiltreTraitementRequeteHttp(GRH_Get) {}
+  bool EstConcernePar(const Chaine& AUrl) override { return AUrl.rfind(u"/fichiers/", 0) == 0; }
+};
+
+// Every event on standard error: its kind and what identifies it.
+class TJournalConsole : public TObjetInterfacable, public IJournalHttp {
+ public:
+  TJournalConsole() : TObjetInterfacable(true) {}
+  bool GetActif() override { return true; }
+  void SetActif(bool) override {}
+  bool Accepte(TEvenementHttp*) override { return true; }
+  void Enregistrer(TEvenementHttp* AEvenement) override {
+    static const char* const kGenres[] = {"GEH_Activation",    "GEH_ErreurActivation", "GEH_Desativation",
+                                          "GEH_LigneEnteteLue", "GEH_EnteteRequete",    "GEH_DonneesRequete",
+                                          "GEH_Reponse",        "GEH_LogICS"};
+    std::string ligne = std::string("EVENEMENT ") + kGenres[static_cast<int>(AEvenement->Genre())];
+    if (auto* ics = dynamic_cast<TEvenementICS*>(AEvenement)) ligne += " " + VersUtf8(ics->GetMessage());
+    if (auto* erreur = dynamic_cast<TErreurActivationHttp*>(AEvenement)) ligne += " " + VersUtf8(erreur->Message());
+    if (auto* envoi = dynamic_cast<TEnvoiReponseHttp*>(AEvenement))
+      ligne += " " + std::to_string(envoi->FReponse->Statut) + " " + VersUtf8(envoi->FConnexion->Chemin) + " " +
+               VersUtf8(envoi->FConnexion->SuiviConnexion);
+    std::fprintf(stderr, "%s\n", ligne.c_str());
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TJournalConsole, IJournalHttp, IActivationJournal>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The 1 KiB answer of the benchmark: the same bytes as the file nginx serves.
+Chaine TexteKio() {
+  Chaine texte;
+  for (int i = 0; i < 64; ++i) texte += u"0123456789abcdef";
+  return texte;
+}
+
+int Usage() {
+  std::cerr << "usage : ServeurHttpEssai --port <port> [--adresse A] [--mode-connexion N] [--sans-compression]\n"
+               "        [--proxys TEXTE] [--racine DOSSIER] [--delai-entete S] [--delai-corps S]\n"
+               "        [--delai-maintien S] [--connexions-max N] [--corps-max N] [--ligne-max N]\n"
+               "        [--lignes-entete-max N] [--journal]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TMkServeurHttp serveur;
+  serveur.Adresse = u"127.0.0.1";
+  serveur.Port.clear();
+  bool compression = true;
+  Chaine racine;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    auto nombre = [&]() { return std::atoll(valeur().c_str()); };
+    if (argument == "--port") serveur.Port = DepuisUtf8(valeur());
+    else if (argument == "--adresse") serveur.Adresse = DepuisUtf8(valeur());
+    else if (argument == "--mode-connexion") serveur.ModeConnexion = static_cast<uint8_t>(nombre());
+    else if (argument == "--sans-compression") compression = false;
+    else if (argument == "--proxys") serveur.DefinirProxysDeConfiance(DepuisUtf8(valeur()));
+    else if (argument == "--racine") racine = DepuisUtf8(valeur());
+    else if (argument == "--delai-entete") serveur.Limites.DelaiEntete = static_cast<int32_t>(nombre());
+    else if (argument == "--delai-corps") serveur.Limites.DelaiCorps = static_cast<int32_t>(nombre());
+    else if (argument == "--delai-maintien") serveur.Limites.DelaiMaintien = static_cast<int32_t>(nombre());
+    else if (argument == "--connexions-max") serveur.Limites.NombreMaxConnexions = static_cast<int32_t>(nombre());
+    else if (argument == "--corps-max") serveur.Limites.TailleMaxCorps = nombre();
+    else if (argument == "--ligne-max") serveur.Limites.LongueurMaxLigneRequete = static_cast<int32_t>(nombre());
+    else if (argument == "--lignes-entete-max") serveur.Limites.NombreMaxLignesEntete = static_cast<int32_t>(nombre());
+    else if (argument == "--journal") serveur.GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(new TJournalConsole));
+    else return Usage();
+  }
+  if (serveur.Port.empty()) return Usage();
+
+  serveur.GestionnaireCompresseurs()->AjouterCompresseur(IPtr<ICompresseurHttp>(new TZCompresseurHttp));
+  serveur.GestionnaireCompresseurs()->FActif = compression;
+  TAiguilleurHttp& aiguilleur = *serveur.Aiguilleur();
+  aiguilleur.AjouterLienUrl(GRH_Get, u"/bonjour", new TTraitementTexte(u"hello hello hello", u"text/plain"));
+  aiguilleur.AjouterLienUrl(GRH_Get, u"/kio", new TTraitementTexte(TexteKio(), u"text/plain"));
+  aiguilleur.AjouterLienUrl(GRH_Get, u"/erreur", new TTraitementErreur);
+  aiguilleur.AjouterLienUrl(GRH_Get, u"/champs", new TTraitementChamps);
+  aiguilleur.AjouterLienUrl(GRH_Post, u"/champs", new TTraitementChamps);
+  aiguilleur.AjouterLienUrl(GRH_Get, u"/suivi", new TTraitementSuivi);
+  aiguilleur.AjouterLienUrl(GRH_Get, u"/entete", new TTraitementEnteteForge);
+  auto* prive = new TTraitementTexte(u"prive", u"text/plain");
+  prive->DefinirIpsAutorisees(u"127.0.0.1");
+  aiguilleur.AjouterLienUrl(GRH_Get, u"/prive", prive);
+  if (!racine.empty()) aiguilleur.AjouterFiltre(new TFiltreFichiers, new TTraitementFichiers(racine));
+
+  try {
+    serveur.Demarrer();
+  } catch (const std::exception& e) {
+    std::printf("ERREUR %s\n", e.what());
+    return 1;
+  }
+  std::printf("PRET %u\n", static_cast<unsigned>(serveur.PortEcoute()));
+  std::fflush(stdout);
+  bool arret = false;
+  TSurveillanceSignauxArret signaux([&arret]() { arret = true; });
+  while (!arret) TraiterMessages();
+  serveur.Arreter();
+  return 0;
+}
