@@ -134,3 +134,7 @@ const TResourceString rsFichierUtiliseAutreProcessus{"plateforme.FichierUtiliseA
 const TResourceString rsImageBitmapInvalide{"plateforme.ImageBitmapInvalide", u"Image bitmap invalide"};
 const TResourceString rsPixelHorsImage{"plateforme.PixelHorsImage", u"Pixel (%d, %d) hors de l'image"};
 const TResourceString rsImageTropGrande{"plateforme.ImageTropGrande", u"Image trop grande : %d x %d pixels"};
+const TResourceString rsMotifExpressionIncorrect{"plateforme.MotifExpressionIncorrect",
+                                                 u"Expression régulière \"%s\" incorrecte en position %d : %s"};
+const TResourceString rsEchecExpressionReguliere{"plateforme.EchecExpressionReguliere",
+                                                 u"Échec de l'expression régulière \"%s\" : %s"};

@@ -91,3 +91,6 @@ extern const TResourceString rsFichierUtiliseAutreProcessus;
 extern const TResourceString rsImageBitmapInvalide;
 extern const TResourceString rsPixelHorsImage;
 extern const TResourceString rsImageTropGrande;
+// Regular expressions.
+extern const TResourceString rsMotifExpressionIncorrect;
+extern const TResourceString rsEchecExpressionReguliere;
