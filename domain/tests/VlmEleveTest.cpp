@@ -21,6 +21,7 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableUTI_AffectationUtilisateur.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"

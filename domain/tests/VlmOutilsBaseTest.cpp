@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/OutilsCurseur.h"
+#include "domain/VlmGlobales.h"
 #include "domain/VlmOutilsBase.h"
 #include "domain/tests/DomaineEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
