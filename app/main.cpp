@@ -3,6 +3,7 @@
 // then free every class-only singleton and the application itself.
 #include "datacore/CommandeArticle.h"
 #include "datacore/ResultatsBase.h"
+#include "domain/DeclarationsDomaine.h"
 #include "foundation/ClasseFinalisable.h"
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
@@ -54,6 +55,7 @@ int main() {
   DeclarerResultatFichierExterne();
   DeclarerCompteurIdentBaseDOrigine();
   DeclarerStockage();
+  DeclarerDomaine();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();
