@@ -18,6 +18,7 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 #include "tables/teaching/TableTrv_InfosBrevetEleve.h"

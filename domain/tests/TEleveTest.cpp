@@ -16,6 +16,7 @@
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_ExamenScolaire.h"
 #include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Service.h"
 

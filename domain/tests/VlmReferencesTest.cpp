@@ -10,6 +10,7 @@
 #include "domain/VlmRelationInspecteurDiscipline.h"
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesDomaineEssai.h"
+#include "platform/Conversions.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Pays.h"
 #include "tables/reference/TableTrv_Profession.h"

@@ -11,6 +11,7 @@
 #include "platform/DateHeure.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace VlmRelationEleveResponsableTest {

@@ -17,6 +17,7 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 
 namespace VlmResponsableTest {
