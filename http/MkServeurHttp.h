@@ -139,7 +139,7 @@ class TMkServeurHttp : public TObject {
   void RefuserRequete(TMkConnexionHttp& AConnexion, TReponseHttp& (TReponseHttp::*AStatut)());
   void RefuserRequete(TMkConnexionHttp& AConnexion, std::unique_ptr<TReponseHttp> AReponse);
   // A connection closed: the server forgets it.
-  void RetirerConnexion(TMkConnexionHttp& AConnexion);
+  virtual void RetirerConnexion(TMkConnexionHttp& AConnexion);
 
  protected:
   virtual void CreerGestionnaireJournaux();

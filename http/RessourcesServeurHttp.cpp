@@ -39,3 +39,36 @@ const TResourceString rsHttpPortIncorrect{"http.PortIncorrect", u"Port d'écoute
 const TResourceString rsHttpExceptionInconnue{"http.ExceptionInconnue", u"Exception inconnue"};
 const TResourceString rsHttpEnteteInterdit{
     "http.EnteteInterdit", u"L'en-tête \"%s\" de la réponse contient un retour chariot, un saut de ligne ou un caractère nul"};
+
+const TResourceString rsServeurHttpEchecHttpApi{"http.ServeurHttp_RS_EchecHttpApi_DS",
+                                                u"Arrêt du serveur HTTP (0x%0:.8x) : %1:s."};
+const TResourceString rsServeurHttpEchecEcoute{
+    "http.ServeurHttp_RS_EchecEcoute_S",
+    u"Les raisons possibles sont :\r\n"
+    u"- Le préfixe d'URL %s n'est pas réservé ou vous n'avez pas les droits nécessaires\r\n"
+    u"- Une autre application écoute actuellement sur la même adresse"};
+const TResourceString rsServeurHttpPrefixeIncorrect{
+    "http.ServeurHttpPrefixeIncorrect",
+    u"Le préfixe d'URL \"%s\" n'est pas valide : il faut un schéma http ou https, un hôte, un port et un chemin "
+    u"finissant par \"/\""};
+const TResourceString rsServeurHttpPrefixeDejaEcoute{"http.ServeurHttpPrefixeDejaEcoute",
+                                                     u"Le préfixe d'URL %s est déjà écouté par ce programme"};
+const TResourceString rsServeurHttpPortAutreSchema{"http.ServeurHttpPortAutreSchema",
+                                                   u"Le port %d est déjà écouté par ce programme pour le schéma %s"};
+const TResourceString rsServeurHttpPortAutreAdresse{
+    "http.ServeurHttpPortAutreAdresse", u"Le port %d est déjà écouté par ce programme sur l'adresse %s"};
+const TResourceString rsServeurHttpEtapeOk{"http.ServeurHttpEtapeOk", u"%s OK"};
+const TResourceString rsServeurHttpEtapeEchec{"http.ServeurHttpEtapeEchec", u"Échec de %s (%d) - %s"};
+const TResourceString rsServeurHttpEtapeEcoute{"http.ServeurHttpEtapeEcoute", u"Écoute du préfixe d'URL %s"};
+const TResourceString rsServeurHttpEnAttente{"http.ServeurHttpEnAttente", u"En attente ..."};
+const TResourceString rsServeurHttpEntetesDisponibles{"http.ServeurHttpEntetesDisponibles",
+                                                      u"Requête entrante - Entêtes disponibles"};
+const TResourceString rsServeurHttpBufferAgrandi{"http.ServeurHttpBufferAgrandi", u"Requête entrante - Buffer agrandi"};
+const TResourceString rsServeurHttpErreurNonGeree{"http.ServeurHttpErreurNonGeree",
+                                                  u"Requête entrante - Erreur non gérée 0x%.8x : %s"};
+const TResourceString rsServeurHttpCorpsRecu{"http.ServeurHttpCorpsRecu", u"Requête entrante - Corps reçu"};
+const TResourceString rsServeurHttpReponsePrete{"http.ServeurHttpReponsePrete", u"Réponse prête à être envoyée"};
+const TResourceString rsServeurHttpReponseEnvoyee{"http.ServeurHttpReponseEnvoyee", u"Réponse envoyée (%d octets)"};
+const TResourceString rsServeurHttpReponseNonEnvoyee{"http.ServeurHttpReponseNonEnvoyee",
+                                                     u"La réponse n'a pas été envoyée (0x%.8x) : %s"};
+const TResourceString rsServeurHttpArret{"http.ServeurHttpArret", u"Arrêt du serveur"};
