@@ -27,6 +27,7 @@
 #include "platform/Texte.h"
 
 class TAiguilleurHttp;
+class TContexteServeurTls;
 class TEvenementHttp;
 class TGestionnaireCompresseursHttp;
 class TGestionnaireJournauxHttp;
@@ -81,6 +82,9 @@ class TMkServeurHttp : public TObject {
   void Demarrer();
   // Stops listening and closes every connection.
   void Arreter();
+  // The connections accepted from now on speak TLS with these settings
+  // (null: in clear).
+  void DefinirContexteTls(std::shared_ptr<TContexteServeurTls> AContexte);
   // The port listened on (0 when stopped): the one bound when Port is "0".
   uint16_t PortEcoute() const;
 

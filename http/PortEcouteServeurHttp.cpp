@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "http/AdminConfigHttp.h"
 #include "http/DecodageUrlHttp.h"
 #include "http/EcouteServeurHttp.h"
 #include "http/MkConnexionHttp.h"
@@ -14,10 +15,12 @@
 #include "http/ServeurHttp.h"
 #include "platform/AdressesIP.h"
 #include "platform/Chaines.h"
+#include "platform/ContexteTls.h"
 #include "platform/CodesErreurWindows.h"
 #include "platform/Conversions.h"
 #include "platform/ErreurSysteme.h"
 #include "platform/Format.h"
+#include "platform/MagasinCertificats.h"
 #include "platform/SocketsTcp.h"
 
 MK_DEFINIR_CLASSE(TPortEcouteServeurHttp, TMkServeurHttp, nullptr)
@@ -62,6 +65,39 @@ Chaine ChaineVersMinuscules(Chaine ATexte) {
   for (Char& c : ATexte)
     if (c >= u'A' && c <= u'Z') c = static_cast<Char>(c + 32);
   return ATexte;
+}
+
+// The TLS settings of an https prefix: the certificate bound to its address
+// and port, else to 0.0.0.0 or [::] with its port, and its key, from their
+// store.
+std::shared_ptr<TContexteServeurTls> ContexteTlsPrefixe(const TypePrefixeUrlHttp& APrefixe) {
+  std::vector<Chaine> masques;
+  if (APrefixe.Adresse != 0) masques.push_back(MasqueReseauPrefixe(APrefixe));
+  masques.push_back(u"0.0.0.0:" + IntToStr(APrefixe.Port));
+  masques.push_back(u"[::]:" + IntToStr(APrefixe.Port));
+  try {
+    TAdminConfigHttp configuration;
+    for (const Chaine& masque : masques) {
+      TypeLiaisonCertificat liaison;
+      liaison.MasqueReseau = masque;
+      if (!configuration.ChercherLiaisonParMasqueReseauEtTypeAdresse(liaison)) continue;
+      const TMagasinCertificats magasin(TAdminConfigHttp::RepertoireMagasin(liaison.NomMagasin));
+      TCertificatMagasin certificat;
+      if (!magasin.Existe() || !magasin.Chercher(liaison.HashCertificat, certificat) || certificat.FichierCle.empty())
+        throw EExceptionServeurHttp(ERROR_NOT_FOUND, LoadResString(rsServeurHttpElementIntrouvable),
+                                    Format(LoadResString(rsServeurHttpCertificatLieIntrouvable),
+                                           {EmpreinteEnHexa(liaison.HashCertificat), masque, liaison.NomMagasin}));
+      return std::make_shared<TContexteServeurTls>(certificat.FichierCertificat, certificat.FichierCle);
+    }
+  } catch (const EExceptionConfigurationHttp& e) {
+    throw EExceptionServeurHttp(e.Code(), e.Message());
+  } catch (const ETlsError& e) {
+    throw EExceptionServeurHttp(EPROTO, SysErrorMessage(EPROTO), e.Message());
+  }
+  Chaine liste;
+  for (const Chaine& masque : masques) liste += (liste.empty() ? Chaine() : Chaine(u", ")) + masque;
+  throw EExceptionServeurHttp(ERROR_NOT_FOUND, LoadResString(rsServeurHttpElementIntrouvable),
+                              Format(LoadResString(rsServeurHttpLiaisonAbsente), {liste}));
 }
 
 }  // namespace
@@ -159,6 +195,7 @@ TPortEcouteServeurHttp* TPortEcouteServeurHttp::Attacher(TEcouteServeurHttp* AEc
   port->Adresse = TexteAdresseIP(TypeFamilleAdresseIP::FAI_IPv4, octets);
   port->Port = IntToStr(APrefixe.Port);
   port->Limites = ALimites;
+  if (APrefixe.Https) port->DefinirContexteTls(ContexteTlsPrefixe(APrefixe));
   try {
     port->Demarrer();
   } catch (const ESocketError& e) {

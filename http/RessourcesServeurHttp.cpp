@@ -72,3 +72,49 @@ const TResourceString rsServeurHttpReponseEnvoyee{"http.ServeurHttpReponseEnvoye
 const TResourceString rsServeurHttpReponseNonEnvoyee{"http.ServeurHttpReponseNonEnvoyee",
                                                      u"La réponse n'a pas été envoyée (0x%.8x) : %s"};
 const TResourceString rsServeurHttpArret{"http.ServeurHttpArret", u"Arrêt du serveur"};
+const TResourceString rsServeurHttpElementIntrouvable{"http.ServeurHttpElementIntrouvable", u"Élément introuvable"};
+const TResourceString rsServeurHttpLiaisonAbsente{"http.ServeurHttpLiaisonAbsente",
+                                                  u"Aucun certificat n'est lié à %s (configuration du serveur HTTP)"};
+const TResourceString rsServeurHttpCertificatLieIntrouvable{
+    "http.ServeurHttpCertificatLieIntrouvable",
+    u"Le certificat %s lié à %s n'est pas dans le magasin %s, ou sa clé privée n'y est pas"};
+
+const TResourceString rsConfigHttpConnexion{
+    "http.AdminConfigHttp_RS_EchecConnexion",
+    u"La connexion au service de configuration du serveur HTTP a échoué (0x%0:.8x) : %1:s"};
+const TResourceString rsConfigHttpInterrogation{
+    "http.AdminConfigHttp_RS_EchecInterrogation",
+    u"L'interrogation du service de configuration du serveur HTTP a échoué (0x%0:.8x) : %1:s"};
+const TResourceString rsConfigHttpReservation{"http.AdminConfigHttp_RS_EchecReservation",
+                                              u"La réservation du préfixe d'URL %0:s a échoué (0x%1:.8x) : %2:s"};
+const TResourceString rsConfigHttpSuppressionReservation{
+    "http.AdminConfigHttp_RS_EchecSuppressionReservation",
+    u"La suppression de la réservation du préfixe d'URL %0:s a échoué (0x%1:.8x) : %2:s"};
+const TResourceString rsConfigHttpCreationLiaison{
+    "http.AdminConfigHttp_RS_EchecCreationLiaison",
+    u"La création de la liaison avec le certificat %0:s a échoué (0x%1:.8x) : %2:s"};
+const TResourceString rsConfigHttpSuppressionLiaison{
+    "http.AdminConfigHttp_RS_EchecSuppressionLiaison",
+    u"La suppression de la liaison avec le certificat %0:s a échoué (0x%1:.8x) : %2:s"};
+const TResourceString rsConfigHttpMasqueInvalide{"http.AdminConfigHttp_RS_MasqueInvalide",
+                                                 u"Masque réseau invalide (0x%0:.8x) : %1:s"};
+const TResourceString rsConfigHttpCertificatIntrouvable{"http.AdminConfigHttp_RS_CertificatIntrouvable",
+                                                        u"Certificat introuvable"};
+const TResourceString rsConfigHttpReservationsIndisponibles{
+    "http.AdminConfigHttpReservationsIndisponibles",
+    u"Les réservations d'URL n'existent pas sous Linux : le droit d'écouter est accordé par port (à tout compte "
+    u"au-delà du port 1023 ; en dessous, à root ou à un programme qui a la capacité CAP_NET_BIND_SERVICE)"};
+const TResourceString rsConfigHttpLiaisonExiste{"http.AdminConfigHttpLiaisonExiste",
+                                                u"Une liaison existe déjà pour cette adresse et ce port"};
+const TResourceString rsConfigHttpLiaisonAbsente{"http.AdminConfigHttpLiaisonAbsente",
+                                                 u"Aucune liaison n'existe pour cette adresse et ce port"};
+const TResourceString rsConfigHttpLigneIncorrecte{"http.AdminConfigHttpLigneIncorrecte",
+                                                  u"Le fichier \"%s\" n'est pas dans sa forme à la ligne %d"};
+const TResourceString rsConfigHttpEmpreinteIncorrecte{"http.AdminConfigHttpEmpreinteIncorrecte",
+                                                      u"L'empreinte d'un certificat compte 20 octets"};
+const TResourceString rsConfigHttpMagasinIncorrect{"http.AdminConfigHttpMagasinIncorrect",
+                                                   u"Nom de magasin de certificats incorrect : \"%s\""};
+const TResourceString rsConfigHttpElevationImpossible{
+    "http.AdminConfigHttpElevationImpossible",
+    u"%s n'a pas été lancé avec les droits d'administrateur : un serveur Linux n'a pas d'invite d'élévation ; "
+    u"lancez le programme en root, ou donnez-lui les droits dont il a besoin"};

@@ -55,3 +55,23 @@ extern const TResourceString rsServeurHttpReponsePrete;
 extern const TResourceString rsServeurHttpReponseEnvoyee;
 extern const TResourceString rsServeurHttpReponseNonEnvoyee;
 extern const TResourceString rsServeurHttpArret;
+extern const TResourceString rsServeurHttpElementIntrouvable;
+extern const TResourceString rsServeurHttpLiaisonAbsente;
+extern const TResourceString rsServeurHttpCertificatLieIntrouvable;
+
+// Configuration of the listener: URL reservations and certificate bindings.
+extern const TResourceString rsConfigHttpConnexion;
+extern const TResourceString rsConfigHttpInterrogation;
+extern const TResourceString rsConfigHttpReservation;
+extern const TResourceString rsConfigHttpSuppressionReservation;
+extern const TResourceString rsConfigHttpCreationLiaison;
+extern const TResourceString rsConfigHttpSuppressionLiaison;
+extern const TResourceString rsConfigHttpMasqueInvalide;
+extern const TResourceString rsConfigHttpCertificatIntrouvable;
+extern const TResourceString rsConfigHttpReservationsIndisponibles;
+extern const TResourceString rsConfigHttpLiaisonExiste;
+extern const TResourceString rsConfigHttpLiaisonAbsente;
+extern const TResourceString rsConfigHttpLigneIncorrecte;
+extern const TResourceString rsConfigHttpEmpreinteIncorrecte;
+extern const TResourceString rsConfigHttpMagasinIncorrect;
+extern const TResourceString rsConfigHttpElevationImpossible;

@@ -7,6 +7,7 @@
 inline constexpr int32_t ERROR_SUCCESS = 0;
 inline constexpr int32_t ERROR_FILE_NOT_FOUND = 2;
 inline constexpr int32_t ERROR_ACCESS_DENIED = 5;
+inline constexpr int32_t ERROR_INVALID_DATA = 13;
 inline constexpr int32_t ERROR_SHARING_VIOLATION = 32;
 inline constexpr int32_t ERROR_NOT_SUPPORTED = 50;
 inline constexpr int32_t ERROR_INVALID_PARAMETER = 87;

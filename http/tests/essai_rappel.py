@@ -249,4 +249,82 @@ finally:
     occupant.kill()
     occupant.wait()
 
+# TLS: a test authority and a server certificate made by openssl, the
+# certificate in the store and bound to 127.0.0.1 and the port, written as
+# the configuration keeps them.
+donnees = tempfile.mkdtemp()
+travail = tempfile.mkdtemp()
+
+
+def openssl(*arguments):
+    r = subprocess.run(["openssl"] + list(arguments), cwd=travail, capture_output=True, text=True)
+    if r.returncode != 0:
+        raise RuntimeError("openssl %s : %s" % (" ".join(arguments), r.stderr))
+    return r.stdout
+
+
+courbe = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
+openssl("req", "-x509", *courbe, "-keyout", "ac.cle", "-out", "ac.pem", "-days", "2", "-subj", "/CN=Autorite d'essai")
+openssl("req", *courbe, "-keyout", "serveur.cle", "-out", "serveur.csr", "-subj", "/CN=Serveur de rappel")
+with open(os.path.join(travail, "ext.txt"), "w") as f:
+    f.write("subjectAltName=IP:127.0.0.1\n")
+openssl("x509", "-req", "-in", "serveur.csr", "-CA", "ac.pem", "-CAkey", "ac.cle", "-CAcreateserial", "-out",
+        "serveur.pem", "-days", "2", "-extfile", "ext.txt")
+empreinte = openssl("x509", "-in", "serveur.pem", "-noout", "-fingerprint", "-sha1").strip().split("=")[1].replace(":", "")
+magasin = os.path.join(donnees, "configuration-http", "magasins", "MY")
+os.makedirs(magasin, mode=0o700)
+for source, extension in (("serveur.pem", ".pem"), ("serveur.cle", ".cle")):
+    with open(os.path.join(travail, source), "rb") as f, open(os.path.join(magasin, empreinte + extension), "wb") as g:
+        g.write(f.read())
+os.chmod(os.path.join(magasin, empreinte + ".cle"), 0o600)
+port = port_libre()
+with open(os.path.join(donnees, "configuration-http", "liaisons-certificats.txt"), "w") as f:
+    f.write("127.0.0.1:%d %s {23CB6E9A-ECD5-4ED5-A6BC-65F378452B07}\n" % (port, empreinte))
+
+base = "https://127.0.0.1:%d" % port
+serveur = ServeurRappel("--donnees", donnees, "--prefixe", base + "/test/", "--prefixe", base + "/cas/")
+try:
+    ac = os.path.join(travail, "ac.pem")
+    code, sortie, erreur = curl("-i", "--cacert", ac, base + "/test/")
+    echecs.egal(code, 0, "https : curl avec l'autorité : %s" % erreur)
+    echecs.verifier(sortie.startswith(b"HTTP/1.1 200 OK") and b"\nurl=" + base.encode() + b"/test/\n" in sortie,
+                    "https : réponse : %r" % sortie[:300])
+    code, sortie, erreur = curl("-i", base + "/test/")
+    echecs.egal(code, 60, "https : sans l'autorité, curl refuse le certificat : %s" % erreur)
+    # Kept alive over TLS, two prefixes, a body, then a closing answer.
+    donnees_corps = bytes(range(256)) * 400
+    chemin_corps = os.path.join(travail, "corps.bin")
+    with open(chemin_corps, "wb") as f:
+        f.write(donnees_corps)
+    code, sortie, erreur = curl("--cacert", ac, "-H", "Connection: keep-alive", base + "/cas/a", "--next", "--cacert",
+                                ac, "-H", "Connection: keep-alive", "--data-binary", "@" + chemin_corps, base + "/test/b",
+                                "--next", "--cacert", ac, "-i", base + "/test/fermer", "-v")
+    echecs.egal(code, 0, "https : trois requêtes : %s" % erreur)
+    echecs.verifier(b"prefixe=" + base.encode() + b"/cas/\n" in sortie, "https : /cas/ : %r" % sortie[:200])
+    echecs.verifier(b"\ncorps=102400\nsomme=%d\n" % sum(donnees_corps) in sortie, "https : corps de 100 Kio")
+    echecs.verifier("Re-using existing connection" in erreur or "Reusing existing" in erreur,
+                    "https : connexion réutilisée : %s" % erreur[-1500:])
+    echecs.verifier(b"Connection: Close" in sortie, "https : fermeture demandée")
+    # Clear HTTP on the TLS port is no request.
+    c = Client(port)
+    c.envoyer(b"GET /test/ HTTP/1.1\r\nHost: a\r\n\r\n")
+    echecs.verifier(c.ferme_par_le_serveur() and b"HTTP/1.1 200" not in c.tampon, "https : HTTP en clair refusé")
+    c.fermer()
+    code, sortie, erreur = curl("--cacert", ac, base + "/test/apres")
+    echecs.verifier(b"chemin=/test/apres" in sortie, "https : servi après un client en clair : %s" % erreur)
+    echecs.egal(serveur.arreter(), 0, "https : code de sortie")
+finally:
+    if serveur.processus.poll() is None:
+        serveur.arreter()
+
+# An https prefix without a binding does not start; the complement names
+# the binding that is missing.
+port = port_libre()
+serveur = ServeurRappel("--donnees", donnees, "--prefixe", "https://127.0.0.1:%d/test/" % port, attendre=False)
+attendu = ("ERREUR Arrêt du serveur HTTP (0x00000490) : Élément introuvable.\\r\\n"
+           "Aucun certificat n'est lié à 127.0.0.1:%d, 0.0.0.0:%d, [::]:%d (configuration du serveur HTTP)"
+           % (port, port, port))
+echecs.egal(serveur.ligne, attendu, "https sans liaison")
+echecs.egal(serveur.arreter(de_lui_meme=True), 1, "https sans liaison : code de sortie")
+
 echecs.terminer()
