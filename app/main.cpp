@@ -2,6 +2,7 @@
 // application object, records it and runs its template; the exit finalisers
 // then free every class-only singleton and the application itself.
 #include "datacore/CommandeArticle.h"
+#include "datacore/OrdreReseau.h"
 #include "datacore/ResultatsBase.h"
 #include "foundation/ClasseFinalisable.h"
 #include "foundation/DeclarationsFondation.h"
@@ -50,6 +51,7 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
 int main() {
   DeclarerFondation();
   DeclarerResultatsBase();
+  DeclarerOrdresReseau();
   DeclarerCommandesModification();
   DeclarerResultatFichierExterne();
   DeclarerCompteurIdentBaseDOrigine();
