@@ -10,6 +10,8 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/InformationApplication.h"
 #include "http/ApplicationVlmeBase.h"
+#include "link/OrdreDeclencherException.h"
+#include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
@@ -56,6 +58,8 @@ int main() {
   DeclarerResultatFichierExterne();
   DeclarerCompteurIdentBaseDOrigine();
   DeclarerStockage();
+  DeclarerResultatsServices();
+  DeclarerOrdreDeclencherException();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();

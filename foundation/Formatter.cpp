@@ -298,11 +298,15 @@ void TCustomFormatter::ReadObject(TypeClasseFormatSerialisation AFormat, IPtr<II
   AObjet = Supports<IInterface>(dynamic_cast<IInterface*>(objet));
   // The instance read belongs to nobody but the reference handed out: an
   // instance its class created owned goes with its last reference.
-  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet)) interfacable->Liberer();
+  auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
+  if (interfacable != nullptr) interfacable->Liberer();
   try {
     AFormat->Deserialiser(AObjet.get(), this);
   } catch (...) {
     AObjet.reset();
+    // An instance that counts no references (an exception) is not freed by
+    // its last reference: it goes here, with the failure.
+    if (interfacable == nullptr) delete objet;
     throw;
   }
 }

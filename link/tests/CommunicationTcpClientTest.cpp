@@ -402,9 +402,10 @@ TEST_F(CommunicationTcpClient, UneMauvaiseTrameDesactiveEtEstSignalee) {
 
 TEST_F(CommunicationTcpClient, UnCodeInconnuDesactive) {
   TSocketTcpEssai& socket = Connecter();
-  socket.Recevoir(TrameServeur(CM_DEBUT_REQUETE));
+  // A code this program sends and never takes.
+  socket.Recevoir(TrameServeur(CodeDemandeLogin));
   ASSERT_EQ(FClient->Rapports.size(), 1u);
-  EXPECT_EQ(FClient->Rapports[0], u"Ordre réseau (0x70010) non trouvé");
+  EXPECT_EQ(FClient->Rapports[0], u"Ordre réseau (0x40001) non trouvé");
   EXPECT_FALSE(FClient->Actif());
 }
 
