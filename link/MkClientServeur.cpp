@@ -625,6 +625,15 @@ void TMkClientServeur::TraiterReponseOrdre(const TypeInfosEchange&, const TypeRe
   AbandonnerObjetLu(objet);
 }
 
+void TMkClientServeur::ReinitialiserPorts() {
+  for (TCommunicationIp* transport : {static_cast<TCommunicationIp*>(FUdp.get()),
+                                      static_cast<TCommunicationIp*>(FTcp.get())}) {
+    if (transport == nullptr) continue;
+    transport->PortLocal = u"0";
+    transport->PortServeur = u"0";
+  }
+}
+
 bool TMkClientServeur::EnvoyerMessage(int32_t ADestination, const TypeMessageStr& AMessage) {
   return FTcp && FTcp->EnvoyerMessageTexte(ADestination, AMessage);
 }

@@ -155,6 +155,9 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   bool OrdreSynchroneEnAttente() const;
   size_t NombreOrdresEnAttente() const { return FOrdresEnAttente.size(); }
 
+  // The local and server ports of both transports become "0".
+  virtual void ReinitialiserPorts();
+
   // CM_ENVOYER_MESSAGE through the TCP transport.
   bool EnvoyerMessage(int32_t ADestination, const TypeMessageStr& AMessage);
   // The class of that name among the declared classes, nil when unknown.

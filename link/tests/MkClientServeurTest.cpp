@@ -468,6 +468,45 @@ TEST_F(MkClientServeur, AnnoncesDuServeur) {
   tcp->SurReponseOrdreUtil = {};
 }
 
+TEST_F(MkClientServeur, NotificationsDeLaBaseDesUtilisateurs) {
+  std::vector<std::string> recues;
+  struct TEcouteurBU {
+    std::vector<std::string>& Recues;
+    std::string Nom;
+    void Changement(uint8_t AGenre, uint32_t AIdentifiant) {
+      Recues.push_back(Nom + " " + std::to_string(AGenre) + " " + std::to_string(AIdentifiant));
+    }
+  } utilisateurs{recues, "utilisateurs"}, groupes{recues, "groupes"}, profils{recues, "profils"},
+      affectations{recues, "affectations"};
+  FClient->SurChangementUtilisateurs = TOnModificationBaseUtilisateurs(&utilisateurs, &TEcouteurBU::Changement);
+  FClient->SurChangementGroupesUtilisateurs = TOnModificationBaseUtilisateurs(&groupes, &TEcouteurBU::Changement);
+  FClient->SurChangementProfilsServeurs = TOnModificationBaseUtilisateurs(&profils, &TEcouteurBU::Changement);
+  FClient->SurChangementAffectationsUtilisateurs =
+      TOnModificationBaseUtilisateurs(&affectations, &TEcouteurBU::Changement);
+  NotificationsBaseUtilisateurs::Notifier(NBU_Utilisateurs, 1, 42, nullptr);
+  NotificationsBaseUtilisateurs::Notifier(NBU_Groupes, 0, 3, nullptr);
+  NotificationsBaseUtilisateurs::Notifier(NBU_Profils, 2, 7, nullptr);
+  NotificationsBaseUtilisateurs::Notifier(NBU_Affectations, 1, 9, nullptr);
+  EXPECT_EQ(recues, (std::vector<std::string>{"utilisateurs 1 42", "groupes 0 3", "profils 2 7", "affectations 1 9"}));
+  // A component gone is off the lists; unregistering what is not there
+  // changes nothing.
+  const int32_t avant = NotificationsBaseUtilisateurs::Nombre(NBU_Utilisateurs);
+  FClient.reset();
+  EXPECT_EQ(NotificationsBaseUtilisateurs::Nombre(NBU_Utilisateurs), avant - 1);
+  NotificationsBaseUtilisateurs::Desenregistrer(NBU_Utilisateurs, TNotificationBaseUtilisateurs());
+  EXPECT_EQ(NotificationsBaseUtilisateurs::Nombre(NBU_Utilisateurs), avant - 1);
+}
+
+TEST_F(MkClientServeur, ReinitialiserPorts) {
+  FClient->CommunicationTcp()->PortServeur = u"49200";
+  FClient->CommunicationUdp()->PortLocal = u"55000";
+  FClient->ReinitialiserPorts();
+  EXPECT_EQ(FClient->CommunicationTcp()->PortServeur, u"0");
+  EXPECT_EQ(FClient->CommunicationTcp()->PortLocal, u"0");
+  EXPECT_EQ(FClient->CommunicationUdp()->PortLocal, u"0");
+  EXPECT_EQ(FClient->CommunicationUdp()->PortServeur, u"0");
+}
+
 TEST_F(MkClientServeur, ActivationDesDeuxTransports) {
   TCommunicationUdpClient* udp = FClient->CommunicationUdp();
   udp->AdresseLocale = u"127.0.0.1";
