@@ -1,5 +1,7 @@
 # make test : installs what is missing, builds with the sanitizers, runs every test.
 # make run  : installs what is missing, builds optimised, starts the server.
+# make fuzz : installs clang, builds the fuzz targets (build/fuzz), writes their
+#             seeds and runs each for FUZZ_SECONDS seconds (tools/fuzz/README.md).
 JOBS ?= $(shell nproc)
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
 # Paths inside the checkout are hashed relative to it, so a fresh clone in
@@ -9,7 +11,7 @@ export CCACHE_NOHASHDIR ?= 1
 # Lets ccache cache the precompiled headers and their users.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: test run deps build-test configure-release build-release clean
+.PHONY: test run deps build-test configure-release build-release clean fuzz fuzz-build fuzz-deps
 
 # scripts/mesurer-construction sets CHRONO to time each phase of a build.
 CHRONO ?=
@@ -42,6 +44,24 @@ build-release: configure-release
 
 run: build-release
 	./build/release/ServeurPublicationWeb $(ARGS)
+
+# The fuzz targets of the decoders of outside bytes (tools/fuzz), built by
+# clang with libFuzzer and the sanitizers in a build of their own; neither
+# `make test` nor CI builds or runs them.
+FUZZ_SECONDS ?= 20
+export FUZZ_SECONDS
+
+fuzz-deps:
+	./scripts/install-deps --fuzz
+
+# Builds every target, then writes each target's seeds with the program's
+# own writers into build/fuzz/corpus/<target>.
+fuzz-build: fuzz-deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DMK_FUZZ=ON -DMK_TESTS=OFF $(LOTS)
+	cmake --build build/fuzz -j $(JOBS) --target fuzz-graines
+
+fuzz: fuzz-build
+	./tools/fuzz/lancer
 
 clean:
 	rm -rf build

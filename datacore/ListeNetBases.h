@@ -144,7 +144,7 @@ Chaine RepertoireNetBase(int32_t ANumero);
 int32_t RangLibre();
 
 // The services of the users base, served by the main server: this system
-// only hands them to their callers, so they are answered untyped.
+// mostly hands them to their callers, so they are answered untyped.
 inline constexpr TGUID cGUIDServiceGroupesUtilisateurs = "{CB0D3342-BFD7-4E40-BF10-0431D89D0CD8}"_guid;
 inline constexpr TGUID cGUIDServiceUtilisateurs = "{962FC43B-DBEB-4C81-901F-C9CC16B65FCD}"_guid;
 // The proxy of the service in AProxies; nil when AProxies is nil or holds
@@ -152,4 +152,21 @@ inline constexpr TGUID cGUIDServiceUtilisateurs = "{962FC43B-DBEB-4C81-901F-C9CC
 IPtr<IInterface> ServiceGroupesUtilisateurs(const TListeProxiesServicesInvocables* AProxies);
 IPtr<IInterface> ServiceUtilisateurs(const TListeProxiesServicesInvocables* AProxies);
 
+// The change of a user's password (ModifierMotDePasseUtilisateur,
+// ForcerMotDePasseUtilisateur) reads the users base's tables: it lives with
+// them, in tables/reference/ListeNetBasesUtilisateurs.h.
+
 }  // namespace ListeNetBases
+
+// What this program calls of the users service (ListeNetBases::
+// cGUIDServiceUtilisateurs): the password of a user of the users base,
+// given by its number. Fails by exception. The password travels in the
+// clear to the main server: an implementation never journals or traces it.
+class IServiceUtilisateurs : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = ListeNetBases::cGUIDServiceUtilisateurs;
+  virtual void ModifierMotDePasse(uint32_t ANumeroUtilisateur, const Chaine& ANouveauMotDePasse) = 0;
+
+ protected:
+  ~IServiceUtilisateurs() = default;
+};

@@ -795,6 +795,8 @@ void TNetBase::EtapesOuverture(const Chaine& ANom, const TypeModesOuverture& AMo
   IPtr<IResultat> erreur;
   // A negative answer refuses the file; a positive one lets it through
   // whatever the header's code (the users base reads any header it gets).
+  // With no answer, even a header read whole (code 1) is refused: only a
+  // base that recognises the file's product and version may read it.
   const int32_t verification = VerifierVersionFichier(code, erreur, AVersionLue);
   if (verification < 0) throw EExceptionNet(erreur);
   if (verification == 0) {
@@ -804,6 +806,7 @@ void TNetBase::EtapesOuverture(const Chaine& ANom, const TypeModesOuverture& AMo
       case -2:
         throw EExceptionNet(NouvelleErreur(LoadResString(rsNetBaseFichierUtilise)));
       case -1:
+      case 1:
         throw EExceptionNet(NouvelleErreur(LoadResString(rsNetBaseFichierInvalide)));
       default:
         break;

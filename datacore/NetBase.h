@@ -202,7 +202,10 @@ class TNetBase : public TObjetInterfacable,
   // Takes the other base's product.
   virtual void ReprendreReglages(TNetBase* AAutreBase);
   // For code 1, a file version (three numbers) above the program's gives
-  // "Lecture de base ultérieure impossible" and -1; otherwise 0.
+  // "Lecture de base ultérieure impossible" and -1; otherwise 0. Ouvrir
+  // reads the file on a positive answer; on 0 it refuses the header codes
+  // -3, -2, -1 and 1 (a header read whole): a product base answers 1 for
+  // the files it knows.
   virtual int32_t VerifierVersionFichier(int32_t ACodeEntete, IPtr<IResultat>& AErreur,
                                          const TypeVersion& AVersionFichier);
   // GOF_LectureEcriture.

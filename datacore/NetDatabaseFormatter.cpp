@@ -281,9 +281,7 @@ TObject* TNetDatabaseFormatter::LireObjetCommande() {
     TSingletonMetaInfo::SortirSectionCritique();
   }
   if (objet == nullptr) throw EReadError(Format(LoadResString(rsObjetSansInstanciateur), {nom}));
-  std::unique_ptr<TObject> garde(objet);
-  Serialisation::DeserialiserObjetAvecFormat(FormatCommandes(), objet, this);
-  return garde.release();
+  return LireObjetPossede(objet, nom, FormatCommandes());
 }
 
 int32_t TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, TypeProduitMorvaneKelsa& AProduit) {

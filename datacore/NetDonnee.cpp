@@ -6,8 +6,8 @@
 #include "foundation/ConteneurParametre.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/SerialisateurParametre.h"
-#include "foundation/SerialisateurParametreRecord.h"
 #include "foundation/SerialisationAuto.h"
+#include "platform/TypeInfo.h"
 
 const TypeOptionsStockage OptionsStockageParDefaut{false, true, true, false};
 
@@ -141,40 +141,12 @@ void TCustomNetTable::PreparerStockage() {
   FStockagePrepare = true;
 }
 
-namespace {
-
-// Stored records are packed: each field takes exactly its own width (a
-// Boolean or an enumeration one byte), with no gap after it, and so do the
-// records they hold. A record that holds texts cannot be packed in memory,
-// and the generic serialiser gives a field held as plain bytes the gap that
-// follows it on the main server's aligned layout of service-call records;
-// here each such field is cut back to its type. A record with a variant part
-// has fewer field serialisers than fields and keeps its form.
-void CompacterEnregistrementStocke(TSerialisateurParametreRecord* ARecord, const TTypeInfo& AType) {
-  if (ARecord->FChamps->GetNombre() != AType.NombreChamps) return;
-  for (int32_t i = 0; i < AType.NombreChamps; ++i) {
-    const TTypeInfo* type = AType.Champs[i].Type;
-    if (type == nullptr) continue;
-    ISerialisateurParametre* champ = ARecord->FChamps->GetParametre(i)->GetSerialisateur();
-    if (auto* brut = dynamic_cast<TSerialisateurParametreRaw*>(champ)) {
-      if (type->Taille > 0 && type->Taille < brut->FTaille) brut->FTaille = type->Taille;
-    } else if (auto* record = dynamic_cast<TSerialisateurParametreRecord*>(champ);
-               record != nullptr && type->Kind == tkRecord) {
-      CompacterEnregistrementStocke(record, *type);
-    }
-  }
-}
-
-}  // namespace
-
 IPtr<ISerialisateurParametre> TCustomNetTable::SerialisateurStocke(const TTypeInfo* ATypeStocke,
                                                                    const TypeOptionsStockage& AOptions) {
+  // Typed, a stored record goes field by field through the serialiser that
+  // service calls use for the same record: each field at its own width.
   if (!AOptions.Type) return IPtr<ISerialisateurParametre>(new TSerialisateurParametreRaw(ATypeStocke->Taille));
-  IPtr<ISerialisateurParametre> serialisateur =
-      SerialisationAuto::CreerSerialisateur(ATypeStocke->Nom, ATypeStocke, nullptr);
-  if (auto* record = dynamic_cast<TSerialisateurParametreRecord*>(serialisateur.get()))
-    CompacterEnregistrementStocke(record, *ATypeStocke);
-  return serialisateur;
+  return SerialisationAuto::CreerSerialisateur(ATypeStocke->Nom, ATypeStocke, nullptr);
 }
 
 const TypeOptionsStockage& TCustomNetTable::GetOptions() {

@@ -279,8 +279,10 @@ void TNetXi::EcrireDonnee(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
     }
     return;
   }
+  // In ascending article number: read back, the articles take the same
+  // order of numbers.
   TDynArray<uint32_t> numeros;
-  FXi->GetNumerosParIdent(numeros);
+  FXi->GetNumerosArticles(numeros);
   uint32_t ecrits = 0;
   for (uint32_t numero : numeros) {
     IPtr<IResultat> erreur;

@@ -134,6 +134,8 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   // table's article count, then writes.
   void Serialiser(IFormatter* AFormatter) override;
   void LireDonnee(IFormatter* AFormatter, IPtr<IResultat>& AErreur) override;
+  // Every article in ascending article number; in partial-send mode the
+  // articles of the set's idents, in ascending ident order.
   void EcrireDonnee(IFormatter* AFormatter, IPtr<IResultat>& AErreur) override;
   // Then the initial-articles manager of the table's class.
   void ApresLecture(IPtr<IResultat>& AErreur) override;

@@ -16,8 +16,10 @@
 // "foundation/AssociationImpl.h".
 //
 // Ownership: an owning association releases a value when its last entry goes
-// (or, without the value index, with each entry), when it is replaced by
-// Associer and when the association is emptied. The destructor of TAssociation
+// (or, without the value index, with each entry) and when the association is
+// emptied. A value replaced by Associer on a present key is NOT released, even
+// by an owning association: whoever replaces it still holds it and frees it
+// (or associates it elsewhere) itself. The destructor of TAssociation
 // cannot reach an override of LibererValeur, so a class that overrides it
 // calls Vider in its own destructor.
 // Main thread only; the walks share cursors with the object (one walk of each
@@ -45,7 +47,7 @@ class TAssociation : public TObjetInterfacable {
 
   // The null value removes the key's entry (its first one when keys are not
   // unique); otherwise an absent key is inserted and a present key whose
-  // value differs gets the new value.
+  // value differs gets the new value, the previous one left to the caller.
   void Associer(const TCle& ACle, const TValeur& AValeur);
   // The key's value (its first entry's), the null value when absent.
   TValeur Valeur(const TCle& ACle) const;

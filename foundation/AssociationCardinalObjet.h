@@ -3,8 +3,10 @@
 // nil is the null value): TAssociationCardinalObjet with one object per key,
 // TMultiAssociationCardinalObjet with several, each pair (key, object) at most
 // once, walked key by key in address order.
-// Created as owner, they free their objects: the object of a removed entry, an
-// object replaced by another one, and all of them when emptied or destroyed.
+// Created as owner, they free their objects: the object of a removed entry,
+// and all of them when emptied or destroyed. An object replaced by another
+// one under a present key is not freed: the caller that replaces it keeps it
+// and frees it itself.
 // With the value index, an object held by several entries is freed with its
 // last entry; without it, each object must belong to one entry.
 #include <cstdint>

@@ -198,7 +198,6 @@ void MK_ASSOCIATION::LibererSiOrpheline(TValeur& AValeur) {
 MK_ASSOCIATION_TEMPLATE
 void MK_ASSOCIATION::ChangerValeur(int32_t APositionCle, const TValeur& AValeur) {
   const int32_t numeroCase = FIndexCles[APositionCle];
-  TValeur ancienne = FPaires[numeroCase].Valeur;
   if (!FClesUniques || FIndexerParValeur) {
     const int32_t positionValeur = FIndexerParValeur ? PositionDansIndexValeurs(numeroCase) : -1;
     AssociationDetail::SupprimerDeIndex(FIndexCles, FNbEntrees, APositionCle);
@@ -216,10 +215,10 @@ void MK_ASSOCIATION::ChangerValeur(int32_t APositionCle, const TValeur& AValeur)
       AssociationDetail::InsererDansIndex(FIndexValeurs, FNbEntrees, nouvellePositionValeur, numeroCase, kIncrement);
     ++FNbEntrees;
   }
+  // The replaced value is not released, even by an owning association: its
+  // caller still holds it and decides what becomes of it (freeing it, or
+  // associating it again elsewhere).
   FPaires[numeroCase].Valeur = AValeur;
-  // The replaced value is no longer reachable through this key: an owning
-  // association must not leak it.
-  LibererSiOrpheline(ancienne);
 }
 
 MK_ASSOCIATION_TEMPLATE

@@ -2,8 +2,9 @@
 // Association from a text key to an object, keys unique and ordered by their
 // UTF-16 code units; values compare by address, nil is the null value.
 // Created as owner, the association frees its objects: the object of a
-// removed key, an object replaced by another one, and all of them when it is
-// emptied or destroyed. With the value index, an object held by several keys
+// removed key, and all of them when it is emptied or destroyed. An object
+// replaced by another one under a present key is not freed: the caller that
+// replaces it keeps it and frees it itself. With the value index, an object held by several keys
 // is freed with its last key; without it, each object must belong to one key.
 #include "foundation/Association.h"
 #include "foundation/ComparaisonElements.h"

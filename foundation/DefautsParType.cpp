@@ -4,12 +4,17 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "foundation/Formatter.h"
 #include "foundation/LectureNonAlignee.h"
+#include "foundation/RessourcesFondation.h"
 #include "platform/Chaines.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
 
 MK_DEFINIR_CLASSE(TBaseComparer, TObject, nullptr)
 MK_DEFINIR_CLASSE(TComparerDecl, TBaseComparer, nullptr)
@@ -225,7 +230,29 @@ constexpr std::array<TSerialiseur_, sizeof...(N)> TableSerialiseurs(std::index_s
 
 constexpr auto kSerialiseursShortString = TableSerialiseurs(std::make_index_sequence<256>());
 
+// An integer of type T held in the field, travelling as a 32-bit Integer.
+template <class T>
+int32_t SerialiserIntegerElargi(bool AMode, void* AContenu, IFormatterTypesSimples* AFormatter) {
+  if (!AMode) return AFormatter->WriteInteger(static_cast<int32_t>(LireNonAligne<T>(AContenu)));
+  int32_t valeur = 0;
+  const int32_t resultat = AFormatter->ReadInteger(valeur);
+  if (resultat < 0) return resultat;
+  if (valeur < std::numeric_limits<T>::min() || valeur > std::numeric_limits<T>::max())
+    throw EReadError(Format(LoadResString(rsValeurHorsLimites), {IntToStr(valeur)}));
+  Ecrire(AContenu, static_cast<T>(valeur));
+  return resultat;
+}
+
 }  // namespace
+
+TSerialiseur_ SerialiseurInteger(int32_t ATaille, bool ASigne) {
+  switch (ATaille) {
+    case 1: return ASigne ? &SerialiserIntegerElargi<int8_t> : &SerialiserIntegerElargi<uint8_t>;
+    case 2: return ASigne ? &SerialiserIntegerElargi<int16_t> : &SerialiserIntegerElargi<uint16_t>;
+    case 4: return &TBaseSerialiseur::SerialiserInteger;
+    default: return nullptr;
+  }
+}
 
 TSerialiseur_ SerialiseurShortString(int32_t ACapacite) {
   if (ACapacite < 0 || ACapacite > 255) return nullptr;

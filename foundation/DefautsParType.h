@@ -203,6 +203,15 @@ consteval TTypeInfo AvecAttributs(TTypeInfo AType, const TAttributType (&AAttrib
   return AType;
 }
 
+// The integer kind's serializer for an integer field of ATaille bytes (1, 2
+// or 4; null otherwise): SerialiserInteger's 4-byte form whatever the width.
+// A field of 1 or 2 bytes is widened on writing (sign-extended when ASigne,
+// zero-extended otherwise) and narrowed on reading; a value read that the
+// field cannot hold raises EReadError "Valeur hors limites" and leaves the
+// field unchanged, rather than keeping its low bits. A 4-byte field takes
+// SerialiserInteger itself.
+TSerialiseur_ SerialiseurInteger(int32_t ATaille, bool ASigne);
+
 // The behaviours of the short-string kind for a single-byte short string of
 // ACapacite characters (ACapacite + 1 bytes; 0 to 255, null otherwise): as
 // ComparerShortTexte and SerialiserShortString, but never reading or writing

@@ -1,6 +1,8 @@
 #include "foundation/FluxSerialisable.h"
 
 #include "foundation/BinaryFormatter.h"
+#include "foundation/RessourcesFondation.h"
+#include "platform/Format.h"
 
 namespace {
 TObject* CreerFluxSerialisable() { return new TFluxSerialisable; }
@@ -34,7 +36,11 @@ void TFluxSerialisable::Deserialiser(IFormatter* AFormatter, const TFSComplet*) 
   const IPtr<IBinaryFormatter> binaire = InterfaceComme<IBinaryFormatter>(AFormatter);
   binaire->ReadStream(this);
   int64_t position = 0;
-  if (AFormatter->ReadInt64(position) >= 0) SetPosition(position);
+  if (AFormatter->ReadInt64(position) < 0) return;
+  // A position before the start is no position a writer ever recorded: the
+  // bytes are damaged, and a reader of a base or a call catches read errors.
+  if (position < 0) throw EReadError(Format(LoadResString(rsPositionFluxInvalide), {position}));
+  SetPosition(position);
 }
 
 void TFluxSerialisable::GetMetaInfoClasse(IPtr<IMetaInfoClasse>& AMetaInfo) {

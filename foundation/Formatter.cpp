@@ -1,5 +1,7 @@
 #include "foundation/Formatter.h"
 
+#include <memory>
+
 #include "foundation/FormatsSerialisation.h"
 #include "foundation/Instanciateur.h"
 #include "foundation/MetaInfo.h"
@@ -273,11 +275,12 @@ void TCustomFormatter::WriteObject(TObject* AObjet, TypeClasseFormatSerialisatio
   if (auto* interface = dynamic_cast<IInterface*>(AObjet)) WriteObject(interface, AFormat);
 }
 
-TObject* TCustomFormatter::CreerObjetLu() {
+TObject* TCustomFormatter::CreerObjetLu(Chaine& ANom) {
   VerrouMetaInfo verrou;
   IPtr<IMetaInfo> metaInfo;
   ReadMetaInfo(metaInfo);
   if (!metaInfo) return nullptr;
+  ANom = metaInfo->GetNom();
   const IPtr<IInstanciateur> instanciateur = Supports<IInstanciateur>(metaInfo);
   TObject* objet = instanciateur ? instanciateur->Instancier() : nullptr;
   // An object that cannot be created, or whose body cannot be read, would
@@ -286,40 +289,49 @@ TObject* TCustomFormatter::CreerObjetLu() {
     delete objet;
     objet = nullptr;
   }
-  if (objet == nullptr)
-    throw EReadError(Format(LoadResString(rsObjetSansInstanciateur), {metaInfo->GetNom()}));
+  if (objet == nullptr) throw EReadError(Format(LoadResString(rsObjetSansInstanciateur), {ANom}));
   return objet;
 }
 
 void TCustomFormatter::ReadObject(TypeClasseFormatSerialisation AFormat, IPtr<IInterface>& AObjet) {
   AObjet.reset();
-  TObject* objet = CreerObjetLu();
+  Chaine nom;
+  TObject* objet = CreerObjetLu(nom);
   if (objet == nullptr) return;
-  AObjet = Supports<IInterface>(dynamic_cast<IInterface*>(objet));
-  // The instance read belongs to nobody but the reference handed out: an
-  // instance its class created owned goes with its last reference.
   auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
-  if (interfacable != nullptr) interfacable->Liberer();
-  try {
-    AFormat->Deserialiser(AObjet.get(), this);
-  } catch (...) {
-    AObjet.reset();
-    // An instance that counts no references (an exception) is not freed by
-    // its last reference: it goes here, with the failure.
-    if (interfacable == nullptr) delete objet;
-    throw;
+  if (interfacable == nullptr) {
+    // Its interfaces count no references (an exception, a stream): no
+    // release could ever free it, the reference handed out would leak it.
+    delete objet;
+    throw EReadError(Format(LoadResString(rsObjetSansComptageReferences), {nom}));
   }
+  // From here the reference is the instance's only owner: an instance its
+  // class made owned becomes free-when-unreferenced, and a failed body goes
+  // with the reference.
+  IPtr<IInterface> lu(interfacable->CommeInterface());
+  interfacable->Liberer();
+  AFormat->Deserialiser(lu.get(), this);
+  AObjet = std::move(lu);
 }
 
 TObject* TCustomFormatter::ReadObject(TypeClasseFormatSerialisation AFormat) {
-  TObject* objet = CreerObjetLu();
+  Chaine nom;
+  TObject* objet = CreerObjetLu(nom);
   if (objet == nullptr) return nullptr;
-  try {
-    AFormat->Deserialiser(dynamic_cast<IInterface*>(objet), this);
-  } catch (...) {
-    // The caller never received the instance: it goes with the failure.
-    delete objet;
-    throw;
-  }
-  return objet;
+  return LireObjetPossede(objet, nom, AFormat);
+}
+
+TObject* TCustomFormatter::LireObjetPossede(TObject* AObjet, ChaineVue ANom, TypeClasseFormatSerialisation AFormat) {
+  std::unique_ptr<TObject> garde(AObjet);
+  auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet);
+  if (interfacable != nullptr && interfacable->LiberationAuto())
+    // Its class makes it free-when-unreferenced (a result, a typed value):
+    // the references its body's reading takes and drops would free it
+    // before its reader got it, and the reader would free it again. Nothing
+    // references it yet, so it goes now.
+    throw EReadError(Format(LoadResString(rsObjetLibereParSesReferences), {ANom}));
+  // The caller never receives an instance whose body failed: it goes with
+  // the failure.
+  if (auto* interface = dynamic_cast<IInterface*>(AObjet)) AFormat->Deserialiser(interface, this);
+  return garde.release();
 }

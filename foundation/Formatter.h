@@ -108,12 +108,17 @@ class IFormatter : public virtual IFormatterTypesSimples {
   // two pointer types.)
   virtual void WriteObject(IInterface* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
   // A new instance of the class named in the stream, its body read in
-  // AFormat; nil for "NIL". The instance is created by the instanciator of
-  // its class (free-when-unreferenced or owned, as that class makes it).
+  // AFormat; nil for "NIL". The reference handed out is the instance's only
+  // owner: it is freed with the last reference (an instance its class makes
+  // owned is made free-when-unreferenced). A class whose instances count no
+  // references (exceptions, serialisable streams) could never be freed that
+  // way: EReadError naming it, before its body is read.
   virtual void ReadObject(TypeClasseFormatSerialisation AFormat, IPtr<IInterface>& AObjet) = 0;
   virtual void WriteObject(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
-  // The same, answering the instance, which the caller owns: meant for
-  // classes whose instances are owned, not free-when-unreferenced.
+  // The same, answering the instance, which the caller owns and frees. A
+  // class that makes its instances free-when-unreferenced (results, typed
+  // values) cannot be owned that way: EReadError naming it, before its body
+  // is read.
   virtual TObject* ReadObject(TypeClasseFormatSerialisation AFormat) = 0;
 
  protected:
@@ -176,9 +181,10 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   void SetContexte(IContexteSerialisation* AContexte) override;
 
   void WriteObject(IInterface* AObjet, TypeClasseFormatSerialisation AFormat) override;
-  // A class named in the stream that has no instanciator raises EReadError
-  // naming it, whatever the raise flag: its body could not be read and the
-  // stream would be out of step.
+  // A class named in the stream that has no instanciator, or whose
+  // instances cannot be owned the way the form hands them out, raises
+  // EReadError naming it, whatever the raise flag: its body is not read and
+  // the stream would be out of step.
   void ReadObject(TypeClasseFormatSerialisation AFormat, IPtr<IInterface>& AObjet) override;
   void WriteObject(TObject* AObjet, TypeClasseFormatSerialisation AFormat) override;
   TObject* ReadObject(TypeClasseFormatSerialisation AFormat) override;
@@ -188,6 +194,11 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   // A failed transfer: raises with the raise flag, otherwise answers -1.
   int32_t EchecEcriture();
   int32_t EchecLecture();
+  // Takes AObjet, a fresh instance of the class named ANom, reads its body
+  // in AFormat and answers it, owned by the caller. An instance its class
+  // made free-when-unreferenced is freed and refused (EReadError naming
+  // ANom); so is one whose body fails, with the failure.
+  TObject* LireObjetPossede(TObject* AObjet, ChaineVue ANom, TypeClasseFormatSerialisation AFormat);
   // UTF-16 <-> bytes of the formatter's encoding.
   std::string EncoderTexte(ChaineVue ATexte);
   Chaine DecoderTexte(const uint8_t* AOctets, size_t ATaille);
@@ -200,6 +211,6 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
 
  private:
   // The new instance named in the stream (the creation step, under the
-  // registry's lock); null for "NIL".
-  TObject* CreerObjetLu();
+  // registry's lock) and the name read; null for "NIL".
+  TObject* CreerObjetLu(Chaine& ANom);
 };

@@ -165,18 +165,9 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TTypeInfo* ATypeInf
     return DefaultSerializer(static_cast<TClassSerializerDecl>(attribut->Valeur)).FSerialiseur_;
   switch (ATypeInfo->Kind) {
     case tkInteger:
-      // Integers of 1 and 2 bytes go through the pair of their own width: the
-      // 4-byte rule would read and write past the field.
-      switch (ASize) {
-        case 1:
-          return ATypeInfo->TypeOrdinal == otSByte ? &TBaseSerialiseur::SerialiserShortInt
-                                                   : &TBaseSerialiseur::SerialiserByte;
-        case 2:
-          return ATypeInfo->TypeOrdinal == otSWord ? &TBaseSerialiseur::SerialiserSmallInt
-                                                   : &TBaseSerialiseur::SerialiserWord;
-        case 4: return &TBaseSerialiseur::SerialiserInteger;
-        default: return nullptr;
-      }
+      // Every width travels in SerialiserInteger's 4 bytes.
+      return SerialiseurInteger(ASize, ATypeInfo->TypeOrdinal == otSByte || ATypeInfo->TypeOrdinal == otSWord ||
+                                           ATypeInfo->TypeOrdinal == otSLong);
     case tkChar:
       switch (ASize) {
         case 1: return &TBaseSerialiseur::SerialiserByte;

@@ -22,8 +22,10 @@ void VerifierNombreElementsLu(IFormatter* AFormatter, int32_t ANombre, int32_t A
 
 // Reads one object (nil for "NIL") in AFormat, with the formatter raising on
 // failure for the time of the read (restored after): a nested object cut
-// short is an error, never a nil. A class without an instanciator raises the
-// formatter's EReadError naming it.
+// short is an error, never a nil. A class without an instanciator, or whose
+// instances count no references (an exception, a stream), raises the
+// formatter's EReadError naming it; the reference answered is the object's
+// only owner.
 void LireObjet(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat, IPtr<IInterface>& AObjet);
 
 // Lets go of an object read and not kept: an object that its class creates

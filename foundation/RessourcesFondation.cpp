@@ -83,6 +83,15 @@ const TResourceString rsEcritureAncienFormat{"fondation.EcritureAncienFormat",
 const TResourceString rsObjetSansInstanciateur{
     "fondation.ObjetSansInstanciateur",
     u"Un objet de la classe \"%s\" ne peut pas être lu : aucun instanciateur n'est déclaré pour elle"};
+const TResourceString rsObjetLibereParSesReferences{
+    "fondation.ObjetLibereParSesReferences",
+    u"Un objet de la classe \"%s\" ne peut pas être lu ici : ses instances sont libérées par leur dernière "
+    u"référence"};
+const TResourceString rsObjetSansComptageReferences{
+    "fondation.ObjetSansComptageReferences",
+    u"Un objet de la classe \"%s\" ne peut pas être lu ici : ses instances ne comptent pas leurs références"};
+const TResourceString rsPositionFluxInvalide{"fondation.PositionFluxInvalide",
+                                             u"Position de flux invalide : %d"};
 const TResourceString rsTailleTamponCryptageImpaire{"fondation.TailleTamponCryptageImpaire",
                                                     u"La mémoire tampon de cryptage doit être de taille paire"};
 const TResourceString rsChaineCourteTropLongue{

@@ -53,6 +53,9 @@ extern const TResourceString rsNeSaitPasLire;
 extern const TResourceString rsTableauSansTypeInfo;
 extern const TResourceString rsEcritureAncienFormat;
 extern const TResourceString rsObjetSansInstanciateur;
+extern const TResourceString rsObjetLibereParSesReferences;
+extern const TResourceString rsObjetSansComptageReferences;
+extern const TResourceString rsPositionFluxInvalide;
 // Scrambled credential fields and fixed-length short strings.
 extern const TResourceString rsTailleTamponCryptageImpaire;
 extern const TResourceString rsChaineCourteTropLongue;

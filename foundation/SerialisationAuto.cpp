@@ -1,6 +1,5 @@
 #include "foundation/SerialisationAuto.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "foundation/RessourcesFondation.h"
@@ -57,92 +56,6 @@ int32_t TailleFlottant(TFloatType AType) {
   return 8;
 }
 
-// Size and alignment of a type in the records of the main server, a 32-bit
-// program aligning each field on its own size up to 8 bytes: references
-// (strings, interfaces, objects, dynamic arrays, pointers) take 4 bytes
-// there, 8 or more here, so the alignment gaps around them differ. The gap
-// after a field held as plain bytes travels with it, so its place on the
-// wire is computed on that layout, never on ours.
-struct TypeDisposition {
-  int32_t Taille = 0;
-  int32_t Alignement = 1;
-};
-
-TypeDisposition DispositionServeur(const TTypeInfo& AType);
-
-int32_t Aligner(int32_t AValeur, int32_t AAlignement) {
-  return AAlignement <= 1 ? AValeur : (AValeur + AAlignement - 1) / AAlignement * AAlignement;
-}
-
-// The offsets of a record's fields on the main server's layout, and the
-// record's size there; empty when the record has a variant part (its
-// fields overlay each other) or a field of unknown layout: such records
-// hold no reference and keep our own offsets.
-bool OffsetsServeur(const TTypeInfo& AType, std::vector<int32_t>& AOffsets, TypeDisposition& ADisposition) {
-  AOffsets.clear();
-  int32_t position = 0;
-  int32_t alignement = 1;
-  int32_t precedent = -1;
-  for (int32_t i = 0; i < AType.NombreChamps; ++i) {
-    const TChampTypeInfo& champ = AType.Champs[i];
-    if (champ.Type == nullptr || champ.Offset <= precedent) return false;
-    precedent = champ.Offset;
-    const TypeDisposition disposition = DispositionServeur(*champ.Type);
-    if (disposition.Taille <= 0) return false;
-    position = Aligner(position, disposition.Alignement);
-    AOffsets.push_back(position);
-    position += disposition.Taille;
-    if (disposition.Alignement > alignement) alignement = disposition.Alignement;
-  }
-  ADisposition.Alignement = alignement;
-  ADisposition.Taille = Aligner(position, alignement);
-  return true;
-}
-
-TypeDisposition DispositionServeur(const TTypeInfo& AType) {
-  switch (AType.Kind) {
-    case tkInteger:
-    case tkChar:
-    case tkEnumeration:
-    case tkWChar: {
-      const int32_t taille = TailleOrdinal(AType.TypeOrdinal);
-      return {taille, taille};
-    }
-    case tkFloat: {
-      const int32_t taille = TailleFlottant(AType.TypeFlottant);
-      return {taille, taille == 4 ? 4 : 8};
-    }
-    case tkInt64:
-      return {8, 8};
-    case tkSet: {
-      const int32_t taille = TailleEnsemble(AType);
-      return {taille, taille == 1 || taille == 2 || taille == 4 ? taille : 1};
-    }
-    case tkString:
-      return {AType.Taille, 1};
-    case tkMethod:
-      return {8, 4};
-    case tkVariant:
-      return {16, 8};
-    case tkArray: {
-      if (AType.TypeElement == nullptr || AType.NombreElements <= 0) return {AType.Taille, 1};
-      const TypeDisposition element = DispositionServeur(*AType.TypeElement);
-      return {element.Taille * AType.NombreElements, element.Alignement};
-    }
-    case tkRecord: {
-      std::vector<int32_t> offsets;
-      TypeDisposition disposition;
-      if (OffsetsServeur(AType, offsets, disposition)) return disposition;
-      return {AType.Taille, 1};
-    }
-    case tkUnknown:
-      return {AType.Taille, 1};
-    default:
-      // References: strings, interfaces, objects, dynamic arrays, pointers.
-      return {4, 4};
-  }
-}
-
 // The element of an array serialiser: named "Elements", full name
 // AChemin + ".Elements", within APas bytes.
 void PreparerElement(TSerialisateurParametreTableau& ATableau, const Chaine& AChemin,
@@ -164,14 +77,14 @@ IPtr<ISerialisateurParametre> CreerRecord(const Chaine& AChemin, const TTypeInfo
     champ->FNom = entree.Nom;
     champ->FNomComplet = AChemin + u"." + entree.Nom;
     champ->FPosition = entree.Offset;
+    // A typed field travels by its own type's serialiser: a Boolean or a
+    // one-byte enumeration is one byte, whatever gap follows it. Only an
+    // untyped entry is copied as the bytes of its whole place, gap included.
     IPtr<ISerialisateurParametre> serialisateur =
         entree.PtrInfoChamp != nullptr
             ? SerialisationAuto::CreerSerialisateur(champ->FNomComplet, entree.PtrInfoChamp, ADeclarer)
-            : IPtr<ISerialisateurParametre>(new TSerialisateurParametreRaw(entree.TailleTransmise));
+            : IPtr<ISerialisateurParametre>(new TSerialisateurParametreRaw(entree.Taille));
     if (serialisateur && serialisateur->GetTaille() > entree.Taille) RefuserChamp(champ->FNomComplet);
-    // A field held as plain bytes takes its whole place, the alignment gap
-    // after it included, as the record's bytes are laid out on the wire.
-    if (auto* raw = dynamic_cast<TSerialisateurParametreRaw*>(serialisateur.get())) raw->FTaille = entree.TailleTransmise;
     champ->SetSerialisateur(serialisateur.get());
   }
   return IPtr<ISerialisateurParametre>(record.get());
@@ -200,17 +113,6 @@ TypeInfoEnregistrement SerialisationAuto::LireInfoEnregistrement(const TTypeInfo
   for (size_t i = 0; i < info.InfoChamps.size(); ++i) {
     const int32_t fin = i + 1 < info.InfoChamps.size() ? info.InfoChamps[i + 1].Offset : info.TailleTotale;
     info.InfoChamps[i].Taille = fin - info.InfoChamps[i].Offset;
-    info.InfoChamps[i].TailleTransmise = info.InfoChamps[i].Taille;
-  }
-  std::vector<int32_t> offsets;
-  TypeDisposition disposition;
-  if (OffsetsServeur(*ATypeInfo, offsets, disposition) && offsets.size() == info.InfoChamps.size()) {
-    for (size_t i = 0; i < offsets.size(); ++i) {
-      const int32_t fin = i + 1 < offsets.size() ? offsets[i + 1] : disposition.Taille;
-      // Never more than our own place: the bytes are read from, and written
-      // into, the field's place in our record.
-      info.InfoChamps[i].TailleTransmise = std::min(fin - offsets[i], info.InfoChamps[i].Taille);
-    }
   }
   return info;
 }

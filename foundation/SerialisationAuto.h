@@ -8,10 +8,12 @@
 //
 // A serialiser chosen by kind never covers more bytes than the type holds:
 // the size a kind calls for is cut to the type's own size, and a record field
-// whose serialiser would reach past its place in the record is refused. A
-// record field held as plain bytes covers its whole place, up to the next
-// field on the main server's record layout (a Byte before a Double: 8 bytes;
-// a Cardinal before a string: 4 bytes, where our strings are aligned on 8).
+// whose serialiser would reach past its place in the record is refused. One
+// rule serves service calls and stored records alike: a typed record field
+// travels by its own type's serialiser, with no alignment gap (a Byte before
+// a Double: its place runs 8 bytes, 1 byte travels); an untyped entry (a
+// field without type information, a variant part) is copied as the bytes of
+// its whole place, up to the next field.
 #include <cstdint>
 #include <vector>
 
@@ -24,13 +26,10 @@ struct TypeInfoChampEnregistement {
   const TTypeInfo* PtrInfoChamp = nullptr;  // nil: an untyped entry
   int32_t Offset = 0;
   // Up to the next field's offset (the alignment gap after a field counts
-  // with it); the last entry runs to the end of the record.
+  // with it); the last entry runs to the end of the record. What an untyped
+  // entry writes; a typed one writes what its own type's serialiser does.
   int32_t Taille = 0;
   Chaine Nom;
-  // The same place in the records of the main server (a 32-bit program,
-  // where references take 4 bytes): the bytes a field held as plain bytes
-  // takes on the wire. Never more than Taille.
-  int32_t TailleTransmise = 0;
 };
 using TypeInfoChampsEnregistement = std::vector<TypeInfoChampEnregistement>;
 

@@ -1,6 +1,7 @@
 #include "link/OrdreDeclencherException.h"
 
-#include "foundation/OutilsSerialisation.h"
+#include <memory>
+
 #include "platform/RessourcesPlateforme.h"
 
 MK_DEFINIR_SERIALIZABLE(TOrdreDeclencherException, TCommandeReseau)
@@ -33,16 +34,22 @@ void TOrdreDeclencherException::EcrireException(IFormatter* AFormatter, TypeClas
 }
 
 void TOrdreDeclencherException::LireException(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  IPtr<IInterface> objet;
-  LireObjet(AFormatter, AFormat, objet);
-  auto* exception = dynamic_cast<EExceptionSerialisable*>(objet.get());
-  if (exception == nullptr) {
-    AbandonnerObjetLu(objet);
-    throw EReadError(LoadResString(rsErreurLectureFlux));
+  // An exception counts no references: it is read as an owned instance.
+  // The formatter raises on failure whatever its flag while the object is
+  // read, so that nothing is taken from half a stream.
+  const bool leverAvant = AFormatter->GetLeverExceptions();
+  AFormatter->SetLeverExceptions(true);
+  std::unique_ptr<TObject> objet;
+  try {
+    objet.reset(AFormatter->ReadObject(AFormat));
+  } catch (...) {
+    AFormatter->SetLeverExceptions(leverAvant);
+    throw;
   }
-  // An exception counts no references: the reference lets it go without
-  // freeing it, and this command owns it from now on.
-  objet.reset();
+  AFormatter->SetLeverExceptions(leverAvant);
+  auto* exception = dynamic_cast<EExceptionSerialisable*>(objet.get());
+  if (exception == nullptr) throw EReadError(LoadResString(rsErreurLectureFlux));
+  objet.release();
   FException.reset(exception);
 }
 

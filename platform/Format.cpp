@@ -13,6 +13,9 @@ namespace {
 
 class TFormateur {
  public:
+  // The largest width, precision or argument index of a specifier.
+  static constexpr int64_t kNombreMax = 4096;
+
   TFormateur(ChaineVue AFormat, std::initializer_list<TVarRec> AArguments)
       : FFormat(AFormat), FArguments(AArguments) {}
 
@@ -49,13 +52,16 @@ class TFormateur {
   }
 
   // A number written in the specifier, or '*' taking it from the arguments.
-  // Answers -1 when there is none.
+  // Answers -1 when there is none. Pictures come from language modules as
+  // well as from the program: a width or a precision above kNombreMax (the
+  // argument index too) is refused as a bad picture, rather than asking for
+  // gigabytes of padding.
   int Nombre(size_t& i) {
     if (i < FFormat.size() && FFormat[i] == u'*') {
       ++i;
       const TVarRec& argument = Suivant();
       if (argument.GenreValeur() != TVarRec::Genre::Entier || argument.Entier() < 0 ||
-          argument.Entier() > std::numeric_limits<int32_t>::max())
+          argument.Entier() > kNombreMax)
         Erreur();
       return static_cast<int>(argument.Entier());
     }
@@ -63,7 +69,7 @@ class TFormateur {
     int64_t valeur = 0;
     while (i < FFormat.size() && FFormat[i] >= u'0' && FFormat[i] <= u'9') {
       valeur = valeur * 10 + (FFormat[i] - u'0');
-      if (valeur > std::numeric_limits<int32_t>::max()) Erreur();
+      if (valeur > kNombreMax) Erreur();
       ++i;
     }
     return static_cast<int>(valeur);

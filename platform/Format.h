@@ -10,6 +10,9 @@
 // (decimal comma), never the process locale. A specifier that does not match
 // its argument, or an index out of range, raises EConvertError with the
 // runtime's message "Format '%s' incorrect ou incompatible avec l'argument".
+// So does a width, a precision or an index above 4096 (written or given by
+// `*`): pictures come from language modules too, and none of the program's
+// asks for more.
 #include <cstdint>
 #include <initializer_list>
 

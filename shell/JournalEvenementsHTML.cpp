@@ -1,6 +1,7 @@
 #include "shell/JournalEvenementsHTML.h"
 
 #include <limits>
+#include <memory>
 
 #include "foundation/CheminFichier.h"
 #include "foundation/DisqueVolumeInformations.h"
@@ -103,6 +104,9 @@ int64_t TJournalEvenementsHTML::GetTaille() {
 void TJournalEvenementsHTML::AjouterCategorie(const Chaine& AIdent, const Chaine& ANom, const Chaine& ADescription,
                                               bool AObligatoire, uint32_t ANiveauActivationMax,
                                               uint32_t ANiveauActivation) {
+  // The association does not free the category it replaces: nothing else
+  // holds it, so it goes here, once the new one has taken its place.
+  std::unique_ptr<TCategorie> remplacee(Categorie(AIdent));
   FCategories.Associer(
       AIdent, new TCategorie(AIdent, ANom, ADescription, AObligatoire, ANiveauActivation, ANiveauActivationMax));
 }

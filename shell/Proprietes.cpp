@@ -198,8 +198,10 @@ TValeurProp* TValeurProp::CreateStrings(const std::vector<Chaine>& AValeurs) {
 
 TValeurProp* TValeurProp::CreateSet(int32_t ATaille, const void* ASet) {
   TypeByteSet ensemble;
-  auto* octets = reinterpret_cast<uint8_t*>(&ensemble);
-  std::memcpy(octets, ASet, static_cast<size_t>(std::clamp(ATaille, 0, 32)));
+  // No byte (an empty <Set/> of an option file gives no buffer at all): the
+  // empty set, without handing a null source to the copy.
+  const size_t taille = ASet != nullptr ? static_cast<size_t>(std::clamp(ATaille, 0, 32)) : 0;
+  if (taille > 0) std::memcpy(reinterpret_cast<uint8_t*>(&ensemble), ASet, taille);
   return new TValeurProp(TypeValeurProp(ensemble));
 }
 

@@ -123,7 +123,8 @@ class TValeurProp : public TObject {
   // A sub-tree whose entries "_0", "_1", ... hold the elements.
   static TValeurProp* CreateIntegers(const std::vector<int32_t>& AValeurs);
   static TValeurProp* CreateStrings(const std::vector<Chaine>& AValeurs);
-  // 32 bytes: the first ATaille from ASet, the rest zero.
+  // 32 bytes: the first ATaille from ASet, the rest zero (all zero when ASet
+  // is null or ATaille is 0).
   static TValeurProp* CreateSet(int32_t ATaille, const void* ASet);
   static TValeurProp* CreateBlob(const void* ABuffer, int32_t ATaille);
   static TValeurProp* CreateBlobVide();

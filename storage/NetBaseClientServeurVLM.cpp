@@ -411,11 +411,14 @@ void TNetBaseClientServeurVLM::Ecrire(IBinaryFormatter* ADestination, IProgressi
 bool TNetBaseClientServeurVLM::TexteErreurOuverture(TypeCauseAbandonLecture ACause, const TypeVersion& AVersionDonnees,
                                                     Chaine& AMessage, Chaine& ATitre) {
   TNetBaseVlm::TexteErreurOuverture(ACause, AVersionDonnees, AMessage, ATitre);
-  if (ACause == TypeCauseAbandonLecture::CommandeSurConversion) {
+  // A silent abandon shows nothing: whoever raised it has told the user
+  // already, or wants nothing said.
+  if (ACause == TypeCauseAbandonLecture::ResterSilencieux) {
     AMessage.clear();
     ATitre.clear();
     return false;
   }
+  TexteCauseAbandonLecture(ACause, AMessage);
   return true;
 }
 

@@ -16,7 +16,6 @@
 #include "platform/Format.h"
 #include "storage/LecteurParametresTessarinAncien.h"
 #include "storage/NetParametresTrv_InfosEtablissementVLMAvantTarvik.h"
-#include "storage/NetParametresTrv_Propriete.h"
 #include "storage/NetParametresTrv_QELAvantTarvik.h"
 #include "storage/RessourcesStockage.h"
 #include "tables/reference/NomsGroupesParametres.h"
@@ -94,6 +93,10 @@ void TNetFichierParametresVLM::LireBlocs(IFormatter* AFormatter) {
       LireFormeVersions12A19(AFormatter);
     else
       TNetFichierParametresTarvik::LireBlocs(AFormatter);
+    // The establishment that the old establishment information became is
+    // the base's own: once every group is read it gets its base-establishment
+    // row (nothing when no such information was read).
+    TConvertisseurInfosEtablissement::CreerEtablissementBase(base);
   } catch (...) {
     if (debutee) base->TerminerOperation(onb_Lecture);
     throw;
@@ -143,8 +146,7 @@ TypeVersion TNetFichierParametresVLM::VersionFichier() {
 void TNetFichierParametresVLM::LireFormeAncienne(IFormatter* AFormatter) {
   TNetBase* base = GetNetBase();
   auto* xi = TranstyperObjet<TBaseXiTrv>(base->GetBaseXi());
-  auto* propriete = dynamic_cast<TNetParametresPropriete*>(Groupe(cNomGroupeParametresPropriete));
-  if (propriete == nullptr) LeverTranstypageIncorrect();
+  TParametresPropriete* propriete = xi->ParametresPropriete();
   const TypeVersion versionFichier = VersionFichier();
 
   // A header that is not all there is not read: the period starts today.

@@ -4,7 +4,8 @@
 // by the data version of the base: the groups of versions 12 to 19 and of
 // version 11 in their own order (each group reading its own old layout, with
 // the old timetable group "QEL" and, in 11, the old establishment-information
-// group "IET"), and the oldest fixed layout below 11. The oldest layout is
+// group "IET", whose establishment gets its base-establishment row once the
+// groups are read), and the oldest fixed layout below 11. The oldest layout is
 // read as far as its leading fields (header, name, period and year dates);
 // the remaining steps belong to the groups' old readers, which this program
 // does not have: the read then stops with a clear error. The old grade-book

@@ -8,6 +8,7 @@
 #include "foundation/ExceptionNet.h"
 #include "platform/Chaines.h"
 #include "platform/ErreursClasses.h"
+#include "platform/Flux.h"
 #include "storage/I_NetBaseTessarin.h"
 
 using FormesCommandeModification::VerifierEcriture;
@@ -143,6 +144,13 @@ Chaine TNetParametresBaseTarvik::LireT(IFormatter* AFormatter) {
 
 void TNetParametresBaseTarvik::LireR(IFormatter* AFormatter, void* ABuffer, int32_t ATaille) {
   if (AFormatter->ReadBuffer(ABuffer, ATaille) != ATaille) VerifierLecture(-1);
+}
+
+void TNetParametresBaseTarvik::VerifierOctetsRestants(IFormatter* AFormatter, uint64_t AOctets) {
+  TStream* flux = AFormatter->GetStream();
+  if (flux == nullptr) return;
+  const int64_t restants = flux->GetSize() - flux->GetPosition();
+  if (restants < 0 || AOctets > static_cast<uint64_t>(restants)) VerifierLecture(-1);
 }
 
 void TNetParametresBaseTarvik::EcrireB(IFormatter* AFormatter, Boolean AValeur) {

@@ -73,6 +73,10 @@ class TNetParametresBaseTarvik : public TNetParametresBase {
   static void EcrireQ(IFormatter* AFormatter, uint64_t AValeur);
   static void EcrireT(IFormatter* AFormatter, ChaineVue AValeur);
   static void EcrireR(IFormatter* AFormatter, const void* ABuffer, int32_t ATaille);
+  // Before a reader sizes anything by a count it has read: EReadError
+  // "Erreur de lecture du flux" when the formatter's stream holds fewer than
+  // AOctets bytes past its position (nothing is checked without a stream).
+  static void VerifierOctetsRestants(IFormatter* AFormatter, uint64_t AOctets);
 
  protected:
   // The tag check without reading: compares an already read tag.

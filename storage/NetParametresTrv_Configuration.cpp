@@ -2,10 +2,10 @@
 
 #include "base/BaseXiTrv.h"
 #include "foundation/LectureNonAlignee.h"
-#include "storage/NetParametresTrv_Propriete.h"
 #include "tables/reference/NomsGroupesParametres.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/ParametresTrv_Impression.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
 
 MK_DEFINIR_CLASSE(TNetParametresConfiguration, TNetParametresBaseTarvik, nullptr)
 
@@ -92,8 +92,7 @@ void TNetParametresConfiguration::LireDeconnexion(IFormatter* AFormatter) {
 void TNetParametresConfiguration::LirePeriodeDates(IFormatter* AFormatter) {
   const TDateTime premiere = LireD(AFormatter);
   const TDateTime seconde = LireD(AFormatter);
-  if (auto* propriete = dynamic_cast<TNetParametresPropriete*>(GroupeDeLaBase(cNomGroupeParametresPropriete)))
-    propriete->SetPeriodeDates(premiere, seconde);
+  GetBaseXiTrv()->ParametresPropriete()->SetPeriodeDates(premiere, seconde);
 }
 
 void TNetParametresConfiguration::Lire(IFormatter* AFormatter) {

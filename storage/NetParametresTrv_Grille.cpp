@@ -1,17 +1,40 @@
 #include "storage/NetParametresTrv_Grille.h"
 
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+#include "platform/Ressources.h"
 #include "tables/reference/NomsGroupesParametres.h"
 #include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/reference/RessourcesTablesReference.h"
 
 MK_DEFINIR_CLASSE(TNetParametresGrille, TNetParametresBaseTarvik, nullptr)
 
 TNetParametresGrille::TNetParametresGrille(TNetBase* ANetBase, TParametresGrille* AParametres)
     : TNetParametresBaseTarvik(ANetBase, AParametres, cNomGroupeParametresGrille), FBloc(AParametres) {}
 
+void TNetParametresGrille::AppliquerTailleLue(TParametresGrille* AGrille, uint32_t APlacesParSequence,
+                                              uint32_t ASequencesParJour) {
+  // Every table sized by the grid would follow a stored size that is too
+  // large: it is refused before it reaches the grid.
+  if (!TParametresGrille::TailleAdmise(APlacesParSequence, ASequencesParJour))
+    throw EReadError(Format(LoadResString(rsGrilleTropGrande),
+                            {static_cast<long long>(APlacesParSequence), static_cast<long long>(ASequencesParJour)}));
+  // The grid holds the new pair; when it could not hold the new sequences
+  // with its current places, the new places (then smaller) go first.
+  if (TParametresGrille::TailleAdmise(AGrille->GetPlacesParSequence(), ASequencesParJour)) {
+    AGrille->SetSequencesParJour(ASequencesParJour);
+    AGrille->SetPlacesParSequence(APlacesParSequence);
+  } else {
+    AGrille->SetPlacesParSequence(APlacesParSequence);
+    AGrille->SetSequencesParJour(ASequencesParJour);
+  }
+}
+
 void TNetParametresGrille::Lire(IFormatter* AFormatter) {
   TNetParametresBaseTarvik::Lire(AFormatter);
-  FBloc->SetSequencesParJour(LireC(AFormatter));
-  FBloc->SetPlacesParSequence(LireC(AFormatter));
+  const uint32_t sequences = LireC(AFormatter);
+  const uint32_t places = LireC(AFormatter);
+  AppliquerTailleLue(FBloc, places, sequences);
   FBloc->SetDureeSequence(TypeDuree::DepuisReel(LireF(AFormatter)));
   FBloc->SetPremierJourSemaine(LireC(AFormatter));
   VerifierCanary(AFormatter);

@@ -1,12 +1,12 @@
 #include "storage/NetParametresTrv_Identite.h"
 
-#include "datacore/FormesCommandeModification.h"
 #include "platform/Bitmap.h"
 #include "platform/Flux.h"
 #include "base/BaseXiTrv.h"
 #include "tables/reference/ParametresTrv_Contact.h"
 #include "tables/reference/TableTrv_Entete.h"
 #include "storage/RessourcesStockage.h"
+#include "storage/ServiceTrv_Entete.h"
 #include "tables/reference/NomsGroupesParametres.h"
 #include "tables/reference/ParametresTrv_Identite.h"
 
@@ -17,9 +17,7 @@ TNetParametresIdentite::TNetParametresIdentite(TNetBase* ANetBase, TParametresId
 
 std::vector<uint8_t> TNetParametresIdentite::LireOctetsImage(IFormatter* AFormatter) {
   const uint32_t taille = LireC(AFormatter);
-  TStream* flux = AFormatter->GetStream();
-  if (flux != nullptr && static_cast<int64_t>(taille) > flux->GetSize() - flux->GetPosition())
-    FormesCommandeModification::VerifierLecture(-1);
+  VerifierOctetsRestants(AFormatter, taille);
   std::vector<uint8_t> octets(taille);
   if (taille > 0) LireR(AFormatter, octets.data(), static_cast<int32_t>(taille));
   return octets;
@@ -75,19 +73,24 @@ void TNetParametresIdentite::LireEnteteAncienne(IFormatter* AFormatter) {
   if (entetes == nullptr) return;
   entete.OrigineCreation = OCE_Pre_Principal;
   entete.Libelle = LoadResString(rsStockageEntetePrincipale);
+  // Through the service, which applies the rules of the letterheads; when it
+  // refuses (or is missing), the table keeps the main row it had.
   try {
+    IPtr<IServiceEntete> service;
+    ServiceTrv_Entete::ServiceEntete(GetBaseXiTrv()->Services(), service);
     uint32_t numero = entetes->NumeroEntetePrincipal();
     if (numero != 0 && entetes->ArticleExiste(numero)) {
+      // The main row is replaced in place: it keeps its ident.
       TypeEnteteCP existante;
       entetes->LireArticle(numero, existante);
       entete.Ident = existante.Ident;
-      entetes->Modifier(numero, entete);
+      service->ModifierSurModele(numero, entete);
     } else {
-      numero = entetes->Creer(entete);
+      service->CreerSurModele(entete, numero);
     }
     entetes->SetNumeroEntetePrincipal(numero);
   } catch (const Exception&) {
-    // A letterhead the table refuses leaves its main row as it was.
+    // Ignored: the letterheads stay as they were.
   }
 }
 

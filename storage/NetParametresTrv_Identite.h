@@ -3,8 +3,9 @@
 // (signature, adjoint's signature, stamp), each a Windows bitmap in its file
 // form preceded by its size; a size of 0 means no picture. Bases of version
 // 20 keep the first picture only; bases below 20 first keep the main
-// letterhead (which becomes the letterhead table's main row), and
-// timetable-product bases below 20 no picture at all.
+// letterhead (which becomes the letterhead table's main row through the
+// letterhead service), and timetable-product bases below 20 no picture at
+// all.
 // Owned by the base's "PARAMBASE" datum; main thread only.
 #include <vector>
 
@@ -35,9 +36,11 @@ class TNetParametresIdentite : public TNetParametresBaseTarvik {
   void LireLogoEntetePrincipale(IFormatter* AFormatter);
 
  private:
-  // The main letterhead of bases below 20: it becomes (or replaces) the
-  // letterhead table's main row, whose number the table then keeps. A
-  // refusal of the table is ignored: the table keeps its main row.
+  // The main letterhead of bases below 20, with the origin of the main row
+  // and the label "Principal": the letterhead service creates it, or
+  // replaces the main row when the table has one, and the table keeps the
+  // number as its main row. A failure of the service (or no service) is
+  // ignored: the table keeps its main row.
   void LireEnteteAncienne(IFormatter* AFormatter);
 
   TParametresIdentite* FBloc;  // not owned

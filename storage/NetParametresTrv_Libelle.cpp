@@ -1,5 +1,6 @@
 #include "storage/NetParametresTrv_Libelle.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "foundation/LectureNonAlignee.h"
@@ -29,6 +30,12 @@ void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
   FBloc->SetLibelleSemaineB(LireT(AFormatter));
   VerifierCanary(AFormatter);
   const int32_t bornes = LireI(AFormatter);
+  // The tables are sized by the grid read before: a boundary takes at least
+  // 10 bytes in each of the two tables and a sequence at least 6, so a grid
+  // that the rest of the stream cannot describe is refused before sizing.
+  const TParametresGrille* grille = FBloc->GetGrille();
+  VerifierOctetsRestants(AFormatter, 2 * (static_cast<uint64_t>(grille->GetPlacesParJour()) + 1) * 10 +
+                                         static_cast<uint64_t>(grille->GetSequencesParJour()) * 6);
   FBloc->ViderLibellesHoraire();
   for (const TypePositionPlage position : cNetParametresLibellePositions) {
     for (int32_t i = 0; i < bornes; ++i) {
@@ -64,6 +71,7 @@ void TNetParametresLibelle::LireAncienVLM(IFormatter* AFormatter) {
   const int32_t decalageHeure = avant11 ? 8 : 16;
   const int32_t decalageDrapeaux = avant11 ? 16 : 24;
   const uint32_t places = FBloc->GetGrille()->GetPlacesParJour();
+  VerifierOctetsRestants(AFormatter, 2 * (static_cast<uint64_t>(places) + 1) * static_cast<uint64_t>(taille));
   FBloc->ViderLibellesHoraire();
   std::vector<uint8_t> entree(static_cast<size_t>(taille));
   for (const TypePositionPlage position : cNetParametresLibellePositions) {

@@ -2,8 +2,9 @@
 // The stored group "LIBL" of the school base: the week labels, the times of
 // the place boundaries with their display flags, and the sequence labels.
 // It is read after the grid group: the grid gives the number of places and
-// sequences a day. Grades-product bases below 20 keep the times as raw
-// entries (no tag below 11).
+// sequences a day, and a stream too short for the tables of that grid
+// raises EReadError before they are sized. Grades-product bases below 20
+// keep the times as raw entries (no tag below 11).
 // Owned by the base's "PARAMBASE" datum; main thread only.
 #include "storage/NetParametresBaseTrv.h"
 

@@ -39,14 +39,12 @@ MK_DEFINIR_CLASSE(TNetParametresPropriete, TNetParametresBaseTarvik, nullptr)
 TNetParametresPropriete::TNetParametresPropriete(TNetBase* ANetBase, TParametresPropriete* AParametres)
     : TNetParametresBaseTarvik(ANetBase, AParametres, cNomGroupeParametresPropriete), FBloc(AParametres) {}
 
-void TNetParametresPropriete::SetPeriodeDates(TDateTime APremiereDate, TDateTime ASecondeDate) {
-  FPeriodeDates = {APremiereDate, ASecondeDate};
-}
-
 void TNetParametresPropriete::LireVolume(IFormatter* AFormatter) {
-  FTypeLecteur = LireI(AFormatter);
-  FNomSystemeFichiers = LireT(AFormatter);
-  FDrapeauxSystemeFichiers = LireC(AFormatter);
+  TypeVolumeBase volume;
+  volume.TypeLecteur = LireI(AFormatter);
+  volume.NomSystemeFichiers = LireT(AFormatter);
+  volume.DrapeauxSystemeFichiers = LireC(AFormatter);
+  FBloc->SetVolume(volume);
 }
 
 void TNetParametresPropriete::Lire(IFormatter* AFormatter) {
@@ -61,7 +59,7 @@ void TNetParametresPropriete::Lire(IFormatter* AFormatter) {
   }
   const TDateTime premiere = LireD(AFormatter);
   const TDateTime seconde = LireD(AFormatter);
-  SetPeriodeDates(premiere, seconde);
+  FBloc->SetPeriodeDates(premiere, seconde);
   VerifierCanary(AFormatter);
   VerifierCanary(AFormatter);
   TypeEnregistrementProprieteOp2 enregistrement;
@@ -72,27 +70,27 @@ void TNetParametresPropriete::Lire(IFormatter* AFormatter) {
   enregistrement.Cardinal2 = LireC(AFormatter);
   enregistrement.Cardinal3 = LireC(AFormatter);
   VerifierCanary(AFormatter);
-  FEnregistrementOp2 = enregistrement;
+  FBloc->SetEnregistrementOp2(enregistrement);
   VerifierCanary(AFormatter);
   FBloc->SetDateDerniereModification(LireD(AFormatter));
   VerifierCanary(AFormatter);
-  FCarteIdentite = LireT(AFormatter);
+  FBloc->SetCarteIdentite(LireT(AFormatter));
   VerifierCanary(AFormatter);
   TypeInfosOrigineClientServeur origine = FBloc->GetInfosOrigineClientServeur();
   origine.FOrigineClientServeur = LireB(AFormatter);
   origine.FNumeroClient = LireT(AFormatter);
   origine.FAvecExportSTS = LireB(AFormatter);
+  // The count is not trusted for an allocation: each entry is read first.
   const int32_t nombre = LireI(AFormatter);
-  std::vector<TypeInfosEtablissementSconet> etablissements;
+  origine.FInfosEtablissementSconet.clear();
   for (int32_t i = 0; i < nombre; ++i) {
     TypeInfosEtablissementSconet etablissement;
     etablissement.FNumeroRNESconet = LireT(AFormatter);
     etablissement.FAnneeScolaireSconet = LireI(AFormatter);
     etablissement.FIdentEtab = LireC(AFormatter);
-    etablissements.push_back(etablissement);
+    origine.FInfosEtablissementSconet.push_back(etablissement);
   }
   FBloc->SetInfosOrigineClientServeur(origine);
-  FEtablissementsSconet = std::move(etablissements);
   VerifierCanary(AFormatter);
   FBloc->SetIdentificateur(LireC(AFormatter));
   FBloc->SetIdentProfesseurProprietaire(LireC(AFormatter));
@@ -127,7 +125,7 @@ void TNetParametresPropriete::LireAncienVLM(IFormatter* AFormatter) {
   enregistrement.Entier2 = static_cast<int32_t>(nombres[2]);
   enregistrement.Cardinal2 = nombres[3];
   enregistrement.Cardinal3 = nombres[4];
-  FEnregistrementOp2 = enregistrement;
+  FBloc->SetEnregistrementOp2(enregistrement);
   VerifierCanary(AFormatter);
   TParametresTachesAuto* taches = GetBaseXiTrv()->ParametresTachesAuto();
   TypeParametresArchivageViramel archivage;
@@ -153,7 +151,7 @@ void TNetParametresPropriete::LireAncienVLM(IFormatter* AFormatter) {
   FBloc->SetNomBaseViramel(LireT(AFormatter));
   FBloc->SetDateDerniereModification(LireD(AFormatter));
   FBloc->SetDateDerniereMAJSMS(LireD(AFormatter));
-  FCarteIdentite = LireT(AFormatter);
+  FBloc->SetCarteIdentite(LireT(AFormatter));
   LireVolume(AFormatter);
 }
 
@@ -162,7 +160,7 @@ void TNetParametresPropriete::LireAncienQEL(IFormatter* AFormatter) {
   monoposte->SetMode(LireOctet(AFormatter));
   const TDateTime premiere = LireD(AFormatter);
   const TDateTime seconde = LireD(AFormatter);
-  SetPeriodeDates(premiere, seconde);
+  FBloc->SetPeriodeDates(premiere, seconde);
   TypeMotDePasseCrypte motDePasse;
   for (int32_t mode = 1; mode <= 2; ++mode) {
     LireR(AFormatter, motDePasse.FValeurCryptee, sizeof(motDePasse.FValeurCryptee));
@@ -180,7 +178,7 @@ void TNetParametresPropriete::LireAncienQEL(IFormatter* AFormatter) {
   enregistrement.Cardinal2 = LireC(AFormatter);
   enregistrement.Cardinal3 = LireC(AFormatter);
   for (int i = 1; i <= 8; ++i) enregistrement.Drapeaux[i] = LireB(AFormatter);
-  FEnregistrementOp2 = enregistrement;
+  FBloc->SetEnregistrementOp2(enregistrement);
   TParametresConfiguration* configuration = GetBaseXiTrv()->ParametresConfiguration();
   configuration->SetFichierRacineHTML(LireT(AFormatter));
   VerifierCanary(AFormatter);
@@ -192,61 +190,63 @@ void TNetParametresPropriete::LireAncienQEL(IFormatter* AFormatter) {
   verrouillage.DomaineVerrouillageSemaines = TypeDomaine::DepuisImage(LireQ(AFormatter));
   configuration->SetVerrouillageSemaines(verrouillage);
   if (VersionTroisInferieureA({16, 0, 2})) return;
-  FCarteIdentite = LireT(AFormatter);
+  FBloc->SetCarteIdentite(LireT(AFormatter));
   VerifierCanary(AFormatter);
   TypeInfosOrigineClientServeur origine = FBloc->GetInfosOrigineClientServeur();
   origine.FOrigineClientServeur = LireB(AFormatter);
   origine.FNumeroClient = LireT(AFormatter);
   origine.FAvecExportSTS = LireB(AFormatter);
-  std::vector<TypeInfosEtablissementSconet> etablissements(2);
-  for (TypeInfosEtablissementSconet& etablissement : etablissements) {
+  origine.FInfosEtablissementSconet.assign(2, TypeInfosEtablissementSconet());
+  for (TypeInfosEtablissementSconet& etablissement : origine.FInfosEtablissementSconet) {
     etablissement.FNumeroRNESconet = LireT(AFormatter);
     etablissement.FAnneeScolaireSconet = LireI(AFormatter);
   }
   VerifierCanary(AFormatter);
   FBloc->SetInfosOrigineClientServeur(origine);
-  FEtablissementsSconet = std::move(etablissements);
 }
 
 void TNetParametresPropriete::ReconstruireCarteIdentite() {
   const bool masque = GetNetBase()->EstOperationEnCours(onb_IdentifiantMasque);
-  FCarteIdentite = TCarteIdentiteBaseTrv::TexteCarteIdentite(GetBaseXiTrv(), nullptr, masque, GetNomBase());
+  FBloc->SetCarteIdentite(TCarteIdentiteBaseTrv::TexteCarteIdentite(GetBaseXiTrv(), nullptr, masque, GetNomBase()));
 }
 
 void TNetParametresPropriete::RafraichirVolume() {
   const Chaine chemin = GetNomBase();
   if (!NetParametresProprieteCheminComplet(chemin)) return;
-  const TInformationsVolume volume = InformationsVolume(chemin);
-  FTypeLecteur = static_cast<int32_t>(volume.TypeLecteur);
-  FNomSystemeFichiers = volume.NomSystemeFichiers;
-  FDrapeauxSystemeFichiers = volume.DrapeauxSystemeFichiers;
+  const TInformationsVolume informations = InformationsVolume(chemin);
+  TypeVolumeBase volume;
+  volume.TypeLecteur = static_cast<int32_t>(informations.TypeLecteur);
+  volume.NomSystemeFichiers = informations.NomSystemeFichiers;
+  volume.DrapeauxSystemeFichiers = informations.DrapeauxSystemeFichiers;
+  FBloc->SetVolume(volume);
 }
 
 void TNetParametresPropriete::Ecrire(IFormatter* AFormatter) {
   TNetParametresBaseTarvik::Ecrire(AFormatter);
-  EcrireD(AFormatter, FPeriodeDates[0]);
-  EcrireD(AFormatter, FPeriodeDates[1]);
+  EcrireD(AFormatter, FBloc->GetPremiereDatePeriode());
+  EcrireD(AFormatter, FBloc->GetSecondeDatePeriode());
   EcrireCanary(AFormatter);
   EcrireCanary(AFormatter);
-  for (const Boolean drapeau : FEnregistrementOp2.Drapeaux) EcrireB(AFormatter, drapeau);
-  EcrireC(AFormatter, FEnregistrementOp2.Cardinal1);
-  EcrireI(AFormatter, FEnregistrementOp2.Entier1);
-  EcrireI(AFormatter, FEnregistrementOp2.Entier2);
-  EcrireC(AFormatter, FEnregistrementOp2.Cardinal2);
-  EcrireC(AFormatter, FEnregistrementOp2.Cardinal3);
+  const TypeEnregistrementProprieteOp2& enregistrement = FBloc->GetEnregistrementOp2();
+  for (const Boolean drapeau : enregistrement.Drapeaux) EcrireB(AFormatter, drapeau);
+  EcrireC(AFormatter, enregistrement.Cardinal1);
+  EcrireI(AFormatter, enregistrement.Entier1);
+  EcrireI(AFormatter, enregistrement.Entier2);
+  EcrireC(AFormatter, enregistrement.Cardinal2);
+  EcrireC(AFormatter, enregistrement.Cardinal3);
   EcrireCanary(AFormatter);
   EcrireCanary(AFormatter);
   EcrireD(AFormatter, FBloc->GetDateDerniereModification());
   EcrireCanary(AFormatter);
   ReconstruireCarteIdentite();
-  EcrireT(AFormatter, FCarteIdentite);
+  EcrireT(AFormatter, FBloc->GetCarteIdentite());
   EcrireCanary(AFormatter);
   const TypeInfosOrigineClientServeur& origine = FBloc->GetInfosOrigineClientServeur();
   EcrireB(AFormatter, origine.FOrigineClientServeur);
   EcrireT(AFormatter, origine.FNumeroClient);
   EcrireB(AFormatter, origine.FAvecExportSTS);
-  EcrireI(AFormatter, static_cast<int32_t>(FEtablissementsSconet.size()));
-  for (const TypeInfosEtablissementSconet& etablissement : FEtablissementsSconet) {
+  EcrireI(AFormatter, static_cast<int32_t>(origine.FInfosEtablissementSconet.size()));
+  for (const TypeInfosEtablissementSconet& etablissement : origine.FInfosEtablissementSconet) {
     EcrireT(AFormatter, etablissement.FNumeroRNESconet);
     EcrireI(AFormatter, etablissement.FAnneeScolaireSconet);
     EcrireC(AFormatter, etablissement.FIdentEtab);
@@ -260,7 +260,8 @@ void TNetParametresPropriete::Ecrire(IFormatter* AFormatter) {
   FBloc->SetDateDerniereModification(GetNetBase()->EstOperationEnCours(onb_IdentifiantMasque) ? 0 : Now());
   EcrireD(AFormatter, FBloc->GetDateDerniereModification());
   RafraichirVolume();
-  EcrireI(AFormatter, FTypeLecteur);
-  EcrireT(AFormatter, FNomSystemeFichiers);
-  EcrireC(AFormatter, FDrapeauxSystemeFichiers);
+  const TypeVolumeBase& volume = FBloc->GetVolume();
+  EcrireI(AFormatter, volume.TypeLecteur);
+  EcrireT(AFormatter, volume.NomSystemeFichiers);
+  EcrireC(AFormatter, volume.DrapeauxSystemeFichiers);
 }

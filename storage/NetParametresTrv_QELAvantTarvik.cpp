@@ -10,6 +10,7 @@
 #include "foundation/ExceptionNet.h"
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Format.h"
+#include "storage/NetParametresTrv_Grille.h"
 #include "storage/RessourcesStockage.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -83,8 +84,7 @@ void TNetParametresQELAvantTarvik::LireGrille(IFormatter* AFormatter) {
     const auto sequences = LireNonAligne<int32_t>(brut + kNetParametresQELGrilleSequencesParJour);
     const auto places = LireNonAligne<int32_t>(brut + kNetParametresQELGrillePlacesParSequence);
     const auto place = static_cast<uint32_t>(LireNonAligne<int32_t>(brut + kNetParametresQELGrillePlaceDemiPension));
-    grille->SetSequencesParJour(static_cast<uint32_t>(sequences));
-    grille->SetPlacesParSequence(static_cast<uint32_t>(places));
+    TNetParametresGrille::AppliquerTailleLue(grille, static_cast<uint32_t>(places), static_cast<uint32_t>(sequences));
     TypeDrapeauxSemaines semaines{};
     std::memcpy(semaines.data(), brut + kNetParametresQELGrilleSemaines, semaines.size());
     AppliquerSemaines(semaines);
@@ -96,8 +96,7 @@ void TNetParametresQELAvantTarvik::LireGrille(IFormatter* AFormatter) {
     uint32_t c[8];
     for (uint32_t& valeur : c) valeur = LireC(AFormatter);
     VerifierCanary(AFormatter);
-    grille->SetSequencesParJour(c[2]);
-    grille->SetPlacesParSequence(c[1]);
+    TNetParametresGrille::AppliquerTailleLue(grille, c[1], c[2]);
     grille->SetDemiPensionDebutFin(c[7], c[7]);
     grille->SetPlaceDemiJourneeAbsence(c[7]);
   }

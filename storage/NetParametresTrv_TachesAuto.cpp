@@ -122,14 +122,15 @@ void TNetParametresTachesAuto::Lire(IFormatter* AFormatter) {
     FBloc->SetSauvegardeViramel(sauvegarde);
     FBloc->SetArchivageViramel(archivage);
   }
-  if (!VersionTroisInferieureA({16, 0, 2})) {
-    for (int32_t indice = 0; indice < 2; ++indice) {
-      TypeParametresExportationSocleEnt exportation;
+  for (int32_t indice = 0; indice < 2; ++indice) {
+    // Bases below 16.0.2 have no such export: both copies take the defaults.
+    TypeParametresExportationSocleEnt exportation = TParametresTachesAuto::ExportationSocleEntParDefaut();
+    if (!VersionTroisInferieureA({16, 0, 2})) {
       LireExport(AFormatter, exportation);
       exportation.SocleEntPartenaire = static_cast<TypeSocleEntPartenaire>(LireC(AFormatter) & 0xFF);
       VerifierCanary(AFormatter);
-      FBloc->SetExportationSocleEnt(indice == 1, exportation);
     }
+    FBloc->SetExportationSocleEnt(indice == 1, exportation);
   }
   if (VersionAvant(20)) return;
   const bool avant21 = VersionAvant(21);

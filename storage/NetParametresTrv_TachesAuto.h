@@ -11,8 +11,9 @@
 // a different folder is cleared (archives: only for the server copy or an
 // inactive archive). The grades product's records exist from 20, the
 // partner exports from 16.0.2, the import record from 20 (seven dates below
-// 21), the product-identifier export from 21; what a base lacks keeps the
-// block's values.
+// 21), the product-identifier export from 21; the partner exports a base
+// lacks take the block's defaults, anything else it lacks keeps the block's
+// values.
 // Owned by the base's "PARAMBASE" datum; main thread only.
 #include "storage/NetParametresBaseTrv.h"
 

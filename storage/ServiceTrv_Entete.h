@@ -1,9 +1,9 @@
 #pragma once
 // The service interface of the letterheads, as the storage layer reaches it
 // through the base's list of service proxies: the default-row manager of
-// the headers creates the principal header through it. The service itself
-// lives in the domain layer, which completes this interface. Main thread
-// only.
+// the headers creates the principal header through it, and the identity
+// group of bases below 20 creates or replaces it. The service itself lives
+// in the domain layer, which completes this interface. Main thread only.
 #include <cstdint>
 
 #include "foundation/Interface.h"
@@ -16,6 +16,8 @@ class IServiceEntete : public virtual IInterface {
   static constexpr TGUID IID = "{D6749427-FB29-404F-9346-9D4A3154AC87}"_guid;
   // A header from a whole record; ANumeroCree is the new header.
   virtual void CreerSurModele(TypeEnteteCP& AEntete, uint32_t& ANumeroCree) = 0;
+  // Replaces the record of the header ANumeroEntete by AEntete.
+  virtual void ModifierSurModele(uint32_t ANumeroEntete, TypeEnteteCP& AEntete) = 0;
 
  protected:
   ~IServiceEntete() = default;

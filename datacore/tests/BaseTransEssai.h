@@ -108,6 +108,13 @@ class TNetBaseBT : public TNetBaseMonoFichier {
              TNetSessionDeTravailClass AClasseSession = nullptr);
 
   TypeVersion GetVersionProgramme() override;
+  // A header read whole that the base does not refuse is one of its own
+  // files, as a product base answers.
+  int32_t VerifierVersionFichier(int32_t ACodeEntete, IPtr<IResultat>& AErreur,
+                                 const TypeVersion& AVersionFichier) override {
+    const int32_t reponse = TNetBaseMonoFichier::VerifierVersionFichier(ACodeEntete, AErreur, AVersionFichier);
+    return reponse == 0 && ACodeEntete == 1 ? 1 : reponse;
+  }
   // The "PARAMBASE" datum with the block's companion "ESSAI", then the
   // classes "Classes".
   void RecenserNetXi() override;

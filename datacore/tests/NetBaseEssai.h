@@ -78,14 +78,18 @@ class TNetBaseNB : public TNetBase {
   ~TNetBaseNB() override;
 
   TypeVersion GetVersionProgramme() override { return FProgramme; }
-  // With FEnteteToleree, a header the base does not refuse is let through
-  // whatever its code, as the users base does.
+  // A header read whole that the base does not refuse is its own (as a
+  // product base answers for its files) unless FEnteteInconnue; with
+  // FEnteteToleree, any header is let through whatever its code, as the
+  // users base does.
   int32_t VerifierVersionFichier(int32_t ACodeEntete, IPtr<IResultat>& AErreur,
                                  const TypeVersion& AVersionFichier) override {
     const int32_t reponse = TNetBase::VerifierVersionFichier(ACodeEntete, AErreur, AVersionFichier);
-    return reponse == 0 && FEnteteToleree ? 1 : reponse;
+    if (reponse != 0) return reponse;
+    return FEnteteToleree || (ACodeEntete == 1 && !FEnteteInconnue) ? 1 : 0;
   }
   bool FEnteteToleree = false;
+  bool FEnteteInconnue = false;
   void RecenserNetXi() override;
   void AvantLectureBase(IPtr<IResultat>& AErreur) override;
   void ApresLectureBase(IProgression* AProgression, IPtr<IResultat>& AErreur) override;

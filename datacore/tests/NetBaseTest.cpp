@@ -289,19 +289,23 @@ TEST_F(NetBaseEssai, FichierAncienDevientVersionDuProgrammeEtListeLesAnciensFich
 struct CasEnteteRefuse {
   const char* nom;
   std::vector<uint8_t> octets;  // empty: no file
+  bool enteteInconnue;          // the version check answers 0 for a header read whole
   const char* message;
 };
 
 TEST_F(NetBaseEssai, EnteteRefuseLeveEtFerme) {
   const CasEnteteRefuse cas[] = {
-      {"absent", {}, "Le fichier n'existe pas !"},
-      {"illisible", {0x01, 0x02, 0x03}, "Fichier invalide"},
-      {"ulterieur", {0x4E, 0x42, 0x03, 0x03, 0x00, 0x00}, "Lecture de base ultérieure impossible"},
+      {"absent", {}, false, "Le fichier n'existe pas !"},
+      {"illisible", {0x01, 0x02, 0x03}, false, "Fichier invalide"},
+      {"ulterieur", {0x4E, 0x42, 0x03, 0x03, 0x00, 0x00}, false, "Lecture de base ultérieure impossible"},
+      // Version 2.0.0 read whole (code 1), which the base does not claim.
+      {"inconnu", {0x4E, 0x42, 0x03, 0x02, 0x00, 0x00}, true, "Fichier invalide"},
   };
   for (const auto& c : cas) {
     const Chaine nom = FDossier.Chemin((std::string(c.nom) + ".nbp").c_str());
     if (!c.octets.empty()) EcrireFichier(nom, c.octets);
     TContexteNB contexte(kV2);
+    contexte.Base->FEnteteInconnue = c.enteteInconnue;
     IPtr<IResultat> erreur;
     try {
       contexte.Base->Ouvrir(nom, {}, erreur, nullptr, 0, 0, nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "datacore/AliasFichierCommandes.h"
 #include "datacore/CommandeModification.h"
 #include "datacore/FichierReseau.h"
@@ -554,6 +556,39 @@ TEST(NetDatabaseFormatter, CommandeMalDimensionneeOuNonCommande) {
   lire("03000000 434D44 FF000000 02000000 4346 0B000000");
   // A serialisable object that is not a command.
   lire("03000000 434D44 14000000 0F000000 54504153554E45434F4D4D414E4445 00");
+}
+
+// A base file whose command section (27 bytes) names a result, "TERREUR":
+// results go with their last reference, so the section cannot give a command
+// its reader would own; it is refused naming the class, and nothing read is
+// freed twice.
+TEST(NetDatabaseFormatter, SectionDeCommandeNommantUnResultatRefusee) {
+  DeclarerResultats();
+  const std::string fichier =
+      // File header: signature 0, layout 1.1, "VIRAMEL" and 248 zero bytes, 21.0.0.15.
+      "0000" "01" "01" "07" "56495241 4D454C" + std::string(496, '0') + "15000000 00000000 00000000 0F000000"
+      // Base header: no stored datum, the identifier, padding.
+      "00000000" "26" "7B30463845334232412D314334442D344535462D384139422D3043314432453346344135427D" "00"
+      // "PARAM", size 10, the parameter block "école".
+      "05000000 504152414D" "0A000000" "06000000 C3A9636F6C65"
+      // "CMD", size 27: "TERREUR", no sub-result, the message "mauvaise".
+      "03000000 434D44" "1B000000" "07000000 54455252455552" "00000000" "08000000 6D61757661697365";
+  TBaseFmt lu(OctetsDepuisHex(fichier));
+  IPtr<IResultat> erreur;
+  lu.Formatter->LireEntete(erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(lu.Base.Fichier()->FLu, u"école");
+  EXPECT_FALSE(lu.Formatter->EstDonneeSuivante());
+  ASSERT_TRUE(lu.Formatter->EstCommandeSuivante());
+  TObject* objet = nullptr;
+  try {
+    lu.Formatter->LireCommande(objet, erreur);
+    delete objet;
+    ADD_FAILURE() << "commande acceptée";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find(u"\"TERREUR\""), Chaine::npos) << VersUtf8(e.Message());
+  }
+  EXPECT_EQ(objet, nullptr);
 }
 
 TEST(NetDatabaseFormatter, EchecDEcritureDeCommande) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "datacore/ExceptionsXi.h"
 #include "datacore/NetBase.h"
@@ -83,6 +85,42 @@ TEST(NetXi, OctetsEcritsParLaTableStockee) {
   stockee.Serialiser(&section.Formatter);
   EXPECT_EQ(section.Octets(), Entete(2, 2) + kArTi + Stocke(1, "AB", 3) + kArTi + Stocke(2, "C", 1));
   EXPECT_EQ(Stocke(1, "AB", 3), "01000000" "41004200" "000000000000000000000000" "03000000");
+}
+
+TEST(NetXi, EcritEnOrdreDesNumerosDArticle) {
+  // Two ways to get rows whose article numbers do not follow their idents;
+  // the section lists them by article number all the same.
+  struct TCas {
+    const char* Nom;
+    std::function<void(TXiClasseT&, TNetXiClasseT&)> Remplir;
+    std::string Attendu;
+  };
+  const TCas cas[] = {
+      // Read in the order 5, 2: numbers 1 and 2.
+      {"lus",
+       [](TXiClasseT&, TNetXiClasseT& AStockee) {
+         EXPECT_EQ(LireSection(AStockee, Entete(5, 2) + kArTi + Stocke(5, "E", 1) + kArTi + Stocke(2, "B", 2)),
+                   nullptr);
+       },
+       Entete(5, 2) + kArTi + Stocke(5, "E", 1) + kArTi + Stocke(2, "B", 2)},
+      // A deleted row's number goes to the next row created, ident 3.
+      {"crees",
+       [](TXiClasseT& ATable, TNetXiClasseT&) {
+         const uint32_t premier = CreerParDelegue(ATable, u"A", 1);
+         CreerParDelegue(ATable, u"B", 2);
+         ATable.Supprimer(premier);
+         EXPECT_EQ(CreerParDelegue(ATable, u"C", 3), premier);
+       },
+       Entete(3, 2) + kArTi + Stocke(3, "C", 3) + kArTi + Stocke(2, "B", 2)},
+  };
+  for (const TCas& c : cas) {
+    TXiClasseT table;
+    TNetXiClasseT stockee(nullptr, {1}, u"Classes", &table, nullptr);
+    c.Remplir(table, stockee);
+    Section section;
+    stockee.Serialiser(&section.Formatter);
+    EXPECT_EQ(section.Octets(), c.Attendu) << c.Nom;
+  }
 }
 
 TEST(NetXi, RelectureAllerRetour) {

@@ -55,11 +55,14 @@ TEST(AssociationCardinalObjet, UneValeurParCle) {
   ASSERT_TRUE(a.PaireSuivante(cle, valeur));
   EXPECT_EQ(cle, 4u);
   EXPECT_FALSE(a.PaireSuivante(cle, valeur));
-  // Without the value index each object belongs to one key.
+  // A replaced object is left to the caller, even by an owning association.
   Suivi* troisieme = new Suivi(detruits);
   a.Associer(4, troisieme);
-  EXPECT_EQ(detruits.count(premier), 1u);
+  EXPECT_TRUE(detruits.empty());
   EXPECT_EQ(a.Valeur(4), troisieme);
+  delete premier;
+  a.Associer(2, nullptr);
+  EXPECT_EQ(detruits.count(second), 1u);
 }
 
 TEST(AssociationCardinalObjet, MultiAssociationGardePlusieursObjetsParCle) {

@@ -45,9 +45,11 @@ TEST(AssociationStringObject, ProprietaireLibereLObjetDUneCleRetiree) {
   }
 }
 
-// An owning association releases the object it replaces: the replaced object
-// can no longer be reached through the association.
-TEST(AssociationStringObject, ProprietaireLibereLObjetRemplace) {
+// Changing the value of a present key does not release the previous value,
+// even in an owning association: the caller that replaces it still holds it,
+// and may free it or associate it again, which a release would turn into a
+// second free.
+TEST(AssociationStringObject, ObjetRemplaceNonLibereMemeProprietaire) {
   for (const bool parValeur : {false, true}) {
     std::set<const Suivi*> detruits;
     {
@@ -56,15 +58,34 @@ TEST(AssociationStringObject, ProprietaireLibereLObjetRemplace) {
       Suivi* second = new Suivi(detruits);
       a.Associer(u"k", premier);
       a.Associer(u"k", second);
-      EXPECT_EQ(detruits.count(premier), 1u) << parValeur;
-      EXPECT_EQ(detruits.count(second), 0u);
+      EXPECT_TRUE(detruits.empty()) << parValeur;
       EXPECT_EQ(a.Valeur(u"k"), second);
       // The same object again changes nothing.
       a.Associer(u"k", second);
-      EXPECT_EQ(detruits.count(second), 0u);
+      EXPECT_TRUE(detruits.empty());
+      // The replaced object is its caller's: associated again elsewhere, it
+      // is released once, with the association.
+      a.Associer(u"j", premier);
+      EXPECT_EQ(a.Valeur(u"j"), premier);
+      EXPECT_TRUE(detruits.empty());
     }
-    EXPECT_EQ(detruits.size(), 2u);
+    EXPECT_EQ(detruits.size(), 2u) << parValeur;
   }
+}
+
+// The caller frees what it replaced: exactly once.
+TEST(AssociationStringObject, ObjetRemplaceLibereParSonAppelant) {
+  std::set<const Suivi*> detruits;
+  {
+    TAssociationStringObject a(true, false);
+    Suivi* premier = new Suivi(detruits);
+    a.Associer(u"k", premier);
+    TObject* remplace = a.Valeur(u"k");
+    a.Associer(u"k", new Suivi(detruits));
+    delete remplace;
+    EXPECT_EQ(detruits.count(premier), 1u);
+  }
+  EXPECT_EQ(detruits.size(), 2u);
 }
 
 TEST(AssociationStringObject, ObjetRemplacePartageParUneAutreCleReste) {
@@ -76,8 +97,10 @@ TEST(AssociationStringObject, ObjetRemplacePartageParUneAutreCleReste) {
   a.Associer(u"b", partage);
   a.Associer(u"a", autre);
   EXPECT_TRUE(detruits.empty());
-  a.Associer(u"b", autre);
+  // Its last key removed, the shared object goes with it.
+  a.Associer(u"b", nullptr);
   EXPECT_EQ(detruits.count(partage), 1u);
+  EXPECT_EQ(detruits.count(autre), 0u);
 }
 
 TEST(AssociationStringObject, NonProprietaireNeLibereRien) {
@@ -139,10 +162,10 @@ TEST(AssociationStringObject, ValeursInterfaceesLibereesParLeurPropreRegle) {
     TAssociationStringObject a(true, false);
     a.Associer(u"a", new SuiviInterfacable(detruits));
     a.Associer(u"b", new SuiviInterfacable(detruits));
-    a.Associer(u"a", new SuiviInterfacable(detruits));
+    a.Associer(u"b", nullptr);
     EXPECT_EQ(detruits, 1);
   }
-  EXPECT_EQ(detruits, 3);
+  EXPECT_EQ(detruits, 2);
 }
 
 TEST(AssociationStringObject, ParcoursDesPairesParCleEtDesValeursParAdresse) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/ArrayOfCardinal.h"
@@ -318,6 +319,40 @@ TEST(CustomArray, DeclarationsDeLaClasse) {
   IPtr<IMetaInfo> classeArray;
   Supports<IAvecClasseArray>(typeElements)->GetMetaInfoClasseArray(classeArray);
   EXPECT_EQ(classeArray.get(), static_cast<IMetaInfo*>(metaInfo.get()));
+}
+
+
+// The comparison parameter of an array read from a stream belongs to the
+// array: a class whose instances go with their last reference (a typed
+// parameter, "TPARAMETRECARDINAL") cannot be held that way and the stream is
+// refused; an owned object (an array of cardinals) is kept and freed with it.
+TEST(CustomArray, ParametreDeComparaisonLuAppartientAuTableau) {
+  TArrayOfCardinal::GetMetaInfoClasse();
+  TParametreCardinal::GetMetaInfoClasse();
+  // "TARRAYOFCARDINAL", capacity 100, step 100, not owning, not sorted, mode 0.
+  const std::string kDebut = "10000000" "5441525241594F4643415244494E414C" "64000000" "64000000" "00" "00" "00000000";
+  // Not kept sorted, duplicates allowed, traced, no element.
+  const std::string kFin = "00" "01" "01" "00000000";
+  // Version 0, empty name, not owning, label 0, value 5.
+  const std::string kParametre =
+      "12000000" "54504152414D4554524543415244494E414C" "00" "00000000" "00" "00000000" "05000000";
+  const std::string kTableauVide = "10000000" "5441525241594F4643415244494E414C" "64000000" "64000000" "00" "00"
+                                   "00000000" "030000004E494C" "00" "01" "01" "00000000";
+  TMemoryStream flux;
+  auto formatter = Formatter(flux);
+  RemplirDepuisHex(flux, kDebut + kParametre + kFin);
+  try {
+    delete formatter->ReadObject(TFSComplet::Classe());
+    ADD_FAILURE() << "paramètre accepté";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find(u"\"TPARAMETRECARDINAL\""), Chaine::npos);
+  }
+  RemplirDepuisHex(flux, kDebut + kTableauVide + kFin);
+  std::unique_ptr<TObject> objet(formatter->ReadObject(TFSComplet::Classe()));
+  auto* lu = dynamic_cast<TArrayOfCardinal*>(objet.get());
+  ASSERT_NE(lu, nullptr);
+  EXPECT_NE(dynamic_cast<TArrayOfCardinal*>(lu->ParamComparaison()), nullptr);
+  EXPECT_EQ(flux.GetPosition(), flux.GetSize());
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "foundation/Erreur.h"
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
-#include "platform/Exceptions.h"
-#include "platform/Flux.h"
 
 namespace ExceptionNetTest {
 
@@ -64,22 +62,6 @@ TEST(ExceptionNet, SeuleLArretServeurDemandeLArretDuProgramme) {
   EXPECT_EQ(arret.QueryInterface(IExceptionAvecResultat::IID, &interface), S_OK);
   EXPECT_EQ(ecriture.QueryInterface(IArretServeurNecessaire::IID, &interface), E_NOINTERFACE);
   EXPECT_EQ(interface, nullptr);
-}
-
-TEST(ExceptionNet, ExceptionCoupeeLueParReferenceNeFuitPas) {
-  DeclarerFormatsSerialisation();
-  DeclarerResultats();
-  DeclarerExceptionsSerialisables();
-  // The class name, then a message announced longer than what follows.
-  TBytesStream flux(std::vector<uint8_t>{0x20, 0, 0, 0, 'E', 'E', 'X', 'C', 'E', 'P', 'T', 'I', 'O', 'N', 'A', 'R', 'R',
-                                         'E', 'T', 'S', 'E', 'R', 'V', 'E', 'U', 'R', 'N', 'E', 'C', 'E', 'S', 'S', 'A',
-                                         'I', 'R', 'E', 9, 0, 0, 0, 'x'});
-  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
-  IPtr<IInterface> objet;
-  // The instance made for the body goes with the failure (the leak checker
-  // of the test build sees it otherwise).
-  EXPECT_THROW(formatter.ReadObject(TFSComplet::Classe(), objet), EReadError);
-  EXPECT_FALSE(objet);
 }
 
 TEST(ExceptionNet, AbandonLectureGardeSaCauseSansLaSerialiser) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "foundation/ArrayOfCardinal.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/Erreur.h"
 #include "foundation/tests/HexFlux.h"
@@ -129,12 +131,12 @@ TEST_F(ExceptionResultat, MessageDuResultatLuRemplaceLeMessageLu) {
 }
 
 TEST_F(ExceptionResultat, ObjetQuiNEstPasUnResultatDonneNil) {
+  TArrayOfCardinal::GetMetaInfoClasse();
   RemplirDepuisHex(FFlux,
-                   "09000000" "45524553554C544154"  // ERESULTAT
-                   "01000000" "78"                  // x
-                   "09000000" "45524553554C544154"  // ERESULTAT, not a result
-                   "01000000" "79"                  // y
-                   "03000000" "4E494C");            // NIL
+                   "09000000" "45524553554C544154"                // ERESULTAT
+                   "01000000" "78"                                // x
+                   "10000000" "5441525241594F4643415244494E414C"  // TARRAYOFCARDINAL, not a result
+                   "64000000" "64000000" "00" "00" "00000000" "030000004E494C" "00" "01" "01" "00000000");
   const std::unique_ptr<EResultat> lue = Lire();
   ASSERT_NE(lue, nullptr);
   EXPECT_EQ(lue->Message(), u"x");
@@ -175,6 +177,41 @@ TEST_F(ExceptionResultat, ResultatTronqueRefuse) {
   RemplirDepuisHex(FFlux, "09000000" "45524553554C544154" "01000000" "78" "07000000" "5445");
   FFlux.SetPosition(0);
   EXPECT_THROW(delete FFormatter.ReadObject(TFSComplet::Classe()), EReadError);
+}
+
+
+// An exception nested in an exception or in a result tree: no reference
+// could ever free it, so it is refused as soon as its class is read, its body
+// complete or cut short, and nothing read around it stays behind.
+TEST_F(ExceptionResultat, ExceptionImbriqueeRefuseeSansFuite) {
+  // "ERESULTAT", "Refus", then the object it carries.
+  const std::string kEnTete = "09000000" "45524553554C544154" "05000000" "5265667573";
+  // "EEXCEPTIONSERIALISABLE", complete or cut inside its message.
+  const std::string kException = "16000000" "45455843455054494F4E53455249414C495341424C45" "05000000" "5265667573";
+  const std::string kExceptionTronquee = "16000000" "45455843455054494F4E53455249414C495341424C45" "05000000" "5265";
+  // "TERREUR" holding one sub-object.
+  const std::string kErreurAUnEnfant = "07000000" "54455252455552" "01000000";
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    const char16_t* classeRefusee;
+  };
+  const Cas kCas[] = {
+      {"exception dans une exception", kEnTete + kException, u"\"EEXCEPTIONSERIALISABLE\""},
+      {"exception tronquee dans une exception", kEnTete + kExceptionTronquee, u"\"EEXCEPTIONSERIALISABLE\""},
+      {"exception dans le resultat d'une exception", kEnTete + kErreurAUnEnfant + kException + "00000000",
+       u"\"EEXCEPTIONSERIALISABLE\""},
+      {"exception sous deux niveaux", kEnTete + kErreurAUnEnfant + kEnTete + kExceptionTronquee, u"\"ERESULTAT\""},
+  };
+  for (const Cas& c : kCas) {
+    RemplirDepuisHex(FFlux, c.octets);
+    try {
+      Lire();
+      ADD_FAILURE() << c.nom << " : acceptée";
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Message().find(c.classeRefusee), Chaine::npos) << c.nom;
+    }
+  }
 }
 
 }  // namespace

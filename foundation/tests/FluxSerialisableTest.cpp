@@ -63,6 +63,19 @@ TEST_F(FluxSerialisable, FormeCompleteGardeLaPosition) {
   EXPECT_EQ(copie.GetPosition(), 1);
 }
 
+TEST_F(FluxSerialisable, PositionNegativeEstUneErreurDeLecture) {
+  // Damaged bytes: the content AB CD, then a position of -1.
+  RemplirDepuisHex(FFlux, "02000000ABCD" "FFFFFFFFFFFFFFFF");
+  FFlux.SetPosition(0);
+  TFluxSerialisable copie;
+  try {
+    TFSComplet::Classe()->Deserialiser(static_cast<IFSComplet*>(&copie), &FFormatter);
+    FAIL() << "EReadError attendue";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), u"Position de flux invalide : -1");
+  }
+}
+
 TEST_F(FluxSerialisable, FluxVide) {
   TFluxSerialisable flux;
   TFSComplet::Classe()->Serialiser(static_cast<IFSComplet*>(&flux), &FFormatter);

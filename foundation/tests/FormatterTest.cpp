@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "foundation/BinaryFormatter.h"
+#include "foundation/Erreur.h"
+#include "foundation/ExceptionSerialisable.h"
+#include "foundation/FluxSerialisable.h"
 #include "foundation/FormatsSerialisation.h"
 #include "foundation/Instanciateur.h"
 #include "foundation/MetaInfo.h"
+#include "foundation/ParametresTypes.h"
 #include "foundation/SectionCritiqueGlobale.h"
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
@@ -314,6 +321,113 @@ TEST_F(Formatter, EncodageAutreQueUtf8) {
 TEST_F(Formatter, CreeSansConteneurNiLiberationAuto) {
   EXPECT_FALSE(FFormatter.LiberationAuto());
   EXPECT_EQ(FFormatter.Conteneur(), nullptr);
+}
+
+
+// ------------------------------------------------ who owns the object read
+
+// Objects named by streams, whose classes decide how their instances live.
+// "TERREUR": a result, freed with its last reference; no sub-result, then
+// the message "boom".
+const char kOctetsTErreur[] = "07000000" "54455252455552" "00000000" "04000000" "626F6F6D";
+// "TPARAMETRECARDINAL": a typed value, freed with its last reference too:
+// version 0, empty name, not owning, label 0, value 5.
+const char kOctetsTParametre[] =
+    "12000000" "54504152414D4554524543415244494E414C" "00" "00000000" "00" "00000000" "05000000";
+// "EEXCEPTIONSERIALISABLE" with the message "Refus": nothing counts the
+// references of an exception.
+const char kOctetsEException[] = "16000000" "45455843455054494F4E53455249414C495341424C45" "05000000" "5265667573";
+// "TFLUXSERIALISABLE": the two bytes AB CD, position 0; a stream counts no
+// references either.
+const char kOctetsTFlux[] = "11000000" "54464C555853455249414C495341424C45" "02000000" "ABCD" "0000000000000000";
+
+class FormatterProprietaire : public Formatter {
+ protected:
+  void SetUp() override {
+    Formatter::SetUp();
+    DeclarerResultats();
+    DeclarerExceptionsSerialisables();
+    DeclarerFluxSerialisable();
+    TParametreCardinal::GetMetaInfoClasse();
+  }
+};
+
+// A form that could not own what the class makes refuses it before its body
+// is read, and frees it: handing out a result as an owned object would let
+// its reading free it first (and its owner a second time), and a reference
+// to an exception or a stream would never free it.
+TEST_F(FormatterProprietaire, ClasseQueLaFormeNePeutPasPossederRefusee) {
+  struct Cas {
+    const char* nom;
+    const char* octets;
+    bool commeObjet;  // the form answering the object, otherwise the reference
+    const char16_t* message;
+  };
+  const Cas kCas[] = {
+      {"resultat comme objet", kOctetsTErreur, true,
+       u"Un objet de la classe \"TERREUR\" ne peut pas être lu ici : ses instances sont libérées par leur "
+       u"dernière référence"},
+      {"parametre comme objet", kOctetsTParametre, true,
+       u"Un objet de la classe \"TPARAMETRECARDINAL\" ne peut pas être lu ici : ses instances sont libérées par "
+       u"leur dernière référence"},
+      {"exception comme reference", kOctetsEException, false,
+       u"Un objet de la classe \"EEXCEPTIONSERIALISABLE\" ne peut pas être lu ici : ses instances ne comptent pas "
+       u"leurs références"},
+      {"flux comme reference", kOctetsTFlux, false,
+       u"Un objet de la classe \"TFLUXSERIALISABLE\" ne peut pas être lu ici : ses instances ne comptent pas leurs "
+       u"références"},
+  };
+  for (const Cas& c : kCas) {
+    for (const bool lever : {true, false}) {
+      RemplirDepuisHex(FFlux, c.octets);
+      FFormatter.SetLeverExceptions(lever);
+      try {
+        if (c.commeObjet) {
+          delete FFormatter.ReadObject(TFSComplet::Classe());
+        } else {
+          IPtr<IInterface> lu;
+          FFormatter.ReadObject(TFSComplet::Classe(), lu);
+        }
+        ADD_FAILURE() << c.nom << " : accepté";
+      } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), c.message) << c.nom;
+      }
+      EXPECT_EQ(OccupantsVerrou(), 0u) << c.nom;
+    }
+  }
+}
+
+// Each class read through the form that fits it: the reference handed out
+// is the only one, the object answered belongs to its reader alone.
+TEST_F(FormatterProprietaire, ChaqueClasseParLaFormeQuiLuiConvient) {
+  RemplirDepuisHex(FFlux, std::string(kOctetsTErreur) + kOctetsTParametre + kOctetsEException + kOctetsTFlux);
+  IPtr<IInterface> erreur;
+  FFormatter.ReadObject(TFSComplet::Classe(), erreur);
+  const IPtr<IResultat> resultat = Supports<IResultat>(erreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), u"boom");
+  EXPECT_EQ(dynamic_cast<TObjetInterfacable*>(resultat.get())->NombreReferences(), 2);
+  IPtr<IInterface> parametre;
+  FFormatter.ReadObject(TFSComplet::Classe(), parametre);
+  const IPtr<ICustomParametre> typee = Supports<ICustomParametre>(parametre);
+  ASSERT_TRUE(typee);
+  EXPECT_EQ(static_cast<TParametreCardinal*>(typee->GetObjet())->GetValeur(), 5u);
+  std::unique_ptr<TObject> exception(FFormatter.ReadObject(TFSComplet::Classe()));
+  ASSERT_NE(dynamic_cast<EExceptionSerialisable*>(exception.get()), nullptr);
+  EXPECT_EQ(static_cast<EExceptionSerialisable*>(exception.get())->Message(), u"Refus");
+  std::unique_ptr<TObject> flux(FFormatter.ReadObject(TFSComplet::Classe()));
+  ASSERT_NE(dynamic_cast<TFluxSerialisable*>(flux.get()), nullptr);
+  EXPECT_EQ(static_cast<TFluxSerialisable*>(flux.get())->GetSize(), 2);
+  EXPECT_EQ(FFlux.GetPosition(), FFlux.GetSize());
+}
+
+// A counted object whose body is cut short goes with the failure.
+TEST_F(FormatterProprietaire, ResultatTronqueLibereAvecLEchec) {
+  const std::string octets = kOctetsTErreur;
+  RemplirDepuisHex(FFlux, octets.substr(0, octets.size() - 2));
+  IPtr<IInterface> lu;
+  EXPECT_THROW(FFormatter.ReadObject(TFSComplet::Classe(), lu), EReadError);
+  EXPECT_FALSE(lu);
 }
 
 }  // namespace

@@ -263,9 +263,11 @@ TEST_F(InfoParametreServiceInvocableAppel, UnAppelAllerRetourRendTousLesParametr
   EXPECT_EQ(pos(u"AMesure"), 24);
   EXPECT_EQ(pos(u"AValeurs"), 32);
   EXPECT_EQ(pos(u"AObjet"), 48);
-  // The record's first field runs up to the double: 8 bytes.
+  // The record's first field, a Byte, has a place of 8 bytes up to the
+  // double, and travels as its own byte.
+  EXPECT_EQ(SerialisationAuto::LireInfoEnregistrement(&TypeInfo_TypeMesure).InfoChamps[0].Taille, 8);
   auto* mesure = static_cast<TSerialisateurParametreRecord*>(liste.Trouver(u"AMesure")->GetSerialisateur());
-  EXPECT_EQ(mesure->FChamps->GetParametre(0)->GetTaille(), 8);
+  EXPECT_EQ(mesure->FChamps->GetParametre(0)->GetTaille(), 1);
   EXPECT_EQ(liste.Trouver(u"amesure.valeur")->FNomComplet, u"AMesure.Valeur");
 
   // The calling side's values and frame.
@@ -323,11 +325,13 @@ TEST_F(InfoParametreServiceInvocableAppel, UnAppelAllerRetourRendTousLesParametr
     return reponseVue;
   });
 
-  // The request: the sent values in declaration order, ANombre first.
-  ASSERT_GE(requeteVue.size(), 12u);
-  EXPECT_EQ(Hex(TBytesStream(std::vector<uint8_t>(requeteVue.begin(), requeteVue.begin() + 12))),
-            "0400000004000000"
-            "5061756C");
+  // The request: the sent values in declaration order, ANombre first, then
+  // ANom, then AMesure: Code (1 byte, its gap not written), Valeur, Libelle.
+  ASSERT_GE(requeteVue.size(), 27u);
+  EXPECT_EQ(Hex(TBytesStream(std::vector<uint8_t>(requeteVue.begin(), requeteVue.begin() + 27))),
+            "04000000"
+            "04000000" "5061756C"
+            "03" "000000000000F43F" "02000000" "636D");
   // The reply: the returned values in reverse order: ANouveau first (its
   // class name), the result last.
   const std::string reponseHex = Hex(TBytesStream(reponseVue));

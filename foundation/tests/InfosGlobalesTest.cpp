@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+
+#include "foundation/BinaryFormatter.h"
+#include "foundation/tests/HexFlux.h"
+#include "platform/Encodage.h"
+#include "platform/Exceptions.h"
+#include "platform/Texte.h"
 
 namespace InfosGlobalesTest {
 
@@ -20,6 +27,7 @@ inline constexpr TTypeInfo TypeInfo_SmallIntLocal = TypeInfoEntier<int16_t>(u"Sm
 inline constexpr TTypeInfo TypeInfo_EntierLocal = TypeInfoEntier<int32_t>(u"EntierLocal");
 inline constexpr TTypeInfo TypeInfo_CardinalLocal = TypeInfoEntier<uint32_t>(u"CardinalLocal");
 inline constexpr TTypeInfo TypeInfo_ByteLocal = TypeInfoEntier<uint8_t>(u"ByteLocal");
+inline constexpr TTypeInfo TypeInfo_WordLocal = TypeInfoEntier<uint16_t>(u"WordLocal");
 inline constexpr TTypeInfo TypeInfo_CaractereAnsi{
     .Kind = tkChar, .Nom = u"CaractereAnsi", .Taille = 1, .TypeOrdinal = otUByte, .Min = 0, .Max = 255};
 inline constexpr TTypeInfo TypeInfo_CaractereLarge{
@@ -127,9 +135,14 @@ TEST(InfosGlobales, Serialiseurs) {
       {"Char", &TypeInfo_Char, &TBaseSerialiseur::SerialiserChar},
       {"string", &TypeInfo_String, &TBaseSerialiseur::SerialiserString},
       {"entier 4 octets", &TypeInfo_CardinalLocal, &TBaseSerialiseur::SerialiserInteger},
-      {"entier signe 1 octet", &TypeInfo_ShortIntLocal, &TBaseSerialiseur::SerialiserShortInt},
-      {"entier 1 octet", &TypeInfo_ByteLocal, &TBaseSerialiseur::SerialiserByte},
-      {"entier signe 2 octets", &TypeInfo_SmallIntLocal, &TBaseSerialiseur::SerialiserSmallInt},
+      // Every integer kind travels in SerialiserInteger's 4 bytes, widened.
+      {"entier signe 1 octet", &TypeInfo_ShortIntLocal, SerialiseurInteger(1, true)},
+      {"entier 1 octet", &TypeInfo_ByteLocal, SerialiseurInteger(1, false)},
+      {"entier signe 2 octets", &TypeInfo_SmallIntLocal, SerialiseurInteger(2, true)},
+      {"entier 2 octets", &TypeInfo_WordLocal, SerialiseurInteger(2, false)},
+      {"ShortInt sans entree", &TypeInfo_ShortInt, SerialiseurInteger(1, true)},
+      {"Byte sans entree", &TypeInfo_Byte, SerialiseurInteger(1, false)},
+      {"SmallInt sans entree", &TypeInfo_SmallInt, SerialiseurInteger(2, true)},
       {"caractere 1 octet", &TypeInfo_CaractereAnsi, &TBaseSerialiseur::SerialiserByte},
       {"AnsiChar sans entree", &TypeInfo_AnsiChar, &TBaseSerialiseur::SerialiserByte},
       {"enumeration", &TypeInfo_TypeCouleur, nullptr},
@@ -147,6 +160,74 @@ TEST(InfosGlobales, Serialiseurs) {
   };
   for (const auto& c : cas) EXPECT_EQ(TInfosGlobalesSerialiseurs::GetInfo(c.type, c.type->Taille), c.attendu) << c.nom;
   EXPECT_EQ(TInfosGlobalesSerialiseurs::GetInfo(nullptr, 4), nullptr);
+}
+
+// An integer field of the integer kind, through the serializer the registry
+// gives its type: written as 4 bytes, read back into its own width.
+struct CasEntierSurQuatreOctets {
+  const char* nom;
+  const TTypeInfo* type;
+  int32_t valeur;  // the field's value
+  const char* octets;
+};
+
+TEST(InfosGlobales, EntiersEtroitsEcritsSurQuatreOctets) {
+  const CasEntierSurQuatreOctets cas[] = {
+      {"ShortInt -1", &TypeInfo_ShortInt, -1, "FFFFFFFF"},
+      {"ShortInt -128", &TypeInfo_ShortInt, -128, "80FFFFFF"},
+      {"Byte 255", &TypeInfo_Byte, 255, "FF000000"},
+      {"entier 2 octets 65535", &TypeInfo_WordLocal, 65535, "FFFF0000"},
+      {"SmallInt -2", &TypeInfo_SmallInt, -2, "FEFFFFFF"},
+      {"SmallInt 32767", &TypeInfo_SmallInt, 32767, "FF7F0000"},
+      // Word has its own start-up entry, the Word pair: 2 bytes.
+      {"Word 65535", &TypeInfo_Word, 65535, "FFFF"},
+  };
+  for (const CasEntierSurQuatreOctets& c : cas) {
+    const TSerialiseur_ serialiseur = TInfosGlobalesSerialiseurs::GetInfo(c.type, c.type->Taille);
+    ASSERT_NE(serialiseur, nullptr) << c.nom;
+    uint8_t champ[4] = {};
+    EcrireOrdinal(champ, *c.type, c.valeur);
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false, nullptr);
+    EXPECT_EQ(serialiseur(false, champ, &f), static_cast<int32_t>(std::strlen(c.octets) / 2)) << c.nom;
+    EXPECT_EQ(Hex(flux), c.octets) << c.nom;
+    // Read back into a field whose bytes past its width must stay as they are.
+    uint8_t relu[4] = {0xAA, 0xAA, 0xAA, 0xAA};
+    RemplirDepuisHex(flux, c.octets);
+    serialiseur(true, relu, &f);
+    EXPECT_EQ(LireOrdinal(relu, *c.type), c.valeur) << c.nom;
+    for (int32_t i = c.type->Taille; i < 4; ++i) EXPECT_EQ(relu[i], 0xAA) << c.nom << " octet " << i;
+  }
+}
+
+TEST(InfosGlobales, EntierLuHorsDuChampRefuse) {
+  const CasEntierSurQuatreOctets cas[] = {
+      {"ShortInt 128", &TypeInfo_ShortInt, 128, "80000000"},
+      {"ShortInt -129", &TypeInfo_ShortInt, -129, "7FFFFFFF"},
+      {"Byte 256", &TypeInfo_Byte, 256, "00010000"},
+      {"Byte -1", &TypeInfo_Byte, -1, "FFFFFFFF"},
+      {"entier 2 octets 65536", &TypeInfo_WordLocal, 65536, "00000100"},
+      {"entier 2 octets -1", &TypeInfo_WordLocal, -1, "FFFFFFFF"},
+      {"SmallInt 32768", &TypeInfo_SmallInt, 32768, "00800000"},
+      {"SmallInt -32769", &TypeInfo_SmallInt, -32769, "FF7FFFFF"},
+  };
+  for (const CasEntierSurQuatreOctets& c : cas) {
+    const TSerialiseur_ serialiseur = TInfosGlobalesSerialiseurs::GetInfo(c.type, c.type->Taille);
+    ASSERT_NE(serialiseur, nullptr) << c.nom;
+    TMemoryStream flux;
+    RemplirDepuisHex(flux, c.octets);
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false, nullptr);
+    uint8_t champ[4] = {0x11, 0x22, 0x33, 0x44};
+    try {
+      serialiseur(true, champ, &f);
+      ADD_FAILURE() << c.nom << ": lu sans erreur";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(VersUtf8(e.Message()), "Valeur hors limites \"" + std::to_string(c.valeur) + "\".") << c.nom;
+    }
+    // The field keeps its value.
+    EXPECT_EQ(champ[0], 0x11) << c.nom;
+    EXPECT_EQ(champ[1], 0x22) << c.nom;
+  }
 }
 
 TEST(InfosGlobales, TexteSansAttributAucun) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/ArrayOfCardinal.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionResultat.h"
+#include "foundation/ExceptionSerialisable.h"
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
 
@@ -129,15 +131,15 @@ TEST_F(Resultat, ArbreRelu) {
 }
 
 TEST_F(Resultat, ObjetQuiNEstPasUnResultatAbandonne) {
-  // A sub-result slot holding an object of another class: dropped, and
-  // the rest of the stream stays in step.
+  // A sub-result slot holding an object of another class: dropped (and
+  // freed), and the rest of the stream stays in step.
   Remplir("09000000" "54524553554C544154"  // TRESULTAT
           "02000000"
-          "16000000" "45455843455054494F4E53455249414C495341424C45"  // EEXCEPTIONSERIALISABLE
-          "03000000" "616263"                                         // its message
+          "10000000" "5441525241594F4643415244494E414C"  // TARRAYOFCARDINAL
+          "64000000" "64000000" "00" "00" "00000000" "030000004E494C" "00" "01" "01" "00000000"  // empty
           "03000000" "4E494C"                                         // NIL
           "05000000" "5265667573");                                   // after the result
-  DeclarerExceptionsSerialisables();
+  TArrayOfCardinal::GetMetaInfoClasse();
   IPtr<IInterface> objet;
   FFormatter.ReadObject(TFSComplet::Classe(), objet);
   const IPtr<IResultat> lu = Supports<IResultat>(objet);
@@ -146,6 +148,24 @@ TEST_F(Resultat, ObjetQuiNEstPasUnResultatAbandonne) {
   Chaine suite;
   FFormatter.ReadString(suite);
   EXPECT_EQ(suite, u"Refus");
+}
+
+// An exception in a sub-result slot counts no references: nothing could
+// free it once read, so the stream is refused naming it.
+TEST_F(Resultat, ExceptionEnSousResultatRefusee) {
+  Remplir("09000000" "54524553554C544154"  // TRESULTAT
+          "01000000"
+          "16000000" "45455843455054494F4E53455249414C495341424C45"  // EEXCEPTIONSERIALISABLE
+          "03000000" "616263");                                       // its message
+  DeclarerExceptionsSerialisables();
+  IPtr<IInterface> objet;
+  try {
+    FFormatter.ReadObject(TFSComplet::Classe(), objet);
+    ADD_FAILURE() << "exception acceptée";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find(u"\"EEXCEPTIONSERIALISABLE\""), Chaine::npos);
+  }
+  EXPECT_FALSE(objet);
 }
 
 struct CasNombre {

@@ -36,8 +36,8 @@ MK_TYPEINFO_RECORD(TypeFiche, MK_CHAMP(TypeFiche, Numero, &TypeInfo_Integer),
                    MK_CHAMP(TypeFiche, Rang, &TypeInfo_SmallInt), MK_CHAMP(TypeFiche, Nom, &TypeInfo_String),
                    MK_CHAMP(TypeFiche, Objet, &TypeInfo_TObjetEssaiRecord));
 
-// A record of the main server with references between plain fields: there
-// (32 bits) a string takes 4 bytes aligned on 4, here 32 bytes aligned on 8.
+// A record with texts between plain fields: in memory each text is aligned
+// on 8, leaving gaps after the fields before it.
 struct TypeCompte {
   uint32_t Ident;
   Chaine Nom;
@@ -85,10 +85,10 @@ TEST_F(SerialisateurParametreRecord, EcritEtLitChampParChamp) {
   const TypeFiche fiche{7, -2, u"é", nullptr};
   FDescription.CopierValeur(&fiche, conteneur->FAdresseValeur, false);
   FDescription.SerialiserValeur(conteneur, FFormatter.get(), false);
-  // Numero (4), Rang with its gap up to Nom (4 bytes), Nom, Objet.
-  EXPECT_EQ(Hex(FFlux).substr(0, 8), "07000000");
-  EXPECT_EQ(Hex(FFlux).substr(8, 4), "FEFF");
-  EXPECT_EQ(Hex(FFlux).substr(16),
+  // Numero (4), Rang (2: its gap up to Nom is not written), Nom, Objet.
+  EXPECT_EQ(Hex(FFlux),
+            "07000000"
+            "FEFF"
             "02000000C3A9"
             "030000004E494C");
   FFlux.SetPosition(0);
@@ -172,16 +172,13 @@ TEST_F(SerialisateurParametreRecord, SousParametresParChemin) {
 
 }  // namespace
 
-TEST_F(SerialisateurParametreRecord, LesEcartsSontCeuxDesRecordsDuServeurPrincipal) {
+TEST_F(SerialisateurParametreRecord, AucunEcartNeVoyageEntreLesChamps) {
   const TypeInfoEnregistrement info = SerialisationAuto::LireInfoEnregistrement(&TypeInfo_TypeCompte);
   ASSERT_EQ(info.InfoChamps.size(), 5u);
-  // Our places (Ident up to Nom at 8, Actif up to Email at 48) and the
-  // server's (Nom at 4, Email at 12, Solde at 16, record of 24 bytes).
+  // Our places: Ident up to Nom at 8, Actif up to Email at 48; each typed
+  // field still travels at its own width.
   EXPECT_EQ(info.InfoChamps[0].Taille, 8);
-  EXPECT_EQ(info.InfoChamps[0].TailleTransmise, 4);
   EXPECT_EQ(info.InfoChamps[2].Taille, 8);
-  EXPECT_EQ(info.InfoChamps[2].TailleTransmise, 4);
-  EXPECT_EQ(info.InfoChamps[4].TailleTransmise, 8);
 
   IPtr<ISerialisateurParametre> serialisateur = SerialisationAuto::CreerSerialisateur(u"C", &TypeInfo_TypeCompte, nullptr);
   TInfoParametreServiceInvocable description;
@@ -195,7 +192,7 @@ TEST_F(SerialisateurParametreRecord, LesEcartsSontCeuxDesRecordsDuServeurPrincip
   EXPECT_EQ(Hex(FFlux),
             "44332211"            // Ident, no gap before the string
             "0100000041"          // Nom
-            "01000000"            // Actif and its 3-byte gap
+            "01"                  // Actif, no gap before the string
             "00000000"            // Email, empty
             "000000000000F03F");  // Solde
   FFlux.SetPosition(0);

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "foundation/BinaryFormatter.h"
+#include "foundation/Erreur.h"
+#include "foundation/ExceptionSerialisable.h"
 #include "foundation/tests/FormatterSections.h"
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
@@ -271,6 +273,30 @@ TEST_F(SerialisateurParametre, TraceDeBase) {
   objet->TracerInfoInvocation(&trace, TFSTraceInfoInvocation::Classe());
   EXPECT_EQ(trace.FTexte, u"Classe(TSerialisateurParametreObject)");
   EXPECT_EQ(objet->GetSousParametre(u"X"), nullptr);
+}
+
+
+// A service call's object parameter holds an object its container owns; a
+// stream naming a result ("TERREUR", freed with its last reference) is
+// refused and the value stays as it was. An interface parameter cannot hold
+// an exception ("EEXCEPTIONSERIALISABLE"), which counts no references.
+TEST_F(SerialisateurParametre, ObjetQueLaValeurNePeutPasTenirRefuse) {
+  DeclarerResultats();
+  DeclarerExceptionsSerialisables();
+  IPtr<ISerialisateurParametre> objets(new TSerialisateurParametreObject());
+  std::unique_ptr<TConteneurParametre> o(objets->CreerConteneur(&FGestionnaire, u"O"));
+  RemplirDepuisHex(FFlux, "07000000" "54455252455552" "00000000" "04000000" "626F6F6D");
+  EXPECT_THROW(objets->DeserialiserValeur(o.get(), FFormatter.get(), false), EReadError);
+  EXPECT_EQ(static_cast<TConteneurParametreObjet&>(*o).FValeur, nullptr);
+
+  IPtr<ISerialisateurParametre> interfaces(new TSerialisateurParametreInterface(IEssaiValeur::IID));
+  std::unique_ptr<TConteneurParametre> i(interfaces->CreerConteneur(&FGestionnaire, u"I"));
+  auto& valeur = *static_cast<IPtr<IEssaiValeur>*>(i->FAdresseValeur);
+  Lire(*interfaces, *i, kNomInterface + "07000000");
+  RemplirDepuisHex(FFlux, "16000000" "45455843455054494F4E53455249414C495341424C45" "05000000" "5265667573");
+  EXPECT_THROW(interfaces->DeserialiserValeur(i.get(), FFormatter.get(), false), EReadError);
+  ASSERT_TRUE(valeur);
+  EXPECT_EQ(valeur->GetValeur(), 7);
 }
 
 }  // namespace

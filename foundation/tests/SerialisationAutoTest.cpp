@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "foundation/BinaryFormatter.h"
+#include "foundation/ConteneurParametre.h"
 #include "foundation/SerialisateurParametreRecord.h"
 #include "foundation/SerialisateurParametreTableau.h"
 #include "foundation/SerialisationAuto.h"
+#include "foundation/tests/HexFlux.h"
+#include "platform/Encodage.h"
 #include "platform/Ensemble.h"
 #include "platform/Exceptions.h"
 #include "platform/TypeInfo.h"
@@ -44,6 +49,14 @@ struct TypeMesure {
 };
 MK_TYPEINFO_RECORD(TypeMesure, MK_CHAMP(TypeMesure, Code, &TypeInfo_Byte),
                    MK_CHAMP(TypeMesure, Valeur, &TypeInfo_Double));
+
+// The same layout with the byte described by no type: an untyped entry.
+struct TypeMesureCodeBrut {
+  uint8_t Code;
+  double Valeur;
+};
+MK_TYPEINFO_RECORD(TypeMesureCodeBrut, MK_CHAMP(TypeMesureCodeBrut, Code, nullptr),
+                   MK_CHAMP(TypeMesureCodeBrut, Valeur, &TypeInfo_Double));
 
 struct TypeVariante {
   int32_t Genre;
@@ -168,7 +181,13 @@ TEST(SerialisationAuto, UnGenreNeDepassePasLaTailleDeSonType) {
   }
 }
 
-TEST(SerialisationAuto, UnChampSimplePrendSaPlaceJusquAuSuivant) {
+TEST(SerialisationAuto, UnChampTypeNeVoyageQueSurSaLargeur) {
+  // The Byte's place runs up to the Double's offset (8 bytes), but a typed
+  // field travels by its own type's serialiser: 1 byte.
+  const TypeInfoEnregistrement info = SerialisationAuto::LireInfoEnregistrement(&TypeInfo_TypeMesure);
+  ASSERT_EQ(info.InfoChamps.size(), 2u);
+  EXPECT_EQ(info.InfoChamps[0].Taille, 8);
+  EXPECT_EQ(info.InfoChamps[1].Taille, 8);
   IPtr<ISerialisateurParametre> s = SerialisationAuto::CreerSerialisateur(u"M", &TypeInfo_TypeMesure, nullptr);
   auto* record = dynamic_cast<TSerialisateurParametreRecord*>(s.get());
   ASSERT_NE(record, nullptr);
@@ -179,9 +198,70 @@ TEST(SerialisationAuto, UnChampSimplePrendSaPlaceJusquAuSuivant) {
   EXPECT_EQ(code->FNomComplet, u"M.Code");
   EXPECT_EQ(code->FPosition, 0);
   EXPECT_EQ(code->FMode, 0);
-  EXPECT_EQ(code->GetTaille(), 8);
+  EXPECT_EQ(code->GetTaille(), 1);
   EXPECT_EQ(record->FChamps->GetParametre(1)->FPosition, 8);
   EXPECT_EQ(record->FChamps->GetParametre(1)->GetTaille(), 8);
+}
+
+// The record as a call parameter sent (mode 1): Code, then Valeur, 9 bytes.
+TEST(SerialisationAuto, ParametreOctetPuisDoubleSurNeufOctets) {
+  TInfoParametreServiceInvocable parametre;
+  parametre.FNom = parametre.FNomComplet = u"AMesure";
+  parametre.FMode = 1;
+  parametre.SetSerialisateur(SerialisationAuto::CreerSerialisateur(u"AMesure", &TypeInfo_TypeMesure, nullptr).get());
+  TGestionnaireConteneurs gestionnaire;
+  TConteneurParametre* conteneur = gestionnaire.GetOrCreate(&parametre);
+  const TypeMesure mesure{0xC8, 1.0};
+  parametre.CopierValeur(&mesure, conteneur->FAdresseValeur, false);
+  TMemoryStream flux;
+  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+  parametre.SerialiserValeur(conteneur, &formatter, false);
+  EXPECT_EQ(Hex(flux), "C8" "000000000000F03F");
+
+  TMemoryStream recu;
+  RemplirDepuisHex(recu, "2A" "0000000000000440");
+  TBinaryFormatter lecteur(TEncoding::UTF8(), true, &recu, false, nullptr);
+  TGestionnaireConteneurs autre;
+  TConteneurParametre* lu = autre.GetOrCreate(&parametre);
+  parametre.DeserialiserValeur(lu, &lecteur, false);
+  EXPECT_EQ(recu.GetPosition(), 9);
+  TypeMesure relue{};
+  parametre.CopierValeur(lu->FAdresseValeur, &relue, false);
+  EXPECT_EQ(relue.Code, 0x2A);
+  EXPECT_EQ(relue.Valeur, 2.5);
+}
+
+// An untyped entry writes its whole place raw, the gap up to the Double
+// included: 8 bytes, then the Double.
+TEST(SerialisationAuto, UneEntreeSansTypeVoyageSurTouteSaPlace) {
+  TInfoParametreServiceInvocable parametre;
+  parametre.FNom = parametre.FNomComplet = u"AMesure";
+  parametre.FMode = 1;
+  parametre.SetSerialisateur(
+      SerialisationAuto::CreerSerialisateur(u"AMesure", &TypeInfo_TypeMesureCodeBrut, nullptr).get());
+  TGestionnaireConteneurs gestionnaire;
+  TConteneurParametre* conteneur = gestionnaire.GetOrCreate(&parametre);
+  TypeMesureCodeBrut mesure;
+  std::memset(&mesure, 0x11, sizeof(mesure));
+  mesure.Code = 0xC8;
+  mesure.Valeur = 1.0;
+  parametre.CopierValeur(&mesure, conteneur->FAdresseValeur, false);
+  TMemoryStream flux;
+  TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+  parametre.SerialiserValeur(conteneur, &formatter, false);
+  EXPECT_EQ(Hex(flux), "C8111111" "11111111" "000000000000F03F");
+
+  TMemoryStream recu;
+  RemplirDepuisHex(recu, "2A000000" "00000000" "0000000000000440");
+  TBinaryFormatter lecteur(TEncoding::UTF8(), true, &recu, false, nullptr);
+  TGestionnaireConteneurs autre;
+  TConteneurParametre* lu = autre.GetOrCreate(&parametre);
+  parametre.DeserialiserValeur(lu, &lecteur, false);
+  EXPECT_EQ(recu.GetPosition(), 16);
+  TypeMesureCodeBrut relue{};
+  parametre.CopierValeur(lu->FAdresseValeur, &relue, false);
+  EXPECT_EQ(relue.Code, 0x2A);
+  EXPECT_EQ(relue.Valeur, 2.5);
 }
 
 TEST(SerialisationAuto, LaPartieVariableDevientUnBloc) {

@@ -3,12 +3,19 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/TraceSimple.h"
+#include "link/ChiffreurClientServeur.h"
 #include "link/CodesOrdreReseau.h"
 #include "link/TrameReseau.h"
 #include "link/tests/AidesReseau.h"
@@ -402,11 +409,123 @@ TEST_F(CommunicationTcpClient, UneMauvaiseTrameDesactiveEtEstSignalee) {
 
 TEST_F(CommunicationTcpClient, UnCodeInconnuDesactive) {
   TSocketTcpEssai& socket = Connecter();
-  // A code this program sends and never takes.
-  socket.Recevoir(TrameServeur(CodeDemandeLogin));
+  // A code the server handles and this program only sends.
+  socket.Recevoir(TrameServeur(0x40101));
   ASSERT_EQ(FClient->Rapports.size(), 1u);
-  EXPECT_EQ(FClient->Rapports[0], u"Ordre réseau (0x40001) non trouvé");
+  EXPECT_EQ(FClient->Rapports[0], u"Ordre réseau (0x40101) non trouvé");
   EXPECT_FALSE(FClient->Actif());
+}
+
+// A frame of the server enciphered under the key text ACle.
+Octets TrameServeurChiffree(const Chaine& ACle, uint32_t ACode, const Octets& AParametre = {}) {
+  TypeParametresChiffrement parametres;
+  parametres.Mode = ModeChiffrementChiffre;
+  parametres.TexteCle = ACle;
+  return ChiffrementTrame::PreparerTrameEmission(TrameServeur(ACode, AParametre), parametres);
+}
+
+void ChiffrerLaReception(TClientTcpEssai& AClient, const Chaine& ACle) {
+  TypeParametresChiffrement emission, reception;
+  AClient.LireParametresChiffrement(emission, reception);
+  reception.Mode = ModeChiffrementChiffre;
+  reception.TexteCle = ACle;
+  AClient.EcrireParametresChiffrement(emission, reception);
+}
+
+struct CasReceptionRompue {
+  const char* nom;
+  // Sets the client up; gives the bytes that arrive.
+  std::function<Octets(TClientTcpEssai&)> preparer;
+  const char16_t* rapport;
+};
+
+const CasReceptionRompue kCasReceptionRompue[] = {
+    {"bloc chiffré sous une autre clé",
+     [](TClientTcpEssai& AClient) {
+       ChiffrerLaReception(AClient, u"clé du lien");
+       return TrameServeurChiffree(u"autre clé", CM_ENVOYER_HOST, Octets(402, 0));
+     },
+     u"Exception (Échec de l'opération de chiffrement) pendant le décodége de l'ordre"},
+    {"trame claire sur réception chiffrée",
+     [](TClientTcpEssai& AClient) {
+       ChiffrerLaReception(AClient, u"clé du lien");
+       return TrameServeur(CM_ENVOYER_HOST, Octets(402, 0));
+     },
+     u"Format 1 refusé : la réception de cette liaison est chiffrée"},
+    {"file de réception au-delà de son plafond",
+     [](TClientTcpEssai& AClient) {
+       AClient.ParametresReception.TailleMaxFileReception = 10;
+       return AidesReseau::DepuisHexa("0101" "0A000000" "7801000000");
+     },
+     u"File de réception saturée (11 octets en attente, 10 au plus)"},
+    {"message décompressé au-delà de son plafond",
+     [](TClientTcpEssai& AClient) {
+       AClient.ParametresReception.TailleMaxMessage = 15 + 401;
+       return TrameServeur(CM_ENVOYER_HOST, Octets(402, 0));
+     },
+     u"Exception (Données décompressées au-delà de 416 octets) pendant le décodége de l'ordre"},
+};
+
+TEST_F(CommunicationTcpClient, UneReceptionRompueFermeLaLiaisonAvecUnRapport) {
+  for (const CasReceptionRompue& c : kCasReceptionRompue) {
+    FClient = std::make_unique<TClientTcpEssai>();
+    TSocketTcpEssai& socket = Connecter();
+    socket.Recevoir(c.preparer(*FClient));
+    EXPECT_EQ(FClient->Rapports, std::vector<Chaine>{c.rapport}) << c.nom;
+    EXPECT_TRUE(FClient->Hosts.empty()) << c.nom;
+    EXPECT_FALSE(FClient->Actif()) << c.nom;
+    EXPECT_FALSE(socket.Ouvert) << c.nom;
+    EXPECT_EQ(FClient->Deconnexions, 1) << c.nom;
+  }
+}
+
+TEST_F(CommunicationTcpClient, ReceptionChiffreeAcceptee) {
+  TSocketTcpEssai& socket = Connecter();
+  ChiffrerLaReception(*FClient, u"clé du lien");
+  socket.Recevoir(TrameServeurChiffree(u"clé du lien", CM_ENVOYER_HOST, Octets(402, 0)));
+  EXPECT_EQ(FClient->Hosts.size(), 1u);
+  // A plain frame too, for a main server that needs it.
+  FClient->ParametresReception.AccepterTramesClairesSurReceptionChiffree = true;
+  socket.Recevoir(TrameServeur(CM_ENVOYER_HOST, Octets(402, 0)));
+  EXPECT_EQ(FClient->Hosts.size(), 2u);
+  EXPECT_TRUE(FClient->Rapports.empty());
+  EXPECT_TRUE(FClient->Actif());
+}
+
+TEST_F(CommunicationTcpClient, LesClesNAtteignentNiLaTraceNiLeJournal) {
+  const std::filesystem::path chemin = std::filesystem::temp_directory_path() /
+                                       ("communication-tcp-client-" + std::to_string(getpid()) + ".Reseau.traces");
+  std::filesystem::remove(chemin);
+  {
+    TTraceSimple trace(u"Reseau", false, 9, false, DepuisUtf8(chemin.string()));
+    trace.Activer(9);
+    TSocketTcpEssai& socket = Connecter();
+    TypeParametresChiffrement emission, reception;
+    emission.Mode = reception.Mode = ModeChiffrementChiffre;
+    emission.TexteCle = u"CleSecreteEmission";
+    reception.TexteCle = u"CleSecreteReception";
+    FClient->EcrireParametresChiffrement(emission, reception);
+    ASSERT_TRUE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+    EXPECT_EQ(Hexa(socket.Envoye.data(), 2), "0102");
+    socket.Recevoir(TrameServeurChiffree(u"CleSecreteReception", CM_ENVOYER_HOST, Octets(402, 0)));
+    EXPECT_EQ(FClient->Hosts.size(), 1u);
+    // A block that fails, and a send refused once closed.
+    socket.Recevoir(TrameServeurChiffree(u"CleSecreteAutre", CM_ENVOYER_HOST, Octets(402, 0)));
+    EXPECT_FALSE(FClient->Actif());
+    EXPECT_FALSE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  }
+  std::ifstream fichier(chemin);
+  std::stringstream texte;
+  texte << fichier.rdbuf();
+  std::filesystem::remove(chemin);
+  // The trace was written: codes and names, never a key.
+  EXPECT_NE(texte.str().find("CM_DEMANDER_HOST"), std::string::npos) << texte.str();
+  EXPECT_NE(texte.str().find("CM_ENVOYER_HOST"), std::string::npos) << texte.str();
+  EXPECT_EQ(texte.str().find("CleSecrete"), std::string::npos) << texte.str();
+  std::vector<Chaine> lignes = FJournaux.Journaux->Lignes;
+  lignes.insert(lignes.end(), FClient->Rapports.begin(), FClient->Rapports.end());
+  EXPECT_FALSE(lignes.empty());
+  for (const Chaine& ligne : lignes) EXPECT_EQ(ligne.find(u"CleSecrete"), Chaine::npos) << VersUtf8(ligne);
 }
 
 TEST_F(CommunicationTcpClient, DeconnexionApplicativeArreteLaLecture) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "link/ChiffreurClientServeur.h"
 #include "link/CodesOrdreReseau.h"
 #include "link/CommunicationTcpClient.h"
 #include "link/tests/AidesReseau.h"
@@ -59,17 +60,22 @@ class CommunicationTcpServeurSimule : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallerHorlogeMinuteries(&FHorloge);
-    ASSERT_TRUE(FServeur.Demarrer());
     FClient = std::make_unique<TClientTcpReel>();
     FClient->AdresseServeur = u"127.0.0.1";
-    FClient->PortServeur = DepuisUtf8(std::to_string(FServeur.PortTcp));
   }
   void TearDown() override {
     FClient.reset();
     InstallerHorlogeMinuteries(nullptr);
   }
-  // Activated, connected, and seen by the server.
+  // Started only by the tests that talk to it: each start costs a program.
+  bool DemarrerServeur() {
+    if (!FServeur.Demarrer()) return false;
+    FClient->PortServeur = DepuisUtf8(std::to_string(FServeur.PortTcp));
+    return true;
+  }
+  // The server started; the client activated, connected, and seen by it.
   void Connecter() {
+    ASSERT_TRUE(DemarrerServeur());
     ASSERT_TRUE(FClient->Activer());
     ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->ConnecteEnTcp(); }, 20s));
     ASSERT_EQ(FServeur.AttendreLigne("CONNEXION tcp"), "CONNEXION tcp 1");
@@ -81,6 +87,7 @@ class CommunicationTcpServeurSimule : public ::testing::Test {
 };
 
 TEST_F(CommunicationTcpServeurSimule, ConnexionParAdresseOuParNomEtEchangeDesHosts) {
+  ASSERT_TRUE(DemarrerServeur());
   for (const char16_t* adresse : {u" 127.0.0.1 ", u"localhost"}) {
     SCOPED_TRACE(VersUtf8(adresse));
     FClient = std::make_unique<TClientTcpReel>();
@@ -117,7 +124,7 @@ TEST_F(CommunicationTcpServeurSimule, ConnexionParAdresseOuParNomEtEchangeDesHos
 
 TEST_F(CommunicationTcpServeurSimule, MaintienDeLaConnexion) {
   FClient->SetKeepSocketTcpAlive(true);
-  Connecter();
+  ASSERT_NO_FATAL_FAILURE(Connecter());
   FHorloge.Avancer(60000ms);
   EXPECT_EQ(FServeur.AttendreLigne("RECU"), "RECU tcp 1 0 0");
 
@@ -136,13 +143,61 @@ TEST_F(CommunicationTcpServeurSimule, MaintienDeLaConnexion) {
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->Hosts.size() == 2; }, 20s));
   FHorloge.Avancer(59000ms);
   EXPECT_EQ(FServeur.Commande("demanderhost"), "OK");
-  EXPECT_EQ(FServeur.AttendreLigne("RECU"), "RECU tcp 1 CM_ENVOYER_HOST 305 genre=4 host=POSTE version=VIRAMEL/21.0.0.0");
+  EXPECT_EQ(FServeur.AttendreLigne("RECU"),
+            "RECU tcp 1 CM_ENVOYER_HOST 305 genre=4 host=POSTE version=VIRAMEL/21.0.0.0");
   FHorloge.Avancer(60000ms);
   EXPECT_EQ(FServeur.AttendreLigne("RECU"), "RECU tcp 1 0 0");
 }
 
+TEST_F(CommunicationTcpServeurSimule, UnEnvoiPendantLaConnexionNEcritRien) {
+  ASSERT_TRUE(DemarrerServeur());
+  ASSERT_TRUE(FClient->Activer());
+  ASSERT_FALSE(FClient->ConnecteEnTcp()) << "the connection completes on the main loop";
+  EXPECT_FALSE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  EXPECT_EQ(FJournaux.Journaux->Lignes.size(), 1u) << "the message that could not leave";
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->ConnecteEnTcp(); }, 20s));
+  ASSERT_EQ(FServeur.AttendreLigne("CONNEXION tcp"), "CONNEXION tcp 1");
+  // Nothing of it was kept for later: the first message the server reads is
+  // the one sent once connected.
+  ASSERT_TRUE(FClient->EnvoyerHostClient(FClient->InfosEchangeParDefaut()));
+  EXPECT_EQ(FServeur.AttendreLigne("RECU"),
+            "RECU tcp 1 CM_ENVOYER_HOST 305 genre=4 host=POSTE version=VIRAMEL/21.0.0.0");
+  EXPECT_TRUE(FClient->Hosts.empty());
+}
+
+TEST_F(CommunicationTcpServeurSimule, ApresDesactivationLesDeuxCanauxSontClairs) {
+  ASSERT_NO_FATAL_FAILURE(Connecter());
+  TypeParametresChiffrement chiffre;
+  chiffre.Mode = ModeChiffrementChiffre;
+  chiffre.TexteCle = u"clé de la liaison";
+  FClient->EcrireParametresChiffrement(chiffre, chiffre);
+  // The server's channels are plain: it drops the enciphered frame unread,
+  // which it shows as a message of code 0 and size 0.
+  ASSERT_TRUE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  EXPECT_EQ(FServeur.AttendreLigne("RECU"), "RECU tcp 1 0 0");
+  EXPECT_TRUE(FClient->Desactiver());
+  EXPECT_EQ(FServeur.AttendreLigne("DECONNEXION"), "DECONNEXION tcp 1");
+  TypeParametresChiffrement emission, reception;
+  FClient->LireParametresChiffrement(emission, reception);
+  EXPECT_EQ(emission.Mode, ModeChiffrementClair);
+  EXPECT_EQ(reception.Mode, ModeChiffrementClair);
+  EXPECT_EQ(emission.TexteCle.EnChaine(), u"");
+  EXPECT_EQ(reception.TexteCle.EnChaine(), u"");
+
+  // The next connection is plain both ways: the server reads the request,
+  // and its plain answer is taken.
+  ASSERT_TRUE(FClient->Activer());
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->ConnecteEnTcp(); }, 20s));
+  ASSERT_EQ(FServeur.AttendreLigne("CONNEXION tcp"), "CONNEXION tcp 2");
+  ASSERT_TRUE(FClient->DemanderHost(FClient->InfosEchangeParDefaut()));
+  EXPECT_EQ(FServeur.AttendreLigne("RECU"), "RECU tcp 2 CM_DEMANDER_HOST 0");
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->Hosts.size() == 1; }, 20s));
+  EXPECT_TRUE(FClient->Rapports.empty());
+  EXPECT_TRUE(FClient->Actif());
+}
+
 TEST_F(CommunicationTcpServeurSimule, DesactiverAvecUneCauseLivreLaDeconnexionPuisFerme) {
-  Connecter();
+  ASSERT_NO_FATAL_FAILURE(Connecter());
   EXPECT_TRUE(FClient->Desactiver(MDA_ArretFonctionServeur));
   EXPECT_FALSE(FClient->ConnecteEnTcp());
   EXPECT_EQ(FClient->Deconnexions, 1);
@@ -151,7 +206,7 @@ TEST_F(CommunicationTcpServeurSimule, DesactiverAvecUneCauseLivreLaDeconnexionPu
 }
 
 TEST_F(CommunicationTcpServeurSimule, DeconnexionApplicativeDuServeur) {
-  Connecter();
+  ASSERT_NO_FATAL_FAILURE(Connecter());
   EXPECT_EQ(FServeur.Commande("deconnecter 9"), "OK");
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return !FClient->Causes.empty(); }, 20s));
   EXPECT_EQ(FClient->Causes, (std::vector<int>{MDA_DeconnexionParAdministrateurAvantRedemarrage}));
@@ -159,7 +214,7 @@ TEST_F(CommunicationTcpServeurSimule, DeconnexionApplicativeDuServeur) {
 }
 
 TEST_F(CommunicationTcpServeurSimule, LeServeurFerme) {
-  Connecter();
+  ASSERT_NO_FATAL_FAILURE(Connecter());
   EXPECT_EQ(FServeur.Commande("fermer"), "OK");
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->Deconnexions == 1; }, 20s));
   EXPECT_FALSE(FClient->Actif());

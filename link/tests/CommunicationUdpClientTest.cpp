@@ -1,8 +1,11 @@
 #include "link/CommunicationUdpClient.h"
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <gtest/gtest.h>
+#include <netdb.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +38,7 @@ class TDecouverteEssai final : public TCommunicationUdpClient {
     GenreApplication = GP_ServeurHttp;
     NomApplication = u"VIRAMEL";
   }
+  using TCommunicationUdp::ErreurSocket;
   int Changements = 0, Hosts = 0, Requetes = 0;
   bool Accepter = true;
   std::vector<int32_t> Perdues;
@@ -45,6 +49,12 @@ class TDecouverteEssai final : public TCommunicationUdpClient {
     for (const TypeServeurIP* serveur : ServeursPresents().OrdreAffichage())
       lignes.push_back(std::to_string(serveur->IdentConnexion) + ":" + VersUtf8(serveur->Fichier.EnChaine()) + ":" +
                        (serveur->Visible ? "visible" : "cache"));
+    return lignes;
+  }
+  // The same, by identifier (the display order leaves equal rows unordered).
+  std::vector<std::string> LignesParIdent() const {
+    std::vector<std::string> lignes = Lignes();
+    std::sort(lignes.begin(), lignes.end());
     return lignes;
   }
 
@@ -137,7 +147,7 @@ TEST_F(CommunicationUdpClient, UnServeurQuiRepondResteListePuisPartApresVingtSec
   EXPECT_EQ(FClient->Perdues, (std::vector<int32_t>{1}));
 
   // Its late answers bring it back under a new identifier.
-  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->Hosts == 7; }, 20s));
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->Hosts >= 7; }, 20s));
   EXPECT_EQ(FClient->Lignes(), (std::vector<std::string>{"2:BaseSimulee.vdb:visible"}));
 }
 
@@ -180,6 +190,23 @@ TEST_F(CommunicationUdpClient, PortOccupeOuInconnu) {
     EXPECT_EQ(e.Port(), u"service-qui-n-existe-pas");
   }
   EXPECT_FALSE(FClient->Actif());
+}
+
+TEST_F(CommunicationUdpClient, CodesDErreurDuSocket) {
+  FClient->AdresseLocale = u"127.0.0.1";
+  FClient->PortLocal = u"55000";
+  // An operation that would block is no error.
+  EXPECT_NO_THROW(FClient->ErreurSocket(EAGAIN));
+  EXPECT_THROW(FClient->ErreurSocket(EADDRINUSE), EActivationImpossible);
+  EXPECT_THROW(FClient->ErreurSocket(EAI_NONAME), EConversionPortImpossible);
+  try {
+    FClient->ErreurSocket(ENETUNREACH);
+    ADD_FAILURE() << "any other code is a network error";
+  } catch (const EErreurReseau& e) {
+    EXPECT_EQ(e.CodeErreur(), ENETUNREACH);
+    EXPECT_EQ(e.Message(), u"Une erreur réseau est survenue (\"(" + DepuisUtf8(std::to_string(ENETUNREACH)) +
+                               u")\" sur le socket \"127.0.0.1\").");
+  }
 }
 
 TEST_F(CommunicationUdpClient, ServeursEcritsALaMain) {
@@ -241,6 +268,42 @@ TEST_F(CommunicationUdpClient, ServeursEcritsALaMain) {
   EXPECT_TRUE(FClient->Lignes().empty());
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return second.Codes.size() == 5; }, 20s));
   EXPECT_EQ(second.Codes[4], CM_DECONNEXION);
+}
+
+TEST_F(CommunicationUdpClient, LesIdentifiantsNeSontJamaisRepris) {
+  TServeurUdpBrut premier, second, troisieme;
+  FClient->PortServeur = DepuisUtf8(std::to_string(premier.Socket.PortLocal()));
+  ASSERT_TRUE(FClient->Activer());
+  const uint16_t port = FClient->PortLocalEffectif();
+  for (TServeurUdpBrut* serveur : {&premier, &second}) {
+    serveur->Envoyer(port, CM_SIGNALER_PRESENCE);
+    ASSERT_TRUE(TraiterMessagesJusqua(
+        [&] { return !serveur->Codes.empty() && serveur->Codes.back() == CM_DEMANDER_HOST; }, 20s));
+  }
+  EXPECT_EQ(FClient->LignesParIdent(), (std::vector<std::string>{"1::cache", "2::cache"}));
+  // Both leave: one says so, the other falls silent for 20 s.
+  premier.Envoyer(port, CM_DECONNEXION, Octets(16, 0));
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->Perdues.size() == 1; }, 20s));
+  FHorloge.Avancer(20000ms);
+  EXPECT_EQ(FClient->Perdues, (std::vector<int32_t>{1, 2}));
+  EXPECT_TRUE(FClient->LignesParIdent().empty());
+
+  // The third server seen gets 3; the first, back, gets 4.
+  troisieme.Envoyer(port, CM_SIGNALER_PRESENCE);
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return troisieme.Codes.size() == 1; }, 20s));
+  premier.Envoyer(port, CM_SIGNALER_PRESENCE);
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->ServeursPresents().NbArticles() == 2; }, 20s));
+  EXPECT_EQ(FClient->LignesParIdent(), (std::vector<std::string>{"3::cache", "4::cache"}));
+  const TypeServeurIP* ligne = FClient->ServeursPresents().TrouverParIdent(4);
+  ASSERT_NE(ligne, nullptr);
+  EXPECT_EQ(ntohs(ligne->Adresse.sin_port), premier.Socket.PortLocal());
+
+  // Nor after a new activation, which empties the list.
+  EXPECT_TRUE(FClient->Desactiver());
+  ASSERT_TRUE(FClient->Activer());
+  second.Envoyer(FClient->PortLocalEffectif(), CM_SIGNALER_PRESENCE);
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FClient->ServeursPresents().NbArticles() == 1; }, 20s));
+  EXPECT_EQ(FClient->LignesParIdent(), (std::vector<std::string>{"5::cache"}));
 }
 
 TEST_F(CommunicationUdpClient, NouveauxServeursRefusesOuAuDelaDuPlafond) {

@@ -96,6 +96,17 @@ TEST(Format, ArgumentIncompatible) {
       {"etoile non entiere", u"%*d", [](ChaineVue f) { return Format(f, {u"x", 1}); }},
       {"etoile negative", u"%*d", [](ChaineVue f) { return Format(f, {-3, 1}); }},
       {"precision sans type", u"%.2", [](ChaineVue f) { return Format(f, {1}); }},
+      // Pictures come from language modules: a width or a precision beyond
+      // 4096 characters is not a picture the program writes.
+      {"largeur demesuree", u"%s %2000000000d", [](ChaineVue f) { return Format(f, {u"a", 1}); }},
+      {"largeur juste au-dela", u"%4097s", [](ChaineVue f) { return Format(f, {u"a"}); }},
+      {"largeur a gauche au-dela", u"%-4097s", [](ChaineVue f) { return Format(f, {u"a"}); }},
+      {"largeur apres indice au-dela", u"%0:4097s", [](ChaineVue f) { return Format(f, {u"a"}); }},
+      {"precision au-dela", u"%.4097d", [](ChaineVue f) { return Format(f, {1}); }},
+      {"precision hexa au-dela", u"%.100000x", [](ChaineVue f) { return Format(f, {1}); }},
+      {"precision reelle au-dela", u"%.5000f", [](ChaineVue f) { return Format(f, {1.5}); }},
+      {"largeur etoile au-dela", u"%*d", [](ChaineVue f) { return Format(f, {4097, 1}); }},
+      {"precision etoile au-dela", u"%.*s", [](ChaineVue f) { return Format(f, {2000000000, u"a"}); }},
   };
   for (const auto& c : kErreurs) {
     try {
@@ -105,6 +116,13 @@ TEST(Format, ArgumentIncompatible) {
       EXPECT_EQ(e.Message(), u"Format '" + c.format + u"' incorrect ou incompatible avec l'argument") << c.nom;
     }
   }
+}
+
+TEST(Format, LargeurEtPrecisionJusquALaLimite) {
+  EXPECT_EQ(Format(u"%4096d", {7}), Chaine(4095, u' ') + u"7");
+  EXPECT_EQ(Format(u"%-*s|", {4096, u"a"}), u"a" + Chaine(4095, u' ') + u"|");
+  EXPECT_EQ(Format(u"%.4096d", {7}), Chaine(4095, u'0') + u"7");
+  EXPECT_EQ(Format(u"%.4096s", {u"abc"}), u"abc");
 }
 
 TEST(Format, MessageExact) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
@@ -213,6 +214,37 @@ TEST_F(Requetes_AbsenceEleveTest, AbsencesDUnJourEtDUnePeriode) {
             (V{mardiAuJeudi, autre}));
   EXPECT_EQ(liste(Requetes->AbsencesEntreDates(cLundi, cLundi + EncodeTime(10, 0, 0, 0))), V{lundi});
   EXPECT_EQ(liste(Requetes->AbsencesEntreDates(cLundi, cLundi + EncodeTime(9, 0, 0, 0))), V{});
+}
+
+// Afternoons from the ninth place: a morning place is worth 12.5 hundredths,
+// an afternoon place 50, and a half hundredth goes to the even neighbour.
+TEST_F(Requetes_AbsenceEleveTest, CentiemesArrondisAuPairLePlusProche) {
+  Essai.Base->ParametresGrille()->SetPlaceDemiJourneeAbsence(8);
+  struct Cas {
+    uint32_t Premiere, Derniere;
+    int32_t Centiemes;
+  };
+  const Cas cas[] = {
+      {0, 0, 12},   // 12.5
+      {0, 2, 38},   // 37.5
+      {0, 4, 62},   // 62.5
+      {0, 6, 88},   // 87.5
+      {7, 8, 62},   // 12.5 + 50
+      {6, 9, 125},  // 25 + 100
+      {0, 9, 200},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Premiere) + "-" + std::to_string(c.Derniere));
+    const uint32_t absence = Essai.CreerAbsence(Eleve, P(cMardi, c.Premiere), P(cMardi, c.Derniere));
+    EXPECT_EQ(Requetes->CentiemesDemiJourneesAbsence(absence), c.Centiemes);
+    EXPECT_EQ(Requetes->DemiJourneesBulletin(absence), c.Centiemes);
+    Essai.Base->XiAbsenceEleve()->Supprimer(absence);
+  }
+  // The same rule when bounds cut the absence: Tuesday's first place only.
+  const uint32_t journee = Essai.CreerAbsence(Eleve, P(cMardi, 0), P(cMardi, 9));
+  EXPECT_EQ(Requetes->CentiemesDemiJourneesEntre(journee, 0, P(cMardi, 0)), 12);
+  // Five morning places and one afternoon place: 62.5 + 50.
+  EXPECT_EQ(Requetes->CentiemesDemiJourneesEntre(journee, P(cMardi, 3), P(cMardi, 8)), 112);
 }
 
 }  // namespace

@@ -178,6 +178,42 @@ TEST_F(Requetes_AbsenceRessourceTest, AccompagnateurDeDeuxSortiesNEnAccompagneAu
   EXPECT_EQ(accompagnateurs.Count(), 0);
 }
 
+// Two reasons that both make teachers chaperones: a teacher out for one of
+// them chaperones only the class absences of that same reason, even when his
+// absence spans another class's absence of the other reason and he is named
+// for it.
+TEST_F(Requetes_AbsenceRessourceTest, AccompagnateurSeulementDesAbsencesDeSonMotif) {
+  const uint32_t voyage = E.Motif(u"Voyage essai", TypeStatutMotif::Accompagnateur);
+  const uint32_t sortie3A = E.Absence(G::Classe, Classe, Sortie, E_::PlaceAbsolue(5, 1, 0), E_::PlaceAbsolue(5, 1, 4));
+  const uint32_t voyage3B = E.Absence(G::Classe, Classe2, voyage, E_::PlaceAbsolue(5, 1, 5), E_::PlaceAbsolue(5, 1, 9));
+  const uint32_t prof =
+      E.Absence(G::Professeur, Professeur, Sortie, E_::PlaceAbsolue(5, 1, 0), E_::PlaceAbsolue(5, 1, 9));
+  E.LienAccompagnateur(sortie3A, Professeur);
+  const uint32_t lienVoyage = E.LienAccompagnateur(voyage3B, Professeur);
+
+  struct Cas {
+    uint32_t AbsenceClasse;
+    bool Accompagne;
+  };
+  for (const Cas& c : {Cas{sortie3A, true}, Cas{voyage3B, false}}) {
+    SCOPED_TRACE(c.AbsenceClasse);
+    EXPECT_EQ(E.AbsenceRessource->AccompagneAbsence(prof, c.AbsenceClasse, false), c.Accompagne);
+    EXPECT_EQ(E.AbsenceRessource->AccompagneAbsence(prof, c.AbsenceClasse, true), c.Accompagne);
+    EXPECT_EQ(E.AbsenceRessource->AccompagneSeulementAbsence(prof, c.AbsenceClasse, true), c.Accompagne);
+    EXPECT_EQ(E.AbsenceRessource->ProfesseurAccompagneAbsence(Professeur, c.AbsenceClasse, true), c.Accompagne);
+    TypeListeCardinal accompagnateurs;
+    E.AbsenceRessource->AccompagnateursDAbsence(c.AbsenceClasse, TypeEnsembleCardinal(), accompagnateurs);
+    EXPECT_EQ(accompagnateurs.Count(), c.Accompagne ? 1 : 0);
+    if (c.Accompagne && accompagnateurs.Count() == 1) EXPECT_EQ(accompagnateurs.Element(0), prof);
+  }
+  // Naming him for the trip of the other reason is a link to drop.
+  TypeListeCardinal obsoletes;
+  E.AbsenceRessource->LiensAccompagnateurObsoletes(E_::PlaceAbsolue(5, 0, 0), E_::PlaceAbsolue(5, 4, 9), Professeur,
+                                                   obsoletes);
+  ASSERT_EQ(obsoletes.Count(), 1);
+  EXPECT_EQ(obsoletes.Element(0), lienVoyage);
+}
+
 }  // namespace
 
 }  // namespace Requetes_AbsenceRessourceTest

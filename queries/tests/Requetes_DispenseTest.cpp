@@ -80,6 +80,50 @@ TEST_F(Requetes_DispenseTest, PlacesDispenseesDUneFenetre) {
   EXPECT_EQ(decompte.NbPlaces, 0);
 }
 
+// Both dates of an exemption are days it covers: one that ends on the
+// Tuesday of a sport lesson exempts from that lesson, and one of a single
+// Tuesday exempts from that day's lesson.
+TEST_F(Requetes_DispenseTest, LesDeuxDatesDeLaDispenseSontComprises) {
+  struct Cas {
+    const char* Nom;
+    TDateTime Debut, Fin;
+    int32_t PremiereSemaine, DerniereSemaine;
+  };
+  const Cas cas[] = {
+      {"jusqu'au mardi", TSubstitutsEssai::Lundi(2), TSubstitutsEssai::Lundi(3) + 1, 2, 3},
+      {"depuis le mardi", TSubstitutsEssai::Lundi(2) + 1, TSubstitutsEssai::Lundi(3) + 4, 2, 3},
+      {"un seul mardi", TSubstitutsEssai::Lundi(3) + 1, TSubstitutsEssai::Lundi(3) + 1, 3, 3},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TCoursVieScolaireEssai essai;
+    const uint32_t sport = essai.CoursDeClasse(TSubstitutsEssai::PlaceOuverte(1, 4), 2, cSport);
+    const uint32_t eleve = essai.EleveEssai;
+    TRequetesDispense& requetes = *essai.RequetesDispense;
+    const uint32_t dispense = essai.Dispense(eleve, cSport, c.Debut, c.Fin);
+    for (int32_t semaine = 1; semaine <= 4; ++semaine) {
+      SCOPED_TRACE(semaine);
+      const bool dispensee = semaine >= c.PremiereSemaine && semaine <= c.DerniereSemaine;
+      const TDateTime mardi = TSubstitutsEssai::Lundi(semaine) + 1;
+      EXPECT_EQ(requetes.EstDispenseDuCoursALaDate(eleve, sport, mardi), dispensee);
+      EXPECT_EQ(requetes.DispenseDuCoursDansSemaine(eleve, sport, semaine), dispensee ? dispense : 0u);
+    }
+    // The day after the last one is no longer covered.
+    EXPECT_FALSE(requetes.EstDispenseDuCoursALaDate(eleve, sport, c.Fin + 1));
+    // Two places a week, one of them in the morning; the window ends with
+    // the first place of the day after the last date.
+    TypeDecompteDispense decompte;
+    requetes.PlacesDispensees(dispense, decompte, TSubstitutsEssai::Lundi(1), TSubstitutsEssai::Lundi(6));
+    const int32_t semaines = c.DerniereSemaine - c.PremiereSemaine + 1;
+    EXPECT_EQ(decompte.NbPlaces, 2 * semaines);
+    EXPECT_EQ(decompte.NbPlacesMatin, semaines);
+    EXPECT_EQ(decompte.DateFin, c.Fin + 1 + EncodeTime(8, 0, 0, 0));
+    // A window that ends on the last date itself still holds that day.
+    requetes.PlacesDispenseesDEleve(eleve, decompte, c.Fin, c.Fin);
+    EXPECT_EQ(decompte.NbPlaces, c.Fin == TSubstitutsEssai::Lundi(3) + 1 ? 2 : 0);
+  }
+}
+
 }  // namespace
 
 }  // namespace Requetes_DispenseTest

@@ -104,6 +104,22 @@ TEST(JournalEvenementsHTML, CategorieInconnueOuNiveauTropHautNonEcrits) {
   EXPECT_TRUE(journal.Categorie(u"Interne")->Obligatoire());
 }
 
+// A category added again under its identifier replaces the previous one,
+// which is freed once (the journal's associations leave a replaced value to
+// whoever replaces it).
+TEST(JournalEvenementsHTML, CategorieRemplaceeParSonIdentifiant) {
+  DossierEssaiJournaux dossier;
+  TJournalEvenementsHTML journal(dossier.CheminU(""));
+  journal.AjouterCategorie(u"Base", u"Base", u"", true, 3, 1);
+  journal.AjouterCategorie(u"Base", u"Données", u"", false, 3, 2);
+  ASSERT_NE(journal.Categorie(u"Base"), nullptr);
+  EXPECT_EQ(journal.Categorie(u"Base")->Nom(), u"Données");
+  EXPECT_FALSE(journal.Categorie(u"Base")->Obligatoire());
+  journal.AjouterEvenement(u"Base", u"Informations", u"niveau 2", u"", 2);
+  EXPECT_NE(DossierEssaiJournaux::Lire(dossier.Chemin("JournalEvenements/Journal.log")).find("niveau 2"),
+            std::string::npos);
+}
+
 TEST(JournalEvenementsHTML, BasculeAuDelaDeLaTailleMaximale) {
   DossierEssaiJournaux dossier;
   const std::string rep = dossier.Chemin("JournalEvenements");

@@ -169,6 +169,26 @@ TEST(OptionsWrapper, LiaisonDeVariablesALaMain) {
   EXPECT_EQ(wrapper.FEntierDefaut, 3);
 }
 
+// The same options saved under a name of their own.
+class WrapperManuelEnregistre : public WrapperManuel {
+ public:
+  WrapperManuelEnregistre() { FNomOptions = u"Options Manuelles"; }
+};
+
+// An option file whose set is an empty element: the set option becomes
+// empty, the others are read as usual.
+TEST(OptionsWrapper, EnsembleVideDansLeFichier) {
+  DossierEssaiConfiguration dossier;
+  Remise remise;
+  dossier.Ecrire("programme/Options Manuelles.xml", "<Options><Set nom=\"e\"/><Integer nom=\"n\" val=\"8\"/></Options>");
+  WrapperManuelEnregistre wrapper;
+  wrapper.Initialiser();
+  wrapper.FromFile();
+  EXPECT_EQ(wrapper.FEnsemble, 0);
+  EXPECT_EQ(wrapper.FEntier, 8);
+  EXPECT_TRUE(dossier.Existe("programme/Options Manuelles.xml"));
+}
+
 TEST(OptionsWrapper, SansFichierRienNEstDemande) {
   DossierEssaiConfiguration dossier;
   Remise remise;

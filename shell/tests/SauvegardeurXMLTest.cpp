@@ -81,6 +81,19 @@ TEST(SauvegardeurXML, LectureDesFormesBooleennesEtNombres) {
   EXPECT_EQ(ensemble[0], 1);
 }
 
+// An empty set element, as an editor leaves it, reads as the empty set.
+TEST(SauvegardeurXML, EnsembleVideLuCommeEnsembleVide) {
+  IXMLDocument document = Document(u"<O><Set nom=\"g\"/><Set nom=\"h\"></Set></O>");
+  TProprietes p;
+  TSauvegardeurXML::LireXML(p, document.ElementDocument());
+  for (const char16_t* nom : {u"g", u"h"}) {
+    uint8_t ensemble[2] = {0xFF, 0xFF};
+    EXPECT_TRUE(p.GetSet(nom, ensemble, 2)) << VersUtf8(nom);
+    EXPECT_EQ(ensemble[0], 0) << VersUtf8(nom);
+    EXPECT_EQ(ensemble[1], 0) << VersUtf8(nom);
+  }
+}
+
 TEST(SauvegardeurXML, ErreursDeLecture) {
   struct Cas {
     const char16_t* xml;

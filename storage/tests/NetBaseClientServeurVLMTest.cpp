@@ -13,6 +13,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/Erreur.h"
+#include "foundation/ExceptionNet.h"
 #include "foundation/I_InformationApplicationJV.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Texte.h"
@@ -275,15 +276,72 @@ TEST(NetBaseClientServeurVLM, VersionUlterieureRefuseeAvantLaClasse) {
   EXPECT_FALSE(erreur);
 }
 
-TEST(NetBaseClientServeurVLM, TexteErreurOuvertureSaufCode8) {
+struct CasTexteAbandonClientServeur {
+  TypeCauseAbandonLecture Cause;
+  bool Reponse;
+  const char* Message;
+};
+
+const char kTexteInstallationClientServeur[] = "Votre installation ne vous permet pas de lire cette base !";
+
+const CasTexteAbandonClientServeur kCasTexteAbandonClientServeur[] = {
+    {TypeCauseAbandonLecture::PasDErreur, true, kTexteInstallationClientServeur},
+    {TypeCauseAbandonLecture::DateModifiee, true, kTexteInstallationClientServeur},
+    {TypeCauseAbandonLecture::FinFormation, true, kTexteInstallationClientServeur},
+    {TypeCauseAbandonLecture::VersionUlterieure, true,
+     "Cette base est illisible car enregistrée avec une version ultérieure !"},
+    {TypeCauseAbandonLecture::VersionTropAncienne, true, kTexteInstallationClientServeur},
+    {TypeCauseAbandonLecture::BaseNonConsultable, true, kTexteInstallationClientServeur},
+    {TypeCauseAbandonLecture::ResterSilencieux, false, ""},
+    {TypeCauseAbandonLecture::ErreurInconnue, true, kTexteInstallationClientServeur},
+    {TypeCauseAbandonLecture::CommandeSurConversion, true,
+     "La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec la dernière version de "
+     "%s pour pouvoir l'ouvrir dans %s."},
+};
+
+TEST(NetBaseClientServeurVLM, TexteErreurOuvertureParCause) {
   TBaseClientServeurEssai e;
-  for (uint8_t code = 0; code <= 8; ++code) {
+  for (const CasTexteAbandonClientServeur& c : kCasTexteAbandonClientServeur) {
     Chaine message = u"x", titre = u"y";
-    const bool reponse =
-        e.Base.TexteErreurOuverture(static_cast<TypeCauseAbandonLecture>(code), TypeVersion(), message, titre);
-    EXPECT_EQ(reponse, code != 8) << int(code);
-    EXPECT_TRUE(message.empty());
-    EXPECT_TRUE(titre.empty());
+    const bool reponse = e.Base.TexteErreurOuverture(c.Cause, TypeVersion(), message, titre);
+    EXPECT_EQ(reponse, c.Reponse) << int(c.Cause);
+    EXPECT_EQ(VersUtf8(message), c.Message) << int(c.Cause);
+    EXPECT_TRUE(titre.empty()) << int(c.Cause);
+  }
+}
+
+// A product base whose read is given up, before any file, for a cause.
+class TBaseClientServeurAbandonEssai : public TNetBaseClientServeurVLM {
+ public:
+  TBaseClientServeurAbandonEssai(TBaseXi* ABaseXi, TypeCauseAbandonLecture ACause)
+      : TNetBaseClientServeurVLM(0, nullptr, nullptr, nullptr, nullptr, 0, ABaseXi), FCause(ACause) {}
+  void AvantLectureBase(IPtr<IResultat>&) override {
+    EExceptionAbandonLecture abandon(FCause, IPtr<IResultat>(new TErreur(u"raison du lecteur")));
+    abandon.SetMessage(u"raison du lecteur");
+    abandon.SetTitre(u"titre du lecteur");
+    throw abandon;
+  }
+
+ private:
+  TypeCauseAbandonLecture FCause;
+};
+
+TEST(NetBaseClientServeurVLM, LectureAbandonneeMontreLeTexteDeLaCause) {
+  for (const CasTexteAbandonClientServeur& c : kCasTexteAbandonClientServeur) {
+    std::unique_ptr<TBaseXiTrvEssai> xi(NouvelleBaseXiTrvEssai());
+    TBaseClientServeurAbandonEssai base(xi.get(), c.Cause);
+    IPtr<IResultat> erreur;
+    try {
+      base.LireBase(nullptr, nullptr, erreur);
+      ADD_FAILURE() << int(c.Cause);
+    } catch (const EExceptionAbandonLecture& e) {
+      EXPECT_EQ(e.GetCause(), c.Cause);
+      // The silent cause keeps what its reader said; the others show the
+      // product's text, without title.
+      EXPECT_EQ(VersUtf8(e.Message()), c.Reponse ? c.Message : "raison du lecteur") << int(c.Cause);
+      EXPECT_EQ(VersUtf8(e.GetTitre()), c.Reponse ? "" : "titre du lecteur") << int(c.Cause);
+    }
+    EXPECT_FALSE(base.EstChargee());
   }
 }
 

@@ -20,6 +20,7 @@ class TGestionUtilisateursVlmEssai : public TObjetInterfacable, public IGestionN
  public:
   explicit TGestionUtilisateursVlmEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
   TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
+  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

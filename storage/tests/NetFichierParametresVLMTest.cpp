@@ -20,7 +20,6 @@
 #include "foundation/NetFormatter.h"
 #include "platform/DateHeure.h"
 #include "storage/I_NetBaseTessarin.h"
-#include "storage/NetParametresTrv_Propriete.h"
 #include "storage/tests/NetFichierParametresEssai.h"
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
@@ -34,7 +33,9 @@
 #include "tables/reference/ParametresTrv_Monoposte.h"
 #include "tables/reference/ParametresTrv_Notation.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_RegimeEleve.h"
 
 namespace NetFichierParametresVLMTest {
@@ -73,10 +74,6 @@ void Lire(const TContexteFichierParametres& AContexte, TFluxParametresTrv& AFlux
   IPtr<IResultat> erreur;
   AContexte.Fichier()->LireParametres(&AFlux.Formatter, erreur);
   EXPECT_FALSE(erreur);
-}
-
-TNetParametresPropriete* GroupePropriete(const TContexteFichierParametres& AContexte) {
-  return dynamic_cast<TNetParametresPropriete*>(AContexte.Base->FDonnee->GetDictionnaire()->GetParametre(u"PROP"));
 }
 
 // A reader of the old grade-book files.
@@ -158,6 +155,8 @@ TEST(NetFichierParametresVLM, OrdreDesGroupesSelonLaVersion) {
     // Reading was in progress for every group and is over.
     EXPECT_EQ(contexte.Journal.LectureEnCours, std::vector<bool>(c.Lus.size(), true));
     EXPECT_FALSE(contexte.Base->EstOperationEnCours(onb_Lecture));
+    // No establishment information in these forms: no base-establishment row.
+    EXPECT_EQ(contexte.Xi->XiEtablissementBase()->NbArticles(), 0u);
   }
   // The form of 12 to 19 read as 20 meets the grid where the properties are.
   TContexteFichierParametres version20(ClasseFichierParametres<TNetFichierParametresVLM>(), {20, 0, 0, 0}, false);
@@ -223,6 +222,15 @@ TEST(NetFichierParametresVLM, Version11AvecAnciensGroupes) {
     o.T(texte);
   o.T("MON");
 
+  // The identity group of these versions makes the main letterhead, which
+  // new base-establishment rows take.
+  TXiEntete* entetes = contexte.Xi->XiEntete();
+  TypeEnteteCP entete;
+  entetes->InitialiserArticle(entete);
+  entete.Libelle = u"Principale";
+  const uint32_t entetePrincipale = entetes->Creer(entete);
+  entetes->SetNumeroEntetePrincipal(entetePrincipale);
+
   TFluxParametresTrv flux(o.V);
   Lire(contexte, flux);
   EXPECT_EQ(flux.Flux.GetPosition(), flux.Flux.GetSize());
@@ -234,6 +242,15 @@ TEST(NetFichierParametresVLM, Version11AvecAnciensGroupes) {
   TypeEtablissement etablissement;
   contexte.Xi->XiEtablissement()->LireArticle(*contexte.Xi->XiEtablissement()->begin(), etablissement);
   EXPECT_EQ(etablissement.Nom, u"Lycée Hugo");
+  // Once the groups are read, the establishment is the base's own: the
+  // principal base-establishment row refers to it.
+  TXiEtablissementBase* etablissementsBase = contexte.Xi->XiEtablissementBase();
+  ASSERT_EQ(etablissementsBase->NbArticles(), 1u);
+  TypeEtablissementBase etablissementBase;
+  etablissementsBase->LireArticle(*etablissementsBase->begin(), etablissementBase);
+  EXPECT_EQ(etablissementBase.Rang, Et_Principal);
+  EXPECT_EQ(etablissementBase.NumeroEtablissement, *contexte.Xi->XiEtablissement()->begin());
+  EXPECT_EQ(etablissementBase.NumeroEnteteParDefaut, entetePrincipale);
 }
 
 TEST(NetFichierParametresVLM, FormeLaPlusAncienneEntete) {
@@ -279,8 +296,8 @@ TEST(NetFichierParametresVLM, FormeLaPlusAncienneEntete) {
   EXPECT_TRUE(xi->ParametresConfiguration()->GetGestionFilieres());
   EXPECT_EQ(xi->ParametresMonoposte()->GetMode(), 1);
   EXPECT_EQ(xi->ParametresPropriete()->GetNomBaseViramel(), u"COLLEGE");
-  EXPECT_EQ(GroupePropriete(contexte)->GetPremiereDatePeriode(), 45100);
-  EXPECT_EQ(GroupePropriete(contexte)->GetSecondeDatePeriode(), 45200);
+  EXPECT_EQ(contexte.Xi->ParametresPropriete()->GetPremiereDatePeriode(), 45100);
+  EXPECT_EQ(contexte.Xi->ParametresPropriete()->GetSecondeDatePeriode(), 45200);
   EXPECT_EQ(xi->ParametresAnnee()->GetPremiereDate(), 45170);
   EXPECT_EQ(xi->ParametresAnnee()->GetDerniereDate(), 45500);
   EXPECT_EQ(xi->ParametresAnnee()->GetDateNotationDebut(), 45175);
@@ -302,9 +319,10 @@ TEST(NetFichierParametresVLM, FormeLaPlusAncienneEnteteCourtOuErrone) {
     EXPECT_EQ(e.Message().substr(0, prefixe.size()), prefixe) << e.what();
   }
   const TDateTime apres = Now();
-  EXPECT_GE(GroupePropriete(court)->GetPremiereDatePeriode(), avant);
-  EXPECT_LE(GroupePropriete(court)->GetPremiereDatePeriode(), apres);
-  EXPECT_EQ(GroupePropriete(court)->GetSecondeDatePeriode(), GroupePropriete(court)->GetPremiereDatePeriode());
+  EXPECT_GE(court.Xi->ParametresPropriete()->GetPremiereDatePeriode(), avant);
+  EXPECT_LE(court.Xi->ParametresPropriete()->GetPremiereDatePeriode(), apres);
+  EXPECT_EQ(court.Xi->ParametresPropriete()->GetSecondeDatePeriode(),
+            court.Xi->ParametresPropriete()->GetPremiereDatePeriode());
 
   // An enumeration byte out of its range.
   TContexteFichierParametres errone(ClasseFichierParametres<TNetFichierParametresVLM>(), {10, 0, 0, 0}, true);

@@ -13,6 +13,7 @@
 #include "base/BaseXiTrv.h"
 #include "foundation/Domaine.h"
 #include "foundation/ExceptionNet.h"
+#include "platform/Exceptions.h"
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -155,6 +156,31 @@ TEST(NetParametresTrv_QELAvantTarvik, GrilleBruteSeule) {
   EXPECT_TRUE(qel.Grille()->GetAvecHeuresPleinesApresMidi());
   EXPECT_EQ(qel.Annee()->GetDomaineFrequence(TypeFrequencePlace::QZ1).VersChaineCourte(), u"[1,3]");
   EXPECT_EQ(qel.Annee()->GetDomaineFrequence(TypeFrequencePlace::QZ2).VersChaineCourte(), u"[2,4..52]");
+}
+
+// A stored grid whose week would not fit a signed 32-bit count of places is
+// refused with a read error before any value reaches the grid, in the raw
+// form below 11 as in the canaried form of 11.
+TEST(NetParametresTrv_QELAvantTarvik, GrilleTropGrandeRefusee) {
+  struct TCas {
+    std::initializer_list<uint8_t> Version;
+    std::vector<uint8_t> Octets;
+  };
+  TOctetsQEL canaries;
+  canaries.K();
+  for (uint32_t c : {1u, 2u, 0x7FFFFFFFu, 4u, 5u, 6u, 7u, 8u}) canaries.C(c);
+  canaries.K();
+  const TCas cas[] = {
+      {{10, 5}, QELGrilleBrute(-1, 9, 7, 1, {1})},  // 4294967295 places a sequence
+      {{11, 5}, canaries.V},                        // 2147483647 sequences a day
+  };
+  for (const TCas& c : cas) {
+    TContexteQEL qel(c.Version);
+    TFluxParametresTrv flux(c.Octets);
+    EXPECT_THROW(qel.Groupe->LireGrille(&flux.Formatter), EReadError);
+    EXPECT_EQ(qel.Grille()->GetPlacesParSequence(), 2u);
+    EXPECT_EQ(qel.Grille()->GetSequencesParJour(), 10u);
+  }
 }
 
 // Version 11.5: the grid as eight canaried numbers (c2 places, c3

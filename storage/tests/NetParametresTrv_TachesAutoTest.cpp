@@ -1,4 +1,5 @@
-// The stored group "PTA": which items a base of an older version holds.
+// The stored group "PTA": which items a base of an older version holds, and
+// the defaults the items it lacks take.
 #include "storage/NetParametresTrv_TachesAuto.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,32 @@ TEST(NetParametresTrv_TachesAuto, Version19) {
   EXPECT_EQ(bloc->GetArchivageQEL(false).NombreMax, 5u);
   EXPECT_EQ(bloc->GetExportationSocleEnt(true).SocleEntPartenaire, TSEP_VIRAMEL);
 
-  // Below 16.0.2 the partner exports are not there.
+  // Below 16.0.2 the partner exports are not there: both copies take the
+  // block's defaults, whatever they held before.
   TContexteParametresTrv avant(PMK_TARVIK, {16, 0, 1, 9});
+  TParametresTachesAuto* blocAvant = avant.Xi->ParametresTachesAuto();
+  for (const bool serveur : {false, true}) {
+    TypeParametresExportationSocleEnt autre;
+    autre.Activer = true;
+    autre.HeureExport = 600;
+    autre.PeriodeExport = 3;
+    autre.SocleEntPartenaire = TSEP_KOSMOS;
+    blocAvant->SetExportationSocleEnt(serveur, autre);
+  }
   TFluxParametresTrv courte(HexTexteParametresTrv("PTA") + ItemsCommuns());
   avant.Groupe(u"PTA")->Lire(&courte.Formatter);
   EXPECT_EQ(courte.Flux.GetPosition(), courte.Flux.GetSize());
+  for (const bool serveur : {false, true}) {
+    const TypeParametresExportationSocleEnt& lue = blocAvant->GetExportationSocleEnt(serveur);
+    EXPECT_FALSE(lue.Activer) << serveur;
+    EXPECT_EQ(lue.TypeModif, (TypeModificationsExportAutoJV{MEAJV_QEL, MEAJV_ABS, MEAJV_GAEV})) << serveur;
+    EXPECT_FALSE(lue.ExportOnSave) << serveur;
+    EXPECT_FALSE(lue.ExportPourTousEtabs) << serveur;
+    EXPECT_EQ(lue.HeureExport, 480u) << serveur;
+    EXPECT_TRUE(lue.HeureFixe) << serveur;
+    EXPECT_EQ(lue.PeriodeExport, 1.0) << serveur;
+    EXPECT_EQ(lue.SocleEntPartenaire, TSEP_Aucun) << serveur;
+  }
 }
 
 TEST(NetParametresTrv_TachesAuto, EcritPuisRelu) {

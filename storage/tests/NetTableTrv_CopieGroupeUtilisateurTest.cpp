@@ -27,6 +27,7 @@ class TCopieGroupeUtilisateurGestionEssai : public TObjetInterfacable, public IG
  public:
   explicit TCopieGroupeUtilisateurGestionEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
   TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
+  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

@@ -29,6 +29,7 @@ class TCopieUtilisateurGestionEssai : public TObjetInterfacable, public IGestion
  public:
   explicit TCopieUtilisateurGestionEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
   TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
+  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

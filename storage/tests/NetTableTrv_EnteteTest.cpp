@@ -36,7 +36,9 @@ class TServiceEnteteEssai : public TObjetInterfacable, public IServiceEntete {
     Modeles.push_back(AEntete);
     ANumeroCree = CreerLigne(*FTable, AEntete);
   }
+  void ModifierSurModele(uint32_t ANumeroEntete, TypeEnteteCP&) override { Remplaces.push_back(ANumeroEntete); }
   std::vector<TypeEnteteCP> Modeles;
+  std::vector<uint32_t> Remplaces;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -124,6 +126,7 @@ TEST(NetTableTrv_Entete, EntetePrincipale) {
   gestionnaire.InitialiserArticlesPredefinis(true);
   EXPECT_EQ(table->NumeroEntetePrincipal(), principale);
   EXPECT_EQ(service.Modeles.size(), 1u);
+  EXPECT_TRUE(service.Remplaces.empty());
   // Without the service, a new base has no main header and the read goes on.
   auto autre = NouvelleBaseXiTrvEssai();
   TGestionnaireArticlesInitiauxEntete sansService(autre.get(), false);

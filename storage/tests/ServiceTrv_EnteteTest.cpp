@@ -5,6 +5,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
+#include "platform/Texte.h"
 
 namespace ServiceTrv_EnteteTest {
 
@@ -15,6 +16,12 @@ class TServiceEnteteEssai : public TObjetInterfacable, public IServiceEntete {
   TServiceEnteteEssai() : TObjetInterfacable(true) {}
   IServiceEntete* CommeInterface() { return this; }
   void CreerSurModele(TypeEnteteCP&, uint32_t& ANumeroCree) override { ANumeroCree = 3; }
+  void ModifierSurModele(uint32_t ANumeroEntete, TypeEnteteCP& AEntete) override {
+    NumeroRemplace = ANumeroEntete;
+    LibelleRemplacant = AEntete.Libelle;
+  }
+  uint32_t NumeroRemplace = 0;
+  Chaine LibelleRemplacant;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -44,6 +51,10 @@ TEST(ServiceTrv_Entete, ServiceRecenseOuErreur) {
   uint32_t numero = 0;
   service->CreerSurModele(entete, numero);
   EXPECT_EQ(numero, 3u);
+  entete.Libelle = u"Principal";
+  service->ModifierSurModele(numero, entete);
+  EXPECT_EQ(local->NumeroRemplace, 3u);
+  EXPECT_EQ(local->LibelleRemplacant, u"Principal");
 }
 
 }  // namespace ServiceTrv_EnteteTest

@@ -6,6 +6,7 @@
 #include "foundation/Interface.h"
 
 class TBaseXiUtilisateurs;
+class TNetBaseUtilisateurs;
 class TXiAffectationUtilisateur;
 class TXiGroupeUtilisateurs;
 class TXiLiveEdu;
@@ -17,6 +18,9 @@ class IGestionBaseUtilisateurs : public virtual IInterface {
   static constexpr TGUID IID = "{56456DC1-F35D-45B6-9B82-E6DA9D29EDFE}"_guid;
   // The users base object of the manager's copy (nil when none).
   virtual TBaseXiUtilisateurs* GetBaseUtilisateurs() = 0;
+  // Its persistent base (nil when none), whose service proxies reach the
+  // main server's users services.
+  virtual TNetBaseUtilisateurs* GetNetBaseUtilisateurs() = 0;
 
  protected:
   ~IGestionBaseUtilisateurs() = default;

@@ -1,15 +1,10 @@
 #include "tables/reference/NetXiBaseUtilisateurs.h"
 
-#include <cstddef>
-#include <vector>
-
 #include "datacore/ExceptionsXi.h"
-#include "datacore/RessourcesDatacore.h"
 #include "datacore/ResultatsBase.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/RessourcesFondation.h"
-#include "platform/Flux.h"
 #include "platform/Format.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/RessourcesTablesReference.h"
@@ -44,80 +39,6 @@ const TypeVersion& Version_3_0_1() {
 
 }  // namespace
 
-// ------------------------------------------------------------ field descriptions
-
-namespace {
-
-using G = TypeGenreChampStockeUTI;
-
-#define MK_CHAMP_UTI(T, Champ, Genre, Taille) TChampStockeUTI{Genre, static_cast<uint16_t>(offsetof(T, Champ)), Taille}
-
-const TChampStockeUTI kChampsLiveEdu[] = {
-    MK_CHAMP_UTI(TypeNetLiveEdu, Ident, G::Cardinal, 4),   MK_CHAMP_UTI(TypeNetLiveEdu, Email, G::Chaine, 0),
-    MK_CHAMP_UTI(TypeNetLiveEdu, MotDePasse, G::Octets, 28), MK_CHAMP_UTI(TypeNetLiveEdu, Guid, G::Chaine, 0),
-    MK_CHAMP_UTI(TypeNetLiveEdu, Etat, G::Octet, 4),       MK_CHAMP_UTI(TypeNetLiveEdu, Details, G::Chaine, 0)};
-
-#define MK_CHAMPS_GROUPE(T)                                                                          \
-  MK_CHAMP_UTI(T, Ident, G::Cardinal, 4), MK_CHAMP_UTI(T, Nom, G::Chaine, 0),                         \
-      MK_CHAMP_UTI(T, Autorisations, G::Cardinal, 4), MK_CHAMP_UTI(T, Droits, G::TableauOctets, 0), \
-      MK_CHAMP_UTI(T, DeconnexionAuto, G::Octet, 4), MK_CHAMP_UTI(T, DelaiDeconnexion, G::Cardinal, 4)
-
-const TChampStockeUTI kChampsGroupeAvant_3_0_1[] = {MK_CHAMPS_GROUPE(TypeNetGroupeUtilisateursAvant_3_0_1)};
-const TChampStockeUTI kChampsGroupe[] = {MK_CHAMPS_GROUPE(TypeNetGroupeUtilisateurs),
-                                         MK_CHAMP_UTI(TypeNetGroupeUtilisateurs, IdentLiveEdu, G::Cardinal, 4)};
-
-const TChampStockeUTI kChampsProfil[] = {
-    MK_CHAMP_UTI(TypeNetProfilServeur, Ident, G::Cardinal, 4),
-    MK_CHAMP_UTI(TypeNetProfilServeur, Nom, G::Chaine, 0),
-    MK_CHAMP_UTI(TypeNetProfilServeur, PortTcpEcoute, G::Chaine, 0),
-    MK_CHAMP_UTI(TypeNetProfilServeur, BaseAssociee, G::Chaine, 0),
-    MK_CHAMP_UTI(TypeNetProfilServeur, PosteHote, G::Chaine, 0),
-    MK_CHAMP_UTI(TypeNetProfilServeur, AdresseHote, G::Cardinal, 4),
-    MK_CHAMP_UTI(TypeNetProfilServeur, Reserve, G::Octets, 80),
-    MK_CHAMP_UTI(TypeNetProfilServeur, Iconifier, G::Octet, 1),
-    // The last byte of the record, then the record's own gap up to 4.
-    MK_CHAMP_UTI(TypeNetProfilServeur, DemarrerEnService, G::Octet, 3)};
-
-#define MK_CHAMPS_UTILISATEUR(T)                                                                              \
-  MK_CHAMP_UTI(T, Ident, G::Cardinal, 4), MK_CHAMP_UTI(T, GenreUtilisateur, G::Cardinal, 4),                   \
-      MK_CHAMP_UTI(T, NomUtilisateur, G::Chaine, 0), MK_CHAMP_UTI(T, LoginUtilisateurHexa, G::Chaine, 0),     \
-      MK_CHAMP_UTI(T, MotDePasseHexa, G::Chaine, 0), MK_CHAMP_UTI(T, MDPModifiable, G::Octet, 1),             \
-      MK_CHAMP_UTI(T, AdminPotentiel, G::Octet, 3), MK_CHAMP_UTI(T, Email, G::Chaine, 0),                     \
-      MK_CHAMP_UTI(T, IdentifiantLDAP, G::Chaine, 0)
-
-const TChampStockeUTI kChampsUtilisateurAvant_3_0_1[] = {MK_CHAMPS_UTILISATEUR(TypeNetUtilisateurAvant_3_0_1)};
-const TChampStockeUTI kChampsUtilisateur[] = {MK_CHAMPS_UTILISATEUR(TypeNetUtilisateur),
-                                              MK_CHAMP_UTI(TypeNetUtilisateur, IdentLiveEdu, G::Cardinal, 4)};
-
-const TChampStockeUTI kChampsAffectation[] = {
-    MK_CHAMP_UTI(TypeNetAffectationUtilisateur, Ident, G::Cardinal, 4),
-    MK_CHAMP_UTI(TypeNetAffectationUtilisateur, IdentProfilServeur, G::Cardinal, 4),
-    MK_CHAMP_UTI(TypeNetAffectationUtilisateur, IdentUtilisateur, G::Cardinal, 4),
-    MK_CHAMP_UTI(TypeNetAffectationUtilisateur, IdentGroupeUtilisateurs, G::Cardinal, 4)};
-
-#undef MK_CHAMPS_UTILISATEUR
-#undef MK_CHAMPS_GROUPE
-#undef MK_CHAMP_UTI
-
-template <size_t N>
-TOpenArray<TChampStockeUTI> Ouvert(const TChampStockeUTI (&AChamps)[N]) {
-  return TOpenArray<TChampStockeUTI>(AChamps, static_cast<int32_t>(N));
-}
-
-}  // namespace
-
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetLiveEdu*) { return Ouvert(kChampsLiveEdu); }
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetGroupeUtilisateursAvant_3_0_1*) {
-  return Ouvert(kChampsGroupeAvant_3_0_1);
-}
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetGroupeUtilisateurs*) { return Ouvert(kChampsGroupe); }
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetProfilServeur*) { return Ouvert(kChampsProfil); }
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetUtilisateurAvant_3_0_1*) {
-  return Ouvert(kChampsUtilisateurAvant_3_0_1);
-}
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetUtilisateur*) { return Ouvert(kChampsUtilisateur); }
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetAffectationUtilisateur*) { return Ouvert(kChampsAffectation); }
-
 // ------------------------------------------------------------ TNetXiBaseUtilisateurs
 
 MK_DEFINIR_CLASSE(TNetXiBaseUtilisateurs, TNetXiMonoFichier, nullptr)
@@ -126,82 +47,6 @@ TNetXiBaseUtilisateurs::TNetXiBaseUtilisateurs(TNetBase* ANetBase, TOpenArray<ui
                                                const Chaine& ANom, TXiClientServeur_* ATable, TBaseXi* ABaseXi)
     : TNetXiMonoFichier(ANetBase, ANumerosVersion, ANom, ATable, ABaseXi),
       FBaseUtilisateurs(dynamic_cast<TBaseXiUtilisateurs*>(ABaseXi)) {}
-
-void TNetXiBaseUtilisateurs::GetOptionsStockage(TypeOptionsStockage& AOptions) {
-  AOptions = OptionsStockageParDefaut;
-  AOptions.ParElement = true;
-}
-
-void TNetXiBaseUtilisateurs::EcrireChampsStockes(IFormatter* AFormatter, const void* AAdresseStocke,
-                                                 TOpenArray<TChampStockeUTI> AChamps) {
-  const auto* base = static_cast<const uint8_t*>(AAdresseStocke);
-  for (const TChampStockeUTI& champ : AChamps) {
-    const void* valeur = base + champ.Offset;
-    switch (champ.Genre) {
-      case G::Cardinal:
-        AFormatter->WriteLongWord(*static_cast<const uint32_t*>(valeur));
-        break;
-      case G::Chaine:
-        AFormatter->WriteString(*static_cast<const Chaine*>(valeur));
-        break;
-      case G::Octet: {
-        uint8_t octets[4] = {*static_cast<const uint8_t*>(valeur), 0, 0, 0};
-        AFormatter->WriteBuffer(octets, champ.Taille);
-        break;
-      }
-      case G::Octets:
-        AFormatter->WriteBuffer(valeur, champ.Taille);
-        break;
-      case G::TableauOctets: {
-        const auto& tableau = *static_cast<const std::vector<uint8_t>*>(valeur);
-        AFormatter->WriteLongInt(static_cast<int32_t>(tableau.size()));
-        if (!tableau.empty()) AFormatter->WriteBuffer(tableau.data(), static_cast<int32_t>(tableau.size()));
-        break;
-      }
-    }
-  }
-}
-
-void TNetXiBaseUtilisateurs::LireChampsStockes(IFormatter* AFormatter, void* AAdresseStocke,
-                                               TOpenArray<TChampStockeUTI> AChamps) {
-  auto* base = static_cast<uint8_t*>(AAdresseStocke);
-  auto exiger = [](bool ALu) {
-    if (!ALu) throw EReadError(LoadResString(rsLectureHorsFlux));
-  };
-  for (const TChampStockeUTI& champ : AChamps) {
-    void* valeur = base + champ.Offset;
-    switch (champ.Genre) {
-      case G::Cardinal:
-        exiger(AFormatter->ReadLongWord(*static_cast<uint32_t*>(valeur)) > 0);
-        break;
-      case G::Chaine:
-        // The file formatters raise on a string cut short.
-        AFormatter->ReadString(*static_cast<Chaine*>(valeur));
-        break;
-      case G::Octet: {
-        uint8_t octets[4] = {};
-        exiger(AFormatter->ReadBuffer(octets, champ.Taille) == champ.Taille);
-        *static_cast<uint8_t*>(valeur) = octets[0];
-        break;
-      }
-      case G::Octets:
-        exiger(AFormatter->ReadBuffer(valeur, champ.Taille) == champ.Taille);
-        break;
-      case G::TableauOctets: {
-        int32_t nombre = 0;
-        exiger(AFormatter->ReadLongInt(nombre) > 0 && nombre >= 0);
-        // A count larger than what is left cannot be right: refused before
-        // anything is allocated.
-        TStream* flux = AFormatter->GetStream();
-        exiger(flux == nullptr || nombre <= flux->GetSize() - flux->GetPosition());
-        auto& tableau = *static_cast<std::vector<uint8_t>*>(valeur);
-        tableau.assign(static_cast<size_t>(nombre), 0);
-        if (nombre > 0) exiger(AFormatter->ReadBuffer(tableau.data(), nombre) == nombre);
-        break;
-      }
-    }
-  }
-}
 
 void TNetXiBaseUtilisateurs::EcrireControle(IFormatter* AFormatter) {
   AFormatter->WriteLongInt(cMarqueurControleBaseUtilisateurs);

@@ -1,9 +1,10 @@
 #pragma once
 // The stored tables of the users base: one per in-memory table, each with
-// its stored record type (written field by field in the main server's
-// layout, each article preceded by its canary word), the two conversions
-// between the stored record and the in-memory article, and the class-level
-// instanciator that registers it in a single-file base. The users and groups of data
+// its stored record type (written by the typed serialiser of stored records
+// as every stored table's, each field at its own width, each article
+// preceded by its canary word), the two conversions between the stored
+// record and the in-memory article, and the class-level instanciator that
+// registers it in a single-file base. The users and groups of data
 // older than 3.0.1 are read with their older stored records (without the
 // LiveEdu ident). References travel as idents and are turned back into
 // article numbers on reading. The byte layout is written down in
@@ -148,37 +149,6 @@ MK_TYPEINFO_RECORD(TypeNetAffectationUtilisateur, MK_CHAMP(TypeNetAffectationUti
                    MK_CHAMP(TypeNetAffectationUtilisateur, IdentGroupeUtilisateurs, &TypeInfo_Cardinal));
 MK_DECLARER_ARTICLE(TypeNetAffectationUtilisateur);
 
-// ---- Byte form of the stored records
-//
-// The main server lays its stored records out as 32-bit records (4-byte
-// strings and dynamic arrays, fields aligned on their size up to 4), and
-// each one-byte field is written with the alignment gap that follows it.
-// This program's records are laid out otherwise in memory, so the stored
-// tables write and read them field by field from this description (the
-// element option of the storage options), reproducing those gaps with zero
-// bytes and skipping them on reading.
-enum class TypeGenreChampStockeUTI : uint8_t {
-  Cardinal,       // 4 bytes, little-endian
-  Chaine,         // signed 32-bit byte count, then UTF-8 bytes
-  Octet,          // one byte, then Taille - 1 gap bytes
-  Octets,         // Taille bytes as they are
-  TableauOctets,  // signed 32-bit count, then that many bytes
-};
-
-struct TChampStockeUTI {
-  TypeGenreChampStockeUTI Genre;
-  uint16_t Offset;  // in the C++ stored record
-  uint16_t Taille;  // on the wire, for Octet and Octets
-};
-
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetLiveEdu*);
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetGroupeUtilisateursAvant_3_0_1*);
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetGroupeUtilisateurs*);
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetProfilServeur*);
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetUtilisateurAvant_3_0_1*);
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetUtilisateur*);
-TOpenArray<TChampStockeUTI> ChampsStockesUTI(const TypeNetAffectationUtilisateur*);
-
 // ---- Stored tables
 
 // The marker in front of a control block.
@@ -202,16 +172,7 @@ class TNetXiBaseUtilisateurs : public TNetXiMonoFichier {
 
   TBaseXiUtilisateurs* GetBaseUtilisateurs() const { return FBaseUtilisateurs; }
 
-  // Canaries, typed records, and the element option: the records are
-  // written field by field (see TChampStockeUTI).
-  void GetOptionsStockage(TypeOptionsStockage& AOptions) override;
-
  protected:
-  // The stored record at AAdresseStocke, field by field. A record cut short
-  // raises EReadError "Lecture au-delà de la fin du flux".
-  void EcrireChampsStockes(IFormatter* AFormatter, const void* AAdresseStocke, TOpenArray<TChampStockeUTI> AChamps);
-  void LireChampsStockes(IFormatter* AFormatter, void* AAdresseStocke, TOpenArray<TChampStockeUTI> AChamps);
-
   // The number of the article of AIdent in ATable; an ident the table does
   // not hold gives 0 and adds to AErreur "Article inexistant <class> -
   // IDENT = <ident>" under "Erreur conversion déserialisation <class of
@@ -248,12 +209,6 @@ class TNetXiBaseUtilisateursType : public TNetXiBaseUtilisateurs {
     AErreur.reset();
     XiVersNet(*static_cast<const TArticleXi*>(AArticle), *static_cast<TStocke*>(AAdresseStocke), AErreur, ANumero,
               AGenre);
-  }
-  void LireStockeParElement(IFormatter* AFormatter, void* AAdresseStocke) override {
-    LireChampsStockes(AFormatter, AAdresseStocke, ChampsStockesUTI(static_cast<const TStocke*>(nullptr)));
-  }
-  void EcrireStockeParElement(IFormatter* AFormatter, void* AAdresseStocke) override {
-    EcrireChampsStockes(AFormatter, AAdresseStocke, ChampsStockesUTI(static_cast<const TStocke*>(nullptr)));
   }
 
   // A stored record into the article being read.

@@ -38,9 +38,8 @@ void VerifierPremierJour(uint32_t AJour) {
   if (AJour < 1 || AJour > 7) LeverHorsEtendue(rsGrillePremierJourIncorrect, AJour);
 }
 
-// The places of a whole week are counted in signed 32 bits.
 void VerifierTaille(uint32_t APlacesParSequence, uint32_t ASequencesParJour) {
-  if (static_cast<uint64_t>(APlacesParSequence) * ASequencesParJour * 7 > INT32_MAX)
+  if (!TParametresGrille::TailleAdmise(APlacesParSequence, ASequencesParJour))
     throw ERangeError(Format(LoadResString(rsGrilleTropGrande), {static_cast<long long>(APlacesParSequence),
                                                                   static_cast<long long>(ASequencesParJour)}));
 }
@@ -48,6 +47,11 @@ void VerifierTaille(uint32_t APlacesParSequence, uint32_t ASequencesParJour) {
 Chaine CleJour(int32_t ARang) { return Format(u"JO%d", {ARang}); }
 
 }  // namespace
+
+bool TParametresGrille::TailleAdmise(uint32_t APlacesParSequence, uint32_t ASequencesParJour) {
+  // The places of a whole week are counted in signed 32 bits.
+  return static_cast<uint64_t>(APlacesParSequence) * ASequencesParJour * 7 <= INT32_MAX;
+}
 
 // ------------------------------------------------------------ defaults
 

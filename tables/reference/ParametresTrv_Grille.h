@@ -93,9 +93,13 @@ class TParametresGrille : public TParametresBase {
   void InitialiserDemiPension();
   void CompterJoursOuvres();
 
+  // The grid can hold this many places per sequence and sequences per day:
+  // the places of a whole week (seven days) fit a signed 32-bit count.
+  static bool TailleAdmise(uint32_t APlacesParSequence, uint32_t ASequencesParJour);
+
   // ---- Setters (each a numbered operation; see the numbers above).
-  // Places per sequence and sequences per day whose day of a whole week
-  // would not fit 32 bits raise ERangeError.
+  // Places per sequence and sequences per day that the grid cannot hold
+  // (TailleAdmise) raise ERangeError.
   void SetPlacesParSequence(uint32_t AValeur);
   void SetSequencesParJour(uint32_t AValeur);
   // Compared with the tolerant comparison of durations; recorded in days.

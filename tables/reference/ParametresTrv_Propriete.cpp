@@ -11,6 +11,13 @@ constexpr char16_t cSujetIdentificateur[] = u"PARIDENTIFICATEUR";
 
 }  // namespace
 
+bool TypeEnregistrementProprieteOp2::operator==(const TypeEnregistrementProprieteOp2& A) const {
+  for (size_t i = 0; i < Drapeaux.size(); ++i)
+    if (Drapeaux[i].Octet != A.Drapeaux[i].Octet) return false;
+  return Cardinal1 == A.Cardinal1 && Entier1 == A.Entier1 && Entier2 == A.Entier2 && Cardinal2 == A.Cardinal2 &&
+         Cardinal3 == A.Cardinal3;
+}
+
 TParametresPropriete::TParametresPropriete() { Initialiser(); }
 
 void TParametresPropriete::Initialiser() {
@@ -20,6 +27,10 @@ void TParametresPropriete::Initialiser() {
   FDateDerniereModification = 0;
   FDateDerniereMAJSMS = 0;
   FInfosOrigineClientServeur = TypeInfosOrigineClientServeur();
+  FPeriodeDates = {};
+  FEnregistrementOp2 = TypeEnregistrementProprieteOp2();
+  FCarteIdentite.clear();
+  FVolume = TypeVolumeBase();
 }
 
 void TParametresPropriete::ExecuterOperation(uint32_t AOperation, TDictionnaireParametres& AParametres) {
@@ -88,8 +99,26 @@ void TParametresPropriete::SetInfosOrigineClientServeur(const TypeInfosOrigineCl
   FInfosOrigineClientServeur = AInfos;
 }
 
-void TParametresPropriete::SetTexteComplementaire(const Chaine& AValeur) {
-  if (AValeur == FTexteComplementaire) return;
+void TParametresPropriete::SetPeriodeDates(TDateTime APremiereDate, TDateTime ASecondeDate) {
+  if (APremiereDate == FPeriodeDates[0] && ASecondeDate == FPeriodeDates[1]) return;
   AvantModification();
-  FTexteComplementaire = AValeur;
+  FPeriodeDates = {APremiereDate, ASecondeDate};
+}
+
+void TParametresPropriete::SetEnregistrementOp2(const TypeEnregistrementProprieteOp2& AValeur) {
+  if (AValeur == FEnregistrementOp2) return;
+  AvantModification();
+  FEnregistrementOp2 = AValeur;
+}
+
+void TParametresPropriete::SetCarteIdentite(const Chaine& AValeur) {
+  if (AValeur == FCarteIdentite) return;
+  AvantModification();
+  FCarteIdentite = AValeur;
+}
+
+void TParametresPropriete::SetVolume(const TypeVolumeBase& AValeur) {
+  if (AValeur == FVolume) return;
+  AvantModification();
+  FVolume = AValeur;
 }

@@ -57,7 +57,7 @@ void AppliquerExport(TDictionnaireParametres& AParametres, TypeParametresExporta
 
 TParametresTachesAuto::TParametresTachesAuto() { Initialiser(); }
 
-void TParametresTachesAuto::InitialiserCopies() {
+TypeParametresExportationAuto TParametresTachesAuto::ExportationViraMelParDefaut() {
   TypeParametresExportationAuto exportation;
   exportation.Activer = false;
   exportation.TypeModif = TypeModificationsExportAutoJV{MEAJV_QEL, MEAJV_ABS, MEAJV_GAEV};
@@ -66,9 +66,19 @@ void TParametresTachesAuto::InitialiserCopies() {
   exportation.HeureExport = 480;
   exportation.HeureFixe = true;
   exportation.PeriodeExport = 1.0;
+  return exportation;
+}
+
+TypeParametresExportationSocleEnt TParametresTachesAuto::ExportationSocleEntParDefaut() {
   TypeParametresExportationSocleEnt socleEnt;
-  static_cast<TypeParametresExportationAuto&>(socleEnt) = exportation;
+  static_cast<TypeParametresExportationAuto&>(socleEnt) = ExportationViraMelParDefaut();
   socleEnt.SocleEntPartenaire = TSEP_Aucun;
+  return socleEnt;
+}
+
+void TParametresTachesAuto::InitialiserCopies() {
+  const TypeParametresExportationAuto exportation = ExportationViraMelParDefaut();
+  const TypeParametresExportationSocleEnt socleEnt = ExportationSocleEntParDefaut();
   TypeParametresSauvegarde sauvegarde;
   sauvegarde.SauvegardeActive = false;
   sauvegarde.FrequenceSauvegarde = 24;

@@ -87,6 +87,12 @@ class TParametresTachesAuto : public TParametresBase {
   void SetParametresLectureAutoQeL(const TypeParametresLectureAutoQeL& AParametres);
   void SetInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfo);
 
+  // The defaults of an export copy, as a new block and the reset give them:
+  // inactive, the three kinds of change, at 08:00 fixed, every day; the
+  // workspace export with no partner.
+  static TypeParametresExportationAuto ExportationViraMelParDefaut();
+  static TypeParametresExportationSocleEnt ExportationSocleEntParDefaut();
+
   // This product's archives as the reset sets them; with ATenirCompteHeure
   // and today's 08:00 already past, the next archiving is tomorrow 08:00.
   void InitialiserArchivageViramel(bool ATenirCompteHeure);

@@ -18,6 +18,7 @@ class TGestionEssai : public TObjetInterfacable, public IGestionNetBaseUtilisate
     if (FLeve) throw EInvalidOperation(u"base indisponible");
     return FBase;
   }
+  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

@@ -55,28 +55,114 @@ class TGestionnaireEssai : public TObjetInterfacable, public IGestionnaireArticl
   }
 };
 
-}  // namespace
-
-TEST(NetBaseUtilisateurs, OctetsDUneBaseVide) {
-  TContexteUTI c;
-  c.Base->SetIdentifiant(kIdentifiant);
+// The users-base stream of a base identified by kIdentifiant whose five
+// DATA sections hold the given contents (each its 8-byte header, then its
+// articles): the file's size (32-bit), then the file.
+std::string FluxBaseUtilisateurs(const std::string& ALiveEdu, const std::string& AProfils,
+                                 const std::string& AUtilisateurs, const std::string& AGroupes,
+                                 const std::string& AAffectations) {
   const std::string entete = "5501" "01" "01" "07" + HexUTI({'V', 'I', 'R', 'A', 'M', 'E', 'L'}) +
                              Repete("00", 248) + "03000000" "00000000" "01000000" "01000000";
   const std::string identifiant = VersUtf8(kIdentifiant);
   const std::string enteteBase =
       "05000000" "26" + HexUTI(std::vector<uint8_t>(identifiant.begin(), identifiant.end())) + "00";
-  const std::string vide = "0000000000000000";  // last ident 0, no article
   const std::string fichier = entete + enteteBase + HexChaineUTI("PARAM") + "00000000" +
-                              Section("LiveEdu", "TNetLiveEduUTI", vide) +
-                              Section("ProfilServeur", "TNetProfilServeur", vide) +
-                              Section("Utilisateur", "TNetUtilisateur", vide) +
-                              Section("GroupeUtilisateurs", "TNetGroupeUtilisateurs", vide) +
-                              Section("AffectationUtilisateur", "TNetAffectationUtilisateur", vide);
+                              Section("LiveEdu", "TNetLiveEduUTI", ALiveEdu) +
+                              Section("ProfilServeur", "TNetProfilServeur", AProfils) +
+                              Section("Utilisateur", "TNetUtilisateur", AUtilisateurs) +
+                              Section("GroupeUtilisateurs", "TNetGroupeUtilisateurs", AGroupes) +
+                              Section("AffectationUtilisateur", "TNetAffectationUtilisateur", AAffectations);
   char taille[9];
   snprintf(taille, sizeof(taille), "%08X", static_cast<unsigned>(fichier.size() / 2));
   const std::string tailleLE = std::string(taille + 6, 2) + std::string(taille + 4, 2) + std::string(taille + 2, 2) +
                                std::string(taille, 2);
-  EXPECT_EQ(HexUTI(c.EcrireFlux()), tailleLE + fichier);
+  return tailleLE + fichier;
+}
+
+}  // namespace
+
+TEST(NetBaseUtilisateurs, OctetsDUneBaseVide) {
+  TContexteUTI c;
+  c.Base->SetIdentifiant(kIdentifiant);
+  const std::string vide = "0000000000000000";  // last ident 0, no article
+  EXPECT_EQ(HexUTI(c.EcrireFlux()), FluxBaseUtilisateurs(vide, vide, vide, vide, vide));
+}
+
+// One article per table, each record at its fields' own widths: the
+// Booleans and the LiveEdu state take one byte, with no gap after them.
+TEST(NetBaseUtilisateurs, BaseCompacteLueEtReecrite) {
+  const std::string liveEdu = "05000000" "01000000"                  // last ident 5, 1 article
+                              "41725469" "05000000"                  // canary, Ident 5
+                              "03000000" "614062"                    // Email "a@b"
+                              + Repete("5A", 28) +                   // MotDePasse, 28 scrambled bytes
+                              "00000000"                             // Guid ""
+                              "06"                                   // Etat ELE_DemandeSuppression
+                              "00000000";                            // Details ""
+  const std::string profils = "03000000" "01000000"
+                              "41725469" "03000000"                  // Ident 3
+                              "01000000" "50"                        // Nom "P"
+                              "05000000" "3439353030"                // PortTcpEcoute "49500"
+                              "00000000" "00000000"                  // BaseAssociee, PosteHote ""
+                              "7F000001"                             // AdresseHote 127.0.0.1
+                              + Repete("00", 80) +                   // reserved
+                              "01"                                   // Iconifier
+                              "01";                                  // DemarrerEnService
+  const std::string utilisateurs = "07000000" "01000000"
+                                   "41725469" "07000000"             // Ident 7
+                                   "04000000"                        // GenreUtilisateur GU_Standard
+                                   "01000000" "55"                   // NomUtilisateur "U"
+                                   "88000000" + Repete("31", 136) +  // LoginUtilisateurHexa "11...1"
+                                   "38000000" + Repete("32", 56) +   // MotDePasseHexa "22...2"
+                                   "00"                              // MDPModifiable
+                                   "01"                              // AdminPotentiel
+                                   "00000000" "00000000"             // Email, IdentifiantLDAP ""
+                                   "05000000";                       // IdentLiveEdu 5
+  const std::string groupes = "02000000" "01000000"
+                              "41725469" "02000000"                  // Ident 2
+                              "01000000" "47"                        // Nom "G"
+                              "01000000"                             // Autorisations GA_Modif
+                              "02000000" "0102"                      // Droits 01 02
+                              "01"                                   // DeconnexionAuto
+                              "84030000"                             // DelaiDeconnexion 900
+                              "00000000";                            // IdentLiveEdu: none
+  const std::string affectations = "09000000" "01000000"
+                                   "41725469" "09000000"             // Ident 9
+                                   "03000000" "07000000" "02000000"; // profile 3, user 7, group 2
+  const std::string flux = FluxBaseUtilisateurs(liveEdu, profils, utilisateurs, groupes, affectations);
+
+  TContexteUTI c;
+  IPtr<IResultat> erreur;
+  c.LireFlux(OctetsUTI(flux), erreur);
+  EXPECT_EQ(ArbreUTI(erreur), "");
+  TypeLiveEdu compte;
+  c.BaseXi->LiveEdu()->LireArticle(c.BaseXi->LiveEdu()->GetNumeroDIdent(5), compte);
+  EXPECT_EQ(compte.Etat, ELE_DemandeSuppression);
+  TypeProfilServeur profil;
+  c.BaseXi->ProfilsServeur()->LireArticle(c.BaseXi->ProfilsServeur()->GetNumeroDIdent(3), profil);
+  EXPECT_EQ(VersUtf8(profil.PortTcpEcoute), "49500");
+  EXPECT_TRUE(profil.Iconifier);
+  EXPECT_TRUE(profil.DemarrerEnService);
+  TypeUtilisateur utilisateur;
+  const uint32_t u = c.BaseXi->Utilisateurs()->GetNumeroDIdent(7);
+  c.BaseXi->Utilisateurs()->LireArticle(u, utilisateur);
+  EXPECT_FALSE(utilisateur.MDPModifiable);
+  EXPECT_TRUE(utilisateur.AdminPotentiel);
+  EXPECT_EQ(utilisateur.NumeroLiveEdu, c.BaseXi->LiveEdu()->GetNumeroDIdent(5));
+  TypeGroupeUtilisateurs groupe;
+  const uint32_t g = c.BaseXi->GroupesUtilisateurs()->GetNumeroDIdent(2);
+  c.BaseXi->GroupesUtilisateurs()->LireArticle(g, groupe);
+  EXPECT_EQ(groupe.Droits, (std::vector<uint8_t>{1, 2}));
+  EXPECT_TRUE(groupe.DeconnexionAuto);
+  EXPECT_EQ(groupe.DelaiDeconnexion, 900u);
+  TypeAffectationUtilisateur affectation;
+  c.BaseXi->AffectationsUtilisateurs()->LireArticle(c.BaseXi->AffectationsUtilisateurs()->GetNumeroDIdent(9),
+                                                     affectation);
+  EXPECT_EQ(affectation.NumeroUtilisateur, u);
+  EXPECT_EQ(affectation.NumeroGroupeUtilisateurs, g);
+
+  // Written again: the same bytes.
+  c.Base->SetIdentifiant(kIdentifiant);
+  EXPECT_EQ(HexUTI(c.EcrireFlux()), flux);
 }
 
 TEST(NetBaseUtilisateurs, BaseEcriteRelueEgale) {

@@ -47,7 +47,7 @@ std::string UtilisateurStocke(uint32_t AIdent, const std::string& ANom, const st
   char ident[9];
   snprintf(ident, sizeof(ident), "%02X000000", AIdent);
   return kCanary + ident + "04000000" + HexChaineUTI(ANom) + HexChaineUTI(ALogin) + HexChaineUTI(kMotDePasseHexa) +
-         "01" "01" "0000" + HexChaineUTI("") + HexChaineUTI("") + AIdentLiveEdu;
+         "01" "01" + HexChaineUTI("") + HexChaineUTI("") + AIdentLiveEdu;
 }
 
 }  // namespace
@@ -97,17 +97,80 @@ TEST(NetXiBaseUtilisateurs, OctetsDeChaqueArticle) {
 
   IPtr<IResultat> erreur;
   EXPECT_EQ(ArticleEcrit(c, u"LiveEdu", le, erreur),
-            kCanary + "05000000" + HexChaineUTI("a@b") + Repete("AA", 28) + HexChaineUTI("{G}") + "02" "000000" +
+            kCanary + "05000000" + HexChaineUTI("a@b") + Repete("AA", 28) + HexChaineUTI("{G}") + "02" +
                 HexChaineUTI("d"));
   EXPECT_FALSE(erreur);
   EXPECT_EQ(ArticleEcrit(c, u"ProfilServeur", p, erreur),
             kCanary + "01000000" + HexChaineUTI("P") + HexChaineUTI("49500") + HexChaineUTI("B") + HexChaineUTI("H") +
-                "7F000001" + Repete("00", 80) + "01" "00" "0000");
+                "7F000001" + Repete("00", 80) + "01" "00");
   EXPECT_EQ(ArticleEcrit(c, u"Utilisateur", u, erreur), UtilisateurStocke(1, "Jean", "05000000"));
   EXPECT_EQ(ArticleEcrit(c, u"GroupeUtilisateurs", g, erreur),
-            kCanary + "01000000" + HexChaineUTI("G") + "01000000" + "03000000010203" + "01" "000000" + "84030000" + "00000000");
+            kCanary + "01000000" + HexChaineUTI("G") + "01000000" + "03000000010203" + "01" + "84030000" + "00000000");
   EXPECT_EQ(ArticleEcrit(c, u"AffectationUtilisateur", a, erreur),
             kCanary + "01000000" "01000000" "01000000" "01000000");
+  EXPECT_FALSE(erreur);
+}
+
+// Stored records as the main server sends them, each field at its own
+// width (the one-byte Etat, MDPModifiable and AdminPotentiel with no gap).
+const std::string kLiveEduCompact =
+    "41725469"                                                  // canary
+    "05000000"                                                  // Ident 5
+    "03000000" "614062"                                         // Email "a@b"
+    "00010203" "04050607" "08090A0B" "0C0D0E0F" "10111213" "14151617" "18191A1B"  // MotDePasse, 28 bytes
+    "03000000" "7B477D"                                         // Guid "{G}"
+    "02"                                                        // Etat ELE_Normal
+    "01000000" "64";                                            // Details "d"
+
+// LoginUtilisateurHexa: 136 characters "0123456789ABCDEF..." (UTF-8 count 0x88);
+// MotDePasseHexa: 56 characters "0123456789ABCDEF..." (count 0x38).
+const std::string kLoginCompact = Repete("30313233343536373839414243444546", 8) + "3031323334353637";
+const std::string kMotDePasseCompact = Repete("30313233343536373839414243444546", 3) + "3031323334353637";
+const std::string kUtilisateurCompact = "41725469"                        // canary
+                                        "07000000"                        // Ident 7
+                                        "04000000"                        // GenreUtilisateur GU_Standard
+                                        "04000000" "4A65616E"             // NomUtilisateur "Jean"
+                                        "88000000" + kLoginCompact +      // LoginUtilisateurHexa
+                                        "38000000" + kMotDePasseCompact + // MotDePasseHexa
+                                        "01"                              // MDPModifiable
+                                        "00"                              // AdminPotentiel
+                                        "00000000"                        // Email ""
+                                        "01000000" "6C"                   // IdentifiantLDAP "l"
+                                        "05000000";                       // IdentLiveEdu 5
+
+TEST(NetXiBaseUtilisateurs, EnregistrementsCompactsLusEtReecrits) {
+  TContexteUTI c;
+  IPtr<IResultat> erreur;
+  LireArticle(c, u"LiveEdu", kLiveEduCompact, erreur);
+  EXPECT_EQ(ArbreUTI(erreur), "");
+  const uint32_t le = c.BaseXi->LiveEdu()->GetNumeroDIdent(5);
+  ASSERT_NE(le, 0u);
+  TypeLiveEdu compte;
+  c.BaseXi->LiveEdu()->LireArticle(le, compte);
+  EXPECT_EQ(VersUtf8(compte.Email), "a@b");
+  for (int i = 0; i < 28; ++i) EXPECT_EQ(compte.MotDePasse.FValeurCryptee[i], i);
+  EXPECT_EQ(VersUtf8(compte.Guid), "{G}");
+  EXPECT_EQ(compte.Etat, ELE_Normal);
+  EXPECT_EQ(VersUtf8(compte.Details), "d");
+
+  LireArticle(c, u"Utilisateur", kUtilisateurCompact, erreur);
+  EXPECT_EQ(ArbreUTI(erreur), "");
+  const uint32_t u = c.BaseXi->Utilisateurs()->GetNumeroDIdent(7);
+  ASSERT_NE(u, 0u);
+  TypeUtilisateur utilisateur;
+  c.BaseXi->Utilisateurs()->LireArticle(u, utilisateur);
+  EXPECT_EQ(utilisateur.GenreUtilisateur, GU_Standard);
+  EXPECT_EQ(VersUtf8(utilisateur.NomUtilisateur), "Jean");
+  EXPECT_EQ(VersUtf8(utilisateur.LoginUtilisateur.EnHexa()), Repete("0123456789ABCDEF", 8) + "01234567");
+  EXPECT_EQ(VersUtf8(utilisateur.MotDePasse.EnHexa()), Repete("0123456789ABCDEF", 3) + "01234567");
+  EXPECT_TRUE(utilisateur.MDPModifiable);
+  EXPECT_FALSE(utilisateur.AdminPotentiel);
+  EXPECT_EQ(VersUtf8(utilisateur.IdentifiantLDAP), "l");
+  EXPECT_EQ(utilisateur.NumeroLiveEdu, le);
+
+  // Written back, the same bytes.
+  EXPECT_EQ(ArticleEcrit(c, u"LiveEdu", le, erreur), kLiveEduCompact);
+  EXPECT_EQ(ArticleEcrit(c, u"Utilisateur", u, erreur), kUtilisateurCompact);
   EXPECT_FALSE(erreur);
 }
 
@@ -159,6 +222,36 @@ TEST(NetXiBaseUtilisateurs, AffectationAReferencesInconnues) {
             0u)
       << ArbreUTI(erreur);
   EXPECT_NE(u, 0u);
+  // Still created, its missing references 0: the table's own creation
+  // checks no reference.
+  TXiAffectationUtilisateur* affectations = c.BaseXi->AffectationsUtilisateurs();
+  TypeAffectationUtilisateur lue;
+  ASSERT_NE(affectations->GetNumeroDIdent(3), 0u);
+  affectations->LireArticle(affectations->GetNumeroDIdent(3), lue);
+  EXPECT_EQ(lue.NumeroProfilServeur, 0u);
+  EXPECT_EQ(lue.NumeroUtilisateur, u);
+  EXPECT_EQ(lue.NumeroGroupeUtilisateurs, 0u);
+
+  // An assignment of an unknown user, to a profile and a group that exist.
+  const uint32_t p = c.CreerProfil(u"P", u"49500");
+  const uint32_t g = c.CreerGroupe(u"G", GA_Modif);
+  TypeProfilServeur profil;
+  affectations->FProfils->LireArticle(p, profil);
+  TypeGroupeUtilisateurs groupe;
+  affectations->FGroupes->LireArticle(g, groupe);
+  char octets[40];
+  snprintf(octets, sizeof(octets), "04000000%02X00000008000000%02X000000", profil.Ident, groupe.Ident);
+  LireArticle(c, u"AffectationUtilisateur", kCanary + octets, erreur);
+  EXPECT_EQ(ArbreUTI(erreur),
+            "LireArticle AffectationUtilisateur : Erreur de convertion|"
+            "Erreur conversion déserialisation TXiAffectationUtilisateur|"
+            "Article inexistant TXiUtilisateur - IDENT = 8");
+  ASSERT_NE(affectations->GetNumeroDIdent(4), 0u);
+  affectations->LireArticle(affectations->GetNumeroDIdent(4), lue);
+  EXPECT_EQ(lue.NumeroProfilServeur, p);
+  EXPECT_EQ(lue.NumeroUtilisateur, 0u);
+  EXPECT_EQ(lue.NumeroGroupeUtilisateurs, g);
+  EXPECT_EQ(affectations->NbArticles(), 2u);
 }
 
 TEST(NetXiBaseUtilisateurs, EcritureDUneReferenceSansArticle) {
@@ -188,7 +281,7 @@ TEST(NetXiBaseUtilisateurs, DonneesExterieuresInvalides) {
       {"login hexadécimal incorrect", UtilisateurStocke(1, "A", "00000000", std::string(135, '1'))},
       {"genre hors limites",
        kCanary + "02000000" "09000000" + HexChaineUTI("B") + HexChaineUTI(kLoginHexa) + HexChaineUTI(kMotDePasseHexa) +
-           "01010000" + HexChaineUTI("") + HexChaineUTI("") + "00000000"},
+           "0101" + HexChaineUTI("") + HexChaineUTI("") + "00000000"},
   };
   for (const Cas& cas1 : cas) {
     TContexteUTI c;
@@ -234,16 +327,28 @@ TEST(NetXiBaseUtilisateurs, BlocDeControle) {
 }
 
 TEST(NetXiBaseUtilisateurs, EnregistrementTronque) {
-  const std::string cas[] = {
-      // A rights count far beyond the bytes left.
-      kCanary + "01000000" + HexChaineUTI("G") + "01000000" + "FFFFFF7F" + "01",
-      // A group cut short in its last field.
-      kCanary + "01000000" + HexChaineUTI("G") + "01000000" + "00000000" + "01000000" + "84030000" + "0000",
+  struct Cas {
+    std::string article;
+    const char* message;
   };
-  for (const std::string& article : cas) {
+  const Cas cas[] = {
+      // A rights count far beyond the bytes left.
+      {kCanary + "01000000" + HexChaineUTI("G") + "01000000" + "FFFFFF7F" + "01",
+       "Nombre d'éléments invalide dans le flux : 2147483647"},
+      // A group cut short in its last field.
+      {kCanary + "01000000" + HexChaineUTI("G") + "01000000" + "00000000" + "01" + "84030000" + "0000",
+       "Erreur de lecture du flux"},
+  };
+  for (const Cas& cas1 : cas) {
     TContexteUTI c;
     IPtr<IResultat> erreur;
-    EXPECT_THROW(LireArticle(c, u"GroupeUtilisateurs", article, erreur), EExceptionLectureFichier) << article;
+    std::string message;
+    try {
+      LireArticle(c, u"GroupeUtilisateurs", cas1.article, erreur);
+    } catch (const EExceptionLectureFichier& e) {
+      message = MessageDe(e);
+    }
+    EXPECT_EQ(message, cas1.message) << cas1.article;
     EXPECT_EQ(c.BaseXi->GroupesUtilisateurs()->NbArticles(), 0u);
   }
 }

@@ -1,6 +1,7 @@
 // The base-properties block: defaults and what the reset leaves, the
-// numbered operations, the setters that record nothing, the identifier's
-// notification, replay by a peer and its errors, "MP" bytes.
+// numbered operations, the setters that record nothing (among them those of
+// the values the stored group keeps here), the identifier's notification,
+// replay by a peer and its errors, "MP" bytes.
 #include "tables/reference/ParametresTrv_Propriete.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST(ParametresPropriete, OperationsEnregistreesEtRejouees) {
   a.Bloc.SetDateDerniereModification(5);
   a.Bloc.SetDateCNIL(6);
   a.Bloc.SetDateReceptCNIL(7);
-  a.Bloc.SetTexteComplementaire(u"x");
+  a.Bloc.SetCarteIdentite(u"x");
   EXPECT_EQ(a.Persistance->FJournal, "avant avant ");
   // The same values again: nothing.
   a.Persistance->FJournal.clear();
@@ -102,6 +103,46 @@ TEST(ParametresPropriete, OperationsEnregistreesEtRejouees) {
   // The receipt date keeps its own place beside the declaration date.
   EXPECT_EQ(b.Bloc.GetDateCNIL(), 6);
   EXPECT_EQ(b.Bloc.GetDateReceptCNIL(), 7);
+}
+
+TEST(ParametresPropriete, ValeursDuGroupeStockeAnnonceesSansOperation) {
+  TBlocPropriete a;
+  TypeEnregistrementProprieteOp2 enregistrement;
+  enregistrement.Drapeaux[3] = Boolean::DepuisOctet(2);
+  enregistrement.Cardinal2 = 9;
+  TypeVolumeBase volume;
+  volume.TypeLecteur = 3;
+  volume.NomSystemeFichiers = u"ext4";
+  TypeInfosOrigineClientServeur origine;
+  origine.FInfosEtablissementSconet = {{u"0750001A", 2025, 7}};
+  a.Bloc.SetPeriodeDates(45000, 45100);
+  a.Bloc.SetEnregistrementOp2(enregistrement);
+  a.Bloc.SetVolume(volume);
+  a.Bloc.SetInfosOrigineClientServeur(origine);
+  EXPECT_EQ(a.Persistance->FJournal, "avant avant avant ");
+  // The same values again: nothing; a flag byte of 1 in place of 2 is a change.
+  a.Persistance->FJournal.clear();
+  a.Bloc.SetPeriodeDates(45000, 45100);
+  a.Bloc.SetEnregistrementOp2(enregistrement);
+  a.Bloc.SetVolume(volume);
+  EXPECT_EQ(a.Persistance->FJournal, "");
+  TypeEnregistrementProprieteOp2 autre = enregistrement;
+  autre.Drapeaux[3] = true;
+  a.Bloc.SetEnregistrementOp2(autre);
+  EXPECT_EQ(a.Persistance->FJournal, "avant ");
+  EXPECT_EQ(a.Bloc.GetEnregistrementOp2().Drapeaux[3].Octet, 1);
+  EXPECT_EQ(a.Bloc.GetSecondeDatePeriode(), 45100);
+  EXPECT_EQ(a.Bloc.GetVolume().NomSystemeFichiers, u"ext4");
+
+  // The reset clears them with the origin.
+  a.Bloc.SetCarteIdentite(u"<CARTEIDENTITE/>");
+  a.Bloc.Initialiser();
+  EXPECT_EQ(a.Bloc.GetPremiereDatePeriode(), 0);
+  EXPECT_EQ(a.Bloc.GetSecondeDatePeriode(), 0);
+  EXPECT_TRUE(a.Bloc.GetEnregistrementOp2() == TypeEnregistrementProprieteOp2());
+  EXPECT_TRUE(a.Bloc.GetVolume() == TypeVolumeBase());
+  EXPECT_TRUE(a.Bloc.GetCarteIdentite().empty());
+  EXPECT_TRUE(a.Bloc.GetInfosOrigineClientServeur().FInfosEtablissementSconet.empty());
 }
 
 TEST(ParametresPropriete, NotificationDeLIdentificateur) {

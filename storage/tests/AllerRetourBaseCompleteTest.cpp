@@ -1,0 +1,643 @@
+// A whole school base through its stored form: every stored table of a
+// current grades base gets a row whose fields all hold a value other than
+// their type's default (references pointing at rows of the tables they name),
+// the base is written, a fresh base reads what was written, and both are
+// compared table by table, row by row (rows matched by ident, references
+// compared by the ident of the row they designate, so that neither the
+// order in which rows are written nor the article numbers they get on
+// reading matter). The fresh base then writes exactly the bytes it read.
+//
+// Every stored table of the current grades base takes such a row today: a
+// table that refuses one (its hooks, its references or its stored form)
+// fails the test under its name with the refusal's text. The fields that the
+// stored forms do not carry on purpose are listed below with the reason.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/tests/BaseXiTrvEssai.h"
+#include "datacore/NetBase.h"
+#include "datacore/NetXi.h"
+#include "datacore/PersonnalisationNetBase.h"
+#include "datacore/Referencement.h"
+#include "datacore/VlmFormattersViraMel.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/I_Resultat.h"
+#include "foundation/InfosChamps.h"
+#include "foundation/ObjetInterfacable.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
+#include "platform/Encodage.h"
+#include "platform/Flux.h"
+#include "platform/Texte.h"
+#include "platform/TypeInfo.h"
+#include "storage/NetBaseVlm.h"
+
+namespace AllerRetourBaseCompleteTest {
+
+namespace {
+
+using Type_ProduitMorvaneKelsa::CreerVersion;
+
+// The data version of the bases: the program's own, so that every table
+// takes its current stored form and no conversion runs.
+TypeVersion VersionAllerRetour() { return CreerVersion({21, 0, 0, 0}); }
+
+class TPersonnalisationAllerRetour : public TObjetInterfacable, public IPersonnalisationNetBase {
+ public:
+  TPersonnalisationAllerRetour() : TObjetInterfacable(true) {}
+  void AvantLectureBase(TNetBase*) override {}
+  void ApresLectureBase(TNetBase*) override {}
+  void AvantFermetureBase(TNetBase*) override {}
+  void SurDechargementBase(TNetBase*) override {}
+  void GetListeFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override {
+    AListe = IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel());
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TPersonnalisationAllerRetour, IPersonnalisationNetBase>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TNetBaseAllerRetour : public TNetBaseVlm {
+ public:
+  using TNetBaseVlm::TNetBaseVlm;
+  TypeVersion GetVersionProgramme() override { return VersionAllerRetour(); }
+};
+
+// A grades base of the current version over a fresh test base object.
+struct TBaseAllerRetour {
+  TBaseAllerRetour() : BaseXi(NouvelleBaseXiTrvEssai()), Personnalisation(new TPersonnalisationAllerRetour()) {
+    Base = std::make_unique<TNetBaseAllerRetour>(0, nullptr, nullptr, nullptr, Personnalisation->CommeInterface(), 0,
+                                                 BaseXi.get());
+    Base->GetFichierParametres()->SetExtension(u".vlm");
+    Base->SetProduit(PMK_VIRAMEL);
+    Base->SetVersionDonnees(VersionAllerRetour(), true);
+  }
+  ~TBaseAllerRetour() {
+    // The stored tables detach themselves from the tables: the base goes first.
+    Base.reset();
+    BaseXi.reset();
+  }
+  TBaseAllerRetour(const TBaseAllerRetour&) = delete;
+  TBaseAllerRetour& operator=(const TBaseAllerRetour&) = delete;
+
+  // The stored tables that have an in-memory table, in their registration
+  // order.
+  std::vector<TNetXi*> TablesStockees() const {
+    std::vector<TNetXi*> tables;
+    for (int32_t i = 0; i < Base->NbNetXi(); ++i)
+      if (TNetXi* netXi = Base->GetNetXi(i); netXi != nullptr && netXi->GetXi() != nullptr) tables.push_back(netXi);
+    return tables;
+  }
+
+  std::unique_ptr<TBaseXiTrvEssai> BaseXi;
+  IPtr<TPersonnalisationAllerRetour> Personnalisation;
+  std::unique_ptr<TNetBaseAllerRetour> Base;
+};
+
+std::string TexteResultatAllerRetour(const IPtr<IResultat>& AResultat) {
+  if (!AResultat) return "";
+  std::string texte = VersUtf8(AResultat->GetMessage());
+  for (const IPtr<IResultat>& enfant : AResultat->GetResultats()) texte += " | " + TexteResultatAllerRetour(enfant);
+  return texte;
+}
+
+// The whole base as the base stream: one size-prefixed block per file.
+std::vector<uint8_t> EcrireBaseAllerRetour(TNetBase& ABase) {
+  TBytesStream flux;
+  {
+    TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+    IPtr<IResultat> erreur;
+    ABase.Ecrire(&formatter, nullptr, erreur, nullptr);
+    EXPECT_FALSE(erreur) << TexteResultatAllerRetour(erreur);
+  }
+  return flux.Octets();
+}
+
+void LireBaseAllerRetour(TNetBase& ABase, const std::vector<uint8_t>& AOctets) {
+  TBytesStream flux(AOctets);
+  TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+  IPtr<IResultat> erreur;
+  ABase.LireDepuisFluxAgglomere(&formatter, nullptr, erreur);
+  EXPECT_FALSE(erreur) << TexteResultatAllerRetour(erreur);
+  EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+}
+
+// ---------------------------------------------------------------- generic rows
+
+// A value other than the type's default, varied by ARang so that two fields
+// of one type seldom hold the same value. Texts are one letter long, dates
+// whole days of the school year: every stored form keeps them as they are.
+void RemplirValeurAllerRetour(void* AValeur, const TTypeInfo* AType, int32_t ARang) {
+  if (AType == nullptr) return;
+  switch (AType->Kind) {
+    case tkInteger:
+    case tkChar:
+    case tkWChar: {
+      if (AType->Max <= AType->Min) return;
+      int64_t valeur = 1 + ARang % 5;
+      if (valeur > AType->Max) valeur = AType->Max;
+      if (valeur < AType->Min) valeur = AType->Min;
+      EcrireOrdinal(AValeur, *AType, valeur);
+      return;
+    }
+    case tkEnumeration:
+      if (AType->Max > AType->Min) EcrireOrdinal(AValeur, *AType, AType->Min + 1);
+      return;
+    case tkInt64: {
+      const int64_t valeur = 11 + ARang;
+      std::memcpy(AValeur, &valeur, sizeof valeur);
+      return;
+    }
+    case tkFloat:
+      switch (AType->TypeFlottant) {
+        case ftSingle: {
+          const float valeur = 1.5f + static_cast<float>(ARang);
+          std::memcpy(AValeur, &valeur, sizeof valeur);
+          return;
+        }
+        case ftDouble: {
+          // 2025-09-02 onwards for the dates; any double for the others.
+          const double valeur = 45902.0 + ARang;
+          std::memcpy(AValeur, &valeur, sizeof valeur);
+          return;
+        }
+        default: return;
+      }
+    case tkSet: {
+      if (AType->Max < AType->Min) return;
+      const int64_t element = AType->Max > AType->Min ? AType->Min + 1 : AType->Min;
+      const int64_t bit = element - (AType->Min / 8) * 8;
+      static_cast<uint8_t*>(AValeur)[bit / 8] |= static_cast<uint8_t>(1u << (bit % 8));
+      return;
+    }
+    case tkString:
+    case tkLString:
+    case tkWString:
+    case tkUString: *static_cast<Chaine*>(AValeur) = Chaine(1, static_cast<char16_t>(u'A' + ARang % 26)); return;
+    case tkArray:
+      if (AType->TypeElement == nullptr) return;
+      for (int32_t i = 0; i < AType->NombreElements; ++i)
+        RemplirValeurAllerRetour(static_cast<uint8_t*>(AValeur) + i * AType->TypeElement->Taille, AType->TypeElement,
+                                 ARang + i);
+      return;
+    case tkDynArray: {
+      if (AType->TypeElement == nullptr || AType->Tableau == nullptr) return;
+      AType->Tableau->SetLongueur(AValeur, 1);
+      RemplirValeurAllerRetour(AType->Tableau->Elements(AValeur), AType->TypeElement, ARang);
+      return;
+    }
+    case tkRecord: {
+      // A value list (a count, then its storage): one element, counted.
+      if (AType->NombreChamps == 2 && ChaineVue(AType->Champs[0].Nom) == u"FCount" &&
+          AType->Champs[1].Type != nullptr && AType->Champs[1].Type->Kind == tkDynArray) {
+        RemplirValeurAllerRetour(static_cast<uint8_t*>(AValeur) + AType->Champs[1].Offset, AType->Champs[1].Type,
+                                 ARang);
+        const int32_t un = 1;
+        std::memcpy(static_cast<uint8_t*>(AValeur) + AType->Champs[0].Offset, &un, sizeof un);
+        return;
+      }
+      // A variant part (offsets going back) keeps its defaults.
+      int32_t fin = 0;
+      for (int32_t i = 0; i < AType->NombreChamps; ++i) {
+        const TChampTypeInfo& champ = AType->Champs[i];
+        if (champ.Offset < fin) return;
+        fin = champ.Offset + (champ.Type != nullptr ? champ.Type->Taille : 0);
+        RemplirValeurAllerRetour(static_cast<uint8_t*>(AValeur) + champ.Offset, champ.Type, ARang + i);
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+uint32_t LireCardinalAllerRetour(const void* ARecord, const TInfoChamp* AChamp) {
+  uint32_t valeur = 0;
+  std::memcpy(&valeur, static_cast<const uint8_t*>(ARecord) + AChamp->Offset(), sizeof valeur);
+  return valeur;
+}
+
+void EcrireCardinalAllerRetour(void* ARecord, const TInfoChamp* AChamp, uint32_t AValeur) {
+  std::memcpy(static_cast<uint8_t*>(ARecord) + AChamp->Offset(), &AValeur, sizeof AValeur);
+}
+
+// A row of ADestination that the reference may hold (0 when none): the
+// first one that is not among its forbidden values.
+uint32_t RangeeDestinationAllerRetour(TReferencement* AReference, TXiClientServeur_* ADestination,
+                                      const void* ARecord) {
+  if (ADestination == nullptr) return 0;
+  for (uint32_t numero : *ADestination)
+    if (!TListeValInterdites::Contient(AReference->ValeursInterdites(ARecord), numero)) return numero;
+  return 0;
+}
+
+// The genre field of a reference by genre, read and written whole.
+const TTypeInfo& TypeGenreAllerRetour(const TReferencementParGenre& AReference) {
+  static const TTypeInfo octet = TypeInfoEntier<uint8_t>(u"Byte");
+  static const TTypeInfo mot = TypeInfoEntier<uint16_t>(u"Word");
+  static const TTypeInfo entier = TypeInfoEntier<int32_t>(u"Integer");
+  const TInfoChamp* champ = AReference.ChampGenre();
+  if (champ->TypeInfo() != nullptr && champ->TypeInfo()->Kind == tkEnumeration) return *champ->TypeInfo();
+  return champ->Size() == 1 ? octet : champ->Size() == 2 ? mot : entier;
+}
+
+// The genres of a reference by genre whose table has a row the reference
+// may hold.
+std::vector<int64_t> GenresPossiblesAllerRetour(TReferencementParGenre* AReference, void* ARecord) {
+  const TTypeInfo& type = TypeGenreAllerRetour(*AReference);
+  const int64_t min = type.Kind == tkEnumeration ? type.Min : 0;
+  const int64_t max = type.Kind == tkEnumeration ? type.Max : 31;
+  void* adresse = static_cast<uint8_t*>(ARecord) + AReference->ChampGenre()->Offset();
+  const int64_t initial = LireOrdinal(adresse, type);
+  std::vector<int64_t> genres;
+  for (int64_t genre = min; genre <= max; ++genre) {
+    EcrireOrdinal(adresse, type, genre);
+    if (RangeeDestinationAllerRetour(AReference, AReference->TableDestination(ARecord), ARecord) != 0)
+      genres.push_back(genre);
+  }
+  EcrireOrdinal(adresse, type, initial);
+  return genres;
+}
+
+// Points every reference of the record at a row of its destination. The
+// references by genre take, in turn, each genre whose table has a row:
+// AChoix numbers the combinations. False when AChoix is past the last
+// combination, or when a reference that may not be null finds no row yet.
+bool PoserReferencesAllerRetour(TXiClientServeur_* ATable, void* ARecord, int32_t AChoix) {
+  int32_t reste = AChoix;
+  for (TReferencement* reference : ATable->Referencements()) {
+    auto* parGenre = dynamic_cast<TReferencementParGenre*>(reference);
+    if (parGenre == nullptr) continue;
+    const std::vector<int64_t> genres = GenresPossiblesAllerRetour(parGenre, ARecord);
+    if (genres.empty()) continue;
+    EcrireOrdinal(static_cast<uint8_t*>(ARecord) + parGenre->ChampGenre()->Offset(), TypeGenreAllerRetour(*parGenre),
+                  genres[size_t(reste) % genres.size()]);
+    reste /= static_cast<int32_t>(genres.size());
+  }
+  if (reste > 0) return false;
+  bool complet = true;
+  for (TReferencement* reference : ATable->Referencements()) {
+    auto* impl = dynamic_cast<TImplReferencement*>(reference);
+    if (impl == nullptr) continue;
+    TXiClientServeur_* destination = reference->TableDestination(ARecord);
+    // A table pointing at itself: its first row points nowhere.
+    const uint32_t numero = destination == ATable && ATable->NbArticles() == 0
+                                ? 0
+                                : RangeeDestinationAllerRetour(reference, destination, ARecord);
+    EcrireCardinalAllerRetour(ARecord, reference->Champ(),
+                              numero != 0 && impl->ParIdent() ? destination->GetIdentDeNumero(numero) : numero);
+    if (numero == 0 && !impl->NullAutorise()) complet = false;
+  }
+  return complet;
+}
+
+// The first row of a table that refers to itself could not point at a row
+// of its table when it was made: it now points at itself, which is also what
+// the tables whose links rebuild such a field (a course's parent, a forecast
+// service's parent, a subject-MEF row's mother) give a row without link.
+void PointerSurElleMemeAllerRetour(TXiClientServeur_* ATable, uint32_t ANumero) {
+  void* record = ATable->AllouerBufferTmp(true);
+  ATable->CopierArticle(ANumero, record);
+  bool modifie = false;
+  for (TReferencement* reference : ATable->Referencements()) {
+    auto* impl = dynamic_cast<TImplReferencement*>(reference);
+    if (impl == nullptr || dynamic_cast<TReferencementParGenre*>(reference) != nullptr ||
+        reference->TableDestination(record) != ATable || LireCardinalAllerRetour(record, reference->Champ()) != 0)
+      continue;
+    EcrireCardinalAllerRetour(record, reference->Champ(),
+                              impl->ParIdent() ? ATable->GetIdentDeNumero(ANumero) : ANumero);
+    modifie = true;
+  }
+  if (modifie) ATable->Modifier(ANumero, record);
+  ATable->LibererBufferTmp(record, true);
+}
+
+// One generic row in ATable that its stored form writes without error,
+// trying each combination of genres; the last refusal's text, or empty when
+// the row is made.
+std::string CreerRangeeAllerRetour(TXiClientServeur_* ATable, TNetXi* ANetXi) {
+  const TTypeInfo* type = ATable->DescriptionArticle().TypeInfo;
+  std::string refus;
+  for (int32_t choix = 0; choix < 64; ++choix) {
+    void* record = ATable->AllouerBufferTmp(true);
+    bool fin = false;
+    try {
+      ATable->InitialiserArticle(record);
+      for (int32_t i = 0; i < type->NombreChamps; ++i) {
+        const TChampTypeInfo& champ = type->Champs[i];
+        if (ATable->ChampIdent() != nullptr && champ.Offset == ATable->ChampIdent()->Offset()) continue;
+        RemplirValeurAllerRetour(static_cast<uint8_t*>(record) + champ.Offset, champ.Type, i);
+      }
+      if (!PoserReferencesAllerRetour(ATable, record, choix)) {
+        if (choix == 0) refus = "reference sans destination";
+        fin = true;
+      } else {
+        const uint32_t numero = ATable->Creer(record);
+        PointerSurElleMemeAllerRetour(ATable, numero);
+        // The stored form must take it as it is.
+        TBytesStream flux;
+        TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+        IPtr<IResultat> erreur;
+        ANetXi->EcrireArticle(&formatter, numero, erreur);
+        if (erreur) {
+          refus = TexteResultatAllerRetour(erreur);
+          ATable->Supprimer(numero);
+        } else {
+          refus.clear();
+          fin = true;
+        }
+      }
+    } catch (const Exception& e) {
+      refus = VersUtf8(e.Message());
+    } catch (const std::exception& e) {
+      refus = e.what();
+    }
+    ATable->LibererBufferTmp(record, true);
+    if (fin) break;
+  }
+  return refus;
+}
+
+// ---------------------------------------------------------------- comparison
+
+// The fields of the in-memory rows that the current stored forms do not
+// carry, by stored table: they come back with the value a read gives them.
+struct TChampNonStockeAllerRetour {
+  const char* Table;
+  const char* Champ;
+};
+const TChampNonStockeAllerRetour cChampsNonStockesAllerRetour[] = {
+    // Selection flags of the displayed lists.
+    {"CLASSE", "EstExtrait"},
+    {"CLASSE", "EstExtraitPostBac"},
+    {"COURS", "EstExtrait"},
+    {"DEVOIR", "EstExtraitPeriode"},
+    {"ELEVE", "EstExtrait"},
+    {"ELEVE", "EstExportePostBac"},
+    {"GROUPE", "EstExtrait"},
+    {"MATIERE", "EstExtraite"},
+    {"PERSONNEL", "EstExtrait"},
+    {"PROFESSEUR", "EstExtrait"},
+    {"RENCONTRE", "EstExtraite"},
+    {"SALLE", "EstExtraite"},
+    // Display orders and sort values: the current forms do not carry them
+    // (some old grade-book forms did).
+    {"MATIERE", "ValeurTriMatiere"},
+    {"MEDIA", "Ordre"},
+    {"METAMATIERE", "Ordre"},
+    {"NATURE", "Ordre"},
+    {"RELATIONNIVEAUMETAMATIERE", "Ordre"},
+    {"RELATIONNIVEAUMETAMATIERE", "EstAffiche"},
+    {"ZONE", "Ordre"},
+    // Working fields of the timetable and of the forecast.
+    {"COURS", "AlternanceAutomatique"},
+    {"COURS", "AnciennePlace"},
+    {"COURS", "DansDomaine"},
+    {"COURS", "Familles"},
+    {"COURS", "Homogeneite"},
+    {"COURS", "NumeroServiceEVS"},
+    {"COURS", "ValeurTri1"},
+    {"COURS", "ValeurTri2"},
+    {"PARTIEDECLASSE", "Fantomitude"},
+    {"PROFESSEUR", "AHE"},
+    {"PROFESSEUR", "Decharge"},
+    {"PROFESSEUR", "DemiJourneesAbsence"},
+    {"PROFESSEUR", "DureeRestante"},
+    {"PROFESSEUR", "OccupationPonderee"},
+    {"RELATIONPROFNIVEAU", "DureeNiveau"},
+    {"RELATIONPROFNIVEAU", "NombreClasses"},
+    {"RENCONTRE", "RaisonEchec"},
+    // Working values of the administrative import, in memory only.
+    {"ELEVEGEP", "ATraiter"},
+    {"ELEVEGEP", "IdentSconet"},
+    // In memory only: the detailed opinion and the account's synchronisation
+    // flag are in no stored form; the stored origin of an orientation wish
+    // is written as 0 and not read.
+    {"ORIENTATIONELEVE", "AvisDetaille"},
+    {"ORIENTATIONELEVE", "OrigineSaisie"},
+    {"LIVEEDU", "Synchronise"},
+    // A row number of the separate users base, which this test does not
+    // open: written as ident 0, read back as 0.
+    {"COPIEGROUPEUTILISATEUR", "NumeroOriginal"},
+    {"COPIEUTILISATEUR", "NumeroOriginal"},
+    // Kept only for the subject diagnostics of classes and class parts,
+    // which the generic row (a diagnostic of a teacher's course wish) is not.
+    {"VIOLATION", "FIdentite.FNumeroContrainteMatiere"},
+};
+
+bool ChampNonStockeAllerRetour(const std::string& ATable, const std::string& ADifference) {
+  for (const TChampNonStockeAllerRetour& champ : cChampsNonStockesAllerRetour) {
+    if (ATable != champ.Table) continue;
+    const std::string nom = champ.Champ;
+    if (ADifference.compare(0, nom.size(), nom) == 0 && ADifference.size() > nom.size() &&
+        (ADifference[nom.size()] == ' ' || ADifference[nom.size()] == '.' || ADifference[nom.size()] == '['))
+      return true;
+  }
+  return false;
+}
+
+std::string TexteValeurAllerRetour(const void* AValeur, const TTypeInfo* AType) {
+  switch (AType->Kind) {
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkEnumeration: return std::to_string(LireOrdinal(AValeur, *AType));
+    case tkFloat:
+      if (AType->TypeFlottant == ftDouble) {
+        double valeur = 0;
+        std::memcpy(&valeur, AValeur, sizeof valeur);
+        return std::to_string(valeur);
+      }
+      break;
+    case tkString:
+    case tkLString:
+    case tkWString:
+    case tkUString: return "\"" + VersUtf8(*static_cast<const Chaine*>(AValeur)) + "\"";
+    default: break;
+  }
+  std::string texte;
+  for (int32_t i = 0; i < AType->Taille; ++i) texte += std::to_string(static_cast<const uint8_t*>(AValeur)[i]) + " ";
+  return texte;
+}
+
+// The values of AType that differ, leaf by leaf, under their path: texts and
+// dynamic arrays by value, a value list up to its count, alignment gaps
+// never.
+void ComparerValeursAllerRetour(const void* AValeurA, const void* AValeurB, const TTypeInfo* AType,
+                                const std::string& AChemin, std::vector<std::string>& ADifferences) {
+  if (AType == nullptr) return;
+  const auto* a = static_cast<const uint8_t*>(AValeurA);
+  const auto* b = static_cast<const uint8_t*>(AValeurB);
+  const auto difference = [&]() {
+    ADifferences.push_back(AChemin + " " + TexteValeurAllerRetour(a, AType) + " -> " +
+                           TexteValeurAllerRetour(b, AType));
+  };
+  switch (AType->Kind) {
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkEnumeration:
+    case tkFloat:
+    case tkSet:
+    case tkInt64:
+      if (std::memcmp(a, b, size_t(AType->Taille)) != 0) difference();
+      return;
+    case tkString:
+    case tkLString:
+    case tkWString:
+    case tkUString:
+      if (*static_cast<const Chaine*>(AValeurA) != *static_cast<const Chaine*>(AValeurB)) difference();
+      return;
+    case tkArray:
+      if (AType->TypeElement == nullptr) {
+        if (std::memcmp(a, b, size_t(AType->Taille)) != 0) difference();
+        return;
+      }
+      for (int32_t i = 0; i < AType->NombreElements; ++i)
+        ComparerValeursAllerRetour(a + i * AType->TypeElement->Taille, b + i * AType->TypeElement->Taille,
+                                   AType->TypeElement, AChemin + "[" + std::to_string(i) + "]", ADifferences);
+      return;
+    case tkDynArray: {
+      if (AType->Tableau == nullptr || AType->TypeElement == nullptr) return;
+      const int32_t longueur = AType->Tableau->Longueur(a);
+      if (longueur != AType->Tableau->Longueur(b)) {
+        ADifferences.push_back(AChemin + " longueur " + std::to_string(longueur) + " -> " +
+                               std::to_string(AType->Tableau->Longueur(b)));
+        return;
+      }
+      const auto* elementsA = static_cast<const uint8_t*>(AType->Tableau->ElementsLecture(a));
+      const auto* elementsB = static_cast<const uint8_t*>(AType->Tableau->ElementsLecture(b));
+      for (int32_t i = 0; i < longueur; ++i)
+        ComparerValeursAllerRetour(elementsA + i * AType->Tableau->TailleElement,
+                                   elementsB + i * AType->Tableau->TailleElement, AType->TypeElement,
+                                   AChemin + "[" + std::to_string(i) + "]", ADifferences);
+      return;
+    }
+    case tkRecord: {
+      if (AType->NombreChamps == 2 && ChaineVue(AType->Champs[0].Nom) == u"FCount" &&
+          AType->Champs[1].Type != nullptr && AType->Champs[1].Type->Kind == tkDynArray) {
+        // A value list: its count, then that many elements.
+        int32_t nombreA = 0, nombreB = 0;
+        std::memcpy(&nombreA, a + AType->Champs[0].Offset, sizeof nombreA);
+        std::memcpy(&nombreB, b + AType->Champs[0].Offset, sizeof nombreB);
+        if (nombreA != nombreB) {
+          ADifferences.push_back(AChemin + " nombre " + std::to_string(nombreA) + " -> " + std::to_string(nombreB));
+          return;
+        }
+        const TTypeInfo* tableau = AType->Champs[1].Type;
+        if (tableau->Tableau == nullptr) return;
+        const auto* elementsA =
+            static_cast<const uint8_t*>(tableau->Tableau->ElementsLecture(a + AType->Champs[1].Offset));
+        const auto* elementsB =
+            static_cast<const uint8_t*>(tableau->Tableau->ElementsLecture(b + AType->Champs[1].Offset));
+        for (int32_t i = 0; i < nombreA; ++i)
+          ComparerValeursAllerRetour(elementsA + i * tableau->Tableau->TailleElement,
+                                     elementsB + i * tableau->Tableau->TailleElement, tableau->TypeElement,
+                                     AChemin + "[" + std::to_string(i) + "]", ADifferences);
+        return;
+      }
+      int32_t fin = 0;
+      for (int32_t i = 0; i < AType->NombreChamps; ++i) {
+        const TChampTypeInfo& champ = AType->Champs[i];
+        if (champ.Offset < fin) return;
+        fin = champ.Offset + (champ.Type != nullptr ? champ.Type->Taille : 0);
+        ComparerValeursAllerRetour(a + champ.Offset, b + champ.Offset, champ.Type,
+                                   AChemin.empty() ? VersUtf8(champ.Nom) : AChemin + "." + VersUtf8(champ.Nom),
+                                   ADifferences);
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+uint32_t IdentDeReferenceAllerRetour(uint32_t AValeur, TXiClientServeur_* ADestination, bool, void*) {
+  return ADestination != nullptr && AValeur != 0 ? ADestination->GetIdentDeNumero(AValeur) : AValeur;
+}
+
+// The fields of two rows that differ, references compared by the idents of
+// the rows they designate.
+std::vector<std::string> DifferencesAllerRetour(TXiClientServeur_* ATableA, uint32_t ANumeroA,
+                                                TXiClientServeur_* ATableB, uint32_t ANumeroB) {
+  void* a = ATableA->AllouerBufferTmp(true);
+  void* b = ATableB->AllouerBufferTmp(true);
+  ATableA->CopierArticle(ANumeroA, a);
+  ATableB->CopierArticle(ANumeroB, b);
+  ATableA->TraduireReferences(a, false, &IdentDeReferenceAllerRetour, nullptr);
+  ATableB->TraduireReferences(b, false, &IdentDeReferenceAllerRetour, nullptr);
+  std::vector<std::string> differences;
+  ComparerValeursAllerRetour(a, b, ATableA->DescriptionArticle().TypeInfo, "", differences);
+  ATableA->LibererBufferTmp(a, true);
+  ATableB->LibererBufferTmp(b, true);
+  return differences;
+}
+
+}  // namespace
+
+TEST(AllerRetourBaseComplete, ChaqueTableRelueALIdentiqueEtOctetsStables) {
+  TBaseAllerRetour a;
+  const std::vector<TNetXi*> tables = a.TablesStockees();
+  ASSERT_GT(tables.size(), 200u);
+
+  // Rows are made in passes: a table whose references need rows of tables
+  // still empty waits for a later pass.
+  std::map<std::string, std::string> refus;
+  for (int32_t passe = 0; passe < 8; ++passe) {
+    bool progres = false;
+    refus.clear();
+    for (TNetXi* netXi : tables) {
+      if (netXi->GetXi()->NbArticles() > 0) continue;
+      const std::string r = CreerRangeeAllerRetour(netXi->GetXi(), netXi);
+      if (r.empty())
+        progres = true;
+      else
+        refus[VersUtf8(netXi->GetNom())] = r;
+    }
+    if (!progres) break;
+  }
+  for (const auto& [table, texte] : refus) ADD_FAILURE() << table << ": " << texte;
+
+  const std::vector<uint8_t> octets = EcrireBaseAllerRetour(*a.Base);
+  ASSERT_FALSE(octets.empty());
+
+  TBaseAllerRetour b;
+  LireBaseAllerRetour(*b.Base, octets);
+  const std::vector<TNetXi*> tablesB = b.TablesStockees();
+  ASSERT_EQ(tablesB.size(), tables.size());
+  for (size_t t = 0; t < tables.size(); ++t) {
+    TXiClientServeur_* tableA = tables[t]->GetXi();
+    TXiClientServeur_* tableB = tablesB[t]->GetXi();
+    const std::string nom = VersUtf8(tables[t]->GetNom());
+    ASSERT_EQ(nom, VersUtf8(tablesB[t]->GetNom()));
+    EXPECT_GT(tableA->NbArticles(), 0u) << nom;
+    EXPECT_EQ(tableA->NbArticles(), tableB->NbArticles()) << nom;
+    EXPECT_EQ(tableA->DernierIdent(), tableB->DernierIdent()) << nom;
+    for (uint32_t numeroA : *tableA) {
+      const uint32_t ident = tableA->GetIdentDeNumero(numeroA);
+      const uint32_t numeroB = tableB->GetNumeroDIdent(ident);
+      if (numeroB == 0) {
+        ADD_FAILURE() << nom << ": ident " << ident << " absent";
+        continue;
+      }
+      for (const std::string& difference : DifferencesAllerRetour(tableA, numeroA, tableB, numeroB))
+        if (!ChampNonStockeAllerRetour(nom, difference))
+          ADD_FAILURE() << nom << " ident " << ident << ": " << difference;
+    }
+  }
+
+  // What was read is written again byte for byte.
+  const std::vector<uint8_t> octetsB = EcrireBaseAllerRetour(*b.Base);
+  EXPECT_EQ(octetsB.size(), octets.size());
+  size_t premier = 0;
+  while (premier < octets.size() && premier < octetsB.size() && octets[premier] == octetsB[premier]) ++premier;
+  EXPECT_EQ(premier, octets.size()) << "premier octet different";
+}
+
+}  // namespace AllerRetourBaseCompleteTest
