@@ -27,6 +27,20 @@ enum TypeStatutConnection : uint8_t {
   DemandeAutomatique
 };
 
+// The answer of the main server to a login, and of a password check against
+// the users base (one byte on the wire; 6 is not used, any other value is a
+// refusal).
+enum TypeResultatReponseLogin : uint8_t {
+  LoginOk = 0,
+  UtilisateurDejaLogue = 1,
+  LoginDejaConnecte = 2,
+  MotDePasseIncorrect = 3,
+  LoginInconnu = 4,
+  GroupeInconnu = 5,
+  ConnexionInternetInterdite = 7,
+  ConnexionRefusee = 8
+};
+
 // Which base a connection asked for.
 enum TypeGenreBaseDemandee : uint8_t {
   GBD_Nul,

@@ -280,6 +280,8 @@ void TNetBaseClientServeurVLM::InitialiserNouvelleBase(const TInitialiseurNetBas
 
 void TNetBaseClientServeurVLM::PreparerBaseXi() {
   TNetBaseVlm::PreparerBaseXi();
+  TraitementsExternesBase::SurInitialisationBaseXi(GetBaseXi());
+  if (GetNumeroBase() == 0) TraitementsExternesBase::ReinitialiserOptionsAffichage();
   TraitementsExternesBase::PreparerInfirmerie(GetBaseXi());
   if (GetNumeroBase() == 0) TraitementsExternesBase::ReinitialiserInfirmerie();
 }

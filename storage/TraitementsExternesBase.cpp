@@ -27,6 +27,16 @@ void SetProfesseurCourant(uint32_t ANumeroProfesseur) {
     domaine->SetProfesseurCourant(ANumeroProfesseur);
 }
 
+void SurInitialisationBaseXi(TBaseXi* ABaseXi) {
+  if (const IPtr<IInitialisationBaseDomaine> domaine = GetExtensionTypee<IInitialisationBaseDomaine>())
+    domaine->SurInitialisationBaseXi(ABaseXi);
+}
+
+void ReinitialiserOptionsAffichage() {
+  if (const IPtr<IInitialisationBaseDomaine> domaine = GetExtensionTypee<IInitialisationBaseDomaine>())
+    domaine->ReinitialiserOptionsAffichage();
+}
+
 void TraitementApresChargementResponsables(TBaseXi* ABaseXi) {
   if (const IPtr<ITraitementsDomaineBase> domaine = GetExtensionTypee<ITraitementsDomaineBase>())
     domaine->TraitementApresChargementResponsables(ABaseXi);

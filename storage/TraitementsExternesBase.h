@@ -1,9 +1,9 @@
 #pragma once
 // What a loaded product base asks of the layers above storage: the domain
-// layer (infirmary, absence grid, current teacher, guardians), the link
-// (control of the external files after a load), the verification layer
-// (splitting shared logins, the web audiences after a load) and the user
-// interface (messages, the save dialog). Each of those layers registers its
+// layer (week state and display settings, infirmary, absence grid, current
+// teacher, guardians), the link (control of the external files after a
+// load), the verification layer (splitting shared logins, the web audiences
+// after a load) and the user interface (messages, the save dialog). Each of those layers registers its
 // object in the extension registry under the interface's GUID when the
 // program starts; a layer that is not registered is not called. The web
 // server has no user interface: its messages go to the event journal.
@@ -33,6 +33,19 @@ class ITraitementsDomaineBase : public virtual IInterface {
 
  protected:
   ~ITraitementsDomaineBase() = default;
+};
+
+// The product layer's hook of base initialisation: its week state follows
+// every base prepared in memory, and the published base also resets the
+// display settings and the list-column catalogue.
+class IInitialisationBaseDomaine : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{B51B4CCD-7020-4DCF-B8E2-6882B367934E}"_guid;
+  virtual void SurInitialisationBaseXi(TBaseXi* ABaseXi) = 0;
+  virtual void ReinitialiserOptionsAffichage() = 0;
+
+ protected:
+  ~IInitialisationBaseDomaine() = default;
 };
 
 class IControleFichiersExternesBase : public virtual IInterface {
@@ -91,6 +104,8 @@ void ReinitialiserInfirmerie();
 void ViderGrilleAbsences(bool AConserver);
 void SetProfesseurCourant(uint32_t ANumeroProfesseur);
 void TraitementApresChargementResponsables(TBaseXi* ABaseXi);
+void SurInitialisationBaseXi(TBaseXi* ABaseXi);
+void ReinitialiserOptionsAffichage();
 void ControlerFichiersExternes(TBaseXi* ABaseXi, IProgression* AProgression);
 // False when no verification layer is registered (nothing was split).
 bool DupliquerLAuthentifiant(uint32_t ANumeroAuthentifiant, TBaseXiTrv* ABaseXiTrv);

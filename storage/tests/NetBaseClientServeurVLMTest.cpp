@@ -94,7 +94,9 @@ class TServiceFichierExterneClientServeurEssai : public TObjetInterfacable, publ
   }
 };
 
-class TDomaineClientServeurEssai : public TObjetInterfacable, public ITraitementsDomaineBase {
+class TDomaineClientServeurEssai : public TObjetInterfacable,
+                                   public ITraitementsDomaineBase,
+                                   public IInitialisationBaseDomaine {
  public:
   TDomaineClientServeurEssai() : TObjetInterfacable(true) {}
   void PreparerInfirmerie(TBaseXi*) override { FAppels += "infirmerie "; }
@@ -102,11 +104,14 @@ class TDomaineClientServeurEssai : public TObjetInterfacable, public ITraitement
   void ViderGrilleAbsences(bool AConserver) override { FAppels += AConserver ? "grille(garder) " : "grille "; }
   void SetProfesseurCourant(uint32_t ANumero) override { FAppels += "professeur" + std::to_string(ANumero) + " "; }
   void TraitementApresChargementResponsables(TBaseXi*) override {}
+  void SurInitialisationBaseXi(TBaseXi* ABaseXi) override { FAppels += ABaseXi != nullptr ? "semaines " : "? "; }
+  void ReinitialiserOptionsAffichage() override { FAppels += "affichage "; }
   std::string FAppels;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TDomaineClientServeurEssai, ITraitementsDomaineBase>(this, AIID, AObj) ||
+    return ChercherInterfaces<TDomaineClientServeurEssai, ITraitementsDomaineBase, IInitialisationBaseDomaine>(
+               this, AIID, AObj) ||
            TObjetInterfacable::ChercherInterface(AIID, AObj);
   }
 };
@@ -429,15 +434,17 @@ TEST(NetBaseClientServeurVLM, LienDuCarnetRepriseEtLiberation) {
 
 TEST(NetBaseClientServeurVLM, InfirmerieEtReglagesSelonLeNumeroDeBase) {
   auto* domaine = new TDomaineClientServeurEssai();
-  TSingletonDictionnaireExtensions::AjouterExtension(ITraitementsDomaineBase::IID,
+  TSingletonDictionnaireExtensions::AjouterExtension({ITraitementsDomaineBase::IID, IInitialisationBaseDomaine::IID},
                                                      IPtr<IInterface>(domaine->CommeInterface()));
   {
+    // The week hook for every base, the display settings for the published
+    // one only, before the infirmary.
     TBaseClientServeurEssai zero(0), autre(1);
     zero.Base.PreparerBaseXi();
-    EXPECT_EQ(domaine->FAppels, "infirmerie reglages ");
+    EXPECT_EQ(domaine->FAppels, "semaines affichage infirmerie reglages ");
     domaine->FAppels.clear();
     autre.Base.PreparerBaseXi();
-    EXPECT_EQ(domaine->FAppels, "infirmerie ");
+    EXPECT_EQ(domaine->FAppels, "semaines infirmerie ");
     domaine->FAppels.clear();
     autre.Base.LibererBase();
     EXPECT_EQ(domaine->FAppels, "");

@@ -69,6 +69,10 @@ class TParametresMonoposte : public TParametresBase {
   const TypeOptionsModeMonoposte& GetOptionsMode(int32_t AMode) const;
   const TypeOptionsModeMonoposte& GetOptionsGenerales() const { return FOptionsGenerales; }
   uint8_t GetMode() const { return FMode; }
+  // The first flag of the first mode's rights (True in a new base): the
+  // lists of pupils offer all their columns; without it only the default
+  // ones.
+  bool GetListesElevesCompletes() const { return FDroits[0].Drapeaux[0]; }
   int32_t GetNombre() const { return FNombre; }
 
  private:

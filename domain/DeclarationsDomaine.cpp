@@ -1,0 +1,47 @@
+#include "domain/DeclarationsDomaine.h"
+
+#include "base/BaseXiTrv.h"
+#include "domain/VlmColon.h"
+#include "domain/VlmGlobales.h"
+#include "foundation/ClasseFinalisable.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/ObjetInterfacable.h"
+#include "storage/TraitementsExternesBase.h"
+
+// Frees the catalogue at exit.
+class TFinalisationCatalogueColonnes : public TClasseFinalisable {
+  MK_CLASSE(TFinalisationCatalogueColonnes);
+
+ public:
+  static void Finaliser() { VlmColon::LibererCatalogue(); }
+};
+
+MK_DEFINIR_CLASSE(TFinalisationCatalogueColonnes, TClasseFinalisable, nullptr)
+
+namespace {
+
+// What the storage layer's bases call when they prepare a base in memory.
+class TInitialisationBaseDomaine : public TObjetInterfacable, public IInitialisationBaseDomaine {
+ public:
+  TInitialisationBaseDomaine() : TObjetInterfacable(true) {}
+
+  void SurInitialisationBaseXi(TBaseXi* ABaseXi) override {
+    VlmGlobales::SurInitialisationBaseXi(dynamic_cast<TBaseXiTrv*>(ABaseXi));
+  }
+  void ReinitialiserOptionsAffichage() override { VlmGlobales::ReinitialiserOptionsAffichage(); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TInitialisationBaseDomaine, IInitialisationBaseDomaine>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+}  // namespace
+
+void DeclarerDomaine() {
+  VlmColon::InitialiserCatalogue();
+  TClasseFinalisable::EnregistrerFinalisation<TFinalisationCatalogueColonnes>();
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IInitialisationBaseDomaine::IID, IPtr<IInterface>((new TInitialisationBaseDomaine())->CommeInterface()));
+}

@@ -1,0 +1,19 @@
+#include "domain/VlmClasse.h"
+
+#include "base/BaseXiTrv.h"
+#include "base/BaseXiVlm.h"
+#include "domain/OutilsCurseur.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Professeur.h"
+
+using OutilsCurseur::NumeroCourant;
+
+bool TClasse::ParcourirClassesDeTroisiemeDuProfesseurPrincipalCourant(const TypeFonctionParcours& AFonction) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiClasse() == nullptr) return false;
+  const uint32_t professeur = NumeroCourant(base->XiProfesseur());
+  if (professeur == 0) return false;
+  TXiClasse* classes = base->XiClasse();
+  return VlmOutilsBase::ParcourirClassesDuProfesseurPrincipal(
+      professeur, [&] { return classes->EstClasseDeTroisieme(NumeroCourant(classes)) && AFonction(); });
+}
