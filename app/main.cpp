@@ -2,6 +2,7 @@
 // application object, records it and runs its template; the exit finalisers
 // then free every class-only singleton and the application itself.
 #include "datacore/CommandeArticle.h"
+#include "datacore/OrdreReseau.h"
 #include "datacore/ResultatsBase.h"
 #include "domain/DeclarationsDomaine.h"
 #include "foundation/ClasseFinalisable.h"
@@ -10,6 +11,8 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/InformationApplication.h"
 #include "http/ApplicationVlmeBase.h"
+#include "link/OrdreDeclencherException.h"
+#include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
@@ -51,11 +54,14 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
 int main() {
   DeclarerFondation();
   DeclarerResultatsBase();
+  DeclarerOrdresReseau();
   DeclarerCommandesModification();
   DeclarerResultatFichierExterne();
   DeclarerCompteurIdentBaseDOrigine();
   DeclarerStockage();
   DeclarerDomaine();
+  DeclarerResultatsServices();
+  DeclarerOrdreDeclencherException();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();

@@ -103,10 +103,10 @@ void TArticleNetXiSerialise::Deserialiser(IFormatter* AFormatter, const TFSFichi
 
 // ------------------------------------------------------ TCommandeModificationArticle
 
-MK_DEFINIR_OBJET_SERIALISABLE(TCommandeModificationArticle, TCommandeModification)
+MK_DEFINIR_SERIALIZABLE(TCommandeModificationArticle, TCommandeModification)
 
 TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAuto)
-    : TCommandeModification(nullptr, ALiberationAuto) {}
+    : TCommandeModification(ALiberationAuto) {}
 
 TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetXi, uint8_t AGenre,
                                                            TArticleNetXiSerialise* AArticle)
@@ -115,12 +115,6 @@ TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetXi, uint8
 TCommandeModificationArticle::~TCommandeModificationArticle() {
   FLecteurDiffere.reset();
   FArticle.reset();
-}
-
-bool TCommandeModificationArticle::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TCommandeModificationArticle, IFSFichierCommandes, IFSFichierCommandesPlusFormat,
-                            IFSFichierCommandesAvantArticleNetXiSerialise>(this, AIID, AObj) ||
-         TCommandeModification::ChercherInterface(AIID, AObj);
 }
 
 TNetXi* TCommandeModificationArticle::NetXiCible() const {
@@ -146,8 +140,7 @@ TConteneurParametre* TCommandeModificationArticle::GetConteneur() { return GetAr
 
 uint32_t TCommandeModificationArticle::GetIdent() { return GetArticle()->GetIdent(); }
 
-void TCommandeModificationArticle::Ecrire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  FormesCommandeModification::EcrireNetDonnee(AFormatter, this);
+void TCommandeModificationArticle::EcrireDonneesCommande(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   VerifierEcriture(AFormatter->WriteInteger(FGenre));
   TArticleNetXiSerialise* article = GetArticle();
   TMemoryStream bloc;
@@ -172,8 +165,7 @@ void TCommandeModificationArticle::LireGenre(IFormatter* AFormatter) {
   FGenre = static_cast<uint8_t>(genre);
 }
 
-void TCommandeModificationArticle::LireDiffere(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  FormesCommandeModification::LireNetDonnee(AFormatter, this);
+void TCommandeModificationArticle::LireDonneesCommande(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   LireGenre(AFormatter);
   auto* flux = new TMemoryStream;
   std::unique_ptr<TBinaryFormatter> lecteur(new TBinaryFormatter(EncodageDe(AFormatter), true, flux, true, nullptr));
@@ -193,40 +185,13 @@ void TCommandeModificationArticle::LireDiffere(IFormatter* AFormatter, TypeClass
   FArticle.reset();
 }
 
-void TCommandeModificationArticle::LireDirect(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  FormesCommandeModification::LireNetDonnee(AFormatter, this);
+void TCommandeModificationArticle::LireDonneesAncienFormat(IFormatter* AFormatter,
+                                                           TypeClasseFormatSerialisation AFormat) {
   LireGenre(AFormatter);
   FLecteurDiffere.reset();
   std::unique_ptr<TArticleNetXiSerialise> article(new TArticleNetXiSerialise(NetXiCible(), 0U));
   Serialisation::DeserialiserObjetAvecFormat(AFormat, article.get(), AFormatter);
   FArticle = std::move(article);
-}
-
-void TCommandeModificationArticle::Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
-  Ecrire(AFormatter, AFormat);
-}
-
-void TCommandeModificationArticle::Serialiser(IFormatter* AFormatter, const TFSFichierCommandes* AFormat) {
-  Ecrire(AFormatter, AFormat);
-}
-
-void TCommandeModificationArticle::Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
-  LireDiffere(AFormatter, AFormat);
-}
-
-void TCommandeModificationArticle::Deserialiser(IFormatter* AFormatter, const TFSFichierCommandes* AFormat) {
-  LireDiffere(AFormatter, AFormat);
-}
-
-void TCommandeModificationArticle::Deserialiser(IFormatter* AFormatter, const TFSFichierCommandesPlusFormat* AFormat) {
-  FormesCommandeModification::SauterPrefixePlusFormat(AFormatter);
-  LireDirect(AFormatter, AFormat);
-}
-
-void TCommandeModificationArticle::Deserialiser(IFormatter* AFormatter,
-                                                const TFSFichierCommandesAvantArticleNetXiSerialise* AFormat) {
-  FormesCommandeModification::SauterPrefixeAvantArticleNetXiSerialise(AFormatter);
-  LireDirect(AFormatter, AFormat);
 }
 
 // --------------------------------------------------------------------- start

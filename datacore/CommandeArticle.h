@@ -71,11 +71,8 @@ class TArticleNetXiSerialise : public TObjetSerialisable, public IFSFichierComma
   uint32_t FIdent = 0;
 };
 
-class TCommandeModificationArticle : public TCommandeModification,
-                                     public IFSFichierCommandes,
-                                     public IFSFichierCommandesPlusFormat,
-                                     public IFSFichierCommandesAvantArticleNetXiSerialise {
-  MK_OBJET_SERIALISABLE(TCommandeModificationArticle, TCommandeModification);
+class TCommandeModificationArticle : public TCommandeModification {
+  MK_SERIALIZABLE(TCommandeModificationArticle, TCommandeModification);
 
  public:
   static constexpr TGUID cGuidMetaInfoAlias = "{51FE3DCF-49BA-482C-843B-55AB0950D83A}"_guid;
@@ -98,27 +95,19 @@ class TCommandeModificationArticle : public TCommandeModification,
   // The article has not been created yet (a deferred read keeps it unread).
   bool ArticleEnAttente() const { return FArticle == nullptr; }
 
-  // Writing (every format): the target's name, the kind (32 bits), then the
-  // article written in the command's format into its own stream, as one
-  // size-prefixed block.
-  void Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
-  void Serialiser(IFormatter* AFormatter, const TFSFichierCommandes* AFormat) override;
-  // Deferred reading (complete and command-file forms): the block is kept.
-  void Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
-  void Deserialiser(IFormatter* AFormatter, const TFSFichierCommandes* AFormat) override;
+ protected:
+  // Writing (every format): the kind (32 bits), then the article written in
+  // the command's format into its own stream, as one size-prefixed block.
+  void EcrireDonneesCommande(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  // Deferred reading (the request, complete and command-file forms): the
+  // block is kept.
+  void LireDonneesCommande(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   // Direct reading (the two older forms): the article follows the kind,
   // without size, and is read at once.
-  void Deserialiser(IFormatter* AFormatter, const TFSFichierCommandesPlusFormat* AFormat) override;
-  void Deserialiser(IFormatter* AFormatter, const TFSFichierCommandesAvantArticleNetXiSerialise* AFormat) override;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+  void LireDonneesAncienFormat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
  private:
-  void Ecrire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
   void LireGenre(IFormatter* AFormatter);
-  void LireDiffere(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-  void LireDirect(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
   // The target datum as a stored table; EExceptionDeserialisationArticle
   // otherwise.
   TNetXi* NetXiCible() const;

@@ -33,7 +33,14 @@ class TListeProxiesServicesInvocables : public TObject {
   int32_t Count() const { return static_cast<int32_t>(FProxies.size()); }
   void Vider();
 
+  // The identifier under which the list is known on both sides of the link
+  // (an interlocutor registers the lists of other parties by it); the null
+  // GUID until one is given.
+  const TGUID& IdentifiantReseau() const { return FIdentifiantReseau; }
+  void SetIdentifiantReseau(const TGUID& AIdentifiant) { FIdentifiantReseau = AIdentifiant; }
+
  private:
+  TGUID FIdentifiantReseau{};
   std::vector<std::pair<TGUID, IPtr<IInterface>>> FProxies;  // in registration order
 };
 

@@ -73,6 +73,9 @@ inline constexpr uint8_t cVerrouillageSaufFichiersOuverts = 2;
 class IBaseDeDonnees : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{6D4466D5-6E7B-4499-B366-0A5F47C44316}"_guid;
+  // The requests addressed to a base that executes locally run in place
+  // instead of travelling to the main server.
+  virtual bool ExecutionLocale() = 0;
   virtual bool EstBaseSecondaire() = 0;
   virtual bool EnTransaction() = 0;
   virtual bool CommencerTraitementReseau() = 0;
@@ -277,6 +280,10 @@ class TNetBase : public TObjetInterfacable,
   virtual void SetNomBase(const Chaine& ANom, bool AReinitialiser);
   // Told when a file of the base is destroyed.
   virtual void RetirerFichier(TNetFichier* AFichier);
+  // False unless set: the bases of this program are served by the main
+  // server.
+  bool ExecutionLocale() override { return FExecutionLocale; }
+  void SetExecutionLocale(bool AValeur) { FExecutionLocale = AValeur; }
   bool EstBaseSecondaire() override;
   bool EnTransaction() override;
   bool CommencerTraitementReseau() override;
@@ -474,6 +481,7 @@ class TNetBase : public TObjetInterfacable,
   TNetFichierParametres* FFichierParametres = nullptr;            // the first of FFichiers
   bool FEnregistrementModifications = false;
   bool FModeClientServeur = false;
+  bool FExecutionLocale = false;
   std::unique_ptr<TNetNotifiantReseau> FNotifiantReseau;
   IPtr<IGestionResultatVerrouillageFichier> FGestionResultatVerrouillage;
   IPtr<ICompactageNetBase> FCompactage;

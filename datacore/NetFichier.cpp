@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "datacore/CommandeModification.h"
-#include "datacore/ComportementLocal.h"
+#include "datacore/ComportementCS.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetBaseChemins.h"
 #include "datacore/Progression.h"
@@ -407,7 +407,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& AErreur) {
       objet = nullptr;
       if (auto* modification = dynamic_cast<TCommandeModification*>(commande.get())) {
         IPtr<IResultat> resultat;
-        TComportementLocal::Executer(modification, resultat);
+        modification->Envoyer(TComportementLocal::Classe(), 0, resultat);
         AjouterErreur(resultat, erreurCommandes, titre);
       }
     } catch (const EExceptionAbandonLecture&) {

@@ -215,10 +215,10 @@ void TInfosRollbackParametresBase::Rollback(IInterface*, TObject*) {
 
 // ---------------------------------------------- TCommandeModificationParametreBase
 
-MK_DEFINIR_OBJET_SERIALISABLE(TCommandeModificationParametreBase, TCommandeModification)
+MK_DEFINIR_SERIALIZABLE(TCommandeModificationParametreBase, TCommandeModification)
 
 TCommandeModificationParametreBase::TCommandeModificationParametreBase(bool ALiberationAuto)
-    : TCommandeModification(nullptr, ALiberationAuto), FValeurs(new TDictionnaireParametres) {}
+    : TCommandeModification(ALiberationAuto), FValeurs(new TDictionnaireParametres) {}
 
 TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee,
                                                                        const Chaine& ANomParametres,
@@ -236,13 +236,7 @@ TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNe
 
 TCommandeModificationParametreBase::~TCommandeModificationParametreBase() = default;
 
-bool TCommandeModificationParametreBase::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TCommandeModificationParametreBase, IFSFichierCommandes, IFSFichierCommandesPlusFormat,
-                            IFSFichierCommandesAvantArticleNetXiSerialise>(this, AIID, AObj) ||
-         TCommandeModification::ChercherInterface(AIID, AObj);
-}
-
-void TCommandeModificationParametreBase::EcrireContenu(IFormatter* AFormatter) {
+void TCommandeModificationParametreBase::EcrireDonneesCommande(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
   VerifierEcriture(AFormatter->WriteString(FNomParametres));
   VerifierEcriture(AFormatter->WriteInteger(static_cast<int32_t>(FOperation)));
   VerifierEcriture(AFormatter->WriteInteger(static_cast<int32_t>(FOrdre.size())));
@@ -252,7 +246,7 @@ void TCommandeModificationParametreBase::EcrireContenu(IFormatter* AFormatter) {
   }
 }
 
-void TCommandeModificationParametreBase::LireContenu(IFormatter* AFormatter) {
+void TCommandeModificationParametreBase::LireDonneesCommande(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
   FValeurs.reset(new TDictionnaireParametres);
   FOrdre.clear();
   VerifierLecture(AFormatter->ReadString(FNomParametres));
@@ -279,35 +273,3 @@ void TCommandeModificationParametreBase::LireContenu(IFormatter* AFormatter) {
   }
 }
 
-void TCommandeModificationParametreBase::Serialiser(IFormatter* AFormatter, const TFSComplet*) {
-  FormesCommandeModification::EcrireNetDonnee(AFormatter, this);
-  EcrireContenu(AFormatter);
-}
-
-void TCommandeModificationParametreBase::Deserialiser(IFormatter* AFormatter, const TFSComplet*) {
-  FormesCommandeModification::LireNetDonnee(AFormatter, this);
-  LireContenu(AFormatter);
-}
-
-void TCommandeModificationParametreBase::Serialiser(IFormatter* AFormatter, const TFSFichierCommandes*) {
-  FormesCommandeModification::EcrireNetDonnee(AFormatter, this);
-  EcrireContenu(AFormatter);
-}
-
-void TCommandeModificationParametreBase::Deserialiser(IFormatter* AFormatter, const TFSFichierCommandes*) {
-  FormesCommandeModification::LireNetDonnee(AFormatter, this);
-  LireContenu(AFormatter);
-}
-
-void TCommandeModificationParametreBase::Deserialiser(IFormatter* AFormatter, const TFSFichierCommandesPlusFormat*) {
-  FormesCommandeModification::SauterPrefixePlusFormat(AFormatter);
-  FormesCommandeModification::LireNetDonnee(AFormatter, this);
-  LireContenu(AFormatter);
-}
-
-void TCommandeModificationParametreBase::Deserialiser(IFormatter* AFormatter,
-                                                      const TFSFichierCommandesAvantArticleNetXiSerialise*) {
-  FormesCommandeModification::SauterPrefixeAvantArticleNetXiSerialise(AFormatter);
-  FormesCommandeModification::LireNetDonnee(AFormatter, this);
-  LireContenu(AFormatter);
-}

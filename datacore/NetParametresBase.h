@@ -186,11 +186,8 @@ class TInfosRollbackParametresBase : public TInfosTransactionSupplementaire {
 };
 
 // "MP": one numbered operation of one block.
-class TCommandeModificationParametreBase : public TCommandeModification,
-                                           public IFSFichierCommandes,
-                                           public IFSFichierCommandesPlusFormat,
-                                           public IFSFichierCommandesAvantArticleNetXiSerialise {
-  MK_OBJET_SERIALISABLE(TCommandeModificationParametreBase, TCommandeModification);
+class TCommandeModificationParametreBase : public TCommandeModification {
+  MK_SERIALIZABLE(TCommandeModificationParametreBase, TCommandeModification);
 
  public:
   static constexpr TGUID cGuidMetaInfoAlias = "{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"_guid;
@@ -203,15 +200,6 @@ class TCommandeModificationParametreBase : public TCommandeModification,
                                      uint32_t AOperation, TOpenArray<IPtr<ICustomParametre>> AParametres);
   ~TCommandeModificationParametreBase() override;
 
-  // The complete form and the command-file form: the target's name, then the
-  // payload (block name, operation, count, each name and value).
-  void Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
-  void Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
-  void Serialiser(IFormatter* AFormatter, const TFSFichierCommandes* AFormat) override;
-  void Deserialiser(IFormatter* AFormatter, const TFSFichierCommandes* AFormat) override;
-  void Deserialiser(IFormatter* AFormatter, const TFSFichierCommandesPlusFormat* AFormat) override;
-  void Deserialiser(IFormatter* AFormatter, const TFSFichierCommandesAvantArticleNetXiSerialise* AFormat) override;
-
   const Chaine& GetNomParametres() const { return FNomParametres; }
   uint32_t GetOperation() const { return FOperation; }
   TDictionnaireParametres& GetValeurs() { return *FValeurs; }
@@ -219,12 +207,12 @@ class TCommandeModificationParametreBase : public TCommandeModification,
   const std::vector<IPtr<ICustomParametre>>& GetValeursOrdonnees() const { return FOrdre; }
 
  protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+  // Every form, after the target's name: block name, operation, count, each
+  // name and value.
+  void EcrireDonneesCommande(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void LireDonneesCommande(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
  private:
-  void EcrireContenu(IFormatter* AFormatter);
-  void LireContenu(IFormatter* AFormatter);
-
   Chaine FNomParametres;
   uint32_t FOperation = 0;
   std::unique_ptr<TDictionnaireParametres> FValeurs;

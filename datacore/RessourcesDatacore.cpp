@@ -223,3 +223,10 @@ const TResourceString rsIdentifiantBaseDifferent{"datacore.IdentifiantBaseDiffer
                                                  u"IdentifiantBase différent dans le fichier %s"};
 const TResourceString rsErreurLectureEnteteDonnee{"datacore.ErreurLectureEnteteDonnee",
                                                   u"Erreur lecture entête de la donnée %s"};
+
+const TResourceString rsComportementNonImplemente{"datacore.ComportementNonImplemente",
+                                                  u"Le comportement client serveur %s n'est pas implémenté par la classe"};
+const TResourceString rsObjetNonOrdreReseau{"datacore.ObjetNonOrdreReseau",
+                                            u"L'objet de classe %s n'est pas un TOrdreReseau"};
+const TResourceString rsTempsNotificationClients{"datacore.TempsNotificationClients",
+                                                 u"Temps passé à notifier les clients de %d modifications : %d ms"};

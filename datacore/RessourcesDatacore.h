@@ -146,3 +146,8 @@ extern const TResourceString rsErreurEcritureEnteteNetXi;
 // Per-table files of older bases and the grades product's formatters.
 extern const TResourceString rsIdentifiantBaseDifferent;
 extern const TResourceString rsErreurLectureEnteteDonnee;
+
+// Orders and their behaviours.
+extern const TResourceString rsComportementNonImplemente;
+extern const TResourceString rsObjetNonOrdreReseau;
+extern const TResourceString rsTempsNotificationClients;

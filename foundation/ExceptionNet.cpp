@@ -18,5 +18,13 @@ MK_DEFINIR_EXCEPTION_SERIALISABLE(EExceptionVerrouillageFichier, EExceptionNet)
 MK_DEFINIR_EXCEPTION_SERIALISABLE(EExceptionControlePostLecture, EExceptionNet)
 MK_DEFINIR_EXCEPTION_SERIALISABLE(EExceptionArretServeurNecessaire, EExceptionNet)
 
+HRESULT EExceptionArretServeurNecessaire::QueryInterface(const TGUID& AIID, void** AObj) {
+  if (AIID == IArretServeurNecessaire::IID) {
+    *AObj = static_cast<IArretServeurNecessaire*>(this);
+    return S_OK;
+  }
+  return EExceptionNet::QueryInterface(AIID, AObj);
+}
+
 EExceptionAbandonLecture::EExceptionAbandonLecture(TypeCauseAbandonLecture ACause, const IPtr<IResultat>& AErreur)
     : EExceptionNet(AErreur), FCause(ACause) {}

@@ -22,7 +22,23 @@ MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionSerialisationArticle, EExceptionNet
 MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionDeserialisationArticle, EExceptionNet);
 MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionVerrouillageFichier, EExceptionNet);
 MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionControlePostLecture, EExceptionNet);
-MK_DECLARER_EXCEPTION_SERIALISABLE(EExceptionArretServeurNecessaire, EExceptionNet);
+// By which the receiver of an order recognises an exception that must stop
+// the program even after it was answered to the sender.
+class IArretServeurNecessaire : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{6144CD71-4A3E-4DC3-85AD-E83011124494}"_guid;
+
+ protected:
+  ~IArretServeurNecessaire() = default;
+};
+
+class EExceptionArretServeurNecessaire : public EExceptionNet, public IArretServeurNecessaire {
+  MK_EXCEPTION_SERIALISABLE(EExceptionArretServeurNecessaire, EExceptionNet);
+
+ public:
+  using EExceptionNet::EExceptionNet;
+  HRESULT QueryInterface(const TGUID& AIID, void** AObj) override;
+};
 
 // Why the reading of a base was given up.
 enum class TypeCauseAbandonLecture : uint8_t {

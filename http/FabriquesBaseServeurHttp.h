@@ -1,9 +1,9 @@
 #pragma once
 // What the server's base instanciator asks of the layers that are not in
 // the program yet: the web request layer (the manager of named requests of a
-// base), the link (the proxies of the main server's services, the order that
-// tells the main server a base was unloaded) and the local services (the
-// product's services that run in this process). Each layer registers its
+// base), the link's remote services (the proxies of the main server's
+// services) and the local services (the product's services that run in this
+// process). Each layer registers its
 // factory in the extension registry under the interface's GUID when the
 // program starts; without it, the instanciator skips that step.
 // Main thread only.
@@ -34,9 +34,6 @@ class IFabriqueProxiesServeurHttp : public virtual IInterface {
   // the interlocutor; the caller owns the list.
   virtual TListeProxiesServicesInvocables* CreerProxiesServicesDistants(IInterlocuteur* AInterlocuteur,
                                                                         TNetBase* ANetBase, TBaseXiVlm* ABaseXi) = 0;
-  // Sends the interlocutor the order that signals the base's unloading,
-  // without waiting for an answer.
-  virtual void SignalerDechargementBase(IInterlocuteur* AInterlocuteur, TNetBase* ANetBase) = 0;
 
  protected:
   ~IFabriqueProxiesServeurHttp() = default;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/CommandeReseauComposee.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBase.h"
 #include "datacore/VlmFormattersViraMel.h"
@@ -74,12 +75,10 @@ void TInstanciateurBaseServeurHttp::ApresLectureBase(TNetBase* ANetBase) {
   if (locaux) ANetBase->SetProxiesLocaux(locaux.release());
 }
 
-void TInstanciateurBaseServeurHttp::SurDechargementBase(TNetBase* ANetBase) {
-  IPtr<IInterlocuteur> interlocuteur;
-  GetInterlocuteurBase(interlocuteur);
-  if (!interlocuteur) return;
-  if (const IPtr<IFabriqueProxiesServeurHttp> fabrique = GetExtensionTypee<IFabriqueProxiesServeurHttp>())
-    fabrique->SignalerDechargementBase(interlocuteur.get(), ANetBase);
+void TInstanciateurBaseServeurHttp::SurDechargementBase(TNetBase*) {
+  // The main server's interlocutor of the published base (identifier 1),
+  // when there is one, is told without waiting.
+  CommandeSignalerDechargementBase::SignalerDechargementBase();
 }
 
 void TInstanciateurBaseServeurHttp::GetListeFormatterClass(IPtr<IListeNetFormatterClass>& AListe) {

@@ -360,6 +360,10 @@ void TMkConnexionHttp::SurEnvoiTermine() {
 }
 
 void TMkConnexionHttp::SurFinLecture() {
+  if (RequeteEnTraitement) {
+    FermerApresReponse = true;
+    return;
+  }
   // A head or a body cut short will never be complete.
   if (Etat != TypeEtatLectureHttp::ELH_LigneRequete || OctetsEnAttente() > 0) {
     TConnexionTcp::SurFinLecture();

@@ -116,6 +116,10 @@ class TMkConnexionHttp : public TConnexionTcp {
   // The connection closes after the answer whatever the request asked (an
   // error of the request, or a body that will not be read).
   bool FermerApresReponse = false;
+  // A handler outside the connection's own events has the request and will
+  // answer it later: a peer that ends its sending meanwhile still gets the
+  // answer, then the connection closes.
+  bool RequeteEnTraitement = false;
   // When the connection gives up waiting (Now() beyond it), unless an answer
   // is still being sent.
   TDateTime Echeance = 0;

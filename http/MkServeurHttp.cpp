@@ -128,6 +128,10 @@ void TMkServeurHttp::SurLigneIcs(const Chaine& ALigne) { Journaliser(new TEvenem
 
 uint16_t TMkServeurHttp::PortEcoute() const { return FEcoute->Port(); }
 
+void TMkServeurHttp::DefinirContexteTls(std::shared_ptr<TContexteServeurTls> AContexte) {
+  FEcoute->DefinirTls(std::move(AContexte));
+}
+
 void TMkServeurHttp::Demarrer() {
   if (Actif) return;
   try {

@@ -27,6 +27,7 @@
 #include "platform/Texte.h"
 
 class TAiguilleurHttp;
+class TContexteServeurTls;
 class TEvenementHttp;
 class TGestionnaireCompresseursHttp;
 class TGestionnaireJournauxHttp;
@@ -81,6 +82,9 @@ class TMkServeurHttp : public TObject {
   void Demarrer();
   // Stops listening and closes every connection.
   void Arreter();
+  // The connections accepted from now on speak TLS with these settings
+  // (null: in clear).
+  void DefinirContexteTls(std::shared_ptr<TContexteServeurTls> AContexte);
   // The port listened on (0 when stopped): the one bound when Port is "0".
   uint16_t PortEcoute() const;
 
@@ -139,7 +143,7 @@ class TMkServeurHttp : public TObject {
   void RefuserRequete(TMkConnexionHttp& AConnexion, TReponseHttp& (TReponseHttp::*AStatut)());
   void RefuserRequete(TMkConnexionHttp& AConnexion, std::unique_ptr<TReponseHttp> AReponse);
   // A connection closed: the server forgets it.
-  void RetirerConnexion(TMkConnexionHttp& AConnexion);
+  virtual void RetirerConnexion(TMkConnexionHttp& AConnexion);
 
  protected:
   virtual void CreerGestionnaireJournaux();

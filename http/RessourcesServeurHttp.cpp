@@ -39,3 +39,82 @@ const TResourceString rsHttpPortIncorrect{"http.PortIncorrect", u"Port d'écoute
 const TResourceString rsHttpExceptionInconnue{"http.ExceptionInconnue", u"Exception inconnue"};
 const TResourceString rsHttpEnteteInterdit{
     "http.EnteteInterdit", u"L'en-tête \"%s\" de la réponse contient un retour chariot, un saut de ligne ou un caractère nul"};
+
+const TResourceString rsServeurHttpEchecHttpApi{"http.ServeurHttp_RS_EchecHttpApi_DS",
+                                                u"Arrêt du serveur HTTP (0x%0:.8x) : %1:s."};
+const TResourceString rsServeurHttpEchecEcoute{
+    "http.ServeurHttp_RS_EchecEcoute_S",
+    u"Les raisons possibles sont :\r\n"
+    u"- Le préfixe d'URL %s n'est pas réservé ou vous n'avez pas les droits nécessaires\r\n"
+    u"- Une autre application écoute actuellement sur la même adresse"};
+const TResourceString rsServeurHttpPrefixeIncorrect{
+    "http.ServeurHttpPrefixeIncorrect",
+    u"Le préfixe d'URL \"%s\" n'est pas valide : il faut un schéma http ou https, un hôte, un port et un chemin "
+    u"finissant par \"/\""};
+const TResourceString rsServeurHttpPrefixeDejaEcoute{"http.ServeurHttpPrefixeDejaEcoute",
+                                                     u"Le préfixe d'URL %s est déjà écouté par ce programme"};
+const TResourceString rsServeurHttpPortAutreSchema{"http.ServeurHttpPortAutreSchema",
+                                                   u"Le port %d est déjà écouté par ce programme pour le schéma %s"};
+const TResourceString rsServeurHttpPortAutreAdresse{
+    "http.ServeurHttpPortAutreAdresse", u"Le port %d est déjà écouté par ce programme sur l'adresse %s"};
+const TResourceString rsServeurHttpEtapeOk{"http.ServeurHttpEtapeOk", u"%s OK"};
+const TResourceString rsServeurHttpEtapeEchec{"http.ServeurHttpEtapeEchec", u"Échec de %s (%d) - %s"};
+const TResourceString rsServeurHttpEtapeEcoute{"http.ServeurHttpEtapeEcoute", u"Écoute du préfixe d'URL %s"};
+const TResourceString rsServeurHttpEnAttente{"http.ServeurHttpEnAttente", u"En attente ..."};
+const TResourceString rsServeurHttpEntetesDisponibles{"http.ServeurHttpEntetesDisponibles",
+                                                      u"Requête entrante - Entêtes disponibles"};
+const TResourceString rsServeurHttpBufferAgrandi{"http.ServeurHttpBufferAgrandi", u"Requête entrante - Buffer agrandi"};
+const TResourceString rsServeurHttpErreurNonGeree{"http.ServeurHttpErreurNonGeree",
+                                                  u"Requête entrante - Erreur non gérée 0x%.8x : %s"};
+const TResourceString rsServeurHttpCorpsRecu{"http.ServeurHttpCorpsRecu", u"Requête entrante - Corps reçu"};
+const TResourceString rsServeurHttpReponsePrete{"http.ServeurHttpReponsePrete", u"Réponse prête à être envoyée"};
+const TResourceString rsServeurHttpReponseEnvoyee{"http.ServeurHttpReponseEnvoyee", u"Réponse envoyée (%d octets)"};
+const TResourceString rsServeurHttpReponseNonEnvoyee{"http.ServeurHttpReponseNonEnvoyee",
+                                                     u"La réponse n'a pas été envoyée (0x%.8x) : %s"};
+const TResourceString rsServeurHttpArret{"http.ServeurHttpArret", u"Arrêt du serveur"};
+const TResourceString rsServeurHttpElementIntrouvable{"http.ServeurHttpElementIntrouvable", u"Élément introuvable"};
+const TResourceString rsServeurHttpLiaisonAbsente{"http.ServeurHttpLiaisonAbsente",
+                                                  u"Aucun certificat n'est lié à %s (configuration du serveur HTTP)"};
+const TResourceString rsServeurHttpCertificatLieIntrouvable{
+    "http.ServeurHttpCertificatLieIntrouvable",
+    u"Le certificat %s lié à %s n'est pas dans le magasin %s, ou sa clé privée n'y est pas"};
+
+const TResourceString rsConfigHttpConnexion{
+    "http.AdminConfigHttp_RS_EchecConnexion",
+    u"La connexion au service de configuration du serveur HTTP a échoué (0x%0:.8x) : %1:s"};
+const TResourceString rsConfigHttpInterrogation{
+    "http.AdminConfigHttp_RS_EchecInterrogation",
+    u"L'interrogation du service de configuration du serveur HTTP a échoué (0x%0:.8x) : %1:s"};
+const TResourceString rsConfigHttpReservation{"http.AdminConfigHttp_RS_EchecReservation",
+                                              u"La réservation du préfixe d'URL %0:s a échoué (0x%1:.8x) : %2:s"};
+const TResourceString rsConfigHttpSuppressionReservation{
+    "http.AdminConfigHttp_RS_EchecSuppressionReservation",
+    u"La suppression de la réservation du préfixe d'URL %0:s a échoué (0x%1:.8x) : %2:s"};
+const TResourceString rsConfigHttpCreationLiaison{
+    "http.AdminConfigHttp_RS_EchecCreationLiaison",
+    u"La création de la liaison avec le certificat %0:s a échoué (0x%1:.8x) : %2:s"};
+const TResourceString rsConfigHttpSuppressionLiaison{
+    "http.AdminConfigHttp_RS_EchecSuppressionLiaison",
+    u"La suppression de la liaison avec le certificat %0:s a échoué (0x%1:.8x) : %2:s"};
+const TResourceString rsConfigHttpMasqueInvalide{"http.AdminConfigHttp_RS_MasqueInvalide",
+                                                 u"Masque réseau invalide (0x%0:.8x) : %1:s"};
+const TResourceString rsConfigHttpCertificatIntrouvable{"http.AdminConfigHttp_RS_CertificatIntrouvable",
+                                                        u"Certificat introuvable"};
+const TResourceString rsConfigHttpReservationsIndisponibles{
+    "http.AdminConfigHttpReservationsIndisponibles",
+    u"Les réservations d'URL n'existent pas sous Linux : le droit d'écouter est accordé par port (à tout compte "
+    u"au-delà du port 1023 ; en dessous, à root ou à un programme qui a la capacité CAP_NET_BIND_SERVICE)"};
+const TResourceString rsConfigHttpLiaisonExiste{"http.AdminConfigHttpLiaisonExiste",
+                                                u"Une liaison existe déjà pour cette adresse et ce port"};
+const TResourceString rsConfigHttpLiaisonAbsente{"http.AdminConfigHttpLiaisonAbsente",
+                                                 u"Aucune liaison n'existe pour cette adresse et ce port"};
+const TResourceString rsConfigHttpLigneIncorrecte{"http.AdminConfigHttpLigneIncorrecte",
+                                                  u"Le fichier \"%s\" n'est pas dans sa forme à la ligne %d"};
+const TResourceString rsConfigHttpEmpreinteIncorrecte{"http.AdminConfigHttpEmpreinteIncorrecte",
+                                                      u"L'empreinte d'un certificat compte 20 octets"};
+const TResourceString rsConfigHttpMagasinIncorrect{"http.AdminConfigHttpMagasinIncorrect",
+                                                   u"Nom de magasin de certificats incorrect : \"%s\""};
+const TResourceString rsConfigHttpElevationImpossible{
+    "http.AdminConfigHttpElevationImpossible",
+    u"%s n'a pas été lancé avec les droits d'administrateur : un serveur Linux n'a pas d'invite d'élévation ; "
+    u"lancez le programme en root, ou donnez-lui les droits dont il a besoin"};

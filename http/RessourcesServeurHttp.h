@@ -34,3 +34,44 @@ extern const TResourceString rsHttpPortOccupe;
 extern const TResourceString rsHttpPortIncorrect;
 extern const TResourceString rsHttpExceptionInconnue;
 extern const TResourceString rsHttpEnteteInterdit;
+
+// Sign-on callback listener: its failure, the reasons of a prefix that
+// cannot be listened on, and the trace lines of its steps.
+extern const TResourceString rsServeurHttpEchecHttpApi;
+extern const TResourceString rsServeurHttpEchecEcoute;
+extern const TResourceString rsServeurHttpPrefixeIncorrect;
+extern const TResourceString rsServeurHttpPrefixeDejaEcoute;
+extern const TResourceString rsServeurHttpPortAutreSchema;
+extern const TResourceString rsServeurHttpPortAutreAdresse;
+extern const TResourceString rsServeurHttpEtapeOk;
+extern const TResourceString rsServeurHttpEtapeEchec;
+extern const TResourceString rsServeurHttpEtapeEcoute;
+extern const TResourceString rsServeurHttpEnAttente;
+extern const TResourceString rsServeurHttpEntetesDisponibles;
+extern const TResourceString rsServeurHttpBufferAgrandi;
+extern const TResourceString rsServeurHttpErreurNonGeree;
+extern const TResourceString rsServeurHttpCorpsRecu;
+extern const TResourceString rsServeurHttpReponsePrete;
+extern const TResourceString rsServeurHttpReponseEnvoyee;
+extern const TResourceString rsServeurHttpReponseNonEnvoyee;
+extern const TResourceString rsServeurHttpArret;
+extern const TResourceString rsServeurHttpElementIntrouvable;
+extern const TResourceString rsServeurHttpLiaisonAbsente;
+extern const TResourceString rsServeurHttpCertificatLieIntrouvable;
+
+// Configuration of the listener: URL reservations and certificate bindings.
+extern const TResourceString rsConfigHttpConnexion;
+extern const TResourceString rsConfigHttpInterrogation;
+extern const TResourceString rsConfigHttpReservation;
+extern const TResourceString rsConfigHttpSuppressionReservation;
+extern const TResourceString rsConfigHttpCreationLiaison;
+extern const TResourceString rsConfigHttpSuppressionLiaison;
+extern const TResourceString rsConfigHttpMasqueInvalide;
+extern const TResourceString rsConfigHttpCertificatIntrouvable;
+extern const TResourceString rsConfigHttpReservationsIndisponibles;
+extern const TResourceString rsConfigHttpLiaisonExiste;
+extern const TResourceString rsConfigHttpLiaisonAbsente;
+extern const TResourceString rsConfigHttpLigneIncorrecte;
+extern const TResourceString rsConfigHttpEmpreinteIncorrecte;
+extern const TResourceString rsConfigHttpMagasinIncorrect;
+extern const TResourceString rsConfigHttpElevationImpossible;

@@ -51,6 +51,8 @@ inline constexpr uint32_t CodeMaintienConnexion = 0;
 inline constexpr uint32_t CodeDemandePresence = 1;
 inline constexpr uint32_t CodeDemandeIdentification = 0x40101;
 inline constexpr uint32_t CodeDemandeAuthentification = 0x40103;
+inline constexpr uint32_t CodeDemandeLogin = 0x40001;
+inline constexpr uint32_t CodeFinLogin = 0x40002;
 inline constexpr uint32_t CodeDemandeModeExclusif = 0x60001;
 inline constexpr uint32_t CodeLiberationModeExclusif = 0x60003;
 

@@ -214,6 +214,10 @@ bool TCommunicationIp::TraiterDemandeHost(const TSockAddrIn&, const TypeInfosEch
   return true;
 }
 
+bool TCommunicationIp::OrdreReseauAutorise(int32_t, const Chaine&, int32_t, int32_t) { return true; }
+
+void TCommunicationIp::RefuserOrdreReseau(const TypeInfosEchange&, const uint8_t*, uint32_t) {}
+
 void TCommunicationIp::TransmettreOrdreRecu(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
                                             const uint8_t* AParametre, uint32_t ATaille) {
   TypeEnvoiOrdreReseau envoi;
@@ -221,6 +225,11 @@ void TCommunicationIp::TransmettreOrdreRecu(const TSockAddrIn& AAdresseDistant, 
   uint32_t tailleDonnees = 0;
   TrameReseau::LireEnvoiOrdreReseau(AParametre, ATaille, envoi, donnees, tailleDonnees);
   if (envoi.Version > 1) return;
+  if (!OrdreReseauAutorise(AInfosEchange.IdentConnexion, envoi.NomClasse, envoi.AutorisationsSpeciales,
+                           envoi.IdentifiantInterlocuteur)) {
+    RefuserOrdreReseau(AInfosEchange, donnees, tailleDonnees);
+    return;
+  }
   if (SurReceptionOrdreReseau)
     SurReceptionOrdreReseau(this, AAdresseDistant, AInfosEchange, envoi.NomClasse, envoi.AutorisationsSpeciales,
                             envoi.IdentifiantInterlocuteur, donnees, tailleDonnees);

@@ -171,8 +171,16 @@ class TCommunicationIp : public TObject, public IComposantMessages {
   // Here: identifier 0, every connected peer.
   virtual TypeInfosEchange InfosEchangeParDefaut() const;
 
+  // Whether an order envelope received from AIdentConnexion may run here.
+  // Here: every one (the UDP transports have no authorisation step).
+  virtual bool OrdreReseauAutorise(int32_t AIdentConnexion, const Chaine& ANomClasse, int32_t AAutorisationsSpeciales,
+                                   int32_t AIdentifiantInterlocuteur);
+  // An order envelope that OrdreReseauAutorise refused. Here: dropped.
+  virtual void RefuserOrdreReseau(const TypeInfosEchange& AInfosEchange, const uint8_t* ADonnees, uint32_t ATaille);
+
   // The order and reply envelopes of both transports: an order envelope of
-  // version 0 or 1 goes to SurReceptionOrdreReseau, a reply to
+  // version 0 or 1 goes to SurReceptionOrdreReseau when it is authorised
+  // (to RefuserOrdreReseau otherwise), a reply to
   // SurReceptionReponseOrdreReseau. A malformed envelope raises.
   void TransmettreOrdreRecu(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
                             const uint8_t* AParametre, uint32_t ATaille);

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "foundation/BinaryFormatter.h"
+#include "foundation/OutilsSerialisation.h"
 #include "foundation/TraceSimple.h"
 #include "link/CodesOrdreReseau.h"
+#include "link/Interlocuteur.h"
+#include "link/OrdreDeclencherException.h"
 #include "link/RessourcesLien.h"
 #include "link/TraceReseau.h"
+#include "platform/Flux.h"
 #include "platform/Format.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
@@ -220,6 +225,38 @@ void TCommunicationTcp::SurErreurSocketParDefaut(TCustomSocketTcp* ASocket, TErr
                        u"\r\n" + LoadResString(rsLienVerifierParametresCommunication);
   journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
                              LoadResString(I_JournalEvenements_RS_PrioriteErreur), texte, Chaine(), 1);
+}
+
+bool TCommunicationTcp::OrdreReseauAutorise(int32_t, const Chaine&, int32_t, int32_t) { return false; }
+
+void TCommunicationTcp::RefuserOrdreReseau(const TypeInfosEchange& AInfosEchange, const uint8_t* ADonnees,
+                                           uint32_t ATaille) {
+  bool reponseAttendue = true;
+  try {
+    TBytesStream flux(std::vector<uint8_t>(ADonnees, ADonnees + ATaille));
+    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+    IPtr<IInterface> objet;
+    LireObjet(&formatter, TFSModeRequete::Classe(), objet);
+    if (const auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get())) reponseAttendue = ordre->ReponseAttendue();
+    AbandonnerObjetLu(objet);
+  } catch (const Exception&) {
+    // An order that cannot be read is answered all the same: its sender
+    // may be waiting.
+  }
+  if (!reponseAttendue) return;
+  const IPtr<TInterlocuteurClientUnique> contexte(new TInterlocuteurClientUnique(0, nullptr, 1, 0));
+  TOrdreDeclencherException reponse(EExceptionSerialisable(LoadResString(rsLienReponseForceeNonAutorisee)),
+                                    contexte.get());
+  TMemoryStream flux;
+  {
+    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+    formatter.WriteObject(static_cast<TObject*>(&reponse), TFSModeReponse::Classe());
+  }
+  TypeInfosEchange destination;
+  destination.IdentConnexion = AInfosEchange.IdentConnexion;
+  destination.Genre = GE_Unique;
+  const std::vector<uint8_t> octets = flux.Octets();
+  RepondreOrdreReseau(destination, reponse.ClassName(), octets.data(), static_cast<uint32_t>(octets.size()));
 }
 
 bool TCommunicationTcp::TraiterOrdreRecu(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,

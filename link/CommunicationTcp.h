@@ -98,6 +98,15 @@ class TCommunicationTcp : public TCommunicationIp {
   // over its ceiling: the last two close the link).
   bool EnvoyerTampon(TCustomSocketTcp* ASocket, const uint8_t* AOctets, int32_t ATaille);
 
+  // Here: none; each transport says which orders it takes.
+  bool OrdreReseauAutorise(int32_t AIdentConnexion, const Chaine& ANomClasse, int32_t AAutorisationsSpeciales,
+                           int32_t AIdentifiantInterlocuteur) override;
+  // Reads the order to learn whether its sender waits; when it does, or
+  // when the order cannot be read, answers in place of the reply a
+  // TOrdreDeclencherException carrying " Réponse forcée sur requete non
+  // autorisée", so that the sender's wait ends.
+  void RefuserOrdreReseau(const TypeInfosEchange& AInfosEchange, const uint8_t* ADonnees, uint32_t ATaille) override;
+
   // CM_ENVOYER_OrdreReseau and CM_REPONDRE_OrdreReseau.
   bool TraiterOrdreRecu(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange, uint32_t AOrdreId,
                         const uint8_t* AParametre, uint32_t ATaille);

@@ -1,5 +1,6 @@
 #include "link/CommunicationTcpClient.h"
 
+#include "datacore/NetBaseChemins.h"
 #include "foundation/TraceSimple.h"
 #include "link/CodesOrdreReseau.h"
 #include "link/ExceptionsReseau.h"
@@ -7,9 +8,12 @@
 #include "link/RessourcesLien.h"
 #include "link/TraceReseau.h"
 #include "platform/BoucleMessages.h"
+#include "platform/Environnement.h"
 #include "platform/Format.h"
+#include "platform/Minuterie.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
+#include "shell/VCLRegis.h"
 
 MK_DEFINIR_CLASSE(TCommunicationTcpClient, TCommunicationTcp, nullptr)
 
@@ -32,10 +36,21 @@ TCommunicationTcpClient::TCommunicationTcpClient()
   FServeurSocket.OnAcceptation = [this](std::unique_ptr<TSocketClientTcp> ASocket) {
     SurAcceptation(std::move(ASocket));
   };
+  EnregistrerOrdre(cOrdreEnvoyerIdentConnexion,
+                   TypeTraitementOrdre(this, &TCommunicationTcpClient::TraiterIdentConnexion));
+  EnregistrerOrdre(cOrdreDebutRequete, TypeTraitementOrdre(this, &TCommunicationTcpClient::TraiterDebutRequete));
+  EnregistrerOrdre(cOrdreFinRequete, TypeTraitementOrdre(this, &TCommunicationTcpClient::TraiterFinRequete));
+  EnregistrerOrdre(cOrdreRepondreOrdreUtil,
+                   TypeTraitementOrdre(this, &TCommunicationTcpClient::TraiterReponseOrdreUtil));
+  EnregistrerOrdre(cOrdreRepondreTraitementLong,
+                   TypeTraitementOrdre(this, &TCommunicationTcpClient::TraiterReponseTraitementLong));
+  EnregistrerOrdre(cOrdreTraitementLongModifie,
+                   TypeTraitementOrdre(this, &TCommunicationTcpClient::TraiterTraitementLongModifie));
 }
 
 TCommunicationTcpClient::~TCommunicationTcpClient() {
   DelierEvenementsTcp();
+  DelierEvenementsClient();
   if (Actif()) Desactiver(MDA_Aucun, true);
   FServeurSocket.OnAcceptation = nullptr;
   FSocketAccepte.reset();
@@ -89,6 +104,7 @@ bool TCommunicationTcpClient::ActiverCommunication() {
   FFermetureSurErreur = false;
   LierSocket(FSocket.get());
   IdentConnexion = 0;
+  FLiaisonAuthentifiee = false;
   try {
     if (ModeConnexionTcp == 1) {
       uint16_t port = 0;
@@ -138,6 +154,14 @@ bool TCommunicationTcpClient::DesactiverCommunication(TypeModeDeconnexionApplica
   FFileReception->Clear();
   FEmission = TypeParametresChiffrement();
   FReception = TypeParametresChiffrement();
+  FLiaisonAuthentifiee = false;
+  // The shared states of a closed link are all off; a pending wait fails.
+  ChangerVerrou(false, GP_Serveur, 0);
+  ChangerModeExclusif(false, GP_Serveur, 0);
+  FTraitementLongClient = false;
+  ChangerVerrou(false, GP_Client, 0);
+  ChangerModeExclusif(false, GP_Client, 0);
+  TerminerAttenteEchec();
   return true;
 }
 
@@ -175,9 +199,12 @@ void TCommunicationTcpClient::SurDeconnexionSocket(TCustomSocketTcp*) {
   FConnecteEnTcp = false;
   if (Actif()) Desactiver(MDA_Aucun, true);
   if (SurDeconnexion) SurDeconnexion(this, IdentConnexion, 0);
+  FTraceDebugME.reset();
 }
 
 void TCommunicationTcpClient::SocketNonConnecte(TCustomSocketTcp*, int32_t ATaille) {
+  // Nothing left: the answer awaited will not come.
+  TerminerAttenteEchec();
   const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
   if (!journaux) return;
   journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
@@ -216,4 +243,275 @@ bool TCommunicationTcpClient::TraiterDemandeHost(const TSockAddrIn&, const TypeI
                                                  const uint8_t*, uint32_t) {
   EnvoyerHostClient(InfosEchangeParDefaut());
   return true;
+}
+
+// ------------------------------------------------------------ authorisation
+
+bool TCommunicationTcpClient::OrdreReseauAutorise(int32_t, const Chaine&, int32_t, int32_t) {
+  return FLiaisonAuthentifiee;
+}
+
+void TCommunicationTcpClient::DelierEvenementsClient() {
+  SurReponseOrdreUtil = {};
+  SurDebutRequete = {};
+  SurFinRequete = {};
+  SurMarquageEnCours = {};
+  SurMarquageTermine = {};
+  OnChangementModeExclusif = {};
+  OnChangementVerrouModeExclusif = {};
+  OnChangementTraitementLongEnCours = {};
+}
+
+// ---------------------------------------------------------------- waits
+
+void TCommunicationTcpClient::Attendre(std::chrono::milliseconds ADelai) {
+  std::unique_ptr<TMinuterie> delai;
+  if (ADelai.count() != 0) {
+    delai = std::make_unique<TMinuterie>(ADelai, [this] { TerminerAttenteEchec(); });
+    delai->SetActif(true);
+  }
+  do {
+    TraiterMessages();
+  } while (!FAttenteTerminee && !FermetureEnCours());
+}
+
+bool TCommunicationTcpClient::EnvoyerOrdreEtAttendre(const TypeInfosEchange& ADestination, uint32_t AOrdreId,
+                                                     std::chrono::milliseconds ADelai, uint8_t AVersion) {
+  return EnvoyerOrdreEtAttendre(ADestination, AOrdreId, nullptr, 0, ADelai, AVersion);
+}
+
+bool TCommunicationTcpClient::EnvoyerOrdreEtAttendre(const TypeInfosEchange& ADestination, uint32_t AOrdreId,
+                                                     const void* AParametre, uint32_t ATaille,
+                                                     std::chrono::milliseconds ADelai, uint8_t AVersion) {
+  // Nested waits are serialised: the pending one ends first.
+  if (!FAttenteTerminee) Attendre(std::chrono::milliseconds(0));
+  const bool precedent = FResultatAttente;
+  FAttenteTerminee = false;
+  EnvoyerOrdre(ADestination, AOrdreId, AParametre, ATaille, AVersion);
+  Attendre(ADelai);
+  const bool resultat = FResultatAttente;
+  FResultatAttente = precedent;
+  return resultat;
+}
+
+void TCommunicationTcpClient::TerminerAttenteSucces() {
+  FAttenteTerminee = true;
+  FResultatAttente = true;
+}
+
+void TCommunicationTcpClient::TerminerAttenteEchec() {
+  FAttenteTerminee = true;
+  FResultatAttente = false;
+}
+
+// -------------------------------------------------------------- requests
+
+TypeInfosEchange TCommunicationTcpClient::InfosPourServeur(int32_t AIdentConnexion) const {
+  TypeInfosEchange infos;
+  infos.IdentConnexion = AIdentConnexion != 0 ? AIdentConnexion : IdentConnexion;
+  infos.Genre = GE_Unique;
+  return infos;
+}
+
+TypeInfosEchange TCommunicationTcpClient::InfosPourClient(int32_t AIdentConnexion) const {
+  return InfosPourServeur(AIdentConnexion);
+}
+
+bool TCommunicationTcpClient::EnvoyerDemandeIdentification(int32_t AIdentConnexion, uint8_t AFlag,
+                                                           const TypeLoginCrypte& ALogin,
+                                                           const TypeLoginCrypte& ALoginEtendu) {
+  const TypeOctets demande =
+      ChallengeIdentification::ConstruireDemandeIdentification(AFlag, ALogin, ALoginEtendu, FChallenge);
+  return EnvoyerOrdre(InfosPourServeur(AIdentConnexion), CodeDemandeIdentification, demande.data(),
+                      static_cast<uint32_t>(demande.size()));
+}
+
+TypeDonneesMasquees TCommunicationTcpClient::MasquerDonnees(const std::array<uint8_t, 16>& ASecret) const {
+  return ChallengeIdentification::MasquerDonnees(FChallenge, ASecret);
+}
+
+bool TCommunicationTcpClient::EnvoyerDemandeAuthentification(int32_t AIdentConnexion,
+                                                             const TypeDonneesMasquees& AValeurMasquee,
+                                                             const TypeLoginCrypte& ALogin,
+                                                             const TypeMotDePasseCrypte& AMotDePasse,
+                                                             const TypeLoginCrypte& ALoginEtendu,
+                                                             const TypeMotDePasseCrypte& AMotDePasseEtendu) {
+  const TypeOctets demande = ChallengeIdentification::ConstruireDemandeAuthentification(
+      AValeurMasquee, ALogin, AMotDePasse, ALoginEtendu, AMotDePasseEtendu, FMasque);
+  return EnvoyerOrdre(InfosPourServeur(AIdentConnexion), CodeDemandeAuthentification, demande.data(),
+                      static_cast<uint32_t>(demande.size()));
+}
+
+bool TCommunicationTcpClient::EnvoyerDemandeLogin(uint32_t AIdentProfil, int32_t AIdentConnexion, uint8_t AValeur) {
+  uint8_t demande[8] = {};
+  OctetsReseau::EcrireCardinal(demande, AIdentProfil);
+  demande[4] = AValeur;
+  return EnvoyerOrdre(InfosPourServeur(AIdentConnexion), CodeDemandeLogin, demande, sizeof(demande));
+}
+
+bool TCommunicationTcpClient::EnvoyerFinLogin(int32_t AIdentConnexion) {
+  const bool envoye = EnvoyerOrdre(InfosPourServeur(AIdentConnexion), CodeFinLogin);
+  FModeExclusifClient = false;
+  FModeExclusifServeur = false;
+  return envoye;
+}
+
+bool TCommunicationTcpClient::EnvoyerDemandeModeExclusif(int32_t ADestination, uint8_t AValeur) {
+  return EnvoyerOrdre(InfosPourServeur(ADestination), CodeDemandeModeExclusif, &AValeur, 1);
+}
+
+bool TCommunicationTcpClient::EnvoyerLiberationModeExclusif(int32_t ADestination, uint8_t AValeur, uint8_t ASecond,
+                                                            bool AAttendre) {
+  const uint8_t demande[2] = {AValeur, ASecond};
+  if (AAttendre)
+    return EnvoyerOrdreEtAttendre(InfosPourServeur(ADestination), CodeLiberationModeExclusif, demande, 2,
+                                  std::chrono::milliseconds(0));
+  return EnvoyerOrdre(InfosPourServeur(ADestination), CodeLiberationModeExclusif, demande, 2);
+}
+
+bool TCommunicationTcpClient::EnvoyerMessageTexte(int32_t ADestination, const TypeMessageStr& AMessage) {
+  const TypeOctets message = EnregistrementsCommunication::EcrireMessageStr(AMessage);
+  return EnvoyerOrdre(InfosPourServeur(ADestination), CM_ENVOYER_MESSAGE, message.data(),
+                      static_cast<uint32_t>(message.size()));
+}
+
+bool TCommunicationTcpClient::RepondreOrdreUtil(int32_t AIdentConnexion, uint8_t ACode, int32_t AValeur) {
+  uint8_t reponse[5] = {ACode};
+  OctetsReseau::EcrireEntier(reponse + 1, AValeur);
+  return EnvoyerOrdre(InfosPourServeur(AIdentConnexion), CM_REPONDRE_ORDRE_UTIL, reponse, sizeof(reponse));
+}
+
+// -------------------------------------------------------------- handlers
+
+bool TCommunicationTcpClient::TraiterIdentConnexion(const TSockAddrIn&, const TypeInfosEchange& AInfosEchange,
+                                                    uint32_t, const uint8_t* AParametre, uint32_t ATaille) {
+  if (ATaille != 8) return true;
+  const int32_t parent = OctetsReseau::LireEntier(AParametre);
+  const int32_t ident = OctetsReseau::LireEntier(AParametre + 4);
+  if (parent == 0) {
+    // Already known: nothing changes, no host record goes.
+    if (ident == IdentConnexion) return true;
+    IdentConnexion = AInfosEchange.IdentConnexion;
+  }
+  FTraceDebugME = std::make_unique<TTraceSimple>(
+      cNomTraceDebugME, false, 1, true,
+      NetBaseChemins::ChangerExtension(CheminExecutable(), Format(u".DebugME_%d.traces", {ident})));
+  VCLRegis::TRegistre registre;
+  registre.SetRacine(u"Software\\Morvane Kelsa\\Traces");
+  FTraceDebugME->Activer(registre.LireMachineClefInt(cNomTraceDebugME, 0));
+  if (SurIdentConnexion) SurIdentConnexion(this, parent, ident);
+  if (parent == 0) EnvoyerHostClient(InfosEchangeParDefaut());
+  return true;
+}
+
+bool TCommunicationTcpClient::TraiterDebutRequete(const TSockAddrIn&, const TypeInfosEchange&, uint32_t,
+                                                  const uint8_t*, uint32_t) {
+  if (SurDebutRequete) SurDebutRequete(this);
+  return true;
+}
+
+bool TCommunicationTcpClient::TraiterFinRequete(const TSockAddrIn&, const TypeInfosEchange&, uint32_t, const uint8_t*,
+                                                uint32_t) {
+  if (SurFinRequete) SurFinRequete(this);
+  return true;
+}
+
+bool TCommunicationTcpClient::TraiterReponseOrdreUtil(const TSockAddrIn&, const TypeInfosEchange& AInfosEchange,
+                                                      uint32_t, const uint8_t* AParametre, uint32_t) {
+  TerminerAttenteSucces();
+  FCodeReponse = AParametre[0];
+  FValeurReponse = OctetsReseau::LireEntier(AParametre + 1);
+  if (SurReponseOrdreUtil) SurReponseOrdreUtil(this, AInfosEchange.IdentConnexion, FCodeReponse, FValeurReponse);
+  return true;
+}
+
+bool TCommunicationTcpClient::TraiterReponseTraitementLong(const TSockAddrIn&, const TypeInfosEchange&, uint32_t,
+                                                           const uint8_t* AParametre, uint32_t) {
+  FReponseTraitementLong = AParametre[0];
+  TerminerAttenteSucces();
+  return true;
+}
+
+bool TCommunicationTcpClient::TraiterTraitementLongModifie(const TSockAddrIn&, const TypeInfosEchange&, uint32_t,
+                                                           const uint8_t* AParametre, uint32_t ATaille) {
+  TypeEtatTraitementLong etat;
+  if (EnregistrementsCommunication::LireEtatTraitementLong(AParametre, ATaille, etat))
+    ChangerTraitementLong(etat.Active, GP_Serveur, 0);
+  return true;
+}
+
+// ---------------------------------------------------------- shared states
+
+void TCommunicationTcpClient::EnregistrerChangementModeExclusif(uint8_t AAction, int32_t AIdentDemandeur,
+                                                                bool AValidation) {
+  FAction = AAction;
+  FIdentDemandeur = AIdentDemandeur;
+  FValidation = AValidation;
+}
+
+bool TCommunicationTcpClient::ChangerModeExclusif(bool AValeur, TypeGenreProcess AGenre, int32_t AIdentConnexion) {
+  TypeInfosEchange destination;
+  bool* drapeau = nullptr;
+  if (AGenre == GP_Serveur) {
+    drapeau = &FModeExclusifServeur;
+    destination = InfosPourServeur(AIdentConnexion);
+  } else if (AGenre == GP_Client) {
+    drapeau = &FModeExclusifClient;
+    destination = InfosPourClient(AIdentConnexion);
+  } else {
+    return false;
+  }
+  if (*drapeau == AValeur) return false;
+  *drapeau = AValeur;
+  if (OnChangementModeExclusif)
+    OnChangementModeExclusif(this, AValeur, AGenre, destination.IdentConnexion, FValidation, FAction, FIdentDemandeur);
+  return true;
+}
+
+bool TCommunicationTcpClient::ChangerVerrou(bool AValeur, TypeGenreProcess AGenre, int32_t AIdentConnexion) {
+  bool* drapeau = nullptr;
+  if (AGenre == GP_Serveur)
+    drapeau = &FVerrouServeur;
+  else if (AGenre == GP_Client)
+    drapeau = &FVerrouClient;
+  else
+    return false;
+  if (*drapeau == AValeur) return false;
+  *drapeau = AValeur;
+  const TypeInfosEchange destination = AGenre == GP_Client && AIdentConnexion == 0 ? InfosEchangeParDefaut()
+                                                                                   : InfosPourServeur(AIdentConnexion);
+  if (OnChangementVerrouModeExclusif) OnChangementVerrouModeExclusif(this, AValeur, AGenre, destination.IdentConnexion);
+  return true;
+}
+
+bool TCommunicationTcpClient::ChangerTraitementLong(bool AValeur, TypeGenreProcess AGenre, int32_t AIdentConnexion) {
+  if (AGenre == GP_Serveur)
+    FTraitementLongServeur = AValeur;
+  else if (AGenre == GP_Client)
+    FTraitementLongClient = AValeur;
+  else
+    return false;
+  const TypeInfosEchange destination = AGenre == GP_Client && AIdentConnexion == 0 ? InfosEchangeParDefaut()
+                                                                                   : InfosPourServeur(AIdentConnexion);
+  if (OnChangementTraitementLongEnCours)
+    OnChangementTraitementLongEnCours(this, AValeur, AGenre, destination.IdentConnexion);
+  return true;
+}
+
+void TCommunicationTcpClient::MarquerEnCours() {
+  FEnCours = true;
+  if (SurMarquageEnCours) SurMarquageEnCours(this);
+}
+
+void TCommunicationTcpClient::MarquerTermine(bool AValeur) {
+  FTermine = true;
+  struct TEffacer {
+    bool& EnCours;
+    bool& Termine;
+    ~TEffacer() {
+      EnCours = false;
+      Termine = false;
+    }
+  } effacer{FEnCours, FTermine};
+  if (SurMarquageTermine) SurMarquageTermine(this, AValeur);
 }

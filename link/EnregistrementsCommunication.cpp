@@ -145,4 +145,48 @@ bool LireDemandePresence(const uint8_t* AParametre, uint32_t ATaille, TypeDemand
   return true;
 }
 
+TypeOctets EcrireMessageStr(const TypeMessageStr& AMessage) {
+  TypeOctets octets(TailleMessageStr);
+  octets[0] = AMessage.Genre;
+  OctetsReseau::EcrireEntier(&octets[4], AMessage.Emetteur);
+  OctetsReseau::EcrireEntier(&octets[8], AMessage.Destinataire);
+  std::memcpy(&octets[12], AMessage.UtilisateurEmet.FValeurCryptee, 68);
+  std::memcpy(&octets[80], AMessage.UtilisateurDest.FValeurCryptee, 68);
+  OctetsReseau::EcrireReel(&octets[152], AMessage.Heure);
+  EcrireChaineAnsiHost(&octets[160], AMessage.Msg);
+  OctetsReseau::EcrireCardinal(&octets[416], AMessage.PrmCard1);
+  return octets;
+}
+
+bool LireMessageStr(const uint8_t* AParametre, uint32_t ATaille, TypeMessageStr& AMessage) {
+  if (ATaille != TailleMessageStr) return false;
+  AMessage.Genre = static_cast<TypeGenreMessage>(AParametre[0]);
+  AMessage.Emetteur = OctetsReseau::LireEntier(AParametre + 4);
+  AMessage.Destinataire = OctetsReseau::LireEntier(AParametre + 8);
+  std::memcpy(AMessage.UtilisateurEmet.FValeurCryptee, AParametre + 12, 68);
+  std::memcpy(AMessage.UtilisateurDest.FValeurCryptee, AParametre + 80, 68);
+  AMessage.Heure = OctetsReseau::LireReel(AParametre + 152);
+  LireChaineAnsiHost(AParametre + 160, AMessage.Msg);
+  AMessage.PrmCard1 = OctetsReseau::LireCardinal(AParametre + 416);
+  return true;
+}
+
+TypeOctets EcrireEtatTraitementLong(const TypeEtatTraitementLong& AEtat) {
+  TypeOctets octets(TailleEtatTraitementLong);
+  octets[0] = AEtat.Active ? 1 : 0;
+  OctetsReseau::EcrireMot(&octets[1], AEtat.InfosDemandeur.FLongueur);
+  for (size_t i = 0; i < 200; ++i)
+    OctetsReseau::EcrireMot(&octets[3 + 2 * i], static_cast<uint16_t>(AEtat.InfosDemandeur.FCaracteres[i]));
+  return octets;
+}
+
+bool LireEtatTraitementLong(const uint8_t* AParametre, uint32_t ATaille, TypeEtatTraitementLong& AEtat) {
+  if (ATaille != TailleEtatTraitementLong) return false;
+  AEtat.Active = AParametre[0] != 0;
+  AEtat.InfosDemandeur.FLongueur = OctetsReseau::LireMot(AParametre + 1);
+  for (size_t i = 0; i < 200; ++i)
+    AEtat.InfosDemandeur.FCaracteres[i] = static_cast<Char>(OctetsReseau::LireMot(AParametre + 3 + 2 * i));
+  return true;
+}
+
 }  // namespace EnregistrementsCommunication

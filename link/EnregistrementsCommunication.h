@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "foundation/ChaineCourte.h"
+#include "foundation/LoginCrypte.h"
 #include "foundation/Type_ChaineCourte50.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "link/OctetsReseau.h"
@@ -22,6 +23,8 @@ inline constexpr uint32_t TailleEnvoiHostClient = 305;
 inline constexpr uint32_t TailleEnvoiHostServeur = 402;
 inline constexpr uint32_t TailleDeconnexionApplicatif = 16;
 inline constexpr uint32_t TailleDemandePresence = 12;
+inline constexpr uint32_t TailleMessageStr = 424;
+inline constexpr uint32_t TailleEtatTraitementLong = 403;
 
 // What a client says of itself.
 struct TypeEnvoiHostClient {
@@ -56,6 +59,28 @@ struct TypeDemandePresence {
   TypeNomApplication NomApplication;
 };
 
+// The kinds of text message.
+enum TypeGenreMessage : uint8_t { GM_Libre, GM_PerteCnxControleur, GM_RetablissementCnxControleur };
+
+// A text message (CM_ENVOYER_MESSAGE), 424 bytes.
+struct TypeMessageStr {
+  TypeGenreMessage Genre = GM_Libre;
+  int32_t Emetteur = 0;
+  int32_t Destinataire = 0;
+  TypeLoginCrypte UtilisateurEmet;
+  TypeLoginCrypte UtilisateurDest;
+  TDateTime Heure = 0;
+  TypeChaineCourte255Ansi Msg;
+  uint32_t PrmCard1 = 0;
+};
+
+// The server's long-processing state (CM_TRAITEMENT_LONG_MODIFIE), 403
+// bytes.
+struct TypeEtatTraitementLong {
+  bool Active = false;
+  TypeChaineCourte200 InfosDemandeur;
+};
+
 namespace EnregistrementsCommunication {
 
 TypeOctets EcrireEnvoiHostClient(const TypeEnvoiHostClient& AEnvoi);
@@ -79,5 +104,19 @@ bool LireDeconnexionApplicatif(const uint8_t* AParametre, uint32_t ATaille, Type
 TypeOctets EcrireDemandePresence(const TypeDemandePresence& ADemande);
 // False unless the payload is exactly 12 bytes.
 bool LireDemandePresence(const uint8_t* AParametre, uint32_t ATaille, TypeDemandePresence& ADemande);
+
+// Genre at 0 (then 3 zero bytes), Emetteur at 4, Destinataire at 8,
+// UtilisateurEmet at 12, UtilisateurDest at 80 (68 bytes each), Heure at 152
+// (8-byte floating point), Msg at 160 (length byte and 255 characters),
+// PrmCard1 at 416, 4 zero bytes to 424.
+TypeOctets EcrireMessageStr(const TypeMessageStr& AMessage);
+// False unless the payload is exactly 424 bytes; the padding is not read.
+bool LireMessageStr(const uint8_t* AParametre, uint32_t ATaille, TypeMessageStr& AMessage);
+
+// Active at 0 (one byte, any non-zero value is true), InfosDemandeur at 1
+// (16-bit length and 200 UTF-16 units).
+TypeOctets EcrireEtatTraitementLong(const TypeEtatTraitementLong& AEtat);
+// False unless the payload is exactly 403 bytes.
+bool LireEtatTraitementLong(const uint8_t* AParametre, uint32_t ATaille, TypeEtatTraitementLong& AEtat);
 
 }  // namespace EnregistrementsCommunication

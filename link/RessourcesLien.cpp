@@ -67,3 +67,45 @@ const TResourceString rsLienVerifierParametresCommunication{
 const TResourceString rsLienMessageNonEnvoye{
     "lien.MessageNonEnvoye",
     u"Un message de %d octets n'a pas été envoyé au serveur %s : la connexion n'est pas établie."};
+
+const TResourceString rsLienAnnulationTraitementAvecErreur{"lien.AnnulationTraitementAvecErreur",
+                                                            u"Erreur sur traitement comptabilisée dans les Echecs"};
+const TResourceString rsLienAnnulationTraitementSansErreur{"lien.AnnulationTraitementSansErreur",
+                                                            u"Erreur sur traitement comptabilisée dans les Succes"};
+const TResourceString rsLienDroitsInsuffisants{"lien.DroitsInsuffisants", u"Droits insuffisants"};
+const TResourceString rsLienSuppressionElementImpossible{"lien.SuppressionElementImpossible",
+                                                          u"Erreur(s) lors de la suppression d'un article"};
+const TResourceString rsLienModificationElementImpossible{"lien.ModificationElementImpossible",
+                                                           u"Modification impossible"};
+const TResourceString rsLienModificationElementParDefautImpossible{"lien.ModificationElementParDefautImpossible",
+                                                                    u"C'est un article par défaut !!"};
+const TResourceString rsLienLettreOriginaleInexistante{
+    "lien.LettreOriginaleInexistante", u"Le modèle original de la lettre type est introuvable sur le disque."};
+const TResourceString rsLienRepertoireLettresOriginalesInexistant{
+    "lien.RepertoireLettresOriginalesInexistant", u"Le répertoire contenant les lettres types originales n'existe pas."};
+const TResourceString rsLienLoginDejaUtilise{"lien.LoginDejaUtilise", u"Cet identifiant est déjà utilisé !"};
+const TResourceString rsLienErreurFichierPhoto{"lien.ErreurFichierPhoto",
+                                                u"Erreur lors de la manipulation d'un fichier photo"};
+const TResourceString rsLienSuppressionTableauPartielle{"lien.SuppressionTableauPartielle",
+                                                         u"Erreur(s) lors de la suppression d'un tableau d'articles"};
+const TResourceString rsLienModificationTableauPartielle{"lien.ModificationTableauPartielle",
+                                                          u"Erreur(s) lors de la modification d'un tableau d'articles"};
+const TResourceString rsLienCreationTableauPartielle{"lien.CreationTableauPartielle",
+                                                      u"Erreur(s) lors de la création d'un tableau d'articles"};
+const TResourceString rsLienContexteIncorrect{"lien.ContexteIncorrect", u"Contexte d'appel incorrect"};
+const TResourceString rsLienArticleAvecReferencesInvalides{"lien.ArticleAvecReferencesInvalides",
+                                                            u"Article %s spécifié avec références invalides"};
+const TResourceString rsLienReferenceInvalide{"lien.ReferenceInvalide", u"Référence %s %u invalide lors de : %s"};
+
+const TResourceString rsLienListeProxiesNonRecensee{"lien.ListeProxiesNonRecensee", u"Liste proxies non recensée %s"};
+const TResourceString rsLienEnvoiSurConnexionClose{"lien.EnvoiSurConnexionClose",
+                                                    u"Tentative d'envoi sur connexion close"};
+const TResourceString rsLienReentranceEnvoiSynchrone{"lien.ReentranceEnvoiSynchrone",
+                                                      u"EnvoyerOrdreReseauSynchrone : réentrance"};
+const TResourceString rsLienPerteConnexion{"lien.PerteConnexion",
+                                            u"Erreur réseau : probablement dûe à une perte de connexion"};
+const TResourceString rsLienReponseInattendue{"lien.ReponseInattendue",
+                                               u"Réponse inattendue du serveur \"%0:s\" au lieu de \"%1:s\""};
+const TResourceString rsLienReponseForceeNonAutorisee{"lien.ReponseForceeNonAutorisee",
+                                                       u" Réponse forcée sur requete non autorisée"};
+const TResourceString rsLienMessageDuServeur{"lien.MessageDuServeur", u"Message du serveur"};

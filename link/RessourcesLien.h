@@ -48,3 +48,31 @@ extern const TResourceString rsLienProblemeAcceptationConnexion;
 extern const TResourceString rsLienErreurInconnue;
 extern const TResourceString rsLienVerifierParametresCommunication;
 extern const TResourceString rsLienMessageNonEnvoye;
+
+// Results and serialisable exceptions of the services.
+extern const TResourceString rsLienAnnulationTraitementAvecErreur;
+extern const TResourceString rsLienAnnulationTraitementSansErreur;
+extern const TResourceString rsLienDroitsInsuffisants;
+extern const TResourceString rsLienSuppressionElementImpossible;
+extern const TResourceString rsLienModificationElementImpossible;
+extern const TResourceString rsLienModificationElementParDefautImpossible;
+extern const TResourceString rsLienLettreOriginaleInexistante;
+extern const TResourceString rsLienRepertoireLettresOriginalesInexistant;
+extern const TResourceString rsLienLoginDejaUtilise;
+extern const TResourceString rsLienErreurFichierPhoto;
+extern const TResourceString rsLienSuppressionTableauPartielle;
+extern const TResourceString rsLienModificationTableauPartielle;
+extern const TResourceString rsLienCreationTableauPartielle;
+extern const TResourceString rsLienContexteIncorrect;
+extern const TResourceString rsLienArticleAvecReferencesInvalides;
+extern const TResourceString rsLienReferenceInvalide;
+
+// Orders over the link: interlocutors, the client/server component, the
+// TCP client's requests.
+extern const TResourceString rsLienListeProxiesNonRecensee;
+extern const TResourceString rsLienEnvoiSurConnexionClose;
+extern const TResourceString rsLienReentranceEnvoiSynchrone;
+extern const TResourceString rsLienPerteConnexion;
+extern const TResourceString rsLienReponseInattendue;
+extern const TResourceString rsLienReponseForceeNonAutorisee;
+extern const TResourceString rsLienMessageDuServeur;

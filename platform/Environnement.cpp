@@ -46,3 +46,5 @@ Chaine NomExecutableSansExtension() {
   if (point != Chaine::npos && point > 0) nom.erase(point);
   return nom;
 }
+
+bool ProcessusEnRoot() { return geteuid() == 0; }

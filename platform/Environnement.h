@@ -1,6 +1,7 @@
 #pragma once
-// The process's environment: its variables, its executable file and the
-// system's temporary folder.
+// The process's environment: its variables, its executable file, the
+// system's temporary folder and whether it runs as the machine's
+// administrator.
 #include "platform/Texte.h"
 
 // False when the variable is not set.
@@ -13,3 +14,5 @@ Chaine CheminExecutable();
 Chaine NomExecutableSansExtension();
 // $TMPDIR when set, else /tmp; with its final "/".
 Chaine RepertoireTemporaireSysteme();
+// The process runs with the rights of root (its effective user).
+bool ProcessusEnRoot();

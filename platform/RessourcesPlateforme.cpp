@@ -138,3 +138,15 @@ const TResourceString rsMotifExpressionIncorrect{"plateforme.MotifExpressionInco
                                                  u"Expression régulière \"%s\" incorrecte en position %d : %s"};
 const TResourceString rsEchecExpressionReguliere{"plateforme.EchecExpressionReguliere",
                                                  u"Échec de l'expression régulière \"%s\" : %s"};
+const TResourceString rsTlsCertificatIllisible{"plateforme.TlsCertificatIllisible",
+                                               u"Le certificat \"%s\" ne peut pas être chargé : %s"};
+const TResourceString rsTlsCleIllisible{"plateforme.TlsCleIllisible",
+                                        u"La clé privée \"%s\" ne peut pas être chargée : %s"};
+const TResourceString rsCertificatIllisible{"plateforme.CertificatIllisible", u"Le certificat ne peut pas être lu : %s"};
+const TResourceString rsCleCertificatIllisible{"plateforme.CleCertificatIllisible",
+                                               u"La clé privée ne peut pas être lue : %s"};
+const TResourceString rsCleCertificatDifferente{"plateforme.CleCertificatDifferente",
+                                                u"La clé privée n'est pas celle du certificat"};
+const TResourceString rsPkcs12Illisible{"plateforme.Pkcs12Illisible", u"Le fichier PKCS #12 ne peut pas être lu : %s"};
+const TResourceString rsCertificatNonEnregistre{"plateforme.CertificatNonEnregistre",
+                                                u"Le certificat ne peut pas être enregistré dans \"%s\" : %s"};

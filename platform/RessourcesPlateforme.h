@@ -94,3 +94,11 @@ extern const TResourceString rsImageTropGrande;
 // Regular expressions.
 extern const TResourceString rsMotifExpressionIncorrect;
 extern const TResourceString rsEchecExpressionReguliere;
+// TLS and the certificate store.
+extern const TResourceString rsTlsCertificatIllisible;
+extern const TResourceString rsTlsCleIllisible;
+extern const TResourceString rsCertificatIllisible;
+extern const TResourceString rsCleCertificatIllisible;
+extern const TResourceString rsCleCertificatDifferente;
+extern const TResourceString rsPkcs12Illisible;
+extern const TResourceString rsCertificatNonEnregistre;

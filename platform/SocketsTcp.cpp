@@ -2,11 +2,18 @@
 
 #include <netdb.h>
 
+#include <algorithm>
+#include <array>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/BoucleMessages.h"
+#include "platform/ContexteTls.h"
 #include "platform/ErreurSysteme.h"
 
 namespace {
@@ -30,6 +37,17 @@ TSockAddrIn VersSockAddrIn(const tcp::endpoint& APoint) {
   std::memcpy(&adresse, systeme, sizeof(adresse));
   return adresse;
 }
+
+// A TLS failure has no errno of its own: it is a protocol error.
+int32_t CodeErreurTls(const boost::system::error_code& AErreur) {
+  if (AErreur.category() == boost::asio::error::get_ssl_category() ||
+      AErreur.category() == boost::asio::ssl::error::get_stream_category())
+    return EPROTO;
+  return CodeErreur(AErreur);
+}
+
+// What a TLS connection queues before SendBuf answers that it takes no more.
+constexpr size_t kSortieTlsMax = 256 * 1024;
 
 tcp::endpoint PointIPv4(uint32_t AAdresse, uint16_t APort) {
   // The value is in network order: its bytes are the address's.
@@ -73,6 +91,22 @@ struct TSocketClientTcp::TEtat {
   // Bumped at each closing: a wait armed before it finds another number
   // and does nothing.
   uint64_t Generation = 0;
+  // A connection accepted with TLS. The stream is kept to the end of the
+  // state: the operations under way refer to it, and hold the state.
+  std::shared_ptr<TContexteServeurTls> ContexteTls;
+  std::unique_ptr<boost::asio::ssl::stream<tcp::socket&>> Tls;
+  bool TlsPret = false;
+  bool TlsLecture = false;
+  bool TlsEcriture = false;
+  bool TlsNotification = false;
+  bool TlsEcritureAttendue = false;
+  bool TlsArretEnvoye = false;
+  std::array<char, 16384> TlsTampon;
+  // The clear bytes read and not taken yet, and those queued to go.
+  std::string TlsEntree;
+  size_t TlsDebut = 0;
+  std::string TlsSortie;
+  std::string TlsEnVol;
 };
 
 TSocketClientTcp::TSocketClientTcp() : FEtat(std::make_shared<TEtat>()) { FEtat->Proprietaire = this; }
@@ -152,10 +186,141 @@ void TSocketClientTcp::ApresConnexion() {
   FEtat->Socket.non_blocking(true, ignoree);
   FEtat->Socket.set_option(tcp::no_delay(true), ignoree);
   FEtat->Connecte = true;
+  if (FEtat->Tls) {
+    NegocierTls(FEtat);
+    return;
+  }
   AttendreLecture();
 }
 
+void TSocketClientTcp::NegocierTls(const std::shared_ptr<TEtat>& AEtat) {
+  const uint64_t generation = AEtat->Generation;
+  AEtat->Tls->async_handshake(boost::asio::ssl::stream_base::server,
+                              [AEtat, generation](const boost::system::error_code& AErreur) {
+                                if (AEtat->Generation != generation || AEtat->Proprietaire == nullptr) return;
+                                TSocketClientTcp* socket = AEtat->Proprietaire;
+                                if (AErreur) {
+                                  if (AErreur == boost::asio::error::operation_aborted) return;
+                                  socket->Erreur(eeConnect, CodeErreurTls(AErreur));
+                                  // The owner may have freed the socket on its error.
+                                  if (AEtat->Generation == generation && AEtat->Proprietaire != nullptr)
+                                    AEtat->Proprietaire->Fermer();
+                                  return;
+                                }
+                                AEtat->TlsPret = true;
+                                socket->AttendreLecture();
+                                EcrireTls(AEtat);
+                              });
+}
+
+void TSocketClientTcp::AttendreLectureTls() {
+  const std::shared_ptr<TEtat>& etat = FEtat;
+  if (!etat->TlsPret || !etat->Connecte || etat->LectureSuspendue || etat->FinLecture) return;
+  if (etat->TlsDebut < etat->TlsEntree.size()) {
+    // Clear bytes wait for the owner (it had no room, or was suspended):
+    // it hears of them again from the loop.
+    if (etat->TlsNotification) return;
+    etat->TlsNotification = true;
+    const uint64_t generation = etat->Generation;
+    PosterSurThreadPrincipal([etat, generation]() {
+      etat->TlsNotification = false;
+      if (etat->Generation != generation || etat->Proprietaire == nullptr || etat->LectureSuspendue) return;
+      if (etat->Proprietaire->OnLecture) etat->Proprietaire->OnLecture(etat->Proprietaire);
+    });
+    return;
+  }
+  if (etat->TlsLecture) return;
+  LireTls(etat);
+}
+
+void TSocketClientTcp::LireTls(const std::shared_ptr<TEtat>& AEtat) {
+  AEtat->TlsLecture = true;
+  const uint64_t generation = AEtat->Generation;
+  AEtat->Tls->async_read_some(
+      boost::asio::buffer(AEtat->TlsTampon), [AEtat, generation](const boost::system::error_code& AErreur, size_t ALus) {
+        AEtat->TlsLecture = false;
+        if (AEtat->Generation != generation || AEtat->Proprietaire == nullptr) return;
+        TSocketClientTcp* socket = AEtat->Proprietaire;
+        if (AErreur) {
+          if (AErreur == boost::asio::error::operation_aborted) return;
+          // The peer's closing message, or its end of the stream without it.
+          if (AErreur == boost::asio::error::eof || AErreur == boost::asio::ssl::error::stream_truncated) {
+            if (socket->OnFinLecture) {
+              AEtat->FinLecture = true;
+              socket->OnFinLecture(socket);
+              return;
+            }
+            socket->Fermer();
+            return;
+          }
+          socket->Erreur(eeReceive, CodeErreurTls(AErreur));
+          return;
+        }
+        if (AEtat->TlsDebut == AEtat->TlsEntree.size()) {
+          AEtat->TlsEntree.clear();
+          AEtat->TlsDebut = 0;
+        }
+        AEtat->TlsEntree.append(AEtat->TlsTampon.data(), ALus);
+        if (!socket->OnLecture) return;
+        // The next read is armed after the handler, even when it raises.
+        struct TRearmer {
+          const std::shared_ptr<TEtat>& Etat;
+          uint64_t Generation;
+          ~TRearmer() {
+            if (Etat->Generation == Generation && Etat->Proprietaire != nullptr) Etat->Proprietaire->AttendreLecture();
+          }
+        } rearmer{AEtat, generation};
+        socket->OnLecture(socket);
+      });
+}
+
+void TSocketClientTcp::EcrireTls(const std::shared_ptr<TEtat>& AEtat) {
+  if (!AEtat->TlsPret || AEtat->TlsEcriture || AEtat->TlsSortie.empty()) return;
+  AEtat->TlsEcriture = true;
+  AEtat->TlsEnVol.swap(AEtat->TlsSortie);
+  AEtat->TlsSortie.clear();
+  const uint64_t generation = AEtat->Generation;
+  boost::asio::async_write(
+      *AEtat->Tls, boost::asio::buffer(AEtat->TlsEnVol), [AEtat, generation](const boost::system::error_code& AErreur, size_t) {
+        AEtat->TlsEcriture = false;
+        AEtat->TlsEnVol.clear();
+        if (AEtat->EnFermeture) {
+          if (AErreur) return TerminerFermeture(AEtat);
+          return PoursuivreFermetureTls(AEtat);
+        }
+        if (AEtat->Generation != generation || AEtat->Proprietaire == nullptr) return;
+        TSocketClientTcp* socket = AEtat->Proprietaire;
+        if (AErreur) {
+          if (AErreur == boost::asio::error::operation_aborted) return;
+          socket->Erreur(eeSend, CodeErreurTls(AErreur));
+          if (AEtat->Generation == generation && AEtat->Proprietaire != nullptr) AEtat->Proprietaire->Fermer();
+          return;
+        }
+        if (!AEtat->TlsSortie.empty()) return EcrireTls(AEtat);
+        if (AEtat->TlsEcritureAttendue) {
+          AEtat->TlsEcritureAttendue = false;
+          if (socket->OnEcriture) socket->OnEcriture(socket);
+        }
+      });
+}
+
+// Sends what is left, then the closing message; the socket closes when the
+// peer answers it, or at the deadline.
+void TSocketClientTcp::PoursuivreFermetureTls(const std::shared_ptr<TEtat>& AEtat) {
+  if (!AEtat->EnFermeture || AEtat->TlsEcriture) return;
+  if (!AEtat->TlsSortie.empty()) return EcrireTls(AEtat);
+  if (AEtat->TlsArretEnvoye) return;
+  AEtat->TlsArretEnvoye = true;
+  AEtat->Tls->async_shutdown([AEtat](const boost::system::error_code&) {
+    if (AEtat->EnFermeture) TerminerFermeture(AEtat);
+  });
+}
+
 void TSocketClientTcp::AttendreLecture() {
+  if (FEtat->Tls) {
+    AttendreLectureTls();
+    return;
+  }
   if (FEtat->AttenteLecture || FEtat->LectureSuspendue || FEtat->FinLecture) return;
   FEtat->AttenteLecture = true;
   std::weak_ptr<TEtat> faible = FEtat;
@@ -230,6 +395,7 @@ bool TSocketClientTcp::LectureSuspendue() const { return FEtat->LectureSuspendue
 
 int32_t TSocketClientTcp::ReceiveLength() {
   if (!FEtat->Connecte) return 0;
+  if (FEtat->Tls) return static_cast<int32_t>(std::min<size_t>(FEtat->TlsEntree.size() - FEtat->TlsDebut, INT32_MAX));
   boost::system::error_code erreur;
   const size_t disponibles = FEtat->Socket.available(erreur);
   if (erreur) return 0;
@@ -238,6 +404,20 @@ int32_t TSocketClientTcp::ReceiveLength() {
 
 int32_t TSocketClientTcp::ReceiveBuf(void* ABuffer, int32_t ACount) {
   if (!FEtat->Connecte || ACount <= 0) return 0;
+  if (FEtat->Tls) {
+    TEtat& etat = *FEtat;
+    const size_t disponibles = etat.TlsEntree.size() - etat.TlsDebut;
+    if (disponibles == 0) return -1;
+    const size_t lus = std::min(disponibles, static_cast<size_t>(ACount));
+    std::memcpy(ABuffer, etat.TlsEntree.data() + etat.TlsDebut, lus);
+    etat.TlsDebut += lus;
+    if (etat.TlsDebut == etat.TlsEntree.size()) {
+      etat.TlsEntree.clear();
+      etat.TlsDebut = 0;
+      AttendreLecture();
+    }
+    return static_cast<int32_t>(lus);
+  }
   boost::system::error_code erreur;
   const size_t lus = FEtat->Socket.read_some(boost::asio::buffer(ABuffer, static_cast<size_t>(ACount)), erreur);
   if (erreur == boost::asio::error::would_block) return -1;
@@ -253,6 +433,15 @@ int32_t TSocketClientTcp::ReceiveBuf(void* ABuffer, int32_t ACount) {
 
 int32_t TSocketClientTcp::SendBuf(const void* ABuffer, int32_t ACount) {
   if (!FEtat->Connecte || ACount <= 0) return 0;
+  if (FEtat->Tls) {
+    if (FEtat->TlsSortie.size() >= kSortieTlsMax) {
+      FEtat->TlsEcritureAttendue = true;
+      return -1;
+    }
+    FEtat->TlsSortie.append(static_cast<const char*>(ABuffer), static_cast<size_t>(ACount));
+    EcrireTls(FEtat);
+    return ACount;
+  }
   boost::system::error_code erreur;
   const size_t ecrits =
       FEtat->Socket.write_some(boost::asio::buffer(ABuffer, static_cast<size_t>(ACount)), erreur);
@@ -360,6 +549,14 @@ void TSocketClientTcp::FermerApresEnvoi(std::vector<uint8_t> ARestant) {
   etat->EcheanceFermeture.async_wait([etat](const boost::system::error_code& AErreur) {
     if (!AErreur && etat->EnFermeture) TerminerFermeture(etat);
   });
+  if (etat->Tls) {
+    // Before the handshake is over there is nobody to tell.
+    if (!etat->TlsPret) return TerminerFermeture(etat);
+    etat->TlsSortie.append(etat->Restant.begin(), etat->Restant.end());
+    etat->Restant.clear();
+    PoursuivreFermetureTls(etat);
+    return;
+  }
   PoursuivreFermeture(etat);
 }
 
@@ -384,6 +581,7 @@ void TSocketClientTcp::Erreur(TErrorEvent AGenre, int32_t ACode) {
 struct TSocketServeurTcp::TEtat {
   TEtat() : Accepteur(ContexteBouclePrincipale()) {}
   tcp::acceptor Accepteur;
+  std::shared_ptr<TContexteServeurTls> ContexteTls;
   TSocketServeurTcp* Proprietaire = nullptr;
   uint64_t Generation = 0;
 };
@@ -422,6 +620,10 @@ void TSocketServeurTcp::Fermer() {
 
 bool TSocketServeurTcp::Ouvert() const { return FEtat->Accepteur.is_open(); }
 
+void TSocketServeurTcp::DefinirTls(std::shared_ptr<TContexteServeurTls> AContexte) {
+  FEtat->ContexteTls = std::move(AContexte);
+}
+
 uint16_t TSocketServeurTcp::Port() const {
   boost::system::error_code erreur;
   const tcp::endpoint point = FEtat->Accepteur.local_endpoint(erreur);
@@ -443,6 +645,11 @@ void TSocketServeurTcp::Accepter() {
           if (serveur->OnErreur) serveur->OnErreur(eeAccept, CodeErreur(AErreur));
         } else {
           client->FEtat->Ouvert = true;
+          if (etat->ContexteTls) {
+            client->FEtat->ContexteTls = etat->ContexteTls;
+            client->FEtat->Tls = std::make_unique<boost::asio::ssl::stream<tcp::socket&>>(
+                client->FEtat->Socket, etat->ContexteTls->Contexte());
+          }
           client->ApresConnexion();
           if (serveur->OnAcceptation) serveur->OnAcceptation(std::move(client));
         }

@@ -19,6 +19,8 @@
 #include "platform/SockAddrIn.h"
 #include "platform/Texte.h"
 
+class TContexteServeurTls;
+
 // The kind of a socket error, in the order of the socket components.
 enum TErrorEvent : uint8_t { eeGeneral, eeSend, eeReceive, eeConnect, eeDisconnect, eeAccept, eeLookup };
 
@@ -125,6 +127,14 @@ class TSocketClientTcp : public TCustomSocketTcp {
   static void PoursuivreFermeture(const std::shared_ptr<TEtat>& AEtat);
   static void VidangerFermeture(const std::shared_ptr<TEtat>& AEtat);
   static void TerminerFermeture(const std::shared_ptr<TEtat>& AEtat);
+  // A connection accepted with TLS: the handshake, then reads into the
+  // clear bytes that ReceiveBuf hands out, and writes of what SendBuf
+  // queued; its ordered closing ends with the TLS closing message.
+  static void NegocierTls(const std::shared_ptr<TEtat>& AEtat);
+  static void LireTls(const std::shared_ptr<TEtat>& AEtat);
+  static void EcrireTls(const std::shared_ptr<TEtat>& AEtat);
+  static void PoursuivreFermetureTls(const std::shared_ptr<TEtat>& AEtat);
+  void AttendreLectureTls();
   std::shared_ptr<TEtat> FEtat;
 };
 
@@ -142,6 +152,11 @@ class TSocketServeurTcp {
   void Ouvrir(uint32_t AAdresse, uint16_t APort);
   void Fermer();
   bool Ouvert() const;
+  // The connections accepted from now on speak TLS with these settings
+  // (null: in clear). An accepted connection is handed over at once; its
+  // read events come once the handshake is over, and a failed handshake
+  // is its error event (eeConnect), then its closing.
+  void DefinirTls(std::shared_ptr<TContexteServeurTls> AContexte);
   // The bound port (host order), 0 when closed.
   uint16_t Port() const;
 

@@ -1,22 +1,34 @@
 #pragma once
-// The fixed blocks of the parameter head of the teachers' old offline
-// grade-book files: the version the file gives (a file too new or too old
-// is refused once the user was told), the 64-byte header block and the
-// closing 64-byte configuration block, each given to the blocks of the
-// school base through their setters. The reading of the whole head (the
-// groups' old steps between the two blocks and the count header of the
-// tables) belongs to the old grade-book reader.
-// Layouts: storage/format-fichier-parametres.md. Main thread only.
+// The parameter head of the teachers' old offline grade-book files: the
+// version the file gives (a file too new or too old is refused once the
+// user was told), the 64-byte header block, the old pieces of the groups'
+// layouts in a fixed order, the count header of the stored tables, and the
+// closing 64-byte configuration block, each value given to the blocks of
+// the school base through their setters.
+// Layouts: storage/format-carnets-de-notes.md. Main thread only.
 #include <cstdint>
 
+#include "datacore/I_FormatterTessarinAncien.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 
+class IFormatter;
 class TBaseXiTrv;
+class TNetBase;
 
 class TLecteurParametresTessarinAncien {
  public:
   static constexpr int32_t cTailleEntete = 64;
   static constexpr int32_t cTailleConfiguration = 64;
+
+  // The whole head, from the 2 bytes before the header block to the
+  // closing block, into ANetBase (a school net base whose parameter groups
+  // exist); the count header lands in ATable's slot of the base's number.
+  // The stream ending before the identity's logo abandons the read:
+  // "Chargement impossible : le fichier est altéré !" is shown, then
+  // EExceptionAbandonLecture (ErreurInconnue) is raised with it. Ending
+  // within the logo ends the head without message; a closing block shorter
+  // than 64 bytes is ignored.
+  static void Lire(IFormatter* AFormatter, TNetBase* ANetBase, TypeTableEntetesComptesTessarin& ATable);
 
   // The file's version: bytes 0, 2 and 4, then byte 6 as its fourth number.
   // Above this program's version (the fourth number not compared): the

@@ -18,6 +18,7 @@
 #include "storage/NetParametresTrv_InfosEtablissementVLMAvantTarvik.h"
 #include "storage/NetParametresTrv_QELAvantTarvik.h"
 #include "storage/RessourcesStockage.h"
+#include "storage/VlmFormattersTessarin.h"
 #include "tables/reference/NomsGroupesParametres.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -82,10 +83,9 @@ void TNetFichierParametresVLM::LireBlocs(IFormatter* AFormatter) {
   if (debutee) base->DebuterOperation(onb_Lecture);
   try {
     const TypeVersion version = base->GetVersionDonnees();
-    if (Supports<IFormatterTessarinAncien>(AFormatter))
-      throw EExceptionLectureFichier(
-          IPtr<IResultat>(new TErreur(LoadResString(rsStockageParametresCarnetAncienIllisibles))));
-    if (NetFichierParametresVLMAvant(version, 11))
+    if (const IPtr<IFormatterTessarinAncien> carnet = Supports<IFormatterTessarinAncien>(AFormatter))
+      LireCarnetAncien(carnet.get(), AFormatter);
+    else if (NetFichierParametresVLMAvant(version, 11))
       LireFormeAncienne(AFormatter);
     else if (NetFichierParametresVLMAvant(version, 12))
       LireFormeVersion11(AFormatter);
@@ -102,6 +102,14 @@ void TNetFichierParametresVLM::LireBlocs(IFormatter* AFormatter) {
     throw;
   }
   if (debutee) base->TerminerOperation(onb_Lecture);
+}
+
+void TNetFichierParametresVLM::LireCarnetAncien(IFormatterTessarinAncien* ACarnet, IFormatter* AFormatter) {
+  TypeTableEntetesComptesTessarin& table = VlmFormattersTessarin::TableEntetesComptes();
+  ACarnet->LireParametres(AFormatter, GetNetBase(), table);
+  const size_t numero = GetNetBase()->GetNumeroBase();
+  if (table.size() <= numero) table.resize(numero + 1);
+  ACarnet->DefinirEntete(table[numero]);
 }
 
 void TNetFichierParametresVLM::LireFormeVersions12A19(IFormatter* AFormatter) {

@@ -8,13 +8,15 @@
 // groups are read), and the oldest fixed layout below 11. The oldest layout is
 // read as far as its leading fields (header, name, period and year dates);
 // the remaining steps belong to the groups' old readers, which this program
-// does not have: the read then stops with a clear error. The old grade-book
-// files are not read here either (their reader offers no parameter read).
+// does not have: the read then stops with a clear error. An old grade-book
+// file reads its own parameter head, whose count header is then handed back
+// to its reader.
 // Layouts: storage/format-fichier-parametres.md. Main thread only.
 #include <cstdint>
 
 #include "storage/NetFichierParametresTarvik.h"
 
+class IFormatterTessarinAncien;
 class TBaseXiTrv;
 
 class TNetFichierParametresVLM : public TNetFichierParametresTarvik {
@@ -47,6 +49,9 @@ class TNetFichierParametresVLM : public TNetFichierParametresTarvik {
   void LireFormeVersions12A19(IFormatter* AFormatter);
   void LireFormeVersion11(IFormatter* AFormatter);
   void LireFormeAncienne(IFormatter* AFormatter);
+  // The head of an old grade book, read by its reader into the base; the
+  // count header of the base's slot goes back to the reader.
+  void LireCarnetAncien(IFormatterTessarinAncien* ACarnet, IFormatter* AFormatter);
   // The old timetable group and the old establishment-information group,
   // each read by a group of the moment (they are never written again).
   void LireGroupeQEL(IFormatter* AFormatter);

@@ -68,45 +68,65 @@ void TNetParametresAnnee::LireAncienVLM(IFormatter* AFormatter) {
   const TDateTime premiere = LireD(AFormatter);
   const TDateTime derniere = LireD(AFormatter);
   FBloc->SetPremiereEtDerniereDate(premiere, derniere, false);
-  const bool brut = VersionAvant(11);
-  if (brut) {
+  LireAncienDatesPeriodes(AFormatter);
+  FBloc->SetDateNotationDebut(LireD(AFormatter));
+  FBloc->SetDateNotationFin(LireD(AFormatter));
+  LireAncienAnneeScolaire(AFormatter);
+  LireAnciensJoursOuverts(AFormatter);
+  LireAnciennesDemiJourneesTravaillees(AFormatter);
+  AppliquerAnciensJours();
+}
+
+void TNetParametresAnnee::LireAncienDatesPeriodes(IFormatter* AFormatter) {
+  if (VersionAvant(11)) {
     uint8_t dates[48];
     LireR(AFormatter, dates, sizeof(dates));
     for (int i = 0; i < 6; ++i)
       FBloc->SetDateFinPeriodeNotationOfficielle(cNetParametresAnneePeriodes[i],
                                                  LireNonAligne<double>(dates + 8 * i));
-  } else {
-    VerifierCanary(AFormatter);
-    for (const TypePeriodeNotationOfficielle periode : cNetParametresAnneePeriodes)
-      FBloc->SetDateFinPeriodeNotationOfficielle(periode, LireD(AFormatter));
-    VerifierCanary(AFormatter);
+    return;
   }
-  FBloc->SetDateNotationDebut(LireD(AFormatter));
-  FBloc->SetDateNotationFin(LireD(AFormatter));
-  if (brut) {
+  VerifierCanary(AFormatter);
+  for (const TypePeriodeNotationOfficielle periode : cNetParametresAnneePeriodes)
+    FBloc->SetDateFinPeriodeNotationOfficielle(periode, LireD(AFormatter));
+  VerifierCanary(AFormatter);
+}
+
+void TNetParametresAnnee::LireAncienAnneeScolaire(IFormatter* AFormatter) {
+  if (VersionAvant(11)) {
     uint8_t texte[13];
     LireR(AFormatter, texte, sizeof(texte));
     FBloc->SetAnneeScolaire(ChaineCourte::ChaineCourteAnsiEnChaine(texte, 12));
-  } else {
-    FBloc->SetAnneeScolaire(LireT(AFormatter));
+    return;
   }
-  std::array<uint8_t, 7> ouverts{};
-  std::array<std::array<uint8_t, 2>, 7> travailles{};
-  if (brut) {
-    LireR(AFormatter, ouverts.data(), 7);
+  FBloc->SetAnneeScolaire(LireT(AFormatter));
+}
+
+void TNetParametresAnnee::LireAnciensJoursOuverts(IFormatter* AFormatter) {
+  if (VersionAvant(11)) {
+    LireR(AFormatter, FAnciensJoursOuverts.data(), 7);
+    return;
+  }
+  VerifierCanary(AFormatter);
+  for (uint8_t& jour : FAnciensJoursOuverts) jour = LireB(AFormatter).Octet;
+  VerifierCanary(AFormatter);
+}
+
+void TNetParametresAnnee::LireAnciennesDemiJourneesTravaillees(IFormatter* AFormatter) {
+  if (VersionAvant(11)) {
     uint8_t octets[14];
     LireR(AFormatter, octets, sizeof(octets));
-    for (int i = 0; i < 7; ++i) travailles[i] = {octets[2 * i], octets[2 * i + 1]};
-  } else {
-    VerifierCanary(AFormatter);
-    for (uint8_t& jour : ouverts) jour = LireB(AFormatter).Octet;
-    VerifierCanary(AFormatter);
-    VerifierCanary(AFormatter);
-    for (auto& jour : travailles)
-      for (uint8_t& demiJournee : jour) demiJournee = LireB(AFormatter).Octet;
-    VerifierCanary(AFormatter);
+    for (int i = 0; i < 7; ++i) FAnciennesDemiJourneesTravaillees[i] = {octets[2 * i], octets[2 * i + 1]};
+    return;
   }
-  AppliquerJoursAncienneGrille(ouverts, travailles);
+  VerifierCanary(AFormatter);
+  for (auto& jour : FAnciennesDemiJourneesTravaillees)
+    for (uint8_t& demiJournee : jour) demiJournee = LireB(AFormatter).Octet;
+  VerifierCanary(AFormatter);
+}
+
+void TNetParametresAnnee::AppliquerAnciensJours() {
+  AppliquerJoursAncienneGrille(FAnciensJoursOuverts, FAnciennesDemiJourneesTravaillees);
 }
 
 void TNetParametresAnnee::AppliquerJoursAncienneGrille(const std::array<uint8_t, 7>& AOuverts,

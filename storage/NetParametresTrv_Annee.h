@@ -27,8 +27,25 @@ class TNetParametresAnnee : public TNetParametresBaseTarvik {
   void AppliquerJoursAncienneGrille(const std::array<uint8_t, 7>& AOuverts,
                                     const std::array<std::array<uint8_t, 2>, 7>& ATravailles);
 
+  // The pieces of the old layout of grades-product bases below 12, each
+  // raw below 11 and canaried from 11. The old grade-book head reads them
+  // apart from one another, among other blocks' values.
+  // The end dates of the six official marking periods: 48 raw bytes, or
+  // K, 6 x D, K.
+  void LireAncienDatesPeriodes(IFormatter* AFormatter);
+  // The year text: a single-byte short string of 12 (13 bytes), or T.
+  void LireAncienAnneeScolaire(IFormatter* AFormatter);
+  // The open days (7 raw bytes, or K, 7 x B, K) and the worked half-days
+  // (14 raw bytes, or K, 14 x B, K; morning then afternoon of each day) are
+  // kept until AppliquerAnciensJours hands both to the grid.
+  void LireAnciensJoursOuverts(IFormatter* AFormatter);
+  void LireAnciennesDemiJourneesTravaillees(IFormatter* AFormatter);
+  void AppliquerAnciensJours();
+
  private:
   void LireAncienVLM(IFormatter* AFormatter);
 
   TParametresAnnee* FBloc;  // not owned
+  std::array<uint8_t, 7> FAnciensJoursOuverts{};
+  std::array<std::array<uint8_t, 2>, 7> FAnciennesDemiJourneesTravaillees{};
 };

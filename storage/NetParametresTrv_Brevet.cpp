@@ -13,10 +13,14 @@ void TNetParametresBrevet::Lire(IFormatter* AFormatter) {
   // A byte-sized rounding kind kept in a Cardinal.
   FBloc->SetArrondiGeneral(static_cast<Type_Arrondi::TypeArrondi>(LireC(AFormatter) & 0xFF));
   VerifierCanary(AFormatter);
-  FBloc->SetSeuilAffectationMaitrise(Aff_Auto_MaitriseA2, LireC(AFormatter));
-  FBloc->SetSeuilAffectationMaitrise(Aff_Auto_Avis, LireC(AFormatter));
+  LireSeuils(AFormatter);
   VerifierCanary(AFormatter);
   FBloc->SetMasquerMatiereHistoireDesArts(LireB(AFormatter));
+}
+
+void TNetParametresBrevet::LireSeuils(IFormatter* AFormatter) {
+  FBloc->SetSeuilAffectationMaitrise(Aff_Auto_MaitriseA2, LireC(AFormatter));
+  FBloc->SetSeuilAffectationMaitrise(Aff_Auto_Avis, LireC(AFormatter));
 }
 
 void TNetParametresBrevet::Ecrire(IFormatter* AFormatter) {

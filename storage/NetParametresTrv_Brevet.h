@@ -14,6 +14,10 @@ class TNetParametresBrevet : public TNetParametresBaseTarvik {
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
 
+  // The two roundings of op 1 (index 0, then 1), two C; also the whole
+  // certificate part of the old grade-book head.
+  void LireSeuils(IFormatter* AFormatter);
+
  private:
   TParametresBrevet* FBloc;  // not owned
 };

@@ -48,6 +48,17 @@ void TNetParametresConfiguration::LireSuspensionBrute(IFormatter* AFormatter) {
   FBloc->SetSuspensionImport(suspension);
 }
 
+void TNetParametresConfiguration::LireAncienneSuspension(IFormatter* AFormatter) {
+  if (VersionAvant(11))
+    LireSuspensionBrute(AFormatter);
+  else
+    LireSuspension(AFormatter);
+}
+
+void TNetParametresConfiguration::LireAncienServiceParDefaut(IFormatter* AFormatter) {
+  LireServiceParDefaut(AFormatter, VersionAvant(11));
+}
+
 void TNetParametresConfiguration::LireRepas(IFormatter* AFormatter) {
   VerifierCanary(AFormatter);
   FBloc->SetActivationParGenreRepas(RepasMidi, LireB(AFormatter));
@@ -106,22 +117,18 @@ void TNetParametresConfiguration::Lire(IFormatter* AFormatter) {
   }
   if (Produit() == PMK_VIRAMEL && VersionAvant(20)) {
     const bool avant12 = VersionAvant(12);
-    const bool avant11 = VersionAvant(11);
     FBloc->SetNomFichierDOS(LireB(AFormatter));
     FBloc->SetCompresserFichierDeNotes(LireB(AFormatter));
     FBloc->SetGestionFilieres(LireB(AFormatter));
     if (!avant12) FBloc->SetTailleMaxDocJointEtablissement(LireI(AFormatter));
     LirePeriodeDates(AFormatter);
-    if (avant11)
-      LireSuspensionBrute(AFormatter);
-    else
-      LireSuspension(AFormatter);
+    LireAncienneSuspension(AFormatter);
     FBloc->SetNumeroCourrier(LireC(AFormatter));
     FBloc->SetGestionEntrepriseActive(LireB(AFormatter));
     FBloc->SetGestionENTActive(LireB(AFormatter));
     FBloc->SetGestionAppelsNonFaits(LireB(AFormatter));
     LireRepas(AFormatter);
-    LireServiceParDefaut(AFormatter, avant11);
+    LireAncienServiceParDefaut(AFormatter);
     LireDeconnexion(AFormatter);
     if (!avant12) FBloc->SetVerrouillerCDTVises(LireB(AFormatter));
     return;

@@ -19,6 +19,13 @@ class TNetParametresConfiguration : public TNetParametresBaseTarvik {
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
 
+  // Two pieces of the old layout of grades-product bases below 20, which
+  // the old grade-book head also reads apart: the import suspension (56 raw
+  // bytes below 11, else K, D, 2 x (B, D, D), K) and the eleven flags of the
+  // default service (11 raw bytes below 11, else K, 11 x B, K).
+  void LireAncienneSuspension(IFormatter* AFormatter);
+  void LireAncienServiceParDefaut(IFormatter* AFormatter);
+
  private:
   void LireDebut(IFormatter* AFormatter);
   void LireSuspension(IFormatter* AFormatter);

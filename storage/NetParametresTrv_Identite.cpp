@@ -70,9 +70,14 @@ void TNetParametresIdentite::LireEnteteAncienne(IFormatter* AFormatter) {
   // The grades product kept the contact text here before it had its group.
   if (vlm && VersionAvant(12)) GetBaseXiTrv()->ParametresContact()->SetIndicatifTelephonique(LireT(AFormatter));
   entete.Logo = LireOctetsImage(AFormatter);
+  AppliquerEntetePrincipale(entete, true);
+}
+
+void TNetParametresIdentite::AppliquerEntetePrincipale(TypeEnteteCP& AEntete, bool ARemplacer) {
+  TXiEntete* entetes = GetBaseXiTrv()->XiEntete();
   if (entetes == nullptr) return;
-  entete.OrigineCreation = OCE_Pre_Principal;
-  entete.Libelle = LoadResString(rsStockageEntetePrincipale);
+  AEntete.OrigineCreation = OCE_Pre_Principal;
+  AEntete.Libelle = LoadResString(rsStockageEntetePrincipale);
   // Through the service, which applies the rules of the letterheads; when it
   // refuses (or is missing), the table keeps the main row it had.
   try {
@@ -80,13 +85,14 @@ void TNetParametresIdentite::LireEnteteAncienne(IFormatter* AFormatter) {
     ServiceTrv_Entete::ServiceEntete(GetBaseXiTrv()->Services(), service);
     uint32_t numero = entetes->NumeroEntetePrincipal();
     if (numero != 0 && entetes->ArticleExiste(numero)) {
+      if (!ARemplacer) return;
       // The main row is replaced in place: it keeps its ident.
       TypeEnteteCP existante;
       entetes->LireArticle(numero, existante);
-      entete.Ident = existante.Ident;
-      service->ModifierSurModele(numero, entete);
+      AEntete.Ident = existante.Ident;
+      service->ModifierSurModele(numero, AEntete);
     } else {
-      service->CreerSurModele(entete, numero);
+      service->CreerSurModele(AEntete, numero);
     }
     entetes->SetNumeroEntetePrincipal(numero);
   } catch (const Exception&) {
@@ -108,6 +114,16 @@ void TNetParametresIdentite::LireLogoEntetePrincipale(IFormatter* AFormatter) {
   } catch (const Exception&) {
     // The main row keeps its logo.
   }
+}
+
+void TNetParametresIdentite::LireAncienneIdentite(IFormatter* AFormatter) {
+  uint8_t octets[cTailleAncienneIdentite];
+  LireR(AFormatter, octets, sizeof(octets));
+  TXiEntete* entetes = GetBaseXiTrv()->XiEntete();
+  if (entetes == nullptr) return;
+  TypeEnteteCP entete{};
+  entetes->InitialiserArticle(entete);
+  AppliquerEntetePrincipale(entete, false);
 }
 
 void TNetParametresIdentite::Lire(IFormatter* AFormatter) {

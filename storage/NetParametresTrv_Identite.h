@@ -13,6 +13,7 @@
 
 class TParametresIdentite;
 class TBitmap;
+struct TypeEnteteCP;
 
 class TNetParametresIdentite : public TNetParametresBaseTarvik {
   MK_CLASSE(TNetParametresIdentite);
@@ -34,6 +35,14 @@ class TNetParametresIdentite : public TNetParametresBaseTarvik {
   // given to the letterhead table's main row when there is one; a refusal of
   // the table is ignored.
   void LireLogoEntetePrincipale(IFormatter* AFormatter);
+  // The old identity record of the grades product's oldest parameter files
+  // and old grade books: 624 raw bytes. The places of the letterhead fields
+  // in them are not known, so none is taken: the main letterhead is made
+  // (through the letterhead service, with a new header's values) only when
+  // the table has none, so that the rows that refer to it can be made; an
+  // existing main row is kept as it is.
+  void LireAncienneIdentite(IFormatter* AFormatter);
+  static constexpr int32_t cTailleAncienneIdentite = 624;
 
  private:
   // The main letterhead of bases below 20, with the origin of the main row
@@ -42,6 +51,11 @@ class TNetParametresIdentite : public TNetParametresBaseTarvik {
   // number as its main row. A failure of the service (or no service) is
   // ignored: the table keeps its main row.
   void LireEnteteAncienne(IFormatter* AFormatter);
+  // AEntete becomes the main letterhead (its origin and label set): created
+  // through the letterhead service when the table has no main row, else,
+  // with ARemplacer, put in its place (keeping its ident). A failure of the
+  // service (or no service) is ignored.
+  void AppliquerEntetePrincipale(TypeEnteteCP& AEntete, bool ARemplacer);
 
   TParametresIdentite* FBloc;  // not owned
 };

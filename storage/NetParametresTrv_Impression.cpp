@@ -26,20 +26,39 @@ void TNetParametresImpression::Lire(IFormatter* AFormatter) {
   FBloc->SetImprimerMoyenneGenerale(LireB(AFormatter));
   FBloc->SetImpressionAlarmeSurNombrePages(LireB(AFormatter));
   FBloc->SetImpressionSeuilAlarmeSurNombrePages(LireC(AFormatter));
-  if (Produit() == PMK_VIRAMEL && VersionAvant(11)) {
-    if (!EstBaseTessarin()) {
-      uint8_t octets[17];
-      LireR(AFormatter, octets, sizeof(octets));
-      uint32_t ensembles[2] = {0, 0};
-      for (int32_t s = 0; s < 2; ++s)
-        for (int32_t i = 0; i < 8; ++i)
-          if (octets[NetParametresImpressionOctetReleve(i, s)] != 0) ensembles[s] |= 1U << i;
-      TypeParamImpServicesReleve releve;
-      releve.OptionsServiceReleve = TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(ensembles[0]);
-      releve.OptionsSousServiceReleve = TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(ensembles[1]);
-      releve.ImprimerAnnotationReleve = Boolean::DepuisOctet(octets[16]);
-      FBloc->SetParamImpServicesReleve(releve);
-    }
+  LireOptionsReleve(AFormatter);
+  LireOptionsBulletin(AFormatter);
+}
+
+bool TNetParametresImpression::OptionsBrutes() const { return Produit() == PMK_VIRAMEL && VersionAvant(11); }
+
+void TNetParametresImpression::LireOptionsReleve(IFormatter* AFormatter) {
+  if (OptionsBrutes()) {
+    if (EstBaseTessarin()) return;
+    uint8_t octets[17];
+    LireR(AFormatter, octets, sizeof(octets));
+    uint32_t ensembles[2] = {0, 0};
+    for (int32_t s = 0; s < 2; ++s)
+      for (int32_t i = 0; i < 8; ++i)
+        if (octets[NetParametresImpressionOctetReleve(i, s)] != 0) ensembles[s] |= 1U << i;
+    TypeParamImpServicesReleve releve;
+    releve.OptionsServiceReleve = TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(ensembles[0]);
+    releve.OptionsSousServiceReleve = TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(ensembles[1]);
+    releve.ImprimerAnnotationReleve = Boolean::DepuisOctet(octets[16]);
+    FBloc->SetParamImpServicesReleve(releve);
+    return;
+  }
+  VerifierCanary(AFormatter);
+  TypeParamImpServicesReleve releve;
+  releve.ImprimerAnnotationReleve = LireB(AFormatter);
+  releve.OptionsServiceReleve = TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(LireC(AFormatter));
+  releve.OptionsSousServiceReleve = TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(LireC(AFormatter));
+  FBloc->SetParamImpServicesReleve(releve);
+  VerifierCanary(AFormatter);
+}
+
+void TNetParametresImpression::LireOptionsBulletin(IFormatter* AFormatter) {
+  if (OptionsBrutes()) {
     uint8_t octets[19];
     LireR(AFormatter, octets, sizeof(octets));
     uint32_t ensembles[2] = {0, 0};
@@ -53,13 +72,6 @@ void TNetParametresImpression::Lire(IFormatter* AFormatter) {
     FBloc->SetParamImpBulletin(bulletin);
     return;
   }
-  VerifierCanary(AFormatter);
-  TypeParamImpServicesReleve releve;
-  releve.ImprimerAnnotationReleve = LireB(AFormatter);
-  releve.OptionsServiceReleve = TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(LireC(AFormatter));
-  releve.OptionsSousServiceReleve = TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(LireC(AFormatter));
-  FBloc->SetParamImpServicesReleve(releve);
-  VerifierCanary(AFormatter);
   VerifierCanary(AFormatter);
   TypeParamImpBulletin bulletin;
   bulletin.ImprimerAnnotationBulletin = LireB(AFormatter);

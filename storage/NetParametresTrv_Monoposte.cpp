@@ -31,6 +31,12 @@ TypeOptionsModeMonoposte TNetParametresMonoposte::OptionsModeDepuisOctets(const 
   return options;
 }
 
+void TNetParametresMonoposte::LireAncienOptionsMode(IFormatter* AFormatter, int32_t AMode) {
+  uint8_t entree[24];
+  LireR(AFormatter, entree, sizeof(entree));
+  FBloc->SetOptionsMode(AMode, OptionsModeDepuisOctets(entree));
+}
+
 TypeDroitsModeMonoposte TNetParametresMonoposte::LireDroitsMode(IFormatter* AFormatter) {
   TypeDroitsModeMonoposte droits;
   for (Boolean& drapeau : droits.Drapeaux) drapeau = LireB(AFormatter);
@@ -44,12 +50,10 @@ void TNetParametresMonoposte::Lire(IFormatter* AFormatter) {
   FBloc->SetMode(LireOctet(AFormatter));
   TypeMotDePasseCrypte motDePasse;
   if (Produit() == PMK_VIRAMEL && VersionAvant(20)) {
-    uint8_t entree[24];
     for (int32_t mode = 0; mode < 2; ++mode) {
       LireR(AFormatter, motDePasse.FValeurCryptee, sizeof(motDePasse.FValeurCryptee));
       FBloc->SetMotDePasse(motDePasse, mode + 1);
-      LireR(AFormatter, entree, sizeof(entree));
-      FBloc->SetOptionsMode(mode, OptionsModeDepuisOctets(entree));
+      LireAncienOptionsMode(AFormatter, mode);
     }
     return;
   }

@@ -24,6 +24,9 @@ class TNetParametresMonoposte : public TNetParametresBaseTarvik {
   static TypeOptionsModeMonoposte LireOptionsMode(IFormatter* AFormatter);
   static TypeOptionsModeMonoposte OptionsModeDepuisOctets(const uint8_t* AOctets);
   static TypeDroitsModeMonoposte LireDroitsMode(IFormatter* AFormatter);
+  // Entry AMode (0 or 1) of the first kind as grades-product bases below 20
+  // keep it: 24 raw bytes (also read apart by the old grade-book head).
+  void LireAncienOptionsMode(IFormatter* AFormatter, int32_t AMode);
 
  private:
   TParametresMonoposte* FBloc;  // not owned

@@ -103,29 +103,7 @@ void TNetParametresPropriete::Lire(IFormatter* AFormatter) {
 void TNetParametresPropriete::LireAncienVLM(IFormatter* AFormatter) {
   FBloc->SetIdentificateur(LireC(AFormatter));
   FBloc->SetIdentProfesseurProprietaire(LireC(AFormatter));
-  // The record of that time: three flags, five numbers and, from 11, four
-  // then five more flags, which take the following flags of today's record.
-  TypeEnregistrementProprieteOp2 enregistrement;
-  uint32_t nombres[5] = {};
-  if (VersionAvant(11)) {
-    uint8_t octets[24];
-    LireR(AFormatter, octets, sizeof(octets));
-    for (int i = 0; i < 3; ++i) enregistrement.Drapeaux[i] = Boolean::DepuisOctet(octets[i]);
-    for (int i = 0; i < 5; ++i) nombres[i] = LireNonAligne<uint32_t>(octets + 4 + 4 * i);
-  } else {
-    VerifierCanary(AFormatter);
-    for (int i = 0; i < 3; ++i) enregistrement.Drapeaux[i] = LireB(AFormatter);
-    for (uint32_t& nombre : nombres) nombre = LireC(AFormatter);
-    const int fin = VersionAvant(12) ? 4 : 5;
-    for (int i = 0; i < fin; ++i) enregistrement.Drapeaux[3 + i] = LireB(AFormatter);
-    VerifierCanary(AFormatter);
-  }
-  enregistrement.Cardinal1 = nombres[0];
-  enregistrement.Entier1 = static_cast<int32_t>(nombres[1]);
-  enregistrement.Entier2 = static_cast<int32_t>(nombres[2]);
-  enregistrement.Cardinal2 = nombres[3];
-  enregistrement.Cardinal3 = nombres[4];
-  FBloc->SetEnregistrementOp2(enregistrement);
+  LireAncienEnregistrementOp2(AFormatter);
   VerifierCanary(AFormatter);
   TParametresTachesAuto* taches = GetBaseXiTrv()->ParametresTachesAuto();
   TypeParametresArchivageViramel archivage;
@@ -153,6 +131,32 @@ void TNetParametresPropriete::LireAncienVLM(IFormatter* AFormatter) {
   FBloc->SetDateDerniereMAJSMS(LireD(AFormatter));
   FBloc->SetCarteIdentite(LireT(AFormatter));
   LireVolume(AFormatter);
+}
+
+void TNetParametresPropriete::LireAncienEnregistrementOp2(IFormatter* AFormatter) {
+  // The record of that time: three flags, five numbers and, from 11, four
+  // then five more flags, which take the following flags of today's record.
+  TypeEnregistrementProprieteOp2 enregistrement;
+  uint32_t nombres[5] = {};
+  if (VersionAvant(11)) {
+    uint8_t octets[24];
+    LireR(AFormatter, octets, sizeof(octets));
+    for (int i = 0; i < 3; ++i) enregistrement.Drapeaux[i] = Boolean::DepuisOctet(octets[i]);
+    for (int i = 0; i < 5; ++i) nombres[i] = LireNonAligne<uint32_t>(octets + 4 + 4 * i);
+  } else {
+    VerifierCanary(AFormatter);
+    for (int i = 0; i < 3; ++i) enregistrement.Drapeaux[i] = LireB(AFormatter);
+    for (uint32_t& nombre : nombres) nombre = LireC(AFormatter);
+    const int fin = VersionAvant(12) ? 4 : 5;
+    for (int i = 0; i < fin; ++i) enregistrement.Drapeaux[3 + i] = LireB(AFormatter);
+    VerifierCanary(AFormatter);
+  }
+  enregistrement.Cardinal1 = nombres[0];
+  enregistrement.Entier1 = static_cast<int32_t>(nombres[1]);
+  enregistrement.Entier2 = static_cast<int32_t>(nombres[2]);
+  enregistrement.Cardinal2 = nombres[3];
+  enregistrement.Cardinal3 = nombres[4];
+  FBloc->SetEnregistrementOp2(enregistrement);
 }
 
 void TNetParametresPropriete::LireAncienQEL(IFormatter* AFormatter) {

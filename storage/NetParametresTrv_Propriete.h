@@ -22,6 +22,12 @@ class TNetParametresPropriete : public TNetParametresBaseTarvik {
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
 
+  // The record of op 2 as grades-product bases below 20 keep it (the old
+  // grade-book head reads it apart): 24 raw bytes below 11 (three flags,
+  // then five numbers from byte 4), else K, 3 x B, 5 x C, 4 x B (5 x B from
+  // 12), K.
+  void LireAncienEnregistrementOp2(IFormatter* AFormatter);
+
  private:
   void LireAncienVLM(IFormatter* AFormatter);
   void LireAncienQEL(IFormatter* AFormatter);

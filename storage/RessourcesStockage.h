@@ -534,6 +534,10 @@ extern const TResourceString rsStockageCorrectionPunitionsSeancesMultiples;
 extern const TResourceString rsStockageCorrectionSMSAutoriseCoordonnees;
 extern const TResourceString rsStockageErreurLectureParametresBase;
 extern const TResourceString rsStockageParametresFormeAncienneIllisible;
-extern const TResourceString rsStockageParametresCarnetAncienIllisibles;
 extern const TResourceString rsStockageCarnetVersionUlterieure;
 extern const TResourceString rsStockageCarnetVersionTropAncienne;
+// The teachers' old grade-book files.
+extern const TResourceString rsStockageCarnetAltere;
+extern const TResourceString rsStockageCarnetTableInconnue;
+extern const TResourceString rsStockageCarnetCompteInvalide;
+extern const TResourceString rsStockageCarnetCompteAuDelaDuFichier;

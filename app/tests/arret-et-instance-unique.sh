@@ -1,7 +1,8 @@
 #!/bin/sh
 # The program stops cleanly on SIGTERM and SIGINT, writes its parameter file
 # when it has none, and a second copy started from the same folder ends at
-# once while a copy from another folder runs.
+# once while a copy from another folder runs. A sanitized start on a loaded
+# machine can take several seconds: the waits leave room for it.
 set -u
 pid_a= pid_c=
 programme="$1"
@@ -45,7 +46,7 @@ parametres="$essai/a/$(basename "$programme").xcfg"
 for _ in $(seq 1 50); do grep -q "<ROOT VERSION=" "$parametres" 2>/dev/null && break; sleep 0.1; done
 grep -q "<ROOT VERSION=" "$parametres" || echec "le fichier de paramètres n'est pas créé au démarrage"
 
-MK_DOSSIER_PROGRAMME="$essai/a" timeout 10 "$programme" 2>"$essai/b.err"
+MK_DOSSIER_PROGRAMME="$essai/a" timeout 30 "$programme" 2>"$essai/b.err"
 [ $? -eq 124 ] && echec "la seconde copie du même dossier ne s'arrête pas"
 grep -q "Cette application ne peut être lancée qu'une seule fois sur ce poste." "$essai/b.err" ||
   echec "la seconde copie ne dit pas pourquoi elle s'arrête"

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "datacore/ComportementCS.h"
 #include "datacore/tests/BaseTransEssai.h"
 #include "datacore/tests/FluxBaseEssai.h"
 #include "foundation/ConteneurParametre.h"
@@ -56,7 +57,7 @@ IPtr<IResultat> Recevoir(TContexteBT& AContexte, TCommandeModificationArticle* A
   TCommandeModificationArticle recue;
   Serialisation::DeserialiserObjetAvecFormat(TFSFichierCommandes::Classe(), &recue, &f.Formatter);
   IPtr<IResultat> erreur;
-  recue.Executer(erreur);
+  recue.Envoyer(TComportementLocal::Classe(), 0, erreur);
   return erreur;
 }
 
@@ -83,14 +84,38 @@ TEST(CommandeArticle, OctetsFormeComplete) {
       CommandeClasse(c.Base->NetXiClasses(), GMA_Modification, TypeClasseT{5, u"AB", 3}));
   TFluxBT f(c.Base);
   Serialisation::SerialiserObjetAvecFormat(TFSComplet::Classe(), commande.get(), &f.Formatter);
-  // The article of the complete form starts with the byte 0.
-  EXPECT_EQ(f.Octets(), HexChaine("Classes") + "01000000" + "21000000" + "00" + "05000000" + "18000000" + kStockeAB);
+  // The order's part first (its parameter ResultatTraiter, nil); the article
+  // of the complete form starts with the byte 0.
+  EXPECT_EQ(f.Octets(), "00" + HexChaine("ResultatTraiter") + "00" + "00000000" + HexChaine("NIL") +
+                            HexChaine("Classes") + "01000000" + "21000000" + "00" + "05000000" + "18000000" +
+                            kStockeAB);
   f.Flux.SetPosition(0);
   TCommandeModificationArticle lue;
   Serialisation::DeserialiserObjetAvecFormat(TFSComplet::Classe(), &lue, &f.Formatter);
   EXPECT_EQ(lue.GetGenre(), GMA_Modification);
   EXPECT_EQ(lue.GetIdent(), 5u);
   EXPECT_EQ(OctetsConteneur(lue.GetConteneur()), kStockeAB);
+}
+
+TEST(CommandeArticle, OctetsFormeRequete) {
+  TContexteBT c;
+  std::unique_ptr<TCommandeModificationArticle> commande(
+      CommandeClasse(c.Base->NetXiClasses(), GMA_Suppression, TypeClasseT{5, u"AB", 3}));
+  TFluxBT f(c.Base);
+  f.Formatter.WriteObject(static_cast<TObject*>(commande.get()), TFSModeRequete::Classe());
+  // As the main server sends it: the class's name, the reply-awaited byte
+  // (a command awaits none), then the payload; the article in the request
+  // form falls back on its complete form (the byte 0 first).
+  EXPECT_EQ(f.Octets(), HexChaine("TCOMMANDEMODIFICATIONARTICLE") + "00" + HexChaine("Classes") + "02000000" +
+                            "21000000" + "00" + "05000000" + "18000000" + kStockeAB);
+  f.Flux.SetPosition(0);
+  std::unique_ptr<TObject> objet(f.Formatter.ReadObject(TFSModeRequete::Classe()));
+  auto* lue = dynamic_cast<TCommandeModificationArticle*>(objet.get());
+  ASSERT_NE(lue, nullptr);
+  EXPECT_FALSE(lue->ReponseAttendue());
+  EXPECT_EQ(lue->GetNetDonnee(), c.Base->NetXiClasses());
+  EXPECT_EQ(lue->GetGenre(), GMA_Suppression);
+  EXPECT_EQ(lue->GetIdent(), 5u);
 }
 
 TEST(CommandeArticle, RelectureFormatFichierCommandes) {
@@ -153,7 +178,7 @@ TEST(CommandeArticle, ArticleIllisibleDevientErreurALExecution) {
   TCommandeModificationArticle lue;
   Serialisation::DeserialiserObjetAvecFormat(TFSFichierCommandes::Classe(), &lue, &f.Formatter);
   IPtr<IResultat> erreur;
-  lue.Executer(erreur);
+  lue.Envoyer(TComportementLocal::Classe(), 0, erreur);
   ASSERT_TRUE(erreur);
   EXPECT_EQ(VersUtf8(erreur->GetMessage()), "Erreur de lecture du flux");
   EXPECT_EQ(c.Classes(), "");

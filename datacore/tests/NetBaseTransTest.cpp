@@ -349,6 +349,8 @@ TEST_F(NetBaseTransFichier, ValidationEcritLesCommandesDansLOrdreEtLesNotifie) {
     ASSERT_FALSE(erreur);
     c.Base->SetModeClientServeur(true);
     c.Base->CreerNotifiantReseau(100, 10, 0);
+    // Inside a network treatment the notifier keeps what it is given.
+    c.Base->GetNotifiantReseau()->CommencerTraitementReseau();
     const std::vector<uint8_t> avant = LireFichier(chemin);
     TNetXiClasseBT* netXi = c.Base->NetXiClasses();
     IPtr<ITransactionNetBase> exterieure;
@@ -412,6 +414,7 @@ TEST_F(NetBaseTransFichier, ReconnexionApresPerteDuFichier) {
   ASSERT_FALSE(erreur);
   c.Base->SetModeClientServeur(true);
   c.Base->CreerNotifiantReseau(100, 10, 0);
+  c.Base->GetNotifiantReseau()->CommencerTraitementReseau();
   const size_t avant = LireFichier(chemin).size();
   // The connection to the file is lost: the commit reopens it and tries once more.
   c.Base->GetFichierParametres()->Fermer();

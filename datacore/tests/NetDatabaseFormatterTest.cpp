@@ -111,8 +111,8 @@ TFluxBaseEssai FichierEssai() {
 }
 
 // A command of one value; "CF" in command sections when its alias is declared.
-class TCommandeFmt : public TCommandeModification, public IFSFichierCommandes {
-  MK_OBJET_SERIALISABLE(TCommandeFmt, TCommandeModification);
+class TCommandeFmt : public TCommandeModification {
+  MK_SERIALIZABLE(TCommandeFmt, TCommandeModification);
 
  public:
   explicit TCommandeFmt(bool ALiberationAuto = false) : TCommandeModification(nullptr, ALiberationAuto) {}
@@ -121,16 +121,10 @@ class TCommandeFmt : public TCommandeModification, public IFSFichierCommandes {
   using TCommandeModification::Deserialiser;
   using TCommandeModification::Serialiser;
   int32_t FValeur = 0;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TCommandeFmt, IFSFichierCommandes>(this, AIID, AObj) ||
-           TCommandeModification::ChercherInterface(AIID, AObj);
-  }
 };
 
 class TCommandeFmtSansAlias : public TCommandeFmt {
-  MK_OBJET_SERIALISABLE(TCommandeFmtSansAlias, TCommandeFmt);
+  MK_SERIALIZABLE(TCommandeFmtSansAlias, TCommandeFmt);
 
  public:
   using TCommandeFmt::TCommandeFmt;
@@ -146,8 +140,8 @@ class TPasUneCommande : public TObjetSerialisable {
 
 }  // namespace
 
-MK_DEFINIR_OBJET_SERIALISABLE(TCommandeFmt, TCommandeModification)
-MK_DEFINIR_OBJET_SERIALISABLE(TCommandeFmtSansAlias, TCommandeFmt)
+MK_DEFINIR_SERIALIZABLE(TCommandeFmt, TCommandeModification)
+MK_DEFINIR_SERIALIZABLE(TCommandeFmtSansAlias, TCommandeFmt)
 MK_DEFINIR_OBJET_SERIALISABLE(TPasUneCommande, TObjetSerialisable)
 
 namespace {

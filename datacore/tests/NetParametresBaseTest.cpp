@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "datacore/ComportementCS.h"
 #include "datacore/NetBaseTrans.h"
 #include "datacore/tests/BaseTransEssai.h"
 #include "datacore/tests/FluxBaseEssai.h"
@@ -218,8 +219,12 @@ TEST(NetParametresBase, CommandeMPRelueDansChaqueForme) {
     TypeClasseFormatSerialisation format;
     std::string prefixe;
   };
+  // The order's part: its one parameter ResultatTraiter (complete form,
+  // nil value) in the complete form, the reply-awaited byte in the request.
+  const std::string ordre = "00" + HexChaine("ResultatTraiter") + "00" + "00000000" + HexChaine("NIL");
   const Cas cas[] = {
-      {"complet", TFSComplet::Classe(), ""},
+      {"complet", TFSComplet::Classe(), ordre},
+      {"requête", TFSModeRequete::Classe(), "00"},
       {"fichier de commandes", TFSFichierCommandes::Classe(), ""},
       {"ancien avec format", TFSFichierCommandesPlusFormat::Classe(), HexChaine("fmt") + "01"},
       {"avant articles sérialisés", TFSFichierCommandesAvantArticleNetXiSerialise::Classe(), "00"},
@@ -233,10 +238,14 @@ TEST(NetParametresBase, CommandeMPRelueDansChaqueForme) {
     EXPECT_EQ(lue.GetOperation(), 2u) << k.nom;
     EXPECT_EQ(lue.GetValeurs().GetChaine(u"LI"), u"abc") << k.nom;
   }
-  // The complete form writes the same payload.
+  // The complete and request forms write the same payload after the
+  // order's part.
   TFluxBT h(c.Base);
   Serialisation::SerialiserObjetAvecFormat(TFSComplet::Classe(), &commande, &h.Formatter);
-  EXPECT_EQ(h.Octets(), corps);
+  EXPECT_EQ(h.Octets(), ordre + corps);
+  TFluxBT r(c.Base);
+  Serialisation::SerialiserObjetAvecFormat(TFSModeRequete::Classe(), &commande, &r.Formatter);
+  EXPECT_EQ(r.Octets(), "00" + corps);
 }
 
 TEST(NetParametresBase, CommandeMPMalFormee) {
@@ -281,7 +290,7 @@ TEST(NetParametresBase, CommandeMPLueEtAppliquee) {
   std::unique_ptr<TObject> lue(objet);
   auto* mp = dynamic_cast<TCommandeModificationParametreBase*>(objet);
   ASSERT_NE(mp, nullptr);
-  mp->Executer(erreur);
+  mp->Envoyer(TComportementLocal::Classe(), 0, erreur);
   EXPECT_FALSE(erreur);
   EXPECT_EQ(c.BaseXi->FParametres->FJournal, "op1 ");
   EXPECT_EQ(c.BaseXi->FParametres->FNombre, 42u);
@@ -291,7 +300,7 @@ TEST(NetParametresBase, BlocSansCompagnonIgnore) {
   TContexteBT c;
   TCommandeModificationParametreBase commande(c.Base->NetDonneeParametres(), u"AUTRE", 1, {Cardinal(42, u"")});
   IPtr<IResultat> erreur;
-  commande.Executer(erreur);
+  commande.Envoyer(TComportementLocal::Classe(), 0, erreur);
   EXPECT_FALSE(erreur);
   EXPECT_EQ(c.BaseXi->FParametres->FJournal, "");
   EXPECT_EQ(c.BaseXi->FParametres->FNombre, 0u);

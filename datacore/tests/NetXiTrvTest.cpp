@@ -37,6 +37,9 @@ class TFormatterTessarinEssai : public TNetFormatter, public IFormatterTessarinA
   explicit TFormatterTessarinEssai(IFormatter* AFormatter) : TNetFormatter(AFormatter) {}
   int32_t LireVersion(TypeVersion&, TypeProduitMorvaneKelsa&) override { return -1; }
   uint32_t NombreArticles(const Chaine& ANom) override { return ANom == u"CLASSE" ? 12 : 0; }
+  void DefinirEntete(const TypeEnteteComptesTessarin&) override {}
+  void LireEnteteComptes(TypeEnteteComptesTessarin& AEntete) override { AEntete.fill(0); }
+  void LireParametres(IFormatter*, TNetBase*, TypeTableEntetesComptesTessarin&) override {}
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

@@ -53,6 +53,17 @@ TEST(ExceptionNet, ArretServeurNecessaireTraverseLeLien) {
   }
 }
 
+TEST(ExceptionNet, SeuleLArretServeurDemandeLArretDuProgramme) {
+  EExceptionArretServeurNecessaire arret{IPtr<IResultat>(new TErreur(u"Arrêt"))};
+  EExceptionEcritureFichier ecriture{IPtr<IResultat>(new TErreur(u"Écriture"))};
+  void* interface = nullptr;
+  EXPECT_EQ(arret.QueryInterface(IArretServeurNecessaire::IID, &interface), S_OK);
+  EXPECT_NE(interface, nullptr);
+  EXPECT_EQ(arret.QueryInterface(IExceptionAvecResultat::IID, &interface), S_OK);
+  EXPECT_EQ(ecriture.QueryInterface(IArretServeurNecessaire::IID, &interface), E_NOINTERFACE);
+  EXPECT_EQ(interface, nullptr);
+}
+
 TEST(ExceptionNet, AbandonLectureGardeSaCauseSansLaSerialiser) {
   DeclarerFormatsSerialisation();
   DeclarerResultats();

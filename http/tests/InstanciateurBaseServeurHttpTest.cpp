@@ -57,9 +57,6 @@ class FabriquesEssai : public TObjetInterfacable,
     liste->RecenserProxy(cIID_ServiceOrdinaire, FDistantOrdinaire.get());
     return liste;
   }
-  void SignalerDechargementBase(IInterlocuteur* AInterlocuteur, TNetBase* ANetBase) override {
-    FDechargements.emplace_back(AInterlocuteur, ANetBase);
-  }
   TListeProxiesServicesInvocables* CreerProxiesServicesLocaux(TBaseXiVlm*, TNetBase*) override {
     ++FNombreLocaux;
     auto* liste = new TListeProxiesServicesInvocables();
@@ -77,7 +74,6 @@ class FabriquesEssai : public TObjetInterfacable,
   IPtr<IInterface> FLocalOrdinaire{new ObjetEssai()};
   std::vector<TBaseXi*> FBasesRequetes;
   std::vector<TNetBase*> FBasesSurveillees;
-  std::vector<std::pair<IInterlocuteur*, TNetBase*>> FDechargements;
   IInterlocuteur* FInterlocuteurDistants = nullptr;
   int32_t FNombreLocaux = 0;
 
@@ -212,9 +208,8 @@ TEST_F(ServeurEssai, DechargementSignaleAuServeurPrincipal) {
   IPtr<TInstanciateurBaseServeurHttp> instanciateur(new TInstanciateurBaseServeurHttp());
   Couple couple = Instancier(*instanciateur, 0);
   instanciateur->SurDechargementBase(couple.NetBase.get());
-  ASSERT_EQ(FFabriques->FDechargements.size(), 1u);
-  EXPECT_EQ(FFabriques->FDechargements[0].first, FInterlocuteur);
-  EXPECT_EQ(FFabriques->FDechargements[0].second, couple.NetBase.get());
+  // The command goes to the main server's interlocutor, without waiting.
+  EXPECT_EQ(FInterlocuteur->FOrdresAsynchrones, (std::vector<Chaine>{u"TCommandeSignalerDechargementBase"}));
 }
 
 TEST_F(ServeurEssai, SansInterlocuteurNiServicesDistantsNiSignal) {
@@ -222,8 +217,8 @@ TEST_F(ServeurEssai, SansInterlocuteurNiServicesDistantsNiSignal) {
   IPtr<TInstanciateurBaseServeurHttp> instanciateur(new TInstanciateurBaseServeurHttp());
   Couple couple = Instancier(*instanciateur, 0);
   instanciateur->ApresLectureBase(couple.NetBase.get());
+  // Nothing to tell without the main server's interlocutor: no failure.
   instanciateur->SurDechargementBase(couple.NetBase.get());
-  EXPECT_TRUE(FFabriques->FDechargements.empty());
   EXPECT_EQ(FFabriques->FInterlocuteurDistants, nullptr);
   // The local services alone answer.
   TListeProxiesServicesInvocables* services = couple.NetBase->GetProxies();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,55 @@ TEST(EnregistrementsCommunication, DemandeDePresence) {
   EXPECT_EQ(lue.GenreApplication, GP_ServeurHttp);
   EXPECT_EQ(lue.NomApplication.EnChaine(), u"SERVWEB");
   EXPECT_FALSE(EnregistrementsCommunication::LireDemandePresence(octets.data(), 11, lue));
+}
+
+TEST(EnregistrementsCommunication, MessageTexte) {
+  TypeMessageStr message;
+  message.Genre = GM_PerteCnxControleur;
+  message.Emetteur = 2;
+  message.Destinataire = -1;
+  std::fill(std::begin(message.UtilisateurEmet.FValeurCryptee), std::end(message.UtilisateurEmet.FValeurCryptee), 0xAA);
+  std::fill(std::begin(message.UtilisateurDest.FValeurCryptee), std::end(message.UtilisateurDest.FValeurCryptee), 0xBB);
+  message.Heure = 1.5;
+  message.Msg = u"AB";
+  message.PrmCard1 = 0x01020304;
+  const Octets octets = EnregistrementsCommunication::EcrireMessageStr(message);
+  ASSERT_EQ(octets.size(), 424u);
+  std::string attendu = "01" "000000"      // Genre, 3 bytes of padding
+                        "02000000"         // Emetteur at 4
+                        "FFFFFFFF";        // Destinataire at 8
+  attendu += std::string(136, 'A') + std::string(136, 'B');  // the two logins at 12 and 80
+  attendu += "00000000"                  // padding to 152
+             "000000000000F83F"          // Heure at 152
+             "02" "4142" + ZerosEnregistrement(253) +  // Msg at 160
+             "04030201"                  // PrmCard1 at 416
+             "00000000";                 // padding to 424
+  EXPECT_EQ(HexaEnregistrement(octets), attendu);
+  TypeMessageStr lu;
+  ASSERT_TRUE(EnregistrementsCommunication::LireMessageStr(octets.data(), 424, lu));
+  EXPECT_EQ(lu.Genre, GM_PerteCnxControleur);
+  EXPECT_EQ(lu.Destinataire, -1);
+  EXPECT_EQ(lu.Heure, 1.5);
+  EXPECT_EQ(lu.Msg.EnChaine(), u"AB");
+  EXPECT_EQ(lu.PrmCard1, 0x01020304u);
+  EXPECT_EQ(lu.UtilisateurDest.FValeurCryptee[67], 0xBB);
+  EXPECT_FALSE(EnregistrementsCommunication::LireMessageStr(octets.data(), 423, lu));
+}
+
+TEST(EnregistrementsCommunication, EtatTraitementLong) {
+  TypeEtatTraitementLong etat;
+  etat.Active = true;
+  etat.InfosDemandeur = u"Zé";
+  const Octets octets = EnregistrementsCommunication::EcrireEtatTraitementLong(etat);
+  ASSERT_EQ(octets.size(), 403u);
+  EXPECT_EQ(HexaEnregistrement(octets), "01" "0200" "5A00" "E900" + ZerosEnregistrement(396));
+  Octets recu = octets;
+  recu[0] = 7;  // any byte but 0 is true
+  TypeEtatTraitementLong lu;
+  ASSERT_TRUE(EnregistrementsCommunication::LireEtatTraitementLong(recu.data(), 403, lu));
+  EXPECT_TRUE(lu.Active);
+  EXPECT_EQ(lu.InfosDemandeur.EnChaine(), u"Zé");
+  EXPECT_FALSE(EnregistrementsCommunication::LireEtatTraitementLong(recu.data(), 402, lu));
 }
 
 }  // namespace EnregistrementsCommunicationTest

@@ -21,8 +21,14 @@ void TInterlocuteurEssai::SetContexteSerialisation(const IPtr<IInterface>& ACont
   ++FNombreAffectations;
 }
 
+void TInterlocuteurEssai::EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t, IPtr<IResultat>& AResultat) {
+  FOrdresAsynchrones.push_back(AOrdre->ClassName());
+  AResultat.reset();
+}
+
 bool TInterlocuteurEssai::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TInterlocuteurEssai, IInterlocuteur>(this, AIID, AObj) ||
+  return ChercherInterfaces<TInterlocuteurEssai, IInterlocuteur, IComportementCS, IComportementAsynchrone>(this, AIID,
+                                                                                                          AObj) ||
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 

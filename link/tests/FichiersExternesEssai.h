@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "datacore/ComportementCS.h"
 #include "link/ImplConfigurationFichierExterne.h"
 #include "link/OrdreTelechargementFichierExterne.h"
 #include "shell/Interlocuteur.h"
@@ -31,14 +32,17 @@ class TEnvoiOrdreEssai : public TObjetInterfacable, public IEnvoiOrdreTelecharge
 };
 
 // Freed when unreferenced.
-class TInterlocuteurEssai : public TObjetInterfacable, public IInterlocuteur {
+class TInterlocuteurEssai : public TObjetInterfacable, public IInterlocuteur, public IComportementAsynchrone {
  public:
   TInterlocuteurEssai() : TObjetInterfacable(true) {}
   void GetContexteSerialisation(IPtr<IInterface>& AContexte) override { AContexte = FContexte; }
   void SetContexteSerialisation(const IPtr<IInterface>& AContexte) override;
   int32_t Identifiant() override { return 1; }
+  // Notes the class of each order sent to it without waiting.
+  void EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales, IPtr<IResultat>& AResultat) override;
   IPtr<IInterface> FContexte;
   int32_t FNombreAffectations = 0;
+  std::vector<Chaine> FOrdresAsynchrones;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

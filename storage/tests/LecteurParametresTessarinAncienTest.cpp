@@ -26,6 +26,18 @@
 #include "tables/reference/ParametresTrv_Notation.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
 #include "tables/reference/TableTrv_RegimeEleve.h"
+#include "datacore/NetBase.h"
+#include "foundation/BinaryFormatter.h"
+#include "platform/Encodage.h"
+#include "platform/Flux.h"
+#include "platform/Texte.h"
+#include "storage/NetDonneeParametresBaseTrv.h"
+#include "storage/NetParametresTrv_Tessarin.h"
+#include "storage/VlmImplNetBaseTessarin.h"
+#include "storage/tests/CarnetAncienEssai.h"
+#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/reference/ParametresTrv_Tessarin.h"
 
 namespace LecteurParametresTessarinAncienTest {
 
@@ -42,6 +54,31 @@ std::vector<uint8_t> Entete(uint8_t A0, uint8_t A2, uint8_t A4, uint8_t A6) {
 
 void Mot(std::vector<uint8_t>& AOctets, size_t ADecalage, uint16_t AValeur) {
   std::memcpy(&AOctets[ADecalage], &AValeur, 2);
+}
+
+// Reads the head AOctets into AEssai's base with a formatter of the old
+// grade books' code page; AEntetes gets the count header.
+void LireTeteCarnet(TBaseCarnetEssai& AEssai, const std::vector<uint8_t>& AOctets,
+                    TypeTableEntetesComptesTessarin& AEntetes, TBytesStream* AFlux = nullptr) {
+  TBytesStream flux(AOctets);
+  TBinaryFormatter formatter(TEncoding::Default(), true, AFlux != nullptr ? AFlux : &flux, false, nullptr);
+  TLecteurParametresTessarinAncien::Lire(&formatter, AEssai.Base.get(), AEntetes);
+}
+
+// A count header with a few counts, the slot it lands in is checked.
+TypeEnteteComptesTessarin ComptesTeteCarnet() {
+  TypeEnteteComptesTessarin comptes{};
+  for (size_t i = 0; i < comptes.size(); ++i) comptes[i] = static_cast<uint8_t>(i * 7 + 1);
+  return comptes;
+}
+
+// The stored form of one group of ABase, through a formatter of the old
+// grade books' code page.
+std::vector<uint8_t> OctetsGroupeCarnet(TBaseCarnetEssai& AEssai, const char16_t* ATag) {
+  TBytesStream flux;
+  TBinaryFormatter formatter(TEncoding::Default(), true, &flux, false, nullptr);
+  AEssai.Base->GetNetParametres()->GetDictionnaire()->GetParametre(ATag)->Ecrire(&formatter);
+  return flux.Octets();
 }
 
 }  // namespace
@@ -171,6 +208,188 @@ TEST(LecteurParametresTessarinAncien, BlocConfiguration) {
     EXPECT_FALSE(xi->ParametresConfiguration()->GetActivationParGenreRepas(RepasMidi));
     EXPECT_TRUE(xi->ParametresConfiguration()->GetActivationParGenreRepas(RepasSoir));
     EXPECT_TRUE(xi->ParametresAbsenceEleve()->GetSaisieAbsOuverteAutorisee());
+  }
+}
+
+
+// ---------------------------------------------------------------- the whole head
+
+TEST(LecteurParametresTessarinAncien, TeteEntiereDUnCarnetAvant11) {
+  using namespace CarnetAncienEssai;
+  TInterfaceUtilisateurEnregistreeEssai utilisateur;
+  TBaseCarnetEssai essai({9, 0, 5, 3}, 3);
+  TTeteCarnetEssai tete;
+  tete.Comptes = ComptesTeteCarnet();
+  TypeTableEntetesComptesTessarin entetes(2);
+  entetes[1].fill(0xAB);
+  TBytesStream flux(tete.Octets());
+  ASSERT_NO_THROW(LireTeteCarnet(essai, {}, entetes, &flux));
+  EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+  EXPECT_TRUE(utilisateur.Interface->Messages.empty());
+  TBaseXiTrv* xi = essai.Xi.get();
+  // The header block and the property values.
+  EXPECT_EQ(xi->ParametresPropriete()->GetIdentificateur(), cIdentificateur);
+  EXPECT_EQ(xi->ParametresPropriete()->GetNomBaseViramel(), u"Carnet é");
+  EXPECT_EQ(xi->ParametresPropriete()->GetPremiereDatePeriode(), cPremiereDatePeriode);
+  EXPECT_EQ(xi->ParametresPropriete()->GetSecondeDatePeriode(), cSecondeDatePeriode);
+  EXPECT_EQ(xi->ParametresPropriete()->GetDateDerniereMAJSMS(), cDateMajSMS);
+  EXPECT_EQ(xi->ParametresMonoposte()->GetMode(), 1);
+  // The year.
+  TParametresAnnee* annee = xi->ParametresAnnee();
+  EXPECT_EQ(annee->GetPremiereDate(), cPremiereDate);
+  EXPECT_EQ(annee->GetDerniereDate(), cDerniereDate);
+  EXPECT_EQ(annee->GetDateNotationDebut(), cDateNotationDebut);
+  EXPECT_EQ(annee->GetDateNotationFin(), cDateNotationFin);
+  EXPECT_EQ(annee->GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::PremierTrimestre),
+            cFinPremierTrimestre);
+  EXPECT_EQ(annee->GetAnneeScolaire(), u"2008-2009");
+  // The grid: 2 sequences; stored days 0 to 4 are grid days 1 to 5 (the
+  // first day of the week is 1), and the afternoon of the third open day is
+  // free.
+  TParametresGrille* grille = xi->ParametresGrille();
+  EXPECT_EQ(grille->GetSequencesParJour(), 2u);
+  for (uint32_t jour = 0; jour < 7; ++jour) EXPECT_EQ(bool(grille->GetJoursOuvres()[jour]), jour >= 1 && jour <= 5);
+  for (int h = 0; h < 2; ++h)
+    for (uint32_t k = 0; k < 7; ++k) EXPECT_EQ(bool(grille->GetJoursLibres()[h][k]), h == 1 && k == 2) << h << k;
+  // Configuration, printing, absences, certificate and grade book.
+  EXPECT_EQ(xi->ParametresConfiguration()->GetDateFinSuspensionImport(), cDateFinSuspension);
+  EXPECT_TRUE(xi->ParametresConfiguration()->GetParametresServiceParDefaut().AvecSousServices);
+  EXPECT_TRUE(xi->ParametresImpression()->GetParamImpBulletin().ImprimerAnnotationBulletin);
+  EXPECT_EQ(xi->ParametresAbsenceEleve()->GetLettreTypeAbsenceDeMotifInconnu(), cLettreAbsence);
+  EXPECT_EQ(xi->ParametresAbsenceEleve()->GetSMSTypeRetardDeMotifInconnu(), cSMSRetard);
+  EXPECT_EQ(xi->ParametresAbsenceEleve()->GetDureeRetardDefaut(), cDureeRetard);
+  EXPECT_EQ(xi->ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_MaitriseA2), cSeuilA2);
+  EXPECT_EQ(xi->ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_Avis), cSeuilAvis);
+  EXPECT_EQ(xi->ParametresTessarin()->GetDateImport(), cDateCarnet);
+  EXPECT_EQ(xi->ParametresTessarin()->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiService"), cCompteurServices);
+  // The closing block.
+  EXPECT_TRUE(xi->ParametresConfiguration()->GetGestionEntrepriseActive());
+  EXPECT_EQ(xi->ParametresImpression()->GetImpressionSeuilAlarmeSurNombrePages(), 0u);
+  EXPECT_EQ(xi->ParametresConfiguration()->GetNumeroCourrier(), cNumeroCourrier);
+  // The count header is in the slot of the base's number, the others kept.
+  ASSERT_EQ(entetes.size(), 4u);
+  EXPECT_EQ(entetes[3], tete.Comptes);
+  TypeEnteteComptesTessarin autre;
+  autre.fill(0xAB);
+  EXPECT_EQ(entetes[1], autre);
+  // The data are older than the program; the versions are the net base's
+  // own outside an agglomerated stream.
+  EXPECT_TRUE(essai.Base->EstOperationEnCours(onb_ConversionDonnees));
+  EXPECT_EQ(Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(essai.Base->GetVersionDonnees(), u".", 0), u"9.0.5.3");
+}
+
+TEST(LecteurParametresTessarinAncien, VersionsDeLaTete) {
+  struct Cas {
+    std::array<uint8_t, 4> Version;
+    TypeCauseAbandonLecture Cause;  // PasDErreur: read
+  };
+  const Cas cas[] = {
+      {{21, 0, 0, 200}, TypeCauseAbandonLecture::PasDErreur},
+      {{21, 0, 1, 0}, TypeCauseAbandonLecture::VersionUlterieure},
+      {{7, 0, 0, 0}, TypeCauseAbandonLecture::VersionTropAncienne},
+      {{8, 0, 0, 0}, TypeCauseAbandonLecture::PasDErreur},
+  };
+  for (const Cas& c : cas) {
+    TInterfaceUtilisateurEnregistreeEssai utilisateur;
+    TBaseCarnetEssai essai({c.Version[0], c.Version[1], c.Version[2], c.Version[3]});
+    TTeteCarnetEssai tete;
+    tete.Version = c.Version;
+    if (!tete.Avant11()) {
+      // Later files keep the label and grade-book groups in their current
+      // layouts; a base that went through them gives their bytes.
+      TBaseCarnetEssai source({21, 0, 0, 200});
+      source.Xi->ParametresTessarin()->GetCompteurIdentBaseDOrigine()->SetCompteur(u"TXiDevoir", 88);
+      tete.GroupeLibelles = OctetsGroupeCarnet(source, u"LIBL");
+      tete.GroupeCarnet = OctetsGroupeCarnet(source, u"TESSARIN");
+    }
+    TypeTableEntetesComptesTessarin entetes;
+    TBytesStream flux(tete.Octets());
+    try {
+      LireTeteCarnet(essai, {}, entetes, &flux);
+      EXPECT_EQ(c.Cause, TypeCauseAbandonLecture::PasDErreur);
+      EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+      EXPECT_TRUE(utilisateur.Interface->Messages.empty());
+      EXPECT_EQ(essai.Xi->ParametresAnnee()->GetAnneeScolaire(), u"2008-2009");
+      EXPECT_EQ(essai.Xi->ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_Avis), CarnetAncienEssai::cSeuilAvis);
+      EXPECT_EQ(essai.Xi->ParametresConfiguration()->GetNumeroCourrier(), CarnetAncienEssai::cNumeroCourrier);
+      if (!tete.Avant11()) {
+        EXPECT_EQ(essai.Xi->ParametresTessarin()->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiDevoir"), 88u);
+        EXPECT_TRUE(essai.Xi->ParametresImpression()->GetParamImpBulletin().ImprimerAnnotationBulletin);
+      }
+      // From 21.0.0 on the data are not older than the program.
+      EXPECT_EQ(essai.Base->EstOperationEnCours(onb_ConversionDonnees), tete.Avant11());
+    } catch (const EExceptionAbandonLecture& e) {
+      EXPECT_EQ(e.GetCause(), c.Cause) << int(c.Version[0]);
+      ASSERT_EQ(utilisateur.Interface->Messages.size(), 1u);
+      EXPECT_EQ(utilisateur.Interface->Messages[0], e.Message());
+      // Refused on the header block: nothing further was read.
+      EXPECT_EQ(flux.GetPosition(), 66);
+    }
+  }
+}
+
+TEST(LecteurParametresTessarinAncien, FinsDuFichier) {
+  TTeteCarnetEssai complete;
+  const std::vector<uint8_t> octets = complete.Octets();
+  TTeteCarnetEssai sansConfiguration;
+  sansConfiguration.AvecConfiguration = false;
+  const std::vector<uint8_t> sansBloc = sansConfiguration.Octets();
+  TTeteCarnetEssai sansLogo;
+  sansLogo.AvecLogo = false;
+  const std::vector<uint8_t> avantLogo = sansLogo.Octets();
+  ASSERT_EQ(sansBloc.size() + 64, octets.size());
+  ASSERT_EQ(avantLogo.size() + 4, sansBloc.size());
+  struct Cas {
+    const char* Nom;
+    size_t Taille;
+    bool Abandon;
+    bool Configuration;
+  };
+  const Cas cas[] = {
+      {"entier", octets.size(), false, true},
+      {"bloc de configuration court", octets.size() - 1, false, false},
+      {"sans bloc de configuration", sansBloc.size(), false, false},
+      {"dans le logo", avantLogo.size() + 2, false, false},
+      // The stream ends where the logo would start: the head ends there.
+      {"juste avant le logo", avantLogo.size(), false, false},
+      {"dans le groupe du carnet", avantLogo.size() - 1, true, false},
+      {"dans l'en-tête des comptes", avantLogo.size() - 616 - 100, true, false},
+      {"dans les dates de l'année", 66 + 4 + 41 + 16 + 20, true, false},
+      {"dans le bloc d'en-tête", 30, true, false},
+  };
+  for (const Cas& c : cas) {
+    TInterfaceUtilisateurEnregistreeEssai utilisateur;
+    TBaseCarnetEssai essai({9, 0, 5, 3});
+    TypeTableEntetesComptesTessarin entetes;
+    const std::vector<uint8_t> coupe(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(c.Taille));
+    try {
+      LireTeteCarnet(essai, coupe, entetes);
+      EXPECT_FALSE(c.Abandon) << c.Nom;
+      EXPECT_TRUE(utilisateur.Interface->Messages.empty()) << c.Nom;
+    } catch (const EExceptionAbandonLecture& e) {
+      EXPECT_TRUE(c.Abandon) << c.Nom;
+      EXPECT_EQ(e.GetCause(), TypeCauseAbandonLecture::ErreurInconnue) << c.Nom;
+      EXPECT_EQ(e.Message(), u"Chargement impossible : le fichier est altéré !") << c.Nom;
+      EXPECT_EQ(utilisateur.Interface->Messages, std::vector<Chaine>{u"Chargement impossible : le fichier est altéré !"})
+          << c.Nom;
+    }
+    EXPECT_EQ(essai.Xi->ParametresConfiguration()->GetNumeroCourrier() == CarnetAncienEssai::cNumeroCourrier,
+              c.Configuration)
+        << c.Nom;
+  }
+}
+
+TEST(LecteurParametresTessarinAncien, VersionsPoseesDansUnFluxAgglomereSeulement) {
+  // The base is of 9.0.5.2, the file of 9.0.5.3 (the same layouts).
+  for (const bool agglomere : {false, true}) {
+    TBaseCarnetEssai essai({9, 0, 5, 2});
+    if (agglomere) essai.Base->DebuterOperation(onb_LectureFluxAgglomere);
+    TTeteCarnetEssai tete;
+    TypeTableEntetesComptesTessarin entetes;
+    LireTeteCarnet(essai, tete.Octets(), entetes);
+    EXPECT_EQ(Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(essai.Base->GetVersionDonnees(), u".", 0),
+              agglomere ? u"9.0.5.3" : u"9.0.5.2");
+    if (agglomere) essai.Base->TerminerOperation(onb_LectureFluxAgglomere);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/I_FormatterTessarinAncien.h"
+#include "datacore/NetBase.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetParametresBase.h"
 #include "foundation/Duree.h"
@@ -76,12 +77,29 @@ void Lire(const TContexteFichierParametres& AContexte, TFluxParametresTrv& AFlux
   EXPECT_FALSE(erreur);
 }
 
-// A reader of the old grade-book files.
+// A reader of the old grade-book files: its head reading puts a mark in the
+// count header of the base's slot, and it notes the header handed back.
 class TFormatterCarnetEssai : public TNetFormatter, public IFormatterTessarinAncien {
  public:
   explicit TFormatterCarnetEssai(IFormatter* AFormatter) : TNetFormatter(AFormatter) {}
   int32_t LireVersion(TypeVersion&, TypeProduitMorvaneKelsa&) override { return -1; }
   uint32_t NombreArticles(const Chaine&) override { return 0; }
+  void DefinirEntete(const TypeEnteteComptesTessarin& AEntete) override {
+    Appels.push_back("entete");
+    Entete = AEntete;
+  }
+  void LireEnteteComptes(TypeEnteteComptesTessarin& AEntete) override { AEntete = Entete; }
+  void LireParametres(IFormatter* AFormatter, TNetBase* ANetBase, TypeTableEntetesComptesTessarin& ATable) override {
+    Appels.push_back("parametres");
+    EXPECT_EQ(AFormatter, static_cast<IFormatter*>(this));
+    EXPECT_TRUE(ANetBase->EstOperationEnCours(onb_Lecture));
+    const size_t numero = ANetBase->GetNumeroBase();
+    if (ATable.size() <= numero) ATable.resize(numero + 1);
+    ATable[numero].fill(0);
+    ATable[numero][0] = 0x2A;
+  }
+  std::vector<std::string> Appels;
+  TypeEnteteComptesTessarin Entete{};
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -376,17 +394,18 @@ TEST(NetFichierParametresVLM, BlocDeConfigurationAncien) {
   }
 }
 
-TEST(NetFichierParametresVLM, FichierDeNotesAncienRefuse) {
+TEST(NetFichierParametresVLM, FichierDeNotesAncienLuParSonLecteur) {
   TContexteFichierParametres contexte(ClasseFichierParametres<TNetFichierParametresVLM>(), {10, 0, 0, 0}, false);
   TFluxParametresTrv flux(std::vector<uint8_t>(100, 0));
   TFormatterCarnetEssai carnet(&flux.Formatter);
   IPtr<IResultat> erreur;
-  try {
-    contexte.Fichier()->LireParametres(&carnet, erreur);
-    FAIL() << "un ancien fichier de notes est lu";
-  } catch (const EExceptionLectureFichier& e) {
-    EXPECT_EQ(e.Message(), u"Les paramètres d'un ancien fichier de notes ne sont pas lisibles par cette version");
-  }
+  contexte.Fichier()->LireParametres(&carnet, erreur);
+  EXPECT_FALSE(erreur);
+  // The reader reads the head itself, then gets back its base's count header.
+  EXPECT_EQ(carnet.Appels, (std::vector<std::string>{"parametres", "entete"}));
+  EXPECT_EQ(carnet.Entete[0], 0x2A);
+  // No group of the base reads anything.
+  EXPECT_TRUE(contexte.Journal.Tags.empty());
   EXPECT_EQ(flux.Flux.GetPosition(), 0);
   EXPECT_FALSE(contexte.Base->EstOperationEnCours(onb_Lecture));
 }

@@ -7,6 +7,8 @@
 //   --sans-compression   compression switched off
 //   --proxys TEXTE       trusted proxies (address ranges)
 //   --racine DOSSIER     the folder served under /fichiers/
+//   --dossier DOSSIER    the folder the server core's file handler serves
+//                        for every other GET
 //   --delai-entete S, --delai-corps S, --delai-maintien S, --connexions-max N,
 //   --corps-max N, --ligne-max N, --lignes-entete-max N: the limits
 //   --journal            every event on standard error, one line each
@@ -14,7 +16,8 @@
 // (a handler that raises "x", or the "message" field), GET and POST /champs
 // (the form fields it reads), GET /suivi (a tracking line), GET /prive
 // (127.0.0.1 only), GET /entete (a header value holding CR LF), GET
-// /fichiers/... (files under the root).
+// /fichiers/... (files under the root); with --dossier, any other GET path
+// is a file of that folder (404, 304, media type, Last-Modified).
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -29,6 +32,7 @@
 #include "http/MkConnexionHttp.h"
 #include "http/MkServeurHttp.h"
 #include "http/ReponseHttp.h"
+#include "http/TraitementRequeteHttpFichier.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/SignauxArret.h"
@@ -165,7 +169,7 @@ Chaine TexteKio() {
 
 int Usage() {
   std::cerr << "usage : ServeurHttpEssai --port <port> [--adresse A] [--mode-connexion N] [--sans-compression]\n"
-               "        [--proxys TEXTE] [--racine DOSSIER] [--delai-entete S] [--delai-corps S]\n"
+               "        [--proxys TEXTE] [--racine DOSSIER] [--dossier DOSSIER] [--delai-entete S] [--delai-corps S]\n"
                "        [--delai-maintien S] [--connexions-max N] [--corps-max N] [--ligne-max N]\n"
                "        [--lignes-entete-max N] [--journal]\n";
   return 2;
@@ -179,6 +183,7 @@ int main(int argc, char** argv) {
   serveur.Port.clear();
   bool compression = true;
   Chaine racine;
+  Chaine dossier;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -189,6 +194,7 @@ int main(int argc, char** argv) {
     else if (argument == "--sans-compression") compression = false;
     else if (argument == "--proxys") serveur.DefinirProxysDeConfiance(DepuisUtf8(valeur()));
     else if (argument == "--racine") racine = DepuisUtf8(valeur());
+    else if (argument == "--dossier") dossier = DepuisUtf8(valeur());
     else if (argument == "--delai-entete") serveur.Limites.DelaiEntete = static_cast<int32_t>(nombre());
     else if (argument == "--delai-corps") serveur.Limites.DelaiCorps = static_cast<int32_t>(nombre());
     else if (argument == "--delai-maintien") serveur.Limites.DelaiMaintien = static_cast<int32_t>(nombre());
@@ -215,6 +221,7 @@ int main(int argc, char** argv) {
   prive->DefinirIpsAutorisees(u"127.0.0.1");
   aiguilleur.AjouterLienUrl(GRH_Get, u"/prive", prive);
   if (!racine.empty()) aiguilleur.AjouterFiltre(new TFiltreFichiers, new TTraitementFichiers(racine));
+  if (!dossier.empty()) aiguilleur.DefinirTraitementParDefaut(GRH_Get, new TTraitementRequeteHttpFichier(dossier));
 
   try {
     serveur.Demarrer();

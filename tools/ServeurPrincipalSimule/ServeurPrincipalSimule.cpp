@@ -6,10 +6,16 @@
 #include <sstream>
 #include <vector>
 
+#include "foundation/BinaryFormatter.h"
+#include "foundation/MetaInfo.h"
+#include "foundation/OutilsSerialisation.h"
 #include "link/CodesOrdreReseau.h"
 #include "link/IPAddress.h"
+#include "link/Interlocuteur.h"
+#include "link/OrdreDeclencherException.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
+#include "platform/Flux.h"
 
 namespace {
 
@@ -44,6 +50,28 @@ std::string DetailsHostClient(const uint8_t* AParametre, uint32_t ATaille) {
   return details.str();
 }
 
+// Hexadecimal text into bytes; false on an odd length or a bad digit.
+bool DepuisHexaSimule(const std::string& AHexa, TypeOctets& AOctets) {
+  if (AHexa.size() % 2 != 0) return false;
+  AOctets.clear();
+  for (size_t i = 0; i < AHexa.size(); i += 2) {
+    const std::string paire = AHexa.substr(i, 2);
+    if (paire.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    AOctets.push_back(static_cast<uint8_t>(std::stoul(paire, nullptr, 16)));
+  }
+  return true;
+}
+
+// An order (or anything) written as an object in AFormat.
+TypeOctets EcrireObjetSimule(TObject* AObjet, TypeClasseFormatSerialisation AFormat) {
+  TMemoryStream flux;
+  {
+    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+    formatter.WriteObject(AObjet, AFormat);
+  }
+  return flux.Octets();
+}
+
 std::string DetailsDeconnexion(const uint8_t* AParametre, uint32_t ATaille) {
   TypeDeconnexionApplicatif deconnexion;
   if (!EnregistrementsCommunication::LireDeconnexionApplicatif(AParametre, ATaille, deconnexion)) return {};
@@ -67,6 +95,37 @@ TConnexionSimulee::~TConnexionSimulee() {
 TServeurTcpSimule::TServeurTcpSimule(TServeurPrincipalSimule& AServeur) : FServeur(AServeur) {
   FEcoute.OnAcceptation = [this](std::unique_ptr<TSocketClientTcp> ASocket) { SurAcceptation(std::move(ASocket)); };
   SurReceptionOrdreReseau = TSurReceptionOrdreReseau(this, &TServeurTcpSimule::OrdreReseauRecu);
+  SurReceptionReponseOrdreReseau = TSurReceptionReponseOrdreReseau(this, &TServeurTcpSimule::ReponseRecue);
+}
+
+bool TServeurTcpSimule::OrdreReseauAutorise(int32_t, const Chaine&, int32_t, int32_t) { return true; }
+
+std::vector<int32_t> TServeurTcpSimule::Connexions() const {
+  std::vector<int32_t> identifiants;
+  for (const auto& [ident, connexion] : FConnexions) identifiants.push_back(ident);
+  return identifiants;
+}
+
+void TServeurTcpSimule::ReponseRecue(const TypeInfosEchange&, const TypeReponseOrdreReseau& AReponse,
+                                     const uint8_t* ADonnees, uint32_t ATaille) {
+  std::string ligne = "RECU tcp " + std::to_string(FConnexionCourante) + " " +
+                      Utf8(NomOrdre(CM_REPONDRE_OrdreReseau)) + " " + std::to_string(ATaille) +
+                      " classe=" + Utf8(AReponse.NomClasse);
+  if (AReponse.NomClasse == TOrdreDeclencherException::StaticClass()->Nom) {
+    try {
+      TBytesStream flux(TypeOctets(ADonnees, ADonnees + ATaille));
+      TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+      IPtr<IInterface> objet;
+      LireObjet(&formatter, TFSModeReponse::Classe(), objet);
+      if (const auto* ordre = dynamic_cast<TOrdreDeclencherException*>(objet.get()))
+        if (const EExceptionSerialisable* exception = ordre->GetException())
+          ligne += " exception=" + Utf8(exception->ClassName()) + " message=" + Utf8(exception->Message());
+      AbandonnerObjetLu(objet);
+    } catch (const Exception& e) {
+      ligne += " illisible=" + Utf8(e.Message());
+    }
+  }
+  FServeur.Ecrire(ligne);
 }
 
 TServeurTcpSimule::~TServeurTcpSimule() {
@@ -171,9 +230,10 @@ void TServeurTcpSimule::SignalerMauvaisFormat(const TSockAddrIn& AAdresseDistant
 
 void TServeurTcpSimule::AvantTraitementOrdre(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
                                              uint32_t AOrdreId) {
+  const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
+  FConnexionCourante = connexion ? connexion->Ident : 0;
   // Code 0 reaches no handler: the keep-alive is printed here.
   if (AOrdreId != CodeMaintienConnexion) return;
-  const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
   FServeur.Ecrire("RECU tcp " + std::to_string(connexion ? connexion->Ident : 0) + " 0 0");
 }
 
@@ -210,12 +270,15 @@ bool TServeurTcpSimule::TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, c
 }
 
 void TServeurTcpSimule::OrdreReseauRecu(TObject*, const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
-                                        const Chaine& ANomClasse, int32_t, int32_t, const uint8_t*,
-                                        uint32_t ATaille) {
+                                        const Chaine& ANomClasse, int32_t AAutorisationsSpeciales,
+                                        int32_t AIdentifiantInterlocuteur, const uint8_t* ADonnees, uint32_t ATaille) {
   const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
-  FServeur.Ecrire("RECU tcp " + std::to_string(connexion ? connexion->Ident : 0) + " " +
-                  Utf8(NomOrdre(CM_ENVOYER_OrdreReseau)) + " " + std::to_string(ATaille) + " classe=" +
-                  Utf8(ANomClasse));
+  const int32_t ident = connexion ? connexion->Ident : 0;
+  FServeur.Ecrire("RECU tcp " + std::to_string(ident) + " " + Utf8(NomOrdre(CM_ENVOYER_OrdreReseau)) + " " +
+                  std::to_string(ATaille) + " classe=" + Utf8(ANomClasse) +
+                  " autorisations=" + std::to_string(AAutorisationsSpeciales) +
+                  " interlocuteur=" + std::to_string(AIdentifiantInterlocuteur));
+  FServeur.ExecuterOrdre(ident, ANomClasse, AIdentifiantInterlocuteur, ADonnees, ATaille);
 }
 
 // ---------------------------------------------------------------------------
@@ -319,7 +382,217 @@ bool TServeurUdpSimule::TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, c
 // ---------------------------------------------------------------------------
 
 TServeurPrincipalSimule::TServeurPrincipalSimule(std::function<void(const std::string&)> ASortie)
-    : FSortie(std::move(ASortie)), FTcp(*this), FUdp(*this) {}
+    : FSortie(std::move(ASortie)), FTcp(*this), FUdp(*this) {
+  FInterlocuteurs[0] = IPtr<IInterlocuteur>(new TInterlocuteurClientUnique(1, nullptr, 1, 0));
+  FInterlocuteurs[1] = IPtr<IInterlocuteur>(new TInterlocuteurClientUnique(8, nullptr, 1, 0));
+}
+
+TypeInfosEchange TServeurPrincipalSimule::Destination(int32_t AConnexion) {
+  TypeInfosEchange destination;
+  destination.IdentConnexion = AConnexion;
+  destination.Genre = GE_Unique;
+  return destination;
+}
+
+void TServeurPrincipalSimule::Repondre(int32_t AConnexion, const Chaine& ANomClasse, TypeOctets ADonnees) {
+  if (FRetenir) {
+    FReponsesRetenues.push_back({AConnexion, ANomClasse, std::move(ADonnees)});
+    return;
+  }
+  FTcp.RepondreOrdreReseau(Destination(AConnexion), ANomClasse, ADonnees.data(),
+                           static_cast<uint32_t>(ADonnees.size()));
+}
+
+void TServeurPrincipalSimule::ExecuterOrdre(int32_t AConnexion, const Chaine& ANomClasse,
+                                            int32_t AIdentifiantInterlocuteur, const uint8_t* ADonnees,
+                                            uint32_t ATaille) {
+  IInterlocuteur* interlocuteur = nullptr;
+  for (const IPtr<IInterlocuteur>& candidat : FInterlocuteurs)
+    if (candidat->Identifiant() == AIdentifiantInterlocuteur) interlocuteur = candidat.get();
+  if (interlocuteur == nullptr) {
+    Ecrire("IGNORE tcp " + std::to_string(AConnexion) + " classe=" + Utf8(ANomClasse) +
+           " interlocuteur=" + std::to_string(AIdentifiantInterlocuteur));
+    return;
+  }
+  IPtr<IInterface> objet;
+  TOrdreReseau* ordre = nullptr;
+  try {
+    TBytesStream flux(TypeOctets(ADonnees, ADonnees + ATaille));
+    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+    LireObjet(&formatter, TFSModeRequete::Classe(), objet);
+    ordre = dynamic_cast<TOrdreReseau*>(objet.get());
+    if (ordre == nullptr) throw EReadError(u"Erreur de lecture du flux");
+    ordre->SetInterlocuteur(interlocuteur);
+    ordre->SetConnexionEmetteur(AConnexion);
+    IPtr<IResultat> resultat;
+    ordre->TraiterLocalement(resultat);
+    if (ordre->ReponseAttendue())
+      Repondre(AConnexion, ordre->ClassName(), EcrireObjetSimule(ordre, TFSModeReponse::Classe()));
+  } catch (const Exception& e) {
+    Ecrire("ERREUR ordre " + Utf8(e.Message()));
+    // An order that could not be read is answered too: its sender may wait.
+    if (ordre == nullptr || ordre->ReponseAttendue()) {
+      TOrdreDeclencherException exception(e, interlocuteur);
+      Repondre(AConnexion, exception.ClassName(), EcrireObjetSimule(&exception, TFSModeReponse::Classe()));
+    }
+  }
+  AbandonnerObjetLu(objet);
+}
+
+bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::string>& AArguments,
+                                                     std::string& AReponse) {
+  const std::string& commande = AArguments[0];
+  const auto entier = [&](size_t ARang, int32_t& AValeur) {
+    return AArguments.size() > ARang && TryStrToInt(DepuisUtf8(AArguments[ARang]), AValeur);
+  };
+  const std::vector<int32_t> connexions = FTcp.Connexions();
+  if (commande == "retenir") {
+    FRetenir = true;
+    AReponse = "OK";
+    return true;
+  }
+  if (commande == "liberer") {
+    FRetenir = false;
+    std::deque<TReponseRetenue> reponses;
+    reponses.swap(FReponsesRetenues);
+    for (TReponseRetenue& reponse : reponses) Repondre(reponse.Connexion, reponse.NomClasse, std::move(reponse.Donnees));
+    AReponse = "OK";
+    return true;
+  }
+  const bool commandeTcp = commande == "repondre" || commande == "identifier" || commande == "debutrequete" ||
+                           commande == "finrequete" || commande == "traitementlong" || commande == "reponseutil" ||
+                           commande == "reponsetraitementlong" || commande == "message" || commande == "envoyer" ||
+                           commande == "notifier";
+  if (!commandeTcp) return false;
+  if (connexions.empty()) {
+    AReponse = "ERREUR aucune connexion TCP";
+    return true;
+  }
+  AReponse = "OK";
+  if (commande == "repondre") {
+    TypeOctets octets;
+    if (AArguments.size() != 3 || !DepuisHexaSimule(AArguments[2], octets)) {
+      AReponse = "ERREUR repondre <classe> <hexa>";
+      return true;
+    }
+    // Sent at once, even while the replies of orders are held back.
+    for (int32_t connexion : connexions)
+      FTcp.RepondreOrdreReseau(Destination(connexion), DepuisUtf8(AArguments[1]), octets.data(),
+                               static_cast<uint32_t>(octets.size()));
+  } else if (commande == "identifier") {
+    int32_t valeur = 0;
+    const bool donnee = entier(1, valeur);
+    for (int32_t connexion : connexions) {
+      uint8_t charge[8] = {};
+      OctetsReseau::EcrireEntier(charge + 4, donnee ? valeur : connexion);
+      FTcp.EnvoyerOrdre(Destination(connexion), CM_ENVOYER_IDENT_CONNEXION, charge, sizeof(charge));
+    }
+  } else if (commande == "debutrequete" || commande == "finrequete") {
+    for (int32_t connexion : connexions)
+      FTcp.EnvoyerOrdre(Destination(connexion), commande == "debutrequete" ? CM_DEBUT_REQUETE : CM_FIN_REQUETE);
+  } else if (commande == "traitementlong") {
+    int32_t actif = 0;
+    if (!entier(1, actif)) {
+      AReponse = "ERREUR traitementlong <0|1> [texte]";
+      return true;
+    }
+    TypeEtatTraitementLong etat;
+    etat.Active = actif != 0;
+    if (AArguments.size() > 2) etat.InfosDemandeur = DepuisUtf8(AArguments[2]);
+    const TypeOctets octets = EnregistrementsCommunication::EcrireEtatTraitementLong(etat);
+    for (int32_t connexion : connexions)
+      FTcp.EnvoyerOrdre(Destination(connexion), CM_TRAITEMENT_LONG_MODIFIE, octets.data(),
+                        static_cast<uint32_t>(octets.size()));
+  } else if (commande == "reponseutil") {
+    int32_t code = 0, valeur = 0;
+    if (!entier(1, code) || !entier(2, valeur)) {
+      AReponse = "ERREUR reponseutil <code> <valeur>";
+      return true;
+    }
+    uint8_t charge[5] = {static_cast<uint8_t>(code)};
+    OctetsReseau::EcrireEntier(charge + 1, valeur);
+    for (int32_t connexion : connexions)
+      FTcp.EnvoyerOrdre(Destination(connexion), CM_REPONDRE_ORDRE_UTIL, charge, sizeof(charge));
+  } else if (commande == "reponsetraitementlong") {
+    int32_t octet = 0;
+    if (!entier(1, octet)) {
+      AReponse = "ERREUR reponsetraitementlong <octet>";
+      return true;
+    }
+    const uint8_t charge = static_cast<uint8_t>(octet);
+    for (int32_t connexion : connexions)
+      FTcp.EnvoyerOrdre(Destination(connexion), CM_REPONDRE_TRAITEMENT_LONG, &charge, 1);
+  } else if (commande == "message") {
+    std::string texte;
+    for (size_t i = 1; i < AArguments.size(); ++i) texte += (i > 1 ? " " : "") + AArguments[i];
+    TypeMessageStr message;
+    message.Msg = DepuisUtf8(texte);
+    const TypeOctets octets = EnregistrementsCommunication::EcrireMessageStr(message);
+    for (int32_t connexion : connexions)
+      FTcp.EnvoyerOrdre(Destination(connexion), CM_ENVOYER_MESSAGE, octets.data(),
+                        static_cast<uint32_t>(octets.size()));
+  } else if (commande == "envoyer") {
+    int32_t interlocuteur = 0, reponse = 0;
+    if (AArguments.size() != 4 || !entier(1, interlocuteur) || !entier(3, reponse)) {
+      AReponse = "ERREUR envoyer <interlocuteur> <classe> <0|1>";
+      return true;
+    }
+    IPtr<IMetaInfo> metaInfo;
+    {
+      TVerrouMetaInfo verrou;
+      TSingletonMetaInfo::GetMetaInfoParNom(DepuisUtf8(AArguments[2]), metaInfo);
+    }
+    const IPtr<IInstanciateur> instanciateur = Supports<IInstanciateur>(metaInfo);
+    std::unique_ptr<TObject> objet(instanciateur ? instanciateur->Instancier() : nullptr);
+    auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get());
+    if (ordre == nullptr) {
+      AReponse = "ERREUR classe d'ordre inconnue : " + AArguments[2];
+      return true;
+    }
+    ordre->SetReponseAttendue(reponse != 0);
+    const TypeOctets octets = EcrireObjetSimule(ordre, TFSModeRequete::Classe());
+    for (int32_t connexion : connexions)
+      FTcp.EnvoyerOrdreReseau(Destination(connexion), ordre->ClassName(), 0, interlocuteur, octets.data(),
+                              static_cast<uint32_t>(octets.size()));
+  } else if (commande == "notifier") {
+    // Written by hand, as the main server writes them: the batch's class,
+    // no reply awaited, the count, each command as an object in its request
+    // form.
+    TMemoryStream flux;
+    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+    formatter.WriteString(u"TNOTIFICATIONSRESEAU");
+    formatter.WriteByte(0);
+    formatter.WriteInteger(static_cast<int32_t>(AArguments.size() - 1));
+    for (size_t i = 1; i < AArguments.size(); ++i) {
+      std::vector<std::string> champs;
+      std::istringstream morceaux(AArguments[i]);
+      for (std::string champ; std::getline(morceaux, champ, ':');) champs.push_back(champ);
+      TypeOctets octets;
+      int32_t genre = 0;
+      if (champs.size() == 4 && champs[0] == "MA" && TryStrToInt(DepuisUtf8(champs[2]), genre) &&
+          DepuisHexaSimule(champs[3], octets)) {
+        formatter.WriteString(u"TCOMMANDEMODIFICATIONARTICLE");
+        formatter.WriteByte(0);
+        formatter.WriteString(DepuisUtf8(champs[1]));
+        formatter.WriteInteger(genre);
+        formatter.WriteInteger(static_cast<int32_t>(octets.size()));
+      } else if (champs.size() == 3 && champs[0] == "MP" && DepuisHexaSimule(champs[2], octets)) {
+        formatter.WriteString(u"TCOMMANDEMODIFICATIONPARAMETREBASE");
+        formatter.WriteByte(0);
+        formatter.WriteString(DepuisUtf8(champs[1]));
+      } else {
+        AReponse = "ERREUR notifier MA:<donnee>:<genre>:<hexa> | MP:<donnee>:<hexa>";
+        return true;
+      }
+      if (!octets.empty()) formatter.WriteBuffer(octets.data(), static_cast<int32_t>(octets.size()));
+    }
+    const TypeOctets octets = flux.Octets();
+    for (int32_t connexion : connexions)
+      FTcp.EnvoyerOrdreReseau(Destination(connexion), u"TNotificationsReseau", 0, 1, octets.data(),
+                              static_cast<uint32_t>(octets.size()));
+  }
+  return true;
+}
 
 bool TServeurPrincipalSimule::Demarrer(const std::string& ATcp, const std::string& AUdp, std::string& AErreur) {
   for (const auto& [point, composant] :
@@ -385,6 +658,8 @@ std::string TServeurPrincipalSimule::Executer(const std::string& ALigne) {
       FFini = true;
       return "OK";
     }
+    std::string reponse;
+    if (ExecuterCommandeOrdres(arguments, reponse)) return reponse;
     if (commande == "udp" && arguments.size() >= 2 && arguments[1] == "deconnecter") {
       uint8_t valeur = 0;
       if (!cause(2, valeur)) return "ERREUR cause invalide";

@@ -7,23 +7,34 @@
 // and sends what the script asks. Over UDP it answers presence requests
 // with CM_SIGNALER_PRESENCE and host requests with its host record.
 //
+// It runs the orders of declared classes sent to its interlocutors 1 and 8
+// (any other is ignored) and answers those that await a reply in the order
+// they came (or holds the replies back on the script's command); an
+// exception raised by an order goes back as a TOrdreDeclencherException.
+//
 // Its output, one line each, flushed at once:
 //   PRET tcp=<port> udp=<port>                    when both ports are bound
 //   CONNEXION tcp <n> / DECONNEXION tcp <n>       a connection came or went
 //   RECU <tcp|udp> <n> <code name> <size>[ ...]   a message came from peer n
+//   IGNORE tcp <n> classe=<c> interlocuteur=<i>   an order for no interlocutor
+//   ERREUR ordre <text>                           an order that raised
 //   MAUVAIS <tcp|udp> <n> <report>                a bad frame or message
 //   OK / ERREUR <text>                            the answer to a command
 // Its commands, one per line on the standard input (README.md).
 //
 // Main thread only.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "link/CommunicationTcp.h"
 #include "link/CommunicationUdp.h"
+#include "shell/Interlocuteur.h"
 
 class TServeurPrincipalSimule;
 
@@ -73,10 +84,19 @@ class TServeurTcpSimule : public TCommunicationTcp {
                         uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) override;
   bool TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
                           uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) override;
+  // A server takes the orders of every client.
+  bool OrdreReseauAutorise(int32_t AIdentConnexion, const Chaine& ANomClasse, int32_t AAutorisationsSpeciales,
+                           int32_t AIdentifiantInterlocuteur) override;
+
+ public:
+  // The identifiers of the connections, in order.
+  std::vector<int32_t> Connexions() const;
 
  private:
   void SurAcceptation(std::unique_ptr<TSocketClientTcp> ASocket);
   TConnexionSimulee* ParSocket(TCustomSocketTcp* ASocket) const;
+  void ReponseRecue(const TypeInfosEchange& AInfosEchange, const TypeReponseOrdreReseau& AReponse,
+                    const uint8_t* ADonnees, uint32_t ATaille);
   TConnexionSimulee* ParAdresse(const TSockAddrIn& AAdresse) const;
   void OrdreReseauRecu(TObject* ASender, const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
                        const Chaine& ANomClasse, int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
@@ -86,6 +106,9 @@ class TServeurTcpSimule : public TCommunicationTcp {
   TSocketServeurTcp FEcoute;
   std::map<int32_t, std::unique_ptr<TConnexionSimulee>> FConnexions;
   int32_t FProchainIdent = 1;
+  // The connection whose message is being dispatched (the replies'
+  // handler is not given the peer).
+  int32_t FConnexionCourante = 0;
 };
 
 // One peer heard over UDP.
@@ -151,9 +174,28 @@ class TServeurPrincipalSimule {
   TypeEnvoiHostServeur HostServeur() const;
   void Ecrire(const std::string& ALigne) { FSortie(ALigne); }
 
+  // Runs an order received from connection AConnexion (see the header).
+  void ExecuterOrdre(int32_t AConnexion, const Chaine& ANomClasse, int32_t AIdentifiantInterlocuteur,
+                     const uint8_t* ADonnees, uint32_t ATaille);
+
  private:
+  struct TReponseRetenue {
+    int32_t Connexion;
+    Chaine NomClasse;
+    TypeOctets Donnees;
+  };
+  // Sends, or keeps while replies are held back.
+  void Repondre(int32_t AConnexion, const Chaine& ANomClasse, TypeOctets ADonnees);
+  static TypeInfosEchange Destination(int32_t AConnexion);
+  // The script's commands about orders; true when ACommande is one of them.
+  bool ExecuterCommandeOrdres(const std::vector<std::string>& AArguments, std::string& AReponse);
+
   std::function<void(const std::string&)> FSortie;
   TServeurTcpSimule FTcp;
   TServeurUdpSimule FUdp;
   bool FFini = false;
+  bool FRetenir = false;
+  std::deque<TReponseRetenue> FReponsesRetenues;
+  // The server's own interlocutors 1 and 8.
+  IPtr<IInterlocuteur> FInterlocuteurs[2];
 };

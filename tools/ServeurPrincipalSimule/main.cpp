@@ -4,8 +4,13 @@
 #include <iostream>
 #include <string>
 
+#include "datacore/OrdreReseau.h"
+#include "foundation/DeclarationsFondation.h"
+#include "link/OrdreDeclencherException.h"
+#include "link/ResultatsServices.h"
 #include "platform/BoucleMessages.h"
 #include "platform/EntreeStandard.h"
+#include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 
 namespace {
@@ -29,6 +34,13 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // The classes of the orders, results and exceptions it reads by name.
+  DeclarerFondation();
+  DeclarerOrdresReseau();
+  DeclarerResultatsServices();
+  DeclarerOrdreDeclencherException();
+  DeclarerOrdresSimules();
+  DefinirSortieOrdresSimules(Ecrire);
   TServeurPrincipalSimule serveur(Ecrire);
   std::string erreur;
   if (!serveur.Demarrer(tcp, udp, erreur)) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "datacore/ComportementCS.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/FormatsSerialisation.h"
 #include "foundation/ParametresTypes.h"
@@ -136,7 +137,7 @@ TCommandeModificationParametreBase* TContexteParametresEssai::LireCommande(const
 IPtr<IResultat> TContexteParametresEssai::ExecuterCommande(const std::string& AHex) {
   std::unique_ptr<TCommandeModificationParametreBase> commande(LireCommande(AHex));
   IPtr<IResultat> erreur;
-  commande->Executer(erreur);
+  commande->Envoyer(TComportementLocal::Classe(), 0, erreur);
   return erreur;
 }
 

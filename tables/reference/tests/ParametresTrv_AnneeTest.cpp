@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "datacore/ComportementCS.h"
 #include "datacore/PublisherBaseXi.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/PublisherParametresBase.h"
@@ -709,7 +710,7 @@ TEST(OperationsParametresAnnee, CommandesMPRejoueesParUnPair) {
   for (const std::string& hex : c.Base->FCommandes) {
     std::unique_ptr<TCommandeModificationParametreBase> commande(pair.LireCommande(hex));
     IPtr<IResultat> erreur;
-    commande->Executer(erreur);
+    commande->Envoyer(TComportementLocal::Classe(), 0, erreur);
     EXPECT_FALSE(erreur);
   }
   EXPECT_EQ(EtatAnnee(*pair.Annee), EtatAnnee(*c.Annee));

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "datacore/ComportementCS.h"
 #include "datacore/NetBaseTrans.h"
 #include "datacore/SessionDeTravail.h"
 #include "foundation/ExceptionNet.h"
@@ -222,7 +223,7 @@ TEST(ParametresContact, CommandeMPRejoueeParUnPair) {
   pair.Base->SetModeClientServeur(true);
   std::unique_ptr<TCommandeModificationParametreBase> commande(pair.LireCommande(c.Base->FCommandes[0]));
   IPtr<IResultat> erreur;
-  commande->Executer(erreur);
+  commande->Envoyer(TComportementLocal::Classe(), 0, erreur);
   EXPECT_FALSE(erreur);
   EXPECT_EQ(Utf8(pair.Contact->GetIndicatifTelephonique()), "+508");
   // The peer journals its commands: the same command again.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "datacore/ComportementCS.h"
 #include "datacore/PublisherBaseXi.h"
 #include "datacore/SessionDeTravail.h"
 #include "foundation/ExceptionNet.h"
@@ -778,7 +779,7 @@ TEST(OperationsParametresGrille, CommandesMPRejoueesParUnPair) {
   for (const std::string& hex : c.Base->FCommandes) {
     std::unique_ptr<TCommandeModificationParametreBase> commande(pair.LireCommande(hex));
     IPtr<IResultat> erreur;
-    commande->Executer(erreur);
+    commande->Envoyer(TComportementLocal::Classe(), 0, erreur);
     EXPECT_FALSE(erreur);
   }
   EXPECT_EQ(EtatGrille(*pair.Grille), EtatGrille(*c.Grille));
@@ -788,7 +789,7 @@ TEST(OperationsParametresGrille, CommandesMPRejoueesParUnPair) {
   TCommandeModificationParametreBase autre(pair.Base->GetNetDonneeParNom(cNomNetDonneeParametresBase), u"ANNEE",
                                            TParametresGrille::cOperationPlacesParSequence, {C(5, u"")});
   IPtr<IResultat> erreur;
-  autre.Executer(erreur);
+  autre.Envoyer(TComportementLocal::Classe(), 0, erreur);
   EXPECT_FALSE(erreur);
   EXPECT_EQ(pair.Grille->GetPlacesParSequence(), 2u);
 }

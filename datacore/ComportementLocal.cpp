@@ -1,8 +1,0 @@
-#include "datacore/ComportementLocal.h"
-
-#include "datacore/CommandeModification.h"
-
-void TComportementLocal::Executer(TCommandeModification* ACommande, IPtr<IResultat>& AResultat) {
-  AResultat.reset();
-  if (ACommande != nullptr) ACommande->Executer(AResultat);
-}

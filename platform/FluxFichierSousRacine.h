@@ -1,0 +1,34 @@
+#pragma once
+// A file opened for reading, only when it lies inside a root folder once
+// every symbolic link on its way is resolved: what a server sends from a
+// folder never comes from elsewhere, whatever a link inside the folder
+// points to. The check is made twice, on the resolved name before opening
+// and on the file actually opened (its descriptor), so that a link swapped
+// in between cannot lead out. Only regular files are opened (never a
+// folder, a device or a pipe, which could block). Others may read and write
+// the file meanwhile (no lock). One thread at a time.
+#include <memory>
+
+#include "platform/DateHeure.h"
+#include "platform/Flux.h"
+
+class TFluxFichierSousRacine : public TFileStream {
+  MK_CLASSE(TFluxFichierSousRacine);
+
+ public:
+  // Nil when there is no such regular file, when it resolves outside
+  // ARacine (or ARacine does not exist), or when ARacine or AFichier is
+  // empty. A file that exists inside the root but cannot be opened raises
+  // EFOpenError naming AFichier. "\" is taken as "/" in both names.
+  static std::unique_ptr<TFluxFichierSousRacine> Ouvrir(ChaineVue ARacine, ChaineVue AFichier);
+
+  // The file's last write as the system gave it at opening, local time, cut
+  // to the whole second.
+  TDateTime DerniereEcritureSeconde() const { return FDerniereEcritureSeconde; }
+
+ private:
+  TFluxFichierSousRacine(int ADescripteur, const Chaine& ANomFichier, TDateTime ADerniereEcriture)
+      : TFileStream(ADescripteur, ANomFichier), FDerniereEcritureSeconde(ADerniereEcriture) {}
+
+  TDateTime FDerniereEcritureSeconde;
+};
