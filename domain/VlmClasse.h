@@ -1,7 +1,11 @@
 #pragma once
 // Class-level operations over the classes of the current base, as far as the
-// principal-teacher tests need them. Never instantiated; main thread only.
+// principal-teacher tests and the pupils' memberships need them. Never
+// instantiated; main thread only.
+#include <cstdint>
+
 #include "domain/VlmOutilsBase.h"
+#include "platform/Texte.h"
 
 class TClasse {
  public:
@@ -12,4 +16,7 @@ class TClasse {
   // current, until the callback answers True; the classes' cursor is put
   // back. Without a current teacher nothing is visited.
   static bool ParcourirClassesDeTroisiemeDuProfesseurPrincipalCourant(const TypeFonctionParcours& AFonction);
+  // The class's name, read through the classes' cursor (put back); empty
+  // for a missing class.
+  static Chaine NomDeClasse(uint32_t ANumeroClasse);
 };

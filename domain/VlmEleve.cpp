@@ -1,17 +1,42 @@
 #include "domain/VlmEleve.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeNetBases.h"
+#include "datacore/NetBase.h"
+#include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
+#include "domain/RessourcesDomaine.h"
+#include "domain/ServiceTrv_Eleve.h"
+#include "domain/ServiceTrv_InfosBrevetEleve.h"
+#include "domain/ServiceTrv_Responsable.h"
 #include "domain/VlmGlobales.h"
+#include "domain/VlmJournalChargement.h"
+#include "domain/VlmOutilsBase.h"
 #include "domain/VlmProfesseur.h"
+#include "domain/VlmRelationEleveResponsable.h"
 #include "domain/VlmService.h"
+#include "domain/VlmSituation.h"
+#include "foundation/ArrayOfCardinal.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/LoginCrypte.h"
 #include "link/GestionUtilisateurConnecte.h"
+#include "platform/Chaines.h"
 #include "platform/Conversions.h"
+#include "queries/Requetes_AuthentifiantEleve.h"
+#include "queries/Requetes_CompetenceEleve.h"
 #include "queries/Requetes_Eleve.h"
+#include "queries/Requetes_EtablissementBase.h"
+#include "queries/RequetesVisu_Eleve.h"
+#include "storage/ConvertisseurRessourceHistorique.h"
+#include "storage/ConvertisseursNetXiTrv.h"
+#include "storage/NetTableTrv_Eleve.h"
+#include "storage/OutilsCorrectionsVlm.h"
+#include "storage/ServiceTrv_Eleve.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
@@ -23,8 +48,14 @@
 #include "tables/reference/TableUTI_AffectationUtilisateur.h"
 #include "tables/reference/TableUTI_GroupeUtilisateurs.h"
 #include "tables/reference/TableUTI_ProfilServeur.h"
+#include "tables/reference/TableTrv_ExamenScolaire.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/teaching/TableTrv_Palier.h"
 #include "tables/teaching/TableTrv_Service.h"
 
 using OutilsCurseur::LireCourant;
@@ -462,6 +493,421 @@ uint32_t NbSemainesConsultationApres() {
   TypeDroitsUtilisateur droits;
   DroitsUtilisateurConnecte(droits);
   return droits.SemainesApres;
+}
+
+}  // namespace VlmEleve
+
+// ============================================================ pupils
+
+namespace {
+
+TBaseXiTrv* BaseAvecEleves() {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr && base->XiEleve() != nullptr ? base : nullptr;
+}
+
+// The pupil's record; False (and the blank record) when he is missing.
+bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr) {
+    AEleve = TypeEleve{};
+    return false;
+  }
+  return base->XiEleve()->TryLireArticle(ANumero, AEleve);
+}
+
+// The pupil's record, raising the table's missing-article exception when he
+// is missing (and when the current base has no pupils table, as a table
+// that is empty would).
+TypeEleve LireEleveOuLever(uint32_t ANumero) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiEleve() == nullptr)
+    throw EExceptionArticleInexistant(nullptr, ANumero);
+  TypeEleve eleve;
+  base->XiEleve()->LireArticle(ANumero, eleve);
+  return eleve;
+}
+
+// The subject services of the pupil over the window, ascending.
+TypeListeCardinal ServicesMatiereDeLEleve(uint32_t ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {
+  TypeListeCardinal services;
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr || base->XiService() == nullptr) return services;
+  TXiService* tableServices = base->XiService();
+  VlmOutilsBase::ParcourirServicesDeLEleve(
+      [&] {
+        TypeService service;
+        if (LireCourant(tableServices, service) && service.GenreService == GS_Matiere)
+          services.Ajouter(NumeroCourant(tableServices));
+        return false;
+      },
+      ANumeroEleve, ADateDebut, ADateFin);
+  return services;
+}
+
+// The first and last dates of the current base's school year (0 and 0
+// without it).
+void DatesAnnee(TDateTime& ADebut, TDateTime& AFin) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  ADebut = base != nullptr && base->ParametresAnnee() != nullptr ? base->ParametresAnnee()->GetPremiereDate() : 0;
+  AFin = base != nullptr && base->ParametresAnnee() != nullptr ? base->ParametresAnnee()->GetDerniereDate() : 0;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ TEleve
+
+uint32_t TEleve::GetArticleNumero(uint32_t A_IBase, const TypeEleve& AEleve) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiDeNumero(static_cast<int32_t>(A_IBase));
+  if (base == nullptr || base->XiEleve() == nullptr) return 0;
+  TXiEleve* eleves = base->XiEleve();
+  TParcoursIndex parcours;
+  eleves->FIndexNomPrenomNaissance->InitParcoursIndexDepuisCle(parcours, AEleve, 0);
+  TypeEleve trouve;
+  // Only the pupil at the search position counts: the index may order the
+  // names more loosely than this exact comparison.
+  if (!eleves->FIndexNomPrenomNaissance->ParcoursSuivantEtLire(parcours, trouve)) return 0;
+  return trouve.Nom == AEleve.Nom && trouve.Prenom == AEleve.Prenom &&
+                 trouve.InfoNaissance.Date == AEleve.InfoNaissance.Date
+             ? parcours.NumeroCourant
+             : 0;
+}
+
+uint32_t TEleve::GetArticleNumero(const TypeEleve& AEleve) {
+  return GetArticleNumero(static_cast<uint32_t>(Stockage::BaseCourante), AEleve);
+}
+
+TypeListeCardinal TEleve::ListeElevesDuServiceNumero(uint32_t ANumeroService, TDateTime ADateDebutNotation,
+                                                     TDateTime ADateFinNotation) {
+  TypeListeCardinal eleves;
+  TBaseXiTrv* base = BaseAvecEleves();
+  TypeService service;
+  if (base == nullptr || base->XiService() == nullptr || !base->XiService()->TryLireArticle(ANumeroService, service))
+    return eleves;
+  TXiRelationRessourceEleve* relations = base->XiRelationRessourceEleve();
+  if (service.NumeroGroupe != 0) {
+    const TypeEnsembleCardinal duGroupe = relations->GetElevesDeRessourceSurPeriode(
+        service.NumeroGroupe, TypeGenreRessource::Groupe, ADateDebutNotation, ADateFinNotation);
+    for (int32_t i = 0; i < duGroupe.Count(); ++i) {
+      const uint32_t eleve = duGroupe.Element(i);
+      if (service.NumeroClasse == 0 ||
+          relations->ExisteRelationSurPeriode(eleve, TypeGenreRessource::Classe, service.NumeroClasse,
+                                              ADateDebutNotation, ADateFinNotation))
+        eleves.Ajouter(eleve);
+    }
+    return eleves;
+  }
+  TypeEnsembleCardinal deLaClasse;
+  base->RequetesEleve()->ElevesDeClasse(service.NumeroClasse, deLaClasse, ADateDebutNotation, ADateFinNotation);
+  eleves.AjouterTableau(deLaClasse.VersTableau());
+  return eleves;
+}
+
+TypeListeCardinal TEleve::ListeNumeroServicesPeresEleve(uint32_t AEleveNumero, TDateTime ADateDebut,
+                                                        TDateTime ADateFin) {
+  TypeListeCardinal services;
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr) return services;
+  base->XiEleve()->GestionCourant()->Acceder(AEleveNumero);
+  TXiService* tableServices = base->XiService();
+  VlmOutilsBase::ParcourirServicesDeLEleveCourant(
+      [&] {
+        TypeService service;
+        if (LireCourant(tableServices, service) && service.GenreService == GS_Matiere)
+          services.Ajouter(NumeroCourant(tableServices));
+        return false;
+      },
+      false, ADateDebut, ADateFin);
+  return services;
+}
+
+bool TEleve::TrouverMatiereDansServicesDeLEleve(uint32_t ANumeroMatiere, uint32_t ANumeroEleve) {
+  return ListeServicesDansLaMatiereNumeroPourEleveNumero(ANumeroMatiere, ANumeroEleve).Length() > 0;
+}
+
+TCardinalDynArray TEleve::ListeServicesDansLaMatiereNumeroPourEleveNumero(uint32_t ANumeroMatiere,
+                                                                          uint32_t ANumeroEleve) {
+  TDateTime debut, fin;
+  DatesAnnee(debut, fin);
+  const TypeListeCardinal services = ServicesMatiereDeLEleve(ANumeroEleve, debut, fin);
+  TypeListeCardinal dansLaMatiere;
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  for (int32_t i = 0; i < services.Count(); ++i) {
+    TypeService service;
+    if (base->XiService()->TryLireArticle(services.Element(i), service) && service.NumeroMatiere == ANumeroMatiere)
+      dansLaMatiere.Ajouter(services.Element(i));
+  }
+  return dansLaMatiere.VersTableau();
+}
+
+bool TEleve::IneValid(const Chaine& AIne) { return !Trim(AIne).empty(); }
+
+TypeListeCardinal TEleve::ListeDesElevesDuTableauAvecOptionLangueRegionale(TOpenArray<uint32_t> ATableau) {
+  TypeListeCardinal eleves;
+  for (int32_t i = 0; i < ATableau.Length(); ++i)
+    if (LireEleveOuLever(ATableau[i]).OptionLangueRegionaleA2) eleves.Ajouter(ATableau[i]);
+  return eleves;
+}
+
+Chaine TEleve::StrNomEtPrenom(uint32_t ANumero) {
+  const TypeEleve eleve = LireEleveOuLever(ANumero);
+  return eleve.Nom + u" " + eleve.Prenom;
+}
+
+Chaine TEleve::StrCodeEtabl(const TypeEleve&) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  Chaine rne;
+  if (base != nullptr && base->RequetesEtablissementBase() != nullptr)
+    base->RequetesEtablissementBase()->NumeroRNEPrincipal(rne);
+  return rne;
+}
+
+Chaine TEleve::StrOptionLangueRegionaleActive(uint32_t ANumero) {
+  return LireEleveOuLever(ANumero).OptionLangueRegionaleA2 ? u"O" : u"N";
+}
+
+namespace VlmEleve {
+
+// ------------------------------------------------------------ pupils
+
+int32_t TousLesEleves(TArrayOfCardinal& ATableau) {
+  ATableau.Vider();
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base != nullptr)
+    for (const uint32_t numero : *base->XiEleve()) ATableau.Ajouter(numero);
+  return ATableau.GetNombreElements();
+}
+
+bool AccederEleveDIdent(uint32_t AIdent) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr) return false;
+  TGestionCourant<TypeEleve>* curseur = base->XiEleve()->GestionCourant();
+  curseur->Contenu = TypeEleve{};
+  curseur->Contenu.Ident = AIdent;
+  curseur->Chercher(base->XiEleve()->IndexIdent());
+  return DernierResultat() == 1;
+}
+
+bool EleveDIdentExiste(uint32_t AIdent) {
+  TGardeCurseur garde(BaseAvecEleves() != nullptr ? BaseAvecEleves()->XiEleve() : nullptr);
+  return AccederEleveDIdent(AIdent);
+}
+
+bool AccederEleveDeNumeroNational(const Chaine& ANumeroNational) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr) return false;
+  TGestionCourant<TypeEleve>* curseur = base->XiEleve()->GestionCourant();
+  curseur->Contenu = TypeEleve{};
+  curseur->Contenu.NumeroNational = ANumeroNational;
+  curseur->Chercher(base->XiEleve()->FIndexNumeroNational);
+  return DernierResultat() == 1;
+}
+
+bool ModifierEstExportePostBacEleveCourant(bool AValeur) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr) return false;
+  TXiEleve* eleves = base->XiEleve();
+  TypeEleve eleve;
+  if (!LireCourant(eleves, eleve)) return false;
+  eleve.EstExportePostBac = AValeur;
+  try {
+    eleves->Modifier(NumeroCourant(eleves), eleve);
+  } catch (const Exception&) {
+    // A refusal of the table is answered False, as a refusal of its hooks.
+    return false;
+  }
+  return DernierResultat() == 0;
+}
+
+void ImporterAttestationsASSR(uint32_t ANumeroEleve, const TypeEleve& AEleve) {
+  TypeEleve eleve;
+  if (!LireEleve(ANumeroEleve, eleve)) return;
+  if (AEleve.ASSR1 != ATT_NonRempli)
+    AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceTrv_Eleve::ServiceEleve,
+                          u"VlmEleve.ImporterAttestationsASSR",
+                          [&](IServiceEleve& S) { S.ModifierASSR1(ANumeroEleve, AEleve.ASSR1); });
+  if (AEleve.ASSR2 != ATT_NonRempli)
+    AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceTrv_Eleve::ServiceEleve,
+                          u"VlmEleve.ImporterAttestationsASSR",
+                          [&](IServiceEleve& S) { S.ModifierASSR2(ANumeroEleve, AEleve.ASSR2); });
+}
+
+// ------------------------------------------------------------ display strings
+
+Chaine StrNomEleve(uint32_t ANumero, TypeModeNomEtPrenom AFormeNom) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  return base != nullptr ? base->RequetesVisuEleve()->NomEleveDeNumero(ANumero, AFormeNom) : Chaine();
+}
+
+Chaine StrNomEtInitialesEleveCourant() {
+  TBaseXiTrv* base = BaseAvecEleves();
+  return base != nullptr ? StrNomEleve(NumeroCourant(base->XiEleve()), MNP_Nom_PremierPrenomFormatte) : Chaine();
+}
+
+Chaine StrNomEtInitialesEleve(uint32_t ANumero) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr) return Chaine();
+  TGardeCurseur garde(base->XiEleve());
+  base->XiEleve()->GestionCourant()->Acceder(ANumero);
+  return StrNomEtInitialesEleveCourant();
+}
+
+Chaine StrInitialesPrenomEleveCourant() {
+  TBaseXiTrv* base = BaseAvecEleves();
+  return base != nullptr ? StrNomEleve(NumeroCourant(base->XiEleve()), MNP_1er_PrenomFormatte) : Chaine();
+}
+
+Chaine StrClassesEleveCourant(TDateTime ADateDebut, TDateTime ADateFin) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  return base != nullptr ? StrClassesEleve(NumeroCourant(base->XiEleve()), ADateDebut, ADateFin) : Chaine();
+}
+
+Chaine StrClassesEleve(uint32_t ANumero, TDateTime ADateDebut, TDateTime ADateFin) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr || base->XiClasse() == nullptr) return Chaine();
+  TXiClasse* classes = base->XiClasse();
+  TGardeCurseur garde(classes);
+  TypeEnsembleCardinal numeros;
+  VlmOutilsBase::ParcourirClassesDeLEleve(ANumero, VlmOutilsBase::AjouterClasseCourante(numeros), false, ADateDebut,
+                                          ADateFin);
+  // In the order of the name index: by the classes' ranks there.
+  std::vector<std::pair<int32_t, uint32_t>> parRang;
+  for (int32_t i = 0; i < numeros.Count(); ++i)
+    parRang.emplace_back(classes->FIndexNom->RangDeNumero(numeros.Element(i)), numeros.Element(i));
+  std::sort(parRang.begin(), parRang.end());
+  Chaine texte;
+  for (const auto& [rang, classe] : parRang) {
+    TypeClasse ligne;
+    classes->TryLireArticle(classe, ligne);
+    texte += (texte.empty() ? u"" : u", ") + ligne.Nom;
+  }
+  return texte;
+}
+
+Chaine StrDerniereClasseEleve(uint32_t ANumero, TDateTime ADateDebut, TDateTime ADateFin) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr || base->XiClasse() == nullptr) return Chaine();
+  TypeClasse classe;
+  const uint32_t numero = base->RequetesEleve()->DerniereClasseDEleve(ANumero, ADateDebut, ADateFin);
+  return numero != 0 && base->XiClasse()->TryLireArticle(numero, classe) ? classe.Nom : Chaine();
+}
+
+Chaine StrExamenEleveCourant() {
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr || base->XiExamenScolaire() == nullptr) return Chaine();
+  TypeEleve eleve;
+  TypeExamenScolaire examen;
+  if (!LireCourant(base->XiEleve(), eleve) || eleve.NumeroExamenScolaire == 0 ||
+      !base->XiExamenScolaire()->TryLireArticle(eleve.NumeroExamenScolaire, examen))
+    return Chaine();
+  return examen.Abreviation;
+}
+
+Chaine StrDateNaissanceEleveCourant() {
+  TBaseXiTrv* base = BaseAvecEleves();
+  TypeEleve eleve;
+  if (base == nullptr || !LireCourant(base->XiEleve(), eleve) || eleve.InfoNaissance.Date <= 0) return Chaine();
+  return DateToStr(eleve.InfoNaissance.Date);
+}
+
+Chaine StrDateNaissanceEleve(uint32_t ANumero) {
+  TypeEleve eleve;
+  if (ANumero == 0 || !LireEleve(ANumero, eleve) || eleve.InfoNaissance.Date <= 0) return Chaine();
+  return DateToStr(eleve.InfoNaissance.Date);
+}
+
+// ------------------------------------------------------------ credentials
+
+TypeLoginCrypte LoginEleveCourant() {
+  TBaseXiTrv* base = BaseAvecEleves();
+  return LoginEleve(base != nullptr ? NumeroCourant(base->XiEleve()) : 0);
+}
+
+TypeLoginCrypte LoginEleve(uint32_t ANumero) {
+  TypeLoginCrypte login;
+  login.SetLogin(Chaine());
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base != nullptr && base->XiEleve()->ArticleExiste(ANumero))
+    base->RequetesAuthentifiantEleve()->IdentifiantPropre(ANumero, login);
+  return login;
+}
+
+TypeLoginCrypte LoginENTEleve(uint32_t ANumero) {
+  TypeLoginCrypte login;
+  login.SetLogin(Chaine());
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base != nullptr && base->XiEleve()->ArticleExiste(ANumero))
+    base->RequetesAuthentifiantEleve()->IdentifiantENT(ANumero, login);
+  return login;
+}
+
+TypeMotDePasseCrypte MotDePasseEleveCourant() {
+  TBaseXiTrv* base = BaseAvecEleves();
+  return MotDePasseEleve(base != nullptr ? NumeroCourant(base->XiEleve()) : 0);
+}
+
+TypeMotDePasseCrypte MotDePasseEleve(uint32_t ANumero) {
+  TypeMotDePasseCrypte motDePasse;
+  motDePasse.SetMotDePasse(Chaine());
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base != nullptr && base->XiEleve()->ArticleExiste(ANumero))
+    base->RequetesAuthentifiantEleve()->MotDePassePropre(ANumero, motDePasse);
+  return motDePasse;
+}
+
+// ------------------------------------------------------------ after a load
+
+void ConvertirApresChargement(const TypeVersion& AVersionDonnees) {
+  TBaseXiTrv* base = BaseAvecEleves();
+  if (base == nullptr) return;
+  const bool enConversion = VlmSituation::BaseCouranteEnConversion();
+  if (OutilsCorrectionsVlm::VersionInferieureA(AVersionDonnees, {9, 0, 0, 16}))
+    VlmOutilsBase::ParcourirEleves([] {
+      ModifierEstExportePostBacEleveCourant(false);
+      return false;
+    });
+  if (OutilsCorrectionsVlm::VersionInferieureA(AVersionDonnees, {10, 0, 1, 0}))
+    VlmOutilsBase::ParcourirEleves([&] {
+      ServiceTrv_Eleve::ModifierIdPrv(NumeroCourant(base->XiEleve()), 0xFFFFFFFFu);
+      return false;
+    });
+  if (OutilsCorrectionsVlm::VersionInferieureA(AVersionDonnees, {12, 0, 0, 1}) || enConversion) {
+    const uint32_t palierP3 = base->XiPalier() != nullptr ? base->XiPalier()->NumeroPalierP3() : 0;
+    TDateTime debut, fin;
+    DatesAnnee(debut, fin);
+    VlmOutilsBase::ParcourirEleves([&] {
+      const uint32_t eleve = NumeroCourant(base->XiEleve());
+      if (base->XiInfosBrevetEleve()->NumeroInfosBrevetP3(eleve) != 0) return false;
+      const uint32_t classe = base->RequetesEleve()->DerniereClasseDEleve(eleve, debut, fin);
+      if (classe == 0 || !base->XiClasse()->EstClasseDeCollege(classe)) return false;
+      uint32_t cree = 0;
+      ServiceTrv_InfosBrevetEleve::Creer(eleve, palierP3,
+                                         base->RequetesCompetenceEleve()->ValidationP3DansMatiereLangue(eleve), cree);
+      return false;
+    });
+  }
+  if (enConversion && OutilsCorrectionsVlm::VersionInferieureA(AVersionDonnees, {20, 0, 0, 0}))
+    SeparerHistoriqueEleves();
+}
+
+void SeparerHistoriqueEleves() {
+  TBaseXiTrv* base = BaseAvecEleves();
+  TNetBase* netBase = VlmSituation::NetBaseCourante();
+  if (base == nullptr || netBase == nullptr || base->XiEleveHistorique() == nullptr) return;
+  auto* separation = dynamic_cast<TConvertisseurEleveHistorique*>(ConvertisseursNetXiTrv::Convertisseur(
+      netBase->GetNetXiParNom(u"ELEVE"), NetTableTrv_Eleve::cSeparationEleveHistorique));
+  if (separation == nullptr) return;
+  TSuppressionsApresChargement suppressions(base->XiResponsable(), rsDomaineJournalResponsable);
+  TypeEnsembleCardinal vus;
+  for (const uint32_t historique : *base->XiEleveHistorique()) {
+    const uint32_t responsable = separation->NumeroResponsableDeEleveHistorique(historique);
+    if (responsable == 0 || !vus.Ajouter(responsable)) continue;
+    if (TListeRelationEleveResponsable::GetNombreDElevesDeResponsable(responsable) == 0)
+      suppressions.Ajouter(responsable, LoadResString(rsDomaineRaisonResponsableDElevesHistoriques));
+  }
+  if (suppressions.EstVide()) return;
+  ServiceTrv_Responsable::SupprimerTableau(suppressions.Numeros());
+  suppressions.Journaliser();
 }
 
 }  // namespace VlmEleve

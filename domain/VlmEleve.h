@@ -1,7 +1,17 @@
 #pragma once
-// The program-wide current teacher and staff member, and the rights tests
-// that combine them with a teacher's permission profile and with the rights
-// of the connected user of the users base.
+// The pupils of the current base: the class-level operations of TEleve
+// (lookups, a pupil's subject services, the national identifier test, the
+// regional-language option), and the routines of VlmEleve over pupils
+// (display strings, credentials, lookups by ident and national identifier,
+// the conversions run after an older base is loaded); then the program-wide
+// current teacher and staff member, and the rights tests that combine them
+// with a teacher's permission profile and with the rights of the connected
+// user of the users base.
+//
+// The pupil routines answer empty texts, 0 or False for a missing pupil,
+// except those said to raise the pupils table's missing-article exception.
+// Routines named "Courant" read the pupil under the pupils' cursor; the
+// others put back every cursor they move, except where said.
 //
 // Teacher-dependent data are computed for one teacher at a time: the web
 // page handlers set the current teacher before they build them and reset it
@@ -16,8 +26,59 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/LoginCrypte.h"
+#include "foundation/MotDePasseCrypte.h"
+#include "foundation/TypeListe.h"
 #include "platform/Boolean.h"
+#include "platform/DateHeure.h"
 #include "platform/Ensemble.h"
+#include "platform/TableauDynamique.h"
+#include "platform/Texte.h"
+#include "queries/RequetesVisu_Individu.h"
+
+class TArrayOfCardinal;
+struct TypeEleve;
+struct TypeVersion;
+
+class TEleve {
+ public:
+  TEleve() = delete;
+
+  // The pupil of base A_IBase whose Nom, Prenom and birth date are exactly
+  // AEleve's, found at AEleve's key in the unique index on them; 0 when
+  // none (or without that base).
+  static uint32_t GetArticleNumero(uint32_t A_IBase, const TypeEleve& AEleve);
+  static uint32_t GetArticleNumero(const TypeEleve& AEleve);
+  // The pupils of the service over the marking dates: those of its group
+  // (kept, in that order, only when they also belong to the service's class
+  // during the dates, for a service that has both), else those of its
+  // class. Empty for a missing service.
+  static TypeListeCardinal ListeElevesDuServiceNumero(uint32_t ANumeroService, TDateTime ADateDebutNotation,
+                                                      TDateTime ADateFinNotation);
+  // The subject services among the pupil's services over the window,
+  // ascending; the pupil is left current in the pupils' cursor.
+  static TypeListeCardinal ListeNumeroServicesPeresEleve(uint32_t AEleveNumero, TDateTime ADateDebut,
+                                                         TDateTime ADateFin);
+  // Over the school year: one of the pupil's subject services teaches the
+  // subject; those services, ascending.
+  static bool TrouverMatiereDansServicesDeLEleve(uint32_t ANumeroMatiere, uint32_t ANumeroEleve);
+  static TCardinalDynArray ListeServicesDansLaMatiereNumeroPourEleveNumero(uint32_t ANumeroMatiere,
+                                                                           uint32_t ANumeroEleve);
+  // Something other than blanks and control characters (codes up to 32) is
+  // left once both ends are cut; no format is checked.
+  static bool IneValid(const Chaine& AIne);
+  // The pupils of the array, in its order, who take the regional-language
+  // option. Raises the missing-article exception for a number that
+  // designates no pupil.
+  static TypeListeCardinal ListeDesElevesDuTableauAvecOptionLangueRegionale(TOpenArray<uint32_t> ATableau);
+  // Nom, a space, Prenom; raises for a missing pupil.
+  static Chaine StrNomEtPrenom(uint32_t ANumero);
+  // The RNE number of the base's main establishment (the pupil is not read).
+  static Chaine StrCodeEtabl(const TypeEleve& AEleve);
+  // "O" with the regional-language option, "N" without; raises for a
+  // missing pupil.
+  static Chaine StrOptionLangueRegionaleActive(uint32_t ANumero);
+};
 
 // The connected user's rights as a set of 256 right bits, as the users
 // groups hold them.
@@ -35,6 +96,61 @@ struct TypeDroitsUtilisateur {
 };
 
 namespace VlmEleve {
+
+// ---- Pupils
+// Every pupil number into the emptied array, ascending; the count.
+int32_t TousLesEleves(TArrayOfCardinal& ATableau);
+// Makes current the pupil of that ident (the cursor is left on it); True
+// when found.
+bool AccederEleveDIdent(uint32_t AIdent);
+bool EleveDIdentExiste(uint32_t AIdent);
+// Makes current the pupil of that national identifier; True when found.
+bool AccederEleveDeNumeroNational(const Chaine& ANumeroNational);
+// Writes the flag of the current pupil in the local table (no service);
+// True when the table took the change.
+bool ModifierEstExportePostBacEleveCourant(bool AValeur);
+// Sends AEleve's road-safety attestations that are filled in (ASSR1, then
+// ASSR2) to the pupil through the pupils' service; every failure is
+// swallowed.
+void ImporterAttestationsASSR(uint32_t ANumeroEleve, const TypeEleve& AEleve);
+
+// ---- Display strings
+Chaine StrNomEleve(uint32_t ANumero, TypeModeNomEtPrenom AFormeNom);
+// The name and the formatted first name (MNP_Nom_PremierPrenomFormatte).
+Chaine StrNomEtInitialesEleveCourant();
+Chaine StrNomEtInitialesEleve(uint32_t ANumero);
+// The formatted first name alone (MNP_1er_PrenomFormatte).
+Chaine StrInitialesPrenomEleveCourant();
+// The names of the pupil's classes over the window, each once, in the
+// classes' name order, joined with ", ".
+Chaine StrClassesEleveCourant(TDateTime ADateDebut, TDateTime ADateFin);
+Chaine StrClassesEleve(uint32_t ANumero, TDateTime ADateDebut, TDateTime ADateFin);
+// The name of the class whose membership ends last within the window.
+Chaine StrDerniereClasseEleve(uint32_t ANumero, TDateTime ADateDebut, TDateTime ADateFin);
+// The abbreviation of the current pupil's exam series.
+Chaine StrExamenEleveCourant();
+// The birth date in the program's short date format; empty when unknown.
+Chaine StrDateNaissanceEleveCourant();
+Chaine StrDateNaissanceEleve(uint32_t ANumero);
+
+// ---- Credentials (the empty login or password for a missing pupil)
+TypeLoginCrypte LoginEleveCourant();
+TypeLoginCrypte LoginEleve(uint32_t ANumero);
+TypeLoginCrypte LoginENTEleve(uint32_t ANumero);
+TypeMotDePasseCrypte MotDePasseEleveCourant();
+TypeMotDePasseCrypte MotDePasseEleve(uint32_t ANumero);
+
+// ---- After an older base is loaded (AVersionDonnees: the version its data
+// were saved in), in this order: below 9.0.0.16 no pupil is marked exported
+// for higher education; below 10.0.1.0 every pupil loses its outside
+// identifier; below 12.0.0.1, or while the base is being converted, the
+// pupils of a middle-school class without exam-certificate record at "P3"
+// get one; while the base is being converted from below 20.0.0.0, the
+// guardians whose pupils all went to the history table are deleted (and
+// journaled). Every change goes through the services; a refused one is left.
+void ConvertirApresChargement(const TypeVersion& AVersionDonnees);
+// The last step alone.
+void SeparerHistoriqueEleves();
 
 // The bits the rights of a users group keep: every right of the model, or
 // only those of a restricted group.

@@ -2,6 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Chaines.h"
+#include "storage/OutilsCorrectionsVlm.h"
 #include "storage/ServiceTrv_Departement.h"
 #include "storage/ServiceTrv_Ville.h"
 #include "tables/reference/TableTrv_Departement.h"
@@ -12,56 +13,68 @@ MK_DEFINIR_CLASSE(TConvertisseurVilleDepartement, TObject, nullptr)
 TConvertisseurVilleDepartement::TConvertisseurVilleDepartement(TBaseXiTrv* ABaseXiTrv) : FBaseXiTrv(ABaseXiTrv) {}
 
 void TConvertisseurVilleDepartement::ConvertirDepuisLibelles(const Chaine& ACodeDepartement,
-                                                             const Chaine& ALibelleVille, uint32_t& ANumeroVille,
-                                                             uint32_t& ANumeroDepartement) {
-  ANumeroDepartement = Departement(Trim(ACodeDepartement));
-  ANumeroVille = Ville(Trim(ALibelleVille), ANumeroDepartement);
-}
-
-uint32_t TConvertisseurVilleDepartement::Departement(const Chaine& ACode) {
-  if (ACode.empty() || FBaseXiTrv == nullptr || FBaseXiTrv->XiDepartement() == nullptr) return 0;
-  TXiDepartement* departements = FBaseXiTrv->XiDepartement();
-  const uint32_t numero = departements->NumeroDepartementDeCode(ACode);
-  if (numero != 0) return numero;
-  try {
-    IPtr<IServiceDepartement> service;
-    ServiceTrv_Departement::ServiceDepartement(FBaseXiTrv->Services(), service);
-    uint32_t cree = 0;
-    service->Creer(TXiDepartement::FormaterCode(ACode), ACode, cree);
-    return cree;
-  } catch (...) {
-    // The address is still converted, without department.
-    return 0;
+                                                             const Chaine& ALibelleVille,
+                                                             uint32_t& ANumeroDepartement, uint32_t& ANumeroVille) {
+  ANumeroDepartement = 0;
+  ANumeroVille = 0;
+  if (FBaseXiTrv == nullptr) return;
+  // A blank code would make a department without code.
+  const Chaine code = TXiDepartement::FormaterCode(ACodeDepartement);
+  if (!code.empty() && FBaseXiTrv->XiDepartement() != nullptr) {
+    ANumeroDepartement = FBaseXiTrv->XiDepartement()->NumeroDepartementDeCodeFormate(code);
+    if (ANumeroDepartement == 0 && !OutilsCorrectionsVlm::Essayer([&] {
+          IPtr<IServiceDepartement> service;
+          ServiceTrv_Departement::ServiceDepartement(FBaseXiTrv->Services(), service);
+          service->Creer(code, Chaine(), ANumeroDepartement);
+        }))
+      ANumeroDepartement = 0;
   }
-}
-
-uint32_t TConvertisseurVilleDepartement::Ville(const Chaine& ALibelle, uint32_t ANumeroDepartement) {
-  if (ALibelle.empty() || FBaseXiTrv == nullptr || FBaseXiTrv->XiVille() == nullptr) return 0;
+  const Chaine libelle = Trim(ALibelleVille);
+  if (libelle.empty() || FBaseXiTrv->XiVille() == nullptr) return;
   TXiVille* villes = FBaseXiTrv->XiVille();
-  uint32_t numero = villes->ChercherVille(ALibelle, ANumeroDepartement);
-  if (numero != 0) return numero;
-  numero = villes->NumeroVilleDeLibelle(ALibelle, false);
-  // The town known elsewhere joins the department the address names; an
-  // address without department leaves the town's own in place.
-  if (numero != 0 && ANumeroDepartement == 0) return numero;
-  try {
-    if (numero != 0) {
-      // The towns' service offers no change of department to the storage
-      // layer: the row is changed in the table itself, with its checks.
-      TypeVille trouvee;
-      villes->LireArticle(numero, trouvee);
-      if (trouvee.NumeroDepartement != ANumeroDepartement) {
-        trouvee.NumeroDepartement = ANumeroDepartement;
-        villes->Modifier(numero, trouvee);
-      }
-    } else {
-      IPtr<IServiceVille> service;
-      ServiceTrv_Ville::ServiceVille(FBaseXiTrv->Services(), service);
-      service->Creer(ALibelle, ANumeroDepartement, numero);
-    }
-  } catch (...) {
-    // The address is still converted: a town found keeps its number and its
-    // department, a town that could not be created is none.
+  ANumeroVille = villes->ChercherVille(libelle, ANumeroDepartement);
+  if (ANumeroVille != 0) return;
+  ANumeroVille = villes->ChercherVille(libelle, 0);
+  if (ANumeroVille != 0) {
+    // A refused move leaves the town where it was: it is still the one.
+    if (ANumeroDepartement != 0)
+      OutilsCorrectionsVlm::Essayer([&] {
+        IPtr<IServiceVille> service;
+        ServiceTrv_Ville::ServiceVille(FBaseXiTrv->Services(), service);
+        service->ModifierDepartement(ANumeroVille, ANumeroDepartement);
+      });
+    return;
   }
-  return numero;
+  if (!OutilsCorrectionsVlm::Essayer([&] {
+        IPtr<IServiceVille> service;
+        ServiceTrv_Ville::ServiceVille(FBaseXiTrv->Services(), service);
+        service->Creer(libelle, ANumeroDepartement, ANumeroVille);
+      }))
+    ANumeroVille = 0;
+}
+
+void TConvertisseurVilleDepartement::ConvertirDepuisLieu(const Chaine& ALieu, uint32_t& ANumeroDepartement,
+                                                         uint32_t& ANumeroVille) {
+  ANumeroDepartement = 0;
+  ANumeroVille = 0;
+  Chaine ville, code;
+  if (DecouperLieu(ALieu, ville, code)) ConvertirDepuisLibelles(code, ville, ANumeroDepartement, ANumeroVille);
+}
+
+bool TConvertisseurVilleDepartement::DecouperLieu(const Chaine& ALieu, Chaine& AVille, Chaine& ACodeDepartement) {
+  AVille.clear();
+  ACodeDepartement.clear();
+  if (ALieu.empty()) return false;
+  const size_t ouvrante = ALieu.find(u'(');
+  const size_t fermante = ALieu.find(u')');
+  if (ouvrante == Chaine::npos) {
+    AVille = ALieu;
+  } else {
+    AVille = ALieu.substr(0, ouvrante);
+    if (fermante != Chaine::npos && fermante > ouvrante)
+      ACodeDepartement = ALieu.substr(ouvrante + 1, fermante - ouvrante - 1);
+  }
+  AVille = Trim(AVille);
+  ACodeDepartement = Trim(ACodeDepartement);
+  return !AVille.empty();
 }

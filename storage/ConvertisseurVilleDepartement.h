@@ -1,11 +1,19 @@
 #pragma once
-// TConvertisseurVilleDepartement: the towns and departments of old bases,
-// which kept them as texts inside addresses, made rows of the school base's
-// towns and departments tables. Old formats reach it through the converter
-// dictionary under "VilleDepartementAvantTarvik" (registered by the first
-// old table instanciated that needs it); it finds the rows already there
-// and creates the missing ones through the base's services. Owned by the
-// dictionary; the base object is not owned. Main thread only.
+// TConvertisseurVilleDepartement: turns a town's label and a department's
+// code, or a place text such as "Lyon (69)", into the numbers of the town
+// and department rows of one school base, creating the missing rows
+// through that base's services. The storage layer uses it while it reads
+// old bases, which kept towns and departments as texts inside addresses
+// (it is registered in the converter dictionary under
+// "VilleDepartementAvantTarvik" by the first old table instanciated that
+// needs it, and owned by the dictionary); the domain layer uses it over
+// the bases it works on.
+//
+// A failed service call is no error here: its number stays 0 and the
+// conversion goes on, so a town whose department could not be created is
+// looked for and created without department. Works on the base given,
+// never on the current one; the base object is not owned and must outlive
+// the converter. Main thread only.
 #include <cstdint>
 
 #include "platform/Classe.h"
@@ -19,20 +27,23 @@ class TConvertisseurVilleDepartement : public TObject {
  public:
   explicit TConvertisseurVilleDepartement(TBaseXiTrv* ABaseXiTrv);
 
-  // ACodeDepartement (trimmed; empty: department 0) gives the department of
-  // that code, created (code formatted, labelled with the code) when
-  // missing. ALibelleVille (trimmed; empty: town 0) gives the town of that
-  // label within the department, else the only town of that label (ignoring
-  // case and accents), which then takes the department when there is one,
-  // else a new town of that label in the department. Service failures are
-  // swallowed: the number concerned is then 0 (a town that could not be
-  // moved keeps its own department).
-  void ConvertirDepuisLibelles(const Chaine& ACodeDepartement, const Chaine& ALibelleVille, uint32_t& ANumeroVille,
-                               uint32_t& ANumeroDepartement);
+  // Both numbers 0; blank texts count as empty. With a code: the
+  // department of that code (in the form the departments keep their codes:
+  // "1" is "001"), created with an empty label when missing. With a label:
+  // the town of that label in that department (0: none), else the town of
+  // that label without department, which then joins the department when
+  // there is one, else a new town of that label in the department.
+  void ConvertirDepuisLibelles(const Chaine& ACodeDepartement, const Chaine& ALibelleVille,
+                               uint32_t& ANumeroDepartement, uint32_t& ANumeroVille);
+  // The same from a place text cut by DecouperLieu; both 0 when it cannot be
+  // cut.
+  void ConvertirDepuisLieu(const Chaine& ALieu, uint32_t& ANumeroDepartement, uint32_t& ANumeroVille);
+  // A town followed by its department's code in parentheses: the town is
+  // the text before the first "(" (the whole text without one), the code
+  // the text between it and the first ")" after it (none without one); both
+  // trimmed. False when the town is empty.
+  static bool DecouperLieu(const Chaine& ALieu, Chaine& AVille, Chaine& ACodeDepartement);
 
  private:
-  uint32_t Departement(const Chaine& ACode);
-  uint32_t Ville(const Chaine& ALibelle, uint32_t ANumeroDepartement);
-
   TBaseXiTrv* FBaseXiTrv;  // not owned
 };

@@ -53,7 +53,7 @@ void TConvertisseurInfosEtablissement::TraiterPostLecture() {
   if (FNumeroEtablissement == 0) return;
   uint32_t ville = 0;
   uint32_t departement = 0;
-  TConvertisseurVilleDepartement(FBaseXiTrv).ConvertirDepuisLibelles(FDepartement, FVille, ville, departement);
+  TConvertisseurVilleDepartement(FBaseXiTrv).ConvertirDepuisLibelles(FDepartement, FVille, departement, ville);
   if (ville == 0 && departement == 0) return;
   TypeCoordonneesEtablissement coordonnees;
   FBaseXiTrv->RequetesEtablissement()->CoordonneesEtablissement(FNumeroEtablissement, coordonnees);

@@ -140,7 +140,7 @@ uint32_t NetEleveAncienCoordonneesVlm(TNetXiTrv* ANetXi, const TNetEleveAncienAd
             ConvertisseursNetXiTrv::Convertisseur(ANetXi, kNetEleveAncienVilleDepartement))) {
       uint32_t ville = 0;
       uint32_t departement = 0;
-      villes->ConvertirDepuisLibelles(Chaine(), AAdresse.Ville, ville, departement);
+      villes->ConvertirDepuisLibelles(Chaine(), AAdresse.Ville, departement, ville);
       coordonnees.NumeroVille = ville;
       coordonnees.NumeroDepartement = departement;
     }

@@ -99,7 +99,7 @@ uint32_t CreerCoordonnees(TNetXi* ANetXi, const Chaine& AAdresse1, const Chaine&
     // absence is a broken set of instanciators, not bad data.
     auto* villes = dynamic_cast<TConvertisseurVilleDepartement*>(dictionnaire->Get(kNetTableTrvEntrepriseVilles));
     if (villes == nullptr) throw EListError(LoadResString(rsElementIntrouvable));
-    villes->ConvertirDepuisLibelles(Chaine(), AVille, ville, departement);
+    villes->ConvertirDepuisLibelles(Chaine(), AVille, departement, ville);
   }
   try {
     TypeCoordonnees coordonnees;

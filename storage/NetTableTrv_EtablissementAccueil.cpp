@@ -45,7 +45,7 @@ void FusionnerEtablissement(TNetXi* ANetXi, const TypeEtablissementAncien& AAnci
     auto* villes = dynamic_cast<TConvertisseurVilleDepartement*>(
         ConvertisseursNetXiTrv::Convertisseur(ANetXi, kNetTableTrvEtablissementAccueilVilles));
     if (villes == nullptr) throw EListError(LoadResString(rsElementIntrouvable));
-    villes->ConvertirDepuisLibelles(AAncien.CodeDepartement, AAncien.LibelleVille, ville, departement);
+    villes->ConvertirDepuisLibelles(AAncien.CodeDepartement, AAncien.LibelleVille, departement, ville);
   }
   TRequetesEtablissement* requetes = base->RequetesEtablissement();
   TXiEtablissement* etablissements = base->XiEtablissement();

@@ -48,7 +48,7 @@ void TConvertisseurEtablissementQELAvantTarvik::TraiterPostLecture() {
   for (const auto& [numeroBase, libelle] : FVilles) {
     uint32_t ville = 0;
     uint32_t departement = 0;
-    villes.ConvertirDepuisLibelles(Chaine(), libelle, ville, departement);
+    villes.ConvertirDepuisLibelles(Chaine(), libelle, departement, ville);
     if (ville == 0) continue;
     const uint32_t etablissement = FBaseXiTrv->RequetesEtablissementBase()->EtablissementDeBase(numeroBase);
     TypeCoordonneesEtablissement coordonnees;

@@ -39,7 +39,7 @@ void NetTableTrvInfosAgentCoordonnees(TNetXiTrv* ANetXi, const TypeInfosAgentAva
   coordonnees.CodePostal = AArticle.CodePostal;
   if (auto* villes = dynamic_cast<TConvertisseurVilleDepartement*>(
           ConvertisseursNetXiTrv::Convertisseur(ANetXi, kNetTableTrvInfosAgentVilles)))
-    villes->ConvertirDepuisLibelles(Chaine(), AArticle.Ville, coordonnees.NumeroVille, coordonnees.NumeroDepartement);
+    villes->ConvertirDepuisLibelles(Chaine(), AArticle.Ville, coordonnees.NumeroDepartement, coordonnees.NumeroVille);
   coordonnees.NumeroPays = AArticle.NumeroPays;
   coordonnees.TelephoneFixe = AArticle.NumTelFixe;
   coordonnees.TelephonePortable = AArticle.NumTelPort;

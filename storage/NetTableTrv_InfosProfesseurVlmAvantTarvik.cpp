@@ -120,7 +120,7 @@ uint32_t NetTableTrvInfosProfesseurCoordonnees(TNetXi* ANetXi, TBaseXiTrv* ABase
     auto* villes = dynamic_cast<TConvertisseurVilleDepartement*>(
         ConvertisseursNetXiTrv::Convertisseur(ANetXi, kNetTableTrvInfosProfesseurVilles));
     if (villes == nullptr) throw EListError(LoadResString(rsElementIntrouvable));
-    villes->ConvertirDepuisLibelles(Chaine(), AAncien.Ville, ville, departement);
+    villes->ConvertirDepuisLibelles(Chaine(), AAncien.Ville, departement, ville);
   }
   try {
     TypeCoordonnees coordonnees;

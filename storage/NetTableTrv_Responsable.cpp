@@ -391,7 +391,7 @@ void TNetResponsableVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetResponsableV
     auto* villes = dynamic_cast<TConvertisseurVilleDepartement*>(
         ConvertisseursNetXiTrv::Convertisseur(this, Chaine(kNetTableTrv_ResponsableVilleDepartement)));
     if (villes != nullptr)
-      villes->ConvertirDepuisLibelles(Chaine(), libelleVille, coordonnees.NumeroVille, coordonnees.NumeroDepartement);
+      villes->ConvertirDepuisLibelles(Chaine(), libelleVille, coordonnees.NumeroDepartement, coordonnees.NumeroVille);
     AArticle.NumeroCoordonnees = NetTableTrv_ResponsableCreerCoordonnees(tables, coordonnees);
   }
 

@@ -139,7 +139,7 @@ uint32_t NetTableVlmResponsablesTrouverOuCreer(TNetXiTrv* ANetXi, const TypeResp
   uint32_t departement = 0;
   if (auto* villes = dynamic_cast<TConvertisseurVilleDepartement*>(
           ConvertisseursNetXiTrv::Convertisseur(ANetXi, u"VilleDepartementAvantTarvik")))
-    villes->ConvertirDepuisLibelles(Chaine(), AResponsable.Ville, ville, departement);
+    villes->ConvertirDepuisLibelles(Chaine(), AResponsable.Ville, departement, ville);
   TXiResponsable* responsables = base->XiResponsable();
   if (responsables == nullptr) return 0;
   const uint32_t existant = responsables->ChercherResponsable(AResponsable.Nom, AResponsable.Prenoms,

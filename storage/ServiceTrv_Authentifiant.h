@@ -14,6 +14,18 @@ class TListeProxiesServicesInvocables;
 class IServiceAuthentifiant : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"Creer",
+                                                    u"Modifier",
+                                                    u"ModifierLoginEnHexa",
+                                                    u"ModifierMotDePasseEnHexa",
+                                                    u"ModifierMasquerMotDePasse",
+                                                    u"ModifierDateModifMDP",
+                                                    u"FaireSurChangement",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau"};
+
   virtual void Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) = 0;
   // ARafraichirDate: the password's change date becomes now.
   virtual void Modifier(uint32_t ANumero, TypeAuthentifiant& AAuthentifiant, bool ARafraichirDate) = 0;

@@ -14,6 +14,35 @@ class TListeProxiesServicesInvocables;
 class IServiceCoordonnees : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",
+                                                    u"ModifierSurModele",
+                                                    u"ModifierAdresse1",
+                                                    u"ModifierAdresse2",
+                                                    u"ModifierAdresse3",
+                                                    u"ModifierAdresse4",
+                                                    u"ModifierCodePostal",
+                                                    u"ModifierNumeroVille",
+                                                    u"ModifierNumeroVilleTableau",
+                                                    u"ModifierNumeroDepartement",
+                                                    u"ModifierNumeroDepartementTableau",
+                                                    u"ModifierNumeroPays",
+                                                    u"ModifierNumeroPaysTableau",
+                                                    u"ModifierAdressePrivee",
+                                                    u"ModifierTelephoneFixe",
+                                                    u"ModifierTelephonePortable",
+                                                    u"ModifierSMSAutorise",
+                                                    u"ModifierAutreTelephone",
+                                                    u"ModifierEmail",
+                                                    u"ModifierEmailAutorise",
+                                                    u"ModifierCourrierPapierAutorise",
+                                                    u"ModifierSiteInternet",
+                                                    u"MettreAJourIndicatifsTelephonique",
+                                                    u"FaireSurChangement",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau"};
+
   // A contact row from a full record; its number.
   virtual void CreerSurModele(TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) = 0;
 

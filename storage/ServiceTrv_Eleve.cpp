@@ -1,6 +1,15 @@
 #include "storage/ServiceTrv_Eleve.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceEleve::ModifierASSR1(uint32_t, TypeEtatAttestation) { LeverErreurAbstraite(); }
+
+void IServiceEleve::ModifierASSR2(uint32_t, TypeEtatAttestation) { LeverErreurAbstraite(); }
+
+void IServiceEleve::ModifierIdPrv(uint32_t, uint32_t) { LeverErreurAbstraite(); }
+
+void IServiceEleve::ModifierLoginCAS(uint32_t, const Chaine&) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_Eleve {
 

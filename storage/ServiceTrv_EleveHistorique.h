@@ -14,6 +14,10 @@ class TListeProxiesServicesInvocables;
 class IServiceEleveHistorique : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{10C48E18-49B5-4168-96FC-20F16EC0123C}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"Creer", u"Supprimer", u"SupprimerTableau"};
+
   virtual void Creer(const Chaine& ANom, const Chaine& APrenom, TDateTime ADateDeNaissance,
                      const Chaine& ANumeroNational, uint32_t& ANumeroCree) = 0;
 

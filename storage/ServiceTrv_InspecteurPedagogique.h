@@ -14,6 +14,29 @@ class TListeProxiesServicesInvocables;
 class IServiceInspecteurPedagogique : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{73D19CB4-A67B-4991-850F-D4416ACB46E9}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",
+                                                    u"CreerSurModeleAvecCoordonnees",
+                                                    u"Creer",
+                                                    u"ModifierCivilite",
+                                                    u"ModifierCiviliteTableau",
+                                                    u"ModifierTableauDiscipline",
+                                                    u"ModifierTableauDisciplineTableau",
+                                                    u"ModifierNom",
+                                                    u"ModifierPrenom",
+                                                    u"ModifierCoordonnees",
+                                                    u"ModifierAuthentifiant",
+                                                    u"ModifierAuthentifiantCAS",
+                                                    u"ModifierLoginENT",
+                                                    u"ModifierLoginCAS",
+                                                    u"AffecterAuthentifiantInitialDeGenre",
+                                                    u"ModifierLoginSelonModeTableau",
+                                                    u"ModifierLoginENTTableau",
+                                                    u"AffecterMotDePasseAleatoireTableau",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau"};
+
   virtual void Creer(const Chaine& ANom, const Chaine& APrenom, uint32_t& ANumeroCree) = 0;
   // Called only by the readers of old bases: an implementation that does
   // not offer it raises the abstract-operation error, which they treat as a

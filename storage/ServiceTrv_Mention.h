@@ -14,6 +14,11 @@ class TListeProxiesServicesInvocables;
 class IServiceMention : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{D8C06B3A-4F51-4669-8614-89CFD8649A1D}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele", u"Creer", u"ModifierLibelle", u"Supprimer",
+                                                    u"SupprimerTableau"};
+
   // A new mention made by a user, of that label.
   virtual void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 

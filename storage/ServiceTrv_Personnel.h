@@ -17,6 +17,56 @@ class TListeProxiesServicesInvocables;
 class IServicePersonnel : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{E6592149-5F80-40D7-B140-92A19E16BE52}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"Creer",
+                                                    u"CreerPresident",
+                                                    u"CreerEntierement",
+                                                    u"ModifierSurModele",
+                                                    u"ModifierCivilite",
+                                                    u"ModifierCiviliteTableau",
+                                                    u"ModifierNom",
+                                                    u"ModifierPrenom",
+                                                    u"ModifierFonction",
+                                                    u"ModifierFonctionTableau",
+                                                    u"ModifierAutorisation",
+                                                    u"ModifierAutorisationTableau",
+                                                    u"ModifierAutoriseSanction",
+                                                    u"ModifierAutoriseSanctionTableau",
+                                                    u"ModifierPresidentConseil",
+                                                    u"ModifierCoordonnees",
+                                                    u"ModifierReferenceCoordonnees",
+                                                    u"ModifierAuthentifiant",
+                                                    u"ModifierLoginInternet",
+                                                    u"ModifierMotDePasseInternet",
+                                                    u"ModifierAuthentifiantCAS",
+                                                    u"ModifierLoginENT",
+                                                    u"ModifierLoginCAS",
+                                                    u"AffecterAuthentifiantInitialDeGenre",
+                                                    u"ModifierLoginENTTableau",
+                                                    u"ModifierDestinataireInfosGenerales",
+                                                    u"ModifierDestinataireInfosGeneralesTableau",
+                                                    u"ModifierDestinataireInfosParent",
+                                                    u"ModifierDestinataireInfosParentTableau",
+                                                    u"ModifierAvecSMS",
+                                                    u"ModifierAvecSMSTableau",
+                                                    u"ModifierAccepteEmail",
+                                                    u"ModifierAccepteEmailTableau",
+                                                    u"ModifierAccepteCourrier",
+                                                    u"ModifierAccepteCourrierTableau",
+                                                    u"ModifierPays",
+                                                    u"ModifierPaysTableau",
+                                                    u"ModifierEmail",
+                                                    u"ModifierTelephonePortable",
+                                                    u"ModifierIndicatif",
+                                                    u"ModifierLienUtilisateur",
+                                                    u"ModifierLoginSelonModeTableau",
+                                                    u"AffecterMotDePasseAleatoireTableau",
+                                                    u"RemplacerPresidentDuConseilDeClassePar",
+                                                    u"EnleverPresidentDuConseilDeClasse",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau"};
+
   // A staff member with his credentials; the refusals in the result.
   virtual IPtr<IResultat> Creer(const Chaine& ANom, const Chaine& APrenom, uint32_t& ANumeroCree) = 0;
   virtual void ModifierFonction(uint32_t ANumeroPersonnel, uint32_t ANumeroFonction) = 0;
@@ -29,8 +79,8 @@ class IServicePersonnel : public virtual IInterface {
                                 const Chaine& APrenom, uint32_t ANumeroCivilite, uint32_t ANumeroFonction,
                                 uint32_t ANumeroAuthentifiant, uint32_t ANumeroAuthentifiantCAS,
                                 uint32_t ANumeroCoordonnees, uint32_t ANumeroAutorisation, bool AAutoriseSanction,
-                                bool APresidentConseil, bool ADestinataireInfosGenerales,
-                                bool ADestinataireInfosParent, uint32_t& ANumeroCree);
+                                bool APresidentConseil, bool ADestinataireInfosGenerales, bool ADestinataireInfosParent,
+                                uint32_t& ANumeroCree);
   // Deletes the staff members of these numbers; the refusals in the result.
   virtual IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption);
 

@@ -13,6 +13,37 @@ class TListeProxiesServicesInvocables;
 class IServiceRelationEleveResponsable : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{818193B3-50F0-4141-971D-FFF3E24E146F}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {
+      u"CreerSurModele",
+      u"Creer",
+      u"ModifierSurModele",
+      u"ModifierDestinataireBulletin",
+      u"ModifierDestinataireBulletinTableau",
+      u"ModifierDestinataireInfosEleve",
+      u"ModifierDestinataireInfosEleveTableau",
+      u"ModifierDestinataireInfosProfesseur",
+      u"ModifierDestinataireInfosProfesseurTableau",
+      u"ModifierDestinataireInfosRencontre",
+      u"ModifierDestinataireInfosRencontreTableau",
+      u"ModifierLienParente",
+      u"ModifierLienParenteTableau",
+      u"ModifierResponsableLegal",
+      u"ModifierResponsableLegalTableau",
+      u"ModifierAccesEspaceParents",
+      u"ModifierAccesEspaceParentsTableau",
+      u"ReinitialiserDestinatairesBulletinRencontresEtInfosEleve",
+      u"ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves",
+      u"ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables",
+      u"ReinitialiserAccesEspaceParents",
+      u"Supprimer",
+      u"SupprimerTableau",
+      u"CreerAvecInfosComplet",
+      u"ModifierResponsable",
+      u"PermuterResponsablesLegaux",
+      u"PermuterResponsablesLegauxDesEleves"};
+
   // A relation made of every field of the model.
   virtual void CreerSurModele(TypeRelationEleveResponsable& ARelation, uint32_t& ANumeroCree) = 0;
   // Called only by the readers of old bases: an implementation that does

@@ -1,6 +1,17 @@
 #include "storage/ServiceTrv_RelationRessourceEleve.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+IPtr<IResultat> IServiceRelationRessourceEleve::ModifierDateDebutTableau(TOpenArray<uint32_t>, TDateTime,
+                                                                         TypeOptionOperationTableau) {
+  LeverErreurAbstraite();
+}
+
+IPtr<IResultat> IServiceRelationRessourceEleve::SupprimerTableau(TOpenArray<uint32_t>, bool, bool, bool,
+                                                                 TypeOptionOperationTableau) {
+  LeverErreurAbstraite();
+}
 
 namespace ServiceTrv_RelationRessourceEleve {
 
@@ -11,3 +22,13 @@ void ServiceRelationRessourceEleveTrv(TListeProxiesServicesInvocables* AListe,
 }
 
 }  // namespace ServiceTrv_RelationRessourceEleve
+
+namespace ServiceVlm_RelationRessourceEleve {
+
+void ServiceRelationRessourceEleve(TListeProxiesServicesInvocables* AListe,
+                                   IPtr<IServiceRelationRessourceEleve>& AService) {
+  AService.reset();
+  AService = ServicesInvocables::Service<IServiceRelationRessourceEleve>(AListe);
+}
+
+}  // namespace ServiceVlm_RelationRessourceEleve

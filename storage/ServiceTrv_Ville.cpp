@@ -1,6 +1,9 @@
 #include "storage/ServiceTrv_Ville.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceVille::ModifierDepartement(uint32_t, uint32_t) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_Ville {
 

@@ -180,9 +180,12 @@ TEST(NetTableTrv_EtablissementAccueil, AvantDouzeParNomEtVille) {
   existant.NumeroCoordonnees = numeroAdresse;
   const uint32_t numeroExistant = CreerLigne(*c.Etablissements(), existant);
 
+  // The town named with its department: the converter finds "Lyon" of
+  // department 69 whatever the case (a town named without department is
+  // looked for among the towns without department only).
   const std::string enregistrement = std::string(kCanary) + "05000000" + HexCourte("", 8) +
-                                     HexCourte("College Jean Moulin", 30) + HexCourte("", 2) + HexCourte("lyon", 20) +
-                                     HexCardinal(777);
+                                     HexCourte("College Jean Moulin", 30) + HexCourte("69", 2) +
+                                     HexCourte("lyon", 20) + HexCardinal(777);
   ASSERT_EQ(enregistrement.size(), 2u * (4 + 136));
   IPtr<IResultat> erreur;
   c.Contexte.LireArticle(u"ETABLISSEMENTACCUEIL", enregistrement, erreur);

@@ -1,0 +1,29 @@
+#include "domain/RessourcesDomaine.h"
+
+const TResourceString rsDomaineEt{"domaine.Et", u"et"};
+const TResourceString rsDomaineIdentifiantDeConnexion{"domaine.IdentifiantDeConnexion", u"Identifiant de connexion"};
+const TResourceString rsDomaineMotDePasse{"domaine.MotDePasse", u"Mot de passe"};
+const TResourceString rsDomaineIdentifiantVIRAMEL{"domaine.IdentifiantVIRAMEL", u"Identifiant VIRAMEL"};
+const TResourceString rsDomainePaysParDefaut{"domaine.PaysParDefaut", u"France"};
+
+const TResourceString rsDomaineSuppressionApresChargement{"domaine.SuppressionApresChargement",
+                                                          u"Suppression après le chargement de la base"};
+const TResourceString rsDomaineSuppressionApresChargementRefusee{
+    "domaine.SuppressionApresChargementRefusee", u"Suppression après le chargement de la base non faite"};
+const TResourceString rsDomaineLigneSuppressionApresChargement{"domaine.LigneSuppressionApresChargement",
+                                                               u"%0:s d'ident %1:d : %2:s"};
+const TResourceString rsDomaineJournalResponsable{"domaine.JournalResponsable", u"Responsable"};
+const TResourceString rsDomaineJournalAppartenance{"domaine.JournalAppartenance",
+                                                   u"Appartenance d'un élève à une classe ou un groupe"};
+const TResourceString rsDomaineRaisonResponsableSansEleve{"domaine.RaisonResponsableSansEleve",
+                                                          u"aucun élève ne lui est rattaché"};
+const TResourceString rsDomaineRaisonResponsableDElevesHistoriques{
+    "domaine.RaisonResponsableDElevesHistoriques",
+    u"ses élèves sont passés dans l'historique, aucun élève ne lui est plus rattaché"};
+const TResourceString rsDomaineRaisonClasseAbsente{"domaine.RaisonClasseAbsente", u"appartenance à une classe 0"};
+const TResourceString rsDomaineRaisonGroupeProtege{"domaine.RaisonGroupeProtege",
+                                                   u"appartenance au groupe réservé, qui n'a pas d'élèves"};
+const TResourceString rsDomaineRaisonGroupeAbsent{"domaine.RaisonGroupeAbsent", u"appartenance à un groupe 0"};
+const TResourceString rsDomaineRaisonEleveAbsent{"domaine.RaisonEleveAbsent", u"appartenance d'un élève 0"};
+const TResourceString rsDomaineRaisonDebutApresFin{"domaine.RaisonDebutApresFin",
+                                                   u"appartenance qui commence après sa fin"};

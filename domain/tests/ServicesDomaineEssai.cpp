@@ -1,0 +1,308 @@
+#include "domain/tests/ServicesDomaineEssai.h"
+
+#include <cmath>
+
+#include "base/BaseXiTrv.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/Erreur.h"
+#include "platform/Exceptions.h"
+#include "storage/ServiceTrv_Departement.h"
+#include "storage/ServiceTrv_Eleve.h"
+#include "storage/ServiceTrv_InfosBrevetEleve.h"
+#include "storage/ServiceTrv_RelationRessourceEleve.h"
+#include "storage/ServiceTrv_Responsable.h"
+#include "storage/ServiceTrv_Ville.h"
+#include "tables/reference/TableTrv_Departement.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/TableTrv_Ville.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+
+namespace ServicesDomaineEssai {
+
+std::string Nombre(uint64_t AValeur) { return std::to_string(AValeur); }
+
+// Dates as whole days since 1899-12-30.
+std::string Date(double ADate) { return std::to_string(static_cast<int64_t>(std::floor(ADate))); }
+
+std::string Texte(const Chaine& ATexte) { return VersUtf8(ATexte); }
+
+// What every stand-in shares: the journal, the base, and the answers.
+class TServiceDomaineEssai : public TObjetInterfacable {
+ public:
+  TServiceDomaineEssai(TJournalServicesEssai& AJournal, TBaseXiTrv* ABase)
+      : TObjetInterfacable(true), FJournal(AJournal), FBase(ABase) {}
+
+ protected:
+  void Noter(const std::string& AAppel) {
+    FJournal.Appels.push_back(AAppel);
+    if (FJournal.Reponse == TypeReponseServiceEssai::Exception || FJournal.Refus.count(AAppel) > 0)
+      throw Exception(u"refusé");
+  }
+  // An array operation: nil when it went, an error result in that mode.
+  bool ResultatErreur() const { return FJournal.Reponse == TypeReponseServiceEssai::ResultatErreur; }
+  IPtr<IResultat> Erreur() { return IPtr<IResultat>(new TErreur(u"refusé")); }
+
+  TJournalServicesEssai& FJournal;
+  TBaseXiTrv* FBase;
+};
+
+class TServiceEleveDomaineEssai : public TServiceDomaineEssai, public IServiceEleve {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void ModifierASSR1(uint32_t ANumeroEleve, TypeEtatAttestation AASSR1) override {
+    Noter("Eleve.ModifierASSR1 " + Nombre(ANumeroEleve) + " " + Nombre(AASSR1));
+  }
+  void ModifierASSR2(uint32_t ANumeroEleve, TypeEtatAttestation AASSR2) override {
+    Noter("Eleve.ModifierASSR2 " + Nombre(ANumeroEleve) + " " + Nombre(AASSR2));
+  }
+  IPtr<IResultat> ModifierDernierEtablissementTableau(TOpenArray<uint32_t> ATableau, uint32_t ANumero,
+                                                      TypeOptionOperationTableau AOption) override {
+    Noter("Eleve.ModifierDernierEtablissementTableau " + TexteTableauEssai(ATableau) + " " + Nombre(ANumero) + " " +
+          Nombre(AOption));
+    return ResultatErreur() ? Erreur() : IPtr<IResultat>();
+  }
+  void ModifierEmailAutorise(uint32_t ANumeroEleve, bool AEmailAutorise) override {
+    Noter("Eleve.ModifierEmailAutorise " + Nombre(ANumeroEleve) + " " + Nombre(AEmailAutorise));
+  }
+  IPtr<IResultat> ModifierEtablissementAnneePrecedenteTableau(TOpenArray<uint32_t> ATableau, uint32_t ANumero,
+                                                              TypeOptionOperationTableau AOption) override {
+    Noter("Eleve.ModifierEtablissementAnneePrecedenteTableau " + TexteTableauEssai(ATableau) + " " +
+          Nombre(ANumero) + " " + Nombre(AOption));
+    return ResultatErreur() ? Erreur() : IPtr<IResultat>();
+  }
+  IPtr<IResultat> ModifierExamenScolaireTableau(TOpenArray<uint32_t> ATableau, uint32_t ANumero,
+                                                TypeOptionOperationTableau AOption) override {
+    Noter("Eleve.ModifierExamenScolaireTableau " + TexteTableauEssai(ATableau) + " " + Nombre(ANumero) + " " +
+          Nombre(AOption));
+    return ResultatErreur() ? Erreur() : IPtr<IResultat>();
+  }
+  void ModifierIdPrv(uint32_t ANumeroEleve, uint32_t AIdPrv) override {
+    Noter("Eleve.ModifierIdPrv " + Nombre(ANumeroEleve) + " " + Nombre(AIdPrv));
+  }
+  void ModifierLoginCAS(uint32_t ANumeroEleve, const Chaine& ALoginCAS) override {
+    Noter("Eleve.ModifierLoginCAS " + Nombre(ANumeroEleve) + " " + Texte(ALoginCAS));
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceEleveDomaineEssai, IServiceEleve>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceInfosBrevetDomaineEssai : public TServiceDomaineEssai, public IServiceInfosBrevetEleve {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void Creer(uint32_t ANumeroEleve, uint32_t ANumeroPalier, uint32_t ANumeroRelationElevePilier,
+             uint32_t& ANumeroCree) override {
+    Noter("InfosBrevetEleve.Creer " + Nombre(ANumeroEleve) + " " + Nombre(ANumeroPalier) + " " +
+          Nombre(ANumeroRelationElevePilier));
+    TypeInfosBrevetEleve infos{};
+    infos.NumeroEleve = ANumeroEleve;
+    infos.NumeroPalier = ANumeroPalier;
+    infos.NumeroRelationElevePilier = ANumeroRelationElevePilier;
+    ANumeroCree = CreerLigne(*FBase->XiInfosBrevetEleve(), infos);
+  }
+  void ModifierAvisChefDEtablissement(uint32_t ANumero, uint32_t ANumeroAvis) override {
+    Noter("InfosBrevetEleve.ModifierAvisChefDEtablissement " + Nombre(ANumero) + " " + Nombre(ANumeroAvis));
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceInfosBrevetDomaineEssai, IServiceInfosBrevetEleve>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceRelationRessourceDomaineEssai : public TServiceDomaineEssai, public IServiceRelationRessourceEleve {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  IPtr<IResultat> ModifierDateDebutTableau(TOpenArray<uint32_t> ATableau, TDateTime ADateDebut,
+                                           TypeOptionOperationTableau AOption) override {
+    Noter("RelationRessourceEleve.ModifierDateDebutTableau " + TexteTableauEssai(ATableau) + " " + Date(ADateDebut) +
+          " " + Nombre(AOption));
+    if (ResultatErreur()) return Erreur();
+    Modifier(ATableau, [&](TypeRelationRessourceEleve& R) { R.DateDebut = ADateDebut; });
+    return IPtr<IResultat>();
+  }
+  IPtr<IResultat> ModifierDateFinTableau(TOpenArray<uint32_t> ATableau, TDateTime ADateFin,
+                                         TypeOptionOperationTableau AOption) override {
+    Noter("RelationRessourceEleve.ModifierDateFinTableau " + TexteTableauEssai(ATableau) + " " + Date(ADateFin) +
+          " " + Nombre(AOption));
+    if (ResultatErreur()) return Erreur();
+    Modifier(ATableau, [&](TypeRelationRessourceEleve& R) { R.DateFin = ADateFin; });
+    return IPtr<IResultat>();
+  }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, bool AGestionParEleve, bool ASupprimerLiensAuto,
+                                   bool AGestionEleveDelegue, TypeOptionOperationTableau AOption) override {
+    Noter("RelationRessourceEleve.SupprimerTableau " + TexteTableauEssai(ATableau) + " " +
+          Nombre(AGestionParEleve) + Nombre(ASupprimerLiensAuto) + Nombre(AGestionEleveDelegue) + " " +
+          Nombre(AOption));
+    if (ResultatErreur()) return Erreur();
+    TXiRelationRessourceEleve* relations = FBase->XiRelationRessourceEleve();
+    for (const uint32_t numero : ATableau)
+      if (relations->ArticleExiste(numero)) relations->Supprimer(numero);
+    return IPtr<IResultat>();
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceRelationRessourceDomaineEssai, IServiceRelationRessourceEleve>(this, AIID,
+                                                                                                     AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  template <class TChangement>
+  void Modifier(TOpenArray<uint32_t> ATableau, TChangement&& AChangement) {
+    TXiRelationRessourceEleve* relations = FBase->XiRelationRessourceEleve();
+    for (const uint32_t numero : ATableau) {
+      TypeRelationRessourceEleve relation;
+      if (!relations->TryLireArticle(numero, relation)) continue;
+      AChangement(relation);
+      relations->ModifierArticle(numero, relation);
+    }
+  }
+};
+
+class TServiceResponsableDomaineEssai : public TServiceDomaineEssai, public IServiceResponsable {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void CreerAvecInfosComplet(const Chaine& ANom, const Chaine&, uint32_t, uint32_t, uint32_t, uint32_t, bool, bool,
+                             uint32_t, uint32_t, uint32_t, TypeCoordonnees&, TypeAuthentifiant&, TypeAuthentifiant&,
+                             uint32_t& ANumeroCree) override {
+    Noter("Responsable.CreerAvecInfosComplet " + Texte(ANom));
+    ANumeroCree = 0;
+  }
+  void ModifierSurModeleAvecCoordonnees(uint32_t ANumero, TypeResponsable& AResponsable,
+                                        TypeCoordonnees& ACoordonnees) override {
+    Noter("Responsable.ModifierSurModeleAvecCoordonnees " + Nombre(ANumero) + " " + Texte(AResponsable.Nom) + " " +
+          Texte(ACoordonnees.Adresse1));
+  }
+  IPtr<IResultat> ModifierLoginCAS(uint32_t ANumero, const Chaine& ALoginCAS) override {
+    Noter("Responsable.ModifierLoginCAS " + Nombre(ANumero) + " " + Texte(ALoginCAS));
+    return ResultatErreur() ? Erreur() : IPtr<IResultat>();
+  }
+  void ModifierAutorisationSMS(uint32_t ANumero, bool AAutorisationSMS) override {
+    Noter("Responsable.ModifierAutorisationSMS " + Nombre(ANumero) + " " + Nombre(AAutorisationSMS));
+  }
+  void ModifierDestinataireInfosGenerales(uint32_t ANumero, bool AValeur) override {
+    Noter("Responsable.ModifierDestinataireInfosGenerales " + Nombre(ANumero) + " " + Nombre(AValeur));
+  }
+  void Supprimer(uint32_t ANumero) override { Noter("Responsable.Supprimer " + Nombre(ANumero)); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau AOption) override {
+    Noter("Responsable.SupprimerTableau " + TexteTableauEssai(ATableau) + " " + Nombre(AOption));
+    if (ResultatErreur()) return Erreur();
+    TXiResponsable* responsables = FBase->XiResponsable();
+    for (const uint32_t numero : ATableau)
+      if (responsables->ArticleExiste(numero)) responsables->Supprimer(numero);
+    return IPtr<IResultat>();
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceResponsableDomaineEssai, IServiceResponsable>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceDepartementDomaineEssai : public TServiceDomaineEssai, public IServiceDepartement {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void CreerSurModele(TypeDepartement& ADepartement, uint32_t& ANumeroCree) override {
+    Noter("Departement.CreerSurModele " + Texte(ADepartement.Code));
+    ANumeroCree = 0;
+  }
+  void Creer(const Chaine& ACode, const Chaine& ALibelle, uint32_t& ANumeroCree) override {
+    Noter("Departement.Creer " + Texte(ACode) + " '" + Texte(ALibelle) + "'");
+    TypeDepartement departement{};
+    departement.Code = ACode;
+    departement.Libelle = ALibelle;
+    ANumeroCree = CreerLigne(*FBase->XiDepartement(), departement);
+  }
+  void Modifier(uint32_t ANumero, TypeDepartement&) override { Noter("Departement.Modifier " + Nombre(ANumero)); }
+  void ModifierCode(uint32_t ANumero, const Chaine&) override { Noter("Departement.ModifierCode " + Nombre(ANumero)); }
+  void ModifierLibelle(uint32_t ANumero, const Chaine&) override {
+    Noter("Departement.ModifierLibelle " + Nombre(ANumero));
+  }
+  void Supprimer(uint32_t ANumero) override { Noter("Departement.Supprimer " + Nombre(ANumero)); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceDepartementDomaineEssai, IServiceDepartement>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceVilleDomaineEssai : public TServiceDomaineEssai, public IServiceVille {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void Creer(const Chaine& ALibelle, uint32_t ANumeroDepartement, uint32_t& ANumeroCree) override {
+    Noter("Ville.Creer " + Texte(ALibelle) + " " + Nombre(ANumeroDepartement));
+    TypeVille ville{};
+    ville.Libelle = ALibelle;
+    ville.NumeroDepartement = ANumeroDepartement;
+    ANumeroCree = CreerLigne(*FBase->XiVille(), ville);
+  }
+  void ModifierDepartement(uint32_t ANumeroVille, uint32_t ANumeroDepartement) override {
+    Noter("Ville.ModifierDepartement " + Nombre(ANumeroVille) + " " + Nombre(ANumeroDepartement));
+    TypeVille ville;
+    FBase->XiVille()->LireArticle(ANumeroVille, ville);
+    ville.NumeroDepartement = ANumeroDepartement;
+    FBase->XiVille()->ModifierArticle(ANumeroVille, ville);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceVilleDomaineEssai, IServiceVille>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+template <class I>
+void Recenser(TListeProxiesServicesInvocables& AListe, I* AService) {
+  const IPtr<IInterface> garde(AService);
+  AListe.RecenserProxy(I::IID, AService);
+}
+
+}  // namespace ServicesDomaineEssai
+
+using namespace ServicesDomaineEssai;
+
+std::string TexteTableauEssai(TOpenArray<uint32_t> ANumeros) {
+  std::string texte;
+  for (const uint32_t numero : ANumeros) texte += (texte.empty() ? "" : ",") + std::to_string(numero);
+  return "[" + texte + "]";
+}
+
+TServicesDomaineEssai::TServicesDomaineEssai(TBaseXiTrv* ABase) : FBase(ABase) {
+  Recenser<IServiceEleve>(Liste, new TServiceEleveDomaineEssai(Journal, ABase));
+  Recenser<IServiceInfosBrevetEleve>(Liste, new TServiceInfosBrevetDomaineEssai(Journal, ABase));
+  Recenser<IServiceRelationRessourceEleve>(Liste, new TServiceRelationRessourceDomaineEssai(Journal, ABase));
+  Recenser<IServiceResponsable>(Liste, new TServiceResponsableDomaineEssai(Journal, ABase));
+  Recenser<IServiceDepartement>(Liste, new TServiceDepartementDomaineEssai(Journal, ABase));
+  Recenser<IServiceVille>(Liste, new TServiceVilleDomaineEssai(Journal, ABase));
+  FBase->SetServices(&Liste);
+}
+
+TServicesDomaineEssai::~TServicesDomaineEssai() { FBase->SetServices(nullptr); }
+
+void TJournauxDomaineEssai::AjouterEvenement(const Chaine& ACategorie, const Chaine& APriorite,
+                                             const Chaine& ADescription, const Chaine& ADetail, uint32_t) {
+  Lignes.push_back(VersUtf8(ACategorie + u"|" + APriorite + u"|" + ADescription + u"|" + ADetail));
+}
+
+bool TJournauxDomaineEssai::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TJournauxDomaineEssai, IJournauxEvenements>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+TJournauxDomaineInscrits::TJournauxDomaineInscrits() : Journaux(new TJournauxDomaineEssai()) {
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(Journaux.get()));
+}
+
+TJournauxDomaineInscrits::~TJournauxDomaineInscrits() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+}
