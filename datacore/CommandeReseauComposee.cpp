@@ -1,6 +1,7 @@
 #include "datacore/CommandeReseauComposee.h"
 
 #include "datacore/ComportementCS.h"
+#include "datacore/FormesCommandeModification.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Erreur.h"
 #include "foundation/OutilsSerialisation.h"
@@ -46,7 +47,7 @@ void TCommandeReseauComposee::Traiter(IPtr<IResultat>& AResultat) {
 
 void TCommandeReseauComposee::EcrireRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TCommandeReseau::EcrireRequete(AFormatter, AFormat);
-  FormesOrdre::ExigerEcriture(AFormatter->WriteInteger(static_cast<int32_t>(FCommandes.size())));
+  FormesCommandeModification::VerifierEcriture(AFormatter->WriteInteger(static_cast<int32_t>(FCommandes.size())));
   for (const IPtr<IInterface>& commande : FCommandes) AFormatter->WriteObject(commande.get(), AFormat);
 }
 

@@ -1,23 +1,48 @@
 #include "datacore/OrdreReseau.h"
 
 #include "datacore/ComportementCS.h"
+#include "datacore/FormesCommandeModification.h"
 #include "datacore/InterlocuteurOrdres.h"
 #include "datacore/NetBase.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/ContexteSerialisation.h"
 #include "foundation/OutilsSerialisation.h"
 #include "foundation/ParametresTypes.h"
 #include "platform/ErreursClasses.h"
-#include "platform/Exceptions.h"
-#include "platform/RessourcesPlateforme.h"
+#include "platform/Flux.h"
 
 MK_DEFINIR_SERIALIZABLE(TOrdreReseau, TSerializable,
                         TInfoProprietePubliee{u"ResultatTraiter", &TypeInfo_IResultat, 0})
 MK_DEFINIR_SERIALIZABLE(TCommandeReseau, TOrdreReseau)
 MK_DEFINIR_SERIALIZABLE(TRequeteReseau, TOrdreReseau)
 
+using FormesCommandeModification::VerifierEcriture;
+
 namespace FormesOrdre {
 
-void ExigerEcriture(int32_t ACompte) {
-  if (ACompte < 0) throw EWriteError(LoadResString(rsErreurEcritureFlux));
+IPtr<IContexteSerialisation> Contexte(IInterlocuteur* AInterlocuteur) {
+  if (AInterlocuteur == nullptr) return nullptr;
+  IPtr<IInterface> contexte;
+  AInterlocuteur->GetContexteSerialisation(contexte);
+  return Supports<IContexteSerialisation>(contexte);
+}
+
+std::vector<uint8_t> Ecrire(TOrdreReseau* AOrdre, TypeClasseFormatSerialisation AFormat) {
+  TMemoryStream flux;
+  {
+    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+    formatter.SetContexte(Contexte(AOrdre->GetInterlocuteur().get()).get());
+    formatter.WriteObject(static_cast<TObject*>(AOrdre), AFormat);
+  }
+  return flux.Octets();
+}
+
+void Lire(const uint8_t* ADonnees, uint32_t ATaille, TypeClasseFormatSerialisation AFormat,
+          IInterlocuteur* AInterlocuteur, IPtr<IInterface>& AObjet) {
+  TBytesStream flux(std::vector<uint8_t>(ADonnees, ADonnees + ATaille));
+  TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+  formatter.SetContexte(Contexte(AInterlocuteur).get());
+  LireObjet(&formatter, AFormat, AObjet);
 }
 
 }  // namespace FormesOrdre
@@ -48,7 +73,7 @@ bool TOrdreReseau::EstParametreRequete(int32_t APosition, TypeClasseFormatSerial
 bool TOrdreReseau::EstParametreReponse(int32_t APosition, TypeClasseFormatSerialisation&) { return APosition == 0; }
 
 void TOrdreReseau::EcrireRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  FormesOrdre::ExigerEcriture(AFormatter->WriteByte(FReponseAttendue ? 1 : 0));
+  VerifierEcriture(AFormatter->WriteByte(FReponseAttendue ? 1 : 0));
   const TTableauParametres& parametres = Parametres();
   for (int32_t i = 0; i < parametres.Length(); ++i) {
     TypeClasseFormatSerialisation format = AFormat;

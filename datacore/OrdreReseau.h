@@ -21,6 +21,7 @@
 // Envoyer, the receiver after handling it. Each class that can be received
 // is declared at start (T::GetMetaInfoClasse()). Main thread only.
 #include <cstdint>
+#include <vector>
 
 #include "foundation/I_Resultat.h"
 #include "foundation/Serializable.h"
@@ -30,6 +31,7 @@
 MK_TYPEINFO_INTERFACE(IResultat);
 
 class IBaseDeDonnees;
+class IContexteSerialisation;
 class TComportementCS;
 // A behaviour, as a class reference: the address of its one constant
 // instance (ComportementCS.h); nil for none.
@@ -147,11 +149,17 @@ class TRequeteReseau : public TOrdreReseau {
   virtual void BaseDeDonnees(IPtr<IBaseDeDonnees>& ABase);
 };
 
-// A write that failed without raising (a formatter whose raise flag is off)
-// raises EWriteError "Erreur d'écriture dans le flux": an order is never
-// half written in silence. (Reads: ExigerLecture, OutilsSerialisation.h.)
+// An order's bytes as they travel in an envelope, with the serialisation
+// context of the interlocutor whose orders they are.
 namespace FormesOrdre {
-void ExigerEcriture(int32_t ACompte);
+// AInterlocuteur's context; nil without interlocutor or context.
+IPtr<IContexteSerialisation> Contexte(IInterlocuteur* AInterlocuteur);
+// AOrdre written as an object in AFormat, with its interlocutor's context.
+std::vector<uint8_t> Ecrire(TOrdreReseau* AOrdre, TypeClasseFormatSerialisation AFormat);
+// One object read from the ATaille bytes of ADonnees in AFormat, with
+// AInterlocuteur's context, by LireObjet's rules (OutilsSerialisation.h).
+void Lire(const uint8_t* ADonnees, uint32_t ATaille, TypeClasseFormatSerialisation AFormat,
+          IInterlocuteur* AInterlocuteur, IPtr<IInterface>& AObjet);
 }  // namespace FormesOrdre
 
 // Declares the order base classes, the composite commands, the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/BinaryFormatter.h"
+#include "datacore/OrdreReseau.h"
 #include "foundation/OutilsSerialisation.h"
 #include "foundation/TraceSimple.h"
 #include "link/CodesOrdreReseau.h"
@@ -10,7 +10,6 @@
 #include "link/OrdreDeclencherException.h"
 #include "link/RessourcesLien.h"
 #include "link/TraceReseau.h"
-#include "platform/Flux.h"
 #include "platform/Format.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
@@ -233,10 +232,8 @@ void TCommunicationTcp::RefuserOrdreReseau(const TypeInfosEchange& AInfosEchange
                                            uint32_t ATaille) {
   bool reponseAttendue = true;
   try {
-    TBytesStream flux(std::vector<uint8_t>(ADonnees, ADonnees + ATaille));
-    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
     IPtr<IInterface> objet;
-    LireObjet(&formatter, TFSModeRequete::Classe(), objet);
+    FormesOrdre::Lire(ADonnees, ATaille, TFSModeRequete::Classe(), nullptr, objet);
     if (const auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get())) reponseAttendue = ordre->ReponseAttendue();
     AbandonnerObjetLu(objet);
   } catch (const Exception&) {
@@ -247,15 +244,10 @@ void TCommunicationTcp::RefuserOrdreReseau(const TypeInfosEchange& AInfosEchange
   const IPtr<TInterlocuteurClientUnique> contexte(new TInterlocuteurClientUnique(0, nullptr, 1, 0));
   TOrdreDeclencherException reponse(EExceptionSerialisable(LoadResString(rsLienReponseForceeNonAutorisee)),
                                     contexte.get());
-  TMemoryStream flux;
-  {
-    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
-    formatter.WriteObject(static_cast<TObject*>(&reponse), TFSModeReponse::Classe());
-  }
   TypeInfosEchange destination;
   destination.IdentConnexion = AInfosEchange.IdentConnexion;
   destination.Genre = GE_Unique;
-  const std::vector<uint8_t> octets = flux.Octets();
+  const std::vector<uint8_t> octets = FormesOrdre::Ecrire(&reponse, TFSModeReponse::Classe());
   RepondreOrdreReseau(destination, reponse.ClassName(), octets.data(), static_cast<uint32_t>(octets.size()));
 }
 

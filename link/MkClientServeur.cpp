@@ -68,13 +68,6 @@ bool SupporteArretServeur(const Exception& AException) {
   return interface->QueryInterface(IArretServeurNecessaire::IID, &arret) == S_OK && arret != nullptr;
 }
 
-IPtr<IContexteSerialisation> ContexteDe(IInterlocuteur* AInterlocuteur) {
-  if (AInterlocuteur == nullptr) return nullptr;
-  IPtr<IInterface> contexte;
-  AInterlocuteur->GetContexteSerialisation(contexte);
-  return Supports<IContexteSerialisation>(contexte);
-}
-
 bool MemesNoms(const Chaine& A, const Chaine& B) { return CompareText(A, B) == 0; }
 
 void JournaliserReponse(const Chaine& ATexte) {
@@ -352,16 +345,6 @@ bool TMkClientServeur::OrdreSynchroneEnAttente() const {
   return false;
 }
 
-TypeOctets TMkClientServeur::EcrireOrdre(TOrdreReseau* AOrdre, TypeClasseFormatSerialisation AFormat) {
-  TMemoryStream flux;
-  {
-    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
-    formatter.SetContexte(ContexteDe(AOrdre->GetInterlocuteur().get()).get());
-    formatter.WriteObject(static_cast<TObject*>(AOrdre), AFormat);
-  }
-  return flux.Octets();
-}
-
 void TMkClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AProtocole, const TypeInfosEchange& ADestination,
                                                    TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
                                                    IPtr<IResultat>& AResultat) {
@@ -387,7 +370,7 @@ void TMkClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AProtocole, const Typ
   FOctetsReponse.clear();
   FReponsePresente = false;
   AvantEnvoiSynchrone();
-  const TypeOctets donnees = EcrireOrdre(AOrdre, TFSModeRequete::Classe());
+  const TypeOctets donnees = FormesOrdre::Ecrire(AOrdre, TFSModeRequete::Classe());
   TCommunicationIp* transport = Transport(AProtocole);
   const bool envoye = transport != nullptr &&
                       transport->EnvoyerOrdreReseau(ADestination, AOrdre->ClassName(), AAutorisationsSpeciales,
@@ -408,7 +391,7 @@ void TMkClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AProtocole, const Typ
 void TMkClientServeur::LireReponseSynchrone(TOrdreReseau* AOrdre, IPtr<IResultat>& AResultat) {
   TBytesStream flux(FOctetsReponse);
   TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
-  formatter.SetContexte(ContexteDe(AOrdre->GetInterlocuteur().get()).get());
+  formatter.SetContexte(FormesOrdre::Contexte(AOrdre->GetInterlocuteur().get()).get());
   Chaine nom;
   ExigerLecture(formatter.ReadString(nom));
   if (MemesNoms(nom, AOrdre->ClassName())) {
@@ -484,7 +467,7 @@ void TMkClientServeur::EnvoyerOrdreReseauAsynchrone(uint8_t AProtocole, const Ty
   AResultat.reset();
   const IPtr<IInterlocuteur>& interlocuteur = AOrdre->GetInterlocuteur();
   const int32_t identifiant = interlocuteur ? interlocuteur->Identifiant() : 0;
-  const TypeOctets donnees = EcrireOrdre(AOrdre, TFSModeRequete::Classe());
+  const TypeOctets donnees = FormesOrdre::Ecrire(AOrdre, TFSModeRequete::Classe());
   TCommunicationIp* transport = Transport(AProtocole);
   if (transport == nullptr) return;
   const bool attente = AvecListeAttente() && AOrdre->ReponseAttendue();
@@ -510,11 +493,11 @@ void TMkClientServeur::EnvoyerReponse(uint8_t AProtocole, TOrdreReseau* AOrdre, 
   TypeOctets donnees;
   Chaine nom;
   try {
-    donnees = EcrireOrdre(AOrdre, TFSModeReponse::Classe());
+    donnees = FormesOrdre::Ecrire(AOrdre, TFSModeReponse::Classe());
     nom = AOrdre->ClassName();
   } catch (const Exception& e) {
     TOrdreDeclencherException exception(e, AOrdre->GetInterlocuteur().get());
-    donnees = EcrireOrdre(&exception, TFSModeReponse::Classe());
+    donnees = FormesOrdre::Ecrire(&exception, TFSModeReponse::Classe());
     nom = exception.ClassName();
   }
   TypeInfosEchange destination;
@@ -564,10 +547,7 @@ bool TMkClientServeur::ExecuterOrdreRecu(uint8_t AProtocole, const TypeInfosEcha
   IPtr<IInterface> objet;
   TOrdreReseau* ordre = nullptr;
   try {
-    TBytesStream flux(TypeOctets(ADonnees, ADonnees + ATaille));
-    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
-    formatter.SetContexte(ContexteDe(interlocuteur.get()).get());
-    LireObjet(&formatter, TFSModeRequete::Classe(), objet);
+    FormesOrdre::Lire(ADonnees, ATaille, TFSModeRequete::Classe(), interlocuteur.get(), objet);
     ordre = dynamic_cast<TOrdreReseau*>(objet.get());
     if (ordre == nullptr) throw EReadError(LoadResString(rsErreurLectureFlux));
     ordre->SetInterlocuteur(interlocuteur.get());
@@ -610,9 +590,7 @@ void TMkClientServeur::TraiterReponseOrdre(const TypeInfosEchange&, const TypeRe
   }
   IPtr<IInterface> objet;
   try {
-    TBytesStream flux(TypeOctets(ADonnees, ADonnees + ATaille));
-    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
-    LireObjet(&formatter, TFSModeReponse::Classe(), objet);
+    FormesOrdre::Lire(ADonnees, ATaille, TFSModeReponse::Classe(), nullptr, objet);
     auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get());
     if (ordre == nullptr) throw EReadError(LoadResString(rsErreurLectureFlux));
     IPtr<IResultat> resultat;

@@ -247,8 +247,6 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   TCommunicationIp* Transport(uint8_t AProtocole) const;
   bool ExecuterOrdreRecu(uint8_t AProtocole, const TypeInfosEchange& AInfosEchange, int32_t AIdentifiantInterlocuteur,
                          const uint8_t* ADonnees, uint32_t ATaille);
-  // The order written in AFormat with the context of its interlocutor.
-  static TypeOctets EcrireOrdre(TOrdreReseau* AOrdre, TypeClasseFormatSerialisation AFormat);
   // Reads the synchronous reply back into AOrdre (see the header).
   void LireReponseSynchrone(TOrdreReseau* AOrdre, IPtr<IResultat>& AResultat);
 

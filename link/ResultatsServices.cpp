@@ -1,6 +1,6 @@
 #include "link/ResultatsServices.h"
 
-#include "datacore/OrdreReseau.h"
+#include "datacore/FormesCommandeModification.h"
 #include "foundation/OutilsSerialisation.h"
 #include "link/RessourcesLien.h"
 #include "platform/Format.h"
@@ -104,7 +104,7 @@ EContenuArticleAvecRefInvalide::EContenuArticleAvecRefInvalide(TClass AClasseXi,
 
 void EContenuArticleAvecRefInvalide::Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
   EExceptionSerialisable::Serialiser(AFormatter, AFormat);
-  FormesOrdre::ExigerEcriture(AFormatter->WriteClass(FClasseXi));
+  FormesCommandeModification::VerifierEcriture(AFormatter->WriteClass(FClasseXi));
 }
 
 void EContenuArticleAvecRefInvalide::Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
@@ -123,8 +123,8 @@ EReferenceInvalide::EReferenceInvalide(TClass AClasseXi, const Chaine& AMessage)
 
 void EReferenceInvalide::Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
   EExceptionSerialisable::Serialiser(AFormatter, AFormat);
-  FormesOrdre::ExigerEcriture(AFormatter->WriteClass(FClasseXi));
-  FormesOrdre::ExigerEcriture(AFormatter->WriteCardinal(FNumero));
+  FormesCommandeModification::VerifierEcriture(AFormatter->WriteClass(FClasseXi));
+  FormesCommandeModification::VerifierEcriture(AFormatter->WriteCardinal(FNumero));
 }
 
 void EReferenceInvalide::Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {

@@ -1,7 +1,10 @@
 #include "link/tests/AidesReseau.h"
 
+#include <arpa/inet.h>
+#include <errno.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +64,90 @@ std::vector<TTrameLue> LireTrames(const Octets& AOctets) {
     position += static_cast<size_t>(trame.Taille);
     trames.push_back(std::move(trame));
   }
+  return trames;
+}
+
+Octets TrameServeur(uint32_t ACode, const Octets& AParametre, int32_t AIdent) {
+  TypeInfosEchange infos;
+  infos.IdentConnexion = AIdent;
+  infos.Genre = GE_Unique;
+  Octets trame;
+  EXPECT_TRUE(TrameReseau::ConstruireTrameMessage(infos, ACode, AParametre.data(),
+                                                  static_cast<uint32_t>(AParametre.size()), 0, trame));
+  return trame;
+}
+
+void TSocketTcpEssai::OuvrirAdresse(uint32_t AAdresse, uint16_t APort) {
+  Ouvert = true;
+  Adresse = AAdresse;
+  Port = APort;
+}
+
+void TSocketTcpEssai::OuvrirHote(const AnsiString& AHote, uint16_t APort) {
+  Ouvert = true;
+  Hote = AHote;
+  Port = APort;
+}
+
+int32_t TSocketTcpEssai::ReceiveLength() {
+  return AEnvoyer.empty() ? 0 : static_cast<int32_t>(AEnvoyer.front().size());
+}
+
+int32_t TSocketTcpEssai::ReceiveBuf(void* ABuffer, int32_t ACount) {
+  if (AEnvoyer.empty()) return -1;
+  Octets& premier = AEnvoyer.front();
+  const int32_t n = std::min<int32_t>(ACount, static_cast<int32_t>(premier.size()));
+  std::copy(premier.begin(), premier.begin() + n, static_cast<uint8_t*>(ABuffer));
+  premier.erase(premier.begin(), premier.begin() + n);
+  if (premier.empty()) AEnvoyer.pop_front();
+  return n;
+}
+
+int32_t TSocketTcpEssai::SendBuf(const void* ABuffer, int32_t ACount) {
+  ++Ecritures;
+  if (Lever) throw ESocketError(EPIPE, u"Broken pipe");
+  if (Accepte < 0) return -1;
+  const int32_t n = std::min(ACount, Accepte);
+  const auto* octets = static_cast<const uint8_t*>(ABuffer);
+  Envoye.insert(Envoye.end(), octets, octets + n);
+  return n;
+}
+
+void TSocketTcpEssai::Fermer() {
+  if (!Ouvert) return;
+  Ouvert = false;
+  EstConnecte = false;
+  ++Fermetures;
+  if (OnDeconnexion) OnDeconnexion(this);
+}
+
+void TSocketTcpEssai::FermerApresEnvoi(std::vector<uint8_t> ARestant) {
+  Restant = std::move(ARestant);
+  FermeEnOrdre = true;
+  Fermer();
+}
+
+TSockAddrIn TSocketTcpEssai::AdresseDistante() const {
+  TSockAddrIn adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_port = htons(49200);
+  adresse.sin_addr = htonl(INADDR_LOOPBACK);
+  return adresse;
+}
+
+void TSocketTcpEssai::Connecter() {
+  EstConnecte = true;
+  OnConnexion(this);
+}
+
+void TSocketTcpEssai::Recevoir(const Octets& AOctets) {
+  AEnvoyer.push_back(AOctets);
+  OnLecture(this);
+}
+
+std::vector<TTrameLue> TSocketTcpEssai::Trames() {
+  std::vector<TTrameLue> trames = LireTrames(Envoye);
+  Envoye.clear();
   return trames;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the tests of the link's transports share: an event journal that
 // writes its lines down, the simulated main server started on free ports of
-// the loop-back address and ended by its process number, the decoding of a
-// plain frame as a peer reads it, and hexadecimal texts.
+// the loop-back address and ended by its process number, a TCP socket the
+// test drives, the frames a server sends, the decoding of a plain frame as a
+// peer reads it, and hexadecimal texts.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -11,6 +12,7 @@
 
 #include "foundation/ObjetInterfacable.h"
 #include "platform/ProcessusEnfant.h"
+#include "platform/SocketsTcp.h"
 #include "shell/I_JournalEvenements.h"
 
 namespace AidesReseau {
@@ -37,6 +39,48 @@ struct TTrameLue {
 // The frames one after the other in AOctets; fails the test on a short or
 // undecodable one.
 std::vector<TTrameLue> LireTrames(const Octets& AOctets);
+
+// A message the server sends to connection AIdent, as a plain frame.
+Octets TrameServeur(uint32_t ACode, const Octets& AParametre = {}, int32_t AIdent = 7);
+
+// A socket the test drives: it records what it is asked to send, takes at
+// most Accepte bytes per write (-1: it would block), may fail its writes,
+// and hands out the bytes the test gives it.
+class TSocketTcpEssai final : public TCustomSocketTcp {
+ public:
+  void OuvrirAdresse(uint32_t AAdresse, uint16_t APort) override;
+  void OuvrirHote(const AnsiString& AHote, uint16_t APort) override;
+  int32_t ReceiveLength() override;
+  int32_t ReceiveBuf(void* ABuffer, int32_t ACount) override;
+  int32_t SendBuf(const void* ABuffer, int32_t ACount) override;
+  bool HandleValide() const override { return Ouvert; }
+  bool Connecte() const override { return Ouvert && EstConnecte; }
+  void Fermer() override;
+  void FermerApresEnvoi(std::vector<uint8_t> ARestant) override;
+  // 127.0.0.1:49200.
+  TSockAddrIn AdresseDistante() const override;
+
+  // The connection completes.
+  void Connecter();
+  // Bytes arrive.
+  void Recevoir(const Octets& AOctets);
+  // The frames sent since the last call.
+  std::vector<TTrameLue> Trames();
+
+  bool Ouvert = false;
+  bool EstConnecte = false;
+  uint32_t Adresse = 0;
+  AnsiString Hote;
+  uint16_t Port = 0;
+  int32_t Accepte = 1 << 30;
+  bool Lever = false;
+  int Ecritures = 0;
+  int Fermetures = 0;
+  bool FermeEnOrdre = false;
+  Octets Envoye;
+  Octets Restant;
+  std::deque<Octets> AEnvoyer;
+};
 
 // Writes each event down as "category|priority|description|detail".
 class TJournauxReseauEssai : public TObjetInterfacable, public IJournauxEvenements {

@@ -5,11 +5,9 @@
 // and the refusal of orders before the link is authenticated.
 #include "link/CommunicationTcpClient.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <deque>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,67 +29,10 @@ namespace CommunicationTcpClientRequetesTest {
 using namespace std::chrono_literals;
 using AidesReseau::DepuisHexa;
 using AidesReseau::Hexa;
-using AidesReseau::LireTrames;
 using AidesReseau::Octets;
+using AidesReseau::TrameServeur;
+using AidesReseau::TSocketTcpEssai;
 using AidesReseau::TTrameLue;
-
-// A connected socket that keeps what is sent and hands on what the test
-// gives it.
-class TSocketRequetes final : public TCustomSocketTcp {
- public:
-  void OuvrirAdresse(uint32_t, uint16_t) override { Ouvert = true; }
-  void OuvrirHote(const AnsiString&, uint16_t) override { Ouvert = true; }
-  int32_t ReceiveLength() override { return AEnvoyer.empty() ? 0 : static_cast<int32_t>(AEnvoyer.front().size()); }
-  int32_t ReceiveBuf(void* ABuffer, int32_t ACount) override {
-    if (AEnvoyer.empty()) return -1;
-    Octets& premier = AEnvoyer.front();
-    const int32_t n = std::min<int32_t>(ACount, static_cast<int32_t>(premier.size()));
-    std::copy(premier.begin(), premier.begin() + n, static_cast<uint8_t*>(ABuffer));
-    premier.erase(premier.begin(), premier.begin() + n);
-    if (premier.empty()) AEnvoyer.pop_front();
-    return n;
-  }
-  int32_t SendBuf(const void* ABuffer, int32_t ACount) override {
-    const auto* octets = static_cast<const uint8_t*>(ABuffer);
-    Envoye.insert(Envoye.end(), octets, octets + ACount);
-    return ACount;
-  }
-  bool HandleValide() const override { return Ouvert; }
-  bool Connecte() const override { return Ouvert && EstConnecte; }
-  void Fermer() override {
-    if (!Ouvert) return;
-    Ouvert = false;
-    EstConnecte = false;
-    if (OnDeconnexion) OnDeconnexion(this);
-  }
-  void FermerApresEnvoi(std::vector<uint8_t>) override { Fermer(); }
-  TSockAddrIn AdresseDistante() const override {
-    TSockAddrIn adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_port = htons(49200);
-    adresse.sin_addr = htonl(INADDR_LOOPBACK);
-    return adresse;
-  }
-  void Connecter() {
-    EstConnecte = true;
-    OnConnexion(this);
-  }
-  void Recevoir(const Octets& AOctets) {
-    AEnvoyer.push_back(AOctets);
-    OnLecture(this);
-  }
-  // The frames sent since the last call.
-  std::vector<TTrameLue> Trames() {
-    std::vector<TTrameLue> trames = LireTrames(Envoye);
-    Envoye.clear();
-    return trames;
-  }
-
-  bool Ouvert = false;
-  bool EstConnecte = false;
-  Octets Envoye;
-  std::deque<Octets> AEnvoyer;
-};
 
 class TClientRequetes final : public TCommunicationTcpClient {
  public:
@@ -107,14 +48,14 @@ class TClientRequetes final : public TCommunicationTcpClient {
     SurFinRequete = TSurRequeteServeur(this, &TClientRequetes::FinRequete);
     SurMarquageTermine = TSurMarquageTermine(this, &TClientRequetes::Termine);
   }
-  TSocketRequetes* Socket = nullptr;
+  TSocketTcpEssai* Socket = nullptr;
   std::vector<std::string> Evenements;
   bool LeverAuMarquage = false;
   bool EnCoursAuMarquage = false;
 
  protected:
   std::unique_ptr<TCustomSocketTcp> CreerSocket() override {
-    auto socket = std::make_unique<TSocketRequetes>();
+    auto socket = std::make_unique<TSocketTcpEssai>();
     Socket = socket.get();
     return socket;
   }
@@ -150,17 +91,6 @@ class TClientRequetes final : public TCommunicationTcpClient {
     if (LeverAuMarquage) throw Exception(u"échec du marquage");
   }
 };
-
-// A message the server sends, addressed to connection AIdent.
-Octets TrameDuServeur(uint32_t ACode, const Octets& AParametre = {}, int32_t AIdent = 7) {
-  TypeInfosEchange infos;
-  infos.IdentConnexion = AIdent;
-  infos.Genre = GE_Unique;
-  Octets trame;
-  EXPECT_TRUE(TrameReseau::ConstruireTrameMessage(infos, ACode, AParametre.data(),
-                                                  static_cast<uint32_t>(AParametre.size()), 0, trame));
-  return trame;
-}
 
 class CommunicationTcpClientRequetes : public ::testing::Test {
  protected:
@@ -234,7 +164,7 @@ TEST_F(CommunicationTcpClientRequetes, FinDeLoginEffaceLesModesExclusifsSansEven
 TEST_F(CommunicationTcpClientRequetes, IdentificationDeLaConnexion) {
   FClient->IdentConnexion = 0;
   FClient->Socket->Trames();
-  FClient->Socket->Recevoir(TrameDuServeur(CM_ENVOYER_IDENT_CONNEXION, DepuisHexa("00000000" "03000000"), 3));
+  FClient->Socket->Recevoir(TrameServeur(CM_ENVOYER_IDENT_CONNEXION, DepuisHexa("00000000" "03000000"), 3));
   EXPECT_EQ(FClient->IdentConnexion, 3);
   EXPECT_EQ(FClient->Evenements, (std::vector<std::string>{"ident 0 3"}));
   // The host record goes to the connection.
@@ -243,11 +173,11 @@ TEST_F(CommunicationTcpClientRequetes, IdentificationDeLaConnexion) {
   EXPECT_EQ(trames[0].OrdreID(), CM_ENVOYER_HOST);
   EXPECT_EQ(trames[0].IdentConnexion(), 3);
   // The same identifier again changes nothing and sends nothing.
-  FClient->Socket->Recevoir(TrameDuServeur(CM_ENVOYER_IDENT_CONNEXION, DepuisHexa("00000000" "03000000"), 3));
+  FClient->Socket->Recevoir(TrameServeur(CM_ENVOYER_IDENT_CONNEXION, DepuisHexa("00000000" "03000000"), 3));
   EXPECT_EQ(FClient->Evenements.size(), 1u);
   EXPECT_TRUE(FClient->Socket->Trames().empty());
   // About another connection (a parent identifier): the event only.
-  FClient->Socket->Recevoir(TrameDuServeur(CM_ENVOYER_IDENT_CONNEXION, DepuisHexa("05000000" "08000000"), 3));
+  FClient->Socket->Recevoir(TrameServeur(CM_ENVOYER_IDENT_CONNEXION, DepuisHexa("05000000" "08000000"), 3));
   EXPECT_EQ(FClient->IdentConnexion, 3);
   EXPECT_EQ(FClient->Evenements.back(), "ident 5 8");
   EXPECT_TRUE(FClient->Socket->Trames().empty());
@@ -268,13 +198,13 @@ TEST_F(CommunicationTcpClientRequetes, AttenteSansReponseEchoueApresLeDelai) {
 
 TEST_F(CommunicationTcpClientRequetes, AttenteTermineeParLaReponseOuLaDeconnexion) {
   PosterSurThreadPrincipal(
-      [&] { FClient->Socket->Recevoir(TrameDuServeur(CM_REPONDRE_ORDRE_UTIL, DepuisHexa("04" "2A000000"))); });
+      [&] { FClient->Socket->Recevoir(TrameServeur(CM_REPONDRE_ORDRE_UTIL, DepuisHexa("04" "2A000000"))); });
   EXPECT_TRUE(FClient->EnvoyerOrdreEtAttendre(FClient->InfosPourServeur(0), CodeLiberationModeExclusif, 2000ms));
   EXPECT_EQ(FClient->CodeReponse(), 4);
   EXPECT_EQ(FClient->ValeurReponse(), 42);
   EXPECT_EQ(FClient->Evenements, (std::vector<std::string>{"reponse 7 4 42"}));
   PosterSurThreadPrincipal(
-      [&] { FClient->Socket->Recevoir(TrameDuServeur(CM_REPONDRE_TRAITEMENT_LONG, DepuisHexa("09"))); });
+      [&] { FClient->Socket->Recevoir(TrameServeur(CM_REPONDRE_TRAITEMENT_LONG, DepuisHexa("09"))); });
   EXPECT_TRUE(FClient->EnvoyerOrdreEtAttendre(FClient->InfosPourServeur(0), CodeLiberationModeExclusif, 0ms));
   EXPECT_EQ(FClient->ReponseTraitementLong(), 9);
   PosterSurThreadPrincipal([&] { FClient->Desactiver(MDA_Aucun, true); });
@@ -300,7 +230,7 @@ TEST_F(CommunicationTcpClientRequetes, EtatsPartagesEtLeursEvenements) {
   TypeEtatTraitementLong etat;
   etat.Active = true;
   FClient->Socket->Recevoir(
-      TrameDuServeur(CM_TRAITEMENT_LONG_MODIFIE, EnregistrementsCommunication::EcrireEtatTraitementLong(etat)));
+      TrameServeur(CM_TRAITEMENT_LONG_MODIFIE, EnregistrementsCommunication::EcrireEtatTraitementLong(etat)));
   EXPECT_TRUE(FClient->TraitementLongServeur());
   EXPECT_EQ(FClient->Evenements, (std::vector<std::string>{"long 1 2 7"}));
   // A closed link has every state off, with the events of those that change.
@@ -315,8 +245,8 @@ TEST_F(CommunicationTcpClientRequetes, EtatsPartagesEtLeursEvenements) {
 }
 
 TEST_F(CommunicationTcpClientRequetes, DebutEtFinDeRequete) {
-  FClient->Socket->Recevoir(TrameDuServeur(CM_DEBUT_REQUETE));
-  FClient->Socket->Recevoir(TrameDuServeur(CM_FIN_REQUETE));
+  FClient->Socket->Recevoir(TrameServeur(CM_DEBUT_REQUETE));
+  FClient->Socket->Recevoir(TrameServeur(CM_FIN_REQUETE));
   EXPECT_EQ(FClient->Evenements, (std::vector<std::string>{"debut", "fin"}));
 }
 
@@ -353,7 +283,7 @@ TEST_F(CommunicationTcpClientRequetes, OrdresRefusesAvantAuthentification) {
   FClient->Socket->Trames();
   // Before authentication: not handed on; its waiting sender gets the
   // forced-reply exception.
-  FClient->Socket->Recevoir(TrameDuServeur(CM_ENVOYER_OrdreReseau, EnveloppeEcho(true)));
+  FClient->Socket->Recevoir(TrameServeur(CM_ENVOYER_OrdreReseau, EnveloppeEcho(true)));
   EXPECT_TRUE(FClient->Evenements.empty());
   std::vector<TTrameLue> trames = FClient->Socket->Trames();
   ASSERT_EQ(trames.size(), 1u);
@@ -373,12 +303,12 @@ TEST_F(CommunicationTcpClientRequetes, OrdresRefusesAvantAuthentification) {
   ASSERT_NE(exception->GetException(), nullptr);
   EXPECT_EQ(exception->GetException()->Message(), u" Réponse forcée sur requete non autorisée");
   // One that awaits no reply is dropped silently.
-  FClient->Socket->Recevoir(TrameDuServeur(CM_ENVOYER_OrdreReseau, EnveloppeEcho(false)));
+  FClient->Socket->Recevoir(TrameServeur(CM_ENVOYER_OrdreReseau, EnveloppeEcho(false)));
   EXPECT_TRUE(FClient->Socket->Trames().empty());
   EXPECT_TRUE(FClient->Evenements.empty());
   // Once authenticated, orders are handed on.
   FClient->SetLiaisonAuthentifiee(true);
-  FClient->Socket->Recevoir(TrameDuServeur(CM_ENVOYER_OrdreReseau, EnveloppeEcho(true)));
+  FClient->Socket->Recevoir(TrameServeur(CM_ENVOYER_OrdreReseau, EnveloppeEcho(true)));
   EXPECT_EQ(FClient->Evenements, (std::vector<std::string>{"ordre TOrdreSimuleEcho"}));
   EXPECT_TRUE(FClient->Socket->Trames().empty());
   // A new link starts unauthenticated.

@@ -1,11 +1,9 @@
 #include "link/CommunicationTcpClient.h"
 
-#include <arpa/inet.h>
 #include <errno.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,89 +26,9 @@ using namespace std::chrono_literals;
 using AidesReseau::Hexa;
 using AidesReseau::LireTrames;
 using AidesReseau::Octets;
+using AidesReseau::TrameServeur;
+using AidesReseau::TSocketTcpEssai;
 using AidesReseau::TTrameLue;
-
-// A socket the test drives: it records what it is asked to send, takes at
-// most Accepte bytes per write (-1: it would block), may fail its writes,
-// and hands out the bytes the test gives it.
-class TSocketTcpEssai final : public TCustomSocketTcp {
- public:
-  void OuvrirAdresse(uint32_t AAdresse, uint16_t APort) override {
-    Ouvert = true;
-    Adresse = AAdresse;
-    Port = APort;
-  }
-  void OuvrirHote(const AnsiString& AHote, uint16_t APort) override {
-    Ouvert = true;
-    Hote = AHote;
-    Port = APort;
-  }
-  int32_t ReceiveLength() override { return AEnvoyer.empty() ? 0 : static_cast<int32_t>(AEnvoyer.front().size()); }
-  int32_t ReceiveBuf(void* ABuffer, int32_t ACount) override {
-    if (AEnvoyer.empty()) return -1;
-    Octets& premier = AEnvoyer.front();
-    const int32_t n = std::min<int32_t>(ACount, static_cast<int32_t>(premier.size()));
-    std::copy(premier.begin(), premier.begin() + n, static_cast<uint8_t*>(ABuffer));
-    premier.erase(premier.begin(), premier.begin() + n);
-    if (premier.empty()) AEnvoyer.pop_front();
-    return n;
-  }
-  int32_t SendBuf(const void* ABuffer, int32_t ACount) override {
-    ++Ecritures;
-    if (Lever) throw ESocketError(EPIPE, u"Broken pipe");
-    if (Accepte < 0) return -1;
-    const int32_t n = std::min(ACount, Accepte);
-    const auto* octets = static_cast<const uint8_t*>(ABuffer);
-    Envoye.insert(Envoye.end(), octets, octets + n);
-    return n;
-  }
-  bool HandleValide() const override { return Ouvert; }
-  bool Connecte() const override { return Ouvert && EstConnecte; }
-  void Fermer() override {
-    if (!Ouvert) return;
-    Ouvert = false;
-    EstConnecte = false;
-    ++Fermetures;
-    if (OnDeconnexion) OnDeconnexion(this);
-  }
-  void FermerApresEnvoi(std::vector<uint8_t> ARestant) override {
-    Restant = std::move(ARestant);
-    FermeEnOrdre = true;
-    Fermer();
-  }
-  TSockAddrIn AdresseDistante() const override {
-    TSockAddrIn adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_port = htons(49200);
-    adresse.sin_addr = htonl(INADDR_LOOPBACK);
-    return adresse;
-  }
-
-  // The connection completes.
-  void Connecter() {
-    EstConnecte = true;
-    OnConnexion(this);
-  }
-  // Bytes arrive.
-  void Recevoir(const Octets& AOctets) {
-    AEnvoyer.push_back(AOctets);
-    OnLecture(this);
-  }
-
-  bool Ouvert = false;
-  bool EstConnecte = false;
-  uint32_t Adresse = 0;
-  AnsiString Hote;
-  uint16_t Port = 0;
-  int32_t Accepte = 1 << 30;
-  bool Lever = false;
-  int Ecritures = 0;
-  int Fermetures = 0;
-  bool FermeEnOrdre = false;
-  Octets Envoye;
-  Octets Restant;
-  std::deque<Octets> AEnvoyer;
-};
 
 // The client with the test's sockets; it counts its events.
 class TClientTcpEssai final : public TCommunicationTcpClient {
@@ -158,17 +76,6 @@ class TClientTcpEssai final : public TCommunicationTcpClient {
     return true;
   }
 };
-
-// A frame the server would send to connection 7.
-Octets TrameServeur(uint32_t ACode, const Octets& AParametre = {}) {
-  TypeInfosEchange infos;
-  infos.IdentConnexion = 7;
-  infos.Genre = GE_Unique;
-  Octets trame;
-  EXPECT_TRUE(TrameReseau::ConstruireTrameMessage(infos, ACode, AParametre.data(),
-                                                  static_cast<uint32_t>(AParametre.size()), 0, trame));
-  return trame;
-}
 
 // Bytes that do not compress: the frame is longer than a send piece.
 Octets OctetsAuHasard(size_t ATaille) {

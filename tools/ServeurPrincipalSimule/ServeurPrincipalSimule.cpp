@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "datacore/OrdreReseau.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/MetaInfo.h"
 #include "foundation/OutilsSerialisation.h"
@@ -16,6 +17,7 @@
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/Flux.h"
+#include "platform/RessourcesPlateforme.h"
 
 namespace {
 
@@ -62,16 +64,6 @@ bool DepuisHexaSimule(const std::string& AHexa, TypeOctets& AOctets) {
   return true;
 }
 
-// An order (or anything) written as an object in AFormat.
-TypeOctets EcrireObjetSimule(TObject* AObjet, TypeClasseFormatSerialisation AFormat) {
-  TMemoryStream flux;
-  {
-    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
-    formatter.WriteObject(AObjet, AFormat);
-  }
-  return flux.Octets();
-}
-
 std::string DetailsDeconnexion(const uint8_t* AParametre, uint32_t ATaille) {
   TypeDeconnexionApplicatif deconnexion;
   if (!EnregistrementsCommunication::LireDeconnexionApplicatif(AParametre, ATaille, deconnexion)) return {};
@@ -113,10 +105,8 @@ void TServeurTcpSimule::ReponseRecue(const TypeInfosEchange&, const TypeReponseO
                       " classe=" + Utf8(AReponse.NomClasse);
   if (AReponse.NomClasse == TOrdreDeclencherException::StaticClass()->Nom) {
     try {
-      TBytesStream flux(TypeOctets(ADonnees, ADonnees + ATaille));
-      TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
       IPtr<IInterface> objet;
-      LireObjet(&formatter, TFSModeReponse::Classe(), objet);
+      FormesOrdre::Lire(ADonnees, ATaille, TFSModeReponse::Classe(), nullptr, objet);
       if (const auto* ordre = dynamic_cast<TOrdreDeclencherException*>(objet.get()))
         if (const EExceptionSerialisable* exception = ordre->GetException())
           ligne += " exception=" + Utf8(exception->ClassName()) + " message=" + Utf8(exception->Message());
@@ -417,23 +407,21 @@ void TServeurPrincipalSimule::ExecuterOrdre(int32_t AConnexion, const Chaine& AN
   IPtr<IInterface> objet;
   TOrdreReseau* ordre = nullptr;
   try {
-    TBytesStream flux(TypeOctets(ADonnees, ADonnees + ATaille));
-    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
-    LireObjet(&formatter, TFSModeRequete::Classe(), objet);
+    FormesOrdre::Lire(ADonnees, ATaille, TFSModeRequete::Classe(), interlocuteur, objet);
     ordre = dynamic_cast<TOrdreReseau*>(objet.get());
-    if (ordre == nullptr) throw EReadError(u"Erreur de lecture du flux");
+    if (ordre == nullptr) throw EReadError(LoadResString(rsErreurLectureFlux));
     ordre->SetInterlocuteur(interlocuteur);
     ordre->SetConnexionEmetteur(AConnexion);
     IPtr<IResultat> resultat;
     ordre->TraiterLocalement(resultat);
     if (ordre->ReponseAttendue())
-      Repondre(AConnexion, ordre->ClassName(), EcrireObjetSimule(ordre, TFSModeReponse::Classe()));
+      Repondre(AConnexion, ordre->ClassName(), FormesOrdre::Ecrire(ordre, TFSModeReponse::Classe()));
   } catch (const Exception& e) {
     Ecrire("ERREUR ordre " + Utf8(e.Message()));
     // An order that could not be read is answered too: its sender may wait.
     if (ordre == nullptr || ordre->ReponseAttendue()) {
       TOrdreDeclencherException exception(e, interlocuteur);
-      Repondre(AConnexion, exception.ClassName(), EcrireObjetSimule(&exception, TFSModeReponse::Classe()));
+      Repondre(AConnexion, exception.ClassName(), FormesOrdre::Ecrire(&exception, TFSModeReponse::Classe()));
     }
   }
   AbandonnerObjetLu(objet);
@@ -550,7 +538,7 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
       return true;
     }
     ordre->SetReponseAttendue(reponse != 0);
-    const TypeOctets octets = EcrireObjetSimule(ordre, TFSModeRequete::Classe());
+    const TypeOctets octets = FormesOrdre::Ecrire(ordre, TFSModeRequete::Classe());
     for (int32_t connexion : connexions)
       FTcp.EnvoyerOrdreReseau(Destination(connexion), ordre->ClassName(), 0, interlocuteur, octets.data(),
                               static_cast<uint32_t>(octets.size()));
