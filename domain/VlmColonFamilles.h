@@ -10,27 +10,10 @@
 #include "platform/Ressources.h"
 #include "platform/Texte.h"
 #include "platform/TypeInfo.h"
+#include "tables/teaching/Type_GenreTailleColonne.h"
 
-// The ten width slots: six screen sizes (640x480 to 1600x1200), two spare
-// slots, export and print.
-enum TypeGenreTailleColonne : uint8_t {
-  TailleCol640X480,
-  TailleCol800X600,
-  TailleCol1024X768,
-  TailleCol1152X864,
-  TailleCol1280X1024,
-  TailleCol1600X1200,
-  TailleColAutre1,
-  TailleColAutre2,
-  TailleColExp,
-  TailleColImp
-};
-MK_TYPEINFO_ENUMERATION(TypeGenreTailleColonne, u"TailleCol640X480", u"TailleCol800X600", u"TailleCol1024X768",
-                        u"TailleCol1152X864", u"TailleCol1280X1024", u"TailleCol1600X1200", u"TailleColAutre1",
-                        u"TailleColAutre2", u"TailleColExp", u"TailleColImp");
-static_assert(sizeof(TypeGenreTailleColonne) == 1);
-// Signed widths, one per slot.
-using TypeTableauTailleColonne = std::array<int32_t, 10>;
+// Signed widths, one per width slot.
+using TypeTableauTailleColonne = std::array<int32_t, cNbGenresTailleColonne>;
 MK_TYPEINFO_TABLEAU_STATIQUE(TypeTableauTailleColonne, &TypeInfo_Integer, &TypeInfo_TypeGenreTailleColonne);
 
 struct TypeColonneFamille {

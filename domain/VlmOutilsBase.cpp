@@ -133,18 +133,7 @@ void DatesDuDomaine(int32_t ANumeroBase, const TypeDomaine& ADomaine, TDateTime&
   ADateFin = 0;
   TBaseXiTrv* base = BaseXiVlm::BaseXiDeNumero(ANumeroBase);
   if (base == nullptr || base->ParametresAnnee() == nullptr) return;
-  const TParametresAnnee& annee = *base->ParametresAnnee();
-  const TypeDomaine domaine = ADomaine * DomaineComplet;
-  const uint32_t premiere = domaine.PremiereSemaine();
-  const uint32_t derniere = domaine.DerniereSemaine();
-  if (premiere == 0) {
-    ADateDebut = annee.GetDerniereDate();
-    ADateFin = annee.GetDerniereDate();
-    return;
-  }
-  const TDateTime premierJour = annee.GetPremiereDateGrille();
-  ADateDebut = std::max(premierJour + 7.0 * (premiere - 1), annee.GetPremiereDate());
-  ADateFin = std::min(premierJour + 7.0 * derniere - 1, annee.GetDerniereDate());
+  base->ParametresAnnee()->GetDatesDeDomaine(ADomaine, ADateDebut, ADateFin);
 }
 
 void MettreAJourDomaineSemaineCourante() {

@@ -2,8 +2,7 @@
 
 #include "datacore/FichierReseau.h"
 #include "datacore/NetFichier.h"
-#include "datacore/PersonnalisationNetBase.h"
-#include "datacore/VlmFormattersViraMel.h"
+#include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/Erreur.h"
 #include "platform/Flux.h"
@@ -16,24 +15,6 @@ class TNetFichierParametresMF : public TNetFichierParametres {
  public:
   TNetFichierParametresMF(TNetBase* ANetBase, TCustomFormatterClass AClasseFormatter)
       : TNetFichierParametres(ANetBase, AClasseFormatter, u".vlm") {}
-};
-
-class TInstanciateurMF : public TObjetInterfacable, public IPersonnalisationNetBase {
- public:
-  TInstanciateurMF() : TObjetInterfacable(true) {}
-  void AvantLectureBase(TNetBase*) override {}
-  void ApresLectureBase(TNetBase*) override {}
-  void AvantFermetureBase(TNetBase*) override {}
-  void SurDechargementBase(TNetBase*) override {}
-  void GetListeFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override {
-    AListe = IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel());
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TInstanciateurMF, IPersonnalisationNetBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
 };
 
 void PoserEntier(std::vector<uint8_t>& AOctets, uint32_t AValeur) {
@@ -91,7 +72,7 @@ void TNetBaseMF::RecenserNetXi() {
 TNetClasseMF* TNetBaseMF::NetClasses() { return dynamic_cast<TNetClasseMF*>(GetNetXiParNom(u"CLASSE")); }
 
 TContexteMF::TContexteMF(const TypeVersion& AVersion)
-    : Instanciateur(new TInstanciateurMF()),
+    : Instanciateur(new TPersonnalisationViraMelEssai()),
       BaseXi(TBaseXi::Creer<TBaseXiTrvMF>(0)) {
   Base = new TNetBaseMF(BaseXi, Instanciateur.get());
   Base->SetProduit(PMK_VIRAMEL);

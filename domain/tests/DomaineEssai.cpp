@@ -23,6 +23,7 @@
 #include "tables/reference/TableUTI_ProfilServeur.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_Service.h"
 
 namespace {
 
@@ -142,6 +143,21 @@ uint32_t TBaseCouranteEssai::Appartenance(TypeGenreRessource AGenre, uint32_t AR
   relation.DateDebut = ADebut;
   relation.DateFin = AFin;
   return CreerLigne(*Base->XiRelationRessourceEleve(), relation);
+}
+
+uint32_t TBaseCouranteEssai::Service(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe,
+                                     uint32_t AProfesseur, uint32_t APere, uint32_t AIdentPere) {
+  TXiService& services = *Base->XiService();
+  TypeService service{};
+  service.Ident = services.NouvelIdent();
+  service.GenreService = AGenre;
+  service.NumeroMatiere = AMatiere;
+  service.NumeroClasse = AClasse;
+  service.NumeroGroupe = AGroupe;
+  service.NumeroProfesseur = AProfesseur;
+  service.IdentServicePere =
+      AIdentPere != 0 ? AIdentPere : (APere == 0 ? service.Ident : services.GetIdentDeNumero(APere));
+  return services.CreerArticle(service);
 }
 
 // ---------------------------------------------------------------- connected user

@@ -14,6 +14,7 @@
 #include "domain/Type_EnumereListe.h"
 #include "platform/DateHeure.h"
 #include "tables/reference/TableUTI_GroupeUtilisateurs.h"
+#include "tables/teaching/Type_GenreService.h"
 
 class TBaseXiUtilisateurs;
 class IGestionUtilisateurConnecte;
@@ -44,6 +45,11 @@ class TBaseCouranteEssai {
   // The membership of a pupil in a class or group between the two dates.
   uint32_t Appartenance(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut,
                         TDateTime AFin);
+  // A service of the subject (or sub-subject), class, group and teacher
+  // given; its parent is the service APere, itself for 0, or the ident
+  // AIdentPere when one is given (which may name no service).
+  uint32_t Service(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe,
+                   uint32_t AProfesseur, uint32_t APere, uint32_t AIdentPere = 0);
 
   int32_t Numero;
   TBaseXiTrvEssai* Base = nullptr;

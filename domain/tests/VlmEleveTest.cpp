@@ -405,22 +405,10 @@ struct TAppreciationsEleve {
     TypeSousMatiere sousMatiere{};
     sousMatiere.Libelle = u"Oral";
     const uint32_t oral = CreerLigne(*B->XiSousMatiere(), sousMatiere);
-    Service = CreerService(GS_Matiere, 1, 0, false);
-    SousServiceAvec = CreerService(GS_SousMatiere, oral, Service, false);
+    Service = B.Service(GS_Matiere, 1, Classe, 0, Enseignant, 0);
+    SousServiceAvec = B.Service(GS_SousMatiere, oral, Classe, 0, Enseignant, Service);
     B->XiClasse()->GestionCourant()->Acceder(Classe);
     B->XiEleve()->GestionCourant()->Acceder(Eleve);
-  }
-  uint32_t CreerService(TypeGenreService AGenre, uint32_t AMatiere, uint32_t APere, bool AParSousService) {
-    TXiService& services = *B->XiService();
-    TypeService service{};
-    service.Ident = services.NouvelIdent();
-    service.GenreService = AGenre;
-    service.NumeroMatiere = AMatiere;
-    service.NumeroClasse = Classe;
-    service.NumeroProfesseur = Enseignant;
-    service.AppreciationParSousService = AParSousService;
-    service.IdentServicePere = APere == 0 ? service.Ident : services.GetIdentDeNumero(APere);
-    return services.CreerArticle(service);
   }
   void ParSousService(bool AValeur) {
     TypeService service;

@@ -81,15 +81,15 @@ struct TEcoleParcours {
     sousMatiere.Libelle = u"Version";
     SM3 = CreerLigne(*B->XiSousMatiere(), sousMatiere);
 
-    S1 = Service(GS_Matiere, M1, C1, 0, P1, 0);
-    S2 = Service(GS_Matiere, M2, C1, 0, P2, 0);
-    SG = Service(GS_Matiere, M3, 0, G1, P1, 0);
-    SP1 = Service(GS_Matiere, M3, C1, G1, P1, SG);
-    SP2 = Service(GS_Matiere, M3, C2, G1, P1, SG);
-    SS1 = Service(GS_SousMatiere, SM1, C1, 0, P2, S1);
-    SS2 = Service(GS_SousMatiere, SM1, C1, 0, P1, S1);
-    SGS = Service(GS_SousMatiere, SM3, 0, G1, P1, SG);
-    SGSP1 = Service(GS_SousMatiere, SM3, C1, G1, P1, SGS);
+    S1 = B.Service(GS_Matiere, M1, C1, 0, P1, 0);
+    S2 = B.Service(GS_Matiere, M2, C1, 0, P2, 0);
+    SG = B.Service(GS_Matiere, M3, 0, G1, P1, 0);
+    SP1 = B.Service(GS_Matiere, M3, C1, G1, P1, SG);
+    SP2 = B.Service(GS_Matiere, M3, C2, G1, P1, SG);
+    SS1 = B.Service(GS_SousMatiere, SM1, C1, 0, P2, S1);
+    SS2 = B.Service(GS_SousMatiere, SM1, C1, 0, P1, S1);
+    SGS = B.Service(GS_SousMatiere, SM3, 0, G1, P1, SG);
+    SGSP1 = B.Service(GS_SousMatiere, SM3, C1, G1, P1, SGS);
 
     TypeCours cours{};
     K1 = CreerLigne(*B->XiCours(), cours);
@@ -103,21 +103,6 @@ struct TEcoleParcours {
       relation.NumeroService = service;
       CreerLigne(*B->XiRelationDevoirService(), relation);
     }
-  }
-
-  // APere 0: its own parent.
-  uint32_t Service(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur,
-                   uint32_t APere) {
-    TXiService& services = *B->XiService();
-    TypeService service{};
-    service.Ident = services.NouvelIdent();
-    service.GenreService = AGenre;
-    service.NumeroMatiere = AMatiere;
-    service.NumeroClasse = AClasse;
-    service.NumeroGroupe = AGroupe;
-    service.NumeroProfesseur = AProfesseur;
-    service.IdentServicePere = APere == 0 ? service.Ident : services.GetIdentDeNumero(APere);
-    return services.CreerArticle(service);
   }
 
   void Lien(TGenre AGenre, uint32_t ARessource) {

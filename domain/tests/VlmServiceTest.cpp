@@ -20,36 +20,21 @@ struct TServicesEssai {
     C2 = B.Classe(u"6B");
     C3 = B.Classe(u"6C");
     G1 = B.Groupe(u"Latin");
-    S1 = Creer(GS_Matiere, 1, C1, 0, P1, 0);
-    SS1 = Creer(GS_SousMatiere, 1, C1, 0, P2, S1);
-    SG = Creer(GS_Matiere, 2, 0, G1, P1, 0);
-    SP1 = Creer(GS_Matiere, 2, C1, G1, P1, SG);
-    SP2 = Creer(GS_Matiere, 2, C2, G1, P1, SG);
-    SGS = Creer(GS_SousMatiere, 2, 0, G1, P1, SG);
-    SGSP1 = Creer(GS_SousMatiere, 2, C1, G1, P1, SGS);
-    SGSP3 = Creer(GS_SousMatiere, 2, C3, G1, P1, SGS);
-    Orphelin = Creer(GS_SousMatiere, 3, C1, G1, P1, 0, 99999);
-    Rattache = Creer(GS_Matiere, 4, C1, 0, P2, 0);
-    RattacheAbsent = Creer(GS_Matiere, 5, C1, 0, P2, 0);
+    S1 = B.Service(GS_Matiere, 1, C1, 0, P1, 0);
+    SS1 = B.Service(GS_SousMatiere, 1, C1, 0, P2, S1);
+    SG = B.Service(GS_Matiere, 2, 0, G1, P1, 0);
+    SP1 = B.Service(GS_Matiere, 2, C1, G1, P1, SG);
+    SP2 = B.Service(GS_Matiere, 2, C2, G1, P1, SG);
+    SGS = B.Service(GS_SousMatiere, 2, 0, G1, P1, SG);
+    SGSP1 = B.Service(GS_SousMatiere, 2, C1, G1, P1, SGS);
+    SGSP3 = B.Service(GS_SousMatiere, 2, C3, G1, P1, SGS);
+    Orphelin = B.Service(GS_SousMatiere, 3, C1, G1, P1, 0, 99999);
+    Rattache = B.Service(GS_Matiere, 4, C1, 0, P2, 0);
+    RattacheAbsent = B.Service(GS_Matiere, 5, C1, 0, P2, 0);
     Rattacher(Rattache, B->XiService()->GetIdentDeNumero(S1));
     Rattacher(RattacheAbsent, 88888);
   }
 
-  // APere 0: its own parent, or AIdentPere when given.
-  uint32_t Creer(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur,
-                 uint32_t APere, uint32_t AIdentPere = 0) {
-    TXiService& services = *B->XiService();
-    TypeService service{};
-    service.Ident = services.NouvelIdent();
-    service.GenreService = AGenre;
-    service.NumeroMatiere = AMatiere;
-    service.NumeroClasse = AClasse;
-    service.NumeroGroupe = AGroupe;
-    service.NumeroProfesseur = AProfesseur;
-    service.IdentServicePere =
-        AIdentPere != 0 ? AIdentPere : (APere == 0 ? service.Ident : services.GetIdentDeNumero(APere));
-    return services.CreerArticle(service);
-  }
   void Rattacher(uint32_t AService, uint32_t AIdent) {
     TypeService service;
     B->XiService()->LireArticle(AService, service);

@@ -23,19 +23,18 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetXi.h"
-#include "datacore/PersonnalisationNetBase.h"
 #include "datacore/Referencement.h"
-#include "datacore/VlmFormattersViraMel.h"
+#include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/I_Resultat.h"
 #include "foundation/InfosChamps.h"
-#include "foundation/ObjetInterfacable.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
 #include "platform/TypeInfo.h"
 #include "storage/NetBaseVlm.h"
+#include "storage/tests/NetBaseStockageEssai.h"
 
 namespace AllerRetourBaseCompleteTest {
 
@@ -47,24 +46,6 @@ using Type_ProduitMorvaneKelsa::CreerVersion;
 // takes its current stored form and no conversion runs.
 TypeVersion VersionAllerRetour() { return CreerVersion({21, 0, 0, 0}); }
 
-class TPersonnalisationAllerRetour : public TObjetInterfacable, public IPersonnalisationNetBase {
- public:
-  TPersonnalisationAllerRetour() : TObjetInterfacable(true) {}
-  void AvantLectureBase(TNetBase*) override {}
-  void ApresLectureBase(TNetBase*) override {}
-  void AvantFermetureBase(TNetBase*) override {}
-  void SurDechargementBase(TNetBase*) override {}
-  void GetListeFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override {
-    AListe = IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel());
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TPersonnalisationAllerRetour, IPersonnalisationNetBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
 class TNetBaseAllerRetour : public TNetBaseVlm {
  public:
   using TNetBaseVlm::TNetBaseVlm;
@@ -73,7 +54,7 @@ class TNetBaseAllerRetour : public TNetBaseVlm {
 
 // A grades base of the current version over a fresh test base object.
 struct TBaseAllerRetour {
-  TBaseAllerRetour() : BaseXi(NouvelleBaseXiTrvEssai()), Personnalisation(new TPersonnalisationAllerRetour()) {
+  TBaseAllerRetour() : BaseXi(NouvelleBaseXiTrvEssai()), Personnalisation(new TPersonnalisationViraMelEssai()) {
     Base = std::make_unique<TNetBaseAllerRetour>(0, nullptr, nullptr, nullptr, Personnalisation->CommeInterface(), 0,
                                                  BaseXi.get());
     Base->GetFichierParametres()->SetExtension(u".vlm");
@@ -98,16 +79,9 @@ struct TBaseAllerRetour {
   }
 
   std::unique_ptr<TBaseXiTrvEssai> BaseXi;
-  IPtr<TPersonnalisationAllerRetour> Personnalisation;
+  IPtr<TPersonnalisationViraMelEssai> Personnalisation;
   std::unique_ptr<TNetBaseAllerRetour> Base;
 };
-
-std::string TexteResultatAllerRetour(const IPtr<IResultat>& AResultat) {
-  if (!AResultat) return "";
-  std::string texte = VersUtf8(AResultat->GetMessage());
-  for (const IPtr<IResultat>& enfant : AResultat->GetResultats()) texte += " | " + TexteResultatAllerRetour(enfant);
-  return texte;
-}
 
 // The whole base as the base stream: one size-prefixed block per file.
 std::vector<uint8_t> EcrireBaseAllerRetour(TNetBase& ABase) {
@@ -116,7 +90,7 @@ std::vector<uint8_t> EcrireBaseAllerRetour(TNetBase& ABase) {
     TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
     IPtr<IResultat> erreur;
     ABase.Ecrire(&formatter, nullptr, erreur, nullptr);
-    EXPECT_FALSE(erreur) << TexteResultatAllerRetour(erreur);
+    EXPECT_FALSE(erreur) << ArbreResultatStockage(erreur);
   }
   return flux.Octets();
 }
@@ -126,7 +100,7 @@ void LireBaseAllerRetour(TNetBase& ABase, const std::vector<uint8_t>& AOctets) {
   TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
   IPtr<IResultat> erreur;
   ABase.LireDepuisFluxAgglomere(&formatter, nullptr, erreur);
-  EXPECT_FALSE(erreur) << TexteResultatAllerRetour(erreur);
+  EXPECT_FALSE(erreur) << ArbreResultatStockage(erreur);
   EXPECT_EQ(flux.GetPosition(), flux.GetSize());
 }
 
@@ -347,7 +321,7 @@ std::string CreerRangeeAllerRetour(TXiClientServeur_* ATable, TNetXi* ANetXi) {
         IPtr<IResultat> erreur;
         ANetXi->EcrireArticle(&formatter, numero, erreur);
         if (erreur) {
-          refus = TexteResultatAllerRetour(erreur);
+          refus = ArbreResultatStockage(erreur);
           ATable->Supprimer(numero);
         } else {
           refus.clear();

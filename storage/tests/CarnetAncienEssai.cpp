@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "datacore/PersonnalisationNetBase.h"
+#include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Encodage.h"
@@ -166,24 +166,6 @@ std::vector<uint8_t> TTeteCarnetEssai::Octets() const {
 
 namespace {
 
-class TPersonnalisationCarnetEssai : public TObjetInterfacable, public IPersonnalisationNetBase {
- public:
-  TPersonnalisationCarnetEssai() : TObjetInterfacable(true) {}
-  void AvantLectureBase(TNetBase*) override {}
-  void ApresLectureBase(TNetBase*) override {}
-  void AvantFermetureBase(TNetBase*) override {}
-  void SurDechargementBase(TNetBase*) override {}
-  void GetListeFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override {
-    AListe = IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassTessarin());
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TPersonnalisationCarnetEssai, IPersonnalisationNetBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
 // The letterhead service: the row goes to the table as given.
 class TServiceEnteteCarnetEssai : public TObjetInterfacable, public IServiceEntete {
  public:
@@ -213,7 +195,7 @@ TypeVersion TNetBaseCarnetAncienEssai::GetVersionProgramme() {
 
 TBaseCarnetEssai::TBaseCarnetEssai(std::initializer_list<uint8_t> AVersion, uint32_t ANumeroBase)
     : Xi(NouvelleBaseXiTrvEssai(static_cast<int32_t>(ANumeroBase))) {
-  auto* personnalisation = new TPersonnalisationCarnetEssai();
+  auto* personnalisation = new TPersonnalisationRegistreEssai<TListeNetFormatterClassTessarin>();
   Personnalisation = IPtr<IInterface>(personnalisation->CommeInterface());
   Base = std::make_unique<TNetBaseCarnetAncienEssai>(ANumeroBase, nullptr,
                                                      ClasseFichierParametres<TNetFichierParametresVLM>(), nullptr,

@@ -20,6 +20,7 @@
 #include "datacore/NetFichier.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/ExceptionNet.h"
+#include "foundation/tests/HexFlux.h"
 #include "platform/DateHeure.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
@@ -41,16 +42,6 @@
 namespace VlmFormattersTessarinTest {
 
 namespace {
-
-std::vector<uint8_t> OctetsHexCarnet(const std::string& AHex) {
-  std::vector<uint8_t> octets;
-  std::string chiffres;
-  for (char c : AHex)
-    if (c != ' ') chiffres += c;
-  for (size_t i = 0; i + 1 < chiffres.size(); i += 2)
-    octets.push_back(static_cast<uint8_t>(std::stoi(chiffres.substr(i, 2), nullptr, 16)));
-  return octets;
-}
 
 // The rows of the reading order of an old grade book and the offset of
 // each count (-1: none), as the file format gives them.
@@ -247,7 +238,7 @@ TEST(VlmFormattersTessarin, ClasseQuiLitLeFlux) {
   const IPtr<IListeNetFormatterClass> liste(new TListeNetFormatterClassTessarin());
   EXPECT_EQ(liste->GetClasseCourante(), mono);
   for (const Cas& c : cas) {
-    TBytesStream flux(OctetsHexCarnet(c.Hex));
+    TBytesStream flux(OctetsDepuisHex(c.Hex));
     TBinaryFormatter formatter(TEncoding::Default(), true, &flux, false, nullptr);
     EXPECT_EQ(liste->ChercherClasse(&formatter, u".tes"), c.Classe) << c.Hex;
     EXPECT_EQ(flux.GetPosition(), 0) << c.Hex;
@@ -255,7 +246,7 @@ TEST(VlmFormattersTessarin, ClasseQuiLitLeFlux) {
 }
 
 TEST(VlmFormattersTessarin, TestDuCarnetAncienGardeLaPosition) {
-  TBytesStream flux(OctetsHexCarnet("FFFF 0000 0900 0000 0500 0300 0100 2222"));
+  TBytesStream flux(OctetsDepuisHex("FFFF 0000 0900 0000 0500 0300 0100 2222"));
   TBinaryFormatter formatter(TEncoding::Default(), true, &flux, false, nullptr);
   flux.SetPosition(3);
   EXPECT_TRUE(TVlmFormatterTessarinAncien::Accepte(0xFFFF, u"", &formatter));
@@ -265,7 +256,7 @@ TEST(VlmFormattersTessarin, TestDuCarnetAncienGardeLaPosition) {
 }
 
 TEST(VlmFormattersTessarin, VersionDuCarnetAncien) {
-  TBytesStream flux(OctetsHexCarnet("FFFF 0000 0900 0000 0500 0300 0100 2222"));
+  TBytesStream flux(OctetsDepuisHex("FFFF 0000 0900 0000 0500 0300 0100 2222"));
   TBinaryFormatter source(TEncoding::Default(), true, &flux, false, nullptr);
   TVlmFormatterTessarinAncien formatter(&source);
   TypeVersion version;
@@ -277,7 +268,7 @@ TEST(VlmFormattersTessarin, VersionDuCarnetAncien) {
   // The position is left after the four words.
   EXPECT_EQ(flux.GetPosition(), 12);
 
-  TBytesStream court(OctetsHexCarnet("FFFF 0000 0900 0000 05"));
+  TBytesStream court(OctetsDepuisHex("FFFF 0000 0900 0000 05"));
   TBinaryFormatter sourceCourte(TEncoding::Default(), true, &court, false, nullptr);
   TVlmFormatterTessarinAncien formatterCourt(&sourceCourte);
   EXPECT_EQ(formatterCourt.LireVersion(version, produit), -1);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "tables/reference/ModeleTableTrv.h"
+#include "tables/teaching/Type_GenreTailleColonne.h"
 
 enum TypeColonneStatOrientationClasse : uint8_t {
   ColStatOrientationClasseNiveau,
@@ -35,23 +36,6 @@ MK_TYPEINFO_ENUMERATION(TypeColonneStatOrientationClasse, u"ColStatOrientationCl
                         u"ColStatOrientationClasseOptions", u"ColStatOrientationClasseCycle",
                         u"ColStatOrientationClasseEtablissement", u"ColStatOrientationClasseOrigine");
 inline constexpr int32_t cNbColonnesStatOrientationClasse = 15;
-
-enum TypeGenreTailleColonne : uint8_t {
-  TailleCol640X480,
-  TailleCol800X600,
-  TailleCol1024X768,
-  TailleCol1152X864,
-  TailleCol1280X1024,
-  TailleCol1600X1200,
-  TailleColAutre1,
-  TailleColAutre2,
-  TailleColExp,
-  TailleColImp
-};
-MK_TYPEINFO_ENUMERATION(TypeGenreTailleColonne, u"TailleCol640X480", u"TailleCol800X600", u"TailleCol1024X768",
-                        u"TailleCol1152X864", u"TailleCol1280X1024", u"TailleCol1600X1200", u"TailleColAutre1",
-                        u"TailleColAutre2", u"TailleColExp", u"TailleColImp");
-inline constexpr int32_t cNbGenresTailleColonne = 10;
 
 enum TypeOrigineCreationModeleOrientation : uint8_t {
   OCMO_Utilisateur,

@@ -2,10 +2,7 @@
 
 #include "datacore/CommandeArticle.h"
 #include "datacore/NetXi.h"
-#include "datacore/PersonnalisationNetBase.h"
-#include "datacore/VlmFormattersViraMel.h"
-#include "foundation/ListeNetFormatterClass.h"
-#include "foundation/ObjetInterfacable.h"
+#include "datacore/tests/PersonnalisationEssai.h"
 #include "platform/Texte.h"
 #include "storage/NetFichierParametresVLM.h"
 #include "tables/reference/TableTrv_Departement.h"
@@ -17,26 +14,6 @@ namespace BaseScolaireFuzz {
 
 namespace {
 
-// What the server's base instanciator tells the base: the product's
-// formatter registry; no hook.
-class TPersonnalisationScolaireFuzz : public TObjetInterfacable, public IPersonnalisationNetBase {
- public:
-  TPersonnalisationScolaireFuzz() : TObjetInterfacable(true) {}
-  void AvantLectureBase(TNetBase*) override {}
-  void ApresLectureBase(TNetBase*) override {}
-  void AvantFermetureBase(TNetBase*) override {}
-  void SurDechargementBase(TNetBase*) override {}
-  void GetListeFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override {
-    AListe = IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel());
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TPersonnalisationScolaireFuzz, IPersonnalisationNetBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
 TNetXi* NetXiDeTable(TNetBase* ABase, TXiClientServeur_* ATable) {
   for (int32_t i = 0; i < ABase->NbNetXi(); ++i)
     if (ABase->GetNetXi(i)->GetXi() == ATable) return ABase->GetNetXi(i);
@@ -46,7 +23,9 @@ TNetXi* NetXiDeTable(TNetBase* ABase, TXiClientServeur_* ATable) {
 }  // namespace
 
 TCoupleBaseScolaire::TCoupleBaseScolaire() {
-  auto* personnalisation = new TPersonnalisationScolaireFuzz();
+  // What the server's base instanciator tells the base: the product's
+  // formatter registry; no hook.
+  auto* personnalisation = new TPersonnalisationViraMelEssai();
   Personnalisation = IPtr<IInterface>(static_cast<IPersonnalisationNetBase*>(personnalisation));
   BaseXi.reset(TBaseXi::Creer<TBaseXiVlm>(0));
   Base = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
