@@ -4,6 +4,7 @@
 #include "platform/Chaines.h"
 #include "platform/CompressionZlib.h"
 #include "platform/Conversions.h"
+#include "platform/ParametresFormat.h"
 
 MK_DEFINIR_CLASSE(TCompresseurHttp, TObjetInterfacable, nullptr)
 MK_DEFINIR_CLASSE(TZCompresseurHttp, TCompresseurHttp, nullptr)
@@ -53,14 +54,23 @@ std::vector<Chaine> DecouperDelimite(ChaineVue ATexte, Char ADelimiteur) {
   return items;
 }
 
+// Weights are written with "." whatever the program's settings; built once,
+// not for every request.
+const TFormatSettings& ParametresPoidsHttp() {
+  static const TFormatSettings kParametres = [] {
+    TFormatSettings parametres = FormatSettingsFrancais();
+    parametres.DecimalSeparator = u'.';
+    return parametres;
+  }();
+  return kParametres;
+}
+
 }  // namespace
 
 std::unique_ptr<TListeFormatsCompressionHttp> TListeFormatsCompressionHttp::Lire(const Chaine& AAcceptEncoding) {
   auto liste = std::make_unique<TListeFormatsCompressionHttp>();
   double plusPetit = 1.0;
   bool identiteOuTout = false;
-  TFormatSettings point = FormatSettings();
-  point.DecimalSeparator = u'.';
   for (const Chaine& item : DecouperDelimite(Trim(AAcceptEncoding), u',')) {
     const std::vector<Chaine> parties = DecouperDelimite(item, u';');
     if (parties.empty()) continue;
@@ -68,7 +78,8 @@ std::unique_ptr<TListeFormatsCompressionHttp> TListeFormatsCompressionHttp::Lire
     double poids = 1.0;
     if (parties.size() == 2) {
       const std::vector<Chaine> q = DecouperDelimite(parties[1], u'=');
-      if (q.size() == 2 && SameText(Trim(q[0]), u"q") && !TryStrToFloat(q[1], poids, point)) poids = 1.0;
+      if (q.size() == 2 && SameText(Trim(q[0]), u"q") && !TryStrToFloat(q[1], poids, ParametresPoidsHttp()))
+        poids = 1.0;
     }
     liste->Ajouter(nom, poids);
     if (poids > 0 && poids < 1.0 && poids < plusPetit) plusPetit = poids;

@@ -36,10 +36,7 @@ TDesactivationHttp::TDesactivationHttp(TMkServeurHttp* AServeur)
 TErreurActivationHttp::TErreurActivationHttp(TMkServeurHttp* AServeur, const std::exception& AException)
     : TEvenementServeur(TypeGenreEvenementHttp::GEH_ErreurActivation, AServeur), FException(&AException) {}
 
-Chaine TErreurActivationHttp::Message() const {
-  if (const auto* exception = dynamic_cast<const Exception*>(FException)) return exception->Message();
-  return DepuisUtf8(FException->what());
-}
+Chaine TErreurActivationHttp::Message() const { return MessageException(*FException); }
 
 TEvenementICS::TEvenementICS(const Chaine& AMessage)
     : TEvenementHttp(TypeGenreEvenementHttp::GEH_LogICS), FMessage(AMessage) {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
+#include "http/DecodageUrlHttp.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -84,13 +85,6 @@ bool LireEntiersHttp(const std::vector<Chaine>& AChamps, int32_t (&AValeurs)[3])
     if (!TryStrToInt(AChamps[i], AValeurs[i])) return false;
   }
   return true;
-}
-
-int HexadecimalHttp(Char ACaractere) {
-  if (ACaractere >= u'0' && ACaractere <= u'9') return ACaractere - u'0';
-  if (ACaractere >= u'A' && ACaractere <= u'F') return ACaractere - u'A' + 10;
-  if (ACaractere >= u'a' && ACaractere <= u'f') return ACaractere - u'a' + 10;
-  return -1;
 }
 
 struct TypeNomStyleHttp {
@@ -256,7 +250,7 @@ TColor _THttpChaine::StringToTColor(ChaineVue AChaine) {
   uint32_t octets[3] = {};
   bool valide = chiffres.size() == 6;
   for (size_t i = 0; valide && i < 6; ++i) {
-    const int chiffre = HexadecimalHttp(chiffres[i]);
+    const int chiffre = ValeurHexaHttp(chiffres[i]);
     valide = chiffre >= 0;
     octets[i / 2] = octets[i / 2] * 16 + static_cast<uint32_t>(chiffre);
   }

@@ -18,6 +18,7 @@
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DatesHttp.h"
+#include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Minuterie.h"
 #include "platform/ProprietairePort.h"
@@ -78,11 +79,6 @@ void ComposerEnteteReponse(const Chaine& AVersion, TReponseHttp& AReponse, Chain
 
 Chaine TexteAdresse(uint32_t AAdresse, uint16_t APort) {
   return TIPAddress::EnChaine(static_cast<int32_t>(AAdresse)) + u":" + IntToStr(APort);
-}
-
-Chaine MessageException(const std::exception& AException) {
-  if (const auto* exception = dynamic_cast<const Exception*>(&AException)) return exception->Message();
-  return DepuisUtf8(AException.what());
 }
 
 }  // namespace

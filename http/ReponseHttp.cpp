@@ -1,27 +1,7 @@
 #include "http/ReponseHttp.h"
 
+#include "http/FiltreFailleXSS.h"
 #include "platform/Format.h"
-
-namespace {
-
-// The characters that would be markup in a status page.
-Chaine EncoderHtmlReponse(const Chaine& ATexte) {
-  Chaine resultat;
-  resultat.reserve(ATexte.size());
-  for (Char c : ATexte) {
-    switch (c) {
-      case u'&': resultat += u"&amp;"; break;
-      case u'<': resultat += u"&lt;"; break;
-      case u'>': resultat += u"&gt;"; break;
-      case u'"': resultat += u"&quot;"; break;
-      case u'\'': resultat += u"&#39;"; break;
-      default: resultat += c;
-    }
-  }
-  return resultat;
-}
-
-}  // namespace
 
 TReponseHttp::TReponseHttp(bool AKeepAlive) {
   Connexion = AKeepAlive ? u"Keep-Alive" : u"Close";
@@ -237,7 +217,7 @@ TReponseHttp& TReponseHttp::InternalServerError(const Chaine& AMessage) {
   return StatutErreurServeur(0, u"Internal Server Error",
                              u"The HTTP server encountered an unexpected condition which prevented it from fulfilling "
                              u"the request.<BR>" +
-                                 EncoderHtmlReponse(AMessage));
+                                 TFiltreFailleXSS::HTMLEncode(AMessage));
 }
 
 TReponseHttp& TReponseHttp::NotImplemented() {

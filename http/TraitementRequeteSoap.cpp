@@ -54,11 +54,6 @@ Chaine TexteFauteSoap(const Chaine& AMessage) {
 
 Chaine EnveloppeFauteSoap(const Chaine& AMessage) { return Format(kFormatFauteSoap, {TexteFauteSoap(AMessage)}); }
 
-Chaine MessageAppelSoap(const std::exception& AException) {
-  if (const auto* exception = dynamic_cast<const Exception*>(&AException)) return exception->Message();
-  return DepuisUtf8(AException.what());
-}
-
 // The action of a SOAP 1.2 request: what follows action=" in its
 // Content-Type, up to the next double quote.
 Chaine ActionDuTypeContenuSoap(const Chaine& ATypeContenu) {
@@ -105,7 +100,7 @@ void TTraitementRequeteSoap::ComposerReponse(TMkConnexionHttp& AConnexion, THttp
     AReponse.Corps = DepuisUtf8(std::string(reinterpret_cast<const char*>(reponse.Memory()),
                                             static_cast<size_t>(reponse.GetSize())));
   } catch (const std::exception& e) {
-    AReponse.Corps = EnveloppeFauteSoap(MessageAppelSoap(e));
+    AReponse.Corps = EnveloppeFauteSoap(MessageException(e));
   } catch (...) {
     // Whatever the call throws, the client gets its answer as a fault.
     AReponse.Corps = EnveloppeFauteSoap(LoadResString(rsHttpExceptionInconnue));

@@ -24,3 +24,8 @@ void Exception::SetMessage(const Chaine& AMessage) {
 }
 
 const char* Exception::what() const noexcept { return FMessageUtf8.c_str(); }
+
+Chaine MessageException(const std::exception& AException) {
+  if (const auto* exception = dynamic_cast<const Exception*>(&AException)) return exception->Message();
+  return DepuisUtf8(AException.what());
+}

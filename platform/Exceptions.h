@@ -27,6 +27,10 @@ class Exception : public TObject, public std::exception {
   std::string FMessageUtf8;
 };
 
+// The message of any exception: an Exception's own text, as it was raised
+// (what() could not carry every UTF-16 text), else what() read as UTF-8.
+Chaine MessageException(const std::exception& AException);
+
 // Declares an exception class Nom derived from Base, with Base's constructors.
 #define MK_EXCEPTION(Nom, Base) \
   class Nom : public Base {     \

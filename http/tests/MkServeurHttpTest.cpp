@@ -1,11 +1,6 @@
 #include "http/MkServeurHttp.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -19,120 +14,13 @@
 #include "http/EvenementsServeurHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/ReponseHttp.h"
-#include "platform/BoucleMessages.h"
+#include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Minuterie.h"
 #include "shell/GestionnaireJournauxHttp.h"
 
 namespace MkServeurHttpTest {
-
-using namespace std::chrono_literals;
-
-// A client of the server under test on a plain socket: it sends bytes and
-// runs the main loop (where the server lives) until what it waits for came.
-class TClientHttpEssai {
- public:
-  explicit TClientHttpEssai(uint16_t APort, const char* ASource = nullptr) {
-    FSocket = socket(AF_INET, SOCK_STREAM, 0);
-    if (ASource != nullptr) {
-      sockaddr_in source{};
-      source.sin_family = AF_INET;
-      inet_pton(AF_INET, ASource, &source.sin_addr);
-      bind(FSocket, reinterpret_cast<sockaddr*>(&source), sizeof(source));
-    }
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_port = htons(APort);
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    Connecte = connect(FSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) == 0;
-    fcntl(FSocket, F_SETFL, fcntl(FSocket, F_GETFL) | O_NONBLOCK);
-  }
-  ~TClientHttpEssai() { close(FSocket); }
-  TClientHttpEssai(const TClientHttpEssai&) = delete;
-  TClientHttpEssai& operator=(const TClientHttpEssai&) = delete;
-
-  void Envoyer(const std::string& ADonnees) {
-    size_t envoyes = 0;
-    while (envoyes < ADonnees.size()) {
-      const ssize_t n = send(FSocket, ADonnees.data() + envoyes, ADonnees.size() - envoyes, MSG_NOSIGNAL);
-      if (n > 0) envoyes += static_cast<size_t>(n);
-      else TraiterMessagesJusqua([] { return false; }, 10ms);
-    }
-  }
-  // Runs the loop until ACondition holds on what came, or the server
-  // closed, or 10 s passed.
-  bool Attendre(const std::function<bool(const std::string&)>& ACondition) {
-    return TraiterMessagesJusqua(
-        [&] {
-          Lire();
-          return ACondition(Recu) || Ferme;
-        },
-        10s) &&
-           ACondition(Recu);
-  }
-  // One whole answer (head and Content-Length bytes; no body when ASansCorps),
-  // taken off what came.
-  std::string Reponse(bool ASansCorps = false) {
-    size_t taille = 0;
-    Attendre([&](const std::string& ARecu) {
-      const size_t finEntete = ARecu.find("\r\n\r\n");
-      if (finEntete == std::string::npos) return false;
-      size_t longueur = 0;
-      const size_t position = ARecu.find("Content-Length: ");
-      if (position != std::string::npos && position < finEntete) longueur = std::stoul(ARecu.substr(position + 16));
-      taille = finEntete + 4 + (ASansCorps ? 0 : longueur);
-      return ARecu.size() >= taille;
-    });
-    if (taille == 0 || Recu.size() < taille) {
-      std::string tout = Recu;
-      Recu.clear();
-      return tout;
-    }
-    std::string reponse = Recu.substr(0, taille);
-    Recu.erase(0, taille);
-    return reponse;
-  }
-  // Whether the server closed the connection (within 10 s).
-  bool AttendreFermeture() {
-    TraiterMessagesJusqua(
-        [&] {
-          Lire();
-          return Ferme;
-        },
-        10s);
-    return Ferme;
-  }
-  // Nothing came and the connection is still open after a short while.
-  bool Silencieux() {
-    TraiterMessagesJusqua(
-        [&] {
-          Lire();
-          return Ferme || !Recu.empty();
-        },
-        200ms);
-    return !Ferme && Recu.empty();
-  }
-
-  bool Connecte = false;
-  bool Ferme = false;
-  std::string Recu;
-
- private:
-  void Lire() {
-    char tampon[65536];
-    for (;;) {
-      const ssize_t n = recv(FSocket, tampon, sizeof(tampon), 0);
-      if (n > 0) {
-        Recu.append(tampon, static_cast<size_t>(n));
-        continue;
-      }
-      if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Ferme = true;
-      return;
-    }
-  }
-  int FSocket = -1;
-};
 
 // What a journal saw of one event, copied at the moment.
 struct TEvenementVu {

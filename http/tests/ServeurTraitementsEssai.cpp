@@ -9,9 +9,107 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/BoucleMessages.h"
+
+TClientHttpEssai::TClientHttpEssai(uint16_t APort, const char* ASource) {
+  FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (ASource != nullptr) {
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    ::inet_pton(AF_INET, ASource, &source.sin_addr);
+    ::bind(FSocket, reinterpret_cast<sockaddr*>(&source), sizeof(source));
+  }
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_port = htons(APort);
+  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  Connecte = ::connect(FSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) == 0;
+  ::fcntl(FSocket, F_SETFL, ::fcntl(FSocket, F_GETFL) | O_NONBLOCK);
+}
+
+TClientHttpEssai::~TClientHttpEssai() { ::close(FSocket); }
+
+void TClientHttpEssai::Envoyer(const std::string& ADonnees) {
+  size_t envoyes = 0;
+  while (envoyes < ADonnees.size()) {
+    const ssize_t n = ::send(FSocket, ADonnees.data() + envoyes, ADonnees.size() - envoyes, MSG_NOSIGNAL);
+    if (n > 0) {
+      envoyes += static_cast<size_t>(n);
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      TraiterMessagesJusqua([] { return false; }, std::chrono::milliseconds(10));
+    } else {
+      // The server closed: what it answered is still there to read.
+      return;
+    }
+  }
+}
+
+bool TClientHttpEssai::Attendre(const std::function<bool(const std::string&)>& ACondition) {
+  return TraiterMessagesJusqua(
+             [&] {
+               Lire();
+               return ACondition(Recu) || Ferme;
+             },
+             std::chrono::seconds(10)) &&
+         ACondition(Recu);
+}
+
+std::string TClientHttpEssai::Reponse(bool ASansCorps) {
+  size_t taille = 0;
+  Attendre([&](const std::string& ARecu) {
+    const size_t finEntete = ARecu.find("\r\n\r\n");
+    if (finEntete == std::string::npos) return false;
+    size_t longueur = 0;
+    const size_t position = ARecu.find("\r\nContent-Length: ");
+    if (position != std::string::npos && position < finEntete) longueur = std::stoul(ARecu.substr(position + 18));
+    taille = finEntete + 4 + (ASansCorps ? 0 : longueur);
+    return ARecu.size() >= taille;
+  });
+  if (taille == 0 || Recu.size() < taille) {
+    std::string tout = Recu;
+    Recu.clear();
+    return tout;
+  }
+  std::string reponse = Recu.substr(0, taille);
+  Recu.erase(0, taille);
+  return reponse;
+}
+
+bool TClientHttpEssai::AttendreFermeture() {
+  TraiterMessagesJusqua(
+      [&] {
+        Lire();
+        return Ferme;
+      },
+      std::chrono::seconds(10));
+  return Ferme;
+}
+
+bool TClientHttpEssai::Silencieux() {
+  TraiterMessagesJusqua(
+      [&] {
+        Lire();
+        return Ferme || !Recu.empty();
+      },
+      std::chrono::milliseconds(200));
+  return !Ferme && Recu.empty();
+}
+
+void TClientHttpEssai::Lire() {
+  char tampon[65536];
+  for (;;) {
+    const ssize_t n = ::recv(FSocket, tampon, sizeof(tampon), 0);
+    if (n > 0) {
+      Recu.append(tampon, static_cast<size_t>(n));
+      continue;
+    }
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Ferme = true;
+    return;
+  }
+}
 
 std::string ReponseBruteEssai::Entete(const std::string& ANom) const {
   const auto it = Entetes.find(ANom);
@@ -27,49 +125,13 @@ ServeurTraitementsEssai::ServeurTraitementsEssai() {
 ServeurTraitementsEssai::~ServeurTraitementsEssai() { Serveur.Arreter(); }
 
 ReponseBruteEssai ServeurTraitementsEssai::Echanger(const std::string& ARequete, bool ASansCorps) {
-  const int prise = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (prise < 0) throw std::runtime_error("socket");
-  sockaddr_in adresse{};
-  adresse.sin_family = AF_INET;
-  adresse.sin_port = htons(Port());
-  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0) {
-    ::close(prise);
-    throw std::runtime_error("connect");
-  }
-  ::fcntl(prise, F_SETFL, ::fcntl(prise, F_GETFL) | O_NONBLOCK);
-  size_t envoyes = 0;
-  std::string recu;
-  bool ferme = false;
-  size_t attendu = std::string::npos;
-  auto avancer = [&]() {
-    while (envoyes < ARequete.size()) {
-      const ssize_t n = ::send(prise, ARequete.data() + envoyes, ARequete.size() - envoyes, MSG_NOSIGNAL);
-      if (n <= 0) break;
-      envoyes += static_cast<size_t>(n);
-    }
-    char tampon[65536];
-    for (;;) {
-      const ssize_t n = ::recv(prise, tampon, sizeof(tampon), 0);
-      if (n > 0) {
-        recu.append(tampon, static_cast<size_t>(n));
-        continue;
-      }
-      if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) ferme = true;
-      break;
-    }
-    const size_t finEntete = recu.find("\r\n\r\n");
-    if (attendu == std::string::npos && finEntete != std::string::npos) {
-      size_t longueur = 0;
-      const size_t position = recu.find("\r\nContent-Length: ");
-      if (position != std::string::npos && position < finEntete && !ASansCorps)
-        longueur = std::stoul(recu.substr(position + 18));
-      attendu = finEntete + 4 + longueur;
-    }
-    return ferme || (attendu != std::string::npos && recu.size() >= attendu);
-  };
-  TraiterMessagesJusqua(avancer, std::chrono::seconds(10));
-  ::close(prise);
+  TClientHttpEssai client(Port());
+  if (!client.Connecte) throw std::runtime_error("connect");
+  client.Envoyer(ARequete);
+  // Everything that came, beyond the answer too: a byte the server should
+  // not have sent must reach the test.
+  std::string recu = client.Reponse(ASansCorps);
+  recu += client.Recu;
 
   ReponseBruteEssai reponse;
   reponse.Brut = recu;

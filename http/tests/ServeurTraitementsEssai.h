@@ -2,11 +2,46 @@
 // The engine's HTTP server on a free port of 127.0.0.1, run by the test's
 // main loop, for the tests of the request handlers: each exchange opens a
 // connection, sends the raw request and runs the loop until the whole
-// answer came or the server closed.
+// answer came or the server closed. And the raw client those exchanges
+// use, which the server's own tests drive request by request.
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "http/MkServeurHttp.h"
+
+// A client of the server under test on a plain socket: it sends bytes and
+// runs the main loop (where the server lives) until what it waits for came.
+class TClientHttpEssai {
+ public:
+  // ASource: the local address to connect from (127.0.0.1 otherwise).
+  explicit TClientHttpEssai(uint16_t APort, const char* ASource = nullptr);
+  ~TClientHttpEssai();
+  TClientHttpEssai(const TClientHttpEssai&) = delete;
+  TClientHttpEssai& operator=(const TClientHttpEssai&) = delete;
+
+  void Envoyer(const std::string& ADonnees);
+  // Runs the loop until ACondition holds on what came, or the server
+  // closed, or 10 s passed.
+  bool Attendre(const std::function<bool(const std::string&)>& ACondition);
+  // One whole answer (head and Content-Length bytes; no body when ASansCorps),
+  // taken off what came; everything that came when the answer is not whole.
+  std::string Reponse(bool ASansCorps = false);
+  // Whether the server closed the connection (within 10 s).
+  bool AttendreFermeture();
+  // Nothing came and the connection is still open after a short while.
+  bool Silencieux();
+
+  bool Connecte = false;
+  bool Ferme = false;
+  // What came and was not taken yet.
+  std::string Recu;
+
+ private:
+  void Lire();
+  int FSocket = -1;
+};
 
 struct ReponseBruteEssai {
   // The bytes as they came.
