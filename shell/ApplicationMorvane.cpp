@@ -170,10 +170,7 @@ void TApplicationMorvane::Idle(bool& ADone) {
 
 void TApplicationMorvane::GererException(const std::exception& AException) {
   if (dynamic_cast<const EAbort*>(&AException) != nullptr) return;
-  if (const auto* exception = dynamic_cast<const Exception*>(&AException))
-    AfficherErreur(u"", exception->Message());
-  else
-    AfficherErreur(u"", DepuisUtf8(AException.what()));
+  AfficherErreur(u"", MessageException(AException));
 }
 
 void TApplicationMorvane::BoucleDeMessages() {

@@ -6,6 +6,7 @@
 #include "foundation/CheminFichier.h"
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/Fichier.h"
+#include "foundation/FluxTexte.h"
 #include "foundation/FormateurTexte.h"
 #include "foundation/Repertoire.h"
 #include "platform/Chaines.h"
@@ -31,25 +32,7 @@ constexpr uint16_t fmShareDenyNone = 0x0040;
 
 Chaine Js(const TResourceString& ATexte) { return TJournalEvenementsHTML::EchapperPourScript(LoadResString(ATexte)); }
 
-Chaine Html(const TResourceString& ATexte) {
-  Chaine texte;
-  for (Char c : LoadResString(ATexte)) {
-    switch (c) {
-      case u'<':
-        texte += u"&lt;";
-        break;
-      case u'>':
-        texte += u"&gt;";
-        break;
-      case u'&':
-        texte += u"&amp;";
-        break;
-      default:
-        texte += c;
-    }
-  }
-  return texte;
-}
+Chaine Html(const TResourceString& ATexte) { return FluxTexte::EchapperHtml(LoadResString(ATexte), false); }
 
 }  // namespace
 
