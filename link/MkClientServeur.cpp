@@ -5,6 +5,7 @@
 #include "foundation/BinaryFormatter.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionNet.h"
+#include "foundation/ExceptionSerialisable.h"
 #include "foundation/MetaInfo.h"
 #include "foundation/OutilsSerialisation.h"
 #include "link/CodesOrdreReseau.h"
@@ -17,6 +18,8 @@
 #include "platform/RessourcesPlateforme.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
+#include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/reference/TableUTI_ProfilServeur.h"
 
 MK_DEFINIR_CLASSE(TMkClientServeur, TObjetInterfacable, nullptr)
 
@@ -105,6 +108,7 @@ TMkClientServeur::~TMkClientServeur() {
     FTcp->OnChangementModeExclusif = {};
     FTcp->OnChangementVerrouModeExclusif = {};
     FTcp->OnDeconnexionApplicatif = {};
+    FTcp->SurConnexionPerdue = {};
   }
   if (FUdp) {
     FUdp->SurActivation = {};
@@ -167,6 +171,12 @@ void TMkClientServeur::SetIdentifiantProfil(uint32_t AIdentifiant) {
 
 void TMkClientServeur::ChangerProfil() {}
 
+uint32_t TMkClientServeur::NumeroProfil() const {
+  if (FIdentifiantProfil == 0) return 0;
+  TXiProfilServeur* profils = I_GestionBaseUtilisateurs::TableProfilsServeur();
+  return profils != nullptr ? profils->GetNumeroDIdent(FIdentifiantProfil) : 0;
+}
+
 void TMkClientServeur::LierUdp() {
   FUdp->SurRequeteActivation = TSurRequeteActivation(this, &TMkClientServeur::SurRequeteActivationUdpInterne);
   FUdp->SurRequeteDesactivation = TSurRequeteActivation(this, &TMkClientServeur::SurRequeteDesactivationUdpInterne);
@@ -187,6 +197,7 @@ void TMkClientServeur::LierTcp() {
   FTcp->OnChangementVerrouModeExclusif =
       TOnChangementVerrouModeExclusif(this, &TMkClientServeur::SurChangementVerrouTcp);
   FTcp->OnDeconnexionApplicatif = TSurDeconnexionApplicatif(this, &TMkClientServeur::NotifierDeconnexionApplicatif);
+  FTcp->SurConnexionPerdue = TSurConnexionPerdue(this, &TMkClientServeur::RelayerDeconnexion);
 }
 
 bool TMkClientServeur::SurRequeteActivationUdpInterne(TObject* ASender) {
@@ -241,6 +252,11 @@ void TMkClientServeur::NotifierDeconnexionApplicatif(TObject* ASender, int32_t A
 
 void TMkClientServeur::NotifierCommunicationPrete(TObject* ASender, int32_t, int32_t AIdentConnexion) {
   if (SurCommunicationPrete) SurCommunicationPrete(ASender, AIdentConnexion);
+}
+
+void TMkClientServeur::RelayerDeconnexion(int32_t AIdentConnexion, int32_t AIdentConnexionServeur) {
+  if (FParent != nullptr && FParent->SurDeconnexionServeur)
+    FParent->SurDeconnexionServeur(this, AIdentConnexion, AIdentConnexionServeur);
 }
 
 void TMkClientServeur::SurChangementModeExclusifTcp(TObject* ASender, bool aModeExclusif, TypeGenreProcess aGenreProc,
@@ -528,22 +544,55 @@ bool TMkClientServeur::ExecuterOrdreTcp(TObject* ASender, const TSockAddrIn& AAd
   if (APreFiltre && PreFiltrerOrdre(ASender, AAdresseDistant, AInfosEchange, ANomClasse, AAutorisationsSpeciales,
                                     AIdentifiantInterlocuteur, ADonnees, ATaille))
     return true;
-  return ExecuterOrdreRecu(1, AInfosEchange, AIdentifiantInterlocuteur, ADonnees, ATaille);
+  return ExecuterOrdreRecu(1, AInfosEchange, ANomClasse, AAutorisationsSpeciales, AIdentifiantInterlocuteur, ADonnees,
+                           ATaille);
 }
 
 bool TMkClientServeur::ExecuterOrdreUdp(TObject*, const TSockAddrIn&, const TypeInfosEchange& AInfosEchange,
-                                        const Chaine&, int32_t, int32_t AIdentifiantInterlocuteur,
-                                        const uint8_t* ADonnees, uint32_t ATaille) {
-  return ExecuterOrdreRecu(0, AInfosEchange, AIdentifiantInterlocuteur, ADonnees, ATaille);
+                                        const Chaine& ANomClasse, int32_t AAutorisationsSpeciales,
+                                        int32_t AIdentifiantInterlocuteur, const uint8_t* ADonnees, uint32_t ATaille) {
+  return ExecuterOrdreRecu(0, AInfosEchange, ANomClasse, AAutorisationsSpeciales, AIdentifiantInterlocuteur, ADonnees,
+                           ATaille);
+}
+
+bool TMkClientServeur::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const Chaine& ANomOrdre,
+                                                     int32_t AAutorisationsSpeciales,
+                                                     int32_t AIdentifiantInterlocuteur) {
+  return !SurTraitementOrdreReseauAutorise ||
+         SurTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, AAutorisationsSpeciales,
+                                          AIdentifiantInterlocuteur);
+}
+
+void TMkClientServeur::RefuserOrdre(uint8_t AProtocole, IInterlocuteur* AInterlocuteur, int32_t AIdentConnexion,
+                                    const uint8_t* ADonnees, uint32_t ATaille) {
+  bool reponseAttendue = true;
+  IPtr<IInterface> objet;
+  try {
+    FormesOrdre::Lire(ADonnees, ATaille, TFSModeRequete::Classe(), AInterlocuteur, objet);
+    if (const auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get())) reponseAttendue = ordre->ReponseAttendue();
+  } catch (const Exception&) {
+    // An order that cannot be read is answered all the same: its sender
+    // may be waiting.
+  }
+  AbandonnerObjetLu(objet);
+  if (!reponseAttendue) return;
+  TOrdreDeclencherException reponse(EExceptionSerialisable(LoadResString(rsLienReponseForceeNonAutorisee)),
+                                    AInterlocuteur);
+  EnvoyerReponse(AProtocole, &reponse, AIdentConnexion);
 }
 
 bool TMkClientServeur::ExecuterOrdreRecu(uint8_t AProtocole, const TypeInfosEchange& AInfosEchange,
-                                         int32_t AIdentifiantInterlocuteur, const uint8_t* ADonnees,
-                                         uint32_t ATaille) {
+                                         const Chaine& ANomClasse, int32_t AAutorisationsSpeciales,
+                                         int32_t AIdentifiantInterlocuteur, const uint8_t* ADonnees, uint32_t ATaille) {
   IPtr<IInterlocuteur> interlocuteur;
   if (const IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs())
     gestionnaire->GetInterlocuteur(AIdentifiantInterlocuteur, interlocuteur);
   if (!interlocuteur) return true;
+  if (!TraitementOrdreReseauAutorise(AInfosEchange.IdentConnexion, ANomClasse, AAutorisationsSpeciales,
+                                     AIdentifiantInterlocuteur)) {
+    RefuserOrdre(AProtocole, interlocuteur.get(), AInfosEchange.IdentConnexion, ADonnees, ATaille);
+    return true;
+  }
   IPtr<IInterface> objet;
   TOrdreReseau* ordre = nullptr;
   try {
@@ -603,6 +652,32 @@ void TMkClientServeur::TraiterReponseOrdre(const TypeInfosEchange&, const TypeRe
   AbandonnerObjetLu(objet);
 }
 
+Chaine TMkClientServeur::PortUdpServeur() const { return FUdp ? FUdp->PortServeur : Chaine(); }
+
+void TMkClientServeur::SetPortUdpServeur(const Chaine& APort) {
+  if (FPortUdpServeurParDefaut.empty()) FPortUdpServeurParDefaut = APort;
+  if (FUdp) FUdp->PortServeur = APort;
+}
+
+Chaine TMkClientServeur::PortTcpServeur() const { return FTcp ? FTcp->PortServeur : Chaine(); }
+
+void TMkClientServeur::SetPortTcpServeur(const Chaine& APort) {
+  if (FPortTcpServeurParDefaut.empty()) FPortTcpServeurParDefaut = APort;
+  if (FTcp) FTcp->PortServeur = APort;
+}
+
+Chaine TMkClientServeur::PortUdpLocal() const { return FUdp ? FUdp->PortLocal : Chaine(); }
+
+void TMkClientServeur::SetPortUdpLocal(const Chaine& APort) {
+  if (FUdp) FUdp->PortLocal = APort;
+}
+
+Chaine TMkClientServeur::PortTcpLocal() const { return FTcp ? FTcp->PortLocal : Chaine(); }
+
+void TMkClientServeur::SetPortTcpLocal(const Chaine& APort) {
+  if (FTcp) FTcp->PortLocal = APort;
+}
+
 void TMkClientServeur::ReinitialiserPorts() {
   for (TCommunicationIp* transport : {static_cast<TCommunicationIp*>(FUdp.get()),
                                       static_cast<TCommunicationIp*>(FTcp.get())}) {
@@ -610,6 +685,8 @@ void TMkClientServeur::ReinitialiserPorts() {
     transport->PortLocal = u"0";
     transport->PortServeur = u"0";
   }
+  if (FUdp && !FPortUdpServeurParDefaut.empty()) FUdp->PortServeur = FPortUdpServeurParDefaut;
+  if (FTcp && !FPortTcpServeurParDefaut.empty()) FTcp->PortServeur = FPortTcpServeurParDefaut;
 }
 
 bool TMkClientServeur::EnvoyerMessage(int32_t ADestination, const TypeMessageStr& AMessage) {

@@ -25,6 +25,15 @@
 // \"%0:s\" au lieu de \"%1:s\"". After 1,500 ms of waiting the wait
 // indicator (IndicateurAttente) is shown.
 //
+// Orders from the server run only when SurTraitementOrdreReseauAutorise
+// lets them (every one when it is empty); a refused order whose sender
+// waits is answered with the forced-reply exception, so that the server's
+// wait ends.
+//
+// A component may be given a parent component (not owned, and which must
+// outlive it): the connections its TCP transport reports lost are then
+// relayed to the parent. This program never sets one.
+//
 // Main thread only. Owned by its creator; the interlocutors hold interface
 // references that must be released before it is freed.
 #include <chrono>
@@ -73,6 +82,10 @@ using TSurReceptionMessage = TMethode<bool(TObject* ASender, const TypeMessageSt
 // The connection received its identifier.
 using TSurCommunicationPreteCS = TMethode<void(TObject* ASender, int32_t AIdentConnexion)>;
 using TOnModificationBaseUtilisateurs = TMethode<void(uint8_t AGenreModification, uint32_t AIdentifiant)>;
+// Whether an order received from the server may run here: true lets it.
+using TSurTraitementOrdreReseauAutorise =
+    TMethode<bool(int32_t AIdentConnexion, const Chaine& ANomOrdre, int32_t AAutorisationsSpeciales,
+                  int32_t AIdentifiantInterlocuteur)>;
 
 class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   MK_CLASSE(TMkClientServeur);
@@ -128,8 +141,10 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   bool ExecuterOrdre(TOrdreReseau* AOrdre, uint8_t AProtocole);
   // An order envelope received: offered to PreFiltrerOrdre (TCP with
   // APreFiltre), then read with the serialisation context of the local
-  // interlocutor named in the envelope (none: ignored), given that
-  // interlocutor and the sender's connection, and executed. An exception
+  // interlocutor named in the envelope (none: ignored), submitted to
+  // TraitementOrdreReseauAutorise (refused: RefuserOrdre, nothing runs),
+  // given that interlocutor and the sender's connection, and executed. An
+  // exception
   // goes back to the sender as a TOrdreDeclencherException when a reply is
   // awaited (for an order that could not be read, when the component keeps
   // no waiting list); it passes on only when it supports
@@ -140,6 +155,14 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   bool ExecuterOrdreUdp(TObject* ASender, const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
                         const Chaine& ANomClasse, int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
                         const uint8_t* ADonnees, uint32_t ATaille);
+  // SurTraitementOrdreReseauAutorise's answer; true when it is empty.
+  bool TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const Chaine& ANomOrdre, int32_t AAutorisationsSpeciales,
+                                     int32_t AIdentifiantInterlocuteur);
+  // A refused order: when it awaits a reply, or cannot be read (its sender
+  // may be waiting), a TOrdreDeclencherException carrying " Réponse forcée
+  // sur requete non autorisée" goes back to AIdentConnexion.
+  void RefuserOrdre(uint8_t AProtocole, IInterlocuteur* AInterlocuteur, int32_t AIdentConnexion,
+                    const uint8_t* ADonnees, uint32_t ATaille);
   // A reply envelope: the first entry of the waiting list is taken off.
   // Synchronous: the bytes go to the waiting sender, which checks them.
   // Asynchronous: they are read in reply form into a new order whose
@@ -155,7 +178,23 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   bool OrdreSynchroneEnAttente() const;
   size_t NombreOrdresEnAttente() const { return FOrdresEnAttente.size(); }
 
-  // The local and server ports of both transports become "0".
+  // The server ports: the remote ports of the transports (empty, and
+  // nothing written, without the transport). The first non-empty value
+  // written to each is remembered as that port's default.
+  virtual Chaine PortUdpServeur() const;
+  virtual void SetPortUdpServeur(const Chaine& APort);
+  virtual Chaine PortTcpServeur() const;
+  virtual void SetPortTcpServeur(const Chaine& APort);
+  const Chaine& PortUdpServeurParDefaut() const { return FPortUdpServeurParDefaut; }
+  const Chaine& PortTcpServeurParDefaut() const { return FPortTcpServeurParDefaut; }
+  // The local ports of the transports (empty, and nothing written, without
+  // the transport).
+  Chaine PortUdpLocal() const;
+  void SetPortUdpLocal(const Chaine& APort);
+  Chaine PortTcpLocal() const;
+  void SetPortTcpLocal(const Chaine& APort);
+  // The local and server ports of both transports become "0", then each
+  // server port that has a remembered default takes it back.
   virtual void ReinitialiserPorts();
 
   // CM_ENVOYER_MESSAGE through the TCP transport.
@@ -173,6 +212,16 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   // The server profile under which the program logs in.
   uint32_t IdentifiantProfil() const { return FIdentifiantProfil; }
   void SetIdentifiantProfil(uint32_t AIdentifiant);
+  // The number of that profile's row in the server-profiles table of the
+  // users base; 0 for identifier 0, without a users base or without the
+  // row.
+  uint32_t NumeroProfil() const;
+  // The relaying of lost connections to a parent component (0 and nil in
+  // this program). The parent is not owned and must outlive this one.
+  uint8_t Role() const { return FRole; }
+  void SetRole(uint8_t ARole) { FRole = ARole; }
+  TMkClientServeur* Parent() const { return FParent; }
+  void SetParent(TMkClientServeur* AParent) { FParent = AParent; }
 
   // ---- events
   TSurReceptionMessage SurReceptionMessage;
@@ -194,6 +243,7 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   TOnChangementModeExclusif SurChangementModeExclusif;
   TOnChangementVerrouModeExclusif SurChangementVerrouModeExclusif;
   TSurDeconnexionApplicatif DeconnexionApplicatif;
+  TSurTraitementOrdreReseauAutorise SurTraitementOrdreReseauAutorise;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -225,6 +275,10 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   virtual void NotifierDeconnexionApplicatif(TObject* ASender, int32_t AIdentConnexion,
                                              TypeModeDeconnexionApplicatif ACause, TDateTime ADate);
   virtual void NotifierCommunicationPrete(TObject* ASender, int32_t AIdentParent, int32_t AIdentConnexion);
+  // The TCP transport lost a connection: with a parent, the parent's
+  // SurDeconnexionServeur hears of it, this component being the sender;
+  // without one, nothing.
+  virtual void RelayerDeconnexion(int32_t AIdentConnexion, int32_t AIdentConnexionServeur);
   // Empty here.
   virtual void ChangerProfil();
   virtual void AvantExecution(TOrdreReseau* AOrdre);
@@ -245,8 +299,9 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   bool UdpActifConst() const { return FUdp && FUdp->Actif(); }
   bool TcpActifConst() const { return FTcp && FTcp->Actif(); }
   TCommunicationIp* Transport(uint8_t AProtocole) const;
-  bool ExecuterOrdreRecu(uint8_t AProtocole, const TypeInfosEchange& AInfosEchange, int32_t AIdentifiantInterlocuteur,
-                         const uint8_t* ADonnees, uint32_t ATaille);
+  bool ExecuterOrdreRecu(uint8_t AProtocole, const TypeInfosEchange& AInfosEchange, const Chaine& ANomClasse,
+                         int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur, const uint8_t* ADonnees,
+                         uint32_t ATaille);
   // Reads the synchronous reply back into AOrdre (see the header).
   void LireReponseSynchrone(TOrdreReseau* AOrdre, IPtr<IResultat>& AResultat);
 
@@ -266,6 +321,8 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   // Wakes the main loop when the wait indicator is due.
   TMinuterie FTimerIndicateur;
   bool FIndicateurDu = false;
+  uint8_t FRole = 0;
+  TMkClientServeur* FParent = nullptr;
   uint32_t FIdentifiantProfil = 0;
   // A synchronous send is in progress.
   bool FEnvoiEnCours = false;
@@ -275,6 +332,8 @@ class TMkClientServeur : public TObjetInterfacable, public ICommuniquantReseau {
   bool FReponseArrivee = false;
   bool FDelaiDepasse = false;
   std::deque<TInfosOrdreEnAttente> FOrdresEnAttente;
+  Chaine FPortUdpServeurParDefaut;
+  Chaine FPortTcpServeurParDefaut;
   TypeGenreProcess FGenreApplication = GP_Client;
   TypeNomApplication FNomApplication;
 };

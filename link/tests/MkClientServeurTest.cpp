@@ -3,7 +3,10 @@
 // exceptions, composites, pushed change notifications, the re-entrance
 // refusal, lost links, unreadable and out-of-step replies, the reply
 // time-out, orders run for the server, its text messages, the wait
-// indicator; and the joint activation of the two transports.
+// indicator; the filter of the orders the server sends; and the joint
+// activation of the two transports. Without the server: the relaying of a
+// lost connection to a parent component, the server ports and their
+// remembered defaults, the row of the server profile.
 //
 // The component is bound as the data client binds it: orders received go
 // to ExecuterOrdreTcp after the addressing filter, replies to
@@ -32,7 +35,10 @@
 #include "platform/Exceptions.h"
 #include "platform/Minuterie.h"
 #include "storage/tests/NetBaseStockageEssai.h"
+#include "tables/reference/BaseXiUtilisateurs.h"
+#include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableTrv_Ville.h"
+#include "tables/reference/TableUTI_ProfilServeur.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 
 namespace MkClientServeurTest {
@@ -76,6 +82,7 @@ class TClientEssaiMCS final : public TMkClientServeur {
   int DemandesIndicateur = 0;
   int Arrets = 0;
   int OrdresExecutes = 0;
+  int ChangementsProfil = 0;
 
  protected:
   bool AvecListeAttente() override { return true; }
@@ -85,6 +92,7 @@ class TClientEssaiMCS final : public TMkClientServeur {
     return IPtr<IProgression>(Indicateur.get());
   }
   void AvantExecution(TOrdreReseau*) override { ++OrdresExecutes; }
+  void ChangerProfil() override { ++ChangementsProfil; }
 
  private:
   // The addressing filter of the data client: a unique order for this
@@ -527,6 +535,221 @@ TEST_F(MkClientServeur, ActivationDesDeuxTransports) {
   FClient->Desactiver(MDA_Aucun, 0, false);
   EXPECT_FALSE(FClient->UdpActif());
   EXPECT_FALSE(FClient->TcpActif());
+}
+
+// What the order filter was asked, and its answer.
+struct TFiltreOrdresMCS {
+  bool Reponse = true;
+  std::vector<std::string> Demandes;
+  bool Autoriser(int32_t AIdentConnexion, const Chaine& ANomOrdre, int32_t AAutorisationsSpeciales,
+                 int32_t AIdentifiantInterlocuteur) {
+    Demandes.push_back(std::to_string(AIdentConnexion) + " " + VersUtf8(ANomOrdre) + " " +
+                       std::to_string(AAutorisationsSpeciales) + " " + std::to_string(AIdentifiantInterlocuteur));
+    return Reponse;
+  }
+};
+
+constexpr char cReponseForceeMCS[] =
+    " classe=TOrdreDeclencherException exception=EExceptionSerialisable message= Réponse forcée sur requete non "
+    "autorisée";
+
+TEST_F(MkClientServeur, FiltreDesOrdresDuServeur) {
+  Connecter();
+  TFiltreOrdresMCS filtre;
+  filtre.Reponse = false;
+  FClient->SurTraitementOrdreReseauAutorise = TSurTraitementOrdreReseauAutorise(&filtre, &TFiltreOrdresMCS::Autoriser);
+  // Refused while its sender waits: the forced-reply exception, nothing
+  // runs.
+  ASSERT_EQ(FServeur.Commande("envoyer 1 TOrdreSimuleReferenceInvalide 1"), "OK");
+  const std::string refus = FServeur.AttendreLigne("RECU tcp 1 CM_REPONDRE_OrdreReseau");
+  EXPECT_NE(refus.find(cReponseForceeMCS), std::string::npos) << refus;
+  // Refused with no reply awaited: dropped without a word.
+  ASSERT_EQ(FServeur.Commande("envoyer 1 TOrdreSimuleEcho 0"), "OK");
+  // For an interlocutor this program does not have: ignored before the
+  // filter is asked.
+  ASSERT_EQ(FServeur.Commande("envoyer 5 TOrdreSimuleEcho 1"), "OK");
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return filtre.Demandes.size() == 2; }, 20s));
+  // Let through: it runs, and the next reply the server sees is its own.
+  filtre.Reponse = true;
+  ASSERT_EQ(FServeur.Commande("envoyer 8 TOrdreSimuleReferenceInvalide 1"), "OK");
+  EXPECT_EQ(FServeur.AttendreLigne("RECU tcp 1 CM_REPONDRE_OrdreReseau"),
+            "RECU tcp 1 CM_REPONDRE_OrdreReseau 156 classe=TOrdreDeclencherException exception=EReferenceInvalide "
+            "message=Référence TXiVille 0 invalide lors de : suppression");
+  EXPECT_EQ(filtre.Demandes, (std::vector<std::string>{"1 TOrdreSimuleReferenceInvalide 0 1", "1 TOrdreSimuleEcho 0 1",
+                                                       "1 TOrdreSimuleReferenceInvalide 0 8"}));
+  EXPECT_EQ(FClient->OrdresExecutes, 1);
+  // Without a filter every order runs.
+  FClient->SurTraitementOrdreReseauAutorise = {};
+  EXPECT_TRUE(FClient->TraitementOrdreReseauAutorise(1, u"TOrdreSimuleEcho", 0, 1));
+  ASSERT_EQ(FServeur.Commande("envoyer 1 TOrdreSimuleEcho 1"), "OK");
+  const std::string echo = FServeur.AttendreLigne("RECU tcp 1 CM_REPONDRE_OrdreReseau");
+  EXPECT_NE(echo.find(" classe=TOrdreSimuleEcho"), std::string::npos) << echo;
+  EXPECT_EQ(FClient->OrdresExecutes, 2);
+}
+
+TEST_F(MkClientServeur, OrdreRefuseIllisibleReponduQuandMeme) {
+  Connecter();
+  TFiltreOrdresMCS filtre;
+  filtre.Reponse = false;
+  FClient->SurTraitementOrdreReseauAutorise = TSurTraitementOrdreReseauAutorise(&filtre, &TFiltreOrdresMCS::Autoriser);
+  TypeInfosEchange infos;
+  infos.IdentConnexion = 1;
+  infos.Genre = GE_Unique;
+  // A class name whose length runs past the bytes: nothing can be read,
+  // its sender may be waiting.
+  const std::vector<uint8_t> illisible{0xFF, 0x00, 0x00, 0x00, 0x54};
+  EXPECT_TRUE(FClient->ExecuterOrdreTcp(FClient->CommunicationTcp(), TSockAddrIn{}, infos, u"TOrdreSimuleEcho", 6, 1,
+                                        illisible.data(), static_cast<uint32_t>(illisible.size()), true));
+  const std::string refus = FServeur.AttendreLigne("RECU tcp 1 CM_REPONDRE_OrdreReseau");
+  EXPECT_NE(refus.find(cReponseForceeMCS), std::string::npos) << refus;
+  EXPECT_EQ(filtre.Demandes, (std::vector<std::string>{"1 TOrdreSimuleEcho 6 1"}));
+  EXPECT_EQ(FClient->OrdresExecutes, 0);
+}
+
+// The component and its transports, with no server behind them.
+class MkClientServeurLocal : public ::testing::Test {
+ protected:
+  TMulticastEventsManager FEvenements;
+  TClientEssaiMCS FClient{FEvenements};
+};
+
+// The server-disconnection events a component hears.
+struct TEcouteurDeconnexionMCS {
+  // The component expected as the sender.
+  TObject* Enfant = nullptr;
+  std::vector<std::string> Recus;
+  void Deconnexion(TObject* ASender, int32_t AIdentConnexion, int32_t AIdentConnexionServeur) {
+    Recus.push_back(std::string(ASender == Enfant ? "enfant" : "autre") + " " + std::to_string(AIdentConnexion) + " " +
+                    std::to_string(AIdentConnexionServeur));
+  }
+};
+
+TEST_F(MkClientServeurLocal, ConnexionPerdueRelayeeAuParent) {
+  EXPECT_EQ(FClient.Role(), 0);
+  EXPECT_EQ(FClient.Parent(), nullptr);
+  TEcouteurDeconnexionMCS enfant;
+  FClient.SurDeconnexionServeur = TSurConnexionDeconnexion(&enfant, &TEcouteurDeconnexionMCS::Deconnexion);
+  TCommunicationTcpClient* tcp = FClient.CommunicationTcp();
+  ASSERT_TRUE(tcp->SurConnexionPerdue);
+  // Without a parent nothing happens.
+  tcp->SurConnexionPerdue(5, 0);
+  EXPECT_TRUE(enfant.Recus.empty());
+  // With one, its owner hears of it, the child being the sender; the
+  // child's own link is not concerned.
+  TMkClientServeur parent;
+  TEcouteurDeconnexionMCS ecouteurParent;
+  ecouteurParent.Enfant = &FClient;
+  FClient.SetRole(1);
+  FClient.SetParent(&parent);
+  EXPECT_EQ(FClient.Role(), 1);
+  EXPECT_EQ(FClient.Parent(), &parent);
+  tcp->SurConnexionPerdue(5, 0);
+  parent.SurDeconnexionServeur = TSurConnexionDeconnexion(&ecouteurParent, &TEcouteurDeconnexionMCS::Deconnexion);
+  tcp->SurConnexionPerdue(6, 3);
+  EXPECT_EQ(ecouteurParent.Recus, (std::vector<std::string>{"enfant 6 3"}));
+  EXPECT_TRUE(enfant.Recus.empty());
+  FClient.SetParent(nullptr);
+  tcp->SurConnexionPerdue(7, 0);
+  EXPECT_EQ(ecouteurParent.Recus.size(), 1u);
+  parent.SurDeconnexionServeur = {};
+}
+
+TEST_F(MkClientServeurLocal, PortsServeurEtLeursValeursParDefaut) {
+  TCommunicationUdpClient* udp = FClient.CommunicationUdp();
+  TCommunicationTcpClient* tcp = FClient.CommunicationTcp();
+  EXPECT_EQ(FClient.PortUdpServeur(), u"0");
+  EXPECT_EQ(FClient.PortTcpServeur(), u"0");
+  // An empty value is not remembered; the first other one is, and only it.
+  FClient.SetPortUdpServeur(u"");
+  EXPECT_EQ(FClient.PortUdpServeurParDefaut(), u"");
+  for (const char16_t* port : {u"55000", u"55001"}) FClient.SetPortUdpServeur(port);
+  for (const char16_t* port : {u"49200", u"49201"}) FClient.SetPortTcpServeur(port);
+  EXPECT_EQ(udp->PortServeur, u"55001");
+  EXPECT_EQ(tcp->PortServeur, u"49201");
+  EXPECT_EQ(FClient.PortUdpServeur(), u"55001");
+  EXPECT_EQ(FClient.PortTcpServeur(), u"49201");
+  EXPECT_EQ(FClient.PortUdpServeurParDefaut(), u"55000");
+  EXPECT_EQ(FClient.PortTcpServeurParDefaut(), u"49200");
+  FClient.SetPortUdpLocal(u"1234");
+  FClient.SetPortTcpLocal(u"4321");
+  EXPECT_EQ(udp->PortLocal, u"1234");
+  EXPECT_EQ(tcp->PortLocal, u"4321");
+  EXPECT_EQ(FClient.PortUdpLocal(), u"1234");
+  EXPECT_EQ(FClient.PortTcpLocal(), u"4321");
+  // Reset: local ports to "0", server ports back to their defaults.
+  FClient.ReinitialiserPorts();
+  EXPECT_EQ(udp->PortLocal, u"0");
+  EXPECT_EQ(tcp->PortLocal, u"0");
+  EXPECT_EQ(udp->PortServeur, u"55000");
+  EXPECT_EQ(tcp->PortServeur, u"49200");
+}
+
+TEST_F(MkClientServeurLocal, PortsSansTransport) {
+  TMkClientServeur nu;
+  nu.SetPortTcpServeur(u"49200");
+  nu.SetPortUdpLocal(u"1234");
+  EXPECT_EQ(nu.PortTcpServeur(), u"");
+  EXPECT_EQ(nu.PortUdpLocal(), u"");
+  EXPECT_EQ(nu.PortTcpServeurParDefaut(), u"49200");
+  nu.ReinitialiserPorts();
+  // A transport given later takes the remembered default at the next reset.
+  nu.SetCommunicationTcp(new TCommunicationTcpClient());
+  EXPECT_EQ(nu.PortTcpServeur(), u"0");
+  nu.ReinitialiserPorts();
+  EXPECT_EQ(nu.PortTcpServeur(), u"49200");
+  EXPECT_EQ(nu.PortTcpLocal(), u"0");
+}
+
+// The users-base service over a base the test owns.
+class TGestionBaseUtilisateursEssaiMCS : public TObjetInterfacable, public IGestionBaseUtilisateurs {
+ public:
+  explicit TGestionBaseUtilisateursEssaiMCS(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
+  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TGestionBaseUtilisateursEssaiMCS, IGestionBaseUtilisateurs>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TBaseXiUtilisateurs* FBase;
+};
+
+TEST_F(MkClientServeurLocal, NumeroDuProfil) {
+  // Setting the profile calls the hook each time.
+  FClient.SetIdentifiantProfil(9);
+  EXPECT_EQ(FClient.IdentifiantProfil(), 9u);
+  EXPECT_EQ(FClient.ChangementsProfil, 1);
+  // No users base: no row.
+  EXPECT_EQ(FClient.NumeroProfil(), 0u);
+  const std::unique_ptr<TBaseXiUtilisateurs> base(TBaseXi::Creer<TBaseXiUtilisateurs>(0));
+  uint32_t numeros[2] = {};
+  const uint32_t idents[2] = {7, 9};
+  for (int i = 0; i < 2; ++i) {
+    TypeProfilServeur profil{};
+    base->ProfilsServeur()->InitialiserArticle(profil);
+    profil.Ident = idents[i];
+    profil.Nom = u"Profil " + DepuisUtf8(std::to_string(idents[i]));
+    numeros[i] = base->ProfilsServeur()->CreerArticle(profil);
+  }
+  ASSERT_NE(numeros[0], numeros[1]);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionBaseUtilisateurs::IID,
+      IPtr<IInterface>(IPtr<IGestionBaseUtilisateurs>(new TGestionBaseUtilisateursEssaiMCS(base.get())).get()));
+  const struct {
+    uint32_t Identifiant;
+    uint32_t Numero;
+  } cas[] = {{9, numeros[1]}, {7, numeros[0]}, {5, 0}, {0, 0}};
+  for (const auto& c : cas) {
+    FClient.SetIdentifiantProfil(c.Identifiant);
+    EXPECT_EQ(FClient.NumeroProfil(), c.Numero) << c.Identifiant;
+  }
+  EXPECT_EQ(FClient.ChangementsProfil, 5);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  FClient.SetIdentifiantProfil(9);
+  EXPECT_EQ(FClient.NumeroProfil(), 0u);
 }
 
 }  // namespace MkClientServeurTest
