@@ -45,7 +45,8 @@ with Serveur(BINAIRE, "--fichiers-internet", echecs=echecs) as serveur:
     echecs.egal(statut, 200, "page : statut")
     adresses = re.findall(r'(?:href|src)="(E_[^"]+)"', page.decode())
     feuille = [a for a in adresses if a.endswith("/espace/css/professeur.css")][0]
-    traductions = [a for a in adresses if a.endswith("/traductions.js")][0]
+    statut, _, page2 = curl(u + "/page-espace-2.html")
+    traductions = re.findall(r'src="(E_2_C_[0-9]+/traductions\.js)"', page2.decode())[0]
     echecs.verifier(re.fullmatch(r"E_1_C_[0-9A-F]{64}/espace/css/professeur\.css", feuille) is not None, feuille)
 
     statut, valeurs, corps = curl(u + "/" + feuille)
@@ -76,7 +77,8 @@ with Serveur(BINAIRE, "--fichiers-internet", echecs=echecs) as serveur:
     echecs.verifier('GTraductions.add("liste.creer", "Créer");'.encode() in corps, "traductions : corps")
     echecs.verifier(valeurs.get("content-type", "").startswith("application/x-javascript"), "traductions : type")
     echecs.egal(valeurs.get("expires"), formatdate(secondes + 730 * 86400, usegmt=True), "traductions : Expires")
-    for chemin in ["/E_1_C_1/traductions.js", "/a/" + traductions, "/E_14_C_/traductions.js"]:
+    ancienne = "/E_2_C_%d/traductions.js" % (int(traductions.split("_")[3].split("/")[0]) ^ 1)
+    for chemin in [ancienne, "/E_1_C_" + traductions[6:], "/a/" + traductions, "/E_14_C_/traductions.js"]:
         echecs.egal(curl(u + chemin)[0], 404, chemin)
 
 with Serveur(BINAIRE, "--fichiers-internet", "--sur-disque", echecs=echecs) as serveur:
