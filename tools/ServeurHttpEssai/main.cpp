@@ -12,6 +12,12 @@
 //   --delai-entete S, --delai-corps S, --delai-maintien S, --connexions-max N,
 //   --corps-max N, --ligne-max N, --lignes-entete-max N: the limits
 //   --journal            every event on standard error, one line each
+//   --fichiers-internet  the web spaces' declared files of the program folder
+//                        (MK_DOSSIER_PROGRAMME: its wwwroot and resources)
+//                        for every other GET, the translation scripts
+//                        /E_<space>_C_<version>/traductions.js, and the pages
+//                        /page-espace-<space>[...].html whose head is the
+//                        space's block; with --sur-disque, read from disk
 // Routes: GET /bonjour ("hello hello hello"), GET /kio (1 KiB), GET /erreur
 // (a handler that raises "x", or the "message" field), GET and POST /champs
 // (the form fields it reads), GET /suivi (a tracking line), GET /prive
@@ -33,10 +39,14 @@
 #include "http/MkServeurHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/TraitementRequeteHttpFichier.h"
+#include "http/fichiersinternet/DeclarationFichiersInternet.h"
+#include "http/fichiersinternet/TraitementRequeteFichierHttp.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/SignauxArret.h"
 #include "shell/GestionnaireJournauxHttp.h"
+#include "shell/OptionsProduits.h"
+#include "shell/VlmGestionnaireTraductionHttp.h"
 
 namespace {
 
@@ -133,6 +143,46 @@ class TFiltreFichiers : public TFiltreTraitementRequeteHttp {
   bool EstConcernePar(const Chaine& AUrl) override { return AUrl.rfind(u"/fichiers/", 0) == 0; }
 };
 
+// /page-espace-<space>...html: a page of a space whose head is the space's
+// block of scripts and style sheets, after a script standing for the
+// client's loading message and translation table, and the space's
+// translation script.
+class TFiltrePageEspace : public TFiltreTraitementRequeteHttp {
+ public:
+  TFiltrePageEspace() : TFiltreTraitementRequeteHttp(GRH_Get) {}
+  bool EstConcernePar(const Chaine& AUrl) override { return AUrl.rfind(u"/page-espace-", 0) == 0; }
+};
+
+class TTraitementPageEspace : public TTraitementRequeteHttp {
+ public:
+  TTraitementPageEspace(TDeclarationFichiersHttp* ADeclaration, TGestionnaireTraductionHttp* ATraductions)
+      : FDeclaration(ADeclaration), FTraductions(ATraductions) {}
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp& AReponse) override {
+    const Chaine chiffres = AConnexion.Chemin.substr(Chaine(u"/page-espace-").size());
+    const auto espace = static_cast<uint8_t>(std::atoi(VersUtf8(chiffres).c_str()));
+    const Chaine version = FTraductions->GetCRC32(static_cast<TypeGenreEspace>(espace));
+    AReponse.Corps =
+        u"<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>Espace " + IntToStr(espace) +
+        u"</title><link rel=\"icon\" href=\"data:,\">\r\n"
+        u"<script type=\"text/javascript\">\r\n"
+        u"var GMessageInformatifChargement = {Nombre: 0, Progresser: function (AUrl) { this.Nombre++; }};\r\n"
+        u"var GTraductions = {Textes: {}, add: function (ACle, ATexte) { this.Textes[ACle] = ATexte; }};\r\n"
+        u"</script>\r\n"
+        u"<script type=\"text/javascript\" src=\"E_" + IntToStr(espace) + u"_C_" + version +
+        u"/traductions.js\"></script>\r\n" +
+        FDeclaration->ComposeCssEtScriptDEspace(espace, u"") +
+        u"</head><body><h1>Espace " + IntToStr(espace) +
+        u"</h1><p id=\"etat\"></p><script type=\"text/javascript\">\r\n"
+        u"document.getElementById('etat').textContent = GMessageInformatifChargement.Nombre + ' / ' + "
+        u"GNbFichiersSources + ' ; ' + Object.keys(GTraductions.Textes).length + ' traductions';\r\n"
+        u"</script></body></html>\r\n";
+  }
+
+ private:
+  TDeclarationFichiersHttp* FDeclaration;
+  TGestionnaireTraductionHttp* FTraductions;
+};
+
 // Every event on standard error: its kind and what identifies it.
 class TJournalConsole : public TObjetInterfacable, public IJournalHttp {
  public:
@@ -171,7 +221,7 @@ int Usage() {
   std::cerr << "usage : ServeurHttpEssai --port <port> [--adresse A] [--mode-connexion N] [--sans-compression]\n"
                "        [--proxys TEXTE] [--racine DOSSIER] [--dossier DOSSIER] [--delai-entete S] [--delai-corps S]\n"
                "        [--delai-maintien S] [--connexions-max N] [--corps-max N] [--ligne-max N]\n"
-               "        [--lignes-entete-max N] [--journal]\n";
+               "        [--lignes-entete-max N] [--journal] [--fichiers-internet [--sur-disque]]\n";
   return 2;
 }
 
@@ -184,6 +234,7 @@ int main(int argc, char** argv) {
   bool compression = true;
   Chaine racine;
   Chaine dossier;
+  bool fichiersInternet = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -202,6 +253,8 @@ int main(int argc, char** argv) {
     else if (argument == "--corps-max") serveur.Limites.TailleMaxCorps = nombre();
     else if (argument == "--ligne-max") serveur.Limites.LongueurMaxLigneRequete = static_cast<int32_t>(nombre());
     else if (argument == "--lignes-entete-max") serveur.Limites.NombreMaxLignesEntete = static_cast<int32_t>(nombre());
+    else if (argument == "--fichiers-internet") fichiersInternet = true;
+    else if (argument == "--sur-disque") GOptionsCommunProduitsFichiersInternet.ActiverLectureRessource = false;
     else if (argument == "--journal") serveur.GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(new TJournalConsole));
     else return Usage();
   }
@@ -222,6 +275,23 @@ int main(int argc, char** argv) {
   aiguilleur.AjouterLienUrl(GRH_Get, u"/prive", prive);
   if (!racine.empty()) aiguilleur.AjouterFiltre(new TFiltreFichiers, new TTraitementFichiers(racine));
   if (!dossier.empty()) aiguilleur.DefinirTraitementParDefaut(GRH_Get, new TTraitementRequeteHttpFichier(dossier));
+  std::unique_ptr<TDeclarationFichiersHttp> declaration;
+  TVlmGestionnaireTraductionHttp traductions;
+  if (fichiersInternet) {
+    try {
+      declaration = std::make_unique<TDeclarationFichiersHttp>(u"Espace\\Declaration\\main.xml", u"", u"ServeurHttp");
+    } catch (const Exception& e) {
+      std::printf("ERREUR %s\n", VersUtf8(e.Message()).c_str());
+      return 1;
+    }
+    if (declaration->ExisteFichiersIncorrects()) {
+      std::printf("ERREUR %s\n", VersUtf8(declaration->GetMessageFichiersIncorrects()).c_str());
+      return 1;
+    }
+    aiguilleur.DefinirTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(declaration.get()));
+    aiguilleur.AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(&traductions));
+    aiguilleur.AjouterFiltre(new TFiltrePageEspace, new TTraitementPageEspace(declaration.get(), &traductions));
+  }
 
   try {
     serveur.Demarrer();

@@ -1,0 +1,2 @@
+﻿// garde ses commentaires
+var brut = 1;

@@ -1,0 +1,2 @@
+﻿/* librairie */
+var L = {};
