@@ -69,6 +69,16 @@ TEST(JournalHttpCommun, FichierVideParLaMainPuisPlusCourtQueLePied) {
   EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)), "abc<c/>\r\n</Connexions>\r\n");
 }
 
+TEST(JournalHttpCommun, FichierSupprimeParLaMainRecommence) {
+  DossierEssaiJournaux dossier;
+  std::unique_ptr<TJournalHttpXml> journal(CreerConnexions(dossier));
+  journal->EcrireSiActif(u"<a/>");
+  std::filesystem::remove(FichierConnexions(dossier));
+  journal->EcrireSiActif(u"<b/>");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)),
+            std::string(kEnteteConnexions) + "<b/>\r\n</Connexions>\r\n");
+}
+
 TEST(JournalHttpCommun, PrefixeEtNomDuJour) {
   DossierEssaiJournaux dossier;
   TJournalHttpXml journal(u"FederationIdentite_CAS", u"CAS_FI_", false, 0, Chaine(), u"Trace_FI_CAS",
