@@ -118,3 +118,23 @@ const TResourceString rsConfigHttpElevationImpossible{
     "http.AdminConfigHttpElevationImpossible",
     u"%s n'a pas été lancé avec les droits d'administrateur : un serveur Linux n'a pas d'invite d'élévation ; "
     u"lancez le programme en root, ou donnez-lui les droits dont il a besoin"};
+const TResourceString rsConsultationJournauxDisponibles{"http.ConsultationJournauxDisponibles",
+                                                        u"<B>Journaux disponibles : </B><BR>"};
+const TResourceString rsConsultationAucunJournal{"http.ConsultationAucunJournal", u"Aucun journaux trouvé"};
+const TResourceString rsConsultationLienJournal{"http.ConsultationLienJournal",
+                                                u"- <a href=%0:s?n=%1:s><B>%2:s</B></a>"};
+const TResourceString rsConsultationJournalActive{"http.ConsultationJournalActive", u"Le journal est activé."};
+const TResourceString rsConsultationJournalDesactive{"http.ConsultationJournalDesactive",
+                                                     u"Le journal est désactivé."};
+const TResourceString rsConsultationCliquezDesactiver{
+    "http.ConsultationCliquezDesactiver", u"Cliquez <a href=%0:s?n=%1:s&a=desactiver>ici</a> pour le désactiver."};
+const TResourceString rsConsultationCliquezActiver{"http.ConsultationCliquezActiver",
+                                                   u"Cliquez <a href=%0:s?n=%1:s&a=activer>ici</a> pour l'activer."};
+const TResourceString rsConsultationTitreJournal{"http.ConsultationTitreJournal", u"Journal : <B>%s</B><BR>"};
+const TResourceString rsConsultationLienFichier{"http.ConsultationLienFichier",
+                                                u"- <a href=%0:s?n=%1:s&d=%2:s>log du %3:s"};
+const TResourceString rsConsultationLienEffacer{
+    "http.ConsultationLienEffacer", u"</a> (<a href=%0:s?n=%1:s&a=effacer&d=%2:s>effacer</a> ce log)<BR>"};
+const TResourceString rsConsultationFinLienFichier{"http.ConsultationFinLienFichier", u"</a><BR>"};
+const TResourceString rsConsultationAucunFichier{"http.ConsultationAucunFichier", u"Aucun fichier trouvé"};
+const TResourceString rsConsultationRevenir{"http.ConsultationRevenir", u"<BR><a href=%0:s>Revenir aux journaux</a>"};

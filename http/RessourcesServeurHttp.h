@@ -75,3 +75,17 @@ extern const TResourceString rsConfigHttpLigneIncorrecte;
 extern const TResourceString rsConfigHttpEmpreinteIncorrecte;
 extern const TResourceString rsConfigHttpMagasinIncorrect;
 extern const TResourceString rsConfigHttpElevationImpossible;
+// The journal consultation page.
+extern const TResourceString rsConsultationJournauxDisponibles;
+extern const TResourceString rsConsultationAucunJournal;
+extern const TResourceString rsConsultationLienJournal;
+extern const TResourceString rsConsultationJournalActive;
+extern const TResourceString rsConsultationJournalDesactive;
+extern const TResourceString rsConsultationCliquezDesactiver;
+extern const TResourceString rsConsultationCliquezActiver;
+extern const TResourceString rsConsultationTitreJournal;
+extern const TResourceString rsConsultationLienFichier;
+extern const TResourceString rsConsultationLienEffacer;
+extern const TResourceString rsConsultationFinLienFichier;
+extern const TResourceString rsConsultationAucunFichier;
+extern const TResourceString rsConsultationRevenir;

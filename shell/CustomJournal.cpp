@@ -129,10 +129,18 @@ bool TCustomJournal::LimiterTaille() {
 }
 
 IPtr<IFormatter> TCustomJournal::GetFormateur() {
-  if (!FCacheFormateur) FCacheFormateur = std::make_unique<TCacheFormateurFichierTexte>(GetEntete());
   const Chaine nom = GetNomFichierCourant();
-  CreerRepertoiresPrives(DossierDuChemin(nom));
-  if (!TFile::Exists(nom)) {
+  const bool nouveau = !TFile::Exists(nom);
+  if (nouveau) {
+    // A file removed behind the journal's back while open: the cache would
+    // go on writing to the removed file, and every later record would be
+    // lost.
+    FCacheFormateur.reset();
+    // Only a new file needs its folder: an existing one has it.
+    CreerRepertoiresPrives(DossierDuChemin(nom));
+  }
+  if (!FCacheFormateur) FCacheFormateur = std::make_unique<TCacheFormateurFichierTexte>(GetEntete());
+  if (nouveau) {
     LimiterTaille();
     // Created here, private, before the cache opens it: the cache would
     // create it readable by every account.

@@ -793,3 +793,28 @@ const TResourceString rsCategorieArchivage{"shell.CategorieArchivage", u"Archiva
 const TResourceString rsCategorieBase{"shell.CategorieBase", u"Base de données"};
 const TResourceString rsCategorieAntiVirus{"shell.CategorieAntiVirus", u"Anti-virus"};
 const TResourceString rsCategorieSecurite{"shell.CategorieSecurite", u"Sécurité"};
+const TResourceString rsJournalTraceActivee{"shell.JournalTraceActivee", u"Trace activée"};
+const TResourceString rsJournalTraceDesactivee{"shell.JournalTraceDesactivee", u"Trace désactivée"};
+const TResourceString rsPageEvenementsHeure{"shell.PageEvenements.Heure", u"Heure"};
+const TResourceString rsPageEvenementsIP{"shell.PageEvenements.IP", u"IP"};
+const TResourceString rsPageEvenementsMethode{"shell.PageEvenements.Methode", u"Méthode"};
+const TResourceString rsPageEvenementsRequete{"shell.PageEvenements.Requete", u"Requête"};
+const TResourceString rsPageEvenementsStatut{"shell.PageEvenements.Statut", u"Statut"};
+const TResourceString rsPageEvenementsSession{"shell.PageEvenements.Session", u"Session"};
+const TResourceString rsPageEvenementsSysteme{"shell.PageEvenements.Systeme", u"Système"};
+const TResourceString rsPageEvenementsNavigateur{"shell.PageEvenements.Navigateur", u"Navigateur"};
+const TResourceString rsPageEvenementsMessage{"shell.PageEvenements.Message", u"Message"};
+const TResourceString rsPageEvenementsXForwardedFor{"shell.PageEvenements.XForwardedFor", u"XForwaded-For"};
+const TResourceString rsPageEvenementsLigneRequete{"shell.PageEvenements.LigneRequete", u"Requête"};
+const TResourceString rsPageEvenementsHeureDebut{"shell.PageEvenements.HeureDebut", u"Heure de début"};
+const TResourceString rsPageEvenementsHeureFin{"shell.PageEvenements.HeureFin", u"Heure de  fin"};
+const TResourceString rsPageEvenementsMasquer{"shell.PageEvenements.Masquer",
+                                              u"Masquer les lignes qu'aucune requête ne sélectionne"};
+const TResourceString rsPageEvenementsAppliquer{"shell.PageEvenements.Appliquer", u"Appliquer"};
+const TResourceString rsTransfertLogHierCreationRepertoire{"shell.TransfertLogHier.CreationRepertoire",
+                                                           u"Impossible de créer le répertoire %s"};
+const TResourceString rsTransfertLogHierCopie{"shell.TransfertLogHier.Copie",
+                                              u"Erreur de la copie du fichier %s vers %s"};
+const TResourceString rsTransfertLogHierHorsRacine{"shell.TransfertLogHier.HorsRacine",
+                                                   u"Répertoire refusé, hors de %s : %s"};
+const TResourceString rsChronometreResume{"shell.Chronometre.Resume", u"Total = %s (%s)"};

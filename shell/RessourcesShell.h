@@ -770,3 +770,28 @@ extern const TResourceString rsCategorieArchivage;
 extern const TResourceString rsCategorieBase;
 extern const TResourceString rsCategorieAntiVirus;
 extern const TResourceString rsCategorieSecurite;
+// Periodic journals announcing their switch.
+extern const TResourceString rsJournalTraceActivee;
+extern const TResourceString rsJournalTraceDesactivee;
+// The viewer page of the journals of exchanges.
+extern const TResourceString rsPageEvenementsHeure;
+extern const TResourceString rsPageEvenementsIP;
+extern const TResourceString rsPageEvenementsMethode;
+extern const TResourceString rsPageEvenementsRequete;
+extern const TResourceString rsPageEvenementsStatut;
+extern const TResourceString rsPageEvenementsSession;
+extern const TResourceString rsPageEvenementsSysteme;
+extern const TResourceString rsPageEvenementsNavigateur;
+extern const TResourceString rsPageEvenementsMessage;
+extern const TResourceString rsPageEvenementsXForwardedFor;
+extern const TResourceString rsPageEvenementsLigneRequete;
+extern const TResourceString rsPageEvenementsHeureDebut;
+extern const TResourceString rsPageEvenementsHeureFin;
+extern const TResourceString rsPageEvenementsMasquer;
+extern const TResourceString rsPageEvenementsAppliquer;
+// Transfer of yesterday's statistics journals.
+extern const TResourceString rsTransfertLogHierCreationRepertoire;
+extern const TResourceString rsTransfertLogHierCopie;
+extern const TResourceString rsTransfertLogHierHorsRacine;
+// Stopwatch.
+extern const TResourceString rsChronometreResume;

@@ -18,6 +18,9 @@
 //                        /E_<space>_C_<version>/traductions.js, and the pages
 //                        /page-espace-<space>[...].html whose head is the
 //                        space's block; with --sur-disque, read from disk
+//   --journaux DOSSIER   the server's journals under DOSSIER/Journaux/ServeurHttp/
+//                        (exchanges "Evenements", "Traces" and "TracesICS" on,
+//                        "Exceptions" on, "Saisie" off) and their page /log.html
 // Routes: GET /bonjour ("hello hello hello"), GET /kio (1 KiB), GET /erreur
 // (a handler that raises "x", or the "message" field), GET and POST /champs
 // (the form fields it reads), GET /suivi (a tracking line), GET /prive
@@ -35,9 +38,11 @@
 #include "http/CheminsRequeteHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/EvenementsServeurHttp.h"
+#include "http/JournauxEvenementsHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/MkServeurHttp.h"
 #include "http/ReponseHttp.h"
+#include "http/TraitementRequeteConsultationJournalHttp.h"
 #include "http/TraitementRequeteHttpFichier.h"
 #include "http/fichiersinternet/DeclarationFichiersInternet.h"
 #include "http/fichiersinternet/TraitementRequeteFichierHttp.h"
@@ -47,6 +52,8 @@
 #include "shell/GestionnaireJournauxHttp.h"
 #include "shell/OptionsProduits.h"
 #include "shell/VlmGestionnaireTraductionHttp.h"
+#include "shell/JournalHttpPeriodiqueSimple.h"
+#include "shell/ListeJournauxHttp.h"
 
 namespace {
 
@@ -217,11 +224,51 @@ Chaine TexteKio() {
   return texte;
 }
 
+// The journals of the web-space server, as it creates them, and their page.
+class TJournauxEssai {
+ public:
+  TJournauxEssai(TMkServeurHttp& AServeur, const Chaine& ADossier)
+      : FServeur(AServeur), FListe(IPtr<IPersistanceParametresApplicatif>()) {
+    const Chaine dossier = ADossier + u"/Journaux/ServeurHttp/";
+    FEvenements = std::make_unique<TLogHttpCommunStats>(u"Evenements", false, 100, dossier + u"Evenements/.log",
+                                                        u"Evenements");
+    FTraces = std::make_unique<TTraceHttpCommun>(u"Traces", Chaine(), true, 5, dossier + u"Traces/.txt");
+    FTracesICS = std::make_unique<TTraceHttpICS>(u"TracesICS", Chaine(), true, 5, dossier + u"TracesICS/.txt");
+    FSaisie = std::make_unique<TJournalHttpPeriodiqueSimple>(u"Saisie", dossier + u"Saisies/.log", true, true, false,
+                                                             5, true);
+    FExceptions = std::make_unique<TJournalHttpPeriodiqueSimple>(u"Exceptions", dossier + u"Exceptions/.log", true,
+                                                                 true, false, 5, false);
+    for (TCustomJournal* journal : std::initializer_list<TCustomJournal*>{FEvenements.get(), FTraces.get(),
+                                                                           FTracesICS.get(), FExceptions.get()})
+      journal->SetActif(true);
+    for (TCustomJournal* journal : std::initializer_list<TCustomJournal*>{
+             FEvenements.get(), FTraces.get(), FTracesICS.get(), FSaisie.get(), FExceptions.get()})
+      FListe.AjouterJournal(InterfaceComme<IAdministrationJournal>(journal->CommeInterface()), Chaine());
+    TGestionnaireJournauxHttp& journaux = *AServeur.GestionnaireJournaux();
+    journaux.AjouterJournal(InterfaceComme<IJournalHttp>(FEvenements->CommeInterface()));
+    journaux.AjouterJournal(InterfaceComme<IJournalHttp>(FTraces->CommeInterface()));
+    journaux.AjouterJournal(InterfaceComme<IJournalHttp>(FTracesICS->CommeInterface()));
+    AServeur.Aiguilleur()->AjouterLienUrl(GRH_Get, u"/log.html",
+                                          new TTraitementRequeteConsultationJournalHttp(&FListe, ADossier));
+  }
+  ~TJournauxEssai() { FServeur.GestionnaireJournaux()->Vider(); }
+
+ private:
+  TMkServeurHttp& FServeur;
+  TListeJournauxHttp FListe;
+  std::unique_ptr<TLogHttpCommunStats> FEvenements;
+  std::unique_ptr<TTraceHttpCommun> FTraces;
+  std::unique_ptr<TTraceHttpICS> FTracesICS;
+  std::unique_ptr<TJournalHttpPeriodiqueSimple> FSaisie;
+  std::unique_ptr<TJournalHttpPeriodiqueSimple> FExceptions;
+};
+
 int Usage() {
   std::cerr << "usage : ServeurHttpEssai --port <port> [--adresse A] [--mode-connexion N] [--sans-compression]\n"
                "        [--proxys TEXTE] [--racine DOSSIER] [--dossier DOSSIER] [--delai-entete S] [--delai-corps S]\n"
                "        [--delai-maintien S] [--connexions-max N] [--corps-max N] [--ligne-max N]\n"
-               "        [--lignes-entete-max N] [--journal] [--fichiers-internet [--sur-disque]]\n";
+                 "        [--lignes-entete-max N] [--journal] [--fichiers-internet [--sur-disque]]\n"
+                 "        [--journaux DOSSIER]\n";
   return 2;
 }
 
@@ -235,6 +282,7 @@ int main(int argc, char** argv) {
   Chaine racine;
   Chaine dossier;
   bool fichiersInternet = false;
+  Chaine journaux;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -256,6 +304,7 @@ int main(int argc, char** argv) {
     else if (argument == "--fichiers-internet") fichiersInternet = true;
     else if (argument == "--sur-disque") GOptionsCommunProduitsFichiersInternet.ActiverLectureRessource = false;
     else if (argument == "--journal") serveur.GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(new TJournalConsole));
+    else if (argument == "--journaux") journaux = DepuisUtf8(valeur());
     else return Usage();
   }
   if (serveur.Port.empty()) return Usage();
@@ -274,6 +323,8 @@ int main(int argc, char** argv) {
   prive->DefinirIpsAutorisees(u"127.0.0.1");
   aiguilleur.AjouterLienUrl(GRH_Get, u"/prive", prive);
   if (!racine.empty()) aiguilleur.AjouterFiltre(new TFiltreFichiers, new TTraitementFichiers(racine));
+  std::unique_ptr<TJournauxEssai> journauxEssai;
+  if (!journaux.empty()) journauxEssai = std::make_unique<TJournauxEssai>(serveur, journaux);
   if (!dossier.empty()) aiguilleur.DefinirTraitementParDefaut(GRH_Get, new TTraitementRequeteHttpFichier(dossier));
   std::unique_ptr<TDeclarationFichiersHttp> declaration;
   TVlmGestionnaireTraductionHttp traductions;

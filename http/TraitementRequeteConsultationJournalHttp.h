@@ -1,0 +1,58 @@
+#pragma once
+// The consultation page of the journals ("log.html"): an administrator lists
+// the journals of a server with their state, switches the administrable
+// ones on and off (the state is stored in the parameter file), lists the
+// files of a journal, reads one (under the journal's content type, UTF-8,
+// with If-Modified-Since) and deletes those of administrable journals.
+// Parameters: "n" the journal, "a" the action ("activer", "desactiver",
+// "effacer"), "d" the date stamp of a file (its name without folder nor
+// extension).
+//
+// Only files the journal lists are read or deleted: "d" must be the stamp of
+// one of them, else 404 and nothing is deleted. Echoed values are
+// HTML-escaped and percent-encoded in links. Allowed from 127.0.0.1 only;
+// a server that widens the addresses must give the administrator check,
+// without which a client outside the loopback is refused (403).
+// Main thread only.
+#include <functional>
+
+#include "http/TraitementRequeteHttpFichier.h"
+
+class TListeJournauxHttp;
+class IAdministrationJournal;
+
+class TTraitementRequeteConsultationJournalHttp : public TTraitementRequeteHttpFichier {
+  MK_CLASSE(TTraitementRequeteConsultationJournalHttp);
+
+ public:
+  // Answers true when the administrator is authenticated; otherwise sets
+  // the response (401 with its challenge, 403) and answers false.
+  using TVerificationAdministrateur = std::function<bool(TMkConnexionHttp&, TReponseHttp&)>;
+
+  // AListeJournauxHttp: the server's journals, not owned. ARacine: the
+  // folder the journals' files lie under (the program's folder when empty).
+  explicit TTraitementRequeteConsultationJournalHttp(TListeJournauxHttp* AListeJournauxHttp,
+                                                     const Chaine& ARacine = Chaine());
+
+  // The allowed addresses, then, outside the loopback, the administrator.
+  bool Verifier(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
+  // The file of stamp "d" of the journal being served; empty when "d" is
+  // not one of its files.
+  Chaine GetNomFichier(TMkConnexionHttp& AConnexion) override;
+  // The content type of the journal being served, whatever the extension.
+  Chaine TypeMimeDeLExtension(const Chaine& AExtension) override;
+
+  void SetVerificationAdministrateur(TVerificationAdministrateur AVerification) {
+    FVerificationAdministrateur = std::move(AVerification);
+  }
+
+ private:
+  void ListerJournaux(const Chaine& AChemin, TReponseHttp& AReponse);
+  void ListerFichiers(const Chaine& AChemin, const Chaine& ANom, IAdministrationJournal* AJournal,
+                      TReponseHttp& AReponse);
+
+  TListeJournauxHttp* FListeJournauxHttp;
+  Chaine FNomCourant;
+  TVerificationAdministrateur FVerificationAdministrateur;
+};

@@ -1,0 +1,143 @@
+#include "shell/JournalHttpCommun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "DossierEssaiJournaux.h"
+#include "platform/DateHeure.h"
+
+namespace JournalHttpCommunTest {
+
+namespace {
+
+constexpr const char* kEnteteConnexions =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<Connexions>\r\n";
+
+TJournalHttpXml* CreerConnexions(const DossierEssaiJournaux& ADossier, const Chaine& AFeuilleStyle = Chaine()) {
+  auto* journal = new TJournalHttpXml(u"Connexions", Chaine(), false, 5, AFeuilleStyle, u"Connexions",
+                                      ADossier.CheminU("Journaux/ServeurHttp/Connexions/.xml"));
+  journal->SetActif(true);
+  return journal;
+}
+
+std::string FichierConnexions(const DossierEssaiJournaux& ADossier) {
+  return ADossier.Chemin("Journaux/ServeurHttp/Connexions/2012-06-27.xml");
+}
+
+}  // namespace
+
+TEST(JournalHttpCommun, XmlFermeLaRacineApresChaqueEnregistrement) {
+  DossierEssaiJournaux dossier;
+  std::unique_ptr<TJournalHttpXml> journal(CreerConnexions(dossier));
+  journal->EcrireSiActif(u"<Connexion S=\"1\"/>");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)),
+            std::string(kEnteteConnexions) + "<Connexion S=\"1\"/>\r\n</Connexions>\r\n");
+  TCustomJournal::EcrireDansJournal(u"Connexions", u"<Connexion S=\"2\"/>");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)),
+            std::string(kEnteteConnexions) + "<Connexion S=\"1\"/>\r\n<Connexion S=\"2\"/>\r\n</Connexions>\r\n");
+  EXPECT_EQ(journal->GetTypeMime(), u"text/xml");
+}
+
+TEST(JournalHttpCommun, XmlAvecFeuilleDeStyle) {
+  DossierEssaiJournaux dossier;
+  std::unique_ptr<TJournalHttpXml> journal(CreerConnexions(dossier, u"stats.xsl"));
+  journal->EcrireSiActif(u"<r/>");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<?xml-stylesheet href=\"stats.xsl\" type=\"text/xsl\"?>\r\n"
+            "<Connexions>\r\n<r/>\r\n</Connexions>\r\n");
+}
+
+TEST(JournalHttpCommun, FichierVideParLaMainPuisPlusCourtQueLePied) {
+  DossierEssaiJournaux dossier;
+  std::unique_ptr<TJournalHttpXml> journal(CreerConnexions(dossier));
+  journal->EcrireSiActif(u"<a/>");
+  // Emptied while the journal holds it open.
+  std::filesystem::resize_file(FichierConnexions(dossier), 0);
+  journal->EcrireSiActif(u"<b/>");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)),
+            std::string(kEnteteConnexions) + "<b/>\r\n</Connexions>\r\n");
+
+  // Shorter than the footer (15 bytes): appended to, nothing overwritten.
+  journal.reset();
+  DossierEssaiJournaux::Ecrire(FichierConnexions(dossier), "abc");
+  journal.reset(CreerConnexions(dossier));
+  journal->EcrireSiActif(u"<c/>");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)), "abc<c/>\r\n</Connexions>\r\n");
+}
+
+TEST(JournalHttpCommun, FichierSupprimeParLaMainRecommence) {
+  DossierEssaiJournaux dossier;
+  std::unique_ptr<TJournalHttpXml> journal(CreerConnexions(dossier));
+  journal->EcrireSiActif(u"<a/>");
+  std::filesystem::remove(FichierConnexions(dossier));
+  journal->EcrireSiActif(u"<b/>");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)),
+            std::string(kEnteteConnexions) + "<b/>\r\n</Connexions>\r\n");
+}
+
+TEST(JournalHttpCommun, PrefixeEtNomDuJour) {
+  DossierEssaiJournaux dossier;
+  TJournalHttpXml journal(u"FederationIdentite_CAS", u"CAS_FI_", false, 0, Chaine(), u"Trace_FI_CAS",
+                          dossier.CheminU("Journaux/SSO/.xml"));
+  EXPECT_EQ(journal.GetNomFichierCourant(), dossier.CheminU("Journaux/SSO/CAS_FI_2012-06-27.xml"));
+  EXPECT_EQ(journal.GetNomFichierDuJour(EncodeDate(2011, 12, 31)), dossier.CheminU("Journaux/SSO/CAS_FI_2011-12-31.xml"));
+  TJournalHttpCommun simple(u"Simple", Chaine(), true, 0, dossier.CheminU("Journaux/Simple/.txt"));
+  simple.SetActif(true);
+  simple.EcrireSiActif(u"un");
+  simple.EcrireSiActif(u"deux");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/Simple/2012-06-27.txt")), "un\r\ndeux\r\n");
+  EXPECT_EQ(simple.GetTypeMime(), u"text/plain");
+}
+
+TEST(JournalHttpCommun, HtmlEnteteEtPiedAvecFinsDeLigne) {
+  DossierEssaiJournaux dossier;
+  TJournalHttpHtml journal(u"Blacklist", Chaine(), false, 20, u"</P>", u"<P>", dossier.CheminU("Journaux/B/.log"));
+  journal.SetActif(true);
+  journal.EcrireSiActif(u"r1");
+  journal.EcrireSiActif(u"r2");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/B/2012-06-27.log")), "<P>\r\nr1\r\nr2\r\n</P>\r\n");
+  EXPECT_EQ(journal.GetTypeMime(), u"text/html");
+}
+
+TEST(JournalHttpCommun, JournalDEchangesDansUnSeulScript) {
+  DossierEssaiJournaux dossier;
+  std::unique_ptr<TJournalHttpHtml> journal(
+      TJournalHttpHtml::CreerJournalEvenements(u"Evenements", false, 100, dossier.CheminU("Journaux/E/.log")));
+  journal->SetActif(true);
+  journal->EcrireSiActif(u"AjouterEvenement (1);");
+  journal->EcrireSiActif(u"AjouterEvenement (2);");
+  const std::string contenu = DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/E/2012-06-27.log"));
+  EXPECT_EQ(contenu.substr(0, 9), "\xEF\xBB\xBF<HTML>");
+  const std::string fin =
+      "<SCRIPT>\r\nAjouterEvenement (1);\r\nAjouterEvenement (2);\r\n</SCRIPT>\r\n</BODY>\r\n</HTML>\r\n";
+  ASSERT_GE(contenu.size(), fin.size());
+  EXPECT_EQ(contenu.substr(contenu.size() - fin.size()), fin);
+  const std::string page = VersUtf8(TJournalHttpHtml::PageEvenements());
+  EXPECT_EQ(contenu, page + fin);
+  for (const char* attendu :
+       {"function AjouterEvenement (AStringDate, AIP, AMethode, ARequete, AStatut, ANumeroConnexion, ASysteme, "
+        "ANavigateur, AMessage,AXForwardedFor)",
+        "new Array(10000)", "\"M\xC3\xA9thode\"", "\"XForwaded-For\"", "\"Heure de  fin\"", "#F3F3F3"})
+    EXPECT_NE(page.find(attendu), std::string::npos) << attendu;
+}
+
+TEST(JournalHttpCommun, StatistiquesDHier) {
+  DossierEssaiJournaux dossier;
+  IPtr<IFournisseurLogStatistiques> fournisseur;
+  {
+    TJournalHttpXmlStats journal(u"Connexions", Chaine(), false, 5, Chaine(), u"Connexions",
+                                 dossier.CheminU("Journaux/ServeurHttp/Connexions/.xml"), u"StatsConnexions");
+    fournisseur = InterfaceComme<IFournisseurLogStatistiques>(journal.CommeInterface());
+    ASSERT_TRUE(fournisseur);
+    EXPECT_EQ(fournisseur->GetNom(), u"StatsConnexions");
+    EXPECT_EQ(InterfaceComme<IAdministrationJournal>(journal.CommeInterface())->GetNom(), u"Connexions");
+    EXPECT_EQ(fournisseur->GetNomFichierLogHier(), dossier.CheminU("Journaux/ServeurHttp/Connexions/2012-06-26.xml"));
+    fournisseur = IPtr<IFournisseurLogStatistiques>();
+  }
+}
+
+}  // namespace JournalHttpCommunTest

@@ -1,0 +1,95 @@
+#include "shell/JournalHttpPeriodiqueSimple.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "DossierEssaiJournaux.h"
+
+namespace JournalHttpPeriodiqueSimpleTest {
+
+namespace {
+
+struct CasNomFichierPeriodique {
+  bool Quotidien;
+  const char* Fichier;
+};
+
+std::string FichierSaisies(const DossierEssaiJournaux& ADossier, const std::string& ANom) {
+  return DossierEssaiJournaux::Lire(ADossier.Chemin("Journaux/ServeurHttp/Saisies/" + ANom));
+}
+
+}  // namespace
+
+TEST(JournalHttpPeriodiqueSimple, LigneHorodateeDansLeFichierDuJourOuDuMois) {
+  const CasNomFichierPeriodique cas[] = {{true, "2012-06-27.log"}, {false, "2012-06.log"}};
+  for (const CasNomFichierPeriodique& c : cas) {
+    DossierEssaiJournaux dossier;
+    TJournalHttpPeriodiqueSimple journal(u"Saisie", dossier.CheminU("Journaux/ServeurHttp/Saisies/.log"),
+                                         c.Quotidien, true, false, 5, true);
+    EXPECT_FALSE(journal.GetActif());
+    journal.SetActif(true);
+    TCustomJournal::EcrireDansJournal(u"Saisie", u"a");
+    TCustomJournal::EcrireDansJournal(u"Saisie", u"élève");
+    EXPECT_EQ(FichierSaisies(dossier, c.Fichier),
+              "27/06/2012 14:05:09:123 : a\r\n"
+              "27/06/2012 14:05:09:123 : \xC3\xA9l\xC3\xA8ve\r\n")
+        << c.Fichier;
+    EXPECT_EQ(journal.GetTypeMime(), u"text/plain");
+    EXPECT_EQ(journal.GetNomFichierCourant(), dossier.CheminU(std::string("Journaux/ServeurHttp/Saisies/") + c.Fichier));
+  }
+}
+
+TEST(JournalHttpPeriodiqueSimple, IndentationSansHorodatage) {
+  DossierEssaiJournaux dossier;
+  TJournalHttpPeriodiqueSimple journal(u"TracesWeb", dossier.CheminU("Journaux/ServeurHttp/Saisies/.log"), true,
+                                       false, false, 5, true);
+  journal.SetActif(true);
+  TJournalHttpPeriodiqueSimple::Indenter(&journal)->EcrireSiActif(u"a");
+  TJournalHttpPeriodiqueSimple::Indenter(&journal);
+  TJournalHttpPeriodiqueSimple::EcrireFormat(&journal, u"%s=%d", {Chaine(u"b"), 4});
+  TJournalHttpPeriodiqueSimple::Desindenter(TJournalHttpPeriodiqueSimple::Desindenter(&journal));
+  journal.EcrireSiActif(u"c");
+  // Below two blanks nothing is taken away.
+  TJournalHttpPeriodiqueSimple::Desindenter(&journal);
+  EXPECT_EQ(journal.Indentation(), 0);
+  journal.EcrireSiActif(u"d");
+  EXPECT_EQ(FichierSaisies(dossier, "2012-06-27.log"), "  a\r\n    b=4\r\nc\r\nd\r\n");
+}
+
+TEST(JournalHttpPeriodiqueSimple, AnnonceDesChangementsDEtat) {
+  DossierEssaiJournaux dossier;
+  TJournalHttpPeriodiqueSimple journal(u"Saisie", dossier.CheminU("Journaux/ServeurHttp/Saisies/.log"), true, true,
+                                       true, 5, true);
+  journal.SetActif(false);
+  EXPECT_FALSE(std::filesystem::exists(dossier.Chemin("Journaux")));
+  journal.SetActif(true);
+  journal.SetActif(true);
+  journal.EcrireSiActif(u"x");
+  journal.SetActif(false);
+  journal.SetActif(false);
+  journal.EcrireSiActif(u"perdu");
+  EXPECT_EQ(FichierSaisies(dossier, "2012-06-27.log"),
+            "27/06/2012 14:05:09:123 : Trace activ\xC3\xA9" "e\r\n"
+            "27/06/2012 14:05:09:123 : x\r\n"
+            "27/06/2012 14:05:09:123 : Trace d\xC3\xA9sactiv\xC3\xA9" "e\r\n");
+}
+
+TEST(JournalHttpPeriodiqueSimple, JournalNilSansEffet) {
+  TJournalHttpPeriodiqueSimple* aucun = nullptr;
+  EXPECT_EQ(TJournalHttpPeriodiqueSimple::Indenter(aucun), nullptr);
+  EXPECT_EQ(TJournalHttpPeriodiqueSimple::Desindenter(aucun), nullptr);
+  EXPECT_NO_THROW(TJournalHttpPeriodiqueSimple::EcrireFormat(aucun, u"%s", {Chaine(u"x")}));
+}
+
+TEST(JournalHttpPeriodiqueSimple, FormatIncorrectNeLevePas) {
+  DossierEssaiJournaux dossier;
+  TJournalHttpPeriodiqueSimple journal(u"Exceptions", dossier.CheminU("Journaux/ServeurHttp/Saisies/.log"), true,
+                                       true, false, 5, false);
+  journal.SetActif(true);
+  EXPECT_NO_THROW(TJournalHttpPeriodiqueSimple::EcrireFormat(&journal, u"%d", {Chaine(u"pas un nombre")}));
+  EXPECT_FALSE(std::filesystem::exists(dossier.Chemin("Journaux")));
+}
+
+}  // namespace JournalHttpPeriodiqueSimpleTest

@@ -1,0 +1,157 @@
+#include "shell/ListeFournisseurLogStatistiques.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DossierEssaiJournaux.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/JournalHttpCommun.h"
+
+namespace ListeFournisseurLogStatistiquesTest {
+
+namespace {
+
+struct EvenementRecuTransfert {
+  Chaine Categorie, Priorite, Description, Detail;
+  uint32_t Niveau;
+};
+
+// The application's event journals, as the transfer sees them: every event
+// kept.
+class TJournauxTransfertEssai : public TObjetInterfacable, public IJournauxEvenements {
+ public:
+  TJournauxTransfertEssai() : TObjetInterfacable(true) {}
+  void Initialiser() override {}
+  void AjouterEvenement(const Chaine& ACategorie, const Chaine& APriorite, const Chaine& ADescription,
+                        const Chaine& ADetail, uint32_t ANiveau) override {
+    Evenements.push_back({ACategorie, APriorite, ADescription, ADetail, ANiveau});
+  }
+  void AjouterCategorie(const Chaine&, const Chaine&, const Chaine&, bool, uint32_t, uint32_t) override {}
+  void SetNiveauActivation(const Chaine&, uint32_t) override {}
+  void SetActif(int32_t, bool) override {}
+  IPtr<IJournalEvenements> GetJournal(int32_t) override { return IPtr<IJournalEvenements>(); }
+  Chaine GetNomFichier(int32_t) override { return Chaine(); }
+  int64_t GetTaille(int32_t) override { return 0; }
+  void Afficher(int32_t) override {}
+  std::vector<EvenementRecuTransfert> Evenements;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TJournauxTransfertEssai, IJournauxEvenements>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The providers of the web server and of the console, over a fresh folder,
+// with the event journals registered.
+class TransfertEssai {
+ public:
+  TransfertEssai()
+      : Connexions(u"Connexions", Chaine(), false, 5, Chaine(), u"Connexions",
+                   Dossier.CheminU("Journaux/ServeurHttp/Connexions/.xml"), u"Connexions"),
+        Evenements(u"Evenements", Chaine(), false, 5, Chaine(), u"Evenements",
+                   Dossier.CheminU("Journaux/ServeurHttp/Evenements/.xml"), u"Evenements"),
+        Console(u"Console_Evenements", Chaine(), false, 5, Chaine(), u"Console",
+                Dossier.CheminU("Journaux/ServeurHttp/Console/Evenements/.xml"), u"EvenementsConsole"),
+        Journaux(new TJournauxTransfertEssai),
+        Liste(new TListeFournisseurLogStatistiques(u"ServeurHttp")) {
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(Journaux.get()));
+    for (TJournalHttpXmlStats* journal : {&Evenements, &Connexions, &Console})
+      Liste->Ajouter(InterfaceComme<IFournisseurLogStatistiques>(journal->CommeInterface()));
+  }
+  ~TransfertEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+
+  // Yesterday's file of a journal, with a content.
+  void Hier(const std::string& AFichier, const std::string& AContenu) {
+    DossierEssaiJournaux::Ecrire(Dossier.Chemin("Journaux/ServeurHttp/" + AFichier), AContenu);
+  }
+
+  DossierEssaiJournaux Dossier;
+  TJournalHttpXmlStats Connexions;
+  TJournalHttpXmlStats Evenements;
+  TJournalHttpXmlStats Console;
+  IPtr<TJournauxTransfertEssai> Journaux;
+  IPtr<TListeFournisseurLogStatistiques> Liste;
+};
+
+}  // namespace
+
+TEST(ListeFournisseurLogStatistiques, AjouterRetirerElement) {
+  TransfertEssai essai;
+  EXPECT_EQ(essai.Liste->Nombre(), 3);
+  EXPECT_EQ(essai.Liste->Element(0)->GetNom(), u"Evenements");
+  EXPECT_EQ(essai.Liste->Element(2)->GetNom(), u"EvenementsConsole");
+  EXPECT_FALSE(essai.Liste->Element(3));
+  essai.Liste->Retirer(essai.Liste->Element(1));
+  EXPECT_EQ(essai.Liste->Nombre(), 2);
+  EXPECT_EQ(essai.Liste->Element(1)->GetNom(), u"EvenementsConsole");
+}
+
+TEST(ListeFournisseurLogStatistiques, CopieLesFichiersDHierEtRemplaceAuSecondPassage) {
+  TransfertEssai essai;
+  essai.Hier("Evenements/2012-06-26.xml", "e1");
+  essai.Hier("Connexions/2012-06-26.xml", "c1");
+  essai.Hier("Connexions/2012-06-27.xml", "aujourd'hui");
+  essai.Hier("Console/Evenements/2012-06-26.xml", "k1");
+  essai.Liste->TransfererLogHier(u"stats");
+  const std::string cible = essai.Dossier.Chemin("stats/ServeurHttp/");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(cible + "Evenements/2012-06-26.xml"), "e1");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(cible + "Connexions/2012-06-26.xml"), "c1");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(cible + "EvenementsConsole/2012-06-26.xml"), "k1");
+  EXPECT_FALSE(std::filesystem::exists(cible + "Connexions/2012-06-27.xml"));
+
+  essai.Hier("Connexions/2012-06-26.xml", "c2");
+  essai.Liste->TransfererLogHier(essai.Dossier.CheminU("stats"));
+  EXPECT_EQ(DossierEssaiJournaux::Lire(cible + "Connexions/2012-06-26.xml"), "c2");
+  EXPECT_TRUE(essai.Journaux->Evenements.empty());
+}
+
+TEST(ListeFournisseurLogStatistiques, SansFichierDHierRienNiEvenement) {
+  TransfertEssai essai;
+  essai.Liste->TransfererLogHier(u"stats");
+  EXPECT_FALSE(std::filesystem::exists(essai.Dossier.Chemin("stats")));
+  EXPECT_TRUE(essai.Journaux->Evenements.empty());
+}
+
+TEST(ListeFournisseurLogStatistiques, RepertoireImpossibleUnEvenementEtLesAutresContinuent) {
+  TransfertEssai essai;
+  essai.Hier("Evenements/2012-06-26.xml", "e1");
+  essai.Hier("Connexions/2012-06-26.xml", "c1");
+  // A file where the folder of the first provider must be made.
+  DossierEssaiJournaux::Ecrire(essai.Dossier.Chemin("stats/ServeurHttp/Evenements"), "fichier");
+  essai.Liste->TransfererLogHier(u"stats");
+  ASSERT_EQ(essai.Journaux->Evenements.size(), 1u);
+  const EvenementRecuTransfert& e = essai.Journaux->Evenements[0];
+  EXPECT_EQ(e.Categorie, u"Base");
+  EXPECT_EQ(e.Priorite, u"Anomalie");
+  EXPECT_EQ(e.Description, u"TransfererLogHier");
+  EXPECT_EQ(e.Detail, u"Impossible de créer le répertoire " + essai.Dossier.CheminU("stats/ServeurHttp/Evenements"));
+  EXPECT_EQ(e.Niveau, 1u);
+  EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("stats/ServeurHttp/Connexions/2012-06-26.xml")), "c1");
+}
+
+TEST(ListeFournisseurLogStatistiques, RepertoireHorsDeLaRacineRefuse) {
+  TransfertEssai essai;
+  essai.Hier("Connexions/2012-06-26.xml", "c1");
+  const std::string dehors = essai.Dossier.Chemin("dehors");
+  std::filesystem::create_directories(dehors);
+  essai.Liste->SetRacineTransferts(essai.Dossier.CheminU("racine"));
+  for (const Chaine& repertoire : {DepuisUtf8(dehors), Chaine(u"../dehors"), Chaine(u"a\\..\\..\\dehors")}) {
+    essai.Journaux->Evenements.clear();
+    essai.Liste->TransfererLogHier(repertoire);
+    ASSERT_EQ(essai.Journaux->Evenements.size(), 1u) << VersUtf8(repertoire);
+    EXPECT_EQ(essai.Journaux->Evenements[0].Description, u"TransfererLogHier");
+    EXPECT_TRUE(std::filesystem::is_empty(dehors));
+  }
+  essai.Journaux->Evenements.clear();
+  essai.Liste->TransfererLogHier(u"a\\b");
+  EXPECT_TRUE(essai.Journaux->Evenements.empty());
+  EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("racine/a/b/ServeurHttp/Connexions/2012-06-26.xml")),
+            "c1");
+}
+
+}  // namespace ListeFournisseurLogStatistiquesTest
