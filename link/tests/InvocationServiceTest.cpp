@@ -17,11 +17,14 @@
 #include "foundation/ContexteSerialisation.h"
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/OutilsSerialisation.h"
+#include "foundation/DictionnaireExtensions.h"
 #include "link/Interlocuteur.h"
+#include "link/ProxiesBaseCliente.h"
 #include "link/ProxyServiceInvocable.h"
 #include "link/tests/AidesReseau.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 namespace InvocationServiceTest {
 
@@ -297,6 +300,80 @@ TEST_F(InvocationService, IdentifiantDeConnexion) {
             HexaInvocation("1A000000 544F524452454944454E54494649414E54434F4E4E4558494F4E 01"));
   FCommuniquant->Tcp = false;
   EXPECT_EQ(OrdreIdentifiantConnexion::DemanderIdentifiantConnexion(FClient.get()), 0u);
+}
+
+// The local services of a school client list: one stand-in of the essai
+// service.
+class TFabriqueLocauxEssai : public TObjetInterfacable, public IFabriqueServicesLocauxClient {
+ public:
+  TFabriqueLocauxEssai() : TObjetInterfacable(true) {}
+  void EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe, TBaseXiVlm*, TNetBase*,
+                                 bool AServeurHttp) override {
+    ServeurHttp = AServeurHttp;
+    IPtr<TProxyAutoServiceInvocable> proxy(new TProxyAutoServiceInvocable(cDescriptionEssaiInvocation));
+    proxy->SetImplementation(Local->CommeInterface());
+    AListe->SetProxy(IServiceEssaiInvocation::IID, static_cast<IProxyServiceInvocable*>(proxy.get()));
+  }
+  IPtr<TServiceEssaiInvocation> Local{new TServiceEssaiInvocation()};
+  bool ServeurHttp = false;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TFabriqueLocauxEssai, IFabriqueServicesLocauxClient>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST_F(InvocationService, ListesDesBasesClientes) {
+  // The server's list for client bases, named by a service of its own list:
+  // the essai service for school clients, another one for users-base ones.
+  const TGUID guidUtilisateurs = "{5F4E3D2C-1B0A-4988-8776-655443322110}"_guid;
+  TListeProxiesServicesInvocables clientes;
+  FServeur->AjouterListeProxies(&clientes);
+  TServiceGestionProxies::Enregistrer(&clientes);
+  TServiceListesBasesClientes::Enregistrer(FServeur->ListeProxies(), &clientes);
+  IPtr<TProxyAutoServiceInvocable> essai(new TProxyAutoServiceInvocable(cDescriptionEssaiInvocation));
+  essai->SetImplementation(FService->CommeInterface());
+  essai->SetTypesClient(8);
+  clientes.SetProxy(IServiceEssaiInvocation::IID, static_cast<IProxyServiceInvocable*>(essai.get()));
+  IPtr<TProxyServiceLocal> utilisateurs(new TProxyServiceLocal());
+  utilisateurs->SetService(guidUtilisateurs);
+  utilisateurs->SetTypesClient(16);
+  clientes.SetProxy(guidUtilisateurs, static_cast<IProxyServiceInvocable*>(utilisateurs.get()));
+  // The client's own list, as the server offers it to every kind of client.
+  ServiceGestionProxies::RecupererProxies(
+      FClient->ListeProxies(), NetInvocateurService::CreerInvocateurListeParDefaut(FClient.get(), 0x7FFFFFFF).get());
+  ASSERT_TRUE(FClient->ListeProxies()->ProxyRecense(cGuidServiceListeBasesClientes));
+
+  {
+    TProxiesServicesDistantsClientUTI uti(FClient.get());
+    EXPECT_EQ(uti.Invocateur()->GetAutorisationsSpeciales(), 2);
+    EXPECT_TRUE(uti.ProxyRecense(guidUtilisateurs));
+    EXPECT_FALSE(uti.ProxyRecense(IServiceEssaiInvocation::IID));
+  }
+  {
+    TProxiesServicesDistantsClientVLM vlm(FClient.get(), nullptr, nullptr);
+    EXPECT_EQ(vlm.Invocateur()->GetAutorisationsSpeciales(), 1);
+    EXPECT_FALSE(vlm.ProxyRecense(guidUtilisateurs));
+    vlm.GetProxy<IServiceEssaiInvocation>()->Supprimer(4);
+    EXPECT_EQ(FService->Supprimes, (std::vector<uint32_t>{4}));
+  }
+  // The local services take the place of the remote ones.
+  IPtr<TFabriqueLocauxEssai> fabrique(new TFabriqueLocauxEssai());
+  TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueServicesLocauxClient::IID,
+                                                     IPtr<IInterface>(fabrique->CommeInterface()));
+  {
+    TProxiesServicesDistantsServeurHttpVLM http(FClient.get(), nullptr, nullptr);
+    EXPECT_TRUE(fabrique->ServeurHttp);
+    http.GetProxy<IServiceEssaiInvocation>()->Supprimer(5);
+    EXPECT_EQ(fabrique->Local->Supprimes, (std::vector<uint32_t>{5}));
+    EXPECT_EQ(FService->Supprimes, (std::vector<uint32_t>{4}));
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueServicesLocauxClient::IID);
+  FServeur->RetirerListeProxies(&clientes);
+  // Its proxies' invoker holds the interlocutor: the list goes at the end of
+  // the connection, as the interlocutor lets it go on a disconnection.
+  FClient->ListeProxies()->Vider();
 }
 
 }  // namespace InvocationServiceTest
