@@ -17,8 +17,7 @@ namespace {
 // description of that interface).
 TGUID ListeBasesClientes(IInterlocuteur* AInterlocuteur) {
   IPtr<IInterlocuteurOrdres> interlocuteur = InterfaceComme<IInterlocuteurOrdres>(AInterlocuteur);
-  IPtr<IInterface> service =
-      ServicesInvocables::Proxy(interlocuteur->ListeProxies(), cGuidServiceListeBasesClientes);
+  IPtr<IInterface> service = ServicesInvocables::Proxy(interlocuteur->ListeProxies(), cGuidServiceListeBasesClientes);
   auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(service.get());
   if (proxy == nullptr) throw Exception(u"Le service des listes de bases clientes n'est pas un proxy distant");
   TGUID identifiant{};
@@ -30,7 +29,8 @@ TGUID ListeBasesClientes(IInterlocuteur* AInterlocuteur) {
 }  // namespace
 
 TProxiesBaseCliente::TProxiesBaseCliente(IInterlocuteur* AInterlocuteur, int32_t ATypeDeClient, int32_t ATypeDeBase) {
-  FInvocateur = NetInvocateurService::CreerInvocateur(AInterlocuteur, ListeBasesClientes(AInterlocuteur), ATypeDeClient);
+  FInvocateur =
+      NetInvocateurService::CreerInvocateur(AInterlocuteur, ListeBasesClientes(AInterlocuteur), ATypeDeClient);
   ServiceGestionProxies::RecupererProxies(this, FInvocateur.get());
   FInvocateur->SetAutorisationsSpeciales(ATypeDeBase == 1 || ATypeDeBase == 2 ? ATypeDeBase : 0);
 }
@@ -38,13 +38,12 @@ TProxiesBaseCliente::TProxiesBaseCliente(IInterlocuteur* AInterlocuteur, int32_t
 TProxiesServicesDistantsClientUTI::TProxiesServicesDistantsClientUTI(IInterlocuteur* AInterlocuteur)
     : TProxiesBaseCliente(AInterlocuteur, 16, 2) {}
 
-TProxiesServicesDistantsClientVLM::TProxiesServicesDistantsClientVLM(IInterlocuteur* AInterlocuteur,
-                                                                     TBaseXiVlm* ABase, TNetBase* ANetBase)
+TProxiesServicesDistantsClientVLM::TProxiesServicesDistantsClientVLM(IInterlocuteur* AInterlocuteur, TBaseXiVlm* ABase,
+                                                                     TNetBase* ANetBase)
     : TProxiesServicesDistantsClientVLM(AInterlocuteur, ABase, ANetBase, false) {}
 
-TProxiesServicesDistantsClientVLM::TProxiesServicesDistantsClientVLM(IInterlocuteur* AInterlocuteur,
-                                                                     TBaseXiVlm* ABase, TNetBase* ANetBase,
-                                                                     bool AServeurHttp)
+TProxiesServicesDistantsClientVLM::TProxiesServicesDistantsClientVLM(IInterlocuteur* AInterlocuteur, TBaseXiVlm* ABase,
+                                                                     TNetBase* ANetBase, bool AServeurHttp)
     : TProxiesBaseCliente(AInterlocuteur, 8, 1) {
   if (const IPtr<IFabriqueServicesLocauxClient> fabrique = GetExtensionTypee<IFabriqueServicesLocauxClient>())
     fabrique->EnregistrerServicesLocaux(this, ABase, ANetBase, AServeurHttp);

@@ -110,7 +110,8 @@ const TResourceString rsLienReponseForceeNonAutorisee{"lien.ReponseForceeNonAuto
                                                        u" Réponse forcée sur requete non autorisée"};
 const TResourceString rsLienMessageDuServeur{"lien.MessageDuServeur", u"Message du serveur"};
 
-const TResourceString rsLienIndiceMethodeInvalide{"lien.IndiceMethodeInvalide", u"L'indice de méthode %d est invalide"};
+const TResourceString rsLienIndiceMethodeInvalide{"lien.IndiceMethodeInvalide",
+                                                  u"L'indice de méthode %d est invalide"};
 const TResourceString rsLienInvocationDistanteInterdite{
     "lien.InvocationDistanteInterdite", u"L'invocation à distance n'est pas autorisée pour ce type de service"};
 const TResourceString rsLienMethodeDistanteAbsente{"lien.MethodeDistanteAbsente",

@@ -36,8 +36,7 @@ Chaine NomNetXi(TXiClientServeur_* ATable) {
   if (ATable == nullptr) return Chaine();
   IPtr<IPersistanceXi> persistance;
   ATable->GetGestionnaireModifications(persistance);
-  if (!persistance)
-    throw EInvalidOperation(Format(u"La table %s n'a pas de stockage", {ATable->ClassName()}));
+  if (!persistance) throw EInvalidOperation(Format(u"La table %s n'a pas de stockage", {ATable->ClassName()}));
   Chaine nom;
   persistance->GetNom(nom);
   return nom;
@@ -72,8 +71,7 @@ TInfoParametreServiceInvocable* DescriptionAuChemin(TInfoMethodeServiceInvocable
   const size_t point = AChemin.find(u'.');
   TInfoParametreServiceInvocable* parametre = AMethode.ParametreParNom(AChemin.substr(0, point));
   if (parametre != nullptr && point != Chaine::npos) parametre = parametre->GetSousParametre(AChemin.substr(point + 1));
-  if (parametre == nullptr)
-    throw EArgumentException(Format(u"Paramètre %s inconnu de %s", {AChemin, AMethode.FNom}));
+  if (parametre == nullptr) throw EArgumentException(Format(u"Paramètre %s inconnu de %s", {AChemin, AMethode.FNom}));
   return parametre;
 }
 
@@ -106,8 +104,7 @@ void TSerialisateurParametreCardinal::InitialiserValeur(void* AAdresse, bool) { 
 
 void TSerialisateurParametreCardinal::ConstruireValeur(void* AAdresse) { std::memset(AAdresse, 0, 4); }
 
-void TSerialisateurParametreCardinal::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
-                                                       bool) {
+void TSerialisateurParametreCardinal::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) {
   EcrireSur(AFormatter->WriteLongWord(*static_cast<uint32_t*>(AConteneur->FAdresseValeur)));
 }
 
@@ -200,7 +197,8 @@ void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter* AFormatter, co
   ExigerLecture(AFormatter->ReadString(FNomParametreGenre));
   int32_t nombre = 0;
   ExigerLecture(AFormatter->ReadLongInt(nombre));
-  if (nombre > cNombreMaximalTables) throw EReadError(Format(u"Nombre d'éléments invalide dans le flux : %d", {nombre}));
+  if (nombre > cNombreMaximalTables)
+    throw EReadError(Format(u"Nombre d'éléments invalide dans le flux : %d", {nombre}));
   VerifierNombreElementsLu(AFormatter, nombre, 4);
   std::vector<TXiClientServeur_*> tables;
   for (int32_t i = 0; i < nombre; ++i) {

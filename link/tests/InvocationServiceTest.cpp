@@ -213,7 +213,8 @@ TEST_F(InvocationService, RequeteEtReponseEnOctets) {
   ordre.FResultat = {0xAA, 0xBB};
   EXPECT_EQ(Hexa(FormesOrdre::Ecrire(&ordre, TFSModeReponse::Classe())),
             HexaInvocation("17000000 544F52445245494E564F434154494F4E53455256494345"
-                           "00 0F000000 526573756C74617454726169746572 00 00000000 03000000 4E494C"  // ResultatTraiter nil
+                           // ResultatTraiter, nil
+                           "00 0F000000 526573756C74617454726169746572 00 00000000 03000000 4E494C"
                            "02000000 AABB"));
 
   // Read back: the same fields; an array longer than what is left is

@@ -91,7 +91,8 @@ class ServicesServeurSimule : public ::testing::Test {
     FInterlocuteur = IPtr<TInterlocuteurServeurEssaiSSS>(
         new TInterlocuteurServeurEssaiSSS(1, {IPtr<ICommuniquantReseau>(FClient.get())}, 0, &FEvenements));
     FInterlocuteur->CreerListe();
-    FGestionnaire->AjouterInterlocuteur({1}, IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(FInterlocuteur.get())));
+    FGestionnaire->AjouterInterlocuteur(
+        {1}, IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(FInterlocuteur.get())));
     ASSERT_TRUE(FServeur.Demarrer());
     TCommunicationTcpClient* tcp = FClient->CommunicationTcp();
     tcp->AdresseServeur = u"127.0.0.1";

@@ -28,7 +28,8 @@ class TServiceListesBasesClientes : public TObjetInterfacable, public IServiceLi
   TGUID IdentifiantListeBasesClientes() override;
   // Registers the service in AListe (an automatic proxy for every kind of
   // client), answering AListeBasesClientes's identifier.
-  static void Enregistrer(TListeProxiesServicesInvocables* AListe, TListeProxiesServicesInvocables* AListeBasesClientes);
+  static void Enregistrer(TListeProxiesServicesInvocables* AListe,
+                          TListeProxiesServicesInvocables* AListeBasesClientes);
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -48,7 +49,8 @@ inline constexpr TGUID cGuidListeBasesClientesSimulee = "{6A1D2C3B-4E5F-4071-829
 // it with the insufficient-rights result.
 class TServicesServeurSimule {
  public:
-  TServicesServeurSimule(TListeProxiesServicesInvocables* AListePropre, std::function<void(const std::string&)> ASortie);
+  TServicesServeurSimule(TListeProxiesServicesInvocables* AListePropre,
+                         std::function<void(const std::string&)> ASortie);
   ~TServicesServeurSimule();
   TServicesServeurSimule(const TServicesServeurSimule&) = delete;
   TServicesServeurSimule& operator=(const TServicesServeurSimule&) = delete;
