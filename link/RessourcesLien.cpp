@@ -109,3 +109,15 @@ const TResourceString rsLienReponseInattendue{"lien.ReponseInattendue",
 const TResourceString rsLienReponseForceeNonAutorisee{"lien.ReponseForceeNonAutorisee",
                                                        u" Réponse forcée sur requete non autorisée"};
 const TResourceString rsLienMessageDuServeur{"lien.MessageDuServeur", u"Message du serveur"};
+
+const TResourceString rsLienIndiceMethodeInvalide{"lien.IndiceMethodeInvalide",
+                                                  u"L'indice de méthode %d est invalide"};
+const TResourceString rsLienInvocationDistanteInterdite{
+    "lien.InvocationDistanteInterdite", u"L'invocation à distance n'est pas autorisée pour ce type de service"};
+const TResourceString rsLienMethodeDistanteAbsente{"lien.MethodeDistanteAbsente",
+                                                   u"Le service distant %s n'offre pas la méthode %s"};
+const TResourceString rsLienMethodeDistanteDifferente{
+    "lien.MethodeDistanteDifferente", u"La méthode %s du service distant %s n'a pas les paramètres attendus"};
+const TResourceString rsLienProxyIncorrect{"lien.ProxyIncorrect", u"Description de proxy incorrecte dans le flux : %s"};
+const TResourceString rsLienDonneesAnnexesInconnues{"lien.DonneesAnnexesInconnues",
+                                                    u"Le serveur a reçu des données dans un format inconnu"};

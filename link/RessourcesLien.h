@@ -76,3 +76,11 @@ extern const TResourceString rsLienPerteConnexion;
 extern const TResourceString rsLienReponseInattendue;
 extern const TResourceString rsLienReponseForceeNonAutorisee;
 extern const TResourceString rsLienMessageDuServeur;
+
+// Service proxies and remote calls.
+extern const TResourceString rsLienIndiceMethodeInvalide;
+extern const TResourceString rsLienInvocationDistanteInterdite;
+extern const TResourceString rsLienMethodeDistanteAbsente;
+extern const TResourceString rsLienMethodeDistanteDifferente;
+extern const TResourceString rsLienProxyIncorrect;
+extern const TResourceString rsLienDonneesAnnexesInconnues;

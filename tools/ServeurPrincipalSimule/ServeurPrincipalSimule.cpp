@@ -371,10 +371,24 @@ bool TServeurUdpSimule::TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, c
 
 // ---------------------------------------------------------------------------
 
+TInterlocuteurSimuleAvecListe::TInterlocuteurSimuleAvecListe(int32_t AIdentifiant)
+    : TInterlocuteurClientUnique(AIdentifiant, nullptr, 1, 0) {
+  FListeProxies = std::make_unique<TListeProxiesServicesInvocables>(TGUID{});
+}
+
 TServeurPrincipalSimule::TServeurPrincipalSimule(std::function<void(const std::string&)> ASortie)
     : FSortie(std::move(ASortie)), FTcp(*this), FUdp(*this) {
-  FInterlocuteurs[0] = IPtr<IInterlocuteur>(new TInterlocuteurClientUnique(1, nullptr, 1, 0));
+  auto* principal = new TInterlocuteurSimuleAvecListe(1);
+  FInterlocuteurs[0] = IPtr<IInterlocuteur>(static_cast<IInterlocuteurOrdres*>(principal));
   FInterlocuteurs[1] = IPtr<IInterlocuteur>(new TInterlocuteurClientUnique(8, nullptr, 1, 0));
+  FServices = std::make_unique<TServicesServeurSimule>(principal->ListeProxies(),
+                                                       [this](const std::string& ALigne) { Ecrire(ALigne); });
+  principal->AjouterListeProxies(&FServices->ListeBasesClientes());
+}
+
+TServeurPrincipalSimule::~TServeurPrincipalSimule() {
+  InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[0])->RetirerListeProxies(&FServices->ListeBasesClientes());
+  FServices.reset();
 }
 
 TypeInfosEchange TServeurPrincipalSimule::Destination(int32_t AConnexion) {
@@ -434,6 +448,11 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
     return AArguments.size() > ARang && TryStrToInt(DepuisUtf8(AArguments[ARang]), AValeur);
   };
   const std::vector<int32_t> connexions = FTcp.Connexions();
+  if (commande == "refuser" && AArguments.size() == 2 && (AArguments[1] == "0" || AArguments[1] == "1")) {
+    FServices->SetRefus(AArguments[1] == "1");
+    AReponse = "OK";
+    return true;
+  }
   if (commande == "retenir") {
     FRetenir = true;
     AReponse = "OK";

@@ -34,6 +34,8 @@
 
 #include "link/CommunicationTcp.h"
 #include "link/CommunicationUdp.h"
+#include "tools/ServeurPrincipalSimule/ServicesSimules.h"
+#include "link/Interlocuteur.h"
 #include "shell/Interlocuteur.h"
 
 class TServeurPrincipalSimule;
@@ -153,10 +155,17 @@ class TServeurUdpSimule : public TCommunicationUdp {
   std::map<int32_t, std::unique_ptr<TClientUdpSimule>> FClients;
 };
 
+// An interlocutor of the server with a list of its own.
+class TInterlocuteurSimuleAvecListe : public TInterlocuteurClientUnique {
+ public:
+  explicit TInterlocuteurSimuleAvecListe(int32_t AIdentifiant);
+};
+
 class TServeurPrincipalSimule {
  public:
   // ASortie writes one line of output.
   explicit TServeurPrincipalSimule(std::function<void(const std::string&)> ASortie);
+  ~TServeurPrincipalSimule();
 
   // Binds both ports ("<IPv4>:<port>", port 0 for a free one); false with
   // the reason in AErreur.
@@ -198,4 +207,6 @@ class TServeurPrincipalSimule {
   std::deque<TReponseRetenue> FReponsesRetenues;
   // The server's own interlocutors 1 and 8.
   IPtr<IInterlocuteur> FInterlocuteurs[2];
+  // The services it offers through its interlocutor 1 (ServicesSimules.h).
+  std::unique_ptr<TServicesServeurSimule> FServices;
 };

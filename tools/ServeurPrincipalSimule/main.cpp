@@ -6,10 +6,12 @@
 
 #include "datacore/OrdreReseau.h"
 #include "foundation/DeclarationsFondation.h"
+#include "link/InvocationService.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "platform/BoucleMessages.h"
 #include "platform/EntreeStandard.h"
+#include "services/interfaces/DeclarationsServices.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
   DeclarerResultatsServices();
   DeclarerOrdreDeclencherException();
   DeclarerOrdresSimules();
+  DeclarerInvocationServices();
+  DeclarerServicesInterfaces();
   DefinirSortieOrdresSimules(Ecrire);
   TServeurPrincipalSimule serveur(Ecrire);
   std::string erreur;

@@ -1,0 +1,47 @@
+#include "services/interfaces/DescriptionService.h"
+
+#include <vector>
+
+#include "platform/Format.h"
+#include "platform/RessourcesPlateforme.h"
+#include "services/interfaces/TypesServices.h"
+#include "platform/Exceptions.h"
+
+MK_DEFINIR_CLASSE(TStubService, TObjetInterfacable, nullptr)
+
+TStubService::TStubService(IAppelService* AAppel, IInterface* AConteneur)
+    : TObjetInterfacable(AConteneur, false), FAppel(AAppel) {}
+
+namespace {
+
+std::vector<const TDescriptionService*>& DescriptionsServices() {
+  static std::vector<const TDescriptionService*> descriptions;
+  return descriptions;
+}
+
+}  // namespace
+
+void DeclarerDescriptionService(const TDescriptionService& ADescription) {
+  if (const TDescriptionService* deja = ChercherDescriptionService(ADescription.Guid)) {
+    if (deja != &ADescription) throw EListError(LoadResString(rsDoublonsNonAutorises));
+    return;
+  }
+  DescriptionsServices().push_back(&ADescription);
+}
+
+const TDescriptionService* ChercherDescriptionService(const TGUID& AGuid) {
+  for (const TDescriptionService* description : DescriptionsServices())
+    if (description->Guid == AGuid) return description;
+  return nullptr;
+}
+
+namespace {
+
+const TResourceString rsServicesIndiceMethodeInvalide{"services.IndiceMethodeInvalide",
+                                                      u"L'indice de méthode %d est invalide"};
+
+}  // namespace
+
+void LeverIndiceMethodeService(int32_t ASlot) {
+  throw Exception(Format(LoadResString(rsServicesIndiceMethodeInvalide), {ASlot + 3}));
+}

@@ -1,0 +1,85 @@
+// The generator of the service interfaces: its whole output for a small
+// declaration (kept beside it in attendu/, read and checked by hand), and
+// the refusal of faulty declarations with the file and the line.
+#include "tools/generateur-services/Generateur.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace GenerateurServicesTest {
+
+std::string LireFichierGenerateur(const std::string& AChemin) {
+  std::ifstream entree(AChemin, std::ios::binary);
+  EXPECT_TRUE(entree) << AChemin;
+  std::ostringstream texte;
+  texte << entree.rdbuf();
+  return texte.str();
+}
+
+std::string ErreurGenerateur(const std::string& ADeclaration) {
+  try {
+    GenerateurServices::Generer({{"ServiceTrv_Faute", ADeclaration}});
+  } catch (const GenerateurServices::EErreurDeclaration& e) {
+    return e.what();
+  }
+  return "(aucune erreur)";
+}
+
+TEST(GenerateurServices, SortieDUneDeclaration) {
+  const auto fichiers =
+      GenerateurServices::Generer({{"ServiceTrv_Essai", LireFichierGenerateur("attendu/ServiceTrv_Essai.svc")}});
+  ASSERT_EQ(fichiers.size(), 3u);
+  std::map<std::string, std::string> parNom;
+  for (const auto& f : fichiers) parNom[f.Nom] = f.Texte;
+  EXPECT_EQ(parNom["ServiceTrv_Essai.h"], LireFichierGenerateur("attendu/ServiceTrv_Essai.h.attendu"));
+  EXPECT_EQ(parNom["ServiceTrv_Essai.cpp"], LireFichierGenerateur("attendu/ServiceTrv_Essai.cpp.attendu"));
+  EXPECT_EQ(parNom["DeclarationsServices.cpp"], LireFichierGenerateur("attendu/DeclarationsServices.cpp.attendu"));
+}
+
+struct TCasFaute {
+  const char* Nom;
+  const char* Declaration;
+  const char* Erreur;
+};
+
+TEST(GenerateurServices, DeclarationsFautivesRefusees) {
+  const char* entete = "interface IServiceFaute {11111111-2222-3333-4444-555555555555}\n";
+  const TCasFaute cas[] = {
+      {"emplacement sauté", "  0 A(X: Cardinal)\n  2 B(X: Cardinal)\n",
+       "ServiceTrv_Faute.svc:3: emplacement 2 de B : 1 attendu"},
+      {"premier emplacement", "  1 A(X: Cardinal)\n", "ServiceTrv_Faute.svc:2: emplacement 1 de A : 0 attendu"},
+      {"méthode en double", "  0 A(X: Cardinal)\n  1 A(Y: Cardinal)\n",
+       "ServiceTrv_Faute.svc:3: méthode déclarée deux fois : A"},
+      {"tableau ouvert non const", "  0 A(X: array of Cardinal)\n",
+       "ServiceTrv_Faute.svc:2: un tableau ouvert se passe const"},
+      {"traduction d'un absent", "  0 A(X: Cardinal)\n      Y: numero TXiVille\n",
+       "ServiceTrv_Faute.svc:3: la traduction nomme un paramètre absent : Y"},
+      {"traduction inconnue", "  0 A(X: Cardinal)\n      X: ident TXiVille\n",
+       "ServiceTrv_Faute.svc:3: traduction inconnue : ident"},
+      {"genre absent", "  0 A(X: Cardinal)\n      X: numero-genre G [nil]\n",
+       "ServiceTrv_Faute.svc:3: paramètre de genre absent : G"},
+      {"paramètre sans type", "  0 A(X)\n", "ServiceTrv_Faute.svc:2: paramètre sans type : X"},
+      {"sans méthode", "", "ServiceTrv_Faute.svc:1: l'interface IServiceFaute n'a pas de méthode"},
+  };
+  for (const TCasFaute& c : cas) EXPECT_EQ(ErreurGenerateur(std::string(entete) + c.Declaration), c.Erreur) << c.Nom;
+  EXPECT_EQ(ErreurGenerateur("interface IServiceFaute {1111-2222}\n"),
+            "ServiceTrv_Faute.svc:1: GUID incorrect : {1111-2222}");
+  EXPECT_EQ(ErreurGenerateur("interface Faute {11111111-2222-3333-4444-555555555555}\n"),
+            "ServiceTrv_Faute.svc:1: nom d'interface incorrect : Faute");
+  EXPECT_EQ(ErreurGenerateur("  0 A(X: Cardinal)\n"), "ServiceTrv_Faute.svc:1: une déclaration avant toute interface");
+  // One GUID for two interfaces, even in two files.
+  try {
+    GenerateurServices::Generer({{"ServiceTrv_Un", std::string(entete) + "  0 A(X: Cardinal)\n"},
+                                 {"ServiceTrv_Deux", "interface IServiceAutre {11111111-2222-3333-4444-555555555555}\n"
+                                                     "  0 A(X: Cardinal)\n"}});
+    ADD_FAILURE() << "doublon accepté";
+  } catch (const GenerateurServices::EErreurDeclaration& e) {
+    EXPECT_EQ(std::string(e.what()), "ServiceTrv_Un.svc: interface déclarée deux fois : IServiceFaute");
+  }
+}
+
+}  // namespace GenerateurServicesTest

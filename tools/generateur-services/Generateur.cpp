@@ -1,0 +1,537 @@
+#include "tools/generateur-services/Generateur.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+
+namespace GenerateurServices {
+
+namespace {
+
+struct TParametre {
+  std::string Drapeau;  // "", "const", "var", "out"
+  std::string Nom;
+  std::string Type;
+  bool Ouvert = false;
+};
+
+struct TTraduction {
+  std::string Chemin;
+  std::string Genre;  // "numero", "article", "numero-genre"
+  std::string ParametreGenre;
+  std::vector<std::string> Tables;  // "nil" for none
+};
+
+struct TMethode {
+  int Slot = 0;
+  std::string Nom;
+  std::vector<TParametre> Parametres;
+  std::string Resultat;
+  int Options = 0;
+  std::vector<TTraduction> Traductions;
+};
+
+struct TInterface {
+  std::string Nom;
+  std::string Guid;
+  bool Partiel = false;
+  std::vector<std::string> Uses;
+  std::vector<TMethode> Methodes;
+  // "JourFerie" for IServiceJourFerie.
+  std::string Court() const { return Nom.substr(8); }
+};
+
+struct TTypeConnu {
+  const char* Nom;
+  const char* Cpp;
+  const char* TypeInfo;
+  bool Scalaire;
+};
+
+const TTypeConnu cTypesConnus[] = {
+    {"Cardinal", "uint32_t", "&TypeInfo_Cardinal", true},
+    {"Integer", "int32_t", "&TypeInfo_Integer", true},
+    {"Byte", "uint8_t", "&TypeInfo_Byte", true},
+    {"Word", "uint16_t", "&TypeInfo_Word", true},
+    {"Boolean", "bool", "&TypeInfo_Boolean", true},
+    {"TDateTime", "TDateTime", "&TypeInfo_TDateTime", true},
+    {"string", "Chaine", "&TypeInfo_String", false},
+    {"TGUID", "TGUID", "&TypeInfo_TGUID", false},
+    {"IResultat", "IPtr<IResultat>", "&TypeInfo_IResultat", false},
+};
+
+std::string Cpp(const std::string& AType) {
+  for (const TTypeConnu& t : cTypesConnus)
+    if (AType == t.Nom) return t.Cpp;
+  return AType;
+}
+
+std::string TypeInfo(const std::string& AType) {
+  for (const TTypeConnu& t : cTypesConnus)
+    if (AType == t.Nom) return t.TypeInfo;
+  return "&TypeInfo_" + AType;
+}
+
+bool Scalaire(const std::string& AType) {
+  for (const TTypeConnu& t : cTypesConnus)
+    if (AType == t.Nom) return t.Scalaire;
+  return false;
+}
+
+bool Connu(const std::string& AType) {
+  for (const TTypeConnu& t : cTypesConnus)
+    if (AType == t.Nom) return true;
+  return false;
+}
+
+std::string Rogner(const std::string& ATexte) {
+  size_t debut = 0;
+  size_t fin = ATexte.size();
+  while (debut < fin && std::isspace(static_cast<unsigned char>(ATexte[debut]))) ++debut;
+  while (fin > debut && std::isspace(static_cast<unsigned char>(ATexte[fin - 1]))) --fin;
+  return ATexte.substr(debut, fin - debut);
+}
+
+std::vector<std::string> Decouper(const std::string& ATexte, char ASeparateur) {
+  std::vector<std::string> parties;
+  std::string partie;
+  for (char c : ATexte) {
+    if (c == ASeparateur) {
+      parties.push_back(Rogner(partie));
+      partie.clear();
+    } else {
+      partie += c;
+    }
+  }
+  if (!Rogner(partie).empty() || !parties.empty()) parties.push_back(Rogner(partie));
+  return parties;
+}
+
+bool Identifiant(const std::string& ATexte) {
+  if (ATexte.empty() || !(std::isalpha(static_cast<unsigned char>(ATexte[0])) || ATexte[0] == '_')) return false;
+  return std::all_of(ATexte.begin(), ATexte.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+bool GuidValide(const std::string& AGuid) {
+  if (AGuid.size() != 38 || AGuid.front() != '{' || AGuid.back() != '}') return false;
+  for (size_t i = 1; i < 37; ++i) {
+    const bool tiret = i == 9 || i == 14 || i == 19 || i == 24;
+    if (tiret ? AGuid[i] != '-' : !std::isxdigit(static_cast<unsigned char>(AGuid[i]))) return false;
+  }
+  return true;
+}
+
+class TLecteur {
+ public:
+  TLecteur(const std::string& AFichier, const std::string& ATexte) : FFichier(AFichier), FTexte(ATexte) {}
+
+  std::vector<TInterface> Lire() {
+    std::istringstream flux(FTexte);
+    std::string ligne;
+    while (std::getline(flux, ligne)) {
+      ++FLigne;
+      const size_t diese = ligne.find('#');
+      if (diese != std::string::npos) ligne.erase(diese);
+      ligne = Rogner(ligne);
+      if (ligne.empty()) continue;
+      if (ligne.rfind("interface ", 0) == 0) {
+        LireInterface(ligne);
+      } else if (ligne.rfind("uses ", 0) == 0) {
+        Courante().Uses.push_back(LireUses(ligne.substr(5)));
+      } else if (std::isdigit(static_cast<unsigned char>(ligne[0]))) {
+        LireMethode(ligne);
+      } else {
+        LireTraduction(ligne);
+      }
+    }
+    for (const TInterface& i : FInterfaces)
+      if (i.Methodes.empty() && !i.Partiel) Erreur("l'interface " + i.Nom + " n'a pas de méthode");
+    return FInterfaces;
+  }
+
+ private:
+  [[noreturn]] void Erreur(const std::string& AMessage) const {
+    throw EErreurDeclaration(FFichier + ".svc:" + std::to_string(FLigne) + ": " + AMessage);
+  }
+
+  TInterface& Courante() {
+    if (FInterfaces.empty()) Erreur("une déclaration avant toute interface");
+    return FInterfaces.back();
+  }
+
+  void LireInterface(const std::string& ALigne) {
+    std::istringstream mots(ALigne.substr(10));
+    TInterface interface;
+    mots >> interface.Nom >> interface.Guid;
+    if (interface.Nom.rfind("IService", 0) != 0 || interface.Nom.size() <= 8 || !Identifiant(interface.Nom))
+      Erreur("nom d'interface incorrect : " + interface.Nom);
+    if (!GuidValide(interface.Guid)) Erreur("GUID incorrect : " + interface.Guid);
+    std::transform(interface.Guid.begin(), interface.Guid.end(), interface.Guid.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    std::string mot;
+    while (mots >> mot) {
+      if (mot == "partiel") interface.Partiel = true;
+      else Erreur("mot inattendu : " + mot);
+    }
+    for (const TInterface& autre : FInterfaces)
+      if (autre.Nom == interface.Nom || autre.Guid == interface.Guid) Erreur("interface déclarée deux fois : " + interface.Nom);
+    FInterfaces.push_back(interface);
+  }
+
+  std::string LireUses(const std::string& ATexte) {
+    const std::string chemin = Rogner(ATexte);
+    if (chemin.size() < 3 || chemin.front() != '"' || chemin.back() != '"') Erreur("uses attend un chemin entre guillemets");
+    return chemin.substr(1, chemin.size() - 2);
+  }
+
+  void LireMethode(const std::string& ALigne) {
+    TInterface& interface = Courante();
+    TMethode methode;
+    size_t i = 0;
+    while (i < ALigne.size() && std::isdigit(static_cast<unsigned char>(ALigne[i]))) ++i;
+    methode.Slot = std::stoi(ALigne.substr(0, i));
+    size_t ouvrante = ALigne.find('(', i);
+    size_t fermante = ALigne.find(')', i);
+    if (ouvrante == std::string::npos && fermante == std::string::npos) {
+      // No parameter: the name ends where the result or the options begin.
+      ouvrante = ALigne.find_first_of(": ", ALigne.find_first_not_of(' ', i));
+      if (ouvrante == std::string::npos) ouvrante = ALigne.size();
+      fermante = ouvrante;
+    } else if (ouvrante == std::string::npos || fermante == std::string::npos || fermante < ouvrante) {
+      Erreur("liste de paramètres mal fermée");
+    }
+    methode.Nom = Rogner(ALigne.substr(i, ouvrante - i));
+    if (!Identifiant(methode.Nom)) Erreur("nom de méthode incorrect : " + methode.Nom);
+    if (methode.Slot != static_cast<int>(interface.Methodes.size()))
+      Erreur("emplacement " + std::to_string(methode.Slot) + " de " + methode.Nom + " : " +
+             std::to_string(interface.Methodes.size()) + " attendu");
+    for (const TMethode& autre : interface.Methodes)
+      if (autre.Nom == methode.Nom) Erreur("méthode déclarée deux fois : " + methode.Nom);
+    const std::string liste = fermante > ouvrante ? ALigne.substr(ouvrante + 1, fermante - ouvrante - 1) : "";
+    if (!Rogner(liste).empty())
+      for (const std::string& groupe : Decouper(liste, ';')) LireGroupe(groupe, methode);
+    std::istringstream reste(fermante < ALigne.size() ? ALigne.substr(fermante + (fermante > ouvrante ? 1 : 0)) : "");
+    std::string mot;
+    while (reste >> mot) {
+      if (mot == ":" || mot.rfind(':', 0) == 0) {
+        methode.Resultat = mot.size() > 1 ? mot.substr(1) : "";
+        if (methode.Resultat.empty()) reste >> methode.Resultat;
+        if (!Identifiant(methode.Resultat)) Erreur("type de résultat incorrect : " + methode.Resultat);
+      } else if (mot == "options") {
+        if (!(reste >> methode.Options)) Erreur("options sans valeur");
+      } else {
+        Erreur("mot inattendu : " + mot);
+      }
+    }
+    interface.Methodes.push_back(methode);
+  }
+
+  void LireGroupe(const std::string& AGroupe, TMethode& AMethode) {
+    const size_t deuxPoints = AGroupe.find(':');
+    if (deuxPoints == std::string::npos) Erreur("paramètre sans type : " + AGroupe);
+    std::string noms = Rogner(AGroupe.substr(0, deuxPoints));
+    std::string type = Rogner(AGroupe.substr(deuxPoints + 1));
+    std::string drapeau;
+    for (const char* d : {"const ", "var ", "out "})
+      if (noms.rfind(d, 0) == 0) {
+        drapeau = std::string(d, std::string(d).size() - 1);
+        noms = Rogner(noms.substr(drapeau.size()));
+      }
+    bool ouvert = false;
+    if (type.rfind("array of ", 0) == 0) {
+      ouvert = true;
+      type = Rogner(type.substr(9));
+      if (drapeau != "const") Erreur("un tableau ouvert se passe const");
+    }
+    if (!Identifiant(type)) Erreur("type incorrect : " + type);
+    for (const std::string& nom : Decouper(noms, ',')) {
+      if (!Identifiant(nom)) Erreur("nom de paramètre incorrect : " + nom);
+      for (const TParametre& autre : AMethode.Parametres)
+        if (autre.Nom == nom) Erreur("paramètre déclaré deux fois : " + nom);
+      AMethode.Parametres.push_back(TParametre{drapeau, nom, type, ouvert});
+    }
+  }
+
+  void LireTraduction(const std::string& ALigne) {
+    TInterface& interface = Courante();
+    if (interface.Methodes.empty()) Erreur("traduction avant toute méthode");
+    TMethode& methode = interface.Methodes.back();
+    const size_t deuxPoints = ALigne.find(':');
+    if (deuxPoints == std::string::npos) Erreur("ligne incomprise : " + ALigne);
+    TTraduction traduction;
+    traduction.Chemin = Rogner(ALigne.substr(0, deuxPoints));
+    const std::string tete = traduction.Chemin.substr(0, traduction.Chemin.find('.'));
+    const bool resultat = tete == "Result" && !methode.Resultat.empty();
+    if (!resultat && std::none_of(methode.Parametres.begin(), methode.Parametres.end(),
+                                  [&](const TParametre& p) { return p.Nom == tete; }))
+      Erreur("la traduction nomme un paramètre absent : " + traduction.Chemin);
+    std::istringstream mots(ALigne.substr(deuxPoints + 1));
+    mots >> traduction.Genre;
+    if (traduction.Genre == "numero" || traduction.Genre == "article") {
+      std::string table;
+      if (!(mots >> table) || !Identifiant(table)) Erreur("table attendue");
+      traduction.Tables.push_back(table);
+    } else if (traduction.Genre == "numero-genre") {
+      mots >> traduction.ParametreGenre;
+      if (std::none_of(methode.Parametres.begin(), methode.Parametres.end(),
+                       [&](const TParametre& p) { return p.Nom == traduction.ParametreGenre; }))
+        Erreur("paramètre de genre absent : " + traduction.ParametreGenre);
+      std::string reste;
+      std::getline(mots, reste);
+      reste = Rogner(reste);
+      if (reste.size() < 2 || reste.front() != '[' || reste.back() != ']') Erreur("liste de tables attendue entre crochets");
+      for (const std::string& table : Decouper(reste.substr(1, reste.size() - 2), ',')) {
+        if (!Identifiant(table)) Erreur("table incorrecte : " + table);
+        traduction.Tables.push_back(table);
+      }
+    } else {
+      Erreur("traduction inconnue : " + traduction.Genre);
+    }
+    std::string mot;
+    if (mots >> mot) Erreur("mot inattendu : " + mot);
+    methode.Traductions.push_back(traduction);
+  }
+
+  std::string FFichier;
+  std::string FTexte;
+  int FLigne = 0;
+  std::vector<TInterface> FInterfaces;
+};
+
+// ---- writing
+
+std::string Utf16(const std::string& ATexte) { return "u\"" + ATexte + "\""; }
+
+std::string DeclarationParametre(const TParametre& AParametre, bool ANomme) {
+  const std::string nom = ANomme ? " " + AParametre.Nom : "";
+  if (AParametre.Ouvert) return "TOpenArray<" + Cpp(AParametre.Type) + ">" + nom;
+  if (AParametre.Drapeau == "var" || AParametre.Drapeau == "out") return Cpp(AParametre.Type) + "&" + nom;
+  if (Scalaire(AParametre.Type)) return Cpp(AParametre.Type) + nom;
+  if (AParametre.Drapeau == "const" || Connu(AParametre.Type)) return "const " + Cpp(AParametre.Type) + "&" + nom;
+  return Cpp(AParametre.Type) + nom;
+}
+
+bool ParReferenceConstante(const TParametre& AParametre) {
+  return DeclarationParametre(AParametre, false).rfind("const ", 0) == 0;
+}
+
+std::string Signature(const TMethode& AMethode, bool ANomme) {
+  std::string texte = (AMethode.Resultat.empty() ? "void" : Cpp(AMethode.Resultat)) + " " + AMethode.Nom + "(";
+  for (size_t i = 0; i < AMethode.Parametres.size(); ++i) {
+    if (i != 0) texte += ", ";
+    texte += DeclarationParametre(AMethode.Parametres[i], ANomme);
+  }
+  return texte + ")";
+}
+
+std::string Drapeau(const TParametre& AParametre) {
+  if (AParametre.Drapeau == "const") return "DrapeauParametre::Const";
+  if (AParametre.Drapeau == "var") return "DrapeauParametre::Var";
+  if (AParametre.Drapeau == "out") return "DrapeauParametre::Out";
+  return "DrapeauParametre::Aucun";
+}
+
+std::string EnTete(const std::string& AUnite, const std::vector<TInterface>& AInterfaces) {
+  std::ostringstream s;
+  s << "#pragma once\n"
+    << "// Generated by tools/generateur-services from services/interfaces/decl/" << AUnite << ".svc:\n"
+    << "// change the declaration, not this file.\n"
+    << "#include <cstdint>\n\n"
+    << "#include \"foundation/I_Resultat.h\"\n"
+    << "#include \"foundation/Interface.h\"\n"
+    << "#include \"platform/TableauDynamique.h\"\n"
+    << "#include \"platform/Texte.h\"\n"
+    << "#include \"services/interfaces/DescriptionService.h\"\n"
+    << "#include \"services/interfaces/TypesServices.h\"\n";
+  std::set<std::string> uses;
+  for (const TInterface& i : AInterfaces) uses.insert(i.Uses.begin(), i.Uses.end());
+  for (const std::string& u : uses) s << "#include \"" << u << "\"\n";
+  s << "\nclass TListeProxiesServicesInvocables;\n";
+  for (const TInterface& i : AInterfaces) {
+    s << "\nclass " << i.Nom << " : public virtual IInterface {\n public:\n"
+      << "  static constexpr TGUID IID = \"" << i.Guid << "\"_guid;\n";
+    if (i.Partiel) s << "  // Some of the service's methods: the peer's table gives their positions.\n";
+    s << "  // In slot order; an implementation that does not give one raises the\n"
+      << "  // abstract-operation error.\n";
+    for (const TMethode& m : i.Methodes) s << "  virtual " << Signature(m, true) << ";\n";
+    s << "\n protected:\n  ~" << i.Nom << "() = default;\n};\n"
+      << "extern const TDescriptionService DescriptionService" << i.Court() << ";\n";
+  }
+  s << "\nnamespace " << AUnite << " {\n";
+  for (const TInterface& i : AInterfaces)
+    s << "// The service registered under " << i.Nom << "'s GUID in the list: Exception \"Service non\n"
+      << "// recensé %s\" when none is (or the list is nil), the interface error when the\n"
+      << "// registered object does not offer it.\n"
+      << "void Service" << i.Court() << "(TListeProxiesServicesInvocables* AListe, IPtr<" << i.Nom
+      << ">& AService);\n";
+  s << "}  // namespace " << AUnite << "\n";
+  return s.str();
+}
+
+std::string Source(const std::string& AUnite, const std::vector<TInterface>& AInterfaces) {
+  std::ostringstream s;
+  s << "// Generated by tools/generateur-services from services/interfaces/decl/" << AUnite << ".svc:\n"
+    << "// change the declaration, not this file.\n"
+    << "#include \"services/interfaces/" << AUnite << ".h\"\n\n"
+    << "#include \"datacore/ListeProxiesServicesInvocables.h\"\n"
+    << "#include \"datacore/OrdreReseau.h\"\n"
+    << "#include \"platform/ErreursClasses.h\"\n";
+  for (const TInterface& i : AInterfaces) {
+    const std::string c = i.Court();
+    s << "\n// ---- " << i.Nom << "\n\n";
+    for (const TMethode& m : i.Methodes) {
+      s << Signature(m, false).replace(Signature(m, false).find(m.Nom), m.Nom.size(), i.Nom + "::" + m.Nom)
+        << " { LeverErreurAbstraite(); }\n";
+    }
+    s << "\nnamespace {\n\n";
+    for (const TMethode& m : i.Methodes) {
+      const std::string base = c + "_" + m.Nom;
+      if (!m.Parametres.empty()) {
+        s << "const TDescriptionParametre cParametres" << base << "[] = {\n";
+        for (const TParametre& p : m.Parametres)
+          s << "    {" << Utf16(p.Nom) << ", " << TypeInfo(p.Type) << ", " << Drapeau(p) << ", "
+            << (p.Ouvert ? "true" : "false") << "},\n";
+        s << "};\n";
+      }
+      for (size_t t = 0; t < m.Traductions.size(); ++t) {
+        s << "const TFonctionClasse cTables" << base << "_" << t << "[] = {";
+        for (size_t k = 0; k < m.Traductions[t].Tables.size(); ++k) {
+          const std::string& table = m.Traductions[t].Tables[k];
+          s << (k != 0 ? ", " : "") << (table == "nil" ? "nullptr" : "&" + table + "::StaticClass");
+        }
+        s << "};\n";
+      }
+      if (!m.Traductions.empty()) {
+        s << "const TDescriptionTraduction cTraductions" << base << "[] = {\n";
+        for (size_t t = 0; t < m.Traductions.size(); ++t) {
+          const TTraduction& tr = m.Traductions[t];
+          const std::string genre = tr.Genre == "numero"    ? "GenreTraduction::Numero"
+                                    : tr.Genre == "article" ? "GenreTraduction::Article"
+                                                            : "GenreTraduction::NumeroGenre";
+          s << "    {" << genre << ", " << Utf16(tr.Chemin) << ", cTables" << base << "_" << t << ", "
+            << tr.Tables.size() << ", " << (tr.ParametreGenre.empty() ? "nullptr" : Utf16(tr.ParametreGenre))
+            << "},\n";
+        }
+        s << "};\n";
+      }
+    }
+    if (!i.Methodes.empty()) s << "const TDescriptionMethode cMethodes" << c << "[] = {\n";
+    for (const TMethode& m : i.Methodes) {
+      const std::string base = c + "_" + m.Nom;
+      s << "    {" << Utf16(m.Nom) << ", " << (m.Parametres.empty() ? "nullptr" : "cParametres" + base) << ", "
+        << m.Parametres.size() << ", " << (m.Resultat.empty() ? "nullptr" : TypeInfo(m.Resultat)) << ", "
+        << m.Options << ", " << (m.Traductions.empty() ? "nullptr" : "cTraductions" + base) << ", "
+        << m.Traductions.size() << "},\n";
+    }
+    if (!i.Methodes.empty()) s << "};\n";
+    s << "\n";
+    // The stub.
+    s << "class TStubService" << c << " final : public TStubService, public " << i.Nom << " {\n public:\n"
+      << "  using TStubService::TStubService;\n"
+      << "  void* InterfaceService() override {\n"
+      << "    " << i.Nom << "* service = this;\n"
+      << "    service->_AddRef();\n"
+      << "    return service;\n  }\n";
+    for (const TMethode& m : i.Methodes) {
+      s << "  " << Signature(m, true) << " override {\n";
+      std::vector<std::string> arguments;
+      if (!m.Resultat.empty()) {
+        s << "    " << Cpp(m.Resultat) << " resultat{};\n";
+        arguments.push_back("&resultat");
+      }
+      for (const TParametre& p : m.Parametres) {
+        if (p.Ouvert) {
+          s << "    TypeTableauOuvert ouvert" << p.Nom << " = TableauOuvertService(" << p.Nom << ");\n";
+          arguments.push_back("&ouvert" + p.Nom);
+        } else if (ParReferenceConstante(p)) {
+          arguments.push_back("const_cast<" + Cpp(p.Type) + "*>(&" + p.Nom + ")");
+        } else {
+          arguments.push_back("&" + p.Nom);
+        }
+      }
+      if (arguments.empty()) {
+        s << "    Appeler(" << m.Slot << ", nullptr);\n";
+      } else {
+        s << "    void* arguments[] = {";
+        for (size_t k = 0; k < arguments.size(); ++k) s << (k != 0 ? ", " : "") << arguments[k];
+        s << "};\n    Appeler(" << m.Slot << ", arguments);\n";
+      }
+      if (!m.Resultat.empty()) s << "    return resultat;\n";
+      s << "  }\n";
+    }
+    s << "};\n\n";
+    // The dispatcher.
+    s << "void DispatcherService" << c << "(IInterface* AImplementation, int32_t ASlot,\n"
+      << "    [[maybe_unused]] void* const* AArguments) {\n"
+      << "  [[maybe_unused]] IPtr<" << i.Nom << "> service = InterfaceComme<" << i.Nom << ">(AImplementation);\n"
+      << "  switch (ASlot) {\n";
+    for (const TMethode& m : i.Methodes) {
+      s << "    case " << m.Slot << ":\n      ";
+      int indice = 0;
+      if (!m.Resultat.empty()) s << "ArgumentService<" << Cpp(m.Resultat) << ">(AArguments, " << indice++ << ") = ";
+      s << "service->" << m.Nom << "(";
+      for (size_t k = 0; k < m.Parametres.size(); ++k) {
+        const TParametre& p = m.Parametres[k];
+        s << (k != 0 ? ", " : "")
+          << (p.Ouvert ? "OuvertService<" : "ArgumentService<") << Cpp(p.Type) << ">(AArguments, " << indice++ << ")";
+      }
+      s << ");\n      return;\n";
+    }
+    s << "    default:\n      LeverIndiceMethodeService(ASlot);\n  }\n}\n\n";
+    s << "TStubService* CreerStubService" << c << "(IAppelService* AAppel, IInterface* AConteneur) {\n"
+      << "  return new TStubService" << c << "(AAppel, AConteneur);\n}\n\n";
+    s << "}  // namespace\n\n";
+    s << "const TDescriptionService DescriptionService" << c << "{" << Utf16(i.Nom) << ", " << i.Nom
+      << "::IID, " << (i.Methodes.empty() ? "nullptr" : "cMethodes" + c) << ", "
+      << i.Methodes.size() << ",\n"
+      << "                                        &DispatcherService" << c << ", &CreerStubService" << c << "};\n";
+  }
+  s << "\nnamespace " << AUnite << " {\n";
+  for (const TInterface& i : AInterfaces)
+    s << "\nvoid Service" << i.Court() << "(TListeProxiesServicesInvocables* AListe, IPtr<" << i.Nom
+      << ">& AService) {\n"
+      << "  AService.reset();\n"
+      << "  AService = ServicesInvocables::Service<" << i.Nom << ">(AListe);\n}\n";
+  s << "\n}  // namespace " << AUnite << "\n";
+  return s.str();
+}
+
+std::string Declarations(const std::map<std::string, std::vector<TInterface>>& AUnites) {
+  std::ostringstream s;
+  s << "// Generated by tools/generateur-services from services/interfaces/decl/*.svc: change\n"
+    << "// the declarations, not this file.\n"
+    << "#include \"services/interfaces/DeclarationsServices.h\"\n\n";
+  for (const auto& [unite, interfaces] : AUnites) s << "#include \"services/interfaces/" << unite << ".h\"\n";
+  s << "\nvoid DeclarerServicesInterfaces() {\n";
+  for (const auto& [unite, interfaces] : AUnites)
+    for (const TInterface& i : interfaces) s << "  DeclarerDescriptionService(DescriptionService" << i.Court() << ");\n";
+  s << "}\n";
+  return s.str();
+}
+
+}  // namespace
+
+std::vector<TFichierGenere> Generer(const std::map<std::string, std::string>& ADeclarations) {
+  std::map<std::string, std::vector<TInterface>> unites;
+  std::set<std::string> guids;
+  std::set<std::string> courts;
+  for (const auto& [unite, texte] : ADeclarations) {
+    if (!Identifiant(unite)) throw EErreurDeclaration(unite + ".svc: nom d'unité incorrect");
+    std::vector<TInterface> interfaces = TLecteur(unite, texte).Lire();
+    for (const TInterface& i : interfaces)
+      if (!guids.insert(i.Guid).second || !courts.insert(i.Court()).second)
+        throw EErreurDeclaration(unite + ".svc: interface déclarée deux fois : " + i.Nom);
+    unites[unite] = std::move(interfaces);
+  }
+  std::vector<TFichierGenere> fichiers;
+  for (const auto& [unite, interfaces] : unites) {
+    fichiers.push_back({unite + ".h", EnTete(unite, interfaces)});
+    fichiers.push_back({unite + ".cpp", Source(unite, interfaces)});
+  }
+  fichiers.push_back({"DeclarationsServices.cpp", Declarations(unites)});
+  return fichiers;
+}
+
+}  // namespace GenerateurServices

@@ -1,0 +1,54 @@
+#pragma once
+// The generator of the service interfaces: reads the declarations of
+// services/interfaces/decl/*.svc and writes, per declaration file (a unit),
+// a header and a source: each interface (its methods in slot order, each
+// one raising the abstract-operation error unless an implementation gives
+// it), its getter, its constant description (the call machinery's data: the
+// names, types, flags, options and translations of its methods), its stub
+// (each call becomes one call of an IAppelService) and its dispatcher (a
+// received call run on an implementation); and one source that declares
+// every description at start.
+//
+// The declaration form, one interface after the other:
+//
+//   # a comment
+//   interface IServiceJourFerie {C6ABD3EB-E2B2-4936-8C66-5DD43981D34A} partiel
+//     uses "tables/reference/TableTrv_JourFerie.h"
+//     0 Supprimer(ANumero: Cardinal)
+//         ANumero: numero TXiJourFerie
+//     1 SupprimerTableau(const ANumeros: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat options 12
+//         ANumeros.Elements: numero TXiJourFerie
+//
+// - the slots count from 0 without gap, in the order of the protocol; an
+//   interface marked "partiel" declares only some of its methods (the peer's
+//   table gives their positions, by name);
+// - parameters: [const|var|out] names: type; types: Cardinal, Integer,
+//   Byte, Word, Boolean, string, TDateTime, TGUID, IResultat, "array of T"
+//   (open arrays) or the name of a type whose TypeInfo_<name> a "uses"
+//   header declares;
+// - translations under a method: "<path>: numero <table class>",
+//   "<path>: article <table class>", "<path>: numero-genre <genre parameter>
+//   [<table class or nil>, ...]".
+// Errors name the file and the line.
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace GenerateurServices {
+
+class EErreurDeclaration : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TFichierGenere {
+  std::string Nom;  // relative to the output folder
+  std::string Texte;
+};
+
+// The files generated from the declaration files (name without folder and
+// ".svc" → text); the unit of a file is its name. Raises EErreurDeclaration.
+std::vector<TFichierGenere> Generer(const std::map<std::string, std::string>& ADeclarations);
+
+}  // namespace GenerateurServices
