@@ -6,11 +6,33 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <limits>
 
 #include "platform/ErreurSysteme.h"
 #include "platform/Exceptions.h"
 #include "platform/RessourcesPlateforme.h"
+
+namespace {
+
+// Repeats a positioned read or write (AAppel: bytes done, position -> the
+// system's answer) until ACount bytes are done or the file ends, moving
+// APosition along; -1, errno kept, when the system fails.
+template <typename TAppel>
+int32_t Repeter(int32_t ACount, int64_t& APosition, TAppel AAppel) {
+  int32_t fait = 0;
+  while (fait < ACount) {
+    const ssize_t n = AAppel(fait, APosition);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    fait += static_cast<int32_t>(n);
+    APosition += n;
+  }
+  return fait;
+}
+
+}  // namespace
 
 MK_DEFINIR_CLASSE(TFluxFichierJournal, TFileStream, nullptr)
 
@@ -44,33 +66,19 @@ TFluxFichierJournal::TFluxFichierJournal(const Chaine& ANomFichier, uint16_t AMo
 
 int32_t TFluxFichierJournal::Read(void* ABuffer, int32_t ACount) {
   auto* octets = static_cast<uint8_t*>(ABuffer);
-  int32_t fait = 0;
-  while (fait < ACount) {
-    const ssize_t n = ::pread(Descripteur(), octets + fait, static_cast<size_t>(ACount - fait), FPosition);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw EReadError(MessageFichier(rsErreurAccesFichier, FileName(), errno));
-    }
-    if (n == 0) break;
-    fait += static_cast<int32_t>(n);
-    FPosition += n;
-  }
+  const int32_t fait = Repeter(ACount, FPosition, [&](int32_t AFait, int64_t APosition) {
+    return ::pread(Descripteur(), octets + AFait, static_cast<size_t>(ACount - AFait), APosition);
+  });
+  if (fait < 0) throw EReadError(MessageFichier(rsErreurAccesFichier, FileName(), errno));
   return fait;
 }
 
 int32_t TFluxFichierJournal::Write(const void* ABuffer, int32_t ACount) {
   const auto* octets = static_cast<const uint8_t*>(ABuffer);
-  int32_t fait = 0;
-  while (fait < ACount) {
-    const ssize_t n = ::pwrite(Descripteur(), octets + fait, static_cast<size_t>(ACount - fait), FPosition);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw EWriteError(MessageFichier(rsErreurAccesFichier, FileName(), errno));
-    }
-    if (n == 0) break;
-    fait += static_cast<int32_t>(n);
-    FPosition += n;
-  }
+  const int32_t fait = Repeter(ACount, FPosition, [&](int32_t AFait, int64_t APosition) {
+    return ::pwrite(Descripteur(), octets + AFait, static_cast<size_t>(ACount - AFait), APosition);
+  });
+  if (fait < 0) throw EWriteError(MessageFichier(rsErreurAccesFichier, FileName(), errno));
   return fait;
 }
 
@@ -88,9 +96,10 @@ int64_t TFluxFichierJournal::Seek(int64_t AOffset, TSeekOrigin AOrigin) {
     }
   }
   // The system refuses a position before the start, or one past its range.
-  if ((AOffset < 0 && base < -AOffset) || (AOffset > 0 && base > std::numeric_limits<int64_t>::max() - AOffset))
+  int64_t position = 0;
+  if (__builtin_add_overflow(base, AOffset, &position) || position < 0)
     throw EStreamError(LoadResString(rsPositionFluxIncorrecte));
-  FPosition = base + AOffset;
+  FPosition = position;
   return FPosition;
 }
 
