@@ -2,6 +2,7 @@
 
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
+#include "platform/FluxFichierJournal.h"
 #include "platform/InfosFichiers.h"
 
 namespace {
@@ -28,7 +29,7 @@ IPtr<IFormatter> TCacheFormateurFichierTexte::GetFormateur(const Chaine& AFileNa
     if (!LireInfosEntree(AFileName, infos)) {
       TFileStream creation(AFileName, TFileStream::fmCreate);
     }
-    auto flux = std::make_unique<TFileStream>(AFileName, TFileStream::fmOpenWrite | fmShareDenyWrite);
+    auto flux = std::make_unique<TFluxFichierJournal>(AFileName, TFileStream::fmOpenWrite | fmShareDenyWrite);
     flux->Seek(0, TSeekOrigin::soEnd);
     FFormateur = std::make_unique<TFormateurTexte>(TEncoding::UTF8(), kUniteIndentation, FEntete, true,
                                                    flux.get(), true);

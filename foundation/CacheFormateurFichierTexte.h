@@ -2,6 +2,8 @@
 // Keeps one line formatter open on the file a journal currently writes to,
 // and replaces it when the journal moves to another file. Files are opened at
 // their end, so that the header goes only in front of a file's first line.
+// The formatters write through a TFluxFichierJournal: one system call per
+// line, the position kept by the stream.
 // Main thread only (the journals' thread).
 #include <memory>
 

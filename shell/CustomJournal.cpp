@@ -12,6 +12,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "platform/Chaines.h"
 #include "platform/CheminsSysteme.h"
+#include "platform/DateHeure.h"
 #include "platform/FichiersPrives.h"
 #include "platform/ListeChaines.h"
 #include "shell/SuppressionFichierJournal.h"
@@ -128,9 +129,40 @@ bool TCustomJournal::LimiterTaille() {
   return resultat;
 }
 
+bool TCustomJournal::FichierCourantExiste(const Chaine& ANom) {
+  if (ANom != FNomInterroge || FNomInterroge.empty()) {
+    FCheminNatifInterroge = CheminNatif(ANom);
+    FNomInterroge = ANom;
+  }
+  if (!LireEtatCheminJournal(FCheminNatifInterroge, FEtatFichierCourant)) return false;
+  if (FEtatFichierCourant.EstRepertoire) return false;
+  if (!FEtatFichierCourant.EstLienSymbolique) return true;
+  // A link: its target decides, as TFile::Exists has it.
+  return TFile::Exists(ANom);
+}
+
+int64_t TCustomJournal::TailleFichierCourant(TStream* AFlux) const {
+  const auto* flux = dynamic_cast<const TFluxFichierJournal*>(AFlux);
+  if (flux && !FEtatFichierCourant.EstLienSymbolique && flux->EstFichierOuvert(FEtatFichierCourant))
+    return FEtatFichierCourant.Taille;
+  return AFlux->GetSize();
+}
+
+Chaine TCustomJournal::NomFichierDate(const Chaine& APrefixe, TDateTime ADate, bool AQuotidien) {
+  int annee, mois, jour;
+  DecodeDate(ADate, annee, mois, jour);
+  const int64_t cle = ((static_cast<int64_t>(annee) * 100 + mois) * 100 + (AQuotidien ? jour : 0)) * 2 + AQuotidien;
+  if (cle != FCleNomDate || APrefixe != FPrefixeNomDate) {
+    FNomDate = GetNomFichier(APrefixe + FormatDateTime(AQuotidien ? u"yyyy-mm-dd" : u"yyyy-mm", ADate));
+    FPrefixeNomDate = APrefixe;
+    FCleNomDate = cle;
+  }
+  return FNomDate;
+}
+
 IPtr<IFormatter> TCustomJournal::GetFormateur() {
   const Chaine nom = GetNomFichierCourant();
-  const bool nouveau = !TFile::Exists(nom);
+  const bool nouveau = !FichierCourantExiste(nom);
   if (nouveau) {
     // A file removed behind the journal's back while open: the cache would
     // go on writing to the removed file, and every later record would be

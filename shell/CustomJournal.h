@@ -14,12 +14,16 @@
 // Main thread only: nothing is locked.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/ObjetInterfacable.h"
+#include "platform/DateHeure.h"
+#include "platform/FluxFichierJournal.h"
 #include "shell/I_Journal.h"
 
 class TCacheFormateurFichierTexte;
 class IFormatter;
+class TStream;
 
 class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal {
   MK_CLASSE(TCustomJournal);
@@ -76,8 +80,19 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+  // The size of the file AFlux (the current formatter's stream) writes to:
+  // taken from the query of the path GetFormateur has just made when the
+  // path still names that file, else asked of the stream.
+  int64_t TailleFichierCourant(TStream* AFlux) const;
+  // GetNomFichier of APrefixe followed by the local date of ADate formatted
+  // "yyyy-mm-dd" (AQuotidien) or "yyyy-mm". Every record asks for its file
+  // name: the name is kept while the date (day or month) and prefix stay.
+  Chaine NomFichierDate(const Chaine& APrefixe, TDateTime ADate, bool AQuotidien);
 
  private:
+  // TFile::Exists of ANom, keeping what the query of the path told.
+  bool FichierCourantExiste(const Chaine& ANom);
+
   std::unique_ptr<TCacheFormateurFichierTexte> FCacheFormateur;
   Chaine FNom;
   Chaine FCheminModele;
@@ -86,4 +101,14 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
   bool FAdministrable = false;
   // The file the cache has open (the cache does not tell).
   Chaine FNomFichierOuvert;
+  // The last file name queried, its system form, and what the last query
+  // told: every record queries the path, and converting the name each time
+  // would cost as much as the query.
+  Chaine FNomInterroge;
+  std::string FCheminNatifInterroge;
+  TEtatCheminJournal FEtatFichierCourant;
+  // The last name of NomFichierDate and what it was made of.
+  int64_t FCleNomDate = -1;
+  Chaine FPrefixeNomDate;
+  Chaine FNomDate;
 };

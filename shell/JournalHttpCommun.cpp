@@ -33,8 +33,8 @@ void TJournalHttpCommun::Ecrire(const Chaine& ATexte) {
     TStream* flux = formateur->GetStream();
     // A file emptied by hand while it is open: write from its new end, where
     // the header goes again.
-    if (flux->GetPosition() > flux->GetSize()) flux->Seek(0, TSeekOrigin::soEnd);
-    const int64_t longueurPied = static_cast<int64_t>(formateur->GetEncoding()->GetBytes(pied).size());
+    if (flux->GetPosition() > TailleFichierCourant(flux)) flux->Seek(0, TSeekOrigin::soEnd);
+    const int64_t longueurPied = LongueurPied(formateur->GetEncoding(), pied);
     const int64_t position = flux->GetPosition();
     if (position > 0 && position >= longueurPied) flux->Seek(-longueurPied, TSeekOrigin::soCurrent);
     formateur->WriteString(ATexte + pied);
@@ -42,9 +42,18 @@ void TJournalHttpCommun::Ecrire(const Chaine& ATexte) {
   }
 }
 
+int64_t TJournalHttpCommun::LongueurPied(TEncoding* AEncodage, const Chaine& APied) {
+  if (AEncodage != FEncodagePied || APied != FPiedMesure) {
+    FLongueurPied = static_cast<int64_t>(AEncodage->GetBytes(APied).size());
+    FEncodagePied = AEncodage;
+    FPiedMesure = APied;
+  }
+  return FLongueurPied;
+}
+
 Chaine TJournalHttpCommun::GetTypeMime() { return u"text/plain"; }
 
-Chaine TJournalHttpCommun::GetNomFichierCourant() { return GetNomFichierDuJour(Now()); }
+Chaine TJournalHttpCommun::GetNomFichierCourant() { return NomFichierDate(FPrefixe, Now(), true); }
 
 Chaine TJournalHttpCommun::GetPied() { return Chaine(); }
 

@@ -21,6 +21,8 @@
 #include "shell/CustomJournal.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 
+class TEncoding;
+
 class TJournalHttpCommun : public TCustomJournal {
   MK_CLASSE(TJournalHttpCommun);
 
@@ -40,7 +42,14 @@ class TJournalHttpCommun : public TCustomJournal {
   Chaine GetNomFichierDuJour(TDateTime ADate);
 
  private:
+  // The byte length of APied in AEncodage; the footer rarely changes and is
+  // measured again only when it does.
+  int64_t LongueurPied(TEncoding* AEncodage, const Chaine& APied);
+
   Chaine FPrefixe;
+  TEncoding* FEncodagePied = nullptr;
+  Chaine FPiedMesure;
+  int64_t FLongueurPied = 0;
 };
 
 class TJournalHttpXml : public TJournalHttpCommun {

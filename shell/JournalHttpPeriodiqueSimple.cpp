@@ -1,6 +1,7 @@
 #include "shell/JournalHttpPeriodiqueSimple.h"
 
 #include "platform/DateHeure.h"
+#include "platform/ParametresFormat.h"
 #include "shell/RessourcesShell.h"
 
 MK_DEFINIR_CLASSE(TJournalHttpPeriodiqueSimple, TCustomJournal, nullptr)
@@ -17,15 +18,41 @@ TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(const Chaine& ANom, c
 void TJournalHttpPeriodiqueSimple::Ecrire(const Chaine& ATexte) {
   // A journal never raises to its caller: the line is lost.
   try {
-    const Chaine indentation(static_cast<size_t>(FIndentation), u' ');
+    Chaine ligne;
     if (FHorodatage) {
-      EcrireLigne(
-          Format(u"%s : %s%s", {FormatDateTime(u"dd/mm/yyyy hh:nn:ss:zzz", Now()), indentation, ATexte}));
+      const Chaine& horodatage = TexteHorodatage(Now());
+      ligne.reserve(horodatage.size() + 3 + static_cast<size_t>(FIndentation) + ATexte.size());
+      ligne.append(horodatage).append(u" : ");
     } else {
-      EcrireLigne(indentation + ATexte);
+      ligne.reserve(static_cast<size_t>(FIndentation) + ATexte.size());
     }
+    ligne.append(static_cast<size_t>(FIndentation), u' ').append(ATexte);
+    EcrireLigne(ligne);
   } catch (...) {
   }
+}
+
+const Chaine& TJournalHttpPeriodiqueSimple::TexteHorodatage(TDateTime AInstant) {
+  int annee, mois, jour, heures, minutes, secondes, millisecondes;
+  DecodeDate(AInstant, annee, mois, jour);
+  DecodeTime(AInstant, heures, minutes, secondes, millisecondes);
+  const int64_t seconde =
+      ((((static_cast<int64_t>(annee) * 100 + mois) * 100 + jour) * 100 + heures) * 100 + minutes) * 100 + secondes;
+  const TFormatSettings& parametres = FormatSettings();
+  if (seconde != FSecondeHorodatage || parametres.DateSeparator != FSeparateurDate ||
+      parametres.TimeSeparator != FSeparateurHeure || FTexteHorodatage.size() < 3) {
+    FTexteHorodatage = FormatDateTime(u"dd/mm/yyyy hh:nn:ss:zzz", AInstant);
+    FSecondeHorodatage = seconde;
+    FSeparateurDate = parametres.DateSeparator;
+    FSeparateurHeure = parametres.TimeSeparator;
+    return FTexteHorodatage;
+  }
+  // The same second: "zzz", the milliseconds on three digits, ends the text.
+  const size_t fin = FTexteHorodatage.size();
+  FTexteHorodatage[fin - 3] = static_cast<Char>(u'0' + millisecondes / 100);
+  FTexteHorodatage[fin - 2] = static_cast<Char>(u'0' + millisecondes / 10 % 10);
+  FTexteHorodatage[fin - 1] = static_cast<Char>(u'0' + millisecondes % 10);
+  return FTexteHorodatage;
 }
 
 void TJournalHttpPeriodiqueSimple::SetActif(bool AActif) {
@@ -37,7 +64,7 @@ void TJournalHttpPeriodiqueSimple::SetActif(bool AActif) {
 Chaine TJournalHttpPeriodiqueSimple::GetTypeMime() { return u"text/plain"; }
 
 Chaine TJournalHttpPeriodiqueSimple::GetNomFichierCourant() {
-  return GetNomFichier(FormatDateTime(FQuotidien ? u"yyyy-mm-dd" : u"yyyy-mm", Now()));
+  return NomFichierDate(Chaine(), Now(), FQuotidien);
 }
 
 void TJournalHttpPeriodiqueSimple::EcrireFormat(TJournalHttpPeriodiqueSimple* AJournal, ChaineVue AFormat,

@@ -42,8 +42,17 @@ class TJournalHttpPeriodiqueSimple : public TCustomJournal {
   static TJournalHttpPeriodiqueSimple* Desindenter(TJournalHttpPeriodiqueSimple* AJournal);
 
  private:
+  // The local date and time of AInstant as "dd/mm/yyyy hh:nn:ss:zzz".
+  const Chaine& TexteHorodatage(TDateTime AInstant);
+
   bool FHorodatage;
   bool FAnnonceActivation;
   bool FQuotidien;
   int32_t FIndentation = 0;
+  // The last timestamp written, the second it stands for and the separators
+  // it was made with: within one second only its milliseconds change.
+  Chaine FTexteHorodatage;
+  int64_t FSecondeHorodatage = -1;
+  Char FSeparateurDate = 0;
+  Char FSeparateurHeure = 0;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "DossierEssaiJournaux.h"
@@ -138,6 +139,55 @@ TEST(JournalHttpCommun, StatistiquesDHier) {
     EXPECT_EQ(fournisseur->GetNomFichierLogHier(), dossier.CheminU("Journaux/ServeurHttp/Connexions/2012-06-26.xml"));
     fournisseur = IPtr<IFournisseurLogStatistiques>();
   }
+}
+
+// A file moved away while open (a rotation by another program): the next
+// record begins a new file under the journal's name; the moved file is left
+// as it was.
+TEST(JournalHttpCommun, FichierDeplaceParLaMainRecommence) {
+  DossierEssaiJournaux dossier;
+  std::unique_ptr<TJournalHttpXml> journal(CreerConnexions(dossier));
+  journal->EcrireSiActif(u"<a/>");
+  const std::string deplace = dossier.Chemin("Journaux/ServeurHttp/Connexions/ancien.bak");
+  std::filesystem::rename(FichierConnexions(dossier), deplace);
+  journal->EcrireSiActif(u"<b/>");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(deplace), std::string(kEnteteConnexions) + "<a/>\r\n</Connexions>\r\n");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)),
+            std::string(kEnteteConnexions) + "<b/>\r\n</Connexions>\r\n");
+}
+
+// Cut while open to a length below the position but longer than the footer:
+// the record goes over the last footer's length before the new end.
+TEST(JournalHttpCommun, FichierRaccourciParLaMainSousLaPosition) {
+  DossierEssaiJournaux dossier;
+  TJournalHttpHtml journal(u"Blacklist", Chaine(), false, 20, u"</P>", u"<P>", dossier.CheminU("Journaux/B/.log"));
+  journal.SetActif(true);
+  journal.EcrireSiActif(u"r1");
+  const std::string fichier = dossier.Chemin("Journaux/B/2012-06-27.log");
+  ASSERT_EQ(DossierEssaiJournaux::Lire(fichier), "<P>\r\nr1\r\n</P>\r\n");
+  std::filesystem::resize_file(fichier, 9);
+  journal.EcrireSiActif(u"r2");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(fichier), "<P>r2\r\n</P>\r\n");
+  // Lengthened by another writer: the record goes over the footer the
+  // journal wrote, whatever follows it.
+  std::ofstream(fichier, std::ios::binary | std::ios::app) << "zz";
+  journal.EcrireSiActif(u"r3");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(fichier), "<P>r2\r\nr3\r\n</P>\r\n");
+}
+
+// Each day its file, each with its header and footer, across midnight.
+TEST(JournalHttpCommun, NouveauFichierAMinuit) {
+  DossierEssaiJournaux dossier;
+  std::unique_ptr<TJournalHttpXml> journal(CreerConnexions(dossier));
+  FixerHorloge(EncodeDate(2012, 6, 27) + EncodeTime(23, 59, 59, 999));
+  journal->EcrireSiActif(u"<a/>");
+  FixerHorloge(EncodeDate(2012, 6, 28));
+  journal->EcrireSiActif(u"<b/>");
+  journal->EcrireSiActif(u"<c/>");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(FichierConnexions(dossier)),
+            std::string(kEnteteConnexions) + "<a/>\r\n</Connexions>\r\n");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/ServeurHttp/Connexions/2012-06-28.xml")),
+            std::string(kEnteteConnexions) + "<b/>\r\n<c/>\r\n</Connexions>\r\n");
 }
 
 }  // namespace JournalHttpCommunTest

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DossierEssaiJournaux.h"
+#include "platform/ParametresFormat.h"
 
 namespace JournalHttpPeriodiqueSimpleTest {
 
@@ -90,6 +91,64 @@ TEST(JournalHttpPeriodiqueSimple, FormatIncorrectNeLevePas) {
   journal.SetActif(true);
   EXPECT_NO_THROW(TJournalHttpPeriodiqueSimple::EcrireFormat(&journal, u"%d", {Chaine(u"pas un nombre")}));
   EXPECT_FALSE(std::filesystem::exists(dossier.Chemin("Journaux")));
+}
+
+// Within one second only the milliseconds of the timestamp change; another
+// second, day or separator gives a timestamp made afresh.
+TEST(JournalHttpPeriodiqueSimple, HorodatageDeChaqueLigne) {
+  struct CasHorodatage {
+    int Jour, Heure, Minute, Seconde, Ms;
+    Char SeparateurDate;
+    const char* Ligne;
+  };
+  const CasHorodatage cas[] = {
+      {27, 14, 5, 9, 123, u'/', "27/06/2012 14:05:09:123 : x\r\n"},
+      {27, 14, 5, 9, 7, u'/', "27/06/2012 14:05:09:007 : x\r\n"},
+      {27, 14, 5, 9, 999, u'/', "27/06/2012 14:05:09:999 : x\r\n"},
+      {27, 14, 5, 10, 0, u'/', "27/06/2012 14:05:10:000 : x\r\n"},
+      {27, 14, 5, 10, 50, u'/', "27/06/2012 14:05:10:050 : x\r\n"},
+      {27, 14, 5, 10, 50, u'.', "27.06.2012 14:05:10:050 : x\r\n"},
+      {27, 14, 5, 10, 51, u'/', "27/06/2012 14:05:10:051 : x\r\n"},
+      {27, 15, 5, 10, 52, u'/', "27/06/2012 15:05:10:052 : x\r\n"},
+      {28, 15, 5, 10, 53, u'/', "28/06/2012 15:05:10:053 : x\r\n"},
+  };
+  DossierEssaiJournaux dossier;
+  TJournalHttpPeriodiqueSimple journal(u"Saisie", dossier.CheminU("Journaux/ServeurHttp/Saisies/.log"), false, true,
+                                       false, 5, true);
+  journal.SetActif(true);
+  std::string attendu;
+  const Char separateur = FormatSettings().DateSeparator;
+  for (const CasHorodatage& c : cas) {
+    FixerHorloge(EncodeDate(2012, 6, c.Jour) + EncodeTime(c.Heure, c.Minute, c.Seconde, c.Ms));
+    FormatSettings().DateSeparator = c.SeparateurDate;
+    journal.EcrireSiActif(u"x");
+    attendu += c.Ligne;
+  }
+  FormatSettings().DateSeparator = separateur;
+  EXPECT_EQ(FichierSaisies(dossier, "2012-06.log"), attendu);
+}
+
+// The file follows the local date of each write, across a day and a month.
+TEST(JournalHttpPeriodiqueSimple, NouveauFichierAChaqueJourOuMois) {
+  struct CasPassage {
+    bool Quotidien;
+    const char* Avant;
+    const char* Apres;
+  };
+  const CasPassage cas[] = {{true, "2012-06-30.log", "2012-07-01.log"}, {false, "2012-06.log", "2012-07.log"}};
+  for (const CasPassage& c : cas) {
+    DossierEssaiJournaux dossier;
+    TJournalHttpPeriodiqueSimple journal(u"Saisie", dossier.CheminU("Journaux/ServeurHttp/Saisies/.log"),
+                                         c.Quotidien, false, false, 5, true);
+    journal.SetActif(true);
+    FixerHorloge(EncodeDate(2012, 6, 30) + EncodeTime(23, 59, 59, 999));
+    journal.EcrireSiActif(u"avant");
+    FixerHorloge(EncodeDate(2012, 7, 1));
+    journal.EcrireSiActif(u"apres");
+    journal.EcrireSiActif(u"encore");
+    EXPECT_EQ(FichierSaisies(dossier, c.Avant), "avant\r\n") << c.Avant;
+    EXPECT_EQ(FichierSaisies(dossier, c.Apres), "apres\r\nencore\r\n") << c.Apres;
+  }
 }
 
 }  // namespace JournalHttpPeriodiqueSimpleTest
