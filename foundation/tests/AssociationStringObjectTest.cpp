@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -14,6 +16,16 @@ class Suivi : public TObject {
  public:
   explicit Suivi(std::set<const Suivi*>& ADetruits) : FDetruits(ADetruits) {}
   ~Suivi() override { FDetruits.insert(this); }
+
+  // Destroyed objects are counted by address: their memory is never given
+  // back during the run, so a new object cannot take the address of one
+  // already counted (an optimised build without the sanitizers' quarantine
+  // reuses it at once).
+  static void* operator new(std::size_t ATaille) {
+    static std::vector<std::unique_ptr<std::byte[]>> reserve;
+    return reserve.emplace_back(std::make_unique<std::byte[]>(ATaille)).get();
+  }
+  static void operator delete(void*) noexcept {}
 
  private:
   std::set<const Suivi*>& FDetruits;
