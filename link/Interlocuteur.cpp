@@ -1,6 +1,7 @@
 #include "link/Interlocuteur.h"
 
 #include "foundation/Erreur.h"
+#include "link/InvocationService.h"
 #include "link/RessourcesLien.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
@@ -157,6 +158,22 @@ TInterlocuteurServeur::~TInterlocuteurServeur() {
 bool TInterlocuteurServeur::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TInterlocuteurServeur, IInterlocuteurServeur>(this, AIID, AObj) ||
          TInterlocuteurReseau::ChercherInterface(AIID, AObj);
+}
+
+TListeProxiesServicesInvocables* TInterlocuteurServeur::ListeProxies() {
+  if (FListeProxies) return FListeProxies.get();
+  if (!Communiquant()) return nullptr;
+  auto liste = std::make_unique<TListeProxiesServicesInvocables>();
+  try {
+    const IPtr<IInvocateurService> invocateur =
+        NetInvocateurService::CreerInvocateurListeParDefaut(this, TypesClientTous);
+    invocateur->SetAutorisationsSpeciales(FAutorisationsSpeciales);
+    ServiceGestionProxies::RecupererProxies(liste.get(), invocateur.get());
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  FListeProxies = std::move(liste);
+  return FListeProxies.get();
 }
 
 IPtr<ICommuniquantReseau> TInterlocuteurServeur::Communiquant() {

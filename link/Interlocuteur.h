@@ -190,6 +190,11 @@ class TInterlocuteurServeur : public TInterlocuteurReseau, public virtual IInter
                         int32_t AAutorisationsSpeciales, TMulticastEventsManager* AGestionnaireEvenements);
   ~TInterlocuteurServeur() override;
 
+  // The own list when it exists; otherwise, while a component is active,
+  // the list of the main server's services, fetched now and kept until the
+  // next disconnection. A failed fetch leaves no list (nil) and no error:
+  // the next call tries again.
+  TListeProxiesServicesInvocables* ListeProxies() override;
   // The first component whose TCP side is active; nil when none is.
   IPtr<ICommuniquantReseau> Communiquant() override;
   // (own connection identifier, GE_Unique).

@@ -79,6 +79,9 @@ class TNetInvocateurService : public TObjetInterfacable, public IInvocateurServi
   IPtr<IGestionDonneesAnnexes> FGestionDonneesAnnexes;
 };
 
+// Every kind of client: the mask under which a peer's own list is asked.
+constexpr int32_t TypesClientTous = 0x7FFFFFFF;
+
 namespace NetInvocateurService {
 IPtr<IInvocateurService> CreerInvocateur(IInterlocuteur* AInterlocuteur, const TGUID& AListeDistante,
                                          int32_t ATypesClient);

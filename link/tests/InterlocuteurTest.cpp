@@ -12,6 +12,7 @@
 
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "link/InvocationService.h"
 #include "platform/Exceptions.h"
 
 namespace InterlocuteurTest {
@@ -156,6 +157,23 @@ TEST_F(Interlocuteur, ServeurSuitLesEvenementsDeCommunication) {
   publier(composant, 2, 0, 0);
   EXPECT_EQ(serveur->IdentConnexion(), 0);
   EXPECT_EQ(serveur->ListeProxies(), nullptr);
+}
+
+// The own list is fetched from the main server at the first call while a
+// component is active; a fetch that fails (here: no reply bytes) leaves no
+// list, and the next call tries again, with the interlocutor's special
+// authorisations.
+TEST_F(Interlocuteur, ServeurRecupereSaListePropreALaDemande) {
+  const IPtr<TInterlocuteurServeur> serveur(
+      new TInterlocuteurServeur(1, {IPtr<ICommuniquantReseau>(FCommuniquant.get())}, 4, &FEvenements));
+  DeclarerInvocationServices();
+  EXPECT_EQ(serveur->ListeProxies(), nullptr);
+  EXPECT_TRUE(FCommuniquant->Envois.empty());
+  FCommuniquant->Tcp = true;
+  EXPECT_EQ(serveur->ListeProxies(), nullptr);
+  EXPECT_EQ(serveur->ListeProxies(), nullptr);
+  EXPECT_EQ(FCommuniquant->Envois, (std::vector<std::string>{"synchrone 1 0/2 4", "synchrone 1 0/2 4"}));
+  EXPECT_EQ(serveur->ListeProxiesParIdentifiant(TGUID{}), nullptr);
 }
 
 TEST_F(Interlocuteur, ListeProxiesInterlocuteurSansInterlocuteur) {

@@ -190,4 +190,24 @@ TEST_F(ServicesServeurSimule, IdentifiantDeConnexion) {
   EXPECT_EQ(OrdreIdentifiantConnexion::DemanderIdentifiantConnexion(FInterlocuteur.get()), 1u);
 }
 
+// Without a list made by hand, the interlocutor fetches the server's own
+// list at its first call, keeps it, and lets it go when the connection
+// closes.
+TEST_F(ServicesServeurSimule, ListePropreRecupereeParLInterlocuteur) {
+  const TEvenementCommunicationClient& publier = FEvenements.Event<TEvenementCommunicationClient>().Invoke();
+  auto* composant = dynamic_cast<TObject*>(static_cast<ICommuniquantReseau*>(FClient.get()));
+  publier(composant, 2, 0, 0);
+  EXPECT_EQ(FInterlocuteur->ListeProxiesParIdentifiant(TGUID{}), nullptr);
+  TListeProxiesServicesInvocables* propre = FInterlocuteur->ListeProxies();
+  ASSERT_NE(propre, nullptr);
+  EXPECT_EQ(propre->Count(), 2);
+  EXPECT_TRUE(propre->ProxyRecense(IServiceGestionProxies::IID));
+  EXPECT_TRUE(propre->ProxyRecense(cGuidServiceListeBasesClientes));
+  EXPECT_NE(propre->IdentifiantReseau(), TGUID{});
+  EXPECT_EQ(FInterlocuteur->ListeProxies(), propre);
+  EXPECT_EQ(FInterlocuteur->ListeProxiesParIdentifiant(TGUID{}), propre);
+  publier(composant, 2, 0, 0);
+  EXPECT_EQ(FInterlocuteur->ListeProxiesParIdentifiant(TGUID{}), nullptr);
+}
+
 }  // namespace ServicesServeurSimuleTest
