@@ -32,6 +32,7 @@
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetFichierParametresVLM.h"
 #include "storage/NetTableTrv_AutorisationProfesseur.h"
+#include "storage/NetTableTrv_PeriodeNotation.h"
 #include "storage/RessourcesStockage.h"
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/TableTrv_Entete.h"
@@ -304,6 +305,7 @@ class TGenerateur {
   TDateTime FDateModification = 0;
   TypeDomaine FDomaineAnnee;
   uint32_t FPlacesParJour = 0;
+  uint32_t FPlacesParHeure = 0;
   int32_t FJoursOuvres = 0;
   std::array<uint32_t, 7> FNiveaux{};
   std::array<uint32_t, kNbMatieres> FMatieres{};
@@ -422,21 +424,7 @@ void TGenerateur::ArticlesPredefinis() {
     b.XiMatiere()->Creer(ligne);
   }
   if (vide(b.XiPeriodeNotation())) {
-    using GN = TypeGenreNotation;
-    using NT = TypeNotationTrimestrielle;
-    using NS = TypeNotationSemestrielle;
-    struct TPeriode {
-      const TResourceString* Libelle;
-      const TResourceString* Abreviation;
-      TypePeriodeDeNotation Infos;
-    };
-    const TPeriode periodes[] = {
-        {&rsPeriodeTrimestre1, &rsAbreviationPeriodeTrimestre1, {GN::Trimestrielle, NT::Trimestre1, NS::Semestre1}},
-        {&rsPeriodeTrimestre2, &rsAbreviationPeriodeTrimestre2, {GN::Trimestrielle, NT::Trimestre2, NS::Semestre1}},
-        {&rsPeriodeTrimestre3, &rsAbreviationPeriodeTrimestre3, {GN::Trimestrielle, NT::Trimestre3, NS::Semestre1}},
-        {&rsPeriodeSemestre1, &rsAbreviationPeriodeSemestre1, {GN::Semestrielle, NT::Trimestre1, NS::Semestre1}},
-        {&rsPeriodeSemestre2, &rsAbreviationPeriodeSemestre2, {GN::Semestrielle, NT::Trimestre1, NS::Semestre2}},
-        {&rsPeriodeAnnuelle, &rsAbreviationPeriodeAnnuelle, {GN::Annuelle, NT::Trimestre1, NS::Semestre1}}};
+    const auto& periodes = NetTableTrv_PeriodeNotation::PeriodesPredefinies();
     for (size_t i = 0; i < std::size(periodes); ++i) {
       TypePeriodeNotation ligne;
       b.XiPeriodeNotation()->InitialiserArticle(ligne);
@@ -471,8 +459,11 @@ void TGenerateur::Annee() {
   FBase.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::TroisiemeTrimestre, FFin);
   FDomaineAnnee = FBase.ParametresAnnee()->GetDomaineDeDates(FDebut, FFin);
   FPlacesParJour = grille.GetPlacesParJour();
+  FPlacesParHeure = grille.GetPlacesParSequence();
   FJoursOuvres = grille.GetNombreJoursOuvres();
-  if (FPlacesParJour < 8 || FJoursOuvres < 5)
+  // Courses last a sequence of an hour; the day needs nine of them.
+  if (FPlacesParHeure == 0 || FPlacesParJour < 9 * FPlacesParHeure || FJoursOuvres < 5 ||
+      grille.GetDureeSequenceEnMinutes() != 60)
     throw Exception(u"La grille horaire de la base n'offre pas assez de places pour un emploi du temps");
   // The passwords of the two single-user modes, empty as a new base has
   // them, scrambled with the seed's prefixes.
@@ -686,7 +677,7 @@ uint32_t TGenerateur::Cours(uint32_t APlace, const TypeDomaine& ADomaine, TypeGe
   FBase.XiCours()->InitialiserArticle(cours);
   cours.StatutCours = EnseignementNormal;
   cours.Place = APlace;
-  cours.Duree = 1;
+  cours.Duree = FPlacesParHeure;
   cours.Periode = APeriode;
   cours.DomaineCours = ADomaine;
   cours.DomainePotentiel = ADomaine;
@@ -708,14 +699,15 @@ void TGenerateur::Lier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARes
 }
 
 void TGenerateur::EmploiDuTemps() {
-  // A weekly grid of open places: the first eight places of each open day,
-  // the fourth (lunch) left free on the afternoons of Wednesday.
-  const uint32_t placesParJour = 8;
-  const uint32_t placesSemaine = placesParJour * static_cast<uint32_t>(FJoursOuvres);
+  // A week of one-hour slots: the first four sequences of each open day,
+  // then four after a free one (lunch); Wednesday afternoon free.
+  const uint32_t heuresParJour = 8;
+  const uint32_t placesSemaine = heuresParJour * static_cast<uint32_t>(FJoursOuvres);
   auto placeOuverte = [&](uint32_t AIndice) {
-    return (AIndice / placesParJour) * FPlacesParJour + AIndice % placesParJour;
+    const uint32_t heure = AIndice % heuresParJour;
+    return (AIndice / heuresParJour) * FPlacesParJour + (heure < 4 ? heure : heure + 1) * FPlacesParHeure;
   };
-  auto estLibreParGrille = [&](uint32_t AIndice) { return AIndice / placesParJour == 2 && AIndice % placesParJour >= 4; };
+  auto estLibreParGrille = [&](uint32_t AIndice) { return AIndice / heuresParJour == 2 && AIndice % heuresParJour >= 4; };
   std::vector<std::vector<bool>> occupationProf(FProfesseurs.size(), std::vector<bool>(placesSemaine, false));
   std::vector<std::vector<bool>> occupationSalle(FSalles.size(), std::vector<bool>(placesSemaine, false));
 
@@ -890,7 +882,11 @@ void TGenerateur::AbsencesEtRetards() {
     while (FBase.ParametresGrille()->GetRangJourDeDate(date) >= 5) date += 1;
     return date;
   };
-  const uint32_t apresMidi = std::min<uint32_t>(4, FPlacesParJour - 1);
+  // The morning is the first four sequences, the afternoon the four after
+  // lunch.
+  const uint32_t midi = 4 * FPlacesParHeure;
+  const uint32_t apresMidi = 5 * FPlacesParHeure;
+  const uint32_t finApresMidi = 9 * FPlacesParHeure - 1;
   for (const TClasseGeneree& classe : FClasses) {
     for (uint32_t eleve : classe.Eleves) {
       // Half-day or whole-day absences, on days apart.
@@ -903,7 +899,7 @@ void TGenerateur::AbsencesEtRetards() {
         FBase.XiAbsenceEleve()->InitialiserArticle(absence);
         absence.NumeroEleve = eleve;
         absence.PlaceDebut = premiere + (genre == 1 ? apresMidi : 0);
-        absence.PlaceFin = premiere + (genre == 0 ? apresMidi - 1 : 7);
+        absence.PlaceFin = premiere + (genre == 0 ? midi - 1 : finApresMidi);
         const bool motive = FTirage.Chance(70);
         absence.NumeroMotif = motive ? motifsAbsence[FTirage.Entier(static_cast<uint32_t>(motifsAbsence.size()))] : 0;
         absence.MotifRecevable = motive;
