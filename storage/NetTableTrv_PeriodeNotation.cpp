@@ -260,26 +260,26 @@ uint32_t TGestionnaireArticlesInitiauxPeriodeNotation::AssurerPeriode(bool AServ
   return TrouverOuCreerArticle(AServeur, article);
 }
 
-void TGestionnaireArticlesInitiauxPeriodeNotation::InitialiserArticlesPredefinis(bool AServeur) {
-  TXiPeriodeNotation* table = GetBaseXiTrv()->XiPeriodeNotation();
-  if (table == nullptr) return;
-  struct Predefinie {
-    const TResourceString* Libelle;
-    const TResourceString* Abreviation;
-    TypePeriodeDeNotation Infos;
-  };
+const NetTableTrv_PeriodeNotation::TypePeriodePredefinie (&NetTableTrv_PeriodeNotation::PeriodesPredefinies())[6] {
   using GN = TypeGenreNotation;
   using NT = TypeNotationTrimestrielle;
   using NS = TypeNotationSemestrielle;
-  static const Predefinie cPredefinies[] = {
+  static const TypePeriodePredefinie cPredefinies[6] = {
       {&rsPeriodeTrimestre1, &rsAbreviationPeriodeTrimestre1, {GN::Trimestrielle, NT::Trimestre1, NS::Semestre1}},
       {&rsPeriodeTrimestre2, &rsAbreviationPeriodeTrimestre2, {GN::Trimestrielle, NT::Trimestre2, NS::Semestre1}},
       {&rsPeriodeTrimestre3, &rsAbreviationPeriodeTrimestre3, {GN::Trimestrielle, NT::Trimestre3, NS::Semestre1}},
       {&rsPeriodeSemestre1, &rsAbreviationPeriodeSemestre1, {GN::Semestrielle, NT::Trimestre1, NS::Semestre1}},
       {&rsPeriodeSemestre2, &rsAbreviationPeriodeSemestre2, {GN::Semestrielle, NT::Trimestre1, NS::Semestre2}},
       {&rsPeriodeAnnuelle, &rsAbreviationPeriodeAnnuelle, {GN::Annuelle, NT::Trimestre1, NS::Semestre1}}};
+  return cPredefinies;
+}
+
+void TGestionnaireArticlesInitiauxPeriodeNotation::InitialiserArticlesPredefinis(bool AServeur) {
+  TXiPeriodeNotation* table = GetBaseXiTrv()->XiPeriodeNotation();
+  if (table == nullptr) return;
+  const auto& cPredefinies = NetTableTrv_PeriodeNotation::PeriodesPredefinies();
   for (size_t index = 0; index < std::size(cPredefinies); ++index) {
-    const Predefinie& p = cPredefinies[index];
+    const NetTableTrv_PeriodeNotation::TypePeriodePredefinie& p = cPredefinies[index];
     const uint32_t numero =
         AssurerPeriode(AServeur, static_cast<TypeOrigineCreationPeriodeNotation>(index + 1),
                        LoadResString(*p.Libelle), LoadResString(*p.Abreviation), p.Infos, Boolean(false));

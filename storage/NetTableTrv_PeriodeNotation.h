@@ -19,6 +19,7 @@
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
 class TNetBase;
+struct TResourceString;
 
 #pragma pack(push, 1)
 // The place of a period in the year, 3 bytes: marking kind, trimester,
@@ -126,6 +127,15 @@ TypeOrigineCreationPeriodeNotation OrigineDeLibelleVLM(const Chaine& ALibelle);
 // The same for the timetable product: "T1 trimestre 1" ... "S2 semestre 2"
 // and "CC contrôle continu" only.
 TypeOrigineCreationPeriodeNotation OrigineDeLibelleQEL(const Chaine& ALibelle);
+
+// The six predefined periods, in the order of TypeGenrePeriodeNotation (their
+// origin is their rank + 1): label, abbreviation and place in the year.
+struct TypePeriodePredefinie {
+  const TResourceString* Libelle;
+  const TResourceString* Abreviation;
+  TypePeriodeDeNotation Infos;
+};
+const TypePeriodePredefinie (&PeriodesPredefinies())[6];
 }  // namespace NetTableTrv_PeriodeNotation
 
 // Every field both ways; an origin or a place byte beyond its enumeration

@@ -1,0 +1,1057 @@
+#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+
+#include "base/BaseXiVlm.h"
+#include "datacore/CommandeArticle.h"
+#include "datacore/NetXi.h"
+#include "datacore/ResultatsBase.h"
+#include "datacore/tests/PersonnalisationEssai.h"
+#include "foundation/Cryptage.h"
+#include "foundation/DeclarationsFondation.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/Domaine.h"
+#include "foundation/Hachage.h"
+#include "foundation/I_InformationApplicationJV.h"
+#include "foundation/I_Resultat.h"
+#include "foundation/InformationApplication.h"
+#include "platform/Chaines.h"
+#include "platform/Conversions.h"
+#include "platform/DateHeure.h"
+#include "platform/Exceptions.h"
+#include "platform/Guid.h"
+#include "platform/OperationsFichiers.h"
+#include "queries/Requetes_Places.h"
+#include "storage/DeclarationsStockage.h"
+#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/NetFichierParametresVLM.h"
+#include "storage/NetTableTrv_AutorisationProfesseur.h"
+#include "storage/NetTableTrv_PeriodeNotation.h"
+#include "storage/RessourcesStockage.h"
+#include "tables/reference/RessourcesTablesReference.h"
+#include "tables/reference/TableTrv_Entete.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/reference/TableTrv_MaquetteReleve.h"
+#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/reference/TableTrv_Statut.h"
+#include "tables/teaching/RessourcesTablesEnseignement.h"
+#include "tables/teaching/TableTrv_Alternance.h"
+#include "tables/teaching/TableTrv_Bulletin.h"
+#include "tables/teaching/TableTrv_Modalite.h"
+#include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/teaching/TableTrv_Site.h"
+#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/reference/ParametresTrv_Monoposte.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/ResultatFichierExterne.h"
+#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_ContraintesClasse.h"
+#include "tables/reference/TableTrv_ContraintesProfesseur.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
+#include "tables/teaching/TableTrv_MotifRetard.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/teaching/TableTrv_Salle.h"
+#include "tables/teaching/TableTrv_Service.h"
+
+namespace GenerateurBaseScolaire {
+
+namespace {
+
+// ---------------------------------------------------------------- sizes
+
+// Friday 29 August 2025, 18:00: the instant of every change of the base.
+TDateTime InstantGeneration() { return EncodeDate(2025, 8, 29) + 0.75; }
+
+struct TDimensions {
+  int32_t ClassesParNiveau[7];
+  int32_t ElevesParClasse;  // on average, two either side
+  int32_t Professeurs;
+  int32_t Salles;
+  int32_t DevoirsParServiceEtPeriode;
+  int32_t AbsencesParEleveMax;
+  int32_t RetardsParEleveMax;
+};
+
+// 80 classes of about 25: 2,000 pupils; 150 teachers for about 2,000
+// weekly hours.
+constexpr TDimensions kComplete{{12, 12, 11, 11, 12, 11, 11}, 25, 150, 64, 2, 6, 4};
+constexpr TDimensions kPetite{{2, 1, 1, 1, 1, 1, 1}, 25, 24, 10, 1, 4, 3};
+
+const TDimensions& Dimensions(TypeTailleBase ATaille) {
+  return ATaille == TypeTailleBase::Petite ? kPetite : kComplete;
+}
+
+// ---------------------------------------------------------------- fixed lists
+
+const char16_t* const kNiveaux[7] = {u"6ème", u"5ème", u"4ème", u"3ème", u"2nde", u"1ère", u"Terminale"};
+const char16_t* const kPrefixesClasses[7] = {u"6", u"5", u"4", u"3", u"2", u"1", u"T"};
+
+struct TMatiereModele {
+  const char16_t* Code;
+  const char16_t* Libelle;
+};
+const TMatiereModele kMatieres[] = {
+    {u"FRANC", u"Français"},         {u"MATHS", u"Mathématiques"},    {u"HIGEO", u"Histoire-géographie"},
+    {u"ANGL1", u"Anglais LV1"},      {u"ESP2", u"Espagnol LV2"},      {u"SVT", u"Sciences de la vie et de la Terre"},
+    {u"PH-CH", u"Physique-chimie"},  {u"TECHN", u"Technologie"},      {u"EPS", u"Éducation physique et sportive"},
+    {u"A-PLA", u"Arts plastiques"},  {u"EDMUS", u"Éducation musicale"}, {u"SES", u"Sciences économiques et sociales"},
+    {u"PHILO", u"Philosophie"},      {u"EMC", u"Enseignement moral et civique"},
+};
+constexpr int32_t kNbMatieres = static_cast<int32_t>(std::size(kMatieres));
+
+// Weekly hours of each subject (index in kMatieres) by level; a half hour
+// is a course every other week.
+struct THoraire {
+  int32_t Matiere;
+  int32_t DemiHeures;
+};
+const std::vector<THoraire>& Horaires(int32_t ANiveau) {
+  static const std::vector<THoraire> kCollege = {{0, 9}, {1, 8}, {2, 6}, {3, 8}, {4, 5}, {5, 3},  {6, 3},
+                                                 {7, 3}, {8, 8}, {9, 2}, {10, 2}, {13, 1}};
+  static const std::vector<THoraire> kSixieme = {{0, 9}, {1, 9}, {2, 6}, {3, 8}, {5, 3}, {6, 2},
+                                                 {7, 3}, {8, 8}, {9, 2}, {10, 2}, {13, 1}};
+  static const std::vector<THoraire> kSeconde = {{0, 8}, {1, 8}, {2, 6}, {3, 6}, {4, 5}, {5, 3},
+                                                 {6, 6}, {8, 4}, {11, 3}, {13, 1}};
+  static const std::vector<THoraire> kCycleTerminal = {{0, 8}, {1, 8}, {2, 6}, {3, 5}, {4, 4},
+                                                       {5, 4}, {6, 4}, {8, 4}, {12, 8}, {13, 1}};
+  if (ANiveau == 0) return kSixieme;
+  if (ANiveau <= 3) return kCollege;
+  if (ANiveau == 4) return kSeconde;
+  return kCycleTerminal;
+}
+
+const char16_t* const kNoms[] = {
+    u"Martin",   u"Bernard",  u"Thomas",  u"Petit",    u"Robert",   u"Richard",  u"Durand",   u"Dubois",
+    u"Moreau",   u"Laurent",  u"Simon",   u"Michel",   u"Lefèvre",  u"Leroy",    u"Roux",     u"David",
+    u"Bertrand", u"Morel",    u"Fournier", u"Girard",  u"Bonnet",   u"Dupont",   u"Lambert",  u"Fontaine",
+    u"Rousseau", u"Vincent",  u"Muller",  u"Lefebvre", u"Faure",    u"André",    u"Mercier",  u"Blanc",
+    u"Guérin",   u"Boyer",    u"Garnier", u"Chevalier", u"François", u"Legrand", u"Gauthier", u"Garcia",
+    u"Perrin",   u"Robin",    u"Clément", u"Morin",    u"Nicolas",  u"Henry",    u"Roussel",  u"Mathieu",
+    u"Gautier",  u"Masson",   u"Marchand", u"Duval",   u"Denis",    u"Dumont",   u"Marie",    u"Lemaire",
+    u"Noël",     u"Meyer",    u"Dufour",  u"Meunier",  u"Brun",     u"Blanchard", u"Giraud",  u"Joly",
+    u"Rivière",  u"Lucas",    u"Brunet",  u"Gaillard", u"Barbier",  u"Arnaud",   u"Martinez", u"Gérard",
+    u"Roche",    u"Renard",   u"Schmitt", u"Roy",      u"Leroux",   u"Colin",    u"Vidal",    u"Caron",
+};
+const char16_t* const kPrenomsFilles[] = {
+    u"Emma",  u"Jade",   u"Louise", u"Alice",  u"Chloé",   u"Lina",    u"Léa",    u"Rose",  u"Anna",   u"Mila",
+    u"Inès",  u"Ambre",  u"Julia",  u"Mia",    u"Léna",    u"Manon",   u"Juliette", u"Lou", u"Zoé",    u"Camille",
+    u"Agathe", u"Jeanne", u"Lucie", u"Sarah",  u"Romane",  u"Eva",     u"Nina",   u"Clara", u"Margaux", u"Anaïs",
+};
+const char16_t* const kPrenomsGarcons[] = {
+    u"Gabriel", u"Léo",    u"Raphaël", u"Arthur", u"Louis",  u"Lucas",   u"Adam",   u"Jules", u"Hugo",  u"Maël",
+    u"Liam",    u"Noah",   u"Paul",    u"Ethan",  u"Tiago",  u"Sacha",   u"Gabin",  u"Nathan", u"Mohamed", u"Aaron",
+    u"Tom",     u"Éden",   u"Théo",    u"Noé",    u"Victor", u"Martin",  u"Axel",   u"Timéo", u"Mathis", u"Baptiste",
+};
+
+// ---------------------------------------------------------------- the seed's draws
+
+// Every value of the base that is not fixed comes from here. The standard's
+// Mersenne twister gives the same sequence everywhere; the ranges are
+// taken by hand, since the standard's distributions may differ between
+// libraries.
+class TTirage {
+ public:
+  explicit TTirage(uint32_t AGraine) : FGenerateur(AGraine) {}
+
+  // 0 to AN - 1.
+  uint32_t Entier(uint32_t AN) { return AN <= 1 ? 0 : static_cast<uint32_t>(FGenerateur() % AN); }
+  int32_t Entre(int32_t AMin, int32_t AMax) { return AMin + static_cast<int32_t>(Entier(static_cast<uint32_t>(AMax - AMin + 1))); }
+  bool Chance(uint32_t APourcent) { return Entier(100) < APourcent; }
+  template <class T, size_t N>
+  const T& Parmi(const T (&AListe)[N]) {
+    return AListe[Entier(static_cast<uint32_t>(N))];
+  }
+  TGUID Guid() {
+    TGUID guid;
+    guid.D1 = FGenerateur();
+    guid.D2 = static_cast<uint16_t>(FGenerateur());
+    // Version 4 and the variant bits, as the program's own identifiers.
+    guid.D3 = static_cast<uint16_t>((FGenerateur() & 0x0FFF) | 0x4000);
+    for (uint8_t& octet : guid.D4) octet = static_cast<uint8_t>(FGenerateur());
+    guid.D4[0] = static_cast<uint8_t>((guid.D4[0] & 0x3F) | 0x80);
+    return guid;
+  }
+  uint32_t Mot() { return FGenerateur(); }
+  // A surname in capitals and a first name.
+  void TirerNom(bool AFeminin, Chaine& ANom, Chaine& APrenom) {
+    ANom = AnsiUpperCase(Parmi(kNoms));
+    APrenom = AFeminin ? Parmi(kPrenomsFilles) : Parmi(kPrenomsGarcons);
+  }
+
+ private:
+  std::mt19937 FGenerateur;
+};
+
+// A credential field scrambled as the program scrambles it, with a prefix
+// drawn from the seed rather than from the system's generator.
+void Brouiller(TTirage& ATirage, ChaineVue ATexte, uint8_t* AChamp, int32_t ATailleChamp) {
+  std::memset(AChamp, 0, static_cast<size_t>(ATailleChamp));
+  const uint32_t prefixe = ATirage.Mot();
+  for (int i = 0; i < 4; ++i) AChamp[i] = static_cast<uint8_t>(prefixe >> (8 * i));
+  const size_t n = std::min(ATexte.size(), static_cast<size_t>((ATailleChamp - 4) / 2));
+  for (size_t i = 0; i < n; ++i) {
+    AChamp[4 + 2 * i] = static_cast<uint8_t>(ATexte[i] & 0xFF);
+    AChamp[5 + 2 * i] = static_cast<uint8_t>(ATexte[i] >> 8);
+  }
+  Cryptage::Crypter(AChamp, ATailleChamp, 4, false);
+}
+
+// Every row of a table, in number order.
+template <class TTable>
+std::vector<uint32_t> NumerosDe(TTable& ATable) {
+  std::vector<uint32_t> numeros;
+  TParcoursIndex parcours;
+  ATable.InitParcours(parcours);
+  while (ATable.ParcoursSuivant(parcours)) numeros.push_back(parcours.NumeroCourant);
+  return numeros;
+}
+
+// Letters only, upper case, no accents: the base of a login.
+Chaine LoginDe(const Chaine& APrenom, const Chaine& ANom) {
+  Chaine login;
+  for (char16_t c : APrenom.substr(0, 1) + ANom) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    if ((c >= u'A' && c <= u'Z')) login += c;
+  }
+  return login;
+}
+
+// ---------------------------------------------------------------- the generator
+
+class TGenerateur {
+ public:
+  TGenerateur(const TOptionsGeneration& AOptions, TBaseXiVlm& ABase)
+      : FDimensions(Dimensions(AOptions.Taille)), FTirage(AOptions.Graine), FBase(ABase) {}
+
+  void Generer() {
+    ArticlesPredefinis();
+    Annee();
+    Niveaux();
+    Matieres();
+    Professeurs();
+    Classes();
+    Salles();
+    Eleves();
+    Services();
+    EmploiDuTemps();
+    PeriodesEtNotes();
+    AbsencesEtRetards();
+  }
+
+  // Rows of the external-file table; the contents go to disk.
+  void FichiersExternes(const Chaine& ARacine);
+
+ private:
+  struct TClasseGeneree {
+    uint32_t Numero = 0;
+    int32_t Niveau = 0;
+    std::vector<uint32_t> Eleves;
+    // Service number by subject index, 0 where the level has none.
+    std::array<uint32_t, kNbMatieres> Services{};
+    std::array<uint32_t, kNbMatieres> Professeurs{};
+  };
+
+  void ArticlesPredefinis();
+  void Annee();
+  void Niveaux();
+  void Matieres();
+  void Professeurs();
+  void Classes();
+  void Salles();
+  void Eleves();
+  void Services();
+  void EmploiDuTemps();
+  void PeriodesEtNotes();
+  void AbsencesEtRetards();
+
+  uint32_t Authentifiant(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion, const Chaine& ALogin);
+  uint32_t Cours(uint32_t APlace, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t AMatiere);
+  void Lier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine);
+  TypeNote NoteTiree();
+
+  const TDimensions& FDimensions;
+  TTirage FTirage;
+  TBaseXiVlm& FBase;
+
+  TDateTime FDebut = 0;
+  TDateTime FFin = 0;
+  // The instant of every change: the clock of the generation.
+  TDateTime FDateModification = 0;
+  TypeDomaine FDomaineAnnee;
+  uint32_t FPlacesParJour = 0;
+  uint32_t FPlacesParHeure = 0;
+  int32_t FJoursOuvres = 0;
+  std::array<uint32_t, 7> FNiveaux{};
+  std::array<uint32_t, kNbMatieres> FMatieres{};
+  std::vector<uint32_t> FProfesseurs;
+  // Teachers of each subject.
+  std::array<std::vector<size_t>, kNbMatieres> FProfesseursDeMatiere;
+  std::vector<int32_t> FHeuresProfesseur;
+  std::vector<TClasseGeneree> FClasses;
+  std::vector<uint32_t> FSalles;
+  uint32_t FGymnase = 0;
+};
+
+// The built-in rows that the base's default-row managers make through the
+// main server's services when a base is created (headers, establishment,
+// statuses, the first teachers' profile, report templates, site, the empty
+// rows, alternations, modalities, weightings and the predefined grading
+// periods), made here through the tables with the values those managers
+// give; the managers, run again, then find and register them.
+void TGenerateur::ArticlesPredefinis() {
+  TBaseXiVlm& b = FBase;
+  auto vide = [](TXi* ATable) { return ATable->NbArticles() == 0; };
+
+  uint32_t entete = 0;
+  if (vide(b.XiEntete())) {
+    TypeEnteteCP ligne;
+    b.XiEntete()->InitialiserArticle(ligne);
+    ligne.OrigineCreation = OCE_Pre_Principal;
+    ligne.Libelle = LoadResString(rsStockageEntetePrincipale);
+    entete = b.XiEntete()->Creer(ligne);
+  }
+  if (vide(b.XiEtablissementBase())) {
+    TypeEtablissement etablissement;
+    b.XiEtablissement()->InitialiserArticle(etablissement);
+    etablissement.Nom = LoadResString(rsStockageNomEtablissementPrincipal);
+    TypeEtablissementBase ligne;
+    b.XiEtablissementBase()->InitialiserArticle(ligne);
+    ligne.Rang = Et_Principal;
+    ligne.NumeroEtablissement = b.XiEtablissement()->Creer(etablissement);
+    ligne.NumeroEnteteParDefaut = entete;
+    b.XiEtablissementBase()->Creer(ligne);
+  }
+  if (vide(b.XiStatut())) {
+    TypeStatut ligne;
+    b.XiStatut()->InitialiserArticle(ligne);
+    ligne.OrigineCreation = OCST_Pre_Definitif;
+    ligne.Libelle = LoadResString(rsStockageStatutDefinitif);
+    ligne.Statut = STP_Definitif;
+    b.XiStatut()->Creer(ligne);
+  }
+  if (vide(b.XiAutorisationProfesseur())) {
+    for (const auto origine : {OCAPr_Pre_Profil1, OCAPr_Pre_Profil2}) {
+      TypeAutorisationProfesseur profil =
+          TGestionnaireArticlesInitiauxAutorisationProfesseur::ProfilPredefini(*b.XiAutorisationProfesseur(), origine);
+      b.XiAutorisationProfesseur()->Creer(profil);
+    }
+  }
+  if (vide(b.XiMaquetteReleve())) {
+    TypeMaquetteReleve ligne;
+    b.XiMaquetteReleve()->InitialiserArticle(ligne);
+    ligne.OrigineCreation = TypeOrigineCreationMaquetteReleve::OCMR_Pre_Standard;
+    ligne.Libelle = LoadResString(rsMaquetteReleveStandard);
+    ligne.NumeroEntete = entete;
+    b.XiMaquetteReleve()->Creer(ligne);
+  }
+  if (vide(b.XiBulletin())) {
+    TypeBulletin ligne;
+    b.XiBulletin()->InitialiserArticle(ligne);
+    ligne.OrigineCreation = OCB_Pre_Standard;
+    ligne.Nom = LoadResString(rsBulletinStandard);
+    ligne.NumeroEntete = entete;
+    b.XiBulletin()->Creer(ligne);
+  }
+  if (vide(b.XiRegimeSortie())) {
+    TypeRegimeSortie ligne;
+    b.XiRegimeSortie()->InitialiserArticle(ligne);
+    b.XiRegimeSortie()->Creer(ligne);
+  }
+  if (vide(b.XiSite())) {
+    TypeSite ligne;
+    b.XiSite()->InitialiserArticle(ligne);
+    ligne.OrigineCreation = OCS_Pre_Principal;
+    ligne.Nom = LoadResString(rsStockageSitePrincipal);
+    ligne.Couleur = 0x00C0C0C0;
+    b.XiSite()->Creer(ligne);
+  }
+  if (vide(b.XiAlternance())) {
+    TypeAlternance ligne;
+    b.XiAlternance()->InitialiserArticle(ligne);
+    ligne.OrigineCreation = OCA_Vide;
+    ligne.ChoixFrequence = TypeChoixFrequencePlace{TypeFrequencePlace::H};
+    b.XiAlternance()->Creer(ligne);
+  }
+  if (vide(b.XiModalite())) {
+    TypeModalite ligne;
+    b.XiModalite()->InitialiserArticle(ligne);
+    ligne.OrigineCreation = OCMod_Vide;
+    b.XiModalite()->Creer(ligne);
+    b.XiModalite()->InitialiserArticle(ligne);
+    ligne.OrigineCreation = OCMod_Pre_CG;
+    ligne.Code = LoadResString(rsStockageModaliteCG);
+    b.XiModalite()->Creer(ligne);
+  }
+  if (vide(b.XiPonderation())) {
+    for (const double numerateur : {60.0, 50.0}) {
+      TypePonderation ligne;
+      b.XiPonderation()->InitialiserArticle(ligne);
+      ligne.Numerateur = numerateur;
+      ligne.Denominateur = 60;
+      b.XiPonderation()->Creer(ligne);
+    }
+  }
+  if (vide(b.XiMatiere())) {
+    TypeMatiere ligne;
+    b.XiMatiere()->InitialiserArticle(ligne);
+    ligne.CouleurMatiere = 0x00C0C0C0;
+    b.XiMatiere()->Creer(ligne);
+  }
+  if (vide(b.XiPeriodeNotation())) {
+    const auto& periodes = NetTableTrv_PeriodeNotation::PeriodesPredefinies();
+    for (size_t i = 0; i < std::size(periodes); ++i) {
+      TypePeriodeNotation ligne;
+      b.XiPeriodeNotation()->InitialiserArticle(ligne);
+      ligne.OrigineCreation = static_cast<TypeOrigineCreationPeriodeNotation>(i + 1);
+      ligne.Libelle = LoadResString(*periodes[i].Libelle);
+      ligne.Abreviation = LoadResString(*periodes[i].Abreviation);
+      ligne.InfosPeriodeNotation = periodes[i].Infos;
+      b.XiPeriodeNotation()->Creer(ligne);
+    }
+  }
+  b.InitialiserArticlesInitiaux(nullptr, false);
+}
+
+void TGenerateur::Annee() {
+  // The school year 2025-2026: Monday 1 September to Friday 3 July, a week
+  // from Monday, open Monday to Friday.
+  TParametresGrille& grille = *FBase.ParametresGrille();
+  grille.SetPremierJourSemaine(2);
+  TypeDrapeauxJours ouverts{};
+  for (int rang = 0; rang < 5; ++rang) ouverts[rang] = Boolean(true);
+  grille.SetJoursOuvres(ouverts);
+  FDebut = EncodeDate(2025, 9, 1);
+  FFin = EncodeDate(2026, 7, 3);
+  FDateModification = InstantGeneration();
+  FBase.ParametresAnnee()->SetPremiereEtDerniereDate(FDebut, FFin, Boolean(true));
+  FBase.ParametresAnnee()->SetAnneeScolaire(u"2025-2026");
+  // Trimesters ending before the Christmas and the spring holidays.
+  FBase.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::PremierTrimestre,
+                                                          EncodeDate(2025, 12, 1));
+  FBase.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::SecondTrimestre,
+                                                          EncodeDate(2026, 3, 9));
+  FBase.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::TroisiemeTrimestre, FFin);
+  FDomaineAnnee = FBase.ParametresAnnee()->GetDomaineDeDates(FDebut, FFin);
+  FPlacesParJour = grille.GetPlacesParJour();
+  FPlacesParHeure = grille.GetPlacesParSequence();
+  FJoursOuvres = grille.GetNombreJoursOuvres();
+  // Courses last a sequence of an hour; the day needs nine of them.
+  if (FPlacesParHeure == 0 || FPlacesParJour < 9 * FPlacesParHeure || FJoursOuvres < 5 ||
+      grille.GetDureeSequenceEnMinutes() != 60)
+    throw Exception(u"La grille horaire de la base n'offre pas assez de places pour un emploi du temps");
+  // The passwords of the two single-user modes, empty as a new base has
+  // them, scrambled with the seed's prefixes.
+  for (int32_t mode = 1; mode <= 2; ++mode) {
+    TypeMotDePasseCrypte motDePasse;
+    Brouiller(FTirage, Chaine(), motDePasse.FValeurCryptee, sizeof motDePasse.FValeurCryptee);
+    FBase.ParametresMonoposte()->SetMotDePasse(motDePasse, mode);
+  }
+  // The base's own number, which names the folders of its external files.
+  FBase.ParametresPropriete()->SetIdentificateur(100000 + FTirage.Entier(900000));
+}
+
+void TGenerateur::Niveaux() {
+  // The levels the base already has keep their rows.
+  std::vector<uint32_t> existants = NumerosDe(*FBase.XiNiveau());
+  for (int32_t n = 0; n < 7; ++n) {
+    for (uint32_t numero : existants) {
+      TypeNiveau niveau;
+      FBase.XiNiveau()->LireArticle(numero, niveau);
+      if (AnsiCompareText(niveau.Libelle, kNiveaux[n]) == 0) FNiveaux[n] = numero;
+    }
+    if (FNiveaux[n] != 0) continue;
+    TypeNiveau niveau;
+    FBase.XiNiveau()->InitialiserArticle(niveau);
+    niveau.Libelle = kNiveaux[n];
+    FNiveaux[n] = FBase.XiNiveau()->Creer(niveau);
+  }
+}
+
+void TGenerateur::Matieres() {
+  for (int32_t m = 0; m < kNbMatieres; ++m) {
+    TypeMatiere matiere;
+    FBase.XiMatiere()->InitialiserArticle(matiere);
+    matiere.Code = kMatieres[m].Code;
+    matiere.Libelle = kMatieres[m].Libelle;
+    matiere.LibelleLong = kMatieres[m].Libelle;
+    matiere.CouleurMatiere = static_cast<int32_t>(FTirage.Mot() & 0xFFFFFF);
+    matiere.ValeurTriMatiere = m;
+    matiere.EstLVE = m == 3 || m == 4;
+    FMatieres[m] = FBase.XiMatiere()->Creer(matiere);
+  }
+}
+
+uint32_t TGenerateur::Authentifiant(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion,
+                                    const Chaine& ALogin) {
+  TypeAuthentifiant authentifiant;
+  FBase.XiAuthentifiant()->InitialiserArticle(authentifiant);
+  authentifiant.GenreAuthentifiant = AGenre;
+  authentifiant.GenreConnexion = AConnexion;
+  Brouiller(FTirage, ALogin, authentifiant.Login.FValeurCryptee, sizeof authentifiant.Login.FValeurCryptee);
+  // A password of eight digits, as the program's initialisation gives.
+  const Chaine motDePasse = UIntToStr(10000000 + FTirage.Entier(90000000));
+  Brouiller(FTirage, motDePasse, authentifiant.MotDePasse.FValeurCryptee,
+            sizeof authentifiant.MotDePasse.FValeurCryptee);
+  authentifiant.DateModifMDP = FDateModification;
+  return FBase.XiAuthentifiant()->Creer(authentifiant);
+}
+
+void TGenerateur::Professeurs() {
+  // Every subject has at least one teacher; the others go to the subjects in
+  // proportion to their hours.
+  std::vector<int32_t> poids(kNbMatieres, 0);
+  for (int32_t n = 0; n < 7; ++n)
+    for (const THoraire& h : Horaires(n)) poids[h.Matiere] += h.DemiHeures * FDimensions.ClassesParNiveau[n];
+  std::vector<int32_t> nombres(kNbMatieres, 1);
+  int32_t somme = kNbMatieres;
+  while (somme != FDimensions.Professeurs) {
+    // One more teacher for the subject with the most hours per teacher, or
+    // one fewer for the subject with the fewest.
+    int32_t choisie = -1;
+    for (int32_t m = 0; m < kNbMatieres; ++m) {
+      if (somme > FDimensions.Professeurs && nombres[m] <= 1) continue;
+      const bool mieux = choisie < 0 || (somme < FDimensions.Professeurs
+                                             ? poids[m] * nombres[choisie] > poids[choisie] * nombres[m]
+                                             : poids[m] * nombres[choisie] < poids[choisie] * nombres[m]);
+      if (mieux) choisie = m;
+    }
+    if (choisie < 0) break;
+    nombres[choisie] += somme < FDimensions.Professeurs ? 1 : -1;
+    somme += somme < FDimensions.Professeurs ? 1 : -1;
+  }
+  std::vector<int32_t> matiereDe;
+  for (int32_t m = 0; m < kNbMatieres; ++m) matiereDe.insert(matiereDe.end(), static_cast<size_t>(nombres[m]), m);
+  std::set<Chaine> nomsPris;
+
+  for (size_t i = 0; i < matiereDe.size(); ++i) {
+    TypeContraintesProfesseur contraintes;
+    FBase.XiContraintesProfesseur()->InitialiserArticle(contraintes);
+    const uint32_t numeroContraintes = FBase.XiContraintesProfesseur()->Creer(contraintes);
+
+    const bool femme = FTirage.Chance(60);
+    TypeProfesseur professeur;
+    FBase.XiProfesseur()->InitialiserArticle(professeur);
+    // The surname and first name are unique together.
+    do {
+      FTirage.TirerNom(femme, professeur.Nom, professeur.Prenom);
+    } while (!nomsPris.insert(professeur.Nom + u"/" + professeur.Prenom).second);
+    const Chaine login = LoginDe(professeur.Prenom, professeur.Nom) + UIntToStr(static_cast<uint32_t>(i + 1));
+    professeur.NumeroContraintes = numeroContraintes;
+    professeur.NumeroMatierePref = FMatieres[matiereDe[i]];
+    professeur.DateNaissance = EncodeDate(1960 + FTirage.Entre(0, 35), FTirage.Entre(1, 12), FTirage.Entre(1, 28));
+    professeur.NumeroAuthentifiant = Authentifiant(GAut_Tarvik, GConnex_PersonnelProfs, login);
+    professeur.NumeroAuthentifiantENT = Authentifiant(GAut_ENT, GConnex_PersonnelProfs, login);
+    professeur.NumeroAuthentifiantTessarin = Authentifiant(GAut_Tessarin, GConnex_PersonnelProfs, login);
+    professeur.CodeProfesseur = UIntToStr(static_cast<uint32_t>(i + 1));
+    FProfesseurs.push_back(FBase.XiProfesseur()->Creer(professeur));
+    FProfesseursDeMatiere[matiereDe[i]].push_back(i);
+  }
+  FHeuresProfesseur.assign(FProfesseurs.size(), 0);
+}
+
+void TGenerateur::Classes() {
+  for (int32_t n = 0; n < 7; ++n) {
+    for (int32_t c = 0; c < FDimensions.ClassesParNiveau[n]; ++c) {
+      TypeContraintesClasse contraintes;
+      FBase.XiContraintesClasse()->InitialiserArticle(contraintes);
+      TypeClasse classe;
+      FBase.XiClasse()->InitialiserArticle(classe);
+      classe.Nom = Chaine(kPrefixesClasses[n]) + static_cast<char16_t>(u'A' + c);
+      classe.NumeroNiveau = FNiveaux[n];
+      classe.GenreNotation = TypeGenreNotation::Trimestrielle;
+      classe.NumeroContraintes = FBase.XiContraintesClasse()->Creer(contraintes);
+      TClasseGeneree generee;
+      generee.Niveau = n;
+      generee.Numero = FBase.XiClasse()->Creer(classe);
+      FClasses.push_back(generee);
+    }
+  }
+}
+
+void TGenerateur::Salles() {
+  for (int32_t s = 0; s < FDimensions.Salles; ++s) {
+    TypeSalle salle;
+    FBase.XiSalle()->InitialiserArticle(salle);
+    salle.Nom = Chaine(u"S") + UIntToStr(static_cast<uint32_t>(100 * (1 + s / 20) + s % 20 + 1));
+    salle.Capacite = 30 + FTirage.Entier(6);
+    FSalles.push_back(FBase.XiSalle()->Creer(salle));
+  }
+  TypeSalle gymnase;
+  FBase.XiSalle()->InitialiserArticle(gymnase);
+  gymnase.Nom = u"Gymnase";
+  gymnase.Capacite = 120;
+  FGymnase = FBase.XiSalle()->Creer(gymnase);
+}
+
+void TGenerateur::Eleves() {
+  uint32_t rang = 0;
+  for (TClasseGeneree& classe : FClasses) {
+    const int32_t effectif = FDimensions.ElevesParClasse + FTirage.Entre(-2, 2);
+    // Pupils of the level are born in the same year, 11 years before 6ème.
+    const int32_t anneeNaissance = 2014 - classe.Niveau;
+    for (int32_t e = 0; e < effectif; ++e) {
+      ++rang;
+      const bool fille = FTirage.Chance(50);
+      TypeEleve eleve;
+      FBase.XiEleve()->InitialiserArticle(eleve);
+      // The surname, first names and birth date are unique together.
+      do {
+        FTirage.TirerNom(fille, eleve.Nom, eleve.Prenom);
+        eleve.InfoNaissance.Date = EncodeDate(anneeNaissance, 1, 1) + FTirage.Entier(365);
+      } while (FBase.XiEleve()->GetNumeroEleve(eleve.Nom, eleve.Prenom, eleve.InfoNaissance.Date) != 0);
+      eleve.InfoNaissance.Sexe = Boolean(!fille);
+      eleve.DateEntreeEtablissement = FDebut;
+      eleve.ScolariteActive.DateDebutScolarite = FDebut;
+      eleve.ScolariteActive.DateFinScolarite = FFin;
+      eleve.NumeroDansEtablissement = UIntToStr(rang);
+      const Chaine login = LoginDe(eleve.Prenom, eleve.Nom) + UIntToStr(rang);
+      eleve.NumeroAuthentifiant = Authentifiant(GAut_Tarvik, GConnex_Eleves, login);
+      eleve.NumeroAuthentifiantENT = Authentifiant(GAut_ENT, GConnex_Eleves, login);
+      const uint32_t numero = FBase.XiEleve()->Creer(eleve);
+      classe.Eleves.push_back(numero);
+
+      TypeRelationRessourceEleve inscription;
+      FBase.XiRelationRessourceEleve()->InitialiserArticle(inscription);
+      inscription.GenreRessource = TypeGenreRessource::Classe;
+      inscription.NumeroRessource = classe.Numero;
+      inscription.NumeroEleve = numero;
+      inscription.DateDebut = FDebut;
+      inscription.DateFin = FFin;
+      FBase.XiRelationRessourceEleve()->Creer(inscription);
+    }
+  }
+}
+
+void TGenerateur::Services() {
+  for (TClasseGeneree& classe : FClasses) {
+    for (const THoraire& horaire : Horaires(classe.Niveau)) {
+      // The least busy teacher of the subject takes the class.
+      const std::vector<size_t>& candidats = FProfesseursDeMatiere[horaire.Matiere];
+      size_t choisi = candidats.front();
+      for (size_t candidat : candidats)
+        if (FHeuresProfesseur[candidat] < FHeuresProfesseur[choisi]) choisi = candidat;
+      FHeuresProfesseur[choisi] += horaire.DemiHeures;
+
+      TypeService service;
+      FBase.XiService()->InitialiserArticle(service);
+      service.GenreService = GS_Matiere;
+      service.NumeroMatiere = FMatieres[horaire.Matiere];
+      service.NumeroClasse = classe.Numero;
+      service.NumeroProfesseur = FProfesseurs[choisi];
+      service.VolumeHoraire = static_cast<uint32_t>(horaire.DemiHeures);
+      classe.Services[horaire.Matiere] = FBase.XiService()->Creer(service);
+      classe.Professeurs[horaire.Matiere] = static_cast<uint32_t>(choisi);
+    }
+  }
+}
+
+uint32_t TGenerateur::Cours(uint32_t APlace, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode,
+                            uint32_t AMatiere) {
+  TypeCours cours;
+  FBase.XiCours()->InitialiserArticle(cours);
+  cours.StatutCours = EnseignementNormal;
+  cours.Place = APlace;
+  cours.Duree = FPlacesParHeure;
+  cours.Periode = APeriode;
+  cours.DomaineCours = ADomaine;
+  cours.DomainePotentiel = ADomaine;
+  cours.Parente = CoursSimple;
+  cours.Etat = TypeEtatCours::Pose;
+  cours.NumeroMatiere = AMatiere;
+  cours.DerniereModif = FDateModification;
+  return FBase.XiCours()->Creer(cours);
+}
+
+void TGenerateur::Lier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource relation;
+  FBase.XiRelationCoursRessource()->InitialiserArticle(relation);
+  relation.NumeroCours = ACours;
+  relation.GenreRessource = AGenre;
+  relation.NumeroRessource = ARessource;
+  relation.DomaineRelation = ADomaine;
+  FBase.XiRelationCoursRessource()->Creer(relation);
+}
+
+void TGenerateur::EmploiDuTemps() {
+  // A week of one-hour slots: the first four sequences of each open day,
+  // then four after a free one (lunch); Wednesday afternoon free.
+  const uint32_t heuresParJour = 8;
+  const uint32_t placesSemaine = heuresParJour * static_cast<uint32_t>(FJoursOuvres);
+  auto placeOuverte = [&](uint32_t AIndice) {
+    const uint32_t heure = AIndice % heuresParJour;
+    return (AIndice / heuresParJour) * FPlacesParJour + (heure < 4 ? heure : heure + 1) * FPlacesParHeure;
+  };
+  auto estLibreParGrille = [&](uint32_t AIndice) { return AIndice / heuresParJour == 2 && AIndice % heuresParJour >= 4; };
+  std::vector<std::vector<bool>> occupationProf(FProfesseurs.size(), std::vector<bool>(placesSemaine, false));
+  std::vector<std::vector<bool>> occupationSalle(FSalles.size(), std::vector<bool>(placesSemaine, false));
+
+  // Weeks A and B alternate from the first week of the year.
+  TypeDomaine semainesA;
+  TypeDomaine semainesB;
+  for (uint32_t s = FDomaineAnnee.PremiereSemaine(); s <= FDomaineAnnee.DerniereSemaine(); ++s) {
+    if (!FDomaineAnnee.Contient(s)) continue;
+    if ((s - FDomaineAnnee.PremiereSemaine()) % 2 == 0)
+      semainesA.Inclure(static_cast<uint8_t>(s));
+    else
+      semainesB.Inclure(static_cast<uint8_t>(s));
+  }
+
+  for (TClasseGeneree& classe : FClasses) {
+    std::vector<bool> occupationClasse(placesSemaine, false);
+    for (const THoraire& horaire : Horaires(classe.Niveau)) {
+      const size_t prof = classe.Professeurs[horaire.Matiere];
+      const bool sport = horaire.Matiere == 8;
+      // Whole hours every week, then the half hour every other week.
+      const int32_t heures = horaire.DemiHeures / 2;
+      const bool demi = horaire.DemiHeures % 2 != 0;
+      for (int32_t h = 0; h < heures + (demi ? 1 : 0); ++h) {
+        const bool quinzaine = h == heures;
+        const uint32_t depart = FTirage.Entier(placesSemaine);
+        for (uint32_t essai = 0; essai < placesSemaine; ++essai) {
+          const uint32_t indice = (depart + essai) % placesSemaine;
+          if (occupationClasse[indice] || occupationProf[prof][indice] || estLibreParGrille(indice)) continue;
+          size_t salle = FSalles.size();
+          if (!sport) {
+            const size_t premiere = FTirage.Entier(static_cast<uint32_t>(FSalles.size()));
+            for (size_t k = 0; k < FSalles.size(); ++k) {
+              const size_t candidate = (premiere + k) % FSalles.size();
+              if (!occupationSalle[candidate][indice]) {
+                salle = candidate;
+                break;
+              }
+            }
+            if (salle == FSalles.size()) continue;
+            occupationSalle[salle][indice] = true;
+          }
+          occupationClasse[indice] = true;
+          occupationProf[prof][indice] = true;
+          const TypeDomaine domaine = quinzaine ? (FTirage.Chance(50) ? semainesA : semainesB) : FDomaineAnnee;
+          const TypeGenrePeriode periode = !quinzaine ? SemaineAB : (domaine == semainesA ? SemaineA : SemaineB);
+          const uint32_t cours = Cours(placeOuverte(indice), domaine, periode, FMatieres[horaire.Matiere]);
+          Lier(cours, TypeGenreRessource::Classe, classe.Numero, domaine);
+          Lier(cours, TypeGenreRessource::Professeur, FProfesseurs[prof], domaine);
+          Lier(cours, TypeGenreRessource::Salle, sport ? FGymnase : FSalles[salle], domaine);
+          break;
+        }
+      }
+    }
+  }
+}
+
+TypeNote TGenerateur::NoteTiree() {
+  // Mostly between 8 and 18, a few absences and exemptions.
+  const uint32_t tirage = FTirage.Entier(100);
+  if (tirage < 3) return cNoteAbsent;
+  if (tirage < 4) return cNoteDispense;
+  const int32_t centiemes = std::clamp(1300 + FTirage.Entre(-500, 500) + FTirage.Entre(-300, 300), 0, 2000);
+  // Marks are given to the half point.
+  const int32_t demiPoints = (centiemes + 25) / 50;
+  return Type_Note::ConstruireNote(static_cast<uint8_t>(demiPoints / 2), static_cast<uint8_t>(demiPoints % 2 * 50));
+}
+
+void TGenerateur::PeriodesEtNotes() {
+  // The three trimesters of the year, as the base predefines them.
+  TXiPeriodeNotation& periodes = *FBase.XiPeriodeNotation();
+  const TypeGenrePeriodeNotation trimestres[3] = {pnTrimestre1, pnTrimestre2, pnTrimestre3};
+  std::array<uint32_t, 3> numeros{};
+  std::array<TDateTime, 3> debuts{};
+  std::array<TDateTime, 3> fins{};
+  for (int32_t t = 0; t < 3; ++t) {
+    numeros[t] = periodes.NumeroPeriodePredefinie(trimestres[t]);
+    debuts[t] = periodes.DateDebutPeriodePredefinie(trimestres[t]);
+    fins[t] = periodes.DateFinPeriodePredefinie(trimestres[t]);
+    if (numeros[t] == 0 || fins[t] < debuts[t] + 28)
+      throw Exception(u"La base n'a pas le trimestre " + IntToStr(t + 1) + u" prédéfini sur la bonne période");
+  }
+
+  static const char16_t* const natures[] = {u"Contrôle", u"Devoir maison", u"Interrogation", u"Exposé", u"Évaluation"};
+  for (const TClasseGeneree& classe : FClasses) {
+    for (int32_t t = 0; t < 3; ++t) {
+      TypeRelationPeriodeNotationClasse lienClasse;
+      FBase.XiRelationPeriodeNotationClasse()->InitialiserArticle(lienClasse);
+      lienClasse.NumeroClasse = classe.Numero;
+      lienClasse.NumeroPeriodeNotation = numeros[t];
+      lienClasse.DateConseilSaisie = fins[t] + 3;
+      FBase.XiRelationPeriodeNotationClasse()->Creer(lienClasse);
+    }
+    for (int32_t m = 0; m < kNbMatieres; ++m) {
+      const uint32_t service = classe.Services[m];
+      if (service == 0) continue;
+      for (int32_t t = 0; t < 3; ++t) {
+        TypeRelationPeriodeNotationService lienService;
+        FBase.XiRelationPeriodeNotationService()->InitialiserArticle(lienService);
+        lienService.NumeroService = service;
+        lienService.NumeroPeriodeNotation = numeros[t];
+        FBase.XiRelationPeriodeNotationService()->Creer(lienService);
+
+        for (int32_t d = 0; d < FDimensions.DevoirsParServiceEtPeriode; ++d) {
+          TypeDevoir devoir;
+          FBase.XiDevoir()->InitialiserArticle(devoir);
+          devoir.IdentifiantGUID = FTirage.Guid();
+          devoir.NumeroService = service;
+          // A week day inside the trimester, away from its last week.
+          TDateTime date = debuts[t] + FTirage.Entier(static_cast<uint32_t>(fins[t] - debuts[t] - 7));
+          while (FBase.ParametresGrille()->GetRangJourDeDate(date) >= 5) date += 1;
+          devoir.DateDevoir = date;
+          devoir.Coefficient = cNoteCoefficientNeutre;
+          devoir.Bareme = cNoteBaremeParDefaut;
+          devoir.NatureDevoir = FTirage.Parmi(natures);
+          devoir.DateCreation = date - 7 + (d + 1) / 86400000.0;
+          devoir.DatePublication = date + 7;
+          const uint32_t numeroDevoir = FBase.XiDevoir()->Creer(devoir);
+
+          TypeRelationDevoirService lien;
+          FBase.XiRelationDevoirService()->InitialiserArticle(lien);
+          lien.NumeroDevoir = numeroDevoir;
+          lien.NumeroService = service;
+          lien.NumeroPeriodeNotationPrincipale = numeros[t];
+          FBase.XiRelationDevoirService()->Creer(lien);
+
+          for (uint32_t eleve : classe.Eleves) {
+            TypeNoteDEleve note;
+            FBase.XiNoteDEleve()->InitialiserArticle(note);
+            note.NumeroEleve = eleve;
+            note.NumeroDevoir = numeroDevoir;
+            note.Note = NoteTiree();
+            FBase.XiNoteDEleve()->Creer(note);
+          }
+        }
+      }
+    }
+  }
+}
+
+void TGenerateur::AbsencesEtRetards() {
+  // The reasons the base already has (its built-in ones), else a few of
+  // ours.
+  std::vector<uint32_t> motifsAbsence = NumerosDe(*FBase.XiMotifAbsenceEleve());
+  if (motifsAbsence.empty()) {
+    static const char16_t* const libelles[][2] = {
+        {u"MAL", u"Maladie"}, {u"RDV", u"Rendez-vous médical"}, {u"FAM", u"Raison familiale"}, {u"TRA", u"Transport"}};
+    for (const auto& libelle : libelles) {
+      TypeMotifAbsenceEleve motif;
+      FBase.XiMotifAbsenceEleve()->InitialiserArticle(motif);
+      motif.Code = libelle[0];
+      motif.Libelle = libelle[1];
+      motif.Recevable = true;
+      motifsAbsence.push_back(FBase.XiMotifAbsenceEleve()->Creer(motif));
+    }
+  }
+  std::vector<uint32_t> motifsRetard = NumerosDe(*FBase.XiMotifRetard());
+  if (motifsRetard.empty()) {
+    static const char16_t* const libelles[][2] = {{u"BUS", u"Retard du bus"}, {u"REV", u"Réveil"}};
+    for (const auto& libelle : libelles) {
+      TypeMotifRetard motif;
+      FBase.XiMotifRetard()->InitialiserArticle(motif);
+      motif.Code = libelle[0];
+      motif.Libelle = libelle[1];
+      motifsRetard.push_back(FBase.XiMotifRetard()->Creer(motif));
+    }
+  }
+
+  TRequetesPlaces& places = *FBase.RequetesPlaces();
+  const uint32_t jours = static_cast<uint32_t>(FFin - FDebut);
+  auto jourOuvre = [&]() {
+    TDateTime date = FDebut + FTirage.Entier(jours);
+    while (FBase.ParametresGrille()->GetRangJourDeDate(date) >= 5) date += 1;
+    return date;
+  };
+  // The morning is the first four sequences, the afternoon the four after
+  // lunch.
+  const uint32_t midi = 4 * FPlacesParHeure;
+  const uint32_t apresMidi = 5 * FPlacesParHeure;
+  const uint32_t finApresMidi = 9 * FPlacesParHeure - 1;
+  for (const TClasseGeneree& classe : FClasses) {
+    for (uint32_t eleve : classe.Eleves) {
+      // Half-day or whole-day absences, on days apart.
+      const int32_t absences = FTirage.Entre(0, FDimensions.AbsencesParEleveMax);
+      std::set<uint32_t> debuts;
+      for (int32_t a = 0; a < absences; ++a) {
+        const uint32_t premiere = places.PlaceDeDate(jourOuvre());
+        const uint32_t genre = FTirage.Entier(3);  // morning, afternoon, whole day
+        TypeAbsenceEleve absence;
+        FBase.XiAbsenceEleve()->InitialiserArticle(absence);
+        absence.NumeroEleve = eleve;
+        absence.PlaceDebut = premiere + (genre == 1 ? apresMidi : 0);
+        absence.PlaceFin = premiere + (genre == 0 ? midi - 1 : finApresMidi);
+        const bool motive = FTirage.Chance(70);
+        absence.NumeroMotif = motive ? motifsAbsence[FTirage.Entier(static_cast<uint32_t>(motifsAbsence.size()))] : 0;
+        absence.MotifRecevable = motive;
+        absence.Reglee = motive;
+        absence.DemiJourneesBulletin = genre == 2 ? 2 : 1;
+        // A pupil's absences begin at distinct places: a day drawn twice
+        // keeps its first absence.
+        if (!debuts.insert(absence.PlaceDebut).second) continue;
+        FBase.XiAbsenceEleve()->Creer(absence);
+      }
+      const int32_t retards = FTirage.Entre(0, FDimensions.RetardsParEleveMax);
+      std::set<uint32_t> placesRetard;
+      for (int32_t r = 0; r < retards; ++r) {
+        TypeRetard retard;
+        FBase.XiRetard()->InitialiserArticle(retard);
+        retard.NumeroEleve = eleve;
+        retard.Place = places.PlaceDeDate(jourOuvre()) + (FTirage.Chance(70) ? 0 : apresMidi);
+        retard.NumeroMotif =
+            FTirage.Chance(50) ? motifsRetard[FTirage.Entier(static_cast<uint32_t>(motifsRetard.size()))] : 0;
+        retard.Duree = static_cast<uint32_t>(FTirage.Entre(3, 25));
+        retard.Regle = retard.NumeroMotif != 0;
+        // One lateness per pupil and place.
+        if (!placesRetard.insert(retard.Place).second) continue;
+        FBase.XiRetard()->Creer(retard);
+      }
+    }
+  }
+}
+
+void TGenerateur::FichiersExternes(const Chaine& ARacine) {
+  // Kind 1: documents attached to lessons; kind 7: the establishment's
+  // documents, under the sub-folders the grades product gives them.
+  struct TFichierModele {
+    uint32_t Genre;
+    const char16_t* Chemin;
+    int32_t Taille;
+  };
+  static const TFichierModele kFichiers[] = {
+      {7, u"Reglement_interieur.pdf", 200000},
+      {7, u"Calendrier_2025-2026.pdf", 18432},
+      {1, u"Maths/Exercices_fractions.pdf", 9216},
+      {1, u"Francais/Lecture_Le_Petit_Prince.txt", 3072},
+  };
+  const Chaine identifiant = UIntToStr(FBase.ParametresPropriete()->GetIdentificateur());
+  for (const TFichierModele& modele : kFichiers) {
+    std::vector<uint8_t> contenu(static_cast<size_t>(modele.Taille));
+    for (uint8_t& octet : contenu) octet = static_cast<uint8_t>(FTirage.Mot() >> 24);
+    const Chaine sousDossier = (modele.Genre == 7 ? u"DocJointEtablissement/" : u"DocJoint/") + identifiant;
+    const Chaine chemin = ARacine + u"/" + sousDossier + u"/" + modele.Chemin;
+    const Chaine dossier = chemin.substr(0, chemin.rfind(u'/'));
+    if (!CreerRepertoires(dossier) || !EcrireFichierAtomique(chemin, contenu))
+      throw Exception(u"Impossible d'écrire le fichier externe " + chemin);
+
+    TypeFichierExterne fichier;
+    FBase.XiFichierExterne()->InitialiserArticle(fichier);
+    fichier.Genre = modele.Genre;
+    fichier.CheminRelatif = modele.Chemin;
+    fichier.Taille = modele.Taille;
+    fichier.Checksum = Hachage::MD5EnHexa(Hachage::MD5Buffer(contenu.data(), contenu.size()));
+    FBase.XiFichierExterne()->Creer(fichier);
+  }
+}
+
+// The base of the grades product as the main server holds it: its base
+// object, its client-server base, its parameters file and its formatters.
+struct TCoupleGenere {
+  TCoupleGenere() {
+    auto* personnalisation = new TPersonnalisationViraMelEssai();
+    Personnalisation = IPtr<IInterface>(static_cast<IPersonnalisationNetBase*>(personnalisation));
+    BaseXi.reset(TBaseXi::Creer<TBaseXiVlm>(0));
+    Base = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
+                                                      nullptr, static_cast<IPersonnalisationNetBase*>(personnalisation),
+                                                      0, BaseXi.get());
+  }
+  ~TCoupleGenere() {
+    // The stored tables detach themselves from the tables: the base goes first.
+    Base.reset();
+    BaseXi.reset();
+  }
+  TCoupleGenere(const TCoupleGenere&) = delete;
+  TCoupleGenere& operator=(const TCoupleGenere&) = delete;
+
+  IPtr<IInterface> Personnalisation;
+  std::unique_ptr<TBaseXiVlm> BaseXi;
+  std::unique_ptr<TNetBaseClientServeurVLM> Base;
+};
+
+void LeverSiErreur(const IPtr<IResultat>& AErreur, const Chaine& AEtape) {
+  if (AErreur && AErreur->EstErreur()) throw Exception(AEtape + u" : " + AErreur->GetMessage());
+}
+
+}  // namespace
+
+void PreparerProgramme() {
+  static bool prepare = false;
+  if (prepare) return;
+  prepare = true;
+  DeclarerFondation();
+  DeclarerResultatsBase();
+  DeclarerCommandesModification();
+  DeclarerResultatFichierExterne();
+  DeclarerCompteurIdentBaseDOrigine();
+  DeclarerStockage();
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      {IInformationApplication::IID, IInformationApplicationJV::IID},
+      IPtr<IInformationApplication>(new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
+}
+
+bool TailleDeNom(ChaineVue ANom, TypeTailleBase& ATaille) {
+  if (ANom == u"complete") {
+    ATaille = TypeTailleBase::Complete;
+    return true;
+  }
+  if (ANom == u"petite") {
+    ATaille = TypeTailleBase::Petite;
+    return true;
+  }
+  return false;
+}
+
+std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
+  // The program's clock stands still at the end of the afternoon before the
+  // school year for the whole generation: every date the tables and the
+  // storage take from it is the same from run to run.
+  struct THorlogeFixee {
+    THorlogeFixee() { FixerHorloge(InstantGeneration()); }
+    ~THorlogeFixee() { LibererHorloge(); }
+  } horloge;
+  TCoupleGenere couple;
+  TTirage tirageBase(AOptions.Graine ^ 0x5EEDBA5Eu);
+  IPtr<IResultat> erreur;
+  couple.Base->CreerBase(AOptions.Sortie, {}, erreur, nullptr, 0, 0, nullptr, TInitialiseurNetBase());
+  LeverSiErreur(erreur, u"Création de la base " + AOptions.Sortie);
+  couple.Base->SetIdentifiant(GUIDToString(tirageBase.Guid()));
+
+  TGenerateur generateur(AOptions, *couple.BaseXi);
+  generateur.Generer();
+  const Chaine racine =
+      AOptions.DossierFichiersExternes.empty() ? TNetBase::DossierPropreBase(AOptions.Sortie) : AOptions.DossierFichiersExternes;
+  generateur.FichiersExternes(racine);
+
+  couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
+  LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);
+
+  std::vector<TCompteTable> comptes;
+  for (int32_t i = 0; i < couple.Base->NbNetXi(); ++i) {
+    TNetXi* netXi = couple.Base->GetNetXi(i);
+    if (netXi == nullptr || netXi->GetXi() == nullptr) continue;
+    comptes.push_back({netXi->GetNom(), netXi->GetXi()->NbArticles()});
+  }
+  couple.Base->FermerBase(false, 0, nullptr, 0);
+  return comptes;
+}
+
+}  // namespace GenerateurBaseScolaire

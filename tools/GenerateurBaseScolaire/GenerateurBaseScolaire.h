@@ -1,0 +1,62 @@
+#pragma once
+// A school base made up from a seed, for the simulated main server to serve
+// and for trying the program on a school of a realistic size: levels,
+// classes, subjects, teachers, pupils with their logins and class
+// memberships, rooms, services, a year's timetable of courses over week
+// domains, three grading periods with assessments and marks, absences and
+// latenesses over the year, and a few external files.
+//
+// The rows are made through the program's own tables (their defaults,
+// reference checks and unique indexes) and the base file is written by the
+// program's own storage (the grades product's client-server base), so that
+// what is generated is what the program reads. The same seed and size give
+// the same file, byte for byte: every value that the tables would draw from
+// the clock or the random generator (the base identifier, logins,
+// assessment identifiers, dates of change) is drawn from the seed instead.
+//
+// Main thread only: it uses the base of number 0 for the time of the call.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Texte.h"
+
+namespace GenerateurBaseScolaire {
+
+enum class TypeTailleBase : uint8_t {
+  // About 2,000 pupils, 150 teachers, 80 classes.
+  Complete,
+  // A tenth of it, for the tests.
+  Petite,
+};
+
+// "complete" or "petite"; False for anything else.
+bool TailleDeNom(ChaineVue ANom, TypeTailleBase& ATaille);
+
+struct TOptionsGeneration {
+  uint32_t Graine = 1;
+  TypeTailleBase Taille = TypeTailleBase::Complete;
+  // The base file to write (its extension is the product's, ".vlm").
+  Chaine Sortie;
+  // Where the external files' contents go: the folder of each kind (its
+  // sub-folder as the grades product names it) under this root. Empty: the
+  // base's own folder (the base path without its extension).
+  Chaine DossierFichiersExternes;
+};
+
+struct TCompteTable {
+  Chaine Nom;  // the stored table's name, as in the base file
+  uint32_t Lignes = 0;
+};
+
+// What the program's entry makes before a base can be written: the
+// serialisable classes and commands declared, the application's
+// information registered (the base files carry its product and version).
+// Once per process; later calls do nothing.
+void PreparerProgramme();
+
+// Generates and writes the base; the row count of every stored table, in
+// the base's order. Raises Exception (with the program's message) when the
+// base cannot be made or written.
+std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions);
+
+}  // namespace GenerateurBaseScolaire

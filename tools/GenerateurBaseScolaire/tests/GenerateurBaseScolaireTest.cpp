@@ -1,0 +1,249 @@
+// The generated school base: one seed gives the same file and the same
+// external files, another seed another base; the file reads back through
+// the program's reader of a downloaded base (the file as the one
+// size-prefixed block of the base stream) with the row counts the
+// generator printed, and its rows hold together (memberships, course
+// resources, marks of the class's pupils, external files matching their
+// digests).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "datacore/NetXi.h"
+#include "datacore/tests/PersonnalisationEssai.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/Hachage.h"
+#include "foundation/I_Resultat.h"
+#include "platform/Conversions.h"
+#include "platform/Encodage.h"
+#include "platform/Flux.h"
+#include "platform/Texte.h"
+#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/NetFichierParametresVLM.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_Service.h"
+#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
+
+namespace GenerateurBaseScolaireTest {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace GenerateurBaseScolaire;
+
+std::vector<uint8_t> Lire(const fs::path& AChemin) {
+  std::ifstream flux(AChemin, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
+}
+
+// Every file under the folder, by its path relative to it.
+std::map<std::string, std::vector<uint8_t>> Arborescence(const fs::path& ADossier) {
+  std::map<std::string, std::vector<uint8_t>> fichiers;
+  for (const auto& entree : fs::recursive_directory_iterator(ADossier))
+    if (entree.is_regular_file()) fichiers[fs::relative(entree.path(), ADossier).string()] = Lire(entree.path());
+  return fichiers;
+}
+
+class GenerationBaseScolaire : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { PreparerProgramme(); }
+
+  void SetUp() override {
+    char modele[] = "/tmp/generateur-base-XXXXXX";
+    ASSERT_NE(mkdtemp(modele), nullptr);
+    FDossier = modele;
+  }
+  void TearDown() override {
+    std::error_code erreur;
+    fs::remove_all(FDossier, erreur);
+  }
+
+  // A small base of the seed in its own folder: its path, and the counts.
+  std::vector<TCompteTable> Generer(uint32_t AGraine, const std::string& ANom, fs::path& AChemin) {
+    fs::create_directories(FDossier / ANom);
+    AChemin = FDossier / ANom / "base.vlm";
+    TOptionsGeneration options;
+    options.Graine = AGraine;
+    options.Taille = TypeTailleBase::Petite;
+    options.Sortie = DepuisUtf8(AChemin.string());
+    return ::GenerateurBaseScolaire::Generer(options);
+  }
+
+  fs::path FDossier;
+};
+
+TEST_F(GenerationBaseScolaire, UneGraineDonneLesMemesOctetsUneAutreGraineUneAutreBase) {
+  // The base records its own path (its original name, its backup and
+  // archive folders), as every base the program writes: the runs share it.
+  fs::path chemin;
+  const std::vector<TCompteTable> comptes1 = Generer(1, "a", chemin);
+  const std::vector<uint8_t> octets1 = Lire(chemin);
+  const auto fichiers1 = Arborescence(FDossier / "a" / "base");
+  fs::remove_all(FDossier / "a");
+  const std::vector<TCompteTable> comptes1bis = Generer(1, "a", chemin);
+  const std::vector<uint8_t> octets1bis = Lire(chemin);
+  const auto fichiers1bis = Arborescence(FDossier / "a" / "base");
+  fs::remove_all(FDossier / "a");
+  Generer(2, "a", chemin);
+
+  ASSERT_GT(octets1.size(), 100000u);
+  EXPECT_TRUE(octets1 == octets1bis) << "deux bases de la graine 1 diffèrent";
+  EXPECT_FALSE(octets1 == Lire(chemin)) << "les graines 1 et 2 donnent la même base";
+  // The external files (beside the base, in its own folder) too.
+  EXPECT_EQ(fichiers1.size(), 4u);
+  EXPECT_TRUE(fichiers1 == fichiers1bis);
+  EXPECT_FALSE(fichiers1 == Arborescence(FDossier / "a" / "base"));
+
+  ASSERT_EQ(comptes1.size(), comptes1bis.size());
+  for (size_t i = 0; i < comptes1.size(); ++i) {
+    EXPECT_EQ(comptes1[i].Nom, comptes1bis[i].Nom);
+    EXPECT_EQ(comptes1[i].Lignes, comptes1bis[i].Lignes) << VersUtf8(comptes1[i].Nom);
+  }
+}
+
+// The grades product's base as the web server holds it, read from the file
+// as the base stream carries it.
+struct TBaseRelue {
+  explicit TBaseRelue(const std::vector<uint8_t>& AFichier)
+      : Personnalisation(new TPersonnalisationViraMelEssai()), BaseXi(TBaseXi::Creer<TBaseXiVlm>(0)) {
+    Base = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
+                                                      nullptr, Personnalisation->CommeInterface(), 0, BaseXi.get());
+    // The size, little-endian, then the file.
+    std::vector<uint8_t> bloc(4);
+    for (int i = 0; i < 4; ++i) bloc[i] = static_cast<uint8_t>(AFichier.size() >> (8 * i));
+    bloc.insert(bloc.end(), AFichier.begin(), AFichier.end());
+    TBytesStream flux(bloc);
+    TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+    Base->LireDepuisFluxAgglomere(&formatter, nullptr, Erreur);
+  }
+  ~TBaseRelue() {
+    Base->FermerBase(false, 0, nullptr, 0);
+    Base.reset();
+    BaseXi.reset();
+  }
+  TBaseRelue(const TBaseRelue&) = delete;
+  TBaseRelue& operator=(const TBaseRelue&) = delete;
+
+  uint32_t Compte(const Chaine& ANom) {
+    TNetXi* netXi = Base->GetNetXiParNom(ANom);
+    return netXi != nullptr && netXi->GetXi() != nullptr ? netXi->GetXi()->NbArticles() : 0;
+  }
+
+  IPtr<TPersonnalisationViraMelEssai> Personnalisation;
+  std::unique_ptr<TBaseXiVlm> BaseXi;
+  std::unique_ptr<TNetBaseClientServeurVLM> Base;
+  IPtr<IResultat> Erreur;
+};
+
+TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoherentes) {
+  fs::path chemin;
+  const std::vector<TCompteTable> comptes = Generer(7, "a", chemin);
+  TBaseRelue relue(Lire(chemin));
+  ASSERT_FALSE(relue.Erreur && relue.Erreur->EstErreur()) << VersUtf8(relue.Erreur->GetMessage());
+
+  // The counts the generator printed are those read back, table by table.
+  std::map<Chaine, uint32_t> annonces;
+  for (const TCompteTable& compte : comptes) {
+    annonces[compte.Nom] = compte.Lignes;
+    EXPECT_EQ(relue.Compte(compte.Nom), compte.Lignes) << VersUtf8(compte.Nom);
+  }
+  TBaseXiVlm& b = *relue.BaseXi;
+  // The small size: 8 classes of about 25 pupils, 24 teachers.
+  EXPECT_EQ(b.XiClasse()->NbArticles(), 8u);
+  EXPECT_GE(b.XiEleve()->NbArticles(), 8u * 23);
+  EXPECT_LE(b.XiEleve()->NbArticles(), 8u * 27);
+  EXPECT_EQ(b.XiProfesseur()->NbArticles(), 24u);
+  EXPECT_GT(b.XiCours()->NbArticles(), 8u * 20);
+  EXPECT_GT(b.XiNoteDEleve()->NbArticles(), 1000u);
+  EXPECT_GT(b.XiFichierExterne()->NbArticles(), 0u);
+
+  // Each pupil belongs to one class for the year, and logs in with a login
+  // of its own.
+  std::map<uint32_t, uint32_t> classeDEleve;
+  TParcoursIndex parcours;
+  TypeRelationRessourceEleve inscription;
+  b.XiRelationRessourceEleve()->InitParcours(parcours);
+  while (b.XiRelationRessourceEleve()->ParcoursSuivantEtLire(parcours, inscription)) {
+    ASSERT_EQ(inscription.GenreRessource, TypeGenreRessource::Classe);
+    EXPECT_TRUE(classeDEleve.emplace(inscription.NumeroEleve, inscription.NumeroRessource).second);
+  }
+  EXPECT_EQ(classeDEleve.size(), b.XiEleve()->NbArticles());
+  std::set<Chaine> logins;
+  TypeEleve eleve;
+  b.XiEleve()->InitParcours(parcours);
+  while (b.XiEleve()->ParcoursSuivantEtLire(parcours, eleve)) {
+    TypeAuthentifiant authentifiant;
+    b.XiAuthentifiant()->LireArticle(eleve.NumeroAuthentifiant, authentifiant);
+    EXPECT_EQ(authentifiant.GenreConnexion, GConnex_Eleves);
+    const Chaine login = authentifiant.Login.GetLogin();
+    EXPECT_FALSE(login.empty());
+    EXPECT_TRUE(logins.insert(login).second) << VersUtf8(login);
+    EXPECT_EQ(authentifiant.MotDePasse.GetMotDePasse().size(), 8u);
+  }
+
+  // Each course has its class, its teacher and its room over its own weeks.
+  std::map<uint32_t, std::set<TypeGenreRessource>> ressources;
+  TypeRelationCoursRessource lien;
+  b.XiRelationCoursRessource()->InitParcours(parcours);
+  while (b.XiRelationCoursRessource()->ParcoursSuivantEtLire(parcours, lien)) {
+    ressources[lien.NumeroCours].insert(lien.GenreRessource);
+    TypeCours cours;
+    b.XiCours()->LireArticle(lien.NumeroCours, cours);
+    EXPECT_TRUE(lien.DomaineRelation == cours.DomaineCours);
+    EXPECT_GT(cours.DomaineCours.NombreSemaines(), 15);
+  }
+  EXPECT_EQ(ressources.size(), b.XiCours()->NbArticles());
+  for (const auto& [cours, genres] : ressources) EXPECT_EQ(genres.size(), 3u) << cours;
+
+  // Each mark is of a pupil of the class of its assessment's service.
+  TypeNoteDEleve note;
+  b.XiNoteDEleve()->InitParcours(parcours);
+  while (b.XiNoteDEleve()->ParcoursSuivantEtLire(parcours, note)) {
+    TypeDevoir devoir;
+    b.XiDevoir()->LireArticle(note.NumeroDevoir, devoir);
+    TypeService service;
+    b.XiService()->LireArticle(devoir.NumeroService, service);
+    ASSERT_EQ(classeDEleve[note.NumeroEleve], service.NumeroClasse);
+  }
+
+  // The external files lie beside the base with the size and digest of
+  // their rows; one of them is 200,000 bytes long.
+  const Chaine identifiant = UIntToStr(b.ParametresPropriete()->GetIdentificateur());
+  bool grand = false;
+  TypeFichierExterne fichier;
+  b.XiFichierExterne()->InitParcours(parcours);
+  while (b.XiFichierExterne()->ParcoursSuivantEtLire(parcours, fichier)) {
+    const std::string sousDossier = fichier.Genre == 7 ? "DocJointEtablissement" : "DocJoint";
+    const std::vector<uint8_t> contenu =
+        Lire(FDossier / "a" / "base" / sousDossier / VersUtf8(identifiant) / VersUtf8(fichier.CheminRelatif));
+    EXPECT_EQ(static_cast<int64_t>(contenu.size()), fichier.Taille) << VersUtf8(fichier.CheminRelatif);
+    EXPECT_EQ(Hachage::MD5EnHexa(Hachage::MD5Buffer(contenu.data(), contenu.size())), fichier.Checksum);
+    grand = grand || fichier.Taille == 200000;
+  }
+  EXPECT_TRUE(grand);
+}
+
+}  // namespace
+
+}  // namespace GenerateurBaseScolaireTest
