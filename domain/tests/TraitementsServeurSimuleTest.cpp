@@ -68,6 +68,9 @@ TEST_F(TraitementsServeurSimule, RefusDonneFauxSansChangement) {
   ASSERT_EQ(FConnexion.Serveur.Commande("refuser 1"), "OK");
   EXPECT_FALSE(TraitementsTrv_JourFerie::Supprimer(Jour(2)));
   EXPECT_FALSE(ServiceTrv_Responsable::SupprimerTableau({Responsable(2)}));
+  // The server wrote both refusals down.
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(FConnexion.Serveur.AttendreLigne("ERREUR ordre"), "ERREUR ordre Droits insuffisants");
   EXPECT_EQ(BaseServeurSimule::LignesJoursFeries(*FBase.Base), "1:Toussaint 2:Noel 3:Hiver");
   EXPECT_EQ(LignesServeur("RESPONSABLE"), "LIGNES RESPONSABLE 1:Martin 2:Bernard 3:Petit");
 }

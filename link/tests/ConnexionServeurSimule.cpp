@@ -120,8 +120,7 @@ void TConnexionServeurSimule::RecupererListePropre() {
 }
 
 IPtr<IInterface> PreparerBaseCliente(TNetBase* ANetBase) {
-  ANetBase->SetProduit(PMK_VIRAMEL);
-  ANetBase->SetVersionDonnees(ANetBase->GetVersionProgramme(), true);
+  BaseServeurSimule::PreparerStockage(*ANetBase);
   BaseServeurSimule::CreerLignes(*ANetBase->GetBaseXi(), false);
   return IPtr<IInterface>(static_cast<IContexteSerialisation*>(new TContexteSerialisationNetBase(ANetBase)));
 }

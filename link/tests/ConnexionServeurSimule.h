@@ -52,7 +52,7 @@ class TConnexionServeurSimule {
 };
 
 // Makes ANetBase (over a school base object of the product) a stored base of
-// the product in its current version, with the server's rows; answers the
+// the product in the server's data version, with the server's rows; answers the
 // serialisation context that names its stored tables.
 IPtr<IInterface> PreparerBaseCliente(TNetBase* ANetBase);
 

@@ -135,6 +135,11 @@ void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
   if (responsables.DernierIdent() < 3) responsables.SetDernierIdent(3);
 }
 
+void PreparerStockage(TNetBase& ANetBase) {
+  ANetBase.SetProduit(PMK_VIRAMEL);
+  ANetBase.SetVersionDonnees(Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 0}), true);
+}
+
 std::string LignesJoursFeries(TBaseXi& ABase) {
   return Lignes(*static_cast<TBaseXiTrv&>(ABase).XiJourFerie(), &TypeJourFerie::Libelle);
 }
@@ -254,8 +259,8 @@ class TServiceJourFerieSimule final : public TServiceTableSimule, public IServic
 
   void Creer(TDateTime ADateDebut, TDateTime ADateFin, bool, uint32_t& ANumeroCree) override {
     Debut("Creer", "");
+    // The table gives the new row its ident.
     TypeJourFerie jour{};
-    jour.Ident = Jours().NouvelIdent();
     jour.DateDebut = ADateDebut;
     jour.DateFin = ADateFin;
     ANumeroCree = Jours().Creer(jour);
@@ -348,8 +353,7 @@ TServicesServeurSimule::TServicesServeurSimule(TListeProxiesServicesInvocables* 
   FBaseXi.reset(TBaseXi::Creer<TBaseXiVlm>(0));
   FBaseXi->InitialiserParametres();
   FNetBase = std::make_unique<TNetBaseServeurSimulee>(FBaseXi.get(), FEtat);
-  FNetBase->SetProduit(PMK_VIRAMEL);
-  FNetBase->SetVersionDonnees(FNetBase->GetVersionProgramme(), true);
+  BaseServeurSimule::PreparerStockage(*FNetBase);
   BaseServeurSimule::CreerLignes(*FBaseXi, true);
   FContexte = IPtr<IInterface>(static_cast<IContexteSerialisation*>(new TContexteSerialisationNetBase(FNetBase.get())));
 

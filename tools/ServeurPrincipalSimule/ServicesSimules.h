@@ -57,6 +57,10 @@ namespace BaseServeurSimule {
 // the first, so that a row's number differs between the two sides (ident 1
 // is number 3 there).
 void CreerLignes(TBaseXi& ABase, bool AOrdreInverse);
+// The product (the grades product) and the data version (21.0.0.0) of the
+// server's base, which a client base takes too so that both name and store
+// their tables alike.
+void PreparerStockage(TNetBase& ANetBase);
 // "ident:libellé" of each holiday ("ident:nom" of each guardian) in ident
 // order, separated by blanks.
 std::string LignesJoursFeries(TBaseXi& ABase);
