@@ -41,8 +41,8 @@
 #include "storage/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_InformationBase.h"
-#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
 
 using AppelService::ListeServicesBaseOuverte;
 
@@ -312,10 +312,10 @@ bool TraitementsTrv_Personnel::ModifierLoginInternet(uint32_t ANumero, const Typ
 
 bool TraitementsTrv_Personnel::ModifierMotDePasseInternet(uint32_t ANumero, const TypeMotDePasseCrypte& AMotDePasse,
                                                           bool AMasquerLeMot) {
-  return AppelService::Appeler(
-      ListeServicesBaseOuverte(), ServiceTrv_Personnel::ServicePersonnel,
-      u"TraitementsTrv_Personnel.ModifierMotDePasseInternet",
-      [&](IServicePersonnel& S) { S.ModifierMotDePasseInternet(ANumero, AMotDePasse.EnHexa(), AMasquerLeMot); });
+  return AppelService::Appeler(ListeServicesBaseOuverte(), ServiceTrv_Personnel::ServicePersonnel,
+                               u"TraitementsTrv_Personnel.ModifierMotDePasseInternet", [&](IServicePersonnel& S) {
+                                 S.ModifierMotDePasseInternet(ANumero, AMotDePasse.EnHexa(), AMasquerLeMot);
+                               });
 }
 
 bool TraitementsTrv_Personnel::ModifierLoginCAS(uint32_t ANumero, const TypeLoginCrypte& ALogin) {
@@ -328,13 +328,12 @@ bool TraitementsVlm_ParametresTemps::AffecterPremiereDate(int32_t ANumeroBase, T
                                                           bool AffecterDerniereDate, bool AForcerAnneeScolaire,
                                                           bool APourConstructionBaseExemple) {
   TBaseXiTrv* base = VlmSituation::GetBaseXiTrv(ANumeroBase);
-  return AppelService::Appeler(base != nullptr ? base->Services() : nullptr,
-                               ServiceTrv_ParametresAnnee::ServiceParametresAnnee,
-                               u"TraitementsVlm_ParametresTemps.AffecterPremiereDate", [&](IServiceParametresAnnee& S) {
-                                 return S.AffecterPremiereDate(APremiereDate, AffecterDerniereDate,
-                                                               AForcerAnneeScolaire, APourConstructionBaseExemple,
-                                                               false);
-                               });
+  return AppelService::Appeler(
+      base != nullptr ? base->Services() : nullptr, ServiceTrv_ParametresAnnee::ServiceParametresAnnee,
+      u"TraitementsVlm_ParametresTemps.AffecterPremiereDate", [&](IServiceParametresAnnee& S) {
+        return S.AffecterPremiereDate(APremiereDate, AffecterDerniereDate, AForcerAnneeScolaire,
+                                      APourConstructionBaseExemple, false);
+      });
 }
 
 void TraitementsTrv_RelationNiveauMetaMatiere::MetaMatieresAffichees(uint32_t ANumeroNiveau,
@@ -351,4 +350,3 @@ void TraitementsTrv_RelationNiveauMetaMatiere::MetaMatieresAffichees(uint32_t AN
 }
 
 Chaine TraitementsVlm_Fichier::TexteVide(const Chaine&) { return Chaine(); }
-

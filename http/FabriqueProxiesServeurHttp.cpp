@@ -5,16 +5,15 @@
 
 TFabriqueProxiesServeurHttp::TFabriqueProxiesServeurHttp() : TObjetInterfacable(true) {}
 
-TListeProxiesServicesInvocables* TFabriqueProxiesServeurHttp::CreerProxiesServicesDistants(IInterlocuteur* AInterlocuteur,
-                                                                                          TNetBase* ANetBase,
-                                                                                          TBaseXiVlm* ABaseXi) {
+TListeProxiesServicesInvocables* TFabriqueProxiesServeurHttp::CreerProxiesServicesDistants(
+    IInterlocuteur* AInterlocuteur, TNetBase* ANetBase, TBaseXiVlm* ABaseXi) {
   return new TProxiesServicesDistantsServeurHttpVLM(AInterlocuteur, ABaseXi, ANetBase);
 }
 
 void TFabriqueProxiesServeurHttp::Enregistrer() {
   TSingletonDictionnaireExtensions::AjouterExtension(
-      IFabriqueProxiesServeurHttp::IID, IPtr<IInterface>(static_cast<IFabriqueProxiesServeurHttp*>(
-                                            new TFabriqueProxiesServeurHttp())));
+      IFabriqueProxiesServeurHttp::IID,
+      IPtr<IInterface>(static_cast<IFabriqueProxiesServeurHttp*>(new TFabriqueProxiesServeurHttp())));
 }
 
 void TFabriqueProxiesServeurHttp::Retirer() {

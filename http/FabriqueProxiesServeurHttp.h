@@ -6,8 +6,8 @@
 // place of the remote ones (TProxiesServicesDistantsServeurHttpVLM). The
 // program registers it at start under IFabriqueProxiesServeurHttp; the
 // base instanciator asks for it after each load. Main thread only.
-#include "http/FabriquesBaseServeurHttp.h"
 #include "foundation/ObjetInterfacable.h"
+#include "http/FabriquesBaseServeurHttp.h"
 
 class TFabriqueProxiesServeurHttp : public TObjetInterfacable, public IFabriqueProxiesServeurHttp {
  public:

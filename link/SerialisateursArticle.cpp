@@ -346,9 +346,10 @@ void TSerialisateurNumeroEtGenreArticle::TracerInfoInvocation(IFormatter* AForma
                                                               const TFSTraceInfoInvocation* AFormat) {
   TSerialisateurParametreCardinal::TracerInfoInvocation(AFormatter, AFormat);
   TracerSectionSerialisateur(AFormatter, u"InfoParametreGenre",
-                FInfoParametreGenre != nullptr ? FInfoParametreGenre->FNom : FNomParametreGenre);
+                             FInfoParametreGenre != nullptr ? FInfoParametreGenre->FNom : FNomParametreGenre);
   AFormatter->BeginWriteSection(u"Tables");
-  for (TXiClientServeur_* table : FTables) TracerSectionSerialisateur(AFormatter, u"Table", table ? NomNetXiTrace(table) : u"NIL");
+  for (TXiClientServeur_* table : FTables)
+    TracerSectionSerialisateur(AFormatter, u"Table", table ? NomNetXiTrace(table) : u"NIL");
   AFormatter->EndWriteSection();
 }
 

@@ -52,8 +52,8 @@ class TStubServiceResponsable final : public TStubService, public IServiceRespon
     service->_AddRef();
     return service;
   }
-  void CreerAvecInfosComplet(const Chaine&, const Chaine&, uint32_t, uint32_t, uint32_t, uint32_t, bool, bool,
-                             uint32_t, uint32_t, uint32_t, TypeCoordonnees&, TypeAuthentifiant&, TypeAuthentifiant&,
+  void CreerAvecInfosComplet(const Chaine&, const Chaine&, uint32_t, uint32_t, uint32_t, uint32_t, bool, bool, uint32_t,
+                             uint32_t, uint32_t, TypeCoordonnees&, TypeAuthentifiant&, TypeAuthentifiant&,
                              uint32_t&) override {
     LeverErreurAbstraite();
   }
@@ -75,22 +75,23 @@ class TStubServiceResponsable final : public TStubService, public IServiceRespon
 void DispatcherServiceResponsable(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
   IPtr<IServiceResponsable> service = InterfaceComme<IServiceResponsable>(AImplementation);
   switch (ASlot) {
-    case 0:
-      service->Supprimer(ArgumentService<uint32_t>(AArguments, 0));
-      return;
+    case 0: service->Supprimer(ArgumentService<uint32_t>(AArguments, 0)); return;
     case 1:
       ArgumentService<IPtr<IResultat>>(AArguments, 0) = service->SupprimerTableau(
           OuvertService<uint32_t>(AArguments, 1), ArgumentService<TypeOptionOperationTableau>(AArguments, 2));
       return;
-    default:
-      LeverIndiceMethodeService(ASlot);
+    default: LeverIndiceMethodeService(ASlot);
   }
 }
 
 }  // namespace
 
 const TDescriptionService DescriptionServiceResponsable{
-    u"IServiceResponsable", IServiceResponsable::IID, cMethodesResponsable, 2, &DispatcherServiceResponsable,
+    u"IServiceResponsable",
+    IServiceResponsable::IID,
+    cMethodesResponsable,
+    2,
+    &DispatcherServiceResponsable,
     [](IAppelService* AAppel, IInterface* AConteneur) -> TStubService* {
       return new TStubServiceResponsable(AAppel, AConteneur);
     }};

@@ -3,14 +3,13 @@
 // server's, fetched for school-base clients, then the local services of the
 // web server's kind); without the main server's client-base service, the
 // failure goes to the caller.
-#include "http/FabriqueProxiesServeurHttp.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "http/FabriqueProxiesServeurHttp.h"
 #include "link/ProxiesBaseCliente.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Exceptions.h"

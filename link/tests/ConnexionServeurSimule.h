@@ -8,11 +8,11 @@
 // server's idents under other numbers).
 #include <memory>
 
+#include "foundation/MulticastEvent.h"
 #include "foundation/ObjetInterfacable.h"
 #include "link/Interlocuteur.h"
 #include "link/tests/AidesReseau.h"
 #include "platform/Minuterie.h"
-#include "foundation/MulticastEvent.h"
 
 class TNetBase;
 class TMkClientServeur;

@@ -57,8 +57,12 @@ void DispatcherServiceListesBasesClientes(IInterface* AImplementation, int32_t A
 }  // namespace
 
 const TDescriptionService DescriptionServiceListesBasesClientes{
-    u"IServiceListesBasesClientes", IServiceListesBasesClientes::IID, cMethodesListesBasesClientes, 1,
-    &DispatcherServiceListesBasesClientes, [](IAppelService* AAppel, IInterface* AConteneur) -> TStubService* {
+    u"IServiceListesBasesClientes",
+    IServiceListesBasesClientes::IID,
+    cMethodesListesBasesClientes,
+    1,
+    &DispatcherServiceListesBasesClientes,
+    [](IAppelService* AAppel, IInterface* AConteneur) -> TStubService* {
       return new TStubServiceListesBasesClientes(AAppel, AConteneur);
     }};
 
@@ -310,8 +314,8 @@ class TServiceResponsableSimule final : public TServiceTableSimule, public IServ
   void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceResponsable, 8 | 16, Base()); }
 
   // Not offered by this server.
-  void CreerAvecInfosComplet(const Chaine&, const Chaine&, uint32_t, uint32_t, uint32_t, uint32_t, bool, bool,
-                             uint32_t, uint32_t, uint32_t, TypeCoordonnees&, TypeAuthentifiant&, TypeAuthentifiant&,
+  void CreerAvecInfosComplet(const Chaine&, const Chaine&, uint32_t, uint32_t, uint32_t, uint32_t, bool, bool, uint32_t,
+                             uint32_t, uint32_t, TypeCoordonnees&, TypeAuthentifiant&, TypeAuthentifiant&,
                              uint32_t&) override {
     LeverErreurAbstraite();
   }
@@ -344,9 +348,9 @@ class TServiceResponsableSimule final : public TServiceTableSimule, public IServ
 
 }  // namespace
 
-TServicesServeurSimule::TServicesServeurSimule(TListeProxiesServicesInvocables* AListePropre,
-                                               std::function<void(const std::string&)> ASortie,
-                                               std::function<void(const Chaine&, const std::vector<uint8_t>&)> ADiffuser)
+TServicesServeurSimule::TServicesServeurSimule(
+    TListeProxiesServicesInvocables* AListePropre, std::function<void(const std::string&)> ASortie,
+    std::function<void(const Chaine&, const std::vector<uint8_t>&)> ADiffuser)
     : FEtat(std::make_shared<TEtat>()) {
   FEtat->Sortie = std::move(ASortie);
   FEtat->Diffuser = std::move(ADiffuser);
