@@ -11,9 +11,12 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/InformationApplication.h"
 #include "http/ApplicationVlmeBase.h"
+#include "http/FabriqueProxiesServeurHttp.h"
+#include "link/InvocationService.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
+#include "services/interfaces/DeclarationsServices.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
@@ -32,11 +35,14 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     TSingletonDictionnaireExtensions::AjouterExtension(
         {IInformationApplication::IID, IInformationApplicationJV::IID},
         IPtr<IInformationApplication>(new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
+    // The published base reaches the main server's services through it.
+    TFabriqueProxiesServeurHttp::Enregistrer();
     TApplicationVlmeBase::Initialiser();
   }
 
   void Arreter() override {
     TApplicationVlmeBase::Arreter();
+    TFabriqueProxiesServeurHttp::Retirer();
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
   }
@@ -62,6 +68,8 @@ int main() {
   DeclarerDomaine();
   DeclarerResultatsServices();
   DeclarerOrdreDeclencherException();
+  DeclarerInvocationServices();
+  DeclarerServicesInterfaces();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();

@@ -4,7 +4,11 @@
 #include "domain/AppelService.h"
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
+#include "foundation/LoginCrypte.h"
+#include "foundation/MotDePasseCrypte.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
+#include "services/interfaces/ServiceTrv_Appreciation.h"
 #include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_Correspondance.h"
@@ -18,6 +22,8 @@
 #include "services/interfaces/ServiceTrv_InternetReponseQuest.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
+#include "services/interfaces/ServiceTrv_OrientationEleve.h"
+#include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
 #include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
 #include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
@@ -27,10 +33,16 @@
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "storage/ServiceTrv_Etablissement.h"
 #include "storage/ServiceTrv_InspecteurPedagogique.h"
+#include "storage/ServiceTrv_InternetRelationActualitePublic.h"
+#include "storage/ServiceTrv_InternetRelationEvenementPublic.h"
+#include "storage/ServiceTrv_LettreEnvoyee.h"
+#include "storage/ServiceTrv_MotifAbsenceRessource.h"
 #include "storage/ServiceTrv_Personnel.h"
 #include "storage/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_InformationBase.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
+#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
 
 using AppelService::ListeServicesBaseOuverte;
 
@@ -229,3 +241,112 @@ bool TraitementsTrv_RelationElevePilierDeCompetence::Creer(uint32_t ANumeroEleve
       });
   return appele && positionne;
 }
+
+bool TraitementsTrv_Appreciation::SupprimerTableau(TOpenArray<uint32_t> ANumeros) {
+  return AppelService::AppelerTableau(
+      ListeServicesBaseOuverte(), ServiceTrv_Appreciation::ServiceAppreciation,
+      u"TraitementsTrv_Appreciation.SupprimerTableau", ANumeros,
+      [&](IServiceAppreciation& S) { return S.SupprimerTableau(ANumeros, OOT_ContinuerSiErreur); });
+}
+
+bool TraitementsTrv_InternetRelationActualitePublic::SupprimerTableau(TOpenArray<uint32_t> ANumeros) {
+  return AppelService::AppelerTableau(
+      ListeServicesBaseOuverte(), ServiceTrv_InternetRelationActualitePublic::ServiceInternetRelationActualitePublic,
+      u"TraitementsTrv_InternetRelationActualitePublic.SupprimerTableau", ANumeros,
+      [&](IServiceInternetRelationActualitePublic& S) { return S.SupprimerTableau(ANumeros, OOT_ContinuerSiErreur); });
+}
+
+bool TraitementsTrv_InternetRelationEvenementPublic::SupprimerTableau(TOpenArray<uint32_t> ANumeros) {
+  return AppelService::AppelerTableau(
+      ListeServicesBaseOuverte(), ServiceTrv_InternetRelationEvenementPublic::ServiceInternetRelationEvenementPublic,
+      u"TraitementsTrv_InternetRelationEvenementPublic.SupprimerTableau", ANumeros,
+      [&](IServiceInternetRelationEvenementPublic& S) { return S.SupprimerTableau(ANumeros, OOT_ContinuerSiErreur); });
+}
+
+bool TraitementsTrv_MotifAbsenceRessource::SupprimerTableau(TOpenArray<uint32_t> ANumeros) {
+  return AppelService::AppelerTableau(
+      ListeServicesBaseOuverte(), ServiceTrv_MotifAbsenceRessource::ServiceMotifAbsenceRessource,
+      u"TraitementsTrv_MotifAbsenceRessource.SupprimerTableau", ANumeros,
+      [&](IServiceMotifAbsenceRessource& S) { return S.SupprimerTableau(ANumeros, OOT_ContinuerSiErreur); });
+}
+
+bool TraitementsTrv_LettreEnvoyee::SupprimerToutes() {
+  return AppelService::Appeler(ListeServicesBaseOuverte(), ServiceTrv_LettreEnvoyee::ServiceLettreEnvoyee,
+                               u"TraitementsTrv_LettreEnvoyee.SupprimerToutes",
+                               [&](IServiceLettreEnvoyee& S) { return S.SupprimerToutes(OOT_ContinuerSiErreur); });
+}
+
+bool TraitementsTrv_OrientationEleve::Supprimer(uint32_t ANumero) {
+  return AppelService::Appeler(ListeServicesBaseOuverte(), ServiceTrv_OrientationEleve::ServiceOrientationEleve,
+                               u"TraitementsTrv_OrientationEleve.Supprimer",
+                               [&](IServiceOrientationEleve& S) { S.Supprimer(ANumero); });
+}
+
+bool TraitementsTrv_InformationBase::CreerAvecVersion(TypeInfoBaseOperation AOperation, const TypeVersion& AVersion) {
+  return AppelService::Appeler(ListeServicesBaseOuverte(), ServiceTrv_InformationBase::ServiceInformationBase,
+                               u"TraitementsTrv_InformationBase.CreerAvecVersion", [&](IServiceInformationBase& S) {
+                                 TypeInformationBase information{};
+                                 TBaseXiTrv* base = VlmSituation::GetBaseXiTrv(Stockage::BaseCourante);
+                                 if (base != nullptr) base->XiInformationBase()->InitialiserArticle(information);
+                                 information.Operation = AOperation;
+                                 information.ResultatOperation = static_cast<TypeInfoBaseResultatOperation>(0);
+                                 information.ComplementInfo = Chaine();
+                                 information.BaseInfo = Type_InformationBase::VersionEnInfoBaseVersion(AVersion);
+                                 uint32_t numero = 0;
+                                 S.CreerSurModele(information, false, numero);
+                               });
+}
+
+bool TraitementsTrv_InspecteurPedagogique::ModifierLoginCAS(uint32_t ANumero, const TypeLoginCrypte& ALogin) {
+  return AppelService::Appeler(ListeServicesBaseOuverte(),
+                               ServiceTrv_InspecteurPedagogique::ServiceInspecteurPedagogique,
+                               u"TraitementsTrv_InspecteurPedagogique.ModifierLoginCAS",
+                               [&](IServiceInspecteurPedagogique& S) { S.ModifierLoginCAS(ANumero, ALogin.EnHexa()); });
+}
+
+bool TraitementsTrv_Personnel::ModifierLoginInternet(uint32_t ANumero, const TypeLoginCrypte& ALogin) {
+  return AppelService::Appeler(ListeServicesBaseOuverte(), ServiceTrv_Personnel::ServicePersonnel,
+                               u"TraitementsTrv_Personnel.ModifierLoginInternet",
+                               [&](IServicePersonnel& S) { S.ModifierLoginInternet(ANumero, ALogin.EnHexa()); });
+}
+
+bool TraitementsTrv_Personnel::ModifierMotDePasseInternet(uint32_t ANumero, const TypeMotDePasseCrypte& AMotDePasse,
+                                                          bool AMasquerLeMot) {
+  return AppelService::Appeler(ListeServicesBaseOuverte(), ServiceTrv_Personnel::ServicePersonnel,
+                               u"TraitementsTrv_Personnel.ModifierMotDePasseInternet", [&](IServicePersonnel& S) {
+                                 S.ModifierMotDePasseInternet(ANumero, AMotDePasse.EnHexa(), AMasquerLeMot);
+                               });
+}
+
+bool TraitementsTrv_Personnel::ModifierLoginCAS(uint32_t ANumero, const TypeLoginCrypte& ALogin) {
+  return AppelService::Appeler(ListeServicesBaseOuverte(), ServiceTrv_Personnel::ServicePersonnel,
+                               u"TraitementsTrv_Personnel.ModifierLoginCAS",
+                               [&](IServicePersonnel& S) { S.ModifierLoginCAS(ANumero, ALogin.EnHexa()); });
+}
+
+bool TraitementsVlm_ParametresTemps::AffecterPremiereDate(int32_t ANumeroBase, TDateTime APremiereDate,
+                                                          bool AffecterDerniereDate, bool AForcerAnneeScolaire,
+                                                          bool APourConstructionBaseExemple) {
+  TBaseXiTrv* base = VlmSituation::GetBaseXiTrv(ANumeroBase);
+  return AppelService::Appeler(
+      base != nullptr ? base->Services() : nullptr, ServiceTrv_ParametresAnnee::ServiceParametresAnnee,
+      u"TraitementsVlm_ParametresTemps.AffecterPremiereDate", [&](IServiceParametresAnnee& S) {
+        return S.AffecterPremiereDate(APremiereDate, AffecterDerniereDate, AForcerAnneeScolaire,
+                                      APourConstructionBaseExemple, false);
+      });
+}
+
+void TraitementsTrv_RelationNiveauMetaMatiere::MetaMatieresAffichees(uint32_t ANumeroNiveau,
+                                                                     TypeEnsembleCardinal& AEnsemble) {
+  TBaseXiTrv* base = VlmSituation::GetBaseXiTrv(Stockage::BaseCourante);
+  if (base == nullptr || ANumeroNiveau == 0) return;
+  TXiRelationNiveauMetaMatiere& relations = *base->XiRelationNiveauMetaMatiere();
+  const TypeListeCardinal numeros = relations.NumerosRelationsDeNiveau(ANumeroNiveau);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    TypeRelationNiveauMetaMatiere relation;
+    relations.LireArticle(numeros.Element(i), relation);
+    if (relation.EstAffiche) AEnsemble.Ajouter(relation.NumeroMetaMatiere);
+  }
+}
+
+Chaine TraitementsVlm_Fichier::TexteVide(const Chaine&) { return Chaine(); }

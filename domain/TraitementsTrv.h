@@ -8,14 +8,45 @@
 // Main thread only.
 #include <cstdint>
 
+#include "foundation/TypeEnsemble.h"
+#include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
+#include "platform/Texte.h"
 #include "tables/reference/Type_InformationBase.h"
 
 struct TypeCoordonnees;
+struct TypeLoginCrypte;
+struct TypeMotDePasseCrypte;
+struct TypeVersion;
 
 namespace TraitementsTrv_AbsenceRessource {
 bool SupprimerTableau(TOpenArray<uint32_t> ANumeros);
 }  // namespace TraitementsTrv_AbsenceRessource
+
+namespace TraitementsTrv_Appreciation {
+bool SupprimerTableau(TOpenArray<uint32_t> ANumeros);
+}  // namespace TraitementsTrv_Appreciation
+
+namespace TraitementsTrv_InternetRelationActualitePublic {
+bool SupprimerTableau(TOpenArray<uint32_t> ANumeros);
+}  // namespace TraitementsTrv_InternetRelationActualitePublic
+
+namespace TraitementsTrv_InternetRelationEvenementPublic {
+bool SupprimerTableau(TOpenArray<uint32_t> ANumeros);
+}  // namespace TraitementsTrv_InternetRelationEvenementPublic
+
+namespace TraitementsTrv_MotifAbsenceRessource {
+bool SupprimerTableau(TOpenArray<uint32_t> ANumeros);
+}  // namespace TraitementsTrv_MotifAbsenceRessource
+
+namespace TraitementsTrv_LettreEnvoyee {
+// Every letter sent (OOT_ContinuerSiErreur); False on an error result too.
+bool SupprimerToutes();
+}  // namespace TraitementsTrv_LettreEnvoyee
+
+namespace TraitementsTrv_OrientationEleve {
+bool Supprimer(uint32_t ANumero);
+}  // namespace TraitementsTrv_OrientationEleve
 
 namespace TraitementsTrv_BasesProfesseurs {
 bool SupprimerTableau(TOpenArray<uint32_t> ANumeros);
@@ -74,6 +105,11 @@ namespace TraitementsTrv_InformationBase {
 bool Supprimer(uint32_t ANumero);
 // The number created is dropped.
 bool Creer(TypeInfoBaseOperation AOperation);
+// A row of the table's defaults for the operation, without result or
+// complement, recording AVersion (its first four numbers and its
+// application's name); created as it is (AVraimentSurModele False), the
+// number dropped.
+bool CreerAvecVersion(TypeInfoBaseOperation AOperation, const TypeVersion& AVersion);
 }  // namespace TraitementsTrv_InformationBase
 
 namespace TraitementsTrv_InternetInfosDiverses {
@@ -108,12 +144,19 @@ namespace TraitementsTrv_RelationSpecialiteOption {
 bool Supprimer(uint32_t ANumero);
 }  // namespace TraitementsTrv_RelationSpecialiteOption
 
+// The scrambled logins and passwords go as their hexadecimal characters
+// (136 for a login, 56 for a password), never unscrambled here.
 namespace TraitementsTrv_InspecteurPedagogique {
 bool ModifierCoordonnees(uint32_t ANumero, TypeCoordonnees& ACoordonnees);
+bool ModifierLoginCAS(uint32_t ANumero, const TypeLoginCrypte& ALogin);
 }  // namespace TraitementsTrv_InspecteurPedagogique
 namespace TraitementsTrv_Personnel {
 bool ModifierAutorisation(uint32_t ANumero, uint32_t ANumeroAutorisation);
 bool ModifierCoordonnees(uint32_t ANumero, TypeCoordonnees& ACoordonnees);
+bool ModifierLoginInternet(uint32_t ANumero, const TypeLoginCrypte& ALogin);
+// AMasquerLeMot: the word is not to be shown again.
+bool ModifierMotDePasseInternet(uint32_t ANumero, const TypeMotDePasseCrypte& AMotDePasse, bool AMasquerLeMot);
+bool ModifierLoginCAS(uint32_t ANumero, const TypeLoginCrypte& ALogin);
 }  // namespace TraitementsTrv_Personnel
 namespace TraitementsTrv_RelationElevePilierDeCompetence {
 // Creates the validation, then puts the cursor of the current base's table
@@ -122,3 +165,22 @@ namespace TraitementsTrv_RelationElevePilierDeCompetence {
 bool Creer(uint32_t ANumeroEleve, uint32_t ANumeroPilierDeCompetence, uint32_t ANumeroPalier,
            uint32_t ANumeroService);
 }  // namespace TraitementsTrv_RelationElevePilierDeCompetence
+
+namespace TraitementsVlm_ParametresTemps {
+// Moves the school year's first date of the base ANumeroBase (not the
+// current one) through its own service list, AForcer False: True unless the
+// call raised or returned an error result.
+bool AffecterPremiereDate(int32_t ANumeroBase, TDateTime APremiereDate, bool AffecterDerniereDate,
+                          bool AForcerAnneeScolaire, bool APourConstructionBaseExemple);
+}  // namespace TraitementsVlm_ParametresTemps
+
+namespace TraitementsTrv_RelationNiveauMetaMatiere {
+// Adds to AEnsemble the meta-subjects shown for the level (its relations
+// whose EstAffiche is set); reads the current base only, moves no cursor.
+void MetaMatieresAffichees(uint32_t ANumeroNiveau, TypeEnsembleCardinal& AEnsemble);
+}  // namespace TraitementsTrv_RelationNiveauMetaMatiere
+
+namespace TraitementsVlm_Fichier {
+// The base-file managers' text hook: always the empty text.
+Chaine TexteVide(const Chaine& ATexte);
+}  // namespace TraitementsVlm_Fichier

@@ -272,8 +272,45 @@ void TInfoMethodeServiceInvocable::Lire(IFormatter* AFormatter) {
 TProxyServiceInvocable::TProxyServiceInvocable(bool ALiberationAuto) : TObjetSerialisable(ALiberationAuto) {}
 
 bool TProxyServiceInvocable::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TProxyServiceInvocable, IProxyServiceInvocable>(this, AIID, AObj) ||
+  return ChercherInterfaces<TProxyServiceInvocable, IProxyServiceInvocable, IFSTraceInfoInvocation>(this, AIID,
+                                                                                                   AObj) ||
          TObjetSerialisable::ChercherInterface(AIID, AObj);
+}
+
+namespace {
+
+void TracerSectionProxy(IFormatter* AFormatter, ChaineVue ANom, const Chaine& ATexte) {
+  AFormatter->BeginWriteSection(ANom);
+  AFormatter->WriteString(ATexte);
+  AFormatter->EndWriteSection();
+}
+
+}  // namespace
+
+void TProxyServiceInvocable::TracerInfoInvocation(IFormatter* AFormatter, const TFSTraceInfoInvocation*) {
+  TracerSectionProxy(AFormatter, u"Classe", ClassName());
+  AFormatter->BeginWriteSection(u"Service");
+  AFormatter->WriteGUID(FService);
+  AFormatter->EndWriteSection();
+}
+
+void TProxyGeneriqueServiceInvocable::TracerInfoInvocation(IFormatter* AFormatter,
+                                                           const TFSTraceInfoInvocation* AFormat) {
+  TProxyServiceInvocable::TracerInfoInvocation(AFormatter, AFormat);
+  AssurerTable();
+  TracerSectionProxy(AFormatter, u"NomService", FNomService);
+  AFormatter->BeginWriteSection(u"Methodes");
+  for (size_t position = 3; position < FMethodes.size(); ++position) {
+    TInfoMethodeServiceInvocable& methode = *FMethodes[position];
+    AFormatter->BeginWriteSection(u"Methode");
+    TracerSectionProxy(AFormatter, u"Classe", methode.ClassName());
+    TracerSectionProxy(AFormatter, u"Nom", methode.FNom);
+    AFormatter->BeginWriteSection(u"Parametres");
+    methode.FParametres->TracerInfoInvocation(AFormatter, AFormat);
+    AFormatter->EndWriteSection();
+    AFormatter->EndWriteSection();
+  }
+  AFormatter->EndWriteSection();
 }
 
 void TProxyServiceInvocable::SetImplementation(IInterface* AImplementation) {

@@ -65,7 +65,9 @@ class TInfoMethodeServiceInvocable : public TObjetInterfacable {
   std::unique_ptr<TListeInfoParametresServiceInvocable> FParametres;
 };
 
-class TProxyServiceInvocable : public TObjetSerialisable, public IProxyServiceInvocable {
+class TProxyServiceInvocable : public TObjetSerialisable,
+                               public IProxyServiceInvocable,
+                               public IFSTraceInfoInvocation {
   MK_OBJET_SERIALISABLE(TProxyServiceInvocable, TObjetSerialisable);
 
  public:
@@ -86,6 +88,9 @@ class TProxyServiceInvocable : public TObjetSerialisable, public IProxyServiceIn
   // The GUID (16 bytes in memory order).
   void Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
+  // The trace of a call: sections "Classe" (the class's name) and "Service"
+  // (the GUID).
+  void TracerInfoInvocation(IFormatter* AFormatter, const TFSTraceInfoInvocation* AFormat) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -140,6 +145,9 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public IA
   // side's description of the GUID, when there is one.
   void Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
+  // The base's trace, then "NomService" and "Methodes": one "Methode" per
+  // method of the interface's own ("Classe", "Nom", "Parametres").
+  void TracerInfoInvocation(IFormatter* AFormatter, const TFSTraceInfoInvocation* AFormat) override;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

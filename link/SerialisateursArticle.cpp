@@ -42,6 +42,21 @@ Chaine NomNetXi(TXiClientServeur_* ATable) {
   return nom;
 }
 
+// For a trace, which never fails: the mapping's name, or the empty text.
+Chaine NomNetXiTrace(TXiClientServeur_* ATable) {
+  try {
+    return NomNetXi(ATable);
+  } catch (const Exception&) {
+    return Chaine();
+  }
+}
+
+void TracerSectionSerialisateur(IFormatter* AFormatter, ChaineVue ANom, const Chaine& ATexte) {
+  AFormatter->BeginWriteSection(ANom);
+  AFormatter->WriteString(ATexte);
+  AFormatter->EndWriteSection();
+}
+
 // The storage mapping of that name in the formatter's context.
 TNetXi* NetXiNomme(IFormatter* AFormatter, const Chaine& ANom) {
   IPtr<IContexteSerialisation> contexte = AFormatter->GetContexte();
@@ -321,3 +336,24 @@ void DeclarerSerialisateursArticle() {
 }
 
 }  // namespace SerialisateurNumeroArticle
+
+void TSerialisateurNumeroArticle::TracerInfoInvocation(IFormatter* AFormatter, const TFSTraceInfoInvocation* AFormat) {
+  TSerialisateurParametreCardinal::TracerInfoInvocation(AFormatter, AFormat);
+  TracerSectionSerialisateur(AFormatter, u"NomTable", NomNetXiTrace(FTable));
+}
+
+void TSerialisateurNumeroEtGenreArticle::TracerInfoInvocation(IFormatter* AFormatter,
+                                                              const TFSTraceInfoInvocation* AFormat) {
+  TSerialisateurParametreCardinal::TracerInfoInvocation(AFormatter, AFormat);
+  TracerSectionSerialisateur(AFormatter, u"InfoParametreGenre",
+                             FInfoParametreGenre != nullptr ? FInfoParametreGenre->FNom : FNomParametreGenre);
+  AFormatter->BeginWriteSection(u"Tables");
+  for (TXiClientServeur_* table : FTables)
+    TracerSectionSerialisateur(AFormatter, u"Table", table ? NomNetXiTrace(table) : u"NIL");
+  AFormatter->EndWriteSection();
+}
+
+void TSerialisateurArticle::TracerInfoInvocation(IFormatter* AFormatter, const TFSTraceInfoInvocation* AFormat) {
+  TSerialisateurParametreRaw::TracerInfoInvocation(AFormatter, AFormat);
+  TracerSectionSerialisateur(AFormatter, u"NomNetTable", FNetXi != nullptr ? FNetXi->GetNom() : NomNetXiTrace(FTable));
+}

@@ -69,6 +69,8 @@ class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal {
   // The mapping of that name in the context's base; EReadError when there
   // is none.
   void Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
+  // The base's trace, then "NomTable": the mapping's name.
+  void TracerInfoInvocation(IFormatter* AFormatter, const TFSTraceInfoInvocation* AFormat) override;
 
   TXiClientServeur_* FTable;
 };
@@ -97,6 +99,9 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
   void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AEnPlace) override;
   void Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
+  // The base's trace, "InfoParametreGenre" (the genre parameter's name) and
+  // "Tables": one "Table" per genre, the mapping's name or "NIL".
+  void TracerInfoInvocation(IFormatter* AFormatter, const TFSTraceInfoInvocation* AFormat) override;
 
   TInfoParametreServiceInvocable* FInfoParametreGenre = nullptr;
   Chaine FNomParametreGenre;
@@ -120,6 +125,8 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AEnPlace) override;
   void Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) override;
+  // The raw serialiser's trace, then "NomNetTable": the mapping's name.
+  void TracerInfoInvocation(IFormatter* AFormatter, const TFSTraceInfoInvocation* AFormat) override;
 
   TXiClientServeur_* FTable;
   TNetXi* FNetXi = nullptr;

@@ -9,6 +9,8 @@ void IServiceInspecteurPedagogique::ModifierCoordonnees(uint32_t, TypeCoordonnee
   LeverErreurAbstraite();
 }
 
+void IServiceInspecteurPedagogique::ModifierLoginCAS(uint32_t, const Chaine&) { LeverErreurAbstraite(); }
+
 namespace ServiceTrv_InspecteurPedagogique {
 
 void ServiceInspecteurPedagogique(TListeProxiesServicesInvocables* AListe, IPtr<IServiceInspecteurPedagogique>& AService) {

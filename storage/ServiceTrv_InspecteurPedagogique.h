@@ -46,6 +46,8 @@ class IServiceInspecteurPedagogique : public virtual IInterface {
 
   // Replaces the inspector's contact details (creating them when he has none).
   virtual void ModifierCoordonnees(uint32_t ANumeroInspecteur, struct TypeCoordonnees& ACoordonnees);
+  // ALoginCAS: the scrambled login's 136 hexadecimal characters.
+  virtual void ModifierLoginCAS(uint32_t ANumeroInspecteur, const Chaine& ALoginCAS);
 
  protected:
   ~IServiceInspecteurPedagogique() = default;

@@ -1,6 +1,11 @@
 #include "storage/ServiceTrv_InternetRelationActualitePublic.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+IPtr<IResultat> IServiceInternetRelationActualitePublic::SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) {
+  LeverErreurAbstraite();
+}
 
 namespace ServiceTrv_InternetRelationActualitePublic {
 

@@ -1,6 +1,11 @@
 #include "storage/ServiceTrv_InternetRelationEvenementPublic.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+IPtr<IResultat> IServiceInternetRelationEvenementPublic::SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) {
+  LeverErreurAbstraite();
+}
 
 namespace ServiceTrv_InternetRelationEvenementPublic {
 

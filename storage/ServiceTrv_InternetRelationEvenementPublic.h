@@ -6,7 +6,10 @@
 // service proxies. Main thread only.
 #include <cstdint>
 
+#include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
+#include "platform/TableauDynamique.h"
+#include "storage/Type_OptionOperationTableau.h"
 #include "tables/reference/Type_InternetPublic.h"
 
 class TListeProxiesServicesInvocables;
@@ -18,6 +21,10 @@ class IServiceInternetRelationEvenementPublic : public virtual IInterface {
   // number of the relation created.
   virtual void AjouterPublicAEvenement(TypeGenreInternetPublic AGenrePublic, uint32_t ANumeroPublic,
                                        uint32_t ANumeroInternetEvenement, uint32_t& ANumeroCree) = 0;
+  // The refusals in the result (AOption says whether the others still go);
+  // an implementation that does not offer it raises the abstract-operation
+  // error.
+  virtual IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption);
 
  protected:
   ~IServiceInternetRelationEvenementPublic() = default;

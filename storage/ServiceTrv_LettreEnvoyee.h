@@ -6,9 +6,11 @@
 // (ServicesInvocables::Service). Main thread only.
 #include <cstdint>
 
+#include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
+#include "storage/Type_OptionOperationTableau.h"
 #include "tables/teaching/TableCP_LettreEnvoyee.h"
 #include "tables/teaching/Type_CategorieMessage.h"
 #include "tables/teaching/Type_GenreIndividuMessage.h"
@@ -28,7 +30,20 @@ class IServiceLettreEnvoyee : public virtual IInterface {
                      TypeCategorieMessage ACategorie, TDateTime ADateEnvoi, const Chaine& ALibelleLettreType,
                      uint32_t ANumeroLettreType, uint32_t ANumeroEntete, TypeMediaLettreEnvoyee AMedia,
                      TypeProduitMessage AProduitEnvoyeur, uint32_t& ANumeroCree) = 0;
+  // Deletes every letter sent; the refusals in the result (AOption says
+  // whether the others still go). An implementation that does not offer it
+  // raises the abstract-operation error.
+  virtual IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption);
 
  protected:
   ~IServiceLettreEnvoyee() = default;
 };
+
+class TListeProxiesServicesInvocables;
+
+namespace ServiceTrv_LettreEnvoyee {
+// The service registered under the interface's GUID: Exception "Service non
+// recensé %s" when none is (or AListe is nil), the interface-conversion error
+// when the registered object does not offer the interface.
+void ServiceLettreEnvoyee(TListeProxiesServicesInvocables* AListe, IPtr<IServiceLettreEnvoyee>& AService);
+}  // namespace ServiceTrv_LettreEnvoyee

@@ -1,6 +1,11 @@
 #include "storage/ServiceTrv_MotifAbsenceRessource.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+IPtr<IResultat> IServiceMotifAbsenceRessource::SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) {
+  LeverErreurAbstraite();
+}
 
 namespace ServiceTrv_MotifAbsenceRessource {
 

@@ -5,7 +5,10 @@
 // through the base's list of service proxies. Main thread only.
 #include <cstdint>
 
+#include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
+#include "platform/TableauDynamique.h"
+#include "storage/Type_OptionOperationTableau.h"
 #include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
 
 class TListeProxiesServicesInvocables;
@@ -15,6 +18,10 @@ class IServiceMotifAbsenceRessource : public virtual IInterface {
   static constexpr TGUID IID = "{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}"_guid;
   // A row from a full record; its number.
   virtual void CreerSurModele(TypeMotifAbsenceRessource& AMotifAbsenceRessource, uint32_t& ANumeroCree) = 0;
+  // The refusals in the result (AOption says whether the others still go);
+  // an implementation that does not offer it raises the abstract-operation
+  // error.
+  virtual IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption);
 
  protected:
   ~IServiceMotifAbsenceRessource() = default;

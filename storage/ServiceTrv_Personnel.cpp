@@ -17,6 +17,12 @@ void IServicePersonnel::ModifierCoordonnees(uint32_t, TypeCoordonnees&) { LeverE
 
 void IServicePersonnel::ModifierAutorisation(uint32_t, uint32_t) { LeverErreurAbstraite(); }
 
+void IServicePersonnel::ModifierLoginInternet(uint32_t, const Chaine&) { LeverErreurAbstraite(); }
+
+void IServicePersonnel::ModifierMotDePasseInternet(uint32_t, const Chaine&, bool) { LeverErreurAbstraite(); }
+
+void IServicePersonnel::ModifierLoginCAS(uint32_t, const Chaine&) { LeverErreurAbstraite(); }
+
 namespace ServiceTrv_Personnel {
 
 void ServicePersonnel(TListeProxiesServicesInvocables* AListe, IPtr<IServicePersonnel>& AService) {

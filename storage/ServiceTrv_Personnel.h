@@ -87,6 +87,12 @@ class IServicePersonnel : public virtual IInterface {
   // Replaces the member's contact details (creating them when he has none).
   virtual void ModifierCoordonnees(uint32_t ANumeroPersonnel, struct TypeCoordonnees& ACoordonnees);
   virtual void ModifierAutorisation(uint32_t ANumeroPersonnel, uint32_t ANumeroAutorisation);
+  // The scrambled values travel as hexadecimal characters: the login's 136,
+  // the password's 56 (AMasquerLeMot: the word is not to be shown again).
+  virtual void ModifierLoginInternet(uint32_t ANumeroPersonnel, const Chaine& ALogin);
+  virtual void ModifierMotDePasseInternet(uint32_t ANumeroPersonnel, const Chaine& AMotDePasseInternet,
+                                          bool AMasquerLeMot);
+  virtual void ModifierLoginCAS(uint32_t ANumeroPersonnel, const Chaine& ALoginCAS);
 
  protected:
   ~IServicePersonnel() = default;

@@ -15,6 +15,7 @@
 #include "tables/reference/TableTrv_Responsable.h"
 
 class TListeProxiesServicesInvocables;
+struct TDescriptionService;
 
 class IServiceResponsable : public virtual IInterface {
  public:
@@ -115,6 +116,12 @@ class IServiceResponsable : public virtual IInterface {
  protected:
   ~IServiceResponsable() = default;
 };
+
+// The description of the methods a remote call of the interface can reach
+// from here (Supprimer and SupprimerTableau, the guardians' numbers
+// travelling as idents): with it a proxy the main server sends answers the
+// interface. DeclarerStockage puts it in the registry of descriptions.
+extern const TDescriptionService DescriptionServiceResponsable;
 
 namespace ServiceTrv_Responsable {
 // The service registered under the interface's GUID: Exception "Service non

@@ -14,7 +14,18 @@
 #include "domain/tests/DomaineEssai.h"
 #include "foundation/Erreur.h"
 #include "platform/Exceptions.h"
+#include "foundation/LoginCrypte.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
+#include "services/interfaces/ServiceTrv_Appreciation.h"
+#include "services/interfaces/ServiceTrv_InformationBase.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
+#include "services/interfaces/ServiceTrv_ParametresAnnee.h"
+#include "storage/ServiceTrv_InspecteurPedagogique.h"
+#include "storage/ServiceTrv_LettreEnvoyee.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "storage/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_Palier.h"
@@ -126,5 +137,147 @@ TEST_F(TraitementsTrv, CurseurSurLaValidationCreee) {
   FServices->NumeroCree = 999;
   EXPECT_FALSE(TraitementsTrv_RelationElevePilierDeCompetence::Creer(7, 1, 2, 0));
 }
+
+// Stand-ins of the other services the client operations call.
+class TAutresServicesTT : public TObjetInterfacable,
+                          public IServiceAppreciation,
+                          public IServiceLettreEnvoyee,
+                          public IServiceInformationBase,
+                          public IServiceParametresAnnee,
+                          public IServiceInspecteurPedagogique {
+ public:
+  TAutresServicesTT() : TObjetInterfacable(true) {}
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption) override {
+    Appels.push_back("Appreciation.SupprimerTableau " + std::to_string(ANumeros.Length()) + " " +
+                     std::to_string(AOption));
+    return Resultat;
+  }
+  void Creer(const Chaine&, TStream*, TypeGenreIndividuMessage, const Chaine&, uint32_t, TypeGenreIndividuMessage,
+             const Chaine&, const Chaine&, uint32_t, TypeCategorieMessage, TDateTime, const Chaine&, uint32_t, uint32_t,
+             TypeMediaLettreEnvoyee, TypeProduitMessage, uint32_t&) override {}
+  IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
+    Appels.push_back("LettreEnvoyee.SupprimerToutes " + std::to_string(AOption));
+    return Resultat;
+  }
+  void CreerSurModele(const TypeInformationBase& AInformation, bool AVraimentSurModele,
+                      uint32_t& ANumeroCree) override {
+    Information = AInformation;
+    Appels.push_back("InformationBase.CreerSurModele " + std::to_string(AVraimentSurModele));
+    ANumeroCree = 9;
+  }
+  IPtr<IResultat> AffecterPremiereDate(TDateTime APremiereDate, bool AffecterDerniereDate, bool AForcerAnneeScolaire,
+                                       bool APourConstructionBaseExemple, bool AForcer) override {
+    Appels.push_back("ParametresAnnee.AffecterPremiereDate " + std::to_string(APremiereDate == EncodeDate(2026, 8, 31)) +
+                     std::to_string(AffecterDerniereDate) + std::to_string(AForcerAnneeScolaire) +
+                     std::to_string(APourConstructionBaseExemple) + std::to_string(AForcer));
+    return Resultat;
+  }
+  void Creer(const Chaine&, const Chaine&, uint32_t&) override {}
+  void ModifierLoginCAS(uint32_t ANumero, const Chaine& ALoginCAS) override {
+    Appels.push_back("InspecteurPedagogique.ModifierLoginCAS " + std::to_string(ANumero) + " " +
+                     VersUtf8(ALoginCAS));
+  }
+
+  std::vector<std::string> Appels;
+  IPtr<IResultat> Resultat;
+  TypeInformationBase Information{};
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TAutresServicesTT, IServiceAppreciation, IServiceLettreEnvoyee, IServiceInformationBase,
+                              IServiceParametresAnnee, IServiceInspecteurPedagogique>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TraitementsTrvAutres : public TraitementsTrv {
+ protected:
+  void SetUp() override {
+    TraitementsTrv::SetUp();
+    for (const TGUID& guid : {IServiceAppreciation::IID, IServiceLettreEnvoyee::IID, IServiceInformationBase::IID,
+                              IServiceParametresAnnee::IID, IServiceInspecteurPedagogique::IID})
+      FListe.SetProxy(guid, static_cast<IServiceAppreciation*>(FAutres.get()));
+  }
+  IPtr<TAutresServicesTT> FAutres{new TAutresServicesTT()};
+};
+
+TEST_F(TraitementsTrvAutres, ToutesLesLettresEtLeResultat) {
+  EXPECT_TRUE(TraitementsTrv_LettreEnvoyee::SupprimerToutes());
+  FAutres->Resultat = NouvelleErreur(u"refus");
+  EXPECT_FALSE(TraitementsTrv_LettreEnvoyee::SupprimerToutes());
+  EXPECT_FALSE(TraitementsTrv_Appreciation::SupprimerTableau({1, 2}));
+  EXPECT_TRUE(TraitementsTrv_Appreciation::SupprimerTableau({}));
+  EXPECT_EQ(FAutres->Appels, (std::vector<std::string>{"LettreEnvoyee.SupprimerToutes 1",
+                                                        "LettreEnvoyee.SupprimerToutes 1",
+                                                        "Appreciation.SupprimerTableau 2 1"}));
+}
+
+TEST_F(TraitementsTrvAutres, InformationAvecVersion) {
+  TypeVersion version;
+  version.Numeros = {21, 3, 7, 2, 9};
+  version.NomApplication = u"VIRAMEL";
+  EXPECT_TRUE(TraitementsTrv_InformationBase::CreerAvecVersion(static_cast<TypeInfoBaseOperation>(2), version));
+  EXPECT_EQ(FAutres->Appels, (std::vector<std::string>{"InformationBase.CreerSurModele 0"}));
+  const TypeInformationBase& information = FAutres->Information;
+  EXPECT_EQ(information.Operation, static_cast<TypeInfoBaseOperation>(2));
+  EXPECT_EQ(information.ResultatOperation, static_cast<TypeInfoBaseResultatOperation>(0));
+  EXPECT_EQ(information.ComplementInfo, u"");
+  EXPECT_EQ(information.BaseInfo.NomApplication, u"VIRAMEL");
+  EXPECT_EQ(information.BaseInfo.NoVersion, 21u);
+  EXPECT_EQ(information.BaseInfo.NoSousRelease, 2u);
+}
+
+TEST_F(TraitementsTrvAutres, PremiereDateSurLaBaseDonnee) {
+  EXPECT_TRUE(TraitementsVlm_ParametresTemps::AffecterPremiereDate(0, EncodeDate(2026, 8, 31), true, false, true));
+  // The date, the three flags in order, AForcer False.
+  EXPECT_EQ(FAutres->Appels, (std::vector<std::string>{"ParametresAnnee.AffecterPremiereDate 11010"}));
+  // A base number without base: no service, False.
+  EXPECT_FALSE(TraitementsVlm_ParametresTemps::AffecterPremiereDate(7, EncodeDate(2026, 8, 31), true, false, true));
+}
+
+TEST_F(TraitementsTrvAutres, LoginEnHexadecimal) {
+  TypeLoginCrypte login;
+  login.FValeurCryptee[0] = 0xAB;
+  login.FValeurCryptee[67] = 0x01;
+  EXPECT_TRUE(TraitementsTrv_InspecteurPedagogique::ModifierLoginCAS(4, login));
+  ASSERT_EQ(FAutres->Appels.size(), 1u);
+  const std::string hexa = FAutres->Appels[0].substr(FAutres->Appels[0].rfind(' ') + 1);
+  EXPECT_EQ(hexa.size(), 136u);
+  EXPECT_EQ(hexa.substr(0, 4), "AB00");
+  EXPECT_EQ(hexa.substr(132), "0001");
+}
+
+TEST_F(TraitementsTrv, MetaMatieresAfficheesDuNiveau) {
+  const uint32_t niveau = FBase.Niveau(u"6e");
+  const uint32_t autre = FBase.Niveau(u"5e");
+  TypeMetaMatiere metaMatiere{};
+  const uint32_t francais = CreerLigne(*FBase->XiMetaMatiere(), metaMatiere);
+  const uint32_t anglais = CreerLigne(*FBase->XiMetaMatiere(), metaMatiere);
+  const uint32_t latin = CreerLigne(*FBase->XiMetaMatiere(), metaMatiere);
+  const auto relation = [&](uint32_t ANiveau, uint32_t AMetaMatiere, bool AAffiche, uint32_t AOrdre) {
+    TypeRelationNiveauMetaMatiere r{};
+    r.NumeroNiveau = ANiveau;
+    r.NumeroMetaMatiere = AMetaMatiere;
+    r.EstAffiche = Boolean(AAffiche);
+    r.Ordre = AOrdre;
+    CreerLigne(*FBase->XiRelationNiveauMetaMatiere(), r);
+  };
+  relation(niveau, anglais, true, 2);
+  relation(niveau, latin, false, 1);
+  relation(niveau, francais, true, 3);
+  relation(autre, latin, true, 1);
+  TypeEnsembleCardinal ensemble;
+  ensemble.Ajouter(99);
+  TraitementsTrv_RelationNiveauMetaMatiere::MetaMatieresAffichees(niveau, ensemble);
+  TypeEnsembleCardinal attendu;
+  for (uint32_t n : {99u, anglais, francais}) attendu.Ajouter(n);
+  EXPECT_TRUE(ensemble.EstEgal(attendu));
+  // A level without relations leaves the set as it was.
+  const uint32_t vide = FBase.Niveau(u"4e");
+  TraitementsTrv_RelationNiveauMetaMatiere::MetaMatieresAffichees(vide, ensemble);
+  EXPECT_TRUE(ensemble.EstEgal(attendu));
+}
+
+TEST(TraitementsVlmFichier, TexteVide) { EXPECT_EQ(TraitementsVlm_Fichier::TexteVide(u"quoi"), u""); }
 
 }  // namespace TraitementsTrvTest

@@ -15,6 +15,7 @@
 #include "foundation/ContexteSerialisation.h"
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/OutilsSerialisation.h"
+#include "foundation/tests/FormatterSections.h"
 #include "link/InvocationService.h"
 #include "link/tests/AidesReseau.h"
 #include "platform/Exceptions.h"
@@ -286,6 +287,33 @@ TEST_F(ProxyServiceInvocable, ModesEtPositionsSelonLesDeclarations) {
 TEST_F(ProxyServiceInvocable, FormeSerialiseeDuProxyAuto) {
   IPtr<TProxyAutoServiceInvocable> proxy(new TProxyAutoServiceInvocable(cDescriptionEssaiProxy));
   EXPECT_EQ(EcrireProxy(proxy.get()), HexaPropre(cHexaProxyEssai));
+}
+
+TEST_F(ProxyServiceInvocable, FormesTrace) {
+  IPtr<TProxyServiceLocal> local(new TProxyServiceLocal());
+  local->SetService(IServiceEssaiProxy::IID);
+  TFormatterSections traceLocal;
+  TFSTraceInfoInvocation::Classe()->Serialiser(static_cast<IProxyServiceInvocable*>(local.get()), &traceLocal);
+  EXPECT_EQ(traceLocal.FTexte, u"Classe(TProxyServiceLocal)Service({1F2E3D4C-5B6A-4978-8695-A4B3C2D1E0F0})");
+
+  // The methods of the interface's own, each with its parameters: the
+  // result first (returned, OUT), then the declared ones.
+  IPtr<TProxyAutoServiceInvocable> proxy(new TProxyAutoServiceInvocable(cDescriptionEssaiProxy));
+  TFormatterSections trace;
+  TFSTraceInfoInvocation::Classe()->Serialiser(static_cast<IProxyServiceInvocable*>(proxy.get()), &trace);
+  EXPECT_EQ(trace.FTexte,
+            u"Classe(TProxyAutoServiceInvocable)Service({1F2E3D4C-5B6A-4978-8695-A4B3C2D1E0F0})"
+            u"NomService(IServiceEssaiProxy)Methodes("
+            u"Methode(Classe(TInfoMethodeServiceInvocable)Nom(Supprimer)Parametres("
+            u"Parametre(Classe(TInfoParametreServiceInvocable)Nom(ANumero)Serialisateur("
+            u"Classe(TSerialisateurParametreRaw)Taille(4)))))"
+            u"Methode(Classe(TInfoMethodeServiceInvocable)Nom(Compter)Parametres("
+            u"Parametre(Classe(TInfoParametreServiceInvocable)Nom(Result)Mode(OUT)Serialisateur("
+            u"Classe(TSerialisateurParametreRaw)Taille(4)))"
+            u"Parametre(Classe(TInfoParametreServiceInvocable)Nom(ATexte)Serialisateur("
+            u"Classe(TSerialisateurParametreString)))"
+            u"Parametre(Classe(TInfoParametreServiceInvocable)Nom(ANombre)Mode(OUT)Serialisateur("
+            u"Classe(TSerialisateurParametreRaw)Taille(4))))))");
 }
 
 TEST_F(ProxyServiceInvocable, ProxyPlainEstSonGuid) {

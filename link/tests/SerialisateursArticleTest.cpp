@@ -23,6 +23,7 @@
 #include "link/tests/AidesReseau.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "foundation/tests/FormatterSections.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 
 namespace SerialisateursArticleTest {
@@ -326,6 +327,28 @@ TEST_F(SerialisateursArticle, AppelEntreDeuxBasesParLesIdents) {
   serveur.Stockage.Villes()->Supprimer(3);
   EXPECT_THROW(villes->Supprimer(2), EExceptionArticleInexistant);
   EXPECT_EQ(service->Recus.size(), 2u);
+}
+
+TEST_F(SerialisateursArticle, FormesTrace) {
+  TCoteEssaiArticle cote(40);
+  IPtr<TSerialisateurNumeroArticle> numero(new TSerialisateurNumeroArticle(cote.Stockage.Villes()));
+  TFormatterSections trace;
+  numero->TracerInfoInvocation(&trace, TFSTraceInfoInvocation::Classe());
+  EXPECT_EQ(trace.FTexte, u"Classe(TSerialisateurNumeroArticle)NomTable(VILLEESSAI)");
+
+  IPtr<TSerialisateurNumeroEtGenreArticle> genre(new TSerialisateurNumeroEtGenreArticle());
+  genre->FNomParametreGenre = u"AGenre";
+  genre->FTables = {nullptr, cote.Stockage.Villes()};
+  TFormatterSections traceGenre;
+  genre->TracerInfoInvocation(&traceGenre, TFSTraceInfoInvocation::Classe());
+  EXPECT_EQ(traceGenre.FTexte,
+            u"Classe(TSerialisateurNumeroEtGenreArticle)InfoParametreGenre(AGenre)Tables(Table(NIL)Table(VILLEESSAI))");
+
+  IPtr<TSerialisateurArticle> article(new TSerialisateurArticle(cote.Stockage.Villes()));
+  article->FTaille = 8;
+  TFormatterSections traceArticle;
+  article->TracerInfoInvocation(&traceArticle, TFSTraceInfoInvocation::Classe());
+  EXPECT_EQ(traceArticle.FTexte, u"Classe(TSerialisateurArticle)Taille(8)NomNetTable(VILLEESSAI)");
 }
 
 }  // namespace SerialisateursArticleTest

@@ -1,169 +1,159 @@
 // Remote services against the simulated main server over the loop-back
 // address: its own list offered to every kind of client, the identifier of
-// its list for client bases, that list for school and users-base clients, a
-// call that reaches its service, a scripted refusal arriving as the
-// insufficient-rights result, a service it does not have, and this
-// program's connection identifier.
+// its list for client bases, that list for school and users-base clients;
+// calls of its table services that change its base by ident (row numbers
+// differ between the two sides) and whose changes come back before the
+// reply; a call made in simulation, rolled back there; a scripted refusal
+// arriving as the insufficient-rights result; a service it does not have;
+// this program's connection identifier.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
 
-#include "foundation/DeclarationsFondation.h"
-#include "foundation/DictionnaireExtensions.h"
+#include "base/tests/BaseXiTrvEssai.h"
+#include "datacore/I_BaseTrans.h"
 #include "foundation/ExceptionResultat.h"
-#include "link/Interlocuteur.h"
 #include "link/InvocationService.h"
-#include "link/MkClientServeur.h"
-#include "link/OrdreDeclencherException.h"
 #include "link/ProxiesBaseCliente.h"
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
-#include "link/tests/AidesReseau.h"
+#include "link/tests/ConnexionServeurSimule.h"
 #include "platform/BoucleMessages.h"
+#include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
-#include "platform/Minuterie.h"
-#include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
-#include "tools/ServeurPrincipalSimule/OrdresSimules.h"
+#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/ServiceTrv_Responsable.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/teaching/TableTrv_JourFerie.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 namespace ServicesServeurSimuleTest {
 
 using namespace std::chrono_literals;
-using AidesReseau::TServeurSimuleEssai;
-
-// The data client's binding of the component: orders for this connection
-// run here, replies go to the waiting orders.
-class TClientEssaiSSS final : public TMkClientServeur {
- public:
-  explicit TClientEssaiSSS(TMulticastEventsManager& AEvenements) : FEvenements(AEvenements) {
-    SetCommunicationUdp(new TCommunicationUdpClient());
-    SetCommunicationTcp(new TCommunicationTcpClient());
-    CommunicationTcp()->SurReceptionOrdreReseau = TSurReceptionOrdreReseau(this, &TClientEssaiSSS::OrdreRecu);
-    CommunicationTcp()->SurReceptionReponseOrdreReseau =
-        TSurReceptionReponseOrdreReseau(this, &TClientEssaiSSS::ReponseRecue);
-    SurCommunicationPrete = TSurCommunicationPreteCS(this, &TClientEssaiSSS::CommunicationPrete);
-  }
-
- protected:
-  bool AvecListeAttente() override { return true; }
-
- private:
-  void OrdreRecu(TObject* ASender, const TSockAddrIn& AAdresse, const TypeInfosEchange& AInfos, const Chaine& ANom,
-                 int32_t AAutorisations, int32_t AInterlocuteur, const uint8_t* ADonnees, uint32_t ATaille) {
-    ExecuterOrdreTcp(ASender, AAdresse, AInfos, ANom, AAutorisations, AInterlocuteur, ADonnees, ATaille, true);
-  }
-  void ReponseRecue(const TypeInfosEchange& AInfos, const TypeReponseOrdreReseau& AReponse, const uint8_t* ADonnees,
-                    uint32_t ATaille) {
-    TraiterReponseOrdre(AInfos, AReponse, ADonnees, ATaille);
-  }
-  void CommunicationPrete(TObject*, int32_t AIdent) {
-    FEvenements.Event<TEvenementCommunicationClient>().Invoke()(this, 1, 0, AIdent);
-  }
-
-  TMulticastEventsManager& FEvenements;
-};
-
-// The main server's interlocutor, with the list of its own services.
-class TInterlocuteurServeurEssaiSSS : public TInterlocuteurServeur {
- public:
-  using TInterlocuteurServeur::TInterlocuteurServeur;
-  void CreerListe() { FListeProxies = std::make_unique<TListeProxiesServicesInvocables>(TGUID{}); }
-};
+using ConnexionServeurSimule::TConnexionServeurSimule;
 
 class ServicesServeurSimule : public ::testing::Test {
  protected:
   void SetUp() override {
-    DeclarerFondation();
-    DeclarerOrdresReseau();
-    DeclarerResultatsServices();
-    DeclarerOrdreDeclencherException();
-    DeclarerOrdresSimules();
-    DeclarerInvocationServices();
-    DeclarerServicesInterfaces();
-    InstallerHorlogeMinuteries(&FHorloge);
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                       IPtr<IInterface>(FGestionnaire->CommeInterface()));
-    FClient = std::make_unique<TClientEssaiSSS>(FEvenements);
-    FInterlocuteur = IPtr<TInterlocuteurServeurEssaiSSS>(
-        new TInterlocuteurServeurEssaiSSS(1, {IPtr<ICommuniquantReseau>(FClient.get())}, 0, &FEvenements));
-    FInterlocuteur->CreerListe();
-    FGestionnaire->AjouterInterlocuteur(
-        {1}, IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(FInterlocuteur.get())));
-    ASSERT_TRUE(FServeur.Demarrer());
-    TCommunicationTcpClient* tcp = FClient->CommunicationTcp();
-    tcp->AdresseServeur = u"127.0.0.1";
-    tcp->PortServeur = DepuisUtf8(std::to_string(FServeur.PortTcp));
-    FClient->Activer(TMkClientServeur::cTransportTcp);
-    ASSERT_TRUE(TraiterMessagesJusqua([&] { return tcp->ConnecteEnTcp(); }, 20s));
-    ASSERT_EQ(FServeur.AttendreLigne("CONNEXION tcp"), "CONNEXION tcp 1");
-    ASSERT_EQ(FServeur.Commande("identifier"), "OK");
-    ASSERT_TRUE(TraiterMessagesJusqua([&] { return tcp->IdentConnexion == 1; }, 20s));
-    tcp->SetLiaisonAuthentifiee(true);
+    FBaseXi = NouvelleBaseXiTrvEssai();
+    FNetBase = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, nullptr, nullptr, nullptr, 0, FBaseXi.get());
+    FConnexion.Connecter(ConnexionServeurSimule::PreparerBaseCliente(FNetBase.get()));
   }
   void TearDown() override {
-    // The proxies' invoker holds the interlocutor: its list goes first, as on
-    // a disconnection.
-    if (FInterlocuteur && FInterlocuteur->ListeProxies()) FInterlocuteur->ListeProxies()->Vider();
-    FGestionnaire->Vider();
-    FInterlocuteur.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    FClient.reset();
-    InstallerHorlogeMinuteries(nullptr);
+    FListe.reset();
+    FConnexion.Interlocuteur->SetContexteSerialisation(nullptr);
   }
-  // The server's own list, as it offers it to every kind of client.
-  void RecupererListePropre() {
-    ServiceGestionProxies::RecupererProxies(
-        FInterlocuteur->ListeProxies(),
-        NetInvocateurService::CreerInvocateurListeParDefaut(FInterlocuteur.get(), 0x7FFFFFFF).get());
+  // The client list of the school base, the server's own list fetched first.
+  TProxiesServicesDistantsClientVLM& Liste() {
+    if (!FListe) {
+      FConnexion.RecupererListePropre();
+      FListe = std::make_unique<TProxiesServicesDistantsClientVLM>(FConnexion.Interlocuteur.get(), FBaseXi.get(),
+                                                                   FNetBase.get());
+    }
+    return *FListe;
   }
+  IPtr<IServiceJourFerie> Jours() {
+    IPtr<IServiceJourFerie> jours;
+    ServiceTrv_JourFerie::ServiceJourFerie(&Liste(), jours);
+    return jours;
+  }
+  uint32_t NumeroJour(uint32_t AIdent) { return FBaseXi->XiJourFerie()->GetNumeroDIdent(AIdent); }
+  std::string Serveur(const std::string& ACommande) { return FConnexion.Serveur.Commande(ACommande); }
+  std::string Ligne(const std::string& APrefixe) { return FConnexion.Serveur.AttendreLigne(APrefixe); }
 
-  THorlogeMinuteriesSimulee FHorloge;
-  AidesReseau::TJournauxReseauInscrits FJournaux;
-  TMulticastEventsManager FEvenements;
-  IPtr<TGestionnaireInterlocuteurs> FGestionnaire{new TGestionnaireInterlocuteurs()};
-  TServeurSimuleEssai FServeur;
-  std::unique_ptr<TClientEssaiSSS> FClient;
-  IPtr<TInterlocuteurServeurEssaiSSS> FInterlocuteur;
+  TConnexionServeurSimule FConnexion;
+  std::unique_ptr<TBaseXiTrvEssai> FBaseXi;
+  std::unique_ptr<TNetBaseClientServeurVLM> FNetBase;
+  std::unique_ptr<TProxiesServicesDistantsClientVLM> FListe;
 };
 
 TEST_F(ServicesServeurSimule, ListePropreEtListeDesBasesClientes) {
-  RecupererListePropre();
-  TListeProxiesServicesInvocables* propre = FInterlocuteur->ListeProxies();
+  FConnexion.RecupererListePropre();
+  TListeProxiesServicesInvocables* propre = FConnexion.Interlocuteur->ListeProxies();
   EXPECT_EQ(propre->Count(), 2);
   EXPECT_TRUE(propre->ProxyRecense(IServiceGestionProxies::IID));
   EXPECT_TRUE(propre->ProxyRecense(cGuidServiceListeBasesClientes));
-  // The fetch went to the null list with the kinds 0x7FFFFFFF.
-  EXPECT_NE(FServeur.AttendreLigne("RECU tcp 1 CM_ENVOYER_OrdreReseau"), "");
+  EXPECT_NE(Ligne("RECU tcp 1 CM_ENVOYER_OrdreReseau"), "");
 
   for (int32_t type : {8, 16}) {
     std::unique_ptr<TProxiesBaseCliente> liste;
     if (type == 8)
-      liste = std::make_unique<TProxiesServicesDistantsClientVLM>(FInterlocuteur.get(), nullptr, nullptr);
+      liste = std::make_unique<TProxiesServicesDistantsClientVLM>(FConnexion.Interlocuteur.get(), FBaseXi.get(),
+                                                                  FNetBase.get());
     else
-      liste = std::make_unique<TProxiesServicesDistantsClientUTI>(FInterlocuteur.get());
+      liste = std::make_unique<TProxiesServicesDistantsClientUTI>(FConnexion.Interlocuteur.get());
     EXPECT_TRUE(liste->ProxyRecense(IServiceJourFerie::IID)) << type;
+    EXPECT_TRUE(liste->ProxyRecense(IServiceResponsable::IID)) << type;
     EXPECT_EQ(liste->Invocateur()->GetTypesClient(), type);
   }
 }
 
-TEST_F(ServicesServeurSimule, AppelRefusEtServiceAbsent) {
-  RecupererListePropre();
-  TProxiesServicesDistantsClientVLM liste(FInterlocuteur.get(), nullptr, nullptr);
-  IPtr<IServiceJourFerie> jours;
-  ServiceTrv_JourFerie::ServiceJourFerie(&liste, jours);
-  jours->Supprimer(7);
-  EXPECT_EQ(FServeur.AttendreLigne("SERVICE"), "SERVICE IServiceJourFerie.Supprimer 7");
-  EXPECT_FALSE(jours->SupprimerTableau({3, 4}, OOT_ContinuerSiErreur));
-  EXPECT_EQ(FServeur.AttendreLigne("SERVICE"), "SERVICE IServiceJourFerie.SupprimerTableau 3 4 option=1");
+TEST_F(ServicesServeurSimule, SuppressionParIdentEtSonChangementRevenu) {
+  // Ident 1 is number 1 here and number 3 there.
+  ASSERT_EQ(NumeroJour(1), 1u);
+  Jours()->Supprimer(NumeroJour(1));
+  // The change was applied here before the call returned.
+  EXPECT_EQ(NumeroJour(1), 0u);
+  EXPECT_EQ(BaseServeurSimule::LignesJoursFeries(*FBaseXi), "2:Noel 3:Hiver");
+  EXPECT_EQ(Ligne("SERVICE"), "SERVICE IServiceJourFerie.Supprimer 1");
+  EXPECT_EQ(Ligne("NOTIFICATION"), "NOTIFICATION MA:JOURFERIE:2:1");
+  ASSERT_EQ(Serveur("lignes JOURFERIE"), "OK");
+  EXPECT_EQ(Ligne("LIGNES"), "LIGNES JOURFERIE 2:Noel 3:Hiver");
 
-  // A scripted refusal arrives as the insufficient-rights result.
-  ASSERT_EQ(FServeur.Commande("refuser 1"), "OK");
+  // An array, each number by its ident; no error result.
+  EXPECT_FALSE(Jours()->SupprimerTableau({NumeroJour(3), NumeroJour(2)}, OOT_ContinuerSiErreur));
+  EXPECT_EQ(Ligne("SERVICE"), "SERVICE IServiceJourFerie.SupprimerTableau 3 2");
+  EXPECT_EQ(Ligne("NOTIFICATION"), "NOTIFICATION MA:JOURFERIE:2:3 MA:JOURFERIE:2:2");
+  EXPECT_EQ(BaseServeurSimule::LignesJoursFeries(*FBaseXi), "");
+}
+
+TEST_F(ServicesServeurSimule, CreationEtModificationRevenuesAvantLaReponse) {
+  // Ident 1 deleted: its number is free on both sides, 1 here and 3 there,
+  // and the new row takes it.
+  Jours()->Supprimer(NumeroJour(1));
+  uint32_t numero = 0;
+  Jours()->Creer(EncodeDate(2026, 4, 11), EncodeDate(2026, 4, 26), false, numero);
+  // The row the server created (ident 4) is here already: the number that
+  // came back is its number on this side.
+  ASSERT_NE(numero, 0u);
+  EXPECT_EQ(numero, NumeroJour(4));
+  EXPECT_EQ(Ligne("NOTIFICATION MA:JOURFERIE:0"), "NOTIFICATION MA:JOURFERIE:0:4");
+  Jours()->ModifierLibelle(numero, u"Printemps");
+  EXPECT_EQ(Ligne("NOTIFICATION"), "NOTIFICATION MA:JOURFERIE:1:4");
+  TypeJourFerie jour;
+  FBaseXi->XiJourFerie()->LireArticle(numero, jour);
+  EXPECT_EQ(jour.Libelle, u"Printemps");
+  EXPECT_EQ(jour.DateDebut, EncodeDate(2026, 4, 11));
+  ASSERT_EQ(Serveur("lignes JOURFERIE"), "OK");
+  EXPECT_EQ(Ligne("LIGNES"), "LIGNES JOURFERIE 2:Noel 3:Hiver 4:Printemps");
+}
+
+TEST_F(ServicesServeurSimule, AppelEnSimulationAnnuleLaBas) {
+  IPtr<IServiceJourFerie> jours = Jours();
+  IPtr<ITransactionBase> simulation;
+  FBaseXi->DebuterTransaction(true, simulation);
+  jours->Supprimer(NumeroJour(2));
+  EXPECT_EQ(Ligne("SERVICE"), "SERVICE IServiceJourFerie.Supprimer 2");
+  simulation->Annuler();
+  // Rolled back there: no change came back, the row is still there.
+  ASSERT_EQ(Serveur("lignes JOURFERIE"), "OK");
+  EXPECT_EQ(Ligne("LIGNES"), "LIGNES JOURFERIE 1:Toussaint 2:Noel 3:Hiver");
+  EXPECT_EQ(BaseServeurSimule::LignesJoursFeries(*FBaseXi), "1:Toussaint 2:Noel 3:Hiver");
+
+  // Outside the simulation the same call goes through.
+  jours->Supprimer(NumeroJour(2));
+  EXPECT_EQ(Ligne("NOTIFICATION"), "NOTIFICATION MA:JOURFERIE:2:2");
+}
+
+TEST_F(ServicesServeurSimule, RefusEtServiceAbsent) {
+  IPtr<IServiceJourFerie> jours = Jours();
+  ASSERT_EQ(Serveur("refuser 1"), "OK");
   try {
-    jours->Supprimer(8);
+    jours->Supprimer(NumeroJour(1));
     ADD_FAILURE() << "refus attendu";
   } catch (EResultat& e) {
     const IPtr<IResultat> resultat = e.GetResultat();
@@ -171,12 +161,13 @@ TEST_F(ServicesServeurSimule, AppelRefusEtServiceAbsent) {
     EXPECT_TRUE(Supports<IResultatDroitsInsuffisant>(resultat.get()));
     EXPECT_TRUE(resultat->EstErreur());
   }
-  EXPECT_EQ(FServeur.AttendreLigne("ERREUR ordre"), "ERREUR ordre Droits insuffisants");
-  ASSERT_EQ(FServeur.Commande("refuser 0"), "OK");
+  EXPECT_EQ(Ligne("ERREUR ordre"), "ERREUR ordre Droits insuffisants");
+  ASSERT_EQ(Serveur("refuser 0"), "OK");
+  EXPECT_EQ(NumeroJour(1), 1u);
 
   // A service the server does not offer.
   IPtr<TProxyAutoServiceInvocable> stages(new TProxyAutoServiceInvocable(DescriptionServiceStage));
-  stages->SetInvocateur(liste.Invocateur().get());
+  stages->SetInvocateur(Liste().Invocateur().get());
   try {
     InterfaceComme<IServiceStage>(static_cast<IProxyServiceInvocable*>(stages.get()))
         ->SupprimerTableau({1}, OOT_ContinuerSiErreur);
@@ -187,7 +178,7 @@ TEST_F(ServicesServeurSimule, AppelRefusEtServiceAbsent) {
 }
 
 TEST_F(ServicesServeurSimule, IdentifiantDeConnexion) {
-  EXPECT_EQ(OrdreIdentifiantConnexion::DemanderIdentifiantConnexion(FInterlocuteur.get()), 1u);
+  EXPECT_EQ(OrdreIdentifiantConnexion::DemanderIdentifiantConnexion(FConnexion.Interlocuteur.get()), 1u);
 }
 
 // Without a list made by hand, the interlocutor fetches the server's own

@@ -381,13 +381,23 @@ TServeurPrincipalSimule::TServeurPrincipalSimule(std::function<void(const std::s
   auto* principal = new TInterlocuteurSimuleAvecListe(1);
   FInterlocuteurs[0] = IPtr<IInterlocuteur>(static_cast<IInterlocuteurOrdres*>(principal));
   FInterlocuteurs[1] = IPtr<IInterlocuteur>(new TInterlocuteurClientUnique(8, nullptr, 1, 0));
-  FServices = std::make_unique<TServicesServeurSimule>(principal->ListeProxies(),
-                                                       [this](const std::string& ALigne) { Ecrire(ALigne); });
+  FServices = std::make_unique<TServicesServeurSimule>(
+      principal->ListeProxies(), [this](const std::string& ALigne) { Ecrire(ALigne); },
+      [this](const Chaine& AClasse, const std::vector<uint8_t>& AOctets) {
+        // The changes of the server's base go to every client.
+        for (int32_t connexion : FTcp.Connexions())
+          FTcp.EnvoyerOrdreReseau(Destination(connexion), AClasse, 0, 1, AOctets.data(),
+                                  static_cast<uint32_t>(AOctets.size()));
+      });
   principal->AjouterListeProxies(&FServices->ListeBasesClientes());
+  // Its interlocutors read and write with the names of its base's tables.
+  for (const IPtr<IInterlocuteur>& interlocuteur : FInterlocuteurs)
+    interlocuteur->SetContexteSerialisation(FServices->ContexteSerialisation());
 }
 
 TServeurPrincipalSimule::~TServeurPrincipalSimule() {
   InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[0])->RetirerListeProxies(&FServices->ListeBasesClientes());
+  for (const IPtr<IInterlocuteur>& interlocuteur : FInterlocuteurs) interlocuteur->SetContexteSerialisation(nullptr);
   FServices.reset();
 }
 
@@ -448,11 +458,7 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
     return AArguments.size() > ARang && TryStrToInt(DepuisUtf8(AArguments[ARang]), AValeur);
   };
   const std::vector<int32_t> connexions = FTcp.Connexions();
-  if (commande == "refuser" && AArguments.size() == 2 && (AArguments[1] == "0" || AArguments[1] == "1")) {
-    FServices->SetRefus(AArguments[1] == "1");
-    AReponse = "OK";
-    return true;
-  }
+  if (FServices->ExecuterCommande(AArguments, AReponse)) return true;
   if (commande == "retenir") {
     FRetenir = true;
     AReponse = "OK";

@@ -1,14 +1,22 @@
 #pragma once
 // The services the simulated main server offers besides those of the link:
 // the service {988F0D37-21DE-4D17-BADE-3E2A30EE991B}, whose first method
-// answers the identifier of the server's list for client bases. Both the
-// server and the link's tests use it. Main thread only.
+// answers the identifier of the server's list for client bases, and, in
+// that list, table services that work on a school base of the server's own,
+// built in memory at start. Both the server and the tests use it. Main
+// thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "services/interfaces/DescriptionService.h"
+
+class TBaseXi;
+class TBaseXiVlm;
+class TNetBase;
 
 class IServiceListesBasesClientes : public virtual IInterface {
  public:
@@ -41,24 +49,70 @@ class TServiceListesBasesClientes : public TObjetInterfacable, public IServiceLi
 // The identifier of the simulated server's list for client bases.
 inline constexpr TGUID cGuidListeBasesClientesSimulee = "{6A1D2C3B-4E5F-4071-8293-A4B5C6D7E8F9}"_guid;
 
-// The services of the simulated server: its own list (that of its
+namespace BaseServeurSimule {
+// The rows the server's base starts with, which a client base copies to
+// stand for the base it would have downloaded: the holidays of idents 1
+// "Toussaint", 2 "Noel" and 3 "Hiver", the guardians of idents 1 "Martin", 2
+// "Bernard" and 3 "Petit". The server creates them from the last ident to
+// the first, so that a row's number differs between the two sides (ident 1
+// is number 3 there).
+void CreerLignes(TBaseXi& ABase, bool AOrdreInverse);
+// The product (the grades product) and the data version (21.0.0.0) of the
+// server's base, which a client base takes too so that both name and store
+// their tables alike.
+void PreparerStockage(TNetBase& ANetBase);
+// "ident:libellé" of each holiday ("ident:nom" of each guardian) in ident
+// order, separated by blanks.
+std::string LignesJoursFeries(TBaseXi& ABase);
+std::string LignesResponsables(TBaseXi& ABase);
+}  // namespace BaseServeurSimule
+
+// The services of the simulated server. Its own list (that of its
 // interlocutor 1) offers the proxies service and the service above; its list
-// for client bases offers the proxies service and a holidays service to the
-// kinds of client 8 and 16, which writes each call down ("SERVICE
-// IServiceJourFerie.<method> <numbers>") or, while refusals are on, refuses
-// it with the insufficient-rights result.
+// for client bases offers, to the kinds of client 8 and 16, the proxies
+// service and two table services over its base: the holidays
+// (IServiceJourFerie: Creer, ModifierLibelle, Supprimer, SupprimerTableau)
+// and the guardians (IServiceResponsable: Supprimer, SupprimerTableau).
+//
+// Rows travel by ident. Each call runs inside the transaction that the
+// list's annex-data manager opens: a call made in simulation by the client
+// is rolled back there. Each change made becomes an article command ("MA");
+// when the call's transaction is committed, its commands go to every client
+// as one TNotificationsReseau, before the call's reply. While refusals are
+// on, every call of the two table services is refused with the
+// insufficient-rights result.
+//
+// Output lines:
+//   SERVICE <interface>.<méthode> <idents>      a table service ran
+//   NOTIFICATION MA:<table>:<genre>:<ident>...  the changes sent to clients
 class TServicesServeurSimule {
  public:
-  TServicesServeurSimule(TListeProxiesServicesInvocables* AListePropre,
-                         std::function<void(const std::string&)> ASortie);
+  // ADiffuser sends an order (class name, bytes in the request form) to
+  // every client.
+  TServicesServeurSimule(TListeProxiesServicesInvocables* AListePropre, std::function<void(const std::string&)> ASortie,
+                         std::function<void(const Chaine&, const std::vector<uint8_t>&)> ADiffuser = nullptr);
   ~TServicesServeurSimule();
   TServicesServeurSimule(const TServicesServeurSimule&) = delete;
   TServicesServeurSimule& operator=(const TServicesServeurSimule&) = delete;
 
-  TListeProxiesServicesInvocables& ListeBasesClientes() { return FListeBasesClientes; }
-  void SetRefus(bool ARefus) { *FRefus = ARefus; }
+  TListeProxiesServicesInvocables& ListeBasesClientes() { return *FListeBasesClientes; }
+  // The context in which the server's interlocutors read and write: it
+  // names the stored tables of the server's base.
+  const IPtr<IInterface>& ContexteSerialisation() const { return FContexte; }
+  TBaseXiVlm& BaseXi() const { return *FBaseXi; }
+  void SetRefus(bool ARefus);
+
+  // The script's commands of the services, true when ACommande is one:
+  //   refuser <1|0>               refuse every call, or no longer
+  //   lignes <JOURFERIE|RESPONSABLE>  writes "LIGNES <table> <lignes>"
+  bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse);
+
+  struct TEtat;
 
  private:
-  TListeProxiesServicesInvocables FListeBasesClientes;
-  std::shared_ptr<bool> FRefus;
+  std::unique_ptr<TBaseXiVlm> FBaseXi;
+  std::unique_ptr<TNetBase> FNetBase;
+  std::unique_ptr<TListeProxiesServicesInvocables> FListeBasesClientes;
+  std::shared_ptr<TEtat> FEtat;
+  IPtr<IInterface> FContexte;
 };

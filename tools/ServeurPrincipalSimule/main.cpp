@@ -4,7 +4,9 @@
 #include <iostream>
 #include <string>
 
+#include "datacore/CommandeArticle.h"
 #include "datacore/OrdreReseau.h"
+#include "datacore/ResultatsBase.h"
 #include "foundation/DeclarationsFondation.h"
 #include "link/InvocationService.h"
 #include "link/OrdreDeclencherException.h"
@@ -12,6 +14,7 @@
 #include "platform/BoucleMessages.h"
 #include "platform/EntreeStandard.h"
 #include "services/interfaces/DeclarationsServices.h"
+#include "storage/DeclarationsStockage.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 
@@ -44,6 +47,11 @@ int main(int argc, char** argv) {
   DeclarerOrdresSimules();
   DeclarerInvocationServices();
   DeclarerServicesInterfaces();
+  // The base behind its table services: its results, change commands and
+  // hand-declared service descriptions.
+  DeclarerResultatsBase();
+  DeclarerCommandesModification();
+  DeclarerStockage();
   DefinirSortieOrdresSimules(Ecrire);
   TServeurPrincipalSimule serveur(Ecrire);
   std::string erreur;

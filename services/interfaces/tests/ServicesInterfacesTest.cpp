@@ -11,6 +11,7 @@
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceGestionLiveEdu.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
+#include "services/interfaces/ServiceTrv_Appreciation.h"
 #include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_ConseilDeClasse.h"
@@ -29,6 +30,7 @@
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
 #include "services/interfaces/ServiceTrv_Orientation.h"
+#include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
 #include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
@@ -67,6 +69,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterface cas[] = {
       {"IServiceAbsenceRessource", DescriptionServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}", 1},
+      {"IServiceAppreciation", DescriptionServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}", 1},
       {"IServiceBasesProfesseurs", DescriptionServiceBasesProfesseurs, "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}", 1},
       {"IServiceCahierDeTexte", DescriptionServiceCahierDeTexte, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}", 1},
       {"IServiceConseilDeClasse", DescriptionServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}", 0},
@@ -85,12 +88,13 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceInternetRepas", DescriptionServiceInternetRepas, "{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}", 1},
       {"IServiceInternetReponseQuest", DescriptionServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498C12B9515F}",
        1},
-      {"IServiceJourFerie", DescriptionServiceJourFerie, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}", 2},
+      {"IServiceJourFerie", DescriptionServiceJourFerie, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}", 4},
       {"IServiceLettreEnvoyeeLocal", DescriptionServiceLettreEnvoyeeLocal, "{556EE6EB-DBEB-4F32-9FEF-FB53F8F9E933}", 0},
       {"IServiceMessagesALire", DescriptionServiceMessagesALire, "{8DA8F28B-94E7-4EF8-B2A5-5D2520CB9059}", 0},
       {"IServiceOffreDeStage", DescriptionServiceOffreDeStage, "{9FAE295B-341A-41B3-8470-1271532F83DE}", 1},
       {"IServiceOrientation", DescriptionServiceOrientation, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}", 0},
-      {"IServiceParametresAnnee", DescriptionServiceParametresAnnee, "{460FA07D-A477-4DE2-82CE-FE09F1DA631C}", 0},
+      {"IServiceOrientationEleve", DescriptionServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}", 1},
+      {"IServiceParametresAnnee", DescriptionServiceParametresAnnee, "{460FA07D-A477-4DE2-82CE-FE09F1DA631C}", 1},
       {"IServiceProfilServeur", DescriptionServiceProfilServeur, "{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}", 0},
       {"IServiceRelationEleveService", DescriptionServiceRelationEleveService, "{67A2DCBB-7423-4850-B15C-F11236E5B95C}",
        1},

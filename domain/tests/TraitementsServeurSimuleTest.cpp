@@ -1,0 +1,97 @@
+// The client operations of the current base against the simulated main
+// server: a deletion reaches the row of the same ident there (row numbers
+// differ between the two sides) and its change comes back and is applied
+// here before the operation returns; a refusal makes the operation answer
+// False and changes nothing; a service the server does not offer makes the
+// getter raise "Service non recensé {…}" and the operation answer False;
+// guardians deleted there through the remote proxy go here too.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "datacore/ListeNetBases.h"
+#include "datacore/NetBase.h"
+#include "domain/ServiceTrv_Responsable.h"
+#include "domain/TraitementsTrv.h"
+#include "domain/tests/DomaineEssai.h"
+#include "link/ProxiesBaseCliente.h"
+#include "link/tests/ConnexionServeurSimule.h"
+#include "platform/Exceptions.h"
+#include "services/interfaces/ServiceTrv_Stage.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tools/ServeurPrincipalSimule/ServicesSimules.h"
+
+namespace TraitementsServeurSimuleTest {
+
+using ConnexionServeurSimule::TConnexionServeurSimule;
+
+class TraitementsServeurSimule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FNetBase = ListeNetBases::ListeNetBases()->GetNetBase(0);
+    FConnexion.Connecter(ConnexionServeurSimule::PreparerBaseCliente(FNetBase));
+    FConnexion.RecupererListePropre();
+    // The published base's list, as the web server's base instanciator
+    // gives it: the base object then calls the main server's services.
+    FNetBase->SetProxiesClients(
+        new TProxiesServicesDistantsClientVLM(FConnexion.Interlocuteur.get(), FBase.Base, FNetBase));
+  }
+  void TearDown() override {
+    FNetBase->SetProxiesClients(nullptr);
+    FConnexion.Interlocuteur->SetContexteSerialisation(nullptr);
+  }
+  uint32_t Numero(TXiClientServeur_* ATable, uint32_t AIdent) { return ATable->GetNumeroDIdent(AIdent); }
+  uint32_t Jour(uint32_t AIdent) { return Numero(FBase->XiJourFerie(), AIdent); }
+  uint32_t Responsable(uint32_t AIdent) { return Numero(FBase->XiResponsable(), AIdent); }
+  std::string LignesServeur(const std::string& ATable) {
+    if (FConnexion.Serveur.Commande("lignes " + ATable) != "OK") return "(commande refusée)";
+    return FConnexion.Serveur.AttendreLigne("LIGNES " + ATable);
+  }
+
+  TConnexionServeurSimule FConnexion;
+  TBaseCouranteEssai FBase{0, true};
+  TNetBase* FNetBase = nullptr;
+};
+
+TEST_F(TraitementsServeurSimule, SuppressionDuJourFerieDeMemeIdent) {
+  // Ident 1 is number 1 here and number 3 there.
+  ASSERT_EQ(Jour(1), 1u);
+  EXPECT_TRUE(TraitementsTrv_JourFerie::Supprimer(Jour(1)));
+  EXPECT_EQ(Jour(1), 0u);
+  EXPECT_EQ(BaseServeurSimule::LignesJoursFeries(*FBase.Base), "2:Noel 3:Hiver");
+  EXPECT_EQ(LignesServeur("JOURFERIE"), "LIGNES JOURFERIE 2:Noel 3:Hiver");
+}
+
+TEST_F(TraitementsServeurSimule, RefusDonneFauxSansChangement) {
+  ASSERT_EQ(FConnexion.Serveur.Commande("refuser 1"), "OK");
+  EXPECT_FALSE(TraitementsTrv_JourFerie::Supprimer(Jour(2)));
+  EXPECT_FALSE(ServiceTrv_Responsable::SupprimerTableau({Responsable(2)}));
+  // The server wrote both refusals down.
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(FConnexion.Serveur.AttendreLigne("ERREUR ordre"), "ERREUR ordre Droits insuffisants");
+  EXPECT_EQ(BaseServeurSimule::LignesJoursFeries(*FBase.Base), "1:Toussaint 2:Noel 3:Hiver");
+  EXPECT_EQ(LignesServeur("RESPONSABLE"), "LIGNES RESPONSABLE 1:Martin 2:Bernard 3:Petit");
+}
+
+TEST_F(TraitementsServeurSimule, ServiceNonOffert) {
+  EXPECT_FALSE(TraitementsTrv_Stage::SupprimerTableau({1}));
+  IPtr<IServiceStage> stages;
+  try {
+    ServiceTrv_Stage::ServiceStage(FNetBase->GetProxies(), stages);
+    ADD_FAILURE() << "absence attendue";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Service non recensé {4BC54337-7396-4C0E-A214-8122248214E7}");
+  }
+}
+
+TEST_F(TraitementsServeurSimule, ResponsablesSupprimesLaBasPuisIci) {
+  EXPECT_TRUE(ServiceTrv_Responsable::SupprimerTableau({Responsable(1), Responsable(3)}));
+  EXPECT_EQ(Responsable(1), 0u);
+  EXPECT_EQ(Responsable(3), 0u);
+  EXPECT_NE(Responsable(2), 0u);
+  EXPECT_EQ(LignesServeur("RESPONSABLE"), "LIGNES RESPONSABLE 2:Bernard");
+}
+
+}  // namespace TraitementsServeurSimuleTest
