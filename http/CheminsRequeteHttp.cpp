@@ -4,10 +4,10 @@
 
 #include "http/DecodageUrlHttp.h"
 
-bool CheminSousRacine(ChaineVue ARacine, ChaineVue AChemin, Chaine& AFichier) {
+bool CheminSousRacine(ChaineVue ARacine, ChaineVue AChemin, Chaine& AFichier, bool ADecoder) {
   AFichier.clear();
   if (ARacine.empty()) return false;
-  Chaine chemin = DecoderUrlHttp(AChemin, false);
+  Chaine chemin = ADecoder ? DecoderUrlHttp(AChemin, false) : Chaine(AChemin);
   std::replace(chemin.begin(), chemin.end(), u'\\', u'/');
   if (chemin.find(u'\0') != Chaine::npos || chemin.find(u':') != Chaine::npos) return false;
   size_t debut = 0;

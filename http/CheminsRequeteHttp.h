@@ -9,5 +9,6 @@
 
 // AFichier: ARacine, "/" and the kept segments joined by "/" (ARacine alone
 // for an empty path). False, AFichier empty, when the path is refused or
-// there is no root.
-bool CheminSousRacine(ChaineVue ARacine, ChaineVue AChemin, Chaine& AFichier);
+// there is no root. Without ADecoder the path is taken as it is (a stored
+// path, already decoded, whose "%" are its own).
+bool CheminSousRacine(ChaineVue ARacine, ChaineVue AChemin, Chaine& AFichier, bool ADecoder = true);

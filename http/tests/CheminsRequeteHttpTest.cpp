@@ -37,4 +37,29 @@ TEST(CheminsRequeteHttp, CheminSousRacine) {
   EXPECT_FALSE(CheminSousRacine(u"", u"/a.txt", fichier));
 }
 
+// A stored path is taken as it is: its "%" are part of its names, and an
+// escaped ".." is a name, not a climb.
+TEST(CheminsRequeteHttp, CheminStockeNonDecode) {
+  const struct {
+    const char16_t* Chemin;
+    const char16_t* Fichier;
+  } cas[] = {
+      {u"Doc\\100%25 net.pdf", u"/srv/www/Doc/100%25 net.pdf"},
+      {u"%2e%2e\\x", u"/srv/www/%2e%2e/x"},
+      {u"a+b.txt", u"/srv/www/a+b.txt"},
+      {u"..\\etc\\passwd", nullptr},
+      {u"a\\..\\..\\b", nullptr},
+      {u"\\\\serveur\\partage", nullptr},
+      {u"C:\\Windows", nullptr},
+  };
+  for (const auto& c : cas) {
+    Chaine fichier = u"?";
+    EXPECT_EQ(CheminSousRacine(u"/srv/www", c.Chemin, fichier, false), c.Fichier != nullptr) << VersUtf8(c.Chemin);
+    EXPECT_EQ(fichier, c.Fichier != nullptr ? Chaine(c.Fichier) : Chaine()) << VersUtf8(c.Chemin);
+  }
+  Chaine fichier;
+  const Chaine avecNul(u"a\0b", 3);
+  EXPECT_FALSE(CheminSousRacine(u"/srv/www", avecNul, fichier, false));
+}
+
 }  // namespace CheminsRequeteHttpTest

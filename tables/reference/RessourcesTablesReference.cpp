@@ -30,28 +30,6 @@ const TResourceString rsEtatLiveEduEchecCreation{"tables.EtatLiveEduEchecCreatio
                                                  u"Erreur d'activation de LiveEdu"};
 const TResourceString rsEtatLiveEduNormal{"tables.EtatLiveEduNormal", u"LiveEdu actif"};
 
-const TResourceString rsCompteRenduFichierExterneOK{"tables.CompteRenduFichierExterneOK", u"Succès"};
-const TResourceString rsCompteRenduFichierExterneErreurIndetermine{"tables.CompteRenduFichierExterneErreurIndetermine",
-                                                                   u"Erreur indéterminée"};
-const TResourceString rsCompteRenduFichierExterneFichierInexistant{
-    "tables.CompteRenduFichierExterneFichierInexistant", u"Le fichier externe n'existe pas dans la base"};
-const TResourceString rsCompteRenduFichierExterneFichierVerrouille{
-    "tables.CompteRenduFichierExterneFichierVerrouille", u"Le fichier externe est utilisé par un autre processus"};
-const TResourceString rsCompteRenduFichierExterneFichierDesynchroniseBase{
-    "tables.CompteRenduFichierExterneFichierDesynchroniseBase",
-    u"Le fichier physique est desynchronisé des informations de la base"};
-const TResourceString rsCompteRenduFichierExterneErreurCopieFlux{"tables.CompteRenduFichierExterneErreurCopieFlux",
-                                                                 u"Erreur de copie de flux"};
-const TResourceString rsCompteRenduFichierExterneArticleInexistant{
-    "tables.CompteRenduFichierExterneArticleInexistant", u"L'article n'existe pas dans la base"};
-const TResourceString rsCompteRenduFichierExterneErreurCreationRepertoire{
-    "tables.CompteRenduFichierExterneErreurCreationRepertoire", u"Erreur lors de la création des répertoires"};
-const TResourceString rsCompteRenduFichierExterneErreurRenommageFichierPhysique{
-    "tables.CompteRenduFichierExterneErreurRenommageFichierPhysique", u"Erreur lors du renommage du fichier physique"};
-const TResourceString rsCompteRenduFichierExterneErreurSuppressionFichierPhysique{
-    "tables.CompteRenduFichierExterneErreurSuppressionFichierPhysique",
-    u"Erreur lors de la suppression du fichier physique"};
-
 const TResourceString rsFichierProfilsMauvaisNomProduit{"tables.FichierProfilsMauvaisNomProduit",
                                                         u"Fichier profils avec mauvais nom de produit"};
 const TResourceString rsDecalageControleBaseUtilisateurs{"tables.DecalageControleBaseUtilisateurs", u"décalage"};

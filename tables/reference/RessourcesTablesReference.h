@@ -29,18 +29,6 @@ extern const TResourceString rsEtatLiveEduDemandeCreation;
 extern const TResourceString rsEtatLiveEduEchecCreation;
 extern const TResourceString rsEtatLiveEduNormal;
 
-// Reports of the actions on external files.
-extern const TResourceString rsCompteRenduFichierExterneOK;
-extern const TResourceString rsCompteRenduFichierExterneErreurIndetermine;
-extern const TResourceString rsCompteRenduFichierExterneFichierInexistant;
-extern const TResourceString rsCompteRenduFichierExterneFichierVerrouille;
-extern const TResourceString rsCompteRenduFichierExterneFichierDesynchroniseBase;
-extern const TResourceString rsCompteRenduFichierExterneErreurCopieFlux;
-extern const TResourceString rsCompteRenduFichierExterneArticleInexistant;
-extern const TResourceString rsCompteRenduFichierExterneErreurCreationRepertoire;
-extern const TResourceString rsCompteRenduFichierExterneErreurRenommageFichierPhysique;
-extern const TResourceString rsCompteRenduFichierExterneErreurSuppressionFichierPhysique;
-
 // Users base.
 extern const TResourceString rsFichierProfilsMauvaisNomProduit;
 extern const TResourceString rsDecalageControleBaseUtilisateurs;

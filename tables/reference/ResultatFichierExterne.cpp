@@ -3,36 +3,36 @@
 #include "foundation/ExceptionResultat.h"
 #include "foundation/OutilsSerialisation.h"
 #include "platform/Format.h"
-#include "tables/reference/RessourcesTablesReference.h"
 
 // Results are always free-when-unreferenced: the flag is ignored.
 MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatFichierExterne, TResultat, new TResultatFichierExterne)
 
+// Plain texts: the reports travel with the results and are never translated.
 Chaine MessageCompteRenduActionFichierExterne(TypeCompteRenduActionFichierExterne ACompteRendu) {
   switch (ACompteRendu) {
     case CRFEX_OK:
-      return LoadResString(rsCompteRenduFichierExterneOK);
+      return u"Succès";
     case CRFEX_ErreurIndetermine:
-      return LoadResString(rsCompteRenduFichierExterneErreurIndetermine);
+      return u"Erreur indéterminée";
     case CRFEX_FichierInexistant:
-      return LoadResString(rsCompteRenduFichierExterneFichierInexistant);
+      return u"Le fichier externe n'existe pas dans la base";
     case CRFEX_FichierVerrouille:
-      return LoadResString(rsCompteRenduFichierExterneFichierVerrouille);
+      return u"Le fichier externe est utilisé par un autre processus";
     case CRFEX_FichierDesynchroniseBase:
-      return LoadResString(rsCompteRenduFichierExterneFichierDesynchroniseBase);
+      return u"Le fichier physique est desynchronisé des informations de la base";
     case CRFEX_ErreurCopieFlux:
-      return LoadResString(rsCompteRenduFichierExterneErreurCopieFlux);
+      return u"Erreur de copie de flux";
     case CRFEX_ArticleInexistant:
-      return LoadResString(rsCompteRenduFichierExterneArticleInexistant);
+      return u"L'article n'existe pas dans la base";
     case CRFEX_ErreurCreationRepertoire:
-      return LoadResString(rsCompteRenduFichierExterneErreurCreationRepertoire);
+      return u"Erreur lors de la création des répertoires";
     case CRFEX_ErreurRenommageFichierPhysique:
-      return LoadResString(rsCompteRenduFichierExterneErreurRenommageFichierPhysique);
+      return u"Erreur lors du renommage du fichier physique";
     case CRFEX_ErreurSuppressionFichierPhysique:
-      return LoadResString(rsCompteRenduFichierExterneErreurSuppressionFichierPhysique);
+      return u"Erreur lors de la suppression du fichier physique";
   }
   // A code read from the link may hold any value.
-  return LoadResString(rsCompteRenduFichierExterneErreurIndetermine);
+  return u"Erreur indéterminée";
 }
 
 void TResultatFichierExterne::Lever(TypeCompteRenduActionFichierExterne ACompteRendu, const Chaine& ADetail) {

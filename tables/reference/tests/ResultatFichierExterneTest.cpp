@@ -10,6 +10,7 @@
 #include "foundation/ExceptionResultat.h"
 #include "foundation/tests/HexFlux.h"
 #include "platform/Encodage.h"
+#include "platform/Ressources.h"
 #include "tables/reference/tests/BaseTrvEssai.h"
 
 namespace ResultatFichierExterneTest {
@@ -39,6 +40,22 @@ TEST(ResultatFichierExterne, MessagesDesComptesRendus) {
     EXPECT_EQ(Utf8Trv(resultat->GetMessage()), cas.Message);
     EXPECT_EQ(resultat->EstErreur(), cas.Code != CRFEX_OK);
   }
+}
+
+// A translation source that translates everything.
+bool ToutTraduire(const TResourceString&, Chaine& ATexte) {
+  ATexte = u"traduit";
+  return true;
+}
+
+TEST(ResultatFichierExterne, MessagesJamaisTraduits) {
+  InstallerSourceTraductions(&ToutTraduire);
+  const Chaine message = MessageCompteRenduActionFichierExterne(CRFEX_FichierVerrouille);
+  IPtr<IResultat> resultat(static_cast<IResultat*>(new TResultatFichierExterne(CRFEX_ErreurCopieFlux, u"x")));
+  const Chaine complet = resultat->GetMessage();
+  InstallerSourceTraductions(nullptr);
+  EXPECT_EQ(Utf8Trv(message), "Le fichier externe est utilisé par un autre processus");
+  EXPECT_EQ(Utf8Trv(complet), "Erreur de copie de flux (x)");
 }
 
 TEST(ResultatFichierExterne, LeDetailSuitLeMessageEntreParentheses) {
