@@ -11,9 +11,11 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/InformationApplication.h"
 #include "http/ApplicationVlmeBase.h"
+#include "link/GestionCacheNetBase.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
+#include "link/TransfertFlux.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
@@ -62,6 +64,8 @@ int main() {
   DeclarerDomaine();
   DeclarerResultatsServices();
   DeclarerOrdreDeclencherException();
+  TransfertFlux::DeclarerTransfertFlux();
+  GestionCacheNetBase::DeclarerGestionCacheNetBase();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();
