@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "link/TypesReseau.h"
 #include "shell/InfosFlux.h"
 
 class TInfosProductionFluxNetBase : public TInfosFlux {
@@ -49,14 +50,6 @@ class TInfosFluxNetBaseProduit : public TInfosFlux {
 
   Chaine NomBase;
   bool FluxPartiel = false;
-};
-
-enum TypeGenreBaseDemandee : uint8_t {
-  GBD_Nul,
-  GBD_BasePubliee,
-  GBD_BaseAnneePrecedente,
-  GBD_BaseArchive,
-  GBD_BaseSauvegarde
 };
 
 class TInfosFluxParametresUtilisateur : public TInfosFlux {

@@ -7,7 +7,19 @@
 #include <fstream>
 #include <iterator>
 
+#include "datacore/OrdreReseau.h"
 #include "datacore/tests/PersonnalisationEssai.h"
+#include "foundation/DeclarationsFondation.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "link/CommunicationTcpClient.h"
+#include "link/CommunicationUdpClient.h"
+#include "link/Interlocuteur.h"
+#include "link/MkClientServeur.h"
+#include "link/OrdreDeclencherException.h"
+#include "link/ResultatsServices.h"
+#include "link/TransfertFlux.h"
+#include "platform/BoucleMessages.h"
+#include "shell/GestionnaireInterlocuteurs.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/Conversions.h"
 #include "storage/NetFichierParametresVLM.h"
@@ -83,6 +95,99 @@ Chaine TBaseFluxEssai::Identifiant() const { return Base->GetIdentifiant(); }
 
 TInformationFluxEssai::TInformationFluxEssai()
     : TInformationApplication(u"Serveur", Type_ProduitMorvaneKelsa::CreerVersion({21, 3, 0, 0})) {}
+
+namespace {
+
+// The data client's binding of the component: orders for this connection
+// run here, replies go to the waiting orders.
+class TClientFluxEssai final : public TMkClientServeur {
+ public:
+  explicit TClientFluxEssai(TMulticastEventsManager& AEvenements) : FEvenements(AEvenements) {
+    SetCommunicationUdp(new TCommunicationUdpClient());
+    SetCommunicationTcp(new TCommunicationTcpClient());
+    CommunicationTcp()->SurReceptionOrdreReseau = TSurReceptionOrdreReseau(this, &TClientFluxEssai::OrdreRecu);
+    CommunicationTcp()->SurReceptionReponseOrdreReseau =
+        TSurReceptionReponseOrdreReseau(this, &TClientFluxEssai::ReponseRecue);
+    SurCommunicationPrete = TSurCommunicationPreteCS(this, &TClientFluxEssai::CommunicationPrete);
+  }
+
+ protected:
+  bool AvecListeAttente() override { return true; }
+
+ private:
+  void OrdreRecu(TObject* ASender, const TSockAddrIn& AAdresse, const TypeInfosEchange& AInfos, const Chaine& ANom,
+                 int32_t AAutorisations, int32_t AInterlocuteur, const uint8_t* ADonnees, uint32_t ATaille) {
+    ExecuterOrdreTcp(ASender, AAdresse, AInfos, ANom, AAutorisations, AInterlocuteur, ADonnees, ATaille, true);
+  }
+  void ReponseRecue(const TypeInfosEchange& AInfos, const TypeReponseOrdreReseau& AReponse, const uint8_t* ADonnees,
+                    uint32_t ATaille) {
+    TraiterReponseOrdre(AInfos, AReponse, ADonnees, ATaille);
+  }
+  void CommunicationPrete(TObject*, int32_t AIdent) {
+    FEvenements.Event<TEvenementCommunicationClient>().Invoke()(this, 1, 0, AIdent);
+  }
+
+  TMulticastEventsManager& FEvenements;
+};
+
+}  // namespace
+
+TLiaisonFluxEssai::TLiaisonFluxEssai() : Gestionnaire(new TGestionnaireInterlocuteurs()) {
+  DeclarerFondation();
+  DeclarerOrdresReseau();
+  DeclarerResultatsServices();
+  DeclarerOrdreDeclencherException();
+  TransfertFlux::DeclarerTransfertFlux();
+  InstallerHorlogeMinuteries(&Horloge);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                     IPtr<IInterface>(Gestionnaire->CommeInterface()));
+}
+
+TLiaisonFluxEssai::~TLiaisonFluxEssai() {
+  Gestionnaire->Vider();
+  Interlocuteur.reset();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServiceTransfertFlux::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxClient::IID);
+  Client.reset();
+  InstallerHorlogeMinuteries(nullptr);
+}
+
+bool TLiaisonFluxEssai::Connecter(const std::vector<std::string>& AArguments) {
+  using namespace std::chrono_literals;
+  auto* client = new TClientFluxEssai(Evenements);
+  Client.reset(client);
+  Interlocuteur = IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(
+      new TInterlocuteurServeur(1, {IPtr<ICommuniquantReseau>(client)}, 0, &Evenements)));
+  Gestionnaire->AjouterInterlocuteur({1}, Interlocuteur);
+  if (!Serveur.Demarrer(AArguments)) return false;
+  TCommunicationTcpClient* tcp = client->CommunicationTcp();
+  tcp->AdresseServeur = u"127.0.0.1";
+  tcp->PortServeur = DepuisUtf8(std::to_string(Serveur.PortTcp));
+  client->Activer(TMkClientServeur::cTransportTcp);
+  if (!TraiterMessagesJusqua([&] { return tcp->ConnecteEnTcp(); }, 20s)) {
+    ADD_FAILURE() << "no TCP connection";
+    return false;
+  }
+  if (Serveur.AttendreLigne("CONNEXION tcp") != "CONNEXION tcp 1" || Serveur.Commande("identifier") != "OK" ||
+      !TraiterMessagesJusqua([&] { return tcp->IdentConnexion == 1; }, 20s)) {
+    ADD_FAILURE() << "the connection was not identified";
+    return false;
+  }
+  tcp->SetLiaisonAuthentifiee(true);
+  return true;
+}
+
+std::vector<std::string> TLiaisonFluxEssai::LignesFlux(const std::string& AFin) {
+  std::vector<std::string> lignes;
+  for (;;) {
+    const std::string ligne = Serveur.AttendreLigne("FLUX ");
+    if (ligne.empty()) break;
+    lignes.push_back(ligne);
+    if (ligne.rfind(AFin, 0) == 0) break;
+  }
+  return lignes;
+}
 
 std::vector<uint8_t> LireOctets(const Chaine& AChemin) {
   std::ifstream fichier(::CheminNatif(AChemin), std::ios::binary);
