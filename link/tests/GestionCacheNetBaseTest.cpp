@@ -125,8 +125,9 @@ TEST_F(GestionCacheNetBase, FichierEtalon) {
   FCache->Fixe = true;
   const std::vector<uint8_t> clair{'c', 'o', 'p', 'i', 'e'};
   const std::vector<uint8_t> fichier = FCache->ChiffrerCache(clair);
+  // Made apart from the program: the block raised with Python's integers, the
+  // ciphertext by the openssl command.
   const std::string etalon = CheminDonnee("cache-essai.cnb");
-  if (std::getenv("MK_ECRIRE_ETALONS") != nullptr) AidesBaseFlux::EcrireOctets(DepuisUtf8(etalon), fichier);
   EXPECT_EQ(AidesReseau::Hexa(fichier), AidesReseau::Hexa(LireOctets(DepuisUtf8(etalon))));
 
   // 256-byte key block, uint32 N, N bytes of AES-128-CBC.
