@@ -19,11 +19,11 @@
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/RessourcesTransfertFlux.h"
 #include "link/TransfertFlux.h"
+#include "platform/CheminsSysteme.h"
 #include "platform/CompressionZlib.h"
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
-#include "platform/CheminsSysteme.h"
 #include "platform/FichiersPrives.h"
 #include "platform/Flux.h"
 #include "platform/Format.h"
@@ -66,8 +66,8 @@ std::vector<uint8_t> LireFichier(const Chaine& AChemin) {
 
 // 0600, replaced whole: a crash never leaves half a file.
 void EcrirePrive(const Chaine& AChemin, const std::vector<uint8_t>& AOctets) {
-  if (!EcrireFichierAtomique(AChemin,
-                             std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()), true))
+  if (!EcrireFichierAtomique(AChemin, std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()),
+                             true))
     throw EFCreateError(AChemin);
 }
 
@@ -95,8 +95,9 @@ bool TGestionCacheNetBase::ChercherInterface(const TGUID& AIID, void** AObj) {
 uint8_t TGestionCacheNetBase::GenreUtilisateurConnecte() {
   // Created at start, the cache may precede the login's manager: the
   // registered one is taken then.
-  IPtr<IGestionUtilisateurConnecte> gestion =
-      FGestionUtilisateurConnecte ? FGestionUtilisateurConnecte : I_GestionUtilisateurConnecte::GestionUtilisateurConnecte();
+  IPtr<IGestionUtilisateurConnecte> gestion = FGestionUtilisateurConnecte
+                                                  ? FGestionUtilisateurConnecte
+                                                  : I_GestionUtilisateurConnecte::GestionUtilisateurConnecte();
   return gestion ? static_cast<uint8_t>(gestion->GenreUtilisateur()) : 0;
 }
 
@@ -123,7 +124,8 @@ Chaine TGestionCacheNetBase::CheminFichierCache(const Chaine& AIdentifiant, uint
   try {
     const Chaine repertoire = RepertoireCache();
     if (repertoire.empty()) return Chaine();
-    return repertoire + Format(u"%s_%.2x.cnb", {NomSurIdentifiant(AIdentifiant), static_cast<int32_t>(AGenreUtilisateur)});
+    return repertoire +
+           Format(u"%s_%.2x.cnb", {NomSurIdentifiant(AIdentifiant), static_cast<int32_t>(AGenreUtilisateur)});
   } catch (const Exception&) {
     // No path: no cache.
     return Chaine();
@@ -131,8 +133,7 @@ Chaine TGestionCacheNetBase::CheminFichierCache(const Chaine& AIdentifiant, uint
 }
 
 void TGestionCacheNetBase::NomFichierCache(TNetBase* ANetBase, Chaine& AChemin) {
-  AChemin = ANetBase != nullptr ? CheminFichierCache(ANetBase->GetIdentifiant(), GenreUtilisateurConnecte())
-                                : Chaine();
+  AChemin = ANetBase != nullptr ? CheminFichierCache(ANetBase->GetIdentifiant(), GenreUtilisateurConnecte()) : Chaine();
 }
 
 // ------------------------------------------------------------ key material
@@ -193,8 +194,7 @@ std::array<uint8_t, 256> TGestionCacheNetBase::EnvelopperCle(const TypeCle16& AC
   return enveloppe;
 }
 
-bool TGestionCacheNetBase::DevelopperCle(const std::array<uint8_t, 256>& ABloc, TypeCle16& ACle,
-                                         TypeCle16& AVecteur) {
+bool TGestionCacheNetBase::DevelopperCle(const std::array<uint8_t, 256>& ABloc, TypeCle16& ACle, TypeCle16& AVecteur) {
   TypeNombre2048 resultat{};
   if (!PaireDisponible(false) ||
       !ExponentiationModulaire2048(Inverse(ABloc.data()), FPaire->ExposantDechiffrement, FPaire->Module, resultat))
@@ -236,8 +236,8 @@ std::vector<uint8_t> TGestionCacheNetBase::DechiffrerCache(const std::vector<uin
   for (int i = 0; i < 4; ++i) taille |= static_cast<uint32_t>(AFichier[cTailleBlocCle + i]) << (8 * i);
   const uint64_t presents = AFichier.size() - kTailleEnTeteCache;
   if (taille != presents)
-    throw Exception(Format(LoadResString(rsLienFichierCacheInvalide), {static_cast<int64_t>(taille),
-                                                                        static_cast<int64_t>(presents)}));
+    throw Exception(Format(LoadResString(rsLienFichierCacheInvalide),
+                           {static_cast<int64_t>(taille), static_cast<int64_t>(presents)}));
   TChiffreurAES128 chiffreur(cle, TChiffreurAES128::ModeCBC);
   chiffreur.SetVecteurInitialisation(vecteur);
   return chiffreur.Dechiffrer(AFichier.data() + kTailleEnTeteCache, static_cast<int32_t>(taille));
@@ -352,12 +352,11 @@ IPtr<IGestionCacheNetBase> GestionCacheNetBase() { return GetExtensionTypee<IGes
 
 void DeclarerGestionCacheNetBase() {
   TSingletonDictionnaireExtensions::AjouterExtension(
-      IGestionCacheNetBase::IID,
-      IPtr<IInterface>(static_cast<IGestionCacheNetBase*>(new TGestionCacheNetBase(
-          nullptr, IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
-          IPtr<IDecoupeurDonneesBrutes>(
-              new TDecoupeurDonneesBrutesStandard(TDecoupeurDonneesBrutesStandard::cTailleBlocProgramme)),
-          nullptr))));
+      IGestionCacheNetBase::IID, IPtr<IInterface>(static_cast<IGestionCacheNetBase*>(new TGestionCacheNetBase(
+                                     nullptr, IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
+                                     IPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(
+                                         TDecoupeurDonneesBrutesStandard::cTailleBlocProgramme)),
+                                     nullptr))));
 }
 
 }  // namespace GestionCacheNetBase

@@ -198,8 +198,7 @@ void TCommandeSignalerTransfertFluxTermine::EcrireRequete(IFormatter* AFormatter
   AFormatter->WriteBoolean(Succes);
 }
 
-void TCommandeSignalerTransfertFluxTermine::LireRequete(IFormatter* AFormatter,
-                                                        TypeClasseFormatSerialisation AFormat) {
+void TCommandeSignalerTransfertFluxTermine::LireRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TCommandeTransfertFlux::LireRequete(AFormatter, AFormat);
   ExigerLecture(AFormatter->ReadCardinal(IdentTransfert));
   Boolean succes;

@@ -9,5 +9,5 @@ const TResourceString rsLienMorceauFluxInvalide{
 const TResourceString rsLienTransfertFluxEnCoursParametres{"lien.TransfertFluxEnCoursParametres",
                                                            u"Transfert des paramètres utilisateur en cours ..."};
 const TResourceString rsLienDechiffrementCleAES{"lien.DechiffrementCleAES", u"Problème déchiffrement clé AES"};
-const TResourceString rsLienFichierCacheInvalide{"lien.FichierCacheInvalide",
-                                                 u"Fichier de cache invalide : %d octets chiffrés annoncés, %d présents"};
+const TResourceString rsLienFichierCacheInvalide{
+    "lien.FichierCacheInvalide", u"Fichier de cache invalide : %d octets chiffrés annoncés, %d présents"};

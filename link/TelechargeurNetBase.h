@@ -79,6 +79,6 @@ class TUtilitairesTransfertBase {
   // The bytes received for the user's parameters.
   static void RecupererParametresUtilisateur(IProgression* AProgression, uint8_t AGenreUtilisateur,
                                              uint32_t AIdentUtilisateur, uint32_t AIdentEtendu,
-                                             TypeGenreBaseDemandee AGenreBaseDemandee,
-                                             const Chaine& AIdentifiantBase, std::unique_ptr<TStream>& AFlux);
+                                             TypeGenreBaseDemandee AGenreBaseDemandee, const Chaine& AIdentifiantBase,
+                                             std::unique_ptr<TStream>& AFlux);
 };

@@ -159,7 +159,8 @@ void TGestionnaireTransfertFluxClient::RecupererFlux(TInfosFlux* AInfos, int32_t
     // allocated; positions travel as 32-bit values.
     const int64_t taille = infos.Taille;
     if (taille < 0 || taille > int64_t{0xFFFFFFFF} || taille > ParametresTransfertFlux().TailleMaxFlux)
-      throw Exception(Format(LoadResString(rsLienTailleFluxRefusee), {taille, ParametresTransfertFlux().TailleMaxFlux}));
+      throw Exception(
+          Format(LoadResString(rsLienTailleFluxRefusee), {taille, ParametresTransfertFlux().TailleMaxFlux}));
     TMemoryStream flux;
     flux.SetSize(taille);
     flux.SetPosition(0);

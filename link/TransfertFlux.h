@@ -72,8 +72,8 @@ class IGestionnaireTransfertFluxClient : public virtual IInterface {
   virtual void RecupererFlux(TInfosFlux* AInfos, int32_t AInterlocuteur, int32_t AOption, IProgression* AProgression,
                              IPtr<IInterface>& AInfosReponse, std::vector<uint8_t>& AOctets) = 0;
   // Uploads AFlux whole, from position 0.
-  virtual void TransmettreFlux(TInfosFlux* AInfos, int32_t AInterlocuteur, int32_t AOption,
-                               IProgression* AProgression, TStream* AFlux) = 0;
+  virtual void TransmettreFlux(TInfosFlux* AInfos, int32_t AInterlocuteur, int32_t AOption, IProgression* AProgression,
+                               TStream* AFlux) = 0;
 
  protected:
   ~IGestionnaireTransfertFluxClient() = default;

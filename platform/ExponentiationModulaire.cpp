@@ -21,8 +21,7 @@ TBN DepuisOctets(const TypeNombre2048& AOctets) {
 
 bool VersOctets(const BIGNUM* ANombre, TypeNombre2048& AOctets) {
   if (ANombre == nullptr || BN_num_bytes(ANombre) > static_cast<int>(AOctets.size())) return false;
-  return BN_bn2lebinpad(ANombre, AOctets.data(), static_cast<int>(AOctets.size())) ==
-         static_cast<int>(AOctets.size());
+  return BN_bn2lebinpad(ANombre, AOctets.data(), static_cast<int>(AOctets.size())) == static_cast<int>(AOctets.size());
 }
 
 }  // namespace

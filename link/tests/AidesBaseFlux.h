@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/BaseXiVlm.h"
-#include "foundation/MulticastEvent.h"
 #include "foundation/InformationApplication.h"
 #include "foundation/Interface.h"
+#include "foundation/MulticastEvent.h"
 #include "link/tests/AidesReseau.h"
 #include "platform/Minuterie.h"
 #include "storage/NetBaseClientServeurVLM.h"

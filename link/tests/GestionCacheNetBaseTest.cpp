@@ -23,13 +23,13 @@
 #include "foundation/Repertoire.h"
 #include "link/GestionCacheNetBase.h"
 #include "link/GestionUtilisateurConnecte.h"
-#include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "link/tests/AidesBaseFlux.h"
 #include "link/tests/AidesReseau.h"
-#include "platform/CompressionZlib.h"
 #include "platform/CheminsSysteme.h"
+#include "platform/CompressionZlib.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "tables/reference/I_GestionBaseUtilisateurs.h"
 
 namespace GestionCacheNetBaseTest {
 
@@ -239,11 +239,11 @@ TEST_F(GestionCacheNetBase, CopieEcriteRelueAvecEmpreintes) {
   EXPECT_TRUE(TFile::Exists(FCache->CheminFichierCache(base.Identifiant(), 4)));
 
   // A new cache object reads the pair kept in the folder.
-  IPtr<TCacheEssai> autre(new TCacheEssai(IPtr<IInformationApplication>(new AidesBaseFlux::TInformationFluxEssai()),
-                                          IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
-                                          IPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(1024)),
-                                          IPtr<IGestionUtilisateurConnecte>(
-                                              static_cast<IGestionUtilisateurConnecte*>(FUtilisateur.get()))));
+  IPtr<TCacheEssai> autre(new TCacheEssai(
+      IPtr<IInformationApplication>(new AidesBaseFlux::TInformationFluxEssai()),
+      IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
+      IPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(1024)),
+      IPtr<IGestionUtilisateurConnecte>(static_cast<IGestionUtilisateurConnecte*>(FUtilisateur.get()))));
   EXPECT_TRUE(autre->RecupererEmpreintes(base.Identifiant(), empreintes, squelette, lecteur));
 
   // An altered key block: no copy, nothing raised.

@@ -64,7 +64,7 @@ class TransfertFluxServeurSimule : public ::testing::Test {
     IPtr<IInterface> reponse;
     try {
       TransfertFlux::GestionnaireTransfertFluxClient()->RecupererFlux(infos.get(), 1, 0, AProgression, reponse,
-                                                                       AOctets);
+                                                                      AOctets);
     } catch (const Exception& e) {
       EXPECT_FALSE(reponse);
       return VersUtf8(e.Message());

@@ -144,8 +144,7 @@ std::vector<uint8_t> TGestionnaireTransfertFluxSimule::FluxBase(TInfosFlux* AInf
   const std::vector<uint8_t> tete(FBase.begin(), FBase.begin() + debut);
   TBytesStream minimal;
   TBinaryFormatter cible(TEncoding::UTF8(), true, &minimal, false, nullptr);
-  if (!TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(&cible, &base.Lecteur, tete, {}, client,
-                                                             *base.Squelette))
+  if (!TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(&cible, &base.Lecteur, tete, {}, client, *base.Squelette))
     return FluxComplet();
   APartiel = true;
   return minimal.Bytes();
@@ -161,8 +160,7 @@ uint32_t TGestionnaireTransfertFluxSimule::DemanderInfosFlux(int32_t, TInfosFlux
   if (dynamic_cast<TInfosProductionFluxNetBase*>(AInfos) != nullptr) {
     if (FBase.empty()) throw Exception(u"aucune base servie (--base)");
     transfert.Octets = FluxBase(AInfos, partiel, empreintes);
-    AInfosReponse = IPtr<IInterface>(
-        (new TInfosFluxNetBaseProduit(FNomBase, partiel))->CommeInterface());
+    AInfosReponse = IPtr<IInterface>((new TInfosFluxNetBaseProduit(FNomBase, partiel))->CommeInterface());
   } else if (dynamic_cast<TInfosFluxParametresUtilisateur*>(AInfos) != nullptr) {
     TBytesStream flux;
     TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
@@ -174,8 +172,7 @@ uint32_t TGestionnaireTransfertFluxSimule::DemanderInfosFlux(int32_t, TInfosFlux
     if (FModeEssai == ME_Refus) throw Exception(u"description refusée");
     transfert.Octets.resize(static_cast<size_t>(FTailleEssai));
     for (size_t i = 0; i < transfert.Octets.size(); ++i) transfert.Octets[i] = static_cast<uint8_t>(i * 7 % 251);
-    AInfosReponse = IPtr<IInterface>(
-        (new TInfosFlux(true, AInfos->SansCompression()))->CommeInterface());
+    AInfosReponse = IPtr<IInterface>((new TInfosFlux(true, AInfos->SansCompression()))->CommeInterface());
   }
   if (!AInfos->SansCompression() && !transfert.Octets.empty())
     transfert.Octets = CompresserZlib(transfert.Octets.data(), transfert.Octets.size());
