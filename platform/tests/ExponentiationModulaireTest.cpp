@@ -28,12 +28,15 @@ const Cas kCas[] = {
 TEST(ExponentiationModulaire, PetitsNombres) {
   for (const Cas& c : kCas) {
     uint64_t attendu = 1 % c.module, base = c.base % c.module;
-    for (uint32_t e = c.exposant; e > 0; e >>= 1, base = base * base % c.module)
+    for (uint32_t e = c.exposant; e > 0; e >>= 1, base = base * base % c.module) {
       if (e & 1) attendu = attendu * base % c.module;
+    }
     TypeNombre2048 resultat{};
     ASSERT_TRUE(ExponentiationModulaire2048(Petit(c.base), Petit(c.exposant), Petit(c.module), resultat)) << c.nom;
     EXPECT_EQ(resultat, Petit(static_cast<uint32_t>(attendu))) << c.nom;
-    if (c.attendu != 0) EXPECT_EQ(attendu, c.attendu) << c.nom;
+    if (c.attendu != 0) {
+      EXPECT_EQ(attendu, c.attendu) << c.nom;
+    }
   }
 }
 
