@@ -12,12 +12,12 @@
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "link/CommunicationTcpClient.h"
-#include "link/CommunicationUdpClient.h"
 #include "link/Interlocuteur.h"
 #include "link/MkClientServeur.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/TransfertFlux.h"
+#include "link/tests/ClientReseauEssai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/Conversions.h"
@@ -96,42 +96,6 @@ Chaine TBaseFluxEssai::Identifiant() const { return Base->GetIdentifiant(); }
 TInformationFluxEssai::TInformationFluxEssai()
     : TInformationApplication(u"Serveur", Type_ProduitMorvaneKelsa::CreerVersion({21, 3, 0, 0})) {}
 
-namespace {
-
-// The data client's binding of the component: orders for this connection
-// run here, replies go to the waiting orders.
-class TClientFluxEssai final : public TMkClientServeur {
- public:
-  explicit TClientFluxEssai(TMulticastEventsManager& AEvenements) : FEvenements(AEvenements) {
-    SetCommunicationUdp(new TCommunicationUdpClient());
-    SetCommunicationTcp(new TCommunicationTcpClient());
-    CommunicationTcp()->SurReceptionOrdreReseau = TSurReceptionOrdreReseau(this, &TClientFluxEssai::OrdreRecu);
-    CommunicationTcp()->SurReceptionReponseOrdreReseau =
-        TSurReceptionReponseOrdreReseau(this, &TClientFluxEssai::ReponseRecue);
-    SurCommunicationPrete = TSurCommunicationPreteCS(this, &TClientFluxEssai::CommunicationPrete);
-  }
-
- protected:
-  bool AvecListeAttente() override { return true; }
-
- private:
-  void OrdreRecu(TObject* ASender, const TSockAddrIn& AAdresse, const TypeInfosEchange& AInfos, const Chaine& ANom,
-                 int32_t AAutorisations, int32_t AInterlocuteur, const uint8_t* ADonnees, uint32_t ATaille) {
-    ExecuterOrdreTcp(ASender, AAdresse, AInfos, ANom, AAutorisations, AInterlocuteur, ADonnees, ATaille, true);
-  }
-  void ReponseRecue(const TypeInfosEchange& AInfos, const TypeReponseOrdreReseau& AReponse, const uint8_t* ADonnees,
-                    uint32_t ATaille) {
-    TraiterReponseOrdre(AInfos, AReponse, ADonnees, ATaille);
-  }
-  void CommunicationPrete(TObject*, int32_t AIdent) {
-    FEvenements.Event<TEvenementCommunicationClient>().Invoke()(this, 1, 0, AIdent);
-  }
-
-  TMulticastEventsManager& FEvenements;
-};
-
-}  // namespace
-
 TLiaisonFluxEssai::TLiaisonFluxEssai() : Gestionnaire(new TGestionnaireInterlocuteurs()) {
   DeclarerFondation();
   DeclarerOrdresReseau();
@@ -155,7 +119,7 @@ TLiaisonFluxEssai::~TLiaisonFluxEssai() {
 
 bool TLiaisonFluxEssai::Connecter(const std::vector<std::string>& AArguments) {
   using namespace std::chrono_literals;
-  auto* client = new TClientFluxEssai(Evenements);
+  auto* client = new ClientReseauEssai::TClientReseauEssai(Evenements);
   Client.reset(client);
   Interlocuteur = IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(
       new TInterlocuteurServeur(1, {IPtr<ICommuniquantReseau>(client)}, 0, &Evenements)));

@@ -21,6 +21,7 @@
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
 #include "link/tests/AidesReseau.h"
+#include "link/tests/ClientReseauEssai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Exceptions.h"
 #include "platform/Minuterie.h"
@@ -35,37 +36,7 @@ namespace ServicesServeurSimuleTest {
 using namespace std::chrono_literals;
 using AidesReseau::TServeurSimuleEssai;
 
-// The data client's binding of the component: orders for this connection
-// run here, replies go to the waiting orders.
-class TClientEssaiSSS final : public TMkClientServeur {
- public:
-  explicit TClientEssaiSSS(TMulticastEventsManager& AEvenements) : FEvenements(AEvenements) {
-    SetCommunicationUdp(new TCommunicationUdpClient());
-    SetCommunicationTcp(new TCommunicationTcpClient());
-    CommunicationTcp()->SurReceptionOrdreReseau = TSurReceptionOrdreReseau(this, &TClientEssaiSSS::OrdreRecu);
-    CommunicationTcp()->SurReceptionReponseOrdreReseau =
-        TSurReceptionReponseOrdreReseau(this, &TClientEssaiSSS::ReponseRecue);
-    SurCommunicationPrete = TSurCommunicationPreteCS(this, &TClientEssaiSSS::CommunicationPrete);
-  }
-
- protected:
-  bool AvecListeAttente() override { return true; }
-
- private:
-  void OrdreRecu(TObject* ASender, const TSockAddrIn& AAdresse, const TypeInfosEchange& AInfos, const Chaine& ANom,
-                 int32_t AAutorisations, int32_t AInterlocuteur, const uint8_t* ADonnees, uint32_t ATaille) {
-    ExecuterOrdreTcp(ASender, AAdresse, AInfos, ANom, AAutorisations, AInterlocuteur, ADonnees, ATaille, true);
-  }
-  void ReponseRecue(const TypeInfosEchange& AInfos, const TypeReponseOrdreReseau& AReponse, const uint8_t* ADonnees,
-                    uint32_t ATaille) {
-    TraiterReponseOrdre(AInfos, AReponse, ADonnees, ATaille);
-  }
-  void CommunicationPrete(TObject*, int32_t AIdent) {
-    FEvenements.Event<TEvenementCommunicationClient>().Invoke()(this, 1, 0, AIdent);
-  }
-
-  TMulticastEventsManager& FEvenements;
-};
+using TClientEssaiSSS = ClientReseauEssai::TClientReseauEssai;
 
 // The main server's interlocutor, with the list of its own services.
 class TInterlocuteurServeurEssaiSSS : public TInterlocuteurServeur {
