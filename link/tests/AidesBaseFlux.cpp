@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "datacore/CommandeArticle.h"
 #include "datacore/OrdreReseau.h"
+#include "datacore/ResultatsBase.h"
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
@@ -22,7 +24,10 @@
 #include "platform/CheminsSysteme.h"
 #include "platform/Conversions.h"
 #include "shell/GestionnaireInterlocuteurs.h"
+#include "storage/DeclarationsStockage.h"
 #include "storage/NetFichierParametresVLM.h"
+#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
+#include "tables/reference/ResultatFichierExterne.h"
 #include "tables/reference/TableTrv_Departement.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Ville.h"
@@ -43,6 +48,21 @@ TDossierEssai::~TDossierEssai() {
 std::string TDossierEssai::CheminNatif() const { return ::CheminNatif(FChemin); }
 
 TBaseFluxEssai::TBaseFluxEssai() {
+  // What the program's entry declares before any base is made.
+  DeclarerFondation();
+  DeclarerResultatsBase();
+  DeclarerCommandesModification();
+  DeclarerResultatFichierExterne();
+  DeclarerCompteurIdentBaseDOrigine();
+  DeclarerStockage();
+  // The program's information: the base's version and registrations follow
+  // it.
+  if (!I_InformationApplication::InformationApplication()) {
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        {IInformationApplication::IID, IInformationApplicationJV::IID},
+        IPtr<IInformationApplication>(new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
+    FInformationInscrite = true;
+  }
   auto* personnalisation = new TPersonnalisationViraMelEssai();
   Personnalisation = IPtr<IInterface>(static_cast<IPersonnalisationNetBase*>(personnalisation));
   BaseXi.reset(TBaseXi::Creer<TBaseXiVlm>(0));
@@ -56,6 +76,10 @@ TBaseFluxEssai::~TBaseFluxEssai() {
   // The stored tables detach themselves from the tables: the base goes first.
   Base.reset();
   BaseXi.reset();
+  if (FInformationInscrite) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  }
 }
 
 std::vector<uint8_t> TBaseFluxEssai::Creer(const Chaine& ADossier, int32_t ANombreVilles) {
@@ -79,6 +103,7 @@ std::vector<uint8_t> TBaseFluxEssai::Creer(const Chaine& ADossier, int32_t ANomb
     matieres->Creer(&matiere);
   }
   Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
+  EXPECT_FALSE(erreur && erreur->EstErreur());
   return LireOctets(Chemin);
 }
 

@@ -55,6 +55,9 @@ class TBaseFluxEssai {
   IPtr<IInterface> Personnalisation;
   std::unique_ptr<TBaseXiVlm> BaseXi;
   std::unique_ptr<TNetBaseClientServeurVLM> Base;
+
+ private:
+  bool FInformationInscrite = false;
 };
 
 // The product "VIRAMEL", version 21.3.0.0.

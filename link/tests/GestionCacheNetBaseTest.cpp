@@ -27,6 +27,7 @@
 #include "link/tests/AidesReseau.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/CompressionZlib.h"
+#include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
@@ -226,10 +227,31 @@ TEST_F(GestionCacheNetBase, CopieEcriteRelueAvecEmpreintes) {
   EXPECT_FALSE(empreintes.empty());
   ASSERT_TRUE(squelette);
   ASSERT_TRUE(lecteur);
-  // The reader holds the base file as saved.
+  // The reader holds the base as it writes itself, less the 4-byte size of
+  // its one file; only the parameter block, which carries the time of each
+  // write, may differ from a later write.
+  TMemoryStream ecrit;
+  {
+    TBinaryFormatter formatter(TEncoding::UTF8(), true, &ecrit, false, nullptr);
+    IPtr<IResultat> erreur;
+    base.Base->Ecrire(&formatter, nullptr, erreur, nullptr);
+  }
+  const std::vector<uint8_t> octetsEcrits = ecrit.Octets();
+  ASSERT_GT(octetsEcrits.size(), 4u);
   TMemoryStream* flux = dynamic_cast<TMemoryStream*>(lecteur->GetStream());
   ASSERT_NE(flux, nullptr);
-  EXPECT_EQ(flux->Octets(), fichierBase);
+  const std::vector<uint8_t> copieLue = flux->Octets();
+  ASSERT_EQ(copieLue.size() + 4, octetsEcrits.size());
+  const TElementSquelette* parametres = nullptr;
+  for (int32_t i = 0; i < squelette->GetNombreElements(); ++i)
+    if (squelette->GetElement(i).FNom == cNomElementParametres) parametres = &squelette->GetElement(i);
+  ASSERT_NE(parametres, nullptr);
+  for (size_t i = 0; i < copieLue.size(); ++i) {
+    const bool dansParametres = static_cast<int64_t>(i) >= parametres->FDebut &&
+                                static_cast<int64_t>(i) < parametres->FDebut + parametres->FTaille;
+    if (!dansParametres) ASSERT_EQ(copieLue[i], octetsEcrits[4 + i]) << i;
+  }
+
   // The other kind of user has no copy.
   Genre(4);
   EXPECT_FALSE(FCache->RecupererEmpreintes(base.Identifiant(), empreintes, squelette, lecteur));

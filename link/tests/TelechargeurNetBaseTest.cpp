@@ -53,7 +53,7 @@ TFluxBaseLu LireFluxBase(TStream& AFlux) {
   return lu;
 }
 
-// The cache whose rebuilds fail: one byte of what is received is changed.
+// The cache whose rebuilds fail: what is received is cut short.
 class TCacheReconstitutionRatee : public TObjetInterfacable, public IGestionCacheNetBase {
  public:
   explicit TCacheReconstitutionRatee(IGestionCacheNetBase* ACache) : TObjetInterfacable(true), FCache(ACache) {}
@@ -65,7 +65,7 @@ class TCacheReconstitutionRatee : public TObjetInterfacable, public IGestionCach
   void ReconstituerFlux(const std::vector<uint8_t>& ARecus, TBinaryFormatter* ALecteur,
                         const TSqueletteNetFichier& ASquelette, std::vector<uint8_t>& AComplet) override {
     std::vector<uint8_t> recus = ARecus;
-    recus[recus.size() / 2] ^= 0x5A;
+    recus.resize(recus.size() / 2);
     ++Reconstitutions;
     FCache->ReconstituerFlux(recus, ALecteur, ASquelette, AComplet);
   }
@@ -158,7 +158,7 @@ TEST_F(TelechargeurNetBase, PartielParLeCacheEtParametresLus) {
   base.Creer(FBases.Chemin(), 300);
   FCache->EcrireCache(base.Base.get(), nullptr);
   const std::vector<uint8_t> fichier = base.AjouterVilleEtEnregistrer(u"Orvault");
-  // The user's parameters as the base writes them.
+  // The user's parameters as the base writes them (a new base has none).
   TBytesStream octetsParametres;
   {
     TBinaryFormatter formatter(TEncoding::UTF8(), true, &octetsParametres, false, nullptr);
@@ -189,7 +189,6 @@ TEST_F(TelechargeurNetBase, PartielParLeCacheEtParametresLus) {
   base.Base->LireInfosUtilisateurDansStream(&lecteur, nullptr, erreur);
   EXPECT_FALSE(erreur);
   EXPECT_EQ(parametres->GetPosition(), parametres->GetSize());
-  EXPECT_GT(parametres->GetSize(), 4);
 }
 
 TEST_F(TelechargeurNetBase, BlocCleAltereUnSeulTelechargementComplet) {
