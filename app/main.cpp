@@ -12,10 +12,12 @@
 #include "foundation/InformationApplication.h"
 #include "http/ApplicationVlmeBase.h"
 #include "http/FabriqueProxiesServeurHttp.h"
+#include "link/GestionCacheNetBase.h"
 #include "link/InvocationService.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
+#include "link/TransfertFlux.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
@@ -70,6 +72,8 @@ int main() {
   DeclarerOrdreDeclencherException();
   DeclarerInvocationServices();
   DeclarerServicesInterfaces();
+  TransfertFlux::DeclarerTransfertFlux();
+  GestionCacheNetBase::DeclarerGestionCacheNetBase();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();

@@ -66,6 +66,17 @@ class FabriquesEssai : public TObjetInterfacable,
     return liste;
   }
   void SurveillerBase(TNetBase* ANetBase) override { FBasesSurveillees.push_back(ANetBase); }
+  // The cache's other operations are not the instanciator's concern.
+  bool RecupererEmpreintes(const Chaine&, std::vector<uint8_t>&, std::unique_ptr<TSqueletteNetFichier>&,
+                           std::unique_ptr<TBinaryFormatter>&) override {
+    return false;
+  }
+  void ReconstituerFlux(const std::vector<uint8_t>&, TBinaryFormatter*, const TSqueletteNetFichier&,
+                        std::vector<uint8_t>& AComplet) override {
+    AComplet.clear();
+  }
+  void EcrireCache(TNetBase*, IProgression*) override {}
+  void NomFichierCache(TNetBase*, Chaine& AChemin) override { AChemin.clear(); }
 
   IPtr<IInterface> FDistantEtablissement{new ObjetEssai()};
   IPtr<IInterface> FDistantOrdinaire{new ObjetEssai()};

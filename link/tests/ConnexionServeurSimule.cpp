@@ -17,6 +17,7 @@
 #include "link/MkClientServeur.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
+#include "link/tests/ClientReseauEssai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -26,42 +27,6 @@
 namespace ConnexionServeurSimule {
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// The data client's binding of the component: orders for this connection
-// run here, replies go to the waiting orders.
-class TClientServeurSimule final : public TMkClientServeur {
- public:
-  explicit TClientServeurSimule(TMulticastEventsManager& AEvenements) : FEvenements(AEvenements) {
-    SetCommunicationUdp(new TCommunicationUdpClient());
-    SetCommunicationTcp(new TCommunicationTcpClient());
-    CommunicationTcp()->SurReceptionOrdreReseau = TSurReceptionOrdreReseau(this, &TClientServeurSimule::OrdreRecu);
-    CommunicationTcp()->SurReceptionReponseOrdreReseau =
-        TSurReceptionReponseOrdreReseau(this, &TClientServeurSimule::ReponseRecue);
-    SurCommunicationPrete = TSurCommunicationPreteCS(this, &TClientServeurSimule::CommunicationPrete);
-  }
-
- protected:
-  bool AvecListeAttente() override { return true; }
-
- private:
-  void OrdreRecu(TObject* ASender, const TSockAddrIn& AAdresse, const TypeInfosEchange& AInfos, const Chaine& ANom,
-                 int32_t AAutorisations, int32_t AInterlocuteur, const uint8_t* ADonnees, uint32_t ATaille) {
-    ExecuterOrdreTcp(ASender, AAdresse, AInfos, ANom, AAutorisations, AInterlocuteur, ADonnees, ATaille, true);
-  }
-  void ReponseRecue(const TypeInfosEchange& AInfos, const TypeReponseOrdreReseau& AReponse, const uint8_t* ADonnees,
-                    uint32_t ATaille) {
-    TraiterReponseOrdre(AInfos, AReponse, ADonnees, ATaille);
-  }
-  void CommunicationPrete(TObject*, int32_t AIdent) {
-    FEvenements.Event<TEvenementCommunicationClient>().Invoke()(this, 1, 0, AIdent);
-  }
-
-  TMulticastEventsManager& FEvenements;
-};
-
-}  // namespace
 
 void TInterlocuteurServeurSimule::CreerListe() {
   FListeProxies = std::make_unique<TListeProxiesServicesInvocables>(TGUID{});
@@ -93,7 +58,7 @@ TConnexionServeurSimule::~TConnexionServeurSimule() {
 }
 
 void TConnexionServeurSimule::Connecter(const IPtr<IInterface>& AContexte) {
-  auto* client = new TClientServeurSimule(Evenements);
+  auto* client = new ClientReseauEssai::TClientReseauEssai(Evenements);
   Client.reset(client);
   Interlocuteur = IPtr<TInterlocuteurServeurSimule>(
       new TInterlocuteurServeurSimule(1, {IPtr<ICommuniquantReseau>(client)}, 0, &Evenements));
@@ -116,7 +81,7 @@ void TConnexionServeurSimule::Connecter(const IPtr<IInterface>& AContexte) {
 void TConnexionServeurSimule::RecupererListePropre() {
   ServiceGestionProxies::RecupererProxies(
       Interlocuteur->ListeProxies(),
-      NetInvocateurService::CreerInvocateurListeParDefaut(Interlocuteur.get(), 0x7FFFFFFF).get());
+      NetInvocateurService::CreerInvocateurListeParDefaut(Interlocuteur.get(), TypesClientTous).get());
 }
 
 IPtr<IInterface> PreparerBaseCliente(TNetBase* ANetBase) {

@@ -16,6 +16,7 @@
 #include "datacore/I_BaseTrans.h"
 #include "foundation/ExceptionResultat.h"
 #include "link/InvocationService.h"
+#include "link/MkClientServeur.h"
 #include "link/ProxiesBaseCliente.h"
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
@@ -185,20 +186,20 @@ TEST_F(ServicesServeurSimule, IdentifiantDeConnexion) {
 // list at its first call, keeps it, and lets it go when the connection
 // closes.
 TEST_F(ServicesServeurSimule, ListePropreRecupereeParLInterlocuteur) {
-  const TEvenementCommunicationClient& publier = FEvenements.Event<TEvenementCommunicationClient>().Invoke();
-  auto* composant = dynamic_cast<TObject*>(static_cast<ICommuniquantReseau*>(FClient.get()));
+  const TEvenementCommunicationClient& publier = FConnexion.Evenements.Event<TEvenementCommunicationClient>().Invoke();
+  auto* composant = dynamic_cast<TObject*>(static_cast<ICommuniquantReseau*>(FConnexion.Client.get()));
   publier(composant, 2, 0, 0);
-  EXPECT_EQ(FInterlocuteur->ListeProxiesParIdentifiant(TGUID{}), nullptr);
-  TListeProxiesServicesInvocables* propre = FInterlocuteur->ListeProxies();
+  EXPECT_EQ(FConnexion.Interlocuteur->ListeProxiesParIdentifiant(TGUID{}), nullptr);
+  TListeProxiesServicesInvocables* propre = FConnexion.Interlocuteur->ListeProxies();
   ASSERT_NE(propre, nullptr);
   EXPECT_EQ(propre->Count(), 2);
   EXPECT_TRUE(propre->ProxyRecense(IServiceGestionProxies::IID));
   EXPECT_TRUE(propre->ProxyRecense(cGuidServiceListeBasesClientes));
   EXPECT_NE(propre->IdentifiantReseau(), TGUID{});
-  EXPECT_EQ(FInterlocuteur->ListeProxies(), propre);
-  EXPECT_EQ(FInterlocuteur->ListeProxiesParIdentifiant(TGUID{}), propre);
+  EXPECT_EQ(FConnexion.Interlocuteur->ListeProxies(), propre);
+  EXPECT_EQ(FConnexion.Interlocuteur->ListeProxiesParIdentifiant(TGUID{}), propre);
   publier(composant, 2, 0, 0);
-  EXPECT_EQ(FInterlocuteur->ListeProxiesParIdentifiant(TGUID{}), nullptr);
+  EXPECT_EQ(FConnexion.Interlocuteur->ListeProxiesParIdentifiant(TGUID{}), nullptr);
 }
 
 }  // namespace ServicesServeurSimuleTest

@@ -649,7 +649,7 @@ TypeEnvoiHostServeur TServeurPrincipalSimule::HostServeur() const {
   host.VersionBase.NoRelease = 3;
   host.VersionBase.NoSousRelease = 4;
   host.IdentProfilServeur = 7;
-  host.IdentifiantBase = u"{5E0D3C2A-7A41-4C43-9A6B-2F1E8D7C6B5A}";
+  host.IdentifiantBase = FIdentifiantBase;
   return host;
 }
 

@@ -181,6 +181,9 @@ class TServeurPrincipalSimule {
 
   // The record this server sends of itself (its TCP port included).
   TypeEnvoiHostServeur HostServeur() const;
+  // The base identifier of its host record: the served base's, when it has
+  // one.
+  void SetIdentifiantBase(const Chaine& AIdentifiant) { FIdentifiantBase = AIdentifiant; }
   void Ecrire(const std::string& ALigne) { FSortie(ALigne); }
 
   // Runs an order received from connection AConnexion (see the header).
@@ -209,4 +212,5 @@ class TServeurPrincipalSimule {
   IPtr<IInterlocuteur> FInterlocuteurs[2];
   // The services it offers through its interlocutor 1 (ServicesSimules.h).
   std::unique_ptr<TServicesServeurSimule> FServices;
+  Chaine FIdentifiantBase = u"{5E0D3C2A-7A41-4C43-9A6B-2F1E8D7C6B5A}";
 };

@@ -1,20 +1,26 @@
 // ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
+//                        [--base <fichier> [--parametres <fichier>]]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "datacore/CommandeArticle.h"
 #include "datacore/OrdreReseau.h"
 #include "datacore/ResultatsBase.h"
 #include "foundation/DeclarationsFondation.h"
+#include "foundation/DictionnaireExtensions.h"
 #include "link/InvocationService.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
+#include "link/TransfertFlux.h"
 #include "platform/BoucleMessages.h"
 #include "platform/EntreeStandard.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "storage/DeclarationsStockage.h"
+#include "tools/ServeurPrincipalSimule/FluxSimules.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 
@@ -30,12 +36,16 @@ void Ecrire(const std::string& ALigne) {
 
 int main(int argc, char** argv) {
   std::string tcp = "127.0.0.1:0", udp = "127.0.0.1:0";
+  std::string base, parametres;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if ((argument == "--tcp" || argument == "--udp") && i + 1 < argc) {
       (argument == "--tcp" ? tcp : udp) = argv[++i];
+    } else if ((argument == "--base" || argument == "--parametres") && i + 1 < argc) {
+      (argument == "--base" ? base : parametres) = argv[++i];
     } else {
-      std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>\n";
+      std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
+                   " [--base <fichier> [--parametres <fichier>]]\n";
       return 2;
     }
   }
@@ -54,6 +64,28 @@ int main(int argc, char** argv) {
   DeclarerStockage();
   DefinirSortieOrdresSimules(Ecrire);
   TServeurPrincipalSimule serveur(Ecrire);
+
+  // The stream transfers it serves (FluxSimules.h).
+  TransfertFlux::DeclarerTransfertFlux();
+  IPtr<TGestionnaireTransfertFluxSimule> flux(new TGestionnaireTransfertFluxSimule(Ecrire));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFlux::IID,
+                                                     IPtr<IInterface>(flux->CommeInterface()));
+  std::string erreurFlux;
+  if ((!base.empty() && !flux->ChargerBase(base, erreurFlux)) ||
+      (!parametres.empty() && !flux->ChargerParametres(parametres, erreurFlux))) {
+    Ecrire("ERREUR " + erreurFlux);
+    return 1;
+  }
+  if (!flux->IdentifiantBase().empty()) serveur.SetIdentifiantBase(flux->IdentifiantBase());
+  const auto executer = [&](const std::string& ALigne) {
+    if (ALigne.rfind("flux ", 0) == 0 || ALigne == "flux") {
+      std::istringstream mots(ALigne);
+      std::vector<std::string> arguments;
+      for (std::string mot; mots >> mot;) arguments.push_back(mot);
+      return flux->Executer(arguments);
+    }
+    return serveur.Executer(ALigne);
+  };
   std::string erreur;
   if (!serveur.Demarrer(tcp, udp, erreur)) {
     Ecrire("ERREUR " + erreur);
@@ -61,9 +93,10 @@ int main(int argc, char** argv) {
   }
   Ecrire("PRET tcp=" + std::to_string(serveur.PortTcp()) + " udp=" + std::to_string(serveur.PortUdp()));
   bool finEntree = false;
-  LireLignesEntreeStandard([&](const std::string& ALigne) { Ecrire(serveur.Executer(ALigne)); },
+  LireLignesEntreeStandard([&](const std::string& ALigne) { Ecrire(executer(ALigne)); },
                            [&] { finEntree = true; });
   while (!serveur.Fini() && !finEntree) TraiterMessages();
   serveur.Arreter();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFlux::IID);
   return 0;
 }
