@@ -171,14 +171,16 @@ TJournauxReseauInscrits::~TJournauxReseauInscrits() {
 
 TServeurSimuleEssai::~TServeurSimuleEssai() { FProcessus.Terminer(); }
 
-bool TServeurSimuleEssai::Demarrer() {
+bool TServeurSimuleEssai::Demarrer(const std::vector<std::string>& AArguments) {
   std::string programme;
   if (const char* chemin = std::getenv("MK_SERVEUR_SIMULE")) {
     programme = chemin;
   } else {
     programme = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ServeurPrincipalSimule").string();
   }
-  if (!FProcessus.Lancer({programme, "--tcp", "127.0.0.1:0", "--udp", "127.0.0.1:0"})) {
+  std::vector<std::string> arguments{programme, "--tcp", "127.0.0.1:0", "--udp", "127.0.0.1:0"};
+  arguments.insert(arguments.end(), AArguments.begin(), AArguments.end());
+  if (!FProcessus.Lancer(arguments)) {
     ADD_FAILURE() << "cannot start " << programme;
     return false;
   }

@@ -116,9 +116,9 @@ class TServeurSimuleEssai {
  public:
   // Ends the server by its process number.
   ~TServeurSimuleEssai();
-  // Starts it and reads its ports; false (with the reason in the test's
-  // output) when it does not start.
-  bool Demarrer();
+  // Starts it (AArguments: options after the ports) and reads its ports;
+  // false (with the reason in the test's output) when it does not start.
+  bool Demarrer(const std::vector<std::string>& AArguments = {});
   // Writes a command and answers its answer ("OK" or "ERREUR ..."); the
   // lines that come before it are kept for AttendreLigne.
   std::string Commande(const std::string& ACommande);

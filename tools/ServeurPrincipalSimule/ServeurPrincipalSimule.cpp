@@ -169,6 +169,11 @@ TConnexionSimulee* TServeurTcpSimule::ParSocket(TCustomSocketTcp* ASocket) const
   return nullptr;
 }
 
+TConnexionSimulee* TServeurTcpSimule::ConnexionParIdent(int32_t AIdent) const {
+  const auto trouve = FConnexions.find(AIdent);
+  return trouve != FConnexions.end() ? trouve->second.get() : nullptr;
+}
+
 TConnexionSimulee* TServeurTcpSimule::ParAdresse(const TSockAddrIn& AAdresse) const {
   for (const auto& [ident, connexion] : FConnexions)
     if (std::memcmp(&connexion->Adresse, &AAdresse, sizeof(TSockAddrIn)) == 0) return connexion.get();
@@ -389,6 +394,10 @@ TServeurPrincipalSimule::TServeurPrincipalSimule(std::function<void(const std::s
 TServeurPrincipalSimule::~TServeurPrincipalSimule() {
   InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[0])->RetirerListeProxies(&FServices->ListeBasesClientes());
   FServices.reset();
+}
+
+TListeProxiesServicesInvocables* TServeurPrincipalSimule::ListePropre() {
+  return InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[0])->ListeProxies();
 }
 
 TypeInfosEchange TServeurPrincipalSimule::Destination(int32_t AConnexion) {
@@ -644,6 +653,7 @@ TypeEnvoiHostServeur TServeurPrincipalSimule::HostServeur() const {
   host.VersionBase.NoSousRelease = 4;
   host.IdentProfilServeur = 7;
   host.IdentifiantBase = u"{5E0D3C2A-7A41-4C43-9A6B-2F1E8D7C6B5A}";
+  if (AjusterHost) AjusterHost(host);
   return host;
 }
 
@@ -704,6 +714,8 @@ std::string TServeurPrincipalSimule::Executer(const std::string& ALigne) {
       FTcp.FermerConnexions();
       return "OK";
     }
+    for (const auto& supplementaire : CommandesSupplementaires)
+      if (supplementaire(arguments, reponse)) return reponse;
   } catch (const Exception& e) {
     return "ERREUR " + Utf8(e.Message());
   }
