@@ -10,6 +10,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionNet.h"
+#include "link/GestionnairesArticlesInitiauxUTI.h"
 #include "link/InstanciateursBaseUTI.h"
 #include "link/RessourcesUtilisateurs.h"
 #include "platform/CheminsSysteme.h"
@@ -23,6 +24,7 @@
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/NetBaseUtilisateurs.h"
 #include "tables/reference/NetFormatterBaseUtilisateurs.h"
+#include "tables/reference/TableUTI_ProfilServeur.h"
 
 MK_DEFINIR_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireResultatVerrouillageFichierUTI, TObjetInterfacable, nullptr)
@@ -247,6 +249,14 @@ void TGestionBaseUtilisateurs::SynchroniserDepuisFormatter(TBinaryFormatterWithS
   FBaseXi->Fusionner(baseCopie);
   FBaseXi->InitialiserArticlesInitiaux(nullptr, false);
   FBaseXi->SupprimerNonSynchronises();
+  // A row of the copy that a unique key refused because a row of this base
+  // not brought by the copy still held it (the single profile this program
+  // made itself before the main server sent its own) is taken now that such
+  // rows are gone; the single profile is the copy's then.
+  FBaseXi->Fusionner(baseCopie);
+  TXiProfilServeur* profils = FBaseXi->ProfilsServeur();
+  if (!profils->ArticleExiste(profils->GetNumeroProfilCourant()))
+    profils->SetNumeroProfilCourant(GestionnairesArticlesInitiauxUTI::NumeroMonoProfil(profils));
   netBaseCopie->Fermer();
   // The scratch persistent base goes before its base object.
   gardeNetBase.reset();

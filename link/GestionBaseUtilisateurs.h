@@ -76,7 +76,9 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable, public IGestionNetBa
   bool EnregistrerSiModifiable();
   // The merge: every article of the copy in AFormatter written over the
   // live article of the same ident or created; the initial rows made; then
-  // what the copy lacks deleted. The scratch pair is freed in every case.
+  // what the copy lacks deleted, and the copy merged once more for the rows
+  // a unique key of a deleted row had refused. The scratch pair is freed in
+  // every case.
   void SynchroniserDepuisFormatter(TBinaryFormatterWithSize* AFormatter);
   // The stream of the users-base file's formatter; nil when none.
   TStream* GetFluxFichier();

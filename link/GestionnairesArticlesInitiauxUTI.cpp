@@ -116,6 +116,12 @@ std::vector<uint8_t> TousLesDroits() {
   return droits;
 }
 
+uint32_t NumeroMonoProfil(TXiProfilServeur* ATable) {
+  TypeProfilServeur profil{};
+  profil.Nom = cNomMonoProfil;
+  return ATable->FIndexNom->NumeroPremierEgal(profil, 1);
+}
+
 std::vector<uint8_t> DroitsGroupeProduit(const Chaine& ANom) {
   struct TypeDroitsProduit {
     const char16_t* Nom;
@@ -169,8 +175,7 @@ bool TGestionnaireArticlesInitiauxUTI::LectureSeule() const {
 void TGestionnaireProfilsServeursInitiauxMonoProfil::CreerArticlesCommuns(bool ALectureSeule) {
   TXiProfilServeur* profils = FBase->ProfilsServeur();
   TypeProfilServeur profil{};
-  profil.Nom = cNomMonoProfil;
-  uint32_t numero = profils->FIndexNom->NumeroPremierEgal(profil, 1);
+  uint32_t numero = GestionnairesArticlesInitiauxUTI::NumeroMonoProfil(profils);
   if (numero == 0 && !ALectureSeule) {
     profils->InitialiserArticle(profil);
     profil.Nom = cNomMonoProfil;

@@ -134,4 +134,6 @@ namespace GestionnairesArticlesInitiauxUTI {
 std::vector<uint8_t> DroitsGroupeProduit(const Chaine& ANom);
 // Every right 1 to 255.
 std::vector<uint8_t> TousLesDroits();
+// The profile named "MonoProfil" in ATable, 0 when none.
+uint32_t NumeroMonoProfil(class TXiProfilServeur* ATable);
 }  // namespace GestionnairesArticlesInitiauxUTI

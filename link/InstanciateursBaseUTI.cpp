@@ -81,10 +81,14 @@ void TInstanciateurBaseUTIVLMClient::InstancierCouple(int32_t ANumeroBase, TBase
                   static_cast<IInstanciateurBase*>(this));
   std::unique_ptr<TBaseXiUtilisateurs> gardeBase(baseXi);
   std::unique_ptr<TNetBaseUtilisateurs> gardeNetBase(netBase);
-  netBase->SetGestionnairesArticlesInitiaux(new TGestionnaireProfilsServeursInitiauxMonoProfil(baseXi, netBase),
-                                            new TGestionnaireUtilisateursInitiauxVLM(baseXi, netBase),
-                                            new TGestionnaireGroupesUtilisateursInitiauxVLM(baseXi, netBase),
-                                            new TGestionnaireAffectationsUtilisateursInitiauxVLM(baseXi, netBase));
+  // The scratch copy of a merge holds what the main server sent, nothing
+  // more: built-in rows made there would be merged as if they were the
+  // server's.
+  if (ANumeroBase == 0)
+    netBase->SetGestionnairesArticlesInitiaux(new TGestionnaireProfilsServeursInitiauxMonoProfil(baseXi, netBase),
+                                              new TGestionnaireUtilisateursInitiauxVLM(baseXi, netBase),
+                                              new TGestionnaireGroupesUtilisateursInitiauxVLM(baseXi, netBase),
+                                              new TGestionnaireAffectationsUtilisateursInitiauxVLM(baseXi, netBase));
   SurCreationNetBase(netBase);
   ABaseXi = gardeBase.release();
   ANetBase = gardeNetBase.release();

@@ -60,7 +60,8 @@ class TInstanciateurBaseUTIVLMClient : public TInstanciateurBaseUTIClient {
   // A TBaseXiUtilisateurs and its TNetBaseUtilisateurs (binary formatter,
   // ".profils" parameters file, the program's events manager, this
   // instanciator), single-profile mode, product "VIRAMEL", the four
-  // providers of this product; then SurCreationNetBase.
+  // providers of this product (not for the scratch copy, number 1); then
+  // SurCreationNetBase.
   void InstancierBase(int32_t ANumeroBase, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override;
   // The same, typed.
   void InstancierCouple(int32_t ANumeroBase, TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase);

@@ -111,7 +111,33 @@ TMkClient::TMkClient() {
   ReinitialiserPorts();
 }
 
-TMkClient::~TMkClient() { FDestruction = true; }
+TMkClient::~TMkClient() {
+  FDestruction = true;
+  // Down while this class's handlers still stand, then unbound: the base's
+  // destructor must not call back into a part already gone.
+  try {
+    Desactiver(MDA_Aucun, 0, true);
+  } catch (...) {
+  }
+  if (TCommunicationUdpClient* udp = CommunicationUdp()) {
+    udp->SurChangementServeursPresents = {};
+    udp->SurRemplirHostClient = {};
+    udp->SurReceptionHostServeur = {};
+    udp->SurReceptionOrdreReseau = {};
+    udp->SurReceptionReponseOrdreReseau = {};
+  }
+  if (TCommunicationTcpClient* tcp = CommunicationTcp()) {
+    tcp->SurMauvaisFormatEchangeDonnees = {};
+    tcp->SurRemplirHostClient = {};
+    tcp->SurReceptionHostServeur = {};
+    tcp->SurReceptionOrdreReseau = {};
+    tcp->SurReceptionReponseOrdreReseau = {};
+    tcp->SurDebutRequete = {};
+    tcp->SurFinRequete = {};
+    tcp->SurMarquageEnCours = {};
+    tcp->SurMarquageTermine = {};
+  }
+}
 
 Chaine TMkClient::AdresseIpServeur() const { return CommunicationTcp()->AdresseServeur; }
 
@@ -237,7 +263,12 @@ bool TMkClient::TraiterReponseIdentification(const TSockAddrIn&, const TypeInfos
     prouve = false;
   }
   if (!prouve) {
+    // With a wrong password the challenge cannot come back either: for the
+    // caller it is a wrong password; no authentication request leaves, and
+    // a server that did not prove it knows the password is left.
     challenge.fill(0);
+    if (SurReponseLogin)
+      SurReponseLogin(this, AInfosEchange.IdentConnexion, 0, 0, 0, NonAutorise, MotDePasseIncorrect);
     EchouerIdentification(LoadResString(rsUtiChallengeNonConforme));
     return true;
   }
@@ -505,7 +536,12 @@ void TMkClient::ReponseRecue(const TypeInfosEchange& AInfosEchange, const TypeRe
 
 TMkClientDonnees::TMkClientDonnees() = default;
 
-TMkClientDonnees::~TMkClientDonnees() = default;
+TMkClientDonnees::~TMkClientDonnees() {
+  try {
+    Desactiver(MDA_Aucun, 0, true);
+  } catch (...) {
+  }
+}
 
 void TMkClientDonnees::StockerIdentification(int32_t, TypeGenreProcess AGenreProcess, const TypeLoginCrypte& ALogin,
                                              const TypeMotDePasseCrypte& AMotDePasse,

@@ -49,10 +49,11 @@ uint32_t CreerUtilisateur(TBaseXiUtilisateurs* ABase, const char16_t* ALogin, Ty
   return ABase->Utilisateurs()->Creer(u);
 }
 
-uint32_t CreerProfil(TBaseXiUtilisateurs* ABase, const char16_t* ANom) {
+uint32_t CreerProfil(TBaseXiUtilisateurs* ABase, const char16_t* ANom, const char16_t* APort = u"49500") {
   TypeProfilServeur p{};
   ABase->ProfilsServeur()->InitialiserArticle(p);
   p.Nom = ANom;
+  p.PortTcpEcoute = APort;
   p.HeureActivation = 2.25;
   return ABase->ProfilsServeur()->Creer(p);
 }
@@ -160,7 +161,7 @@ TEST_F(GestionBaseUtilisateurs, FluxPartielSansProfilsEtFluxComplet) {
 
   // A partial stream with two profiles on the server side: the receiver's
   // count differs.
-  CreerProfil(base, u"Second");
+  CreerProfil(base, u"Second", u"49501");
   IPtr<TGestionBaseUtilisateurs> decale = NouveauGestionnaire();
   TBytesStream deux(Flux(source.get(), true));
   try {

@@ -214,7 +214,9 @@ TEST_F(LoginServeurSimule, RecuperationIdentificationAuthentificationLogin) {
   EXPECT_EQ(emission.Mode, ModeChiffrementChiffre);
   EXPECT_EQ(reception.Mode, ModeChiffrementChiffre);
 
-  // The refresh merged: the server's profile came, the numbers stayed.
+  // The refresh merged: the server's profile came, the numbers stayed, the
+  // rows this copy had made itself went.
+  EXPECT_EQ(base->Utilisateurs()->NbArticles(), 3u);
   EXPECT_NE(base->ProfilsServeur()->GetNumeroDIdent(7), 0u);
   EXPECT_EQ(base->ProfilsServeur()->NbArticles(), 1u);
   EXPECT_EQ(NumeroUtilisateur(u"PROF"), numeroProf);
@@ -242,18 +244,27 @@ TEST_F(LoginServeurSimule, RecuperationIdentificationAuthentificationLogin) {
   FClient->CommunicationTcp()->LireParametresChiffrement(emission, reception);
   EXPECT_EQ(emission.Mode, ModeChiffrementClair);
   EXPECT_EQ(reception.Mode, ModeChiffrementClair);
-  FClient->EnvoyerMessageLibre(0, u"clair");
-  EXPECT_EQ(FServeur.AttendreLigne("RECU tcp 1 CM_ENVOYER_MESSAGE"), "RECU tcp 1 CM_ENVOYER_MESSAGE 424");
+  FClient->CommunicationTcp()->DemanderHost(FClient->CommunicationTcp()->InfosPourServeur(0));
+  EXPECT_EQ(FServeur.AttendreLigne("RECU tcp 1 CM_DEMANDER_HOST"), "RECU tcp 1 CM_DEMANDER_HOST 0");
   EXPECT_FALSE(FConnecte->VerifierMotDePasse(Login(u"PROF"), MotDePasse(u"prof"), numero, resultat));
 }
 
-TEST_F(LoginServeurSimule, MotDePasseIncorrectEtLoginInconnu) {
+TEST_F(LoginServeurSimule, MotDePasseIncorrect) {
   Connecter();
   ASSERT_TRUE(FClient->RecupererBaseUtilisateurs());
+  // The server cannot send the challenge back under a password the client
+  // does not have: a wrong password, the link left, no authentication.
   Identifier(u"SPR", u"Faux");
   EXPECT_EQ(FReponse.Resultat, MotDePasseIncorrect);
-  EXPECT_EQ(FServeur.AttendreLigne("AUTHENTIFICATION"), "AUTHENTIFICATION tcp 1 resultat=3 taille=174 L=0");
+  EXPECT_EQ(FEchec, "Le serveur n'a pas prouvé qu'il connaît le mot de passe : la connexion est fermée.");
+  EXPECT_EQ(FServeur.AttendreLigne("IDENTIFICATION"), "IDENTIFICATION tcp 1 utilisateur=1 resultat=0 taille=154");
+  EXPECT_EQ(FServeur.AttendreLigne("DECONNEXION tcp"), "DECONNEXION tcp 1");
+  EXPECT_FALSE(FClient->TcpActif());
+}
 
+TEST_F(LoginServeurSimule, LoginInconnuEtLoginRefuse) {
+  Connecter();
+  ASSERT_TRUE(FClient->RecupererBaseUtilisateurs());
   Identifier(u"PERSONNE", u"x");
   EXPECT_EQ(FReponse.Resultat, LoginInconnu);
   EXPECT_EQ(FServeur.AttendreLigne("IDENTIFICATION"), "IDENTIFICATION tcp 1 utilisateur=0 resultat=4 taille=154");
@@ -286,11 +297,12 @@ TEST_F(LoginServeurSimule, OrdresDeModificationDesUtilisateurs) {
   const TNotificationBaseUtilisateurs gestionnaire(&ecoute, &TEcoute::Notifier);
   NotificationsBaseUtilisateurs::Enregistrer(NBU_Utilisateurs, gestionnaire);
 
-  const std::string cree = FServeur.Commande("utilisateur creer DURAND Durand pass");
-  ASSERT_EQ(cree.rfind("OK ", 0), 0u) << cree;
-  const std::string ident = cree.substr(3);
+  ASSERT_EQ(FServeur.Commande("utilisateur creer DURAND Durand pass"), "OK");
+  const std::string cree = FServeur.AttendreLigne("UTILISATEUR creer");
+  ASSERT_EQ(cree.rfind("UTILISATEUR creer ", 0), 0u) << cree;
+  const std::string ident = cree.substr(18);
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return NumeroUtilisateur(u"DURAND") != 0; }, 20s));
-  ASSERT_EQ(FServeur.Commande("utilisateur modifier " + ident + " Durand-Martin"), "OK " + ident);
+  ASSERT_EQ(FServeur.Commande("utilisateur modifier " + ident + " Durand-Martin"), "OK");
   TypeUtilisateur utilisateur;
   ASSERT_TRUE(TraiterMessagesJusqua(
       [&] {
@@ -299,7 +311,7 @@ TEST_F(LoginServeurSimule, OrdresDeModificationDesUtilisateurs) {
                utilisateur.NomUtilisateur == u"Durand-Martin";
       },
       20s));
-  ASSERT_EQ(FServeur.Commande("utilisateur supprimer " + ident), "OK " + ident);
+  ASSERT_EQ(FServeur.Commande("utilisateur supprimer " + ident), "OK");
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return NumeroUtilisateur(u"DURAND") == 0; }, 20s));
   NotificationsBaseUtilisateurs::Desenregistrer(NBU_Utilisateurs, gestionnaire);
   EXPECT_EQ(notifications, (std::vector<std::string>{"0:" + ident, "1:" + ident, "2:" + ident}));

@@ -135,7 +135,8 @@ TEST_F(MkClient, ServeurQuiNeConnaitPasLeMotDePasse) {
                                           static_cast<uint32_t>(reponse.size()));
     EXPECT_EQ(Echecs, avant + 1) << c.Nom;
   }
-  EXPECT_TRUE(Resultats.empty());
+  // For the caller, each is a wrong password.
+  EXPECT_EQ(Resultats, std::vector<TypeResultatReponseLogin>(4, MotDePasseIncorrect));
 }
 
 TEST_F(MkClient, ExecutionSelonLAdressage) {

@@ -121,40 +121,50 @@ class NetFormatterBaseUtilisateursAncienne : public ::testing::Test {
 };
 
 TEST_F(NetFormatterBaseUtilisateursAncienne, FichierDeVersion10) {
-  Octets f;
-  // Profiles of version 5 (none): users and groups of version 9 are read as 10.
-  Section(f, 5, 0, 8);
-  Cardinal(f, 555);
-  Section(f, 9, 2, 12);
-  UtilisateurV10(f, 10, u"SPR", u"Superviseur");
-  UtilisateurV10(f, 11, u"spr", u"Petit");
-  Cardinal(f, 666);
-  Section(f, 1, 0, 1);
-  Cardinal(f, 666);
-  Section(f, 1, 1, 2);
-  Affectation(f, 1, 99, 1, 10);
-  Cardinal(f, 555);
-  EXPECT_EQ(Lire(f), "");
-  TXiUtilisateur* utilisateurs = Base()->Utilisateurs();
-  TypeUtilisateur u;
-  utilisateurs->LireArticle(utilisateurs->GetNumeroDIdent(10), u);
-  EXPECT_EQ(u.GenreUtilisateur, GU_SuperUtilisateur);
-  EXPECT_EQ(u.NomUtilisateur, u"Superviseur");
-  EXPECT_EQ(u.MotDePasse.GetMotDePasse(), u"MDP");
-  EXPECT_TRUE(u.AdminPotentiel);
-  utilisateurs->LireArticle(utilisateurs->GetNumeroDIdent(11), u);
-  EXPECT_EQ(u.GenreUtilisateur, GU_Standard);
-  EXPECT_EQ(utilisateurs->DernierIdent(), 11u);
-  // The assignment names a profile that does not exist: not added.
-  EXPECT_EQ(Base()->AffectationsUtilisateurs()->NbArticles(), 0u);
+  // The kind comes from the login (stored logins of version 10 are upper
+  // case; see GroupesDeVersion2 for a lower-case one).
+  const struct {
+    const char16_t* Login;
+    TypeGenreUtilisateur Genre;
+  } cas[] = {{u"SPR", GU_SuperUtilisateur}, {u"ENT", GU_ENT}, {u"INV", GU_Invite}, {u"DUPONT", GU_Standard}};
+  for (const auto& c : cas) {
+    FGestion->Liberer();
+    FGestion->Instancier();
+    Octets f;
+    // Profiles of version 5 (none): users and groups of version 9 are read
+    // as 10.
+    Section(f, 5, 0, 8);
+    Cardinal(f, 555);
+    Section(f, 9, 1, 12);
+    UtilisateurV10(f, 10, c.Login, u"Superviseur");
+    Cardinal(f, 666);
+    Section(f, 1, 0, 1);
+    Cardinal(f, 666);
+    Section(f, 1, 1, 2);
+    Affectation(f, 1, 99, 1, 10);
+    Cardinal(f, 555);
+    ASSERT_EQ(Lire(f), "") << VersUtf8(c.Login);
+    TXiUtilisateur* utilisateurs = Base()->Utilisateurs();
+    TypeUtilisateur u;
+    ASSERT_TRUE(utilisateurs->TryLireArticle(utilisateurs->GetNumeroDIdent(10), u)) << VersUtf8(c.Login);
+    EXPECT_EQ(u.GenreUtilisateur, c.Genre) << VersUtf8(c.Login);
+    EXPECT_EQ(u.NomUtilisateur, u"Superviseur");
+    EXPECT_EQ(u.MotDePasse.GetMotDePasse(), u"MDP");
+    EXPECT_TRUE(u.AdminPotentiel);
+    EXPECT_EQ(utilisateurs->DernierIdent(), 11u);
+    // The assignment names a profile that does not exist: not added.
+    EXPECT_EQ(Base()->AffectationsUtilisateurs()->NbArticles(), 0u);
+  }
 }
 
 TEST_F(NetFormatterBaseUtilisateursAncienne, GroupesDeVersion2) {
   Octets f;
   Section(f, 1, 0, 1);
   Cardinal(f, 555);
-  Section(f, 9, 1, 2);
+  Section(f, 9, 2, 3);
   UtilisateurV9(f, 1, "DUPONT", "Dupont");
+  // The exact login: "spr" in lower case is a standard user.
+  UtilisateurV9(f, 2, "spr", "Petit");
   Cardinal(f, 666);
   Section(f, 2, 4, 5);
   GroupeV2(f, 1, "Modif", 2);
@@ -182,6 +192,8 @@ TEST_F(NetFormatterBaseUtilisateursAncienne, GroupesDeVersion2) {
   Base()->Utilisateurs()->LireArticle(Base()->Utilisateurs()->GetNumeroDIdent(1), u);
   EXPECT_EQ(u.LoginUtilisateur.GetLogin(), u"DUPONT");
   EXPECT_EQ(u.NomUtilisateur, u"Dupont");
+  EXPECT_EQ(u.GenreUtilisateur, GU_Standard);
+  Base()->Utilisateurs()->LireArticle(Base()->Utilisateurs()->GetNumeroDIdent(2), u);
   EXPECT_EQ(u.GenreUtilisateur, GU_Standard);
 }
 

@@ -328,7 +328,10 @@ bool TUtilisateursSimules::CommandeUtilisateur(const std::vector<std::string>& A
     u.NomUtilisateur = DepuisUtf8(AArguments[3]);
     u.MotDePasse.SetMotDePasse(DepuisUtf8(AArguments[4]));
     u.GenreUtilisateur = GU_Standard;
-    table->LireArticle(table->Creer(u), u);
+    // In the table itself: the stored table of this in-memory base has
+    // nothing to record.
+    u.Ident = table->NouvelIdent();
+    table->LireArticle(table->CreerArticle(u), u);
     ordre->Genre = 0;
     ordre->Ident = u.Ident;
     ordre->Utilisateur = u;
@@ -339,7 +342,7 @@ bool TUtilisateursSimules::CommandeUtilisateur(const std::vector<std::string>& A
       u.Ident = static_cast<uint32_t>(ident);
     } else {
       u.NomUtilisateur = DepuisUtf8(AArguments[3]);
-      table->Modifier(numero, u);
+      table->ModifierArticle(numero, u);
     }
     u.NomUtilisateur = DepuisUtf8(AArguments[3]);
     ordre->Genre = 1;
@@ -357,7 +360,8 @@ bool TUtilisateursSimules::CommandeUtilisateur(const std::vector<std::string>& A
     return true;
   }
   Pousser(ordre.get(), 8);
-  AReponse = "OK " + std::to_string(ordre->Ident);
+  FServeur.Ecrire("UTILISATEUR " + action + " " + std::to_string(ordre->Ident));
+  AReponse = "OK";
   return true;
 }
 
