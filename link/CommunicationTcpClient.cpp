@@ -326,6 +326,12 @@ bool TCommunicationTcpClient::EnvoyerDemandeIdentification(int32_t AIdentConnexi
                       static_cast<uint32_t>(demande.size()));
 }
 
+bool TCommunicationTcpClient::EstChallengeEnvoye(const std::array<uint8_t, 16>& AValeur) const {
+  uint8_t difference = 0;
+  for (size_t i = 0; i < AValeur.size(); ++i) difference |= static_cast<uint8_t>(AValeur[i] ^ FChallenge[i]);
+  return difference == 0;
+}
+
 TypeDonneesMasquees TCommunicationTcpClient::MasquerDonnees(const std::array<uint8_t, 16>& ASecret) const {
   return ChallengeIdentification::MasquerDonnees(FChallenge, ASecret);
 }

@@ -109,6 +109,10 @@ class TCommunicationTcpClient : public TCommunicationTcp {
                                     const TypeLoginCrypte& ALoginEtendu);
   // The answer's secret hidden at the positions of the kept challenge.
   TypeDonneesMasquees MasquerDonnees(const std::array<uint8_t, 16>& ASecret) const;
+  // Whether AValeur is the kept challenge (compared in a time that does not
+  // depend on where they differ): the server's proof that it knows the
+  // password.
+  bool EstChallengeEnvoye(const std::array<uint8_t, 16>& AValeur) const;
   // 0x40103: the 104-byte block; the new mask is kept.
   bool EnvoyerDemandeAuthentification(int32_t AIdentConnexion, const TypeDonneesMasquees& AValeurMasquee,
                                       const TypeLoginCrypte& ALogin, const TypeMotDePasseCrypte& AMotDePasse,

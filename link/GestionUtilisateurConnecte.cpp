@@ -117,7 +117,7 @@ bool TGestionUtilisateurConnecte::TesterProfilServeur(uint32_t) { return false; 
 bool TGestionUtilisateurConnecte::VerifierMotDePasse(const TypeLoginCrypte& ALogin,
                                                      const TypeMotDePasseCrypte& AMotDePasse, uint32_t& ANumero,
                                                      TypeResultatReponseLogin& AResultat) {
-  TXiUtilisateur* table = TableUtilisateurs();
+  TXiUtilisateur* table = FCopieVerifiee ? TableUtilisateurs() : nullptr;
   ANumero = table != nullptr ? table->GetNumeroDeLogin(ALogin) : 0;
   TypeUtilisateur utilisateur;
   if (ANumero == 0 || !table->TryLireArticle(ANumero, utilisateur)) {

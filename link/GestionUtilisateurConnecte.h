@@ -55,8 +55,17 @@ class IGestionUtilisateurConnecte : public virtual IInterface {
   // Checks a password against the users base: LoginOk and True when the
   // login's row holds that password, MotDePasseIncorrect otherwise,
   // LoginInconnu (ANumero 0) for a login that no row holds.
+  // Only once the copy of the users base is proven (SetCopieVerifiee):
+  // before, every login is LoginInconnu. Passwords compare in a time that
+  // does not depend on where they differ.
   virtual bool VerifierMotDePasse(const TypeLoginCrypte& ALogin, const TypeMotDePasseCrypte& AMotDePasse,
                                   uint32_t& ANumero, TypeResultatReponseLogin& AResultat) = 0;
+  // Whether the users base may answer password checks: the data client sets
+  // it once this connection's login succeeded and its refresh merged, and
+  // clears it at each new identification and when the link goes down (a
+  // base fetched on a link not yet proven must not let anyone in).
+  virtual bool CopieVerifiee() = 0;
+  virtual void SetCopieVerifiee(bool AValeur) = 0;
 
  protected:
   ~IGestionUtilisateurConnecte() = default;
@@ -86,6 +95,8 @@ class TGestionUtilisateurConnecte : public TObjetInterfacable, public IGestionUt
   bool TesterProfilServeur(uint32_t ANumeroProfil) override;
   bool VerifierMotDePasse(const TypeLoginCrypte& ALogin, const TypeMotDePasseCrypte& AMotDePasse, uint32_t& ANumero,
                           TypeResultatReponseLogin& AResultat) override;
+  bool CopieVerifiee() override { return FCopieVerifiee; }
+  void SetCopieVerifiee(bool AValeur) override { FCopieVerifiee = AValeur; }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -100,6 +111,7 @@ class TGestionUtilisateurConnecte : public TObjetInterfacable, public IGestionUt
   TypeLoginCrypte FLogin;
   uint32_t FIdentEtendu = 0;
   TypeStatutConnection FStatutConnexion = NonAutorise;
+  bool FCopieVerifiee = false;
 };
 
 namespace I_GestionUtilisateurConnecte {

@@ -17,6 +17,12 @@ bool LireVariableEnvironnement(ChaineVue ANom, Chaine& AValeur) {
   return true;
 }
 
+Chaine NomMachineLocale() {
+  char nom[256] = {};
+  if (::gethostname(nom, sizeof(nom) - 1) != 0) return Chaine();
+  return DepuisUtf8(nom);
+}
+
 Chaine CheminExecutable() {
   std::string tampon(1024, '\0');
   for (;;) {

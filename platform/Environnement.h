@@ -9,6 +9,8 @@ bool LireVariableEnvironnement(ChaineVue ANom, Chaine& AValeur);
 // The full name of the running program (from /proc/self/exe); empty when the
 // system does not tell.
 Chaine CheminExecutable();
+// The machine's host name; empty when the system cannot tell.
+Chaine NomMachineLocale();
 // The running program's file name without its folder and its extension
 // ("ServeurPublicationWeb"): the base of the names of its own files.
 Chaine NomExecutableSansExtension();

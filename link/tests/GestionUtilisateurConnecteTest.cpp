@@ -165,8 +165,24 @@ TEST(GestionUtilisateurConnecte, AucunProfilServeurNAutorise) {
   for (uint32_t profil : {0u, 1u, 2u, 0xFFFFFFFFu}) EXPECT_FALSE(c.Gestion->TesterProfilServeur(profil)) << profil;
 }
 
+TEST(GestionUtilisateurConnecte, CopieNonVerifieeNeReconnaitPersonne) {
+  TContexteConnecte c;
+  EXPECT_FALSE(c.Gestion->CopieVerifiee());
+  uint32_t numero = 12345;
+  TypeResultatReponseLogin resultat = LoginOk;
+  EXPECT_FALSE(c.Gestion->VerifierMotDePasse(LoginConnecte(u"dupont"), MotDePasseConnecte(u"Secret"), numero, resultat));
+  EXPECT_EQ(resultat, LoginInconnu);
+  EXPECT_EQ(numero, 0u);
+  c.Gestion->SetCopieVerifiee(true);
+  EXPECT_TRUE(c.Gestion->VerifierMotDePasse(LoginConnecte(u"dupont"), MotDePasseConnecte(u"Secret"), numero, resultat));
+  c.Gestion->SetCopieVerifiee(false);
+  EXPECT_FALSE(c.Gestion->VerifierMotDePasse(LoginConnecte(u"dupont"), MotDePasseConnecte(u"Secret"), numero, resultat));
+  EXPECT_EQ(resultat, LoginInconnu);
+}
+
 TEST(GestionUtilisateurConnecte, VerifierMotDePasse) {
   TContexteConnecte c;
+  c.Gestion->SetCopieVerifiee(true);
   const struct {
     const char16_t* Login;
     const char16_t* MotDePasse;
@@ -210,6 +226,7 @@ TEST(GestionUtilisateurConnecte, SansBaseDesUtilisateurs) {
   EXPECT_EQ(gestion->IdentUtilisateur(), 0u);
   uint32_t numero = 1;
   TypeResultatReponseLogin resultat = LoginOk;
+  gestion->SetCopieVerifiee(true);
   EXPECT_FALSE(gestion->VerifierMotDePasse(LoginConnecte(u"dupont"), MotDePasseConnecte(u"x"), numero, resultat));
   EXPECT_EQ(resultat, LoginInconnu);
   EXPECT_EQ(numero, 0u);

@@ -30,7 +30,7 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
 
  public:
   // The arguments of the single-file base; the formatter registry comes from
-  // the instanciator (TInstanciateurBaseUTIVLMClient gives the users base's).
+  // the instanciator (TCreateurBaseUtilisateurs gives the users base's).
   TNetBaseUtilisateurs(uint32_t ANumeroBase, TNetSessionDeTravailClass AClasseSession,
                        TNetFichierParametresClass AClasseFichierParametres,
                        TMulticastEventsManager* AEvenementsProgramme, IInterface* AInstanciateurBase,

@@ -152,6 +152,7 @@ void TNetProfilServeur::EcrireControle(IFormatter* AFormatter) {
     AFormatter->WriteLongWord(profil.Ident);
     AFormatter->WriteBoolean(profil.Charge);
     AFormatter->WriteBoolean(profil.EnService);
+    AFormatter->WriteDateTime(profil.HeureActivation);
   }
 }
 
@@ -165,14 +166,17 @@ void TNetProfilServeur::LireControle(IFormatter* AFormatter) {
     uint32_t ident = 0;
     Boolean charge;
     Boolean enService;
+    TDateTime heureActivation = 0;
     AFormatter->ReadLongWord(ident);
     AFormatter->ReadBoolean(charge);
     AFormatter->ReadBoolean(enService);
+    AFormatter->ReadDateTime(heureActivation);
     const uint32_t numero = ident != 0 ? profils->GetNumeroDIdent(ident) : 0;
     if (numero == 0) continue;
     profils->LireArticle(numero, profil);
     profil.Charge = charge;
     profil.EnService = enService;
+    profil.HeureActivation = heureActivation;
     profils->ModifierArticle(numero, profil);
   }
 }

@@ -6,6 +6,7 @@
 // the users base's instanciator has set the copy flag. Main thread only.
 #include <cstdint>
 
+#include "platform/DateHeure.h"
 #include "platform/SockAddrIn.h"
 #include "tables/reference/ModeleTableTrv.h"
 
@@ -20,6 +21,9 @@ struct TypeProfilServeur {
   Boolean EnService;
   Boolean Iconifier;
   Boolean DemarrerEnService;
+  // When the profile was last put in service (kept with Charge and
+  // EnService in the users-base stream's state block).
+  TDateTime HeureActivation;
   Boolean Synchronise;
 };
 MK_TYPEINFO_RECORD(TypeProfilServeur, MK_CHAMP(TypeProfilServeur, Ident, &TypeInfo_Cardinal),
@@ -32,6 +36,7 @@ MK_TYPEINFO_RECORD(TypeProfilServeur, MK_CHAMP(TypeProfilServeur, Ident, &TypeIn
                    MK_CHAMP(TypeProfilServeur, EnService, &TypeInfo_Boolean),
                    MK_CHAMP(TypeProfilServeur, Iconifier, &TypeInfo_Boolean),
                    MK_CHAMP(TypeProfilServeur, DemarrerEnService, &TypeInfo_Boolean),
+                   MK_CHAMP(TypeProfilServeur, HeureActivation, &TypeInfo_TDateTime),
                    MK_CHAMP(TypeProfilServeur, Synchronise, &TypeInfo_Boolean));
 MK_DECLARER_ARTICLE(TypeProfilServeur);
 

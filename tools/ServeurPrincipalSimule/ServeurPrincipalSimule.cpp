@@ -169,6 +169,11 @@ TConnexionSimulee* TServeurTcpSimule::ParSocket(TCustomSocketTcp* ASocket) const
   return nullptr;
 }
 
+TConnexionSimulee* TServeurTcpSimule::ConnexionParIdent(int32_t AIdent) const {
+  const auto trouve = FConnexions.find(AIdent);
+  return trouve != FConnexions.end() ? trouve->second.get() : nullptr;
+}
+
 TConnexionSimulee* TServeurTcpSimule::ParAdresse(const TSockAddrIn& AAdresse) const {
   for (const auto& [ident, connexion] : FConnexions)
     if (std::memcmp(&connexion->Adresse, &AAdresse, sizeof(TSockAddrIn)) == 0) return connexion.get();
@@ -399,6 +404,10 @@ TServeurPrincipalSimule::~TServeurPrincipalSimule() {
   InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[0])->RetirerListeProxies(&FServices->ListeBasesClientes());
   for (const IPtr<IInterlocuteur>& interlocuteur : FInterlocuteurs) interlocuteur->SetContexteSerialisation(nullptr);
   FServices.reset();
+}
+
+TListeProxiesServicesInvocables* TServeurPrincipalSimule::ListePropre() {
+  return InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[0])->ListeProxies();
 }
 
 TypeInfosEchange TServeurPrincipalSimule::Destination(int32_t AConnexion) {
@@ -650,6 +659,7 @@ TypeEnvoiHostServeur TServeurPrincipalSimule::HostServeur() const {
   host.VersionBase.NoSousRelease = 4;
   host.IdentProfilServeur = 7;
   host.IdentifiantBase = FIdentifiantBase;
+  if (AjusterHost) AjusterHost(host);
   return host;
 }
 
@@ -710,6 +720,8 @@ std::string TServeurPrincipalSimule::Executer(const std::string& ALigne) {
       FTcp.FermerConnexions();
       return "OK";
     }
+    for (const auto& supplementaire : CommandesSupplementaires)
+      if (supplementaire(arguments, reponse)) return reponse;
   } catch (const Exception& e) {
     return "ERREUR " + Utf8(e.Message());
   }

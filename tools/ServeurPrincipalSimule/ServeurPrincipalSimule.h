@@ -93,6 +93,9 @@ class TServeurTcpSimule : public TCommunicationTcp {
  public:
   // The identifiers of the connections, in order.
   std::vector<int32_t> Connexions() const;
+  // The connection of that peer or identifier; nil when none.
+  TConnexionSimulee* ConnexionParAdresse(const TSockAddrIn& AAdresse) const { return ParAdresse(AAdresse); }
+  TConnexionSimulee* ConnexionParIdent(int32_t AIdent) const;
 
  private:
   void SurAcceptation(std::unique_ptr<TSocketClientTcp> ASocket);
@@ -185,6 +188,16 @@ class TServeurPrincipalSimule {
   // one.
   void SetIdentifiantBase(const Chaine& AIdentifiant) { FIdentifiantBase = AIdentifiant; }
   void Ecrire(const std::string& ALigne) { FSortie(ALigne); }
+
+  // ---- extensions (the users base and login, UtilisateursSimules.h)
+  TServeurTcpSimule& Tcp() { return FTcp; }
+  // The own proxy list of its interlocutor 1.
+  TListeProxiesServicesInvocables* ListePropre();
+  // Tried in order on a command no other handles: true when taken, with
+  // the answer in the second argument.
+  std::vector<std::function<bool(const std::vector<std::string>&, std::string&)>> CommandesSupplementaires;
+  // Applied last to the host record it sends.
+  std::function<void(TypeEnvoiHostServeur&)> AjusterHost;
 
   // Runs an order received from connection AConnexion (see the header).
   void ExecuterOrdre(int32_t AConnexion, const Chaine& ANomClasse, int32_t AIdentifiantInterlocuteur,

@@ -1,8 +1,10 @@
 // ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
 //                        [--base <fichier> [--parametres <fichier>]]
+//                        [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "tools/ServeurPrincipalSimule/FluxSimules.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
+#include "tools/ServeurPrincipalSimule/UtilisateursSimules.h"
 
 namespace {
 
@@ -37,15 +40,25 @@ void Ecrire(const std::string& ALigne) {
 int main(int argc, char** argv) {
   std::string tcp = "127.0.0.1:0", udp = "127.0.0.1:0";
   std::string base, parametres;
+  // The users base and the login (UtilisateursSimules.h), the host record's
+  // version.
+  std::string motDePasseSpr, versionHost;
+  bool avecUtilisateurs = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if ((argument == "--tcp" || argument == "--udp") && i + 1 < argc) {
       (argument == "--tcp" ? tcp : udp) = argv[++i];
     } else if ((argument == "--base" || argument == "--parametres") && i + 1 < argc) {
       (argument == "--base" ? base : parametres) = argv[++i];
+    } else if (argument == "--mot-de-passe-spr" && i + 1 < argc) {
+      motDePasseSpr = argv[++i];
+      avecUtilisateurs = true;
+    } else if (argument == "--version-host" && i + 1 < argc) {
+      versionHost = argv[++i];
     } else {
       std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
-                   " [--base <fichier> [--parametres <fichier>]]\n";
+                   " [--base <fichier> [--parametres <fichier>]]"
+                   " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]\n";
       return 2;
     }
   }
@@ -86,6 +99,21 @@ int main(int argc, char** argv) {
     }
     return serveur.Executer(ALigne);
   };
+  std::unique_ptr<TUtilisateursSimules> utilisateurs;
+  if (avecUtilisateurs) utilisateurs = std::make_unique<TUtilisateursSimules>(serveur, DepuisUtf8(motDePasseSpr));
+  if (!versionHost.empty()) {
+    uint32_t numeros[4] = {};
+    if (std::sscanf(versionHost.c_str(), "%u.%u.%u.%u", &numeros[0], &numeros[1], &numeros[2], &numeros[3]) != 4) {
+      Ecrire("ERREUR version invalide : " + versionHost);
+      return 2;
+    }
+    serveur.AjusterHost = [numeros](TypeEnvoiHostServeur& AHost) {
+      AHost.VersionBase.NoVersion = numeros[0];
+      AHost.VersionBase.NoSousVersion = numeros[1];
+      AHost.VersionBase.NoRelease = numeros[2];
+      AHost.VersionBase.NoSousRelease = numeros[3];
+    };
+  }
   std::string erreur;
   if (!serveur.Demarrer(tcp, udp, erreur)) {
     Ecrire("ERREUR " + erreur);

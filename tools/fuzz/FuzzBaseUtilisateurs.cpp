@@ -14,7 +14,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/InstanciateurBaseUTIVLMClient.h"
+#include "tables/reference/CreateurBaseUtilisateurs.h"
 #include "tables/reference/NetBaseUtilisateurs.h"
 #include "tables/reference/TableCP_LiveEdu.h"
 #include "tables/reference/TableUTI_AffectationUtilisateur.h"
@@ -27,7 +27,7 @@ namespace FuzzBaseUtilisateurs {
 
 // The users base as the program makes it; both belong to it.
 struct TCoupleUtilisateurs {
-  TCoupleUtilisateurs() : Instanciateur(new TInstanciateurBaseUTIVLMClient()) {
+  TCoupleUtilisateurs() : Instanciateur(new TCreateurBaseUtilisateurs()) {
     Instanciateur->CreerBase(0, nullptr, BaseXi, Base);
   }
   ~TCoupleUtilisateurs() {
@@ -37,7 +37,7 @@ struct TCoupleUtilisateurs {
   TCoupleUtilisateurs(const TCoupleUtilisateurs&) = delete;
   TCoupleUtilisateurs& operator=(const TCoupleUtilisateurs&) = delete;
 
-  IPtr<TInstanciateurBaseUTIVLMClient> Instanciateur;
+  IPtr<TCreateurBaseUtilisateurs> Instanciateur;
   TBaseXiUtilisateurs* BaseXi = nullptr;
   TNetBaseUtilisateurs* Base = nullptr;
 };

@@ -42,7 +42,7 @@ std::string ArbreUTI(const IPtr<IResultat>& AErreur) {
   return VersUtf8(texte);
 }
 
-TContexteUTI::TContexteUTI(const TypeVersion& AVersionDonnees) : Instanciateur(new TInstanciateurBaseUTIVLMClient()) {
+TContexteUTI::TContexteUTI(const TypeVersion& AVersionDonnees) : Instanciateur(new TCreateurBaseUtilisateurs()) {
   DeclarerCommandesModification();
   Instanciateur->CreerBase(0, nullptr, BaseXi, Base);
   Base->SetVersionDonnees(AVersionDonnees.Numeros.Length() > 0 ? AVersionDonnees : Base->GetVersionProgramme(), true);

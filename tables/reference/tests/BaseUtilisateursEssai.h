@@ -10,7 +10,7 @@
 #include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
-#include "tables/reference/InstanciateurBaseUTIVLMClient.h"
+#include "tables/reference/CreateurBaseUtilisateurs.h"
 #include "tables/reference/NetBaseUtilisateurs.h"
 #include "tables/reference/TableCP_LiveEdu.h"
 #include "tables/reference/TableUTI_AffectationUtilisateur.h"
@@ -48,7 +48,7 @@ class TContexteUTI {
   // "ident:name" of each user in ascending article number, blank-separated.
   std::string Utilisateurs() const;
 
-  IPtr<TInstanciateurBaseUTIVLMClient> Instanciateur;
+  IPtr<TCreateurBaseUtilisateurs> Instanciateur;
   TBaseXiUtilisateurs* BaseXi = nullptr;
   TNetBaseUtilisateurs* Base = nullptr;
 };

@@ -273,6 +273,7 @@ TEST(NetBaseUtilisateurs, EtatDesProfils) {
   TypeProfilServeur profil;
   a.BaseXi->ProfilsServeur()->LireArticle(p1, profil);
   profil.Charge = true;
+  profil.HeureActivation = 1.5;
   a.BaseXi->ProfilsServeur()->ModifierArticle(p1, profil);
   a.BaseXi->ProfilsServeur()->LireArticle(p2, profil);
   profil.EnService = true;
@@ -281,7 +282,8 @@ TEST(NetBaseUtilisateurs, EtatDesProfils) {
   TBytesStream flux;
   TBinaryFormatter formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
   a.Base->EcrireEtatProfils(&formatter);
-  EXPECT_EQ(HexUTI(flux.Bytes()), "04030201" "02000000" "05000000" "01" "00" "06000000" "00" "01");
+  EXPECT_EQ(HexUTI(flux.Bytes()), "04030201" "02000000" "05000000" "01" "00" "000000000000F83F"
+                                  "06000000" "00" "01" "0000000000000000");
 
   // Read into a base of the same profiles, states cleared; one entry of an
   // unknown ident is dropped.
@@ -290,12 +292,14 @@ TEST(NetBaseUtilisateurs, EtatDesProfils) {
     const char* message;
     bool charge1;
     bool enService2;
+    double heure1;
   };
   const Cas cas[] = {
-      {"04030201 02000000 05000000 0100 06000000 0001", "", true, true},
-      {"04030201 02000000 63000000 0101 06000000 0001", "", false, true},
-      {"04030201 03000000 05000000 0100 06000000 0001", "décalage entre nombre d'articles", false, false},
-      {"05030201 02000000", "décalage", false, false},
+      {"04030201 02000000 05000000 0100 000000000000F83F 06000000 0001 0000000000000000", "", true, true, 1.5},
+      {"04030201 02000000 63000000 0101 000000000000F83F 06000000 0001 0000000000000000", "", false, true, 0},
+      {"04030201 03000000 05000000 0100 0000000000000000 06000000 0001 0000000000000000",
+       "décalage entre nombre d'articles", false, false, 0},
+      {"05030201 02000000", "décalage", false, false, 0},
   };
   for (const Cas& cas1 : cas) {
     TContexteUTI b;
@@ -314,6 +318,7 @@ TEST(NetBaseUtilisateurs, EtatDesProfils) {
     TypeProfilServeur relu;
     b.BaseXi->ProfilsServeur()->LireArticle(1, relu);
     EXPECT_EQ(static_cast<bool>(relu.Charge), cas1.charge1) << cas1.octets;
+    EXPECT_EQ(relu.HeureActivation, cas1.heure1) << cas1.octets;
     b.BaseXi->ProfilsServeur()->LireArticle(2, relu);
     EXPECT_EQ(static_cast<bool>(relu.EnService), cas1.enService2) << cas1.octets;
   }

@@ -19,18 +19,20 @@
 class TBaseXiUtilisateurs;
 class TNetBaseUtilisateurs;
 
-class TInstanciateurBaseUTIVLMClient : public TObjetInterfacable, public IPersonnalisationNetBase {
-  MK_CLASSE(TInstanciateurBaseUTIVLMClient);
+class TCreateurBaseUtilisateurs : public TObjetInterfacable, public IPersonnalisationNetBase {
+  MK_CLASSE(TCreateurBaseUtilisateurs);
 
  public:
-  TInstanciateurBaseUTIVLMClient();
+  TCreateurBaseUtilisateurs();
 
   // A new base object of ANumeroBase and its persistent base (binary
   // formatter, parameters file ".profils", no work session class, no
   // initial operations). Both belong to the caller, who frees the persistent
   // base first.
+  // APersonnalisation: what the persistent base holds as its instanciator
+  // (nil: this creator).
   void CreerBase(uint32_t ANumeroBase, TMulticastEventsManager* AEvenementsProgramme, TBaseXiUtilisateurs*& ABaseXi,
-                 TNetBaseUtilisateurs*& ANetBase);
+                 TNetBaseUtilisateurs*& ANetBase, IInterface* APersonnalisation = nullptr);
 
   // ---- IPersonnalisationNetBase: the registry; the hooks do nothing.
   void AvantLectureBase(TNetBase* ANetBase) override;

@@ -4,12 +4,12 @@
 #include "tables/reference/NetFormatterBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
 
-namespace InstanciateurBaseUTIVLMClientTest {
+namespace CreateurBaseUtilisateursTest {
 
 using namespace Type_ProduitMorvaneKelsa;
 
-TEST(InstanciateurBaseUTIVLMClient, CreeLeCoupleDeLaBaseDesUtilisateurs) {
-  IPtr<TInstanciateurBaseUTIVLMClient> instanciateur(new TInstanciateurBaseUTIVLMClient());
+TEST(CreateurBaseUtilisateurs, CreeLeCoupleDeLaBaseDesUtilisateurs) {
+  IPtr<TCreateurBaseUtilisateurs> instanciateur(new TCreateurBaseUtilisateurs());
   TBaseXiUtilisateurs* baseXi = nullptr;
   TNetBaseUtilisateurs* base = nullptr;
   instanciateur->CreerBase(3, nullptr, baseXi, base);
@@ -31,4 +31,4 @@ TEST(InstanciateurBaseUTIVLMClient, CreeLeCoupleDeLaBaseDesUtilisateurs) {
   delete baseXi;
 }
 
-}  // namespace InstanciateurBaseUTIVLMClientTest
+}  // namespace CreateurBaseUtilisateursTest
