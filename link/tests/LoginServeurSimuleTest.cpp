@@ -296,6 +296,12 @@ TEST_F(LoginServeurSimule, OrdresDeModificationDesUtilisateurs) {
   } ecoute{&notifications};
   const TNotificationBaseUtilisateurs gestionnaire(&ecoute, &TEcoute::Notifier);
   NotificationsBaseUtilisateurs::Enregistrer(NBU_Utilisateurs, gestionnaire);
+  // The listener lives on this stack: it goes on every way out, a failed
+  // assertion too.
+  struct TDesenregistrement {
+    const TNotificationBaseUtilisateurs& Gestionnaire;
+    ~TDesenregistrement() { NotificationsBaseUtilisateurs::Desenregistrer(NBU_Utilisateurs, Gestionnaire); }
+  } desenregistrement{gestionnaire};
 
   ASSERT_EQ(FServeur.Commande("utilisateur creer DURAND Durand pass"), "OK");
   const std::string cree = FServeur.AttendreLigne("UTILISATEUR creer");
@@ -313,7 +319,6 @@ TEST_F(LoginServeurSimule, OrdresDeModificationDesUtilisateurs) {
       20s));
   ASSERT_EQ(FServeur.Commande("utilisateur supprimer " + ident), "OK");
   ASSERT_TRUE(TraiterMessagesJusqua([&] { return NumeroUtilisateur(u"DURAND") == 0; }, 20s));
-  NotificationsBaseUtilisateurs::Desenregistrer(NBU_Utilisateurs, gestionnaire);
   EXPECT_EQ(notifications, (std::vector<std::string>{"0:" + ident, "1:" + ident, "2:" + ident}));
 }
 

@@ -53,7 +53,7 @@ struct TBaseLue {
   std::unique_ptr<TSqueletteNetFichier> Squelette;
 };
 
-std::string Hexa(const std::vector<uint8_t>& AOctets) {
+std::string EmpreinteMD5(const std::vector<uint8_t>& AOctets) {
   const TypeHachageMD5 empreinte = Hachage::MD5Octets(AOctets);
   return VersUtf8(Cryptage::BinaireEnHexa(empreinte.data(), static_cast<int32_t>(empreinte.size())));
 }
@@ -232,7 +232,7 @@ void TGestionnaireTransfertFluxSimule::SignalerTransfertFluxTermine(uint32_t AId
       std::vector<uint8_t> octets = transfert->second.Octets;
       if (!transfert->second.SansCompression && !octets.empty())
         octets = DecompresserZlib(octets.data(), octets.size(), size_t{1} << 30);
-      FSortie("FLUX recu " + std::to_string(AIdent) + " " + std::to_string(octets.size()) + " md5=" + Hexa(octets));
+      FSortie("FLUX recu " + std::to_string(AIdent) + " " + std::to_string(octets.size()) + " md5=" + EmpreinteMD5(octets));
     }
     FTransferts.erase(transfert);
   }

@@ -385,7 +385,10 @@ TServeurPrincipalSimule::TServeurPrincipalSimule(std::function<void(const std::s
     : FSortie(std::move(ASortie)), FTcp(*this), FUdp(*this) {
   auto* principal = new TInterlocuteurSimuleAvecListe(1);
   FInterlocuteurs[0] = IPtr<IInterlocuteur>(static_cast<IInterlocuteurOrdres*>(principal));
-  FInterlocuteurs[1] = IPtr<IInterlocuteur>(new TInterlocuteurClientUnique(8, nullptr, 1, 0));
+  // The users base's interlocutor offers its own list as the school base's
+  // does: a client's server interlocutors each fetch one.
+  auto* utilisateurs = new TInterlocuteurSimuleAvecListe(8);
+  FInterlocuteurs[1] = IPtr<IInterlocuteur>(static_cast<IInterlocuteurOrdres*>(utilisateurs));
   FServices = std::make_unique<TServicesServeurSimule>(
       principal->ListeProxies(), [this](const std::string& ALigne) { Ecrire(ALigne); },
       [this](const Chaine& AClasse, const std::vector<uint8_t>& AOctets) {
@@ -395,13 +398,16 @@ TServeurPrincipalSimule::TServeurPrincipalSimule(std::function<void(const std::s
                                   static_cast<uint32_t>(AOctets.size()));
       });
   principal->AjouterListeProxies(&FServices->ListeBasesClientes());
+  FServices->OffrirListes(utilisateurs->ListeProxies());
+  utilisateurs->AjouterListeProxies(&FServices->ListeBasesClientes());
   // Its interlocutors read and write with the names of its base's tables.
   for (const IPtr<IInterlocuteur>& interlocuteur : FInterlocuteurs)
     interlocuteur->SetContexteSerialisation(FServices->ContexteSerialisation());
 }
 
 TServeurPrincipalSimule::~TServeurPrincipalSimule() {
-  InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[0])->RetirerListeProxies(&FServices->ListeBasesClientes());
+  for (const IPtr<IInterlocuteur>& interlocuteur : FInterlocuteurs)
+    InterfaceComme<IInterlocuteurOrdres>(interlocuteur)->RetirerListeProxies(&FServices->ListeBasesClientes());
   for (const IPtr<IInterlocuteur>& interlocuteur : FInterlocuteurs) interlocuteur->SetContexteSerialisation(nullptr);
   FServices.reset();
 }

@@ -363,11 +363,15 @@ TServicesServeurSimule::TServicesServeurSimule(
 
   FListeBasesClientes = std::make_unique<TListeProxiesServicesInvocables>(cGuidListeBasesClientesSimulee);
   FListeBasesClientes->SetGestionDonneesAnnexes(new TGestionDonneesAnnexesBaseXi(FBaseXi.get()));
-  TServiceGestionProxies::Enregistrer(AListePropre);
-  TServiceListesBasesClientes::Enregistrer(AListePropre, FListeBasesClientes.get());
+  OffrirListes(AListePropre);
   TServiceGestionProxies::Enregistrer(FListeBasesClientes.get());
   CreerService<TServiceJourFerieSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceResponsableSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+}
+
+void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {
+  TServiceGestionProxies::Enregistrer(AListePropre);
+  TServiceListesBasesClientes::Enregistrer(AListePropre, FListeBasesClientes.get());
 }
 
 TServicesServeurSimule::~TServicesServeurSimule() {

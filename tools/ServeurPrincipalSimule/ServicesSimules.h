@@ -95,6 +95,9 @@ class TServicesServeurSimule {
   TServicesServeurSimule(const TServicesServeurSimule&) = delete;
   TServicesServeurSimule& operator=(const TServicesServeurSimule&) = delete;
 
+  // Offers in an interlocutor's own list the proxies service and the
+  // service that names the list for client bases.
+  void OffrirListes(TListeProxiesServicesInvocables* AListePropre);
   TListeProxiesServicesInvocables& ListeBasesClientes() { return *FListeBasesClientes; }
   // The context in which the server's interlocutors read and write: it
   // names the stored tables of the server's base.

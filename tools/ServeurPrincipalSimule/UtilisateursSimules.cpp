@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "datacore/NetBase.h"
+#include "foundation/Cryptage.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/MetaInfo.h"
 #include "link/ChiffreurClientServeur.h"
@@ -16,6 +17,7 @@
 #include "link/ProxyServiceInvocable.h"
 #include "link/TypesReseau.h"
 #include "platform/Conversions.h"
+#include "platform/Texte.h"
 #include "services/interfaces/ServiceGestionLiveEdu.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
@@ -34,16 +36,6 @@ constexpr TypeDeclarationOrdreReseau cLiberationModeExclusif{CodeLiberationModeE
                                                              u"CM_LIBERER_MODE_EXCLUSIF", 2, 2};
 
 constexpr uint32_t cIdentProfil = 7;
-
-std::string Hexa(const uint8_t* AOctets, size_t ATaille) {
-  static const char cChiffres[] = "0123456789ABCDEF";
-  std::string texte;
-  for (size_t i = 0; i < ATaille; ++i) {
-    texte += cChiffres[AOctets[i] >> 4];
-    texte += cChiffres[AOctets[i] & 15];
-  }
-  return texte;
-}
 
 bool Entier(const std::vector<std::string>& AArguments, size_t ARang, int32_t& AValeur) {
   return AArguments.size() > ARang && TryStrToInt(DepuisUtf8(AArguments[ARang]), AValeur);
@@ -276,7 +268,7 @@ bool TUtilisateursSimules::TraiterLogin(const TSockAddrIn& AAdresseDistant, cons
   const int32_t connexion = Connexion(AAdresseDistant);
   FServeur.Ecrire("LOGIN tcp " + std::to_string(connexion) + " taille=" + std::to_string(ATaille) +
                   " profil=" + std::to_string(OctetsReseau::LireCardinal(AParametre)) +
-                  " statut=" + std::to_string(AParametre[4]) + " reste=" + Hexa(AParametre + 5, 3));
+                  " statut=" + std::to_string(AParametre[4]) + " reste=" + VersUtf8(Cryptage::BinaireEnHexa(AParametre + 5, 3)));
   const uint8_t statut = FResultatLogin == LoginOk ? static_cast<uint8_t>(AutoriseConsult)
                                                    : static_cast<uint8_t>(NonAutorise);
   Envoyer(connexion, CM_REPONDRE_LOGIN, {statut, FResultatLogin});
