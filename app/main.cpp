@@ -51,9 +51,9 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
 
   void Demarrer() override {
     TApplicationVlmeBase::Demarrer();
-    VerifierInstanceUnique(!EstLanceEnServiceNT(),
-                           ApplicationCommuneMorvane::NomInstanceUnique(DisqueVolumeInformations::RepertoireApplication()),
-                           1, Chaine());
+    VerifierInstanceUnique(
+        !EstLanceEnServiceNT(),
+        ApplicationCommuneMorvane::NomInstanceUnique(DisqueVolumeInformations::RepertoireApplication()), 1, Chaine());
   }
 };
 

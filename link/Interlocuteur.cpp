@@ -119,8 +119,7 @@ void TInterlocuteurReseau::EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t AAuto
 
 // ------------------------------------------------------- TInterlocuteurClient
 
-TInterlocuteurClient::TInterlocuteurClient(int32_t AIdentifiant, ICommuniquantReseau* ACommuniquant,
-                                           uint8_t ATransport)
+TInterlocuteurClient::TInterlocuteurClient(int32_t AIdentifiant, ICommuniquantReseau* ACommuniquant, uint8_t ATransport)
     : TInterlocuteurReseau(AIdentifiant, TComportementAsynchrone::Classe(), ATransport), FCommuniquant(ACommuniquant) {}
 
 TInterlocuteurClientUnique::TInterlocuteurClientUnique(int32_t AIdentifiant, ICommuniquantReseau* ACommuniquant,

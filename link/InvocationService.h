@@ -56,8 +56,8 @@ class TNetInvocateurService : public TObjetInterfacable, public IInvocateurServi
   // AOptions and the annex data of the manager, when one is set. A send
   // that did not go (closed link, re-entrance) raises its error; the peer's
   // exception is raised as it arrives.
-  void InvoquerService(const TGUID& AService, int32_t APosition, const TypeOctetsService& AParametres,
-                       int32_t AOptions, TypeOctetsService& AResultat) override;
+  void InvoquerService(const TGUID& AService, int32_t APosition, const TypeOctetsService& AParametres, int32_t AOptions,
+                       TypeOctetsService& AResultat) override;
   int32_t GetTypesClient() override { return FTypesClient; }
   int32_t GetAutorisationsSpeciales() override { return FAutorisationsSpeciales; }
   void SetAutorisationsSpeciales(int32_t AValeur) override { FAutorisationsSpeciales = AValeur; }

@@ -7,3 +7,10 @@
 
 // Declares the storage layer's classes; a second call changes nothing.
 void DeclarerStockage();
+
+// What a program declares before it makes or reads its first school base:
+// the foundation's classes, the base's results and change commands, the
+// external-file result, the origin ident counter, then the storage layer's.
+// The tools and tests that make bases call it; a second call changes
+// nothing.
+void DeclarerAvantBase();

@@ -1,11 +1,11 @@
-#include "foundation/AssociationStringObject.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <memory>
 #include <set>
 #include <vector>
+
+#include "foundation/AssociationStringObject.h"
 
 namespace AssociationStringObjectTest {
 

@@ -49,12 +49,7 @@ std::string TDossierEssai::CheminNatif() const { return ::CheminNatif(FChemin); 
 
 TBaseFluxEssai::TBaseFluxEssai() {
   // What the program's entry declares before any base is made.
-  DeclarerFondation();
-  DeclarerResultatsBase();
-  DeclarerCommandesModification();
-  DeclarerResultatFichierExterne();
-  DeclarerCompteurIdentBaseDOrigine();
-  DeclarerStockage();
+  DeclarerAvantBase();
   // The program's information: the base's version and registrations follow
   // it.
   if (!I_InformationApplication::InformationApplication()) {

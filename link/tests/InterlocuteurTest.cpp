@@ -3,8 +3,6 @@
 // destination of the main server's and of a client's, the main server's
 // connection identifier following the client-communication events, and the
 // manager's helpers.
-#include "link/Interlocuteur.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "link/Interlocuteur.h"
 #include "link/InvocationService.h"
 #include "platform/Exceptions.h"
 

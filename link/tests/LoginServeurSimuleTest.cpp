@@ -31,9 +31,9 @@
 #include "link/ResultatsServices.h"
 #include "link/tests/AidesReseau.h"
 #include "platform/BoucleMessages.h"
+#include "platform/CheminsSysteme.h"
 #include "platform/Minuterie.h"
 #include "services/interfaces/DeclarationsServices.h"
-#include "platform/CheminsSysteme.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/NetBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_ProfilServeur.h"
@@ -87,8 +87,7 @@ class LoginServeurSimule : public ::testing::Test {
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        IPtr<IInterface>(FGestionnaire->CommeInterface()));
     FGestionBase = IPtr<TGestionBaseUtilisateurs>(new TGestionBaseUtilisateurs(
-        IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(new TInstanciateurBaseUTIVLMClient(2))),
-        Chaine()));
+        IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(new TInstanciateurBaseUTIVLMClient(2))), Chaine()));
     TSingletonDictionnaireExtensions::AjouterExtension(
         {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
         IPtr<IInterface>(FGestionBase->CommeInterface()));
@@ -103,8 +102,8 @@ class LoginServeurSimule : public ::testing::Test {
     FClient->SurReponseLogin = TTraitementReponseLogin(this, &LoginServeurSimule::ReponseLogin);
     FClient->SurEchecIdentification = TSurEchecIdentification(this, &LoginServeurSimule::Echec);
     for (int32_t identifiant : {1, 8}) {
-      IPtr<TInterlocuteurServeurEssaiLSS> interlocuteur(new TInterlocuteurServeurEssaiLSS(
-          identifiant, {IPtr<ICommuniquantReseau>(FClient.get())}, 0, &FEvenements));
+      IPtr<TInterlocuteurServeurEssaiLSS> interlocuteur(
+          new TInterlocuteurServeurEssaiLSS(identifiant, {IPtr<ICommuniquantReseau>(FClient.get())}, 0, &FEvenements));
       if (identifiant == 1) interlocuteur->CreerListe();
       FInterlocuteurs.push_back(interlocuteur);
       FGestionnaire->AjouterInterlocuteur(
@@ -313,7 +312,7 @@ TEST_F(LoginServeurSimule, OrdresDeModificationDesUtilisateurs) {
   ASSERT_TRUE(TraiterMessagesJusqua(
       [&] {
         return FGestionBase->GetBaseUtilisateurs()->Utilisateurs()->TryLireArticle(NumeroUtilisateur(u"DURAND"),
-                                                                                  utilisateur) &&
+                                                                                   utilisateur) &&
                utilisateur.NomUtilisateur == u"Durand-Martin";
       },
       20s));
@@ -336,8 +335,8 @@ TEST_F(LoginServeurSimule, InfosLiveEduUneFoisParConnexion) {
   ASSERT_EQ(FServeur.Commande("liveeduservice 1 ecole.fr AB12 SITE"), "OK");
   // A push before the first GetInfos is stored, then replaced by the asking.
   ASSERT_EQ(FServeur.Commande("liveedu 0 pousse.fr CD34 AUTRE"), "OK");
-  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FInfosLiveEdu->TInfosLiveEdu::GetInfos().NomDomaine == u"pousse.fr"; },
-                                    20s));
+  ASSERT_TRUE(
+      TraiterMessagesJusqua([&] { return FInfosLiveEdu->TInfosLiveEdu::GetInfos().NomDomaine == u"pousse.fr"; }, 20s));
   TypeInfosLiveEdu infos = FInfosLiveEdu->GetInfos();
   EXPECT_TRUE(FInfosLiveEdu->Charge());
   EXPECT_TRUE(infos.Actif);

@@ -997,12 +997,7 @@ void PreparerProgramme() {
   static bool prepare = false;
   if (prepare) return;
   prepare = true;
-  DeclarerFondation();
-  DeclarerResultatsBase();
-  DeclarerCommandesModification();
-  DeclarerResultatFichierExterne();
-  DeclarerCompteurIdentBaseDOrigine();
-  DeclarerStockage();
+  DeclarerAvantBase();
   TSingletonDictionnaireExtensions::AjouterExtension(
       {IInformationApplication::IID, IInformationApplicationJV::IID},
       IPtr<IInformationApplication>(new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));

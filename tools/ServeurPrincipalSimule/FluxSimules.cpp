@@ -232,7 +232,8 @@ void TGestionnaireTransfertFluxSimule::SignalerTransfertFluxTermine(uint32_t AId
       std::vector<uint8_t> octets = transfert->second.Octets;
       if (!transfert->second.SansCompression && !octets.empty())
         octets = DecompresserZlib(octets.data(), octets.size(), size_t{1} << 30);
-      FSortie("FLUX recu " + std::to_string(AIdent) + " " + std::to_string(octets.size()) + " md5=" + EmpreinteMD5(octets));
+      FSortie("FLUX recu " + std::to_string(AIdent) + " " + std::to_string(octets.size()) +
+              " md5=" + EmpreinteMD5(octets));
     }
     FTransferts.erase(transfert);
   }

@@ -100,9 +100,8 @@ std::vector<int32_t> TServeurTcpSimule::Connexions() const {
 
 void TServeurTcpSimule::ReponseRecue(const TypeInfosEchange&, const TypeReponseOrdreReseau& AReponse,
                                      const uint8_t* ADonnees, uint32_t ATaille) {
-  std::string ligne = "RECU tcp " + std::to_string(FConnexionCourante) + " " +
-                      Utf8(NomOrdre(CM_REPONDRE_OrdreReseau)) + " " + std::to_string(ATaille) +
-                      " classe=" + Utf8(AReponse.NomClasse);
+  std::string ligne = "RECU tcp " + std::to_string(FConnexionCourante) + " " + Utf8(NomOrdre(CM_REPONDRE_OrdreReseau)) +
+                      " " + std::to_string(ATaille) + " classe=" + Utf8(AReponse.NomClasse);
   if (AReponse.NomClasse == TOrdreDeclencherException::StaticClass()->Nom) {
     try {
       IPtr<IInterface> objet;
@@ -237,19 +236,17 @@ bool TServeurTcpSimule::TraiterDemandeHost(const TSockAddrIn& AAdresseDistant, c
   const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
   if (connexion == nullptr) return true;
   const int32_t ident = connexion->Ident;
-  FServeur.Ecrire("RECU tcp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " +
-                  std::to_string(ATaille));
+  FServeur.Ecrire("RECU tcp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " + std::to_string(ATaille));
   const TypeOctets record = EnregistrementsCommunication::EcrireEnvoiHostServeur(FServeur.HostServeur());
   TypeInfosEchange destination;
   destination.IdentConnexion = ident;
   destination.Genre = GE_Unique;
-  EnvoyerOrdre(destination, CM_ENVOYER_HOST, record.data(),
-               static_cast<uint32_t>(record.size()));
+  EnvoyerOrdre(destination, CM_ENVOYER_HOST, record.data(), static_cast<uint32_t>(record.size()));
   return true;
 }
 
-bool TServeurTcpSimule::TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
-                                         uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) {
+bool TServeurTcpSimule::TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&, uint32_t AOrdreId,
+                                         const uint8_t* AParametre, uint32_t ATaille) {
   const TConnexionSimulee* connexion = ParAdresse(AAdresseDistant);
   FServeur.Ecrire("RECU tcp " + std::to_string(connexion ? connexion->Ident : 0) + " " + Utf8(NomOrdre(AOrdreId)) +
                   " " + std::to_string(ATaille) + DetailsHostClient(AParametre, ATaille));
@@ -339,8 +336,8 @@ bool TServeurUdpSimule::TraiterDemandePresence(const TSockAddrIn& AAdresseDistan
   TypeDemandePresence demande;
   EnregistrementsCommunication::LireDemandePresence(AParametre, ATaille, demande);
   const int32_t ident = client->Ident;
-  FServeur.Ecrire("RECU udp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " +
-                  std::to_string(ATaille) + " genre=" + std::to_string(static_cast<int>(demande.GenreApplication)) +
+  FServeur.Ecrire("RECU udp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " + std::to_string(ATaille) +
+                  " genre=" + std::to_string(static_cast<int>(demande.GenreApplication)) +
                   " nom=" + Utf8(demande.NomApplication.EnChaine()));
   EnvoyerOrdre(InfosServeur(ident), CM_SIGNALER_PRESENCE);
   return true;
@@ -351,15 +348,14 @@ bool TServeurUdpSimule::TraiterDemandeHost(const TSockAddrIn& AAdresseDistant, c
   const TClientUdpSimule* client = ParAdresse(AAdresseDistant);
   if (client == nullptr) return true;
   const int32_t ident = client->Ident;
-  FServeur.Ecrire("RECU udp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " +
-                  std::to_string(ATaille));
+  FServeur.Ecrire("RECU udp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " + std::to_string(ATaille));
   const TypeOctets record = EnregistrementsCommunication::EcrireEnvoiHostServeur(FServeur.HostServeur());
   EnvoyerOrdre(InfosServeur(ident), CM_ENVOYER_HOST, record.data(), static_cast<uint32_t>(record.size()));
   return true;
 }
 
-bool TServeurUdpSimule::TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
-                                         uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) {
+bool TServeurUdpSimule::TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&, uint32_t AOrdreId,
+                                         const uint8_t* AParametre, uint32_t ATaille) {
   const TClientUdpSimule* client = ParAdresse(AAdresseDistant);
   FServeur.Ecrire("RECU udp " + std::to_string(client ? client->Ident : 0) + " " + Utf8(NomOrdre(AOrdreId)) + " " +
                   std::to_string(ATaille) + DetailsHostClient(AParametre, ATaille));
@@ -483,7 +479,8 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
     FRetenir = false;
     std::deque<TReponseRetenue> reponses;
     reponses.swap(FReponsesRetenues);
-    for (TReponseRetenue& reponse : reponses) Repondre(reponse.Connexion, reponse.NomClasse, std::move(reponse.Donnees));
+    for (TReponseRetenue& reponse : reponses)
+      Repondre(reponse.Connexion, reponse.NomClasse, std::move(reponse.Donnees));
     AReponse = "OK";
     return true;
   }
@@ -699,15 +696,13 @@ std::string TServeurPrincipalSimule::Executer(const std::string& ALigne) {
         return "ERREUR aucun client UDP";
       return "OK";
     }
-    if (FTcp.NombreConnexions() == 0 &&
-        (commande == "deconnecter" || commande == "demanderhost" || commande == "envoyerhost" ||
-         commande == "maintien" || commande == "fermer"))
+    if (FTcp.NombreConnexions() == 0 && (commande == "deconnecter" || commande == "demanderhost" ||
+                                         commande == "envoyerhost" || commande == "maintien" || commande == "fermer"))
       return "ERREUR aucune connexion TCP";
     if (commande == "deconnecter") {
       uint8_t valeur = 0;
       if (!cause(1, valeur)) return "ERREUR cause invalide";
-      return FTcp.EnvoyerDeconnexion(TServeurTcpSimule::Toutes(), static_cast<TypeModeDeconnexionApplicatif>(valeur),
-                                     0)
+      return FTcp.EnvoyerDeconnexion(TServeurTcpSimule::Toutes(), static_cast<TypeModeDeconnexionApplicatif>(valeur), 0)
                  ? "OK"
                  : "ERREUR envoi impossible";
     }

@@ -34,9 +34,9 @@
 
 #include "link/CommunicationTcp.h"
 #include "link/CommunicationUdp.h"
-#include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "link/Interlocuteur.h"
 #include "shell/Interlocuteur.h"
+#include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 class TServeurPrincipalSimule;
 
@@ -80,12 +80,12 @@ class TServeurTcpSimule : public TCommunicationTcp {
                              const Chaine& ARaison) override;
   void AvantTraitementOrdre(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
                             uint32_t AOrdreId) override;
-  bool TraiterDemandeHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
-                          uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) override;
-  bool TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
-                        uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) override;
-  bool TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
-                          uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) override;
+  bool TraiterDemandeHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange, uint32_t AOrdreId,
+                          const uint8_t* AParametre, uint32_t ATaille) override;
+  bool TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange, uint32_t AOrdreId,
+                        const uint8_t* AParametre, uint32_t ATaille) override;
+  bool TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange, uint32_t AOrdreId,
+                          const uint8_t* AParametre, uint32_t ATaille) override;
   // A server takes the orders of every client.
   bool OrdreReseauAutorise(int32_t AIdentConnexion, const Chaine& ANomClasse, int32_t AAutorisationsSpeciales,
                            int32_t AIdentifiantInterlocuteur) override;
@@ -142,12 +142,12 @@ class TServeurUdpSimule : public TCommunicationUdp {
                              TypeParametresChiffrement& AParametres) override;
   void SignalerMauvaisFormat(const TSockAddrIn& AAdresseDistant, const Chaine& ANomDistant,
                              const Chaine& ARaison) override;
-  bool TraiterDemandeHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
-                          uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) override;
-  bool TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
-                        uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) override;
-  bool TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
-                          uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille) override;
+  bool TraiterDemandeHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange, uint32_t AOrdreId,
+                          const uint8_t* AParametre, uint32_t ATaille) override;
+  bool TraiterEnvoiHost(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange, uint32_t AOrdreId,
+                        const uint8_t* AParametre, uint32_t ATaille) override;
+  bool TraiterDeconnexion(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange, uint32_t AOrdreId,
+                          const uint8_t* AParametre, uint32_t ATaille) override;
 
  private:
   bool TraiterDemandePresence(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,

@@ -32,8 +32,8 @@ constexpr TypeDeclarationOrdreReseau cDemandeAuthentification{CodeDemandeAuthent
 constexpr TypeDeclarationOrdreReseau cDemandeLogin{CodeDemandeLogin, u"CM_DEMANDER_LOGIN", 8, 8};
 constexpr TypeDeclarationOrdreReseau cFinLogin{CodeFinLogin, u"CM_FIN_LOGIN", 0, 0};
 constexpr TypeDeclarationOrdreReseau cDemandeModeExclusif{CodeDemandeModeExclusif, u"CM_DEMANDER_MODE_EXCLUSIF", 1, 1};
-constexpr TypeDeclarationOrdreReseau cLiberationModeExclusif{CodeLiberationModeExclusif,
-                                                             u"CM_LIBERER_MODE_EXCLUSIF", 2, 2};
+constexpr TypeDeclarationOrdreReseau cLiberationModeExclusif{CodeLiberationModeExclusif, u"CM_LIBERER_MODE_EXCLUSIF", 2,
+                                                             2};
 
 constexpr uint32_t cIdentProfil = 7;
 
@@ -91,10 +91,8 @@ TUtilisateursSimules::TUtilisateursSimules(TServeurPrincipalSimule& AServeur, co
   IPtr<TServiceGestionLiveEduSimule> service(new TServiceGestionLiveEduSimule(FInfosLiveEdu));
   proxy->SetImplementation(service->CommeInterface());
   FServeur.ListePropre()->SetProxy(IServiceGestionLiveEdu::IID, static_cast<IProxyServiceInvocable*>(proxy.get()));
-  FServeur.CommandesSupplementaires.push_back(
-      [this](const std::vector<std::string>& AArguments, std::string& AReponse) {
-        return Executer(AArguments, AReponse);
-      });
+  FServeur.CommandesSupplementaires.push_back([this](const std::vector<std::string>& AArguments,
+                                                     std::string& AReponse) { return Executer(AArguments, AReponse); });
 }
 
 TUtilisateursSimules::~TUtilisateursSimules() {
@@ -178,8 +176,8 @@ void TUtilisateursSimules::Pousser(TOrdreReseau* AOrdre, int32_t AInterlocuteur)
 
 // ---- login
 
-bool TUtilisateursSimules::TraiterIdentification(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
-                                                 uint32_t, const uint8_t* AParametre, uint32_t ATaille) {
+bool TUtilisateursSimules::TraiterIdentification(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&, uint32_t,
+                                                 const uint8_t* AParametre, uint32_t ATaille) {
   const int32_t connexion = Connexion(AAdresseDistant);
   FServeur.Ecrire("RECU tcp " + std::to_string(connexion) + " CM_DEMANDER_IDENTIFICATION " + std::to_string(ATaille) +
                   " genre=" + std::to_string(AParametre[0]));
@@ -210,8 +208,8 @@ bool TUtilisateursSimules::TraiterIdentification(const TSockAddrIn& AAdresseDist
     const TypeOctets bloc = chiffreur.Chiffrer(etat.Challenge.data(), 16);
     reponse.insert(reponse.end(), bloc.begin(), bloc.end());
   }
-  FServeur.Ecrire("IDENTIFICATION tcp " + std::to_string(connexion) + " utilisateur=" +
-                  std::to_string(etat.Utilisateur != 0 ? utilisateur.Ident : 0) +
+  FServeur.Ecrire("IDENTIFICATION tcp " + std::to_string(connexion) +
+                  " utilisateur=" + std::to_string(etat.Utilisateur != 0 ? utilisateur.Ident : 0) +
                   " resultat=" + std::to_string(reponse[80]) + " taille=" + std::to_string(reponse.size()));
   Envoyer(connexion, CM_REPONDRE_IDENTIFICATION, reponse);
   return true;
@@ -220,8 +218,7 @@ bool TUtilisateursSimules::TraiterIdentification(const TSockAddrIn& AAdresseDist
 bool TUtilisateursSimules::TraiterAuthentification(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&,
                                                    uint32_t, const uint8_t* AParametre, uint32_t ATaille) {
   const int32_t connexion = Connexion(AAdresseDistant);
-  FServeur.Ecrire("RECU tcp " + std::to_string(connexion) + " CM_DEMANDER_AUTHENTIFICATION " +
-                  std::to_string(ATaille));
+  FServeur.Ecrire("RECU tcp " + std::to_string(connexion) + " CM_DEMANDER_AUTHENTIFICATION " + std::to_string(ATaille));
   TEtatConnexion& etat = FEtats[connexion];
   TBaseXiUtilisateurs* base = FGestion->GetBaseUtilisateurs();
   TypeUtilisateur utilisateur{};
@@ -248,8 +245,8 @@ bool TUtilisateursSimules::TraiterAuthentification(const TSockAddrIn& AAdresseDi
     reponse.insert(reponse.end(), bloc.begin(), bloc.end());
   }
   FServeur.Ecrire("AUTHENTIFICATION tcp " + std::to_string(connexion) + " resultat=" + std::to_string(reponse[0]) +
-                  " taille=" + std::to_string(reponse.size()) + " L=" +
-                  std::to_string(OctetsReseau::LireCardinal(reponse.data() + 168)));
+                  " taille=" + std::to_string(reponse.size()) +
+                  " L=" + std::to_string(OctetsReseau::LireCardinal(reponse.data() + 168)));
   Envoyer(connexion, CM_REPONDRE_AUTHENTIFICATION, reponse);
   if (accepte) {
     if (TConnexionSimulee* etatTcp = FServeur.Tcp().ConnexionParIdent(connexion)) {
@@ -266,11 +263,11 @@ bool TUtilisateursSimules::TraiterAuthentification(const TSockAddrIn& AAdresseDi
 bool TUtilisateursSimules::TraiterLogin(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&, uint32_t,
                                         const uint8_t* AParametre, uint32_t ATaille) {
   const int32_t connexion = Connexion(AAdresseDistant);
-  FServeur.Ecrire("LOGIN tcp " + std::to_string(connexion) + " taille=" + std::to_string(ATaille) +
-                  " profil=" + std::to_string(OctetsReseau::LireCardinal(AParametre)) +
-                  " statut=" + std::to_string(AParametre[4]) + " reste=" + VersUtf8(Cryptage::BinaireEnHexa(AParametre + 5, 3)));
-  const uint8_t statut = FResultatLogin == LoginOk ? static_cast<uint8_t>(AutoriseConsult)
-                                                   : static_cast<uint8_t>(NonAutorise);
+  FServeur.Ecrire("LOGIN tcp " + std::to_string(connexion) + " taille=" + std::to_string(ATaille) + " profil=" +
+                  std::to_string(OctetsReseau::LireCardinal(AParametre)) + " statut=" + std::to_string(AParametre[4]) +
+                  " reste=" + VersUtf8(Cryptage::BinaireEnHexa(AParametre + 5, 3)));
+  const uint8_t statut =
+      FResultatLogin == LoginOk ? static_cast<uint8_t>(AutoriseConsult) : static_cast<uint8_t>(NonAutorise);
   Envoyer(connexion, CM_REPONDRE_LOGIN, {statut, FResultatLogin});
   return true;
 }
@@ -405,8 +402,14 @@ bool TUtilisateursSimules::Executer(const std::vector<std::string>& AArguments, 
       AReponse = "ERREUR modeexclusif <genre> <me> <validation> <action> <demandeur>";
       return true;
     }
-    std::vector<uint8_t> charge{static_cast<uint8_t>(genre), static_cast<uint8_t>(me),
-                                static_cast<uint8_t>(validation), static_cast<uint8_t>(action), 0, 0, 0, 0};
+    std::vector<uint8_t> charge{static_cast<uint8_t>(genre),
+                                static_cast<uint8_t>(me),
+                                static_cast<uint8_t>(validation),
+                                static_cast<uint8_t>(action),
+                                0,
+                                0,
+                                0,
+                                0};
     OctetsReseau::EcrireEntier(charge.data() + 4, demandeur);
     for (int32_t connexion : connexions) Envoyer(connexion, CM_MODE_EXCLUSIF_MODIFIE, charge);
     AReponse = "OK";

@@ -121,8 +121,7 @@ int main(int argc, char** argv) {
   }
   Ecrire("PRET tcp=" + std::to_string(serveur.PortTcp()) + " udp=" + std::to_string(serveur.PortUdp()));
   bool finEntree = false;
-  LireLignesEntreeStandard([&](const std::string& ALigne) { Ecrire(executer(ALigne)); },
-                           [&] { finEntree = true; });
+  LireLignesEntreeStandard([&](const std::string& ALigne) { Ecrire(executer(ALigne)); }, [&] { finEntree = true; });
   while (!serveur.Fini() && !finEntree) TraiterMessages();
   serveur.Arreter();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFlux::IID);

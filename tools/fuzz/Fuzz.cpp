@@ -76,12 +76,7 @@ void DemarrerProgramme() {
   setenv("MK_DOSSIER_PROGRAMME", VersUtf8(gDossierTravail).c_str(), 1);
   setenv("MK_RACINE_DONNEES", VersUtf8(gDossierTravail).c_str(), 1);
   TDirectory::FixerRacineDonnees(gDossierTravail);
-  DeclarerFondation();
-  DeclarerResultatsBase();
-  DeclarerCommandesModification();
-  DeclarerResultatFichierExterne();
-  DeclarerCompteurIdentBaseDOrigine();
-  DeclarerStockage();
+  DeclarerAvantBase();
   IPtr<IInformationApplication> information(
       new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA"));
   TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationJV::IID},
