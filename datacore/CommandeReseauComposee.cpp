@@ -51,7 +51,26 @@ void TCommandeReseauComposee::EcrireRequete(IFormatter* AFormatter, TypeClasseFo
   for (const IPtr<IInterface>& commande : FCommandes) AFormatter->WriteObject(commande.get(), AFormat);
 }
 
+namespace {
+
+// The composites being read on this thread, one inside the other.
+thread_local int gProfondeurLecture = 0;
+
+struct TNiveauLecture {
+  TNiveauLecture() {
+    if (gProfondeurLecture >= TCommandeReseauComposee::cProfondeurMaximale)
+      throw EReadError(LoadResString(rsErreurLectureFlux));
+    ++gProfondeurLecture;
+  }
+  ~TNiveauLecture() { --gProfondeurLecture; }
+  TNiveauLecture(const TNiveauLecture&) = delete;
+  TNiveauLecture& operator=(const TNiveauLecture&) = delete;
+};
+
+}  // namespace
+
 void TCommandeReseauComposee::LireRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  const TNiveauLecture niveau;
   TCommandeReseau::LireRequete(AFormatter, AFormat);
   int32_t nombre = 0;
   ExigerLecture(AFormatter->ReadInteger(nombre));

@@ -31,6 +31,11 @@ class TCommandeReseauComposee : public TCommandeReseau {
   int32_t Nombre() const { return static_cast<int32_t>(FCommandes.size()); }
   TCommandeReseau* Commande(int32_t AIndice) const;
 
+  // Composites read inside one another, at most: a deeper stream is a
+  // reading error (the reading is recursive; a peer's bytes must not
+  // exhaust the stack).
+  static constexpr int cProfondeurMaximale = 64;
+
   // Each command in list order, sent with the local behaviour; each non-nil
   // result becomes a sub-result of the composite's, an error result without
   // message created on the first one. Nil when every command answered nil.

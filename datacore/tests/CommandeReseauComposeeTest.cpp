@@ -3,14 +3,13 @@
 // hostile counts and elements, the empty reply form; the batch of
 // notifications as a change command; the base-unloading command and its
 // sending to the interlocutor of identifier 1.
-#include "datacore/CommandeReseauComposee.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "datacore/CommandeReseauComposee.h"
 #include "datacore/ComportementCS.h"
 #include "datacore/tests/InterlocuteurOrdresEssai.h"
 #include "datacore/tests/NetEssai.h"
@@ -121,18 +120,26 @@ TEST_F(CommandeReseauComposee, OctetsDUneNotification) {
   notifications.Envoyer(TComportementAsynchrone::Classe(), 0, resultat);
   ASSERT_EQ(interlocuteur->Envois.size(), 1u);
   EXPECT_EQ(interlocuteur->Envois[0].Requete,
-            "14000000" "544E4F54494649434154494F4E53524553454155"  // "TNOTIFICATIONSRESEAU"
-            "00"                                                   // no reply awaited
-            "01000000"                                             // one command
-            "10000000" "54434F4D4D414E444556494445435243"          // "TCOMMANDEVIDECRC"
-            "00");                                                 // its own reply-awaited byte
-  EXPECT_TRUE(Supports<ICommandeModification>(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(&notifications))));
+            "14000000"
+            "544E4F54494649434154494F4E53524553454155"  // "TNOTIFICATIONSRESEAU"
+            "00"                                        // no reply awaited
+            "01000000"                                  // one command
+            "10000000"
+            "54434F4D4D414E444556494445435243"  // "TCOMMANDEVIDECRC"
+            "00");                              // its own reply-awaited byte
+  EXPECT_TRUE(
+      Supports<ICommandeModification>(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(&notifications))));
 }
 
 TEST_F(CommandeReseauComposee, RelectureEtReponseVide) {
-  TBytesStream flux(DepuisHex(HexTexteCRC("TCOMMANDERESEAUCOMPOSEE") + "01" + "02000000" + HexTexteCRC("TCOMMANDENUMEROCRC") +
-                              "00" + "00" + HexTexteCRC("Numero") + "00" "00000000" "07000000" +
-                              HexTexteCRC("TCOMMANDENUMEROCRC") + "00" + "00" + HexTexteCRC("Numero") + "00" "00000000"
+  TBytesStream flux(DepuisHex(HexTexteCRC("TCOMMANDERESEAUCOMPOSEE") + "01" + "02000000" +
+                              HexTexteCRC("TCOMMANDENUMEROCRC") + "00" + "00" + HexTexteCRC("Numero") +
+                              "00"
+                              "00000000"
+                              "07000000" +
+                              HexTexteCRC("TCOMMANDENUMEROCRC") + "00" + "00" + HexTexteCRC("Numero") +
+                              "00"
+                              "00000000"
                               "08000000"));
   TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
   std::unique_ptr<TObject> objet(formatter.ReadObject(TFSModeRequete::Classe()));
@@ -157,11 +164,24 @@ TEST_F(CommandeReseauComposee, CompteEtElementsHostiles) {
     const char16_t* message;
   };
   const Cas cas[] = {
-      {"compte négatif", "00" "FFFFFFFF", u"Nombre d'éléments invalide dans le flux : -1"},
-      {"compte trop grand", "00" "00000100", u"Nombre d'éléments invalide dans le flux : 65536"},
-      {"élément qui n'est pas une commande", "00" "01000000" + HexTexteCRC("TERREUR") + "00000000" + HexTexteCRC("x"),
+      {"compte négatif",
+       "00"
+       "FFFFFFFF",
+       u"Nombre d'éléments invalide dans le flux : -1"},
+      {"compte trop grand",
+       "00"
+       "00000100",
+       u"Nombre d'éléments invalide dans le flux : 65536"},
+      {"élément qui n'est pas une commande",
+       "00"
+       "01000000" +
+           HexTexteCRC("TERREUR") + "00000000" + HexTexteCRC("x"),
        u"Erreur de lecture du flux"},
-      {"élément coupé", "00" "01000000" + HexTexteCRC("TCOMMANDENUMEROCRC"), u"Erreur de lecture du flux"},
+      {"élément coupé",
+       "00"
+       "01000000" +
+           HexTexteCRC("TCOMMANDENUMEROCRC"),
+       u"Erreur de lecture du flux"},
   };
   for (const Cas& k : cas) {
     TBytesStream flux(DepuisHex(k.hex));
@@ -177,6 +197,38 @@ TEST_F(CommandeReseauComposee, CompteEtElementsHostiles) {
     // Nothing of a list half read is kept.
     EXPECT_EQ(composee.Nombre(), 1) << k.nom;
   }
+}
+
+// Composites inside composites are read by recursion: a peer's stream that
+// nests them without end gives a reading error, never a stack overflow.
+TEST_F(CommandeReseauComposee, ImbricationBornee) {
+  const auto imbriquees = [](int AProfondeur) {
+    std::string hex;
+    for (int i = 0; i < AProfondeur; ++i) hex += HexTexteCRC("TCOMMANDERESEAUCOMPOSEE") + "00" + "01000000";
+    hex += HexTexteCRC("TCOMMANDERESEAUCOMPOSEE") + "00" + "00000000";
+    return DepuisHex(hex);
+  };
+  {
+    TBytesStream flux(imbriquees(TCommandeReseauComposee::cProfondeurMaximale - 1));
+    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+    std::unique_ptr<TObject> objet(formatter.ReadObject(TFSModeRequete::Classe()));
+    EXPECT_NE(dynamic_cast<TCommandeReseauComposee*>(objet.get()), nullptr);
+  }
+  for (const int profondeur : {TCommandeReseauComposee::cProfondeurMaximale, 200000}) {
+    TBytesStream flux(imbriquees(profondeur));
+    TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+    try {
+      std::unique_ptr<TObject> objet(formatter.ReadObject(TFSModeRequete::Classe()));
+      ADD_FAILURE() << profondeur;
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), u"Erreur de lecture du flux") << profondeur;
+    }
+  }
+  // The depth is counted again from nothing after a refusal.
+  TBytesStream flux(imbriquees(3));
+  TBinaryFormatter formatter(nullptr, true, &flux, false, nullptr);
+  std::unique_ptr<TObject> objet(formatter.ReadObject(TFSModeRequete::Classe()));
+  EXPECT_NE(objet, nullptr);
 }
 
 TEST_F(CommandeReseauComposee, SignalerDechargementBase) {
