@@ -27,3 +27,13 @@ const TResourceString rsDomaineRaisonGroupeAbsent{"domaine.RaisonGroupeAbsent", 
 const TResourceString rsDomaineRaisonEleveAbsent{"domaine.RaisonEleveAbsent", u"appartenance d'un élève 0"};
 const TResourceString rsDomaineRaisonDebutApresFin{"domaine.RaisonDebutApresFin",
                                                    u"appartenance qui commence après sa fin"};
+
+const TResourceString rsDomaineJournalDevoir{"domaine.JournalDevoir", u"Devoir"};
+const TResourceString rsDomaineJournalLienDevoirService{"domaine.JournalLienDevoirService",
+                                                        u"Lien d'un devoir avec un service"};
+const TResourceString rsDomaineRaisonDevoirSansService{"domaine.RaisonDevoirSansService",
+                                                       u"aucun de ses services n'existe"};
+const TResourceString rsDomaineRaisonLienSansDevoir{"domaine.RaisonLienSansDevoir", u"son devoir n'existe pas"};
+const TResourceString rsDomaineRaisonLienSansService{"domaine.RaisonLienSansService", u"son service n'existe pas"};
+const TResourceString rsDomaineRaisonLienElevesHorsService{"domaine.RaisonLienElevesHorsService",
+                                                           u"des élèves du devoir ne suivent pas le service"};

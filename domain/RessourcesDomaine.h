@@ -27,3 +27,11 @@ extern const TResourceString rsDomaineRaisonGroupeProtege;
 extern const TResourceString rsDomaineRaisonGroupeAbsent;
 extern const TResourceString rsDomaineRaisonEleveAbsent;
 extern const TResourceString rsDomaineRaisonDebutApresFin;
+
+// ---- Marks: rows deleted after a load
+extern const TResourceString rsDomaineJournalDevoir;
+extern const TResourceString rsDomaineJournalLienDevoirService;
+extern const TResourceString rsDomaineRaisonDevoirSansService;
+extern const TResourceString rsDomaineRaisonLienSansDevoir;
+extern const TResourceString rsDomaineRaisonLienSansService;
+extern const TResourceString rsDomaineRaisonLienElevesHorsService;
