@@ -47,3 +47,12 @@ const TResourceString rsDomaineRaisonPartieManquante{"domaine.RaisonPartieManqua
 const TResourceString rsDomaineProprietaireNonTrouve{"domaine.ProprietaireNonTrouve",
                                                      u"Professeur propriétaire non trouvé dans la base Tessarin"};
 const TResourceString rsDomaineSans{"domaine.Sans", u"Sans"};
+const TResourceString rsDomaineJournalDevoir{"domaine.JournalDevoir", u"Devoir"};
+const TResourceString rsDomaineJournalLienDevoirService{"domaine.JournalLienDevoirService",
+                                                        u"Lien d'un devoir avec un service"};
+const TResourceString rsDomaineRaisonDevoirSansService{"domaine.RaisonDevoirSansService",
+                                                       u"aucun de ses services n'existe"};
+const TResourceString rsDomaineRaisonLienSansDevoir{"domaine.RaisonLienSansDevoir", u"son devoir n'existe pas"};
+const TResourceString rsDomaineRaisonLienSansService{"domaine.RaisonLienSansService", u"son service n'existe pas"};
+const TResourceString rsDomaineRaisonLienElevesHorsService{"domaine.RaisonLienElevesHorsService",
+                                                           u"des élèves du devoir ne suivent pas le service"};

@@ -41,3 +41,10 @@ extern const TResourceString rsDomaineRaisonPartieManquante;
 // ---- Teachers and classes
 extern const TResourceString rsDomaineProprietaireNonTrouve;
 extern const TResourceString rsDomaineSans;
+// ---- Marks: rows deleted after a load
+extern const TResourceString rsDomaineJournalDevoir;
+extern const TResourceString rsDomaineJournalLienDevoirService;
+extern const TResourceString rsDomaineRaisonDevoirSansService;
+extern const TResourceString rsDomaineRaisonLienSansDevoir;
+extern const TResourceString rsDomaineRaisonLienSansService;
+extern const TResourceString rsDomaineRaisonLienElevesHorsService;
