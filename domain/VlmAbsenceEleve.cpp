@@ -7,6 +7,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/RessourcesAbsences.h"
+#include "domain/ServiceTrv_SuiviAbsenceRetard.h"
 #include "domain/VlmCours.h"
 #include "domain/VlmMotifAbsenceEleve.h"
 #include "foundation/BaseCourante.h"
@@ -257,4 +258,12 @@ uint32_t TGestionAbsenceEleve::GetPlaceFinReelle(uint32_t ANumero) {
 
 uint32_t TGestionAbsenceEleve::GetPlaceFinReelle(const TypeAbsenceEleve& AArticle) {
   return PlaceFinReelleDepuis(BaseAbsences(), AArticle, true);
+}
+
+bool TGestionAbsenceEleve::AUneLettreEnvoyee(uint32_t ANumero, bool AUniquementAuxResponsables) {
+  return ServiceTrv_SuiviAbsenceRetard::NombreLettresEnvoyees(GAR_Absence, ANumero, AUniquementAuxResponsables) > 0;
+}
+
+bool TGestionAbsenceEleve::AUnSMSEnvoye(uint32_t ANumero) {
+  return ServiceTrv_SuiviAbsenceRetard::NombreSMSEnvoyes(GAR_Absence, ANumero) > 0;
 }
