@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/TableauDynamique.h"
+#include "platform/Texte.h"
 
 class TBaseXiTrv;
 class TXiCourant;
@@ -15,8 +16,15 @@ namespace OutilsAbsences {
 
 // Raises Exception "Aucune base courante" without one.
 TBaseXiTrv& BaseCourante();
+// The grid's places per day, 1 for a grid without places.
+uint32_t PlacesParJour(TBaseXiTrv& ABase);
+// The course is changed in the week by any cause.
+bool CoursModifieDansSemaine(TBaseXiTrv& ABase, uint32_t ACours, uint32_t ASemaine);
 // The routine for each row of ANumeros that still exists, until it answers
 // True; the last routine answer (False when none ran).
+// The label of the end of a place: the end of the day's last place, else
+// the start of the next place.
+Chaine LibelleFinDePlace(TBaseXiTrv& ABase, uint32_t APlace);
 bool PourChaque(TXiCourant* ATable, TOpenArray<uint32_t> ANumeros, const std::function<bool()>& ARoutine);
 
 }  // namespace OutilsAbsences

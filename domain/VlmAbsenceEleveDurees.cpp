@@ -45,10 +45,6 @@ namespace {
 constexpr uint32_t cOuverte = TXiAbsenceEleve::cPlaceFinAbsenceOuverte;
 constexpr uint32_t cSemaineMaxCours = 55;
 
-uint32_t PlacesParJourDurees(TBaseXiTrv& ABase) {
-  return std::max<uint32_t>(1, ABase.ParametresGrille()->GetPlacesParJour());
-}
-
 uint32_t FinRequete(TBaseXiTrv& ABase, uint32_t AAbsence) {
   return ABase.RequetesAbsenceEleve()->PlaceFinAbsence(AAbsence);
 }
@@ -107,18 +103,6 @@ std::vector<uint32_t> CoursDesRessourcesDuJour(TBaseXiTrv& ABase, uint32_t AElev
     }
   }
   return cours;
-}
-
-bool CoursModifieDurees(TBaseXiTrv& ABase, uint32_t ACours, uint32_t ASemaine) {
-  TypeDomaine semaine;
-  semaine.Inclure(uint8_t(ASemaine));
-  return ABase.RequetesSubstituts()->CoursModifieDansDomaine(ACours, semaine, cCausesModifToutes);
-}
-
-Chaine LibelleFinDurees(TBaseXiTrv& ABase, uint32_t APlace) {
-  const uint32_t p = PlacesParJourDurees(ABase);
-  if (APlace % p == p - 1) return ABase.ParametresLibelle()->GetLibelleHoraire(p);
-  return ABase.ParametresLibelle()->GetLibelleHoraire((APlace + 1) % p);
 }
 
 void JournaliserFermeture(uint32_t AIdent, uint32_t APlace) {
@@ -299,31 +283,37 @@ void CalculerDureeAbsenceCourante(TypeParametresCalculDuree& AParametres) {
   AParametres.AvecSuperposition = false;
   if (AParametres.PlaceFin < AParametres.PlaceDebut) return;
   TRequetesPlaces* places = base.RequetesPlaces();
-  const uint32_t parSemaine = PlacesParJourDurees(base) * 7;
+  const uint32_t parSemaine = OutilsAbsences::PlacesParJour(base) * 7;
+  uint32_t joursOuverts = 0;
+  for (Boolean ouvert : base.ParametresGrille()->GetJoursOuvres())
+    if (ouvert) ++joursOuverts;
+  const uint32_t ouvertesParSemaine = joursOuverts * OutilsAbsences::PlacesParJour(base);
+  const uint32_t premiereSemaine = AParametres.PlaceDebut / parSemaine + 1;
+  const uint32_t derniereSemaine = std::min(AParametres.PlaceFin / parSemaine + 1, cSemaineMaxCours);
   TGardeCurseur gardeEleves(base.XiEleve());
   TGardeCurseur gardeCours(base.XiCours());
   base.XiEleve()->GestionCourant()->Acceder(absence.NumeroEleve);
+  std::vector<uint32_t> rencontrees;
   for (uint32_t numeroCours :
        CoursDesRessourcesDuJour(base, absence.NumeroEleve, places->DateDePlace(absence.PlaceDebut))) {
     if (!base.XiCours()->GestionCourant()->Acceder(numeroCours)) continue;
     const TypeCours cours = base.XiCours()->GestionCourant()->Contenu;
-    for (uint32_t a = AParametres.PlaceDebut; a <= AParametres.PlaceFin; ++a) {
-      const uint32_t semaine = a / parSemaine + 1;
-      const bool semaineValide = semaine <= cSemaineMaxCours && cours.DomaineCours.Contient(semaine) &&
-                                 !CoursModifieDurees(base, numeroCours, semaine) &&
-                                 places->EstPlaceOuvree(places->PlaceDeSemaine(cours.Place, int32_t(semaine))) &&
-                                 !VlmDispense::EleveCourantDispenseDuCoursCourant(semaine);
-      if (!semaineValide) {
-        // Nothing of this week counts: on to the next week's first place.
-        const uint32_t finSemaine = semaine * parSemaine - 1;
-        if (finSemaine >= AParametres.PlaceFin) break;
-        a = finSemaine;
-        continue;
+    // Week by week, the absence places that fall on one of the course's
+    // open places of the week: the same places as walking the absence place
+    // by place, without visiting the places no course holds.
+    for (uint32_t semaine = premiereSemaine; semaine <= derniereSemaine; ++semaine) {
+      if (!cours.DomaineCours.Contient(semaine)) continue;
+      rencontrees.clear();
+      for (uint32_t t = 0; t < cours.Duree && cours.Place + t < ouvertesParSemaine; ++t) {
+        const uint32_t a = places->PlaceDeSemaine(cours.Place + t, int32_t(semaine));
+        if (a >= AParametres.PlaceDebut && a <= AParametres.PlaceFin) rencontrees.push_back(a);
       }
-      int32_t semaineDecomposee = 0;
-      bool trouve = false;
-      const uint32_t dansSemaine = places->DecomposerPlace(a, semaineDecomposee, trouve);
-      if (trouve && dansSemaine >= cours.Place && dansSemaine <= cours.Place + cours.Duree - 1) {
+      if (rencontrees.empty()) continue;
+      if (OutilsAbsences::CoursModifieDansSemaine(base, numeroCours, semaine) ||
+          !places->EstPlaceOuvree(places->PlaceDeSemaine(cours.Place, int32_t(semaine))) ||
+          VlmDispense::EleveCourantDispenseDuCoursCourant(semaine))
+        continue;
+      for (uint32_t a : rencontrees) {
         if (AParametres.TablePlaces.Contient(a)) {
           AParametres.AvecSuperposition = true;
         } else {
@@ -331,7 +321,6 @@ void CalculerDureeAbsenceCourante(TypeParametresCalculDuree& AParametres) {
           AParametres.TablePlaces.Ajouter(a);
         }
       }
-      if (a == AParametres.PlaceFin) break;
     }
   }
 }
@@ -382,7 +371,7 @@ void PlacesParMatiereDeLAbsenceCourante(TDynArray<uint32_t>& ATableau) {
                                                             });
   }
   TRequetesPlaces* places = base.RequetesPlaces();
-  const uint32_t parSemaine = PlacesParJourDurees(base) * 7;
+  const uint32_t parSemaine = OutilsAbsences::PlacesParJour(base) * 7;
   const uint32_t numero = AbsenceCouranteDurees(base);
   PourChaqueDemiJourneeDeLAbsenceCourante([&] {
     TypeAbsenceEleve demiJournee{};
@@ -400,7 +389,7 @@ void PlacesParMatiereDeLAbsenceCourante(TDynArray<uint32_t>& ATableau) {
       const uint32_t matiere = cours.StatutCours == EnseignementPermanence ? 1 : cours.NumeroMatiere;
       if (matiere == 0 || matiere >= rangs.size() || rangs[matiere] == 0) continue;
       if (semaine > cSemaineMaxCours || !cours.DomaineCours.Contient(semaine) ||
-          CoursModifieDurees(base, numeroCours, semaine))
+          OutilsAbsences::CoursModifieDansSemaine(base, numeroCours, semaine))
         continue;
       const uint32_t chevauchement =
           c < s ? std::min(e, derniere) - s + 1 : derniere > e ? e - c + 1 : cours.Duree;
@@ -542,12 +531,12 @@ Chaine StrHeureDebutCourante() {
   TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeAbsenceEleve absence{};
   OutilsCurseur::LireCourant(base.XiAbsenceEleve(), absence);
-  return base.ParametresLibelle()->GetLibelleHoraire(absence.PlaceDebut % PlacesParJourDurees(base));
+  return base.ParametresLibelle()->GetLibelleHoraire(absence.PlaceDebut % OutilsAbsences::PlacesParJour(base));
 }
 
 Chaine StrHeureFinCourante() {
   TBaseXiTrv& base = OutilsAbsences::BaseCourante();
-  return LibelleFinDurees(base, FinRequete(base, AbsenceCouranteDurees(base)));
+  return OutilsAbsences::LibelleFinDePlace(base, FinRequete(base, AbsenceCouranteDurees(base)));
 }
 
 Chaine StrDateFinLongueCourante() {
@@ -585,7 +574,7 @@ void CorrigerAbsencesApresChargement(const TypeVersion& AVersion) {
   // 1. Open absences closed at the end of the day before the year's last.
   const TDateTime derniere = std::trunc(base.ParametresAnnee()->GetDerniereDate());
   if (std::trunc(Now()) > derniere) {
-    const uint32_t p = PlacesParJourDurees(base);
+    const uint32_t p = OutilsAbsences::PlacesParJour(base);
     const uint32_t place =
         places->PlaceDeDateHeure(derniere - 1 + std::fmod(base.ParametresLibelle()->GetHoraire(H_Fin, p - 1), 1.0));
     PourChaqueAbsence([&] {

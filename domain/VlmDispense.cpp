@@ -8,7 +8,7 @@
 #include "domain/OutilsCurseur.h"
 #include "domain/VlmCours.h"
 #include "domain/VlmJoursOuvres.h"
-#include "platform/Exceptions.h"
+#include "domain/OutilsAbsences.h"
 #include "queries/Requetes_Places.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -16,12 +16,6 @@
 #include "tables/teaching/TableTrv_Dispense.h"
 
 namespace {
-
-TBaseXiTrv& BaseDispenses() {
-  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
-  if (base == nullptr) throw Exception(u"Aucune base courante");
-  return *base;
-}
 
 TypeListeCardinal VersListeDispenses(const TCardinalDynArray& ATableau) {
   TypeListeCardinal liste;
@@ -32,13 +26,13 @@ TypeListeCardinal VersListeDispenses(const TCardinalDynArray& ATableau) {
 }  // namespace
 
 TypeListeCardinal TDispense::ListeDispensesDEleve(uint32_t ANumeroEleve) {
-  return VersListeDispenses(BaseDispenses().XiDispense()->NumerosDispensesDEleve(ANumeroEleve));
+  return VersListeDispenses(OutilsAbsences::BaseCourante().XiDispense()->NumerosDispensesDEleve(ANumeroEleve));
 }
 
 int32_t TDispense::NombreDispensesDEleve(uint32_t ANumeroEleve) { return ListeDispensesDEleve(ANumeroEleve).Count(); }
 
 TypeListeCardinal TDispense::ListeDispenseDEleve(uint32_t ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {
-  TXiDispense* dispenses = BaseDispenses().XiDispense();
+  TXiDispense* dispenses = OutilsAbsences::BaseCourante().XiDispense();
   TypeListeCardinal liste;
   for (uint32_t numero : dispenses->NumerosDispensesDEleve(ANumeroEleve)) {
     TypeDispense dispense;
@@ -50,7 +44,7 @@ TypeListeCardinal TDispense::ListeDispenseDEleve(uint32_t ANumeroEleve, TDateTim
 
 TypeListeCardinal TDispense::ListeDispenseCoursDEleve(uint32_t ANumeroEleve, uint32_t APlaceAnnuelleDebut,
                                                       uint32_t APlaceAnnuelleFin) {
-  TBaseXiTrv& base = BaseDispenses();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TRequetesPlaces* places = base.RequetesPlaces();
   const TypeListeCardinal dispenses = ListeDispenseDEleve(ANumeroEleve, places->DateDePlace(APlaceAnnuelleDebut),
                                                           places->DateDePlace(APlaceAnnuelleFin));
@@ -72,13 +66,13 @@ TypeListeCardinal TDispense::ListeDispenseCoursDEleve(uint32_t ANumeroEleve, uin
 
 int32_t TDispense::NombreDispenseCoursDEleveSurLaPeriode(uint32_t ANumeroEleve, TDateTime ADateDebut,
                                                          TDateTime ADateFin) {
-  TRequetesPlaces* places = BaseDispenses().RequetesPlaces();
+  TRequetesPlaces* places = OutilsAbsences::BaseCourante().RequetesPlaces();
   return ListeDispenseCoursDEleve(ANumeroEleve, places->PlaceDeDateHeure(ADateDebut), places->PlaceDeDateHeure(ADateFin))
       .Count();
 }
 
 int32_t TDispense::GetNbHeuresPerduesDeDispense(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseDispenses();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeDispense dispense;
   if (!base.XiDispense()->TryLireArticle(ANumero, dispense)) return 0;
   TRequetesPlaces* places = base.RequetesPlaces();
@@ -105,7 +99,7 @@ int32_t TDispense::GetNbHeuresPerduesDeDispense(uint32_t ANumero) {
 namespace VlmDispense {
 
 bool PourChaqueDispenseDeLEleveCourant(const TypeFonctionParcours& ARoutine) {
-  TBaseXiTrv& base = BaseDispenses();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TXiDispense* dispenses = base.XiDispense();
   TGardeCurseur garde(dispenses);
   const TCardinalDynArray numeros =
@@ -120,7 +114,7 @@ bool PourChaqueDispenseDeLEleveCourant(const TypeFonctionParcours& ARoutine) {
 }
 
 bool EleveCourantDispenseDuCoursCourant(uint32_t ASemaine) {
-  TBaseXiTrv& base = BaseDispenses();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeCours cours{};
   if (!OutilsCurseur::LireCourant(base.XiCours(), cours)) return false;
   TRequetesPlaces* places = base.RequetesPlaces();

@@ -5,7 +5,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/RessourcesAbsences.h"
-#include "platform/Exceptions.h"
+#include "domain/OutilsAbsences.h"
 #include "queries/Requetes_Places.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
@@ -15,12 +15,6 @@
 namespace VlmJoursOuvres {
 
 namespace {
-
-TBaseXiTrv& BaseJoursOuvres() {
-  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
-  if (base == nullptr) throw Exception(u"Aucune base courante");
-  return *base;
-}
 
 void AvertirJourNonOuvre(TDateTime ADate, TypeEtatJourOuvre AEtat) {
   const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
@@ -51,7 +45,7 @@ TDateTime Marcher(TDateTime ADepart, bool ARecul, TDateTime ADateMin, TDateTime 
 }  // namespace
 
 TypeEtatJourOuvre EtatDuJour(TDateTime ADate) {
-  TBaseXiTrv& base = BaseJoursOuvres();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   const TDateTime jour = std::trunc(ADate);
   if (jour < std::trunc(base.ParametresAnnee()->GetPremiereDate()) ||
       jour > std::trunc(base.ParametresAnnee()->GetDerniereDate()))
@@ -62,11 +56,11 @@ TypeEtatJourOuvre EtatDuJour(TDateTime ADate) {
 }
 
 bool EstJourDeCours(bool AAvecFeries, TDateTime ADate) {
-  return BaseJoursOuvres().RequetesPlaces()->EstJourOuvre(AAvecFeries, ADate);
+  return OutilsAbsences::BaseCourante().RequetesPlaces()->EstJourOuvre(AAvecFeries, ADate);
 }
 
 TDateTime JourOuvreLePlusProche(bool ARecul, bool AAvertir, TDateTime ADateMax, TDateTime ADateMin, TDateTime ADate) {
-  TBaseXiTrv& base = BaseJoursOuvres();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   if (ADateMin == 0) {
     ADateMin = std::trunc(base.ParametresAnnee()->GetPremiereDate());
     ADateMax = std::trunc(base.ParametresAnnee()->GetDerniereDate());
