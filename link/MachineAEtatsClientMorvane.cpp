@@ -128,7 +128,11 @@ bool TMachineAEtatsClientMorvane::RecupererBaseUtilisateurs() {
       if (Application != nullptr) Application->SetIdleActif(true);
     }
   } suspendu(application);
-  return client->RecupererBaseUtilisateurs();
+  return DemanderBaseUtilisateurs(client);
+}
+
+bool TMachineAEtatsClientMorvane::DemanderBaseUtilisateurs(TMkClientDonnees* AClient) {
+  return AClient->RecupererBaseUtilisateurs();
 }
 
 void TMachineAEtatsClientMorvane::RechercherOuSeConnecter() {

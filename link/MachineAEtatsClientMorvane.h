@@ -226,6 +226,8 @@ class TMachineAEtatsClientMorvane : public TMachineAEtatsClient, public virtual 
   virtual void EffectuerDelogin();
   virtual void EffectuerActivation();
   virtual void EffectuerDesactivation();
+  // The data client's complete retrieval of the users base.
+  virtual bool DemanderBaseUtilisateurs(TMkClientDonnees* AClient);
 
   // The current state as a Morvane state; nil when none.
   TEtatConnexionClientMorvane* EtatCourantMorvane() const;

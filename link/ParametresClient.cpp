@@ -114,7 +114,7 @@ bool EstSurDisqueDistant() {
   return application != nullptr && application->EstSurDisqueDistant();
 }
 
-bool LireFichier(const Chaine& AFichier, std::vector<uint8_t>& AOctets) {
+bool LireFichierParametres(const Chaine& AFichier, std::vector<uint8_t>& AOctets) {
   if (!TFile::Exists(AFichier)) return false;
   TFileStream flux(AFichier, TFileStream::fmOpenRead);
   const int64_t taille = flux.Seek(0, TSeekOrigin::soEnd);
@@ -306,7 +306,7 @@ void EnregistrerParametresClient(IGestionClient* AGestionClient) {
 void ChargerFichier(const Chaine& AFichier, IGestionClient* AGestionClient) {
   std::vector<uint8_t> octets;
   try {
-    if (!LireFichier(AFichier, octets)) {
+    if (!LireFichierParametres(AFichier, octets)) {
       if (gParametresPropres) ImporterParametresRegistre(AGestionClient != nullptr ? AGestionClient->Client() : nullptr);
       return;
     }
@@ -327,7 +327,7 @@ void LireOctetEcranLocal() {
   const Chaine fichier = RepertoireLocal() + cNomFichier;
   std::vector<uint8_t> octets;
   try {
-    if (!LireFichier(fichier, octets)) return;
+    if (!LireFichierParametres(fichier, octets)) return;
   } catch (const EReadError&) {
     octets.clear();
   }
@@ -375,7 +375,7 @@ void ImporterParametresRegistre(TMkClient* AClient) {
     serveur.NumeroEtablissement = numero;
     serveur.NomMachine = ObjRegistre::LireClient(prefixe + u" AdresseIP");
     serveur.NomPort = ObjRegistre::LireClient(prefixe + u" PortTCP");
-    serveur.Designation = serveur.NomMachine;
+    serveur.Designation = serveur.NomMachine.EnChaine();
     gServeursIP->Creer(serveur);
   }
 }
