@@ -88,9 +88,9 @@ class GestionMessageALireClient : public ::testing::Test {
 
 TEST_F(GestionMessageALireClient, DeuxInterlocuteursUnAvertissement) {
   auto& serveur = FConnexion.Serveur;
-  ASSERT_EQ(serveur.Commande("message 8 TMessageAvertissementSMS SMS|Crédit SMS faible"), "OK");
-  ASSERT_EQ(serveur.Commande("message 1 TMessageEchecSauvegarde Sauvegarde|La sauvegarde a échoué"), "OK");
-  ASSERT_EQ(serveur.Commande("message 1 TMessageEchecArchivage Archivage|Archivage en retard"), "OK");
+  ASSERT_EQ(serveur.Commande("messagealire 8 TMessageAvertissementSMS SMS|Crédit SMS faible"), "OK");
+  ASSERT_EQ(serveur.Commande("messagealire 1 TMessageEchecSauvegarde Sauvegarde|La sauvegarde a échoué"), "OK");
+  ASSERT_EQ(serveur.Commande("messagealire 1 TMessageEchecArchivage Archivage|Archivage en retard"), "OK");
   const size_t avant = Lignes().size();
   FGestion->RecupererMessages({4, 2, 1, 8}, 5, 6);
   EXPECT_EQ(serveur.AttendreLigne("MESSAGES 1"), "MESSAGES 1 genre=4 ident=22 valeurs=5,6");
@@ -101,8 +101,9 @@ TEST_F(GestionMessageALireClient, DeuxInterlocuteursUnAvertissement) {
                            u"- Sauvegarde\r\nLa sauvegarde a échoué\r\n- Archivage\r\nArchivage en retard"
                            u"\r\n- SMS\r\nCrédit SMS faible")));
   // A server whose call fails keeps its messages: the others are shown.
-  ASSERT_EQ(serveur.Commande("messages 1 erreur"), "OK");
+  ASSERT_EQ(serveur.Commande("messagesalire 1 erreur"), "OK");
   FGestion->RecupererMessages({1, 8}, 0, 0);
+  EXPECT_EQ(serveur.AttendreLigne("MESSAGES 8"), "MESSAGES 8 genre=4 ident=22 valeurs=0,0");
   ASSERT_EQ(Lignes().size(), avant + 2);
   EXPECT_EQ(VersUtf8(Lignes().back()), VersUtf8(Ligne(u"Avertissements", u"- SMS\r\nCrédit SMS faible")));
 }
@@ -153,11 +154,14 @@ TEST_F(GestionMessageALireClient, UtilisateurCourant) {
   table->InitialiserArticle(utilisateur);
   utilisateur.Ident = 42;
   table->GestionCourant()->Contenu = utilisateur;
-  ASSERT_NE(table->GestionCourant()->CreerEtAcceder(), 0u);
+  const uint32_t numero = table->GestionCourant()->CreerEtAcceder();
+  ASSERT_NE(numero, 0u);
+  ASSERT_TRUE(table->TryLireArticle(numero, utilisateur));
+  ASSERT_NE(utilisateur.Ident, 0u);
   FGestion->TraiterMessageUtilisateurCourant(1, u"APPLICATIF", message, 1);
   EXPECT_EQ(serveur.AttendreLigne("MESSAGE "),
-            "MESSAGE 1 categorie=APPLICATIF genre=0 ident=42 classe=TMessageEchecArchivage titre=Archivage "
-            "texte=Échec");
+            "MESSAGE 1 categorie=APPLICATIF genre=0 ident=" + std::to_string(utilisateur.Ident) +
+                " classe=TMessageEchecArchivage titre=Archivage texte=Échec");
 }
 
 TEST(ListeMessagesParDestinataire, AllerRetour) {

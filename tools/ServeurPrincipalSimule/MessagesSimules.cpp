@@ -92,13 +92,13 @@ TServiceMessagesALireSimule* TMessagesSimules::Service(const std::string& AInter
 
 bool TMessagesSimules::Executer(const std::vector<std::string>& AArguments, std::string& AReponse) {
   const std::string& commande = AArguments[0];
-  if (commande != "message" && commande != "messages") return false;
+  if (commande != "messagealire" && commande != "messagesalire") return false;
   TServiceMessagesALireSimule* service = AArguments.size() >= 2 ? Service(AArguments[1]) : nullptr;
   if (service == nullptr) {
     AReponse = "ERREUR interlocuteur invalide";
     return true;
   }
-  if (commande == "messages") {
+  if (commande == "messagesalire") {
     const std::string action = AArguments.size() >= 3 ? AArguments[2] : std::string();
     if (action == "vider") {
       service->Messages.clear();

@@ -6,10 +6,10 @@
 //   MESSAGES <interlocutor> genre=<kind> ident=<ident> valeurs=<v1>,<v2>
 // method 1 writes the message handed over:
 //   MESSAGE <interlocutor> categorie=<c> genre=<kind> ident=<ident> classe=<class> titre=<title> texte=<text>
-// Its commands: "message <1|8> <class> <title>|<text>" scripts one more
-// message (the class one of the five message classes, the title possibly
-// empty); "messages <1|8> vider" forgets them; "messages <1|8> erreur"
-// makes method 0 answer an error result.
+// Its commands: "messagealire <1|8> <class> <title>|<text>" scripts one
+// more message (the class one of the five message classes, the title
+// possibly empty); "messagesalire <1|8> vider" forgets them (and the
+// error); "messagesalire <1|8> erreur" makes method 0 answer an error result.
 // Main thread only.
 #include <memory>
 #include <string>
