@@ -136,9 +136,9 @@ void TGestionMessageALireClient::RecupererMessages(const std::vector<int32_t>& A
 
 void TGestionMessageALireClient::TraiterMessage(int32_t AInterlocuteur, const Chaine& ACategorie, uint8_t AGenre,
                                                 uint32_t AIdent, const IPtr<IResultat>& AMessage, uint8_t AOptions) {
-  const bool pourUtilisateurConnecte = FGestionUtilisateurConnecte &&
-                                       AGenre == static_cast<uint8_t>(FGestionUtilisateurConnecte->GenreUtilisateur()) &&
-                                       AIdent == FGestionUtilisateurConnecte->IdentRessource();
+  const bool pourUtilisateurConnecte =
+      FGestionUtilisateurConnecte && AGenre == static_cast<uint8_t>(FGestionUtilisateurConnecte->GenreUtilisateur()) &&
+      AIdent == FGestionUtilisateurConnecte->IdentRessource();
   if (pourUtilisateurConnecte && (AOptions & 1) == 0) {
     const IPtr<IResultatAvecTitre> avecTitre = Supports<IResultatAvecTitre>(AMessage);
     AfficherMessage(avecTitre ? avecTitre->GetTitre() : Chaine(), AMessage ? AMessage->GetMessage() : Chaine());

@@ -54,12 +54,12 @@ class TMessageUtilisateur : public TResultatAvecTitre {
 };
 
 // The five kinds of message that travel in the list.
-#define MK_MESSAGE_UTILISATEUR(T)                           \
-  class T : public TMessageUtilisateur {                    \
-    MK_OBJET_SERIALISABLE(T, TMessageUtilisateur);          \
-                                                            \
-   public:                                                  \
-    using TMessageUtilisateur::TMessageUtilisateur;         \
+#define MK_MESSAGE_UTILISATEUR(T)                   \
+  class T : public TMessageUtilisateur {            \
+    MK_OBJET_SERIALISABLE(T, TMessageUtilisateur);  \
+                                                    \
+   public:                                          \
+    using TMessageUtilisateur::TMessageUtilisateur; \
   }
 MK_MESSAGE_UTILISATEUR(TMessageEchecArchivage);
 MK_MESSAGE_UTILISATEUR(TMessageEchecSauvegarde);
@@ -79,8 +79,7 @@ class IGestionMessageALireClient : public virtual IInterface {
   // are skipped; a failed call is dropped) for the connected user's
   // messages, passing AValeur1 and AValeur2 on; shows what came in one
   // warning.
-  virtual void RecupererMessages(const std::vector<int32_t>& AInterlocuteurs, int32_t AValeur1,
-                                 int32_t AValeur2) = 0;
+  virtual void RecupererMessages(const std::vector<int32_t>& AInterlocuteurs, int32_t AValeur1, int32_t AValeur2) = 0;
   // A message for the connected user is shown unless bit 0 of AOptions is
   // set; any other goes to the main server through the interlocutor (its
   // failures pass to the caller).

@@ -167,8 +167,8 @@ void TMachineAEtatsClient::SurIdle(bool& ADone) {
 
 void TMachineAEtatsClient::JournaliserException(const Chaine& AOperation, TEtatConnexionClient* AEtat,
                                                 TEtatConnexionClient* AAutre, const Chaine& AMessage) {
-  const Chaine texte = Format(LoadResString(rsLienExceptionTransition),
-                              {AOperation, NomClasse(AEtat), NomClasse(AAutre), AMessage});
+  const Chaine texte =
+      Format(LoadResString(rsLienExceptionTransition), {AOperation, NomClasse(AEtat), NomClasse(AAutre), AMessage});
   Tracer(texte);
   const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
   if (!journaux) return;

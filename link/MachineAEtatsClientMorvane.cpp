@@ -107,8 +107,7 @@ void TMachineAEtatsClientMorvane::RechercherServeurs() {
       client->Activer(TMkClientServeur::cTransportTcp);
       active = client->TcpActif();
       break;
-    default:
-      break;
+    default: break;
   }
   if (active) PasserEnRechercheDeServeurs();
 }

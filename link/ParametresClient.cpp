@@ -205,9 +205,9 @@ int32_t TXiServeursIP::ComparerIndex2(const TypeServeursIP& A, const TypeServeur
 }
 
 bool TXiServeursIP::Creer(const TypeServeursIP& AServeur) {
-  const auto position = std::lower_bound(
-      FLignes.begin(), FLignes.end(), AServeur,
-      [](const TypeServeursIP& A, const TypeServeursIP& B) { return ComparerIndex2(A, B) < 0; });
+  const auto position =
+      std::lower_bound(FLignes.begin(), FLignes.end(), AServeur,
+                       [](const TypeServeursIP& A, const TypeServeursIP& B) { return ComparerIndex2(A, B) < 0; });
   if (position != FLignes.end() && ComparerIndex2(*position, AServeur) == 0) return false;
   FCourant = FLignes.insert(position, AServeur) - FLignes.begin();
   return true;
@@ -307,13 +307,15 @@ void ChargerFichier(const Chaine& AFichier, IGestionClient* AGestionClient) {
   std::vector<uint8_t> octets;
   try {
     if (!LireFichierParametres(AFichier, octets)) {
-      if (gParametresPropres) ImporterParametresRegistre(AGestionClient != nullptr ? AGestionClient->Client() : nullptr);
+      if (gParametresPropres)
+        ImporterParametresRegistre(AGestionClient != nullptr ? AGestionClient->Client() : nullptr);
       return;
     }
     LireContenu(octets, AGestionClient);
   } catch (const EReadError&) {
     TFile::Delete(AFichier);
-    if (AGestionClient != nullptr && AGestionClient->Client() != nullptr) AGestionClient->Client()->ReinitialiserPorts();
+    if (AGestionClient != nullptr && AGestionClient->Client() != nullptr)
+      AGestionClient->Client()->ReinitialiserPorts();
   }
 }
 

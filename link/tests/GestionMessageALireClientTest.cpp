@@ -2,8 +2,6 @@
 // two interlocutors in one warning, the interlocutors without the service,
 // a failed call, the message for the connected user shown or forwarded, the
 // message for the users table's current user; and the list's own form.
-#include "link/GestionMessageALireClient.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +11,7 @@
 #include "foundation/BinaryFormatter.h"
 #include "foundation/FormatsSerialisation.h"
 #include "link/GestionBaseUtilisateurs.h"
+#include "link/GestionMessageALireClient.h"
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/InstanciateursBaseUTI.h"
 #include "link/InvocationService.h"
@@ -59,9 +58,8 @@ class GestionMessageALireClient : public ::testing::Test {
         new TGestionUtilisateurConnecte(IPtr<IGestionBaseUtilisateurs>(FGestionBase.get())));
     // A standard user: its resource is its extended ident.
     FConnecte->EnregistrerLogin(AutoriseConsult, GU_Standard, 11, 22);
-    FGestion = IPtr<TGestionMessageALireClient>(
-        new TGestionMessageALireClient(IPtr<IGestionUtilisateurConnecte>(FConnecte.get()),
-                                       IPtr<IGestionBaseUtilisateurs>(FGestionBase.get())));
+    FGestion = IPtr<TGestionMessageALireClient>(new TGestionMessageALireClient(
+        IPtr<IGestionUtilisateurConnecte>(FConnecte.get()), IPtr<IGestionBaseUtilisateurs>(FGestionBase.get())));
   }
   void TearDown() override {
     for (auto* interlocuteur : {FUtilisateurs.get(), FVide.get()})

@@ -3,8 +3,6 @@
 // through their generic classes, the search for servers, the idle
 // processing switched off around the users base's retrieval, and the login
 // started from the connected state against the simulated main server.
-#include "link/MachineAEtatsClientMorvane.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +12,7 @@
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "link/InformationsConnexion.h"
+#include "link/MachineAEtatsClientMorvane.h"
 #include "link/tests/AidesReseau.h"
 #include "link/tests/GestionClientEssai.h"
 #include "platform/BoucleMessages.h"
@@ -113,16 +112,36 @@ struct TCasPredicats {
 
 // The eight state tests, then the eight command predicates.
 const TCasPredicats cCasPredicats[] = {
-    {&TEtatEnRechercheDeServeurs::StaticClass, "00000000" "00100000"},
-    {&TEtatRechercheDeServeursSuspendue::StaticClass, "00000000" "10100000"},
-    {&TEtatEnCoursDeConnexion::StaticClass, "00000000" "00000000"},
-    {&TEtatConnecte::StaticClass, "00000000" "00011000"},
-    {&TEtatDeconnecte::StaticClass, "00000000" "10100000"},
-    {&TEtatLogue::StaticClass, "00000000" "00000100"},
-    {&TEtatDelogue::StaticClass, "00000000" "00000000"},
-    {&TEtatBaseChargee::StaticClass, "00000000" "00000110"},
-    {&TEtatActive::StaticClass, "00000000" "00000000"},
-    {&TEtatDesactive::StaticClass, "00000000" "00000000"},
+    {&TEtatEnRechercheDeServeurs::StaticClass,
+     "00000000"
+     "00100000"},
+    {&TEtatRechercheDeServeursSuspendue::StaticClass,
+     "00000000"
+     "10100000"},
+    {&TEtatEnCoursDeConnexion::StaticClass,
+     "00000000"
+     "00000000"},
+    {&TEtatConnecte::StaticClass,
+     "00000000"
+     "00011000"},
+    {&TEtatDeconnecte::StaticClass,
+     "00000000"
+     "10100000"},
+    {&TEtatLogue::StaticClass,
+     "00000000"
+     "00000100"},
+    {&TEtatDelogue::StaticClass,
+     "00000000"
+     "00000000"},
+    {&TEtatBaseChargee::StaticClass,
+     "00000000"
+     "00000110"},
+    {&TEtatActive::StaticClass,
+     "00000000"
+     "00000000"},
+    {&TEtatDesactive::StaticClass,
+     "00000000"
+     "00000000"},
 };
 
 TEST_F(MachineAEtatsClientMorvane, PredicatsDesDixEtats) {
@@ -333,8 +352,7 @@ TEST(MachineAEtatsClientMorvaneServeur, SeLoguerLanceLIdentification) {
     EXPECT_EQ(serveur.AttendreLigne("RECU tcp 1 CM_DEMANDER_IDENTIFICATION"),
               "RECU tcp 1 CM_DEMANDER_IDENTIFICATION 73 genre=4");
     EXPECT_EQ(serveur.AttendreLigne("IDENTIFICATION"), "IDENTIFICATION tcp 1 utilisateur=1 resultat=0 taille=154");
-    EXPECT_EQ(serveur.AttendreLigne("AUTHENTIFICATION"),
-              "AUTHENTIFICATION tcp 1 resultat=0 taille=340 L=168");
+    EXPECT_EQ(serveur.AttendreLigne("AUTHENTIFICATION"), "AUTHENTIFICATION tcp 1 resultat=0 taille=340 L=168");
     machine->Arreter();
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationsConnexion::IID);

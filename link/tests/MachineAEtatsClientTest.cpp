@@ -2,8 +2,6 @@
 // drops only consecutive duplicates, states found by class or derived class,
 // pause and stop, exceptions of the states' handlers, the trace lines, and
 // the idle step run as an application service.
-#include "link/MachineAEtatsClient.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "foundation/TraceSimple.h"
+#include "link/MachineAEtatsClient.h"
 #include "link/tests/AidesReseau.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
@@ -140,8 +139,8 @@ TEST_F(MachineAEtatsClient, UneTransitionParPasse) {
   // Nothing queued: the current state's idle work, which says Done.
   EXPECT_TRUE(Passe());
   EXPECT_EQ(gJournal, (std::vector<std::string>{"TEtatEssaiA+nil", "TEtatEssaiA-TEtatEssaiB", "TEtatEssaiB+TEtatEssaiA",
-                                                "TEtatEssaiB-TEtatEssaiProgrammeC",
-                                                "TEtatEssaiProgrammeC+TEtatEssaiB", "TEtatEssaiProgrammeC."}));
+                                                "TEtatEssaiB-TEtatEssaiProgrammeC", "TEtatEssaiProgrammeC+TEtatEssaiB",
+                                                "TEtatEssaiProgrammeC."}));
 }
 
 TEST_F(MachineAEtatsClient, ArretEtMarche) {

@@ -2,19 +2,20 @@
 // foreign or damaged file, a write that fails, the unique order of the
 // server rows, the import of an older installation's settings and the
 // screen byte of a workstation's own copy.
-#include "link/ParametresClient.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "link/ParametresClient.h"
 #include "link/tests/GestionClientEssai.h"
 #include "platform/Texte.h"
 
@@ -69,7 +70,7 @@ class ParametresClient_ : public ::testing::Test {
  protected:
   void SetUp() override {
     char modele[] = "/tmp/mk-client-cfg-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
+    ASSERT_NE(mkdtemp(modele), nullptr) << std::strerror(errno);
     FDossier = modele;
     FFichier = FDossier + "/Client.cfg";
     FGestion = Nouvelle();

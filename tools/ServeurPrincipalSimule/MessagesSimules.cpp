@@ -44,8 +44,8 @@ class TServiceMessagesALireSimule final : public TObjetInterfacable, public ISer
                           const IPtr<IResultat>& AMessage) override {
     const IPtr<IResultatAvecTitre> avecTitre = Supports<IResultatAvecTitre>(AMessage);
     auto* objet = dynamic_cast<TObject*>(AMessage.get());
-    FServeur.Ecrire("MESSAGE " + FInterlocuteur + " categorie=" + VersUtf8(ACategorie) + " genre=" +
-                    std::to_string(AGenre) + " ident=" + std::to_string(AIdent) +
+    FServeur.Ecrire("MESSAGE " + FInterlocuteur + " categorie=" + VersUtf8(ACategorie) +
+                    " genre=" + std::to_string(AGenre) + " ident=" + std::to_string(AIdent) +
                     " classe=" + (objet != nullptr ? VersUtf8(objet->ClassName()) : std::string("nil")) +
                     " titre=" + (avecTitre ? VersUtf8(avecTitre->GetTitre()) : std::string()) +
                     " texte=" + (AMessage ? VersUtf8(AMessage->GetMessage()) : std::string()));
@@ -76,10 +76,8 @@ TMessagesSimules::TMessagesSimules(TServeurPrincipalSimule& AServeur) : FServeur
     listes[i]->SetProxy(IServiceMessagesALire::IID, static_cast<IProxyServiceInvocable*>(proxy.get()));
     FServices[i] = service.get();
   }
-  FServeur.CommandesSupplementaires.push_back(
-      [this](const std::vector<std::string>& AArguments, std::string& AReponse) {
-        return Executer(AArguments, AReponse);
-      });
+  FServeur.CommandesSupplementaires.push_back([this](const std::vector<std::string>& AArguments,
+                                                     std::string& AReponse) { return Executer(AArguments, AReponse); });
 }
 
 TMessagesSimules::~TMessagesSimules() = default;
