@@ -30,27 +30,21 @@ MK_DEFINIR_CLASSE(TGestionMessageALireClient, TObjetInterfacable, nullptr)
 TListeMessagesParDestinataire::TListeMessagesParDestinataire(bool ALiberationAuto)
     : TObjetSerialisable(ALiberationAuto) {}
 
+// The list's form is a result's: the count, then each message as an object,
+// an object that is not a result being dropped on reading.
 void TListeMessagesParDestinataire::Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
   TObjetSerialisable::Serialiser(AFormatter, AFormat);
-  AFormatter->WriteInteger(static_cast<int32_t>(Messages.size()));
-  for (const IPtr<IResultat>& message : Messages)
-    AFormatter->WriteObject(static_cast<IInterface*>(message.get()), AFormat);
+  IPtr<TResultat> conteneur(new TResultat());
+  for (const IPtr<IResultat>& message : Messages) conteneur->AjouterResultat(message);
+  conteneur->Serialiser(AFormatter, AFormat);
 }
 
 void TListeMessagesParDestinataire::Deserialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
   TObjetSerialisable::Deserialiser(AFormatter, AFormat);
-  int32_t nombre = 0;
-  ExigerLecture(AFormatter->ReadInteger(nombre));
-  VerifierNombreElementsLu(AFormatter, nombre, 1);
+  IPtr<TResultat> conteneur(new TResultat());
+  conteneur->Deserialiser(AFormatter, AFormat);
   Messages.clear();
-  for (int32_t i = 0; i < nombre; ++i) {
-    IPtr<IInterface> objet;
-    LireObjet(AFormatter, AFormat, objet);
-    if (IPtr<IResultat> message = Supports<IResultat>(objet))
-      Messages.push_back(std::move(message));
-    else
-      AbandonnerObjetLu(objet);
-  }
+  for (const IPtr<IResultat>& message : conteneur->GetResultats()) Messages.push_back(message);
 }
 
 void TMessageUtilisateur::Serialiser(IFormatter* AFormatter, const TFSComplet* AFormat) {
