@@ -41,3 +41,7 @@ extern const TResourceString rsDomaineRaisonPartieManquante;
 // ---- Teachers and classes
 extern const TResourceString rsDomaineProprietaireNonTrouve;
 extern const TResourceString rsDomaineSans;
+
+// ---- School exams
+extern const TResourceString rsDomaineSerie;
+extern const TResourceString rsDomaineOuEtrangere;

@@ -9,6 +9,7 @@
 #include "storage/ServiceTrv_Classe.h"
 #include "storage/ServiceTrv_Departement.h"
 #include "storage/ServiceTrv_Eleve.h"
+#include "storage/ServiceTrv_Groupe.h"
 #include "storage/ServiceTrv_InfosBrevetEleve.h"
 #include "storage/ServiceTrv_RelationRessourceEleve.h"
 #include "storage/ServiceTrv_Responsable.h"
@@ -344,6 +345,29 @@ class TServiceClasseDomaineEssai : public TServiceDomaineEssai, public IServiceC
   }
 };
 
+// The groups: the marking kind applied to the base.
+class TServiceGroupeDomaineEssai : public TServiceDomaineEssai, public IServiceGroupe {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void Creer(const Chaine& ANom, bool, bool, uint32_t& ANumeroCree) override {
+    Noter("Groupe.Creer " + Texte(ANom));
+    ANumeroCree = 0;
+  }
+  void ModifierGenreNotation(uint32_t ANumero, TypeGenreNotation AGenre) override {
+    Noter("Groupe.ModifierGenreNotation " + Nombre(ANumero) + " " + Nombre(static_cast<uint8_t>(AGenre)));
+    TypeGroupe groupe;
+    FBase->XiGroupe()->LireArticle(ANumero, groupe);
+    groupe.GenreNotation = AGenre;
+    FBase->XiGroupe()->ModifierArticle(ANumero, groupe);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceGroupeDomaineEssai, IServiceGroupe>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
 template <class I>
 void Recenser(TListeProxiesServicesInvocables& AListe, I* AService) {
   const IPtr<IInterface> garde(AService);
@@ -369,6 +393,7 @@ TServicesDomaineEssai::TServicesDomaineEssai(TBaseXiTrv* ABase) : FBase(ABase) {
   Recenser<IServiceVille>(Liste, new TServiceVilleDomaineEssai(Journal, ABase));
   Recenser<IServiceService>(Liste, new TServiceServiceDomaineEssai(Journal, ABase));
   Recenser<IServiceClasse>(Liste, new TServiceClasseDomaineEssai(Journal, ABase));
+  Recenser<IServiceGroupe>(Liste, new TServiceGroupeDomaineEssai(Journal, ABase));
   FBase->SetServices(&Liste);
 }
 
