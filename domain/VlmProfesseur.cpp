@@ -12,8 +12,11 @@
 #include "domain/VlmService.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionResultat.h"
+#include "foundation/LoginCrypte.h"
+#include "foundation/MotDePasseCrypte.h"
 #include "platform/Chaines.h"
 #include "queries/RequetesVisu_Professeur.h"
+#include "queries/Requetes_AuthentifiantProfesseur.h"
 #include "queries/Requetes_Eleve.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
@@ -152,6 +155,46 @@ IPtr<IResultat> TProfesseur::GetNumeroProfesseurProprietaire(TNetBase* ANetBaseT
 IPtr<IResultat> TProfesseur::GetNumeroProfesseurProprietaire(TNetBase* ANetBaseTessarin, uint32_t& ANumeroProfesseur) {
   uint32_t tessarin = 0;
   return GetNumeroProfesseurProprietaire(ANetBaseTessarin, tessarin, ANumeroProfesseur);
+}
+
+// ---- Credentials
+
+uint32_t TProfesseur::GetArticleNumeroParLogin(const TypeLoginCrypte& ALogin) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr ? base->RequetesAuthentifiantProfesseur()->IndividuDIdentifiant(ALogin) : 0;
+}
+
+uint32_t TProfesseur::GetNumeroParLoginENT(const Chaine& ALogin) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr) return 0;
+  TypeLoginCrypte login;
+  login.SetLogin(AnsiUpperCase(Trim(ALogin)));
+  return base->RequetesAuthentifiantProfesseur()->IndividuDIdentifiantENT(login);
+}
+
+bool TProfesseur::AccederProfesseurParLogin(const TypeLoginCrypte& ALogin) {
+  const uint32_t numero = GetArticleNumeroParLogin(ALogin);
+  return numero != 0 && TableProfesseurs()->GestionCourant()->Acceder(numero);
+}
+
+TypeMotDePasseCrypte TProfesseur::GetMotDePasse(uint32_t ANumero) {
+  TypeMotDePasseCrypte motDePasse{};
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base != nullptr && ANumero != 0) base->RequetesAuthentifiantProfesseur()->MotDePassePropre(ANumero, motDePasse);
+  return motDePasse;
+}
+
+bool TProfesseur::MasquerMotDePasseInternet(uint32_t ANumeroProfesseur) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr && ANumeroProfesseur != 0 &&
+         base->RequetesAuthentifiantProfesseur()->MasquerMotDePassePropre(ANumeroProfesseur);
+}
+
+Chaine TProfesseur::StrMotDePasseInternetAffiche(uint32_t ANumeroProfesseur) {
+  TXiProfesseur* professeurs = TableProfesseurs();
+  if (professeurs == nullptr || ANumeroProfesseur == 0 || !professeurs->ArticleExiste(ANumeroProfesseur))
+    return Chaine();
+  return GetMotDePasse(ANumeroProfesseur).GetMotDePasse();
 }
 
 // ---- Display
