@@ -50,3 +50,12 @@ const TResourceString rsDomaineSans{"domaine.Sans", u"Sans"};
 
 const TResourceString rsDomaineSerie{"domaine.Serie", u"Série"};
 const TResourceString rsDomaineOuEtrangere{"domaine.OuEtrangere", u"ou étrangère"};
+const TResourceString rsDomaineJournalDevoir{"domaine.JournalDevoir", u"Devoir"};
+const TResourceString rsDomaineJournalLienDevoirService{"domaine.JournalLienDevoirService",
+                                                        u"Lien d'un devoir avec un service"};
+const TResourceString rsDomaineRaisonDevoirSansService{"domaine.RaisonDevoirSansService",
+                                                       u"aucun de ses services n'existe"};
+const TResourceString rsDomaineRaisonLienSansDevoir{"domaine.RaisonLienSansDevoir", u"son devoir n'existe pas"};
+const TResourceString rsDomaineRaisonLienSansService{"domaine.RaisonLienSansService", u"son service n'existe pas"};
+const TResourceString rsDomaineRaisonLienElevesHorsService{"domaine.RaisonLienElevesHorsService",
+                                                           u"des élèves du devoir ne suivent pas le service"};

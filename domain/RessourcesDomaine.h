@@ -45,3 +45,11 @@ extern const TResourceString rsDomaineSans;
 // ---- School exams
 extern const TResourceString rsDomaineSerie;
 extern const TResourceString rsDomaineOuEtrangere;
+
+// ---- Marks: rows deleted after a load
+extern const TResourceString rsDomaineJournalDevoir;
+extern const TResourceString rsDomaineJournalLienDevoirService;
+extern const TResourceString rsDomaineRaisonDevoirSansService;
+extern const TResourceString rsDomaineRaisonLienSansDevoir;
+extern const TResourceString rsDomaineRaisonLienSansService;
+extern const TResourceString rsDomaineRaisonLienElevesHorsService;
