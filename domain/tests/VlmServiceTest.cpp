@@ -15,6 +15,8 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
@@ -370,6 +372,45 @@ TEST(TService, ConversionRefuseeContinue) {
   s.B->XiService()->LireArticle(s.SV, service);
   EXPECT_TRUE(service.AfficherProfResponsable);
   EXPECT_NE(s.Journaux.Lignes()[0].find("non faite"), std::string::npos);
+}
+
+
+// Two weekly courses of 2 places identical but for their rooms count once;
+// a fortnightly course of 3 places counts 1; a course of another teacher
+// and a course that is not a normal one count nothing.
+TEST(TService, VolumeHoraireDesCours) {
+  TBaseCouranteEssai B(0);
+  const uint32_t a = B.Professeur(u"Arnaud"), autre = B.Professeur(u"Autre");
+  const uint32_t c = B.Classe(u"6A");
+  const uint32_t s = B.Service(GS_Matiere, 7, c, 0, a, 0);
+  const uint32_t salle1 = 1, salle2 = 2;
+  const auto cours = [&](uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriode, uint32_t AProfesseur,
+                         uint32_t ASalle, TypeStatutCours AStatut) {
+    TypeCours ligne{};
+    ligne.NumeroMatiere = 7;
+    ligne.Place = APlace;
+    ligne.Duree = ADuree;
+    ligne.Periode = APeriode;
+    ligne.StatutCours = AStatut;
+    const uint32_t numero = CreerLigne(*B->XiCours(), ligne);
+    for (const auto& [genre, ressource] :
+         {std::pair{TypeGenreRessource::Classe, c}, std::pair{TypeGenreRessource::Professeur, AProfesseur},
+          std::pair{TypeGenreRessource::Salle, ASalle}}) {
+      TypeRelationCoursRessource lien{};
+      lien.NumeroCours = numero;
+      lien.GenreRessource = genre;
+      lien.NumeroRessource = ressource;
+      CreerLigne(*B->XiRelationCoursRessource(), lien);
+    }
+    return numero;
+  };
+  cours(10, 2, SemaineAB, a, salle1, EnseignementNormal);
+  cours(10, 2, SemaineAB, a, salle2, EnseignementNormal);
+  cours(20, 3, SemaineA, a, salle1, EnseignementNormal);
+  cours(30, 2, SemaineAB, autre, salle1, EnseignementNormal);
+  cours(40, 2, SemaineAB, a, salle1, ConseilDeClasse);
+  EXPECT_EQ(TService::CalculVolumeHoraire(s), 3u);
+  EXPECT_EQ(TService::CalculVolumeHoraire(0), 0u);
 }
 
 }  // namespace VlmServiceTest
