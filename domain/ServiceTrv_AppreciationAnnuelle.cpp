@@ -4,7 +4,8 @@
 
 namespace ServiceTrv_AppreciationAnnuelle {
 
-void ServiceAppreciationAnnuelle(TListeProxiesServicesInvocables* AListe, IPtr<IServiceAppreciationAnnuelle>& AService) {
+void ServiceAppreciationAnnuelle(TListeProxiesServicesInvocables* AListe,
+                                 IPtr<IServiceAppreciationAnnuelle>& AService) {
   AService.reset();
   AService = ServicesInvocables::Service<IServiceAppreciationAnnuelle>(AListe);
 }

@@ -11,12 +11,8 @@ class TListeProxiesServicesInvocables;
 class IServiceAppreciationAnnuelle : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}"_guid;
-  static constexpr const char16_t* cOperations[] = {
-      u"CreerSurModele",
-      u"Creer",
-      u"Modifier",
-      u"ModifierLibelle",
-      u"Supprimer"};
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele", u"Creer", u"Modifier", u"ModifierLibelle",
+                                                    u"Supprimer"};
 
  protected:
   ~IServiceAppreciationAnnuelle() = default;

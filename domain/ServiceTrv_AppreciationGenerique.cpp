@@ -4,7 +4,8 @@
 
 namespace ServiceTrv_AppreciationGenerique {
 
-void ServiceAppreciationGenerique(TListeProxiesServicesInvocables* AListe, IPtr<IServiceAppreciationGenerique>& AService) {
+void ServiceAppreciationGenerique(TListeProxiesServicesInvocables* AListe,
+                                  IPtr<IServiceAppreciationGenerique>& AService) {
   AService.reset();
   AService = ServicesInvocables::Service<IServiceAppreciationGenerique>(AListe);
 }

@@ -11,12 +11,8 @@ class TListeProxiesServicesInvocables;
 class IServiceAppreciationGenerique : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{946760E8-52DB-4734-98C3-6E409B960DB0}"_guid;
-  static constexpr const char16_t* cOperations[] = {
-      u"CreerSurModele",
-      u"Creer",
-      u"ModifierLibelle",
-      u"Supprimer",
-      u"SupprimerTableau"};
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele", u"Creer", u"ModifierLibelle", u"Supprimer",
+                                                    u"SupprimerTableau"};
 
  protected:
   ~IServiceAppreciationGenerique() = default;
@@ -26,5 +22,6 @@ namespace ServiceTrv_AppreciationGenerique {
 // The service registered under the interface's GUID: Exception "Service non
 // recensé %s" when none is (or when there is no list), the
 // interface-conversion error when the registered object does not offer it.
-void ServiceAppreciationGenerique(TListeProxiesServicesInvocables* AListe, IPtr<IServiceAppreciationGenerique>& AService);
+void ServiceAppreciationGenerique(TListeProxiesServicesInvocables* AListe,
+                                  IPtr<IServiceAppreciationGenerique>& AService);
 }  // namespace ServiceTrv_AppreciationGenerique

@@ -11,11 +11,7 @@ class TListeProxiesServicesInvocables;
 class IServiceFamilleGenerique : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}"_guid;
-  static constexpr const char16_t* cOperations[] = {
-      u"CreerSurModele",
-      u"Creer",
-      u"ModifierLibelle",
-      u"Supprimer"};
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele", u"Creer", u"ModifierLibelle", u"Supprimer"};
 
  protected:
   ~IServiceFamilleGenerique() = default;

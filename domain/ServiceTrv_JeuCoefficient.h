@@ -11,10 +11,7 @@ class TListeProxiesServicesInvocables;
 class IServiceJeuCoefficient : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{81851C5E-C517-441A-8333-64B3EB7AAEBC}"_guid;
-  static constexpr const char16_t* cOperations[] = {
-      u"Creer",
-      u"ModifierLibelle",
-      u"Supprimer"};
+  static constexpr const char16_t* cOperations[] = {u"Creer", u"ModifierLibelle", u"Supprimer"};
 
  protected:
   ~IServiceJeuCoefficient() = default;

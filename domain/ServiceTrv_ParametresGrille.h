@@ -13,27 +13,26 @@ class TListeProxiesServicesInvocables;
 class IServiceParametresGrille : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{ED765BCC-8A3D-48A7-AC51-601735673F8E}"_guid;
-  static constexpr const char16_t* cOperations[] = {
-      u"ModifierJourOuvre",
-      u"ModifierPlacesParSequence",
-      u"ModifierSequencesParJour",
-      u"ModifierDureeSequence",
-      u"ModifierPremierJourSemaine",
-      u"ModifierJoursConcernesDemiPension",
-      u"ModifierDemiPensionServiceRemplissage",
-      u"ModifierDemiPensionServiceActif",
-      u"MettreDemiPensionServicesInactifFrom",
-      u"ModifierDemiPensionServiceEffectif",
-      u"ModifierDemiPensionServiceDebutFin",
-      u"ModifierDemiPensionDebutFin",
-      u"ModifierDemiPensionActivations",
-      u"ModifierJourneeContinue",
-      u"ModifierInterClasseActive",
-      u"ModifierInterClassePlace",
-      u"ModifierJoursLibres",
-      u"ModifierAvecHeuresPleinesApresMidi",
-      u"ModifierGrilleImposeeparQEL",
-      u"ModifierPlaceDemiJourneeAbsence"};
+  static constexpr const char16_t* cOperations[] = {u"ModifierJourOuvre",
+                                                    u"ModifierPlacesParSequence",
+                                                    u"ModifierSequencesParJour",
+                                                    u"ModifierDureeSequence",
+                                                    u"ModifierPremierJourSemaine",
+                                                    u"ModifierJoursConcernesDemiPension",
+                                                    u"ModifierDemiPensionServiceRemplissage",
+                                                    u"ModifierDemiPensionServiceActif",
+                                                    u"MettreDemiPensionServicesInactifFrom",
+                                                    u"ModifierDemiPensionServiceEffectif",
+                                                    u"ModifierDemiPensionServiceDebutFin",
+                                                    u"ModifierDemiPensionDebutFin",
+                                                    u"ModifierDemiPensionActivations",
+                                                    u"ModifierJourneeContinue",
+                                                    u"ModifierInterClasseActive",
+                                                    u"ModifierInterClassePlace",
+                                                    u"ModifierJoursLibres",
+                                                    u"ModifierAvecHeuresPleinesApresMidi",
+                                                    u"ModifierGrilleImposeeparQEL",
+                                                    u"ModifierPlaceDemiJourneeAbsence"};
 
  protected:
   ~IServiceParametresGrille() = default;

@@ -14,10 +14,9 @@ bool SupprimerProfesseur(uint32_t ANumeroProfesseur) {
 }
 
 bool ModifierProfesseur(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur, bool ATenterDeRestaurer) {
-  return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceProfesseur,
-                               u"ServiceTrv_Professeur.ModifierProfesseur", [&](IServiceProfesseur& S) {
-                                 S.ModifierSurModele(ANumeroProfesseur, AProfesseur, ATenterDeRestaurer);
-                               });
+  return AppelService::Appeler(
+      AppelService::ListeServicesCourante(), ServiceProfesseur, u"ServiceTrv_Professeur.ModifierProfesseur",
+      [&](IServiceProfesseur& S) { S.ModifierSurModele(ANumeroProfesseur, AProfesseur, ATenterDeRestaurer); });
 }
 
 bool ModifierMotDePasseInternet(uint32_t ANumeroProfesseur, const TypeMotDePasseCrypte& AMotDePasse,
@@ -29,9 +28,9 @@ bool ModifierMotDePasseInternet(uint32_t ANumeroProfesseur, const TypeMotDePasse
 }
 
 bool ModifierLoginInternet(uint32_t ANumeroProfesseur, const TypeLoginCrypte& ALogin) {
-  return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceProfesseur,
-                               u"ServiceTrv_Professeur.ModifierLoginInternet",
-                               [&](IServiceProfesseur& S) { S.ModifierLoginInternet(ANumeroProfesseur, ALogin.EnHexa()); });
+  return AppelService::Appeler(
+      AppelService::ListeServicesCourante(), ServiceProfesseur, u"ServiceTrv_Professeur.ModifierLoginInternet",
+      [&](IServiceProfesseur& S) { S.ModifierLoginInternet(ANumeroProfesseur, ALogin.EnHexa()); });
 }
 
 bool ModifierLoginCAS(uint32_t ANumeroProfesseur, const TypeLoginCrypte& ALogin) {

@@ -11,12 +11,8 @@ class TListeProxiesServicesInvocables;
 class IServiceSimulation : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}"_guid;
-  static constexpr const char16_t* cOperations[] = {
-      u"CreerSurModele",
-      u"Creer",
-      u"ModifierLibelle",
-      u"Supprimer",
-      u"SupprimerTableau"};
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele", u"Creer", u"ModifierLibelle", u"Supprimer",
+                                                    u"SupprimerTableau"};
 
  protected:
   ~IServiceSimulation() = default;

@@ -22,7 +22,7 @@ class IServiceSousMatiere : public virtual IInterface {
   // The operations in slot order, as both ends of a remote call name them;
   // the methods below are those the program calls (the others raise the
   // abstract-operation error).
-  static constexpr const char16_t* cOperations[] = {u"CreerSurModele", u"CreerDeMatiere", u"Creer",
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele", u"CreerDeMatiere",  u"Creer",
                                                     u"Modifier",       u"ModifierLibelle", u"Supprimer"};
   virtual void Creer(uint32_t ANumeroMatiereMere, const Chaine& ALibelleSousMatiere, uint32_t& ANumeroCree);
 
@@ -33,12 +33,19 @@ class IServiceSousMatiere : public virtual IInterface {
 class IServiceRelationMatiereEleve : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}"_guid;
-  static constexpr const char16_t* cOperations[] = {
-      u"CreerSurModele",         u"Creer",           u"ModifierMatiere",
-      u"ModifierMatiereTableau", u"ModifierOrdre",   u"ModifierOrdreTableau",
-      u"ModifierGenreAnnee",     u"ModifierGenreAnneeTableau", u"CreerDepuisTableauEleves",
-      u"Supprimer",              u"SupprimerTableau", u"AjouterMatiereALEleveJV",
-      u"AjouterMatiereALEleveQEL"};
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",
+                                                    u"Creer",
+                                                    u"ModifierMatiere",
+                                                    u"ModifierMatiereTableau",
+                                                    u"ModifierOrdre",
+                                                    u"ModifierOrdreTableau",
+                                                    u"ModifierGenreAnnee",
+                                                    u"ModifierGenreAnneeTableau",
+                                                    u"CreerDepuisTableauEleves",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau",
+                                                    u"AjouterMatiereALEleveJV",
+                                                    u"AjouterMatiereALEleveQEL"};
   virtual void Supprimer(uint32_t ANumero);
 
  protected:

@@ -24,8 +24,8 @@ void AbreviationExamenCourant(Chaine& AResultat) { AResultat = ExamenCourant().A
 void LibelleSerieExamenCourant(bool ACourt, Chaine& AResultat) {
   const TypeExamenScolaire examen = ExamenCourant();
   AResultat = LoadResString(rsDomaineSerie) + u" " + (ACourt ? examen.LibelleCourt : examen.LibelleLong);
-  if (!ACourt && (examen.OrigineCreation == OCES_Pre_BrevetSCLV2_LANGUE ||
-                  examen.OrigineCreation == OCES_Pre_BrevetSCDPRO_LANGUE))
+  if (!ACourt &&
+      (examen.OrigineCreation == OCES_Pre_BrevetSCLV2_LANGUE || examen.OrigineCreation == OCES_Pre_BrevetSCDPRO_LANGUE))
     AResultat += u" " + LoadResString(rsDomaineOuEtrangere);
 }
 

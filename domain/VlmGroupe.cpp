@@ -61,9 +61,8 @@ Chaine TGroupe::StrNomCourant() {
 Chaine TGroupe::StrNom(uint32_t ANumeroGroupe) {
   TXiGroupe* groupes = TableGroupes();
   TypeGroupe groupe;
-  return groupes != nullptr && ANumeroGroupe != 0 && groupes->TryLireArticle(ANumeroGroupe, groupe)
-             ? groupe.NomVIRAMEL
-             : Chaine();
+  return groupes != nullptr && ANumeroGroupe != 0 && groupes->TryLireArticle(ANumeroGroupe, groupe) ? groupe.NomVIRAMEL
+                                                                                                    : Chaine();
 }
 
 bool TGroupe::ParcourirGroupes(const TypeFonctionParcours& AVisiteur) {

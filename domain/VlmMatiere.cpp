@@ -74,7 +74,7 @@ Chaine TMatiere::StrLibelle(uint32_t ANumero) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   TypeMatiere matiere;
   return base != nullptr && ANumero != 0 && base->XiMatiere()->TryLireArticle(ANumero, matiere) ? matiere.Libelle
-                                                                                                 : Chaine();
+                                                                                                : Chaine();
 }
 
 Chaine TMatiere::StrLibelleMatiere(uint32_t ANumeroMatiere, bool AAvecCode) {
@@ -129,12 +129,13 @@ uint32_t TMatiere::ChercherOuCreerMatiereVieScolaire() {
   uint32_t trouvee = 0;
   {
     TGardeCurseur garde(matieres);
-    OutilsCurseur::ParcourirIndexDepuisPremier<TypeMatiere>(
-        matieres->GestionCourant(), matieres->FIndexLibelleCode, [&](const TypeMatiere& AMatiere) {
-          if (AnsiLowerCase(Trim(AMatiere.Libelle)) != cherche) return false;
-          trouvee = NumeroCourant(matieres);
-          return true;
-        });
+    OutilsCurseur::ParcourirIndexDepuisPremier<TypeMatiere>(matieres->GestionCourant(), matieres->FIndexLibelleCode,
+                                                            [&](const TypeMatiere& AMatiere) {
+                                                              if (AnsiLowerCase(Trim(AMatiere.Libelle)) != cherche)
+                                                                return false;
+                                                              trouvee = NumeroCourant(matieres);
+                                                              return true;
+                                                            });
   }
   if (trouvee != 0) return trouvee;
   const Chaine nouveau = LibellesMajoritairementEnMajuscules() ? AnsiUpperCase(libelle) : libelle;
@@ -225,8 +226,7 @@ bool TMetaMatiere::EstImposePourAfficherSesMatieresDEquivalence(uint32_t ANumero
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   TypeMetaMatiere meta;
   if (base == nullptr || ANumero == 0 || !base->XiMetaMatiere()->TryLireArticle(ANumero, meta)) return false;
-  for (const char16_t* libelle :
-       {u"LV1", u"LV2", u"LATIN", u"GREC", u"LANGUE REGIONALE", u"DECOUV. PROFESSION. 3H"})
+  for (const char16_t* libelle : {u"LV1", u"LV2", u"LATIN", u"GREC", u"LANGUE REGIONALE", u"DECOUV. PROFESSION. 3H"})
     if (meta.Libelle == libelle) return true;
   return false;
 }
@@ -296,12 +296,12 @@ bool TMetaMatiere::OrdresEnDouble() {
   TXiMetaMatiere* metas = base->XiMetaMatiere();
   TGardeCurseur garde(metas);
   uint32_t precedent = 0;
-  return OutilsCurseur::ParcourirIndexDepuisPremier<TypeMetaMatiere>(
-      metas->GestionCourant(), metas->FIndexOrdreLibelle, [&](const TypeMetaMatiere& AMeta) {
-        if (AMeta.Ordre == precedent) return true;
-        precedent = AMeta.Ordre;
-        return false;
-      });
+  return OutilsCurseur::ParcourirIndexDepuisPremier<TypeMetaMatiere>(metas->GestionCourant(), metas->FIndexOrdreLibelle,
+                                                                     [&](const TypeMetaMatiere& AMeta) {
+                                                                       if (AMeta.Ordre == precedent) return true;
+                                                                       precedent = AMeta.Ordre;
+                                                                       return false;
+                                                                     });
 }
 
 void TMetaMatiere::ConvertirMetaMatieresApresChargement(const TypeVersion& AVersion) {
@@ -322,7 +322,7 @@ void TMetaMatiere::ConvertirMetaMatieresApresChargement(const TypeVersion& AVers
 // ---- Relations
 
 TDynArray<uint32_t> TRelationMatiereEleve::GetTableauArticlesDeGenreAnneeEtMatiere(TypeGenreAnnee AGenreAnnee,
-                                                                                  uint32_t ANumeroMatiere) {
+                                                                                   uint32_t ANumeroMatiere) {
   TypeListeCardinal liste;
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   if (base == nullptr || base->XiRelationMatiereEleve() == nullptr) return liste.VersTableau();

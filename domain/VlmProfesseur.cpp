@@ -139,8 +139,8 @@ IPtr<IResultat> TProfesseur::GetNumeroProfesseurProprietaire(TNetBase* ANetBaseT
       ANetBaseTessarin != nullptr ? dynamic_cast<TBaseXiTrv*>(ANetBaseTessarin->GetBaseXi()) : nullptr;
   TypeProfesseur proprietaire;
   if (baseTessarin != nullptr && baseTessarin->XiProfesseur() != nullptr) {
-    ANumeroProfesseurTessarin =
-        baseTessarin->XiProfesseur()->GetNumeroDIdent(baseTessarin->ParametresPropriete()->GetIdentProfesseurProprietaire());
+    ANumeroProfesseurTessarin = baseTessarin->XiProfesseur()->GetNumeroDIdent(
+        baseTessarin->ParametresPropriete()->GetIdentProfesseurProprietaire());
   }
   if (ANumeroProfesseurTessarin == 0 ||
       !baseTessarin->XiProfesseur()->TryLireArticle(ANumeroProfesseurTessarin, proprietaire)) {
@@ -202,8 +202,8 @@ Chaine TProfesseur::StrMotDePasseInternetAffiche(uint32_t ANumeroProfesseur) {
 Chaine TProfesseur::StrProfesseur(uint32_t ANumero, bool AAvecCivilite, bool AAvecPrenom) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   if (base == nullptr || ANumero == 0 || !base->XiProfesseur()->ArticleExiste(ANumero)) return Chaine();
-  const TypeModeNomEtPrenom mode = AAvecCivilite ? (AAvecPrenom ? MNP_Civ_Nom_Prenom : MNP_Civ_Nom)
-                                                 : (AAvecPrenom ? MNP_Nom_Prenom : MNP_Nom);
+  const TypeModeNomEtPrenom mode =
+      AAvecCivilite ? (AAvecPrenom ? MNP_Civ_Nom_Prenom : MNP_Civ_Nom) : (AAvecPrenom ? MNP_Nom_Prenom : MNP_Nom);
   return base->RequetesVisuProfesseur()->NomProfesseurDeNumero(ANumero, mode);
 }
 
@@ -227,8 +227,7 @@ Chaine TProfesseur::StrNomProfesseurCourant(bool AAvecCivilite, bool AAvecPrenom
 Chaine TProfesseur::StrNomProfesseur(uint32_t ANumeroProfesseur, bool AAvecCivilite, bool AAvecPrenom) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   TypeProfesseur professeur;
-  if (base == nullptr || ANumeroProfesseur == 0 ||
-      !base->XiProfesseur()->TryLireArticle(ANumeroProfesseur, professeur))
+  if (base == nullptr || ANumeroProfesseur == 0 || !base->XiProfesseur()->TryLireArticle(ANumeroProfesseur, professeur))
     return Chaine();
   return NomAvecCivilite(base, professeur, AAvecCivilite, AAvecPrenom);
 }
@@ -322,9 +321,8 @@ void TProfesseur::GetProfesseursDeLaClasse(TDynArray<uint32_t>& AResultat, uint3
   AResultat = professeurs.VersTableau();
 }
 
-bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(uint32_t ANumeroProfesseur,
-                                                                    uint32_t ANumeroClasse,
-                                                                    bool AAvecServicesParties) {
+bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,
+                                                                     bool AAvecServicesParties) {
   if (ANumeroProfesseur == 0 || ANumeroClasse == 0) return false;
   const TDynArray<uint32_t> equipe = TClasse::GetTableauEquipePedagogiqueDeClasse(ANumeroClasse, AAvecServicesParties);
   for (int32_t i = 0; i < equipe.Length(); ++i)

@@ -12,9 +12,9 @@
 #include "domain/ServiceTrv_Service.h"
 #include "domain/ServiceTrv_SousMatiere.h"
 #include "domain/VlmCours.h"
-#include "domain/VlmMatiere.h"
 #include "domain/VlmGlobales.h"
 #include "domain/VlmJournalChargement.h"
+#include "domain/VlmMatiere.h"
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
@@ -26,10 +26,10 @@
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/TableTrv_BasesProfesseurs.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
-#include "tables/reference/TableTrv_BasesProfesseurs.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
@@ -45,9 +45,7 @@ TXiService* TableServices() {
   return base != nullptr ? base->XiService() : nullptr;
 }
 
-bool EstPartieDeClasse(const TypeService& AService) {
-  return AService.NumeroClasse != 0 && AService.NumeroGroupe != 0;
-}
+bool EstPartieDeClasse(const TypeService& AService) { return AService.NumeroClasse != 0 && AService.NumeroGroupe != 0; }
 
 bool EstServiceDeGroupeSeul(const TypeService& AService) {
   return AService.NumeroClasse == 0 && AService.NumeroGroupe != 0;
@@ -64,8 +62,7 @@ bool LireServiceNumero(TXiService* AServices, uint32_t ANumero, TypeService& ASe
 Chaine LibelleMatiereDeService(TBaseXiTrv* ABase, const TypeService& AService) {
   if (AService.GenreService == GS_SousMatiere) {
     TypeSousMatiere sousMatiere;
-    return ABase->XiSousMatiere()->TryLireArticle(AService.NumeroMatiere, sousMatiere) ? sousMatiere.Libelle
-                                                                                       : Chaine();
+    return ABase->XiSousMatiere()->TryLireArticle(AService.NumeroMatiere, sousMatiere) ? sousMatiere.Libelle : Chaine();
   }
   TypeMatiere matiere;
   return ABase->XiMatiere()->TryLireArticle(AService.NumeroMatiere, matiere) ? matiere.Libelle : Chaine();
@@ -115,8 +112,8 @@ bool TService::ParcourirServices(const TypeFonctionParcours& AVisiteur) {
   TXiService* services = TableServices();
   if (services == nullptr) return false;
   TGardeCurseur garde(services);
-  return OutilsCurseur::ParcourirIndexDepuisPremier<TypeService>(
-      services->GestionCourant(), services->IndexCreation(), [&](const TypeService&) { return AVisiteur(); });
+  return OutilsCurseur::ParcourirIndexDepuisPremier<TypeService>(services->GestionCourant(), services->IndexCreation(),
+                                                                 [&](const TypeService&) { return AVisiteur(); });
 }
 
 bool TService::ParcourirServicesDuProfesseurCourant(const TypeFonctionParcours& AVisiteur) {
@@ -450,8 +447,7 @@ void TService::AjouterProfesseursDuService(TypeEnsembleCardinal& ASet, bool AAve
   }
 }
 
-TDynArray<uint32_t> TService::GetTableauProfesseursDuService(uint32_t ANumeroService,
-                                                              bool AAvecProfesseurDuService) {
+TDynArray<uint32_t> TService::GetTableauProfesseursDuService(uint32_t ANumeroService, bool AAvecProfesseurDuService) {
   TXiService* services = TableServices();
   if (services == nullptr || ANumeroService == 0) return TDynArray<uint32_t>();
   TGardeCurseur garde(services);
@@ -532,8 +528,7 @@ bool TService::EstProfesseurDuServiceNumero(uint32_t ANumeroService, uint32_t AN
   return EstProfesseurDuService(ANumeroProfesseur, ANumeroService);
 }
 
-bool TService::EstProfesseurDuServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur,
-                                              uint32_t ANumeroService) {
+bool TService::EstProfesseurDuServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur, uint32_t ANumeroService) {
   if (ANetBase == nullptr) return false;
   Stockage::TGardeBaseCourante gardeBase(static_cast<int32_t>(ANetBase->GetNumeroBase()));
   TXiService* services = TableServices();
@@ -592,7 +587,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
     }
   } else if (service.IdentServicePere == 0) {
     const uint32_t jumeau = identDe(services->NumeroService(service.GenreService, service.NumeroMatiere, 0,
-                                                           service.NumeroGroupe, service.NumeroProfesseur));
+                                                            service.NumeroGroupe, service.NumeroProfesseur));
     if (jumeau != 0) {
       service.IdentServicePere = jumeau;
       ModifierCourant(service);
@@ -614,7 +609,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
       return;
     }
     const uint32_t jumeau = services->NumeroService(service.GenreService, service.NumeroMatiere, 0,
-                                                   service.NumeroGroupe, service.NumeroProfesseur);
+                                                    service.NumeroGroupe, service.NumeroProfesseur);
     if (jumeau != 0) {
       service.IdentServicePere = services->GetIdentDeNumero(jumeau);
       ModifierCourant(service);
@@ -637,7 +632,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
   // and group becomes the parent, created when there is none.
   const uint32_t matiere = services->NumeroMatiereDeRecord(service);
   uint32_t nouveauPere = services->NumeroService(GS_Matiere, matiere, service.NumeroClasse, service.NumeroGroupe,
-                                                service.NumeroProfesseur);
+                                                 service.NumeroProfesseur);
   if (nouveauPere == 0) {
     const TypeListeCardinal candidats = services->NumerosServicesDeGenreEtMatiere(matiere, GS_Matiere);
     for (int32_t i = 0; i < candidats.Count() && nouveauPere == 0; ++i)
@@ -653,7 +648,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
     modele.IdentServicePere = 0;
     if (CreerServiceJournalise(modele, service.Ident, rsDomaineRaisonServiceMatiereManquant))
       nouveauPere = services->NumeroService(GS_Matiere, matiere, service.NumeroClasse, service.NumeroGroupe,
-                                           service.NumeroProfesseur);
+                                            service.NumeroProfesseur);
     if (nouveauPere == 0) {
       SupprimerServiceCourantJournalise(rsDomaineRaisonServiceMatiereManquant);
       return;
@@ -677,8 +672,8 @@ void CompleterPartiesDeGroupe(TBaseXiTrv* ABase, uint32_t ANumero) {
     const TypeListeCardinal partiesPere = services->NumerosServicesFils(services->NumeroServicePere(ANumero));
     for (int32_t i = 0; i < partiesPere.Count(); ++i) {
       const uint32_t classe = services->NumeroClasseDeService(partiesPere.Element(i));
-      if (classe != 0 && services->NumeroService(modele.GenreService, modele.NumeroMatiere, classe,
-                                                 modele.NumeroGroupe, modele.NumeroProfesseur) == 0)
+      if (classe != 0 && services->NumeroService(modele.GenreService, modele.NumeroMatiere, classe, modele.NumeroGroupe,
+                                                 modele.NumeroProfesseur) == 0)
         classes.Ajouter(classe);
     }
   }
@@ -774,7 +769,8 @@ uint32_t TService::ReaffecterSousMatieresDesSousServices() {
 }
 
 void TService::ConvertirAffichageProfVieScolaire(const TypeVersion& AVersion) {
-  if (!Type_ProduitMorvaneKelsa::VersionInferieure(AVersion, Type_ProduitMorvaneKelsa::CreerVersion({8, 0, 0, 12}))) return;
+  if (!Type_ProduitMorvaneKelsa::VersionInferieure(AVersion, Type_ProduitMorvaneKelsa::CreerVersion({8, 0, 0, 12})))
+    return;
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   if (base == nullptr || base->XiService() == nullptr) return;
   TXiService* services = base->XiService();

@@ -117,8 +117,7 @@ class TService {
   // The same tests on another open base: its number is made the current one
   // for the call; the current base and the services' cursor are put back
   // whatever the way out.
-  static bool EstProfesseurDuServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur,
-                                             uint32_t ANumeroService);
+  static bool EstProfesseurDuServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur, uint32_t ANumeroService);
   static bool EstEnseigneParDansSousServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur,
                                                     uint32_t ANumeroService);
 

@@ -22,8 +22,8 @@ TEST(TNiveau, LibellesParDefautExacts) {
     bool Premiere;
     bool Terminale;
   } cas[] = {
-      {u"1ERE", true, false},     {u"1ère", false, false}, {u"1ere", false, false},
-      {u" 1ERE", false, false},   {u"TERMINALE", false, true}, {u"Terminale", false, false},
+      {u"1ERE", true, false},   {u"1ère", false, false},     {u"1ere", false, false},
+      {u" 1ERE", false, false}, {u"TERMINALE", false, true}, {u"Terminale", false, false},
   };
   for (const auto& k : cas) {
     const uint32_t n = B.Niveau(k.Libelle);

@@ -111,7 +111,6 @@ TEST(TService, ServiceDeRattachement) {
   EXPECT_EQ(s.Courant(), s.RattacheAbsent);
 }
 
-
 std::vector<uint32_t> Vecteur(const TDynArray<uint32_t>& ATableau) {
   return std::vector<uint32_t>(ATableau.begin(), ATableau.end());
 }
@@ -327,13 +326,12 @@ TEST(TService, ConversionDesPartiesDeGroupe) {
   // The part of C2 goes, the group service gets parts for C1 (refused: it
   // exists) and C3, in the order of the classes.
   EXPECT_EQ(s.Services.Appels(),
-            (std::vector<std::string>{"Service.Supprimer " + std::to_string(s.SP2),
-                                      "Service.Creer 1 " + std::to_string(s.Latin) + " " + std::to_string(s.C1) +
-                                          " " + std::to_string(s.G) + " " + n + " pere " +
-                                          std::to_string(s.B->XiService()->GetIdentDeNumero(s.SG)),
-                                      "Service.Creer 1 " + std::to_string(s.Latin) + " " + std::to_string(s.C3) +
-                                          " " + std::to_string(s.G) + " " + n + " pere " +
-                                          std::to_string(s.B->XiService()->GetIdentDeNumero(s.SG))}));
+            (std::vector<std::string>{
+                "Service.Supprimer " + std::to_string(s.SP2),
+                "Service.Creer 1 " + std::to_string(s.Latin) + " " + std::to_string(s.C1) + " " + std::to_string(s.G) +
+                    " " + n + " pere " + std::to_string(s.B->XiService()->GetIdentDeNumero(s.SG)),
+                "Service.Creer 1 " + std::to_string(s.Latin) + " " + std::to_string(s.C3) + " " + std::to_string(s.G) +
+                    " " + n + " pere " + std::to_string(s.B->XiService()->GetIdentDeNumero(s.SG))}));
   EXPECT_EQ(s.B->XiService()->NumeroService(GS_Matiere, s.Latin, s.C2, s.G, s.A), 0u);
   EXPECT_NE(s.B->XiService()->NumeroService(GS_Matiere, s.Latin, s.C3, s.G, s.A), 0u);
   // Each deletion and creation is journaled with its ident and reason, the
@@ -374,7 +372,6 @@ TEST(TService, ConversionRefuseeContinue) {
   EXPECT_NE(s.Journaux.Lignes()[0].find("non faite"), std::string::npos);
 }
 
-
 // Two weekly courses of 2 places identical but for their rooms count once;
 // a fortnightly course of 3 places counts 1; a course of another teacher
 // and a course that is not a normal one count nothing.
@@ -411,6 +408,36 @@ TEST(TService, VolumeHoraireDesCours) {
   cours(40, 2, SemaineAB, a, salle1, ConseilDeClasse);
   EXPECT_EQ(TService::CalculVolumeHoraire(s), 3u);
   EXPECT_EQ(TService::CalculVolumeHoraire(0), 0u);
+}
+
+// A sub-subject service of "Maths" whose sub-subject belongs to "Physique"
+// goes, with its class part, onto the "Géométrie" of "Maths".
+TEST(TService, SousMatieresReaffectees) {
+  TBaseCouranteEssai B(0);
+  TServicesDomaineEssai services(B.Base);
+  TypeMatiere matiere{};
+  matiere.Libelle = u"Maths";
+  const uint32_t maths = CreerLigne(*B->XiMatiere(), matiere);
+  matiere.Libelle = u"Physique";
+  const uint32_t physique = CreerLigne(*B->XiMatiere(), matiere);
+  TypeSousMatiere sousMatiere{};
+  sousMatiere.Libelle = u"Géométrie";
+  sousMatiere.NumeroMatiereMere = physique;
+  const uint32_t deLaPhysique = CreerLigne(*B->XiSousMatiere(), sousMatiere);
+  sousMatiere.NumeroMatiereMere = maths;
+  const uint32_t desMaths = CreerLigne(*B->XiSousMatiere(), sousMatiere);
+  const uint32_t p = B.Professeur(u"Arnaud");
+  const uint32_t c = B.Classe(u"6A"), g = B.Groupe(u"G");
+  const uint32_t sg = B.Service(GS_Matiere, maths, 0, g, p, 0);
+  const uint32_t ssg = B.Service(GS_SousMatiere, deLaPhysique, 0, g, p, sg);
+  const uint32_t partie = B.Service(GS_SousMatiere, deLaPhysique, c, g, p, ssg);
+  EXPECT_EQ(TService::ReaffecterSousMatieresDesSousServices(), 2u);
+  EXPECT_EQ(services.Appels().size(), 2u);
+  for (const uint32_t n : {ssg, partie}) {
+    TypeService service;
+    B->XiService()->LireArticle(n, service);
+    EXPECT_EQ(service.NumeroMatiere, desMaths) << n;
+  }
 }
 
 }  // namespace VlmServiceTest
