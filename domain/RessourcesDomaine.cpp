@@ -47,6 +47,9 @@ const TResourceString rsDomaineRaisonPartieManquante{"domaine.RaisonPartieManqua
 const TResourceString rsDomaineProprietaireNonTrouve{"domaine.ProprietaireNonTrouve",
                                                      u"Professeur propriétaire non trouvé dans la base Tessarin"};
 const TResourceString rsDomaineSans{"domaine.Sans", u"Sans"};
+
+const TResourceString rsDomaineSerie{"domaine.Serie", u"Série"};
+const TResourceString rsDomaineOuEtrangere{"domaine.OuEtrangere", u"ou étrangère"};
 const TResourceString rsDomaineJournalDevoir{"domaine.JournalDevoir", u"Devoir"};
 const TResourceString rsDomaineJournalLienDevoirService{"domaine.JournalLienDevoirService",
                                                         u"Lien d'un devoir avec un service"};

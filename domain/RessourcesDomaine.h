@@ -41,6 +41,11 @@ extern const TResourceString rsDomaineRaisonPartieManquante;
 // ---- Teachers and classes
 extern const TResourceString rsDomaineProprietaireNonTrouve;
 extern const TResourceString rsDomaineSans;
+
+// ---- School exams
+extern const TResourceString rsDomaineSerie;
+extern const TResourceString rsDomaineOuEtrangere;
+
 // ---- Marks: rows deleted after a load
 extern const TResourceString rsDomaineJournalDevoir;
 extern const TResourceString rsDomaineJournalLienDevoirService;

@@ -45,10 +45,9 @@ bool ModifierDatePublierBrevet(uint32_t ANumeroClasse, TDateTime ADate) {
 }
 
 bool ModifierMaquetteReleve(uint32_t ANumeroClasse, uint32_t ANumeroMaquetteReleve) {
-  return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceClasse,
-                               u"ServiceTrv_Classe.ModifierMaquetteReleve", [&](IServiceClasse& S) {
-                                 S.ModifierMaquetteReleve(ANumeroClasse, ANumeroMaquetteReleve);
-                               });
+  return AppelService::Appeler(
+      AppelService::ListeServicesCourante(), ServiceClasse, u"ServiceTrv_Classe.ModifierMaquetteReleve",
+      [&](IServiceClasse& S) { S.ModifierMaquetteReleve(ANumeroClasse, ANumeroMaquetteReleve); });
 }
 
 bool SupprimerClasse(uint32_t ANumeroClasse) {

@@ -27,12 +27,10 @@ bool CreerService(TypeService& AService, TOpenArray<uint32_t> ATabNoCoEnseignant
   return base != nullptr && base->XiService() != nullptr && base->XiService()->GestionCourant()->Acceder(numero);
 }
 
-bool CreerServicePartieGroupePourClasse(uint32_t ANumeroServiceGroupe, uint32_t ANumeroClasse,
-                                        uint32_t& ANumeroCree) {
+bool CreerServicePartieGroupePourClasse(uint32_t ANumeroServiceGroupe, uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
   return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceService,
                                u"ServiceTrv_Service.CreerServicePartieGroupePourClasse", [&](IServiceService& S) {
-                                 S.CreerServicePartieGroupePourClasse(ANumeroServiceGroupe, ANumeroClasse,
-                                                                      ANumeroCree);
+                                 S.CreerServicePartieGroupePourClasse(ANumeroServiceGroupe, ANumeroClasse, ANumeroCree);
                                });
 }
 

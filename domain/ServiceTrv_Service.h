@@ -16,8 +16,7 @@ namespace ServiceTrv_Service {
 // Creates the service; on success the new service is made current and the
 // answer is that of the cursor's access.
 bool CreerService(TypeService& AService, TOpenArray<uint32_t> ATabNoCoEnseignant);
-bool CreerServicePartieGroupePourClasse(uint32_t ANumeroServiceGroupe, uint32_t ANumeroClasse,
-                                        uint32_t& ANumeroCree);
+bool CreerServicePartieGroupePourClasse(uint32_t ANumeroServiceGroupe, uint32_t ANumeroClasse, uint32_t& ANumeroCree);
 bool ModifierService(uint32_t ANumeroService, TypeService& AService);
 // The service under the services' cursor.
 bool ModifierServiceCourant(TypeService& AService);

@@ -15,4 +15,4 @@ enum TypeEnumereLibelleNiveauParDefaut : uint8_t {
 };
 
 inline constexpr const char16_t* cLibellesNiveauParDefaut[] = {u"",     u"6EME", u"5EME", u"4EME",
-                                                              u"3EME", u"2NDE", u"1ERE", u"TERMINALE"};
+                                                               u"3EME", u"2NDE", u"1ERE", u"TERMINALE"};

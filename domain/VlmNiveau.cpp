@@ -41,7 +41,8 @@ Chaine TNiveau::StrLibelle(uint32_t ANumero, bool AAvecNumeroNiveau) {
 uint32_t TNiveau::NumeroNiveauQuatriemeOuTroisieme(uint32_t AGenre) {
   TXiNiveau* niveaux = TableNiveaux();
   if (niveaux == nullptr || AGenre > 1) return 0;
-  const uint32_t numero = niveaux->NumeroNiveauDeOrigine(AGenre == 0 ? TypeOrigineCreationNiveau::OCN_Pre_4EME : TypeOrigineCreationNiveau::OCN_Pre_3EME);
+  const uint32_t numero = niveaux->NumeroNiveauDeOrigine(AGenre == 0 ? TypeOrigineCreationNiveau::OCN_Pre_4EME
+                                                                     : TypeOrigineCreationNiveau::OCN_Pre_3EME);
   return numero != 0 && niveaux->ArticleExiste(numero) ? numero : 0;
 }
 

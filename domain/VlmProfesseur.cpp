@@ -12,8 +12,11 @@
 #include "domain/VlmService.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionResultat.h"
+#include "foundation/LoginCrypte.h"
+#include "foundation/MotDePasseCrypte.h"
 #include "platform/Chaines.h"
 #include "queries/RequetesVisu_Professeur.h"
+#include "queries/Requetes_AuthentifiantProfesseur.h"
 #include "queries/Requetes_Eleve.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
@@ -136,8 +139,8 @@ IPtr<IResultat> TProfesseur::GetNumeroProfesseurProprietaire(TNetBase* ANetBaseT
       ANetBaseTessarin != nullptr ? dynamic_cast<TBaseXiTrv*>(ANetBaseTessarin->GetBaseXi()) : nullptr;
   TypeProfesseur proprietaire;
   if (baseTessarin != nullptr && baseTessarin->XiProfesseur() != nullptr) {
-    ANumeroProfesseurTessarin =
-        baseTessarin->XiProfesseur()->GetNumeroDIdent(baseTessarin->ParametresPropriete()->GetIdentProfesseurProprietaire());
+    ANumeroProfesseurTessarin = baseTessarin->XiProfesseur()->GetNumeroDIdent(
+        baseTessarin->ParametresPropriete()->GetIdentProfesseurProprietaire());
   }
   if (ANumeroProfesseurTessarin == 0 ||
       !baseTessarin->XiProfesseur()->TryLireArticle(ANumeroProfesseurTessarin, proprietaire)) {
@@ -154,13 +157,53 @@ IPtr<IResultat> TProfesseur::GetNumeroProfesseurProprietaire(TNetBase* ANetBaseT
   return GetNumeroProfesseurProprietaire(ANetBaseTessarin, tessarin, ANumeroProfesseur);
 }
 
+// ---- Credentials
+
+uint32_t TProfesseur::GetArticleNumeroParLogin(const TypeLoginCrypte& ALogin) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr ? base->RequetesAuthentifiantProfesseur()->IndividuDIdentifiant(ALogin) : 0;
+}
+
+uint32_t TProfesseur::GetNumeroParLoginENT(const Chaine& ALogin) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr) return 0;
+  TypeLoginCrypte login;
+  login.SetLogin(AnsiUpperCase(Trim(ALogin)));
+  return base->RequetesAuthentifiantProfesseur()->IndividuDIdentifiantENT(login);
+}
+
+bool TProfesseur::AccederProfesseurParLogin(const TypeLoginCrypte& ALogin) {
+  const uint32_t numero = GetArticleNumeroParLogin(ALogin);
+  return numero != 0 && TableProfesseurs()->GestionCourant()->Acceder(numero);
+}
+
+TypeMotDePasseCrypte TProfesseur::GetMotDePasse(uint32_t ANumero) {
+  TypeMotDePasseCrypte motDePasse{};
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base != nullptr && ANumero != 0) base->RequetesAuthentifiantProfesseur()->MotDePassePropre(ANumero, motDePasse);
+  return motDePasse;
+}
+
+bool TProfesseur::MasquerMotDePasseInternet(uint32_t ANumeroProfesseur) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr && ANumeroProfesseur != 0 &&
+         base->RequetesAuthentifiantProfesseur()->MasquerMotDePassePropre(ANumeroProfesseur);
+}
+
+Chaine TProfesseur::StrMotDePasseInternetAffiche(uint32_t ANumeroProfesseur) {
+  TXiProfesseur* professeurs = TableProfesseurs();
+  if (professeurs == nullptr || ANumeroProfesseur == 0 || !professeurs->ArticleExiste(ANumeroProfesseur))
+    return Chaine();
+  return GetMotDePasse(ANumeroProfesseur).GetMotDePasse();
+}
+
 // ---- Display
 
 Chaine TProfesseur::StrProfesseur(uint32_t ANumero, bool AAvecCivilite, bool AAvecPrenom) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   if (base == nullptr || ANumero == 0 || !base->XiProfesseur()->ArticleExiste(ANumero)) return Chaine();
-  const TypeModeNomEtPrenom mode = AAvecCivilite ? (AAvecPrenom ? MNP_Civ_Nom_Prenom : MNP_Civ_Nom)
-                                                 : (AAvecPrenom ? MNP_Nom_Prenom : MNP_Nom);
+  const TypeModeNomEtPrenom mode =
+      AAvecCivilite ? (AAvecPrenom ? MNP_Civ_Nom_Prenom : MNP_Civ_Nom) : (AAvecPrenom ? MNP_Nom_Prenom : MNP_Nom);
   return base->RequetesVisuProfesseur()->NomProfesseurDeNumero(ANumero, mode);
 }
 
@@ -184,8 +227,7 @@ Chaine TProfesseur::StrNomProfesseurCourant(bool AAvecCivilite, bool AAvecPrenom
 Chaine TProfesseur::StrNomProfesseur(uint32_t ANumeroProfesseur, bool AAvecCivilite, bool AAvecPrenom) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   TypeProfesseur professeur;
-  if (base == nullptr || ANumeroProfesseur == 0 ||
-      !base->XiProfesseur()->TryLireArticle(ANumeroProfesseur, professeur))
+  if (base == nullptr || ANumeroProfesseur == 0 || !base->XiProfesseur()->TryLireArticle(ANumeroProfesseur, professeur))
     return Chaine();
   return NomAvecCivilite(base, professeur, AAvecCivilite, AAvecPrenom);
 }
@@ -279,9 +321,8 @@ void TProfesseur::GetProfesseursDeLaClasse(TDynArray<uint32_t>& AResultat, uint3
   AResultat = professeurs.VersTableau();
 }
 
-bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(uint32_t ANumeroProfesseur,
-                                                                    uint32_t ANumeroClasse,
-                                                                    bool AAvecServicesParties) {
+bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,
+                                                                     bool AAvecServicesParties) {
   if (ANumeroProfesseur == 0 || ANumeroClasse == 0) return false;
   const TDynArray<uint32_t> equipe = TClasse::GetTableauEquipePedagogiqueDeClasse(ANumeroClasse, AAvecServicesParties);
   for (int32_t i = 0; i < equipe.Length(); ++i)

@@ -14,6 +14,8 @@
 #include "platform/Texte.h"
 
 class TNetBase;
+struct TypeLoginCrypte;
+struct TypeMotDePasseCrypte;
 
 class TProfesseur {
  public:
@@ -46,6 +48,23 @@ class TProfesseur {
                                                          uint32_t& ANumeroProfesseurTessarin,
                                                          uint32_t& ANumeroProfesseurViramel);
   static IPtr<IResultat> GetNumeroProfesseurProprietaire(TNetBase* ANetBaseTessarin, uint32_t& ANumeroProfesseur);
+
+  // ---- Credentials (scrambled, except StrMotDePasseInternetAffiche)
+  // The teacher of the internet login, 0 when none.
+  static uint32_t GetArticleNumeroParLogin(const TypeLoginCrypte& ALogin);
+  // The teacher of the ENT login (trimmed, upper-cased, scrambled first).
+  static uint32_t GetNumeroParLoginENT(const Chaine& ALogin);
+  static bool AccederProfesseurParLogin(const TypeLoginCrypte& ALogin);
+  // The teacher's own password, scrambled.
+  static TypeMotDePasseCrypte GetMotDePasse(uint32_t ANumero);
+  static bool MasquerMotDePasseInternet(uint32_t ANumeroProfesseur);
+  // The teacher's internet password IN CLEAR. Only for a page shown to a user
+  // allowed to read it (the teacher himself, or a staff member holding the
+  // right to manage teachers' passwords), and only when the password is not
+  // masked: the caller checks both. It must never be written to a trace, a
+  // journal, an exception message or a file; this unit neither traces nor
+  // keeps it.
+  static Chaine StrMotDePasseInternetAffiche(uint32_t ANumeroProfesseur);
 
   // ---- Display
   // The display name: civility and first name as the flags ask; empty for

@@ -1,14 +1,20 @@
 #include "domain/VlmService.h"
 
+#include <vector>
+
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "datacore/NetBase.h"
 #include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/RessourcesDomaine.h"
+#include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/ServiceTrv_Service.h"
+#include "domain/ServiceTrv_SousMatiere.h"
+#include "domain/VlmCours.h"
 #include "domain/VlmGlobales.h"
 #include "domain/VlmJournalChargement.h"
+#include "domain/VlmMatiere.h"
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
@@ -16,12 +22,16 @@
 #include "platform/Format.h"
 #include "queries/RequetesVisu_Professeur.h"
 #include "queries/Requetes_Groupe.h"
+#include "queries/Requetes_ServiceNotation.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/TableTrv_BasesProfesseurs.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
@@ -35,9 +45,7 @@ TXiService* TableServices() {
   return base != nullptr ? base->XiService() : nullptr;
 }
 
-bool EstPartieDeClasse(const TypeService& AService) {
-  return AService.NumeroClasse != 0 && AService.NumeroGroupe != 0;
-}
+bool EstPartieDeClasse(const TypeService& AService) { return AService.NumeroClasse != 0 && AService.NumeroGroupe != 0; }
 
 bool EstServiceDeGroupeSeul(const TypeService& AService) {
   return AService.NumeroClasse == 0 && AService.NumeroGroupe != 0;
@@ -54,8 +62,7 @@ bool LireServiceNumero(TXiService* AServices, uint32_t ANumero, TypeService& ASe
 Chaine LibelleMatiereDeService(TBaseXiTrv* ABase, const TypeService& AService) {
   if (AService.GenreService == GS_SousMatiere) {
     TypeSousMatiere sousMatiere;
-    return ABase->XiSousMatiere()->TryLireArticle(AService.NumeroMatiere, sousMatiere) ? sousMatiere.Libelle
-                                                                                       : Chaine();
+    return ABase->XiSousMatiere()->TryLireArticle(AService.NumeroMatiere, sousMatiere) ? sousMatiere.Libelle : Chaine();
   }
   TypeMatiere matiere;
   return ABase->XiMatiere()->TryLireArticle(AService.NumeroMatiere, matiere) ? matiere.Libelle : Chaine();
@@ -105,8 +112,8 @@ bool TService::ParcourirServices(const TypeFonctionParcours& AVisiteur) {
   TXiService* services = TableServices();
   if (services == nullptr) return false;
   TGardeCurseur garde(services);
-  return OutilsCurseur::ParcourirIndexDepuisPremier<TypeService>(
-      services->GestionCourant(), services->IndexCreation(), [&](const TypeService&) { return AVisiteur(); });
+  return OutilsCurseur::ParcourirIndexDepuisPremier<TypeService>(services->GestionCourant(), services->IndexCreation(),
+                                                                 [&](const TypeService&) { return AVisiteur(); });
 }
 
 bool TService::ParcourirServicesDuProfesseurCourant(const TypeFonctionParcours& AVisiteur) {
@@ -185,6 +192,29 @@ TDynArray<uint32_t> TService::GetTableauSousServices(uint32_t ANumeroService) {
   if (services == nullptr || ANumeroService == 0 || !services->ArticleExiste(ANumeroService))
     return TDynArray<uint32_t>();
   return EnTableau(services->NumerosSousServices(ANumeroService));
+}
+
+uint32_t TService::CalculVolumeHoraire(uint32_t ANumeroService) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  TypeService service;
+  if (base == nullptr || !LireServiceNumero(base->XiService(), ANumeroService, service)) return 0;
+  if (service.GenreService == GS_SousMatiere) return service.VolumeHoraire;
+  const TypeEnsembleCardinal cours = service.NumeroClasse != 0
+                                         ? TCours::GetListeArticleDeServiceEnClasseNumero(ANumeroService)
+                                         : TCours::GetListeArticleDeServiceEnGroupeNumero(ANumeroService);
+  std::vector<uint32_t> retenus;
+  for (int32_t i = 0; i < cours.Count(); ++i)
+    if (TCours::EstUnCoursNormal(cours.Element(i))) retenus.push_back(cours.Element(i));
+  uint32_t volume = 0;
+  for (size_t i = 0; i < retenus.size(); ++i) {
+    bool jumeau = false;
+    for (size_t j = 0; j < i && !jumeau; ++j) jumeau = TGestionCours::EstIdentiqueALaSallePres(retenus[i], retenus[j]);
+    if (jumeau) continue;
+    TypeCours ligne;
+    base->XiCours()->LireArticle(retenus[i], ligne);
+    volume += ligne.Periode == SemaineAB ? ligne.Duree : ligne.Duree / 2;
+  }
+  return volume;
 }
 
 // ---- Display strings
@@ -417,8 +447,7 @@ void TService::AjouterProfesseursDuService(TypeEnsembleCardinal& ASet, bool AAve
   }
 }
 
-TDynArray<uint32_t> TService::GetTableauProfesseursDuService(uint32_t ANumeroService,
-                                                              bool AAvecProfesseurDuService) {
+TDynArray<uint32_t> TService::GetTableauProfesseursDuService(uint32_t ANumeroService, bool AAvecProfesseurDuService) {
   TXiService* services = TableServices();
   if (services == nullptr || ANumeroService == 0) return TDynArray<uint32_t>();
   TGardeCurseur garde(services);
@@ -499,8 +528,7 @@ bool TService::EstProfesseurDuServiceNumero(uint32_t ANumeroService, uint32_t AN
   return EstProfesseurDuService(ANumeroProfesseur, ANumeroService);
 }
 
-bool TService::EstProfesseurDuServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur,
-                                              uint32_t ANumeroService) {
+bool TService::EstProfesseurDuServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur, uint32_t ANumeroService) {
   if (ANetBase == nullptr) return false;
   Stockage::TGardeBaseCourante gardeBase(static_cast<int32_t>(ANetBase->GetNumeroBase()));
   TXiService* services = TableServices();
@@ -537,6 +565,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
     ModifierCourant(service);
     LireCourant(services, service);
   }
+  ServiceTrv_RelationPeriodeNotationService::MettreAJourRelationsDuService(numero);
   const auto identDe = [&](uint32_t ANumero) { return ANumero != 0 ? services->GetIdentDeNumero(ANumero) : 0; };
   if (!EstPartieDeClasse(service)) {
     if (EstServiceDeGroupeSeul(service)) AGroupes.Ajouter(numero);
@@ -558,7 +587,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
     }
   } else if (service.IdentServicePere == 0) {
     const uint32_t jumeau = identDe(services->NumeroService(service.GenreService, service.NumeroMatiere, 0,
-                                                           service.NumeroGroupe, service.NumeroProfesseur));
+                                                            service.NumeroGroupe, service.NumeroProfesseur));
     if (jumeau != 0) {
       service.IdentServicePere = jumeau;
       ModifierCourant(service);
@@ -580,7 +609,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
       return;
     }
     const uint32_t jumeau = services->NumeroService(service.GenreService, service.NumeroMatiere, 0,
-                                                   service.NumeroGroupe, service.NumeroProfesseur);
+                                                    service.NumeroGroupe, service.NumeroProfesseur);
     if (jumeau != 0) {
       service.IdentServicePere = services->GetIdentDeNumero(jumeau);
       ModifierCourant(service);
@@ -603,7 +632,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
   // and group becomes the parent, created when there is none.
   const uint32_t matiere = services->NumeroMatiereDeRecord(service);
   uint32_t nouveauPere = services->NumeroService(GS_Matiere, matiere, service.NumeroClasse, service.NumeroGroupe,
-                                                service.NumeroProfesseur);
+                                                 service.NumeroProfesseur);
   if (nouveauPere == 0) {
     const TypeListeCardinal candidats = services->NumerosServicesDeGenreEtMatiere(matiere, GS_Matiere);
     for (int32_t i = 0; i < candidats.Count() && nouveauPere == 0; ++i)
@@ -619,7 +648,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
     modele.IdentServicePere = 0;
     if (CreerServiceJournalise(modele, service.Ident, rsDomaineRaisonServiceMatiereManquant))
       nouveauPere = services->NumeroService(GS_Matiere, matiere, service.NumeroClasse, service.NumeroGroupe,
-                                           service.NumeroProfesseur);
+                                            service.NumeroProfesseur);
     if (nouveauPere == 0) {
       SupprimerServiceCourantJournalise(rsDomaineRaisonServiceMatiereManquant);
       return;
@@ -643,8 +672,8 @@ void CompleterPartiesDeGroupe(TBaseXiTrv* ABase, uint32_t ANumero) {
     const TypeListeCardinal partiesPere = services->NumerosServicesFils(services->NumeroServicePere(ANumero));
     for (int32_t i = 0; i < partiesPere.Count(); ++i) {
       const uint32_t classe = services->NumeroClasseDeService(partiesPere.Element(i));
-      if (classe != 0 && services->NumeroService(modele.GenreService, modele.NumeroMatiere, classe,
-                                                 modele.NumeroGroupe, modele.NumeroProfesseur) == 0)
+      if (classe != 0 && services->NumeroService(modele.GenreService, modele.NumeroMatiere, classe, modele.NumeroGroupe,
+                                                 modele.NumeroProfesseur) == 0)
         classes.Ajouter(classe);
     }
   }
@@ -657,6 +686,29 @@ void CompleterPartiesDeGroupe(TBaseXiTrv* ABase, uint32_t ANumero) {
     // passed over.
     CreerServiceJournalise(partie, modele.Ident, rsDomaineRaisonPartieManquante);
   }
+}
+
+// Step 3: the teacher/meta-subject/level relations of every service with a
+// teacher and a meta-subject, then its marking-period relations again.
+void CompleterRelationsProfMetaMatiere(TBaseXiTrv* ABase) {
+  TXiService* services = ABase->XiService();
+  TService::ParcourirServices([&] {
+    const uint32_t numero = NumeroCourant(services);
+    TypeService service;
+    LireCourant(services, service);
+    const uint32_t meta = services->NumeroMetaMatiereDeService(numero);
+    if (service.NumeroProfesseur != 0 && meta != 0 && ABase->RequetesServiceNotation() != nullptr) {
+      TypeListeCardinal niveaux;
+      ABase->RequetesServiceNotation()->NiveauxDuService(numero, niveaux);
+      for (int32_t i = 0; i < niveaux.Count(); ++i)
+        if (TRelationProfMetaMatiere::GetNumeroRelation(meta, niveaux.Element(i), service.NumeroProfesseur) == 0) {
+          TGardeCurseur garde(ABase->XiRelationProfMetaMatiere());
+          ServiceTrv_RelationProfMetaMatiere::CreerRelation(service.NumeroProfesseur, meta, niveaux.Element(i));
+        }
+    }
+    ServiceTrv_RelationPeriodeNotationService::MettreAJourRelationsDuService(numero);
+    return false;
+  });
 }
 
 }  // namespace
@@ -672,12 +724,53 @@ void TService::ConvertirServicesApresChargement(const TypeVersion& AVersion) {
     });
     for (int32_t i = 0; i < groupes.Count(); ++i)
       if (base->XiService()->ArticleExiste(groupes.Element(i))) CompleterPartiesDeGroupe(base, groupes.Element(i));
+    CompleterRelationsProfMetaMatiere(base);
   }
   ConvertirAffichageProfVieScolaire(AVersion);
+  const bool carnets = base->XiBasesProfesseurs() != nullptr && base->XiBasesProfesseurs()->NbArticles() > 0;
+  if ((Type_ProduitMorvaneKelsa::VersionInferieure(AVersion, Type_ProduitMorvaneKelsa::CreerVersion({11, 0, 0, 9})) &&
+       carnets) ||
+      VlmSituation::BaseCouranteEnConversion())
+    ReaffecterSousMatieresDesSousServices();
+}
+
+uint32_t TService::ReaffecterSousMatieresDesSousServices() {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiService() == nullptr) return 0;
+  TXiService* services = base->XiService();
+  uint32_t nombre = 0;
+  ParcourirServices([&] {
+    TypeService service;
+    LireCourant(services, service);
+    const uint32_t numero = NumeroCourant(services);
+    if (service.GenreService != GS_SousMatiere || EstPartieDeClasse(service)) return false;
+    TypeSousMatiere sousMatiere;
+    if (!base->XiSousMatiere()->TryLireArticle(service.NumeroMatiere, sousMatiere)) return false;
+    TypeService pere;
+    if (!LireServiceNumero(services, services->NumeroServicePere(numero), pere) ||
+        sousMatiere.NumeroMatiereMere == pere.NumeroMatiere)
+      return false;
+    uint32_t cible = TSousMatiere::GetArticleNumero(pere.NumeroMatiere, sousMatiere.Libelle);
+    if (cible == 0 && ServiceTrv_SousMatiere::CreerSousMatiere(pere.NumeroMatiere, sousMatiere.Libelle))
+      cible = NumeroCourant(base->XiSousMatiere());
+    if (cible == 0) return false;
+    std::vector<uint32_t> aModifier{numero};
+    const TypeListeCardinal parties = services->NumerosServicesFils(numero);
+    for (int32_t i = 0; i < parties.Count(); ++i) aModifier.push_back(parties.Element(i));
+    for (const uint32_t n : aModifier) {
+      TypeService ligne;
+      if (!LireServiceNumero(services, n, ligne)) continue;
+      ligne.NumeroMatiere = cible;
+      if (ServiceTrv_Service::ModifierService(n, ligne)) ++nombre;
+    }
+    return false;
+  });
+  return nombre;
 }
 
 void TService::ConvertirAffichageProfVieScolaire(const TypeVersion& AVersion) {
-  if (!Type_ProduitMorvaneKelsa::VersionInferieure(AVersion, Type_ProduitMorvaneKelsa::CreerVersion({8, 0, 0, 12}))) return;
+  if (!Type_ProduitMorvaneKelsa::VersionInferieure(AVersion, Type_ProduitMorvaneKelsa::CreerVersion({8, 0, 0, 12})))
+    return;
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   if (base == nullptr || base->XiService() == nullptr) return;
   TXiService* services = base->XiService();

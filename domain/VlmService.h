@@ -32,6 +32,12 @@ class TService {
   // The sub-subject services of the service, ascending.
   static TDynArray<uint32_t> GetTableauSousServices(uint32_t ANumeroService);
 
+  // Weekly volume from the timetable: a sub-subject service's own volume; for
+  // a subject service, its normal courses of its class (else its group),
+  // courses identical but for the room counted once, each its duration,
+  // halved (rounded down) unless it is held every week. 0 when absent.
+  static uint32_t CalculVolumeHoraire(uint32_t ANumeroService);
+
   // ---- Display strings
   // The subject's label for a subject service, the sub-subject's for a
   // sub-subject service; empty for 0; an absent service raises the table's
@@ -111,8 +117,7 @@ class TService {
   // The same tests on another open base: its number is made the current one
   // for the call; the current base and the services' cursor are put back
   // whatever the way out.
-  static bool EstProfesseurDuServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur,
-                                             uint32_t ANumeroService);
+  static bool EstProfesseurDuServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur, uint32_t ANumeroService);
   static bool EstEnseigneParDansSousServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur,
                                                     uint32_t ANumeroService);
 
@@ -136,4 +141,9 @@ class TService {
   // Below 8.0.0.12: "VIE SCOLAIRE" subject services with at most one
   // teacher in their sub-subject services show their teacher.
   static void ConvertirAffichageProfVieScolaire(const TypeVersion& AVersion);
+  // The sub-subject services (not class parts) whose sub-subject belongs to
+  // another subject than their parent's are moved, with their class parts,
+  // onto the sub-subject of the same label under the parent's subject
+  // (created when missing); the number of services changed.
+  static uint32_t ReaffecterSousMatieresDesSousServices();
 };

@@ -13,9 +13,42 @@ class TListeProxiesServicesInvocables;
 class IServiceGroupe : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",
+                                                    u"Creer",
+                                                    u"CreerParRepartition",
+                                                    u"ModifierNomQEL",
+                                                    u"ModifierNomVIRAMEL",
+                                                    u"ModifierEffectif",
+                                                    u"ModifierEffectifTableau",
+                                                    u"ModifierNiveau",
+                                                    u"ModifierNiveauTableau",
+                                                    u"ModifierGroupeGEP",
+                                                    u"ModifierNomGroupeGEP",
+                                                    u"ModifierContrat",
+                                                    u"ModifierContratTableau",
+                                                    u"MettreAJourContratSiNecessaire",
+                                                    u"MettreAJourContratTableauSiNecessaire",
+                                                    u"ModifierMAJAutoDepuisQEL",
+                                                    u"ModifierGenreNotation",
+                                                    u"ActualiserGenreNotation",
+                                                    u"ReinitialiserNomsGroupeGEP",
+                                                    u"MettreAJourContratDeClasse",
+                                                    u"Identifier",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau",
+                                                    u"SupprimerTous"};
   // A new group of that name (both names derived from it), created by the
   // timetable product or not, updated automatically from it or not.
   virtual void Creer(const Chaine& ANom, bool ACreeParQEL, bool AMAJAutoDepuisQEL, uint32_t& ANumeroCree) = 0;
+
+  // The operations below raise the abstract-operation error unless the
+  // implementation gives them.
+  virtual void ModifierNomQEL(uint32_t ANumeroGroupe, const Chaine& ANom);
+  virtual void ModifierNomVIRAMEL(uint32_t ANumeroGroupe, const Chaine& ANom);
+  virtual void ModifierGenreNotation(uint32_t ANumeroGroupe, TypeGenreNotation AGenreNotation);
+  virtual void Supprimer(uint32_t ANumeroGroupe);
 
  protected:
   ~IServiceGroupe() = default;

@@ -5,6 +5,10 @@
 
 void IServiceMatiere::AffecterMetaMatiereParDefaut(uint32_t, int32_t) { LeverErreurAbstraite(); }
 
+void IServiceMatiere::ModifierCodeEtLibelle(uint32_t, const Chaine&, const Chaine&) { LeverErreurAbstraite(); }
+
+void IServiceMatiere::Supprimer(uint32_t) { LeverErreurAbstraite(); }
+
 namespace ServiceTrv_Matiere {
 
 void ServiceMatiere(TListeProxiesServicesInvocables* AListe, IPtr<IServiceMatiere>& AService) {

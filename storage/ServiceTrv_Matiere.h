@@ -17,11 +17,37 @@ class TListeProxiesServicesInvocables;
 class IServiceMatiere : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",
+                                                    u"Creer",
+                                                    u"ModifierCode",
+                                                    u"ModifierLibelle",
+                                                    u"ModifierCodeEtLibelle",
+                                                    u"ModifierLibelleLong",
+                                                    u"ModifierCouleur",
+                                                    u"ModifierCouleurTableau",
+                                                    u"ModifierEffectifParGroupe",
+                                                    u"ModifierEffectifParGroupeTableau",
+                                                    u"ModifierDiscipline",
+                                                    u"ModifierDisciplineTableau",
+                                                    u"ModifierMetaMatiere",
+                                                    u"ModifierMetaMatiereTableau",
+                                                    u"AffecterMetaMatiereParDefaut",
+                                                    u"ModifierEstSpecialite",
+                                                    u"ModifierEstSpecialiteTableau",
+                                                    u"ModifierEstLVE",
+                                                    u"ModifierEstLVETableau",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau",
+                                                    u"SupprimerToutes"};
   virtual void Creer(const Chaine& ALibelle, const Chaine& ACode, uint32_t ANumeroMetaMatiere, int32_t ACouleur,
                      bool AAvecSousMatieresParDefaut, bool AAvecInitContraintes, uint32_t& ANumeroCree) = 0;
 
   // Attaches the subject to the default meta-subject and gives it the colour.
   virtual void AffecterMetaMatiereParDefaut(uint32_t ANumeroMatiere, int32_t ACouleurAAffecter);
+  virtual void ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const Chaine& ACode, const Chaine& ALibelle);
+  virtual void Supprimer(uint32_t ANumeroMatiere);
 
  protected:
   ~IServiceMatiere() = default;

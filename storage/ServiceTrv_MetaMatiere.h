@@ -14,6 +14,18 @@ class TListeProxiesServicesInvocables;
 class IServiceMetaMatiere : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{690CA196-816F-42EB-B26A-23D8C6E0844B}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",
+                                                    u"Creer",
+                                                    u"Modifier",
+                                                    u"ModifierLibelle",
+                                                    u"ModifierCouleur",
+                                                    u"ModifierCouleurTableau",
+                                                    u"ModifierPilierDeCompetence",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau",
+                                                    u"SupprimerInutilisees"};
   virtual void CreerSurModele(TypeMetaMatiere& AMetaMatiere, uint32_t& ANumeroCree) = 0;
   // A new user meta-subject with these labels and pillar (0 for none).
   virtual void Creer(const Chaine& ALibelle, const Chaine& ALibelleLong, uint32_t ANumeroPilierDeCompetence,

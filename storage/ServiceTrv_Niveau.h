@@ -14,6 +14,16 @@ class TListeProxiesServicesInvocables;
 class IServiceNiveau : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{D3C6C929-6D19-4034-831A-D74E16907927}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",
+                                                    u"Creer",
+                                                    u"Modifier",
+                                                    u"ModifierLibelle",
+                                                    u"ModifierTexteInformatif",
+                                                    u"ModifierPublierTexteInformatif",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau"};
   // A new level made by a user, of that label.
   virtual void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
   // Deletes the level; called by the corrections after a read (a service

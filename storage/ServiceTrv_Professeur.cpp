@@ -12,6 +12,16 @@ void IServiceProfesseur::ModifierSurModeleAvecAuthentifiant(uint32_t, TypeProfes
   LeverErreurAbstraite();
 }
 
+void IServiceProfesseur::ModifierSurModele(uint32_t, TypeProfesseur&, bool) { LeverErreurAbstraite(); }
+
+void IServiceProfesseur::ModifierLoginInternet(uint32_t, const Chaine&) { LeverErreurAbstraite(); }
+
+void IServiceProfesseur::ModifierMotDePasseInternet(uint32_t, const Chaine&, bool) { LeverErreurAbstraite(); }
+
+void IServiceProfesseur::ModifierLoginCAS(uint32_t, const Chaine&) { LeverErreurAbstraite(); }
+
+void IServiceProfesseur::Supprimer(uint32_t) { LeverErreurAbstraite(); }
+
 namespace ServiceTrv_Professeur {
 
 void ServiceProfesseur(TListeProxiesServicesInvocables* AListe, IPtr<IServiceProfesseur>& AService) {

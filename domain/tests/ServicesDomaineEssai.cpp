@@ -9,6 +9,9 @@
 #include "storage/ServiceTrv_Classe.h"
 #include "storage/ServiceTrv_Departement.h"
 #include "storage/ServiceTrv_Eleve.h"
+#include "storage/ServiceTrv_Groupe.h"
+#include "storage/ServiceTrv_Matiere.h"
+#include "storage/ServiceTrv_MetaMatiere.h"
 #include "storage/ServiceTrv_InfosBrevetEleve.h"
 #include "storage/ServiceTrv_RelationRessourceEleve.h"
 #include "storage/ServiceTrv_Responsable.h"
@@ -16,6 +19,8 @@
 #include "storage/ServiceTrv_Ville.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Departement.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/TableTrv_Ville.h"
@@ -344,6 +349,84 @@ class TServiceClasseDomaineEssai : public TServiceDomaineEssai, public IServiceC
   }
 };
 
+// The groups: the marking kind applied to the base.
+class TServiceGroupeDomaineEssai : public TServiceDomaineEssai, public IServiceGroupe {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void Creer(const Chaine& ANom, bool, bool, uint32_t& ANumeroCree) override {
+    Noter("Groupe.Creer " + Texte(ANom));
+    ANumeroCree = 0;
+  }
+  void ModifierGenreNotation(uint32_t ANumero, TypeGenreNotation AGenre) override {
+    Noter("Groupe.ModifierGenreNotation " + Nombre(ANumero) + " " + Nombre(static_cast<uint8_t>(AGenre)));
+    TypeGroupe groupe;
+    FBase->XiGroupe()->LireArticle(ANumero, groupe);
+    groupe.GenreNotation = AGenre;
+    FBase->XiGroupe()->ModifierArticle(ANumero, groupe);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceGroupeDomaineEssai, IServiceGroupe>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The subjects: a creation applied to the base.
+class TServiceMatiereDomaineEssai : public TServiceDomaineEssai, public IServiceMatiere {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void Creer(const Chaine& ALibelle, const Chaine& ACode, uint32_t ANumeroMetaMatiere, int32_t ACouleur,
+             bool AAvecSousMatieresParDefaut, bool AAvecInitContraintes, uint32_t& ANumeroCree) override {
+    Noter("Matiere.Creer " + Texte(ALibelle) + " " + Texte(ACode) + " " + Nombre(ANumeroMetaMatiere) + " " +
+          Nombre(static_cast<uint32_t>(ACouleur)) + " " + Nombre(AAvecSousMatieresParDefaut) + " " +
+          Nombre(AAvecInitContraintes));
+    TypeMatiere matiere{};
+    matiere.Libelle = ALibelle;
+    matiere.Code = ACode;
+    matiere.CouleurMatiere = ACouleur;
+    ANumeroCree = CreerLigne(*FBase->XiMatiere(), matiere);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceMatiereDomaineEssai, IServiceMatiere>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The meta-subjects: a change applied to the base.
+class TServiceMetaMatiereDomaineEssai : public TServiceDomaineEssai, public IServiceMetaMatiere {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void CreerSurModele(TypeMetaMatiere&, uint32_t& ANumeroCree) override {
+    Noter("MetaMatiere.CreerSurModele");
+    ANumeroCree = 0;
+  }
+  void Creer(const Chaine& ALibelle, const Chaine&, uint32_t, uint32_t& ANumeroCree) override {
+    Noter("MetaMatiere.Creer " + Texte(ALibelle));
+    ANumeroCree = 0;
+  }
+  void Modifier(uint32_t ANumero, TypeMetaMatiere& AMeta, bool AForcer) override {
+    Noter("MetaMatiere.Modifier " + Nombre(ANumero) + " " + Texte(AMeta.LibelleLong) + " " + Nombre(AForcer));
+    FBase->XiMetaMatiere()->ModifierArticle(ANumero, AMeta);
+  }
+  void ModifierLibelle(uint32_t ANumero, const Chaine&) override {
+    Noter("MetaMatiere.ModifierLibelle " + Nombre(ANumero));
+  }
+  void ModifierCouleur(uint32_t ANumero, int32_t) override { Noter("MetaMatiere.ModifierCouleur " + Nombre(ANumero)); }
+  void ModifierPilierDeCompetence(uint32_t ANumero, uint32_t) override {
+    Noter("MetaMatiere.ModifierPilierDeCompetence " + Nombre(ANumero));
+  }
+  void Supprimer(uint32_t ANumero) override { Noter("MetaMatiere.Supprimer " + Nombre(ANumero)); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceMetaMatiereDomaineEssai, IServiceMetaMatiere>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
 template <class I>
 void Recenser(TListeProxiesServicesInvocables& AListe, I* AService) {
   const IPtr<IInterface> garde(AService);
@@ -369,6 +452,9 @@ TServicesDomaineEssai::TServicesDomaineEssai(TBaseXiTrv* ABase) : FBase(ABase) {
   Recenser<IServiceVille>(Liste, new TServiceVilleDomaineEssai(Journal, ABase));
   Recenser<IServiceService>(Liste, new TServiceServiceDomaineEssai(Journal, ABase));
   Recenser<IServiceClasse>(Liste, new TServiceClasseDomaineEssai(Journal, ABase));
+  Recenser<IServiceGroupe>(Liste, new TServiceGroupeDomaineEssai(Journal, ABase));
+  Recenser<IServiceMatiere>(Liste, new TServiceMatiereDomaineEssai(Journal, ABase));
+  Recenser<IServiceMetaMatiere>(Liste, new TServiceMetaMatiereDomaineEssai(Journal, ABase));
   FBase->SetServices(&Liste);
 }
 

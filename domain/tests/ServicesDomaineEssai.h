@@ -44,7 +44,8 @@ struct TJournalServicesEssai {
 std::string TexteTableauEssai(TOpenArray<uint32_t> ANumeros);
 
 // The stand-ins of the pupils', exam-certificate records', memberships',
-// guardians', departments' and towns' interfaces, registered in ABase's
+// guardians', departments', towns', teaching services', classes' and groups'
+// interfaces, registered in ABase's
 // list for the object's life (the base's list is put back to nil after).
 // The memberships' and guardians' deletions and date changes, and the
 // creations of departments, towns and records, are applied to ABase.

@@ -16,13 +16,13 @@
 #include "platform/Exceptions.h"
 #include "queries/RequetesVisu_Professeur.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_Service.h"
-#include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Professeur.h"
 
 namespace VlmProfesseurTest {
 
@@ -116,7 +116,6 @@ TEST(TClasse, ClassesDeTroisiemeDuProfesseurPrincipalCourant) {
   p.B->XiProfesseur()->GestionCourant()->Acceder(0);
   EXPECT_FALSE(TClasse::ParcourirClassesDeTroisiemeDuProfesseurPrincipalCourant([] { return true; }));
 }
-
 
 uint32_t ProfesseurNomme(TBaseCouranteEssai& B, const char16_t* ANom, const char16_t* APrenom) {
   TypeProfesseur professeur{};

@@ -15,6 +15,8 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
@@ -108,7 +110,6 @@ TEST(TService, ServiceDeRattachement) {
   EXPECT_FALSE(TService::AccederServiceRattachement());
   EXPECT_EQ(s.Courant(), s.RattacheAbsent);
 }
-
 
 std::vector<uint32_t> Vecteur(const TDynArray<uint32_t>& ATableau) {
   return std::vector<uint32_t>(ATableau.begin(), ATableau.end());
@@ -325,13 +326,12 @@ TEST(TService, ConversionDesPartiesDeGroupe) {
   // The part of C2 goes, the group service gets parts for C1 (refused: it
   // exists) and C3, in the order of the classes.
   EXPECT_EQ(s.Services.Appels(),
-            (std::vector<std::string>{"Service.Supprimer " + std::to_string(s.SP2),
-                                      "Service.Creer 1 " + std::to_string(s.Latin) + " " + std::to_string(s.C1) +
-                                          " " + std::to_string(s.G) + " " + n + " pere " +
-                                          std::to_string(s.B->XiService()->GetIdentDeNumero(s.SG)),
-                                      "Service.Creer 1 " + std::to_string(s.Latin) + " " + std::to_string(s.C3) +
-                                          " " + std::to_string(s.G) + " " + n + " pere " +
-                                          std::to_string(s.B->XiService()->GetIdentDeNumero(s.SG))}));
+            (std::vector<std::string>{
+                "Service.Supprimer " + std::to_string(s.SP2),
+                "Service.Creer 1 " + std::to_string(s.Latin) + " " + std::to_string(s.C1) + " " + std::to_string(s.G) +
+                    " " + n + " pere " + std::to_string(s.B->XiService()->GetIdentDeNumero(s.SG)),
+                "Service.Creer 1 " + std::to_string(s.Latin) + " " + std::to_string(s.C3) + " " + std::to_string(s.G) +
+                    " " + n + " pere " + std::to_string(s.B->XiService()->GetIdentDeNumero(s.SG))}));
   EXPECT_EQ(s.B->XiService()->NumeroService(GS_Matiere, s.Latin, s.C2, s.G, s.A), 0u);
   EXPECT_NE(s.B->XiService()->NumeroService(GS_Matiere, s.Latin, s.C3, s.G, s.A), 0u);
   // Each deletion and creation is journaled with its ident and reason, the
@@ -370,6 +370,74 @@ TEST(TService, ConversionRefuseeContinue) {
   s.B->XiService()->LireArticle(s.SV, service);
   EXPECT_TRUE(service.AfficherProfResponsable);
   EXPECT_NE(s.Journaux.Lignes()[0].find("non faite"), std::string::npos);
+}
+
+// Two weekly courses of 2 places identical but for their rooms count once;
+// a fortnightly course of 3 places counts 1; a course of another teacher
+// and a course that is not a normal one count nothing.
+TEST(TService, VolumeHoraireDesCours) {
+  TBaseCouranteEssai B(0);
+  const uint32_t a = B.Professeur(u"Arnaud"), autre = B.Professeur(u"Autre");
+  const uint32_t c = B.Classe(u"6A");
+  const uint32_t s = B.Service(GS_Matiere, 7, c, 0, a, 0);
+  const uint32_t salle1 = 1, salle2 = 2;
+  const auto cours = [&](uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriode, uint32_t AProfesseur,
+                         uint32_t ASalle, TypeStatutCours AStatut) {
+    TypeCours ligne{};
+    ligne.NumeroMatiere = 7;
+    ligne.Place = APlace;
+    ligne.Duree = ADuree;
+    ligne.Periode = APeriode;
+    ligne.StatutCours = AStatut;
+    const uint32_t numero = CreerLigne(*B->XiCours(), ligne);
+    for (const auto& [genre, ressource] :
+         {std::pair{TypeGenreRessource::Classe, c}, std::pair{TypeGenreRessource::Professeur, AProfesseur},
+          std::pair{TypeGenreRessource::Salle, ASalle}}) {
+      TypeRelationCoursRessource lien{};
+      lien.NumeroCours = numero;
+      lien.GenreRessource = genre;
+      lien.NumeroRessource = ressource;
+      CreerLigne(*B->XiRelationCoursRessource(), lien);
+    }
+    return numero;
+  };
+  cours(10, 2, SemaineAB, a, salle1, EnseignementNormal);
+  cours(10, 2, SemaineAB, a, salle2, EnseignementNormal);
+  cours(20, 3, SemaineA, a, salle1, EnseignementNormal);
+  cours(30, 2, SemaineAB, autre, salle1, EnseignementNormal);
+  cours(40, 2, SemaineAB, a, salle1, ConseilDeClasse);
+  EXPECT_EQ(TService::CalculVolumeHoraire(s), 3u);
+  EXPECT_EQ(TService::CalculVolumeHoraire(0), 0u);
+}
+
+// A sub-subject service of "Maths" whose sub-subject belongs to "Physique"
+// goes, with its class part, onto the "Géométrie" of "Maths".
+TEST(TService, SousMatieresReaffectees) {
+  TBaseCouranteEssai B(0);
+  TServicesDomaineEssai services(B.Base);
+  TypeMatiere matiere{};
+  matiere.Libelle = u"Maths";
+  const uint32_t maths = CreerLigne(*B->XiMatiere(), matiere);
+  matiere.Libelle = u"Physique";
+  const uint32_t physique = CreerLigne(*B->XiMatiere(), matiere);
+  TypeSousMatiere sousMatiere{};
+  sousMatiere.Libelle = u"Géométrie";
+  sousMatiere.NumeroMatiereMere = physique;
+  const uint32_t deLaPhysique = CreerLigne(*B->XiSousMatiere(), sousMatiere);
+  sousMatiere.NumeroMatiereMere = maths;
+  const uint32_t desMaths = CreerLigne(*B->XiSousMatiere(), sousMatiere);
+  const uint32_t p = B.Professeur(u"Arnaud");
+  const uint32_t c = B.Classe(u"6A"), g = B.Groupe(u"G");
+  const uint32_t sg = B.Service(GS_Matiere, maths, 0, g, p, 0);
+  const uint32_t ssg = B.Service(GS_SousMatiere, deLaPhysique, 0, g, p, sg);
+  const uint32_t partie = B.Service(GS_SousMatiere, deLaPhysique, c, g, p, ssg);
+  EXPECT_EQ(TService::ReaffecterSousMatieresDesSousServices(), 2u);
+  EXPECT_EQ(services.Appels().size(), 2u);
+  for (const uint32_t n : {ssg, partie}) {
+    TypeService service;
+    B->XiService()->LireArticle(n, service);
+    EXPECT_EQ(service.NumeroMatiere, desMaths) << n;
+  }
 }
 
 }  // namespace VlmServiceTest

@@ -1,0 +1,108 @@
+#pragma once
+// Class-level operations over the subjects, sub-subjects and meta-subjects
+// of the current base and over their relations with pupils and teachers:
+// tolerant lookups by label (trimmed, case and accents ignored), exact tests
+// against the built-in labels, display strings, the "Vie Scolaire" subject
+// found or created, and the meta-subjects' order repaired after a load.
+// Never instantiated; main thread only.
+#include <cstdint>
+
+#include "domain/VlmOutilsBase.h"
+#include "foundation/TypeListe.h"
+#include "platform/TableauDynamique.h"
+#include "platform/Texte.h"
+#include "tables/teaching/Type_GenreAnnee.h"
+
+struct TypeVersion;
+
+class TMatiere {
+ public:
+  TMatiere() = delete;
+
+  // The first subject of the (label, code) index at or after the key, when
+  // its label and code equal them trimmed, ignoring case and accents.
+  static uint32_t GetArticleNumero(uint32_t A_IBase, const Chaine& ALibelle, const Chaine& ACode);
+  static uint32_t GetArticleNumero(const Chaine& ALibelle, const Chaine& ACode);
+  static bool Existe(const Chaine& ALibelle, const Chaine& ACode);
+  // At most one subject: the first at or after (ALibelle, empty code) when
+  // its label equals ALibelle in the same tolerant way.
+  static TypeListeCardinal ListeArticles(const Chaine& ALibelle);
+  static Chaine StrLibelle(uint32_t ANumero);
+  // With AAvecCode and a code: code, " - ", label.
+  static Chaine StrLibelleMatiere(uint32_t ANumeroMatiere, bool AAvecCode);
+  static Chaine StrLibelleCourant();
+  static bool ParcourirMatieres(const TypeFonctionParcours& AVisiteur);
+  // Over every subject but the default one: the labels written in capitals
+  // are at least as many as the others.
+  static bool LibellesMajoritairementEnMajuscules();
+  // The school-life subject: the first whose trimmed label is "vie scolaire"
+  // in lower case; otherwise created (in capitals in a base of capital
+  // labels) through the subjects' service; 0 when that failed.
+  static uint32_t ChercherOuCreerMatiereVieScolaire();
+};
+
+class TSousMatiere {
+ public:
+  TSousMatiere() = delete;
+
+  static uint32_t GetArticleNumero(uint32_t A_IBase, uint32_t ANumeroMatiereMere, const Chaine& ALibelle);
+  static uint32_t GetArticleNumero(uint32_t ANumeroMatiereMere, const Chaine& ALibelle);
+  // No sub-subject is a default article.
+  static bool EstUnArticleParDefaut(uint32_t ANumero);
+  // It exists and some service has it.
+  static bool ArticleReference(uint32_t ANumero);
+  static bool SuppressionArticleImpossible(uint32_t ANumero);
+  static uint32_t NumeroMatiereMere(uint32_t ANumeroSousMatiere);
+  static Chaine StrLibelle(uint32_t ANumeroSousMatiere);
+};
+
+class TMetaMatiere {
+ public:
+  TMetaMatiere() = delete;
+
+  static uint32_t GetArticleNumero(uint32_t A_iBase, const Chaine& ALibelle);
+  static uint32_t GetArticleNumero(const Chaine& ALibelle);
+  static bool EstAffecteeAAuMoinsUneMatiere(uint32_t ANumeroMetaMatiere);
+  // The label is "NIVEAU A2 EN LANGUE REGIONALE" trimmed, case and accents
+  // ignored; an absent meta-subject raises the missing-article exception.
+  static bool EstNiveauA2LangueRegionale(uint32_t ANumero);
+  // The label is exactly (case counts) one of the languages and options
+  // whose equivalent subjects are always shown.
+  static bool EstImposePourAfficherSesMatieresDEquivalence(uint32_t ANumero);
+  static TypeListeCardinal ListeHistoireDesArts();
+  static Chaine StrLibelleCourant();
+  static Chaine StrLibelleLongCourant(bool AAvecLibelleCourt);
+  static Chaine StrLibelleLong(uint32_t ANumero, bool AAvecLibelleCourt);
+  static bool ParcourirMetaMatieres(const TypeFonctionParcours& AVisiteur);
+  // Set directly in the local table; True when the table took it.
+  static bool AffecterOrdreCourant(uint32_t AOrdre);
+  // Each meta-subject's order becomes its rank (from 1) in label order.
+  static void AffecterOrdreSelonLibelle();
+  // Two consecutive meta-subjects in (order, label) share an order, or the
+  // first order is 0.
+  static bool OrdresEnDouble();
+  static void ConvertirMetaMatieresApresChargement(const TypeVersion& AVersion);
+};
+
+class TRelationMatiereEleve {
+ public:
+  TRelationMatiereEleve() = delete;
+
+  // The relations of the subject for that year kind, in index order.
+  static TDynArray<uint32_t> GetTableauArticlesDeGenreAnneeEtMatiere(TypeGenreAnnee AGenreAnnee,
+                                                                     uint32_t ANumeroMatiere);
+  // Deletes, through the service, every relation whose subject or pupil is
+  // 0 or whose subject is the default one; their count.
+  static uint32_t SupprimerRelationsInvalides();
+};
+
+class TRelationProfMetaMatiere {
+ public:
+  TRelationProfMetaMatiere() = delete;
+
+  // The last consecutive relation from the key (meta-subject, level,
+  // teacher) with these values; 0 when none.
+  static uint32_t GetNumeroRelation(uint32_t A_IBase, uint32_t ANumeroMetaMatiere, uint32_t ANumeroNiveau,
+                                    uint32_t ANumeroProfesseur);
+  static uint32_t GetNumeroRelation(uint32_t ANumeroMetaMatiere, uint32_t ANumeroNiveau, uint32_t ANumeroProfesseur);
+};
