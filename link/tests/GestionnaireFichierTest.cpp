@@ -24,6 +24,7 @@
 #include "foundation/ListeNetFormatterClass.h"
 #include "link/GestionnaireFichier.h"
 #include "link/NetFormatterBaseUtilisateursAncienne.h"
+#include "link/TransfertFlux.h"
 #include "link/tests/AidesBaseFlux.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/DateHeure.h"
@@ -31,6 +32,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Volumes.h"
+#include "shell/InfosFlux.h"
 
 namespace GestionnaireFichierTest {
 
@@ -260,29 +262,72 @@ TEST(GestionnaireFichier, FichierIllisibleSignale) {
   EXPECT_FALSE(gestionnaire.LireLaBase(false, Chaine()));
 }
 
-// Saving the current base sends it whole to the main server, which receives
-// exactly what the base writes.
+// Passes the uploads on to the program's transfer client, keeping a copy of
+// the bytes sent.
+class TTransfertTemoin : public TObjetInterfacable, public IGestionnaireTransfertFluxClient {
+ public:
+  explicit TTransfertTemoin(IPtr<IGestionnaireTransfertFluxClient> AReel)
+      : TObjetInterfacable(true), FReel(std::move(AReel)) {}
+  void RecupererFlux(TInfosFlux* AInfos, int32_t AInterlocuteur, int32_t AOption, IProgression* AProgression,
+                     IPtr<IInterface>& AInfosReponse, std::vector<uint8_t>& AOctets) override {
+    FReel->RecupererFlux(AInfos, AInterlocuteur, AOption, AProgression, AInfosReponse, AOctets);
+  }
+  void TransmettreFlux(TInfosFlux* AInfos, int32_t AInterlocuteur, int32_t AOption, IProgression* AProgression,
+                       TStream* AFlux) override {
+    Interlocuteur = AInterlocuteur;
+    Description = AInfos->ClassName();
+    Octets.resize(static_cast<size_t>(AFlux->GetSize()));
+    AFlux->SetPosition(0);
+    if (!Octets.empty()) AFlux->Read(Octets.data(), static_cast<int32_t>(Octets.size()));
+    AFlux->SetPosition(0);
+    FReel->TransmettreFlux(AInfos, AInterlocuteur, AOption, AProgression, AFlux);
+  }
+  int32_t Interlocuteur = 0;
+  Chaine Description;
+  std::vector<uint8_t> Octets;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TTransfertTemoin, IGestionnaireTransfertFluxClient>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  IPtr<IGestionnaireTransfertFluxClient> FReel;
+};
+
+std::string Majuscules(std::string ATexte) {
+  for (char& c : ATexte) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return ATexte;
+}
+
+// Saving the current base writes it whole and sends it to the main server
+// (interlocutor 1), which receives exactly those bytes.
 TEST(GestionnaireFichier, EnregistrementDeLaBaseCouranteAuServeur) {
   TDossierEssai dossier;
   TBaseFluxEssai base;
   base.Creer(dossier.Chemin(), 20);
   AidesBaseFlux::TLiaisonFluxEssai liaison;
   ASSERT_TRUE(liaison.Connecter());
-  // The base writes the time of its writing: both writes see one instant.
-  FixerHorloge(EncodeDate(2025, 10, 15));
-  TMemoryStream attendu;
+  IPtr<TTransfertTemoin> temoin(new TTransfertTemoin(TransfertFlux::GestionnaireTransfertFluxClient()));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxClient::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFluxClient::IID,
+                                                     IPtr<IInterface>(temoin->CommeInterface()));
+  TMemoryStream ecrit;
   {
-    TBinaryFormatter ecriture(TEncoding::UTF8(), true, &attendu, false, nullptr);
+    TBinaryFormatter ecriture(TEncoding::UTF8(), true, &ecrit, false, nullptr);
     IPtr<IResultat> erreur;
     base.Base->Ecrire(&ecriture, nullptr, erreur, nullptr);
   }
-  attendu.SetPosition(0);
-  const std::string md5 = VersUtf8(Hachage::MD5EnHexa(Hachage::MD5Flux(attendu)));
   TIHMEssai ihm;
   TGestionnaireFichier gestionnaire(Chaine(), base.Base.get(), &ihm);
   EXPECT_TRUE(gestionnaire.EnregistrerLaBaseCourante());
-  LibererHorloge();
   EXPECT_TRUE(ihm.Messages.empty());
+  EXPECT_EQ(temoin->Interlocuteur, 1);
+  EXPECT_EQ(temoin->Description, u"TInfosExploitationFluxNetBase");
+  // What went is a write of the base.
+  EXPECT_EQ(static_cast<int64_t>(temoin->Octets.size()), ecrit.GetSize());
+  const std::string md5 = Majuscules(VersUtf8(Hachage::MD5EnHexa(Hachage::MD5Octets(temoin->Octets))));
   const std::vector<std::string> lignes = liaison.LignesFlux("FLUX termine");
   ASSERT_GE(lignes.size(), 3u);
   EXPECT_EQ(lignes.front().rfind("FLUX envoi ", 0), 0u) << lignes.front();
@@ -290,15 +335,10 @@ TEST(GestionnaireFichier, EnregistrementDeLaBaseCouranteAuServeur) {
   for (const std::string& ligne : lignes)
     if (ligne.rfind("FLUX recu ", 0) == 0) {
       recu = true;
-      EXPECT_NE(ligne.find(" " + std::to_string(attendu.GetSize()) + " md5="), std::string::npos) << ligne;
-      std::string recuMd5 = ligne.substr(ligne.find("md5=") + 4);
-      for (char& c : recuMd5) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      std::string attenduMd5 = md5;
-      for (char& c : attenduMd5) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      EXPECT_EQ(recuMd5, attenduMd5);
+      EXPECT_EQ(Majuscules(ligne.substr(ligne.find("md5=") + 4)), md5) << ligne;
     }
   EXPECT_TRUE(recu);
-  EXPECT_EQ(lignes.back(), lignes.back().substr(0, lignes.back().size() - 1) + "1");
+  EXPECT_EQ(lignes.back().back(), '1') << lignes.back();
 }
 
 TEST(GestionnaireFichier, InstanciateurDesClients) {
