@@ -23,6 +23,7 @@
 #include "foundation/ExceptionNet.h"
 #include "foundation/Fichier.h"
 #include "foundation/ListeNetFormatterClass.h"
+#include "foundation/ObjRegistre.h"
 #include "foundation/Repertoire.h"
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/ImplConfigurationFichierExterne.h"
@@ -577,6 +578,61 @@ bool TGestionnaireFichier::OuvrirBaseDansInterface(const Chaine& ANomFichier, in
   std::unique_ptr<TGestionnaireFichier> gestionnaire = CreerDepuisApplication(ANomFichier, base, AIHMGestionFichier);
   gestionnaire->SetGestionnaireResultatVerrouillageFichier(AGestionnaire);
   return gestionnaire->LireLaBase(false, Chaine());
+}
+
+namespace {
+
+// An existing file about to be replaced is kept first as a ".bak" copy
+// beside it; False when the user keeps it.
+bool RemplacementAccepte(IIHMGestionFichier& AIHM, const Chaine& ANom) {
+  if (!TFile::Exists(ANom)) return true;
+  if (!AIHM.ConfirmerRemplacement()) return false;
+  const TPartiesCheminBase parties = DecouperCheminBase(ANom);
+  CopierFichier(ANom, parties.Dossier + parties.Nom + u".bak", false);
+  return true;
+}
+
+IPtr<IIHMGestionFichier> IHMOuJournal(IIHMGestionFichier* AIHMGestionFichier) {
+  return AIHMGestionFichier != nullptr ? IPtr<IIHMGestionFichier>(AIHMGestionFichier)
+                                       : IPtr<IIHMGestionFichier>(new TIHMGestionFichierJournal());
+}
+
+}  // namespace
+
+bool TGestionnaireFichier::DemanderEtCreerBase(int32_t ARangBase, IIHMGestionFichier* AIHMGestionFichier,
+                                               IGestionResultatVerrouillageFichier* AGestionnaire) {
+  TListeNetBases* liste = ListeNetBases::ListeNetBases();
+  Chaine extension = DecouperCheminBase(liste->NomFichierNetBase(Stockage::BaseCourante)).Extension;
+  if (extension.empty()) extension = u".vlm";
+  if (!FermerBaseAvecConfirmation(false, -1)) return false;
+  IPtr<IIHMGestionFichier> ihm = IHMOuJournal(AIHMGestionFichier);
+  Chaine nom;
+  if (!ihm->DemanderNomNouvelleBase(nom, Chaine(), extension)) return false;
+  if (!RemplacementAccepte(*ihm, nom)) return false;
+  std::unique_ptr<TGestionnaireFichier> gestionnaire =
+      CreerDepuisApplication(Chaine(), liste->GetNetBase(ARangBase), ihm.get());
+  gestionnaire->SetGestionnaireResultatVerrouillageFichier(AGestionnaire);
+  return gestionnaire->CreerBase(nom);
+}
+
+bool TGestionnaireFichier::DemanderEtCopierBase(int32_t ARangBase, IIHMGestionFichier* AIHMGestionFichier) {
+  TListeNetBases* liste = ListeNetBases::ListeNetBases();
+  if (!liste->NetBaseChargee(ARangBase)) return false;
+  TNetBase* base = liste->GetNetBase(ARangBase, IPtr<IInstanciateurBase>());
+  IPtr<IIHMGestionFichier> ihm = IHMOuJournal(AIHMGestionFichier);
+  const TPartiesCheminBase parties = DecouperCheminBase(base->GetNomBase());
+  Chaine repertoire = ObjRegistre::LireSession(u"RepertoireCopieDeBase");
+  if (repertoire.empty()) repertoire = parties.Dossier;
+  Chaine nom = u"Copie_" + parties.Nom + parties.Extension;
+  if (!ihm->DemanderNomFichier(u"Créer une copie de la base", nom, repertoire, parties.Extension)) return false;
+  if (!parties.Extension.empty() && !SameText(DecouperCheminBase(nom).Extension, parties.Extension))
+    nom += parties.Extension;
+  if (!RemplacementAccepte(*ihm, nom)) return false;
+  std::unique_ptr<TGestionnaireFichier> gestionnaire = CreerDepuisApplication(Chaine(), base, ihm.get());
+  Chaine erreur;
+  const bool resultat = gestionnaire->CreerCopieDeLaBase(nom, u"Copie de la base", erreur);
+  ObjRegistre::EcrireSession(u"RepertoireCopieDeBase", DecouperCheminBase(nom).Dossier);
+  return resultat;
 }
 
 // ------------------------------------------------------------ TGestionnaireFichierClients

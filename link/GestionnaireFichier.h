@@ -50,6 +50,11 @@ class IIHMGestionFichier : public virtual IInterface {
   virtual const TInfosFichierEnregistrerSous* InfosEnregistrerSous(const Chaine& ARepertoireInitial) = 0;
   // A Yes/No question: True on Yes.
   virtual bool Confirmer(const Chaine& ATexte, const Chaine& ATitre) = 0;
+  // The program's save dialog titled ATitre, offering ANom (filter "(*%s)|*%s"
+  // with AExtension) in ARepertoireInitial; ANom becomes the choice. False
+  // when cancelled.
+  virtual bool DemanderNomFichier(const Chaine& ATitre, Chaine& ANom, const Chaine& ARepertoireInitial,
+                                  const Chaine& AExtension) = 0;
 
  protected:
   ~IIHMGestionFichier() = default;
@@ -70,6 +75,7 @@ class TIHMGestionFichierJournal : public TObjetInterfacable, public IIHMGestionF
   bool ConfirmerRemplacement() override { return false; }
   const TInfosFichierEnregistrerSous* InfosEnregistrerSous(const Chaine&) override { return nullptr; }
   bool Confirmer(const Chaine&, const Chaine&) override { return false; }
+  bool DemanderNomFichier(const Chaine&, Chaine&, const Chaine&, const Chaine&) override { return false; }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -108,6 +114,18 @@ class TGestionnaireFichier : public TObject {
   static bool OuvrirBaseDansInterface(const Chaine& ANomFichier, int32_t ARangBase,
                                       IIHMGestionFichier* AIHMGestionFichier,
                                       IGestionResultatVerrouillageFichier* AGestionnaire);
+
+  // Closes the current base with confirmation, asks the new base's name
+  // (extension of the current base's file); an existing file is replaced
+  // only when confirmed, kept first as a ".bak" copy; then creates the base
+  // of rank ARangBase under that name.
+  static bool DemanderEtCreerBase(int32_t ARangBase, IIHMGestionFichier* AIHMGestionFichier,
+                                  IGestionResultatVerrouillageFichier* AGestionnaire);
+  // Asks where to copy the base of rank ARangBase ("Créer une copie de la
+  // base", "Copie_" and its name, in the folder last chosen, remembered in
+  // the session value "RepertoireCopieDeBase"); an existing target is
+  // replaced only when confirmed, kept first as a ".bak" copy.
+  static bool DemanderEtCopierBase(int32_t ARangBase, IIHMGestionFichier* AIHMGestionFichier);
 
   // ---- instance operations
   bool LireLaBase(bool AAvecNettoyage, const Chaine& ANomFichierFinalParDefaut);

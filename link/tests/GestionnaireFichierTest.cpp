@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "datacore/I_InstanciateurBase.h"
+#include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "datacore/Progression.h"
 #include "foundation/BinaryFormatter.h"
@@ -22,6 +24,8 @@
 #include "foundation/Fichier.h"
 #include "foundation/Hachage.h"
 #include "foundation/ListeNetFormatterClass.h"
+#include "foundation/ObjRegistre.h"
+#include "foundation/Repertoire.h"
 #include "link/GestionnaireFichier.h"
 #include "link/NetFormatterBaseUtilisateursAncienne.h"
 #include "link/TransfertFlux.h"
@@ -53,10 +57,19 @@ class TIHMEssai : public TObjetInterfacable, public IIHMGestionFichier {
     if (!ATexte.empty()) Messages.push_back(ATitre + u"|" + ATexte);
   }
   bool DemanderNomNouvelleBase(Chaine&, const Chaine&, const Chaine&) override { return false; }
-  bool ConfirmerRemplacement() override { return false; }
+  bool ConfirmerRemplacement() override { return Remplacer; }
   const TInfosFichierEnregistrerSous* InfosEnregistrerSous(const Chaine&) override { return nullptr; }
   bool Confirmer(const Chaine&, const Chaine&) override { return false; }
+  bool DemanderNomFichier(const Chaine& ATitre, Chaine& ANom, const Chaine& ARepertoireInitial,
+                          const Chaine& AExtension) override {
+    Messages.push_back(ATitre + u"|" + ANom + u"|" + ARepertoireInitial + u"|" + AExtension);
+    if (Choix.empty()) return false;
+    ANom = Choix;
+    return true;
+  }
   std::vector<Chaine> Messages;
+  Chaine Choix;
+  bool Remplacer = false;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -93,6 +106,27 @@ class TLecteursEssai : public TObjetInterfacable, public IListeNetFormatterClass
 
  private:
   TypeVersion FVersion;
+};
+
+// Hands a base made by the test to the list of open bases, which then owns it.
+class TInstanciateurDonne : public TObjetInterfacable, public IInstanciateurBase {
+ public:
+  explicit TInstanciateurDonne(TBaseFluxEssai& ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  void InstancierBase(int32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+    ABaseXi = FBase.BaseXi.get();
+    ANetBase = FBase.Base.get();
+  }
+  TNetBase* GetBasePubliee() override { return nullptr; }
+  void SetBasePubliee(TNetBase*) override {}
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TInstanciateurDonne, IInstanciateurBase>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TBaseFluxEssai& FBase;
 };
 
 void Ecrire(const Chaine& AChemin, const std::string& ATexte = "x") {
@@ -339,6 +373,61 @@ TEST(GestionnaireFichier, EnregistrementDeLaBaseCouranteAuServeur) {
     }
   EXPECT_TRUE(recu);
   EXPECT_EQ(lignes.back().back(), '1') << lignes.back();
+}
+
+// The copy of a loaded base goes where the user says, its extension added;
+// an existing target stays unless its replacement is confirmed, and is then
+// kept as ".bak".
+TEST(GestionnaireFichier, CopieDemandeeDeLaBase) {
+  struct Cas {
+    const char16_t* Choix;
+    bool Existe, Remplacer, Resultat;
+  };
+  // The session values live in a registry of the test's own, dropped
+  // however the test ends.
+  TDossierEssai donnees;
+  struct TRegistreEssai {
+    explicit TRegistreEssai(const Chaine& ARacine) {
+      TDirectory::FixerRacineDonnees(ARacine);
+      ObjRegistre::InitialiserRegistre(Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 0}, u"VIRAMEL"), 10);
+    }
+    ~TRegistreEssai() {
+      ObjRegistre::LibererRegistre();
+      TDirectory::FixerRacineDonnees(u"");
+    }
+  } registre(donnees.Chemin());
+  const Cas cas[] = {
+      {u"", false, false, false},
+      {u"Double", false, false, true},
+      {u"Double.vlm", true, false, false},
+      {u"Double.vlm", true, true, true},
+  };
+  for (const Cas& c : cas) {
+    TDossierEssai dossier;
+    TDossierEssai cible;
+    TBaseFluxEssai base;
+    const std::vector<uint8_t> octets = base.Creer(dossier.Chemin(), 3);
+    base.Base->DebuterOperation(onb_Chargee);
+    TListeNetBases* liste = ListeNetBases::ListeNetBases();
+    IPtr<IInstanciateurBase> donne(new TInstanciateurDonne(base));
+    ASSERT_EQ(liste->GetNetBase(7, donne), base.Base.get());
+    if (c.Existe) Ecrire(cible.Chemin() + u"Double.vlm", "ancienne");
+    TIHMEssai ihm;
+    ihm.Choix = *c.Choix != 0 ? cible.Chemin() + c.Choix : Chaine();
+    ihm.Remplacer = c.Remplacer;
+    ObjRegistre::EcrireSession(u"RepertoireCopieDeBase", Chaine());
+    EXPECT_EQ(TGestionnaireFichier::DemanderEtCopierBase(7, &ihm), c.Resultat) << VersUtf8(c.Choix);
+    ASSERT_FALSE(ihm.Messages.empty());
+    EXPECT_EQ(ihm.Messages[0], u"Créer une copie de la base|Copie_Base.vlm|" + dossier.Chemin() + u"|.vlm");
+    if (c.Resultat) {
+      EXPECT_EQ(AidesBaseFlux::LireOctets(cible.Chemin() + u"Double.vlm"), octets);
+      EXPECT_EQ(ObjRegistre::LireSession(u"RepertoireCopieDeBase"), cible.Chemin());
+    }
+    EXPECT_EQ(TFile::Exists(cible.Chemin() + u"Double.bak"), c.Existe && c.Remplacer);
+    base.Base.release();
+    base.BaseXi.release();
+    liste->FreeNetBase(7);
+  }
 }
 
 TEST(GestionnaireFichier, InstanciateurDesClients) {
