@@ -106,6 +106,21 @@ void JournaliserFichier(const Chaine& ATitre, const Chaine& ATexte) {
   if (journaux) journaux->AjouterEvenement(u"GestionFichier", u"Avertissement", ATitre, ATexte, 1);
 }
 
+// The waiting window of an operation, closed on every way out of it.
+class TFenetreAttente {
+ public:
+  explicit TFenetreAttente(IPtr<IProgression> AProgression) : FProgression(std::move(AProgression)) {}
+  ~TFenetreAttente() {
+    if (FProgression) FProgression->Terminer();
+  }
+  TFenetreAttente(const TFenetreAttente&) = delete;
+  TFenetreAttente& operator=(const TFenetreAttente&) = delete;
+  IProgression* get() const { return FProgression.get(); }
+
+ private:
+  IPtr<IProgression> FProgression;
+};
+
 }  // namespace
 
 // ------------------------------------------------------------ TIHMGestionFichierJournal
@@ -190,7 +205,7 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const Chaine& ANomFic
   }
   bool resultat = false;
   if (EstLecteurDuProduit()) {
-    IPtr<IProgression> progression = IHM().CreerProgression(Chaine(), cStyleProgressionFichier);
+    TFenetreAttente progression(IHM().CreerProgression(Chaine(), cStyleProgressionFichier));
     TypeModesOuverture modes;
     if (AAvecNettoyage) modes.push_back(GOF_LectureEcriture);
     uint8_t genre = 0;
@@ -212,7 +227,6 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const Chaine& ANomFic
       resultat = false;
       IHM().AfficherMessage(e.Message(), cTitreLectureBase);
     }
-    if (progression) progression->Terminer();
   } else if (Type_ProduitMorvaneKelsa::VersionSuperieure(Type_ProduitMorvaneKelsa::TronquerVersion(FVersion, 3),
                                Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0}))) {
     IHM().AfficherMessage(u"Cette base est illisible car enregistrée avec une version ultérieure !", cTitreLectureBase);
@@ -301,7 +315,7 @@ bool TGestionnaireFichier::Fermer() {
 
 bool TGestionnaireFichier::EnregistrerLaBaseCourante() {
   AvantEnregistrement();
-  IPtr<IProgression> progression = IHM().CreerProgression(u"Enregistrement en cours ...", cStyleProgressionFichier);
+  TFenetreAttente progression(IHM().CreerProgression(u"Enregistrement en cours ...", cStyleProgressionFichier));
   bool resultat = false;
   try {
     TMemoryStream flux;
@@ -326,18 +340,14 @@ bool TGestionnaireFichier::EnregistrerLaBaseCourante() {
     IHM().AfficherMessage(e.Message(), cEcritureBaseEnErreur);
   } catch (const Exception& e) {
     resultat = false;
-    if (!IHM().TraiterException(e)) {
-      if (progression) progression->Terminer();
-      throw;
-    }
+    if (!IHM().TraiterException(e)) throw;
   }
-  if (progression) progression->Terminer();
   return resultat;
 }
 
 bool TGestionnaireFichier::EnregistrerLaBaseSous(const Chaine& ANomRepertoire) {
   const TInfosFichierEnregistrerSous* choix = IHM().InfosEnregistrerSous(ANomRepertoire);
-  IPtr<IProgression> progression = IHM().CreerProgression(Chaine(), cStyleProgressionFichier);
+  TFenetreAttente progression(IHM().CreerProgression(Chaine(), cStyleProgressionFichier));
   bool resultat = false;
   try {
     uint8_t genre = 0;
@@ -366,13 +376,12 @@ bool TGestionnaireFichier::EnregistrerLaBaseSous(const Chaine& ANomRepertoire) {
     resultat = false;
     IHM().AfficherMessage(e.Message(), cEcritureBaseEnErreur);
   }
-  if (progression) progression->Terminer();
   return resultat;
 }
 
 bool TGestionnaireFichier::CreerCopieDeLaBase(const Chaine& ANomCopie, const Chaine& ATitreProgression,
                                               Chaine& AStrErreur) {
-  IPtr<IProgression> progression = IHM().CreerProgression(ATitreProgression, 2);
+  TFenetreAttente progression(IHM().CreerProgression(ATitreProgression, 2));
   bool resultat = false;
   try {
     // The copy takes the base's own files only (never a companion: a lock,
@@ -403,7 +412,6 @@ bool TGestionnaireFichier::CreerCopieDeLaBase(const Chaine& ANomCopie, const Cha
     resultat = false;
     AStrErreur = e.Message();
   }
-  if (progression) progression->Terminer();
   return resultat;
 }
 
@@ -508,7 +516,7 @@ void TGestionnaireFichier::RenommerLaBase(const Chaine& AAncienNom, const Chaine
 }
 
 bool TGestionnaireFichier::CreerBase(const Chaine& ANomFichier) {
-  IPtr<IProgression> progression = IHM().CreerProgression(Chaine(), cStyleProgressionFichier);
+  TFenetreAttente progression(IHM().CreerProgression(Chaine(), cStyleProgressionFichier));
   bool resultat = false;
   try {
     uint8_t genre = 0;
@@ -522,12 +530,8 @@ bool TGestionnaireFichier::CreerBase(const Chaine& ANomFichier) {
     resultat = true;
   } catch (const Exception& e) {
     resultat = false;
-    if (!IHM().TraiterException(e)) {
-      if (progression) progression->Terminer();
-      throw;
-    }
+    if (!IHM().TraiterException(e)) throw;
   }
-  if (progression) progression->Terminer();
   return resultat;
 }
 
