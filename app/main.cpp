@@ -13,7 +13,9 @@
 #include "http/ApplicationVlmeBase.h"
 #include "http/FabriqueProxiesServeurHttp.h"
 #include "link/GestionCacheNetBase.h"
+#include "link/GestionnaireFichier.h"
 #include "link/InvocationService.h"
+#include "link/OrdreTelechargementFichierExterne.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
@@ -39,12 +41,15 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
         IPtr<IInformationApplication>(new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
     // The published base reaches the main server's services through it.
     TFabriqueProxiesServeurHttp::Enregistrer();
+    // The base-file managers the program makes are the clients' ones.
+    TInstanciateurGestionnaireFichierClients::Enregistrer();
     TApplicationVlmeBase::Initialiser();
   }
 
   void Arreter() override {
     TApplicationVlmeBase::Arreter();
     TFabriqueProxiesServeurHttp::Retirer();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionnaireFichier::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
   }
@@ -74,6 +79,7 @@ int main() {
   DeclarerServicesInterfaces();
   TransfertFlux::DeclarerTransfertFlux();
   GestionCacheNetBase::DeclarerGestionCacheNetBase();
+  OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();

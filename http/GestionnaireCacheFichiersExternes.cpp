@@ -262,7 +262,16 @@ void TGestionnaireCacheFichiersExternes::EtapeTelechargement() {
       }
       return;
     }
-    case ET_EnErreur: return;
+    case ET_EnErreur: {
+      // An overshoot or a wrong digest: nothing of it is stored, the file is
+      // counted in error and fetched again later.
+      const uint32_t numero = FTelechargement->GetNumeroFichierExterne();
+      Journaliser(cCacheCategorieTacheDeFond, true, LoadResString(rsHttpReceptionEnErreur),
+                  CheminJournal(numero) + u" - " + FTelechargement->GetMessageErreur());
+      FFichiersATraiter->SignalerErreur(numero, false);
+      FTelechargement->Reset();
+      return;
+    }
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include "link/OrdreTelechargementFichierExterne.h"
 #include "link/RessourcesLien.h"
+#include "foundation/Hachage.h"
+#include "platform/Chaines.h"
 #include "platform/Exceptions.h"
+#include "platform/Format.h"
 #include "platform/Guid.h"
 #include "shell/I_JournalEvenements.h"
 
@@ -29,6 +32,7 @@ void TGestionnaireTelechargementFichierExterne::Reset() {
   FEtat = ET_Aucun;
   FDateDerniereRequete = 0;
   FGuidSession.clear();
+  FMessageErreur.clear();
 }
 
 bool TGestionnaireTelechargementFichierExterne::EnAttenteDepuisTropLongtemps() const {
@@ -51,7 +55,7 @@ void TGestionnaireTelechargementFichierExterne::TelechargerBoutSuivant() { Envoy
 void TGestionnaireTelechargementFichierExterne::EnvoyerRequete() {
   FEtat = ET_EnAttente;
   try {
-    TOrdreTelechargementFichierExterne ordre;
+    TOrdreTelechargementFichierExterne ordre(false);
     ordre.RangBase = FRangBase;
     ordre.NumeroFichierExterne = FFichierExterne.Ident;
     ordre.GuidSession = FGuidSession;
@@ -72,5 +76,32 @@ void TGestionnaireTelechargementFichierExterne::NotificationArriveeFlux(TStream*
     AFlux->SetPosition(0);
     FStream->CopyFrom(*AFlux, AFlux->GetSize());
   }
-  FEtat = FStream->GetSize() == FFichierExterne.Taille ? ET_Termine : ET_PretPourBoutSuivant;
+  const int64_t recu = FStream->GetSize();
+  if (recu < FFichierExterne.Taille) {
+    FEtat = ET_PretPourBoutSuivant;
+    return;
+  }
+  // Bytes beyond the announced size could never reach it: the download would
+  // ask for more for ever. A complete file must also be the one the base
+  // describes before anybody stores it.
+  if (recu > FFichierExterne.Taille) {
+    SignalerEchec(Format(LoadResString(rsLienTailleFichierExterneDepassee), {recu, FFichierExterne.Taille}));
+    return;
+  }
+  FStream->SetPosition(0);
+  const Chaine empreinte = Hachage::MD5EnHexa(Hachage::MD5Flux(*FStream));
+  FStream->SetPosition(0);
+  if (!SameText(empreinte, FFichierExterne.Checksum)) {
+    SignalerEchec(Format(LoadResString(rsLienEmpreinteFichierExterneFausse), {empreinte, FFichierExterne.Checksum}));
+    return;
+  }
+  FEtat = ET_Termine;
+}
+
+void TGestionnaireTelechargementFichierExterne::SignalerEchec(const Chaine& ATexte) {
+  FEtat = ET_EnErreur;
+  FMessageErreur = ATexte;
+  if (FJournalEvenements)
+    FJournalEvenements->AjouterEvenement(u"TacheDeFond", LoadResString(rsLienNiveauAvertissement),
+                                         FFichierExterne.CheminRelatif, ATexte, 1);
 }

@@ -44,7 +44,10 @@ class TGestionnaireTelechargementFichierExterne : public TObject {
   // request of the first piece (the whole file with AFichierEntier).
   void CommencerTelechargement(uint32_t ANumero, bool AFichierEntier);
   void TelechargerBoutSuivant();
-  // Appends the piece; complete once the file's size is reached.
+  // Appends the piece. Complete (ET_Termine) once the file's size is
+  // reached with the row's MD5 digest (compared ignoring case); more bytes
+  // than the size, or another digest, put the download in ET_EnErreur with
+  // the reason (journalled), so that the driver drops the bytes.
   void NotificationArriveeFlux(TStream* AFlux);
 
   TypeEtatTelechargement GetEtat() const { return FEtat; }
@@ -52,11 +55,14 @@ class TGestionnaireTelechargementFichierExterne : public TObject {
   uint32_t GetNumeroFichierExterne() const { return FNumeroFichierExterne; }
   const Chaine& GetGuidSession() const { return FGuidSession; }
   int64_t GetTailleATelecharger() const { return FTailleATelecharger; }
+  // Why the download is in ET_EnErreur; empty otherwise.
+  const Chaine& GetMessageErreur() const { return FMessageErreur; }
 
  private:
   // An exception while sending is journalled; the state stays ET_EnAttente
   // and the stall test reports the download later.
   void EnvoyerRequete();
+  void SignalerEchec(const Chaine& ATexte);
 
   std::unique_ptr<TFluxSerialisable> FStream;
   TXiFichierExterne* FTableFichiersExternes;  // not owned
@@ -68,4 +74,5 @@ class TGestionnaireTelechargementFichierExterne : public TObject {
   uint32_t FRangBase;
   Chaine FGuidSession;
   IPtr<IJournalEvenements> FJournalEvenements;
+  Chaine FMessageErreur;
 };

@@ -1,46 +1,69 @@
 #pragma once
 // TOrdreTelechargementFichierExterne: the order that asks the main server for
-// a piece of an external file of a base, and carries the piece back. Its two
-// serialised parts (after the common part of every order) are written down in
-// link/format-ordre-telechargement-fichier-externe.md.
+// a piece of an external file of a base, and carries the piece back. Its own
+// fields follow the common part of every order in both forms
+// (link/format-ordre-telechargement-fichier-externe.md).
 //
-// The orders of the link are sent by the link's transport, which registers an
-// IEnvoiOrdreTelechargementFichierExterne in the extension registry; without
-// one, sending raises Exception (the downloader journals it). The reply is
-// handed to the cache of the base of its rank. Main thread only.
+// It is sent to the main server's interlocutor (1) without waiting; its reply
+// comes back through the data client's list of orders waiting for a reply,
+// which rebuilds it by its class name (declared at start) and runs
+// TraiterReponse: the piece goes to the external-file cache of the base of
+// rank RangBase. On the side that serves files, Traiter asks the base of
+// rank RangBase for the piece through IFournisseurFichiersExternes.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 
+#include "datacore/OrdreReseau.h"
 #include "foundation/FluxSerialisable.h"
-#include "foundation/Interface.h"
-#include "platform/Classe.h"
-#include "platform/Texte.h"
 #include "tables/reference/ResultatFichierExterne.h"
 
-class IFormatter;
-class IInterlocuteur;
+// The file-serving side of a base: the main server's bases answer it.
+class IFournisseurFichiersExternes : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{DBAB70DD-D640-4FB1-98AF-5C4A9074A8A8}"_guid;
+  // At most ATailleDemandee bytes of the file whose Ident is
+  // ANumeroFichierExterne from APosition, into ADonnees, and the outcome.
+  // AConnexion: the asking connection.
+  virtual void FournirFichierExterne(int32_t AConnexion, uint32_t ANumeroFichierExterne, int64_t APosition,
+                                     int64_t ATailleDemandee, TFluxSerialisable* ADonnees,
+                                     TypeCompteRenduActionFichierExterne& ACompteRendu) = 0;
 
-class TOrdreTelechargementFichierExterne : public TObject {
-  MK_CLASSE(TOrdreTelechargementFichierExterne);
+ protected:
+  ~IFournisseurFichiersExternes() = default;
+};
+
+class TOrdreTelechargementFichierExterne : public TRequeteReseau {
+  MK_SERIALIZABLE(TOrdreTelechargementFichierExterne, TRequeteReseau);
 
  public:
   // The interlocutor of the main server.
   static constexpr int32_t cGenreInterlocuteurServeur = 1;
 
-  TOrdreTelechargementFichierExterne();
+  // On receipt (a reply is expected).
+  explicit TOrdreTelechargementFichierExterne(bool ALiberationAuto = false);
+  // To send through AInterlocuteur.
+  explicit TOrdreTelechargementFichierExterne(IInterlocuteur* AInterlocuteur);
   ~TOrdreTelechargementFichierExterne() override;
 
-  // RangBase, NumeroFichierExterne, GuidSession, Position, TailleDemandee.
-  void EcrireRequete(IFormatter* AFormatter) const;
-  void LireRequete(IFormatter* AFormatter);
-  // RangBase, NumeroFichierExterne, GuidSession, Donnees (a stream),
-  // CompteRendu as 32 bits; an unknown report raises EReadError.
-  void EcrireReponse(IFormatter* AFormatter) const;
-  void LireReponse(IFormatter* AFormatter);
+  // Request: RangBase, NumeroFichierExterne, GuidSession, Position,
+  // TailleDemandee.
+  void EcrireRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void LireRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  // Reply: RangBase, NumeroFichierExterne, GuidSession, Donnees (a stream),
+  // CompteRendu as 32 bits; an unknown report, or a piece larger than the
+  // bytes left, raises EReadError.
+  void EcrireReponse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void LireReponse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
-  // Hands the reply to the cache of the base of rank RangBase in the list of
-  // open bases; nothing when that base has none.
-  void TraiterReponse();
+  // The serving side: the base of rank RangBase fills Donnees and
+  // CompteRendu; a base that does not serve files leaves both empty. A rank
+  // that holds no base raises.
+  void Traiter(IPtr<IResultat>& AResultat) override;
+  // Hands the reply to the cache of the base of rank RangBase. A rank that
+  // names no open base raises (the link journals it): the reply cannot be
+  // anybody's. A base without a cache drops it.
+  void TraiterReponse(IPtr<IResultat>& AResultat) override;
 
   // Rank of the base in the list of open bases.
   uint32_t RangBase = 0;
@@ -55,19 +78,11 @@ class TOrdreTelechargementFichierExterne : public TObject {
   TypeCompteRenduActionFichierExterne CompteRendu = CRFEX_OK;
 };
 
-// The link's sending of download orders, without waiting for the reply.
-class IEnvoiOrdreTelechargementFichierExterne : public virtual IInterface {
- public:
-  static constexpr TGUID IID = "{3D0B8E52-7A41-4C1F-9B6E-5F2C8A9D1E07}"_guid;
-  virtual void EnvoyerAsynchrone(IInterlocuteur* AInterlocuteur, TOrdreTelechargementFichierExterne& AOrdre) = 0;
-
- protected:
-  ~IEnvoiOrdreTelechargementFichierExterne() = default;
-};
-
 namespace OrdreTelechargementFichierExterne {
-// Sends the order to the main server's interlocutor through the registered
-// sending. Exception when no sending is registered or the interlocutor
-// manager has no main server.
+// Sends AOrdre to the main server's interlocutor without waiting. Exception
+// when the interlocutor manager has no main server; an error result of the
+// sending is raised.
 void Envoyer(TOrdreTelechargementFichierExterne& AOrdre);
+// Declares the order by name, so that its replies and requests are rebuilt.
+void DeclarerOrdreTelechargementFichierExterne();
 }  // namespace OrdreTelechargementFichierExterne

@@ -32,9 +32,12 @@ const TResourceString rsLienSousRepertoireOriginaux{"lien.SousRepertoireOriginau
 const TResourceString rsLienSousRepertoireCourrierEnvoye{"lien.SousRepertoireCourrierEnvoye",
                                                           u"Courriers envoyés"};
 const TResourceString rsLienSousRepertoireRapportImport{"lien.SousRepertoireRapportImport", u"Rapports import"};
-const TResourceString rsLienAucunEnvoiOrdresFichierExterne{
-    "lien.AucunEnvoiOrdresFichierExterne",
-    u"Aucun envoi des ordres de téléchargement de fichier externe n'est installé"};
+const TResourceString rsLienRangBaseFichierExterneInconnu{"lien.RangBaseFichierExterneInconnu",
+                                                           u"Aucune base ouverte au rang %d"};
+const TResourceString rsLienTailleFichierExterneDepassee{
+    "lien.TailleFichierExterneDepassee", u"Le fichier reçu dépasse sa taille annoncée (%d octets au lieu de %d)"};
+const TResourceString rsLienEmpreinteFichierExterneFausse{
+    "lien.EmpreinteFichierExterneFausse", u"L'empreinte du fichier reçu (%s) diffère de celle de la base (%s)"};
 const TResourceString rsLienAucunInterlocuteur{"lien.AucunInterlocuteur", u"Aucun interlocuteur de genre %d"};
 const TResourceString rsLienCompteRenduFichierExterneInconnu{"lien.CompteRenduFichierExterneInconnu",
                                                               u"Compte rendu de fichier externe inconnu : %d"};

@@ -29,7 +29,9 @@ extern const TResourceString rsLienSousRepertoireCourrier;
 extern const TResourceString rsLienSousRepertoireOriginaux;
 extern const TResourceString rsLienSousRepertoireCourrierEnvoye;
 extern const TResourceString rsLienSousRepertoireRapportImport;
-extern const TResourceString rsLienAucunEnvoiOrdresFichierExterne;
+extern const TResourceString rsLienRangBaseFichierExterneInconnu;
+extern const TResourceString rsLienTailleFichierExterneDepassee;
+extern const TResourceString rsLienEmpreinteFichierExterneFausse;
 extern const TResourceString rsLienAucunInterlocuteur;
 extern const TResourceString rsLienCompteRenduFichierExterneInconnu;
 

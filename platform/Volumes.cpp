@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -99,4 +101,40 @@ TResultatSondage SonderRacine(ChaineVue ARacine, int32_t& ACode) {
     return TResultatSondage::Echec;
   }
   return TResultatSondage::Vide;
+}
+
+namespace {
+
+std::string& RacineSysfs() {
+  static std::string racine = "/sys";
+  return racine;
+}
+
+// "1" in the flag file.
+bool FlagAmovible(const std::string& ADossier) {
+  FILE* fichier = std::fopen((ADossier + "/removable").c_str(), "r");
+  if (fichier == nullptr) return false;
+  const int c = std::fgetc(fichier);
+  std::fclose(fichier);
+  return c == '1';
+}
+
+}  // namespace
+
+void FixerRacineSysfs(const Chaine& ARacine) { RacineSysfs() = ARacine.empty() ? "/sys" : CheminNatif(ARacine); }
+
+bool EstSurDisqueAmovible(ChaineVue AChemin) {
+  if (AChemin.empty()) return false;
+  std::string chemin = CheminNatif(CheminComplet(AChemin));
+  struct stat etat {};
+  while (::stat(chemin.c_str(), &etat) != 0 && chemin != "/") chemin = Parent(chemin);
+  if (::stat(chemin.c_str(), &etat) != 0) return false;
+  // /sys/dev/block/<major>:<minor> leads to the device's folder; a
+  // partition's folder sits inside its disk's.
+  const std::string dev = RacineSysfs() + "/dev/block/" + std::to_string(major(etat.st_dev)) + ":" +
+                          std::to_string(minor(etat.st_dev));
+  char resolu[PATH_MAX];
+  if (::realpath(dev.c_str(), resolu) == nullptr) return false;
+  const std::string dossier = resolu;
+  return FlagAmovible(dossier) || FlagAmovible(Parent(dossier));
 }

@@ -33,3 +33,13 @@ enum class TResultatSondage : uint8_t { Entrees, Vide, Echec };
 // there), then looks for a first entry other than "." and "..". On Echec,
 // ACode is the system's reason (errno), else 0.
 TResultatSondage SonderRacine(ChaineVue ARacine, int32_t& ACode);
+
+// Whether the file system holding AChemin (its nearest existing folder) lives
+// on a removable block device: the "removable" flag that the kernel shows in
+// /sys/block/<device>/removable, read for the device itself or, for a
+// partition, for the disk that holds it. False when the path is on no block
+// device (tmpfs, network) or the flag cannot be read.
+bool EstSurDisqueAmovible(ChaineVue AChemin);
+// The folder that stands for /sys (tests point it at a tree of their own);
+// empty: /sys.
+void FixerRacineSysfs(const Chaine& ARacine);

@@ -83,16 +83,13 @@ class Contexte {
     Table()->ReinitialiserConfiguration(u"/bases/publiee.vlm");
     Services.RecenserProxy(IServiceFichierExterne::IID, static_cast<IServiceFichierExterne*>(&Service));
     Base->SetServices(&Services);
-    TSingletonDictionnaireExtensions::AjouterExtension(IEnvoiOrdreTelechargementFichierExterne::IID,
-                                                       IPtr<IInterface>(Envoi.CommeInterface()));
     IPtr<IGestionnaireInterlocuteurs> gestionnaire(new TGestionnaireInterlocuteurs());
-    gestionnaire->AjouterInterlocuteur({1}, IPtr<IInterlocuteur>(new TInterlocuteurEssai()));
+    gestionnaire->AjouterInterlocuteur({1}, IPtr<IInterlocuteur>(new TInterlocuteurEssai(&Envoi)));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        IPtr<IInterface>(gestionnaire.get()));
     TInstanceApplicationMorvane::Enregistrer(Application);
   }
   ~Contexte() {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IEnvoiOrdreTelechargementFichierExterne::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     TInstanceApplicationMorvane::Finaliser();
     Base->SetServices(nullptr);

@@ -9,6 +9,7 @@
 #include "datacore/PublisherBaseXi.h"
 #include "datacore/Verifiable.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/Hachage.h"
 #include "http/ServicesApplicationServeurHttp.h"
 #include "http/VlmNetBaseServeurHttp.h"
 #include "link/GestionnaireTelechargementFichierExterne.h"
@@ -185,10 +186,8 @@ class TInstanciateurBaseEssai : public TObjetInterfacable, public IInstanciateur
 TEST(VlmNetBaseServeurHttp, ReponseDuServeurRemiseAuCacheDeLaBase) {
   constexpr int32_t rang = 5;
   TEnvoiOrdreEssai envoi;
-  TSingletonDictionnaireExtensions::AjouterExtension(IEnvoiOrdreTelechargementFichierExterne::IID,
-                                                     IPtr<IInterface>(envoi.CommeInterface()));
   IPtr<IGestionnaireInterlocuteurs> gestionnaire(new TGestionnaireInterlocuteurs());
-  gestionnaire->AjouterInterlocuteur({1}, IPtr<IInterlocuteur>(new TInterlocuteurEssai()));
+  gestionnaire->AjouterInterlocuteur({1}, IPtr<IInterlocuteur>(new TInterlocuteurEssai(&envoi)));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                      IPtr<IInterface>(gestionnaire.get()));
   TListeNetBases* liste = ListeNetBases::ListeNetBases();
@@ -205,6 +204,7 @@ TEST(VlmNetBaseServeurHttp, ReponseDuServeurRemiseAuCacheDeLaBase) {
   fichier.Genre = 1;
   fichier.CheminRelatif = u"a.txt";
   fichier.Taille = 2;
+  fichier.Checksum = Hachage::MD5EnHexa(Hachage::MD5Chaine(u"ok"));
   const uint32_t numero = table->CreerArticle(fichier);
   const Chaine creation[] = {u"ApresCreation", UIntToStr(numero)};
   cache->SurModificationFichierExterne(nullptr, TOpenArray<Chaine>(creation, 2), nullptr);
@@ -220,15 +220,16 @@ TEST(VlmNetBaseServeurHttp, ReponseDuServeurRemiseAuCacheDeLaBase) {
   reponse.NumeroFichierExterne = 77;
   reponse.GuidSession = telechargement->GetGuidSession();
   reponse.Donnees->Write("ok", 2);
-  reponse.TraiterReponse();
+  IPtr<IResultat> resultat;
+  reponse.TraiterReponse(resultat);
   EXPECT_EQ(telechargement->GetEtat(), ET_Termine);
 
-  // A reply for a rank that holds no base goes nowhere.
+  // A reply for a rank that holds no base is nobody's: the link journals
+  // the error.
   reponse.RangBase = rang + 1;
-  EXPECT_NO_THROW(reponse.TraiterReponse());
+  EXPECT_THROW(reponse.TraiterReponse(resultat), Exception);
 
   liste->FreeNetBase(rang);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IEnvoiOrdreTelechargementFichierExterne::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
 }
 

@@ -1,19 +1,9 @@
 #include "link/tests/FichiersExternesEssai.h"
 
-void TEnvoiOrdreEssai::EnvoyerAsynchrone(IInterlocuteur* AInterlocuteur, TOrdreTelechargementFichierExterne& AOrdre) {
-  Ordres.push_back({AInterlocuteur->Identifiant(), AOrdre.RangBase, AOrdre.NumeroFichierExterne, AOrdre.GuidSession,
-                    AOrdre.Position, AOrdre.TailleDemandee});
-}
-
 std::vector<uint32_t> TEnvoiOrdreEssai::Numeros() const {
   std::vector<uint32_t> numeros;
   for (const OrdreEnvoyeEssai& ordre : Ordres) numeros.push_back(ordre.Numero);
   return numeros;
-}
-
-bool TEnvoiOrdreEssai::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TEnvoiOrdreEssai, IEnvoiOrdreTelechargementFichierExterne>(this, AIID, AObj) ||
-         TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
 
 void TInterlocuteurEssai::SetContexteSerialisation(const IPtr<IInterface>& AContexte) {
@@ -23,6 +13,11 @@ void TInterlocuteurEssai::SetContexteSerialisation(const IPtr<IInterface>& ACont
 
 void TInterlocuteurEssai::EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t, IPtr<IResultat>& AResultat) {
   FOrdresAsynchrones.push_back(AOrdre->ClassName());
+  auto* ordre = dynamic_cast<TOrdreTelechargementFichierExterne*>(AOrdre);
+  if (FEnvoi != nullptr && ordre != nullptr)
+    FEnvoi->Ordres.push_back({AOrdre->GetInterlocuteur() ? AOrdre->GetInterlocuteur()->Identifiant() : 0,
+                              ordre->RangBase, ordre->NumeroFichierExterne, ordre->GuidSession, ordre->Position,
+                              ordre->TailleDemandee});
   AResultat.reset();
 }
 

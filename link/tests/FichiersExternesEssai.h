@@ -1,8 +1,9 @@
 #pragma once
-// Stand-ins shared by the tests of the external files' download: the sender
-// of the download orders (it records each order), the main server's
-// interlocutor (it keeps the serialisation context it is given) and a
-// folder configuration with one kind of file, mirrored or not.
+// Stand-ins shared by the tests of the external files' download: the record
+// of the download orders sent, the main server's interlocutor (it keeps the
+// serialisation context it is given and records the download orders sent
+// through it without waiting) and a folder configuration with one kind of
+// file, mirrored or not.
 #include <cstdint>
 #include <vector>
 
@@ -18,29 +19,26 @@ struct OrdreEnvoyeEssai {
   int64_t Position, Taille;
 };
 
-// Owned by the test (not freed when unreferenced).
-class TEnvoiOrdreEssai : public TObjetInterfacable, public IEnvoiOrdreTelechargementFichierExterne {
+// Owned by the test.
+class TEnvoiOrdreEssai {
  public:
-  TEnvoiOrdreEssai() : TObjetInterfacable(false) {}
-  void EnvoyerAsynchrone(IInterlocuteur* AInterlocuteur, TOrdreTelechargementFichierExterne& AOrdre) override;
   // The files' numbers of the orders sent, in order.
   std::vector<uint32_t> Numeros() const;
   std::vector<OrdreEnvoyeEssai> Ordres;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 };
 
-// Freed when unreferenced.
+// Freed when unreferenced. AEnvoi (not owned, may be nil) records the
+// download orders.
 class TInterlocuteurEssai : public TObjetInterfacable, public IInterlocuteur, public IComportementAsynchrone {
  public:
-  TInterlocuteurEssai() : TObjetInterfacable(true) {}
+  explicit TInterlocuteurEssai(TEnvoiOrdreEssai* AEnvoi = nullptr) : TObjetInterfacable(true), FEnvoi(AEnvoi) {}
   void GetContexteSerialisation(IPtr<IInterface>& AContexte) override { AContexte = FContexte; }
   void SetContexteSerialisation(const IPtr<IInterface>& AContexte) override;
   int32_t Identifiant() override { return 1; }
   // Notes the class of each order sent to it without waiting.
   void EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales, IPtr<IResultat>& AResultat) override;
   IPtr<IInterface> FContexte;
+  TEnvoiOrdreEssai* FEnvoi;
   int32_t FNombreAffectations = 0;
   std::vector<Chaine> FOrdresAsynchrones;
 

@@ -4,6 +4,7 @@
 
 #include "base/tests/BaseXiTrvEssai.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/Hachage.h"
 #include "link/GestionnaireTelechargementFichierExterne.h"
 #include "link/OrdreTelechargementFichierExterne.h"
 #include "link/tests/FichiersExternesEssai.h"
@@ -42,19 +43,18 @@ class Contexte {
     fichier.Genre = 1;
     fichier.CheminRelatif = u"a.pdf";
     fichier.Taille = ATaille;
+    // The pieces of the tests are zero bytes.
+    const std::vector<uint8_t> zeros(static_cast<size_t>(ATaille), 0);
+    fichier.Checksum = Hachage::MD5EnHexa(Hachage::MD5Octets(zeros));
     Numero = Base->XiFichierExterne()->CreerArticle(fichier);
-    if (AAvecEnvoi)
-      TSingletonDictionnaireExtensions::AjouterExtension(IEnvoiOrdreTelechargementFichierExterne::IID,
-                                                         IPtr<IInterface>(Envoi.CommeInterface()));
     IPtr<IGestionnaireInterlocuteurs> gestionnaire(new TGestionnaireInterlocuteurs());
-    gestionnaire->AjouterInterlocuteur({1}, IPtr<IInterlocuteur>(new TInterlocuteurEssai()));
+    if (AAvecEnvoi) gestionnaire->AjouterInterlocuteur({1}, IPtr<IInterlocuteur>(new TInterlocuteurEssai(&Envoi)));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        IPtr<IInterface>(gestionnaire.get()));
     FixerHorloge(46000.0);
   }
   ~Contexte() {
     LibererHorloge();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IEnvoiOrdreTelechargementFichierExterne::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
   }
   std::unique_ptr<TBaseXiTrvEssai> Base;
@@ -63,9 +63,10 @@ class Contexte {
   TJournalEssai Journal;
 };
 
-void Arrivee(TGestionnaireTelechargementFichierExterne& ATelechargement, int64_t ATaille) {
+void Arrivee(TGestionnaireTelechargementFichierExterne& ATelechargement, int64_t ATaille, uint8_t AOctet = 0) {
   TMemoryStream bout;
-  bout.SetSize(ATaille);
+  const std::vector<uint8_t> octets(static_cast<size_t>(ATaille), AOctet);
+  if (ATaille > 0) bout.Write(octets.data(), static_cast<int32_t>(ATaille));
   ATelechargement.NotificationArriveeFlux(&bout);
 }
 
@@ -114,6 +115,36 @@ TEST(GestionnaireTelechargementFichierExterne, FichierEntierEnUneRequete) {
   EXPECT_EQ(telechargement.GetEtat(), ET_Termine);
 }
 
+// Neither too many bytes nor other bytes of the right size ever finish a
+// download: the driver must not store them.
+TEST(GestionnaireTelechargementFichierExterne, DepassementEtEmpreinteFausseSontDesErreurs) {
+  struct Cas {
+    const char* Nom;
+    int64_t Premier, Second;
+    uint8_t Octet;
+    const char16_t* Debut;
+  };
+  const Cas cas[] = {
+      {"un octet de trop", 65536, 2, 0, u"Le fichier reçu dépasse sa taille annoncée (65538 octets au lieu de 65537)"},
+      {"autres octets", 65536, 1, 7, u"L'empreinte du fichier reçu ("},
+  };
+  for (const Cas& c : cas) {
+    Contexte contexte(65537);
+    TGestionnaireTelechargementFichierExterne telechargement(contexte.Base->XiFichierExterne(), 0, &contexte.Journal);
+    telechargement.CommencerTelechargement(contexte.Numero, false);
+    Arrivee(telechargement, c.Premier, c.Octet);
+    EXPECT_EQ(telechargement.GetEtat(), ET_PretPourBoutSuivant) << c.Nom;
+    telechargement.TelechargerBoutSuivant();
+    Arrivee(telechargement, c.Second, c.Octet);
+    EXPECT_EQ(telechargement.GetEtat(), ET_EnErreur) << c.Nom;
+    EXPECT_EQ(telechargement.GetMessageErreur().rfind(c.Debut, 0), 0u) << c.Nom;
+    ASSERT_EQ(contexte.Journal.Lignes.size(), 1u) << c.Nom;
+    EXPECT_EQ(contexte.Journal.Lignes[0], u"TacheDeFond|Avertissement|a.pdf|" + telechargement.GetMessageErreur());
+    telechargement.Reset();
+    EXPECT_TRUE(telechargement.GetMessageErreur().empty());
+  }
+}
+
 TEST(GestionnaireTelechargementFichierExterne, AttenteTropLongueEtReset) {
   Contexte contexte(100);
   TGestionnaireTelechargementFichierExterne telechargement(contexte.Base->XiFichierExterne(), 0, nullptr);
@@ -150,8 +181,7 @@ TEST(GestionnaireTelechargementFichierExterne, ExceptionALEnvoiJournalisee) {
   EXPECT_EQ(telechargement.GetEtat(), ET_EnAttente);
   ASSERT_EQ(contexte.Journal.Lignes.size(), 1u);
   EXPECT_EQ(contexte.Journal.Lignes[0],
-            u"TacheDeFond|Avertissement|Exception sur Ordre|Aucun envoi des ordres de téléchargement de fichier "
-            u"externe n'est installé");
+            u"TacheDeFond|Avertissement|Exception sur Ordre|Aucun interlocuteur de genre 1");
 }
 
 }  // namespace GestionnaireTelechargementFichierExterneTest

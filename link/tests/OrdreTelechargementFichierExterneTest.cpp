@@ -3,12 +3,24 @@
 #include <string>
 
 #include "foundation/BinaryFormatter.h"
+#include "foundation/DictionnaireExtensions.h"
 #include "link/OrdreTelechargementFichierExterne.h"
+#include "link/tests/FichiersExternesEssai.h"
+#include "shell/GestionnaireInterlocuteurs.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 
 namespace OrdreTelechargementFichierExterneTest {
+
+// The reply form's common part: ResultatTraiter, nil (datacore/format-ordres.md).
+std::string ResultatNil() {
+  return "00"
+         "0F000000526573756C74617454726169746572"
+         "00"
+         "00000000"
+         "030000004E494C";
+}
 
 std::string Hex(TMemoryStream& AFlux) {
   static const char* chiffres = "0123456789ABCDEF";
@@ -31,8 +43,10 @@ TEST(OrdreTelechargementFichierExterne, OctetsDeLaRequete) {
   TMemoryStream flux;
   TBinaryFormatter objet(TEncoding::UTF8(), true, &flux, false, nullptr);
   IFormatter* formatter = &objet;
-  ordre.EcrireRequete(formatter);
+  ordre.SetReponseAttendue(true);
+  ordre.EcrireRequete(formatter, TFSModeRequete::Classe());
   EXPECT_EQ(Hex(flux),
+            "01"                  // a reply is awaited
             "02000000"            // RangBase
             "04010000"            // NumeroFichierExterne
             "030000007B417D"      // GuidSession "{A}"
@@ -41,7 +55,7 @@ TEST(OrdreTelechargementFichierExterne, OctetsDeLaRequete) {
 
   flux.SetPosition(0);
   TOrdreTelechargementFichierExterne relu;
-  relu.LireRequete(formatter);
+  relu.LireRequete(formatter, TFSModeRequete::Classe());
   EXPECT_EQ(relu.RangBase, 2u);
   EXPECT_EQ(relu.NumeroFichierExterne, 0x0104u);
   EXPECT_EQ(relu.GuidSession, u"{A}");
@@ -59,8 +73,9 @@ TEST(OrdreTelechargementFichierExterne, OctetsDeLaReponse) {
   TMemoryStream flux;
   TBinaryFormatter objet(TEncoding::UTF8(), true, &flux, false, nullptr);
   IFormatter* formatter = &objet;
-  ordre.EcrireReponse(formatter);
+  ordre.EcrireReponse(formatter, TFSModeReponse::Classe());
   EXPECT_EQ(Hex(flux),
+            ResultatNil() +  // ResultatTraiter
             "01000000"      // RangBase
             "09000000"      // NumeroFichierExterne
             "02000000C3A9"  // GuidSession
@@ -69,7 +84,7 @@ TEST(OrdreTelechargementFichierExterne, OctetsDeLaReponse) {
 
   flux.SetPosition(0);
   TOrdreTelechargementFichierExterne relu;
-  relu.LireReponse(formatter);
+  relu.LireReponse(formatter, TFSModeReponse::Classe());
   EXPECT_EQ(relu.GuidSession, u"é");
   EXPECT_EQ(relu.Donnees->GetSize(), 2);
   EXPECT_EQ(relu.Donnees->GetPosition(), 0);
@@ -83,14 +98,15 @@ TEST(OrdreTelechargementFichierExterne, ReponseVideEtCompteRenduInconnu) {
   // An empty piece is its size alone.
   TOrdreTelechargementFichierExterne ordre;
   ordre.CompteRendu = CRFEX_ErreurSuppressionFichierPhysique;
-  ordre.EcrireReponse(formatter);
+  ordre.EcrireReponse(formatter, TFSModeReponse::Classe());
   EXPECT_EQ(Hex(flux),
+            ResultatNil() +
             "000000000000000000000000"
             "00000000"
             "09000000");
   flux.SetPosition(0);
   TOrdreTelechargementFichierExterne relu;
-  relu.LireReponse(formatter);
+  relu.LireReponse(formatter, TFSModeReponse::Classe());
   EXPECT_EQ(relu.Donnees->GetSize(), 0);
   EXPECT_EQ(relu.CompteRendu, CRFEX_ErreurSuppressionFichierPhysique);
 
@@ -99,17 +115,44 @@ TEST(OrdreTelechargementFichierExterne, ReponseVideEtCompteRenduInconnu) {
   flux.SetPosition(flux.GetSize() - 4);
   flux.Write(&inconnu, 4);
   flux.SetPosition(0);
-  EXPECT_THROW(relu.LireReponse(formatter), EReadError);
+  EXPECT_THROW(relu.LireReponse(formatter, TFSModeReponse::Classe()), EReadError);
 }
 
-TEST(OrdreTelechargementFichierExterne, EnvoiSansTransportLeveUneErreurClaire) {
+TEST(OrdreTelechargementFichierExterne, EnvoiSansServeurLeveUneErreurClaire) {
   TOrdreTelechargementFichierExterne ordre;
   try {
     OrdreTelechargementFichierExterne::Envoyer(ordre);
-    FAIL() << "sent without a transport";
+    FAIL() << "sent without the main server's interlocutor";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Aucun envoi des ordres de téléchargement de fichier externe n'est installé");
+    EXPECT_EQ(e.Message(), u"Aucun interlocuteur de genre 1");
   }
+}
+
+// Sent without waiting to interlocutor 1, a reply awaited; a reply or a
+// request for a rank that holds no base is refused.
+TEST(OrdreTelechargementFichierExterne, EnvoiAsynchroneAuServeurEtRangInconnu) {
+  TEnvoiOrdreEssai envoi;
+  IPtr<IGestionnaireInterlocuteurs> gestionnaire(new TGestionnaireInterlocuteurs());
+  IPtr<TInterlocuteurEssai> interlocuteur(new TInterlocuteurEssai(&envoi));
+  gestionnaire->AjouterInterlocuteur({1}, IPtr<IInterlocuteur>(interlocuteur.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                     IPtr<IInterface>(gestionnaire.get()));
+  TOrdreTelechargementFichierExterne ordre;
+  ordre.RangBase = 4;
+  ordre.NumeroFichierExterne = 12;
+  OrdreTelechargementFichierExterne::Envoyer(ordre);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  ASSERT_EQ(envoi.Ordres.size(), 1u);
+  EXPECT_EQ(envoi.Ordres[0].Interlocuteur, 1);
+  EXPECT_EQ(envoi.Ordres[0].Numero, 12u);
+  ASSERT_EQ(interlocuteur->FOrdresAsynchrones.size(), 1u);
+  EXPECT_EQ(interlocuteur->FOrdresAsynchrones[0], u"TOrdreTelechargementFichierExterne");
+  EXPECT_TRUE(ordre.AvecReponse());
+
+  ordre.RangBase = 0x7FFFFFF0;
+  IPtr<IResultat> resultat;
+  EXPECT_THROW(ordre.TraiterReponse(resultat), Exception);
+  EXPECT_THROW(ordre.Traiter(resultat), Exception);
 }
 
 }  // namespace OrdreTelechargementFichierExterneTest

@@ -1,5 +1,5 @@
 // ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
-//                        [--base <fichier> [--parametres <fichier>]]
+//                        [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>]]
 //                        [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "link/InvocationService.h"
+#include "link/OrdreTelechargementFichierExterne.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/TransfertFlux.h"
@@ -22,6 +23,7 @@
 #include "platform/EntreeStandard.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "storage/DeclarationsStockage.h"
+#include "tools/ServeurPrincipalSimule/FichiersSimules.h"
 #include "tools/ServeurPrincipalSimule/FluxSimules.h"
 #include "tools/ServeurPrincipalSimule/MessagesSimules.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
@@ -40,7 +42,7 @@ void Ecrire(const std::string& ALigne) {
 
 int main(int argc, char** argv) {
   std::string tcp = "127.0.0.1:0", udp = "127.0.0.1:0";
-  std::string base, parametres;
+  std::string base, parametres, fichiers;
   // The users base and the login (UtilisateursSimules.h), the host record's
   // version.
   std::string motDePasseSpr, versionHost;
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
       (argument == "--tcp" ? tcp : udp) = argv[++i];
     } else if ((argument == "--base" || argument == "--parametres") && i + 1 < argc) {
       (argument == "--base" ? base : parametres) = argv[++i];
+    } else if (argument == "--fichiers" && i + 1 < argc) {
+      fichiers = argv[++i];
     } else if (argument == "--mot-de-passe-spr" && i + 1 < argc) {
       motDePasseSpr = argv[++i];
       avecUtilisateurs = true;
@@ -58,7 +62,7 @@ int main(int argc, char** argv) {
       versionHost = argv[++i];
     } else {
       std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
-                   " [--base <fichier> [--parametres <fichier>]]"
+                   " [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>]]"
                    " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]\n";
       return 2;
     }
@@ -91,6 +95,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!flux->IdentifiantBase().empty()) serveur.SetIdentifiantBase(flux->IdentifiantBase());
+  // The external files of the base (FichiersSimules.h).
+  OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();
+  TFichiersExternesSimules fichiersExternes(Ecrire);
+  if (!fichiers.empty()) {
+    DeclarerAvantBase();
+    std::string erreurFichiers = "--fichiers demande --base";
+    if (base.empty() || !fichiersExternes.Charger(base, fichiers, erreurFichiers)) {
+      Ecrire("ERREUR " + erreurFichiers);
+      return 1;
+    }
+  }
   const auto executer = [&](const std::string& ALigne) {
     if (ALigne.rfind("flux ", 0) == 0 || ALigne == "flux") {
       std::istringstream mots(ALigne);

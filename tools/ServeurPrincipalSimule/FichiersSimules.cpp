@@ -1,0 +1,168 @@
+#include "tools/ServeurPrincipalSimule/FichiersSimules.h"
+
+#include <algorithm>
+
+#include "base/BaseXiVlm.h"
+#include "datacore/I_InstanciateurBase.h"
+#include "datacore/ListeNetBases.h"
+#include "datacore/tests/PersonnalisationEssai.h"
+#include "foundation/CheminFichier.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/ExceptionResultat.h"
+#include "foundation/Fichier.h"
+#include "foundation/I_InformationApplication.h"
+#include "foundation/InformationApplication.h"
+#include "link/OrdreTelechargementFichierExterne.h"
+#include "platform/CheminsSysteme.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+#include "platform/Flux.h"
+#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/NetFichierParametresVLM.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/TableCP_FichierExterne.h"
+
+// The server's base, which serves the files of its external-file table.
+class TNetBaseFichiersSimulee : public TNetBaseClientServeurVLM, public IFournisseurFichiersExternes {
+ public:
+  TNetBaseFichiersSimulee(IInterface* APersonnalisation, TBaseXi* ABaseXi, Chaine ARacine,
+                          std::function<void(const std::string&)> ASortie)
+      : TNetBaseClientServeurVLM(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(), nullptr,
+                                 APersonnalisation, 0, ABaseXi),
+        FRacine(std::move(ARacine)),
+        FSortie(std::move(ASortie)) {}
+
+  void FournirFichierExterne(int32_t, uint32_t ANumeroFichierExterne, int64_t APosition, int64_t ATailleDemandee,
+                             TFluxSerialisable* ADonnees, TypeCompteRenduActionFichierExterne& ACompteRendu) override {
+    ACompteRendu = Fournir(ANumeroFichierExterne, APosition, ATailleDemandee, ADonnees);
+    FSortie("FICHIER " + std::to_string(ANumeroFichierExterne) + " " + std::to_string(APosition) + " " +
+            std::to_string(ADonnees->GetSize()) + " " +
+            VersUtf8(TypeCompteRenduActionFichierExterne_NomsValeurs[ACompteRendu]));
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TNetBaseFichiersSimulee, IFournisseurFichiersExternes>(this, AIID, AObj) ||
+           TNetBaseClientServeurVLM::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TypeCompteRenduActionFichierExterne Fournir(uint32_t AIdent, int64_t APosition, int64_t ATaille,
+                                              TFluxSerialisable* ADonnees) {
+    auto* baseXi = static_cast<TBaseXiVlm*>(GetBaseXi());
+    TXiFichierExterne* table = baseXi->XiFichierExterne();
+    const uint32_t numero = table->GetNumeroDIdent(AIdent);
+    if (numero == 0) return CRFEX_ArticleInexistant;
+    TypeFichierExterne fichier{};
+    table->LireArticle(numero, fichier);
+    const Chaine sousDossier = SousDossier(fichier.Genre);
+    Chaine chemin;
+    // The relative path is the base's: it never leads out of the kind's folder.
+    if (sousDossier.empty() || !TPath::MakeConfine(TPath::Make(FRacine, sousDossier), fichier.CheminRelatif, chemin))
+      return CRFEX_ErreurIndetermine;
+    if (!TFile::Exists(chemin)) return CRFEX_FichierInexistant;
+    if (APosition < 0 || ATaille < 0) return CRFEX_ErreurCopieFlux;
+    try {
+      TFileStream flux(chemin, TFileStream::fmOpenRead);
+      if (flux.GetSize() != fichier.Taille) return CRFEX_FichierDesynchroniseBase;
+      const int64_t taille = std::max<int64_t>(0, std::min(ATaille, flux.GetSize() - APosition));
+      flux.SetPosition(std::min(APosition, flux.GetSize()));
+      if (taille > 0) ADonnees->CopyFrom(flux, taille);
+    } catch (const Exception&) {
+      return CRFEX_ErreurCopieFlux;
+    }
+    return CRFEX_OK;
+  }
+
+  Chaine SousDossier(uint32_t AGenre) {
+    auto* baseXi = static_cast<TBaseXiVlm*>(GetBaseXi());
+    const Chaine numero = UIntToStr(baseXi->ParametresPropriete()->GetIdentificateur());
+    switch (AGenre) {
+      case 1: return u"DocJoint/" + numero;
+      case 6: return u"InternetCategorie/" + numero;
+      case 7: return u"DocJointEtablissement/" + numero;
+      default: return Chaine();
+    }
+  }
+
+  Chaine FRacine;
+  std::function<void(const std::string&)> FSortie;
+};
+
+namespace {
+
+// Hands the one base of the server to the list of open bases.
+class TInstanciateurBaseFichiers : public TObjetInterfacable, public IInstanciateurBase {
+ public:
+  TInstanciateurBaseFichiers(IInterface* APersonnalisation, Chaine ARacine,
+                             std::function<void(const std::string&)> ASortie)
+      : TObjetInterfacable(true),
+        FPersonnalisation(APersonnalisation),
+        FRacine(std::move(ARacine)),
+        FSortie(std::move(ASortie)) {}
+  void InstancierBase(int32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+    ABaseXi = TBaseXi::Creer<TBaseXiVlm>(0);
+    ANetBase = new TNetBaseFichiersSimulee(FPersonnalisation, ABaseXi, FRacine, FSortie);
+  }
+  TNetBase* GetBasePubliee() override { return nullptr; }
+  void SetBasePubliee(TNetBase*) override {}
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TInstanciateurBaseFichiers, IInstanciateurBase>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  IInterface* FPersonnalisation;
+  Chaine FRacine;
+  std::function<void(const std::string&)> FSortie;
+};
+
+}  // namespace
+
+TFichiersExternesSimules::TFichiersExternesSimules(std::function<void(const std::string&)> ASortie)
+    : FSortie(std::move(ASortie)) {
+  auto* personnalisation = new TPersonnalisationViraMelEssai();
+  FPersonnalisation = IPtr<IInterface>(static_cast<IPersonnalisationNetBase*>(personnalisation));
+}
+
+TFichiersExternesSimules::~TFichiersExternesSimules() {
+  if (!FCharge) return;
+  TNetBase* base = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
+  if (base != nullptr && base->EstOperationEnCours(onb_Chargee)) base->FermerBase(false, 0, nullptr, 0);
+  ListeNetBases::ListeNetBases()->FreeNetBase(0);
+}
+
+bool TFichiersExternesSimules::Charger(const std::string& ABase, const std::string& ARacine, std::string& AErreur) {
+  try {
+    // The base takes its versions from the program's information: the
+    // grades product's, as the program that reads these bases.
+    if (!I_InformationApplication::InformationApplication())
+      TSingletonDictionnaireExtensions::AjouterExtension(
+          {IInformationApplication::IID, IInformationApplicationJV::IID},
+          IPtr<IInformationApplication>(
+              new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
+    TListeNetBases* liste = ListeNetBases::ListeNetBases();
+    IPtr<IInstanciateurBase> instanciateur(
+        new TInstanciateurBaseFichiers(FPersonnalisation.get(), DepuisCheminNatif(ARacine), FSortie));
+    TNetBase* base = liste->GetNetBase(0, instanciateur);
+    FCharge = true;
+    IPtr<IResultat> erreur;
+    // Read-only and shared: the stream transfers serve the same file.
+    base->Ouvrir(DepuisCheminNatif(ABase), {GOF_LectureSeule}, erreur, nullptr, 0, 0, nullptr);
+    AErreur.clear();
+    return true;
+  } catch (const EResultat& e) {
+    // The read's own errors say why: each goes with the message.
+    AErreur = VersUtf8(e.Message());
+    IPtr<IResultat> resultat = const_cast<EResultat&>(e).GetResultat();
+    if (resultat)
+      for (const IPtr<IResultat>& sous : resultat->GetTousLesResultats())
+        if (sous) AErreur += " ; " + VersUtf8(sous->GetMessage());
+    return false;
+  } catch (const Exception& e) {
+    AErreur = VersUtf8(e.Message());
+    return false;
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The simulated main server's external files: with --fichiers <dossier> it
+// opens the base given by --base (read-only, in the list of open bases at
+// rank 0) and serves the files its external-file table describes, read
+// under <dossier> in each kind's sub-folder followed by the base's own
+// number, as the grades product lays them out ("DocJoint/<n>/" for kind 1,
+// "InternetCategorie/<n>/" for 6, "DocJointEtablissement/<n>/" for 7): the
+// base answers the file-serving interface, through which the download
+// orders (TOrdreTelechargementFichierExterne) run here.
+//
+// Its output line, one per piece served:
+//   FICHIER <ident> <position> <octets> <compte rendu>
+// Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/ObjetInterfacable.h"
+
+class TBaseXiVlm;
+class TNetBaseFichiersSimulee;
+
+class TFichiersExternesSimules {
+ public:
+  explicit TFichiersExternesSimules(std::function<void(const std::string&)> ASortie);
+  ~TFichiersExternesSimules();
+  TFichiersExternesSimules(const TFichiersExternesSimules&) = delete;
+  TFichiersExternesSimules& operator=(const TFichiersExternesSimules&) = delete;
+
+  // Opens ABase at rank 0 and serves its files from ARacine; false with the
+  // reason.
+  bool Charger(const std::string& ABase, const std::string& ARacine, std::string& AErreur);
+
+ private:
+  std::function<void(const std::string&)> FSortie;
+  IPtr<IInterface> FPersonnalisation;
+  bool FCharge = false;
+};
