@@ -1,0 +1,133 @@
+#include "domain/tests/ServicesVieScolaireEssai.h"
+
+#include <cmath>
+
+#include "base/BaseXiTrv.h"
+#include "domain/ServiceTrv_Dossier.h"
+#include "domain/ServiceTrv_PassageInfirmerie.h"
+#include "foundation/Erreur.h"
+#include "platform/Exceptions.h"
+#include "storage/ServiceTrv_MaitreDeStage.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_Dossier.h"
+#include "tables/teaching/TableTrv_ElementDossier.h"
+
+namespace ServicesVieScolaireEssai {
+
+std::string Nombre(uint64_t AValeur) { return std::to_string(AValeur); }
+
+std::string Texte(const Chaine& ATexte) { return VersUtf8(ATexte); }
+
+class TServiceVieScolaireEssai : public TObjetInterfacable {
+ public:
+  TServiceVieScolaireEssai(TJournalServicesEssai& AJournal, TBaseXiTrv* ABase)
+      : TObjetInterfacable(true), FJournal(AJournal), FBase(ABase) {}
+
+ protected:
+  void Noter(const std::string& AAppel) {
+    FJournal.Appels.push_back(AAppel);
+    if (FJournal.Reponse == TypeReponseServiceEssai::Exception || FJournal.Refus.count(AAppel) > 0)
+      throw Exception(u"refusé");
+  }
+  IPtr<IResultat> ResultatTableau() {
+    if (FJournal.Reponse == TypeReponseServiceEssai::ResultatErreur) return IPtr<IResultat>(new TErreur(u"refusé"));
+    return IPtr<IResultat>();
+  }
+
+  TJournalServicesEssai& FJournal;
+  TBaseXiTrv* FBase;
+};
+
+class TServicePassageInfirmerieEssai : public TServiceVieScolaireEssai, public IServicePassageInfirmerie {
+ public:
+  using TServiceVieScolaireEssai::TServiceVieScolaireEssai;
+  void Supprimer(uint32_t ANumero) override { Noter("PassageInfirmerie.Supprimer " + Nombre(ANumero)); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServicePassageInfirmerieEssai, IServicePassageInfirmerie>(this, AIID, AObj) ||
+           TServiceVieScolaireEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceMaitreDeStageEssai : public TServiceVieScolaireEssai, public IServiceMaitreDeStage {
+ public:
+  using TServiceVieScolaireEssai::TServiceVieScolaireEssai;
+  void ModifierDestinataireCourrier(uint32_t ANumero, bool AValeur) override {
+    Noter("MaitreDeStage.ModifierDestinataireCourrier " + Nombre(ANumero) + " " + Nombre(AValeur));
+  }
+  void ModifierDestinataireBulletin(uint32_t ANumero, bool AValeur) override {
+    Noter("MaitreDeStage.ModifierDestinataireBulletin " + Nombre(ANumero) + " " + Nombre(AValeur));
+  }
+  void ModifierSMSAutorise(uint32_t ANumero, bool AValeur) override {
+    Noter("MaitreDeStage.ModifierSMSAutorise " + Nombre(ANumero) + " " + Nombre(AValeur));
+  }
+  void ModifierLoginCAS(uint32_t ANumero, const Chaine& ALoginCAS) override {
+    Noter("MaitreDeStage.ModifierLoginCAS " + Nombre(ANumero) + " " + Nombre(ALoginCAS.size()));
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceMaitreDeStageEssai, IServiceMaitreDeStage>(this, AIID, AObj) ||
+           TServiceVieScolaireEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+// Creations make the file and its element; deletions remove the file and
+// its elements.
+class TServiceDossierEssai : public TServiceVieScolaireEssai, public IServiceDossier {
+ public:
+  using TServiceVieScolaireEssai::TServiceVieScolaireEssai;
+  void CreerPourElementDeGenre(TypeGenreElementDossier AGenre, uint32_t ANumeroElement, uint32_t ANumeroObjet,
+                               uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override {
+    Noter("Dossier.CreerPourElementDeGenre " + Nombre(AGenre) + " " + Nombre(ANumeroElement) + " " +
+          Nombre(ANumeroObjet) + " " + Nombre(ANumeroProfesseur));
+    TypeDossier dossier{};
+    dossier.NumeroObjetDossier = ANumeroObjet;
+    dossier.NumeroProfesseur = ANumeroProfesseur;
+    ANumeroCree = CreerLigne(*FBase->XiDossier(), dossier);
+    TypeElementDossier element{};
+    element.NumeroDossier = ANumeroCree;
+    element.GenreElement = AGenre;
+    element.NumeroElement = ANumeroElement;
+    CreerLigne(*FBase->XiElementDossier(), element);
+  }
+  void ModifierPublicationWeb(uint32_t ANumero, bool AEstPublie, bool AElements) override {
+    Noter("Dossier.ModifierPublicationWeb " + Nombre(ANumero) + " " + Nombre(AEstPublie) + " " + Nombre(AElements));
+  }
+  void Supprimer(uint32_t ANumero) override {
+    Noter("Dossier.Supprimer " + Nombre(ANumero));
+    for (const uint32_t element : FBase->XiElementDossier()->NumerosElementsDeDossier(ANumero))
+      FBase->XiElementDossier()->Supprimer(element);
+    if (FBase->XiDossier()->ArticleExiste(ANumero)) FBase->XiDossier()->Supprimer(ANumero);
+  }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau AOption) override {
+    Noter("Dossier.SupprimerTableau " + TexteTableauEssai(ATableau) + " " + Nombre(AOption));
+    return ResultatTableau();
+  }
+  void SupprimerDossiersComportementDePlusDUnAn() override { Noter("Dossier.SupprimerDossiersComportementDePlusDUnAn"); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceDossierEssai, IServiceDossier>(this, AIID, AObj) ||
+           TServiceVieScolaireEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+template <class I>
+void Inscrire(TListeProxiesServicesInvocables& AListe, I* AService) {
+  const IPtr<IInterface> garde(AService);
+  AListe.RecenserProxy(I::IID, AService);
+}
+
+}  // namespace ServicesVieScolaireEssai
+
+TServicesVieScolaireEssai::TServicesVieScolaireEssai(TBaseXiTrv* ABase) : FBase(ABase) {
+  namespace E = ServicesVieScolaireEssai;
+  E::Inscrire<IServicePassageInfirmerie>(Liste, new E::TServicePassageInfirmerieEssai(Journal, ABase));
+  E::Inscrire<IServiceMaitreDeStage>(Liste, new E::TServiceMaitreDeStageEssai(Journal, ABase));
+  E::Inscrire<IServiceDossier>(Liste, new E::TServiceDossierEssai(Journal, ABase));
+  FBase->SetServices(&Liste);
+}
+
+TServicesVieScolaireEssai::~TServicesVieScolaireEssai() { FBase->SetServices(nullptr); }
