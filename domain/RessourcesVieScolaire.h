@@ -40,3 +40,37 @@ extern const TResourceString rsDomaineCategorieDivers;
 // ---- Corrections after a load
 extern const TResourceString rsDomaineJournalDossier;
 extern const TResourceString rsDomaineRaisonDossierEnDouble;
+
+// ---- Questions without screen and corrections after a load
+extern const TResourceString rsDomaineQuestionSansReponse;
+// %0:s the question, %1:d the number of rows it is about.
+extern const TResourceString rsDomaineQuestionNonPosee;
+extern const TResourceString rsDomaineInformation;
+extern const TResourceString rsDomaineCorrectionApresChargement;
+// %0:s the table's label, %1:d the row's ident, %2:s what was done.
+extern const TResourceString rsDomaineLigneCorrectionApresChargement;
+
+// ---- Sanctions
+extern const TResourceString rsDomaineDureeDemi;
+extern const TResourceString rsDomaineJournee;
+extern const TResourceString rsDomaineJour;
+extern const TResourceString rsDomaineJours;
+extern const TResourceString rsDomaineNuit;
+extern const TResourceString rsDomaineNuits;
+extern const TResourceString rsDomaineSemaineDuree;
+extern const TResourceString rsDomaineSemaines;
+extern const TResourceString rsDomaineMois;
+extern const TResourceString rsDomaineQuestionDepersonnaliserSanctions;
+extern const TResourceString rsDomaineSanctionsDepersonnalisees;
+extern const TResourceString rsDomaineJournalSanction;
+extern const TResourceString rsDomaineCorrectionDatesSanction;
+
+// ---- Punishments
+extern const TResourceString rsDomaineExclusionDeCours;
+extern const TResourceString rsDomaineQuestionDepersonnaliserPunitions;
+extern const TResourceString rsDomainePunitionsDepersonnalisees;
+extern const TResourceString rsDomaineJournalPunition;
+extern const TResourceString rsDomaineCorrectionDossierPunition;
+extern const TResourceString rsDomaineCorrectionNaturePunition;
+extern const TResourceString rsDomaineCorrectionProgrammationPunition;
+extern const TResourceString rsDomaineCorrectionDateDemandePunition;

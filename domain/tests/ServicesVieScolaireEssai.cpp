@@ -5,6 +5,7 @@
 #include "base/BaseXiTrv.h"
 #include "domain/ServiceTrv_Dossier.h"
 #include "domain/ServiceTrv_PassageInfirmerie.h"
+#include "domain/ServiceTrv_Sanction.h"
 #include "foundation/Erreur.h"
 #include "platform/Exceptions.h"
 #include "storage/ServiceTrv_MaitreDeStage.h"
@@ -114,6 +115,42 @@ class TServiceDossierEssai : public TServiceVieScolaireEssai, public IServiceDos
   }
 };
 
+std::string Date(double ADate) { return std::to_string(ADate); }
+
+class TServiceSanctionEssai : public TServiceVieScolaireEssai, public IServiceSanction {
+ public:
+  using TServiceVieScolaireEssai::TServiceVieScolaireEssai;
+  void Creer(TypeSanction& ASanction, uint32_t& ANumeroCree) override {
+    Noter("Sanction.Creer " + Nombre(ASanction.NumeroEleve));
+    ANumeroCree = CreerLigne(*FBase->XiSanction(), ASanction);
+  }
+  void ModifierDateDebut(uint32_t ANumero, TDateTime ADate) override {
+    Noter("Sanction.ModifierDateDebut " + Nombre(ANumero) + " " + Date(ADate));
+  }
+  void ModifierDateFin(uint32_t ANumero, TDateTime ADate) override {
+    Noter("Sanction.ModifierDateFin " + Nombre(ANumero) + " " + Date(ADate));
+  }
+  void ModifierDuree(uint32_t ANumero, float ADuree, TypeGenreDureeSanction AGenre) override {
+    Noter("Sanction.ModifierDuree " + Nombre(ANumero) + " " + std::to_string(ADuree) + " " + Nombre(AGenre));
+  }
+  void ModifierDemiJourneeDebut(uint32_t ANumero, TypeDemiJournee ADemiJournee) override {
+    Noter("Sanction.ModifierDemiJourneeDebut " + Nombre(ANumero) + " " + Nombre(static_cast<uint8_t>(ADemiJournee)));
+  }
+  void DepersonnaliserTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau AOption) override {
+    Noter("Sanction.DepersonnaliserTableau " + TexteTableauEssai(ATableau) + " " + Nombre(AOption));
+  }
+  IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
+    Noter("Sanction.SupprimerToutes " + Nombre(AOption));
+    return ResultatTableau();
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceSanctionEssai, IServiceSanction>(this, AIID, AObj) ||
+           TServiceVieScolaireEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
 template <class I>
 void Inscrire(TListeProxiesServicesInvocables& AListe, I* AService) {
   const IPtr<IInterface> garde(AService);
@@ -127,6 +164,7 @@ TServicesVieScolaireEssai::TServicesVieScolaireEssai(TBaseXiTrv* ABase) : FBase(
   E::Inscrire<IServicePassageInfirmerie>(Liste, new E::TServicePassageInfirmerieEssai(Journal, ABase));
   E::Inscrire<IServiceMaitreDeStage>(Liste, new E::TServiceMaitreDeStageEssai(Journal, ABase));
   E::Inscrire<IServiceDossier>(Liste, new E::TServiceDossierEssai(Journal, ABase));
+  E::Inscrire<IServiceSanction>(Liste, new E::TServiceSanctionEssai(Journal, ABase));
   FBase->SetServices(&Liste);
 }
 
