@@ -9,9 +9,13 @@
 #include "foundation/Erreur.h"
 #include "platform/Exceptions.h"
 #include "storage/ServiceTrv_MaitreDeStage.h"
+#include "storage/ServiceTrv_ProgrammationPunition.h"
+#include "storage/ServiceTrv_Punition.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/teaching/TableTrv_ProgrammationPunition.h"
+#include "tables/teaching/TableTrv_Punition.h"
 
 namespace ServicesVieScolaireEssai {
 
@@ -151,6 +155,58 @@ class TServiceSanctionEssai : public TServiceVieScolaireEssai, public IServiceSa
   }
 };
 
+class TServicePunitionEssai : public TServiceVieScolaireEssai, public IServicePunition {
+ public:
+  using TServiceVieScolaireEssai::TServiceVieScolaireEssai;
+  void ModifierRetenueMultiple(uint32_t ANumero, bool AValeur) override {
+    Noter("Punition.ModifierRetenueMultiple " + Nombre(ANumero) + " " + Nombre(AValeur));
+  }
+  void CreerSurModele(TypePunition& APunition, bool AAffecterDuree, uint32_t ANumeroProfesseur,
+                      uint32_t& ANumeroCree) override {
+    Noter("Punition.CreerSurModele " + Nombre(APunition.NumeroEleve) + " " + Nombre(AAffecterDuree) + " " +
+          Nombre(ANumeroProfesseur));
+    ANumeroCree = CreerLigne(*FBase->XiPunition(), APunition);
+  }
+  void ModifierNature(uint32_t ANumero, uint32_t ANature) override {
+    Noter("Punition.ModifierNature " + Nombre(ANumero) + " " + Nombre(ANature));
+  }
+  void ModifierDateDemande(uint32_t ANumero, TDateTime ADate) override {
+    Noter("Punition.ModifierDateDemande " + Nombre(ANumero) + " " + Date(ADate));
+  }
+  void DepersonnaliserTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau AOption) override {
+    Noter("Punition.DepersonnaliserTableau " + TexteTableauEssai(ATableau) + " " + Nombre(AOption));
+  }
+  IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
+    Noter("Punition.SupprimerToutes " + Nombre(AOption));
+    return ResultatTableau();
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServicePunitionEssai, IServicePunition>(this, AIID, AObj) ||
+           TServiceVieScolaireEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceProgrammationPunitionEssai : public TServiceVieScolaireEssai, public IServiceProgrammationPunition {
+ public:
+  using TServiceVieScolaireEssai::TServiceVieScolaireEssai;
+  void CreerSurModele(TypeProgrammationPunition& AProgrammation, uint32_t& ANumeroCree) override {
+    Noter("ProgrammationPunition.CreerSurModele " + Nombre(AProgrammation.NumeroPunition));
+    ANumeroCree = CreerLigne(*FBase->XiProgrammationPunition(), AProgrammation);
+  }
+  void ModifierDureeExecution(uint32_t ANumero, const TypeDuree&) override {
+    Noter("ProgrammationPunition.ModifierDureeExecution " + Nombre(ANumero));
+  }
+  void Supprimer(uint32_t ANumero) override { Noter("ProgrammationPunition.Supprimer " + Nombre(ANumero)); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceProgrammationPunitionEssai, IServiceProgrammationPunition>(this, AIID, AObj) ||
+           TServiceVieScolaireEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
 template <class I>
 void Inscrire(TListeProxiesServicesInvocables& AListe, I* AService) {
   const IPtr<IInterface> garde(AService);
@@ -165,6 +221,8 @@ TServicesVieScolaireEssai::TServicesVieScolaireEssai(TBaseXiTrv* ABase) : FBase(
   E::Inscrire<IServiceMaitreDeStage>(Liste, new E::TServiceMaitreDeStageEssai(Journal, ABase));
   E::Inscrire<IServiceDossier>(Liste, new E::TServiceDossierEssai(Journal, ABase));
   E::Inscrire<IServiceSanction>(Liste, new E::TServiceSanctionEssai(Journal, ABase));
+  E::Inscrire<IServicePunition>(Liste, new E::TServicePunitionEssai(Journal, ABase));
+  E::Inscrire<IServiceProgrammationPunition>(Liste, new E::TServiceProgrammationPunitionEssai(Journal, ABase));
   FBase->SetServices(&Liste);
 }
 
