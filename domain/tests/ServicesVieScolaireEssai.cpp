@@ -11,6 +11,7 @@
 #include "storage/ServiceTrv_MaitreDeStage.h"
 #include "storage/ServiceTrv_ProgrammationPunition.h"
 #include "storage/ServiceTrv_Punition.h"
+#include "storage/ServiceTrv_SequenceAbsence.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
@@ -207,6 +208,41 @@ class TServiceProgrammationPunitionEssai : public TServiceVieScolaireEssai, publ
   }
 };
 
+// Creations make the sequence; SupprimerToutes empties the table.
+class TServiceSequenceAbsenceEssai : public TServiceVieScolaireEssai, public IServiceSequenceAbsence {
+ public:
+  using TServiceVieScolaireEssai::TServiceVieScolaireEssai;
+  void CreerSurModele(TypeSequenceAbsence& ASequence, uint32_t& ANumeroCree) override {
+    Noter("SequenceAbsence.CreerSurModele " + Texte(ASequence.CodeSequence));
+    ANumeroCree = CreerLigne(*FBase->XiSequenceAbsence(), ASequence);
+  }
+  void Creer(const Chaine& ACode, const Chaine& AHeureD, const Chaine& AHeureF, TypeGenreSequence AGenre,
+             uint32_t& ANumeroCree) override {
+    Noter("SequenceAbsence.Creer " + Texte(ACode) + " " + Texte(AHeureD) + " " + Texte(AHeureF) + " " +
+          Nombre(AGenre));
+    TypeSequenceAbsence sequence{};
+    sequence.CodeSequence = ACode;
+    sequence.ChaineHeureDebut = AHeureD;
+    sequence.ChaineHeureFin = AHeureF;
+    sequence.GenreSequence = AGenre;
+    ANumeroCree = CreerLigne(*FBase->XiSequenceAbsence(), sequence);
+  }
+  void Supprimer(uint32_t ANumero) override { Noter("SequenceAbsence.Supprimer " + Nombre(ANumero)); }
+  IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
+    Noter("SequenceAbsence.SupprimerToutes " + Nombre(AOption));
+    std::vector<uint32_t> numeros;
+    for (const uint32_t numero : *FBase->XiSequenceAbsence()) numeros.push_back(numero);
+    for (const uint32_t numero : numeros) FBase->XiSequenceAbsence()->Supprimer(numero);
+    return ResultatTableau();
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceSequenceAbsenceEssai, IServiceSequenceAbsence>(this, AIID, AObj) ||
+           TServiceVieScolaireEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
 template <class I>
 void Inscrire(TListeProxiesServicesInvocables& AListe, I* AService) {
   const IPtr<IInterface> garde(AService);
@@ -223,6 +259,7 @@ TServicesVieScolaireEssai::TServicesVieScolaireEssai(TBaseXiTrv* ABase) : FBase(
   E::Inscrire<IServiceSanction>(Liste, new E::TServiceSanctionEssai(Journal, ABase));
   E::Inscrire<IServicePunition>(Liste, new E::TServicePunitionEssai(Journal, ABase));
   E::Inscrire<IServiceProgrammationPunition>(Liste, new E::TServiceProgrammationPunitionEssai(Journal, ABase));
+  E::Inscrire<IServiceSequenceAbsence>(Liste, new E::TServiceSequenceAbsenceEssai(Journal, ABase));
   FBase->SetServices(&Liste);
 }
 
