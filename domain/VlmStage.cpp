@@ -6,11 +6,18 @@
 #include "domain/RessourcesVieScolaire.h"
 #include "foundation/RessourcesFondation.h"
 #include "domain/VlmEleve.h"
+#include "queries/Requetes_Coordonnees.h"
+#include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_SessionDeStage.h"
 #include "queries/Requetes_Stage.h"
+#include "queries/RequetesVisu_Coordonnees.h"
 #include "queries/RequetesVisu_Eleve.h"
 #include "queries/RequetesVisu_Entreprise.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Filiere.h"
+#include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/UtilitaireFormatage.h"
 #include "tables/teaching/TableTrv_OffreDeStage.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
@@ -243,6 +250,39 @@ Chaine TChaineStage::StrDateNaissanceEleve(uint32_t ANumero) {
 
 Chaine TChaineStage::StrEMailEleve(uint32_t ANumero) {
   return BaseStages()->RequetesVisuEleve()->EmailEleve(LireStageOuLever(ANumero).NumeroEleve);
+}
+
+Chaine TChaineStage::StrAdresseEleve(uint32_t ANumero) {
+  TypeInfosAdresse adresse;
+  BaseStages()->RequetesVisuEleve()->InfosAdresseEleve(LireStageOuLever(ANumero).NumeroEleve, adresse);
+  return adresse.Adresse1 + u" " + adresse.Adresse2 + u" " + adresse.Adresse3 + u" " + adresse.Adresse4 + u"\r\n" +
+         adresse.CodePostal + u" " + adresse.Ville;
+}
+
+Chaine TChaineStage::StrPortableEleve(uint32_t ANumero) {
+  TypeEleve eleve;
+  if (!BaseStages()->XiEleve()->TryLireArticle(LireStageOuLever(ANumero).NumeroEleve, eleve)) return Chaine();
+  return BaseStages()->RequetesVisuCoordonnees()->TelephonePortable(eleve.NumeroCoordonnees, 1);
+}
+
+Chaine TChaineStage::StrFiliereEleve(uint32_t ANumero) {
+  TBaseXiTrv* base = BaseStages();
+  const uint32_t numeroEleve = LireStageOuLever(ANumero).NumeroEleve;
+  if (!base->XiEleve()->ArticleExiste(numeroEleve)) return Chaine();
+  const uint32_t numeroClasse = base->RequetesEleve()->DerniereClasseDEleve(
+      numeroEleve, PremiereDateAnnee(), base->ParametresAnnee()->GetDerniereDate());
+  TypeClasse classe;
+  if (!base->XiClasse()->TryLireArticle(numeroClasse, classe)) return Chaine();
+  return base->XiFiliere()->GetLibelleCourt(classe.NumeroFiliere);
+}
+
+Chaine TChaineStage::StrFormationEleve(uint32_t ANumero) {
+  TypeEleve eleve;
+  TypeMEF mef;
+  if (!BaseStages()->XiEleve()->TryLireArticle(LireStageOuLever(ANumero).NumeroEleve, eleve) ||
+      !BaseStages()->XiMEF()->TryLireArticle(eleve.ScolariteActive.NumeroMEF, mef))
+    return Chaine();
+  return mef.LibelleLong;
 }
 
 Chaine TChaineStage::StrClasseEleve(uint32_t ANumero) {

@@ -78,6 +78,14 @@ class TChaineStage : public TStage {
   static Chaine StrEleve(const TypeStage& AArticle, TypeModeNomEtPrenom AModeNomEtPrenom);
   static Chaine StrDateNaissanceEleve(uint32_t ANumero);
   static Chaine StrEMailEleve(uint32_t ANumero);
+  // Four address lines, CR LF, postcode and town.
+  static Chaine StrAdresseEleve(uint32_t ANumero);
+  // Grouped with spaces; empty for an absent pupil.
+  static Chaine StrPortableEleve(uint32_t ANumero);
+  // The stream of the pupil's class over the school year.
+  static Chaine StrFiliereEleve(uint32_t ANumero);
+  // The long label of the pupil's formation.
+  static Chaine StrFormationEleve(uint32_t ANumero);
   // The pupil's class over the school year; empty for an absent internship.
   static Chaine StrClasseEleve(uint32_t ANumero);
   static Chaine StrSessionDeStage(uint32_t ANumero);

@@ -7,6 +7,10 @@
 #include "domain/tests/ServicesDomaineEssai.h"
 #include "platform/Conversions.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Filiere.h"
+#include "tables/reference/TableTrv_MEF.h"
 #include "tables/teaching/TableTrv_DatesStage.h"
 #include "tables/teaching/TableTrv_OffreDeStage.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
@@ -92,6 +96,33 @@ TEST(TTypeDeStage, UnTypeDUneOffreNeSeSupprimePas) {
   const uint32_t printemps = CreerLigne(*base->XiSessionDeStage(), session);
   EXPECT_TRUE(TTypeDeStage::ArticleReference(libre));
   EXPECT_EQ(Texte(TSessionDeStage::StrTypeDeStage(printemps)), "Découverte");
+}
+
+TEST(TChaineStage, FormationEtFiliereDeLEleve) {
+  TBaseCouranteEssai base(0);
+  TypeMEF mef{};
+  mef.Libelle = u"3EME";
+  mef.LibelleLong = u"Troisième générale";
+  TypeFiliere filiere{};
+  filiere.LibelleCourt = u"GEN";
+  TypeClasse classe{};
+  classe.Nom = u"3A";
+  classe.NumeroFiliere = CreerLigne(*base->XiFiliere(), filiere);
+  const uint32_t numeroClasse = CreerLigne(*base->XiClasse(), classe);
+  TypeEleve eleve{};
+  eleve.Nom = u"Durand";
+  eleve.ScolariteActive.NumeroMEF = CreerLigne(*base->XiMEF(), mef);
+  const uint32_t numeroEleve = CreerLigne(*base->XiEleve(), eleve);
+  base.Appartenance(TypeGenreRessource::Classe, numeroClasse, numeroEleve, EncodeDate(2025, 9, 1),
+                    EncodeDate(2026, 7, 3));
+  const uint32_t stage = Stage(base, numeroEleve, ST_EnCours);
+  const uint32_t sansEleve = Stage(base, 0, ST_EnCours);
+  EXPECT_EQ(Texte(TChaineStage::StrFormationEleve(stage)), "Troisième générale");
+  EXPECT_EQ(Texte(TChaineStage::StrFiliereEleve(stage)), "GEN");
+  EXPECT_EQ(Texte(TChaineStage::StrClasseEleve(stage)), "3A");
+  EXPECT_EQ(Texte(TChaineStage::StrFormationEleve(sansEleve)), "");
+  EXPECT_EQ(Texte(TChaineStage::StrFiliereEleve(sansEleve)), "");
+  EXPECT_EQ(Texte(TChaineStage::StrPortableEleve(sansEleve)), "");
 }
 
 }  // namespace VlmStageTest
