@@ -21,17 +21,9 @@ TBaseXiTrv* BaseDossiers() { return BaseXiVlm::BaseXiCourante(); }
 
 TXiElementDossier* TableElements() { return BaseDossiers() != nullptr ? BaseDossiers()->XiElementDossier() : nullptr; }
 
-// Visits ANumeros in the elements' cursor: the next one is fetched first.
+// Visits ANumeros in the elements' cursor.
 bool VisiterElements(const TCardinalDynArray& ANumeros, const TypeFonctionParcours& ARoutine) {
-  TXiElementDossier* elements = TableElements();
-  if (elements == nullptr) return false;
-  TGardeCurseur garde(elements);
-  for (const uint32_t numero : ANumeros) {
-    if (!elements->ArticleExiste(numero)) continue;
-    elements->GestionCourant()->Acceder(numero);
-    if (ARoutine()) return true;
-  }
-  return false;
+  return OutilsCurseur::VisiterNumeros(TableElements(), ANumeros, ARoutine);
 }
 
 }  // namespace
@@ -49,7 +41,8 @@ bool CreerPourElementDeGenreEtAcceder(uint32_t ANumeroElement, TypeGenreElementD
       [&](IServiceDossier& S) {
         S.CreerPourElementDeGenre(AGenre, ANumeroElement, ANumeroObjetDossier, ANumeroProfesseur, cree);
       });
-  if (fait && BaseDossiers() != nullptr && BaseDossiers()->XiDossier() != nullptr) BaseDossiers()->XiDossier()->GestionCourant()->Acceder(cree);
+  if (fait && BaseDossiers() != nullptr && BaseDossiers()->XiDossier() != nullptr)
+    BaseDossiers()->XiDossier()->GestionCourant()->Acceder(cree);
   return fait;
 }
 
@@ -74,8 +67,8 @@ bool PourChaqueElementDuDossier(uint32_t ANumeroDossier, const TypeFonctionParco
 }
 
 bool PourChaqueElementDuDossierCourant(const TypeFonctionParcours& ARoutine) {
-  return PourChaqueElementDuDossier(OutilsCurseur::NumeroCourant(BaseDossiers() != nullptr ? BaseDossiers()->XiDossier() : nullptr),
-                                    ARoutine);
+  return PourChaqueElementDuDossier(
+      OutilsCurseur::NumeroCourant(BaseDossiers() != nullptr ? BaseDossiers()->XiDossier() : nullptr), ARoutine);
 }
 
 bool PourChaqueElementDeGenre(TypeGenreElementDossier AGenre, uint32_t ANumeroElement,
@@ -86,9 +79,7 @@ bool PourChaqueElementDeGenre(TypeGenreElementDossier AGenre, uint32_t ANumeroEl
 
 int32_t NombreElementsDuDossierCourant() {
   if (TableElements() == nullptr) return 0;
-  return TableElements()
-      ->NumerosElementsDeDossier(OutilsCurseur::NumeroCourant(BaseDossiers()->XiDossier()))
-      .Length();
+  return TableElements()->NumerosElementsDeDossier(OutilsCurseur::NumeroCourant(BaseDossiers()->XiDossier())).Length();
 }
 
 void SupprimerDossiersEnDoubleDesPunitions() {

@@ -12,11 +12,18 @@ class IServicePassageInfirmerie : public virtual IInterface {
   static constexpr TGUID IID = "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}"_guid;
   // The operations in slot order, as both ends of a remote call name them;
   // the methods below are those the program calls.
-  static constexpr const char16_t* cOperations[] = {
-      u"CreerSurModele",         u"ModifierHeureDepart",   u"ModifierHeureRetour",
-      u"ModifierAccompagnateur", u"ModifierCommentaire",   u"ModifierHorsCours",
-      u"ModifierSymptomeMedical", u"ModifierActeMedical",  u"ModifierTypeIntervention",
-      u"ModifierIssueIntervention", u"Supprimer",          u"SupprimerTableau"};
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",
+                                                    u"ModifierHeureDepart",
+                                                    u"ModifierHeureRetour",
+                                                    u"ModifierAccompagnateur",
+                                                    u"ModifierCommentaire",
+                                                    u"ModifierHorsCours",
+                                                    u"ModifierSymptomeMedical",
+                                                    u"ModifierActeMedical",
+                                                    u"ModifierTypeIntervention",
+                                                    u"ModifierIssueIntervention",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau"};
 
   virtual void Supprimer(uint32_t ANumeroPassageInfirmerie) = 0;
 

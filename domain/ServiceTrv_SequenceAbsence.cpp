@@ -61,10 +61,9 @@ TDateTime DureeDeGenre(TypeGenreSequence AGenre) {
 bool CreerEtAcceder(const Chaine& ACodeSeq, const Chaine& AChaineHeureD, const Chaine& AChaineHeureF,
                     TypeGenreSequence AGenre) {
   uint32_t cree = 0;
-  const bool fait = AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceSequenceAbsence,
-                                          u"ServiceTrv_SequenceAbsence.CreerEtAcceder", [&](IServiceSequenceAbsence& S) {
-                                            S.Creer(ACodeSeq, AChaineHeureD, AChaineHeureF, AGenre, cree);
-                                          });
+  const bool fait = AppelService::Appeler(
+      AppelService::ListeServicesCourante(), ServiceSequenceAbsence, u"ServiceTrv_SequenceAbsence.CreerEtAcceder",
+      [&](IServiceSequenceAbsence& S) { S.Creer(ACodeSeq, AChaineHeureD, AChaineHeureF, AGenre, cree); });
   if (fait && TableSequences() != nullptr) TableSequences()->GestionCourant()->Acceder(cree);
   return fait;
 }

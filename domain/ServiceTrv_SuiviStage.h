@@ -10,12 +10,13 @@ class IServiceSuiviStage : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{521257AB-6C71-406E-B0FE-38A94DC84E08}"_guid;
   // The operations in slot order, as both ends of a remote call name them.
-  static constexpr const char16_t* cOperations[] = {
-      u"CreerSurModele",      u"Creer",             u"ModifierDate",
-      u"ModifierObjetDossier", u"ModifierLieuDossier", u"ModifierCommentaire",
-      u"ModifierLettreType",  u"ModifierLettreTypeTableau", u"ModifierSMSType",
-      u"ModifierSMSTypeTableau", u"ModifierMaitreDeStage", u"Supprimer",
-      u"SupprimerTableau"};
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",        u"Creer",
+                                                    u"ModifierDate",          u"ModifierObjetDossier",
+                                                    u"ModifierLieuDossier",   u"ModifierCommentaire",
+                                                    u"ModifierLettreType",    u"ModifierLettreTypeTableau",
+                                                    u"ModifierSMSType",       u"ModifierSMSTypeTableau",
+                                                    u"ModifierMaitreDeStage", u"Supprimer",
+                                                    u"SupprimerTableau"};
 
  protected:
   ~IServiceSuiviStage() = default;

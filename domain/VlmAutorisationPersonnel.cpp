@@ -50,8 +50,8 @@ Chaine TAutorisationPersonnel::StrLibelle(uint32_t ANumero) {
   return table != nullptr && table->TryLireArticle(ANumero, profil) ? profil.Libelle : Chaine();
 }
 
-#define MK_TEST_AUTORISATION(NOM, CHEMIN)                                                             \
-  bool TAutorisationPersonnel::NOM(uint32_t ANumeroPersonnel) {                                       \
+#define MK_TEST_AUTORISATION(NOM, CHEMIN)                                                                \
+  bool TAutorisationPersonnel::NOM(uint32_t ANumeroPersonnel) {                                          \
     return Autorise(ANumeroPersonnel, [](const TypeRubriqueAutorisation& R) { return bool(R.CHEMIN); }); \
   }
 

@@ -16,7 +16,8 @@ TypeReponseConfirmation& Reponse() {
 
 void Journaliser(const Chaine& ADescription, const Chaine& ADetail) {
   const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
-  if (journaux) journaux->AjouterEvenement(u"Base", LoadResString(I_JournalEvenements_RS_PrioriteInfo), ADescription, ADetail, 1);
+  if (journaux)
+    journaux->AjouterEvenement(u"Base", LoadResString(I_JournalEvenements_RS_PrioriteInfo), ADescription, ADetail, 1);
 }
 
 }  // namespace

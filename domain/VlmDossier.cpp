@@ -47,7 +47,7 @@ TColor TDossier::GetCouleurCategorieDossier(uint32_t ANumeroDossier) {
 Chaine TDossier::StrCommentaire(uint32_t ANumeroDossier) {
   TypeDossier dossier;
   return TableDossiers() != nullptr && TableDossiers()->TryLireArticle(ANumeroDossier, dossier) ? dossier.Commentaire
-                                                                                                 : Chaine();
+                                                                                                : Chaine();
 }
 
 Chaine TDossier::StrGenreCategorieDossier(uint32_t ANumeroDossier) {

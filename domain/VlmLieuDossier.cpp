@@ -11,12 +11,14 @@ TBaseXiTrv* BaseLieuxDossier() { return BaseXiVlm::BaseXiCourante(); }
 
 Chaine TLieuDossier::StrNom(uint32_t ANumero) {
   TypeLieuDossier lieu;
-  return BaseLieuxDossier() != nullptr && BaseLieuxDossier()->XiLieuDossier() != nullptr && BaseLieuxDossier()->XiLieuDossier()->TryLireArticle(ANumero, lieu)
+  return BaseLieuxDossier() != nullptr && BaseLieuxDossier()->XiLieuDossier() != nullptr &&
+                 BaseLieuxDossier()->XiLieuDossier()->TryLireArticle(ANumero, lieu)
              ? lieu.Nom
              : Chaine();
 }
 
 TCardinalDynArray TListeLieuDossier::GetTableauArticlesDeGenre(TypeGenreLieuDossier AGenreLieu) {
-  return BaseLieuxDossier() != nullptr && BaseLieuxDossier()->XiLieuDossier() != nullptr ? BaseLieuxDossier()->XiLieuDossier()->NumerosLieuxDeGenre(AGenreLieu)
-                                                                 : TCardinalDynArray();
+  return BaseLieuxDossier() != nullptr && BaseLieuxDossier()->XiLieuDossier() != nullptr
+             ? BaseLieuxDossier()->XiLieuDossier()->NumerosLieuxDeGenre(AGenreLieu)
+             : TCardinalDynArray();
 }

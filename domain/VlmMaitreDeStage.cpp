@@ -13,8 +13,8 @@
 #include "queries/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "queries/RequetesVisu_Coordonnees.h"
 #include "queries/RequetesVisu_Entreprise.h"
-#include "queries/RequetesVisu_Stage.h"
 #include "queries/RequetesVisu_MaitreDeStage.h"
+#include "queries/RequetesVisu_Stage.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/UtilitaireFormatage.h"
@@ -188,7 +188,8 @@ Chaine TChaineMaitreDeStage::StrLoginEnClair(uint32_t ANumero) { return StrLogin
 
 Chaine TChaineMaitreDeStage::StrMotDePasse(uint32_t ANumero, bool AUtiliseMasque) {
   TypeMaitreDeStage maitre;
-  if (!LireMaitre(ANumero, maitre) || BaseMaitres()->RequetesVisuAuthentifiantMaitreDeStage() == nullptr) return Chaine();
+  if (!LireMaitre(ANumero, maitre) || BaseMaitres()->RequetesVisuAuthentifiantMaitreDeStage() == nullptr)
+    return Chaine();
   const Chaine motDePasse = BaseMaitres()->RequetesVisuAuthentifiantMaitreDeStage()->MotDePasseMaitreDeStage(ANumero);
   if (AUtiliseMasque && !motDePasse.empty()) return LoadResString(rsDomaineMasque);
   return motDePasse;
@@ -196,13 +197,15 @@ Chaine TChaineMaitreDeStage::StrMotDePasse(uint32_t ANumero, bool AUtiliseMasque
 
 Chaine TChaineMaitreDeStage::StrAuthentifiantCas(uint32_t ANumero) {
   TypeMaitreDeStage maitre;
-  if (!LireMaitre(ANumero, maitre) || BaseMaitres()->RequetesVisuAuthentifiantMaitreDeStage() == nullptr) return Chaine();
+  if (!LireMaitre(ANumero, maitre) || BaseMaitres()->RequetesVisuAuthentifiantMaitreDeStage() == nullptr)
+    return Chaine();
   return BaseMaitres()->RequetesVisuAuthentifiantMaitreDeStage()->IdentifiantCASMaitreDeStage(ANumero);
 }
 
 Chaine TChaineMaitreDeStage::StrLoginENTEnClair(uint32_t ANumero) {
   TypeMaitreDeStage maitre;
-  if (!LireMaitre(ANumero, maitre) || BaseMaitres()->RequetesVisuAuthentifiantMaitreDeStage() == nullptr) return Chaine();
+  if (!LireMaitre(ANumero, maitre) || BaseMaitres()->RequetesVisuAuthentifiantMaitreDeStage() == nullptr)
+    return Chaine();
   return BaseMaitres()->RequetesVisuAuthentifiantMaitreDeStage()->IdentifiantENTMaitreDeStage(ANumero);
 }
 
@@ -290,15 +293,15 @@ Chaine TChaineRelationStageMaitreDeStage::StrNomPrenomMDS(uint32_t ANumeroStage,
   return NomsDesMaitres(ANumeroStage, ASeparator, false);
 }
 
-Chaine TChaineRelationStageMaitreDeStage::StrNomPrenomMDSAvecFonction(uint32_t ANumeroStage,
-                                                                      const Chaine& ASeparator) {
+Chaine TChaineRelationStageMaitreDeStage::StrNomPrenomMDSAvecFonction(uint32_t ANumeroStage, const Chaine& ASeparator) {
   return NomsDesMaitres(ANumeroStage, ASeparator, true);
 }
 
 Chaine TChaineRelationStageMaitreDeStage::StrTelFixeMDS(uint32_t ANumeroStage, bool AAvecEspaces,
                                                         const Chaine& ASeparator) {
-  return TelephonesDesMaitres(ANumeroStage, ASeparator,
-                              [&](uint32_t AMaitre) { return TChaineMaitreDeStage::StrTelFixe(AMaitre, AAvecEspaces); });
+  return TelephonesDesMaitres(ANumeroStage, ASeparator, [&](uint32_t AMaitre) {
+    return TChaineMaitreDeStage::StrTelFixe(AMaitre, AAvecEspaces);
+  });
 }
 
 Chaine TChaineRelationStageMaitreDeStage::StrFaxMDS(uint32_t ANumeroStage, bool AAvecEspaces,

@@ -3,6 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
+#include "domain/OutilsCurseur.h"
 #include "tables/teaching/TableTrv_NaturePunition.h"
 
 namespace VlmNaturePunition {
@@ -17,14 +18,7 @@ TXiNaturePunition* TableNaturesPunition() {
 }  // namespace
 
 bool PourChaqueNaturePunition(const TypeFonctionParcours& ARoutine) {
-  TXiNaturePunition* natures = TableNaturesPunition();
-  if (natures == nullptr) return false;
-  TGardeCurseur garde(natures);
-  for (const uint32_t numero : *natures) {
-    natures->GestionCourant()->Acceder(numero);
-    if (ARoutine()) return true;
-  }
-  return false;
+  return OutilsCurseur::VisiterTable(TableNaturesPunition(), ARoutine);
 }
 
 uint32_t NumeroNaturePunitionDeGenre(TypeGenrePunition AGenre) {

@@ -3,6 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
+#include "domain/OutilsCurseur.h"
 #include "foundation/BaseCourante.h"
 #include "tables/reference/UtilitaireFormatage.h"
 #include "tables/teaching/TableTrv_NatureSanction.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-TXiNatureSanction* NaturesSanctionDe(TBaseXiTrv* ABase) { return ABase != nullptr ? ABase->XiNatureSanction() : nullptr; }
+TXiNatureSanction* NaturesSanctionDe(TBaseXiTrv* ABase) {
+  return ABase != nullptr ? ABase->XiNatureSanction() : nullptr;
+}
 
 TXiNatureSanction* TableNaturesSanction() { return NaturesSanctionDe(BaseXiVlm::BaseXiCourante()); }
 
@@ -63,8 +66,7 @@ bool TNatureSanction::LeGenreNatureSanctionNumeroEstModifiable(uint32_t ANumero)
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   TXiNatureSanction* natures = NaturesSanctionDe(base);
   TypeNatureSanction nature;
-  if (natures == nullptr || !natures->TryLireArticle(ANumero, nature) || !natures->EstModifiable(ANumero))
-    return false;
+  if (natures == nullptr || !natures->TryLireArticle(ANumero, nature) || !natures->EstModifiable(ANumero)) return false;
   if (nature.GenreSanction == GS_Autre_Sanction) return true;
   if (nature.GenreSanction != GS_Autre_Exclusion) return false;
   for (const uint32_t numero : base->XiSanction()->NumerosSanctionsDeNature(ANumero)) {
@@ -84,14 +86,7 @@ Chaine TNatureSanction::StrLibelle(uint32_t ANumero) {
 namespace VlmNatureSanction {
 
 bool PourChaqueNatureSanction(const TypeFonctionParcours& ARoutine) {
-  TXiNatureSanction* natures = TableNaturesSanction();
-  if (natures == nullptr) return false;
-  TGardeCurseur garde(natures);
-  for (const uint32_t numero : *natures) {
-    natures->GestionCourant()->Acceder(numero);
-    if (ARoutine()) return true;
-  }
-  return false;
+  return OutilsCurseur::VisiterTable(TableNaturesSanction(), ARoutine);
 }
 
 }  // namespace VlmNatureSanction

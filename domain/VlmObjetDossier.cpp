@@ -2,7 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
-#include "domain/GardeCurseur.h"
+#include "domain/OutilsCurseur.h"
 #include "domain/RessourcesVieScolaire.h"
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 
@@ -10,7 +10,9 @@ namespace {
 
 TBaseXiTrv* BaseObjetsDossier() { return BaseXiVlm::BaseXiCourante(); }
 
-TXiObjetDossier* TableObjets() { return BaseObjetsDossier() != nullptr ? BaseObjetsDossier()->XiObjetDossier() : nullptr; }
+TXiObjetDossier* TableObjets() {
+  return BaseObjetsDossier() != nullptr ? BaseObjetsDossier()->XiObjetDossier() : nullptr;
+}
 
 }  // namespace
 
@@ -32,19 +34,13 @@ namespace VlmObjetDossier {
 bool PourChaqueObjetDossierDeCategorie(const TypeFonctionParcours& ARoutine, TypeGenreCategorieDossier AGenre) {
   TXiObjetDossier* objets = TableObjets();
   if (objets == nullptr) return false;
-  TGardeCurseur garde(objets);
-  for (const uint32_t numero : objets->NumerosObjetsDeCategorie(AGenre)) {
-    if (!objets->ArticleExiste(numero)) continue;
-    objets->GestionCourant()->Acceder(numero);
-    if (ARoutine()) return true;
-  }
-  return false;
+  return OutilsCurseur::VisiterNumeros(objets, objets->NumerosObjetsDeCategorie(AGenre), ARoutine);
 }
 
 TColor CouleurObjetDossier(uint32_t ANumero) {
   TypeObjetDossier objet;
   return TableObjets() != nullptr && TableObjets()->TryLireArticle(ANumero, objet) ? objet.Couleur
-                                                                                    : TXiObjetDossier::cCouleurBlanche;
+                                                                                   : TXiObjetDossier::cCouleurBlanche;
 }
 
 Chaine StrCategorieDossier(TypeGenreCategorieDossier AGenre) {

@@ -5,8 +5,8 @@
 #include "domain/RessourcesVieScolaire.h"
 #include "domain/VlmEleve.h"
 #include "domain/VlmPeriodeNotation.h"
-#include "queries/Requetes_Eleve.h"
 #include "queries/RequetesVisuVlm_Classe.h"
+#include "queries/Requetes_Eleve.h"
 #include "tables/reference/UtilitaireFormatage.h"
 #include "tables/teaching/TableTrv_ActeMedical.h"
 #include "tables/teaching/TableTrv_SymptomeMedical.h"
@@ -50,13 +50,12 @@ TypeListeCardinal TPassageInfirmerie::ListePassagesInfirmerieDEleve(uint32_t ANu
   return passages;
 }
 
-int32_t TPassageInfirmerie::NombreDePassageInfirmerieDeLEleveSurLaPeriode(uint32_t ANumeroEleve,
-                                                                          TDateTime ADateDebut, TDateTime ADateFin) {
+int32_t TPassageInfirmerie::NombreDePassageInfirmerieDeLEleveSurLaPeriode(uint32_t ANumeroEleve, TDateTime ADateDebut,
+                                                                          TDateTime ADateFin) {
   return ListePassagesInfirmerieDEleve(ANumeroEleve, ADateDebut, ADateFin).Count();
 }
 
-Chaine TChainePassageInfirmerie::StrEleve(const TypePassageInfirmerie& AArticle,
-                                          TypeModeNomEtPrenom AModeNomEtPrenom) {
+Chaine TChainePassageInfirmerie::StrEleve(const TypePassageInfirmerie& AArticle, TypeModeNomEtPrenom AModeNomEtPrenom) {
   return VlmEleve::StrNomEleve(AArticle.NumeroEleve, AModeNomEtPrenom);
 }
 
@@ -87,9 +86,9 @@ Chaine TChainePassageInfirmerie::StrClasse(uint32_t ANumero) {
 }
 
 Chaine TChainePassageInfirmerie::StrDate(const TypePassageInfirmerie& AArticle) {
-  Chaine texte = LoadResString(rsDomainePassageLe) + u" " +
-                 FormatDateTime(UtilitaireFormatage::TUtilitaireDate::GetFormatDateCourt(true, false),
-                                AArticle.HeureDepart);
+  Chaine texte =
+      LoadResString(rsDomainePassageLe) + u" " +
+      FormatDateTime(UtilitaireFormatage::TUtilitaireDate::GetFormatDateCourt(true, false), AArticle.HeureDepart);
   if (AArticle.HeureRetour != 0)
     texte += u" " + LoadResString(rsDomaineDe) + u" " + HeureEtMinutes(AArticle.HeureDepart) + u" " +
              LoadResString(rsDomaineA) + u" " + HeureEtMinutes(AArticle.HeureRetour);

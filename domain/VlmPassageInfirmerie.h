@@ -21,7 +21,7 @@ class TPassageInfirmerie {
   static TypeListeCardinal ListePassagesInfirmerieDEleve(uint32_t ANumeroEleve, TDateTime ADateDebut,
                                                          TDateTime ADateFin);
   static int32_t NombreDePassageInfirmerieDeLEleveSurLaPeriode(uint32_t ANumeroEleve, TDateTime ADateDebut,
-                                                                TDateTime ADateFin);
+                                                               TDateTime ADateFin);
 };
 
 class TChainePassageInfirmerie : public TPassageInfirmerie {

@@ -158,14 +158,7 @@ int32_t TPunition::NombreExclusionCoursDEleveSurLaPeriode(uint32_t ANumeroEleve,
 namespace VlmPunition {
 
 bool PourChaquePunition(const TypeFonctionParcours& ARoutine) {
-  TXiPunition* table = TablePunitions();
-  if (table == nullptr) return false;
-  TGardeCurseur garde(table);
-  for (const uint32_t numero : *table) {
-    table->GestionCourant()->Acceder(numero);
-    if (ARoutine()) return true;
-  }
-  return false;
+  return OutilsCurseur::VisiterTable(TablePunitions(), ARoutine);
 }
 
 int32_t NombreExclusionsDeLEleveCourantSurLaPeriode(TDateTime ADateDebut, TDateTime ADateFin) {
@@ -198,7 +191,9 @@ void InitialiserCriteresExtraction() {
   InitialiserCriteres(CriteresSurProgrammation(), false);
 }
 
-void ViderCriteresExtraction(TypeCriteresExtractionPunition& ACriteres) { ACriteres = TypeCriteresExtractionPunition{}; }
+void ViderCriteresExtraction(TypeCriteresExtractionPunition& ACriteres) {
+  ACriteres = TypeCriteresExtractionPunition{};
+}
 
 void CorrigerPunitionsApresChargement(const TypeVersion& AVersion, TNetBase* ANetBase) {
   TBaseXiTrv* base = BasePunitions();

@@ -123,8 +123,8 @@ TypeListeCardinal TSanction::ListeExclusionDemiPensionDEleve(uint32_t ANumeroEle
 TypeListeCardinal TSanction::ListeExclusionTemporaireDEleve(uint32_t ANumeroEleve, uint32_t APlaceDebut,
                                                             uint32_t APlaceFin) {
   TypeListeCardinal exclusions;
-  const TypeListeCardinal datees = ListeExclusionDEleveDeGenre(ANumeroEleve, APlaceDebut, APlaceFin,
-                                                               GS_ExclusionTemporaire);
+  const TypeListeCardinal datees =
+      ListeExclusionDEleveDeGenre(ANumeroEleve, APlaceDebut, APlaceFin, GS_ExclusionTemporaire);
   TRequetesPlaces* places = BaseSanctions() != nullptr ? BaseSanctions()->RequetesPlaces() : nullptr;
   for (int32_t i = 0; i < datees.Count(); ++i) {
     TypeSanction sanction;
@@ -156,14 +156,7 @@ Chaine TSanction::StrDuree(uint32_t ANumero) {
 namespace VlmSanction {
 
 bool PourChaqueSanction(const TypeFonctionParcours& ARoutine) {
-  TXiSanction* table = TableSanctions();
-  if (table == nullptr) return false;
-  TGardeCurseur garde(table);
-  for (const uint32_t numero : *table) {
-    table->GestionCourant()->Acceder(numero);
-    if (ARoutine()) return true;
-  }
-  return false;
+  return OutilsCurseur::VisiterTable(TableSanctions(), ARoutine);
 }
 
 TypeCriteresExtractionSanction& CriteresExtraction() {

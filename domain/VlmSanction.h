@@ -39,8 +39,8 @@ class TSanction {
   static bool EstUneExclusionInternat(uint32_t ANumero);
   static bool AUneLettreEnvoyee(uint32_t ANumero);
   // The pupil's sanctions of that kind whose days meet those of the places.
-  static TypeListeCardinal ListeExclusionDEleveDeGenre(uint32_t ANumeroEleve, uint32_t APlaceDebut,
-                                                       uint32_t APlaceFin, TypeGenreSanction AGenreSanction);
+  static TypeListeCardinal ListeExclusionDEleveDeGenre(uint32_t ANumeroEleve, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                                       TypeGenreSanction AGenreSanction);
   static TypeListeCardinal ListeExclusionInternatDEleve(uint32_t ANumeroEleve, uint32_t APlaceDebut,
                                                         uint32_t APlaceFin);
   static TypeListeCardinal ListeExclusionDemiPensionDEleve(uint32_t ANumeroEleve, uint32_t APlaceDebut,

@@ -4,15 +4,15 @@
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
 #include "domain/RessourcesVieScolaire.h"
-#include "foundation/RessourcesFondation.h"
 #include "domain/VlmEleve.h"
+#include "foundation/RessourcesFondation.h"
+#include "queries/RequetesVisu_Coordonnees.h"
+#include "queries/RequetesVisu_Eleve.h"
+#include "queries/RequetesVisu_Entreprise.h"
 #include "queries/Requetes_Coordonnees.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_SessionDeStage.h"
 #include "queries/Requetes_Stage.h"
-#include "queries/RequetesVisu_Coordonnees.h"
-#include "queries/RequetesVisu_Eleve.h"
-#include "queries/RequetesVisu_Entreprise.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -32,7 +32,9 @@ TBaseXiTrv* BaseStages() { return BaseXiVlm::BaseXiCourante(); }
 TXiStage* TableStages() { return BaseStages() != nullptr ? BaseStages()->XiStage() : nullptr; }
 
 TDateTime PremiereDateAnnee() {
-  return BaseStages() != nullptr && BaseStages()->ParametresAnnee() != nullptr ? BaseStages()->ParametresAnnee()->GetPremiereDate() : 0;
+  return BaseStages() != nullptr && BaseStages()->ParametresAnnee() != nullptr
+             ? BaseStages()->ParametresAnnee()->GetPremiereDate()
+             : 0;
 }
 
 TypeStage LireStageOuLever(uint32_t ANumero) {
@@ -106,7 +108,8 @@ bool TTypeDeStage::ArticleReference(uint32_t ANumero) {
 }
 
 bool TTypeDeStage::SuppressionArticleImpossible(uint32_t ANumero) {
-  return (BaseStages() != nullptr && !BaseStages()->XiTypeDeStage()->EstSupprimable(ANumero)) || ArticleReference(ANumero);
+  return (BaseStages() != nullptr && !BaseStages()->XiTypeDeStage()->EstSupprimable(ANumero)) ||
+         ArticleReference(ANumero);
 }
 
 TypeListeCardinal TTypeDeStage::GetListeArticleSelonLibelle() {
@@ -116,8 +119,9 @@ TypeListeCardinal TTypeDeStage::GetListeArticleSelonLibelle() {
 
 Chaine TTypeDeStage::StrLibelle(uint32_t ANumero) {
   TypeTypeDeStage type;
-  return ANumero != 0 && BaseStages() != nullptr && BaseStages()->XiTypeDeStage()->TryLireArticle(ANumero, type) ? type.Libelle
-                                                                                                     : Chaine();
+  return ANumero != 0 && BaseStages() != nullptr && BaseStages()->XiTypeDeStage()->TryLireArticle(ANumero, type)
+             ? type.Libelle
+             : Chaine();
 }
 
 // ------------------------------------------------------------ TSessionDeStage
@@ -188,8 +192,9 @@ TypeListeCardinal TSujetDeStage::GetListeArticleSelonLibelle() {
 
 Chaine TSujetDeStage::StrLibelle(uint32_t ANumero) {
   TypeSujetDeStage sujet;
-  return ANumero != 0 && BaseStages() != nullptr && BaseStages()->XiSujetDeStage()->TryLireArticle(ANumero, sujet) ? sujet.Libelle
-                                                                                                       : Chaine();
+  return ANumero != 0 && BaseStages() != nullptr && BaseStages()->XiSujetDeStage()->TryLireArticle(ANumero, sujet)
+             ? sujet.Libelle
+             : Chaine();
 }
 
 bool TSujetDeStage::ArticleReference(uint32_t ANumero) {
@@ -269,8 +274,8 @@ Chaine TChaineStage::StrFiliereEleve(uint32_t ANumero) {
   TBaseXiTrv* base = BaseStages();
   const uint32_t numeroEleve = LireStageOuLever(ANumero).NumeroEleve;
   if (!base->XiEleve()->ArticleExiste(numeroEleve)) return Chaine();
-  const uint32_t numeroClasse = base->RequetesEleve()->DerniereClasseDEleve(
-      numeroEleve, PremiereDateAnnee(), base->ParametresAnnee()->GetDerniereDate());
+  const uint32_t numeroClasse = base->RequetesEleve()->DerniereClasseDEleve(numeroEleve, PremiereDateAnnee(),
+                                                                            base->ParametresAnnee()->GetDerniereDate());
   TypeClasse classe;
   if (!base->XiClasse()->TryLireArticle(numeroClasse, classe)) return Chaine();
   return base->XiFiliere()->GetLibelleCourt(classe.NumeroFiliere);
@@ -348,14 +353,13 @@ Chaine TChaineStage::StrEntreprise(uint32_t ANumero) {
 }
 
 Chaine TChaineStage::StrActiviteEntreprise(uint32_t ANumero) {
-  return BaseStages()->RequetesVisuEntreprise()->DomaineProfessionnelEntreprise(LireStageOuLever(ANumero).NumeroEntreprise);
+  return BaseStages()->RequetesVisuEntreprise()->DomaineProfessionnelEntreprise(
+      LireStageOuLever(ANumero).NumeroEntreprise);
 }
 
-#define MK_CHAINE_ENTREPRISE(NOM, APPEL)                                                      \
-  Chaine TChaineStage::NOM(uint32_t ANumero) {                                                \
-    return ChaineDeStage(ANumero, [](const TypeStage& S) {                                    \
-      return BaseStages()->RequetesVisuEntreprise()->APPEL;                                         \
-    });                                                                                       \
+#define MK_CHAINE_ENTREPRISE(NOM, APPEL)                                                                             \
+  Chaine TChaineStage::NOM(uint32_t ANumero) {                                                                       \
+    return ChaineDeStage(ANumero, [](const TypeStage& S) { return BaseStages()->RequetesVisuEntreprise()->APPEL; }); \
   }
 
 MK_CHAINE_ENTREPRISE(StrAdresse1, Adresse1Entreprise(S.NumeroEntreprise))

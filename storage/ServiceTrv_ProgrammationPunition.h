@@ -17,11 +17,20 @@ class IServiceProgrammationPunition : public virtual IInterface {
   static constexpr TGUID IID = "{BC54040A-453D-4FA4-B8D6-71449E9C7746}"_guid;
   // The operations in slot order, as both ends of a remote call name them;
   // the methods below are those the program calls.
-  static constexpr const char16_t* cOperations[] = {
-      u"CreerSurModele",      u"Creer",          u"ModifierDateExecution",       u"ModifierPlaceExecution",
-      u"ModifierDureeExecution", u"ModifierLieu", u"ModifierSurveillants",      u"ModifierSurveillantsTableau",
-      u"ModifierDateRealisation", u"ModifierEtat", u"ModifierCommentaire",      u"ModifierReportPunition",
-      u"Supprimer",           u"SupprimerTableau"};
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele",
+                                                    u"Creer",
+                                                    u"ModifierDateExecution",
+                                                    u"ModifierPlaceExecution",
+                                                    u"ModifierDureeExecution",
+                                                    u"ModifierLieu",
+                                                    u"ModifierSurveillants",
+                                                    u"ModifierSurveillantsTableau",
+                                                    u"ModifierDateRealisation",
+                                                    u"ModifierEtat",
+                                                    u"ModifierCommentaire",
+                                                    u"ModifierReportPunition",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau"};
   // An implementation that does not offer it raises the abstract-operation
   // error, which the callers take as a refusal.
   virtual void CreerSurModele(TypeProgrammationPunition& AProgrammationPunition, uint32_t& ANumeroCree);

@@ -120,7 +120,7 @@ TEST(VlmGlobaleGrilleAbsence, DernierJourOuvreAvant) {
   } cas[] = {
       {EncodeDate(2026, 3, 16), EncodeDate(2026, 3, 13)},  // Monday after a holiday Saturday
       {EncodeDate(2026, 3, 12), EncodeDate(2026, 3, 11)},
-      {EncodeDate(2025, 9, 1), EncodeDate(2025, 9, 1)},    // the year's first day
+      {EncodeDate(2025, 9, 1), EncodeDate(2025, 9, 1)},  // the year's first day
       {EncodeDate(2025, 9, 2), EncodeDate(2025, 9, 1)},
       {EncodeDate(2025, 8, 20), EncodeDate(2025, 8, 20)},
   };

@@ -111,7 +111,9 @@ class TServiceDossierEssai : public TServiceVieScolaireEssai, public IServiceDos
     Noter("Dossier.SupprimerTableau " + TexteTableauEssai(ATableau) + " " + Nombre(AOption));
     return ResultatTableau();
   }
-  void SupprimerDossiersComportementDePlusDUnAn() override { Noter("Dossier.SupprimerDossiersComportementDePlusDUnAn"); }
+  void SupprimerDossiersComportementDePlusDUnAn() override {
+    Noter("Dossier.SupprimerDossiersComportementDePlusDUnAn");
+  }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -218,8 +220,7 @@ class TServiceSequenceAbsenceEssai : public TServiceVieScolaireEssai, public ISe
   }
   void Creer(const Chaine& ACode, const Chaine& AHeureD, const Chaine& AHeureF, TypeGenreSequence AGenre,
              uint32_t& ANumeroCree) override {
-    Noter("SequenceAbsence.Creer " + Texte(ACode) + " " + Texte(AHeureD) + " " + Texte(AHeureF) + " " +
-          Nombre(AGenre));
+    Noter("SequenceAbsence.Creer " + Texte(ACode) + " " + Texte(AHeureD) + " " + Texte(AHeureF) + " " + Nombre(AGenre));
     TypeSequenceAbsence sequence{};
     sequence.CodeSequence = ACode;
     sequence.ChaineHeureDebut = AHeureD;

@@ -78,7 +78,8 @@ TEST(TAutorisationPersonnel, ChaqueTestLitSonChampDuBlocInternet) {
   int i = 0;
   for (const auto& c : cas) {
     const Chaine suffixe = IntToStr(++i);
-    const uint32_t web = Personnel(base, (u"Web" + suffixe).c_str(), Profil(base, (u"w" + suffixe).c_str(), MCP_Net, c.Regler));
+    const uint32_t web =
+        Personnel(base, (u"Web" + suffixe).c_str(), Profil(base, (u"w" + suffixe).c_str(), MCP_Net, c.Regler));
     // Allowed in the client application only: the web is still closed.
     const uint32_t client =
         Personnel(base, (u"Client" + suffixe).c_str(), Profil(base, (u"c" + suffixe).c_str(), MCP_Viramel, c.Regler));

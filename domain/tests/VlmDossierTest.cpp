@@ -95,8 +95,8 @@ TEST(TDossier, DossiersDUnePeriode) {
   const uint32_t premier = Dossier(base, eleve, EncodeDate(2026, 3, 2) + 0.3);
   const uint32_t dernier = Dossier(base, eleve, EncodeDate(2026, 3, 6) + 14.0 / 24);
   Dossier(base, eleve, EncodeDate(2026, 3, 7));
-  EXPECT_EQ(TexteTableauEssai(TDossier::ListeDossiersDEleve(eleve, EncodeDate(2026, 3, 2), EncodeDate(2026, 3, 6))
-                                  .VersTableau()),
+  EXPECT_EQ(TexteTableauEssai(
+                TDossier::ListeDossiersDEleve(eleve, EncodeDate(2026, 3, 2), EncodeDate(2026, 3, 6)).VersTableau()),
             TexteTableauEssai({premier, dernier}));
   EXPECT_EQ(TDossier::ListeDossiersDEleve(eleve).Count(), 4);
   EXPECT_EQ(TDossier::ListeDossiersDEleve(eleve).Element(0), avant);
@@ -107,9 +107,12 @@ TEST(TDossier, CouleursEtLibellesDesCategories) {
     TypeGenreCategorieDossier Categorie;
     TColor Couleur;
     const char* Libelle;
-  } cas[] = {{CD_Comportement, 0x8080E0, "Comportement"}, {CD_Sante, 0x64CA6D, "Santé"},
-             {CD_Social, 0xE3A484, "Famille / Social"},   {CD_Divers, 0x7EA6F4, "Divers"},
-             {CD_Stage, 0xFFFFFF, ""},                    {CD_Aucun, 0xFFFFFF, ""}};
+  } cas[] = {{CD_Comportement, 0x8080E0, "Comportement"},
+             {CD_Sante, 0x64CA6D, "Santé"},
+             {CD_Social, 0xE3A484, "Famille / Social"},
+             {CD_Divers, 0x7EA6F4, "Divers"},
+             {CD_Stage, 0xFFFFFF, ""},
+             {CD_Aucun, 0xFFFFFF, ""}};
   TBaseCouranteEssai base(0);
   const uint32_t eleve = base.Eleve(u"Durand");
   for (const auto& c : cas) {

@@ -65,11 +65,9 @@ TEST(TChaineRelationStageMaitreDeStage, NomsParRangTelephonesParNumero) {
   const uint32_t stage = stages.Stage(base.Eleve(u"Durand"));
   stages.Relation(stage, a, 2);
   stages.Relation(stage, b, 1);
-  EXPECT_EQ(Texte(TChaineRelationStageMaitreDeStage::StrNomPrenomMDS(stage, u", ")),
-            Texte(Nom(b) + u", " + Nom(a)));
+  EXPECT_EQ(Texte(TChaineRelationStageMaitreDeStage::StrNomPrenomMDS(stage, u", ")), Texte(Nom(b) + u", " + Nom(a)));
   EXPECT_NE(Texte(Nom(a)), "");
-  EXPECT_EQ(Texte(TChaineRelationStageMaitreDeStage::StrTelFixeMDS(stage, false, u" / ")),
-            "0102030405 / 0607080910");
+  EXPECT_EQ(Texte(TChaineRelationStageMaitreDeStage::StrTelFixeMDS(stage, false, u" / ")), "0102030405 / 0607080910");
   EXPECT_EQ(Texte(TChaineRelationStageMaitreDeStage::StrNomPrenomMDS(0, u", ")), "");
 }
 
@@ -154,11 +152,11 @@ TEST(ServiceTrv_MaitreDeStage, Enveloppes) {
   EXPECT_TRUE(ServiceTrv_MaitreDeStage::ModifierLoginCAS(3, login));
   services.Journal.Reponse = TypeReponseServiceEssai::Exception;
   EXPECT_FALSE(ServiceTrv_MaitreDeStage::ModifierSMSAutorise(3, false));
-  EXPECT_EQ(services.Appels(), (std::vector<std::string>{
-                                   "MaitreDeStage.ModifierDestinataireCourrier 3 1",
-                                   "MaitreDeStage.ModifierDestinataireBulletin 3 0",
-                                   "MaitreDeStage.ModifierSMSAutorise 3 1", "MaitreDeStage.ModifierLoginCAS 3 136",
-                                   "MaitreDeStage.ModifierSMSAutorise 3 0"}));
+  EXPECT_EQ(services.Appels(),
+            (std::vector<std::string>{"MaitreDeStage.ModifierDestinataireCourrier 3 1",
+                                      "MaitreDeStage.ModifierDestinataireBulletin 3 0",
+                                      "MaitreDeStage.ModifierSMSAutorise 3 1", "MaitreDeStage.ModifierLoginCAS 3 136",
+                                      "MaitreDeStage.ModifierSMSAutorise 3 0"}));
 }
 
 }  // namespace VlmMaitreDeStageTest

@@ -9,10 +9,10 @@
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesVieScolaireEssai.h"
 #include "platform/Conversions.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_ActeMedical.h"
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/TableTrv_SymptomeMedical.h"
-#include "tables/reference/tests/LignesEssai.h"
 
 namespace VlmPassageInfirmerieTest {
 

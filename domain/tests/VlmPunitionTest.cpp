@@ -34,8 +34,8 @@ uint32_t Nature(TBaseCouranteEssai& ABase, const char16_t* ALibelle, TypeGenrePu
   return CreerLigne(*ABase->XiNaturePunition(), nature);
 }
 
-uint32_t Punition(TBaseCouranteEssai& ABase, uint32_t AEleve, uint32_t ANature, TDateTime ADemande,
-                  uint32_t APlace = 0, uint32_t AMatiere = 0, uint32_t AProfesseur = 0, uint32_t AObjet = 0) {
+uint32_t Punition(TBaseCouranteEssai& ABase, uint32_t AEleve, uint32_t ANature, TDateTime ADemande, uint32_t APlace = 0,
+                  uint32_t AMatiere = 0, uint32_t AProfesseur = 0, uint32_t AObjet = 0) {
   TypePunition punition{};
   punition.NumeroEleve = AEleve;
   punition.NumeroNaturePunition = ANature;
@@ -73,11 +73,10 @@ TEST(VlmPunition, CorrectionsQuandLaBaseDemandeUneConversion) {
 
   ListeNetBases::NetBase(0)->DebuterOperation(3);
   VlmPunition::CorrigerPunitionsApresChargement(CreerVersion({11, 0}), ListeNetBases::NetBase(0));
-  EXPECT_EQ(services.Appels(), (std::vector<std::string>{"Punition.ModifierNature " + N(avecPlace) + " " + N(predefinie),
-                                                         "Punition.ModifierNature " + N(avecMatiere) + " " +
-                                                             N(predefinie),
-                                                         "ProgrammationPunition.CreerSurModele " +
-                                                             N(sansProgrammation)}));
+  EXPECT_EQ(services.Appels(),
+            (std::vector<std::string>{"Punition.ModifierNature " + N(avecPlace) + " " + N(predefinie),
+                                      "Punition.ModifierNature " + N(avecMatiere) + " " + N(predefinie),
+                                      "ProgrammationPunition.CreerSurModele " + N(sansProgrammation)}));
   // Each change journaled.
   EXPECT_EQ(journaux.Lignes().size(), 3u);
 }
@@ -101,8 +100,8 @@ TEST(VlmPunition, DossiersCreesSousLaVersion9008) {
   VlmPunition::CorrigerPunitionsApresChargement(CreerVersion({9, 0, 0, 8}), nullptr);
   EXPECT_TRUE(services.Appels().empty());
   VlmPunition::CorrigerPunitionsApresChargement(CreerVersion({9, 0, 0, 7}), nullptr);
-  EXPECT_EQ(services.Appels(), (std::vector<std::string>{"Dossier.CreerPourElementDeGenre 3 " + N(grave) + " " +
-                                                         N(obligatoire) + " 0"}));
+  EXPECT_EQ(services.Appels(),
+            (std::vector<std::string>{"Dossier.CreerPourElementDeGenre 3 " + N(grave) + " " + N(obligatoire) + " 0"}));
 }
 
 TEST(TPunition, SecondeNatureDExclusionGardee) {
@@ -120,10 +119,10 @@ TEST(TPunition, SecondeNatureDExclusionGardee) {
   Punition(base, eleve, retenue, jour, 0, 0, 0);
   EXPECT_EQ(VlmNaturePunition::NumeroNaturePunitionDeGenre(GP_ExclusionCours), exclusion);
   EXPECT_EQ(VlmNaturePunition::NumeroNaturePunitionDeGenre(GP_TIG), 0u);
-  EXPECT_EQ(TexteTableauEssai(
-                TPunition::ListePunitionsDEleveHorsExclusionDonneeParProfesseurALaDate(eleve, professeur, jour)
-                    .VersTableau()),
-            TexteTableauEssai({parRenvoi, parRetenue}));
+  EXPECT_EQ(
+      TexteTableauEssai(TPunition::ListePunitionsDEleveHorsExclusionDonneeParProfesseurALaDate(eleve, professeur, jour)
+                            .VersTableau()),
+      TexteTableauEssai({parRenvoi, parRetenue}));
   EXPECT_TRUE(TPunition::EstUneExclusion(parRenvoi));
   EXPECT_FALSE(TPunition::EstUneExclusion(parRetenue));
   EXPECT_FALSE(TPunition::EstUneExclusion(Punition(base, eleve, 99, jour)));

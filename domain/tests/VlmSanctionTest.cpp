@@ -97,10 +97,10 @@ TEST(TSanction, TexteDeLaDuree) {
     TypeGenreDureeSanction Genre;
     const char* Attendu;
   } cas[] = {
-      {temporaire, 1, DS_Jour, "1 jour"},          {temporaire, 3, DS_Jour, "3 jours"},
-      {internat, 3, DS_Jour, "3 nuits"},           {internat, 1, DS_Jour, "1 nuit"},
-      {temporaire, 0.5f, DS_Jour, "1/2 journée"},  {temporaire, 1.5f, DS_Semaine, "1,5 semaine"},
-      {temporaire, 2, DS_Semaine, "2 semaines"},   {temporaire, 2, DS_Mois, "2 mois"},
+      {temporaire, 1, DS_Jour, "1 jour"},         {temporaire, 3, DS_Jour, "3 jours"},
+      {internat, 3, DS_Jour, "3 nuits"},          {internat, 1, DS_Jour, "1 nuit"},
+      {temporaire, 0.5f, DS_Jour, "1/2 journée"}, {temporaire, 1.5f, DS_Semaine, "1,5 semaine"},
+      {temporaire, 2, DS_Semaine, "2 semaines"},  {temporaire, 2, DS_Mois, "2 mois"},
   };
   for (const auto& c : cas)
     EXPECT_EQ(Texte(TSanction::StrDuree(Sanction(base, eleve, c.Nature, 0, c.Duree, c.Genre))), c.Attendu);
@@ -158,8 +158,8 @@ TEST(VlmSanction, DepersonnalisationSansEcranPuisAvecOui) {
   VlmSanction::ProposerDepersonnalisationDesSanctionsDePlusDUnAn();
   VlmConfirmation::InstallerReponse(nullptr);
   EXPECT_EQ(questions.size(), 1u);
-  EXPECT_EQ(services.Appels(), (std::vector<std::string>{"Sanction.DepersonnaliserTableau [" +
-                                                         std::to_string(ancienne) + "] 1"}));
+  EXPECT_EQ(services.Appels(),
+            (std::vector<std::string>{"Sanction.DepersonnaliserTableau [" + std::to_string(ancienne) + "] 1"}));
   EXPECT_NE(journaux.Lignes().back().find("1 sanctions de plus d'un an ont été supprimées."), std::string::npos);
 }
 
@@ -175,8 +175,9 @@ TEST(VlmSanction, DatesRameneesAuJourApresChargement) {
   EXPECT_TRUE(services.Appels().empty());
   VlmSanction::CorrigerSanctionsApresChargement(Type_ProduitMorvaneKelsa::CreerVersion({11, 0, 0, 8}), nullptr);
   const std::string jour = std::to_string(EncodeDate(2026, 3, 2));
-  EXPECT_EQ(services.Appels(), (std::vector<std::string>{"Sanction.ModifierDateDebut " + std::to_string(heure) + " " + jour,
-                                                         "Sanction.ModifierDateFin " + std::to_string(heure) + " " + jour}));
+  EXPECT_EQ(services.Appels(),
+            (std::vector<std::string>{"Sanction.ModifierDateDebut " + std::to_string(heure) + " " + jour,
+                                      "Sanction.ModifierDateFin " + std::to_string(heure) + " " + jour}));
   EXPECT_EQ(journaux.Lignes().size(), 1u);
 }
 
