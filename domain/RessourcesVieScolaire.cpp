@@ -15,7 +15,6 @@ const TResourceString rsDomaineIssueRetourClasse{"domaine.IssueRetourClasse", u"
 const TResourceString rsDomaineIssueRetourDomicile{"domaine.IssueRetourDomicile", u"Retour au domicile"};
 
 const TResourceString rsDomaineInterrompuLe{"domaine.InterrompuLe", u"Interrompu le"};
-const TResourceString rsDomaineSans{"domaine.Sans", u"Sans"};
 const TResourceString rsDomaineStagePrevu{"domaine.StagePrevu", u"prévu"};
 const TResourceString rsDomaineStageEnCours{"domaine.StageEnCours", u"En cours"};
 const TResourceString rsDomaineStageInterrompu{"domaine.StageInterrompu", u"Interrompu"};

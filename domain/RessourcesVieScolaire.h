@@ -23,7 +23,6 @@ extern const TResourceString rsDomaineIssueRetourDomicile;
 
 // ---- Internships
 extern const TResourceString rsDomaineInterrompuLe;
-extern const TResourceString rsDomaineSans;
 extern const TResourceString rsDomaineStagePrevu;
 extern const TResourceString rsDomaineStageEnCours;
 extern const TResourceString rsDomaineStageInterrompu;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <map>
 
-#include "domain/Type_DatePeriode.h"
+#include "domain/VlmAbsenceEleve.h"
 #include "domain/VlmOutilsBase.h"
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"

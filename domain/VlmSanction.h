@@ -6,7 +6,7 @@
 // main thread only.
 #include <cstdint>
 
-#include "domain/Type_DatePeriode.h"
+#include "domain/VlmAbsenceEleve.h"
 #include "domain/VlmOutilsBase.h"
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"

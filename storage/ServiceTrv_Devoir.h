@@ -15,6 +15,9 @@ class IServiceDevoir : public virtual IInterface {
   static constexpr TGUID IID = "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}"_guid;
   // Sets the assessment's ModificationClient.
   virtual void ModifierModificationClient(uint32_t ANumeroDevoir, bool AModificationClient) = 0;
+  // Sets the assessment's own service.
+  virtual void ModifierService(uint32_t ANumeroDevoir, uint32_t ANumeroService) = 0;
+  virtual void Supprimer(uint32_t ANumeroDevoir) = 0;
 
  protected:
   ~IServiceDevoir() = default;

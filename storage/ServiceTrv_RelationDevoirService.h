@@ -16,6 +16,10 @@ class IServiceRelationDevoirService : public virtual IInterface {
   virtual void AffecterDevoirAuService(uint32_t ANumeroDevoir, uint32_t ANumeroService,
                                        uint32_t ANumeroPeriodePrincipale, uint32_t ANumeroPeriodeSecondaire,
                                        uint32_t& ANumeroCree) = 0;
+  // Moves the link to another service.
+  virtual void ModifierService(uint32_t ANumeroRelationDevoirService, uint32_t ANumeroService) = 0;
+  // Deletes the link.
+  virtual void Detruire(uint32_t ANumeroRelationDevoirService) = 0;
 
  protected:
   ~IServiceRelationDevoirService() = default;

@@ -224,6 +224,10 @@ class TServiceRelationPeriodeNotationServiceEssai : public TServiceEssai,
   void ModifierPeriodeActive(uint32_t ANumero, bool AActive) override {
     Noter("PeriodeService.ModifierPeriodeActive " + std::to_string(ANumero) + " " + (AActive ? "1" : "0"));
   }
+  void Creer(uint32_t, uint32_t, uint32_t&) override { Noter("PeriodeService.Creer"); }
+  void ModifierUniquementNotesSupA10(uint32_t, bool) override { Noter("PeriodeService.ModifierUniquementNotesSupA10"); }
+  void ModifierCoefficientNoteHaute(uint32_t, uint16_t) override { Noter("PeriodeService.ModifierCoefficientNoteHaute"); }
+  void ModifierCoefficientNoteBasse(uint32_t, uint16_t) override { Noter("PeriodeService.ModifierCoefficientNoteBasse"); }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -277,6 +281,8 @@ class TServiceRelationDevoirServiceEssai : public TServiceEssai, public IService
           std::to_string(APrincipale) + " " + std::to_string(ASecondaire));
     ANumeroCree = 0;
   }
+  void ModifierService(uint32_t, uint32_t) override { Noter("DevoirService.ModifierService"); }
+  void Detruire(uint32_t) override { Noter("DevoirService.Detruire"); }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

@@ -44,6 +44,8 @@ class TServiceDevoirEssai : public TObjetInterfacable, public IServiceDevoir {
     Devoirs.push_back(ANumeroDevoir);
     Valeurs.push_back(AModificationClient);
   }
+  void ModifierService(uint32_t, uint32_t) override { throw Exception(u"non attendu"); }
+  void Supprimer(uint32_t) override { throw Exception(u"non attendu"); }
   std::vector<uint32_t> Devoirs;
   std::vector<bool> Valeurs;
   bool FEchec = false;

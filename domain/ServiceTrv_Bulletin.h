@@ -1,0 +1,34 @@
+#pragma once
+// What the averages and report cards read of a class's report card for the
+// selected period (the evolution tolerance, the appreciations shown, the
+// orientation switches), the report cards of a group's pupils, and the call
+// wrapper of the report cards' interface on the current base (the
+// interface and its getter: storage/ServiceTrv_Bulletin.h). Main thread
+// only.
+#include <cstdint>
+
+#include "foundation/TypeEnsemble.h"
+#include "tables/reference/Type_Note.h"
+#include "tables/teaching/Type_GenreOrientation.h"
+
+struct TypePeriodeNotationCalcul;
+
+namespace ServiceTrv_Bulletin {
+
+// The evolution tolerance of the report card the class uses for the
+// selected period (the first report card when the class's link has none),
+// as a mark: a tolerance of 15 tenths is 1.50; 0 when none.
+TypeNote ToleranceEvolution(uint32_t ANumeroClasse);
+// The current report card's teacher appreciations that are shown (0 to 3).
+int32_t NombreAppreciationsAffichees();
+// For each pupil of the group between the record's dates, the report card of
+// his last class over those dates for the record's period, when there is
+// one.
+void AjouterBulletinsDuGroupe(TypeEnsembleCardinal& ABulletins, uint32_t ANumeroGroupe,
+                              const TypePeriodeNotationCalcul& APeriode);
+void AjouterBulletinsDuGroupeCourant(TypeEnsembleCardinal& ABulletins, const TypePeriodeNotationCalcul& APeriode);
+// The current report card shows that kind of orientation and the selected
+// period is one of its phases.
+bool OrientationVisible(TypeGenreOrientation AGenre);
+
+}  // namespace ServiceTrv_Bulletin

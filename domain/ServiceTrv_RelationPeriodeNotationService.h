@@ -1,0 +1,172 @@
+#pragma once
+// The settings of a teaching service for a marking period (rounding,
+// coefficients of the service and of its highest and lowest marks, averaging
+// by sub-subject, bonus), as the selection in force reads them, the call
+// wrappers of their service interface on the current base, the completion of
+// a service's relations, and the averages computed from them: a pupil's
+// averages in a service and over the year, his general averages, the class
+// and group averages with ranks, the extremes and the evolution.
+//
+// Every routine reads the current base and the program-wide selection
+// (VlmPeriodeNotation.h); the averages read rows by number and move no
+// cursor, so the caller's current articles stay as they were. Averages are
+// marks: -1 (cNoteNonNotee) for a pupil who is not concerned, -2
+// (cNoteIndefinie) for no average; both enter tables as special codes and
+// never count in an average or a rank. The hyper average that the report
+// cards of another product fill is left out: nothing here ever computed it.
+// Main thread only.
+#include <cstdint>
+
+#include "foundation/Interface.h"
+#include "foundation/TypeEnsemble.h"
+#include "tables/reference/Type_Note.h"
+
+class IServiceRelationPeriodeNotationService;
+class TListeProxiesServicesInvocables;
+struct TypePeriodeNotationCalcul;
+
+namespace ServiceTrv_RelationPeriodeNotationService {
+
+void ServiceRelationPeriodeNotationService(TListeProxiesServicesInvocables* AListe,
+                                           IPtr<IServiceRelationPeriodeNotationService>& AService);
+
+// ---- Call wrappers (True, or False when the call raised; the current forms
+// use the relations' cursor; the creation makes the new relation current)
+bool CreerRelation(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroService);
+bool ModifierPeriodeActive(uint32_t ANumeroRelation, bool APeriodeActive);
+bool ModifierPeriodeActiveCourante(bool APeriodeActive);
+bool ModifierUniquementNotesSupA10(uint32_t ANumeroRelation, bool AValeur);
+bool ModifierUniquementNotesSupA10Courante(bool AValeur);
+bool ModifierCoefficientNoteHaute(uint32_t ANumeroRelation, TypeNote ACoefficient);
+bool ModifierCoefficientNoteHauteCourante(TypeNote ACoefficient);
+bool ModifierCoefficientNoteBasse(uint32_t ANumeroRelation, TypeNote ACoefficient);
+bool ModifierCoefficientNoteBasseCourante(TypeNote ACoefficient);
+
+// ---- Relations of the selection
+// Makes current the relation of (record's period, service); False for the
+// all-assignments choice, period 0, or no relation.
+bool AccederRelationSelection(const TypePeriodeNotationCalcul& ARecord, uint32_t ANumeroService);
+// The CoefficientService common to the selected periods for the current
+// service; -1 when they differ, -2 when there is none.
+int32_t CoefficientServiceDeLaSelection();
+int32_t CoefficientServiceDeLaSelectionDuService(uint32_t ANumeroService);
+void MoyenneParSousMatiereSurSelection(bool& AAvec, bool& ASans);
+// The averaging by sub-subject that the averages use for the current service
+// (ForService: for a given one).
+bool MoyenneParSousMatiereDuServiceCourant();
+bool MoyenneParSousMatiereDuService(uint32_t ANumeroService);
+// Completes the relations of the service: its yearly row, one per period;
+// a new relation of a closed period is inactive. True.
+bool MettreAJourRelationsDuService(uint32_t ANumeroService);
+// After a load of older data: undefined high and low coefficients become 1.00.
+void CorrigerCoefficientsNotesHautesBasses();
+// A period of the service's class kind (or a user period) where the
+// relations of the service and of the current service are both active.
+bool ServiceDeLaSelectionDansLaClasse(uint32_t ANumeroService);
+// Makes current the service whose averages a report card shows for S.
+bool AccederServiceDeReferenceBulletin(uint32_t ANumeroService);
+
+// ---- Averages of a pupil in a service (the current pupil, or the given one)
+// AProfesseur 0: every teacher; AClasse 0: the pupil's class at each
+// assignment's date.
+void CalculerMoyennesService(uint32_t ANumeroService, uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,
+                             bool AAvecSousServices, bool AAvecServicesRattaches, TypeNote& AMoyenneBrute,
+                             TypeNote& AMoyenneNette);
+void CalculerMoyennesServiceDEleve(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroProfesseur,
+                                   uint32_t ANumeroClasse, bool AAvecSousServices, bool AAvecServicesRattaches,
+                                   TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette);
+// Appends the pupil's marks of the service (its sub-services for a service
+// without class); AServicesVus: the assignments already taken.
+void AjouterNotesDuService(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroClasse,
+                           bool AUniquementNotesSupA10, TypeTableauDeNotes& ALigne, TypeEnsembleCardinal& AServicesVus);
+// Appends the pupil's mark of the assignment when it counts.
+void AjouterNoteDuDevoir(uint32_t ANumeroEleve, uint32_t ANumeroDevoir, uint32_t ANumeroClasse,
+                         bool AUniquementNotesSupA10, TypeTableauDeNotes& ALigne);
+// The yearly averages: the per-period averages of the class's marking kind,
+// weighted by the class-period coefficients. ATableauMoyennes (nil: not
+// wanted) receives the per-period net averages. The selection is left as it
+// was found, also when the computation raises.
+void CalculerMoyennesAnnuelles(uint32_t ANumeroService, uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,
+                               TypeTableauDeNotes* ATableauMoyennes, TypeNote& AMoyenneNette,
+                               TypeNote& AMoyenneBrute);
+void CalculerMoyennesAnnuellesDEleve(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroProfesseur,
+                                     uint32_t ANumeroClasse, TypeTableauDeNotes* ATableauMoyennes,
+                                     TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
+void CalculerMoyennesGeneralesAnnuelles(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,
+                                        TypeTableauDeNotes* ATableauMoyennes, TypeNote& AMoyenneDesBrutes,
+                                        TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
+void CalculerMoyennesGeneralesAnnuellesDEleve(uint32_t ANumeroEleve, uint32_t ANumeroProfesseur,
+                                              uint32_t ANumeroClasse, TypeTableauDeNotes* ATableauMoyennes,
+                                              TypeNote& AMoyenneDesBrutes, TypeNote& AMoyenneNette,
+                                              TypeNote& AMoyenneBrute);
+
+// ---- General averages of the current pupil
+void CalculerMoyennesGeneralesSurServices(const TypeEnsembleCardinal& AServices, uint32_t ANumeroProfesseur,
+                                          uint32_t ANumeroClasse, TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette);
+void CalculerMoyennesGenerales(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                               TypeNote& AMoyenneNette);
+void CalculerMoyennesGeneralesDEleve(uint32_t ANumeroEleve, uint32_t ANumeroClasse, uint32_t ANumeroProfesseur,
+                                     TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette);
+
+// ---- Class and group averages in a service (over the current class or
+// group); ATableau (nil: not wanted) receives every pupil's net average;
+// ARang 0 without the pupil or when his average is a special code.
+void CalculerMoyennesClasseService(uint32_t ANumeroService, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
+                                   TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                   TypeNote& AMoyenneBrute, bool AAvecSousServices);
+void CalculerMoyennesGroupeService(uint32_t ANumeroService, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
+                                   TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                   TypeNote& AMoyenneBrute, bool AAvecSousServices);
+// The class average of the pupils' general averages (plain, unrounded).
+void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
+                                     TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                     TypeNote& AMoyenneBrute, bool AAnnuelle);
+// Lowest and highest pupil averages of the current service; a highest of 0
+// is reported as -1.
+void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRattaches, bool AAvecSousServices,
+                             TypeNote& AMinBrute, TypeNote& AMaxBrute, TypeNote& AMinNette, TypeNote& AMaxNette);
+
+// ---- Wrappers that set the selection for one computation and restore it
+void CalculerMoyennesClasseServicePeriode(uint32_t ANumeroService, uint32_t ANumeroPeriode,
+                                          uint8_t AChoixNotation, uint32_t ANumeroEleve, TypeTableauDeNotes* ATableau,
+                                          uint32_t& ARang, TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
+void CalculerMoyennesClasseDeClasseService(uint32_t ANumeroClasse, uint32_t ANumeroService, uint32_t ANumeroPeriode,
+                                           uint8_t AChoixNotation, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
+                                           bool AAvecSousServices, TypeTableauDeNotes* ATableau, uint32_t& ARang,
+                                           TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
+void CalculerMoyennesClasseDeClasseServiceAnnee(uint32_t ANumeroClasse, uint32_t ANumeroService,
+                                                uint32_t ANumeroEleve, bool AAvecServicesRattaches,
+                                                bool AAvecSousServices, TypeTableauDeNotes* ATableau,
+                                                uint32_t& ARang, TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
+void CalculerMoyennesGroupeServiceAnnee(uint32_t ANumeroGroupe, uint32_t ANumeroService, uint32_t ANumeroEleve,
+                                        bool AAvecServicesRattaches, bool AAvecSousServices,
+                                        TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                        TypeNote& AMoyenneBrute);
+void CalculerMoyennesGroupeServicePeriode(uint32_t ANumeroGroupe, uint32_t ANumeroService, uint32_t ANumeroPeriode,
+                                          uint32_t ANumeroEleve, bool AAvecServicesRattaches, bool AAvecSousServices,
+                                          TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                          TypeNote& AMoyenneBrute);
+void CalculerMoyennesGeneralesClassePeriode(uint32_t ANumeroClasse, uint32_t ANumeroPeriode,
+                                            uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
+                                            TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                            TypeNote& AMoyenneBrute);
+void CalculerMoyennesGeneralesClasseAnnee(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
+                                          TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                          TypeNote& AMoyenneBrute);
+void CalculerMoyennesGeneralesDEleveParPeriode(uint32_t ANumeroEleve, uint32_t ANumeroPeriode, uint32_t ANumeroClasse,
+                                               uint32_t ANumeroProfesseur, TypeNote& AMoyenneBrute,
+                                               TypeNote& AMoyenneNette);
+void CalculerMoyennesServiceDEleveParPeriode(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroPeriode,
+                                             uint8_t AChoixNotation, uint32_t ANumeroProfesseur,
+                                             uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                                             TypeNote& AMoyenneNette);
+
+// ---- Evolution: 1 rise, 2 stable, 3 fall, 0 not computed (outside trimesters
+// 2 and 3 and semester 2, or a special code among the values)
+uint8_t EvolutionMoyenneGenerale(uint32_t ANumeroClasse, TypeNote AMoyenne, TypeNote AMoyennePrecedente,
+                                 TypeNote AMoyenneClasse, uint8_t AGenre);
+// For the current pupil.
+uint8_t EvolutionMoyenneService(uint32_t ANumeroService, uint32_t ANumeroClasse, uint8_t AGenre,
+                                TypeNote AMoyenneClasse, TypeNote AMoyenne);
+
+}  // namespace ServiceTrv_RelationPeriodeNotationService

@@ -1,0 +1,508 @@
+// The averages built from a pupil's service averages: his general averages,
+// the class and group averages with ranks, the extremes, the wrappers that
+// set the selection for one computation, and the evolution since the
+// previous period.
+#include <cmath>
+
+#include "base/BaseXiTrv.h"
+#include "base/BaseXiVlm.h"
+#include "domain/OutilsCurseur.h"
+#include "domain/ServiceTrv_Bulletin.h"
+#include "domain/ServiceTrv_CoefficientGeneral.h"
+#include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
+#include "domain/ServiceTrv_RelationPeriodeNotationService.h"
+#include "domain/VlmDevoir.h"
+#include "domain/VlmPeriodeNotation.h"
+#include "queries/Requetes_CalculMoyenne.h"
+#include "queries/Requetes_Eleve.h"
+#include "queries/Requetes_ServiceNotation.h"
+#include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/teaching/TableTrv_Service.h"
+
+namespace ServiceTrv_RelationPeriodeNotationService {
+
+namespace {
+
+TBaseXiTrv* BaseGenerales() { return BaseXiVlm::BaseXiCourante(); }
+
+uint32_t EleveCourantGenerales() {
+  TBaseXiTrv* base = BaseGenerales();
+  return base != nullptr ? OutilsCurseur::NumeroCourant(base->XiEleve()) : 0;
+}
+
+bool SelectionAnnuelle() {
+  return VlmPeriodeNotation::Selection().ChoixNotationSelection == TypeChoixNotation::AnneeComplete;
+}
+
+// The pupil's averages in the service: the yearly form under the whole-year
+// choice, else those of the selection.
+void MoyennesDEleveDansService(uint32_t AEleve, uint32_t AService, uint32_t AProfesseur, uint32_t AClasse,
+                               bool AAvecSousServices, bool AAvecServicesRattaches, TypeNote& ABrute,
+                               TypeNote& ANette) {
+  if (SelectionAnnuelle())
+    CalculerMoyennesAnnuellesDEleve(AEleve, AService, AProfesseur, AClasse, nullptr, ANette, ABrute);
+  else
+    CalculerMoyennesServiceDEleve(AEleve, AService, AProfesseur, AClasse, AAvecSousServices, AAvecServicesRattaches,
+                                  ABrute, ANette);
+}
+
+void AjouterMoyenneGenerale(const TRequetesCalculMoyenne& ACalcul, TypeNote AMoyenne, TypeNote ACoefficient,
+                            bool AFacultatifBonus, TypeTableauDeNotes& ATableau) {
+  ACalcul.AjouterNote(AMoyenne, ACoefficient, false, AFacultatifBonus, false, ACalcul.BaremeParDefaut(), false,
+                      ATableau);
+}
+
+// 1 + the numeric averages of the table strictly above the pupil's; 0 when
+// his average is a special code.
+uint32_t RangDansTableau(const TypeTableauDeNotes& ATableau, TypeNote AMoyenne) {
+  if (!Type_Note::EstNoteNumerique(AMoyenne)) return 0;
+  uint32_t rang = 1;
+  for (int32_t i = 1; i <= ATableau.NombreTotalNotes; ++i) {
+    const TypeNote note = ATableau.Note(i);
+    if (Type_Note::EstNoteNumerique(note) && note > AMoyenne) ++rang;
+  }
+  return rang;
+}
+
+// The pupils of a resource's service averages: the plain and net averages
+// of each pupil, their averages, the pupil's rank and the table.
+void MoyennesDesElevesDansService(const TypeEnsembleCardinal& AEleves, uint32_t ANumeroService,
+                                  uint32_t ANumeroEleve, bool AAvecServicesRattaches, bool AAvecSousServices,
+                                  TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                  TypeNote& AMoyenneBrute) {
+  TBaseXiTrv* base = BaseGenerales();
+  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
+  const TypeService* service = RecordSiExiste(*base->XiService(), ANumeroService);
+  const bool facultatif = service != nullptr && service->Facultatif;
+  TypeTableauDeNotes brutes;
+  TypeTableauDeNotes nettes;
+  TypeNote netteEleve = cNoteNonNotee;
+  bool eleveVu = false;
+  for (int32_t i = 0; i < AEleves.Count(); ++i) {
+    const uint32_t eleve = AEleves.Element(i);
+    TypeNote brute;
+    TypeNote nette;
+    MoyennesDEleveDansService(eleve, ANumeroService, 0, 0, AAvecSousServices, AAvecServicesRattaches, brute, nette);
+    AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, facultatif, brutes);
+    AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, facultatif, nettes);
+    if (eleve == ANumeroEleve) {
+      netteEleve = nette;
+      eleveVu = true;
+    }
+    if (ATableau != nullptr) AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, false, *ATableau);
+  }
+  const TypeSelectionPeriodeNotation selection =
+      VlmPeriodeNotation::SelectionPourRequetes(VlmPeriodeNotation::PeriodeNotationCalcul());
+  AMoyenneBrute = calcul.CalculerMoyenne(brutes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                         Type_Arrondi::TypeArrondi::PasDArrondi);
+  AMoyenneNette = calcul.CalculerMoyenne(nettes, true, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                         base->RequetesServiceNotation()->ArrondiMoyClasseGroupeService(
+                                             ANumeroService, selection));
+  ARang = eleveVu ? RangDansTableau(nettes, netteEleve) : 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- general averages of a pupil
+
+namespace {
+
+void MoyennesGeneralesDEleveSurServices(uint32_t AEleve, const TypeEnsembleCardinal& AServices,
+                                        uint32_t AProfesseur, uint32_t AClasse, TypeNote& ABrute, TypeNote& ANette) {
+  ABrute = cNoteNonNotee;
+  ANette = cNoteNonNotee;
+  TBaseXiTrv* base = BaseGenerales();
+  if (base == nullptr || AServices.Count() == 0) return;
+  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
+  const uint32_t periode = VlmPeriodeNotation::Selection().NumeroPeriodeSelection;
+  const uint32_t jeu = VlmDevoir::JeuCoefficientDeLEleveNumero(AEleve, periode);
+  TypeTableauDeNotes brutes;
+  TypeTableauDeNotes nettes;
+  for (int32_t i = 0; i < AServices.Count(); ++i) {
+    const uint32_t numero = AServices.Element(i);
+    const TypeService* service = RecordSiExiste(*base->XiService(), numero);
+    if (service == nullptr || service->GenreService != GS_Matiere) continue;
+    const bool facultatif = service->Facultatif;
+    TypeNote brute;
+    TypeNote nette;
+    MoyennesDEleveDansService(AEleve, numero, AProfesseur, AClasse, true, true, brute, nette);
+    AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, facultatif, brutes);
+    const uint32_t coefficient =
+        ServiceTrv_CoefficientGeneral::NumeroCoefficientGeneralDuService(numero, 0, jeu, periode);
+    const TypeCoefficientGeneral* ligne =
+        coefficient != 0 ? RecordSiExiste(*base->XiCoefficientGeneral(), coefficient) : nullptr;
+    AjouterMoyenneGenerale(calcul, nette, ligne != nullptr ? ligne->Coefficient : cNoteCoefficientNeutre, facultatif,
+                           nettes);
+  }
+  ABrute = calcul.CalculerMoyenne(brutes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                  Type_Arrondi::TypeArrondi::PasDArrondi);
+  // Coefficients all 0 would weigh nothing: they count as 1.00 each.
+  if (nettes.NombreTotalNotes > 1 && nettes.NombreNotes > 0) {
+    uint32_t somme = 0;
+    for (int32_t i = 1; i <= nettes.NombreTotalNotes; ++i)
+      if (Type_Note::EstNoteNumerique(nettes.Note(i))) somme += nettes.Coefficient(i);
+    if (somme == 0)
+      for (int32_t i = 1; i <= nettes.NombreTotalNotes; ++i)
+        if (Type_Note::EstNoteNumerique(nettes.Note(i))) nettes.SetCoefficient(i, cNoteCoefficientNeutre);
+  }
+  ANette = calcul.CalculerMoyenne(nettes, true, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                  Type_Arrondi::TypeArrondi::PasDArrondi);
+}
+
+// The pupil's subject services over the selection's dates that the selection
+// retains: the services of his classes and the class parts of his groups,
+// not attached to another, in the given class when there is one.
+void ServicesGenerauxDEleve(uint32_t AEleve, uint32_t AClasse, TypeEnsembleCardinal& AServices) {
+  TBaseXiTrv* base = BaseGenerales();
+  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
+  const TypeSelectionPeriodeNotation selection = VlmPeriodeNotation::SelectionPourRequetes(record);
+  TypeEnsembleCardinal tous;
+  base->RequetesServiceNotation()->ServicesDEleve(AEleve, false, record.DateDebutNotation, record.DateFinNotation,
+                                                  tous);
+  AServices.Vider();
+  for (int32_t i = 0; i < tous.Count(); ++i) {
+    const uint32_t numero = tous.Element(i);
+    const TypeService* service = RecordSiExiste(*base->XiService(), numero);
+    if (service == nullptr || service->GenreService != GS_Matiere || service->IdentServiceRattachement != 0) continue;
+    if (AClasse != 0 && service->NumeroClasse != AClasse) continue;
+    if (record.ChoixNotation != TypeChoixNotation::TousLesDevoirs &&
+        record.ChoixNotation != TypeChoixNotation::AnneeComplete &&
+        !base->RequetesServiceNotation()->EstServiceSelectionne(numero, selection))
+      continue;
+    AServices.Ajouter(numero);
+  }
+}
+
+}  // namespace
+
+void CalculerMoyennesGeneralesSurServices(const TypeEnsembleCardinal& AServices, uint32_t ANumeroProfesseur,
+                                          uint32_t ANumeroClasse, TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette) {
+  MoyennesGeneralesDEleveSurServices(EleveCourantGenerales(), AServices, ANumeroProfesseur, ANumeroClasse,
+                                     AMoyenneBrute, AMoyenneNette);
+}
+
+void CalculerMoyennesGeneralesDEleve(uint32_t ANumeroEleve, uint32_t ANumeroClasse, uint32_t ANumeroProfesseur,
+                                     TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette) {
+  AMoyenneBrute = cNoteNonNotee;
+  AMoyenneNette = cNoteNonNotee;
+  TBaseXiTrv* base = BaseGenerales();
+  if (base == nullptr || !base->XiEleve()->ArticleExiste(ANumeroEleve)) return;
+  TypeEnsembleCardinal services;
+  ServicesGenerauxDEleve(ANumeroEleve, ANumeroClasse, services);
+  MoyennesGeneralesDEleveSurServices(ANumeroEleve, services, ANumeroProfesseur, ANumeroClasse, AMoyenneBrute,
+                                     AMoyenneNette);
+  base->RequetesCalculMoyenne()->Arrondir(
+      AMoyenneNette,
+      TRelationPeriodeNotationClasse::ArrondiPeriode(ANumeroClasse, VlmPeriodeNotation::Selection().NumeroPeriodeSelection));
+}
+
+void CalculerMoyennesGenerales(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                               TypeNote& AMoyenneNette) {
+  CalculerMoyennesGeneralesDEleve(EleveCourantGenerales(), ANumeroClasse, ANumeroProfesseur, AMoyenneBrute,
+                                  AMoyenneNette);
+}
+
+// ---------------------------------------------------------------- class and group averages
+
+void CalculerMoyennesClasseService(uint32_t ANumeroService, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
+                                   TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                   TypeNote& AMoyenneBrute, bool AAvecSousServices) {
+  TBaseXiTrv* base = BaseGenerales();
+  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
+  TypeEnsembleCardinal eleves;
+  base->RequetesEleve()->ElevesDeClasse(OutilsCurseur::NumeroCourant(base->XiClasse()), eleves,
+                                        record.DateDebutNotation, record.DateFinNotation);
+  MoyennesDesElevesDansService(eleves, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices,
+                               ATableau, ARang, AMoyenneNette, AMoyenneBrute);
+}
+
+void CalculerMoyennesGroupeService(uint32_t ANumeroService, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
+                                   TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                   TypeNote& AMoyenneBrute, bool AAvecSousServices) {
+  TBaseXiTrv* base = BaseGenerales();
+  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
+  TypeEnsembleCardinal eleves;
+  base->RequetesEleve()->ElevesDeRessource(TypeGenreRessource::Groupe, OutilsCurseur::NumeroCourant(base->XiGroupe()),
+                                           record.DateDebutNotation, record.DateFinNotation, 0, eleves);
+  MoyennesDesElevesDansService(eleves, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices,
+                               ATableau, ARang, AMoyenneNette, AMoyenneBrute);
+}
+
+void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
+                                     TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                     TypeNote& AMoyenneBrute, bool AAnnuelle) {
+  TBaseXiTrv* base = BaseGenerales();
+  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
+  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
+  TypeEnsembleCardinal eleves;
+  base->RequetesEleve()->ElevesDeClasse(ANumeroClasse, eleves, record.DateDebutNotation, record.DateFinNotation);
+  TypeTableauDeNotes brutes;
+  TypeTableauDeNotes nettes;
+  TypeNote netteEleve = cNoteNonNotee;
+  bool eleveVu = false;
+  for (int32_t i = 0; i < eleves.Count(); ++i) {
+    const uint32_t eleve = eleves.Element(i);
+    TypeNote brute;
+    TypeNote nette;
+    if (AAnnuelle) {
+      TypeNote desBrutes;
+      CalculerMoyennesGeneralesAnnuellesDEleve(eleve, ANumeroProfesseur, ANumeroClasse, nullptr, desBrutes, nette,
+                                               brute);
+    } else {
+      CalculerMoyennesGeneralesDEleve(eleve, ANumeroClasse, ANumeroProfesseur, brute, nette);
+    }
+    AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, false, brutes);
+    AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, false, nettes);
+    if (ATableau != nullptr) AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, false, *ATableau);
+    if (eleve == ANumeroEleve) {
+      netteEleve = nette;
+      eleveVu = true;
+    }
+  }
+  AMoyenneBrute = calcul.CalculerMoyenne(brutes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                         Type_Arrondi::TypeArrondi::PasDArrondi);
+  AMoyenneNette = calcul.CalculerMoyenne(nettes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                         Type_Arrondi::TypeArrondi::PasDArrondi);
+  ARang = eleveVu ? RangDansTableau(nettes, netteEleve) : 0;
+}
+
+void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRattaches, bool AAvecSousServices,
+                             TypeNote& AMinBrute, TypeNote& AMaxBrute, TypeNote& AMinNette, TypeNote& AMaxNette) {
+  TBaseXiTrv* base = BaseGenerales();
+  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
+  const uint32_t numero = OutilsCurseur::NumeroCourant(base->XiService());
+  const TypeService* service = RecordSiExiste(*base->XiService(), numero);
+  AMinBrute = AMaxBrute = AMinNette = AMaxNette = cNoteNonNotee;
+  if (service == nullptr) return;
+  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
+  TRequetesEleve& requetes = *base->RequetesEleve();
+  TypeEnsembleCardinal eleves;
+  if (service->NumeroGroupe != 0 && service->NumeroClasse != 0)
+    requetes.ElevesDeClasseDansGroupe(service->NumeroClasse, service->NumeroGroupe, record.DateDebutNotation,
+                                      record.DateFinNotation, eleves);
+  else if (service->NumeroGroupe != 0)
+    requetes.ElevesDeRessource(TypeGenreRessource::Groupe, service->NumeroGroupe, record.DateDebutNotation,
+                               record.DateFinNotation, 0, eleves);
+  else
+    requetes.ElevesDeClasse(service->NumeroClasse, eleves, record.DateDebutNotation, record.DateFinNotation);
+  TypeTableauDeNotes brutes;
+  TypeTableauDeNotes nettes;
+  for (int32_t i = 0; i < eleves.Count(); ++i) {
+    TypeNote brute;
+    TypeNote nette;
+    MoyennesDEleveDansService(eleves.Element(i), numero, ANumeroProfesseur, 0, AAvecSousServices,
+                              AAvecServicesRattaches, brute, nette);
+    AjouterMoyenneGenerale(calcul, brute, 0, false, brutes);
+    AjouterMoyenneGenerale(calcul, nette, 0, false, nettes);
+  }
+  // The lowest of no average at all is -1, and so is a highest of 0 or of
+  // no average.
+  const auto minimum = [&](const TypeTableauDeNotes& ATableau) {
+    const TypeNote note = calcul.NoteLaPlusBasse(ATableau);
+    return Type_Note::EstNoteNumerique(note) ? note : cNoteNonNotee;
+  };
+  const auto maximum = [&](const TypeTableauDeNotes& ATableau) {
+    const TypeNote note = calcul.NoteLaPlusHaute(ATableau);
+    return Type_Note::EstNoteNumerique(note) && note != 0 ? note : cNoteNonNotee;
+  };
+  AMinBrute = minimum(brutes);
+  AMaxBrute = maximum(brutes);
+  AMinNette = minimum(nettes);
+  AMaxNette = maximum(nettes);
+}
+
+// ---------------------------------------------------------------- wrappers that set the selection
+
+namespace {
+
+// Sets the choice and the period for one computation (0xFF for the choice:
+// kept as it is) and rebuilds the record.
+void Selectionner(uint8_t AChoix, uint32_t APeriode, bool AAvecPeriode) {
+  TypeSelectionNotation& s = VlmPeriodeNotation::Selection();
+  if (AChoix != 0xFF) s.ChoixNotationSelection = static_cast<TypeChoixNotation>(AChoix);
+  if (AAvecPeriode) s.NumeroPeriodeSelection = APeriode;
+  VlmPeriodeNotation::ConstruirePeriodeNotationCalcul(s.PeriodeNotationCalcul);
+}
+
+constexpr uint8_t cAnneeComplete = static_cast<uint8_t>(TypeChoixNotation::AnneeComplete);
+constexpr uint8_t cNotationParDefaut = static_cast<uint8_t>(TypeChoixNotation::NotationParDefaut);
+
+// Makes the article current for the computation and puts the cursor back.
+class TCourantPourCalcul {
+ public:
+  TCourantPourCalcul(TXiCourant* AXi, uint32_t ANumero) : FGarde(AXi) {
+    if (AXi != nullptr && AXi->GestionCourant() != nullptr) AXi->GestionCourant()->Acceder(ANumero);
+  }
+
+ private:
+  TGardeCurseur FGarde;
+};
+
+}  // namespace
+
+void CalculerMoyennesClasseServicePeriode(uint32_t ANumeroService, uint32_t ANumeroPeriode, uint8_t AChoixNotation,
+                                          uint32_t ANumeroEleve, TypeTableauDeNotes* ATableau, uint32_t& ARang,
+                                          TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  Selectionner(AChoixNotation, ANumeroPeriode, true);
+  CalculerMoyennesClasseService(ANumeroService, ANumeroEleve, true, ATableau, ARang, AMoyenneNette, AMoyenneBrute,
+                                true);
+}
+
+void CalculerMoyennesClasseDeClasseService(uint32_t ANumeroClasse, uint32_t ANumeroService, uint32_t ANumeroPeriode,
+                                           uint8_t AChoixNotation, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
+                                           bool AAvecSousServices, TypeTableauDeNotes* ATableau, uint32_t& ARang,
+                                           TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  TCourantPourCalcul courant(BaseGenerales()->XiClasse(), ANumeroClasse);
+  Selectionner(AChoixNotation, ANumeroPeriode, true);
+  CalculerMoyennesClasseService(ANumeroService, ANumeroEleve, AAvecServicesRattaches, ATableau, ARang, AMoyenneNette,
+                                AMoyenneBrute, AAvecSousServices);
+}
+
+void CalculerMoyennesClasseDeClasseServiceAnnee(uint32_t ANumeroClasse, uint32_t ANumeroService,
+                                                uint32_t ANumeroEleve, bool AAvecServicesRattaches,
+                                                bool AAvecSousServices, TypeTableauDeNotes* ATableau,
+                                                uint32_t& ARang, TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  TCourantPourCalcul courant(BaseGenerales()->XiClasse(), ANumeroClasse);
+  Selectionner(cAnneeComplete, 0, false);
+  CalculerMoyennesClasseService(ANumeroService, ANumeroEleve, AAvecServicesRattaches, ATableau, ARang, AMoyenneNette,
+                                AMoyenneBrute, AAvecSousServices);
+}
+
+void CalculerMoyennesGroupeServiceAnnee(uint32_t ANumeroGroupe, uint32_t ANumeroService, uint32_t ANumeroEleve,
+                                        bool AAvecServicesRattaches, bool AAvecSousServices,
+                                        TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                        TypeNote& AMoyenneBrute) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  TCourantPourCalcul courant(BaseGenerales()->XiGroupe(), ANumeroGroupe);
+  Selectionner(cAnneeComplete, 0, false);
+  CalculerMoyennesGroupeService(ANumeroService, ANumeroEleve, AAvecServicesRattaches, ATableau, ARang, AMoyenneNette,
+                                AMoyenneBrute, AAvecSousServices);
+}
+
+void CalculerMoyennesGroupeServicePeriode(uint32_t ANumeroGroupe, uint32_t ANumeroService, uint32_t ANumeroPeriode,
+                                          uint32_t ANumeroEleve, bool AAvecServicesRattaches, bool AAvecSousServices,
+                                          TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                          TypeNote& AMoyenneBrute) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  TCourantPourCalcul courant(BaseGenerales()->XiGroupe(), ANumeroGroupe);
+  Selectionner(cNotationParDefaut, ANumeroPeriode, true);
+  CalculerMoyennesGroupeService(ANumeroService, ANumeroEleve, AAvecServicesRattaches, ATableau, ARang, AMoyenneNette,
+                                AMoyenneBrute, AAvecSousServices);
+}
+
+void CalculerMoyennesGeneralesClassePeriode(uint32_t ANumeroClasse, uint32_t ANumeroPeriode,
+                                            uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
+                                            TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                            TypeNote& AMoyenneBrute) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  TCourantPourCalcul courant(BaseGenerales()->XiClasse(), ANumeroClasse);
+  Selectionner(cNotationParDefaut, ANumeroPeriode, true);
+  CalculerMoyennesGeneralesClasse(ANumeroClasse, ANumeroProfesseur, ANumeroEleve, ATableau, ARang, AMoyenneNette,
+                                  AMoyenneBrute, false);
+}
+
+void CalculerMoyennesGeneralesClasseAnnee(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
+                                          TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                                          TypeNote& AMoyenneBrute) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  TCourantPourCalcul courant(BaseGenerales()->XiClasse(), ANumeroClasse);
+  Selectionner(cAnneeComplete, 0, false);
+  CalculerMoyennesGeneralesClasse(ANumeroClasse, ANumeroProfesseur, ANumeroEleve, ATableau, ARang, AMoyenneNette,
+                                  AMoyenneBrute, true);
+}
+
+void CalculerMoyennesGeneralesDEleveParPeriode(uint32_t ANumeroEleve, uint32_t ANumeroPeriode, uint32_t ANumeroClasse,
+                                               uint32_t ANumeroProfesseur, TypeNote& AMoyenneBrute,
+                                               TypeNote& AMoyenneNette) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  TCourantPourCalcul courant(BaseGenerales()->XiEleve(), ANumeroEleve);
+  Selectionner(cNotationParDefaut, ANumeroPeriode, true);
+  CalculerMoyennesGeneralesDEleve(ANumeroEleve, ANumeroClasse, ANumeroProfesseur, AMoyenneBrute, AMoyenneNette);
+}
+
+void CalculerMoyennesServiceDEleveParPeriode(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroPeriode,
+                                             uint8_t AChoixNotation, uint32_t ANumeroProfesseur,
+                                             uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                                             TypeNote& AMoyenneNette) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  TCourantPourCalcul courant(BaseGenerales()->XiEleve(), ANumeroEleve);
+  Selectionner(AChoixNotation, ANumeroPeriode, true);
+  CalculerMoyennesServiceDEleve(ANumeroEleve, ANumeroService, ANumeroProfesseur, ANumeroClasse, true, true,
+                                AMoyenneBrute, AMoyenneNette);
+}
+
+// ---------------------------------------------------------------- evolution
+
+namespace {
+
+// The period before the selected one when the selection is trimester 2 or 3
+// or semester 2; 0 otherwise (no evolution).
+uint32_t PeriodePrecedente() {
+  const uint32_t periode = VlmPeriodeNotation::Selection().NumeroPeriodeSelection;
+  if (periode == cPeriodeTrimestre2 || periode == cPeriodeTrimestre3 || periode == cPeriodeSemestre2)
+    return periode - 1;
+  return 0;
+}
+
+// Mode 1: the pupil against himself; mode 2: against his class.
+uint8_t Evolution(uint8_t AGenre, TypeNote ATolerance, TypeNote AMoyenne, TypeNote APrecedente, TypeNote AClasse,
+                  TypeNote AClassePrecedente) {
+  using Type_Note::EstNoteNumerique;
+  if (AGenre == 1) {
+    if (!EstNoteNumerique(AMoyenne) || !EstNoteNumerique(APrecedente)) return 0;
+    if (APrecedente > Type_Note::AjouterNotes(AMoyenne, ATolerance)) return 3;
+    if (Type_Note::AjouterNotes(APrecedente, ATolerance) < AMoyenne) return 1;
+    return 2;
+  }
+  if (!EstNoteNumerique(AMoyenne) || !EstNoteNumerique(APrecedente) || !EstNoteNumerique(AClasse) ||
+      !EstNoteNumerique(AClassePrecedente))
+    return 0;
+  const double d = (Type_Note::NoteEnReel(APrecedente) - Type_Note::NoteEnReel(AClassePrecedente)) -
+                   (Type_Note::NoteEnReel(AMoyenne) - Type_Note::NoteEnReel(AClasse));
+  const double t = Type_Note::NoteEnReel(ATolerance);
+  if (d > t) return 3;
+  if (d < -t) return 1;
+  return 2;
+}
+
+}  // namespace
+
+uint8_t EvolutionMoyenneGenerale(uint32_t ANumeroClasse, TypeNote AMoyenne, TypeNote AMoyennePrecedente,
+                                 TypeNote AMoyenneClasse, uint8_t AGenre) {
+  const uint32_t precedente = PeriodePrecedente();
+  if (precedente == 0 || (AGenre != 1 && AGenre != 2)) return 0;
+  const TypeNote tolerance = ServiceTrv_Bulletin::ToleranceEvolution(ANumeroClasse);
+  TypeNote classePrecedente = cNoteNonNotee;
+  if (AGenre == 2) {
+    uint32_t rang;
+    TypeNote brute;
+    CalculerMoyennesGeneralesClassePeriode(ANumeroClasse, precedente, 0, 0, nullptr, rang, classePrecedente, brute);
+  }
+  return Evolution(AGenre, tolerance, AMoyenne, AMoyennePrecedente, AMoyenneClasse, classePrecedente);
+}
+
+uint8_t EvolutionMoyenneService(uint32_t ANumeroService, uint32_t ANumeroClasse, uint8_t AGenre,
+                                TypeNote AMoyenneClasse, TypeNote AMoyenne) {
+  const uint32_t precedente = PeriodePrecedente();
+  if (precedente == 0 || (AGenre != 1 && AGenre != 2)) return 0;
+  const TypeNote tolerance = ServiceTrv_Bulletin::ToleranceEvolution(ANumeroClasse);
+  TypeNote brute;
+  TypeNote anterieure;
+  CalculerMoyennesServiceDEleveParPeriode(EleveCourantGenerales(), ANumeroService, precedente, cNotationParDefaut, 0,
+                                          ANumeroClasse, brute, anterieure);
+  TypeNote classePrecedente = cNoteNonNotee;
+  if (AGenre == 2) {
+    uint32_t rang;
+    CalculerMoyennesClasseDeClasseService(ANumeroClasse, ANumeroService, precedente, cNotationParDefaut, 0, true, true,
+                                          nullptr, rang, classePrecedente, brute);
+  }
+  return Evolution(AGenre, tolerance, AMoyenne, anterieure, AMoyenneClasse, classePrecedente);
+}
+
+}  // namespace ServiceTrv_RelationPeriodeNotationService

@@ -1,0 +1,239 @@
+#include "domain/VlmDevoir.h"
+
+#include "base/BaseXiTrv.h"
+#include "base/BaseXiVlm.h"
+#include "domain/OutilsCurseur.h"
+#include "domain/RessourcesDomaine.h"
+#include "domain/ServiceTrv_Devoir.h"
+#include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
+#include "domain/VlmJournalChargement.h"
+#include "domain/VlmPeriodeNotation.h"
+#include "queries/RequetesVisuVlm_Devoir.h"
+#include "queries/Requetes_Eleve.h"
+#include "queries/Requetes_ServiceNotation.h"
+#include "tables/reference/CleIndex.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/teaching/TableTrv_Service.h"
+
+namespace {
+
+TBaseXiVlm* BaseDevoirs() { return BaseXiVlm::BaseXiCourante(); }
+
+// The pupil's mark row of the current assignment when the conditions of a
+// counted mark hold (see EleveANote).
+const TypeNoteDEleve* NoteRetenueDeLEleveCourant(uint32_t ANumeroClasse) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return nullptr;
+  const uint32_t numeroDevoir = OutilsCurseur::NumeroCourant(base->XiDevoir());
+  const uint32_t eleve = OutilsCurseur::NumeroCourant(base->XiEleve());
+  const TypeDevoir* devoir = RecordSiExiste(*base->XiDevoir(), numeroDevoir);
+  if (devoir == nullptr || eleve == 0) return nullptr;
+  const uint32_t classe = base->RequetesEleve()->ClasseDEleveALaDate(eleve, devoir->DateDevoir);
+  if (classe == 0 || (ANumeroClasse != 0 && classe != ANumeroClasse)) return nullptr;
+  if (!VlmPeriodeNotation::DevoirRetenu(numeroDevoir, &classe, devoir->DateDevoir)) return nullptr;
+  return RecordSiExiste(*base->XiNoteDEleve(), base->XiNoteDEleve()->NumeroNote(numeroDevoir, eleve));
+}
+
+// The link check of the repair: the assignment must be linked to S, or be
+// given S when it is linked to one of S's children, or get a link to S.
+void VerifierLienDevoirService(uint32_t ADevoir, uint32_t AService) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base->XiRelationDevoirService()->NumeroRelation(ADevoir, AService) != 0) return;
+  if (TDevoir::LieAuUnServiceFilsDuServiceNumero(ADevoir, AService)) {
+    ServiceTrv_Devoir::ModifierServiceDevoir(ADevoir, AService);
+    return;
+  }
+  const TypeService* service = RecordSiExiste(*base->XiService(), AService);
+  const TypeGenreNotation genre = service != nullptr && base->XiClasse()->ArticleExiste(service->NumeroClasse)
+                                      ? base->XiClasse()->GetGenreNotation(service->NumeroClasse)
+                                      : TypeGenreNotation::Aucun;
+  ServiceTrv_RelationDevoirService::AffecterDevoirAuService(ADevoir, AService,
+                                                            VlmPeriodeNotation::PremierePeriodeDeGenre(genre), 0);
+}
+
+}  // namespace
+
+namespace VlmDevoir {
+
+bool NoteDeLEleve(uint32_t ANumeroDevoir, uint32_t ANumeroEleve) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return false;
+  const uint32_t note = base->XiNoteDEleve()->NumeroNote(ANumeroDevoir, ANumeroEleve);
+  return note != 0 && base->XiNoteDEleve()->GestionCourant()->Acceder(note);
+}
+
+uint32_t JeuCoefficientDeLEleveNumero(uint32_t ANumeroEleve, uint32_t ANumeroPeriode) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return 0;
+  // The predefined periods share the set stored for the first one.
+  const uint32_t periode = ANumeroPeriode >= cPeriodeTrimestre1 && ANumeroPeriode <= cPeriodeAnnuelle
+                               ? cPeriodeTrimestre1
+                               : ANumeroPeriode;
+  TXiRelationEleveJeuCoefficient& liens = *base->XiRelationEleveJeuCoefficient();
+  const TypeRelationEleveJeuCoefficient* lien =
+      RecordSiExiste(liens, NumeroDeCle(liens.FIndexElevePeriode, {ANumeroEleve, periode}));
+  return lien != nullptr ? lien->NumeroJeuCoefficient : 0;
+}
+
+uint32_t JeuCoefficientDeLEleve(uint32_t ANumeroPeriode) {
+  TBaseXiVlm* base = BaseDevoirs();
+  return base != nullptr ? JeuCoefficientDeLEleveNumero(OutilsCurseur::NumeroCourant(base->XiEleve()), ANumeroPeriode)
+                         : 0;
+}
+
+bool EleveANoteNumerique(uint32_t ANumeroClasse) {
+  const TypeNoteDEleve* note = NoteRetenueDeLEleveCourant(ANumeroClasse);
+  return note != nullptr && Type_Note::EstNoteNumerique(note->Note);
+}
+
+bool EleveANote(uint32_t ANumeroClasse) { return NoteRetenueDeLEleveCourant(ANumeroClasse) != nullptr; }
+
+bool ParcourirDevoirs(const TypeFonctionParcours& AVisiteur) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return false;
+  TXiDevoir& devoirs = *base->XiDevoir();
+  TGardeCurseur garde(&devoirs);
+  return OutilsCurseur::ParcourirIndexDepuisPremier<TypeDevoir>(devoirs.GestionCourant(), devoirs.IndexCreation(),
+                                                                [&](const TypeDevoir&) { return AVisiteur(); });
+}
+
+bool ParcourirNotesDuDevoir(const TypeFonctionParcours& AVisiteur, bool AAvecEleves) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return false;
+  TXiNoteDEleve& notes = *base->XiNoteDEleve();
+  TGardeCurseur gardeNotes(&notes);
+  TGardeCurseur gardeEleves(base->XiEleve());
+  const TypeListeCardinal numeros = notes.NumerosNotesDeDevoir(OutilsCurseur::NumeroCourant(base->XiDevoir()));
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    const TypeNoteDEleve* note = RecordSiExiste(notes, numeros.Element(i));
+    if (note == nullptr) continue;
+    notes.GestionCourant()->Acceder(numeros.Element(i));
+    if (AAvecEleves) base->XiEleve()->GestionCourant()->Acceder(note->NumeroEleve);
+    if (AVisiteur()) return true;
+  }
+  return false;
+}
+
+void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return;
+  TXiDevoir& devoirs = *base->XiDevoir();
+  TXiService& services = *base->XiService();
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  TGardeCurseur garde(&devoirs);
+  TSuppressionsApresChargement suppressions(&devoirs, rsDomaineJournalDevoir);
+  for (uint32_t d = 1; d <= devoirs.PlusGrandNumero(); ++d) {
+    const TypeDevoir* devoir = RecordSiExiste(devoirs, d);
+    if (devoir == nullptr) continue;
+    devoirs.GestionCourant()->Acceder(d);
+    uint32_t premierServiceExistant = 0;
+    const TypeListeCardinal numeros = liens.NumerosRelationsDeDevoir(d);
+    for (int32_t i = 0; i < numeros.Count() && premierServiceExistant == 0; ++i) {
+      const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
+      if (lien != nullptr && services.ArticleExiste(lien->NumeroService)) premierServiceExistant = lien->NumeroService;
+    }
+    if (premierServiceExistant == 0) {
+      suppressions.Ajouter(d, LoadResString(rsDomaineRaisonDevoirSansService));
+      ServiceTrv_Devoir::SupprimerDevoir(d);
+      continue;
+    }
+    if (!services.ArticleExiste(devoir->NumeroService)) {
+      const TypeService* lie = RecordSiExiste(services, premierServiceExistant);
+      uint32_t cible = premierServiceExistant;
+      if (lie->NumeroGroupe != 0) {
+        const uint32_t pere = services.NumeroServicePere(premierServiceExistant);
+        if (pere != 0) cible = pere;
+      }
+      ServiceTrv_Devoir::ModifierServiceDevoir(d, cible);
+      devoir = RecordSiExiste(devoirs, d);
+      if (devoir == nullptr) continue;
+    }
+    const uint32_t numeroService = devoir->NumeroService;
+    const TypeService* service = RecordSiExiste(services, numeroService);
+    if (service != nullptr && service->NumeroClasse != 0) {
+      VerifierLienDevoirService(d, numeroService);
+    } else if (service != nullptr) {
+      const TypeListeCardinal fils = services.NumerosServicesFils(numeroService);
+      for (int32_t i = 0; i < fils.Count(); ++i)
+        if (fils.Element(i) != numeroService) VerifierLienDevoirService(d, fils.Element(i));
+    }
+    devoir = RecordSiExiste(devoirs, d);
+    if (AAvecRemiseAZero && devoir != nullptr && devoir->ModificationClient)
+      ServiceTrv_Devoir::ModifierModificationClient(d, false);
+  }
+  suppressions.Journaliser();
+}
+
+void CorrigerLiensDesDevoirsApresChargement() {
+  if (ServiceTrv_RelationPeriodeNotationClasse::ConversionEnCours()) CorrigerLiensDesDevoirs(false);
+}
+
+}  // namespace VlmDevoir
+
+bool TDevoir::NotationClotureePourLeDevoirNumero(uint32_t ANumero) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return false;
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  const TypeListeCardinal numeros = liens.NumerosRelationsDeDevoir(ANumero);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
+    if (lien == nullptr) continue;
+    TRequetesServiceNotation& notation = *base->RequetesServiceNotation();
+    if (notation.PeriodeDuService(lien->NumeroPeriodeNotationPrincipale, lien->NumeroService) ||
+        notation.PeriodeDuService(lien->NumeroPeriodeNotationSecondaire, lien->NumeroService))
+      return true;
+  }
+  return false;
+}
+
+bool TDevoir::DevoirNumeroModifieDansTessarin(uint32_t ANumero) {
+  TBaseXiVlm* base = BaseDevoirs();
+  const TypeDevoir* devoir = base != nullptr ? RecordSiExiste(*base->XiDevoir(), ANumero) : nullptr;
+  return devoir != nullptr && devoir->ModificationClient;
+}
+
+void TDevoir::ListeDevoirsDeLaPeriodeActive(TypeListeCardinal& AListe) {
+  AListe.Vider();
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return;
+  TXiDevoir& devoirs = *base->XiDevoir();
+  for (uint32_t d = 1; d <= devoirs.PlusGrandNumero(); ++d) {
+    const TypeDevoir* devoir = RecordSiExiste(devoirs, d);
+    if (devoir != nullptr && devoir->EstExtraitPeriode) AListe.Ajouter(d);
+  }
+}
+
+bool TDevoir::LieAuUnServiceFilsDuServiceNumero(uint32_t ANumeroDevoir, uint32_t ANumeroService) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return false;
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  const TypeListeCardinal numeros = liens.NumerosRelationsDeDevoir(ANumeroDevoir);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
+    if (lien != nullptr && lien->NumeroService != ANumeroService &&
+        base->XiService()->NumeroServicePere(lien->NumeroService) == ANumeroService)
+      return true;
+  }
+  return false;
+}
+
+Chaine TDevoir::StrBareme(uint32_t ANumero) {
+  TBaseXiVlm* base = BaseDevoirs();
+  const TypeDevoir* devoir = base != nullptr ? RecordSiExiste(*base->XiDevoir(), ANumero) : nullptr;
+  if (devoir == nullptr) return Chaine();
+  // A whole scale is written without decimals ("/20").
+  return u"/" + Type_Note::NoteEnChaine(devoir->Bareme, Type_Note::Centiemes(devoir->Bareme) != 0);
+}
+
+Chaine TDevoir::StrDateCreation(uint32_t ANumero) {
+  TBaseXiVlm* base = BaseDevoirs();
+  return base != nullptr && base->RequetesVisuDevoir() != nullptr ? base->RequetesVisuDevoir()->DateCreationDevoir(ANumero)
+                                                                  : Chaine();
+}
