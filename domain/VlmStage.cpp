@@ -3,7 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
+#include "domain/RessourcesDomaine.h"
 #include "domain/RessourcesVieScolaire.h"
+#include "domain/VlmClasse.h"
 #include "domain/VlmEleve.h"
 #include "foundation/RessourcesFondation.h"
 #include "queries/RequetesVisu_Coordonnees.h"
@@ -51,7 +53,7 @@ Chaine ChaineDeStage(uint32_t ANumero, TChaineDe AChaine) {
 }
 
 template <class T, class TTable>
-TypeListeCardinal ListeSelonIndex(TTable* ATable, TIndexXi* AIndex) {
+TypeListeCardinal ListeDeStagesSelonIndex(TTable* ATable, TIndexXi* AIndex) {
   TypeListeCardinal liste;
   if (ATable == nullptr) return liste;
   TGardeCurseur garde(ATable);
@@ -114,7 +116,7 @@ bool TTypeDeStage::SuppressionArticleImpossible(uint32_t ANumero) {
 
 TypeListeCardinal TTypeDeStage::GetListeArticleSelonLibelle() {
   TXiTypeDeStage* types = BaseStages() != nullptr ? BaseStages()->XiTypeDeStage() : nullptr;
-  return ListeSelonIndex<TypeTypeDeStage>(types, types != nullptr ? types->FIndexLibelle : nullptr);
+  return ListeDeStagesSelonIndex<TypeTypeDeStage>(types, types != nullptr ? types->FIndexLibelle : nullptr);
 }
 
 Chaine TTypeDeStage::StrLibelle(uint32_t ANumero) {
@@ -132,7 +134,7 @@ int32_t TSessionDeStage::NombreTotalArticles() {
 
 TCardinalDynArray TSessionDeStage::GetTableauArticlesSelonLibelleASC() {
   TXiSessionDeStage* sessions = BaseStages() != nullptr ? BaseStages()->XiSessionDeStage() : nullptr;
-  return ListeSelonIndex<TypeSessionDeStage>(sessions, sessions != nullptr ? sessions->FIndexLibelle : nullptr)
+  return ListeDeStagesSelonIndex<TypeSessionDeStage>(sessions, sessions != nullptr ? sessions->FIndexLibelle : nullptr)
       .VersTableau();
 }
 
@@ -187,7 +189,7 @@ int32_t TSujetDeStage::NombreTotalArticles() {
 
 TypeListeCardinal TSujetDeStage::GetListeArticleSelonLibelle() {
   TXiSujetDeStage* sujets = BaseStages() != nullptr ? BaseStages()->XiSujetDeStage() : nullptr;
-  return ListeSelonIndex<TypeSujetDeStage>(sujets, sujets != nullptr ? sujets->FIndexLibelle : nullptr);
+  return ListeDeStagesSelonIndex<TypeSujetDeStage>(sujets, sujets != nullptr ? sujets->FIndexLibelle : nullptr);
 }
 
 Chaine TSujetDeStage::StrLibelle(uint32_t ANumero) {
@@ -288,6 +290,14 @@ Chaine TChaineStage::StrFormationEleve(uint32_t ANumero) {
       !BaseStages()->XiMEF()->TryLireArticle(eleve.ScolariteActive.NumeroMEF, mef))
     return Chaine();
   return mef.LibelleLong;
+}
+
+Chaine TChaineStage::StrProfPrincipalEleve(uint32_t ANumero) {
+  const uint32_t eleve = LireStageOuLever(ANumero).NumeroEleve;
+  const Chaine professeurs =
+      TClasse::StrProfesseursPrincipauxDeLEleve(eleve, BaseStages()->ParametresAnnee()->GetDerniereDate());
+  if (professeurs != LoadResString(rsDomaineSans)) return professeurs;
+  return TClasse::StrProfesseursPrincipauxDeLEleve(eleve, PremiereDateAnnee());
 }
 
 Chaine TChaineStage::StrClasseEleve(uint32_t ANumero) {

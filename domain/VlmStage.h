@@ -86,6 +86,9 @@ class TChaineStage : public TStage {
   static Chaine StrFiliereEleve(uint32_t ANumero);
   // The long label of the pupil's formation.
   static Chaine StrFormationEleve(uint32_t ANumero);
+  // The principal teachers of the pupil's class at the year's last date, or
+  // at its first when the class has none then.
+  static Chaine StrProfPrincipalEleve(uint32_t ANumero);
   // The pupil's class over the school year; empty for an absent internship.
   static Chaine StrClasseEleve(uint32_t ANumero);
   static Chaine StrSessionDeStage(uint32_t ANumero);

@@ -116,7 +116,7 @@ TEST(TDossier, CouleursEtLibellesDesCategories) {
   TBaseCouranteEssai base(0);
   const uint32_t eleve = base.Eleve(u"Durand");
   for (const auto& c : cas) {
-    const uint32_t dossier = Dossier(base, eleve, EncodeDate(2026, 3, 2) + c.Categorie, c.Categorie);
+    const uint32_t dossier = Dossier(base, eleve, EncodeDate(2026, 3, 2) + static_cast<int>(c.Categorie), c.Categorie);
     EXPECT_EQ(TDossier::GetCouleurCategorieDossier(dossier), c.Couleur) << c.Libelle;
     EXPECT_EQ(Texte(TDossier::StrGenreCategorieDossier(dossier)), c.Libelle);
     EXPECT_EQ(Texte(VlmObjetDossier::StrCategorieDossier(c.Categorie)), c.Libelle);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "domain/VlmClasse.h"
 #include "domain/VlmStage.h"
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesDomaineEssai.h"
@@ -10,6 +11,7 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Filiere.h"
 #include "tables/reference/TableTrv_MEF.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_DatesStage.h"
 #include "tables/teaching/TableTrv_OffreDeStage.h"
@@ -123,6 +125,21 @@ TEST(TChaineStage, FormationEtFiliereDeLEleve) {
   EXPECT_EQ(Texte(TChaineStage::StrFormationEleve(sansEleve)), "");
   EXPECT_EQ(Texte(TChaineStage::StrFiliereEleve(sansEleve)), "");
   EXPECT_EQ(Texte(TChaineStage::StrPortableEleve(sansEleve)), "");
+}
+
+TEST(TChaineStage, ProfesseursPrincipauxALaFinPuisAuDebutDeLAnnee) {
+  TBaseCouranteEssai base(0);
+  const uint32_t martin = base.Professeur(u"Martin");
+  const uint32_t classe = base.Classe(u"3A", 0, martin);
+  const uint32_t eleve = base.Eleve(u"Durand");
+  // Left the class in the winter: nobody at the year's end, Martin at its
+  // start.
+  base.Appartenance(TypeGenreRessource::Classe, classe, eleve, EncodeDate(2025, 9, 1), EncodeDate(2026, 1, 31));
+  const uint32_t stage = Stage(base, eleve, ST_EnCours);
+  const Chaine auDebut = TClasse::StrProfesseursPrincipauxDeLEleve(eleve, EncodeDate(2025, 9, 1));
+  EXPECT_NE(Texte(auDebut), "Sans");
+  EXPECT_EQ(Texte(TClasse::StrProfesseursPrincipauxDeLEleve(eleve, EncodeDate(2026, 7, 3))), "Sans");
+  EXPECT_EQ(Texte(TChaineStage::StrProfPrincipalEleve(stage)), Texte(auDebut));
 }
 
 }  // namespace VlmStageTest
