@@ -82,4 +82,25 @@ inline bool VisiterEnsemble(TXiCourant* AXi, const TypeEnsembleCardinal& AEnsemb
   return false;
 }
 
+// Each article of ANumeros that exists made current in the table's cursor,
+// in that order, and AVisiter called until it answers True; the cursor is
+// put back. False for a nil table.
+template <class TTable, class TNumeros>
+bool VisiterNumeros(TTable* AXi, const TNumeros& ANumeros, const std::function<bool()>& AVisiter) {
+  if (AXi == nullptr) return false;
+  TGardeCurseur garde(AXi);
+  for (const uint32_t numero : ANumeros) {
+    if (!AXi->ArticleExiste(numero)) continue;
+    AXi->GestionCourant()->Acceder(numero);
+    if (AVisiter()) return true;
+  }
+  return false;
+}
+
+// The same over every article of the table, in table order.
+template <class TTable>
+bool VisiterTable(TTable* AXi, const std::function<bool()>& AVisiter) {
+  return AXi != nullptr && VisiterNumeros(AXi, *AXi, AVisiter);
+}
+
 }  // namespace OutilsCurseur

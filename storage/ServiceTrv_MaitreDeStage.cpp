@@ -1,6 +1,9 @@
 #include "storage/ServiceTrv_MaitreDeStage.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceMaitreDeStage::ModifierLoginCAS(uint32_t, const Chaine&) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_MaitreDeStage {
 

@@ -13,6 +13,17 @@ class TListeProxiesServicesInvocables;
 class IServiceRelationCoursEtiquette : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}"_guid;
+  // The operations in slot order, as both ends of a remote call name them;
+  // the methods below are those the program calls.
+  static constexpr const char16_t* cOperations[] = {u"Creer",
+                                                    u"AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine",
+                                                    u"ChangerEtiquetteDuCours",
+                                                    u"ChangerEtiquetteDesCours",
+                                                    u"AffecterEtiquettesSemainesSurCours",
+                                                    u"SupprimerSiCoursNonAnnule",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau",
+                                                    u"EtiqueterCoursPourConseilSiPasDeja"};
   // Labels the course as a council course on those weeks unless it already
   // is.
   virtual void EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours, const TypeDomaine& ADomaine) = 0;

@@ -1,6 +1,13 @@
 #include "storage/ServiceTrv_SequenceAbsence.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+IPtr<IResultat> IServiceSequenceAbsence::SupprimerTableau(TOpenArray<uint32_t>, TypeOptionOperationTableau) {
+  LeverErreurAbstraite();
+}
+
+IPtr<IResultat> IServiceSequenceAbsence::SupprimerToutes(TypeOptionOperationTableau) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_SequenceAbsence {
 
