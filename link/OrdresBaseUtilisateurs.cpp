@@ -3,9 +3,11 @@
 #include "datacore/ComportementCS.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetXi.h"
+#include "foundation/Cryptage.h"
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/MetaInfo.h"
+#include "foundation/RessourcesFondation.h"
 #include "link/GestionBaseUtilisateurs.h"
 #include "link/MkClientServeur.h"
 #include "platform/Flux.h"
@@ -47,6 +49,13 @@ Chaine LireChaineOrdre(IFormatter* AFormatter) {
   Chaine valeur;
   AFormatter->ReadString(valeur);
   return valeur;
+}
+
+// A login or password sent as its hexadecimal digits, exactly two per byte:
+// anything else refuses the order, as a value out of its range does.
+void LireHexaOrdre(IFormatter* AFormatter, uint8_t* AValeur, int32_t ATaille) {
+  if (!Cryptage::TryHexaEnBinaire(LireChaineOrdre(AFormatter), AValeur, ATaille))
+    throw EExceptionLectureStream(NouvelleErreur(LoadResString(rsValeurHexadecimaleIncorrecte)));
 }
 
 // The ident of article ANumero of ATable, 0 when there is none.
@@ -246,8 +255,8 @@ void TOrdreModificationUtilisateur::LireArticle(IFormatter* AFormatter) {
   TypeUtilisateur& u = Utilisateur;
   u.Ident = LireCardinalOrdre(AFormatter);
   u.NomUtilisateur = LireChaineOrdre(AFormatter);
-  u.LoginUtilisateur.DepuisHexa(LireChaineOrdre(AFormatter));
-  u.MotDePasse.DepuisHexa(LireChaineOrdre(AFormatter));
+  LireHexaOrdre(AFormatter, u.LoginUtilisateur.FValeurCryptee, sizeof u.LoginUtilisateur.FValeurCryptee);
+  LireHexaOrdre(AFormatter, u.MotDePasse.FValeurCryptee, sizeof u.MotDePasse.FValeurCryptee);
   u.MDPModifiable = LireOctetOrdre(AFormatter) != 0;
   u.AdminPotentiel = LireOctetOrdre(AFormatter) != 0;
   int32_t genre = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The parameter head of the teachers' old offline grade-book files: the
 // version the file gives (a file too new or too old is refused once the
-// user was told), the 64-byte header block, the old pieces of the groups'
+// user was told), the 64-byte header block, the old steps of the groups'
 // layouts in a fixed order, the count header of the stored tables, and the
 // closing 64-byte configuration block, each value given to the blocks of
 // the school base through their setters.
@@ -37,11 +37,12 @@ class TLecteurParametresTessarinAncien {
   static TypeVersion VersionDuFichier(const uint8_t* AEntete);
 
   // The header block given to the blocks; the grid's imposed flag and
-  // first day of the week only when AAvecGrille (files below 11). An
-  // enumeration byte out of its range raises EExceptionLectureFichier
-  // "Valeur %d inconnue pour le paramètre %s (décalage ?)". The counter
-  // (word 8), the period choice (word 22) and the two options of words 36
-  // and 42 have no place in the blocks of this program and are not kept.
+  // first day of the week only when AAvecGrille (files below 11). The
+  // period choice (word 22) goes to the program's settings of the base's
+  // number. An enumeration byte out of its range raises
+  // EExceptionLectureFichier "Valeur %d inconnue pour le paramètre %s
+  // (décalage ?)". The grade-book option of word 42 has no place in the
+  // blocks of this program and is not kept.
   static void AppliquerEntete(TBaseXiTrv* ABaseXi, const uint8_t* AEntete, bool AAvecGrille);
 
   // The closing configuration block (16-bit words from byte 12, a flag

@@ -14,7 +14,10 @@
 #include "platform/ErreursClasses.h"
 #include "platform/Flux.h"
 #include "platform/Format.h"
+#include "storage/EtapesParametresAnciennes.h"
 #include "storage/LecteurParametresTessarinAncien.h"
+#include "storage/NetDonneeParametresBaseTrv.h"
+#include "storage/NetParametresTrv_Brevet.h"
 #include "storage/NetParametresTrv_InfosEtablissementVLMAvantTarvik.h"
 #include "storage/NetParametresTrv_QELAvantTarvik.h"
 #include "storage/RessourcesStockage.h"
@@ -40,16 +43,16 @@ namespace {
 constexpr const char16_t* cNetFichierParametresVLMAvantQEL12[] = {
     cNomGroupeParametresGrille, cNomGroupeParametresConfiguration, cNomGroupeParametresContact};
 constexpr const char16_t* cNetFichierParametresVLMApresQEL12[] = {
-    cNomGroupeParametresAnnee,      cNomGroupeParametresLibelle,   cNomGroupeParametresAbsenceEleve,
+    cNomGroupeParametresAnnee,      cNomGroupeParametresLibelle,       cNomGroupeParametresAbsenceEleve,
     cNomGroupeParametresBrevet,     cNomGroupeParametresExportNotanet, cNomGroupeParametresNotation,
-    cNomGroupeParametresImpression, cNomGroupeParametresPropriete, cNomGroupeParametresIdentite,
+    cNomGroupeParametresImpression, cNomGroupeParametresPropriete,     cNomGroupeParametresIdentite,
     cNomGroupeParametresMonoposte};
 // Version 11: the groups after the old timetable group, up to the old
 // establishment information.
 constexpr const char16_t* cNetFichierParametresVLMApresQEL11[] = {
-    cNomGroupeParametresAnnee,      cNomGroupeParametresLibelle,   cNomGroupeParametresAbsenceEleve,
+    cNomGroupeParametresAnnee,      cNomGroupeParametresLibelle,       cNomGroupeParametresAbsenceEleve,
     cNomGroupeParametresBrevet,     cNomGroupeParametresExportNotanet, cNomGroupeParametresNotation,
-    cNomGroupeParametresImpression, cNomGroupeParametresPropriete, cNomGroupeParametresIdentite};
+    cNomGroupeParametresImpression, cNomGroupeParametresPropriete,     cNomGroupeParametresIdentite};
 
 // The short string of the base's name after the header.
 constexpr int32_t cNetFichierParametresVLMCapaciteNom = 40;
@@ -177,17 +180,23 @@ void TNetFichierParametresVLM::LireFormeAncienne(IFormatter* AFormatter) {
   const TDateTime premiereDatePeriode = TNetParametresBaseTarvik::LireD(AFormatter);
   const TDateTime secondeDatePeriode = TNetParametresBaseTarvik::LireD(AFormatter);
   propriete->SetPeriodeDates(premiereDatePeriode, secondeDatePeriode);
-  const TDateTime premiereDate = TNetParametresBaseTarvik::LireD(AFormatter);
-  const TDateTime derniereDate = TNetParametresBaseTarvik::LireD(AFormatter);
-  xi->ParametresAnnee()->SetPremiereEtDerniereDate(premiereDate, derniereDate, false);
-  xi->ParametresAnnee()->SetDateNotationDebut(TNetParametresBaseTarvik::LireD(AFormatter));
-  xi->ParametresAnnee()->SetDateNotationFin(TNetParametresBaseTarvik::LireD(AFormatter));
-  // What follows is read by the year, identity, single-user, property,
-  // configuration, printing and certificate groups' readers of this layout,
-  // which this program does not have: going on would misread every value.
-  throw EExceptionLectureFichier(IPtr<IResultat>(new TErreur(Format(
-      LoadResString(rsStockageParametresFormeAncienneIllisible),
-      {Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(versionFichier, u".", 0)}))));
+  // The groups' steps of this layout, as the old grade books keep them;
+  // they follow the data version, as the groups do. The 8-byte value after
+  // the last modification date has no place in a base of this product.
+  TNetDonneeParametresBaseTrv* donnee = DonneeParametres();
+  TEtapesParametresAnciennes::Lire(AFormatter, base, donnee, base->GetVersionDonnees());
+  {
+    // The old timetable group's second step: the automatic import.
+    const std::unique_ptr<TNetParametresQELAvantTarvik> groupe(new TNetParametresQELAvantTarvik(base));
+    groupe->LireImportAuto(AFormatter);
+  }
+  TEtapesParametresAnciennes::Groupe<TNetParametresBrevet>(donnee, cNomGroupeParametresBrevet)->LireSeuils(AFormatter);
+  // What follows (a second step of the property group, two old list
+  // records, the identity's last step) has a layout this program does not
+  // know: going on would misread every value, the closing block included.
+  throw EExceptionLectureFichier(IPtr<IResultat>(
+      new TErreur(Format(LoadResString(rsStockageParametresFormeAncienneIllisible),
+                         {Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(versionFichier, u".", 0)}))));
 }
 
 void TNetFichierParametresVLM::AppliquerEnteteAncienne(TBaseXiTrv* ABaseXi, const uint8_t* AEntete) {

@@ -6,11 +6,12 @@
 // the old timetable group "QEL" and, in 11, the old establishment-information
 // group "IET", whose establishment gets its base-establishment row once the
 // groups are read), and the oldest fixed layout below 11. The oldest layout is
-// read as far as its leading fields (header, name, period and year dates);
-// the remaining steps belong to the groups' old readers, which this program
-// does not have: the read then stops with a clear error. An old grade-book
-// file reads its own parameter head, whose count header is then handed back
-// to its reader.
+// read, its header and the groups' old steps (those the old grade books
+// share with it, then the automatic import and the certificate's thresholds),
+// as far as a step of the property group whose layout this program does not
+// know: the read then stops with a clear error. An old grade-book file reads
+// its own parameter head, whose count header is then handed back to its
+// reader.
 // Layouts: storage/format-fichier-parametres.md. Main thread only.
 #include <cstdint>
 
@@ -29,7 +30,8 @@ class TNetFichierParametresVLM : public TNetFichierParametresTarvik {
 
   TNetFichierParametresVLM(TNetBase* ANetBase, TCustomFormatterClass AClasseFormatter);
 
-  // The 64-byte header of the oldest form given to the blocks of ABaseXi. An
+  // The 64-byte header of the oldest form given to the blocks of ABaseXi (the
+  // period choice to the program's settings of its number). An
   // enumeration byte out of its range raises EExceptionLectureFichier
   // "Valeur %d inconnue pour le paramètre %s (décalage ?)"; a first day of
   // the week out of 1 to 7 raises the grid's ERangeError.

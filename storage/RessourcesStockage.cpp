@@ -522,7 +522,7 @@ const TResourceString rsStockageCorrectionAffectationsDevoirService{"stockage.Co
 const TResourceString rsStockageCorrectionPunitionsSeancesMultiples{"stockage.CorrectionPunitionsSeancesMultiples", u"Correction Punitions à séance multiples : "};
 const TResourceString rsStockageCorrectionSMSAutoriseCoordonnees{"stockage.CorrectionSMSAutoriseCoordonnees", u"Coordonnées SMSAutorise corrigés : "};
 const TResourceString rsStockageErreurLectureParametresBase{"stockage.ErreurLectureParametresBase", u"Erreur lors de la lecture des paramètres de la base"};
-const TResourceString rsStockageParametresFormeAncienneIllisible{"stockage.ParametresFormeAncienneIllisible", u"Les paramètres d'une base de version %0:s ne sont pas lisibles par cette version au-delà de leur en-tête"};
+const TResourceString rsStockageParametresFormeAncienneIllisible{"stockage.ParametresFormeAncienneIllisible", u"Les paramètres d'une base de version %0:s ne sont pas lisibles par cette version au-delà des seuils du brevet"};
 const TResourceString rsStockageCarnetVersionUlterieure{"stockage.CarnetVersionUlterieure", u"Cette base est issue d'une version du logiciel plus récente !\r\nVeuillez installer une mise à jour de votre application si vous voulez impérativement lire ce fichier."};
 const TResourceString rsStockageCarnetVersionTropAncienne{"stockage.CarnetVersionTropAncienne", u"Les fichiers de notes d'une version inférieure à 8.0 ne sont pas lisibles par cette version.\r\nPour convertir ce fichier, utilisez une ancienne version du carnet de notes, que vous trouverez sur %0:s (menu \"Télécharger > Anciennes versions\")."};
 const TResourceString rsStockageCarnetAltere{"stockage.CarnetAltere", u"Chargement impossible : le fichier est altéré !"};

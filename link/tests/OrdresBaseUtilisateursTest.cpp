@@ -1,7 +1,8 @@
 // The users-base orders: their request forms (a deletion carries only its
 // kind and ident; an unknown LiveEdu account travels as 0), the change
 // orders applied to the live copy with the storage mapping's announcements
-// and the handlers' notifications, and the retrieval's reply form.
+// and the handlers' notifications, a login that is not hexadecimal refused,
+// and the retrieval's reply form.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,6 +106,39 @@ TEST_F(OrdresBaseUtilisateurs, FormesDesRequetes) {
   EXPECT_EQ(relu->Utilisateur.MotDePasse.GetMotDePasse(), u"M");
   EXPECT_EQ(relu->Utilisateur.NumeroLiveEdu, 0u);
   EXPECT_EQ(relu->Utilisateur.GenreUtilisateur, GU_Standard);
+}
+
+TEST_F(OrdresBaseUtilisateurs, LoginQuiNEstPasHexadecimal) {
+  // A login with a digit that is not hexadecimal, or one byte short: the
+  // order is refused as a stream out of its layout, as a kind out of range
+  // is.
+  TOrdreModificationUtilisateur creation(false);
+  creation.Genre = 0;
+  creation.Ident = 9;
+  creation.Utilisateur.LoginUtilisateur.SetLogin(u"L");
+  creation.Utilisateur.GenreUtilisateur = GU_Standard;
+  const std::vector<uint8_t> octets = FormesOrdre::Ecrire(&creation, TFSModeRequete::Classe());
+  // The login's 136 digits follow their 4-byte size.
+  const std::string texte(octets.begin(), octets.end());
+  const size_t taille = texte.find(std::string("\x88\0\0\0", 4));
+  ASSERT_NE(taille, std::string::npos);
+  const size_t login = taille + 4;
+  for (const bool tronque : {false, true}) {
+    std::vector<uint8_t> abime = octets;
+    if (tronque) {
+      abime[taille] = 134;
+      abime.erase(abime.begin() + static_cast<long>(login), abime.begin() + static_cast<long>(login) + 2);
+    } else {
+      abime[login + 10] = 'x';
+    }
+    IPtr<IInterface> objet;
+    try {
+      FormesOrdre::Lire(abime.data(), static_cast<uint32_t>(abime.size()), TFSModeRequete::Classe(), nullptr, objet);
+      FAIL() << "un login illisible est lu";
+    } catch (const EExceptionLectureStream& e) {
+      EXPECT_NE(e.Message().find(u"Valeur héxadécimale incorrecte"), Chaine::npos) << VersUtf8(e.Message());
+    }
+  }
 }
 
 TEST_F(OrdresBaseUtilisateurs, CreationModificationSuppression) {

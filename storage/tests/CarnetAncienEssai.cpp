@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/BaseXiTrv.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/ObjetInterfacable.h"
@@ -9,13 +11,11 @@
 #include "platform/Flux.h"
 #include "platform/Texte.h"
 #include "storage/NetFichierParametresVLM.h"
-#include "storage/VlmFormattersTessarin.h"
 #include "storage/ServiceTrv_Entete.h"
+#include "storage/VlmFormattersTessarin.h"
 #include "storage/VlmImplNetBaseTessarin.h"
-#include "tables/reference/TableTrv_Entete.h"
-#include "base/BaseXiTrv.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
-#include "datacore/ListeProxiesServicesInvocables.h"
+#include "tables/reference/TableTrv_Entete.h"
 
 using namespace CarnetAncienEssai;
 
@@ -47,11 +47,13 @@ std::vector<uint8_t> TTeteCarnetEssai::Octets() const {
   entete[4] = Version[2];
   entete[6] = Version[3];
   const auto mot = [&entete](size_t ADecalage, uint16_t AValeur) { std::memcpy(&entete[ADecalage], &AValeur, 2); };
-  mot(8, 1);                 // the counter, and the fifth word of the version block
-  mot(10, cIdentificateur);  // identifier
-  mot(20, 1);                // DOS file names
-  mot(40, 1);                // first day of the week (files below 11)
-  mot(60, 1);                // single-user mode
+  mot(8, 1);                   // the counter, and the fifth word of the version block
+  mot(10, cIdentificateur);    // identifier
+  mot(20, 1);                  // DOS file names
+  mot(22, cChoixPeriode);      // the period choice of the base
+  mot(36, cDrapeauMonoposte);  // the single-user stored flag
+  mot(40, 1);                  // first day of the week (files below 11)
+  mot(60, 1);                  // single-user mode
   o.Brut(entete);
   if (Version[0] >= 9) o.C(0);
   if (avant11) o.ChaineCourte(40, kNomBase1252);
@@ -76,7 +78,8 @@ std::vector<uint8_t> TTeteCarnetEssai::Octets() const {
   }
   o.Zeros(avant11 ? 256 : 512);
   o.Zeros(950);  // the establishment information, all empty
-  o.Zeros(20);   // period choices of marking kinds 0 to 4
+  // The periods chosen for marking kinds 0 to 4.
+  for (size_t genre = 0; genre < 5; ++genre) o.C(kChoixParNotation[genre]);
   // The year's third reader: stored days 0 to 4 open.
   const std::vector<uint8_t> ouverts = {1, 1, 1, 1, 1, 0, 0};
   if (avant11) {
@@ -113,7 +116,8 @@ std::vector<uint8_t> TTeteCarnetEssai::Octets() const {
     o.K().Zeros(3).Zeros(20).Zeros(5).K();
   }
   if (avant11) o.Zeros(2);
-  o.Zeros(16);  // period choices of marking kinds 5 to 8
+  // Those of kinds 5 to 8.
+  for (size_t genre = 5; genre < 9; ++genre) o.C(kChoixParNotation[genre]);
   // Configuration: the import suspension.
   if (avant11) {
     o.D(cDateFinSuspension).Zeros(48);
@@ -208,9 +212,9 @@ TBaseCarnetEssai::TBaseCarnetEssai(std::initializer_list<uint8_t> AVersion, uint
   services->RecenserProxy(IServiceEntete::IID, entetes->CommeInterface());
   Base->SetProxiesLocaux(services);
   Base->SetProduit(PMK_VIRAMEL);
-  Base->SetVersionDonnees(
-      Type_ProduitMorvaneKelsa::CreerVersion(TOpenArray<uint8_t>(AVersion.begin(), static_cast<int32_t>(AVersion.size()))),
-      true);
+  Base->SetVersionDonnees(Type_ProduitMorvaneKelsa::CreerVersion(
+                              TOpenArray<uint8_t>(AVersion.begin(), static_cast<int32_t>(AVersion.size()))),
+                          true);
 }
 
 TBaseCarnetEssai::~TBaseCarnetEssai() {

@@ -77,6 +77,10 @@ constexpr uint32_t cSeuilAvis = 12;
 // Counter of idents of the services (Cardinal 40 of the raw counters).
 constexpr uint32_t cCompteurServices = 4321;
 constexpr uint16_t cNumeroCourrier = 77;
+// Header words 22 and 36, and the periods of the nine marking kinds.
+constexpr uint8_t cChoixPeriode = 3;
+constexpr uint16_t cDrapeauMonoposte = 0x0105;
+inline const std::array<uint32_t, 9> kChoixParNotation = {1, 2, 3, 4, 1, 2, 3, 4, 1};
 }  // namespace CarnetAncienEssai
 
 class TNetBaseCarnetAncienEssai : public TNetBaseClientServeurVLM {

@@ -7,17 +7,29 @@
 #include <vector>
 
 #include "base/BaseXiTrv.h"
+#include "base/ParametresGlobauxBase.h"
+#include "datacore/NetBase.h"
+#include "foundation/BinaryFormatter.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Duree.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/ObjetInterfacable.h"
+#include "platform/Encodage.h"
+#include "platform/Flux.h"
+#include "platform/Texte.h"
 #include "storage/LecteurParametresTessarinAncien.h"
 #include "storage/NetBaseClientServeurVLM.h"
+#include "storage/NetDonneeParametresBaseTrv.h"
+#include "storage/NetParametresTrv_Tessarin.h"
 #include "storage/TraitementsExternesBase.h"
+#include "storage/VlmImplNetBaseTessarin.h"
+#include "storage/tests/CarnetAncienEssai.h"
 #include "storage/tests/InterfaceUtilisateurBaseEssai.h"
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
+#include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Brevet.h"
+#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/ParametresTrv_ExportNotanet.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -25,19 +37,8 @@
 #include "tables/reference/ParametresTrv_Monoposte.h"
 #include "tables/reference/ParametresTrv_Notation.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
-#include "tables/reference/TableTrv_RegimeEleve.h"
-#include "datacore/NetBase.h"
-#include "foundation/BinaryFormatter.h"
-#include "platform/Encodage.h"
-#include "platform/Flux.h"
-#include "platform/Texte.h"
-#include "storage/NetDonneeParametresBaseTrv.h"
-#include "storage/NetParametresTrv_Tessarin.h"
-#include "storage/VlmImplNetBaseTessarin.h"
-#include "storage/tests/CarnetAncienEssai.h"
-#include "tables/reference/ParametresTrv_Annee.h"
-#include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ParametresTrv_Tessarin.h"
+#include "tables/reference/TableTrv_RegimeEleve.h"
 
 namespace LecteurParametresTessarinAncienTest {
 
@@ -129,14 +130,17 @@ TEST(LecteurParametresTessarinAncien, VersionsLuesOuRefusees) {
 
 TEST(LecteurParametresTessarinAncien, BlocEntete) {
   std::vector<uint8_t> e(64, 0);
+  Mot(e, 8, 901);  // the counter: the property block's operation 1
   Mot(e, 10, 4321);
   e[12] = 1;
   Mot(e, 14, 2);
   Mot(e, 16, 3);
   Mot(e, 20, 1);
+  Mot(e, 22, 0x0203);  // the period choice: the low byte
   e[24] = 1;
   Mot(e, 28, 1);
   Mot(e, 34, 0x0100);  // a word that is not 0: true
+  Mot(e, 36, 0x0107);  // the single-user stored flag, as it is
   Mot(e, 38, 1);
   Mot(e, 40, 4);
   Mot(e, 44, 1);
@@ -149,6 +153,9 @@ TEST(LecteurParametresTessarinAncien, BlocEntete) {
     const uint32_t premierJour = xi->ParametresGrille()->GetPremierJourSemaine();
     TLecteurParametresTessarinAncien::AppliquerEntete(xi, e.data(), avecGrille);
     EXPECT_EQ(xi->ParametresPropriete()->GetIdentificateur(), 4321u);
+    EXPECT_EQ(xi->ParametresPropriete()->GetIdentProfesseurProprietaire(), 901u);
+    EXPECT_EQ(ParametresGlobauxBase::DeBase(xi->NumeroBase()).ChoixPeriode, 3);
+    EXPECT_EQ(xi->ParametresMonoposte()->GetDrapeauStocke(), 0x0107);
     EXPECT_EQ(xi->ParametresNotation()->GetGenreHyperNoteParDefaut(), TypeGenreHyperNote::SurUnNiveau);
     EXPECT_EQ(xi->ParametresNotation()->GetEcartHyperNoteHaut(), 2u);
     EXPECT_EQ(xi->ParametresNotation()->GetEcartHyperNoteBas(), 3u);
@@ -211,7 +218,6 @@ TEST(LecteurParametresTessarinAncien, BlocConfiguration) {
   }
 }
 
-
 // ---------------------------------------------------------------- the whole head
 
 TEST(LecteurParametresTessarinAncien, TeteEntiereDUnCarnetAvant11) {
@@ -234,6 +240,13 @@ TEST(LecteurParametresTessarinAncien, TeteEntiereDUnCarnetAvant11) {
   EXPECT_EQ(xi->ParametresPropriete()->GetSecondeDatePeriode(), cSecondeDatePeriode);
   EXPECT_EQ(xi->ParametresPropriete()->GetDateDerniereMAJSMS(), cDateMajSMS);
   EXPECT_EQ(xi->ParametresMonoposte()->GetMode(), 1);
+  EXPECT_EQ(xi->ParametresPropriete()->GetIdentProfesseurProprietaire(), 1u);
+  EXPECT_EQ(xi->ParametresMonoposte()->GetDrapeauStocke(), cDrapeauMonoposte);
+  // The program's settings of the base's number: the period choice and the
+  // period of each of the nine marking kinds.
+  const TypeParametresGlobauxBase& globaux = ParametresGlobauxBase::DeBase(3);
+  EXPECT_EQ(globaux.ChoixPeriode, cChoixPeriode);
+  EXPECT_EQ(globaux.ChoixParNotation, kChoixParNotation);
   // The year.
   TParametresAnnee* annee = xi->ParametresAnnee();
   EXPECT_EQ(annee->GetPremiereDate(), cPremiereDate);
@@ -310,7 +323,8 @@ TEST(LecteurParametresTessarinAncien, VersionsDeLaTete) {
       EXPECT_EQ(flux.GetPosition(), flux.GetSize());
       EXPECT_TRUE(utilisateur.Interface->Messages.empty());
       EXPECT_EQ(essai.Xi->ParametresAnnee()->GetAnneeScolaire(), u"2008-2009");
-      EXPECT_EQ(essai.Xi->ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_Avis), CarnetAncienEssai::cSeuilAvis);
+      EXPECT_EQ(essai.Xi->ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_Avis),
+                CarnetAncienEssai::cSeuilAvis);
       EXPECT_EQ(essai.Xi->ParametresConfiguration()->GetNumeroCourrier(), CarnetAncienEssai::cNumeroCourrier);
       if (!tete.Avant11()) {
         EXPECT_EQ(essai.Xi->ParametresTessarin()->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiDevoir"), 88u);
@@ -370,7 +384,8 @@ TEST(LecteurParametresTessarinAncien, FinsDuFichier) {
       EXPECT_TRUE(c.Abandon) << c.Nom;
       EXPECT_EQ(e.GetCause(), TypeCauseAbandonLecture::ErreurInconnue) << c.Nom;
       EXPECT_EQ(e.Message(), u"Chargement impossible : le fichier est altéré !") << c.Nom;
-      EXPECT_EQ(utilisateur.Interface->Messages, std::vector<Chaine>{u"Chargement impossible : le fichier est altéré !"})
+      EXPECT_EQ(utilisateur.Interface->Messages,
+                std::vector<Chaine>{u"Chargement impossible : le fichier est altéré !"})
           << c.Nom;
     }
     EXPECT_EQ(essai.Xi->ParametresConfiguration()->GetNumeroCourrier() == CarnetAncienEssai::cNumeroCourrier,

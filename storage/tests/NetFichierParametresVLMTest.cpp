@@ -1,26 +1,29 @@
 // The parameters file of the product base: the order of the groups in the
 // forms of versions 12 to 19, 11 and 20, reading in progress meanwhile, the
-// oldest fixed layout (its header and closing block as byte vectors, a
-// header cut short) and the refusal of what cannot be read.
-#include "storage/NetFichierParametresVLM.h"
-
+// oldest fixed layout (a whole file as far as it is read, its header and
+// closing block as byte vectors, a file or header cut short) and the refusal
+// of what cannot be read.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
+#include "base/ParametresGlobauxBase.h"
 #include "datacore/I_FormatterTessarinAncien.h"
-#include "datacore/NetBase.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "datacore/NetBase.h"
 #include "datacore/NetParametresBase.h"
 #include "foundation/Duree.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/NetFormatter.h"
 #include "platform/DateHeure.h"
 #include "storage/I_NetBaseTessarin.h"
+#include "storage/NetFichierParametresVLM.h"
 #include "storage/tests/NetFichierParametresEssai.h"
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "storage/tests/ServicesAnciensPersonnelsEssai.h"
@@ -34,6 +37,7 @@
 #include "tables/reference/ParametresTrv_Monoposte.h"
 #include "tables/reference/ParametresTrv_Notation.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/ParametresTrv_TachesAuto.h"
 #include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
@@ -51,8 +55,8 @@ TOctetsFichierParametres Tags(const TListeTags& ATags) {
   return o;
 }
 
-const TListeTags cTagsCourants = {"PROP", "GRL", "ANNEE", "LIBL", "PCF", "MON", "PTA", "PID", "CTCT", "IMP",
-                                  "SIT",  "CALC", "PGEP", "PRV",  "RESS", "STAT", "ABS", "NOT", "BRE", "EXP"};
+const TListeTags cTagsCourants = {"PROP", "GRL",  "ANNEE", "LIBL", "PCF",  "MON",  "PTA", "PID", "CTCT", "IMP",
+                                  "SIT",  "CALC", "PGEP",  "PRV",  "RESS", "STAT", "ABS", "NOT", "BRE",  "EXP"};
 const TListeTags cTagsAvantQEL12 = {"GRL", "PCF", "CTCT"};
 const TListeTags cTagsApresQEL12 = {"ANNEE", "LIBL", "ABS", "BRE", "EXP", "NOT", "IMP", "PROP", "PID", "MON"};
 
@@ -127,18 +131,19 @@ class TNetBaseCarnetSansGroupeEssai : public TNetBaseFichierParametresEssai, pub
 std::vector<uint8_t> EnteteAncienne() {
   std::vector<uint8_t> e(64, 0);
   const auto mot = [&e](size_t ADecalage, uint16_t AValeur) { std::memcpy(&e[ADecalage], &AValeur, 2); };
-  mot(8, 77);     // the counter: no place in the property block
+  mot(8, 77);     // the counter: the property block's operation 1
   mot(10, 1234);  // identifier
   e[12] = 2;      // hyper-note kind: on the establishment
   mot(14, 5);
   mot(16, 6);
   mot(20, 1);  // DOS file names
-  mot(22, 0);  // period choice: a setting of the program
+  mot(22, 0);  // period choice of the base: 0 is the first period
   e[24] = 2;   // export of uncalculated subjects: flexible
   mot(28, 1);
   mot(30, 1);
   mot(32, 1);
   mot(34, 1);
+  mot(36, 0x0105);  // the single-user stored flag
   mot(38, 1);
   mot(40, 3);  // first day of the week
   mot(44, 1);
@@ -149,6 +154,92 @@ std::vector<uint8_t> EnteteAncienne() {
   mot(60, 1);
   return e;
 }
+
+TOctetsFichierParametres& Zeros(TOctetsFichierParametres& AOctets, size_t ANombre) {
+  AOctets.V.insert(AOctets.V.end(), ANombre, 0);
+  return AOctets;
+}
+
+// A single-byte short string of ACapacite.
+TOctetsFichierParametres& ChaineCourte(TOctetsFichierParametres& AOctets, size_t ACapacite, const std::string& AAnsi) {
+  AOctets.B(static_cast<uint8_t>(AAnsi.size())).Brut(AAnsi.data(), AAnsi.size());
+  return Zeros(AOctets, ACapacite - AAnsi.size());
+}
+
+// An oldest-form file of version 10, as far as this program reads it (up
+// to the certificate's thresholds).
+std::vector<uint8_t> FormeAncienne() {
+  TOctetsFichierParametres o;
+  o.V = EnteteAncienne();
+  o.C(0xDEADBEEF);  // from 9.0.0.0: not used
+  ChaineCourte(o, 40, "COLLEGE");
+  o.D(45100).D(45200);  // period dates
+  o.D(45170).D(45500);  // the year's bounds
+  o.D(45175).D(45480);  // marking start and end
+  // The year: the six period end dates, then the worked half-days of the
+  // stored days (Monday first), all worked but the afternoon of day 1.
+  o.D(45260);
+  Zeros(o, 40);
+  for (int jour = 0; jour < 7; ++jour) o.B(1).B(jour == 1 ? 0 : 1);
+  Zeros(o, 256);
+  // The establishment information: its name ("Collège Pasteur", code page
+  // 1252), the other fields empty.
+  const std::string nom = "Coll\xE8ge Pasteur";
+  ChaineCourte(o, 255, nom);
+  Zeros(o, 950 - 256);
+  for (const uint32_t choix : {1u, 2u, 3u, 4u, 1u}) o.C(choix);  // periods of marking kinds 0 to 4
+  o.B(1).B(1).B(1).B(1).B(1).B(0).B(0);                          // open days, Monday first
+  // The raw grid: 1 place per sequence, 2 sequences per day, half-board
+  // place 1, every week of the first frequency.
+  o.C(0).C(1).C(2);
+  Zeros(o, 16);
+  o.C(1).B(0);
+  for (int semaine = 0; semaine < 52; ++semaine) o.B(1);
+  Zeros(o, 3);
+  Zeros(o, 2 * 3 * 24);  // the labels: no tag, 2 tables of 3 entries
+  Zeros(o, 624);         // the old identity record
+  // The two passwords, each with its single-user entry: the first flag of
+  // the first entry set, the first number of the second 9.
+  Zeros(o, 16).B(1);
+  Zeros(o, 23);
+  Zeros(o, 16);
+  Zeros(o, 12).C(9);
+  Zeros(o, 8);
+  ChaineCourte(o, 12, "2023-2024");                          // the year text
+  Zeros(o, 24);                                              // the property record of op 2
+  Zeros(o, 2);                                               // not used
+  for (const uint32_t choix : {4u, 3u, 2u, 1u}) o.C(choix);  // periods of marking kinds 5 to 8
+  o.D(45300);                                                // the import suspension
+  Zeros(o, 48);
+  Zeros(o, 17);  // report options, their annotation flag off
+  Zeros(o, 19);  // report-card options, the same
+  o.B(1);        // the default service, its first flag set
+  Zeros(o, 10);
+  o.D(45310).D(45320);  // last SMS update, last modification
+  o.D(45330);           // not used in this product
+  o.C(7).C(0).C(0).C(9);
+  Zeros(o, 7);
+  o.C(15);  // default lateness duration
+  // The automatic import: by day, every 5.
+  o.B(1);
+  Zeros(o, 15).C(5);
+  Zeros(o, 360 - 20);
+  o.C(11).C(12);  // the certificate's thresholds
+  return o.V;
+}
+
+// The services the old establishment information needs, on the test base.
+struct TGardeServicesFormeAncienne {
+  explicit TGardeServicesFormeAncienne(TBaseXiTrv* AXi) : Xi(AXi) {
+    Xi->SetServices(&Liste);
+    auto* services = new ServicesAnciensPersonnelsEssai::TServicesAnciensAutresEssai(Xi);
+    services->Recenser(Liste);
+  }
+  // The base object lets the list go before the list goes.
+  ~TGardeServicesFormeAncienne() { Xi->SetServices(nullptr); }
+  TBaseXiTrv* Xi;
+  TListeProxiesServicesInvocables Liste;
+};
 
 }  // namespace
 
@@ -271,32 +362,30 @@ TEST(NetFichierParametresVLM, Version11AvecAnciensGroupes) {
   EXPECT_EQ(etablissementBase.NumeroEnteteParDefaut, entetePrincipale);
 }
 
-TEST(NetFichierParametresVLM, FormeLaPlusAncienneEntete) {
+TEST(NetFichierParametresVLM, FormeLaPlusAncienne) {
   TContexteFichierParametres contexte(ClasseFichierParametres<TNetFichierParametresVLM>(), {10, 0, 0, 0}, true);
-  TOctetsFichierParametres o;
-  o.V = EnteteAncienne();
-  o.C(0xDEADBEEF);  // from 9.0.0.0: not used
-  std::vector<uint8_t> nom(41, 0);
-  nom[0] = 7;
-  std::memcpy(&nom[1], "COLLEGE", 7);
-  o.Brut(nom.data(), nom.size());
-  o.D(45100).D(45200);  // period dates
-  o.D(45170).D(45500);  // the year's bounds
-  o.D(45175).D(45480);  // marking start and end
-  o.C(0);               // the year group's first old step (not read)
-  TFluxParametresTrv flux(o.V);
+  TGardeServicesFormeAncienne services(contexte.Xi.get());
+  TBaseXiTrv* xi = contexte.Xi.get();
+  ParametresGlobauxBase::DeBase(xi->NumeroBase()) = TypeParametresGlobauxBase();
+  const std::vector<uint8_t> octets = FormeAncienne();
+  std::vector<uint8_t> fichier = octets;
+  // What the program cannot read follows: it is left where it is.
+  fichier.insert(fichier.end(), 700, 0x5A);
+  TFluxParametresTrv flux(fichier);
   IPtr<IResultat> erreur;
   try {
     contexte.Fichier()->LireParametres(&flux.Formatter, erreur);
     FAIL() << "la suite de la forme la plus ancienne est lue";
   } catch (const EExceptionLectureFichier& e) {
-    EXPECT_EQ(e.Message(), u"Les paramètres d'une base de version 10.0.0.0 ne sont pas lisibles par cette version "
-                           u"au-delà de leur en-tête");
+    EXPECT_EQ(e.Message(),
+              u"Les paramètres d'une base de version 10.0.0.0 ne sont pas lisibles par cette version "
+              u"au-delà des seuils du brevet");
   }
-  EXPECT_EQ(flux.Flux.GetPosition(), static_cast<int64_t>(o.V.size()) - 4);
+  EXPECT_EQ(flux.Flux.GetPosition(), static_cast<int64_t>(octets.size()));
   EXPECT_FALSE(contexte.Base->EstOperationEnCours(onb_Lecture));
 
-  TBaseXiTrv* xi = contexte.Xi.get();
+  // The header block.
+  EXPECT_EQ(xi->ParametresPropriete()->GetIdentProfesseurProprietaire(), 77u);
   EXPECT_EQ(xi->ParametresPropriete()->GetIdentificateur(), 1234u);
   EXPECT_EQ(xi->ParametresNotation()->GetGenreHyperNoteParDefaut(), TypeGenreHyperNote::SurLEtablissement);
   EXPECT_EQ(xi->ParametresNotation()->GetEcartHyperNoteHaut(), 5u);
@@ -307,19 +396,81 @@ TEST(NetFichierParametresVLM, FormeLaPlusAncienneEntete) {
   EXPECT_TRUE(xi->ParametresConfiguration()->GetCompresserFichierDeNotes());
   EXPECT_TRUE(xi->ParametresImpression()->GetImprimerMoyenneGenerale());
   EXPECT_TRUE(xi->ParametresAbsenceEleve()->GetDemiJourneeBruteBulletin());
+  EXPECT_EQ(xi->ParametresMonoposte()->GetDrapeauStocke(), 0x0105);
   EXPECT_TRUE(xi->ParametresGrille()->GetGrilleImposeeParQEL());
   EXPECT_EQ(xi->ParametresGrille()->GetPremierJourSemaine(), 3u);
   EXPECT_EQ(xi->ParametresBrevet()->GetArrondiGeneral(), Type_Arrondi::TypeArrondi::PointSuperieur);
   EXPECT_EQ(xi->ParametresNotation()->GetNotationParDefaut(), TypeGenreNotation::Trimestrielle);
   EXPECT_TRUE(xi->ParametresConfiguration()->GetGestionFilieres());
   EXPECT_EQ(xi->ParametresMonoposte()->GetMode(), 1);
+  // The name and the dates.
   EXPECT_EQ(xi->ParametresPropriete()->GetNomBaseViramel(), u"COLLEGE");
-  EXPECT_EQ(contexte.Xi->ParametresPropriete()->GetPremiereDatePeriode(), 45100);
-  EXPECT_EQ(contexte.Xi->ParametresPropriete()->GetSecondeDatePeriode(), 45200);
-  EXPECT_EQ(xi->ParametresAnnee()->GetPremiereDate(), 45170);
-  EXPECT_EQ(xi->ParametresAnnee()->GetDerniereDate(), 45500);
-  EXPECT_EQ(xi->ParametresAnnee()->GetDateNotationDebut(), 45175);
-  EXPECT_EQ(xi->ParametresAnnee()->GetDateNotationFin(), 45480);
+  EXPECT_EQ(xi->ParametresPropriete()->GetPremiereDatePeriode(), 45100);
+  EXPECT_EQ(xi->ParametresPropriete()->GetSecondeDatePeriode(), 45200);
+  TParametresAnnee* annee = xi->ParametresAnnee();
+  EXPECT_EQ(annee->GetPremiereDate(), 45170);
+  EXPECT_EQ(annee->GetDerniereDate(), 45500);
+  EXPECT_EQ(annee->GetDateNotationDebut(), 45175);
+  EXPECT_EQ(annee->GetDateNotationFin(), 45480);
+  EXPECT_EQ(annee->GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::PremierTrimestre), 45260);
+  EXPECT_EQ(annee->GetAnneeScolaire(), u"2023-2024");
+  // The program's settings of the base: word 22 at 0 is the first period,
+  // then the period of each of the nine marking kinds.
+  const TypeParametresGlobauxBase& globaux = ParametresGlobauxBase::DeBase(xi->NumeroBase());
+  EXPECT_EQ(globaux.ChoixPeriode, 2);
+  EXPECT_EQ(globaux.ChoixParNotation, (std::array<uint32_t, 9>{1, 2, 3, 4, 1, 4, 3, 2, 1}));
+  // The establishment information.
+  ASSERT_EQ(xi->XiEtablissement()->NbArticles(), 1u);
+  TypeEtablissement etablissement;
+  xi->XiEtablissement()->LireArticle(*xi->XiEtablissement()->begin(), etablissement);
+  EXPECT_EQ(etablissement.Nom, u"Collège Pasteur");
+  // The grid: 2 sequences of 1 place; the first day of the week is 3, so
+  // stored days 0 to 4 (Monday first) are grid days 6, 0, 1, 2, 3; the
+  // afternoon of stored day 1 is not worked.
+  TParametresGrille* grille = xi->ParametresGrille();
+  EXPECT_EQ(grille->GetSequencesParJour(), 2u);
+  EXPECT_EQ(grille->GetPlacesParSequence(), 1u);
+  for (uint32_t jour = 0; jour < 7; ++jour) EXPECT_EQ(bool(grille->GetJoursOuvres()[jour]), jour != 4 && jour != 5);
+  for (int h = 0; h < 2; ++h)
+    for (uint32_t k = 0; k < 7; ++k) EXPECT_EQ(bool(grille->GetJoursLibres()[h][k]), h == 1 && k == 0) << h << k;
+  // The single-user entries.
+  EXPECT_TRUE(xi->ParametresMonoposte()->GetOptionsMode(0).Drapeaux[0]);
+  EXPECT_EQ(xi->ParametresMonoposte()->GetOptionsMode(1).Nombres[0], 9);
+  // Configuration, printing and absences.
+  EXPECT_EQ(xi->ParametresConfiguration()->GetDateFinSuspensionImport(), 45300);
+  EXPECT_TRUE(xi->ParametresConfiguration()->GetParametresServiceParDefaut().AvecSousServices);
+  EXPECT_FALSE(xi->ParametresImpression()->GetParamImpServicesReleve().ImprimerAnnotationReleve);
+  EXPECT_FALSE(xi->ParametresImpression()->GetParamImpBulletin().ImprimerAnnotationBulletin);
+  EXPECT_EQ(xi->ParametresPropriete()->GetDateDerniereMAJSMS(), 45310);
+  EXPECT_EQ(xi->ParametresPropriete()->GetDateDerniereModification(), 45320);
+  EXPECT_EQ(xi->ParametresAbsenceEleve()->GetLettreTypeAbsenceDeMotifInconnu(), 7u);
+  EXPECT_EQ(xi->ParametresAbsenceEleve()->GetSMSTypeRetardDeMotifInconnu(), 9u);
+  EXPECT_EQ(xi->ParametresAbsenceEleve()->GetDureeRetardDefaut(), 15u);
+  // The automatic import and the certificate's thresholds.
+  EXPECT_EQ(xi->ParametresTachesAuto()->GetParametresLectureAutoQeL().FrequenceDActivation, FA_Jour);
+  EXPECT_EQ(xi->ParametresTachesAuto()->GetParametresLectureAutoQeL().IntervalleDImport, 5u);
+  EXPECT_EQ(xi->ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_MaitriseA2), 11u);
+  EXPECT_EQ(xi->ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_Avis), 12u);
+}
+
+TEST(NetFichierParametresVLM, FormeLaPlusAncienneCoupee) {
+  // A file that ends within the groups' steps: a reading error, as for any
+  // stream that ends too soon.
+  const std::vector<uint8_t> octets = FormeAncienne();
+  for (const size_t taille : {size_t{200}, octets.size() / 2, octets.size() - 1}) {
+    TContexteFichierParametres contexte(ClasseFichierParametres<TNetFichierParametresVLM>(), {10, 0, 0, 0}, true);
+    TGardeServicesFormeAncienne services(contexte.Xi.get());
+    TFluxParametresTrv flux(std::vector<uint8_t>(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(taille)));
+    IPtr<IResultat> erreur;
+    try {
+      contexte.Fichier()->LireParametres(&flux.Formatter, erreur);
+      FAIL() << "un fichier coupé est lu";
+    } catch (const EExceptionLectureFichier& e) {
+      const Chaine prefixe = u"Erreur lors de la lecture des paramètres de la base: ";
+      EXPECT_EQ(e.Message().substr(0, prefixe.size()), prefixe) << taille;
+    }
+    EXPECT_FALSE(contexte.Base->EstOperationEnCours(onb_Lecture));
+  }
 }
 
 TEST(NetFichierParametresVLM, FormeLaPlusAncienneEnteteCourtOuErrone) {
@@ -375,8 +526,8 @@ TEST(NetFichierParametresVLM, BlocDeConfigurationAncien) {
     TContexteParametresTrv c(PMK_VIRAMEL, {majeur, 0, 0, 0});
     TBaseXiTrv* xi = c.Xi.get();
     const double dureeAvant = static_cast<double>(xi->ParametresGrille()->GetDureeSequence());
-    TNetFichierParametresVLM::AppliquerConfigurationAncienne(
-        xi, bloc.data(), Type_ProduitMorvaneKelsa::CreerVersion({majeur, 0, 0, 0}));
+    TNetFichierParametresVLM::AppliquerConfigurationAncienne(xi, bloc.data(),
+                                                             Type_ProduitMorvaneKelsa::CreerVersion({majeur, 0, 0, 0}));
     EXPECT_TRUE(xi->ParametresConfiguration()->GetGestionEntrepriseActive());
     EXPECT_FALSE(xi->ParametresConfiguration()->GetGestionENTActive());
     EXPECT_TRUE(xi->ParametresConfiguration()->GetGestionAppelsNonFaits());

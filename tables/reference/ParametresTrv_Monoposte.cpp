@@ -50,6 +50,7 @@ void TParametresMonoposte::Initialiser() {
   }
   FOptionsGenerales = TypeOptionsModeMonoposte();
   FNombre = 0;
+  FDrapeauStocke = 0;
 }
 
 void TParametresMonoposte::ExecuterOperation(uint32_t, TDictionnaireParametres&) {}

@@ -43,7 +43,8 @@ class TParametresMonoposte : public TParametresBase {
   TParametresMonoposte() = default;
 
   // Mode byte 0, both passwords the scrambled empty password, the first mode
-  // with every right, the second with none, general options and number 0.
+  // with every right, the second with none, general options, number and
+  // stored flag 0.
   // The ninth and tenth flags and the last flag of each mode's options are
   // left as they are. Nothing is recorded.
   void Initialiser() override;
@@ -61,6 +62,9 @@ class TParametresMonoposte : public TParametresBase {
   void SetOptionsGenerales(const TypeOptionsModeMonoposte& AOptions) { FOptionsGenerales = AOptions; }
   void SetMode(uint8_t AMode) { FMode = AMode; }
   void SetNombre(int32_t ANombre) { FNombre = ANombre; }
+  // The 16-bit flag the oldest parameter headers keep for this block, as
+  // read; nothing here reads it and the stored group does not write it.
+  void SetDrapeauStocke(uint16_t ADrapeau) { FDrapeauStocke = ADrapeau; }
 
   // AMode 1 or 2, as for SetMotDePasse; ERangeError otherwise.
   const TypeMotDePasseCrypte& GetMotDePasse(int32_t AMode) const;
@@ -74,6 +78,7 @@ class TParametresMonoposte : public TParametresBase {
   // ones.
   bool GetListesElevesCompletes() const { return FDroits[0].Drapeaux[0]; }
   int32_t GetNombre() const { return FNombre; }
+  uint16_t GetDrapeauStocke() const { return FDrapeauStocke; }
 
  private:
   uint8_t FMode = 0;
@@ -82,4 +87,5 @@ class TParametresMonoposte : public TParametresBase {
   std::array<TypeOptionsModeMonoposte, 2> FOptions{};
   TypeOptionsModeMonoposte FOptionsGenerales;
   int32_t FNombre = 0;
+  uint16_t FDrapeauStocke = 0;
 };

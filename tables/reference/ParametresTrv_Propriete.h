@@ -88,6 +88,9 @@ class TParametresPropriete : public TParametresBase {
   // Publishes "PARIDENTIFICATEUR" after every change, recorded or not.
   void SetIdentificateur(uint32_t AValeur);
   void SetIdentProfesseurProprietaire(uint32_t AValeur);
+  // Operation 1 under the name the stored layouts give it: the counter word
+  // of the oldest parameter headers lands here.
+  void SetCompteur(uint32_t AValeur) { SetIdentProfesseurProprietaire(AValeur); }
   void SetNomBaseViramel(const Chaine& AValeur);
   // Announced, never recorded.
   void SetDateDerniereModification(TDateTime AValeur);

@@ -178,11 +178,16 @@ TEST(ParametresMonoposte, InitialiserDonneLesDroitsDesDeuxModes) {
   a.Bloc.SetOptionsMode(1, options);
   a.Bloc.SetMode(3);
   a.Bloc.SetNombre(-4);
+  a.Bloc.SetDrapeauStocke(0x0102);
+  // A plain store: neither announced nor recorded.
+  EXPECT_EQ(a.Persistance->FJournal, "avant avant ");
+  EXPECT_EQ(a.Bloc.GetDrapeauStocke(), 0x0102);
   a.Persistance->FJournal.clear();
   a.Bloc.Initialiser();
   EXPECT_EQ(a.Persistance->FJournal, "");
   EXPECT_EQ(a.Bloc.GetMode(), 0);
   EXPECT_EQ(a.Bloc.GetNombre(), 0);
+  EXPECT_EQ(a.Bloc.GetDrapeauStocke(), 0);
   for (int32_t mode : {1, 2}) EXPECT_EQ(a.Bloc.GetMotDePasse(mode).GetMotDePasse(), u"");
 
   TypeDroitsModeMonoposte tous;

@@ -81,6 +81,12 @@ TEST(ParametresPropriete, OperationsEnregistreesEtRejouees) {
   a.Bloc.SetDateReceptCNIL(7);
   a.Bloc.SetCarteIdentite(u"x");
   EXPECT_EQ(a.Persistance->FJournal, "avant avant ");
+  // The counter of the stored layouts is operation 1 under another name.
+  a.Persistance->FJournal.clear();
+  a.Bloc.SetCompteur(4);
+  EXPECT_EQ(a.Persistance->FJournal, "avant ? op1[=c4] ");
+  EXPECT_EQ(a.Bloc.GetIdentProfesseurProprietaire(), 4u);
+  a.Bloc.SetIdentProfesseurProprietaire(3);
   // The same values again: nothing.
   a.Persistance->FJournal.clear();
   a.Bloc.SetIdentProfesseurProprietaire(3);
