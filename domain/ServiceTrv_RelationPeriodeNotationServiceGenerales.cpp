@@ -39,11 +39,13 @@ bool SelectionAnnuelle() {
 
 // The pupil's averages in the service: the yearly form under the whole-year
 // choice, else those of the selection.
+// AClasseAnnuelle: the class whose marking kind and period weights the
+// yearly form follows (0: the selected kind, weights 1.00).
 void MoyennesDEleveDansService(uint32_t AEleve, uint32_t AService, uint32_t AProfesseur, uint32_t AClasse,
                                bool AAvecSousServices, bool AAvecServicesRattaches, TypeNote& ABrute,
-                               TypeNote& ANette) {
+                               TypeNote& ANette, uint32_t AClasseAnnuelle) {
   if (SelectionAnnuelle())
-    CalculerMoyennesAnnuellesDEleve(AEleve, AService, AProfesseur, AClasse, nullptr, ANette, ABrute);
+    CalculerMoyennesAnnuellesDEleve(AEleve, AService, AProfesseur, AClasseAnnuelle, nullptr, ANette, ABrute);
   else
     CalculerMoyennesServiceDEleve(AEleve, AService, AProfesseur, AClasse, AAvecSousServices, AAvecServicesRattaches,
                                   ABrute, ANette);
@@ -67,9 +69,10 @@ uint32_t RangDansTableau(const TypeTableauDeNotes& ATableau, TypeNote AMoyenne) 
   return rang;
 }
 
-// The pupils of a resource's service averages: the plain and net averages
+// The service averages of a resource's pupils (AClasse: the class, 0 for a
+// group): the plain and net averages
 // of each pupil, their averages, the pupil's rank and the table.
-void MoyennesDesElevesDansService(const TypeEnsembleCardinal& AEleves, uint32_t ANumeroService,
+void MoyennesDesElevesDansService(const TypeEnsembleCardinal& AEleves, uint32_t AClasse, uint32_t ANumeroService,
                                   uint32_t ANumeroEleve, bool AAvecServicesRattaches, bool AAvecSousServices,
                                   TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
                                   TypeNote& AMoyenneBrute) {
@@ -85,7 +88,8 @@ void MoyennesDesElevesDansService(const TypeEnsembleCardinal& AEleves, uint32_t 
     const uint32_t eleve = AEleves.Element(i);
     TypeNote brute;
     TypeNote nette;
-    MoyennesDEleveDansService(eleve, ANumeroService, 0, 0, AAvecSousServices, AAvecServicesRattaches, brute, nette);
+    MoyennesDEleveDansService(eleve, ANumeroService, 0, 0, AAvecSousServices, AAvecServicesRattaches, brute, nette,
+                              AClasse);
     AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, facultatif, brutes);
     AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, facultatif, nettes);
     if (eleve == ANumeroEleve) {
@@ -128,7 +132,7 @@ void MoyennesGeneralesDEleveSurServices(uint32_t AEleve, const TypeEnsembleCardi
     const bool facultatif = service->Facultatif;
     TypeNote brute;
     TypeNote nette;
-    MoyennesDEleveDansService(AEleve, numero, AProfesseur, AClasse, true, true, brute, nette);
+    MoyennesDEleveDansService(AEleve, numero, AProfesseur, AClasse, true, true, brute, nette, AClasse);
     AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, facultatif, brutes);
     const uint32_t coefficient =
         ServiceTrv_CoefficientGeneral::NumeroCoefficientGeneralDuService(numero, 0, jeu, periode);
@@ -215,8 +219,9 @@ void CalculerMoyennesClasseService(uint32_t ANumeroService, uint32_t ANumeroElev
   TypeEnsembleCardinal eleves;
   base->RequetesEleve()->ElevesDeClasse(OutilsCurseur::NumeroCourant(base->XiClasse()), eleves,
                                         record.DateDebutNotation, record.DateFinNotation);
-  MoyennesDesElevesDansService(eleves, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices,
-                               ATableau, ARang, AMoyenneNette, AMoyenneBrute);
+  MoyennesDesElevesDansService(eleves, OutilsCurseur::NumeroCourant(base->XiClasse()), ANumeroService, ANumeroEleve,
+                               AAvecServicesRattaches, AAvecSousServices, ATableau, ARang, AMoyenneNette,
+                               AMoyenneBrute);
 }
 
 void CalculerMoyennesGroupeService(uint32_t ANumeroService, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
@@ -227,7 +232,7 @@ void CalculerMoyennesGroupeService(uint32_t ANumeroService, uint32_t ANumeroElev
   TypeEnsembleCardinal eleves;
   base->RequetesEleve()->ElevesDeRessource(TypeGenreRessource::Groupe, OutilsCurseur::NumeroCourant(base->XiGroupe()),
                                            record.DateDebutNotation, record.DateFinNotation, 0, eleves);
-  MoyennesDesElevesDansService(eleves, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices,
+  MoyennesDesElevesDansService(eleves, 0, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices,
                                ATableau, ARang, AMoyenneNette, AMoyenneBrute);
 }
 
@@ -294,7 +299,7 @@ void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRatta
     TypeNote brute;
     TypeNote nette;
     MoyennesDEleveDansService(eleves.Element(i), numero, ANumeroProfesseur, 0, AAvecSousServices,
-                              AAvecServicesRattaches, brute, nette);
+                              AAvecServicesRattaches, brute, nette, service->NumeroClasse);
     AjouterMoyenneGenerale(calcul, brute, 0, false, brutes);
     AjouterMoyenneGenerale(calcul, nette, 0, false, nettes);
   }

@@ -326,6 +326,8 @@ uint32_t TNotesEssai::Devoir(uint32_t AService, TDateTime ADate, uint32_t APerio
   devoir.Bonus = ABonus;
   devoir.Moyenne = cNoteIndefinie;
   devoir.DateCreation = ADate + 0.5 + Base->XiDevoir()->NbArticles() / 1000.0;
+  // Identifiers are unique in the table.
+  devoir.IdentifiantGUID.D1 = Base->XiDevoir()->PlusGrandNumero() + 1;
   const uint32_t numero = CreerLigne(*Base->XiDevoir(), devoir);
   Lien(numero, AService, APeriode);
   return numero;
