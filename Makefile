@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR ?= 1
 # Lets ccache cache the precompiled headers and their users.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: test run deps build-test configure-release build-release clean fuzz fuzz-build fuzz-deps
+.PHONY: test run deps build-test configure-release build-release bench clean fuzz fuzz-build fuzz-deps
 
 # scripts/mesurer-construction sets CHRONO to time each phase of a build.
 CHRONO ?=
@@ -41,6 +41,12 @@ configure-release: deps
 
 build-release: configure-release
 	cmake --build build/release -j $(JOBS)
+
+# The benchmarks alone, optimised as the release build and without the
+# sanitizers, in build/bench; run them by hand (build/bench/bench_MoyennesBench).
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" $(LOTS) -DMK_TESTS=OFF -DMK_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
 
 run: build-release
 	./build/release/ServeurPublicationWeb $(ARGS)

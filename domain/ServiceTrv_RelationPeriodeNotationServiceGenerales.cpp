@@ -16,6 +16,8 @@
 #include "queries/Requetes_CalculMoyenne.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_ServiceNotation.h"
+#include "tables/teaching/TableTrv_Appreciation.h"
+#include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_CoefficientGeneral.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Groupe.h"
@@ -446,6 +448,9 @@ void CalculerMoyennesServiceDEleveParPeriode(uint32_t ANumeroEleve, uint32_t ANu
 
 namespace {
 
+// The appreciation rank whose Evolution a teacher enters by hand.
+constexpr uint32_t cRangEvolution = 8;
+
 // The period before the selected one when the selection is trimester 2 or 3
 // or semester 2; 0 otherwise (no evolution).
 uint32_t PeriodePrecedente() {
@@ -481,7 +486,17 @@ uint8_t Evolution(uint8_t AGenre, TypeNote ATolerance, TypeNote AMoyenne, TypeNo
 uint8_t EvolutionMoyenneGenerale(uint32_t ANumeroClasse, TypeNote AMoyenne, TypeNote AMoyennePrecedente,
                                  TypeNote AMoyenneClasse, uint8_t AGenre) {
   const uint32_t precedente = PeriodePrecedente();
-  if (precedente == 0 || (AGenre != 1 && AGenre != 2)) return 0;
+  if (precedente == 0) return 0;
+  if (AGenre != 1 && AGenre != 2) {
+    TBaseXiTrv* base = BaseGenerales();
+    TypeAppreciation appreciation;
+    TGardeCurseur garde(base->XiAppreciation());
+    if (!AccederAppreciationGenerale(EleveCourantGenerales(), cRangEvolution, ANumeroClasse,
+                                     VlmPeriodeNotation::Selection().NumeroPeriodeSelection) ||
+        !OutilsCurseur::LireCourant(base->XiAppreciation(), appreciation))
+      return 0;
+    return static_cast<uint8_t>(appreciation.Evolution);
+  }
   const TypeNote tolerance = ServiceTrv_Bulletin::ToleranceEvolution(ANumeroClasse);
   TypeNote classePrecedente = cNoteNonNotee;
   if (AGenre == 2) {
@@ -508,6 +523,51 @@ uint8_t EvolutionMoyenneService(uint32_t ANumeroService, uint32_t ANumeroClasse,
                                           nullptr, rang, classePrecedente, brute);
   }
   return Evolution(AGenre, tolerance, AMoyenne, anterieure, AMoyenneClasse, classePrecedente);
+}
+
+uint8_t EvolutionAffichee(uint32_t ANumeroService, uint32_t ANumeroClasse, TypeNote AMoyenneClasse,
+                          const TypeEvolutionEleve& AParametre, TypeNote AMoyenne) {
+  if (!AParametre.Affiche) return 0;
+  const auto mode = static_cast<uint8_t>(AParametre.GenreEvolution);
+  if (mode == 1 || mode == 2) return EvolutionMoyenneService(ANumeroService, ANumeroClasse, mode, AMoyenneClasse, AMoyenne);
+  if (mode != 0) return 0;
+  TBaseXiTrv* base = BaseGenerales();
+  TGardeCurseur garde(base->XiAppreciation());
+  TypeAppreciation appreciation;
+  if (!AccederAppreciationDeService(ANumeroService, EleveCourantGenerales(), cRangEvolution, ANumeroClasse,
+                                    VlmPeriodeNotation::Selection().NumeroPeriodeSelection) ||
+      !OutilsCurseur::LireCourant(base->XiAppreciation(), appreciation))
+    return 0;
+  return static_cast<uint8_t>(appreciation.Evolution);
+}
+
+// ---------------------------------------------------------------- appreciations
+
+bool AccederAppreciationDeService(uint32_t ANumeroService, uint32_t ANumeroEleve, uint32_t ARang,
+                                  uint32_t ANumeroClasse, uint32_t ANumeroPeriode) {
+  TBaseXiTrv* base = BaseGenerales();
+  if (base == nullptr) return false;
+  const uint32_t numero =
+      base->XiAppreciation()->NumeroAppreciation(ANumeroEleve, ANumeroClasse, ANumeroService, ANumeroPeriode, ARang);
+  return numero != 0 && base->XiAppreciation()->GestionCourant()->Acceder(numero);
+}
+
+bool AccederAppreciation(uint32_t ARang, uint32_t ANumeroEleve, uint32_t ANumeroClasse, uint32_t ANumeroPeriode) {
+  TBaseXiTrv* base = BaseGenerales();
+  return base != nullptr && AccederAppreciationDeService(OutilsCurseur::NumeroCourant(base->XiService()), ANumeroEleve,
+                                                         ARang, ANumeroClasse, ANumeroPeriode);
+}
+
+bool AccederAppreciationGenerale(uint32_t ANumeroEleve, uint32_t ARang, uint32_t ANumeroClasse,
+                                 uint32_t ANumeroPeriode) {
+  return AccederAppreciationDeService(0, ANumeroEleve, ARang, ANumeroClasse, ANumeroPeriode);
+}
+
+Chaine StrIntituleAppreciation(bool AAvecMarque) {
+  TBaseXiTrv* base = BaseGenerales();
+  TypeAppreciation appreciation;
+  if (base == nullptr || !OutilsCurseur::LireCourant(base->XiAppreciation(), appreciation)) return Chaine();
+  return AAvecMarque ? appreciation.Intitule + u"*" : appreciation.Intitule;
 }
 
 }  // namespace ServiceTrv_RelationPeriodeNotationService

@@ -12,6 +12,7 @@
 #include "domain/tests/NotesEssai.h"
 #include "queries/Requetes_CalculMoyenne.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_Appreciation.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_CoefficientGeneral.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
@@ -333,6 +334,34 @@ TEST(Moyennes, EvolutionNulleAuPremierTrimestreEtModesAvecTolerance) {
   EXPECT_EQ(M::EvolutionMoyenneService(b.Maths6A, b.C6A, 2, NoteEssai(10, 50), NoteEssai(13)), 2);
   EXPECT_EQ(M::EvolutionMoyenneService(b.Maths6A, b.C6A, 2, cNoteIndefinie, NoteEssai(13)), 0);
   EXPECT_EQ(Selection().NumeroPeriodeSelection, b.T2);
+}
+
+TEST(Moyennes, EvolutionSaisieEtAppreciations) {
+  TBaseMoyennesEssai b;
+  b.Selectionner("T2");
+  b.Courant(b.Base->XiEleve(), b.A);
+  TypeAppreciation appreciation{};
+  appreciation.NumeroEleve = b.A;
+  appreciation.NumeroClasse = b.C6A;
+  appreciation.NumeroService = b.Maths6A;
+  appreciation.NumeroPeriodeNotation = b.T2;
+  appreciation.Rang = 8;
+  appreciation.Intitule = u"Peut mieux faire";
+  appreciation.Evolution = TypeEvolution::Baisse;
+  CreerLigne(*b.Base->XiAppreciation(), appreciation);
+  appreciation.NumeroService = 0;
+  appreciation.Evolution = TypeEvolution::Hausse;
+  CreerLigne(*b.Base->XiAppreciation(), appreciation);
+  TypeEvolutionEleve parametre{};
+  EXPECT_EQ(M::EvolutionAffichee(b.Maths6A, b.C6A, NoteEssai(10), parametre, NoteEssai(10)), 0);
+  parametre.Affiche = true;
+  EXPECT_EQ(M::EvolutionAffichee(b.Maths6A, b.C6A, NoteEssai(10), parametre, NoteEssai(10)), 3);
+  parametre.GenreEvolution = static_cast<TypeModeCalculEvolution>(1);
+  EXPECT_EQ(M::EvolutionAffichee(b.Maths6A, b.C6A, NoteEssai(10), parametre, NoteEssai(18)), 1);
+  EXPECT_EQ(M::EvolutionMoyenneGenerale(b.C6A, NoteEssai(10), NoteEssai(12), NoteEssai(11), 0), 1);
+  ASSERT_TRUE(M::AccederAppreciationDeService(b.Maths6A, b.A, 8, b.C6A, b.T2));
+  EXPECT_EQ(M::StrIntituleAppreciation(true), u"Peut mieux faire*");
+  EXPECT_FALSE(M::AccederAppreciationGenerale(b.B, 8, b.C6A, b.T2));
 }
 
 }  // namespace MoyennesTest

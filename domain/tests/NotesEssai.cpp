@@ -147,6 +147,11 @@ class TServiceDevoirNotesEssai : public TServiceNotesEssai, public IServiceDevoi
   }
   void Supprimer(uint32_t ADevoir) override {
     Noter("Devoir.Supprimer", N(ADevoir));
+    // As the service does: the test's links and marks go with it.
+    const TypeListeCardinal liens = B().XiRelationDevoirService()->NumerosRelationsDeDevoir(ADevoir);
+    for (int32_t i = 0; i < liens.Count(); ++i) B().XiRelationDevoirService()->Supprimer(liens.Element(i));
+    const TypeListeCardinal notes = B().XiNoteDEleve()->NumerosNotesDeDevoir(ADevoir);
+    for (int32_t i = 0; i < notes.Count(); ++i) B().XiNoteDEleve()->Supprimer(notes.Element(i));
     B().XiDevoir()->Supprimer(ADevoir);
   }
 
