@@ -28,6 +28,25 @@ const TResourceString rsDomaineRaisonEleveAbsent{"domaine.RaisonEleveAbsent", u"
 const TResourceString rsDomaineRaisonDebutApresFin{"domaine.RaisonDebutApresFin",
                                                    u"appartenance qui commence après sa fin"};
 
+const TResourceString rsDomaineCreationApresChargement{"domaine.CreationApresChargement",
+                                                       u"Création après le chargement de la base"};
+const TResourceString rsDomaineCreationApresChargementRefusee{"domaine.CreationApresChargementRefusee",
+                                                              u"Création après le chargement de la base non faite"};
+const TResourceString rsDomaineJournalService{"domaine.JournalService", u"Service"};
+const TResourceString rsDomaineRaisonPartieSansEleve{"domaine.RaisonPartieSansEleve",
+                                                     u"partie de classe sans élève du groupe dans l'année"};
+const TResourceString rsDomaineRaisonPartieSansServiceDeGroupe{
+    "domaine.RaisonPartieSansServiceDeGroupe", u"partie de classe sans service du groupe correspondant"};
+const TResourceString rsDomaineRaisonServiceSansPere{"domaine.RaisonServiceSansPere",
+                                                     u"service sans service père, d'une autre classe ou groupe"};
+const TResourceString rsDomaineRaisonServiceMatiereManquant{"domaine.RaisonServiceMatiereManquant",
+                                                            u"service de matière de sa classe et de son groupe"};
+const TResourceString rsDomaineRaisonPartieManquante{"domaine.RaisonPartieManquante",
+                                                     u"partie de classe d'un service de groupe"};
+
+const TResourceString rsDomaineProprietaireNonTrouve{"domaine.ProprietaireNonTrouve",
+                                                     u"Professeur propriétaire non trouvé dans la base Tessarin"};
+const TResourceString rsDomaineSans{"domaine.Sans", u"Sans"};
 const TResourceString rsDomaineJournalDevoir{"domaine.JournalDevoir", u"Devoir"};
 const TResourceString rsDomaineJournalLienDevoirService{"domaine.JournalLienDevoirService",
                                                         u"Lien d'un devoir avec un service"};

@@ -28,6 +28,19 @@ extern const TResourceString rsDomaineRaisonGroupeAbsent;
 extern const TResourceString rsDomaineRaisonEleveAbsent;
 extern const TResourceString rsDomaineRaisonDebutApresFin;
 
+// ---- Teaching services changed after a load
+extern const TResourceString rsDomaineCreationApresChargement;
+extern const TResourceString rsDomaineCreationApresChargementRefusee;
+extern const TResourceString rsDomaineJournalService;
+extern const TResourceString rsDomaineRaisonPartieSansEleve;
+extern const TResourceString rsDomaineRaisonPartieSansServiceDeGroupe;
+extern const TResourceString rsDomaineRaisonServiceSansPere;
+extern const TResourceString rsDomaineRaisonServiceMatiereManquant;
+extern const TResourceString rsDomaineRaisonPartieManquante;
+
+// ---- Teachers and classes
+extern const TResourceString rsDomaineProprietaireNonTrouve;
+extern const TResourceString rsDomaineSans;
 // ---- Marks: rows deleted after a load
 extern const TResourceString rsDomaineJournalDevoir;
 extern const TResourceString rsDomaineJournalLienDevoirService;

@@ -2,18 +2,73 @@
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
+#include "datacore/NetBase.h"
 #include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
+#include "domain/RessourcesDomaine.h"
 #include "domain/VlmClasse.h"
 #include "domain/VlmGlobales.h"
 #include "domain/VlmOutilsBase.h"
+#include "domain/VlmService.h"
+#include "foundation/Erreur.h"
+#include "foundation/ExceptionResultat.h"
+#include "platform/Chaines.h"
+#include "queries/RequetesVisu_Professeur.h"
 #include "queries/Requetes_Eleve.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/UtilitaireFormatage.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_Service.h"
 
+using OutilsCurseur::LireCourant;
 using OutilsCurseur::NumeroCourant;
+
+namespace {
+
+TXiProfesseur* TableProfesseurs() {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr ? base->XiProfesseur() : nullptr;
+}
+
+// The first teacher of the name index at or after the names, on that base.
+uint32_t NumeroDeNomsDansBase(TBaseXiTrv* ABase, const Chaine& ANom, const Chaine& APrenom) {
+  if (ABase == nullptr || ABase->XiProfesseur() == nullptr) return 0;
+  TXiProfesseur* professeurs = ABase->XiProfesseur();
+  TGardeCurseur garde(professeurs);
+  TypeProfesseur cle{};
+  cle.Nom = Trim(ANom);
+  cle.Prenom = Trim(APrenom);
+  professeurs->GestionCourant()->Contenu = cle;
+  professeurs->GestionCourant()->Chercher(professeurs->FIndexNomPrenom);
+  TypeProfesseur trouve;
+  if (!LireCourant(professeurs, trouve)) return 0;
+  if (UtilitaireFormatage::DiffereSansCasseNiAccents(Trim(trouve.Nom), cle.Nom) ||
+      UtilitaireFormatage::DiffereSansCasseNiAccents(Trim(trouve.Prenom), cle.Prenom))
+    return 0;
+  return NumeroCourant(professeurs);
+}
+
+Chaine NomAvecCivilite(TBaseXiTrv* ABase, const TypeProfesseur& AProfesseur, bool AAvecCivilite, bool AAvecPrenom) {
+  Chaine texte;
+  TypeCivilite civilite;
+  if (AAvecCivilite && AProfesseur.NumeroCivilite != 0 &&
+      ABase->XiCivilite()->TryLireArticle(AProfesseur.NumeroCivilite, civilite))
+    texte = civilite.Nom + u" ";
+  texte += AProfesseur.Nom;
+  if (AAvecPrenom) texte += u" " + AProfesseur.Prenom;
+  return texte;
+}
+
+void AjouterAbsent(TypeListeCardinal& AListe, uint32_t AValeur) {
+  if (AValeur != 0 && !AListe.Contient(AValeur)) AListe.Ajouter(AValeur);
+}
+
+}  // namespace
 
 void TProfesseur::DefinirProfesseurCourant(uint32_t ANumeroProfesseur) {
   TypeEtatVlm& etat = VlmGlobales::Etat();
@@ -44,3 +99,229 @@ bool TProfesseur::EstProfesseurPrincipalDeLEleveCourant(uint32_t ANumeroProfesse
                                                                       annee.GetPremiereDate(), annee.GetDerniereDate());
   return classe != 0 && base->XiClasse()->EstProfesseurPrincipal(classe, ANumeroProfesseur, 0);
 }
+
+// ---- Lookups
+
+uint32_t TProfesseur::GetNumero(uint32_t A_IBase, const Chaine& ANom, const Chaine& APrenom) {
+  return NumeroDeNomsDansBase(BaseXiVlm::BaseXiDeNumero(static_cast<int32_t>(A_IBase)), ANom, APrenom);
+}
+
+uint32_t TProfesseur::GetNumero(const Chaine& ANom, const Chaine& APrenom) {
+  return NumeroDeNomsDansBase(BaseXiVlm::BaseXiCourante(), ANom, APrenom);
+}
+
+uint32_t TProfesseur::GetNumeroParIdent(uint32_t AIdent) {
+  TXiProfesseur* professeurs = TableProfesseurs();
+  return professeurs != nullptr && AIdent != 0 ? professeurs->GetNumeroDIdent(AIdent) : 0;
+}
+
+uint32_t TProfesseur::GetNumeroParNUMEN(const Chaine& ANUMEN) {
+  TXiProfesseur* professeurs = TableProfesseurs();
+  if (professeurs == nullptr) return 0;
+  TGardeCurseur garde(professeurs);
+  TypeProfesseur cle{};
+  cle.NUMEN = ANUMEN;
+  professeurs->GestionCourant()->Contenu = cle;
+  professeurs->GestionCourant()->Chercher(professeurs->FIndexNUMEN);
+  TypeProfesseur trouve;
+  return LireCourant(professeurs, trouve) && trouve.NUMEN == ANUMEN ? NumeroCourant(professeurs) : 0;
+}
+
+IPtr<IResultat> TProfesseur::GetNumeroProfesseurProprietaire(TNetBase* ANetBaseTessarin,
+                                                             uint32_t& ANumeroProfesseurTessarin,
+                                                             uint32_t& ANumeroProfesseurViramel) {
+  ANumeroProfesseurViramel = 0;
+  ANumeroProfesseurTessarin = 0;
+  TBaseXiTrv* baseTessarin =
+      ANetBaseTessarin != nullptr ? dynamic_cast<TBaseXiTrv*>(ANetBaseTessarin->GetBaseXi()) : nullptr;
+  TypeProfesseur proprietaire;
+  if (baseTessarin != nullptr && baseTessarin->XiProfesseur() != nullptr) {
+    ANumeroProfesseurTessarin =
+        baseTessarin->XiProfesseur()->GetNumeroDIdent(baseTessarin->ParametresPropriete()->GetIdentProfesseurProprietaire());
+  }
+  if (ANumeroProfesseurTessarin == 0 ||
+      !baseTessarin->XiProfesseur()->TryLireArticle(ANumeroProfesseurTessarin, proprietaire)) {
+    const IPtr<IResultat> erreur(new TErreur(LoadResString(rsDomaineProprietaireNonTrouve)));
+    throw EResultat(erreur);
+  }
+  ANumeroProfesseurViramel = GetNumero(proprietaire.Nom, proprietaire.Prenom);
+  if (ANumeroProfesseurViramel == 0) ANumeroProfesseurViramel = GetNumeroParIdent(proprietaire.Ident);
+  return IPtr<IResultat>();
+}
+
+IPtr<IResultat> TProfesseur::GetNumeroProfesseurProprietaire(TNetBase* ANetBaseTessarin, uint32_t& ANumeroProfesseur) {
+  uint32_t tessarin = 0;
+  return GetNumeroProfesseurProprietaire(ANetBaseTessarin, tessarin, ANumeroProfesseur);
+}
+
+// ---- Display
+
+Chaine TProfesseur::StrProfesseur(uint32_t ANumero, bool AAvecCivilite, bool AAvecPrenom) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || ANumero == 0 || !base->XiProfesseur()->ArticleExiste(ANumero)) return Chaine();
+  const TypeModeNomEtPrenom mode = AAvecCivilite ? (AAvecPrenom ? MNP_Civ_Nom_Prenom : MNP_Civ_Nom)
+                                                 : (AAvecPrenom ? MNP_Nom_Prenom : MNP_Nom);
+  return base->RequetesVisuProfesseur()->NomProfesseurDeNumero(ANumero, mode);
+}
+
+Chaine TProfesseur::StrCiviliteProfesseurCourant() {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  TypeProfesseur professeur;
+  if (base == nullptr || !LireCourant(base->XiProfesseur(), professeur)) return Chaine();
+  TypeCivilite civilite;
+  return professeur.NumeroCivilite != 0 && base->XiCivilite()->TryLireArticle(professeur.NumeroCivilite, civilite)
+             ? civilite.Nom
+             : Chaine();
+}
+
+Chaine TProfesseur::StrNomProfesseurCourant(bool AAvecCivilite, bool AAvecPrenom) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  TypeProfesseur professeur;
+  if (base == nullptr || !LireCourant(base->XiProfesseur(), professeur)) return Chaine();
+  return NomAvecCivilite(base, professeur, AAvecCivilite, AAvecPrenom);
+}
+
+Chaine TProfesseur::StrNomProfesseur(uint32_t ANumeroProfesseur, bool AAvecCivilite, bool AAvecPrenom) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  TypeProfesseur professeur;
+  if (base == nullptr || ANumeroProfesseur == 0 ||
+      !base->XiProfesseur()->TryLireArticle(ANumeroProfesseur, professeur))
+    return Chaine();
+  return NomAvecCivilite(base, professeur, AAvecCivilite, AAvecPrenom);
+}
+
+Chaine TProfesseur::StrEmail(uint32_t ANumeroProfesseur) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || ANumeroProfesseur == 0 || !base->XiProfesseur()->ArticleExiste(ANumeroProfesseur))
+    return Chaine();
+  return base->RequetesVisuProfesseur()->EmailProfesseur(ANumeroProfesseur);
+}
+
+Chaine TProfesseur::StrParametresInternet(uint32_t ANumeroProfesseur) {
+  TXiProfesseur* professeurs = TableProfesseurs();
+  TypeProfesseur professeur;
+  if (professeurs == nullptr || ANumeroProfesseur == 0 || !professeurs->TryLireArticle(ANumeroProfesseur, professeur))
+    return Chaine();
+  return Copy(professeur.ParametresInternet, 1, 19);
+}
+
+// ---- Lists
+
+TDynArray<uint32_t> TProfesseur::GetTableauProfesseursNonHistoriques() {
+  TypeListeCardinal liste;
+  TXiProfesseur* professeurs = TableProfesseurs();
+  if (professeurs == nullptr) return liste.VersTableau();
+  TGardeCurseur garde(professeurs);
+  OutilsCurseur::ParcourirIndexDepuisPremier<TypeProfesseur>(
+      professeurs->GestionCourant(), professeurs->FIndexNomPrenom, [&](const TypeProfesseur& AProfesseur) {
+        if (!AProfesseur.Nom.empty()) liste.Ajouter(NumeroCourant(professeurs));
+        return false;
+      });
+  return liste.VersTableau();
+}
+
+TypeListeCardinal TProfesseur::GetListeProfesseurs() {
+  TypeListeCardinal liste;
+  TXiProfesseur* professeurs = TableProfesseurs();
+  if (professeurs == nullptr) return liste;
+  TGardeCurseur garde(professeurs);
+  OutilsCurseur::ParcourirIndexDepuisPremier<TypeProfesseur>(
+      professeurs->GestionCourant(), professeurs->IndexCreation(), [&](const TypeProfesseur& AProfesseur) {
+        if (!AProfesseur.Nom.empty()) liste.Ajouter(NumeroCourant(professeurs));
+        return false;
+      });
+  return liste;
+}
+
+uint32_t TProfesseur::GetNbrProfesseurs() { return static_cast<uint32_t>(GetListeProfesseurs().Count()); }
+
+TypeListeCardinal TProfesseur::GetListeProfesseurDeDiscipline(uint32_t ANumeroDiscipline) {
+  TypeListeCardinal liste;
+  TXiProfesseur* professeurs = TableProfesseurs();
+  if (professeurs == nullptr) return liste;
+  TGardeCurseur garde(professeurs);
+  OutilsCurseur::ParcourirIndexDepuisPremier<TypeProfesseur>(
+      professeurs->GestionCourant(), professeurs->IndexCreation(), [&](const TypeProfesseur& AProfesseur) {
+        if (AProfesseur.NumeroDiscipline == ANumeroDiscipline) liste.Ajouter(NumeroCourant(professeurs));
+        return false;
+      });
+  return liste;
+}
+
+bool TProfesseur::ParcourirProfesseurs(const TypeFonctionParcours& AVisiteur) {
+  TXiProfesseur* professeurs = TableProfesseurs();
+  if (professeurs == nullptr) return false;
+  TGardeCurseur garde(professeurs);
+  TGestionCourant<TypeProfesseur>* curseur = professeurs->GestionCourant();
+  return OutilsCurseur::ParcourirIndex<TypeProfesseur>(
+      curseur, professeurs->FIndexNomPrenom,
+      [&] {
+        // Entered at the empty names and moved one step on: the first of the
+        // name order, the placeholder teacher, is never visited.
+        curseur->Contenu = TypeProfesseur{};
+        curseur->Chercher(professeurs->FIndexNomPrenom);
+        curseur->Avancer(professeurs->FIndexNomPrenom);
+      },
+      [](const TypeProfesseur&) { return true; }, [&](const TypeProfesseur&) { return AVisiteur(); });
+}
+
+void TProfesseur::GetProfesseursDeLaClasse(TDynArray<uint32_t>& AResultat, uint32_t ANumeroClasse) {
+  TypeEnsembleCardinal professeurs;
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base != nullptr && ANumeroClasse != 0) {
+    const TypeListeCardinal services = base->XiService()->NumerosServicesDeClasse(ANumeroClasse, true);
+    for (int32_t i = 0; i < services.Count(); ++i)
+      professeurs.Ajouter(base->XiService()->NumeroProfesseurDeService(services.Element(i)));
+    const TypeEnsembleCardinal cours = base->XiRelationCoursRessource()->NumerosCoursDeClasse(ANumeroClasse);
+    for (int32_t i = 0; i < cours.Count(); ++i)
+      professeurs.Union(base->XiRelationCoursRessource()->NumerosProfesseursDeCours(cours.Element(i)));
+  }
+  AResultat = professeurs.VersTableau();
+}
+
+bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(uint32_t ANumeroProfesseur,
+                                                                    uint32_t ANumeroClasse,
+                                                                    bool AAvecServicesParties) {
+  if (ANumeroProfesseur == 0 || ANumeroClasse == 0) return false;
+  const TDynArray<uint32_t> equipe = TClasse::GetTableauEquipePedagogiqueDeClasse(ANumeroClasse, AAvecServicesParties);
+  for (int32_t i = 0; i < equipe.Length(); ++i)
+    if (equipe[i] == ANumeroProfesseur) return true;
+  return false;
+}
+
+TDynArray<uint32_t> TListeProfesseur::GetTableauClassesDeProfesseur(uint32_t ANumero, bool AAvecClasseDeCours) {
+  TypeListeCardinal classes;
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || ANumero == 0) return classes.VersTableau();
+  const TypeListeCardinal services = TService::GetListeDesServicesDuProfesseur(ANumero);
+  for (int32_t i = 0; i < services.Count(); ++i)
+    AjouterAbsent(classes, base->XiService()->NumeroClasseDeService(services.Element(i)));
+  if (AAvecClasseDeCours) {
+    const TypeEnsembleCardinal cours = base->XiRelationCoursRessource()->NumerosCoursDeProfesseur(ANumero);
+    for (int32_t i = 0; i < cours.Count(); ++i)
+      AjouterAbsent(classes, base->XiRelationCoursRessource()->PremiereClasseDeCours(cours.Element(i)));
+  }
+  return classes.VersTableau();
+}
+
+TDynArray<uint32_t> TListeProfesseur::GetTableauClassesEntieresDeProfesseur(uint32_t ANumero) {
+  TypeListeCardinal classes;
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || ANumero == 0) return classes.VersTableau();
+  const TypeListeCardinal services = TService::GetListeDesServicesDuProfesseur(ANumero);
+  for (int32_t i = 0; i < services.Count(); ++i)
+    if (base->XiService()->NumeroGroupeDeService(services.Element(i)) == 0)
+      AjouterAbsent(classes, base->XiService()->NumeroClasseDeService(services.Element(i)));
+  return classes.VersTableau();
+}
+
+namespace VlmProfesseur {
+
+TypeFonctionParcours AjouterProfesseurCourant(TypeEnsembleCardinal& AEnsemble) {
+  return [&AEnsemble] {
+    AEnsemble.Ajouter(NumeroCourant(TableProfesseurs()));
+    return false;
+  };
+}
+
+}  // namespace VlmProfesseur

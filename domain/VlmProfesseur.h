@@ -1,10 +1,19 @@
 #pragma once
-// Class-level operations over the teachers of the current base, as far as
-// the current teacher and the rights tests need them: setting the current
-// teacher, and whether a teacher is a principal teacher (of any class, of a
-// third-year class, of the current pupil's class). Never instantiated; main
-// thread only.
+// Class-level operations over the teachers of the current base: the current
+// teacher and the principal-teacher tests, lookups by name, ident and
+// NUMEN, the teachers' display names and lists, the classes a teacher
+// teaches, and the owner of a teacher's grade-book base. Never
+// instantiated; main thread only. Credentials stay scrambled here except in
+// StrMotDePasseInternetAffiche.
 #include <cstdint>
+
+#include "domain/VlmOutilsBase.h"
+#include "foundation/I_Resultat.h"
+#include "foundation/TypeListe.h"
+#include "platform/TableauDynamique.h"
+#include "platform/Texte.h"
+
+class TNetBase;
 
 class TProfesseur {
  public:
@@ -20,4 +29,60 @@ class TProfesseur {
   // Either principal teacher of the class of the current pupil whose
   // membership ends last within the school year.
   static bool EstProfesseurPrincipalDeLEleveCourant(uint32_t ANumeroProfesseur);
+
+  // ---- Lookups
+  // The first teacher of the name index at or after the trimmed names, when
+  // its names equal them trimmed, ignoring case and accents; 0 otherwise.
+  static uint32_t GetNumero(uint32_t A_IBase, const Chaine& ANom, const Chaine& APrenom);
+  static uint32_t GetNumero(const Chaine& ANom, const Chaine& APrenom);
+  static uint32_t GetNumeroParIdent(uint32_t AIdent);
+  static uint32_t GetNumeroParNUMEN(const Chaine& ANUMEN);
+  // The owner of the grade-book base, by the ident its property parameters
+  // hold: ANumeroProfesseurTessarin in that base, ANumeroProfesseurViramel in
+  // the current one (by names, else by ident; 0 when not found). An owner
+  // missing from the grade-book base raises EResultat carrying the error
+  // "Professeur propriétaire non trouvé dans la base Tessarin".
+  static IPtr<IResultat> GetNumeroProfesseurProprietaire(TNetBase* ANetBaseTessarin,
+                                                         uint32_t& ANumeroProfesseurTessarin,
+                                                         uint32_t& ANumeroProfesseurViramel);
+  static IPtr<IResultat> GetNumeroProfesseurProprietaire(TNetBase* ANetBaseTessarin, uint32_t& ANumeroProfesseur);
+
+  // ---- Display
+  // The display name: civility and first name as the flags ask; empty for
+  // an absent teacher.
+  static Chaine StrProfesseur(uint32_t ANumero, bool AAvecCivilite, bool AAvecPrenom);
+  static Chaine StrCiviliteProfesseurCourant();
+  static Chaine StrNomProfesseurCourant(bool AAvecCivilite, bool AAvecPrenom);
+  static Chaine StrNomProfesseur(uint32_t ANumeroProfesseur, bool AAvecCivilite, bool AAvecPrenom);
+  static Chaine StrEmail(uint32_t ANumeroProfesseur);
+  static Chaine StrParametresInternet(uint32_t ANumeroProfesseur);
+
+  // ---- Lists
+  // The teachers with a name, in name order.
+  static TDynArray<uint32_t> GetTableauProfesseursNonHistoriques();
+  // The teachers with a name, in creation order; their count.
+  static TypeListeCardinal GetListeProfesseurs();
+  static uint32_t GetNbrProfesseurs();
+  static TypeListeCardinal GetListeProfesseurDeDiscipline(uint32_t ANumeroDiscipline);
+  // The teachers in name order, each made current, the first of the order
+  // (the grade books' placeholder teacher, whose name is empty) left out.
+  static bool ParcourirProfesseurs(const TypeFonctionParcours& AVisiteur);
+  // The teachers of the class's services and courses, ascending, once each.
+  static void GetProfesseursDeLaClasse(TDynArray<uint32_t>& AResultat, uint32_t ANumeroClasse);
+  static bool LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,
+                                                                 bool AAvecServicesParties);
 };
+
+class TListeProfesseur : public TProfesseur {
+ public:
+  // The classes of the teacher's services, in their order, then (with
+  // AAvecClasseDeCours) the first class of each of his courses; once each.
+  static TDynArray<uint32_t> GetTableauClassesDeProfesseur(uint32_t ANumero, bool AAvecClasseDeCours);
+  // The classes of his whole-class services.
+  static TDynArray<uint32_t> GetTableauClassesEntieresDeProfesseur(uint32_t ANumero);
+};
+
+namespace VlmProfesseur {
+// A walk's callback that adds the current teacher to the set.
+TypeFonctionParcours AjouterProfesseurCourant(TypeEnsembleCardinal& AEnsemble);
+}  // namespace VlmProfesseur

@@ -1,18 +1,57 @@
 #pragma once
-// Class-level operations over the teaching services of the current base,
-// as far as the rights tests need them: whether a teacher teaches the
-// current service, and the moves of the services' cursor to the subject
-// service of a class part and to the service a service is attached to.
-// Never instantiated; main thread only.
+// Class-level operations over the teaching services of the current base:
+// navigation in the tree of a service (its sub-subject services, its class
+// parts, the service it is attached to), its teachers, walks, display strings
+// and the conversion run after an older base is read. The routines without a
+// service number work on the service under the services' cursor; every
+// routine that moves a cursor puts it back before returning, except those
+// whose name begins with "Acceder", whose purpose is to move it. A service
+// number 0, or one that designates no service, gives False, 0, an empty list
+// or the empty text. Never instantiated; main thread only.
 #include <cstdint>
+
+#include "domain/VlmOutilsBase.h"
+#include "foundation/TypeEnsemble.h"
+#include "foundation/TypeListe.h"
+#include "platform/TableauDynamique.h"
+#include "platform/Texte.h"
+#include "queries/RequetesVisu_Individu.h"
+
+class TNetBase;
+struct TypeVersion;
 
 class TService {
  public:
   TService() = delete;
 
-  // The teacher is one of the current service's teachers: its own, its
-  // parent's for a sub-subject service, and the co-teachers.
-  static bool EstProfesseurDuServiceCourant(uint32_t ANumeroProfesseur);
+  // ---- Lists
+  // The services of the teacher (ParcourirServicesDuProfesseur), ascending.
+  static TypeListeCardinal GetListeDesServicesDuProfesseur(uint32_t ANumeroProfesseur);
+  // The services of the pupil over the school year, in visit order.
+  static TypeListeCardinal GetListeDesServicesDeLEleve(uint32_t ANumeroEleve);
+  // The sub-subject services of the service, ascending.
+  static TDynArray<uint32_t> GetTableauSousServices(uint32_t ANumeroService);
+
+  // ---- Display strings
+  // The subject's label for a subject service, the sub-subject's for a
+  // sub-subject service; empty for 0; an absent service raises the table's
+  // missing-article exception.
+  static Chaine StrLibelleMatiere(uint32_t ANumero);
+  // The subject of the service (of its parent for a sub-subject service).
+  static Chaine StrMatiere(uint32_t ANumero);
+  static Chaine StrSousMatiere(uint32_t ANumero);
+  // StrLibelleMatiere, then, unless the current teacher is the grade books'
+  // placeholder teacher, ASeparateur and the service's teachers.
+  static Chaine StrInfosProfesseurEtMatiere(uint32_t ANumero, const Chaine& ASeparateur,
+                                            TypeModeNomEtPrenom ATypeNomPrenom);
+  static Chaine StrLibelleMatiereCourant();
+  // The teachers of AjouterProfesseursDuService in ascending number, joined.
+  static Chaine StrProfesseursDuServiceCourant(bool AAvecProfesseurDuService, TypeModeNomEtPrenom ATypeNomPrenom,
+                                               const Chaine& ASeparateur);
+  static Chaine StrProfesseursDuService(uint32_t ANumeroService, bool AAvecProfesseurDuService,
+                                        TypeModeNomEtPrenom ATypeNomPrenom, const Chaine& ASeparateur);
+
+  // ---- Navigation
   // For a sub-subject service that is the class part of a group's
   // sub-subject service: makes current the class part, for the same class,
   // of the group subject service (the parent's parent). When that service has
@@ -25,4 +64,76 @@ class TService {
   // nothing moves, True; an attachment ident that designates no service: the
   // current service stays, False.
   static bool AccederServiceRattachement();
+  // NumeroServiceDeRattachement made current; False when there is none.
+  static bool AccederServiceDeRattachement();
+
+  // ---- Attachment (current service)
+  // Whether the subject service of the current one (itself, or the subject
+  // service of a sub-subject service) or one of its class parts is attached;
+  // AIdent: that subject service's own attachment ident (0 for a group
+  // service).
+  static bool EstRattache(uint32_t& AIdent);
+  static uint32_t IdentServiceRattachement();
+  // The service its IdentServiceRattachement designates, 0 when none.
+  static uint32_t NumeroServiceDeRattachement();
+  static int32_t NbServicesRattaches();
+  // A subject service of a group without class: its attached class parts.
+  static int32_t NbPartiesRattachees();
+
+  // ---- Tests (current service)
+  static bool EstServiceMatiereAutonome();
+  static bool EstServiceFacultatif();
+  static bool EstEnCoEnseignementCourant();
+  // 0 for a sub-subject service; all of its sub-subject services otherwise.
+  static int32_t NbSousServices();
+
+  // ---- Teachers
+  // The teachers of the current service into ASet: a sub-subject service's
+  // teacher; a subject service's own when AAvecProfesseurDuService and, when
+  // co-taught, its sub-subject services' (its own left out without
+  // AAvecProfesseurDuService; a 0 is added like any number).
+  static void AjouterProfesseursDuService(TypeEnsembleCardinal& ASet, bool AAvecProfesseurDuService, bool AVider);
+  static TDynArray<uint32_t> GetTableauProfesseursDuService(uint32_t ANumeroService, bool AAvecProfesseurDuService);
+  // Co-taught: the smallest teacher of its sub-subject services other than
+  // its own (0, no teacher, is no co-teacher); 0 otherwise.
+  static uint32_t NumeroCoEnseignant();
+  static int32_t NbProfesseursDesSousServices();
+  // The current service's teacher is the teacher; or, for a subject service,
+  // one of its sub-subject services is taught by him (recursively), then, for
+  // a subject service without group, one of the services attached to it.
+  static bool EstEnseignePar(uint32_t ANumeroProfesseur);
+  static bool EstEnseigneParDansSousService(uint32_t ANumeroProfesseur);
+  // The teacher is one of the current service's teachers: its own, its
+  // parent's for a sub-subject service, and the co-teachers.
+  static bool EstProfesseurDuServiceCourant(uint32_t ANumeroProfesseur);
+  static bool EstProfesseurDuService(uint32_t ANumeroProfesseur, uint32_t ANumeroService);
+  static bool EstProfesseurDuServiceNumero(uint32_t ANumeroService, uint32_t ANumeroProfesseur);
+  // The same tests on another open base: its number is made the current one
+  // for the call; the current base and the services' cursor are put back
+  // whatever the way out.
+  static bool EstProfesseurDuServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur,
+                                             uint32_t ANumeroService);
+  static bool EstEnseigneParDansSousServiceDansBase(TNetBase* ANetBase, uint32_t ANumeroProfesseur,
+                                                    uint32_t ANumeroService);
+
+  // ---- Walks (each service made current; True stops)
+  // Every service in creation order.
+  static bool ParcourirServices(const TypeFonctionParcours& AVisiteur);
+  // The services of the teacher under the teachers' cursor, with, for every
+  // co-taught subject service reached, its class parts and its sub-subject
+  // services; ascending. The teachers' cursor is put back after each visit.
+  static bool ParcourirServicesDuProfesseurCourant(const TypeFonctionParcours& AVisiteur);
+  // The same for a teacher by number; 0 or an absent teacher: nothing.
+  static bool ParcourirServicesDuProfesseur(uint32_t ANumeroProfesseur, const TypeFonctionParcours& AVisiteur);
+
+  // ---- Conversion after a load
+  // Repairs the parents of the services, deletes the class parts whose class
+  // has no pupil of the group any more and creates those missing, shows the
+  // teacher of the school-life subject services of bases stored before
+  // 8.0.0.12. Every change goes through the services' interface; each
+  // deletion and creation is written to the event journal with its reason.
+  static void ConvertirServicesApresChargement(const TypeVersion& AVersion);
+  // Below 8.0.0.12: "VIE SCOLAIRE" subject services with at most one
+  // teacher in their sub-subject services show their teacher.
+  static void ConvertirAffichageProfVieScolaire(const TypeVersion& AVersion);
 };

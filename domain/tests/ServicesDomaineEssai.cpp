@@ -6,18 +6,22 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Erreur.h"
 #include "platform/Exceptions.h"
+#include "storage/ServiceTrv_Classe.h"
 #include "storage/ServiceTrv_Departement.h"
 #include "storage/ServiceTrv_Eleve.h"
 #include "storage/ServiceTrv_InfosBrevetEleve.h"
 #include "storage/ServiceTrv_RelationRessourceEleve.h"
 #include "storage/ServiceTrv_Responsable.h"
+#include "storage/ServiceTrv_Service.h"
 #include "storage/ServiceTrv_Ville.h"
+#include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Departement.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_InfosBrevetEleve.h"
+#include "tables/teaching/TableTrv_Service.h"
 
 namespace ServicesDomaineEssai {
 
@@ -261,6 +265,85 @@ class TServiceVilleDomaineEssai : public TServiceDomaineEssai, public IServiceVi
   }
 };
 
+
+// The teaching services: creations, changes and deletions applied to the
+// base (a creation whose key exists already is refused, as the table
+// would); the class parts of a group's service only noted.
+class TServiceServiceDomaineEssai : public TServiceDomaineEssai, public IServiceService {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void Creer(TypeService& AService, TOpenArray<uint32_t>, uint32_t& ANumeroCree) override {
+    TXiService& services = *FBase->XiService();
+    Noter("Service.Creer " + Nombre(AService.GenreService) + " " + Nombre(AService.NumeroMatiere) + " " +
+          Nombre(AService.NumeroClasse) + " " + Nombre(AService.NumeroGroupe) + " " +
+          Nombre(AService.NumeroProfesseur) + " pere " + Nombre(AService.IdentServicePere));
+    if (services.NumeroService(AService.GenreService, AService.NumeroMatiere, AService.NumeroClasse,
+                               AService.NumeroGroupe, AService.NumeroProfesseur) != 0)
+      throw Exception(u"existe");
+    TypeService service = AService;
+    service.Ident = services.NouvelIdent();
+    if (service.IdentServicePere == 0 && service.GenreService == GS_Matiere) service.IdentServicePere = service.Ident;
+    ANumeroCree = services.CreerArticle(service);
+  }
+  void CreerServicePartieGroupePourClasse(uint32_t AService, uint32_t AClasse, uint32_t& ANumeroCree) override {
+    Noter("Service.CreerServicePartieGroupePourClasse " + Nombre(AService) + " " + Nombre(AClasse));
+    ANumeroCree = 0;
+  }
+  void Modifier(uint32_t ANumero, TypeService& AService) override {
+    Noter("Service.Modifier " + Nombre(ANumero) + " pere " + Nombre(AService.IdentServicePere) + " afficher " +
+          Nombre(AService.AfficherProfResponsable));
+    FBase->XiService()->ModifierArticle(ANumero, AService);
+  }
+  void ModifierVolumeHoraire(uint32_t ANumero, uint32_t AVolume) override {
+    Noter("Service.ModifierVolumeHoraire " + Nombre(ANumero) + " " + Nombre(AVolume));
+  }
+  void Supprimer(uint32_t ANumero) override {
+    Noter("Service.Supprimer " + Nombre(ANumero));
+    FBase->XiService()->Supprimer(ANumero);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceServiceDomaineEssai, IServiceService>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The classes: principal teachers and report templates applied to the base.
+class TServiceClasseDomaineEssai : public TServiceDomaineEssai, public IServiceClasse {
+ public:
+  using TServiceDomaineEssai::TServiceDomaineEssai;
+  void Creer(const Chaine& ANom, bool, uint32_t& ANumeroCree) override {
+    Noter("Classe.Creer " + Texte(ANom));
+    ANumeroCree = 0;
+  }
+  void ModifierProfPrincipal(uint32_t ANumero, uint32_t AProfesseur) override {
+    Noter("Classe.ModifierProfPrincipal " + Nombre(ANumero) + " " + Nombre(AProfesseur));
+    Changer(ANumero, [&](TypeClasse& C) { C.NumeroProfPrincipal = AProfesseur; });
+  }
+  void ModifierProfPrincipal2(uint32_t ANumero, uint32_t AProfesseur) override {
+    Noter("Classe.ModifierProfPrincipal2 " + Nombre(ANumero) + " " + Nombre(AProfesseur));
+    Changer(ANumero, [&](TypeClasse& C) { C.NumeroProfPrincipal2 = AProfesseur; });
+  }
+  void ModifierMaquetteReleve(uint32_t ANumero, uint32_t AMaquette) override {
+    Noter("Classe.ModifierMaquetteReleve " + Nombre(ANumero) + " " + Nombre(AMaquette));
+    Changer(ANumero, [&](TypeClasse& C) { C.NumeroMaquetteReleve = AMaquette; });
+  }
+
+ protected:
+  template <class TChangement>
+  void Changer(uint32_t ANumero, TChangement AChangement) {
+    TypeClasse classe;
+    FBase->XiClasse()->LireArticle(ANumero, classe);
+    AChangement(classe);
+    FBase->XiClasse()->ModifierArticle(ANumero, classe);
+  }
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceClasseDomaineEssai, IServiceClasse>(this, AIID, AObj) ||
+           TServiceDomaineEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
 template <class I>
 void Recenser(TListeProxiesServicesInvocables& AListe, I* AService) {
   const IPtr<IInterface> garde(AService);
@@ -284,6 +367,8 @@ TServicesDomaineEssai::TServicesDomaineEssai(TBaseXiTrv* ABase) : FBase(ABase) {
   Recenser<IServiceResponsable>(Liste, new TServiceResponsableDomaineEssai(Journal, ABase));
   Recenser<IServiceDepartement>(Liste, new TServiceDepartementDomaineEssai(Journal, ABase));
   Recenser<IServiceVille>(Liste, new TServiceVilleDomaineEssai(Journal, ABase));
+  Recenser<IServiceService>(Liste, new TServiceServiceDomaineEssai(Journal, ABase));
+  Recenser<IServiceClasse>(Liste, new TServiceClasseDomaineEssai(Journal, ABase));
   FBase->SetServices(&Liste);
 }
 

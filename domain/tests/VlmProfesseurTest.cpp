@@ -2,11 +2,24 @@
 
 #include <vector>
 
+#include "datacore/I_InstanciateurBase.h"
+#include "datacore/ListeNetBases.h"
+#include "datacore/NetBase.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/VlmClasse.h"
 #include "domain/VlmGlobales.h"
 #include "domain/VlmProfesseur.h"
+#include "domain/VlmService.h"
 #include "domain/tests/DomaineEssai.h"
+#include "foundation/BaseCourante.h"
+#include "foundation/ExceptionResultat.h"
+#include "platform/Exceptions.h"
+#include "queries/RequetesVisu_Professeur.h"
+#include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -102,6 +115,141 @@ TEST(TClasse, ClassesDeTroisiemeDuProfesseurPrincipalCourant) {
   // teacher.
   p.B->XiProfesseur()->GestionCourant()->Acceder(0);
   EXPECT_FALSE(TClasse::ParcourirClassesDeTroisiemeDuProfesseurPrincipalCourant([] { return true; }));
+}
+
+
+uint32_t ProfesseurNomme(TBaseCouranteEssai& B, const char16_t* ANom, const char16_t* APrenom) {
+  TypeProfesseur professeur{};
+  professeur.Ident = B->XiProfesseur()->NouvelIdent();
+  professeur.Nom = ANom;
+  professeur.Prenom = APrenom;
+  return CreerLigne(*B->XiProfesseur(), professeur);
+}
+
+TEST(TProfesseur, NumeroParNoms) {
+  TBaseCouranteEssai B(0);
+  const uint32_t dupont = ProfesseurNomme(B, u"Dupont", u"Élise");
+  const struct {
+    const char16_t* Nom;
+    const char16_t* Prenom;
+    uint32_t Attendu;
+  } cas[] = {
+      {u"Dupont", u"Élise", dupont},
+      {u"  dupont ", u" ELISE  ", dupont},
+      {u"DUPONT", u"elise", dupont},
+      // The first teacher at the key only begins with the name: no answer.
+      {u"Dup", u"", 0},
+      {u"Dupont", u"", 0},
+      {u"Durand", u"Élise", 0},
+  };
+  for (const auto& k : cas) {
+    EXPECT_EQ(TProfesseur::GetNumero(k.Nom, k.Prenom), k.Attendu) << VersUtf8(k.Nom);
+    EXPECT_EQ(TProfesseur::GetNumero(0u, k.Nom, k.Prenom), k.Attendu) << VersUtf8(k.Nom);
+  }
+  EXPECT_EQ(TProfesseur::GetNumeroParIdent(B->XiProfesseur()->GetIdentDeNumero(dupont)), dupont);
+  EXPECT_EQ(TProfesseur::GetNumeroParIdent(0), 0u);
+}
+
+TEST(TProfesseur, StrProfesseurSelonLesDrapeaux) {
+  TBaseCouranteEssai B(0);
+  const uint32_t dupont = ProfesseurNomme(B, u"Dupont", u"Élise");
+  TRequetesVisuProfesseur* visu = B->RequetesVisuProfesseur();
+  EXPECT_EQ(TProfesseur::StrProfesseur(dupont, false, true), visu->NomProfesseurDeNumero(dupont, MNP_Nom_Prenom));
+  EXPECT_EQ(TProfesseur::StrProfesseur(dupont, false, false), visu->NomProfesseurDeNumero(dupont, MNP_Nom));
+  EXPECT_EQ(TProfesseur::StrProfesseur(dupont, true, true), visu->NomProfesseurDeNumero(dupont, MNP_Civ_Nom_Prenom));
+  EXPECT_NE(TProfesseur::StrProfesseur(dupont, false, true), TProfesseur::StrProfesseur(dupont, false, false));
+  EXPECT_EQ(TProfesseur::StrProfesseur(dupont + 10, false, true), u"");
+  EXPECT_EQ(TProfesseur::StrNomProfesseur(dupont, false, true), u"Dupont Élise");
+}
+
+TEST(TProfesseur, ParcourirProfesseursSansLePremier) {
+  TBaseCouranteEssai B(0);
+  const uint32_t beta = ProfesseurNomme(B, u"Beta", u"");
+  const uint32_t bidon = ProfesseurNomme(B, u"", u"");
+  const uint32_t alpha = ProfesseurNomme(B, u"Alpha", u"");
+  std::vector<uint32_t> visites;
+  EXPECT_FALSE(TProfesseur::ParcourirProfesseurs([&] {
+    visites.push_back(NumeroCourant(B->XiProfesseur()));
+    return false;
+  }));
+  EXPECT_EQ(visites, (std::vector<uint32_t>{alpha, beta}));
+  (void)bidon;
+  EXPECT_EQ(TProfesseur::GetNbrProfesseurs(), 2u);
+}
+
+TEST(TProfesseur, ProprietaireDUneBaseDeCarnet) {
+  TBaseCouranteEssai B(0);
+  const uint32_t ici = ProfesseurNomme(B, u"Martin", u"Paul");
+  const uint32_t renomme = ProfesseurNomme(B, u"Martin-Durand", u"Léa");
+  TBaseCouranteEssai carnet(5, true);
+  TNetBase* netBase = ListeNetBases::ListeNetBases()->GetNetBase(5, IPtr<IInstanciateurBase>());
+  ASSERT_NE(netBase, nullptr);
+  // The owner keeps his name: found by name.
+  TypeProfesseur proprietaire{};
+  proprietaire.Nom = u"Martin";
+  proprietaire.Prenom = u"Paul";
+  const uint32_t dansCarnet = CreerLigne(*carnet->XiProfesseur(), proprietaire);
+  carnet->ParametresPropriete()->SetIdentProfesseurProprietaire(carnet->XiProfesseur()->GetIdentDeNumero(dansCarnet));
+  Stockage::ChangerBaseCourante(0);
+  uint32_t tessarin = 0, viramel = 0;
+  TProfesseur::GetNumeroProfesseurProprietaire(netBase, tessarin, viramel);
+  EXPECT_EQ(tessarin, dansCarnet);
+  EXPECT_EQ(viramel, ici);
+  // An owner renamed in the school base is found by ident.
+  TypeProfesseur autre{};
+  autre.Ident = B->XiProfesseur()->GetIdentDeNumero(renomme);
+  autre.Nom = u"Durand";
+  autre.Prenom = u"Léa";
+  // Idents are shared between the two bases: the grade book's row carries
+  // the school base's ident of the teacher.
+  const uint32_t autreDansCarnet = carnet->XiProfesseur()->CreerArticle(autre);
+  carnet->ParametresPropriete()->SetIdentProfesseurProprietaire(
+      carnet->XiProfesseur()->GetIdentDeNumero(autreDansCarnet));
+  TProfesseur::GetNumeroProfesseurProprietaire(netBase, viramel);
+  EXPECT_EQ(viramel, renomme);
+  // An owner missing from the grade book raises, with the message.
+  carnet->ParametresPropriete()->SetIdentProfesseurProprietaire(999);
+  try {
+    TProfesseur::GetNumeroProfesseurProprietaire(netBase, tessarin, viramel);
+    ADD_FAILURE() << "no exception";
+  } catch (EResultat& E) {
+    EXPECT_EQ(VersUtf8(E.Message()), "Professeur propriétaire non trouvé dans la base Tessarin");
+    ASSERT_TRUE(E.GetResultat());
+    EXPECT_TRUE(E.GetResultat()->EstErreur());
+  }
+  Stockage::ChangerBaseCourante(5);
+}
+
+TEST(TListeProfesseur, ClassesDesServicesPuisDesCours) {
+  TBaseCouranteEssai B(0);
+  const uint32_t p = B.Professeur(u"Dupont");
+  const uint32_t c1 = B.Classe(u"6A"), c2 = B.Classe(u"6B"), c3 = B.Classe(u"6C");
+  const uint32_t g = B.Groupe(u"Latin");
+  // Services of c2 then c1 (a class part of a group service), c1 again.
+  const uint32_t sg = B.Service(GS_Matiere, 1, 0, g, p, 0);
+  B.Service(GS_Matiere, 1, c2, g, p, sg);
+  B.Service(GS_Matiere, 2, c1, 0, p, 0);
+  B.Service(GS_Matiere, 3, c2, 0, p, 0);
+  // A course of the teacher with c3, another with c1.
+  TXiRelationCoursRessource& liens = *B->XiRelationCoursRessource();
+  for (const uint32_t classe : {c3, c1}) {
+    TypeCours cours{};
+    const uint32_t numeroCours = CreerLigne(*B->XiCours(), cours);
+    TypeRelationCoursRessource lien{};
+    lien.NumeroCours = numeroCours;
+    lien.GenreRessource = TypeGenreRessource::Professeur;
+    lien.NumeroRessource = p;
+    CreerLigne(liens, lien);
+    lien.GenreRessource = TypeGenreRessource::Classe;
+    lien.NumeroRessource = classe;
+    CreerLigne(liens, lien);
+  }
+  const TDynArray<uint32_t> sansCours = TListeProfesseur::GetTableauClassesDeProfesseur(p, false);
+  EXPECT_EQ(std::vector<uint32_t>(sansCours.begin(), sansCours.end()), (std::vector<uint32_t>{c2, c1}));
+  const TDynArray<uint32_t> avecCours = TListeProfesseur::GetTableauClassesDeProfesseur(p, true);
+  EXPECT_EQ(std::vector<uint32_t>(avecCours.begin(), avecCours.end()), (std::vector<uint32_t>{c2, c1, c3}));
+  const TDynArray<uint32_t> entieres = TListeProfesseur::GetTableauClassesEntieresDeProfesseur(p);
+  EXPECT_EQ(std::vector<uint32_t>(entieres.begin(), entieres.end()), (std::vector<uint32_t>{c1, c2}));
 }
 
 }  // namespace VlmProfesseurTest

@@ -56,6 +56,7 @@ const TTypeConnu cTypesConnus[] = {
     {"Word", "uint16_t", "&TypeInfo_Word", true},
     {"Boolean", "bool", "&TypeInfo_Boolean", true},
     {"TDateTime", "TDateTime", "&TypeInfo_TDateTime", true},
+    {"Single", "float", "&TypeInfo_Single", true},
     {"string", "Chaine", "&TypeInfo_String", false},
     {"TGUID", "TGUID", "&TypeInfo_TGUID", false},
     {"IResultat", "IPtr<IResultat>", "&TypeInfo_IResultat", false},

@@ -23,7 +23,7 @@
 //   interface marked "partiel" declares only some of its methods (the peer's
 //   table gives their positions, by name);
 // - parameters: [const|var|out] names: type; types: Cardinal, Integer,
-//   Byte, Word, Boolean, string, TDateTime, TGUID, IResultat, "array of T"
+//   Byte, Word, Boolean, Single, string, TDateTime, TGUID, IResultat, "array of T"
 //   (open arrays) or the name of a type whose TypeInfo_<name> a "uses"
 //   header declares;
 // - translations under a method: "<path>: numero <table class>",
