@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "domain/DevoirsDuService.h"
+#include "domain/OutilsCurseur.h"
 #include "domain/ServiceTrv_Devoir.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "domain/tests/NotesEssai.h"
 #include "shell/I_JournalEvenements.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
 #include "tables/teaching/TableTrv_Service.h"
