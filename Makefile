@@ -1,5 +1,6 @@
 # make test : installs what is missing, builds with the sanitizers, runs every test.
 # make run  : installs what is missing, builds optimised, starts the server.
+# make bench: builds the benchmarks of bench/ optimised (build/bench).
 # make fuzz : installs clang, builds the fuzz targets (build/fuzz), writes their
 #             seeds and runs each for FUZZ_SECONDS seconds (tools/fuzz/README.md).
 JOBS ?= $(shell nproc)
@@ -11,7 +12,7 @@ export CCACHE_NOHASHDIR ?= 1
 # Lets ccache cache the precompiled headers and their users.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: test run deps build-test configure-release build-release bench clean fuzz fuzz-build fuzz-deps
+.PHONY: test run deps build-test configure-release build-release clean fuzz fuzz-build fuzz-deps bench
 
 # scripts/mesurer-construction sets CHRONO to time each phase of a build.
 CHRONO ?=
@@ -42,11 +43,12 @@ configure-release: deps
 build-release: configure-release
 	cmake --build build/release -j $(JOBS)
 
-# The benchmarks alone, optimised as the release build and without the
-# sanitizers, in build/bench; run them by hand (build/bench/bench_MoyennesBench).
+# The benchmarks of bench/, optimised and without sanitizers, in a build of
+# their own (the tests are not built there); run them by hand, for instance
+# ./build/bench/bench_AbsencesBench.
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" $(LOTS) -DMK_TESTS=OFF -DMK_BENCH=ON
-	cmake --build build/bench -j $(JOBS)
+	cmake --build build/bench -j $(JOBS) --target $(patsubst bench/%.cpp,bench_%,$(wildcard bench/*.cpp))
 
 run: build-release
 	./build/release/ServeurPublicationWeb $(ARGS)

@@ -6,12 +6,13 @@
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
+#include "domain/OutilsAbsences.h"
 #include "domain/RessourcesAbsences.h"
+#include "domain/ServiceTrv_SuiviAbsenceRetard.h"
 #include "domain/VlmCours.h"
 #include "domain/VlmMotifAbsenceEleve.h"
 #include "foundation/BaseCourante.h"
 #include "platform/Chaines.h"
-#include "platform/Exceptions.h"
 #include "queries/Requetes_Places.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/ParametresTrv_Libelle.h"
@@ -21,20 +22,10 @@
 
 namespace {
 
-TBaseXiTrv& BaseAbsences() {
-  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
-  if (base == nullptr) throw Exception(u"Aucune base courante");
-  return *base;
-}
-
 TypeAbsenceEleve LireAbsence(TBaseXiTrv& ABase, uint32_t ANumero) {
   TypeAbsenceEleve absence{};
   ABase.XiAbsenceEleve()->LireArticle(ANumero, absence);
   return absence;
-}
-
-uint32_t PlacesParJourAbsences(TBaseXiTrv& ABase) {
-  return std::max<uint32_t>(1, ABase.ParametresGrille()->GetPlacesParJour());
 }
 
 // From APlace back to the last worked place; 0 when the walk reaches 0.
@@ -57,14 +48,6 @@ uint32_t PlaceFinReelleDepuis(TBaseXiTrv& ABase, const TypeAbsenceEleve& AAbsenc
 
 Chaine DateDePlaceAbsence(TBaseXiTrv& ABase, uint32_t APlace) {
   return FormatDateTime(u"dd/mm", ABase.RequetesPlaces()->DateDePlace(APlace));
-}
-
-// The end label of the place: the end of the day's last place, else the
-// start of the next place.
-Chaine LibelleFinDePlace(TBaseXiTrv& ABase, uint32_t APlace) {
-  const uint32_t p = PlacesParJourAbsences(ABase);
-  if (APlace % p == p - 1) return ABase.ParametresLibelle()->GetLibelleHoraire(p);
-  return ABase.ParametresLibelle()->GetLibelleHoraire((APlace + 1) % p);
 }
 
 // An item of a list written like a delimited text whose quote character is
@@ -105,11 +88,11 @@ uint32_t TAbsence::GetArticleNumero(const TypeAbsenceEleve& AAbsenceEleve) {
 
 TypeListeCardinal TAbsence::ListeAbsencesDEleveEntreLesPlaces(uint32_t ANumeroEleve, uint32_t APlaceDebut,
                                                               uint32_t APlaceFin) {
-  return BaseAbsences().XiAbsenceEleve()->NumerosAbsencesDEleveEntrePlaces(ANumeroEleve, APlaceDebut, APlaceFin);
+  return OutilsAbsences::BaseCourante().XiAbsenceEleve()->NumerosAbsencesDEleveEntrePlaces(ANumeroEleve, APlaceDebut, APlaceFin);
 }
 
 TypeListeCardinal TAbsence::ListeAbsencesDEleve(uint32_t ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TRequetesPlaces* places = base.RequetesPlaces();
   const TypeListeCardinal absences = base.XiAbsenceEleve()->NumerosAbsencesDEleve(ANumeroEleve);
   TypeListeCardinal liste;
@@ -124,7 +107,7 @@ TypeListeCardinal TAbsence::ListeAbsencesDEleve(uint32_t ANumeroEleve, TDateTime
 }
 
 bool TAbsence::AbsenceSurPeriode(uint32_t ANumero, TypeDatePeriode& LaPeriode) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   const TypeAbsenceEleve absence = LireAbsence(base, ANumero);
   TRequetesPlaces* places = base.RequetesPlaces();
   return places->DateDePlace(absence.PlaceFin) >= LaPeriode.Debut &&
@@ -132,12 +115,12 @@ bool TAbsence::AbsenceSurPeriode(uint32_t ANumero, TypeDatePeriode& LaPeriode) {
 }
 
 uint32_t TAbsence::PlaceFinReelle(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   return PlaceFinReelleDepuis(base, LireAbsence(base, ANumero), false);
 }
 
 TypeListeCardinal TAbsence::ListeMatieresAbsence(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   const TypeAbsenceEleve absence = LireAbsence(base, ANumero);
   const uint32_t fin = TGestionAbsenceEleve::GetPlaceFinReelle(absence);
   // The courses the pupil really has there: a cancelled course is not missed.
@@ -152,7 +135,7 @@ TypeListeCardinal TAbsence::ListeMatieresAbsence(uint32_t ANumero) {
 }
 
 Chaine TAbsence::StrMatieresAbsence(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   const TypeListeCardinal matieres = ListeMatieresAbsence(ANumero);
   std::vector<Chaine> libelles;
   for (int32_t i = 0; i < matieres.Count(); ++i) {
@@ -172,28 +155,28 @@ Chaine TAbsence::StrMatieresAbsence(uint32_t ANumero) {
 }
 
 Chaine TAbsence::StrHeureDebut(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   const TypeAbsenceEleve absence = LireAbsence(base, ANumero);
-  return base.ParametresLibelle()->GetLibelleHoraire(absence.PlaceDebut % PlacesParJourAbsences(base));
+  return base.ParametresLibelle()->GetLibelleHoraire(absence.PlaceDebut % OutilsAbsences::PlacesParJour(base));
 }
 
 Chaine TAbsence::StrHeureFin(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseAbsences();
-  return LibelleFinDePlace(base, PlaceFinReelle(ANumero));
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
+  return OutilsAbsences::LibelleFinDePlace(base, PlaceFinReelle(ANumero));
 }
 
 Chaine TAbsence::StrDateJourDebut(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   return DateDePlaceAbsence(base, LireAbsence(base, ANumero).PlaceDebut);
 }
 
 Chaine TAbsence::StrDateJourFin(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   return DateDePlaceAbsence(base, PlaceFinReelle(ANumero));
 }
 
 Chaine TAbsence::StrDatesEtHeures(uint32_t ANumero, bool ACourt) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   const bool ouverte = LireAbsence(base, ANumero).PlaceFin == TXiAbsenceEleve::cPlaceFinAbsenceOuverte;
   const Chaine d1 = StrDateJourDebut(ANumero);
   const Chaine d2 = StrDateJourFin(ANumero);
@@ -215,7 +198,7 @@ Chaine TAbsence::StrDatesEtHeures(uint32_t ANumero, bool ACourt) {
 
 bool TGestionAbsenceEleve::EstUneAbsenceOuverte(uint32_t ANumero) {
   TypeAbsenceEleve absence{};
-  return BaseAbsences().XiAbsenceEleve()->TryLireArticle(ANumero, absence) && EstUneAbsenceOuverte(absence);
+  return OutilsAbsences::BaseCourante().XiAbsenceEleve()->TryLireArticle(ANumero, absence) && EstUneAbsenceOuverte(absence);
 }
 
 bool TGestionAbsenceEleve::EstUneAbsenceOuverte(const TypeAbsenceEleve& AArticle) {
@@ -224,17 +207,17 @@ bool TGestionAbsenceEleve::EstUneAbsenceOuverte(const TypeAbsenceEleve& AArticle
 
 bool TGestionAbsenceEleve::EstReglee(uint32_t ANumero) {
   TypeAbsenceEleve absence{};
-  return BaseAbsences().XiAbsenceEleve()->TryLireArticle(ANumero, absence) && absence.Reglee;
+  return OutilsAbsences::BaseCourante().XiAbsenceEleve()->TryLireArticle(ANumero, absence) && absence.Reglee;
 }
 
 bool TGestionAbsenceEleve::MotifEstRecevable(uint32_t ANumero) {
   TypeAbsenceEleve absence{};
-  return BaseAbsences().XiAbsenceEleve()->TryLireArticle(ANumero, absence) && absence.MotifRecevable;
+  return OutilsAbsences::BaseCourante().XiAbsenceEleve()->TryLireArticle(ANumero, absence) && absence.MotifRecevable;
 }
 
 int32_t TGestionAbsenceEleve::GetCouleurMotif(uint32_t ANumero) {
   TypeAbsenceEleve absence{};
-  if (!BaseAbsences().XiAbsenceEleve()->TryLireArticle(ANumero, absence)) return VlmMotifAbsenceEleve::cCouleurBlanche;
+  if (!OutilsAbsences::BaseCourante().XiAbsenceEleve()->TryLireArticle(ANumero, absence)) return VlmMotifAbsenceEleve::cCouleurBlanche;
   return GetCouleurMotif(absence);
 }
 
@@ -243,7 +226,7 @@ int32_t TGestionAbsenceEleve::GetCouleurMotif(const TypeAbsenceEleve& AArticle) 
 }
 
 bool TGestionAbsenceEleve::EstDuJour(uint32_t ANumero, TDateTime ADate) {
-  TBaseXiTrv& base = BaseAbsences();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeAbsenceEleve absence{};
   return base.XiAbsenceEleve()->TryLireArticle(ANumero, absence) &&
          std::trunc(ADate) == base.RequetesPlaces()->DateDePlace(absence.PlaceDebut);
@@ -251,10 +234,18 @@ bool TGestionAbsenceEleve::EstDuJour(uint32_t ANumero, TDateTime ADate) {
 
 uint32_t TGestionAbsenceEleve::GetPlaceFinReelle(uint32_t ANumero) {
   TypeAbsenceEleve absence{};
-  if (!BaseAbsences().XiAbsenceEleve()->TryLireArticle(ANumero, absence)) return 0;
+  if (!OutilsAbsences::BaseCourante().XiAbsenceEleve()->TryLireArticle(ANumero, absence)) return 0;
   return GetPlaceFinReelle(absence);
 }
 
 uint32_t TGestionAbsenceEleve::GetPlaceFinReelle(const TypeAbsenceEleve& AArticle) {
-  return PlaceFinReelleDepuis(BaseAbsences(), AArticle, true);
+  return PlaceFinReelleDepuis(OutilsAbsences::BaseCourante(), AArticle, true);
+}
+
+bool TGestionAbsenceEleve::AUneLettreEnvoyee(uint32_t ANumero, bool AUniquementAuxResponsables) {
+  return ServiceTrv_SuiviAbsenceRetard::NombreLettresEnvoyees(GAR_Absence, ANumero, AUniquementAuxResponsables) > 0;
+}
+
+bool TGestionAbsenceEleve::AUnSMSEnvoye(uint32_t ANumero) {
+  return ServiceTrv_SuiviAbsenceRetard::NombreSMSEnvoyes(GAR_Absence, ANumero) > 0;
 }

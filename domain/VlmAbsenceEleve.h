@@ -13,8 +13,13 @@
 // Main thread only: the routines share the cursors of the current base.
 #include <cstdint>
 
+#include "domain/VlmOutilsBase.h"
+#include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/DateHeure.h"
+#include "platform/Ensemble.h"
+#include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
 
 struct TypeAbsenceEleve;
@@ -22,6 +27,50 @@ struct TypeAbsenceEleve;
 struct TypeDatePeriode {
   TDateTime Debut = 0;
   TDateTime Fin = 0;
+};
+
+// The unit of a minimum duration.
+enum TypeChoixComptabilisation : uint8_t { HeuresDeCours, DemiJBrutes, DemiJCalculees, DemiJBulletin };
+enum TypeReponse : uint8_t { OUI, NON };
+// The accepted values of a flag: OUI accepts True, NON accepts False.
+using TypeRecevabilite = TEnsemble<TypeReponse, OUI, NON>;
+using TypeRegleeAdmin = TypeRecevabilite;
+using TypeEstMotifSante = TypeRecevabilite;
+using TypeEstHorsEtab = TypeRecevabilite;
+
+// The criterion of an extraction of absences.
+struct TypeCritereAbsence {
+  TypeDatePeriode PeriodeNotation;
+  // Only the period and the settlement apply.
+  bool QueCriterePeriode = false;
+  TypeChoixComptabilisation ChoixUnite = HeuresDeCours;
+  bool AvecDuree = false;
+  TypeRecevabilite Recevabilite;
+  TypeRegleeAdmin RA;
+  uint32_t DureeMinAbs = 0;
+  int32_t NbRetardMin = 0;
+  TypeEstMotifSante EstMotifSante;
+  TypeEstHorsEtab EstHorsEtab;
+  bool RechercheMotif = false;
+  TypeEnsembleCardinal ListeMotif;
+  bool SansCourrier = false;
+  // Only absences whose follow-up deadline has come.
+  bool EnvoiUrgent = false;
+  bool AvecMinEnvoi = false;
+  // Absences with an answered follow-up left out.
+  bool AvecReponse = false;
+  int32_t NbMinEnvoi = 0;
+  TDateTime DateDuJour = 0;
+};
+
+// The working record of the count of places missed: the places already
+// counted, and whether two courses fell on one of them.
+struct TypeParametresCalculDuree {
+  uint32_t PlaceDebut = 0;
+  uint32_t PlaceFin = 0;
+  uint32_t Duree = 0;
+  TypeEnsembleCardinal TablePlaces;
+  bool AvecSuperposition = false;
 };
 
 class TAbsence {
@@ -53,6 +102,11 @@ class TAbsence {
   static Chaine StrDateJourDebut(uint32_t ANumero);
   static Chaine StrDateJourFin(uint32_t ANumero);
   static Chaine StrDatesEtHeures(uint32_t ANumero, bool ACourt);
+
+  // The absence overlaps the criterion's period and passes its tests.
+  static bool AbsenceDansCritereExtraction(uint32_t ANumero, TypeCritereAbsence& ACritere);
+  // The pupil's absences over the dates, whatever their flags.
+  static int32_t NombreDAbsencesDeLEleveSurLaPeriode(uint32_t ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
 };
 
 class TGestionAbsenceEleve : public TAbsence {
@@ -72,4 +126,84 @@ class TGestionAbsenceEleve : public TAbsence {
   // progress never counts. 0 for a missing absence.
   static uint32_t GetPlaceFinReelle(uint32_t ANumero);
   static uint32_t GetPlaceFinReelle(const TypeAbsenceEleve& AArticle);
+  // A follow-up of the absence sent a letter (to guardians only when
+  // AUniquementAuxResponsables), an SMS.
+  static bool AUneLettreEnvoyee(uint32_t ANumero, bool AUniquementAuxResponsables);
+  static bool AUnSMSEnvoye(uint32_t ANumero);
 };
+
+// The computations over absences: the walks, the places of course missed,
+// the report-card half-days (hundredths of a half-day), the minimum duration
+// and the display of the current absence, and the corrections made after a
+// load. "The query's end" is the end place the absence queries give: the
+// stored one, or for an open absence the last worked place up to now.
+namespace VlmAbsenceEleve {
+
+// ---- Walks: the absences' cursor is put back; each absence is current
+// while the routine runs; the next one is fetched first, so the routine may
+// delete the current one; True from the routine stops the walk.
+bool PourChaqueAbsence(const TypeFonctionParcours& ARoutine);
+bool PourChaqueAbsenceDeLEleveCourant(const TypeFonctionParcours& ARoutine);
+// Only the absences meeting [APlaceDebut, APlaceFin] up to their query end.
+bool PourChaqueAbsenceDeLEleveCourantEntre(const TypeFonctionParcours& ARoutine, uint32_t APlaceDebut,
+                                           uint32_t APlaceFin);
+// The current absence narrowed to each of its half-days in turn (the stored
+// row itself, so that the place queries see it), the routine called for
+// each half-day that starts on a worked place; the row is written back as
+// it was on every way out.
+bool PourChaqueDemiJourneeDeLAbsenceCourante(const TypeFonctionParcours& ARoutine);
+
+// ---- The current pupil
+bool EleveCourantAbsentEntre(uint32_t APlaceDebut, uint32_t APlaceFin);
+uint32_t DerniereAbsenceDeLEleveCourant();
+// False, and no current absence, when he has no open absence.
+bool AccederAbsenceOuverteDeLEleveCourant();
+// The pupil was absent at the occurrence of the teacher's course that
+// precedes ANumeroCours in week ASemaine.
+bool EleveAbsentAuCoursPrecedent(uint32_t ANumeroEleve, uint32_t ANumeroProfesseur, uint32_t ANumeroCours,
+                                 uint32_t ASemaine);
+
+// ---- Places of course missed
+// Into AParametres, for the current absence: each absence place that falls
+// on a course the pupil has that week (not modified, on a worked place, not
+// exempted) counts once.
+void CalculerDureeAbsenceCourante(TypeParametresCalculDuree& AParametres);
+uint32_t DureeAbsenceCouranteEnPlaces();
+uint32_t DureeAbsenceEnPlaces(uint32_t ANumero);
+uint32_t DureeAbsenceCouranteEnPlacesEntre(uint32_t APlaceDebut, uint32_t APlaceFin);
+// Per subject, at the subject's rank in the label order (the array sized to
+// the subject table): the places of its courses the absence meets.
+void PlacesParMatiereDeLAbsenceCourante(TDynArray<uint32_t>& ATableau);
+void PlacesParMatiereDeLAbsenceCouranteEntre(TDynArray<uint32_t>& ATableau, uint32_t APlaceDebut, uint32_t APlaceFin);
+// The current pupil's absences of a reason other than an exemption.
+uint32_t PlacesDeCoursManqueesDeLEleveCourant(uint32_t APlaceDebut, uint32_t APlaceFin);
+uint32_t NombrePlacesTravailleesEntre(uint32_t APlaceDebut, uint32_t APlaceFin);
+
+// ---- Report-card half-days (hundredths)
+int32_t DemiJourneesBulletinCouranteEntre(uint32_t APlaceDebut, uint32_t APlaceFin);
+int32_t DemiJourneesBulletinEntre(uint32_t ANumero, uint32_t APlaceDebut, uint32_t APlaceFin);
+// The absence before the current one ends in the half-day of its end
+// (AParLaFin) or start, for a reason other than an exemption.
+bool PrecedenteFinitDansLaDemiJournee(bool AParLaFin);
+// Filters: bit 0 accepts True, bit 1 accepts False. AMotifs nil: any reason.
+// The sum in half-days.
+float DemiJourneesBulletinDeLEleveCourant(uint32_t APlaceDebut, uint32_t APlaceFin, uint8_t AReglement,
+                                          uint8_t ARecevabilite, const TypeEnsembleCardinal* AMotifs);
+
+// ---- Criteria
+bool DureeSuperieureAuMinimum(uint32_t ANumero, TypeDatePeriode& APeriode, uint32_t AMinimum,
+                              TypeChoixComptabilisation AUnite);
+
+// ---- The current absence shown
+Chaine StrHeureDebutCourante();
+Chaine StrHeureFinCourante();
+Chaine StrDateFinLongueCourante();
+Chaine StrDatesEtHeuresCourante(bool ACourt);
+
+// ---- After a load, with the version the base was saved in: open absences
+// closed after the year's end, their report-card values set, absences
+// overlapping an earlier kept one deleted, exemption reasons' values reset.
+// Each closure and deletion is journaled with the absence's ident.
+void CorrigerAbsencesApresChargement(const TypeVersion& AVersion);
+
+}  // namespace VlmAbsenceEleve

@@ -4,12 +4,12 @@
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
+#include "domain/OutilsAbsences.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/ServiceTrv_Cours_Direct.h"
 #include "domain/VlmRelationCoursRessource.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/Calendrier.h"
-#include "platform/Exceptions.h"
 #include "queries/Requetes_Dispense.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_Groupe.h"
@@ -35,19 +35,11 @@ namespace {
 // The highest week a course's weeks may hold.
 constexpr uint32_t cDerniereSemaineCours = 55;
 
-TBaseXiTrv& BaseCours() {
-  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
-  if (base == nullptr) throw Exception(u"Aucune base courante");
-  return *base;
-}
-
-uint32_t PlacesParJourCours(TBaseXiTrv& ABase) { return std::max<uint32_t>(1, ABase.ParametresGrille()->GetPlacesParJour()); }
-
 uint32_t PlacesOuvertesParSemaineCours(TBaseXiTrv& ABase) {
   uint32_t jours = 0;
   for (Boolean ouvert : ABase.ParametresGrille()->GetJoursOuvres())
     if (ouvert) ++jours;
-  return jours * PlacesParJourCours(ABase);
+  return jours * OutilsAbsences::PlacesParJour(ABase);
 }
 
 int32_t SemaineDeDateCours(TBaseXiTrv& ABase, TDateTime ADate) {
@@ -59,12 +51,6 @@ int32_t SemaineDeDateCours(TBaseXiTrv& ABase, TDateTime ADate) {
 bool EstPlaceOuverteCours(TBaseXiTrv& ABase, uint32_t APlace) {
   TRequetesPlaces* places = ABase.RequetesPlaces();
   return places->EstJourOuvre(false, places->DateDePlace(APlace));
-}
-
-bool CoursModifieDansSemaine(TBaseXiTrv& ABase, uint32_t ACours, uint32_t ASemaine) {
-  TypeDomaine semaine;
-  semaine.Inclure(uint8_t(ASemaine));
-  return ABase.RequetesSubstituts()->CoursModifieDansDomaine(ACours, semaine, cCausesModifToutes);
 }
 
 TypeEnsembleCardinal RessourcesDEleveCours(TBaseXiTrv& ABase, TypeGenreRessource AGenre, uint32_t AEleve,
@@ -131,7 +117,7 @@ bool ParcourirEnsembleDeCours(TBaseXiTrv& ABase, const TypeEnsembleCardinal& ACo
 // ------------------------------------------------------------------ TCours
 
 TypeEnsembleCardinal TCours::GetListeArticleDeServiceEnClasseNumero(uint32_t ANumeroService) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeEnsembleCardinal resultat;
   TypeService service{};
   if (!base.XiService()->TryLireArticle(ANumeroService, service) || service.NumeroClasse == 0) return resultat;
@@ -144,7 +130,7 @@ TypeEnsembleCardinal TCours::GetListeArticleDeServiceEnClasseNumero(uint32_t ANu
 }
 
 TypeEnsembleCardinal TCours::GetListeArticleDeServiceEnGroupeNumero(uint32_t ANumeroService) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeEnsembleCardinal resultat;
   TypeService service{};
   if (!base.XiService()->TryLireArticle(ANumeroService, service) || service.NumeroGroupe == 0) return resultat;
@@ -157,7 +143,7 @@ TypeEnsembleCardinal TCours::GetListeArticleDeServiceEnGroupeNumero(uint32_t ANu
 }
 
 TypeEnsembleCardinal TCours::GetListeCoursDeServiceNumero(uint32_t ANumeroService, bool ASansSousServices) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeEnsembleCardinal resultat;
   TypeService service{};
   if (!base.XiService()->TryLireArticle(ANumeroService, service)) return resultat;
@@ -168,7 +154,7 @@ TypeEnsembleCardinal TCours::GetListeCoursDeServiceNumero(uint32_t ANumeroServic
 }
 
 bool TCours::EstUnCoursNormal(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   if (!base.XiCours()->ArticleExiste(ANumero)) return false;
   TypeCours cours{};
   base.XiCours()->LireArticle(ANumero, cours);
@@ -176,14 +162,14 @@ bool TCours::EstUnCoursNormal(uint32_t ANumero) {
 }
 
 bool TCours::EstEnClasse(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   if (!base.XiCours()->ArticleExiste(ANumero)) return false;
   TXiRelationCoursRessource* liens = base.XiRelationCoursRessource();
   return liens->PremiereClasseDeCours(ANumero) != 0 && liens->PremierGroupeDeCours(ANumero) == 0;
 }
 
 TypeDomaine TCours::GetDomaineCours(uint32_t ANumero) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   if (!base.XiCours()->ArticleExiste(ANumero)) return DomaineVide;
   TypeCours cours{};
   base.XiCours()->LireArticle(ANumero, cours);
@@ -194,7 +180,7 @@ bool TCours::LeCoursNumeroEstDansLaPeriode(uint32_t ANumeroCours, uint32_t APlac
                                            uint32_t APlaceAnnuelleFin, TypeDomaine& ADomaineActif,
                                            bool AAvecCoursAnnule) {
   ADomaineActif = DomaineVide;
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TRequetesPlaces* places = base.RequetesPlaces();
   const int32_t w1 = SemaineDeDateCours(base, places->DateDePlace(APlaceAnnuelleDebut));
   const int32_t w2 = SemaineDeDateCours(base, places->DateDePlace(APlaceAnnuelleFin));
@@ -228,7 +214,7 @@ bool TCours::LeCoursNumeroEstDansLaPeriode(uint32_t ANumeroCours, uint32_t APlac
           if (p == APlaceAnnuelleDebut) break;
         }
       if (derniere < debutSemaine || cours.Place > finSemaine) continue;
-      if (!AAvecCoursAnnule && CoursModifieDansSemaine(base, ANumeroCours, uint32_t(i))) continue;
+      if (!AAvecCoursAnnule && OutilsAbsences::CoursModifieDansSemaine(base, ANumeroCours, uint32_t(i))) continue;
       ADomaineActif.Inclure(uint8_t(i));
     }
   }
@@ -237,19 +223,19 @@ bool TCours::LeCoursNumeroEstDansLaPeriode(uint32_t ANumeroCours, uint32_t APlac
 
 TypeListeCardinal TCours::GetListeArticleDeClasseSurLaPeriode(uint32_t ANumeroClasse, uint32_t APlaceAnnuelleDebut,
                                                               uint32_t APlaceAnnuelleFin, bool AAvecCoursAnnule) {
-  return CoursDeRessourceSurLaPeriode(BaseCours().XiRelationCoursRessource()->NumerosCoursDeClasse(ANumeroClasse),
+  return CoursDeRessourceSurLaPeriode(OutilsAbsences::BaseCourante().XiRelationCoursRessource()->NumerosCoursDeClasse(ANumeroClasse),
                                       APlaceAnnuelleDebut, APlaceAnnuelleFin, AAvecCoursAnnule);
 }
 
 TypeListeCardinal TCours::GetListeArticleDeGroupeSurLaPeriode(uint32_t ANumeroGroupe, uint32_t APlaceAnnuelleDebut,
                                                               uint32_t APlaceAnnuelleFin, bool AAvecCoursAnnule) {
-  return CoursDeRessourceSurLaPeriode(BaseCours().XiRelationCoursRessource()->NumerosCoursDeGroupe(ANumeroGroupe),
+  return CoursDeRessourceSurLaPeriode(OutilsAbsences::BaseCourante().XiRelationCoursRessource()->NumerosCoursDeGroupe(ANumeroGroupe),
                                       APlaceAnnuelleDebut, APlaceAnnuelleFin, AAvecCoursAnnule);
 }
 
 TypeListeCardinal TCours::GetListeArticleDELeveSurLaPeriode(uint32_t ANumeroEleve, uint32_t APlaceAnnuelleDebut,
                                                             uint32_t APlaceAnnuelleFin, bool AAvecCoursAnnule) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TDateTime debut = 0;
   TDateTime fin = 0;
   DatesDesPlacesCours(base, APlaceAnnuelleDebut, APlaceAnnuelleFin, debut, fin);
@@ -267,7 +253,7 @@ TypeListeCardinal TCours::GetListeArticleDELeveSurLaPeriode(uint32_t ANumeroElev
 
 TypeListeCardinal TCours::GetListeArticleDEleveSurLaSemaine(uint32_t ANumeroEleve, uint32_t ASemaine,
                                                             bool AAvecCoursAnnule) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeDomaine semaine;
   semaine.Inclure(uint8_t(std::min<uint32_t>(ASemaine, 255)));
   TDateTime debut = 0;
@@ -275,14 +261,14 @@ TypeListeCardinal TCours::GetListeArticleDEleveSurLaSemaine(uint32_t ANumeroElev
   VlmOutilsBase::DatesDuDomaine(Stockage::BaseCourante, semaine, debut, fin);
   TRequetesPlaces* places = base.RequetesPlaces();
   return GetListeArticleDELeveSurLaPeriode(ANumeroEleve, places->PlaceDeDate(debut),
-                                           places->PlaceDeDate(fin) + PlacesParJourCours(base) - 1, AAvecCoursAnnule);
+                                           places->PlaceDeDate(fin) + OutilsAbsences::PlacesParJour(base) - 1, AAvecCoursAnnule);
 }
 
 MappingCardinalDomaine TCours::GetListeArticleDomaineDeClasseSurLaPeriode(uint32_t ANumeroClasse,
                                                                          uint32_t APlaceAnnuelleDebut,
                                                                          uint32_t APlaceAnnuelleFin,
                                                                          bool AAvecCoursAnnule) {
-  return DomainesDeCoursSurLaPeriode(BaseCours().XiRelationCoursRessource()->NumerosCoursDeClasse(ANumeroClasse),
+  return DomainesDeCoursSurLaPeriode(OutilsAbsences::BaseCourante().XiRelationCoursRessource()->NumerosCoursDeClasse(ANumeroClasse),
                                      APlaceAnnuelleDebut, APlaceAnnuelleFin, AAvecCoursAnnule);
 }
 
@@ -290,7 +276,7 @@ MappingCardinalDomaine TCours::GetListeArticleDomaineDeGroupeSurLaPeriode(uint32
                                                                          uint32_t APlaceAnnuelleDebut,
                                                                          uint32_t APlaceAnnuelleFin,
                                                                          bool AAvecCoursAnnule) {
-  return DomainesDeCoursSurLaPeriode(BaseCours().XiRelationCoursRessource()->NumerosCoursDeGroupe(ANumeroGroupe),
+  return DomainesDeCoursSurLaPeriode(OutilsAbsences::BaseCourante().XiRelationCoursRessource()->NumerosCoursDeGroupe(ANumeroGroupe),
                                      APlaceAnnuelleDebut, APlaceAnnuelleFin, AAvecCoursAnnule);
 }
 
@@ -299,7 +285,7 @@ MappingCardinalDomaine TCours::GetListeArticleDomaineDeProfesseurSurLaPeriode(ui
                                                                              uint32_t APlaceAnnuelleFin,
                                                                              bool AAvecCoursAnnule) {
   return DomainesDeCoursSurLaPeriode(
-      BaseCours().XiRelationCoursRessource()->NumerosCoursDeProfesseur(ANumeroProfesseur), APlaceAnnuelleDebut,
+      OutilsAbsences::BaseCourante().XiRelationCoursRessource()->NumerosCoursDeProfesseur(ANumeroProfesseur), APlaceAnnuelleDebut,
       APlaceAnnuelleFin, AAvecCoursAnnule);
 }
 
@@ -307,7 +293,7 @@ MappingCardinalDomaine TCours::GetListeArticleDomaineDeClasseEtSesGroupesSurLaPe
                                                                                      uint32_t APlaceAnnuelleDebut,
                                                                                      uint32_t APlaceAnnuelleFin,
                                                                                      bool AAvecCoursAnnule) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   MappingCardinalDomaine mapping = GetListeArticleDomaineDeClasseSurLaPeriode(ANumeroClasse, APlaceAnnuelleDebut,
                                                                               APlaceAnnuelleFin, AAvecCoursAnnule);
   TDateTime debut = 0;
@@ -325,7 +311,7 @@ MappingCardinalDomaine TCours::GetListeArticleDomaineDELeveSurLaPeriode(uint32_t
                                                                        uint32_t APlaceAnnuelleDebut,
                                                                        uint32_t APlaceAnnuelleFin,
                                                                        bool AAvecCoursAnnule) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   MappingCardinalDomaine mapping;
   mapping.Initialiser(false);
   TDateTime debut = 0;
@@ -344,7 +330,7 @@ MappingCardinalDomaine TCours::GetListeArticleDomaineDELeveSurLaPeriode(uint32_t
 
 int32_t TCours::GetDureeDesCoursDeLElevePourLaPeriode(uint32_t ANumeroEleve, uint32_t APlaceAnnuelleDebut,
                                                       uint32_t APlaceAnnuelleFin) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TRequetesPlaces* places = base.RequetesPlaces();
   const MappingCardinalDomaine mapping =
       GetListeArticleDomaineDELeveSurLaPeriode(ANumeroEleve, APlaceAnnuelleDebut, APlaceAnnuelleFin, false);
@@ -372,7 +358,7 @@ int32_t TCours::GetDureeDesCoursDeLElevePourLaPeriode(uint32_t ANumeroEleve, uin
 // ------------------------------------------------------------ TGestionCours
 
 void TGestionCours::RechercheCahiersDeTextesAssociesADesCoursSansDomaine(TypeEnsembleCardinal& ATabDesCDTAPbme) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TXiCours* tableCours = base.XiCours();
   TXiCahierDeTexte* cahiers = base.XiCahierDeTexte();
   for (uint32_t numero = 1; numero <= tableCours->PlusGrandNumero(); ++numero) {
@@ -391,7 +377,7 @@ void TGestionCours::RechercheCahiersDeTextesAssociesADesCoursSansDomaine(TypeEns
 }
 
 void TGestionCours::NettoyerLesCoursSansDomaine() {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TXiCours* tableCours = base.XiCours();
   TypeListeCardinal aSupprimer;
   for (uint32_t numero = 1; numero <= tableCours->PlusGrandNumero(); ++numero) {
@@ -403,7 +389,7 @@ void TGestionCours::NettoyerLesCoursSansDomaine() {
 }
 
 bool TGestionCours::EstIdentiqueALaSallePres(uint32_t ANumeroArticle1, uint32_t ANumeroArticle2) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeCours c1{};
   TypeCours c2{};
   if (!base.XiCours()->TryLireArticle(ANumeroArticle1, c1) || !base.XiCours()->TryLireArticle(ANumeroArticle2, c2))
@@ -423,7 +409,7 @@ bool TGestionCours::EstIdentiqueALaSallePres(uint32_t ANumeroArticle1, uint32_t 
 namespace VlmCours {
 
 bool ParcourirCours(const TypeFonctionParcours& AFonction) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TXiCours* cours = base.XiCours();
   TGardeCurseur garde(cours);
   const uint32_t dernier = cours->PlusGrandNumero();
@@ -436,7 +422,7 @@ bool ParcourirCours(const TypeFonctionParcours& AFonction) {
 }
 
 bool ParcourirCoursDeStatut(TypeStatutCours AStatut, const TypeFonctionParcours& AFonction) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TXiCours* cours = base.XiCours();
   TGardeCurseur garde(cours);
   TypeCours cle{};
@@ -448,26 +434,26 @@ bool ParcourirCoursDeStatut(TypeStatutCours AStatut, const TypeFonctionParcours&
 }
 
 bool ParcourirCoursDeLaClasseCourante(const TypeFonctionParcours& AFonction) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   return ParcourirEnsembleDeCours(
       base, base.XiRelationCoursRessource()->NumerosCoursDeClasse(NumeroCourant(base.XiClasse())), AFonction);
 }
 
 bool ParcourirCoursDuGroupeCourant(const TypeFonctionParcours& AFonction) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   return ParcourirEnsembleDeCours(
       base, base.XiRelationCoursRessource()->NumerosCoursDeGroupe(NumeroCourant(base.XiGroupe())), AFonction);
 }
 
 bool ParcourirCoursDuTableauSurPeriode(const TypeEnsembleCardinal& ATableau, const TypeFonctionParcours& AFonction,
                                        bool ASansControleModification, TDateTime ADateDebut, TDateTime ADateFin) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TRequetesPlaces* places = base.RequetesPlaces();
   TXiCours* tableCours = base.XiCours();
   const int32_t wa = SemaineDeDateCours(base, ADateDebut);
   const int32_t wb = SemaineDeDateCours(base, ADateFin);
   const uint32_t pa = places->PlaceDeDateHeure(ADateDebut);
-  const uint32_t pb = places->PlaceDeDateHeure(ADateFin) + PlacesParJourCours(base);
+  const uint32_t pb = places->PlaceDeDateHeure(ADateFin) + OutilsAbsences::PlacesParJour(base);
   TGardeCurseur garde(tableCours);
   for (int32_t k = 0; k < ATableau.Count(); ++k) {
     const uint32_t numero = ATableau.Element(k);
@@ -475,7 +461,7 @@ bool ParcourirCoursDuTableauSurPeriode(const TypeEnsembleCardinal& ATableau, con
     const TypeCours cours = tableCours->GestionCourant()->Contenu;
     for (int32_t j = std::max(wa, 1); j <= std::min<int32_t>(wb, cDerniereSemaineCours); ++j) {
       if (!cours.DomaineCours.Contient(uint32_t(j))) continue;
-      if (!ASansControleModification && CoursModifieDansSemaine(base, numero, uint32_t(j))) continue;
+      if (!ASansControleModification && OutilsAbsences::CoursModifieDansSemaine(base, numero, uint32_t(j))) continue;
       if (places->PlaceDeSemaine(cours.Place, j) < pa ||
           places->PlaceDeSemaine(cours.Place + cours.Duree - 1, j) > pb)
         continue;
@@ -488,7 +474,7 @@ bool ParcourirCoursDuTableauSurPeriode(const TypeEnsembleCardinal& ATableau, con
 
 bool ParcourirCoursDeLaClasseCouranteSurPeriode(const TypeFonctionParcours& AFonction, bool ASansControleModification,
                                                 TDateTime ADateDebut, TDateTime ADateFin) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   return ParcourirCoursDuTableauSurPeriode(
       base.XiRelationCoursRessource()->NumerosCoursDeClasse(NumeroCourant(base.XiClasse())), AFonction,
       ASansControleModification, ADateDebut, ADateFin);
@@ -496,7 +482,7 @@ bool ParcourirCoursDeLaClasseCouranteSurPeriode(const TypeFonctionParcours& AFon
 
 bool ParcourirCoursDuGroupeCourantSurPeriode(const TypeFonctionParcours& AFonction, bool ASansControleModification,
                                              TDateTime ADateDebut, TDateTime ADateFin) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   return ParcourirCoursDuTableauSurPeriode(
       base.XiRelationCoursRessource()->NumerosCoursDeGroupe(NumeroCourant(base.XiGroupe())), AFonction,
       ASansControleModification, ADateDebut, ADateFin);
@@ -504,7 +490,7 @@ bool ParcourirCoursDuGroupeCourantSurPeriode(const TypeFonctionParcours& AFoncti
 
 bool ParcourirCoursDeLEleveCourantSurPeriode(const TypeFonctionParcours& AFonction, bool ASansControleModification,
                                              TDateTime ADateDebut, TDateTime ADateFin) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   const uint32_t eleve = NumeroCourant(base.XiEleve());
   {
     const TypeEnsembleCardinal classes =
@@ -526,16 +512,16 @@ bool ParcourirCoursDeLEleveCourantSurPeriode(const TypeFonctionParcours& AFoncti
 }
 
 TypeStatutCours StatutCoursDansSemaine(uint32_t ANumeroCours, uint32_t ASemaine) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeCours cours{};
   if (ANumeroCours == 0 || !base.XiCours()->TryLireArticle(ANumeroCours, cours)) return TypeStatutCours(0);
-  if (CoursModifieDansSemaine(base, ANumeroCours, ASemaine)) return EnseignementAnnule;
+  if (OutilsAbsences::CoursModifieDansSemaine(base, ANumeroCours, ASemaine)) return EnseignementAnnule;
   return cours.StatutCours;
 }
 
 bool ChercherCoursDeStatutSimultane(TypeStatutCours AStatut, uint32_t ASemaine, bool AParProfesseur,
                                     uint32_t& ANumeroTrouve, bool AParEleve) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TypeCours r{};
   OutilsCurseur::LireCourant(base.XiCours(), r);
   const uint32_t professeur = NumeroCourant(base.XiProfesseur());
@@ -583,8 +569,8 @@ bool ChercherPermanenceSimultanee(uint32_t ASemaine, bool AParProfesseur, bool A
 }
 
 void SupprimerCoursDeDemiJournee(uint32_t AJour, uint32_t ADemiJournee) {
-  TBaseXiTrv& base = BaseCours();
-  const uint32_t p = PlacesParJourCours(base);
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
+  const uint32_t p = OutilsAbsences::PlacesParJour(base);
   const uint32_t m = base.ParametresGrille()->GetPlaceDemiJourneeAbsence();
   uint32_t debut = 0;
   uint32_t fin = 0;
@@ -608,7 +594,7 @@ void SupprimerCoursDeDemiJournee(uint32_t AJour, uint32_t ADemiJournee) {
 }
 
 uint32_t CoursPrecedentDuProfesseur(uint32_t& ASemaine) {
-  TBaseXiTrv& base = BaseCours();
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
   TXiCours* tableCours = base.XiCours();
   TGardeCurseur garde(tableCours);
   TypeCours r{};

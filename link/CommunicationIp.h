@@ -72,6 +72,9 @@ class TCommunicationIp : public TObject, public IComposantMessages {
   // "UDP", "TCP" or "???".
   Chaine NomProtocole() const override;
   TypeDefinitionProtocole Protocole() const { return FProtocole; }
+  // The client's settings keep it (Client.cfg): on the TCP client, the
+  // transport its search for servers activates (0 UDP, 1 TCP).
+  void SetProtocole(TypeDefinitionProtocole AProtocole) { FProtocole = AProtocole; }
   bool ComposantActif() const override { return FActif; }
 
   // The code table (XiOrdreReseau.h).
@@ -190,7 +193,6 @@ class TCommunicationIp : public TObject, public IComposantMessages {
   // owner (nor a class derived from it, already destroyed) anything.
   void DelierEvenements();
 
-  void SetProtocole(TypeDefinitionProtocole AProtocole) { FProtocole = AProtocole; }
   void SetActif(bool AActif) { FActif = AActif; }
 
  private:

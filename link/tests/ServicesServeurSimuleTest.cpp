@@ -26,6 +26,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
+#include "services/interfaces/Service_MessagesALire.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/ServiceTrv_Responsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
@@ -75,9 +76,11 @@ class ServicesServeurSimule : public ::testing::Test {
 TEST_F(ServicesServeurSimule, ListePropreEtListeDesBasesClientes) {
   FConnexion.RecupererListePropre();
   TListeProxiesServicesInvocables* propre = FConnexion.Interlocuteur->ListeProxies();
-  EXPECT_EQ(propre->Count(), 2);
+  // Its list management, its list for client bases and the messages to read.
+  EXPECT_EQ(propre->Count(), 3);
   EXPECT_TRUE(propre->ProxyRecense(IServiceGestionProxies::IID));
   EXPECT_TRUE(propre->ProxyRecense(cGuidServiceListeBasesClientes));
+  EXPECT_TRUE(propre->ProxyRecense(IServiceMessagesALire::IID));
   EXPECT_NE(Ligne("RECU tcp 1 CM_ENVOYER_OrdreReseau"), "");
 
   for (int32_t type : {8, 16}) {
@@ -192,9 +195,11 @@ TEST_F(ServicesServeurSimule, ListePropreRecupereeParLInterlocuteur) {
   EXPECT_EQ(FConnexion.Interlocuteur->ListeProxiesParIdentifiant(TGUID{}), nullptr);
   TListeProxiesServicesInvocables* propre = FConnexion.Interlocuteur->ListeProxies();
   ASSERT_NE(propre, nullptr);
-  EXPECT_EQ(propre->Count(), 2);
+  // Its list management, its list for client bases and the messages to read.
+  EXPECT_EQ(propre->Count(), 3);
   EXPECT_TRUE(propre->ProxyRecense(IServiceGestionProxies::IID));
   EXPECT_TRUE(propre->ProxyRecense(cGuidServiceListeBasesClientes));
+  EXPECT_TRUE(propre->ProxyRecense(IServiceMessagesALire::IID));
   EXPECT_NE(propre->IdentifiantReseau(), TGUID{});
   EXPECT_EQ(FConnexion.Interlocuteur->ListeProxies(), propre);
   EXPECT_EQ(FConnexion.Interlocuteur->ListeProxiesParIdentifiant(TGUID{}), propre);

@@ -412,6 +412,10 @@ TListeProxiesServicesInvocables* TServeurPrincipalSimule::ListePropre() {
   return InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[0])->ListeProxies();
 }
 
+TListeProxiesServicesInvocables* TServeurPrincipalSimule::ListeUtilisateurs() {
+  return InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[1])->ListeProxies();
+}
+
 TypeInfosEchange TServeurPrincipalSimule::Destination(int32_t AConnexion) {
   TypeInfosEchange destination;
   destination.IdentConnexion = AConnexion;

@@ -193,6 +193,8 @@ class TServeurPrincipalSimule {
   TServeurTcpSimule& Tcp() { return FTcp; }
   // The own proxy list of its interlocutor 1.
   TListeProxiesServicesInvocables* ListePropre();
+  // The own proxy list of its interlocutor 8 (the users base's).
+  TListeProxiesServicesInvocables* ListeUtilisateurs();
   // Tried in order on a command no other handles: true when taken, with
   // the answer in the second argument.
   std::vector<std::function<bool(const std::vector<std::string>&, std::string&)>> CommandesSupplementaires;

@@ -23,6 +23,7 @@
 #include "services/interfaces/DeclarationsServices.h"
 #include "storage/DeclarationsStockage.h"
 #include "tools/ServeurPrincipalSimule/FluxSimules.h"
+#include "tools/ServeurPrincipalSimule/MessagesSimules.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 #include "tools/ServeurPrincipalSimule/UtilisateursSimules.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     }
     return serveur.Executer(ALigne);
   };
+  // The messages to read of its interlocutors 1 and 8 (MessagesSimules.h).
+  TMessagesSimules messages(serveur);
   std::unique_ptr<TUtilisateursSimules> utilisateurs;
   if (avecUtilisateurs) utilisateurs = std::make_unique<TUtilisateursSimules>(serveur, DepuisUtf8(motDePasseSpr));
   if (!versionHost.empty()) {

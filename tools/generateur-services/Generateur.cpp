@@ -60,6 +60,8 @@ const TTypeConnu cTypesConnus[] = {
     {"string", "Chaine", "&TypeInfo_String", false},
     {"TGUID", "TGUID", "&TypeInfo_TGUID", false},
     {"IResultat", "IPtr<IResultat>", "&TypeInfo_IResultat", false},
+    // An object of any serialisable class, which travels with its class name.
+    {"TObject", "TObject*", "&TypeInfo_TObject", true},
 };
 
 std::string Cpp(const std::string& AType) {

@@ -1,0 +1,114 @@
+// The places of course missed and the report-card half-days of every pupil
+// of the generated school base (seed 1, complete size) over the whole year:
+// the work of the absence figures of report cards. Run by hand, optimised
+// (`make bench`); it prints the counts of pupils, absences and courses with
+// the time per pupil.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "datacore/tests/PersonnalisationEssai.h"
+#include "domain/VlmAbsenceEleve.h"
+#include "foundation/BaseCourante.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/I_Resultat.h"
+#include "platform/DateHeure.h"
+#include "platform/Encodage.h"
+#include "platform/Flux.h"
+#include "queries/Requetes_Places.h"
+#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/NetFichierParametresVLM.h"
+#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The generated base read back as the web server holds it, current base 0.
+struct TBaseGeneree {
+  TBaseGeneree() : Personnalisation(new TPersonnalisationViraMelEssai()), BaseXi(TBaseXi::Creer<TBaseXiVlm>(0)) {
+    GenerateurBaseScolaire::PreparerProgramme();
+    const fs::path dossier = fs::temp_directory_path() / "AbsencesBench";
+    fs::create_directories(dossier);
+    GenerateurBaseScolaire::TOptionsGeneration options;
+    options.Graine = 1;
+    options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
+    GenerateurBaseScolaire::Generer(options);
+    std::ifstream entree(dossier / "base.vlm", std::ios::binary);
+    const std::vector<uint8_t> fichier((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    fs::remove_all(dossier);
+    Base = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
+                                                      nullptr, Personnalisation->CommeInterface(), 0, BaseXi.get());
+    // The stream carries the file's size, little-endian, then the file.
+    std::vector<uint8_t> bloc;
+    bloc.reserve(fichier.size() + 4);
+    for (int i = 0; i < 4; ++i) bloc.push_back(static_cast<uint8_t>(fichier.size() >> (8 * i)));
+    for (uint8_t octet : fichier) bloc.push_back(octet);
+    TBytesStream flux(bloc);
+    TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
+    Base->LireDepuisFluxAgglomere(&formatter, nullptr, Erreur);
+    std::vector<TBaseXiVlm*>& bases = BaseXiVlm::BasesXiVlm();
+    if (bases.empty()) bases.resize(1, nullptr);
+    bases[0] = BaseXi.get();
+    Stockage::ChangerBaseCourante(0);
+    // The last day of the year: open absences end at its last worked place.
+    FixerHorloge(BaseXi->ParametresAnnee()->GetDerniereDate() + 0.99);
+  }
+
+  IPtr<TPersonnalisationViraMelEssai> Personnalisation;
+  std::unique_ptr<TBaseXiVlm> BaseXi;
+  std::unique_ptr<TNetBaseClientServeurVLM> Base;
+  IPtr<IResultat> Erreur;
+};
+
+TBaseGeneree& Generee() {
+  static TBaseGeneree base;
+  return base;
+}
+
+void AbsencesDeLAnneeParEleve(benchmark::State& AEtat) {
+  TBaseXiVlm& base = *Generee().BaseXi;
+  TRequetesPlaces* places = base.RequetesPlaces();
+  const uint32_t debut = places->PlaceDeDate(base.ParametresAnnee()->GetPremiereDate());
+  const uint32_t fin = places->PlaceDeDate(base.ParametresAnnee()->GetDerniereDate()) +
+                       base.ParametresGrille()->GetPlacesParJour() - 1;
+  TXiEleve* eleves = base.XiEleve();
+  std::vector<uint32_t> numeros;
+  for (uint32_t n = 1; n <= eleves->PlusGrandNumero(); ++n)
+    if (eleves->ArticleExiste(n)) numeros.push_back(n);
+  uint64_t placesManquees = 0;
+  double demiJournees = 0;
+  for (auto _ : AEtat) {
+    placesManquees = 0;
+    demiJournees = 0;
+    for (uint32_t eleve : numeros) {
+      eleves->GestionCourant()->Acceder(eleve);
+      placesManquees += VlmAbsenceEleve::PlacesDeCoursManqueesDeLEleveCourant(debut, fin);
+      demiJournees += VlmAbsenceEleve::DemiJourneesBulletinDeLEleveCourant(debut, fin, 3, 3, nullptr);
+    }
+    benchmark::DoNotOptimize(placesManquees);
+    benchmark::DoNotOptimize(demiJournees);
+  }
+  AEtat.counters["eleves"] = double(numeros.size());
+  AEtat.counters["absences"] = double(base.XiAbsenceEleve()->NbArticles());
+  AEtat.counters["cours"] = double(base.XiCours()->NbArticles());
+  AEtat.counters["placesManquees"] = double(placesManquees);
+  AEtat.counters["demiJournees"] = demiJournees;
+  AEtat.counters["parEleve"] =
+      benchmark::Counter(double(numeros.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(AbsencesDeLAnneeParEleve)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "base/BaseXiTrv.h"
+#include "domain/VlmAbsenceEleve.h"
+#include "domain/tests/AbsencesEssai.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_AbsenceEleve.h"
+
+namespace VlmAbsenceEleveDureesTest {
+
+using AbsencesEssai::Place;
+using AbsencesEssai::Semaines;
+using TGenre = TypeGenreRessource;
+using V = std::vector<std::string>;
+
+constexpr uint32_t cOuverte = TXiAbsenceEleve::cPlaceFinAbsenceOuverte;
+// Monday 2025-10-13, week 7.
+const TDateTime cLundi = EncodeDate(2025, 10, 13);
+const uint32_t cToutes = 0xFFFFFFFEu;
+
+// A pupil of a class all year; on Mondays maths from 8h to 10h and English
+// from 9h to 10h (both at 9h), on Tuesdays maths from 8h to 9h.
+struct TEcoleDurees : AbsencesEssai::TEcoleAbsences {
+  explicit TEcoleDurees(TDateTime AAujourdhui = EncodeDate(2025, 10, 15) + 10.5 / 24)
+      : AbsencesEssai::TEcoleAbsences(AAujourdhui) {
+    C = B.Classe(u"6A");
+    E = B.Eleve(u"Eleve");
+    B.Appartenance(TGenre::Classe, C, E, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+    M = Matiere(u"Maths");
+    A = Matiere(u"Anglais");
+    Maths = Cours(M, 0, 2, Semaines(1, 44));
+    Anglais = Cours(A, 1, 1, Semaines(1, 44));
+    MathsMardi = Cours(M, 10, 1, Semaines(1, 44));
+    for (uint32_t k : {Maths, Anglais, MathsMardi}) Lien(k, TGenre::Classe, C);
+  }
+  uint32_t Courante(uint32_t AAbsence) {
+    B->XiAbsenceEleve()->GestionCourant()->Acceder(AAbsence);
+    return AAbsence;
+  }
+  uint32_t C, E, M, A, Maths, Anglais, MathsMardi;
+};
+
+TEST(VlmAbsenceEleveDurees, PlaceSousDeuxCoursCompteeUneFois) {
+  TEcoleDurees e;
+  e.Courante(e.Absence(e.E, Place(cLundi, 0), Place(cLundi, 4)));
+  TypeParametresCalculDuree parametres;
+  VlmAbsenceEleve::CalculerDureeAbsenceCourante(parametres);
+  EXPECT_EQ(parametres.Duree, 2u);
+  EXPECT_TRUE(parametres.AvecSuperposition);
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceCouranteEnPlaces(), 2u);
+}
+
+TEST(VlmAbsenceEleveDurees, CoursAnnuleFerieOuDispenseNeCompteRien) {
+  TEcoleDurees e;
+  const uint32_t lundi = e.Absence(e.E, Place(cLundi, 0), Place(cLundi, 4));
+  e.Annuler(e.Maths, Semaines(7, 7));
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceEnPlaces(lundi), 1u);
+  e.Dispense(e.E, e.A, cLundi, cLundi);
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceEnPlaces(lundi), 0u);
+  // Tuesday 2025-11-11 is a holiday.
+  const uint32_t ferie = e.Absence(e.E, Place(EncodeDate(2025, 11, 11), 0), Place(EncodeDate(2025, 11, 11), 9));
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceEnPlaces(ferie), 0u);
+  const uint32_t mardi = e.Absence(e.E, Place(EncodeDate(2025, 11, 18), 0), Place(EncodeDate(2025, 11, 18), 9));
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceEnPlaces(mardi), 1u);
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceEnPlaces(0), 0u);
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceEnPlaces(999), 0u);
+}
+
+TEST(VlmAbsenceEleveDurees, DureeEntreDesPlacesRemetLaLigne) {
+  TEcoleDurees e;
+  const uint32_t absence = e.Courante(e.Absence(e.E, Place(cLundi, 0), Place(cLundi + 1, 9)));
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceCouranteEnPlacesEntre(Place(cLundi, 1), Place(cLundi, 9)), 1u);
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceCouranteEnPlacesEntre(Place(cLundi + 3, 0), Place(cLundi + 3, 9)), 0u);
+  EXPECT_EQ(e.LireAbsence(absence).PlaceDebut, Place(cLundi, 0));
+  EXPECT_EQ(e.LireAbsence(absence).PlaceFin, Place(cLundi + 1, 9));
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceCouranteEnPlaces(), 3u);
+}
+
+TEST(VlmAbsenceEleveDurees, ValeurSaisieEntiereOuPartagee) {
+  TEcoleDurees e;
+  const uint32_t absence = e.Absence(e.E, Place(cLundi, 0), Place(cLundi, 9), 0, 150);
+  EXPECT_EQ(VlmAbsenceEleve::DemiJourneesBulletinEntre(absence, 0, cToutes), 150);
+  // The morning holds 5 of the 10 worked places.
+  EXPECT_EQ(VlmAbsenceEleve::DemiJourneesBulletinEntre(absence, Place(cLundi, 0), Place(cLundi, 4)), 75);
+  EXPECT_EQ(VlmAbsenceEleve::DemiJourneesBulletinEntre(absence, Place(cLundi + 1, 0), cToutes), 0);
+  EXPECT_EQ(VlmAbsenceEleve::DemiJourneesBulletinEntre(999, 0, cToutes), 0);
+}
+
+TEST(VlmAbsenceEleveDurees, SecondeAbsenceDuMatinPerdUneDemiJournee) {
+  TEcoleDurees e;
+  const uint32_t premiere = e.Absence(e.E, Place(cLundi, 0), Place(cLundi, 1), 0, 100);
+  const uint32_t seconde = e.Absence(e.E, Place(cLundi, 3), Place(cLundi, 4), 0, 100);
+  EXPECT_EQ(VlmAbsenceEleve::DemiJourneesBulletinEntre(premiere, 0, cToutes), 100);
+  EXPECT_EQ(VlmAbsenceEleve::DemiJourneesBulletinEntre(seconde, 0, cToutes), 0);
+  e.Courante(seconde);
+  EXPECT_TRUE(VlmAbsenceEleve::PrecedenteFinitDansLaDemiJournee(false));
+  e.B->XiEleve()->GestionCourant()->Acceder(e.E);
+  EXPECT_FLOAT_EQ(VlmAbsenceEleve::DemiJourneesBulletinDeLEleveCourant(0, cToutes, 3, 3, nullptr), 1.0f);
+  // Only settled absences: none is.
+  EXPECT_FLOAT_EQ(VlmAbsenceEleve::DemiJourneesBulletinDeLEleveCourant(0, cToutes, 1, 3, nullptr), 0.0f);
+}
+
+TEST(VlmAbsenceEleveDurees, OptionDEcheanceDuCritere) {
+  TEcoleDurees e;
+  const uint32_t absence = e.Absence(e.E, Place(cLundi, 0), Place(cLundi, 1));
+  TypeCritereAbsence critere;
+  critere.PeriodeNotation = TypeDatePeriode{cLundi, cLundi + 4};
+  critere.Recevabilite = critere.RA = critere.EstMotifSante = critere.EstHorsEtab = TypeRecevabilite{OUI, NON};
+  EXPECT_TRUE(TAbsence::AbsenceDansCritereExtraction(absence, critere));
+  critere.EnvoiUrgent = true;
+  EXPECT_FALSE(TAbsence::AbsenceDansCritereExtraction(absence, critere));
+  TypeAbsenceEleve ligne = e.LireAbsence(absence);
+  ligne.DateEcheance = EncodeDate(2025, 10, 16);
+  e.B->XiAbsenceEleve()->Modifier(absence, ligne);
+  EXPECT_FALSE(TAbsence::AbsenceDansCritereExtraction(absence, critere));
+  ligne.DateEcheance = EncodeDate(2025, 10, 15);
+  e.B->XiAbsenceEleve()->Modifier(absence, ligne);
+  EXPECT_TRUE(TAbsence::AbsenceDansCritereExtraction(absence, critere));
+  critere.RA = TypeRecevabilite{OUI};
+  EXPECT_FALSE(TAbsence::AbsenceDansCritereExtraction(absence, critere));
+  critere.PeriodeNotation = TypeDatePeriode{cLundi + 1, cLundi + 4};
+  EXPECT_EQ(TAbsence::NombreDAbsencesDeLEleveSurLaPeriode(e.E, cLundi, cLundi), 1);
+  EXPECT_EQ(TAbsence::NombreDAbsencesDeLEleveSurLaPeriode(e.E, cLundi + 1, cLundi + 4), 0);
+}
+
+TEST(VlmAbsenceEleveDurees, MarcheParDemiJourneeRemetLaLigneSurToutChemin) {
+  TEcoleDurees e;
+  const uint32_t absence = e.Courante(e.Absence(e.E, Place(cLundi, 3), Place(cLundi + 1, 6)));
+  std::vector<std::pair<uint32_t, uint32_t>> vues;
+  VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&] {
+    const TypeAbsenceEleve ligne = e.LireAbsence(absence);
+    vues.emplace_back(ligne.PlaceDebut, ligne.PlaceFin);
+    return false;
+  });
+  EXPECT_EQ(vues, (std::vector<std::pair<uint32_t, uint32_t>>{{Place(cLundi, 3), Place(cLundi, 4)},
+                                                              {Place(cLundi, 5), Place(cLundi, 9)},
+                                                              {Place(cLundi + 1, 0), Place(cLundi + 1, 4)},
+                                                              {Place(cLundi + 1, 5), Place(cLundi + 1, 6)}}));
+  EXPECT_EQ(e.LireAbsence(absence).PlaceDebut, Place(cLundi, 3));
+  EXPECT_EQ(e.LireAbsence(absence).PlaceFin, Place(cLundi + 1, 6));
+  int appels = 0;
+  EXPECT_THROW(VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&]() -> bool {
+                 if (++appels == 2) throw std::runtime_error("échec");
+                 return false;
+               }),
+               std::runtime_error);
+  EXPECT_EQ(e.LireAbsence(absence).PlaceDebut, Place(cLundi, 3));
+  EXPECT_EQ(e.LireAbsence(absence).PlaceFin, Place(cLundi + 1, 6));
+  // An open absence is walked once, up to its query end, and ends.
+  const uint32_t ouverte = e.Courante(e.Absence(e.E, Place(EncodeDate(2025, 10, 15), 0), cOuverte));
+  appels = 0;
+  VlmAbsenceEleve::PourChaqueDemiJourneeDeLAbsenceCourante([&] {
+    ++appels;
+    return false;
+  });
+  EXPECT_EQ(appels, 1);
+  EXPECT_EQ(e.LireAbsence(ouverte).PlaceFin, cOuverte);
+}
+
+TEST(VlmAbsenceEleveDurees, PlacesParMatiere) {
+  TEcoleDurees e;
+  e.Courante(e.Absence(e.E, Place(cLundi, 0), Place(cLundi + 1, 9)));
+  TDynArray<uint32_t> tableau;
+  VlmAbsenceEleve::PlacesParMatiereDeLAbsenceCourante(tableau);
+  // Subjects in label order: Anglais, Maths.
+  ASSERT_EQ(tableau.Length(), 2);
+  EXPECT_EQ(tableau[0], 1u);
+  EXPECT_EQ(tableau[1], 3u);
+}
+
+TEST(VlmAbsenceEleveDurees, TexteLongDeLAbsenceCourante) {
+  TEcoleDurees e;
+  e.Courante(e.Absence(e.E, Place(EncodeDate(2025, 10, 15), 0), cOuverte));
+  EXPECT_EQ(VersUtf8(VlmAbsenceEleve::StrDatesEtHeuresCourante(false)), "le 15/10/2025 de 08h00 à 11h00");
+  e.Courante(e.Absence(e.E, Place(cLundi, 7), Place(cLundi + 1, 1)));
+  EXPECT_EQ(VersUtf8(VlmAbsenceEleve::StrDatesEtHeuresCourante(true)), "13/10/2025 à 15h00 au 14/10/2025 à 10h00");
+}
+
+struct TEcoleChargement : TEcoleDurees {
+  explicit TEcoleChargement(TDateTime AAujourdhui) : TEcoleDurees(AAujourdhui), Services(B.Base) {}
+  AbsencesEssai::TServicesAbsencesEssai Services;
+};
+
+TEST(VlmAbsenceEleveDurees, ChevauchementsApresChargement) {
+  TEcoleChargement e(EncodeDate(2025, 10, 15) + 10.5 / 24);
+  TJournauxDomaineInscrits journaux;
+  const uint32_t a1 = e.Absence(e.E, 10, 20);
+  const uint32_t a2 = e.Absence(e.E, 15, 25);
+  const uint32_t a3 = e.Absence(e.E, 22, 30);
+  const uint32_t ident2 = e.LireAbsence(a2).Ident;
+  VlmAbsenceEleve::CorrigerAbsencesApresChargement(Type_ProduitMorvaneKelsa::CreerVersion({19, 0, 0, 0}));
+  EXPECT_EQ(e.Services.Appels(), (V{"AbsenceEleve.Supprimer " + std::to_string(a2)}));
+  EXPECT_TRUE(e.B->XiAbsenceEleve()->ArticleExiste(a1));
+  EXPECT_TRUE(e.B->XiAbsenceEleve()->ArticleExiste(a3));
+  EXPECT_EQ(journaux.Lignes(), (V{"Base|Informations|Suppression après le chargement de la base|Absence d'un élève "
+                                  "d'ident " + std::to_string(ident2) +
+                                  " : elle chevauche une absence précédente de l'élève"}));
+}
+
+TEST(VlmAbsenceEleveDurees, AbsencesOuvertesFermeesApresLaFinDeLAnnee) {
+  TEcoleChargement e(EncodeDate(2026, 7, 10) + 10.0 / 24);
+  TJournauxDomaineInscrits journaux;
+  const uint32_t ouverte = e.Absence(e.E, Place(EncodeDate(2026, 6, 29), 0), cOuverte);
+  const uint32_t ident = e.LireAbsence(ouverte).Ident;
+  VlmAbsenceEleve::CorrigerAbsencesApresChargement(Type_ProduitMorvaneKelsa::CreerVersion({19, 0, 0, 0}));
+  const uint32_t fin = Place(EncodeDate(2026, 7, 2), 9);
+  ASSERT_FALSE(e.Services.Appels().empty());
+  EXPECT_EQ(e.Services.Appels()[0], "AbsenceEleve.ModifierPlaceFin " + std::to_string(ouverte) + " " + std::to_string(fin));
+  EXPECT_EQ(e.Services.Appels().size(), 1u);
+  EXPECT_EQ(e.LireAbsence(ouverte).PlaceFin, fin);
+  EXPECT_EQ(journaux.Lignes(), (V{"Base|Informations|Fermeture après le chargement de la base|Absence d'un élève "
+                                  "d'ident " + std::to_string(ident) +
+                                  " encore ouverte après la fin de l'année : fermée à la place " + std::to_string(fin)}));
+}
+
+TEST(VlmAbsenceEleveDurees, ValeursParDefautDesAbsencesOuvertesEtDesDispenses) {
+  TEcoleChargement e(EncodeDate(2025, 10, 15) + 10.5 / 24);
+  const uint32_t dispense = e.Motif(u"Dispense", true);
+  const uint32_t ouverte = e.Absence(e.E, Place(EncodeDate(2025, 10, 15), 0), cOuverte, 0, 0);
+  const uint32_t exemptee = e.Absence(e.E, Place(cLundi - 7, 0), Place(cLundi - 7, 4), dispense, 200);
+  VlmAbsenceEleve::CorrigerAbsencesApresChargement(Type_ProduitMorvaneKelsa::CreerVersion({11, 0, 0, 12}));
+  ASSERT_EQ(e.Services.Appels().size(), 1u);
+  EXPECT_EQ(e.Services.Appels()[0].rfind("AbsenceEleve.ModifierDJBulletin " + std::to_string(ouverte) + " ", 0), 0u);
+  VlmAbsenceEleve::CorrigerAbsencesApresChargement(Type_ProduitMorvaneKelsa::CreerVersion({11, 0, 0, 11}));
+  EXPECT_EQ(e.Services.Appels().back(), "AbsenceEleve.ModifierDJBulletin " + std::to_string(exemptee) + " 0");
+  EXPECT_EQ(e.LireAbsence(exemptee).DemiJourneesBulletin, 0);
+}
+
+}  // namespace VlmAbsenceEleveDureesTest
