@@ -19,9 +19,11 @@
 
 #include "foundation/Interface.h"
 #include "foundation/TypeEnsemble.h"
+#include "platform/Texte.h"
 #include "tables/reference/Type_Note.h"
 
 class IServiceRelationPeriodeNotationService;
+struct TypeEvolutionEleve;
 class TListeProxiesServicesInvocables;
 struct TypePeriodeNotationCalcul;
 
@@ -162,11 +164,28 @@ void CalculerMoyennesServiceDEleveParPeriode(uint32_t ANumeroEleve, uint32_t ANu
                                              TypeNote& AMoyenneNette);
 
 // ---- Evolution: 1 rise, 2 stable, 3 fall, 0 not computed (outside trimesters
-// 2 and 3 and semester 2, or a special code among the values)
+// 2 and 3 and semester 2, or a special code among the values). Mode 1 sets
+// the pupil against himself, mode 2 against his class; any other mode of the
+// general form reads the pupil's general appreciation of rank 8.
 uint8_t EvolutionMoyenneGenerale(uint32_t ANumeroClasse, TypeNote AMoyenne, TypeNote AMoyennePrecedente,
                                  TypeNote AMoyenneClasse, uint8_t AGenre);
 // For the current pupil.
 uint8_t EvolutionMoyenneService(uint32_t ANumeroService, uint32_t ANumeroClasse, uint8_t AGenre,
                                 TypeNote AMoyenneClasse, TypeNote AMoyenne);
+// The evolution a report card shows: 0 when its evolution is not shown;
+// entered by the teacher (mode 0): the Evolution of the pupil's service
+// appreciation of rank 8; modes 1 and 2: EvolutionMoyenneService.
+uint8_t EvolutionAffichee(uint32_t ANumeroService, uint32_t ANumeroClasse, TypeNote AMoyenneClasse,
+                          const TypeEvolutionEleve& AParametre, TypeNote AMoyenne);
+
+// ---- Appreciations: the row of that key made current; True when found
+// (the current service; a given one; the general appreciation, service 0)
+bool AccederAppreciation(uint32_t ARang, uint32_t ANumeroEleve, uint32_t ANumeroClasse, uint32_t ANumeroPeriode);
+bool AccederAppreciationDeService(uint32_t ANumeroService, uint32_t ANumeroEleve, uint32_t ARang,
+                                  uint32_t ANumeroClasse, uint32_t ANumeroPeriode);
+bool AccederAppreciationGenerale(uint32_t ANumeroEleve, uint32_t ARang, uint32_t ANumeroClasse,
+                                 uint32_t ANumeroPeriode);
+// The current appreciation's text, followed by "*" with AAvecMarque.
+Chaine StrIntituleAppreciation(bool AAvecMarque);
 
 }  // namespace ServiceTrv_RelationPeriodeNotationService

@@ -16,6 +16,8 @@
 #include "queries/Requetes_CalculMoyenne.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_ServiceNotation.h"
+#include "tables/teaching/TableTrv_Appreciation.h"
+#include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_CoefficientGeneral.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Groupe.h"
@@ -39,11 +41,13 @@ bool SelectionAnnuelle() {
 
 // The pupil's averages in the service: the yearly form under the whole-year
 // choice, else those of the selection.
+// AClasseAnnuelle: the class whose marking kind and period weights the
+// yearly form follows (0: the selected kind, weights 1.00).
 void MoyennesDEleveDansService(uint32_t AEleve, uint32_t AService, uint32_t AProfesseur, uint32_t AClasse,
                                bool AAvecSousServices, bool AAvecServicesRattaches, TypeNote& ABrute,
-                               TypeNote& ANette) {
+                               TypeNote& ANette, uint32_t AClasseAnnuelle) {
   if (SelectionAnnuelle())
-    CalculerMoyennesAnnuellesDEleve(AEleve, AService, AProfesseur, AClasse, nullptr, ANette, ABrute);
+    CalculerMoyennesAnnuellesDEleve(AEleve, AService, AProfesseur, AClasseAnnuelle, nullptr, ANette, ABrute);
   else
     CalculerMoyennesServiceDEleve(AEleve, AService, AProfesseur, AClasse, AAvecSousServices, AAvecServicesRattaches,
                                   ABrute, ANette);
@@ -67,9 +71,10 @@ uint32_t RangDansTableau(const TypeTableauDeNotes& ATableau, TypeNote AMoyenne) 
   return rang;
 }
 
-// The pupils of a resource's service averages: the plain and net averages
+// The service averages of a resource's pupils (AClasse: the class, 0 for a
+// group): the plain and net averages
 // of each pupil, their averages, the pupil's rank and the table.
-void MoyennesDesElevesDansService(const TypeEnsembleCardinal& AEleves, uint32_t ANumeroService,
+void MoyennesDesElevesDansService(const TypeEnsembleCardinal& AEleves, uint32_t AClasse, uint32_t ANumeroService,
                                   uint32_t ANumeroEleve, bool AAvecServicesRattaches, bool AAvecSousServices,
                                   TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
                                   TypeNote& AMoyenneBrute) {
@@ -85,7 +90,8 @@ void MoyennesDesElevesDansService(const TypeEnsembleCardinal& AEleves, uint32_t 
     const uint32_t eleve = AEleves.Element(i);
     TypeNote brute;
     TypeNote nette;
-    MoyennesDEleveDansService(eleve, ANumeroService, 0, 0, AAvecSousServices, AAvecServicesRattaches, brute, nette);
+    MoyennesDEleveDansService(eleve, ANumeroService, 0, 0, AAvecSousServices, AAvecServicesRattaches, brute, nette,
+                              AClasse);
     AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, facultatif, brutes);
     AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, facultatif, nettes);
     if (eleve == ANumeroEleve) {
@@ -128,7 +134,7 @@ void MoyennesGeneralesDEleveSurServices(uint32_t AEleve, const TypeEnsembleCardi
     const bool facultatif = service->Facultatif;
     TypeNote brute;
     TypeNote nette;
-    MoyennesDEleveDansService(AEleve, numero, AProfesseur, AClasse, true, true, brute, nette);
+    MoyennesDEleveDansService(AEleve, numero, AProfesseur, AClasse, true, true, brute, nette, AClasse);
     AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, facultatif, brutes);
     const uint32_t coefficient =
         ServiceTrv_CoefficientGeneral::NumeroCoefficientGeneralDuService(numero, 0, jeu, periode);
@@ -215,8 +221,9 @@ void CalculerMoyennesClasseService(uint32_t ANumeroService, uint32_t ANumeroElev
   TypeEnsembleCardinal eleves;
   base->RequetesEleve()->ElevesDeClasse(OutilsCurseur::NumeroCourant(base->XiClasse()), eleves,
                                         record.DateDebutNotation, record.DateFinNotation);
-  MoyennesDesElevesDansService(eleves, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices,
-                               ATableau, ARang, AMoyenneNette, AMoyenneBrute);
+  MoyennesDesElevesDansService(eleves, OutilsCurseur::NumeroCourant(base->XiClasse()), ANumeroService, ANumeroEleve,
+                               AAvecServicesRattaches, AAvecSousServices, ATableau, ARang, AMoyenneNette,
+                               AMoyenneBrute);
 }
 
 void CalculerMoyennesGroupeService(uint32_t ANumeroService, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
@@ -227,7 +234,7 @@ void CalculerMoyennesGroupeService(uint32_t ANumeroService, uint32_t ANumeroElev
   TypeEnsembleCardinal eleves;
   base->RequetesEleve()->ElevesDeRessource(TypeGenreRessource::Groupe, OutilsCurseur::NumeroCourant(base->XiGroupe()),
                                            record.DateDebutNotation, record.DateFinNotation, 0, eleves);
-  MoyennesDesElevesDansService(eleves, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices,
+  MoyennesDesElevesDansService(eleves, 0, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices,
                                ATableau, ARang, AMoyenneNette, AMoyenneBrute);
 }
 
@@ -294,7 +301,7 @@ void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRatta
     TypeNote brute;
     TypeNote nette;
     MoyennesDEleveDansService(eleves.Element(i), numero, ANumeroProfesseur, 0, AAvecSousServices,
-                              AAvecServicesRattaches, brute, nette);
+                              AAvecServicesRattaches, brute, nette, service->NumeroClasse);
     AjouterMoyenneGenerale(calcul, brute, 0, false, brutes);
     AjouterMoyenneGenerale(calcul, nette, 0, false, nettes);
   }
@@ -441,6 +448,9 @@ void CalculerMoyennesServiceDEleveParPeriode(uint32_t ANumeroEleve, uint32_t ANu
 
 namespace {
 
+// The appreciation rank whose Evolution a teacher enters by hand.
+constexpr uint32_t cRangEvolution = 8;
+
 // The period before the selected one when the selection is trimester 2 or 3
 // or semester 2; 0 otherwise (no evolution).
 uint32_t PeriodePrecedente() {
@@ -476,7 +486,17 @@ uint8_t Evolution(uint8_t AGenre, TypeNote ATolerance, TypeNote AMoyenne, TypeNo
 uint8_t EvolutionMoyenneGenerale(uint32_t ANumeroClasse, TypeNote AMoyenne, TypeNote AMoyennePrecedente,
                                  TypeNote AMoyenneClasse, uint8_t AGenre) {
   const uint32_t precedente = PeriodePrecedente();
-  if (precedente == 0 || (AGenre != 1 && AGenre != 2)) return 0;
+  if (precedente == 0) return 0;
+  if (AGenre != 1 && AGenre != 2) {
+    TBaseXiTrv* base = BaseGenerales();
+    TypeAppreciation appreciation;
+    TGardeCurseur garde(base->XiAppreciation());
+    if (!AccederAppreciationGenerale(EleveCourantGenerales(), cRangEvolution, ANumeroClasse,
+                                     VlmPeriodeNotation::Selection().NumeroPeriodeSelection) ||
+        !OutilsCurseur::LireCourant(base->XiAppreciation(), appreciation))
+      return 0;
+    return static_cast<uint8_t>(appreciation.Evolution);
+  }
   const TypeNote tolerance = ServiceTrv_Bulletin::ToleranceEvolution(ANumeroClasse);
   TypeNote classePrecedente = cNoteNonNotee;
   if (AGenre == 2) {
@@ -503,6 +523,51 @@ uint8_t EvolutionMoyenneService(uint32_t ANumeroService, uint32_t ANumeroClasse,
                                           nullptr, rang, classePrecedente, brute);
   }
   return Evolution(AGenre, tolerance, AMoyenne, anterieure, AMoyenneClasse, classePrecedente);
+}
+
+uint8_t EvolutionAffichee(uint32_t ANumeroService, uint32_t ANumeroClasse, TypeNote AMoyenneClasse,
+                          const TypeEvolutionEleve& AParametre, TypeNote AMoyenne) {
+  if (!AParametre.Affiche) return 0;
+  const auto mode = static_cast<uint8_t>(AParametre.GenreEvolution);
+  if (mode == 1 || mode == 2) return EvolutionMoyenneService(ANumeroService, ANumeroClasse, mode, AMoyenneClasse, AMoyenne);
+  if (mode != 0) return 0;
+  TBaseXiTrv* base = BaseGenerales();
+  TGardeCurseur garde(base->XiAppreciation());
+  TypeAppreciation appreciation;
+  if (!AccederAppreciationDeService(ANumeroService, EleveCourantGenerales(), cRangEvolution, ANumeroClasse,
+                                    VlmPeriodeNotation::Selection().NumeroPeriodeSelection) ||
+      !OutilsCurseur::LireCourant(base->XiAppreciation(), appreciation))
+    return 0;
+  return static_cast<uint8_t>(appreciation.Evolution);
+}
+
+// ---------------------------------------------------------------- appreciations
+
+bool AccederAppreciationDeService(uint32_t ANumeroService, uint32_t ANumeroEleve, uint32_t ARang,
+                                  uint32_t ANumeroClasse, uint32_t ANumeroPeriode) {
+  TBaseXiTrv* base = BaseGenerales();
+  if (base == nullptr) return false;
+  const uint32_t numero =
+      base->XiAppreciation()->NumeroAppreciation(ANumeroEleve, ANumeroClasse, ANumeroService, ANumeroPeriode, ARang);
+  return numero != 0 && base->XiAppreciation()->GestionCourant()->Acceder(numero);
+}
+
+bool AccederAppreciation(uint32_t ARang, uint32_t ANumeroEleve, uint32_t ANumeroClasse, uint32_t ANumeroPeriode) {
+  TBaseXiTrv* base = BaseGenerales();
+  return base != nullptr && AccederAppreciationDeService(OutilsCurseur::NumeroCourant(base->XiService()), ANumeroEleve,
+                                                         ARang, ANumeroClasse, ANumeroPeriode);
+}
+
+bool AccederAppreciationGenerale(uint32_t ANumeroEleve, uint32_t ARang, uint32_t ANumeroClasse,
+                                 uint32_t ANumeroPeriode) {
+  return AccederAppreciationDeService(0, ANumeroEleve, ARang, ANumeroClasse, ANumeroPeriode);
+}
+
+Chaine StrIntituleAppreciation(bool AAvecMarque) {
+  TBaseXiTrv* base = BaseGenerales();
+  TypeAppreciation appreciation;
+  if (base == nullptr || !OutilsCurseur::LireCourant(base->XiAppreciation(), appreciation)) return Chaine();
+  return AAvecMarque ? appreciation.Intitule + u"*" : appreciation.Intitule;
 }
 
 }  // namespace ServiceTrv_RelationPeriodeNotationService

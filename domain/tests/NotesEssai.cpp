@@ -147,6 +147,11 @@ class TServiceDevoirNotesEssai : public TServiceNotesEssai, public IServiceDevoi
   }
   void Supprimer(uint32_t ADevoir) override {
     Noter("Devoir.Supprimer", N(ADevoir));
+    // As the service does: the test's links and marks go with it.
+    const TypeListeCardinal liens = B().XiRelationDevoirService()->NumerosRelationsDeDevoir(ADevoir);
+    for (int32_t i = 0; i < liens.Count(); ++i) B().XiRelationDevoirService()->Supprimer(liens.Element(i));
+    const TypeListeCardinal notes = B().XiNoteDEleve()->NumerosNotesDeDevoir(ADevoir);
+    for (int32_t i = 0; i < notes.Count(); ++i) B().XiNoteDEleve()->Supprimer(notes.Element(i));
     B().XiDevoir()->Supprimer(ADevoir);
   }
 
@@ -326,6 +331,8 @@ uint32_t TNotesEssai::Devoir(uint32_t AService, TDateTime ADate, uint32_t APerio
   devoir.Bonus = ABonus;
   devoir.Moyenne = cNoteIndefinie;
   devoir.DateCreation = ADate + 0.5 + Base->XiDevoir()->NbArticles() / 1000.0;
+  // Identifiers are unique in the table.
+  devoir.IdentifiantGUID.D1 = Base->XiDevoir()->PlusGrandNumero() + 1;
   const uint32_t numero = CreerLigne(*Base->XiDevoir(), devoir);
   Lien(numero, AService, APeriode);
   return numero;

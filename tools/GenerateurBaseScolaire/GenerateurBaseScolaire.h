@@ -60,3 +60,27 @@ void PreparerProgramme();
 std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions);
 
 }  // namespace GenerateurBaseScolaire
+
+class TBaseXiVlm;
+
+namespace GenerateurBaseScolaire {
+
+// A base file read back as the web server holds a published base (its
+// stream carried whole), in the base object of number ANumeroBase, for the
+// programs and tests that compute over a generated base. Raises Exception
+// when the file cannot be read; the base is closed when the object ends.
+class TBaseScolaireRelue {
+ public:
+  TBaseScolaireRelue(const Chaine& AFichier, int32_t ANumeroBase);
+  ~TBaseScolaireRelue();
+  TBaseScolaireRelue(const TBaseScolaireRelue&) = delete;
+  TBaseScolaireRelue& operator=(const TBaseScolaireRelue&) = delete;
+
+  TBaseXiVlm* Base() const;
+
+ private:
+  struct TEtat;
+  TEtat* FEtat;
+};
+
+}  // namespace GenerateurBaseScolaire

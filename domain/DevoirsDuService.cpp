@@ -1,0 +1,282 @@
+#include "domain/DevoirsDuService.h"
+
+#include "base/BaseXiTrv.h"
+#include "base/BaseXiVlm.h"
+#include "domain/OutilsCurseur.h"
+#include "domain/RessourcesDomaine.h"
+#include "domain/ServiceTrv_Devoir.h"
+#include "domain/VlmJournalChargement.h"
+#include "domain/VlmPeriodeNotation.h"
+#include "queries/Requetes_Eleve.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/teaching/TableTrv_Service.h"
+
+namespace {
+
+TBaseXiTrv* BaseDevoirsDuService() { return BaseXiVlm::BaseXiCourante(); }
+
+// The tests visited by the outermost walk, and how deep the walks nest.
+struct TVisitesDevoirs {
+  TypeEnsembleCardinal Vus;
+  int32_t Profondeur = 0;
+};
+
+TVisitesDevoirs& Visites() {
+  static TVisitesDevoirs visites;
+  return visites;
+}
+
+// One level of walk: the outermost empties the set on entry and on every
+// way out.
+class TNiveauVisite {
+ public:
+  TNiveauVisite() {
+    if (Visites().Profondeur++ == 0) Visites().Vus.Vider();
+  }
+  ~TNiveauVisite() {
+    if (--Visites().Profondeur == 0) Visites().Vus.Vider();
+  }
+  TNiveauVisite(const TNiveauVisite&) = delete;
+  TNiveauVisite& operator=(const TNiveauVisite&) = delete;
+};
+
+bool EstDeProfesseursService(uint32_t AService, const TypeEnsembleCardinal& AProfesseurs) {
+  TXiService& services = *BaseDevoirsDuService()->XiService();
+  const TypeService* service = RecordSiExiste(services, AService);
+  if (service == nullptr) return false;
+  if (AProfesseurs.Contient(service->NumeroProfesseur)) return true;
+  const auto coEnseignant = [&](uint32_t ANumero) {
+    const TypeEnsembleCardinal co = services.NumerosProfesseursCoEnseignement(ANumero, false);
+    for (int32_t i = 0; i < co.Count(); ++i)
+      if (AProfesseurs.Contient(co.Element(i))) return true;
+    return false;
+  };
+  if (service->GenreService == GS_Matiere) return coEnseignant(AService);
+  const uint32_t pere = services.NumeroServicePere(AService);
+  const TypeService* parent = RecordSiExiste(services, pere);
+  return parent != nullptr && (AProfesseurs.Contient(parent->NumeroProfesseur) || coEnseignant(pere));
+}
+
+struct TFiltresDevoirs {
+  bool AvecSousServices;
+  const TypeEnsembleCardinal& Professeurs;
+  bool ControlePeriode;
+  bool ControleCloture;
+  bool SansDoublon;
+  bool AvecRattaches;
+};
+
+bool MarquesClotureesPourClasse(uint32_t APeriode, uint32_t AClasse) {
+  return APeriode != 0 && BaseDevoirsDuService()->XiRelationPeriodeNotationClasse()->NotesCloturees(APeriode, AClasse);
+}
+
+bool ParcourirDevoirsDe(uint32_t AService, const TypeFonctionParcours& AVisiteur, const TFiltresDevoirs& AFiltres) {
+  TBaseXiTrv& base = *BaseDevoirsDuService();
+  TXiService& services = *base.XiService();
+  const TypeService* service = RecordSiExiste(services, AService);
+  if (service == nullptr) return false;
+  if (service->NumeroClasse == 0) {
+    // A group service: its class parts.
+    const TypeListeCardinal parties = services.NumerosServicesFils(AService);
+    for (int32_t i = 0; i < parties.Count(); ++i)
+      if (parties.Element(i) != AService && ParcourirDevoirsDe(parties.Element(i), AVisiteur, AFiltres)) return true;
+    return false;
+  }
+  if (AFiltres.Professeurs.Count() == 0 || EstDeProfesseursService(AService, AFiltres.Professeurs)) {
+    TXiRelationDevoirService& liens = *base.XiRelationDevoirService();
+    const TypeListeCardinal numeros = liens.NumerosRelationsDeService(AService);
+    for (int32_t i = 0; i < numeros.Count(); ++i) {
+      const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
+      if (lien == nullptr || !base.XiDevoir()->ArticleExiste(lien->NumeroDevoir)) continue;
+      const uint32_t classe = service->NumeroClasse;
+      const TypeDevoir* devoir = RecordSiExiste(*base.XiDevoir(), lien->NumeroDevoir);
+      if (AFiltres.ControlePeriode && !VlmPeriodeNotation::DevoirRetenu(lien->NumeroDevoir, &classe, devoir->DateDevoir))
+        continue;
+      if (AFiltres.ControleCloture && (MarquesClotureesPourClasse(lien->NumeroPeriodeNotationPrincipale, classe) ||
+                                       MarquesClotureesPourClasse(lien->NumeroPeriodeNotationSecondaire, classe)))
+        continue;
+      if (AFiltres.SansDoublon) {
+        if (Visites().Vus.Contient(lien->NumeroDevoir)) continue;
+        Visites().Vus.Ajouter(lien->NumeroDevoir);
+      }
+      base.XiDevoir()->GestionCourant()->Acceder(lien->NumeroDevoir);
+      if (AVisiteur()) return true;
+    }
+  }
+  if (service->GenreService == GS_Matiere) {
+    if (AFiltres.AvecSousServices) {
+      TypeListeCardinal sous;
+      VlmOutilsBase::ListeSousServices(AService, sous);
+      for (int32_t i = 0; i < sous.Count(); ++i)
+        if (ParcourirDevoirsDe(sous.Element(i), AVisiteur, AFiltres)) return true;
+    }
+    if (AFiltres.AvecRattaches) {
+      const TypeListeCardinal rattaches = services.NumerosServicesRattaches(AService);
+      for (int32_t i = 0; i < rattaches.Count(); ++i)
+        if (ParcourirDevoirsDe(rattaches.Element(i), AVisiteur, AFiltres)) return true;
+    }
+  }
+  return false;
+}
+
+uint32_t ServiceCourantDevoirs() { return OutilsCurseur::NumeroCourant(BaseDevoirsDuService()->XiService()); }
+
+}  // namespace
+
+namespace ServiceTrv_SousMatiere {
+
+bool ParcourirDevoirsDuService(const TypeFonctionParcours& AVisiteur, bool AAvecSousServices,
+                               const TypeEnsembleCardinal& AProfesseurs, bool AControlePeriode,
+                               bool AControleCloture, bool ASansDoublon, bool AAvecRattaches) {
+  TBaseXiTrv* base = BaseDevoirsDuService();
+  if (base == nullptr) return false;
+  TGardeCurseur gardeServices(base->XiService());
+  TGardeCurseur gardeDevoirs(base->XiDevoir());
+  TNiveauVisite niveau;
+  const TFiltresDevoirs filtres{AAvecSousServices, AProfesseurs, AControlePeriode,
+                                AControleCloture,  ASansDoublon,  AAvecRattaches};
+  return ParcourirDevoirsDe(ServiceCourantDevoirs(), AVisiteur, filtres);
+}
+
+bool ParcourirDevoirsDuServiceFiltres(const TypeFonctionParcours& AVisiteur, bool AAvecSousServices,
+                                      const TypeListeCardinal& AProfesseurs, bool AControlePeriode,
+                                      bool AControleCloture, bool ASansDoublon, bool AAvecRattaches) {
+  TypeEnsembleCardinal professeurs;
+  for (int32_t i = 0; i < AProfesseurs.Count(); ++i) professeurs.Ajouter(AProfesseurs.Element(i));
+  return ParcourirDevoirsDuService(AVisiteur, AAvecSousServices, professeurs, AControlePeriode, AControleCloture,
+                                   ASansDoublon, AAvecRattaches);
+}
+
+namespace {
+
+int32_t CompterDevoirs(bool AAvecSousServices, bool AAvecRattaches, const TypeEnsembleCardinal& AProfesseurs,
+                       bool AControlePeriode, const uint32_t* AClasse) {
+  TBaseXiTrv* base = BaseDevoirsDuService();
+  if (base == nullptr) return 0;
+  int32_t nombre = 0;
+  ParcourirDevoirsDuService(
+      [&] {
+        const uint32_t devoir = OutilsCurseur::NumeroCourant(base->XiDevoir());
+        const TypeDevoir* record = RecordSiExiste(*base->XiDevoir(), devoir);
+        if (record != nullptr && VlmPeriodeNotation::DevoirRetenu(devoir, AClasse, record->DateDevoir)) ++nombre;
+        return false;
+      },
+      AAvecSousServices, AProfesseurs, AControlePeriode, false, true, AAvecRattaches);
+  return nombre;
+}
+
+}  // namespace
+
+int32_t NbDevoirsDuService(bool AAvecSousServices, bool AAvecRattaches) {
+  return CompterDevoirs(AAvecSousServices, AAvecRattaches, TypeEnsembleCardinal(), false, nullptr);
+}
+
+int32_t NbDevoirsDuServiceSelon(bool AAvecSousServices, bool AAvecRattaches, const TypeEnsembleCardinal& AProfesseurs,
+                                uint32_t AParametre) {
+  return CompterDevoirs(AAvecSousServices, AAvecRattaches, AProfesseurs, false, &AParametre);
+}
+
+int32_t NbDevoirsDuServiceDansPeriode(bool AAvecSousServices, bool AAvecRattaches,
+                                      const TypeEnsembleCardinal& AProfesseurs) {
+  const TypeService* service = RecordSiExiste(*BaseDevoirsDuService()->XiService(), ServiceCourantDevoirs());
+  const uint32_t classe = service != nullptr ? service->NumeroClasse : 0;
+  return CompterDevoirs(AAvecSousServices, AAvecRattaches, AProfesseurs, true, &classe);
+}
+
+bool EstDeProfesseurs(const TypeEnsembleCardinal& AProfesseurs) {
+  return EstDeProfesseursService(ServiceCourantDevoirs(), AProfesseurs);
+}
+
+bool DevoirAvecService() {
+  TBaseXiTrv* base = BaseDevoirsDuService();
+  if (base == nullptr) return false;
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  const TypeListeCardinal numeros = liens.NumerosRelationsDeDevoir(OutilsCurseur::NumeroCourant(base->XiDevoir()));
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
+    if (lien != nullptr && base->XiService()->ArticleExiste(lien->NumeroService)) return true;
+  }
+  return false;
+}
+
+bool DevoirDansPeriode(uint32_t ANumeroDevoir, uint32_t ANumeroPeriode) {
+  TBaseXiTrv* base = BaseDevoirsDuService();
+  if (base == nullptr) return false;
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  const TypeListeCardinal numeros = liens.NumerosRelationsDeDevoir(ANumeroDevoir);
+  if (numeros.Count() == 0) return false;
+  const auto acceptee = [&](uint32_t APeriode) { return APeriode == 0 || APeriode == ANumeroPeriode; };
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
+    if (lien == nullptr || !acceptee(lien->NumeroPeriodeNotationPrincipale) ||
+        !acceptee(lien->NumeroPeriodeNotationSecondaire))
+      return false;
+  }
+  return true;
+}
+
+bool ParcourirRelationsDevoirService(const TypeFonctionParcours& AVisiteur) {
+  TBaseXiTrv* base = BaseDevoirsDuService();
+  if (base == nullptr) return false;
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  TGardeCurseur garde(&liens);
+  return OutilsCurseur::ParcourirIndexDepuisPremier<TypeRelationDevoirService>(
+      liens.GestionCourant(), liens.IndexCreation(), [&](const TypeRelationDevoirService&) { return AVisiteur(); });
+}
+
+int32_t ReparerRelationsDevoirService() {
+  TBaseXiTrv* base = BaseDevoirsDuService();
+  if (base == nullptr) return 0;
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  TXiService& services = *base->XiService();
+  TGardeCurseur gardeDevoirs(base->XiDevoir());
+  TSuppressionsApresChargement suppressions(&liens, rsDomaineJournalLienDevoirService);
+  int32_t supprimes = 0;
+  const auto supprimer = [&](uint32_t ALien, const TResourceString& ARaison) {
+    suppressions.Ajouter(ALien, LoadResString(ARaison));
+    if (ServiceTrv_RelationDevoirService::DetruireLien(ALien)) ++supprimes;
+  };
+  for (uint32_t n = 1; n <= liens.PlusGrandNumero(); ++n) {
+    const TypeRelationDevoirService* lien = RecordSiExiste(liens, n);
+    if (lien == nullptr) continue;
+    const TypeRelationDevoirService copie = *lien;
+    const TypeDevoir* devoir = RecordSiExiste(*base->XiDevoir(), copie.NumeroDevoir);
+    if (devoir == nullptr) {
+      supprimer(n, rsDomaineRaisonLienSansDevoir);
+      continue;
+    }
+    base->XiDevoir()->GestionCourant()->Acceder(copie.NumeroDevoir);
+    if (!services.ArticleExiste(copie.NumeroService)) {
+      supprimer(n, rsDomaineRaisonLienSansService);
+      continue;
+    }
+    uint32_t numeroService = copie.NumeroService;
+    if (services.EstServiceDeGroupeDeClasse(numeroService)) {
+      const uint32_t jumeau = services.NumeroServiceDeGroupeSeul(numeroService);
+      if (jumeau != 0) numeroService = jumeau;
+    }
+    if (numeroService == devoir->NumeroService) continue;
+    const TypeService* service = RecordSiExiste(services, numeroService);
+    const TDateTime date = devoir->DateDevoir;
+    TRequetesEleve& eleves = *base->RequetesEleve();
+    bool tousDuService = true;
+    const TypeListeCardinal elevesDuDevoir = base->XiNoteDEleve()->NumerosElevesDeDevoir(copie.NumeroDevoir);
+    for (int32_t i = 0; i < elevesDuDevoir.Count() && tousDuService; ++i) {
+      const uint32_t eleve = elevesDuDevoir.Element(i);
+      tousDuService = service->NumeroGroupe != 0 ? eleves.EleveDansGroupeALaDate(eleve, service->NumeroGroupe, date)
+                                                 : eleves.EstEleveDeClasseALaDate(eleve, service->NumeroClasse, date);
+    }
+    if (!tousDuService)
+      supprimer(n, rsDomaineRaisonLienElevesHorsService);
+    else
+      ServiceTrv_Devoir::ModifierServiceDevoir(copie.NumeroDevoir, numeroService);
+  }
+  suppressions.Journaliser();
+  return supprimes;
+}
+
+}  // namespace ServiceTrv_SousMatiere
