@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "domain/tests/DeclarationsEssai.h"
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
 #include "storage/ServiceTrv_Authentifiant.h"
@@ -24,37 +25,10 @@
 
 namespace DeclarationsServicesPersonnesTest {
 
-// An interface as its declaration gives it: GUID, the operations in slot
-// order joined by ", ", and its getter run on a list without it.
-struct TDeclaration {
-  const char* Nom;
-  TGUID IID;
-  std::vector<const char16_t*> Operations;
-  void (*Getter)(TListeProxiesServicesInvocables*);
-};
+using DeclarationsEssai::Declaration;
+using DeclarationsEssai::TAttendu;
+using DeclarationsEssai::TDeclaration;
 
-template <class I, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
-TDeclaration Declaration(const char* ANom) {
-  return {ANom, I::IID, std::vector<const char16_t*>(std::begin(I::cOperations), std::end(I::cOperations)),
-          [](TListeProxiesServicesInvocables* AListe) {
-            IPtr<I> service;
-            AGetter(AListe, service);
-          }};
-}
-
-std::string Joindre(const std::vector<const char16_t*>& ANoms) {
-  std::string texte;
-  for (const char16_t* nom : ANoms) texte += (texte.empty() ? "" : ", ") + VersUtf8(nom);
-  return texte;
-}
-
-// The GUID and the operations in slot order of each interface, as the
-// declarations of the services of people and places give them.
-struct TAttendu {
-  const char* Nom;
-  const char* GUID;
-  const char* Operations;
-};
 const TAttendu kAttendus[] = {
     {"IServiceEleve", "{66101DE7-68FE-43DE-9B9E-8861782EB307}",
       "Creer, CreerDansClasse, CreerDelegue, CreerSurModeleAvecCoordonnees, Supprimer, "
@@ -225,15 +199,7 @@ std::vector<TDeclaration> Declarations() {
 }
 
 TEST(DeclarationsServicesPersonnes, GuidEtOperationsDansLOrdre) {
-  const std::vector<TDeclaration> declarations = Declarations();
-  ASSERT_EQ(declarations.size(), std::size(kAttendus));
-  for (size_t i = 0; i < declarations.size(); ++i) {
-    const TDeclaration& d = declarations[i];
-    const TAttendu& a = kAttendus[i];
-    ASSERT_STREQ(d.Nom, a.Nom);
-    EXPECT_EQ(VersUtf8(GUIDToString(d.IID)), a.GUID) << d.Nom;
-    EXPECT_EQ(Joindre(d.Operations), a.Operations) << d.Nom;
-  }
+  DeclarationsEssai::VerifierDeclarations(Declarations(), kAttendus, std::size(kAttendus));
 }
 
 TEST(DeclarationsServicesPersonnes, NombresDOperations) {
@@ -245,17 +211,7 @@ TEST(DeclarationsServicesPersonnes, NombresDOperations) {
 }
 
 TEST(DeclarationsServicesPersonnes, GetterSansServiceRecense) {
-  for (const TDeclaration& d : Declarations()) {
-    TListeProxiesServicesInvocables liste;
-    try {
-      d.Getter(&liste);
-      ADD_FAILURE() << d.Nom << ": no exception";
-    } catch (const Exception& E) {
-      EXPECT_EQ(VersUtf8(E.Message()), "Service non recensé " + VersUtf8(GUIDToString(d.IID))) << d.Nom;
-    }
-    // A base without a list has no service either.
-    EXPECT_THROW(d.Getter(nullptr), Exception) << d.Nom;
-  }
+  DeclarationsEssai::VerifierGettersSansService(Declarations());
 }
 
 }  // namespace DeclarationsServicesPersonnesTest

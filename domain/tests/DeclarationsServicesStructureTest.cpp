@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "domain/tests/DeclarationsEssai.h"
 #include "domain/ServiceTrv_AppreciationAnnuelle.h"
 #include "domain/ServiceTrv_AppreciationGenerique.h"
 #include "domain/ServiceTrv_FamilleGenerique.h"
@@ -24,39 +25,10 @@
 
 namespace DeclarationsServicesStructureTest {
 
-// An interface as its declaration gives it: GUID, the operations in slot
-// order, and its getter run on a list without it.
-struct TDeclaration {
-  const char* Nom;
-  TGUID IID;
-  std::vector<const char16_t*> Operations;
-  void (*Getter)(TListeProxiesServicesInvocables*);
-};
+using DeclarationsEssai::Declaration;
+using DeclarationsEssai::TAttendu;
+using DeclarationsEssai::TDeclaration;
 
-template <class I, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
-TDeclaration Declaration(const char* ANom) {
-  return {ANom, I::IID, std::vector<const char16_t*>(std::begin(I::cOperations), std::end(I::cOperations)),
-          [](TListeProxiesServicesInvocables* AListe) {
-            IPtr<I> service;
-            AGetter(AListe, service);
-          }};
-}
-
-std::string JoindreOperations(const std::vector<const char16_t*>& ANoms) {
-  std::string texte;
-  for (const char16_t* nom : ANoms) texte += (texte.empty() ? "" : ", ") + VersUtf8(nom);
-  return texte;
-}
-
-// The GUID and the operations in slot order of each interface of the
-// school's structure, as written for the teaching services, teachers,
-// classes, subjects, levels and groups, appreciations, coefficient sets,
-// simulations and the timetable grid (repeats and spellings kept).
-struct TAttendu {
-  const char* Nom;
-  const char* GUID;
-  const char* Operations;
-};
 const TAttendu kAttendus[] = {
     {"IServiceService", "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}",
      "Creer, CreerSousService, CreerServicePartieGroupePourClasse, Modifier, ModifierStatutCoEnseignement, "
@@ -235,15 +207,7 @@ std::vector<TDeclaration> Declarations() {
 }
 
 TEST(DeclarationsServicesStructure, GuidEtOperationsDansLOrdre) {
-  const std::vector<TDeclaration> declarations = Declarations();
-  ASSERT_EQ(declarations.size(), std::size(kAttendus));
-  for (size_t i = 0; i < declarations.size(); ++i) {
-    const TDeclaration& d = declarations[i];
-    const TAttendu& a = kAttendus[i];
-    ASSERT_STREQ(d.Nom, a.Nom);
-    EXPECT_EQ(VersUtf8(GUIDToString(d.IID)), a.GUID) << d.Nom;
-    EXPECT_EQ(JoindreOperations(d.Operations), a.Operations) << d.Nom;
-  }
+  DeclarationsEssai::VerifierDeclarations(Declarations(), kAttendus, std::size(kAttendus));
 }
 
 TEST(DeclarationsServicesStructure, NombresEtNomsParticuliers) {
@@ -256,16 +220,7 @@ TEST(DeclarationsServicesStructure, NombresEtNomsParticuliers) {
 }
 
 TEST(DeclarationsServicesStructure, GetterSansServiceRecense) {
-  for (const TDeclaration& d : Declarations()) {
-    TListeProxiesServicesInvocables liste;
-    try {
-      d.Getter(&liste);
-      ADD_FAILURE() << d.Nom << ": no exception";
-    } catch (const Exception& E) {
-      EXPECT_EQ(VersUtf8(E.Message()), "Service non recensé " + VersUtf8(GUIDToString(d.IID))) << d.Nom;
-    }
-    EXPECT_THROW(d.Getter(nullptr), Exception) << d.Nom;
-  }
+  DeclarationsEssai::VerifierGettersSansService(Declarations());
 }
 
 }  // namespace DeclarationsServicesStructureTest
