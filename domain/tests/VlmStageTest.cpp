@@ -12,6 +12,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Filiere.h"
 #include "tables/reference/TableTrv_MEF.h"
+#include "tables/reference/TableTrv_Pays.h"
+#include "tables/reference/TableTrv_Ville.h"
 #include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_DatesStage.h"
@@ -154,6 +156,13 @@ uint32_t Entreprise(TBaseCouranteEssai& ABase) {
   coordonnees.CodePostal = u"75011";
   coordonnees.TelephoneFixe = u"0102030405";
   coordonnees.AutreTelephone = u"0607080910";
+  TypeVille ville{};
+  ville.Libelle = u"Paris";
+  coordonnees.NumeroVille = CreerLigne(*ABase->XiVille(), ville);
+  TypePays pays{};
+  pays.Code = u"FR";
+  pays.Nom = u"France";
+  coordonnees.NumeroPays = CreerLigne(*ABase->XiPays(), pays);
   TypeEntreprise entreprise{};
   entreprise.RaisonSociale = u"Boulangerie Morel";
   entreprise.NumeroCoordonnees = CreerLigne(*ABase->XiCoordonnees(), coordonnees);
@@ -180,8 +189,8 @@ TEST(TChaineStage, TextesDeLEntrepriseParArticleEtParNumero) {
       {&TChaineStage::StrAdresse3, &TChaineStage::StrAdresse3, "Zone nord"},
       {&TChaineStage::StrAdresse4, &TChaineStage::StrAdresse4, "Porte 3"},
       {&TChaineStage::StrCodePostal, &TChaineStage::StrCodePostal, "75011"},
-      {&TChaineStage::StrVille, &TChaineStage::StrVille, ""},
-      {&TChaineStage::StrPays, &TChaineStage::StrPays, ""},
+      {&TChaineStage::StrVille, &TChaineStage::StrVille, "Paris"},
+      {&TChaineStage::StrPays, &TChaineStage::StrPays, "France"},
       {&TChaineStage::StrFixe, &TChaineStage::StrFixe, "01 02 03 04 05"},
       {&TChaineStage::StrFax, &TChaineStage::StrFax, "06 07 08 09 10"},
       {&TChaineStage::StrEntreprise, &TChaineStage::StrEntreprise, "Boulangerie Morel"},
