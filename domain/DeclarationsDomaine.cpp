@@ -1,11 +1,15 @@
 #include "domain/DeclarationsDomaine.h"
 
 #include "base/BaseXiTrv.h"
+#include "domain/NumerosCoursAnnulation.h"
 #include "domain/VlmColon.h"
 #include "domain/VlmGlobales.h"
+#include "domain/VlmPunition.h"
+#include "domain/VlmSanction.h"
 #include "foundation/ClasseFinalisable.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
+#include "link/FermetureBaseDomaine.h"
 #include "storage/TraitementsExternesBase.h"
 
 // Frees the catalogue at exit.
@@ -37,6 +41,27 @@ class TInitialisationBaseDomaine : public TObjetInterfacable, public IInitialisa
   }
 };
 
+// What the link's base-file manager calls when a base is closed or fails to
+// open.
+class TFermetureBaseDomaine : public TObjetInterfacable, public IFermetureBaseDomaine {
+ public:
+  TFermetureBaseDomaine() : TObjetInterfacable(true) {}
+
+  void ReinitialiserCriteresPunitionsEtSanctions() override {
+    VlmPunition::ReinitialiserCriteres();
+    VlmSanction::ReinitialiserCriteres();
+  }
+  void ViderNumerosCoursDeBase(int32_t ANumeroBase) override {
+    NumerosCoursAnnulation::ViderNumerosDeBase(ANumeroBase);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TFermetureBaseDomaine, IFermetureBaseDomaine>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
 }  // namespace
 
 void DeclarerDomaine() {
@@ -44,4 +69,6 @@ void DeclarerDomaine() {
   TClasseFinalisable::EnregistrerFinalisation<TFinalisationCatalogueColonnes>();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IInitialisationBaseDomaine::IID, IPtr<IInterface>((new TInitialisationBaseDomaine())->CommeInterface()));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFermetureBaseDomaine::IID, IPtr<IInterface>((new TFermetureBaseDomaine())->CommeInterface()));
 }

@@ -195,6 +195,11 @@ void ViderCriteresExtraction(TypeCriteresExtractionPunition& ACriteres) {
   ACriteres = TypeCriteresExtractionPunition{};
 }
 
+void ReinitialiserCriteres() {
+  ViderCriteresExtraction(CriteresSurDateDemande());
+  ViderCriteresExtraction(CriteresSurProgrammation());
+}
+
 void CorrigerPunitionsApresChargement(const TypeVersion& AVersion, TNetBase* ANetBase) {
   TBaseXiTrv* base = BasePunitions();
   TXiPunition* table = TablePunitions();

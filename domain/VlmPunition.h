@@ -77,6 +77,10 @@ TypeCriteresExtractionPunition& CriteresSurProgrammation();
 // nature, 0 and every behaviour subject, every class, the requesters.
 void InitialiserCriteresExtraction();
 void ViderCriteresExtraction(TypeCriteresExtractionPunition& ACriteres);
+// Both program-wide criteria back to their state at start (emptied): those
+// chosen on a base that is closed, or failed to open, mean nothing for the
+// next one.
+void ReinitialiserCriteres();
 // Below 9.0.0.8, a file for each punishment whose subject requires one;
 // when the base reports a conversion, user exclusion natures of punishments
 // with a place or a subject moved to the built-in one, and a blank

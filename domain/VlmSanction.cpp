@@ -171,6 +171,8 @@ void ViderCriteresExtraction(TypeCriteresExtractionSanction& ACriteres) {
   ACriteres.TabNature.Vider();
 }
 
+void ReinitialiserCriteres() { ViderCriteresExtraction(CriteresExtraction()); }
+
 void InitialiserCriteresExtraction(TypeCriteresExtractionSanction& ACriteres) {
   ViderCriteresExtraction(ACriteres);
   TBaseXiTrv* base = BaseSanctions();

@@ -64,6 +64,9 @@ TypeCriteresExtractionSanction& CriteresExtraction();
 // every class, every nature and 0.
 void InitialiserCriteresExtraction(TypeCriteresExtractionSanction& ACriteres);
 void ViderCriteresExtraction(TypeCriteresExtractionSanction& ACriteres);
+// The program-wide criteria back to their state at start (emptied), when a
+// base is closed or fails to open.
+void ReinitialiserCriteres();
 // Below 11.0.0.9, every sanction's start and end become whole days; each
 // change is journaled with the sanction's ident.
 void CorrigerSanctionsApresChargement(const TypeVersion& AVersion, TNetBase* ANetBase);

@@ -367,9 +367,10 @@ Chaine TChaineStage::StrActiviteEntreprise(uint32_t ANumero) {
       LireStageOuLever(ANumero).NumeroEntreprise);
 }
 
-#define MK_CHAINE_ENTREPRISE(NOM, APPEL)                                                                             \
-  Chaine TChaineStage::NOM(uint32_t ANumero) {                                                                       \
-    return ChaineDeStage(ANumero, [](const TypeStage& S) { return BaseStages()->RequetesVisuEntreprise()->APPEL; }); \
+#define MK_CHAINE_ENTREPRISE(NOM, APPEL)                                                   \
+  Chaine TChaineStage::NOM(const TypeStage& S) { return BaseStages()->RequetesVisuEntreprise()->APPEL; } \
+  Chaine TChaineStage::NOM(uint32_t ANumero) {                                             \
+    return ChaineDeStage(ANumero, [](const TypeStage& S) { return NOM(S); });               \
   }
 
 MK_CHAINE_ENTREPRISE(StrAdresse1, Adresse1Entreprise(S.NumeroEntreprise))

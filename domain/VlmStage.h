@@ -16,6 +16,7 @@
 #include "queries/RequetesVisu_Individu.h"
 
 struct TypeStage;
+struct TypeSujetDeStage;
 
 class TTypeDeStage {
  public:
@@ -51,6 +52,8 @@ class TSujetDeStage {
   static int32_t NombreTotalArticles();
   static TypeListeCardinal GetListeArticleSelonLibelle();
   static Chaine StrLibelle(uint32_t ANumero);
+  // No subject is built in.
+  static bool EstUnArticleParDefaut(const TypeSujetDeStage&) { return false; }
   static bool EstUnArticleParDefaut(uint32_t) { return false; }
   // An offer or an internship has this subject.
   static bool ArticleReference(uint32_t ANumero);
@@ -60,6 +63,8 @@ class TSujetDeStage {
 class TStage {
  public:
   TStage() = delete;
+  // No internship is built in, none is referenced by another row.
+  static bool EstUnArticleParDefaut(const TypeStage&) { return false; }
   static bool EstUnArticleParDefaut(uint32_t) { return false; }
   static uint32_t GetNumeroEntrepriseParDefaut() { return 0; }
   static bool ArticleReference(uint32_t) { return false; }
@@ -105,15 +110,25 @@ class TChaineStage : public TStage {
   static Chaine StrEntreprise(uint32_t ANumero);
   static Chaine StrEntreprise(const TypeStage& AArticle);
   static Chaine StrActiviteEntreprise(uint32_t ANumero);
+  // The company's contact row; phones grouped with spaces.
   static Chaine StrAdresse1(uint32_t ANumero);
+  static Chaine StrAdresse1(const TypeStage& AArticle);
   static Chaine StrAdresse2(uint32_t ANumero);
+  static Chaine StrAdresse2(const TypeStage& AArticle);
   static Chaine StrAdresse3(uint32_t ANumero);
+  static Chaine StrAdresse3(const TypeStage& AArticle);
   static Chaine StrAdresse4(uint32_t ANumero);
+  static Chaine StrAdresse4(const TypeStage& AArticle);
   static Chaine StrCodePostal(uint32_t ANumero);
+  static Chaine StrCodePostal(const TypeStage& AArticle);
   static Chaine StrVille(uint32_t ANumero);
+  static Chaine StrVille(const TypeStage& AArticle);
   static Chaine StrPays(uint32_t ANumero);
+  static Chaine StrPays(const TypeStage& AArticle);
   static Chaine StrFixe(uint32_t ANumero);
+  static Chaine StrFixe(const TypeStage& AArticle);
   static Chaine StrFax(uint32_t ANumero);
+  static Chaine StrFax(const TypeStage& AArticle);
   // The internship's ranges ("du .. au ..") joined by "; ": all of them, those
   // starting in the school year, those starting before it; with
   // AAfficherInterruption an interrupted internship ends with

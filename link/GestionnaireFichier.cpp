@@ -25,6 +25,7 @@
 #include "foundation/ListeNetFormatterClass.h"
 #include "foundation/ObjRegistre.h"
 #include "foundation/Repertoire.h"
+#include "link/FermetureBaseDomaine.h"
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/ImplConfigurationFichierExterne.h"
 #include "link/TransfertFlux.h"
@@ -190,12 +191,21 @@ bool TGestionnaireFichier::EstLecteurDuProduit() const {
 }
 
 void TGestionnaireFichier::LibererBase() {
+  // Lists criteria chosen on the base that could not be read must not apply
+  // to the next one.
+  FermetureBaseDomaine::ReinitialiserCriteresPunitionsEtSanctions();
   if (FNetBase == nullptr) return;
   TListeNetBases* liste = ListeNetBases::ListeNetBases();
   const int32_t rang = liste->RangNetBase(FNetBase);
   if (FNetBase->EstChargee()) FNetBase->LibererBase();
-  if (rang >= 0) liste->FreeNetBase(rang);
+  if (rang >= 0) LibererRang(rang);
   FNetBase = nullptr;
+}
+
+void TGestionnaireFichier::LibererRang(int32_t ARang) {
+  ListeNetBases::ListeNetBases()->FreeNetBase(ARang);
+  // The course numbers kept for that rank belonged to the base just gone.
+  FermetureBaseDomaine::ViderNumerosCoursDeBase(ARang);
 }
 
 bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const Chaine& ANomFichierFinalParDefaut) {
@@ -293,6 +303,7 @@ void TGestionnaireFichier::EnregistrerInformationBase(uint8_t AOperation, const 
 }
 
 bool TGestionnaireFichier::Fermer() {
+  FermetureBaseDomaine::ReinitialiserCriteresPunitionsEtSanctions();
   if (FNetBase != nullptr && FNetBase->EstChargee()) {
     TListeNetBases* liste = ListeNetBases::ListeNetBases();
     const int32_t rang = liste->RangNetBase(FNetBase);
@@ -307,7 +318,7 @@ bool TGestionnaireFichier::Fermer() {
     } catch (const Exception& e) {
       JournaliserFichier(u"Fermeture de la base", e.Message());
     }
-    if (rang >= 0) liste->FreeNetBase(rang);
+    if (rang >= 0) LibererRang(rang);
     FNetBase = nullptr;
   }
   return true;

@@ -175,8 +175,12 @@ class TGestionnaireFichier : public TObject {
 
  private:
   void Identifier();
-  // Empties the base and frees its rank after a failed read.
+  // After a failed read: the lists criteria reset, the base emptied and its
+  // rank freed.
   void LibererBase();
+  // Frees the rank in the list of open bases, with what the domain keeps for
+  // it.
+  static void LibererRang(int32_t ARang);
   bool EstLecteurDuProduit() const;
 };
 

@@ -4,14 +4,19 @@
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "domain/DeclarationsDomaine.h"
+#include "domain/NumerosCoursAnnulation.h"
 #include "domain/VlmColon.h"
 #include "domain/VlmEleve.h"
 #include "domain/VlmGlobales.h"
 #include "domain/VlmOutilsBase.h"
+#include "domain/VlmPunition.h"
+#include "domain/VlmSanction.h"
 #include "domain/VlmSituation.h"
 #include "domain/tests/DomaineEssai.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "link/FermetureBaseDomaine.h"
+#include "link/GestionnaireFichier.h"
 #include "platform/ErreursClasses.h"
 #include "storage/TraitementsExternesBase.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
@@ -268,6 +273,42 @@ TEST(VlmGlobales, LeCrochetDesBasesPreparees) {
   ASSERT_TRUE(VlmColon::ChercherColonne(ListeAffichageProf, u"ColProfIndicatifTelPort"));
   EXPECT_EQ(VlmColon::GInfosColonnes->GestionCourant()->Contenu.LibelleCourt, u"+xx");
   TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
+  VlmColon::LibererCatalogue();
+}
+
+// Closing a base through the link's file manager empties the punishment and
+// sanction lists criteria, and emptying a rank's course numbers leaves the
+// other ranks' alone.
+TEST(VlmGlobales, LeCrochetDeFermetureDesBases) {
+  DeclarerDomaine();
+  VlmPunition::CriteresSurDateDemande().TabClasses.Ajouter(4);
+  VlmPunition::CriteresSurDateDemande().CritereEtape = Punitions_Effectuees;
+  VlmPunition::CriteresSurProgrammation().ListeDemandeur[u"professeur"].Ajouter(2);
+  VlmPunition::CriteresSurProgrammation().DateDExecution = EncodeDate(2026, 3, 2);
+  VlmSanction::CriteresExtraction().TabNature.Ajouter(7);
+  VlmSanction::CriteresExtraction().DatesDemande.Debut = EncodeDate(2026, 3, 2);
+  {
+    TGestionnaireFichier gestionnaire(Chaine(), nullptr, nullptr);
+    EXPECT_TRUE(gestionnaire.Fermer());
+  }
+  EXPECT_EQ(VlmPunition::CriteresSurDateDemande().TabClasses.Count(), 0);
+  EXPECT_EQ(VlmPunition::CriteresSurDateDemande().CritereEtape, Punitions_Toutes);
+  EXPECT_TRUE(VlmPunition::CriteresSurProgrammation().ListeDemandeur.empty());
+  EXPECT_EQ(VlmPunition::CriteresSurProgrammation().DateDExecution, 0);
+  EXPECT_EQ(VlmSanction::CriteresExtraction().TabNature.Count(), 0);
+  EXPECT_EQ(VlmSanction::CriteresExtraction().DatesDemande.Debut, 0);
+
+  NumerosCoursAnnulation::NumerosDeBase(3).Ajouter(12);
+  NumerosCoursAnnulation::NumerosDeBase(4).Ajouter(13);
+  Stockage::TGardeBaseCourante garde(3);
+  EXPECT_EQ(NumerosCoursAnnulation::NumerosDeBaseCourante().Count(), 1);
+  FermetureBaseDomaine::ViderNumerosCoursDeBase(3);
+  EXPECT_EQ(NumerosCoursAnnulation::NumerosDeBaseCourante().Count(), 0);
+  EXPECT_EQ(NumerosCoursAnnulation::NumerosDeBase(4).Count(), 1);
+  NumerosCoursAnnulation::ViderNumerosDeBase(4);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
   VlmColon::LibererCatalogue();
 }
 

@@ -8,15 +8,20 @@
 #include "domain/tests/ServicesDomaineEssai.h"
 #include "platform/Conversions.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Filiere.h"
 #include "tables/reference/TableTrv_MEF.h"
+#include "tables/reference/TableTrv_Pays.h"
+#include "tables/reference/TableTrv_Ville.h"
 #include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_DatesStage.h"
+#include "tables/teaching/TableTrv_Entreprise.h"
 #include "tables/teaching/TableTrv_OffreDeStage.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 #include "tables/teaching/TableTrv_Stage.h"
+#include "tables/teaching/TableTrv_SujetDeStage.h"
 #include "tables/teaching/TableTrv_TypeDeStage.h"
 
 namespace VlmStageTest {
@@ -140,6 +145,83 @@ TEST(TChaineStage, ProfesseursPrincipauxALaFinPuisAuDebutDeLAnnee) {
   EXPECT_NE(Texte(auDebut), "Sans");
   EXPECT_EQ(Texte(TClasse::StrProfesseursPrincipauxDeLEleve(eleve, EncodeDate(2026, 7, 3))), "Sans");
   EXPECT_EQ(Texte(TChaineStage::StrProfPrincipalEleve(stage)), Texte(auDebut));
+}
+
+uint32_t Entreprise(TBaseCouranteEssai& ABase) {
+  TypeCoordonnees coordonnees{};
+  coordonnees.Adresse1 = u"12 rue des Lilas";
+  coordonnees.Adresse2 = u"Bâtiment B";
+  coordonnees.Adresse3 = u"Zone nord";
+  coordonnees.Adresse4 = u"Porte 3";
+  coordonnees.CodePostal = u"75011";
+  coordonnees.TelephoneFixe = u"0102030405";
+  coordonnees.AutreTelephone = u"0607080910";
+  TypeVille ville{};
+  ville.Libelle = u"Paris";
+  coordonnees.NumeroVille = CreerLigne(*ABase->XiVille(), ville);
+  TypePays pays{};
+  pays.Code = u"FR";
+  pays.Nom = u"France";
+  coordonnees.NumeroPays = CreerLigne(*ABase->XiPays(), pays);
+  TypeEntreprise entreprise{};
+  entreprise.RaisonSociale = u"Boulangerie Morel";
+  entreprise.NumeroCoordonnees = CreerLigne(*ABase->XiCoordonnees(), coordonnees);
+  return CreerLigne(*ABase->XiEntreprise(), entreprise);
+}
+
+// Each company text by record and by number; the record need not be stored.
+TEST(TChaineStage, TextesDeLEntrepriseParArticleEtParNumero) {
+  TBaseCouranteEssai base(0);
+  TypeStage fiche{};
+  fiche.NumeroEntreprise = Entreprise(base);
+  fiche.SujetDetaille = u"Vente";
+  const uint32_t stage = CreerLigne(*base->XiStage(), fiche);
+  using TTexte = Chaine (*)(const TypeStage&);
+  using TTexteNumero = Chaine (*)(uint32_t);
+  struct TCas {
+    TTexte ParArticle;
+    TTexteNumero ParNumero;
+    std::string Attendu;
+  };
+  const TCas cas[] = {
+      {&TChaineStage::StrAdresse1, &TChaineStage::StrAdresse1, "12 rue des Lilas"},
+      {&TChaineStage::StrAdresse2, &TChaineStage::StrAdresse2, "Bâtiment B"},
+      {&TChaineStage::StrAdresse3, &TChaineStage::StrAdresse3, "Zone nord"},
+      {&TChaineStage::StrAdresse4, &TChaineStage::StrAdresse4, "Porte 3"},
+      {&TChaineStage::StrCodePostal, &TChaineStage::StrCodePostal, "75011"},
+      {&TChaineStage::StrVille, &TChaineStage::StrVille, "Paris"},
+      {&TChaineStage::StrPays, &TChaineStage::StrPays, "France"},
+      {&TChaineStage::StrFixe, &TChaineStage::StrFixe, "01 02 03 04 05"},
+      {&TChaineStage::StrFax, &TChaineStage::StrFax, "06 07 08 09 10"},
+      {&TChaineStage::StrEntreprise, &TChaineStage::StrEntreprise, "Boulangerie Morel"},
+  };
+  for (const TCas& c : cas) {
+    EXPECT_EQ(Texte(c.ParArticle(fiche)), c.Attendu);
+    EXPECT_EQ(Texte(c.ParNumero(stage)), c.Attendu);
+    EXPECT_EQ(Texte(c.ParNumero(99)), "");
+  }
+  TypeStage sansEntreprise{};
+  EXPECT_EQ(Texte(TChaineStage::StrAdresse1(sansEntreprise)), "");
+  EXPECT_EQ(Texte(TChaineStage::StrFixe(sansEntreprise)), "");
+}
+
+TEST(TStage, AucunArticleParDefaut) {
+  TBaseCouranteEssai base(0);
+  TypeSujetDeStage sujet{};
+  sujet.Libelle = u"Accueil";
+  const uint32_t numeroSujet = CreerLigne(*base->XiSujetDeStage(), sujet);
+  TypeStage stage{};
+  stage.NumeroSujetDeStage = numeroSujet;
+  const uint32_t numeroStage = CreerLigne(*base->XiStage(), stage);
+  EXPECT_FALSE(TSujetDeStage::EstUnArticleParDefaut(sujet));
+  EXPECT_FALSE(TSujetDeStage::EstUnArticleParDefaut(numeroSujet));
+  EXPECT_FALSE(TStage::EstUnArticleParDefaut(stage));
+  EXPECT_FALSE(TStage::EstUnArticleParDefaut(numeroStage));
+  EXPECT_FALSE(TStage::ArticleReference(numeroStage));
+  EXPECT_EQ(TStage::GetNumeroEntrepriseParDefaut(), 0u);
+  // The subject is used by an internship: not deletable, though not built in.
+  EXPECT_TRUE(TSujetDeStage::SuppressionArticleImpossible(numeroSujet));
+  EXPECT_FALSE(TSujetDeStage::SuppressionArticleImpossible(99));
 }
 
 }  // namespace VlmStageTest

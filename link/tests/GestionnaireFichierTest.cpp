@@ -2,7 +2,8 @@
 // texts, the companions that go with a deleted or renamed base (and the
 // files that do not), the backup of a base on a removable drive, a file of
 // another reader refused by version, the upload of the current base to the
-// simulated main server, and the clients' instanciator.
+// simulated main server, what closing a base or failing to read one asks of
+// the domain layer, and the clients' instanciator.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -26,6 +27,7 @@
 #include "foundation/ListeNetFormatterClass.h"
 #include "foundation/ObjRegistre.h"
 #include "foundation/Repertoire.h"
+#include "link/FermetureBaseDomaine.h"
 #include "link/GestionnaireFichier.h"
 #include "link/NetFormatterBaseUtilisateursAncienne.h"
 #include "link/TransfertFlux.h"
@@ -427,6 +429,92 @@ TEST(GestionnaireFichier, CopieDemandeeDeLaBase) {
     base.Base.release();
     base.BaseXi.release();
     liste->FreeNetBase(7);
+  }
+}
+
+// Records what the manager asks of the domain layer when a base goes.
+class TFermetureEssai : public TObjetInterfacable, public IFermetureBaseDomaine {
+ public:
+  TFermetureEssai() : TObjetInterfacable(true) {}
+  void ReinitialiserCriteresPunitionsEtSanctions() override { Appels.push_back("criteres"); }
+  void ViderNumerosCoursDeBase(int32_t ANumeroBase) override {
+    Appels.push_back("cours " + std::to_string(ANumeroBase));
+  }
+  std::vector<std::string> Appels;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TFermetureEssai, IFermetureBaseDomaine>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// Registered for the scope of a test, whatever its end.
+struct TFermetureInscrite {
+  TFermetureInscrite() : Fermeture(new TFermetureEssai()), Interface(Fermeture->CommeInterface()) {
+    TSingletonDictionnaireExtensions::AjouterExtension(IFermetureBaseDomaine::IID, Interface);
+  }
+  ~TFermetureInscrite() { TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID); }
+  TFermetureEssai* Fermeture;
+  IPtr<IInterface> Interface;
+};
+
+// Closing resets the lists criteria even without a base; a loaded base's rank
+// also loses its course numbers, and so does the rank of a base whose read
+// failed.
+TEST(GestionnaireFichier, FermetureEtLectureRateeRemettentLeDomaineAZero) {
+  TFermetureInscrite inscrite;
+  std::vector<std::string>& appels = inscrite.Fermeture->Appels;
+  TListeNetBases* liste = ListeNetBases::ListeNetBases();
+  TDossierEssai dossier;
+  {
+    TGestionnaireFichier gestionnaire(Chaine(), nullptr, nullptr);
+    EXPECT_TRUE(gestionnaire.Fermer());
+    EXPECT_EQ(appels, std::vector<std::string>({"criteres"}));
+  }
+  {
+    appels.clear();
+    TBaseFluxEssai base;
+    base.Creer(dossier.Chemin(), 3);
+    base.Base->DebuterOperation(onb_Chargee);
+    IPtr<IInstanciateurBase> donne(new TInstanciateurDonne(base));
+    ASSERT_EQ(liste->GetNetBase(6, donne), base.Base.get());
+    TIHMEssai ihm;
+    TGestionnaireFichier gestionnaire(Chaine(), base.Base.get(), &ihm);
+    // The list of open bases freed the base with its rank.
+    base.Base.release();
+    base.BaseXi.release();
+    EXPECT_TRUE(gestionnaire.Fermer());
+    EXPECT_EQ(appels, std::vector<std::string>({"criteres", "cours 6"}));
+    EXPECT_FALSE(liste->NetBaseAssignee(6));
+    EXPECT_EQ(gestionnaire.NetBase(), nullptr);
+  }
+  {
+    appels.clear();
+    TBaseFluxEssai base;
+    base.Base->SetListeNetFormatterClass(
+        IPtr<IListeNetFormatterClass>(new TLecteursEssai(Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 1}))));
+    IPtr<IInstanciateurBase> donne(new TInstanciateurDonne(base));
+    ASSERT_EQ(liste->GetNetBase(5, donne), base.Base.get());
+    Ecrire(dossier.Chemin() + u"Autre.vlm");
+    TIHMEssai ihm;
+    TGestionnaireFichier gestionnaire(dossier.Chemin() + u"Autre.vlm", base.Base.get(), &ihm);
+    base.Base.release();
+    base.BaseXi.release();
+    EXPECT_FALSE(gestionnaire.LireLaBase(false, Chaine()));
+    EXPECT_EQ(appels, std::vector<std::string>({"criteres", "cours 5"}));
+    EXPECT_FALSE(liste->NetBaseAssignee(5));
+  }
+  {
+    // A file no reader knows: nothing was ever read, the criteria go back all
+    // the same.
+    appels.clear();
+    Ecrire(dossier.Chemin() + u"Texte.vlm", "ceci n'est pas une base");
+    TBaseFluxEssai base;
+    TIHMEssai ihm;
+    TGestionnaireFichier gestionnaire(dossier.Chemin() + u"Texte.vlm", base.Base.get(), &ihm);
+    EXPECT_FALSE(gestionnaire.LireLaBase(false, Chaine()));
+    EXPECT_EQ(appels, std::vector<std::string>({"criteres"}));
   }
 }
 
