@@ -16,6 +16,7 @@
 #include "link/GestionnaireFichier.h"
 #include "link/InvocationService.h"
 #include "link/OrdreTelechargementFichierExterne.h"
+#include "link/OrdresBaseUtilisateurs.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
@@ -80,6 +81,7 @@ int main() {
   TransfertFlux::DeclarerTransfertFlux();
   GestionCacheNetBase::DeclarerGestionCacheNetBase();
   OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();
+  DeclarerOrdresBaseUtilisateurs();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();
