@@ -7,6 +7,7 @@
 #include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/ServiceTrv_SousMatiere.h"
+#include "domain/VlmEleve.h"
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
@@ -15,6 +16,7 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/UtilitaireFormatage.h"
 #include "tables/teaching/TableTrv_RelationMatiereEleve.h"
+#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
@@ -89,6 +91,16 @@ Chaine TMatiere::StrLibelleCourant() {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   TypeMatiere matiere;
   return base != nullptr && LireCourant(base->XiMatiere(), matiere) ? matiere.Libelle : Chaine();
+}
+
+int32_t TMatiere::CouleurMetaMatiereCourante() {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  TypeMatiere matiere;
+  TypeMetaMatiere meta;
+  if (base == nullptr || !LireCourant(base->XiMatiere(), matiere) ||
+      !base->XiMetaMatiere()->TryLireArticle(matiere.NumeroMetaMatiere, meta))
+    return 0;
+  return meta.CouleurMeta;
 }
 
 bool TMatiere::ParcourirMatieres(const TypeFonctionParcours& AVisiteur) {
@@ -360,6 +372,76 @@ uint32_t TRelationMatiereEleve::SupprimerRelationsInvalides() {
   }
   for (const uint32_t numero : invalides) ServiceTrv_RelationMatiereEleve::SupprimerRelation(numero);
   return static_cast<uint32_t>(invalides.size());
+}
+
+// ---- Meta-subject/pupil relations
+
+TDynArray<uint32_t> TRelationMetaMatiereEleve::GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+    uint32_t ANumeroMetaMatiere, uint32_t ANumeroEleve, bool AUniquementSiLieeAUnServiceDeLEleve) {
+  TypeListeCardinal matieres;
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiRelationMetaMatiereEleve() == nullptr) return matieres.VersTableau();
+  TXiRelationMetaMatiereEleve* relations = base->XiRelationMetaMatiereEleve();
+  const TypeListeCardinal numeros = relations->NumerosRelationsDeMetaMatiereEtDEleve(ANumeroMetaMatiere, ANumeroEleve);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    TypeRelationMetaMatiereEleve relation;
+    if (!relations->TryLireArticle(numeros.Element(i), relation)) continue;
+    if (AUniquementSiLieeAUnServiceDeLEleve &&
+        !TEleve::TrouverMatiereDansServicesDeLEleve(relation.NumeroMatiere, ANumeroEleve))
+      continue;
+    matieres.Ajouter(relation.NumeroMatiere);
+  }
+  return matieres.VersTableau();
+}
+
+uint32_t TRelationMetaMatiereEleve::NumeroMetaMatiereDansRelationEleveEtMatiere(uint32_t ANumeroEleve,
+                                                                               uint32_t ANumeroMatiere) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiRelationMetaMatiereEleve() == nullptr) return 0;
+  TXiRelationMetaMatiereEleve* relations = base->XiRelationMetaMatiereEleve();
+  // The index leads with the meta-subject: the first relation is the one
+  // of the smallest meta-subject.
+  uint32_t premiere = 0;
+  const TypeListeCardinal numeros = relations->NumerosRelationsDEleve(ANumeroEleve);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    TypeRelationMetaMatiereEleve relation;
+    if (relations->TryLireArticle(numeros.Element(i), relation) && relation.NumeroMatiere == ANumeroMatiere &&
+        (premiere == 0 || relation.NumeroMetaMatiere < premiere))
+      premiere = relation.NumeroMetaMatiere;
+  }
+  return premiere;
+}
+
+uint32_t TRelationMetaMatiereEleve::NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(uint32_t A_IBase,
+                                                                                     uint32_t ANumeroMetaMatiere,
+                                                                                     uint32_t ANumeroEleve,
+                                                                                     uint32_t ANumeroMatiere) {
+  TBaseXiTrv* base = BaseDeNumero(A_IBase);
+  if (base == nullptr || base->XiRelationMetaMatiereEleve() == nullptr) return 0;
+  TXiRelationMetaMatiereEleve* relations = base->XiRelationMetaMatiereEleve();
+  const TypeListeCardinal numeros = relations->NumerosRelationsDeMetaMatiereEtDEleve(ANumeroMetaMatiere, ANumeroEleve);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    TypeRelationMetaMatiereEleve relation;
+    if (relations->TryLireArticle(numeros.Element(i), relation) && relation.NumeroMatiere == ANumeroMatiere)
+      return numeros.Element(i);
+  }
+  return 0;
+}
+
+uint32_t TRelationMetaMatiereEleve::NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(uint32_t ANumeroMetaMatiere,
+                                                                                     uint32_t ANumeroEleve,
+                                                                                     uint32_t ANumeroMatiere) {
+  return NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(static_cast<uint32_t>(Stockage::BaseCourante),
+                                                           ANumeroMetaMatiere, ANumeroEleve, ANumeroMatiere);
+}
+
+Chaine TRelationMetaMatiereEleve::StrListeDesMatieresDessRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+    uint32_t ANumeroMetaMatiere, uint32_t ANumeroEleve) {
+  Chaine texte;
+  for (const uint32_t matiere :
+       GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(ANumeroMetaMatiere, ANumeroEleve, true))
+    UtilitaireFormatage::AjouterAvecSeparateur(texte, TMatiere::StrLibelle(matiere), u", ");
+  return texte;
 }
 
 uint32_t TRelationProfMetaMatiere::GetNumeroRelation(uint32_t A_IBase, uint32_t ANumeroMetaMatiere,

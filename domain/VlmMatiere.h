@@ -31,6 +31,8 @@ class TMatiere {
   // With AAvecCode and a code: code, " - ", label.
   static Chaine StrLibelleMatiere(uint32_t ANumeroMatiere, bool AAvecCode);
   static Chaine StrLibelleCourant();
+  // The colour of the current subject's meta-subject; 0 without one.
+  static int32_t CouleurMetaMatiereCourante();
   static bool ParcourirMatieres(const TypeFonctionParcours& AVisiteur);
   // Over every subject but the default one: the labels written in capitals
   // are at least as many as the others.
@@ -94,6 +96,29 @@ class TRelationMatiereEleve {
   // Deletes, through the service, every relation whose subject or pupil is
   // 0 or whose subject is the default one; their count.
   static uint32_t SupprimerRelationsInvalides();
+};
+
+class TRelationMetaMatiereEleve {
+ public:
+  TRelationMetaMatiereEleve() = delete;
+
+  // The subjects through which the pupil follows the meta-subject, in index
+  // order; with AUniquementSiLieeAUnServiceDeLEleve only those that one of
+  // the pupil's services teaches during the year.
+  static TDynArray<uint32_t> GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+      uint32_t ANumeroMetaMatiere, uint32_t ANumeroEleve, bool AUniquementSiLieeAUnServiceDeLEleve);
+  // The meta-subject of the first relation of the pupil and subject; 0 when
+  // none.
+  static uint32_t NumeroMetaMatiereDansRelationEleveEtMatiere(uint32_t ANumeroEleve, uint32_t ANumeroMatiere);
+  // The relation (meta-subject, pupil, subject); 0 when none.
+  static uint32_t NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(uint32_t A_IBase, uint32_t ANumeroMetaMatiere,
+                                                                    uint32_t ANumeroEleve, uint32_t ANumeroMatiere);
+  static uint32_t NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(uint32_t ANumeroMetaMatiere,
+                                                                    uint32_t ANumeroEleve, uint32_t ANumeroMatiere);
+  // The labels of the subjects linked to one of the pupil's services,
+  // joined with ", ".
+  static Chaine StrListeDesMatieresDessRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+      uint32_t ANumeroMetaMatiere, uint32_t ANumeroEleve);
 };
 
 class TRelationProfMetaMatiere {

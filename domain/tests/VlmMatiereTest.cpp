@@ -14,6 +14,8 @@
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_RelationMatiereEleve.h"
+#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/teaching/TableTrv_Service.h"
 
 namespace VlmMatiereTest {
 
@@ -131,6 +133,102 @@ TEST(TMetaMatiere, OrdresEnDoubleRepares) {
   EXPECT_EQ(ordre(c), 3u);
   EXPECT_FALSE(TMetaMatiere::OrdresEnDouble());
   EXPECT_TRUE(services.Appels().empty());
+}
+
+// Pupil E of class C follows meta-subject Ma through French (taught in C)
+// and Latin (not taught in C); French also stands for meta-subject Mb.
+struct TMetaEleveEssai {
+  TMetaEleveEssai() : B(0) {
+    Mb = Meta(u"B", 0x123456);
+    Ma = Meta(u"A", 0x654321);
+    Latin = Matiere(u"Latin", Ma);
+    Francais = Matiere(u"français", Ma);
+    Grec = Matiere(u"Grec", 0);
+    C = B.Classe(u"6A");
+    E = B.Eleve(u"Eleve");
+    Autre = B.Eleve(u"Autre");
+    B.Appartenance(TypeGenreRessource::Classe, C, E, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+    B.Service(GS_Matiere, Francais, C, 0, B.Professeur(u"Dupont"), 0);
+    RLatin = Relation(Ma, E, Latin);
+    RFrancais = Relation(Ma, E, Francais);
+    Relation(Mb, E, Francais);
+    Relation(Ma, Autre, Grec);
+  }
+  uint32_t Meta(const char16_t* ALibelle, int32_t ACouleur) {
+    TypeMetaMatiere m{};
+    m.Libelle = ALibelle;
+    m.CouleurMeta = ACouleur;
+    return CreerLigne(*B->XiMetaMatiere(), m);
+  }
+  uint32_t Matiere(const char16_t* ALibelle, uint32_t AMeta) {
+    TypeMatiere m{};
+    m.Libelle = ALibelle;
+    m.NumeroMetaMatiere = AMeta;
+    return CreerLigne(*B->XiMatiere(), m);
+  }
+  uint32_t Relation(uint32_t AMeta, uint32_t AEleve, uint32_t AMatiere) {
+    TypeRelationMetaMatiereEleve r{};
+    r.NumeroMetaMatiere = AMeta;
+    r.NumeroEleve = AEleve;
+    r.NumeroMatiere = AMatiere;
+    return CreerLigne(*B->XiRelationMetaMatiereEleve(), r);
+  }
+  TBaseCouranteEssai B;
+  uint32_t Mb, Ma, Latin, Francais, Grec, C, E, Autre, RLatin, RFrancais;
+};
+
+TEST(TRelationMetaMatiereEleve, MatieresDUneMetaMatierePourUnEleve) {
+  TMetaEleveEssai m;
+  const auto matieres = [](uint32_t AMeta, uint32_t AEleve, bool AUniquement) {
+    const TDynArray<uint32_t> t =
+        TRelationMetaMatiereEleve::GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+            AMeta, AEleve, AUniquement);
+    return std::vector<uint32_t>(t.begin(), t.end());
+  };
+  EXPECT_EQ(matieres(m.Ma, m.E, false), (std::vector<uint32_t>{m.Latin, m.Francais}));
+  // Latin is taught to the pupil by none of his services.
+  EXPECT_EQ(matieres(m.Ma, m.E, true), (std::vector<uint32_t>{m.Francais}));
+  EXPECT_EQ(matieres(m.Mb, m.E, false), (std::vector<uint32_t>{m.Francais}));
+  EXPECT_EQ(matieres(m.Mb, m.Autre, false), (std::vector<uint32_t>{}));
+  EXPECT_EQ(VersUtf8(TRelationMetaMatiereEleve::StrListeDesMatieresDessRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+                m.Ma, m.E)),
+            "Français");
+  EXPECT_EQ(VersUtf8(TRelationMetaMatiereEleve::StrListeDesMatieresDessRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+                m.Mb, m.Autre)),
+            "");
+}
+
+TEST(TRelationMetaMatiereEleve, RelationsParCle) {
+  TMetaEleveEssai m;
+  // The first relation of the index: the smallest meta-subject.
+  EXPECT_EQ(TRelationMetaMatiereEleve::NumeroMetaMatiereDansRelationEleveEtMatiere(m.E, m.Francais), m.Mb);
+  EXPECT_EQ(TRelationMetaMatiereEleve::NumeroMetaMatiereDansRelationEleveEtMatiere(m.E, m.Latin), m.Ma);
+  EXPECT_EQ(TRelationMetaMatiereEleve::NumeroMetaMatiereDansRelationEleveEtMatiere(m.E, m.Grec), 0u);
+  const struct {
+    uint32_t Meta, Eleve, Matiere, Attendue;
+  } cas[] = {{m.Ma, m.E, m.Latin, m.RLatin},
+             {m.Ma, m.E, m.Francais, m.RFrancais},
+             {m.Mb, m.E, m.Latin, 0},
+             {m.Ma, m.Autre, m.Latin, 0},
+             {0, 0, 0, 0}};
+  for (const auto& k : cas) {
+    EXPECT_EQ(
+        TRelationMetaMatiereEleve::NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(k.Meta, k.Eleve, k.Matiere),
+        k.Attendue);
+    EXPECT_EQ(TRelationMetaMatiereEleve::NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(
+                  static_cast<uint32_t>(m.B.Numero), k.Meta, k.Eleve, k.Matiere),
+              k.Attendue);
+  }
+}
+
+TEST(TMatiere, CouleurDeLaMetaMatiereCourante) {
+  TMetaEleveEssai m;
+  m.B->XiMatiere()->GestionCourant()->Acceder(m.Latin);
+  EXPECT_EQ(TMatiere::CouleurMetaMatiereCourante(), 0x654321);
+  m.B->XiMatiere()->GestionCourant()->Acceder(m.Grec);
+  EXPECT_EQ(TMatiere::CouleurMetaMatiereCourante(), 0);
+  m.B->XiMatiere()->GestionCourant()->Acceder(0);
+  EXPECT_EQ(TMatiere::CouleurMetaMatiereCourante(), 0);
 }
 
 }  // namespace VlmMatiereTest
