@@ -12,9 +12,11 @@
 #include "foundation/BaseCourante.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Chaines.h"
+#include "queries/Requetes_ServiceNotation.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/UtilitaireFormatage.h"
+#include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_RelationMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
@@ -472,4 +474,31 @@ uint32_t TRelationProfMetaMatiere::GetNumeroRelation(uint32_t ANumeroMetaMatiere
                                                      uint32_t ANumeroProfesseur) {
   return GetNumeroRelation(static_cast<uint32_t>(Stockage::BaseCourante), ANumeroMetaMatiere, ANumeroNiveau,
                            ANumeroProfesseur);
+}
+
+namespace {
+
+bool AccederRelationDuDevoir(TBaseXiTrv* ABase, uint32_t ANumeroDevoir, bool ACreerSiAbsente) {
+  if (ABase == nullptr || ANumeroDevoir == 0 || ABase->RequetesServiceNotation() == nullptr) return false;
+  uint32_t service = 0;
+  const uint32_t relation = ABase->RequetesServiceNotation()->RelationProfMetaMatiereDeDevoir(ANumeroDevoir, service);
+  if (relation != 0 && ABase->XiRelationProfMetaMatiere()->GestionCourant()->Acceder(relation)) return true;
+  if (!ACreerSiAbsente || !ABase->XiService()->ArticleExiste(service)) return false;
+  return ServiceTrv_RelationProfMetaMatiere::CreerRelation(ABase->XiService()->NumeroProfesseurDeService(service),
+                                                           ABase->XiService()->NumeroMetaMatiereDeService(service),
+                                                           ABase->RequetesServiceNotation()->NiveauDuService(service));
+}
+
+}  // namespace
+
+bool TRelationProfMetaMatiere::AccederRelationDuDevoirCourant(bool ACreerSiAbsente) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr && AccederRelationDuDevoir(base, NumeroCourant(base->XiDevoir()), ACreerSiAbsente);
+}
+
+uint32_t TRelationProfMetaMatiere::NumeroRelationDuDevoir(uint32_t ANumeroDevoir) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr) return 0;
+  TGardeCurseur garde(base->XiRelationProfMetaMatiere());
+  return AccederRelationDuDevoir(base, ANumeroDevoir, true) ? NumeroCourant(base->XiRelationProfMetaMatiere()) : 0;
 }

@@ -130,4 +130,12 @@ class TRelationProfMetaMatiere {
   static uint32_t GetNumeroRelation(uint32_t A_IBase, uint32_t ANumeroMetaMatiere, uint32_t ANumeroNiveau,
                                     uint32_t ANumeroProfesseur);
   static uint32_t GetNumeroRelation(uint32_t ANumeroMetaMatiere, uint32_t ANumeroNiveau, uint32_t ANumeroProfesseur);
+  // Makes current the relation of the current test (its service's teacher,
+  // the meta-subject of its subject and its level); when there is none and
+  // ACreerSiAbsente, creates it through the relations' service. Whether a
+  // relation is current.
+  static bool AccederRelationDuDevoirCourant(bool ACreerSiAbsente);
+  // The relation of test ANumeroDevoir, created when missing; 0 when none
+  // (the relations' cursor is put back).
+  static uint32_t NumeroRelationDuDevoir(uint32_t ANumeroDevoir);
 };

@@ -6,18 +6,28 @@
 #include "datacore/I_InstanciateurBase.h"
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
+#include "domain/OutilsCurseur.h"
+#include "domain/ServiceTrv_SousMatiere.h"
 #include "domain/VlmMatiere.h"
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesDomaineEssai.h"
+#include "foundation/ObjetInterfacable.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
+#include "platform/Exceptions.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationMatiereEleve.h"
+#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_Service.h"
 
 namespace VlmMatiereTest {
+
+using OutilsCurseur::NumeroCourant;
 
 uint32_t MatiereEssai(TBaseCouranteEssai& B, const char16_t* ALibelle, const char16_t* ACode = u"") {
   TypeMatiere matiere{};
@@ -229,6 +239,122 @@ TEST(TMatiere, CouleurDeLaMetaMatiereCourante) {
   EXPECT_EQ(TMatiere::CouleurMetaMatiereCourante(), 0);
   m.B->XiMatiere()->GestionCourant()->Acceder(0);
   EXPECT_EQ(TMatiere::CouleurMetaMatiereCourante(), 0);
+}
+
+// The teacher/meta-subject/level relations' service: each creation noted
+// and applied to the base, or refused.
+class TServiceRelationProfMetaMatiereEssai : public TObjetInterfacable, public IServiceRelationProfMetaMatiere {
+ public:
+  TServiceRelationProfMetaMatiereEssai(TBaseXiTrv* ABase, std::vector<std::string>& AAppels, const bool& ARefuser)
+      : TObjetInterfacable(true), FBase(ABase), FAppels(AAppels), FRefuser(ARefuser) {}
+  void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroMetaMatiere, uint32_t ANumeroNiveau,
+             uint32_t& ANumeroCree) override {
+    FAppels.push_back("Creer " + std::to_string(ANumeroProfesseur) + " " + std::to_string(ANumeroMetaMatiere) + " " +
+                      std::to_string(ANumeroNiveau));
+    if (FRefuser) throw Exception(u"refusé");
+    TypeRelationProfMetaMatiere relation{};
+    relation.NumeroProfesseur = ANumeroProfesseur;
+    relation.NumeroMetaMatiere = ANumeroMetaMatiere;
+    relation.NumeroNiveau = ANumeroNiveau;
+    ANumeroCree = CreerLigne(*FBase->XiRelationProfMetaMatiere(), relation);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceRelationProfMetaMatiereEssai, IServiceRelationProfMetaMatiere>(this, AIID,
+                                                                                                     AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TBaseXiTrv* FBase;
+  std::vector<std::string>& FAppels;
+  const bool& FRefuser;
+};
+
+// Two tests of a class of level N: the first of teacher P1 in French
+// (meta-subject M), the second of teacher P2 in French too; a third
+// without service.
+struct TRelationsDesDevoirsEssai {
+  TRelationsDesDevoirsEssai() : B(0), Services(B.Base) {
+    IServiceRelationProfMetaMatiere* service = new TServiceRelationProfMetaMatiereEssai(B.Base, Appels, Refuser);
+    const IPtr<IInterface> garde(service);
+    Services.Liste.RecenserProxy(IServiceRelationProfMetaMatiere::IID, service);
+    TypeMetaMatiere meta{};
+    meta.Libelle = u"FRANCAIS";
+    M = CreerLigne(*B->XiMetaMatiere(), meta);
+    TypeMatiere matiere{};
+    matiere.Libelle = u"Français";
+    matiere.NumeroMetaMatiere = M;
+    const uint32_t francais = CreerLigne(*B->XiMatiere(), matiere);
+    N = B.Niveau(u"6e");
+    const uint32_t c = B.Classe(u"6A", N);
+    P1 = B.Professeur(u"Dupont");
+    P2 = B.Professeur(u"Durand");
+    TypePeriodeNotation periode{};
+    periode.Libelle = u"Trimestre 1";
+    Periode = CreerLigne(*B->XiPeriodeNotation(), periode);
+    D1 = Devoir(B.Service(GS_Matiere, francais, c, 0, P1, 0), true);
+    D2 = Devoir(B.Service(GS_Matiere, 2, c, 0, P2, 0), true);
+    SansService = Devoir(B.Service(GS_Matiere, 3, c, 0, P2, 0), false);
+  }
+  uint32_t Devoir(uint32_t AService, bool AAvecLien) {
+    TypeDevoir d{};
+    d.NumeroService = AService;
+    d.DateDevoir = EncodeDate(2025, 10, 1);
+    d.DateCreation = d.DateDevoir + B->XiDevoir()->NbArticles() / 100.0;
+    d.IdentifiantGUID.D1 = B->XiDevoir()->PlusGrandNumero() + 1;
+    const uint32_t numero = CreerLigne(*B->XiDevoir(), d);
+    if (AAvecLien) {
+      TypeRelationDevoirService lien{};
+      lien.NumeroDevoir = numero;
+      lien.NumeroService = AService;
+      lien.NumeroPeriodeNotationPrincipale = Periode;
+      CreerLigne(*B->XiRelationDevoirService(), lien);
+    }
+    return numero;
+  }
+  TBaseCouranteEssai B;
+  TServicesDomaineEssai Services;
+  std::vector<std::string> Appels;
+  bool Refuser = false;
+  uint32_t M = 0, N = 0, P1 = 0, P2 = 0, Periode = 0, D1 = 0, D2 = 0, SansService = 0;
+};
+
+TEST(TRelationProfMetaMatiere, RelationDuDevoirCreeeSiAbsente) {
+  TRelationsDesDevoirsEssai d;
+  const uint32_t relation = TRelationProfMetaMatiere::NumeroRelationDuDevoir(d.D1);
+  ASSERT_NE(relation, 0u);
+  EXPECT_EQ(d.Appels, (std::vector<std::string>{"Creer " + std::to_string(d.P1) + " " + std::to_string(d.M) + " " +
+                                                std::to_string(d.N)}));
+  EXPECT_EQ(TRelationProfMetaMatiere::GetNumeroRelation(d.M, d.N, d.P1), relation);
+  EXPECT_EQ(NumeroCourant(d.B->XiRelationProfMetaMatiere()), 0u);
+  // Found the second time, not created again.
+  EXPECT_EQ(TRelationProfMetaMatiere::NumeroRelationDuDevoir(d.D1), relation);
+  EXPECT_EQ(d.Appels.size(), 1u);
+  EXPECT_EQ(TRelationProfMetaMatiere::NumeroRelationDuDevoir(d.SansService), 0u);
+  EXPECT_EQ(TRelationProfMetaMatiere::NumeroRelationDuDevoir(0), 0u);
+  EXPECT_EQ(d.Appels.size(), 1u);
+}
+
+TEST(TRelationProfMetaMatiere, RelationDuDevoirCourant) {
+  TRelationsDesDevoirsEssai d;
+  d.B->XiDevoir()->GestionCourant()->Acceder(d.D1);
+  EXPECT_FALSE(TRelationProfMetaMatiere::AccederRelationDuDevoirCourant(false));
+  EXPECT_TRUE(d.Appels.empty());
+  // A refused creation: no relation.
+  d.Refuser = true;
+  EXPECT_FALSE(TRelationProfMetaMatiere::AccederRelationDuDevoirCourant(true));
+  EXPECT_EQ(d.Appels.size(), 1u);
+  d.Refuser = false;
+  EXPECT_TRUE(TRelationProfMetaMatiere::AccederRelationDuDevoirCourant(true));
+  const uint32_t relation = NumeroCourant(d.B->XiRelationProfMetaMatiere());
+  EXPECT_EQ(relation, TRelationProfMetaMatiere::GetNumeroRelation(d.M, d.N, d.P1));
+  d.B->XiRelationProfMetaMatiere()->GestionCourant()->Acceder(0);
+  EXPECT_TRUE(TRelationProfMetaMatiere::AccederRelationDuDevoirCourant(false));
+  EXPECT_EQ(NumeroCourant(d.B->XiRelationProfMetaMatiere()), relation);
+  d.B->XiDevoir()->GestionCourant()->Acceder(0);
+  EXPECT_FALSE(TRelationProfMetaMatiere::AccederRelationDuDevoirCourant(true));
 }
 
 }  // namespace VlmMatiereTest
