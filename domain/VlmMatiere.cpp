@@ -16,7 +16,11 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/UtilitaireFormatage.h"
+#include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_Evaluation.h"
+#include "tables/teaching/TableTrv_EvaluationHistorique.h"
+#include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_RelationMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
@@ -87,6 +91,50 @@ Chaine TMatiere::StrLibelleMatiere(uint32_t ANumeroMatiere, bool AAvecCode) {
   if (base == nullptr || ANumeroMatiere == 0 || !base->XiMatiere()->TryLireArticle(ANumeroMatiere, matiere))
     return Chaine();
   return AAvecCode && !matiere.Code.empty() ? matiere.Code + u" - " + matiere.Libelle : matiere.Libelle;
+}
+
+TypeReferencementsMatiere TMatiere::ArticleReference(uint32_t ANumero, const TypeReferencementsMatiere& AFiltre) {
+  TypeReferencementsMatiere references;
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiMatiere() == nullptr) return references;
+  const auto tester = [&](TypeReferencementMatiere AGenre, const std::function<bool()>& ATest) {
+    if (AFiltre.Contient(AGenre) && ATest()) references.Inclure(AGenre);
+  };
+  tester(RefMatiereParDefaut, [&] { return ANumero != 0 && ANumero == base->XiMatiere()->GetNumeroMatiereVide(); });
+  tester(RefMatiereParService,
+         [&] { return base->XiService()->NumerosServicesDeGenreEtMatiere(ANumero, GS_Matiere).Count() > 0; });
+  tester(RefMatiereParSousMatiere, [&] {
+    const TypeListeCardinal sousMatieres = base->XiSousMatiere()->NumerosSousMatieresDeMatiere(ANumero);
+    for (int32_t i = 0; i < sousMatieres.Count(); ++i)
+      if (TSousMatiere::SuppressionArticleImpossible(sousMatieres.Element(i))) return true;
+    return false;
+  });
+  tester(RefMatiereParEleveAnneeEnCours,
+         [&] { return TRelationMatiereEleve::GetTableauArticlesDeGenreAnneeEtMatiere(IA_EnCours, ANumero).Length() > 0; });
+  tester(RefMatiereParEleveAnneePrecedente, [&] {
+    return TRelationMatiereEleve::GetTableauArticlesDeGenreAnneeEtMatiere(IA_Precedente, ANumero).Length() > 0;
+  });
+  tester(RefMatiereParHistorique, [&] {
+    TCardinalDynArray historiques;
+    base->XiHistorique()->NumerosHistoriquesDeMatiere(ANumero, historiques);
+    return historiques.Length() > 0;
+  });
+  tester(RefMatiereParCours, [&] { return base->XiCours()->NumerosCoursDeMatiere(ANumero).Length() > 0; });
+  tester(RefMatiereParEvaluation, [&] { return base->XiEvaluation()->NumerosEvaluationsDeMatiere(ANumero).Count() > 0; });
+  tester(RefMatiereParEvaluationHistorique, [&] {
+    return base->XiEvaluationHistorique()->NumerosEvaluationsDeMatiere(ANumero).Count() > 0 ||
+           base->XiEvaluationHistorique()->NumerosEvaluationsDeMatiereLVE(ANumero).Count() > 0;
+  });
+  return references;
+}
+
+bool TMatiere::ArticleReference(uint32_t ANumero) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiMatiere() == nullptr || !base->XiMatiere()->ArticleExiste(ANumero)) return false;
+  const TypeReferencementsMatiere filtre{RefMatiereParService,         RefMatiereParSousMatiere,
+                                         RefMatiereParEleveAnneeEnCours, RefMatiereParEleveAnneePrecedente,
+                                         RefMatiereParHistorique,      RefMatiereParCours};
+  return !ArticleReference(ANumero, filtre).EstVide();
 }
 
 Chaine TMatiere::StrLibelleCourant() {

@@ -9,11 +9,27 @@
 
 #include "domain/VlmOutilsBase.h"
 #include "foundation/TypeListe.h"
+#include "platform/Ensemble.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
 #include "tables/teaching/Type_GenreAnnee.h"
 
 struct TypeVersion;
+
+// What keeps a subject from being deleted.
+enum TypeReferencementMatiere : uint8_t {
+  RefMatiereParDefaut,
+  RefMatiereParService,
+  RefMatiereParSousMatiere,
+  RefMatiereParEleveAnneeEnCours,
+  RefMatiereParEleveAnneePrecedente,
+  RefMatiereParHistorique,
+  RefMatiereParCours,
+  RefMatiereParEvaluation,
+  RefMatiereParEvaluationHistorique,
+};
+using TypeReferencementsMatiere = TEnsemble<TypeReferencementMatiere, RefMatiereParDefaut,
+                                            RefMatiereParEvaluationHistorique>;
 
 class TMatiere {
  public:
@@ -28,6 +44,11 @@ class TMatiere {
   // its label equals ALibelle in the same tolerant way.
   static TypeListeCardinal ListeArticles(const Chaine& ALibelle);
   static Chaine StrLibelle(uint32_t ANumero);
+  // The kinds of reference, among AFiltre, that hold for the subject.
+  static TypeReferencementsMatiere ArticleReference(uint32_t ANumero, const TypeReferencementsMatiere& AFiltre);
+  // It exists and a service, sub-subject in use, pupil's option, history
+  // record or course refers to it.
+  static bool ArticleReference(uint32_t ANumero);
   // With AAvecCode and a code: code, " - ", label.
   static Chaine StrLibelleMatiere(uint32_t ANumeroMatiere, bool AAvecCode);
   static Chaine StrLibelleCourant();

@@ -17,6 +17,7 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
@@ -24,6 +25,7 @@
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_SousMatiere.h"
 
 namespace VlmMatiereTest {
 
@@ -355,6 +357,62 @@ TEST(TRelationProfMetaMatiere, RelationDuDevoirCourant) {
   EXPECT_EQ(NumeroCourant(d.B->XiRelationProfMetaMatiere()), relation);
   d.B->XiDevoir()->GestionCourant()->Acceder(0);
   EXPECT_FALSE(TRelationProfMetaMatiere::AccederRelationDuDevoirCourant(true));
+}
+
+TEST(TMatiere, ReferencesDUneMatiere) {
+  TBaseCouranteEssai B(0);
+  const uint32_t c = B.Classe(u"6A"), p = B.Professeur(u"Dupont"), e = B.Eleve(u"Eleve");
+  const uint32_t libre = MatiereEssai(B, u"Libre"), parService = MatiereEssai(B, u"Service");
+  const uint32_t parSousMatiere = MatiereEssai(B, u"Sous-matière"), enCours = MatiereEssai(B, u"En cours");
+  const uint32_t precedente = MatiereEssai(B, u"Précédente"), parCours = MatiereEssai(B, u"Cours");
+  const uint32_t parDefaut = MatiereEssai(B, u"");
+  B->XiMatiere()->SetNumeroMatiereVide(parDefaut);
+  const uint32_t pere = B.Service(GS_Matiere, parService, c, 0, p, 0);
+  TypeSousMatiere sousMatiere{};
+  sousMatiere.NumeroMatiereMere = parSousMatiere;
+  sousMatiere.Libelle = u"Oral";
+  const uint32_t oral = CreerLigne(*B->XiSousMatiere(), sousMatiere);
+  B.Service(GS_SousMatiere, oral, c, 0, p, pere);
+  for (const auto& [matiere, genre] : {std::pair{enCours, IA_EnCours}, std::pair{precedente, IA_Precedente}}) {
+    TypeRelationMatiereEleve r{};
+    r.NumeroMatiere = matiere;
+    r.NumeroEleve = e;
+    r.GenreAnnee = genre;
+    CreerLigne(*B->XiRelationMatiereEleve(), r);
+  }
+  TypeCours cours{};
+  cours.NumeroMatiere = parCours;
+  CreerLigne(*B->XiCours(), cours);
+  const TypeReferencementsMatiere tous{RefMatiereParDefaut,
+                                       RefMatiereParService,
+                                       RefMatiereParSousMatiere,
+                                       RefMatiereParEleveAnneeEnCours,
+                                       RefMatiereParEleveAnneePrecedente,
+                                       RefMatiereParHistorique,
+                                       RefMatiereParCours,
+                                       RefMatiereParEvaluation,
+                                       RefMatiereParEvaluationHistorique};
+  const struct {
+    uint32_t Matiere;
+    TypeReferencementsMatiere Attendues;
+    bool Reference;
+  } cas[] = {
+      {libre, {}, false},
+      {parService, {RefMatiereParService}, true},
+      {parSousMatiere, {RefMatiereParSousMatiere}, true},
+      {enCours, {RefMatiereParEleveAnneeEnCours}, true},
+      {precedente, {RefMatiereParEleveAnneePrecedente}, true},
+      {parCours, {RefMatiereParCours}, true},
+      // Being the default subject does not count for the plain test.
+      {parDefaut, {RefMatiereParDefaut}, false},
+      {999, {}, false},
+  };
+  for (const auto& k : cas) {
+    EXPECT_TRUE(TMatiere::ArticleReference(k.Matiere, tous) == k.Attendues) << k.Matiere;
+    EXPECT_EQ(TMatiere::ArticleReference(k.Matiere), k.Reference) << k.Matiere;
+  }
+  // Only the kinds asked are looked at.
+  EXPECT_TRUE(TMatiere::ArticleReference(parService, {RefMatiereParCours}).EstVide());
 }
 
 }  // namespace VlmMatiereTest
