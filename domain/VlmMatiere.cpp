@@ -7,11 +7,14 @@
 #include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/ServiceTrv_SousMatiere.h"
+#include "domain/DevoirsDuService.h"
 #include "domain/VlmEleve.h"
+#include "domain/VlmService.h"
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Chaines.h"
+#include "tables/reference/Type_Note.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
@@ -549,4 +552,77 @@ uint32_t TRelationProfMetaMatiere::NumeroRelationDuDevoir(uint32_t ANumeroDevoir
   if (base == nullptr) return 0;
   TGardeCurseur garde(base->XiRelationProfMetaMatiere());
   return AccederRelationDuDevoir(base, ANumeroDevoir, true) ? NumeroCourant(base->XiRelationProfMetaMatiere()) : 0;
+}
+
+namespace {
+
+// The relation's four totals set to 0 through the service; True when done.
+bool RemettreAZero(TBaseXiTrv* ABase, uint32_t ANumero) {
+  TypeRelationProfMetaMatiere relation;
+  if (!ABase->XiRelationProfMetaMatiere()->TryLireArticle(ANumero, relation)) return false;
+  relation.Moyennes = 0;
+  relation.EcartsSup = 0;
+  relation.EcartsInf = 0;
+  relation.Coefficients = 0;
+  return ServiceTrv_RelationProfMetaMatiere::ModifierRelation(ANumero, relation);
+}
+
+}  // namespace
+
+void TRelationProfMetaMatiere::RecalculerRelationsDeMatiere(uint32_t ANumeroMatiere,
+                                                            uint32_t ANumeroMetaMatiereAncienne,
+                                                            uint32_t ANumeroMetaMatiereNouvelle) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->RequetesServiceNotation() == nullptr || base->XiRelationProfMetaMatiere() == nullptr)
+    return;
+  TXiRelationProfMetaMatiere* relations = base->XiRelationProfMetaMatiere();
+  TGardeCurseur gardeRelations(relations);
+  TypeListeCardinal aRecalculer;
+  const auto noter = [&](uint32_t ARelation) {
+    if (ARelation != 0 && !aRecalculer.Contient(ARelation)) aRecalculer.Ajouter(ARelation);
+  };
+  const TypeListeCardinal services = base->XiService()->NumerosServicesDeGenreEtMatiere(ANumeroMatiere, GS_Matiere);
+  for (int32_t i = 0; i < services.Count(); ++i) {
+    const uint32_t service = services.Element(i);
+    const uint32_t niveau = base->RequetesServiceNotation()->NiveauDuService(service);
+    if (niveau == 0) continue;
+    const uint32_t professeur = base->XiService()->NumeroProfesseurDeService(service);
+    const uint32_t ancienne = GetNumeroRelation(ANumeroMetaMatiereAncienne, niveau, professeur);
+    if (ancienne != 0) {
+      RemettreAZero(base, ancienne);
+      noter(ancienne);
+    }
+    const uint32_t nouvelle = GetNumeroRelation(ANumeroMetaMatiereNouvelle, niveau, professeur);
+    if (nouvelle != 0) {
+      RemettreAZero(base, nouvelle);
+      noter(nouvelle);
+    } else if (ServiceTrv_RelationProfMetaMatiere::CreerRelation(professeur, ANumeroMetaMatiereNouvelle, niveau)) {
+      noter(NumeroCourant(relations));
+    }
+  }
+  TGardeCurseur gardeServices(base->XiService());
+  TGardeCurseur gardeDevoirs(base->XiDevoir());
+  for (int32_t i = 0; i < aRecalculer.Count(); ++i) {
+    const uint32_t numero = aRecalculer.Element(i);
+    if (!relations->GestionCourant()->Acceder(numero)) continue;
+    bool auMoinsUnService = false;
+    TService::ParcourirServicesDeRelationProfMetaMatiere([&] {
+      auMoinsUnService = true;
+      ServiceTrv_SousMatiere::ParcourirDevoirsDuService(
+          [&] {
+            TypeDevoir devoir;
+            TypeRelationProfMetaMatiere relation;
+            if (!LireCourant(base->XiDevoir(), devoir) || !relations->TryLireArticle(numero, relation)) return false;
+            relation.Moyennes = Type_Note::AjouterNotes(relation.Moyennes, static_cast<TypeLongNote>(devoir.Moyenne));
+            relation.EcartsSup = Type_Note::AjouterNotes(relation.EcartsSup, static_cast<TypeLongNote>(devoir.EcartSup));
+            relation.EcartsInf = Type_Note::AjouterNotes(relation.EcartsInf, static_cast<TypeLongNote>(devoir.EcartInf));
+            relation.Coefficients = Type_Note::AjouterNotes(relation.Coefficients, static_cast<TypeLongNote>(devoir.Coefficient));
+            ServiceTrv_RelationProfMetaMatiere::ModifierRelation(numero, relation);
+            return false;
+          },
+          false, TypeEnsembleCardinal(), false, false, false, false);
+      return false;
+    });
+    if (!auMoinsUnService) ServiceTrv_RelationProfMetaMatiere::SupprimerRelation(numero);
+  }
 }

@@ -159,4 +159,12 @@ class TRelationProfMetaMatiere {
   // The relation of test ANumeroDevoir, created when missing; 0 when none
   // (the relations' cursor is put back).
   static uint32_t NumeroRelationDuDevoir(uint32_t ANumeroDevoir);
+  // Subject ANumeroMatiere moved from one meta-subject to another: the
+  // relations of its subject services' teachers and levels with both are
+  // set to 0 (the new ones created when missing), then summed again over
+  // the tests of the services each relation stands for; a relation that
+  // stands for no service is deleted. Every change goes through the
+  // relations' service.
+  static void RecalculerRelationsDeMatiere(uint32_t ANumeroMatiere, uint32_t ANumeroMetaMatiereAncienne,
+                                           uint32_t ANumeroMetaMatiereNouvelle);
 };

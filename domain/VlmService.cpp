@@ -287,6 +287,24 @@ bool TService::GetServiceDeLElevePourLeDevoir(uint32_t ANumeroEleve, uint32_t AN
   return trouve;
 }
 
+bool TService::ParcourirServicesDeRelationProfMetaMatiere(const TypeFonctionParcours& AVisiteur) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  TypeRelationProfMetaMatiere relation;
+  if (base == nullptr || base->RequetesServiceNotation() == nullptr ||
+      !LireCourant(base->XiRelationProfMetaMatiere(), relation))
+    return false;
+  TGardeCurseur garde(base->XiProfesseur());
+  if (!base->XiProfesseur()->GestionCourant()->Acceder(relation.NumeroProfesseur)) return false;
+  TXiService* services = base->XiService();
+  return ParcourirServicesDuProfesseurCourant([&] {
+    const uint32_t service = NumeroCourant(services);
+    if (base->RequetesServiceNotation()->NiveauDuService(service) != relation.NumeroNiveau ||
+        services->NumeroMetaMatiereDeService(service) != relation.NumeroMetaMatiere)
+      return false;
+    return AVisiteur();
+  });
+}
+
 bool TService::ClasseAServiceDeProfesseurEtMetaMatiere(uint32_t ANumeroProfesseur, uint32_t ANumeroMetaMatiere,
                                                        uint32_t ANumeroClasse) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();

@@ -159,6 +159,11 @@ class TService {
   static bool GetServiceDeLElevePourLeDevoir(uint32_t ANumeroEleve, uint32_t ANumeroDevoir, TypeService& AArticle,
                                              TypeRelationDevoirService& ARelationDevoirService);
 
+  // With the teacher/meta-subject/level relation under its cursor: the
+  // services of its teacher (ParcourirServicesDuProfesseurCourant) of its
+  // level whose subject belongs to its meta-subject.
+  static bool ParcourirServicesDeRelationProfMetaMatiere(const TypeFonctionParcours& AVisiteur);
+
   // A subject service of class C (class parts of group services included)
   // taught by the teacher, whose subject belongs to the meta-subject.
   static bool ClasseAServiceDeProfesseurEtMetaMatiere(uint32_t ANumeroProfesseur, uint32_t ANumeroMetaMatiere,

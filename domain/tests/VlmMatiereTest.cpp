@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/Exceptions.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/Type_Note.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
@@ -260,6 +262,16 @@ class TServiceRelationProfMetaMatiereEssai : public TObjetInterfacable, public I
     relation.NumeroNiveau = ANumeroNiveau;
     ANumeroCree = CreerLigne(*FBase->XiRelationProfMetaMatiere(), relation);
   }
+  void Modifier(uint32_t ANumero, TypeRelationProfMetaMatiere& ARelation) override {
+    FAppels.push_back("Modifier " + std::to_string(ANumero));
+    if (FRefuser) throw Exception(u"refusé");
+    FBase->XiRelationProfMetaMatiere()->ModifierArticle(ANumero, ARelation);
+  }
+  void Supprimer(uint32_t ANumero) override {
+    FAppels.push_back("Supprimer " + std::to_string(ANumero));
+    if (FRefuser) throw Exception(u"refusé");
+    FBase->XiRelationProfMetaMatiere()->Supprimer(ANumero);
+  }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -296,13 +308,18 @@ struct TRelationsDesDevoirsEssai {
     TypePeriodeNotation periode{};
     periode.Libelle = u"Trimestre 1";
     Periode = CreerLigne(*B->XiPeriodeNotation(), periode);
+    Francais = francais;
+    C = c;
     D1 = Devoir(B.Service(GS_Matiere, francais, c, 0, P1, 0), true);
     D2 = Devoir(B.Service(GS_Matiere, 2, c, 0, P2, 0), true);
     SansService = Devoir(B.Service(GS_Matiere, 3, c, 0, P2, 0), false);
   }
-  uint32_t Devoir(uint32_t AService, bool AAvecLien) {
+  uint32_t Devoir(uint32_t AService, bool AAvecLien, TypeNote AMoyenne = 0, TypeNote ACoefficient = 0) {
     TypeDevoir d{};
     d.NumeroService = AService;
+    d.Moyenne = AMoyenne;
+    d.EcartSup = AMoyenne;
+    d.Coefficient = ACoefficient;
     d.DateDevoir = EncodeDate(2025, 10, 1);
     d.DateCreation = d.DateDevoir + B->XiDevoir()->NbArticles() / 100.0;
     d.IdentifiantGUID.D1 = B->XiDevoir()->PlusGrandNumero() + 1;
@@ -320,7 +337,7 @@ struct TRelationsDesDevoirsEssai {
   TServicesDomaineEssai Services;
   std::vector<std::string> Appels;
   bool Refuser = false;
-  uint32_t M = 0, N = 0, P1 = 0, P2 = 0, Periode = 0, D1 = 0, D2 = 0, SansService = 0;
+  uint32_t M = 0, N = 0, P1 = 0, P2 = 0, Periode = 0, D1 = 0, D2 = 0, SansService = 0, Francais = 0, C = 0;
 };
 
 TEST(TRelationProfMetaMatiere, RelationDuDevoirCreeeSiAbsente) {
@@ -413,6 +430,57 @@ TEST(TMatiere, ReferencesDUneMatiere) {
   }
   // Only the kinds asked are looked at.
   EXPECT_TRUE(TMatiere::ArticleReference(parService, {RefMatiereParCours}).EstVide());
+}
+
+TEST(TRelationProfMetaMatiere, RecalculApresChangementDeMetaMatiere) {
+  TRelationsDesDevoirsEssai d;
+  // French moves from meta-subject Ancienne to M. Ancienne keeps Latin,
+  // taught by P1 in the same class; Vide has no service left.
+  TypeMetaMatiere meta{};
+  meta.Libelle = u"ANCIENNE";
+  const uint32_t ancienne = CreerLigne(*d.B->XiMetaMatiere(), meta);
+  TypeMatiere latin{};
+  latin.Libelle = u"Latin";
+  latin.NumeroMetaMatiere = ancienne;
+  const uint32_t serviceLatin = d.B.Service(GS_Matiere, CreerLigne(*d.B->XiMatiere(), latin), d.C, 0, d.P1, 0);
+  d.Devoir(serviceLatin, true, Type_Note::ConstruireNote(8, 0), Type_Note::ConstruireNote(1, 0));
+  const uint32_t serviceFrancais = d.B->XiService()->NumeroService(GS_Matiere, d.Francais, d.C, 0, d.P1);
+  d.Devoir(serviceFrancais, true, Type_Note::ConstruireNote(12, 50), Type_Note::ConstruireNote(2, 0));
+  const auto creerRelation = [&](uint32_t AMeta, TypeLongNote AMoyennes) {
+    TypeRelationProfMetaMatiere r{};
+    r.NumeroProfesseur = d.P1;
+    r.NumeroMetaMatiere = AMeta;
+    r.NumeroNiveau = d.N;
+    r.Moyennes = AMoyennes;
+    r.Coefficients = AMoyennes;
+    return CreerLigne(*d.B->XiRelationProfMetaMatiere(), r);
+  };
+  const uint32_t relationAncienne = creerRelation(ancienne, Type_Note::ConstruireLongNote(99, 0));
+  TRelationProfMetaMatiere::RecalculerRelationsDeMatiere(d.Francais, ancienne, d.M);
+  const uint32_t relationNouvelle = TRelationProfMetaMatiere::GetNumeroRelation(d.M, d.N, d.P1);
+  ASSERT_NE(relationNouvelle, 0u);
+  TypeRelationProfMetaMatiere r;
+  d.B->XiRelationProfMetaMatiere()->LireArticle(relationNouvelle, r);
+  // The first test of French (no mark, no coefficient) and the second.
+  EXPECT_EQ(r.Moyennes, Type_Note::ConstruireLongNote(12, 50));
+  EXPECT_EQ(r.EcartsSup, Type_Note::ConstruireLongNote(12, 50));
+  EXPECT_EQ(r.Coefficients, Type_Note::ConstruireLongNote(2, 0));
+  d.B->XiRelationProfMetaMatiere()->LireArticle(relationAncienne, r);
+  EXPECT_EQ(r.Moyennes, Type_Note::ConstruireLongNote(8, 0));
+  EXPECT_EQ(r.Coefficients, Type_Note::ConstruireLongNote(1, 0));
+
+  // Moving French back: the relation with M stands for no service any more.
+  TypeMatiere francais;
+  d.B->XiMatiere()->LireArticle(d.Francais, francais);
+  francais.NumeroMetaMatiere = ancienne;
+  d.B->XiMatiere()->ModifierArticle(d.Francais, francais);
+  d.Appels.clear();
+  TRelationProfMetaMatiere::RecalculerRelationsDeMatiere(d.Francais, d.M, ancienne);
+  EXPECT_FALSE(d.B->XiRelationProfMetaMatiere()->ArticleExiste(relationNouvelle));
+  EXPECT_EQ(std::count(d.Appels.begin(), d.Appels.end(), "Supprimer " + std::to_string(relationNouvelle)), 1);
+  d.B->XiRelationProfMetaMatiere()->LireArticle(relationAncienne, r);
+  EXPECT_EQ(r.Moyennes, Type_Note::ConstruireLongNote(20, 50));
+  EXPECT_EQ(r.Coefficients, Type_Note::ConstruireLongNote(3, 0));
 }
 
 }  // namespace VlmMatiereTest
