@@ -5,14 +5,18 @@
 #include "domain/OutilsCurseur.h"
 #include "domain/RessourcesDomaine.h"
 #include "domain/ServiceTrv_Classe.h"
+#include "domain/VlmEleve.h"
 #include "domain/VlmNiveau.h"
+#include "domain/VlmPeriodeNotation.h"
 #include "domain/VlmService.h"
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Chaines.h"
+#include "platform/Exceptions.h"
 #include "queries/RequetesVisu_Professeur.h"
 #include "queries/Requetes_Eleve.h"
+#include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -20,6 +24,7 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/UtilitaireFormatage.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_Service.h"
 
 using OutilsCurseur::LireCourant;
@@ -284,6 +289,46 @@ void TClasse::AffecterMaquetteReleveParDefaut(bool ATout) {
   });
 }
 
+TDateTime TClasse::GetDateConseilDeClasse(uint32_t ANumero, uint32_t ANumeroPeriodeNotation) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || !TPeriodeNotation::EstUnePeriodeNotationOfficielle(ANumeroPeriodeNotation)) return 0;
+  TXiRelationPeriodeNotationClasse* relations = base->XiRelationPeriodeNotationClasse();
+  TypeRelationPeriodeNotationClasse relation;
+  if (!relations->TryLireArticle(relations->NumeroRelation(ANumero, ANumeroPeriodeNotation), relation) ||
+      relation.DateConseilSaisie < 0)
+    return 0;
+  return relation.DateConseilSaisie;
+}
+
+bool TClasse::ModifierEstExtraitPostBacClasseCourante(bool AValeur) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  TypeClasse classe;
+  if (base == nullptr || !LireCourant(base->XiClasse(), classe)) return false;
+  classe.EstExtraitPostBac = AValeur;
+  try {
+    if (!base->XiClasse()->Modifier(NumeroCourant(base->XiClasse()), classe)) return false;
+  } catch (const Exception&) {
+    // A refusal of the table is answered False, as a refusal of its hooks.
+    return false;
+  }
+  const TParametresAnnee& annee = *base->ParametresAnnee();
+  VlmOutilsBase::ParcourirElevesDeLaClasse(
+      [AValeur] {
+        VlmEleve::ModifierEstExportePostBacEleveCourant(AValeur);
+        return false;
+      },
+      annee.GetPremiereDate(), annee.GetDerniereDate(), false);
+  return true;
+}
+
+bool TClasse::ModifierEstExtraitPostBac(uint32_t ANumeroClasse, bool AValeur) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || ANumeroClasse == 0) return false;
+  TGardeCurseur garde(base->XiClasse());
+  if (!base->XiClasse()->GestionCourant()->Acceder(ANumeroClasse)) return false;
+  return ModifierEstExtraitPostBacClasseCourante(AValeur);
+}
+
 void TClasse::ConvertirClassesApresChargement(const TypeVersion& AVersion) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   if (base == nullptr || base->XiClasse() == nullptr) return;
@@ -301,4 +346,40 @@ void TClasse::ConvertirClassesApresChargement(const TypeVersion& AVersion) {
   if (conversion ||
       Type_ProduitMorvaneKelsa::VersionInferieure(AVersion, Type_ProduitMorvaneKelsa::CreerVersion({9, 0, 0, 9})))
     AffecterMaquetteReleveParDefaut(false);
+  const bool avant9_0_0_16 =
+      Type_ProduitMorvaneKelsa::VersionInferieure(AVersion, Type_ProduitMorvaneKelsa::CreerVersion({9, 0, 0, 16}));
+  const bool avant11_0_0_4 =
+      Type_ProduitMorvaneKelsa::VersionInferieure(AVersion, Type_ProduitMorvaneKelsa::CreerVersion({11, 0, 0, 4}));
+  if (!avant9_0_0_16 && !avant11_0_0_4) return;
+  const TypeListeCardinal classes = GetListeArticlesNonHistoriques();
+  if (avant9_0_0_16)
+    for (int32_t i = 0; i < classes.Count(); ++i) ModifierEstExtraitPostBac(classes.Element(i), false);
+  if (avant11_0_0_4)
+    for (int32_t i = 0; i < classes.Count(); ++i) {
+      TypeClasse classe;
+      if (base->XiClasse()->TryLireArticle(classes.Element(i), classe) && classe.EstExtraitPostBac)
+        ModifierEstExtraitPostBac(classes.Element(i), true);
+    }
 }
+
+namespace VlmClasse {
+
+TypeFonctionParcours AjouterRangClasseCourante(TypeEnsembleCardinal& ARangs) {
+  return [&ARangs] {
+    TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+    const uint32_t courante = base != nullptr ? NumeroCourant(base->XiClasse()) : 0;
+    if (courante == 0) return false;
+    TXiClasse* classes = base->XiClasse();
+    TGardeCurseur garde(classes);
+    uint32_t rang = 0;
+    OutilsCurseur::ParcourirIndexDepuisPremier<TypeClasse>(classes->GestionCourant(), classes->FIndexNom,
+                                                           [&](const TypeClasse&) {
+                                                             ++rang;
+                                                             return NumeroCourant(classes) == courante;
+                                                           });
+    ARangs.Ajouter(rang);
+    return false;
+  };
+}
+
+}  // namespace VlmClasse

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "domain/VlmOutilsBase.h"
+#include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
@@ -50,6 +51,9 @@ class TClasse {
   static Chaine StrProfesseursPrincipauxDeLEleveCourant(TDateTime ADate);
   static Chaine StrProfesseursPrincipauxDeLEleve(uint32_t ANumeroEleve, TDateTime ADate);
   static uint32_t GetPremiereClasseDeFiliereNumero(uint32_t ANumero);
+  // The date of the class council entered for an official marking period;
+  // 0 for any other period, without a relation or before any date.
+  static TDateTime GetDateConseilDeClasse(uint32_t ANumero, uint32_t ANumeroPeriodeNotation);
   static uint32_t NumeroMaquetteReleve(uint32_t ANumeroClasse);
 
   // Every class in creation order, each made current.
@@ -69,7 +73,23 @@ class TClasse {
   // report template.
   static void RetirerProfesseurBidonDesProfesseursPrincipaux(uint32_t& ANombre);
   static void AffecterMaquetteReleveParDefaut(bool ATout);
+  // Writes the post-baccalaureate extraction flag of the current class in
+  // the local table (not through the service) and, when the table took it,
+  // the same flag on every pupil of the class during the school year;
+  // whether the class took it.
+  static bool ModifierEstExtraitPostBacClasseCourante(bool AValeur);
+  // The same for a class by number (the classes' cursor is put back); False
+  // for an absent class.
+  static bool ModifierEstExtraitPostBac(uint32_t ANumeroClasse, bool AValeur);
   // After a load: the placeholder teacher removed from the principal
-  // teachers, the default report template, as the version asks.
+  // teachers, the default report template, the post-baccalaureate flags
+  // reset (before 9.0.0.16) or passed on to the pupils (before 11.0.0.4), as
+  // the version asks.
   static void ConvertirClassesApresChargement(const TypeVersion& AVersion);
 };
+
+namespace VlmClasse {
+// A walk's callback that adds to the set the rank (from 1) of the current
+// class in the name order: sorting a pupil's classes by name.
+TypeFonctionParcours AjouterRangClasseCourante(TypeEnsembleCardinal& ARangs);
+}  // namespace VlmClasse

@@ -7,14 +7,25 @@
 #include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/ServiceTrv_SousMatiere.h"
+#include "domain/DevoirsDuService.h"
+#include "domain/VlmEleve.h"
+#include "domain/VlmService.h"
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Chaines.h"
+#include "tables/reference/Type_Note.h"
+#include "queries/Requetes_ServiceNotation.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/UtilitaireFormatage.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_Evaluation.h"
+#include "tables/teaching/TableTrv_EvaluationHistorique.h"
+#include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_RelationMatiereEleve.h"
+#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
@@ -85,10 +96,64 @@ Chaine TMatiere::StrLibelleMatiere(uint32_t ANumeroMatiere, bool AAvecCode) {
   return AAvecCode && !matiere.Code.empty() ? matiere.Code + u" - " + matiere.Libelle : matiere.Libelle;
 }
 
+TypeReferencementsMatiere TMatiere::ArticleReference(uint32_t ANumero, const TypeReferencementsMatiere& AFiltre) {
+  TypeReferencementsMatiere references;
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiMatiere() == nullptr) return references;
+  const auto tester = [&](TypeReferencementMatiere AGenre, const std::function<bool()>& ATest) {
+    if (AFiltre.Contient(AGenre) && ATest()) references.Inclure(AGenre);
+  };
+  tester(RefMatiereParDefaut, [&] { return ANumero != 0 && ANumero == base->XiMatiere()->GetNumeroMatiereVide(); });
+  tester(RefMatiereParService,
+         [&] { return base->XiService()->NumerosServicesDeGenreEtMatiere(ANumero, GS_Matiere).Count() > 0; });
+  tester(RefMatiereParSousMatiere, [&] {
+    const TypeListeCardinal sousMatieres = base->XiSousMatiere()->NumerosSousMatieresDeMatiere(ANumero);
+    for (int32_t i = 0; i < sousMatieres.Count(); ++i)
+      if (TSousMatiere::SuppressionArticleImpossible(sousMatieres.Element(i))) return true;
+    return false;
+  });
+  tester(RefMatiereParEleveAnneeEnCours,
+         [&] { return TRelationMatiereEleve::GetTableauArticlesDeGenreAnneeEtMatiere(IA_EnCours, ANumero).Length() > 0; });
+  tester(RefMatiereParEleveAnneePrecedente, [&] {
+    return TRelationMatiereEleve::GetTableauArticlesDeGenreAnneeEtMatiere(IA_Precedente, ANumero).Length() > 0;
+  });
+  tester(RefMatiereParHistorique, [&] {
+    TCardinalDynArray historiques;
+    base->XiHistorique()->NumerosHistoriquesDeMatiere(ANumero, historiques);
+    return historiques.Length() > 0;
+  });
+  tester(RefMatiereParCours, [&] { return base->XiCours()->NumerosCoursDeMatiere(ANumero).Length() > 0; });
+  tester(RefMatiereParEvaluation, [&] { return base->XiEvaluation()->NumerosEvaluationsDeMatiere(ANumero).Count() > 0; });
+  tester(RefMatiereParEvaluationHistorique, [&] {
+    return base->XiEvaluationHistorique()->NumerosEvaluationsDeMatiere(ANumero).Count() > 0 ||
+           base->XiEvaluationHistorique()->NumerosEvaluationsDeMatiereLVE(ANumero).Count() > 0;
+  });
+  return references;
+}
+
+bool TMatiere::ArticleReference(uint32_t ANumero) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiMatiere() == nullptr || !base->XiMatiere()->ArticleExiste(ANumero)) return false;
+  const TypeReferencementsMatiere filtre{RefMatiereParService,         RefMatiereParSousMatiere,
+                                         RefMatiereParEleveAnneeEnCours, RefMatiereParEleveAnneePrecedente,
+                                         RefMatiereParHistorique,      RefMatiereParCours};
+  return !ArticleReference(ANumero, filtre).EstVide();
+}
+
 Chaine TMatiere::StrLibelleCourant() {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   TypeMatiere matiere;
   return base != nullptr && LireCourant(base->XiMatiere(), matiere) ? matiere.Libelle : Chaine();
+}
+
+int32_t TMatiere::CouleurMetaMatiereCourante() {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  TypeMatiere matiere;
+  TypeMetaMatiere meta;
+  if (base == nullptr || !LireCourant(base->XiMatiere(), matiere) ||
+      !base->XiMetaMatiere()->TryLireArticle(matiere.NumeroMetaMatiere, meta))
+    return 0;
+  return meta.CouleurMeta;
 }
 
 bool TMatiere::ParcourirMatieres(const TypeFonctionParcours& AVisiteur) {
@@ -362,6 +427,76 @@ uint32_t TRelationMatiereEleve::SupprimerRelationsInvalides() {
   return static_cast<uint32_t>(invalides.size());
 }
 
+// ---- Meta-subject/pupil relations
+
+TDynArray<uint32_t> TRelationMetaMatiereEleve::GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+    uint32_t ANumeroMetaMatiere, uint32_t ANumeroEleve, bool AUniquementSiLieeAUnServiceDeLEleve) {
+  TypeListeCardinal matieres;
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiRelationMetaMatiereEleve() == nullptr) return matieres.VersTableau();
+  TXiRelationMetaMatiereEleve* relations = base->XiRelationMetaMatiereEleve();
+  const TypeListeCardinal numeros = relations->NumerosRelationsDeMetaMatiereEtDEleve(ANumeroMetaMatiere, ANumeroEleve);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    TypeRelationMetaMatiereEleve relation;
+    if (!relations->TryLireArticle(numeros.Element(i), relation)) continue;
+    if (AUniquementSiLieeAUnServiceDeLEleve &&
+        !TEleve::TrouverMatiereDansServicesDeLEleve(relation.NumeroMatiere, ANumeroEleve))
+      continue;
+    matieres.Ajouter(relation.NumeroMatiere);
+  }
+  return matieres.VersTableau();
+}
+
+uint32_t TRelationMetaMatiereEleve::NumeroMetaMatiereDansRelationEleveEtMatiere(uint32_t ANumeroEleve,
+                                                                               uint32_t ANumeroMatiere) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiRelationMetaMatiereEleve() == nullptr) return 0;
+  TXiRelationMetaMatiereEleve* relations = base->XiRelationMetaMatiereEleve();
+  // The index leads with the meta-subject: the first relation is the one
+  // of the smallest meta-subject.
+  uint32_t premiere = 0;
+  const TypeListeCardinal numeros = relations->NumerosRelationsDEleve(ANumeroEleve);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    TypeRelationMetaMatiereEleve relation;
+    if (relations->TryLireArticle(numeros.Element(i), relation) && relation.NumeroMatiere == ANumeroMatiere &&
+        (premiere == 0 || relation.NumeroMetaMatiere < premiere))
+      premiere = relation.NumeroMetaMatiere;
+  }
+  return premiere;
+}
+
+uint32_t TRelationMetaMatiereEleve::NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(uint32_t A_IBase,
+                                                                                     uint32_t ANumeroMetaMatiere,
+                                                                                     uint32_t ANumeroEleve,
+                                                                                     uint32_t ANumeroMatiere) {
+  TBaseXiTrv* base = BaseDeNumero(A_IBase);
+  if (base == nullptr || base->XiRelationMetaMatiereEleve() == nullptr) return 0;
+  TXiRelationMetaMatiereEleve* relations = base->XiRelationMetaMatiereEleve();
+  const TypeListeCardinal numeros = relations->NumerosRelationsDeMetaMatiereEtDEleve(ANumeroMetaMatiere, ANumeroEleve);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    TypeRelationMetaMatiereEleve relation;
+    if (relations->TryLireArticle(numeros.Element(i), relation) && relation.NumeroMatiere == ANumeroMatiere)
+      return numeros.Element(i);
+  }
+  return 0;
+}
+
+uint32_t TRelationMetaMatiereEleve::NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(uint32_t ANumeroMetaMatiere,
+                                                                                     uint32_t ANumeroEleve,
+                                                                                     uint32_t ANumeroMatiere) {
+  return NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(static_cast<uint32_t>(Stockage::BaseCourante),
+                                                           ANumeroMetaMatiere, ANumeroEleve, ANumeroMatiere);
+}
+
+Chaine TRelationMetaMatiereEleve::StrListeDesMatieresDessRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+    uint32_t ANumeroMetaMatiere, uint32_t ANumeroEleve) {
+  Chaine texte;
+  for (const uint32_t matiere :
+       GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(ANumeroMetaMatiere, ANumeroEleve, true))
+    UtilitaireFormatage::AjouterAvecSeparateur(texte, TMatiere::StrLibelle(matiere), u", ");
+  return texte;
+}
+
 uint32_t TRelationProfMetaMatiere::GetNumeroRelation(uint32_t A_IBase, uint32_t ANumeroMetaMatiere,
                                                      uint32_t ANumeroNiveau, uint32_t ANumeroProfesseur) {
   TBaseXiTrv* base = BaseDeNumero(A_IBase);
@@ -390,4 +525,104 @@ uint32_t TRelationProfMetaMatiere::GetNumeroRelation(uint32_t ANumeroMetaMatiere
                                                      uint32_t ANumeroProfesseur) {
   return GetNumeroRelation(static_cast<uint32_t>(Stockage::BaseCourante), ANumeroMetaMatiere, ANumeroNiveau,
                            ANumeroProfesseur);
+}
+
+namespace {
+
+bool AccederRelationDuDevoir(TBaseXiTrv* ABase, uint32_t ANumeroDevoir, bool ACreerSiAbsente) {
+  if (ABase == nullptr || ANumeroDevoir == 0 || ABase->RequetesServiceNotation() == nullptr) return false;
+  uint32_t service = 0;
+  const uint32_t relation = ABase->RequetesServiceNotation()->RelationProfMetaMatiereDeDevoir(ANumeroDevoir, service);
+  if (relation != 0 && ABase->XiRelationProfMetaMatiere()->GestionCourant()->Acceder(relation)) return true;
+  if (!ACreerSiAbsente || !ABase->XiService()->ArticleExiste(service)) return false;
+  return ServiceTrv_RelationProfMetaMatiere::CreerRelation(ABase->XiService()->NumeroProfesseurDeService(service),
+                                                           ABase->XiService()->NumeroMetaMatiereDeService(service),
+                                                           ABase->RequetesServiceNotation()->NiveauDuService(service));
+}
+
+}  // namespace
+
+bool TRelationProfMetaMatiere::AccederRelationDuDevoirCourant(bool ACreerSiAbsente) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr && AccederRelationDuDevoir(base, NumeroCourant(base->XiDevoir()), ACreerSiAbsente);
+}
+
+uint32_t TRelationProfMetaMatiere::NumeroRelationDuDevoir(uint32_t ANumeroDevoir) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr) return 0;
+  TGardeCurseur garde(base->XiRelationProfMetaMatiere());
+  return AccederRelationDuDevoir(base, ANumeroDevoir, true) ? NumeroCourant(base->XiRelationProfMetaMatiere()) : 0;
+}
+
+namespace {
+
+// The relation's four totals set to 0 through the service; True when done.
+bool RemettreAZero(TBaseXiTrv* ABase, uint32_t ANumero) {
+  TypeRelationProfMetaMatiere relation;
+  if (!ABase->XiRelationProfMetaMatiere()->TryLireArticle(ANumero, relation)) return false;
+  relation.Moyennes = 0;
+  relation.EcartsSup = 0;
+  relation.EcartsInf = 0;
+  relation.Coefficients = 0;
+  return ServiceTrv_RelationProfMetaMatiere::ModifierRelation(ANumero, relation);
+}
+
+}  // namespace
+
+void TRelationProfMetaMatiere::RecalculerRelationsDeMatiere(uint32_t ANumeroMatiere,
+                                                            uint32_t ANumeroMetaMatiereAncienne,
+                                                            uint32_t ANumeroMetaMatiereNouvelle) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->RequetesServiceNotation() == nullptr || base->XiRelationProfMetaMatiere() == nullptr)
+    return;
+  TXiRelationProfMetaMatiere* relations = base->XiRelationProfMetaMatiere();
+  TGardeCurseur gardeRelations(relations);
+  TypeListeCardinal aRecalculer;
+  const auto noter = [&](uint32_t ARelation) {
+    if (ARelation != 0 && !aRecalculer.Contient(ARelation)) aRecalculer.Ajouter(ARelation);
+  };
+  const TypeListeCardinal services = base->XiService()->NumerosServicesDeGenreEtMatiere(ANumeroMatiere, GS_Matiere);
+  for (int32_t i = 0; i < services.Count(); ++i) {
+    const uint32_t service = services.Element(i);
+    const uint32_t niveau = base->RequetesServiceNotation()->NiveauDuService(service);
+    if (niveau == 0) continue;
+    const uint32_t professeur = base->XiService()->NumeroProfesseurDeService(service);
+    const uint32_t ancienne = GetNumeroRelation(ANumeroMetaMatiereAncienne, niveau, professeur);
+    if (ancienne != 0) {
+      RemettreAZero(base, ancienne);
+      noter(ancienne);
+    }
+    const uint32_t nouvelle = GetNumeroRelation(ANumeroMetaMatiereNouvelle, niveau, professeur);
+    if (nouvelle != 0) {
+      RemettreAZero(base, nouvelle);
+      noter(nouvelle);
+    } else if (ServiceTrv_RelationProfMetaMatiere::CreerRelation(professeur, ANumeroMetaMatiereNouvelle, niveau)) {
+      noter(NumeroCourant(relations));
+    }
+  }
+  TGardeCurseur gardeServices(base->XiService());
+  TGardeCurseur gardeDevoirs(base->XiDevoir());
+  for (int32_t i = 0; i < aRecalculer.Count(); ++i) {
+    const uint32_t numero = aRecalculer.Element(i);
+    if (!relations->GestionCourant()->Acceder(numero)) continue;
+    bool auMoinsUnService = false;
+    TService::ParcourirServicesDeRelationProfMetaMatiere([&] {
+      auMoinsUnService = true;
+      ServiceTrv_SousMatiere::ParcourirDevoirsDuService(
+          [&] {
+            TypeDevoir devoir;
+            TypeRelationProfMetaMatiere relation;
+            if (!LireCourant(base->XiDevoir(), devoir) || !relations->TryLireArticle(numero, relation)) return false;
+            relation.Moyennes = Type_Note::AjouterNotes(relation.Moyennes, static_cast<TypeLongNote>(devoir.Moyenne));
+            relation.EcartsSup = Type_Note::AjouterNotes(relation.EcartsSup, static_cast<TypeLongNote>(devoir.EcartSup));
+            relation.EcartsInf = Type_Note::AjouterNotes(relation.EcartsInf, static_cast<TypeLongNote>(devoir.EcartInf));
+            relation.Coefficients = Type_Note::AjouterNotes(relation.Coefficients, static_cast<TypeLongNote>(devoir.Coefficient));
+            ServiceTrv_RelationProfMetaMatiere::ModifierRelation(numero, relation);
+            return false;
+          },
+          false, TypeEnsembleCardinal(), false, false, false, false);
+      return false;
+    });
+    if (!auMoinsUnService) ServiceTrv_RelationProfMetaMatiere::SupprimerRelation(numero);
+  }
 }

@@ -9,11 +9,27 @@
 
 #include "domain/VlmOutilsBase.h"
 #include "foundation/TypeListe.h"
+#include "platform/Ensemble.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
 #include "tables/teaching/Type_GenreAnnee.h"
 
 struct TypeVersion;
+
+// What keeps a subject from being deleted.
+enum TypeReferencementMatiere : uint8_t {
+  RefMatiereParDefaut,
+  RefMatiereParService,
+  RefMatiereParSousMatiere,
+  RefMatiereParEleveAnneeEnCours,
+  RefMatiereParEleveAnneePrecedente,
+  RefMatiereParHistorique,
+  RefMatiereParCours,
+  RefMatiereParEvaluation,
+  RefMatiereParEvaluationHistorique,
+};
+using TypeReferencementsMatiere = TEnsemble<TypeReferencementMatiere, RefMatiereParDefaut,
+                                            RefMatiereParEvaluationHistorique>;
 
 class TMatiere {
  public:
@@ -28,9 +44,16 @@ class TMatiere {
   // its label equals ALibelle in the same tolerant way.
   static TypeListeCardinal ListeArticles(const Chaine& ALibelle);
   static Chaine StrLibelle(uint32_t ANumero);
+  // The kinds of reference, among AFiltre, that hold for the subject.
+  static TypeReferencementsMatiere ArticleReference(uint32_t ANumero, const TypeReferencementsMatiere& AFiltre);
+  // It exists and a service, sub-subject in use, pupil's option, history
+  // record or course refers to it.
+  static bool ArticleReference(uint32_t ANumero);
   // With AAvecCode and a code: code, " - ", label.
   static Chaine StrLibelleMatiere(uint32_t ANumeroMatiere, bool AAvecCode);
   static Chaine StrLibelleCourant();
+  // The colour of the current subject's meta-subject; 0 without one.
+  static int32_t CouleurMetaMatiereCourante();
   static bool ParcourirMatieres(const TypeFonctionParcours& AVisiteur);
   // Over every subject but the default one: the labels written in capitals
   // are at least as many as the others.
@@ -96,6 +119,29 @@ class TRelationMatiereEleve {
   static uint32_t SupprimerRelationsInvalides();
 };
 
+class TRelationMetaMatiereEleve {
+ public:
+  TRelationMetaMatiereEleve() = delete;
+
+  // The subjects through which the pupil follows the meta-subject, in index
+  // order; with AUniquementSiLieeAUnServiceDeLEleve only those that one of
+  // the pupil's services teaches during the year.
+  static TDynArray<uint32_t> GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+      uint32_t ANumeroMetaMatiere, uint32_t ANumeroEleve, bool AUniquementSiLieeAUnServiceDeLEleve);
+  // The meta-subject of the first relation of the pupil and subject; 0 when
+  // none.
+  static uint32_t NumeroMetaMatiereDansRelationEleveEtMatiere(uint32_t ANumeroEleve, uint32_t ANumeroMatiere);
+  // The relation (meta-subject, pupil, subject); 0 when none.
+  static uint32_t NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(uint32_t A_IBase, uint32_t ANumeroMetaMatiere,
+                                                                    uint32_t ANumeroEleve, uint32_t ANumeroMatiere);
+  static uint32_t NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(uint32_t ANumeroMetaMatiere,
+                                                                    uint32_t ANumeroEleve, uint32_t ANumeroMatiere);
+  // The labels of the subjects linked to one of the pupil's services,
+  // joined with ", ".
+  static Chaine StrListeDesMatieresDessRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+      uint32_t ANumeroMetaMatiere, uint32_t ANumeroEleve);
+};
+
 class TRelationProfMetaMatiere {
  public:
   TRelationProfMetaMatiere() = delete;
@@ -105,4 +151,20 @@ class TRelationProfMetaMatiere {
   static uint32_t GetNumeroRelation(uint32_t A_IBase, uint32_t ANumeroMetaMatiere, uint32_t ANumeroNiveau,
                                     uint32_t ANumeroProfesseur);
   static uint32_t GetNumeroRelation(uint32_t ANumeroMetaMatiere, uint32_t ANumeroNiveau, uint32_t ANumeroProfesseur);
+  // Makes current the relation of the current test (its service's teacher,
+  // the meta-subject of its subject and its level); when there is none and
+  // ACreerSiAbsente, creates it through the relations' service. Whether a
+  // relation is current.
+  static bool AccederRelationDuDevoirCourant(bool ACreerSiAbsente);
+  // The relation of test ANumeroDevoir, created when missing; 0 when none
+  // (the relations' cursor is put back).
+  static uint32_t NumeroRelationDuDevoir(uint32_t ANumeroDevoir);
+  // Subject ANumeroMatiere moved from one meta-subject to another: the
+  // relations of its subject services' teachers and levels with both are
+  // set to 0 (the new ones created when missing), then summed again over
+  // the tests of the services each relation stands for; a relation that
+  // stands for no service is deleted. Every change goes through the
+  // relations' service.
+  static void RecalculerRelationsDeMatiere(uint32_t ANumeroMatiere, uint32_t ANumeroMetaMatiereAncienne,
+                                           uint32_t ANumeroMetaMatiereNouvelle);
 };

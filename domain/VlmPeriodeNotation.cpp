@@ -9,6 +9,7 @@
 #include "domain/OutilsCurseur.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "foundation/BaseCourante.h"
+#include "foundation/OutilDuree.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_ServiceNotation.h"
@@ -335,6 +336,13 @@ void DatesSemaineAfficheeParDefaut(TBaseXiTrv* ABase, TypeDatesSemaine& ADates) 
   }
   ADates.Debut = debut;
   ADates.Fin = debut + 6 > derniere ? derniere : debut + 6;
+}
+
+Chaine StrDureeEnPlaces(int32_t ANombre) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->ParametresGrille() == nullptr) return Chaine();
+  return TOutilDuree::DureeEnChaine(
+      TypeDuree::MultiplierParReel(base->ParametresGrille()->GetDureePlace(), static_cast<double>(ANombre)));
 }
 
 Chaine StrHeuresMinutes(TDateTime ADuree) {

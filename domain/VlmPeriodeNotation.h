@@ -127,6 +127,8 @@ void DatesSemaineAfficheeParDefaut(TBaseXiTrv* ABase, TypeDatesSemaine& ADates);
 // ---- Display helper
 // "1h05", "12h30", "45min": the time of day of ADuree.
 Chaine StrHeuresMinutes(TDateTime ADuree);
+// The duration of ANombre grid places of the current base, as text.
+Chaine StrDureeEnPlaces(int32_t ANombre);
 
 }  // namespace VlmPeriodeNotation
 

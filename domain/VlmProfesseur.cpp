@@ -8,6 +8,7 @@
 #include "domain/RessourcesDomaine.h"
 #include "domain/VlmClasse.h"
 #include "domain/VlmGlobales.h"
+#include "domain/VlmGroupe.h"
 #include "domain/VlmOutilsBase.h"
 #include "domain/VlmService.h"
 #include "foundation/Erreur.h"
@@ -103,6 +104,14 @@ bool TProfesseur::EstProfesseurPrincipalDeLEleveCourant(uint32_t ANumeroProfesse
   return classe != 0 && base->XiClasse()->EstProfesseurPrincipal(classe, ANumeroProfesseur, 0);
 }
 
+bool TProfesseur::EstProfesseurPrincipalDeLEleve(uint32_t ANumeroProfesseur, uint32_t ANumeroEleve) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || ANumeroEleve == 0) return false;
+  TGardeCurseur garde(base->XiEleve());
+  if (!base->XiEleve()->GestionCourant()->Acceder(ANumeroEleve)) return false;
+  return EstProfesseurPrincipalDeLEleveCourant(ANumeroProfesseur);
+}
+
 // ---- Lookups
 
 uint32_t TProfesseur::GetNumero(uint32_t A_IBase, const Chaine& ANom, const Chaine& APrenom) {
@@ -182,6 +191,12 @@ TypeMotDePasseCrypte TProfesseur::GetMotDePasse(uint32_t ANumero) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   if (base != nullptr && ANumero != 0) base->RequetesAuthentifiantProfesseur()->MotDePassePropre(ANumero, motDePasse);
   return motDePasse;
+}
+
+TypeMotDePasseCrypte TProfesseur::GetMotDePasseTessarinProfesseurBidon() {
+  TXiProfesseur* professeurs = TableProfesseurs();
+  const uint32_t bidon = professeurs != nullptr ? professeurs->GetNumeroProfesseurVide() : 0;
+  return GetMotDePasse(bidon);
 }
 
 bool TProfesseur::MasquerMotDePasseInternet(uint32_t ANumeroProfesseur) {
@@ -321,13 +336,25 @@ void TProfesseur::GetProfesseursDeLaClasse(TDynArray<uint32_t>& AResultat, uint3
   AResultat = professeurs.VersTableau();
 }
 
+namespace {
+bool ContientProfesseur(const TDynArray<uint32_t>& AEquipe, uint32_t ANumeroProfesseur) {
+  for (int32_t i = 0; i < AEquipe.Length(); ++i)
+    if (AEquipe[i] == ANumeroProfesseur) return true;
+  return false;
+}
+}  // namespace
+
+bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(uint32_t ANumeroProfesseur,
+                                                                    uint32_t ANumeroGroupe) {
+  if (ANumeroProfesseur == 0 || ANumeroGroupe == 0) return false;
+  return ContientProfesseur(TGroupe::GetTableauEquipePedagogiqueDeGroupe(ANumeroGroupe), ANumeroProfesseur);
+}
+
 bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,
                                                                      bool AAvecServicesParties) {
   if (ANumeroProfesseur == 0 || ANumeroClasse == 0) return false;
-  const TDynArray<uint32_t> equipe = TClasse::GetTableauEquipePedagogiqueDeClasse(ANumeroClasse, AAvecServicesParties);
-  for (int32_t i = 0; i < equipe.Length(); ++i)
-    if (equipe[i] == ANumeroProfesseur) return true;
-  return false;
+  return ContientProfesseur(TClasse::GetTableauEquipePedagogiqueDeClasse(ANumeroClasse, AAvecServicesParties),
+                            ANumeroProfesseur);
 }
 
 TDynArray<uint32_t> TListeProfesseur::GetTableauClassesDeProfesseur(uint32_t ANumero, bool AAvecClasseDeCours) {
@@ -343,6 +370,22 @@ TDynArray<uint32_t> TListeProfesseur::GetTableauClassesDeProfesseur(uint32_t ANu
       AjouterAbsent(classes, base->XiRelationCoursRessource()->PremiereClasseDeCours(cours.Element(i)));
   }
   return classes.VersTableau();
+}
+
+TDynArray<uint32_t> TListeProfesseur::GetTableauProfesseursEnseignantLesMetaMatieresPourLaClasseNumero(
+    uint32_t ANumeroClasse, const TypeListeCardinal& AListeMetaMatieres) {
+  TypeListeCardinal resultat;
+  if (ANumeroClasse == 0 || AListeMetaMatieres.Count() == 0) return resultat.VersTableau();
+  TDynArray<uint32_t> professeurs;
+  GetProfesseursDeLaClasse(professeurs, ANumeroClasse);
+  for (int32_t i = 0; i < professeurs.Length(); ++i)
+    for (int32_t j = 0; j < AListeMetaMatieres.Count(); ++j)
+      if (TService::ClasseAServiceDeProfesseurEtMetaMatiere(professeurs[i], AListeMetaMatieres.Element(j),
+                                                            ANumeroClasse)) {
+        AjouterAbsent(resultat, professeurs[i]);
+        break;
+      }
+  return resultat.VersTableau();
 }
 
 TDynArray<uint32_t> TListeProfesseur::GetTableauClassesEntieresDeProfesseur(uint32_t ANumero) {

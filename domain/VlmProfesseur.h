@@ -31,6 +31,9 @@ class TProfesseur {
   // Either principal teacher of the class of the current pupil whose
   // membership ends last within the school year.
   static bool EstProfesseurPrincipalDeLEleveCourant(uint32_t ANumeroProfesseur);
+  // The same for pupil ANumeroEleve, made current for the test (the pupils'
+  // cursor is put back).
+  static bool EstProfesseurPrincipalDeLEleve(uint32_t ANumeroProfesseur, uint32_t ANumeroEleve);
 
   // ---- Lookups
   // The first teacher of the name index at or after the trimmed names, when
@@ -58,6 +61,9 @@ class TProfesseur {
   // The teacher's own password, scrambled.
   static TypeMotDePasseCrypte GetMotDePasse(uint32_t ANumero);
   static bool MasquerMotDePasseInternet(uint32_t ANumeroProfesseur);
+  // The scrambled password of the grade books' placeholder teacher (empty
+  // when the table has none).
+  static TypeMotDePasseCrypte GetMotDePasseTessarinProfesseurBidon();
   // The teacher's internet password IN CLEAR. Only for a page shown to a user
   // allowed to read it (the teacher himself, or a staff member holding the
   // right to manage teachers' passwords), and only when the password is not
@@ -88,6 +94,9 @@ class TProfesseur {
   static bool ParcourirProfesseurs(const TypeFonctionParcours& AVisiteur);
   // The teachers of the class's services and courses, ascending, once each.
   static void GetProfesseursDeLaClasse(TDynArray<uint32_t>& AResultat, uint32_t ANumeroClasse);
+  // Member of the teaching team of the group (its services and courses);
+  // False when either number is 0.
+  static bool LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(uint32_t ANumeroProfesseur, uint32_t ANumeroGroupe);
   static bool LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,
                                                                  bool AAvecServicesParties);
 };
@@ -99,6 +108,11 @@ class TListeProfesseur : public TProfesseur {
   static TDynArray<uint32_t> GetTableauClassesDeProfesseur(uint32_t ANumero, bool AAvecClasseDeCours);
   // The classes of his whole-class services.
   static TDynArray<uint32_t> GetTableauClassesEntieresDeProfesseur(uint32_t ANumero);
+  // The teachers of the class (ascending) having in it a subject service of
+  // one of the meta-subjects; once each, empty for class 0 or no
+  // meta-subject.
+  static TDynArray<uint32_t> GetTableauProfesseursEnseignantLesMetaMatieresPourLaClasseNumero(
+      uint32_t ANumeroClasse, const TypeListeCardinal& AListeMetaMatieres);
 };
 
 namespace VlmProfesseur {

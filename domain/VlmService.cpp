@@ -15,28 +15,34 @@
 #include "domain/VlmGlobales.h"
 #include "domain/VlmJournalChargement.h"
 #include "domain/VlmMatiere.h"
+#include "domain/VlmPeriodeNotation.h"
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Chaines.h"
 #include "platform/Format.h"
 #include "queries/RequetesVisu_Professeur.h"
+#include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_Groupe.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/RessourcesShell.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_BasesProfesseurs.h"
+#include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
 using OutilsCurseur::LireCourant;
 using OutilsCurseur::NumeroCourant;
+using TableTrv_Service::EstServiceMatiere;
 
 namespace {
 
@@ -163,6 +169,160 @@ bool TService::ParcourirServicesDuProfesseur(uint32_t ANumeroProfesseur, const T
   return ParcourirServicesDuProfesseurCourant(AVisiteur);
 }
 
+namespace {
+
+// Whether service N, or what it stands for, is taught in a class of that
+// marking kind (see EstDeGenreNotationCourant).
+bool ServiceDeGenreNotation(TBaseXiTrv* ABase, uint32_t ANumero, TypeGenreNotation AGenre) {
+  TXiService* services = ABase->XiService();
+  TypeService service;
+  if (!LireServiceNumero(services, ANumero, service)) return false;
+  if (service.NumeroClasse != 0) {
+    if (ABase->XiClasse()->ArticleExiste(service.NumeroClasse) &&
+        ABase->XiClasse()->GetGenreNotation(service.NumeroClasse) == AGenre)
+      return true;
+    if (!EstServiceMatiere(service) || service.NumeroGroupe != 0) return false;
+    const TypeListeCardinal rattaches = services->NumerosServicesRattaches(ANumero);
+    for (int32_t i = 0; i < rattaches.Count(); ++i)
+      if (rattaches.Element(i) != ANumero && ServiceDeGenreNotation(ABase, rattaches.Element(i), AGenre)) return true;
+    return false;
+  }
+  const TypeListeCardinal parties = services->NumerosServicesFils(ANumero);
+  for (int32_t i = 0; i < parties.Count(); ++i)
+    if (ServiceDeGenreNotation(ABase, parties.Element(i), AGenre)) return true;
+  return false;
+}
+
+void AjouterGenresDesClassesDuService(TBaseXiTrv* ABase, uint32_t ANumero, uint32_t& AGenres) {
+  TXiService* services = ABase->XiService();
+  TypeService service;
+  if (!LireServiceNumero(services, ANumero, service)) return;
+  if (service.NumeroClasse != 0) {
+    if (ABase->XiClasse()->GestionCourant()->Acceder(service.NumeroClasse))
+      VlmPeriodeNotation::AjouterGenreNotationDeClasse(AGenres);
+    if (!EstServiceMatiere(service) || service.NumeroGroupe != 0) return;
+    const TypeListeCardinal rattaches = services->NumerosServicesRattaches(ANumero);
+    for (int32_t i = 0; i < rattaches.Count(); ++i)
+      if (rattaches.Element(i) != ANumero) AjouterGenresDesClassesDuService(ABase, rattaches.Element(i), AGenres);
+    return;
+  }
+  const TypeListeCardinal parties = services->NumerosServicesFils(ANumero);
+  for (int32_t i = 0; i < parties.Count(); ++i) AjouterGenresDesClassesDuService(ABase, parties.Element(i), AGenres);
+}
+
+// The whole-class subject services of the current subject service's class
+// that the selection keeps; empty for any other service.
+TypeEnsembleCardinal ServicesMatiereDeLaClasse(TBaseXiTrv* ABase) {
+  TypeEnsembleCardinal resultat;
+  TXiService* services = ABase->XiService();
+  TypeService service;
+  if (!LireCourant(services, service) || !EstServiceMatiere(service) || service.NumeroClasse == 0) return resultat;
+  const TypeListeCardinal candidats = services->NumerosServicesDeClasse(service.NumeroClasse, false);
+  for (int32_t i = 0; i < candidats.Count(); ++i) {
+    TypeService candidat;
+    const uint32_t numero = candidats.Element(i);
+    if (LireServiceNumero(services, numero, candidat) && EstServiceMatiere(candidat) && candidat.NumeroGroupe == 0 &&
+        ServiceTrv_RelationPeriodeNotationService::ServiceDeLaSelectionDansLaClasse(numero))
+      resultat.Ajouter(numero);
+  }
+  return resultat;
+}
+
+}  // namespace
+
+bool TService::EstDeGenreNotationCourant() {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  const uint32_t courant = base != nullptr ? NumeroCourant(base->XiService()) : 0;
+  if (courant == 0) return false;
+  const TypePeriodeNotationCalcul& selection = VlmPeriodeNotation::PeriodeNotationCalcul();
+  if (selection.ChoixNotation != TypeChoixNotation::NotationParDefaut) return true;
+  return ServiceDeGenreNotation(base, courant, selection.InfosPeriodeNotation.GenreNotation);
+}
+
+void TService::ParcourirClassesDuService(uint32_t& AGenresNotation) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  const uint32_t courant = base != nullptr ? NumeroCourant(base->XiService()) : 0;
+  if (courant == 0) return;
+  TGardeCurseur gardeClasses(base->XiClasse());
+  TGardeCurseur gardeServices(base->XiService());
+  AjouterGenresDesClassesDuService(base, courant, AGenresNotation);
+}
+
+bool TService::ParcourirServicesMatiereDeLaClasse(const TypeFonctionParcours& AVisiteur) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr) return false;
+  const TypeEnsembleCardinal aVisiter = ServicesMatiereDeLaClasse(base);
+  TGardeCurseur garde(base->XiService());
+  return OutilsCurseur::VisiterEnsemble(base->XiService(), aVisiter, AVisiteur);
+}
+
+int32_t TService::NbServicesMatiereDeLaClasse() {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr ? ServicesMatiereDeLaClasse(base).Count() : 0;
+}
+
+bool TService::GetServiceDeLElevePourLeDevoir(uint32_t ANumeroEleve, uint32_t ANumeroDevoir, TypeService& AArticle,
+                                              TypeRelationDevoirService& ARelationDevoirService) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr) return false;
+  TypeDevoir devoir;
+  base->XiDevoir()->LireArticle(ANumeroDevoir, devoir);
+  const uint32_t classe = base->RequetesEleve()->ClasseDEleveALaDate(ANumeroEleve, devoir.DateDevoir);
+  if (classe == 0) return false;
+  TXiRelationDevoirService* liens = base->XiRelationDevoirService();
+  TGardeCurseur garde(liens);
+  TypeRelationDevoirService cle{};
+  cle.NumeroDevoir = ANumeroDevoir;
+  ARelationDevoirService = cle;
+  bool trouve = false;
+  OutilsCurseur::ParcourirIndexDepuisCle<TypeRelationDevoirService>(
+      liens->GestionCourant(), liens->FIndexDevoirService, cle,
+      [&](const TypeRelationDevoirService& L) { return L.NumeroDevoir == ANumeroDevoir; },
+      [&](const TypeRelationDevoirService& L) {
+        ARelationDevoirService = L;
+        base->XiService()->LireArticle(L.NumeroService, AArticle);
+        trouve = AArticle.NumeroClasse == classe;
+        return trouve;
+      });
+  return trouve;
+}
+
+bool TService::ParcourirServicesDeRelationProfMetaMatiere(const TypeFonctionParcours& AVisiteur) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  TypeRelationProfMetaMatiere relation;
+  if (base == nullptr || base->RequetesServiceNotation() == nullptr ||
+      !LireCourant(base->XiRelationProfMetaMatiere(), relation))
+    return false;
+  TGardeCurseur garde(base->XiProfesseur());
+  if (!base->XiProfesseur()->GestionCourant()->Acceder(relation.NumeroProfesseur)) return false;
+  TXiService* services = base->XiService();
+  return ParcourirServicesDuProfesseurCourant([&] {
+    const uint32_t service = NumeroCourant(services);
+    if (base->RequetesServiceNotation()->NiveauDuService(service) != relation.NumeroNiveau ||
+        services->NumeroMetaMatiereDeService(service) != relation.NumeroMetaMatiere)
+      return false;
+    return AVisiteur();
+  });
+}
+
+bool TService::ClasseAServiceDeProfesseurEtMetaMatiere(uint32_t ANumeroProfesseur, uint32_t ANumeroMetaMatiere,
+                                                       uint32_t ANumeroClasse) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || ANumeroClasse == 0) return false;
+  TXiService* services = base->XiService();
+  TGardeCurseur garde(services);
+  return VlmOutilsBase::ParcourirServicesDeLaClasse(
+      ANumeroClasse,
+      [&] {
+        TypeService service;
+        return LireCourant(services, service) && EstServiceMatiere(service) &&
+               service.NumeroProfesseur == ANumeroProfesseur &&
+               base->XiMatiere()->ArticleExiste(service.NumeroMatiere) &&
+               base->XiMatiere()->GetNumeroMetaMatiere(service.NumeroMatiere) == ANumeroMetaMatiere;
+      },
+      true);
+}
+
 TypeListeCardinal TService::GetListeDesServicesDuProfesseur(uint32_t ANumeroProfesseur) {
   TypeListeCardinal liste;
   TXiService* services = TableServices();
@@ -246,6 +406,18 @@ Chaine TService::StrSousMatiere(uint32_t ANumero) {
   if (!LireServiceNumero(base->XiService(), ANumero, service) || service.GenreService != GS_SousMatiere)
     return Chaine();
   return LibelleMatiereDeService(base, service);
+}
+
+Chaine TService::StrVolumeHoraire(uint32_t ANumero) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr) return Chaine();
+  TXiService* services = base->XiService();
+  TypeService service;
+  services->LireArticle(ANumero, service);
+  if (service.NumeroClasse != 0 && service.NumeroGroupe != 0 && !services->LireServicePere(ANumero, service))
+    return Chaine();
+  if (service.VolumeHoraire == 0) return Chaine();
+  return VlmPeriodeNotation::StrDureeEnPlaces(static_cast<int32_t>(service.VolumeHoraire));
 }
 
 Chaine TService::StrInfosProfesseurEtMatiere(uint32_t ANumero, const Chaine& ASeparateur,

@@ -19,6 +19,8 @@
 
 class TNetBase;
 struct TypeVersion;
+struct TypeService;
+struct TypeRelationDevoirService;
 
 class TService {
  public:
@@ -46,6 +48,10 @@ class TService {
   // The subject of the service (of its parent for a sub-subject service).
   static Chaine StrMatiere(uint32_t ANumero);
   static Chaine StrSousMatiere(uint32_t ANumero);
+  // The weekly volume entered for the service (a class part's is its
+  // parent's) as a duration of grid places; empty when it is 0 or the parent
+  // is missing. An absent service raises the table's missing-article error.
+  static Chaine StrVolumeHoraire(uint32_t ANumero);
   // StrLibelleMatiere, then, unless the current teacher is the grade books'
   // placeholder teacher, ASeparateur and the service's teachers.
   static Chaine StrInfosProfesseurEtMatiere(uint32_t ANumero, const Chaine& ASeparateur,
@@ -90,6 +96,11 @@ class TService {
   static bool EstServiceMatiereAutonome();
   static bool EstServiceFacultatif();
   static bool EstEnCoEnseignementCourant();
+  // Whether the current service fits the marking-period selection: always
+  // unless the selection takes the default periods; then the marking kind
+  // of its class (or, failing that, of a service attached to a whole-class
+  // subject service), of one of its class parts for a service without class.
+  static bool EstDeGenreNotationCourant();
   // 0 for a sub-subject service; all of its sub-subject services otherwise.
   static int32_t NbSousServices();
 
@@ -130,6 +141,33 @@ class TService {
   static bool ParcourirServicesDuProfesseurCourant(const TypeFonctionParcours& AVisiteur);
   // The same for a teacher by number; 0 or an absent teacher: nothing.
   static bool ParcourirServicesDuProfesseur(uint32_t ANumeroProfesseur, const TypeFonctionParcours& AVisiteur);
+
+  // The marking kinds of the current service's class, then of the services
+  // attached to a whole-class subject service; of its class parts for a
+  // service without class. Each class is made current for the collector.
+  static void ParcourirClassesDuService(uint32_t& AGenresNotation);
+  // For a subject service with a class: the whole-class subject services of
+  // that class that the marking-period selection keeps, ascending; their
+  // count. Nothing for any other service.
+  static bool ParcourirServicesMatiereDeLaClasse(const TypeFonctionParcours& AVisiteur);
+  static int32_t NbServicesMatiereDeLaClasse();
+  // The service of the test whose class is the pupil's class on the test's
+  // date: True and both records filled. False when the pupil has no class
+  // then (records untouched) or no service of the test matches (records
+  // hold the last read). An absent test raises the table's missing-article
+  // error.
+  static bool GetServiceDeLElevePourLeDevoir(uint32_t ANumeroEleve, uint32_t ANumeroDevoir, TypeService& AArticle,
+                                             TypeRelationDevoirService& ARelationDevoirService);
+
+  // With the teacher/meta-subject/level relation under its cursor: the
+  // services of its teacher (ParcourirServicesDuProfesseurCourant) of its
+  // level whose subject belongs to its meta-subject.
+  static bool ParcourirServicesDeRelationProfMetaMatiere(const TypeFonctionParcours& AVisiteur);
+
+  // A subject service of class C (class parts of group services included)
+  // taught by the teacher, whose subject belongs to the meta-subject.
+  static bool ClasseAServiceDeProfesseurEtMetaMatiere(uint32_t ANumeroProfesseur, uint32_t ANumeroMetaMatiere,
+                                                      uint32_t ANumeroClasse);
 
   // ---- Conversion after a load
   // Repairs the parents of the services, deletes the class parts whose class

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/VlmClasse.h"
 #include "domain/VlmExamenScolaire.h"
@@ -16,6 +17,8 @@
 #include "tables/reference/TableTrv_MaquetteReleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 
 namespace VlmClasseTest {
 
@@ -137,6 +140,135 @@ TEST(VlmExamenScolaire, SansExamenCourant) {
   EXPECT_EQ(texte, u"Série ");
   VlmExamenScolaire::LibelleSerieExamenCourant(true, texte);
   EXPECT_EQ(texte, u"Série ");
+}
+
+bool EstExtraitPostBac(TBaseCouranteEssai& B, uint32_t AClasse) {
+  TypeClasse classe;
+  B->XiClasse()->LireArticle(AClasse, classe);
+  return classe.EstExtraitPostBac;
+}
+
+bool EstExportePostBac(TBaseCouranteEssai& B, uint32_t AEleve) {
+  TypeEleve eleve;
+  B->XiEleve()->LireArticle(AEleve, eleve);
+  return eleve.EstExportePostBac;
+}
+
+// Class A flagged with pupil EA (not flagged), class B not flagged with
+// pupil EB (flagged).
+struct TPostBacEssai {
+  TPostBacEssai() : B(0), Services(B.Base) {
+    A = B.Classe(u"TA");
+    C = B.Classe(u"TB");
+    EA = B.Eleve(u"Arnaud");
+    EB = B.Eleve(u"Bernard");
+    B.Appartenance(TypeGenreRessource::Classe, A, EA, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+    B.Appartenance(TypeGenreRessource::Classe, C, EB, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+    TypeClasse classe;
+    B->XiClasse()->LireArticle(A, classe);
+    classe.EstExtraitPostBac = true;
+    B->XiClasse()->ModifierArticle(A, classe);
+    TypeEleve eleve;
+    B->XiEleve()->LireArticle(EB, eleve);
+    eleve.EstExportePostBac = true;
+    B->XiEleve()->ModifierArticle(EB, eleve);
+  }
+  TBaseCouranteEssai B;
+  TServicesDomaineEssai Services;
+  uint32_t A, C, EA, EB;
+};
+
+TEST(TClasse, ExtractionPostBacSelonLaVersion) {
+  const struct {
+    std::vector<uint8_t> Version;
+    bool ClasseA, EleveA, EleveB;
+  } cas[] = {
+      // Before 9.0.0.16 every flag is reset, pupils included.
+      {{9, 0, 0, 15}, false, false, false},
+      // Before 11.0.0.4 a flagged class passes its flag on to its pupils.
+      {{9, 0, 0, 16}, true, true, true},
+      {{11, 0, 0, 3}, true, true, true},
+      {{11, 0, 0, 4}, true, false, true},
+  };
+  for (const auto& k : cas) {
+    TPostBacEssai p;
+    TClasse::ConvertirClassesApresChargement(
+        Type_ProduitMorvaneKelsa::CreerVersion({k.Version[0], k.Version[1], k.Version[2], k.Version[3]}));
+    const std::string version = std::to_string(k.Version[0]) + "." + std::to_string(k.Version[3]);
+    EXPECT_EQ(EstExtraitPostBac(p.B, p.A), k.ClasseA) << version;
+    EXPECT_FALSE(EstExtraitPostBac(p.B, p.C)) << version;
+    EXPECT_EQ(EstExportePostBac(p.B, p.EA), k.EleveA) << version;
+    EXPECT_EQ(EstExportePostBac(p.B, p.EB), k.EleveB) << version;
+  }
+}
+
+TEST(TClasse, ModifierExtractionPostBac) {
+  TPostBacEssai p;
+  const uint32_t horsAnnee = p.B.Eleve(u"Colin");
+  p.B.Appartenance(TypeGenreRessource::Classe, p.C, horsAnnee, EncodeDate(2024, 9, 1), EncodeDate(2025, 7, 3));
+  p.B->XiClasse()->GestionCourant()->Acceder(p.A);
+  EXPECT_TRUE(TClasse::ModifierEstExtraitPostBac(p.C, true));
+  EXPECT_TRUE(EstExtraitPostBac(p.B, p.C));
+  EXPECT_TRUE(EstExportePostBac(p.B, p.EB));
+  // A pupil of the class in another year keeps his flag.
+  EXPECT_FALSE(EstExportePostBac(p.B, horsAnnee));
+  EXPECT_EQ(NumeroCourant(p.B->XiClasse()), p.A);
+  EXPECT_FALSE(TClasse::ModifierEstExtraitPostBac(0, true));
+  EXPECT_FALSE(TClasse::ModifierEstExtraitPostBac(p.C + 10, true));
+  EXPECT_TRUE(TClasse::ModifierEstExtraitPostBacClasseCourante(false));
+  EXPECT_FALSE(EstExtraitPostBac(p.B, p.A));
+}
+
+TEST(TClasse, DateDuConseilDeClasse) {
+  TBaseCouranteEssai B(0);
+  const uint32_t c = B.Classe(u"6A"), autre = B.Classe(u"6B");
+  const auto periode = [&](const char16_t* ALibelle, TypeOrigineCreationPeriodeNotation AOrigine) {
+    TypePeriodeNotation p{};
+    p.Libelle = ALibelle;
+    p.OrigineCreation = AOrigine;
+    return CreerLigne(*B->XiPeriodeNotation(), p);
+  };
+  const uint32_t t1 = periode(u"Trimestre 1", OCPN_Pre_Trimestre1);
+  const uint32_t t2 = periode(u"Trimestre 2", OCPN_Pre_Trimestre2);
+  const uint32_t libre = periode(u"Stage", OCPN_Utilisateur);
+  const auto conseil = [&](uint32_t AClasse, uint32_t APeriode, TDateTime ADate) {
+    TypeRelationPeriodeNotationClasse r{};
+    r.NumeroClasse = AClasse;
+    r.NumeroPeriodeNotation = APeriode;
+    r.DateConseilSaisie = ADate;
+    CreerLigne(*B->XiRelationPeriodeNotationClasse(), r);
+  };
+  conseil(c, t1, EncodeDate(2025, 12, 9));
+  conseil(autre, t1, -1);
+  conseil(c, libre, EncodeDate(2026, 3, 1));
+  const struct {
+    uint32_t Classe, Periode;
+    TDateTime Attendue;
+  } cas[] = {{c, t1, EncodeDate(2025, 12, 9)}, {autre, t1, 0}, {c, t2, 0}, {c, libre, 0}, {c, 0, 0}, {0, t1, 0}};
+  for (const auto& k : cas)
+    EXPECT_EQ(TClasse::GetDateConseilDeClasse(k.Classe, k.Periode), k.Attendue) << k.Classe << " " << k.Periode;
+}
+
+TEST(VlmClasse, RangDesClassesDansLOrdreDesNoms) {
+  TBaseCouranteEssai B(0);
+  const uint32_t b6 = B.Classe(u"6B"), a6 = B.Classe(u"6A"), c5 = B.Classe(u"5C");
+  B->XiClasse()->GestionCourant()->Acceder(a6);
+  const struct {
+    uint32_t Classe, Rang;
+  } cas[] = {{c5, 1}, {a6, 2}, {b6, 3}};
+  for (const auto& k : cas) {
+    TypeEnsembleCardinal rangs;
+    TGardeCurseur garde(B->XiClasse());
+    B->XiClasse()->GestionCourant()->Acceder(k.Classe);
+    VlmClasse::AjouterRangClasseCourante(rangs)();
+    ASSERT_EQ(rangs.Count(), 1) << k.Classe;
+    EXPECT_EQ(rangs.Element(0), k.Rang) << k.Classe;
+    EXPECT_EQ(NumeroCourant(B->XiClasse()), k.Classe);
+  }
+  TypeEnsembleCardinal tous;
+  TClasse::ParcourirClasses(VlmClasse::AjouterRangClasseCourante(tous));
+  EXPECT_EQ(tous.Count(), 3);
+  EXPECT_EQ(NumeroCourant(B->XiClasse()), a6);
 }
 
 }  // namespace VlmClasseTest

@@ -11,13 +11,16 @@
 #include "domain/VlmProfesseur.h"
 #include "domain/VlmService.h"
 #include "domain/tests/DomaineEssai.h"
+#include "foundation/MotDePasseCrypte.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/ExceptionResultat.h"
 #include "platform/Exceptions.h"
 #include "queries/RequetesVisu_Professeur.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
@@ -249,6 +252,96 @@ TEST(TListeProfesseur, ClassesDesServicesPuisDesCours) {
   EXPECT_EQ(std::vector<uint32_t>(avecCours.begin(), avecCours.end()), (std::vector<uint32_t>{c2, c1, c3}));
   const TDynArray<uint32_t> entieres = TListeProfesseur::GetTableauClassesEntieresDeProfesseur(p);
   EXPECT_EQ(std::vector<uint32_t>(entieres.begin(), entieres.end()), (std::vector<uint32_t>{c1, c2}));
+}
+
+TEST(TProfesseur, ProfesseurPrincipalDUnEleveParNumero) {
+  TPrincipauxEssai p;
+  const uint32_t autre = p.B.Eleve(u"Autre");
+  p.B->XiEleve()->GestionCourant()->Acceder(autre);
+  EXPECT_TRUE(TProfesseur::EstProfesseurPrincipalDeLEleve(p.P2, p.Eleve));
+  EXPECT_FALSE(TProfesseur::EstProfesseurPrincipalDeLEleve(p.P1, p.Eleve));
+  EXPECT_FALSE(TProfesseur::EstProfesseurPrincipalDeLEleve(p.P2, 0));
+  EXPECT_FALSE(TProfesseur::EstProfesseurPrincipalDeLEleve(p.P2, 999));
+  EXPECT_EQ(NumeroCourant(p.B->XiEleve()), autre);
+}
+
+TEST(TProfesseur, EquipePedagogiqueDuGroupe) {
+  TBaseCouranteEssai B(0);
+  const uint32_t a = B.Professeur(u"Arnaud"), b = B.Professeur(u"Bernard"), c = B.Professeur(u"Colin");
+  const uint32_t g = B.Groupe(u"Latin"), autre = B.Groupe(u"Grec");
+  B.Service(GS_Matiere, 1, 0, g, a, 0);
+  B.Service(GS_Matiere, 2, 0, autre, c, 0);
+  // b teaches the group through a course only.
+  TypeCours cours{};
+  TypeRelationCoursRessource lien{};
+  lien.NumeroCours = CreerLigne(*B->XiCours(), cours);
+  lien.GenreRessource = TypeGenreRessource::Professeur;
+  lien.NumeroRessource = b;
+  CreerLigne(*B->XiRelationCoursRessource(), lien);
+  lien.GenreRessource = TypeGenreRessource::Groupe;
+  lien.NumeroRessource = g;
+  CreerLigne(*B->XiRelationCoursRessource(), lien);
+  const struct {
+    uint32_t Professeur, Groupe;
+    bool Attendu;
+  } cas[] = {{a, g, true}, {b, g, true}, {c, g, false}, {c, autre, true}, {0, g, false}, {a, 0, false}};
+  for (const auto& k : cas)
+    EXPECT_EQ(TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(k.Professeur, k.Groupe), k.Attendu)
+        << k.Professeur << " " << k.Groupe;
+}
+
+TEST(TProfesseur, MotDePasseDuProfesseurBidon) {
+  TBaseCouranteEssai B(0);
+  TypeAuthentifiant authentifiant{};
+  authentifiant.GenreAuthentifiant = GAut_Tarvik;
+  authentifiant.GenreConnexion = GConnex_PersonnelProfs;
+  authentifiant.Login.SetLogin(u"CARNETS");
+  authentifiant.MotDePasse.SetMotDePasse(u"carnet");
+  TypeProfesseur bidon{};
+  bidon.NumeroAuthentifiant = CreerLigne(*B->XiAuthentifiant(), authentifiant);
+  const uint32_t numeroBidon = CreerLigne(*B->XiProfesseur(), bidon);
+  B.Professeur(u"Dupont");
+  B->XiProfesseur()->SetNumeroProfesseurVide(numeroBidon);
+  const TypeMotDePasseCrypte motDePasse = TProfesseur::GetMotDePasseTessarinProfesseurBidon();
+  EXPECT_FALSE(VersUtf8(motDePasse.GetMotDePasse()).empty());
+  EXPECT_EQ(VersUtf8(motDePasse.GetMotDePasse()), VersUtf8(authentifiant.MotDePasse.GetMotDePasse()));
+}
+
+TEST(TListeProfesseur, ProfesseursDesMetaMatieresDeLaClasse) {
+  TBaseCouranteEssai B(0);
+  const uint32_t a = B.Professeur(u"Arnaud"), b = B.Professeur(u"Bernard"), c = B.Professeur(u"Colin");
+  const uint32_t classe = B.Classe(u"6A"), autreClasse = B.Classe(u"6B");
+  const uint32_t g = B.Groupe(u"Latin");
+  const uint32_t metaFrancais = 3, metaLatin = 5, metaArts = 8;
+  const auto matiere = [&](const char16_t* ALibelle, uint32_t AMeta) {
+    TypeMatiere m{};
+    m.Libelle = ALibelle;
+    m.NumeroMetaMatiere = AMeta;
+    return CreerLigne(*B->XiMatiere(), m);
+  };
+  const uint32_t francais = matiere(u"Français", metaFrancais), latin = matiere(u"Latin", metaLatin);
+  const uint32_t arts = matiere(u"Arts", metaArts);
+  // b teaches French in the class, a Latin through the class part of a
+  // group service, c Arts in another class only.
+  B.Service(GS_Matiere, francais, classe, 0, b, 0);
+  const uint32_t sg = B.Service(GS_Matiere, latin, 0, g, a, 0);
+  B.Service(GS_Matiere, latin, classe, g, a, sg);
+  B.Service(GS_Matiere, arts, autreClasse, 0, c, 0);
+  const auto tableau = [&](uint32_t AClasse, std::initializer_list<uint32_t> AMetas) {
+    TypeListeCardinal metas;
+    for (const uint32_t m : AMetas) metas.Ajouter(m);
+    const TDynArray<uint32_t> t =
+        TListeProfesseur::GetTableauProfesseursEnseignantLesMetaMatieresPourLaClasseNumero(AClasse, metas);
+    return std::vector<uint32_t>(t.begin(), t.end());
+  };
+  EXPECT_EQ(tableau(classe, {metaFrancais, metaLatin, metaArts}), (std::vector<uint32_t>{a, b}));
+  EXPECT_EQ(tableau(classe, {metaFrancais}), (std::vector<uint32_t>{b}));
+  EXPECT_EQ(tableau(classe, {metaArts}), (std::vector<uint32_t>{}));
+  EXPECT_EQ(tableau(autreClasse, {metaArts}), (std::vector<uint32_t>{c}));
+  EXPECT_EQ(tableau(classe, {}), (std::vector<uint32_t>{}));
+  EXPECT_EQ(tableau(0, {metaFrancais}), (std::vector<uint32_t>{}));
+  EXPECT_TRUE(TService::ClasseAServiceDeProfesseurEtMetaMatiere(a, metaLatin, classe));
+  EXPECT_FALSE(TService::ClasseAServiceDeProfesseurEtMetaMatiere(b, metaLatin, classe));
 }
 
 }  // namespace VlmProfesseurTest

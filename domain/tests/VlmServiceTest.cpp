@@ -8,15 +8,23 @@
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "domain/OutilsCurseur.h"
+#include "domain/VlmPeriodeNotation.h"
 #include "domain/VlmService.h"
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesDomaineEssai.h"
 #include "foundation/BaseCourante.h"
+#include "foundation/OutilDuree.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
+#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
@@ -438,6 +446,210 @@ TEST(TService, SousMatieresReaffectees) {
     B->XiService()->LireArticle(n, service);
     EXPECT_EQ(service.NumeroMatiere, desMaths) << n;
   }
+}
+
+void GenreDeClasse(TBaseCouranteEssai& B, uint32_t AClasse, TypeGenreNotation AGenre) {
+  TypeClasse classe;
+  B->XiClasse()->LireArticle(AClasse, classe);
+  classe.GenreNotation = AGenre;
+  B->XiClasse()->ModifierArticle(AClasse, classe);
+}
+
+uint32_t Bit(TypeGenreNotation AGenre) { return 1u << static_cast<uint32_t>(AGenre); }
+
+// C1 quarterly, C2 half-yearly, C3 yearly; a whole-class service of C2
+// attached to S1.
+struct TGenresEssai : TServicesEssai {
+  TGenresEssai() {
+    GenreDeClasse(B, C1, TypeGenreNotation::Trimestrielle);
+    GenreDeClasse(B, C2, TypeGenreNotation::Semestrielle);
+    GenreDeClasse(B, C3, TypeGenreNotation::Annuelle);
+    RattacheC2 = B.Service(GS_Matiere, 6, C2, 0, P2, 0);
+    Rattacher(RattacheC2, B->XiService()->GetIdentDeNumero(S1));
+  }
+  uint32_t RattacheC2;
+};
+
+TEST(TService, DeGenreNotationCourant) {
+  TGenresEssai s;
+  VlmPeriodeNotation::TGardeSelection gardeSelection;
+  TypePeriodeNotationCalcul& selection = VlmPeriodeNotation::PeriodeNotationCalcul();
+  const struct {
+    TypeChoixNotation Choix;
+    TypeGenreNotation Genre;
+    uint32_t TServicesEssai::*Service;
+    bool Attendu;
+  } cas[] = {
+      // Every kind but the default periods keeps every service.
+      {TypeChoixNotation::TousLesDevoirs, TypeGenreNotation::Aucun, &TServicesEssai::SP1, true},
+      {TypeChoixNotation::AnneeComplete, TypeGenreNotation::Aucun, &TServicesEssai::SP1, true},
+      {TypeChoixNotation::EntreDates, TypeGenreNotation::Aucun, &TServicesEssai::SP1, true},
+      {TypeChoixNotation::ParPeriode, TypeGenreNotation::Aucun, &TServicesEssai::SP1, true},
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Trimestrielle, &TServicesEssai::S1, true},
+      // Through the service of C2 attached to it.
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Semestrielle, &TServicesEssai::S1, true},
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Annuelle, &TServicesEssai::S1, false},
+      // A class part: its own class only.
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Semestrielle, &TServicesEssai::SP1, false},
+      // Without class: through its class parts.
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Semestrielle, &TServicesEssai::SG, true},
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Annuelle, &TServicesEssai::SG, false},
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Annuelle, &TServicesEssai::SGS, true},
+  };
+  for (const auto& k : cas) {
+    selection.ChoixNotation = k.Choix;
+    selection.InfosPeriodeNotation.GenreNotation = k.Genre;
+    s.Courant(s.*k.Service);
+    EXPECT_EQ(TService::EstDeGenreNotationCourant(), k.Attendu)
+        << static_cast<int>(k.Choix) << " " << static_cast<int>(k.Genre) << " " << s.*k.Service;
+    EXPECT_EQ(s.Courant(), s.*k.Service);
+  }
+  s.Courant(0);
+  selection.ChoixNotation = TypeChoixNotation::TousLesDevoirs;
+  EXPECT_FALSE(TService::EstDeGenreNotationCourant());
+}
+
+TEST(TService, ClassesDuService) {
+  TGenresEssai s;
+  s.B->XiClasse()->GestionCourant()->Acceder(s.C3);
+  const struct {
+    uint32_t TServicesEssai::*Service;
+    uint32_t Attendus;
+  } cas[] = {
+      {&TServicesEssai::S1, Bit(TypeGenreNotation::Trimestrielle) | Bit(TypeGenreNotation::Semestrielle)},
+      {&TServicesEssai::SP2, Bit(TypeGenreNotation::Semestrielle)},
+      {&TServicesEssai::SG, Bit(TypeGenreNotation::Trimestrielle) | Bit(TypeGenreNotation::Semestrielle)},
+      {&TServicesEssai::SGS, Bit(TypeGenreNotation::Trimestrielle) | Bit(TypeGenreNotation::Annuelle)},
+  };
+  for (const auto& k : cas) {
+    s.Courant(s.*k.Service);
+    uint32_t genres = 0;
+    TService::ParcourirClassesDuService(genres);
+    EXPECT_EQ(genres, k.Attendus) << s.*k.Service;
+    EXPECT_EQ(s.Courant(), s.*k.Service);
+    EXPECT_EQ(NumeroCourant(s.B->XiClasse()), s.C3);
+  }
+  s.Courant(0);
+  uint32_t aucun = 0;
+  TService::ParcourirClassesDuService(aucun);
+  EXPECT_EQ(aucun, 0u);
+}
+
+TEST(TService, ServicesMatiereDeLaClasseRetenus) {
+  TBaseCouranteEssai B(0);
+  const uint32_t p = B.Professeur(u"Dupont");
+  const uint32_t c = B.Classe(u"6A"), g = B.Groupe(u"Latin");
+  GenreDeClasse(B, c, TypeGenreNotation::Trimestrielle);
+  const uint32_t a = B.Service(GS_Matiere, 1, c, 0, p, 0);
+  const uint32_t sousService = B.Service(GS_SousMatiere, 1, c, 0, p, a);
+  const uint32_t b = B.Service(GS_Matiere, 2, c, 0, p, 0);
+  const uint32_t inactif = B.Service(GS_Matiere, 3, c, 0, p, 0);
+  const uint32_t sg = B.Service(GS_Matiere, 4, 0, g, p, 0);
+  const uint32_t partie = B.Service(GS_Matiere, 4, c, g, p, sg);
+  const auto periode = [&](uint32_t AService, uint32_t APeriode, bool AActive) {
+    TypeRelationPeriodeNotationService lien{};
+    lien.NumeroService = AService;
+    lien.NumeroPeriodeNotation = APeriode;
+    lien.PeriodeActive = AActive;
+    CreerLigne(*B->XiRelationPeriodeNotationService(), lien);
+  };
+  for (const uint32_t service : {b, a, sousService, sg, partie}) periode(service, 2, true);
+  periode(inactif, 2, false);
+  const auto visites = [&] {
+    std::vector<uint32_t> v;
+    TService::ParcourirServicesMatiereDeLaClasse([&] {
+      v.push_back(NumeroCourant(B->XiService()));
+      return false;
+    });
+    return v;
+  };
+  B->XiService()->GestionCourant()->Acceder(b);
+  EXPECT_EQ(visites(), (std::vector<uint32_t>{a, b}));
+  EXPECT_EQ(TService::NbServicesMatiereDeLaClasse(), 2);
+  EXPECT_EQ(NumeroCourant(B->XiService()), b);
+  // Only a subject service with a class collects anything.
+  for (const uint32_t service : {sousService, sg, 0u}) {
+    B->XiService()->GestionCourant()->Acceder(service);
+    EXPECT_TRUE(visites().empty()) << service;
+    EXPECT_EQ(TService::NbServicesMatiereDeLaClasse(), 0) << service;
+  }
+}
+
+TEST(TService, ServiceDeLElevePourLeDevoir) {
+  TBaseCouranteEssai B(0);
+  const uint32_t p = B.Professeur(u"Dupont");
+  const uint32_t c1 = B.Classe(u"6A"), c2 = B.Classe(u"6B"), c3 = B.Classe(u"6C");
+  const uint32_t e = B.Eleve(u"Eleve");
+  B.Appartenance(TypeGenreRessource::Classe, c1, e, EncodeDate(2025, 9, 1), EncodeDate(2025, 12, 31));
+  B.Appartenance(TypeGenreRessource::Classe, c2, e, EncodeDate(2026, 1, 1), EncodeDate(2026, 7, 3));
+  const uint32_t s1 = B.Service(GS_Matiere, 1, c1, 0, p, 0);
+  const uint32_t s2 = B.Service(GS_Matiere, 1, c2, 0, p, 0);
+  const uint32_t s3 = B.Service(GS_Matiere, 1, c3, 0, p, 0);
+  TypePeriodeNotation trimestre{};
+  trimestre.Libelle = u"Trimestre 1";
+  const uint32_t periode = CreerLigne(*B->XiPeriodeNotation(), trimestre);
+  const auto devoir = [&](TDateTime ADate, std::initializer_list<uint32_t> AServices) {
+    TypeDevoir d{};
+    d.NumeroService = *AServices.begin();
+    d.DateDevoir = ADate;
+    d.DateCreation = ADate + 0.5;
+    d.IdentifiantGUID.D1 = B->XiDevoir()->PlusGrandNumero() + 1;
+    const uint32_t numero = CreerLigne(*B->XiDevoir(), d);
+    for (const uint32_t service : AServices) {
+      TypeRelationDevoirService lien{};
+      lien.NumeroDevoir = numero;
+      lien.NumeroService = service;
+      lien.NumeroPeriodeNotationPrincipale = periode;
+      CreerLigne(*B->XiRelationDevoirService(), lien);
+    }
+    return numero;
+  };
+  const uint32_t automne = devoir(EncodeDate(2025, 10, 1), {s2, s1, s3});
+  const uint32_t hiver = devoir(EncodeDate(2026, 2, 1), {s1, s2});
+  const uint32_t ailleurs = devoir(EncodeDate(2026, 2, 2), {s3, s1});
+  const uint32_t ete = devoir(EncodeDate(2026, 8, 1), {s1});
+  TypeService service{};
+  TypeRelationDevoirService lien{};
+  EXPECT_TRUE(TService::GetServiceDeLElevePourLeDevoir(e, automne, service, lien));
+  EXPECT_EQ(service.NumeroClasse, c1);
+  EXPECT_EQ(lien.NumeroService, s1);
+  EXPECT_EQ(lien.NumeroDevoir, automne);
+  EXPECT_TRUE(TService::GetServiceDeLElevePourLeDevoir(e, hiver, service, lien));
+  EXPECT_EQ(lien.NumeroService, s2);
+  // No service of the pupil's class: the last link read stays.
+  EXPECT_FALSE(TService::GetServiceDeLElevePourLeDevoir(e, ailleurs, service, lien));
+  EXPECT_EQ(lien.NumeroDevoir, ailleurs);
+  EXPECT_NE(service.NumeroClasse, c2);
+  // No class on the test's date: both records untouched.
+  lien = TypeRelationDevoirService{};
+  lien.NumeroService = 777;
+  EXPECT_FALSE(TService::GetServiceDeLElevePourLeDevoir(e, ete, service, lien));
+  EXPECT_EQ(lien.NumeroService, 777u);
+  EXPECT_ANY_THROW(TService::GetServiceDeLElevePourLeDevoir(e, 999, service, lien));
+}
+
+TEST(TService, VolumeHoraireEnTexte) {
+  TServicesEssai s;
+  const auto volume = [&](uint32_t AService, uint32_t AVolume) {
+    TypeService service;
+    s.B->XiService()->LireArticle(AService, service);
+    service.VolumeHoraire = AVolume;
+    s.B->XiService()->ModifierArticle(AService, service);
+  };
+  volume(s.S1, 3);
+  volume(s.SG, 2);
+  volume(s.SP1, 5);
+  const TypeDuree place = s.B->ParametresGrille()->GetDureePlace();
+  const Chaine trois = TOutilDuree::DureeEnChaine(place * 3.0);
+  EXPECT_FALSE(trois.empty());
+  EXPECT_EQ(VersUtf8(TService::StrVolumeHoraire(s.S1)), VersUtf8(trois));
+  // A class part shows its group service's volume, not its own.
+  EXPECT_EQ(VersUtf8(TService::StrVolumeHoraire(s.SP1)), VersUtf8(TOutilDuree::DureeEnChaine(place * 2.0)));
+  EXPECT_EQ(VersUtf8(TService::StrVolumeHoraire(s.SS1)), "");
+  // The orphan class part has no parent.
+  volume(s.Orphelin, 4);
+  EXPECT_EQ(VersUtf8(TService::StrVolumeHoraire(s.Orphelin)), "");
+  EXPECT_ANY_THROW(TService::StrVolumeHoraire(99999));
 }
 
 }  // namespace VlmServiceTest
