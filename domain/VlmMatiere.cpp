@@ -613,6 +613,10 @@ void TRelationProfMetaMatiere::RecalculerRelationsDeMatiere(uint32_t ANumeroMati
             TypeDevoir devoir;
             TypeRelationProfMetaMatiere relation;
             if (!LireCourant(base->XiDevoir(), devoir) || !relations->TryLireArticle(numero, relation)) return false;
+            // A test whose average is a special code (never computed, no
+            // mark) has no figure to add: its code would enter the totals
+            // as a number near 255.
+            if (!Type_Note::EstNoteNumerique(devoir.Moyenne)) return false;
             relation.Moyennes = Type_Note::AjouterNotes(relation.Moyennes, static_cast<TypeLongNote>(devoir.Moyenne));
             relation.EcartsSup = Type_Note::AjouterNotes(relation.EcartsSup, static_cast<TypeLongNote>(devoir.EcartSup));
             relation.EcartsInf = Type_Note::AjouterNotes(relation.EcartsInf, static_cast<TypeLongNote>(devoir.EcartInf));

@@ -446,6 +446,8 @@ TEST(TRelationProfMetaMatiere, RecalculApresChangementDeMetaMatiere) {
   d.Devoir(serviceLatin, true, Type_Note::ConstruireNote(8, 0), Type_Note::ConstruireNote(1, 0));
   const uint32_t serviceFrancais = d.B->XiService()->NumeroService(GS_Matiere, d.Francais, d.C, 0, d.P1);
   d.Devoir(serviceFrancais, true, Type_Note::ConstruireNote(12, 50), Type_Note::ConstruireNote(2, 0));
+  // A test whose average was never computed adds nothing, coefficient included.
+  d.Devoir(serviceFrancais, true, cNoteIndefinie, Type_Note::ConstruireNote(5, 0));
   const auto creerRelation = [&](uint32_t AMeta, TypeLongNote AMoyennes) {
     TypeRelationProfMetaMatiere r{};
     r.NumeroProfesseur = d.P1;
