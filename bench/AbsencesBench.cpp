@@ -7,23 +7,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
-#include "datacore/tests/PersonnalisationEssai.h"
 #include "domain/VlmAbsenceEleve.h"
 #include "foundation/BaseCourante.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/I_Resultat.h"
 #include "platform/DateHeure.h"
 #include "platform/Encodage.h"
-#include "platform/Flux.h"
 #include "queries/Requetes_Places.h"
-#include "storage/NetBaseClientServeurVLM.h"
-#include "storage/NetFichierParametresVLM.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -37,7 +29,7 @@ namespace fs = std::filesystem;
 
 // The generated base read back as the web server holds it, current base 0.
 struct TBaseGeneree {
-  TBaseGeneree() : Personnalisation(new TPersonnalisationViraMelEssai()), BaseXi(TBaseXi::Creer<TBaseXiVlm>(0)) {
+  TBaseGeneree() {
     GenerateurBaseScolaire::PreparerProgramme();
     const fs::path dossier = fs::temp_directory_path() / "AbsencesBench";
     fs::create_directories(dossier);
@@ -45,31 +37,17 @@ struct TBaseGeneree {
     options.Graine = 1;
     options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
     GenerateurBaseScolaire::Generer(options);
-    std::ifstream entree(dossier / "base.vlm", std::ios::binary);
-    const std::vector<uint8_t> fichier((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    Relue = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(options.Sortie, 0);
     fs::remove_all(dossier);
-    Base = std::make_unique<TNetBaseClientServeurVLM>(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
-                                                      nullptr, Personnalisation->CommeInterface(), 0, BaseXi.get());
-    // The stream carries the file's size, little-endian, then the file.
-    std::vector<uint8_t> bloc;
-    bloc.reserve(fichier.size() + 4);
-    for (int i = 0; i < 4; ++i) bloc.push_back(static_cast<uint8_t>(fichier.size() >> (8 * i)));
-    for (uint8_t octet : fichier) bloc.push_back(octet);
-    TBytesStream flux(bloc);
-    TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
-    Base->LireDepuisFluxAgglomere(&formatter, nullptr, Erreur);
     std::vector<TBaseXiVlm*>& bases = BaseXiVlm::BasesXiVlm();
     if (bases.empty()) bases.resize(1, nullptr);
-    bases[0] = BaseXi.get();
+    bases[0] = Relue->Base();
     Stockage::ChangerBaseCourante(0);
     // The last day of the year: open absences end at its last worked place.
-    FixerHorloge(BaseXi->ParametresAnnee()->GetDerniereDate() + 0.99);
+    FixerHorloge(Relue->Base()->ParametresAnnee()->GetDerniereDate() + 0.99);
   }
 
-  IPtr<TPersonnalisationViraMelEssai> Personnalisation;
-  std::unique_ptr<TBaseXiVlm> BaseXi;
-  std::unique_ptr<TNetBaseClientServeurVLM> Base;
-  IPtr<IResultat> Erreur;
+  std::unique_ptr<GenerateurBaseScolaire::TBaseScolaireRelue> Relue;
 };
 
 TBaseGeneree& Generee() {
@@ -78,7 +56,7 @@ TBaseGeneree& Generee() {
 }
 
 void AbsencesDeLAnneeParEleve(benchmark::State& AEtat) {
-  TBaseXiVlm& base = *Generee().BaseXi;
+  TBaseXiVlm& base = *Generee().Relue->Base();
   TRequetesPlaces* places = base.RequetesPlaces();
   const uint32_t debut = places->PlaceDeDate(base.ParametresAnnee()->GetPremiereDate());
   const uint32_t fin = places->PlaceDeDate(base.ParametresAnnee()->GetDerniereDate()) +
