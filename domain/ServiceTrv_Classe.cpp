@@ -56,4 +56,21 @@ bool SupprimerClasse(uint32_t ANumeroClasse) {
                                [&](IServiceClasse& S) { S.Supprimer(ANumeroClasse); });
 }
 
+int32_t InitialiserDatesPublierBrevet(TBaseXiTrv* ABase) {
+  if (ABase == nullptr || ABase->XiClasse() == nullptr) return 0;
+  TXiClasse* classes = ABase->XiClasse();
+  int32_t nombre = 0;
+  TDynArray<uint32_t> numeros;
+  classes->GetNumerosArticles(numeros);
+  for (const uint32_t numero : numeros) {
+    TypeClasse classe;
+    if (!classes->TryLireArticle(numero, classe) || !classes->EstClasseDeTroisieme(numero)) continue;
+    const TDateTime date = classes->GetDateDebutDernierePeriode(classe);
+    if (AppelService::Appeler(ABase->Services(), ServiceClasse, u"ServiceTrv_Classe.InitialiserDatesPublierBrevet",
+                              [&](IServiceClasse& S) { S.ModifierDatePublierBrevet(numero, date); }))
+      ++nombre;
+  }
+  return nombre;
+}
+
 }  // namespace ServiceTrv_Classe

@@ -7,6 +7,8 @@
 
 #include "platform/DateHeure.h"
 
+class TBaseXiTrv;
+
 namespace ServiceTrv_Classe {
 
 bool ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur);
@@ -16,5 +18,10 @@ bool ModifierProfPrincipal2ClasseCourante(uint32_t ANumeroProfesseur);
 bool ModifierDatePublierBrevet(uint32_t ANumeroClasse, TDateTime ADate);
 bool ModifierMaquetteReleve(uint32_t ANumeroClasse, uint32_t ANumeroMaquetteReleve);
 bool SupprimerClasse(uint32_t ANumeroClasse);
+// Every third-year class of the base gets, through that base's classes'
+// interface, the default publication date of the exam results for its
+// marking kind (0 for a class without one); a refused change is passed
+// over. The number of classes changed.
+int32_t InitialiserDatesPublierBrevet(TBaseXiTrv* ABase);
 
 }  // namespace ServiceTrv_Classe

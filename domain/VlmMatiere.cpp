@@ -427,6 +427,10 @@ uint32_t TRelationMatiereEleve::SupprimerRelationsInvalides() {
   return static_cast<uint32_t>(invalides.size());
 }
 
+void TRelationMatiereEleve::ConvertirRelationsApresChargement() {
+  if (VlmSituation::BaseCouranteEnConversion()) SupprimerRelationsInvalides();
+}
+
 // ---- Meta-subject/pupil relations
 
 TDynArray<uint32_t> TRelationMetaMatiereEleve::GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(

@@ -117,6 +117,9 @@ class TRelationMatiereEleve {
   // Deletes, through the service, every relation whose subject or pupil is
   // 0 or whose subject is the default one; their count.
   static uint32_t SupprimerRelationsInvalides();
+  // After a base is read: SupprimerRelationsInvalides when the base is being
+  // converted; nothing otherwise.
+  static void ConvertirRelationsApresChargement();
 };
 
 class TRelationMetaMatiereEleve {

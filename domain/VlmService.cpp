@@ -5,6 +5,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "datacore/NetBase.h"
+#include "domain/AppelService.h"
 #include "domain/GardeCurseur.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/RessourcesDomaine.h"
@@ -26,6 +27,7 @@
 #include "queries/Requetes_Groupe.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "shell/I_JournalEvenements.h"
+#include "storage/ServiceTrv_Service.h"
 #include "shell/RessourcesShell.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_BasesProfesseurs.h"
@@ -109,6 +111,38 @@ bool CreerServiceJournalise(TypeService AService, uint32_t AIdentModele, const T
 }
 
 bool ModifierCourant(TypeService& AService) { return ServiceTrv_Service::ModifierServiceCourant(AService); }
+
+// The sub-subject of that label under the subject, created through the
+// sub-subject service when there is none; 0 when it cannot be had.
+uint32_t SousMatiereDeMemeLibelle(TBaseXiTrv* ABase, uint32_t ANumeroMatiere, const Chaine& ALibelle) {
+  const uint32_t numero = TSousMatiere::GetArticleNumero(ANumeroMatiere, ALibelle);
+  if (numero != 0) return numero;
+  TGardeCurseur garde(ABase->XiSousMatiere());
+  return ServiceTrv_SousMatiere::CreerSousMatiere(ANumeroMatiere, ALibelle) ? NumeroCourant(ABase->XiSousMatiere())
+                                                                             : 0;
+}
+
+// A sub-subject service whose sub-subject belongs to another subject than
+// its parent's is moved onto the sub-subject of the same label under the
+// parent's subject. A subject service is left alone: its number is a
+// subject's, not a sub-subject's. False when a call through the services
+// failed.
+bool ReaffecterSousMatiereDuService(TBaseXiTrv* ABase, uint32_t ANumeroService) {
+  TXiService* services = ABase->XiService();
+  TypeService service;
+  TypeSousMatiere sousMatiere;
+  if (!LireServiceNumero(services, ANumeroService, service) || service.GenreService != GS_SousMatiere ||
+      !ABase->XiSousMatiere()->TryLireArticle(service.NumeroMatiere, sousMatiere))
+    return true;
+  const uint32_t pere = services->NumeroServicePere(ANumeroService);
+  const uint32_t matiere = pere != 0 ? services->NumeroMatiereDeService(pere) : 0;
+  if (matiere == 0 || matiere == sousMatiere.NumeroMatiereMere) return true;
+  const uint32_t cible = SousMatiereDeMemeLibelle(ABase, matiere, sousMatiere.Libelle);
+  if (cible == 0) return false;
+  return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceTrv_Service::ServiceService,
+                               u"ServiceTrv_Service.ModifierMatiere",
+                               [&](IServiceService& S) { S.ModifierMatiere(ANumeroService, 0, cible); });
+}
 
 }  // namespace
 
@@ -591,12 +625,7 @@ bool TService::EstEnCoEnseignementCourant() {
   return LireCourant(TableServices(), service) && service.EstEnCoEnseignement;
 }
 
-int32_t TService::NbSousServices() {
-  TXiService* services = TableServices();
-  TypeService service;
-  if (!LireCourant(services, service) || service.GenreService == GS_SousMatiere) return 0;
-  return services->NumerosSousServices(NumeroCourant(services)).Count();
-}
+int32_t TService::NbSousServices() { return NbSousServices(false, TypeSelectionPeriodeNotation{}); }
 
 // ---- Teachers
 
@@ -792,8 +821,8 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
     return;
   }
   if (numeroPere != 0 && service.NumeroClasse == pere.NumeroClasse && service.NumeroGroupe == pere.NumeroGroupe) {
-    // A sub-subject service whose sub-subject belongs to another subject
-    // than its parent's is moved by the marking code's sub-subject repair.
+    if (services->NumeroMatiereDeService(numero) != services->NumeroMatiereDeService(numeroPere))
+      ReaffecterSousMatiereDuService(ABase, numero);
     return;
   }
   if (service.IdentServicePere == 0) {
@@ -922,9 +951,7 @@ uint32_t TService::ReaffecterSousMatieresDesSousServices() {
     if (!LireServiceNumero(services, services->NumeroServicePere(numero), pere) ||
         sousMatiere.NumeroMatiereMere == pere.NumeroMatiere)
       return false;
-    uint32_t cible = TSousMatiere::GetArticleNumero(pere.NumeroMatiere, sousMatiere.Libelle);
-    if (cible == 0 && ServiceTrv_SousMatiere::CreerSousMatiere(pere.NumeroMatiere, sousMatiere.Libelle))
-      cible = NumeroCourant(base->XiSousMatiere());
+    const uint32_t cible = SousMatiereDeMemeLibelle(base, pere.NumeroMatiere, sousMatiere.Libelle);
     if (cible == 0) return false;
     std::vector<uint32_t> aModifier{numero};
     const TypeListeCardinal parties = services->NumerosServicesFils(numero);

@@ -21,6 +21,7 @@ class TNetBase;
 struct TypeVersion;
 struct TypeService;
 struct TypeRelationDevoirService;
+struct TypeSelectionPeriodeNotation;
 
 class TService {
  public:
@@ -184,4 +185,56 @@ class TService {
   // onto the sub-subject of the same label under the parent's subject
   // (created when missing); the number of services changed.
   static uint32_t ReaffecterSousMatieresDesSousServices();
+
+  // ---- Sub-subject services counted by period (current service)
+  // 0 for a sub-subject service; with AParPeriode, those of its sub-subject
+  // services the marking queries keep for the selection, else all of them.
+  static int32_t NbSousServices(bool AParPeriode, const TypeSelectionPeriodeNotation& ASelection);
+
+  // ---- Meta-subjects
+  // The subject of service N (its sub-subject's parent subject for a
+  // sub-subject service) is the one the pupil's relation to the
+  // meta-subject names.
+  static bool EstLieeAMetaMatiereParEleve(uint32_t ANumeroMetaMatiere, uint32_t ANumeroService, uint32_t ANumeroEleve);
+  // Over the pupil's latest membership of the class in the year: one of
+  // his subject services is taught by the teacher and its subject stands,
+  // for him, for the meta-subject.
+  static bool ServiceEnseigneParDansMetaMatiere(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                                uint32_t ANumeroEleve, uint32_t ANumeroClasse);
+  // The same for any pupil of the class over the school year.
+  static bool ClasseAServiceEnseigneParDansMetaMatiere(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                                       uint32_t ANumeroClasse);
+  // With the current pupil's membership under its cursor: the subject
+  // services of its class among the pupil's services over its dates that
+  // belong to the meta-subject (through the pupil's own meta-subject
+  // relations when he sits a school exam, through the subject otherwise).
+  static void AjouterServicesDeMetaMatiereDeLEleve(TypeEnsembleCardinal& ASet, uint32_t ANumeroMetaMatiere);
+  // The smallest of them, 0 when none.
+  static uint32_t PremierServiceDeMetaMatiereDeLEleve(uint32_t ANumeroMetaMatiere);
+  // The colour of the meta-subject of the current service's subject; 0
+  // without one.
+  static int32_t CouleurMetaMatiereDuService();
+
+  // ---- Selection of the services an average is computed over
+  // Each adds the current service to ASet when it is an autonomous subject
+  // service that fits; the teacher 0 stands for any teacher. Each answers
+  // False, so that it can serve as a walk's visitor.
+  // Its class is 0 or the class given.
+  static bool SelectionnerServiceDeClasse(TypeEnsembleCardinal& ASet, uint32_t ANumeroClasse);
+  // Its subject belongs to the meta-subject and the teacher teaches it.
+  static bool SelectionnerServiceDeMetaMatiere(TypeEnsembleCardinal& ASet, uint32_t ANumeroMetaMatiere,
+                                               uint32_t ANumeroProfesseur);
+  // The same, the meta-subject taken through the current pupil's relations
+  // when he sits a school exam.
+  static bool SelectionnerServiceDeMetaMatiereDeLEleve(TypeEnsembleCardinal& ASet, uint32_t ANumeroMetaMatiere,
+                                                       uint32_t ANumeroProfesseur);
+  // Its subject's meta-subject is one of the set and the teacher teaches it.
+  static bool SelectionnerServiceDeMetaMatieres(TypeEnsembleCardinal& ASet, const TypeEnsembleCardinal& AMetaMatieres,
+                                                uint32_t ANumeroProfesseur);
+
+  // ---- After a teacher's grade book is imported
+  // With ANombre > 0: every subject service without sub-subject service and
+  // without subject average gets one, through the services' interface; the
+  // number of services changed.
+  static uint32_t ActiverMoyenneMatiereSansSousService(uint32_t ANombre);
 };

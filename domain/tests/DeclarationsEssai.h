@@ -10,6 +10,7 @@
 
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "platform/Guid.h"
+#include "services/interfaces/DescriptionService.h"
 
 namespace DeclarationsEssai {
 
@@ -27,6 +28,19 @@ TDeclaration Declaration(const char* ANom) {
             IPtr<I> service;
             AGetter(AListe, service);
           }};
+}
+
+// The same for an interface generated from its declaration file: the
+// operations are those of its description.
+template <class I, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
+TDeclaration DeclarationDecrite(const char* ANom, const TDescriptionService& ADescription) {
+  TDeclaration declaration{ANom, I::IID, {}, [](TListeProxiesServicesInvocables* AListe) {
+                             IPtr<I> service;
+                             AGetter(AListe, service);
+                           }};
+  for (int32_t i = 0; i < ADescription.NombreMethodes; ++i)
+    declaration.Operations.push_back(ADescription.Methodes[i].Nom);
+  return declaration;
 }
 
 // The expected GUID and operations joined by ", ", repeats and spellings kept.

@@ -15,6 +15,8 @@
 #include "domain/ServiceTrv_SousMatiere.h"
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
+#include "services/interfaces/ServiceTrv_Appreciation.h"
+#include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "storage/ServiceTrv_Classe.h"
 #include "storage/ServiceTrv_Groupe.h"
 #include "storage/ServiceTrv_Matiere.h"
@@ -26,6 +28,7 @@
 namespace DeclarationsServicesStructureTest {
 
 using DeclarationsEssai::Declaration;
+using DeclarationsEssai::DeclarationDecrite;
 using DeclarationsEssai::TAttendu;
 using DeclarationsEssai::TDeclaration;
 
@@ -177,6 +180,10 @@ const TAttendu kAttendus[] = {
     {"IServiceJeuCoefficient", "{81851C5E-C517-441A-8333-64B3EB7AAEBC}", "Creer, ModifierLibelle, Supprimer"},
     {"IServiceSimulation", "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}",
      "CreerSurModele, Creer, ModifierLibelle, Supprimer, SupprimerTableau"},
+    {"IServiceAppreciation", "{573B8596-E97E-421C-B832-377AF69FEBBD}",
+     "CreerSurModele, Creer, Modifier, ModifierIntitule, ModifierEvolution, Supprimer, SupprimerTableau"},
+    {"IServiceOrientationEleve", "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}",
+     "CreerSurModele, Creer, Modifier, ModifierZone, ReporterOrientationTableauElevesDeType1VersType2, Supprimer"},
 };
 
 std::vector<TDeclaration> Declarations() {
@@ -203,7 +210,25 @@ std::vector<TDeclaration> Declarations() {
           "IServiceFamilleGenerique"),
       Declaration<IServiceJeuCoefficient, ServiceTrv_JeuCoefficient::ServiceJeuCoefficient>("IServiceJeuCoefficient"),
       Declaration<IServiceSimulation, ServiceTrv_Simulation::ServiceSimulation>("IServiceSimulation"),
+      DeclarationDecrite<IServiceAppreciation, ServiceTrv_Appreciation::ServiceAppreciation>(
+          "IServiceAppreciation", DescriptionServiceAppreciation),
+      DeclarationDecrite<IServiceOrientationEleve, ServiceTrv_OrientationEleve::ServiceOrientationEleve>(
+          "IServiceOrientationEleve", DescriptionServiceOrientationEleve),
   };
+}
+
+// Each operation with its parameters' names, in order: the names travel in
+// a remote call.
+std::string OperationsEtParametres(const TDescriptionService& ADescription) {
+  std::string texte;
+  for (int32_t i = 0; i < ADescription.NombreMethodes; ++i) {
+    const TDescriptionMethode& m = ADescription.Methodes[i];
+    texte += (i != 0 ? "; " : "") + VersUtf8(m.Nom) + "(";
+    for (int32_t j = 0; j < m.NombreParametres; ++j)
+      texte += (j != 0 ? ", " : "") + VersUtf8(m.Parametres[j].Nom);
+    texte += ")";
+  }
+  return texte;
 }
 
 TEST(DeclarationsServicesStructure, GuidEtOperationsDansLOrdre) {
@@ -217,6 +242,21 @@ TEST(DeclarationsServicesStructure, NombresEtNomsParticuliers) {
   EXPECT_EQ(std::size(IServiceParametresGrille::cOperations), 20u);
   // The timetable product's spelling is the wire name.
   EXPECT_EQ(VersUtf8(IServiceParametresGrille::cOperations[18]), "ModifierGrilleImposeeparQEL");
+}
+
+TEST(DeclarationsServicesStructure, ParametresDesInterfacesDecrites) {
+  EXPECT_EQ(OperationsEtParametres(DescriptionServiceAppreciation),
+            "CreerSurModele(AAppreciation, ANumeroCree); "
+            "Creer(ANumeroEleve, ANumeroClasse, ANumeroService, ARangAppreciation, ANumeroPeriodeNotation, AIntitule, "
+            "ANumeroCree); Modifier(ANumeroAppreciation, AAppreciation); ModifierIntitule(ANumeroAppreciation, "
+            "AIntitule); ModifierEvolution(ANumeroAppreciation, AEvolution); Supprimer(ANumeroAppreciation); "
+            "SupprimerTableau(ATableauAppreciations, AOption)");
+  EXPECT_EQ(OperationsEtParametres(DescriptionServiceOrientationEleve),
+            "CreerSurModele(AOrientationEleve, ANumeroCree); "
+            "Creer(ANumeroEleve, AGenreOrientation, AOrdre, AOrigineSaisie, ANumeroCree); "
+            "Modifier(ANumeroOrientationEleve, AOrientationEleve); ModifierZone(ANumeroOrientationEleve, ANumeroZone); "
+            "ReporterOrientationTableauElevesDeType1VersType2(ATableauEleves, AType1, AType2, AOption); "
+            "Supprimer(ANumeroOrientationEleve)");
 }
 
 TEST(DeclarationsServicesStructure, GetterSansServiceRecense) {

@@ -302,6 +302,13 @@ class TServiceServiceDomaineEssai : public TServiceDomaineEssai, public IService
   void ModifierVolumeHoraire(uint32_t ANumero, uint32_t AVolume) override {
     Noter("Service.ModifierVolumeHoraire " + Nombre(ANumero) + " " + Nombre(AVolume));
   }
+  void ModifierMatiere(uint32_t ANumero, uint32_t AMatiere, uint32_t ASousMatiere) override {
+    Noter("Service.ModifierMatiere " + Nombre(ANumero) + " " + Nombre(AMatiere) + " " + Nombre(ASousMatiere));
+    TypeService service;
+    FBase->XiService()->LireArticle(ANumero, service);
+    service.NumeroMatiere = AMatiere != 0 ? AMatiere : ASousMatiere;
+    FBase->XiService()->ModifierArticle(ANumero, service);
+  }
   void Supprimer(uint32_t ANumero) override {
     Noter("Service.Supprimer " + Nombre(ANumero));
     FBase->XiService()->Supprimer(ANumero);
@@ -333,6 +340,10 @@ class TServiceClasseDomaineEssai : public TServiceDomaineEssai, public IServiceC
   void ModifierMaquetteReleve(uint32_t ANumero, uint32_t AMaquette) override {
     Noter("Classe.ModifierMaquetteReleve " + Nombre(ANumero) + " " + Nombre(AMaquette));
     Changer(ANumero, [&](TypeClasse& C) { C.NumeroMaquetteReleve = AMaquette; });
+  }
+  void ModifierDatePublierBrevet(uint32_t ANumero, TDateTime ADate) override {
+    Noter("Classe.ModifierDatePublierBrevet " + Nombre(ANumero) + " " + Nombre(static_cast<uint32_t>(ADate)));
+    Changer(ANumero, [&](TypeClasse& C) { C.DatePublierBrevet = ADate; });
   }
 
  protected:

@@ -69,7 +69,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterface cas[] = {
       {"IServiceAbsenceRessource", DescriptionServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}", 1},
-      {"IServiceAppreciation", DescriptionServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}", 1},
+      {"IServiceAppreciation", DescriptionServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}", 7},
       {"IServiceBasesProfesseurs", DescriptionServiceBasesProfesseurs, "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}", 1},
       {"IServiceCahierDeTexte", DescriptionServiceCahierDeTexte, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}", 1},
       {"IServiceConseilDeClasse", DescriptionServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}", 0},
@@ -93,7 +93,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceMessagesALire", DescriptionServiceMessagesALire, "{8DA8F28B-94E7-4EF8-B2A5-5D2520CB9059}", 2},
       {"IServiceOffreDeStage", DescriptionServiceOffreDeStage, "{9FAE295B-341A-41B3-8470-1271532F83DE}", 1},
       {"IServiceOrientation", DescriptionServiceOrientation, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}", 0},
-      {"IServiceOrientationEleve", DescriptionServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}", 1},
+      {"IServiceOrientationEleve", DescriptionServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}", 6},
       {"IServiceParametresAnnee", DescriptionServiceParametresAnnee, "{460FA07D-A477-4DE2-82CE-FE09F1DA631C}", 1},
       {"IServiceProfilServeur", DescriptionServiceProfilServeur, "{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}", 0},
       {"IServiceRelationEleveService", DescriptionServiceRelationEleveService, "{67A2DCBB-7423-4850-B15C-F11236E5B95C}",
