@@ -15,7 +15,6 @@
 #include "domain/VlmService.h"
 #include "domain/tests/DomaineEssai.h"
 #include "domain/tests/ServicesDomaineEssai.h"
-#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -231,41 +230,6 @@ TEST(TService, MoyenneMatiereActiveeApresImport) {
   s.B->XiService()->LireArticle(s.SF, service);
   EXPECT_FALSE(service.AvecMoyenneMatiere);
   EXPECT_EQ(s.Courant(), s.SSF);
-}
-
-// A conversion moves a sub-subject service whose sub-subject belongs to
-// another subject than its parent's onto the same label under the
-// parent's subject, through the services' interface.
-TEST(TService, ConversionDeplaceLaSousMatiere) {
-  TBaseCouranteEssai B(0, true);
-  TServicesDomaineEssai services(B.Base);
-  TypeMatiere matiere{};
-  matiere.Libelle = u"Maths";
-  const uint32_t maths = CreerLigne(*B->XiMatiere(), matiere);
-  matiere.Libelle = u"Physique";
-  const uint32_t physique = CreerLigne(*B->XiMatiere(), matiere);
-  TypeSousMatiere sousMatiere{};
-  sousMatiere.Libelle = u"Géométrie";
-  sousMatiere.NumeroMatiereMere = physique;
-  const uint32_t deLaPhysique = CreerLigne(*B->XiSousMatiere(), sousMatiere);
-  sousMatiere.NumeroMatiereMere = maths;
-  const uint32_t desMaths = CreerLigne(*B->XiSousMatiere(), sousMatiere);
-  const uint32_t p = B.Professeur(u"Arnaud");
-  const uint32_t c = B.Classe(u"6A");
-  const uint32_t sm = B.Service(GS_Matiere, maths, c, 0, p, 0);
-  const uint32_t ss = B.Service(GS_SousMatiere, deLaPhysique, c, 0, p, sm);
-  TNetBase* netBase = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
-  netBase->DebuterOperation(onb_ConversionDonnees);
-  TService::ConvertirServicesApresChargement(Type_ProduitMorvaneKelsa::CreerVersion({11, 0, 0, 9}));
-  netBase->TerminerOperation(onb_ConversionDonnees);
-  std::vector<std::string> deplacements;
-  for (const std::string& appel : services.Appels())
-    if (appel.rfind("Service.ModifierMatiere", 0) == 0) deplacements.push_back(appel);
-  EXPECT_EQ(deplacements, (std::vector<std::string>{"Service.ModifierMatiere " + std::to_string(ss) + " 0 " +
-                                                    std::to_string(desMaths)}));
-  TypeService service;
-  B->XiService()->LireArticle(ss, service);
-  EXPECT_EQ(service.NumeroMatiere, desMaths);
 }
 
 // Only third-year classes get the default date of their marking kind: the

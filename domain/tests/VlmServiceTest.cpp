@@ -418,34 +418,65 @@ TEST(TService, VolumeHoraireDesCours) {
   EXPECT_EQ(TService::CalculVolumeHoraire(0), 0u);
 }
 
-// A sub-subject service of "Maths" whose sub-subject belongs to "Physique"
-// goes, with its class part, onto the "Géométrie" of "Maths".
-TEST(TService, SousMatieresReaffectees) {
-  TBaseCouranteEssai B(0);
-  TServicesDomaineEssai services(B.Base);
-  TypeMatiere matiere{};
-  matiere.Libelle = u"Maths";
-  const uint32_t maths = CreerLigne(*B->XiMatiere(), matiere);
-  matiere.Libelle = u"Physique";
-  const uint32_t physique = CreerLigne(*B->XiMatiere(), matiere);
-  TypeSousMatiere sousMatiere{};
-  sousMatiere.Libelle = u"Géométrie";
-  sousMatiere.NumeroMatiereMere = physique;
-  const uint32_t deLaPhysique = CreerLigne(*B->XiSousMatiere(), sousMatiere);
-  sousMatiere.NumeroMatiereMere = maths;
-  const uint32_t desMaths = CreerLigne(*B->XiSousMatiere(), sousMatiere);
-  const uint32_t p = B.Professeur(u"Arnaud");
-  const uint32_t c = B.Classe(u"6A"), g = B.Groupe(u"G");
-  const uint32_t sg = B.Service(GS_Matiere, maths, 0, g, p, 0);
-  const uint32_t ssg = B.Service(GS_SousMatiere, deLaPhysique, 0, g, p, sg);
-  const uint32_t partie = B.Service(GS_SousMatiere, deLaPhysique, c, g, p, ssg);
-  EXPECT_EQ(TService::ReaffecterSousMatieresDesSousServices(), 2u);
-  EXPECT_EQ(services.Appels().size(), 2u);
-  for (const uint32_t n : {ssg, partie}) {
-    TypeService service;
-    B->XiService()->LireArticle(n, service);
-    EXPECT_EQ(service.NumeroMatiere, desMaths) << n;
+// A sub-subject service of "Maths" whose sub-subject belongs to "Physique",
+// a "Géométrie" under each subject.
+struct TSousMatiereEtrangereEssai {
+  explicit TSousMatiereEtrangereEssai(bool AChargee) : B(0, AChargee), Services(B.Base) {
+    TypeMatiere matiere{};
+    matiere.Libelle = u"Maths";
+    const uint32_t maths = CreerLigne(*B->XiMatiere(), matiere);
+    matiere.Libelle = u"Physique";
+    const uint32_t physique = CreerLigne(*B->XiMatiere(), matiere);
+    TypeSousMatiere sousMatiere{};
+    sousMatiere.Libelle = u"Géométrie";
+    sousMatiere.NumeroMatiereMere = physique;
+    DeLaPhysique = CreerLigne(*B->XiSousMatiere(), sousMatiere);
+    sousMatiere.NumeroMatiereMere = maths;
+    DesMaths = CreerLigne(*B->XiSousMatiere(), sousMatiere);
+    P = B.Professeur(u"Arnaud");
+    C = B.Classe(u"6A");
+    G = B.Groupe(u"G");
+    Maths = maths;
   }
+  uint32_t SousMatiereDe(uint32_t AService) {
+    TypeService service;
+    B->XiService()->LireArticle(AService, service);
+    return service.NumeroMatiere;
+  }
+
+  TBaseCouranteEssai B;
+  TServicesDomaineEssai Services;
+  uint32_t Maths, DeLaPhysique, DesMaths, P, C, G;
+};
+
+// The group's sub-subject service goes, with its class part, onto the
+// "Géométrie" of "Maths".
+TEST(TService, SousMatieresReaffectees) {
+  TSousMatiereEtrangereEssai s(false);
+  const uint32_t sg = s.B.Service(GS_Matiere, s.Maths, 0, s.G, s.P, 0);
+  const uint32_t ssg = s.B.Service(GS_SousMatiere, s.DeLaPhysique, 0, s.G, s.P, sg);
+  const uint32_t partie = s.B.Service(GS_SousMatiere, s.DeLaPhysique, s.C, s.G, s.P, ssg);
+  EXPECT_EQ(TService::ReaffecterSousMatieresDesSousServices(), 2u);
+  EXPECT_EQ(s.Services.Appels().size(), 2u);
+  for (const uint32_t n : {ssg, partie}) EXPECT_EQ(s.SousMatiereDe(n), s.DesMaths) << n;
+}
+
+// The conversion of a converted base moves a whole-class sub-subject
+// service so through the services' interface.
+TEST(TService, ConversionDeplaceLaSousMatiere) {
+  TSousMatiereEtrangereEssai s(true);
+  const uint32_t sm = s.B.Service(GS_Matiere, s.Maths, s.C, 0, s.P, 0);
+  const uint32_t ss = s.B.Service(GS_SousMatiere, s.DeLaPhysique, s.C, 0, s.P, sm);
+  TNetBase* netBase = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
+  netBase->DebuterOperation(onb_ConversionDonnees);
+  TService::ConvertirServicesApresChargement(Type_ProduitMorvaneKelsa::CreerVersion({11, 0, 0, 9}));
+  netBase->TerminerOperation(onb_ConversionDonnees);
+  std::vector<std::string> deplacements;
+  for (const std::string& appel : s.Services.Appels())
+    if (appel.rfind("Service.ModifierMatiere", 0) == 0) deplacements.push_back(appel);
+  EXPECT_EQ(deplacements, (std::vector<std::string>{"Service.ModifierMatiere " + std::to_string(ss) + " 0 " +
+                                                    std::to_string(s.DesMaths)}));
+  EXPECT_EQ(s.SousMatiereDe(ss), s.DesMaths);
 }
 
 void GenreDeClasse(TBaseCouranteEssai& B, uint32_t AClasse, TypeGenreNotation AGenre) {
