@@ -286,17 +286,15 @@ class TRelationsMatiereEleveEssai : public TObjetInterfacable, public IServiceRe
   TBaseXiTrv* FBase;
 };
 
-// Relations without subject, without pupil or on the default subject go
-// when the base is being converted, and only then.
+// A relation without pupil (the table refuses one without subject or on
+// the default subject) goes when the base is being converted, and only
+// then.
 TEST(TRelationMatiereEleve, RelationsInvalidesApresChargement) {
   TBaseCouranteEssai B(0, true);
   TServicesDomaineEssai services(B.Base);
   const IPtr<TRelationsMatiereEleveEssai> relations(new TRelationsMatiereEleveEssai(B.Base));
   services.Liste.RecenserProxy(IServiceRelationMatiereEleve::IID, relations.get());
   TypeMatiere matiere{};
-  matiere.Libelle = u"Vide";
-  const uint32_t vide = CreerLigne(*B->XiMatiere(), matiere);
-  B->XiMatiere()->SetNumeroMatiereVide(vide);
   matiere.Libelle = u"Latin";
   const uint32_t latin = CreerLigne(*B->XiMatiere(), matiere);
   const uint32_t e = B.Eleve(u"Eleve");
@@ -306,15 +304,15 @@ TEST(TRelationMatiereEleve, RelationsInvalidesApresChargement) {
     ligne.NumeroEleve = AEleve;
     return CreerLigne(*B->XiRelationMatiereEleve(), ligne);
   };
-  const uint32_t bonne = relation(latin, e), sansMatiere = relation(0, e), sansEleve = relation(latin, 0);
-  const uint32_t surVide = relation(vide, e);
+  const uint32_t bonne = relation(latin, e), sansEleve = relation(latin, 0);
+  ASSERT_NE(sansEleve, 0u);
   TRelationMatiereEleve::ConvertirRelationsApresChargement();
   EXPECT_TRUE(relations->Supprimes.empty());
   TNetBase* netBase = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
   netBase->DebuterOperation(onb_ConversionDonnees);
   TRelationMatiereEleve::ConvertirRelationsApresChargement();
   netBase->TerminerOperation(onb_ConversionDonnees);
-  EXPECT_EQ(relations->Supprimes, (std::vector<uint32_t>{sansMatiere, sansEleve, surVide}));
+  EXPECT_EQ(relations->Supprimes, (std::vector<uint32_t>{sansEleve}));
   EXPECT_TRUE(B->XiRelationMatiereEleve()->ArticleExiste(bonne));
 }
 
