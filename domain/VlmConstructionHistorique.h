@@ -46,8 +46,8 @@ namespace VlmConstructionHistorique {
 TypeNote PoidsOccurrence(uint32_t AOccurrence);
 
 // The net average of A with weight APoidsA and B with weight APoidsB, over
-// the base's default scale, unrounded; a special code does not count (two
-// special codes give -2).
+// the base's default scale, unrounded; a special code does not count (with
+// no numeric mark the answer is the averages' special code).
 TypeNote CombinerMoyennes(TypeNote AMoyenneA, TypeNote AMoyenneB, TypeNote APoidsA, TypeNote APoidsB);
 
 // Files one yearly result into the table of the current base (base 0 made

@@ -173,6 +173,9 @@ TEST_F(HistoriqueServeurSimule, UnRefusDonneFauxSansChangement) {
   ASSERT_EQ(FConnexion.Serveur.Commande("refuser 1"), "OK");
   EXPECT_FALSE(Enregistrer(Resultat(Alice, Algebre, Durand, C6A, Note(14), Note(10))));
   EXPECT_FALSE(Enregistrer(Resultat(Bruno, Algebre, Durand, C6A, Note(14), Note(10))));
+  // The server wrote both refusals down.
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(FConnexion.Serveur.AttendreLigne("ERREUR ordre"), "ERREUR ordre Droits insuffisants");
   ASSERT_EQ(FConnexion.Serveur.Commande("refuser 0"), "OK");
   EXPECT_EQ(Lignes(), avant);
 }

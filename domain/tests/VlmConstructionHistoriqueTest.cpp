@@ -120,7 +120,7 @@ class THistoriqueEssai : public TNotesEssai {
     Note(devoir, C, cNoteAbsent);
     Base.Appartenance(TypeGenreRessource::Classe, C6A, A, EncodeDate(2025, 9, 1), EncodeDate(2025, 12, 31));
     Service = new TServiceHistoriqueEssai(*Base->XiHistorique());
-    Services.Liste.RecenserProxy(IServiceHistorique::IID, static_cast<IServiceHistorique*>(Service));
+    Services.Liste.RecenserProxy(IServiceHistorique::IID, Service->CommeInterface());
     int mois = 0;
     int jour = 0;
     DecodeDate(Base->ParametresAnnee()->GetPremiereDate(), AnneeScolaire, mois, jour);
@@ -136,7 +136,9 @@ class THistoriqueEssai : public TNotesEssai {
       TypeHistorique h;
       table.LireArticle(table.FIndexCle->NumeroDeRang(rang), h);
       EXPECT_EQ(h.Annee, static_cast<uint32_t>(AnneeScolaire));
-      if (h.EstPere) EXPECT_EQ(h.IdentHistoriquePere, h.Ident);
+      if (h.EstPere) {
+        EXPECT_EQ(h.IdentHistoriquePere, h.Ident);
+      }
       lignes.push_back(std::string(h.EstPere ? "P" : "") + std::to_string(h.NumeroEleve) + "," +
                        std::to_string(h.NumeroMetaMatiere) + "," + std::to_string(h.NumeroMatiere) + "," +
                        std::to_string(h.NumeroProfesseur) + "," + std::to_string(h.NumeroClasse) + ":" +
@@ -237,7 +239,8 @@ TEST(ConstructionHistorique, CombinaisonDesMoyennes) {
       {NoteEssai(14), NoteEssai(9), NoteEssai(2), NoteEssai(12, 33)},
       {cNoteAbsent, NoteEssai(16), NoteEssai(1), NoteEssai(16)},
       {NoteEssai(11), cNoteDispense, NoteEssai(4), NoteEssai(11)},
-      {cNoteAbsent, cNoteNonNotee, NoteEssai(1), cNoteIndefinie},
+      // No numeric mark: the averages' own answer, a special code.
+      {cNoteAbsent, cNoteNonNotee, NoteEssai(1), cNoteAbsent},
   };
   for (const auto& c : cas)
     EXPECT_EQ(H::CombinerMoyennes(c.A, c.B, c.PoidsA, cNoteCoefficientNeutre), c.Attendue) << c.A << " " << c.B;
