@@ -19,11 +19,22 @@
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
+#include "services/interfaces/ServiceTrv_Historique.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
 #include "storage/ServiceTrv_Responsable.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_Responsable.h"
+#include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/teaching/TableTrv_EleveHistorique.h"
+#include "tables/teaching/TableTrv_ProfesseurHistorique.h"
+#include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 
 namespace {
@@ -150,6 +161,106 @@ std::string LignesJoursFeries(TBaseXi& ABase) {
 
 std::string LignesResponsables(TBaseXi& ABase) {
   return Lignes(*static_cast<TBaseXiTrv&>(ABase).XiResponsable(), &TypeResponsable::Nom);
+}
+
+namespace {
+
+// A plain row of the ident given, the table's last ident moved past it.
+template <class TTable, class TRecord>
+uint32_t LigneDIdent(TTable& ATable, TRecord& ARecord, uint32_t AIdent) {
+  ARecord.Ident = AIdent;
+  const uint32_t numero = ATable.CreerArticle(ARecord);
+  if (ATable.DernierIdent() < AIdent) ATable.SetDernierIdent(AIdent);
+  return numero;
+}
+
+// The ident of a row of the genre's table ("h<ident>" for a row of the
+// archived table), "0" for none.
+std::string IdentReference(TXiClientServeur_* ATable, TXiClientServeur_* ATableHistorique, uint8_t AGenre,
+                           uint32_t ANumero) {
+  if (ANumero == 0) return "0";
+  TXiClientServeur_* table = AGenre == 0 ? ATable : ATableHistorique;
+  const uint32_t ident = table != nullptr ? table->GetIdentDeNumero(ANumero) : 0;
+  return (AGenre == 0 ? "" : "h") + std::to_string(ident);
+}
+
+}  // namespace
+
+void CreerLignesHistorique(TBaseXi& ABase) {
+  auto& base = static_cast<TBaseXiTrv&>(ABase);
+  TypeNiveau sixieme{};
+  sixieme.Libelle = u"Sixième";
+  const uint32_t niveau6 = LigneDIdent(*base.XiNiveau(), sixieme, 1001);
+  TypeNiveau cinquieme{};
+  cinquieme.Libelle = u"Cinquième";
+  const uint32_t niveau5 = LigneDIdent(*base.XiNiveau(), cinquieme, 1002);
+  const struct {
+    uint32_t Ident;
+    const char16_t* Nom;
+    uint32_t Niveau;
+  } classes[] = {{1001, u"6A", niveau6}, {1002, u"6B", niveau6}, {1003, u"5A", niveau5}};
+  for (const auto& c : classes) {
+    TypeClasse classe{};
+    classe.Nom = c.Nom;
+    classe.NumeroNiveau = c.Niveau;
+    LigneDIdent(*base.XiClasse(), classe, c.Ident);
+  }
+  const struct {
+    uint32_t Ident;
+    const char16_t* Nom;
+  } professeurs[] = {{1001, u"Durand"}, {1002, u"Martin"}}, eleves[] = {{1001, u"Alice"}, {1002, u"Bruno"}};
+  for (const auto& p : professeurs) {
+    TypeProfesseur professeur{};
+    professeur.Nom = p.Nom;
+    LigneDIdent(*base.XiProfesseur(), professeur, p.Ident);
+  }
+  for (const auto& e : eleves) {
+    TypeEleve eleve{};
+    eleve.Nom = e.Nom;
+    LigneDIdent(*base.XiEleve(), eleve, e.Ident);
+  }
+  TypeMetaMatiere mathematiques{};
+  mathematiques.Libelle = u"Mathématiques";
+  const uint32_t metaMaths = LigneDIdent(*base.XiMetaMatiere(), mathematiques, 1001);
+  TypeMetaMatiere lettres{};
+  lettres.Libelle = u"Lettres";
+  const uint32_t metaLettres = LigneDIdent(*base.XiMetaMatiere(), lettres, 1002);
+  const struct {
+    uint32_t Ident;
+    const char16_t* Libelle;
+    uint32_t Meta;
+  } matieres[] = {{1001, u"Algèbre", metaMaths}, {1002, u"Géométrie", metaMaths}, {1003, u"Français", metaLettres}};
+  for (const auto& m : matieres) {
+    TypeMatiere matiere{};
+    matiere.Code = m.Libelle;
+    matiere.Libelle = m.Libelle;
+    matiere.NumeroMetaMatiere = m.Meta;
+    LigneDIdent(*base.XiMatiere(), matiere, m.Ident);
+  }
+}
+
+std::string LignesHistoriques(TBaseXi& ABase) {
+  auto& base = static_cast<TBaseXiTrv&>(ABase);
+  TXiHistorique& historiques = *base.XiHistorique();
+  std::string lignes;
+  for (uint32_t ident = 1; ident <= historiques.DernierIdent(); ++ident) {
+    const uint32_t numero = historiques.GetNumeroDIdent(ident);
+    if (numero == 0) continue;
+    TypeHistorique h;
+    historiques.LireArticle(numero, h);
+    lignes += (lignes.empty() ? "" : " ") + std::to_string(h.Ident) + (h.EstPere ? "*" : "") + ">" +
+              std::to_string(h.IdentHistoriquePere) + ":" + std::to_string(h.Annee) + ":" +
+              IdentReference(base.XiEleve(), base.XiEleveHistorique(), h.GenreEleveHistorique, h.NumeroEleve) + "," +
+              IdentReference(base.XiMetaMatiere(), nullptr, 0, h.NumeroMetaMatiere) + "," +
+              IdentReference(base.XiMatiere(), nullptr, 0, h.NumeroMatiere) + "," +
+              IdentReference(base.XiProfesseur(), base.XiProfesseurHistorique(), h.GenreProfesseurHistorique,
+                             h.NumeroProfesseur) +
+              "," +
+              IdentReference(base.XiClasse(), base.XiClasseHistorique(), h.GenreClasseHistorique, h.NumeroClasse) +
+              "," + IdentReference(base.XiNiveau(), nullptr, 0, h.NumeroNiveau) + ":" + std::to_string(h.Occurrence) +
+              ":" + std::to_string(h.MoyenneEleve) + "/" + std::to_string(h.MoyenneClasse);
+  }
+  return lignes;
 }
 
 }  // namespace BaseServeurSimule
@@ -346,6 +457,125 @@ class TServiceResponsableSimule final : public TServiceTableSimule, public IServ
   }
 };
 
+// The yearly history rows: every method of IServiceHistorique. A parent
+// row's deletion takes its children with it.
+class TServiceHistoriqueSimule final : public TServiceTableSimule, public IServiceHistorique {
+ public:
+  TServiceHistoriqueSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                           std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceHistorique") {}
+
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceHistorique, 8 | 16, Base()); }
+
+  void CreerSurModele(const TypeHistorique& AHistorique, uint32_t& ANumeroCree) override {
+    Debut("CreerSurModele", "");
+    // The table gives the new row its ident.
+    TypeHistorique historique = AHistorique;
+    ANumeroCree = Historiques().Creer(historique);
+    if (ANumeroCree == 0) LeverResultatArticleParDefaut(&Historiques());
+    Noter(&Historiques(), ANumeroCree, GMA_Creation);
+  }
+  void Modifier(uint32_t ANumeroHistorique, const TypeHistorique& AHistorique) override {
+    Debut("Modifier", Idents(&Historiques(), {ANumeroHistorique}));
+    // The stored ident stays.
+    Changer(ANumeroHistorique, [&](TypeHistorique& AHistoriqueStocke) {
+      const uint32_t ident = AHistoriqueStocke.Ident;
+      AHistoriqueStocke = AHistorique;
+      AHistoriqueStocke.Ident = ident;
+    });
+  }
+  void ModifierIdentPere(uint32_t ANumeroHistorique, uint32_t AIdentPere) override {
+    Debut("ModifierIdentPere", Idents(&Historiques(), {ANumeroHistorique}));
+    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.IdentHistoriquePere = AIdentPere; });
+  }
+  void ModifierNumeroClasse(uint32_t ANumeroHistorique, TypeGenreClasseHistorique AGenre, uint32_t ANumero) override {
+    Debut("ModifierNumeroClasse", Idents(&Historiques(), {ANumeroHistorique}));
+    Changer(ANumeroHistorique, [&](TypeHistorique& H) {
+      H.GenreClasseHistorique = AGenre;
+      H.NumeroClasse = ANumero;
+    });
+  }
+  void ModifierNumeroMetaMatiere(uint32_t ANumeroHistorique, uint32_t ANumeroMetaMatiere) override {
+    Debut("ModifierNumeroMetaMatiere", Idents(&Historiques(), {ANumeroHistorique}));
+    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.NumeroMetaMatiere = ANumeroMetaMatiere; });
+  }
+  void ModifierNumeroNiveau(uint32_t ANumeroHistorique, uint32_t ANumeroNiveau) override {
+    Debut("ModifierNumeroNiveau", Idents(&Historiques(), {ANumeroHistorique}));
+    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.NumeroNiveau = ANumeroNiveau; });
+  }
+  void ModifierNumeroEleve(uint32_t ANumeroHistorique, TypeGenreEleveHistorique AGenre, uint32_t ANumero) override {
+    Debut("ModifierNumeroEleve", Idents(&Historiques(), {ANumeroHistorique}));
+    Changer(ANumeroHistorique, [&](TypeHistorique& H) {
+      H.GenreEleveHistorique = AGenre;
+      H.NumeroEleve = ANumero;
+    });
+  }
+  void ModifierNumeroProfesseur(uint32_t ANumeroHistorique, TypeGenreProfesseurHistorique AGenre,
+                                uint32_t ANumero) override {
+    Debut("ModifierNumeroProfesseur", Idents(&Historiques(), {ANumeroHistorique}));
+    Changer(ANumeroHistorique, [&](TypeHistorique& H) {
+      H.GenreProfesseurHistorique = AGenre;
+      H.NumeroProfesseur = ANumero;
+    });
+  }
+  void ModifierMoyenneEleve(uint32_t ANumeroHistorique, uint16_t AMoyenneEleve) override {
+    Debut("ModifierMoyenneEleve", Idents(&Historiques(), {ANumeroHistorique}));
+    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.MoyenneEleve = AMoyenneEleve; });
+  }
+  void ModifierMoyenneClasse(uint32_t ANumeroHistorique, uint16_t AMoyenneClasse) override {
+    Debut("ModifierMoyenneClasse", Idents(&Historiques(), {ANumeroHistorique}));
+    Changer(ANumeroHistorique, [&](TypeHistorique& H) { H.MoyenneClasse = AMoyenneClasse; });
+  }
+  void Supprimer(uint32_t ANumeroHistorique) override {
+    Debut("Supprimer", Idents(&Historiques(), {ANumeroHistorique}));
+    SupprimerAvecDetails(ANumeroHistorique);
+  }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauHistoriques,
+                                   TypeOptionOperationTableau AOption) override {
+    Debut("SupprimerTableau", Idents(&Historiques(), ATableauHistoriques));
+    // The idents first: a parent's deletion may take a row of the array.
+    std::vector<uint32_t> idents;
+    for (uint32_t numero : ATableauHistoriques) idents.push_back(Historiques().GetIdentDeNumero(numero));
+    return SupprimerChacun(idents, AOption, [this](uint32_t AIdent) {
+      SupprimerAvecDetails(Historiques().GetNumeroDIdentAvecException(AIdent));
+    });
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceHistoriqueSimule, IServiceHistorique>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TXiHistorique& Historiques() const { return *BaseTrv().XiHistorique(); }
+  void Changer(uint32_t ANumero, const std::function<void(TypeHistorique&)>& AChangement) {
+    VerifierArticleModifiable(&Historiques(), ANumero);
+    TypeHistorique historique;
+    Historiques().LireArticle(ANumero, historique);
+    AChangement(historique);
+    if (!Historiques().Modifier(ANumero, historique)) LeverResultatArticleParDefaut(&Historiques());
+    Noter(&Historiques(), ANumero, GMA_Modification);
+  }
+  void SupprimerUn(uint32_t ANumero) {
+    VerifierArticleSupprimable(&Historiques(), ANumero);
+    Noter(&Historiques(), ANumero, GMA_Suppression);
+    if (!Historiques().Supprimer(ANumero)) LeverResultatArticleParDefaut(&Historiques());
+  }
+  void SupprimerAvecDetails(uint32_t ANumero) {
+    VerifierArticleSupprimable(&Historiques(), ANumero);
+    TypeHistorique historique;
+    Historiques().LireArticle(ANumero, historique);
+    if (historique.EstPere) {
+      TCardinalDynArray details;
+      Historiques().NumerosDetailsHistorique(ANumero, details);
+      for (int32_t i = 0; i < details.Length(); ++i)
+        if (details[i] != ANumero) SupprimerUn(details[i]);
+    }
+    SupprimerUn(ANumero);
+  }
+};
+
 }  // namespace
 
 TServicesServeurSimule::TServicesServeurSimule(
@@ -367,6 +597,8 @@ TServicesServeurSimule::TServicesServeurSimule(
   TServiceGestionProxies::Enregistrer(FListeBasesClientes.get());
   CreerService<TServiceJourFerieSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceResponsableSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  BaseServeurSimule::CreerLignesHistorique(*FBaseXi);
+  CreerService<TServiceHistoriqueSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {
@@ -402,8 +634,10 @@ bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AA
       FEtat->Ecrire("LIGNES JOURFERIE " + BaseServeurSimule::LignesJoursFeries(*FBaseXi));
     } else if (AArguments.size() == 2 && AArguments[1] == "RESPONSABLE") {
       FEtat->Ecrire("LIGNES RESPONSABLE " + BaseServeurSimule::LignesResponsables(*FBaseXi));
+    } else if (AArguments.size() == 2 && AArguments[1] == "HISTORIQUE") {
+      FEtat->Ecrire("LIGNES HISTORIQUE " + BaseServeurSimule::LignesHistoriques(*FBaseXi));
     } else {
-      AReponse = "ERREUR lignes <JOURFERIE|RESPONSABLE>";
+      AReponse = "ERREUR lignes <JOURFERIE|RESPONSABLE|HISTORIQUE>";
       return true;
     }
     AReponse = "OK";

@@ -65,6 +65,19 @@ void PreparerStockage(TNetBase& ANetBase);
 // order, separated by blanks.
 std::string LignesJoursFeries(TBaseXi& ABase);
 std::string LignesResponsables(TBaseXi& ABase);
+// What the yearly history rows refer to, the same on both sides: the
+// levels of idents 1001 "Sixième" and 1002 "Cinquième", the classes 1001
+// "6A" and 1002 "6B" (level 1001) and 1003 "5A" (level 1002), the teachers
+// 1001 "Durand" and 1002 "Martin", the pupils 1001 "Alice" and 1002
+// "Bruno", the subject groups 1001 "Mathématiques" and 1002 "Lettres", the
+// subjects 1001 "Algèbre" and 1002 "Géométrie" (group 1001) and 1003
+// "Français" (group 1002).
+void CreerLignesHistorique(TBaseXi& ABase);
+// Each history row in ident order, its references as idents ("h<ident>" for
+// an archived pupil, teacher or class), separated by blanks:
+// "<ident>[*]><ident du père>:<année>:<élève>,<groupe>,<matière>,<professeur>,<classe>,<niveau>:<occurrence>:<moyenne élève>/<moyenne classe>"
+// ("*" marks a parent row; the averages as mark words).
+std::string LignesHistoriques(TBaseXi& ABase);
 }  // namespace BaseServeurSimule
 
 // The services of the simulated server. Its own list (that of its
@@ -72,7 +85,10 @@ std::string LignesResponsables(TBaseXi& ABase);
 // for client bases offers, to the kinds of client 8 and 16, the proxies
 // service and two table services over its base: the holidays
 // (IServiceJourFerie: Creer, ModifierLibelle, Supprimer, SupprimerTableau)
-// and the guardians (IServiceResponsable: Supprimer, SupprimerTableau).
+// and the guardians (IServiceResponsable: Supprimer, SupprimerTableau);
+// and the yearly history rows (IServiceHistorique, every method; a parent
+// row's deletion takes its children), over the rows CreerLignesHistorique
+// makes.
 //
 // Rows travel by ident. Each call runs inside the transaction that the
 // list's annex-data manager opens: a call made in simulation by the client
@@ -107,7 +123,7 @@ class TServicesServeurSimule {
 
   // The script's commands of the services, true when ACommande is one:
   //   refuser <1|0>               refuse every call, or no longer
-  //   lignes <JOURFERIE|RESPONSABLE>  writes "LIGNES <table> <lignes>"
+  //   lignes <JOURFERIE|RESPONSABLE|HISTORIQUE>  writes "LIGNES <table> <lignes>"
   bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse);
 
   struct TEtat;

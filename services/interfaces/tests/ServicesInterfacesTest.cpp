@@ -20,6 +20,7 @@
 #include "services/interfaces/ServiceTrv_DocumentJoint.h"
 #include "services/interfaces/ServiceTrv_Entreprise.h"
 #include "services/interfaces/ServiceTrv_Evaluation.h"
+#include "services/interfaces/ServiceTrv_Historique.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
 #include "services/interfaces/ServiceTrv_InternetEvenement.h"
 #include "services/interfaces/ServiceTrv_InternetInfosDiverses.h"
@@ -79,6 +80,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceEntreprise", DescriptionServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}", 0},
       {"IServiceEvaluation", DescriptionServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}", 1},
       {"IServiceGestionLiveEdu", DescriptionServiceGestionLiveEdu, "{EF0E367C-619D-4227-8F36-A85FE6AC35A5}", 1},
+      {"IServiceHistorique", DescriptionServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}", 12},
       {"IServiceInformationBase", DescriptionServiceInformationBase, "{51D72BD2-ACA3-4A1D-9FBD-B98A734D3026}", 3},
       {"IServiceInternetEvenement", DescriptionServiceInternetEvenement, "{8C7BF32A-4741-404B-B087-4B1D3C563732}", 1},
       {"IServiceInternetInfosDiverses", DescriptionServiceInternetInfosDiverses,
