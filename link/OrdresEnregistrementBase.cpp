@@ -64,9 +64,17 @@ Chaine RepertoireTemp() {
   return RepertoireTemporaireSysteme();
 }
 
+// The main server's copy is asked first, then this side's is written. The
+// answers are not looked at: a failure on the main server's side (its
+// exception comes back in place of the answer) must not keep this side
+// from writing its own copy.
 void EnvoyerEtTraiterLocalement(TCommandeEnregistrerBaseClientEtServeur& ACommande) {
   IPtr<IResultat> ignore;
-  ACommande.Envoyer(nullptr, 128, ignore);
+  try {
+    ACommande.Envoyer(nullptr, 128, ignore);
+  } catch (const Exception&) {
+    // Ignored on purpose, as the answer is (see above).
+  }
   ACommande.Envoyer(TComportementLocal::Classe(), 0, ignore);
 }
 
