@@ -143,6 +143,7 @@ void TOrdreDemanderEnregistrementBaseClientEtServeur::EnregistrerRelecture(IInte
     Stockage::ChangerBaseCourante(rang);
     courantChange = true;
     TNetBase* copie = liste->GetNetBase(rang);
+    if (copie == nullptr) throw Exception(Format(LoadResString(rsLienRangBaseFichierExterneInconnu), {rang}));
     copie->SetNomBase(nomBase, true);
     IPtr<IResultat> erreur;
     copie->LireDepuisFluxAgglomere(&formatter, nullptr, erreur);
