@@ -283,9 +283,23 @@ TEST_F(OrdresEnregistrementBaseServeurSimule, ClientConnecteChoisiParmiLesDeux) 
   EXPECT_EQ(ClientBaseUtilisateur::GetClient(), nullptr);
 }
 
+// The copies of both sides, asked by the server, before and after a change
+// it pushes: equal table by table after it, the change included; the
+// program's copies before and after differ.
 TEST_F(OrdresEnregistrementBaseServeurSimule, CopiesDesDeuxCotesEgalesChangementCompris) {
   Connecter();
   NetUser::SetClientDonnees(FClient.get());
+  const auto copies = [&](const Chaine& ADossier, Chaine& AClient, Chaine& AServeur) {
+    AClient = ADossier + u"Base_" + DepuisUtf8(Hote) + u"_1_MEMOIRE.SAV";
+    AServeur = ADossier + u"Serveur_" + DepuisUtf8(Hote) + u"_MEMOIRE.SAV";
+    ASSERT_EQ(FServeur.Commande("enregistrer " + CheminNatif(ADossier)), "OK");
+    ASSERT_TRUE(TraiterMessagesJusqua([&] { return TFile::Exists(AClient) && TFile::Exists(AServeur); }, 20s));
+    EXPECT_NE(FServeur.AttendreLigne("RECU tcp 1"), "");
+  };
+  TDossierEssai avant;
+  Chaine clientAvant, serveurAvant;
+  copies(avant.Chemin(), clientAvant, serveurAvant);
+
   ASSERT_EQ(FServeur.Commande("pousser matiere 2 Lettres"), "OK");
   const std::string pousse = FServeur.AttendreLigne("POUSSE");
   EXPECT_EQ(pousse.rfind("POUSSE MA:", 0), 0u) << pousse;
@@ -299,13 +313,14 @@ TEST_F(OrdresEnregistrementBaseServeurSimule, CopiesDesDeuxCotesEgalesChangement
       },
       20s));
 
-  ASSERT_EQ(FServeur.Commande("enregistrer " + CheminNatif(FDossier.Chemin())), "OK");
-  const Chaine client = FDossier.Chemin() + u"Base_" + DepuisUtf8(Hote) + u"_1_MEMOIRE.SAV";
-  const Chaine serveur = FDossier.Chemin() + u"Serveur_" + DepuisUtf8(Hote) + u"_MEMOIRE.SAV";
-  ASSERT_TRUE(TraiterMessagesJusqua([&] { return TFile::Exists(client) && TFile::Exists(serveur); }, 20s));
-  EXPECT_NE(FServeur.AttendreLigne("RECU tcp 1"), "");
+  Chaine client, serveur;
+  copies(FDossier.Chemin(), client, serveur);
   ASSERT_EQ(FServeur.Commande("comparer " + CheminNatif(client) + " " + CheminNatif(serveur)), "OK");
-  EXPECT_EQ(FServeur.AttendreLigne("COMPARAISON").substr(0, 19), "COMPARAISON egales ");
+  EXPECT_EQ(FServeur.AttendreLigne("COMPARAISON").rfind("COMPARAISON egales ", 0), 0u);
+  ASSERT_EQ(FServeur.Commande("comparer " + CheminNatif(clientAvant) + " " + CheminNatif(client)), "OK");
+  EXPECT_EQ(FServeur.AttendreLigne("DIFFERENCE").rfind("DIFFERENCE ", 0), 0u);
+  EXPECT_EQ(FServeur.AttendreLigne("COMPARAISON").rfind("COMPARAISON differentes ", 0), 0u);
+  EXPECT_EQ(FServeur.Commande("comparer " + CheminNatif(client) + " /nulle/part.SAV").rfind("ERREUR ", 0), 0u);
 }
 
 }  // namespace OrdresEnregistrementBaseTest
