@@ -257,6 +257,8 @@ class OrdresEnregistrementBaseServeurSimule : public OrdresEnregistrementBase {
     ASSERT_EQ(FServeur.AttendreLigne("CONNEXION tcp"), "CONNEXION tcp 1");
     ASSERT_EQ(FServeur.Commande("identifier"), "OK");
     ASSERT_TRUE(TraiterMessagesJusqua([&] { return tcp->IdentConnexion == 1; }, 20s));
+    // As after the login: the main server's orders are taken.
+    tcp->SetLiaisonAuthentifiee(true);
   }
 
   THorlogeMinuteriesSimulee FHorloge;

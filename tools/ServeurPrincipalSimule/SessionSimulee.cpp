@@ -63,8 +63,7 @@ bool Blocs(const std::vector<uint8_t>& AOctets, std::vector<std::vector<uint8_t>
   return true;
 }
 
-// The bytes of each table (and of the base's parameters) of a saved copy,
-// by name.
+// The bytes of each table of a saved copy, by name.
 bool Tables(const std::string& ACopie, std::map<std::string, std::vector<uint8_t>>& ATables, std::string& AErreur) {
   std::ifstream fichier(ACopie, std::ios::binary);
   if (!fichier) {
@@ -92,7 +91,9 @@ bool Tables(const std::string& ACopie, std::map<std::string, std::vector<uint8_t
     }
     for (int32_t i = 0; i < squelette->GetNombreElements(); ++i) {
       const TElementSquelette& element = squelette->GetElement(i);
-      if (element.FGenre != GES_ParametresBase && element.FGenre != GES_NetDonnee) continue;
+      // The tables only: the base's parameters hold its name, which each
+      // side gives its copy.
+      if (element.FGenre != GES_NetDonnee) continue;
       if (element.FDebut < 0 || element.FTaille < 0 ||
           static_cast<uint64_t>(element.FDebut) + static_cast<uint64_t>(element.FTaille) > bloc.size()) {
         AErreur = "copie tronquée : " + ACopie;

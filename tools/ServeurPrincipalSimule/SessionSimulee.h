@@ -18,6 +18,8 @@
 //                                    (TOrdreDemanderEnregistrementBaseClientEtServeur)
 //                                    awaiting its reply
 //   comparer <copie 1> <copie 2>     compares two saved copies table by table
+//                                    (the stored tables; not the base's
+//                                    parameters, which hold its name)
 // Its lines:
 //   POUSSE MA:<table>:<genre>:<ident>        a change went to the clients
 //   DIFFERENCE <table> <taille 1> <taille 2> a table whose copies differ
