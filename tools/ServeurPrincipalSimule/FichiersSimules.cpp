@@ -55,6 +55,9 @@ class TNetBaseFichiersSimulee : public TNetBaseClientServeurVLM, public IFournis
     if (numero == 0) return CRFEX_ArticleInexistant;
     TypeFichierExterne fichier{};
     table->LireArticle(numero, fichier);
+    // Opened for the session's commands alone, without --fichiers: no file
+    // to serve.
+    if (FRacine.empty()) return CRFEX_FichierInexistant;
     const Chaine sousDossier = SousDossier(fichier.Genre);
     Chaine chemin;
     // The relative path is the base's: it never leads out of the kind's folder.

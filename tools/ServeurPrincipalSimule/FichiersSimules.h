@@ -27,8 +27,8 @@ class TFichiersExternesSimules {
   TFichiersExternesSimules(const TFichiersExternesSimules&) = delete;
   TFichiersExternesSimules& operator=(const TFichiersExternesSimules&) = delete;
 
-  // Opens ABase at rank 0 and serves its files from ARacine; false with the
-  // reason.
+  // Opens ABase at rank 0 and serves its files from ARacine (none when
+  // ARacine is empty); false with the reason.
   bool Charger(const std::string& ABase, const std::string& ARacine, std::string& AErreur);
 
  private:

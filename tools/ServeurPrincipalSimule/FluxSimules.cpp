@@ -60,6 +60,11 @@ std::string EmpreinteMD5(const std::vector<uint8_t>& AOctets) {
 
 }  // namespace
 
+std::unique_ptr<TSqueletteNetFichier> SqueletteBaseSimulee(const std::vector<uint8_t>& AOctets) {
+  TBaseLue base(AOctets);
+  return std::move(base.Squelette);
+}
+
 MK_DEFINIR_CLASSE(TGestionnaireTransfertFluxSimule, TObjetInterfacable, nullptr)
 
 TGestionnaireTransfertFluxSimule::TGestionnaireTransfertFluxSimule(std::function<void(const std::string&)> ASortie)

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/ObjetInterfacable.h"
@@ -49,6 +50,8 @@ class TGestionnaireTransfertFluxSimule : public TObjetInterfacable, public IGest
   bool ChargerParametres(const std::string& AChemin, std::string& AErreur);
   // The identifier in the base file's header; empty when none.
   const Chaine& IdentifiantBase() const { return FIdentifiantBase; }
+  // The base file served from now on (its name and identifier kept).
+  void RemplacerBase(std::vector<uint8_t> AOctets) { FBase = std::move(AOctets); }
 
   // "flux ..."; answers "OK" or "ERREUR <text>".
   std::string Executer(const std::vector<std::string>& AArguments);
@@ -87,3 +90,7 @@ class TGestionnaireTransfertFluxSimule : public TObjetInterfacable, public IGest
   std::map<uint32_t, TTransfert> FTransferts;
   uint32_t FProchainIdent = 1;
 };
+
+// The skeleton of a base file's bytes; nil when the product's readers do not
+// recognise them.
+std::unique_ptr<TSqueletteNetFichier> SqueletteBaseSimulee(const std::vector<uint8_t>& AOctets);

@@ -17,6 +17,7 @@
 #include "link/InvocationService.h"
 #include "link/OrdreTelechargementFichierExterne.h"
 #include "link/OrdreDeclencherException.h"
+#include "link/OrdresEnregistrementBase.h"
 #include "link/ResultatsServices.h"
 #include "link/TransfertFlux.h"
 #include "platform/BoucleMessages.h"
@@ -28,6 +29,7 @@
 #include "tools/ServeurPrincipalSimule/MessagesSimules.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
+#include "tools/ServeurPrincipalSimule/SessionSimulee.h"
 #include "tools/ServeurPrincipalSimule/UtilisateursSimules.h"
 
 namespace {
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
   DeclarerResultatsServices();
   DeclarerOrdreDeclencherException();
   DeclarerOrdresSimules();
+  DeclarerOrdresEnregistrementBase();
   DeclarerInvocationServices();
   DeclarerServicesInterfaces();
   // The base behind its table services: its results, change commands and
@@ -115,6 +118,12 @@ int main(int argc, char** argv) {
     }
     return serveur.Executer(ALigne);
   };
+  // The session it plays on its base (SessionSimulee.h).
+  TSessionSimulee session(serveur, *flux, fichiersExternes, base);
+  serveur.CommandesSupplementaires.push_back(
+      [&session](const std::vector<std::string>& AArguments, std::string& AReponse) {
+        return session.ExecuterCommande(AArguments, AReponse);
+      });
   // The messages to read of its interlocutors 1 and 8 (MessagesSimules.h).
   TMessagesSimules messages(serveur);
   std::unique_ptr<TUtilisateursSimules> utilisateurs;

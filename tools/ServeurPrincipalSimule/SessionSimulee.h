@@ -1,0 +1,63 @@
+#pragma once
+// The session the simulated main server plays on the base it serves
+// (--base): the base is opened in memory at rank 0 of its list of open bases
+// at the first command that needs it, so that the program's base-save order
+// finds it there and the server's changes apply to it.
+//
+// Its commands (answers "OK" or "ERREUR <text>"):
+//   pousser matiere <ident> <libellé>  changes the subject's label in its base
+//                                    and pushes the change (one article
+//                                    command "MA" in a TNotificationsReseau)
+//                                    to interlocutor 1 of every connection
+//   finmodeexclusif [<genre> <action> <demandeur>]
+//                                    serves its base as it now is, then ends
+//                                    the exclusive mode with validation
+//                                    (CM_MODE_EXCLUSIF_MODIFIE; needs
+//                                    --mot-de-passe-spr)
+//   enregistrer <dossier> [relecture]  sends the base-save order
+//                                    (TOrdreDemanderEnregistrementBaseClientEtServeur)
+//                                    awaiting its reply
+//   comparer <copie 1> <copie 2>     compares two saved copies table by table
+//                                    (the stored tables; not the base's
+//                                    parameters, which hold its name)
+// Its lines:
+//   POUSSE MA:<table>:<genre>:<ident>        a change went to the clients
+//   DIFFERENCE <table> <taille 1> <taille 2> a table whose copies differ
+//   ABSENTE <table> <1|2>                     a table one copy lacks
+//   COMPARAISON <egales|differentes> tables=<n> differences=<d>
+// Main thread only.
+#include <functional>
+#include <string>
+#include <vector>
+
+class TServeurPrincipalSimule;
+class TGestionnaireTransfertFluxSimule;
+class TFichiersExternesSimules;
+
+class TSessionSimulee {
+ public:
+  // ABase: the --base file (empty: none); the flux manager and the external
+  // files are the server's (the latter opens the base at rank 0).
+  TSessionSimulee(TServeurPrincipalSimule& AServeur, TGestionnaireTransfertFluxSimule& AFlux,
+                  TFichiersExternesSimules& AFichiers, std::string ABase);
+
+  // One of the commands above: true when taken, with the answer.
+  bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse);
+
+  // Two saved copies compared table by table; false (with the reason in
+  // AErreur) when one cannot be read. The lines go to ASortie.
+  static bool Comparer(const std::string& ACopie1, const std::string& ACopie2,
+                       const std::function<void(const std::string&)>& ASortie, bool& AEgales, std::string& AErreur);
+
+ private:
+  // The served base at rank 0, opened when it is not; false with the reason.
+  bool BaseOuverte(std::string& AErreur);
+  std::string Pousser(const std::vector<std::string>& AArguments);
+  std::string FinModeExclusif(const std::vector<std::string>& AArguments);
+  std::string Enregistrer(const std::vector<std::string>& AArguments);
+
+  TServeurPrincipalSimule& FServeur;
+  TGestionnaireTransfertFluxSimule& FFlux;
+  TFichiersExternesSimules& FFichiers;
+  std::string FBase;
+};
