@@ -163,8 +163,8 @@ void MoyennesGeneralesDEleveSurServices(uint32_t AEleve, const TypeEnsembleCardi
 }
 
 // The pupil's subject services over the selection's dates that the selection
-// retains and that ACritere keeps (with the service current).
-void ServicesRetenusDEleve(uint32_t AEleve, const std::function<bool(const TypeService&)>& ACritere,
+// retains and that ACritere keeps (given its number and record).
+void ServicesRetenusDEleve(uint32_t AEleve, const std::function<bool(uint32_t, const TypeService&)>& ACritere,
                            TypeEnsembleCardinal& AServices) {
   TBaseXiTrv* base = BaseGenerales();
   const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
@@ -172,14 +172,12 @@ void ServicesRetenusDEleve(uint32_t AEleve, const std::function<bool(const TypeS
   TypeEnsembleCardinal tous;
   base->RequetesServiceNotation()->ServicesDEleve(AEleve, false, record.DateDebutNotation, record.DateFinNotation,
                                                   tous);
-  TGardeCurseur garde(base->XiService());
   AServices.Vider();
   for (int32_t i = 0; i < tous.Count(); ++i) {
     const uint32_t numero = tous.Element(i);
     const TypeService* service = RecordSiExiste(*base->XiService(), numero);
     if (service == nullptr || service->GenreService != GS_Matiere) continue;
-    base->XiService()->GestionCourant()->Acceder(numero);
-    if (!ACritere(*service)) continue;
+    if (!ACritere(numero, *service)) continue;
     if (record.ChoixNotation != TypeChoixNotation::TousLesDevoirs &&
         record.ChoixNotation != TypeChoixNotation::AnneeComplete &&
         !base->RequetesServiceNotation()->EstServiceSelectionne(numero, selection))
@@ -193,7 +191,7 @@ void ServicesRetenusDEleve(uint32_t AEleve, const std::function<bool(const TypeS
 void ServicesGenerauxDEleve(uint32_t AEleve, uint32_t AClasse, TypeEnsembleCardinal& AServices) {
   ServicesRetenusDEleve(
       AEleve,
-      [&](const TypeService& AService) {
+      [&](uint32_t, const TypeService& AService) {
         return AService.IdentServiceRattachement == 0 && (AClasse == 0 || AService.NumeroClasse == AClasse);
       },
       AServices);
@@ -229,12 +227,16 @@ void MoyennesGeneralesDEleveDeMetaMatieres(uint32_t AEleve, const TypeEnsembleCa
   TBaseXiTrv* base = BaseGenerales();
   if (base == nullptr || !base->XiEleve()->ArticleExiste(AEleve)) return;
   TypeEnsembleCardinal services;
-  ServicesRetenusDEleve(
-      AEleve,
-      [&](const TypeService&) {
-        return ServiceCourantDeMetaMatieres(AMetaMatieres, AProfesseur, AParRelationsDeLEleve ? AEleve : 0);
-      },
-      services);
+  {
+    TGardeCurseur garde(base->XiService());
+    ServicesRetenusDEleve(
+        AEleve,
+        [&](uint32_t AService, const TypeService&) {
+        base->XiService()->GestionCourant()->Acceder(AService);
+          return ServiceCourantDeMetaMatieres(AMetaMatieres, AProfesseur, AParRelationsDeLEleve ? AEleve : 0);
+        },
+        services);
+  }
   MoyennesGeneralesDEleveSurServices(AEleve, services, AProfesseur, AClasse, ABrute, ANette);
 }
 
