@@ -2,12 +2,19 @@
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/RessourcesDomaine.h"
 #include "domain/ServiceTrv_Devoir.h"
+#include "domain/ServiceTrv_SousMatiere.h"
 #include "domain/VlmJournalChargement.h"
 #include "domain/VlmPeriodeNotation.h"
+#include "domain/VlmSituation.h"
 #include "queries/Requetes_Eleve.h"
+#include "queries/Requetes_ServiceNotation.h"
+#include "storage/ServiceTrv_RelationDevoirService.h"
+#include "storage/ServiceTrv_Service.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
@@ -277,6 +284,87 @@ int32_t ReparerRelationsDevoirService() {
   }
   suppressions.Journaliser();
   return supprimes;
+}
+
+bool& ConversionProgrammeEnCours() {
+  static bool conversion = false;
+  return conversion;
+}
+
+bool RattacherDevoirASousService(TBaseXiTrv* ABase, uint32_t ALien) {
+  if (ABase == nullptr) return false;
+  TXiService& services = *ABase->XiService();
+  TXiRelationDevoirService& liens = *ABase->XiRelationDevoirService();
+  TypeRelationDevoirService lien;
+  TypeService service;
+  if (!liens.TryLireArticle(ALien, lien) || !services.TryLireArticle(lien.NumeroService, service)) return false;
+  const TypeListeCardinal sousServices = services.NumerosSousServicesEtFils(lien.NumeroService);
+  for (int32_t i = 0; i < sousServices.Count(); ++i) {
+    const TypeService* sous = RecordSiExiste(services, sousServices.Element(i));
+    if (sous != nullptr && sous->GenreService == GS_SousMatiere &&
+        liens.NumeroRelation(lien.NumeroDevoir, sousServices.Element(i)) != 0)
+      return true;
+  }
+  TListeProxiesServicesInvocables* liste = ABase->Services();
+  const Chaine nom = u"ServiceTrv_SousMatiere.RattacherDevoirASousService";
+  uint32_t sousMatiere = 0;
+  uint32_t sousService = 0;
+  uint32_t cree = 0;
+  return AppelService::Appeler(liste, ServiceSousMatiere, nom,
+                               [&](IServiceSousMatiere& S) { S.CreerDeMatiere(service.NumeroMatiere, sousMatiere); }) &&
+         AppelService::Appeler(liste, ServiceTrv_Service::ServiceService, nom,
+                               [&](IServiceService& S) {
+                                 S.CreerSousService(lien.NumeroService, sousMatiere, cNoteCoefficientNeutre, true, true,
+                                                    service.NumeroProfesseur, sousService);
+                               }) &&
+         AppelService::Appeler(liste, ServiceTrv_RelationDevoirService::ServiceRelationDevoirService, nom,
+                               [&](IServiceRelationDevoirService& S) {
+                                 S.AffecterDevoirAuService(lien.NumeroDevoir, sousService,
+                                                           lien.NumeroPeriodeNotationPrincipale,
+                                                           lien.NumeroPeriodeNotationSecondaire, cree);
+                               });
+}
+
+void RattacherDevoirsAuxSousServices() {
+  TBaseXiTrv* base = BaseDevoirsDuService();
+  if (base == nullptr) return;
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  TXiService& services = *base->XiService();
+  VlmPeriodeNotation::TGardeSelection garde;
+  TSuppressionsApresChargement suppressions(&liens, rsDomaineJournalLienDevoirService);
+  const uint32_t dernier = liens.PlusGrandNumero();
+  for (uint32_t n = 1; n <= dernier; ++n) {
+    TypeRelationDevoirService lien;
+    if (!liens.TryLireArticle(n, lien)) continue;
+    const TypeService* service = RecordSiExiste(services, lien.NumeroService);
+    if (service == nullptr || service->GenreService != GS_Matiere) continue;
+    // The link's principal period over the school year.
+    TypeSelectionNotation& selection = VlmPeriodeNotation::Selection();
+    selection.NumeroPeriodeSelection = lien.NumeroPeriodeNotationPrincipale;
+    VlmPeriodeNotation::RemplirDepuisPeriode(lien.NumeroPeriodeNotationPrincipale, selection.PeriodeNotationCalcul);
+    TypePeriodeNotationCalcul annee;
+    VlmPeriodeNotation::RemplirDepuisPeriode(0, annee);
+    selection.PeriodeNotationCalcul.DateDebutNotation = annee.DateDebutNotation;
+    selection.PeriodeNotationCalcul.DateFinNotation = annee.DateFinNotation;
+    const TypeSelectionPeriodeNotation pourRequetes =
+        VlmPeriodeNotation::SelectionPourRequetes(selection.PeriodeNotationCalcul);
+    if (base->RequetesServiceNotation()->NombreSousServicesSelectionnes(lien.NumeroService, pourRequetes) == 0)
+      continue;
+    if (!RattacherDevoirASousService(base, n)) continue;
+    suppressions.Ajouter(n, LoadResString(rsDomaineRaisonLienRattacheSousService));
+    ServiceTrv_RelationDevoirService::DetruireLien(n);
+  }
+  suppressions.Journaliser();
+}
+
+void ConvertirDevoirsApresImport() {
+  ReparerRelationsDevoirService();
+  if (ConversionProgrammeEnCours()) RattacherDevoirsAuxSousServices();
+}
+
+void ConvertirDevoirsApresChargement() {
+  ReparerRelationsDevoirService();
+  if (VlmSituation::BaseCouranteEnConversion()) RattacherDevoirsAuxSousServices();
 }
 
 }  // namespace ServiceTrv_SousMatiere

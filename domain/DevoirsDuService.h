@@ -12,6 +12,8 @@
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 
+class TBaseXiTrv;
+
 namespace ServiceTrv_SousMatiere {
 
 // Visits the tests of the current service, each made current in the tests'
@@ -52,5 +54,25 @@ bool ParcourirRelationsDevoirService(const TypeFonctionParcours& AVisiteur);
 // the link's service); each deletion is journaled with the link's ident.
 // The number of links deleted.
 int32_t ReparerRelationsDevoirService();
+
+// The program-wide conversion flag: set while a base's data are converted
+// (a grade book imported from an older version); read by the conversions.
+bool& ConversionProgrammeEnCours();
+// For the link ALien of test D and service S of ABase: True when a
+// sub-subject service (or child) of S is already linked to D; otherwise a
+// sub-subject of S's subject, a sub-subject service of S on it (coefficient
+// 1.00, S's teacher) and a link of D to it with the link's periods are
+// created through ABase's services: True, or False when a call raised.
+bool RattacherDevoirASousService(TBaseXiTrv* ABase, uint32_t ALien);
+// Every link to a subject service that has sub-subject services for the
+// link's principal period is moved onto a sub-subject service (the link to
+// the subject service is deleted and journaled). The selection is left as
+// it was found.
+void RattacherDevoirsAuxSousServices();
+// The repair of the links, then, while the program converts (or, after a
+// load, while the base's data are being converted), the move of the links
+// onto sub-subject services.
+void ConvertirDevoirsApresImport();
+void ConvertirDevoirsApresChargement();
 
 }  // namespace ServiceTrv_SousMatiere

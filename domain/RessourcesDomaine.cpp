@@ -59,3 +59,7 @@ const TResourceString rsDomaineRaisonLienSansDevoir{"domaine.RaisonLienSansDevoi
 const TResourceString rsDomaineRaisonLienSansService{"domaine.RaisonLienSansService", u"son service n'existe pas"};
 const TResourceString rsDomaineRaisonLienElevesHorsService{"domaine.RaisonLienElevesHorsService",
                                                            u"des élèves du devoir ne suivent pas le service"};
+const TResourceString rsDomaineBulletinAncienAFPS{"domaine.BulletinAncienAFPS",
+                                                  u"Titulaire de l'Attestation de Formation aux Premiers Secours"};
+const TResourceString rsDomaineRaisonLienRattacheSousService{"domaine.RaisonLienRattacheSousService",
+                                                             u"le devoir est rattaché à un sous-service"};

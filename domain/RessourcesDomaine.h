@@ -53,3 +53,5 @@ extern const TResourceString rsDomaineRaisonDevoirSansService;
 extern const TResourceString rsDomaineRaisonLienSansDevoir;
 extern const TResourceString rsDomaineRaisonLienSansService;
 extern const TResourceString rsDomaineRaisonLienElevesHorsService;
+extern const TResourceString rsDomaineBulletinAncienAFPS;
+extern const TResourceString rsDomaineRaisonLienRattacheSousService;

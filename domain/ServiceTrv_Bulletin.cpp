@@ -2,12 +2,17 @@
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
+#include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
+#include "domain/RessourcesDomaine.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "domain/VlmPeriodeNotation.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "queries/Requetes_Eleve.h"
+#include "storage/ServiceTrv_Bulletin.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"
+#include "tables/teaching/RessourcesTablesEnseignement.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 
@@ -70,6 +75,27 @@ bool OrientationVisible(TypeGenreOrientation AGenre) {
   if (indice >= bulletin.OrientationVisible.size() || !bulletin.OrientationVisible[indice]) return false;
   return base->XiPeriodeNotation()->EstPeriodeDeGenreOrientation(VlmPeriodeNotation::Selection().NumeroPeriodeSelection,
                                                                  AGenre);
+}
+
+bool ModifierBulletin(uint32_t ANumeroBulletin, TypeBulletin& ABulletin) {
+  return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceBulletin,
+                               u"ServiceTrv_Bulletin.ModifierBulletin",
+                               [&](IServiceBulletin& S) { S.Modifier(ANumeroBulletin, ABulletin); });
+}
+
+void ConvertirIntitulesAFPS(const TypeVersion& AVersion) {
+  if (!Type_ProduitMorvaneKelsa::VersionInferieure(AVersion, Type_ProduitMorvaneKelsa::CreerVersion({10, 0, 0, 8})))
+    return;
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || base->XiBulletin() == nullptr) return;
+  TXiBulletin& bulletins = *base->XiBulletin();
+  const Chaine ancien = LoadResString(rsDomaineBulletinAncienAFPS);
+  for (uint32_t n = 1; n <= bulletins.PlusGrandNumero(); ++n) {
+    TypeBulletin bulletin;
+    if (!bulletins.TryLireArticle(n, bulletin) || bulletin.AFPS.IntituleBulletin != ancien) continue;
+    bulletin.AFPS.IntituleBulletin = LoadResString(rsBulletinAFPS);
+    ModifierBulletin(n, bulletin);
+  }
 }
 
 }  // namespace ServiceTrv_Bulletin

@@ -11,7 +11,9 @@
 #include "tables/reference/Type_Note.h"
 #include "tables/teaching/Type_GenreOrientation.h"
 
+struct TypeBulletin;
 struct TypePeriodeNotationCalcul;
+struct TypeVersion;
 
 namespace ServiceTrv_Bulletin {
 
@@ -30,5 +32,13 @@ void AjouterBulletinsDuGroupeCourant(TypeEnsembleCardinal& ABulletins, const Typ
 // The current report card shows that kind of orientation and the selected
 // period is one of its phases.
 bool OrientationVisible(TypeGenreOrientation AGenre);
+
+// Replaces the report card's record through the report cards' service on
+// the current base: True, or False when the call raised.
+bool ModifierBulletin(uint32_t ANumeroBulletin, TypeBulletin& ABulletin);
+// For a base stored before 10.0.0.8: the report cards whose first-aid
+// certificate still carries the former built-in title get the current one;
+// a title a user changed is left alone.
+void ConvertirIntitulesAFPS(const TypeVersion& AVersion);
 
 }  // namespace ServiceTrv_Bulletin

@@ -58,6 +58,12 @@ bool SupprimerDevoir(uint32_t ANumeroDevoir) {
 }
 bool SupprimerDevoirCourant() { return SupprimerDevoir(DevoirCourantAppel()); }
 
+bool SupprimerDevoirs(TOpenArray<uint32_t> ATableau) {
+  return AppelService::AppelerTableau(
+      AppelService::ListeServicesCourante(), ServiceDevoir, u"ServiceTrv_Devoir.SupprimerDevoirs", ATableau,
+      [&](IServiceDevoir& S) { return S.SupprimerTableau(ATableau, OOT_ContinuerSiErreur); });
+}
+
 }  // namespace ServiceTrv_Devoir
 
 namespace ServiceTrv_RelationDevoirService {

@@ -22,6 +22,9 @@ bool ModifierModificationClient(uint32_t ANumeroDevoir, bool AValeur);
 bool ModifierModificationClientCourant(bool AValeur);
 bool SupprimerDevoir(uint32_t ANumeroDevoir);
 bool SupprimerDevoirCourant();
+// Deletes the array's assignments, going on after a failure; no call for an
+// empty array. True unless the call raised or its result reports an error.
+bool SupprimerDevoirs(TOpenArray<uint32_t> ATableau);
 
 }  // namespace ServiceTrv_Devoir
 

@@ -8,9 +8,11 @@
 #include "domain/OutilsCurseur.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "domain/VlmSituation.h"
+#include "queries/Requetes_Groupe.h"
 #include "storage/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
@@ -196,6 +198,33 @@ bool PeriodeNonRestreinteAuNiveauDeClasse(uint32_t ANumeroPeriode, uint32_t ANum
   if (base == nullptr || base->XiPeriodeNotation()->EstPeriodePredefinie(ANumeroPeriode)) return false;
   const uint32_t niveau = base->XiClasse()->GetNumeroNiveau(ANumeroClasse);
   return base->XiRelationNiveauPeriodeNotation()->NumeroRelation(ANumeroPeriode, niveau) == 0;
+}
+
+uint32_t PeriodeDuGroupeParRang(uint32_t ANumeroPeriode, int32_t ARang) {
+  TBaseXiTrv* base = BaseClasses();
+  if (base == nullptr || ANumeroPeriode == 0 || !base->XiPeriodeNotation()->ArticleExiste(ANumeroPeriode) ||
+      base->XiPeriodeNotation()->EstPeriodePredefinie(ANumeroPeriode))
+    return 0;
+  TXiGroupe& groupes = *base->XiGroupe();
+  if (!groupes.GestionCourant()->AccederParRang(groupes.FIndexNomVIRAMEL, ARang)) return 0;
+  const uint32_t groupe = groupes.GestionCourant()->NumeroArticleCourant();
+  TXiRelationNiveauPeriodeNotation& relations = *base->XiRelationNiveauPeriodeNotation();
+  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
+  const uint32_t niveau =
+      base->RequetesGroupe()->NiveauDeGroupe(groupe, record.DateDebutNotation, record.DateFinNotation);
+  if (niveau != 0) return relations.NumeroRelation(ANumeroPeriode, niveau) == 0 ? 1 : 0;
+  TypeEnsembleCardinal classes;
+  base->RequetesGroupe()->ClassesDesElevesDeGroupe(groupe, classes, record.DateDebutNotation, record.DateFinNotation);
+  bool avec = false;
+  bool sans = false;
+  for (int32_t i = 0; i < classes.Count(); ++i) {
+    if (relations.NumeroRelation(ANumeroPeriode, base->XiClasse()->GetNumeroNiveau(classes.Element(i))) != 0)
+      avec = true;
+    else
+      sans = true;
+  }
+  if (!avec) return 1;
+  return sans ? 0x7FFF : 0;
 }
 
 }  // namespace ServiceTrv_RelationPeriodeNotationClasse

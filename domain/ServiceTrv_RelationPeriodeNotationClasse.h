@@ -56,6 +56,13 @@ bool AccederRelationNiveauPeriode(uint32_t ANumeroPeriode, uint32_t ANumeroNivea
 // A user period that the class's level has no link for; False for a
 // predefined period.
 bool PeriodeNonRestreinteAuNiveauDeClasse(uint32_t ANumeroPeriode, uint32_t ANumeroClasse);
+// For a user period and the group at ARang (from 1) in the groups' order
+// by grades name, made current: 1 when the period is not restricted to the
+// group's level (to any level of its pupils' classes over the selection's
+// dates when the group has no single level), 0 when it is (to all of
+// them), 0x7FFF when it is restricted to some and not others; 0 for a
+// predefined period or no group at that rank.
+uint32_t PeriodeDuGroupeParRang(uint32_t ANumeroPeriode, int32_t ARang);
 
 // The current base's data are being converted (the repairs run only then).
 bool ConversionEnCours();

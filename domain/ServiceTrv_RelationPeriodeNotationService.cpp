@@ -3,16 +3,20 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "datacore/XiClientServeur.h"
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
+#include "domain/ServiceTrv_SousMatiere.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "storage/ServiceTrv_RelationPeriodeNotationService.h"
+#include "storage/ServiceTrv_Service.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_SousMatiere.h"
 
 namespace {
 
@@ -315,6 +319,57 @@ bool AccederServiceDeReferenceBulletin(uint32_t ANumeroService) {
   if (r != nullptr && r->RefBulletinSurLaClasse) return true;
   const uint32_t pere = base->XiService()->NumeroServicePere(ANumeroService);
   return pere != 0 && curseur->Acceder(pere);
+}
+
+}  // namespace ServiceTrv_RelationPeriodeNotationService
+
+// ---------------------------------------------------------------- cursors of the whole base, sub-subject repair
+
+namespace ServiceTrv_RelationPeriodeNotationService {
+
+namespace {
+
+template <class TAction>
+void PourChaqueCurseurDeLaBase(TAction&& AAction) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr) return;
+  for (int32_t i = 0; i < base->NbTables(); ++i) {
+    TXiClientServeur_* table = base->GetTableParRang(i);
+    if (table != nullptr && table->GestionCourant() != nullptr) AAction(*table->GestionCourant());
+  }
+}
+
+}  // namespace
+
+void SauverTousLesCurseurs() {
+  PourChaqueCurseurDeLaBase([](TGestionCourant_& ACurseur) { ACurseur.Sauver(); });
+}
+
+void RestaurerTousLesCurseurs() {
+  PourChaqueCurseurDeLaBase([](TGestionCourant_& ACurseur) { ACurseur.Restaurer(); });
+}
+
+bool ReaffecterSousMatiereDuService(TBaseXiTrv* ABase, uint32_t ANumeroService) {
+  if (ABase == nullptr) return true;
+  TXiService& services = *ABase->XiService();
+  TXiSousMatiere& sousMatieres = *ABase->XiSousMatiere();
+  TypeService service;
+  TypeSousMatiere sousMatiere;
+  if (!services.TryLireArticle(ANumeroService, service) ||
+      !sousMatieres.TryLireArticle(service.NumeroMatiere, sousMatiere))
+    return true;
+  const uint32_t pere = services.NumeroServicePere(ANumeroService);
+  const uint32_t matiere = services.ArticleExiste(pere) ? services.NumeroMatiereDeService(pere) : 0;
+  uint32_t cible = sousMatieres.NumeroSousMatiere(matiere, sousMatiere.Libelle, false);
+  if (cible == 0 &&
+      !AppelService::Appeler(ABase->Services(), ServiceTrv_SousMatiere::ServiceSousMatiere,
+                             u"ServiceTrv_RelationPeriodeNotationService.ReaffecterSousMatiereDuService",
+                             [&](IServiceSousMatiere& S) { S.Creer(matiere, sousMatiere.Libelle, cible); }))
+    return false;
+  if (cible == 0) return true;
+  return AppelService::Appeler(ABase->Services(), ServiceTrv_Service::ServiceService,
+                               u"ServiceTrv_RelationPeriodeNotationService.ReaffecterSousMatiereDuService",
+                               [&](IServiceService& S) { S.ModifierMatiere(ANumeroService, 0, cible); });
 }
 
 }  // namespace ServiceTrv_RelationPeriodeNotationService

@@ -23,6 +23,7 @@
 #include "tables/reference/Type_Note.h"
 
 class IServiceRelationPeriodeNotationService;
+class TBaseXiTrv;
 struct TypeEvolutionEleve;
 class TListeProxiesServicesInvocables;
 struct TypePeriodeNotationCalcul;
@@ -68,6 +69,19 @@ bool ServiceDeLaSelectionDansLaClasse(uint32_t ANumeroService);
 // Makes current the service whose averages a report card shows for S.
 bool AccederServiceDeReferenceBulletin(uint32_t ANumeroService);
 
+// ---- Cursors of the whole base
+// Pushes (pops back) the current article of every table of the current
+// base, in the base's table order.
+void SauverTousLesCurseurs();
+void RestaurerTousLesCurseurs();
+
+// ---- Sub-subject repair of the services' conversion after a load
+// Moves the sub-subject service onto the sub-subject of the same label under
+// its parent service's subject, created when missing, through ABase's
+// services. True, also when the service or its sub-subject is absent; False
+// when a call was refused.
+bool ReaffecterSousMatiereDuService(TBaseXiTrv* ABase, uint32_t ANumeroService);
+
 // ---- Averages of a pupil in a service (the current pupil, or the given one)
 // AProfesseur 0: every teacher; AClasse 0: the pupil's class at each
 // assignment's date.
@@ -109,6 +123,17 @@ void CalculerMoyennesGenerales(uint32_t ANumeroProfesseur, uint32_t ANumeroClass
                                TypeNote& AMoyenneNette);
 void CalculerMoyennesGeneralesDEleve(uint32_t ANumeroEleve, uint32_t ANumeroClasse, uint32_t ANumeroProfesseur,
                                      TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette);
+// The same over the autonomous subject services of a meta-subject (of a set
+// of meta-subjects) that the teacher teaches (0: any), unrounded. The
+// pupil's form takes the meta-subject of each subject from the pupil's own
+// meta-subject relations when he sits a school exam.
+void CalculerMoyennesGeneralesDeMetaMatiere(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                            uint32_t ANumeroClasse, TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette);
+void CalculerMoyennesGeneralesDeMetaMatiereDeLEleve(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                                    uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                                                    TypeNote& AMoyenneNette);
+void CalculerMoyennesGeneralesDeMetaMatieres(const TypeEnsembleCardinal& AMetaMatieres, uint32_t ANumeroProfesseur,
+                                             uint32_t ANumeroClasse, TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette);
 
 // ---- Class and group averages in a service (over the current class or
 // group); ATableau (nil: not wanted) receives every pupil's net average;
@@ -123,6 +148,18 @@ void CalculerMoyennesGroupeService(uint32_t ANumeroService, uint32_t ANumeroElev
 void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
                                      TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
                                      TypeNote& AMoyenneBrute, bool AAnnuelle);
+// The short form, without table.
+void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
+                                     uint32_t& ARang, TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute, bool AAnnuelle);
+// The plain averages of the current class's pupils' general averages by
+// meta-subject (-1 when the class has no service of the meta-subject or no
+// pupil); the level's form averages those of the current level's classes.
+void CalculerMoyennesClasseDeMetaMatiere(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                         TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
+void CalculerMoyennesClasseDeMetaMatieres(const TypeEnsembleCardinal& AMetaMatieres, uint32_t ANumeroProfesseur,
+                                          TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
+void CalculerMoyennesNiveauDeMetaMatiere(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                         TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
 // Lowest and highest pupil averages of the current service; a highest of 0
 // is reported as -1.
 void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRattaches, bool AAvecSousServices,
@@ -155,6 +192,19 @@ void CalculerMoyennesGeneralesClassePeriode(uint32_t ANumeroClasse, uint32_t ANu
 void CalculerMoyennesGeneralesClasseAnnee(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
                                           TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
                                           TypeNote& AMoyenneBrute);
+// The period set, the kind of choice kept.
+void CalculerMoyennesGeneralesClassePeriodeCourte(uint32_t ANumeroClasse, uint32_t ANumeroPeriode,
+                                                  uint32_t ANumeroProfesseur, uint32_t ANumeroEleve, uint32_t& ARang,
+                                                  TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
+// Under the whole-year choice.
+void CalculerMoyennesGeneralesDeMetaMatiereAnnee(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                                 uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                                                 TypeNote& AMoyenneNette);
+void CalculerMoyennesGeneralesDeMetaMatiereDeLEleveAnnee(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                                         uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                                                         TypeNote& AMoyenneNette);
+void CalculerMoyennesClasseDeMetaMatiereAnnee(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                              TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute);
 void CalculerMoyennesGeneralesDEleveParPeriode(uint32_t ANumeroEleve, uint32_t ANumeroPeriode, uint32_t ANumeroClasse,
                                                uint32_t ANumeroProfesseur, TypeNote& AMoyenneBrute,
                                                TypeNote& AMoyenneNette);
@@ -187,5 +237,11 @@ bool AccederAppreciationGenerale(uint32_t ANumeroEleve, uint32_t ARang, uint32_t
                                  uint32_t ANumeroPeriode);
 // The current appreciation's text, followed by "*" with AAvecMarque.
 Chaine StrIntituleAppreciation(bool AAvecMarque);
+
+// The teacher teaches the service (its own teacher, its parent's for a
+// sub-subject service, a co-teacher); for service 0, the program-wide flag
+// the grade-book import sets while it works for the current teacher.
+bool EstProfesseurDuServiceOuCourant(uint32_t ANumeroService, uint32_t ANumeroProfesseur);
+bool& ProfesseurCourantSansService();
 
 }  // namespace ServiceTrv_RelationPeriodeNotationService

@@ -3,6 +3,7 @@
 // set the selection for one computation, and the evolution since the
 // previous period.
 #include <cmath>
+#include <functional>
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
@@ -12,7 +13,10 @@
 #include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/VlmDevoir.h"
+#include "domain/VlmMatiere.h"
+#include "domain/VlmOutilsBase.h"
 #include "domain/VlmPeriodeNotation.h"
+#include "domain/VlmService.h"
 #include "queries/Requetes_CalculMoyenne.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_ServiceNotation.h"
@@ -159,9 +163,9 @@ void MoyennesGeneralesDEleveSurServices(uint32_t AEleve, const TypeEnsembleCardi
 }
 
 // The pupil's subject services over the selection's dates that the selection
-// retains: the services of his classes and the class parts of his groups,
-// not attached to another, in the given class when there is one.
-void ServicesGenerauxDEleve(uint32_t AEleve, uint32_t AClasse, TypeEnsembleCardinal& AServices) {
+// retains and that ACritere keeps (given its number and record).
+void ServicesRetenusDEleve(uint32_t AEleve, const std::function<bool(uint32_t, const TypeService&)>& ACritere,
+                           TypeEnsembleCardinal& AServices) {
   TBaseXiTrv* base = BaseGenerales();
   const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
   const TypeSelectionPeriodeNotation selection = VlmPeriodeNotation::SelectionPourRequetes(record);
@@ -172,8 +176,8 @@ void ServicesGenerauxDEleve(uint32_t AEleve, uint32_t AClasse, TypeEnsembleCardi
   for (int32_t i = 0; i < tous.Count(); ++i) {
     const uint32_t numero = tous.Element(i);
     const TypeService* service = RecordSiExiste(*base->XiService(), numero);
-    if (service == nullptr || service->GenreService != GS_Matiere || service->IdentServiceRattachement != 0) continue;
-    if (AClasse != 0 && service->NumeroClasse != AClasse) continue;
+    if (service == nullptr || service->GenreService != GS_Matiere) continue;
+    if (!ACritere(numero, *service)) continue;
     if (record.ChoixNotation != TypeChoixNotation::TousLesDevoirs &&
         record.ChoixNotation != TypeChoixNotation::AnneeComplete &&
         !base->RequetesServiceNotation()->EstServiceSelectionne(numero, selection))
@@ -182,7 +186,86 @@ void ServicesGenerauxDEleve(uint32_t AEleve, uint32_t AClasse, TypeEnsembleCardi
   }
 }
 
+// The services of the pupil's general average: not attached to another, in
+// the given class when there is one.
+void ServicesGenerauxDEleve(uint32_t AEleve, uint32_t AClasse, TypeEnsembleCardinal& AServices) {
+  ServicesRetenusDEleve(
+      AEleve,
+      [&](uint32_t, const TypeService& AService) {
+        return AService.IdentServiceRattachement == 0 && (AClasse == 0 || AService.NumeroClasse == AClasse);
+      },
+      AServices);
+}
+
+// The meta-subject selections, for the current service: an autonomous
+// subject service whose meta-subject is one of AMetaMatieres and that the
+// teacher teaches (0: any). With AEleve, for a pupil who sits a school exam
+// the meta-subject is the one his own meta-subject relations give the
+// service's subject.
+bool ServiceCourantDeMetaMatieres(const TypeEnsembleCardinal& AMetaMatieres, uint32_t AProfesseur, uint32_t AEleve) {
+  TBaseXiTrv* base = BaseGenerales();
+  const uint32_t numero = OutilsCurseur::NumeroCourant(base->XiService());
+  if (!TService::EstServiceMatiereAutonome()) return false;
+  if (AProfesseur != 0 && !TService::EstEnseignePar(AProfesseur)) return false;
+  const TypeEleve* eleve = AEleve != 0 ? RecordSiExiste(*base->XiEleve(), AEleve) : nullptr;
+  if (eleve != nullptr && eleve->NumeroExamenScolaire != 0) {
+    const uint32_t matiere = base->XiService()->NumeroMatiereDeService(numero);
+    for (int32_t i = 0; i < AMetaMatieres.Count(); ++i)
+      if (TRelationMetaMatiereEleve::NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(AMetaMatieres.Element(i), AEleve,
+                                                                                       matiere) != 0)
+        return true;
+    return false;
+  }
+  return AMetaMatieres.Contient(base->XiService()->NumeroMetaMatiereDeService(numero));
+}
+
+void MoyennesGeneralesDEleveDeMetaMatieres(uint32_t AEleve, const TypeEnsembleCardinal& AMetaMatieres,
+                                           bool AParRelationsDeLEleve, uint32_t AProfesseur, uint32_t AClasse,
+                                           TypeNote& ABrute, TypeNote& ANette) {
+  ABrute = cNoteNonNotee;
+  ANette = cNoteNonNotee;
+  TBaseXiTrv* base = BaseGenerales();
+  if (base == nullptr || !base->XiEleve()->ArticleExiste(AEleve)) return;
+  TypeEnsembleCardinal services;
+  {
+    TGardeCurseur garde(base->XiService());
+    ServicesRetenusDEleve(
+        AEleve,
+        [&](uint32_t AService, const TypeService&) {
+        base->XiService()->GestionCourant()->Acceder(AService);
+          return ServiceCourantDeMetaMatieres(AMetaMatieres, AProfesseur, AParRelationsDeLEleve ? AEleve : 0);
+        },
+        services);
+  }
+  MoyennesGeneralesDEleveSurServices(AEleve, services, AProfesseur, AClasse, ABrute, ANette);
+}
+
+TypeEnsembleCardinal UneMetaMatiere(uint32_t ANumeroMetaMatiere) {
+  TypeEnsembleCardinal ensemble;
+  ensemble.Ajouter(ANumeroMetaMatiere);
+  return ensemble;
+}
+
 }  // namespace
+
+void CalculerMoyennesGeneralesDeMetaMatiere(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                            uint32_t ANumeroClasse, TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette) {
+  MoyennesGeneralesDEleveDeMetaMatieres(EleveCourantGenerales(), UneMetaMatiere(ANumeroMetaMatiere), false,
+                                        ANumeroProfesseur, ANumeroClasse, AMoyenneBrute, AMoyenneNette);
+}
+
+void CalculerMoyennesGeneralesDeMetaMatiereDeLEleve(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                                    uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                                                    TypeNote& AMoyenneNette) {
+  MoyennesGeneralesDEleveDeMetaMatieres(EleveCourantGenerales(), UneMetaMatiere(ANumeroMetaMatiere), true,
+                                        ANumeroProfesseur, ANumeroClasse, AMoyenneBrute, AMoyenneNette);
+}
+
+void CalculerMoyennesGeneralesDeMetaMatieres(const TypeEnsembleCardinal& AMetaMatieres, uint32_t ANumeroProfesseur,
+                                             uint32_t ANumeroClasse, TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette) {
+  MoyennesGeneralesDEleveDeMetaMatieres(EleveCourantGenerales(), AMetaMatieres, false, ANumeroProfesseur, ANumeroClasse,
+                                        AMoyenneBrute, AMoyenneNette);
+}
 
 void CalculerMoyennesGeneralesSurServices(const TypeEnsembleCardinal& AServices, uint32_t ANumeroProfesseur,
                                           uint32_t ANumeroClasse, TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette) {
@@ -274,6 +357,81 @@ void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroPro
   AMoyenneNette = calcul.CalculerMoyenne(nettes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
                                          Type_Arrondi::TypeArrondi::PasDArrondi);
   ARang = eleveVu ? RangDansTableau(nettes, netteEleve) : 0;
+}
+
+void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
+                                     uint32_t& ARang, TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute,
+                                     bool AAnnuelle) {
+  CalculerMoyennesGeneralesClasse(ANumeroClasse, ANumeroProfesseur, ANumeroEleve, nullptr, ARang, AMoyenneNette,
+                                  AMoyenneBrute, AAnnuelle);
+}
+
+void CalculerMoyennesClasseDeMetaMatieres(const TypeEnsembleCardinal& AMetaMatieres, uint32_t ANumeroProfesseur,
+                                          TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
+  AMoyenneNette = cNoteNonNotee;
+  AMoyenneBrute = cNoteNonNotee;
+  TBaseXiTrv* base = BaseGenerales();
+  if (base == nullptr) return;
+  const uint32_t classe = OutilsCurseur::NumeroCourant(base->XiClasse());
+  if (classe == 0) return;
+  bool avecService = false;
+  {
+    TGardeCurseur garde(base->XiService());
+    const TypeListeCardinal services = base->XiService()->NumerosServicesDeClasse(classe, true);
+    for (int32_t i = 0; i < services.Count() && !avecService; ++i)
+      avecService = base->XiService()->GestionCourant()->Acceder(services.Element(i)) &&
+                    ServiceCourantDeMetaMatieres(AMetaMatieres, ANumeroProfesseur, 0);
+  }
+  if (!avecService) return;
+  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
+  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
+  TypeEnsembleCardinal eleves;
+  base->RequetesEleve()->ElevesDeClasse(classe, eleves, record.DateDebutNotation, record.DateFinNotation);
+  if (eleves.Count() == 0) return;
+  TypeTableauDeNotes brutes;
+  TypeTableauDeNotes nettes;
+  for (int32_t i = 0; i < eleves.Count(); ++i) {
+    TypeNote brute;
+    TypeNote nette;
+    MoyennesGeneralesDEleveDeMetaMatieres(eleves.Element(i), AMetaMatieres, false, ANumeroProfesseur, classe, brute,
+                                          nette);
+    AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, false, brutes);
+    AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, false, nettes);
+  }
+  AMoyenneBrute = calcul.CalculerMoyenne(brutes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                         Type_Arrondi::TypeArrondi::PasDArrondi);
+  AMoyenneNette = calcul.CalculerMoyenne(nettes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                         Type_Arrondi::TypeArrondi::PasDArrondi);
+}
+
+void CalculerMoyennesClasseDeMetaMatiere(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                         TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
+  CalculerMoyennesClasseDeMetaMatieres(UneMetaMatiere(ANumeroMetaMatiere), ANumeroProfesseur, AMoyenneNette,
+                                       AMoyenneBrute);
+}
+
+void CalculerMoyennesNiveauDeMetaMatiere(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                         TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
+  AMoyenneNette = cNoteNonNotee;
+  AMoyenneBrute = cNoteNonNotee;
+  TBaseXiTrv* base = BaseGenerales();
+  if (base == nullptr) return;
+  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
+  TypeTableauDeNotes brutes;
+  TypeTableauDeNotes nettes;
+  VlmOutilsBase::ParcourirClassesDuNiveau([&] {
+    TypeNote brute;
+    TypeNote nette;
+    CalculerMoyennesClasseDeMetaMatiere(ANumeroMetaMatiere, ANumeroProfesseur, nette, brute);
+    AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, false, brutes);
+    AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, false, nettes);
+    return false;
+  });
+  if (nettes.NombreTotalNotes == 0) return;
+  AMoyenneBrute = calcul.CalculerMoyenne(brutes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                         Type_Arrondi::TypeArrondi::PasDArrondi);
+  AMoyenneNette = calcul.CalculerMoyenne(nettes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                         Type_Arrondi::TypeArrondi::PasDArrondi);
 }
 
 void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRattaches, bool AAvecSousServices,
@@ -424,6 +582,40 @@ void CalculerMoyennesGeneralesClasseAnnee(uint32_t ANumeroClasse, uint32_t ANume
                                   AMoyenneBrute, true);
 }
 
+void CalculerMoyennesGeneralesClassePeriodeCourte(uint32_t ANumeroClasse, uint32_t ANumeroPeriode,
+                                                  uint32_t ANumeroProfesseur, uint32_t ANumeroEleve, uint32_t& ARang,
+                                                  TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  Selectionner(0xFF, ANumeroPeriode, true);
+  CalculerMoyennesGeneralesClasse(ANumeroClasse, ANumeroProfesseur, ANumeroEleve, ARang, AMoyenneNette, AMoyenneBrute,
+                                  false);
+}
+
+void CalculerMoyennesGeneralesDeMetaMatiereAnnee(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                                 uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                                                 TypeNote& AMoyenneNette) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  Selectionner(cAnneeComplete, 0, false);
+  CalculerMoyennesGeneralesDeMetaMatiere(ANumeroMetaMatiere, ANumeroProfesseur, ANumeroClasse, AMoyenneBrute,
+                                         AMoyenneNette);
+}
+
+void CalculerMoyennesGeneralesDeMetaMatiereDeLEleveAnnee(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                                         uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
+                                                         TypeNote& AMoyenneNette) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  Selectionner(cAnneeComplete, 0, false);
+  CalculerMoyennesGeneralesDeMetaMatiereDeLEleve(ANumeroMetaMatiere, ANumeroProfesseur, ANumeroClasse, AMoyenneBrute,
+                                                 AMoyenneNette);
+}
+
+void CalculerMoyennesClasseDeMetaMatiereAnnee(uint32_t ANumeroMetaMatiere, uint32_t ANumeroProfesseur,
+                                              TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
+  VlmPeriodeNotation::TGardeSelection garde;
+  Selectionner(cAnneeComplete, 0, false);
+  CalculerMoyennesClasseDeMetaMatiere(ANumeroMetaMatiere, ANumeroProfesseur, AMoyenneNette, AMoyenneBrute);
+}
+
 void CalculerMoyennesGeneralesDEleveParPeriode(uint32_t ANumeroEleve, uint32_t ANumeroPeriode, uint32_t ANumeroClasse,
                                                uint32_t ANumeroProfesseur, TypeNote& AMoyenneBrute,
                                                TypeNote& AMoyenneNette) {
@@ -568,6 +760,18 @@ Chaine StrIntituleAppreciation(bool AAvecMarque) {
   TypeAppreciation appreciation;
   if (base == nullptr || !OutilsCurseur::LireCourant(base->XiAppreciation(), appreciation)) return Chaine();
   return AAvecMarque ? appreciation.Intitule + u"*" : appreciation.Intitule;
+}
+
+// ---------------------------------------------------------------- teacher of a service
+
+bool& ProfesseurCourantSansService() {
+  static bool professeurCourant = false;
+  return professeurCourant;
+}
+
+bool EstProfesseurDuServiceOuCourant(uint32_t ANumeroService, uint32_t ANumeroProfesseur) {
+  if (ANumeroService == 0) return ProfesseurCourantSansService();
+  return TService::EstProfesseurDuServiceNumero(ANumeroService, ANumeroProfesseur);
 }
 
 }  // namespace ServiceTrv_RelationPeriodeNotationService

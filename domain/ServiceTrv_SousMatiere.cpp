@@ -14,6 +14,8 @@
 
 void IServiceSousMatiere::Creer(uint32_t, const Chaine&, uint32_t&) { LeverErreurAbstraite(); }
 
+void IServiceSousMatiere::CreerDeMatiere(uint32_t, uint32_t&) { LeverErreurAbstraite(); }
+
 void IServiceRelationMatiereEleve::Supprimer(uint32_t) { LeverErreurAbstraite(); }
 
 void IServiceRelationProfMetaMatiere::Creer(uint32_t, uint32_t, uint32_t, uint32_t&) { LeverErreurAbstraite(); }

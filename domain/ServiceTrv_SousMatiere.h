@@ -25,6 +25,8 @@ class IServiceSousMatiere : public virtual IInterface {
   static constexpr const char16_t* cOperations[] = {u"CreerSurModele", u"CreerDeMatiere",  u"Creer",
                                                     u"Modifier",       u"ModifierLibelle", u"Supprimer"};
   virtual void Creer(uint32_t ANumeroMatiereMere, const Chaine& ALibelleSousMatiere, uint32_t& ANumeroCree);
+  // A sub-subject of the subject named after it (the same one each time).
+  virtual void CreerDeMatiere(uint32_t ANumeroMatiere, uint32_t& ANumeroCree);
 
  protected:
   ~IServiceSousMatiere() = default;

@@ -2,12 +2,16 @@
 
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
+#include "domain/DevoirsDuService.h"
 #include "domain/OutilsCurseur.h"
 #include "domain/RessourcesDomaine.h"
 #include "domain/ServiceTrv_Devoir.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
+#include "domain/ServiceTrv_SousMatiere.h"
 #include "domain/VlmJournalChargement.h"
+#include "domain/VlmMatiere.h"
 #include "domain/VlmPeriodeNotation.h"
+#include "domain/VlmService.h"
 #include "queries/RequetesVisuVlm_Devoir.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_ServiceNotation.h"
@@ -20,6 +24,7 @@
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
+#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 
 namespace {
@@ -119,6 +124,50 @@ bool ParcourirNotesDuDevoir(const TypeFonctionParcours& AVisiteur, bool AAvecEle
     if (AVisiteur()) return true;
   }
   return false;
+}
+
+bool ParcourirNotesEtElevesDuDevoir(const TypeFonctionParcours& AVisiteur, const TypeEnsembleCardinal* AEleves) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return false;
+  return ParcourirNotesDuDevoir(
+      [&] {
+        if (AEleves != nullptr && !AEleves->Contient(OutilsCurseur::NumeroCourant(base->XiEleve()))) return false;
+        return AVisiteur();
+      },
+      true);
+}
+
+void AjouterStatistiquesDuDevoir(uint32_t ANumeroDevoir) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return;
+  TypeDevoir devoir;
+  if (!base->XiDevoir()->TryLireArticle(ANumeroDevoir, devoir) || !Type_Note::EstNoteNumerique(devoir.Moyenne)) return;
+  const uint32_t numero = TRelationProfMetaMatiere::NumeroRelationDuDevoir(ANumeroDevoir);
+  TypeRelationProfMetaMatiere relation;
+  if (numero == 0 || !base->XiRelationProfMetaMatiere()->TryLireArticle(numero, relation)) return;
+  const auto ajouter = [&](TypeLongNote& ATotal, TypeNote AValeur) {
+    ATotal = Type_Note::AjouterNotes(ATotal, Type_Note::MultiplierNotes(AValeur, devoir.Coefficient));
+  };
+  ajouter(relation.Moyennes, devoir.Moyenne);
+  ajouter(relation.EcartsSup, devoir.EcartSup);
+  ajouter(relation.EcartsInf, devoir.EcartInf);
+  relation.Coefficients = Type_Note::AjouterNotes(relation.Coefficients, static_cast<TypeLongNote>(devoir.Coefficient));
+  ServiceTrv_RelationProfMetaMatiere::ModifierRelation(numero, relation);
+}
+
+void RecalculerStatistiquesDuProfesseur(uint32_t ANumeroProfesseur) {
+  TBaseXiVlm* base = BaseDevoirs();
+  if (base == nullptr) return;
+  TGardeCurseur gardeDevoirs(base->XiDevoir());
+  TService::ParcourirServicesDuProfesseur(ANumeroProfesseur, [&] {
+    ServiceTrv_SousMatiere::ParcourirDevoirsDuService(
+        [&] {
+          AjouterStatistiquesDuDevoir(OutilsCurseur::NumeroCourant(base->XiDevoir()));
+          return false;
+        },
+        false, TypeEnsembleCardinal(), false, false, false, false);
+    return false;
+  });
 }
 
 void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "domain/VlmOutilsBase.h"
+#include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "platform/Texte.h"
 
@@ -28,6 +29,16 @@ bool ParcourirDevoirs(const TypeFonctionParcours& AVisiteur);
 // The mark rows of the current assignment, current during the call; with
 // AAvecEleves the row's pupil is current too.
 bool ParcourirNotesDuDevoir(const TypeFonctionParcours& AVisiteur, bool AAvecEleves = false);
+// The same with each row's pupil current, for the pupils of AEleves only
+// (every pupil when AEleves is nil).
+bool ParcourirNotesEtElevesDuDevoir(const TypeFonctionParcours& AVisiteur, const TypeEnsembleCardinal* AEleves);
+// Adds the assignment's average and deviations, each times its coefficient,
+// and its coefficient to the totals of its teacher/meta-subject/level
+// relation (created when missing); nothing for an absent assignment or one
+// whose average is a special code.
+void AjouterStatistiquesDuDevoir(uint32_t ANumeroDevoir);
+// The statistics of every assignment of every service of the teacher.
+void RecalculerStatistiquesDuProfesseur(uint32_t ANumeroProfesseur);
 // The repair of the assignments' service links (see the unit's .cpp);
 // with AAvecRemiseAZero the grade-book change flags are cleared.
 void CorrigerLiensDesDevoirs(bool AAvecRemiseAZero);

@@ -345,6 +345,11 @@ Chaine StrDureeEnPlaces(int32_t ANombre) {
       TypeDuree::MultiplierParReel(base->ParametresGrille()->GetDureePlace(), static_cast<double>(ANombre)));
 }
 
+Chaine StrDureeEnMinutes(int32_t ANombre) {
+  // Minutes are 1440 to the day.
+  return TOutilDuree::DureeEnChaine(TypeDuree::DepuisUnites(ANombre, 1440));
+}
+
 Chaine StrHeuresMinutes(TDateTime ADuree) {
   uint16_t heures = 0;
   uint16_t minutes = 0;
@@ -378,6 +383,13 @@ Chaine LibellePredefini(TypeGenrePeriodeNotation AGenre) {
 uint32_t TPeriodeNotation::GetArticleNumero(const Chaine& ALibelle) {
   TXiPeriodeNotation* periodes = TablePeriodes();
   return periodes != nullptr ? periodes->NumeroPeriodeDeLibelle(ALibelle) : 0;
+}
+
+uint32_t TPeriodeNotation::GetArticleNumero(uint32_t A_IBase, const Chaine& ALibelle) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiDeNumero(static_cast<int32_t>(A_IBase));
+  return base != nullptr && base->XiPeriodeNotation() != nullptr
+             ? base->XiPeriodeNotation()->NumeroPeriodeDeLibelle(ALibelle)
+             : 0;
 }
 
 uint32_t TPeriodeNotation::GetArticleNumero(TypeGenreNotation AGenreNotation, TDateTime ADate) {

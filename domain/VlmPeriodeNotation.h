@@ -129,6 +129,8 @@ void DatesSemaineAfficheeParDefaut(TBaseXiTrv* ABase, TypeDatesSemaine& ADates);
 Chaine StrHeuresMinutes(TDateTime ADuree);
 // The duration of ANombre grid places of the current base, as text.
 Chaine StrDureeEnPlaces(int32_t ANombre);
+// ANombre minutes as a duration text.
+Chaine StrDureeEnMinutes(int32_t ANombre);
 
 }  // namespace VlmPeriodeNotation
 
@@ -139,6 +141,8 @@ class TPeriodeNotation {
 
   // The period of that exact label; 0 when none.
   static uint32_t GetArticleNumero(const Chaine& ALibelle);
+  // The same in the open base of that number.
+  static uint32_t GetArticleNumero(uint32_t A_IBase, const Chaine& ALibelle);
   // The predefined period of the kind containing the date; 0 outside the
   // year (from its last date on) and for the kinds without periods.
   static uint32_t GetArticleNumero(TypeGenreNotation AGenreNotation, TDateTime ADate);

@@ -10,12 +10,21 @@
 #include "platform/Texte.h"
 
 class TListeProxiesServicesInvocables;
+struct TypeBulletin;
 
 class IServiceBulletin : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}"_guid;
+  // The operations in slot order, as both ends of a remote call name them.
+  static constexpr const char16_t* cOperations[] = {
+      u"CreerSurModele",       u"Creer",     u"Modifier",        u"ModifierNom",
+      u"ModifierNumeroEntete", u"Supprimer", u"SupprimerTableau"};
   // A new model made by a user, of that name, with a new model's settings.
   virtual void Creer(const Chaine& ANom, uint32_t& ANumeroCree) = 0;
+  // Replaces the model's record (its Ident is written back into ABulletin).
+  // An implementation that does not offer it raises the abstract-operation
+  // error, which the callers take as a refusal.
+  virtual void Modifier(uint32_t ANumeroBulletin, TypeBulletin& ABulletin);
 
  protected:
   ~IServiceBulletin() = default;

@@ -11,6 +11,16 @@
 class IServiceRelationDevoirService : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{2940CD4B-9DC1-45DF-B37B-25447570EB90}"_guid;
+  // The operations in slot order, as both ends of a remote call name them.
+  static constexpr const char16_t* cOperations[] = {u"AffecterDevoirAuService",
+                                                    u"Modifier",
+                                                    u"ModifierPeriodePrincipale",
+                                                    u"ModifierPeriodeSecondaire",
+                                                    u"ModifierService",
+                                                    u"ModifierPeriodesDuDevoirNumeroPourTableau",
+                                                    u"Detruire",
+                                                    u"Supprimer",
+                                                    u"SupprimerTableau"};
   // Attaches the assessment to the service for the two periods (the
   // secondary one 0 for none).
   virtual void AffecterDevoirAuService(uint32_t ANumeroDevoir, uint32_t ANumeroService,

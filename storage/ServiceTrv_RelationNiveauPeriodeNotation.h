@@ -13,6 +13,8 @@ class TListeProxiesServicesInvocables;
 class IServiceRelationNiveauPeriodeNotation : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}"_guid;
+  // The operations in slot order, as both ends of a remote call name them.
+  static constexpr const char16_t* cOperations[] = {u"CreerSurModele", u"Creer", u"Supprimer"};
   // A user's link between the period and the level.
   virtual void Creer(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroNiveau, uint32_t& ANumeroCree) = 0;
 

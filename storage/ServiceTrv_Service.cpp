@@ -11,6 +11,10 @@ void IServiceService::ModifierMatiere(uint32_t, uint32_t, uint32_t) { LeverErreu
 
 void IServiceService::ModifierVolumeHoraire(uint32_t, uint32_t) { LeverErreurAbstraite(); }
 
+void IServiceService::CreerSousService(uint32_t, uint32_t, uint16_t, bool, bool, uint32_t, uint32_t&) {
+  LeverErreurAbstraite();
+}
+
 namespace ServiceTrv_Service {
 
 void ServiceService(TListeProxiesServicesInvocables* AListe, IPtr<IServiceService>& AService) {

@@ -89,6 +89,12 @@ class IServiceService : public virtual IInterface {
   // ANumeroMatiere 0: only the sub-subject changes.
   virtual void ModifierMatiere(uint32_t ANumeroService, uint32_t ANumeroMatiere, uint32_t ANumeroSousMatiere);
   virtual void ModifierVolumeHoraire(uint32_t ANumeroService, uint32_t AVolumeHoraire);
+  // A sub-subject service of the service on the sub-subject, with the
+  // coefficient and the teacher; ADeplacerDevoirs moves the service's tests
+  // onto it.
+  virtual void CreerSousService(uint32_t ANumeroService, uint32_t ANumeroSousMatiere, uint16_t ACoefficient,
+                                bool ADeplacerDevoirs, bool ASurNouveauSousService, uint32_t ANumeroProfesseur,
+                                uint32_t& ANumeroCree);
 
  protected:
   ~IServiceService() = default;

@@ -6,11 +6,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "domain/OutilsCurseur.h"
 #include "domain/ServiceTrv_Bulletin.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "domain/tests/NotesEssai.h"
 #include "queries/Requetes_CalculMoyenne.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Appreciation.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
@@ -362,6 +368,124 @@ TEST(Moyennes, EvolutionSaisieEtAppreciations) {
   ASSERT_TRUE(M::AccederAppreciationDeService(b.Maths6A, b.A, 8, b.C6A, b.T2));
   EXPECT_EQ(M::StrIntituleAppreciation(true), u"Peut mieux faire*");
   EXPECT_FALSE(M::AccederAppreciationGenerale(b.B, 8, b.C6A, b.T2));
+}
+
+// MATHS in a meta-subject of its own, FRANCAIS in another; LATIN in none.
+class TBaseMetaMatieresEssai : public TBaseMoyennesEssai {
+ public:
+  TBaseMetaMatieresEssai() {
+    const auto meta = [&](const char16_t* ALibelle) {
+      TypeMetaMatiere m{};
+      m.Libelle = ALibelle;
+      return CreerLigne(*Base->XiMetaMatiere(), m);
+    };
+    Sciences = meta(u"SCIENCES");
+    Lettres = meta(u"LETTRES");
+    const auto ranger = [&](uint32_t AMatiere, uint32_t AMeta) {
+      TypeMatiere matiere;
+      Base->XiMatiere()->LireArticle(AMatiere, matiere);
+      matiere.NumeroMetaMatiere = AMeta;
+      Base->XiMatiere()->ModifierArticle(AMatiere, matiere);
+    };
+    ranger(Maths, Sciences);
+    ranger(Francais, Lettres);
+    Selectionner("T1");
+  }
+  uint32_t Sciences = 0, Lettres = 0;
+};
+
+TEST(Moyennes, LesMoyennesGeneralesParMetaMatiere) {
+  TBaseMetaMatieresEssai b;
+  TypeNote brute;
+  TypeNote nette;
+  b.Courant(b.Base->XiEleve(), b.A);
+  // MATHS alone: its own averages.
+  M::CalculerMoyennesGeneralesDeMetaMatiere(b.Sciences, 0, b.C6A, brute, nette);
+  EXPECT_EQ(TexteDeNote(brute) + " " + TexteDeNote(nette), "14.57 16.27");
+  // Both meta-subjects: MATHS (2.00) and FRANCAIS, LATIN left out.
+  TypeEnsembleCardinal deux;
+  deux.Ajouter(b.Sciences);
+  deux.Ajouter(b.Lettres);
+  M::CalculerMoyennesGeneralesDeMetaMatieres(deux, 0, b.C6A, brute, nette);
+  EXPECT_EQ(TexteDeNote(brute) + " " + TexteDeNote(nette), "13.95 15.11");
+  // B follows no LATIN: the same as his general average.
+  b.Courant(b.Base->XiEleve(), b.B);
+  M::CalculerMoyennesGeneralesDeMetaMatieres(deux, 0, b.C6A, brute, nette);
+  EXPECT_EQ(TexteDeNote(brute) + " " + TexteDeNote(nette), "9.34 10.39");
+  // A teacher who teaches neither: not concerned.
+  const uint32_t autre = b.Base.Professeur(u"P3");
+  M::CalculerMoyennesGeneralesDeMetaMatiere(b.Sciences, autre, b.C6A, brute, nette);
+  EXPECT_EQ(TexteDeNote(brute) + " " + TexteDeNote(nette), "-1 -1");
+  // Without a school exam, the pupil's form reads the subject's meta-subject.
+  M::CalculerMoyennesGeneralesDeMetaMatiereDeLEleve(b.Lettres, 0, b.C6A, brute, nette);
+  EXPECT_EQ(TexteDeNote(brute) + " " + TexteDeNote(nette), "10.67 11.60");
+  EXPECT_EQ(OutilsCurseur::NumeroCourant(b.Base->XiEleve()), b.B);
+}
+
+TEST(Moyennes, LesMoyennesDeClasseEtDeNiveauParMetaMatiere) {
+  TBaseMetaMatieresEssai b;
+  TypeNote brute;
+  TypeNote nette;
+  b.Courant(b.Base->XiClasse(), b.C6A);
+  // The plain means of the pupils' results: (14.57 + 8 + 14) / 3 and
+  // (16.27 + 9.78 + 15) / 3.
+  M::CalculerMoyennesClasseDeMetaMatiere(b.Sciences, 0, nette, brute);
+  EXPECT_EQ(TexteDeNote(brute) + " " + TexteDeNote(nette), "12.19 13.68");
+  // 5B has no service of the meta-subject.
+  b.Courant(b.Base->XiClasse(), b.C5B);
+  M::CalculerMoyennesClasseDeMetaMatiere(b.Sciences, 0, nette, brute);
+  EXPECT_EQ(TexteDeNote(brute) + " " + TexteDeNote(nette), "-1 -1");
+  // The level of 6A and 5B: 5B's -1 counts for nothing.
+  const uint32_t niveau = b.Base.Niveau(u"COLLEGE");
+  for (uint32_t c : {b.C6A, b.C5B}) {
+    TypeClasse classe;
+    b.Base->XiClasse()->LireArticle(c, classe);
+    classe.NumeroNiveau = niveau;
+    b.Base->XiClasse()->ModifierArticle(c, classe);
+  }
+  b.Courant(b.Base->XiNiveau(), niveau);
+  M::CalculerMoyennesNiveauDeMetaMatiere(b.Sciences, 0, nette, brute);
+  EXPECT_EQ(TexteDeNote(brute) + " " + TexteDeNote(nette), "12.19 13.68");
+  // The yearly wrapper leaves the selection as it found it.
+  const TypeSelectionNotation avant = Selection();
+  b.Courant(b.Base->XiClasse(), b.C6A);
+  M::CalculerMoyennesClasseDeMetaMatiereAnnee(b.Sciences, 0, nette, brute);
+  EXPECT_TRUE(Type_Note::EstNoteNumerique(nette));
+  EXPECT_EQ(Selection().ChoixNotationSelection, avant.ChoixNotationSelection);
+  EXPECT_EQ(Selection().NumeroPeriodeSelection, avant.NumeroPeriodeSelection);
+}
+
+TEST(Moyennes, LaFormeCourteDeLaMoyenneGeneraleDeClasseParPeriode) {
+  TBaseMoyennesEssai b;
+  // The period is set, the choice kept: all assignments, with the general
+  // coefficients of trimester 1.
+  SelectionnerPeriode(TypeChoixNotation::TousLesDevoirs, b.T1);
+  uint32_t rangAttendu = 0;
+  TypeNote bruteAttendue;
+  TypeNote netteAttendue;
+  M::CalculerMoyennesGeneralesClasse(b.C6A, 0, b.A, rangAttendu, netteAttendue, bruteAttendue, false);
+  b.Selectionner("TOUS");
+  uint32_t rang = 0;
+  TypeNote brute;
+  TypeNote nette;
+  M::CalculerMoyennesGeneralesClassePeriodeCourte(b.C6A, b.T1, 0, b.A, rang, nette, brute);
+  EXPECT_EQ(TexteDeNote(nette), TexteDeNote(netteAttendue));
+  EXPECT_EQ(TexteDeNote(brute), TexteDeNote(bruteAttendue));
+  EXPECT_EQ(rang, rangAttendu);
+  EXPECT_NE(rang, 0u);
+  EXPECT_EQ(Selection().ChoixNotationSelection, TypeChoixNotation::TousLesDevoirs);
+  EXPECT_EQ(Selection().NumeroPeriodeSelection, 0u);
+  EXPECT_EQ(ProfondeurSauvegardes(), 0);
+}
+
+TEST(Moyennes, ProfesseurDuServiceOuCourant) {
+  TBaseMoyennesEssai b;
+  EXPECT_TRUE(M::EstProfesseurDuServiceOuCourant(b.Maths6A, b.P1));
+  EXPECT_FALSE(M::EstProfesseurDuServiceOuCourant(b.Maths6A, b.P2));
+  EXPECT_FALSE(M::EstProfesseurDuServiceOuCourant(0, b.P1));
+  M::ProfesseurCourantSansService() = true;
+  EXPECT_TRUE(M::EstProfesseurDuServiceOuCourant(0, b.P1));
+  M::ProfesseurCourantSansService() = false;
 }
 
 }  // namespace MoyennesTest

@@ -4,17 +4,21 @@
 
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBase.h"
+#include "domain/ServiceTrv_SousMatiere.h"
 #include "domain/VlmSituation.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
+#include "storage/ServiceTrv_Bulletin.h"
 #include "storage/ServiceTrv_Devoir.h"
 #include "storage/ServiceTrv_RelationDevoirService.h"
 #include "storage/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "storage/ServiceTrv_RelationPeriodeNotationService.h"
+#include "storage/ServiceTrv_Service.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
@@ -22,7 +26,9 @@
 #include "tables/teaching/TableTrv_RelationEleveService.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationService.h"
+#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_SousMatiere.h"
 
 namespace NotesEssai {
 
@@ -145,6 +151,13 @@ class TServiceDevoirNotesEssai : public TServiceNotesEssai, public IServiceDevoi
     d.NumeroService = AService;
     B().XiDevoir()->ModifierArticle(ADevoir, d);
   }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ADevoirs, TypeOptionOperationTableau) override {
+    std::string liste;
+    for (const uint32_t d : ADevoirs) liste += (liste.empty() ? "" : ",") + N(d);
+    Noter("Devoir.SupprimerTableau", liste);
+    for (const uint32_t d : ADevoirs) Supprimer(d);
+    return IPtr<IResultat>();
+  }
   void Supprimer(uint32_t ADevoir) override {
     Noter("Devoir.Supprimer", N(ADevoir));
     // As the service does: the test's links and marks go with it.
@@ -190,6 +203,117 @@ class TServiceLienDevoirEssai : public TServiceNotesEssai, public IServiceRelati
   }
 };
 
+// Sub-subjects: created under the subject (the same one each time for a
+// subject's own).
+class TServiceSousMatiereNotesEssai : public TServiceNotesEssai, public IServiceSousMatiere {
+ public:
+  using TServiceNotesEssai::TServiceNotesEssai;
+  void Creer(uint32_t AMatiere, const Chaine& ALibelle, uint32_t& ACree) override {
+    Noter("SousMatiere.Creer", N(AMatiere) + " " + VersUtf8(ALibelle));
+    TypeSousMatiere sousMatiere{};
+    sousMatiere.NumeroMatiereMere = AMatiere;
+    sousMatiere.Libelle = ALibelle;
+    ACree = CreerLigne(*B().XiSousMatiere(), sousMatiere);
+  }
+  void CreerDeMatiere(uint32_t AMatiere, uint32_t& ACree) override {
+    Noter("SousMatiere.CreerDeMatiere", N(AMatiere));
+    TypeMatiere matiere;
+    B().XiMatiere()->LireArticle(AMatiere, matiere);
+    ACree = B().XiSousMatiere()->NumeroSousMatiere(AMatiere, matiere.Libelle, false);
+    if (ACree != 0) return;
+    TypeSousMatiere sousMatiere{};
+    sousMatiere.NumeroMatiereMere = AMatiere;
+    sousMatiere.Libelle = matiere.Libelle;
+    ACree = CreerLigne(*B().XiSousMatiere(), sousMatiere);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceSousMatiereNotesEssai, IServiceSousMatiere>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// Services: the sub-subject services and the moves onto a sub-subject.
+class TServiceServiceNotesEssai : public TServiceNotesEssai, public IServiceService {
+ public:
+  using TServiceNotesEssai::TServiceNotesEssai;
+  void CreerServicePartieGroupePourClasse(uint32_t AService, uint32_t AClasse, uint32_t& ACree) override {
+    Noter("Service.CreerServicePartieGroupePourClasse", N(AService) + " " + N(AClasse));
+    ACree = 0;
+  }
+  void Supprimer(uint32_t AService) override { Noter("Service.Supprimer", N(AService)); }
+  void ModifierMatiere(uint32_t AService, uint32_t AMatiere, uint32_t ASousMatiere) override {
+    Noter("Service.ModifierMatiere", N(AService) + " " + N(AMatiere) + " " + N(ASousMatiere));
+    TypeService service;
+    B().XiService()->LireArticle(AService, service);
+    service.NumeroMatiere = ASousMatiere;
+    B().XiService()->ModifierArticle(AService, service);
+  }
+  void CreerSousService(uint32_t AService, uint32_t ASousMatiere, uint16_t ACoefficient, bool ADeplacerDevoirs,
+                        bool ASurNouveauSousService, uint32_t AProfesseur, uint32_t& ACree) override {
+    Noter("Service.CreerSousService", N(AService) + " " + N(ASousMatiere) + " " + N(ACoefficient) + " " +
+                                          N(ADeplacerDevoirs) + " " + N(ASurNouveauSousService) + " " +
+                                          N(AProfesseur));
+    TypeService pere;
+    B().XiService()->LireArticle(AService, pere);
+    ACree = FEssai.Base.Service(GS_SousMatiere, ASousMatiere, pere.NumeroClasse, pere.NumeroGroupe, AProfesseur,
+                                AService);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceServiceNotesEssai, IServiceService>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// Report cards: their records replaced.
+class TServiceBulletinNotesEssai : public TServiceNotesEssai, public IServiceBulletin {
+ public:
+  using TServiceNotesEssai::TServiceNotesEssai;
+  void Creer(const Chaine& ANom, uint32_t& ACree) override {
+    Noter("Bulletin.Creer", VersUtf8(ANom));
+    TypeBulletin bulletin{};
+    bulletin.Nom = ANom;
+    ACree = CreerLigne(*B().XiBulletin(), bulletin);
+  }
+  void Modifier(uint32_t ANumero, TypeBulletin& ABulletin) override {
+    Noter("Bulletin.Modifier", N(ANumero));
+    B().XiBulletin()->ModifierArticle(ANumero, ABulletin);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceBulletinNotesEssai, IServiceBulletin>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The teacher/meta-subject/level totals.
+class TServiceProfMetaMatiereNotesEssai : public TServiceNotesEssai, public IServiceRelationProfMetaMatiere {
+ public:
+  using TServiceNotesEssai::TServiceNotesEssai;
+  void Creer(uint32_t AProfesseur, uint32_t AMetaMatiere, uint32_t ANiveau, uint32_t& ACree) override {
+    Noter("ProfMetaMatiere.Creer", N(AProfesseur) + " " + N(AMetaMatiere) + " " + N(ANiveau));
+    TypeRelationProfMetaMatiere relation{};
+    relation.NumeroProfesseur = AProfesseur;
+    relation.NumeroMetaMatiere = AMetaMatiere;
+    relation.NumeroNiveau = ANiveau;
+    ACree = CreerLigne(*B().XiRelationProfMetaMatiere(), relation);
+  }
+  void Modifier(uint32_t ANumero, TypeRelationProfMetaMatiere& ARelation) override {
+    Noter("ProfMetaMatiere.Modifier", N(ANumero));
+    B().XiRelationProfMetaMatiere()->ModifierArticle(ANumero, ARelation);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceProfMetaMatiereNotesEssai, IServiceRelationProfMetaMatiere>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
 template <class I>
 void RecenserNotes(TListeProxiesServicesInvocables& AListe, I* AService) {
   AListe.RecenserProxy(I::IID, AService);
@@ -205,6 +329,10 @@ TNotesEssai::TNotesEssai() : Base(0, true), Services(Base.Base) {
   RecenserNotes<IServiceRelationPeriodeNotationClasse>(Services.Liste, new TServicePeriodeClasseEssai(*this));
   RecenserNotes<IServiceDevoir>(Services.Liste, new TServiceDevoirNotesEssai(*this));
   RecenserNotes<IServiceRelationDevoirService>(Services.Liste, new TServiceLienDevoirEssai(*this));
+  RecenserNotes<IServiceSousMatiere>(Services.Liste, new TServiceSousMatiereNotesEssai(*this));
+  RecenserNotes<IServiceBulletin>(Services.Liste, new TServiceBulletinNotesEssai(*this));
+  RecenserNotes<IServiceService>(Services.Liste, new TServiceServiceNotesEssai(*this));
+  RecenserNotes<IServiceRelationProfMetaMatiere>(Services.Liste, new TServiceProfMetaMatiereNotesEssai(*this));
 
   TParametresAnnee& annee = *b.ParametresAnnee();
   using P = TypePeriodeNotationOfficielle;

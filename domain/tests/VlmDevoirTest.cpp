@@ -14,7 +14,9 @@
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_RelationEleveJeuCoefficient.h"
+#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/teaching/TableTrv_SousMatiere.h"
 
 namespace VlmDevoirTest {
 
@@ -150,6 +152,141 @@ TEST_F(Devoirs, LaReparationDesLiensDevoirService) {
   EXPECT_EQ(journaux.Lignes().size(), 2u);
   EXPECT_TRUE(ServiceTrv_SousMatiere::DevoirDansPeriode(devoir, N.T1));
   EXPECT_FALSE(ServiceTrv_SousMatiere::DevoirDansPeriode(devoir, N.T2));
+}
+
+TEST_F(Devoirs, SupprimerDesDevoirsParTableau) {
+  const uint32_t d1 = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1);
+  const uint32_t d2 = N.Devoir(Maths, EncodeDate(2025, 10, 11), N.T1);
+  // An empty array calls nothing.
+  EXPECT_TRUE(ServiceTrv_Devoir::SupprimerDevoirs(TOpenArray<uint32_t>()));
+  EXPECT_TRUE(N.Appels.empty());
+  EXPECT_TRUE(ServiceTrv_Devoir::SupprimerDevoirs({d1, d2}));
+  EXPECT_EQ(N.Appels.front(), "Devoir.SupprimerTableau " + std::to_string(d1) + "," + std::to_string(d2));
+  EXPECT_FALSE(N.Base->XiDevoir()->ArticleExiste(d1));
+  EXPECT_FALSE(N.Base->XiDevoir()->ArticleExiste(d2));
+  const uint32_t d3 = N.Devoir(Maths, EncodeDate(2025, 10, 12), N.T1);
+  N.Refus.push_back("Devoir.SupprimerTableau");
+  EXPECT_FALSE(ServiceTrv_Devoir::SupprimerDevoirs({d3}));
+  EXPECT_TRUE(N.Base->XiDevoir()->ArticleExiste(d3));
+}
+
+TEST_F(Devoirs, LesStatistiquesDUnDevoirPondereesParSonCoefficient) {
+  const uint32_t devoir = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1, NoteEssai(2));
+  TypeDevoir record;
+  N.Base->XiDevoir()->LireArticle(devoir, record);
+  record.Moyenne = NoteEssai(12, 25);
+  record.EcartSup = NoteEssai(2);
+  record.EcartInf = NoteEssai(1, 50);
+  N.Base->XiDevoir()->ModifierArticle(devoir, record);
+  VlmDevoir::AjouterStatistiquesDuDevoir(devoir);
+  ASSERT_EQ(N.Base->XiRelationProfMetaMatiere()->NbArticles(), 1u);
+  TDynArray<uint32_t> relations;
+  N.Base->XiRelationProfMetaMatiere()->GetNumerosArticles(relations);
+  const uint32_t relation = relations[0];
+  TypeRelationProfMetaMatiere totaux;
+  N.Base->XiRelationProfMetaMatiere()->LireArticle(relation, totaux);
+  EXPECT_EQ(totaux.NumeroProfesseur, N.P1);
+  EXPECT_EQ(totaux.Moyennes, Type_Note::ConstruireLongNote(24, 50));
+  EXPECT_EQ(totaux.EcartsSup, Type_Note::ConstruireLongNote(4, 0));
+  EXPECT_EQ(totaux.EcartsInf, Type_Note::ConstruireLongNote(3, 0));
+  EXPECT_EQ(totaux.Coefficients, Type_Note::ConstruireLongNote(2, 0));
+  // A test without average adds nothing; the teacher's recompute adds the
+  // first one again.
+  N.Devoir(Maths, EncodeDate(2025, 10, 11), N.T1);
+  VlmDevoir::RecalculerStatistiquesDuProfesseur(N.P1);
+  N.Base->XiRelationProfMetaMatiere()->LireArticle(relation, totaux);
+  EXPECT_EQ(totaux.Moyennes, Type_Note::ConstruireLongNote(49, 0));
+  EXPECT_EQ(totaux.Coefficients, Type_Note::ConstruireLongNote(4, 0));
+}
+
+TEST_F(Devoirs, LesNotesEtLesElevesDUnDevoir) {
+  const uint32_t devoir = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1);
+  N.Note(devoir, N.A, NoteEssai(12));
+  N.Note(devoir, N.B, NoteEssai(8));
+  N.Base->XiDevoir()->GestionCourant()->Acceder(devoir);
+  N.Base->XiEleve()->GestionCourant()->Acceder(N.C);
+  TypeEnsembleCardinal seulB;
+  seulB.Ajouter(N.B);
+  std::vector<uint32_t> vus;
+  const auto noter = [&] {
+    vus.push_back(OutilsCurseur::NumeroCourant(N.Base->XiEleve()));
+    return false;
+  };
+  VlmDevoir::ParcourirNotesEtElevesDuDevoir(noter, nullptr);
+  EXPECT_EQ(vus, (std::vector<uint32_t>{N.A, N.B}));
+  vus.clear();
+  VlmDevoir::ParcourirNotesEtElevesDuDevoir(noter, &seulB);
+  EXPECT_EQ(vus, (std::vector<uint32_t>{N.B}));
+  EXPECT_EQ(OutilsCurseur::NumeroCourant(N.Base->XiEleve()), N.C);
+}
+
+// A subject service with a sub-subject service active in trimester 1.
+class DevoirsSousServices : public Devoirs {
+ protected:
+  void SetUp() override {
+    Devoirs::SetUp();
+    Francais = N.Base.Service(GS_Matiere, N.Francais, N.C6A, 0, N.P2, 0);
+    TypeSousMatiere grammaire{};
+    grammaire.NumeroMatiereMere = N.Francais;
+    grammaire.Libelle = u"GRAMMAIRE";
+    SousMatiereGrammaire = CreerLigne(*N.Base->XiSousMatiere(), grammaire);
+    Grammaire = N.Base.Service(GS_SousMatiere, SousMatiereGrammaire, N.C6A, 0, N.P2, Francais);
+    for (uint32_t s : {Francais, Grammaire}) N.RelationService(N.T1, s);
+  }
+  uint32_t Francais = 0, SousMatiereGrammaire = 0, Grammaire = 0;
+};
+
+TEST_F(DevoirsSousServices, UnDevoirDuServiceEstRattacheAUnSousService) {
+  TJournauxDomaineInscrits journaux;
+  // Already linked to the sub-subject service: only the subject link goes.
+  const uint32_t lie = N.Devoir(Francais, EncodeDate(2025, 10, 10), N.T1);
+  N.Lien(lie, Grammaire, N.T1);
+  // Linked to the subject service only: a sub-subject service is made.
+  const uint32_t seul = N.Devoir(Francais, EncodeDate(2025, 10, 11), N.T1, NoteEssai(1), NoteEssai(20));
+  const uint32_t lienSeul = N.Base->XiRelationDevoirService()->NumeroRelation(seul, Francais);
+  EXPECT_TRUE(ServiceTrv_SousMatiere::RattacherDevoirASousService(N.Base.Base, lienSeul));
+  ASSERT_EQ(N.Appels.size(), 3u);
+  EXPECT_EQ(N.Appels[0], "SousMatiere.CreerDeMatiere " + std::to_string(N.Francais));
+  EXPECT_EQ(N.Appels[1].rfind("Service.CreerSousService " + std::to_string(Francais) + " ", 0), 0u);
+  EXPECT_NE(N.Appels[1].find(" 256 1 1 " + std::to_string(N.P2)), std::string::npos);
+  EXPECT_EQ(N.Appels[2].rfind("DevoirService.AffecterDevoirAuService " + std::to_string(seul), 0), 0u);
+  // The whole repair: the subject links are deleted, each journaled, and the
+  // selection is as it was.
+  N.Appels.clear();
+  const TypeSelectionNotation avant = VlmPeriodeNotation::Selection();
+  const uint32_t lienLie = N.Base->XiRelationDevoirService()->NumeroRelation(lie, Francais);
+  ServiceTrv_SousMatiere::RattacherDevoirsAuxSousServices();
+  EXPECT_FALSE(N.Base->XiRelationDevoirService()->ArticleExiste(lienLie));
+  EXPECT_FALSE(N.Base->XiRelationDevoirService()->ArticleExiste(lienSeul));
+  EXPECT_NE(N.Base->XiRelationDevoirService()->NumeroRelation(lie, Grammaire), 0u);
+  EXPECT_EQ(journaux.Lignes().size(), 2u);
+  EXPECT_EQ(VlmPeriodeNotation::Selection().NumeroPeriodeSelection, avant.NumeroPeriodeSelection);
+  EXPECT_EQ(VlmPeriodeNotation::ProfondeurSauvegardes(), 0);
+  // A refused creation leaves the link.
+  const uint32_t refuse = N.Devoir(Francais, EncodeDate(2025, 10, 12), N.T1);
+  const uint32_t lienRefuse = N.Base->XiRelationDevoirService()->NumeroRelation(refuse, Francais);
+  N.Refus.push_back("Service.CreerSousService");
+  EXPECT_FALSE(ServiceTrv_SousMatiere::RattacherDevoirASousService(N.Base.Base, lienRefuse));
+  EXPECT_TRUE(N.Base->XiRelationDevoirService()->ArticleExiste(lienRefuse));
+}
+
+TEST_F(DevoirsSousServices, LaConversionApresImportRattacheSeulementEnConversion) {
+  const uint32_t devoir = N.Devoir(Francais, EncodeDate(2025, 10, 10), N.T1);
+  N.Lien(devoir, Grammaire, N.T1);
+  const uint32_t lien = N.Base->XiRelationDevoirService()->NumeroRelation(devoir, Francais);
+  ServiceTrv_SousMatiere::ConvertirDevoirsApresImport();
+  ServiceTrv_SousMatiere::ConvertirDevoirsApresChargement();
+  EXPECT_TRUE(N.Base->XiRelationDevoirService()->ArticleExiste(lien));
+  ServiceTrv_SousMatiere::ConversionProgrammeEnCours() = true;
+  ServiceTrv_SousMatiere::ConvertirDevoirsApresImport();
+  ServiceTrv_SousMatiere::ConversionProgrammeEnCours() = false;
+  EXPECT_FALSE(N.Base->XiRelationDevoirService()->ArticleExiste(lien));
+  const uint32_t autre = N.Devoir(Francais, EncodeDate(2025, 10, 11), N.T1);
+  N.Lien(autre, Grammaire, N.T1);
+  const uint32_t lienAutre = N.Base->XiRelationDevoirService()->NumeroRelation(autre, Francais);
+  N.Conversion();
+  ServiceTrv_SousMatiere::ConvertirDevoirsApresChargement();
+  EXPECT_FALSE(N.Base->XiRelationDevoirService()->ArticleExiste(lienAutre));
 }
 
 }  // namespace VlmDevoirTest

@@ -3,8 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
+#include "domain/ServiceTrv_Bulletin.h"
+#include "domain/ServiceTrv_CoefficientGeneral.h"
+#include "domain/ServiceTrv_Devoir.h"
+#include "domain/tests/DeclarationsEssai.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
+#include "storage/ServiceTrv_Bulletin.h"
+#include "storage/ServiceTrv_Devoir.h"
+#include "storage/ServiceTrv_RelationDevoirService.h"
+#include "storage/ServiceTrv_RelationNiveauPeriodeNotation.h"
+#include "storage/ServiceTrv_RelationPeriodeNotationService.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "tables/teaching/RessourcesTablesEnseignement.h"
+#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/teaching/TableTrv_RelationNiveauPeriodeNotation.h"
+#include "tables/teaching/TableTrv_SousMatiere.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/tests/NotesEssai.h"
 #include "foundation/BaseCourante.h"
@@ -298,6 +317,171 @@ TEST_F(PeriodeNotation, LesCoefficientsIndefinisDeviennentUnApresUneConversion) 
   const uint32_t r = N.RelationService(N.T1, service);
   EXPECT_EQ(N.Appels, (std::vector<std::string>{"PeriodeService.ModifierCoefficientNoteHaute " + std::to_string(r) + " 256",
                                                 "PeriodeService.ModifierCoefficientNoteBasse " + std::to_string(r) + " 256"}));
+}
+
+// ---------------------------------------------------------------- whole-base cursors, display, lookups
+
+TEST_F(PeriodeNotation, LesCurseursDeToutesLesTablesSauvesPuisRestaures) {
+  N.Base->XiEleve()->GestionCourant()->Acceder(N.B);
+  N.Base->XiClasse()->GestionCourant()->Acceder(N.C6A);
+  ServiceTrv_RelationPeriodeNotationService::SauverTousLesCurseurs();
+  N.Base->XiEleve()->GestionCourant()->Acceder(N.E);
+  N.Base->XiClasse()->GestionCourant()->Acceder(N.C5B);
+  N.Base->XiPeriodeNotation()->GestionCourant()->Acceder(N.T3);
+  ServiceTrv_RelationPeriodeNotationService::RestaurerTousLesCurseurs();
+  EXPECT_EQ(N.Base->XiEleve()->GestionCourant()->NumeroArticleCourant(), N.B);
+  EXPECT_EQ(N.Base->XiClasse()->GestionCourant()->NumeroArticleCourant(), N.C6A);
+  EXPECT_EQ(N.Base->XiPeriodeNotation()->GestionCourant()->NumeroArticleCourant(), 0u);
+  EXPECT_EQ(N.Base->XiEleve()->GestionCourant()->NbSauvegardes(), 0);
+}
+
+TEST_F(PeriodeNotation, DureeEnMinutesEtPeriodeParLibelleDansUneBase) {
+  EXPECT_EQ(VersUtf8(StrDureeEnMinutes(90)), "1h30");
+  EXPECT_EQ(TPeriodeNotation::GetArticleNumero(static_cast<uint32_t>(N.Base.Numero), u"Trimestre 2"), N.T2);
+  EXPECT_EQ(TPeriodeNotation::GetArticleNumero(static_cast<uint32_t>(N.Base.Numero), u"Trimestre 9"), 0u);
+  EXPECT_EQ(TPeriodeNotation::GetArticleNumero(999u, u"Trimestre 2"), 0u);
+}
+
+TEST_F(PeriodeNotation, LaPeriodeDUnGroupeSelonLesNiveauxDeSesClasses) {
+  TypePeriodeNotation brevet{};
+  brevet.OrigineCreation = OCPN_Expl_BrevetBlanc;
+  brevet.Libelle = u"Brevet blanc";
+  const uint32_t blanc = CreerLigne(*N.Base->XiPeriodeNotation(), brevet);
+  const uint32_t sixieme = N.Base.Niveau(u"6EME");
+  const uint32_t cinquieme = N.Base.Niveau(u"5EME");
+  for (auto [c, n] : {std::pair{N.C6A, sixieme}, std::pair{N.C5B, cinquieme}}) {
+    TypeClasse classe;
+    N.Base->XiClasse()->LireArticle(c, classe);
+    classe.NumeroNiveau = n;
+    N.Base->XiClasse()->ModifierArticle(c, classe);
+  }
+  SelectionnerPeriode(TypeChoixNotation::AnneeComplete, 0);
+  using ServiceTrv_RelationPeriodeNotationClasse::PeriodeDuGroupeParRang;
+  TXiGroupe& groupes = *N.Base->XiGroupe();
+  const int32_t rang = groupes.FIndexNomVIRAMEL->RangDeNumero(N.Latin);
+  ASSERT_GT(rang, 0);
+  // The Latin group spans 6A and 5B: no level restricted, both, then one.
+  EXPECT_EQ(PeriodeDuGroupeParRang(blanc, rang), 1u);
+  EXPECT_EQ(groupes.GestionCourant()->NumeroArticleCourant(), N.Latin);
+  TypeRelationNiveauPeriodeNotation lien{};
+  lien.NumeroPeriodeNotation = blanc;
+  lien.NumeroNiveau = sixieme;
+  CreerLigne(*N.Base->XiRelationNiveauPeriodeNotation(), lien);
+  EXPECT_EQ(PeriodeDuGroupeParRang(blanc, rang), 0x7FFFu);
+  lien.NumeroNiveau = cinquieme;
+  CreerLigne(*N.Base->XiRelationNiveauPeriodeNotation(), lien);
+  EXPECT_EQ(PeriodeDuGroupeParRang(blanc, rang), 0u);
+  // A predefined period or a rank without group.
+  EXPECT_EQ(PeriodeDuGroupeParRang(N.T1, rang), 0u);
+  EXPECT_EQ(PeriodeDuGroupeParRang(blanc, 999), 0u);
+}
+
+TEST_F(PeriodeNotation, LaSousMatiereDUnSousServiceRameneeSousLaMatiereDeSonPere) {
+  TypeSousMatiere ancienne{};
+  ancienne.NumeroMatiereMere = N.Maths;
+  ancienne.Libelle = u"ORAL";
+  const uint32_t oral = CreerLigne(*N.Base->XiSousMatiere(), ancienne);
+  const uint32_t francais = N.Base.Service(GS_Matiere, N.Francais, N.C6A, 0, N.P1, 0);
+  const uint32_t sous = N.Base.Service(GS_SousMatiere, oral, N.C6A, 0, N.P1, francais);
+  using ServiceTrv_RelationPeriodeNotationService::ReaffecterSousMatiereDuService;
+  // "ORAL" does not exist under FRANCAIS: it is created, then the service
+  // moved onto it.
+  EXPECT_TRUE(ReaffecterSousMatiereDuService(N.Base.Base, sous));
+  const uint32_t nouvelle = N.Base->XiSousMatiere()->NumeroSousMatiere(N.Francais, u"ORAL", false);
+  ASSERT_NE(nouvelle, 0u);
+  EXPECT_EQ(N.Appels, (std::vector<std::string>{"SousMatiere.Creer " + std::to_string(N.Francais) + " ORAL",
+                                                "Service.ModifierMatiere " + std::to_string(sous) + " 0 " +
+                                                    std::to_string(nouvelle)}));
+  // An absent service changes nothing; a refused move answers False.
+  N.Appels.clear();
+  EXPECT_TRUE(ReaffecterSousMatiereDuService(N.Base.Base, 999));
+  EXPECT_TRUE(N.Appels.empty());
+  N.Refus.push_back("Service.ModifierMatiere");
+  EXPECT_FALSE(ReaffecterSousMatiereDuService(N.Base.Base, sous));
+}
+
+TEST_F(PeriodeNotation, LeTitreDuSecourismeConvertiPourLesBasesAnciennes) {
+  const Chaine ancien = u"Titulaire de l'Attestation de Formation aux Premiers Secours";
+  const auto bulletin = [&](const Chaine& ATitre) {
+    TypeBulletin b{};
+    b.Nom = ATitre;
+    b.AFPS.IntituleBulletin = ATitre;
+    return CreerLigne(*N.Base->XiBulletin(), b);
+  };
+  const uint32_t ancienTitre = bulletin(ancien);
+  const uint32_t personnalise = bulletin(u"Secourisme du collège");
+  const auto titre = [&](uint32_t ANumero) {
+    TypeBulletin b;
+    N.Base->XiBulletin()->LireArticle(ANumero, b);
+    return VersUtf8(b.AFPS.IntituleBulletin);
+  };
+  // A base of 10.0.0.8 is left alone.
+  ServiceTrv_Bulletin::ConvertirIntitulesAFPS(Type_ProduitMorvaneKelsa::CreerVersion({10, 0, 0, 8}));
+  EXPECT_EQ(titre(ancienTitre), VersUtf8(ancien));
+  ServiceTrv_Bulletin::ConvertirIntitulesAFPS(Type_ProduitMorvaneKelsa::CreerVersion({10, 0, 0, 7}));
+  EXPECT_EQ(titre(ancienTitre), VersUtf8(LoadResString(rsBulletinAFPS)));
+  EXPECT_EQ(titre(personnalise), "Secourisme du collège");
+  EXPECT_EQ(N.Appels, (std::vector<std::string>{"Bulletin.Modifier " + std::to_string(ancienTitre)}));
+  // The wrapper answers False when the call raises.
+  TypeBulletin b;
+  N.Base->XiBulletin()->LireArticle(personnalise, b);
+  N.Refus.push_back("Bulletin.Modifier");
+  EXPECT_FALSE(ServiceTrv_Bulletin::ModifierBulletin(personnalise, b));
+}
+
+TEST_F(PeriodeNotation, LaRelationDUnExamenEtDUneMetaMatiere) {
+  TypeRelationExamenScolaireMetaMatiere lien{};
+  lien.NumeroExamenScolaire = 1;
+  lien.NumeroMetaMatiere = 2;
+  // The references are not checked by the bare table write.
+  const uint32_t numero = CreerLigne(*N.Base->XiRelationExamenScolaireMetaMatiere(), lien);
+  EXPECT_EQ(TRelationExamenScolaireMetaMatiere::GetNumero(2, 1), numero);
+  EXPECT_EQ(TRelationExamenScolaireMetaMatiere::GetNumero(1, 2), 0u);
+  EXPECT_EQ(TRelationExamenScolaireMetaMatiere::GetNumero(0, 1), 0u);
+}
+
+// ---------------------------------------------------------------- interfaces of the marks
+
+TEST(DeclarationsNotes, GuidEtOperationsDansLOrdre) {
+  using DeclarationsEssai::Declaration;
+  static const DeclarationsEssai::TAttendu attendus[] = {
+      {"IServiceRelationPeriodeNotationService", "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}",
+       "CreerSurModele, Creer, Modifier, ModifierPeriodeActive, ModifierMoyenneParSousMatiere, "
+       "ModifierRefBulletinSurLaClasse, ModifierAvecBonus, ModifierUniquementNotesSupA10, ModifierCoefficientService, "
+       "ModifierCoefficientNoteHaute, ModifierCoefficientNoteBasse, ModifierArrondi, ModifierArrondiMoyClasseGroupe, "
+       "InverserActivitePeriode, ModifierNombreECTS, Supprimer, SupprimerTableau"},
+      {"IServiceRelationNiveauPeriodeNotation", "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}",
+       "CreerSurModele, Creer, Supprimer"},
+      {"IServiceBulletin", "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}",
+       "CreerSurModele, Creer, Modifier, ModifierNom, ModifierNumeroEntete, Supprimer, SupprimerTableau"},
+      {"IServiceCoefficientGeneral", "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}",
+       "Creer, Modifier, ModifierValeurCoefficient, Supprimer"},
+      {"IServiceDevoir", "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}",
+       "CreerSurModele, CreerSimple, Creer, Modifier, ModifierService, ModifierDate, ModifierDatePublication, "
+       "ModifierCoefficient, ModifierCommentaire, ModifierBareme, ModifierRamenerSur20, ModifierModificationClient, "
+       "ModifierFaculatif, ModifierFacultatifTableau, ModifierVerrouillage, ModifierVerrouillageTableau, "
+       "ModifierPeriode, ModifierPeriodeTableau, ModifierParametrage, CalculerMoyenneEtEcartType, Supprimer, "
+       "SupprimerTableau"},
+      {"IServiceRelationDevoirService", "{2940CD4B-9DC1-45DF-B37B-25447570EB90}",
+       "AffecterDevoirAuService, Modifier, ModifierPeriodePrincipale, ModifierPeriodeSecondaire, ModifierService, "
+       "ModifierPeriodesDuDevoirNumeroPourTableau, Detruire, Supprimer, SupprimerTableau"},
+  };
+  const std::vector<DeclarationsEssai::TDeclaration> declarations = {
+      Declaration<IServiceRelationPeriodeNotationService,
+                  ServiceTrv_RelationPeriodeNotationService::ServiceRelationPeriodeNotationService>(
+          "IServiceRelationPeriodeNotationService"),
+      Declaration<IServiceRelationNiveauPeriodeNotation,
+                  ServiceTrv_RelationNiveauPeriodeNotation::ServiceRelationNiveauPeriodeNotation>(
+          "IServiceRelationNiveauPeriodeNotation"),
+      Declaration<IServiceBulletin, ServiceTrv_Bulletin::ServiceBulletin>("IServiceBulletin"),
+      Declaration<IServiceCoefficientGeneral, ServiceTrv_CoefficientGeneral::ServiceCoefficientGeneral>(
+          "IServiceCoefficientGeneral"),
+      Declaration<IServiceDevoir, ServiceTrv_Devoir::ServiceDevoir>("IServiceDevoir"),
+      Declaration<IServiceRelationDevoirService, ServiceTrv_RelationDevoirService::ServiceRelationDevoirService>(
+          "IServiceRelationDevoirService"),
+  };
+  DeclarationsEssai::VerifierDeclarations(declarations, attendus, std::size(attendus));
+  DeclarationsEssai::VerifierGettersSansService(declarations);
 }
 
 }  // namespace VlmPeriodeNotationTest
