@@ -6,7 +6,10 @@
 // list of service proxies. Main thread only.
 #include <cstdint>
 
+#include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
+#include "platform/TableauDynamique.h"
+#include "storage/Type_OptionOperationTableau.h"
 
 class TListeProxiesServicesInvocables;
 
@@ -18,6 +21,10 @@ class IServiceDevoir : public virtual IInterface {
   // Sets the assessment's own service.
   virtual void ModifierService(uint32_t ANumeroDevoir, uint32_t ANumeroService) = 0;
   virtual void Supprimer(uint32_t ANumeroDevoir) = 0;
+  // The refusals gathered in the result under OOT_ContinuerSiErreur. An
+  // implementation that does not offer it raises the abstract-operation
+  // error, which the callers take as a refusal.
+  virtual IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDevoirs, TypeOptionOperationTableau AOption);
 
  protected:
   ~IServiceDevoir() = default;
