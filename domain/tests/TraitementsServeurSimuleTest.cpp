@@ -12,11 +12,16 @@
 
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
+#include "datacore/NetXi.h"
 #include "domain/ServiceTrv_Responsable.h"
+#include "domain/TraitementsNettoyage.h"
 #include "domain/TraitementsTrv.h"
 #include "domain/tests/DomaineEssai.h"
+#include "foundation/DictionnaireExtensions.h"
 #include "link/ProxiesBaseCliente.h"
+#include "link/VlmNettoyage.h"
 #include "link/tests/ConnexionServeurSimule.h"
+#include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "tables/reference/TableTrv_Responsable.h"
@@ -92,6 +97,51 @@ TEST_F(TraitementsServeurSimule, ResponsablesSupprimesLaBasPuisIci) {
   EXPECT_EQ(Responsable(3), 0u);
   EXPECT_NE(Responsable(2), 0u);
   EXPECT_EQ(LignesServeur("RESPONSABLE"), "LIGNES RESPONSABLE 2:Bernard");
+}
+
+// The new-year cleaning of the client base against the server: the holidays
+// go one by one there, each deletion's change comes back before its reply;
+// the latenesses, page statistics, communications and meals go too, the
+// guardians stay; afterwards both sides hold the same rows, table by table.
+// The calls of services the server does not offer fail without stopping
+// the run and come back gathered.
+TEST_F(TraitementsServeurSimule, NettoyageDeLaBaseCliente) {
+  DeclarerOperationsNettoyage();
+  VlmNettoyage::Options() = TypeOptionsNettoyage{};
+  const IPtr<IResultat> echecs = VlmNettoyage::NettoyerBase(FNetBase, nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
+  for (uint32_t ident : {1u, 2u, 3u}) {
+    EXPECT_EQ(FConnexion.Serveur.AttendreLigne("SERVICE IServiceJourFerie.Supprimer"),
+              "SERVICE IServiceJourFerie.Supprimer " + std::to_string(ident));
+    EXPECT_EQ(FConnexion.Serveur.AttendreLigne("NOTIFICATION"),
+              "NOTIFICATION MA:JOURFERIE:2:" + std::to_string(ident));
+  }
+  EXPECT_EQ(BaseServeurSimule::LignesJoursFeries(*FBase.Base), "");
+  // Both sides, table by table.
+  int32_t tables = 0;
+  for (int32_t i = 0; i < FNetBase->NbNetXi(); ++i) {
+    const std::string nom = VersUtf8(FNetBase->GetNetXi(i)->GetNom());
+    if (FConnexion.Serveur.Commande("idents " + nom) != "OK") continue;
+    bool trouvee = false;
+    const std::string ici = BaseServeurSimule::Idents(*FNetBase, FNetBase->GetNetXi(i)->GetNom(), trouvee);
+    EXPECT_EQ(FConnexion.Serveur.AttendreLigne("IDENTS " + nom), "IDENTS " + nom + (ici.empty() ? "" : " ") + ici);
+    ++tables;
+  }
+  EXPECT_GT(tables, 100);
+  bool trouvee = false;
+  for (const char16_t* vide : {u"RETARD", u"STATSPAGEINTERNET", u"COMMUNICATION", u"INTERNETREPAS", u"JOURFERIE"}) {
+    EXPECT_EQ(BaseServeurSimule::Idents(*FNetBase, vide, trouvee), "") << VersUtf8(vide);
+    EXPECT_TRUE(trouvee) << VersUtf8(vide);
+  }
+  EXPECT_EQ(BaseServeurSimule::Idents(*FNetBase, u"RESPONSABLE", trouvee), "1 2 3");
+  // The calendar's service is not offered there: one of the failures.
+  ASSERT_TRUE(echecs);
+  bool calendrier = false;
+  for (const IPtr<IResultat>& echec : echecs->GetResultats()) {
+    EXPECT_EQ(VersUtf8(echec->GetMessage()).find("Suppression des jours fériés"), std::string::npos);
+    if (echec->GetMessage() == u"ParametresTemps.AffecterPremiereDate") calendrier = true;
+  }
+  EXPECT_TRUE(calendrier);
 }
 
 }  // namespace TraitementsServeurSimuleTest
