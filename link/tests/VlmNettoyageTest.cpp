@@ -35,6 +35,7 @@
 namespace VlmNettoyageTest {
 
 using AidesBaseFlux::TBaseFluxEssai;
+using AidesBaseFlux::TInstanciateurDonne;
 
 std::string Texte(const Chaine& A) { return VersUtf8(A); }
 
@@ -124,27 +125,6 @@ class TIHMNettoyage : public TIHMGestionFichierJournal {
   TOperationsEssai* FOperations;
 };
 
-// Hands the test's base to the list of open bases.
-class TInstanciateurDonne : public TObjetInterfacable, public IInstanciateurBase {
- public:
-  explicit TInstanciateurDonne(TBaseFluxEssai& ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  void InstancierBase(int32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
-    ABaseXi = FBase.BaseXi.get();
-    ANetBase = FBase.Base.get();
-  }
-  TNetBase* GetBasePubliee() override { return nullptr; }
-  void SetBasePubliee(TNetBase*) override {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TInstanciateurDonne, IInstanciateurBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseFluxEssai& FBase;
-};
-
 constexpr int32_t cRang = 9;
 
 // A base at rank 9 with two assessments, a pupil, a subject service with a
@@ -152,7 +132,7 @@ constexpr int32_t cRang = 9;
 // user's teacher-absence reason beside a predefined one, and two grading
 // periods ("Annuelle", "annuelle") each linked to the class; the recorder
 // registered, the event journal kept.
-class VlmNettoyage_ : public ::testing::Test {
+class NettoyageBase : public ::testing::Test {
  protected:
   void SetUp() override {
     TBaseXiVlm& b = *FBase.BaseXi;
@@ -241,7 +221,7 @@ class VlmNettoyage_ : public ::testing::Test {
   std::vector<uint32_t> FRelations;
 };
 
-TEST_F(VlmNettoyage_, SansOptionLesTextesDansLOrdreEtLesElevesGardes) {
+TEST_F(NettoyageBase, SansOptionLesTextesDansLOrdreEtLesElevesGardes) {
   const Chaine identifiant = FBase.Base->GetIdentifiant();
   EXPECT_EQ(Nettoyer(), nullptr);
   EXPECT_EQ(Etapes(), (std::vector<std::string>{"Déverrouillage des périodes",
@@ -296,7 +276,7 @@ TEST_F(VlmNettoyage_, SansOptionLesTextesDansLOrdreEtLesElevesGardes) {
 // dates, in the tables; the relations' closures open, their dates follow
 // their period's label ("annuelle" differs in case: 0) and period, after the
 // new first date is set on the cleaned base, current during the run.
-TEST_F(VlmNettoyage_, ClassesPeriodesEtCalendrier) {
+TEST_F(NettoyageBase, ClassesPeriodesEtCalendrier) {
   const int32_t courante = Stockage::BaseCourante;
   EXPECT_EQ(Nettoyer(), nullptr);
   EXPECT_EQ(Stockage::BaseCourante, courante);
@@ -329,7 +309,7 @@ TEST_F(VlmNettoyage_, ClassesPeriodesEtCalendrier) {
   EXPECT_LT(position("cloturevs"), position("releve"));
 }
 
-TEST_F(VlmNettoyage_, OptionsDesElevesEtDesServices) {
+TEST_F(NettoyageBase, OptionsDesElevesEtDesServices) {
   struct Cas {
     TypeOptionsNettoyage Options;
     const char* Eleves;
@@ -372,7 +352,7 @@ TEST_F(VlmNettoyage_, OptionsDesElevesEtDesServices) {
 // A refused call does not stop the run: the failures come back together,
 // each under its step, and go to the event journal once. Archiving without
 // a registered history construction is one of them.
-TEST_F(VlmNettoyage_, EchecsCumulesEtJournalises) {
+TEST_F(NettoyageBase, EchecsCumulesEtJournalises) {
   FOperations.Echecs = {Tableau(TypeTableNettoyee::Devoir) + " [1,2]", "vider 0",
                         "volume " + std::to_string(FSousService) + " 0"};
   VlmNettoyage::Options().ArchiverMoyennes = true;
@@ -396,7 +376,7 @@ TEST_F(VlmNettoyage_, EchecsCumulesEtJournalises) {
                                                       "\r\n" + messages[3]);
 }
 
-TEST_F(VlmNettoyage_, RefusAvantToutChangement) {
+TEST_F(NettoyageBase, RefusAvantToutChangement) {
   const Chaine identifiant = FBase.Base->GetIdentifiant();
   EXPECT_THROW(VlmNettoyage::NettoyerBase(nullptr, nullptr), EInvalidCast);
   TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
