@@ -23,6 +23,7 @@
 #include "platform/Encodage.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
+#include "platform/Guid.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -112,17 +113,22 @@ class TOperationsEssai : public TObjetInterfacable, public IOperationsNettoyage,
   }
 };
 
-// The wait screen is the recorder itself; every question answers No.
+// The wait screen is the recorder itself; every question answers AOui.
 class TIHMNettoyage : public TIHMGestionFichierJournal {
  public:
-  explicit TIHMNettoyage(TOperationsEssai* AOperations) : FOperations(AOperations) {}
+  explicit TIHMNettoyage(TOperationsEssai* AOperations, bool AOui = false) : FOperations(AOperations), FOui(AOui) {}
   IPtr<IProgression> CreerProgression(const Chaine& ATexte, uint32_t AStyle) override {
     FOperations->Appels.push_back("attente " + Texte(ATexte) + " " + std::to_string(AStyle));
     return IPtr<IProgression>(static_cast<IProgression*>(FOperations));
   }
+  bool Confirmer(const Chaine& ATexte, const Chaine&) override {
+    FOperations->Appels.push_back("question " + Texte(ATexte));
+    return FOui;
+  }
 
  private:
   TOperationsEssai* FOperations;
+  bool FOui;
 };
 
 constexpr int32_t cRang = 9;
@@ -130,14 +136,17 @@ constexpr int32_t cRang = 9;
 // A base at rank 9 with two assessments, a pupil, a subject service with a
 // sub-service and a lone sub-service, a class with principal teachers, a
 // user's teacher-absence reason beside a predefined one, and two grading
-// periods ("Annuelle", "annuelle") each linked to the class; the recorder
+// periods ("Annuelle", "Trimestre") each linked to the class; the recorder
 // registered, the event journal kept.
 class NettoyageBase : public ::testing::Test {
  protected:
   void SetUp() override {
     TBaseXiVlm& b = *FBase.BaseXi;
-    b.XiDevoir()->CreerArticle(TypeDevoir{});
-    b.XiDevoir()->CreerArticle(TypeDevoir{});
+    for (int i = 0; i < 2; ++i) {
+      TypeDevoir devoir{};
+      devoir.IdentifiantGUID = NouveauGUID();
+      b.XiDevoir()->CreerArticle(devoir);
+    }
     TypeEleve eleve{};
     eleve.Ident = 1;
     b.XiEleve()->CreerArticle(eleve);
@@ -155,7 +164,7 @@ class NettoyageBase : public ::testing::Test {
     b.XiMotifAbsenceRessource()->CreerArticle(motif);
     motif.OrigineCreation = OCMAR_Utilisateur;
     FMotifUtilisateur = b.XiMotifAbsenceRessource()->CreerArticle(motif);
-    for (const char16_t* libelle : {u"Annuelle", u"annuelle"}) {
+    for (const char16_t* libelle : {u"Annuelle", u"Trimestre"}) {
       TypePeriodeNotation periode{};
       periode.OrigineCreation = OCPN_Utilisateur;
       periode.Libelle = libelle;
@@ -188,6 +197,7 @@ class NettoyageBase : public ::testing::Test {
     service.Ident = AIdent;
     service.IdentServicePere = AIdentPere;
     service.GenreService = AGenre;
+    service.NumeroProfesseur = AIdent;
     return FBase.BaseXi->XiService()->CreerArticle(service);
   }
   IPtr<IResultat> Nettoyer() {
@@ -274,7 +284,7 @@ TEST_F(NettoyageBase, SansOptionLesTextesDansLOrdreEtLesElevesGardes) {
 
 // The class loses its principal teachers and its relations their council
 // dates, in the tables; the relations' closures open, their dates follow
-// their period's label ("annuelle" differs in case: 0) and period, after the
+// their period's label (another label: 0) and period, after the
 // new first date is set on the cleaned base, current during the run.
 TEST_F(NettoyageBase, ClassesPeriodesEtCalendrier) {
   const int32_t courante = Stockage::BaseCourante;
@@ -388,6 +398,50 @@ TEST_F(NettoyageBase, RefusAvantToutChangement) {
   }
   EXPECT_TRUE(FOperations.Appels.empty());
   EXPECT_EQ(FBase.Base->GetIdentifiant(), identifiant);
+}
+
+// A base read as last year's: the user is asked first; No cancels, Yes
+// cleans and records the construction (here, without the information
+// service, the failure to record it goes to the journal); a cleaning that
+// cannot run fails the construction.
+TEST_F(NettoyageBase, ConstructionDepuisLaBaseDeLAnneePrecedente) {
+  const std::string question = "question Construire une base à partir celle de l'année précédente";
+  struct Cas {
+    bool Oui;
+    bool Operations;
+    const char* Exception;
+  };
+  const Cas cas[] = {
+      {false, true, "Annulation de la construction de la base à partir de celle de l'année précédente"},
+      {true, true, ""},
+      {true, false, "Echec de la construction de la base à partir de celle de l'année précédente"},
+  };
+  for (const Cas& c : cas) {
+    FOperations.Appels.clear();
+    FJournaux.Journaux->Lignes.clear();
+    if (!c.Operations) TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
+    IPtr<IIHMGestionFichier> ihm(new TIHMNettoyage(&FOperations, c.Oui));
+    TGestionnaireFichier gestionnaire(Chaine(), FBase.Base.get(), ihm.get());
+    std::string exception;
+    try {
+      gestionnaire.Nettoyer();
+    } catch (const Exception& e) {
+      exception = Texte(e.Message());
+    }
+    EXPECT_EQ(exception, c.Exception) << c.Oui << c.Operations;
+    ASSERT_FALSE(FOperations.Appels.empty());
+    EXPECT_EQ(FOperations.Appels[0], question);
+    EXPECT_EQ(AppeleDebut("attente"), c.Oui && c.Operations);
+    if (c.Oui) {
+      ASSERT_FALSE(FJournaux.Journaux->Lignes.empty());
+      const std::string ligne = Texte(FJournaux.Journaux->Lignes.back());
+      EXPECT_EQ(ligne.rfind(c.Operations ? "GestionFichier|Avertissement|Information de la base|"
+                                         : "GestionFichier|Avertissement|Nettoyage de la base|",
+                            0),
+                0u)
+          << ligne;
+    }
+  }
 }
 
 }  // namespace VlmNettoyageTest
