@@ -142,8 +142,11 @@ class NettoyageBase : public ::testing::Test {
  protected:
   void SetUp() override {
     TBaseXiVlm& b = *FBase.BaseXi;
-    for (int i = 0; i < 2; ++i) {
+    // Each row has an ident (and a label) of its own: the tables keep them
+    // unique.
+    for (uint32_t i = 1; i <= 2; ++i) {
       TypeDevoir devoir{};
+      devoir.Ident = i;
       devoir.IdentifiantGUID = NouveauGUID();
       b.XiDevoir()->CreerArticle(devoir);
     }
@@ -155,22 +158,31 @@ class NettoyageBase : public ::testing::Test {
     FSousServiceSeul = CreerService(12, 0, GS_SousMatiere);
     TypeClasse classe;
     b.XiClasse()->InitialiserArticle(classe);
+    classe.Ident = 1;
     classe.Nom = u"6A";
     classe.NumeroProfPrincipal = 4;
     classe.NumeroProfPrincipal2 = 5;
     FClasse = b.XiClasse()->CreerArticle(classe);
     TypeMotifAbsenceRessource motif{};
+    motif.Ident = 1;
+    motif.Libelle = u"Maladie";
     motif.OrigineCreation = OCMAR_Pre_Maladie;
     b.XiMotifAbsenceRessource()->CreerArticle(motif);
+    motif.Ident = 2;
+    motif.Libelle = u"Formation";
     motif.OrigineCreation = OCMAR_Utilisateur;
     FMotifUtilisateur = b.XiMotifAbsenceRessource()->CreerArticle(motif);
+    uint32_t ident = 0;
     for (const char16_t* libelle : {u"Annuelle", u"Trimestre"}) {
+      ++ident;
       TypePeriodeNotation periode{};
+      periode.Ident = ident;
       periode.OrigineCreation = OCPN_Utilisateur;
       periode.Libelle = libelle;
       periode.DateDebut = 45900;
       periode.DateFin = 46200;
       TypeRelationPeriodeNotationClasse relation{};
+      relation.Ident = ident;
       relation.NumeroPeriodeNotation = b.XiPeriodeNotation()->CreerArticle(periode);
       relation.NumeroClasse = FClasse;
       relation.DateConseilSaisie = 46100;
@@ -371,6 +383,7 @@ TEST_F(NettoyageBase, EchecsCumulesEtJournalises) {
   EXPECT_TRUE(erreurs->EstErreur());
   std::vector<std::string> messages;
   for (const IPtr<IResultat>& e : erreurs->GetResultats()) messages.push_back(Texte(e->GetMessage()));
+  ASSERT_EQ(messages.size(), 4u);
   EXPECT_EQ(messages,
             (std::vector<std::string>{
                 "Archivage des moyennes : aucune construction de l'historique des moyennes n'est enregistrée",
