@@ -2,6 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "domain/NumerosCoursAnnulation.h"
+#include "domain/TraitementsNettoyage.h"
 #include "domain/VlmColon.h"
 #include "domain/VlmGlobales.h"
 #include "domain/VlmPunition.h"
@@ -71,4 +72,5 @@ void DeclarerDomaine() {
       IInitialisationBaseDomaine::IID, IPtr<IInterface>((new TInitialisationBaseDomaine())->CommeInterface()));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFermetureBaseDomaine::IID, IPtr<IInterface>((new TFermetureBaseDomaine())->CommeInterface()));
+  DeclarerOperationsNettoyage();
 }

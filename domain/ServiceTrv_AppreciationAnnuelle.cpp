@@ -1,6 +1,9 @@
 #include "domain/ServiceTrv_AppreciationAnnuelle.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceAppreciationAnnuelle::Supprimer(uint32_t) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_AppreciationAnnuelle {
 

@@ -29,6 +29,7 @@
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/ImplConfigurationFichierExterne.h"
 #include "link/TransfertFlux.h"
+#include "link/VlmNettoyage.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/ListeChaines.h"
@@ -247,11 +248,8 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const Chaine& ANomFic
 
 void TGestionnaireFichier::ApresLecture(bool AAvecNettoyage, const Chaine&) {
   if (AAvecNettoyage) {
-    // Building this year's base from last year's is the user's choice, in
-    // the cleaning dialog; without one the construction is cancelled.
-    if (!IHM().Confirmer(u"Construire une base à partir celle de l'année précédente", Chaine()))
-      throw Exception(u"Annulation de la construction de la base à partir de celle de l'année précédente");
-    throw Exception(u"Echec de la construction de la base à partir de celle de l'année précédente");
+    Nettoyer();
+    return;
   }
   const int32_t manquants = FNetBase->NbFichiersAbsents();
   if (manquants > 0 && Type_ProduitMorvaneKelsa::VersionSuperieureOuEgale(Type_ProduitMorvaneKelsa::TronquerVersion(FVersion, 3),
@@ -263,6 +261,22 @@ void TGestionnaireFichier::ApresLecture(bool AAvecNettoyage, const Chaine&) {
       throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ResterSilencieux, IPtr<IResultat>());
   }
   MAJApresChargementDeBase();
+}
+
+void TGestionnaireFichier::Nettoyer() {
+  // Building this year's base from last year's is the user's choice, in
+  // the cleaning dialog; without one the construction is cancelled.
+  if (!IHM().Confirmer(u"Construire une base à partir celle de l'année précédente", Chaine()))
+    throw Exception(u"Annulation de la construction de la base à partir de celle de l'année précédente");
+  try {
+    // The steps that failed are in the event journal; the base is kept as
+    // far as the services allowed.
+    VlmNettoyage::NettoyerBase(FNetBase, FIHMGestionFichier.get());
+  } catch (const Exception& e) {
+    JournaliserFichier(u"Nettoyage de la base", e.Message());
+    throw Exception(u"Echec de la construction de la base à partir de celle de l'année précédente");
+  }
+  EnregistrerInformationBase(IBO_CreationDepuisAncienneBase, nullptr);
 }
 
 bool TGestionnaireFichier::ConfirmerFermeture(bool) { return true; }

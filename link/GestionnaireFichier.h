@@ -140,6 +140,11 @@ class TGestionnaireFichier : public TObject {
   void SupprimerLaBase(const Chaine& ANom);
   void RenommerLaBase(const Chaine& AAncienNom, const Chaine& ANouveauNom);
   bool CreerBase(const Chaine& ANomFichier);
+  // Builds this year's base from the one read, last year's: once the user
+  // accepts, the base is cleaned for the new year and the construction
+  // recorded in its information table. Exception "Annulation ..." when
+  // refused, "Echec ..." when the cleaning could not run.
+  void Nettoyer();
   bool Fermer();
 
   // ---- hooks, in slot order

@@ -44,8 +44,9 @@ class IServiceDevoir : public virtual IInterface {
   // Sets the assessment's own service.
   virtual void ModifierService(uint32_t ANumeroDevoir, uint32_t ANumeroService) = 0;
   virtual void Supprimer(uint32_t ANumeroDevoir) = 0;
-  // Deletes each assessment of the array; an implementation that does not
-  // offer it raises the abstract-operation error (a refusal for callers).
+  // Deletes each assessment of the array; the refusals are gathered in the
+  // result under OOT_ContinuerSiErreur. An implementation that does not offer
+  // it raises the abstract-operation error, which callers take as a refusal.
   virtual IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDevoirs, TypeOptionOperationTableau AOption);
 
  protected:

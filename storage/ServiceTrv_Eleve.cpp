@@ -3,6 +3,11 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "platform/ErreursClasses.h"
 
+IPtr<IResultat> IServiceEleve::TtTableauSurChangementAnneeScolaire(TOpenArray<uint32_t>, bool, bool, bool, bool, bool,
+                                                                   TDateTime, TDateTime, TypeOptionOperationTableau) {
+  LeverErreurAbstraite();
+}
+
 void IServiceEleve::ModifierASSR1(uint32_t, TypeEtatAttestation) { LeverErreurAbstraite(); }
 
 void IServiceEleve::ModifierASSR2(uint32_t, TypeEtatAttestation) { LeverErreurAbstraite(); }

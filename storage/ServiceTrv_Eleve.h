@@ -7,6 +7,7 @@
 
 #include "foundation/I_Resultat.h"
 #include "foundation/Interface.h"
+#include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
 #include "storage/Type_OptionOperationTableau.h"
@@ -195,6 +196,13 @@ class IServiceEleve : public virtual IInterface {
   virtual void ModifierIdPrv(uint32_t ANumeroEleve, uint32_t AIdPrv);
   // ALoginCAS: the scrambled login's 136 hexadecimal characters.
   virtual void ModifierLoginCAS(uint32_t ANumeroEleve, const Chaine& ALoginCAS);
+  // The pupils' move to a new school year: each deleted, or kept with his
+  // active schooling become his previous one; the dates are those of the
+  // year left.
+  virtual IPtr<IResultat> TtTableauSurChangementAnneeScolaire(
+      TOpenArray<uint32_t> ATableauEleves, bool AConserverLesEleves, bool ATransfererInfosScolariteEleves,
+      bool AReinitialiserOptionsEleves, bool AIgnorerElevesSortisDEtablissement, bool ASupprimerResponsablesIsoles,
+      TDateTime AAnciennePremiereDate, TDateTime AAncienneDerniereDate, TypeOptionOperationTableau AOption);
 
  protected:
   ~IServiceEleve() = default;

@@ -8,15 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
+#include "datacore/NetXi.h"
 #include "domain/ServiceTrv_Responsable.h"
+#include "domain/TraitementsNettoyage.h"
 #include "domain/TraitementsTrv.h"
 #include "domain/tests/DomaineEssai.h"
+#include "foundation/DictionnaireExtensions.h"
 #include "link/ProxiesBaseCliente.h"
+#include "link/VlmNettoyage.h"
 #include "link/tests/ConnexionServeurSimule.h"
+#include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
 #include "tables/reference/TableTrv_Responsable.h"
@@ -45,6 +51,19 @@ class TraitementsServeurSimule : public ::testing::Test {
   uint32_t Numero(TXiClientServeur_* ATable, uint32_t AIdent) { return ATable->GetNumeroDIdent(AIdent); }
   uint32_t Jour(uint32_t AIdent) { return Numero(FBase->XiJourFerie(), AIdent); }
   uint32_t Responsable(uint32_t AIdent) { return Numero(FBase->XiResponsable(), AIdent); }
+  // The stored tables whose rows have the same idents on both sides.
+  std::set<std::string> TablesEgales() {
+    std::set<std::string> egales;
+    for (int32_t i = 0; i < FNetBase->NbNetXi(); ++i) {
+      const std::string nom = VersUtf8(FNetBase->GetNetXi(i)->GetNom());
+      if (FConnexion.Serveur.Commande("idents " + nom) != "OK") continue;
+      bool trouvee = false;
+      const std::string ici = BaseServeurSimule::Idents(*FNetBase, FNetBase->GetNetXi(i)->GetNom(), trouvee);
+      if (FConnexion.Serveur.AttendreLigne("IDENTS " + nom) == "IDENTS " + nom + (ici.empty() ? "" : " ") + ici)
+        egales.insert(nom);
+    }
+    return egales;
+  }
   std::string LignesServeur(const std::string& ATable) {
     if (FConnexion.Serveur.Commande("lignes " + ATable) != "OK") return "(commande refusée)";
     return FConnexion.Serveur.AttendreLigne("LIGNES " + ATable);
@@ -92,6 +111,48 @@ TEST_F(TraitementsServeurSimule, ResponsablesSupprimesLaBasPuisIci) {
   EXPECT_EQ(Responsable(3), 0u);
   EXPECT_NE(Responsable(2), 0u);
   EXPECT_EQ(LignesServeur("RESPONSABLE"), "LIGNES RESPONSABLE 2:Bernard");
+}
+
+// The new-year cleaning of the client base against the server: the holidays
+// go one by one there, each deletion's change comes back before its reply;
+// the latenesses, page statistics, communications and meals go too, the
+// guardians stay; afterwards both sides hold the same rows, table by table.
+// The calls of services the server does not offer fail without stopping
+// the run and come back gathered.
+TEST_F(TraitementsServeurSimule, NettoyageDeLaBaseCliente) {
+  const std::set<std::string> avant = TablesEgales();
+  for (const char* nom : {"RETARD", "STATSPAGEINTERNET", "COMMUNICATION", "INTERNETREPAS", "JOURFERIE", "RESPONSABLE"})
+    EXPECT_EQ(avant.count(nom), 1u) << nom;
+  DeclarerOperationsNettoyage();
+  VlmNettoyage::Options() = TypeOptionsNettoyage{};
+  const IPtr<IResultat> echecs = VlmNettoyage::NettoyerBase(FNetBase, nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
+  for (uint32_t ident : {1u, 2u, 3u}) {
+    EXPECT_EQ(FConnexion.Serveur.AttendreLigne("SERVICE IServiceJourFerie.Supprimer"),
+              "SERVICE IServiceJourFerie.Supprimer " + std::to_string(ident));
+    EXPECT_EQ(FConnexion.Serveur.AttendreLigne("NOTIFICATION"),
+              "NOTIFICATION MA:JOURFERIE:2:" + std::to_string(ident));
+  }
+  EXPECT_EQ(BaseServeurSimule::LignesJoursFeries(*FBase.Base), "");
+  // Both sides, table by table: every table that agreed before agrees
+  // after.
+  const std::set<std::string> apres = TablesEgales();
+  for (const std::string& nom : avant) EXPECT_EQ(apres.count(nom), 1u) << nom;
+  EXPECT_GT(avant.size(), 100u);
+  bool trouvee = false;
+  for (const char16_t* vide : {u"RETARD", u"STATSPAGEINTERNET", u"COMMUNICATION", u"INTERNETREPAS", u"JOURFERIE"}) {
+    EXPECT_EQ(BaseServeurSimule::Idents(*FNetBase, vide, trouvee), "") << VersUtf8(vide);
+    EXPECT_TRUE(trouvee) << VersUtf8(vide);
+  }
+  EXPECT_EQ(BaseServeurSimule::Idents(*FNetBase, u"RESPONSABLE", trouvee), "1 2 3");
+  // The calendar's service is not offered there: one of the failures.
+  ASSERT_TRUE(echecs);
+  bool calendrier = false;
+  for (const IPtr<IResultat>& echec : echecs->GetResultats()) {
+    EXPECT_EQ(VersUtf8(echec->GetMessage()).find("Suppression des jours fériés"), std::string::npos);
+    if (echec->GetMessage() == u"ParametresTemps.AffecterPremiereDate") calendrier = true;
+  }
+  EXPECT_TRUE(calendrier);
 }
 
 }  // namespace TraitementsServeurSimuleTest

@@ -11,7 +11,11 @@
 
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "domain/TraitementsNettoyage.h"
 #include "domain/tests/DomaineEssai.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "link/VlmNettoyage.h"
+#include "tables/reference/ParametresTrv_Annee.h"
 #include "foundation/Erreur.h"
 #include "platform/Exceptions.h"
 #include "foundation/LoginCrypte.h"
@@ -279,5 +283,56 @@ TEST_F(TraitementsTrv, MetaMatieresAfficheesDuNiveau) {
 }
 
 TEST(TraitementsVlmFichier, TexteVide) { EXPECT_EQ(TraitementsVlm_Fichier::TexteVide(u"quoi"), u""); }
+
+// The operations of the new-year cleaning.
+
+// The year's date by the exact label of a grading period.
+TEST_F(TraitementsTrv, DateClotureVSDeLibelle) {
+  const TParametresAnnee& annee = *FBase->ParametresAnnee();
+  const struct {
+    const char16_t* Libelle;
+    int Genre;  // -1: no period kind
+  } cas[] = {{u"Trimestre 1", 0}, {u"Trimestre 2", 1}, {u"Trimestre 3", 2}, {u"Semestre 1", 3},
+             {u"Semestre 2", 4},  {u"Annuelle", 5},    {u"annuelle", -1},   {u"Trimestre 4", -1},
+             {u" Annuelle", -1},  {u"", -1}};
+  for (const auto& c : cas) {
+    const TDateTime attendue =
+        c.Genre < 0 ? 0 : annee.GetDateFinPeriodeNotationOfficielle(static_cast<TypePeriodeNotationOfficielle>(c.Genre));
+    EXPECT_EQ(VlmRelationPeriodeNotationClasse::DateClotureVSDeLibelle(c.Libelle), attendue) << VersUtf8(c.Libelle);
+  }
+  EXPECT_NE(VlmRelationPeriodeNotationClasse::DateClotureVSDeLibelle(u"Annuelle"), 0);
+}
+
+// Registered at start, the domain's operations reach the current base's
+// services: single deletions, array deletions (one by one for a table that
+// has none), refusals and missing services as False, empty arrays as no
+// call; the extraction period is a plain store.
+TEST_F(TraitementsTrv, OperationsEnregistrees) {
+  FListe.SetProxy(IServiceStage::IID, static_cast<IServiceStage*>(FServices.get()));
+  DeclarerOperationsNettoyage();
+  const IPtr<IOperationsNettoyage> operations = GetExtensionTypee<IOperationsNettoyage>();
+  ASSERT_TRUE(operations);
+  EXPECT_TRUE(operations->Supprimer(TypeTableNettoyee::JourFerie, 5));
+  EXPECT_TRUE(operations->SupprimerTableau(TypeTableNettoyee::Stage, {4, 2}));
+  EXPECT_TRUE(operations->SupprimerTableau(TypeTableNettoyee::JourFerie, {7, 8}));
+  EXPECT_TRUE(operations->SupprimerTableau(TypeTableNettoyee::Devoir, {}));
+  FServices->Reponse = TypeReponseTT::Exception;
+  EXPECT_FALSE(operations->Supprimer(TypeTableNettoyee::JourFerie, 9));
+  EXPECT_EQ(FServices->Appels,
+            (std::vector<std::string>{"JourFerie.Supprimer 5", "SupprimerTableau [4,2] 1", "JourFerie.Supprimer 7",
+                                      "JourFerie.Supprimer 8", "JourFerie.Supprimer 9"}));
+  // Services the list does not hold.
+  EXPECT_FALSE(operations->Vider(TypeServiceVide::Communication));
+  EXPECT_FALSE(operations->SupprimerTableau(TypeTableNettoyee::Cours, {1}));
+  EXPECT_FALSE(operations->Supprimer(TypeTableNettoyee::StatsPageInternet, 1));
+  EXPECT_FALSE(operations->ChangerAnneeScolaireEleves({1}, true, false, 0, 0));
+  EXPECT_TRUE(operations->ChangerAnneeScolaireEleves({}, true, false, 0, 0));
+  operations->AffecterPeriodeExtraction(46265, 46570);
+  EXPECT_EQ(PeriodeExtraction().DateDebut, 46265);
+  EXPECT_EQ(PeriodeExtraction().DateFin, 46570);
+  EXPECT_EQ(operations->DateClotureVSDeLibelle(u"Annuelle"),
+            VlmRelationPeriodeNotationClasse::DateClotureVSDeLibelle(u"Annuelle"));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
+}
 
 }  // namespace TraitementsTrvTest

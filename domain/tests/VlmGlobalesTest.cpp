@@ -17,6 +17,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "link/FermetureBaseDomaine.h"
 #include "link/GestionnaireFichier.h"
+#include "link/VlmNettoyage.h"
 #include "platform/ErreursClasses.h"
 #include "storage/TraitementsExternesBase.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
@@ -274,6 +275,7 @@ TEST(VlmGlobales, LeCrochetDesBasesPreparees) {
   EXPECT_EQ(VlmColon::GInfosColonnes->GestionCourant()->Contenu.LibelleCourt, u"+xx");
   TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
   VlmColon::LibererCatalogue();
 }
 
@@ -309,6 +311,7 @@ TEST(VlmGlobales, LeCrochetDeFermetureDesBases) {
   NumerosCoursAnnulation::ViderNumerosDeBase(4);
   TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
   VlmColon::LibererCatalogue();
 }
 

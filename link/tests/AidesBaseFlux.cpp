@@ -183,4 +183,14 @@ void EcrireOctets(const Chaine& AChemin, const std::vector<uint8_t>& AOctets) {
   fichier.write(reinterpret_cast<const char*>(AOctets.data()), static_cast<std::streamsize>(AOctets.size()));
 }
 
+void TInstanciateurDonne::InstancierBase(int32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) {
+  ABaseXi = FBase.BaseXi.get();
+  ANetBase = FBase.Base.get();
+}
+
+bool TInstanciateurDonne::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TInstanciateurDonne, IInstanciateurBase>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
 }  // namespace AidesBaseFlux

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/I_InstanciateurBase.h"
 #include "foundation/InformationApplication.h"
 #include "foundation/Interface.h"
 #include "foundation/MulticastEvent.h"
@@ -58,6 +59,22 @@ class TBaseFluxEssai {
 
  private:
   bool FInformationInscrite = false;
+};
+
+// Hands a base made by a test to the list of open bases, which then owns it
+// (the test releases its pointers once the list has it).
+class TInstanciateurDonne : public TObjetInterfacable, public IInstanciateurBase {
+ public:
+  explicit TInstanciateurDonne(TBaseFluxEssai& ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  void InstancierBase(int32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override;
+  TNetBase* GetBasePubliee() override { return nullptr; }
+  void SetBasePubliee(TNetBase*) override {}
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  TBaseFluxEssai& FBase;
 };
 
 // The product "VIRAMEL", version 21.3.0.0.

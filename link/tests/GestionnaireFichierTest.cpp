@@ -44,6 +44,7 @@ namespace GestionnaireFichierTest {
 
 using AidesBaseFlux::EcrireOctets;
 using AidesBaseFlux::TBaseFluxEssai;
+using AidesBaseFlux::TInstanciateurDonne;
 using AidesBaseFlux::TDossierEssai;
 
 // Records what the manager tells the user; questions answer No.
@@ -108,27 +109,6 @@ class TLecteursEssai : public TObjetInterfacable, public IListeNetFormatterClass
 
  private:
   TypeVersion FVersion;
-};
-
-// Hands a base made by the test to the list of open bases, which then owns it.
-class TInstanciateurDonne : public TObjetInterfacable, public IInstanciateurBase {
- public:
-  explicit TInstanciateurDonne(TBaseFluxEssai& ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  void InstancierBase(int32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
-    ABaseXi = FBase.BaseXi.get();
-    ANetBase = FBase.Base.get();
-  }
-  TNetBase* GetBasePubliee() override { return nullptr; }
-  void SetBasePubliee(TNetBase*) override {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TInstanciateurDonne, IInstanciateurBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseFluxEssai& FBase;
 };
 
 void Ecrire(const Chaine& AChemin, const std::string& ATexte = "x") {

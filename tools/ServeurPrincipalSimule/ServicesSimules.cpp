@@ -1,5 +1,7 @@
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
+#include <algorithm>
+
 #include "base/BaseXiVlm.h"
 #include "datacore/CommandeArticle.h"
 #include "datacore/CommandeReseauComposee.h"
@@ -18,9 +20,35 @@
 #include "platform/DateHeure.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
+#include "platform/Conversions.h"
 #include "platform/Texte.h"
 #include "services/interfaces/ServiceTrv_Historique.h"
+#include "services/interfaces/ServiceTrv_AbsenceEleve.h"
+#include "services/interfaces/ServiceTrv_AbsenceInternat.h"
+#include "services/interfaces/ServiceTrv_AbsenceRepas.h"
+#include "services/interfaces/ServiceTrv_AbsenceRessource.h"
+#include "services/interfaces/ServiceTrv_Appreciation.h"
+#include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
+#include "services/interfaces/ServiceTrv_Communication.h"
+#include "services/interfaces/ServiceTrv_Correspondance.h"
+#include "services/interfaces/ServiceTrv_Dispense.h"
+#include "services/interfaces/ServiceTrv_Evaluation.h"
+#include "services/interfaces/ServiceTrv_InformationBase.h"
+#include "services/interfaces/ServiceTrv_InternetEvenement.h"
+#include "services/interfaces/ServiceTrv_InternetInfosDiverses.h"
+#include "services/interfaces/ServiceTrv_InternetRelationRepasAliment.h"
+#include "services/interfaces/ServiceTrv_InternetRepas.h"
+#include "services/interfaces/ServiceTrv_InternetReponseQuest.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
+#include "services/interfaces/ServiceTrv_OffreDeStage.h"
+#include "services/interfaces/ServiceTrv_OrientationEleve.h"
+#include "services/interfaces/ServiceTrv_RelationEleveService.h"
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationEleve.h"
+#include "services/interfaces/ServiceTrv_Retard.h"
+#include "services/interfaces/ServiceTrv_SMSEnvoye.h"
+#include "services/interfaces/ServiceTrv_SessionDeStage.h"
+#include "services/interfaces/ServiceTrv_StatsPageInternet.h"
+#include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
 #include "storage/ServiceTrv_Responsable.h"
@@ -35,7 +63,33 @@
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_Historique.h"
+#include "tables/reference/TableTrv_BasesProfesseurs.h"
+#include "tables/reference/TableTrv_Correspondance.h"
+#include "tables/reference/TableTrv_InformationBase.h"
+#include "tables/reference/TableTrv_InternetEvenement.h"
+#include "tables/reference/TableTrv_InternetInfosDiverses.h"
+#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
+#include "tables/reference/TableTrv_InternetRepas.h"
+#include "tables/reference/TableTrv_InternetReponseQuest.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/TableTrv_StatsPageInternet.h"
+#include "tables/reference/TableTrv_StatsUtilisateurInternet.h"
+#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_AbsenceInternat.h"
+#include "tables/teaching/TableTrv_AbsenceRepas.h"
+#include "tables/teaching/TableTrv_AbsenceRessource.h"
+#include "tables/teaching/TableTrv_Appreciation.h"
+#include "tables/teaching/TableTrv_Communication.h"
+#include "tables/teaching/TableTrv_Dispense.h"
+#include "tables/teaching/TableTrv_Evaluation.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/teaching/TableTrv_OffreDeStage.h"
+#include "tables/teaching/TableTrv_OrientationEleve.h"
+#include "tables/teaching/TableTrv_RelationEleveService.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/teaching/TableTrv_Retard.h"
+#include "tables/teaching/TableTrv_SMSEnvoye.h"
+#include "tables/teaching/TableTrv_SessionDeStage.h"
 
 namespace {
 
@@ -148,6 +202,42 @@ void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
   // New rows take the idents after these, on both sides.
   if (jours.DernierIdent() < 3) jours.SetDernierIdent(3);
   if (responsables.DernierIdent() < 3) responsables.SetDernierIdent(3);
+  // Two rows of idents 1 and 2 in a few tables that a new-year cleaning
+  // empties, in the same order as the rows above.
+  for (int32_t rang = 0; rang < 2; ++rang) {
+    const uint32_t ident = AOrdreInverse ? 2 - rang : rang + 1;
+    TypeRetard retard{};
+    retard.Ident = ident;
+    retard.Place = ident;
+    base.XiRetard()->CreerArticle(retard);
+    TypeStatsPageInternet stats{};
+    stats.Ident = ident;
+    stats.Date = EncodeDate(2025, 9, 1) + ident;
+    base.XiStatsPageInternet()->CreerArticle(stats);
+    TypeCommunication communication{};
+    communication.Ident = ident;
+    communication.Date = EncodeDate(2025, 9, 1) + ident;
+    base.XiCommunication()->CreerArticle(communication);
+    TypeInternetRepas repas{};
+    repas.Ident = ident;
+    repas.Date = EncodeDate(2025, 9, 1) + ident;
+    repas.Nom = u"Repas " + IntToStr(ident);
+    base.XiInternetRepas()->CreerArticle(repas);
+  }
+}
+
+std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee) {
+  TNetXi* netXi = ANetBase.GetNetXiParNom(ANomTable);
+  ATrouvee = netXi != nullptr && netXi->GetXi() != nullptr;
+  if (!ATrouvee) return std::string();
+  TDynArray<uint32_t> numeros;
+  netXi->GetXi()->GetNumerosArticles(numeros);
+  std::vector<uint32_t> idents;
+  for (uint32_t numero : numeros) idents.push_back(netXi->GetXi()->GetIdentDeNumero(numero));
+  std::sort(idents.begin(), idents.end());
+  std::string texte;
+  for (uint32_t ident : idents) texte += (texte.empty() ? "" : " ") + std::to_string(ident);
+  return texte;
 }
 
 void PreparerStockage(TNetBase& ANetBase) {
@@ -576,6 +666,108 @@ class TServiceHistoriqueSimule final : public TServiceTableSimule, public IServi
   }
 };
 
+// The deletions a new-year cleaning calls, over one table of the server's
+// base, for an interface described elsewhere: its description is taken
+// with this class's dispatcher, which runs each method by its name
+// ("Supprimer" of one row; "SupprimerTableau..." of an array, with the
+// option; "SupprimerToutes" and "SupprimerTous" of every row, with the
+// option). Any other method of the interface is refused.
+class TServiceSuppressionsSimule final : public TServiceTableSimule {
+ public:
+  using TTable = TXiClientServeur_* (*)(TBaseXiTrv&);
+  TServiceSuppressionsSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                             std::shared_ptr<TServicesServeurSimule::TEtat> AEtat,
+                             const TDescriptionService& ADescription, TTable ATable)
+      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), ""),
+        FDescription(ADescription),
+        FTable(ATable) {
+    FNom = VersUtf8(ADescription.Nom);
+    FInterface = FNom.c_str();
+    FDescription.Dispatcher = &TServiceSuppressionsSimule::Dispatcher;
+  }
+
+  void EnregistrerProxies() override { EnregistrerProxyAuto(FDescription, 8 | 16, Base()); }
+
+ private:
+  static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
+    auto* service = dynamic_cast<TServiceSuppressionsSimule*>(AImplementation);
+    if (service == nullptr || ASlot < 0 || ASlot >= service->FDescription.NombreMethodes) LeverIndiceMethodeService(ASlot);
+    service->Executer(service->FDescription.Methodes[ASlot], AArguments);
+  }
+
+  void Executer(const TDescriptionMethode& AMethode, void* const* AArguments) {
+    const Chaine nom = AMethode.Nom;
+    const std::string methode = VersUtf8(nom);
+    TXiClientServeur_* table = FTable(BaseTrv());
+    if (nom == u"Supprimer" && AMethode.Resultat == nullptr) {
+      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+      Debut(methode, Idents(table, {numero}));
+      SupprimerUn(table, numero);
+    } else if (nom.rfind(u"SupprimerTableau", 0) == 0 && AMethode.Resultat != nullptr) {
+      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
+      Debut(methode, Idents(table, numeros));
+      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
+          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
+                          [&](uint32_t ANumero) { SupprimerUn(table, ANumero); });
+    } else if ((nom == u"SupprimerToutes" || nom == u"SupprimerTous") && AMethode.Resultat != nullptr) {
+      TDynArray<uint32_t> numeros;
+      table->GetNumerosArticles(numeros);
+      Debut(methode, Idents(table, numeros));
+      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
+          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 1),
+                          [&](uint32_t ANumero) { SupprimerUn(table, ANumero); });
+    } else {
+      LeverErreurAbstraite();
+    }
+  }
+  void SupprimerUn(TXiClientServeur_* ATable, uint32_t ANumero) {
+    VerifierArticleSupprimable(ATable, ANumero);
+    Noter(ATable, ANumero, GMA_Suppression);
+    if (!ATable->Supprimer(ANumero)) LeverResultatArticleParDefaut(ATable);
+  }
+
+  std::string FNom;
+  TDescriptionService FDescription;
+  TTable FTable;
+};
+
+#define MK_TABLE_SIMULEE(X) [](TBaseXiTrv& B) -> TXiClientServeur_* { return B.Xi##X(); }
+struct TSuppressionsOffertes {
+  const TDescriptionService* Description;
+  TServiceSuppressionsSimule::TTable Table;
+};
+// The services of the cleaning the server offers, by the table they delete
+// from; the internships' service stays unoffered, the tests' example of a
+// missing service.
+const TSuppressionsOffertes cSuppressionsOffertes[] = {
+    {&DescriptionServiceAbsenceEleve, MK_TABLE_SIMULEE(AbsenceEleve)},
+    {&DescriptionServiceAbsenceInternat, MK_TABLE_SIMULEE(AbsenceInternat)},
+    {&DescriptionServiceAbsenceRepas, MK_TABLE_SIMULEE(AbsenceRepas)},
+    {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
+    {&DescriptionServiceAppreciation, MK_TABLE_SIMULEE(Appreciation)},
+    {&DescriptionServiceBasesProfesseurs, MK_TABLE_SIMULEE(BasesProfesseurs)},
+    {&DescriptionServiceCommunication, MK_TABLE_SIMULEE(Communication)},
+    {&DescriptionServiceCorrespondance, MK_TABLE_SIMULEE(Correspondance)},
+    {&DescriptionServiceDispense, MK_TABLE_SIMULEE(Dispense)},
+    {&DescriptionServiceEvaluation, MK_TABLE_SIMULEE(Evaluation)},
+    {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
+    {&DescriptionServiceInternetEvenement, MK_TABLE_SIMULEE(InternetEvenement)},
+    {&DescriptionServiceInternetInfosDiverses, MK_TABLE_SIMULEE(InternetInfosDiverses)},
+    {&DescriptionServiceInternetRelationRepasAliment, MK_TABLE_SIMULEE(InternetRelationRepasAliment)},
+    {&DescriptionServiceInternetRepas, MK_TABLE_SIMULEE(InternetRepas)},
+    {&DescriptionServiceInternetReponseQuest, MK_TABLE_SIMULEE(InternetReponseQuest)},
+    {&DescriptionServiceOffreDeStage, MK_TABLE_SIMULEE(OffreDeStage)},
+    {&DescriptionServiceOrientationEleve, MK_TABLE_SIMULEE(OrientationEleve)},
+    {&DescriptionServiceRelationEleveService, MK_TABLE_SIMULEE(RelationEleveService)},
+    {&DescriptionServiceRelationPeriodeNotationEleve, MK_TABLE_SIMULEE(RelationPeriodeNotationEleve)},
+    {&DescriptionServiceRetard, MK_TABLE_SIMULEE(Retard)},
+    {&DescriptionServiceSMSEnvoye, MK_TABLE_SIMULEE(SMSEnvoye)},
+    {&DescriptionServiceSessionDeStage, MK_TABLE_SIMULEE(SessionDeStage)},
+    {&DescriptionServiceStatsPageInternet, MK_TABLE_SIMULEE(StatsPageInternet)},
+    {&DescriptionServiceStatsUtilisateurInternet, MK_TABLE_SIMULEE(StatsUtilisateurInternet)},
+};
+#undef MK_TABLE_SIMULEE
+
 }  // namespace
 
 TServicesServeurSimule::TServicesServeurSimule(
@@ -599,6 +791,9 @@ TServicesServeurSimule::TServicesServeurSimule(
   CreerService<TServiceResponsableSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   BaseServeurSimule::CreerLignesHistorique(*FBaseXi);
   CreerService<TServiceHistoriqueSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  for (const TSuppressionsOffertes& offerte : cSuppressionsOffertes)
+    CreerService<TServiceSuppressionsSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat,
+                                             *offerte.Description, offerte.Table);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {
@@ -626,6 +821,18 @@ bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AA
       return true;
     }
     SetRefus(AArguments[1] == "1");
+    AReponse = "OK";
+    return true;
+  }
+  if (commande == "idents") {
+    bool trouvee = false;
+    const std::string idents =
+        AArguments.size() == 2 ? BaseServeurSimule::Idents(*FNetBase, DepuisUtf8(AArguments[1]), trouvee) : "";
+    if (!trouvee) {
+      AReponse = "ERREUR idents <table>";
+      return true;
+    }
+    FEtat->Ecrire("IDENTS " + AArguments[1] + (idents.empty() ? "" : " ") + idents);
     AReponse = "OK";
     return true;
   }

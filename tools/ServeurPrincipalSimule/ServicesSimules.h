@@ -53,9 +53,10 @@ namespace BaseServeurSimule {
 // The rows the server's base starts with, which a client base copies to
 // stand for the base it would have downloaded: the holidays of idents 1
 // "Toussaint", 2 "Noel" and 3 "Hiver", the guardians of idents 1 "Martin", 2
-// "Bernard" and 3 "Petit". The server creates them from the last ident to
-// the first, so that a row's number differs between the two sides (ident 1
-// is number 3 there).
+// "Bernard" and 3 "Petit", and the rows of idents 1 and 2 of the lateness,
+// page statistics, communication and meal tables. The server creates them
+// from the last ident to the first, so that a row's number differs between
+// the two sides (ident 1 is number 3 there).
 void CreerLignes(TBaseXi& ABase, bool AOrdreInverse);
 // The product (the grades product) and the data version (21.0.0.0) of the
 // server's base, which a client base takes too so that both name and store
@@ -78,6 +79,9 @@ void CreerLignesHistorique(TBaseXi& ABase);
 // "<ident>[*]><ident du père>:<année>:<élève>,<groupe>,<matière>,<professeur>,<classe>,<niveau>:<occurrence>:<moyenne élève>/<moyenne classe>"
 // ("*" marks a parent row; the averages as mark words).
 std::string LignesHistoriques(TBaseXi& ABase);
+// The idents of the rows of the stored table ANomTable, ascending,
+// separated by blanks; ATrouvee False when the base has no such table.
+std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 }  // namespace BaseServeurSimule
 
 // The services of the simulated server. Its own list (that of its

@@ -14,6 +14,7 @@
 #include "services/interfaces/ServiceTrv_Appreciation.h"
 #include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
+#include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_ConseilDeClasse.h"
 #include "services/interfaces/ServiceTrv_Correspondance.h"
 #include "services/interfaces/ServiceTrv_Dispense.h"
@@ -115,9 +116,10 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceSessionDeStage", DescriptionServiceSessionDeStage, "{F8EF4760-BF0A-4516-8F59-5FA9AEAC68DB}", 1},
       {"IServiceSpecialite", DescriptionServiceSpecialite, "{467A8837-B8BB-4319-B946-892B8937073B}", 0},
       {"IServiceStage", DescriptionServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}", 1},
-      {"IServiceStatsPageInternet", DescriptionServiceStatsPageInternet, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}", 0},
+      {"IServiceStatsPageInternet", DescriptionServiceStatsPageInternet, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}", 1},
       {"IServiceStatsUtilisateurInternet", DescriptionServiceStatsUtilisateurInternet,
-       "{B554403F-3188-4520-B87E-DC393DB06555}", 0},
+       "{B554403F-3188-4520-B87E-DC393DB06555}", 1},
+      {"IServiceCommunication", DescriptionServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}", 1},
   };
   for (const TCasInterface& c : cas) {
     EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
