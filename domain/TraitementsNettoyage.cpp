@@ -17,6 +17,7 @@
 #include "domain/ServiceTrv_Sanction.h"
 #include "domain/ServiceTrv_Service.h"
 #include "domain/TraitementsTrv.h"
+#include "domain/VlmConstructionHistorique.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "link/VlmNettoyage.h"
@@ -220,9 +221,25 @@ class TOperationsNettoyageDomaine : public TObjetInterfacable, public IOperation
   }
 };
 
+// The history of the year's averages, built by the domain for the cleaning's
+// step "Archivage des moyennes".
+class TConstructionHistoriqueDomaine : public TObjetInterfacable, public IConstructionHistorique {
+ public:
+  TConstructionHistoriqueDomaine() : TObjetInterfacable(true) {}
+  IPtr<IResultat> ConstruireHistorique() override { return VlmConstructionHistorique::ConstruireHistorique(); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TConstructionHistoriqueDomaine, IConstructionHistorique>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
 }  // namespace
 
 void DeclarerOperationsNettoyage() {
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IConstructionHistorique::IID, IPtr<IInterface>((new TConstructionHistoriqueDomaine())->CommeInterface()));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IOperationsNettoyage::IID, IPtr<IInterface>((new TOperationsNettoyageDomaine())->CommeInterface()));
 }

@@ -151,7 +151,9 @@ void TNettoyage::ArchiverMoyennes() {
     Echec(u"aucune construction de l'historique des moyennes n'est enregistrée");
     return;
   }
-  Directement([&] { historique->ConstruireHistorique(); });
+  IPtr<IResultat> echecs;
+  Directement([&] { echecs = historique->ConstruireHistorique(); });
+  if (echecs && echecs->EstErreur()) Echec(echecs->GetMessage());
 }
 
 void TNettoyage::ReinitialiserClasses() {

@@ -118,11 +118,12 @@ class IOperationsNettoyage : public virtual IInterface {
 
 // The construction of the history of the year's averages on the current
 // base, registered by whoever builds it; the step "Archivage des moyennes"
-// fails (gathered) when none is.
+// fails (gathered) when none is, and gathers the failures the construction
+// answers (nil when it went well).
 class IConstructionHistorique : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{A47C0E2B-6D13-4F85-9E2A-1C8B5D3F7E60}"_guid;
-  virtual void ConstruireHistorique() = 0;
+  virtual IPtr<IResultat> ConstruireHistorique() = 0;
 
  protected:
   ~IConstructionHistorique() = default;

@@ -127,6 +127,7 @@ TEST_F(TraitementsServeurSimule, NettoyageDeLaBaseCliente) {
   VlmNettoyage::Options() = TypeOptionsNettoyage{};
   const IPtr<IResultat> echecs = VlmNettoyage::NettoyerBase(FNetBase, nullptr);
   TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
   for (uint32_t ident : {1u, 2u, 3u}) {
     EXPECT_EQ(FConnexion.Serveur.AttendreLigne("SERVICE IServiceJourFerie.Supprimer"),
               "SERVICE IServiceJourFerie.Supprimer " + std::to_string(ident));

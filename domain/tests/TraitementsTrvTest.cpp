@@ -333,6 +333,7 @@ TEST_F(TraitementsTrv, OperationsEnregistrees) {
   EXPECT_EQ(operations->DateClotureVSDeLibelle(u"Annuelle"),
             VlmRelationPeriodeNotationClasse::DateClotureVSDeLibelle(u"Annuelle"));
   TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
 }
 
 }  // namespace TraitementsTrvTest

@@ -276,6 +276,7 @@ TEST(VlmGlobales, LeCrochetDesBasesPreparees) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
   VlmColon::LibererCatalogue();
 }
 
@@ -312,6 +313,7 @@ TEST(VlmGlobales, LeCrochetDeFermetureDesBases) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
   VlmColon::LibererCatalogue();
 }
 

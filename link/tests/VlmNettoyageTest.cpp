@@ -15,6 +15,8 @@
 #include "datacore/Progression.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/Erreur.h"
+#include "foundation/ObjetInterfacable.h"
 #include "link/GestionnaireFichier.h"
 #include "link/VlmNettoyage.h"
 #include "link/tests/AidesBaseFlux.h"
@@ -369,6 +371,38 @@ TEST_F(NettoyageBase, OptionsDesElevesEtDesServices) {
                   std::count(etapes.begin(), etapes.end(), std::string("Suppression des services")),
               c.Options.SupprimerTousLesServices || c.Options.SupprimerTousLesSousServices ? 1 : 0);
   }
+}
+
+// The registered history construction runs at the archiving step; the
+// failures it answers are gathered under that step.
+class THistoriqueEssai : public TObjetInterfacable, public IConstructionHistorique {
+ public:
+  THistoriqueEssai() : TObjetInterfacable(true) {}
+  int Appels = 0;
+  IPtr<IResultat> ConstruireHistorique() override {
+    ++Appels;
+    return NouvelleErreur(u"moyenne refusée");
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<THistoriqueEssai, IConstructionHistorique>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST_F(NettoyageBase, ArchivageParLaConstructionEnregistree) {
+  THistoriqueEssai* historique = new THistoriqueEssai();
+  const IPtr<IInterface> garde(historique->CommeInterface());
+  TSingletonDictionnaireExtensions::AjouterExtension(IConstructionHistorique::IID, garde);
+  VlmNettoyage::Options().ArchiverMoyennes = true;
+  const IPtr<IResultat> erreurs = Nettoyer();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
+  EXPECT_EQ(historique->Appels, 1);
+  ASSERT_NE(erreurs, nullptr);
+  std::vector<std::string> messages;
+  for (const IPtr<IResultat>& e : erreurs->GetResultats()) messages.push_back(Texte(e->GetMessage()));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Archivage des moyennes : moyenne refusée"}));
 }
 
 // A refused call does not stop the run: the failures come back together,
