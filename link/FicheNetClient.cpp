@@ -42,28 +42,26 @@ MK_DEFINIR_CLASSE(TFicheNetClient, TObjetInterfacable, nullptr)
 
 namespace {
 
-using namespace Type_ProduitMorvaneKelsa;
-
-TFicheNetClient* gFicheNetClient = nullptr;
+TFicheNetClient* gFicheNetClientCourante = nullptr;
 
 constexpr int32_t cBoutonOui = 6;
 constexpr int32_t cBoutonNon = 7;
 constexpr int32_t cBoutonAnnuler = 2;
 
-const char16_t* const cNomsGenresProcess[] = {u"Inconnu",     u"Controleur", u"Serveur",   u"Client",
+const char16_t* const cNomsGenresProcessFiche[] = {u"Inconnu",     u"Controleur", u"Serveur",   u"Client",
                                              u"ServeurHttp", u"Relais",     u"ServiceWeb"};
 
-Chaine NomGenreProcess(uint8_t AGenre) {
-  return AGenre < std::size(cNomsGenresProcess) ? Chaine(cNomsGenresProcess[AGenre]) : Chaine(u"Inconnu");
+Chaine NomGenreProcessFiche(uint8_t AGenre) {
+  return AGenre < std::size(cNomsGenresProcessFiche) ? Chaine(cNomsGenresProcessFiche[AGenre]) : Chaine(u"Inconnu");
 }
 
-Chaine TexteBooleen(bool AValeur) { return AValeur ? u"VRAI" : u"FAUX"; }
+Chaine TexteBooleenFiche(bool AValeur) { return AValeur ? u"VRAI" : u"FAUX"; }
 
-Chaine NomAction(uint8_t AAction) {
+Chaine NomActionFiche(uint8_t AAction) {
   return AAction == 0 ? Chaine(u"Changement manuel") : Chaine(u"Changement de connexion");
 }
 
-Chaine NomBouton(int32_t ABouton) {
+Chaine NomBoutonFiche(int32_t ABouton) {
   switch (ABouton) {
     case cBoutonOui: return u"Oui";
     case cBoutonNon: return u"Non";
@@ -71,31 +69,31 @@ Chaine NomBouton(int32_t ABouton) {
   }
 }
 
-void Tracer(const Chaine& ATexte) { TTraceSimple::Tracer(cNomTraceDebugME, ATexte, 1); }
+void TracerDebugME(const Chaine& ATexte) { TTraceSimple::Tracer(cNomTraceDebugME, ATexte, 1); }
 
-TypeVersion VersionProgramme() {
+TypeVersion VersionProgrammeFiche() {
   TypeVersion version;
   if (const IPtr<IInformationApplication> info = I_InformationApplication::InformationApplication())
     info->GetVersion(version);
   return version;
 }
 
-Chaine TexteVersion(const TypeVersion& AVersion) { return NumerosVersionEnChaine(AVersion, u".", 0); }
+Chaine TexteVersionFiche(const TypeVersion& AVersion) { return Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(AVersion, u".", 0); }
 
-IPtr<IMachineAEtatsClientMorvane> Machine() { return I_MachineAEtatsClientMorvane::MachineAEtatsClientMorvane(); }
+IPtr<IMachineAEtatsClientMorvane> MachineDeLaFiche() { return I_MachineAEtatsClientMorvane::MachineAEtatsClientMorvane(); }
 
 // The application's idle processing is off for the life of the object (and
 // back on in every case), so that the state machine does not move.
-class TIdleSuspendu {
+class TIdleSuspenduFiche {
  public:
-  TIdleSuspendu() : FApplication(TInstanceApplicationMorvane::Instance()) {
+  TIdleSuspenduFiche() : FApplication(TInstanceApplicationMorvane::Instance()) {
     if (FApplication != nullptr) FApplication->SetIdleActif(false);
   }
-  ~TIdleSuspendu() {
+  ~TIdleSuspenduFiche() {
     if (FApplication != nullptr) FApplication->SetIdleActif(true);
   }
-  TIdleSuspendu(const TIdleSuspendu&) = delete;
-  TIdleSuspendu& operator=(const TIdleSuspendu&) = delete;
+  TIdleSuspenduFiche(const TIdleSuspenduFiche&) = delete;
+  TIdleSuspenduFiche& operator=(const TIdleSuspenduFiche&) = delete;
 
  private:
   TApplicationMorvane* FApplication;
@@ -104,7 +102,7 @@ class TIdleSuspendu {
 }  // namespace
 
 namespace FicheNetClient {
-TFicheNetClient* Instance() { return gFicheNetClient; }
+TFicheNetClient* Instance() { return gFicheNetClientCourante; }
 }  // namespace FicheNetClient
 
 // ------------------------------------------------------------ creation
@@ -152,7 +150,7 @@ TFicheNetClient::TFicheNetClient(TMulticastEventsManager* AEvenements)
 
   FGestionServeurHttp = GetExtensionTypee<IGestionServeurHttp>();
   FGestionPublication = GetExtensionTypee<IControlePublicationServeurHttp>();
-  gFicheNetClient = this;
+  gFicheNetClientCourante = this;
   // The identification and the host records carry the program's own kind.
   client->SetGenreApplication(GP_ServeurHttp);
   FRechargementApresModeExclusif = false;
@@ -169,7 +167,7 @@ TFicheNetClient::~TFicheNetClient() {
     // never the stop.
   }
   FProgression.reset();
-  if (gFicheNetClient == this) gFicheNetClient = nullptr;
+  if (gFicheNetClientCourante == this) gFicheNetClientCourante = nullptr;
 }
 
 bool TFicheNetClient::ChercherInterface(const TGUID& AIID, void** AObj) {
@@ -198,7 +196,7 @@ void TFicheNetClient::EcrireJournal(const Chaine& ATexte) {
 }
 
 void TFicheNetClient::AfficherMessage(const Chaine& ATitre, const Chaine& ATexte, uint8_t) {
-  TIdleSuspendu suspendu;
+  TIdleSuspenduFiche suspendu;
   EcrireJournal(ATitre.empty() ? ATexte : Format(LoadResString(rsLienTitreEtTexte), {ATitre, ATexte}));
   if (SurMessageAffiche) SurMessageAffiche(ATitre, ATexte);
   // Nobody can close the box: it stays its self-closing time, the sockets
@@ -207,7 +205,7 @@ void TFicheNetClient::AfficherMessage(const Chaine& ATitre, const Chaine& ATexte
 }
 
 int32_t TFicheNetClient::PoserQuestion(const Chaine& ATitre, const Chaine& ATexte, int32_t ADefaut) {
-  EcrireJournal(Format(LoadResString(rsLienQuestionSansReponse), {ATitre, ATexte, NomBouton(ADefaut)}));
+  EcrireJournal(Format(LoadResString(rsLienQuestionSansReponse), {ATitre, ATexte, NomBoutonFiche(ADefaut)}));
   return ADefaut;
 }
 
@@ -247,7 +245,7 @@ void TFicheNetClient::ClientSurActivationTcp(TObject*) {
 
 void TFicheNetClient::ClientSurDesactivationTcp(TObject*) {
   MasquerProgression();
-  if (const IPtr<IMachineAEtatsClientMorvane> machine = Machine()) machine->PasserDeconnecte();
+  if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserDeconnecte();
   FermerServeursPublication();
 }
 
@@ -260,7 +258,7 @@ void TFicheNetClient::ClientConnexionServeur(TObject*, int32_t, int32_t) {
 }
 
 void TFicheNetClient::ClientSurDeconnexionServeur(TObject*, int32_t, int32_t) {
-  if (const IPtr<IMachineAEtatsClientMorvane> machine = Machine()) machine->PasserDeconnecte();
+  if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserDeconnecte();
   EcrireJournal(LoadResString(rsLienDeconnecteDuServeur));
   FermerServeursPublication();
 }
@@ -269,14 +267,14 @@ bool TFicheNetClient::ClientSurReceptionHostServeur(TObject* ASender, int32_t, c
   if (ASender == FClient->CommunicationTcp()) {
     FNomFichierBase = AHost.NomFichier.EnChaine();
     FIdentifiantBase = AHost.IdentifiantBase.EnChaine();
-    if (const IPtr<IMachineAEtatsClientMorvane> machine = Machine()) machine->PasserConnecte();
+    if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserConnecte();
   }
   return true;
 }
 
 void TFicheNetClient::TraiterMauvaisFormatEchangeDonneesTcp(const TSockAddrIn&, const Chaine&, const Chaine&) {
   DefinirMessageDiffere(LoadResString(rsLienTitreConnexionImpossible),
-                        Format(LoadResString(rsLienServeurNonCompatible), {TexteVersion(VersionProgramme())}));
+                        Format(LoadResString(rsLienServeurNonCompatible), {TexteVersionFiche(VersionProgrammeFiche())}));
 }
 
 void TFicheNetClient::ClientSurErreurSocketTcp(TObject*, TCustomSocketTcp* ASocket, TErrorEvent AGenre,
@@ -329,7 +327,7 @@ void TFicheNetClient::ClientDeconnexionApplicatif(TObject*, int32_t, TypeModeDec
 
 void TFicheNetClient::ClientSurReponseLogin(TObject*, int32_t, uint8_t, uint32_t, uint32_t,
                                             TypeStatutConnection, TypeResultatReponseLogin AResultat) {
-  const IPtr<IMachineAEtatsClientMorvane> machine = Machine();
+  const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche();
   switch (AResultat) {
     case LoginOk:
       if (machine) machine->PasserLogue();
@@ -361,13 +359,13 @@ bool TFicheNetClient::ClientVerifierVersionServeur(TObject*, const TypeVersion& 
 }
 
 bool TFicheNetClient::VerifierVersionServeur(const TypeVersion& AVersion) {
-  const TypeVersion minimum = CreerVersion({21, 0, 0, 0});
-  const TypeVersion maximum = CreerVersion({21, 0, 0, 15});
-  const bool memeRelease = VersionsEgales(TronquerVersion(AVersion, 3), CreerVersion({21, 0, 0}));
-  if (VersionSuperieureOuEgale(AVersion, minimum) && VersionInferieureOuEgale(AVersion, maximum)) return true;
+  const TypeVersion minimum = Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 0});
+  const TypeVersion maximum = Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 15});
+  const bool memeRelease = Type_ProduitMorvaneKelsa::VersionsEgales(Type_ProduitMorvaneKelsa::TronquerVersion(AVersion, 3), Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0}));
+  if (Type_ProduitMorvaneKelsa::VersionSuperieureOuEgale(AVersion, minimum) && Type_ProduitMorvaneKelsa::VersionInferieureOuEgale(AVersion, maximum)) return true;
   if (SurDisqueDistant()) return memeRelease;
-  if (VersionSuperieureOuEgale(AVersion, maximum) &&
-      VersionsEgales(TronquerVersion(AVersion, 2), CreerVersion({21, 0}))) {
+  if (Type_ProduitMorvaneKelsa::VersionSuperieureOuEgale(AVersion, maximum) &&
+      Type_ProduitMorvaneKelsa::VersionsEgales(Type_ProduitMorvaneKelsa::TronquerVersion(AVersion, 2), Type_ProduitMorvaneKelsa::CreerVersion({21, 0}))) {
     if (FMiseAJourEnCours) return false;
     FMiseAJourEnCours = true;
     try {
@@ -382,14 +380,14 @@ bool TFicheNetClient::VerifierVersionServeur(const TypeVersion& AVersion) {
   }
   if (!memeRelease)
     AfficherMessage(LoadResString(rsLienTitreVersionsIncompatibles),
-                    LoadResString(rsLienVersionDuClient) + u" " + TexteVersion(VersionProgramme()) + u"\r\n" +
-                        LoadResString(rsLienVersionDuServeur) + u" " + TexteVersion(AVersion),
+                    LoadResString(rsLienVersionDuClient) + u" " + TexteVersionFiche(VersionProgrammeFiche()) + u"\r\n" +
+                        LoadResString(rsLienVersionDuServeur) + u" " + TexteVersionFiche(AVersion),
                     0);
   return false;
 }
 
 bool TFicheNetClient::LancerMiseAJourAutomatique(const TypeVersion& AVersion) {
-  EcrireJournal(Format(LoadResString(rsLienMiseAJourNecessaire), {TexteVersion(AVersion)}));
+  EcrireJournal(Format(LoadResString(rsLienMiseAJourNecessaire), {TexteVersionFiche(AVersion)}));
   return false;
 }
 
@@ -406,32 +404,32 @@ void TFicheNetClient::ClientSurChangementModeExclusif(TObject*, bool AModeExclus
   FActionModeExclusif = AAction;
   FDemandeurModeExclusif = AIdentDemandeur;
   const Chaine ligne = Format(LoadResString(rsLienChangementModeExclusif),
-                              {TexteBooleen(AModeExclusif), NomGenreProcess(AGenreProcess), AIdentConnexion,
-                               TexteBooleen(AValider), NomAction(AAction), AIdentDemandeur});
+                              {TexteBooleenFiche(AModeExclusif), NomGenreProcessFiche(AGenreProcess), AIdentConnexion,
+                               TexteBooleenFiche(AValider), NomActionFiche(AAction), AIdentDemandeur});
   EcrireJournal(ligne);
-  Tracer(ligne);
+  TracerDebugME(ligne);
   // An exclusive mode held by a client of the main server is that client's
   // business, not a reason to reload.
   const TCommunicationTcpClient* tcp = FClient->CommunicationTcp();
   if (tcp == nullptr || !FClient->TcpActif() || AGenreProcess == GP_Client || tcp->ModeExclusifClient()) return;
   if (AModeExclusif) {
-    Tracer(u"Passage en mode exclusif");
+    TracerDebugME(u"Passage en mode exclusif");
     return;
   }
-  Tracer(u"Sortie du mode exclusif");
+  TracerDebugME(u"Sortie du mode exclusif");
   if (AValider) {
     FRechargementApresModeExclusif = true;
-    Tracer(u"Rechargement de la base suite à un retour de mode exclusif en validant");
-    if (const IPtr<IMachineAEtatsClientMorvane> machine = Machine()) machine->PasserLogue();
+    TracerDebugME(u"Rechargement de la base suite à un retour de mode exclusif en validant");
+    if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserLogue();
   }
 }
 
 void TFicheNetClient::ClientSurChangementVerrouModeExclusif(TObject*, bool AVerrou, TypeGenreProcess AGenreProcess,
                                                             int32_t AIdentConnexion) {
   const Chaine ligne = Format(LoadResString(rsLienChangementVerrouModeExclusif),
-                              {TexteBooleen(AVerrou), NomGenreProcess(AGenreProcess), AIdentConnexion});
+                              {TexteBooleenFiche(AVerrou), NomGenreProcessFiche(AGenreProcess), AIdentConnexion});
   EcrireJournal(ligne);
-  Tracer(ligne);
+  TracerDebugME(ligne);
 }
 
 void TFicheNetClient::ClientSurReponseDemandeModeExclusif(TObject*, bool AReponse) {
@@ -456,16 +454,16 @@ bool TFicheNetClient::DemanderOuQuitterModeExclusif(bool AQuitter, uint8_t AActi
                               cBoutonOui);
     if (reponse == cBoutonAnnuler) return false;
     if (reponse == cBoutonOui) {
-      Tracer(u"Envoi de la base suite à un retour de mode exclusif en validant");
+      TracerDebugME(u"Envoi de la base suite à un retour de mode exclusif en validant");
       std::unique_ptr<TGestionnaireFichier> gestionnaire =
           TGestionnaireFichier::CreerDepuisApplication(Chaine(), ListeNetBases::NetBaseCourante(), nullptr);
       gestionnaire->EnregistrerLaBaseCourante();
       FClient->LibererModeExclusif(true, AAction, true);
     } else {
-      Tracer(u"Rechargement de la base suite à un retour de mode exclusif sans valider");
+      TracerDebugME(u"Rechargement de la base suite à un retour de mode exclusif sans valider");
       FClient->LibererModeExclusif(false, AAction, true);
       if (AAction != 1)
-        if (const IPtr<IMachineAEtatsClientMorvane> machine = Machine()) machine->PasserLogue();
+        if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserLogue();
     }
     return true;
   }
@@ -556,7 +554,7 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
           }
         }
         FRechargementApresModeExclusif = false;
-        if (const IPtr<IMachineAEtatsClientMorvane> machine = Machine()) machine->PasserBaseChargee();
+        if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserBaseChargee();
         succes = true;
       } else {
         AfficherMessage(Chaine(),
@@ -594,7 +592,7 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
       ANetBase = nullptr;
       if (rang >= 0) liste->FreeNetBase(rang);
     }
-    if (const IPtr<IMachineAEtatsClientMorvane> machine = Machine()) machine->SeDeloguer();
+    if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->SeDeloguer();
   }
   return succes;
 }

@@ -38,44 +38,42 @@ MK_DEFINIR_CLASSE(TMachineAEtatsServeurHttp, TMachineAEtatsClientTarvik, nullptr
 
 namespace {
 
-using namespace Type_ProduitMorvaneKelsa;
-
 // The machine of the program: the one registered (the states have no link
 // to their machine of their own).
-TMachineAEtatsServeurHttp* MachineProgramme() {
+TMachineAEtatsServeurHttp* MachineServeurHttpInscrite() {
   const IPtr<IMachineAEtatsClientMorvane> machine = I_MachineAEtatsClientMorvane::MachineAEtatsClientMorvane();
   return dynamic_cast<TMachineAEtatsServeurHttp*>(machine.get());
 }
 
-TFicheNetClient* Fiche(TMachineAEtatsServeurHttp* AMachine) {
+TFicheNetClient* FicheDeLaMachine(TMachineAEtatsServeurHttp* AMachine) {
   return AMachine != nullptr ? dynamic_cast<TFicheNetClient*>(AMachine->GestionClient().get()) : nullptr;
 }
 
-void AfficherMessageDiffere(TMachineAEtatsServeurHttp* AMachine) {
+void AfficherMessageDiffereMachine(TMachineAEtatsServeurHttp* AMachine) {
   if (AMachine != nullptr && AMachine->GestionClient()) AMachine->GestionClient()->AfficherMessageDiffere();
 }
 
-TypeLoginCrypte Login(ChaineVue ATexte) {
+TypeLoginCrypte LoginMachineHttp(ChaineVue ATexte) {
   TypeLoginCrypte login{};
   login.SetLogin(ATexte);
   return login;
 }
 
-TypeMotDePasseCrypte MotDePasse(ChaineVue ATexte) {
+TypeMotDePasseCrypte MotDePasseMachineHttp(ChaineVue ATexte) {
   TypeMotDePasseCrypte motDePasse{};
   motDePasse.SetMotDePasse(ATexte);
   return motDePasse;
 }
 
 // "21.0.0.16" written from the second number on: "0.0.16".
-Chaine VersionPourMessage(const TypeVersion& AVersion) { return NumerosVersionEnChaine(AVersion, u".", 1); }
+Chaine VersionPourMessageMachine(const TypeVersion& AVersion) { return Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(AVersion, u".", 1); }
 
 }  // namespace
 
 // ------------------------------------------------------------ states
 
 void TEtatServeurHttpRechercheDeServeursSuspendue::SurArrivee(TEtatConnexionClient* aAncienEtat) {
-  TMachineAEtatsServeurHttp* machine = MachineProgramme();
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   machine->AfficherDialogueMotDePasse(false, false);
   if (aAncienEtat == nullptr && machine->DeuxArguments()) machine->SeConnecter();
@@ -83,23 +81,23 @@ void TEtatServeurHttpRechercheDeServeursSuspendue::SurArrivee(TEtatConnexionClie
 
 void TEtatServeurHttpRechercheDeServeursSuspendue::SurIdle(bool& aDone) {
   aDone = false;
-  TMachineAEtatsServeurHttp* machine = MachineProgramme();
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   machine->ArreterServiceWeb();
   machine->FermerBase();
-  AfficherMessageDiffere(machine);
+  AfficherMessageDiffereMachine(machine);
   machine->RechercherOuSeConnecter();
 }
 
 void TEtatServeurHttpEnRechercheDeServeurs::SurArrivee(TEtatConnexionClient*) {
-  TMachineAEtatsServeurHttp* machine = MachineProgramme();
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr || !machine->ModeService()) return;
   machine->CopierParametresService();
   machine->SeConnecter();
 }
 
 void TEtatServeurHttpConnecte::SurArrivee(TEtatConnexionClient*) {
-  TMachineAEtatsServeurHttp* machine = MachineProgramme();
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   try {
     machine->RecupererBaseUtilisateurs();
@@ -115,36 +113,37 @@ void TEtatServeurHttpConnecte::SurArrivee(TEtatConnexionClient*) {
 }
 
 void TEtatServeurHttpDeconnecte::SurArrivee(TEtatConnexionClient*) {
-  TMachineAEtatsServeurHttp* machine = MachineProgramme();
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   machine->AfficherDialogueMotDePasse(false, false);
   machine->ArreterServiceWeb();
   machine->FermerBase();
-  AfficherMessageDiffere(machine);
+  AfficherMessageDiffereMachine(machine);
 }
 
 void TEtatServeurHttpDeconnecte::SurIdle(bool&) {
   // A message box holds idle processing off while it is shown, so no
   // attempt starts before it has closed.
-  if (TMachineAEtatsServeurHttp* machine = MachineProgramme()) machine->RechercherOuSeConnecter();
+  if (TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite()) machine->RechercherOuSeConnecter();
 }
 
 void TEtatServeurHttpLogue::SurArrivee(TEtatConnexionClient*) {
-  TMachineAEtatsServeurHttp* machine = MachineProgramme();
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   machine->FermerBase();
   machine->AfficherDialogueMotDePasse(false, false);
   machine->SignalerVersionClientAncienne();
-  TFicheNetClient* fiche = Fiche(machine);
+  TFicheNetClient* fiche = FicheDeLaMachine(machine);
   if (fiche == nullptr) return;
   IPtr<ITelechargeurNetBase> telechargeur(static_cast<ITelechargeurNetBase*>(
       new TTelechargeurNetBaseServeurPublie(GetExtensionTypee<IGestionCacheNetBase>(), fiche->IdentifiantBase(), {})));
+  // Without a base instanciator the program has no base to load into.
   TNetBase* base = ListeNetBases::NetBase(0);
-  fiche->ChargerBase(base, telechargeur, 1);
+  if (base != nullptr) fiche->ChargerBase(base, telechargeur, 1);
 }
 
 void TEtatServeurHttpBaseChargee::SurArrivee(TEtatConnexionClient*) {
-  TMachineAEtatsServeurHttp* machine = MachineProgramme();
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   machine->AfficherDialogueMotDePasse(false, false);
   if (machine->ModeService()) machine->Activer();
@@ -213,10 +212,10 @@ void TMachineAEtatsServeurHttp::SeLoguerCommeService() {
   if (!infos) return;
   Chaine motDePasse;
   GetMotDePasseService(motDePasse);
-  infos->SetLogin(Login(u"INV"));
-  infos->SetMotDePasse(MotDePasse(u""));
-  infos->SetLoginEtendu(Login(u"SPR"));
-  infos->SetMotDePasseEtendu(MotDePasse(motDePasse));
+  infos->SetLogin(LoginMachineHttp(u"INV"));
+  infos->SetMotDePasse(MotDePasseMachineHttp(u""));
+  infos->SetLoginEtendu(LoginMachineHttp(u"SPR"));
+  infos->SetMotDePasseEtendu(MotDePasseMachineHttp(motDePasse));
   motDePasse.assign(motDePasse.size(), u'\0');
   SeLoguer(DemandeInvite);
 }
@@ -272,9 +271,9 @@ void TMachineAEtatsServeurHttp::SignalerVersionClientAncienne() {
   TypeVersion programme;
   application->GetVersion(programme);
   const TypeVersion serveur = client->VersionServeur();
-  if (!VersionInferieure(programme, serveur)) return;
-  const Chaine texte = Format(u"%s %s < %s (%s, %s)", {application->GetNomLong(), VersionPourMessage(programme),
-                                                       VersionPourMessage(serveur), NomMachineLocale(),
+  if (!Type_ProduitMorvaneKelsa::VersionInferieure(programme, serveur)) return;
+  const Chaine texte = Format(u"%s %s < %s (%s, %s)", {application->GetNomLong(), VersionPourMessageMachine(programme),
+                                                       VersionPourMessageMachine(serveur), NomMachineLocale(),
                                                        FormatDateTime(u"dd/mm/yyyy hh:nn", Now())});
   IPtr<IResultat> message(new TMessageMiseAJourClientSpecifique(application->GetNomLong(), texte));
   try {
@@ -295,10 +294,10 @@ void TMachineAEtatsServeurHttp::GetInfos(Chaine& ATitre, Chaine& AUtilisateur, b
 void TMachineAEtatsServeurHttp::Valider(const Chaine& AUtilisateur, const Chaine& AMotDePasse) {
   const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion();
   if (!infos) return;
-  infos->SetLogin(Login(u"INV"));
-  infos->SetMotDePasse(MotDePasse(u""));
-  infos->SetLoginEtendu(Login(AUtilisateur));
-  infos->SetMotDePasseEtendu(MotDePasse(AMotDePasse));
+  infos->SetLogin(LoginMachineHttp(u"INV"));
+  infos->SetMotDePasse(MotDePasseMachineHttp(u""));
+  infos->SetLoginEtendu(LoginMachineHttp(AUtilisateur));
+  infos->SetMotDePasseEtendu(MotDePasseMachineHttp(AMotDePasse));
   SeLoguer(DemandeInvite);
 }
 
