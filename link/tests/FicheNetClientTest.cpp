@@ -14,6 +14,8 @@
 #include "link/FicheNetClient.h"
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/MkClient.h"
+#include "link/ParametresClient.h"
+#include "platform/ApplicationPlateforme.h"
 #include "platform/Texte.h"
 #include "shell/ApplicationMorvane.h"
 #include "shell/CustomJournal.h"
@@ -36,13 +38,14 @@ class TFicheEssai : public TFicheNetClient {
  public:
   using TFicheNetClient::TFicheNetClient;
   std::vector<std::string> MisesAJour;
-  bool Demarree = false;
+  // The program's own step runs too.
+  bool Programme = false;
 
  protected:
   bool LancerMiseAJourAutomatique(const TypeVersion& AVersion) override {
     MisesAJour.push_back(VersUtf8(Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(AVersion, u".", 0)));
     EXPECT_TRUE(MiseAJourEnCours());
-    return Demarree;
+    return Programme && TFicheNetClient::LancerMiseAJourAutomatique(AVersion);
   }
 };
 
@@ -80,7 +83,14 @@ class FicheNetClient : public ::testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsServeurHttp::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsClientMorvane::IID);
     FMachine.reset();
+    // The test leaves no Client.cfg beside the test program.
+    const bool propres = ParametresClient::ParametresPropres();
+    const bool sansFichier = ParametresClient::SansFichierPartage();
+    ParametresClient::SetParametresPropres(false);
+    ParametresClient::SetSansFichierPartage(false);
     FFiche.reset();
+    ParametresClient::SetParametresPropres(propres);
+    ParametresClient::SetSansFichierPartage(sansFichier);
     TInstanceApplicationMorvane::Finaliser();
   }
   // The state queued last, by its class name; empty when none.
@@ -139,14 +149,12 @@ TEST_F(FicheNetClient, VersionDuServeur) {
 
 TEST_F(FicheNetClient, LaMiseAJourNeDemarreRienEtLeJournalLeDit) {
   // The program's own update step: a line, nothing started.
-  IPtr<TFicheNetClient> fiche(new TFicheNetClient(nullptr));
-  fiche->DelaiMessage = std::chrono::milliseconds(0);
-  fiche->JournalApplication = &FJournal;
-  fiche->EstSurDisqueDistant = [] { return false; };
-  EXPECT_TRUE(fiche->VerifierVersionServeur(CreerVersion({21, 0, 0, 16})));
+  FFiche->Programme = true;
+  EXPECT_TRUE(Verifier({21, 0, 0, 16}));
   ASSERT_EQ(FJournal.Lignes.size(), 1u);
   EXPECT_NE(FJournal.Lignes[0].find("0.0.16"), std::string::npos);
   EXPECT_NE(FJournal.Lignes[0].find("aucune mise à jour automatique"), std::string::npos);
+  EXPECT_FALSE(ApplicationPlateforme::Terminated());
 }
 
 struct TCasErreur {

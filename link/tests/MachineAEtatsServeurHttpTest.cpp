@@ -31,6 +31,7 @@
 #include "link/InvocationService.h"
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/MkClient.h"
+#include "link/ParametresClient.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/OrdresBaseUtilisateurs.h"
 #include "link/ResultatsServices.h"
@@ -356,7 +357,14 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
     if (ListeNetBases::NetBaseAssignee(0)) ListeNetBases::LibererNetBase(0);
     ListeNetBases::ListeNetBases()->SetInstanciateurBase(IPtr<IInstanciateurBase>());
     FGestionnaire->Vider();
+    // The test leaves no Client.cfg beside the test program.
+    const bool propres = ParametresClient::ParametresPropres();
+    const bool sansFichier = ParametresClient::SansFichierPartage();
+    ParametresClient::SetParametresPropres(false);
+    ParametresClient::SetSansFichierPartage(false);
     FFiche.reset();
+    ParametresClient::SetParametresPropres(propres);
+    ParametresClient::SetSansFichierPartage(sansFichier);
     FBaseUtilisateurs->Liberer();
     for (const TGUID& iid : {IGestionnaireInterlocuteurs::IID, IGestionBaseUtilisateurs::IID,
                              IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID,
