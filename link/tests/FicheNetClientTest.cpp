@@ -14,6 +14,10 @@
 #include "link/FicheNetClient.h"
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/MkClient.h"
+#include "link/TelechargeurNetBase.h"
+#include "link/tests/AidesBaseFlux.h"
+#include "platform/Exceptions.h"
+#include "platform/Flux.h"
 #include "link/ParametresClient.h"
 #include "platform/ApplicationPlateforme.h"
 #include "platform/Texte.h"
@@ -295,6 +299,63 @@ TEST_F(FicheNetClient, MessagesEtConfiguration) {
   EXPECT_FALSE(FMessages[0].IdleActif);
   EXPECT_TRUE(FApplication->IdleActif());
   EXPECT_EQ(FJournal.Lignes.back(), "T : texte");
+}
+
+}  // namespace FicheNetClientTest
+
+namespace FicheNetClientTest {
+
+// A download that says what the data module's buffering was during it, then
+// hands out AOctets as the base stream, or raises.
+class TTelechargeurEssaiFNC : public TObjetInterfacable, public ITelechargeurNetBase {
+ public:
+  TTelechargeurEssaiFNC() : TObjetInterfacable(true) {}
+  void Telecharger(IProgression*, uint8_t, uint32_t, uint32_t, std::unique_ptr<TStream>& AFluxBase,
+                   std::unique_ptr<TStream>& AFluxParametres, Chaine&) override {
+    BufferisationPendant = ::FicheNetClient::Instance()->Client()->BufferisationEnCours();
+    if (!Erreur.empty()) throw Exception(Erreur);
+    auto flux = std::make_unique<TMemoryStream>();
+    flux->WriteBuffer(Octets.data(), static_cast<int32_t>(Octets.size()));
+    flux->SetPosition(0);
+    AFluxBase = std::move(flux);
+    AFluxParametres = std::make_unique<TMemoryStream>();
+  }
+  bool BufferisationPendant = false;
+  Chaine Erreur;
+  std::vector<uint8_t> Octets;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TTelechargeurEssaiFNC, ITelechargeurNetBase>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST_F(FicheNetClient, ChargerBaseEnEchec) {
+  AidesBaseFlux::TBaseFluxEssai base;
+  IPtr<TTelechargeurEssaiFNC> telechargeur(new TTelechargeurEssaiFNC());
+  // The download fails: its message in the box, the base let go.
+  telechargeur->Erreur = u"transfert interrompu";
+  TNetBase* netBase = base.Base.get();
+  EXPECT_FALSE(FFiche->ChargerBase(netBase, IPtr<ITelechargeurNetBase>(telechargeur.get()), 1));
+  EXPECT_TRUE(telechargeur->BufferisationPendant);
+  EXPECT_FALSE(FFiche->Client()->BufferisationEnCours());
+  EXPECT_EQ(netBase, nullptr);
+  ASSERT_EQ(FMessages.size(), 1u);
+  EXPECT_EQ(FMessages[0].Titre, "Impossible de charger la base");
+  EXPECT_EQ(FMessages[0].Texte, "transfert interrompu");
+  // A stream that is no base: the load's own message.
+  FMessages.clear();
+  telechargeur->Erreur.clear();
+  telechargeur->Octets = {1, 2, 3, 4, 5, 6, 7};
+  netBase = base.Base.get();
+  EXPECT_FALSE(FFiche->ChargerBase(netBase, IPtr<ITelechargeurNetBase>(telechargeur.get()), 3));
+  EXPECT_FALSE(FFiche->Client()->BufferisationEnCours());
+  ASSERT_EQ(FMessages.size(), 1u);
+  EXPECT_EQ(FMessages[0].Texte, "Erreur lors du chargement de la base");
+  EXPECT_FALSE(FMessages[0].IdleActif);
+  // Nothing asked of the machine: its state does not allow the logout.
+  EXPECT_TRUE(FMachine->EtatsEnAttente().empty());
 }
 
 }  // namespace FicheNetClientTest
