@@ -95,6 +95,9 @@ done
 grep -q "^LOGIN tcp 1" "$essai/serveur.out" || echec "pas de login"
 grep -q "^FLUX termine" "$essai/serveur.out" || echec "pas de téléchargement"
 grep -rq "Connecté au serveur" "$essai/prog/Journaux/ServeurHttp/Application/" || echec "pas de ligne « Connecté au serveur »"
+# The parameter file holds the scrambled service password: its user only.
+parametres="$essai/prog/$(basename "$programme").xcfg"
+[ "$(stat -c %a "$parametres")" = 600 ] || echec "le fichier de paramètres n'est pas en 0600"
 [ -n "$motdepasse" ] && grep -rq "$motdepasse" "$essai/prog/Journaux" && echec "un mot de passe est journalisé"
 
 kill -TERM "$pid_p"

@@ -438,6 +438,8 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
   EXPECT_TRUE(FMessages.empty()) << FMessages.front();
   // No UDP discovery was ever started.
   EXPECT_FALSE(FFiche->Client()->UdpActif());
+  // The service password reaches no journal.
+  for (const Chaine& ligne : FJournaux.Journaux->Lignes) EXPECT_EQ(VersUtf8(ligne).find("Secret"), std::string::npos);
 
   // The main server disconnects the program (cause 2): a deferred message,
   // the disconnected state, then a new connection and a new load.
