@@ -48,19 +48,6 @@ constexpr int32_t cBoutonOui = 6;
 constexpr int32_t cBoutonNon = 7;
 constexpr int32_t cBoutonAnnuler = 2;
 
-const char16_t* const cNomsGenresProcessFiche[] = {u"Inconnu",     u"Controleur", u"Serveur",   u"Client",
-                                             u"ServeurHttp", u"Relais",     u"ServiceWeb"};
-
-Chaine NomGenreProcessFiche(uint8_t AGenre) {
-  return AGenre < std::size(cNomsGenresProcessFiche) ? Chaine(cNomsGenresProcessFiche[AGenre]) : Chaine(u"Inconnu");
-}
-
-Chaine TexteBooleenFiche(bool AValeur) { return AValeur ? u"VRAI" : u"FAUX"; }
-
-Chaine NomActionFiche(uint8_t AAction) {
-  return AAction == 0 ? Chaine(u"Changement manuel") : Chaine(u"Changement de connexion");
-}
-
 Chaine NomBoutonFiche(int32_t ABouton) {
   switch (ABouton) {
     case cBoutonOui: return u"Oui";
@@ -404,8 +391,8 @@ void TFicheNetClient::ClientSurChangementModeExclusif(TObject*, bool AModeExclus
   FActionModeExclusif = AAction;
   FDemandeurModeExclusif = AIdentDemandeur;
   const Chaine ligne = Format(LoadResString(rsLienChangementModeExclusif),
-                              {TexteBooleenFiche(AModeExclusif), NomGenreProcessFiche(AGenreProcess), AIdentConnexion,
-                               TexteBooleenFiche(AValider), NomActionFiche(AAction), AIdentDemandeur});
+                              {TextesModeExclusif::TexteBooleen(AModeExclusif), TextesModeExclusif::NomGenreProcess(AGenreProcess), AIdentConnexion,
+                               TextesModeExclusif::TexteBooleen(AValider), TextesModeExclusif::NomAction(AAction), AIdentDemandeur});
   EcrireJournal(ligne);
   TracerDebugME(ligne);
   // An exclusive mode held by a client of the main server is that client's
@@ -427,7 +414,7 @@ void TFicheNetClient::ClientSurChangementModeExclusif(TObject*, bool AModeExclus
 void TFicheNetClient::ClientSurChangementVerrouModeExclusif(TObject*, bool AVerrou, TypeGenreProcess AGenreProcess,
                                                             int32_t AIdentConnexion) {
   const Chaine ligne = Format(LoadResString(rsLienChangementVerrouModeExclusif),
-                              {TexteBooleenFiche(AVerrou), NomGenreProcessFiche(AGenreProcess), AIdentConnexion});
+                              {TextesModeExclusif::TexteBooleen(AVerrou), TextesModeExclusif::NomGenreProcess(AGenreProcess), AIdentConnexion});
   EcrireJournal(ligne);
   TracerDebugME(ligne);
 }
