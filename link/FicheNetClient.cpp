@@ -155,6 +155,15 @@ TFicheNetClient::~TFicheNetClient() {
   }
   FProgression.reset();
   if (gFicheNetClientCourante == this) gFicheNetClientCourante = nullptr;
+  // The data client goes down as it is freed: what it reports then is no
+  // longer this module's business.
+  FClient->SurActivationTcp = {};
+  FClient->SurDesactivationTcp = {};
+  FClient->SurConnexionServeur = {};
+  FClient->SurDeconnexionServeur = {};
+  FClient->DeconnexionApplicatif = {};
+  if (TCommunicationTcpClient* tcp = FClient->CommunicationTcp()) tcp->SurErreurSocket = {};
+  FClient.reset();
 }
 
 bool TFicheNetClient::ChercherInterface(const TGUID& AIID, void** AObj) {
