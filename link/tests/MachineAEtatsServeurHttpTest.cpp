@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -392,16 +393,21 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
   // Idle passes, the sockets served between them, until the machine is in
   // state ANom; false after 60 s.
   bool AllerJusqua(const std::string& ANom) {
+    if (Tourner([&] { return FMachine->NomEtat() == ANom && FMachine->EtatsEnAttente().empty(); })) return true;
+    ADD_FAILURE() << "still in " << FMachine->NomEtat() << ", not " << ANom;
+    return false;
+  }
+  // Idle passes and the sockets until ACondition holds; false after 60 s.
+  bool Tourner(const std::function<bool()>& ACondition) {
     const auto fin = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < fin) {
-      if (FMachine->NomEtat() == ANom && FMachine->EtatsEnAttente().empty()) return true;
+      if (ACondition()) return true;
       bool fini = true;
       FMachine->SurIdle(fini);
       while (TraiterMessagePret()) {
       }
       if (fini) AttendreMessage(5ms);
     }
-    ADD_FAILURE() << "still in " << FMachine->NomEtat() << ", not " << ANom;
     return false;
   }
   // The server identifies each connection as it comes, as the main server
@@ -441,6 +447,15 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
   // The service password reaches no journal.
   for (const Chaine& ligne : FJournaux.Journaux->Lignes) EXPECT_EQ(VersUtf8(ligne).find("Secret"), std::string::npos);
 
+  // The exclusive mode of another process ends with validation: the base is
+  // downloaded and loaded again.
+  ASSERT_EQ(FServeur.Commande("modeexclusif 2 0 1 0 9"), "OK");
+  ASSERT_TRUE(Tourner([&] { return FFiche->RechargementApresModeExclusif(); }));
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+  EXPECT_FALSE(FFiche->RechargementApresModeExclusif());
+  EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
+  EXPECT_NE(FServeur.AttendreLigne("FLUX demande"), "");
+
   // The main server disconnects the program (cause 2): a deferred message,
   // the disconnected state, then a new connection and a new load.
   ASSERT_EQ(FServeur.Commande("deconnecter 2"), "OK");
@@ -475,15 +490,7 @@ TEST_F(SessionServeurHttp, MotDePasseRefuseReessayeApresLeMessage) {
   IdentifierConnexion("1");
   // The wrong password: its message, then a new login with the same
   // credentials; the right one is given meanwhile.
-  const auto fin = std::chrono::steady_clock::now() + 60s;
-  while (FMessages.empty() && std::chrono::steady_clock::now() < fin) {
-    bool fini = true;
-    FMachine->SurIdle(fini);
-    while (TraiterMessagePret()) {
-    }
-    if (fini) AttendreMessage(5ms);
-  }
-  ASSERT_FALSE(FMessages.empty());
+  ASSERT_TRUE(Tourner([&] { return !FMessages.empty(); }));
   EXPECT_EQ(FMessages[0],
             "Accès à la base impossible !|Votre identifiant ou votre mot de passe est incorrect.\rVeuillez "
             "recommencer.");
