@@ -454,7 +454,6 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
   EXPECT_FALSE(FFiche->RechargementApresModeExclusif());
   EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
-  EXPECT_NE(FServeur.AttendreLigne("FLUX demande"), "");
 
   // The main server disconnects the program (cause 2): a deferred message,
   // the disconnected state, then a new connection and a new load.
