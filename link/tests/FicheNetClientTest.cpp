@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datacore/OrdreReseau.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "link/CommunicationTcpClient.h"
@@ -312,7 +313,13 @@ class TTelechargeurEssaiFNC : public TObjetInterfacable, public ITelechargeurNet
   TTelechargeurEssaiFNC() : TObjetInterfacable(true) {}
   void Telecharger(IProgression*, uint8_t, uint32_t, uint32_t, std::unique_ptr<TStream>& AFluxBase,
                    std::unique_ptr<TStream>& AFluxParametres, Chaine&) override {
-    BufferisationPendant = ::FicheNetClient::Instance()->Client()->BufferisationEnCours();
+    TMkClientDonnees* client = ::FicheNetClient::Instance()->Client();
+    BufferisationPendant = client->BufferisationEnCours();
+    // A change of the main server arrives meanwhile: it is held.
+    const uint8_t octets[] = {0, 0, 0, 0};
+    client->ExecuterOrdreTcp(client->CommunicationTcp(), TSockAddrIn{}, TypeInfosEchange{}, u"TNotificationsReseau",
+                             0, 1, octets, sizeof(octets), true);
+    CommandesPendant = client->NombreCommandesEnAttente();
     if (!Erreur.empty()) throw Exception(Erreur);
     auto flux = std::make_unique<TMemoryStream>();
     flux->WriteBuffer(Octets.data(), static_cast<int32_t>(Octets.size()));
@@ -321,6 +328,7 @@ class TTelechargeurEssaiFNC : public TObjetInterfacable, public ITelechargeurNet
     AFluxParametres = std::make_unique<TMemoryStream>();
   }
   bool BufferisationPendant = false;
+  size_t CommandesPendant = 0;
   Chaine Erreur;
   std::vector<uint8_t> Octets;
 
@@ -332,6 +340,7 @@ class TTelechargeurEssaiFNC : public TObjetInterfacable, public ITelechargeurNet
 };
 
 TEST_F(FicheNetClient, ChargerBaseEnEchec) {
+  DeclarerOrdresReseau();
   AidesBaseFlux::TBaseFluxEssai base;
   IPtr<TTelechargeurEssaiFNC> telechargeur(new TTelechargeurEssaiFNC());
   // The download fails: its message in the box, the base let go.
@@ -339,6 +348,9 @@ TEST_F(FicheNetClient, ChargerBaseEnEchec) {
   TNetBase* netBase = base.Base.get();
   EXPECT_FALSE(FFiche->ChargerBase(netBase, IPtr<ITelechargeurNetBase>(telechargeur.get()), 1));
   EXPECT_TRUE(telechargeur->BufferisationPendant);
+  // The change held during the load was replayed once it ended.
+  EXPECT_EQ(telechargeur->CommandesPendant, 1u);
+  EXPECT_EQ(FFiche->Client()->NombreCommandesEnAttente(), 0u);
   EXPECT_FALSE(FFiche->Client()->BufferisationEnCours());
   EXPECT_EQ(netBase, nullptr);
   ASSERT_EQ(FMessages.size(), 1u);
