@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "datacore/ListeNetBases.h"
-#include "datacore/SqueletteNetFichier.h"
-#include "datacore/VlmFormattersViraMel.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/I_InformationApplication.h"
 #include "http/InstanciateurBaseServeurHttp.h"
 #include "link/FicheNetClient.h"
 #include "link/GestionBaseUtilisateurs.h"
-#include "link/GestionCacheNetBase.h"
 #include "link/GestionMessageALireClient.h"
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/GestionnaireFichier.h"
@@ -22,7 +19,6 @@
 #include "link/Interlocuteur.h"
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/MkClient.h"
-#include "link/TransfertFlux.h"
 #include "platform/BoucleMessages.h"
 #include "shell/ApplicationMorvane.h"
 #include "shell/CmdLine.h"
@@ -87,17 +83,8 @@ void Initialiser() {
   }
   IPtr<TFichierMDPSPRPourServiceNT> fichier(new TFichierMDPSPRPourServiceNT());
   Ajouter({IFichierMDPSPRPourServiceNT::IID}, IPtr<IInterface>(fichier->CommeInterface()));
-  // The stream transfer and the base cache.
-  IPtr<TGestionnaireTransfertFluxClient> transfert(new TGestionnaireTransfertFluxClient());
-  Ajouter({IGestionnaireTransfertFluxClient::IID}, IPtr<IInterface>(transfert->CommeInterface()));
-  IPtr<TGestionCacheNetBase> cache(new TGestionCacheNetBase(
-      I_InformationApplication::InformationApplication(),
-      IPtr<IListeNetFormatterClass>(new TListeNetFormatterClassViraMel()),
-      IPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(32768)),
-      IPtr<IGestionUtilisateurConnecte>(connecte.get())));
-  Ajouter({IGestionCacheNetBase::IID}, IPtr<IInterface>(cache->CommeInterface()));
-  IPtr<TServiceTransfertFlux> service(new TServiceTransfertFlux());
-  Ajouter({IServiceTransfertFlux::IID}, IPtr<IInterface>(service->CommeInterface()));
+  // The stream transfer and the base cache are registered by the program's
+  // entry (TransfertFlux, GestionCacheNetBase).
   // The published base is the server's.
   ListeNetBases::ListeNetBases()->SetInstanciateurBase(
       IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(new TInstanciateurBaseServeurHttp())));
@@ -152,8 +139,7 @@ void Arreter() {
   lien.InfosLiveEdu.reset();
   if (const IPtr<IGestionnaireInterlocuteurs> gestionnaire = GestionnaireInterlocuteurs()) gestionnaire->Vider();
   lien.Fiche.reset();
-  Retirer({IGestionCacheNetBase::IID, IServiceTransfertFlux::IID, IGestionnaireTransfertFluxClient::IID,
-           IInformationsConnexion::IID, IGestionParametresServiceNT::IID, IFichierMDPSPRPourServiceNT::IID,
+  Retirer({IInformationsConnexion::IID, IGestionParametresServiceNT::IID, IFichierMDPSPRPourServiceNT::IID,
            IGestionMessageALireClient::IID, IGestionUtilisateurConnecte::IID});
   if (lien.BaseUtilisateurs) lien.BaseUtilisateurs->Liberer();
   Retirer({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID, IMachineAEtatsServeurHttp::IID,

@@ -124,9 +124,10 @@ struct TCasVersion {
   bool Message;
 };
 
+// A missing number counts lower: 21.0.0 is below 21.0.0.0.
 const TCasVersion cCasVersions[] = {
     {{21, 0, 0, 7}, false, true, false, false},   {{21, 0, 0, 0}, false, true, false, false},
-    {{21, 0, 0, 15}, false, true, false, false},  {{21, 0, 0}, false, true, false, false},
+    {{21, 0, 0, 15}, false, true, false, false},  {{21, 0, 0}, false, false, false, false},
     {{21, 0, 0, 16}, false, true, true, false},   {{21, 0, 1, 0}, false, false, true, false},
     {{21, 1}, false, false, false, true},         {{20, 5}, false, false, false, true},
     {{20, 9, 9, 9}, false, false, false, true},   {{21, 0, 0, 16}, true, true, false, false},

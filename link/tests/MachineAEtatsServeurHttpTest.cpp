@@ -216,21 +216,22 @@ TEST_F(MachineAEtatsServeurHttp, SansArgumentsLaRechercheSuspendueMontreLeMessag
 }
 
 TEST_F(MachineAEtatsServeurHttp, MotDePasseDuService) {
-  FParametres->MotDePasse.SetMotDePasse(u"Ancien");
+  FParametres->MotDePasse.SetMotDePasse(u"ANCIEN");
   Chaine motDePasse;
   FMachine->GetMotDePasseService(motDePasse);
-  EXPECT_EQ(VersUtf8(motDePasse), "Ancien");
+  // Passwords are kept in capitals.
+  EXPECT_EQ(VersUtf8(motDePasse), "ANCIEN");
   // The one-shot file wins, and is kept in the service parameters.
   IPtr<TFichierMDPEssai> fichier(new TFichierMDPEssai());
-  fichier->Contenu = u"Nouveau";
+  fichier->Contenu = u"NOUVEAU";
   TSingletonDictionnaireExtensions::AjouterExtension(IFichierMDPSPRPourServiceNT::IID,
                                                      IPtr<IInterface>(fichier->CommeInterface()));
   FMachine->GetMotDePasseService(motDePasse);
-  EXPECT_EQ(VersUtf8(motDePasse), "Nouveau");
-  EXPECT_EQ(VersUtf8(FParametres->MotDePasse.GetMotDePasse()), "Nouveau");
+  EXPECT_EQ(VersUtf8(motDePasse), "NOUVEAU");
+  EXPECT_EQ(VersUtf8(FParametres->MotDePasse.GetMotDePasse()), "NOUVEAU");
   // Read once: the parameters answer from now on.
   FMachine->GetMotDePasseService(motDePasse);
-  EXPECT_EQ(VersUtf8(motDePasse), "Nouveau");
+  EXPECT_EQ(VersUtf8(motDePasse), "NOUVEAU");
 }
 
 TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
@@ -248,7 +249,7 @@ TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
   EXPECT_EQ(FMachine->NomEtat(), "TEtatServeurHttpConnecte");
   EXPECT_TRUE(FMachine->DialogueVisible());
   EXPECT_TRUE(FMachine->SaisieAutorisee());
-  FMachine->Valider(u"SPR", u"MotDePasse");
+  FMachine->Valider(u"SPR", u"MOTDEPASSE");
   TypeLoginCrypte login{}, loginEtendu{};
   TypeMotDePasseCrypte motDePasse{}, motDePasseEtendu{};
   FInfos->GetLogin(login);
@@ -258,7 +259,7 @@ TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
   EXPECT_EQ(VersUtf8(login.GetLogin()), "INV");
   EXPECT_EQ(VersUtf8(loginEtendu.GetLogin()), "SPR");
   EXPECT_TRUE(motDePasse.GetMotDePasse().empty());
-  EXPECT_EQ(VersUtf8(motDePasseEtendu.GetMotDePasse()), "MotDePasse");
+  EXPECT_EQ(VersUtf8(motDePasseEtendu.GetMotDePasse()), "MOTDEPASSE");
   EXPECT_EQ(gestion->Client()->StatutDemande, DemandeInvite);
   // The disconnected state hides it.
   FMachine->PasserDeconnecte();
@@ -326,10 +327,6 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
     IPtr<TGestionMessageALireClient> messages(new TGestionMessageALireClient(
         IPtr<IGestionUtilisateurConnecte>(FConnecte.get()), IPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get())));
     Ajouter({IGestionMessageALireClient::IID}, IPtr<IInterface>(messages->CommeInterface()));
-    IPtr<TGestionnaireTransfertFluxClient> transfert(new TGestionnaireTransfertFluxClient());
-    Ajouter({IGestionnaireTransfertFluxClient::IID}, IPtr<IInterface>(transfert->CommeInterface()));
-    IPtr<TServiceTransfertFlux> service(new TServiceTransfertFlux());
-    Ajouter({IServiceTransfertFlux::IID}, IPtr<IInterface>(service->CommeInterface()));
 
     // The published base: a small base of the product, saved in a folder.
     FSource = std::make_unique<AidesBaseFlux::TBaseFluxEssai>();
@@ -445,7 +442,10 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
   // No UDP discovery was ever started.
   EXPECT_FALSE(FFiche->Client()->UdpActif());
   // The service password reaches no journal.
-  for (const Chaine& ligne : FJournaux.Journaux->Lignes) EXPECT_EQ(VersUtf8(ligne).find("Secret"), std::string::npos);
+  for (const Chaine& ligne : FJournaux.Journaux->Lignes) {
+    EXPECT_EQ(VersUtf8(ligne).find("Secret"), std::string::npos);
+    EXPECT_EQ(VersUtf8(ligne).find("SECRET"), std::string::npos);
+  }
 
   // The exclusive mode of another process ends with validation: the base is
   // downloaded and loaded again.
