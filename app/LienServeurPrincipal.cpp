@@ -134,6 +134,8 @@ void Arreter() {
     if (lien.Fiche && lien.Fiche->Client() != nullptr && lien.Fiche->Client()->TcpActif())
       TraiterMessagesJusqua([] { return false; }, std::chrono::milliseconds(200));
   }
+  // The link down while its interlocutors still listen to its events.
+  if (lien.Fiche && lien.Fiche->Client() != nullptr) lien.Fiche->Client()->Desactiver(MDA_Aucun, 0, true);
   if (lien.InfosLiveEdu) lien.InfosLiveEdu->Detacher();
   Retirer({IInfosLiveEdu::IID});
   lien.InfosLiveEdu.reset();

@@ -259,8 +259,10 @@ void TFicheNetClient::ClientSurDeconnexionServeur(TObject*, int32_t, int32_t) {
   FermerServeursPublication();
 }
 
-bool TFicheNetClient::ClientSurReceptionHostServeur(TObject* ASender, int32_t, const TypeEnvoiHostServeur& AHost) {
-  if (ASender == FClient->CommunicationTcp()) {
+bool TFicheNetClient::ClientSurReceptionHostServeur(TObject*, int32_t, const TypeEnvoiHostServeur& AHost) {
+  // The data client reports the records of both transports as its own; the
+  // discovery is down once the TCP link is up.
+  if (FClient->ConnecteEnTcp() && !FClient->UdpActif()) {
     FNomFichierBase = AHost.NomFichier.EnChaine();
     FIdentifiantBase = AHost.IdentifiantBase.EnChaine();
     if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserConnecte();

@@ -80,9 +80,11 @@ fi
 
 "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
 pid_p=$!
-# The main server tells each connection its number.
+# The main server tells each connection its number, then sends its host
+# record.
 attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
 echo identifier >&3
+echo envoyerhost >&3
 grep -q "^RECU udp" "$essai/serveur.out" && echec "le programme cherche des serveurs par UDP"
 
 trace="$essai/prog/$(basename "$programme").MachineAEtats.Traces"

@@ -352,6 +352,14 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
   }
   void TearDown() override {
     FMachine->Arreter();
+    // The link down first, while its interlocutors still listen.
+    FFiche->Client()->Desactiver(MDA_Silencieux, 0, true);
+    for (int32_t identifiant : {1, 2, 8, 4}) {
+      IPtr<IInterlocuteur> interlocuteur;
+      if (FGestionnaire->GetInterlocuteur(identifiant, interlocuteur))
+        if (auto* serveur = dynamic_cast<TInterlocuteurServeur*>(interlocuteur.get()))
+          if (serveur->ListeProxies()) serveur->ListeProxies()->Vider();
+    }
     if (ListeNetBases::NetBaseAssignee(0)) ListeNetBases::LibererNetBase(0);
     ListeNetBases::ListeNetBases()->SetInstanciateurBase(IPtr<IInstanciateurBase>());
     FGestionnaire->Vider();
@@ -407,11 +415,12 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
     }
     return false;
   }
-  // The server identifies each connection as it comes, as the main server
-  // does.
+  // The server identifies each connection as it comes and sends its host
+  // record, as the main server does.
   void IdentifierConnexion(const std::string& AConnexion) {
     ASSERT_EQ(FServeur.AttendreLigne("CONNEXION tcp"), "CONNEXION tcp " + AConnexion);
     ASSERT_EQ(FServeur.Commande("identifier"), "OK");
+    ASSERT_EQ(FServeur.Commande("envoyerhost"), "OK");
   }
 
   AidesBaseFlux::TDossierEssai FDossier;
@@ -449,6 +458,8 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
 
   // The exclusive mode of another process ends with validation: the base is
   // downloaded and loaded again.
+  ASSERT_EQ(FServeur.Commande("modeexclusif 2 1 0 0 9"), "OK");
+  ASSERT_TRUE(Tourner([&] { return FFiche->ModeExclusif() == 1; }));
   ASSERT_EQ(FServeur.Commande("modeexclusif 2 0 1 0 9"), "OK");
   ASSERT_TRUE(Tourner([&] { return FFiche->RechargementApresModeExclusif(); }));
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
