@@ -120,6 +120,9 @@ TFicheNetClient::TFicheNetClient(TMulticastEventsManager* AEvenements)
       TSurMauvaisFormatEchangeDonnees(this, &TFicheNetClient::TraiterMauvaisFormatEchangeDonneesTcp);
   client->DeconnexionApplicatif = TSurDeconnexionApplicatif(this, &TFicheNetClient::ClientDeconnexionApplicatif);
   client->SurReponseLogin = TTraitementReponseLogin(this, &TFicheNetClient::ClientSurReponseLogin);
+  // A login that could not be completed safely closes the link: its report
+  // waits for the disconnected state like the link's other failures.
+  client->SurEchecIdentification = TSurEchecIdentification(this, &TFicheNetClient::ClientSurEchecIdentification);
   client->SurChangementModeExclusif =
       TOnChangementModeExclusif(this, &TFicheNetClient::ClientSurChangementModeExclusif);
   client->SurChangementVerrouModeExclusif =
@@ -350,6 +353,10 @@ void TFicheNetClient::ClientSurReponseLogin(TObject*, int32_t, uint8_t, uint32_t
   // Back to the connected state, whose arrival logs in again (service) or
   // asks again.
   if (machine) machine->PasserConnecte();
+}
+
+void TFicheNetClient::ClientSurEchecIdentification(TObject*, const Chaine& ATitre, const Chaine& ATexte) {
+  DefinirMessageDiffere(ATitre, ATexte);
 }
 
 bool TFicheNetClient::ClientVerifierVersionServeur(TObject*, const TypeVersion& AVersion) {

@@ -139,8 +139,7 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   void ClientSurReponseLogin(TObject* ASender, int32_t AIdentConnexion, uint8_t AGenreUtilisateur,
                              uint32_t AIdentUtilisateur, uint32_t AIdentEtendu, TypeStatutConnection AStatut,
                              TypeResultatReponseLogin AResultat);
-  void ClientTraiterDebutRequete(TObject* ASender);
-  void ClientTraiterFinRequete(TObject* ASender);
+  void ClientSurEchecIdentification(TObject* ASender, const Chaine& ATitre, const Chaine& ATexte);
   void ClientSurChangementModeExclusif(TObject* ASender, bool AModeExclusif, TypeGenreProcess AGenreProcess,
                                        int32_t AIdentConnexion, bool AValider, uint8_t AAction,
                                        int32_t AIdentDemandeur);

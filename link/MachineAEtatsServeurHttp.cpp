@@ -10,6 +10,7 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "link/FicheNetClient.h"
 #include "link/GestionMessageALireClient.h"
+#include "link/GestionUtilisateurConnecte.h"
 #include "link/GestionnaireFichier.h"
 #include "link/I_GestionCacheNetBase.h"
 #include "link/InformationsConnexion.h"
@@ -277,7 +278,12 @@ void TMachineAEtatsServeurHttp::SignalerVersionClientAncienne() {
                                                        FormatDateTime(u"dd/mm/yyyy hh:nn", Now())});
   IPtr<IResultat> message(new TMessageMiseAJourClientSpecifique(application->GetNomLong(), texte));
   try {
-    messages->TraiterMessageUtilisateurCourant(1, u"APPLICATIF", message, 1);
+    const IPtr<IGestionUtilisateurConnecte> connecte = I_GestionUtilisateurConnecte::GestionUtilisateurConnecte();
+    if (connecte)
+      messages->TraiterMessage(1, u"APPLICATIF", static_cast<uint8_t>(connecte->GenreUtilisateur()),
+                               connecte->IdentRessource(), message, 1);
+    else
+      messages->TraiterMessageUtilisateurCourant(1, u"APPLICATIF", message, 1);
   } catch (const std::exception&) {
     // The users are told at the next arrival; the load goes on.
   }

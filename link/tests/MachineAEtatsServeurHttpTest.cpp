@@ -504,7 +504,11 @@ TEST_F(SessionServeurHttp, MotDePasseRefuseReessayeApresLeMessage) {
   EXPECT_EQ(FMessages[0],
             "Accès à la base impossible !|Votre identifiant ou votre mot de passe est incorrect.\rVeuillez "
             "recommencer.");
+  // The server that could not prove it knows the password had the link
+  // closed: a new connection, with the right password now.
   FParametres->MotDePasse.SetMotDePasse(u"Secret");
+  ASSERT_TRUE(Tourner([&] { return FMachine->NomEtat() == "TEtatServeurHttpEnCoursDeConnexion"; }));
+  IdentifierConnexion("2");
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
 }
 
