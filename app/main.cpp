@@ -1,6 +1,7 @@
 // The program's entry: makes the start-up declarations, creates the one
 // application object, records it and runs its template; the exit finalisers
 // then free every class-only singleton and the application itself.
+#include "app/LienServeurPrincipal.h"
 #include "datacore/CommandeArticle.h"
 #include "datacore/OrdreReseau.h"
 #include "datacore/ResultatsBase.h"
@@ -45,9 +46,11 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     // The base-file managers the program makes are the clients' ones.
     TInstanciateurGestionnaireFichierClients::Enregistrer();
     TApplicationVlmeBase::Initialiser();
+    LienServeurPrincipal::Initialiser();
   }
 
   void Arreter() override {
+    LienServeurPrincipal::Arreter();
     TApplicationVlmeBase::Arreter();
     TFabriqueProxiesServeurHttp::Retirer();
     TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionnaireFichier::IID);
@@ -60,6 +63,7 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     VerifierInstanceUnique(
         !EstLanceEnServiceNT(),
         ApplicationCommuneMorvane::NomInstanceUnique(DisqueVolumeInformations::RepertoireApplication()), 1, Chaine());
+    LienServeurPrincipal::Demarrer(*this);
   }
 };
 

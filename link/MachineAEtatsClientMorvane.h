@@ -255,7 +255,7 @@ class IMachineAEtatsClientTarvik : public virtual IMachineAEtatsClientMorvane {
 };
 
 // The intermediate level from which the program's machine derives.
-class TMachineAEtatsClientTarvik : public TMachineAEtatsClientMorvane, public IMachineAEtatsClientTarvik {
+class TMachineAEtatsClientTarvik : public TMachineAEtatsClientMorvane, public virtual IMachineAEtatsClientTarvik {
   MK_CLASSE(TMachineAEtatsClientTarvik);
 
  protected:

@@ -34,8 +34,19 @@ constexpr uint32_t cPositionTailleCle = 168;
 constexpr uint32_t cPositionCleChiffree = 172;
 constexpr int32_t cTailleTexteCle = 122;
 
+void MarquerCopieVerifiee(bool AValeur) {
+  if (const IPtr<IGestionUtilisateurConnecte> connecte = I_GestionUtilisateurConnecte::GestionUtilisateurConnecte())
+    connecte->SetCopieVerifiee(AValeur);
+}
+
+}  // namespace
+
+namespace TextesModeExclusif {
+
+namespace {
 const char16_t* const cNomsGenresProcess[] = {u"Inconnu",     u"Controleur", u"Serveur",   u"Client",
                                              u"ServeurHttp", u"Relais",     u"ServiceWeb"};
+}  // namespace
 
 Chaine NomGenreProcess(uint8_t AGenre) {
   return AGenre < std::size(cNomsGenresProcess) ? Chaine(cNomsGenresProcess[AGenre]) : Chaine(u"Inconnu");
@@ -47,12 +58,7 @@ Chaine NomAction(uint8_t AAction) {
   return AAction == 0 ? Chaine(u"Changement manuel") : Chaine(u"Changement de connexion");
 }
 
-void MarquerCopieVerifiee(bool AValeur) {
-  if (const IPtr<IGestionUtilisateurConnecte> connecte = I_GestionUtilisateurConnecte::GestionUtilisateurConnecte())
-    connecte->SetCopieVerifiee(AValeur);
-}
-
-}  // namespace
+}  // namespace TextesModeExclusif
 
 // ------------------------------------------------------------ TBufferCommandeModification
 
@@ -468,8 +474,8 @@ bool TMkClient::TraiterModeExclusifModifie(const TSockAddrIn&, const TypeInfosEc
   const uint8_t action = AParametre[3];
   const int32_t demandeur = OctetsReseau::LireEntier(AParametre + 4);
   TTraceSimple::FormatterEtTracer(cNomTraceDebugME, LoadResString(rsUtiTraceChangementModeExclusif),
-                                  {TexteBooleen(modeExclusif), NomGenreProcess(genre), demandeur,
-                                   TexteBooleen(validation), NomAction(action)},
+                                  {TextesModeExclusif::TexteBooleen(modeExclusif), TextesModeExclusif::NomGenreProcess(genre), demandeur,
+                                   TextesModeExclusif::TexteBooleen(validation), TextesModeExclusif::NomAction(action)},
                                   1);
   TCommunicationTcpClient* tcp = CommunicationTcp();
   tcp->EnregistrerChangementModeExclusif(action, demandeur, validation);
@@ -483,7 +489,7 @@ bool TMkClient::TraiterVerrouModeExclusifModifie(const TSockAddrIn&, const TypeI
   const uint8_t genre = AParametre[0];
   const bool verrou = AParametre[1] != 0;
   TTraceSimple::FormatterEtTracer(cNomTraceDebugME, LoadResString(rsUtiTraceChangementVerrou),
-                                  {TexteBooleen(verrou), NomGenreProcess(genre), AInfosEchange.IdentConnexion}, 1);
+                                  {TextesModeExclusif::TexteBooleen(verrou), TextesModeExclusif::NomGenreProcess(genre), AInfosEchange.IdentConnexion}, 1);
   CommunicationTcp()->ChangerVerrou(verrou, static_cast<TypeGenreProcess>(genre), AInfosEchange.IdentConnexion);
   return true;
 }

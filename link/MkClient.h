@@ -70,6 +70,17 @@ class TBufferCommandeModification {
   std::vector<uint8_t> FParametre;
 };
 
+// The texts of the exclusive-mode lines of the journal and of the trace
+// "DebugME".
+namespace TextesModeExclusif {
+// The process kind's name ("Client", "ServeurHttp"...; "Inconnu" beyond them).
+Chaine NomGenreProcess(uint8_t AGenre);
+// "VRAI" or "FAUX".
+Chaine TexteBooleen(bool AValeur);
+// "Changement manuel" (0) or "Changement de connexion".
+Chaine NomAction(uint8_t AAction);
+}  // namespace TextesModeExclusif
+
 class TMkClient : public TMkClientServeur {
   MK_CLASSE(TMkClient);
 

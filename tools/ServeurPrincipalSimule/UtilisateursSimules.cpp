@@ -176,6 +176,17 @@ void TUtilisateursSimules::Pousser(TOrdreReseau* AOrdre, int32_t AInterlocuteur)
 
 // ---- login
 
+TChiffreurClientServeur TUtilisateursSimules::Chiffreur(const TEtatConnexion& AEtat,
+                                                        const TypeUtilisateur& AUtilisateur) const {
+  if (AEtat.Invite == 0)
+    return TChiffreurClientServeur(AUtilisateur.LoginUtilisateur, AUtilisateur.MotDePasse, LoginVide(),
+                                   MotDePasseVide());
+  TypeUtilisateur invite{};
+  FGestion->GetBaseUtilisateurs()->Utilisateurs()->LireArticle(AEtat.Invite, invite);
+  return TChiffreurClientServeur(invite.LoginUtilisateur, invite.MotDePasse, AUtilisateur.LoginUtilisateur,
+                                 AUtilisateur.MotDePasse);
+}
+
 bool TUtilisateursSimules::TraiterIdentification(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange&, uint32_t,
                                                  const uint8_t* AParametre, uint32_t ATaille) {
   const int32_t connexion = Connexion(AAdresseDistant);
@@ -193,6 +204,21 @@ bool TUtilisateursSimules::TraiterIdentification(const TSockAddrIn& AAdresseDist
     if (chiffreur.TryDechiffrer(AParametre + 1, static_cast<int32_t>(ATaille - 1), etat.Challenge.data(), 16))
       etat.Utilisateur = numeros[i];
   }
+  // The extended login: a user's login carried under another's (the web
+  // server logs in as "INV" with the supervisor "SPR").
+  for (int32_t i = 0; i < numeros.Length() && etat.Utilisateur == 0; ++i) {
+    TypeUtilisateur invite{};
+    base->Utilisateurs()->LireArticle(numeros[i], invite);
+    for (int32_t j = 0; j < numeros.Length() && etat.Utilisateur == 0; ++j) {
+      if (j == i) continue;
+      base->Utilisateurs()->LireArticle(numeros[j], utilisateur);
+      TChiffreurClientServeur chiffreur(invite.LoginUtilisateur, utilisateur.LoginUtilisateur);
+      if (chiffreur.TryDechiffrer(AParametre + 1, static_cast<int32_t>(ATaille - 1), etat.Challenge.data(), 16)) {
+        etat.Utilisateur = numeros[j];
+        etat.Invite = numeros[i];
+      }
+    }
+  }
   std::vector<uint8_t> reponse(82, 0);
   if (etat.Utilisateur == 0) {
     reponse[80] = LoginInconnu;
@@ -203,9 +229,7 @@ bool TUtilisateursSimules::TraiterIdentification(const TSockAddrIn& AAdresseDist
     OctetsReseau::EcrireCardinal(reponse.data() + 4, utilisateur.Ident);
     std::memcpy(reponse.data() + 8, &utilisateur.LoginUtilisateur, 68);
     reponse[80] = LoginOk;
-    TChiffreurClientServeur chiffreur(utilisateur.LoginUtilisateur, utilisateur.MotDePasse, LoginVide(),
-                                      MotDePasseVide());
-    const TypeOctets bloc = chiffreur.Chiffrer(etat.Challenge.data(), 16);
+    const TypeOctets bloc = Chiffreur(etat, utilisateur).Chiffrer(etat.Challenge.data(), 16);
     reponse.insert(reponse.end(), bloc.begin(), bloc.end());
   }
   FServeur.Ecrire("IDENTIFICATION tcp " + std::to_string(connexion) +
@@ -225,9 +249,7 @@ bool TUtilisateursSimules::TraiterAuthentification(const TSockAddrIn& AAdresseDi
   bool accepte = etat.Utilisateur != 0 && base->Utilisateurs()->TryLireArticle(etat.Utilisateur, utilisateur);
   std::array<uint8_t, 48> clair{};
   if (accepte) {
-    TChiffreurClientServeur chiffreur(utilisateur.LoginUtilisateur, utilisateur.MotDePasse, LoginVide(),
-                                      MotDePasseVide());
-    accepte = chiffreur.TryDechiffrer(AParametre, static_cast<int32_t>(ATaille), clair.data(), 48);
+    accepte = Chiffreur(etat, utilisateur).TryDechiffrer(AParametre, static_cast<int32_t>(ATaille), clair.data(), 48);
     for (size_t i = 0; accepte && i < etat.Challenge.size(); ++i)
       accepte = clair[etat.Challenge[i] & 31] == etat.Challenge[i];
   }
@@ -238,9 +260,7 @@ bool TUtilisateursSimules::TraiterAuthentification(const TSockAddrIn& AAdresseDi
     reponse.resize(174, 0);
   } else {
     cle = TypeChaineCourte60(Chaine(u"CleSimulee-") + DepuisUtf8(std::to_string(connexion)));
-    TChiffreurClientServeur chiffreur(utilisateur.LoginUtilisateur, utilisateur.MotDePasse, LoginVide(),
-                                      MotDePasseVide());
-    const TypeOctets bloc = chiffreur.Chiffrer(&cle, static_cast<int32_t>(sizeof(cle)));
+    const TypeOctets bloc = Chiffreur(etat, utilisateur).Chiffrer(&cle, static_cast<int32_t>(sizeof(cle)));
     OctetsReseau::EcrireCardinal(reponse.data() + 168, static_cast<uint32_t>(bloc.size()));
     reponse.insert(reponse.end(), bloc.begin(), bloc.end());
   }

@@ -27,9 +27,11 @@
 #include <vector>
 
 #include "link/ChallengeIdentification.h"
+#include "link/ChiffreurClientServeur.h"
 #include "platform/SockAddrIn.h"
 #include "platform/Texte.h"
 #include "tables/reference/InfosLiveEdu.h"
+#include "tables/reference/TableUTI_Utilisateur.h"
 
 class TGestionBaseUtilisateurs;
 class TServeurPrincipalSimule;
@@ -48,9 +50,15 @@ class TUtilisateursSimules {
  private:
   struct TEtatConnexion {
     uint32_t Utilisateur = 0;  // article number, 0 before identification
+    // The user of the plain login when Utilisateur came as the extended
+    // login (a guest "INV" carrying the supervisor "SPR"); 0 otherwise.
+    uint32_t Invite = 0;
     TypeChallenge Challenge{};
   };
 
+  // The cipher of the connection's credentials: the user's alone, or the
+  // guest's followed by the user's as the extended login.
+  TChiffreurClientServeur Chiffreur(const TEtatConnexion& AEtat, const TypeUtilisateur& AUtilisateur) const;
   bool TraiterIdentification(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
                              uint32_t AOrdreId, const uint8_t* AParametre, uint32_t ATaille);
   bool TraiterAuthentification(const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,

@@ -1,0 +1,114 @@
+#!/bin/sh
+# The program against the simulated main server, from start to a loaded
+# base: the server serves a small generated school base and holds the
+# supervisor "SPR"; the program, given the server's address and port as its
+# two arguments, connects at once (no discovery), logs in under the reserved
+# account with the service password of its parameter file, downloads and
+# loads the base and reaches its loaded state. Its state trace shows each
+# transition, its journal "Connecté au serveur". On SIGTERM it tells the
+# server that the base is unloaded, then ends cleanly.
+#
+# session-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> [<password tool>]
+# The password tool, when given, is run as "<tool> <parameter file> <password>"
+# and writes the scrambled service password; without it the supervisor's
+# password is empty (and the parameter file holds none).
+set -u
+programme="$1"
+serveur="$2"
+generateur="$3"
+outil="${4:-}"
+pid_s= pid_p=
+# The program's folder holds its trace and journals: a hard link of the
+# program in a folder of its own (a copy when the link cannot be made).
+essai=$(mktemp -d "$(dirname "$programme")/essai-session.XXXXXX")
+trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai"' EXIT
+echec() {
+  echo "ECHEC : $*" >&2
+  for f in "$essai"/serveur.out "$essai"/programme.err; do
+    [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
+  done
+  exit 1
+}
+
+# Waits at most $2 tenths of a second for the command $1 to succeed.
+attendre() {
+  n=0
+  while [ "$n" -lt "$2" ]; do
+    eval "$1" && return 0
+    sleep 0.1
+    n=$((n + 1))
+  done
+  return 1
+}
+
+mkdir "$essai/prog"
+cp -l "$programme" "$essai/prog/" 2>/dev/null || cp "$programme" "$essai/prog/"
+exe="$essai/prog/$(basename "$programme")"
+unset APPDATA MK_DOSSIER_PROGRAMME
+export MK_DOSSIER_VERROUS="$essai/verrous"
+
+"$generateur" --graine 1 --sortie "$essai/base.vlm" --taille petite > "$essai/comptes.txt" ||
+  echec "la base n'est pas générée"
+
+motdepasse=
+[ -n "$outil" ] && motdepasse="Superviseur1"
+mkfifo "$essai/entree"
+"$serveur" --tcp 127.0.0.1:0 --udp 127.0.0.1:0 --base "$essai/base.vlm" --mot-de-passe-spr "$motdepasse" \
+  --version-host 21.0.0.7 < "$essai/entree" > "$essai/serveur.out" 2>&1 &
+pid_s=$!
+exec 3> "$essai/entree"
+attendre 'grep -q "^PRET " "$essai/serveur.out"' 300 || echec "le serveur simulé ne démarre pas"
+port=$(sed -n 's/^PRET tcp=\([0-9]*\) .*/\1/p' "$essai/serveur.out")
+
+# The state machine's trace on, through the program's registry file.
+mkdir -p "$essai/prog/registre"
+cat > "$essai/prog/registre/registre.mkreg" <<'FIN'
+MKREGISTRE 1
+
+[HKEY_LOCAL_MACHINE]
+
+[HKEY_LOCAL_MACHINE\Software]
+
+[HKEY_LOCAL_MACHINE\Software\Morvane Kelsa]
+
+[HKEY_LOCAL_MACHINE\Software\Morvane Kelsa\Traces]
+"EtatsClient"=dword:00000001
+FIN
+if [ -n "$outil" ]; then
+  "$outil" "$essai/prog/$(basename "$programme").xcfg" "$motdepasse" || echec "le mot de passe n'est pas écrit"
+fi
+
+"$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
+pid_p=$!
+# The main server tells each connection its number, then sends its host
+# record.
+attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
+echo identifier >&3
+echo envoyerhost >&3
+grep -q "^RECU udp" "$essai/serveur.out" && echec "le programme cherche des serveurs par UDP"
+
+trace="$essai/prog/$(basename "$programme").MachineAEtats.Traces"
+attendre 'grep -q "à l.état \"TEtatServeurHttpBaseChargee\"" "$trace" 2>/dev/null' 1800 ||
+  echec "la base n'est pas chargée : $(grep Transition "$trace" 2>/dev/null | tail -n 3)"
+for etat in TEtatServeurHttpRechercheDeServeursSuspendue TEtatServeurHttpEnCoursDeConnexion \
+  TEtatServeurHttpConnecte TEtatServeurHttpLogue; do
+  grep -q "Transition de l'état \"$etat\"" "$trace" || echec "pas de transition depuis $etat"
+done
+grep -q "^LOGIN tcp 1" "$essai/serveur.out" || echec "pas de login"
+grep -q "^FLUX termine" "$essai/serveur.out" || echec "pas de téléchargement"
+grep -rq "Connecté au serveur" "$essai/prog/Journaux/ServeurHttp/Application/" || echec "pas de ligne « Connecté au serveur »"
+# The parameter file holds the scrambled service password: its user only.
+parametres="$essai/prog/$(basename "$programme").xcfg"
+[ "$(stat -c %a "$parametres")" = 600 ] || echec "le fichier de paramètres n'est pas en 0600"
+[ -n "$motdepasse" ] && grep -rq "$motdepasse" "$essai/prog/Journaux" && echec "un mot de passe est journalisé"
+
+kill -TERM "$pid_p"
+attendre '! kill -0 "$pid_p" 2>/dev/null' 300 || echec "SIGTERM n'arrête pas le programme"
+wait "$pid_p"
+statut=$?
+pid_p=
+[ "$statut" -eq 0 ] || echec "arrêt avec le statut $statut"
+attendre 'grep -q "classe=TCommandeSignalerDechargementBase" "$essai/serveur.out"' 100 ||
+  echec "le serveur n'apprend pas le déchargement de la base"
+echo quitter >&3
+exit 0

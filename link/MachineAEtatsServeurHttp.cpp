@@ -1,0 +1,316 @@
+#include "link/MachineAEtatsServeurHttp.h"
+
+#include <exception>
+#include <vector>
+
+#include "datacore/ListeNetBases.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/I_InformationApplication.h"
+#include "foundation/MotDePasseCrypte.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
+#include "link/FicheNetClient.h"
+#include "link/GestionMessageALireClient.h"
+#include "link/GestionUtilisateurConnecte.h"
+#include "link/GestionnaireFichier.h"
+#include "link/I_GestionCacheNetBase.h"
+#include "link/InformationsConnexion.h"
+#include "link/MkClient.h"
+#include "link/ServeurHttpLien.h"
+#include "link/TelechargeurNetBase.h"
+#include "platform/DateHeure.h"
+#include "platform/Environnement.h"
+#include "platform/Format.h"
+#include "shell/ApplicationMorvane.h"
+#include "shell/CmdLine.h"
+#include "shell/FichierMDPSPRPourServiceNT.h"
+#include "shell/ParametresServeurHttp.h"
+
+MK_DEFINIR_CLASSE(TEtatServeurHttpEnRechercheDeServeurs, TEtatTarvikEnRechercheDeServeurs, nullptr)
+MK_DEFINIR_CLASSE(TEtatServeurHttpRechercheDeServeursSuspendue, TEtatTarvikRechercheDeServeursSuspendue, nullptr)
+MK_DEFINIR_CLASSE(TEtatServeurHttpEnCoursDeConnexion, TEtatTarvikEnCoursDeConnexion, nullptr)
+MK_DEFINIR_CLASSE(TEtatServeurHttpConnecte, TEtatTarvikConnecte, nullptr)
+MK_DEFINIR_CLASSE(TEtatServeurHttpDeconnecte, TEtatTarvikDeconnecte, nullptr)
+MK_DEFINIR_CLASSE(TEtatServeurHttpLogue, TEtatTarvikLogue, nullptr)
+MK_DEFINIR_CLASSE(TEtatServeurHttpDelogue, TEtatTarvikDelogue, nullptr)
+MK_DEFINIR_CLASSE(TEtatServeurHttpBaseChargee, TEtatTarvikBaseChargee, nullptr)
+MK_DEFINIR_CLASSE(TEtatServeurHttpActive, TEtatTarvikActive, nullptr)
+MK_DEFINIR_CLASSE(TEtatServeurHttpDesactive, TEtatTarvikDesactive, nullptr)
+MK_DEFINIR_CLASSE(TMachineAEtatsServeurHttp, TMachineAEtatsClientTarvik, nullptr)
+
+namespace {
+
+// The machine of the program: the one registered (the states have no link
+// to their machine of their own).
+TMachineAEtatsServeurHttp* MachineServeurHttpInscrite() {
+  const IPtr<IMachineAEtatsClientMorvane> machine = I_MachineAEtatsClientMorvane::MachineAEtatsClientMorvane();
+  return dynamic_cast<TMachineAEtatsServeurHttp*>(machine.get());
+}
+
+TFicheNetClient* FicheDeLaMachine(TMachineAEtatsServeurHttp* AMachine) {
+  return AMachine != nullptr ? dynamic_cast<TFicheNetClient*>(AMachine->GestionClient().get()) : nullptr;
+}
+
+void AfficherMessageDiffereMachine(TMachineAEtatsServeurHttp* AMachine) {
+  if (AMachine != nullptr && AMachine->GestionClient()) AMachine->GestionClient()->AfficherMessageDiffere();
+}
+
+TypeLoginCrypte LoginMachineHttp(ChaineVue ATexte) {
+  TypeLoginCrypte login{};
+  login.SetLogin(ATexte);
+  return login;
+}
+
+TypeMotDePasseCrypte MotDePasseMachineHttp(ChaineVue ATexte) {
+  TypeMotDePasseCrypte motDePasse{};
+  motDePasse.SetMotDePasse(ATexte);
+  return motDePasse;
+}
+
+// "21.0.0.16" written from the second number on: "0.0.16".
+Chaine VersionPourMessageMachine(const TypeVersion& AVersion) { return Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(AVersion, u".", 1); }
+
+}  // namespace
+
+// ------------------------------------------------------------ states
+
+void TEtatServeurHttpRechercheDeServeursSuspendue::SurArrivee(TEtatConnexionClient* aAncienEtat) {
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
+  if (machine == nullptr) return;
+  machine->AfficherDialogueMotDePasse(false, false);
+  if (aAncienEtat == nullptr && machine->DeuxArguments()) machine->SeConnecter();
+}
+
+void TEtatServeurHttpRechercheDeServeursSuspendue::SurIdle(bool& aDone) {
+  aDone = false;
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
+  if (machine == nullptr) return;
+  machine->ArreterServiceWeb();
+  machine->FermerBase();
+  AfficherMessageDiffereMachine(machine);
+  machine->RechercherOuSeConnecter();
+}
+
+void TEtatServeurHttpEnRechercheDeServeurs::SurArrivee(TEtatConnexionClient*) {
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
+  if (machine == nullptr || !machine->ModeService()) return;
+  machine->CopierParametresService();
+  machine->SeConnecter();
+}
+
+void TEtatServeurHttpConnecte::SurArrivee(TEtatConnexionClient*) {
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
+  if (machine == nullptr) return;
+  try {
+    machine->RecupererBaseUtilisateurs();
+  } catch (const std::exception&) {
+    // The login refreshes the users base too: a failed retrieval does not
+    // keep the program from logging in.
+  }
+  if (machine->SansEcran()) {
+    machine->SeLoguerCommeService();
+  } else {
+    machine->AfficherDialogueMotDePasse(true, true);
+  }
+}
+
+void TEtatServeurHttpDeconnecte::SurArrivee(TEtatConnexionClient*) {
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
+  if (machine == nullptr) return;
+  machine->AfficherDialogueMotDePasse(false, false);
+  machine->ArreterServiceWeb();
+  machine->FermerBase();
+  AfficherMessageDiffereMachine(machine);
+}
+
+void TEtatServeurHttpDeconnecte::SurIdle(bool&) {
+  // A message box holds idle processing off while it is shown, so no
+  // attempt starts before it has closed.
+  if (TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite()) machine->RechercherOuSeConnecter();
+}
+
+void TEtatServeurHttpLogue::SurArrivee(TEtatConnexionClient*) {
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
+  if (machine == nullptr) return;
+  machine->FermerBase();
+  machine->AfficherDialogueMotDePasse(false, false);
+  machine->SignalerVersionClientAncienne();
+  TFicheNetClient* fiche = FicheDeLaMachine(machine);
+  if (fiche == nullptr) return;
+  IPtr<ITelechargeurNetBase> telechargeur(static_cast<ITelechargeurNetBase*>(
+      new TTelechargeurNetBaseServeurPublie(GetExtensionTypee<IGestionCacheNetBase>(), fiche->IdentifiantBase(), {})));
+  // Without a base instanciator the program has no base to load into.
+  TNetBase* base = ListeNetBases::NetBase(0);
+  if (base != nullptr) fiche->ChargerBase(base, telechargeur, 1);
+}
+
+void TEtatServeurHttpBaseChargee::SurArrivee(TEtatConnexionClient*) {
+  TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
+  if (machine == nullptr) return;
+  machine->AfficherDialogueMotDePasse(false, false);
+  if (machine->ModeService()) machine->Activer();
+}
+
+// ------------------------------------------------------------ machine
+
+TMachineAEtatsServeurHttp::TMachineAEtatsServeurHttp() { FDialogueExiste = true; }
+
+TMachineAEtatsServeurHttp::~TMachineAEtatsServeurHttp() { LibererDialogueMotDePasse(); }
+
+bool TMachineAEtatsServeurHttp::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TMachineAEtatsServeurHttp, IMachineAEtatsServeurHttp, IGestionVerificationMDPReseau>(
+             this, AIID, AObj) ||
+         TMachineAEtatsClientTarvik::ChercherInterface(AIID, AObj);
+}
+
+void TMachineAEtatsServeurHttp::CreerEtats() {
+  AjouterEtat(new TEtatServeurHttpEnRechercheDeServeurs());
+  AjouterEtat(new TEtatServeurHttpRechercheDeServeursSuspendue());
+  AjouterEtat(new TEtatServeurHttpEnCoursDeConnexion());
+  AjouterEtat(new TEtatServeurHttpConnecte());
+  AjouterEtat(new TEtatServeurHttpDeconnecte());
+  AjouterEtat(new TEtatServeurHttpLogue());
+  AjouterEtat(new TEtatServeurHttpDelogue());
+  AjouterEtat(new TEtatServeurHttpBaseChargee());
+  AjouterEtat(new TEtatServeurHttpActive());
+  AjouterEtat(new TEtatServeurHttpDesactive());
+}
+
+bool TMachineAEtatsServeurHttp::ModeService() const {
+  if (ServiceForce >= 0) return ServiceForce != 0;
+  const TApplicationMorvane* application = TInstanceApplicationMorvane::Instance();
+  return application != nullptr && application->EstLanceEnServiceNT();
+}
+
+bool TMachineAEtatsServeurHttp::DeuxArguments() const {
+  if (DeuxArgumentsForces >= 0) return DeuxArgumentsForces != 0;
+  return TCmdLine::ParamCount() == 2;
+}
+
+void TMachineAEtatsServeurHttp::CopierParametresService() {
+  const IPtr<IGestionParametresServiceNT> parametres = GetExtensionTypee<IGestionParametresServiceNT>();
+  const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion();
+  if (!parametres || !infos) return;
+  infos->SetAdresse(parametres->GetAdresseIPServeur());
+  infos->SetPort(parametres->GetPortTCPServeur());
+}
+
+bool TMachineAEtatsServeurHttp::SansEcran() {
+  if (ModeService()) return true;
+  const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion();
+  return infos && !infos->GetAdresse().empty() && !infos->GetPort().empty();
+}
+
+bool TMachineAEtatsServeurHttp::ConnexionDirecte() {
+  if (ModeService()) {
+    CopierParametresService();
+    return true;
+  }
+  return SansEcran();
+}
+
+void TMachineAEtatsServeurHttp::SeLoguerCommeService() {
+  const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion();
+  if (!infos) return;
+  Chaine motDePasse;
+  GetMotDePasseService(motDePasse);
+  infos->SetLogin(LoginMachineHttp(u"INV"));
+  infos->SetMotDePasse(MotDePasseMachineHttp(u""));
+  infos->SetLoginEtendu(LoginMachineHttp(u"SPR"));
+  infos->SetMotDePasseEtendu(MotDePasseMachineHttp(motDePasse));
+  motDePasse.assign(motDePasse.size(), u'\0');
+  SeLoguer(DemandeInvite);
+}
+
+void TMachineAEtatsServeurHttp::FermerBase() {
+  if (ListeNetBases::NetBaseAssignee(0)) TGestionnaireFichier::FermerBaseDansInterface();
+}
+
+void TMachineAEtatsServeurHttp::EffectuerActivation() {
+  try {
+    if (const IPtr<IControlePublicationServeurHttp> publication = GetExtensionTypee<IControlePublicationServeurHttp>())
+      publication->Publier();
+  } catch (const std::exception&) {
+    // A publication that cannot start leaves the base loaded; the console
+    // or the main window can start it later.
+  }
+}
+
+void TMachineAEtatsServeurHttp::LibererDialogueMotDePasse() {
+  FDialogueExiste = false;
+  FDialogueVisible = false;
+  FSaisieAutorisee = false;
+}
+
+void TMachineAEtatsServeurHttp::AfficherDialogueMotDePasse(bool AVisible, bool ASaisieAutorisee) {
+  if (!FDialogueExiste) return;
+  FSaisieAutorisee = ASaisieAutorisee;
+  FDialogueVisible = AVisible;
+}
+
+void TMachineAEtatsServeurHttp::ArreterServiceWeb() {
+  if (const IPtr<IGestionServeurHttp> gestion = GetExtensionTypee<IGestionServeurHttp>()) gestion->ArreterServiceWeb();
+}
+
+void TMachineAEtatsServeurHttp::GetMotDePasseService(Chaine& AMotDePasse) {
+  AMotDePasse.clear();
+  const IPtr<IGestionParametresServiceNT> parametres = GetExtensionTypee<IGestionParametresServiceNT>();
+  if (parametres) AMotDePasse = parametres->GetMotDePasse().GetMotDePasse();
+  if (const IPtr<IFichierMDPSPRPourServiceNT> fichier = GetExtensionTypee<IFichierMDPSPRPourServiceNT>()) {
+    TypeMotDePasseCrypte lu{};
+    if (fichier->Lire(lu)) {
+      AMotDePasse = lu.GetMotDePasse();
+      if (parametres) parametres->SetMotDePasse(lu);
+    }
+  }
+}
+
+void TMachineAEtatsServeurHttp::SignalerVersionClientAncienne() {
+  TMkClientDonnees* client = Client();
+  const IPtr<IInformationApplication> application = I_InformationApplication::InformationApplication();
+  const IPtr<IGestionMessageALireClient> messages = GetExtensionTypee<IGestionMessageALireClient>();
+  if (client == nullptr || !application || !messages) return;
+  TypeVersion programme;
+  application->GetVersion(programme);
+  const TypeVersion serveur = client->VersionServeur();
+  if (!Type_ProduitMorvaneKelsa::VersionInferieure(programme, serveur)) return;
+  const Chaine texte = Format(u"%s %s < %s (%s, %s)", {application->GetNomLong(), VersionPourMessageMachine(programme),
+                                                       VersionPourMessageMachine(serveur), NomMachineLocale(),
+                                                       FormatDateTime(u"dd/mm/yyyy hh:nn", Now())});
+  IPtr<IResultat> message(new TMessageMiseAJourClientSpecifique(application->GetNomLong(), texte));
+  try {
+    const IPtr<IGestionUtilisateurConnecte> connecte = I_GestionUtilisateurConnecte::GestionUtilisateurConnecte();
+    if (connecte)
+      messages->TraiterMessage(1, u"APPLICATIF", static_cast<uint8_t>(connecte->GenreUtilisateur()),
+                               connecte->IdentRessource(), message, 1);
+    else
+      messages->TraiterMessageUtilisateurCourant(1, u"APPLICATIF", message, 1);
+  } catch (const std::exception&) {
+    // The users are told at the next arrival; the load goes on.
+  }
+}
+
+// ------------------------------------------------------------ the dialog's interface
+
+void TMachineAEtatsServeurHttp::GetInfos(Chaine& ATitre, Chaine& AUtilisateur, bool& AUtilisateurModifiable) {
+  ATitre.clear();
+  AUtilisateur = u"SPR";
+  AUtilisateurModifiable = false;
+}
+
+void TMachineAEtatsServeurHttp::Valider(const Chaine& AUtilisateur, const Chaine& AMotDePasse) {
+  const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion();
+  if (!infos) return;
+  infos->SetLogin(LoginMachineHttp(u"INV"));
+  infos->SetMotDePasse(MotDePasseMachineHttp(u""));
+  infos->SetLoginEtendu(LoginMachineHttp(AUtilisateur));
+  infos->SetMotDePasseEtendu(MotDePasseMachineHttp(AMotDePasse));
+  SeLoguer(DemandeInvite);
+}
+
+void TMachineAEtatsServeurHttp::Annuler() { SeDeconnecter(); }
+
+namespace I_MachineAEtatsServeurHttp {
+
+IPtr<IMachineAEtatsServeurHttp> MachineAEtatsServeurHttp() { return GetExtensionTypee<IMachineAEtatsServeurHttp>(); }
+
+}  // namespace I_MachineAEtatsServeurHttp

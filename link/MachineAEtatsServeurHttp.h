@@ -1,0 +1,172 @@
+#pragma once
+// TMachineAEtatsServeurHttp: the connection state machine the program runs,
+// over the client data module (TFicheNetClient, its IGestionClient). Its ten
+// states decide what the program does at each step of its life with the
+// main server: search or direct connection, login under the reserved
+// account, download and loading of the published base, start of the
+// publication once the base is loaded, return to the search after a loss.
+//
+// The program has no screens: nobody picks a discovered server or types a
+// password. The connection is direct (ConnexionDirecte) in service mode and
+// whenever the connection information holds an address and a port (the two
+// command-line arguments); the connected state then logs in as a service
+// does ("INV", then "SPR" with the service password). The connection dialog
+// is only a pair of flags.
+//
+// Created and registered by the application at initialisation, started with
+// the data module at start. There is no timer: the pace of reconnection is
+// that of the idle passes, and a message (5,000 ms with idle processing
+// off) sits between two attempts. Main thread only.
+#include <cstdint>
+
+#include "link/MachineAEtatsClientMorvane.h"
+#include "platform/Texte.h"
+
+// What the connection dialog asks of the machine.
+class IGestionVerificationMDPReseau : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{C47D9E15-0B62-4A3F-9D8E-51F6A2B7C038}"_guid;
+  // Title empty, user "SPR", not editable.
+  virtual void GetInfos(Chaine& ATitre, Chaine& AUtilisateur, bool& AUtilisateurModifiable) = 0;
+  // Login "INV" with an empty password, extended login and password those
+  // given, then SeLoguer (DemandeInvite).
+  virtual void Valider(const Chaine& AUtilisateur, const Chaine& AMotDePasse) = 0;
+  // SeDeconnecter.
+  virtual void Annuler() = 0;
+
+ protected:
+  ~IGestionVerificationMDPReseau() = default;
+};
+
+class IMachineAEtatsServeurHttp : public virtual IMachineAEtatsClientTarvik {
+ public:
+  static constexpr TGUID IID = "{8E2B51C6-3D74-4A09-B6F1-0C9D4E7A2F53}"_guid;
+  virtual void LibererDialogueMotDePasse() = 0;
+  virtual void AfficherDialogueMotDePasse(bool AVisible, bool ASaisieAutorisee) = 0;
+  // Stops the listening of the HTTP side's web-service server.
+  virtual void ArreterServiceWeb() = 0;
+  // The password of the service parameters; a one-shot password file, when
+  // there is one, replaces it (and is stored in the service parameters).
+  // Never journalled.
+  virtual void GetMotDePasseService(Chaine& AMotDePasse) = 0;
+  // A server newer than the program: one "APPLICATIF" message to the users.
+  virtual void SignalerVersionClientAncienne() = 0;
+
+ protected:
+  ~IMachineAEtatsServeurHttp() = default;
+};
+
+class TEtatServeurHttpEnRechercheDeServeurs : public TEtatTarvikEnRechercheDeServeurs {
+  MK_CLASSE(TEtatServeurHttpEnRechercheDeServeurs);
+
+ public:
+  void SurArrivee(TEtatConnexionClient* aAncienEtat) override;
+};
+class TEtatServeurHttpRechercheDeServeursSuspendue : public TEtatTarvikRechercheDeServeursSuspendue {
+  MK_CLASSE(TEtatServeurHttpRechercheDeServeursSuspendue);
+
+ public:
+  void SurArrivee(TEtatConnexionClient* aAncienEtat) override;
+  void SurIdle(bool& aDone) override;
+};
+class TEtatServeurHttpEnCoursDeConnexion : public TEtatTarvikEnCoursDeConnexion {
+  MK_CLASSE(TEtatServeurHttpEnCoursDeConnexion);
+};
+class TEtatServeurHttpConnecte : public TEtatTarvikConnecte {
+  MK_CLASSE(TEtatServeurHttpConnecte);
+
+ public:
+  void SurArrivee(TEtatConnexionClient* aAncienEtat) override;
+};
+class TEtatServeurHttpDeconnecte : public TEtatTarvikDeconnecte {
+  MK_CLASSE(TEtatServeurHttpDeconnecte);
+
+ public:
+  void SurArrivee(TEtatConnexionClient* aAncienEtat) override;
+  void SurIdle(bool& aDone) override;
+};
+class TEtatServeurHttpLogue : public TEtatTarvikLogue {
+  MK_CLASSE(TEtatServeurHttpLogue);
+
+ public:
+  void SurArrivee(TEtatConnexionClient* aAncienEtat) override;
+};
+class TEtatServeurHttpDelogue : public TEtatTarvikDelogue {
+  MK_CLASSE(TEtatServeurHttpDelogue);
+};
+class TEtatServeurHttpBaseChargee : public TEtatTarvikBaseChargee {
+  MK_CLASSE(TEtatServeurHttpBaseChargee);
+
+ public:
+  void SurArrivee(TEtatConnexionClient* aAncienEtat) override;
+};
+class TEtatServeurHttpActive : public TEtatTarvikActive {
+  MK_CLASSE(TEtatServeurHttpActive);
+};
+class TEtatServeurHttpDesactive : public TEtatTarvikDesactive {
+  MK_CLASSE(TEtatServeurHttpDesactive);
+};
+
+class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik,
+                                  public IMachineAEtatsServeurHttp,
+                                  public IGestionVerificationMDPReseau {
+  MK_CLASSE(TMachineAEtatsServeurHttp);
+
+ public:
+  TMachineAEtatsServeurHttp();
+  ~TMachineAEtatsServeurHttp() override;
+
+  // ---- IMachineAEtatsServeurHttp
+  void LibererDialogueMotDePasse() override;
+  void AfficherDialogueMotDePasse(bool AVisible, bool ASaisieAutorisee) override;
+  void ArreterServiceWeb() override;
+  void GetMotDePasseService(Chaine& AMotDePasse) override;
+  void SignalerVersionClientAncienne() override;
+
+  // ---- IGestionVerificationMDPReseau
+  void GetInfos(Chaine& ATitre, Chaine& AUtilisateur, bool& AUtilisateurModifiable) override;
+  void Valider(const Chaine& AUtilisateur, const Chaine& AMotDePasse) override;
+  void Annuler() override;
+
+  // ---- what the states ask
+  bool ModeService() const;
+  // Whether nobody is there to choose: service mode, or the connection
+  // information holds an address and a port.
+  bool SansEcran();
+  // The login under the reserved account with the service password.
+  void SeLoguerCommeService();
+  // The service parameters' address and port into the connection
+  // information.
+  void CopierParametresService();
+  // The base in use closed (the published base's slot freed).
+  void FermerBase();
+  // The program was given exactly the server's address and port; read from
+  // the command line unless set.
+  bool DeuxArguments() const;
+
+  bool DialogueExiste() const { return FDialogueExiste; }
+  bool DialogueVisible() const { return FDialogueVisible; }
+  bool SaisieAutorisee() const { return FSaisieAutorisee; }
+
+  // ---- settings (the tests set them)
+  // -1: the application object's answer.
+  int8_t ServiceForce = -1;
+  int8_t DeuxArgumentsForces = -1;
+
+ protected:
+  void CreerEtats() override;
+  bool ConnexionDirecte() override;
+  void EffectuerActivation() override;
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  // The dialog, without screens: whether it exists, is shown, accepts input.
+  bool FDialogueExiste = true;
+  bool FDialogueVisible = false;
+  bool FSaisieAutorisee = false;
+};
+
+namespace I_MachineAEtatsServeurHttp {
+// The registered machine; nil when none.
+IPtr<IMachineAEtatsServeurHttp> MachineAEtatsServeurHttp();
+}  // namespace I_MachineAEtatsServeurHttp

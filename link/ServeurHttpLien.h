@@ -1,0 +1,37 @@
+#pragma once
+// What the link's client data module and the web server's state machine ask
+// of the HTTP side of the program, which sits above the link: each is an
+// object registered in the extension registry under the interface's GUID,
+// and nothing is asked when none is registered. Main thread only.
+#include "foundation/Interface.h"
+
+// The server-state manager of the HTTP side: its SOAP web-service server.
+class IGestionServeurHttp : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{5B3E0F47-2C9A-4D86-A1E3-7F04B8D2C951}"_guid;
+  // Whether the web-service server exists.
+  virtual bool ServiceWebExiste() = 0;
+  // Stops the web-service server's listening.
+  virtual void ArreterServiceWeb() = 0;
+
+ protected:
+  ~IGestionServeurHttp() = default;
+};
+
+// The publication of the web spaces, as the link drives it.
+class IControlePublicationServeurHttp : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{A9C14E62-7D3B-4F05-8E21-C6B05F9A3D78}"_guid;
+  // Starts the publication.
+  virtual void Publier() = 0;
+  // Frees the sign-on servers and, with AArreter, stops the web-space
+  // server.
+  virtual void FermerServeurs(bool AArreter) = 0;
+  // Once a base is loaded: outside service mode and without ARechargement,
+  // publishes when the settings ask for automatic publication, otherwise
+  // stops it.
+  virtual void PublierAutomatique(bool ARechargement) = 0;
+
+ protected:
+  ~IControlePublicationServeurHttp() = default;
+};

@@ -1,0 +1,515 @@
+// The web server's state machine: its ten states, the direct connection
+// (service mode, or an address and a port given), the first arrival with
+// the two command-line arguments, the service password and its one-shot
+// file, the connection dialog's interface; then a whole session against the
+// simulated main server with the real data module: connection, login under
+// the reserved account, download and load of the published base, an
+// applicative disconnection followed by a new connection, and the message
+// posted when the server is newer than the program.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "datacore/CommandeArticle.h"
+#include "datacore/ListeNetBases.h"
+#include "datacore/OrdreReseau.h"
+#include "datacore/ResultatsBase.h"
+#include "datacore/tests/PersonnalisationEssai.h"
+#include "foundation/DeclarationsFondation.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/InformationApplication.h"
+#include "link/CommunicationTcpClient.h"
+#include "link/FicheNetClient.h"
+#include "link/GestionBaseUtilisateurs.h"
+#include "link/GestionMessageALireClient.h"
+#include "link/GestionUtilisateurConnecte.h"
+#include "link/InformationsConnexion.h"
+#include "link/InstanciateursBaseUTI.h"
+#include "link/Interlocuteur.h"
+#include "link/InvocationService.h"
+#include "link/MachineAEtatsServeurHttp.h"
+#include "link/MkClient.h"
+#include "link/ParametresClient.h"
+#include "link/OrdreDeclencherException.h"
+#include "link/OrdresBaseUtilisateurs.h"
+#include "link/ResultatsServices.h"
+#include "link/TransfertFlux.h"
+#include "link/tests/AidesBaseFlux.h"
+#include "link/tests/AidesReseau.h"
+#include "link/tests/GestionClientEssai.h"
+#include "platform/BoucleMessages.h"
+#include "platform/Minuterie.h"
+#include "platform/Texte.h"
+#include "services/interfaces/DeclarationsServices.h"
+#include "shell/ApplicationMorvane.h"
+#include "shell/FichierMDPSPRPourServiceNT.h"
+#include "shell/GestionnaireInterlocuteurs.h"
+#include "shell/ParametresServeurHttp.h"
+#include "storage/DeclarationsStockage.h"
+#include "storage/NetBaseClientServeurVLM.h"
+#include "storage/NetFichierParametresVLM.h"
+#include "tools/ServeurPrincipalSimule/OrdresSimules.h"
+
+namespace MachineAEtatsServeurHttpTest {
+
+using namespace std::chrono_literals;
+
+// The service parameters, in memory.
+class TParametresServiceEssai : public TObjetInterfacable, public IGestionParametresServiceNT {
+ public:
+  TParametresServiceEssai() : TObjetInterfacable(true) {}
+  Chaine GetAdresseIPServeur() override { return Adresse; }
+  void SetAdresseIPServeur(const Chaine& AValeur) override { Adresse = AValeur; }
+  Chaine GetPortTCPServeur() override { return Port; }
+  void SetPortTCPServeur(const Chaine& AValeur) override { Port = AValeur; }
+  TypeMotDePasseCrypte GetMotDePasse() override { return MotDePasse; }
+  void SetMotDePasse(const TypeMotDePasseCrypte& AValeur) override { MotDePasse = AValeur; }
+  Chaine Adresse;
+  Chaine Port;
+  TypeMotDePasseCrypte MotDePasse{};
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TParametresServiceEssai, IGestionParametresServiceNT>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The one-shot password file: holds a password or not.
+class TFichierMDPEssai : public TObjetInterfacable, public IFichierMDPSPRPourServiceNT {
+ public:
+  TFichierMDPEssai() : TObjetInterfacable(true) {}
+  bool Lire(TypeMotDePasseCrypte& AMotDePasse) override {
+    AMotDePasse = TypeMotDePasseCrypte{};
+    if (Contenu.empty()) return false;
+    AMotDePasse.SetMotDePasse(Contenu);
+    Contenu.clear();
+    return true;
+  }
+  void Ecrire(const TypeMotDePasseCrypte& AMotDePasse) override { Contenu = AMotDePasse.GetMotDePasse(); }
+  Chaine Contenu;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TFichierMDPEssai, IFichierMDPSPRPourServiceNT>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The machine with its protected operations reachable.
+class TMachineEssaiHttp : public TMachineAEtatsServeurHttp {
+ public:
+  using TMachineAEtatsServeurHttp::ConnexionDirecte;
+  std::string NomEtat() const { return EtatCourant() ? VersUtf8(EtatCourant()->ClassName()) : std::string(); }
+};
+
+// The registrations both kinds of tests need; removed at the end.
+class MachineAEtatsServeurHttp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FApplication = new TApplicationMorvane();
+    ASSERT_TRUE(TInstanceApplicationMorvane::Enregistrer(FApplication));
+    FInfos = IPtr<TInformationsConnexion>(new TInformationsConnexion());
+    FParametres = IPtr<TParametresServiceEssai>(new TParametresServiceEssai());
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationsConnexion::IID,
+                                                       IPtr<IInterface>(FInfos->CommeInterface()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresServiceNT::IID,
+                                                       IPtr<IInterface>(FParametres->CommeInterface()));
+    FMachine = IPtr<TMachineEssaiHttp>(new TMachineEssaiHttp());
+    FMachine->AfterConstruction();
+    FMachine->ServiceForce = 0;
+    FMachine->DeuxArgumentsForces = 0;
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        {IMachineAEtatsServeurHttp::IID, IMachineAEtatsClientTarvik::IID, IMachineAEtatsClientMorvane::IID},
+        IPtr<IInterface>(FMachine->CommeInterface()));
+  }
+  void TearDown() override {
+    FMachine->Arreter();
+    for (const TGUID& iid : {IMachineAEtatsServeurHttp::IID, IMachineAEtatsClientTarvik::IID,
+                             IMachineAEtatsClientMorvane::IID, IInformationsConnexion::IID,
+                             IGestionParametresServiceNT::IID, IFichierMDPSPRPourServiceNT::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(iid);
+    FMachine.reset();
+    TInstanceApplicationMorvane::Finaliser();
+  }
+  void Demarrer(const IPtr<IGestionClient>& AGestion) {
+    FMachine->Demarrer(AGestion);
+    Pas();
+  }
+  // One idle pass of the machine.
+  void Pas() {
+    bool fini = true;
+    FMachine->SurIdle(fini);
+  }
+
+  TApplicationMorvane* FApplication = nullptr;
+  IPtr<TInformationsConnexion> FInfos;
+  IPtr<TParametresServiceEssai> FParametres;
+  IPtr<TMachineEssaiHttp> FMachine;
+};
+
+TEST_F(MachineAEtatsServeurHttp, DixEtatsDansLOrdre) {
+  std::vector<std::string> noms;
+  for (TEtatConnexionClient* etat : FMachine->Etats()) noms.push_back(VersUtf8(etat->ClassName()));
+  EXPECT_EQ(noms, (std::vector<std::string>{
+                      "TEtatServeurHttpEnRechercheDeServeurs", "TEtatServeurHttpRechercheDeServeursSuspendue",
+                      "TEtatServeurHttpEnCoursDeConnexion", "TEtatServeurHttpConnecte", "TEtatServeurHttpDeconnecte",
+                      "TEtatServeurHttpLogue", "TEtatServeurHttpDelogue", "TEtatServeurHttpBaseChargee",
+                      "TEtatServeurHttpActive", "TEtatServeurHttpDesactive"}));
+  auto* chargee = dynamic_cast<TEtatConnexionClientMorvane*>(FMachine->Etat<TEtatBaseChargee>());
+  ASSERT_NE(chargee, nullptr);
+  EXPECT_TRUE(chargee->OnPeutActiver());
+  const IPtr<IMachineAEtatsServeurHttp> inscrite = I_MachineAEtatsServeurHttp::MachineAEtatsServeurHttp();
+  EXPECT_EQ(inscrite.get(), static_cast<IMachineAEtatsServeurHttp*>(FMachine.get()));
+}
+
+TEST_F(MachineAEtatsServeurHttp, ConnexionDirecte) {
+  // Windowed, nothing given: the discovery.
+  EXPECT_FALSE(FMachine->ConnexionDirecte());
+  FInfos->SetAdresse(u"10.0.0.1");
+  EXPECT_FALSE(FMachine->ConnexionDirecte());
+  FInfos->SetPort(u"49200");
+  EXPECT_TRUE(FMachine->ConnexionDirecte());
+  // Service mode: the service parameters' server, whatever was there.
+  FMachine->ServiceForce = 1;
+  FParametres->Adresse = u"192.168.1.5";
+  FParametres->Port = u"49300";
+  EXPECT_TRUE(FMachine->ConnexionDirecte());
+  EXPECT_EQ(VersUtf8(FInfos->GetAdresse()), "192.168.1.5");
+  EXPECT_EQ(VersUtf8(FInfos->GetPort()), "49300");
+}
+
+TEST_F(MachineAEtatsServeurHttp, PremiereArriveeAvecDeuxArguments) {
+  IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
+  FInfos->SetAdresse(u"127.0.0.1");
+  FInfos->SetPort(u"9");
+  FMachine->DeuxArgumentsForces = 1;
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
+  EXPECT_EQ(FMachine->NomEtat(), "TEtatServeurHttpRechercheDeServeursSuspendue");
+  // The connection was asked for at the arrival, before any idle work of
+  // the state (which would have shown the deferred message).
+  ASSERT_EQ(FMachine->EtatsEnAttente().size(), 1u);
+  EXPECT_EQ(VersUtf8(FMachine->EtatsEnAttente()[0]->ClassName()), "TEtatServeurHttpEnCoursDeConnexion");
+  EXPECT_EQ(gestion->FMessagesDifferesAffiches, 0);
+  EXPECT_FALSE(gestion->Client()->UdpActif());
+  gestion->Client()->Desactiver(MDA_Silencieux, 0, true);
+  FMachine->Arreter();
+}
+
+TEST_F(MachineAEtatsServeurHttp, SansArgumentsLaRechercheSuspendueMontreLeMessageEtCherche) {
+  IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
+  FInfos->SetAdresse(u"127.0.0.1");
+  FInfos->SetPort(u"9");
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
+  EXPECT_TRUE(FMachine->EtatsEnAttente().empty());
+  bool fini = true;
+  FMachine->SurIdle(fini);
+  EXPECT_FALSE(fini);
+  EXPECT_EQ(gestion->FMessagesDifferesAffiches, 1);
+  ASSERT_EQ(FMachine->EtatsEnAttente().size(), 1u);
+  EXPECT_EQ(VersUtf8(FMachine->EtatsEnAttente()[0]->ClassName()), "TEtatServeurHttpEnCoursDeConnexion");
+  gestion->Client()->Desactiver(MDA_Silencieux, 0, true);
+  FMachine->Arreter();
+}
+
+TEST_F(MachineAEtatsServeurHttp, MotDePasseDuService) {
+  FParametres->MotDePasse.SetMotDePasse(u"ANCIEN");
+  Chaine motDePasse;
+  FMachine->GetMotDePasseService(motDePasse);
+  // Passwords are kept in capitals.
+  EXPECT_EQ(VersUtf8(motDePasse), "ANCIEN");
+  // The one-shot file wins, and is kept in the service parameters.
+  IPtr<TFichierMDPEssai> fichier(new TFichierMDPEssai());
+  fichier->Contenu = u"NOUVEAU";
+  TSingletonDictionnaireExtensions::AjouterExtension(IFichierMDPSPRPourServiceNT::IID,
+                                                     IPtr<IInterface>(fichier->CommeInterface()));
+  FMachine->GetMotDePasseService(motDePasse);
+  EXPECT_EQ(VersUtf8(motDePasse), "NOUVEAU");
+  EXPECT_EQ(VersUtf8(FParametres->MotDePasse.GetMotDePasse()), "NOUVEAU");
+  // Read once: the parameters answer from now on.
+  FMachine->GetMotDePasseService(motDePasse);
+  EXPECT_EQ(VersUtf8(motDePasse), "NOUVEAU");
+}
+
+TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
+  Chaine titre = u"x", utilisateur;
+  bool modifiable = true;
+  FMachine->GetInfos(titre, utilisateur, modifiable);
+  EXPECT_TRUE(titre.empty());
+  EXPECT_EQ(VersUtf8(utilisateur), "SPR");
+  EXPECT_FALSE(modifiable);
+  // Windowed, no server given: the connected state asks for the password.
+  IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
+  FMachine->PasserConnecte();
+  Pas();
+  EXPECT_EQ(FMachine->NomEtat(), "TEtatServeurHttpConnecte");
+  EXPECT_TRUE(FMachine->DialogueVisible());
+  EXPECT_TRUE(FMachine->SaisieAutorisee());
+  FMachine->Valider(u"SPR", u"MOTDEPASSE");
+  TypeLoginCrypte login{}, loginEtendu{};
+  TypeMotDePasseCrypte motDePasse{}, motDePasseEtendu{};
+  FInfos->GetLogin(login);
+  FInfos->GetLoginEtendu(loginEtendu);
+  FInfos->GetMotDePasse(motDePasse);
+  FInfos->GetMotDePasseEtendu(motDePasseEtendu);
+  EXPECT_EQ(VersUtf8(login.GetLogin()), "INV");
+  EXPECT_EQ(VersUtf8(loginEtendu.GetLogin()), "SPR");
+  EXPECT_TRUE(motDePasse.GetMotDePasse().empty());
+  EXPECT_EQ(VersUtf8(motDePasseEtendu.GetMotDePasse()), "MOTDEPASSE");
+  EXPECT_EQ(gestion->Client()->StatutDemande, DemandeInvite);
+  // The disconnected state hides it.
+  FMachine->PasserDeconnecte();
+  Pas();
+  EXPECT_FALSE(FMachine->DialogueVisible());
+  EXPECT_FALSE(FMachine->SaisieAutorisee());
+  FMachine->LibererDialogueMotDePasse();
+  FMachine->AfficherDialogueMotDePasse(true, true);
+  EXPECT_FALSE(FMachine->DialogueVisible());
+  FMachine->Arreter();
+}
+
+// ------------------------------------------------------------ against the simulated main server
+
+// The factory of the published base: the product's base object and
+// client-server base.
+class TInstanciateurBaseEssaiMEH : public TObjetInterfacable, public IInstanciateurBase {
+ public:
+  explicit TInstanciateurBaseEssaiMEH(IPersonnalisationNetBase* APersonnalisation)
+      : TObjetInterfacable(true), FPersonnalisation(APersonnalisation) {}
+  void InstancierBase(int32_t ANumero, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+    ABaseXi = TBaseXi::Creer<TBaseXiVlm>(ANumero);
+    ANetBase = new TNetBaseClientServeurVLM(ANumero, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(),
+                                            nullptr, FPersonnalisation, 0, ABaseXi);
+  }
+  TNetBase* GetBasePubliee() override { return nullptr; }
+  void SetBasePubliee(TNetBase*) override {}
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TInstanciateurBaseEssaiMEH, IInstanciateurBase>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  IPersonnalisationNetBase* FPersonnalisation;
+};
+
+class SessionServeurHttp : public MachineAEtatsServeurHttp {
+ protected:
+  void SetUp() override {
+    MachineAEtatsServeurHttp::SetUp();
+    DeclarerFondation();
+    DeclarerOrdresReseau();
+    DeclarerResultatsServices();
+    DeclarerOrdreDeclencherException();
+    DeclarerOrdresSimules();
+    DeclarerInvocationServices();
+    DeclarerServicesInterfaces();
+    DeclarerOrdresBaseUtilisateurs();
+    DeclarerResultatsBase();
+    DeclarerCommandesModification();
+    DeclarerMessagesALire();
+    TransfertFlux::DeclarerTransfertFlux();
+    InstallerHorlogeMinuteries(&FHorloge);
+    Ajouter({IGestionnaireInterlocuteurs::IID}, IPtr<IInterface>(FGestionnaire->CommeInterface()));
+    FBaseUtilisateurs = IPtr<TGestionBaseUtilisateurs>(new TGestionBaseUtilisateurs(
+        IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(new TInstanciateurBaseUTIVLMClient(2))), Chaine()));
+    Ajouter({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+            IPtr<IInterface>(FBaseUtilisateurs->CommeInterface()));
+    FBaseUtilisateurs->Instancier();
+    FConnecte = IPtr<TGestionUtilisateurConnecte>(
+        new TGestionUtilisateurConnecte(IPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get())));
+    Ajouter({IGestionUtilisateurConnecte::IID}, IPtr<IInterface>(FConnecte->CommeInterface()));
+    IPtr<TGestionMessageALireClient> messages(new TGestionMessageALireClient(
+        IPtr<IGestionUtilisateurConnecte>(FConnecte.get()), IPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get())));
+    Ajouter({IGestionMessageALireClient::IID}, IPtr<IInterface>(messages->CommeInterface()));
+
+    // The published base: a small base of the product, saved in a folder.
+    FSource = std::make_unique<AidesBaseFlux::TBaseFluxEssai>();
+    FSource->Creer(FDossier.Chemin(), 30);
+    ListeNetBases::ListeNetBases()->SetInstanciateurBase(IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(
+        new TInstanciateurBaseEssaiMEH(static_cast<IPersonnalisationNetBase*>(
+            dynamic_cast<TPersonnalisationViraMelEssai*>(FSource->Personnalisation.get()))))));
+
+    FFiche = IPtr<TFicheNetClient>(new TFicheNetClient(&FEvenements));
+    FFiche->DelaiMessage = 0ms;
+    FFiche->EstSurDisqueDistant = [] { return false; };
+    FFiche->EstLanceEnServiceNT = [] { return false; };
+    FFiche->SurMessageAffiche = [this](const Chaine& ATitre, const Chaine& ATexte) {
+      FMessages.push_back(VersUtf8(ATitre) + "|" + VersUtf8(ATexte));
+    };
+    for (int32_t identifiant : {1, 2, 8, 4}) {
+      IPtr<TInterlocuteurServeur> interlocuteur(new TInterlocuteurServeur(
+          identifiant, {IPtr<ICommuniquantReseau>(FFiche->Client())}, 0, &FEvenements));
+      FGestionnaire->AjouterInterlocuteur(
+          {identifiant}, IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(interlocuteur.get())));
+    }
+    FParametres->MotDePasse.SetMotDePasse(u"Secret");
+  }
+  void TearDown() override {
+    FMachine->Arreter();
+    // The link down first, while its interlocutors still listen.
+    FFiche->Client()->Desactiver(MDA_Silencieux, 0, true);
+    for (int32_t identifiant : {1, 2, 8, 4}) {
+      IPtr<IInterlocuteur> interlocuteur;
+      if (FGestionnaire->GetInterlocuteur(identifiant, interlocuteur))
+        if (auto* serveur = dynamic_cast<TInterlocuteurServeur*>(interlocuteur.get()))
+          if (serveur->ListeProxies()) serveur->ListeProxies()->Vider();
+    }
+    if (ListeNetBases::NetBaseAssignee(0)) ListeNetBases::LibererNetBase(0);
+    ListeNetBases::ListeNetBases()->SetInstanciateurBase(IPtr<IInstanciateurBase>());
+    FGestionnaire->Vider();
+    // The test leaves no Client.cfg beside the test program.
+    const bool propres = ParametresClient::ParametresPropres();
+    const bool sansFichier = ParametresClient::SansFichierPartage();
+    ParametresClient::SetParametresPropres(false);
+    ParametresClient::SetSansFichierPartage(false);
+    FFiche.reset();
+    ParametresClient::SetParametresPropres(propres);
+    ParametresClient::SetSansFichierPartage(sansFichier);
+    FBaseUtilisateurs->Liberer();
+    for (const TGUID& iid : {IGestionnaireInterlocuteurs::IID, IGestionBaseUtilisateurs::IID,
+                             IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID,
+                             IGestionMessageALireClient::IID, IGestionnaireTransfertFluxClient::IID,
+                             IServiceTransfertFlux::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(iid);
+    FSource.reset();
+    InstallerHorlogeMinuteries(nullptr);
+    MachineAEtatsServeurHttp::TearDown();
+  }
+  static void Ajouter(std::initializer_list<TGUID> AIIDs, const IPtr<IInterface>& AObjet) {
+    TSingletonDictionnaireExtensions::AjouterExtension(AIIDs, AObjet);
+  }
+  // Starts the server with AArguments, gives its address as the two
+  // command-line arguments would.
+  void DemarrerServeur(const std::vector<std::string>& AArguments) {
+    std::vector<std::string> arguments = {"--base", FSource->Chemin.empty() ? "" : VersUtf8(FSource->Chemin),
+                                          "--mot-de-passe-spr", "Secret"};
+    arguments.insert(arguments.end(), AArguments.begin(), AArguments.end());
+    ASSERT_TRUE(FServeur.Demarrer(arguments));
+    FInfos->SetAdresse(u"127.0.0.1");
+    FInfos->SetPort(DepuisUtf8(std::to_string(FServeur.PortTcp)));
+    FMachine->DeuxArgumentsForces = 1;
+  }
+  // Idle passes, the sockets served between them, until the machine is in
+  // state ANom; false after 60 s.
+  bool AllerJusqua(const std::string& ANom) {
+    if (Tourner([&] { return FMachine->NomEtat() == ANom && FMachine->EtatsEnAttente().empty(); })) return true;
+    ADD_FAILURE() << "still in " << FMachine->NomEtat() << ", not " << ANom;
+    return false;
+  }
+  // Idle passes and the sockets until ACondition holds; false after 60 s.
+  bool Tourner(const std::function<bool()>& ACondition) {
+    const auto fin = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < fin) {
+      if (ACondition()) return true;
+      bool fini = true;
+      FMachine->SurIdle(fini);
+      while (TraiterMessagePret()) {
+      }
+      if (fini) AttendreMessage(5ms);
+    }
+    return false;
+  }
+  // The server identifies each connection as it comes and sends its host
+  // record, as the main server does.
+  void IdentifierConnexion(const std::string& AConnexion) {
+    ASSERT_EQ(FServeur.AttendreLigne("CONNEXION tcp"), "CONNEXION tcp " + AConnexion);
+    ASSERT_EQ(FServeur.Commande("identifier"), "OK");
+    ASSERT_EQ(FServeur.Commande("envoyerhost"), "OK");
+  }
+
+  AidesBaseFlux::TDossierEssai FDossier;
+  THorlogeMinuteriesSimulee FHorloge;
+  AidesReseau::TJournauxReseauInscrits FJournaux;
+  TMulticastEventsManager FEvenements;
+  IPtr<TGestionnaireInterlocuteurs> FGestionnaire{new TGestionnaireInterlocuteurs()};
+  IPtr<TGestionBaseUtilisateurs> FBaseUtilisateurs;
+  IPtr<TGestionUtilisateurConnecte> FConnecte;
+  std::unique_ptr<AidesBaseFlux::TBaseFluxEssai> FSource;
+  IPtr<TFicheNetClient> FFiche;
+  AidesReseau::TServeurSimuleEssai FServeur;
+  std::vector<std::string> FMessages;
+};
+
+TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
+  DemarrerServeur({"--version-host", "21.0.0.7"});
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
+  IdentifierConnexion("1");
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+  // Logged in under the reserved account, the base read and named.
+  EXPECT_NE(FServeur.AttendreLigne("LOGIN tcp 1"), "");
+  EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
+  EXPECT_EQ(VersUtf8(FFiche->IdentifiantBase()), VersUtf8(FSource->Identifiant()));
+  EXPECT_FALSE(FFiche->Client()->BufferisationEnCours());
+  EXPECT_FALSE(FFiche->Client()->CommunicationTcp()->ModeExclusifClient());
+  EXPECT_TRUE(FMessages.empty()) << FMessages.front();
+  // No UDP discovery was ever started.
+  EXPECT_FALSE(FFiche->Client()->UdpActif());
+  // The service password reaches no journal.
+  for (const Chaine& ligne : FJournaux.Journaux->Lignes) {
+    EXPECT_EQ(VersUtf8(ligne).find("Secret"), std::string::npos);
+    EXPECT_EQ(VersUtf8(ligne).find("SECRET"), std::string::npos);
+  }
+
+  // The exclusive mode of another process ends with validation: the base is
+  // downloaded and loaded again.
+  ASSERT_EQ(FServeur.Commande("modeexclusif 2 1 0 0 9"), "OK");
+  ASSERT_TRUE(Tourner([&] { return FFiche->ModeExclusif() == 1; }));
+  ASSERT_EQ(FServeur.Commande("modeexclusif 2 0 1 0 9"), "OK");
+  ASSERT_TRUE(Tourner([&] { return FFiche->RechargementApresModeExclusif(); }));
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+  EXPECT_FALSE(FFiche->RechargementApresModeExclusif());
+  EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
+
+  // The main server disconnects the program (cause 2): a deferred message,
+  // the disconnected state, then a new connection and a new load.
+  ASSERT_EQ(FServeur.Commande("deconnecter 2"), "OK");
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpEnCoursDeConnexion"));
+  ASSERT_EQ(FMessages.size(), 1u);
+  EXPECT_EQ(FMessages[0], "|Votre connexion a été interrompue par l'administrateur système");
+  EXPECT_FALSE(ListeNetBases::NetBaseAssignee(0));
+  IdentifierConnexion("2");
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+  EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
+}
+
+TEST_F(SessionServeurHttp, ServeurPlusRecentUnMessageAChaqueArriveeLogue) {
+  // A server of 21.0.0.16 is newer than the program (21.0.0.15): accepted
+  // after the update step, which starts nothing.
+  DemarrerServeur({"--version-host", "21.0.0.16"});
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
+  IdentifierConnexion("1");
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+  const std::string message = FServeur.AttendreLigne("MESSAGE 1 ");
+  EXPECT_NE(message.find("categorie=APPLICATIF"), std::string::npos) << message;
+  // Each arrival in the logged-in state posts it again.
+  FMachine->PasserLogue();
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+  EXPECT_NE(FServeur.AttendreLigne("MESSAGE 1 ").find("categorie=APPLICATIF"), std::string::npos);
+}
+
+TEST_F(SessionServeurHttp, MotDePasseRefuseReessayeApresLeMessage) {
+  FParametres->MotDePasse.SetMotDePasse(u"Mauvais");
+  DemarrerServeur({"--version-host", "21.0.0.7"});
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
+  IdentifierConnexion("1");
+  // The wrong password: its message, then a new login with the same
+  // credentials; the right one is given meanwhile.
+  ASSERT_TRUE(Tourner([&] { return !FMessages.empty(); }));
+  EXPECT_EQ(FMessages[0],
+            "Accès à la base impossible !|Votre identifiant ou votre mot de passe est incorrect.\rVeuillez "
+            "recommencer.");
+  // The server that could not prove it knows the password had the link
+  // closed: a new connection, with the right password now.
+  FParametres->MotDePasse.SetMotDePasse(u"Secret");
+  ASSERT_TRUE(Tourner([&] { return FMachine->NomEtat() == "TEtatServeurHttpEnCoursDeConnexion"; }));
+  IdentifierConnexion("2");
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+}
+
+}  // namespace MachineAEtatsServeurHttpTest
