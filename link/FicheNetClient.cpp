@@ -18,6 +18,7 @@
 #include "link/LectureBaseServeurHttp.h"
 #include "link/MachineAEtatsClientMorvane.h"
 #include "link/MkClient.h"
+#include "link/NetUser.h"
 #include "link/ParametresClient.h"
 #include "link/RessourcesFicheNetClient.h"
 #include "link/ServeurHttpLien.h"
@@ -141,6 +142,10 @@ TFicheNetClient::TFicheNetClient(TMulticastEventsManager* AEvenements)
   FGestionServeurHttp = GetExtensionTypee<IGestionServeurHttp>();
   FGestionPublication = GetExtensionTypee<IControlePublicationServeurHttp>();
   gFicheNetClientCourante = this;
+  // The data client is the program's, and the connection through which the
+  // users base is reached.
+  NetUser::SetClientDonnees(client);
+  ClientBaseUtilisateur::SetClientPrimaire(client);
   // The identification and the host records carry the program's own kind.
   client->SetGenreApplication(GP_ServeurHttp);
   FRechargementApresModeExclusif = false;
@@ -158,6 +163,8 @@ TFicheNetClient::~TFicheNetClient() {
   }
   FProgression.reset();
   if (gFicheNetClientCourante == this) gFicheNetClientCourante = nullptr;
+  if (NetUser::GetClientDonnees() == FClient.get()) NetUser::SetClientDonnees(nullptr);
+  ClientBaseUtilisateur::SetClientPrimaire(nullptr);
   // The data client goes down as it is freed: what it reports then is no
   // longer this module's business.
   FClient->SurActivationTcp = {};

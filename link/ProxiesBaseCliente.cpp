@@ -4,6 +4,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "link/InvocationService.h"
 #include "link/ProxyServiceInvocable.h"
+#include "platform/Exceptions.h"
 
 MK_DEFINIR_CLASSE(TProxiesBaseCliente, TListeProxiesServicesInvocables, nullptr)
 MK_DEFINIR_CLASSE(TProxiesServicesDistantsClientUTI, TProxiesBaseCliente, nullptr)

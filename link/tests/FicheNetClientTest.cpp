@@ -13,6 +13,7 @@
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "link/CommunicationTcpClient.h"
 #include "link/FicheNetClient.h"
+#include "link/NetUser.h"
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/MkClient.h"
 #include "link/TelechargeurNetBase.h"
@@ -84,10 +85,12 @@ class FicheNetClient : public ::testing::Test {
     FMachine->SurIdle(fini);
   }
   void TearDown() override {
-    FMachine->Arreter();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsServeurHttp::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsClientMorvane::IID);
-    FMachine.reset();
+    if (FMachine) {
+      FMachine->Arreter();
+      TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsServeurHttp::IID);
+      TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsClientMorvane::IID);
+      FMachine.reset();
+    }
     // The test leaves no Client.cfg beside the test program.
     const bool propres = ParametresClient::ParametresPropres();
     const bool sansFichier = ParametresClient::SansFichierPartage();
@@ -133,6 +136,28 @@ const TCasVersion cCasVersions[] = {
     {{20, 9, 9, 9}, false, false, false, true},   {{21, 0, 0, 16}, true, true, false, false},
     {{21, 0, 1, 0}, true, false, false, false},   {{20, 5}, true, false, false, false},
 };
+
+// The module's data client is the program's and the users base's primary
+// connection while the module lives, and neither once it is gone.
+TEST_F(FicheNetClient, ClientPublie) {
+  TMkClientDonnees* client = NetUser::GetClientDonnees();
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client, FFiche->Client());
+  FMachine->Arreter();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsServeurHttp::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsClientMorvane::IID);
+  FMachine.reset();
+  // Without Client.cfg beside the test program, as the fixture's end.
+  const bool propres = ParametresClient::ParametresPropres();
+  const bool sansFichier = ParametresClient::SansFichierPartage();
+  ParametresClient::SetParametresPropres(false);
+  ParametresClient::SetSansFichierPartage(false);
+  FFiche.reset();
+  ParametresClient::SetParametresPropres(propres);
+  ParametresClient::SetSansFichierPartage(sansFichier);
+  EXPECT_EQ(NetUser::GetClientDonnees(), nullptr);
+  EXPECT_EQ(ClientBaseUtilisateur::GetClient(), nullptr);
+}
 
 TEST_F(FicheNetClient, VersionDuServeur) {
   for (const TCasVersion& cas : cCasVersions) {
