@@ -1,9 +1,12 @@
 #include "domain/DeclarationsDomaine.h"
 
 #include "base/BaseXiTrv.h"
+#include "domain/CorrectionsApresChargement.h"
+#include "domain/CriteresExtraction.h"
 #include "domain/NumerosCoursAnnulation.h"
 #include "domain/VlmColon.h"
 #include "domain/VlmGlobales.h"
+#include "domain/VlmImportOrientations.h"
 #include "domain/VlmPunition.h"
 #include "domain/VlmSanction.h"
 #include "foundation/ClasseFinalisable.h"
@@ -71,4 +74,7 @@ void DeclarerDomaine() {
       IInitialisationBaseDomaine::IID, IPtr<IInterface>((new TInitialisationBaseDomaine())->CommeInterface()));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFermetureBaseDomaine::IID, IPtr<IInterface>((new TFermetureBaseDomaine())->CommeInterface()));
+  CriteresExtraction::InitialiserAuDemarrage();
+  CorrectionsApresChargement::Declarer();
+  VlmImportOrientations::Declarer();
 }

@@ -1,6 +1,9 @@
 #include "storage/ServiceTrv_Bulletin.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceBulletin::Modifier(uint32_t, TypeBulletin&) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_Bulletin {
 

@@ -10,12 +10,16 @@
 #include "platform/Texte.h"
 
 class TListeProxiesServicesInvocables;
+struct TypeBulletin;
 
 class IServiceBulletin : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}"_guid;
   // A new model made by a user, of that name, with a new model's settings.
   virtual void Creer(const Chaine& ANom, uint32_t& ANumeroCree) = 0;
+  // Replaces the whole model; an implementation that does not offer it
+  // raises the abstract-operation error.
+  virtual void Modifier(uint32_t ANumeroBulletin, TypeBulletin& ABulletin);
 
  protected:
   ~IServiceBulletin() = default;

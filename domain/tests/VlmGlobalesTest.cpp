@@ -18,6 +18,8 @@
 #include "link/FermetureBaseDomaine.h"
 #include "link/GestionnaireFichier.h"
 #include "platform/ErreursClasses.h"
+#include "storage/CorrectionsApresChargementBase.h"
+#include "storage/ServiceTrv_RelationOrientationNiveau.h"
 #include "storage/TraitementsExternesBase.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -274,6 +276,8 @@ TEST(VlmGlobales, LeCrochetDesBasesPreparees) {
   EXPECT_EQ(VlmColon::GInfosColonnes->GestionCourant()->Contenu.LibelleCourt, u"+xx");
   TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(ICorrectionsApresChargement::IID);
+  ServiceTrv_RelationOrientationNiveau::DeclarerChargeurOrientationsParDefaut(nullptr);
   VlmColon::LibererCatalogue();
 }
 
@@ -309,6 +313,8 @@ TEST(VlmGlobales, LeCrochetDeFermetureDesBases) {
   NumerosCoursAnnulation::ViderNumerosDeBase(4);
   TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(ICorrectionsApresChargement::IID);
+  ServiceTrv_RelationOrientationNiveau::DeclarerChargeurOrientationsParDefaut(nullptr);
   VlmColon::LibererCatalogue();
 }
 
