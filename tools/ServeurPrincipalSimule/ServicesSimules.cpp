@@ -19,12 +19,32 @@
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
+#include "services/interfaces/ServiceTrv_CahierDeTexte.h"
+#include "services/interfaces/ServiceTrv_InternetRelationRepasAliment.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
+#include "services/interfaces/ServiceTrv_Option.h"
+#include "services/interfaces/ServiceTrv_Orientation.h"
+#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
+#include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
+#include "services/interfaces/ServiceTrv_Specialite.h"
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
 #include "storage/ServiceTrv_Responsable.h"
+#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
+#include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Responsable.h"
+#include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/teaching/TableTrv_Nature.h"
+#include "tables/teaching/TableTrv_Option.h"
+#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
+#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
+#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
+#include "tables/teaching/TableTrv_Specialite.h"
 
 namespace {
 
@@ -137,6 +157,17 @@ void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
   // New rows take the idents after these, on both sides.
   if (jours.DernierIdent() < 3) jours.SetDernierIdent(3);
   if (responsables.DernierIdent() < 3) responsables.SetDernierIdent(3);
+  // One row of ident 1, with no speciality or option, no establishment, no
+  // meal or food, in each table the corrections after loading clean.
+  TypeRelationSpecialiteOption specialiteOption{};
+  specialiteOption.Ident = 1;
+  base.XiRelationSpecialiteOption()->CreerArticle(specialiteOption);
+  TypeRelationOrientationEtablissement orientationEtablissement{};
+  orientationEtablissement.Ident = 1;
+  base.XiRelationOrientationEtablissement()->CreerArticle(orientationEtablissement);
+  TypeInternetRelationRepasAliment repasAliment{};
+  repasAliment.Ident = 1;
+  base.XiInternetRelationRepasAliment()->CreerArticle(repasAliment);
 }
 
 void PreparerStockage(TNetBase& ANetBase) {
@@ -346,6 +377,205 @@ class TServiceResponsableSimule final : public TServiceTableSimule, public IServ
   }
 };
 
+// ---- The services of the default orientations and of the corrections after
+// loading: creations of orientations, specialities, options and their
+// links, and deletions of relation and lesson-book rows.
+
+class TServiceLigneSimule : public TServiceTableSimule {
+ public:
+  using TServiceTableSimule::TServiceTableSimule;
+
+ protected:
+  template <class T>
+  uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) const {
+    // The table gives the new row its ident.
+    const uint32_t numero = ATable.Creer(ARecord);
+    if (numero == 0) LeverResultatArticleParDefaut(&ATable);
+    Noter(&ATable, numero, GMA_Creation);
+    return numero;
+  }
+  void SupprimerLigne(TXiClientServeur_& ATable, uint32_t ANumero) const {
+    VerifierArticleSupprimable(&ATable, ANumero);
+    Noter(&ATable, ANumero, GMA_Suppression);
+    if (!ATable.Supprimer(ANumero)) LeverResultatArticleParDefaut(&ATable);
+  }
+};
+
+class TServiceOrientationSimule final : public TServiceLigneSimule, public IServiceOrientation {
+ public:
+  TServiceOrientationSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                            std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceOrientation") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceOrientation, 8 | 16, Base()); }
+  void Creer(const Chaine& ALibelle, TypeCycle ACycle, uint32_t& ANumeroCree) override {
+    Debut("Creer", VersUtf8(ALibelle));
+    TypeOrientation orientation{};
+    orientation.Libelle = ALibelle;
+    orientation.Cycle = ACycle;
+    ANumeroCree = CreerLigne(*BaseTrv().XiOrientation(), orientation);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceOrientationSimule, IServiceOrientation>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceSpecialiteSimule final : public TServiceLigneSimule, public IServiceSpecialite {
+ public:
+  TServiceSpecialiteSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                           std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceSpecialite") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceSpecialite, 8 | 16, Base()); }
+  void Creer(const Chaine& ALibelle, uint32_t ANumeroOrientation, uint32_t& ANumeroCree) override {
+    Debut("Creer", VersUtf8(ALibelle) + " " + Idents(BaseTrv().XiOrientation(), {ANumeroOrientation}));
+    TypeSpecialite specialite{};
+    specialite.Libelle = ALibelle;
+    specialite.NumeroOrientation = ANumeroOrientation;
+    ANumeroCree = CreerLigne(*BaseTrv().XiSpecialite(), specialite);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceSpecialiteSimule, IServiceSpecialite>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceOptionSimule final : public TServiceLigneSimule, public IServiceOption {
+ public:
+  TServiceOptionSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                       std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceOption") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceOption, 8 | 16, Base()); }
+  void Creer(const Chaine& AOpt1, const Chaine& AOpt2, const Chaine& AOpt3, uint32_t& ANumeroCree) override {
+    Debut("Creer", VersUtf8(AOpt1) + "/" + VersUtf8(AOpt2) + "/" + VersUtf8(AOpt3));
+    TypeOption option{};
+    option.Option1 = AOpt1;
+    option.Option2 = AOpt2;
+    option.Option3 = AOpt3;
+    ANumeroCree = CreerLigne(*BaseTrv().XiOption(), option);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceOptionSimule, IServiceOption>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceRelationOrientationNiveauSimule final : public TServiceLigneSimule,
+                                                      public IServiceRelationOrientationNiveau {
+ public:
+  TServiceRelationOrientationNiveauSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase,
+                                          TNetBase* ANetBase, std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceRelationOrientationNiveau") {}
+  void EnregistrerProxies() override {
+    EnregistrerProxyAuto(DescriptionServiceRelationOrientationNiveau, 8 | 16, Base());
+  }
+  void Creer(uint32_t ANumeroOrientation, uint32_t ANumeroNiveau, uint32_t ANumeroNature,
+             uint32_t& ANumeroCree) override {
+    Debut("Creer", Idents(BaseTrv().XiOrientation(), {ANumeroOrientation}) + " " +
+                       Idents(BaseTrv().XiNiveau(), {ANumeroNiveau}) + " " +
+                       Idents(BaseTrv().XiNature(), {ANumeroNature}));
+    TypeRelationOrientationNiveau relation{};
+    relation.NumeroOrientation = ANumeroOrientation;
+    relation.NumeroNiveau = ANumeroNiveau;
+    relation.NumeroNature = ANumeroNature;
+    ANumeroCree = CreerLigne(*BaseTrv().XiRelationOrientationNiveau(), relation);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceRelationOrientationNiveauSimule, IServiceRelationOrientationNiveau>(this, AIID,
+                                                                                                          AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceRelationSpecialiteOptionSimule final : public TServiceLigneSimule,
+                                                     public IServiceRelationSpecialiteOption {
+ public:
+  TServiceRelationSpecialiteOptionSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                                         std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceRelationSpecialiteOption") {}
+  void EnregistrerProxies() override {
+    EnregistrerProxyAuto(DescriptionServiceRelationSpecialiteOption, 8 | 16, Base());
+  }
+  void Creer(uint32_t ANumeroOption, uint32_t ANumeroSpecialite, uint32_t& ANumeroCree) override {
+    Debut("Creer",
+          Idents(BaseTrv().XiOption(), {ANumeroOption}) + " " + Idents(BaseTrv().XiSpecialite(), {ANumeroSpecialite}));
+    TypeRelationSpecialiteOption relation{};
+    relation.NumeroOption = ANumeroOption;
+    relation.NumeroSpecialite = ANumeroSpecialite;
+    ANumeroCree = CreerLigne(*BaseTrv().XiRelationSpecialiteOption(), relation);
+  }
+  void Supprimer(uint32_t ANumero) override {
+    Debut("Supprimer", Idents(BaseTrv().XiRelationSpecialiteOption(), {ANumero}));
+    SupprimerLigne(*BaseTrv().XiRelationSpecialiteOption(), ANumero);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceRelationSpecialiteOptionSimule, IServiceRelationSpecialiteOption>(this, AIID,
+                                                                                                        AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+// A service whose only method is the deletion of one row of its table.
+template <class I, const TDescriptionService& ADescription, class TTable, TTable* (TBaseXiTrv::*ATable)() const>
+class TServiceSuppressionSimule final : public TServiceLigneSimule, public I {
+ public:
+  TServiceSuppressionSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                            std::shared_ptr<TServicesServeurSimule::TEtat> AEtat, const char* AInterface)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), AInterface) {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(ADescription, 8 | 16, Base()); }
+  void Supprimer(uint32_t ANumero) override {
+    Debut("Supprimer", Idents((BaseTrv().*ATable)(), {ANumero}));
+    SupprimerLigne(*(BaseTrv().*ATable)(), ANumero);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceSuppressionSimule, I>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+using TServiceRelationEtablissementLV1Simule =
+    TServiceSuppressionSimule<IServiceRelationEtablissementLV1, DescriptionServiceRelationEtablissementLV1,
+                              TXiRelationEtablissementLV1, &TBaseXiTrv::XiRelationEtablissementLV1>;
+using TServiceRelationOrientationEtablissementSimule =
+    TServiceSuppressionSimule<IServiceRelationOrientationEtablissement,
+                              DescriptionServiceRelationOrientationEtablissement, TXiRelationOrientationEtablissement,
+                              &TBaseXiTrv::XiRelationOrientationEtablissement>;
+using TServiceInternetRelationRepasAlimentSimule =
+    TServiceSuppressionSimule<IServiceInternetRelationRepasAliment, DescriptionServiceInternetRelationRepasAliment,
+                              TXiInternetRelationRepasAliment, &TBaseXiTrv::XiInternetRelationRepasAliment>;
+
+class TServiceCahierDeTexteSimule final : public TServiceLigneSimule, public IServiceCahierDeTexte {
+ public:
+  TServiceCahierDeTexteSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                              std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceCahierDeTexte") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceCahierDeTexte, 8 | 16, Base()); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau AOption,
+                                   bool ASuppressionFichierExterne) override {
+    Debut("SupprimerTableau", Idents(BaseTrv().XiCahierDeTexte(), ATableau) +
+                                  (ASuppressionFichierExterne ? " fichiers" : " sans-fichiers"));
+    return SupprimerChacun(ATableau, AOption,
+                           [this](uint32_t ANumero) { SupprimerLigne(*BaseTrv().XiCahierDeTexte(), ANumero); });
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceCahierDeTexteSimule, IServiceCahierDeTexte>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
 }  // namespace
 
 TServicesServeurSimule::TServicesServeurSimule(
@@ -367,6 +597,19 @@ TServicesServeurSimule::TServicesServeurSimule(
   TServiceGestionProxies::Enregistrer(FListeBasesClientes.get());
   CreerService<TServiceJourFerieSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceResponsableSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CreerService<TServiceOrientationSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CreerService<TServiceSpecialiteSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CreerService<TServiceOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CreerService<TServiceRelationOrientationNiveauSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(),
+                                                        FEtat);
+  CreerService<TServiceRelationSpecialiteOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CreerService<TServiceRelationEtablissementLV1Simule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat,
+                                                       "IServiceRelationEtablissementLV1");
+  CreerService<TServiceRelationOrientationEtablissementSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(),
+                                                               FEtat, "IServiceRelationOrientationEtablissement");
+  CreerService<TServiceInternetRelationRepasAlimentSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(),
+                                                           FEtat, "IServiceInternetRelationRepasAliment");
+  CreerService<TServiceCahierDeTexteSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {
