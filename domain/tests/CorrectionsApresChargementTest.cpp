@@ -354,7 +354,14 @@ TEST(CorrectionsApresChargement, FichesOrphelines) {
 TEST(CorrectionsApresChargement, MotDePasseDuProfesseurBidon) {
   TBaseCAC e;
   TUtilisateurConnecteEssai utilisateurs;
-  const uint32_t bidon = e.B.Professeur(u"Bidon");
+  TypeAuthentifiant authentifiant{};
+  authentifiant.GenreAuthentifiant = GAut_Tarvik;
+  authentifiant.GenreConnexion = GConnex_PersonnelProfs;
+  authentifiant.Login.SetLogin(u"CARNETS");
+  authentifiant.MotDePasse.SetMotDePasse(u"carnet");
+  TypeProfesseur professeur{};
+  professeur.NumeroAuthentifiant = CreerLigne(*e.B->XiAuthentifiant(), authentifiant);
+  const uint32_t bidon = CreerLigne(*e.B->XiProfesseur(), professeur);
   e.B->XiProfesseur()->SetNumeroProfesseurVide(bidon);
   const uint32_t numero = utilisateurs.Utilisateur(41, u"admin", 0);
   TXiUtilisateur* table = utilisateurs.Base->Utilisateurs();
@@ -372,7 +379,7 @@ TEST(CorrectionsApresChargement, MotDePasseDuProfesseurBidon) {
   EXPECT_EQ(e.Journal.Appels, V{"Professeur.ModifierMotDePasseTessarin " + std::to_string(bidon) + " SECRET 0"});
 
   e.Journal.Appels.clear();
-  utilisateur.MotDePasse.SetMotDePasseBrut(u"");
+  utilisateur.MotDePasse.SetMotDePasse(u"carnet");
   table->ModifierArticle(numero, utilisateur);
   CorrectionsApresChargement::CorrigerMotDePasseProfesseurBidon();
   EXPECT_EQ(e.Journal.Appels, V{});
