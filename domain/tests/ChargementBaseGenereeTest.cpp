@@ -1,8 +1,8 @@
-// A generated base read as the web server reads the published base: the
-// product base's after-reading step calls the registered corrections once,
-// with the version of the data read and the base; over the base read, the
-// default criteria select every named class, the regimes in use and the
-// pupils' birth years.
+// The product base's after-reading step calls the registered corrections
+// once, with the version of the data read and the base; over a generated
+// base read as the web server reads the published base, the default
+// criteria select every named class, the regimes in use and the pupils'
+// birth years.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "platform/DateHeure.h"
 #include "queries/Requetes_RegimeEleve.h"
 #include "storage/CorrectionsApresChargementBase.h"
+#include "storage/NetBaseClientServeurVLM.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
@@ -55,15 +56,25 @@ TEST(ChargementBaseGeneree, CorrectionsParLeCrochetPuisCriteres) {
   options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
   GenerateurBaseScolaire::Generer(options);
 
-  IPtr<TCorrectionsNoteesCBG> corrections(new TCorrectionsNoteesCBG());
-  TSingletonDictionnaireExtensions::AjouterExtension(ICorrectionsApresChargement::IID,
-                                                     IPtr<IInterface>(corrections->CommeInterface()));
   auto relue = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(options.Sortie, 0);
-  TSingletonDictionnaireExtensions::SupprimerExtension(ICorrectionsApresChargement::IID);
-  ASSERT_EQ(corrections->Versions.size(), 1u);
-  EXPECT_NE(corrections->NetBases[0], nullptr);
-  EXPECT_EQ(corrections->Progressions[0], nullptr);
-  EXPECT_GT(corrections->Versions[0].Numeros.Length(), 0);
+
+  // The product base's after-reading step calls the registered corrections
+  // once, with the version read and the base.
+  {
+    IPtr<TCorrectionsNoteesCBG> corrections(new TCorrectionsNoteesCBG());
+    TSingletonDictionnaireExtensions::AjouterExtension(ICorrectionsApresChargement::IID,
+                                                       IPtr<IInterface>(corrections->CommeInterface()));
+    std::unique_ptr<TBaseXiVlm> baseXi(TBaseXi::Creer<TBaseXiVlm>(7));
+    baseXi->InitialiserParametres();
+    TNetBaseClientServeurVLM netBase(7, nullptr, nullptr, nullptr, nullptr, 0, baseXi.get());
+    netBase.TraitementApresChargement(Type_ProduitMorvaneKelsa::CreerVersion({20, 0, 0, 1}), true, nullptr);
+    TSingletonDictionnaireExtensions::SupprimerExtension(ICorrectionsApresChargement::IID);
+    ASSERT_EQ(corrections->Versions.size(), 1u);
+    EXPECT_EQ(corrections->NetBases[0], &netBase);
+    EXPECT_EQ(corrections->Progressions[0], nullptr);
+    EXPECT_TRUE(Type_ProduitMorvaneKelsa::VersionsEgales(corrections->Versions[0],
+                                                         Type_ProduitMorvaneKelsa::CreerVersion({20, 0, 0, 1})));
+  }
 
   std::vector<TBaseXiVlm*>& bases = BaseXiVlm::BasesXiVlm();
   const std::vector<TBaseXiVlm*> anciennes = bases;

@@ -303,6 +303,14 @@ TEST(CorrectionsApresChargement, CorrectionsDeConversion) {
   }
 }
 
+// A credential of its own login (logins are unique).
+uint32_t Authentifiant(TBaseCAC& e, const char16_t* ALogin) {
+  TypeAuthentifiant authentifiant{};
+  authentifiant.GenreAuthentifiant = GAut_Tarvik;
+  authentifiant.Login.SetLogin(ALogin);
+  return CreerLigne(*e.B->XiAuthentifiant(), authentifiant);
+}
+
 // Orphan credentials and contact details go below 12 only (12 is the
 // version of the single number 12); one that an article refers to stays;
 // a refused deletion does not stop the others.
@@ -314,9 +322,10 @@ TEST(CorrectionsApresChargement, FichesOrphelines) {
   } cas[] = {{"11.9", {11, 9}, true}, {"12", {12}, false}, {"12.0.0.1", {12, 0, 0, 1}, false}};
   for (const auto& c : cas) {
     TBaseCAC e;
-    const uint32_t orphelin1 = CreerLigneAvec(*e.B->XiAuthentifiant(), &TypeAuthentifiant::Ident, 0u);
-    const uint32_t utilise = CreerLigneAvec(*e.B->XiAuthentifiant(), &TypeAuthentifiant::Ident, 0u);
-    const uint32_t orphelin2 = CreerLigneAvec(*e.B->XiAuthentifiant(), &TypeAuthentifiant::Ident, 0u);
+    const uint32_t orphelin1 = Authentifiant(e, u"ORPHELIN1");
+    const uint32_t utilise = Authentifiant(e, u"UTILISE");
+    const uint32_t orphelin2 = Authentifiant(e, u"ORPHELIN2");
+    ASSERT_NE(orphelin2, 0u);
     TypeProfesseur professeur;
     const uint32_t numeroProfesseur = e.B.Professeur(u"Durand");
     e.B->XiProfesseur()->LireArticle(numeroProfesseur, professeur);

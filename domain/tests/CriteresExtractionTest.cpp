@@ -31,6 +31,13 @@ uint32_t EleveNeLe(TBaseCouranteEssai& B, TDateTime ANaissance, uint32_t ARegime
   return CreerLigne(*B->XiEleve(), eleve);
 }
 
+uint32_t Regime(TBaseCouranteEssai& B, const char16_t* ACourt, const char16_t* ALong) {
+  TypeRegimeEleve regime{};
+  regime.LibelleCourt = ACourt;
+  regime.LibelleLong = ALong;
+  return CreerLigne(*B->XiRegimeEleve(), regime);
+}
+
 TEST(CriteresExtraction, ValeursAuDemarrage) {
   CriteresExtraction::InitialiserAuDemarrage();
   const TypeCritereExtractionEleve& eleve = CriteresExtraction::CritereEleve();
@@ -58,8 +65,9 @@ TEST(CriteresExtraction, RecalculSurLaBase) {
   const uint32_t sansNom = B.Classe(u"");
   const uint32_t groupe = B.Groupe(u"Latin");
   const uint32_t niveau = B.Niveau(u"6e");
-  const uint32_t regimeUtilise = CreerLigneAvec(*B->XiRegimeEleve(), &TypeRegimeEleve::LibelleCourt, Chaine(u"DP"));
-  const uint32_t regimeInutile = CreerLigneAvec(*B->XiRegimeEleve(), &TypeRegimeEleve::LibelleCourt, Chaine(u"EXT"));
+  const uint32_t regimeUtilise = Regime(B, u"DP", u"Demi-pensionnaire");
+  const uint32_t regimeInutile = Regime(B, u"EXT", u"Externe");
+  ASSERT_NE(regimeInutile, 0u);
   const uint32_t eleve = EleveNeLe(B, EncodeDate(2012, 4, 2), regimeUtilise);
   EleveNeLe(B, EncodeDate(2009, 12, 31), 0);
   EleveNeLe(B, EncodeDate(2014, 1, 1), regimeUtilise);
