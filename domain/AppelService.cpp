@@ -25,7 +25,14 @@ TListeProxiesServicesInvocables* ListeServicesBaseOuverte() {
 bool Executer(const Chaine& ANomAppel, const std::function<IPtr<IResultat>()>& AAppel) {
   try {
     const IPtr<IResultat> resultat = AAppel();
-    return !resultat || !resultat->EstErreur();
+    if (!resultat || !resultat->EstErreur()) return true;
+    // An array operation that went on past its failures answers them as
+    // sub-results: each one's text is kept.
+    Chaine texte = resultat->GetMessage();
+    for (const IPtr<IResultat>& sousResultat : resultat->GetTousLesResultats())
+      if (!sousResultat->GetMessage().empty()) texte += (texte.empty() ? u"" : u" ; ") + sousResultat->GetMessage();
+    TTraceSimple::Tracer(cNomTraceAppelsServices, ANomAppel + u" : " + texte, 1);
+    return false;
   } catch (const Exception& E) {
     TTraceSimple::Tracer(cNomTraceAppelsServices, ANomAppel + u" : " + E.Message(), 1);
   } catch (const std::exception& E) {

@@ -3,7 +3,8 @@
 // operation through a base's list of service proxies, answering True, or
 // False when the call raised (the getter's "Service non recensé %s"
 // included) or returned an error result. The exception goes no further: its
-// text becomes one line of the "DebugME" trace, after the wrapper's name. An
+// text (or the texts of the error result and its sub-results) becomes one
+// line of the "DebugME" trace, after the wrapper's name. An
 // array operation given an empty array makes no call and answers True.
 // Main thread only.
 //   return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceTrv_Eleve::ServiceEleve,

@@ -1,10 +1,13 @@
 #include "domain/DeclarationsDomaine.h"
 
 #include "base/BaseXiTrv.h"
+#include "domain/CorrectionsApresChargement.h"
+#include "domain/CriteresExtraction.h"
 #include "domain/NumerosCoursAnnulation.h"
 #include "domain/TraitementsNettoyage.h"
 #include "domain/VlmColon.h"
 #include "domain/VlmGlobales.h"
+#include "domain/VlmImportOrientations.h"
 #include "domain/VlmPunition.h"
 #include "domain/VlmSanction.h"
 #include "foundation/ClasseFinalisable.h"
@@ -73,4 +76,7 @@ void DeclarerDomaine() {
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFermetureBaseDomaine::IID, IPtr<IInterface>((new TFermetureBaseDomaine())->CommeInterface()));
   DeclarerOperationsNettoyage();
+  CriteresExtraction::InitialiserAuDemarrage();
+  CorrectionsApresChargement::Declarer();
+  VlmImportOrientations::Declarer();
 }

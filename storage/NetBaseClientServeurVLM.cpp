@@ -16,6 +16,7 @@
 #include "platform/Format.h"
 #include "platform/Ressources.h"
 #include "shell/OptionsLibrairies.h"
+#include "storage/CorrectionsApresChargementBase.h"
 #include "storage/CorrectionsApresLectureVlm.h"
 #include "storage/NetParametresTrv_Tessarin.h"
 #include "storage/RessourcesStockage.h"
@@ -251,6 +252,7 @@ bool TNetBaseClientServeurVLM::TraitementApresChargement(const TypeVersion& AVer
   }
   TraitementsExternesBase::ControlerFichiersExternes(GetBaseXi(), AProgression);
   TraitementsApresChargementVlm::TraitementsApresChargement(this, GetBaseXiVlm(), AVersion);
+  CorrectionsApresChargementBase::Executer(AVersion, this, AProgression);
   TerminerOperation(onb_ConversionDonnees);
   return true;
 }

@@ -1,6 +1,9 @@
 #include "storage/ServiceTrv_Authentifiant.h"
 
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/ErreursClasses.h"
+
+void IServiceAuthentifiant::Supprimer(uint32_t) { LeverErreurAbstraite(); }
 
 namespace ServiceTrv_Authentifiant {
 

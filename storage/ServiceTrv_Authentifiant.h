@@ -29,6 +29,9 @@ class IServiceAuthentifiant : public virtual IInterface {
   virtual void Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) = 0;
   // ARafraichirDate: the password's change date becomes now.
   virtual void Modifier(uint32_t ANumero, TypeAuthentifiant& AAuthentifiant, bool ARafraichirDate) = 0;
+  // Deletes the row; an implementation that does not offer it raises the
+  // abstract-operation error.
+  virtual void Supprimer(uint32_t ANumero);
 
  protected:
   ~IServiceAuthentifiant() = default;

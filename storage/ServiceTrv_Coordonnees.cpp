@@ -7,6 +7,8 @@ void IServiceCoordonnees::ModifierSMSAutorise(uint32_t, bool) { LeverErreurAbstr
 
 void IServiceCoordonnees::ModifierTelephonePortable(uint32_t, const TypeTelephonePortable&) { LeverErreurAbstraite(); }
 
+void IServiceCoordonnees::Supprimer(uint32_t) { LeverErreurAbstraite(); }
+
 namespace ServiceTrv_Coordonnees {
 
 void ServiceCoordonnees(TListeProxiesServicesInvocables* AListe, IPtr<IServiceCoordonnees>& AService) {

@@ -49,6 +49,9 @@ class IServiceCoordonnees : public virtual IInterface {
   // Each changes one field of a contact row.
   virtual void ModifierSMSAutorise(uint32_t ANumeroCoordonnees, bool ASMSAutorise);
   virtual void ModifierTelephonePortable(uint32_t ANumeroCoordonnees, const TypeTelephonePortable& ATelephonePortable);
+  // Deletes the row; an implementation that does not offer it raises the
+  // abstract-operation error.
+  virtual void Supprimer(uint32_t ANumero);
 
  protected:
   ~IServiceCoordonnees() = default;

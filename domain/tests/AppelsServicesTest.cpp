@@ -172,7 +172,8 @@ TEST(AppelsServices, InfosBrevetRefuseLaisseZero) {
   EXPECT_EQ(cree, 0u);
 }
 
-// The text of a failed call goes to the trace, after the wrapper's name.
+// The text of a failed call (an exception or an error result) goes to the
+// trace, after the wrapper's name.
 TEST(AppelsServices, TraceDuTexteDeLException) {
   const std::filesystem::path fichier =
       std::filesystem::temp_directory_path() / ("appels-services-" + std::to_string(::getpid()) + ".log");
@@ -185,12 +186,16 @@ TEST(AppelsServices, TraceDuTexteDeLException) {
       TServicesDomaineEssai services(base.Base);
       services.Journal.Reponse = TypeReponseServiceEssai::Exception;
       EXPECT_FALSE(ServiceTrv_Eleve::ModifierIdPrv(1, 2));
+      services.Journal.Reponse = TypeReponseServiceEssai::ResultatErreur;
+      EXPECT_FALSE(ServiceTrv_Responsable::SupprimerTableau({4}));
     }
     EXPECT_FALSE(ServiceTrv_Responsable::Supprimer(3));
   }
   std::ifstream lecture(fichier);
   const std::string texte((std::istreambuf_iterator<char>(lecture)), std::istreambuf_iterator<char>());
   EXPECT_NE(texte.find("ServiceTrv_Eleve.ModifierIdPrv : refusé"), std::string::npos) << texte;
+  // An error result's text too.
+  EXPECT_NE(texte.find("ServiceTrv_Responsable.SupprimerTableau : refusé"), std::string::npos) << texte;
   EXPECT_NE(texte.find("ServiceTrv_Responsable.Supprimer : Service non recensé {B6BE6F80-F2FB-4A30-80D3-8EEB35339204}"),
             std::string::npos)
       << texte;

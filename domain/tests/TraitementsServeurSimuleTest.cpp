@@ -14,19 +14,24 @@
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetXi.h"
+#include "domain/CorrectionsApresChargement.h"
 #include "domain/ServiceTrv_Responsable.h"
 #include "domain/TraitementsNettoyage.h"
 #include "domain/TraitementsTrv.h"
 #include "domain/tests/DomaineEssai.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "link/ProxiesBaseCliente.h"
 #include "link/VlmNettoyage.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Stage.h"
+#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 namespace TraitementsServeurSimuleTest {
@@ -154,6 +159,39 @@ TEST_F(TraitementsServeurSimule, NettoyageDeLaBaseCliente) {
     if (echec->GetMessage() == u"ParametresTemps.AffecterPremiereDate") calendrier = true;
   }
   EXPECT_TRUE(calendrier);
+// The corrections after loading: each deletion reaches the row of the same
+// ident there and its change comes back before the reply; the
+// conversion-only corrections send nothing outside a conversion, the
+// meal-food one nothing from version 10.0.0.8 on.
+TEST_F(TraitementsServeurSimule, CorrectionsApresChargementPendantUneConversion) {
+  TXiRelationSpecialiteOption& relations = *FBase->XiRelationSpecialiteOption();
+  ASSERT_NE(relations.GetNumeroDIdent(1), 0u);
+  TraitementsTrv_RelationSpecialiteOption::CorrigerApresChargement();
+  EXPECT_NE(relations.GetNumeroDIdent(1), 0u);
+
+  FNetBase->DebuterOperation(onb_ConversionDonnees);
+  TraitementsTrv_RelationSpecialiteOption::CorrigerApresChargement();
+  EXPECT_EQ(FConnexion.Serveur.AttendreLigne("SERVICE"), "SERVICE IServiceRelationSpecialiteOption.Supprimer 1");
+  const std::string notification = FConnexion.Serveur.AttendreLigne("NOTIFICATION");
+  EXPECT_EQ(notification.rfind("NOTIFICATION MA:", 0), 0u) << notification;
+  EXPECT_EQ(notification.substr(notification.size() - 2), ":1") << notification;
+  EXPECT_EQ(relations.GetNumeroDIdent(1), 0u);
+  TraitementsTrv_RelationOrientationEtablissement::CorrigerApresChargement();
+  FNetBase->TerminerOperation(onb_ConversionDonnees);
+  EXPECT_EQ(FConnexion.Serveur.AttendreLigne("SERVICE"),
+            "SERVICE IServiceRelationOrientationEtablissement.Supprimer 1");
+  EXPECT_EQ(FBase->XiRelationOrientationEtablissement()->GetNumeroDIdent(1), 0u);
+}
+
+TEST_F(TraitementsServeurSimule, CorrectionRepasAlimentSelonLaVersion) {
+  TXiInternetRelationRepasAliment& relations = *FBase->XiInternetRelationRepasAliment();
+  TraitementsTrv_InternetRelationRepasAliment::CorrigerApresChargement(
+      Type_ProduitMorvaneKelsa::CreerVersion({10, 0, 0, 8}));
+  EXPECT_NE(relations.GetNumeroDIdent(1), 0u);
+  TraitementsTrv_InternetRelationRepasAliment::CorrigerApresChargement(
+      Type_ProduitMorvaneKelsa::CreerVersion({10, 0, 0, 7}));
+  EXPECT_EQ(FConnexion.Serveur.AttendreLigne("SERVICE"), "SERVICE IServiceInternetRelationRepasAliment.Supprimer 1");
+  EXPECT_EQ(relations.GetNumeroDIdent(1), 0u);
 }
 
 }  // namespace TraitementsServeurSimuleTest

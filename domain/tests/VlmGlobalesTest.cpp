@@ -19,6 +19,8 @@
 #include "link/GestionnaireFichier.h"
 #include "link/VlmNettoyage.h"
 #include "platform/ErreursClasses.h"
+#include "storage/CorrectionsApresChargementBase.h"
+#include "storage/ServiceTrv_RelationOrientationNiveau.h"
 #include "storage/TraitementsExternesBase.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -277,6 +279,8 @@ TEST(VlmGlobales, LeCrochetDesBasesPreparees) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(ICorrectionsApresChargement::IID);
+  ServiceTrv_RelationOrientationNiveau::DeclarerChargeurOrientationsParDefaut(nullptr);
   VlmColon::LibererCatalogue();
 }
 
@@ -314,6 +318,8 @@ TEST(VlmGlobales, LeCrochetDeFermetureDesBases) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(ICorrectionsApresChargement::IID);
+  ServiceTrv_RelationOrientationNiveau::DeclarerChargeurOrientationsParDefaut(nullptr);
   VlmColon::LibererCatalogue();
 }
 

@@ -90,6 +90,32 @@
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_SMSEnvoye.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
+#include "services/interfaces/ServiceTrv_CahierDeTexte.h"
+#include "services/interfaces/ServiceTrv_InternetRelationRepasAliment.h"
+#include "services/interfaces/ServiceTrv_JourFerie.h"
+#include "services/interfaces/ServiceTrv_Option.h"
+#include "services/interfaces/ServiceTrv_Orientation.h"
+#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
+#include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
+#include "services/interfaces/ServiceTrv_Specialite.h"
+#include "services/interfaces/TypesServices.h"
+#include "storage/NetBaseVlm.h"
+#include "storage/ServiceTrv_Responsable.h"
+#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/teaching/TableTrv_Nature.h"
+#include "tables/teaching/TableTrv_Option.h"
+#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
+#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
+#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
+#include "tables/teaching/TableTrv_Specialite.h"
 
 namespace {
 
@@ -238,6 +264,17 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee) 
   std::string texte;
   for (uint32_t ident : idents) texte += (texte.empty() ? "" : " ") + std::to_string(ident);
   return texte;
+  // One row of ident 1, with no speciality or option, no establishment, no
+  // meal or food, in each table the corrections after loading clean.
+  TypeRelationSpecialiteOption specialiteOption{};
+  specialiteOption.Ident = 1;
+  base.XiRelationSpecialiteOption()->CreerArticle(specialiteOption);
+  TypeRelationOrientationEtablissement orientationEtablissement{};
+  orientationEtablissement.Ident = 1;
+  base.XiRelationOrientationEtablissement()->CreerArticle(orientationEtablissement);
+  TypeInternetRelationRepasAliment repasAliment{};
+  repasAliment.Ident = 1;
+  base.XiInternetRelationRepasAliment()->CreerArticle(repasAliment);
 }
 
 void PreparerStockage(TNetBase& ANetBase) {
@@ -425,6 +462,12 @@ class TServiceTableSimule : public TServiceTarvik {
       base->CommitCommandes(commandes, false, false);
     }
   }
+  // The deletion of the article ANumero of ATable, noted before it.
+  void SupprimerLigne(TXiClientServeur_& ATable, uint32_t ANumero) const {
+    VerifierArticleSupprimable(&ATable, ANumero);
+    Noter(&ATable, ANumero, GMA_Suppression);
+    if (!ATable.Supprimer(ANumero)) LeverResultatArticleParDefaut(&ATable);
+  }
   // Each number deleted in turn: the first failure stops everything under
   // OOT_AnnulerSiErreur (the call's transaction undoes the others);
   // otherwise the failures are gathered in an error result, dropped under
@@ -499,11 +542,7 @@ class TServiceJourFerieSimule final : public TServiceTableSimule, public IServic
 
  private:
   TXiJourFerie& Jours() const { return *BaseTrv().XiJourFerie(); }
-  void SupprimerUn(uint32_t ANumero) {
-    VerifierArticleSupprimable(&Jours(), ANumero);
-    Noter(&Jours(), ANumero, GMA_Suppression);
-    if (!Jours().Supprimer(ANumero)) LeverResultatArticleParDefaut(&Jours());
-  }
+  void SupprimerUn(uint32_t ANumero) { SupprimerLigne(Jours(), ANumero); }
 };
 
 class TServiceResponsableSimule final : public TServiceTableSimule, public IServiceResponsable {
@@ -540,11 +579,7 @@ class TServiceResponsableSimule final : public TServiceTableSimule, public IServ
 
  private:
   TXiResponsable& Responsables() const { return *BaseTrv().XiResponsable(); }
-  void SupprimerUn(uint32_t ANumero) {
-    VerifierArticleSupprimable(&Responsables(), ANumero);
-    Noter(&Responsables(), ANumero, GMA_Suppression);
-    if (!Responsables().Supprimer(ANumero)) LeverResultatArticleParDefaut(&Responsables());
-  }
+  void SupprimerUn(uint32_t ANumero) { SupprimerLigne(Responsables(), ANumero); }
 };
 
 // The yearly history rows: every method of IServiceHistorique. A parent
@@ -629,6 +664,37 @@ class TServiceHistoriqueSimule final : public TServiceTableSimule, public IServi
     return SupprimerChacun(idents, AOption, [this](uint32_t AIdent) {
       SupprimerAvecDetails(Historiques().GetNumeroDIdentAvecException(AIdent));
     });
+// ---- The services of the default orientations and of the corrections after
+// loading: creations of orientations, specialities, options and their
+// links, and deletions of relation and lesson-book rows.
+
+class TServiceLigneSimule : public TServiceTableSimule {
+ public:
+  using TServiceTableSimule::TServiceTableSimule;
+
+ protected:
+  template <class T>
+  uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) const {
+    // The table gives the new row its ident.
+    const uint32_t numero = ATable.Creer(ARecord);
+    if (numero == 0) LeverResultatArticleParDefaut(&ATable);
+    Noter(&ATable, numero, GMA_Creation);
+    return numero;
+  }
+};
+
+class TServiceOrientationSimule final : public TServiceLigneSimule, public IServiceOrientation {
+ public:
+  TServiceOrientationSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                            std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceOrientation") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceOrientation, 8 | 16, Base()); }
+  void Creer(const Chaine& ALibelle, TypeCycle ACycle, uint32_t& ANumeroCree) override {
+    Debut("Creer", VersUtf8(ALibelle));
+    TypeOrientation orientation{};
+    orientation.Libelle = ALibelle;
+    orientation.Cycle = ACycle;
+    ANumeroCree = CreerLigne(*BaseTrv().XiOrientation(), orientation);
   }
 
  protected:
@@ -647,11 +713,7 @@ class TServiceHistoriqueSimule final : public TServiceTableSimule, public IServi
     if (!Historiques().Modifier(ANumero, historique)) LeverResultatArticleParDefaut(&Historiques());
     Noter(&Historiques(), ANumero, GMA_Modification);
   }
-  void SupprimerUn(uint32_t ANumero) {
-    VerifierArticleSupprimable(&Historiques(), ANumero);
-    Noter(&Historiques(), ANumero, GMA_Suppression);
-    if (!Historiques().Supprimer(ANumero)) LeverResultatArticleParDefaut(&Historiques());
-  }
+  void SupprimerUn(uint32_t ANumero) { SupprimerLigne(Historiques(), ANumero); }
   void SupprimerAvecDetails(uint32_t ANumero) {
     VerifierArticleSupprimable(&Historiques(), ANumero);
     TypeHistorique historique;
@@ -702,28 +764,23 @@ class TServiceSuppressionsSimule final : public TServiceTableSimule {
     if (nom == u"Supprimer" && AMethode.Resultat == nullptr) {
       const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
       Debut(methode, Idents(table, {numero}));
-      SupprimerUn(table, numero);
+      SupprimerLigne(*table, numero);
     } else if (nom.rfind(u"SupprimerTableau", 0) == 0 && AMethode.Resultat != nullptr) {
       const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
       Debut(methode, Idents(table, numeros));
       ArgumentService<IPtr<IResultat>>(AArguments, 0) =
           SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
-                          [&](uint32_t ANumero) { SupprimerUn(table, ANumero); });
+                          [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
     } else if ((nom == u"SupprimerToutes" || nom == u"SupprimerTous") && AMethode.Resultat != nullptr) {
       TDynArray<uint32_t> numeros;
       table->GetNumerosArticles(numeros);
       Debut(methode, Idents(table, numeros));
       ArgumentService<IPtr<IResultat>>(AArguments, 0) =
           SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 1),
-                          [&](uint32_t ANumero) { SupprimerUn(table, ANumero); });
+                          [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
     } else {
       LeverErreurAbstraite();
     }
-  }
-  void SupprimerUn(TXiClientServeur_* ATable, uint32_t ANumero) {
-    VerifierArticleSupprimable(ATable, ANumero);
-    Noter(ATable, ANumero, GMA_Suppression);
-    if (!ATable->Supprimer(ANumero)) LeverResultatArticleParDefaut(ATable);
   }
 
   std::string FNom;
@@ -759,6 +816,8 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceOffreDeStage, MK_TABLE_SIMULEE(OffreDeStage)},
     {&DescriptionServiceOrientationEleve, MK_TABLE_SIMULEE(OrientationEleve)},
     {&DescriptionServiceRelationEleveService, MK_TABLE_SIMULEE(RelationEleveService)},
+    {&DescriptionServiceRelationEtablissementLV1, MK_TABLE_SIMULEE(RelationEtablissementLV1)},
+    {&DescriptionServiceRelationOrientationEtablissement, MK_TABLE_SIMULEE(RelationOrientationEtablissement)},
     {&DescriptionServiceRelationPeriodeNotationEleve, MK_TABLE_SIMULEE(RelationPeriodeNotationEleve)},
     {&DescriptionServiceRetard, MK_TABLE_SIMULEE(Retard)},
     {&DescriptionServiceSMSEnvoye, MK_TABLE_SIMULEE(SMSEnvoye)},
@@ -767,6 +826,133 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceStatsUtilisateurInternet, MK_TABLE_SIMULEE(StatsUtilisateurInternet)},
 };
 #undef MK_TABLE_SIMULEE
+    return ChercherInterfaces<TServiceOrientationSimule, IServiceOrientation>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceSpecialiteSimule final : public TServiceLigneSimule, public IServiceSpecialite {
+ public:
+  TServiceSpecialiteSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                           std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceSpecialite") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceSpecialite, 8 | 16, Base()); }
+  void Creer(const Chaine& ALibelle, uint32_t ANumeroOrientation, uint32_t& ANumeroCree) override {
+    Debut("Creer", VersUtf8(ALibelle) + " " + Idents(BaseTrv().XiOrientation(), {ANumeroOrientation}));
+    TypeSpecialite specialite{};
+    specialite.Libelle = ALibelle;
+    specialite.NumeroOrientation = ANumeroOrientation;
+    ANumeroCree = CreerLigne(*BaseTrv().XiSpecialite(), specialite);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceSpecialiteSimule, IServiceSpecialite>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceOptionSimule final : public TServiceLigneSimule, public IServiceOption {
+ public:
+  TServiceOptionSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                       std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceOption") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceOption, 8 | 16, Base()); }
+  void Creer(const Chaine& AOpt1, const Chaine& AOpt2, const Chaine& AOpt3, uint32_t& ANumeroCree) override {
+    Debut("Creer", VersUtf8(AOpt1) + "/" + VersUtf8(AOpt2) + "/" + VersUtf8(AOpt3));
+    TypeOption option{};
+    option.Option1 = AOpt1;
+    option.Option2 = AOpt2;
+    option.Option3 = AOpt3;
+    ANumeroCree = CreerLigne(*BaseTrv().XiOption(), option);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceOptionSimule, IServiceOption>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceRelationOrientationNiveauSimule final : public TServiceLigneSimule,
+                                                      public IServiceRelationOrientationNiveau {
+ public:
+  TServiceRelationOrientationNiveauSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase,
+                                          TNetBase* ANetBase, std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceRelationOrientationNiveau") {}
+  void EnregistrerProxies() override {
+    EnregistrerProxyAuto(DescriptionServiceRelationOrientationNiveau, 8 | 16, Base());
+  }
+  void Creer(uint32_t ANumeroOrientation, uint32_t ANumeroNiveau, uint32_t ANumeroNature,
+             uint32_t& ANumeroCree) override {
+    Debut("Creer", Idents(BaseTrv().XiOrientation(), {ANumeroOrientation}) + " " +
+                       Idents(BaseTrv().XiNiveau(), {ANumeroNiveau}) + " " +
+                       Idents(BaseTrv().XiNature(), {ANumeroNature}));
+    TypeRelationOrientationNiveau relation{};
+    relation.NumeroOrientation = ANumeroOrientation;
+    relation.NumeroNiveau = ANumeroNiveau;
+    relation.NumeroNature = ANumeroNature;
+    ANumeroCree = CreerLigne(*BaseTrv().XiRelationOrientationNiveau(), relation);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceRelationOrientationNiveauSimule, IServiceRelationOrientationNiveau>(this, AIID,
+                                                                                                          AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceRelationSpecialiteOptionSimule final : public TServiceLigneSimule,
+                                                     public IServiceRelationSpecialiteOption {
+ public:
+  TServiceRelationSpecialiteOptionSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                                         std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceRelationSpecialiteOption") {}
+  void EnregistrerProxies() override {
+    EnregistrerProxyAuto(DescriptionServiceRelationSpecialiteOption, 8 | 16, Base());
+  }
+  void Creer(uint32_t ANumeroOption, uint32_t ANumeroSpecialite, uint32_t& ANumeroCree) override {
+    Debut("Creer",
+          Idents(BaseTrv().XiOption(), {ANumeroOption}) + " " + Idents(BaseTrv().XiSpecialite(), {ANumeroSpecialite}));
+    TypeRelationSpecialiteOption relation{};
+    relation.NumeroOption = ANumeroOption;
+    relation.NumeroSpecialite = ANumeroSpecialite;
+    ANumeroCree = CreerLigne(*BaseTrv().XiRelationSpecialiteOption(), relation);
+  }
+  void Supprimer(uint32_t ANumero) override {
+    Debut("Supprimer", Idents(BaseTrv().XiRelationSpecialiteOption(), {ANumero}));
+    SupprimerLigne(*BaseTrv().XiRelationSpecialiteOption(), ANumero);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceRelationSpecialiteOptionSimule, IServiceRelationSpecialiteOption>(this, AIID,
+                                                                                                        AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceCahierDeTexteSimule final : public TServiceLigneSimule, public IServiceCahierDeTexte {
+ public:
+  TServiceCahierDeTexteSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                              std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceCahierDeTexte") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceCahierDeTexte, 8 | 16, Base()); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableau, TypeOptionOperationTableau AOption,
+                                   bool ASuppressionFichierExterne) override {
+    Debut("SupprimerTableau", Idents(BaseTrv().XiCahierDeTexte(), ATableau) +
+                                  (ASuppressionFichierExterne ? " fichiers" : " sans-fichiers"));
+    return SupprimerChacun(ATableau, AOption,
+                           [this](uint32_t ANumero) { SupprimerLigne(*BaseTrv().XiCahierDeTexte(), ANumero); });
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceCahierDeTexteSimule, IServiceCahierDeTexte>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
 
 }  // namespace
 
@@ -794,6 +980,13 @@ TServicesServeurSimule::TServicesServeurSimule(
   for (const TSuppressionsOffertes& offerte : cSuppressionsOffertes)
     CreerService<TServiceSuppressionsSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat,
                                              *offerte.Description, offerte.Table);
+  CreerService<TServiceOrientationSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CreerService<TServiceSpecialiteSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CreerService<TServiceOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CreerService<TServiceRelationOrientationNiveauSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(),
+                                                        FEtat);
+  CreerService<TServiceRelationSpecialiteOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CreerService<TServiceCahierDeTexteSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {

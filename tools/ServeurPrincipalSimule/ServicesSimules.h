@@ -53,10 +53,12 @@ namespace BaseServeurSimule {
 // The rows the server's base starts with, which a client base copies to
 // stand for the base it would have downloaded: the holidays of idents 1
 // "Toussaint", 2 "Noel" and 3 "Hiver", the guardians of idents 1 "Martin", 2
-// "Bernard" and 3 "Petit", and the rows of idents 1 and 2 of the lateness,
-// page statistics, communication and meal tables. The server creates them
-// from the last ident to the first, so that a row's number differs between
-// the two sides (ident 1 is number 3 there).
+// "Bernard" and 3 "Petit", the rows of idents 1 and 2 of the lateness,
+// page statistics, communication and meal tables, and the speciality-option,
+// orientation-establishment and meal-food relations of ident 1, all of whose
+// numbers are 0. The server creates the holidays and guardians from the last
+// ident to the first, so that a row's number differs between the two sides
+// (ident 1 is number 3 there).
 void CreerLignes(TBaseXi& ABase, bool AOrdreInverse);
 // The product (the grades product) and the data version (21.0.0.0) of the
 // server's base, which a client base takes too so that both name and store
@@ -92,14 +94,20 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // and the guardians (IServiceResponsable: Supprimer, SupprimerTableau);
 // and the yearly history rows (IServiceHistorique, every method; a parent
 // row's deletion takes its children), over the rows CreerLignesHistorique
-// makes.
+// makes; the creations of the default orientations (IServiceOrientation,
+// IServiceSpecialite, IServiceOption, IServiceRelationOrientationNiveau and
+// IServiceRelationSpecialiteOption: Creer) and the deletions of the
+// corrections after loading (IServiceRelationSpecialiteOption,
+// IServiceRelationEtablissementLV1, IServiceRelationOrientationEtablissement,
+// IServiceInternetRelationRepasAliment: Supprimer; IServiceCahierDeTexte:
+// SupprimerTableau).
 //
 // Rows travel by ident. Each call runs inside the transaction that the
 // list's annex-data manager opens: a call made in simulation by the client
 // is rolled back there. Each change made becomes an article command ("MA");
 // when the call's transaction is committed, its commands go to every client
 // as one TNotificationsReseau, before the call's reply. While refusals are
-// on, every call of the two table services is refused with the
+// on, every call of the table services is refused with the
 // insufficient-rights result.
 //
 // Output lines:

@@ -31,6 +31,7 @@
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
+#include "services/interfaces/ServiceTrv_Option.h"
 #include "services/interfaces/ServiceTrv_Orientation.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
@@ -95,7 +96,8 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceLettreEnvoyeeLocal", DescriptionServiceLettreEnvoyeeLocal, "{556EE6EB-DBEB-4F32-9FEF-FB53F8F9E933}", 0},
       {"IServiceMessagesALire", DescriptionServiceMessagesALire, "{8DA8F28B-94E7-4EF8-B2A5-5D2520CB9059}", 2},
       {"IServiceOffreDeStage", DescriptionServiceOffreDeStage, "{9FAE295B-341A-41B3-8470-1271532F83DE}", 1},
-      {"IServiceOrientation", DescriptionServiceOrientation, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}", 0},
+      {"IServiceOption", DescriptionServiceOption, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}", 1},
+      {"IServiceOrientation", DescriptionServiceOrientation, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}", 1},
       {"IServiceOrientationEleve", DescriptionServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}", 6},
       {"IServiceParametresAnnee", DescriptionServiceParametresAnnee, "{460FA07D-A477-4DE2-82CE-FE09F1DA631C}", 1},
       {"IServiceProfilServeur", DescriptionServiceProfilServeur, "{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}", 0},
@@ -108,13 +110,13 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceRelationOrientationEtablissement", DescriptionServiceRelationOrientationEtablissement,
        "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}", 1},
       {"IServiceRelationOrientationNiveau", DescriptionServiceRelationOrientationNiveau,
-       "{5650693F-D055-4DB6-A604-268DDE2B32B3}", 0},
+       "{5650693F-D055-4DB6-A604-268DDE2B32B3}", 1},
       {"IServiceRelationPeriodeNotationEleve", DescriptionServiceRelationPeriodeNotationEleve,
        "{5EE5FFB6-B750-487B-AA41-E77F726ABF61}", 1},
       {"IServiceRelationSpecialiteOption", DescriptionServiceRelationSpecialiteOption,
-       "{E5C4ECE9-F9A4-4730-942C-D220C55F440C}", 1},
+       "{E5C4ECE9-F9A4-4730-942C-D220C55F440C}", 2},
       {"IServiceSessionDeStage", DescriptionServiceSessionDeStage, "{F8EF4760-BF0A-4516-8F59-5FA9AEAC68DB}", 1},
-      {"IServiceSpecialite", DescriptionServiceSpecialite, "{467A8837-B8BB-4319-B946-892B8937073B}", 0},
+      {"IServiceSpecialite", DescriptionServiceSpecialite, "{467A8837-B8BB-4319-B946-892B8937073B}", 1},
       {"IServiceStage", DescriptionServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}", 1},
       {"IServiceStatsPageInternet", DescriptionServiceStatsPageInternet, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}", 1},
       {"IServiceStatsUtilisateurInternet", DescriptionServiceStatsUtilisateurInternet,
