@@ -100,8 +100,8 @@ TDateTime VlmRelationPeriodeNotationClasse::DateClotureVSDeLibelle(const Chaine&
   return 0;
 }
 
-TypePeriodeExtraction& PeriodeExtraction() {
-  static TypePeriodeExtraction periode;
+TypeDatesPeriodeExtraction& PeriodeExtraction() {
+  static TypeDatesPeriodeExtraction periode;
   return periode;
 }
 

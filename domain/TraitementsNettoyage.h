@@ -58,11 +58,11 @@ TDateTime DateClotureVSDeLibelle(const Chaine& ALibelle);
 
 // The program-wide extraction period of the lists, which the new-year
 // cleaning moves to the new year.
-struct TypePeriodeExtraction {
+struct TypeDatesPeriodeExtraction {
   TDateTime DateDebut = 0;
   TDateTime DateFin = 0;
 };
-TypePeriodeExtraction& PeriodeExtraction();
+TypeDatesPeriodeExtraction& PeriodeExtraction();
 
 // Registers the domain's operations of the cleaning in the extension
 // registry.

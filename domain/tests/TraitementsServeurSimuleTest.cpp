@@ -159,6 +159,8 @@ TEST_F(TraitementsServeurSimule, NettoyageDeLaBaseCliente) {
     if (echec->GetMessage() == u"ParametresTemps.AffecterPremiereDate") calendrier = true;
   }
   EXPECT_TRUE(calendrier);
+}
+
 // The corrections after loading: each deletion reaches the row of the same
 // ident there and its change comes back before the reply; the
 // conversion-only corrections send nothing outside a conversion, the

@@ -249,7 +249,9 @@ TEST_F(GestionCacheNetBase, CopieEcriteRelueAvecEmpreintes) {
   for (size_t i = 0; i < copieLue.size(); ++i) {
     const bool dansParametres = static_cast<int64_t>(i) >= parametres->FDebut &&
                                 static_cast<int64_t>(i) < parametres->FDebut + parametres->FTaille;
-    if (!dansParametres) ASSERT_EQ(copieLue[i], octetsEcrits[4 + i]) << i;
+    if (!dansParametres) {
+      ASSERT_EQ(copieLue[i], octetsEcrits[4 + i]) << i;
+    }
   }
 
   // The other kind of user has no copy.

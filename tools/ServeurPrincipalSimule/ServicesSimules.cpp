@@ -1,3 +1,20 @@
+#include "services/interfaces/ServiceTrv_CahierDeTexte.h"
+#include "services/interfaces/ServiceTrv_Option.h"
+#include "services/interfaces/ServiceTrv_Orientation.h"
+#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
+#include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
+#include "services/interfaces/ServiceTrv_Specialite.h"
+#include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/teaching/TableTrv_Nature.h"
+#include "tables/teaching/TableTrv_Option.h"
+#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
+#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
+#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
+#include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 #include <algorithm>
@@ -90,32 +107,6 @@
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_SMSEnvoye.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
-#include "services/interfaces/ServiceTrv_CahierDeTexte.h"
-#include "services/interfaces/ServiceTrv_InternetRelationRepasAliment.h"
-#include "services/interfaces/ServiceTrv_JourFerie.h"
-#include "services/interfaces/ServiceTrv_Option.h"
-#include "services/interfaces/ServiceTrv_Orientation.h"
-#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
-#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
-#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
-#include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
-#include "services/interfaces/ServiceTrv_Specialite.h"
-#include "services/interfaces/TypesServices.h"
-#include "storage/NetBaseVlm.h"
-#include "storage/ServiceTrv_Responsable.h"
-#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
-#include "tables/reference/TableTrv_Niveau.h"
-#include "tables/reference/TableTrv_Responsable.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_Nature.h"
-#include "tables/teaching/TableTrv_Option.h"
-#include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
-#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
-#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Specialite.h"
 
 namespace {
 
@@ -250,6 +241,17 @@ void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
     repas.Nom = u"Repas " + IntToStr(ident);
     base.XiInternetRepas()->CreerArticle(repas);
   }
+  // One row of ident 1, with no speciality or option, no establishment, no
+  // meal or food, in each table the corrections after loading clean.
+  TypeRelationSpecialiteOption specialiteOption{};
+  specialiteOption.Ident = 1;
+  base.XiRelationSpecialiteOption()->CreerArticle(specialiteOption);
+  TypeRelationOrientationEtablissement orientationEtablissement{};
+  orientationEtablissement.Ident = 1;
+  base.XiRelationOrientationEtablissement()->CreerArticle(orientationEtablissement);
+  TypeInternetRelationRepasAliment repasAliment{};
+  repasAliment.Ident = 1;
+  base.XiInternetRelationRepasAliment()->CreerArticle(repasAliment);
 }
 
 std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee) {
@@ -264,17 +266,6 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee) 
   std::string texte;
   for (uint32_t ident : idents) texte += (texte.empty() ? "" : " ") + std::to_string(ident);
   return texte;
-  // One row of ident 1, with no speciality or option, no establishment, no
-  // meal or food, in each table the corrections after loading clean.
-  TypeRelationSpecialiteOption specialiteOption{};
-  specialiteOption.Ident = 1;
-  base.XiRelationSpecialiteOption()->CreerArticle(specialiteOption);
-  TypeRelationOrientationEtablissement orientationEtablissement{};
-  orientationEtablissement.Ident = 1;
-  base.XiRelationOrientationEtablissement()->CreerArticle(orientationEtablissement);
-  TypeInternetRelationRepasAliment repasAliment{};
-  repasAliment.Ident = 1;
-  base.XiInternetRelationRepasAliment()->CreerArticle(repasAliment);
 }
 
 void PreparerStockage(TNetBase& ANetBase) {
@@ -664,37 +655,6 @@ class TServiceHistoriqueSimule final : public TServiceTableSimule, public IServi
     return SupprimerChacun(idents, AOption, [this](uint32_t AIdent) {
       SupprimerAvecDetails(Historiques().GetNumeroDIdentAvecException(AIdent));
     });
-// ---- The services of the default orientations and of the corrections after
-// loading: creations of orientations, specialities, options and their
-// links, and deletions of relation and lesson-book rows.
-
-class TServiceLigneSimule : public TServiceTableSimule {
- public:
-  using TServiceTableSimule::TServiceTableSimule;
-
- protected:
-  template <class T>
-  uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) const {
-    // The table gives the new row its ident.
-    const uint32_t numero = ATable.Creer(ARecord);
-    if (numero == 0) LeverResultatArticleParDefaut(&ATable);
-    Noter(&ATable, numero, GMA_Creation);
-    return numero;
-  }
-};
-
-class TServiceOrientationSimule final : public TServiceLigneSimule, public IServiceOrientation {
- public:
-  TServiceOrientationSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                            std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceOrientation") {}
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceOrientation, 8 | 16, Base()); }
-  void Creer(const Chaine& ALibelle, TypeCycle ACycle, uint32_t& ANumeroCree) override {
-    Debut("Creer", VersUtf8(ALibelle));
-    TypeOrientation orientation{};
-    orientation.Libelle = ALibelle;
-    orientation.Cycle = ACycle;
-    ANumeroCree = CreerLigne(*BaseTrv().XiOrientation(), orientation);
   }
 
  protected:
@@ -826,6 +786,42 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceStatsUtilisateurInternet, MK_TABLE_SIMULEE(StatsUtilisateurInternet)},
 };
 #undef MK_TABLE_SIMULEE
+
+// ---- The services of the default orientations and of the corrections after
+// loading: creations of orientations, specialities, options and their
+// links, and deletions of relation and lesson-book rows.
+
+class TServiceLigneSimule : public TServiceTableSimule {
+ public:
+  using TServiceTableSimule::TServiceTableSimule;
+
+ protected:
+  template <class T>
+  uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) const {
+    // The table gives the new row its ident.
+    const uint32_t numero = ATable.Creer(ARecord);
+    if (numero == 0) LeverResultatArticleParDefaut(&ATable);
+    Noter(&ATable, numero, GMA_Creation);
+    return numero;
+  }
+};
+
+class TServiceOrientationSimule final : public TServiceLigneSimule, public IServiceOrientation {
+ public:
+  TServiceOrientationSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                            std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceOrientation") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceOrientation, 8 | 16, Base()); }
+  void Creer(const Chaine& ALibelle, TypeCycle ACycle, uint32_t& ANumeroCree) override {
+    Debut("Creer", VersUtf8(ALibelle));
+    TypeOrientation orientation{};
+    orientation.Libelle = ALibelle;
+    orientation.Cycle = ACycle;
+    ANumeroCree = CreerLigne(*BaseTrv().XiOrientation(), orientation);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
     return ChercherInterfaces<TServiceOrientationSimule, IServiceOrientation>(this, AIID, AObj) ||
            TServiceTableSimule::ChercherInterface(AIID, AObj);
   }
