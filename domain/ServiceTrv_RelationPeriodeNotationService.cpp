@@ -355,11 +355,15 @@ bool ReaffecterSousMatiereDuService(TBaseXiTrv* ABase, uint32_t ANumeroService) 
   TXiSousMatiere& sousMatieres = *ABase->XiSousMatiere();
   TypeService service;
   TypeSousMatiere sousMatiere;
-  if (!services.TryLireArticle(ANumeroService, service) ||
+  // A subject service is left alone: its number is a subject's, not a
+  // sub-subject's.
+  if (!services.TryLireArticle(ANumeroService, service) || service.GenreService != GS_SousMatiere ||
       !sousMatieres.TryLireArticle(service.NumeroMatiere, sousMatiere))
     return true;
   const uint32_t pere = services.NumeroServicePere(ANumeroService);
   const uint32_t matiere = services.ArticleExiste(pere) ? services.NumeroMatiereDeService(pere) : 0;
+  // Already under its parent's subject: nothing to move.
+  if (matiere == 0 || matiere == sousMatiere.NumeroMatiereMere) return true;
   uint32_t cible = sousMatieres.NumeroSousMatiere(matiere, sousMatiere.Libelle, false);
   if (cible == 0 &&
       !AppelService::Appeler(ABase->Services(), ServiceTrv_SousMatiere::ServiceSousMatiere,

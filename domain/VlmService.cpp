@@ -122,28 +122,6 @@ uint32_t SousMatiereDeMemeLibelle(TBaseXiTrv* ABase, uint32_t ANumeroMatiere, co
                                                                              : 0;
 }
 
-// A sub-subject service whose sub-subject belongs to another subject than
-// its parent's is moved onto the sub-subject of the same label under the
-// parent's subject. A subject service is left alone: its number is a
-// subject's, not a sub-subject's. False when a call through the services
-// failed.
-bool ReaffecterSousMatiereDuService(TBaseXiTrv* ABase, uint32_t ANumeroService) {
-  TXiService* services = ABase->XiService();
-  TypeService service;
-  TypeSousMatiere sousMatiere;
-  if (!LireServiceNumero(services, ANumeroService, service) || service.GenreService != GS_SousMatiere ||
-      !ABase->XiSousMatiere()->TryLireArticle(service.NumeroMatiere, sousMatiere))
-    return true;
-  const uint32_t pere = services->NumeroServicePere(ANumeroService);
-  const uint32_t matiere = pere != 0 ? services->NumeroMatiereDeService(pere) : 0;
-  if (matiere == 0 || matiere == sousMatiere.NumeroMatiereMere) return true;
-  const uint32_t cible = SousMatiereDeMemeLibelle(ABase, matiere, sousMatiere.Libelle);
-  if (cible == 0) return false;
-  return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceTrv_Service::ServiceService,
-                               u"ServiceTrv_Service.ModifierMatiere",
-                               [&](IServiceService& S) { S.ModifierMatiere(ANumeroService, 0, cible); });
-}
-
 }  // namespace
 
 // ---- Lists
@@ -822,7 +800,7 @@ void ReparerServiceCourant(TBaseXiTrv* ABase, TypeEnsembleCardinal& AGroupes) {
   }
   if (numeroPere != 0 && service.NumeroClasse == pere.NumeroClasse && service.NumeroGroupe == pere.NumeroGroupe) {
     if (services->NumeroMatiereDeService(numero) != services->NumeroMatiereDeService(numeroPere))
-      ReaffecterSousMatiereDuService(ABase, numero);
+      ServiceTrv_RelationPeriodeNotationService::ReaffecterSousMatiereDuService(ABase, numero);
     return;
   }
   if (service.IdentServicePere == 0) {

@@ -392,12 +392,17 @@ TEST_F(PeriodeNotation, LaSousMatiereDUnSousServiceRameneeSousLaMatiereDeSonPere
   EXPECT_EQ(N.Appels, (std::vector<std::string>{"SousMatiere.Creer " + std::to_string(N.Francais) + " ORAL",
                                                 "Service.ModifierMatiere " + std::to_string(sous) + " 0 " +
                                                     std::to_string(nouvelle)}));
-  // An absent service changes nothing; a refused move answers False.
+  // An absent service, a subject service and a sub-subject service already
+  // under its parent's subject change nothing; a refused move answers False.
   N.Appels.clear();
   EXPECT_TRUE(ReaffecterSousMatiereDuService(N.Base.Base, 999));
+  EXPECT_TRUE(ReaffecterSousMatiereDuService(N.Base.Base, francais));
+  const uint32_t enPlace = N.Base.Service(GS_SousMatiere, nouvelle, N.C6A, 0, N.P1, francais);
+  EXPECT_TRUE(ReaffecterSousMatiereDuService(N.Base.Base, enPlace));
   EXPECT_TRUE(N.Appels.empty());
+  const uint32_t autre = N.Base.Service(GS_SousMatiere, oral, N.C6A, 0, N.P1, francais);
   N.Refus.push_back("Service.ModifierMatiere");
-  EXPECT_FALSE(ReaffecterSousMatiereDuService(N.Base.Base, sous));
+  EXPECT_FALSE(ReaffecterSousMatiereDuService(N.Base.Base, autre));
 }
 
 TEST_F(PeriodeNotation, LeTitreDuSecourismeConvertiPourLesBasesAnciennes) {

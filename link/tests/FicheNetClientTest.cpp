@@ -85,13 +85,18 @@ class FicheNetClient : public ::testing::Test {
     FMachine->SurIdle(fini);
   }
   void TearDown() override {
+    LibererMachineEtFiche();
+    TInstanceApplicationMorvane::Finaliser();
+  }
+  // Stops and frees the machine, then the data module, leaving no
+  // Client.cfg beside the test program.
+  void LibererMachineEtFiche() {
     if (FMachine) {
       FMachine->Arreter();
       TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsServeurHttp::IID);
       TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsClientMorvane::IID);
       FMachine.reset();
     }
-    // The test leaves no Client.cfg beside the test program.
     const bool propres = ParametresClient::ParametresPropres();
     const bool sansFichier = ParametresClient::SansFichierPartage();
     ParametresClient::SetParametresPropres(false);
@@ -99,7 +104,6 @@ class FicheNetClient : public ::testing::Test {
     FFiche.reset();
     ParametresClient::SetParametresPropres(propres);
     ParametresClient::SetSansFichierPartage(sansFichier);
-    TInstanceApplicationMorvane::Finaliser();
   }
   // The state queued last, by its class name; empty when none.
   std::string EtatDemande() const {
@@ -143,18 +147,7 @@ TEST_F(FicheNetClient, ClientPublie) {
   TMkClientDonnees* client = NetUser::GetClientDonnees();
   ASSERT_NE(client, nullptr);
   EXPECT_EQ(client, FFiche->Client());
-  FMachine->Arreter();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsServeurHttp::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsClientMorvane::IID);
-  FMachine.reset();
-  // Without Client.cfg beside the test program, as the fixture's end.
-  const bool propres = ParametresClient::ParametresPropres();
-  const bool sansFichier = ParametresClient::SansFichierPartage();
-  ParametresClient::SetParametresPropres(false);
-  ParametresClient::SetSansFichierPartage(false);
-  FFiche.reset();
-  ParametresClient::SetParametresPropres(propres);
-  ParametresClient::SetSansFichierPartage(sansFichier);
+  LibererMachineEtFiche();
   EXPECT_EQ(NetUser::GetClientDonnees(), nullptr);
   EXPECT_EQ(ClientBaseUtilisateur::GetClient(), nullptr);
 }
