@@ -18,6 +18,7 @@
 #include "link/InvocationService.h"
 #include "link/OrdreTelechargementFichierExterne.h"
 #include "link/OrdresBaseUtilisateurs.h"
+#include "link/OrdresEnregistrementBase.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
@@ -86,6 +87,7 @@ int main() {
   GestionCacheNetBase::DeclarerGestionCacheNetBase();
   OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();
   DeclarerOrdresBaseUtilisateurs();
+  DeclarerOrdresEnregistrementBase();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   auto* application = new TApplicationServeurPublication();
