@@ -118,9 +118,12 @@ sleep 1
 set -- "$essai"/copies/*_MEMOIRE.SAV
 echo "comparer $1 $2" >&3
 attendre 'grep -q "^COMPARAISON " "$essai/serveur.out"' 300 || echec "pas de comparaison"
-# The levels' table still differs between the two copies (same size, other
-# bytes: a value the program sets on its side after loading); every other
-# table, the pushed subject's included, must be equal.
+# The levels' table still differs between the two copies: the simulated
+# server opens its base in memory at its first session command, after the
+# program downloaded the file, and opening it gives the built-in levels
+# "2nde" and "Terminale" of the generated base their origin, which the file
+# served lacks and no change command carries. Every other table, the pushed
+# subject's included, must be equal.
 differences=$(grep "^DIFFERENCE\|^ABSENTE" "$essai/serveur.out" | grep -v "^DIFFERENCE NIVEAU ")
 [ -z "$differences" ] || echec "les copies diffèrent : $(echo "$differences" | head -n 5)"
 grep -q "^COMPARAISON .* tables=[1-9]" "$essai/serveur.out" || echec "aucune table comparée"
