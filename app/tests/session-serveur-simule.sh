@@ -62,6 +62,9 @@ pid_s=$!
 exec 3> "$essai/entree"
 attendre 'grep -q "^PRET " "$essai/serveur.out"' 300 || echec "le serveur simulé ne démarre pas"
 port=$(sed -n 's/^PRET tcp=\([0-9]*\) .*/\1/p' "$essai/serveur.out")
+# The main server serves the base it has open, as its opening left it.
+echo ouvrir >&3
+attendre 'grep -q "^OK" "$essai/serveur.out"' 300 || echec "le serveur simulé n'ouvre pas sa base"
 
 # The state machine's trace on, through the program's registry file.
 mkdir -p "$essai/prog/registre"
@@ -118,13 +121,7 @@ sleep 1
 set -- "$essai"/copies/*_MEMOIRE.SAV
 echo "comparer $1 $2" >&3
 attendre 'grep -q "^COMPARAISON " "$essai/serveur.out"' 300 || echec "pas de comparaison"
-# The levels' table still differs between the two copies: the simulated
-# server opens its base in memory at its first session command, after the
-# program downloaded the file, and opening it gives the built-in levels
-# "2nde" and "Terminale" of the generated base their origin, which the file
-# served lacks and no change command carries. Every other table, the pushed
-# subject's included, must be equal.
-differences=$(grep "^DIFFERENCE\|^ABSENTE" "$essai/serveur.out" | grep -v "^DIFFERENCE NIVEAU ")
+differences=$(grep "^DIFFERENCE\|^ABSENTE" "$essai/serveur.out")
 [ -z "$differences" ] || echec "les copies diffèrent : $(echo "$differences" | head -n 5)"
 grep -q "^COMPARAISON .* tables=[1-9]" "$essai/serveur.out" || echec "aucune table comparée"
 

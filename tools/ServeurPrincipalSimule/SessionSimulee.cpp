@@ -117,6 +117,9 @@ bool TSessionSimulee::ExecuterCommande(const std::vector<std::string>& AArgument
   const std::string& commande = AArguments[0];
   if (commande == "pousser") {
     AReponse = Pousser(AArguments);
+  } else if (commande == "ouvrir") {
+    std::string erreur;
+    AReponse = AArguments.size() != 1 ? "ERREUR ouvrir" : ServirBaseOuverte(erreur) ? "OK" : "ERREUR " + erreur;
   } else if (commande == "finmodeexclusif") {
     AReponse = FinModeExclusif(AArguments);
   } else if (commande == "enregistrer") {
@@ -189,26 +192,38 @@ std::string TSessionSimulee::Pousser(const std::vector<std::string>& AArguments)
   return "OK";
 }
 
-std::string TSessionSimulee::FinModeExclusif(const std::vector<std::string>& AArguments) {
-  if (AArguments.size() != 1 && AArguments.size() != 4)
-    return "ERREUR finmodeexclusif [<genre> <action> <demandeur>]";
-  std::string erreur;
-  if (!BaseOuverte(erreur)) return "ERREUR " + erreur;
-  // The base as the changes left it becomes the one served, so that the
-  // reload that follows brings them.
+bool TSessionSimulee::ServirBaseOuverte(std::string& AErreur) {
+  if (!BaseOuverte(AErreur)) return false;
   TNetBase* base = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
   TMemoryStream flux;
   TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
   try {
     IPtr<IResultat> erreurEcriture;
     base->Ecrire(&formatter, nullptr, erreurEcriture, nullptr);
-    if (erreurEcriture && erreurEcriture->EstErreur()) return "ERREUR " + VersUtf8(erreurEcriture->GetMessage());
+    if (erreurEcriture && erreurEcriture->EstErreur()) {
+      AErreur = VersUtf8(erreurEcriture->GetMessage());
+      return false;
+    }
   } catch (const Exception& e) {
-    return "ERREUR " + VersUtf8(e.Message());
+    AErreur = VersUtf8(e.Message());
+    return false;
   }
   std::vector<std::vector<uint8_t>> blocs;
-  if (!Blocs(flux.Octets(), blocs) || blocs.size() != 1) return "ERREUR la base servie n'est pas d'un seul fichier";
+  if (!Blocs(flux.Octets(), blocs) || blocs.size() != 1) {
+    AErreur = "la base servie n'est pas d'un seul fichier";
+    return false;
+  }
   FFlux.RemplacerBase(std::move(blocs[0]));
+  return true;
+}
+
+std::string TSessionSimulee::FinModeExclusif(const std::vector<std::string>& AArguments) {
+  if (AArguments.size() != 1 && AArguments.size() != 4)
+    return "ERREUR finmodeexclusif [<genre> <action> <demandeur>]";
+  // The base as the changes left it becomes the one served, so that the
+  // reload that follows brings them.
+  std::string erreur;
+  if (!ServirBaseOuverte(erreur)) return "ERREUR " + erreur;
   const std::string genre = AArguments.size() == 4 ? AArguments[1] : "2";
   const std::string action = AArguments.size() == 4 ? AArguments[2] : "0";
   const std::string demandeur = AArguments.size() == 4 ? AArguments[3] : "0";

@@ -52,6 +52,9 @@ class TSessionSimulee {
  private:
   // The served base at rank 0, opened when it is not; false with the reason.
   bool BaseOuverte(std::string& AErreur);
+  // Opens the base in memory (as BaseOuverte) and serves it from now on as
+  // it now is, the opening's own changes included.
+  bool ServirBaseOuverte(std::string& AErreur);
   std::string Pousser(const std::vector<std::string>& AArguments);
   std::string FinModeExclusif(const std::vector<std::string>& AArguments);
   std::string Enregistrer(const std::vector<std::string>& AArguments);
