@@ -1,17 +1,25 @@
 #pragma once
 // What the generated service interfaces share besides their descriptions:
-// the run-time description of the array-operation option, and the passing
+// the run-time descriptions of the array-operation option, of streams and of
+// arrays of numbers, and the passing
 // of open arrays and of bad slots between stubs, the call machinery and
 // dispatchers.
 #include <cstdint>
 
+#include "foundation/FluxSerialisable.h"
 #include "foundation/SerialisateurParametreTableau.h"
+#include "platform/Flux.h"
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
 #include "storage/Type_OptionOperationTableau.h"
 
 MK_TYPEINFO_ENUMERATION(TypeOptionOperationTableau, u"OOT_AnnulerSiErreur", u"OOT_ContinuerSiErreur",
                         u"OOT_ContinuerSiErreurRetourSucces");
+
+// Streams travel as objects, with their class name.
+MK_TYPEINFO_CLASSE(TStream);
+MK_TYPEINFO_CLASSE(TFluxSerialisable);
+MK_TYPEINFO_TABLEAU_DYNAMIQUE(TCardinalDynArray, &TypeInfo_Cardinal);
 
 // An open array as the call machinery holds it (its elements are not
 // copied).

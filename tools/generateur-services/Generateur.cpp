@@ -37,6 +37,9 @@ struct TInterface {
   std::string Guid;
   bool Partiel = false;
   std::vector<std::string> Uses;
+  // Every operation of the service in slot order, when the declaration
+  // names them (a partial one declares only some of their signatures).
+  std::vector<std::string> Operations;
   std::vector<TMethode> Methodes;
   // "JourFerie" for IServiceJourFerie.
   std::string Court() const { return Nom.substr(8); }
@@ -57,11 +60,16 @@ const TTypeConnu cTypesConnus[] = {
     {"Boolean", "bool", "&TypeInfo_Boolean", true},
     {"TDateTime", "TDateTime", "&TypeInfo_TDateTime", true},
     {"Single", "float", "&TypeInfo_Single", true},
+    {"Double", "double", "&TypeInfo_Double", true},
+    {"Int64", "int64_t", "&TypeInfo_Int64", true},
     {"string", "Chaine", "&TypeInfo_String", false},
     {"TGUID", "TGUID", "&TypeInfo_TGUID", false},
     {"IResultat", "IPtr<IResultat>", "&TypeInfo_IResultat", false},
     // An object of any serialisable class, which travels with its class name.
     {"TObject", "TObject*", "&TypeInfo_TObject", true},
+    // Streams travel as objects too.
+    {"TStream", "TStream*", "&TypeInfo_TStream", true},
+    {"TFluxSerialisable", "TFluxSerialisable*", "&TypeInfo_TFluxSerialisable", true},
 };
 
 std::string Cpp(const std::string& AType) {
@@ -143,14 +151,18 @@ class TLecteur {
         LireInterface(ligne);
       } else if (ligne.rfind("uses ", 0) == 0) {
         Courante().Uses.push_back(LireUses(ligne.substr(5)));
+      } else if (ligne.rfind("operations ", 0) == 0) {
+        LireOperations(ligne.substr(11));
       } else if (std::isdigit(static_cast<unsigned char>(ligne[0]))) {
         LireMethode(ligne);
       } else {
         LireTraduction(ligne);
       }
     }
-    for (const TInterface& i : FInterfaces)
+    for (const TInterface& i : FInterfaces) {
       if (i.Methodes.empty() && !i.Partiel) Erreur("l'interface " + i.Nom + " n'a pas de méthode");
+      VerifierOperations(i);
+    }
     return FInterfaces;
   }
 
@@ -181,6 +193,33 @@ class TLecteur {
     for (const TInterface& autre : FInterfaces)
       if (autre.Nom == interface.Nom || autre.Guid == interface.Guid) Erreur("interface déclarée deux fois : " + interface.Nom);
     FInterfaces.push_back(interface);
+  }
+
+  // "operations A, B, C": may run over several lines, each adding names.
+  void LireOperations(const std::string& ATexte) {
+    TInterface& interface = Courante();
+    if (!interface.Methodes.empty()) Erreur("les opérations se déclarent avant les méthodes");
+    std::vector<std::string> noms = Decouper(ATexte, ',');
+    // A line that goes on below ends with a comma.
+    if (!noms.empty() && noms.back().empty()) noms.pop_back();
+    for (const std::string& nom : noms) {
+      if (!Identifiant(nom)) Erreur("nom d'opération incorrect : " + nom);
+      interface.Operations.push_back(nom);
+    }
+  }
+
+  // The declared methods are operations of the list, in its order.
+  void VerifierOperations(const TInterface& AInterface) const {
+    if (AInterface.Operations.empty()) return;
+    size_t suivante = 0;
+    for (const TMethode& m : AInterface.Methodes) {
+      const auto trouvee = std::find(AInterface.Operations.begin() + static_cast<std::ptrdiff_t>(suivante),
+                                     AInterface.Operations.end(), m.Nom);
+      if (trouvee == AInterface.Operations.end())
+        throw EErreurDeclaration(FFichier + ".svc: " + AInterface.Nom + "." + m.Nom +
+                                 " n'est pas une opération de la liste, ou pas à son rang");
+      suivante = static_cast<size_t>(trouvee - AInterface.Operations.begin()) + 1;
+    }
   }
 
   std::string LireUses(const std::string& ATexte) {
@@ -355,6 +394,12 @@ std::string EnTete(const std::string& AUnite, const std::vector<TInterface>& AIn
   for (const TInterface& i : AInterfaces) {
     s << "\nclass " << i.Nom << " : public virtual IInterface {\n public:\n"
       << "  static constexpr TGUID IID = \"" << i.Guid << "\"_guid;\n";
+    if (!i.Operations.empty()) {
+      s << "  // Every operation of the service in slot order, as both ends name them.\n"
+        << "  static constexpr const char16_t* cOperations[] = {";
+      for (size_t k = 0; k < i.Operations.size(); ++k) s << (k != 0 ? ", " : "") << Utf16(i.Operations[k]);
+      s << "};\n";
+    }
     if (i.Partiel) s << "  // Some of the service's methods: the peer's table gives their positions.\n";
     s << "  // In slot order; an implementation that does not give one raises the\n"
       << "  // abstract-operation error.\n";

@@ -64,6 +64,14 @@ TEST(GenerateurServices, DeclarationsFautivesRefusees) {
        "ServiceTrv_Faute.svc:3: paramètre de genre absent : G"},
       {"paramètre sans type", "  0 A(X)\n", "ServiceTrv_Faute.svc:2: paramètre sans type : X"},
       {"sans méthode", "", "ServiceTrv_Faute.svc:1: l'interface IServiceFaute n'a pas de méthode"},
+      {"hors de la liste", "  operations A, B\n  0 A(X: Cardinal)\n  1 C(X: Cardinal)\n",
+       "ServiceTrv_Faute.svc: IServiceFaute.C n'est pas une opération de la liste, ou pas à son rang"},
+      {"hors de son rang", "  operations A, B\n  0 B(X: Cardinal)\n  1 A(X: Cardinal)\n",
+       "ServiceTrv_Faute.svc: IServiceFaute.A n'est pas une opération de la liste, ou pas à son rang"},
+      {"liste après les méthodes", "  0 A(X: Cardinal)\n  operations A\n",
+       "ServiceTrv_Faute.svc:3: les opérations se déclarent avant les méthodes"},
+      {"opération mal nommée", "  operations A, 2B\n  0 A(X: Cardinal)\n",
+       "ServiceTrv_Faute.svc:2: nom d'opération incorrect : 2B"},
   };
   for (const TCasFaute& c : cas) EXPECT_EQ(ErreurGenerateur(std::string(entete) + c.Declaration), c.Erreur) << c.Nom;
   EXPECT_EQ(ErreurGenerateur("interface IServiceFaute {1111-2222}\n"),
