@@ -35,6 +35,12 @@ const TDescriptionService* ChercherDescriptionService(const TGUID& AGuid) {
   return nullptr;
 }
 
+int32_t NombreDescriptionsServices() { return static_cast<int32_t>(DescriptionsServices().size()); }
+
+const TDescriptionService& DescriptionServiceNumero(int32_t AIndice) {
+  return *DescriptionsServices().at(static_cast<size_t>(AIndice));
+}
+
 namespace {
 
 const TResourceString rsServicesIndiceMethodeInvalide{"services.IndiceMethodeInvalide",

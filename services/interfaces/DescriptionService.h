@@ -110,6 +110,10 @@ struct TDescriptionService {
 void DeclarerDescriptionService(const TDescriptionService& ADescription);
 // Nil when the GUID was never declared.
 const TDescriptionService* ChercherDescriptionService(const TGUID& AGuid);
+// How many descriptions were declared, and each in the order of declaration
+// (AIndice from 0).
+int32_t NombreDescriptionsServices();
+const TDescriptionService& DescriptionServiceNumero(int32_t AIndice);
 
 // Reads the value of the argument at AArguments[AIndice] as a T.
 template <class T>
