@@ -205,18 +205,20 @@ void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
   }
   LireStocke(AFormatter, conteneur);
   if (EstStockeVide(conteneur->FAdresseValeur)) return;
-  const Chaine titreConversion = Format(LoadResString(rsLireArticleErreurConvertion), {FNom});
+  // The title of a conversion error, built only when there is one: a base
+  // read formats nothing for its rows.
+  const auto titreConversion = [this] { return Format(LoadResString(rsLireArticleErreurConvertion), {FNom}); };
   try {
     if (article != nullptr) FXi->InitialiserArticle(article);
     IPtr<IResultat> erreur;
     ConvertirVersArticle(conteneur, article, erreur, GMA_Creation);
     if (erreur) {
       if (Supports<IAbandonLectureArticle>(erreur)) return;
-      AjouterErreur(erreur, AErreur, titreConversion);
+      AjouterErreur(erreur, AErreur, titreConversion());
     }
   } catch (EExceptionDeserialisationArticle& e) {
     // A record that could not be converted is not half-created.
-    AjouterErreur(ResultatOuErreur(e), AErreur, titreConversion);
+    AjouterErreur(ResultatOuErreur(e), AErreur, titreConversion());
     return;
   }
   if (article == nullptr) return;
@@ -236,7 +238,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
   }
   IPtr<IResultat> erreur;
   ApresLectureArticle(conteneur->FAdresseValeur, numero, erreur, article);
-  AjouterErreur(erreur, AErreur, titreConversion);
+  if (erreur) AjouterErreur(erreur, AErreur, titreConversion());
 }
 
 void TNetXi::ApresLecture(IPtr<IResultat>& AErreur) {
