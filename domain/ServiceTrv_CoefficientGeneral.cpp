@@ -4,28 +4,12 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "domain/OutilsCurseur.h"
-#include "platform/ErreursClasses.h"
 #include "queries/Requetes_Coefficient.h"
 #include "tables/teaching/TableTrv_CoefficientGeneral.h"
 #include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 
-void IServiceCoefficientGeneral::Creer(uint32_t, uint32_t, uint32_t, uint32_t, uint16_t, uint32_t, uint32_t&) {
-  LeverErreurAbstraite();
-}
-
-void IServiceCoefficientGeneral::Modifier(uint32_t, TypeCoefficientGeneral&) { LeverErreurAbstraite(); }
-
-void IServiceCoefficientGeneral::ModifierValeurCoefficient(uint32_t, uint16_t) { LeverErreurAbstraite(); }
-
-void IServiceCoefficientGeneral::Supprimer(uint32_t) { LeverErreurAbstraite(); }
-
 namespace ServiceTrv_CoefficientGeneral {
-
-void ServiceCoefficientGeneral(TListeProxiesServicesInvocables* AListe, IPtr<IServiceCoefficientGeneral>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceCoefficientGeneral>(AListe);
-}
 
 uint32_t NumeroCoefficientGeneralDuService(uint32_t ANumeroService, uint32_t ANumeroSimulation,
                                            uint32_t ANumeroJeuCoefficient, uint32_t ANumeroPeriode) {

@@ -28,11 +28,6 @@ bool VisiterElements(const TCardinalDynArray& ANumeros, const TypeFonctionParcou
 
 }  // namespace
 
-void ServiceDossier(TListeProxiesServicesInvocables* AListe, IPtr<IServiceDossier>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceDossier>(AListe);
-}
-
 bool CreerPourElementDeGenreEtAcceder(uint32_t ANumeroElement, TypeGenreElementDossier AGenre,
                                       uint32_t ANumeroObjetDossier, uint32_t ANumeroProfesseur) {
   uint32_t cree = 0;

@@ -7,11 +7,6 @@
 
 namespace ServiceTrv_ParametresLibelle {
 
-void ServiceParametresLibelle(TListeProxiesServicesInvocables* AListe, IPtr<IServiceParametresLibelle>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceParametresLibelle>(AListe);
-}
-
 bool AfficherHeureLibelle(uint32_t APlace, bool AImprimante) {
   TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
   if (base == nullptr || base->ParametresLibelle() == nullptr) return false;

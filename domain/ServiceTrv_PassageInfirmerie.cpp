@@ -5,11 +5,6 @@
 
 namespace ServiceTrv_PassageInfirmerie {
 
-void ServicePassageInfirmerie(TListeProxiesServicesInvocables* AListe, IPtr<IServicePassageInfirmerie>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServicePassageInfirmerie>(AListe);
-}
-
 bool Supprimer(uint32_t ANumero) {
   return AppelService::Appeler(AppelService::ListeServicesCourante(), ServicePassageInfirmerie,
                                u"ServiceTrv_PassageInfirmerie.Supprimer",

@@ -17,11 +17,6 @@ uint32_t SanctionCourante() {
 
 }  // namespace
 
-void ServiceSanction(TListeProxiesServicesInvocables* AListe, IPtr<IServiceSanction>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceSanction>(AListe);
-}
-
 bool ModifierDateDebut(uint32_t ANumero, TDateTime ADate) {
   return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceSanction,
                                u"ServiceTrv_Sanction.ModifierDateDebut",

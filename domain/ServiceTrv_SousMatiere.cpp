@@ -4,7 +4,6 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "domain/AppelService.h"
-#include "platform/ErreursClasses.h"
 #include "storage/ServiceTrv_Matiere.h"
 #include "storage/ServiceTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -12,24 +11,7 @@
 #include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 
-void IServiceSousMatiere::Creer(uint32_t, const Chaine&, uint32_t&) { LeverErreurAbstraite(); }
-
-void IServiceSousMatiere::CreerDeMatiere(uint32_t, uint32_t&) { LeverErreurAbstraite(); }
-
-void IServiceRelationMatiereEleve::Supprimer(uint32_t) { LeverErreurAbstraite(); }
-
-void IServiceRelationProfMetaMatiere::Creer(uint32_t, uint32_t, uint32_t, uint32_t&) { LeverErreurAbstraite(); }
-
-void IServiceRelationProfMetaMatiere::Modifier(uint32_t, TypeRelationProfMetaMatiere&) { LeverErreurAbstraite(); }
-
-void IServiceRelationProfMetaMatiere::Supprimer(uint32_t) { LeverErreurAbstraite(); }
-
 namespace ServiceTrv_SousMatiere {
-
-void ServiceSousMatiere(TListeProxiesServicesInvocables* AListe, IPtr<IServiceSousMatiere>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceSousMatiere>(AListe);
-}
 
 bool CreerSousMatiere(uint32_t ANumeroMatiereMere, const Chaine& ALibelle) {
   uint32_t numero = 0;
@@ -45,12 +27,6 @@ bool CreerSousMatiere(uint32_t ANumeroMatiereMere, const Chaine& ALibelle) {
 
 namespace ServiceTrv_RelationMatiereEleve {
 
-void ServiceRelationMatiereEleve(TListeProxiesServicesInvocables* AListe,
-                                 IPtr<IServiceRelationMatiereEleve>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceRelationMatiereEleve>(AListe);
-}
-
 bool SupprimerRelation(uint32_t ANumero) {
   return AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceRelationMatiereEleve,
                                u"ServiceTrv_RelationMatiereEleve.SupprimerRelation",
@@ -60,12 +36,6 @@ bool SupprimerRelation(uint32_t ANumero) {
 }  // namespace ServiceTrv_RelationMatiereEleve
 
 namespace ServiceTrv_RelationProfMetaMatiere {
-
-void ServiceRelationProfMetaMatiere(TListeProxiesServicesInvocables* AListe,
-                                    IPtr<IServiceRelationProfMetaMatiere>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceRelationProfMetaMatiere>(AListe);
-}
 
 bool CreerRelation(uint32_t ANumeroProfesseur, uint32_t ANumeroMetaMatiere, uint32_t ANumeroNiveau) {
   uint32_t numero = 0;

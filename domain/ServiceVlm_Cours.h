@@ -1,20 +1,9 @@
 #pragma once
 // The product's own course service (the week of a course, its place and
 // duration, the roll-call weeks, the shift of every course to a new school
-// year). The domain layer only reaches it; its operations are the peer's.
-// Written here rather than generated because its getter keeps the
-// product's short name. Main thread only.
-#include "foundation/Interface.h"
-
-class TListeProxiesServicesInvocables;
-
-class IServiceCoursVlm : public virtual IInterface {
- public:
-  static constexpr TGUID IID = "{3FC2FF42-FCCA-4FBB-B425-8D3DAC7973EC}"_guid;
-
- protected:
-  ~IServiceCoursVlm() = default;
-};
+// year), declared in services/interfaces/decl/ServiceVlm_Cours.svc, and its
+// getter under the product's short name. Main thread only.
+#include "services/interfaces/ServiceVlm_Cours.h"
 
 namespace ServiceVlm_Cours {
 // The service registered under IServiceCoursVlm's GUID in the list:

@@ -499,10 +499,14 @@ TProxyGeneriqueServiceInvocable::TMethodeLocale& TProxyGeneriqueServiceInvocable
   TMethodeLocale& locale = FMethodesLocales[static_cast<size_t>(ASlot)];
   if (locale.Methode) return locale;
   const TDescriptionMethode& declaree = FDescription->Methodes[ASlot];
+  // Overloads share a name: the n-th of that name here is the n-th there.
+  int32_t rang = 0;
+  for (int32_t j = 0; j < ASlot; ++j)
+    if (SameText(FDescription->Methodes[j].Nom, declaree.Nom)) ++rang;
   TInfoMethodeServiceInvocable* distante = nullptr;
   int32_t position = -1;
   for (int32_t i = 3; i < static_cast<int32_t>(FMethodes.size()); ++i)
-    if (SameText(FMethodes[static_cast<size_t>(i)]->FNom, declaree.Nom)) {
+    if (SameText(FMethodes[static_cast<size_t>(i)]->FNom, declaree.Nom) && rang-- == 0) {
       distante = FMethodes[static_cast<size_t>(i)].get();
       position = i;
       break;

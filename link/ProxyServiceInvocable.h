@@ -134,7 +134,8 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public IA
   void Invoquer(int32_t APosition, IContexteSerialisation* AContexte, const TypeOctetsService& AParametres,
                 TypeOctetsService& AResultat) override;
   // The calling side of the stub: the method of rank ASlot in this side's
-  // description, at the peer's position of the method of that name.
+  // description, at the peer's position of the method of that name (of
+  // overloads, the n-th of that name in the description is the n-th there).
   void Appeler(int32_t ASlot, void* const* AArguments) override;
   // The calling side by position in this proxy's table, with its own
   // descriptions (a service known only through the proxy the peer sent).

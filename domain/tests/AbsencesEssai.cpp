@@ -2,6 +2,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "domain/ServiceTrv_Cours.h"
+#include "domain/Types_TraitementEmploiDuTemps.h"
 #include "foundation/Erreur.h"
 #include "platform/Exceptions.h"
 #include "queries/Requetes_Places.h"

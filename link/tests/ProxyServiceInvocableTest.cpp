@@ -2,7 +2,8 @@
 // (modes, stack sizes, frame positions), the proxy's serialised form (bytes
 // written by hand), a call through a proxy read back from those bytes (its
 // request and reply bytes), the checks made on a received proxy and on an
-// incoming call, and the proxy list (replacement, removal, implementation,
+// incoming call, overloads reached by their rank among the methods of their
+// name, and the proxy list (replacement, removal, implementation,
 // client-type masks, annex state around a call).
 #include "link/ProxyServiceInvocable.h"
 
@@ -20,6 +21,7 @@
 #include "link/tests/AidesReseau.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "services/interfaces/ServiceTrv_Cours.h"
 
 namespace ProxyServiceInvocableTest {
 
@@ -380,6 +382,56 @@ TEST_F(ProxyServiceInvocable, PositionDistanteParLeNomDeLaMethode) {
   essai->Supprimer(5);
   EXPECT_EQ(invocateur->Positions, (std::vector<int32_t>{4}));
   EXPECT_EQ(invocateur->Requetes, (std::vector<std::string>{HexaPropre("05000000")}));
+}
+
+// Overloads share a name: the n-th method of a name in this side's
+// description goes to the n-th method of that name in the peer's table.
+class TCoursSurchargesProxy final : public TObjetInterfacable, public IServiceCours {
+ public:
+  TCoursSurchargesProxy() : TObjetInterfacable(true) {}
+  TypeRefusMultiple Supprimer(TOpenArray<uint32_t> AListeCours, TypeOptionsSuppressionCours) override {
+    Listes.emplace_back(AListeCours.begin(), AListeCours.end());
+    return TypeRefusMultiple{{CODE_REFUS_COURS_VERROUILLE, 2}};
+  }
+  TypeRefus Supprimer(uint32_t ACours, TypeOptionsSuppressionCours AOptions) override {
+    Uns.push_back(ACours);
+    return AOptions.Contient(cRaiseSiErreur) ? TypeRefus{CODE_REFUS_COURS_INEXISTANT} : TypeRefus{};
+  }
+  std::vector<std::vector<uint32_t>> Listes;
+  std::vector<uint32_t> Uns;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TCoursSurchargesProxy, IServiceCours>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST_F(ProxyServiceInvocable, SurchargesParRangDansLaTableRecue) {
+  DeclarerDescriptionService(DescriptionServiceCours);
+  TListeProxiesServicesInvocables distante;
+  auto* cours = new TCoursSurchargesProxy();
+  IPtr<TProxyAutoServiceInvocable> proxy(new TProxyAutoServiceInvocable(DescriptionServiceCours));
+  IPtr<IInterface> implementation(cours->CommeInterface());
+  proxy->SetImplementation(implementation.get());
+  distante.SetProxy(IServiceCours::IID, static_cast<IProxyServiceInvocable*>(proxy.get()));
+  // The peer's proxy as it travels, read back here.
+  IPtr<IProxyServiceInvocable> recu = InterfaceComme<IProxyServiceInvocable>(LireProxy(EcrireProxy(proxy.get())));
+  IPtr<TInvocateurBoucle> invocateur(new TInvocateurBoucle(&distante));
+  recu->SetInvocateur(invocateur.get());
+  IPtr<IServiceCours> service = InterfaceComme<IServiceCours>(recu);
+  ASSERT_TRUE(service);
+
+  const TypeRefus un = service->Supprimer(uint32_t{7}, TypeOptionsSuppressionCours{cRaiseSiErreur});
+  EXPECT_TRUE(un.Contient(CODE_REFUS_COURS_INEXISTANT));
+  const std::vector<uint32_t> liste{4, 9};
+  const TypeRefusMultiple refus = service->Supprimer(TOpenArray<uint32_t>(liste), TypeOptionsSuppressionCours{});
+  ASSERT_EQ(refus.Length(), 1);
+  EXPECT_EQ(refus[0].Code, CODE_REFUS_COURS_VERROUILLE);
+  EXPECT_EQ(refus[0].Nombre, 2);
+  EXPECT_EQ(invocateur->Positions, (std::vector<int32_t>{4, 3}));
+  EXPECT_EQ(cours->Uns, (std::vector<uint32_t>{7}));
+  EXPECT_EQ(cours->Listes, (std::vector<std::vector<uint32_t>>{{4, 9}}));
 }
 
 // ---- checks on what arrives

@@ -29,6 +29,9 @@ struct TMethode {
   std::vector<TParametre> Parametres;
   std::string Resultat;
   int Options = 0;
+  // Declared "overload": one of several methods of one name (C++ overloads;
+  // the n-th of that name in the declaration is the n-th in the peer's table).
+  bool Surcharge = false;
   std::vector<TTraduction> Traductions;
 };
 
@@ -211,11 +214,22 @@ class TLecteur {
   // The declared methods are operations of the list, in its order.
   void VerifierOperations(const TInterface& AInterface) const {
     if (AInterface.Operations.empty()) return;
+    // A remote call finds the n-th method of a name at the n-th operation of
+    // that name: the declaration may not skip one of several of one name.
     size_t suivante = 0;
-    for (const TMethode& m : AInterface.Methodes) {
-      const auto trouvee = std::find(AInterface.Operations.begin() + static_cast<std::ptrdiff_t>(suivante),
-                                     AInterface.Operations.end(), m.Nom);
-      if (trouvee == AInterface.Operations.end())
+    for (size_t k = 0; k < AInterface.Methodes.size(); ++k) {
+      const TMethode& m = AInterface.Methodes[k];
+      const auto rang =
+          std::count_if(AInterface.Methodes.begin(), AInterface.Methodes.begin() + static_cast<std::ptrdiff_t>(k),
+                        [&](const TMethode& autre) { return autre.Nom == m.Nom; });
+      auto trouvee = AInterface.Operations.begin();
+      for (std::ptrdiff_t n = 0;; ++n) {
+        trouvee = std::find(trouvee, AInterface.Operations.end(), m.Nom);
+        if (n == rang || trouvee == AInterface.Operations.end()) break;
+        ++trouvee;
+      }
+      if (trouvee == AInterface.Operations.end() ||
+          trouvee < AInterface.Operations.begin() + static_cast<std::ptrdiff_t>(suivante))
         throw EErreurDeclaration(FFichier + ".svc: " + AInterface.Nom + "." + m.Nom +
                                  " n'est pas une opération de la liste, ou pas à son rang");
       suivante = static_cast<size_t>(trouvee - AInterface.Operations.begin()) + 1;
@@ -249,8 +263,6 @@ class TLecteur {
     if (methode.Slot != static_cast<int>(interface.Methodes.size()))
       Erreur("emplacement " + std::to_string(methode.Slot) + " de " + methode.Nom + " : " +
              std::to_string(interface.Methodes.size()) + " attendu");
-    for (const TMethode& autre : interface.Methodes)
-      if (autre.Nom == methode.Nom) Erreur("méthode déclarée deux fois : " + methode.Nom);
     const std::string liste = fermante > ouvrante ? ALigne.substr(ouvrante + 1, fermante - ouvrante - 1) : "";
     if (!Rogner(liste).empty())
       for (const std::string& groupe : Decouper(liste, ';')) LireGroupe(groupe, methode);
@@ -263,10 +275,16 @@ class TLecteur {
         if (!Identifiant(methode.Resultat)) Erreur("type de résultat incorrect : " + methode.Resultat);
       } else if (mot == "options") {
         if (!(reste >> methode.Options)) Erreur("options sans valeur");
+      } else if (mot == "overload") {
+        methode.Surcharge = true;
       } else {
         Erreur("mot inattendu : " + mot);
       }
     }
+    // Several methods of one name only when each says "overload".
+    for (const TMethode& autre : interface.Methodes)
+      if (autre.Nom == methode.Nom && !(autre.Surcharge && methode.Surcharge))
+        Erreur("méthode déclarée deux fois : " + methode.Nom);
     interface.Methodes.push_back(methode);
   }
 
@@ -368,6 +386,12 @@ std::string Signature(const TMethode& AMethode, bool ANomme) {
   return texte + ")";
 }
 
+// The stem of the names of a method's constant tables: the slot tells
+// overloads apart.
+std::string Radical(const std::string& ACourt, const TMethode& AMethode) {
+  return ACourt + "_" + AMethode.Nom + (AMethode.Surcharge ? "_" + std::to_string(AMethode.Slot) : "");
+}
+
 std::string Drapeau(const TParametre& AParametre) {
   if (AParametre.Drapeau == "const") return "DrapeauParametre::Const";
   if (AParametre.Drapeau == "var") return "DrapeauParametre::Var";
@@ -435,7 +459,7 @@ std::string Source(const std::string& AUnite, const std::vector<TInterface>& AIn
     }
     s << "\nnamespace {\n\n";
     for (const TMethode& m : i.Methodes) {
-      const std::string base = c + "_" + m.Nom;
+      const std::string base = Radical(c, m);
       if (!m.Parametres.empty()) {
         s << "const TDescriptionParametre cParametres" << base << "[] = {\n";
         for (const TParametre& p : m.Parametres)
@@ -467,7 +491,7 @@ std::string Source(const std::string& AUnite, const std::vector<TInterface>& AIn
     }
     if (!i.Methodes.empty()) s << "const TDescriptionMethode cMethodes" << c << "[] = {\n";
     for (const TMethode& m : i.Methodes) {
-      const std::string base = c + "_" + m.Nom;
+      const std::string base = Radical(c, m);
       s << "    {" << Utf16(m.Nom) << ", " << (m.Parametres.empty() ? "nullptr" : "cParametres" + base) << ", "
         << m.Parametres.size() << ", " << (m.Resultat.empty() ? "nullptr" : TypeInfo(m.Resultat)) << ", "
         << m.Options << ", " << (m.Traductions.empty() ? "nullptr" : "cTraductions" + base) << ", "

@@ -26,6 +26,11 @@
 //   Byte, Word, Boolean, Single, string, TDateTime, TGUID, IResultat, "array of T"
 //   (open arrays) or the name of a type whose TypeInfo_<name> a "uses"
 //   header declares;
+// - "overload" after a method's result or options: one of several methods
+//   of one name (C++ overloads), each declared so; a remote call reaches the
+//   n-th method of that name in the peer's table, so the declaration keeps
+//   them in slot order and, with an operation list, skips none before the
+//   last it declares;
 // - translations under a method: "<path>: numero <table class>",
 //   "<path>: article <table class>", "<path>: numero-genre <genre parameter>
 //   [<table class or nil>, ...]".

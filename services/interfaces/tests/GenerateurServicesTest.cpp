@@ -72,6 +72,16 @@ TEST(GenerateurServices, DeclarationsFautivesRefusees) {
        "ServiceTrv_Faute.svc:3: les opérations se déclarent avant les méthodes"},
       {"opération mal nommée", "  operations A, 2B\n  0 A(X: Cardinal)\n",
        "ServiceTrv_Faute.svc:2: nom d'opération incorrect : 2B"},
+      {"surcharge d'un seul côté", "  0 A(X: Cardinal) overload\n  1 A(Y: Cardinal)\n",
+       "ServiceTrv_Faute.svc:3: méthode déclarée deux fois : A"},
+      {"surcharge sans le mot", "  0 A(X: Cardinal)\n  1 A(Y: Cardinal) overload\n",
+       "ServiceTrv_Faute.svc:3: méthode déclarée deux fois : A"},
+      // A remote call reaches the first of a name for the first declared.
+      {"surcharge sautée", "  operations A, B, A\n  0 B(X: Cardinal)\n  1 A(X: Cardinal) overload\n",
+       "ServiceTrv_Faute.svc: IServiceFaute.A n'est pas une opération de la liste, ou pas à son rang"},
+      {"surcharges interverties", "  operations A, B, A\n  0 A(X: Cardinal) overload\n  1 B(X: Cardinal)\n"
+       "  2 A(Y: Cardinal) overload\n  3 A(Z: Cardinal) overload\n",
+       "ServiceTrv_Faute.svc: IServiceFaute.A n'est pas une opération de la liste, ou pas à son rang"},
   };
   for (const TCasFaute& c : cas) EXPECT_EQ(ErreurGenerateur(std::string(entete) + c.Declaration), c.Erreur) << c.Nom;
   EXPECT_EQ(ErreurGenerateur("interface IServiceFaute {1111-2222}\n"),

@@ -1,0 +1,456 @@
+// The service interfaces the domain layer calls (courses, school-life files,
+// sanctions, infirmary visits, coefficients, sub-subjects, appreciations,
+// timetable settings): each one's GUID and declared methods against the
+// expectations written here by hand from the services' declarations, the
+// parameters and translations of the telling methods, the getters' refusal
+// of a list without the service, and calls through the generated stubs over
+// a recording call object and back through the dispatchers into fake
+// implementations (two overloads of one name, open arrays, sets, records,
+// a number-and-genre, results).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/Exceptions.h"
+#include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
+#include "services/interfaces/ServiceTrv_AppreciationGenerique.h"
+#include "services/interfaces/ServiceTrv_CoefficientGeneral.h"
+#include "services/interfaces/ServiceTrv_Cours.h"
+#include "services/interfaces/ServiceTrv_Dossier.h"
+#include "services/interfaces/ServiceTrv_FamilleGenerique.h"
+#include "services/interfaces/ServiceTrv_JeuCoefficient.h"
+#include "services/interfaces/ServiceTrv_ParametresGrille.h"
+#include "services/interfaces/ServiceTrv_ParametresLibelle.h"
+#include "services/interfaces/ServiceTrv_PassageInfirmerie.h"
+#include "services/interfaces/ServiceTrv_RelationMatiereEleve.h"
+#include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
+#include "services/interfaces/ServiceTrv_Sanction.h"
+#include "services/interfaces/ServiceTrv_Simulation.h"
+#include "services/interfaces/ServiceTrv_SousMatiere.h"
+#include "services/interfaces/ServiceTrv_SuiviStage.h"
+#include "services/interfaces/ServiceVlm_Cours.h"
+
+namespace DescriptionsLot7Test {
+
+struct TCasInterfaceLot7 {
+  const char* Nom;
+  const TDescriptionService& Description;
+  const char* Guid;
+  int32_t NombreMethodes;
+};
+
+TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
+  DeclarerServicesInterfaces();
+  const TCasInterfaceLot7 cas[] = {
+      {"IServiceAppreciationAnnuelle", DescriptionServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}",
+       5},
+      {"IServiceAppreciationGenerique", DescriptionServiceAppreciationGenerique,
+       "{946760E8-52DB-4734-98C3-6E409B960DB0}", 5},
+      {"IServiceCoefficientGeneral", DescriptionServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}", 4},
+      {"IServiceCours", DescriptionServiceCours, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}", 2},
+      {"IServiceCoursVlm", DescriptionServiceCoursVlm, "{3FC2FF42-FCCA-4FBB-B425-8D3DAC7973EC}", 4},
+      {"IServiceDossier", DescriptionServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}", 5},
+      {"IServiceFamilleGenerique", DescriptionServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}", 4},
+      {"IServiceJeuCoefficient", DescriptionServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}", 3},
+      {"IServiceParametresGrille", DescriptionServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}", 0},
+      {"IServiceParametresLibelle", DescriptionServiceParametresLibelle, "{6C6C1451-0190-4D22-87E0-EC9F467B4E52}", 9},
+      {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 1},
+      {"IServiceRelationMatiereEleve", DescriptionServiceRelationMatiereEleve, "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}",
+       1},
+      {"IServiceRelationProfMetaMatiere", DescriptionServiceRelationProfMetaMatiere,
+       "{854A3583-72A5-4450-9B35-7572B7058703}", 3},
+      {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 7},
+      {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
+      {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 2},
+      {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 0},
+  };
+  for (const TCasInterfaceLot7& c : cas) {
+    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
+    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
+    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
+    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
+    EXPECT_NE(c.Description.Dispatcher, nullptr);
+    EXPECT_NE(c.Description.CreerStub, nullptr);
+  }
+  // The full lists of operations keep the repeats of the overloads.
+  EXPECT_EQ(std::size(IServiceCours::cOperations), 70u);
+  EXPECT_EQ(VersUtf8(IServiceCours::cOperations[2]), "Supprimer");
+  EXPECT_EQ(VersUtf8(IServiceCours::cOperations[3]), "Supprimer");
+  EXPECT_EQ(VersUtf8(IServiceCours::cOperations[69]), "ModifierMatiereProfDansCours");
+  EXPECT_EQ(std::size(IServiceDossier::cOperations), 16u);
+  EXPECT_EQ(std::size(IServiceSanction::cOperations), 24u);
+  EXPECT_EQ(std::size(IServiceSuiviStage::cOperations), 13u);
+  EXPECT_EQ(std::size(IServiceParametresLibelle::cOperations), 9u);
+}
+
+// A method's description in the declarations' own form.
+std::string TexteMethodeLot7(const TDescriptionMethode& AMethode) {
+  std::string texte = VersUtf8(AMethode.Nom) + "(";
+  for (int32_t i = 0; i < AMethode.NombreParametres; ++i) {
+    const TDescriptionParametre& p = AMethode.Parametres[i];
+    if (i != 0) texte += "; ";
+    switch (p.Drapeau) {
+      case DrapeauParametre::Const: texte += "const "; break;
+      case DrapeauParametre::Var: texte += "var "; break;
+      case DrapeauParametre::Out: texte += "out "; break;
+      case DrapeauParametre::Aucun: break;
+    }
+    texte += VersUtf8(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + VersUtf8(p.Type->Nom);
+  }
+  texte += ")";
+  if (AMethode.Resultat != nullptr) texte += ": " + VersUtf8(AMethode.Resultat->Nom);
+  if (AMethode.Options != 0) texte += " options " + std::to_string(AMethode.Options);
+  return texte;
+}
+
+// Its translations, one line each: "path: genre [genre parameter] tables".
+std::vector<std::string> TraductionsLot7(const TDescriptionMethode& AMethode) {
+  std::vector<std::string> lignes;
+  for (int32_t i = 0; i < AMethode.NombreTraductions; ++i) {
+    const TDescriptionTraduction& t = AMethode.Traductions[i];
+    std::string ligne = VersUtf8(t.Chemin) + ": ";
+    ligne += t.Genre == GenreTraduction::Numero    ? "numero"
+             : t.Genre == GenreTraduction::Article ? "article"
+                                                   : "numero-genre";
+    if (t.ParametreGenre != nullptr) ligne += " " + VersUtf8(t.ParametreGenre);
+    for (int32_t k = 0; k < t.NombreTables; ++k)
+      ligne += (k == 0 ? " " : ", ") + (t.Tables[k] == nullptr ? std::string("nil") : VersUtf8(t.Tables[k]()->Nom));
+    lignes.push_back(ligne);
+  }
+  return lignes;
+}
+
+struct TCasMethodeLot7 {
+  const TDescriptionService& Description;
+  int32_t Rang;
+  const char* Texte;
+  std::vector<std::string> Traductions;
+};
+
+TEST(DescriptionsLot7, ParametresEtTraductions) {
+  const TCasMethodeLot7 cas[] = {
+      {DescriptionServiceCours,
+       0,
+       "Supprimer(const AListeCours: array of Cardinal; AOptions: TypeOptionsSuppressionCours): TypeRefusMultiple",
+       {"AListeCours.Elements: numero TXiCours"}},
+      {DescriptionServiceCours,
+       1,
+       "Supprimer(ACours: Cardinal; AOptions: TypeOptionsSuppressionCours): TypeRefus",
+       {"ACours: numero TXiCours"}},
+      {DescriptionServiceDossier,
+       0,
+       "CreerPourElementDeGenre(AGenreElementDossier: TypeGenreElementDossier; ANumeroElementDossier: Cardinal; "
+       "ANumeroObjetDossier: Cardinal; ANumeroProfesseur: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroElementDossier: numero-genre AGenreElementDossier TXiAbsenceEleve, TXiRetard, TXiDispense, "
+        "TXiPunition, TXiSanction, TXiCommunication",
+        "ANumeroObjetDossier: numero TXiObjetDossier", "ANumeroProfesseur: numero TXiProfesseur",
+        "ANumeroCree: numero TXiDossier"}},
+      {DescriptionServiceDossier,
+       3,
+       "SupprimerTableau(const ATableauDossiers: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauDossiers.Elements: numero TXiDossier"}},
+      {DescriptionServiceDossier, 4, "SupprimerDossiersComportementDePlusDUnAn()", {}},
+      {DescriptionServiceSanction,
+       0,
+       "Creer(var ASanction: TypeSanction; out ANumeroCree: Cardinal)",
+       {"ASanction: article TXiSanction", "ANumeroCree: numero TXiSanction"}},
+      {DescriptionServiceSanction,
+       3,
+       "ModifierDuree(ANumeroSanction: Cardinal; ADuree: Single; AGenreDuree: TypeGenreDureeSanction)",
+       {"ANumeroSanction: numero TXiSanction"}},
+      {DescriptionServiceSanction, 6, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat", {}},
+      {DescriptionServiceCoefficientGeneral,
+       0,
+       "Creer(ANumeroMatiere: Cardinal; ANumeroSimulation: Cardinal; ANumeroJeuCoefficient: Cardinal; "
+       "ANumeroClasse: Cardinal; ACoefficient: Word; ANumeroPeriodeNotation: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroMatiere: numero TXiMatiere", "ANumeroSimulation: numero TXiSimulation",
+        "ANumeroJeuCoefficient: numero TXiJeuCoefficient", "ANumeroClasse: numero TXiClasse",
+        "ANumeroPeriodeNotation: numero TXiPeriodeNotation", "ANumeroCree: numero TXiCoefficientGeneral"}},
+      {DescriptionServiceCoefficientGeneral,
+       1,
+       "Modifier(ANumeroCoefficientGeneral: Cardinal; var ACoefficientGeneral: TypeCoefficientGeneral)",
+       {"ANumeroCoefficientGeneral: numero TXiCoefficientGeneral",
+        "ACoefficientGeneral: article TXiCoefficientGeneral"}},
+      {DescriptionServiceCoursVlm,
+       0,
+       "ModifierDomaine(ANumeroCours: Cardinal; const ADomaineCours: TypeDomaine)",
+       {"ANumeroCours: numero TXiCours"}},
+      // A shift of weeks is no row.
+      {DescriptionServiceCoursVlm,
+       3,
+       "DecalerTousCoursPourAnneeScolaire(ADecalage: Integer; const ADomaineAnneeScolaire: TypeDomaine)",
+       {}},
+      {DescriptionServiceSousMatiere,
+       0,
+       "CreerDeMatiere(ANumeroMatiere: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroMatiere: numero TXiMatiere", "ANumeroCree: numero TXiSousMatiere"}},
+      {DescriptionServiceSousMatiere,
+       1,
+       "Creer(ANumeroMatiereMere: Cardinal; const ALibelleSousMatiere: string; out ANumeroCree: Cardinal)",
+       {"ANumeroMatiereMere: numero TXiMatiere", "ANumeroCree: numero TXiSousMatiere"}},
+      {DescriptionServiceRelationProfMetaMatiere,
+       0,
+       "Creer(ANumeroProfesseur: Cardinal; ANumeroMetaMatiere: Cardinal; ANumeroNiveau: Cardinal; "
+       "out ANumeroCree: Cardinal)",
+       {"ANumeroProfesseur: numero TXiProfesseur", "ANumeroMetaMatiere: numero TXiMetaMatiere",
+        "ANumeroNiveau: numero TXiNiveau", "ANumeroCree: numero TXiRelationProfMetaMatiere"}},
+      {DescriptionServiceRelationMatiereEleve,
+       0,
+       "Supprimer(ANumeroRelationMatiereEleve: Cardinal)",
+       {"ANumeroRelationMatiereEleve: numero TXiRelationMatiereEleve"}},
+      {DescriptionServicePassageInfirmerie,
+       0,
+       "Supprimer(ANumeroPassageInfirmerie: Cardinal)",
+       {"ANumeroPassageInfirmerie: numero TXiPassageInfirmerie"}},
+      {DescriptionServiceAppreciationAnnuelle, 1,
+       "Creer(ANumeroEleve: Cardinal; ANumeroMetaMatiere: Cardinal; ANumeroNiveau: Cardinal; ANumeroService: "
+       "Cardinal; const ALibelle: string; out ANumeroCree: Cardinal)",
+       {"ANumeroEleve: numero TXiEleve", "ANumeroMetaMatiere: numero TXiMetaMatiere", "ANumeroNiveau: numero TXiNiveau",
+        "ANumeroService: numero TXiService", "ANumeroCree: numero TXiAppreciationAnnuelle"}},
+      {DescriptionServiceAppreciationAnnuelle, 4, "Supprimer(ANumeroAppreciationAnnuelle: Cardinal)",
+       {"ANumeroAppreciationAnnuelle: numero TXiAppreciationAnnuelle"}},
+      {DescriptionServiceAppreciationGenerique, 3,
+       "Supprimer(ANumeroAppreciationGenerique: Cardinal; AForcerSiParDefaut: Boolean)",
+       {"ANumeroAppreciationGenerique: numero TXiAppreciationGenerique"}},
+      {DescriptionServiceFamilleGenerique, 1,
+       "Creer(AGenre: TypeGenreFamilleGenerique; const ALibelle: string; ANumeroProfesseur: Cardinal; "
+       "out ANumeroCree: Cardinal)",
+       {"ANumeroProfesseur: numero TXiProfesseur", "ANumeroCree: numero TXiFamilleGenerique"}},
+      {DescriptionServiceJeuCoefficient, 0,
+       "Creer(ANumeroClasse: Cardinal; const ALibelle: string; ANumeroPeriodeNotation: Cardinal; "
+       "out ANumeroCree: Cardinal)",
+       {"ANumeroClasse: numero TXiClasse", "ANumeroPeriodeNotation: numero TXiPeriodeNotation",
+        "ANumeroCree: numero TXiJeuCoefficient"}},
+      {DescriptionServiceSimulation, 4,
+       "SupprimerTableau(const ATableauSimulations: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauSimulations.Elements: numero TXiSimulation"}},
+      // A parameter block: places and positions are no rows.
+      {DescriptionServiceParametresLibelle, 5,
+       "RemplirLibelleHeures(APlaceDebut: Cardinal; APositionPlage: TypePositionPlage; ARepercuter: Boolean; "
+       "ADepuisSaisie: Boolean; AHoraire: TDateTime)",
+       {}},
+      {DescriptionServiceParametresLibelle, 8, "RemplirSequencesParDefaut()", {}},
+  };
+  for (const TCasMethodeLot7& c : cas) {
+    ASSERT_LT(c.Rang, c.Description.NombreMethodes) << c.Texte;
+    const TDescriptionMethode& methode = c.Description.Methodes[c.Rang];
+    EXPECT_EQ(TexteMethodeLot7(methode), c.Texte);
+    EXPECT_EQ(TraductionsLot7(methode), c.Traductions) << c.Texte;
+  }
+}
+
+Chaine MessageGetterLot7(const std::function<void()>& AAppel) {
+  try {
+    AAppel();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(aucune exception)";
+}
+
+TEST(DescriptionsLot7, GetterSansServiceRecense) {
+  TListeProxiesServicesInvocables liste;
+  EXPECT_EQ(MessageGetterLot7([&] {
+              IPtr<IServiceCours> s;
+              ServiceTrv_Cours::ServiceCours(&liste, s);
+            }),
+            u"Service non recensé {CAB25FC5-075B-4D99-B885-4C9F9277C09A}");
+  EXPECT_EQ(MessageGetterLot7([&] {
+              IPtr<IServiceCoursVlm> s;
+              ServiceVlm_Cours::ServiceCoursVlm(&liste, s);
+            }),
+            u"Service non recensé {3FC2FF42-FCCA-4FBB-B425-8D3DAC7973EC}");
+  EXPECT_EQ(MessageGetterLot7([&] {
+              IPtr<IServiceRelationProfMetaMatiere> s;
+              ServiceTrv_RelationProfMetaMatiere::ServiceRelationProfMetaMatiere(&liste, s);
+            }),
+            u"Service non recensé {854A3583-72A5-4450-9B35-7572B7058703}");
+  EXPECT_EQ(MessageGetterLot7([&] {
+              IPtr<IServiceParametresGrille> s;
+              ServiceTrv_ParametresGrille::ServiceParametresGrille(nullptr, s);
+            }),
+            u"Service non recensé {ED765BCC-8A3D-48A7-AC51-601735673F8E}");
+}
+
+// ---- calls through the stubs
+
+// The call object of a stub: keeps the slots called and runs each call on
+// the implementation through the description's dispatcher, as a received
+// call is run.
+class TAppelEnregistreLot7 final : public TObjetInterfacable, public IAppelService {
+ public:
+  TAppelEnregistreLot7(const TDescriptionService& ADescription, IInterface* AImplementation)
+      : TObjetInterfacable(true), FDescription(ADescription), FImplementation(AImplementation) {
+    FStub.reset(ADescription.CreerStub(this, CommeInterface()));
+  }
+  void Appeler(int32_t ASlot, void* const* AArguments) override {
+    Slots.push_back(ASlot);
+    FDescription.Dispatcher(FImplementation.get(), ASlot, AArguments);
+  }
+  std::vector<int32_t> Slots;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    if (AIID == FDescription.Guid) {
+      *AObj = FStub->InterfaceService();
+      return true;
+    }
+    return ChercherInterfaces<TAppelEnregistreLot7, IAppelService>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  const TDescriptionService& FDescription;
+  IPtr<IInterface> FImplementation;
+  std::unique_ptr<TStubService> FStub;
+};
+
+class TCoursLot7 final : public TObjetInterfacable, public IServiceCours {
+ public:
+  TCoursLot7() : TObjetInterfacable(true) {}
+  TypeRefusMultiple Supprimer(TOpenArray<uint32_t> AListeCours, TypeOptionsSuppressionCours AOptions) override {
+    Listes.emplace_back(AListeCours.begin(), AListeCours.end());
+    Options.push_back(AOptions);
+    return TypeRefusMultiple{{CODE_REFUS_COURS_VERROUILLE, 2}, {CODE_REFUS_COURS_CLOTURE, 1}};
+  }
+  TypeRefus Supprimer(uint32_t ACours, TypeOptionsSuppressionCours AOptions) override {
+    Uns.push_back(ACours);
+    Options.push_back(AOptions);
+    return TypeRefus{CODE_REFUS_COURS_INEXISTANT, 37};
+  }
+  std::vector<std::vector<uint32_t>> Listes;
+  std::vector<uint32_t> Uns;
+  std::vector<TypeOptionsSuppressionCours> Options;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TCoursLot7, IServiceCours>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST(DescriptionsLot7, SurchargesDeCoursParLeStub) {
+  auto* cours = new TCoursLot7();
+  IPtr<IInterface> implementation(cours->CommeInterface());
+  IPtr<TAppelEnregistreLot7> appel(new TAppelEnregistreLot7(DescriptionServiceCours, implementation.get()));
+  IPtr<IServiceCours> service = InterfaceComme<IServiceCours>(appel->CommeInterface());
+  ASSERT_TRUE(service);
+
+  const TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture};
+  const std::vector<uint32_t> liste{4, 9, 12};
+  const TypeRefusMultiple refus = service->Supprimer(TOpenArray<uint32_t>(liste), options);
+  ASSERT_EQ(refus.Length(), 2);
+  EXPECT_EQ(refus[0].Code, CODE_REFUS_COURS_VERROUILLE);
+  EXPECT_EQ(refus[0].Nombre, 2);
+  EXPECT_EQ(refus[1].Code, CODE_REFUS_COURS_CLOTURE);
+  const TypeRefus un = service->Supprimer(uint32_t{7}, TypeOptionsSuppressionCours{cRaiseSiErreur});
+  EXPECT_TRUE(un.Contient(CODE_REFUS_COURS_INEXISTANT));
+  EXPECT_TRUE(un.Contient(37));  // a code beyond ours keeps its bit
+  EXPECT_FALSE(un.Contient(CODE_REFUS_OK));
+
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(cours->Listes, (std::vector<std::vector<uint32_t>>{{4, 9, 12}}));
+  EXPECT_EQ(cours->Uns, (std::vector<uint32_t>{7}));
+  ASSERT_EQ(cours->Options.size(), 2u);
+  EXPECT_TRUE(cours->Options[0] == options);
+  EXPECT_TRUE(cours->Options[1] == TypeOptionsSuppressionCours{cRaiseSiErreur});
+}
+
+class TDossierLot7 final : public TObjetInterfacable, public IServiceDossier {
+ public:
+  TDossierLot7() : TObjetInterfacable(true) {}
+  void CreerPourElementDeGenre(TypeGenreElementDossier AGenreElementDossier, uint32_t ANumeroElementDossier,
+                               uint32_t ANumeroObjetDossier, uint32_t ANumeroProfesseur,
+                               uint32_t& ANumeroCree) override {
+    Journal.push_back("CreerPourElementDeGenre(" + std::to_string(AGenreElementDossier) + "," +
+                      std::to_string(ANumeroElementDossier) + "," + std::to_string(ANumeroObjetDossier) + "," +
+                      std::to_string(ANumeroProfesseur) + "," + std::to_string(ANumeroCree) + ")");
+    ANumeroCree = 77;
+  }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDossiers, TypeOptionOperationTableau AOption) override {
+    Journal.push_back("SupprimerTableau(" + std::to_string(ATableauDossiers.Length()) + "," + std::to_string(AOption) +
+                      ")");
+    return nullptr;
+  }
+  void SupprimerDossiersComportementDePlusDUnAn() override { Journal.push_back("SupprimerDossiersComportement"); }
+  std::vector<std::string> Journal;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TDossierLot7, IServiceDossier>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST(DescriptionsLot7, DossierParLeStub) {
+  auto* dossier = new TDossierLot7();
+  IPtr<IInterface> implementation(dossier->CommeInterface());
+  IPtr<TAppelEnregistreLot7> appel(new TAppelEnregistreLot7(DescriptionServiceDossier, implementation.get()));
+  IPtr<IServiceDossier> service = InterfaceComme<IServiceDossier>(appel->CommeInterface());
+  ASSERT_TRUE(service);
+
+  uint32_t cree = 5;
+  service->CreerPourElementDeGenre(GE_Sanction, 31, 4, 8, cree);
+  EXPECT_EQ(cree, 77u);
+  EXPECT_EQ(service->SupprimerTableau({3, 4}, OOT_ContinuerSiErreur), nullptr);
+  service->SupprimerDossiersComportementDePlusDUnAn();
+  // Not given by the implementation: the abstract-operation error comes back.
+  EXPECT_THROW(service->Supprimer(3), Exception);
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 3, 4, 2}));
+  EXPECT_EQ(dossier->Journal, (std::vector<std::string>{"CreerPourElementDeGenre(4,31,4,8,5)", "SupprimerTableau(2,1)",
+                                                        "SupprimerDossiersComportement"}));
+}
+
+class TSanctionLot7 final : public TObjetInterfacable, public IServiceSanction {
+ public:
+  TSanctionLot7() : TObjetInterfacable(true) {}
+  void Creer(TypeSanction& ASanction, uint32_t& ANumeroCree) override {
+    Commentaire = ASanction.Commentaire;
+    ASanction.Ident = 555;  // a var record comes back changed
+    ANumeroCree = 12;
+  }
+  void ModifierDuree(uint32_t ANumeroSanction, float ADuree, TypeGenreDureeSanction AGenreDuree) override {
+    Duree = ADuree;
+    Genre = AGenreDuree;
+    Numero = ANumeroSanction;
+  }
+  Chaine Commentaire;
+  float Duree = 0;
+  TypeGenreDureeSanction Genre{};
+  uint32_t Numero = 0;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TSanctionLot7, IServiceSanction>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST(DescriptionsLot7, SanctionParLeStub) {
+  auto* sanction = new TSanctionLot7();
+  IPtr<IInterface> implementation(sanction->CommeInterface());
+  IPtr<TAppelEnregistreLot7> appel(new TAppelEnregistreLot7(DescriptionServiceSanction, implementation.get()));
+  IPtr<IServiceSanction> service = InterfaceComme<IServiceSanction>(appel->CommeInterface());
+  ASSERT_TRUE(service);
+
+  TypeSanction ligne{};
+  ligne.Commentaire = u"Exclusion de cours";
+  uint32_t cree = 0;
+  service->Creer(ligne, cree);
+  EXPECT_EQ(cree, 12u);
+  EXPECT_EQ(ligne.Ident, 555u);
+  EXPECT_EQ(sanction->Commentaire, u"Exclusion de cours");
+  service->ModifierDuree(9, 0.5f, DS_Semaine);
+  EXPECT_EQ(sanction->Numero, 9u);
+  EXPECT_FLOAT_EQ(sanction->Duree, 0.5f);
+  EXPECT_EQ(sanction->Genre, DS_Semaine);
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 3}));
+}
+
+}  // namespace DescriptionsLot7Test
