@@ -9,6 +9,7 @@
 #include "datacore/RequetesXi.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
+#include "platform/TypeInfo.h"
 
 class TXiEtablissement;
 class TXiCoordonnees;
@@ -35,6 +36,21 @@ struct TypeCoordonneesEtablissement {
   Chaine SiteInternet;
   Chaine EMail;
 };
+// The contact details travel whole in the calls of the establishments service.
+MK_TYPEINFO_RECORD(TypeCoordonneesEtablissement,
+                   MK_CHAMP(TypeCoordonneesEtablissement, Adresse1, &TypeInfo_String),
+                   MK_CHAMP(TypeCoordonneesEtablissement, Adresse2, &TypeInfo_String),
+                   MK_CHAMP(TypeCoordonneesEtablissement, Adresse3, &TypeInfo_String),
+                   MK_CHAMP(TypeCoordonneesEtablissement, Adresse4, &TypeInfo_String),
+                   MK_CHAMP(TypeCoordonneesEtablissement, CodePostal, &TypeInfo_String),
+                   MK_CHAMP(TypeCoordonneesEtablissement, NumeroVille, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCoordonneesEtablissement, NumeroDepartement, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCoordonneesEtablissement, NumeroPays, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCoordonneesEtablissement, TelSecretariat, &TypeInfo_String),
+                   MK_CHAMP(TypeCoordonneesEtablissement, TelScolarite, &TypeInfo_String),
+                   MK_CHAMP(TypeCoordonneesEtablissement, Fax, &TypeInfo_String),
+                   MK_CHAMP(TypeCoordonneesEtablissement, SiteInternet, &TypeInfo_String),
+                   MK_CHAMP(TypeCoordonneesEtablissement, EMail, &TypeInfo_String));
 
 class TRequetesEtablissement : public TRequetesXi {
   MK_CLASSE(TRequetesEtablissement);
