@@ -68,12 +68,6 @@ bool SupprimerDevoirs(TOpenArray<uint32_t> ATableau) {
 
 namespace ServiceTrv_RelationDevoirService {
 
-void ServiceRelationDevoirService(TListeProxiesServicesInvocables* AListe,
-                                  IPtr<IServiceRelationDevoirService>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceRelationDevoirService>(AListe);
-}
-
 bool AffecterDevoirAuService(uint32_t ANumeroDevoir, uint32_t ANumeroService, uint32_t APeriodePrincipale,
                              uint32_t APeriodeSecondaire) {
   uint32_t cree = 0;

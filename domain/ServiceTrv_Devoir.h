@@ -1,7 +1,8 @@
 #pragma once
 // The call wrappers of the assignments' service interface on the current
 // base (the interface and its getter: storage/ServiceTrv_Devoir.h), and
-// those of the assignment-service links' interface with its getter. Each
+// those of the assignment-service links' interface (its getter:
+// storage/ServiceTrv_RelationDevoirService.h). Each
 // makes one call and answers True, or False when the call raised or
 // returned an error result; the current forms use the cursor of the
 // assignments (or links); the link creation makes the new link current.
@@ -10,9 +11,6 @@
 
 #include "foundation/Interface.h"
 #include "platform/TableauDynamique.h"
-
-class IServiceRelationDevoirService;
-class TListeProxiesServicesInvocables;
 
 namespace ServiceTrv_Devoir {
 
@@ -29,9 +27,6 @@ bool SupprimerDevoirs(TOpenArray<uint32_t> ATableau);
 }  // namespace ServiceTrv_Devoir
 
 namespace ServiceTrv_RelationDevoirService {
-
-void ServiceRelationDevoirService(TListeProxiesServicesInvocables* AListe,
-                                  IPtr<IServiceRelationDevoirService>& AService);
 
 bool AffecterDevoirAuService(uint32_t ANumeroDevoir, uint32_t ANumeroService, uint32_t APeriodePrincipale,
                              uint32_t APeriodeSecondaire);

@@ -222,7 +222,8 @@ void TGestionnaireArticlesInitiauxEtiquetteCours::InitialiserArticlesPredefinis(
       try {
         IPtr<IServiceEtiquetteCours> service;
         ServiceTrv_EtiquetteCours::ServiceEtiquetteCours(services, service);
-        service->CreerSurModele(predefinie, numero);
+        TypeEtiquetteCours modele = predefinie;
+        service->CreerSurModele(modele, numero);
       } catch (...) {
         numero = 0;
       }

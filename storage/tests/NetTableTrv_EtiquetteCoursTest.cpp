@@ -29,7 +29,7 @@ class TServiceEtiquetteCoursEssai : public TObjetInterfacable, public IServiceEt
     etiquette.Raison = ARaison;
     FTable->Modifier(ANumero, etiquette);
   }
-  void CreerSurModele(const TypeEtiquetteCours& AModele, uint32_t& ANumeroCree) override {
+  void CreerSurModele(TypeEtiquetteCours& AModele, uint32_t& ANumeroCree) override {
     FAppels += "C" + std::to_string(AModele.OrigineCreation) + ";";
     TypeEtiquetteCours etiquette = AModele;
     ANumeroCree = CreerLigne(*FTable, etiquette);

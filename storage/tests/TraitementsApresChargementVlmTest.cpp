@@ -300,7 +300,7 @@ class TServicesReferentielEssai : public TObjetInterfacable,
   }
 
   void ModifierRaison(uint32_t, const Chaine&) override { throw Exception(u"inattendu"); }
-  void CreerSurModele(const TypeEtiquetteCours&, uint32_t&) override { throw Exception(u"inattendu"); }
+  void CreerSurModele(TypeEtiquetteCours&, uint32_t&) override { throw Exception(u"inattendu"); }
   void ModifierSurModele(uint32_t ANumero, TypeEtiquetteCours& AEtiquette) override {
     Appels.push_back("ModifierEtiquette");
     FBase->XiEtiquetteCours()->ModifierArticle(ANumero, AEtiquette);
