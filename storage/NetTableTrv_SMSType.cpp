@@ -27,7 +27,10 @@ uint32_t TGestionnaireArticlesInitiauxSMSType::CreerSMSTypePredefini(
     if (numero == 0 && !AServeur && services != nullptr) {
       IPtr<IServiceSMSType> service;
       ServiceTrv_SMSType::ServiceSMSType(services, service);
-      service->Creer(AOrigine, AGenreDestinataire, ACategorie, ALibelle, ATexte, AProduits, AOptions, numero);
+      // The template's options travel as the set that their low byte holds.
+      TypeOptionsVisibiliteMessage options;
+      options.FOctets[0] = static_cast<uint8_t>(AOptions);
+      service->Creer(AOrigine, AGenreDestinataire, ACategorie, ALibelle, ATexte, AProduits, options, numero);
     }
   } catch (...) {
     // A manager never raises: the template is then missing.

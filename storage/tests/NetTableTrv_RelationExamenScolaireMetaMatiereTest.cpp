@@ -57,9 +57,10 @@ class TServiceRelationExamenScolaireMetaMatiereEssai : public TObjetInterfacable
     epreuve.Facultatif = AFacultatif;
     ANumero = CreerLigne(*FBase->XiRelationExamenScolaireMetaMatiere(), epreuve);
   }
-  void CreerTableauPourTableauEleve(const TCardinalDynArray& ANumerosEleves, uint32_t ANumeroMetaMatiere,
-                                    uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption) override {
-    FLiens.push_back({static_cast<size_t>(ANumerosEleves.Length()), ANumeroMetaMatiere, ANumeroMatiere, AOption});
+  IPtr<IResultat> CreerTableauPourTableauEleve(TOpenArray<uint32_t> ATableauEleves, uint32_t ANumeroMetaMatiere,
+                                               uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption) override {
+    FLiens.push_back({static_cast<size_t>(ATableauEleves.Length()), ANumeroMetaMatiere, ANumeroMatiere, AOption});
+    return nullptr;
   }
 
   struct TLien {

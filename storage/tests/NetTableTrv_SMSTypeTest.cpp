@@ -26,9 +26,10 @@ class TServiceSMSTypeEssai : public TObjetInterfacable, public IServiceSMSType {
  public:
   IServiceSMSType* CommeInterface() { return this; }
   explicit TServiceSMSTypeEssai(TXiSMSType* ATable) : TObjetInterfacable(true), FTable(ATable) {}
-  void Creer(TypeOrigineCreationSMSType AOrigine, TypeGenreIndividuMessage AGenreDestinataire,
-             TypeCategorieMessage ACategorie, const Chaine& ALibelle, const Chaine& ATexte,
-             TypeProduitsMessage AProduits, uint32_t AOptions, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(TypeOrigineCreationSMSType AOrigine, TypeGenreIndividuMessage AGenreDestinataire,
+                        TypeCategorieMessage ACategorie, const Chaine& ALibelle, const Chaine& ATexte,
+                        TypeProduitsMessage AProduits, TypeOptionsVisibiliteMessage AOptions,
+                        uint32_t& ANumeroCree) override {
     ++FAppels;
     if (FRefuser) throw Exception(u"refusé");
     TypeSMSTypeCP sms{};
@@ -38,8 +39,9 @@ class TServiceSMSTypeEssai : public TObjetInterfacable, public IServiceSMSType {
     sms.Libelle = ALibelle;
     sms.Texte = ATexte;
     sms.ProduitsUtilisateurs = AProduits;
-    sms._OptionsVisibilite = AOptions;
+    sms._OptionsVisibilite = AOptions.FOctets[0];
     ANumeroCree = CreerLigne(*FTable, sms);
+    return nullptr;
   }
   int FAppels = 0;
   bool FRefuser = false;

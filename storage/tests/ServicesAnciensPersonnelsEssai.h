@@ -126,7 +126,7 @@ class TServicesAnciensPersonnelsEssai : public TObjetInterfacable,
   }
 
   // ---- IServiceConvocationConseil
-  void CreerObligatoire(uint32_t ANumeroConseil, TypeGenreConvocationConseil AGenreConvoque, uint32_t ANumeroConvoque,
+  void CreerObligatoire(uint32_t ANumeroConseil, const TypeGenreConvocationConseil& AGenreConvoque, uint32_t ANumeroConvoque,
                         uint32_t& ANumeroCree) override {
     Refuser("CreerObligatoire");
     FConvocations.push_back({ANumeroConseil, AGenreConvoque, ANumeroConvoque});
