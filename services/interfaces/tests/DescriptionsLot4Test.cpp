@@ -392,7 +392,7 @@ TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     };
     const uint32_t numeros[] = {9, 2, 5};
-    EXPECT_EQ(service->SupprimerTableau(numeros, TypeOptionOperationTableau::OOT_ContinuerSiErreur), nullptr);
+    EXPECT_EQ(service->SupprimerTableau(TOpenArray<uint32_t>(numeros, 3), TypeOptionOperationTableau::OOT_ContinuerSiErreur), nullptr);
     EXPECT_EQ(implementation.Numeros, (std::vector<uint32_t>{9, 2, 5}));
     EXPECT_EQ(implementation.Option, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
 
