@@ -85,7 +85,7 @@ class TAuthentifiantsCAC final : public TSuppressionCAC<IServiceAuthentifiant> {
  public:
   using TSuppressionCAC::TSuppressionCAC;
   void Creer(TypeAuthentifiant&, uint32_t&) override {}
-  void Modifier(uint32_t, TypeAuthentifiant&, bool) override {}
+  void Modifier(uint32_t, const TypeAuthentifiant&, bool) override {}
 };
 
 class TCoordonneesCAC final : public TSuppressionCAC<IServiceCoordonnees> {

@@ -44,7 +44,7 @@ class TServicesEleveAncienEssai : public TObjetInterfacable,
     FLogins.push_back(AAuthentifiant.Login.GetLogin());
     ANumeroCree = CreerLigne(*FBase->XiAuthentifiant(), AAuthentifiant);
   }
-  void Modifier(uint32_t, TypeAuthentifiant&, bool) override {}
+  void Modifier(uint32_t, const TypeAuthentifiant&, bool) override {}
   void CreerSurModele(TypeCoordonnees& ACoordonnees, uint32_t& ANumeroCree) override {
     ++FCreationsCoordonnees;
     if (FRefuserCoordonnees) throw Exception(u"refus");

@@ -40,7 +40,7 @@ class TServiceAuthentifiantInfosEssai : public TObjetInterfacable, public IServi
     FCrees.push_back(AAuthentifiant);
     ANumeroCree = CreerLigne(*FTable, AAuthentifiant);
   }
-  void Modifier(uint32_t, TypeAuthentifiant&, bool) override { ADD_FAILURE() << "not called"; }
+  void Modifier(uint32_t, const TypeAuthentifiant&, bool) override { ADD_FAILURE() << "not called"; }
   std::vector<TypeAuthentifiant> FCrees;
   bool FRefuserLoginsStockes = false;
   bool FToujoursRefuser = false;

@@ -30,7 +30,7 @@ class TServiceAuthentifiantEssai : public TObjetInterfacable, public IServiceAut
     ANumeroCree = FTable->CreerArticle(AAuthentifiant);
     FCrees.push_back(AAuthentifiant);
   }
-  void Modifier(uint32_t, TypeAuthentifiant&, bool) override {}
+  void Modifier(uint32_t, const TypeAuthentifiant&, bool) override {}
   std::vector<TypeAuthentifiant> FCrees;
   bool FRefuser = false;
 

@@ -42,7 +42,7 @@ class TServicesMaitreDeStageEssai : public TObjetInterfacable,
     FAuthentifiants.push_back(AAuthentifiant);
     ANumeroCree = CreerLigne(*FBase->XiAuthentifiant(), AAuthentifiant);
   }
-  void Modifier(uint32_t, TypeAuthentifiant&, bool) override {}
+  void Modifier(uint32_t, const TypeAuthentifiant&, bool) override {}
   std::vector<TypeCoordonnees> FCoordonnees;
   std::vector<TypeAuthentifiant> FAuthentifiants;
 

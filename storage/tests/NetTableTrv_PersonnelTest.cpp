@@ -78,7 +78,7 @@ class TServiceAuthentifiantPersEssai : public TObjetInterfacable, public IServic
     ANumeroCree = FTable->CreerArticle(AAuthentifiant);
     FCrees.push_back(AAuthentifiant);
   }
-  void Modifier(uint32_t, TypeAuthentifiant&, bool) override {}
+  void Modifier(uint32_t, const TypeAuthentifiant&, bool) override {}
   std::vector<TypeAuthentifiant> FCrees;
   bool FRefuser = false;
 

@@ -177,7 +177,7 @@ class TServiceAuthentifiantProfEssai : public TObjetInterfacable, public IServic
     ANumeroCree = FTable->CreerArticle(AAuthentifiant);
     FCrees.push_back(AAuthentifiant);
   }
-  void Modifier(uint32_t ANumero, TypeAuthentifiant& AAuthentifiant, bool) override {
+  void Modifier(uint32_t ANumero, const TypeAuthentifiant& AAuthentifiant, bool) override {
     FModifies.push_back(ANumero);
     FTable->ModifierArticle(ANumero, AAuthentifiant);
   }

@@ -38,7 +38,7 @@ class TResponsableServiceAuthentifiantEssai : public TObjetInterfacable, public 
     FCrees.push_back(AAuthentifiant);
     ANumeroCree = CreerLigne(*FTable, AAuthentifiant);
   }
-  void Modifier(uint32_t, TypeAuthentifiant&, bool) override {}
+  void Modifier(uint32_t, const TypeAuthentifiant&, bool) override {}
   std::vector<TypeAuthentifiant> FCrees;
   bool FRefuser = false;
 

@@ -71,11 +71,12 @@ class TServicesAnciensPersonnelsEssai : public TObjetInterfacable,
     return nullptr;
   }
   void ModifierFonction(uint32_t, uint32_t) override {}
-  void CreerEntierement(TypeOrigineCreationPersonnel AOrigineCreation, const Chaine& ANom, const Chaine& APrenom,
-                        uint32_t ANumeroCivilite, uint32_t ANumeroFonction, uint32_t ANumeroAuthentifiant,
-                        uint32_t ANumeroAuthentifiantCAS, uint32_t ANumeroCoordonnees, uint32_t ANumeroAutorisation,
-                        bool AAutoriseSanction, bool APresidentConseil, bool ADestinataireInfosGenerales,
-                        bool ADestinataireInfosParent, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> CreerEntierement(TypeOrigineCreationPersonnel AOrigineCreation, const Chaine& ANom,
+                                   const Chaine& APrenom, uint32_t ANumeroCivilite, uint32_t ANumeroFonction,
+                                   uint32_t ANumeroAuthentifiant, uint32_t ANumeroAuthentifiantCAS,
+                                   uint32_t ANumeroCoordonnees, uint32_t ANumeroAutorisation, bool AAutoriseSanction,
+                                   bool APresidentConseil, bool ADestinataireInfosGenerales,
+                                   bool ADestinataireInfosParent, uint32_t& ANumeroCree) override {
     Refuser("CreerEntierement");
     TypePersonnel personnel;
     FBase->XiPersonnel()->InitialiserArticle(personnel);
@@ -94,6 +95,8 @@ class TServicesAnciensPersonnelsEssai : public TObjetInterfacable,
     personnel.DestinataireInfosParent = ADestinataireInfosParent;
     ANumeroCree = CreerLigne(*FBase->XiPersonnel(), personnel);
     FPersonnelsCrees.push_back(ANumeroCree);
+
+    return nullptr;
   }
   IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption) override {
     FOptionSuppression = AOption;
@@ -299,7 +302,7 @@ class TServicesAnciensAutresEssai : public TObjetInterfacable,
     ANumeroCree = CreerLigne(*FBase->XiAuthentifiant(), AAuthentifiant);
     FAuthentifiantsCrees.push_back(ANumeroCree);
   }
-  void Modifier(uint32_t, TypeAuthentifiant&, bool) override {}
+  void Modifier(uint32_t, const TypeAuthentifiant&, bool) override {}
 
   // ---- IServiceInspecteurPedagogique
   void Creer(const Chaine&, const Chaine&, uint32_t&) override {}

@@ -92,7 +92,7 @@ class TServicesEssai : public TObjetInterfacable,
   }
 
   void Creer(TypeAuthentifiant&, uint32_t&) override { throw Exception(u"inattendu"); }
-  void Modifier(uint32_t ANumero, TypeAuthentifiant& AAuthentifiant, bool ARafraichirDate) override {
+  void Modifier(uint32_t ANumero, const TypeAuthentifiant& AAuthentifiant, bool ARafraichirDate) override {
     ++EssaisLogin;
     EXPECT_FALSE(ARafraichirDate);
     const Chaine login = AAuthentifiant.Login.GetLogin();
