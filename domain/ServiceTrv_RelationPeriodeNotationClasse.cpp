@@ -76,12 +76,6 @@ TDateTime DateFinOfficielleDeLaPeriode(uint32_t ANumeroPeriode) {
 
 namespace ServiceTrv_RelationPeriodeNotationClasse {
 
-void ServiceRelationPeriodeNotationClasse(TListeProxiesServicesInvocables* AListe,
-                                          IPtr<IServiceRelationPeriodeNotationClasse>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceRelationPeriodeNotationClasse>(AListe);
-}
-
 bool CreerRelationPeriodeClasse(uint32_t APeriode, uint32_t AClasse) {
   uint32_t cree = 0;
   const bool ok = AppelerClasse(u"ServiceTrv_RelationPeriodeNotationClasse.CreerRelationPeriodeClasse",

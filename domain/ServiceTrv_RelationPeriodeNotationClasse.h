@@ -21,7 +21,7 @@ struct TypeRelationPeriodeNotationClasse;
 namespace ServiceTrv_RelationPeriodeNotationClasse {
 
 // The service registered under the interface's GUID: Exception "Service non
-// recensé %s" when none is.
+// recensé %s" when none is. Defined with the interface's declaration.
 void ServiceRelationPeriodeNotationClasse(TListeProxiesServicesInvocables* AListe,
                                           IPtr<IServiceRelationPeriodeNotationClasse>& AService);
 

@@ -94,12 +94,6 @@ TypeListeCardinal ServicesExamines(uint32_t ANumeroService) {
 
 namespace ServiceTrv_RelationPeriodeNotationService {
 
-void ServiceRelationPeriodeNotationService(TListeProxiesServicesInvocables* AListe,
-                                           IPtr<IServiceRelationPeriodeNotationService>& AService) {
-  AService.reset();
-  AService = ServicesInvocables::Service<IServiceRelationPeriodeNotationService>(AListe);
-}
-
 bool CreerRelation(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroService) {
   uint32_t cree = 0;
   const bool ok =

@@ -30,6 +30,7 @@ struct TypePeriodeNotationCalcul;
 
 namespace ServiceTrv_RelationPeriodeNotationService {
 
+// Defined with the interface's declaration.
 void ServiceRelationPeriodeNotationService(TListeProxiesServicesInvocables* AListe,
                                            IPtr<IServiceRelationPeriodeNotationService>& AService);
 

@@ -507,11 +507,12 @@ uint32_t CreerLettresEnvoyeesDesSuivis(TBaseXiVlm* ABaseXi) {
       TypeMediaLettreEnvoyee media;
       media.Inclure(MLE_Lettre);
       uint32_t numeroCree = 0;
-      service->Creer(Chaine(), nullptr, genre, suivi.Envoi.Interlocuteur, destinataire, GIM_Eleve, nomEleve,
+      // A refusal may come back as the result rather than raised.
+      const IPtr<IResultat> resultat = service->Creer(Chaine(), nullptr, genre, suivi.Envoi.Interlocuteur, destinataire, GIM_Eleve, nomEleve,
                      CALNomClasseALaDate(ABaseXi, eleve, suivi.Envoi.Date), eleve,
                      TXiLettreType::CategorieDe(lettreType), suivi.Envoi.Date, lettreType.Libelle,
                      suivi.NumeroLettreType, lettreType.NumeroEntete, media, PMK_VIRAMEL, numeroCree);
-      ++nombre;
+      if (resultat == nullptr) ++nombre;
     } catch (const Exception&) {
       // No letter for this follow-up; the next one is taken.
     }

@@ -156,9 +156,12 @@ class TAutresServicesTT : public TObjetInterfacable,
                      std::to_string(AOption));
     return Resultat;
   }
-  void Creer(const Chaine&, TStream*, TypeGenreIndividuMessage, const Chaine&, uint32_t, TypeGenreIndividuMessage,
-             const Chaine&, const Chaine&, uint32_t, TypeCategorieMessage, TDateTime, const Chaine&, uint32_t, uint32_t,
-             TypeMediaLettreEnvoyee, TypeProduitMessage, uint32_t&) override {}
+  IPtr<IResultat> Creer(const Chaine&, TFluxSerialisable*, TypeGenreIndividuMessage, const Chaine&, uint32_t,
+                        TypeGenreIndividuMessage, const Chaine&, const Chaine&, uint32_t, TypeCategorieMessage,
+                        TDateTime, const Chaine&, uint32_t, uint32_t, TypeMediaLettreEnvoyee, TypeProduitMessage,
+                        uint32_t&) override {
+    return nullptr;
+  }
   IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
     Appels.push_back("LettreEnvoyee.SupprimerToutes " + std::to_string(AOption));
     return Resultat;

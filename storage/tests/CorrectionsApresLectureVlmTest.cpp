@@ -294,17 +294,19 @@ class TServiceRelationDevoirServiceEssai : public TServiceEssai, public IService
 class TServiceLettreEnvoyeeEssai : public TServiceEssai, public IServiceLettreEnvoyee {
  public:
   using TServiceEssai::TServiceEssai;
-  void Creer(const Chaine&, TStream*, TypeGenreIndividuMessage AGenreDestinataire, const Chaine& ANomDestinataire,
-             uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible, const Chaine&,
-             const Chaine& ANomClasseCible, uint32_t ANumeroCible, TypeCategorieMessage, TDateTime ADateEnvoi,
-             const Chaine& ALibelleLettreType, uint32_t ANumeroLettreType, uint32_t, TypeMediaLettreEnvoyee AMedia,
-             TypeProduitMessage AProduit, uint32_t& ANumeroCree) override {
+  IPtr<IResultat> Creer(const Chaine&, TFluxSerialisable*, TypeGenreIndividuMessage AGenreDestinataire,
+                        const Chaine& ANomDestinataire, uint32_t ANumeroDestinataire,
+                        TypeGenreIndividuMessage AGenreCible, const Chaine&, const Chaine& ANomClasseCible,
+                        uint32_t ANumeroCible, TypeCategorieMessage, TDateTime ADateEnvoi,
+                        const Chaine& ALibelleLettreType, uint32_t ANumeroLettreType, uint32_t,
+                        TypeMediaLettreEnvoyee AMedia, TypeProduitMessage AProduit, uint32_t& ANumeroCree) override {
     Noter("LettreEnvoyee.Creer " + std::to_string(AGenreDestinataire) + " " + VersUtf8(ANomDestinataire) + " " +
           std::to_string(ANumeroDestinataire) + " " + std::to_string(AGenreCible) + " " + VersUtf8(ANomClasseCible) +
           " " + std::to_string(ANumeroCible) + " " + std::to_string(int64_t(ADateEnvoi)) + " " +
           VersUtf8(ALibelleLettreType) + " " + std::to_string(ANumeroLettreType) + " " +
           (AMedia == TypeMediaLettreEnvoyee{MLE_Lettre} ? "lettre" : "?") + " " + std::to_string(int(AProduit)));
     ANumeroCree = 0;
+    return nullptr;
   }
 
  protected:

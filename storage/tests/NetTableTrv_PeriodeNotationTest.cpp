@@ -25,7 +25,7 @@ class TServicePeriodeNotationEssai : public TObjetInterfacable, public IServiceP
   explicit TServicePeriodeNotationEssai(TXiPeriodeNotation* ATable) : TObjetInterfacable(true), FTable(ATable) {}
   void Creer(const Chaine& ALibelle, const Chaine& AAbreviation, TypeGenreNotation AGenreNotation,
              TypeNotationTrimestrielle ANotationTrimestrielle, TypeNotationSemestrielle ANotationSemestrielle,
-             Boolean AModifiable, uint32_t& ANumeroCree) override {
+             bool AModifiable, uint32_t& ANumeroCree) override {
     TypePeriodeNotation periode;
     FTable->InitialiserArticle(periode);
     periode.Ident = FProchainIdent++;
