@@ -11,6 +11,7 @@
 #include "storage/NetTableCP_SMSType.h"
 #include "storage/RessourcesStockage.h"
 #include "storage/ServiceCP_FichierExterne.h"
+#include "storage/ServiceCP_LettreType.h"
 #include "storage/ServiceTrv_LettreType.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/CleIndex.h"

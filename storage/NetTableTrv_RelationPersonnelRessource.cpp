@@ -87,9 +87,8 @@ void TConvertisseurAjoutRelations::ExecuterPostLecture() {
       if (!classes->ArticleExiste(classe) || classe == classes->GetNumeroClasseVide()) continue;
       numeros.Ajouter(classe);
     }
-    IPtr<IResultat> resultat;
     service->AffecterLesResourcesAuPersonnel(numeros.VersTableau(), TypeGenreRessource::Classe, personnel,
-                                             OOT_ContinuerSiErreur, resultat);
+                                             OOT_ContinuerSiErreur);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/CheminsSysteme.h"
 #include "storage/ServiceCP_FichierExterne.h"
+#include "storage/ServiceCP_LettreType.h"
 #include "storage/ServiceTrv_LettreType.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
@@ -32,6 +33,7 @@ namespace {
 // tables: files are registered as rows, templates created as rows.
 class TServicesLettreTypeEssai : public TObjetInterfacable,
                                  public IServiceFichierExterne,
+                                 public IServiceLettreTypeCP,
                                  public IServiceLettreType {
  public:
   explicit TServicesLettreTypeEssai(TBaseXiTrv* ABase) : TObjetInterfacable(true), FBase(ABase) {}

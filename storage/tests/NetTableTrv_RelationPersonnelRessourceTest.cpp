@@ -26,13 +26,13 @@ namespace {
 class TRelationPersonnelRessourceServiceEssai : public TObjetInterfacable, public IServiceRelationPersonnelRessource {
  public:
   TRelationPersonnelRessourceServiceEssai() : TObjetInterfacable(true) {}
-  void AffecterLesResourcesAuPersonnel(const TCardinalDynArray& ANumerosRessources, TypeGenreRessource AGenre,
-                                       uint32_t ANumeroPersonnel, TypeOptionOperationTableau AOption,
-                                       IPtr<IResultat>&) override {
+  IPtr<IResultat> AffecterLesResourcesAuPersonnel(TOpenArray<uint32_t> ATableauRessources, TypeGenreRessource AGenre,
+                                                  uint32_t ANumeroPersonnel, TypeOptionOperationTableau AOption) override {
     EXPECT_EQ(AGenre, TypeGenreRessource::Classe);
     EXPECT_EQ(AOption, OOT_ContinuerSiErreur);
-    std::vector<uint32_t> classes(ANumerosRessources.begin(), ANumerosRessources.begin() + ANumerosRessources.Length());
+    std::vector<uint32_t> classes(ATableauRessources.begin(), ATableauRessources.begin() + ATableauRessources.Length());
     FAppels.emplace_back(ANumeroPersonnel, classes);
+    return nullptr;
   }
   std::vector<std::pair<uint32_t, std::vector<uint32_t>>> FAppels;
 

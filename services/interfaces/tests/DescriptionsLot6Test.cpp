@@ -1,0 +1,589 @@
+// The declared interfaces of the former classes and pupils, the exam series,
+// kinds of establishment, web-event publics, letter templates,
+// meta-subjects, service modalities, support natures, incident objects,
+// competence levels, automatic-task settings, weightings, punishment
+// schedules, web-publication settings, meal regimes, class-pillar,
+// staff-resource and internship-teacher links, business sectors, sub-items
+// and zones: each one's GUID, method count and operation list against
+// expectations written here by hand; parameters, flags and row-number
+// translations of their methods; the getters' refusal of a list without the
+// service; calls through the generated stubs over a recording call handler
+// and back through the dispatchers into an implementation (records, streams,
+// sets, open arrays, out numbers and results).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/FluxSerialisable.h"
+#include "foundation/Resultat.h"
+#include "platform/Exceptions.h"
+#include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceTrv_ClasseHistorique.h"
+#include "services/interfaces/ServiceTrv_EleveHistorique.h"
+#include "services/interfaces/ServiceTrv_ExamenScolaire.h"
+#include "services/interfaces/ServiceTrv_GenreEtablissement.h"
+#include "services/interfaces/ServiceTrv_InternetRelationEvenementPublic.h"
+#include "services/interfaces/ServiceTrv_LettreType.h"
+#include "services/interfaces/ServiceTrv_MetaMatiere.h"
+#include "services/interfaces/ServiceTrv_ModaliteService.h"
+#include "services/interfaces/ServiceTrv_NatureSupport.h"
+#include "services/interfaces/ServiceTrv_ObjetDossier.h"
+#include "services/interfaces/ServiceTrv_Palier.h"
+#include "services/interfaces/ServiceTrv_ParametresTachesAuto.h"
+#include "services/interfaces/ServiceTrv_Ponderation.h"
+#include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
+#include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "services/interfaces/ServiceTrv_RegimeEleve.h"
+#include "services/interfaces/ServiceTrv_RelationClassePilierDeCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationPersonnelRessource.h"
+#include "services/interfaces/ServiceTrv_RelationStageProfesseur.h"
+#include "services/interfaces/ServiceTrv_SecteurDActivite.h"
+#include "services/interfaces/ServiceTrv_SousItem.h"
+#include "services/interfaces/ServiceTrv_Zone.h"
+
+namespace DescriptionsLot6Test {
+
+using TGetterLot6 = std::function<void(TListeProxiesServicesInvocables*)>;
+
+template <class I, void (*Getter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
+TGetterLot6 GetterLot6() {
+  return [](TListeProxiesServicesInvocables* AListe) {
+    IPtr<I> service;
+    Getter(AListe, service);
+  };
+}
+
+struct TCasInterfaceLot6 {
+  const char* Nom;
+  const TDescriptionService& Description;
+  const char* Guid;
+  int32_t NombreMethodes;
+  // 0 when the declaration gives no operation list.
+  size_t NombreOperations;
+  TGetterLot6 Getter;
+};
+
+std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
+  using namespace ServiceTrv_ClasseHistorique;
+  using namespace ServiceTrv_EleveHistorique;
+  using namespace ServiceTrv_ExamenScolaire;
+  using namespace ServiceTrv_GenreEtablissement;
+  using namespace ServiceTrv_InternetRelationEvenementPublic;
+  using namespace ServiceTrv_LettreType;
+  using namespace ServiceTrv_MetaMatiere;
+  using namespace ServiceTrv_ModaliteService;
+  using namespace ServiceTrv_NatureSupport;
+  using namespace ServiceTrv_ObjetDossier;
+  using namespace ServiceTrv_Palier;
+  using namespace ServiceTrv_ParametresTachesAuto;
+  using namespace ServiceTrv_Ponderation;
+  using namespace ServiceTrv_ProgrammationPunition;
+  using namespace ServiceTrv_PublicationSurInternet;
+  using namespace ServiceTrv_RegimeEleve;
+  using namespace ServiceTrv_RelationClassePilierDeCompetence;
+  using namespace ServiceTrv_RelationPersonnelRessource;
+  using namespace ServiceTrv_RelationStageProfesseur;
+  using namespace ServiceTrv_SecteurDActivite;
+  using namespace ServiceTrv_SousItem;
+  using namespace ServiceTrv_Zone;
+  return {
+      {"IServiceClasseHistorique", DescriptionServiceClasseHistorique, "{B6BC5054-D9EB-408C-8366-26B7945794C8}", 1,
+       3, GetterLot6<IServiceClasseHistorique, ServiceClasseHistorique>()},
+      {"IServiceEleveHistorique", DescriptionServiceEleveHistorique, "{10C48E18-49B5-4168-96FC-20F16EC0123C}", 1, 3,
+       GetterLot6<IServiceEleveHistorique, ServiceEleveHistorique>()},
+      {"IServiceExamenScolaire", DescriptionServiceExamenScolaire, "{D824167E-1FB7-4536-ADF8-97A9C9BB9196}", 2, 4,
+       GetterLot6<IServiceExamenScolaire, ServiceExamenScolaire>()},
+      {"IServiceGenreEtablissement", DescriptionServiceGenreEtablissement, "{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}",
+       4, 4, GetterLot6<IServiceGenreEtablissement, ServiceGenreEtablissement>()},
+      {"IServiceInternetRelationEvenementPublic", DescriptionServiceInternetRelationEvenementPublic,
+       "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}", 2, 5,
+       GetterLot6<IServiceInternetRelationEvenementPublic, ServiceInternetRelationEvenementPublic>()},
+      {"IServiceLettreType", DescriptionServiceLettreType, "{03D0FE5C-6DBD-4565-9432-513B787B8AC8}", 2, 0,
+       GetterLot6<IServiceLettreType, ServiceLettreType>()},
+      {"IServiceMetaMatiere", DescriptionServiceMetaMatiere, "{690CA196-816F-42EB-B26A-23D8C6E0844B}", 7, 10,
+       GetterLot6<IServiceMetaMatiere, ServiceMetaMatiere>()},
+      {"IServiceModaliteService", DescriptionServiceModaliteService, "{74DC3F96-2F55-4F10-9FFE-44BAD5C79BBC}", 1, 4,
+       GetterLot6<IServiceModaliteService, ServiceModaliteService>()},
+      {"IServiceNatureSupport", DescriptionServiceNatureSupport, "{A607533C-82B3-4EB5-A15F-4F9F8F0F952D}", 1, 4,
+       GetterLot6<IServiceNatureSupport, ServiceNatureSupport>()},
+      {"IServiceObjetDossier", DescriptionServiceObjetDossier, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}", 2, 5,
+       GetterLot6<IServiceObjetDossier, ServiceObjetDossier>()},
+      {"IServicePalier", DescriptionServicePalier, "{383A090F-3D78-47CB-A7BB-7E7B8E9CEE05}", 4, 9,
+       GetterLot6<IServicePalier, ServicePalier>()},
+      {"IServiceParametresTachesAuto", DescriptionServiceParametresTachesAuto,
+       "{CF57C7A5-8740-4E9E-AA43-DA9570208265}", 8, 8,
+       GetterLot6<IServiceParametresTachesAuto, ServiceParametresTachesAuto>()},
+      {"IServicePonderation", DescriptionServicePonderation, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}", 1, 8,
+       GetterLot6<IServicePonderation, ServicePonderation>()},
+      {"IServiceProgrammationPunition", DescriptionServiceProgrammationPunition,
+       "{BC54040A-453D-4FA4-B8D6-71449E9C7746}", 3, 14,
+       GetterLot6<IServiceProgrammationPunition, ServiceProgrammationPunition>()},
+      {"IServicePublicationSurInternet", DescriptionServicePublicationSurInternet,
+       "{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}", 5, 8,
+       GetterLot6<IServicePublicationSurInternet, ServicePublicationSurInternet>()},
+      {"IServiceRegimeEleve", DescriptionServiceRegimeEleve, "{6AF5678A-7F36-4C51-87B4-741374FD93A6}", 8, 8,
+       GetterLot6<IServiceRegimeEleve, ServiceRegimeEleve>()},
+      {"IServiceRelationClassePilierDeCompetence", DescriptionServiceRelationClassePilierDeCompetence,
+       "{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}", 1, 3,
+       GetterLot6<IServiceRelationClassePilierDeCompetence, ServiceRelationClassePilierDeCompetence>()},
+      {"IServiceRelationPersonnelRessource", DescriptionServiceRelationPersonnelRessource,
+       "{F1919D81-985C-439A-A33A-72255477B5F0}", 1, 4,
+       GetterLot6<IServiceRelationPersonnelRessource, ServiceRelationPersonnelRessource>()},
+      {"IServiceRelationStageProfesseur", DescriptionServiceRelationStageProfesseur,
+       "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}", 2, 5,
+       GetterLot6<IServiceRelationStageProfesseur, ServiceRelationStageProfesseur>()},
+      {"IServiceSecteurDActivite", DescriptionServiceSecteurDActivite, "{AA732514-208E-491F-8848-ADBF23DB116F}", 1, 4,
+       GetterLot6<IServiceSecteurDActivite, ServiceSecteurDActivite>()},
+      {"IServiceSousItem", DescriptionServiceSousItem, "{A2512A19-6E7F-4D5C-AFB1-71DB920CE41D}", 3, 6,
+       GetterLot6<IServiceSousItem, ServiceSousItem>()},
+      {"IServiceZone", DescriptionServiceZone, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}", 1, 5,
+       GetterLot6<IServiceZone, ServiceZone>()},
+  };
+}
+
+// The operation lists, as the interfaces give them.
+size_t NombreOperationsLot6(const char* ANom) {
+  const std::string nom = ANom;
+  if (nom == "IServiceClasseHistorique") return std::size(IServiceClasseHistorique::cOperations);
+  if (nom == "IServiceEleveHistorique") return std::size(IServiceEleveHistorique::cOperations);
+  if (nom == "IServiceExamenScolaire") return std::size(IServiceExamenScolaire::cOperations);
+  if (nom == "IServiceGenreEtablissement") return std::size(IServiceGenreEtablissement::cOperations);
+  if (nom == "IServiceInternetRelationEvenementPublic")
+    return std::size(IServiceInternetRelationEvenementPublic::cOperations);
+  if (nom == "IServiceMetaMatiere") return std::size(IServiceMetaMatiere::cOperations);
+  if (nom == "IServiceModaliteService") return std::size(IServiceModaliteService::cOperations);
+  if (nom == "IServiceNatureSupport") return std::size(IServiceNatureSupport::cOperations);
+  if (nom == "IServiceObjetDossier") return std::size(IServiceObjetDossier::cOperations);
+  if (nom == "IServicePalier") return std::size(IServicePalier::cOperations);
+  if (nom == "IServiceParametresTachesAuto") return std::size(IServiceParametresTachesAuto::cOperations);
+  if (nom == "IServicePonderation") return std::size(IServicePonderation::cOperations);
+  if (nom == "IServiceProgrammationPunition") return std::size(IServiceProgrammationPunition::cOperations);
+  if (nom == "IServicePublicationSurInternet") return std::size(IServicePublicationSurInternet::cOperations);
+  if (nom == "IServiceRegimeEleve") return std::size(IServiceRegimeEleve::cOperations);
+  if (nom == "IServiceRelationClassePilierDeCompetence")
+    return std::size(IServiceRelationClassePilierDeCompetence::cOperations);
+  if (nom == "IServiceRelationPersonnelRessource") return std::size(IServiceRelationPersonnelRessource::cOperations);
+  if (nom == "IServiceRelationStageProfesseur") return std::size(IServiceRelationStageProfesseur::cOperations);
+  if (nom == "IServiceSecteurDActivite") return std::size(IServiceSecteurDActivite::cOperations);
+  if (nom == "IServiceSousItem") return std::size(IServiceSousItem::cOperations);
+  if (nom == "IServiceZone") return std::size(IServiceZone::cOperations);
+  return 0;
+}
+
+Chaine MessageLot6(const std::function<void()>& AAppel) {
+  try {
+    AAppel();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(aucune exception)";
+}
+
+TEST(DescriptionsLot6, GuidsMethodesEtOperations) {
+  DeclarerServicesInterfaces();
+  for (const TCasInterfaceLot6& c : CasInterfacesLot6()) {
+    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
+    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
+    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
+    EXPECT_EQ(NombreOperationsLot6(c.Nom), c.NombreOperations) << c.Nom;
+    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
+    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
+    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
+  }
+  // The names where the operation lists keep a spelling of their own.
+  EXPECT_EQ(VersUtf8(IServiceRelationPersonnelRessource::cOperations[1]), "AffecterLesResourcesAuPersonnel");
+  EXPECT_EQ(VersUtf8(IServicePalier::cOperations[8]), "SupprimerTableauPiliersDeCompetence");
+  EXPECT_EQ(VersUtf8(IServiceRegimeEleve::cOperations[4]), "ModifierGenre");
+  EXPECT_EQ(VersUtf8(IServiceRegimeEleve::cOperations[5]), "ModifierCodeSconet");
+}
+
+TEST(DescriptionsLot6, GetterSansServiceRecense) {
+  TListeProxiesServicesInvocables liste;
+  for (const TCasInterfaceLot6& c : CasInterfacesLot6()) {
+    EXPECT_EQ(VersUtf8(MessageLot6([&] { c.Getter(&liste); })), std::string("Service non recensé ") + c.Guid)
+        << c.Nom;
+    EXPECT_EQ(VersUtf8(MessageLot6([&] { c.Getter(nullptr); })), std::string("Service non recensé ") + c.Guid)
+        << c.Nom;
+  }
+}
+
+// ---- methods: the Pascal form of each description, and its translations
+
+std::string FormeMethodeLot6(const TDescriptionMethode& AMethode) {
+  std::string texte = VersUtf8(AMethode.Nom) + "(";
+  for (int32_t i = 0; i < AMethode.NombreParametres; ++i) {
+    const TDescriptionParametre& p = AMethode.Parametres[i];
+    if (i != 0) texte += "; ";
+    switch (p.Drapeau) {
+      case DrapeauParametre::Const:
+        texte += "const ";
+        break;
+      case DrapeauParametre::Var:
+        texte += "var ";
+        break;
+      case DrapeauParametre::Out:
+        texte += "out ";
+        break;
+      case DrapeauParametre::Aucun:
+        break;
+    }
+    texte += VersUtf8(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + VersUtf8(p.Type->Nom);
+  }
+  texte += ")";
+  if (AMethode.Resultat != nullptr) texte += ": " + VersUtf8(AMethode.Resultat->Nom);
+  return texte;
+}
+
+std::string FormeTraductionsLot6(const TDescriptionMethode& AMethode) {
+  std::string texte;
+  for (int32_t i = 0; i < AMethode.NombreTraductions; ++i) {
+    const TDescriptionTraduction& t = AMethode.Traductions[i];
+    if (i != 0) texte += "; ";
+    texte += VersUtf8(t.Chemin) + ": ";
+    switch (t.Genre) {
+      case GenreTraduction::Numero:
+        texte += "numero ";
+        break;
+      case GenreTraduction::Article:
+        texte += "article ";
+        break;
+      case GenreTraduction::NumeroGenre:
+        texte += "numero-genre " + VersUtf8(t.ParametreGenre) + " ";
+        break;
+    }
+    std::string tables;
+    for (int32_t k = 0; k < t.NombreTables; ++k)
+      tables += (k != 0 ? ", " : "") + (t.Tables[k] != nullptr ? VersUtf8(t.Tables[k]()->Nom) : "nil");
+    texte += t.Genre == GenreTraduction::NumeroGenre ? "[" + tables + "]" : tables;
+  }
+  return texte;
+}
+
+struct TCasMethodeLot6 {
+  const TDescriptionService& Description;
+  int32_t Slot;
+  const char* Forme;
+  const char* Traductions;
+};
+
+TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
+  const TCasMethodeLot6 cas[] = {
+      {DescriptionServiceClasseHistorique, 0,
+       "Creer(const ANom: string; ANumeroNiveau: Cardinal; out ANumeroCree: Cardinal)",
+       "ANumeroNiveau: numero TXiNiveau; ANumeroCree: numero TXiClasseHistorique"},
+      {DescriptionServiceEleveHistorique, 0,
+       "Creer(const ANom: string; const APrenom: string; ADateDeNaissance: TDateTime; const ANumeroNational: "
+       "string; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiEleveHistorique"},
+      {DescriptionServiceExamenScolaire, 1,
+       "ModifierOrigineCreation(ANumeroExamenScolaire: Cardinal; AOrigineCreation: "
+       "TypeOrigineCreationExamenScolaire)",
+       "ANumeroExamenScolaire: numero TXiExamenScolaire"},
+      {DescriptionServiceGenreEtablissement, 0,
+       "CreerSurModele(var AGenreEtablissement: TypeGenreEtablissement; out ANumeroCree: Cardinal)",
+       "AGenreEtablissement: article TXiGenreEtablissement; ANumeroCree: numero TXiGenreEtablissement"},
+      {DescriptionServiceInternetRelationEvenementPublic, 0,
+       "AjouterPublicAEvenement(AGenrePublic: TypeGenreInternetPublic; ANumeroPublic: Cardinal; "
+       "ANumeroInternetEvenement: Cardinal; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiInternetRelationEvenementPublic; ANumeroInternetEvenement: numero "
+       "TXiInternetEvenement; ANumeroPublic: numero-genre AGenrePublic [TXiClasse, TXiGroupe, TXiProfesseur, "
+       "TXiResponsable, TXiEleve, TXiMaitreDeStage, TXiInspecteurPedagogique, TXiPersonnel]"},
+      {DescriptionServiceInternetRelationEvenementPublic, 1,
+       "SupprimerTableau(const ATableauRelations: array of Cardinal; AOption: TypeOptionOperationTableau): "
+       "IResultat",
+       "ATableauRelations.Elements: numero TXiInternetRelationEvenementPublic"},
+      {DescriptionServiceLettreType, 0,
+       "Creer(const ANomFichier: string; const AStreamFichier: TFluxSerialisable; AOrigineCreation: "
+       "TypeOrigineCreationLettreType; const ALibelle: string; ACategorie: TypeCategorieMessage; "
+       "AIdentLettreTypeSuivante: Cardinal; ADelaiLettreTypeSuivante: Cardinal; ADateCreation: TDateTime; "
+       "AGenreDestinataire: TypeGenreIndividuMessage; AGenreCible: TypeGenreIndividuMessage; AProposeeParDefaut: "
+       "Boolean; AProduitsUtilisateurs: TypeProduitsMessage; AOptionsVisibilite: TypeOptionsVisibiliteMessage; out "
+       "ANumeroCree: Cardinal): IResultat",
+       "ANumeroCree: numero TXiLettreType"},
+      {DescriptionServiceMetaMatiere, 2,
+       "Modifier(ANumeroMetaMatiere: Cardinal; var AMetaMatiere: TypeMetaMatiere; AForcerModification: Boolean)",
+       "ANumeroMetaMatiere: numero TXiMetaMatiere; AMetaMatiere: article TXiMetaMatiere"},
+      {DescriptionServiceMetaMatiere, 5,
+       "ModifierPilierDeCompetence(ANumeroMetaMatiere: Cardinal; ANumeroPilierDeCompetence: Cardinal)",
+       "ANumeroMetaMatiere: numero TXiMetaMatiere; ANumeroPilierDeCompetence: numero TXiPilierDeCompetence"},
+      {DescriptionServiceModaliteService, 0, "Creer(const ALibelle: string; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiModaliteService"},
+      {DescriptionServiceNatureSupport, 0, "Creer(const ALibelle: string; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiNatureSupport"},
+      {DescriptionServiceObjetDossier, 1,
+       "Modifier(ANumeroObjetDossier: Cardinal; var AObjetDossier: TypeObjetDossier)",
+       "ANumeroObjetDossier: numero TXiObjetDossier; AObjetDossier: article TXiObjetDossier"},
+      {DescriptionServicePalier, 2, "EchangerOrdre(ANumeroPalierA: Cardinal; ANumeroPalierB: Cardinal)",
+       "ANumeroPalierA: numero TXiPalier; ANumeroPalierB: numero TXiPalier"},
+      {DescriptionServiceParametresTachesAuto, 1,
+       "ModifierSauvegardeQEL(const ASurParametresClientServeur: Boolean; ASauvegardeActive: Boolean; "
+       "AFrequenceSauvegarde: Integer; ARepertoireSauvegarde: string; ACompteurDerniereSauvegarde: Integer; "
+       "ADateDerniereSauvegarde: TDateTime)",
+       ""},
+      {DescriptionServiceParametresTachesAuto, 7, "ModifierInfoExportCasIdProduit(const AInfo: TypeInfoExportCasIdProduit)",
+       ""},
+      {DescriptionServicePonderation, 0,
+       "Creer(ANumerateur: Double; ADenominateur: Double; ADepuisSTSWEB: Boolean; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiPonderation"},
+      {DescriptionServiceProgrammationPunition, 1,
+       "ModifierDureeExecution(ANumeroProgrammationPunition: Cardinal; const ADureeExecution: TypeDuree)",
+       "ANumeroProgrammationPunition: numero TXiProgrammationPunition"},
+      {DescriptionServicePublicationSurInternet, 0,
+       "Creer(AIdentPere: Cardinal; const ANom: string; AIndice: Cardinal; ATypeVariable: TypeHttpVariable; const "
+       "AValeur: string; ARangPublication: Cardinal; APublie: Boolean; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiPublicationSurInternet"},
+      {DescriptionServiceRegimeEleve, 4, "ModifierGenre(ANumeroRegimeEleve: Cardinal; AGenre: TypeRepasEleve)",
+       "ANumeroRegimeEleve: numero TXiRegimeEleve"},
+      {DescriptionServiceRelationClassePilierDeCompetence, 0,
+       "Creer(ANumeroClasse: Cardinal; ANumeroPilierDeCompetence: Cardinal; ANumeroPalier: Cardinal; out "
+       "ANumeroCree: Cardinal)",
+       "ANumeroClasse: numero TXiClasse; ANumeroPilierDeCompetence: numero TXiPilierDeCompetence; ANumeroPalier: "
+       "numero TXiPalier; ANumeroCree: numero TXiRelationClassePilierDeCompetence"},
+      {DescriptionServiceRelationPersonnelRessource, 0,
+       "AffecterLesResourcesAuPersonnel(const ATableauRessources: array of Cardinal; AGenreRessource: "
+       "TypeGenreRessource; ANumeroPersonnel: Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       "ATableauRessources.Elements: numero-genre AGenreRessource [TXiProfesseur, TXiGroupe, TXiClasse, "
+       "TXiPartieDeClasse, TXiSalle]; ANumeroPersonnel: numero TXiPersonnel"},
+      {DescriptionServiceRelationStageProfesseur, 1,
+       "ModifierOrdreHierarchique(ANumeroRelationStageProfesseur: Cardinal; const AOrdreHierarchique: Integer)",
+       "ANumeroRelationStageProfesseur: numero TXiRelationStageProfesseur"},
+      {DescriptionServiceSecteurDActivite, 0, "Creer(const ALibelle: string; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiSecteurDActivite"},
+      {DescriptionServiceSousItem, 0, "CreerSurModele(var ASousItem: TypeSousItem; out ANumeroCree: Cardinal)",
+       "ASousItem: article TXiSousItem; ANumeroCree: numero TXiSousItem"},
+      {DescriptionServiceZone, 0, "Creer(const ALibelle: string; out ANumeroCree: Cardinal)",
+       "ANumeroCree: numero TXiZone"},
+  };
+  for (const TCasMethodeLot6& c : cas) {
+    ASSERT_LT(c.Slot, c.Description.NombreMethodes) << VersUtf8(c.Description.Nom);
+    const TDescriptionMethode& methode = c.Description.Methodes[c.Slot];
+    EXPECT_EQ(FormeMethodeLot6(methode), c.Forme) << VersUtf8(c.Description.Nom);
+    EXPECT_EQ(FormeTraductionsLot6(methode), c.Traductions) << VersUtf8(c.Description.Nom);
+    EXPECT_EQ(methode.Options, 0) << VersUtf8(c.Description.Nom);
+  }
+}
+
+// ---- calls through the stubs and back through the dispatchers
+
+// Stands where a remote proxy stands: serves the interface through the
+// generated stub, aggregated into it, and hands each call to the
+// dispatcher, on the implementation, after recording its slot.
+class TAppelEnregistreLot6 : public TObjetInterfacable, public IAppelService {
+ public:
+  TAppelEnregistreLot6(const TDescriptionService& ADescription, IInterface* AImplementation)
+      : TObjetInterfacable(true), FDescription(ADescription), FImplementation(AImplementation) {}
+  void Appeler(int32_t ASlot, void* const* AArguments) override {
+    Slots.push_back(ASlot);
+    FDescription.Dispatcher(FImplementation.get(), ASlot, AArguments);
+  }
+  std::vector<int32_t> Slots;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    if (AIID == FDescription.Guid) {
+      if (!FStub) FStub.reset(FDescription.CreerStub(this, CommeInterface()));
+      *AObj = FStub->InterfaceService();
+      return true;
+    }
+    return ChercherInterfaces<TAppelEnregistreLot6, IAppelService>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  const TDescriptionService& FDescription;
+  IPtr<IInterface> FImplementation;
+  std::unique_ptr<TStubService> FStub;
+};
+
+template <class I>
+IPtr<I> StubLot6(const TDescriptionService& ADescription, IInterface* AImplementation,
+                 IPtr<TAppelEnregistreLot6>& AAppel) {
+  AAppel = IPtr<TAppelEnregistreLot6>(new TAppelEnregistreLot6(ADescription, AImplementation));
+  return InterfaceComme<I>(AAppel->CommeInterface());
+}
+
+class TLettreTypeLot6 : public TObjetInterfacable, public IServiceLettreType {
+ public:
+  TLettreTypeLot6() : TObjetInterfacable(true) {}
+  IPtr<IResultat> Creer(const Chaine& ANomFichier, TFluxSerialisable* AStreamFichier,
+                        TypeOrigineCreationLettreType AOrigineCreation, const Chaine& ALibelle,
+                        TypeCategorieMessage ACategorie, uint32_t AIdentLettreTypeSuivante,
+                        uint32_t ADelaiLettreTypeSuivante, TDateTime ADateCreation,
+                        TypeGenreIndividuMessage AGenreDestinataire, TypeGenreIndividuMessage AGenreCible,
+                        bool AProposeeParDefaut, TypeProduitsMessage AProduitsUtilisateurs,
+                        TypeOptionsVisibiliteMessage AOptionsVisibilite, uint32_t& ANumeroCree) override {
+    Nom = ANomFichier;
+    Flux = AStreamFichier;
+    Origine = AOrigineCreation;
+    Libelle = ALibelle;
+    Categorie = ACategorie;
+    Suivante = AIdentLettreTypeSuivante;
+    Delai = ADelaiLettreTypeSuivante;
+    Date = ADateCreation;
+    Destinataire = AGenreDestinataire;
+    Cible = AGenreCible;
+    Proposee = AProposeeParDefaut;
+    Produits = AProduitsUtilisateurs;
+    Visibilite = AOptionsVisibilite;
+    ANumeroCree = 17;
+    return IPtr<IResultat>(new TResultat());
+  }
+  Chaine Nom;
+  TFluxSerialisable* Flux = nullptr;
+  TypeOrigineCreationLettreType Origine = OCLT_Utilisateur;
+  Chaine Libelle;
+  TypeCategorieMessage Categorie = CM_AbsenceEtRetard;
+  uint32_t Suivante = 0;
+  uint32_t Delai = 0;
+  TDateTime Date = 0;
+  TypeGenreIndividuMessage Destinataire = GIM_Professeur;
+  TypeGenreIndividuMessage Cible = GIM_Professeur;
+  bool Proposee = false;
+  TypeProduitsMessage Produits;
+  TypeOptionsVisibiliteMessage Visibilite;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TLettreTypeLot6, IServiceLettreType>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST(DescriptionsLot6, LettreTypeParLeStub) {
+  auto* implementation = new TLettreTypeLot6();
+  IPtr<IInterface> garde(implementation->CommeInterface());
+  IPtr<TAppelEnregistreLot6> appel;
+  IPtr<IServiceLettreType> service = StubLot6<IServiceLettreType>(DescriptionServiceLettreType, garde.get(), appel);
+  ASSERT_TRUE(service);
+  TFluxSerialisable flux;
+  uint32_t cree = 0;
+  IPtr<IResultat> resultat =
+      service->Creer(u"Convocation.rtf", &flux, OCLT_Pre_RespDecharge, u"Décharge", CM_Retard, 4, 9, 45000.5,
+                     GIM_Responsable, GIM_Eleve, true, TypeProduitsMessage{PMK_VIRAMEL, PMK_GK},
+                     TypeOptionsVisibiliteMessage{OVM_Client, OVM_HTTP}, cree);
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0}));
+  EXPECT_EQ(cree, 17u);
+  EXPECT_TRUE(resultat);
+  EXPECT_EQ(implementation->Nom, u"Convocation.rtf");
+  EXPECT_EQ(implementation->Flux, &flux);
+  EXPECT_EQ(implementation->Origine, OCLT_Pre_RespDecharge);
+  EXPECT_EQ(implementation->Libelle, u"Décharge");
+  EXPECT_EQ(implementation->Categorie, CM_Retard);
+  EXPECT_EQ(implementation->Suivante, 4u);
+  EXPECT_EQ(implementation->Delai, 9u);
+  EXPECT_EQ(implementation->Date, 45000.5);
+  EXPECT_EQ(implementation->Destinataire, GIM_Responsable);
+  EXPECT_EQ(implementation->Cible, GIM_Eleve);
+  EXPECT_TRUE(implementation->Proposee);
+  EXPECT_TRUE(implementation->Produits == (TypeProduitsMessage{PMK_VIRAMEL, PMK_GK}));
+  EXPECT_TRUE(implementation->Visibilite == (TypeOptionsVisibiliteMessage{OVM_Client, OVM_HTTP}));
+  // The method the implementation does not give raises, through the stub too;
+  // a slot beyond the declaration names its wire position.
+  EXPECT_THROW(service->ModifierCategorie(3, CM_Devoir), Exception);
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(MessageLot6([&] { DescriptionServiceLettreType.Dispatcher(garde.get(), 2, nullptr); }),
+            u"L'indice de méthode 5 est invalide");
+}
+
+class TRelationPersonnelRessourceLot6 : public TObjetInterfacable, public IServiceRelationPersonnelRessource {
+ public:
+  TRelationPersonnelRessourceLot6() : TObjetInterfacable(true) {}
+  IPtr<IResultat> AffecterLesResourcesAuPersonnel(TOpenArray<uint32_t> ATableauRessources,
+                                                  TypeGenreRessource AGenreRessource, uint32_t ANumeroPersonnel,
+                                                  TypeOptionOperationTableau AOption) override {
+    Ressources.assign(ATableauRessources.begin(), ATableauRessources.begin() + ATableauRessources.Length());
+    Genre = AGenreRessource;
+    Personnel = ANumeroPersonnel;
+    Option = AOption;
+    if (Ressources.empty()) return nullptr;
+    return IPtr<IResultat>(new TResultat());
+  }
+  std::vector<uint32_t> Ressources;
+  TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+  uint32_t Personnel = 0;
+  TypeOptionOperationTableau Option = OOT_AnnulerSiErreur;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TRelationPersonnelRessourceLot6, IServiceRelationPersonnelRessource>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST(DescriptionsLot6, TableauOuvertParLeStub) {
+  auto* implementation = new TRelationPersonnelRessourceLot6();
+  IPtr<IInterface> garde(implementation->CommeInterface());
+  IPtr<TAppelEnregistreLot6> appel;
+  IPtr<IServiceRelationPersonnelRessource> service = StubLot6<IServiceRelationPersonnelRessource>(
+      DescriptionServiceRelationPersonnelRessource, garde.get(), appel);
+  ASSERT_TRUE(service);
+  const std::vector<uint32_t> classes{4, 9, 2};
+  EXPECT_TRUE(service->AffecterLesResourcesAuPersonnel(TOpenArray<uint32_t>(classes.data(), 3),
+                                                       TypeGenreRessource::Classe, 6, OOT_ContinuerSiErreur));
+  EXPECT_EQ(implementation->Ressources, (std::vector<uint32_t>{4, 9, 2}));
+  EXPECT_EQ(implementation->Genre, TypeGenreRessource::Classe);
+  EXPECT_EQ(implementation->Personnel, 6u);
+  EXPECT_EQ(implementation->Option, OOT_ContinuerSiErreur);
+  // An empty array arrives empty; the nil result comes back nil.
+  EXPECT_FALSE(service->AffecterLesResourcesAuPersonnel(TOpenArray<uint32_t>(), TypeGenreRessource::Salle, 1,
+                                                        OOT_AnnulerSiErreur));
+  EXPECT_TRUE(implementation->Ressources.empty());
+  EXPECT_EQ(implementation->Genre, TypeGenreRessource::Salle);
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 0}));
+}
+
+class TProgrammationPunitionLot6 : public TObjetInterfacable, public IServiceProgrammationPunition {
+ public:
+  TProgrammationPunitionLot6() : TObjetInterfacable(true) {}
+  void CreerSurModele(TypeProgrammationPunition& AProgrammationPunition, uint32_t& ANumeroCree) override {
+    Punition = AProgrammationPunition.NumeroPunition;
+    // The service gives the row its ident: the caller's record sees it.
+    AProgrammationPunition.Ident = 77;
+    ANumeroCree = 5;
+  }
+  void ModifierDureeExecution(uint32_t ANumeroProgrammationPunition, const TypeDuree& ADureeExecution) override {
+    Numero = ANumeroProgrammationPunition;
+    Duree = ADureeExecution.FValeur;
+  }
+  void Supprimer(uint32_t ANumeroProgrammationPunition) override { Numero = ANumeroProgrammationPunition; }
+  uint32_t Punition = 0;
+  uint32_t Numero = 0;
+  double Duree = 0;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TProgrammationPunitionLot6, IServiceProgrammationPunition>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST(DescriptionsLot6, EnregistrementsParLeStub) {
+  auto* implementation = new TProgrammationPunitionLot6();
+  IPtr<IInterface> garde(implementation->CommeInterface());
+  IPtr<TAppelEnregistreLot6> appel;
+  IPtr<IServiceProgrammationPunition> service =
+      StubLot6<IServiceProgrammationPunition>(DescriptionServiceProgrammationPunition, garde.get(), appel);
+  ASSERT_TRUE(service);
+  TypeProgrammationPunition programmation{};
+  programmation.NumeroPunition = 12;
+  programmation.Commentaire = u"salle 4";
+  uint32_t cree = 0;
+  service->CreerSurModele(programmation, cree);
+  EXPECT_EQ(implementation->Punition, 12u);
+  EXPECT_EQ(programmation.Ident, 77u);
+  EXPECT_EQ(programmation.Commentaire, u"salle 4");
+  EXPECT_EQ(cree, 5u);
+  service->ModifierDureeExecution(5, TypeDuree::DepuisReel(0.0625));
+  EXPECT_EQ(implementation->Numero, 5u);
+  EXPECT_EQ(implementation->Duree, 0.0625);
+  service->Supprimer(8);
+  EXPECT_EQ(implementation->Numero, 8u);
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1, 2}));
+}
+
+}  // namespace DescriptionsLot6Test
