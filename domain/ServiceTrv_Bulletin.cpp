@@ -9,7 +9,7 @@
 #include "domain/VlmPeriodeNotation.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "queries/Requetes_Eleve.h"
-#include "storage/ServiceTrv_Bulletin.h"
+#include "services/interfaces/ServiceTrv_Bulletin.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/teaching/RessourcesTablesEnseignement.h"

@@ -4,7 +4,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
-#include "storage/ServiceTrv_Classe.h"
+#include "services/interfaces/ServiceTrv_Classe.h"
 #include "tables/reference/TableTrv_Classe.h"
 
 namespace ServiceTrv_Classe {

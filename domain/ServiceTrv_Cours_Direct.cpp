@@ -1,7 +1,7 @@
 #include "domain/ServiceTrv_Cours_Direct.h"
 
 #include "domain/AppelService.h"
-#include "domain/ServiceTrv_Cours.h"
+#include "services/interfaces/ServiceTrv_Cours.h"
 
 namespace ServiceTrv_Cours_Direct {
 

@@ -5,8 +5,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
-#include "storage/ServiceTrv_Devoir.h"
-#include "storage/ServiceTrv_RelationDevoirService.h"
+#include "services/interfaces/ServiceTrv_Devoir.h"
+#include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_RelationDevoirService.h"
 

@@ -2,7 +2,7 @@
 
 #include "domain/AppelService.h"
 #include "foundation/LoginCrypte.h"
-#include "storage/ServiceTrv_Eleve.h"
+#include "services/interfaces/ServiceTrv_Eleve.h"
 
 namespace ServiceTrv_Eleve {
 

@@ -4,8 +4,8 @@
 #include "base/BaseXiVlm.h"
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
-#include "storage/ServiceTrv_Groupe.h"
-#include "storage/ServiceTrv_Niveau.h"
+#include "services/interfaces/ServiceTrv_Groupe.h"
+#include "services/interfaces/ServiceTrv_Niveau.h"
 #include "tables/reference/TableTrv_Groupe.h"
 
 namespace ServiceTrv_Groupe {

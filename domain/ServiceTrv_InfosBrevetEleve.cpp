@@ -4,7 +4,7 @@
 #include "domain/AppelService.h"
 #include "domain/VlmSituation.h"
 #include "foundation/BaseCourante.h"
-#include "storage/ServiceTrv_InfosBrevetEleve.h"
+#include "services/interfaces/ServiceTrv_InfosBrevetEleve.h"
 #include "tables/teaching/TableTrv_InfosBrevetEleve.h"
 
 namespace ServiceTrv_InfosBrevetEleve {

@@ -2,7 +2,7 @@
 
 #include "domain/AppelService.h"
 #include "foundation/LoginCrypte.h"
-#include "storage/ServiceTrv_MaitreDeStage.h"
+#include "services/interfaces/ServiceTrv_MaitreDeStage.h"
 
 namespace ServiceTrv_MaitreDeStage {
 

@@ -3,7 +3,7 @@
 #include "domain/AppelService.h"
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
-#include "storage/ServiceTrv_Professeur.h"
+#include "services/interfaces/ServiceTrv_Professeur.h"
 
 namespace ServiceTrv_Professeur {
 

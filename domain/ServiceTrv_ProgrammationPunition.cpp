@@ -3,7 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/AppelService.h"
-#include "storage/ServiceTrv_ProgrammationPunition.h"
+#include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 #include "tables/teaching/TableTrv_ProgrammationPunition.h"
 
 namespace ServiceTrv_ProgrammationPunition {

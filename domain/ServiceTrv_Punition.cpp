@@ -4,7 +4,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
-#include "storage/ServiceTrv_Punition.h"
+#include "services/interfaces/ServiceTrv_Punition.h"
 #include "tables/teaching/TableTrv_Punition.h"
 
 namespace ServiceTrv_Punition {

@@ -9,7 +9,7 @@
 #include "domain/VlmPeriodeNotation.h"
 #include "domain/VlmSituation.h"
 #include "queries/Requetes_Groupe.h"
-#include "storage/ServiceTrv_RelationPeriodeNotationClasse.h"
+#include "services/interfaces/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"

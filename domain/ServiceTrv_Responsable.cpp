@@ -2,7 +2,7 @@
 
 #include "domain/AppelService.h"
 #include "foundation/LoginCrypte.h"
-#include "storage/ServiceTrv_Responsable.h"
+#include "services/interfaces/ServiceTrv_Responsable.h"
 
 namespace ServiceTrv_Responsable {
 

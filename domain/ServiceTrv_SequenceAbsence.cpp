@@ -9,7 +9,7 @@
 #include "domain/OutilsCurseur.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Places.h"
-#include "storage/ServiceTrv_SequenceAbsence.h"
+#include "services/interfaces/ServiceTrv_SequenceAbsence.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/ParametresTrv_Libelle.h"
 

@@ -4,7 +4,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/AppelService.h"
 #include "domain/OutilsCurseur.h"
-#include "storage/ServiceTrv_Service.h"
+#include "services/interfaces/ServiceTrv_Service.h"
 
 namespace ServiceTrv_Service {
 

@@ -17,9 +17,9 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/JournalEvenementsHTML.h"
-#include "storage/ServiceCP_FichierExterne.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 
 MK_DEFINIR_CLASSE(TGestionnaireCacheFichiersExternes, TObjetInterfacable, nullptr)

@@ -8,7 +8,7 @@
 // tells the main server when a base is unloaded. The server creates one at
 // initialise and gives it to the list of open bases. Counted; main thread only.
 #include "link/CustomInstanciateurBase.h"
-#include "storage/ServiceTrv_IntegriteEtablissement.h"
+#include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
 
 // The services that run in this process even when they are called through
 // the main server's proxies (checking whether an establishment or a

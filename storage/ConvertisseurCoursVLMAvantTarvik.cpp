@@ -2,12 +2,12 @@
 
 #include "base/BaseXiTrv.h"
 #include "foundation/Erreur.h"
-#include "platform/Format.h"
 #include "platform/Exceptions.h"
+#include "platform/Format.h"
 #include "platform/Ressources.h"
 #include "platform/RessourcesPlateforme.h"
+#include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceVlm_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
 MK_DEFINIR_CLASSE(TConvertisseurCoursVLMAvantTarvik, TObjetInterfacable, nullptr)

@@ -4,7 +4,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_RelationEleveCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_RelationEleveCompetence.h"

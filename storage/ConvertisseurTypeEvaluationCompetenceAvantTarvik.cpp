@@ -1,7 +1,7 @@
 #include "storage/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
 
 #include "base/BaseXiTrv.h"
-#include "storage/ServiceTrv_NiveauDAcquisition.h"
+#include "services/interfaces/ServiceTrv_NiveauDAcquisition.h"
 #include "tables/teaching/TableTrv_NiveauDAcquisition.h"
 
 namespace {

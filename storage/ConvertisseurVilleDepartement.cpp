@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_Departement.h"
+#include "services/interfaces/ServiceTrv_Ville.h"
 #include "storage/OutilsCorrectionsVlm.h"
-#include "storage/ServiceTrv_Departement.h"
-#include "storage/ServiceTrv_Ville.h"
 #include "tables/reference/TableTrv_Departement.h"
 #include "tables/reference/TableTrv_Ville.h"
 

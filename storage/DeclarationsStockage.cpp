@@ -4,9 +4,9 @@
 #include "datacore/ResultatsBase.h"
 #include "foundation/DeclarationsFondation.h"
 #include "services/interfaces/DescriptionService.h"
+#include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
+#include "services/interfaces/ServiceTrv_Responsable.h"
 #include "storage/ArrayOfObject.h"
-#include "storage/ServiceTrv_PilierDeCompetence.h"
-#include "storage/ServiceTrv_Responsable.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ResultatFichierExterne.h"
 

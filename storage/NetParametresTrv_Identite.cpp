@@ -1,14 +1,14 @@
 #include "storage/NetParametresTrv_Identite.h"
 
+#include "base/BaseXiTrv.h"
 #include "platform/Bitmap.h"
 #include "platform/Flux.h"
-#include "base/BaseXiTrv.h"
-#include "tables/reference/ParametresTrv_Contact.h"
-#include "tables/reference/TableTrv_Entete.h"
+#include "services/interfaces/ServiceTrv_Entete.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_Entete.h"
 #include "tables/reference/NomsGroupesParametres.h"
+#include "tables/reference/ParametresTrv_Contact.h"
 #include "tables/reference/ParametresTrv_Identite.h"
+#include "tables/reference/TableTrv_Entete.h"
 
 MK_DEFINIR_CLASSE(TNetParametresIdentite, TNetParametresBaseTarvik, nullptr)
 

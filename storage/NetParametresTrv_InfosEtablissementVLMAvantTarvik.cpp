@@ -5,9 +5,9 @@
 #include "datacore/NetBase.h"
 #include "platform/Format.h"
 #include "queries/Requetes_Etablissement.h"
+#include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "storage/ConvertisseurVilleDepartement.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_Etablissement.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 

@@ -5,7 +5,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBase.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
-#include "storage/ServiceCP_FichierExterne.h"
+#include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "storage/StructureTable.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_ActeurDossier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_ActeurDossier.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 

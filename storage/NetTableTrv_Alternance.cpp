@@ -1,14 +1,14 @@
 #include "storage/NetTableTrv_Alternance.h"
 
 #include "base/BaseXiTrv.h"
-#include "foundation/LectureNonAlignee.h"
 #include "datacore/NetBaseMonoFichier.h"
+#include "foundation/LectureNonAlignee.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_Alternance.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_Alternance.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 

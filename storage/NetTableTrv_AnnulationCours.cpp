@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_RelationCoursEtiquette.h"
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_AbsenceRessource.h"

@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_AutorisationPersonnel.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_AutorisationPersonnel.h"
 #include "storage/ValeurEnumerationStockee.h"
 
 MK_DEFINIR_CLASSE(TNetAutorisationPersonnel, TNetXiTrv, nullptr)

@@ -5,8 +5,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_AutorisationProfesseur.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_AutorisationProfesseur.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/RessourcesTablesReference.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
+#include "services/interfaces/ServiceTrv_AvisChefDEtablissement.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_AvisChefDEtablissement.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
+#include "services/interfaces/ServiceTrv_AvisOrientation.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_AvisOrientation.h"
 #include "tables/reference/CleIndex.h"
 
 MK_DEFINIR_CLASSE(TNetAvisOrientation, TNetXiTrv, nullptr)

@@ -2,10 +2,10 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBase.h"
+#include "services/interfaces/ServiceTrv_ContenuDeCours.h"
+#include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/NetTableTrv_TexteVlmAvant1200.h"
-#include "storage/ServiceTrv_ContenuDeCours.h"
-#include "storage/ServiceTrv_VisaCahierDeTexte.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/teaching/TableTrv_CategorieCahierDeTexte.h"

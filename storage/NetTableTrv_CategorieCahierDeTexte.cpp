@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBase.h"
 #include "platform/Ressources.h"
+#include "services/interfaces/ServiceTrv_CategorieCahierDeTexte.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_CategorieCahierDeTexte.h"
 #include "storage/ValeurEnumerationStockee.h"
 
 MK_DEFINIR_CLASSE(TNetCategorieCahierDeTexte, TNetXiTrv, nullptr)

@@ -1,9 +1,9 @@
 #include "storage/NetTableTrv_Civilite.h"
 
 #include "base/BaseXiTrv.h"
+#include "services/interfaces/ServiceTrv_Civilite.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_Civilite.h"
 #include "storage/ValeurEnumerationStockee.h"
 
 MK_DEFINIR_CLASSE(TNetCivilite, TNetXiTrv, nullptr)

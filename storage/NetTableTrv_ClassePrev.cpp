@@ -4,8 +4,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "foundation/LectureNonAlignee.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_ClassePrev.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_ClassePrev.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Niveau.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
+#include "services/interfaces/ServiceTrv_Contrat.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_Contrat.h"
 
 MK_DEFINIR_CLASSE(TNetContrat, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetContratTrvAvant2000, TNetXiTrv, nullptr)

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_Devoir.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/NetTableTrv_Appreciation.h"
-#include "storage/ServiceTrv_Devoir.h"
 #include "storage/TraductionReferences.h"
 #include "storage/TypeNetCommande.h"
 #include "tables/reference/ModeleTableTrv.h"

@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/Ressources.h"
+#include "services/interfaces/ServiceTrv_Entete.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_Entete.h"
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_Entete.h"
 

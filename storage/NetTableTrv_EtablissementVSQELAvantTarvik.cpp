@@ -3,9 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_Etablissement.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 
 MK_DEFINIR_CLASSE(TNetEtablissementVSQELAvant1600, TNetXiTrv, nullptr)

@@ -8,9 +8,9 @@
 #include "platform/Chaines.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Ressources.h"
+#include "services/interfaces/ServiceTrv_EtiquetteCours.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_EtiquetteCours.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 

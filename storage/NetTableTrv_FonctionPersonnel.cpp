@@ -4,8 +4,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "foundation/LectureNonAlignee.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_FonctionPersonnel.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_FonctionPersonnel.h"
 #include "storage/ValeurEnumerationStockee.h"
 
 MK_DEFINIR_CLASSE(TNetFonctionPersonnel, TNetXiTrv, nullptr)

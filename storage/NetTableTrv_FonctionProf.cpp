@@ -6,8 +6,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_FonctionProf.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_FonctionProf.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/RessourcesTablesReference.h"
 

@@ -2,10 +2,10 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_FonctionEntreprise.h"
+#include "services/interfaces/ServiceTrv_FonctionPersonnel.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_FonctionEntreprise.h"
-#include "storage/ServiceTrv_FonctionPersonnel.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_FonctionPersonnel.h"
 #include "tables/reference/Type_OrigineCreationFonctionPersonnel.h"

@@ -5,8 +5,8 @@
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Chaines.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_GenreEtablissement.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_GenreEtablissement.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 

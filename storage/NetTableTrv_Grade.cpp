@@ -7,8 +7,8 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_Grade.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_Grade.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/RessourcesTablesReference.h"
 

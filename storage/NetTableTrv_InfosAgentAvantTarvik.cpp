@@ -2,10 +2,10 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "storage/ConvertisseurVilleDepartement.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_Coordonnees.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Pays.h"
 

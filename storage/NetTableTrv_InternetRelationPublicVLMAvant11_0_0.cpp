@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_InternetRelationActualitePublic.h"
+#include "services/interfaces/ServiceTrv_InternetRelationEvenementPublic.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_InternetRelationActualitePublic.h"
-#include "storage/ServiceTrv_InternetRelationEvenementPublic.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"

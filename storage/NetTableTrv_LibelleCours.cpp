@@ -4,9 +4,9 @@
 #include "datacore/NetBase.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_LibelleCours.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_LibelleCours.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "foundation/LectureNonAlignee.h"
+#include "services/interfaces/ServiceTrv_Mention.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_Mention.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/RessourcesTablesEnseignement.h"

@@ -4,9 +4,9 @@
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Chaines.h"
 #include "platform/Format.h"
+#include "services/interfaces/ServiceTrv_MetaMatiere.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_MetaMatiere.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 

@@ -5,9 +5,9 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "foundation/LectureNonAlignee.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_ModaliteService.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_ModaliteService.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "foundation/LectureNonAlignee.h"
+#include "services/interfaces/ServiceTrv_ModeleOrientation.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_ModeleOrientation.h"
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBase.h"
+#include "services/interfaces/ServiceTrv_ModeleTravailAFaire.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_ModeleTravailAFaire.h"
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/TableTrv_Professeur.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "base/BaseXiTrv.h"
+#include "services/interfaces/ServiceTrv_MotifAbsenceEleve.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_MotifAbsenceEleve.h"
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_LettreType.h"

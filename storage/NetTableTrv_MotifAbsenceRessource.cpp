@@ -1,9 +1,9 @@
 #include "storage/NetTableTrv_MotifAbsenceRessource.h"
 
 #include "base/BaseXiTrv.h"
+#include "services/interfaces/ServiceTrv_MotifAbsenceRessource.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_MotifAbsenceRessource.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/UtilitaireFormatage.h"
 

@@ -3,10 +3,10 @@
 #include <iterator>
 
 #include "base/BaseXiTrv.h"
+#include "services/interfaces/ServiceTrv_MotifRetard.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/NetTableTrv_MotifAbsenceEleve.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_MotifRetard.h"
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_LettreType.h"

@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
+#include "services/interfaces/ServiceTrv_NiveauDAcquisition.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_NiveauDAcquisition.h"
 #include "storage/ValeurEnumerationStockee.h"
 
 MK_DEFINIR_CLASSE(TNetNiveauDAcquisition, TNetXiTrv, nullptr)

@@ -5,9 +5,9 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
+#include "services/interfaces/ServiceTrv_PeriodeCalendrier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_PeriodeCalendrier.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 

@@ -8,10 +8,10 @@
 #include "platform/Ressources.h"
 #include "platform/RessourcesPlateforme.h"
 #include "platform/SansAccents.h"
+#include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/ImportateurCompetences.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_PilierDeCompetence.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_Palier.h"
 

@@ -4,8 +4,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_Ponderation.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_Ponderation.h"
 
 MK_DEFINIR_CLASSE(TNetPonderation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxPonderation, TGestionnaireArticlesInitiauxTarvik, nullptr)

@@ -12,8 +12,8 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "foundation/TypeEnsemble.h"
+#include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "storage/GestionnaireArticlesInitiauxTarvik.h"
-#include "storage/ServiceTrv_PublicationSurInternet.h"
 #include "storage/TailleEnregistrementStocke.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_RegimeEleve.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_RegimeEleve.h"
 
 MK_DEFINIR_CLASSE(TNetRegimeEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRegimeEleveVLMAvant11_0_0, TNetXiTrv, nullptr)

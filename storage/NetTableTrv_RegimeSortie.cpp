@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_RegimeSortie.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_RegimeSortie.h"
 
 MK_DEFINIR_CLASSE(TNetRegimeSortie, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRegimeSortieTrvAvant2000, TNetXiTrv, nullptr)

@@ -1,9 +1,9 @@
 #include "storage/NetTableTrv_RelationDevoirService.h"
 
 #include "base/BaseXiTrv.h"
+#include "services/interfaces/ServiceTrv_Devoir.h"
 #include "storage/I_NetBaseTessarin.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_Devoir.h"
 #include "storage/TraductionReferences.h"
 #include "storage/TypeNetCommande.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"

@@ -1,9 +1,9 @@
 #include "storage/NetTableTrv_RelationDocumentJointTAF.h"
 
 #include "base/BaseXiTrv.h"
+#include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ReferenceElementCDTStockee.h"
-#include "storage/ServiceTrv_ContenuDeCours.h"
 #include "storage/TraductionReferences.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_ContenuDeCours.h"

@@ -1,11 +1,11 @@
 #include "storage/NetTableTrv_RelationEleveResponsable.h"
 
 #include "base/BaseXiTrv.h"
+#include "services/interfaces/ServiceTrv_Responsable.h"
 #include "storage/ConvertisseurRessourceHistorique.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/NetTableTrv_Eleve.h"
-#include "storage/ServiceTrv_Responsable.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_LienParente.h"

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/NetTableTrv_RelationMatiereEleve.h"
-#include "storage/ServiceTrv_RelationMetaMatiereEleve.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Matiere.h"

@@ -1,8 +1,8 @@
 #include "storage/NetTableTrv_RelationNiveauPeriodeNotation.h"
 
 #include "base/BaseXiTrv.h"
+#include "services/interfaces/ServiceTrv_RelationNiveauPeriodeNotation.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_RelationNiveauPeriodeNotation.h"
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "services/interfaces/ServiceTrv_SMSType.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_SMSType.h"
 
 MK_DEFINIR_CLASSE(TNetSMSType, TNetSMSTypeCP, nullptr)
 

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Ressources.h"
+#include "services/interfaces/ServiceTrv_SecteurDActivite.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_SecteurDActivite.h"
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 

@@ -4,9 +4,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBase.h"
+#include "services/interfaces/ServiceTrv_SequenceAbsence.h"
 #include "storage/ChainePrefixee.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_SequenceAbsence.h"
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 

@@ -5,9 +5,9 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_Site.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_Site.h"
 #include "storage/ValeurEnumerationStockee.h"
 
 namespace {

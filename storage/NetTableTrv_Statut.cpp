@@ -6,9 +6,9 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/Chaines.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_Statut.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_Statut.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/Type_ParametresCalculateur.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "foundation/LectureNonAlignee.h"
+#include "services/interfaces/ServiceTrv_SymptomeMedical.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_SymptomeMedical.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/reference/CleIndex.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBase.h"
+#include "services/interfaces/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_RelationCahierDeTexteElement.h"
 #include "storage/TraductionReferences.h"
 #include "storage/ValeurEnumerationStockee.h"
 #include "tables/teaching/TableTrv_CahierDeTexte.h"

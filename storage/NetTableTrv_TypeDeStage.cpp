@@ -2,9 +2,9 @@
 
 #include "base/BaseXiTrv.h"
 #include "platform/Ressources.h"
+#include "services/interfaces/ServiceTrv_TypeDeStage.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/RessourcesStockage.h"
-#include "storage/ServiceTrv_TypeDeStage.h"
 #include "storage/ValeurEnumerationStockee.h"
 
 MK_DEFINIR_CLASSE(TNetTypeDeStage, TNetXiTrv, nullptr)

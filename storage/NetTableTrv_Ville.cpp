@@ -3,8 +3,8 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/ErreursClasses.h"
+#include "services/interfaces/ServiceTrv_Departement.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_Departement.h"
 #include "storage/TraductionReferences.h"
 #include "tables/reference/TableTrv_Departement.h"
 

@@ -4,8 +4,8 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "platform/Chaines.h"
+#include "services/interfaces/ServiceTrv_Zone.h"
 #include "storage/InstanciateurNetXiTrv.h"
-#include "storage/ServiceTrv_Zone.h"
 #include "storage/TypeNetCommande.h"
 #include "storage/ValeurEnumerationStockee.h"
 

@@ -1,12 +1,12 @@
 #include "domain/tests/AbsencesEssai.h"
 
 #include "base/BaseXiTrv.h"
-#include "domain/ServiceTrv_Cours.h"
 #include "domain/Types_TraitementEmploiDuTemps.h"
 #include "foundation/Erreur.h"
 #include "platform/Exceptions.h"
 #include "queries/Requetes_Places.h"
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
+#include "services/interfaces/ServiceTrv_Cours.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/ParametresTrv_Libelle.h"
 #include "tables/reference/TableTrv_Matiere.h"

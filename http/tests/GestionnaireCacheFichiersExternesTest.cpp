@@ -21,9 +21,9 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Guid.h"
+#include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/GestionnaireInterlocuteurs.h"
-#include "storage/ServiceCP_FichierExterne.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 
 namespace GestionnaireCacheFichiersExternesTest {

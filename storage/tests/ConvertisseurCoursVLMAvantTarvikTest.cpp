@@ -8,8 +8,8 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
+#include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
 #include "storage/ConvertisseurCoursVLMAvantTarvik.h"
-#include "storage/ServiceVlm_RelationCoursRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 

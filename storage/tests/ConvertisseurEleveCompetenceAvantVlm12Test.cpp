@@ -9,7 +9,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_RelationEleveCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationEleveCompetence.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/Instanciateur.h"
 #include "foundation/MetaInfo.h"
+#include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
 #include "storage/ArrayOfObject.h"
-#include "storage/ServiceTrv_PilierDeCompetence.h"
 
 namespace DeclarationsStockageTest {
 

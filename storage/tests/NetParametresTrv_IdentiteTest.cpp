@@ -13,7 +13,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
-#include "storage/ServiceTrv_Entete.h"
+#include "services/interfaces/ServiceTrv_Entete.h"
 #include "storage/tests/NetParametresTrvEssai.h"
 #include "tables/reference/ParametresTrv_Identite.h"
 #include "tables/reference/TableTrv_Entete.h"

@@ -7,7 +7,7 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
-#include "storage/ServiceTrv_Alternance.h"
+#include "services/interfaces/ServiceTrv_Alternance.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"

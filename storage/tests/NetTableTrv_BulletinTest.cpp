@@ -9,7 +9,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_Bulletin.h"
+#include "services/interfaces/ServiceTrv_Bulletin.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Entete.h"
 #include "tables/teaching/RessourcesTablesEnseignement.h"

@@ -8,7 +8,7 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
-#include "storage/ServiceTrv_ClassePrev.h"
+#include "services/interfaces/ServiceTrv_ClassePrev.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/tests/LignesEssai.h"

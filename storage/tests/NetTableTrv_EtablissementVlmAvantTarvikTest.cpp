@@ -6,9 +6,9 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
+#include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/NetTableTrv_EtablissementVlmAvantTarvik.h"
-#include "storage/ServiceTrv_Etablissement.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/tests/LignesEssai.h"
 

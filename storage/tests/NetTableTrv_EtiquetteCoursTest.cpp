@@ -7,7 +7,7 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
-#include "storage/ServiceTrv_EtiquetteCours.h"
+#include "services/interfaces/ServiceTrv_EtiquetteCours.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/tests/LignesEssai.h"

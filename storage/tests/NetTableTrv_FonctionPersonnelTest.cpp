@@ -8,7 +8,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
-#include "storage/ServiceTrv_FonctionPersonnel.h"
+#include "services/interfaces/ServiceTrv_FonctionPersonnel.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_FonctionPersonnelTest {

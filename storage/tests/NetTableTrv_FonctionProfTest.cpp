@@ -6,7 +6,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_FonctionProf.h"
+#include "services/interfaces/ServiceTrv_FonctionProf.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_FonctionProfTest {

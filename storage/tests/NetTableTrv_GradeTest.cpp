@@ -6,7 +6,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_Grade.h"
+#include "services/interfaces/ServiceTrv_Grade.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_GradeTest {

@@ -9,7 +9,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_Groupe.h"
+#include "services/interfaces/ServiceTrv_Groupe.h"
 #include "storage/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Niveau.h"

@@ -8,8 +8,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_Authentifiant.h"
-#include "storage/ServiceTrv_InspecteurPedagogique.h"
+#include "services/interfaces/ServiceTrv_Authentifiant.h"
+#include "services/interfaces/ServiceTrv_InspecteurPedagogique.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 

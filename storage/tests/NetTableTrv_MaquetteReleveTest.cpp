@@ -9,7 +9,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_MaquetteReleve.h"
+#include "services/interfaces/ServiceTrv_MaquetteReleve.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/TableTrv_Entete.h"

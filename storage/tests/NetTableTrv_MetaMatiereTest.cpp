@@ -6,7 +6,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_MetaMatiere.h"
+#include "services/interfaces/ServiceTrv_MetaMatiere.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 

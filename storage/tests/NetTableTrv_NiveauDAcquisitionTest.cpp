@@ -9,8 +9,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
+#include "services/interfaces/ServiceTrv_NiveauDAcquisition.h"
 #include "storage/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
-#include "storage/ServiceTrv_NiveauDAcquisition.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 
 namespace NetTableTrv_NiveauDAcquisitionTest {

@@ -9,7 +9,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_Niveau.h"
+#include "services/interfaces/ServiceTrv_Niveau.h"
 #include "storage/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 

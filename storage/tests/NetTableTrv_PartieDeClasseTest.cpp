@@ -6,10 +6,10 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
-#include "foundation/ObjetInterfacable.h"
 #include "foundation/ExceptionResultat.h"
+#include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_PartieDeClasse.h"
+#include "services/interfaces/ServiceTrv_PartieDeClasse.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"

@@ -8,7 +8,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_PeriodeNotation.h"
+#include "services/interfaces/ServiceTrv_PeriodeNotation.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 

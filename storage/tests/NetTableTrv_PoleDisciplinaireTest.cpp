@@ -6,7 +6,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceTrv_PoleDisciplinaire.h"
+#include "services/interfaces/ServiceTrv_PoleDisciplinaire.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/CleIndex.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
-#include "storage/ServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/interfaces/ServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/TableTrv_Calendrier.h"

@@ -8,7 +8,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Guid.h"
-#include "storage/ServiceTrv_RelationAssouplissementMatiereRessource.h"
+#include "services/interfaces/ServiceTrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/TableTrv_Classe.h"

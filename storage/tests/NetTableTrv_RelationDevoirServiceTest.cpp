@@ -9,7 +9,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Guid.h"
-#include "storage/ServiceTrv_Devoir.h"
+#include "services/interfaces/ServiceTrv_Devoir.h"
 #include "storage/TypeNetCommande.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"

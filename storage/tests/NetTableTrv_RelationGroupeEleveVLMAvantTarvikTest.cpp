@@ -8,7 +8,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
-#include "storage/ServiceTrv_RelationRessourceEleve.h"
+#include "services/interfaces/ServiceTrv_RelationRessourceEleve.h"
 #include "storage/tests/NetBaseMatieresEssai.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Groupe.h"

@@ -7,7 +7,7 @@
 #include "base/tests/BaseXiTrvEssai.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
-#include "storage/ServiceTrv_SecteurDActivite.h"
+#include "services/interfaces/ServiceTrv_SecteurDActivite.h"
 #include "storage/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"

@@ -5,7 +5,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
-#include "storage/ServiceCP_FichierExterne.h"
+#include "services/interfaces/ServiceCP_FichierExterne.h"
 
 namespace ServiceCP_FichierExterneTest {
 

@@ -4,7 +4,7 @@
 
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
-#include "storage/ServiceTrv_ActeurDossier.h"
+#include "services/interfaces/ServiceTrv_ActeurDossier.h"
 
 namespace ServiceTrv_ActeurDossierTest {
 

@@ -1,4 +1,4 @@
-#include "storage/ServiceTrv_CategorieCahierDeTexte.h"
+#include "services/interfaces/ServiceTrv_CategorieCahierDeTexte.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/ServiceTrv_ContenuDeCours.h"
+#include "services/interfaces/ServiceTrv_ContenuDeCours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/ServiceTrv_Entete.h"
+#include "services/interfaces/ServiceTrv_Entete.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/ServiceTrv_PilierDeCompetence.h"
+#include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "foundation/MetaInfo.h"
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Guid.h"
-#include "storage/ServiceTrv_Palier.h"
+#include "services/interfaces/ServiceTrv_Palier.h"
 
 namespace ServiceTrv_PilierDeCompetenceTest {
 

@@ -1,4 +1,4 @@
-#include "storage/ServiceTrv_Salle.h"
+#include "services/interfaces/ServiceTrv_Salle.h"
 
 #include <gtest/gtest.h>
 

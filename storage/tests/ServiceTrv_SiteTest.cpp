@@ -1,4 +1,4 @@
-#include "storage/ServiceTrv_Site.h"
+#include "services/interfaces/ServiceTrv_Site.h"
 
 #include <gtest/gtest.h>
 

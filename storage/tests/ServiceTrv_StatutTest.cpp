@@ -1,4 +1,4 @@
-#include "storage/ServiceTrv_Statut.h"
+#include "services/interfaces/ServiceTrv_Statut.h"
 
 #include <gtest/gtest.h>
 

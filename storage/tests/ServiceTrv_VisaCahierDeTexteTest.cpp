@@ -1,4 +1,4 @@
-#include "storage/ServiceTrv_VisaCahierDeTexte.h"
+#include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/ServiceTrv_Zone.h"
+#include "services/interfaces/ServiceTrv_Zone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/ServiceVlm_RelationCoursRessource.h"
+#include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
 
 #include <gtest/gtest.h>
 
