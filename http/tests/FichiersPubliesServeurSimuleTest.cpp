@@ -497,7 +497,8 @@ TEST_F(FichiersPubliesServeurSimule, BaseChargeeCacheAJourRenommageEtDeconnexion
   EXPECT_TRUE(FJournal.Contient("TGestionnaireFichiersPubliesRurovEra.DemarrerSynchronisation"));
 
   // The cache fetches every file of the mirrored kinds from the server.
-  ASSERT_TRUE(Tourner([&] { return CacheAJour(); })) << "files left: " << Cache()->GetFichiersATraiter()->NbArticles();
+  ASSERT_TRUE(Tourner([&] { return CacheAJour(); }))
+      << "files left: " << (Cache() != nullptr ? Cache()->GetFichiersATraiter()->NbArticles() : 0u);
   EXPECT_TRUE(FServeur.AttendreLigne("FICHIER ").find("CRFEX_OK") != std::string::npos);
 
   // Every file of the kinds marked for publication is in the table, and
