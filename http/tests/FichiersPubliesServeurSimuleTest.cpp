@@ -130,7 +130,9 @@ class TServiceFichierExterneFPS : public TObjetInterfacable, public IServiceFich
     ADD_FAILURE() << "the cache registers no file: " << VersUtf8(ANom);
     ANumeroCree = 0;
   }
-  void SupprimerFichiersObsoletes() override { ADD_FAILURE() << "the cache deletes no row"; }
+  // Asked after each read of a base of the program's version; the rows of
+  // the generated base all have their files on the server.
+  void SupprimerFichiersObsoletes() override { ++NettoyagesApresLecture; }
   void RollBack() override {}
   void SupprimerRollBackInformations() override {}
   void ModifierFichier(uint32_t ANumero, TFluxSerialisable* AStream, bool AFichierPhysiqueSeulement) override {
@@ -169,6 +171,7 @@ class TServiceFichierExterneFPS : public TObjetInterfacable, public IServiceFich
     return true;
   }
   std::vector<std::string> Renommages;
+  int32_t NettoyagesApresLecture = 0;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
@@ -375,11 +378,12 @@ class FichiersPubliesServeurSimule : public ::testing::Test {
       ADD_FAILURE() << "cannot start GenerateurBaseScolaire";
       return false;
     }
-    std::string ligne;
+    // Its counts, the total last; then its output ends with it.
+    std::string ligne, total;
     while (generateur.LireLigne(ligne, 120s))
-      if (ligne.rfind("TOTAL ", 0) == 0) break;
+      if (ligne.rfind("TOTAL ", 0) == 0) total = ligne;
     const int code = generateur.Terminer();
-    if (ligne.rfind("TOTAL ", 0) != 0 || code != 0) {
+    if (total.empty() || code != 0) {
       ADD_FAILURE() << "the generator ended with " << code << " after: " << ligne;
       return false;
     }
@@ -390,7 +394,7 @@ class FichiersPubliesServeurSimule : public ::testing::Test {
   // given as the two command-line arguments would give it.
   bool DemarrerServeur() {
     if (!FServeur.Demarrer({"--base", FDossier + "/serveur/base.vlm", "--fichiers", FDossier + "/serveur/base",
-                            "--mot-de-passe-spr", "Secret"}))
+                            "--mot-de-passe-spr", "Secret", "--version-host", "21.0.0.7"}))
       return false;
     FInfos->SetAdresse(u"127.0.0.1");
     FInfos->SetPort(DepuisUtf8(std::to_string(FServeur.PortTcp)));
@@ -485,6 +489,9 @@ TEST_F(FichiersPubliesServeurSimule, BaseChargeeCacheAJourRenommageEtDeconnexion
   ASSERT_TRUE(GenererBase());
   ASSERT_TRUE(DemarrerServeur());
   FMachine->Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
+  // Its first idle pass asks for the connection.
+  bool fini = true;
+  FMachine->SurIdle(fini);
   IdentifierConnexion("1");
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
   EXPECT_TRUE(FMessages.empty()) << FMessages.front();
