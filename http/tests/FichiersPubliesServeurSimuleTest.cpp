@@ -6,8 +6,8 @@
 // server application registers it, then holds every file of the kinds marked
 // for publication and none other, and each URL names a disk file whose MD5 is
 // its row's digest. A renaming pushed by the main server moves the file's
-// URL; the copy the program reads for the main server's save order leaves
-// the table alone; the link going down unloads the base and empties it.
+// URL; the main server's save order leaves the table alone; the link going
+// down unloads the base and empties it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -572,16 +572,15 @@ TEST_F(FichiersPubliesServeurSimule, BaseChargeeCacheAJourRenommageEtDeconnexion
   EXPECT_TRUE(FJournal.Contient("EnleverFichierExterne> " + cle + "exercices_fractions.pdf"));
   EXPECT_TRUE(FJournal.Contient("AjouterFichierExterne> " + cle + "fractions corrigees.pdf"));
 
-  // The main server asks for both sides' copies: the program reads its copy
-  // beside the published base, then frees it; the published files stay.
+  // The main server asks for both sides' copies: the published files stay.
   std::filesystem::create_directories(FDossier + "/copies");
   ASSERT_EQ(FServeur.Commande("enregistrer " + FDossier + "/copies"), "OK");
   ASSERT_TRUE(Tourner([&] {
     int32_t copies = 0;
-    for (const auto& entree : std::filesystem::directory_iterator(FDossier + "/copies"))
-      if (entree.path().string().size() > 12 &&
-          entree.path().string().compare(entree.path().string().size() - 12, 12, "_MEMOIRE.SAV") == 0)
-        ++copies;
+    for (const auto& entree : std::filesystem::directory_iterator(FDossier + "/copies")) {
+      const std::string nom = entree.path().filename().string();
+      if (nom.size() > 12 && nom.compare(nom.size() - 12, 12, "_MEMOIRE.SAV") == 0) ++copies;
+    }
     return copies >= 2;
   }));
   EXPECT_NE(FServeur.AttendreLigne("RECU tcp 1"), "");
