@@ -111,7 +111,7 @@ TEST_F(GenerationBaseScolaire, UneGraineDonneLesMemesOctetsUneAutreGraineUneAutr
   EXPECT_TRUE(octets1 == octets1bis) << "deux bases de la graine 1 diffèrent";
   EXPECT_FALSE(octets1 == Lire(chemin)) << "les graines 1 et 2 donnent la même base";
   // The external files (beside the base, in its own folder) too.
-  EXPECT_EQ(fichiers1.size(), 4u);
+  EXPECT_EQ(fichiers1.size(), 6u);
   EXPECT_TRUE(fichiers1 == fichiers1bis);
   EXPECT_FALSE(fichiers1 == Arborescence(FDossier / "a" / "base"));
 
