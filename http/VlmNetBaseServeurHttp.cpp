@@ -28,6 +28,9 @@ TVlmNetBaseServeurHttp::TVlmNetBaseServeurHttp(uint32_t ANumeroBase, TNetSession
       FGestionnaireCacheFichiersExternes(std::make_unique<TGestionnaireCacheFichiersExternes>(ABaseXi)) {}
 
 TVlmNetBaseServeurHttp::~TVlmNetBaseServeurHttp() {
+  // Freed still loaded (without LibererBase): the published files must not
+  // keep following a table that is about to go.
+  if (EstBasePubliee() && EstOperationEnCours(onb_Chargee)) StopperFichiersPublies();
   // The persistent base announces its destruction once this part of the
   // object is gone: the handler is withdrawn and told here instead.
   if (EvenementNetBase().Remove(TEvenementNetBase(this, &TVlmNetBaseServeurHttp::SurEvenementNetBase)) >= 0)
@@ -60,16 +63,25 @@ void TVlmNetBaseServeurHttp::ApresLectureBase(IProgression* AProgression, IPtr<I
     base->Publisher()->Desabonner(table, cNotifGenerique, 0, rappel);
     base->Publisher()->Abonner(table, cNotifGenerique, 0, rappel);
   }
+  // Only the published base's files are published: a copy read beside it
+  // (the copies of the main server's save order) must not take them over.
+  if (!EstBasePubliee()) return;
   if (const IPtr<IGestionnaireFichiersPubliesServeurHttp> fichiers =
           GetExtensionTypee<IGestionnaireFichiersPubliesServeurHttp>())
     fichiers->DemarrerSynchronisation(base, table);
 }
 
 void TVlmNetBaseServeurHttp::LibererBase() {
+  if (EstBasePubliee()) StopperFichiersPublies();
+  TNetBaseClientServeurVLM::LibererBase();
+}
+
+bool TVlmNetBaseServeurHttp::EstBasePubliee() { return GetNumeroBase() == 0; }
+
+void TVlmNetBaseServeurHttp::StopperFichiersPublies() {
   if (const IPtr<IGestionnaireFichiersPubliesServeurHttp> fichiers =
           GetExtensionTypee<IGestionnaireFichiersPubliesServeurHttp>())
     fichiers->StopperSynchronisation();
-  TNetBaseClientServeurVLM::LibererBase();
 }
 
 void TVlmNetBaseServeurHttp::SurEvenementNetBase(TNetBase*, TypeEvenementNetBase AEvenement) {

@@ -23,10 +23,11 @@ class TVlmNetBaseServeurHttp : public TNetBaseClientServeurVLM {
   ~TVlmNetBaseServeurHttp() override;
 
   // The product base's, then: the cache starts, hooks itself to every
-  // change of the external-file table, and the published files of the base
-  // start following that table.
+  // change of the external-file table, and, for the published base (number
+  // 0), the published files start following that table.
   void ApresLectureBase(IProgression* AProgression, IPtr<IResultat>& AErreur) override;
-  // Stops the published-files synchronisation first.
+  // For the published base, stops the published-files synchronisation first
+  // (as its destruction does when it is freed still loaded).
   void LibererBase() override;
 
   // The handler the base instanciator subscribes to the base's events.
@@ -40,5 +41,10 @@ class TVlmNetBaseServeurHttp : public TNetBaseClientServeurVLM {
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 
  private:
+  // The base of number 0, the one the web spaces publish; the others are
+  // copies read beside it.
+  bool EstBasePubliee();
+  void StopperFichiersPublies();
+
   std::unique_ptr<TGestionnaireCacheFichiersExternes> FGestionnaireCacheFichiersExternes;
 };

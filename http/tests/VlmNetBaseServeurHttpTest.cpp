@@ -160,6 +160,30 @@ TEST(VlmNetBaseServeurHttp, ApresLectureLeCacheSuitLaTable) {
   }
 }
 
+// A copy read beside the published base (the main server's save order reads
+// one at a free rank) neither takes over the published files nor empties
+// them; the published base freed still loaded stops them.
+TEST(VlmNetBaseServeurHttp, SeuleLaBasePublieeMeneLesFichiersPublies) {
+  TApplicationEssai application;
+  std::unique_ptr<TBaseXiTrvEssai> baseXiCopie = NouvelleBaseXiTrvEssai(3);
+  {
+    TVlmNetBaseServeurHttp copie(3, nullptr, nullptr, nullptr, nullptr, 0, baseXiCopie.get());
+    IPtr<IResultat> erreur;
+    copie.ApresLectureBase(nullptr, erreur);
+    copie.LibererBase();
+  }
+  EXPECT_EQ(application.Appels, std::vector<std::string>{});
+
+  std::unique_ptr<TBaseXiTrvEssai> baseXi = NouvelleBaseXiTrvEssai();
+  {
+    TVlmNetBaseServeurHttp base(0, nullptr, nullptr, nullptr, nullptr, 0, baseXi.get());
+    IPtr<IResultat> erreur;
+    base.ApresLectureBase(nullptr, erreur);
+    base.DebuterOperation(onb_Chargee);
+  }
+  EXPECT_EQ(application.Appels, (std::vector<std::string>{"demarrer", "stopper"}));
+}
+
 // Creates the HTTP server's base over a test base, its kind 1 mirrored.
 class TInstanciateurBaseEssai : public TObjetInterfacable, public IInstanciateurBase {
  public:

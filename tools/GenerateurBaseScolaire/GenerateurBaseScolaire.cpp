@@ -931,7 +931,9 @@ void TGenerateur::AbsencesEtRetards() {
 
 void TGenerateur::FichiersExternes(const Chaine& ARacine) {
   // Kind 1: documents attached to lessons; kind 7: the establishment's
-  // documents, under the sub-folders the grades product gives them.
+  // documents; kind 6: the pictures of a web category (all three published
+  // by the web server); kind 2: a letter, which stays private. Each under the
+  // sub-folder the grades product gives its kind.
   struct TFichierModele {
     uint32_t Genre;
     const char16_t* Chemin;
@@ -942,12 +944,14 @@ void TGenerateur::FichiersExternes(const Chaine& ARacine) {
       {7, u"Calendrier_2025-2026.pdf", 18432},
       {1, u"Maths/Exercices_fractions.pdf", 9216},
       {1, u"Francais/Lecture_Le_Petit_Prince.txt", 3072},
+      {6, u"Actualites/Sortie au musee.jpg", 6144},
+      {2, u"Lettre_rentree.pdf", 4096},
   };
   const Chaine identifiant = UIntToStr(FBase.ParametresPropriete()->GetIdentificateur());
   for (const TFichierModele& modele : kFichiers) {
     std::vector<uint8_t> contenu(static_cast<size_t>(modele.Taille));
     for (uint8_t& octet : contenu) octet = static_cast<uint8_t>(FTirage.Mot() >> 24);
-    const Chaine sousDossier = (modele.Genre == 7 ? u"DocJointEtablissement/" : u"DocJoint/") + identifiant;
+    const Chaine sousDossier = SousDossierFichiersExternes(modele.Genre, identifiant);
     const Chaine chemin = ARacine + u"/" + sousDossier + u"/" + modele.Chemin;
     const Chaine dossier = chemin.substr(0, chemin.rfind(u'/'));
     if (!CreerRepertoires(dossier) || !EcrireFichierAtomique(chemin, contenu))
@@ -1047,6 +1051,16 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   }
   couple.Base->FermerBase(false, 0, nullptr, 0);
   return comptes;
+}
+
+Chaine SousDossierFichiersExternes(uint32_t AGenre, const Chaine& ANumeroBase) {
+  switch (AGenre) {
+    case 1: return u"DocJoint/" + ANumeroBase;
+    case 2: return u"Courrier";
+    case 6: return u"InternetCategorie/" + ANumeroBase;
+    case 7: return u"DocJointEtablissement/" + ANumeroBase;
+    default: throw Exception(u"Genre de fichier externe inconnu : " + UIntToStr(AGenre));
+  }
 }
 
 }  // namespace GenerateurBaseScolaire

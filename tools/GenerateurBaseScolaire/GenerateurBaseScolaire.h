@@ -54,6 +54,12 @@ struct TCompteTable {
 // Once per process; later calls do nothing.
 void PreparerProgramme();
 
+// The folder, under the external files' root, of the files of kind AGenre
+// of the base whose own number is ANumeroBase, as the grades product lays
+// them out: "DocJoint/<n>" (1), "Courrier" (2), "InternetCategorie/<n>" (6),
+// "DocJointEtablissement/<n>" (7). Raises Exception for another kind.
+Chaine SousDossierFichiersExternes(uint32_t AGenre, const Chaine& ANumeroBase);
+
 // Generates and writes the base; the row count of every stored table, in
 // the base's order. Raises Exception (with the program's message) when the
 // base cannot be made or written.

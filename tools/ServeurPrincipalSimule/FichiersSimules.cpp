@@ -1,6 +1,8 @@
 #include "tools/ServeurPrincipalSimule/FichiersSimules.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "base/BaseXiVlm.h"
 #include "datacore/I_InstanciateurBase.h"
@@ -21,6 +23,23 @@
 #include "storage/NetFichierParametresVLM.h"
 #include "tables/reference/ParametresTrv_Propriete.h"
 #include "tables/reference/TableCP_FichierExterne.h"
+
+namespace {
+
+// The folder of the files of kind AGenre under the served root; empty for a
+// kind the server does not serve.
+Chaine SousDossierFichiersSimules(TBaseXi* ABaseXi, uint32_t AGenre) {
+  auto* baseXi = static_cast<TBaseXiVlm*>(ABaseXi);
+  const Chaine numero = UIntToStr(baseXi->ParametresPropriete()->GetIdentificateur());
+  switch (AGenre) {
+    case 1: return u"DocJoint/" + numero;
+    case 6: return u"InternetCategorie/" + numero;
+    case 7: return u"DocJointEtablissement/" + numero;
+    default: return Chaine();
+  }
+}
+
+}  // namespace
 
 // The server's base, which serves the files of its external-file table.
 class TNetBaseFichiersSimulee : public TNetBaseClientServeurVLM, public IFournisseurFichiersExternes {
@@ -77,16 +96,7 @@ class TNetBaseFichiersSimulee : public TNetBaseClientServeurVLM, public IFournis
     return CRFEX_OK;
   }
 
-  Chaine SousDossier(uint32_t AGenre) {
-    auto* baseXi = static_cast<TBaseXiVlm*>(GetBaseXi());
-    const Chaine numero = UIntToStr(baseXi->ParametresPropriete()->GetIdentificateur());
-    switch (AGenre) {
-      case 1: return u"DocJoint/" + numero;
-      case 6: return u"InternetCategorie/" + numero;
-      case 7: return u"DocJointEtablissement/" + numero;
-      default: return Chaine();
-    }
-  }
+  Chaine SousDossier(uint32_t AGenre) { return SousDossierFichiersSimules(GetBaseXi(), AGenre); }
 
   Chaine FRacine;
   std::function<void(const std::string&)> FSortie;
@@ -151,6 +161,7 @@ bool TFichiersExternesSimules::Charger(const std::string& ABase, const std::stri
         new TInstanciateurBaseFichiers(FPersonnalisation.get(), DepuisCheminNatif(ARacine), FSortie));
     TNetBase* base = liste->GetNetBase(0, instanciateur);
     FCharge = true;
+    FRacine = DepuisCheminNatif(ARacine);
     IPtr<IResultat> erreur;
     // Read-only and shared: the stream transfers serve the same file.
     base->Ouvrir(DepuisCheminNatif(ABase), {GOF_LectureSeule}, erreur, nullptr, 0, 0, nullptr);
@@ -168,4 +179,26 @@ bool TFichiersExternesSimules::Charger(const std::string& ABase, const std::stri
     AErreur = VersUtf8(e.Message());
     return false;
   }
+}
+
+bool TFichiersExternesSimules::DeplacerFichier(uint32_t AGenre, const Chaine& AAncien, const Chaine& ANouveau,
+                                               std::string& AErreur) {
+  if (FRacine.empty()) return true;
+  TNetBase* base = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
+  const Chaine sousDossier = SousDossierFichiersSimules(base->GetBaseXi(), AGenre);
+  if (sousDossier.empty()) return true;
+  const Chaine dossier = TPath::Make(FRacine, sousDossier);
+  Chaine ancien, nouveau;
+  // The paths are the base's rows: neither leads out of the kind's folder.
+  if (!TPath::MakeConfine(dossier, AAncien, ancien) || !TPath::MakeConfine(dossier, ANouveau, nouveau)) {
+    AErreur = "chemin hors du dossier du genre";
+    return false;
+  }
+  if (!TFile::Exists(ancien)) return true;
+  std::error_code erreur;
+  const std::filesystem::path cible(CheminNatif(nouveau));
+  std::filesystem::create_directories(cible.parent_path(), erreur);
+  if (!erreur) std::filesystem::rename(CheminNatif(ancien), cible, erreur);
+  if (erreur) AErreur = "déplacement impossible : " + erreur.message();
+  return !erreur;
 }

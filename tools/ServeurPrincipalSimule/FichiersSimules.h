@@ -11,11 +11,13 @@
 // Its output line, one per piece served:
 //   FICHIER <ident> <position> <octets> <compte rendu>
 // Main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "foundation/ObjetInterfacable.h"
+#include "platform/Texte.h"
 
 class TBaseXiVlm;
 class TNetBaseFichiersSimulee;
@@ -30,9 +32,15 @@ class TFichiersExternesSimules {
   // Opens ABase at rank 0 and serves its files from ARacine (none when
   // ARacine is empty); false with the reason.
   bool Charger(const std::string& ABase, const std::string& ARacine, std::string& AErreur);
+  // Moves the served file of kind AGenre from the relative path AAncien to
+  // ANouveau, as the main server does when a file is renamed; nothing to do
+  // without a served folder, for a kind it does not serve or a file not
+  // there. False with the reason when it cannot be moved.
+  bool DeplacerFichier(uint32_t AGenre, const Chaine& AAncien, const Chaine& ANouveau, std::string& AErreur);
 
  private:
   std::function<void(const std::string&)> FSortie;
+  Chaine FRacine;
   IPtr<IInterface> FPersonnalisation;
   bool FCharge = false;
 };

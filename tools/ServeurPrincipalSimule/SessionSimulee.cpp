@@ -16,12 +16,14 @@
 #include "datacore/OrdreReseau.h"
 #include "datacore/SqueletteNetFichier.h"
 #include "foundation/BinaryFormatter.h"
+#include "foundation/CheminFichier.h"
 #include "link/OrdresEnregistrementBase.h"
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "storage/DeclarationsStockage.h"
+#include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tools/ServeurPrincipalSimule/FichiersSimules.h"
 #include "tools/ServeurPrincipalSimule/FluxSimules.h"
@@ -153,31 +155,56 @@ bool TSessionSimulee::BaseOuverte(std::string& AErreur) {
 }
 
 std::string TSessionSimulee::Pousser(const std::vector<std::string>& AArguments) {
+  const bool matiere = AArguments.size() >= 2 && AArguments[1] == "matiere";
+  const bool fichier = AArguments.size() >= 2 && AArguments[1] == "fichier";
   int32_t ident = 0;
-  if (AArguments.size() < 4 || AArguments[1] != "matiere" || !TryStrToInt(DepuisUtf8(AArguments[2]), ident) ||
-      ident <= 0)
-    return "ERREUR pousser matiere <ident> <libellé>";
-  std::string libelle = AArguments[3];
-  for (size_t i = 4; i < AArguments.size(); ++i) libelle += " " + AArguments[i];
+  if (AArguments.size() < 4 || (!matiere && !fichier) || !TryStrToInt(DepuisUtf8(AArguments[2]), ident) || ident <= 0)
+    return "ERREUR pousser matiere <ident> <libellé> | pousser fichier <ident> <chemin relatif>";
+  std::string texte = AArguments[3];
+  for (size_t i = 4; i < AArguments.size(); ++i) texte += " " + AArguments[i];
   std::string erreur;
   if (!BaseOuverte(erreur)) return "ERREUR " + erreur;
   if (FServeur.Tcp().Connexions().empty()) return "ERREUR aucune connexion TCP";
   TNetBase* base = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
   auto* baseXi = dynamic_cast<TBaseXiTrv*>(base->GetBaseXi());
-  TXiMatiere* matieres = baseXi != nullptr ? baseXi->XiMatiere() : nullptr;
-  TNetXi* netXi = nullptr;
-  for (int32_t i = 0; matieres != nullptr && netXi == nullptr && i < base->NbNetXi(); ++i)
-    if (base->GetNetXi(i)->GetXi() == matieres) netXi = base->GetNetXi(i);
-  if (netXi == nullptr) return "ERREUR la base servie n'a pas de matières";
-  const uint32_t numero = matieres->GetNumeroDIdent(static_cast<uint32_t>(ident));
-  if (numero == 0) return "ERREUR aucune matière d'ident " + AArguments[2];
-  TypeMatiere matiere;
-  matieres->LireArticle(numero, matiere);
-  matiere.Libelle = DepuisUtf8(libelle);
+  if (matiere) {
+    TXiMatiere* matieres = baseXi != nullptr ? baseXi->XiMatiere() : nullptr;
+    TNetXi* netXi = NetXiDe(base, matieres);
+    if (netXi == nullptr) return "ERREUR la base servie n'a pas de matières";
+    const uint32_t numero = matieres->GetNumeroDIdent(static_cast<uint32_t>(ident));
+    if (numero == 0) return "ERREUR aucune matière d'ident " + AArguments[2];
+    TypeMatiere article;
+    matieres->LireArticle(numero, article);
+    article.Libelle = DepuisUtf8(texte);
+    return PousserModification(netXi, &article, ident);
+  }
+  // A renaming: the row's relative path changes, the server's own copy of
+  // the file moves with it, then the change goes to the clients.
+  TXiFichierExterne* fichiers = baseXi != nullptr ? baseXi->XiFichierExterne() : nullptr;
+  TNetXi* netXi = NetXiDe(base, fichiers);
+  if (netXi == nullptr) return "ERREUR la base servie n'a pas de fichiers externes";
+  const uint32_t numero = fichiers->GetNumeroDIdent(static_cast<uint32_t>(ident));
+  if (numero == 0) return "ERREUR aucun fichier externe d'ident " + AArguments[2];
+  TypeFichierExterne article;
+  fichiers->LireArticle(numero, article);
+  const Chaine ancien = article.CheminRelatif;
+  article.CheminRelatif = DepuisUtf8(texte);
+  if (!TPath::EstNomConfine(article.CheminRelatif)) return "ERREUR chemin hors du dossier du genre : " + texte;
+  if (!FFichiers.DeplacerFichier(article.Genre, ancien, article.CheminRelatif, erreur)) return "ERREUR " + erreur;
+  return PousserModification(netXi, &article, ident);
+}
+
+TNetXi* TSessionSimulee::NetXiDe(TNetBase* ABase, TXi* ATable) {
+  for (int32_t i = 0; ATable != nullptr && i < ABase->NbNetXi(); ++i)
+    if (ABase->GetNetXi(i)->GetXi() == ATable) return ABase->GetNetXi(i);
+  return nullptr;
+}
+
+std::string TSessionSimulee::PousserModification(TNetXi* ANetXi, const void* AArticle, int32_t AIdent) {
   // The server applies the change as every client will, from the same
   // command: both copies end alike.
-  auto* commande = new TCommandeModificationArticle(netXi, GMA_Modification,
-                                                    TArticleNetXiSerialise::CreerDepuisArticle(netXi, &matiere));
+  auto* commande = new TCommandeModificationArticle(ANetXi, GMA_Modification,
+                                                    TArticleNetXiSerialise::CreerDepuisArticle(ANetXi, AArticle));
   TNotificationsReseau notifications(false);
   notifications.Ajouter(commande);
   IPtr<IResultat> resultat;
@@ -188,7 +215,7 @@ std::string TSessionSimulee::Pousser(const std::vector<std::string>& AArguments)
   }
   if (resultat && resultat->EstErreur()) return "ERREUR " + VersUtf8(resultat->GetMessage());
   Diffuser(FServeur, notifications);
-  FServeur.Ecrire("POUSSE MA:" + VersUtf8(netXi->GetNom()) + ":1:" + std::to_string(ident));
+  FServeur.Ecrire("POUSSE MA:" + VersUtf8(ANetXi->GetNom()) + ":1:" + std::to_string(AIdent));
   return "OK";
 }
 

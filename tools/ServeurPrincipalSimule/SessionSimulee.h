@@ -9,6 +9,10 @@
 //                                    and pushes the change (one article
 //                                    command "MA" in a TNotificationsReseau)
 //                                    to interlocutor 1 of every connection
+//   pousser fichier <ident> <chemin>  renames the external file: its row's
+//                                    relative path changes, the served copy
+//                                    (--fichiers) moves with it, and the
+//                                    change is pushed as above
 //   finmodeexclusif [<genre> <action> <demandeur>]
 //                                    serves its base as it now is, then ends
 //                                    the exclusive mode with validation
@@ -26,10 +30,14 @@
 //   ABSENTE <table> <1|2>                     a table one copy lacks
 //   COMPARAISON <egales|differentes> tables=<n> differences=<d>
 // Main thread only.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+class TNetBase;
+class TNetXi;
+class TXi;
 class TServeurPrincipalSimule;
 class TGestionnaireTransfertFluxSimule;
 class TFichiersExternesSimules;
@@ -56,6 +64,11 @@ class TSessionSimulee {
   // it now is, the opening's own changes included.
   bool ServirBaseOuverte(std::string& AErreur);
   std::string Pousser(const std::vector<std::string>& AArguments);
+  // The stored table of ATable in ABase; nil when it has none.
+  static TNetXi* NetXiDe(TNetBase* ABase, TXi* ATable);
+  // Applies the modification of the article (its ident AIdent) to the
+  // served base and pushes it to the clients.
+  std::string PousserModification(TNetXi* ANetXi, const void* AArticle, int32_t AIdent);
   std::string FinModeExclusif(const std::vector<std::string>& AArguments);
   std::string Enregistrer(const std::vector<std::string>& AArguments);
 

@@ -111,7 +111,7 @@ TEST_F(GenerationBaseScolaire, UneGraineDonneLesMemesOctetsUneAutreGraineUneAutr
   EXPECT_TRUE(octets1 == octets1bis) << "deux bases de la graine 1 diffèrent";
   EXPECT_FALSE(octets1 == Lire(chemin)) << "les graines 1 et 2 donnent la même base";
   // The external files (beside the base, in its own folder) too.
-  EXPECT_EQ(fichiers1.size(), 4u);
+  EXPECT_EQ(fichiers1.size(), 6u);
   EXPECT_TRUE(fichiers1 == fichiers1bis);
   EXPECT_FALSE(fichiers1 == Arborescence(FDossier / "a" / "base"));
 
@@ -228,20 +228,23 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
   }
 
   // The external files lie beside the base with the size and digest of
-  // their rows; one of them is 200,000 bytes long.
+  // their rows; one of them is 200,000 bytes long. The three kinds the web
+  // server publishes are there, and a private one.
   const Chaine identifiant = UIntToStr(b.ParametresPropriete()->GetIdentificateur());
   bool grand = false;
+  std::set<uint32_t> genres;
   TypeFichierExterne fichier;
   b.XiFichierExterne()->InitParcours(parcours);
   while (b.XiFichierExterne()->ParcoursSuivantEtLire(parcours, fichier)) {
-    const std::string sousDossier = fichier.Genre == 7 ? "DocJointEtablissement" : "DocJoint";
-    const std::vector<uint8_t> contenu =
-        Lire(FDossier / "a" / "base" / sousDossier / VersUtf8(identifiant) / VersUtf8(fichier.CheminRelatif));
+    const std::string sousDossier = VersUtf8(SousDossierFichiersExternes(fichier.Genre, identifiant));
+    const std::vector<uint8_t> contenu = Lire(FDossier / "a" / "base" / sousDossier / VersUtf8(fichier.CheminRelatif));
     EXPECT_EQ(static_cast<int64_t>(contenu.size()), fichier.Taille) << VersUtf8(fichier.CheminRelatif);
     EXPECT_EQ(Hachage::MD5EnHexa(Hachage::MD5Buffer(contenu.data(), contenu.size())), fichier.Checksum);
     grand = grand || fichier.Taille == 200000;
+    genres.insert(fichier.Genre);
   }
   EXPECT_TRUE(grand);
+  EXPECT_EQ(genres, (std::set<uint32_t>{1, 2, 6, 7}));
 }
 
 }  // namespace
