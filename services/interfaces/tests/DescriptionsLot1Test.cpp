@@ -38,6 +38,7 @@
 #include "services/interfaces/ServiceTrv_RelationNiveauPeriodeNotation.h"
 #include "services/interfaces/ServiceTrv_Salle.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
+#include "services/interfaces/tests/AppelServiceEssai.h"
 
 namespace DescriptionsLot1Test {
 
@@ -430,38 +431,6 @@ TEST(DescriptionsLot1, GetterSansServiceRecense) {
 
 // ---- calls through the stubs
 
-// The call the stubs hand theirs to: journals the method's name and runs
-// it on the implementation through the description's dispatcher.
-class TAppelBoucleLot1 : public TObjetInterfacable, public IAppelService {
- public:
-  TAppelBoucleLot1(const TDescriptionService& ADescription, IInterface* AImplementation)
-      : FDescription(ADescription), FImplementation(AImplementation) {
-    FStub = ADescription.CreerStub(this, CommeInterface());
-  }
-  ~TAppelBoucleLot1() override { delete FStub; }
-
-  template <class I>
-  IPtr<I> Service() {
-    return IPtr<I>(static_cast<I*>(FStub->InterfaceService()), Adopter);
-  }
-  void Appeler(int32_t ASlot, void* const* AArguments) override {
-    Journal.push_back(VersUtf8(FDescription.Methodes[ASlot].Nom));
-    FDescription.Dispatcher(FImplementation.get(), ASlot, AArguments);
-  }
-  std::vector<std::string> Journal;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TAppelBoucleLot1, IAppelService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  const TDescriptionService& FDescription;
-  IPtr<IInterface> FImplementation;
-  TStubService* FStub = nullptr;
-};
-
 // Records what reaches it and answers with values of its own.
 class TEtablissementsLot1 : public TObjetInterfacable,
                             public IServiceEtablissement,
@@ -507,7 +476,7 @@ class TEtablissementsLot1 : public TObjetInterfacable,
 
 TEST(DescriptionsLot1, EtablissementParLeStub) {
   IPtr<TEtablissementsLot1> implementation(new TEtablissementsLot1);
-  TAppelBoucleLot1 appel(DescriptionServiceEtablissement, implementation->CommeInterface());
+  TAppelServiceEssai appel(DescriptionServiceEtablissement, implementation->CommeInterface());
   IPtr<IServiceEtablissement> service = appel.Service<IServiceEtablissement>();
 
   TypeEtablissement etablissement{};
@@ -552,7 +521,7 @@ TEST(DescriptionsLot1, EtablissementParLeStub) {
 
 TEST(DescriptionsLot1, IntegriteParLeStub) {
   IPtr<TEtablissementsLot1> implementation(new TEtablissementsLot1);
-  TAppelBoucleLot1 appel(DescriptionServiceIntegriteEtablissement, implementation->CommeInterface());
+  TAppelServiceEssai appel(DescriptionServiceIntegriteEtablissement, implementation->CommeInterface());
   IPtr<IServiceIntegriteEtablissement> service = appel.Service<IServiceIntegriteEtablissement>();
   bool reference = true;
   EXPECT_TRUE(service->EstSupprimable(2, reference));
@@ -596,7 +565,7 @@ class TPublicsActualiteLot1 : public TObjetInterfacable,
 
 TEST(DescriptionsLot1, PublicsEtTableauxParLeStub) {
   IPtr<TPublicsActualiteLot1> implementation(new TPublicsActualiteLot1);
-  TAppelBoucleLot1 appel(DescriptionServiceInternetRelationActualitePublic, implementation->CommeInterface());
+  TAppelServiceEssai appel(DescriptionServiceInternetRelationActualitePublic, implementation->CommeInterface());
   IPtr<IServiceInternetRelationActualitePublic> service = appel.Service<IServiceInternetRelationActualitePublic>();
   uint32_t cree = 0;
   service->AjouterPublicAActualite(InternetPublic_Inspecteur, 9, 4, cree);
@@ -610,7 +579,7 @@ TEST(DescriptionsLot1, PublicsEtTableauxParLeStub) {
   // The implementation's exception reaches the caller whole.
   EXPECT_EQ(VersUtf8(MessageGetterLot1([&] { service->SupprimerTableau({}, OOT_AnnulerSiErreur); })), "tableau vide");
 
-  TAppelBoucleLot1 appelElements(DescriptionServiceRelationCahierDeTexteElement, implementation->CommeInterface());
+  TAppelServiceEssai appelElements(DescriptionServiceRelationCahierDeTexteElement, implementation->CommeInterface());
   IPtr<IServiceRelationCahierDeTexteElement> elements = appelElements.Service<IServiceRelationCahierDeTexteElement>();
   elements->Creer(14, tGECDT_TravailAFaire, 6, cree);
   EXPECT_EQ(cree, 31u);

@@ -33,6 +33,7 @@
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceTrv_Site.h"
 #include "services/interfaces/ServiceTrv_Ville.h"
+#include "services/interfaces/tests/AppelServiceEssai.h"
 
 namespace DescriptionsLot2Test {
 
@@ -313,37 +314,6 @@ TEST(DescriptionsLot2, ToutesLesTraductionsNommentUnParametre) {
 
 // ---- stubs and dispatchers
 
-// Hands each call of a stub to the dispatcher of the same description over
-// AImplementation, as the call machinery does on the receiving side, and
-// keeps the slots called.
-class TAppelVersDispatcher : public TObjetInterfacable, public IAppelService {
- public:
-  TAppelVersDispatcher(const TDescriptionService& ADescription, IInterface* AImplementation)
-      : FDescription(ADescription), FImplementation(AImplementation) {}
-  void Appeler(int32_t ASlot, void* const* AArguments) override {
-    Slots.push_back(ASlot);
-    FDescription.Dispatcher(FImplementation, ASlot, AArguments);
-  }
-  // The stub's service interface, one reference held by the caller.
-  template <class I>
-  I* Service() {
-    if (!FStub) FStub.reset(FDescription.CreerStub(this, CommeInterface()));
-    return static_cast<I*>(FStub->InterfaceService());
-  }
-  std::vector<int32_t> Slots;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TAppelVersDispatcher, IAppelService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  const TDescriptionService& FDescription;
-  IInterface* FImplementation;
-  std::unique_ptr<TStubService> FStub;
-};
-
 class TResponsableEnregistre : public TObjetInterfacable, public IServiceResponsable {
  public:
   void CreerAvecInfosComplet(const Chaine& ANom, const Chaine& APrenoms, uint32_t ANumeroSituation,
@@ -385,8 +355,8 @@ class TResponsableEnregistre : public TObjetInterfacable, public IServiceRespons
 TEST(DescriptionsLot2, ResponsableParLeStubEtLeDispatcher) {
   TResponsableEnregistre implementation;
   implementation.Resultat = IPtr<IResultat>(new TResultat());
-  TAppelVersDispatcher appel(DescriptionServiceResponsable, implementation.CommeInterface());
-  IPtr<IServiceResponsable> service(appel.Service<IServiceResponsable>(), AdopterReference{});
+  TAppelServiceEssai appel(DescriptionServiceResponsable, implementation.CommeInterface());
+  IPtr<IServiceResponsable> service = appel.Service<IServiceResponsable>();
 
   TypeCoordonnees coordonnees{};
   coordonnees.Adresse1 = u"3 rue des Lilas";
@@ -448,8 +418,8 @@ class TEtiquettesEnregistrees : public TObjetInterfacable,
 
 TEST(DescriptionsLot2, EtiquettesParLeStubEtLeDispatcher) {
   TEtiquettesEnregistrees implementation;
-  TAppelVersDispatcher appelEtiquettes(DescriptionServiceEtiquetteCours, implementation.CommeInterface());
-  IPtr<IServiceEtiquetteCours> etiquettes(appelEtiquettes.Service<IServiceEtiquetteCours>(), AdopterReference{});
+  TAppelServiceEssai appelEtiquettes(DescriptionServiceEtiquetteCours, implementation.CommeInterface());
+  IPtr<IServiceEtiquetteCours> etiquettes = appelEtiquettes.Service<IServiceEtiquetteCours>();
   TypeEtiquetteCours etiquette{};
   etiquette.Raison = u"Annulé";
   etiquette.Code = u"AN";
@@ -463,9 +433,8 @@ TEST(DescriptionsLot2, EtiquettesParLeStubEtLeDispatcher) {
   EXPECT_EQ(appelEtiquettes.Slots, (std::vector<int32_t>{0, 2}));
 
   // A record passed const arrives whole, bytes of the weeks included.
-  TAppelVersDispatcher appelRelations(DescriptionServiceRelationCoursEtiquette, implementation.CommeInterface());
-  IPtr<IServiceRelationCoursEtiquette> relations(appelRelations.Service<IServiceRelationCoursEtiquette>(),
-                                                 AdopterReference{});
+  TAppelServiceEssai appelRelations(DescriptionServiceRelationCoursEtiquette, implementation.CommeInterface());
+  IPtr<IServiceRelationCoursEtiquette> relations = appelRelations.Service<IServiceRelationCoursEtiquette>();
   relations->EtiqueterCoursPourConseilSiPasDeja(17, TypeDomaine::DepuisImage(0x0000'0100'0000'0006ull));
   EXPECT_EQ(implementation.Journal, "Etiqueter 17 " + std::to_string(0x0000'0100'0000'0006ull));
 }

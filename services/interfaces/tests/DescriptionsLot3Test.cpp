@@ -39,6 +39,7 @@
 #include "services/interfaces/ServiceTrv_SMSType.h"
 #include "services/interfaces/ServiceTrv_SequenceAbsence.h"
 #include "services/interfaces/ServiceTrv_TypeDeStage.h"
+#include "services/interfaces/tests/AppelServiceEssai.h"
 
 namespace DescriptionsLot3Test {
 
@@ -353,42 +354,6 @@ TEST(DescriptionsLot3, GetterSansServiceRecense) {
 
 // ---- calls through the stub, a recording call machinery and the dispatcher
 
-// Records each call's slot and lets the test look at the argument table as
-// the call machinery receives it, then hands the table to the interface's
-// dispatcher over the implementation, as the receiving side does.
-class TAppelEnregistreLot3 : public TObjetInterfacable, public IAppelService {
- public:
-  TAppelEnregistreLot3(const TDescriptionService& ADescription, IInterface* AImplementation)
-      : TObjetInterfacable(false), FDescription(ADescription), FImplementation(AImplementation) {}
-
-  void Appeler(int32_t ASlot, void* const* AArguments) override {
-    Slots.push_back(ASlot);
-    if (Examiner) Examiner(ASlot, AArguments);
-    FDescription.Dispatcher(FImplementation, ASlot, AArguments);
-  }
-
-  // The interface the stub serves, one reference taken on this container.
-  template <class I>
-  I* Service() {
-    if (!FStub) FStub.reset(FDescription.CreerStub(this, static_cast<IAppelService*>(this)));
-    return static_cast<I*>(FStub->InterfaceService());
-  }
-
-  std::vector<int32_t> Slots;
-  std::function<void(int32_t, void* const*)> Examiner;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TAppelEnregistreLot3, IAppelService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  const TDescriptionService& FDescription;
-  IInterface* FImplementation;
-  std::unique_ptr<TStubService> FStub;
-};
-
 class TConvocationsLot3 : public TObjetInterfacable, public IServiceConvocationConseil {
  public:
   TConvocationsLot3() : TObjetInterfacable(false) {}
@@ -409,7 +374,7 @@ class TConvocationsLot3 : public TObjetInterfacable, public IServiceConvocationC
 
 TEST(DescriptionsLot3, AppelDUneConvocationParLeStub) {
   TConvocationsLot3 implementation;
-  TAppelEnregistreLot3 appel(DescriptionServiceConvocationConseil,
+  TAppelServiceEssai appel(DescriptionServiceConvocationConseil,
                              static_cast<IServiceConvocationConseil*>(&implementation));
   // The number-and-genre finds its genre in the table: the genre's
   // container is the second, before the number it chooses the table of.
@@ -417,7 +382,7 @@ TEST(DescriptionsLot3, AppelDUneConvocationParLeStub) {
   appel.Examiner = [&](int32_t, void* const* AArguments) {
     genreVu = ArgumentService<TypeGenreConvocationConseil>(AArguments, 1);
   };
-  IServiceConvocationConseil* service = appel.Service<IServiceConvocationConseil>();
+  IPtr<IServiceConvocationConseil> service = appel.Service<IServiceConvocationConseil>();
   uint32_t cree = 0;
   service->CreerObligatoire(12, GCC_Responsable, 7, cree);
   service->_Release();
@@ -453,7 +418,7 @@ class TMetaMatieresLot3 : public TObjetInterfacable, public IServiceRelationMeta
 
 TEST(DescriptionsLot3, TableauOuvertEtResultatParLeStub) {
   TMetaMatieresLot3 implementation;
-  TAppelEnregistreLot3 appel(DescriptionServiceRelationMetaMatiereEleve,
+  TAppelServiceEssai appel(DescriptionServiceRelationMetaMatiereEleve,
                              static_cast<IServiceRelationMetaMatiereEleve*>(&implementation));
   // The open array travels as its address and its highest index, with no
   // copy of the elements.
@@ -461,7 +426,7 @@ TEST(DescriptionsLot3, TableauOuvertEtResultatParLeStub) {
   appel.Examiner = [&](int32_t, void* const* AArguments) {
     plusHautIndice = ArgumentService<TypeTableauOuvert>(AArguments, 1).TailleMoinsUn;
   };
-  IServiceRelationMetaMatiereEleve* service = appel.Service<IServiceRelationMetaMatiereEleve>();
+  IPtr<IServiceRelationMetaMatiereEleve> service = appel.Service<IServiceRelationMetaMatiereEleve>();
   const TCardinalDynArray eleves{4, 9, 2};
   IPtr<IResultat> resultat = service->CreerTableauPourTableauEleve(eleves, 5, 6, OOT_ContinuerSiErreur);
   EXPECT_EQ(plusHautIndice, 2);
@@ -505,8 +470,8 @@ class TModelesSMSLot3 : public TObjetInterfacable, public IServiceSMSType {
 
 TEST(DescriptionsLot3, CreationDUnModeleSMSParLeStub) {
   TModelesSMSLot3 implementation;
-  TAppelEnregistreLot3 appel(DescriptionServiceSMSType, static_cast<IServiceSMSType*>(&implementation));
-  IServiceSMSType* service = appel.Service<IServiceSMSType>();
+  TAppelServiceEssai appel(DescriptionServiceSMSType, static_cast<IServiceSMSType*>(&implementation));
+  IPtr<IServiceSMSType> service = appel.Service<IServiceSMSType>();
   TypeOptionsVisibiliteMessage options;
   options.FOctets[0] = 0x05;
   uint32_t cree = 0;

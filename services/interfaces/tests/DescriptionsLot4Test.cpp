@@ -37,6 +37,7 @@
 #include "services/interfaces/ServiceTrv_ReportPunition.h"
 #include "services/interfaces/ServiceTrv_Statut.h"
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
+#include "services/interfaces/tests/AppelServiceEssai.h"
 
 namespace DescriptionsLot4Test {
 
@@ -288,42 +289,6 @@ TEST(DescriptionsLot4, DrapeauxEtTraductions) {
   }
 }
 
-// Stands for the call machinery: records each call's slot, then hands the
-// argument table to the description's dispatcher on an implementation, as
-// the receiving end of a remote call does.
-class TAppelBoucleLot4 final : public TObjetInterfacable, public IAppelService {
- public:
-  TAppelBoucleLot4(const TDescriptionService& ADescription, IInterface* AImplementation)
-      : TObjetInterfacable(false), FDescription(ADescription), FImplementation(AImplementation) {
-    FStub.reset(FDescription.CreerStub(this, CommeInterface()));
-  }
-
-  template <class I>
-  IPtr<I> Service() {
-    return IPtr<I>(static_cast<I*>(FStub->InterfaceService()), Adopter);
-  }
-
-  void Appeler(int32_t ASlot, void* const* AArguments) override {
-    Slots.push_back(ASlot);
-    if (Inspecter) Inspecter(ASlot, AArguments);
-    FDescription.Dispatcher(FImplementation, ASlot, AArguments);
-  }
-
-  std::vector<int32_t> Slots;
-  std::function<void(int32_t, void* const*)> Inspecter;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TAppelBoucleLot4, IAppelService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  const TDescriptionService& FDescription;
-  IInterface* FImplementation;
-  std::unique_ptr<TStubService> FStub;
-};
-
 class TPersonnelLot4 final : public TObjetInterfacable, public IServicePersonnel {
  public:
   TPersonnelLot4() : TObjetInterfacable(false) {}
@@ -365,11 +330,11 @@ class TPersonnelLot4 final : public TObjetInterfacable, public IServicePersonnel
 
 TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
   TPersonnelLot4 implementation;
-  TAppelBoucleLot4 appel(DescriptionServicePersonnel, implementation.CommeInterface());
+  TAppelServiceEssai appel(DescriptionServicePersonnel, implementation.CommeInterface());
   {
     IPtr<IServicePersonnel> service = appel.Service<IServicePersonnel>();
     // The argument table: one address per description, the result first.
-    appel.Inspecter = [](int32_t ASlot, void* const* AArguments) {
+    appel.Examiner = [](int32_t ASlot, void* const* AArguments) {
       if (ASlot != 1) return;
       EXPECT_EQ(VersUtf8(ArgumentService<Chaine>(AArguments, 2)), "Durand");
       EXPECT_EQ(ArgumentService<uint32_t>(AArguments, 4), 3u);
@@ -384,7 +349,7 @@ TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
     EXPECT_EQ(cree, 77u);
     EXPECT_EQ(implementation.Recu, "1 Durand Anne 3 4 5 6 7 8 1010");
 
-    appel.Inspecter = [](int32_t ASlot, void* const* AArguments) {
+    appel.Examiner = [](int32_t ASlot, void* const* AArguments) {
       if (ASlot != 8) return;
       const auto& ouvert = ArgumentService<TypeTableauOuvert>(AArguments, 1);
       EXPECT_EQ(ouvert.TailleMoinsUn, 2);
@@ -397,7 +362,7 @@ TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
     EXPECT_EQ(implementation.Option, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
 
     // A var record comes back changed.
-    appel.Inspecter = nullptr;
+    appel.Examiner = nullptr;
     TypeCoordonnees coordonnees{};
     coordonnees.Email = u"a@b.fr";
     service->ModifierCoordonnees(12, coordonnees);
@@ -437,10 +402,10 @@ class TRelationRessourceEleveTrvLot4 final : public TObjetInterfacable, public I
 
 TEST(DescriptionsLot4, AppartenanceParGenreParLeStubEtLeDispatcher) {
   TRelationRessourceEleveTrvLot4 implementation;
-  TAppelBoucleLot4 appel(DescriptionServiceRelationRessourceEleveTrv, implementation.CommeInterface());
+  TAppelServiceEssai appel(DescriptionServiceRelationRessourceEleveTrv, implementation.CommeInterface());
   {
     IPtr<IServiceRelationRessourceEleveTrv> service = appel.Service<IServiceRelationRessourceEleveTrv>();
-    appel.Inspecter = [](int32_t, void* const* AArguments) {
+    appel.Examiner = [](int32_t, void* const* AArguments) {
       // The genre that picks the number's table travels beside it.
       EXPECT_EQ(ArgumentService<TypeGenreRessource>(AArguments, 1), TypeGenreRessource::Groupe);
       EXPECT_EQ(ArgumentService<uint32_t>(AArguments, 0), 14u);
@@ -478,7 +443,7 @@ class TFichierExterneLot4 final : public TObjetInterfacable, public IServiceFich
 
 TEST(DescriptionsLot4, FichierExterneParLeStubEtLeDispatcher) {
   TFichierExterneLot4 implementation;
-  TAppelBoucleLot4 appel(DescriptionServiceFichierExterne, implementation.CommeInterface());
+  TAppelServiceEssai appel(DescriptionServiceFichierExterne, implementation.CommeInterface());
   {
     IPtr<IServiceFichierExterne> service = appel.Service<IServiceFichierExterne>();
     uint32_t cree = 0;

@@ -40,6 +40,7 @@
 #include "services/interfaces/ServiceTrv_Service.h"
 #include "services/interfaces/ServiceTrv_SymptomeMedical.h"
 #include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
+#include "services/interfaces/tests/AppelServiceEssai.h"
 
 namespace DescriptionsLot5Test {
 
@@ -263,37 +264,6 @@ TEST(DescriptionsLot5, ParametresEtTraductions) {
   EXPECT_EQ(creer.Parametres[16].Drapeau, DrapeauParametre::Out);
 }
 
-// A call as the remote proxy makes it: the stub hands its argument table to
-// this recorder, which notes the slot and runs it on the implementation
-// through the interface's dispatcher, as the receiving side does.
-class TAppelEnregistreurLot5 : public TObjetInterfacable, public IAppelService {
- public:
-  TAppelEnregistreurLot5(const TDescriptionService& ADescription, IInterface* AImplementation)
-      : FDescription(ADescription), FImplementation(AImplementation) {
-    FStub.reset(ADescription.CreerStub(this, CommeInterface()));
-  }
-  void Appeler(int32_t ASlot, void* const* AArguments) override {
-    Slots.push_back(ASlot);
-    FDescription.Dispatcher(FImplementation, ASlot, AArguments);
-  }
-  std::vector<int32_t> Slots;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    if (AIID == FDescription.Guid) {
-      *AObj = FStub->InterfaceService();
-      return true;
-    }
-    return ChercherInterfaces<TAppelEnregistreurLot5, IAppelService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  const TDescriptionService& FDescription;
-  IInterface* FImplementation;
-  std::unique_ptr<TStubService> FStub;
-};
-
 class TLettreEnvoyeeLot5 : public TObjetInterfacable, public IServiceLettreEnvoyee {
  public:
   IPtr<IResultat> Creer(const Chaine& ANomFichier, TFluxSerialisable* AStreamFichier,
@@ -326,7 +296,7 @@ class TLettreEnvoyeeLot5 : public TObjetInterfacable, public IServiceLettreEnvoy
 
 TEST(DescriptionsLot5, LettreEnvoyeeParLeStubEtLeDispatcher) {
   TLettreEnvoyeeLot5 implementation;
-  TAppelEnregistreurLot5 appel(DescriptionServiceLettreEnvoyee, implementation.CommeInterface());
+  TAppelServiceEssai appel(DescriptionServiceLettreEnvoyee, implementation.CommeInterface());
   IPtr<IServiceLettreEnvoyee> service = InterfaceComme<IServiceLettreEnvoyee>(appel.CommeInterface());
   TFluxSerialisable flux;
   const uint8_t octets[] = {1, 2, 3};
@@ -390,7 +360,7 @@ class TServiceLot5 : public TObjetInterfacable, public IServiceService {
 
 TEST(DescriptionsLot5, ServiceParLeStubEtLeDispatcher) {
   TServiceLot5 implementation;
-  TAppelEnregistreurLot5 appel(DescriptionServiceService, implementation.CommeInterface());
+  TAppelServiceEssai appel(DescriptionServiceService, implementation.CommeInterface());
   IPtr<IServiceService> service = InterfaceComme<IServiceService>(appel.CommeInterface());
   // A record passed var comes back changed, the open array's elements arrive
   // in order.
@@ -436,7 +406,7 @@ class TRelationCoursRessourceLot5 : public TObjetInterfacable, public IServiceRe
 
 TEST(DescriptionsLot5, RelationCoursRessourceParLeStubEtLeDispatcher) {
   TRelationCoursRessourceLot5 implementation;
-  TAppelEnregistreurLot5 appel(DescriptionServiceRelationCoursRessource, implementation.CommeInterface());
+  TAppelServiceEssai appel(DescriptionServiceRelationCoursRessource, implementation.CommeInterface());
   IPtr<IServiceRelationCoursRessource> service =
       InterfaceComme<IServiceRelationCoursRessource>(appel.CommeInterface());
   const struct {

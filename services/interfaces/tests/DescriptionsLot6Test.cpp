@@ -45,6 +45,7 @@
 #include "services/interfaces/ServiceTrv_SecteurDActivite.h"
 #include "services/interfaces/ServiceTrv_SousItem.h"
 #include "services/interfaces/ServiceTrv_Zone.h"
+#include "services/interfaces/tests/AppelServiceEssai.h"
 
 namespace DescriptionsLot6Test {
 
@@ -370,40 +371,10 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
 
 // ---- calls through the stubs and back through the dispatchers
 
-// Stands where a remote proxy stands: serves the interface through the
-// generated stub, aggregated into it, and hands each call to the
-// dispatcher, on the implementation, after recording its slot.
-class TAppelEnregistreLot6 : public TObjetInterfacable, public IAppelService {
- public:
-  TAppelEnregistreLot6(const TDescriptionService& ADescription, IInterface* AImplementation)
-      : TObjetInterfacable(true), FDescription(ADescription), FImplementation(AImplementation) {}
-  void Appeler(int32_t ASlot, void* const* AArguments) override {
-    Slots.push_back(ASlot);
-    FDescription.Dispatcher(FImplementation.get(), ASlot, AArguments);
-  }
-  std::vector<int32_t> Slots;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    if (AIID == FDescription.Guid) {
-      if (!FStub) FStub.reset(FDescription.CreerStub(this, CommeInterface()));
-      *AObj = FStub->InterfaceService();
-      return true;
-    }
-    return ChercherInterfaces<TAppelEnregistreLot6, IAppelService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  const TDescriptionService& FDescription;
-  IPtr<IInterface> FImplementation;
-  std::unique_ptr<TStubService> FStub;
-};
-
 template <class I>
 IPtr<I> StubLot6(const TDescriptionService& ADescription, IInterface* AImplementation,
-                 IPtr<TAppelEnregistreLot6>& AAppel) {
-  AAppel = IPtr<TAppelEnregistreLot6>(new TAppelEnregistreLot6(ADescription, AImplementation));
+                 IPtr<TAppelServiceEssai>& AAppel) {
+  AAppel = IPtr<TAppelServiceEssai>(new TAppelServiceEssai(ADescription, AImplementation, true));
   return InterfaceComme<I>(AAppel->CommeInterface());
 }
 
@@ -457,7 +428,7 @@ class TLettreTypeLot6 : public TObjetInterfacable, public IServiceLettreType {
 TEST(DescriptionsLot6, LettreTypeParLeStub) {
   auto* implementation = new TLettreTypeLot6();
   IPtr<IInterface> garde(implementation->CommeInterface());
-  IPtr<TAppelEnregistreLot6> appel;
+  IPtr<TAppelServiceEssai> appel;
   IPtr<IServiceLettreType> service = StubLot6<IServiceLettreType>(DescriptionServiceLettreType, garde.get(), appel);
   ASSERT_TRUE(service);
   TFluxSerialisable flux;
@@ -518,7 +489,7 @@ class TRelationPersonnelRessourceLot6 : public TObjetInterfacable, public IServi
 TEST(DescriptionsLot6, TableauOuvertParLeStub) {
   auto* implementation = new TRelationPersonnelRessourceLot6();
   IPtr<IInterface> garde(implementation->CommeInterface());
-  IPtr<TAppelEnregistreLot6> appel;
+  IPtr<TAppelServiceEssai> appel;
   IPtr<IServiceRelationPersonnelRessource> service = StubLot6<IServiceRelationPersonnelRessource>(
       DescriptionServiceRelationPersonnelRessource, garde.get(), appel);
   ASSERT_TRUE(service);
@@ -565,7 +536,7 @@ class TProgrammationPunitionLot6 : public TObjetInterfacable, public IServicePro
 TEST(DescriptionsLot6, EnregistrementsParLeStub) {
   auto* implementation = new TProgrammationPunitionLot6();
   IPtr<IInterface> garde(implementation->CommeInterface());
-  IPtr<TAppelEnregistreLot6> appel;
+  IPtr<TAppelServiceEssai> appel;
   IPtr<IServiceProgrammationPunition> service =
       StubLot6<IServiceProgrammationPunition>(DescriptionServiceProgrammationPunition, garde.get(), appel);
   ASSERT_TRUE(service);

@@ -35,6 +35,7 @@
 #include "services/interfaces/ServiceTrv_SousMatiere.h"
 #include "services/interfaces/ServiceTrv_SuiviStage.h"
 #include "services/interfaces/ServiceVlm_Cours.h"
+#include "services/interfaces/tests/AppelServiceEssai.h"
 
 namespace DescriptionsLot7Test {
 
@@ -280,37 +281,6 @@ TEST(DescriptionsLot7, GetterSansServiceRecense) {
 
 // ---- calls through the stubs
 
-// The call object of a stub: keeps the slots called and runs each call on
-// the implementation through the description's dispatcher, as a received
-// call is run.
-class TAppelEnregistreLot7 final : public TObjetInterfacable, public IAppelService {
- public:
-  TAppelEnregistreLot7(const TDescriptionService& ADescription, IInterface* AImplementation)
-      : TObjetInterfacable(true), FDescription(ADescription), FImplementation(AImplementation) {
-    FStub.reset(ADescription.CreerStub(this, CommeInterface()));
-  }
-  void Appeler(int32_t ASlot, void* const* AArguments) override {
-    Slots.push_back(ASlot);
-    FDescription.Dispatcher(FImplementation.get(), ASlot, AArguments);
-  }
-  std::vector<int32_t> Slots;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    if (AIID == FDescription.Guid) {
-      *AObj = FStub->InterfaceService();
-      return true;
-    }
-    return ChercherInterfaces<TAppelEnregistreLot7, IAppelService>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  const TDescriptionService& FDescription;
-  IPtr<IInterface> FImplementation;
-  std::unique_ptr<TStubService> FStub;
-};
-
 class TCoursLot7 final : public TObjetInterfacable, public IServiceCours {
  public:
   TCoursLot7() : TObjetInterfacable(true) {}
@@ -338,7 +308,7 @@ class TCoursLot7 final : public TObjetInterfacable, public IServiceCours {
 TEST(DescriptionsLot7, SurchargesDeCoursParLeStub) {
   auto* cours = new TCoursLot7();
   IPtr<IInterface> implementation(cours->CommeInterface());
-  IPtr<TAppelEnregistreLot7> appel(new TAppelEnregistreLot7(DescriptionServiceCours, implementation.get()));
+  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(DescriptionServiceCours, implementation.get(), true));
   IPtr<IServiceCours> service = InterfaceComme<IServiceCours>(appel->CommeInterface());
   ASSERT_TRUE(service);
 
@@ -391,7 +361,7 @@ class TDossierLot7 final : public TObjetInterfacable, public IServiceDossier {
 TEST(DescriptionsLot7, DossierParLeStub) {
   auto* dossier = new TDossierLot7();
   IPtr<IInterface> implementation(dossier->CommeInterface());
-  IPtr<TAppelEnregistreLot7> appel(new TAppelEnregistreLot7(DescriptionServiceDossier, implementation.get()));
+  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(DescriptionServiceDossier, implementation.get(), true));
   IPtr<IServiceDossier> service = InterfaceComme<IServiceDossier>(appel->CommeInterface());
   ASSERT_TRUE(service);
 
@@ -435,7 +405,7 @@ class TSanctionLot7 final : public TObjetInterfacable, public IServiceSanction {
 TEST(DescriptionsLot7, SanctionParLeStub) {
   auto* sanction = new TSanctionLot7();
   IPtr<IInterface> implementation(sanction->CommeInterface());
-  IPtr<TAppelEnregistreLot7> appel(new TAppelEnregistreLot7(DescriptionServiceSanction, implementation.get()));
+  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(DescriptionServiceSanction, implementation.get(), true));
   IPtr<IServiceSanction> service = InterfaceComme<IServiceSanction>(appel->CommeInterface());
   ASSERT_TRUE(service);
 
