@@ -216,6 +216,53 @@ Chaine NomClasseSerialisateur(ISerialisateurParametre* ASerialisateur) {
   return objet != nullptr ? objet->ClassName() : Chaine(u"NIL");
 }
 
+TSerialisateurParametreRecord* SerialisateurRecord(ISerialisateurParametre* ASerialisateur) {
+  return dynamic_cast<TSerialisateurParametreRecord*>(dynamic_cast<TObject*>(ASerialisateur));
+}
+
+// Points the serialisers of AParametre, and of its record's fields, at the
+// parameters they refer to (a number's genre) among ADictionnaire's.
+void ResoudreSousParametres(TInfoParametreServiceInvocable* AParametre, TInfosParametresParNomComplet* ADictionnaire) {
+  ISerialisateurParametre* serialisateur = AParametre->GetSerialisateur();
+  if (serialisateur == nullptr) return;
+  serialisateur->ResoudreSousParametres(ADictionnaire);
+  if (TSerialisateurParametreRecord* record = SerialisateurRecord(serialisateur))
+    for (int32_t i = 0; i < record->FChamps->GetNombre(); ++i)
+      ResoudreSousParametres(record->FChamps->GetParametre(i), ADictionnaire);
+}
+
+void ResoudreSousParametres(TInfoMethodeServiceInvocable& AMethode) {
+  TInfosParametresParNomComplet dictionnaire;
+  AMethode.FParametres->EnregistrerParNomComplet(&dictionnaire);
+  for (int32_t i = 0; i < AMethode.NombreParametres(); ++i)
+    ResoudreSousParametres(AMethode.Parametre(i), &dictionnaire);
+}
+
+// The fields of a record parameter as the peer describes them: the same
+// fields, and the translations of their row numbers lent to ours. False when
+// the records differ.
+bool AdopterTraductionsChamps(TSerialisateurParametreRecord& ALocal, TSerialisateurParametreRecord& ARecu) {
+  if (ALocal.FTaille != ARecu.FTaille || ALocal.FChamps->GetNombre() != ARecu.FChamps->GetNombre()) return false;
+  for (int32_t i = 0; i < ALocal.FChamps->GetNombre(); ++i) {
+    TInfoParametreServiceInvocable* local = ALocal.FChamps->GetParametre(i);
+    TInfoParametreServiceInvocable* recu = ARecu.FChamps->GetParametre(i);
+    if (local->FPosition != recu->FPosition) return false;
+    if (EstSerialisateurTraduction(recu->GetSerialisateur())) {
+      local->SetSerialisateur(recu->GetSerialisateur());
+      continue;
+    }
+    TSerialisateurParametreRecord* recordLocal = SerialisateurRecord(local->GetSerialisateur());
+    TSerialisateurParametreRecord* recordRecu = SerialisateurRecord(recu->GetSerialisateur());
+    if (recordLocal != nullptr && recordRecu != nullptr) {
+      if (!AdopterTraductionsChamps(*recordLocal, *recordRecu)) return false;
+      continue;
+    }
+    if (NomClasseSerialisateur(local->GetSerialisateur()) != NomClasseSerialisateur(recu->GetSerialisateur()))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // ----------------------------------------------- TInfoMethodeServiceInvocable
@@ -260,11 +307,7 @@ void TInfoMethodeServiceInvocable::Lire(IFormatter* AFormatter) {
     if (parametre->FPosition < 0 || parametre->FPosition >= cadre || parametre->FMode > 7)
       ProxyIncorrect(FNom + u"." + parametre->FNom);
   }
-  TInfosParametresParNomComplet dictionnaire;
-  FParametres->EnregistrerParNomComplet(&dictionnaire);
-  for (int32_t i = 0; i < FParametres->GetNombre(); ++i)
-    if (ISerialisateurParametre* serialisateur = FParametres->GetParametre(i)->GetSerialisateur())
-      serialisateur->ResoudreSousParametres(&dictionnaire);
+  ResoudreSousParametres(*this);
 }
 
 // ---------------------------------------------------- TProxyServiceInvocable
@@ -530,6 +573,12 @@ TProxyGeneriqueServiceInvocable::TMethodeLocale& TProxyGeneriqueServiceInvocable
       local->SetSerialisateur(recu->GetSerialisateur());
       continue;
     }
+    TSerialisateurParametreRecord* recordLocal = SerialisateurRecord(local->GetSerialisateur());
+    TSerialisateurParametreRecord* recordRecu = SerialisateurRecord(recu->GetSerialisateur());
+    if (recordLocal != nullptr && recordRecu != nullptr) {
+      if (!AdopterTraductionsChamps(*recordLocal, *recordRecu)) identique = false;
+      continue;
+    }
     auto* tableauLocal = dynamic_cast<TSerialisateurParametreTableau*>(local->GetSerialisateur());
     auto* tableauRecu = dynamic_cast<TSerialisateurParametreTableau*>(recu->GetSerialisateur());
     if (tableauLocal != nullptr && tableauRecu != nullptr) {
@@ -543,6 +592,9 @@ TProxyGeneriqueServiceInvocable::TMethodeLocale& TProxyGeneriqueServiceInvocable
   }
   if (!identique)
     throw Exception(Format(LoadResString(rsLienMethodeDistanteDifferente), {Chaine(declaree.Nom), FNomService}));
+  // The lent serialisers find a number's genre among this method's
+  // parameters, whose values the call fills.
+  ResoudreSousParametres(*methode);
   methode->FOptions = distante->FOptions | declaree.Options;
   locale.Methode = methode;
   locale.PositionDistante = position;

@@ -287,9 +287,8 @@ namespace {
 
 IPtr<ISerialisateurParametre> NumeroEtGenre(TInfoMethodeServiceInvocable& AMethode, const Chaine& AParametreGenre,
                                             std::vector<TXiClientServeur_*> ATables) {
-  TInfoParametreServiceInvocable* genre = AMethode.ParametreParNom(AParametreGenre);
-  if (genre == nullptr)
-    throw EArgumentException(Format(u"Paramètre %s inconnu de %s", {AParametreGenre, AMethode.FNom}));
+  // A parameter, or a field of a record parameter ("APour.Genre").
+  TInfoParametreServiceInvocable* genre = DescriptionAuChemin(AMethode, AParametreGenre);
   auto* serialisateur = new TSerialisateurNumeroEtGenreArticle();
   IPtr<ISerialisateurParametre> resultat(serialisateur);
   serialisateur->FInfoParametreGenre = genre;

@@ -66,8 +66,9 @@ std::string FauteTraduction(const TDescriptionMethode& AMethode, const TDescript
     if (ABase.GetTable(ATraduction.Tables[t]()) == nullptr)
       return "table absente de la base : " + VersUtf8(Chaine(ATraduction.Tables[t]()->Nom));
   }
+  const Chaine genre = ATraduction.ParametreGenre != nullptr ? Chaine(ATraduction.ParametreGenre) : Chaine();
   if (ATraduction.Genre == GenreTraduction::NumeroGenre &&
-      ParametreDecrit(AMethode, ATraduction.ParametreGenre) == nullptr)
+      ParametreDecrit(AMethode, genre.substr(0, genre.find(u'.'))) == nullptr)
     return "paramètre de genre inconnu";
   // A whole parameter: a row number is a 32-bit number, a row is the
   // table's own record.

@@ -329,6 +329,104 @@ TEST_F(SerialisateursArticle, AppelEntreDeuxBasesParLesIdents) {
   EXPECT_EQ(service->Recus.size(), 2u);
 }
 
+// ---- a number whose table is chosen by a field of its own record
+
+struct TypeLieuEssai {
+  uint8_t Genre;  // 0: no table, 1: a town
+  uint32_t Numero;
+};
+MK_TYPEINFO_RECORD(TypeLieuEssai, MK_CHAMP(TypeLieuEssai, Genre, &TypeInfo_Byte),
+                   MK_CHAMP(TypeLieuEssai, Numero, &TypeInfo_Cardinal));
+
+class IServiceLieuxEssai : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{3C4D5E6F-7081-4293-A4B5-C6D7E8F90A12}"_guid;
+  virtual void Placer(const TypeLieuEssai& ALieu) = 0;
+
+ protected:
+  ~IServiceLieuxEssai() = default;
+};
+
+const TDescriptionParametre cParametresLieuxEssai[] = {
+    {u"ALieu", &TypeInfo_TypeLieuEssai, DrapeauParametre::Const}};
+const TFonctionClasse cTablesLieuxEssai[] = {nullptr, &TXiVille::StaticClass};
+const TDescriptionTraduction cTraductionsLieuxEssai[] = {
+    {GenreTraduction::NumeroGenre, u"ALieu.Numero", cTablesLieuxEssai, 2, u"ALieu.Genre"}};
+const TDescriptionMethode cMethodesLieuxEssai[] = {
+    {u"Placer", cParametresLieuxEssai, 1, nullptr, 0, cTraductionsLieuxEssai, 1}};
+
+class TStubLieuxEssai final : public TStubService, public IServiceLieuxEssai {
+ public:
+  using TStubService::TStubService;
+  void* InterfaceService() override {
+    IServiceLieuxEssai* service = this;
+    service->_AddRef();
+    return service;
+  }
+  void Placer(const TypeLieuEssai& ALieu) override {
+    void* arguments[] = {const_cast<TypeLieuEssai*>(&ALieu)};
+    Appeler(0, arguments);
+  }
+};
+
+const TDescriptionService cDescriptionLieuxEssai{
+    u"IServiceLieuxEssai", IServiceLieuxEssai::IID, cMethodesLieuxEssai, 1,
+    [](IInterface* AImplementation, int32_t, void* const* AArguments) {
+      InterfaceComme<IServiceLieuxEssai>(AImplementation)->Placer(ArgumentService<TypeLieuEssai>(AArguments, 0));
+    },
+    [](IAppelService* AAppel, IInterface* AConteneur) -> TStubService* {
+      return new TStubLieuxEssai(AAppel, AConteneur);
+    }};
+
+class TServiceLieuxEssai : public TObjetInterfacable, public IServiceLieuxEssai {
+ public:
+  TServiceLieuxEssai() : TObjetInterfacable(true) {}
+  void Placer(const TypeLieuEssai& ALieu) override { Recus.push_back(ALieu); }
+  std::vector<TypeLieuEssai> Recus;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceLieuxEssai, IServiceLieuxEssai>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The genre read from the record's own field, on both sides, whatever
+// proxy crosses.
+TEST_F(SerialisateursArticle, GenreDansUnChampDuRecord) {
+  DeclarerDescriptionService(cDescriptionLieuxEssai);
+  TCoteEssaiArticle serveur(40);
+  serveur.CreerVille(u"Lyon");
+  serveur.CreerVille(u"Nice");
+  TCoteEssaiArticle client(41);
+  client.CreerVille(u"Nice");
+
+  TListeProxiesServicesInvocables listeServeur;
+  auto* service = new TServiceLieuxEssai();
+  IPtr<TProxyAutoServiceInvocable> proxy(
+      new TProxyAutoServiceInvocable(cDescriptionLieuxEssai, serveur.Stockage.BaseXi.get()));
+  proxy->SetImplementation(service->CommeInterface());
+  listeServeur.SetProxy(IServiceLieuxEssai::IID, static_cast<IProxyServiceInvocable*>(proxy.get()));
+  IPtr<IInterface> recu =
+      LireObjetArticle(EcrireObjetArticle(proxy.get(), serveur.Contexte.get()), client.Contexte.get());
+  IPtr<IProxyServiceInvocable> proxyRecu = InterfaceComme<IProxyServiceInvocable>(recu);
+  IPtr<TInvocateurVillesEssai> invocateur(
+      new TInvocateurVillesEssai(&listeServeur, serveur.Contexte.get(), client.Contexte.get()));
+  proxyRecu->SetInvocateur(invocateur.get());
+  IPtr<IServiceLieuxEssai> lieux = InterfaceComme<IServiceLieuxEssai>(proxyRecu);
+
+  lieux->Placer(TypeLieuEssai{1, 1});  // Nice: number 1 here, ident 42, number 2 there
+  lieux->Placer(TypeLieuEssai{0, 7});  // no table: the number as it is
+  // The genre field, then the number after its own genre byte.
+  EXPECT_EQ(invocateur->Requetes, (std::vector<std::string>{"01012A000000", "000007000000"}));
+  ASSERT_EQ(service->Recus.size(), 2u);
+  EXPECT_EQ(service->Recus[0].Genre, 1);
+  EXPECT_EQ(service->Recus[0].Numero, 2u);
+  EXPECT_EQ(service->Recus[1].Genre, 0);
+  EXPECT_EQ(service->Recus[1].Numero, 7u);
+  EXPECT_THROW(lieux->Placer(TypeLieuEssai{1, 9}), EExceptionArticleInexistant);
+}
+
 TEST_F(SerialisateursArticle, FormesTrace) {
   TCoteEssaiArticle cote(40);
   IPtr<TSerialisateurNumeroArticle> numero(new TSerialisateurNumeroArticle(cote.Stockage.Villes()));

@@ -10,18 +10,18 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
-#include "storage/ServiceTrv_PrecisionDroit.h"
+#include "services/interfaces/ServiceTrv_PrecisionDroit.h"
 #include "storage/Type_ChaineCourte16.h"
 #include "storage/tests/ChaineCourteEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_Salle.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/teaching/TableTrv_Salle.h"
 
 namespace NetTableTrv_RelationCoursRessourceTest {
 

@@ -335,8 +335,10 @@ class TLecteur {
       traduction.Tables.push_back(table);
     } else if (traduction.Genre == "numero-genre") {
       mots >> traduction.ParametreGenre;
+      // The genre is a parameter, or a field of a record parameter ("A.Genre").
+      const std::string teteGenre = traduction.ParametreGenre.substr(0, traduction.ParametreGenre.find('.'));
       if (std::none_of(methode.Parametres.begin(), methode.Parametres.end(),
-                       [&](const TParametre& p) { return p.Nom == traduction.ParametreGenre; }))
+                       [&](const TParametre& p) { return p.Nom == teteGenre; }))
         Erreur("paramètre de genre absent : " + traduction.ParametreGenre);
       std::string reste;
       std::getline(mots, reste);
