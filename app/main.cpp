@@ -23,7 +23,6 @@
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
 #include "link/TransfertFlux.h"
-#include "services/interfaces/DeclarationsServices.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
@@ -82,7 +81,6 @@ int main() {
   DeclarerResultatsServices();
   DeclarerOrdreDeclencherException();
   DeclarerInvocationServices();
-  DeclarerServicesInterfaces();
   TransfertFlux::DeclarerTransfertFlux();
   GestionCacheNetBase::DeclarerGestionCacheNetBase();
   OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();

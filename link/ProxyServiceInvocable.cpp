@@ -238,29 +238,36 @@ void ResoudreSousParametres(TInfoMethodeServiceInvocable& AMethode) {
     ResoudreSousParametres(AMethode.Parametre(i), &dictionnaire);
 }
 
-// The fields of a record parameter as the peer describes them: the same
-// fields, and the translations of their row numbers lent to ours. False when
-// the records differ.
-bool AdopterTraductionsChamps(TSerialisateurParametreRecord& ALocal, TSerialisateurParametreRecord& ARecu) {
-  if (ALocal.FTaille != ARecu.FTaille || ALocal.FChamps->GetNombre() != ARecu.FChamps->GetNombre()) return false;
-  for (int32_t i = 0; i < ALocal.FChamps->GetNombre(); ++i) {
-    TInfoParametreServiceInvocable* local = ALocal.FChamps->GetParametre(i);
-    TInfoParametreServiceInvocable* recu = ARecu.FChamps->GetParametre(i);
-    if (local->FPosition != recu->FPosition) return false;
-    if (EstSerialisateurTraduction(recu->GetSerialisateur())) {
-      local->SetSerialisateur(recu->GetSerialisateur());
-      continue;
-    }
-    TSerialisateurParametreRecord* recordLocal = SerialisateurRecord(local->GetSerialisateur());
-    TSerialisateurParametreRecord* recordRecu = SerialisateurRecord(recu->GetSerialisateur());
-    if (recordLocal != nullptr && recordRecu != nullptr) {
-      if (!AdopterTraductionsChamps(*recordLocal, *recordRecu)) return false;
-      continue;
-    }
-    if (NomClasseSerialisateur(local->GetSerialisateur()) != NomClasseSerialisateur(recu->GetSerialisateur()))
-      return false;
+// One parameter (or record field) as the peer describes it against ours:
+// the translations of its row numbers, its record's fields' and its array
+// elements' are lent to ours. False when the two differ.
+bool AdopterTraductions(TInfoParametreServiceInvocable& ALocal, TInfoParametreServiceInvocable& ARecu) {
+  if (EstSerialisateurTraduction(ARecu.GetSerialisateur())) {
+    ALocal.SetSerialisateur(ARecu.GetSerialisateur());
+    return true;
   }
-  return true;
+  TSerialisateurParametreRecord* recordLocal = SerialisateurRecord(ALocal.GetSerialisateur());
+  TSerialisateurParametreRecord* recordRecu = SerialisateurRecord(ARecu.GetSerialisateur());
+  if (recordLocal != nullptr && recordRecu != nullptr) {
+    if (recordLocal->FTaille != recordRecu->FTaille ||
+        recordLocal->FChamps->GetNombre() != recordRecu->FChamps->GetNombre())
+      return false;
+    for (int32_t i = 0; i < recordLocal->FChamps->GetNombre(); ++i) {
+      TInfoParametreServiceInvocable* local = recordLocal->FChamps->GetParametre(i);
+      TInfoParametreServiceInvocable* recu = recordRecu->FChamps->GetParametre(i);
+      if (local->FPosition != recu->FPosition || !AdopterTraductions(*local, *recu)) return false;
+    }
+    return true;
+  }
+  auto* tableauLocal = dynamic_cast<TSerialisateurParametreTableau*>(ALocal.GetSerialisateur());
+  auto* tableauRecu = dynamic_cast<TSerialisateurParametreTableau*>(ARecu.GetSerialisateur());
+  if (tableauLocal != nullptr && tableauRecu != nullptr) {
+    if (tableauLocal->ClassName() != tableauRecu->ClassName()) return false;
+    if (EstSerialisateurTraduction(tableauRecu->FElement->GetSerialisateur()))
+      tableauLocal->FElement->SetSerialisateur(tableauRecu->FElement->GetSerialisateur());
+    return true;
+  }
+  return NomClasseSerialisateur(ALocal.GetSerialisateur()) == NomClasseSerialisateur(ARecu.GetSerialisateur());
 }
 
 }  // namespace
@@ -565,30 +572,7 @@ TProxyGeneriqueServiceInvocable::TMethodeLocale& TProxyGeneriqueServiceInvocable
   for (int32_t i = 0; identique && i < methode->NombreParametres(); ++i) {
     TInfoParametreServiceInvocable* local = methode->Parametre(i);
     TInfoParametreServiceInvocable* recu = distante->Parametre(i);
-    if (local->FMode != recu->FMode) {
-      identique = false;
-      break;
-    }
-    if (EstSerialisateurTraduction(recu->GetSerialisateur())) {
-      local->SetSerialisateur(recu->GetSerialisateur());
-      continue;
-    }
-    TSerialisateurParametreRecord* recordLocal = SerialisateurRecord(local->GetSerialisateur());
-    TSerialisateurParametreRecord* recordRecu = SerialisateurRecord(recu->GetSerialisateur());
-    if (recordLocal != nullptr && recordRecu != nullptr) {
-      if (!AdopterTraductionsChamps(*recordLocal, *recordRecu)) identique = false;
-      continue;
-    }
-    auto* tableauLocal = dynamic_cast<TSerialisateurParametreTableau*>(local->GetSerialisateur());
-    auto* tableauRecu = dynamic_cast<TSerialisateurParametreTableau*>(recu->GetSerialisateur());
-    if (tableauLocal != nullptr && tableauRecu != nullptr) {
-      if (tableauLocal->ClassName() != tableauRecu->ClassName()) identique = false;
-      else if (EstSerialisateurTraduction(tableauRecu->FElement->GetSerialisateur()))
-        tableauLocal->FElement->SetSerialisateur(tableauRecu->FElement->GetSerialisateur());
-      continue;
-    }
-    if (NomClasseSerialisateur(local->GetSerialisateur()) != NomClasseSerialisateur(recu->GetSerialisateur()))
-      identique = false;
+    identique = local->FMode == recu->FMode && AdopterTraductions(*local, *recu);
   }
   if (!identique)
     throw Exception(Format(LoadResString(rsLienMethodeDistanteDifferente), {Chaine(declaree.Nom), FNomService}));

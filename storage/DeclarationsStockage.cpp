@@ -3,9 +3,8 @@
 #include "datacore/CommandeArticle.h"
 #include "datacore/ResultatsBase.h"
 #include "foundation/DeclarationsFondation.h"
-#include "services/interfaces/DescriptionService.h"
+#include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_PilierDeCompetence.h"
-#include "services/interfaces/ServiceTrv_Responsable.h"
 #include "storage/ArrayOfObject.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ResultatFichierExterne.h"
@@ -13,7 +12,7 @@
 void DeclarerStockage() {
   ServiceTrv_PilierDeCompetence::DeclarerExceptions();
   DeclarerArrayOfObject();
-  DeclarerDescriptionService(DescriptionServiceResponsable);
+  DeclarerServicesInterfaces();
 }
 
 void DeclarerAvantBase() {

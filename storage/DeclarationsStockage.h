@@ -2,7 +2,8 @@
 // The start-up declarations of the storage layer: the classes that must be
 // known by name before the first reply or stored array is read (the
 // exception the competence-pillar service sends back in its replies, the
-// serialisable array of objects). The program calls DeclarerStockage once,
+// serialisable array of objects) and the descriptions of the service
+// interfaces its mappings call. The program calls DeclarerStockage once,
 // with the declarations of the layers below, before any base is opened.
 
 // Declares the storage layer's classes; a second call changes nothing.

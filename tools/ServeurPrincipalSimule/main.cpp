@@ -22,7 +22,6 @@
 #include "link/TransfertFlux.h"
 #include "platform/BoucleMessages.h"
 #include "platform/EntreeStandard.h"
-#include "services/interfaces/DeclarationsServices.h"
 #include "storage/DeclarationsStockage.h"
 #include "tools/ServeurPrincipalSimule/FichiersSimules.h"
 #include "tools/ServeurPrincipalSimule/FluxSimules.h"
@@ -77,9 +76,8 @@ int main(int argc, char** argv) {
   DeclarerOrdresSimules();
   DeclarerOrdresEnregistrementBase();
   DeclarerInvocationServices();
-  DeclarerServicesInterfaces();
   // The base behind its table services: its results, change commands and
-  // hand-declared service descriptions.
+  // the service descriptions.
   DeclarerResultatsBase();
   DeclarerCommandesModification();
   DeclarerStockage();
