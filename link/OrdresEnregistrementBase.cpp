@@ -10,6 +10,7 @@
 #include "foundation/BinaryFormatter.h"
 #include "foundation/CheminFichier.h"
 #include "foundation/Erreur.h"
+#include "foundation/ExceptionNet.h"
 #include "foundation/Fichier.h"
 #include "foundation/Repertoire.h"
 #include "link/MkClient.h"
@@ -130,8 +131,17 @@ void TOrdreDemanderEnregistrementBaseClientEtServeur::EnregistrerRelecture(IInte
   TMemoryStream flux;
   TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
   TNetBase* base0 = ListeNetBases::NetBase(0);
-  base0->EcrireDansFluxAgglomere(&formatter, false);
   const Chaine nomBase = base0->GetNomBase();
+  if (nomBase.empty()) {
+    // A base held in memory only (the published base downloaded from the
+    // main server has no file of its own): its own write gives the same
+    // agglomerated stream that its files would hold.
+    IPtr<IResultat> erreur;
+    base0->Ecrire(&formatter, nullptr, erreur, nullptr);
+    if (erreur) throw EExceptionNet(erreur);
+  } else {
+    base0->EcrireDansFluxAgglomere(&formatter, false);
+  }
   flux.SetPosition(0);
 
   TListeNetBases* liste = ListeNetBases::ListeNetBases();

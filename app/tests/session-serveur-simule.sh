@@ -8,8 +8,9 @@
 # transition, its journal "Connecté au serveur". On SIGTERM it tells the
 # server that the base is unloaded, then ends cleanly. Once the base is
 # loaded, the server changes a subject and pushes the change, then asks both
-# sides for their copy of the base: the two copies are equal table by table,
-# the change included.
+# sides for their copy of the base, the program also for its base read back
+# from its own stream: the three copies are equal table by table, the change
+# included.
 #
 # session-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> [<MotDePasseService>]
 # The password tool, when given, writes the scrambled service password into
@@ -114,16 +115,23 @@ parametres="$essai/prog/$(basename "$programme").xcfg"
 echo "pousser matiere 1 Lettres modernes" >&3
 attendre 'grep -q "^POUSSE " "$essai/serveur.out"' 100 || echec "le changement n'est pas poussé"
 mkdir "$essai/copies"
-echo "enregistrer $essai/copies" >&3
-attendre '[ "$(ls "$essai/copies" | grep -c "_MEMOIRE\.SAV$")" -ge 2 ]' 600 ||
+# With the read-back, the program also writes the copy of its base read back
+# from its own stream ("FICHIER"): the base it holds has no file of its own.
+echo "enregistrer $essai/copies relecture" >&3
+attendre '[ "$(ls "$essai/copies" | grep -c "_MEMOIRE\.SAV$")" -ge 2 ] && ls "$essai/copies" | grep -q "_FICHIER\.SAV$"' 600 ||
   echec "les copies ne sont pas écrites : $(ls "$essai/copies")"
 sleep 1
-set -- "$essai"/copies/*_MEMOIRE.SAV
-echo "comparer $1 $2" >&3
-attendre 'grep -q "^COMPARAISON " "$essai/serveur.out"' 300 || echec "pas de comparaison"
+set -- "$essai"/copies/*_MEMOIRE.SAV "$essai"/copies/*_FICHIER.SAV
+[ $# -eq 3 ] || echec "copies inattendues : $(ls "$essai/copies")"
+for autre in "$2" "$3"; do
+  echo "comparer $1 $autre" >&3
+  attendre '[ "$(grep -c "^COMPARAISON " "$essai/serveur.out")" -ge "$((${n_comparaisons:-0} + 1))" ]' 300 ||
+    echec "pas de comparaison de $autre"
+  n_comparaisons=$(grep -c "^COMPARAISON " "$essai/serveur.out")
+done
 differences=$(grep "^DIFFERENCE\|^ABSENTE" "$essai/serveur.out")
 [ -z "$differences" ] || echec "les copies diffèrent : $(echo "$differences" | head -n 5)"
-grep -q "^COMPARAISON .* tables=[1-9]" "$essai/serveur.out" || echec "aucune table comparée"
+[ "$(grep -c "^COMPARAISON .* tables=[1-9]" "$essai/serveur.out")" -eq 2 ] || echec "aucune table comparée"
 
 kill -TERM "$pid_p"
 attendre '! kill -0 "$pid_p" 2>/dev/null' 300 || echec "SIGTERM n'arrête pas le programme"

@@ -176,6 +176,21 @@ TEST_F(OrdresEnregistrementBase, RelectureEcritLaCopieFichierEtRendLaBaseCourant
   EXPECT_EQ(TFile::GetSize(prefixe + u"_MEMOIRE.SAV"), TFile::GetSize(prefixe + u"_FICHIER.SAV"));
 }
 
+// The published base downloaded from the main server has no file of its own
+// (no name): the read-back copy is made from the base's own write.
+TEST_F(OrdresEnregistrementBase, RelectureDUneBaseSansFichier) {
+  Stockage::ChangerBaseCourante(0);
+  ListeNetBases::NetBase(0)->SetNomBase(Chaine(), true);
+  Executer(FDossier.Chemin(), true);
+  EXPECT_EQ(Fichiers(FDossier.Chemin()),
+            (std::vector<std::string>{"_" + Hote + "_FICHIER.SAV", "_" + Hote + "_MEMOIRE.SAV"}));
+  EXPECT_EQ(Stockage::BaseCourante, 0);
+  EXPECT_EQ(ListeNetBases::ListeNetBases()->RangLibre(), 1);
+  const Chaine prefixe = FDossier.Chemin() + u"_" + DepuisUtf8(Hote);
+  EXPECT_GT(TFile::GetSize(prefixe + u"_MEMOIRE.SAV"), 0);
+  EXPECT_EQ(TFile::GetSize(prefixe + u"_MEMOIRE.SAV"), TFile::GetSize(prefixe + u"_FICHIER.SAV"));
+}
+
 TEST_F(OrdresEnregistrementBase, DossierInutilisableVersTemp) {
   TDossierEssai temp;
   AidesBaseFlux::EcrireOctets(FDossier.Chemin() + u"fichier", {1});
