@@ -10,9 +10,11 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "shell/GestionnaireTraductionHttp.h"
 #include "shell/OptionsProduits.h"
 #include "web/CryptageInternet.h"
 #include "web/SessionErreur.h"
+#include "web/TypeHttpErreurRequete.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ Objet_AnalyseRequeteXML::Objet_AnalyseRequeteXML(IFabriqueSessionUtilisateurXML*
     : FDateDeDerniereEnregistrementSession(Now()),
       FFabrique(AFabrique),
       FChiffreur(std::make_unique<TChiffreurAES128>(TChiffreurAES128::ModeECB)),
-      SessionErreur(std::make_unique<Objet_SessionErreur>()) {
+      SessionErreur(std::make_unique<TSessionErreur>()) {
   CreerSessions();
 }
 

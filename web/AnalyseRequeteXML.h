@@ -22,7 +22,7 @@
 #include "platform/Texte.h"
 #include "web/SessionXML.h"
 
-class Objet_SessionErreur;
+class TSessionErreur;
 class TChiffreurAES128;
 class TObject;
 
@@ -96,7 +96,7 @@ class Objet_AnalyseRequeteXML {
 
   IFabriqueSessionUtilisateurXML* FFabrique;
   std::unique_ptr<TChiffreurAES128> FChiffreur;
-  std::unique_ptr<Objet_SessionErreur> SessionErreur;
+  std::unique_ptr<TSessionErreur> SessionErreur;
   TCompteurSessionsAnonymes FSessionsAnonymes;
   TLogDeconnexionEvenement FLogDeconnexion;
   std::array<std::unique_ptr<Objet_SessionXML>, cNombreMaxSession> ListeSession;

@@ -10,7 +10,10 @@
 #include <memory>
 
 #include "platform/Texte.h"
-#include "web/TypesRequetesHttp.h"
+
+enum TypeGenreEspace : uint8_t;
+enum TypeHttpErreurRequete : uint8_t;
+enum typeEvenementAccesSurSite : uint8_t;
 
 // Builds the secured path of a document (clear path, session number).
 using TCallBackChiffrementUrl = std::function<Chaine(const Chaine& ACheminClair, uint32_t ANumeroSession)>;

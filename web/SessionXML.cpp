@@ -2,14 +2,17 @@
 
 #include <cstdlib>
 
+#include "http/BlackListServeurHttp.h"
 #include "http/HttpChaine.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "shell/CustomJournal.h"
 #include "shell/OptionsProduits.h"
+#include "shell/GestionnaireTraductionHttp.h"
 #include "web/CryptageInternet.h"
 #include "web/SessionErreur.h"
+#include "web/TypeHttpErreurRequete.h"
 
 namespace {
 
@@ -43,34 +46,11 @@ int64_t SecondesEntre(TDateTime AMaintenant, TDateTime AAvant) {
   return std::llabs(millisecondes) / 1000;
 }
 
-Chaine EchapperChaineJavaScript(ChaineVue AValeur) {
-  Chaine resultat;
-  resultat.reserve(AValeur.size());
-  for (const Char c : AValeur) {
-    switch (c) {
-      case u'\\': resultat += u"\\\\"; break;
-      case u'"': resultat += u"\\\""; break;
-      case u'\'': resultat += u"\\'"; break;
-      case u'\n': resultat += u"\\n"; break;
-      case u'\r': resultat += u"\\r"; break;
-      case u'\t': resultat += u"\\t"; break;
-      default:
-        // Markup characters would end the script element or open a tag in
-        // the page; line separators end a script line.
-        if (c < 0x20 || c == u'<' || c == u'>' || c == u'&' || c == 0x2028 || c == 0x2029)
-          resultat += u"\\u" + IntToHex(c, 4);
-        else
-          resultat += c;
-    }
-  }
-  return resultat;
-}
-
 Objet_SessionXML::Objet_SessionXML(uint32_t ANumeroSession, IFabriqueSessionUtilisateurXML* AFabrique,
                                    TCompteurSessionsAnonymes* ACompteur)
     : FTempsExpirationSessionEnSecondes(GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes),
       NumeroSession(ANumeroSession),
-      SessionErreur(std::make_unique<Objet_SessionErreur>()),
+      SessionErreur(std::make_unique<TSessionErreur>()),
       FFabrique(AFabrique),
       FCompteur(ACompteur) {}
 
@@ -244,7 +224,8 @@ uint32_t Objet_SessionXML::DeChiffrementNumeroRessource(const Chaine& AJeton, Ty
 
 Chaine Objet_SessionXML::InformationSurLASessionHTML() {
   if (EstLiberable()) return Chaine();
-  const auto valeur = [](ChaineVue AValeur) { return u"\"" + EchapperChaineJavaScript(AValeur) + u"\""; };
+  // Clients choose these values: each stays one script string in the page.
+  const auto valeur = [](ChaineVue AValeur) { return TBlackListServeurHttp::ChaineScript(AValeur); };
   const Chaine nomEspace = AccesALaSessionUtilisateur ? AccesALaSessionUtilisateur->RenvoyerNomEspace() : Chaine();
   const Chaine nomUtilisateur =
       AccesALaSessionUtilisateur ? AccesALaSessionUtilisateur->RenvoyerNomUtilisateur() : Chaine();

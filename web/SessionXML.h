@@ -18,7 +18,7 @@
 #include "platform/Texte.h"
 #include "web/SessionUtilisateurXML.h"
 
-class Objet_SessionErreur;
+class TSessionErreur;
 class Objet_SessionXML;
 
 // The browser a request comes from, as the slot sees it.
@@ -111,7 +111,7 @@ class Objet_SessionXML {
   bool FSessionADetruire = false;
   Chaine FCleAES;
   std::unique_ptr<ISessionUtilisateurXML> AccesALaSessionUtilisateur;
-  std::unique_ptr<Objet_SessionErreur> SessionErreur;
+  std::unique_ptr<TSessionErreur> SessionErreur;
   IFabriqueSessionUtilisateurXML* FFabrique;
   TCompteurSessionsAnonymes* FCompteur;
   // The key under which the slot is counted; empty when it is not.
@@ -121,6 +121,3 @@ class Objet_SessionXML {
 // Whole seconds between two instants (to the millisecond, so that an
 // instant set N seconds later reads N).
 int64_t SecondesEntre(TDateTime AMaintenant, TDateTime AAvant);
-// A value written between the double quotes of a script in an HTML page:
-// quotes, backslashes, markup characters and line ends escaped.
-Chaine EchapperChaineJavaScript(ChaineVue AValeur);

@@ -7,10 +7,13 @@
 #include "http/ReponseHttp.h"
 #include "http/ServicesApplicationServeurHttp.h"
 #include "platform/Exceptions.h"
+#include "shell/GestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/CryptageInternet.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/SessionErreur.h"
+#include "web/VlmUtilitairesRequetesHttp.h"
+#include "web/TypeHttpErreurRequete.h"
 
 MK_DEFINIR_CLASSE(TTraitementRequeteAppelFonction, TTraitementRequeteRurovEra, nullptr)
 
@@ -20,14 +23,14 @@ namespace {
 class TClientConnexionHttp : public IClientSessionXML {
  public:
   TClientConnexionHttp(TMkConnexionHttp& AConnexion, TBlackListServeurHttp* ABlackList)
-      : FConnexion(AConnexion), FBlackList(ABlackList) {}
-  Chaine AdresseIP() override { return TBlackListServeurHttp::CleClient(FConnexion); }
+      : FClient(TBlackListServeurHttp::ClientDeConnexion(AConnexion)), FBlackList(ABlackList) {}
+  Chaine AdresseIP() override { return TBlackListServeurHttp::CleClient(FClient); }
   void SignalerEvenement(typeEvenementAccesSurSite AEvenement) override {
-    if (FBlackList) FBlackList->AjouterEvenementSurBlackList(FConnexion, AEvenement);
+    if (FBlackList) FBlackList->AjouterEvenementSurBlackList(FClient, AEvenement);
   }
 
  private:
-  TMkConnexionHttp& FConnexion;
+  TypeClientBlackList FClient;
   TBlackListServeurHttp* FBlackList;
 };
 
@@ -47,7 +50,7 @@ TypeGenreEspace LireEspace(TMkConnexionHttp& AConnexion) {
 // settings do not disable the cipher.
 bool ChiffrementCAS(TMkConnexionHttp& AConnexion, bool AAvecCAS, Chaine& AMotDePasse) {
   const TServicesEchangeWeb& services = ServicesEchangeWeb();
-  return AAvecCAS && services.BlackList && services.BlackList->EstUneAdresseProxyCasAutorisee(AConnexion) &&
+  return AAvecCAS && services.BlackList && services.BlackList->EstUneAdresseProxyCasAutorisee(TBlackListServeurHttp::ClientDeConnexion(AConnexion)) &&
          services.CleChiffrementCAS && services.CleChiffrementCAS(AMotDePasse);
 }
 
@@ -58,7 +61,7 @@ bool TTraitementRequeteAppelFonction::Verifier(TMkConnexionHttp& AConnexion, THt
   if (!TTraitementRequeteHttp::Verifier(AConnexion, AFlag, AReponse)) return false;
   if (!VerifierBlacklist(AConnexion, AFlag, AReponse)) return false;
   const TServicesEchangeWeb& services = ServicesEchangeWeb();
-  Objet_SessionErreur erreur;
+  TSessionErreur erreur;
   if (services.ModeExclusifWeb && services.ModeExclusifWeb()) {
     AReponse.Corps = erreur.RenvoyerErreur(HttpErreurRequete_ModeExclusif);
     return false;

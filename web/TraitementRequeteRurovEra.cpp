@@ -8,6 +8,7 @@
 #include "web/CryptageInternet.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/SessionErreur.h"
+#include "web/TypeHttpErreurRequete.h"
 
 MK_DEFINIR_CLASSE(TTraitementRequeteRurovEra, TTraitementRequeteHttp, nullptr)
 MK_DEFINIR_CLASSE(TTraitementRequeteErreurSurPost, TTraitementRequeteRurovEra, nullptr)
@@ -17,8 +18,8 @@ bool TTraitementRequeteRurovEra::VerifierBlacklist(TMkConnexionHttp& AConnexion,
   TBlackListServeurHttp* blackList = ServicesEchangeWeb().BlackList;
   if (!blackList || !blackList->EnBlackList(AConnexion)) return true;
   const bool post = AConnexion.Methode == u"POST";
-  Objet_SessionErreur erreur;
-  if (blackList->EstUnAccesParProxy(AConnexion)) {
+  TSessionErreur erreur;
+  if (blackList->EstUnAccesParProxy(TBlackListServeurHttp::ClientDeConnexion(AConnexion))) {
     AConnexion.SuiviConnexion = u"\"0\", \"\", \"\", \"est un proxy\"";
     AReponse.Corps = post ? erreur.RenvoyerErreur(HttpErreurRequete_AccesProxy)
                           : Chaine(u"Vous accédez au site en utilisant un proxy public interdit par le serveur!");
@@ -39,7 +40,7 @@ bool TTraitementRequeteErreurSurPost::Verifier(TMkConnexionHttp&, THttpGetFlag&,
 
 void TTraitementRequeteErreurSurPost::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&,
                                                       TReponseHttp& AReponse) {
-  AReponse.Corps = Objet_SessionErreur().RenvoyerErreur(HttpErreurRequete_PageExpiree_2);
+  AReponse.Corps = TSessionErreur().RenvoyerErreur(HttpErreurRequete_PageExpiree_2);
   Chaine parametresCAS;
   AConnexion.LireChampFormulaire(u"parametresCAS", false, parametresCAS);
   Chaine motDePasse;

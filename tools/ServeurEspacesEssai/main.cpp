@@ -27,6 +27,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Methode.h"
 #include "foundation/ObjetInterfacable.h"
+#include "http/BlackListServeurHttp.h"
 #include "http/AiguilleurHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/MkServeurHttp.h"
@@ -35,10 +36,12 @@
 #include "platform/Conversions.h"
 #include "platform/EntreeStandard.h"
 #include "platform/SignauxArret.h"
+#include "shell/GestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TraitementRequeteRurovEra.h"
+#include "web/TypeHttpErreurRequete.h"
 
 namespace {
 

@@ -12,9 +12,12 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Texte.h"
+#include "http/BlackListServeurHttp.h"
+#include "shell/GestionnaireTraductionHttp.h"
 #include "shell/CustomJournal.h"
 #include "shell/OptionsProduits.h"
 #include "web/CryptageInternet.h"
+#include "web/TypeHttpErreurRequete.h"
 
 namespace AnalyseRequeteXMLTest {
 
