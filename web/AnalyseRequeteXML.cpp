@@ -231,7 +231,8 @@ Chaine Objet_AnalyseRequeteXML::EncrypterNumeroSessionAvecCleAESPourURLEtParamet
 
 uint32_t Objet_AnalyseRequeteXML::DecrypterNumeroSessionAvecCleAESPourURLEtParametre(const Chaine& ATexte) {
   if (ATexte.size() != 32) throw Exception(u"Erreur de déchiffrement");
-  std::vector<uint8_t> octets = Cryptage::HexaEnBinaire(UpperCase(ATexte));
+  std::vector<uint8_t> octets(16);
+  Cryptage::HexaEnBinaire(UpperCase(ATexte), octets.data(), 16);
   FChiffreur->DechiffrerPaddingMaison(octets.data(), static_cast<int32_t>(octets.size()));
   return _THttpChaine::StringToCardinal(DepuisUtf8(std::string(octets.begin(), octets.end())));
 }
