@@ -194,9 +194,14 @@ TEST_F(BlackListServeurHttp, QuarantaineDUnJourSurUnServeurCalme) {
   FixerHorloge(Instant(1440));
   EXPECT_FALSE(Liste.EnBlackList(client));
   EXPECT_EQ(Entree(client).ComportementAnormal, 700);
-  // Release lowers, never below 0.
+  // Released and idle for a day: the next event forgets it first and starts
+  // a new entry.
+  Liste.AjouterEvenementSurBlackList(client, E_A_AuthentificationRefuse);
+  EXPECT_EQ(Entree(client).ComportementAnormal, 200);
+  EXPECT_EQ(Entree(client).NombreEntreeEnBlackList, 0);
+  // The release lowers the score, never below 0.
   Liste.FRecuperationEnSortieDeBlackList = 5000;
-  Repeter(client, E_A_AuthentificationRefuse, 1);
+  Repeter(client, E_A_AuthentificationRefuse, 4);
   EXPECT_TRUE(Liste.EnBlackList(client));
   FixerHorloge(Instant(2 * 1440 + 1));
   EXPECT_FALSE(Liste.EnBlackList(client));
@@ -226,10 +231,21 @@ TEST_F(BlackListServeurHttp, LiberationDesEntreesInactives) {
   EXPECT_FALSE(e.EnBlackListSansReponse);
   EXPECT_EQ(e.ComportementAnormal, 1000);
   EXPECT_FALSE(Liste.EnBlackList(noir));
-  // Its next event blacklists it again and counts a new entry.
-  Liste.AjouterEvenementSurBlackList(noir, E_A_AccesSurPagePublique);
-  e = Entree(noir);
+  // Released, it is idle like any other: the next release forgets it.
+  FixerHorloge(Instant(31));
+  Liste.AjouterEvenementSurBlackList(autre, E_A_AccesSurPagePublique);
+  EXPECT_FALSE(Liste.LireEnregistrement(noir, e));
+
+  // When its own event runs the release, the entry keeps its score and is
+  // blacklisted again at once, counted a second time.
+  const TypeClientBlackList retour = Client(u"10.0.0.12");
+  Repeter(retour, E_A_AuthentificationRefuse, 5);
+  FixerHorloge(Instant(61));
+  EXPECT_TRUE(Liste.EnBlackList(retour));
+  Liste.AjouterEvenementSurBlackList(retour, E_A_AccesSurPagePublique);
+  e = Entree(retour);
   EXPECT_TRUE(e.EnBlackList);
+  EXPECT_EQ(e.ComportementAnormal, 1020);
   EXPECT_EQ(e.NombreEntreeEnBlackList, 2);
 }
 
