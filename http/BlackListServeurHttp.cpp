@@ -56,6 +56,8 @@ class TXiEnregistrementBlackList {
   TypeTable FTable;
 };
 
+MK_DEFINIR_CLASSE(TBlackListServeurHttp, TObject, nullptr)
+
 namespace {
 
 // Whole minutes between two instants, counted on milliseconds so that an
