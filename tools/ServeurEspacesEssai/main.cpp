@@ -47,7 +47,7 @@ namespace {
 
 class TPublicationEssai : public TObjetInterfacable, public IGestionPublicationServeurHttp {
  public:
-  TPublicationEssai() : TObjetInterfacable(false) {}
+  TPublicationEssai() : TObjetInterfacable(true) {}
   void SetBaseXi(TBaseXi*) override {}
   bool GetPublicationActive() override { return Active; }
   bool EspacePublie(TypeGenreEspace AGenreEspace) override { return !NonPublies.count(AGenreEspace); }

@@ -246,11 +246,14 @@ TEST_F(AnalyseRequeteXML, AvantAuthentificationFenetreDeNeufEtRejeu) {
   }
   EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 10), Parametre(u"<p/>")).Erreur, HttpErreurRequete_PageExpiree_7);
   EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre - 1), Parametre(u"<p/>")).Erreur, HttpErreurRequete_PageExpiree_7);
+  // A valid number is consumed even when the parameter is refused.
   EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 1), Chaine()).Erreur, HttpErreurRequete_PageExpiree_8);
-  EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 1), u"garbage").Erreur, HttpErreurRequete_PageExpiree_8);
-  // The refused requests consumed nothing: n + 1 is still good once.
-  EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 1), Parametre(u"<p/>")).Erreur, HttpErreurRequete_Aucune);
-  EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 1), Chaine()).Erreur, HttpErreurRequete_PageExpiree_9);
+  EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 1), Parametre(u"<p/>")).Erreur, HttpErreurRequete_PageExpiree_7);
+  EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 2), u"garbage").Erreur, HttpErreurRequete_PageExpiree_8);
+  // The refused numbers consumed nothing: n + 3 is good once.
+  EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 12), Parametre(u"<p/>")).Erreur, HttpErreurRequete_PageExpiree_7);
+  EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 3), Parametre(u"<p/>")).Erreur, HttpErreurRequete_Aucune);
+  EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 3), Chaine()).Erreur, HttpErreurRequete_PageExpiree_9);
   // An order number enciphered with another key is a bad number.
   EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 3, u"autre"), Parametre(u"<p/>")).Erreur,
             HttpErreurRequete_PageExpiree_7);
@@ -455,7 +458,7 @@ TEST_F(AnalyseRequeteXML, CheminDePostSecurise) {
   const Chaine session = Format(u"%.5d", {static_cast<int64_t>(n.Session)});
   struct Cas {
     Chaine chemin;
-    const Char* attendu;
+    Chaine attendu;
   };
   const Cas cas[] = {
       {u"/appelfonctionz00000n" + bon + u"y", u"/appelfonction"},
@@ -510,7 +513,7 @@ TEST_F(AnalyseRequeteXML, ListeDesSessionsEchappeeEtComptes) {
   Nouveau();
   Fabrique.Derniere->Espace = Espace_Parent;
   const Chaine liste = Table->RenvoyerListeDesSessionsHTML();
-  EXPECT_EQ(liste.substr(0, 19), u"<HEAD>\r\n  <SCRIPT>\r\n");
+  EXPECT_EQ(liste.substr(0, 20), u"<HEAD>\r\n  <SCRIPT>\r\n");
   EXPECT_EQ(liste.find(u"</script>"), Chaine::npos) << VersUtf8(liste);
   EXPECT_EQ(liste.find(u"</SCRIPT><"), Chaine::npos) << VersUtf8(liste);
   EXPECT_NE(liste.find(u"AjouterConnexion (Professeur,\"O\\'Brien\\\"\\u003C/SCRIPT\\u003E"), Chaine::npos)

@@ -28,7 +28,7 @@ namespace TraitementRequeteAppelFonctionTest {
 
 class TPublicationEssai : public TObjetInterfacable, public IGestionPublicationServeurHttp {
  public:
-  TPublicationEssai() : TObjetInterfacable(false) {}
+  TPublicationEssai() : TObjetInterfacable(true) {}
   void SetBaseXi(TBaseXi*) override {}
   bool GetPublicationActive() override { return Active; }
   bool EspacePublie(TypeGenreEspace AGenreEspace) override {
