@@ -104,8 +104,12 @@ def authentifie(echecs, port):
         reponse = client.appeler("Page", "<e%d/>" % ecart, numero=client.ordre + ecart)
         echecs.egal(reponse.corps, "<PageReponse><e%d/></PageReponse>" % ecart, "L + %d" % ecart)
     dernier = client.ordre - 1
-    echecs.egal(client.appeler("Page", "<p/>", numero=dernier).erreur, 15, "rejeu après authentification")
-    echecs.egal(client.appeler("Page", "<p/>", numero=client.ordre + 15).erreur, 15, "L + 15")
+    # The path's token checks the number first; a token of session 0 leaves
+    # the check to the session.
+    echecs.egal(client.appeler("Page", "<p/>", numero=dernier).erreur, 11, "rejeu, jeton de la session")
+    echecs.egal(client.appeler("Page", "<p/>", numero=dernier, session_chemin=0).erreur, 15,
+                "rejeu après authentification")
+    echecs.egal(client.appeler("Page", "<p/>", numero=client.ordre + 15, session_chemin=0).erreur, 15, "L + 15")
     faux = ce.forme_legere("<p/>", cle) + "__"
     faux = ("0" if faux[0] != "0" else "1") + faux[1:]
     echecs.egal(client.appeler("Page", "<p/>", parametre_code=faux).erreur, 14, "empreinte fausse")
