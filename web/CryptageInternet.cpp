@@ -304,22 +304,34 @@ Chaine CrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecAle
   }
 }
 
-Chaine DecrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecAleatoire, int32_t AGenre) {
-  Chaine texte;
+namespace {
+
+Chaine DecoderSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, int32_t AGenre) {
   switch (AGenre) {
     case GenreCryptage_AES:
       // A short value in clear (an order number before any key) passes.
-      texte = EstTrameAESComplete(ATexte) ? TCryptageInternet::TryFluxDecrypteString(ATexte, ACle) : Chaine(ATexte);
-      break;
+      return EstTrameAESComplete(ATexte) ? TCryptageInternet::TryFluxDecrypteString(ATexte, ACle) : Chaine(ATexte);
     case GenreCryptage_Hexadecimal:
-      texte = TCryptageInternet::TryFluxHexadecimalToString(ATexte, ACle);
-      break;
+      return TCryptageInternet::TryFluxHexadecimalToString(ATexte, ACle);
     case GenreCryptage_Leger:
-      texte = TCryptageInternet::TryFluxClientLegerVersServeur(ATexte, ACle);
-      break;
+      return TCryptageInternet::TryFluxClientLegerVersServeur(ATexte, ACle);
     default:
-      texte = ATexte;
-      break;
+      return Chaine(ATexte);
+  }
+}
+
+}  // namespace
+
+Chaine DecrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecAleatoire, int32_t AGenre) {
+  Chaine texte;
+  try {
+    texte = DecoderSelonGenreCryptage(ATexte, ACle, AGenre);
+  } catch (const EConvertError&) {
+    // Order numbers and parameters come from the network: a frame that
+    // does not even read (no length, a body that is not hexadecimal) is
+    // refused like one under a wrong key, and the session answers with its
+    // error code rather than failing the request.
+    texte.clear();
   }
   return AAvecAleatoire ? TCryptageInternet::EnleverTexteAleatoire(texte) : texte;
 }

@@ -96,9 +96,11 @@ enum TypeGenreCryptageInternet : int32_t {
 // form 3 appends "__" after the encoded text, any other number leaves the
 // text unchanged; AAvecAleatoire interleaves random characters first.
 Chaine CrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecAleatoire, int32_t AGenre);
-// The "Try" decoders (a bad digest gives the empty text); form 1 only for a
-// text longer than 42 characters whose body is a multiple of 16, any other
-// text passing unchanged; AAvecAleatoire removes the interleaving last.
+// The "Try" decoders; form 1 only for a text longer than 42 characters whose
+// body is a multiple of 16, any other text passing unchanged. A bad digest,
+// and also a frame that does not read (no length, a body that is not
+// hexadecimal: bytes from the network), give the empty text.
+// AAvecAleatoire removes the interleaving last.
 Chaine DecrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecAleatoire, int32_t AGenre);
 
 namespace CryptageInternet {

@@ -21,7 +21,15 @@ IXMLNode TXmlUtilitaireProduit::CreerNoeud(const IXMLNode& APere, ChaineVue ANom
                                            ChaineVue ALibelle) const {
   const IXMLNode noeud = AjouterNoeud(APere, ANom);
   if (AGenre >= 0) noeud.EcrireAttribut(kAttributGenre, IntToStr(AGenre));
-  if (!ALibelle.empty()) noeud.EcrireAttribut(kAttributLibelle, ALibelle);
+  if (!ALibelle.empty()) {
+    try {
+      noeud.EcrireAttribut(kAttributLibelle, ALibelle);
+    } catch (const EXMLDocError&) {
+      // A label holding a character XML cannot carry (a control character
+      // typed into a name) is left out, as an empty one is, rather than
+      // failing the whole answer.
+    }
+  }
   return noeud;
 }
 

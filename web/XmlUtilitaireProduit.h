@@ -63,7 +63,8 @@ class TXmlUtilitaireProduit : public TXmlUtilitaire {
   TXmlUtilitaireProduit() = default;
 
   // --- builders
-  // A category node: G when AGenre >= 0 (-1 for none), L when not empty.
+  // A category node: G when AGenre >= 0 (-1 for none), L when not empty
+  // (and left out when XML cannot hold it).
   IXMLNode CreerNoeud(const IXMLNode& APere, ChaineVue ANom, int32_t AGenre, ChaineVue ALibelle) const;
   IXMLNode CreerVariable(const IXMLNode& APere, ChaineVue ANom, TypeHttpVariable AType, ChaineVue AValeur) const;
   IXMLNode CreerBoolean(const IXMLNode& APere, ChaineVue ANom, bool AValeur) const;

@@ -51,7 +51,9 @@ TEST(Base64, DecodageDesVecteursEtRefus) {
   for (const auto& c : kCas) {
     std::string octets;
     ASSERT_EQ(TryDecoderBase64(c.code, octets), c.valide) << c.code;
-    if (c.valide) EXPECT_EQ(octets, c.clair) << c.code;
+    if (c.valide) {
+      EXPECT_EQ(octets, c.clair) << c.code;
+    }
   }
 }
 

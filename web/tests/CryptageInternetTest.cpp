@@ -173,6 +173,14 @@ TEST(CryptageInternet, FormesParNumero) {
   const Chaine code2 = CrypterSelonGenreCryptage(u"abc", u"k", false, GenreCryptage_Hexadecimal);
   EXPECT_EQ(DecrypterSelonGenreCryptage(code2, u"k", false, GenreCryptage_Hexadecimal), u"abc");
 
+  // Frames from the network that do not even read are refused like a bad
+  // digest, rather than raising out of the session.
+  EXPECT_EQ(DecrypterSelonGenreCryptage(u"", u"", false, GenreCryptage_Leger), u"");
+  EXPECT_EQ(DecrypterSelonGenreCryptage(u"court", u"", false, GenreCryptage_Leger), u"");
+  EXPECT_EQ(DecrypterSelonGenreCryptage(Chaine(42, u'x') + Chaine(32, u'G'), u"k", false, GenreCryptage_AES), u"");
+  EXPECT_EQ(DecrypterSelonGenreCryptage(Chaine(code2.substr(0, 42)) + u"ZZ", u"k", false, GenreCryptage_Hexadecimal),
+            u"");
+
   // Other numbers: unchanged (interleaving still applies).
   EXPECT_EQ(CrypterSelonGenreCryptage(u"abc", u"k", false, 0), u"abc");
   EXPECT_EQ(DecrypterSelonGenreCryptage(u"abc", u"k", false, 7), u"abc");

@@ -6,6 +6,7 @@
 #include "platform/DateHeure.h"
 #include "platform/ParametresFormat.h"
 #include "platform/Texte.h"
+#include "tables/reference/Type_GenreOngletInternet.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/VlmHttpChaine.h"
 
@@ -86,6 +87,8 @@ TEST_F(ValeursTypees, TextesEcrits) {
       {"catégorie", FUtil.CreerNoeud(FRacine, u"Eleve", 3, u"Paul"), "<Eleve G=\"3\" L=\"Paul\"/>"},
       {"catégorie sans genre", FUtil.CreerNoeud(FRacine, u"Eleve", -1, u""), "<Eleve/>"},
       {"genre 0", FUtil.CreerNoeud(FRacine, u"Eleve", 0, u""), "<Eleve G=\"0\"/>"},
+      {"libellé refusé", FUtil.CreerNoeud(FRacine, u"Eleve", 2, Chaine(u"a") + u'\x02'), "<Eleve G=\"2\"/>"},
+      {"texte refusé", FUtil.CreerString(FRacine, u"S", Chaine(u"a") + u'\x02'), "<S T=\"3\"></S>"},
   };
   for (const auto& c : kCas) EXPECT_EQ(Xml(c.noeud), c.xml) << c.nom;
 }
