@@ -22,14 +22,17 @@
 
 namespace GettersServeurHttpTest {
 
-class TPublicationEssai : public TObjetInterfacable, public IGestionPublicationServeurHttp {
+// An interface whose operations the getters never call: a double of it
+// stands for any registered object.
+class TFichierMotDePasseEssai : public TObjetInterfacable, public IFichierMDPSPRPourServiceNT {
  public:
-  TPublicationEssai() : TObjetInterfacable(true) {}
-  void SetBaseXi(TBaseXi*) override {}
+  TFichierMotDePasseEssai() : TObjetInterfacable(true) {}
+  bool Lire(TypeMotDePasseCrypte&) override { return false; }
+  void Ecrire(const TypeMotDePasseCrypte&) override {}
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TPublicationEssai, IGestionPublicationServeurHttp>(this, AIID, AObj) ||
+    return ChercherInterfaces<TFichierMotDePasseEssai, IFichierMDPSPRPourServiceNT>(this, AIID, AObj) ||
            TObjetInterfacable::ChercherInterface(AIID, AObj);
   }
 };
@@ -94,12 +97,12 @@ TEST(GettersServeurHttp, ChaqueGetterDemandeSonGuid) {
 }
 
 TEST(GettersServeurHttp, ObjetEnregistre) {
-  auto* publication = new TPublicationEssai();
+  auto* fichier = new TFichierMotDePasseEssai();
   TSingletonDictionnaireExtensions::AjouterExtension(
-      IGestionPublicationServeurHttp::IID, IPtr<IInterface>(&static_cast<IGestionPublicationServeurHttp&>(*publication)));
-  EXPECT_EQ(GestionPublicationServeurHttp().get(), static_cast<IGestionPublicationServeurHttp*>(publication));
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
-  EXPECT_FALSE(GestionPublicationServeurHttp());
+      IFichierMDPSPRPourServiceNT::IID, IPtr<IInterface>(&static_cast<IFichierMDPSPRPourServiceNT&>(*fichier)));
+  EXPECT_EQ(FichierMDPSPRPourServiceNT().get(), static_cast<IFichierMDPSPRPourServiceNT*>(fichier));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFichierMDPSPRPourServiceNT::IID);
+  EXPECT_FALSE(FichierMDPSPRPourServiceNT());
 }
 
 TEST(GettersServeurHttp, NomsDesEtats) {
