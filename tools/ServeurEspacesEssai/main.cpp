@@ -1,7 +1,9 @@
-// The function-call entry of the spaces on a free port of 127.0.0.1, for the
-// tests that drive it from outside as a browser would (the Python client of
-// tools/ClientEspaces). It prints "PRET <port>" once it listens, and ends
-// cleanly on SIGTERM.
+// The space server with its function-call entry on a free port of
+// 127.0.0.1, for the tests that drive it from outside as a browser would (the
+// Python client of tools/ClientEspaces). It prints "PRET <port>" once it
+// listens, and ends cleanly on SIGTERM. The entry's two POST routes and the
+// session table's three path hooks are set here as the application sets
+// them.
 //
 // What the entry needs of the rest of the application stands in doubles:
 // a publication manager that says publication runs and which spaces are
@@ -15,8 +17,9 @@
 //   publication 0|1     publication running or stopped
 //   espace N 0|1        space N published or not
 //
-// Options: --port P (0: a free port), --anonymes-max N (sessions never
-// identified per client, 0: no limit).
+// Options: --port P (0: a free port), --journaux D (the folder of the
+// server's journals; the program's folder otherwise), --anonymes-max N
+// (sessions never identified per client, 0: no limit).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -25,22 +28,25 @@
 #include <string>
 
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/I_PersistanceParametresApplicatif.h"
 #include "foundation/Methode.h"
 #include "foundation/ObjetInterfacable.h"
 #include "http/BlackListServeurHttp.h"
 #include "http/AiguilleurHttp.h"
-#include "http/CompresseurHttp.h"
 #include "http/MkServeurHttp.h"
 #include "http/ServicesApplicationServeurHttp.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/EntreeStandard.h"
 #include "platform/SignauxArret.h"
+#include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/I_Journal.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TraitementRequeteRurovEra.h"
+#include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
 
 namespace {
@@ -107,25 +113,28 @@ class TFabriqueEssai : public IFabriqueSessionUtilisateurXML {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--anonymes-max N]\n");
+  std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  TMkServeurHttp serveur;
-  serveur.Adresse = u"127.0.0.1";
-  serveur.Port.clear();
+  Chaine port;
+  TypeContexteServeurHttpViramel contexte;
   long anonymesMax = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-    if (argument == "--port") serveur.Port = DepuisUtf8(valeur());
+    if (argument == "--port") port = DepuisUtf8(valeur());
+    else if (argument == "--journaux") contexte.Repertoire = DepuisUtf8(valeur());
     else if (argument == "--anonymes-max") anonymesMax = std::atol(valeur().c_str());
     else return Usage();
   }
-  if (serveur.Port.empty()) return Usage();
+  if (port.empty()) return Usage();
+  TServeurHttpViramel serveur(contexte);
+  serveur.Adresse = u"127.0.0.1";
+  serveur.Port = port;
 
   IPtr<TPublicationEssai> publication(new TPublicationEssai);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
@@ -144,8 +153,6 @@ int main(int argc, char** argv) {
       &table, &Objet_AnalyseRequeteXML::SurEvenementGetSurCommunicationAvecServeur);
   serveur.EvenementFiltreChemin = TMkServeurHttp::TEvenementCheminHttp(
       &table, &Objet_AnalyseRequeteXML::SurEvenementSurCommunicationAvecServeurFiltreChemin);
-  serveur.GestionnaireCompresseurs()->AjouterCompresseur(IPtr<ICompresseurHttp>(new TZCompresseurHttp));
-  serveur.GestionnaireCompresseurs()->FActif = true;
   serveur.Aiguilleur()->AjouterLienUrl(GRH_Post, u"appelfonction", new TTraitementRequeteAppelFonction);
   serveur.Aiguilleur()->AjouterLienUrl(GRH_Post, u"erreursurpost", new TTraitementRequeteErreurSurPost);
 

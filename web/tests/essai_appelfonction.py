@@ -24,7 +24,9 @@ class Serveur:
 
     def __init__(self, binaire, *options):
         self.erreurs = tempfile.TemporaryFile(mode="w+")
-        self.processus = subprocess.Popen([binaire, "--port", "0"] + list(options), stdin=subprocess.PIPE,
+        self.dossier = tempfile.TemporaryDirectory()
+        self.processus = subprocess.Popen([binaire, "--port", "0", "--journaux", self.dossier.name] + list(options),
+                                          stdin=subprocess.PIPE,
                                           stdout=subprocess.PIPE, stderr=self.erreurs, text=True)
         ligne = self.processus.stdout.readline().strip()
         if not ligne.startswith("PRET "):
@@ -48,6 +50,7 @@ class Serveur:
         texte = self.erreurs.read()
         echecs.egal(code, 0, "code de sortie du serveur sur SIGTERM")
         echecs.verifier(not [r for r in RAPPORTS_SANITIZER if r in texte], "rapport du sanitizer : %s" % texte[-4000:])
+        self.dossier.cleanup()
 
 
 def session_et_erreurs(echecs, port):
