@@ -6,7 +6,6 @@ secured POST paths and the refusals of the entry.
     python3 essai_appelfonction.py <ServeurEspacesEssai>
 """
 import os
-import signal
 import subprocess
 import sys
 import tempfile
@@ -16,18 +15,20 @@ sys.path.insert(0, os.path.join(ICI, "..", "..", "tools", "ClientEspaces"))
 sys.path.insert(0, os.path.join(ICI, "..", "..", "http", "tests"))
 
 import client_espaces as ce  # noqa: E402
-from serveur_essai import RAPPORTS_SANITIZER, Echecs  # noqa: E402
+import serveur_essai  # noqa: E402
 
 
-class Serveur:
-    """The server with a pipe on its standard input for its commands."""
+class Serveur(serveur_essai.Serveur):
+    """The server with a pipe on its standard input for its commands, its
+    journals in a folder of the test."""
 
-    def __init__(self, binaire, *options):
+    def __init__(self, binaire, echecs):
+        self.echecs = echecs
         self.erreurs = tempfile.TemporaryFile(mode="w+")
         self.dossier = tempfile.TemporaryDirectory()
-        self.processus = subprocess.Popen([binaire, "--port", "0", "--journaux", self.dossier.name] + list(options),
-                                          stdin=subprocess.PIPE,
-                                          stdout=subprocess.PIPE, stderr=self.erreurs, text=True)
+        self.processus = subprocess.Popen([binaire, "--port", "0", "--journaux", self.dossier.name],
+                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.erreurs,
+                                          text=True)
         ligne = self.processus.stdout.readline().strip()
         if not ligne.startswith("PRET "):
             raise RuntimeError("le serveur n'a pas démarré : %r" % ligne)
@@ -39,18 +40,10 @@ class Serveur:
         if self.processus.stdout.readline().strip() != "OK":
             raise RuntimeError("commande refusée : %s" % texte)
 
-    def arreter(self, echecs):
-        self.processus.send_signal(signal.SIGTERM)
-        try:
-            code = self.processus.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.processus.kill()
-            code = self.processus.wait()
-        self.erreurs.seek(0)
-        texte = self.erreurs.read()
-        echecs.egal(code, 0, "code de sortie du serveur sur SIGTERM")
-        echecs.verifier(not [r for r in RAPPORTS_SANITIZER if r in texte], "rapport du sanitizer : %s" % texte[-4000:])
+    def arreter(self):
+        resultat = super().arreter()
         self.dossier.cleanup()
+        return resultat
 
 
 def session_et_erreurs(echecs, port):
@@ -140,14 +133,14 @@ def refus_de_l_entree(echecs, serveur):
 
 
 def main():
-    echecs = Echecs()
-    serveur = Serveur(sys.argv[1])
+    echecs = serveur_essai.Echecs()
+    serveur = Serveur(sys.argv[1], echecs)
     try:
         session_et_erreurs(echecs, serveur.port)
         authentifie(echecs, serveur.port)
         refus_de_l_entree(echecs, serveur)
     finally:
-        serveur.arreter(echecs)
+        serveur.arreter()
     echecs.terminer()
 
 
