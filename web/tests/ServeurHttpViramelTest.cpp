@@ -184,7 +184,7 @@ TEST_F(ServeurHttpViramel, RoutesDesEspaces) {
       {GRH_Get, u"/E_1_123/traductions.js", ParDefaut},
       {GRH_Get, u"/a/E_1_C_123/traductions.js", ParDefaut},
       {GRH_Get, u"/X_1_C_123/traductions.js", ParDefaut},
-      // Only when the library option was on at start.
+      // The request dumps are not served here: the files handler answers.
       {GRH_Get, u"/requetes/1.xml", ParDefaut},
       {GRH_Post, u"/log.html", Aucun},
       {GRH_Post, u"/autre", Aucun},
