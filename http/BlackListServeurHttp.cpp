@@ -334,7 +334,7 @@ Chaine TBlackListServeurHttp::ComposerPageBlackListEnCours(bool ASauverSurDique)
 }
 
 void TBlackListServeurHttp::InitialiserLeJournal() {
-  FJournal = dynamic_cast<TJournalHttpHtml*>(TCustomJournal::GetJournalParNom(u"Blacklist"));
+  FJournal = IPtr<TJournalHttpHtml>(dynamic_cast<TJournalHttpHtml*>(TCustomJournal::GetJournalParNom(u"Blacklist")));
   if (!FJournal) return;
   FJournal->SetEntete(ComposerEntetePage());
   FJournal->SetPied(u"</HEAD>\r\n</BODY>\r\n</HTML>");

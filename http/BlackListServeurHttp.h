@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/Interface.h"
 #include "platform/Classe.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
@@ -169,7 +170,8 @@ class TBlackListServeurHttp : public TObject {
   bool FQuarantaineIPSuspecte = true;
   int32_t FNombreDeTentativesAvantBlacklistage = 4;
   TypeComportementBlacklistPourProxy FComportementBlacklistPourProxy = CBP_TolererLesProxy;
-  TJournalHttpHtml* FJournal = nullptr;
+  // Held, so that a journal list freed first leaves no dangling journal.
+  IPtr<TJournalHttpHtml> FJournal;
 
  public:
   // What the product's subclass gives: the page layout and the address

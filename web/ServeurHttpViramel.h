@@ -49,8 +49,6 @@ struct TypeContexteServeurHttpViramel {
   IPtr<IAdministrationJournal> JournalApplication;
   IPtr<IAdministrationJournal> JournalEvenementCAS;
   IPtr<IAdministrationJournal> JournalFederationIdentiteCAS;
-  // The library option "debug" at start.
-  bool Debug = false;
 };
 
 class TServeurHttpViramel : public TMkServeurHttp {
@@ -59,7 +57,10 @@ class TServeurHttpViramel : public TMkServeurHttp {
  public:
   // The addresses that always read "log.html".
   static constexpr const char16_t* cAdressesLocales = u"127.0.0.1";
-  // The maker's support, added by AutoriserAccesSupport(true).
+  // The maker's support, added by AutoriserAccesSupport(true). Addresses of
+  // the documentation ranges, which no machine on the Internet uses: a
+  // server that allows the support lets no stranger read its journals (the
+  // page also asks an administrator of any client outside the loopback).
   static constexpr const char16_t* cAdressesSupport =
       u"192.0.2.10; 192.0.2.11; 198.51.100.20; 203.0.113.0-203.0.113.63";
 

@@ -348,7 +348,7 @@ TEST_F(BlackListServeurHttp, InstantaneDansLeJournal) {
   IPtr<TJournalHttpHtml> journal(new TJournalHttpHtml(u"Blacklist", u"", false, 20, u"", u"",
                                                       DepuisUtf8((dossier / ".log").string())));
   TBlackListEssai liste;
-  ASSERT_EQ(liste.FJournal, journal.get());
+  ASSERT_EQ(liste.FJournal.get(), journal.get());
   EXPECT_EQ(journal->GetEntete(), u"<HTML><HEAD>\r\n");
   EXPECT_EQ(journal->GetPied(), u"\r\n</HEAD>\r\n</BODY>\r\n</HTML>");
   EXPECT_FALSE(liste.NecessaireEnregistrerEvenementSurDisque());

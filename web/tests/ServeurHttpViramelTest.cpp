@@ -184,7 +184,7 @@ TEST_F(ServeurHttpViramel, RoutesDesEspaces) {
       {GRH_Get, u"/E_1_123/traductions.js", ParDefaut},
       {GRH_Get, u"/a/E_1_C_123/traductions.js", ParDefaut},
       {GRH_Get, u"/X_1_C_123/traductions.js", ParDefaut},
-      // Only when the library option was on at start.
+      // The request dumps are not served here: the files handler answers.
       {GRH_Get, u"/requetes/1.xml", ParDefaut},
       {GRH_Post, u"/log.html", Aucun},
       {GRH_Post, u"/autre", Aucun},
@@ -219,8 +219,8 @@ TEST_F(ServeurHttpViramel, CompresseurEtAccesDuSupport) {
   EXPECT_FALSE(serveur.Aiguilleur()->Aiguiller(GRH_Get, u"/un/fichier.js", traitement));
 }
 
-// Over HTTP on 127.0.0.1: the journal page answers the loopback, an unknown
-// POST is 404, and answers are compressed when the browser accepts it.
+// Over HTTP on 127.0.0.1: the journal page answers the loopback only, an
+// unknown POST is 404, and answers are compressed when the browser accepts it.
 TEST_F(ServeurHttpViramel, EchangesSurLaBoucleLocale) {
   TServeurHttpViramel serveur(Contexte);
   serveur.Adresse = u"127.0.0.1";
@@ -232,6 +232,12 @@ TEST_F(ServeurHttpViramel, EchangesSurLaBoucleLocale) {
     const std::string reponse = client.Reponse();
     EXPECT_NE(reponse.find("200 OK"), std::string::npos);
     EXPECT_NE(reponse.find("TracesICS"), std::string::npos);
+  }
+  {
+    // Another machine (another loopback address stands for it) is refused.
+    TClientHttpEssai client(serveur.PortEcoute(), "127.0.0.2");
+    client.Envoyer("GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_NE(client.Reponse().find("403"), std::string::npos);
   }
   {
     TClientHttpEssai client(serveur.PortEcoute());
