@@ -14,7 +14,7 @@ namespace {
 // every character is as likely as any other.
 class TTirage {
  public:
-  explicit TTirage(const Chaine& AAlphabet)
+  explicit TTirage(ChaineVue AAlphabet)
       : FAlphabet(AAlphabet), FLimite(256 - 256 % static_cast<unsigned>(AAlphabet.size())) {}
   ~TTirage() { EffacerMemoireCrypto(FOctets.data(), FOctets.size()); }
   TTirage(const TTirage&) = delete;
@@ -33,7 +33,7 @@ class TTirage {
   }
 
  private:
-  const Chaine& FAlphabet;
+  const ChaineVue FAlphabet;
   const unsigned FLimite;
   std::array<uint8_t, 64> FOctets{};
   size_t FPosition = FOctets.size();
@@ -56,5 +56,14 @@ Chaine TCustomCodage::GetRandomString(int32_t ANombreCaracteres, bool ASansRepet
     while (sansRepetition && resultat.find(caractere) != Chaine::npos) caractere = tirage.Suivant();
     resultat += caractere;
   }
+  return resultat;
+}
+
+Chaine TCustomCodage::GetRandomStringDAlphabet(ChaineVue AAlphabet, int32_t ANombreCaracteres) {
+  Chaine resultat;
+  if (AAlphabet.empty() || AAlphabet.size() > 256 || ANombreCaracteres <= 0) return resultat;
+  TTirage tirage(AAlphabet);
+  resultat.reserve(static_cast<size_t>(ANombreCaracteres));
+  while (resultat.size() < static_cast<size_t>(ANombreCaracteres)) resultat += tirage.Suivant();
   return resultat;
 }

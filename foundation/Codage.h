@@ -19,4 +19,8 @@ class TCustomCodage : public TClasseNonInstanciable {
   // EExceptionChiffrement when the generator fails.
   static Chaine GetRandomString(int32_t ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
                                 bool AMelangerMinEtMaj);
+  // ANombreCaracteres characters drawn uniformly from AAlphabet, repetitions
+  // allowed; empty for an empty alphabet. Raises EExceptionChiffrement when
+  // the generator fails.
+  static Chaine GetRandomStringDAlphabet(ChaineVue AAlphabet, int32_t ANombreCaracteres);
 };

@@ -138,3 +138,5 @@ const TResourceString rsConsultationLienEffacer{
 const TResourceString rsConsultationFinLienFichier{"http.ConsultationFinLienFichier", u"</a><BR>"};
 const TResourceString rsConsultationAucunFichier{"http.ConsultationAucunFichier", u"Aucun fichier trouvé"};
 const TResourceString rsConsultationRevenir{"http.ConsultationRevenir", u"<BR><a href=%0:s>Revenir aux journaux</a>"};
+
+const TResourceString rsBlackListAucuneIPConnectee{"http.BlackListAucuneIPConnectee", u"Aucune IP connectée"};

@@ -89,3 +89,6 @@ extern const TResourceString rsConsultationLienEffacer;
 extern const TResourceString rsConsultationFinLienFichier;
 extern const TResourceString rsConsultationAucunFichier;
 extern const TResourceString rsConsultationRevenir;
+
+// Blacklist page: no entry today.
+extern const TResourceString rsBlackListAucuneIPConnectee;

@@ -12,13 +12,19 @@
 class TBaseXi;
 class TObjetInterfacable;
 class TXiFichierExterne;
+enum TypeGenreEspace : uint8_t;
 
-// The publication control: which base object is published.
+// The publication control: which base object is published, whether
+// publication runs and which spaces it shows.
 class IGestionPublicationServeurHttp : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{38D3A48B-5F68-4295-90DF-6F03495EBE0E}"_guid;
   // Nil when no base is loaded any more.
   virtual void SetBaseXi(TBaseXi* ABaseXi) = 0;
+  // Publication runs (the space server listens).
+  virtual bool GetPublicationActive() = 0;
+  // The published base publishes that space; false without a base.
+  virtual bool EspacePublie(TypeGenreEspace AGenreEspace) = 0;
 
  protected:
   ~IGestionPublicationServeurHttp() = default;

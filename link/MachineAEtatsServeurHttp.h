@@ -40,7 +40,7 @@ class IGestionVerificationMDPReseau : public virtual IInterface {
 
 class IMachineAEtatsServeurHttp : public virtual IMachineAEtatsClientTarvik {
  public:
-  static constexpr TGUID IID = "{8E2B51C6-3D74-4A09-B6F1-0C9D4E7A2F53}"_guid;
+  static constexpr TGUID IID = "{D6F107AA-65E7-4A04-8ECE-C9830615752D}"_guid;
   virtual void LibererDialogueMotDePasse() = 0;
   virtual void AfficherDialogueMotDePasse(bool AVisible, bool ASaisieAutorisee) = 0;
   // Stops the listening of the HTTP side's web-service server.

@@ -8,7 +8,7 @@
 // The server-state manager of the HTTP side: its SOAP web-service server.
 class IGestionServeurHttp : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{5B3E0F47-2C9A-4D86-A1E3-7F04B8D2C951}"_guid;
+  static constexpr TGUID IID = "{D8C2EC2F-7207-4092-B5B1-BFB06C1F2D3C}"_guid;
   // Whether the web-service server exists.
   virtual bool ServiceWebExiste() = 0;
   // Stops the web-service server's listening.

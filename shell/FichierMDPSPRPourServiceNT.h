@@ -11,7 +11,7 @@
 
 class IFichierMDPSPRPourServiceNT : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{6F2B8D14-3A9E-4C71-85D0-E7B3A1C96F42}"_guid;
+  static constexpr TGUID IID = "{D8C12315-7A94-4160-907F-26147D195320}"_guid;
   // The password read (the scrambled empty password when false).
   virtual bool Lire(TypeMotDePasseCrypte& AMotDePasse) = 0;
   // Raises on failure.

@@ -68,6 +68,8 @@ class TApplicationEssai : public TObjetInterfacable,
     return new TVerificateurEssai(AOptions);
   }
   void SetBaseXi(TBaseXi* ABaseXi) override { Appels.push_back(ABaseXi != nullptr ? "publiee" : "plus publiee"); }
+  bool GetPublicationActive() override { return true; }
+  bool EspacePublie(TypeGenreEspace) override { return true; }
   void DemarrerSynchronisation(TBaseXi* ABaseXi, TXiFichierExterne* ATable) override {
     Appels.push_back(ABaseXi != nullptr && ATable != nullptr ? "demarrer" : "demarrer sans base");
   }

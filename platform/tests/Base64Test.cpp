@@ -31,6 +31,32 @@ TEST(Base64, JamaisDeSautDeLigne) {
   EXPECT_EQ(code.find_first_of("\r\n"), std::string::npos);
 }
 
+TEST(Base64, DecodageDesVecteursEtRefus) {
+  struct Cas {
+    const char* code;
+    bool valide;
+    std::string clair;
+  };
+  const Cas kCas[] = {{"", true, ""},
+                      {"Zg==", true, "f"},
+                      {"Zm8=", true, "fo"},
+                      {"Zm9vYmFy", true, "foobar"},
+                      {"+/+/AOk=", true, std::string("\xFB\xFF\xBF\x00\xE9", 5)},
+                      {"Zg=", false, ""},
+                      {"Zg=a", false, ""},
+                      {"Z===", false, ""},
+                      {"Zg==Zg==", false, ""},
+                      {"Zm9v\r\nYg==", false, ""},
+                      {"Zm-v", false, ""}};
+  for (const auto& c : kCas) {
+    std::string octets;
+    ASSERT_EQ(TryDecoderBase64(c.code, octets), c.valide) << c.code;
+    if (c.valide) {
+      EXPECT_EQ(octets, c.clair) << c.code;
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace Base64Test

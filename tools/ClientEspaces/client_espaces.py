@@ -1,0 +1,227 @@
+"""A client of the spaces' function calls, as the browser client speaks them:
+the digest-and-length frames of the exchange (the AES form, the light form),
+the order numbers that every request carries, the secured path of a POST
+("appelfonction" followed by "z", the session on 5 digits, "n", the
+enciphered order number and "y"), the form fields of the request and the
+framing of the answer ("session__order&&body").
+
+Standard library and python3-cryptography only (AES-128 in ECB mode).
+
+As a program: posts one "FonctionParametres" to a server and prints the
+session number it got, e.g.
+    python3 client_espaces.py --port 8080 --espace 1
+"""
+import argparse
+import hashlib
+import http.client
+import random
+import struct
+import sys
+import urllib.parse
+import xml.etree.ElementTree as ET
+
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+
+ALPHABET = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+# What the server fills its order numbers with.
+REMPLISSAGE = "0123456789abcdefghijklmnopqrstuvwxyz"
+LONGUEUR_ENTETE = 42
+
+
+class ErreurChiffrement(Exception):
+    """A digest that does not match the text."""
+
+
+# --- texts as the server counts them: UTF-16 code units
+
+def unites(texte):
+    octets = texte.encode("utf-16-le", "surrogatepass")
+    return list(struct.unpack("<%dH" % (len(octets) // 2), octets))
+
+
+def depuis_unites(liste):
+    return struct.pack("<%dH" % len(liste), *liste).decode("utf-16-le", "surrogatepass")
+
+
+def longueur(texte):
+    return len(unites(texte))
+
+
+def utf8(texte):
+    return texte.encode("utf-8", "surrogatepass")
+
+
+def empreinte(texte):
+    """MD5 of the UTF-8 bytes, 32 upper-case hexadecimal characters."""
+    return hashlib.md5(utf8(texte)).hexdigest().upper()
+
+
+def _aes(cle):
+    return Cipher(algorithms.AES(hashlib.md5(utf8(cle)).digest()), modes.ECB())
+
+
+def _completer_zeros(octets):
+    return octets + b"\0" * (-len(octets) % 16)
+
+
+# --- the forms of the exchange
+
+def forme_aes(texte, cle):
+    """Digest of text + key, 10-digit length, hexadecimal of AES(UTF-8)."""
+    chiffreur = _aes(cle).encryptor()
+    corps = chiffreur.update(_completer_zeros(utf8(texte))) + chiffreur.finalize()
+    return empreinte(texte + cle) + "%010d" % longueur(texte) + corps.hex().upper()
+
+
+def lire_forme_aes(code, cle):
+    digest, taille, corps = code[:32], int(code[32:42]), code[42:]
+    dechiffreur = _aes(cle).decryptor()
+    octets = dechiffreur.update(bytes.fromhex(corps.upper())) + dechiffreur.finalize()
+    texte = depuis_unites(unites(octets.decode("utf-8", "surrogatepass"))[:taille])
+    if empreinte(texte + cle) != digest.upper():
+        raise ErreurChiffrement("empreinte AES")
+    return texte
+
+
+def _decaler(liste, sens):
+    return [(u + sens * (1 if i % 2 == 0 else 2)) & 0xFFFF for i, u in enumerate(liste)]
+
+
+def forme_legere(texte, cle):
+    """Digest of text + key, 10-digit length, the characters raised by 1 and
+    2 in turn."""
+    liste = unites(texte)
+    return empreinte(texte + cle) + "%010d" % len(liste) + depuis_unites(_decaler(liste, +1))
+
+
+def lire_forme_legere(code, cle):
+    digest, taille = code[:32], int(code[32:42])
+    corps = unites(code[LONGUEUR_ENTETE:])
+    if taille > len(corps):
+        raise ErreurChiffrement("longueur")
+    texte = depuis_unites(_decaler(corps[:taille], -1))
+    if empreinte(texte + cle) != digest.upper():
+        raise ErreurChiffrement("empreinte légère")
+    return texte
+
+
+def chiffrer_numero_ordre(numero, cle):
+    """An order number as the browser sends it: the number, "__", random
+    filling to 16 characters, in the AES form."""
+    texte = str(numero) + "__"
+    texte += "".join(random.choice(REMPLISSAGE) for _ in range(-longueur(texte) % 16))
+    return forme_aes(texte, cle)
+
+
+def lire_numero_ordre(code, cle):
+    return int(lire_forme_aes(code, cle).split("__", 1)[0])
+
+
+def chiffrer_parametre(texte, cle, cryptage):
+    if cryptage == "Aucun":
+        return texte
+    if cryptage == "AES":
+        return forme_aes(texte, cle)
+    return forme_legere(texte, cle) + "__"
+
+
+class Reponse:
+    """A framed answer: session, order number and body, in clear; or the
+    error code of an error answer."""
+
+    def __init__(self, statut, brut, cle, en_clair=False):
+        self.statut = statut
+        self.brut = brut
+        self.session = None
+        self.ordre_chiffre = ""
+        self.ordre = None
+        self.corps = None
+        self.erreur = None
+        if statut != 200 or "&&" not in brut or "__" not in brut:
+            return
+        tete, corps_code = brut.split("&&", 1)
+        session, self.ordre_chiffre = tete.split("__", 1)
+        self.session = int(session)
+        if self.session == 0:
+            # Error answers: session 0, order 0, light form with no key.
+            self.corps = lire_forme_legere(corps_code, "")
+            erreurs = ET.fromstring(self.corps).findall("Erreur")
+            self.erreur = int(erreurs[0].get("G")) if len(erreurs) == 1 else None
+            return
+        self.ordre = lire_numero_ordre(self.ordre_chiffre, cle)
+        # "Aucun" leaves the answers of an authenticated session in clear.
+        self.corps = corps_code if cle and en_clair else lire_forme_legere(corps_code, cle)
+
+
+class ClientEspaces:
+    """One browser: its session, its last order number from the server and,
+    once authenticated, its session key."""
+
+    def __init__(self, port, hote="127.0.0.1", espace=1):
+        self.hote = hote
+        self.port = port
+        self.espace = espace
+        self.session = 0
+        self.ordre = 0
+        self.cle = ""
+        self.cryptage = "AES"
+
+    def poster(self, chemin, champs):
+        connexion = http.client.HTTPConnection(self.hote, self.port, timeout=30)
+        try:
+            corps = urllib.parse.urlencode(champs).encode("ascii")
+            connexion.request("POST", chemin, corps, {"Content-Type": "application/x-www-form-urlencoded"})
+            reponse = connexion.getresponse()
+            return reponse.status, reponse.read().decode("utf-8", "surrogatepass")
+        finally:
+            connexion.close()
+
+    @staticmethod
+    def chemin_securise(session, ordre_chiffre, entree="/appelfonction"):
+        return "%sz%05dn%sy" % (entree, session, ordre_chiffre)
+
+    def appeler(self, fonction, parametre, numero=None, session=None, session_chemin=None, parametre_code=None,
+                ordre_code=None, chemin=None, cryptage=None):
+        """Posts one function call; the session's state follows a good
+        answer. Every piece can be forced to test the server's refusals."""
+        cryptage = cryptage or (self.cryptage if self.cle else "AES")
+        numero = self.ordre + 1 if numero is None else numero
+        session = self.session if session is None else session
+        if ordre_code is None:
+            ordre_code = chiffrer_numero_ordre(numero, self.cle)
+        if parametre_code is None:
+            parametre_code = chiffrer_parametre(parametre, self.cle, cryptage) if self.cle else \
+                forme_legere(parametre, "") + "__"
+        if chemin is None:
+            chemin = self.chemin_securise(session if session_chemin is None else session_chemin, ordre_code)
+        champs = {"espace": str(self.espace), "session": str(session), "numeroordrecommunication": ordre_code,
+                  "nomdefonction": fonction, "parametre": parametre_code, "cryptage": cryptage}
+        statut, brut = self.poster(chemin, champs)
+        reponse = Reponse(statut, brut, self.cle, cryptage == "Aucun")
+        if reponse.session:
+            self.session = reponse.session
+            self.ordre = reponse.ordre
+        return reponse
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    arguments.add_argument("--hote", default="127.0.0.1")
+    arguments.add_argument("--port", type=int, required=True)
+    arguments.add_argument("--espace", type=int, default=1)
+    options = arguments.parse_args()
+    client = ClientEspaces(options.port, options.hote, options.espace)
+    reponse = client.appeler("FonctionParametres", "<FonctionParametres/>")
+    if reponse.session is None:
+        print("réponse inattendue (%d) : %r" % (reponse.statut, reponse.brut[:200]))
+        return 1
+    if reponse.erreur is not None:
+        print("erreur %d" % reponse.erreur)
+        return 1
+    print("session %d, numéro d'ordre %d" % (reponse.session, reponse.ordre))
+    print(reponse.corps)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,188 @@
+// The space server with its function-call entry on a free port of
+// 127.0.0.1, for the tests that drive it from outside as a browser would (the
+// Python client of tools/ClientEspaces). It prints "PRET <port>" once it
+// listens, and ends cleanly on SIGTERM. The entry's two POST routes and the
+// session table's three path hooks are set here as the application sets
+// them.
+//
+// What the entry needs of the rest of the application stands in doubles:
+// a publication manager that says publication runs and which spaces are
+// published, and a user part of the sessions that serves every function by
+// echoing its parameter, identifies on "Identification" and, on
+// "Authentification", authenticates and hands the browser the session key
+// (which the real login derives from the password instead).
+//
+// Commands on the standard input, each answered "OK" on the standard output:
+//   exclusif 0|1        the base's exclusive use
+//   publication 0|1     publication running or stopped
+//   espace N 0|1        space N published or not
+//
+// Options: --port P (0: a free port), --journaux D (the folder of the
+// server's journals; the program's folder otherwise), --anonymes-max N
+// (sessions never identified per client, 0: no limit).
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/I_PersistanceParametresApplicatif.h"
+#include "foundation/Methode.h"
+#include "foundation/ObjetInterfacable.h"
+#include "http/BlackListServeurHttp.h"
+#include "http/AiguilleurHttp.h"
+#include "http/MkServeurHttp.h"
+#include "http/ServicesApplicationServeurHttp.h"
+#include "platform/BoucleMessages.h"
+#include "platform/Conversions.h"
+#include "platform/EntreeStandard.h"
+#include "platform/SignauxArret.h"
+#include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/I_Journal.h"
+#include "shell/GestionnaireTraductionHttp.h"
+#include "web/AnalyseRequeteXML.h"
+#include "web/ServicesEchangeWeb.h"
+#include "web/TraitementRequeteAppelFonction.h"
+#include "web/TraitementRequeteRurovEra.h"
+#include "web/ServeurHttpViramel.h"
+#include "web/TypeHttpErreurRequete.h"
+
+namespace {
+
+class TPublicationEssai : public TObjetInterfacable, public IGestionPublicationServeurHttp {
+ public:
+  TPublicationEssai() : TObjetInterfacable(true) {}
+  void SetBaseXi(TBaseXi*) override {}
+  bool GetPublicationActive() override { return Active; }
+  bool EspacePublie(TypeGenreEspace AGenreEspace) override { return !NonPublies.count(AGenreEspace); }
+  bool Active = true;
+  std::set<int> NonPublies;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TPublicationEssai, IGestionPublicationServeurHttp>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TSessionUtilisateurEssai : public ISessionUtilisateurXML {
+ public:
+  explicit TSessionUtilisateurEssai(const Chaine& ACle) : FCle(ACle) {}
+  void Execute(typeEvenementAccesSurSite& AEvenement, const Chaine& ANomFonction, Chaine& AReponse,
+               const TCallBackChiffrementUrl&, TypeHttpErreurRequete&, const Chaine&, bool, const Chaine&,
+               const Chaine& AParametre) override {
+    Chaine contenu = AParametre;
+    if (ANomFonction == u"Identification") {
+      FUtilisateur = 1;
+      AEvenement = E_A_IdentificationAccepte;
+    } else if (ANomFonction == u"Authentification") {
+      FAuthentifie = true;
+      AEvenement = E_A_AuthentificationAccepte;
+      contenu = u"<Cle>" + FCle + u"</Cle>";
+    } else if (FAuthentifie) {
+      AEvenement = E_A_AccesSurPagePriveAutorise;
+    }
+    AReponse = u"<" + ANomFonction + u"Reponse>" + contenu + u"</" + ANomFonction + u"Reponse>";
+  }
+  bool EstAuthentifie() const override { return FAuthentifie; }
+  TypeGenreEspace GenreEspace() const override { return Espace_Professeur; }
+  bool TransfertEnCours() const override { return false; }
+  uint32_t RenvoyerNumeroAccesUtilisateur() const override { return FUtilisateur; }
+  uint32_t IdentAccesUtilisateur() const override { return FUtilisateur; }
+  uint32_t NombreChangementOnglet() const override { return 1; }
+  bool LaSessionUtilisateurAExpire() const override { return FExpiree; }
+  void ProvoquerExpiration() override { FExpiree = true; }
+  Chaine RenvoyerNomEspace() const override { return u"Professeur"; }
+  Chaine RenvoyerNomUtilisateur() const override { return FUtilisateur ? u"Essai" : Chaine(); }
+  uint32_t DeChiffrementNumeroRessource(const Chaine&, TypeHttpErreurRequete&) override { return 0; }
+
+ private:
+  Chaine FCle;
+  bool FAuthentifie = false;
+  bool FExpiree = false;
+  uint32_t FUtilisateur = 0;
+};
+
+class TFabriqueEssai : public IFabriqueSessionUtilisateurXML {
+ public:
+  std::unique_ptr<ISessionUtilisateurXML> Creer(const Chaine&, const Chaine& ACleAES, const Chaine&) override {
+    return std::make_unique<TSessionUtilisateurEssai>(ACleAES);
+  }
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Chaine port;
+  TypeContexteServeurHttpViramel contexte;
+  long anonymesMax = -1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (argument == "--port") port = DepuisUtf8(valeur());
+    else if (argument == "--journaux") contexte.Repertoire = DepuisUtf8(valeur());
+    else if (argument == "--anonymes-max") anonymesMax = std::atol(valeur().c_str());
+    else return Usage();
+  }
+  if (port.empty()) return Usage();
+  TServeurHttpViramel serveur(contexte);
+  serveur.Adresse = u"127.0.0.1";
+  serveur.Port = port;
+
+  IPtr<TPublicationEssai> publication(new TPublicationEssai);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
+                                                     IPtr<IInterface>(publication->CommeInterface()));
+  TFabriqueEssai fabrique;
+  Objet_AnalyseRequeteXML table(&fabrique);
+  if (anonymesMax >= 0) table.NombreMaxSessionsAnonymesParCle = static_cast<uint32_t>(anonymesMax);
+  bool exclusif = false;
+  TServicesEchangeWeb& services = ServicesEchangeWeb();
+  services.AnalyseRequeteXML = &table;
+  services.ModeExclusifWeb = [&exclusif]() { return exclusif; };
+
+  serveur.EvenementPost = TMkServeurHttp::TEvenementCheminHttp(
+      &table, &Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur);
+  serveur.EvenementCheminSecurise = TMkServeurHttp::TEvenementCheminSecuriseHttp(
+      &table, &Objet_AnalyseRequeteXML::SurEvenementGetSurCommunicationAvecServeur);
+  serveur.EvenementFiltreChemin = TMkServeurHttp::TEvenementCheminHttp(
+      &table, &Objet_AnalyseRequeteXML::SurEvenementSurCommunicationAvecServeurFiltreChemin);
+  serveur.Aiguilleur()->AjouterLienUrl(GRH_Post, u"appelfonction", new TTraitementRequeteAppelFonction);
+  serveur.Aiguilleur()->AjouterLienUrl(GRH_Post, u"erreursurpost", new TTraitementRequeteErreurSurPost);
+
+  bool arret = false;
+  LireLignesEntreeStandard(
+      [&](const std::string& ALigne) {
+        std::istringstream mots(ALigne);
+        std::string commande;
+        int a = 0, b = 0;
+        mots >> commande >> a >> b;
+        if (commande == "exclusif") exclusif = a != 0;
+        else if (commande == "publication") publication->Active = a != 0;
+        else if (commande == "espace" && b) publication->NonPublies.erase(a);
+        else if (commande == "espace") publication->NonPublies.insert(a);
+        std::printf("OK\n");
+        std::fflush(stdout);
+      },
+      [] {});
+  try {
+    serveur.Demarrer();
+  } catch (const std::exception& e) {
+    std::printf("ERREUR %s\n", e.what());
+    return 1;
+  }
+  std::printf("PRET %u\n", static_cast<unsigned>(serveur.PortEcoute()));
+  std::fflush(stdout);
+  TSurveillanceSignauxArret signaux([&arret]() { arret = true; });
+  while (!arret) TraiterMessages();
+  serveur.Arreter();
+  services = TServicesEchangeWeb();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
+  return 0;
+}

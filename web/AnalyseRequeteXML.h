@@ -1,0 +1,103 @@
+#pragma once
+// Objet_AnalyseRequeteXML: the application's table of web sessions. It owns
+// 10,000 session slots, hands a free slot to each new browser (circularly,
+// after the last one handed out, so that a freed slot is not given again at
+// once), sends every later request to the slot its session number names,
+// sweeps expired sessions at most every 120 seconds, and answers with an
+// error when no slot can serve. It also checks the secured path of a POST
+// before routing, ciphers and deciphers the secured paths of documents with
+// the program's URL key (random, new at every start), and builds the lists
+// and counts of sessions for the journals and the console.
+//
+// One client may hold at most NombreMaxSessionsAnonymesParCle slots whose
+// user never identified (0: no limit); beyond, it gets the "all sessions
+// busy" answer, so that one address cannot exhaust the table.
+//
+// Main thread only.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/DateHeure.h"
+#include "platform/Texte.h"
+#include "web/SessionXML.h"
+
+class TSessionErreur;
+class TChiffreurAES128;
+class TObject;
+
+class Objet_AnalyseRequeteXML {
+ public:
+  static constexpr uint32_t cNombreMaxSession = 10000;
+  static constexpr uint32_t cNombreMaxSessionsAnonymesParCle = 500;
+
+  // AFabrique makes the user part of each session; not owned.
+  explicit Objet_AnalyseRequeteXML(IFabriqueSessionUtilisateurXML* AFabrique);
+  ~Objet_AnalyseRequeteXML();
+  Objet_AnalyseRequeteXML(const Objet_AnalyseRequeteXML&) = delete;
+  Objet_AnalyseRequeteXML& operator=(const Objet_AnalyseRequeteXML&) = delete;
+
+  // Serves one request of the function-call entry. AOrdre comes in
+  // enciphered and leaves deciphered, in decimal.
+  void Execute(IClientSessionXML& AClient, uint32_t ANumeroSession, Chaine& AReponse, TypeHttpErreurRequete& AErreur,
+               const Chaine& AIdentifiantCAS, bool AAuthentificationCAS, const Chaine& AGenreCryptage,
+               const Chaine& AIDSaisie, const Chaine& AParametre, const Chaine& ANomFonction, Chaine& AOrdre);
+  uint32_t RenvoyerNumeroDerniereSessionConsultePourLog() const { return NumeroDerniereSessionConsultePourLog; }
+  bool TesterLaValiditeDuNumeroOrdrePourLaSession(uint32_t ANumeroSession, const Chaine& AOrdre);
+
+  // The space server's hooks: every POST before routing; a GET whose path
+  // holds "cheminsecurise"; every GET before anything else.
+  void SurEvenementPostSurCommunicationAvecServeur(TObject* ASender, Chaine& AChemin);
+  void SurEvenementGetSurCommunicationAvecServeur(TObject* ASender, Chaine& AChemin, const Chaine& ASession);
+  void SurEvenementSurCommunicationAvecServeurFiltreChemin(TObject* ASender, Chaine& AChemin);
+
+  // The secured path of a document for a session.
+  Chaine chiffrementUrl(const Chaine& ACheminClair, uint32_t ANumeroSession);
+  // Raises "Numéro de session incorrect" when the session is not live.
+  Chaine CleAESSessionDeNumero(uint32_t ANumeroSession);
+  Chaine EncrypterAvecCleAESPourURLEtParametre(const Chaine& ATexte);
+  Chaine DecrypterAvecCleAESPourURLEtParametre(const Chaine& ATexte);
+  // 32 hexadecimal characters; the reverse raises "Erreur de déchiffrement"
+  // for any other length.
+  Chaine EncrypterNumeroSessionAvecCleAESPourURLEtParametre(uint32_t ANumero);
+  uint32_t DecrypterNumeroSessionAvecCleAESPourURLEtParametre(const Chaine& ATexte);
+
+  // Of a live session; 0, false and 0 otherwise.
+  TypeGenreEspace GenreEspaceSession(uint32_t ANumeroSession);
+  bool TransfertEnCours(uint32_t ANumeroSession);
+  uint32_t NumeroAccesUtilisateurSession(uint32_t ANumeroSession);
+  uint32_t DeChiffrementNumeroRessourcePourLaSession(uint32_t ANumeroSession, const Chaine& AJeton,
+                                                     TypeHttpErreurRequete& AErreur);
+
+  // Distinct identified users per space kind, the mobile kinds counting
+  // with their desktop space.
+  void ObtenirListeUtilisateursConnectesParEspace(std::array<uint32_t, 14>& AListe);
+  Chaine RenvoyerListeDesSessionsHTML();
+  void ForcerExpirationDesSessions();
+  void DetruireLesSessionsUtilisateurs();
+  void AffecterLeLogDeconnexionEvenement(TLogDeconnexionEvenement AEvenement);
+
+  // The slot of that number (1..10,000).
+  Objet_SessionXML& Session(uint32_t ANumeroSession) { return *ListeSession[ANumeroSession - 1]; }
+
+  uint32_t NumeroDerniereSessionConsultePourLog = 0;
+  uint32_t NumeroDerniereSessionAlloue = 1;
+  uint32_t FNombreMaxSession = cNombreMaxSession;
+  uint32_t NombreMaxSessionsAnonymesParCle = cNombreMaxSessionsAnonymesParCle;
+  TDateTime FDateDeDerniereEnregistrementSession;
+
+ private:
+  // A slot taken for a new browser; none when every slot is busy.
+  Objet_SessionXML* AllouerSession();
+  // The slot when it is live (1..10,000 and not releasable); else none.
+  Objet_SessionXML* SessionActive(uint32_t ANumeroSession);
+  std::unique_ptr<Objet_SessionXML> CreerSession(uint32_t ANumeroSession);
+  void CreerSessions();
+
+  IFabriqueSessionUtilisateurXML* FFabrique;
+  std::unique_ptr<TChiffreurAES128> FChiffreur;
+  std::unique_ptr<TSessionErreur> SessionErreur;
+  TCompteurSessionsAnonymes FSessionsAnonymes;
+  TLogDeconnexionEvenement FLogDeconnexion;
+  std::array<std::unique_ptr<Objet_SessionXML>, cNombreMaxSession> ListeSession;
+};

@@ -1,0 +1,154 @@
+#include "web/ServeurHttpViramel.h"
+
+#include "foundation/DisqueVolumeInformations.h"
+#include "foundation/I_PersistanceParametresApplicatif.h"
+#include "http/AiguilleurHttp.h"
+#include "http/CompresseurHttp.h"
+#include "http/JournauxEvenementsHttp.h"
+#include "http/TraitementRequeteConsultationJournalHttp.h"
+#include "http/fichiersinternet/GestionnaireFichiersPublies.h"
+#include "http/fichiersinternet/TraitementRequeteFichierHttp.h"
+#include "shell/GestionnaireJournauxHttp.h"
+#include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/JournalHttpCommun.h"
+#include "shell/JournalHttpPeriodiqueSimple.h"
+#include "shell/ListeJournauxHttp.h"
+#include "shell/VlmGestionnaireTraductionHttp.h"
+
+MK_DEFINIR_CLASSE(TServeurHttpViramel, TMkServeurHttp, nullptr)
+
+namespace {
+
+// A periodic text journal of the web server, daily.
+IPtr<IAdministrationJournal> JournalPeriodique(const Chaine& ANom, const Chaine& AChemin, bool AHorodatage,
+                                               int32_t ATailleMaxMo, bool AAdministrable, bool AActif) {
+  IPtr<TJournalHttpPeriodiqueSimple> journal(
+      new TJournalHttpPeriodiqueSimple(ANom, AChemin, true, AHorodatage, false, ATailleMaxMo, AAdministrable));
+  journal->SetActif(AActif);
+  return IPtr<IAdministrationJournal>(journal.get());
+}
+
+}  // namespace
+
+TServeurHttpViramel::TServeurHttpViramel(const TypeContexteServeurHttpViramel& AContexte)
+    : FContexte(AContexte), FTraductions(std::make_unique<TVlmGestionnaireTraductionHttp>()) {
+  if (FContexte.Repertoire.empty()) FContexte.Repertoire = DisqueVolumeInformations::RepertoireApplication();
+  if (FContexte.Repertoire.back() != u'/' && FContexte.Repertoire.back() != u'\\') FContexte.Repertoire += u'/';
+  InitialiserJournaux();
+  InitialiserAiguillages();
+  InitialiserCompresseurs();
+}
+
+TServeurHttpViramel::~TServeurHttpViramel() {
+  GestionnaireJournaux()->Vider();
+  if (FContexte.FournisseursStatistiques) {
+    FContexte.FournisseursStatistiques->Retirer(IPtr<IFournisseurLogStatistiques>(FJournalEvenements.get()));
+    FContexte.FournisseursStatistiques->Retirer(IPtr<IFournisseurLogStatistiques>(FJournalConnexions.get()));
+  }
+  if (FContexte.GestionnaireFichiersPublies) FContexte.GestionnaireFichiersPublies->SetJournal(nullptr);
+  FListeJournaux.reset();
+  GestionnaireCompresseurs()->Vider();
+  FCompresseur.reset();
+  FTraductions.reset();
+}
+
+Chaine TServeurHttpViramel::CheminJournal(ChaineVue ARelatif) const { return FContexte.Repertoire + Chaine(ARelatif); }
+
+void TServeurHttpViramel::Lister(const IPtr<IAdministrationJournal>& AJournal, const Chaine& ANoeud) {
+  if (AJournal) FListeJournaux->AjouterJournal(AJournal, ANoeud);
+}
+
+void TServeurHttpViramel::InitialiserJournaux() {
+  FListeJournaux = std::make_unique<TListeJournauxHttp>(FContexte.Persistance);
+
+  FJournalEvenements = IPtr<TLogHttpCommunStats>(new TLogHttpCommunStats(
+      u"Evenements", false, 100, CheminJournal(u"Journaux/ServeurHttp/Evenements/.log"), u"Evenements"));
+  FJournalEvenements->SetActif(true);
+  GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(FJournalEvenements.get()));
+  if (FContexte.FournisseursStatistiques)
+    FContexte.FournisseursStatistiques->Ajouter(IPtr<IFournisseurLogStatistiques>(FJournalEvenements.get()));
+
+  FJournalTraces = IPtr<TTraceHttpCommun>(
+      new TTraceHttpCommun(u"Traces", Chaine(), true, 5, CheminJournal(u"Journaux/ServeurHttp/Traces/.txt")));
+  FJournalTracesICS = IPtr<TTraceHttpICS>(
+      new TTraceHttpICS(u"TracesICS", Chaine(), true, 5, CheminJournal(u"Journaux/ServeurHttp/TracesICS/.txt")));
+  GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(FJournalTraces.get()));
+  GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(FJournalTracesICS.get()));
+
+  const IPtr<IAdministrationJournal> fichiersExternes = JournalPeriodique(
+      u"FichiersExternes", CheminJournal(u"Journaux/ServeurHttp/FichiersExternes/.log"), true, 5, true, true);
+  IPtr<TJournalHttpHtml> blacklist(new TJournalHttpHtml(u"Blacklist", Chaine(), false, 20, Chaine(), Chaine(),
+                                                        CheminJournal(u"Journaux/ServeurHttp/Blacklist/.log")));
+  blacklist->SetActif(true);
+  IPtr<TJournalHttpHtml> evenementWeb(
+      TJournalHttpHtml::CreerJournalEvenements(u"EvenementWeb", true, 5, CheminJournal(u"Journaux/WebService/Evenements/.log")));
+  evenementWeb->SetActif(true);
+  FJournalConnexions = IPtr<TJournalHttpXmlStats>(
+      new TJournalHttpXmlStats(u"Connexions", Chaine(), false, 5, Chaine(), u"Connexions",
+                               CheminJournal(u"Journaux/ServeurHttp/Connexions/.xml"), u"Connexions"));
+  FJournalConnexions->SetActif(true);
+
+  Lister(IPtr<IAdministrationJournal>(FJournalEvenements.get()));
+  Lister(IPtr<IAdministrationJournal>(FJournalTraces.get()));
+  Lister(IPtr<IAdministrationJournal>(FJournalTracesICS.get()), u"TRACES_ICS");
+  Lister(JournalPeriodique(u"Saisie", CheminJournal(u"Journaux/ServeurHttp/Saisies/.log"), true, 5, true, true),
+         u"PARAMETRESTRACESSAISIESERVEURHTTP");
+  Lister(JournalPeriodique(u"Exceptions", CheminJournal(u"Journaux/ServeurHttp/Exceptions/.log"), true, 5, false, true));
+  Lister(FContexte.JournalApplication, u"PARAMETRESTRACESAPPLICATIONSERVEURHTTP");
+  Lister(JournalPeriodique(u"ClientCas", CheminJournal(u"Journaux/ServeurHttp/SSO/.log"), true, 5, true, true));
+  Lister(fichiersExternes);
+  Lister(FContexte.JournalEvenementCAS);
+  Lister(FContexte.JournalFederationIdentiteCAS);
+  Lister(IPtr<IAdministrationJournal>(blacklist.get()));
+  Lister(IPtr<IAdministrationJournal>(evenementWeb.get()));
+  Lister(JournalPeriodique(u"TracesWeb", CheminJournal(u"Journaux/WebService/Traces/.log"), false, 5, true, false));
+  Lister(JournalPeriodique(u"AccesEspace", CheminJournal(u"Journaux/ServeurHttp/AccesEspace/.log"), true, 5, true, true));
+  Lister(IPtr<IAdministrationJournal>(FJournalConnexions.get()));
+  Lister(JournalPeriodique(u"TracesDebug", CheminJournal(u"Journaux/ServeurHttp/TracesDebug/.txt"), true, 100, true, false));
+
+  if (FContexte.GestionnaireFichiersPublies)
+    FContexte.GestionnaireFichiersPublies->SetJournal(dynamic_cast<TCustomJournal*>(fichiersExternes.get()));
+  if (FContexte.FournisseursStatistiques)
+    FContexte.FournisseursStatistiques->Ajouter(IPtr<IFournisseurLogStatistiques>(FJournalConnexions.get()));
+}
+
+// Exact paths are kept sorted by the router, so their order here only
+// follows the route table; filters are tried in the order they are added,
+// the first that accepts a path winning, and their order matters. A space
+// page, a function-call entry or a file handler is registered here, at its
+// place in the table, when it is built: GET pages first, then the POST
+// entries ("appelfonction", "erreursurpost", "uploadfichier", "appelGadget",
+// "appelInitCAS", "appelProxyCAS"), then the GET filters and the default.
+void TServeurHttpViramel::InitialiserAiguillages() {
+  TAiguilleurHttp* aiguilleur = Aiguilleur();
+
+  // Exact GET paths.
+  FTraitementJournaux = new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get(), FContexte.Repertoire);
+  aiguilleur->AjouterLienUrl(GRH_Get, u"log.html", FTraitementJournaux);
+  AutoriserAccesSupport(false);
+
+  // Exact POST paths arrive with their entries; a POST that matches none is
+  // answered 404 by the router (there is no default POST handler).
+
+  // GET filters, in order.
+  aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));
+
+  // Default GET: the web client's declared files.
+  if (FContexte.DeclarationFichiers) {
+    auto* fichiers = new TTraitementRequeteFichierHttpPublie(FContexte.DeclarationFichiers);
+    // The router frees the default handlers still set when it goes.
+    aiguilleur->DefinirTraitementParDefaut(GRH_Get, fichiers);
+  }
+}
+
+void TServeurHttpViramel::InitialiserCompresseurs() {
+  FCompresseur = IPtr<ICompresseurHttp>(new TZCompresseurHttp);
+  GestionnaireCompresseurs()->AjouterCompresseur(FCompresseur);
+  GestionnaireCompresseurs()->FActif = true;
+}
+
+void TServeurHttpViramel::AutoriserAccesSupport(bool ASupport) {
+  if (!FTraitementJournaux) return;
+  FTraitementJournaux->DefinirIpsAutorisees(ASupport ? Chaine(cAdressesLocales) + u"; " + cAdressesSupport
+                                                     : Chaine(cAdressesLocales));
+}

@@ -1,0 +1,105 @@
+#pragma once
+// TServeurHttpViramel: the HTTP server that publishes the web spaces. It adds
+// configuration to the server base: the sixteen administrable journals of
+// the web server (files under the program's folder, the on/off state of some
+// kept in the parameter file), the route table of the spaces, the one
+// response compressor and the addresses allowed to read "log.html". It owns
+// no request logic: every answer comes from a handler of the route table.
+//
+// Created once at start; creating it does not listen (publication opens and
+// closes the listener). Main thread only.
+#include <cstdint>
+#include <memory>
+
+#include "foundation/Interface.h"
+#include "http/MkServeurHttp.h"
+#include "platform/Texte.h"
+
+class IAdministrationJournal;
+class IListeFournisseurLogStatistiques;
+class IPersistanceParametresApplicatif;
+class TDeclarationFichiersInternet;
+class TGestionnaireFichiersPubliesServeurHttp;
+class TListeJournauxHttp;
+class TLogHttpCommunStats;
+class TJournalHttpXmlStats;
+class TTraceHttpCommun;
+class TTraceHttpICS;
+class TTraitementRequeteConsultationJournalHttp;
+class TVlmGestionnaireTraductionHttp;
+class ICompresseurHttp;
+
+// What the server takes from the application object that creates it. Every
+// member may be empty: what it serves is then left out.
+struct TypeContexteServeurHttpViramel {
+  // The program-wide statistics providers; "Evenements" and "Connexions"
+  // join them for the server's life.
+  IPtr<IListeFournisseurLogStatistiques> FournisseursStatistiques;
+  // The parameter file, where the switchable journals keep their state.
+  IPtr<IPersistanceParametresApplicatif> Persistance;
+  // The folder the journals lie under (the program's folder when empty).
+  Chaine Repertoire;
+  // The web client's files, served by the default GET handler; not owned.
+  TDeclarationFichiersInternet* DeclarationFichiers = nullptr;
+  // The published-files manager, which writes its lookups to
+  // "FichiersExternes"; not owned.
+  TGestionnaireFichiersPubliesServeurHttp* GestionnaireFichiersPublies = nullptr;
+  // Journals made by others and listed here: the application's journal, and
+  // the two journals of the sign-on manager.
+  IPtr<IAdministrationJournal> JournalApplication;
+  IPtr<IAdministrationJournal> JournalEvenementCAS;
+  IPtr<IAdministrationJournal> JournalFederationIdentiteCAS;
+};
+
+class TServeurHttpViramel : public TMkServeurHttp {
+  MK_CLASSE(TServeurHttpViramel);
+
+ public:
+  // The addresses that always read "log.html".
+  static constexpr const char16_t* cAdressesLocales = u"127.0.0.1";
+  // The maker's support, added by AutoriserAccesSupport(true). Addresses of
+  // the documentation ranges, which no machine on the Internet uses: a
+  // server that allows the support lets no stranger read its journals (the
+  // page also asks an administrator of any client outside the loopback).
+  static constexpr const char16_t* cAdressesSupport =
+      u"192.0.2.10; 192.0.2.11; 198.51.100.20; 203.0.113.0-203.0.113.63";
+
+  // The base, then the journals, the routes and the compressor, in this
+  // order.
+  explicit TServeurHttpViramel(const TypeContexteServeurHttpViramel& AContexte);
+  ~TServeurHttpViramel() override;
+
+  // The addresses allowed to read "log.html": the loopback alone, or
+  // (ASupport) the loopback and the maker's support.
+  void AutoriserAccesSupport(bool ASupport);
+
+  TListeJournauxHttp* ListeJournaux() const { return FListeJournaux.get(); }
+  TVlmGestionnaireTraductionHttp* Traductions() const { return FTraductions.get(); }
+  TLogHttpCommunStats* JournalEvenements() const { return FJournalEvenements.get(); }
+  TTraceHttpCommun* JournalTraces() const { return FJournalTraces.get(); }
+  TTraceHttpICS* JournalTracesICS() const { return FJournalTracesICS.get(); }
+  TTraitementRequeteConsultationJournalHttp* TraitementJournaux() const { return FTraitementJournaux; }
+  // The path of a journal's files: the folder, ARelatif with "/" (which
+  // ends in the file name's empty base and its extension).
+  Chaine CheminJournal(ChaineVue ARelatif) const;
+
+ protected:
+  virtual void InitialiserJournaux();
+  virtual void InitialiserAiguillages();
+  virtual void InitialiserCompresseurs();
+
+ private:
+  // Adds the journal to the list; with a node, its saved state applies.
+  void Lister(const IPtr<IAdministrationJournal>& AJournal, const Chaine& ANoeud = Chaine());
+
+  TypeContexteServeurHttpViramel FContexte;
+  IPtr<ICompresseurHttp> FCompresseur;
+  IPtr<TLogHttpCommunStats> FJournalEvenements;
+  IPtr<TTraceHttpCommun> FJournalTraces;
+  IPtr<TTraceHttpICS> FJournalTracesICS;
+  IPtr<TJournalHttpXmlStats> FJournalConnexions;
+  std::unique_ptr<TListeJournauxHttp> FListeJournaux;
+  // Owned by its route.
+  TTraitementRequeteConsultationJournalHttp* FTraitementJournaux = nullptr;
+  std::unique_ptr<TVlmGestionnaireTraductionHttp> FTraductions;
+};

@@ -1,0 +1,6 @@
+#include "web/ServicesEchangeWeb.h"
+
+TServicesEchangeWeb& ServicesEchangeWeb() {
+  static TServicesEchangeWeb services;
+  return services;
+}

@@ -1,0 +1,117 @@
+#include "web/TraitementRequeteAppelFonction.h"
+
+#include "foundation/DictionnaireExtensions.h"
+#include "http/BlackListServeurHttp.h"
+#include "http/HttpChaine.h"
+#include "http/MkConnexionHttp.h"
+#include "http/ReponseHttp.h"
+#include "http/ServicesApplicationServeurHttp.h"
+#include "platform/Exceptions.h"
+#include "shell/GestionnaireTraductionHttp.h"
+#include "web/AnalyseRequeteXML.h"
+#include "web/CryptageInternet.h"
+#include "web/ServicesEchangeWeb.h"
+#include "web/SessionErreur.h"
+#include "web/VlmUtilitairesRequetesHttp.h"
+#include "web/TypeHttpErreurRequete.h"
+
+MK_DEFINIR_CLASSE(TTraitementRequeteAppelFonction, TTraitementRequeteRurovEra, nullptr)
+
+namespace {
+
+// The connection as a session slot sees it, scored by the blacklist.
+class TClientConnexionHttp : public IClientSessionXML {
+ public:
+  TClientConnexionHttp(TMkConnexionHttp& AConnexion, TBlackListServeurHttp* ABlackList)
+      : FClient(TBlackListServeurHttp::ClientDeConnexion(AConnexion)), FBlackList(ABlackList) {}
+  Chaine AdresseIP() override { return TBlackListServeurHttp::CleClient(FClient); }
+  void SignalerEvenement(typeEvenementAccesSurSite AEvenement) override {
+    if (FBlackList) FBlackList->AjouterEvenementSurBlackList(FClient, AEvenement);
+  }
+
+ private:
+  TypeClientBlackList FClient;
+  TBlackListServeurHttp* FBlackList;
+};
+
+Chaine Champ(TMkConnexionHttp& AConnexion, const Chaine& ANom) {
+  Chaine valeur;
+  AConnexion.LireChampFormulaire(ANom, false, valeur);
+  return valeur;
+}
+
+// Only the low byte of "espace" counts.
+TypeGenreEspace LireEspace(TMkConnexionHttp& AConnexion) {
+  return static_cast<TypeGenreEspace>(_THttpChaine::StringToCardinal(Champ(AConnexion, u"espace")) & 0xFF);
+}
+
+// The CAS proxies' exchanges are enciphered with the CAS password when the
+// request says it is relayed, comes from an authorised proxy and the ENT
+// settings do not disable the cipher.
+bool ChiffrementCAS(TMkConnexionHttp& AConnexion, bool AAvecCAS, Chaine& AMotDePasse) {
+  const TServicesEchangeWeb& services = ServicesEchangeWeb();
+  return AAvecCAS && services.BlackList && services.BlackList->EstUneAdresseProxyCasAutorisee(TBlackListServeurHttp::ClientDeConnexion(AConnexion)) &&
+         services.CleChiffrementCAS && services.CleChiffrementCAS(AMotDePasse);
+}
+
+}  // namespace
+
+bool TTraitementRequeteAppelFonction::Verifier(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag,
+                                               TReponseHttp& AReponse) {
+  if (!TTraitementRequeteHttp::Verifier(AConnexion, AFlag, AReponse)) return false;
+  if (!VerifierBlacklist(AConnexion, AFlag, AReponse)) return false;
+  const TServicesEchangeWeb& services = ServicesEchangeWeb();
+  TSessionErreur erreur;
+  if (services.ModeExclusifWeb && services.ModeExclusifWeb()) {
+    AReponse.Corps = erreur.RenvoyerErreur(HttpErreurRequete_ModeExclusif);
+    return false;
+  }
+  const TypeGenreEspace espace = LireEspace(AConnexion);
+  if (!PublicationActive()) {
+    AReponse.Corps = erreur.RenvoyerErreur(HttpErreurRequete_Publication);
+    return false;
+  }
+  const IPtr<IGestionPublicationServeurHttp> publication = GetExtensionTypee<IGestionPublicationServeurHttp>();
+  if (!publication->EspacePublie(espace)) {
+    AReponse.Corps = erreur.RenvoyerErreur(HttpErreurRequete_EspacePublication);
+    return false;
+  }
+  return true;
+}
+
+void TTraitementRequeteAppelFonction::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&,
+                                                      TReponseHttp& AReponse) {
+  const TServicesEchangeWeb& services = ServicesEchangeWeb();
+  Objet_AnalyseRequeteXML* analyse = services.AnalyseRequeteXML;
+  if (!analyse) throw Exception(u"La table des sessions n'existe pas");
+  if (services.BlackList && services.BlackList->NecessaireEnregistrerEvenementSurDisque())
+    services.BlackList->EnregistrementEvenementSurDisque(analyse->RenvoyerListeDesSessionsHTML());
+
+  const uint32_t session = _THttpChaine::StringToCardinal(Champ(AConnexion, u"session"));
+  const Chaine cryptage = Champ(AConnexion, u"cryptage");
+  const Chaine parametre = Champ(AConnexion, u"parametre");
+  Chaine ordre = Champ(AConnexion, u"numeroordrecommunication");
+  const Chaine nomFonction = Champ(AConnexion, u"nomdefonction");
+  const Chaine idSaisie = Champ(AConnexion, u"IDSaisie");
+  const Chaine parametresCAS = Champ(AConnexion, u"parametresCAS");
+  const bool avecCAS = !parametresCAS.empty();
+
+  AConnexion.ComposerSuivi(static_cast<int32_t>(session), _THttpChaine::StringToInteger(ordre), Chaine(), nomFonction);
+  TypeHttpErreurRequete erreur = HttpErreurRequete_Aucune;
+  if (nomFonction == u"PageCommune") {
+    ordre = u"0";
+    if (!services.RenvoyerPageCommune) throw Exception(u"La page commune n'est pas disponible");
+    AReponse.Corps = services.RenvoyerPageCommune(parametre);
+  } else {
+    TClientConnexionHttp client(AConnexion, services.BlackList);
+    analyse->Execute(client, session, AReponse.Corps, erreur, parametresCAS, avecCAS, cryptage, idSaisie, parametre,
+                     nomFonction, ordre);
+  }
+  AConnexion.ComposerSuivi(static_cast<int32_t>(analyse->RenvoyerNumeroDerniereSessionConsultePourLog()),
+                           _THttpChaine::StringToInteger(ordre), LibelleErreurRequete(erreur), nomFonction);
+  if (erreur == HttpErreurRequete_ChiffrementRessourceIncorrect && services.BlackList)
+    services.BlackList->AjouterEvenementSurBlackList(AConnexion, E_A_ChiffrementRessourceIncorrect);
+  Chaine motDePasse;
+  if (ChiffrementCAS(AConnexion, avecCAS, motDePasse))
+    AReponse.Corps = TCryptageInternet::FluxCrypteString(AReponse.Corps, motDePasse);
+}

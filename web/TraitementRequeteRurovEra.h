@@ -1,0 +1,31 @@
+#pragma once
+// TTraitementRequeteRurovEra: the base of the handlers that answer the
+// browser client of the spaces. It refuses blacklisted addresses and public
+// proxies (a page of text for a GET, the session-error answer for a POST of
+// the dialogue) and tells whether publication runs.
+//
+// TTraitementRequeteErreurSurPost answers a form posted to a secured path
+// that no longer holds (expired page): the session-error answer of an
+// expired page, enciphered for a CAS proxy.
+//
+// Main thread only.
+#include "http/TraitementRequeteHttp.h"
+
+class TTraitementRequeteRurovEra : public TTraitementRequeteHttp {
+  MK_CLASSE(TTraitementRequeteRurovEra);
+
+ public:
+  // False, with the refusal written in the response, when the blacklist
+  // refuses the client.
+  virtual bool VerifierBlacklist(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse);
+  // The publication manager says publication runs (false without one).
+  static bool PublicationActive();
+};
+
+class TTraitementRequeteErreurSurPost : public TTraitementRequeteRurovEra {
+  MK_CLASSE(TTraitementRequeteErreurSurPost);
+
+ public:
+  bool Verifier(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
+};
