@@ -14,6 +14,10 @@
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/ListeJournauxHttp.h"
 #include "shell/VlmGestionnaireTraductionHttp.h"
+#include "web/AnalyseRequeteXML.h"
+#include "web/ServicesEchangeWeb.h"
+#include "web/TraitementRequeteAppelFonction.h"
+#include "web/TraitementRequeteRurovEra.h"
 
 MK_DEFINIR_CLASSE(TServeurHttpViramel, TMkServeurHttp, nullptr)
 
@@ -40,6 +44,8 @@ TServeurHttpViramel::TServeurHttpViramel(const TypeContexteServeurHttpViramel& A
 }
 
 TServeurHttpViramel::~TServeurHttpViramel() {
+  // The sessions' slots refer to the journals and handlers freed below.
+  if (Objet_AnalyseRequeteXML* table = ServicesEchangeWeb().AnalyseRequeteXML) table->DetruireLesSessionsUtilisateurs();
   GestionnaireJournaux()->Vider();
   if (FContexte.FournisseursStatistiques) {
     FContexte.FournisseursStatistiques->Retirer(IPtr<IFournisseurLogStatistiques>(FJournalEvenements.get()));
@@ -127,8 +133,11 @@ void TServeurHttpViramel::InitialiserAiguillages() {
   aiguilleur->AjouterLienUrl(GRH_Get, u"log.html", FTraitementJournaux);
   AutoriserAccesSupport(false);
 
-  // Exact POST paths arrive with their entries; a POST that matches none is
-  // answered 404 by the router (there is no default POST handler).
+  // Exact POST paths, in their table's order; the others arrive with their
+  // entries. A POST that matches none is answered 404 by the router (there
+  // is no default POST handler).
+  aiguilleur->AjouterLienUrl(GRH_Post, u"appelfonction", new TTraitementRequeteAppelFonction);
+  aiguilleur->AjouterLienUrl(GRH_Post, u"erreursurpost", new TTraitementRequeteErreurSurPost);
 
   // GET filters, in order.
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));

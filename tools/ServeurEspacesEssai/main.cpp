@@ -32,7 +32,6 @@
 #include "foundation/Methode.h"
 #include "foundation/ObjetInterfacable.h"
 #include "http/BlackListServeurHttp.h"
-#include "http/AiguilleurHttp.h"
 #include "http/MkServeurHttp.h"
 #include "http/ServicesApplicationServeurHttp.h"
 #include "platform/BoucleMessages.h"
@@ -44,8 +43,6 @@
 #include "shell/GestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/ServicesEchangeWeb.h"
-#include "web/TraitementRequeteAppelFonction.h"
-#include "web/TraitementRequeteRurovEra.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
 
@@ -153,8 +150,6 @@ int main(int argc, char** argv) {
       &table, &Objet_AnalyseRequeteXML::SurEvenementGetSurCommunicationAvecServeur);
   serveur.EvenementFiltreChemin = TMkServeurHttp::TEvenementCheminHttp(
       &table, &Objet_AnalyseRequeteXML::SurEvenementSurCommunicationAvecServeurFiltreChemin);
-  serveur.Aiguilleur()->AjouterLienUrl(GRH_Post, u"appelfonction", new TTraitementRequeteAppelFonction);
-  serveur.Aiguilleur()->AjouterLienUrl(GRH_Post, u"erreursurpost", new TTraitementRequeteErreurSurPost);
 
   bool arret = false;
   LireLignesEntreeStandard(

@@ -249,6 +249,14 @@ TEST_F(ServeurHttpViramel, EchangesSurLaBoucleLocale) {
     client.Envoyer("POST /appelfonctionz00 HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
     EXPECT_NE(client.Reponse().find("404"), std::string::npos);
   }
+  {
+    // The expired-post entry is routed: its answer is the error frame.
+    TClientHttpEssai client(serveur.PortEcoute());
+    client.Envoyer("POST /ErreurSurPost HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+    const std::string reponse = client.Reponse();
+    EXPECT_NE(reponse.find("200 OK"), std::string::npos);
+    EXPECT_NE(reponse.find("0__0&&"), std::string::npos);
+  }
   serveur.Arreter();
 }
 
