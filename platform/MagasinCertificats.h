@@ -42,6 +42,13 @@ class TMagasinCertificats {
   // first with the file's private key; raises ECertificatError (a wrong
   // password among the reasons).
   std::vector<TCertificatMagasin> ImporterPkcs12(std::string_view AOctets, const Chaine& AMotDePasse);
+  // Adds one certificate (PEM) without a key, replacing the same
+  // certificate; a key the store already holds for it stays. Raises
+  // ECertificatError when it does not read or cannot be written.
+  TCertificatMagasin ImporterCertificat(std::string_view ACertificatPem);
+  // Every readable certificate of the store, by thumbprint; empty when the
+  // folder does not exist.
+  std::vector<TCertificatMagasin> Lister() const;
   // False when the store has no readable certificate of that thumbprint.
   bool Chercher(const std::vector<uint8_t>& AEmpreinte, TCertificatMagasin& ACertificat) const;
 
