@@ -14,7 +14,6 @@
 #include "platform/Conversions.h"
 #include "platform/Environnement.h"
 #include "platform/ErreurSysteme.h"
-#include "platform/FichiersPrives.h"
 #include "platform/Format.h"
 #include "platform/JournalSysteme.h"
 #include "platform/MagasinCertificats.h"
@@ -158,7 +157,7 @@ int32_t EcrireLiaisons(const std::vector<TypeLiaisonCertificat>& ALiaisons) {
       contenu += " " + VersUtf8(liaison.NomMagasin);
     contenu += "\n";
   }
-  if (!CreerRepertoiresPrives(TAdminConfigHttp::RepertoireConfiguration())) return GetLastError();
+  if (!TAdminConfigHttp::PreparerRepertoire(TAdminConfigHttp::RepertoireConfiguration())) return GetLastError();
   if (!EcrireFichierAtomique(TAdminConfigHttp::FichierLiaisons(), contenu, false)) return GetLastError();
   return 0;
 }
@@ -193,6 +192,35 @@ Chaine TAdminConfigHttp::RepertoireMagasin(const Chaine& ANomMagasin) {
   const Chaine nom = ANomMagasin.empty() ? Chaine(kMagasinParDefaut) : ANomMagasin;
   // A name that is no folder name is a store that does not exist.
   return RepertoireConfiguration() + u"magasins/" + (EstNomMagasin(nom) ? nom : Chaine(u"-")) + u"/";
+}
+
+bool TAdminConfigHttp::PreparerRepertoire(const Chaine& ADossier) {
+  // "a/b/" names the folder "a/b".
+  auto dossier = [](const Chaine& ATexte) {
+    std::filesystem::path chemin(CheminNatif(ATexte));
+    return chemin.has_filename() ? chemin : chemin.parent_path();
+  };
+  const std::filesystem::path racine = dossier(RepertoireConfiguration());
+  const std::filesystem::path cible = dossier(ADossier);
+  std::error_code erreur;
+  std::filesystem::create_directories(cible, erreur);
+  const auto lisible = std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                       std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                       std::filesystem::perms::others_exec;
+  const std::string texteRacine = racine.string();
+  for (std::filesystem::path chemin = cible; !erreur; chemin = chemin.parent_path()) {
+    const std::string texte = chemin.string();
+    if (texte.size() < texteRacine.size() || texte.compare(0, texteRacine.size(), texteRacine) != 0 ||
+        (texte.size() > texteRacine.size() && texte[texteRacine.size()] != '/'))
+      break;
+    std::filesystem::permissions(chemin, lisible, std::filesystem::perm_options::replace, erreur);
+    if (texte.size() == texteRacine.size()) break;
+  }
+  if (erreur) {
+    SetLastError(erreur.value());
+    return false;
+  }
+  return true;
 }
 
 Chaine TAdminConfigHttp::FichierLiaisons() { return RepertoireConfiguration() + u"liaisons-certificats.txt"; }

@@ -99,6 +99,12 @@ class TAdminConfigHttp : public TObject {
   // when there is none.
   bool ChercherLiaisonParMasqueReseauEtTypeAdresse(TypeLiaisonCertificat& ALiaison);
 
+  // Creates the folder under the configuration folder with every missing
+  // parent, and gives the configuration's folders on its way the mode 0755:
+  // certificates, bindings and the proxy setting are read by every account
+  // (the listing of an account that is not root), while the private keys
+  // keep their own mode 0600. False with the reason in GetLastError().
+  static bool PreparerRepertoire(const Chaine& ADossier);
   // Under the program's data root, each ended by "/".
   static Chaine RepertoireConfiguration();
   static Chaine RepertoireMagasin(const Chaine& ANomMagasin);
