@@ -91,32 +91,14 @@ Chaine NomCertificatLie(const TypeLiaisonCertificat& ALiaison) {
 int32_t LireLiaisons(std::vector<TypeLiaisonCertificat>& ALiaisons, Chaine& ATexte) {
   ALiaisons.clear();
   const Chaine nomFichier = TAdminConfigHttp::FichierLiaisons();
-  const std::string chemin = CheminNatif(nomFichier);
-  std::error_code erreur;
-  if (!std::filesystem::exists(chemin, erreur)) {
-    if (!erreur || erreur == std::errc::no_such_file_or_directory) return 0;
-    ATexte = SysErrorMessage(erreur.value());
-    return erreur.value();
-  }
-  errno = 0;
-  std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) {
-    const int32_t code = errno != 0 ? errno : EIO;
+  std::vector<std::string> lignes;
+  const int32_t code = LireLignesConfiguration(nomFichier, lignes);
+  if (code != 0) {
     ATexte = SysErrorMessage(code);
     return code;
   }
-  const std::string contenu{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
-  if (fichier.bad()) {
-    ATexte = SysErrorMessage(EIO);
-    return EIO;
-  }
-  size_t debut = 0;
   int32_t numero = 0;
-  while (debut < contenu.size()) {
-    size_t fin = contenu.find('\n', debut);
-    if (fin == std::string::npos) fin = contenu.size();
-    const std::string ligne = contenu.substr(debut, fin - debut);
-    debut = fin + 1;
+  for (const std::string& ligne : lignes) {
     ++numero;
     if (ligne.empty()) continue;
     std::vector<Chaine> champs;
@@ -185,6 +167,28 @@ Chaine NomPourMessage(const TypeLiaisonCertificat& ALiaison) {
 }
 
 }  // namespace
+
+int32_t LireLignesConfiguration(const Chaine& ANomFichier, std::vector<std::string>& ALignes) {
+  ALignes.clear();
+  const std::string chemin = CheminNatif(ANomFichier);
+  std::error_code erreur;
+  if (!std::filesystem::exists(chemin, erreur))
+    return !erreur || erreur == std::errc::no_such_file_or_directory ? 0 : erreur.value();
+  if (std::filesystem::is_directory(chemin, erreur)) return EISDIR;
+  errno = 0;
+  std::ifstream fichier(chemin, std::ios::binary);
+  if (!fichier) return errno != 0 ? errno : EIO;
+  const std::string contenu{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+  if (fichier.bad()) return EIO;
+  size_t debut = 0;
+  while (debut < contenu.size()) {
+    size_t fin = contenu.find('\n', debut);
+    if (fin == std::string::npos) fin = contenu.size();
+    ALignes.push_back(contenu.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  return 0;
+}
 
 Chaine TAdminConfigHttp::RepertoireConfiguration() { return TDirectory::RacineDonnees() + u"configuration-http/"; }
 

@@ -23,6 +23,7 @@
 // thread only.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/UrlDecomposee.h"
@@ -110,6 +111,11 @@ class TAdminConfigHttp : public TObject {
   static Chaine RepertoireMagasin(const Chaine& ANomMagasin);
   static Chaine FichierLiaisons();
 };
+
+// The lines of a file of the configuration (each without its LF), in order;
+// a missing file has none. 0, or the errno value of the failure (EISDIR for
+// a folder in its place).
+int32_t LireLignesConfiguration(const Chaine& ANomFichier, std::vector<std::string>& ALignes);
 
 // Whether the program runs with the rights of the machine's administrator
 // (root).

@@ -218,15 +218,20 @@ void TFrameConfigHttp::SurReservationDemandee() {
   }
 }
 
-void TFrameConfigHttp::ReserverUrl(const TypeReservationUrl& AReservation) {
+bool TFrameConfigHttp::ChangerPuisActualiser(const std::function<void()>& AChangement) {
   try {
-    FAdminConfigHttp->CreerReservation(AReservation);
+    AChangement();
   } catch (const Exception& E) {
     Actualiser();
     FConsole.Informer(E.Message());
-    return;
+    return false;
   }
   Actualiser();
+  return true;
+}
+
+void TFrameConfigHttp::ReserverUrl(const TypeReservationUrl& AReservation) {
+  if (!ChangerPuisActualiser([&] { FAdminConfigHttp->CreerReservation(AReservation); })) return;
   SelectionnerReservation(AReservation.PrefixeUrl);
   FConsole.Informer(Format(LoadResString(rsPrefixeReserve), {AReservation.PrefixeUrl}));
 }
@@ -249,31 +254,17 @@ void TFrameConfigHttp::SurToucheRelachee(uint16_t ATouche) {
 void TFrameConfigHttp::ListeReservationsSurSuppression(size_t AIndex) {
   if (AIndex >= FReservations.size()) return;
   const TypeReservationUrl reservation = FReservations[AIndex];
-  if (!FConsole.Confirmer(Format(LoadResString(rsConfirmerSuppressionReservation), {reservation.PrefixeUrl}))) return;
-  try {
-    FAdminConfigHttp->SupprimerReservation(reservation);
-  } catch (const Exception& E) {
-    Actualiser();
-    FConsole.Informer(E.Message());
-    return;
-  }
-  Actualiser();
-  FConsole.Informer(Format(LoadResString(rsReservationSupprimee), {reservation.PrefixeUrl}));
+  if (FConsole.Confirmer(Format(LoadResString(rsConfirmerSuppressionReservation), {reservation.PrefixeUrl})) &&
+      ChangerPuisActualiser([&] { FAdminConfigHttp->SupprimerReservation(reservation); }))
+    FConsole.Informer(Format(LoadResString(rsReservationSupprimee), {reservation.PrefixeUrl}));
 }
 
 void TFrameConfigHttp::ListeLiaisonsSurSuppression(size_t AIndex) {
   if (AIndex >= FLiaisons.size()) return;
   const TypeLiaisonCertificat liaison = FLiaisons[AIndex];
-  if (!FConsole.Confirmer(Format(LoadResString(rsConfirmerSuppressionLiaison), {liaison.NomCertificat}))) return;
-  try {
-    FAdminConfigHttp->SupprimerLiaisonCertificat(liaison);
-  } catch (const Exception& E) {
-    Actualiser();
-    FConsole.Informer(E.Message());
-    return;
-  }
-  Actualiser();
-  FConsole.Informer(Format(LoadResString(rsLiaisonSupprimee), {liaison.NomCertificat}));
+  if (FConsole.Confirmer(Format(LoadResString(rsConfirmerSuppressionLiaison), {liaison.NomCertificat})) &&
+      ChangerPuisActualiser([&] { FAdminConfigHttp->SupprimerLiaisonCertificat(liaison); }))
+    FConsole.Informer(Format(LoadResString(rsLiaisonSupprimee), {liaison.NomCertificat}));
 }
 
 void TFrameConfigHttp::AfficherCertificat(size_t AIndex) {
@@ -341,36 +332,33 @@ void TFrameConfigHttp::BtnCreerLiaisonsClick(const std::vector<uint8_t>& AEmprei
         Format(LoadResString(rsCertificatAbsentMagasin), {EmpreinteEnHexa(AEmpreinte), Chaine(kMagasinPersonnel)}));
     return;
   }
-  try {
-    std::string pem;
-    TDescriptionCertificat description;
-    if (!LireFichierEntier(certificat.FichierCertificat, pem) || !DecrireCertificat(pem, description) ||
-        !description.AuthentificationServeur)
-      throw Exception(LoadResString(rsCertificatSansRoleServeur));
-    if (certificat.FichierCle.empty()) throw Exception(LoadResString(rsCertificatSansCle));
-    TypeLiaisonCertificat liaison;
-    liaison.HashCertificat = certificat.Empreinte;
-    liaison.AppId = cAppIdServeurHttp;
-    try {
-      if (FIPv4) {
-        liaison.MasqueReseau = u"0.0.0.0:" + FPortIp;
-        liaison.TypeAdresse = cFamilleAdresseIPv4;
-        FAdminConfigHttp->CreerLiaisonCertificat(liaison);
-      }
-      if (FIPv6) {
-        liaison.MasqueReseau = u"[::]:" + FPortIp;
-        liaison.TypeAdresse = cFamilleAdresseIPv6;
-        FAdminConfigHttp->CreerLiaisonCertificat(liaison);
-      }
-    } catch (...) {
-      Actualiser();
-      throw;
-    }
-    Actualiser();
-    FConsole.Informer(LoadResString(FIPv4 && FIPv6 ? rsLiaisonsCreees : rsLiaisonCreee));
-  } catch (const Exception& E) {
-    FConsole.Informer(E.Message());
+  std::string pem;
+  TDescriptionCertificat description;
+  if (!LireFichierEntier(certificat.FichierCertificat, pem) || !DecrireCertificat(pem, description) ||
+      !description.AuthentificationServeur) {
+    FConsole.Informer(LoadResString(rsCertificatSansRoleServeur));
+    return;
   }
+  if (certificat.FichierCle.empty()) {
+    FConsole.Informer(LoadResString(rsCertificatSansCle));
+    return;
+  }
+  TypeLiaisonCertificat liaison;
+  liaison.HashCertificat = certificat.Empreinte;
+  liaison.AppId = cAppIdServeurHttp;
+  const bool creees = ChangerPuisActualiser([&] {
+    if (FIPv4) {
+      liaison.MasqueReseau = u"0.0.0.0:" + FPortIp;
+      liaison.TypeAdresse = cFamilleAdresseIPv4;
+      FAdminConfigHttp->CreerLiaisonCertificat(liaison);
+    }
+    if (FIPv6) {
+      liaison.MasqueReseau = u"[::]:" + FPortIp;
+      liaison.TypeAdresse = cFamilleAdresseIPv6;
+      FAdminConfigHttp->CreerLiaisonCertificat(liaison);
+    }
+  });
+  if (creees) FConsole.Informer(LoadResString(FIPv4 && FIPv6 ? rsLiaisonsCreees : rsLiaisonCreee));
 }
 
 void TFrameConfigHttp::cbWinHttpAccesDirectClick() {

@@ -85,6 +85,9 @@ class TFrameConfigHttp {
  private:
   void Ecrire(const Chaine& ATexte);
   void EcrireOnglets();
+  // Runs the change, then writes the listing again whether it succeeded or
+  // not; a failure's text goes to a message box. True on success.
+  bool ChangerPuisActualiser(const std::function<void()>& AChangement);
   bool CommandeAutorisee(const Chaine& ACommande);
   bool LireIndexLiaison(const Chaine& ATexte, size_t& AIndex);
 

@@ -1,15 +1,11 @@
 #include "http/confighttp/ProxyConfigHttp.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "http/AdminConfigHttp.h"
 #include "http/RessourcesServeurHttp.h"
 #include "http/confighttp/RessourcesConfigHttp.h"
-#include "platform/CheminsSysteme.h"
 #include "platform/CodesErreurWindows.h"
 #include "platform/Conversions.h"
 #include "platform/ErreurSysteme.h"
@@ -35,33 +31,16 @@ Chaine FichierProxy() { return TAdminConfigHttp::RepertoireConfiguration() + u"p
 
 TProxyHttp Lire() {
   const Chaine nomFichier = FichierProxy();
-  const std::string chemin = CheminNatif(nomFichier);
   TProxyHttp proxy;
-  std::error_code erreur;
-  if (!std::filesystem::exists(chemin, erreur)) {
-    if (!erreur || erreur == std::errc::no_such_file_or_directory) return proxy;
-    throw ErreurLecture(erreur.value(), SysErrorMessage(erreur.value()));
-  }
-  if (std::filesystem::is_directory(chemin, erreur)) throw ErreurLecture(EISDIR, SysErrorMessage(EISDIR));
-  errno = 0;
-  std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) {
-    const int32_t code = errno != 0 ? errno : EIO;
-    throw ErreurLecture(code, SysErrorMessage(code));
-  }
-  const std::string contenu{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
-  if (fichier.bad()) throw ErreurLecture(EIO, SysErrorMessage(EIO));
+  std::vector<std::string> lignes;
+  const int32_t code = LireLignesConfiguration(nomFichier, lignes);
+  if (code != 0) throw ErreurLecture(code, SysErrorMessage(code));
   // "acces" first, then for a proxy "serveur" and "exceptions", each once.
   bool accesLu = false;
   bool serveurLu = false;
   bool exceptionsLues = false;
-  size_t debut = 0;
   int32_t numero = 0;
-  while (debut < contenu.size()) {
-    size_t fin = contenu.find('\n', debut);
-    if (fin == std::string::npos) fin = contenu.size();
-    const std::string ligne = contenu.substr(debut, fin - debut);
-    debut = fin + 1;
+  for (const std::string& ligne : lignes) {
     ++numero;
     const size_t egal = ligne.find('=');
     const std::string cle = ligne.substr(0, egal);
