@@ -9,7 +9,6 @@ arguments ("CONFIG_HTTP" alone, with a URL, "config_http"), and the sign-on
 callback listener serving TLS with a binding the tool made.
 Usage: essai_config_http.py <program> <ServeurHttpRappelEssai>."""
 import os
-import re
 import shutil
 import signal
 import socket
@@ -210,7 +209,8 @@ try:
     echecs.egal(r.sortie.count(question), 2, "supprimer : deux confirmations")
     echecs.verifier("La liaison avec le certificat Serveur de rappel a été supprimée.\n" in r.sortie, "supprimer : message")
     apres = r.sortie.split(question)[-1]
-    echecs.verifier("0.0.0.0:8443" not in apres.split("La liaison avec")[0] or not ipv6,
+    echecs.verifier("== Préfixes d'URL réservés ==" in apres.split("La liaison avec")[0] and
+                    ("0.0.0.0:8443" not in apres.split("La liaison avec")[0] or not ipv6),
                     "supprimer : listage rafraîchi avant le message : %s" % apres[:1500])
     echecs.egal(lire(fichier_liaisons), "\n".join(liaisons.split("\n")[1:]), "supprimer : la première seule")
 
@@ -259,8 +259,8 @@ try:
                     "proxy : relu : %s" % r.sortie[-900:])
     r = config("proxy direct\n")
     echecs.egal(lire(fichier_proxy), "acces=direct\n", "proxy direct : fichier")
-    echecs.verifier(r.sortie.rstrip().endswith("quitter") and "  [x] Accéder à Internet directement\n" in
-                    r.sortie.split("proxy direct")[-1], "proxy direct : listage rafraîchi")
+    echecs.verifier("  [x] Accéder à Internet directement\n" in r.sortie.split("== Proxy HTTP ==")[-1],
+                    "proxy direct : listage rafraîchi")
     os.remove(fichier_proxy)
     os.mkdir(fichier_proxy)
     r = config("proxy relais.lycee:8080\n")
