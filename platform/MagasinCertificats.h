@@ -2,7 +2,8 @@
 // A certificate store kept in a folder, in place of a system store of the
 // machine ("MY"): each certificate is "<EMPREINTE>.pem" (PEM) and its
 // private key, when it has one, "<EMPREINTE>.cle" (unencrypted PEM, mode
-// 0600, in a folder of mode 0700); EMPREINTE is the certificate's SHA-1
+// 0600; a missing folder is created 0700, and an owner may open it wider so
+// that other accounts list the certificates); EMPREINTE is the certificate's SHA-1
 // thumbprint (of its DER bytes) in 40 upper-case hexadecimal digits.
 //
 // Private keys and PKCS #12 passwords never reach an error text: the
