@@ -10,7 +10,7 @@ TEchoTerminalMasque::TEchoTerminalMasque() {
   // The line stays editable (canonical mode); only its echo goes, the new
   // line too (the caller writes it).
   mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
-  FMasque = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &mode) == 0;
+  FMasque = ::tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0;
 }
 
 TEchoTerminalMasque::~TEchoTerminalMasque() {
@@ -18,7 +18,7 @@ TEchoTerminalMasque::~TEchoTerminalMasque() {
   termios mode{};
   if (::tcgetattr(STDIN_FILENO, &mode) != 0) return;
   mode.c_lflag = static_cast<tcflag_t>(FModeLocal);
-  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &mode);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
 }
 
 bool EntreeStandardEstTerminal() { return ::isatty(STDIN_FILENO) != 0; }
