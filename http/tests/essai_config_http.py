@@ -9,6 +9,7 @@ arguments ("CONFIG_HTTP" alone, with a URL, "config_http"), and the sign-on
 callback listener serving TLS with a binding the tool made.
 Usage: essai_config_http.py <program> <ServeurHttpRappelEssai>."""
 import os
+import select
 import shutil
 import signal
 import socket
@@ -175,6 +176,44 @@ try:
         cle = f.read()
     echecs.verifier(cle.startswith("-----BEGIN PRIVATE KEY-----") and cle.split("\n")[1] not in r.sortie,
                     "import : la clé n'est jamais affichée")
+
+    # On a terminal the password is not echoed (the commands are).
+    maitre, esclave = os.openpty()
+    env = dict(ENVIRONNEMENT)
+    terminal = subprocess.Popen([PROGRAMME, "CONFIG_HTTP", "Terminal"], stdin=esclave, stdout=esclave,
+                                stderr=subprocess.PIPE, env=env, close_fds=True)
+    os.close(esclave)
+    ecran = b""
+
+    def attendre_ecran(texte, delai=60):
+        global ecran
+        fin = time.time() + delai
+        while texte.encode() not in ecran and time.time() < fin:
+            lisibles, _, _ = select.select([maitre], [], [], 0.5)
+            if lisibles:
+                try:
+                    ecran += os.read(maitre, 65536)
+                except OSError:
+                    break
+        return texte.encode() in ecran
+
+    try:
+        echecs.verifier(attendre_ecran("Commandes :"), "terminal : fenêtre écrite : %r" % ecran[-300:])
+        os.write(maitre, ("importer %s\n" % chemin("serveur.p12")).encode())
+        echecs.verifier(attendre_ecran("Mot de passe :"), "terminal : mot de passe demandé")
+        os.write(maitre, b"Mot de passe 1\n")
+        echecs.verifier(attendre_ecran("Certificats importés avec succès"), "terminal : import : %r" % ecran[-300:])
+        os.write(maitre, b"quitter\n")
+        terminal.wait(timeout=60)
+        attendre_ecran("\0", delai=1)
+        echecs.verifier(b"importer " in ecran, "terminal : la commande est écrite en écho")
+        echecs.verifier(b"Mot de passe 1" not in ecran, "terminal : le mot de passe n'est pas écrit : %r" % ecran[-400:])
+        echecs.egal(terminal.returncode, 0, "terminal : code de sortie")
+    finally:
+        if terminal.poll() is None:
+            terminal.kill()
+            terminal.wait()
+        os.close(maitre)
 
     # A certificate alone (DER, which the PKCS #12 reader refuses as badly
     # encoded), then refused for want of its key; a client certificate
