@@ -118,7 +118,7 @@ TFrameConfigHttp::TFrameConfigHttp(TConsoleConfigHttp& AConsole, TEnvironnementC
   else
     throw Exception(LoadResString(rsAucunProtocoleIP));
   FTitresColonnes[0] = LoadResString(rsColonnePrefixeUrl);
-  FTitresColonnes[1] = LoadResString(rsColonneAutorisations);
+  FTitresColonnes[1] = LoadResString(rsColonneDroitsReservation);
   FTitresColonnes[2] = LoadResString(rsColonneMasqueReseau);
   FTitresColonnes[3] = LoadResString(rsColonneCertificat);
   if (!FEstAdministrateur) FConsole.Informer(LoadResString(rsNonAdministrateur));

@@ -6,7 +6,7 @@ const TResourceString rsExplicationReservations{
     u"Il faut réserver un préfixe d'URL pour le serveur HTTP. Attention ! Les modifications effectuées ici affectent "
     u"d'autres programmes sur cet ordinateur."};
 const TResourceString rsColonnePrefixeUrl{"confighttp.ColonnePrefixeUrl", u"Préfixe d'URL"};
-const TResourceString rsColonneAutorisations{"confighttp.ColonneSddl", u"Autorisations"};
+const TResourceString rsColonneDroitsReservation{"confighttp.ColonneSddl", u"Autorisations"};
 const TResourceString rsLibelleCreationReservation{"confighttp.LibelleCreationReservation",
                                                    u"Cliquez ici pour réserver un nouveau préfixe d'URL"};
 const TResourceString rsOngletLiaisons{"confighttp.OngletLiaisons", u"Liaisons avec les certificats"};

@@ -185,22 +185,25 @@ try:
     os.close(esclave)
     ecran = b""
 
-    def attendre_ecran(texte, delai=60):
+    def attendre_ecran(texte, delai=60, depuis=0):
+        """Waits for the text on the screen after the offset."""
         global ecran
         fin = time.time() + delai
-        while texte.encode() not in ecran and time.time() < fin:
+        while texte.encode() not in ecran[depuis:] and time.time() < fin:
             lisibles, _, _ = select.select([maitre], [], [], 0.5)
             if lisibles:
                 try:
                     ecran += os.read(maitre, 65536)
                 except OSError:
                     break
-        return texte.encode() in ecran
+        return texte.encode() in ecran[depuis:]
 
     try:
         echecs.verifier(attendre_ecran("Commandes :"), "terminal : fenêtre écrite : %r" % ecran[-300:])
+        depuis = len(ecran)
         os.write(maitre, ("importer %s\n" % chemin("serveur.p12")).encode())
-        echecs.verifier(attendre_ecran("Mot de passe :"), "terminal : mot de passe demandé")
+        # The prompt, not the field's label of the listing.
+        echecs.verifier(attendre_ecran("\nMot de passe : ", depuis=depuis), "terminal : mot de passe demandé")
         os.write(maitre, b"Mot de passe 1\n")
         echecs.verifier(attendre_ecran("Certificats importés avec succès"), "terminal : import : %r" % ecran[-300:])
         os.write(maitre, b"quitter\n")
@@ -277,9 +280,10 @@ try:
         print("IPv6 seul et aucune famille : ignorés (unshare -n impossible ici)")
 
     # A binding whose certificate left the store.
+    premiere = lire(fichier_liaisons).split()[0]
     shutil.move(os.path.join(magasin, SERVEUR + ".pem"), chemin("de-cote.pem"))
     r = config("afficher 1\n")
-    echecs.verifier("  1. 0.0.0.0:443 | Certificat introuvable\n" in r.sortie, "disparu : listage : %s" % r.sortie[-900:])
+    echecs.verifier("  1. %s | Certificat introuvable\n" % premiere in r.sortie, "disparu : listage : %s" % r.sortie[-900:])
     echecs.verifier("Certificat %s introuvable dans le magasin de certificats MY de l'ordinateur local\n" % SERVEUR
                     in r.sortie, "disparu : message")
     shutil.move(chemin("de-cote.pem"), os.path.join(magasin, SERVEUR + ".pem"))
@@ -322,7 +326,7 @@ try:
         for commande in ("importer", "lier", "supprimer", "proxy"):
             echecs.verifier("La commande %s n'est pas disponible" % commande in r.sortie, "non root : %s refusé" % commande)
         echecs.verifier("Sujet : CN = Serveur de rappel\n" in r.sortie, "non root : certificat affiché : %s" % r.erreurs)
-        echecs.egal(r.sortie.count("  1. 0.0.0.0:443 | Serveur de rappel\n"), 2, "non root : listé deux fois")
+        echecs.egal(r.sortie.count("  1. %s | Serveur de rappel\n" % premiere), 2, "non root : listé deux fois")
         echecs.egal(lire(fichier_liaisons), liaisons, "non root : liaisons inchangées")
         echecs.egal(lire(fichier_proxy), None, "non root : proxy inchangé")
         echecs.verifier("Cliquez ici pour réserver" not in r.sortie, "non root : pas de ligne de création")
