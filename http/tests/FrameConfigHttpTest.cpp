@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,7 +60,9 @@ class FrameConfigHttp : public ::testing::Test {
   }
   std::string Empreinte(const std::string& APem) {
     const std::string sortie = FRacine + "/empreinte.txt";
-    Openssl("x509 -in " + APem + " -noout -fingerprint -sha1 > " + sortie);
+    const std::string commande =
+        "cd " + FRacine + " && openssl x509 -in " + APem + " -noout -fingerprint -sha1 > " + sortie + " 2>/dev/null";
+    EXPECT_EQ(std::system(commande.c_str()), 0) << APem;
     std::string texte = Lire(sortie);
     texte = texte.substr(texte.find('=') + 1);
     std::string empreinte;
