@@ -43,13 +43,8 @@ bool LireMasque(ChaineVue AMasque, uint16_t AFamille, TypeLiaisonCertificat& ALi
   if (deuxPoints == ChaineVue::npos) return false;
   ChaineVue adresse = AMasque.substr(0, deuxPoints);
   const ChaineVue port = AMasque.substr(deuxPoints + 1);
-  if (port.empty() || port.size() > 5) return false;
-  int32_t numero = 0;
-  for (const Char c : port) {
-    if (c < u'0' || c > u'9') return false;
-    numero = numero * 10 + (c - u'0');
-  }
-  if (numero < 1 || numero > 65535) return false;
+  uint16_t numero = 0;
+  if (!LireNumeroPort(port, numero)) return false;
   uint16_t famille = cFamilleAdresseIPv4;
   if (!adresse.empty() && adresse.front() == u'[') {
     if (adresse.back() != u']') return false;
@@ -167,6 +162,18 @@ Chaine NomPourMessage(const TypeLiaisonCertificat& ALiaison) {
 }
 
 }  // namespace
+
+bool LireNumeroPort(ChaineVue ATexte, uint16_t& APort) {
+  if (ATexte.empty() || ATexte.size() > 5) return false;
+  int32_t numero = 0;
+  for (const Char c : ATexte) {
+    if (c < u'0' || c > u'9') return false;
+    numero = numero * 10 + (c - u'0');
+  }
+  if (numero < 1 || numero > 65535) return false;
+  APort = static_cast<uint16_t>(numero);
+  return true;
+}
 
 int32_t LireLignesConfiguration(const Chaine& ANomFichier, std::vector<std::string>& ALignes) {
   ALignes.clear();

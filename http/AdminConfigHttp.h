@@ -112,6 +112,9 @@ class TAdminConfigHttp : public TObject {
   static Chaine FichierLiaisons();
 };
 
+// A port of a network mask: decimal digits only, 1 to 65535.
+bool LireNumeroPort(ChaineVue ATexte, uint16_t& APort);
+
 // The lines of a file of the configuration (each without its LF), in order;
 // a missing file has none. 0, or the errno value of the failure (EISDIR for
 // a folder in its place).

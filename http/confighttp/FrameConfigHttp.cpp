@@ -66,13 +66,8 @@ void Decouper(const Chaine& ALigne, Chaine& ACommande, Chaine& AReste) {
 }
 
 bool LirePort(const Chaine& ATexte, Chaine& APort) {
-  if (ATexte.empty() || ATexte.size() > 5) return false;
-  int32_t port = 0;
-  for (const Char c : ATexte) {
-    if (c < u'0' || c > u'9') return false;
-    port = port * 10 + (c - u'0');
-  }
-  if (port < 1 || port > 65535) return false;
+  uint16_t port = 0;
+  if (!LireNumeroPort(ATexte, port)) return false;
   APort = IntToStr(port);
   return true;
 }
