@@ -67,7 +67,6 @@ void TApplicationConfigHttp::Demarrer() {
   // The title bar, before what the frame writes as it is created.
   FConsole->Ecrire(u"[" + FCaption + u"]");
   FFiche = std::make_unique<TFicheConfigHttp>(*FConsole, TEnvironnementConfigHttp::Machine());
-  FFiche->SetCaption(FCaption);
   if (!FUrl.empty()) FFiche->Frame().DefinirUrlAReserver(FUrl);
   FFiche->Show();
 }

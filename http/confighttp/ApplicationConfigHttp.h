@@ -15,7 +15,8 @@ class TConsoleConfigHttp;
 
 // The plain window of the tool: its frame, and the reading of the commands
 // on the main loop, one posted read per line so that what the frame posts
-// (the reservation asked by the host) runs first.
+// (the reservation asked by the host) runs first. Its caption is the first
+// line the application writes.
 class TFicheConfigHttp {
  public:
   // Creates the frame (which may raise, failing the window's creation).
@@ -24,8 +25,6 @@ class TFicheConfigHttp {
   TFicheConfigHttp(const TFicheConfigHttp&) = delete;
   TFicheConfigHttp& operator=(const TFicheConfigHttp&) = delete;
 
-  void SetCaption(const Chaine& ACaption) { FCaption = ACaption; }
-  const Chaine& Caption() const { return FCaption; }
   // Reads the commands from the main loop.
   void Show();
   // Closing the window ends the application.
@@ -36,7 +35,6 @@ class TFicheConfigHttp {
   void LireCommande();
 
   TConsoleConfigHttp& FConsole;
-  Chaine FCaption;
   std::unique_ptr<TFrameConfigHttp> FFrame;
   bool FFermee = false;
   std::shared_ptr<bool> FVivante;
