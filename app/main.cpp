@@ -13,6 +13,8 @@
 #include "foundation/InformationApplication.h"
 #include "http/ApplicationVlmeBase.h"
 #include "http/FabriqueProxiesServeurHttp.h"
+#include "http/confighttp/ApplicationConfigHttp.h"
+#include "http/confighttp/ProxyConfigHttp.h"
 #include "link/GestionCacheNetBase.h"
 #include "link/GestionnaireFichier.h"
 #include "link/InvocationService.h"
@@ -22,6 +24,7 @@
 #include "link/OrdreDeclencherException.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
+#include "platform/ArgumentsProcessus.h"
 #include "link/TransfertFlux.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
@@ -47,6 +50,13 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     TInstanciateurGestionnaireFichierClients::Enregistrer();
     TApplicationVlmeBase::Initialiser();
     LienServeurPrincipal::Initialiser();
+    // The outgoing requests' proxy saved by the configuration tool; a file
+    // that does not read leaves the environment's proxy.
+    try {
+      ProxyConfigHttp::Charger();
+    } catch (const Exception& E) {
+      AfficherErreur(Chaine(), E.Message());
+    }
   }
 
   void Arreter() override {
@@ -88,7 +98,15 @@ int main() {
   DeclarerOrdresEnregistrementBase();
   CreerTraceReseau();
   BrancherServiceNTApplication();
-  auto* application = new TApplicationServeurPublication();
+  // "CONFIG_HTTP" (exact case) first: the configuration tool, with the
+  // window's caption and the URL prefix to reserve.
+  const std::vector<Chaine>& arguments = ArgumentsProcessus();
+  TApplicationMorvane* application = nullptr;
+  if (arguments.size() > 1 && arguments[1] == u"CONFIG_HTTP")
+    application = new TApplicationConfigHttp(arguments.size() > 2 ? arguments[2] : Chaine(),
+                                             arguments.size() > 3 ? arguments[3] : Chaine());
+  else
+    application = new TApplicationServeurPublication();
   TInstanceApplicationMorvane::Enregistrer(application);
   application->Executer();
   ExecuterFinalisations();

@@ -14,7 +14,6 @@
 #include "platform/Conversions.h"
 #include "platform/Environnement.h"
 #include "platform/ErreurSysteme.h"
-#include "platform/FichiersPrives.h"
 #include "platform/Format.h"
 #include "platform/JournalSysteme.h"
 #include "platform/MagasinCertificats.h"
@@ -44,13 +43,8 @@ bool LireMasque(ChaineVue AMasque, uint16_t AFamille, TypeLiaisonCertificat& ALi
   if (deuxPoints == ChaineVue::npos) return false;
   ChaineVue adresse = AMasque.substr(0, deuxPoints);
   const ChaineVue port = AMasque.substr(deuxPoints + 1);
-  if (port.empty() || port.size() > 5) return false;
-  int32_t numero = 0;
-  for (const Char c : port) {
-    if (c < u'0' || c > u'9') return false;
-    numero = numero * 10 + (c - u'0');
-  }
-  if (numero < 1 || numero > 65535) return false;
+  uint16_t numero = 0;
+  if (!LireNumeroPort(port, numero)) return false;
   uint16_t famille = cFamilleAdresseIPv4;
   if (!adresse.empty() && adresse.front() == u'[') {
     if (adresse.back() != u']') return false;
@@ -92,32 +86,14 @@ Chaine NomCertificatLie(const TypeLiaisonCertificat& ALiaison) {
 int32_t LireLiaisons(std::vector<TypeLiaisonCertificat>& ALiaisons, Chaine& ATexte) {
   ALiaisons.clear();
   const Chaine nomFichier = TAdminConfigHttp::FichierLiaisons();
-  const std::string chemin = CheminNatif(nomFichier);
-  std::error_code erreur;
-  if (!std::filesystem::exists(chemin, erreur)) {
-    if (!erreur || erreur == std::errc::no_such_file_or_directory) return 0;
-    ATexte = SysErrorMessage(erreur.value());
-    return erreur.value();
-  }
-  errno = 0;
-  std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) {
-    const int32_t code = errno != 0 ? errno : EIO;
+  std::vector<std::string> lignes;
+  const int32_t code = LireLignesConfiguration(nomFichier, lignes);
+  if (code != 0) {
     ATexte = SysErrorMessage(code);
     return code;
   }
-  const std::string contenu{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
-  if (fichier.bad()) {
-    ATexte = SysErrorMessage(EIO);
-    return EIO;
-  }
-  size_t debut = 0;
   int32_t numero = 0;
-  while (debut < contenu.size()) {
-    size_t fin = contenu.find('\n', debut);
-    if (fin == std::string::npos) fin = contenu.size();
-    const std::string ligne = contenu.substr(debut, fin - debut);
-    debut = fin + 1;
+  for (const std::string& ligne : lignes) {
     ++numero;
     if (ligne.empty()) continue;
     std::vector<Chaine> champs;
@@ -158,7 +134,7 @@ int32_t EcrireLiaisons(const std::vector<TypeLiaisonCertificat>& ALiaisons) {
       contenu += " " + VersUtf8(liaison.NomMagasin);
     contenu += "\n";
   }
-  if (!CreerRepertoiresPrives(TAdminConfigHttp::RepertoireConfiguration())) return GetLastError();
+  if (!TAdminConfigHttp::PreparerRepertoire(TAdminConfigHttp::RepertoireConfiguration())) return GetLastError();
   if (!EcrireFichierAtomique(TAdminConfigHttp::FichierLiaisons(), contenu, false)) return GetLastError();
   return 0;
 }
@@ -187,12 +163,75 @@ Chaine NomPourMessage(const TypeLiaisonCertificat& ALiaison) {
 
 }  // namespace
 
+bool LireNumeroPort(ChaineVue ATexte, uint16_t& APort) {
+  if (ATexte.empty() || ATexte.size() > 5) return false;
+  int32_t numero = 0;
+  for (const Char c : ATexte) {
+    if (c < u'0' || c > u'9') return false;
+    numero = numero * 10 + (c - u'0');
+  }
+  if (numero < 1 || numero > 65535) return false;
+  APort = static_cast<uint16_t>(numero);
+  return true;
+}
+
+int32_t LireLignesConfiguration(const Chaine& ANomFichier, std::vector<std::string>& ALignes) {
+  ALignes.clear();
+  const std::string chemin = CheminNatif(ANomFichier);
+  std::error_code erreur;
+  if (!std::filesystem::exists(chemin, erreur))
+    return !erreur || erreur == std::errc::no_such_file_or_directory ? 0 : erreur.value();
+  if (std::filesystem::is_directory(chemin, erreur)) return EISDIR;
+  errno = 0;
+  std::ifstream fichier(chemin, std::ios::binary);
+  if (!fichier) return errno != 0 ? errno : EIO;
+  const std::string contenu{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+  if (fichier.bad()) return EIO;
+  size_t debut = 0;
+  while (debut < contenu.size()) {
+    size_t fin = contenu.find('\n', debut);
+    if (fin == std::string::npos) fin = contenu.size();
+    ALignes.push_back(contenu.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  return 0;
+}
+
 Chaine TAdminConfigHttp::RepertoireConfiguration() { return TDirectory::RacineDonnees() + u"configuration-http/"; }
 
 Chaine TAdminConfigHttp::RepertoireMagasin(const Chaine& ANomMagasin) {
   const Chaine nom = ANomMagasin.empty() ? Chaine(kMagasinParDefaut) : ANomMagasin;
   // A name that is no folder name is a store that does not exist.
   return RepertoireConfiguration() + u"magasins/" + (EstNomMagasin(nom) ? nom : Chaine(u"-")) + u"/";
+}
+
+bool TAdminConfigHttp::PreparerRepertoire(const Chaine& ADossier) {
+  // "a/b/" names the folder "a/b".
+  auto dossier = [](const Chaine& ATexte) {
+    std::filesystem::path chemin(CheminNatif(ATexte));
+    return chemin.has_filename() ? chemin : chemin.parent_path();
+  };
+  const std::filesystem::path racine = dossier(RepertoireConfiguration());
+  const std::filesystem::path cible = dossier(ADossier);
+  std::error_code erreur;
+  std::filesystem::create_directories(cible, erreur);
+  const auto lisible = std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                       std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                       std::filesystem::perms::others_exec;
+  const std::string texteRacine = racine.string();
+  for (std::filesystem::path chemin = cible; !erreur; chemin = chemin.parent_path()) {
+    const std::string texte = chemin.string();
+    if (texte.size() < texteRacine.size() || texte.compare(0, texteRacine.size(), texteRacine) != 0 ||
+        (texte.size() > texteRacine.size() && texte[texteRacine.size()] != '/'))
+      break;
+    std::filesystem::permissions(chemin, lisible, std::filesystem::perm_options::replace, erreur);
+    if (texte.size() == texteRacine.size()) break;
+  }
+  if (erreur) {
+    SetLastError(erreur.value());
+    return false;
+  }
+  return true;
 }
 
 Chaine TAdminConfigHttp::FichierLiaisons() { return RepertoireConfiguration() + u"liaisons-certificats.txt"; }

@@ -23,6 +23,7 @@
 // thread only.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/UrlDecomposee.h"
@@ -99,11 +100,25 @@ class TAdminConfigHttp : public TObject {
   // when there is none.
   bool ChercherLiaisonParMasqueReseauEtTypeAdresse(TypeLiaisonCertificat& ALiaison);
 
+  // Creates the folder under the configuration folder with every missing
+  // parent, and gives the configuration's folders on its way the mode 0755:
+  // certificates, bindings and the proxy setting are read by every account
+  // (the listing of an account that is not root), while the private keys
+  // keep their own mode 0600. False with the reason in GetLastError().
+  static bool PreparerRepertoire(const Chaine& ADossier);
   // Under the program's data root, each ended by "/".
   static Chaine RepertoireConfiguration();
   static Chaine RepertoireMagasin(const Chaine& ANomMagasin);
   static Chaine FichierLiaisons();
 };
+
+// A port of a network mask: decimal digits only, 1 to 65535.
+bool LireNumeroPort(ChaineVue ATexte, uint16_t& APort);
+
+// The lines of a file of the configuration (each without its LF), in order;
+// a missing file has none. 0, or the errno value of the failure (EISDIR for
+// a folder in its place).
+int32_t LireLignesConfiguration(const Chaine& ANomFichier, std::vector<std::string>& ALignes);
 
 // Whether the program runs with the rights of the machine's administrator
 // (root).

@@ -7,6 +7,7 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -204,6 +205,37 @@ std::vector<TCertificatMagasin> TMagasinCertificats::ImporterPkcs12(std::string_
   for (int i = 0; autres != nullptr && i < sk_X509_num(autres); ++i)
     importes.push_back(EnregistrerCertificat(FDossier, sk_X509_value(autres, i), nullptr));
   return importes;
+}
+
+TCertificatMagasin TMagasinCertificats::ImporterCertificat(std::string_view ACertificatPem) {
+  ERR_clear_error();
+  TBio bio = BioLecture(ACertificatPem);
+  TX509 certificat(PEM_read_bio_X509(bio.get(), nullptr, SansMotDePasseMagasin, nullptr));
+  if (!certificat) throw ECertificatError(Format(LoadResString(rsCertificatIllisible), {RaisonOpenSslMagasin()}));
+  TCertificatMagasin resultat = EnregistrerCertificat(FDossier, certificat.get(), nullptr);
+  std::error_code erreur;
+  const Chaine cle = FDossier + EmpreinteEnHexa(resultat.Empreinte) + u".cle";
+  if (std::filesystem::is_regular_file(CheminNatif(cle), erreur)) resultat.FichierCle = cle;
+  return resultat;
+}
+
+std::vector<TCertificatMagasin> TMagasinCertificats::Lister() const {
+  std::vector<TCertificatMagasin> certificats;
+  std::error_code erreur;
+  std::vector<std::string> noms;
+  for (std::filesystem::directory_iterator i(CheminNatif(FDossier), erreur), fin; !erreur && i != fin;
+       i.increment(erreur)) {
+    const std::string nom = i->path().filename().string();
+    if (nom.size() == 44 && nom.ends_with(".pem")) noms.push_back(nom.substr(0, 40));
+  }
+  std::sort(noms.begin(), noms.end());
+  for (const std::string& nom : noms) {
+    std::vector<uint8_t> empreinte;
+    TCertificatMagasin certificat;
+    if (LireEmpreinteHexa(DepuisUtf8(nom), empreinte) && Chercher(empreinte, certificat))
+      certificats.push_back(std::move(certificat));
+  }
+  return certificats;
 }
 
 bool TMagasinCertificats::Chercher(const std::vector<uint8_t>& AEmpreinte, TCertificatMagasin& ACertificat) const {

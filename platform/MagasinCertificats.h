@@ -2,7 +2,8 @@
 // A certificate store kept in a folder, in place of a system store of the
 // machine ("MY"): each certificate is "<EMPREINTE>.pem" (PEM) and its
 // private key, when it has one, "<EMPREINTE>.cle" (unencrypted PEM, mode
-// 0600, in a folder of mode 0700); EMPREINTE is the certificate's SHA-1
+// 0600; a missing folder is created 0700, and an owner may open it wider so
+// that other accounts list the certificates); EMPREINTE is the certificate's SHA-1
 // thumbprint (of its DER bytes) in 40 upper-case hexadecimal digits.
 //
 // Private keys and PKCS #12 passwords never reach an error text: the
@@ -42,6 +43,13 @@ class TMagasinCertificats {
   // first with the file's private key; raises ECertificatError (a wrong
   // password among the reasons).
   std::vector<TCertificatMagasin> ImporterPkcs12(std::string_view AOctets, const Chaine& AMotDePasse);
+  // Adds one certificate (PEM) without a key, replacing the same
+  // certificate; a key the store already holds for it stays. Raises
+  // ECertificatError when it does not read or cannot be written.
+  TCertificatMagasin ImporterCertificat(std::string_view ACertificatPem);
+  // Every readable certificate of the store, by thumbprint; empty when the
+  // folder does not exist.
+  std::vector<TCertificatMagasin> Lister() const;
   // False when the store has no readable certificate of that thumbprint.
   bool Chercher(const std::vector<uint8_t>& AEmpreinte, TCertificatMagasin& ACertificat) const;
 

@@ -336,6 +336,53 @@ void FermerRequeteHttp(TRequeteSystemeHttp* ARequete) { delete ARequete; }
 
 namespace {
 
+std::mutex gVerrouProxy;
+TProxyHttp gProxy;
+
+// The program's proxy, when one is set, in place of the environment's.
+void AppliquerProxy(CURL* ACurl) {
+  const TProxyHttp proxy = ProxyHttp();
+  if (!proxy.Defini) return;
+  if (proxy.AccesDirect) {
+    // An empty proxy turns every proxy off, the environment's too.
+    curl_easy_setopt(ACurl, CURLOPT_PROXY, "");
+    return;
+  }
+  curl_easy_setopt(ACurl, CURLOPT_PROXY, VersUtf8(proxy.Serveur).c_str());
+  curl_easy_setopt(ACurl, CURLOPT_NOPROXY, ExceptionsProxyPourCurl(proxy.Exceptions).c_str());
+}
+
+}  // namespace
+
+void DefinirProxyHttp(const TProxyHttp& AProxy) {
+  std::lock_guard<std::mutex> verrou(gVerrouProxy);
+  gProxy = AProxy;
+}
+
+TProxyHttp ProxyHttp() {
+  std::lock_guard<std::mutex> verrou(gVerrouProxy);
+  return gProxy;
+}
+
+std::string ExceptionsProxyPourCurl(ChaineVue AExceptions) {
+  const std::string texte = VersUtf8(AExceptions);
+  std::string resultat;
+  size_t debut = 0;
+  while (debut < texte.size()) {
+    size_t fin = texte.find_first_of(";, \t\r\n", debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string nom = texte.substr(debut, fin - debut);
+    debut = fin + 1;
+    if (nom.starts_with("*.")) nom.erase(0, 2);
+    if (nom.empty() || nom == "<local>") continue;
+    if (!resultat.empty()) resultat += ",";
+    resultat += nom;
+  }
+  return resultat;
+}
+
+namespace {
+
 bool PreparerEnvoi(TRequeteSystemeHttp& ARequete, ChaineVue AEntetes) {
   CURL* c = ARequete.FCurl;
   const TDonneesSession& session = *ARequete.FSession;
@@ -382,6 +429,7 @@ bool PreparerEnvoi(TRequeteSystemeHttp& ARequete, ChaineVue AEntetes) {
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &TRequeteSystemeHttp::Progression);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &ARequete);
+  AppliquerProxy(c);
 
   if (ARequete.FVerbe == "GET" && ARequete.FCorps.empty()) {
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);

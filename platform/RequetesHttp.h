@@ -136,3 +136,24 @@ bool DefinirCertificatClientHttp(TRequeteSystemeHttp* ARequete, const TCertifica
 bool DecomposerUrlHttp(ChaineVue AUrl, TComposantsUrlHttp& AComposants);
 // Builds a URL; the port is left out when it is the scheme's default (or 0).
 bool ComposerUrlHttp(const TComposantsUrlHttp& AComposants, Chaine& AUrl);
+
+// The program's own proxy of outgoing requests, in the shape of the system
+// client's default proxy setting. Unset (the default), libcurl keeps the
+// environment's proxy (http_proxy, https_proxy, no_proxy); set with direct
+// access, no request goes through a proxy, whatever the environment says;
+// set with a server ("host:port" or a URL), every request goes through it
+// but those to the hosts of the bypass list: names separated by ";", ","
+// or blanks, "*.domain" and ".domain" matching the domain and its
+// subdomains, "<local>" (names without a dot) left to the environment's
+// rules since libcurl has none. Applied to the requests prepared after the
+// change. Any thread.
+struct TProxyHttp {
+  bool Defini = false;
+  bool AccesDirect = true;
+  Chaine Serveur;
+  Chaine Exceptions;
+};
+void DefinirProxyHttp(const TProxyHttp& AProxy);
+TProxyHttp ProxyHttp();
+// The bypass list in libcurl's form (comma-separated names).
+std::string ExceptionsProxyPourCurl(ChaineVue AExceptions);

@@ -168,4 +168,32 @@ TEST(MagasinCertificats, ImportPkcs12) {
   EXPECT_EQ(ModeDe(VersUtf8(importes[0].FichierCle)), 0600u);
 }
 
+TEST(MagasinCertificats, CertificatSeulEtListe) {
+  TCertificatsEssai essai;
+  ASSERT_TRUE(essai.Ok);
+  TMagasinCertificats magasin(DepuisUtf8(essai.Dossier + "/MY"));
+  EXPECT_TRUE(magasin.Lister().empty()) << "a store that does not exist";
+  magasin.ImporterPem(essai.Lire("cert.pem"), essai.Lire("cle.pem"));
+  // The same certificate alone keeps the key the store holds; another
+  // certificate alone has none.
+  const TCertificatMagasin meme = magasin.ImporterCertificat(essai.Lire("cert.pem"));
+  EXPECT_FALSE(meme.FichierCle.empty());
+  EXPECT_EQ(ModeDe(VersUtf8(meme.FichierCle)), 0600u);
+  const TCertificatMagasin autre = magasin.ImporterCertificat(essai.Lire("autre-cert.pem"));
+  EXPECT_TRUE(autre.FichierCle.empty());
+  EXPECT_THROW(magasin.ImporterCertificat("pas un certificat"), ECertificatError);
+  // A file that is no certificate of the store is not listed.
+  std::ofstream(essai.Dossier + "/MY/" + std::string(40, 'A') + ".pem") << "rien";
+  std::ofstream(essai.Dossier + "/MY/notes.txt") << "rien";
+  const std::vector<TCertificatMagasin> liste = magasin.Lister();
+  ASSERT_EQ(liste.size(), 2u);
+  // By thumbprint.
+  EXPECT_LT(EmpreinteEnHexa(liste[0].Empreinte), EmpreinteEnHexa(liste[1].Empreinte));
+  for (const TCertificatMagasin& certificat : liste) {
+    const bool serveur = certificat.Empreinte == meme.Empreinte;
+    EXPECT_EQ(certificat.NomSimple, serveur ? u"Serveur de rappel" : u"Essais");
+    EXPECT_EQ(certificat.FichierCle.empty(), !serveur);
+  }
+}
+
 }  // namespace MagasinCertificatsTest

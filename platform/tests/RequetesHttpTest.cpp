@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <cstdlib>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -412,6 +413,67 @@ TEST(RequetesHttp, UrlsRefusees) {
   Chaine url = u"x";
   EXPECT_FALSE(ComposerUrlHttp(TComposantsUrlHttp{}, url));
   EXPECT_EQ(url, u"");
+}
+
+
+TEST(RequetesHttp, ExceptionsDuProxyAuFormatDeCurl) {
+  const std::pair<const char16_t*, const char*> kCas[] = {
+      {u"", ""},
+      {u"<local>", ""},
+      {u"*.lycee.fr;intranet", "lycee.fr,intranet"},
+      {u" a.fr , .b.fr\t<local>;;c", "a.fr,.b.fr,c"},
+  };
+  for (const auto& [exceptions, attendu] : kCas) EXPECT_EQ(ExceptionsProxyPourCurl(exceptions), attendu);
+}
+
+// The program's proxy in place of the environment's: a relay server that
+// records the requests it gets, and the server the requests are meant for.
+TEST(RequetesHttp, ProxyDuProgramme) {
+  auto reponse = [](const TRequeteRecue&) { return TServeurHttpEssai::Reponse(200, "OK", "vu"); };
+  TServeurHttpEssai relais(reponse);
+  TServeurHttpEssai cible(reponse);
+  auto envoyer = [&cible]() {
+    Echange e(false, cible.Port(), u"GET", u"/page");
+    return e.Envoyer("", u"");
+  };
+  const std::string adresseCible = "http://127.0.0.1:" + std::to_string(cible.Port()) + "/page";
+  const std::string relaisTexte = "127.0.0.1:" + std::to_string(relais.Port());
+  ASSERT_EQ(::setenv("http_proxy", ("http://" + relaisTexte).c_str(), 1), 0);
+  ::unsetenv("no_proxy");
+  ::unsetenv("NO_PROXY");
+
+  // Unset: the environment's proxy.
+  DefinirProxyHttp(TProxyHttp());
+  ASSERT_TRUE(envoyer());
+  ASSERT_EQ(relais.Requetes().size(), 1u);
+  EXPECT_EQ(relais.Requetes()[0].Chemin, adresseCible);
+
+  // Direct access: no proxy, whatever the environment says.
+  TProxyHttp direct;
+  direct.Defini = true;
+  DefinirProxyHttp(direct);
+  ASSERT_TRUE(envoyer());
+  EXPECT_EQ(relais.Requetes().size(), 1u);
+  ASSERT_EQ(cible.Requetes().size(), 1u);
+  EXPECT_EQ(cible.Requetes()[0].Chemin, "/page");
+  ::unsetenv("http_proxy");
+
+  // A named proxy, then the same with the target in its bypass list.
+  TProxyHttp nomme;
+  nomme.Defini = true;
+  nomme.AccesDirect = false;
+  nomme.Serveur = DepuisUtf8(relaisTexte);
+  DefinirProxyHttp(nomme);
+  EXPECT_EQ(ProxyHttp().Serveur, nomme.Serveur);
+  ASSERT_TRUE(envoyer());
+  ASSERT_EQ(relais.Requetes().size(), 2u);
+  EXPECT_EQ(relais.Requetes()[1].Chemin, adresseCible);
+  nomme.Exceptions = u"<local>;127.0.0.1";
+  DefinirProxyHttp(nomme);
+  ASSERT_TRUE(envoyer());
+  EXPECT_EQ(relais.Requetes().size(), 2u);
+  EXPECT_EQ(cible.Requetes().size(), 2u);
+  DefinirProxyHttp(TProxyHttp());
 }
 
 }  // namespace
