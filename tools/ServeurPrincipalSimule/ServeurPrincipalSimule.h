@@ -197,6 +197,9 @@ class TServeurPrincipalSimule {
   TListeProxiesServicesInvocables* ListeUtilisateurs();
   // Its table services (ServicesSimules.h).
   TServicesServeurSimule& Services() { return *FServices; }
+  // Its interlocutors read and write from now on in the context its table
+  // services give (after TServicesServeurSimule::ServirBase).
+  void SuivreContexteServices();
   // Tried in order on a command no other handles: true when taken, with
   // the answer in the second argument.
   std::vector<std::function<bool(const std::vector<std::string>&, std::string&)>> CommandesSupplementaires;

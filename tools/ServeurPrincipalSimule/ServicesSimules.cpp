@@ -911,6 +911,11 @@ bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AA
 void TServicesServeurSimule::ServirBase(TBaseXiVlm* ABaseXi, TNetBase* ANetBase) {
   FEtat->Base = ABaseXi;
   FEtat->NetBase = ANetBase;
-  // Each call runs inside a transaction of that base now.
+  // Each call runs inside a transaction of that base now, and the rows the
+  // calls name travel by the idents of that base.
   FListeBasesClientes->SetGestionDonneesAnnexes(new TGestionDonneesAnnexesBaseXi(ABaseXi));
+  FContexte = IPtr<IInterface>(static_cast<IContexteSerialisation*>(new TContexteSerialisationNetBase(ANetBase)));
+  // Their proxies translate the rows with that base's tables.
+  const std::vector<TServiceTableSimule*> services = FEtat->Services;
+  for (TServiceTableSimule* service : services) service->EnregistrerProxies();
 }

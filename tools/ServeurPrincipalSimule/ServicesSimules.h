@@ -141,8 +141,9 @@ class TServicesServeurSimule {
   struct TEtat;
   // From now on the table services work on the base ABaseXi / ANetBase (the
   // base the server serves, not owned) instead of the one built in memory,
-  // each call inside a transaction of that base; its committed commands go
-  // to the clients when its stored base hands them to TEtat::EnvoyerCommandes.
+  // each call inside a transaction of that base, the context naming that
+  // base's tables; its committed commands go to the clients when its stored
+  // base hands them to TEtat::EnvoyerCommandes.
   void ServirBase(TBaseXiVlm* ABaseXi, TNetBase* ANetBase);
   // The state its table services share (ServicesTablesSimules.h).
   const std::shared_ptr<TEtat>& Etat() const { return FEtat; }

@@ -5,6 +5,7 @@
 // class of a table service (the refusal, the article commands of the call's
 // transaction, the output line) and the generic deletions of one table.
 // Main thread only.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 
 class TCommandeModification;
+class TServiceTableSimule;
 
 struct TServicesServeurSimule::TEtat {
   std::function<void(const std::string&)> Sortie;
@@ -37,6 +39,8 @@ struct TServicesServeurSimule::TEtat {
   // at start (ServirBase): the base the server serves.
   TBaseXiVlm* Base = nullptr;
   TNetBase* NetBase = nullptr;
+  // Every table service alive, to offer them again over the served base.
+  std::vector<TServiceTableSimule*> Services;
 
   void Ecrire(const std::string& ALigne) const {
     if (Sortie) Sortie(ALigne);
@@ -53,13 +57,21 @@ class TServiceTableSimule : public TServiceTarvik {
  public:
   TServiceTableSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
                       std::shared_ptr<TServicesServeurSimule::TEtat> AEtat, const char* AInterface)
-      : TServiceTarvik(AListe, ABase, ANetBase), FEtat(std::move(AEtat)), FInterface(AInterface) {}
+      : TServiceTarvik(AListe, ABase, ANetBase), FEtat(std::move(AEtat)), FInterface(AInterface) {
+    FEtat->Services.push_back(this);
+  }
+  ~TServiceTableSimule() override {
+    std::vector<TServiceTableSimule*>& services = FEtat->Services;
+    services.erase(std::remove(services.begin(), services.end(), this), services.end());
+  }
 
  protected:
-  // The base the services work on: the served one once ServirBase chose it.
-  TBaseXiTrv& BaseTrv() const {
-    return FEtat->Base != nullptr ? static_cast<TBaseXiTrv&>(*FEtat->Base) : static_cast<TBaseXiTrv&>(*Base());
+  // The base the services work on, and whose tables translate the rows of
+  // their calls: the served one once ServirBase chose it.
+  TBaseXiVlm* Base() const {
+    return FEtat->Base != nullptr ? FEtat->Base : static_cast<TBaseXiVlm*>(TServiceTarvik::Base());
   }
+  TBaseXiTrv& BaseTrv() const { return *Base(); }
   TNetBase* NetBase() const { return FEtat->NetBase != nullptr ? FEtat->NetBase : TServiceTarvik::NetBase(); }
   void Debut(const std::string& AMethode, const std::string& AValeurs) const {
     if (FEtat->Refus) throw EResultat(IPtr<IResultat>(new TResultatBaseDroitsInsuffisants()));
@@ -99,11 +111,56 @@ class TServiceTableSimule : public TServiceTarvik {
     Noter(&ATable, ANumero, GMA_Modification);
   }
 
-  // The deletion of the article ANumero of ATable, noted before it.
+  // The deletion of the article ANumero of ATable as the main server makes
+  // it: the articles that refer to it first lose the reference where it may
+  // be null and go with it otherwise; each change is noted before it is
+  // made, so that a client applies them in the same order.
   void SupprimerLigne(TXiClientServeur_& ATable, uint32_t ANumero) const {
     VerifierArticleSupprimable(&ATable, ANumero);
+    DetacherReferencants(ATable, ANumero);
     Noter(&ATable, ANumero, GMA_Suppression);
     if (!ATable.Supprimer(ANumero)) LeverResultatArticleParDefaut(&ATable);
+  }
+  void DetacherReferencants(TXiClientServeur_& ATable, uint32_t ANumero) const {
+    struct TCible {
+      TXiClientServeur_* Table;
+      uint32_t Numero;
+    } cible{&ATable, ANumero};
+    // The reference to the article becomes null; any other keeps its value
+    // (an ident for a field of idents).
+    const TFonctionTraductionReference effacer = [](uint32_t AValeur, TXiClientServeur_* ADestination, bool AParIdent,
+                                                    void* AData) -> uint32_t {
+      const auto* c = static_cast<const TCible*>(AData);
+      if (ADestination == c->Table && AValeur == c->Numero) return 0;
+      return AParIdent ? ADestination->GetIdentDeNumero(AValeur) : AValeur;
+    };
+    const std::vector<TImplReferencement*> entrants = ATable.ReferencementsEntrants();
+    for (TImplReferencement* reference : entrants) {
+      TXiClientServeur_& table = *reference->Owner();
+      TypeListeCardinal referencants;
+      reference->ListeNumerosReferencant(&ATable, ANumero, referencants, true);
+      for (int32_t i = 0; i < referencants.Count(); ++i) {
+        const uint32_t numero = referencants.Element(i);
+        // Gone already with an earlier one.
+        if (!table.ArticleExiste(numero)) continue;
+        if (!reference->NullAutorise()) {
+          SupprimerLigne(table, numero);
+          continue;
+        }
+        VerifierArticleModifiable(&table, numero);
+        void* record = table.AllouerBufferTmp(true);
+        try {
+          table.CopierArticle(numero, record);
+          reference->Traduire(record, effacer, &cible);
+          if (!table.Modifier(numero, record)) LeverResultatArticleParDefaut(&table);
+        } catch (...) {
+          table.LibererBufferTmp(record, true);
+          throw;
+        }
+        table.LibererBufferTmp(record, true);
+        Noter(&table, numero, GMA_Modification);
+      }
+    }
   }
   // Each number deleted in turn: the first failure stops everything under
   // OOT_AnnulerSiErreur (the call's transaction undoes the others);

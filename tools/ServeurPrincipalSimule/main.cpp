@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     };
     TNetBase* servie = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
     serveur.Services().ServirBase(static_cast<TBaseXiVlm*>(servie->GetBaseXi()), servie);
+    serveur.SuivreContexteServices();
     NettoyageSimule::OffrirServices(serveur.Services());
     serveur.CommandesSupplementaires.push_back(
         [&serveur](const std::vector<std::string>& AArguments, std::string& AReponse) {
