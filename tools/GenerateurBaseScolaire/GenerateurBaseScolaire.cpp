@@ -665,7 +665,12 @@ void TGenerateur::Services() {
       service.NumeroClasse = classe.Numero;
       service.NumeroProfesseur = FProfesseurs[choisi];
       service.VolumeHoraire = static_cast<uint32_t>(horaire.DemiHeures);
-      classe.Services[horaire.Matiere] = FBase.XiService()->Creer(service);
+      // A subject service is its own parent, as the program makes it.
+      const uint32_t numero = FBase.XiService()->Creer(service);
+      FBase.XiService()->LireArticle(numero, service);
+      service.IdentServicePere = service.Ident;
+      FBase.XiService()->Modifier(numero, service);
+      classe.Services[horaire.Matiere] = numero;
       classe.Professeurs[horaire.Matiere] = static_cast<uint32_t>(choisi);
     }
   }

@@ -408,6 +408,11 @@ TServeurPrincipalSimule::~TServeurPrincipalSimule() {
   FServices.reset();
 }
 
+void TServeurPrincipalSimule::SuivreContexteServices() {
+  for (const IPtr<IInterlocuteur>& interlocuteur : FInterlocuteurs)
+    interlocuteur->SetContexteSerialisation(FServices->ContexteSerialisation());
+}
+
 TListeProxiesServicesInvocables* TServeurPrincipalSimule::ListePropre() {
   return InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[0])->ListeProxies();
 }

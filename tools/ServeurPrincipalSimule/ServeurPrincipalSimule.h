@@ -195,6 +195,11 @@ class TServeurPrincipalSimule {
   TListeProxiesServicesInvocables* ListePropre();
   // The own proxy list of its interlocutor 8 (the users base's).
   TListeProxiesServicesInvocables* ListeUtilisateurs();
+  // Its table services (ServicesSimules.h).
+  TServicesServeurSimule& Services() { return *FServices; }
+  // Its interlocutors read and write from now on in the context its table
+  // services give (after TServicesServeurSimule::ServirBase).
+  void SuivreContexteServices();
   // Tried in order on a command no other handles: true when taken, with
   // the answer in the second argument.
   std::vector<std::function<bool(const std::vector<std::string>&, std::string&)>> CommandesSupplementaires;
