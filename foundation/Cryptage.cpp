@@ -63,12 +63,12 @@ void VerifierTailleChamp(int32_t ATailleChamp) {
 // alone unscrambles it.)
 constexpr int32_t kTailleChampMemorise = 68;
 constexpr int32_t kCaracteresMemorises = (kTailleChampMemorise - kTaillePrefixe) / 2;
-constexpr uint32_t kBitsEntreesMemorisees = 8;
+constexpr uint32_t kBitsEntreesMemorisees = 10;
 
 class TTextesClairsMemorises {
  public:
   TTextesClairsMemorises() = default;
-  ~TTextesClairsMemorises() { EffacerMemoireCrypto(FEntrees, sizeof FEntrees); }
+  ~TTextesClairsMemorises() { EffacerMemoireCrypto(FEntrees.data(), FEntrees.size() * sizeof(TEntree)); }
   TTextesClairsMemorises(const TTextesClairsMemorises&) = delete;
   TTextesClairsMemorises& operator=(const TTextesClairsMemorises&) = delete;
 
@@ -81,23 +81,23 @@ class TTextesClairsMemorises {
     TEntree& entree = FEntrees[(prefixe * 0x9E3779B1u) >> (32 - kBitsEntreesMemorisees)];
     if (entree.Taille != ATailleChamp ||
         std::memcmp(entree.Champ, champ, static_cast<size_t>(ATailleChamp)) != 0) {
-      uint8_t clair[kTailleChampMemorise];
-      std::memcpy(clair, champ, static_cast<size_t>(ATailleChamp));
-      try {
-        Crypter(clair, ATailleChamp, kTaillePrefixe, false);
-      } catch (...) {
-        EffacerMemoireCrypto(clair, sizeof clair);
-        throw;
-      }
-      const int32_t nombre = (ATailleChamp - kTaillePrefixe) / 2;
+      // The text stops at its first NUL: the keystream past it is not drawn.
+      const int32_t taillePayload = ATailleChamp - kTaillePrefixe;
+      if (taillePayload % 2 != 0) throw ERangeError(LoadResString(rsTailleTamponCryptageImpaire));
+      const int32_t nombre = taillePayload / 2;
       int32_t longueur = 0;
-      while (longueur < nombre) {
-        const auto c = static_cast<char16_t>(clair[kTaillePrefixe + 2 * longueur] |
-                                             (clair[kTaillePrefixe + 2 * longueur + 1] << 8));
-        if (c == 0) break;
-        entree.Texte[longueur++] = c;
+      if (nombre > 0) {
+        TypeEtatCryptage etat;
+        InitialiserFlux(etat, champ, kTaillePrefixe);
+        while (longueur < nombre) {
+          const auto mot = static_cast<uint16_t>(champ[kTaillePrefixe + 2 * longueur] |
+                                                 (champ[kTaillePrefixe + 2 * longueur + 1] << 8));
+          const auto c = static_cast<char16_t>(mot ^ MotSuivant(etat));
+          if (c == 0) break;
+          entree.Texte[longueur++] = c;
+        }
+        EffacerMemoireCrypto(&etat, sizeof etat);
       }
-      EffacerMemoireCrypto(clair, sizeof clair);
       std::memcpy(entree.Champ, champ, static_cast<size_t>(ATailleChamp));
       entree.Taille = ATailleChamp;
       entree.Longueur = longueur;
@@ -113,7 +113,7 @@ class TTextesClairsMemorises {
     int32_t Longueur;
     char16_t Texte[kCaracteresMemorises];
   };
-  TEntree FEntrees[size_t{1} << kBitsEntreesMemorisees] = {};
+  std::vector<TEntree> FEntrees = std::vector<TEntree>(size_t{1} << kBitsEntreesMemorisees);
 };
 
 TTextesClairsMemorises& TextesClairsMemorises() {

@@ -570,7 +570,9 @@ TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxMemoire) {
     EXPECT_EQ(lus[0], 0xEE);
     EXPECT_EQ(lus[1], 0xEE);
     EXPECT_TRUE(std::equal(octets.begin(), octets.end(), lus.begin() + 2));
-    if (longueurAvant > 2 + taille) EXPECT_EQ(lus.back(), 0xEE);
+    if (longueurAvant > 2 + taille) {
+      EXPECT_EQ(lus.back(), 0xEE);
+    }
   }
   // Announced but missing: refused before anything is read.
   TMemoryStream court;
