@@ -164,38 +164,23 @@ uint32_t TXiClientServeur_::GetIdentDeNumeroAvecException(uint32_t ANumero) cons
 
 uint32_t TXiClientServeur_::GetNumeroDIdent(uint32_t AIdent) {
   if (FIndexIdent == nullptr) return 0;
-  // The ident index orders its articles by ident alone (then number): a
-  // bisection over its ranks on the ident read in place finds the first
-  // article of that ident without a scratch record or the generic comparer
-  // (every reference of every row read is translated here).
-  if (FIndexIdent->EstDeclarationSimple()) {
-    // Reads translate the same idents over and over (a grade's pupil and
-    // assessment): the article last found for an ident is checked first.
-    // Under a unique ident index an existing article that holds the ident is
-    // the answer; a stale entry (article gone or changed) fails the check.
-    const bool unique = FIndexIdent->EstUnique();
-    TIdentRetrouve* retrouve = unique ? &IdentRetrouve(this, AIdent) : nullptr;
-    if (retrouve != nullptr && retrouve->Table == this && retrouve->Ident == AIdent &&
-        ArticleExiste(retrouve->Numero) && IdentDe(RecordDeNumero(retrouve->Numero)) == AIdent)
+  // Reads translate the same idents over and over (a grade's pupil and
+  // assessment): the article last found for an ident is checked first.
+  // Under a plainly unique ident index an existing article that holds the
+  // ident is the answer; a stale entry (article gone, or its number now
+  // another ident's) fails the check and the index is searched.
+  TIdentRetrouve* retrouve = nullptr;
+  if (FIndexIdent->EstUnique()) {
+    retrouve = &IdentRetrouve(this, AIdent);
+    if (retrouve->Table == this && retrouve->Ident == AIdent && ArticleExiste(retrouve->Numero) &&
+        IdentDe(RecordDeNumero(retrouve->Numero)) == AIdent)
       return retrouve->Numero;
-    int32_t bas = 1;
-    int32_t haut = FIndexIdent->NbArticles() + 1;
-    while (bas < haut) {
-      const int32_t milieu = bas + (haut - bas) / 2;
-      if (IdentDe(RecordDeNumero(FIndexIdent->NumeroDeRang(milieu))) < AIdent)
-        bas = milieu + 1;
-      else
-        haut = milieu;
-    }
-    const uint32_t numero = FIndexIdent->NumeroDeRang(bas);
-    if (numero == 0 || IdentDe(RecordDeNumero(numero)) != AIdent) return 0;
-    if (retrouve != nullptr) *retrouve = {this, AIdent, numero};
-    return numero;
   }
   void* cle = AllouerBufferTmp(true);
   EcrireIdent(cle, AIdent);
   const uint32_t numero = FIndexIdent->NumeroPremierEgal(cle, 0);
   LibererBufferTmp(cle, true);
+  if (retrouve != nullptr && numero != 0) *retrouve = {this, AIdent, numero};
   return numero;
 }
 
