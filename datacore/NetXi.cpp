@@ -1,10 +1,12 @@
 #include "datacore/NetXi.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "datacore/BaseXi.h"
 #include "datacore/ExceptionsXi.h"
 #include "datacore/HookXi.h"
+#include "datacore/InitialisationLecture.h"
 #include "datacore/NetBase.h"
 #include "datacore/RessourcesDatacore.h"
 #include "datacore/ResultatsBase.h"
@@ -41,12 +43,50 @@ class BufferArticle {
   void* FBuffer;
 };
 
+// The stored-table classes that declared what their conversion fills, and
+// the class reading the row being initialised.
+struct TValeursRempliesDeclarees {
+  TClass Classe;
+  uint32_t Valeurs;
+};
+
+std::vector<TValeursRempliesDeclarees>& ValeursRempliesDeclarees() {
+  static std::vector<TValeursRempliesDeclarees> declarations;
+  return declarations;
+}
+
+thread_local TClass ClasseLectureEnCours = nullptr;
+
 Chaine TexteHookRefusant(const TXi* AXi) {
   const THookXi* hook = AXi->HookRefusant();
   return hook != nullptr ? hook->ToString() : Chaine();
 }
 
 }  // namespace
+
+// ------------------------------------------------------ InitialisationLecture
+
+void InitialisationLecture::DeclarerValeursRemplies(TClass AClasse, uint32_t AValeurs) {
+  for (TValeursRempliesDeclarees& declaration : ValeursRempliesDeclarees())
+    if (declaration.Classe == AClasse) {
+      declaration.Valeurs |= AValeurs;
+      return;
+    }
+  ValeursRempliesDeclarees().push_back({AClasse, AValeurs});
+}
+
+bool InitialisationLecture::RemplieParLecture(uint32_t AValeur) {
+  if (ClasseLectureEnCours == nullptr) return false;
+  for (const TValeursRempliesDeclarees& declaration : ValeursRempliesDeclarees())
+    if (declaration.Classe == ClasseLectureEnCours) return (declaration.Valeurs & AValeur) == AValeur;
+  return false;
+}
+
+InitialisationLecture::TPorteeLecture::TPorteeLecture(TClass AClasse) : FPrecedente(ClasseLectureEnCours) {
+  ClasseLectureEnCours = AClasse;
+}
+
+InitialisationLecture::TPorteeLecture::~TPorteeLecture() { ClasseLectureEnCours = FPrecedente; }
 
 // ------------------------------------------------- TErreurAbandonLectureArticle
 
@@ -209,7 +249,10 @@ void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
   // read formats nothing for its rows.
   const auto titreConversion = [this] { return Format(LoadResString(rsLireArticleErreurConvertion), {FNom}); };
   try {
-    if (article != nullptr) FXi->InitialiserArticle(article);
+    if (article != nullptr) {
+      const InitialisationLecture::TPorteeLecture portee(ClassType());
+      FXi->InitialiserArticle(article);
+    }
     IPtr<IResultat> erreur;
     ConvertirVersArticle(conteneur, article, erreur, GMA_Creation);
     if (erreur) {
@@ -351,9 +394,10 @@ void TNetXi::AppliquerModificationArticle(TConteneurParametre* AConteneur, uint8
   }
   const BufferArticle buffer(FXi);
   void* article = buffer.Get();
-  if (AGenre == GMA_Creation)
+  if (AGenre == GMA_Creation) {
+    const InitialisationLecture::TPorteeLecture portee(ClassType());
     FXi->InitialiserArticle(article);
-  else
+  } else
     FXi->CopierArticle(numero, article);
   if (AGenre != GMA_Suppression) ConvertirVersArticle(AConteneur, article, AErreur, AGenre);
   if (!chargement) {

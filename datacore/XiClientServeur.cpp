@@ -1,6 +1,7 @@
 #include "datacore/XiClientServeur.h"
 
 #include <cstring>
+#include <vector>
 
 #include "datacore/ExceptionsXi.h"
 #include "datacore/Referencement.h"
@@ -8,6 +9,26 @@
 #include "foundation/InfosChamps.h"
 
 MK_DEFINIR_CLASSE(TXiClientServeur_, TXiCourant, nullptr)
+
+namespace {
+
+// The article last found for an ident of a table (see GetNumeroDIdent);
+// the table is only compared, never reached through this.
+struct TIdentRetrouve {
+  const TXiClientServeur_* Table = nullptr;
+  uint32_t Ident = 0;
+  uint32_t Numero = 0;
+};
+
+constexpr uint32_t kBitsIdentsRetrouves = 12;
+
+TIdentRetrouve& IdentRetrouve(const TXiClientServeur_* ATable, uint32_t AIdent) {
+  static thread_local std::vector<TIdentRetrouve> retrouves(size_t{1} << kBitsIdentsRetrouves);
+  const auto cle = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(ATable)) ^ (uint64_t{AIdent} * 0x9E3779B97F4A7C15u);
+  return retrouves[static_cast<size_t>((cle * 0xFF51AFD7ED558CCDu) >> (64 - kBitsIdentsRetrouves))];
+}
+
+}  // namespace
 
 TXiClientServeur_::TXiClientServeur_(TClasseArticle AClasseArticle, TypeModeIndexation AModeIdent)
     : TXiCourant(AClasseArticle), FModeIdent(AModeIdent) {
@@ -143,10 +164,23 @@ uint32_t TXiClientServeur_::GetIdentDeNumeroAvecException(uint32_t ANumero) cons
 
 uint32_t TXiClientServeur_::GetNumeroDIdent(uint32_t AIdent) {
   if (FIndexIdent == nullptr) return 0;
+  // Reads translate the same idents over and over (a grade's pupil and
+  // assessment): the article last found for an ident is checked first.
+  // Under a plainly unique ident index an existing article that holds the
+  // ident is the answer; a stale entry (article gone, or its number now
+  // another ident's) fails the check and the index is searched.
+  TIdentRetrouve* retrouve = nullptr;
+  if (FIndexIdent->EstUnique()) {
+    retrouve = &IdentRetrouve(this, AIdent);
+    if (retrouve->Table == this && retrouve->Ident == AIdent && ArticleExiste(retrouve->Numero) &&
+        IdentDe(RecordDeNumero(retrouve->Numero)) == AIdent)
+      return retrouve->Numero;
+  }
   void* cle = AllouerBufferTmp(true);
   EcrireIdent(cle, AIdent);
   const uint32_t numero = FIndexIdent->NumeroPremierEgal(cle, 0);
   LibererBufferTmp(cle, true);
+  if (retrouve != nullptr && numero != 0) *retrouve = {this, AIdent, numero};
   return numero;
 }
 

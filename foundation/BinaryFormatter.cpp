@@ -162,6 +162,19 @@ int32_t TBinaryFormatter::ReadStream(TStream* ADestination) {
   const auto taille = static_cast<int32_t>(DepuisPetitBoutiste(octetsTaille, 4));
   if (taille <= 0) return 4;
   if (taille > INT32_MAX - 4 || (taille > kTailleMorceau && taille > OctetsRestants())) return EchecLecture();
+  // A large block (a whole base file of an agglomerated stream) is known to
+  // be there in full: a memory stream takes its size at once rather than
+  // growing, copying and zero-filling again at every piece.
+  if (taille > kTailleMorceau) {
+    if (auto* memoire = dynamic_cast<TMemoryStream*>(ADestination)) {
+      const int64_t fin = memoire->GetPosition() + taille;
+      if (memoire->GetSize() < fin) {
+        const int64_t position = memoire->GetPosition();
+        memoire->SetSize(fin);
+        memoire->SetPosition(position);
+      }
+    }
+  }
   std::vector<uint8_t> tampon(static_cast<size_t>(std::min(taille, kTailleMorceau)));
   for (int32_t reste = taille; reste > 0;) {
     const int32_t n = std::min(reste, kTailleMorceau);

@@ -53,6 +53,74 @@ void VerifierTailleChamp(int32_t ATailleChamp) {
   if (ATailleChamp < kTaillePrefixe) LeverErreurVerificationEtendue();
 }
 
+// The clear texts of the fields last compared, by their scrambled bytes. A
+// sorted index of credentials compares the field being placed with every
+// field along its search path, and the top of that path is the same for
+// every search: each comparison would otherwise run the keystream set-up
+// twice. Direct-mapped on the random prefix; an entry is its whole field, so
+// a hit is exact. The copies are wiped when the thread ends. (A clear copy
+// in memory reveals nothing that the scrambled one does not: the program
+// alone unscrambles it.)
+constexpr int32_t kTailleChampMemorise = 68;
+constexpr int32_t kCaracteresMemorises = (kTailleChampMemorise - kTaillePrefixe) / 2;
+constexpr uint32_t kBitsEntreesMemorisees = 10;
+
+class TTextesClairsMemorises {
+ public:
+  TTextesClairsMemorises() = default;
+  ~TTextesClairsMemorises() { EffacerMemoireCrypto(FEntrees.data(), FEntrees.size() * sizeof(TEntree)); }
+  TTextesClairsMemorises(const TTextesClairsMemorises&) = delete;
+  TTextesClairsMemorises& operator=(const TTextesClairsMemorises&) = delete;
+
+  // The text of the field (ATailleChamp from 4 to 68 bytes) into ATexte, and
+  // its length. Raises as DecrypterChaine does.
+  int32_t Texte(const void* AChamp, int32_t ATailleChamp, char16_t* ATexte) {
+    const auto* champ = static_cast<const uint8_t*>(AChamp);
+    const uint32_t prefixe = static_cast<uint32_t>(champ[0]) | (static_cast<uint32_t>(champ[1]) << 8) |
+                             (static_cast<uint32_t>(champ[2]) << 16) | (static_cast<uint32_t>(champ[3]) << 24);
+    TEntree& entree = FEntrees[(prefixe * 0x9E3779B1u) >> (32 - kBitsEntreesMemorisees)];
+    if (entree.Taille != ATailleChamp ||
+        std::memcmp(entree.Champ, champ, static_cast<size_t>(ATailleChamp)) != 0) {
+      // The text stops at its first NUL: the keystream past it is not drawn.
+      const int32_t taillePayload = ATailleChamp - kTaillePrefixe;
+      if (taillePayload % 2 != 0) throw ERangeError(LoadResString(rsTailleTamponCryptageImpaire));
+      const int32_t nombre = taillePayload / 2;
+      int32_t longueur = 0;
+      if (nombre > 0) {
+        TypeEtatCryptage etat;
+        InitialiserFlux(etat, champ, kTaillePrefixe);
+        while (longueur < nombre) {
+          const auto mot = static_cast<uint16_t>(champ[kTaillePrefixe + 2 * longueur] |
+                                                 (champ[kTaillePrefixe + 2 * longueur + 1] << 8));
+          const auto c = static_cast<char16_t>(mot ^ MotSuivant(etat));
+          if (c == 0) break;
+          entree.Texte[longueur++] = c;
+        }
+        EffacerMemoireCrypto(&etat, sizeof etat);
+      }
+      std::memcpy(entree.Champ, champ, static_cast<size_t>(ATailleChamp));
+      entree.Taille = ATailleChamp;
+      entree.Longueur = longueur;
+    }
+    std::copy(entree.Texte, entree.Texte + entree.Longueur, ATexte);
+    return entree.Longueur;
+  }
+
+ private:
+  struct TEntree {
+    uint8_t Champ[kTailleChampMemorise];
+    int32_t Taille;  // 0: free
+    int32_t Longueur;
+    char16_t Texte[kCaracteresMemorises];
+  };
+  std::vector<TEntree> FEntrees = std::vector<TEntree>(size_t{1} << kBitsEntreesMemorisees);
+};
+
+TTextesClairsMemorises& TextesClairsMemorises() {
+  static thread_local TTextesClairsMemorises textes;
+  return textes;
+}
+
 int ValeurChiffreHexa(char16_t AChiffre) {
   if (AChiffre >= u'0' && AChiffre <= u'9') return AChiffre - u'0';
   if (AChiffre >= u'A' && AChiffre <= u'F') return AChiffre - u'A' + 10;
@@ -180,7 +248,20 @@ AnsiString DecrypterChaineAnsi(const void* AChamp, int32_t ATailleChamp) {
 
 int32_t ComparerChamps(const void* AChamp1, const void* AChamp2, int32_t ATailleChamp) {
   if (AChamp1 == AChamp2 || std::memcmp(AChamp1, AChamp2, static_cast<size_t>(ATailleChamp)) == 0) return 0;
-  const int r = AnsiCompareText(DecrypterChaine(AChamp1, ATailleChamp), DecrypterChaine(AChamp2, ATailleChamp));
+  int r;
+  if (ATailleChamp >= kTaillePrefixe && ATailleChamp <= kTailleChampMemorise) {
+    char16_t texte1[kCaracteresMemorises];
+    char16_t texte2[kCaracteresMemorises];
+    TTextesClairsMemorises& textes = TextesClairsMemorises();
+    const int32_t longueur1 = textes.Texte(AChamp1, ATailleChamp, texte1);
+    const int32_t longueur2 = textes.Texte(AChamp2, ATailleChamp, texte2);
+    r = AnsiCompareText(ChaineVue(texte1, static_cast<size_t>(longueur1)),
+                        ChaineVue(texte2, static_cast<size_t>(longueur2)));
+    EffacerMemoireCrypto(texte1, sizeof texte1);
+    EffacerMemoireCrypto(texte2, sizeof texte2);
+  } else {
+    r = AnsiCompareText(DecrypterChaine(AChamp1, ATailleChamp), DecrypterChaine(AChamp2, ATailleChamp));
+  }
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 

@@ -1,8 +1,11 @@
 #include "foundation/SerialisateurParametreTableau.h"
 
+#include <climits>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 
+#include "foundation/BinaryFormatter.h"
 #include "foundation/OutilsSerialisation.h"
 #include "foundation/RessourcesFondation.h"
 #include "platform/Exceptions.h"
@@ -31,6 +34,21 @@ uint8_t* Element(void* AElements, int32_t AIndex, int32_t APas) {
 
 const uint8_t* Element(const void* AElements, int32_t AIndex, int32_t APas) {
   return static_cast<const uint8_t*>(AElements) + static_cast<ptrdiff_t>(AIndex) * APas;
+}
+
+// A formatter whose buffers are its stream's bytes, without framing: reading
+// N bytes at once or one at a time gives the same bytes. Answered once per
+// formatter class.
+bool FormateurBinaireSimple(IFormatter* AFormatter) {
+  static thread_local const std::type_info* dernierType = nullptr;
+  static thread_local bool dernierSimple = false;
+  const std::type_info& type = typeid(*AFormatter);
+  if (dernierType == nullptr || *dernierType != type) {
+    dernierSimple = dynamic_cast<TBinaryFormatter*>(AFormatter) != nullptr &&
+                    dynamic_cast<TBinaryFormatterWithSize*>(AFormatter) == nullptr;
+    dernierType = &type;
+  }
+  return dernierSimple;
 }
 
 }  // namespace
@@ -301,6 +319,19 @@ TConteneurParametre* TSerialisateurParametreTableauTailleFixe::CreerConteneur(TG
 void TSerialisateurParametreTableauTailleFixe::CopierValeur(const void* ASource, void* ADestination, bool ALiberer) {
   if (ASource == ADestination) return;
   const int32_t pas = PasElements();
+  // Plain elements without a gap: one copy of the whole (when the two do
+  // not overlap, where the copy element by element would differ).
+  ISerialisateurParametre* element = FElement->GetSerialisateur();
+  if (FNombreElements > 0 && pas > 0 && element != nullptr && typeid(*element) == typeid(TSerialisateurParametreRaw) &&
+      element->GetTaille() == pas) {
+    const auto taille = static_cast<size_t>(pas) * static_cast<size_t>(FNombreElements);
+    const auto* source = static_cast<const uint8_t*>(ASource);
+    auto* destination = static_cast<uint8_t*>(ADestination);
+    if (source + taille <= destination || destination + taille <= source) {
+      std::memcpy(destination, source, taille);
+      return;
+    }
+  }
   for (int32_t i = 0; i < FNombreElements; ++i)
     FElement->CopierValeur(Element(ASource, i, pas), Element(ADestination, i, pas), ALiberer);
 }
@@ -324,6 +355,22 @@ void TSerialisateurParametreTableauTailleFixe::DeserialiserValeur(TConteneurPara
                                                                   IFormatter* AFormatter, bool AEnPlace) {
   TConteneurParametre* conteneurElement = GetConteneurElement(AConteneur);
   const int32_t pas = PasElements();
+  // Plain elements that follow each other without a gap (the bytes of a
+  // scrambled credential, of a digest) are the same bytes in memory as on
+  // the wire of a plain binary formatter: one read instead of a call and a
+  // copy per element. (A formatter that frames each buffer with its size
+  // reads them element by element.)
+  ISerialisateurParametre* element = FElement->GetSerialisateur();
+  if (FNombreElements > 0 && pas > 0 && static_cast<int64_t>(pas) * FNombreElements <= INT32_MAX &&
+      element != nullptr && typeid(*element) == typeid(TSerialisateurParametreRaw) && FormateurBinaireSimple(AFormatter)) {
+    if (element->GetTaille() == pas) {
+      ExigerLecture(AFormatter->ReadBuffer(AConteneur->FAdresseValeur, pas * FNombreElements));
+      // The element container holds the last element, as after a read element by element.
+      FElement->CopierValeur(Element(AConteneur->FAdresseValeur, FNombreElements - 1, pas),
+                             conteneurElement->FAdresseValeur, false);
+      return;
+    }
+  }
   for (int32_t i = 0; i < FNombreElements; ++i) {
     FElement->DeserialiserValeur(conteneurElement, AFormatter, AEnPlace);
     FElement->CopierValeur(conteneurElement->FAdresseValeur, Element(AConteneur->FAdresseValeur, i, pas), false);

@@ -1,5 +1,6 @@
 #include "storage/NetTableTrv_Authentifiant.h"
 
+#include "datacore/InitialisationLecture.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/InstanciateurNetXiTrv.h"
 #include "storage/ValeurEnumerationStockee.h"
@@ -38,6 +39,8 @@ void TNetAuthentifiant::ConvertirVersNet(const TypeAuthentifiant& AArticle, Type
 TNetXi* TInstanciateurAuthentifiant::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
   if (ANetBase == nullptr) return nullptr;
+  // The stored login and password replace the row's scrambled empty ones.
+  InitialisationLecture::DeclarerValeursRemplies(TNetAuthentifiant::StaticClass(), InitialisationLecture::kCredentiels);
   return EnregistrerFichierPrincipal(TranstyperObjet<TNetBaseMonoFichier>(ANetBase), ClasseNetXi<TNetAuthentifiant>(),
                                      TXiAuthentifiant::StaticClass(), u"AUTHENTIFIANT",
                                      VersionExistence(ANetBase, {20, 0, 0, 0}, {16, 0, 0, 0}, {12, 0, 0, 0}));

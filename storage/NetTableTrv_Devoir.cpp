@@ -1,6 +1,7 @@
 #include "storage/NetTableTrv_Devoir.h"
 
 #include "base/BaseXiTrv.h"
+#include "datacore/InitialisationLecture.h"
 #include "platform/ErreursClasses.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "storage/InstanciateurNetXiTrv.h"
@@ -180,6 +181,9 @@ void TNetDevoirTessarinVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke,
 
 TNetXi* TInstanciateurDevoir::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
+  // The current stored form carries the GUID; the older ones leave the
+  // row's own.
+  InitialisationLecture::DeclarerValeursRemplies(TNetDevoir::StaticClass(), InitialisationLecture::kIdentifiantGUID);
   const TNetXiClass avant21 = ClasseNetXi<TNetDevoirVLMAvant21_0_0>();
   const TNetXiClass classe =
       ChoisirClasse(ANetBase, ClasseNetXi<TNetDevoir>(),

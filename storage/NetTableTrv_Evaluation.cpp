@@ -1,6 +1,7 @@
 #include "storage/NetTableTrv_Evaluation.h"
 
 #include "base/BaseXiTrv.h"
+#include "datacore/InitialisationLecture.h"
 #include "datacore/NetBaseMonoFichier.h"
 #include "platform/ErreursClasses.h"
 #include "storage/InstanciateurNetXiTrv.h"
@@ -163,6 +164,10 @@ void TNetEvaluationAvantTarvik::ConvertirVersNet(const TypeEvaluation&, TypeNetE
 
 TNetXi* TInstanciateurEvaluation::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
+  // The current stored form carries the GUID; the older one leaves the
+  // row's own.
+  InitialisationLecture::DeclarerValeursRemplies(TNetEvaluation::StaticClass(),
+                                                 InitialisationLecture::kIdentifiantGUID);
   const TNetXiClass classe = ChoisirClasse(ANetBase, ClasseNetXi<TNetEvaluation>(),
                                            {FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetEvaluationAvantTarvik>())});
   return EnregistrerFichierPrincipal(dynamic_cast<TNetBaseMonoFichier*>(ANetBase), classe, TXiEvaluation::StaticClass(),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "datacore/ExceptionsXi.h"
+#include "datacore/InitialisationLecture.h"
 #include "datacore/NetBase.h"
 #include "datacore/tests/NetEssai.h"
 #include "foundation/BinaryFormatter.h"
@@ -73,7 +74,58 @@ IPtr<IResultat> LireSection(TNetXiClasseT& AStockee, const std::string& AHex) {
   return nullptr;
 }
 
+// Classes whose initialisation notes what it may leave to the read.
+class TXiClasseInitialisationEssai : public TXiClasseT {
+ public:
+  using TXiClasseT::InitialiserArticle;
+  void InitialiserArticle(TypeClasseT& AArticle) override {
+    TXiClasseT::InitialiserArticle(AArticle);
+    Vus += InitialisationLecture::RemplieParLecture(InitialisationLecture::kIdentifiantGUID) ? "G" : "-";
+    Vus += InitialisationLecture::RemplieParLecture(InitialisationLecture::kCredentiels) ? "C " : "- ";
+  }
+  std::string Vus;
+};
+
 }  // namespace
+
+// A row read is initialised knowing what the reading class declared that its
+// records fill; a row initialised otherwise, or read by a class that
+// declared nothing, is initialised in full.
+TEST(NetXi, InitialisationDesLignesLues) {
+  const std::string section = Entete(2, 1) + kArTi + Stocke(2, "B", 2);
+  TXiClasseInitialisationEssai table;
+  TNetXiClasseT stockee(nullptr, {1}, u"Classes", &table, nullptr);
+  EXPECT_EQ(LireSection(stockee, section), nullptr);
+  TypeClasseT libre;
+  table.InitialiserArticle(libre);
+  EXPECT_EQ(table.Vus, "-- -- ");
+
+  InitialisationLecture::DeclarerValeursRemplies(TNetXiClasseT::StaticClass(), InitialisationLecture::kIdentifiantGUID);
+  TXiClasseInitialisationEssai relue;
+  TNetXiClasseT relecture(nullptr, {1}, u"Classes", &relue, nullptr);
+  EXPECT_EQ(LireSection(relecture, section), nullptr);
+  relue.InitialiserArticle(libre);
+  EXPECT_EQ(relue.Vus, "G- -- ");
+  TypeClasseT lue;
+  relue.LireArticle(relue.GetNumeroDIdent(2), lue);
+  EXPECT_EQ(lue.Nom, u"B");
+
+  // Declaring more adds; another class's reading (a descendant or not) and
+  // the end of a reading leave the row to its full initialisation.
+  InitialisationLecture::DeclarerValeursRemplies(TNetXiClasseT::StaticClass(), InitialisationLecture::kCredentiels);
+  {
+    const InitialisationLecture::TPorteeLecture lecture(TNetXiClasseT::StaticClass());
+    EXPECT_TRUE(InitialisationLecture::RemplieParLecture(InitialisationLecture::kCredentiels));
+    EXPECT_TRUE(InitialisationLecture::RemplieParLecture(InitialisationLecture::kIdentifiantGUID |
+                                                         InitialisationLecture::kCredentiels));
+    {
+      const InitialisationLecture::TPorteeLecture autre(TNetXi::StaticClass());
+      EXPECT_FALSE(InitialisationLecture::RemplieParLecture(InitialisationLecture::kIdentifiantGUID));
+    }
+    EXPECT_TRUE(InitialisationLecture::RemplieParLecture(InitialisationLecture::kIdentifiantGUID));
+  }
+  EXPECT_FALSE(InitialisationLecture::RemplieParLecture(InitialisationLecture::kIdentifiantGUID));
+}
 
 TEST(NetXi, OctetsEcritsParLaTableStockee) {
   TXiClasseT table;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "datacore/ExceptionsXi.h"
 #include "datacore/tests/HookEssai.h"
 #include "datacore/tests/TablesEssai.h"
@@ -149,6 +152,53 @@ TEST(XiClientServeur, IdentsNonUniquesEtNonIndexes) {
   TXiClientServeur<TypeNoteT> sansChamp;
   EXPECT_EQ(sansChamp.ChampIdent(), nullptr);
   EXPECT_EQ(sansChamp.IndexIdent(), nullptr);
+}
+
+// Idents found by number in any order, in two tables sharing idents, and
+// never an article that has gone, been rolled back, or whose number now
+// holds another ident.
+TEST(XiClientServeur, NumeroDIdentApresChangements) {
+  TXiClientServeur<TypeClasseT> classes;
+  TXiClientServeur<TypeClasseT> autres;
+  const uint32_t idents[] = {50, 3, 41, 7, 12, 99, 1, 64};
+  for (uint32_t ident : idents) {
+    classes.CreerArticle(TypeClasseT{ident, u"c" + DepuisUtf8(std::to_string(ident)), 0});
+    autres.CreerArticle(TypeClasseT{ident + 1, u"a" + DepuisUtf8(std::to_string(ident)), 0});
+  }
+  for (int passe = 0; passe < 2; ++passe)
+    for (uint32_t i = 0; i < std::size(idents); ++i) {
+      EXPECT_EQ(classes.GetNumeroDIdent(idents[i]), i + 1);
+      EXPECT_EQ(autres.GetNumeroDIdent(idents[i] + 1), i + 1);
+      EXPECT_EQ(classes.GetNumeroDIdent(idents[i] + 1000), 0u);
+    }
+  EXPECT_EQ(classes.GetNumeroDIdent(0), 0u);
+  // Deleted: its ident finds nothing, even just after it was found.
+  EXPECT_EQ(classes.GetNumeroDIdent(41), 3u);
+  EXPECT_TRUE(classes.TXiCourant::Supprimer(3));
+  EXPECT_EQ(classes.GetNumeroDIdent(41), 0u);
+  // The freed number taken by another ident.
+  EXPECT_EQ(classes.CreerArticle(TypeClasseT{77, u"n", 0}), 3u);
+  EXPECT_EQ(classes.GetNumeroDIdent(41), 0u);
+  EXPECT_EQ(classes.GetNumeroDIdent(77), 3u);
+  // Created within a transaction, found, then rolled back.
+  classes.DebuterTransaction();
+  const uint32_t numero = classes.CreerArticle(TypeClasseT{500, u"t", 0});
+  EXPECT_EQ(classes.GetNumeroDIdent(500), numero);
+  classes.Rollback();
+  EXPECT_EQ(classes.GetNumeroDIdent(500), 0u);
+  EXPECT_EQ(classes.GetNumeroDIdent(77), 3u);
+  // The ident of an article changed underneath (without the ident check).
+  TypeClasseT change{78, u"n", 0};
+  EXPECT_TRUE(classes.TXiCourant::Modifier(3, &change));
+  EXPECT_EQ(classes.GetNumeroDIdent(77), 0u);
+  EXPECT_EQ(classes.GetNumeroDIdent(78), 3u);
+  // Shared idents: the first of the index, before and after it goes.
+  TXiClientServeur<TypeClasseT> partages(modeNonUnique);
+  partages.CreerArticle(TypeClasseT{7, u"x", 0});
+  partages.CreerArticle(TypeClasseT{7, u"y", 0});
+  EXPECT_EQ(partages.GetNumeroDIdent(7), 1u);
+  EXPECT_TRUE(partages.TXiCourant::Supprimer(1));
+  EXPECT_EQ(partages.GetNumeroDIdent(7), 2u);
 }
 
 TEST(XiClientServeur, DelegueDeModification) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -540,6 +541,46 @@ TEST_F(BinaryFormatter, FluxEcritEtRelu) {
   flux.SetSize(0);
   EXPECT_EQ(f->WriteStream(&vide), 4);
   EXPECT_EQ(Hex(flux), "00000000");
+}
+
+// A block larger than a copy piece, into a memory stream already holding
+// bytes before and after the position: the block replaces what it covers
+// and the stream ends where the longer of the two ends.
+TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxMemoire) {
+  const int32_t taille = 200000;
+  std::vector<uint8_t> octets(static_cast<size_t>(taille));
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<uint8_t>(i * 31 + 7);
+  TMemoryStream source;
+  source.WriteBuffer(octets.data(), taille);
+  source.SetPosition(0);
+  TMemoryStream flux;
+  auto f = Creer(flux, true);
+  EXPECT_EQ(f->WriteStream(&source), 4 + taille);
+  for (const int64_t longueurAvant : {int64_t{3}, int64_t{300000}}) {
+    SCOPED_TRACE(longueurAvant);
+    flux.SetPosition(0);
+    TMemoryStream destination;
+    const std::vector<uint8_t> avant(static_cast<size_t>(longueurAvant), 0xEE);
+    destination.WriteBuffer(avant.data(), static_cast<int32_t>(avant.size()));
+    destination.SetPosition(2);
+    EXPECT_EQ(f->ReadStream(&destination), 4 + taille);
+    EXPECT_EQ(destination.GetPosition(), 2 + taille);
+    EXPECT_EQ(destination.GetSize(), std::max<int64_t>(longueurAvant, 2 + taille));
+    const std::vector<uint8_t> lus = destination.Octets();
+    EXPECT_EQ(lus[0], 0xEE);
+    EXPECT_EQ(lus[1], 0xEE);
+    EXPECT_TRUE(std::equal(octets.begin(), octets.end(), lus.begin() + 2));
+    if (longueurAvant > 2 + taille) {
+      EXPECT_EQ(lus.back(), 0xEE);
+    }
+  }
+  // Announced but missing: refused before anything is read.
+  TMemoryStream court;
+  auto g = Creer(court, false, false);
+  g->WriteInteger(taille);
+  court.SetPosition(0);
+  TMemoryStream destination;
+  EXPECT_EQ(g->ReadStream(&destination), -1);
 }
 
 // ------------------------------------------------ size-prefixed variant

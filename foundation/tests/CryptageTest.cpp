@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Chaines.h"
 #include "platform/Exceptions.h"
 
 namespace CryptageTest {
@@ -142,6 +143,50 @@ TEST(Cryptage, ComparerChamps) {
   EXPECT_EQ(Cryptage::ComparerChamps(abc, abcMaj, 28), 0);
   EXPECT_EQ(Cryptage::ComparerChamps(abd, abcMaj, 28), 1);
   EXPECT_EQ(Cryptage::ComparerChamps(abcMaj, abd, 28), -1);
+}
+
+// Comparisons keep their answers over many fields (more than are kept in
+// clear between comparisons), whatever the field's size, when a field is
+// rewritten in place, and when a stale clear copy's prefix comes back.
+TEST(Cryptage, ComparerChampsNombreuxEtReecrits) {
+  auto signe = [](int AValeur) { return AValeur < 0 ? -1 : (AValeur > 0 ? 1 : 0); };
+  for (const int32_t taille : {28, 68, 100}) {
+    SCOPED_TRACE(taille);
+    std::vector<Chaine> textes;
+    for (int i = 0; i < 700; ++i) textes.push_back(Chaine(u"Login") + DepuisUtf8(std::to_string((i * 7919) % 1000)));
+    textes.push_back(u"login5");
+    std::vector<std::vector<uint8_t>> champs;
+    for (const Chaine& texte : textes) {
+      champs.emplace_back(static_cast<size_t>(taille));
+      Cryptage::CrypterChaine(texte, champs.back().data(), taille);
+    }
+    for (int passe = 0; passe < 2; ++passe)
+      for (size_t i = 0; i < champs.size(); i += 3)
+        for (size_t j = 0; j < champs.size(); j += 37)
+          ASSERT_EQ(Cryptage::ComparerChamps(champs[i].data(), champs[j].data(), taille),
+                    signe(AnsiCompareText(textes[i], textes[j])))
+              << VersUtf8(textes[i]) << " " << VersUtf8(textes[j]);
+    // Rewritten in place: the new text counts, not the one seen before.
+    std::vector<uint8_t> champ = champs[0];
+    EXPECT_EQ(Cryptage::ComparerChamps(champ.data(), champs[1].data(), taille),
+              signe(AnsiCompareText(textes[0], textes[1])));
+    Cryptage::CrypterChaine(u"ZZZ", champ.data(), taille);
+    EXPECT_EQ(Cryptage::ComparerChamps(champ.data(), champs[1].data(), taille), 1);
+    // The same prefix on other bytes (a field whose payload changed without
+    // a new prefix) is not taken for the field seen before.
+    std::vector<uint8_t> clair(static_cast<size_t>(taille));
+    std::memcpy(clair.data(), champs[0].data(), 4);
+    clair[4] = 'A';
+    Cryptage::Crypter(clair.data(), taille, 4, false);
+    EXPECT_EQ(Cryptage::ComparerChamps(champs[0].data(), champs[1].data(), taille),
+              signe(AnsiCompareText(textes[0], textes[1])));
+    EXPECT_EQ(Cryptage::DecrypterChaine(clair.data(), taille), u"A");
+    EXPECT_EQ(Cryptage::ComparerChamps(clair.data(), champs[1].data(), taille), -1);
+  }
+  // An odd payload is refused as before.
+  uint8_t impair1[27] = {1, 2, 3, 4, 5};
+  uint8_t impair2[27] = {6, 7, 8, 9, 10};
+  EXPECT_THROW(Cryptage::ComparerChamps(impair1, impair2, 27), ERangeError);
 }
 
 TEST(Cryptage, BinaireEnHexa) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -185,6 +186,46 @@ TEST_F(SerialisateurParametreTableau, TableauFixeSansNombre) {
   d.CopierValeur(c->FAdresseValeur, lus, false);
   EXPECT_EQ(lus[0], 9);
   EXPECT_EQ(lus[3], 6);
+}
+
+// A fixed array of plain elements reads the same bytes whether the
+// formatter takes them at once (plain binary) or frames each element with
+// its size; the element container keeps the last element either way, and a
+// stream that runs short fails.
+TEST_F(SerialisateurParametreTableau, TableauFixeDElementsSimplesSelonLeFormatter) {
+  auto& d = Decrire(SerialisationAuto::CreerSerialisateur(u"T", &TypeInfo_TypeQuatreMots, nullptr));
+  TConteneurParametre* c = FGestionnaire.GetOrCreate(&d);
+  TConteneurParametre* element =
+      dynamic_cast<TSerialisateurParametreTableauTailleFixe*>(d.GetSerialisateur())->GetConteneurElement(c);
+  const struct {
+    bool AvecTaille;
+    const char* Hex;
+  } cas[] = {
+      {false, "0100 0200 0300 CDAB"},
+      {true, "02000000 0100 02000000 0200 02000000 0300 02000000 CDAB"},
+  };
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.Hex);
+    RemplirDepuisHex(FFlux, un.Hex);
+    std::unique_ptr<TBinaryFormatter> formatter =
+        un.AvecTaille ? std::make_unique<TBinaryFormatterWithSize>(TEncoding::UTF8(), true, &FFlux, false, nullptr)
+                      : std::make_unique<TBinaryFormatter>(TEncoding::UTF8(), true, &FFlux, false, nullptr);
+    uint16_t zeros[4] = {};
+    d.CopierValeur(zeros, c->FAdresseValeur, false);
+    d.DeserialiserValeur(c, formatter.get(), false);
+    EXPECT_EQ(FFlux.GetPosition(), FFlux.GetSize());
+    uint16_t lus[4] = {};
+    d.CopierValeur(c->FAdresseValeur, lus, false);
+    EXPECT_EQ(lus[0], 1);
+    EXPECT_EQ(lus[1], 2);
+    EXPECT_EQ(lus[2], 3);
+    EXPECT_EQ(lus[3], 0xABCD);
+    uint16_t dernier = 0;
+    std::memcpy(&dernier, element->FAdresseValeur, sizeof dernier);
+    EXPECT_EQ(dernier, 0xABCD);
+  }
+  RemplirDepuisHex(FFlux, "0100 0200 03");
+  EXPECT_ANY_THROW(d.DeserialiserValeur(c, FFormatter.get(), false));
 }
 
 TEST_F(SerialisateurParametreTableau, FormesCompleteEtTraceDUnTableauFixe) {

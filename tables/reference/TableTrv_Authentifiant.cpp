@@ -1,5 +1,7 @@
 #include "tables/reference/TableTrv_Authentifiant.h"
 
+#include "datacore/InitialisationLecture.h"
+
 MK_DEFINIR_CLASSE(TXiAuthentifiant_Base, TXiClientServeur<TypeAuthentifiant>, nullptr)
 MK_DEFINIR_CLASSE(TXiAuthentifiant, TXiAuthentifiant_Base, nullptr)
 
@@ -14,9 +16,12 @@ void TXiAuthentifiant::InitialiserArticle(TypeAuthentifiant& AArticle) {
   TXiAuthentifiant_Base::InitialiserArticle(AArticle);
   AArticle.MasquerMDP = false;
   // Even empty, both are scrambled with a fresh prefix: a zeroed field is
-  // not a valid scrambled value.
-  AArticle.Login.SetLogin(u"");
-  AArticle.MotDePasse.SetMotDePasse(u"");
+  // not a valid scrambled value. A row read from a stored record receives
+  // both from it.
+  if (!InitialisationLecture::RemplieParLecture(InitialisationLecture::kCredentiels)) {
+    AArticle.Login.SetLogin(u"");
+    AArticle.MotDePasse.SetMotDePasse(u"");
+  }
   AArticle.GenreModifMDP = TMMDP_Initialisation;
   AArticle.DateModifMDP = Now();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "datacore/InitialisationLecture.h"
 #include "foundation/FactoryGUID.h"
 #include "tables/reference/CleIndex.h"
 #include "tables/teaching/TableTrv_Service.h"
@@ -40,7 +41,9 @@ TXiDevoir::TXiDevoir(TXiService* AServices) : TXiDevoir_Base(AServices) {}
 
 void TXiDevoir::InitialiserArticle(TypeDevoir& AArticle) {
   TXiDevoir_Base::InitialiserArticle(AArticle);
-  AArticle.IdentifiantGUID = TMKFactoryGUID::CreateTGUID();
+  // A row read from a stored record receives its GUID from it.
+  if (!InitialisationLecture::RemplieParLecture(InitialisationLecture::kIdentifiantGUID))
+    AArticle.IdentifiantGUID = TMKFactoryGUID::CreateTGUID();
   AArticle.Moyenne = cNoteIndefinie;
   AArticle.EcartSup = 0;
   AArticle.EcartInf = 0;

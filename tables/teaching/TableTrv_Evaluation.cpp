@@ -1,5 +1,6 @@
 #include "tables/teaching/TableTrv_Evaluation.h"
 
+#include "datacore/InitialisationLecture.h"
 #include "foundation/FactoryGUID.h"
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -50,7 +51,9 @@ TXiEvaluation::TXiEvaluation(TXiClasse* AClasses, TXiGroupe* AGroupes, TXiMatier
 
 void TXiEvaluation::InitialiserArticle(TypeEvaluation& AArticle) {
   TXiEvaluation_Base::InitialiserArticle(AArticle);
-  AArticle.IdentifiantGUID = TMKFactoryGUID::CreateTGUID();
+  // A row read from a stored record receives its GUID from it.
+  if (!InitialisationLecture::RemplieParLecture(InitialisationLecture::kIdentifiantGUID))
+    AArticle.IdentifiantGUID = TMKFactoryGUID::CreateTGUID();
   AArticle.GenreIndividu = tGI_Professeur;
   AArticle.GenreRessource = TypeGenreRessource::Classe;
   AArticle.EstExtrait = true;
