@@ -16,6 +16,12 @@
 #include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 #include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
+#include "tools/ServeurPrincipalSimule/ServiceTableSimule.h"
+#include "services/interfaces/ServiceTrv_Authentifiant.h"
+#include "services/interfaces/ServiceTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
 
 #include <algorithm>
 
@@ -382,16 +388,6 @@ std::string LignesHistoriques(TBaseXi& ABase) {
 
 }  // namespace BaseServeurSimule
 
-struct TServicesServeurSimule::TEtat {
-  std::function<void(const std::string&)> Sortie;
-  std::function<void(const Chaine&, const std::vector<uint8_t>&)> Diffuser;
-  bool Refus = false;
-
-  void Ecrire(const std::string& ALigne) const {
-    if (Sortie) Sortie(ALigne);
-  }
-};
-
 namespace {
 
 // The server's stored base: the commands of a committed call go to the
@@ -419,72 +415,6 @@ class TNetBaseServeurSimulee final : public TNetBaseVlm {
 
  private:
   std::shared_ptr<TServicesServeurSimule::TEtat> FEtat;
-};
-
-// What the two table services share: the refusal, the article commands of
-// the call's transaction, the output line.
-class TServiceTableSimule : public TServiceTarvik {
- public:
-  TServiceTableSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                      std::shared_ptr<TServicesServeurSimule::TEtat> AEtat, const char* AInterface)
-      : TServiceTarvik(AListe, ABase, ANetBase), FEtat(std::move(AEtat)), FInterface(AInterface) {}
-
- protected:
-  TBaseXiTrv& BaseTrv() const { return static_cast<TBaseXiTrv&>(*Base()); }
-  void Debut(const std::string& AMethode, const std::string& AValeurs) const {
-    if (FEtat->Refus) throw EResultat(IPtr<IResultat>(new TResultatBaseDroitsInsuffisants()));
-    FEtat->Ecrire("SERVICE " + std::string(FInterface) + "." + AMethode + (AValeurs.empty() ? "" : " ") + AValeurs);
-  }
-  // The change of the article ANumero of ATable (for a deletion, before
-  // it) as an article command of the call's transaction.
-  void Noter(TXiClientServeur_* ATable, uint32_t ANumero, uint8_t AGenre) const {
-    TNetXi* netXi = nullptr;
-    for (int32_t i = 0; netXi == nullptr && i < NetBase()->NbNetXi(); ++i)
-      if (NetBase()->GetNetXi(i)->GetXi() == ATable) netXi = NetBase()->GetNetXi(i);
-    if (netXi == nullptr) throw Exception(u"Table sans stockage : " + ATable->ClassName());
-    auto* commande = new TCommandeModificationArticle(netXi, AGenre, new TArticleNetXiSerialise(netXi, ANumero));
-    auto* base = dynamic_cast<INetBaseTrans*>(NetBase());
-    IPtr<ITransactionNetBase> transaction = base->GetTransactionCourante();
-    if (transaction) {
-      transaction->AjouterCommandes({commande});
-    } else {
-      std::vector<TCommandeModification*> commandes{commande};
-      base->CommitCommandes(commandes, false, false);
-    }
-  }
-  // The deletion of the article ANumero of ATable, noted before it.
-  void SupprimerLigne(TXiClientServeur_& ATable, uint32_t ANumero) const {
-    VerifierArticleSupprimable(&ATable, ANumero);
-    Noter(&ATable, ANumero, GMA_Suppression);
-    if (!ATable.Supprimer(ANumero)) LeverResultatArticleParDefaut(&ATable);
-  }
-  // Each number deleted in turn: the first failure stops everything under
-  // OOT_AnnulerSiErreur (the call's transaction undoes the others);
-  // otherwise the failures are gathered in an error result, dropped under
-  // OOT_ContinuerSiErreurRetourSucces.
-  IPtr<IResultat> SupprimerChacun(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                  const std::function<void(uint32_t)>& ASupprimer) const {
-    IPtr<IResultat> erreurs;
-    for (uint32_t numero : ANumeros) {
-      try {
-        ASupprimer(numero);
-      } catch (const Exception& e) {
-        if (AOption == OOT_AnnulerSiErreur) throw;
-        if (!erreurs) erreurs = NouvelleErreur(Chaine());
-        erreurs->AjouterResultat(NouvelleErreur(e.Message()));
-      }
-    }
-    return AOption == OOT_ContinuerSiErreur ? erreurs : nullptr;
-  }
-  static std::string Idents(TXiClientServeur_* ATable, TOpenArray<uint32_t> ANumeros) {
-    std::string texte;
-    for (uint32_t numero : ANumeros)
-      texte += (texte.empty() ? "" : " ") + std::to_string(ATable->GetIdentDeNumero(numero));
-    return texte;
-  }
-
-  std::shared_ptr<TServicesServeurSimule::TEtat> FEtat;
-  const char* FInterface;
 };
 
 class TServiceJourFerieSimule final : public TServiceTableSimule, public IServiceJourFerie {
@@ -783,27 +713,14 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceSessionDeStage, MK_TABLE_SIMULEE(SessionDeStage)},
     {&DescriptionServiceStatsPageInternet, MK_TABLE_SIMULEE(StatsPageInternet)},
     {&DescriptionServiceStatsUtilisateurInternet, MK_TABLE_SIMULEE(StatsUtilisateurInternet)},
+    {&DescriptionServiceAuthentifiant, MK_TABLE_SIMULEE(Authentifiant)},
+    {&DescriptionServiceCoordonnees, MK_TABLE_SIMULEE(Coordonnees)},
 };
 #undef MK_TABLE_SIMULEE
 
 // ---- The services of the default orientations and of the corrections after
 // loading: creations of orientations, specialities, options and their
 // links, and deletions of relation and lesson-book rows.
-
-class TServiceLigneSimule : public TServiceTableSimule {
- public:
-  using TServiceTableSimule::TServiceTableSimule;
-
- protected:
-  template <class T>
-  uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) const {
-    // The table gives the new row its ident.
-    const uint32_t numero = ATable.Creer(ARecord);
-    if (numero == 0) LeverResultatArticleParDefaut(&ATable);
-    Noter(&ATable, numero, GMA_Creation);
-    return numero;
-  }
-};
 
 class TServiceOrientationSimule final : public TServiceLigneSimule, public IServiceOrientation {
  public:
@@ -982,6 +899,7 @@ TServicesServeurSimule::TServicesServeurSimule(
                                                         FEtat);
   CreerService<TServiceRelationSpecialiteOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceCahierDeTexteSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CorrectionsSimulees::CreerServices(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {
@@ -1003,6 +921,7 @@ void TServicesServeurSimule::SetRefus(bool ARefus) { FEtat->Refus = ARefus; }
 
 bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse) {
   const std::string& commande = AArguments[0];
+  if (CorrectionsSimulees::ExecuterCommande(AArguments, AReponse, *FBaseXi)) return true;
   if (commande == "refuser") {
     if (AArguments.size() != 2 || (AArguments[1] != "0" && AArguments[1] != "1")) {
       AReponse = "ERREUR refuser <1|0>";
