@@ -35,6 +35,7 @@
 #include "tables/teaching/TableTrv_Orientation.h"
 #include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
 #include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
 #include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 #include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
@@ -298,7 +299,7 @@ TEST_F(CorrectionsServeurSimuleOrientations, CreationsLaBasPuisIci) {
   const uint32_t seconde = Ident(*b.XiNiveau(), &TypeNiveau::Libelle, Chaine(u"2NDE"));
   const uint32_t voie = Ident(*b.XiNature(), &TypeNature::Libelle, Chaine(u"Voie"));
   const uint32_t latin = Ident(*b.XiOption(), &TypeOption::Option1, Chaine(u"Latin"));
-  ASSERT_NE(gt * cap * seconde * voie * latin, 0u);
+  ASSERT_NE(gt * cap * seconde * voie * latin, 0u) << ::testing::PrintToString(Services(b.XiOrientation()));
   uint32_t specialiteGT = 0, specialiteCAP = 0;
   TDynArray<uint32_t> numeros;
   b.XiSpecialite()->GetNumerosArticles(numeros);

@@ -257,6 +257,12 @@ void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
   TypeInternetRelationRepasAliment repasAliment{};
   repasAliment.Ident = 1;
   base.XiInternetRelationRepasAliment()->CreerArticle(repasAliment);
+  // New rows of these tables take the idents after these too.
+  for (TXiClientServeur_* table : std::initializer_list<TXiClientServeur_*>{
+           base.XiRetard(), base.XiStatsPageInternet(), base.XiCommunication(), base.XiInternetRepas(),
+           base.XiRelationSpecialiteOption(), base.XiRelationOrientationEtablissement(),
+           base.XiInternetRelationRepasAliment()})
+    if (table->DernierIdent() < 2) table->SetDernierIdent(2);
 }
 
 std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee) {
