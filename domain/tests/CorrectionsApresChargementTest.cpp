@@ -406,11 +406,8 @@ TEST(CorrectionsApresChargement, MotDePasseDuProfesseurBidon) {
   const uint32_t bidon = CreerLigne(*e.B->XiProfesseur(), professeur);
   e.B->XiProfesseur()->SetNumeroProfesseurVide(bidon);
   const uint32_t numero = utilisateurs.Utilisateur(41, u"admin", 0);
+  utilisateurs.SetMotDePasse(numero, u"secret");
   TXiUtilisateur* table = utilisateurs.Base->Utilisateurs();
-  TypeUtilisateur utilisateur;
-  table->LireArticle(numero, utilisateur);
-  utilisateur.MotDePasse.SetMotDePasse(u"secret");
-  table->ModifierArticle(numero, utilisateur);
 
   table->GestionCourant()->Acceder(0);
   CorrectionsApresChargement::CorrigerMotDePasseProfesseurBidon();
@@ -421,8 +418,7 @@ TEST(CorrectionsApresChargement, MotDePasseDuProfesseurBidon) {
   EXPECT_EQ(e.Journal.Appels, V{"Professeur.ModifierMotDePasseTessarin " + std::to_string(bidon) + " SECRET 0"});
 
   e.Journal.Appels.clear();
-  utilisateur.MotDePasse.SetMotDePasse(u"carnet");
-  table->ModifierArticle(numero, utilisateur);
+  utilisateurs.SetMotDePasse(numero, u"carnet");
   CorrectionsApresChargement::CorrigerMotDePasseProfesseurBidon();
   EXPECT_EQ(e.Journal.Appels, V{});
 }

@@ -19,7 +19,6 @@
 #include "domain/tests/DomaineEssai.h"
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
-#include "link/ProxiesBaseCliente.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Encodage.h"
 #include "platform/Environnement.h"
@@ -53,18 +52,14 @@ class CorrectionsServeurSimule : public ::testing::Test {
  protected:
   void SetUp() override {
     FNetBase = ListeNetBases::ListeNetBases()->GetNetBase(0);
-    FConnexion.Connecter(ConnexionServeurSimule::PreparerBaseCliente(FNetBase));
-    FConnexion.RecupererListePropre();
-    FNetBase->SetProxiesClients(
-        new TProxiesServicesDistantsClientVLM(FConnexion.Interlocuteur.get(), FBase.Base, FNetBase));
+    FConnexion.ConnecterBaseCliente(FNetBase, FBase.Base);
     ASSERT_EQ(FConnexion.Serveur.Commande("corrections preparer"), "OK");
     CorrectionsSimulees::CreerLignes(*FBase.Base, false);
     FBase->XiProfesseur()->SetNumeroProfesseurVide(FBase->XiProfesseur()->GetNumeroDIdent(9001));
   }
   void TearDown() override {
     FNetBase->TerminerOperation(onb_ConversionDonnees);
-    FNetBase->SetProxiesClients(nullptr);
-    FConnexion.Interlocuteur->SetContexteSerialisation(nullptr);
+    FConnexion.DeconnecterBaseCliente(FNetBase);
   }
 
   // The stored name of the table.
@@ -204,11 +199,8 @@ TEST_F(CorrectionsServeurSimule, FichesOrphelines) {
 TEST_F(CorrectionsServeurSimule, MotDePasseDuProfesseurBidon) {
   TUtilisateurConnecteEssai utilisateurs;
   const uint32_t numero = utilisateurs.Utilisateur(41, u"admin", 0);
+  utilisateurs.SetMotDePasse(numero, u"secret");
   TXiUtilisateur* table = utilisateurs.Base->Utilisateurs();
-  TypeUtilisateur utilisateur;
-  table->LireArticle(numero, utilisateur);
-  utilisateur.MotDePasse.SetMotDePasse(u"secret");
-  table->ModifierArticle(numero, utilisateur);
   TXiClientServeur_* authentifiants = FBase->XiAuthentifiant();
   const auto motDePasseBidon = [&] {
     TypeAuthentifiant authentifiant;
