@@ -58,7 +58,7 @@ TConnexionServeurSimule::~TConnexionServeurSimule() {
   InstallerHorlogeMinuteries(nullptr);
 }
 
-void TConnexionServeurSimule::Connecter(const IPtr<IInterface>& AContexte) {
+void TConnexionServeurSimule::Connecter(const IPtr<IInterface>& AContexte, const std::vector<std::string>& AArguments) {
   auto* client = new ClientReseauEssai::TClientReseauEssai(Evenements);
   Client.reset(client);
   Interlocuteur = IPtr<TInterlocuteurServeurSimule>(
@@ -67,7 +67,7 @@ void TConnexionServeurSimule::Connecter(const IPtr<IInterface>& AContexte) {
   Interlocuteur->SetContexteSerialisation(AContexte);
   Gestionnaire->AjouterInterlocuteur({1},
                                      IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(Interlocuteur.get())));
-  ASSERT_TRUE(Serveur.Demarrer());
+  ASSERT_TRUE(Serveur.Demarrer(AArguments));
   TCommunicationTcpClient* tcp = Client->CommunicationTcp();
   tcp->AdresseServeur = u"127.0.0.1";
   tcp->PortServeur = DepuisUtf8(std::to_string(Serveur.PortTcp));

@@ -7,6 +7,8 @@
 // (its stored tables named as the server names them, its rows holding the
 // server's idents under other numbers).
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/MulticastEvent.h"
 #include "foundation/ObjetInterfacable.h"
@@ -37,9 +39,10 @@ class TConnexionServeurSimule {
   TConnexionServeurSimule(const TConnexionServeurSimule&) = delete;
   TConnexionServeurSimule& operator=(const TConnexionServeurSimule&) = delete;
 
-  // Starts the server and connects; AContexte (nil: none) becomes the
-  // interlocutor's serialisation context. A failure fails the test.
-  void Connecter(const IPtr<IInterface>& AContexte);
+  // Starts the server (with AArguments after its ports) and connects;
+  // AContexte (nil: none) becomes the interlocutor's serialisation context.
+  // A failure fails the test.
+  void Connecter(const IPtr<IInterface>& AContexte, const std::vector<std::string>& AArguments = {});
   // The server's own list, fetched as offered to every kind of client.
   void RecupererListePropre();
   // Connects with ANetBase (over ABaseXi) made the server's client base,

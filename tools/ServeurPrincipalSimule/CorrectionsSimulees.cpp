@@ -12,7 +12,7 @@
 #include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_Nature.h"
 #include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
-#include "tools/ServeurPrincipalSimule/ServiceTableSimule.h"
+#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 
 namespace CorrectionsSimulees {
 
@@ -81,12 +81,10 @@ class TServiceProfesseurSimule final : public TServiceTableSimule, public IServi
     professeurs.LireArticle(ANumeroProfesseur, professeur);
     const uint32_t numero = professeur.NumeroAuthentifiantTessarin;
     if (numero == 0) throw Exception(u"Le professeur n'a pas d'authentifiant de carnet de notes");
-    TypeAuthentifiant authentifiant;
-    authentifiants.LireArticle(numero, authentifiant);
-    authentifiant.MotDePasse = motDePasse;
-    authentifiant.MasquerMDP = AMasquerLeMot;
-    if (!authentifiants.Modifier(numero, authentifiant)) LeverResultatArticleParDefaut(&authentifiants);
-    Noter(&authentifiants, numero, GMA_Modification);
+    ModifierLigne<TypeAuthentifiant>(authentifiants, numero, [&](TypeAuthentifiant& AAuthentifiant) {
+      AAuthentifiant.MotDePasse = motDePasse;
+      AAuthentifiant.MasquerMDP = AMasquerLeMot;
+    });
   }
 
  protected:

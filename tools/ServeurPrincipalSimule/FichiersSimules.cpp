@@ -45,11 +45,22 @@ Chaine SousDossierFichiersSimules(TBaseXi* ABaseXi, uint32_t AGenre) {
 class TNetBaseFichiersSimulee : public TNetBaseClientServeurVLM, public IFournisseurFichiersExternes {
  public:
   TNetBaseFichiersSimulee(IInterface* APersonnalisation, TBaseXi* ABaseXi, Chaine ARacine,
-                          std::function<void(const std::string&)> ASortie)
+                          std::function<void(const std::string&)> ASortie,
+                          const std::function<void(std::vector<TCommandeModification*>&)>* AEnvoyer)
       : TNetBaseClientServeurVLM(0, nullptr, ClasseFichierParametres<TNetFichierParametresVLM>(), nullptr,
                                  APersonnalisation, 0, ABaseXi),
         FRacine(std::move(ARacine)),
-        FSortie(std::move(ASortie)) {}
+        FSortie(std::move(ASortie)),
+        FEnvoyer(AEnvoyer) {}
+
+  void CommitCommandes(std::vector<TCommandeModification*>& ACommandes, bool AReconnexion,
+                       bool ANotificationSeule) override {
+    if (FEnvoyer != nullptr && *FEnvoyer) {
+      (*FEnvoyer)(ACommandes);
+      return;
+    }
+    TNetBaseClientServeurVLM::CommitCommandes(ACommandes, AReconnexion, ANotificationSeule);
+  }
 
   void FournirFichierExterne(int32_t, uint32_t ANumeroFichierExterne, int64_t APosition, int64_t ATailleDemandee,
                              TFluxSerialisable* ADonnees, TypeCompteRenduActionFichierExterne& ACompteRendu) override {
@@ -100,6 +111,7 @@ class TNetBaseFichiersSimulee : public TNetBaseClientServeurVLM, public IFournis
 
   Chaine FRacine;
   std::function<void(const std::string&)> FSortie;
+  const std::function<void(std::vector<TCommandeModification*>&)>* FEnvoyer;
 };
 
 namespace {
@@ -108,14 +120,16 @@ namespace {
 class TInstanciateurBaseFichiers : public TObjetInterfacable, public IInstanciateurBase {
  public:
   TInstanciateurBaseFichiers(IInterface* APersonnalisation, Chaine ARacine,
-                             std::function<void(const std::string&)> ASortie)
+                             std::function<void(const std::string&)> ASortie,
+                             const std::function<void(std::vector<TCommandeModification*>&)>* AEnvoyer)
       : TObjetInterfacable(true),
         FPersonnalisation(APersonnalisation),
         FRacine(std::move(ARacine)),
-        FSortie(std::move(ASortie)) {}
+        FSortie(std::move(ASortie)),
+        FEnvoyer(AEnvoyer) {}
   void InstancierBase(int32_t, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
     ABaseXi = TBaseXi::Creer<TBaseXiVlm>(0);
-    ANetBase = new TNetBaseFichiersSimulee(FPersonnalisation, ABaseXi, FRacine, FSortie);
+    ANetBase = new TNetBaseFichiersSimulee(FPersonnalisation, ABaseXi, FRacine, FSortie, FEnvoyer);
   }
   TNetBase* GetBasePubliee() override { return nullptr; }
   void SetBasePubliee(TNetBase*) override {}
@@ -130,6 +144,7 @@ class TInstanciateurBaseFichiers : public TObjetInterfacable, public IInstanciat
   IInterface* FPersonnalisation;
   Chaine FRacine;
   std::function<void(const std::string&)> FSortie;
+  const std::function<void(std::vector<TCommandeModification*>&)>* FEnvoyer;
 };
 
 }  // namespace
@@ -158,7 +173,7 @@ bool TFichiersExternesSimules::Charger(const std::string& ABase, const std::stri
               new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
     TListeNetBases* liste = ListeNetBases::ListeNetBases();
     IPtr<IInstanciateurBase> instanciateur(
-        new TInstanciateurBaseFichiers(FPersonnalisation.get(), DepuisCheminNatif(ARacine), FSortie));
+        new TInstanciateurBaseFichiers(FPersonnalisation.get(), DepuisCheminNatif(ARacine), FSortie, &EnvoyerCommandes));
     TNetBase* base = liste->GetNetBase(0, instanciateur);
     FCharge = true;
     FRacine = DepuisCheminNatif(ARacine);

@@ -15,11 +15,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/ObjetInterfacable.h"
 #include "platform/Texte.h"
 
 class TBaseXiVlm;
+class TCommandeModification;
 class TNetBaseFichiersSimulee;
 
 class TFichiersExternesSimules {
@@ -37,6 +39,11 @@ class TFichiersExternesSimules {
   // without a served folder, for a kind it does not serve or a file not
   // there. False with the reason when it cannot be moved.
   bool DeplacerFichier(uint32_t AGenre, const Chaine& AAncien, const Chaine& ANouveau, std::string& AErreur);
+
+ // Where the commands of the changes committed on the opened base go (the
+  // clients, when the server's table services work on it); unset, the base
+  // treats them as any client-server base does.
+  std::function<void(std::vector<TCommandeModification*>&)> EnvoyerCommandes;
 
  private:
   std::function<void(const std::string&)> FSortie;

@@ -16,7 +16,7 @@
 #include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 #include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
-#include "tools/ServeurPrincipalSimule/ServiceTableSimule.h"
+#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
@@ -29,6 +29,7 @@
 #include "datacore/CommandeArticle.h"
 #include "datacore/CommandeReseauComposee.h"
 #include "datacore/NetBaseTrans.h"
+#include "datacore/NetParametresBase.h"
 #include "datacore/OrdreReseau.h"
 #include "datacore/SessionDeTravail.h"
 #include "foundation/Erreur.h"
@@ -394,6 +395,24 @@ std::string LignesHistoriques(TBaseXi& ABase) {
 
 }  // namespace BaseServeurSimule
 
+void TServicesServeurSimule::TEtat::EnvoyerCommandes(std::vector<TCommandeModification*>& ACommandes) const {
+  TNotificationsReseau notifications(false);
+  std::string ligne = "NOTIFICATION";
+  for (TCommandeModification* commande : ACommandes) {
+    if (auto* article = dynamic_cast<TCommandeModificationArticle*>(commande))
+      ligne += " MA:" + VersUtf8(article->GetArticle()->GetNetXi()->GetNom()) + ":" +
+               std::to_string(article->GetGenre()) + ":" + std::to_string(article->GetIdent());
+    else if (auto* parametre = dynamic_cast<TCommandeModificationParametreBase*>(commande))
+      ligne += " MP:" + VersUtf8(parametre->GetNomParametres()) + ":" + std::to_string(parametre->GetOperation());
+    notifications.Ajouter(commande);
+  }
+  ACommandes.clear();
+  if (notifications.Nombre() == 0) return;
+  const std::vector<uint8_t> octets = FormesOrdre::Ecrire(&notifications, TFSModeRequete::Classe());
+  Ecrire(ligne);
+  if (Diffuser) Diffuser(notifications.ClassName(), octets);
+}
+
 namespace {
 
 // The server's stored base: the commands of a committed call go to the
@@ -404,19 +423,7 @@ class TNetBaseServeurSimulee final : public TNetBaseVlm {
       : TNetBaseVlm(0, nullptr, nullptr, nullptr, nullptr, 0, ABaseXi), FEtat(std::move(AEtat)) {}
 
   void CommitCommandes(std::vector<TCommandeModification*>& ACommandes, bool, bool) override {
-    TNotificationsReseau notifications(false);
-    std::string ligne = "NOTIFICATION";
-    for (TCommandeModification* commande : ACommandes) {
-      if (auto* article = dynamic_cast<TCommandeModificationArticle*>(commande))
-        ligne += " MA:" + VersUtf8(article->GetArticle()->GetNetXi()->GetNom()) + ":" +
-                 std::to_string(article->GetGenre()) + ":" + std::to_string(article->GetIdent());
-      notifications.Ajouter(commande);
-    }
-    ACommandes.clear();
-    if (notifications.Nombre() == 0) return;
-    const std::vector<uint8_t> octets = FormesOrdre::Ecrire(&notifications, TFSModeRequete::Classe());
-    FEtat->Ecrire(ligne);
-    if (FEtat->Diffuser) FEtat->Diffuser(notifications.ClassName(), octets);
+    FEtat->EnvoyerCommandes(ACommandes);
   }
 
  private:
@@ -601,12 +608,7 @@ class TServiceHistoriqueSimule final : public TServiceTableSimule, public IServi
  private:
   TXiHistorique& Historiques() const { return *BaseTrv().XiHistorique(); }
   void Changer(uint32_t ANumero, const std::function<void(TypeHistorique&)>& AChangement) {
-    VerifierArticleModifiable(&Historiques(), ANumero);
-    TypeHistorique historique;
-    Historiques().LireArticle(ANumero, historique);
-    AChangement(historique);
-    if (!Historiques().Modifier(ANumero, historique)) LeverResultatArticleParDefaut(&Historiques());
-    Noter(&Historiques(), ANumero, GMA_Modification);
+    ModifierLigne<TypeHistorique>(Historiques(), ANumero, AChangement);
   }
   void SupprimerUn(uint32_t ANumero) { SupprimerLigne(Historiques(), ANumero); }
   void SupprimerAvecDetails(uint32_t ANumero) {
@@ -621,66 +623,6 @@ class TServiceHistoriqueSimule final : public TServiceTableSimule, public IServi
     }
     SupprimerUn(ANumero);
   }
-};
-
-// The deletions a new-year cleaning calls, over one table of the server's
-// base, for an interface described elsewhere: its description is taken
-// with this class's dispatcher, which runs each method by its name
-// ("Supprimer" of one row; "SupprimerTableau..." of an array, with the
-// option; "SupprimerToutes" and "SupprimerTous" of every row, with the
-// option). Any other method of the interface is refused.
-class TServiceSuppressionsSimule final : public TServiceTableSimule {
- public:
-  using TTable = TXiClientServeur_* (*)(TBaseXiTrv&);
-  TServiceSuppressionsSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                             std::shared_ptr<TServicesServeurSimule::TEtat> AEtat,
-                             const TDescriptionService& ADescription, TTable ATable)
-      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), ""),
-        FDescription(ADescription),
-        FTable(ATable) {
-    FNom = VersUtf8(ADescription.Nom);
-    FInterface = FNom.c_str();
-    FDescription.Dispatcher = &TServiceSuppressionsSimule::Dispatcher;
-  }
-
-  void EnregistrerProxies() override { EnregistrerProxyAuto(FDescription, 8 | 16, Base()); }
-
- private:
-  static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
-    auto* service = dynamic_cast<TServiceSuppressionsSimule*>(AImplementation);
-    if (service == nullptr || ASlot < 0 || ASlot >= service->FDescription.NombreMethodes) LeverIndiceMethodeService(ASlot);
-    service->Executer(service->FDescription.Methodes[ASlot], AArguments);
-  }
-
-  void Executer(const TDescriptionMethode& AMethode, void* const* AArguments) {
-    const Chaine nom = AMethode.Nom;
-    const std::string methode = VersUtf8(nom);
-    TXiClientServeur_* table = FTable(BaseTrv());
-    if (nom == u"Supprimer" && AMethode.Resultat == nullptr) {
-      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-      Debut(methode, Idents(table, {numero}));
-      SupprimerLigne(*table, numero);
-    } else if (nom.rfind(u"SupprimerTableau", 0) == 0 && AMethode.Resultat != nullptr) {
-      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
-      Debut(methode, Idents(table, numeros));
-      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
-          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
-                          [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
-    } else if ((nom == u"SupprimerToutes" || nom == u"SupprimerTous") && AMethode.Resultat != nullptr) {
-      TDynArray<uint32_t> numeros;
-      table->GetNumerosArticles(numeros);
-      Debut(methode, Idents(table, numeros));
-      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
-          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 1),
-                          [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
-    } else {
-      LeverErreurAbstraite();
-    }
-  }
-
-  std::string FNom;
-  TDescriptionService FDescription;
-  TTable FTable;
 };
 
 #define MK_TABLE_SIMULEE(X) [](TBaseXiTrv& B) -> TXiClientServeur_* { return B.Xi##X(); }
@@ -940,7 +882,7 @@ bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AA
   if (commande == "idents") {
     bool trouvee = false;
     const std::string idents =
-        AArguments.size() == 2 ? BaseServeurSimule::Idents(*FNetBase, DepuisUtf8(AArguments[1]), trouvee) : "";
+        AArguments.size() == 2 ? BaseServeurSimule::Idents(FEtat->NetBase != nullptr ? *FEtat->NetBase : *FNetBase, DepuisUtf8(AArguments[1]), trouvee) : "";
     if (!trouvee) {
       AReponse = "ERREUR idents <table>";
       return true;
@@ -964,4 +906,11 @@ bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AA
     return true;
   }
   return false;
+}
+
+void TServicesServeurSimule::ServirBase(TBaseXiVlm* ABaseXi, TNetBase* ANetBase) {
+  FEtat->Base = ABaseXi;
+  FEtat->NetBase = ANetBase;
+  // Each call runs inside a transaction of that base now.
+  FListeBasesClientes->SetGestionDonneesAnnexes(new TGestionDonneesAnnexesBaseXi(ABaseXi));
 }

@@ -141,6 +141,13 @@ class TServicesServeurSimule {
   bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse);
 
   struct TEtat;
+  // From now on the table services work on the base ABaseXi / ANetBase (the
+  // base the server serves, not owned) instead of the one built in memory,
+  // each call inside a transaction of that base; its committed commands go
+  // to the clients when its stored base hands them to TEtat::EnvoyerCommandes.
+  void ServirBase(TBaseXiVlm* ABaseXi, TNetBase* ANetBase);
+  // The state its table services share (ServicesTablesSimules.h).
+  const std::shared_ptr<TEtat>& Etat() const { return FEtat; }
 
  private:
   std::unique_ptr<TBaseXiVlm> FBaseXi;

@@ -1,5 +1,5 @@
 // ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
-//                        [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>]]
+//                        [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]
 //                        [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
 #include <cstdio>
@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/BaseXiVlm.h"
 #include "datacore/CommandeArticle.h"
+#include "datacore/I_InstanciateurBase.h"
+#include "datacore/ListeNetBases.h"
+#include "datacore/NetBase.h"
 #include "datacore/OrdreReseau.h"
 #include "datacore/ResultatsBase.h"
 #include "foundation/DeclarationsFondation.h"
@@ -26,8 +30,10 @@
 #include "tools/ServeurPrincipalSimule/FichiersSimules.h"
 #include "tools/ServeurPrincipalSimule/FluxSimules.h"
 #include "tools/ServeurPrincipalSimule/MessagesSimules.h"
+#include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
+#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 #include "tools/ServeurPrincipalSimule/SessionSimulee.h"
 #include "tools/ServeurPrincipalSimule/UtilisateursSimules.h"
 
@@ -48,6 +54,9 @@ int main(int argc, char** argv) {
   // version.
   std::string motDePasseSpr, versionHost;
   bool avecUtilisateurs = false;
+  // Its table services work on the served base rather than on the one it
+  // builds in memory (NettoyageSimule.h).
+  bool servicesBase = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if ((argument == "--tcp" || argument == "--udp") && i + 1 < argc) {
@@ -56,6 +65,8 @@ int main(int argc, char** argv) {
       (argument == "--base" ? base : parametres) = argv[++i];
     } else if (argument == "--fichiers" && i + 1 < argc) {
       fichiers = argv[++i];
+    } else if (argument == "--services-base") {
+      servicesBase = true;
     } else if (argument == "--mot-de-passe-spr" && i + 1 < argc) {
       motDePasseSpr = argv[++i];
       avecUtilisateurs = true;
@@ -63,7 +74,7 @@ int main(int argc, char** argv) {
       versionHost = argv[++i];
     } else {
       std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
-                   " [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>]]"
+                   " [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]"
                    " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]\n";
       return 2;
     }
@@ -106,6 +117,29 @@ int main(int argc, char** argv) {
       Ecrire("ERREUR " + erreurFichiers);
       return 1;
     }
+  }
+  if (servicesBase) {
+    std::string erreurBase = "--services-base demande --base";
+    if (!base.empty() && fichiers.empty()) {
+      DeclarerAvantBase();
+      if (!fichiersExternes.Charger(base, std::string(), erreurBase)) base.clear();
+    }
+    if (base.empty()) {
+      Ecrire("ERREUR " + erreurBase);
+      return 1;
+    }
+    // The changes committed on the served base go to the clients as those
+    // of the base built in memory do.
+    fichiersExternes.EnvoyerCommandes = [&serveur](std::vector<TCommandeModification*>& ACommandes) {
+      serveur.Services().Etat()->EnvoyerCommandes(ACommandes);
+    };
+    TNetBase* servie = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
+    serveur.Services().ServirBase(static_cast<TBaseXiVlm*>(servie->GetBaseXi()), servie);
+    NettoyageSimule::OffrirServices(serveur.Services());
+    serveur.CommandesSupplementaires.push_back(
+        [&serveur](const std::vector<std::string>& AArguments, std::string& AReponse) {
+          return NettoyageSimule::ExecuterCommande(serveur.Services(), AArguments, AReponse);
+        });
   }
   const auto executer = [&](const std::string& ALigne) {
     if (ALigne.rfind("flux ", 0) == 0 || ALigne == "flux") {

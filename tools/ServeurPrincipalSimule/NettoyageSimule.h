@@ -1,0 +1,40 @@
+#pragma once
+// The services of the new-year cleaning over the base the simulated main
+// server serves (--services-base): besides the deletions and services its
+// list for client bases already offers, the deletions of homework, files,
+// punishments, sanctions, letters sent, teacher-absence reasons, skill
+// validations, annual appreciations, infirmary visits and internships, and
+// the changes the cleaning asks of the class-period relations (closures,
+// school-life closing date, publication dates of the report and of the
+// bulletin), of the services (weekly volume, deletion with the sub-services
+// and children), of the courses (deletion), of the pupils (the move to a new
+// year) and of the year (the first date, the last one moved as far).
+//
+// Each runs on the served base inside the call's transaction; its changes
+// go to every client as article commands ("MA") and, for the year, a
+// parameter command ("MP"), before the call's reply. Output line, as the
+// other table services: SERVICE <interface>.<méthode> <idents>.
+//
+// Its command, to set the served base up for a cleaning:
+//   libelleperiode <ident> <libellé>  the grading period's label changes in
+//                                    the served base and goes to the
+//                                    clients (NOTIFICATION MA:...)
+// Main thread only.
+#include <string>
+#include <vector>
+
+class TServicesServeurSimule;
+
+namespace NettoyageSimule {
+
+// Registers the services above in the server's list for client bases, over
+// the base its table services work on (TServicesServeurSimule::ServirBase
+// called first).
+void OffrirServices(TServicesServeurSimule& AServices);
+
+// The command above: true when ACommande is it, with the answer ("OK" or
+// "ERREUR <text>").
+bool ExecuterCommande(TServicesServeurSimule& AServices, const std::vector<std::string>& AArguments,
+                      std::string& AReponse);
+
+}  // namespace NettoyageSimule

@@ -1,0 +1,211 @@
+#pragma once
+// What the table services of the simulated main server share, for the files
+// that add services of their own: the server's state (its output, the
+// clients to notify, the refusal, the base the services work on), the base
+// class of a table service (the refusal, the article commands of the call's
+// transaction, the output line) and the generic deletions of one table.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "datacore/CommandeArticle.h"
+#include "datacore/NetBaseTrans.h"
+#include "datacore/XiClientServeurType.h"
+#include "foundation/Erreur.h"
+#include "foundation/ExceptionResultat.h"
+#include "link/ProxyServiceInvocable.h"
+#include "link/ResultatsServices.h"
+#include "link/ServicesBase.h"
+#include "platform/Conversions.h"
+#include "platform/ErreursClasses.h"
+#include "platform/Exceptions.h"
+#include "platform/Texte.h"
+#include "services/interfaces/TypesServices.h"
+#include "tools/ServeurPrincipalSimule/ServicesSimules.h"
+
+class TCommandeModification;
+
+struct TServicesServeurSimule::TEtat {
+  std::function<void(const std::string&)> Sortie;
+  std::function<void(const Chaine&, const std::vector<uint8_t>&)> Diffuser;
+  bool Refus = false;
+  // The base the table services work on, when not the one built in memory
+  // at start (ServirBase): the base the server serves.
+  TBaseXiVlm* Base = nullptr;
+  TNetBase* NetBase = nullptr;
+
+  void Ecrire(const std::string& ALigne) const {
+    if (Sortie) Sortie(ALigne);
+  }
+  // The commands of a committed call to every client, as one
+  // TNotificationsReseau (the line "NOTIFICATION MA:..."); on return
+  // ACommandes is empty, the commands owned by the notification sent.
+  void EnvoyerCommandes(std::vector<TCommandeModification*>& ACommandes) const;
+};
+
+// What the table services share: the refusal, the article commands of
+// the call's transaction, the output line.
+class TServiceTableSimule : public TServiceTarvik {
+ public:
+  TServiceTableSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                      std::shared_ptr<TServicesServeurSimule::TEtat> AEtat, const char* AInterface)
+      : TServiceTarvik(AListe, ABase, ANetBase), FEtat(std::move(AEtat)), FInterface(AInterface) {}
+
+ protected:
+  // The base the services work on: the served one once ServirBase chose it.
+  TBaseXiTrv& BaseTrv() const {
+    return FEtat->Base != nullptr ? static_cast<TBaseXiTrv&>(*FEtat->Base) : static_cast<TBaseXiTrv&>(*Base());
+  }
+  TNetBase* NetBase() const { return FEtat->NetBase != nullptr ? FEtat->NetBase : TServiceTarvik::NetBase(); }
+  void Debut(const std::string& AMethode, const std::string& AValeurs) const {
+    if (FEtat->Refus) throw EResultat(IPtr<IResultat>(new TResultatBaseDroitsInsuffisants()));
+    FEtat->Ecrire("SERVICE " + std::string(FInterface) + "." + AMethode + (AValeurs.empty() ? "" : " ") + AValeurs);
+  }
+  // The change of the article ANumero of ATable (for a deletion, before
+  // it) as an article command of the call's transaction.
+  void Noter(TXiClientServeur_* ATable, uint32_t ANumero, uint8_t AGenre) const {
+    TNetXi* netXi = nullptr;
+    for (int32_t i = 0; netXi == nullptr && i < NetBase()->NbNetXi(); ++i)
+      if (NetBase()->GetNetXi(i)->GetXi() == ATable) netXi = NetBase()->GetNetXi(i);
+    if (netXi == nullptr) throw Exception(u"Table sans stockage : " + ATable->ClassName());
+    NoterCommande(new TCommandeModificationArticle(netXi, AGenre, new TArticleNetXiSerialise(netXi, ANumero)));
+  }
+  // A change command of the call's transaction (taken), sent at once when
+  // the call runs outside any.
+  void NoterCommande(TCommandeModification* ACommande) const {
+    auto* base = dynamic_cast<INetBaseTrans*>(NetBase());
+    IPtr<ITransactionNetBase> transaction = base->GetTransactionCourante();
+    if (transaction) {
+      transaction->AjouterCommandes({ACommande});
+    } else {
+      std::vector<TCommandeModification*> commandes{ACommande};
+      base->CommitCommandes(commandes, false, false);
+    }
+  }
+  // The modification of the article ANumero of ATable by AChangement, noted
+  // after it.
+  template <class TRecord>
+  void ModifierLigne(TXiClientServeur<TRecord>& ATable, uint32_t ANumero,
+                     const std::function<void(TRecord&)>& AChangement) const {
+    VerifierArticleModifiable(&ATable, ANumero);
+    TRecord record;
+    ATable.LireArticle(ANumero, record);
+    AChangement(record);
+    if (!ATable.Modifier(ANumero, record)) LeverResultatArticleParDefaut(&ATable);
+    Noter(&ATable, ANumero, GMA_Modification);
+  }
+
+  // The deletion of the article ANumero of ATable, noted before it.
+  void SupprimerLigne(TXiClientServeur_& ATable, uint32_t ANumero) const {
+    VerifierArticleSupprimable(&ATable, ANumero);
+    Noter(&ATable, ANumero, GMA_Suppression);
+    if (!ATable.Supprimer(ANumero)) LeverResultatArticleParDefaut(&ATable);
+  }
+  // Each number deleted in turn: the first failure stops everything under
+  // OOT_AnnulerSiErreur (the call's transaction undoes the others);
+  // otherwise the failures are gathered in an error result, dropped under
+  // OOT_ContinuerSiErreurRetourSucces.
+  IPtr<IResultat> SupprimerChacun(TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                  const std::function<void(uint32_t)>& ASupprimer) const {
+    IPtr<IResultat> erreurs;
+    for (uint32_t numero : ANumeros) {
+      try {
+        ASupprimer(numero);
+      } catch (const Exception& e) {
+        if (AOption == OOT_AnnulerSiErreur) throw;
+        if (!erreurs) erreurs = NouvelleErreur(Chaine());
+        erreurs->AjouterResultat(NouvelleErreur(e.Message()));
+      }
+    }
+    return AOption == OOT_ContinuerSiErreur ? erreurs : nullptr;
+  }
+  static std::string Idents(TXiClientServeur_* ATable, TOpenArray<uint32_t> ANumeros) {
+    std::string texte;
+    for (uint32_t numero : ANumeros)
+      texte += (texte.empty() ? "" : " ") + std::to_string(ATable->GetIdentDeNumero(numero));
+    return texte;
+  }
+
+  std::shared_ptr<TServicesServeurSimule::TEtat> FEtat;
+  const char* FInterface;
+};
+
+// A table service that also creates rows.
+class TServiceLigneSimule : public TServiceTableSimule {
+ public:
+  using TServiceTableSimule::TServiceTableSimule;
+
+ protected:
+  template <class T>
+  uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) const {
+    // The table gives the new row its ident.
+    const uint32_t numero = ATable.Creer(ARecord);
+    if (numero == 0) LeverResultatArticleParDefaut(&ATable);
+    Noter(&ATable, numero, GMA_Creation);
+    return numero;
+  }
+};
+
+// The deletions a new-year cleaning calls, over one table of the server's
+// base, for an interface described elsewhere: its description is taken
+// with this class's dispatcher, which runs each method by its name
+// ("Supprimer" of one row; "SupprimerTableau..." of an array, with the
+// option; "SupprimerToutes" and "SupprimerTous" of every row, with the
+// option). Any other method of the interface is refused.
+class TServiceSuppressionsSimule final : public TServiceTableSimule {
+ public:
+  using TTable = TXiClientServeur_* (*)(TBaseXiTrv&);
+  TServiceSuppressionsSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                             std::shared_ptr<TServicesServeurSimule::TEtat> AEtat,
+                             const TDescriptionService& ADescription, TTable ATable)
+      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), ""),
+        FDescription(ADescription),
+        FTable(ATable) {
+    FNom = VersUtf8(ADescription.Nom);
+    FInterface = FNom.c_str();
+    FDescription.Dispatcher = &TServiceSuppressionsSimule::Dispatcher;
+  }
+
+  void EnregistrerProxies() override { EnregistrerProxyAuto(FDescription, 8 | 16, Base()); }
+
+ private:
+  static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
+    auto* service = dynamic_cast<TServiceSuppressionsSimule*>(AImplementation);
+    if (service == nullptr || ASlot < 0 || ASlot >= service->FDescription.NombreMethodes) LeverIndiceMethodeService(ASlot);
+    service->Executer(service->FDescription.Methodes[ASlot], AArguments);
+  }
+
+  void Executer(const TDescriptionMethode& AMethode, void* const* AArguments) {
+    const Chaine nom = AMethode.Nom;
+    const std::string methode = VersUtf8(nom);
+    TXiClientServeur_* table = FTable(BaseTrv());
+    if (nom == u"Supprimer" && AMethode.Resultat == nullptr) {
+      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+      Debut(methode, Idents(table, {numero}));
+      SupprimerLigne(*table, numero);
+    } else if (nom.rfind(u"SupprimerTableau", 0) == 0 && AMethode.Resultat != nullptr) {
+      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
+      Debut(methode, Idents(table, numeros));
+      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
+          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
+                          [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
+    } else if ((nom == u"SupprimerToutes" || nom == u"SupprimerTous") && AMethode.Resultat != nullptr) {
+      TDynArray<uint32_t> numeros;
+      table->GetNumerosArticles(numeros);
+      Debut(methode, Idents(table, numeros));
+      ArgumentService<IPtr<IResultat>>(AArguments, 0) =
+          SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 1),
+                          [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
+    } else {
+      LeverErreurAbstraite();
+    }
+  }
+
+  std::string FNom;
+  TDescriptionService FDescription;
+  TTable FTable;
+};
