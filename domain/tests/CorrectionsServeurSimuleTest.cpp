@@ -15,9 +15,11 @@
 #include "datacore/NetBase.h"
 #include "datacore/NetXi.h"
 #include "domain/CorrectionsApresChargement.h"
+#include "domain/ServiceTrv_Professeur.h"
 #include "domain/VlmImportOrientations.h"
 #include "domain/tests/DomaineEssai.h"
 #include "foundation/DisqueVolumeInformations.h"
+#include "foundation/MotDePasseCrypte.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Encodage.h"
@@ -229,6 +231,20 @@ TEST_F(CorrectionsServeurSimule, MotDePasseDuProfesseurBidon) {
 
   CorrectionsApresChargement::CorrigerMotDePasseProfesseurBidon();
   EXPECT_EQ(modifications(), V{});
+
+  // A teacher without a grade-book credential is refused there: False
+  // here, nothing changed.
+  TypeMotDePasseCrypte motDePasse;
+  motDePasse.SetMotDePasse(u"autre");
+  EXPECT_FALSE(ServiceTrv_Professeur::ModifierMotDePasseTessarin(FBase->XiProfesseur()->GetNumeroDIdent(9002),
+                                                                 motDePasse, false));
+  std::string idents;
+  const V journal = Journal(authentifiants, idents);
+  for (const char* ligne : {"SERVICE IServiceProfesseur.ModifierMotDePasseTessarin 9002 masquer=0",
+                            "ERREUR ordre Le professeur n'a pas d'authentifiant de carnet de notes"})
+    EXPECT_NE(std::find(journal.begin(), journal.end(), ligne), journal.end()) << ligne;
+  for (const std::string& ligne : journal) EXPECT_NE(ligne.rfind("NOTIFICATION", 0), 0u) << ligne;
+  EXPECT_EQ(motDePasseBidon(), "SECRET");
 }
 
 // "Orientations.xml" in the program's folder, loaded into the client base:
