@@ -43,6 +43,7 @@
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "storage/CorrectionsApresChargementBase.h"
+#include "storage/NetBaseVlm.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -162,6 +163,15 @@ const CorrectionsApresChargement::TCorrectionApresChargement cCorrections[] = {
      [](const TypeVersion& V, TNetBase*) { CorrectionsApresChargement::SupprimerFichesOrphelines(V); }},
 };
 
+const CorrectionsApresChargement::TRecalculCriteres cRecalculsCriteres[] = {
+    {u"CriteresExtraction.RecalculerCriteresElevesEtCourriers", &CriteresExtraction::RecalculerCriteresElevesEtCourriers},
+    {u"VlmSanction.InitialiserCriteres",
+     [] { VlmSanction::InitialiserCriteresExtraction(VlmSanction::CriteresExtraction()); }},
+    {u"NetBaseVlm.InitialiserCriteresSelection", &NetBaseVlm::InitialiserCriteresSelection},
+    {u"NetBaseVlm.InitialiserCriteresBase", &NetBaseVlm::InitialiserCriteresBase},
+    {u"CriteresExtraction.RecalculerCriteresDevoirs", &CriteresExtraction::RecalculerCriteresDevoirs},
+};
+
 // What the product's client-server base calls after reading a base.
 class TCorrectionsApresChargement : public TObjetInterfacable, public ICorrectionsApresChargement {
  public:
@@ -188,24 +198,24 @@ TOpenArray<TCorrectionApresChargement> Corrections() {
       static_cast<int32_t>(std::size(CorrectionsApresChargementInterne::cCorrections)));
 }
 
+TOpenArray<TRecalculCriteres> RecalculsCriteres() {
+  return TOpenArray<TRecalculCriteres>(
+      CorrectionsApresChargementInterne::cRecalculsCriteres,
+      static_cast<int32_t>(std::size(CorrectionsApresChargementInterne::cRecalculsCriteres)));
+}
+
 void Sequence(const TypeVersion& AVersion, TNetBase* ANetBase) {
   for (const TCorrectionApresChargement& correction : Corrections()) correction.Executer(AVersion, ANetBase);
-  CriteresExtraction::RecalculerCriteresElevesEtCourriers();
-  VlmSanction::InitialiserCriteresExtraction(VlmSanction::CriteresExtraction());
-  CriteresExtraction::RecalculerCriteresDevoirs();
+  for (const TRecalculCriteres& recalcul : RecalculsCriteres()) recalcul.Executer();
 }
 
 void CorrigerMotDePasseProfesseurBidon() {
   TXiUtilisateur* utilisateurs = I_GestionBaseUtilisateurs::TableUtilisateurs();
-  if (utilisateurs == nullptr || utilisateurs->GestionCourant() == nullptr) return;
-  const uint32_t courant = utilisateurs->GestionCourant()->NumeroArticleCourant();
-  if (courant == 0) return;
+  if (utilisateurs == nullptr || utilisateurs->GestionCourant() == nullptr ||
+      utilisateurs->GestionCourant()->NumeroArticleCourant() == 0)
+    return;
   TypeMotDePasseCrypte motDePasse;
-  TypeUtilisateur utilisateur;
-  if (utilisateurs->TryLireArticle(courant, utilisateur))
-    motDePasse = utilisateur.MotDePasse;
-  else
-    motDePasse.SetMotDePasseBrut(u"");
+  NetBaseVlm::MotDePasseUtilisateurCourant(motDePasse);
   if (TProfesseur::GetMotDePasseTessarinProfesseurBidon().GetMotDePasse() == motDePasse.GetMotDePasse()) return;
   TBaseXiTrv* base = CorrectionsApresChargementInterne::Base();
   if (base == nullptr || base->XiProfesseur() == nullptr) return;

@@ -30,14 +30,23 @@ struct TCorrectionApresChargement {
 // The corrections of the sequence, in their order.
 TOpenArray<TCorrectionApresChargement> Corrections();
 
+// The program-wide criteria the sequence recomputes after the corrections.
+struct TRecalculCriteres {
+  const char16_t* Nom;
+  void (*Executer)();
+};
+
+// In their order: pupils and letters, sanctions, the selection criteria,
+// the criteria of the base, homework.
+TOpenArray<TRecalculCriteres> RecalculsCriteres();
+
 // With a progress object, the wait screen "Contrôle des fichiers" (closed
 // at the end whatever happens); the sequence; the punishments' extraction
 // criteria reset; then the placeholder teacher's grade-book password made
 // that of the users base's current user when it differs (nothing without a
 // current user).
 void Executer(const TypeVersion& AVersion, TNetBase* ANetBase, IProgression* AProgression);
-// The corrections in their order, then the extraction criteria recomputed:
-// pupils and letters, sanctions, homework.
+// The corrections in their order, then the criteria recomputed in theirs.
 void Sequence(const TypeVersion& AVersion, TNetBase* ANetBase);
 // Below version 12: every credential, then every contact-details row, that
 // no article refers to, deleted.

@@ -194,9 +194,14 @@ TypeMotDePasseCrypte TProfesseur::GetMotDePasse(uint32_t ANumero) {
 }
 
 TypeMotDePasseCrypte TProfesseur::GetMotDePasseTessarinProfesseurBidon() {
+  // The grade-book credential's password: the one the corrections after
+  // loading compare and then set, so that a second load finds them equal.
+  TypeMotDePasseCrypte motDePasse{};
   TXiProfesseur* professeurs = TableProfesseurs();
   const uint32_t bidon = professeurs != nullptr ? professeurs->GetNumeroProfesseurVide() : 0;
-  return GetMotDePasse(bidon);
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base != nullptr && bidon != 0) base->RequetesAuthentifiantProfesseur()->MotDePasseTessarin(bidon, motDePasse);
+  return motDePasse;
 }
 
 bool TProfesseur::MasquerMotDePasseInternet(uint32_t ANumeroProfesseur) {

@@ -3,6 +3,8 @@
 #include "base/BaseXiVlm.h"
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/ErreursClasses.h"
+#include "storage/CriteresAppelNonFait.h"
+#include "storage/CriteresStatAbsProf.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
 
@@ -33,5 +35,21 @@ void MotDePasseSuperviseur(TypeMotDePasseCrypte& AMotDePasse) {
   AMotDePasse = TypeMotDePasseCrypte{};
   AMotDePasse.SetMotDePasse(u"");
 }
+
+void MotDePasseUtilisateurCourant(TypeMotDePasseCrypte& AMotDePasse) {
+  TXiUtilisateur* utilisateurs = I_GestionBaseUtilisateurs::TableUtilisateurs();
+  TypeUtilisateur utilisateur{};
+  if (utilisateurs != nullptr && utilisateurs->GestionCourant() != nullptr &&
+      utilisateurs->TryLireArticle(utilisateurs->GestionCourant()->NumeroArticleCourant(), utilisateur)) {
+    AMotDePasse = utilisateur.MotDePasse;
+    return;
+  }
+  AMotDePasse = TypeMotDePasseCrypte{};
+  AMotDePasse.SetMotDePasse(u"");
+}
+
+void InitialiserCriteresSelection() { CriteresStatAbsProf::Initialiser(CriteresStatAbsProf::Criteres()); }
+
+void InitialiserCriteresBase() { CriteresAppelNonFait::Initialiser(CriteresAppelNonFait::Criteres()); }
 
 }  // namespace NetBaseVlm

@@ -34,5 +34,18 @@ namespace NetBaseVlm {
 // supervisor, a missing row), the stored form of an empty password; never an
 // error. Main thread only.
 void MotDePasseSuperviseur(TypeMotDePasseCrypte& AMotDePasse);
+// The stored password of the user the users table stands on (its current
+// user); the stored form of an empty password when there is none or it
+// cannot be read. Main thread only.
+void MotDePasseUtilisateurCourant(TypeMotDePasseCrypte& AMotDePasse);
+
+// After a base has been read, the program-wide criteria that depend on its
+// contents are filled again with their defaults for the current base.
+// The selection criteria: those of the statistics of teachers' absences
+// (every subject and teacher but the empty ones).
+void InitialiserCriteresSelection();
+// The criteria of the base: those of the list of roll calls not made (its
+// visible classes, its teachers, the days its grid opens).
+void InitialiserCriteresBase();
 
 }  // namespace NetBaseVlm

@@ -31,8 +31,11 @@
 #include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
 #include "storage/CorrectionsApresChargementBase.h"
+#include "storage/CriteresAppelNonFait.h"
+#include "storage/CriteresStatAbsProf.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -228,6 +231,36 @@ TEST(CorrectionsApresChargement, OrdreEtArgumentsDeLaSequence) {
   }
 }
 
+// After the corrections the criteria are recomputed in their order, among
+// them the selection criteria and those of the base, filled again from the
+// base just read.
+TEST(CorrectionsApresChargement, CriteresRecalculesApresLesCorrections) {
+  const V attendu{"CriteresExtraction.RecalculerCriteresElevesEtCourriers", "VlmSanction.InitialiserCriteres",
+                  "NetBaseVlm.InitialiserCriteresSelection", "NetBaseVlm.InitialiserCriteresBase",
+                  "CriteresExtraction.RecalculerCriteresDevoirs"};
+  V noms;
+  for (const auto& recalcul : CorrectionsApresChargement::RecalculsCriteres()) noms.push_back(VersUtf8(recalcul.Nom));
+  EXPECT_EQ(noms, attendu);
+
+  TBaseCAC e;
+  const uint32_t professeur = e.B.Professeur(u"Durand");
+  TypeClasse visible{};
+  visible.Nom = u"6A";
+  visible.Visible = true;
+  const uint32_t classe = CreerLigne(*e.B->XiClasse(), visible);
+  TypeCriteresSelectionStatAbsProf& selection = CriteresStatAbsProf::Criteres();
+  TypeCriteresExtractionAppelNonFait& criteresBase = CriteresAppelNonFait::Criteres();
+  CriteresStatAbsProf::Vider(selection);
+  CriteresAppelNonFait::Vider(criteresBase);
+  CorrectionsApresChargement::Sequence(Version({21, 0, 0, 0}), NetBaseZero());
+  EXPECT_TRUE(selection.TabProfesseurs.Contient(professeur));
+  EXPECT_TRUE(criteresBase.TabProfesseurs.Contient(1));
+  EXPECT_TRUE(criteresBase.TabProfesseurs.Contient(professeur));
+  EXPECT_TRUE(criteresBase.TabClasses.Contient(classe));
+  CriteresStatAbsProf::Vider(selection);
+  CriteresAppelNonFait::Vider(criteresBase);
+}
+
 // Meal-food relations with a 0 number go below 10.0.0.8 only, whatever the
 // conversion; a refused deletion does not stop the walk.
 TEST(CorrectionsApresChargement, RelationsRepasAlimentSelonLaVersion) {
@@ -364,20 +397,17 @@ TEST(CorrectionsApresChargement, MotDePasseDuProfesseurBidon) {
   TBaseCAC e;
   TUtilisateurConnecteEssai utilisateurs;
   TypeAuthentifiant authentifiant{};
-  authentifiant.GenreAuthentifiant = GAut_Tarvik;
+  authentifiant.GenreAuthentifiant = GAut_Tessarin;
   authentifiant.GenreConnexion = GConnex_PersonnelProfs;
   authentifiant.Login.SetLogin(u"CARNETS");
   authentifiant.MotDePasse.SetMotDePasse(u"carnet");
   TypeProfesseur professeur{};
-  professeur.NumeroAuthentifiant = CreerLigne(*e.B->XiAuthentifiant(), authentifiant);
+  professeur.NumeroAuthentifiantTessarin = CreerLigne(*e.B->XiAuthentifiant(), authentifiant);
   const uint32_t bidon = CreerLigne(*e.B->XiProfesseur(), professeur);
   e.B->XiProfesseur()->SetNumeroProfesseurVide(bidon);
   const uint32_t numero = utilisateurs.Utilisateur(41, u"admin", 0);
+  utilisateurs.SetMotDePasse(numero, u"secret");
   TXiUtilisateur* table = utilisateurs.Base->Utilisateurs();
-  TypeUtilisateur utilisateur;
-  table->LireArticle(numero, utilisateur);
-  utilisateur.MotDePasse.SetMotDePasse(u"secret");
-  table->ModifierArticle(numero, utilisateur);
 
   table->GestionCourant()->Acceder(0);
   CorrectionsApresChargement::CorrigerMotDePasseProfesseurBidon();
@@ -388,8 +418,7 @@ TEST(CorrectionsApresChargement, MotDePasseDuProfesseurBidon) {
   EXPECT_EQ(e.Journal.Appels, V{"Professeur.ModifierMotDePasseTessarin " + std::to_string(bidon) + " SECRET 0"});
 
   e.Journal.Appels.clear();
-  utilisateur.MotDePasse.SetMotDePasse(u"carnet");
-  table->ModifierArticle(numero, utilisateur);
+  utilisateurs.SetMotDePasse(numero, u"carnet");
   CorrectionsApresChargement::CorrigerMotDePasseProfesseurBidon();
   EXPECT_EQ(e.Journal.Appels, V{});
 }

@@ -195,6 +195,13 @@ uint32_t TUtilisateurConnecteEssai::GroupeToutesLesDroits(TypeGenreAutorisation 
   return Groupe(AAutorisations, droits);
 }
 
+void TUtilisateurConnecteEssai::SetMotDePasse(uint32_t ANumero, const char16_t* AMotDePasse) {
+  TypeUtilisateur utilisateur;
+  Base->Utilisateurs()->LireArticle(ANumero, utilisateur);
+  utilisateur.MotDePasse.SetMotDePasse(AMotDePasse);
+  Base->Utilisateurs()->ModifierArticle(ANumero, utilisateur);
+}
+
 uint32_t TUtilisateurConnecteEssai::Utilisateur(uint32_t AIdent, const char16_t* ALogin, uint32_t AGroupe) {
   TypeUtilisateur utilisateur{};
   utilisateur.Ident = AIdent;

@@ -76,6 +76,8 @@ class TUtilisateurConnecteEssai {
   uint32_t GroupeToutesLesDroits(TypeGenreAutorisation AAutorisations);
   // A user of that login, in AGroupe (0: none) for the current profile.
   uint32_t Utilisateur(uint32_t AIdent, const char16_t* ALogin, uint32_t AGroupe);
+  // The user's password set (stored upper-cased, as a user's is).
+  void SetMotDePasse(uint32_t ANumero, const char16_t* AMotDePasse);
   // The manager's login record: the user of that ident.
   void Connecter(uint32_t AIdent);
 

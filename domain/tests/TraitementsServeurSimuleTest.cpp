@@ -21,7 +21,6 @@
 #include "domain/tests/DomaineEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
-#include "link/ProxiesBaseCliente.h"
 #include "link/VlmNettoyage.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/Encodage.h"
@@ -42,17 +41,9 @@ class TraitementsServeurSimule : public ::testing::Test {
  protected:
   void SetUp() override {
     FNetBase = ListeNetBases::ListeNetBases()->GetNetBase(0);
-    FConnexion.Connecter(ConnexionServeurSimule::PreparerBaseCliente(FNetBase));
-    FConnexion.RecupererListePropre();
-    // The published base's list, as the web server's base instanciator
-    // gives it: the base object then calls the main server's services.
-    FNetBase->SetProxiesClients(
-        new TProxiesServicesDistantsClientVLM(FConnexion.Interlocuteur.get(), FBase.Base, FNetBase));
+    FConnexion.ConnecterBaseCliente(FNetBase, FBase.Base);
   }
-  void TearDown() override {
-    FNetBase->SetProxiesClients(nullptr);
-    FConnexion.Interlocuteur->SetContexteSerialisation(nullptr);
-  }
+  void TearDown() override { FConnexion.DeconnecterBaseCliente(FNetBase); }
   uint32_t Numero(TXiClientServeur_* ATable, uint32_t AIdent) { return ATable->GetNumeroDIdent(AIdent); }
   uint32_t Jour(uint32_t AIdent) { return Numero(FBase->XiJourFerie(), AIdent); }
   uint32_t Responsable(uint32_t AIdent) { return Numero(FBase->XiResponsable(), AIdent); }

@@ -290,15 +290,22 @@ TEST(TProfesseur, EquipePedagogiqueDuGroupe) {
         << k.Professeur << " " << k.Groupe;
 }
 
+// The grade-book credential's password, not the teacher's own.
 TEST(TProfesseur, MotDePasseDuProfesseurBidon) {
   TBaseCouranteEssai B(0);
+  TypeAuthentifiant propre{};
+  propre.GenreAuthentifiant = GAut_Tarvik;
+  propre.GenreConnexion = GConnex_PersonnelProfs;
+  propre.Login.SetLogin(u"BIDON");
+  propre.MotDePasse.SetMotDePasse(u"propre");
   TypeAuthentifiant authentifiant{};
-  authentifiant.GenreAuthentifiant = GAut_Tarvik;
+  authentifiant.GenreAuthentifiant = GAut_Tessarin;
   authentifiant.GenreConnexion = GConnex_PersonnelProfs;
   authentifiant.Login.SetLogin(u"CARNETS");
   authentifiant.MotDePasse.SetMotDePasse(u"carnet");
   TypeProfesseur bidon{};
-  bidon.NumeroAuthentifiant = CreerLigne(*B->XiAuthentifiant(), authentifiant);
+  bidon.NumeroAuthentifiant = CreerLigne(*B->XiAuthentifiant(), propre);
+  bidon.NumeroAuthentifiantTessarin = CreerLigne(*B->XiAuthentifiant(), authentifiant);
   const uint32_t numeroBidon = CreerLigne(*B->XiProfesseur(), bidon);
   B.Professeur(u"Dupont");
   B->XiProfesseur()->SetNumeroProfesseurVide(numeroBidon);

@@ -201,7 +201,9 @@ std::string TServeurSimuleEssai::Commande(const std::string& ACommande) {
   if (!FProcessus.EcrireLigne(ACommande)) return "ERREUR (the server is gone)";
   std::string ligne;
   while (LireLigne(ligne, std::chrono::seconds(20))) {
-    if (ligne == "OK" || ligne.rfind("ERREUR", 0) == 0) return ligne;
+    // "ERREUR ordre ..." reports an order that failed meanwhile: a line of
+    // output, not the command's answer.
+    if (ligne == "OK" || (ligne.rfind("ERREUR", 0) == 0 && ligne.rfind("ERREUR ordre ", 0) != 0)) return ligne;
     FGardees.push_back(ligne);
   }
   return "ERREUR (no answer)";

@@ -16,6 +16,7 @@
 #include "link/InvocationService.h"
 #include "link/MkClientServeur.h"
 #include "link/OrdreDeclencherException.h"
+#include "link/ProxiesBaseCliente.h"
 #include "link/ResultatsServices.h"
 #include "link/tests/ClientReseauEssai.h"
 #include "platform/BoucleMessages.h"
@@ -82,6 +83,17 @@ void TConnexionServeurSimule::RecupererListePropre() {
   ServiceGestionProxies::RecupererProxies(
       Interlocuteur->ListeProxies(),
       NetInvocateurService::CreerInvocateurListeParDefaut(Interlocuteur.get(), TypesClientTous).get());
+}
+
+void TConnexionServeurSimule::ConnecterBaseCliente(TNetBase* ANetBase, TBaseXiVlm* ABaseXi) {
+  Connecter(PreparerBaseCliente(ANetBase));
+  RecupererListePropre();
+  ANetBase->SetProxiesClients(new TProxiesServicesDistantsClientVLM(Interlocuteur.get(), ABaseXi, ANetBase));
+}
+
+void TConnexionServeurSimule::DeconnecterBaseCliente(TNetBase* ANetBase) {
+  ANetBase->SetProxiesClients(nullptr);
+  Interlocuteur->SetContexteSerialisation(nullptr);
 }
 
 IPtr<IInterface> PreparerBaseCliente(TNetBase* ANetBase) {

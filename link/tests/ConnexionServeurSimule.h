@@ -16,6 +16,7 @@
 #include "link/tests/AidesReseau.h"
 #include "platform/Minuterie.h"
 
+class TBaseXiVlm;
 class TNetBase;
 class TMkClientServeur;
 
@@ -44,6 +45,13 @@ class TConnexionServeurSimule {
   void Connecter(const IPtr<IInterface>& AContexte, const std::vector<std::string>& AArguments = {});
   // The server's own list, fetched as offered to every kind of client.
   void RecupererListePropre();
+  // Connects with ANetBase (over ABaseXi) made the server's client base,
+  // fetches the server's own list, and gives the base the published base's
+  // proxy list, as the web server's base instanciator does: the base object
+  // then calls the main server's services.
+  void ConnecterBaseCliente(TNetBase* ANetBase, TBaseXiVlm* ABaseXi);
+  // Takes that list back from the base, before the connection goes.
+  void DeconnecterBaseCliente(TNetBase* ANetBase);
 
   THorlogeMinuteriesSimulee Horloge;
   AidesReseau::TJournauxReseauInscrits Journaux;

@@ -17,6 +17,11 @@
 #include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
+#include "services/interfaces/ServiceTrv_Authentifiant.h"
+#include "services/interfaces/ServiceTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
 
 #include <algorithm>
 
@@ -253,6 +258,12 @@ void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
   TypeInternetRelationRepasAliment repasAliment{};
   repasAliment.Ident = 1;
   base.XiInternetRelationRepasAliment()->CreerArticle(repasAliment);
+  // New rows of these tables take the idents after these too.
+  for (TXiClientServeur_* table : std::initializer_list<TXiClientServeur_*>{
+           base.XiRetard(), base.XiStatsPageInternet(), base.XiCommunication(), base.XiInternetRepas(),
+           base.XiRelationSpecialiteOption(), base.XiRelationOrientationEtablissement(),
+           base.XiInternetRelationRepasAliment()})
+    if (table->DernierIdent() < 2) table->SetDernierIdent(2);
 }
 
 std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee) {
@@ -650,27 +661,14 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceSessionDeStage, MK_TABLE_SIMULEE(SessionDeStage)},
     {&DescriptionServiceStatsPageInternet, MK_TABLE_SIMULEE(StatsPageInternet)},
     {&DescriptionServiceStatsUtilisateurInternet, MK_TABLE_SIMULEE(StatsUtilisateurInternet)},
+    {&DescriptionServiceAuthentifiant, MK_TABLE_SIMULEE(Authentifiant)},
+    {&DescriptionServiceCoordonnees, MK_TABLE_SIMULEE(Coordonnees)},
 };
 #undef MK_TABLE_SIMULEE
 
 // ---- The services of the default orientations and of the corrections after
 // loading: creations of orientations, specialities, options and their
 // links, and deletions of relation and lesson-book rows.
-
-class TServiceLigneSimule : public TServiceTableSimule {
- public:
-  using TServiceTableSimule::TServiceTableSimule;
-
- protected:
-  template <class T>
-  uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) const {
-    // The table gives the new row its ident.
-    const uint32_t numero = ATable.Creer(ARecord);
-    if (numero == 0) LeverResultatArticleParDefaut(&ATable);
-    Noter(&ATable, numero, GMA_Creation);
-    return numero;
-  }
-};
 
 class TServiceOrientationSimule final : public TServiceLigneSimule, public IServiceOrientation {
  public:
@@ -849,6 +847,7 @@ TServicesServeurSimule::TServicesServeurSimule(
                                                         FEtat);
   CreerService<TServiceRelationSpecialiteOptionSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceCahierDeTexteSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
+  CorrectionsSimulees::CreerServices(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
 }
 
 void TServicesServeurSimule::OffrirListes(TListeProxiesServicesInvocables* AListePropre) {
@@ -870,6 +869,7 @@ void TServicesServeurSimule::SetRefus(bool ARefus) { FEtat->Refus = ARefus; }
 
 bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse) {
   const std::string& commande = AArguments[0];
+  if (CorrectionsSimulees::ExecuterCommande(AArguments, AReponse, *FBaseXi)) return true;
   if (commande == "refuser") {
     if (AArguments.size() != 2 || (AArguments[1] != "0" && AArguments[1] != "1")) {
       AReponse = "ERREUR refuser <1|0>";

@@ -191,6 +191,22 @@ class TServiceTableSimule : public TServiceTarvik {
   const char* FInterface;
 };
 
+// A table service that also creates rows.
+class TServiceLigneSimule : public TServiceTableSimule {
+ public:
+  using TServiceTableSimule::TServiceTableSimule;
+
+ protected:
+  template <class T>
+  uint32_t CreerLigne(TXiClientServeur<T>& ATable, T& ARecord) const {
+    // The table gives the new row its ident.
+    const uint32_t numero = ATable.Creer(ARecord);
+    if (numero == 0) LeverResultatArticleParDefaut(&ATable);
+    Noter(&ATable, numero, GMA_Creation);
+    return numero;
+  }
+};
+
 // The deletions a new-year cleaning calls, over one table of the server's
 // base, for an interface described elsewhere: its description is taken
 // with this class's dispatcher, which runs each method by its name

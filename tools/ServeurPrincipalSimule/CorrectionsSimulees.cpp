@@ -1,0 +1,176 @@
+#include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
+
+#include "foundation/MotDePasseCrypte.h"
+#include "platform/Encodage.h"
+#include "services/interfaces/ServiceTrv_Nature.h"
+#include "services/interfaces/ServiceTrv_Niveau.h"
+#include "services/interfaces/ServiceTrv_Professeur.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/teaching/TableTrv_Nature.h"
+#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
+#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
+
+namespace CorrectionsSimulees {
+
+namespace {
+
+using TEtatSimule = std::shared_ptr<TServicesServeurSimule::TEtat>;
+
+class TServiceNiveauSimule final : public TServiceLigneSimule, public IServiceNiveau {
+ public:
+  TServiceNiveauSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                       TEtatSimule AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceNiveau") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceNiveau, 8 | 16, Base()); }
+  void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override {
+    Debut("Creer", VersUtf8(ALibelle));
+    TypeNiveau niveau{};
+    niveau.Libelle = ALibelle;
+    ANumeroCree = CreerLigne(*BaseTrv().XiNiveau(), niveau);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceNiveauSimule, IServiceNiveau>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceNatureSimule final : public TServiceLigneSimule, public IServiceNature {
+ public:
+  TServiceNatureSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                       TEtatSimule AEtat)
+      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceNature") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceNature, 8 | 16, Base()); }
+  void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override {
+    Debut("Creer", VersUtf8(ALibelle));
+    TypeNature nature{};
+    nature.Libelle = ALibelle;
+    ANumeroCree = CreerLigne(*BaseTrv().XiNature(), nature);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceNatureSimule, IServiceNature>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+// The grade-book password of a teacher: it goes into the teacher's
+// grade-book credential, whose change the clients receive. The password is
+// never written out, only the teacher's ident and the hide flag.
+class TServiceProfesseurSimule final : public TServiceTableSimule, public IServiceProfesseur {
+ public:
+  TServiceProfesseurSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                           TEtatSimule AEtat)
+      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceProfesseur") {}
+  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceProfesseur, 8 | 16, Base()); }
+  void ModifierMotDePasseTessarin(uint32_t ANumeroProfesseur, const Chaine& AMotDePasse, bool AMasquerLeMot) override {
+    TXiProfesseur& professeurs = *BaseTrv().XiProfesseur();
+    TXiAuthentifiant& authentifiants = *BaseTrv().XiAuthentifiant();
+    Debut("ModifierMotDePasseTessarin",
+          Idents(&professeurs, {ANumeroProfesseur}) + " masquer=" + (AMasquerLeMot ? "1" : "0"));
+    // A malformed password raises before anything changes.
+    TypeMotDePasseCrypte motDePasse;
+    motDePasse.DepuisHexa(AMotDePasse);
+    TypeProfesseur professeur;
+    professeurs.LireArticle(ANumeroProfesseur, professeur);
+    const uint32_t numero = professeur.NumeroAuthentifiantTessarin;
+    if (numero == 0) throw Exception(u"Le professeur n'a pas d'authentifiant de carnet de notes");
+    ModifierLigne<TypeAuthentifiant>(authentifiants, numero, [&](TypeAuthentifiant& AAuthentifiant) {
+      AAuthentifiant.MotDePasse = motDePasse;
+      AAuthentifiant.MasquerMDP = AMasquerLeMot;
+    });
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceProfesseurSimule, IServiceProfesseur>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
+};
+
+// Creates ARecords[i] with AIdents[i], in order or from the last to the
+// first; the table's last ident moved past them. The numbers, by rank.
+template <class T>
+std::vector<uint32_t> CreerDIdents(TXiClientServeur<T>& ATable, std::vector<T> ARecords,
+                                   const std::vector<uint32_t>& AIdents, bool AOrdreInverse) {
+  std::vector<uint32_t> numeros(ARecords.size());
+  for (size_t rang = 0; rang < ARecords.size(); ++rang) {
+    const size_t i = AOrdreInverse ? ARecords.size() - 1 - rang : rang;
+    ARecords[i].Ident = AIdents[i];
+    numeros[i] = ATable.CreerArticle(ARecords[i]);
+    if (ATable.DernierIdent() < AIdents[i]) ATable.SetDernierIdent(AIdents[i]);
+  }
+  return numeros;
+}
+
+TypeAuthentifiant Authentifiant(TypeGenreAuthentifiant AGenre, const char16_t* ALogin, const char16_t* AMotDePasse) {
+  TypeAuthentifiant authentifiant{};
+  authentifiant.GenreAuthentifiant = AGenre;
+  authentifiant.GenreConnexion = GConnex_PersonnelProfs;
+  authentifiant.Login.SetLogin(ALogin);
+  authentifiant.MotDePasse.SetMotDePasse(AMotDePasse);
+  return authentifiant;
+}
+
+}  // namespace
+
+void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
+  auto& base = static_cast<TBaseXiTrv&>(ABase);
+  const std::vector<uint32_t> idents{9001, 9002, 9003};
+  const std::vector<uint32_t> authentifiants =
+      CreerDIdents(*base.XiAuthentifiant(),
+                   {Authentifiant(GAut_Tarvik, u"ORPHELIN", u"orphelin"), Authentifiant(GAut_Tarvik, u"CARNET", u"carnet"),
+                    Authentifiant(GAut_Tessarin, u"BIDON", u"ancien")},
+                   idents, AOrdreInverse);
+  TypeCoordonnees orpheline{};
+  orpheline.Adresse1 = u"Orpheline";
+  TypeCoordonnees utilisee{};
+  utilisee.Adresse1 = u"Utilisée";
+  const std::vector<uint32_t> coordonnees =
+      CreerDIdents(*base.XiCoordonnees(), {orpheline, utilisee}, {9001, 9002}, AOrdreInverse);
+  TypeProfesseur bidon{};
+  bidon.Nom = u"Bidon";
+  bidon.NumeroAuthentifiantTessarin = authentifiants[2];
+  TypeProfesseur carnet{};
+  carnet.Nom = u"Carnet";
+  carnet.NumeroAuthentifiant = authentifiants[1];
+  carnet.NumeroCoordonnees = coordonnees[1];
+  CreerDIdents(*base.XiProfesseur(), {bidon, carnet}, {9001, 9002}, AOrdreInverse);
+  TypeCahierDeTexte sansCours{};
+  CreerDIdents(*base.XiCahierDeTexte(), {sansCours}, {9001}, AOrdreInverse);
+  TypeRelationEtablissementLV1 sansLV1{};
+  CreerDIdents(*base.XiRelationEtablissementLV1(), {sansLV1}, {9001}, AOrdreInverse);
+  TypeNiveau troisieme{};
+  troisieme.Libelle = u"3EME";
+  CreerDIdents(*base.XiNiveau(), {troisieme}, {9001}, AOrdreInverse);
+}
+
+void CreerServices(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                   const std::shared_ptr<TServicesServeurSimule::TEtat>& AEtat) {
+  CreerService<TServiceNiveauSimule>(AListe, ABase, ANetBase, AEtat);
+  CreerService<TServiceNatureSimule>(AListe, ABase, ANetBase, AEtat);
+  CreerService<TServiceProfesseurSimule>(AListe, ABase, ANetBase, AEtat);
+}
+
+bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse, TBaseXi& ABase) {
+  if (AArguments[0] != "corrections") return false;
+  if (AArguments.size() != 2 || AArguments[1] != "preparer") {
+    AReponse = "ERREUR corrections preparer";
+    return true;
+  }
+  if (static_cast<TBaseXiTrv&>(ABase).XiAuthentifiant()->GetNumeroDIdent(9001) != 0) {
+    AReponse = "ERREUR corrections : lignes déjà créées";
+    return true;
+  }
+  CreerLignes(ABase, true);
+  AReponse = "OK";
+  return true;
+}
+
+}  // namespace CorrectionsSimulees

@@ -1,0 +1,42 @@
+#pragma once
+// The services of the simulated main server that the work done on a school
+// base around its loading calls besides those of ServicesSimules.h: the
+// creations of levels and natures the default orientations make, the
+// grade-book password of a teacher, and the rows a test of the corrections
+// after loading finds on both sides. Main thread only.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/ServeurPrincipalSimule/ServicesSimules.h"
+
+class TBaseXi;
+
+namespace CorrectionsSimulees {
+
+// The rows the corrections after loading work on, the same idents on both
+// sides: the credentials 9001 (no article refers to it), 9002 (the own
+// credential of teacher 9002) and 9003 (the grade-book credential of
+// teacher 9001, password "ANCIEN"); the contact details 9001 (no article
+// refers to it) and 9002 (teacher 9002's); the teachers 9001 "Bidon" and
+// 9002 "Carnet"; the lesson-book entry 9001 of no course; the
+// establishment-first-language relation 9001 of no first language; the
+// level 9001 "3EME". With AOrdreInverse the rows of each table are created
+// from the last ident to the first, so that their numbers differ from a
+// base made in order.
+void CreerLignes(TBaseXi& ABase, bool AOrdreInverse);
+
+// Offers in the list for client bases, to the kinds of client 8 and 16:
+// IServiceNiveau.Creer, IServiceNature.Creer and
+// IServiceProfesseur.ModifierMotDePasseTessarin (the teacher's grade-book
+// credential takes the password and the hide flag; a teacher without one is
+// refused). Each change goes to the clients as the other services' do.
+void CreerServices(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
+                   const std::shared_ptr<TServicesServeurSimule::TEtat>& AEtat);
+
+// The script's command, true when AArguments is one:
+//   corrections preparer    creates the rows of CreerLignes in the server's
+//                           base (from the last ident to the first)
+bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse, TBaseXi& ABase);
+
+}  // namespace CorrectionsSimulees
