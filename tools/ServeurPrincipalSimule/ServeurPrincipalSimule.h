@@ -200,6 +200,8 @@ class TServeurPrincipalSimule {
   // Its interlocutors read and write from now on in the context its table
   // services give (after TServicesServeurSimule::ServirBase).
   void SuivreContexteServices();
+  // The list it offers for its client bases (the services of the base).
+  TListeProxiesServicesInvocables* ListeBasesClientes();
   // Tried in order on a command no other handles: true when taken, with
   // the answer in the second argument.
   std::vector<std::function<bool(const std::vector<std::string>&, std::string&)>> CommandesSupplementaires;
