@@ -5,6 +5,7 @@
 #include "domain/VlmPeriodeNotation.h"
 #include "foundation/ArrayOfNumero.h"
 #include "foundation/XmlDonnees.h"
+#include "platform/Conversions.h"
 #include "platform/Texte.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Discipline.h"
