@@ -283,6 +283,12 @@ class TRequete {
     Reinitialiser();
   }
   void Reinitialiser() { sqlite3_reset(FRequete); }
+  // The first column of the first row (0 when none); the statement is reset.
+  int64_t PremiereValeur() {
+    const int64_t valeur = Pas() ? Colonne(0) : 0;
+    Reinitialiser();
+    return valeur;
+  }
   int64_t Colonne(int AColonne) const { return sqlite3_column_int64(FRequete, AColonne); }
   const void* ColonneTexte(int AColonne) const { return sqlite3_column_text16(FRequete, AColonne); }
 
@@ -389,9 +395,7 @@ void BM_ChercherParNom_SQLite(benchmark::State& AEtat) {
   std::mt19937 alea(42);
   std::uniform_int_distribution<int32_t> cles(0, kMillion - 1);
   for (auto _ : AEtat) {
-    requete.Texte(1, Nom(cles(alea)));
-    if (requete.Pas()) benchmark::DoNotOptimize(requete.Colonne(0));
-    requete.Reinitialiser();
+    benchmark::DoNotOptimize(requete.Texte(1, Nom(cles(alea))).PremiereValeur());
   }
 }
 BENCHMARK(BM_ChercherParNom_SQLite);
@@ -402,9 +406,7 @@ void BM_ChercherParIdent_SQLite(benchmark::State& AEtat) {
   std::mt19937 alea(42);
   std::uniform_int_distribution<uint32_t> idents(1, kMillion);
   for (auto _ : AEtat) {
-    requete.Entier(1, idents(alea));
-    if (requete.Pas()) benchmark::DoNotOptimize(requete.Colonne(0));
-    requete.Reinitialiser();
+    benchmark::DoNotOptimize(requete.Entier(1, idents(alea)).PremiereValeur());
   }
 }
 BENCHMARK(BM_ChercherParIdent_SQLite);
@@ -476,10 +478,7 @@ void BM_Transaction100kModificationsAnnulee_SQLite(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     base.Executer("BEGIN");
     for (uint32_t n = 1; n <= kChangements; ++n) {
-      lire.Entier(1, n * 10);
-      const int64_t valeur = lire.Pas() ? lire.Colonne(0) : 0;
-      lire.Reinitialiser();
-      modifier.Entier(1, valeur + 1).Entier(2, n * 10).Executer();
+      modifier.Entier(1, lire.Entier(1, n * 10).PremiereValeur() + 1).Entier(2, n * 10).Executer();
     }
     base.Executer("ROLLBACK");
   }
@@ -496,10 +495,7 @@ void BM_Transaction100kChangementsMixtesAnnulee_SQLite(benchmark::State& AEtat) 
   for (auto _ : AEtat) {
     base.Executer("BEGIN");
     for (uint32_t n = 1; n <= kTiers; ++n) {
-      lire.Entier(1, n * 29);
-      const int64_t rang = lire.Pas() ? lire.Colonne(0) : 0;
-      lire.Reinitialiser();
-      modifier.Entier(1, (rang + 1) % 1000).Entier(2, n * 29).Executer();
+      modifier.Entier(1, (lire.Entier(1, n * 29).PremiereValeur() + 1) % 1000).Entier(2, n * 29).Executer();
       supprimer.Entier(1, n * 29 + 1).Executer();
       TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(kMillion + n) % 10000000), static_cast<int32_t>(n % 1000),
                                TypeDetailBench{0, 0.0}, n};

@@ -5,13 +5,10 @@
 #include <new>
 
 #include "datacore/RessourcesDatacore.h"
+#include "datacore/VerificationPosition.h"
 #include "platform/Exceptions.h"
 
 namespace {
-
-void VerifierPosition(int32_t APosition, int32_t ALimite) {
-  if (APosition < 0 || APosition > ALimite) LeverErreurVerificationEtendue();
-}
 
 template <class T>
 T* Reallouer(T* AItems, int32_t ACapacite) {
@@ -102,14 +99,14 @@ void TCollection_Transactionnelle<T>::DeplacerSansJournal(int32_t AOrigine, int3
 
 template <class T>
 void TCollection_Transactionnelle<T>::Insert(int32_t APosition, T AValeur) {
-  VerifierPosition(APosition, FCount);
+  VerifierPositionCollection(APosition, FCount);
   InsererSansJournal(APosition, AValeur);
   Journaliser(opDel, APosition, 0);
 }
 
 template <class T>
 T TCollection_Transactionnelle<T>::Delete(int32_t APosition) {
-  VerifierPosition(APosition, FCount - 1);
+  VerifierPositionCollection(APosition, FCount - 1);
   const T valeur = SupprimerSansJournal(APosition);
   Journaliser(opInsert, APosition, EnValeur(valeur));
   return valeur;
@@ -117,8 +114,8 @@ T TCollection_Transactionnelle<T>::Delete(int32_t APosition) {
 
 template <class T>
 void TCollection_Transactionnelle<T>::Move(int32_t AOrigine, int32_t ADestination) {
-  VerifierPosition(AOrigine, FCount - 1);
-  VerifierPosition(ADestination, FCount - 1);
+  VerifierPositionCollection(AOrigine, FCount - 1);
+  VerifierPositionCollection(ADestination, FCount - 1);
   if (AOrigine == ADestination) return;
   DeplacerSansJournal(AOrigine, ADestination);
   Journaliser(opMove, ADestination, static_cast<uintptr_t>(AOrigine));
@@ -126,7 +123,7 @@ void TCollection_Transactionnelle<T>::Move(int32_t AOrigine, int32_t ADestinatio
 
 template <class T>
 void TCollection_Transactionnelle<T>::Set(int32_t APosition, T AValeur) {
-  VerifierPosition(APosition, FCount - 1);
+  VerifierPositionCollection(APosition, FCount - 1);
   const T ancienne = FItems[APosition];
   FItems[APosition] = AValeur;
   Journaliser(opSet, APosition, EnValeur(ancienne));

@@ -1,5 +1,8 @@
 #include "datacore/JournalRollback.h"
 
+#include "datacore/VerificationPosition.h"
+#include "platform/TableauDynamique.h"
+
 MK_DEFINIR_CLASSE(TJournalRollback, TAllocateurParBloc, nullptr)
 
 TJournalRollback::TJournalRollback() : TAllocateurParBloc(sizeof(TypeOpRollback), 3) {}
@@ -39,4 +42,8 @@ bool TJournalRollback::PrendreBackup(int32_t ACount, uintptr_t AValeur) {
   FTransactionCourante->FullBackup = Ajouter(opRestore, ACount, AValeur);
   ++FNbBackups;
   return true;
+}
+
+void VerifierPositionCollection(int32_t APosition, int32_t ALimite) {
+  if (APosition < 0 || APosition > ALimite) LeverErreurVerificationEtendue();
 }

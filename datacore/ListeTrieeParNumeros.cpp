@@ -4,16 +4,52 @@
 #include <new>
 
 #include "datacore/RessourcesDatacore.h"
+#include "datacore/VerificationPosition.h"
 #include "platform/Exceptions.h"
 
 namespace {
 
-void VerifierPosition(int32_t APosition, int32_t ALimite) {
-  if (APosition < 0 || APosition > ALimite) LeverErreurVerificationEtendue();
-}
-
 // Two neighbouring blocks whose entries fit in this many are merged.
 constexpr int32_t kFusion = TListeTrieeParNumeros::kCapaciteBloc / 2;
+
+using TBloc = TListeTrieeParNumeros::TBloc;
+
+// Moves ANombre entries (numbers and prefixes) within or between blocks.
+void DeplacerEntrees(TBloc* ADestination, int32_t APositionDestination, const TBloc* ASource, int32_t APositionSource,
+                     int32_t ANombre) {
+  if (ANombre <= 0) return;
+  std::memmove(ADestination->Numeros + APositionDestination, ASource->Numeros + APositionSource,
+               sizeof(uint32_t) * static_cast<size_t>(ANombre));
+  if (ADestination->Prefixes != nullptr)
+    std::memmove(ADestination->Prefixes + APositionDestination, ASource->Prefixes + APositionSource,
+                 sizeof(uint64_t) * static_cast<size_t>(ANombre));
+}
+
+// Puts an entry at ADecalage of a block that has room, shifting the rest.
+void InsererDansBloc(TBloc* ABloc, int32_t ADecalage, uint32_t ANumero, uint64_t APrefixe) {
+  DeplacerEntrees(ABloc, ADecalage + 1, ABloc, ADecalage, ABloc->Nb - ADecalage);
+  ABloc->Numeros[ADecalage] = ANumero;
+  if (ABloc->Prefixes != nullptr) ABloc->Prefixes[ADecalage] = APrefixe;
+  ++ABloc->Nb;
+}
+
+// Appends a block (not empty) after the last one, with its first entry and
+// its node of the Fenwick tree: node n covers the blocks (n - lowbit(n), n],
+// its own count plus the sums of the nodes it spans, read from the tree as it
+// stands.
+void AjouterBlocALaFin(std::vector<TBloc*>& ABlocs, std::vector<TListeTrieeParNumeros::TPremier>& APremiers,
+                       std::vector<int32_t>& AArbre, TBloc* ABloc) {
+  ABlocs.push_back(ABloc);
+  APremiers.push_back({ABloc->Prefixes != nullptr ? ABloc->Prefixes[0] : 0, ABloc->Numeros[0]});
+  const int32_t n = static_cast<int32_t>(ABlocs.size());
+  auto somme = [&AArbre](int32_t AFin) {
+    int32_t total = 0;
+    for (int32_t i = AFin; i > 0; i -= i & -i) total += AArbre[static_cast<size_t>(i)];
+    return total;
+  };
+  if (AArbre.empty()) AArbre.push_back(0);
+  AArbre.push_back(ABloc->Nb + somme(n - 1) - somme(n - (n & -n)));
+}
 
 }  // namespace
 
@@ -142,9 +178,11 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
   FCacheBloc = -1;
   std::vector<TBloc*>& blocs = FContenu.Blocs;
   if (blocs.empty()) {
-    blocs.push_back(NouveauBloc());
-    FContenu.Premiers.push_back(TPremier{});
-    ReconstruireArbre();
+    TBloc* bloc = NouveauBloc();
+    InsererDansBloc(bloc, 0, ANumero, APrefixe);
+    ++FContenu.Count;
+    AjouterBlocALaFin(FContenu.Blocs, FContenu.Premiers, FContenu.Arbre, bloc);
+    return;
   }
   int32_t b;
   int32_t decalage;
@@ -155,60 +193,35 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
     b = Localiser(APosition, decalage);
   }
   TBloc* bloc = blocs[static_cast<size_t>(b)];
-  if (bloc->Nb == kCapaciteBloc) {
+  if (bloc->Nb == kCapaciteBloc && decalage == kCapaciteBloc) {
+    // Past the end of a full last block: a new block, so that lists built
+    // in order stay full.
     TBloc* nouveau = NouveauBloc();
-    if (decalage == kCapaciteBloc) {
-      // Appending past a full block: a new block, so that lists built in
-      // order stay full.
-      decalage = 0;
-    } else {
-      const int32_t moitie = kCapaciteBloc / 2;
-      nouveau->Nb = kCapaciteBloc - moitie;
-      std::memcpy(nouveau->Numeros, bloc->Numeros + moitie, sizeof(uint32_t) * static_cast<size_t>(nouveau->Nb));
-      if (FAvecPrefixes)
-        std::memcpy(nouveau->Prefixes, bloc->Prefixes + moitie, sizeof(uint64_t) * static_cast<size_t>(nouveau->Nb));
-      bloc->Nb = moitie;
-      if (decalage < moitie) {
-        blocs.insert(blocs.begin() + b + 1, nouveau);
-        FContenu.Premiers.insert(FContenu.Premiers.begin() + b + 1, TPremier{});
-        MajPremier(b + 1);
-        nouveau = nullptr;
-      } else {
-        decalage -= moitie;
-      }
-    }
-    if (nouveau != nullptr) {
-      blocs.insert(blocs.begin() + b + 1, nouveau);
-      FContenu.Premiers.insert(FContenu.Premiers.begin() + b + 1, TPremier{});
-      ++b;
-      bloc = nouveau;
-    }
-    // The counts are rebuilt below, with this entry.
+    InsererDansBloc(nouveau, 0, ANumero, APrefixe);
     ++FContenu.Count;
-    if (decalage < bloc->Nb) {
-      std::memmove(bloc->Numeros + decalage + 1, bloc->Numeros + decalage,
-                   sizeof(uint32_t) * static_cast<size_t>(bloc->Nb - decalage));
-      if (FAvecPrefixes)
-        std::memmove(bloc->Prefixes + decalage + 1, bloc->Prefixes + decalage,
-                     sizeof(uint64_t) * static_cast<size_t>(bloc->Nb - decalage));
-    }
-    bloc->Numeros[decalage] = ANumero;
-    if (FAvecPrefixes) bloc->Prefixes[decalage] = APrefixe;
-    ++bloc->Nb;
+    AjouterBlocALaFin(FContenu.Blocs, FContenu.Premiers, FContenu.Arbre, nouveau);
+    return;
+  }
+  if (bloc->Nb == kCapaciteBloc) {
+    // A full block: a new one after it holds its upper half.
+    TBloc* nouveau = NouveauBloc();
+    const int32_t moitie = kCapaciteBloc / 2;
+    nouveau->Nb = kCapaciteBloc - moitie;
+    DeplacerEntrees(nouveau, 0, bloc, moitie, nouveau->Nb);
+    bloc->Nb = moitie;
+    blocs.insert(blocs.begin() + b + 1, nouveau);
+    FContenu.Premiers.insert(FContenu.Premiers.begin() + b + 1, TPremier{});
+    if (decalage >= bloc->Nb)
+      InsererDansBloc(nouveau, decalage - bloc->Nb, ANumero, APrefixe);
+    else
+      InsererDansBloc(bloc, decalage, ANumero, APrefixe);
+    ++FContenu.Count;
     MajPremier(b);
+    MajPremier(b + 1);
     ReconstruireArbre();
     return;
   }
-  if (decalage < bloc->Nb) {
-    std::memmove(bloc->Numeros + decalage + 1, bloc->Numeros + decalage,
-                 sizeof(uint32_t) * static_cast<size_t>(bloc->Nb - decalage));
-    if (FAvecPrefixes)
-      std::memmove(bloc->Prefixes + decalage + 1, bloc->Prefixes + decalage,
-                   sizeof(uint64_t) * static_cast<size_t>(bloc->Nb - decalage));
-  }
-  bloc->Numeros[decalage] = ANumero;
-  if (FAvecPrefixes) bloc->Prefixes[decalage] = APrefixe;
-  ++bloc->Nb;
+  InsererDansBloc(bloc, decalage, ANumero, APrefixe);
   ++FContenu.Count;
   if (decalage == 0) MajPremier(b);
   AjouterCompte(b, 1);
@@ -224,13 +237,7 @@ void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& AN
   APrefixe = FAvecPrefixes ? bloc->Prefixes[decalage] : 0;
   --bloc->Nb;
   --FContenu.Count;
-  if (decalage < bloc->Nb) {
-    std::memmove(bloc->Numeros + decalage, bloc->Numeros + decalage + 1,
-                 sizeof(uint32_t) * static_cast<size_t>(bloc->Nb - decalage));
-    if (FAvecPrefixes)
-      std::memmove(bloc->Prefixes + decalage, bloc->Prefixes + decalage + 1,
-                   sizeof(uint64_t) * static_cast<size_t>(bloc->Nb - decalage));
-  }
+  DeplacerEntrees(bloc, decalage, bloc, decalage + 1, bloc->Nb - decalage);
   if (bloc->Nb == 0) {
     ::operator delete(bloc);
     blocs.erase(blocs.begin() + b);
@@ -243,9 +250,7 @@ void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& AN
   const size_t suivant = static_cast<size_t>(b) + 1;
   if (bloc->Nb < kFusion / 2 && suivant < blocs.size() && bloc->Nb + blocs[suivant]->Nb <= kFusion) {
     TBloc* voisin = blocs[suivant];
-    std::memcpy(bloc->Numeros + bloc->Nb, voisin->Numeros, sizeof(uint32_t) * static_cast<size_t>(voisin->Nb));
-    if (FAvecPrefixes)
-      std::memcpy(bloc->Prefixes + bloc->Nb, voisin->Prefixes, sizeof(uint64_t) * static_cast<size_t>(voisin->Nb));
+    DeplacerEntrees(bloc, bloc->Nb, voisin, 0, voisin->Nb);
     bloc->Nb += voisin->Nb;
     ::operator delete(voisin);
     blocs.erase(blocs.begin() + static_cast<std::ptrdiff_t>(suivant));
@@ -259,13 +264,13 @@ void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& AN
 }
 
 void TListeTrieeParNumeros::Insert(int32_t APosition, uint32_t ANumero, uint64_t APrefixe) {
-  VerifierPosition(APosition, Count());
+  VerifierPositionCollection(APosition, Count());
   InsererSansJournal(APosition, ANumero, APrefixe);
   Journaliser(opDel, APosition, 0, 0);
 }
 
 uint32_t TListeTrieeParNumeros::Delete(int32_t APosition) {
-  VerifierPosition(APosition, Count() - 1);
+  VerifierPositionCollection(APosition, Count() - 1);
   uint32_t numero;
   uint64_t prefixe;
   SupprimerSansJournal(APosition, numero, prefixe);
@@ -274,8 +279,8 @@ uint32_t TListeTrieeParNumeros::Delete(int32_t APosition) {
 }
 
 void TListeTrieeParNumeros::Move(int32_t AOrigine, int32_t ADestination, uint64_t APrefixe) {
-  VerifierPosition(AOrigine, Count() - 1);
-  VerifierPosition(ADestination, Count() - 1);
+  VerifierPositionCollection(AOrigine, Count() - 1);
+  VerifierPositionCollection(ADestination, Count() - 1);
   uint32_t numero;
   uint64_t ancien;
   SupprimerSansJournal(AOrigine, numero, ancien);

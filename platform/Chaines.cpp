@@ -185,6 +185,8 @@ uint64_t PrefixeTriAnsiText(ChaineVue AChaine) {
     sansSignes = SansSignesMot(AChaine);
     AChaine = sansSignes;
   }
+  // The whole key (for short texts it costs less than making its first
+  // bytes through an iterator).
   uint8_t cle[64];
   const int32_t longueur = ucol_getSortKey(CollateurSansCasse(), AChaine.data(), static_cast<int32_t>(AChaine.size()),
                                            cle, static_cast<int32_t>(sizeof(cle)));
