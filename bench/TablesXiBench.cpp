@@ -1,12 +1,22 @@
 // Benchmarks of the in-memory tables: creating, finding by index and walking
-// a million articles, and a transaction of 100,000 changes rolled back.
+// a million articles, and a transaction of 100,000 changes rolled back. Each
+// figure is measured twice in the same program on the same data: on the
+// tables (…_Xi) and on an in-memory SQLite database whose text index uses the
+// same French comparison (…_SQLite); the summary at the end gives both times
+// and their ratio.
 // Run by hand from an optimised build: build/<dir>/bench_TablesXiBench.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 #include "datacore/XiClientServeurType.h"
+#include "platform/Chaines.h"
 #include "platform/TypeInfo.h"
 
 namespace {
@@ -81,7 +91,7 @@ TXiBench& TableDUnMillion() {
   return *xi;
 }
 
-void BM_Creer1M(benchmark::State& AEtat) {
+void BM_Creer1M_Xi(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     TXiBench xi;
     Remplir(xi, kMillion);
@@ -90,10 +100,10 @@ void BM_Creer1M(benchmark::State& AEtat) {
   }
   AEtat.SetItemsProcessed(AEtat.iterations() * kMillion);
 }
-BENCHMARK(BM_Creer1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Creer1M_Xi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Names in a scattered order: each goes into the middle of the unique index.
-void BM_Creer100kClesDesordonnees(benchmark::State& AEtat) {
+void BM_Creer100kClesDesordonnees_Xi(benchmark::State& AEtat) {
   constexpr int32_t kNombre = 100000;
   for (auto _ : AEtat) {
     TXiBench xi;
@@ -107,9 +117,9 @@ void BM_Creer100kClesDesordonnees(benchmark::State& AEtat) {
   }
   AEtat.SetItemsProcessed(AEtat.iterations() * kNombre);
 }
-BENCHMARK(BM_Creer100kClesDesordonnees)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Creer100kClesDesordonnees_Xi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ChercherParNom(benchmark::State& AEtat) {
+void BM_ChercherParNom_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
   std::mt19937 alea(42);
   std::uniform_int_distribution<int32_t> cles(0, kMillion - 1);
@@ -119,17 +129,17 @@ void BM_ChercherParNom(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(xi.FIndexNom->NumeroPremierEgal(cle, 0));
   }
 }
-BENCHMARK(BM_ChercherParNom);
+BENCHMARK(BM_ChercherParNom_Xi);
 
-void BM_ChercherParIdent(benchmark::State& AEtat) {
+void BM_ChercherParIdent_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
   std::mt19937 alea(42);
   std::uniform_int_distribution<uint32_t> idents(1, kMillion);
   for (auto _ : AEtat) benchmark::DoNotOptimize(xi.GetNumeroDIdent(idents(alea)));
 }
-BENCHMARK(BM_ChercherParIdent);
+BENCHMARK(BM_ChercherParIdent_Xi);
 
-void BM_ChercherParRangAvecCurseur(benchmark::State& AEtat) {
+void BM_ChercherParRangAvecCurseur_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
   TGestionCourant<TypeArticleBench>* curseur = xi.GestionCourant();
   std::mt19937 alea(42);
@@ -139,9 +149,9 @@ void BM_ChercherParRangAvecCurseur(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(curseur->Chercher(xi.FIndexRang));
   }
 }
-BENCHMARK(BM_ChercherParRangAvecCurseur);
+BENCHMARK(BM_ChercherParRangAvecCurseur_Xi);
 
-void BM_ParcourirIndexNom1M(benchmark::State& AEtat) {
+void BM_ParcourirIndexNom1M_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
   for (auto _ : AEtat) {
     TParcoursIndex parcours;
@@ -152,9 +162,9 @@ void BM_ParcourirIndexNom1M(benchmark::State& AEtat) {
   }
   AEtat.SetItemsProcessed(AEtat.iterations() * kMillion);
 }
-BENCHMARK(BM_ParcourirIndexNom1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParcourirIndexNom1M_Xi)->Unit(benchmark::kMillisecond);
 
-void BM_ParcourirIndexRangAvecCurseur1M(benchmark::State& AEtat) {
+void BM_ParcourirIndexRangAvecCurseur1M_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
   TGestionCourant<TypeArticleBench>* curseur = xi.GestionCourant();
   for (auto _ : AEtat) {
@@ -165,9 +175,9 @@ void BM_ParcourirIndexRangAvecCurseur1M(benchmark::State& AEtat) {
   }
   AEtat.SetItemsProcessed(AEtat.iterations() * kMillion);
 }
-BENCHMARK(BM_ParcourirIndexRangAvecCurseur1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParcourirIndexRangAvecCurseur1M_Xi)->Unit(benchmark::kMillisecond);
 
-void BM_ParcourirNumeros1M(benchmark::State& AEtat) {
+void BM_ParcourirNumeros1M_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
   for (auto _ : AEtat) {
     uint64_t somme = 0;
@@ -177,10 +187,10 @@ void BM_ParcourirNumeros1M(benchmark::State& AEtat) {
   }
   AEtat.SetItemsProcessed(AEtat.iterations() * kMillion);
 }
-BENCHMARK(BM_ParcourirNumeros1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParcourirNumeros1M_Xi)->Unit(benchmark::kMillisecond);
 
 // 100,000 modifications of a field outside the keys, then rolled back.
-void BM_Transaction100kModificationsAnnulee(benchmark::State& AEtat) {
+void BM_Transaction100kModificationsAnnulee_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
   constexpr uint32_t kChangements = 100000;
   TypeArticleBench article{};
@@ -195,11 +205,11 @@ void BM_Transaction100kModificationsAnnulee(benchmark::State& AEtat) {
   }
   AEtat.SetItemsProcessed(AEtat.iterations() * kChangements);
 }
-BENCHMARK(BM_Transaction100kModificationsAnnulee)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Transaction100kModificationsAnnulee_Xi)->Unit(benchmark::kMillisecond);
 
 // 100,000 changes of every kind (modifications moving articles in the rank
 // index, creations, deletions), then rolled back.
-void BM_Transaction100kChangementsMixtesAnnulee(benchmark::State& AEtat) {
+void BM_Transaction100kChangementsMixtesAnnulee_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
   constexpr uint32_t kTiers = 33334;
   TypeArticleBench article{};
@@ -219,6 +229,325 @@ void BM_Transaction100kChangementsMixtesAnnulee(benchmark::State& AEtat) {
   }
   AEtat.SetItemsProcessed(AEtat.iterations() * kTiers * 3);
 }
-BENCHMARK(BM_Transaction100kChangementsMixtesAnnulee)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Transaction100kChangementsMixtesAnnulee_Xi)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// ------------------------------------------------------------------ SQLite
+// The same rows in an in-memory SQLite database: the article number is the
+// row id, the name is compared by the tables' own French comparison
+// (AnsiCompareText, registered as a collation), each index of the tables has
+// its SQLite index.
+
+void Verifier(int ACode, sqlite3* ABase) {
+  if (ACode != SQLITE_OK && ACode != SQLITE_ROW && ACode != SQLITE_DONE)
+    throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(ABase));
+}
+
+int CollationFrancaise(void*, int ALongueur1, const void* ATexte1, int ALongueur2, const void* ATexte2) {
+  return AnsiCompareText(ChaineVue(static_cast<const char16_t*>(ATexte1), static_cast<size_t>(ALongueur1) / 2),
+                         ChaineVue(static_cast<const char16_t*>(ATexte2), static_cast<size_t>(ALongueur2) / 2));
+}
+
+class TRequete {
+ public:
+  TRequete(sqlite3* ABase, const char* ASql) : FBase(ABase) {
+    Verifier(sqlite3_prepare_v3(ABase, ASql, -1, SQLITE_PREPARE_PERSISTENT, &FRequete, nullptr), ABase);
+  }
+  ~TRequete() { sqlite3_finalize(FRequete); }
+  TRequete(const TRequete&) = delete;
+  TRequete& operator=(const TRequete&) = delete;
+
+  TRequete& Entier(int AParametre, int64_t AValeur) {
+    Verifier(sqlite3_bind_int64(FRequete, AParametre, AValeur), FBase);
+    return *this;
+  }
+  TRequete& Reel(int AParametre, double AValeur) {
+    Verifier(sqlite3_bind_double(FRequete, AParametre, AValeur), FBase);
+    return *this;
+  }
+  TRequete& Texte(int AParametre, const Chaine& AValeur) {
+    Verifier(sqlite3_bind_text16(FRequete, AParametre, AValeur.data(), static_cast<int>(AValeur.size() * 2),
+                                 SQLITE_TRANSIENT),
+             FBase);
+    return *this;
+  }
+  // One step: True while a row came.
+  bool Pas() {
+    const int code = sqlite3_step(FRequete);
+    Verifier(code, FBase);
+    return code == SQLITE_ROW;
+  }
+  // Runs to the end and makes the statement ready for new parameters.
+  void Executer() {
+    while (Pas()) {
+    }
+    Reinitialiser();
+  }
+  void Reinitialiser() { sqlite3_reset(FRequete); }
+  // The first column of the first row (0 when none); the statement is reset.
+  int64_t PremiereValeur() {
+    const int64_t valeur = Pas() ? Colonne(0) : 0;
+    Reinitialiser();
+    return valeur;
+  }
+  int64_t Colonne(int AColonne) const { return sqlite3_column_int64(FRequete, AColonne); }
+  const void* ColonneTexte(int AColonne) const { return sqlite3_column_text16(FRequete, AColonne); }
+
+ private:
+  sqlite3* FBase;
+  sqlite3_stmt* FRequete = nullptr;
+};
+
+class TBaseSQLite {
+ public:
+  TBaseSQLite() {
+    Verifier(sqlite3_open(":memory:", &FBase), FBase);
+    Verifier(sqlite3_create_collation_v2(FBase, "FR", SQLITE_UTF16, nullptr, &CollationFrancaise, nullptr),
+             FBase);
+    Executer("PRAGMA journal_mode=MEMORY");
+    Executer("PRAGMA cache_size=-2000000");
+    Executer("CREATE TABLE article(numero INTEGER PRIMARY KEY, ident INTEGER NOT NULL, nom TEXT NOT NULL COLLATE FR,"
+             " rang INTEGER NOT NULL, jour INTEGER NOT NULL, coefficient REAL NOT NULL, valeur INTEGER NOT NULL)");
+    Executer("CREATE UNIQUE INDEX article_ident ON article(ident)");
+    Executer("CREATE UNIQUE INDEX article_nom ON article(nom)");
+    Executer("CREATE INDEX article_rang ON article(rang)");
+    FCreer = std::make_unique<TRequete>(
+        FBase, "INSERT INTO article(ident, nom, rang, jour, coefficient, valeur) VALUES(?, ?, ?, ?, ?, ?)");
+  }
+  ~TBaseSQLite() {
+    FCreer.reset();
+    sqlite3_close(FBase);
+  }
+  TBaseSQLite(const TBaseSQLite&) = delete;
+  TBaseSQLite& operator=(const TBaseSQLite&) = delete;
+
+  void Executer(const char* ASql) { Verifier(sqlite3_exec(FBase, ASql, nullptr, nullptr, nullptr), FBase); }
+  sqlite3* Base() const { return FBase; }
+  int64_t Creer(const TypeArticleBench& AArticle) {
+    FCreer->Entier(1, ++FDernierIdent)
+        .Texte(2, AArticle.Nom)
+        .Entier(3, AArticle.Rang)
+        .Entier(4, AArticle.Detail.Jour)
+        .Reel(5, AArticle.Detail.Coefficient)
+        .Entier(6, AArticle.Valeur);
+    FCreer->Executer();
+    return sqlite3_last_insert_rowid(FBase);
+  }
+
+ private:
+  sqlite3* FBase = nullptr;
+  std::unique_ptr<TRequete> FCreer;
+  int64_t FDernierIdent = 0;
+};
+
+// The rows of Remplir, in one transaction (the tables journal nothing
+// outside a transaction either).
+void Remplir(TBaseSQLite& ABase, int32_t ANombre) {
+  ABase.Executer("BEGIN");
+  TypeArticleBench article{};
+  for (int32_t i = 0; i < ANombre; ++i) {
+    article.Nom = Nom(i);
+    article.Rang = static_cast<int32_t>((static_cast<int64_t>(i) * 7919) % 1000);
+    article.Detail = TypeDetailBench{i % 7, 1.5};
+    article.Valeur = static_cast<uint32_t>(i);
+    ABase.Creer(article);
+  }
+  ABase.Executer("COMMIT");
+}
+
+TBaseSQLite& BaseDUnMillion() {
+  static std::unique_ptr<TBaseSQLite> base = [] {
+    auto b = std::make_unique<TBaseSQLite>();
+    Remplir(*b, kMillion);
+    return b;
+  }();
+  return *base;
+}
+
+void BM_Creer1M_SQLite(benchmark::State& AEtat) {
+  for (auto _ : AEtat) {
+    TBaseSQLite base;
+    Remplir(base, kMillion);
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * kMillion);
+}
+BENCHMARK(BM_Creer1M_SQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Creer100kClesDesordonnees_SQLite(benchmark::State& AEtat) {
+  constexpr int32_t kNombre = 100000;
+  for (auto _ : AEtat) {
+    TBaseSQLite base;
+    base.Executer("BEGIN");
+    TypeArticleBench article{};
+    for (int32_t i = 0; i < kNombre; ++i) {
+      article.Nom = Nom(static_cast<int32_t>((static_cast<int64_t>(i) * 7919) % kNombre));
+      article.Rang = i % 1000;
+      base.Creer(article);
+    }
+    base.Executer("COMMIT");
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * kNombre);
+}
+BENCHMARK(BM_Creer100kClesDesordonnees_SQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ChercherParNom_SQLite(benchmark::State& AEtat) {
+  TBaseSQLite& base = BaseDUnMillion();
+  TRequete requete(base.Base(), "SELECT numero FROM article WHERE nom = ?");
+  std::mt19937 alea(42);
+  std::uniform_int_distribution<int32_t> cles(0, kMillion - 1);
+  for (auto _ : AEtat) {
+    benchmark::DoNotOptimize(requete.Texte(1, Nom(cles(alea))).PremiereValeur());
+  }
+}
+BENCHMARK(BM_ChercherParNom_SQLite);
+
+void BM_ChercherParIdent_SQLite(benchmark::State& AEtat) {
+  TBaseSQLite& base = BaseDUnMillion();
+  TRequete requete(base.Base(), "SELECT numero FROM article WHERE ident = ?");
+  std::mt19937 alea(42);
+  std::uniform_int_distribution<uint32_t> idents(1, kMillion);
+  for (auto _ : AEtat) {
+    benchmark::DoNotOptimize(requete.Entier(1, idents(alea)).PremiereValeur());
+  }
+}
+BENCHMARK(BM_ChercherParIdent_SQLite);
+
+// The cursor's search: the first row whose rank is not below the key, read whole.
+void BM_ChercherParRangAvecCurseur_SQLite(benchmark::State& AEtat) {
+  TBaseSQLite& base = BaseDUnMillion();
+  TRequete requete(base.Base(),
+                   "SELECT numero, ident, nom, rang, jour, coefficient, valeur FROM article WHERE rang >= ?"
+                   " ORDER BY rang, numero LIMIT 1");
+  std::mt19937 alea(42);
+  std::uniform_int_distribution<int32_t> rangs(0, 999);
+  for (auto _ : AEtat) {
+    requete.Entier(1, rangs(alea));
+    if (requete.Pas()) {
+      benchmark::DoNotOptimize(requete.ColonneTexte(2));
+      benchmark::DoNotOptimize(requete.Colonne(6));
+    }
+    requete.Reinitialiser();
+  }
+}
+BENCHMARK(BM_ChercherParRangAvecCurseur_SQLite);
+
+void Parcourir(benchmark::State& AEtat, const char* ASql) {
+  TBaseSQLite& base = BaseDUnMillion();
+  TRequete requete(base.Base(), ASql);
+  for (auto _ : AEtat) {
+    uint64_t somme = 0;
+    while (requete.Pas()) somme += static_cast<uint64_t>(requete.Colonne(0));
+    requete.Reinitialiser();
+    benchmark::DoNotOptimize(somme);
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * kMillion);
+}
+
+void BM_ParcourirIndexNom1M_SQLite(benchmark::State& AEtat) {
+  Parcourir(AEtat, "SELECT valeur FROM article ORDER BY nom");
+}
+BENCHMARK(BM_ParcourirIndexNom1M_SQLite)->Unit(benchmark::kMillisecond);
+
+// The cursor copies the whole row into its window at each step.
+void BM_ParcourirIndexRangAvecCurseur1M_SQLite(benchmark::State& AEtat) {
+  TBaseSQLite& base = BaseDUnMillion();
+  TRequete requete(base.Base(),
+                   "SELECT valeur, numero, ident, nom, rang, jour, coefficient FROM article ORDER BY rang, numero");
+  for (auto _ : AEtat) {
+    uint64_t somme = 0;
+    while (requete.Pas()) {
+      somme += static_cast<uint64_t>(requete.Colonne(0));
+      benchmark::DoNotOptimize(requete.ColonneTexte(3));
+    }
+    requete.Reinitialiser();
+    benchmark::DoNotOptimize(somme);
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * kMillion);
+}
+BENCHMARK(BM_ParcourirIndexRangAvecCurseur1M_SQLite)->Unit(benchmark::kMillisecond);
+
+void BM_ParcourirNumeros1M_SQLite(benchmark::State& AEtat) {
+  Parcourir(AEtat, "SELECT valeur FROM article ORDER BY numero");
+}
+BENCHMARK(BM_ParcourirNumeros1M_SQLite)->Unit(benchmark::kMillisecond);
+
+void BM_Transaction100kModificationsAnnulee_SQLite(benchmark::State& AEtat) {
+  TBaseSQLite& base = BaseDUnMillion();
+  constexpr uint32_t kChangements = 100000;
+  TRequete lire(base.Base(), "SELECT valeur FROM article WHERE numero = ?");
+  TRequete modifier(base.Base(), "UPDATE article SET valeur = ? WHERE numero = ?");
+  for (auto _ : AEtat) {
+    base.Executer("BEGIN");
+    for (uint32_t n = 1; n <= kChangements; ++n) {
+      modifier.Entier(1, lire.Entier(1, n * 10).PremiereValeur() + 1).Entier(2, n * 10).Executer();
+    }
+    base.Executer("ROLLBACK");
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * kChangements);
+}
+BENCHMARK(BM_Transaction100kModificationsAnnulee_SQLite)->Unit(benchmark::kMillisecond);
+
+void BM_Transaction100kChangementsMixtesAnnulee_SQLite(benchmark::State& AEtat) {
+  TBaseSQLite& base = BaseDUnMillion();
+  constexpr uint32_t kTiers = 33334;
+  TRequete lire(base.Base(), "SELECT rang FROM article WHERE numero = ?");
+  TRequete modifier(base.Base(), "UPDATE article SET rang = ? WHERE numero = ?");
+  TRequete supprimer(base.Base(), "DELETE FROM article WHERE numero = ?");
+  for (auto _ : AEtat) {
+    base.Executer("BEGIN");
+    for (uint32_t n = 1; n <= kTiers; ++n) {
+      modifier.Entier(1, (lire.Entier(1, n * 29).PremiereValeur() + 1) % 1000).Entier(2, n * 29).Executer();
+      supprimer.Entier(1, n * 29 + 1).Executer();
+      TypeArticleBench nouveau{0, Nom(static_cast<int32_t>(kMillion + n) % 10000000), static_cast<int32_t>(n % 1000),
+                               TypeDetailBench{0, 0.0}, n};
+      nouveau.Nom[0] = u'M';
+      base.Creer(nouveau);
+    }
+    base.Executer("ROLLBACK");
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * kTiers * 3);
+}
+BENCHMARK(BM_Transaction100kChangementsMixtesAnnulee_SQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// ------------------------------------------------------------------ summary
+
+// Keeps the mean CPU time of each run by its name, besides the usual output
+// (the CPU time rather than the real time: the figures are taken on shared
+// machines, where the real time also counts the waits for a core).
+class TRapportAvecRatios : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& ARuns) override {
+    ConsoleReporter::ReportRuns(ARuns);
+    for (const Run& run : ARuns)
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+        FTemps[run.benchmark_name()] = run.GetAdjustedCPUTime() *
+                                       benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                       benchmark::GetTimeUnitMultiplier(run.time_unit);
+  }
+  // One line per figure measured on both sides: tables, SQLite, ratio.
+  void Resumer() const {
+    std::printf("\n%-40s %16s %16s %8s\n", "figure (CPU time)", "tables (ns)", "SQLite (ns)", "ratio");
+    for (const auto& [nom, temps] : FTemps) {
+      const auto fin = nom.rfind("_Xi");
+      if (fin == std::string::npos) continue;
+      const std::string base = nom.substr(0, fin);
+      const auto sqlite = FTemps.find(base + "_SQLite" + nom.substr(fin + 3));
+      if (sqlite == FTemps.end()) continue;
+      std::printf("%-40s %16.0f %16.0f %8.3f\n", base.c_str() + 3, temps, sqlite->second, temps / sqlite->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> FTemps;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TRapportAvecRatios rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  rapport.Resumer();
+  benchmark::Shutdown();
+  return 0;
+}

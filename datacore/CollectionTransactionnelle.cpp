@@ -5,13 +5,10 @@
 #include <new>
 
 #include "datacore/RessourcesDatacore.h"
+#include "datacore/VerificationPosition.h"
 #include "platform/Exceptions.h"
 
 namespace {
-
-void VerifierPosition(int32_t APosition, int32_t ALimite) {
-  if (APosition < 0 || APosition > ALimite) LeverErreurVerificationEtendue();
-}
 
 template <class T>
 T* Reallouer(T* AItems, int32_t ACapacite) {
@@ -32,6 +29,8 @@ uintptr_t EnValeur(T AValeur) {
     return static_cast<uintptr_t>(AValeur);
 }
 
+void LibererTableau(uintptr_t ATableau) { std::free(reinterpret_cast<void*>(ATableau)); }
+
 template <class T>
 T DepuisValeur(uintptr_t AValeur) {
   if constexpr (std::is_pointer_v<T>)
@@ -46,8 +45,7 @@ template <class T>
 TCollection_Transactionnelle<T>::~TCollection_Transactionnelle() {
   if (FJournal != nullptr) {
     // Full backups of levels still open belong to this collection.
-    for (TTransaction* niveau = FJournal->FTransactionCourante; niveau != nullptr; niveau = niveau->Next)
-      if (niveau->FullBackup != nullptr) std::free(reinterpret_cast<void*>(niveau->FullBackup->Valeur));
+    FJournal->LibererBackups(LibererTableau);
     delete FJournal;
   }
   std::free(FItems);
@@ -101,14 +99,14 @@ void TCollection_Transactionnelle<T>::DeplacerSansJournal(int32_t AOrigine, int3
 
 template <class T>
 void TCollection_Transactionnelle<T>::Insert(int32_t APosition, T AValeur) {
-  VerifierPosition(APosition, FCount);
+  VerifierPositionCollection(APosition, FCount);
   InsererSansJournal(APosition, AValeur);
   Journaliser(opDel, APosition, 0);
 }
 
 template <class T>
 T TCollection_Transactionnelle<T>::Delete(int32_t APosition) {
-  VerifierPosition(APosition, FCount - 1);
+  VerifierPositionCollection(APosition, FCount - 1);
   const T valeur = SupprimerSansJournal(APosition);
   Journaliser(opInsert, APosition, EnValeur(valeur));
   return valeur;
@@ -116,8 +114,8 @@ T TCollection_Transactionnelle<T>::Delete(int32_t APosition) {
 
 template <class T>
 void TCollection_Transactionnelle<T>::Move(int32_t AOrigine, int32_t ADestination) {
-  VerifierPosition(AOrigine, FCount - 1);
-  VerifierPosition(ADestination, FCount - 1);
+  VerifierPositionCollection(AOrigine, FCount - 1);
+  VerifierPositionCollection(ADestination, FCount - 1);
   if (AOrigine == ADestination) return;
   DeplacerSansJournal(AOrigine, ADestination);
   Journaliser(opMove, ADestination, static_cast<uintptr_t>(AOrigine));
@@ -125,7 +123,7 @@ void TCollection_Transactionnelle<T>::Move(int32_t AOrigine, int32_t ADestinatio
 
 template <class T>
 void TCollection_Transactionnelle<T>::Set(int32_t APosition, T AValeur) {
-  VerifierPosition(APosition, FCount - 1);
+  VerifierPositionCollection(APosition, FCount - 1);
   const T ancienne = FItems[APosition];
   FItems[APosition] = AValeur;
   Journaliser(opSet, APosition, EnValeur(ancienne));
@@ -137,13 +135,7 @@ void TCollection_Transactionnelle<T>::Clear() {
     FCount = 0;
     return;
   }
-  TTransaction* niveau = FJournal->FTransactionCourante;
-  if (niveau->FullBackup != nullptr) {
-    std::free(FItems);
-  } else {
-    niveau->FullBackup = FJournal->Ajouter(opRestore, FCount, reinterpret_cast<uintptr_t>(FItems));
-    ++FJournal->FNbBackups;
-  }
+  if (!FJournal->PrendreBackup(FCount, reinterpret_cast<uintptr_t>(FItems))) std::free(FItems);
   FItems = nullptr;
   FCount = 0;
   FCapacity = 0;
@@ -188,35 +180,12 @@ void TCollection_Transactionnelle<T>::InitTrans() {
 }
 
 template <class T>
-void TCollection_Transactionnelle<T>::LibererJournal() {
-  TTransaction* niveau = FJournal->FTransactionCourante;
-  if (niveau->FullBackup != nullptr) {
-    std::free(reinterpret_cast<void*>(niveau->FullBackup->Valeur));
-    niveau->FullBackup = nullptr;
-    --FJournal->FNbBackups;
-  }
-  delete FJournal;
-  FJournal = nullptr;
-}
-
-template <class T>
 void TCollection_Transactionnelle<T>::Commit() {
   if (FJournal == nullptr) throw EInvalidOperation(LoadResString(rsCollectionSansTransaction));
-  if (FJournal->FNbTrans == 1) {
-    LibererJournal();
-    return;
+  if (FJournal->CommitNiveau(LibererTableau)) {
+    delete FJournal;
+    FJournal = nullptr;
   }
-  TTransaction* niveau = FJournal->FTransactionCourante;
-  if (niveau->FullBackup != nullptr) {
-    TTransaction* englobant = niveau->Next;
-    if (englobant->FullBackup == nullptr) {
-      englobant->FullBackup = niveau->FullBackup;
-    } else {
-      std::free(reinterpret_cast<void*>(niveau->FullBackup->Valeur));
-      --FJournal->FNbBackups;
-    }
-  }
-  FJournal->FermerNiveau();
 }
 
 template <class T>
@@ -225,31 +194,20 @@ void TCollection_Transactionnelle<T>::Rollback() {
   // Undoing must not journal itself.
   TJournalRollback* journal = FJournal;
   FJournal = nullptr;
-  TTransaction* niveau = journal->FTransactionCourante;
-  if (niveau->FullBackup != nullptr)
-    // Operations after the clearing are covered by its backup; the arrays of
-    // backups among them were freed when their levels committed.
-    while (journal->FOp != niveau->FullBackup) journal->RetirerDerniere();
-  while (journal->FOp != niveau->PrevOp) {
-    const TypeOpRollback& op = *journal->FOp;
-    if (op.Genre == opRestore) {
+  const bool fin = journal->RollbackNiveau([this](const TypeOpRollback& AOp) {
+    if (AOp.Genre == opRestore) {
       std::free(FItems);
-      FItems = reinterpret_cast<T*>(op.Valeur);
-      FCount = op.Position;
-      FCapacity = op.Position;
-      --journal->FNbBackups;
+      FItems = reinterpret_cast<T*>(AOp.Valeur);
+      FCount = AOp.Position;
+      FCapacity = AOp.Position;
     } else {
-      AnnulerOperation(op.Genre, op.Position, op.Valeur);
+      AnnulerOperation(AOp.Genre, AOp.Position, AOp.Valeur);
     }
-    journal->RetirerDerniere();
-  }
-  niveau->FullBackup = nullptr;
-  if (journal->FNbTrans == 1) {
+  });
+  if (fin)
     delete journal;
-  } else {
-    journal->FermerNiveau();
+  else
     FJournal = journal;
-  }
 }
 
 template <class T>

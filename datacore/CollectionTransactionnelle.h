@@ -95,8 +95,6 @@ class TCollection_Transactionnelle {
   T* FItems = nullptr;
   TJournalRollback* FJournal = nullptr;
 
- private:
-  void LibererJournal();
 };
 
 extern template class TCollection_Transactionnelle<uint32_t>;

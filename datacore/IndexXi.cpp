@@ -2,7 +2,9 @@
 
 #include "datacore/OptionsXi.h"
 #include "datacore/RessourcesDatacore.h"
+#include "foundation/LectureNonAlignee.h"
 #include "foundation/MergeSort.h"
+#include "platform/Chaines.h"
 #include "platform/Format.h"
 
 MK_DEFINIR_CLASSE(TFiltreChampBool, TObject, nullptr)
@@ -15,6 +17,41 @@ namespace {
 
 int32_t ComparerAvecComparateur(const void* AData, const void* ARecord1, const void* ARecord2, int32_t ANbChamps) {
   return static_cast<const TComparateurChamps*>(AData)->ComparerArticles(ARecord1, ARecord2, ANbChamps);
+}
+
+// Prefixes of a key's first field, in the order of its type's comparison.
+uint64_t PrefixeTexte(const void* AChamp) { return PrefixeTriAnsiText(*static_cast<const Chaine*>(AChamp)); }
+uint64_t PrefixeInteger(const void* AChamp) { return LireNonAligne<uint32_t>(AChamp) ^ 0x80000000u; }
+uint64_t PrefixeCardinal(const void* AChamp) { return LireNonAligne<uint32_t>(AChamp); }
+uint64_t PrefixeInt64(const void* AChamp) { return LireNonAligne<uint64_t>(AChamp) ^ (uint64_t{1} << 63); }
+uint64_t PrefixeWord(const void* AChamp) { return LireNonAligne<uint16_t>(AChamp); }
+uint64_t PrefixeByte(const void* AChamp) { return LireNonAligne<uint8_t>(AChamp); }
+
+struct TFormePrefixe {
+  TComparateur_ Comparaison;
+  uint64_t (*Prefixe)(const void*);
+  bool Exact;
+};
+const TFormePrefixe kFormesPrefixe[] = {
+    {&TBaseComparer::ComparerTexte, &PrefixeTexte, false},
+    {&TBaseComparer::ComparerInteger, &PrefixeInteger, true},
+    {&TBaseComparer::ComparerLongInt, &PrefixeInteger, true},
+    {&TBaseComparer::ComparerCardinal, &PrefixeCardinal, true},
+    {&TBaseComparer::ComparerInt64, &PrefixeInt64, true},
+    {&TBaseComparer::ComparerWord, &PrefixeWord, true},
+    {&TBaseComparer::ComparerByte, &PrefixeByte, true},
+};
+
+// The form of prefix that the comparer's first field allows, or null. The
+// index compares through its own comparer when that comparer is the data of
+// its compare function (both forms of creation by comparer).
+const TFormePrefixe* FormePrefixe(const TComparateurChamps* AComparateur, const void* ADonnees) {
+  if (AComparateur == nullptr || ADonnees != AComparateur || AComparateur->Entrees().empty()) return nullptr;
+  const TComparateurChamps::TEntree& premiere = AComparateur->Entrees().front();
+  if (premiere.Champ == nullptr) return nullptr;
+  for (const TFormePrefixe& forme : kFormesPrefixe)
+    if (forme.Comparaison == premiere.Comparateur) return &forme;
+  return nullptr;
 }
 
 }  // namespace
@@ -114,12 +151,27 @@ TIndexComparaison_::TIndexComparaison_(TXi* AXi, TObject* AObjetClasse, TFonctio
                                        TFonctionComparaisonXi AFonction, const void* ADonnees,
                                        TTableauInfosChamps AChamps)
     : TIndexXi(AXi, std::move(AComparateur), AFonction, ADonnees),
+      FFonctionPrefixe(FormePrefixe(FComparateur.get(), ADonnees) != nullptr
+                           ? FormePrefixe(FComparateur.get(), ADonnees)->Prefixe
+                           : nullptr),
+      FListe(FFonctionPrefixe != nullptr),
       FChampsCompares(std::move(AChamps)),
       FFonctionClasse(AFonctionClasse),
       FDonneesClasse(ADonneesClasse),
       FObjetClasse(AObjetClasse) {
   if (FFonctionComparaison == nullptr)
     throw EArgumentException(Format(LoadResString(rsIndexSansComparaison), {AXi->ClassName()}));
+  if (const TFormePrefixe* forme = FormePrefixe(FComparateur.get(), ADonnees)) {
+    const TComparateurChamps::TEntree& premiere = FComparateur->Entrees().front();
+    FOffsetPrefixe = premiere.Offset;
+    FPrefixeDescendant = premiere.Descendant;
+    FPrefixeExact = forme->Exact;
+    FNbChampsCle = FComparateur->NbChamps();
+  }
+  if (FFonctionClasse == &TAuxDeclIndex::DeclIndexUnique)
+    FClasseConstante = modeUnique;
+  else if (FFonctionClasse == &TAuxDeclIndex::DeclIndexNonUnique)
+    FClasseConstante = modeNonUnique;
   AXi->AjouterHook(this);
 }
 
@@ -148,62 +200,62 @@ bool TIndexComparaison_::EstDeclarationSimple() const {
   return FFonctionClasse == &TAuxDeclIndex::DeclIndexUnique || FFonctionClasse == &TAuxDeclIndex::DeclIndexNonUnique;
 }
 
-int32_t TIndexComparaison_::Bissection(const void* ACle, int32_t AN, uint8_t AClasse, uint32_t ANumero,
-                                       int32_t ABorneInf, bool& AEgal) {
-  const uint32_t* items = FListe.Data();
-  int32_t lo = ABorneInf;
-  int32_t hi = FListe.Count();
-  bool derniereEgale = false;
-  AEgal = false;
-  while (lo < hi) {
-    const int32_t mid = (lo + hi) / 2;
-    const uint32_t numero = items[mid];
-    const void* record = FXi->RecordDeNumero(numero);
-    const int32_t c = Comparer(record, ACle, AN);
-    if (c > 0) {
-      hi = mid;
-      derniereEgale = false;
-    } else if (c < 0) {
-      lo = mid + 1;
-      derniereEgale = false;
-    } else {
-      derniereEgale = true;
-      if (numero != ANumero) AEgal = true;
-      const uint8_t classe = ClasseDe(record);
-      if (AClasse < classe || (AClasse == classe && numero >= ANumero))
-        hi = mid;
-      else
-        lo = mid + 1;
+TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* ACle, uint64_t APrefixe, int32_t AN,
+                                                   uint8_t AClasse, uint32_t ANumero) const {
+  const bool decide = FFonctionPrefixe != nullptr && FPrefixeExact && (FNbChampsCle == 1 || AN == 1);
+  return TCible{ACle, APrefixe, AN, AClasse, ANumero, decide};
+}
+
+int32_t TIndexComparaison_::Position(const TCible& ACible, int32_t ADebut) const {
+  const bool prefixes = FFonctionPrefixe != nullptr;
+  return FListe.BorneInferieure(ADebut, [this, &ACible, prefixes](uint32_t ANumero, uint64_t APrefixe) {
+    if (prefixes && APrefixe != ACible.Prefixe) return APrefixe < ACible.Prefixe;
+    const void* record = nullptr;
+    if (!ACible.PrefixeDecide) {
+      record = FXi->RecordDeNumero(ANumero);
+      const int32_t c = Comparer(record, ACible.Cle, ACible.N);
+      if (c != 0) return c < 0;
     }
+    // Equal keys: by class byte, then number.
+    uint8_t classe = FClasseConstante;
+    if (classe == 0) classe = ClasseDe(record != nullptr ? record : FXi->RecordDeNumero(ANumero));
+    return !(ACible.Classe < classe || (ACible.Classe == classe && ANumero >= ACible.Numero));
+  });
+}
+
+bool TIndexComparaison_::CleEgale(int32_t APosition, const TCible& ACible) const {
+  if (FFonctionPrefixe != nullptr && FListe.Prefixe(APosition) != ACible.Prefixe) return false;
+  return ACible.PrefixeDecide || Comparer(FXi->RecordDeNumero(FListe.Get(APosition)), ACible.Cle, ACible.N) == 0;
+}
+
+int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int32_t AN, uint8_t AClasse,
+                                       uint32_t ANumero, int32_t ABorneInf, bool* AEgal) {
+  const TCible cible = Cible(ACle, APrefixe, AN, AClasse, ANumero);
+  const int32_t position = Position(cible, ABorneInf);
+  const int32_t nb = FListe.Count();
+  if (AEgal == nullptr) return position + 1;
+  *AEgal = false;
+  // Articles of equal keys stand on both sides of the place found (those of
+  // lower class or number before it): the neighbours tell, the article
+  // itself set aside.
+  int32_t apres = position;
+  if (apres < nb && FListe.Get(apres) == ANumero && ANumero != 0) ++apres;
+  if (apres < nb && CleEgale(apres, cible)) {
+    *AEgal = true;
+    if (apres == position) FDernierRangTrouve = position + 1;
   }
-  if (derniereEgale) FDernierRangTrouve = hi + 1;
-  return hi + 1;
+  if (!*AEgal && AClasse != modeNonIndexe) {
+    int32_t avant = position - 1;
+    if (avant >= ABorneInf && FListe.Get(avant) == ANumero) --avant;
+    if (avant >= ABorneInf && CleEgale(avant, cible)) *AEgal = true;
+  }
+  return position + 1;
 }
 
 int32_t TIndexComparaison_::RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero) const {
-  if (AClasse == modeNonIndexe) return 0;
-  const uint32_t* items = FListe.Data();
-  int32_t lo = 0;
-  int32_t hi = FListe.Count();
-  while (lo < hi) {
-    const int32_t mid = (lo + hi) / 2;
-    const uint32_t numero = items[mid];
-    if (numero == ANumero) return mid + 1;
-    const void* record = FXi->RecordDeNumero(numero);
-    const int32_t c = Comparer(record, ARecord, 0);
-    if (c > 0) {
-      hi = mid;
-    } else if (c < 0) {
-      lo = mid + 1;
-    } else {
-      const uint8_t classe = ClasseDe(record);
-      if (AClasse < classe || (AClasse == classe && numero >= ANumero))
-        hi = mid;
-      else
-        lo = mid + 1;
-    }
-  }
-  return 0;
+  if (AClasse == modeNonIndexe || FListe.Count() == 0) return 0;
+  const int32_t position = Position(Cible(ARecord, PrefixeDe(ARecord), 0, AClasse, ANumero), 0);
+  return position < FListe.Count() && FListe.Get(position) == ANumero ? position + 1 : 0;
 }
 
 int32_t TIndexComparaison_::ComparerOrdre(uint32_t ANumero1, uint32_t ANumero2) const {
@@ -220,13 +272,15 @@ int32_t TIndexComparaison_::ComparerOrdre(uint32_t ANumero1, uint32_t ANumero2) 
 void TIndexComparaison_::TrierEnAttente() {
   const bool verifier = OptionsXi().verifindexes;
   if (verifier) VerifierTri();
-  bool egal;
   if (FEnAttente.Count() == 1) {
     const uint32_t numero = FEnAttente.Get(0);
     FEnAttente.Delete(0);
     const void* record = FXi->RecordDeNumero(numero);
     const uint8_t classe = ClasseDe(record);
-    if (classe != modeNonIndexe) FListe.Insert(Bissection(record, 0, classe, numero, 0, egal) - 1, numero);
+    if (classe != modeNonIndexe) {
+      const uint64_t prefixe = PrefixeDe(record);
+      FListe.Insert(Bissection(record, prefixe, 0, classe, numero, 0, nullptr) - 1, numero, prefixe);
+    }
   } else {
     TDynArray<uint32_t> numeros;
     FEnAttente.Items(numeros);
@@ -239,8 +293,9 @@ void TIndexComparaison_::TrierEnAttente() {
       const void* record = FXi->RecordDeNumero(numero);
       const uint8_t classe = ClasseDe(record);
       if (classe == modeNonIndexe) continue;
-      const int32_t rang = Bissection(record, 0, classe, numero, borne, egal);
-      FListe.Insert(rang - 1, numero);
+      const uint64_t prefixe = PrefixeDe(record);
+      const int32_t rang = Bissection(record, prefixe, 0, classe, numero, borne, nullptr);
+      FListe.Insert(rang - 1, numero, prefixe);
       borne = rang;
     }
   }
@@ -248,10 +303,12 @@ void TIndexComparaison_::TrierEnAttente() {
 }
 
 void TIndexComparaison_::VerifierTri() const {
-  const uint32_t* items = FListe.Data();
-  for (int32_t i = 0; i + 1 < FListe.Count(); ++i) {
-    const void* r1 = FXi->RecordDeNumero(items[i]);
-    const void* r2 = FXi->RecordDeNumero(items[i + 1]);
+  const int32_t nb = FListe.Count();
+  for (int32_t i = 0; i + 1 < nb; ++i) {
+    const uint32_t n1 = FListe.Get(i);
+    const uint32_t n2 = FListe.Get(i + 1);
+    const void* r1 = FXi->RecordDeNumero(n1);
+    const void* r2 = FXi->RecordDeNumero(n2);
     const int32_t c = Comparer(r1, r2, 0);
     if (c > 0) throw Exception(LoadResString(rsErreurTri));
     if (c < 0) continue;
@@ -259,7 +316,7 @@ void TIndexComparaison_::VerifierTri() const {
     const uint8_t c2 = ClasseDe(r2);
     if (c1 > c2) throw Exception(LoadResString(rsErreurTriModeIndexation));
     if (c1 == modeUnique && c2 == modeUnique) throw Exception(LoadResString(rsErreurTriDoublon));
-    if (c1 == modeNonUnique && c2 == modeNonUnique && items[i] > items[i + 1])
+    if (c1 == modeNonUnique && c2 == modeNonUnique && n1 > n2)
       throw Exception(LoadResString(rsErreurTriNumeros));
   }
 }
@@ -292,21 +349,27 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* ARecord) {
   FClasseArticleChangeant = ClasseDe(ARecord);
   if (FClasseArticleChangeant != modeUnique) return true;
   PlacerEnAttente();
+  FPrefixeChangeant = PrefixeDe(ARecord);
   // Loads mostly bring keys in ascending order (idents first): a key above
   // the last one goes at the end, which the full search would find too.
   const int32_t nb = FListe.Count();
-  if (nb > 0 && Comparer(FXi->RecordDeNumero(FListe.Get(nb - 1)), ARecord, 0) < 0) {
-    FRangInsertion = nb + 1;
-    return true;
+  if (nb > 0) {
+    const uint64_t dernier = FListe.Prefixe(nb - 1);
+    if (FFonctionPrefixe != nullptr && dernier != FPrefixeChangeant ? dernier < FPrefixeChangeant
+                                                                    : Comparer(FXi->RecordDeNumero(FListe.Get(nb - 1)),
+                                                                               ARecord, 0) < 0) {
+      FRangInsertion = nb + 1;
+      return true;
+    }
   }
   bool egal;
-  FRangInsertion = Bissection(ARecord, 0, modeUnique, ANumero, 0, egal);
+  FRangInsertion = Bissection(ARecord, FPrefixeChangeant, 0, modeUnique, ANumero, 0, &egal);
   return !egal;
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FClasseArticleChangeant == modeUnique) {
-    FListe.Insert(FRangInsertion - 1, ANumero);
+    FListe.Insert(FRangInsertion - 1, ANumero, FPrefixeChangeant);
     VerifierSiDemande();
   } else if (FClasseArticleChangeant == modeNonUnique) {
     FEnAttente.Add(ANumero);
@@ -325,8 +388,9 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AActuel
   if (nouvelle == modeUnique) PlacerEnAttente();
   Localiser(ANumero, AActuel, ancienne);
   if (nouvelle == modeUnique) {
+    FPrefixeChangeant = PrefixeDe(ANouveau);
     bool egal;
-    FRangInsertion = Bissection(ANouveau, 0, modeUnique, ANumero, 0, egal);
+    FRangInsertion = Bissection(ANouveau, FPrefixeChangeant, 0, modeUnique, ANumero, 0, &egal);
     if (egal) return false;
   }
   return true;
@@ -345,7 +409,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
       if (nouvelle == modeUnique) {
         int32_t rang = FRangInsertion;
         if (FPositionTrouvee < rang) --rang;
-        FListe.Move(FPositionTrouvee - 1, rang - 1);
+        FListe.Move(FPositionTrouvee - 1, rang - 1, FPrefixeChangeant);
         VerifierSiDemande();
         return;
       }
@@ -355,7 +419,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
       break;
   }
   if (nouvelle == modeUnique) {
-    FListe.Insert(FRangInsertion - 1, ANumero);
+    FListe.Insert(FRangInsertion - 1, ANumero, FPrefixeChangeant);
     VerifierSiDemande();
   } else if (nouvelle == modeNonUnique) {
     FEnAttente.Add(ANumero);
@@ -442,7 +506,7 @@ int32_t TIndexComparaison_::NbArticles() { return FListe.Count() + FEnAttente.Co
 
 int32_t TIndexComparaison_::TrouverRang(const void* ACle, int32_t AN, bool& ATrouve) {
   PlacerEnAttente();
-  return Bissection(ACle, AN, modeNonIndexe, 0, 0, ATrouve);
+  return Bissection(ACle, PrefixeDe(ACle), AN, modeNonIndexe, 0, 0, &ATrouve);
 }
 
 uint32_t TIndexComparaison_::NumeroPremierEgal(const void* ACle, int32_t AN) {
@@ -462,10 +526,10 @@ void TIndexComparaison_::AjouterNumerosEgaux(const void* ACle, int32_t AN, TypeL
   bool trouve;
   int32_t rang = TrouverRang(ACle, AN, trouve);
   if (!trouve) return;
+  const TCible cible = Cible(ACle, PrefixeDe(ACle), AN, modeNonIndexe, 0);
   const int32_t nb = FListe.Count();
-  for (; rang <= nb; ++rang) {
+  for (; rang <= nb && CleEgale(rang - 1, cible); ++rang) {
     const uint32_t numero = FListe.Get(rang - 1);
-    if (Comparer(FXi->RecordDeNumero(numero), ACle, AN) != 0) break;
     if (numero != AExclu) AListe.Ajouter(numero);
   }
 }
@@ -475,21 +539,19 @@ void TIndexComparaison_::GetArticlesEgaux(const void* ACle, int32_t AN, std::vec
   bool trouve;
   int32_t rang = TrouverRang(ACle, AN, trouve);
   if (!trouve) return;
+  const TCible cible = Cible(ACle, PrefixeDe(ACle), AN, modeNonIndexe, 0);
   const int32_t nb = FListe.Count();
-  for (; rang <= nb; ++rang) {
-    const uint32_t numero = FListe.Get(rang - 1);
-    if (Comparer(FXi->RecordDeNumero(numero), ACle, AN) != 0) break;
-    AArticles.push_back(FXi->ArticleDeNumero(numero));
-  }
+  for (; rang <= nb && CleEgale(rang - 1, cible); ++rang) AArticles.push_back(FXi->ArticleDeNumero(FListe.Get(rang - 1)));
 }
 
 int32_t TIndexComparaison_::NbArticlesEgaux(const void* ACle, int32_t AN) {
   bool trouve;
   int32_t rang = TrouverRang(ACle, AN, trouve);
   if (!trouve) return 0;
+  const TCible cible = Cible(ACle, PrefixeDe(ACle), AN, modeNonIndexe, 0);
   const int32_t nb = FListe.Count();
   int32_t compte = 0;
-  for (; rang <= nb && Comparer(FXi->RecordDeNumero(FListe.Get(rang - 1)), ACle, AN) == 0; ++rang) ++compte;
+  for (; rang <= nb && CleEgale(rang - 1, cible); ++rang) ++compte;
   return compte;
 }
 

@@ -13,11 +13,20 @@
 // creation), then class byte, then article number. Class-2 articles created
 // or moved wait in a pending set and are placed in one stable sort when the
 // index is next read.
+// The sorted list is a list of blocks (ListeTrieeParNumeros.h): a change
+// shifts one block, not the whole index. When the key's first field is a
+// text or an integer compared by its type's own comparison, each entry also
+// holds a 64-bit prefix of that field (the start of the text's sort key, the
+// integer itself), so that a search compares prefixes held beside the
+// numbers and reaches an article only when the prefixes are equal (never,
+// for a key made of one integer). Records change through the table only
+// (Modifier and the rollbacks), which keeps the prefixes in step.
 // Ranks are 1-based. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "datacore/ListeTrieeParNumeros.h"
 #include "datacore/Xi.h"
 #include "foundation/InfosChamps.h"
 #include "foundation/TypeListe.h"
@@ -103,9 +112,6 @@ class TIndexCreation_ : public TIndexXi {
   int32_t NbArticles() override;
 };
 
-// The numbers of the indexed articles in index order.
-class TListeTrieeParNumeros : public TListe_Transactionnelle {};
-
 class TIndexComparaison_ : public TIndexXi {
   MK_CLASSE(TIndexComparaison_);
 
@@ -169,6 +175,13 @@ class TIndexComparaison_ : public TIndexXi {
   // The inner state, for checks.
   const TListeTrieeParNumeros& ListeTriee() const { return FListe; }
   const TEnsemble_Transactionnel& EnAttente() const { return FEnAttente; }
+  // Whether the entries hold a prefix of the key, and the prefix of a record.
+  bool AvecPrefixes() const { return FFonctionPrefixe != nullptr; }
+  uint64_t PrefixeDe(const void* ARecord) const {
+    if (FFonctionPrefixe == nullptr) return 0;
+    const uint64_t p = FFonctionPrefixe(static_cast<const uint8_t*>(ARecord) + FOffsetPrefixe);
+    return FPrefixeDescendant ? ~p : p;
+  }
 
  protected:
   TIndexComparaison_(TXi* AXi, TObject* AObjetClasse, TFonctionClasseIndex AFonctionClasse, const void* ADonneesClasse,
@@ -180,21 +193,50 @@ class TIndexComparaison_ : public TIndexXi {
     if (FEnAttente.Count() > 0) TrierEnAttente();
   }
   void TrierEnAttente();
+  // What a search looks for: a key (record and prefix) on AN fields, then a
+  // class byte and a number.
+  struct TCible {
+    const void* Cle;
+    uint64_t Prefixe;
+    int32_t N;
+    uint8_t Classe;
+    uint32_t Numero;
+    bool PrefixeDecide;  // equal prefixes mean equal keys on N fields
+  };
+  TCible Cible(const void* ACle, uint64_t APrefixe, int32_t AN, uint8_t AClasse, uint32_t ANumero) const;
+  // The first position (0-based) from ADebut whose entry is not before the target.
+  int32_t Position(const TCible& ACible, int32_t ADebut) const;
+  // Whether the entry at APosition has the target's key.
+  bool CleEgale(int32_t APosition, const TCible& ACible) const;
   // The rank at which an article (key, class, number) goes, searching from
-  // ABorneInf; AEgal: an article other than ANumero with an equal key was met.
-  int32_t Bissection(const void* ACle, int32_t AN, uint8_t AClasse, uint32_t ANumero, int32_t ABorneInf, bool& AEgal);
-  // The rank of the article in the sorted list, 0 when not met.
+  // ABorneInf; when asked, AEgal: an article other than ANumero has an equal
+  // key (one of the entries around that rank).
+  int32_t Bissection(const void* ACle, uint64_t APrefixe, int32_t AN, uint8_t AClasse, uint32_t ANumero,
+                     int32_t ABorneInf, bool* AEgal);
+  // The rank of the article in the sorted list, 0 when not there.
   int32_t RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero) const;
   // Where the changing article stands (state and position).
   void Localiser(uint32_t ANumero, const void* ARecord, uint8_t AClasse);
   int32_t ComparerOrdre(uint32_t ANumero1, uint32_t ANumero2) const;
   void VerifierSiDemande() const;
 
+  // The prefix of the key's first field (none when null), from the field at
+  // FOffsetPrefixe; complemented for a descending field.
+  uint64_t (*FFonctionPrefixe)(const void* AChamp) = nullptr;
+  int32_t FOffsetPrefixe = 0;
+  bool FPrefixeDescendant = false;
+  // Equal prefixes mean equal first fields.
+  bool FPrefixeExact = false;
+  int32_t FNbChampsCle = 0;
+  // The class byte of every member when the declaration is plain, else 0.
+  uint8_t FClasseConstante = 0;
   TListeTrieeParNumeros FListe;
   TTableauInfosChamps FChampsCompares;
   uint8_t FClasseArticleChangeant = 0;
   // 0 nothing to do, 1 in the pending set, 2 not indexed, 3 in the sorted list.
   uint8_t FEtatChangement = 0;
+  // The prefix of the changing article's new record (class 1).
+  uint64_t FPrefixeChangeant = 0;
   TFonctionClasseIndex FFonctionClasse;
   const void* FDonneesClasse;
   std::unique_ptr<TObject> FObjetClasse;

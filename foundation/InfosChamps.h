@@ -168,6 +168,8 @@ class TComparateurChamps : public TObject {
   // "[A, !B]"; "(nil)" for an entry without field.
   Chaine ToString() const;
   int32_t NbChamps() const { return FNbChamps; }
+  // The entries, in comparison order.
+  const std::vector<TEntree>& Entrees() const { return FComparateurs; }
 
  private:
   TComparateurChamps() = default;

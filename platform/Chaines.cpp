@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -175,6 +176,32 @@ int AnsiCompareStr(ChaineVue A1, ChaineVue A2) { return Collationner(CollateurAv
 int AnsiCompareText(ChaineVue A1, ChaineVue A2) { return Collationner(CollateurSansCasse(), A1, A2); }
 
 bool AnsiSameText(ChaineVue A1, ChaineVue A2) { return AnsiCompareText(A1, A2) == 0; }
+
+uint64_t PrefixeTriAnsiText(ChaineVue AChaine) {
+  // The word sort's first comparison (without hyphens and apostrophes)
+  // decides whenever it differs: the prefix is that text's.
+  Chaine sansSignes;
+  if (std::any_of(AChaine.begin(), AChaine.end(), EstSigneMot)) {
+    sansSignes = SansSignesMot(AChaine);
+    AChaine = sansSignes;
+  }
+  // The whole key (for short texts it costs less than making its first
+  // bytes through an iterator).
+  uint8_t cle[64];
+  const int32_t longueur = ucol_getSortKey(CollateurSansCasse(), AChaine.data(), static_cast<int32_t>(AChaine.size()),
+                                           cle, static_cast<int32_t>(sizeof(cle)));
+  std::vector<uint8_t> longue;
+  const uint8_t* octets = cle;
+  if (longueur > static_cast<int32_t>(sizeof(cle))) {
+    longue.resize(static_cast<size_t>(longueur));
+    ucol_getSortKey(CollateurSansCasse(), AChaine.data(), static_cast<int32_t>(AChaine.size()), longue.data(),
+                    longueur);
+    octets = longue.data();
+  }
+  uint64_t prefixe = 0;
+  for (int32_t i = 0; i < 8; ++i) prefixe = (prefixe << 8) | (i < longueur ? octets[i] : 0u);
+  return prefixe;
+}
 
 int Pos(ChaineVue ASous, ChaineVue AChaine, int ADepart) {
   if (ASous.empty() || ADepart < 1 || static_cast<size_t>(ADepart) > AChaine.size()) return 0;

@@ -40,6 +40,10 @@ bool SameText(ChaineVue A1, ChaineVue A2);
 // French collation (see above).
 int AnsiCompareStr(ChaineVue A1, ChaineVue A2);
 int AnsiCompareText(ChaineVue A1, ChaineVue A2);
+// The first 8 bytes of the text's sort key in AnsiCompareText's order, the
+// first byte highest: when two prefixes differ, AnsiCompareText orders the
+// texts as the prefixes; equal texts have equal prefixes.
+uint64_t PrefixeTriAnsiText(ChaineVue AChaine);
 bool AnsiSameText(ChaineVue A1, ChaineVue A2);
 
 // Position (1-based) of ASous in AChaine from ADepart on; 0 when absent, when

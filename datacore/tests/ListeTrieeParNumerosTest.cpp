@@ -1,0 +1,150 @@
+// The block list of the sorted indexes against a plain vector: random
+// insertions, deletions and moves across block splits and merges, inside
+// nested levels committed or rolled back, clearings included; the list, its
+// prefixes and its inner layout are compared after every step.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "datacore/ListeTrieeParNumeros.h"
+
+namespace ListeTrieeParNumerosTest {
+
+using TEntree = std::pair<uint32_t, uint64_t>;
+
+void Comparer(const TListeTrieeParNumeros& AListe, const std::vector<TEntree>& AModele, int32_t AEtape) {
+  ASSERT_STREQ(AListe.VerifierStructure(), "") << "step " << AEtape;
+  ASSERT_EQ(AListe.Count(), static_cast<int32_t>(AModele.size())) << "step " << AEtape;
+  TDynArray<uint32_t> numeros;
+  AListe.Items(numeros);
+  for (int32_t i = 0; i < AListe.Count(); ++i) {
+    ASSERT_EQ(numeros[i], AModele[static_cast<size_t>(i)].first) << "step " << AEtape << " position " << i;
+    ASSERT_EQ(AListe.Prefixe(i), AModele[static_cast<size_t>(i)].second) << "step " << AEtape << " position " << i;
+  }
+  // Random positions (the counts, not the walk cache).
+  for (int32_t i = AListe.Count() - 1; i >= 0; i -= 97)
+    ASSERT_EQ(AListe.Get(i), AModele[static_cast<size_t>(i)].first) << "step " << AEtape << " position " << i;
+}
+
+// One level of the model: the content when it opened.
+void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee) {
+  std::mt19937 alea(AGraine);
+  TListeTrieeParNumeros liste(true);
+  std::vector<TEntree> modele;
+  std::vector<std::vector<TEntree>> niveaux;
+  uint32_t prochain = 1;
+  auto tirer = [&alea](int32_t AMax) { return static_cast<int32_t>(alea() % static_cast<uint32_t>(AMax)); };
+  for (int32_t etape = 0; etape < ANbEtapes; ++etape) {
+    const int32_t nb = static_cast<int32_t>(modele.size());
+    const int32_t choix = tirer(1000);
+    if (choix < 8 && niveaux.size() < 4) {
+      liste.InitTrans();
+      niveaux.push_back(modele);
+    } else if (choix < 14 && !niveaux.empty()) {
+      liste.Commit();
+      niveaux.pop_back();
+    } else if (choix < 20 && !niveaux.empty()) {
+      liste.Rollback();
+      modele = niveaux.back();
+      niveaux.pop_back();
+    } else if (choix < 22) {
+      liste.Clear();
+      modele.clear();
+    } else if (choix < 600 && (nb < ATailleVisee || choix < 300)) {
+      // Insertions: at the end (lists built in order), at the front, anywhere.
+      const int32_t position = choix % 3 == 0 ? nb : (choix % 3 == 1 ? 0 : tirer(nb + 1));
+      const TEntree entree{prochain++, (static_cast<uint64_t>(alea()) << 32) | alea()};
+      liste.Insert(position, entree.first, entree.second);
+      modele.insert(modele.begin() + position, entree);
+    } else if (nb > 0 && choix < 850) {
+      const int32_t position = tirer(nb);
+      ASSERT_EQ(liste.Delete(position), modele[static_cast<size_t>(position)].first);
+      modele.erase(modele.begin() + position);
+    } else if (nb > 0) {
+      const int32_t origine = tirer(nb);
+      const int32_t destination = tirer(nb);
+      const uint64_t prefixe = alea();
+      liste.Move(origine, destination, prefixe);
+      TEntree entree = modele[static_cast<size_t>(origine)];
+      entree.second = prefixe;
+      modele.erase(modele.begin() + origine);
+      modele.insert(modele.begin() + destination, entree);
+    }
+    ASSERT_EQ(liste.NiveauTransaction(), static_cast<int32_t>(niveaux.size()));
+    if (etape % 10 == 0 || choix < 22) Comparer(liste, modele, etape);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  while (!niveaux.empty()) {
+    liste.Rollback();
+    modele = niveaux.back();
+    niveaux.pop_back();
+  }
+  Comparer(liste, modele, ANbEtapes);
+}
+
+TEST(ListeTrieeParNumerosTest, SuitLeModeleDansLesNiveauxImbriques) {
+  // Small lists (one or two blocks), then lists of several blocks that split
+  // and merge.
+  for (uint32_t graine : {1u, 2u, 3u}) {
+    SCOPED_TRACE(graine);
+    Derouler(graine, 3000, 40);
+  }
+  for (uint32_t graine : {11u, 12u}) {
+    SCOPED_TRACE(graine);
+    Derouler(graine, 12000, 3000);
+  }
+}
+
+TEST(ListeTrieeParNumerosTest, ConstruiteDansLOrdreElleRemplitSesBlocs) {
+  TListeTrieeParNumeros liste;
+  const int32_t nb = 5 * TListeTrieeParNumeros::kCapaciteBloc + 3;
+  for (int32_t i = 0; i < nb; ++i) liste.Append(static_cast<uint32_t>(i + 1), 0);
+  EXPECT_STREQ(liste.VerifierStructure(), "");
+  // Full blocks: a sixth one for the last three entries.
+  for (int32_t i = 0; i < nb; ++i) ASSERT_EQ(liste.Get(i), static_cast<uint32_t>(i + 1));
+  EXPECT_EQ(liste.Prefixe(7), 0u);
+  EXPECT_FALSE(liste.AvecPrefixes());
+}
+
+TEST(ListeTrieeParNumerosTest, BorneInferieureSurPlusieursBlocs) {
+  TListeTrieeParNumeros liste(true);
+  const int32_t nb = 3 * TListeTrieeParNumeros::kCapaciteBloc;
+  // Prefixes 0, 2, 4, ... in order.
+  for (int32_t i = 0; i < nb; ++i) liste.Append(static_cast<uint32_t>(i + 1), static_cast<uint64_t>(2 * i));
+  auto avant = [](uint64_t ACible) { return [ACible](uint32_t, uint64_t APrefixe) { return APrefixe < ACible; }; };
+  const struct {
+    uint64_t Cible;
+    int32_t Debut;
+    int32_t Attendu;
+  } cas[] = {
+      {0, 0, 0},       {1, 0, 1},     {2, 0, 1},   {1023, 0, 512}, {1024, 0, 512}, {1025, 0, 513},
+      {3070, 0, 1535}, {5000, 0, nb}, {0, 700, 700}, {1600, 700, 800}, {10, nb, nb},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(liste.BorneInferieure(c.Debut, avant(c.Cible)), c.Attendu) << c.Cible << " from " << c.Debut;
+}
+
+TEST(ListeTrieeParNumerosTest, UnVidageAnnuleRendLeContenu) {
+  TListeTrieeParNumeros liste(true);
+  for (uint32_t i = 1; i <= 1000; ++i) liste.Append(i, i * 3);
+  liste.InitTrans();
+  liste.Delete(10);
+  liste.Clear();
+  liste.Append(77, 1);
+  liste.InitTrans();
+  liste.Clear();
+  liste.Commit();
+  liste.Rollback();
+  EXPECT_EQ(liste.Count(), 1000);
+  EXPECT_FALSE(liste.EnTransaction());
+  EXPECT_EQ(liste.Get(10), 11u);
+  EXPECT_EQ(liste.Prefixe(999), 3000u);
+  EXPECT_STREQ(liste.VerifierStructure(), "");
+  EXPECT_THROW(liste.Rollback(), EInvalidOperation);
+  EXPECT_THROW(liste.Insert(1001, 5, 0), ERangeError);
+  EXPECT_THROW(liste.Delete(-1), ERangeError);
+}
+
+}  // namespace ListeTrieeParNumerosTest
