@@ -15,10 +15,12 @@
 #include "http/FabriqueProxiesServeurHttp.h"
 #include "http/confighttp/ApplicationConfigHttp.h"
 #include "http/confighttp/ProxyConfigHttp.h"
+#include "link/DictionnaireFlux.h"
 #include "link/GestionCacheNetBase.h"
 #include "link/GestionnaireFichier.h"
 #include "link/InvocationService.h"
 #include "link/OrdreTelechargementFichierExterne.h"
+#include "link/ResultatsSaisieHttp.h"
 #include "link/OrdresBaseUtilisateurs.h"
 #include "link/OrdresEnregistrementBase.h"
 #include "link/OrdreDeclencherException.h"
@@ -30,6 +32,7 @@
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
 #include "tables/reference/ResultatFichierExterne.h"
+#include "web/ThreadSaisieClientLeger.h"
 
 namespace {
 
@@ -74,6 +77,8 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
         !EstLanceEnServiceNT(),
         ApplicationCommuneMorvane::NomInstanceUnique(DisqueVolumeInformations::RepertoireApplication()), 1, Chaine());
     LienServeurPrincipal::Demarrer(*this);
+    // The input ring and the input thread of the web client, freed at exit.
+    TSaisieClientLeger::Demarrer();
   }
 };
 
@@ -89,6 +94,8 @@ int main() {
   DeclarerStockage();
   DeclarerDomaine();
   DeclarerResultatsServices();
+  DeclarerResultatsSaisieHttp();
+  DeclarerDictionnaireFlux();
   DeclarerOrdreDeclencherException();
   DeclarerInvocationServices();
   TransfertFlux::DeclarerTransfertFlux();

@@ -1,8 +1,11 @@
 #include "foundation/OutilsSerialisation.h"
 
+#include "foundation/ContexteSerialisation.h"
 #include "foundation/Formatter.h"
 #include "foundation/MetaInfo.h"
 #include "foundation/RessourcesFondation.h"
+#include "foundation/XiClientServeurBase.h"
+#include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Format.h"
@@ -50,3 +53,13 @@ void AbandonnerObjetLu(IPtr<IInterface>& AObjet) {
 TVerrouMetaInfo::TVerrouMetaInfo() { TSingletonMetaInfo::EntrerSectionCritique(); }
 
 TVerrouMetaInfo::~TVerrouMetaInfo() { TSingletonMetaInfo::SortirSectionCritique(); }
+
+IPtr<INetXiBase> NetXiDuContexte(IFormatter* AFormatter, const Chaine& ANom) {
+  const IPtr<IContexteSerialisation> contexte = AFormatter->GetContexte();
+  // Without a context no name is known: the context's own answer.
+  if (!contexte) throw EListError(LoadResString(rsElementIntrouvable));
+  // Anything else than a net table is the runtime's class-cast failure.
+  const IPtr<INetXiBase> netXi = Supports<INetXiBase>(dynamic_cast<IInterface*>(contexte->GetObjetNomme(ANom)));
+  if (!netXi) LeverTranstypageIncorrect();
+  return netXi;
+}

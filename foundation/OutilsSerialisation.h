@@ -7,8 +7,10 @@
 #include <cstdint>
 
 #include "foundation/Interface.h"
+#include "platform/Texte.h"
 
 class IFormatter;
+class INetXiBase;
 class TCustomFormatSerialisation;
 
 // Raises EReadError "Erreur de lecture du flux" when AResultat (the answer of
@@ -41,3 +43,9 @@ class TVerrouMetaInfo {
   TVerrouMetaInfo(const TVerrouMetaInfo&) = delete;
   TVerrouMetaInfo& operator=(const TVerrouMetaInfo&) = delete;
 };
+
+// The net table that AFormatter's serialisation context knows under ANom:
+// EListError "Elément introuvable" without a context or without that name,
+// EInvalidCast when the name is not a net table's. Rows travel as idents
+// resolved through it.
+IPtr<INetXiBase> NetXiDuContexte(IFormatter* AFormatter, const Chaine& ANom);

@@ -13,21 +13,6 @@
 
 MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatOperationTableau, TResultat, new TResultatOperationTableau)
 
-namespace {
-
-// The net table that the serialisation context knows under ANom.
-IPtr<INetXiBase> NetXiDuContexte(IFormatter* AFormatter, const Chaine& ANom) {
-  const IPtr<IContexteSerialisation> contexte = AFormatter->GetContexte();
-  // Without a context no name is known: the context's own answer.
-  if (!contexte) throw EListError(LoadResString(rsElementIntrouvable));
-  // Anything else than a net table is the runtime's class-cast failure.
-  const IPtr<INetXiBase> netXi = Supports<INetXiBase>(dynamic_cast<IInterface*>(contexte->GetObjetNomme(ANom)));
-  if (!netXi) LeverTranstypageIncorrect();
-  return netXi;
-}
-
-}  // namespace
-
 TResultatOperationTableau::TResultatOperationTableau() = default;
 
 TResultatOperationTableau::~TResultatOperationTableau() = default;

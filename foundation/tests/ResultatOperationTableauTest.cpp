@@ -10,6 +10,7 @@
 #include "foundation/ExceptionResultat.h"
 #include "foundation/XiClientServeurBase.h"
 #include "foundation/tests/HexFlux.h"
+#include "foundation/tests/XiClientServeurEssai.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Encodage.h"
 
@@ -17,53 +18,7 @@ namespace ResultatOperationTableauTest {
 
 namespace {
 
-// A client/server table of three rows: numbers 1, 2, 3 hold idents 101, 102,
-// 103. An absent row raises the table's missing-article error.
-class TXiEssai : public TObjetInterfacable, public IXiClientServeurBase {
- public:
-  TXiEssai() : TObjetInterfacable(true) {}
-  IPtr<INetXiBase> GetNetXi() override { return FNetXi; }
-  uint32_t GetIdentDeNumero(uint32_t ANumero) override {
-    const auto it = FIdents.find(ANumero);
-    return it == FIdents.end() ? 0 : it->second;
-  }
-  uint32_t GetIdentDeNumeroAvecException(uint32_t ANumero) override {
-    if (ANumero == 0) return 0;
-    const auto it = FIdents.find(ANumero);
-    if (it == FIdents.end()) throw Exception(u"Article inexistant");
-    return it->second;
-  }
-  uint32_t GetNumeroDIdentAvecException(uint32_t AIdent) override {
-    if (AIdent == 0) return 0;
-    for (const auto& [numero, ident] : FIdents)
-      if (ident == AIdent) return numero;
-    throw Exception(u"Article inexistant");
-  }
-
-  INetXiBase* FNetXi = nullptr;  // not counted: the net table owns the table
-  std::map<uint32_t, uint32_t> FIdents{{1, 101}, {2, 102}, {3, 103}};
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TXiEssai, IXiClientServeurBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
-class TNetXiEssai : public TObjetInterfacable, public INetXiBase {
- public:
-  TNetXiEssai() : TObjetInterfacable(false), FXi(new TXiEssai) { FXi->FNetXi = this; }
-  Chaine GetNom() override { return u"ELEVES"; }
-  IPtr<IXiClientServeurBase> GetXiClientServeur() override { return IPtr<IXiClientServeurBase>(FXi.get()); }
-
-  IPtr<TXiEssai> FXi;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TNetXiEssai, INetXiBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
+using XiClientServeurEssai::TNetXiEssai;
 
 class ResultatOperationTableau : public ::testing::Test {
  protected:
@@ -96,7 +51,7 @@ class ResultatOperationTableau : public ::testing::Test {
     return Supports<IResultatOperationTableau>(objet);
   }
 
-  TNetXiEssai FNetXi;
+  TNetXiEssai FNetXi{u"ELEVES", {{1, 101}, {2, 102}, {3, 103}}};
   IPtr<TContexteSerialisation> FContexte{new TContexteSerialisation};
   TMemoryStream FFlux;
   TBinaryFormatter FFormatter{TEncoding::UTF8(), true, &FFlux, false, nullptr};

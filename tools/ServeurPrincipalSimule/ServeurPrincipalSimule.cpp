@@ -416,6 +416,10 @@ TListeProxiesServicesInvocables* TServeurPrincipalSimule::ListeUtilisateurs() {
   return InterfaceComme<IInterlocuteurOrdres>(FInterlocuteurs[1])->ListeProxies();
 }
 
+TListeProxiesServicesInvocables* TServeurPrincipalSimule::ListeBasesClientes() {
+  return &FServices->ListeBasesClientes();
+}
+
 TypeInfosEchange TServeurPrincipalSimule::Destination(int32_t AConnexion) {
   TypeInfosEchange destination;
   destination.IdentConnexion = AConnexion;

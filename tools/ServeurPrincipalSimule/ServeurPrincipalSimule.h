@@ -195,6 +195,8 @@ class TServeurPrincipalSimule {
   TListeProxiesServicesInvocables* ListePropre();
   // The own proxy list of its interlocutor 8 (the users base's).
   TListeProxiesServicesInvocables* ListeUtilisateurs();
+  // The list it offers for its client bases (the services of the base).
+  TListeProxiesServicesInvocables* ListeBasesClientes();
   // Tried in order on a command no other handles: true when taken, with
   // the answer in the second argument.
   std::vector<std::function<bool(const std::vector<std::string>&, std::string&)>> CommandesSupplementaires;

@@ -26,6 +26,7 @@
 #include "tools/ServeurPrincipalSimule/FichiersSimules.h"
 #include "tools/ServeurPrincipalSimule/FluxSimules.h"
 #include "tools/ServeurPrincipalSimule/MessagesSimules.h"
+#include "tools/ServeurPrincipalSimule/SaisiesSimulees.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 #include "tools/ServeurPrincipalSimule/SessionSimulee.h"
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
       });
   // The messages to read of its interlocutors 1 and 8 (MessagesSimules.h).
   TMessagesSimules messages(serveur);
+  // The input service of the web client (SaisiesSimulees.h).
+  TSaisiesSimulees saisies(serveur);
   std::unique_ptr<TUtilisateursSimules> utilisateurs;
   if (avecUtilisateurs) utilisateurs = std::make_unique<TUtilisateursSimules>(serveur, DepuisUtf8(motDePasseSpr));
   if (!versionHost.empty()) {
