@@ -19,42 +19,13 @@
 #include "platform/Graphiques.h"
 #include "platform/TableauDynamique.h"
 #include "platform/TypeInfo.h"
+#include "tables/reference/Type_HttpVariable.h"
 #include "web/XmlUtilitaire.h"
 
 struct TypeDomaine;
 
-// The type codes of typed values; they travel in attribute T.
-enum TypeHttpVariable : uint8_t {
-  TypeHttpCategorie,
-  TypeHttpCardinal,
-  TypeHttpBoolean,
-  TypeHttpString,
-  TypeHttpColor,
-  TypeHttpAlignment,
-  TypeHttpFontStyles,
-  TypeHttpDateTime,
-  TypeHttpDomaine,
-  TypeHttpTraduction,
-  TypeHttpNote,
-  TypeHttpChampsDeBits,
-  TypeHttpLongNote,
-  TypeHttpDouble,
-  TypeHttpArrondi,
-  TypeHttpEnsemble,
-  TypeHttpIP,
-  TypeHttpUrl,
-  TypeHttpSetOf,
-  TypeHttpDoubleNote,
-  TypeHttpInteger,
-  TypeHttpHtml,
-};
-MK_TYPEINFO_ENUMERATION(TypeHttpVariable, u"TypeHttpCategorie", u"TypeHttpCardinal", u"TypeHttpBoolean",
-                        u"TypeHttpString", u"TypeHttpColor", u"TypeHttpAlignment", u"TypeHttpFontStyles",
-                        u"TypeHttpDateTime", u"TypeHttpDomaine", u"TypeHttpTraduction", u"TypeHttpNote",
-                        u"TypeHttpChampsDeBits", u"TypeHttpLongNote", u"TypeHttpDouble", u"TypeHttpArrondi",
-                        u"TypeHttpEnsemble", u"TypeHttpIP", u"TypeHttpUrl", u"TypeHttpSetOf", u"TypeHttpDoubleNote",
-                        u"TypeHttpInteger", u"TypeHttpHtml");
-static_assert(TypeHttpHtml == 21);
+// The type codes of typed values (TypeHttpVariable) travel in attribute T;
+// the publication settings tree stores the same codes.
 
 class TXmlUtilitaireProduit : public TXmlUtilitaire {
   MK_CLASSE(TXmlUtilitaireProduit);
@@ -80,8 +51,7 @@ class TXmlUtilitaireProduit : public TXmlUtilitaire {
   // ALibelle + "####" + AUrl.
   IXMLNode CreerUrl(const IXMLNode& APere, ChaineVue ANom, ChaineVue ALibelle, ChaineVue AUrl) const;
   // Elements 1 to ANombre, one "1" or "0" each.
-  IXMLNode CreerEnsemble(const IXMLNode& APere, ChaineVue ANom, const TypeEnsembleHttp& AValeur,
-                         int32_t ANombre) const;
+  IXMLNode CreerEnsemble(const IXMLNode& APere, ChaineVue ANom, const TypeEnsembleHttp& AValeur, int32_t ANombre) const;
   // The set's bytes as one unsigned number; empty for a type that is not a
   // set.
   IXMLNode CreerSetOf(const IXMLNode& APere, ChaineVue ANom, const void* AValeur, const TTypeInfo* ATypeInfo) const;
