@@ -1,0 +1,111 @@
+#pragma once
+// TRequeteHttpConsultation: the frame in which every page request of the
+// browser client runs. Executer builds the parameter record, runs the
+// handler's check, reads the request's signature (the tab, and the member
+// the request is about), then runs the handler, and turns a handler's error
+// into "MessageErreur" for the browser and a line of the "Exceptions"
+// journal. Each page request overrides Traiter and nothing else.
+//
+// TRequeteHttpConsultationDecalee: a request whose work outlives one HTTP
+// exchange; the browser polls it with the identifier it was given.
+//
+// Objects are created once per published base by the request registry,
+// through the maker of their class, and keep no state between requests
+// (except the pending work of deferred requests). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/DocumentXml.h"
+#include "platform/Texte.h"
+#include "tables/reference/Type_GenreOngletInternet.h"
+#include "web/ConteneurHttp.h"
+#include "web/SessionUtilisateurXML.h"
+#include "web/HttpRessource.h"
+
+class Exception;
+class TListeUtilitaires;
+
+// What every hook of a page request receives.
+struct TypeParametresHttpConsultation {
+  // Root of the answer document, where the handler writes.
+  IXMLNode Noeud;
+  // Root of the request document, where the handler reads.
+  IXMLNode NoeudParametres;
+  TypeGenreEspace GenreEspace{};
+  // The tab named by the request's signature; 0 without signature.
+  TypeGenreOngletInternet Onglet{};
+  uint32_t NumeroUtilisateur = 0;
+  TypeHttpRessource GenreUtilisateur{};
+  // The row the request is about, and its kind.
+  uint32_t NumeroMembre = 0;
+  TypeHttpRessource GenreMembre{};
+  uint32_t NumeroSession = 0;
+  // Builds the secured URL of a document; empty for the common page.
+  TCallBackChiffrementUrl CallBackChiffrementUrl;
+};
+
+class TRequeteHttpConsultation : public TConteneurHttp {
+  MK_CLASSE(TRequeteHttpConsultation);
+
+ public:
+  // References only: the registry owns the page builders and the context.
+  TRequeteHttpConsultation(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires, TXmlDonnee* AXmlDonnee);
+
+  // One page request: the answer under ANoeud, the parameters read from
+  // ANoeudParametres. Errors of the exception family that TraiterErreur does
+  // not take, and anything that is not of that family, pass through.
+  void Executer(const IXMLNode& ANoeud, const IXMLNode& ANoeudParametres,
+                const TCallBackChiffrementUrl& ACallBackChiffrementUrl, uint32_t ANumeroSession,
+                uint32_t ANumeroUtilisateur, TypeGenreEspace AGenreEspace);
+
+  // The check before the handler; true here.
+  virtual bool Verifier(TypeParametresHttpConsultation& AParametres);
+  // Runs instead of the handler when the check or the signature fails;
+  // writes nothing here.
+  virtual void Refuser(TypeParametresHttpConsultation& AParametres);
+  // Answers a handler's error: "MessageErreur" (with "Detail" for a message
+  // meant for the user) and the "Exceptions" journal line; true when handled.
+  virtual bool TraiterErreur(const Exception& AErreur, const IXMLNode& ANoeud);
+  // The page handler.
+  virtual void Traiter(TypeParametresHttpConsultation& AParametres) = 0;
+
+  TListeUtilitaires* Utilitaires() const { return FUtilitaires; }
+
+ protected:
+  // Fills the tab and the member from the request's signature; false when
+  // it cannot be read.
+  bool LireSignature(TypeParametresHttpConsultation& AParametres);
+
+  TListeUtilitaires* FUtilitaires;
+};
+
+// Makes the page request of one class: the registry's virtual constructor.
+using TFabriqueRequeteHttpConsultation =
+    std::function<TRequeteHttpConsultation*(TBaseXiVlm*, TListeUtilitaires*, TXmlDonnee*)>;
+
+class TRequeteHttpConsultationDecalee : public TRequeteHttpConsultation {
+  MK_CLASSE(TRequeteHttpConsultationDecalee);
+
+ public:
+  using TRequeteHttpConsultation::TRequeteHttpConsultation;
+  ~TRequeteHttpConsultationDecalee() override;
+
+  // With a string value "IDRequeteEnCours": asks the pending work of that
+  // identifier whether it finished (nothing written for an identifier never
+  // issued); without: starts new work under a new identifier. The answer
+  // carries "IDRequeteEnCours" while the work goes on.
+  void Traiter(TypeParametresHttpConsultation& AParametres) override;
+
+  // Writes the answer of the pending work; true when it is finished.
+  virtual bool TraitementTermine(TypeParametresHttpConsultation& AParametres, TObject& AEnCours) = 0;
+  // Starts the work; AEnCours receives what the later polls ask about.
+  virtual void LancerTraitement(TypeParametresHttpConsultation& AParametres, std::unique_ptr<TObject>& AEnCours) = 0;
+
+  size_t NombreTraitementsEnCours() const { return FTraitementsEnCours.size(); }
+
+ private:
+  // Abandoned identifiers stay until the base is freed.
+  std::map<Chaine, std::unique_ptr<TObject>> FTraitementsEnCours;
+};
