@@ -338,7 +338,9 @@ try:
     serveur = subprocess.Popen([PROGRAMME, "config_http"], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, text=True, env=env)
     parametres = os.path.join(dossier_programme, os.path.basename(PROGRAMME) + ".xcfg")
-    for _ in range(300):
+    # A sanitized program starting beside a whole test run can take long to
+    # write its parameters: wait up to two minutes, leaving at once when done.
+    for _ in range(1200):
         if "<ROOT VERSION=" in (lire(parametres) or "") or serveur.poll() is not None:
             break
         time.sleep(0.1)
