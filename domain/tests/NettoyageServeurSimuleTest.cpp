@@ -37,6 +37,7 @@
 #include "link/ProxiesBaseCliente.h"
 #include "link/VlmNettoyage.h"
 #include "link/tests/ConnexionServeurSimule.h"
+#include "link/tests/EtapesNettoyageEssai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
@@ -128,35 +129,9 @@ class TIHMNSS : public TIHMGestionFichierJournal {
 // The texts of a run with no option on the pupils and, with AServices, every
 // service deleted.
 std::vector<std::string> TextesAttendus(bool AServices) {
-  std::vector<std::string> textes = {"attente Traitement en cours ...",
-                                     "Déverrouillage des périodes",
-                                     "Suppression des devoirs",
-                                     "Suppression des absences",
-                                     "Suppression des retards",
-                                     "Suppression des dispenses",
-                                     "Suppression des passages à l'infirmerie",
-                                     "Suppression des punitions",
-                                     "Suppression des sanctions",
-                                     "Suppression des dossiers",
-                                     "Réinitialisation des classes",
-                                     "Suppression des correspondances",
-                                     "Suppression des courriers envoyés",
-                                     "Suppression des SMS",
-                                     "Suppression des cahiers de textes",
-                                     "Suppression des absences professeurs",
-                                     "Suppression des stages",
-                                     "Suppression des compétences",
-                                     "Suppression des orientations des élèves",
-                                     "Suppressions des relations avec les classes et les groupes",
-                                     "Suppression des appréciations",
-                                     "Suppression des appréciations annuelles",
-                                     "Suppressions des informations des bases professeurs",
-                                     "Suppression des cours",
-                                     "Suppression des jours fériés",
-                                     "Suppression des bonus",
-                                     "Suppression des correspondances"};
-  if (AServices) textes.push_back("Suppression des services");
-  textes.push_back("Suppression des images des catégories des actualités");
+  std::vector<std::string> textes = {"attente Traitement en cours ..."};
+  const std::vector<std::string> etapes = EtapesNettoyageEssai::EtapesSansOption(AServices);
+  textes.insert(textes.end(), etapes.begin(), etapes.end());
   return textes;
 }
 

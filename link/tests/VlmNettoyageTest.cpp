@@ -21,6 +21,7 @@
 #include "link/VlmNettoyage.h"
 #include "link/tests/AidesBaseFlux.h"
 #include "link/tests/AidesReseau.h"
+#include "link/tests/EtapesNettoyageEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
 #include "platform/ErreursClasses.h"
@@ -248,33 +249,7 @@ class NettoyageBase : public ::testing::Test {
 TEST_F(NettoyageBase, SansOptionLesTextesDansLOrdreEtLesElevesGardes) {
   const Chaine identifiant = FBase.Base->GetIdentifiant();
   EXPECT_EQ(Nettoyer(), nullptr);
-  EXPECT_EQ(Etapes(), (std::vector<std::string>{"Déverrouillage des périodes",
-                                                "Suppression des devoirs",
-                                                "Suppression des absences",
-                                                "Suppression des retards",
-                                                "Suppression des dispenses",
-                                                "Suppression des passages à l'infirmerie",
-                                                "Suppression des punitions",
-                                                "Suppression des sanctions",
-                                                "Suppression des dossiers",
-                                                "Réinitialisation des classes",
-                                                "Suppression des correspondances",
-                                                "Suppression des courriers envoyés",
-                                                "Suppression des SMS",
-                                                "Suppression des cahiers de textes",
-                                                "Suppression des absences professeurs",
-                                                "Suppression des stages",
-                                                "Suppression des compétences",
-                                                "Suppression des orientations des élèves",
-                                                "Suppressions des relations avec les classes et les groupes",
-                                                "Suppression des appréciations",
-                                                "Suppression des appréciations annuelles",
-                                                "Suppressions des informations des bases professeurs",
-                                                "Suppression des cours",
-                                                "Suppression des jours fériés",
-                                                "Suppression des bonus",
-                                                "Suppression des correspondances",
-                                                "Suppression des images des catégories des actualités"}));
+  EXPECT_EQ(Etapes(), EtapesNettoyageEssai::EtapesSansOption(false));
   const std::vector<std::string>& a = FOperations.Appels;
   ASSERT_GE(a.size(), 3u);
   EXPECT_EQ(a[0], "attente Traitement en cours ... 10");
