@@ -12,6 +12,7 @@
 #include "web/CryptageInternet.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/SessionErreur.h"
+#include "web/ThreadSaisieClientLeger.h"
 #include "web/VlmUtilitairesRequetesHttp.h"
 #include "web/TypeHttpErreurRequete.h"
 
@@ -114,4 +115,6 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TMkConnexionHttp& AConnexi
   Chaine motDePasse;
   if (ChiffrementCAS(AConnexion, avecCAS, motDePasse))
     AReponse.Corps = TCryptageInternet::FluxCrypteString(AReponse.Corps, motDePasse);
+  // An input this request queued starts at once.
+  if (THttpThreadSaisieClientLeger* thread = TSaisieClientLeger::Thread()) thread->Reveiller();
 }
