@@ -12,3 +12,5 @@ const TResourceString rsWebEspaceEleves{"web.EspaceEleves", u"Élèves"};
 const TResourceString rsWebEspaceEntreprise{"web.EspaceEntreprise", u"Entreprise"};
 const TResourceString rsWebEspaceAcademie{"web.EspaceAcademie", u"Académie"};
 const TResourceString rsWebEspaceVieScolaire{"web.EspaceVieScolaire", u"Vie scolaire"};
+
+const TResourceString rsWebSaisieNonAutorisee{"web.SaisieNonAutorisee", u"Vous n'avez pas l'autorisation nécessaire."};

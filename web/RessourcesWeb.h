@@ -16,3 +16,6 @@ extern const TResourceString rsWebEspaceEleves;
 extern const TResourceString rsWebEspaceEntreprise;
 extern const TResourceString rsWebEspaceAcademie;
 extern const TResourceString rsWebEspaceVieScolaire;
+
+// Request registry.
+extern const TResourceString rsWebSaisieNonAutorisee;

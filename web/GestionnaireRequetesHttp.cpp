@@ -1,0 +1,426 @@
+#include "web/GestionnaireRequetesHttp.h"
+
+#include "base/BaseXiVlm.h"
+#include "domain/VlmMaitreDeStage.h"
+#include "domain/VlmRelationEleveResponsable.h"
+#include "domain/VlmRelationInspecteurDiscipline.h"
+#include "pages/ListeUtilitaires.h"
+#include "platform/Ressources.h"
+#include "queries/Requetes_Autorisation.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "web/RequeteHttpConsultation.h"
+#include "web/RequeteHttpTraitementEnCours.h"
+#include "web/RessourcesWeb.h"
+#include "web/VlmRequeteHttpAnnonceTransfertDeFichier.h"
+#include "web/VlmRequeteHttpSaisie.h"
+#include "web/VlmXmlDonnee.h"
+#include "web/XmlUtilitaireProduit.h"
+
+MK_DEFINIR_CLASSE(TGestionnaireRequetesHttp, TConteneurHttp, nullptr)
+
+namespace {
+
+// clang-format off
+const TypeDeclarationRequeteFixe cRequetesFixes[] = {
+    {u"PageCommune", u"TRequeteHttpPageCommune", cTousLesEspaces, cTousLesOngletsInternet},
+    {u"FonctionParametres", u"TRequeteHttpParametres", cTousLesEspaces, cTousLesOngletsInternet},
+    {u"Identification", u"TRequeteHttpIdentification", cTousLesEspaces, cTousLesOngletsInternet},
+    {u"Authentification", u"TRequeteHttpAuthentification", cTousLesEspaces, cTousLesOngletsInternet},
+    {u"AnnonceTransfertDeFichier", u"TRequeteHttpAnnonceTransfertDeFichier", TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_CahierDeTextes, Onglet_CahierDeTexte_Progression}},
+};
+const TypeDeclarationConsultation cConsultations[] = {
+    {u"TraitementEnCours", u"TRequeteHttpTraitementEnCours", TypeVerificationConsultation::Sans, false, cTousLesEspacesSaufCommun, cTousLesOngletsInternet},
+    {u"RecupererInfosConnexion", u"TRequeteHttpRecupererInfosConnexion", TypeVerificationConsultation::Sans, true, TypeListeEspaces{Espace_Parent}, cTousLesOngletsInternet},
+    {u"PageActualites_Actualite", u"TRequeteHttpActualitesActualite", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Actualites}},
+    {u"PageActualites_Categories", u"TRequeteHttpActualitesCategories", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Actualites}},
+    {u"PageAgenda", u"TRequeteHttpAgenda", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Agenda}},
+    {u"PageAppreciationsBrevetParDiscipline", u"TRequeteHttpAppreciationsBrevetParDiscipline", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsBrevet_ParDiscipline}},
+    {u"PageAssistantSaisieAppreciations", u"TRequeteHttpAssistantSaisieAppreciations", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsBulletin, Onglet_Saisie_AppreciationsGenerales, Onglet_Saisie_AppreciationsReleve, Onglet_Saisie_AppreciationsBrevet_ParDiscipline}},
+    {u"PageCahierDeTexte", u"TRequeteHttpCahierDeTextes", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_CahierDeTexte}},
+    {u"PageCompte", u"TRequeteHttpCompte", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Compte}},
+    {u"PageCompteEleve", u"TRequeteHttpCompteEleve", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_CompteEleve}},
+    {u"PageCompteGadgets", u"TRequeteHttpCompteGadgets", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Eleve}, TypeGenresOngletInternet{Onglet_CompteGadget}},
+    {u"PageEmploiDuTemps", u"TRequeteHttpEmploiDuTemps", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_EmploiDuTemps, Onglet_Saisie_CahierDeTextes, Onglet_Saisie_Absences, Onglet_Affectation_Progression}},
+    {u"PageEmploiDuTemps_DomainePresence", u"TRequeteHttpEmploiDuTempsDomainePresence", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_EmploiDuTemps, Onglet_Affectation_Progression}},
+    {u"PageEmploiDuTemps_FicheCours", u"TRequeteHttpFicheCours", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_EmploiDuTemps, Onglet_Affectation_Progression}},
+    {u"PageInfosPerso", u"TRequeteHttpInformationsPersonnelles", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Entreprise, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_InfosPerso}},
+    {u"InfosEntreprise", u"TRequeteHttpInformationsEntreprise", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Entreprise}, TypeGenresOngletInternet{Onglet_Entreprise}},
+    {u"PageInfoMedicales", u"TRequeteHttpInfosMedicales", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_InfoMedicale}},
+    {u"PageListeEvaluations", u"TRequeteHttpListeEvaluations", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_ListeEvaluation, Onglet_ListeEvaluationHistorique}},
+    {u"PageListeOrientations", u"TRequeteHttpListeOrientations", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_Orientation}},
+    {u"PageMenus", u"TRequeteHttpMenus", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Menus}},
+    {u"PageOrientations", u"TRequeteHttpOrientations", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_Saisie_Orientation}},
+    {u"PageRemplacements", u"TRequeteHttpRemplacements", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_Remplacements}},
+    {u"ResultatsClasses", u"TRequeteHttpResultatsClasses", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_ResultatClasses}},
+    {u"PageVacances", u"TRequeteHttpVacances", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Vacances}},
+    {u"PageStage.General", u"TRequeteHttpStageGeneral", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationDeFinDeStage}},
+    {u"PageAppreciationFinDeStage", u"TRequeteHttpStageSuivi", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationDeFinDeStage}},
+    {u"ListeCDTProgressions", u"TRequeteHttpListeCDTProgression", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_CahierDeTextes, Onglet_CahierDeTexte_Progression, Onglet_Affectation_Progression}},
+    {u"ListeContenuTAFsEtContenus", u"TRequeteHttpHttpListeContenuTAFsEtContenus", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_CahierDeTextes, Onglet_CahierDeTexte_Progression}},
+    {u"ListeEmails", u"TRequeteHttpListeEmails", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Etablissement}, cTousLesOngletsInternet},
+    {u"ListeEleves", u"TRequeteHttpListeEleves", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, cTousLesOngletsInternet},
+    {u"ListeMatieres", u"TRequeteHttpListeMatieres", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Academie}, cTousLesOngletsInternet},
+    {u"ListeNiveaux", u"TRequeteHttpListeNiveaux", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent}, cTousLesOngletsInternet},
+    {u"ListeMois", u"TRequeteHttpListeMois", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise}, cTousLesOngletsInternet},
+    {u"ListeAprrecioations", u"TRequeteHttpListeAppreciations", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, cTousLesOngletsInternet},
+    {u"ListePiliers", u"TRequeteHttpListePiliers", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, cTousLesOngletsInternet},
+    {u"ListeServicesDEvaluation", u"TRequeteHttpListeServicesDEvaluation", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_ListeEvaluation}},
+    {u"PageDossiers", u"TRequeteHttpDossiers", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent}, TypeGenresOngletInternet{Onglet_Dossier}},
+    {u"PageDossiers_Fenetre", u"TRequeteHttpDossiers_Fenetre", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Dossier}},
+    {u"PageSuiviPluriannuel", u"TRequeteHttpSuiviPluriannuel", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent}, TypeGenresOngletInternet{Onglet_SuiviPluriannuel}},
+    {u"PageFicheScolaire", u"TRequeteHttpFicheScolaire", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_FicheScolaire}},
+    {u"PageFicheBrevet", u"TRequeteHttpFicheBrevet", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Eleve}, TypeGenresOngletInternet{Onglet_FicheBrevet}},
+    {u"PageNotes", u"TRequeteHttpNotes", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_Notes}},
+    {u"PageEquipePedagogique", u"TRequeteHttpEquipePedagogique", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_EquipePedagogique}},
+    {u"PageAppreciationsGenerales", u"TRequeteHttpAppreciationsGenerales", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsGenerales}},
+    {u"PageCompetences", u"TRequeteHttpCompetence", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Competences_Releve}},
+    {u"PageCompetencesB2IParEleve", u"TRequeteHttpB2IParEleve", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_B2I_ParEleve}},
+    {u"PageCompetencesEnGrille", u"TRequeteHttpCompetenceEnGrille", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_B2I_ParPilier, Onglet_Competences_Grille}},
+    {u"PageCompetencesParEvaluation", u"TRequeteHttpCompetenceParEvaluation", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Evaluation, Onglet_ListeEvaluation, Onglet_ListeEvaluationHistorique}},
+    {u"PageCompetences_ListeLVE", u"TRequeteHttpListeLVE", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Eleve}, TypeGenresOngletInternet{Onglet_InfoScolarite}},
+    {u"PageEvaluations", u"TRequeteHttpEvaluations", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Evaluation}},
+    {u"ListeCompetences", u"TRequeteHttpListeCompetences", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Competences_Releve, Onglet_B2I_ParPilier, Onglet_Competences_Grille}},
+    {u"ListePaliers", u"TRequeteHttpListePaliers", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Competences_Releve, Onglet_B2I_ParEleve, Onglet_B2I_ParPilier, Onglet_Evaluation, Onglet_Competences_Grille}},
+    {u"ChargeDeTravail", u"TRequeteHttpChargeDeTravail", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_CahierDeTextes}},
+    {u"PageSaisieCahierDeTextes", u"TRequeteHttpSaisieCahierDeTextes", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_CahierDeTextes}},
+    {u"PageSaisieCahierDeTextes_General", u"TRequeteHttpSaisieCahierDeTextes_General", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_CahierDeTextes}},
+    {u"PagePresence", u"TRequeteHttpPresence", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent, Espace_Eleve, Espace_Entreprise}, TypeGenresOngletInternet{Onglet_Absences}},
+    {u"PageSaisieAbsences_General", u"TRequeteHttpAbsenceSaisie_General", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Saisie_Absences}},
+    {u"PageSaisieAbsences_Cours", u"TRequeteHttpAbsenceSaisie_Cours", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Saisie_Absences}},
+    {u"PageSaisieAbsences", u"TRequeteHttpAbsenceSaisie", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Saisie_Absences}},
+    {u"PageMobileListeCours", u"TRequeteHttpAbsenceMobileListeCours", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Mobile_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_Absences}},
+    {u"PageMobileFeuilleAppel", u"TRequeteHttpAbsenceMobileFeuilleAppel", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Mobile_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_Absences}},
+    {u"PageAppreciationsBulletin", u"TRequeteHttpAppreciationsBulletin", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsBulletin}},
+    {u"PageAppreciationsReleve", u"TRequeteHttpAppreciationsReleve", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsReleve}},
+    {u"PageConseilDeClasse", u"TRequeteHttpConseilDeClasse", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent, Espace_Eleve}, TypeGenresOngletInternet{Onglet_ConseilDeClasse}},
+    {u"PageBulletins", u"TRequeteHttpBulletins", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise}, TypeGenresOngletInternet{Onglet_Bulletin}},
+    {u"PageReleve", u"TRequeteHttpReleve", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise, Mobile_Eleve, Mobile_Parent}, TypeGenresOngletInternet{Onglet_Releve}},
+    {u"ListeServices", u"TRequeteHttpListeServices", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, cTousLesOngletsInternet},
+    {u"ConfirmationTransfertDeFichier", u"TRequeteHttpConfirmationTransfertDeFichier", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_CahierDeTextes, Onglet_CahierDeTexte_Progression}},
+    {u"Presence", u"TRequeteHttpPresenceUtilisateur", TypeVerificationConsultation::Sans, false, cTousLesEspacesSaufCommun, cTousLesOngletsInternet},
+    {u"PagePunitions", u"TRequeteHttpPunitions", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Punitions}},
+    {u"LiveEdu", u"TRequeteHttpLiveEdu", TypeVerificationConsultation::Avec, false, cTousLesEspaces, cTousLesOngletsInternet},
+    {u"PageDispenses", u"TRequeteHttpDispenses", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Dispenses}},
+    {u"PageAbsencesEtRetards", u"TRequeteHttpAbsencesEtRetards", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Etablissement}, TypeGenresOngletInternet{Onglet_AbsencesEtRetards}},
+    {u"PageSuivisAbsenceRetard", u"TRequeteHttpSuivisAbsenceRetard", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Etablissement}, TypeGenresOngletInternet{Onglet_SuivisAbsenceRetard}},
+    {u"TAFCours", u"TRequeteHttpTAFCours", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_CahierDeTextes}},
+};
+const TypeDeclarationSaisie cSaisies[] = {
+    {u"SaisieActualites", 8, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Actualites}},
+    {u"SaisieCDTProgressions", 26, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_CahierDeTexte_Progression}},
+    {u"SaisieOrientations", 9, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_Saisie_Orientation}},
+    {u"SaisieNotes", 2, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_Notes}},
+    {u"SaisieAppreciations", 4, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsBulletin, Onglet_Saisie_AppreciationsReleve}},
+    {u"SaisieBulletin", 23, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Bulletin}},
+    {u"SaisieFicheScolaire", 22, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_FicheScolaire}},
+    {u"SaisieFicheBrevet", 24, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_FicheBrevet}},
+    {u"SaisieAppreciationsGenerales", 5, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsGenerales}},
+    {u"SaisieAppreciationsBrevetParDiscipline", 20, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsBrevet_ParDiscipline}},
+    {u"SaisieAppreciationReleve", 3, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsReleve}},
+    {u"SaisieCahierDeTextes", 6, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_CahierDeTextes, Onglet_Affectation_Progression}},
+    {u"SaisieAbsences", 7, TypeListeEspaces{Espace_Professeur, Mobile_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Saisie_Absences}},
+    {u"SaisieDossiersVieScolaire", 27, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Dossier}},
+    {u"SaisieMotDePasse", 10, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Compte}},
+    {u"SaisieIdentifiant", 11, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Compte}},
+    {u"SaisieInformations", 12, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_InfosPerso}},
+    {u"SaisieEntreprise", 25, TypeListeEspaces{Espace_Entreprise}, TypeGenresOngletInternet{Onglet_Entreprise}},
+    {u"SaisieMotDePasseEleve", 13, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_CompteEleve}},
+    {u"SaisieInfoMedicales", 14, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_InfoMedicale}},
+    {u"SaisieAppreciationFinDeStage", 15, TypeListeEspaces{Espace_Professeur, Espace_Entreprise}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationDeFinDeStage}},
+    {u"SaisieCompetences", 16, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Competences_Releve, Onglet_B2I_ParEleve, Onglet_B2I_ParPilier, Onglet_Competences_Grille}},
+    {u"SaisieCompetences_LVE", 17, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_InfoScolarite}},
+    {u"SaisieEvaluations", 21, TypeListeEspaces{Espace_Professeur, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Evaluation, Onglet_ListeEvaluation}},
+    {u"SaisiePunitions", 28, TypeListeEspaces{Espace_Etablissement}, TypeGenresOngletInternet{Onglet_Punitions}},
+    {u"SaisiePresence", 18, cTousLesEspacesSaufCommun, cTousLesOngletsInternet},
+    {u"SaisieSuivisAbsenceRetard", 29, TypeListeEspaces{Espace_Etablissement}, TypeGenresOngletInternet{Onglet_SuivisAbsenceRetard}},
+    {u"SaisieDeconnexion", 19, cTousLesEspacesSaufCommun, cTousLesOngletsInternet},
+    {u"Navigation", 1, cTousLesEspacesSaufCommun, cTousLesOngletsInternet},
+};
+// clang-format on
+
+// The page requests whose handlers are built, by class.
+struct TypeFabriqueConsultation {
+  const char16_t* Classe;
+  TFabriqueRequeteHttpConsultation Creer;
+};
+
+template <class T>
+TRequeteHttpConsultation* CreerConsultation(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
+                                            TXmlDonnee* AXmlDonnee) {
+  return new T(ABaseXiVlm, AUtilitaires, AXmlDonnee);
+}
+
+const TypeFabriqueConsultation cFabriquesConsultations[] = {
+    {u"TRequeteHttpTraitementEnCours", CreerConsultation<TRequeteHttpTraitementEnCours>},
+};
+
+TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {
+  for (const TypeFabriqueConsultation& fabrique : cFabriquesConsultations)
+    if (Chaine(fabrique.Classe) == AClasse) return fabrique.Creer;
+  return nullptr;
+}
+
+// The fixed requests whose classes are built, by class.
+using TFabriqueRequeteFixe = IPtr<IConteneurHttp> (*)(TBaseXiVlm*, TXmlDonnee*);
+
+struct TypeFabriqueRequeteFixe {
+  const char16_t* Classe;
+  TFabriqueRequeteFixe Creer;
+};
+
+IPtr<IConteneurHttp> CreerAnnonceTransfertDeFichier(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee) {
+  return IPtr<IConteneurHttp>(new TRequeteHttpAnnonceTransfertDeFichier(ABaseXiVlm, AXmlDonnee));
+}
+
+const TypeFabriqueRequeteFixe cFabriquesRequetesFixes[] = {
+    {u"TRequeteHttpAnnonceTransfertDeFichier", CreerAnnonceTransfertDeFichier},
+};
+
+TFabriqueRequeteFixe FabriqueRequeteFixe(const char16_t* AClasse) {
+  for (const TypeFabriqueRequeteFixe& fabrique : cFabriquesRequetesFixes)
+    if (Chaine(fabrique.Classe) == AClasse) return fabrique.Creer;
+  return nullptr;
+}
+
+bool EstEspaceEnseignant(TypeGenreEspace AGenreEspace) {
+  return AGenreEspace == Espace_Professeur || AGenreEspace == Mobile_Professeur;
+}
+bool EstEspaceParent(TypeGenreEspace AGenreEspace) {
+  return AGenreEspace == Espace_Parent || AGenreEspace == Mobile_Parent;
+}
+bool EstEspaceEleve(TypeGenreEspace AGenreEspace) {
+  return AGenreEspace == Espace_Eleve || AGenreEspace == Mobile_Eleve;
+}
+
+}  // namespace
+
+std::span<const TypeDeclarationRequeteFixe> TGestionnaireRequetesHttp::DeclarationsRequetesFixes() {
+  return cRequetesFixes;
+}
+std::span<const TypeDeclarationConsultation> TGestionnaireRequetesHttp::DeclarationsConsultations() {
+  return cConsultations;
+}
+std::span<const TypeDeclarationSaisie> TGestionnaireRequetesHttp::DeclarationsSaisies() { return cSaisies; }
+
+TGestionnaireRequetesHttp::TGestionnaireRequetesHttp(TBaseXiVlm* ABaseXiVlm,
+                                                     TGestionnaireFichiersPubliesRurovEra* AFichiersPublies,
+                                                     bool AActiverRecuperationInfosConnexion)
+    : TConteneurHttp(ABaseXiVlm, nullptr), FXmlDonneePropre(std::make_unique<TXmlDonnee>(ABaseXiVlm)) {
+  FXmlDonnee = FXmlDonneePropre.get();
+  FUtilitaires = std::make_unique<TListeUtilitaires>(ABaseXiVlm, FXmlDonnee, AFichiersPublies);
+  for (const TypeDeclarationRequeteFixe& declaration : cRequetesFixes)
+    if (const TFabriqueRequeteFixe creer = FabriqueRequeteFixe(declaration.Classe))
+      AjouterRequeteFixe(declaration.Nom, creer(ABaseXiVlm, FXmlDonnee), declaration.Onglets, declaration.Espaces);
+  for (const TypeDeclarationConsultation& declaration : cConsultations) {
+    if (declaration.SelonOptionRecuperationInfosConnexion && !AActiverRecuperationInfosConnexion) continue;
+    if (const TFabriqueRequeteHttpConsultation creer = FabriqueConsultation(declaration.Classe))
+      AjouterConsultation(declaration.Nom, creer(ABaseXiVlm, FUtilitaires.get(), FXmlDonnee), declaration.Verification,
+                          declaration.Onglets, declaration.Espaces);
+  }
+  for (const TypeDeclarationSaisie& declaration : cSaisies)
+    AjouterSaisie(declaration.Nom, new TRequeteHttpSaisie(ABaseXiVlm, FXmlDonnee, declaration.Genre, nullptr),
+                  declaration.Onglets, declaration.Espaces);
+}
+
+// The served objects go first: they hold the context and the builders.
+TGestionnaireRequetesHttp::~TGestionnaireRequetesHttp() {
+  FRequetes.clear();
+  FUtilitaires.reset();
+  FXmlDonneePropre.reset();
+}
+
+void TGestionnaireRequetesHttp::AjouterRequeteFixe(const Chaine& ANom, const IPtr<IConteneurHttp>& ARequete,
+                                                   const TypeGenresOngletInternet& AOnglets,
+                                                   const TypeListeEspaces& AEspaces) {
+  FRequetes[ANom] = ARequete;
+  FEspaces[ANom] = AEspaces;
+  FOnglets[ANom] = AOnglets;
+}
+
+void TGestionnaireRequetesHttp::AjouterConsultation(const Chaine& ANom, TRequeteHttpConsultation* AConsultation,
+                                                    TypeVerificationConsultation AVerification,
+                                                    const TypeGenresOngletInternet& AOnglets,
+                                                    const TypeListeEspaces& AEspaces) {
+  AjouterRequeteFixe(ANom, IPtr<IConteneurHttp>(AConsultation), AOnglets, AEspaces);
+  FConsultations.insert(ANom);
+  if (AVerification == TypeVerificationConsultation::Sans) FConsultationsSansVerification.insert(ANom);
+}
+
+void TGestionnaireRequetesHttp::AjouterSaisie(const Chaine& ANom, TRequeteHttpSaisie* ASaisie,
+                                              const TypeGenresOngletInternet& AOnglets,
+                                              const TypeListeEspaces& AEspaces) {
+  AjouterRequeteFixe(ANom, IPtr<IConteneurHttp>(ASaisie), AOnglets, AEspaces);
+  FSaisies.insert(ANom);
+}
+
+bool TGestionnaireRequetesHttp::EstUneConsultation(const Chaine& ANom) const { return FConsultations.contains(ANom); }
+
+bool TGestionnaireRequetesHttp::EstUneSaisie(const Chaine& ANom) const { return FSaisies.contains(ANom); }
+
+IPtr<IConteneurHttp> TGestionnaireRequetesHttp::GetRequete(const Chaine& ANom) const {
+  const auto requete = FRequetes.find(ANom);
+  return requete == FRequetes.end() ? nullptr : requete->second;
+}
+
+TRequeteHttpConsultation* TGestionnaireRequetesHttp::GetConsultation(const Chaine& ANom) const {
+  return EstUneConsultation(ANom) ? dynamic_cast<TRequeteHttpConsultation*>(GetRequete(ANom).get()) : nullptr;
+}
+
+TRequeteHttpSaisie* TGestionnaireRequetesHttp::GetSaisie(const Chaine& ANom) const {
+  return EstUneSaisie(ANom) ? dynamic_cast<TRequeteHttpSaisie*>(GetRequete(ANom).get()) : nullptr;
+}
+
+bool TGestionnaireRequetesHttp::EspaceAutorise(const Chaine& ANom, uint32_t AGenreEspace) const {
+  const auto espaces = FEspaces.find(ANom);
+  if (espaces == FEspaces.end() || AGenreEspace > 15) return false;
+  return (MasqueListeEspaces(espaces->second) >> AGenreEspace) & 1;
+}
+
+bool TGestionnaireRequetesHttp::OngletAutorise(const Chaine& ANom,
+                                               const TypeGenresOngletInternet& AOngletsAutorises) const {
+  const auto onglets = FOnglets.find(ANom);
+  return onglets != FOnglets.end() && !(onglets->second * AOngletsAutorises).EstVide();
+}
+
+uint32_t TGestionnaireRequetesHttp::NumeroDeNoeud(const IXMLNode& ARacine, ChaineVue ANom, bool AEleve) const {
+  uint32_t numero = 0;
+  TXmlUtilitaireXiVlm* utilitaire = AEleve ? static_cast<TXmlUtilitaireXiVlm*>(FXmlDonnee->FEleve)
+                                           : static_cast<TXmlUtilitaireXiVlm*>(FXmlDonnee->FProfesseur);
+  utilitaire->GetNumeroNoeud(numero, ARacine, ANom);
+  return numero;
+}
+
+bool TGestionnaireRequetesHttp::RequeteAutorisee(const Chaine& ANom, const IXMLNode& ARacine, bool AAuthentifie,
+                                                 TypeGenreEspace AGenreEspace, uint32_t ANumeroUtilisateur) {
+  if (FConsultationsSansVerification.contains(ANom)) return true;
+  const TXmlUtilitaireProduit utilitaire;
+  if (AAuthentifie) {
+    IXMLNode signature;
+    if (!utilitaire.GetNoeud(signature, ARacine, u"_Signature_")) return false;
+    if (AGenreEspace == Espace_Parent || AGenreEspace == Espace_Entreprise || AGenreEspace == Espace_Academie ||
+        AGenreEspace == Mobile_Parent) {
+      uint32_t membre = 0;
+      TypeHttpRessource genreMembre = HttpRessource_Aucune;
+      if (!FXmlDonnee->FMembre->GetNumeroEtGenre(membre, genreMembre, AGenreEspace, signature, u"Membre") ||
+          !MembreAutorise(membre, genreMembre, AGenreEspace, ANumeroUtilisateur))
+        return false;
+    }
+    if (!utilitaire.Existe(signature, u"Onglet")) return false;
+  }
+  // Handlers read the space from the session, never from the browser.
+  while (utilitaire.Existe(ARacine, u"Espace")) utilitaire.DetruireNoeud(ARacine, u"Espace");
+  utilitaire.CreerNoeud(ARacine, u"Espace", AGenreEspace, u"");
+  if (EstEspaceParent(AGenreEspace) || EstEspaceEleve(AGenreEspace) || AGenreEspace == Espace_Entreprise)
+    while (utilitaire.Existe(ARacine, u"Professeur")) utilitaire.DetruireNoeud(ARacine, u"Professeur");
+  uint32_t utilisateur = 0;
+  TypeHttpRessource genreUtilisateur = HttpRessource_Aucune;
+  if (FXmlDonnee->FUtilisateur->GetNumeroEtGenre(utilisateur, genreUtilisateur, AGenreEspace, ARacine,
+                                                u"Utilisateur") &&
+      utilisateur != ANumeroUtilisateur)
+    return false;
+  // Each node, when present, must name the user or a row he may ask about.
+  const auto present = [&](ChaineVue ANoeud) { return utilitaire.Existe(ARacine, ANoeud); };
+  const auto estUtilisateur = [&](ChaineVue ANoeud, bool AEleve) {
+    return !present(ANoeud) || NumeroDeNoeud(ARacine, ANoeud, AEleve) == ANumeroUtilisateur;
+  };
+  const auto autorise = [&](ChaineVue ANoeud, bool AEleve) {
+    return !present(ANoeud) ||
+           MembreAutorise(NumeroDeNoeud(ARacine, ANoeud, AEleve),
+                          AEleve ? HttpRessource_Eleve : HttpRessource_Enseignant, AGenreEspace, ANumeroUtilisateur);
+  };
+  if (EstEspaceEnseignant(AGenreEspace)) return estUtilisateur(u"Professeur", false);
+  if (EstEspaceParent(AGenreEspace) || AGenreEspace == Espace_Entreprise)
+    return autorise(u"Eleve", true) && autorise(u"Membre", true);
+  if (EstEspaceEleve(AGenreEspace)) return estUtilisateur(u"Membre", true) && estUtilisateur(u"Eleve", true);
+  if (AGenreEspace == Espace_Academie) return autorise(u"Professeur", false) && autorise(u"Membre", false);
+  return true;
+}
+
+bool TGestionnaireRequetesHttp::MembreAutorise(uint32_t ANumero, TypeHttpRessource AGenre,
+                                               TypeGenreEspace AGenreEspace, uint32_t ANumeroUtilisateur) const {
+  const auto existe = [ANumero](TXi* ATable) { return ATable != nullptr && ATable->ArticleExiste(ANumero); };
+  if (EstEspaceEnseignant(AGenreEspace))
+    return AGenre == HttpRessource_Enseignant && existe(FBaseXiVlm->XiProfesseur());
+  if (EstEspaceParent(AGenreEspace)) {
+    if (AGenre != HttpRessource_Eleve || !existe(FBaseXiVlm->XiEleve())) return false;
+    const TypeListeCardinal eleves =
+        TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(ANumeroUtilisateur);
+    return eleves.Contient(ANumero);
+  }
+  if (EstEspaceEleve(AGenreEspace)) return AGenre == HttpRessource_Eleve && existe(FBaseXiVlm->XiEleve());
+  switch (AGenreEspace) {
+    case Espace_Entreprise:
+      return AGenre == HttpRessource_Eleve && existe(FBaseXiVlm->XiEleve()) &&
+             TRelationStageMaitreDeStage::LEleveFaitPartieDesStagiairesDuMaitreDeStage(ANumero, ANumeroUtilisateur);
+    case Espace_Academie:
+      return AGenre == HttpRessource_Enseignant && existe(FBaseXiVlm->XiProfesseur()) &&
+             TRelationInspecteurDiscipline::LeProfesseurFaitPartieDesProfsInspectesParLInspecteur(ANumero,
+                                                                                                   ANumeroUtilisateur);
+    case Espace_Etablissement:
+      return AGenre == HttpRessource_Personnel && existe(FBaseXiVlm->XiPersonnel());
+    default:
+      return true;
+  }
+}
+
+bool TGestionnaireRequetesHttp::SaisieAutorisee(uint32_t AGenreSaisie, uint32_t ANumeroUtilisateur,
+                                                TypeGenreEspace AGenreEspace) const {
+  // The mobile teacher's space makes no input that the rights govern: it is
+  // not the teachers' space.
+  TRequetesAutorisation& autorisations = *FBaseXiVlm->RequetesAutorisation();
+  if (AGenreEspace == Espace_Professeur) {
+    switch (AGenreSaisie) {
+      case 2:
+        return autorisations.ProfesseurAccesNotesEtDevoirs(ANumeroUtilisateur);
+      case 5:
+        return autorisations.ProfesseurSaisieAppGenerale(ANumeroUtilisateur);
+      case 6:
+      case 26:
+        return autorisations.ProfesseurSaisieCahierDeTexte(ANumeroUtilisateur);
+      case 7:
+        return autorisations.ProfesseurSaisieAbsences(ANumeroUtilisateur);
+      case 12:
+        return autorisations.ProfesseurModifierFicheProf(ANumeroUtilisateur);
+      case 21:
+        return autorisations.ProfesseurSaisirEvaluations(ANumeroUtilisateur);
+      case 27:
+        return autorisations.ProfesseurCreerDossierVieScolaire(ANumeroUtilisateur) ||
+               autorisations.ProfesseurModifierDossierVieScolaire(ANumeroUtilisateur);
+      default:
+        return true;
+    }
+  }
+  if (AGenreEspace == Espace_Etablissement) {
+    switch (AGenreSaisie) {
+      case 7:
+        return autorisations.PersonnelSaisieFeuilleAppel(ANumeroUtilisateur);
+      case 12:
+        return autorisations.PersonnelModifierFichePersonnel(ANumeroUtilisateur);
+      case 21:
+        return autorisations.PersonnelSaisirEvaluations(ANumeroUtilisateur);
+      case 29:
+        return autorisations.PersonnelSaisieSuivi(ANumeroUtilisateur);
+      default:
+        return true;
+    }
+  }
+  return true;
+}
+
+void TGestionnaireRequetesHttp::ExecuterSaisie(const Chaine& ANom, const IXMLDocument& ADocument,
+                                               uint32_t& ARequeteId, const Chaine& AIDSaisie,
+                                               uint32_t ANumeroUtilisateur, TypeGenreEspace AGenreEspace,
+                                               const IXMLNode& AReponse) {
+  TRequeteHttpSaisie* saisie = GetSaisie(ANom);
+  if (saisie == nullptr) return;
+  if (SaisieAutorisee(saisie->Genre(), ANumeroUtilisateur, AGenreEspace)) {
+    saisie->Empiler(ADocument, AGenreEspace, ARequeteId, AIDSaisie, ANumeroUtilisateur);
+    return;
+  }
+  if (!AReponse) return;
+  const TXmlUtilitaireProduit utilitaire;
+  const IXMLNode message = utilitaire.CreerNoeud(AReponse, u"MessageErreur", -1, u"");
+  utilitaire.CreerNoeud(message, u"Detail", -1, LoadResString(rsWebSaisieNonAutorisee));
+}

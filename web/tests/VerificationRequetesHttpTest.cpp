@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "domain/tests/DomaineEssai.h"
+#include "platform/Texte.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_RelationEleveResponsable.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "web/GestionnaireRequetesHttp.h"
+#include "web/BufferSaisieClientLeger.h"
+
+namespace VerificationRequetesHttpTest {
+
+namespace {
+
+std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
+
+// Guardian A follows E1 in the parents' space; his access to E2 is
+// withdrawn; E3 belongs to another family (D). Teachers P1 and P2; P2's
+// profile forbids absence input.
+struct TEcole {
+  TEcole() : B(0) {
+    B.Professeur(u"Interne");
+    E1 = B.Eleve(u"E1");
+    E2 = B.Eleve(u"E2");
+    E3 = B.Eleve(u"E3");
+    A = Responsable(u"Zola");
+    D = Responsable(u"Balzac");
+    Relation(E1, A, true);
+    Relation(E2, A, false);
+    Relation(E3, D, true);
+    P1 = B.Professeur(u"P1", Profil(u"Avec absences", true));
+    P2 = B.Professeur(u"P2", Profil(u"Sans absences", false));
+    Registre = std::make_unique<TGestionnaireRequetesHttp>(B.Base, nullptr, false);
+  }
+  uint32_t Profil(const char16_t* ALibelle, bool AAbsences) {
+    TypeAutorisationProfesseur profil;
+    B->XiAutorisationProfesseur()->InitialiserArticle(profil);
+    profil.Libelle = ALibelle;
+    profil.AutInternet.AutAbsence.AutoriserSaisie = AAbsences;
+    return CreerLigne(*B->XiAutorisationProfesseur(), profil);
+  }
+  uint32_t Responsable(const char16_t* ANom) {
+    TypeResponsable responsable{};
+    responsable.Nom = ANom;
+    return CreerLigne(*B->XiResponsable(), responsable);
+  }
+  void Relation(uint32_t AEleve, uint32_t AResponsable, bool AAcces) {
+    TypeRelationEleveResponsable relation{};
+    relation.NumeroEleve = AEleve;
+    relation.NumeroResponsable = AResponsable;
+    relation.ResponsableLegal = 1;
+    relation.AccesEspaceParents = AAcces;
+    CreerLigne(*B->XiRelationEleveResponsable(), relation);
+  }
+  // The ident that the browser writes in N.
+  std::string Eleve(uint32_t ANumero) const { return std::to_string(B->XiEleve()->GetIdentDeNumero(ANumero)); }
+  std::string Prof(uint32_t ANumero) const {
+    return std::to_string(B->XiProfesseur()->GetIdentDeNumero(ANumero));
+  }
+  TBaseCouranteEssai B;
+  uint32_t E1 = 0, E2 = 0, E3 = 0, A = 0, D = 0, P1 = 0, P2 = 0;
+  std::unique_ptr<TGestionnaireRequetesHttp> Registre;
+};
+
+std::string Signature(const std::string& AMembre) {
+  return "<_Signature_>" + AMembre + "<Onglet G=\"13\"/></_Signature_>";
+}
+
+}  // namespace
+
+TEST(GestionnaireRequetesHttp, VerificationDesRequetes) {
+  TEcole e;
+  const std::string membreE1 = "<Membre G=\"4\" N=\"" + e.Eleve(e.E1) + "\"/>";
+  const struct {
+    const char* Cas;
+    const char16_t* Nom;
+    TypeGenreEspace Espace;
+    uint32_t Utilisateur;
+    bool Authentifie;
+    std::string Requete;
+    bool Attendu;
+  } cas[] = {
+      {"parent, son enfant", u"PageBulletins", Espace_Parent, e.A, true,
+       "<P>" + Signature(membreE1) + "<Eleve N=\"" + e.Eleve(e.E1) + "\"/></P>", true},
+      {"parent, élève d'une autre famille", u"PageBulletins", Espace_Parent, e.A, true,
+       "<P>" + Signature(membreE1) + "<Eleve N=\"" + e.Eleve(e.E3) + "\"/></P>", false},
+      {"parent, enfant retiré de l'espace", u"PageBulletins", Espace_Parent, e.A, true,
+       "<P>" + Signature(membreE1) + "<Eleve N=\"" + e.Eleve(e.E2) + "\"/></P>", false},
+      {"parent, membre retiré de l'espace", u"PageBulletins", Mobile_Parent, e.A, true,
+       "<P>" + Signature("<Membre G=\"4\" N=\"" + e.Eleve(e.E2) + "\"/>") + "</P>", false},
+      {"parent, signature sans membre", u"PageBulletins", Espace_Parent, e.A, true, "<P>" + Signature("") + "</P>",
+       false},
+      {"élève, autre élève en membre", u"PageBulletins", Espace_Eleve, e.E1, true,
+       "<P>" + Signature("") + "<Membre G=\"4\" N=\"" + e.Eleve(e.E2) + "\"/></P>", false},
+      {"élève, sans élève ni membre", u"PageBulletins", Espace_Eleve, e.E1, true, "<P>" + Signature("") + "</P>",
+       true},
+      {"élève, lui-même", u"PageBulletins", Mobile_Eleve, e.E1, true,
+       "<P>" + Signature("") + "<Eleve N=\"" + e.Eleve(e.E1) + "\"/><Membre N=\"" + e.Eleve(e.E1) + "\"/></P>",
+       true},
+      {"élève, utilisateur usurpé", u"PageBulletins", Espace_Eleve, e.E1, true,
+       "<P>" + Signature("") + "<Utilisateur G=\"4\" N=\"" + e.Eleve(e.E2) + "\"/></P>", false},
+      {"professeur, un autre professeur", u"PageBulletins", Espace_Professeur, e.P1, true,
+       "<P>" + Signature("") + "<Professeur N=\"" + e.Prof(e.P2) + "\"/></P>", false},
+      {"professeur mobile, un autre professeur", u"PageBulletins", Mobile_Professeur, e.P1, true,
+       "<P>" + Signature("") + "<Professeur N=\"" + e.Prof(e.P2) + "\"/></P>", false},
+      {"professeur, lui-même", u"PageBulletins", Espace_Professeur, e.P1, true,
+       "<P>" + Signature("") + "<Professeur N=\"" + e.Prof(e.P1) + "\"/></P>", true},
+      {"authentifié sans signature", u"PageBulletins", Espace_Eleve, e.E1, true, "<P/>", false},
+      {"signature sans onglet", u"PageBulletins", Espace_Eleve, e.E1, true, "<P><_Signature_/></P>", false},
+      {"pas encore authentifié", u"PageBulletins", Espace_Eleve, e.E1, false, "<P/>", true},
+      {"suivi d'une saisie sans signature", u"TraitementEnCours", Espace_Eleve, e.E1, true, "<P/>", true},
+  };
+  for (const auto& c : cas) {
+    IXMLDocument document = TDocumentXml::Creer();
+    document.ChargerXml(DepuisUtf8(c.Requete));
+    EXPECT_EQ(e.Registre->RequeteAutorisee(c.Nom, document.ElementDocument(), c.Authentifie, c.Espace, c.Utilisateur),
+              c.Attendu)
+        << c.Cas;
+  }
+}
+
+TEST(GestionnaireRequetesHttp, EspaceEtProfesseurReecritsDepuisLaSession) {
+  TEcole e;
+  IXMLDocument document = TDocumentXml::Creer();
+  document.ChargerXml(DepuisUtf8("<P>" + Signature("<Membre G=\"4\" N=\"" + e.Eleve(e.E1) + "\"/>") +
+                                 "<Espace G=\"1\"/><Professeur N=\"" + e.Prof(e.P1) +
+                                 "\"/><Espace G=\"13\"/><Professeur N=\"9\"/></P>"));
+  ASSERT_TRUE(e.Registre->RequeteAutorisee(u"PageBulletins", document.ElementDocument(), true, Espace_Parent, e.A));
+  EXPECT_EQ(U8(document.ElementDocument().Xml()),
+            "<P>" + Signature("<Membre G=\"4\" N=\"" + e.Eleve(e.E1) + "\"/>") + "<Espace G=\"2\"/></P>");
+
+  // A request served without the check is left untouched.
+  IXMLDocument suivi = TDocumentXml::Creer();
+  suivi.ChargerXml(u"<P><Espace G=\"1\"/></P>");
+  ASSERT_TRUE(e.Registre->RequeteAutorisee(u"TraitementEnCours", suivi.ElementDocument(), true, Espace_Parent, e.A));
+  EXPECT_EQ(U8(suivi.ElementDocument().Xml()), "<P><Espace G=\"1\"/></P>");
+}
+
+TEST(GestionnaireRequetesHttp, EspacesOngletsEtNomsEnregistres) {
+  TEcole e;
+  TGestionnaireRequetesHttp& r = *e.Registre;
+  EXPECT_FALSE(r.EspaceAutorise(u"PageInconnue", Espace_Professeur));
+  EXPECT_FALSE(r.EspaceAutorise(u"TraitementEnCours", Espace_Commun));
+  EXPECT_TRUE(r.EspaceAutorise(u"TraitementEnCours", Espace_Etablissement));
+  EXPECT_FALSE(r.EspaceAutorise(u"TraitementEnCours", 16));
+  for (uint32_t espace = 0; espace < 16; ++espace) EXPECT_FALSE(r.EspaceAutorise(u"ListeAppreciations", espace));
+  EXPECT_TRUE(r.EspaceAutorise(u"SaisieAbsences", Mobile_Professeur));
+  EXPECT_FALSE(r.EspaceAutorise(u"SaisieAbsences", Espace_Parent));
+  EXPECT_TRUE(r.EstUneSaisie(u"Navigation"));
+  EXPECT_TRUE(r.EstUneConsultation(u"TraitementEnCours"));
+  EXPECT_NE(r.GetConsultation(u"TraitementEnCours"), nullptr);
+  EXPECT_EQ(r.GetSaisie(u"TraitementEnCours"), nullptr);
+  // Names whose handlers are not built stay unregistered.
+  EXPECT_FALSE(r.EstUneConsultation(u"PageNotes"));
+  EXPECT_FALSE(r.EspaceAutorise(u"PageNotes", Espace_Professeur));
+
+  // Tabs intersect bytewise.
+  EXPECT_TRUE(r.OngletAutorise(u"SaisieAbsences", TypeGenresOngletInternet{Onglet_Saisie_Absences, Onglet_Agenda}));
+  EXPECT_FALSE(r.OngletAutorise(u"SaisieAbsences", TypeGenresOngletInternet{Onglet_Agenda}));
+  EXPECT_FALSE(r.OngletAutorise(u"PageInconnue", cTousLesOngletsInternet));
+  EXPECT_TRUE(r.OngletAutorise(u"Navigation", TypeGenresOngletInternet{Onglet_Affectation_Progression}));
+}
+
+TEST(GestionnaireRequetesHttp, DroitsDeSaisie) {
+  TEcole e;
+  TGestionnaireRequetesHttp& r = *e.Registre;
+  // The mobile teacher's inputs are not subject to the teacher's rights.
+  EXPECT_TRUE(r.SaisieAutorisee(7, e.P2, Mobile_Professeur));
+  EXPECT_FALSE(r.SaisieAutorisee(7, e.P2, Espace_Professeur));
+  EXPECT_TRUE(r.SaisieAutorisee(7, e.P1, Espace_Professeur));
+  EXPECT_TRUE(r.SaisieAutorisee(29, e.P2, Espace_Professeur));
+  EXPECT_TRUE(r.SaisieAutorisee(7, e.A, Espace_Parent));
+
+  // A refused input answers "MessageErreur" and is not queued.
+  IXMLDocument requete = TDocumentXml::Creer();
+  requete.ChargerXml(u"<SaisieAbsences/>");
+  IXMLDocument reponse = TDocumentXml::Creer();
+  reponse.ChargerXml(u"<R/>");
+  uint32_t requeteId = 0;
+  r.ExecuterSaisie(u"SaisieAbsences", requete, requeteId, u"id", e.P2, Espace_Professeur,
+                   reponse.ElementDocument());
+  EXPECT_EQ(requeteId, 0u);
+  EXPECT_EQ(U8(reponse.ElementDocument().Xml()),
+            "<R><MessageErreur><Detail L=\"Vous n'avez pas l'autorisation n\xC3\xA9"
+            "cessaire.\"/></MessageErreur></R>");
+}
+
+}  // namespace VerificationRequetesHttpTest
