@@ -416,7 +416,7 @@ void TGestionnaireRequetesHttp::ExecuterSaisie(const Chaine& ANom, const IXMLDoc
   TRequeteHttpSaisie* saisie = GetSaisie(ANom);
   if (saisie == nullptr) return;
   if (SaisieAutorisee(saisie->Genre(), ANumeroUtilisateur, AGenreEspace)) {
-    saisie->Empiler(ADocument, AGenreEspace, ARequeteId, AIDSaisie, ANumeroUtilisateur);
+    saisie->Empiler(ADocument, AGenreEspace, ARequeteId, AIDSaisie, ANumeroUtilisateur, AReponse);
     return;
   }
   if (!AReponse) return;

@@ -99,7 +99,8 @@ class TGestionnaireRequetesHttp : public TConteneurHttp {
   // spaces are subject to rights.
   bool SaisieAutorisee(uint32_t AGenreSaisie, uint32_t ANumeroUtilisateur, TypeGenreEspace AGenreEspace) const;
   // Signs and queues an input the user may make (ARequeteId then holds its
-  // id); else answers "MessageErreur" under AReponse when one is given.
+  // id); else answers "MessageErreur" under AReponse when one is given. A
+  // write the input ring refuses is answered there too, with its reason.
   void ExecuterSaisie(const Chaine& ANom, const IXMLDocument& ADocument, uint32_t& ARequeteId,
                       const Chaine& AIDSaisie, uint32_t ANumeroUtilisateur, TypeGenreEspace AGenreEspace,
                       const IXMLNode& AReponse);

@@ -190,6 +190,19 @@ TEST(GestionnaireRequetesHttp, DroitsDeSaisie) {
   EXPECT_EQ(U8(reponse.ElementDocument().Xml()),
             "<R><MessageErreur><Detail L=\"Vous n'avez pas l'autorisation n\xC3\xA9"
             "cessaire.\"/></MessageErreur></R>");
+
+  // An allowed input that the input ring cannot take (here: no ring, as
+  // when publication is stopped) is answered with the reason, never lost
+  // silently.
+  IXMLDocument reponse2 = TDocumentXml::Creer();
+  reponse2.ChargerXml(u"<R/>");
+  r.ExecuterSaisie(u"SaisieAbsences", requete, requeteId, u"id", e.P1, Espace_Professeur,
+                   reponse2.ElementDocument());
+  EXPECT_EQ(requeteId, 0u);
+  EXPECT_EQ(U8(reponse2.ElementDocument().Xml()),
+            "<R><MessageErreur><Detail L=\"La publication est arr\xC3\xAAt\xC3\xA9"
+            "e : votre saisie n'a pas \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9"
+            "e.\"/></MessageErreur></R>");
 }
 
 }  // namespace VerificationRequetesHttpTest
