@@ -120,14 +120,7 @@ bool AnalyserPrefixeUrlHttp(ChaineVue APrefixe, TypePrefixeUrlHttp& APrefixeAnal
   const size_t debutChemin = APrefixe.find(u'/', finHote);
   if (debutChemin == ChaineVue::npos) return false;
   const ChaineVue port = APrefixe.substr(finHote + 1, debutChemin - finHote - 1);
-  if (port.empty() || port.size() > 5) return false;
-  int32_t numero = 0;
-  for (const Char c : port) {
-    if (c < u'0' || c > u'9') return false;
-    numero = numero * 10 + (c - u'0');
-  }
-  if (numero < 1 || numero > 65535) return false;
-  prefixe.Port = static_cast<uint16_t>(numero);
+  if (!LireNumeroPort(port, prefixe.Port)) return false;
   prefixe.Chemin = Chaine(APrefixe.substr(debutChemin));
   if (prefixe.Chemin.back() != u'/' || prefixe.Chemin.find_first_of(u"?# ") != Chaine::npos) return false;
   std::array<uint8_t, 16> octets{};
