@@ -8,7 +8,7 @@ MK_DEFINIR_CLASSE(THttpRessource, TClasseNonInstanciable, nullptr)
 namespace {
 
 constexpr char16_t kAdresseDocumentationCarnetDeNotes[] =
-    u"https://www.morvane-kelsa.fr/documentation/carnet-de-notes/";
+    u"https://www.morvanekelsa.fr/documentation/carnet-de-notes/";
 
 }  // namespace
 
