@@ -10,6 +10,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "datacore/CommandeArticle.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetXi.h"
 #include "datacore/ResultatsBase.h"
 #include "datacore/tests/PersonnalisationEssai.h"
@@ -21,6 +22,7 @@
 #include "foundation/I_InformationApplicationJV.h"
 #include "foundation/I_Resultat.h"
 #include "foundation/InformationApplication.h"
+#include "foundation/ObjetInterfacable.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
@@ -33,6 +35,7 @@
 #include "storage/NetFichierParametresVLM.h"
 #include "storage/NetTableTrv_AutorisationProfesseur.h"
 #include "storage/NetTableTrv_PeriodeNotation.h"
+#include "storage/NetTableTrv_PublicationSurInternet.h"
 #include "storage/RessourcesStockage.h"
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/TableTrv_Entete.h"
@@ -71,6 +74,7 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
@@ -93,6 +97,7 @@
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 
 namespace GenerateurBaseScolaire {
 
@@ -265,6 +270,7 @@ class TGenerateur {
       : FDimensions(Dimensions(AOptions.Taille)),
         FTirage(AOptions.Graine),
         FTirageEssai(AOptions.Graine ^ 0xC0117E57u),
+        FAvecComptesEssai(AOptions.ComptesEssai),
         FBase(ABase) {}
 
   void Generer() {
@@ -280,7 +286,10 @@ class TGenerateur {
     EmploiDuTemps();
     PeriodesEtNotes();
     AbsencesEtRetards();
-    ComptesDEssai();
+    if (FAvecComptesEssai) {
+      ComptesDEssai();
+      Publication();
+    }
   }
 
   // Rows of the external-file table; the contents go to disk.
@@ -310,6 +319,9 @@ class TGenerateur {
   void AbsencesEtRetards();
   // Drawn apart from the rest, so that the base around them stays the same.
   void ComptesDEssai();
+  // The web publication settings a new base starts with: every space and
+  // its tabs, so that the web server publishes the base as it comes.
+  void Publication();
 
   uint32_t Authentifiant(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion, const Chaine& ALogin);
   // A login of the fixture: its own login and password, scrambled with the
@@ -326,6 +338,7 @@ class TGenerateur {
   const TDimensions& FDimensions;
   TTirage FTirage;
   TTirage FTirageEssai;
+  bool FAvecComptesEssai;
   TBaseXiVlm& FBase;
 
   TDateTime FDebut = 0;
@@ -1173,6 +1186,92 @@ void TGenerateur::ComptesDEssai() {
   lien.GenreRessource = TypeGenreRessource::Classe;
   lien.NumeroRessource = FClasses[0].Numero;
   b.XiRelationPersonnelRessource()->Creer(lien);
+}
+
+// The settings service of the web publication, over the table itself: what
+// the main server's does for the default tree of a new base (a row it
+// creates holds its values as defaults too).
+class TServicePublicationGeneree : public TObjetInterfacable, public IServicePublicationSurInternet {
+ public:
+  explicit TServicePublicationGeneree(TXiPublicationSurInternet* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  IServicePublicationSurInternet* CommeInterface() { return this; }
+
+  void Creer(uint32_t AIdentPere, const Chaine& ANom, uint32_t AIndice, TypeHttpVariable ATypeVariable,
+             const Chaine& AValeur, uint32_t ARang, bool APublie, uint32_t& ANumeroCree) override {
+    TypePublicationSurInternet noeud;
+    FTable->InitialiserArticle(noeud);
+    noeud.IdentPere = AIdentPere;
+    noeud.Nom = ANom;
+    noeud.Indice = AIndice;
+    noeud.TypeVariable = ATypeVariable;
+    noeud.Valeur = noeud.ValeurParDefaut = AValeur;
+    noeud.Rang = noeud.RangParDefaut = ARang;
+    noeud.Publie = noeud.PublieParDefaut = APublie;
+    ANumeroCree = FTable->Creer(noeud);
+  }
+  void ModifierValeur(uint32_t ANumero, const Chaine& AValeur, bool AModifie) override {
+    Changer(ANumero, [&](TypePublicationSurInternet& ANoeud) {
+      ANoeud.Valeur = AValeur;
+      ANoeud.ValeurModifie = AModifie;
+      if (!AModifie) ANoeud.ValeurParDefaut = AValeur;
+    });
+  }
+  void ModifierRang(uint32_t ANumero, uint32_t ARang, bool AModifie) override {
+    Changer(ANumero, [&](TypePublicationSurInternet& ANoeud) {
+      ANoeud.Rang = ARang;
+      ANoeud.RangModifie = AModifie;
+      if (!AModifie) ANoeud.RangParDefaut = ARang;
+    });
+  }
+  void ModifierPublie(uint32_t ANumero, bool APublie, bool AModifie) override {
+    Changer(ANumero, [&](TypePublicationSurInternet& ANoeud) {
+      ANoeud.Publie = APublie;
+      ANoeud.PublieModifie = AModifie;
+      if (!AModifie) ANoeud.PublieParDefaut = APublie;
+    });
+  }
+  void Supprimer(uint32_t ANumero) override { FTable->Supprimer(ANumero); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServicePublicationGeneree, IServicePublicationSurInternet>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  template <class F>
+  void Changer(uint32_t ANumero, F AChangement) {
+    TypePublicationSurInternet noeud;
+    FTable->LireArticle(ANumero, noeud);
+    AChangement(noeud);
+    FTable->Modifier(ANumero, noeud);
+  }
+  TXiPublicationSurInternet* FTable;
+};
+
+void TGenerateur::Publication() {
+  TListeProxiesServicesInvocables services;
+  IPtr<IServicePublicationSurInternet> service(
+      (new TServicePublicationGeneree(FBase.XiPublicationSurInternet()))->CommeInterface());
+  services.RecenserProxy(IServicePublicationSurInternet::IID, service.get());
+  TListeProxiesServicesInvocables* avant = FBase.Services();
+  FBase.SetServices(&services);
+  try {
+    TGestionnaireArticlesInitiauxPublicationSurInternet gestionnaire(&FBase, false);
+    gestionnaire.InitialiserArticlesPredefinis(false);
+    // Every space published, as a school that opens them all sets it: the
+    // login fixture logs in to each.
+    TXiPublicationSurInternet* publication = FBase.XiPublicationSurInternet();
+    for (const TypeGenreEspace espace : {Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise,
+                                         Espace_Academie, Espace_Etablissement}) {
+      const uint32_t numero = publication->NumeroEspace(espace);
+      if (numero != 0 && !publication->EstEspacePublie(espace)) service->ModifierPublie(numero, true, true);
+    }
+  } catch (...) {
+    FBase.SetServices(avant);
+    throw;
+  }
+  FBase.SetServices(avant);
 }
 
 void TGenerateur::FichiersExternes(const Chaine& ARacine) {

@@ -41,6 +41,9 @@ struct TOptionsGeneration {
   // sub-folder as the grades product names it) under this root. Empty: the
   // base's own folder (the base path without its extension).
   Chaine DossierFichiersExternes;
+  // The login fixture (ComptesEssai) and the web publication settings the
+  // spaces need; without them the tables they fill stay empty.
+  bool ComptesEssai = true;
 };
 
 struct TCompteTable {
@@ -60,11 +63,11 @@ void PreparerProgramme();
 // "DocJointEtablissement/<n>" (7). Raises Exception for another kind.
 Chaine SousDossierFichiersExternes(uint32_t AGenre, const Chaine& ANumeroBase);
 
-// The login fixture every generated base holds, whatever its seed and
-// size: known logins with mixed-case passwords for a user of each kind, and
-// the users whose login the web spaces refuse on purpose. The same table
-// stands in comptes-essai.tsv beside this file for the scripts and the
-// Python client.
+// The login fixture a generated base holds (unless asked not to),
+// whatever its seed and size: known logins with mixed-case passwords for a
+// user of each kind, and the users whose login the web spaces refuse on
+// purpose. The same table stands in comptes-essai.tsv beside this file for
+// the scripts and the Python client.
 struct TCompteEssai {
   // What the account is for, in a word ("enseignant", "parent", ...).
   const char* Cas;

@@ -48,6 +48,7 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
@@ -130,6 +131,36 @@ TEST_F(GenerationBaseScolaire, UneGraineDonneLesMemesOctetsUneAutreGraineUneAutr
   for (size_t i = 0; i < comptes1.size(); ++i) {
     EXPECT_EQ(comptes1[i].Nom, comptes1bis[i].Nom);
     EXPECT_EQ(comptes1[i].Lignes, comptes1bis[i].Lignes) << VersUtf8(comptes1[i].Nom);
+  }
+}
+
+TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
+  fs::path chemin;
+  const std::vector<TCompteTable> avec = Generer(5, "a", chemin);
+  fs::create_directories(FDossier / "b");
+  TOptionsGeneration options;
+  options.Graine = 5;
+  options.Taille = TypeTailleBase::Petite;
+  options.Sortie = DepuisUtf8((FDossier / "b" / "base.vlm").string());
+  options.ComptesEssai = false;
+  const std::vector<TCompteTable> sans = ::GenerateurBaseScolaire::Generer(options);
+  // The tables only the fixture fills; the logins and the teachers'
+  // profiles gain its rows.
+  const std::set<std::string> remplies = {
+      "AUTHENTIFIANT", "AUTORISATIONPERSONNEL", "AUTORISATIONPROFESSEUR", "DISCIPLINE", "SUJETDESTAGE",
+      "TYPEDESTAGE", "SESSIONDESTAGE", "INSPECTEURPEDAGOGIQUE", "PERSONNEL", "RELATIONINSPECTEURDISCIPLINE",
+      "RESPONSABLE", "ENTREPRISE", "MAITREDESTAGE", "RELATIONELEVERESPONSABLE", "RELATIONPERSONNELRESSOURCE",
+      "STAGE", "RELATIONSTAGEMAITREDESTAGE", "PUBLICATIONSURINTERNET"};
+  ASSERT_EQ(avec.size(), sans.size());
+  for (size_t i = 0; i < avec.size(); ++i) {
+    const std::string nom = VersUtf8(avec[i].Nom);
+    ASSERT_EQ(nom, VersUtf8(sans[i].Nom));
+    if (remplies.count(nom) == 0)
+      EXPECT_EQ(avec[i].Lignes, sans[i].Lignes) << nom;
+    else if (nom != "AUTHENTIFIANT" && nom != "AUTORISATIONPROFESSEUR")
+      EXPECT_EQ(sans[i].Lignes, 0u) << nom;
+    else
+      EXPECT_GT(avec[i].Lignes, sans[i].Lignes) << nom;
   }
 }
 
@@ -405,6 +436,14 @@ TEST_F(GenerationBaseScolaire, LesComptesDEssaiSeConnectentAvecLeurMotDePasse) {
   };
   EXPECT_GT(professeursInspectes("inspecteur"), 0);
   EXPECT_EQ(professeursInspectes("inspecteur-sans-professeur"), 0);
+
+  // Every desktop space is published with tabs to open.
+  TXiPublicationSurInternet* publication = b.XiPublicationSurInternet();
+  for (const TypeGenreEspace espace : {Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise,
+                                       Espace_Academie, Espace_Etablissement}) {
+    EXPECT_TRUE(publication->EstEspacePublie(espace)) << espace;
+    EXPECT_FALSE(publication->GetOngletsPublies(espace, 0) == TypeGenresOngletInternet()) << espace;
+  }
 
   // The staff member enters on the web and is linked to a class.
   TypePersonnel personnel;
