@@ -315,7 +315,7 @@ void TUtilitaireHttpListePeriodesNotation::AjouterListePeriodes(const IXMLNode& 
       const TDateTime debut = EncodeDate(an, mois, 1);
       const TDateTime fin = EncodeDate(an, mois, DaysInAMonth(an, mois));
       bool ouvert = ATousLesMois;
-      for (TDateTime d = debut; !ouvert && d <= fin && d <= derniere; d += 1) ouvert = places->EstJourOuvre(false, d);
+      for (TDateTime d = debut; !ouvert && d <= fin && d <= derniere; d += 1) ouvert = places->EstJourOuvre(true, d);
       if (ouvert)
         periode(7, LoadResString(*VlmHttpNomsMois[mois - 1]) + u" " + IntToStr(an), debut, fin);
       if (++mois > 12) {
