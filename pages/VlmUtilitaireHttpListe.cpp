@@ -19,7 +19,6 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Eleve.h"
-#include "tables/teaching/TableTrv_FonctionEntreprise.h"
 #include "tables/reference/TableTrv_FonctionPersonnel.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Personnel.h"
@@ -30,6 +29,7 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_AnneePrecedente.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_FonctionEntreprise.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_Service.h"
@@ -172,7 +172,8 @@ void AjouterListeStages(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee, const IX
     Chaine libelle = base;
     for (uint32_t rang = 2; donnes.count(libelle) != 0; ++rang) libelle = base + u" (" + UIntToStr(rang) + u")";
     donnes.insert(libelle);
-    const IXMLNode noeud = AXmlDonnee->FStage->CreerNoeud(liste, u"Stage", AStages.Element(i), -1, libelle, false, true);
+    const IXMLNode noeud =
+        AXmlDonnee->FStage->CreerNoeud(liste, u"Stage", AStages.Element(i), -1, libelle, false, true);
     ProduitListe().CreerString(noeud, u"Periode", TChaineStage::StrPeriode(AStages.Element(i), false, true));
   }
 }
@@ -200,7 +201,8 @@ void TUtilitaireHttpListe::AjouterListeEleves(const IXMLNode& ANoeudReponse, con
   TypeHttpRessource genreUtilisateur = HttpRessource_Aucune;
   FXmlDonnee->FUtilisateur->GetNumeroEtGenre(utilisateur, genreUtilisateur, AGenreEspace, ANoeudParametres,
                                              u"Professeur");
-  const uint32_t pilier = XmlLecture::Article(*FXmlDonnee->FPilierDeCompetence, ANoeudParametres, u"Pilier").value_or(0);
+  const uint32_t pilier =
+      XmlLecture::Article(*FXmlDonnee->FPilierDeCompetence, ANoeudParametres, u"Pilier").value_or(0);
   const uint32_t periode = XmlLecture::Genre(ANoeudParametres, u"Periode").value_or(0);
   const uint32_t service = XmlLecture::Article(*FXmlDonnee->FService, ANoeudParametres, u"Service").value_or(0);
   const uint32_t onglet = XmlLecture::Genre(ANoeudParametres, u"Onglet").value_or(0);
@@ -253,7 +255,8 @@ void TUtilitaireHttpListe::AjouterListeEleves(const IXMLNode& ANoeudReponse, con
   const TDateTime aujourdhui = Date();
   for (int32_t i = 0; i < gardes.Count(); ++i) {
     const uint32_t eleve = gardes.Element(i);
-    const IXMLNode noeud = FXmlDonnee->FEleve->CreerNoeud(liste, u"Eleve", eleve, HttpRessource_Eleve, u"", false, true);
+    const IXMLNode noeud =
+        FXmlDonnee->FEleve->CreerNoeud(liste, u"Eleve", eleve, HttpRessource_Eleve, u"", false, true);
     TypeEleve ligne;
     if (FBaseXiVlm->XiEleve()->TryLireArticle(eleve, ligne) && ligne.DateSortieEtablissement > 0 &&
         ligne.DateSortieEtablissement < aujourdhui)
@@ -279,7 +282,7 @@ void TUtilitaireHttpListe::AjouterEmailsResponsablesDEleve(const IXMLNode& APere
       TypeRelationEleveResponsable relation;
       const uint32_t numeroRelation = relations->NumeroRelation(AEleve, numero);
       liste = numeroRelation != 0 && relations->TryLireArticle(numeroRelation, relation) &&
-               relation.DestinataireInfosProfesseur;
+              relation.DestinataireInfosProfesseur;
     } else {
       liste = responsable.DestinataireInfosGenerales;
     }
@@ -292,8 +295,9 @@ void TUtilitaireHttpListe::AjouterEmailsResponsablesDEleve(const IXMLNode& APere
 
 void TUtilitaireHttpListe::AjouterListeEmailsResponsables(const TypeParametresHttpConsultation& AParametres) const {
   const IXMLNode liste = ProduitListe().CreerNoeud(AParametres.Noeud, u"ListeRessources", -1, u"");
-  const TypeEnsembleCardinal eleves = ElevesALaDate(FBaseXiVlm, ClasseOuGroupeDe(FXmlDonnee, AParametres.NoeudParametres),
-                                                    FBaseXiVlm->ParametresAnnee()->BornerDate(0));
+  const TypeEnsembleCardinal eleves =
+      ElevesALaDate(FBaseXiVlm, ClasseOuGroupeDe(FXmlDonnee, AParametres.NoeudParametres),
+                    FBaseXiVlm->ParametresAnnee()->BornerDate(0));
   for (int32_t i = 0; i < eleves.Count(); ++i)
     AjouterEmailsResponsablesDEleve(liste, eleves.Element(i), AParametres.GenreEspace);
 }
@@ -307,8 +311,9 @@ void TUtilitaireHttpListe::AjouterEmailEleve(const IXMLNode& APere, uint32_t AEl
 
 void TUtilitaireHttpListe::AjouterListeEmailsEleves(const TypeParametresHttpConsultation& AParametres) const {
   const IXMLNode liste = ProduitListe().CreerNoeud(AParametres.Noeud, u"ListeRessources", -1, u"");
-  const TypeEnsembleCardinal eleves = ElevesALaDate(FBaseXiVlm, ClasseOuGroupeDe(FXmlDonnee, AParametres.NoeudParametres),
-                                                    FBaseXiVlm->ParametresAnnee()->BornerDate(0));
+  const TypeEnsembleCardinal eleves =
+      ElevesALaDate(FBaseXiVlm, ClasseOuGroupeDe(FXmlDonnee, AParametres.NoeudParametres),
+                    FBaseXiVlm->ParametresAnnee()->BornerDate(0));
   for (int32_t i = 0; i < eleves.Count(); ++i) AjouterEmailEleve(liste, eleves.Element(i));
 }
 
@@ -349,10 +354,11 @@ void TUtilitaireHttpListe::AjouterListeEmailsProfesseurs(const TypeParametresHtt
   ajouterServices(ressource.EstGroupe ? services->NumerosServicesDeGroupe(ressource.Numero, true)
                                       : services->NumerosServicesDeClasse(ressource.Numero, true),
                   0, classe);
-  VlmUtilitaireHttpListe::AjouterEmailsProfesseursDeCours(
-      FBaseXiVlm, FXmlDonnee, liste,
-      ressource.EstGroupe ? liens->NumerosCoursDeGroupe(ressource.Numero) : liens->NumerosCoursDeClasse(ressource.Numero),
-      classe, false, AParametres.NumeroMembre);
+  VlmUtilitaireHttpListe::AjouterEmailsProfesseursDeCours(FBaseXiVlm, FXmlDonnee, liste,
+                                                          ressource.EstGroupe
+                                                              ? liens->NumerosCoursDeGroupe(ressource.Numero)
+                                                              : liens->NumerosCoursDeClasse(ressource.Numero),
+                                                          classe, false, AParametres.NumeroMembre);
 }
 
 void TUtilitaireHttpListe::AjouterListeEmailsPersonnels(const TypeParametresHttpConsultation& AParametres) const {

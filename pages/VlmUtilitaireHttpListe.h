@@ -65,7 +65,6 @@ class TUtilitaireHttpListe : public TConteneurHttp {
   TUtilitaireDivers* FUtilitaireDivers;
 };
 
-
 // What the teachers' and the pupils' e-mail directories share.
 namespace VlmUtilitaireHttpListe {
 

@@ -2,12 +2,12 @@
 
 #include "base/BaseXiVlm.h"
 #include "datacore/IndexXi.h"
+#include "domain/VlmService.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "platform/DateHeure.h"
 #include "queries/RequetesVisuVlm_Competence.h"
 #include "queries/Requetes_Eleve.h"
 #include "tables/reference/ParametresTrv_Annee.h"
-#include "domain/VlmService.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
@@ -62,9 +62,9 @@ bool TUtilitaireHttpListeDEleve::AjouterPiliers(uint32_t AEleve, const IXMLNode&
         continue;
       const IXMLNode noeudService = FXmlDonnee->FService->GetCategorie(enfant, u"Service");
       const bool memeService =
-          service == 0 ? !noeudService
-                       : noeudService && XmlLecture::Article(*FXmlDonnee->FService, noeudService, u"").value_or(0) ==
-                                             service;
+          service == 0
+              ? !noeudService
+              : noeudService && XmlLecture::Article(*FXmlDonnee->FService, noeudService, u"").value_or(0) == service;
       if (memeService) {
         noeudPilier = enfant;
         break;
@@ -83,13 +83,14 @@ bool TUtilitaireHttpListeDEleve::AjouterPiliers(uint32_t AEleve, const IXMLNode&
   return avecPilier;
 }
 
-void TUtilitaireHttpListeDEleve::AjouterEmailProfesseur(const IXMLNode& APere, uint32_t AMatiere,
-                                                        uint32_t AProfesseur, uint32_t AClasse) const {
+void TUtilitaireHttpListeDEleve::AjouterEmailProfesseur(const IXMLNode& APere, uint32_t AMatiere, uint32_t AProfesseur,
+                                                        uint32_t AClasse) const {
   VlmUtilitaireHttpListe::AjouterNoeudEmailProfesseur(FBaseXiVlm, FXmlDonnee, APere, AMatiere, AProfesseur, AClasse,
                                                       true, 0);
 }
 
-void TUtilitaireHttpListeDEleve::AjouterListeEmailsProfesseurs(const TypeParametresHttpConsultation& AParametres) const {
+void TUtilitaireHttpListeDEleve::AjouterListeEmailsProfesseurs(
+    const TypeParametresHttpConsultation& AParametres) const {
   const uint32_t eleve = AParametres.NumeroMembre;
   TypeEleve ligne;
   if (eleve == 0 || !FBaseXiVlm->XiEleve()->TryLireArticle(eleve, ligne)) return;
@@ -106,7 +107,8 @@ void TUtilitaireHttpListeDEleve::AjouterListeEmailsProfesseurs(const TypeParamet
       if (!services->TryLireArticle(numeros.Element(i), service)) continue;
       if (service.NumeroGroupe != 0 && !requetes->EleveDansGroupeALaDate(eleve, service.NumeroGroupe, aujourdhui))
         continue;
-      AjouterEmailProfesseur(pere, VlmUtilitaireHttpListe::MatiereDeService(FBaseXiVlm, service), service.NumeroProfesseur, classe);
+      AjouterEmailProfesseur(pere, VlmUtilitaireHttpListe::MatiereDeService(FBaseXiVlm, service),
+                             service.NumeroProfesseur, classe);
     }
     VlmUtilitaireHttpListe::AjouterEmailsProfesseursDeCours(FBaseXiVlm, FXmlDonnee, pere,
                                                             liens->NumerosCoursDeClasse(classe), classe, true, 0);
@@ -114,9 +116,8 @@ void TUtilitaireHttpListeDEleve::AjouterListeEmailsProfesseurs(const TypeParamet
   TypeEnsembleCardinal groupes;
   requetes->GroupesDEleve(eleve, 0, aujourdhui, aujourdhui, groupes);
   for (int32_t i = 0; i < groupes.Count(); ++i)
-    VlmUtilitaireHttpListe::AjouterEmailsProfesseursDeCours(FBaseXiVlm, FXmlDonnee, pere,
-                                                            liens->NumerosCoursDeGroupe(groupes.Element(i)), 0, true,
-                                                            0);
+    VlmUtilitaireHttpListe::AjouterEmailsProfesseursDeCours(
+        FBaseXiVlm, FXmlDonnee, pere, liens->NumerosCoursDeGroupe(groupes.Element(i)), 0, true, 0);
 }
 
 void TUtilitaireHttpListeDEleve::AjouterStages(const IXMLNode& ANoeudReponse, const IXMLNode& ANoeudParametres) const {

@@ -35,8 +35,7 @@ class TUtilitaireHttpListeDEleve : public TConteneurHttp {
  private:
   // The teacher's node (made once under APere) with his subject; nothing
   // when he refuses e-mail or the parents' information.
-  void AjouterEmailProfesseur(const IXMLNode& APere, uint32_t AMatiere, uint32_t AProfesseur,
-                              uint32_t AClasse) const;
+  void AjouterEmailProfesseur(const IXMLNode& APere, uint32_t AMatiere, uint32_t AProfesseur, uint32_t AClasse) const;
 
   TUtilitaireDivers* FUtilitaireDivers;
 };

@@ -53,10 +53,8 @@ bool EstOngletDeGroupes(TypeGenreOngletInternet AOnglet) {
     case Onglet_B2I_ParEleve:
     case Onglet_B2I_ParPilier:
     case Onglet_Evaluation:
-    case Onglet_Competences_Grille:
-      return true;
-    default:
-      return false;
+    case Onglet_Competences_Grille: return true;
+    default: return false;
   }
 }
 
@@ -111,7 +109,9 @@ class TProfesseurCourant {
 TUtilitaireListeDeProfesseur::TUtilitaireListeDeProfesseur(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee,
                                                            TUtilitaireHttpListe* AUtilitaireListe,
                                                            TUtilitaireHttpListePeriodesNotation* AUtilitairePeriodes)
-    : TConteneurHttp(ABaseXiVlm, AXmlDonnee), FUtilitaireListe(AUtilitaireListe), FUtilitairePeriodes(AUtilitairePeriodes) {}
+    : TConteneurHttp(ABaseXiVlm, AXmlDonnee),
+      FUtilitaireListe(AUtilitaireListe),
+      FUtilitairePeriodes(AUtilitairePeriodes) {}
 
 void TUtilitaireListeDeProfesseur::AjouterListesDuProfesseur(uint32_t AProfesseur, const IXMLNode& ANoeud,
                                                              TypeGenresOngletInternet& AOnglets,
@@ -148,7 +148,8 @@ bool TUtilitaireListeDeProfesseur::AjouterListeDOnglet(uint32_t AProfesseur, Typ
                       AOnglet == Onglet_Competences_Grille || AGenreEspace == Espace_Etablissement;
   const IXMLNode conteneur = direct ? ANoeud : ProduitListeProfesseur().CreerNoeud(ANoeud, u"Onglet", AOnglet, u"");
   const bool classes = AjouterClassesDOnglet(AProfesseur, AOnglet, conteneur, AService, APilier);
-  const bool groupes = EstOngletDeGroupes(AOnglet) && AjouterGroupesDOnglet(AProfesseur, AOnglet, conteneur, AService, APilier);
+  const bool groupes =
+      EstOngletDeGroupes(AOnglet) && AjouterGroupesDOnglet(AProfesseur, AOnglet, conteneur, AService, APilier);
   return classes || groupes;
 }
 
@@ -210,7 +211,8 @@ bool TUtilitaireListeDeProfesseur::AjouterClassesDOnglet(uint32_t AProfesseur, T
       continue;
     const IXMLNode noeud = FXmlDonnee->FClasse->CreerNoeud(AConteneur, u"Classe", numero, 1, u"", false, true);
     if (AOnglet == Onglet_General_Racine) FUtilitairePeriodes->AjouterPeriodesClasse(noeud, numero, true, AService);
-    if (AOnglet == Onglet_Saisie_AppreciationsBrevet_ParDiscipline) AjouterDisciplinesBrevet(AProfesseur, numero, noeud);
+    if (AOnglet == Onglet_Saisie_AppreciationsBrevet_ParDiscipline)
+      AjouterDisciplinesBrevet(AProfesseur, numero, noeud);
     if (avecService) FXmlDonnee->FService->CreerNoeud(noeud, u"Service", AService, -1, u"", false, true);
     ecrit = true;
   }
@@ -236,10 +238,10 @@ void TUtilitaireListeDeProfesseur::NumerosGroupesDuProfesseur(uint32_t AProfesse
 bool TUtilitaireListeDeProfesseur::AjouterGroupesDOnglet(uint32_t AProfesseur, TypeGenreOngletInternet AOnglet,
                                                          const IXMLNode& AConteneur, uint32_t AService,
                                                          uint32_t APilier) const {
-  const bool avecGroupesDeClasses =
-      AOnglet == Onglet_General_Racine || AOnglet == Onglet_CahierDeTexte ||
-      AOnglet == Onglet_Saisie_AppreciationsBulletin || AOnglet == Onglet_Saisie_AppreciationsReleve ||
-      AOnglet == Onglet_Saisie_AppreciationDeFinDeStage;
+  const bool avecGroupesDeClasses = AOnglet == Onglet_General_Racine || AOnglet == Onglet_CahierDeTexte ||
+                                    AOnglet == Onglet_Saisie_AppreciationsBulletin ||
+                                    AOnglet == Onglet_Saisie_AppreciationsReleve ||
+                                    AOnglet == Onglet_Saisie_AppreciationDeFinDeStage;
   TypeEnsembleCardinal groupes;
   NumerosGroupesDuProfesseur(AProfesseur, avecGroupesDeClasses, groupes);
   TRequetesCompetence* competences = FBaseXiVlm->RequetesCompetence();
@@ -287,7 +289,8 @@ void TUtilitaireListeDeProfesseur::AjouterDisciplinesBrevet(uint32_t AProfesseur
   TXiClasse* classes = FBaseXiVlm->XiClasse();
   const bool principal = classes->EstProfesseurPrincipal(AClasse, AProfesseur, 0);
   const TProfesseurCourant courant(AProfesseur);
-  const bool principalModifie = principal && FBaseXiVlm->RequetesAutorisation()->ProfesseurModifAppAutresProfs(AProfesseur);
+  const bool principalModifie =
+      principal && FBaseXiVlm->RequetesAutorisation()->ProfesseurModifAppAutresProfs(AProfesseur);
   for (const uint32_t metaMatiere : metaMatieres) {
     const bool enseigne = ProfesseurEnseigneMetaMatiereDansClasse(FBaseXiVlm, AProfesseur, metaMatiere, AClasse);
     if (!principal && !enseigne) continue;
@@ -339,7 +342,8 @@ void TUtilitaireListeDeProfesseur::AjouterListeMatieres(const IXMLNode& ANoeudRe
       cours = liens->NumerosCoursDeGroupe(ressource);
     } else if (ressource != 0) {
       cours = liens->NumerosCoursDeClasse(ressource);
-      for (int32_t i = 0; i < groupesDeClasse.Count(); ++i) cours.Union(liens->NumerosCoursDeGroupe(groupesDeClasse.Element(i)));
+      for (int32_t i = 0; i < groupesDeClasse.Count(); ++i)
+        cours.Union(liens->NumerosCoursDeGroupe(groupesDeClasse.Element(i)));
     }
   } else {
     cours = liens->NumerosCoursDeProfesseur(AProfesseur);
@@ -350,9 +354,9 @@ void TUtilitaireListeDeProfesseur::AjouterListeMatieres(const IXMLNode& ANoeudRe
     if (ressource == 0 || !FBaseXiVlm->XiCours()->TryLireArticle(cours.Element(i), ligne)) continue;
     const uint32_t premiereClasse = liens->PremiereClasseDeCours(cours.Element(i));
     const uint32_t premierGroupe = liens->PremierGroupeDeCours(cours.Element(i));
-    const bool concerne = estGroupe ? premierGroupe == ressource
-                                    : premiereClasse == ressource ||
-                                          (premierGroupe != 0 && groupesDeClasse.Contient(premierGroupe));
+    const bool concerne =
+        estGroupe ? premierGroupe == ressource
+                  : premiereClasse == ressource || (premierGroupe != 0 && groupesDeClasse.Contient(premierGroupe));
     if (concerne && ligne.NumeroMatiere != 0) matieres.insert(ligne.NumeroMatiere);
   }
   const IXMLNode liste = ProduitListeProfesseur().CreerNoeud(ANoeudReponse, u"ListeMatieres", -1, u"");

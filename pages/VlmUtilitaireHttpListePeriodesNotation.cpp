@@ -63,13 +63,13 @@ bool TUtilitaireHttpListePeriodesNotation::AjouterPeriode(const IXMLNode& AConte
   const IXMLNode noeud =
       FXmlDonnee->FPeriodeNotation->CreerNoeud(AConteneur, u"Periode", APeriode, AGenre, periode.Libelle, false, true);
   const bool inactive =
-      AClasse != 0 && (FBaseXiVlm->XiRelationPeriodeNotationClasse()->NotesCloturees(APeriode, AClasse) ||
-                       (AService != 0 &&
-                        !FBaseXiVlm->RequetesServiceNotation()->EstPeriodeActiveDuService(APeriode, AService)));
+      AClasse != 0 &&
+      (FBaseXiVlm->XiRelationPeriodeNotationClasse()->NotesCloturees(APeriode, AClasse) ||
+       (AService != 0 && !FBaseXiVlm->RequetesServiceNotation()->EstPeriodeActiveDuService(APeriode, AService)));
   if (inactive) ProduitPeriodes().SetActif(noeud, u"", false);
   if ((AFlags & (cPeriodesDatesReleve | cPeriodesAvecDatesPublication)) != 0)
     ProduitPeriodes().CreerDateTime(noeud, u"DatePublication",
-                            DatePublication(APeriode, AClasse, (AFlags & cPeriodesDatesReleve) != 0), false);
+                                    DatePublication(APeriode, AClasse, (AFlags & cPeriodesDatesReleve) != 0), false);
   return true;
 }
 
@@ -142,7 +142,8 @@ void TUtilitaireHttpListePeriodesNotation::AjouterPeriodes(const IXMLNode& ANoeu
         continue;
       }
       dansModifiables = true;
-      if (APeriodes.Contient(numero)) ecrite = AjouterPeriode(conteneur, AClasse, AService, numero, 4, AFlags) || ecrite;
+      if (APeriodes.Contient(numero))
+        ecrite = AjouterPeriode(conteneur, AClasse, AService, numero, 4, AFlags) || ecrite;
     }
   }
   if ((AFlags & cPeriodesAvecParDefaut) != 0 && ecrite) AjouterPeriodeParDefaut(conteneur, trimestres, semestres);
@@ -153,7 +154,9 @@ void TUtilitaireHttpListePeriodesNotation::AjouterPeriodeParDefaut(const IXMLNod
                                                                    bool ASemestre) const {
   TParametresAnnee* annee = FBaseXiVlm->ParametresAnnee();
   const TDateTime aujourdhui = Date();
-  auto finDe = [&](TypePeriodeNotationOfficielle APeriode) { return annee->GetDateFinPeriodeNotationOfficielle(APeriode); };
+  auto finDe = [&](TypePeriodeNotationOfficielle APeriode) {
+    return annee->GetDateFinPeriodeNotationOfficielle(APeriode);
+  };
   TypeGenrePeriodeNotation genre = pnAnnuelle;
   if (ATrimestre) {
     if (aujourdhui <= finDe(TypePeriodeNotationOfficielle::PremierTrimestre))
@@ -246,8 +249,8 @@ void TUtilitaireHttpListePeriodesNotation::AjouterOngletsDEleve(uint32_t AEleve,
   AjouterPeriodesDeClasse(ANoeud, u"Onglet", LoadResString(VlmHttpAucunBulletinPublie), 0, bulletins, 0, classe,
                           Onglet_Bulletin);
   if (AGenreEspace == Espace_Entreprise) return;
-  AjouterPeriodesDeClasse(ANoeud, u"Onglet", LoadResString(VlmHttpAucunConseilDeClassePublie), 0, bulletins, 0,
-                          classe, Onglet_ConseilDeClasse);
+  AjouterPeriodesDeClasse(ANoeud, u"Onglet", LoadResString(VlmHttpAucunConseilDeClassePublie), 0, bulletins, 0, classe,
+                          Onglet_ConseilDeClasse);
   // The graph tab says which graphs are published before its periods.
   const IXMLNode graphes = ProduitPeriodes().CreerNoeud(ANoeud, u"Onglet", Onglet_GraphiqueResultat, u"");
   TXiPublicationSurInternet* publication = FBaseXiVlm->XiPublicationSurInternet();
@@ -256,9 +259,8 @@ void TUtilitaireHttpListePeriodesNotation::AjouterOngletsDEleve(uint32_t AEleve,
   if (publication->EstGraphePublie(3) && classe != 0 &&
       (genre == TypeGenreNotation::Trimestrielle || genre == TypeGenreNotation::Semestrielle))
     ProduitPeriodes().CreerNoeud(graphes, u"Graphe", 3, u"");
-  AjouterPeriodesDeClasse(graphes, u"", u"",
-                          cPeriodesSansModifiables | cPeriodesAnneeSiComplete | cPeriodesDatesReleve, releves, 0,
-                          classe, -1);
+  AjouterPeriodesDeClasse(graphes, u"", u"", cPeriodesSansModifiables | cPeriodesAnneeSiComplete | cPeriodesDatesReleve,
+                          releves, 0, classe, -1);
 }
 
 void TUtilitaireHttpListePeriodesNotation::AjouterListePeriodes(const IXMLNode& ANoeud, uint8_t AChoix,
@@ -316,8 +318,7 @@ void TUtilitaireHttpListePeriodesNotation::AjouterListePeriodes(const IXMLNode& 
       const TDateTime fin = EncodeDate(an, mois, DaysInAMonth(an, mois));
       bool ouvert = ATousLesMois;
       for (TDateTime d = debut; !ouvert && d <= fin && d <= derniere; d += 1) ouvert = places->EstJourOuvre(true, d);
-      if (ouvert)
-        periode(7, LoadResString(*VlmHttpNomsMois[mois - 1]) + u" " + IntToStr(an), debut, fin);
+      if (ouvert) periode(7, LoadResString(*VlmHttpNomsMois[mois - 1]) + u" " + IntToStr(an), debut, fin);
       if (++mois > 12) {
         mois = 1;
         ++an;

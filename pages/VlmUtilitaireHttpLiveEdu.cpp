@@ -29,14 +29,12 @@ uint32_t TUtilitaireHttpLiveEdu::GetNumeroLiveEdu(TypeHttpRessource AGenreUtilis
   switch (AGenreUtilisateur) {
     case HttpRessource_Enseignant:
       return NumeroLiveEduDe<TXiProfesseur, TypeProfesseur>(FBaseXiVlm->XiProfesseur(), ANumeroUtilisateur);
-    case HttpRessource_Eleve:
-      return NumeroLiveEduDe<TXiEleve, TypeEleve>(FBaseXiVlm->XiEleve(), ANumeroUtilisateur);
+    case HttpRessource_Eleve: return NumeroLiveEduDe<TXiEleve, TypeEleve>(FBaseXiVlm->XiEleve(), ANumeroUtilisateur);
     case HttpRessource_Responsable:
       return NumeroLiveEduDe<TXiResponsable, TypeResponsable>(FBaseXiVlm->XiResponsable(), ANumeroUtilisateur);
     case HttpRessource_Personnel:
       return NumeroLiveEduDe<TXiPersonnel, TypePersonnel>(FBaseXiVlm->XiPersonnel(), ANumeroUtilisateur);
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -1,11 +1,10 @@
-#include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "domain/tests/DomaineEssai.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
@@ -106,8 +105,8 @@ TEST_F(ListesDeProfesseur, LeBulletinSeulementDesClassesDontIlEstPrincipal) {
   EXPECT_EQ(Classes(Racine, u"Onglet[@G='27']/Classe"), IdentClasse(Principale));
   // No final-year class: no brevet tab.
   EXPECT_EQ(Classes(Racine, u"Onglet[@G='34']/Classe"), "");
-  for (const TypeGenreOngletInternet onglet : {Onglet_Saisie_Notes, Onglet_Bulletin, Onglet_Releve,
-                                               Onglet_Saisie_AppreciationsGenerales})
+  for (const TypeGenreOngletInternet onglet :
+       {Onglet_Saisie_Notes, Onglet_Bulletin, Onglet_Releve, Onglet_Saisie_AppreciationsGenerales})
     EXPECT_TRUE(onglets.Contient(onglet)) << onglet;
   EXPECT_FALSE(onglets.Contient(Onglet_FicheBrevet));
   EXPECT_FALSE(onglets.Contient(Onglet_ListeEvaluationHistorique));

@@ -1,11 +1,10 @@
-#include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "domain/tests/DomaineEssai.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
@@ -114,11 +113,19 @@ TEST_F(Periodes, PeriodesDeClasseClotureesEtParDefaut) {
   Builder().AjouterPeriodesClasse(Racine, Classe, true, 0);
   // The annual entry, the three trimesters (the first closed), then the
   // trimester of today (15 October).
-  EXPECT_EQ(Xml(Racine), "<R><Periode G=\"1\" N=\"0\" L=\"Année (Trois trimestres)\"/>"
-                         "<Periode G=\"2\" N=\"" + Ident(Trimestres[0]) + "\" L=\"Trimestre 1\" A=\"1\"/>"
-                         "<Periode G=\"2\" N=\"" + Ident(Trimestres[1]) + "\" L=\"Trimestre 2\"/>"
-                         "<Periode G=\"2\" N=\"" + Ident(Trimestres[2]) + "\" L=\"Trimestre 3\"/>"
-                         "<PeriodeParDefaut N=\"" + Ident(Trimestres[0]) + "\" L=\"Trimestre 1\"/></R>");
+  EXPECT_EQ(Xml(Racine),
+            "<R><Periode G=\"1\" N=\"0\" L=\"Année (Trois trimestres)\"/>"
+            "<Periode G=\"2\" N=\"" +
+                Ident(Trimestres[0]) +
+                "\" L=\"Trimestre 1\" A=\"1\"/>"
+                "<Periode G=\"2\" N=\"" +
+                Ident(Trimestres[1]) +
+                "\" L=\"Trimestre 2\"/>"
+                "<Periode G=\"2\" N=\"" +
+                Ident(Trimestres[2]) +
+                "\" L=\"Trimestre 3\"/>"
+                "<PeriodeParDefaut N=\"" +
+                Ident(Trimestres[0]) + "\" L=\"Trimestre 1\"/></R>");
 }
 
 TEST_F(Periodes, UnMoisDeVacancesNEstOffertQueSiTousLesMoisSontDemandes) {

@@ -1,26 +1,30 @@
-#include "pages/VlmUtilitaireHttpListe.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "datacore/ExceptionsXi.h"
 #include "domain/tests/DomaineEssai.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpLiveEdu.h"
-#include "datacore/ExceptionsXi.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 #include "tables/reference/TableCP_LiveEdu.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/teaching/TableTrv_AnneePrecedente.h"
+#include "tables/teaching/TableTrv_Palier.h"
+#include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
 #include "tables/teaching/TableTrv_Stage.h"
 #include "web/RequeteHttpConsultation.h"
@@ -131,11 +135,17 @@ TEST_F(Listes, UnProfesseurUneFoisAvecSesMatieresEtSonRoleDePrincipal) {
   EXPECT_EQ(Xml(Racine),
             "<R><ListeRessources><Ressource N=\"" + Ident(Base->XiProfesseur(), principal) +
                 "\" L=\"DURAND\"><EMail T=\"3\">durand@ecole.fr</EMail><EstPrincipal T=\"2\">true</EstPrincipal>"
-                "<Ressource N=\"" + Ident(matieres, maths) + "\" L=\"Mathématiques\"/>"
-                "<Ressource N=\"" + Ident(matieres, physique) + "\" L=\"Physique\"/></Ressource>"
-                "<Ressource N=\"" + Ident(Base->XiProfesseur(), autre) +
+                "<Ressource N=\"" +
+                Ident(matieres, maths) +
+                "\" L=\"Mathématiques\"/>"
+                "<Ressource N=\"" +
+                Ident(matieres, physique) +
+                "\" L=\"Physique\"/></Ressource>"
+                "<Ressource N=\"" +
+                Ident(Base->XiProfesseur(), autre) +
                 "\" L=\"LEROY\"><EMail T=\"3\">leroy@ecole.fr</EMail>"
-                "<Ressource N=\"" + Ident(matieres, physique) + "\" L=\"Physique\"/></Ressource></ListeRessources></R>");
+                "<Ressource N=\"" +
+                Ident(matieres, physique) + "\" L=\"Physique\"/></Ressource></ListeRessources></R>");
 }
 
 TEST_F(Listes, ResponsablesSelonLEspace) {
@@ -166,13 +176,15 @@ TEST_F(Listes, ResponsablesSelonLEspace) {
   Builder().AjouterEmailsResponsablesDEleve(Racine, seul, Espace_Professeur);
   TXiClientServeur_* responsables = Base->XiResponsable();
   EXPECT_EQ(Xml(Racine), "<R><Ressource N=\"" + Ident(Base->XiEleve(), eleve) + "\" L=\"ROUX\"><Ressource N=\"" +
-                             Ident(responsables, ouvert) + "\" L=\"ROUX\"/><EMail T=\"3\">roux@maison.fr</EMail>"
+                             Ident(responsables, ouvert) +
+                             "\" L=\"ROUX\"/><EMail T=\"3\">roux@maison.fr</EMail>"
                              "</Ressource></R>");
   // The establishment's staff see those who accept the general information.
   IXMLNode etablissement = Document.CreerElement(u"E");
   Builder().AjouterEmailsResponsablesDEleve(etablissement, seul, Espace_Etablissement);
   EXPECT_EQ(Xml(etablissement), "<E><Ressource N=\"" + Ident(Base->XiEleve(), seul) + "\" L=\"ROY\"><Ressource N=\"" +
-                                    Ident(responsables, ferme) + "\" L=\"ROY\"/><EMail T=\"3\">roy@maison.fr</EMail>"
+                                    Ident(responsables, ferme) +
+                                    "\" L=\"ROY\"/><EMail T=\"3\">roy@maison.fr</EMail>"
                                     "</Ressource></E>");
   // Never in the other spaces; the staff directory is the parents' only.
   IXMLNode parents = Document.CreerElement(u"F");
@@ -205,6 +217,50 @@ TEST_F(Listes, DeuxStagesDeLaMemeSessionSontNumerotes) {
   EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"Stages/Stage[2]/@L").ValeurNoeud()), "Stage de 3e (2)");
   EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"Stages/Stage[2]/@N").ValeurNoeud()), Ident(Base->XiStage(), stages[1]));
   EXPECT_TRUE(Racine.SelectionnerNoeud(u"Stages/Stage[1]/Periode[@T='3']"));
+}
+
+TEST_F(Listes, ClasseGroupesEtPiliersDUnEleve) {
+  TUtilitaireHttpListeDEleve& eleves = *Liste.UtilitaireListeDEleve();
+  const uint32_t eleve = Base.Eleve(u"MASSON");
+  const uint32_t premiere = Base.Classe(u"4A");
+  const uint32_t derniere = Base.Classe(u"4B");
+  const uint32_t groupe = Base.Groupe(u"Latin");
+  Base.Appartenance(TypeGenreRessource::Classe, premiere, eleve, EncodeDate(2025, 9, 1), EncodeDate(2025, 12, 31));
+  Base.Appartenance(TypeGenreRessource::Classe, derniere, eleve, EncodeDate(2026, 1, 1), EncodeDate(2026, 7, 3));
+  Base.Appartenance(TypeGenreRessource::Groupe, groupe, eleve, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+  eleves.AjouterClasseEtGroupes(eleve, Racine);
+  // The class he ends the year in, and his group.
+  EXPECT_EQ(Xml(Racine), "<R><Classe N=\"" + Ident(Base->XiClasse(), derniere) + "\" L=\"4B\"/><Groupe N=\"" +
+                             Ident(Base->XiGroupe(), groupe) + "\" L=\"Latin\"/></R>");
+
+  IXMLNode piliers = Document.CreerElement(u"P");
+  EXPECT_FALSE(eleves.AjouterPiliers(eleve, piliers, Onglet_Competences_Releve));
+  EXPECT_EQ(Xml(piliers), "<P><Onglet G=\"45\"/></P>");
+  TypePilierDeCompetence pilier{};
+  pilier.Code = u"PERSO";
+  pilier.Libelle = u"Culture";
+  pilier.Ordre = 1;
+  const uint32_t numeroPilier = CreerLigne(*Base->XiPilierDeCompetence(), pilier);
+  uint32_t paliers[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    TypePalier palier{};
+    palier.Libelle = u"Palier " + IntToStr(i + 1);
+    palier.Code = u"P" + IntToStr(i + 1);
+    palier.Ordre = i + 1;
+    paliers[i] = CreerLigne(*Base->XiPalier(), palier);
+    TypeRelationElevePilierDeCompetence relation{};
+    relation.NumeroEleve = eleve;
+    relation.NumeroPilierDeCompetence = numeroPilier;
+    relation.NumeroPalier = paliers[i];
+    CreerLigne(*Base->XiRelationElevePilierDeCompetence(), relation);
+  }
+  // Without a tab, under the node itself; the two levels under one pillar.
+  IXMLNode sansOnglet = Document.CreerElement(u"S");
+  EXPECT_TRUE(eleves.AjouterPiliers(eleve, sansOnglet, static_cast<TypeGenreOngletInternet>(0)));
+  ASSERT_EQ(sansOnglet.SelectionnerNoeuds(u"Pilier").size(), 1u);
+  EXPECT_EQ(U8(sansOnglet.SelectionnerNoeud(u"Pilier/@L").ValeurNoeud()), "Culture");
+  EXPECT_EQ(Xml(sansOnglet.SelectionnerNoeud(u"Pilier/Palier[2]")),
+            "<Palier N=\"" + Ident(Base->XiPalier(), paliers[1]) + "\" L=\"Palier 2\"/>");
 }
 
 TEST_F(Listes, AnneesPrecedentes) {
@@ -241,8 +297,9 @@ TEST_F(Listes, CompteDeMessagerieDUnUtilisateur) {
   liveEdu.AjouterCompteLiveEdu(Racine, HttpRessource_Enseignant, sans);
   EXPECT_EQ(Xml(Racine), "<R/>");
   liveEdu.AjouterCompteLiveEdu(Racine, HttpRessource_Enseignant, avec);
-  EXPECT_EQ(Xml(Racine), "<R><WindowsLiveID T=\"3\">durand@ecole.fr</WindowsLiveID>"
-                         "<MotDePasse T=\"3\">Secret.1</MotDePasse><EtatLiveEdu T=\"1\">2</EtatLiveEdu></R>");
+  EXPECT_EQ(Xml(Racine),
+            "<R><WindowsLiveID T=\"3\">durand@ecole.fr</WindowsLiveID>"
+            "<MotDePasse T=\"3\">Secret.1</MotDePasse><EtatLiveEdu T=\"1\">2</EtatLiveEdu></R>");
 }
 
 }  // namespace VlmUtilitaireHttpListeTest

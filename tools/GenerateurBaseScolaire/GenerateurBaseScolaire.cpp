@@ -326,8 +326,8 @@ class TGenerateur {
   uint32_t Authentifiant(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion, const Chaine& ALogin);
   // A login of the fixture: its own login and password, scrambled with the
   // fixture's draws.
-  uint32_t AuthentifiantEssai(TypeGenreConnexion AConnexion, const TCompteEssai& ACompte);
-  uint32_t AuthentifiantENTEssai(TypeGenreConnexion AConnexion, const TCompteEssai& ACompte);
+  uint32_t AuthentifiantEssai(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion,
+                              const TCompteEssai& ACompte);
   // Gives the existing login row the fixture's login and password.
   void ModifierAuthentifiant(uint32_t ANumero, const TCompteEssai& ACompte);
   uint32_t ProfilProfesseur(const Chaine& ALibelle, bool AAccesInternet, bool ASaisies);
@@ -991,25 +991,16 @@ enum : size_t {
   kNombreComptesEssai
 };
 
-uint32_t TGenerateur::AuthentifiantEssai(TypeGenreConnexion AConnexion, const TCompteEssai& ACompte) {
+uint32_t TGenerateur::AuthentifiantEssai(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion,
+                                         const TCompteEssai& ACompte) {
   TypeAuthentifiant authentifiant;
   FBase.XiAuthentifiant()->InitialiserArticle(authentifiant);
-  authentifiant.GenreAuthentifiant = GAut_Tarvik;
+  authentifiant.GenreAuthentifiant = AGenre;
   authentifiant.GenreConnexion = AConnexion;
+  // The digital workspace's login has no password of its own.
+  const Chaine motDePasse = AGenre == GAut_Tarvik ? Chaine(ACompte.MotDePasse) : Chaine();
   Brouiller(FTirageEssai, ACompte.Login, authentifiant.Login.FValeurCryptee, sizeof authentifiant.Login.FValeurCryptee);
-  Brouiller(FTirageEssai, ACompte.MotDePasse, authentifiant.MotDePasse.FValeurCryptee,
-            sizeof authentifiant.MotDePasse.FValeurCryptee);
-  authentifiant.DateModifMDP = FDateModification;
-  return FBase.XiAuthentifiant()->Creer(authentifiant);
-}
-
-uint32_t TGenerateur::AuthentifiantENTEssai(TypeGenreConnexion AConnexion, const TCompteEssai& ACompte) {
-  TypeAuthentifiant authentifiant;
-  FBase.XiAuthentifiant()->InitialiserArticle(authentifiant);
-  authentifiant.GenreAuthentifiant = GAut_ENT;
-  authentifiant.GenreConnexion = AConnexion;
-  Brouiller(FTirageEssai, ACompte.Login, authentifiant.Login.FValeurCryptee, sizeof authentifiant.Login.FValeurCryptee);
-  Brouiller(FTirageEssai, Chaine(), authentifiant.MotDePasse.FValeurCryptee,
+  Brouiller(FTirageEssai, motDePasse, authentifiant.MotDePasse.FValeurCryptee,
             sizeof authentifiant.MotDePasse.FValeurCryptee);
   authentifiant.DateModifMDP = FDateModification;
   return FBase.XiAuthentifiant()->Creer(authentifiant);
@@ -1074,8 +1065,8 @@ void TGenerateur::ComptesDEssai() {
     b.XiResponsable()->InitialiserArticle(ligne);
     ligne.Nom = Chaine(ANom);
     ligne.Prenoms = Chaine(APrenom);
-    ligne.NumeroAuthentifiant = AuthentifiantEssai(GConnex_Resp, ACompte);
-    ligne.NumeroAuthentifiantENT = AuthentifiantENTEssai(GConnex_Resp, ACompte);
+    ligne.NumeroAuthentifiant = AuthentifiantEssai(GAut_Tarvik, GConnex_Resp, ACompte);
+    ligne.NumeroAuthentifiantENT = AuthentifiantEssai(GAut_ENT, GConnex_Resp, ACompte);
     return b.XiResponsable()->Creer(ligne);
   };
   const uint32_t parent = responsable(comptes[kParent], u"ESSAI", u"Claire");
@@ -1103,8 +1094,8 @@ void TGenerateur::ComptesDEssai() {
   maitre.Nom = u"ESSAI";
   maitre.Prenoms = u"Denis";
   maitre.NumeroEntreprise = numeroEntreprise;
-  maitre.NumeroAuthentifiant = AuthentifiantEssai(GConnex_MaitresStages, comptes[kMaitreDeStage]);
-  maitre.NumeroAuthentifiantENT = AuthentifiantENTEssai(GConnex_MaitresStages, comptes[kMaitreDeStage]);
+  maitre.NumeroAuthentifiant = AuthentifiantEssai(GAut_Tarvik, GConnex_MaitresStages, comptes[kMaitreDeStage]);
+  maitre.NumeroAuthentifiantENT = AuthentifiantEssai(GAut_ENT, GConnex_MaitresStages, comptes[kMaitreDeStage]);
   const uint32_t numeroMaitre = b.XiMaitreDeStage()->Creer(maitre);
   uint32_t typeDeStage = b.XiTypeDeStage()->NbArticles() > 0 ? NumerosDe(*b.XiTypeDeStage()).front() : 0;
   if (typeDeStage == 0) {
@@ -1158,8 +1149,8 @@ void TGenerateur::ComptesDEssai() {
     b.XiInspecteurPedagogique()->InitialiserArticle(ligne);
     ligne.Nom = u"ESSAI";
     ligne.Prenom = Chaine(APrenom);
-    ligne.NumeroAuthentifiant = AuthentifiantEssai(GConnex_Academie, ACompte);
-    ligne.NumeroAuthentifiantENT = AuthentifiantENTEssai(GConnex_Academie, ACompte);
+    ligne.NumeroAuthentifiant = AuthentifiantEssai(GAut_Tarvik, GConnex_Academie, ACompte);
+    ligne.NumeroAuthentifiantENT = AuthentifiantEssai(GAut_ENT, GConnex_Academie, ACompte);
     TypeRelationInspecteurDiscipline relation;
     b.XiRelationInspecteurDiscipline()->InitialiserArticle(relation);
     relation.NumeroInspecteur = b.XiInspecteurPedagogique()->Creer(ligne);
@@ -1178,8 +1169,8 @@ void TGenerateur::ComptesDEssai() {
   personnel.Nom = u"ESSAI";
   personnel.Prenom = u"Gaëlle";
   personnel.NumeroAutorisation = b.XiAutorisationPersonnel()->Creer(profil);
-  personnel.NumeroAuthentifiant = AuthentifiantEssai(GConnex_PersonnelProfs, comptes[kPersonnel]);
-  personnel.NumeroAuthentifiantENT = AuthentifiantENTEssai(GConnex_PersonnelProfs, comptes[kPersonnel]);
+  personnel.NumeroAuthentifiant = AuthentifiantEssai(GAut_Tarvik, GConnex_PersonnelProfs, comptes[kPersonnel]);
+  personnel.NumeroAuthentifiantENT = AuthentifiantEssai(GAut_ENT, GConnex_PersonnelProfs, comptes[kPersonnel]);
   TypeRelationPersonnelRessource lien;
   b.XiRelationPersonnelRessource()->InitialiserArticle(lien);
   lien.NumeroPersonnel = b.XiPersonnel()->Creer(personnel);
