@@ -289,9 +289,13 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
   EXPECT_EQ(genres, (std::set<uint32_t>{1, 2, 6, 7}));
 }
 
-// The fixture's table as the scripts read it, beside the generator.
+// The fixture's table as the scripts read it, beside the generator: under
+// the checkout that ctest names, else beside this source.
 std::vector<std::vector<std::string>> LignesTsv() {
-  std::ifstream flux(fs::path(__FILE__).parent_path().parent_path() / "comptes-essai.tsv");
+  const char* sources = std::getenv("MK_SOURCE_DIR");
+  const fs::path dossier = sources != nullptr ? fs::path(sources) / "tools" / "GenerateurBaseScolaire"
+                                              : fs::path(__FILE__).parent_path().parent_path();
+  std::ifstream flux(dossier / "comptes-essai.tsv");
   std::vector<std::vector<std::string>> lignes;
   std::string ligne;
   while (std::getline(flux, ligne)) {
