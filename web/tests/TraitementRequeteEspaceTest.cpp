@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -157,6 +159,15 @@ TEST_F(TraitementRequeteEspace, PageDEntreeDUnEspace) {
                                      "width=device-width\" />"));
   EXPECT_TRUE(Contient(Lire("/professeur.html?redimcadres=1").Corps,
                        "parent.document.getElementById(\"Cadres\").rows = \"0,*,0\";"));
+
+  // Each entry page is journaled in "AccesEspace".
+  std::string journal;
+  for (const auto& fichier : fs::directory_iterator(Dossier / "Journaux/ServeurHttp/AccesEspace")) {
+    std::ifstream flux(fichier.path());
+    journal += std::string(std::istreambuf_iterator<char>(flux), {});
+  }
+  EXPECT_TRUE(Contient(journal, " : Page Espace 1")) << journal;
+  EXPECT_TRUE(Contient(journal, " : Page Espace 6")) << journal;
 }
 
 // The request's values reach the page only checked: "doubleauth" as letters
