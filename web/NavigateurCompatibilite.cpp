@@ -88,7 +88,12 @@ void THttpNavigateur::AjouterNavigateurCompatibilite(uint32_t AGenreEspace, Type
 }
 
 void THttpNavigateur::InitialisationNavigateurCompatibilite() {
-  if (!gTable || !gTable->Lignes().empty()) return;
+  // The table's creation fills it.
+  if (!gTable) {
+    Table();
+    return;
+  }
+  if (!gTable->Lignes().empty()) return;
   using S = TypeGenreNomSysteme;
   using N = TypeGenreNomNavigateur;
   constexpr auto C = TypeGenreNiveauCompatibilite::Compatible;
