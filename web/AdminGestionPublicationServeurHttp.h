@@ -101,6 +101,8 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   // the compression, keep-alive and support-access settings at once.
   void SetServeurHttp(TServeurHttpViramel* AServeur);
   TServeurHttpViramel* ServeurHttp() const { return FServeur; }
+  // The journal of the steps, when it comes after the manager (nil: none).
+  void SetJournal(TJournalHttpPeriodiqueSimple* AJournal) { FContexte.Journal = AJournal; }
   // Asks the blacklist to read the privileged addresses again; empty until
   // a blacklist is made.
   std::function<void()> RelireAdressesPrivilegiees;
