@@ -403,8 +403,11 @@ void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
     Journaliser(Format(LoadResString(rsPublicationDemarrageServeurHttp), {FPort, FAdresse}));
     try {
       FServeur->Demarrer();
-    } catch (const std::exception&) {
+    } catch (const std::exception& E) {
       Journaliser(Format(LoadResString(rsPublicationEchecServeurHttp), {FPort, FAdresse}));
+      // The system's reason (a port taken, or one below 1024 without the
+      // right to it) tells the administrator what to change.
+      Journaliser(DepuisUtf8(E.what()));
       throw ExceptionPublicationServeurHttp(
           Format(LoadResString(rsPublicationPortOccupeMessage), {LoadResString(rsPublicationEcranParametres)}),
           Format(LoadResString(rsPublicationPortOccupeTitre), {FPort}));
