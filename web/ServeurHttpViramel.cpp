@@ -19,6 +19,8 @@
 #include "web/ParametresSupport.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteAppelFonction.h"
+#include "web/TraitementRequeteEspace.h"
+#include "web/TraitementRequetePagesCommunes.h"
 #include "web/TraitementRequeteRurovEra.h"
 #include "web/TraitementRequeteTest.h"
 #include "web/TraitementRequetesDiagnostic.h"
@@ -136,6 +138,33 @@ void TServeurHttpViramel::InitialiserAiguillages() {
   TAiguilleurHttp* aiguilleur = Aiguilleur();
 
   // Exact GET paths.
+  aiguilleur->AjouterLienUrl(GRH_Get, u"", new TTraitementRequetePageCommune(Espace_Commun, u"PublierPageCommune"));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"mobile.html",
+                             new TTraitementRequetePageCommuneMobile(Espace_Commun, u"PublierPageCommune"));
+  static constexpr struct {
+    const char16_t* Chemin;
+    TypeGenreEspace Espace;
+    const char16_t* Parametre;
+  } kEspaces[] = {
+      {u"professeur.html", Espace_Professeur, u"PublierProfesseur"},
+      {u"parent.html", Espace_Parent, u"PublierParent"},
+      {u"eleve.html", Espace_Eleve, u"PublierEleve"},
+      {u"entreprise.html", Espace_Entreprise, u"PublierEntreprise"},
+      {u"academie.html", Espace_Academie, u"PublierAcademie"},
+      {u"viescolaire.html", Espace_Etablissement, u"PublierEtablissement"},
+      {u"mobile.eleve.html", Mobile_Eleve, u"PublierEleve"},
+      {u"mobile.parent.html", Mobile_Parent, u"PublierParent"},
+      {u"mobile.professeur.html", Mobile_Professeur, u"PublierProfesseur"},
+  };
+  for (const auto& espace : kEspaces)
+    aiguilleur->AjouterLienUrl(GRH_Get, espace.Chemin, new TTraitementRequeteEspace(espace.Espace, 0, espace.Parametre));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileeleve.html", new TTraitementRequetePageMobile(Espace_Eleve));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileparent.html", new TTraitementRequetePageMobile(Espace_Parent));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileprofesseur.html", new TTraitementRequetePageMobile(Espace_Professeur));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"NavigateurNonCompatible.html", new TTraitementRequeteNavigateurIncompatible);
+  aiguilleur->AjouterLienUrl(GRH_Get, u"espaceent", new TTraitementRequeteEspaceEnt);
+  aiguilleur->AjouterLienUrl(GRH_Get, u"connexionent", new TTraitementRequeteConnexionEnt);
+  aiguilleur->AjouterLienUrl(GRH_Get, u"PageMicrosoft", new TTraitementRequetePageMicrosoft);
   FTraitementJournaux = new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get(), FContexte.Repertoire);
   FTraitementConnexions = new TTraitementRequeteConnexionsEnCours;
   aiguilleur->AjouterLienUrl(GRH_Get, u"ConnexionEnCours.html", FTraitementConnexions);

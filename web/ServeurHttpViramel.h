@@ -75,6 +75,8 @@ class TServeurHttpViramel : public TMkServeurHttp {
 
   TListeJournauxHttp* ListeJournaux() const { return FListeJournaux.get(); }
   TVlmGestionnaireTraductionHttp* Traductions() const { return FTraductions.get(); }
+  // The web client's files; nil when the application gave none.
+  TDeclarationFichiersInternet* DeclarationFichiers() const { return FContexte.DeclarationFichiers; }
   TLogHttpCommunStats* JournalEvenements() const { return FJournalEvenements.get(); }
   TTraceHttpCommun* JournalTraces() const { return FJournalTraces.get(); }
   TTraceHttpICS* JournalTracesICS() const { return FJournalTracesICS.get(); }

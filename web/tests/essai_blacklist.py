@@ -6,26 +6,26 @@ while another address is served; the diagnostic pages answer the server
 itself only. Clients are told apart by the loopback address they bind
 (127.0.0.2, 127.0.0.3: Linux routes all of 127/8 to the loopback).
 
-With a Chromium and its driver (Debian's chromium, chromium-driver and
-python3-selenium), the page "BlacklistEnCours.html" is also drawn by a
-headless browser: the suspended address's row is red and counts nine
-refused private pages and one suspension, and an X-Forwarded-For value a
-trusted proxy relayed, made of markup, shows as text.
+Headless Chromium (tools/NavigateurEssai) draws "BlacklistEnCours.html":
+the suspended address's row is red and counts nine refused private pages
+and one suspension, and an X-Forwarded-For value a trusted proxy relayed,
+made of markup, shows as text; the filter form keeps the matching rows.
 
-    python3 essai_blacklist.py <ServeurEspacesEssai>
+    /usr/bin/python3 essai_blacklist.py <ServeurEspacesEssai>
 """
 import http.client
 import os
 import sys
-import tempfile
 import urllib.parse
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(ICI, "..", "..", "tools", "ClientEspaces"))
 sys.path.insert(0, os.path.join(ICI, "..", "..", "http", "tests"))
+sys.path.insert(0, os.path.join(ICI, "..", "..", "tools", "NavigateurEssai"))
 
 import client_espaces as ce  # noqa: E402
 import serveur_essai  # noqa: E402
+from navigateur_essai import Navigateur, dossier_captures  # noqa: E402
 
 SUSPENDU = "127.0.0.2"
 AUTRE = "127.0.0.3"
@@ -35,18 +35,9 @@ ORIGINE_BALISES = '"</script><script>document.title="injecte"</script>'
 ERREUR_BLACKLIST = 7
 
 
-class Serveur(serveur_essai.Serveur):
-    """The server with the blacklist, trusting PROXY, its journals in a
-    folder of the test."""
-
-    def __init__(self, binaire, echecs):
-        self.dossier = tempfile.TemporaryDirectory()
-        super().__init__(binaire, "--journaux", self.dossier.name, "--blacklist", "--proxys", PROXY, echecs=echecs)
-
-    def arreter(self):
-        resultat = super().arreter()
-        self.dossier.cleanup()
-        return resultat
+def demarrer(binaire, echecs):
+    """The server with the blacklist, trusting PROXY."""
+    return serveur_essai.ServeurCommande(binaire, "--blacklist", "--proxys", PROXY, echecs=echecs)
 
 
 class ClientDepuis(ce.ClientEspaces):
@@ -137,28 +128,10 @@ def page_du_serveur(echecs, serveur):
 
 
 def navigateur(echecs, serveur):
-    """The page drawn by headless Chromium, when one is installed."""
-    try:
-        from selenium import webdriver
-        from selenium.webdriver.chrome.options import Options
-        from selenium.webdriver.chrome.service import Service
-        from selenium.webdriver.common.by import By
-    except ImportError:
-        print("selenium absent : page non dessinée", flush=True)
-        return
-    pilote = next((p for p in ("/usr/bin/chromedriver", "/usr/lib/chromium/chromedriver") if os.path.exists(p)), None)
-    if pilote is None:
-        print("chromedriver absent : page non dessinée", flush=True)
-        return
-    options = Options()
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"):
-        options.add_argument(argument)
-    profil = tempfile.TemporaryDirectory()
-    options.add_argument("--user-data-dir=" + profil.name)
-    navigateur = webdriver.Chrome(service=Service(pilote), options=options)
-    try:
-        navigateur.get("http://127.0.0.1:%d/BlacklistEnCours.html" % serveur.port)
-        lignes = navigateur.execute_script("""
+    """The page as headless Chromium draws it."""
+    with Navigateur(dossier_captures("blacklist")) as chromium:
+        chromium.charger(serveur.url + "/BlacklistEnCours.html")
+        lignes = chromium.executer("""
             var lignes = [];
             var trs = document.querySelectorAll('#Resultat table.Tableau tr');
             for (var i = 1; i < trs.length; i++) {
@@ -176,25 +149,30 @@ def navigateur(echecs, serveur):
         cle = "[%s] %s" % (PROXY, ORIGINE_BALISES)
         echecs.verifier(any(ligne["cellules"] and ligne["cellules"][0] == cle for ligne in lignes),
                         "la clé du client du proxy en texte : %r" % [l["cellules"][:1] for l in lignes])
-        echecs.verifier(navigateur.title != "injecte", "aucun script du client n'a tourné")
-        echecs.egal(len(navigateur.find_elements(By.NAME, "Requete")), 1, "formulaire de filtre")
-        # Filtering on the suspended address with "Masquer" keeps its row alone.
-        navigateur.find_element(By.NAME, "IP0").send_keys("127.0.*")
-        navigateur.find_element(By.NAME, "Masquer").click()
-        navigateur.find_element(By.NAME, "Valider").click()
-        restantes = navigateur.execute_script(
+        echecs.verifier(chromium.executer("return document.title") != "injecte", "aucun script du client n'a tourné")
+        echecs.egal(chromium.erreurs_console(), [], "aucune erreur de script")
+        chromium.capture("blacklist-en-cours")
+        # Filtering on 127.0.* with "Masquer" keeps the suspended row, not
+        # the proxy's client.
+        echecs.egal(chromium.executer("return document.forms['Requete'] ? 1 : 0"), 1, "formulaire de filtre")
+        chromium.executer("""
+            var f = document.forms['Requete'];
+            f.elements['IP0'].value = '127.0.*';
+            f.elements['Masquer'].checked = true;
+            f.elements['Valider'].click();""")
+        restantes = chromium.executer(
             "return Array.prototype.map.call(document.querySelectorAll('#Resultat table.Tableau tr'), "
             "function (l) { return l.cells.length > 1 ? l.cells[1].textContent : ''; });")
         echecs.verifier(SUSPENDU in restantes and cle not in restantes, "filtre sur 127.0.* : %r" % restantes)
-        navigateur.save_screenshot(os.path.join(tempfile.gettempdir(), "BlacklistEnCours-%d.png" % os.getpid()))
-    finally:
-        navigateur.quit()
-        profil.cleanup()
+        marques = chromium.executer(
+            "return document.querySelectorAll('#Resultat table.Tableau tr td span.Marque').length")
+        echecs.verifier(marques >= 1, "les lignes retenues portent la marque du critère")
+        chromium.capture("blacklist-filtree")
 
 
 def main():
     echecs = serveur_essai.Echecs()
-    serveur = Serveur(sys.argv[1], echecs)
+    serveur = demarrer(sys.argv[1], echecs)
     try:
         suspension(echecs, serveur)
         relais_du_proxy(echecs, serveur)
