@@ -1,0 +1,108 @@
+#include "web/PublicationEspaces.h"
+
+#include "base/BaseXiTrv.h"
+#include "datacore/ListeNetBases.h"
+#include "foundation/BaseCourante.h"
+#include "foundation/I_InformationApplication.h"
+#include "foundation/I_InformationApplicationJV.h"
+#include "http/FiltreFailleXSS.h"
+#include "platform/Chaines.h"
+#include "http/ServicesApplicationServeurHttp.h"
+#include "queries/Requetes_EtablissementBase.h"
+#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "web/GettersServeurHttp.h"
+#include "web/RessourcesWeb.h"
+#include "web/VlmUtilitairesRequetesHttp.h"
+
+namespace {
+
+// The loaded base of the current base number; nil when there is none.
+TBaseXiTrv* BasePubliee() {
+  TListeNetBases* liste = ListeNetBases::ListeNetBases();
+  if (!liste->NetBaseChargee(Stockage::BaseCourante)) return nullptr;
+  return dynamic_cast<TBaseXiTrv*>(liste->GetBaseXi(Stockage::BaseCourante));
+}
+
+// The desktop spaces, which the common page offers.
+constexpr TypeGenreEspace cEspacesBureau[] = {Espace_Professeur, Espace_Parent,   Espace_Eleve,
+                                              Espace_Entreprise, Espace_Academie, Espace_Etablissement};
+
+}  // namespace
+
+namespace PublicationEspaces {
+
+bool PublicationActive() {
+  const IPtr<IGestionPublicationServeurHttp> publication = GestionPublicationServeurHttp();
+  return publication && publication->GetPublicationActive();
+}
+
+bool EspacePublie(TypeGenreEspace AGenreEspace) {
+  const IPtr<IGestionPublicationServeurHttp> publication = GestionPublicationServeurHttp();
+  return publication && publication->EspacePublie(AGenreEspace);
+}
+
+bool ControleNavigateur() { return true; }
+
+int32_t NombreEspacesPublies() {
+  int32_t nombre = 0;
+  for (TypeGenreEspace espace : cEspacesBureau)
+    if (EspacePublie(espace)) ++nombre;
+  return nombre;
+}
+
+TypeGenreEspace EspaceUniquePublie() {
+  if (NombreEspacesPublies() != 1) return Espace_Commun;
+  for (TypeGenreEspace espace : cEspacesBureau)
+    if (EspacePublie(espace)) return espace;
+  return Espace_Commun;
+}
+
+Chaine NomPageEspace(TypeGenreEspace AGenreEspace) {
+  switch (AGenreEspace) {
+    case Espace_Professeur: return u"professeur.html";
+    case Espace_Parent: return u"parent.html";
+    case Espace_Eleve: return u"eleve.html";
+    case Espace_Entreprise: return u"entreprise.html";
+    case Espace_Academie: return u"academie.html";
+    case Mobile_Eleve: return u"mobile.eleve.html";
+    case Mobile_Parent: return u"mobile.parent.html";
+    case Mobile_Professeur: return u"mobile.professeur.html";
+    case Espace_Etablissement: return u"viescolaire.html";
+    default: return Chaine();
+  }
+}
+
+Chaine NomEtablissement() {
+  Chaine nom;
+  if (TBaseXiTrv* base = BasePubliee(); base && base->RequetesEtablissementBase())
+    base->RequetesEtablissementBase()->NomEtablissementPrincipal(nom);
+  return nom;
+}
+
+uint32_t ThemeDEspace(TypeGenreEspace AGenreEspace) {
+  TBaseXiTrv* base = BasePubliee();
+  if (!base || !base->XiPublicationSurInternet()) return 0;
+  return base->XiPublicationSurInternet()->GetTheme(EspaceMobileToEspace(AGenreEspace));
+}
+
+Chaine TexteVersionApplication() {
+  IPtr<IInformationApplication> information = I_InformationApplication::InformationApplication();
+  IPtr<IInformationApplicationJV> informationJV = I_InformationApplicationJV::InformationApplicationJV();
+  if (!information || !informationJV) return Chaine();
+  TypeVersion version;
+  information->GetVersion(version);
+  Chaine texte;
+  informationJV->GetTexteVersionComplet(version, false, 4, false, texte);
+  return texte;
+}
+
+Chaine TitrePage() {
+  return StringReplace(LoadResString(rsWebTitrePage), u"%etablissement",
+                       TFiltreFailleXSS::HTMLEncode(NomEtablissement()), true, false);
+}
+
+Chaine LigneCopyright() {
+  return StringReplace(LoadResString(rsWebLigneCopyright), u"%version", TexteVersionApplication(), true, false);
+}
+
+}  // namespace PublicationEspaces
