@@ -13,13 +13,17 @@
 #include "shell/JournalHttpCommun.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/ListeJournauxHttp.h"
+#include "shell/OptionsLibrairies.h"
 #include "shell/VlmGestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/ParametresSupport.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TraitementRequeteEspace.h"
 #include "web/TraitementRequetePagesCommunes.h"
 #include "web/TraitementRequeteRurovEra.h"
+#include "web/TraitementRequeteTest.h"
+#include "web/TraitementRequetesDiagnostic.h"
 
 MK_DEFINIR_CLASSE(TServeurHttpViramel, TMkServeurHttp, nullptr)
 
@@ -40,6 +44,9 @@ TServeurHttpViramel::TServeurHttpViramel(const TypeContexteServeurHttpViramel& A
     : FContexte(AContexte), FTraductions(std::make_unique<TVlmGestionnaireTraductionHttp>()) {
   if (FContexte.Repertoire.empty()) FContexte.Repertoire = DisqueVolumeInformations::RepertoireApplication();
   if (FContexte.Repertoire.back() != u'/' && FContexte.Repertoire.back() != u'\\') FContexte.Repertoire += u'/';
+  const TypeParametresSupport support = LireParametresSupport(FContexte.Persistance.get());
+  FAdressesSupport = support.Adresses;
+  FCodeSupport = support.Code;
   InitialiserJournaux();
   InitialiserAiguillages();
   InitialiserCompresseurs();
@@ -159,6 +166,12 @@ void TServeurHttpViramel::InitialiserAiguillages() {
   aiguilleur->AjouterLienUrl(GRH_Get, u"connexionent", new TTraitementRequeteConnexionEnt);
   aiguilleur->AjouterLienUrl(GRH_Get, u"PageMicrosoft", new TTraitementRequetePageMicrosoft);
   FTraitementJournaux = new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get(), FContexte.Repertoire);
+  FTraitementConnexions = new TTraitementRequeteConnexionsEnCours;
+  aiguilleur->AjouterLienUrl(GRH_Get, u"ConnexionEnCours.html", FTraitementConnexions);
+  FTraitementBlacklist = new TTraitementRequeteBlacklistEnCours;
+  aiguilleur->AjouterLienUrl(GRH_Get, u"BlacklistEnCours.html", FTraitementBlacklist);
+  auto* fichiersPublies = dynamic_cast<TGestionnaireFichiersPubliesRurovEra*>(FContexte.GestionnaireFichiersPublies);
+  aiguilleur->AjouterLienUrl(GRH_Get, u"Test.html", new TTraitementRequeteTest(FCodeSupport, fichiersPublies));
   aiguilleur->AjouterLienUrl(GRH_Get, u"log.html", FTraitementJournaux);
   AutoriserAccesSupport(false);
 
@@ -170,6 +183,11 @@ void TServeurHttpViramel::InitialiserAiguillages() {
 
   // GET filters, in order.
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));
+  aiguilleur->AjouterFiltre(new TFiltreRequeteFichiersExternes, new TTraitementRequeteFichiersExternes(fichiersPublies));
+  // The dumped requests and answers exist only while debugging.
+  if (GOptionsLibrairies.debug)
+    aiguilleur->AjouterFiltre(new TFiltreRequeteFichierRequetes,
+                              new TTraitementRequeteConsultationRequetes(FContexte.Repertoire));
 
   // Default GET: the web client's declared files.
   if (FContexte.DeclarationFichiers) {
@@ -187,6 +205,7 @@ void TServeurHttpViramel::InitialiserCompresseurs() {
 
 void TServeurHttpViramel::AutoriserAccesSupport(bool ASupport) {
   if (!FTraitementJournaux) return;
-  FTraitementJournaux->DefinirIpsAutorisees(ASupport ? Chaine(cAdressesLocales) + u"; " + cAdressesSupport
-                                                     : Chaine(cAdressesLocales));
+  FTraitementJournaux->DefinirIpsAutorisees(ASupport && !FAdressesSupport.empty()
+                                                ? Chaine(cAdressesLocales) + u"; " + FAdressesSupport
+                                                : Chaine(cAdressesLocales));
 }
