@@ -37,7 +37,6 @@
 #include "http/BlackListServeurHttp.h"
 #include "http/MkServeurHttp.h"
 #include "http/ServicesApplicationServeurHttp.h"
-#include "http/tests/GestionPublicationEssai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/EntreeStandard.h"
@@ -50,19 +49,9 @@
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/tests/PublicationEspacesEssai.h"
 
 namespace {
-
-class TPublicationEssai : public TObjetInterfacable, public TGestionPublicationEssai {
- public:
-  TPublicationEssai() : TObjetInterfacable(true) {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TPublicationEssai, IGestionPublicationServeurHttp>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 class TSessionUtilisateurEssai : public ISessionUtilisateurXML {
  public:
@@ -139,7 +128,7 @@ int main(int argc, char** argv) {
   serveur.Port = port;
   if (!proxys.empty() && !serveur.DefinirProxysDeConfiance(proxys)) return Usage();
 
-  IPtr<TPublicationEssai> publication(new TPublicationEssai);
+  IPtr<TPublicationEspacesEssai> publication(new TPublicationEspacesEssai);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
                                                      IPtr<IInterface>(publication->CommeInterface()));
   TFabriqueEssai fabrique;
