@@ -1,6 +1,7 @@
-// The space server with its function-call entry on a free port of
-// 127.0.0.1, for the tests that drive it from outside as a browser would (the
-// Python client of tools/ClientEspaces). It prints "PRET <port>" once it
+// The space server with its whole route table (the function-call entry, the
+// space pages and the other pages) on a free port of 127.0.0.1, for the
+// tests that drive it from outside as a browser would (the Python client of
+// tools/ClientEspaces, curl, headless Chromium). It prints "PRET <port>" once it
 // listens, and ends cleanly on SIGTERM. The entry's two POST routes and the
 // session table's three path hooks are set here as the application sets
 // them.
