@@ -24,6 +24,7 @@
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ThreadSaisieClientLeger.h"
+#include "web/VlmHttpBlackListServeurHttp.h"
 
 MK_DEFINIR_CLASSE(TPublisherServeurHttp, TPublisher, nullptr)
 MK_DEFINIR_CLASSE(TAdminGestionPublicationServeurHttp, TObjetInterfacable, nullptr)
@@ -32,8 +33,8 @@ namespace NP = NoeudsParametres;
 
 namespace {
 
-const Chaine kGroupe = u"PARAMETRESPUBLICATION";
-const Chaine kIP = u"IP";
+const Chaine kGroupePublication = u"PARAMETRESPUBLICATION";
+const Chaine kIPPublication = u"IP";
 constexpr const char16_t* kNomsEvenements[] = {u"ESHTTP_OnChangementPublication"};
 // The six spaces of a desktop browser.
 constexpr TypeGenreEspace kEspacesBureau[] = {Espace_Professeur, Espace_Parent,   Espace_Eleve,
@@ -63,13 +64,13 @@ void LireListe(const IDOMNode& AGroupe, ChaineVue AChemin, std::vector<Chaine>& 
   AListe.clear();
   if (const IDOMNode liste = NP::Noeud(AGroupe, AChemin))
     for (const IDOMNode& ip : liste.Enfants())
-      if (ip.EstElement() && ip.NomNoeud() == kIP) AListe.push_back(XMLUtils::TexteDuNoeud(ip));
+      if (ip.EstElement() && ip.NomNoeud() == kIPPublication) AListe.push_back(XMLUtils::TexteDuNoeud(ip));
   ListeAdresses::Trier(AListe);
 }
 
 void EcrireListe(const IDOMNode& APere, const Chaine& ANom, const std::vector<Chaine>& AListe) {
   const IDOMNode liste = NP::Ajouter(APere, ANom);
-  for (const Chaine& ip : AListe) NP::Ecrire(liste, kIP, ip);
+  for (const Chaine& ip : AListe) NP::Ecrire(liste, kIPPublication, ip);
 }
 
 int32_t PortEnNombre(const Chaine& APort) { return StrToIntDef(Trim(APort), -1); }
@@ -120,7 +121,7 @@ void TAdminGestionPublicationServeurHttp::Charger() {
   IDOMElement groupe;
   int32_t version = 0;
   bool recupere = false;
-  if (!FContexte.Persistance->LireNoeud(kGroupe, groupe, version, recupere)) {
+  if (!FContexte.Persistance->LireNoeud(kGroupePublication, groupe, version, recupere)) {
     Enregistrer();
     return;
   }
@@ -148,7 +149,7 @@ void TAdminGestionPublicationServeurHttp::Charger() {
 void TAdminGestionPublicationServeurHttp::Enregistrer() {
   if (FContexte.Persistance) {
     IDOMElement groupe;
-    FContexte.Persistance->NoeudAEcrire(kGroupe, cVersion, groupe, true);
+    FContexte.Persistance->NoeudAEcrire(kGroupePublication, cVersion, groupe, true);
     NP::Ecrire(groupe, u"PORT", FPort);
     NP::Ecrire(groupe, u"ADRESSE", FAdresse);
     const IDOMNode options = NP::Ajouter(groupe, u"OPTIONS");
@@ -173,7 +174,7 @@ void TAdminGestionPublicationServeurHttp::Enregistrer() {
 void TAdminGestionPublicationServeurHttp::AppliquerBlackList() {
   TBlackListServeurHttp* blacklist = ServicesEchangeWeb().BlackList;
   if (!blacklist) return;
-  if (RelireAdressesPrivilegiees) RelireAdressesPrivilegiees();
+  if (TVlmHttpBlackListServeurHttp* vlm = BlackListServeurHttpVlm()) vlm->LireAdressesPrivilegiees();
   blacklist->FQuarantaineIPSuspecte = FQuarantaineIPSuspecte;
   blacklist->FDureeQuarantaineIPSuspecte = FDureeQuarantaineIPSuspecte;
   blacklist->SetNombreDeTentativesAvantBlacklistage(FNbrTentativesAvantBlacklist);
@@ -403,8 +404,11 @@ void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
     Journaliser(Format(LoadResString(rsPublicationDemarrageServeurHttp), {FPort, FAdresse}));
     try {
       FServeur->Demarrer();
-    } catch (const std::exception&) {
+    } catch (const std::exception& E) {
       Journaliser(Format(LoadResString(rsPublicationEchecServeurHttp), {FPort, FAdresse}));
+      // The system's reason (a port taken, or one below 1024 without the
+      // right to it) tells the administrator what to change.
+      Journaliser(DepuisUtf8(E.what()));
       throw ExceptionPublicationServeurHttp(
           Format(LoadResString(rsPublicationPortOccupeMessage), {LoadResString(rsPublicationEcranParametres)}),
           Format(LoadResString(rsPublicationPortOccupeTitre), {FPort}));

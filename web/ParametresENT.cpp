@@ -5,6 +5,7 @@
 #include "shell/CustomJournal.h"
 #include "web/ListeAdresses.h"
 #include "web/NoeudsParametres.h"
+#include "web/VlmHttpBlackListServeurHttp.h"
 
 MK_DEFINIR_CLASSE(TParametresENT, TObjetInterfacable, nullptr)
 
@@ -12,10 +13,10 @@ namespace NP = NoeudsParametres;
 
 namespace {
 
-const Chaine kGroupe = u"PARAMETRESENT";
+const Chaine kGroupeENT = u"PARAMETRESENT";
 const Chaine kAvecCas = u"AVECCAS";
 const Chaine kSansCas = u"SANSCAS";
-const Chaine kIP = u"IP";
+const Chaine kIPENT = u"IP";
 constexpr const char16_t* kPublierRessource[] = {u"PUBLIERPROFESSEURWS", u"PUBLIERPARENTWS", u"PUBLIERELEVEWS"};
 constexpr const char16_t* kTypeIdentifiantRessource[] = {u"TYPEIDENTIFIANTPROFESSEUR", u"TYPEIDENTIFIANTRESPONSABLE",
                                                          u"TYPEIDENTIFIANTELEVE"};
@@ -58,7 +59,7 @@ void TParametresENT::Charger() {
   IDOMElement groupe;
   int32_t version = 0;
   bool recupere = false;
-  if (!FPersistance->LireNoeud(kGroupe, groupe, version, recupere)) return;
+  if (!FPersistance->LireNoeud(kGroupeENT, groupe, version, recupere)) return;
   if (version == 1 || version == 2) {
     const IDOMNode avec = NP::Noeud(groupe, kAvecCas);
     FActivationCAS = NP::LireBooleen(avec, u"ACTIVATION", false);
@@ -70,7 +71,7 @@ void TParametresENT::Charger() {
     FIPsAutoriseesCAS.clear();
     if (const IDOMNode ips = NP::Noeud(avec, u"IPSAUTORISEES"))
       for (const IDOMNode& ip : ips.Enfants())
-        if (ip.EstElement() && ip.NomNoeud() == kIP) FIPsAutoriseesCAS.push_back(XMLUtils::TexteDuNoeud(ip));
+        if (ip.EstElement() && ip.NomNoeud() == kIPENT) FIPsAutoriseesCAS.push_back(XMLUtils::TexteDuNoeud(ip));
     ListeAdresses::Trier(FIPsAutoriseesCAS);
     const IDOMNode sans = NP::Noeud(groupe, kSansCas);
     FActivationSansCAS = NP::LireBooleen(sans, u"ACTIVATION", false);
@@ -97,7 +98,7 @@ void TParametresENT::Charger() {
 void TParametresENT::Enregistrer() {
   if (FPersistance) {
     IDOMElement groupe;
-    FPersistance->NoeudAEcrire(kGroupe, cVersion, groupe, true);
+    FPersistance->NoeudAEcrire(kGroupeENT, cVersion, groupe, true);
     const IDOMNode avec = NP::Ajouter(groupe, kAvecCas);
     NP::EcrireBooleen(avec, u"ACTIVATION", FActivationCAS);
     NP::EcrireBooleen(avec, u"ACCESDIRECTAUXESPACES", FAccesDirectAuxEspaces);
@@ -106,7 +107,7 @@ void TParametresENT::Enregistrer() {
     NP::EcrireBooleen(avec, u"LOGECHECUNIQUEMENT", FLogEchecUniquement);
     NP::Ecrire(avec, u"MOTDEPASSE", FMotDePasseCAS.EnHexa());
     const IDOMNode ips = NP::Ajouter(avec, u"IPSAUTORISEES");
-    for (const Chaine& ip : FIPsAutoriseesCAS) NP::Ecrire(ips, kIP, ip);
+    for (const Chaine& ip : FIPsAutoriseesCAS) NP::Ecrire(ips, kIPENT, ip);
     Type_ParamAuthCas::EcrireXml(FParamAuthCas, avec);
 
     const IDOMNode sans = NP::Ajouter(groupe, kSansCas);
@@ -114,10 +115,10 @@ void TParametresENT::Enregistrer() {
     const IDOMNode webService = NP::Ajouter(sans, u"WEBSERVICE");
     NP::Ecrire(NP::Ajouter(webService, u"ADRESSEPRIVE"), u"PORT", FPortPriveWebService);
     const IDOMNode publiqueWebService = NP::Ajouter(webService, u"ADRESSEPUBLIQUE");
-    NP::Ecrire(publiqueWebService, kIP, FAdressePubliqueWebService);
+    NP::Ecrire(publiqueWebService, kIPENT, FAdressePubliqueWebService);
     NP::Ecrire(publiqueWebService, u"PORT", FPortPublicWebService);
     const IDOMNode publiqueProduit = NP::Ajouter(NP::Ajouter(sans, u"PRODUIT"), u"ADRESSEPUBLIQUE");
-    NP::Ecrire(publiqueProduit, kIP, FAdressePubliqueEspaces);
+    NP::Ecrire(publiqueProduit, kIPENT, FAdressePubliqueEspaces);
     NP::Ecrire(publiqueProduit, u"PORT", FPortPublicEspaces);
     NP::Ecrire(sans, u"IPSAUTORISEES", FIPsAutoriseesSansCAS);
     NP::EcrireBooleen(sans, u"LOGTOTALWS", FLogTotalWebService);
@@ -133,7 +134,7 @@ void TParametresENT::Enregistrer() {
 }
 
 void TParametresENT::SignalerAdressesProxyCAS() {
-  if (RelireAdressesProxyCAS) RelireAdressesProxyCAS();
+  if (TVlmHttpBlackListServeurHttp* blacklist = BlackListServeurHttpVlm()) blacklist->LireAdressesProxyCAsAutorisees();
 }
 
 void TParametresENT::AppliquerEtatJournauxCAS() {
