@@ -2,7 +2,7 @@
 // application object, records it and runs its template; the exit finalisers
 // then free every class-only singleton and the application itself.
 #include "app/LienServeurPrincipal.h"
-#include "app/PublicationEspaces.h"
+#include "app/ServeurEspaces.h"
 #include "datacore/CommandeArticle.h"
 #include "datacore/OrdreReseau.h"
 #include "datacore/ResultatsBase.h"
@@ -56,7 +56,7 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     LienServeurPrincipal::Initialiser();
     // The ENT settings and the publication manager, which the link's data
     // module takes at its start.
-    PublicationEspaces::Initialiser(*this);
+    ServeurEspaces::Initialiser(*this);
     // The outgoing requests' proxy saved by the configuration tool; a file
     // that does not read leaves the environment's proxy.
     try {
@@ -67,7 +67,7 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
   }
 
   void Arreter() override {
-    PublicationEspaces::Arreter();
+    ServeurEspaces::Arreter();
     LienServeurPrincipal::Arreter();
     TApplicationVlmeBase::Arreter();
     TFabriqueProxiesServeurHttp::Retirer();
@@ -85,7 +85,7 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     // The input ring and the input thread of the web client, freed at exit.
     TSaisieClientLeger::Demarrer();
     // The space server, whose listener opens when publication starts.
-    PublicationEspaces::Demarrer();
+    ServeurEspaces::Demarrer();
   }
 };
 

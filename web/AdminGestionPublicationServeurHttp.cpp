@@ -24,6 +24,7 @@
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ThreadSaisieClientLeger.h"
+#include "web/VlmHttpBlackListServeurHttp.h"
 
 MK_DEFINIR_CLASSE(TPublisherServeurHttp, TPublisher, nullptr)
 MK_DEFINIR_CLASSE(TAdminGestionPublicationServeurHttp, TObjetInterfacable, nullptr)
@@ -173,7 +174,7 @@ void TAdminGestionPublicationServeurHttp::Enregistrer() {
 void TAdminGestionPublicationServeurHttp::AppliquerBlackList() {
   TBlackListServeurHttp* blacklist = ServicesEchangeWeb().BlackList;
   if (!blacklist) return;
-  if (RelireAdressesPrivilegiees) RelireAdressesPrivilegiees();
+  if (TVlmHttpBlackListServeurHttp* vlm = BlackListServeurHttpVlm()) vlm->LireAdressesPrivilegiees();
   blacklist->FQuarantaineIPSuspecte = FQuarantaineIPSuspecte;
   blacklist->FDureeQuarantaineIPSuspecte = FDureeQuarantaineIPSuspecte;
   blacklist->SetNombreDeTentativesAvantBlacklistage(FNbrTentativesAvantBlacklist);

@@ -103,9 +103,6 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   TServeurHttpViramel* ServeurHttp() const { return FServeur; }
   // The journal of the steps, when it comes after the manager (nil: none).
   void SetJournal(TJournalHttpPeriodiqueSimple* AJournal) { FContexte.Journal = AJournal; }
-  // Asks the blacklist to read the privileged addresses again; empty until
-  // a blacklist is made.
-  std::function<void()> RelireAdressesPrivilegiees;
 
   Chaine GetAdresse() const { return FAdresse; }
   // Kept and saved for the blacklist's own lists.
@@ -162,8 +159,8 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
  private:
   void Charger();
   void Enregistrer();
-  // The security settings and the privileged addresses given to the
-  // blacklist, when there is one.
+  // The security settings given to the program's blacklist, when there is
+  // one, which reads the privileged addresses again.
   void AppliquerBlackList();
   // The steps of a start that can fail; Publier stops on their failure.
   void DemarrerServeurs();

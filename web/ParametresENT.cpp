@@ -5,6 +5,7 @@
 #include "shell/CustomJournal.h"
 #include "web/ListeAdresses.h"
 #include "web/NoeudsParametres.h"
+#include "web/VlmHttpBlackListServeurHttp.h"
 
 MK_DEFINIR_CLASSE(TParametresENT, TObjetInterfacable, nullptr)
 
@@ -133,7 +134,7 @@ void TParametresENT::Enregistrer() {
 }
 
 void TParametresENT::SignalerAdressesProxyCAS() {
-  if (RelireAdressesProxyCAS) RelireAdressesProxyCAS();
+  if (TVlmHttpBlackListServeurHttp* blacklist = BlackListServeurHttpVlm()) blacklist->LireAdressesProxyCAsAutorisees();
 }
 
 void TParametresENT::AppliquerEtatJournauxCAS() {

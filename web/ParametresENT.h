@@ -5,9 +5,8 @@
 // record), written whole and the file saved after every change. It keeps two
 // dependants in step: the CAS manager's journals ("EvenementCAS",
 // "FederationIdentite_CAS") are on exactly when CAS and its journals are
-// both on, and the blacklist re-reads the CAS connector's addresses after
-// every load and save (through RelireAdressesProxyCAS, set by whoever makes
-// the blacklist).
+// both on, and the program's blacklist, when it exists, re-reads the CAS
+// connector's addresses after every load and save.
 //
 // The group, each boolean and number as decimal text, each password as the
 // 56 hexadecimal characters of its scrambled field:
@@ -23,7 +22,6 @@
 // Main thread only.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "foundation/I_PersistanceParametresApplicatif.h"
@@ -42,10 +40,6 @@ class TParametresENT : public TObjetInterfacable, public IGestionParametresENT {
   // The defaults, then the group when the parameter file has it; without a
   // persistence the settings live in memory only.
   explicit TParametresENT(const IPtr<IPersistanceParametresApplicatif>& APersistance);
-
-  // Asks the blacklist to read the CAS connector's addresses again; empty
-  // until a blacklist is made.
-  std::function<void()> RelireAdressesProxyCAS;
 
   // Switches the CAS manager's journals after the settings.
   void AppliquerEtatJournauxCAS();

@@ -3,9 +3,11 @@
 # parameter file asks for automatic publication on the loopback and a free
 # port; against the simulated main server serving a generated base, the
 # program connects, loads the base, and its journal "Application" says
-# "Démarrage OK."; the space server then answers a browser on that port,
-# and nothing warns of a publication in clear (the loopback only). On
-# SIGTERM the program stops publishing and ends cleanly.
+# "Démarrage OK."; the space server then answers a browser on that port
+# with the teachers' entry page (the web client's scripts of the space, its
+# translations, and the start of the client), and nothing warns of a
+# publication in clear (the loopback only). On SIGTERM the program stops
+# publishing and ends cleanly.
 #
 # publication-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
 set -u
@@ -37,6 +39,10 @@ attendre() {
 
 mkdir "$essai/prog"
 cp -l "$programme" "$essai/prog/" 2>/dev/null || cp "$programme" "$essai/prog/"
+# The web client's files, the program's resources beside it.
+[ -d "$(dirname "$programme")/ressources" ] || echec "pas de ressources à côté du programme"
+cp -rl "$(dirname "$programme")/ressources" "$essai/prog/" 2>/dev/null ||
+  cp -r "$(dirname "$programme")/ressources" "$essai/prog/"
 exe="$essai/prog/$(basename "$programme")"
 unset APPDATA MK_DOSSIER_PROGRAMME
 export MK_DOSSIER_VERROUS="$essai/verrous"
@@ -75,25 +81,21 @@ grep -rq "Démarrage du ServeurHttp sur le port \"$port_web\" et sur l'interface
   echec "le port de publication n'est pas celui des paramètres"
 grep -rq "en clair" "$journal" && echec "une publication sur la boucle locale est dite en clair"
 
-# A browser reaches the space server on the publication's port.
-reponse=$(python3 - "$port_web" <<'FIN'
-import sys, urllib.request, urllib.error
+# A browser gets the teachers' entry page on the publication's port.
+python3 - "$port_web" > "$essai/page.html" <<'FIN' || echec "le serveur des espaces ne répond pas : $(cat "$essai/page.html")"
+import sys, urllib.request
 requete = urllib.request.Request(
     "http://127.0.0.1:%s/professeur.html" % sys.argv[1],
     headers={"User-Agent": "Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0"})
-try:
-    with urllib.request.urlopen(requete, timeout=30) as r:
-        print(r.status)
-except urllib.error.HTTPError as e:
-    print(e.code)
-except Exception as e:
-    print("ERREUR", e)
+with urllib.request.urlopen(requete, timeout=30) as r:
+    if r.status != 200:
+        print("statut", r.status)
+        sys.exit(1)
+    sys.stdout.write(r.read().decode("utf-8"))
 FIN
-)
-case "$reponse" in
-  [1-5][0-9][0-9]) ;;
-  *) echec "le serveur des espaces ne répond pas : $reponse" ;;
-esac
+grep -q "XHTML 1.0 Transitional" "$essai/page.html" || echec "pas de page d'entrée : $(head -c 400 "$essai/page.html")"
+grep -q 'E_1_C_[0-9A-Fa-f]*/traductions.js' "$essai/page.html" || echec "pas de traductions de l'espace"
+grep -q "Start(1, false, false, 0, 0, '', '')" "$essai/page.html" || echec "le client web ne démarre pas"
 
 kill -TERM "$pid_p"
 attendre '! kill -0 "$pid_p" 2>/dev/null' 300 || echec "SIGTERM n'arrête pas le programme"

@@ -26,6 +26,7 @@
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ThreadSaisieClientLeger.h"
+#include "web/VlmHttpBlackListServeurHttp.h"
 #include "web/tests/PersistanceEssai.h"
 
 namespace AdminGestionPublicationServeurHttpTest {
@@ -227,10 +228,17 @@ TEST_F(Publication, ReglagesConservesAuRedemarrage) {
 
 TEST_F(Publication, AdressesPrivilegiees) {
   IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
-  TBlackListPublicationEssai blacklist;
-  ServicesEchangeWeb().BlackList = &blacklist;
+  // The program's blacklist reads the privileged addresses again at each
+  // save.
   int relectures = 0;
-  p->RelireAdressesPrivilegiees = [&relectures] { ++relectures; };
+  TVlmHttpBlackListServeurHttp blacklist(
+      [&] {
+        ++relectures;
+        return p->ListeIPAdressesPrivilegiees();
+      },
+      nullptr);
+  ServicesEchangeWeb().BlackList = &blacklist;
+  relectures = 0;
   EXPECT_EQ(p->AjouterIPAdressePrivilegiee(u"10.0.0.2"), 0);
   EXPECT_EQ(p->AjouterIPAdressePrivilegiee(u"10.0.0.1"), 0);
   const int enregistrements = Persistance->Enregistrements;
@@ -251,6 +259,8 @@ TEST_F(Publication, AdressesPrivilegiees) {
   EXPECT_EQ(blacklist.FDureeQuarantaineIPSuspecte, 2);
   EXPECT_EQ(blacklist.FNombreDeTentativesAvantBlacklistage, 6);
   EXPECT_EQ(relectures, 6);
+  EXPECT_TRUE(blacklist.EstUneAdressePrivilegiee(TypeClientBlackList{u"10.0.0.3", u""}));
+  EXPECT_FALSE(blacklist.EstUneAdressePrivilegiee(TypeClientBlackList{u"10.0.0.1", u""}));
 }
 
 TEST_F(Publication, SansLienAvecLeServeur) {
@@ -335,11 +345,18 @@ TEST_F(Publication, DemarrageEtArret) {
   EXPECT_FALSE(p->GetPublicationActive());
   EXPECT_TRUE(serveur->Actif);
   EXPECT_EQ(changements, (std::vector<bool>{true, false}));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionPublicationServeurHttp::IID, IPtr<IInterface>(static_cast<IGestionPublicationServeurHttp*>(p.get())));
   TClientHttpEssai client(serveur->PortEcoute());
   ASSERT_TRUE(client.Connecte);
-  client.Envoyer("GET /inexistant.txt HTTP/1.1\r\nHost: x\r\n\r\n");
-  EXPECT_TRUE(client.Attendre([](const std::string& ARecu) { return ARecu.find("\r\n\r\n") != std::string::npos; }));
-  EXPECT_EQ(client.Recu.rfind("HTTP/1.1 404", 0), 0u) << client.Recu;
+  client.Envoyer("GET /professeur.html HTTP/1.1\r\nHost: x\r\nUser-Agent: Mozilla/5.0 (X11; Linux x86_64; "
+                 "rv:115.0) Gecko/20100101 Firefox/115.0\r\n\r\n");
+  EXPECT_TRUE(client.Attendre([](const std::string& ARecu) { return ARecu.find("inexistante") != std::string::npos; }));
+  const std::string page = client.Reponse();
+  EXPECT_EQ(page.rfind("HTTP/1.1 200", 0), 0u) << page;
+  EXPECT_NE(page.find("La page que vous recherchez est actuellement indisponible ou inexistante"), std::string::npos)
+      << page;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
   journal = LignesJournal();
   EXPECT_NE(journal.find("TAdminGestionPublicationServeurHttp.Arreter\r\n"), std::string::npos);
 

@@ -6,6 +6,8 @@
 
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
+#include "web/ServicesEchangeWeb.h"
+#include "web/VlmHttpBlackListServeurHttp.h"
 #include "web/tests/PersistanceEssai.h"
 
 namespace ParametresENTTest {
@@ -154,8 +156,14 @@ TEST(ParametresENT, EcritureEtRelecture) {
 TEST(ParametresENT, ListeDesAdressesDuConnecteurCAS) {
   Essai essai;
   IPtr<TParametresENT> p = essai.Ouvrir();
+  // The program's blacklist reads the list again after each save.
   int relectures = 0;
-  p->RelireAdressesProxyCAS = [&relectures] { ++relectures; };
+  TVlmHttpBlackListServeurHttp blacklist(nullptr, [&] {
+    ++relectures;
+    return p->GetIPsAutoriseesCAS();
+  });
+  ServicesEchangeWeb().BlackList = &blacklist;
+  relectures = 0;
   EXPECT_EQ(p->AjouterIPAutoriseeCAS(u"192.168.0.5"), 0);
   EXPECT_EQ(p->AjouterIPAutoriseeCAS(u"10.0.0.2"), 0);
   EXPECT_EQ(p->AjouterIPAutoriseeCAS(u"10.0.0.3"), 1);
@@ -175,6 +183,9 @@ TEST(ParametresENT, ListeDesAdressesDuConnecteurCAS) {
   p->SupprimerIPAutoriseeCAS(u"10.0.0.2");
   EXPECT_EQ(p->GetIPsAutoriseesCAS(), (std::vector<Chaine>{u"10.0.0.1", u"10.0.0.3", u"fe80::A"}));
   EXPECT_EQ(relectures, 6);
+  EXPECT_TRUE(blacklist.EstUneAdresseProxyCasAutorisee(TypeClientBlackList{u"10.0.0.1", u""}));
+  EXPECT_FALSE(blacklist.EstUneAdresseProxyCasAutorisee(TypeClientBlackList{u"10.0.0.2", u""}));
+  ServicesEchangeWeb() = TServicesEchangeWeb();
 }
 
 TEST(ParametresENT, JournauxDuGestionnaireCAS) {

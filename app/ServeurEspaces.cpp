@@ -1,4 +1,4 @@
-#include "app/PublicationEspaces.h"
+#include "app/ServeurEspaces.h"
 
 #include <chrono>
 #include <functional>
@@ -21,8 +21,9 @@
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
+#include "web/VlmHttpBlackListServeurHttp.h"
 
-namespace PublicationEspaces {
+namespace ServeurEspaces {
 
 namespace {
 
@@ -38,6 +39,7 @@ struct TPublication {
   std::unique_ptr<TGestionnaireFichiersPubliesRurovEra> FichiersPublies;
   std::unique_ptr<Objet_AnalyseRequeteXML> Sessions;
   std::unique_ptr<TServeurHttpViramel> Serveur;
+  std::unique_ptr<TVlmHttpBlackListServeurHttp> BlackList;
   // The exit hook: true when nothing keeps the program from ending.
   std::function<bool()> PeutTerminer = [] { return true; };
 };
@@ -127,6 +129,10 @@ void Demarrer() {
       p.Sessions.get(), &Objet_AnalyseRequeteXML::SurEvenementGetSurCommunicationAvecServeur);
   p.Serveur->EvenementFiltreChemin = TMkServeurHttp::TEvenementCheminHttp(
       p.Sessions.get(), &Objet_AnalyseRequeteXML::SurEvenementSurCommunicationAvecServeurFiltreChemin);
+  // The blacklist writes to the space server's journal "Blacklist"; its
+  // lists read the settings registered above.
+  p.BlackList = std::make_unique<TVlmHttpBlackListServeurHttp>();
+  services.BlackList = p.BlackList.get();
   if (p.Gestion) p.Gestion->SetServeurHttp(p.Serveur.get());
 }
 
@@ -146,8 +152,9 @@ void Arreter() {
     p.Gestion->SetServeurHttp(nullptr);
     p.Gestion->SetJournal(nullptr);
   }
-  p.Serveur.reset();
   ServicesEchangeWeb() = TServicesEchangeWeb();
+  p.BlackList.reset();
+  p.Serveur.reset();
   p.Sessions.reset();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireFichiersPubliesServeurHttp::IID);
   p.FichiersPublies.reset();
@@ -159,4 +166,4 @@ void Arreter() {
   p.ParametresENT.reset();
 }
 
-}  // namespace PublicationEspaces
+}  // namespace ServeurEspaces

@@ -10,7 +10,7 @@
 // when asked). Main thread only.
 class TApplicationMorvane;
 
-namespace PublicationEspaces {
+namespace ServeurEspaces {
 
 // After the product layer's initialisation (the parameter file is read),
 // before the link's.
@@ -20,4 +20,4 @@ void Demarrer();
 // Before the link's stop.
 void Arreter();
 
-}  // namespace PublicationEspaces
+}  // namespace ServeurEspaces
