@@ -152,12 +152,12 @@ TEST(DiagnosticsFiltres, RacineDUnFichierExterne) {
   TGestionnaireFichiersPubliesRurovEra gestionnaire;
   gestionnaire.AddChemin(u"/srv/a/wwwroot");
   gestionnaire.AddChemin(u"/srv/b/wwwroot/");
-  TTraitementRequeteFichiersExternes traitement(&gestionnaire);
+  TTraitementRequeteFichiersExternes traitement(&gestionnaire, nullptr);
   EXPECT_EQ(traitement.RacineDuFichier(u"/srv/a/wwwroot/DocJoint/x.pdf"), u"/srv/a/wwwroot");
   EXPECT_EQ(traitement.RacineDuFichier(u"/srv/b/wwwroot/DocJoint/x.pdf"), u"/srv/b/wwwroot");
   EXPECT_EQ(traitement.RacineDuFichier(u"/srv/a/wwwrootx/x.pdf"), u"");
   EXPECT_EQ(traitement.RacineDuFichier(u""), u"");
-  TTraitementRequeteFichiersExternes sansGestionnaire(nullptr);
+  TTraitementRequeteFichiersExternes sansGestionnaire(nullptr, nullptr);
   EXPECT_EQ(sansGestionnaire.RacineDuFichier(u"/srv/a/wwwroot/x.pdf"), u"");
 }
 

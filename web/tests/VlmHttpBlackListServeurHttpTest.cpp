@@ -107,7 +107,7 @@ TEST_F(BlackListVlm, PageDesConnexions) {
 TEST_F(BlackListVlm, EnteteDePage) {
   const auto liste = Creer();
   const std::string entete = VersUtf8(liste->ComposerEntetePage());
-  EXPECT_EQ(entete.rfind("<HTML>\r\n <HEAD>\r\n", 0), 0u);
+  EXPECT_EQ(entete.rfind("<HTML>\n <HEAD>\n", 0), 0u);
   // The head stays open: the data scripts and the caller's end follow.
   EXPECT_EQ(entete.find("</HEAD>"), std::string::npos);
   EXPECT_EQ(entete.substr(entete.size() - 11), "  </SCRIPT>");
