@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include "foundation/DisqueVolumeInformations.h"
+#include "foundation/I_PersistanceParametresApplicatif.h"
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/I_Journal.h"
 #include "shell/OptionsLibrairies.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/ServeurHttpViramel.h"
