@@ -13,7 +13,7 @@ Chaine Booleen01(bool AValeur) { return AValeur ? u"1" : u"0"; }
 }  // namespace
 
 std::vector<TypeLigneParametreServeurHttp> LignesParametresServeurHttp() {
-  const TApplicationMorvane* application = TApplicationMorvane::Instance();
+  const TApplicationMorvane* application = TInstanceApplicationMorvane::Instance();
   const IPtr<IGestionPublicationServeurHttp> publication = GestionPublicationServeurHttp();
   const IPtr<IGestionParametresENT> ent = GestionParametresENT();
   std::vector<TypeLigneParametreServeurHttp> lignes;

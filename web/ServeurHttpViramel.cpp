@@ -185,7 +185,10 @@ void TServeurHttpViramel::InitialiserAiguillages() {
 
   // GET filters, in order.
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));
-  aiguilleur->AjouterFiltre(new TFiltreRequeteFichiersExternes, new TTraitementRequeteFichiersExternes(fichiersPublies));
+  aiguilleur->AjouterFiltre(
+      new TFiltreRequeteFichiersExternes,
+      new TTraitementRequeteFichiersExternes(
+          fichiersPublies, dynamic_cast<TCustomJournal*>(FListeJournaux->GetJournal(u"FichiersExternes").get())));
   // The dumped requests and answers exist only while debugging.
   if (GOptionsLibrairies.debug)
     aiguilleur->AjouterFiltre(new TFiltreRequeteFichierRequetes,

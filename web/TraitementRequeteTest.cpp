@@ -51,14 +51,14 @@ Chaine TableauPeriodesClasses(uint32_t APeriodeCourante) {
   Chaine tableau = u"<table border=\"1\"><tr><td>&nbsp;</td>";
   for (int32_t i = 0; i < periodes.Length(); ++i)
     tableau += u"<td" + (periodes[i] == APeriodeCourante ? ombre : Chaine()) + u">" +
-               EchapperHtml(base->XiPeriodeNotation()->LibellePeriode(periodes[i]), true) + u"</td>";
+               FluxTexte::EchapperHtml(base->XiPeriodeNotation()->LibellePeriode(periodes[i]), true) + u"</td>";
   tableau += u"</tr>";
   const TypeListeCardinal classes = base->XiClasse()->GetClassesParNom();
   for (int32_t c = 0; c < classes.Count(); ++c) {
     const uint32_t numeroClasse = classes.Element(c);
     TypeClasse classe;
     if (!base->XiClasse()->TryLireArticle(numeroClasse, classe)) continue;
-    tableau += u"<tr><td>" + EchapperHtml(classe.Nom, true) + u"</td>";
+    tableau += u"<tr><td>" + FluxTexte::EchapperHtml(classe.Nom, true) + u"</td>";
     for (int32_t i = 0; i < periodes.Length(); ++i) {
       const bool applique = TRelationPeriodeNotationClasse::GetArticleNumero(periodes[i], numeroClasse) != 0;
       tableau += u"<td" + (periodes[i] == APeriodeCourante ? ombre : Chaine()) + u">" +
@@ -87,27 +87,32 @@ void TTraitementRequeteTest::ComposerReponse(TMkConnexionHttp& AConnexion, THttp
 }
 
 Chaine TTraitementRequeteTest::ComposerPage(bool AAvecDetail) const {
+  // Every item is followed by a line break.
+  Chaine page;
+  const auto ajouter = [&page](const Chaine& AItem) { page += AItem + u"<br>"; };
   THttpBufferSaisieClientLeger* saisies = TSaisieClientLeger::Buffer();
-  Chaine page = u"<u>Information sur votre navigateur</u> :<br><br><script>document.writeln (navigator.userAgent)"
-                u"</script><br><br><u>Date du ServeurHTTP</u> :<br><br>" + u"<br>" +
-                FormatDateTime(u"dd/mm/yy hh:nn", Now()) + u"<br>" + u"<br><br>" +
-                u"<u>Saisies en cours</u> :<br><br>" + u"<br>" +
-                UIntToStr(saisies ? saisies->GetNombreRequetes() : 0) + u"<br>" + u"<br><br>" + u"<br>";
+  ajouter(u"<u>Information sur votre navigateur</u> :<br><br><script>document.writeln (navigator.userAgent)"
+          u"</script><br><br><u>Date du ServeurHTTP</u> :<br><br>");
+  ajouter(FormatDateTime(u"dd/mm/yy hh:nn", Now()));
+  ajouter(u"<br><br>");
+  ajouter(u"<u>Saisies en cours</u> :<br><br>");
+  ajouter(UIntToStr(saisies ? saisies->GetNombreRequetes() : 0));
+  ajouter(u"<br><br>");
   if (!AAvecDetail) return page;
 
   const TypeSelectionNotation& selection = VlmPeriodeNotation::Selection();
   const TypePeriodeNotationCalcul& periode = selection.PeriodeNotationCalcul;
-  page += u"<u>Base de donnée</u> :<br><br>" + Chaine(u"<br>");
-  page += u"Fichiers externes=" + IntToStr(FFichiersPublies ? FFichiersPublies->GetNbrFichiersExternes() : 0) + u"<br>";
-  page += u"Professeur=" + UIntToStr(VlmEleve::GetNumeroProfesseurCourant()) + u"<br>";
-  page += u"Periode=" + UIntToStr(periode.NumeroPeriodeNotation) + u"<br>";
-  page += u"ChoixNotation=" + IntToStr(static_cast<int32_t>(selection.ChoixNotationSelection)) + u"<br>";
-  page += u"GenreNotation=" + IntToStr(static_cast<int32_t>(selection.GenreNotationSelection)) + u"<br>";
-  page += u"DateDebutNotation=" + FormatDateTime(u"dd/mm/yy ", periode.DateDebutNotation) + u"<br>";
-  page += u"DateFinNotation=" + FormatDateTime(u"dd/mm/yy ", periode.DateFinNotation) + u"<br>";
-  page += TableauPeriodesClasses(periode.NumeroPeriodeNotation) + u"<br>";
-  page += u"<u>Paramètres</u> :<br><br>" + Chaine(u"<br>");
+  ajouter(u"<u>Base de donnée</u> :<br><br>");
+  ajouter(u"Fichiers externes=" + IntToStr(FFichiersPublies ? FFichiersPublies->GetNbrFichiersExternes() : 0));
+  ajouter(u"Professeur=" + UIntToStr(VlmEleve::GetNumeroProfesseurCourant()));
+  ajouter(u"Periode=" + UIntToStr(periode.NumeroPeriodeNotation));
+  ajouter(u"ChoixNotation=" + IntToStr(static_cast<int32_t>(selection.ChoixNotationSelection)));
+  ajouter(u"GenreNotation=" + IntToStr(static_cast<int32_t>(selection.GenreNotationSelection)));
+  ajouter(u"DateDebutNotation=" + FormatDateTime(u"dd/mm/yy ", periode.DateDebutNotation));
+  ajouter(u"DateFinNotation=" + FormatDateTime(u"dd/mm/yy ", periode.DateFinNotation));
+  ajouter(TableauPeriodesClasses(periode.NumeroPeriodeNotation));
+  ajouter(u"<u>Paramètres</u> :<br><br>");
   for (const TypeLigneParametreServeurHttp& ligne : LignesParametresServeurHttp())
-    page += EchapperHtml(ligne.Libelle + ligne.Valeur, true) + u"<br>";
+    ajouter(FluxTexte::EchapperHtml(ligne.Libelle + ligne.Valeur, true));
   return page;
 }

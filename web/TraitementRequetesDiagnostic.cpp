@@ -96,13 +96,14 @@ bool TFiltreRequeteFichiersExternes::EstConcernePar(const Chaine& AUrl) {
 }
 
 TTraitementRequeteFichiersExternes::TTraitementRequeteFichiersExternes(
-    TGestionnaireFichiersPubliesRurovEra* ADeclarationFichiersExternes)
-    : TTraitementRequeteHttpFichier(Chaine()), FDeclarationFichiersExternes(ADeclarationFichiersExternes) {}
+    TGestionnaireFichiersPubliesRurovEra* ADeclarationFichiersExternes, TCustomJournal* AJournal)
+    : TTraitementRequeteHttpFichier(Chaine()),
+      FDeclarationFichiersExternes(ADeclarationFichiersExternes),
+      FJournal(AJournal) {}
 
 bool TTraitementRequeteFichiersExternes::Verifier(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag,
                                                   TReponseHttp& AReponse) {
-  TCustomJournal::EcrireDansJournal(u"FichiersExternes",
-                                    u"TTraitementRequeteFichiersExternes.Verifier> " + AConnexion.Chemin);
+  if (FJournal) FJournal->EcrireSiActif(u"TTraitementRequeteFichiersExternes.Verifier> " + AConnexion.Chemin);
   if (!TTraitementRequeteHttpFichier::Verifier(AConnexion, AFlag, AReponse)) return false;
   // The manager decodes the path once (as the request's path is decoded
   // everywhere else) before it looks it up.

@@ -11,6 +11,7 @@
 #include "http/AiguilleurHttp.h"
 #include "http/TraitementRequeteHttpFichier.h"
 
+class TCustomJournal;
 class TGestionnaireFichiersPubliesRurovEra;
 
 class TTraitementRequeteBlacklistEnCours : public TTraitementRequeteHttp {
@@ -69,8 +70,11 @@ class TTraitementRequeteFichiersExternes : public TTraitementRequeteHttpFichier 
 
  public:
   // ADeclarationFichiersExternes: the application's published-files
-  // manager, not owned; nil answers 404 to everything.
-  explicit TTraitementRequeteFichiersExternes(TGestionnaireFichiersPubliesRurovEra* ADeclarationFichiersExternes);
+  // manager, not owned; nil answers 404 to everything. AJournal: the space
+  // server's journal "FichiersExternes" (journals live until the program
+  // ends); nil writes nothing.
+  TTraitementRequeteFichiersExternes(TGestionnaireFichiersPubliesRurovEra* ADeclarationFichiersExternes,
+                                     TCustomJournal* AJournal);
   // Journals the path in "FichiersExternes", then answers 404 unless the
   // manager publishes a file at the decoded path.
   bool Verifier(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
@@ -81,4 +85,5 @@ class TTraitementRequeteFichiersExternes : public TTraitementRequeteHttpFichier 
 
  private:
   TGestionnaireFichiersPubliesRurovEra* FDeclarationFichiersExternes;
+  TCustomJournal* FJournal;
 };

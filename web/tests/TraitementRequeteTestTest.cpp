@@ -4,9 +4,13 @@
 
 #include <string>
 
+#include "domain/VlmPeriodeNotation.h"
+#include "domain/tests/DomaineEssai.h"
 #include "http/AiguilleurHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/DateHeure.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 
 namespace TraitementRequeteTestTest {
 
@@ -73,6 +77,46 @@ TEST_F(PageTest, CodeDuSupportDepuisLeServeur) {
   EXPECT_EQ(Page("?Admin=zq"), kPageCourte);
   EXPECT_EQ(Page("?Admin=Zq", "127.0.0.2"), kPageCourte);
   EXPECT_EQ(Traitement->DerniereReponse().find(u"Base de donn"), std::u16string::npos);
+}
+
+// The grading periods of the current base across, its classes by name down;
+// "x" where the class has the period, the current period's column shaded.
+TEST_F(PageTest, PeriodesDesClassesDeLaBaseCourante) {
+  TBaseCouranteEssai base;
+  uint32_t ident = 900;
+  const auto periode = [&base, &ident](const char16_t* ALibelle) {
+    TypePeriodeNotation ligne{};
+    ligne.Ident = ++ident;
+    ligne.Libelle = ALibelle;
+    return base->XiPeriodeNotation()->CreerArticle(ligne);
+  };
+  const auto lier = [&base](uint32_t APeriode, uint32_t AClasse) {
+    TypeRelationPeriodeNotationClasse lien{};
+    lien.Ident = APeriode * 100 + AClasse;
+    lien.NumeroClasse = AClasse;
+    lien.NumeroPeriodeNotation = APeriode;
+    base->XiRelationPeriodeNotationClasse()->CreerArticle(lien);
+  };
+  TDynArray<uint32_t> avant;
+  base->XiPeriodeNotation()->GetNumerosArticles(avant);
+  ASSERT_EQ(avant.Length(), 0) << "the test base has no period of its own";
+  const uint32_t p1 = periode(u"P<1>");
+  const uint32_t p2 = periode(u"P2");
+  const uint32_t b = base.Classe(u"4B");
+  const uint32_t a = base.Classe(u"3A & co");
+  lier(p1, a);
+  lier(p2, a);
+  lier(p2, b);
+  VlmPeriodeNotation::TGardeSelection garde;
+  VlmPeriodeNotation::PeriodeNotationCalcul().NumeroPeriodeNotation = p2;
+  Router(new TTraitementRequeteTest);
+  const std::string page = Page("?detail=1");
+  const std::string ombre = "<td style=\"background-color: #AAAAAA\">";
+  const std::string tableau = "<table border=\"1\"><tr><td>&nbsp;</td><td>P&lt;1&gt;</td>" + ombre + "P2</td></tr>" +
+                              "<tr><td>3A &amp; co</td><td>x</td>" + ombre + "x</td></tr>" +
+                              "<tr><td>4B</td><td>&nbsp;</td>" + ombre + "x</td></tr></table><br>";
+  EXPECT_NE(page.find("Periode=" + std::to_string(p2) + "<br>"), std::string::npos) << page;
+  EXPECT_NE(page.find(tableau), std::string::npos) << page;
 }
 
 }  // namespace TraitementRequeteTestTest

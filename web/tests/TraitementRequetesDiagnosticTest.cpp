@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include "foundation/DisqueVolumeInformations.h"
+#include "foundation/I_PersistanceParametresApplicatif.h"
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/I_Journal.h"
 #include "shell/OptionsLibrairies.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/ServeurHttpViramel.h"
@@ -152,12 +155,12 @@ TEST(DiagnosticsFiltres, RacineDUnFichierExterne) {
   TGestionnaireFichiersPubliesRurovEra gestionnaire;
   gestionnaire.AddChemin(u"/srv/a/wwwroot");
   gestionnaire.AddChemin(u"/srv/b/wwwroot/");
-  TTraitementRequeteFichiersExternes traitement(&gestionnaire);
+  TTraitementRequeteFichiersExternes traitement(&gestionnaire, nullptr);
   EXPECT_EQ(traitement.RacineDuFichier(u"/srv/a/wwwroot/DocJoint/x.pdf"), u"/srv/a/wwwroot");
   EXPECT_EQ(traitement.RacineDuFichier(u"/srv/b/wwwroot/DocJoint/x.pdf"), u"/srv/b/wwwroot");
   EXPECT_EQ(traitement.RacineDuFichier(u"/srv/a/wwwrootx/x.pdf"), u"");
   EXPECT_EQ(traitement.RacineDuFichier(u""), u"");
-  TTraitementRequeteFichiersExternes sansGestionnaire(nullptr);
+  TTraitementRequeteFichiersExternes sansGestionnaire(nullptr, nullptr);
   EXPECT_EQ(sansGestionnaire.RacineDuFichier(u"/srv/a/wwwroot/x.pdf"), u"");
 }
 

@@ -83,6 +83,24 @@ TEST_F(BlackListVlm, VerdictsDesListes) {
   EXPECT_TRUE(liste->EnBlackList(Client(u"10.9.9.9")));
 }
 
+// The default quarantine code of the publication settings, 0, is one
+// minute: the entry leaves the blacklist once a whole minute has passed.
+TEST_F(BlackListVlm, QuarantaineDeCodeZeroUneMinute) {
+  const auto liste = Creer();
+  liste->FDureeQuarantaineIPSuspecte = 0;
+  const TypeClientBlackList client = Client(u"10.0.0.7");
+  for (int i = 0; i < 9; ++i) liste->AjouterEvenementSurBlackList(client, E_A_AccesSurPagePriveRefuse);
+  const TDateTime depart = Now();
+  FixerHorloge(depart + EncodeTime(0, 0, 59, 0));
+  EXPECT_TRUE(liste->EnBlackList(client));
+  FixerHorloge(depart + EncodeTime(0, 1, 0, 0));
+  EXPECT_FALSE(liste->EnBlackList(client));
+  TypeEnregistrementBlackList entree;
+  ASSERT_TRUE(liste->LireEnregistrement(client, entree));
+  EXPECT_EQ(entree.ComportementAnormal, 600);
+  EXPECT_EQ(entree.NombreEntreeEnBlackList, 1);
+}
+
 TEST_F(BlackListVlm, BlocDInformations) {
   const auto liste = Creer();
   EXPECT_EQ(liste->ComposerInformations(9, 5),
@@ -107,7 +125,7 @@ TEST_F(BlackListVlm, PageDesConnexions) {
 TEST_F(BlackListVlm, EnteteDePage) {
   const auto liste = Creer();
   const std::string entete = VersUtf8(liste->ComposerEntetePage());
-  EXPECT_EQ(entete.rfind("<HTML>\r\n <HEAD>\r\n", 0), 0u);
+  EXPECT_EQ(entete.rfind("<HTML>\n <HEAD>\n", 0), 0u);
   // The head stays open: the data scripts and the caller's end follow.
   EXPECT_EQ(entete.find("</HEAD>"), std::string::npos);
   EXPECT_EQ(entete.substr(entete.size() - 11), "  </SCRIPT>");

@@ -76,10 +76,11 @@ class ClientDepuis(ce.ClientEspaces):
             connexion.close()
 
     def ordre_faux(self):
-        """A first call whose order number is not the one expected."""
+        """A first call whose order number lies outside the window a new
+        session accepts (1 to 9)."""
         self.session = 0
         self.ordre = 0
-        return self.appeler("FonctionParametres", "<FonctionParametres/>", numero=5)
+        return self.appeler("FonctionParametres", "<FonctionParametres/>", numero=50)
 
 
 def suspension(echecs, serveur):
@@ -91,9 +92,8 @@ def suspension(echecs, serveur):
                         "appel %d refusé pour son numéro d'ordre, pas encore suspendu : %r" % (essai, reponse.brut[:60]))
     echecs.egal(suspendu.ordre_faux().erreur, ERREUR_BLACKLIST, "l'appel suivant est refusé par la blacklist")
     statut, page = suspendu.obtenir("/eleve.html")
-    if statut != 404:
-        # The space pages refuse a suspended address with a text of their own.
-        echecs.verifier("Votre adresse IP est provisoirement suspendue!" in page, "page d'espace suspendue : %r" % page[:200])
+    echecs.egal(statut, 200, "page d'espace du suspendu")
+    echecs.verifier("Votre adresse IP est provisoirement suspendue!" in page, "page d'espace suspendue : %r" % page[:200])
     autre = ClientDepuis(serveur.port, AUTRE)
     reponse = autre.appeler("FonctionParametres", "<FonctionParametres/>")
     echecs.verifier(reponse.session not in (None, 0) and reponse.erreur is None,
@@ -150,7 +150,8 @@ def navigateur(echecs, serveur):
         echecs.verifier(any(ligne["cellules"] and ligne["cellules"][0] == cle for ligne in lignes),
                         "la clé du client du proxy en texte : %r" % [l["cellules"][:1] for l in lignes])
         echecs.verifier(chromium.executer("return document.title") != "injecte", "aucun script du client n'a tourné")
-        echecs.egal(chromium.erreurs_console(), [], "aucune erreur de script")
+        echecs.egal([e for e in chromium.erreurs_console() if e.get("source") != "network"], [],
+                    "aucune erreur de script")
         chromium.capture("blacklist-en-cours")
         # Filtering on 127.0.* with "Masquer" keeps the suspended row, not
         # the proxy's client.
