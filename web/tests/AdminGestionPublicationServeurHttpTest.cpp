@@ -489,7 +489,7 @@ TEST_F(Publication, EspacesPublies) {
       {Mobile_Parent, u"mobile.parent.html"},
       {Mobile_Professeur, u"mobile.professeur.html"},
       {Espace_Etablissement, u"viescolaire.html"},
-      {Mobile_Commun, u"9"},
+      {Mobile_Commun, u""},
   };
   for (const auto& c : pages) EXPECT_EQ(p->NomPageEspace(c.Espace), c.Page) << int(c.Espace);
 
