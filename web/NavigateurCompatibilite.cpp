@@ -4,10 +4,11 @@
 #include <tuple>
 
 #include "http/FiltreFailleXSS.h"
+#include "http/HttpChaine.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/ParametresFormat.h"
-#include "web/CouleursPagesEspace.h"
+#include "web/JeuxCouleurs.h"
 #include "web/PublicationEspaces.h"
 #include "web/RessourcesWeb.h"
 #include "web/VlmUtilitairesRequetesHttp.h"
@@ -88,7 +89,12 @@ void THttpNavigateur::AjouterNavigateurCompatibilite(uint32_t AGenreEspace, Type
 }
 
 void THttpNavigateur::InitialisationNavigateurCompatibilite() {
-  if (!gTable || !gTable->Lignes().empty()) return;
+  // The table's creation fills it.
+  if (!gTable) {
+    Table();
+    return;
+  }
+  if (!gTable->Lignes().empty()) return;
   using S = TypeGenreNomSysteme;
   using N = TypeGenreNomNavigateur;
   constexpr auto C = TypeGenreNiveauCompatibilite::Compatible;
@@ -175,9 +181,15 @@ Chaine THttpNavigateur::ComposeNavigateursCompatibles(const TypeUserAgent& AUser
                                                       const Chaine& ACheminRequete) {
   const bool mobile = EstUnEspaceMobile(AGenreEspace);
   const bool commun = AGenreEspace == Espace_Commun;
+  // The lightest shade of the theme's set behind the message, its dark one
+  // (CouleurFoncee) for the text.
   Chaine fond = u"white";
   Chaine texte = u"black";
-  if (!commun) CouleursPagesEspace::CouleursDeTheme(PublicationEspaces::ThemeDEspace(AGenreEspace), fond, texte);
+  if (!commun) {
+    const TJeuxCouleurs& jeu = JeuxCouleurs::JeuDeTheme(PublicationEspaces::ThemeDEspace(AGenreEspace));
+    fond = _THttpChaine::TColorToString(jeu.CouleurLight);
+    texte = _THttpChaine::TColorToString(jeu.CouleurFoncee);
+  }
 
   const Chaine titreEspace = LibelleDEspace(AGenreEspace, true);
   const Chaine etablissement = TFiltreFailleXSS::HTMLEncode(PublicationEspaces::NomEtablissement());

@@ -6,8 +6,8 @@
 #include "foundation/I_InformationApplication.h"
 #include "foundation/I_InformationApplicationJV.h"
 #include "http/FiltreFailleXSS.h"
-#include "platform/Chaines.h"
 #include "http/ServicesApplicationServeurHttp.h"
+#include "platform/Chaines.h"
 #include "queries/Requetes_EtablissementBase.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "web/GettersServeurHttp.h"
@@ -23,10 +23,6 @@ TBaseXiTrv* BasePubliee() {
   return dynamic_cast<TBaseXiTrv*>(liste->GetBaseXi(Stockage::BaseCourante));
 }
 
-// The desktop spaces, which the common page offers.
-constexpr TypeGenreEspace cEspacesBureau[] = {Espace_Professeur, Espace_Parent,   Espace_Eleve,
-                                              Espace_Entreprise, Espace_Academie, Espace_Etablissement};
-
 }  // namespace
 
 namespace PublicationEspaces {
@@ -41,35 +37,24 @@ bool EspacePublie(TypeGenreEspace AGenreEspace) {
   return publication && publication->EspacePublie(AGenreEspace);
 }
 
-bool ControleNavigateur() { return true; }
+bool ControleNavigateur() {
+  const IPtr<IGestionPublicationServeurHttp> publication = GestionPublicationServeurHttp();
+  return !publication || publication->GetControleNavigateur();
+}
 
 int32_t NombreEspacesPublies() {
-  int32_t nombre = 0;
-  for (TypeGenreEspace espace : cEspacesBureau)
-    if (EspacePublie(espace)) ++nombre;
-  return nombre;
+  const IPtr<IGestionPublicationServeurHttp> publication = GestionPublicationServeurHttp();
+  return publication ? publication->NombreEspacesPublies() : 0;
 }
 
 TypeGenreEspace EspaceUniquePublie() {
-  if (NombreEspacesPublies() != 1) return Espace_Commun;
-  for (TypeGenreEspace espace : cEspacesBureau)
-    if (EspacePublie(espace)) return espace;
-  return Espace_Commun;
+  const IPtr<IGestionPublicationServeurHttp> publication = GestionPublicationServeurHttp();
+  return publication ? publication->EspaceUniquePublie() : Espace_Commun;
 }
 
 Chaine NomPageEspace(TypeGenreEspace AGenreEspace) {
-  switch (AGenreEspace) {
-    case Espace_Professeur: return u"professeur.html";
-    case Espace_Parent: return u"parent.html";
-    case Espace_Eleve: return u"eleve.html";
-    case Espace_Entreprise: return u"entreprise.html";
-    case Espace_Academie: return u"academie.html";
-    case Mobile_Eleve: return u"mobile.eleve.html";
-    case Mobile_Parent: return u"mobile.parent.html";
-    case Mobile_Professeur: return u"mobile.professeur.html";
-    case Espace_Etablissement: return u"viescolaire.html";
-    default: return Chaine();
-  }
+  const IPtr<IGestionPublicationServeurHttp> publication = GestionPublicationServeurHttp();
+  return publication ? publication->NomPageEspace(AGenreEspace) : Chaine();
 }
 
 Chaine NomEtablissement() {

@@ -33,7 +33,7 @@ bool ClientLocal(const TMkConnexionHttp& AConnexion) {
   return locales.Contient(&*client);
 }
 
-Chaine Champ(const TMkConnexionHttp& AConnexion, const Chaine& ANom) {
+Chaine ChampRequeteTest(const TMkConnexionHttp& AConnexion, const Chaine& ANom) {
   Chaine valeur;
   AConnexion.LireChampFormulaire(ANom, false, valeur);
   return valeur;
@@ -78,11 +78,11 @@ void TTraitementRequeteTest::ComposerReponse(TMkConnexionHttp& AConnexion, THttp
   AReponse.TypeMime = u"text/html";
   AReponse.NonCachable();
   const bool local = ClientLocal(AConnexion);
-  if (local && !FCodeSupport.empty() && Champ(AConnexion, u"Admin") == FCodeSupport) {
+  if (local && !FCodeSupport.empty() && ChampRequeteTest(AConnexion, u"Admin") == FCodeSupport) {
     AReponse.Corps = u"<html><body>Dernière réponse faite au client : <br>" + FDerniereReponse + u"</body></html>";
     return;
   }
-  FDerniereReponse = ComposerPage(local && Champ(AConnexion, u"detail") == u"1");
+  FDerniereReponse = ComposerPage(local && ChampRequeteTest(AConnexion, u"detail") == u"1");
   AReponse.Corps = u"<html><body>" + FDerniereReponse + u"</body></html>";
 }
 
@@ -99,7 +99,7 @@ Chaine TTraitementRequeteTest::ComposerPage(bool AAvecDetail) const {
   const TypePeriodeNotationCalcul& periode = selection.PeriodeNotationCalcul;
   page += u"<u>Base de donnée</u> :<br><br>" + Chaine(u"<br>");
   page += u"Fichiers externes=" + IntToStr(FFichiersPublies ? FFichiersPublies->GetNbrFichiersExternes() : 0) + u"<br>";
-  page += u"Professeur=" + UIntToStr(GetNumeroProfesseurCourant()) + u"<br>";
+  page += u"Professeur=" + UIntToStr(VlmEleve::GetNumeroProfesseurCourant()) + u"<br>";
   page += u"Periode=" + UIntToStr(periode.NumeroPeriodeNotation) + u"<br>";
   page += u"ChoixNotation=" + IntToStr(static_cast<int32_t>(selection.ChoixNotationSelection)) + u"<br>";
   page += u"GenreNotation=" + IntToStr(static_cast<int32_t>(selection.GenreNotationSelection)) + u"<br>";

@@ -23,7 +23,7 @@ constexpr const char16_t* kEntetePage = uR"PAGE(<HTML>
    .Titre { font-size: 12px; font-weight: bold; margin: 10px 0 4px 0; }
    .Informations { width: 100%; border-bottom: 1px solid black; margin-top: 14px; font-size: 12px; font-weight: bold; }
    .Note { font-size: 10px; color: #555555; }
-   table.Tableau { border-collapse: collapse; border: 1px solid black; }
+   table.Tableau { border-collapse: collapse; border: 1px solid black; margin-top: 6px; }
    table.Tableau th { border: 1px solid gray; background-color: #DDDDDD; padding: 2px 4px; font-size: 11px; }
    table.Tableau td { border: 1px solid gray; padding: 2px 4px; font-size: 10px; }
    table.Requete td { font-size: 11px; padding: 1px 3px; }

@@ -1,6 +1,7 @@
-// The space server with its function-call entry on a free port of
-// 127.0.0.1, for the tests that drive it from outside as a browser would (the
-// Python client of tools/ClientEspaces). It prints "PRET <port>" once it
+// The space server with its whole route table (the function-call entry, the
+// space pages and the other pages) on a free port of 127.0.0.1, for the
+// tests that drive it from outside as a browser would (the Python client of
+// tools/ClientEspaces, curl, headless Chromium). It prints "PRET <port>" once it
 // listens, and ends cleanly on SIGTERM. The entry's two POST routes and the
 // session table's three path hooks are set here as the application sets
 // them.
@@ -37,7 +38,6 @@
 #include "http/BlackListServeurHttp.h"
 #include "http/MkServeurHttp.h"
 #include "http/ServicesApplicationServeurHttp.h"
-#include "http/tests/GestionPublicationEssai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/EntreeStandard.h"
@@ -50,19 +50,9 @@
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/tests/PublicationEspacesEssai.h"
 
 namespace {
-
-class TPublicationEssai : public TObjetInterfacable, public TGestionPublicationEssai {
- public:
-  TPublicationEssai() : TObjetInterfacable(true) {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TPublicationEssai, IGestionPublicationServeurHttp>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 class TSessionUtilisateurEssai : public ISessionUtilisateurXML {
  public:
@@ -139,7 +129,7 @@ int main(int argc, char** argv) {
   serveur.Port = port;
   if (!proxys.empty() && !serveur.DefinirProxysDeConfiance(proxys)) return Usage();
 
-  IPtr<TPublicationEssai> publication(new TPublicationEssai);
+  IPtr<TPublicationEspacesEssai> publication(new TPublicationEspacesEssai);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
                                                      IPtr<IInterface>(publication->CommeInterface()));
   TFabriqueEssai fabrique;

@@ -5,24 +5,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <unistd.h>
 
+#include "domain/tests/DomaineEssai.h"
 #include "foundation/DictionnaireExtensions.h"
-#include "foundation/ObjetInterfacable.h"
-#include "http/BlackListServeurHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/ServicesApplicationServeurHttp.h"
+#include "http/UtilitaireUserAgent.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Conversions.h"
+#include "queries/Requetes_EtablissementBase.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/I_Journal.h"
 #include "shell/PersistanceParametresApplicatif.h"
 #include "shell/VlmGestionnaireTraductionHttp.h"
-#include "domain/tests/DomaineEssai.h"
-#include "http/UtilitaireUserAgent.h"
-#include "queries/Requetes_EtablissementBase.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
@@ -31,39 +28,12 @@
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
+#include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/tests/PublicationEspacesEssai.h"
 
 namespace TraitementRequeteEspaceTest {
 
 namespace fs = std::filesystem;
-
-class TPublicationEssai : public TObjetInterfacable, public IGestionPublicationServeurHttp {
- public:
-  TPublicationEssai() : TObjetInterfacable(true) {}
-  void SetBaseXi(TBaseXi*) override {}
-  bool GetPublicationActive() override { return Active; }
-  bool EspacePublie(TypeGenreEspace AGenreEspace) override { return !NonPublies.count(AGenreEspace); }
-  bool Active = true;
-  std::set<int> NonPublies;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TPublicationEssai, IGestionPublicationServeurHttp>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
-class TBlackListEssai : public TBlackListServeurHttp {
- public:
-  Chaine ComposerEntetePage() override { return u"<HTML><HEAD>"; }
-  Chaine ComposerInformations(int32_t, int32_t) override { return Chaine(); }
-  bool EstUneAdressePrivilegiee(const TypeClientBlackList&) override { return false; }
-  bool EstUnAccesParProxy(const TypeClientBlackList&) override { return false; }
-  bool EstUneAdresseProxyCasAutorisee(const TypeClientBlackList&) override { return RelaisCas; }
-  bool EstUneAdresseXForwardedFor(const TypeClientBlackList&) override { return false; }
-  bool EstUneAdresseInterdite(const TypeClientBlackList&) override { return false; }
-  Chaine ComposerPageConnexionEnCours(bool, const Chaine& AConnexionEnCours) override { return AConnexionEnCours; }
-  bool RelaisCas = false;
-};
 
 const char* const kFirefox = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:120.0) Gecko/20100101 Firefox/120.0";
 const char* const kIE6 = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)";
@@ -88,8 +58,10 @@ class TraitementRequeteEspace : public ::testing::Test {
                                                        IPtr<IInterface>(Publication->CommeInterface()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID,
                                                        IPtr<IInterface>(ParametresENT->CommeInterface()));
+    // The product's blacklist: its CAS relays are those of the ENT settings.
+    BlackList = std::make_unique<TVlmHttpBlackListServeurHttp>();
     TServicesEchangeWeb& services = ServicesEchangeWeb();
-    services.BlackList = &BlackList;
+    services.BlackList = BlackList.get();
     services.ModeExclusifWeb = [this]() { return Exclusif; };
     services.EtatFichiersDeclares = [this]() { return EtatFichiers; };
     services.RedirigerVersServeurCas = [this](TMkConnexionHttp&, TReponseHttp& AReponse, const Chaine& ATitre) {
@@ -102,6 +74,7 @@ class TraitementRequeteEspace : public ::testing::Test {
     ServicesEchangeWeb() = TServicesEchangeWeb();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
+    BlackList.reset();
     Serveur->Arreter();
     Serveur.reset();
     fs::remove_all(Dossier);
@@ -118,6 +91,14 @@ class TraitementRequeteEspace : public ::testing::Test {
     return "onload=\"Start(" + std::to_string(AEspace) + ", " + AEnt + ", " + ACas + ", 0, " + std::to_string(AJeton) +
            ", '', '" + ADoubleAuth + "');\" onunload=\"surDechargement();\"";
   }
+  // 127.0.0.1 among the CAS relays of the ENT settings, or not.
+  void RelaisCas(bool AOui) {
+    if (AOui)
+      ParametresENT->AjouterIPAutoriseeCAS(u"127.0.0.1");
+    else
+      ParametresENT->SupprimerIPAutoriseeCAS(u"127.0.0.1");
+    BlackList->LireAdressesProxyCAsAutorisees();
+  }
   static bool Contient(const std::string& ATexte, const std::string& AMorceau) {
     return ATexte.find(AMorceau) != std::string::npos;
   }
@@ -125,9 +106,9 @@ class TraitementRequeteEspace : public ::testing::Test {
   fs::path Dossier;
   TypeContexteServeurHttpViramel Contexte;
   std::unique_ptr<TServeurHttpViramel> Serveur;
-  IPtr<TPublicationEssai> Publication{new TPublicationEssai};
+  IPtr<TPublicationEspacesEssai> Publication{new TPublicationEspacesEssai};
   IPtr<TParametresENT> ParametresENT;
-  TBlackListEssai BlackList;
+  std::unique_ptr<TVlmHttpBlackListServeurHttp> BlackList;
   bool Exclusif = false;
   int32_t EtatFichiers = 0;
   bool RedirectionCas = false;
@@ -189,8 +170,8 @@ TEST_F(TraitementRequeteEspace, ValeursDeLaRequeteDansLaPage) {
 
 TEST_F(TraitementRequeteEspace, HuitVerificationsDansLOrdre) {
   // Every refusal at once; each round lifts the one that answered.
-  BlackList.FSeuilEntreeEnBlackList = 10;
-  BlackList.AjouterEvenementSurBlackList(TypeClientBlackList{u"127.0.0.1", Chaine()}, E_A_AccesSurPagePublique);
+  BlackList->FSeuilEntreeEnBlackList = 10;
+  BlackList->AjouterEvenementSurBlackList(TypeClientBlackList{u"127.0.0.1", Chaine()}, E_A_AccesSurPagePublique);
   EtatFichiers = 1;
   Exclusif = true;
   Publication->Active = false;
@@ -204,7 +185,7 @@ TEST_F(TraitementRequeteEspace, HuitVerificationsDansLOrdre) {
     const char* Attendu;
     std::function<void()> Lever;
   } etapes[] = {
-      {"Votre adresse IP est provisoirement suspendue!", [&] { BlackList.EffacerLaBlacklist(); }},
+      {"Votre adresse IP est provisoirement suspendue!", [&] { BlackList->EffacerLaBlacklist(); }},
       {"Veuillez contacter l'administrateur VIRAMEL.", [&] { EtatFichiers = 0; }},
       {"La base de l'établissement est en cours de maintenance.<br>Veuillez recharger la page ultérieurement.",
        [&] { Exclusif = false; }},
@@ -221,14 +202,14 @@ TEST_F(TraitementRequeteEspace, HuitVerificationsDansLOrdre) {
   // The token with CAS on and no direct access: refused to a client that is
   // not an authorised CAS relay; the browser check passes with a browser.
   EXPECT_TRUE(Contient(Lire(requete).Corps, "La page que vous recherchez est actuellement indisponible ou inexistante"));
-  BlackList.RelaisCas = true;
+  RelaisCas(true);
   // A request with a token is never sent to the CAS server.
   EXPECT_TRUE(Contient(Lire(requete).Corps, Start(3, "false", "true", 3)));
   EXPECT_EQ(Lire("/eleve.html").Corps, VersUtf8(u"vers CAS : VIRAMEL, Logiciel de gestion de vie scolaire."));
   RedirectionCas = false;
   EXPECT_TRUE(Contient(Lire("/eleve.html").Corps, Start(3)));
   // Direct access allowed: the token passes for any client.
-  BlackList.RelaisCas = false;
+  RelaisCas(false);
   ParametresENT->SetAccesDirectAuxEspaces(true);
   EXPECT_TRUE(Contient(Lire(requete).Corps, Start(3, "false", "false", 3)));
 }
