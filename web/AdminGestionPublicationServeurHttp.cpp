@@ -20,7 +20,6 @@
 #include "web/ListeAdresses.h"
 #include "web/NoeudsParametres.h"
 #include "web/ParamAuthCas.h"
-#include "web/PublicationEspaces.h"
 #include "web/RessourcesPublication.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
@@ -308,7 +307,18 @@ TypeGenreEspace TAdminGestionPublicationServeurHttp::EspaceUniquePublie() {
 }
 
 Chaine TAdminGestionPublicationServeurHttp::NomPageEspace(TypeGenreEspace AGenreEspace) {
-  return PublicationEspaces::NomPageEspace(AGenreEspace);
+  switch (AGenreEspace) {
+    case Espace_Professeur: return u"professeur.html";
+    case Espace_Parent: return u"parent.html";
+    case Espace_Eleve: return u"eleve.html";
+    case Espace_Entreprise: return u"entreprise.html";
+    case Espace_Academie: return u"academie.html";
+    case Mobile_Eleve: return u"mobile.eleve.html";
+    case Mobile_Parent: return u"mobile.parent.html";
+    case Mobile_Professeur: return u"mobile.professeur.html";
+    case Espace_Etablissement: return u"viescolaire.html";
+    default: return Chaine();
+  }
 }
 
 void TAdminGestionPublicationServeurHttp::SetBaseXi(TBaseXi* ABaseXi) {
