@@ -35,7 +35,7 @@ void TTraitementRequeteHttpFichier::ComposerReponse(TMkConnexionHttp& AConnexion
   AFlag = hgWillSendMySelf;
   AReponse.Charset.clear();
   const Chaine nom = GetNomFichier(AConnexion);
-  std::unique_ptr<TFluxFichierSousRacine> fichier = TFluxFichierSousRacine::Ouvrir(FRacine, nom);
+  std::unique_ptr<TFluxFichierSousRacine> fichier = TFluxFichierSousRacine::Ouvrir(RacineDuFichier(nom), nom);
   if (!fichier) {
     AReponse.NotFound();
     return;
@@ -55,6 +55,8 @@ Chaine TTraitementRequeteHttpFichier::GetNomFichier(TMkConnexionHttp& AConnexion
   CheminSousRacine(FRacine, AConnexion.Chemin, nom);
   return nom;
 }
+
+Chaine TTraitementRequeteHttpFichier::RacineDuFichier(const Chaine&) { return FRacine; }
 
 bool TTraitementRequeteHttpFichier::EstModifieDepuis(TMkConnexionHttp& AConnexion, TFluxFichierSousRacine& AFichier) {
   const Chaine valeur = Trim(AConnexion.ValeurEntete(u"If-Modified-Since"));

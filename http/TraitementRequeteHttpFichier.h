@@ -28,6 +28,10 @@ class TTraitementRequeteHttpFichier : public TTraitementRequeteHttp {
   // The disk file a request names: its path (percent-decoded once, "\" read
   // as "/") under the root; empty when the path could lead out of it.
   virtual Chaine GetNomFichier(TMkConnexionHttp& AConnexion);
+  // The folder the file ANomFichier must lie in once its links are
+  // resolved: here the handler's root; a handler that serves several
+  // folders names the one the file was found under.
+  virtual Chaine RacineDuFichier(const Chaine& ANomFichier);
   // False only when the request's If-Modified-Since (trimmed) reads as an
   // HTTP date at or after the file's last write, compared in whole seconds
   // (the header carries no fraction, a file's time does).

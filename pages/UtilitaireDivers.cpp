@@ -6,8 +6,6 @@
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "foundation/BaseCourante.h"
-#include "foundation/I_InformationApplicationJV.h"
-#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
 #include "link/I_GestionnaireCacheFichiersExternes.h"
 #include "pages/RessourcesPages.h"
@@ -19,6 +17,7 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "web/HttpRessource.h"
+#include "web/PublicationEspaces.h"
 #include "web/VlmXmlDonnee.h"
 #include "web/XmlLecture.h"
 #include "web/XmlUtilitaireProduit.h"
@@ -35,19 +34,6 @@ constexpr uint32_t cPrioriteFichierLie = 2;
 
 // Typed values and plain nodes need only the stateless product utility.
 const TXmlUtilitaireProduit& Produit() { return XmlLecture::Lecteur(); }
-
-// The application's version as the product shows it (up to four numbers);
-// empty when the application has registered no information.
-Chaine TexteVersionApplication() {
-  IPtr<IInformationApplication> information = I_InformationApplication::InformationApplication();
-  IPtr<IInformationApplicationJV> informationJV = I_InformationApplicationJV::InformationApplicationJV();
-  if (!information || !informationJV) return Chaine();
-  TypeVersion version;
-  information->GetVersion(version);
-  Chaine texte;
-  informationJV->GetTexteVersionComplet(version, false, 4, false, texte);
-  return texte;
-}
 
 // Whole days: a holiday covers its whole last day, and the span asked for
 // may carry a time of day.
@@ -81,9 +67,9 @@ TUtilitaireDivers::TUtilitaireDivers(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDon
 
 void TUtilitaireDivers::AjouterVersion(const IXMLNode& APere) const {
   Produit().CreerString(APere, u"LienSiteMorvaneKelsa", LoadResString(VlmHttpDonneesLienSiteMorvaneKelsa));
-  Produit().CreerString(
-      APere, u"Version",
-      StringReplace(LoadResString(VlmHttpDonneesTitrePourLien), u"%version", TexteVersionApplication(), true, false));
+  Produit().CreerString(APere, u"Version",
+                        StringReplace(LoadResString(VlmHttpDonneesTitrePourLien), u"%version",
+                                      PublicationEspaces::TexteVersionApplication(), true, false));
 }
 
 Chaine TUtilitaireDivers::GetUrlFichierExterne(uint32_t ANumeroFichierExterne) const {

@@ -14,3 +14,48 @@ const TResourceString rsWebEspaceAcademie{"web.EspaceAcademie", u"Académie"};
 const TResourceString rsWebEspaceVieScolaire{"web.EspaceVieScolaire", u"Vie scolaire"};
 
 const TResourceString rsWebSaisieNonAutorisee{"web.SaisieNonAutorisee", u"Vous n'avez pas l'autorisation nécessaire."};
+
+const TResourceString rsWebTitrePage{"web.TitrePage", u"VIRAMEL, Logiciel de gestion de vie scolaire."};
+const TResourceString rsWebDescriptionProduit{
+    "web.DescriptionProduit",
+    u"VIRAMEL.net : les notes, le cahier de textes, l'emploi du temps et la vie scolaire de l'établissement en ligne."};
+const TResourceString rsWebMotsClesProduit{
+    "web.MotsClesProduit", u"VIRAMEL, vie scolaire, notes, bulletins, cahier de textes, emploi du temps, absences"};
+const TResourceString rsWebSiteEditeur{"web.SiteEditeur", u"https://www.morvanekelsa.fr"};
+const TResourceString rsWebNomEditeur{"web.NomEditeur", u"Morvane Kelsa"};
+const TResourceString rsWebLigneCopyright{"web.LigneCopyright",
+                                          u"&copy; MORVANEKELSA.FR / %version logiciel de gestion de vie scolaire"};
+const TResourceString rsWebImpossibleAfficherPage{"web.ImpossibleAfficherPage", u"Impossible d'afficher la page"};
+const TResourceString rsWebPageIndisponible{"web.PageIndisponible",
+                                            u"La page que vous recherchez est actuellement indisponible ou inexistante"};
+const TResourceString rsWebEspaceNonPublie{"web.EspaceNonPublie",
+                                           u"L'Espace auquel vous voulez accéder n'est pas publié"};
+const TResourceString rsWebSiteIndisponible{"web.SiteIndisponible", u"Le site est momentanément indisponible !"};
+const TResourceString rsWebContacterAdministrateur{"web.ContacterAdministrateur",
+                                                   u"Veuillez contacter l'administrateur VIRAMEL."};
+const TResourceString rsWebBaseEnMaintenance{"web.BaseEnMaintenance",
+                                             u"La base de l'établissement est en cours de maintenance."};
+const TResourceString rsWebRechargerPage{"web.RechargerPage", u"Veuillez recharger la page ultérieurement."};
+const TResourceString rsWebJavaScriptNonActive{"web.JavaScriptNonActive", u"Java script non activé."};
+const TResourceString rsWebReactiverJavaScript{"web.ReactiverJavaScript", u"Veuillez le réactiver."};
+const TResourceString rsWebErreurChargementPage{
+    "web.ErreurChargementPage", u"Erreur sur le chargement de la page. Veuillez vider le cache de votre navigateur."};
+const TResourceString rsWebNavigateurIncompatibleSuivi{"web.NavigateurIncompatibleSuivi", u"Navigateur incompatible"};
+const TResourceString rsWebNavigateurCaminoMacOS{"web.NavigateurCaminoMacOS", u"à partir de Mac OS 10.2"};
+const TResourceString rsWebNavigateurVersion{"web.NavigateurVersion", u"version"};
+const TResourceString rsWebNavigateurEtSuivantes{"web.NavigateurEtSuivantes", u"et suivantes"};
+const TResourceString rsWebNavigateurIncompatibleListe1{"web.NavigateurIncompatibleListe1",
+                                                        u"Votre navigateur est incompatible avec ce site,"};
+const TResourceString rsWebNavigateurIncompatibleListe2{"web.NavigateurIncompatibleListe2",
+                                                        u"utilisez un des navigateurs de la liste ci-dessous :"};
+const TResourceString rsWebNavigateurIncompatible{"web.NavigateurIncompatible",
+                                                  u"Votre navigateur est incompatible avec ce site."};
+const TResourceString rsWebNavigateurCompatibleMobile{"web.NavigateurCompatibleMobile",
+                                                      u"Votre navigateur est compatible avec"};
+const TResourceString rsWebSiteMobile{"web.SiteMobile", u"le site mobile"};
+const TResourceString rsWebAccederToutDeMeme{"web.AccederToutDeMeme", u"Accéder tout de même à"};
+const TResourceString rsWebPageAccueil{"web.PageAccueil", u"la page d'accueil"};
+const TResourceString rsWebAccesEspaceMobile1{"web.AccesEspaceMobile1",
+                                              u"Pour accéder à l'Espace Mobile à partir de votre téléphone,"};
+const TResourceString rsWebAccesEspaceMobile2{"web.AccesEspaceMobile2",
+                                              u"saississez l'adresse suivante dans son navigateur :"};

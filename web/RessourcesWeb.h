@@ -19,3 +19,34 @@ extern const TResourceString rsWebEspaceVieScolaire;
 
 // Request registry.
 extern const TResourceString rsWebSaisieNonAutorisee;
+
+// Space pages and the incompatible-browser page.
+extern const TResourceString rsWebTitrePage;
+extern const TResourceString rsWebDescriptionProduit;
+extern const TResourceString rsWebMotsClesProduit;
+extern const TResourceString rsWebSiteEditeur;
+extern const TResourceString rsWebNomEditeur;
+extern const TResourceString rsWebLigneCopyright;
+extern const TResourceString rsWebImpossibleAfficherPage;
+extern const TResourceString rsWebPageIndisponible;
+extern const TResourceString rsWebEspaceNonPublie;
+extern const TResourceString rsWebSiteIndisponible;
+extern const TResourceString rsWebContacterAdministrateur;
+extern const TResourceString rsWebBaseEnMaintenance;
+extern const TResourceString rsWebRechargerPage;
+extern const TResourceString rsWebJavaScriptNonActive;
+extern const TResourceString rsWebReactiverJavaScript;
+extern const TResourceString rsWebErreurChargementPage;
+extern const TResourceString rsWebNavigateurIncompatibleSuivi;
+extern const TResourceString rsWebNavigateurCaminoMacOS;
+extern const TResourceString rsWebNavigateurVersion;
+extern const TResourceString rsWebNavigateurEtSuivantes;
+extern const TResourceString rsWebNavigateurIncompatibleListe1;
+extern const TResourceString rsWebNavigateurIncompatibleListe2;
+extern const TResourceString rsWebNavigateurIncompatible;
+extern const TResourceString rsWebNavigateurCompatibleMobile;
+extern const TResourceString rsWebSiteMobile;
+extern const TResourceString rsWebAccederToutDeMeme;
+extern const TResourceString rsWebPageAccueil;
+extern const TResourceString rsWebAccesEspaceMobile1;
+extern const TResourceString rsWebAccesEspaceMobile2;

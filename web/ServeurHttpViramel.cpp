@@ -13,11 +13,17 @@
 #include "shell/JournalHttpCommun.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/ListeJournauxHttp.h"
+#include "shell/OptionsLibrairies.h"
 #include "shell/VlmGestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/ParametresSupport.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteAppelFonction.h"
+#include "web/TraitementRequeteEspace.h"
+#include "web/TraitementRequetePagesCommunes.h"
 #include "web/TraitementRequeteRurovEra.h"
+#include "web/TraitementRequeteTest.h"
+#include "web/TraitementRequetesDiagnostic.h"
 
 MK_DEFINIR_CLASSE(TServeurHttpViramel, TMkServeurHttp, nullptr)
 
@@ -38,6 +44,9 @@ TServeurHttpViramel::TServeurHttpViramel(const TypeContexteServeurHttpViramel& A
     : FContexte(AContexte), FTraductions(std::make_unique<TVlmGestionnaireTraductionHttp>()) {
   if (FContexte.Repertoire.empty()) FContexte.Repertoire = DisqueVolumeInformations::RepertoireApplication();
   if (FContexte.Repertoire.back() != u'/' && FContexte.Repertoire.back() != u'\\') FContexte.Repertoire += u'/';
+  const TypeParametresSupport support = LireParametresSupport(FContexte.Persistance.get());
+  FAdressesSupport = support.Adresses;
+  FCodeSupport = support.Code;
   InitialiserJournaux();
   InitialiserAiguillages();
   InitialiserCompresseurs();
@@ -129,7 +138,42 @@ void TServeurHttpViramel::InitialiserAiguillages() {
   TAiguilleurHttp* aiguilleur = Aiguilleur();
 
   // Exact GET paths.
+  aiguilleur->AjouterLienUrl(GRH_Get, u"", new TTraitementRequetePageCommune(Espace_Commun, u"PublierPageCommune"));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"mobile.html",
+                             new TTraitementRequetePageCommuneMobile(Espace_Commun, u"PublierPageCommune"));
+  static constexpr struct {
+    const char16_t* Chemin;
+    TypeGenreEspace Espace;
+    const char16_t* Parametre;
+  } kEspaces[] = {
+      {u"professeur.html", Espace_Professeur, u"PublierProfesseur"},
+      {u"parent.html", Espace_Parent, u"PublierParent"},
+      {u"eleve.html", Espace_Eleve, u"PublierEleve"},
+      {u"entreprise.html", Espace_Entreprise, u"PublierEntreprise"},
+      {u"academie.html", Espace_Academie, u"PublierAcademie"},
+      {u"viescolaire.html", Espace_Etablissement, u"PublierEtablissement"},
+      {u"mobile.eleve.html", Mobile_Eleve, u"PublierEleve"},
+      {u"mobile.parent.html", Mobile_Parent, u"PublierParent"},
+      {u"mobile.professeur.html", Mobile_Professeur, u"PublierProfesseur"},
+  };
+  for (const auto& espace : kEspaces)
+    aiguilleur->AjouterLienUrl(GRH_Get, espace.Chemin,
+                               new TTraitementRequeteEspace(espace.Espace, 0, espace.Parametre));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileeleve.html", new TTraitementRequetePageMobile(Espace_Eleve));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileparent.html", new TTraitementRequetePageMobile(Espace_Parent));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileprofesseur.html",
+                             new TTraitementRequetePageMobile(Espace_Professeur));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"NavigateurNonCompatible.html", new TTraitementRequeteNavigateurIncompatible);
+  aiguilleur->AjouterLienUrl(GRH_Get, u"espaceent", new TTraitementRequeteEspaceEnt);
+  aiguilleur->AjouterLienUrl(GRH_Get, u"connexionent", new TTraitementRequeteConnexionEnt);
+  aiguilleur->AjouterLienUrl(GRH_Get, u"PageMicrosoft", new TTraitementRequetePageMicrosoft);
   FTraitementJournaux = new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get(), FContexte.Repertoire);
+  FTraitementConnexions = new TTraitementRequeteConnexionsEnCours;
+  aiguilleur->AjouterLienUrl(GRH_Get, u"ConnexionEnCours.html", FTraitementConnexions);
+  FTraitementBlacklist = new TTraitementRequeteBlacklistEnCours;
+  aiguilleur->AjouterLienUrl(GRH_Get, u"BlacklistEnCours.html", FTraitementBlacklist);
+  auto* fichiersPublies = dynamic_cast<TGestionnaireFichiersPubliesRurovEra*>(FContexte.GestionnaireFichiersPublies);
+  aiguilleur->AjouterLienUrl(GRH_Get, u"Test.html", new TTraitementRequeteTest(FCodeSupport, fichiersPublies));
   aiguilleur->AjouterLienUrl(GRH_Get, u"log.html", FTraitementJournaux);
   AutoriserAccesSupport(false);
 
@@ -141,6 +185,14 @@ void TServeurHttpViramel::InitialiserAiguillages() {
 
   // GET filters, in order.
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));
+  aiguilleur->AjouterFiltre(
+      new TFiltreRequeteFichiersExternes,
+      new TTraitementRequeteFichiersExternes(
+          fichiersPublies, dynamic_cast<TCustomJournal*>(FListeJournaux->GetJournal(u"FichiersExternes").get())));
+  // The dumped requests and answers exist only while debugging.
+  if (GOptionsLibrairies.debug)
+    aiguilleur->AjouterFiltre(new TFiltreRequeteFichierRequetes,
+                              new TTraitementRequeteConsultationRequetes(FContexte.Repertoire));
 
   // Default GET: the web client's declared files.
   if (FContexte.DeclarationFichiers) {
@@ -158,6 +210,7 @@ void TServeurHttpViramel::InitialiserCompresseurs() {
 
 void TServeurHttpViramel::AutoriserAccesSupport(bool ASupport) {
   if (!FTraitementJournaux) return;
-  FTraitementJournaux->DefinirIpsAutorisees(ASupport ? Chaine(cAdressesLocales) + u"; " + cAdressesSupport
-                                                     : Chaine(cAdressesLocales));
+  FTraitementJournaux->DefinirIpsAutorisees(ASupport && !FAdressesSupport.empty()
+                                                ? Chaine(cAdressesLocales) + u"; " + FAdressesSupport
+                                                : Chaine(cAdressesLocales));
 }

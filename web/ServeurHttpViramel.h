@@ -19,6 +19,8 @@ class IAdministrationJournal;
 class IListeFournisseurLogStatistiques;
 class IPersistanceParametresApplicatif;
 class TDeclarationFichiersInternet;
+class TTraitementRequeteBlacklistEnCours;
+class TTraitementRequeteConnexionsEnCours;
 class TGestionnaireFichiersPubliesServeurHttp;
 class TListeJournauxHttp;
 class TLogHttpCommunStats;
@@ -55,14 +57,9 @@ class TServeurHttpViramel : public TMkServeurHttp {
   MK_CLASSE(TServeurHttpViramel);
 
  public:
-  // The addresses that always read "log.html".
+  // The addresses that always read "log.html", and the only ones the
+  // diagnostic pages answer.
   static constexpr const char16_t* cAdressesLocales = u"127.0.0.1";
-  // The maker's support, added by AutoriserAccesSupport(true). Addresses of
-  // the documentation ranges, which no machine on the Internet uses: a
-  // server that allows the support lets no stranger read its journals (the
-  // page also asks an administrator of any client outside the loopback).
-  static constexpr const char16_t* cAdressesSupport =
-      u"192.0.2.10; 192.0.2.11; 198.51.100.20; 203.0.113.0-203.0.113.63";
 
   // The base, then the journals, the routes and the compressor, in this
   // order.
@@ -70,15 +67,22 @@ class TServeurHttpViramel : public TMkServeurHttp {
   ~TServeurHttpViramel() override;
 
   // The addresses allowed to read "log.html": the loopback alone, or
-  // (ASupport) the loopback and the maker's support.
+  // (ASupport) the loopback and the support's addresses of the parameter
+  // file ("PARAMETRESSUPPORT", empty unless the administrator sets them).
   void AutoriserAccesSupport(bool ASupport);
+  // The support's addresses read at creation.
+  const Chaine& AdressesSupport() const { return FAdressesSupport; }
 
   TListeJournauxHttp* ListeJournaux() const { return FListeJournaux.get(); }
   TVlmGestionnaireTraductionHttp* Traductions() const { return FTraductions.get(); }
+  // The web client's files; nil when the application gave none.
+  TDeclarationFichiersInternet* DeclarationFichiers() const { return FContexte.DeclarationFichiers; }
   TLogHttpCommunStats* JournalEvenements() const { return FJournalEvenements.get(); }
   TTraceHttpCommun* JournalTraces() const { return FJournalTraces.get(); }
   TTraceHttpICS* JournalTracesICS() const { return FJournalTracesICS.get(); }
   TTraitementRequeteConsultationJournalHttp* TraitementJournaux() const { return FTraitementJournaux; }
+  TTraitementRequeteConnexionsEnCours* TraitementConnexions() const { return FTraitementConnexions; }
+  TTraitementRequeteBlacklistEnCours* TraitementBlacklist() const { return FTraitementBlacklist; }
   // The path of a journal's files: the folder, ARelatif with "/" (which
   // ends in the file name's empty base and its extension).
   Chaine CheminJournal(ChaineVue ARelatif) const;
@@ -101,5 +105,10 @@ class TServeurHttpViramel : public TMkServeurHttp {
   std::unique_ptr<TListeJournauxHttp> FListeJournaux;
   // Owned by its route.
   TTraitementRequeteConsultationJournalHttp* FTraitementJournaux = nullptr;
+  // Owned by their routes.
+  TTraitementRequeteConnexionsEnCours* FTraitementConnexions = nullptr;
+  TTraitementRequeteBlacklistEnCours* FTraitementBlacklist = nullptr;
+  Chaine FAdressesSupport;
+  Chaine FCodeSupport;
   std::unique_ptr<TVlmGestionnaireTraductionHttp> FTraductions;
 };

@@ -2,14 +2,19 @@
 // TTraitementRequeteRurovEra: the base of the handlers that answer the
 // browser client of the spaces. It refuses blacklisted addresses and public
 // proxies (a page of text for a GET, the session-error answer for a POST of
-// the dialogue) and tells whether publication runs.
+// the dialogue), sends the browser to the CAS server when the CAS client of
+// the publication asks it, tells whether publication runs and composes the
+// entry page of a space, the page that loads the web client.
 //
 // TTraitementRequeteErreurSurPost answers a form posted to a secured path
 // that no longer holds (expired page): the session-error answer of an
 // expired page, enciphered for a CAS proxy.
 //
 // Main thread only.
+#include <cstdint>
+
 #include "http/TraitementRequeteHttp.h"
+#include "shell/GestionnaireTraductionHttp.h"
 
 class TTraitementRequeteRurovEra : public TTraitementRequeteHttp {
   MK_CLASSE(TTraitementRequeteRurovEra);
@@ -18,8 +23,20 @@ class TTraitementRequeteRurovEra : public TTraitementRequeteHttp {
   // False, with the refusal written in the response, when the blacklist
   // refuses the client.
   virtual bool VerifierBlacklist(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse);
+  // True unless the request carries no "jeton" and the CAS client of the
+  // publication redirected the browser to the CAS server.
+  virtual bool RedirigerVersCas(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse);
   // The publication manager says publication runs (false without one).
   static bool PublicationActive();
+  // The entry page of the space: its head (title, metas, the space's style
+  // sheets and scripts, the translation script) and a body whose load calls
+  // the web client's Start. ANumeroJeton is the number of an ENT connection
+  // token (0: none). Values of the request are never written unchecked:
+  // "doubleauth" passes only as letters and digits, and a token's secret is
+  // never written (it reaches the browser only from the party that asked for
+  // the token).
+  Chaine ComposerPageEspace(TMkConnexionHttp& AConnexion, bool AAvecEnt, uint32_t ANumeroJeton,
+                            TypeGenreEspace AGenreEspace, bool AAvecCas);
 };
 
 class TTraitementRequeteErreurSurPost : public TTraitementRequeteRurovEra {

@@ -125,7 +125,11 @@ ServeurTraitementsEssai::ServeurTraitementsEssai() {
 ServeurTraitementsEssai::~ServeurTraitementsEssai() { Serveur.Arreter(); }
 
 ReponseBruteEssai ServeurTraitementsEssai::Echanger(const std::string& ARequete, bool ASansCorps) {
-  TClientHttpEssai client(Port());
+  return EchangerAvecServeurEssai(Port(), ARequete, ASansCorps);
+}
+
+ReponseBruteEssai EchangerAvecServeurEssai(uint16_t APort, const std::string& ARequete, bool ASansCorps) {
+  TClientHttpEssai client(APort);
   if (!client.Connecte) throw std::runtime_error("connect");
   client.Envoyer(ARequete);
   // Everything that came, beyond the answer too: a byte the server should

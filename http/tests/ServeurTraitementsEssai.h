@@ -57,6 +57,10 @@ struct ReponseBruteEssai {
   std::string Entete(const std::string& ANom) const;
 };
 
+// One exchange with a server of the test listening on APort of 127.0.0.1
+// (see ServeurTraitementsEssai::Echanger).
+ReponseBruteEssai EchangerAvecServeurEssai(uint16_t APort, const std::string& ARequete, bool ASansCorps = false);
+
 class ServeurTraitementsEssai {
  public:
   // Started; its router is empty.

@@ -132,3 +132,37 @@ class Client:
 
     def fermer(self):
         self.s.close()
+
+
+class ServeurCommande(Serveur):
+    """A test server on a free port of 127.0.0.1, with a pipe on its
+    standard input for its commands and, when `journaux` is true, its
+    journals in a temporary folder removed when it ends."""
+
+    def __init__(self, binaire, *options, echecs=None, journaux=True):
+        self.echecs = echecs
+        self.erreurs = tempfile.TemporaryFile(mode="w+")
+        self.dossier = tempfile.TemporaryDirectory() if journaux else None
+        arguments = [binaire, "--port", "0"] + list(options)
+        if self.dossier:
+            arguments += ["--journaux", self.dossier.name]
+        self.processus = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                          stderr=self.erreurs, text=True)
+        ligne = self.processus.stdout.readline().strip()
+        if not ligne.startswith("PRET "):
+            raise RuntimeError("le serveur n'a pas démarré : %r %s" % (ligne, self.journal()[-2000:]))
+        self.port = int(ligne.split()[1])
+        self.url = "http://127.0.0.1:%d" % self.port
+
+    def commande(self, texte):
+        self.processus.stdin.write(texte + "\n")
+        self.processus.stdin.flush()
+        reponse = self.processus.stdout.readline().strip()
+        if reponse != "OK":
+            raise RuntimeError("commande refusée : %s (%r)" % (texte, reponse))
+
+    def arreter(self):
+        resultat = super().arreter()
+        if self.dossier:
+            self.dossier.cleanup()
+        return resultat

@@ -1,6 +1,7 @@
-// The space server with its function-call entry on a free port of
-// 127.0.0.1, for the tests that drive it from outside as a browser would (the
-// Python client of tools/ClientEspaces). It prints "PRET <port>" once it
+// The space server with its whole route table (the function-call entry, the
+// space pages and the other pages) on a free port of 127.0.0.1, for the
+// tests that drive it from outside as a browser would (the Python client of
+// tools/ClientEspaces, curl, headless Chromium). It prints "PRET <port>" once it
 // listens, and ends cleanly on SIGTERM. The entry's two POST routes and the
 // session table's three path hooks are set here as the application sets
 // them.
@@ -19,7 +20,10 @@
 //
 // Options: --port P (0: a free port), --journaux D (the folder of the
 // server's journals; the program's folder otherwise), --anonymes-max N
-// (sessions never identified per client, 0: no limit).
+// (sessions never identified per client, 0: no limit), --blacklist (the
+// product's blacklist scores the clients, with its default settings: four
+// tries, quarantine on), --proxys R (the trusted proxies' ranges, whose
+// X-Forwarded-For the server believes).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -45,24 +49,10 @@
 #include "web/ServicesEchangeWeb.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
+#include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/tests/PublicationEspacesEssai.h"
 
 namespace {
-
-class TPublicationEssai : public TObjetInterfacable, public IGestionPublicationServeurHttp {
- public:
-  TPublicationEssai() : TObjetInterfacable(true) {}
-  void SetBaseXi(TBaseXi*) override {}
-  bool GetPublicationActive() override { return Active; }
-  bool EspacePublie(TypeGenreEspace AGenreEspace) override { return !NonPublies.count(AGenreEspace); }
-  bool Active = true;
-  std::set<int> NonPublies;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TPublicationEssai, IGestionPublicationServeurHttp>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 class TSessionUtilisateurEssai : public ISessionUtilisateurXML {
  public:
@@ -110,7 +100,8 @@ class TFabriqueEssai : public IFabriqueSessionUtilisateurXML {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N]\n");
+  std::fprintf(stderr,
+               "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N] [--blacklist] [--proxys R]\n");
   return 2;
 }
 
@@ -120,20 +111,25 @@ int main(int argc, char** argv) {
   Chaine port;
   TypeContexteServeurHttpViramel contexte;
   long anonymesMax = -1;
+  bool avecBlacklist = false;
+  Chaine proxys;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
     if (argument == "--port") port = DepuisUtf8(valeur());
     else if (argument == "--journaux") contexte.Repertoire = DepuisUtf8(valeur());
     else if (argument == "--anonymes-max") anonymesMax = std::atol(valeur().c_str());
+    else if (argument == "--blacklist") avecBlacklist = true;
+    else if (argument == "--proxys") proxys = DepuisUtf8(valeur());
     else return Usage();
   }
   if (port.empty()) return Usage();
   TServeurHttpViramel serveur(contexte);
   serveur.Adresse = u"127.0.0.1";
   serveur.Port = port;
+  if (!proxys.empty() && !serveur.DefinirProxysDeConfiance(proxys)) return Usage();
 
-  IPtr<TPublicationEssai> publication(new TPublicationEssai);
+  IPtr<TPublicationEspacesEssai> publication(new TPublicationEspacesEssai);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
                                                      IPtr<IInterface>(publication->CommeInterface()));
   TFabriqueEssai fabrique;
@@ -143,6 +139,12 @@ int main(int argc, char** argv) {
   TServicesEchangeWeb& services = ServicesEchangeWeb();
   services.AnalyseRequeteXML = &table;
   services.ModeExclusifWeb = [&exclusif]() { return exclusif; };
+  std::unique_ptr<TVlmHttpBlackListServeurHttp> blackList;
+  if (avecBlacklist) {
+    blackList = std::make_unique<TVlmHttpBlackListServeurHttp>();
+    blackList->SetNombreDeTentativesAvantBlacklistage(4);
+    services.BlackList = blackList.get();
+  }
 
   serveur.EvenementPost = TMkServeurHttp::TEvenementCheminHttp(
       &table, &Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur);

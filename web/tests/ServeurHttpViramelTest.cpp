@@ -23,6 +23,9 @@
 #include "shell/ListeFournisseurLogStatistiques.h"
 #include "shell/ListeJournauxHttp.h"
 #include "shell/PersistanceParametresApplicatif.h"
+#include "foundation/XMLUtils.h"
+#include "web/TraitementRequeteTest.h"
+#include "web/TraitementRequetesDiagnostic.h"
 
 namespace ServeurHttpViramelTest {
 
@@ -168,7 +171,7 @@ TEST_F(ServeurHttpViramel, RoutesDesEspaces) {
   TTraitementRequeteHttp* parDefaut = nullptr;
   ASSERT_TRUE(serveur.Aiguilleur()->Aiguiller(GRH_Get, u"/un/fichier.js", parDefaut));
   EXPECT_NE(dynamic_cast<TTraitementRequeteFichierHttpPublie*>(parDefaut), nullptr);
-  enum TypeAttendu { Aucun, Journaux, Traduction, ParDefaut };
+  enum TypeAttendu { Aucun, Journaux, Traduction, ParDefaut, Blacklist, Connexions, Test, Externes };
   const struct {
     TypeGenreRequeteHttp Genre;
     const char16_t* Chemin;
@@ -186,6 +189,14 @@ TEST_F(ServeurHttpViramel, RoutesDesEspaces) {
       {GRH_Get, u"/X_1_C_123/traductions.js", ParDefaut},
       // The request dumps are not served here: the files handler answers.
       {GRH_Get, u"/requetes/1.xml", ParDefaut},
+      {GRH_Get, u"/BlacklistEnCours.html", Blacklist},
+      {GRH_Get, u"/blacklistencours.html", Blacklist},
+      {GRH_Get, u"/ConnexionEnCours.html", Connexions},
+      {GRH_Get, u"/Test.html", Test},
+      {GRH_Get, u"/FichiersExternes/a/b.pdf", Externes},
+      {GRH_Get, u"/FICHIERSEXTERNES/a", Externes},
+      {GRH_Get, u"/x/FichiersExternes/a", ParDefaut},
+      {GRH_Post, u"/Test.html", Aucun},
       {GRH_Post, u"/log.html", Aucun},
       {GRH_Post, u"/autre", Aucun},
       {GRH_Post, u"/", Aucun},
@@ -201,6 +212,12 @@ TEST_F(ServeurHttpViramel, RoutesDesEspaces) {
         EXPECT_NE(dynamic_cast<TTraitementRequeteFichierTraduction*>(traitement), nullptr) << nom;
         break;
       case ParDefaut: EXPECT_EQ(traitement, parDefaut) << nom; break;
+      case Blacklist: EXPECT_EQ(traitement, serveur.TraitementBlacklist()) << nom; break;
+      case Connexions: EXPECT_EQ(traitement, serveur.TraitementConnexions()) << nom; break;
+      case Test: EXPECT_NE(dynamic_cast<TTraitementRequeteTest*>(traitement), nullptr) << nom; break;
+      case Externes:
+        EXPECT_NE(dynamic_cast<TTraitementRequeteFichiersExternes*>(traitement), nullptr) << nom;
+        break;
     }
   }
 }
@@ -209,14 +226,30 @@ TEST_F(ServeurHttpViramel, CompresseurEtAccesDuSupport) {
   TServeurHttpViramel serveur(Contexte);
   EXPECT_TRUE(serveur.GestionnaireCompresseurs()->FActif);
   EXPECT_EQ(serveur.TraitementJournaux()->IpsAutorisees()->EnChaine(), u"127.0.0.1;");
+  // No support address is set: allowing the support lets no one else in.
   serveur.AutoriserAccesSupport(true);
-  EXPECT_EQ(serveur.TraitementJournaux()->IpsAutorisees()->EnChaine(),
-            u"127.0.0.1;192.0.2.10;192.0.2.11;198.51.100.20;203.0.113.0-203.0.113.63;");
+  EXPECT_EQ(serveur.TraitementJournaux()->IpsAutorisees()->EnChaine(), u"127.0.0.1;");
   serveur.AutoriserAccesSupport(false);
   EXPECT_EQ(serveur.TraitementJournaux()->IpsAutorisees()->EnChaine(), u"127.0.0.1;");
   // Without a declaration of files, nothing answers an unknown GET.
   TTraitementRequeteHttp* traitement = nullptr;
   EXPECT_FALSE(serveur.Aiguilleur()->Aiguiller(GRH_Get, u"/un/fichier.js", traitement));
+}
+
+// The support's addresses are the administrator's, in the parameter file.
+TEST_F(ServeurHttpViramel, AdressesDuSupportParametrees) {
+  Contexte.Persistance = Persistance();
+  IDOMElement groupe, element;
+  Contexte.Persistance->NoeudAEcrire(u"PARAMETRESSUPPORT", 1, groupe, true);
+  XMLUtils::AjouterElement(groupe, u"ADRESSES", u" 192.0.2.10; 203.0.113.0-203.0.113.63 ", element);
+  TServeurHttpViramel serveur(Contexte);
+  EXPECT_EQ(serveur.AdressesSupport(), u"192.0.2.10; 203.0.113.0-203.0.113.63");
+  EXPECT_EQ(serveur.TraitementJournaux()->IpsAutorisees()->EnChaine(), u"127.0.0.1;");
+  serveur.AutoriserAccesSupport(true);
+  EXPECT_EQ(serveur.TraitementJournaux()->IpsAutorisees()->EnChaine(),
+            u"127.0.0.1;192.0.2.10;203.0.113.0-203.0.113.63;");
+  serveur.AutoriserAccesSupport(false);
+  EXPECT_EQ(serveur.TraitementJournaux()->IpsAutorisees()->EnChaine(), u"127.0.0.1;");
 }
 
 // Over HTTP on 127.0.0.1: the journal page answers the loopback only, an

@@ -6,9 +6,7 @@ secured POST paths and the refusals of the entry.
     python3 essai_appelfonction.py <ServeurEspacesEssai>
 """
 import os
-import subprocess
 import sys
-import tempfile
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(ICI, "..", "..", "tools", "ClientEspaces"))
@@ -16,34 +14,6 @@ sys.path.insert(0, os.path.join(ICI, "..", "..", "http", "tests"))
 
 import client_espaces as ce  # noqa: E402
 import serveur_essai  # noqa: E402
-
-
-class Serveur(serveur_essai.Serveur):
-    """The server with a pipe on its standard input for its commands, its
-    journals in a folder of the test."""
-
-    def __init__(self, binaire, echecs):
-        self.echecs = echecs
-        self.erreurs = tempfile.TemporaryFile(mode="w+")
-        self.dossier = tempfile.TemporaryDirectory()
-        self.processus = subprocess.Popen([binaire, "--port", "0", "--journaux", self.dossier.name],
-                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.erreurs,
-                                          text=True)
-        ligne = self.processus.stdout.readline().strip()
-        if not ligne.startswith("PRET "):
-            raise RuntimeError("le serveur n'a pas démarré : %r" % ligne)
-        self.port = int(ligne.split()[1])
-
-    def commande(self, texte):
-        self.processus.stdin.write(texte + "\n")
-        self.processus.stdin.flush()
-        if self.processus.stdout.readline().strip() != "OK":
-            raise RuntimeError("commande refusée : %s" % texte)
-
-    def arreter(self):
-        resultat = super().arreter()
-        self.dossier.cleanup()
-        return resultat
 
 
 def session_et_erreurs(echecs, port):
@@ -134,7 +104,7 @@ def refus_de_l_entree(echecs, serveur):
 
 def main():
     echecs = serveur_essai.Echecs()
-    serveur = Serveur(sys.argv[1], echecs)
+    serveur = serveur_essai.ServeurCommande(sys.argv[1], echecs=echecs)
     try:
         session_et_erreurs(echecs, serveur.port)
         authentifie(echecs, serveur.port)
