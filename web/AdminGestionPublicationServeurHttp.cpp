@@ -308,7 +308,6 @@ TypeGenreEspace TAdminGestionPublicationServeurHttp::EspaceUniquePublie() {
 
 Chaine TAdminGestionPublicationServeurHttp::NomPageEspace(TypeGenreEspace AGenreEspace) {
   switch (AGenreEspace) {
-    case Espace_Commun: return Chaine();
     case Espace_Professeur: return u"professeur.html";
     case Espace_Parent: return u"parent.html";
     case Espace_Eleve: return u"eleve.html";
@@ -318,7 +317,7 @@ Chaine TAdminGestionPublicationServeurHttp::NomPageEspace(TypeGenreEspace AGenre
     case Mobile_Parent: return u"mobile.parent.html";
     case Mobile_Professeur: return u"mobile.professeur.html";
     case Espace_Etablissement: return u"viescolaire.html";
-    default: return IntToStr(static_cast<int32_t>(AGenreEspace));
+    default: return Chaine();
   }
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 TXiNavigateurCompatibilite* gTable = nullptr;
 
-auto Cle(const TypeNavigateurCompatibilite& ALigne) {
+auto CleNavigateur(const TypeNavigateurCompatibilite& ALigne) {
   return std::make_tuple(ALigne.GenreEspace, ALigne.NomSysteme, ALigne.NomNavigateur, ALigne.NiveauCompatibilite);
 }
 
@@ -35,13 +35,14 @@ constexpr uint32_t cClasseBureau = Espace_Commun;
 constexpr uint32_t cClasseMobile = Mobile_Commun;
 
 // Every line of the pages ends with CR LF.
-void Ligne(Chaine& APage, const Chaine& ALigne) { APage += ALigne + u"\r\n"; }
+void LignePage(Chaine& APage, const Chaine& ALigne) { APage += ALigne + u"\r\n"; }
 
 }  // namespace
 
 void TXiNavigateurCompatibilite::Ajouter(const TypeNavigateurCompatibilite& ANavigateur) {
-  const auto position = std::upper_bound(FLignes.begin(), FLignes.end(), ANavigateur,
-                                         [](const auto& A1, const auto& A2) { return Cle(A1) < Cle(A2); });
+  const auto position =
+      std::upper_bound(FLignes.begin(), FLignes.end(), ANavigateur,
+                       [](const auto& A1, const auto& A2) { return CleNavigateur(A1) < CleNavigateur(A2); });
   FLignes.insert(position, ANavigateur);
 }
 
@@ -50,9 +51,10 @@ const TypeNavigateurCompatibilite* TXiNavigateurCompatibilite::Chercher(uint32_t
                                                                         TypeGenreNomNavigateur ANavigateur,
                                                                         TypeGenreNiveauCompatibilite ANiveau) const {
   const auto cle = std::make_tuple(AGenreEspace, ASysteme, ANavigateur, ANiveau);
-  const auto position = std::lower_bound(FLignes.begin(), FLignes.end(), cle,
-                                         [](const auto& ALigne, const auto& ACle) { return Cle(ALigne) < ACle; });
-  return position != FLignes.end() && Cle(*position) == cle ? &*position : nullptr;
+  const auto position = std::lower_bound(FLignes.begin(), FLignes.end(), cle, [](const auto& ALigne, const auto& ACle) {
+    return CleNavigateur(ALigne) < ACle;
+  });
+  return position != FLignes.end() && CleNavigateur(*position) == cle ? &*position : nullptr;
 }
 
 const TXiNavigateurCompatibilite& THttpNavigateur::Table() {
@@ -128,12 +130,13 @@ void THttpNavigateur::InitialisationNavigateurCompatibilite() {
       {cClasseMobile, S::Android, N::Safari, 3.1, true, u"", nullptr},
   };
   for (const auto& l : kLignes)
-    AjouterNavigateurCompatibilite(l.Classe, l.Systeme, l.Liste, l.Commentaire ? LoadResString(*l.Commentaire) : Chaine(),
-                                   l.Url, l.Version, C, l.Navigateur);
+    AjouterNavigateurCompatibilite(l.Classe, l.Systeme, l.Liste,
+                                   l.Commentaire ? LoadResString(*l.Commentaire) : Chaine(), l.Url, l.Version, C,
+                                   l.Navigateur);
 }
 
 TypeGenreNiveauCompatibilite THttpNavigateur::GetNiveauCompatibilite(const TypeUserAgent& AUserAgent,
-                                                                      uint32_t AGenreEspace) {
+                                                                     uint32_t AGenreEspace) {
   const TXiNavigateurCompatibilite& table = Table();
   auto version = [&](TypeGenreNiveauCompatibilite ANiveau) {
     const TypeNavigateurCompatibilite* ligne =
@@ -160,20 +163,20 @@ Chaine THttpNavigateur::ComposeLigneNavigateurCompatible(uint32_t AGenreEspace, 
       continue;
     const Chaine nom = TUtilitaireUserAgent::GetNomNavigateur(ligne.NomNavigateur);
     liste += u"&nbsp;-&nbsp;";
-    liste += ligne.Url.empty() ? nom
-                               : u"<a href=\"" + TFiltreFailleXSS::HTMLEncode(ligne.Url) +
-                                     u"\" target=\"_blank\">" + nom + u"</a>";
-    liste += u" " + LoadResString(rsWebNavigateurVersion) + u" " + FloatToStr(ligne.Version, FormatSettings()) +
-             u" " + LoadResString(rsWebNavigateurEtSuivantes);
+    liste += ligne.Url.empty()
+                 ? nom
+                 : u"<a href=\"" + TFiltreFailleXSS::HTMLEncode(ligne.Url) + u"\" target=\"_blank\">" + nom + u"</a>";
+    liste += u" " + LoadResString(rsWebNavigateurVersion) + u" " + FloatToStr(ligne.Version, FormatSettings()) + u" " +
+             LoadResString(rsWebNavigateurEtSuivantes);
     if (!ligne.Commentaire.empty()) liste += u" (" + ligne.Commentaire + u")";
     liste += u"<BR>";
   }
   if (liste.empty()) return Chaine();
   Chaine page;
-  Ligne(page, u"<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");
-  Ligne(page, u"<tr><td class=\"Texte12 Gras\">" + ATitre + u"</td></tr>");
-  Ligne(page, u"<tr><td class=\"Texte12\">" + liste + u"</td></tr>");
-  Ligne(page, u"</table>");
+  LignePage(page, u"<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");
+  LignePage(page, u"<tr><td class=\"Texte12 Gras\">" + ATitre + u"</td></tr>");
+  LignePage(page, u"<tr><td class=\"Texte12\">" + liste + u"</td></tr>");
+  LignePage(page, u"</table>");
   return page;
 }
 
@@ -193,73 +196,76 @@ Chaine THttpNavigateur::ComposeNavigateursCompatibles(const TypeUserAgent& AUser
 
   const Chaine titreEspace = LibelleDEspace(AGenreEspace, true);
   const Chaine etablissement = TFiltreFailleXSS::HTMLEncode(PublicationEspaces::NomEtablissement());
-  const Chaine liste =
-      ComposeLigneNavigateurCompatible(AGenreEspace, AUserAgent.NomSysteme, Chaine(), TypeGenreNiveauCompatibilite::Compatible);
+  const Chaine liste = ComposeLigneNavigateurCompatible(AGenreEspace, AUserAgent.NomSysteme, Chaine(),
+                                                        TypeGenreNiveauCompatibilite::Compatible);
 
   Chaine page;
-  Ligne(page, u"<html>");
-  Ligne(page, u"<head>");
-  Ligne(page, u"<title>" + PublicationEspaces::TitrePage() + u"</title>");
-  Ligne(page, u"<meta name=\"description\" content=\"" + LoadResString(rsWebDescriptionProduit) + u"\" />");
-  Ligne(page, u"<meta name=\"keywords\" content=\"" + LoadResString(rsWebMotsClesProduit) + u"\" />");
+  LignePage(page, u"<html>");
+  LignePage(page, u"<head>");
+  LignePage(page, u"<title>" + PublicationEspaces::TitrePage() + u"</title>");
+  LignePage(page, u"<meta name=\"description\" content=\"" + LoadResString(rsWebDescriptionProduit) + u"\" />");
+  LignePage(page, u"<meta name=\"keywords\" content=\"" + LoadResString(rsWebMotsClesProduit) + u"\" />");
   if (mobile)
-    Ligne(page, u"<meta name=\"viewport\" content=\"initial-scale=1.0, maximum-scale=1.0, width=device-width\" />");
-  Ligne(page, u"<style type=\"text/css\">");
-  Ligne(page, u"a, a:link, a:visited, a:hover {color: black;}");
-  Ligne(page, u".Texte20, .Texte13, .Texte12, .Titre {font-family: Arial,Verdana; text-transform: none; "
-              u"font-weight: normal;}");
-  Ligne(page, u".Texte20, .Texte13, .Texte12 {color: " + texte + u";}");
-  Ligne(page, u".Texte20 {font-size: 20px;}");
-  Ligne(page, u".Texte13 {font-size: 13px;}");
-  Ligne(page, u".Texte12 {font-size: 12px;}");
-  Ligne(page, u".Gras {font-weight: bold;}");
-  Ligne(page, u"</style>");
-  Ligne(page, u"</head>");
-  Ligne(page, u"<body style=\"margin: 0px; background-color: white;\">");
-  Ligne(page, u"<table width=\"100%\" height=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");
+    LignePage(page, u"<meta name=\"viewport\" content=\"initial-scale=1.0, maximum-scale=1.0, width=device-width\" />");
+  LignePage(page, u"<style type=\"text/css\">");
+  LignePage(page, u"a, a:link, a:visited, a:hover {color: black;}");
+  LignePage(page,
+            u".Texte20, .Texte13, .Texte12, .Titre {font-family: Arial,Verdana; text-transform: none; "
+            u"font-weight: normal;}");
+  LignePage(page, u".Texte20, .Texte13, .Texte12 {color: " + texte + u";}");
+  LignePage(page, u".Texte20 {font-size: 20px;}");
+  LignePage(page, u".Texte13 {font-size: 13px;}");
+  LignePage(page, u".Texte12 {font-size: 12px;}");
+  LignePage(page, u".Gras {font-weight: bold;}");
+  LignePage(page, u"</style>");
+  LignePage(page, u"</head>");
+  LignePage(page, u"<body style=\"margin: 0px; background-color: white;\">");
+  LignePage(page, u"<table width=\"100%\" height=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");
   if (!mobile) {
-    Ligne(page, u"<tr><td height=\"80px\"><table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"10\"><tr>");
-    Ligne(page, u"<td class=\"Texte20 Gras\" align=\"left\">" + titreEspace + u"</td>");
-    Ligne(page, u"<td class=\"Texte20\" align=\"right\">" + etablissement + u"</td>");
-    Ligne(page, u"</tr></table></td></tr>");
+    LignePage(page,
+              u"<tr><td height=\"80px\"><table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"10\"><tr>");
+    LignePage(page, u"<td class=\"Texte20 Gras\" align=\"left\">" + titreEspace + u"</td>");
+    LignePage(page, u"<td class=\"Texte20\" align=\"right\">" + etablissement + u"</td>");
+    LignePage(page, u"</tr></table></td></tr>");
   }
-  Ligne(page, u"<tr><td valign=\"top\" style=\"padding: 20px; background-color: " + fond + u";\">");
+  LignePage(page, u"<tr><td valign=\"top\" style=\"padding: 20px; background-color: " + fond + u";\">");
   if (!mobile)
-    Ligne(page, u"<div class=\"Texte12\" style=\"padding-bottom: 20px;\">" + LoadResString(rsWebDescriptionProduit) +
-                    u"</div>");
-  Ligne(page, u"<div class=\"Texte13 Gras\">");
+    LignePage(page, u"<div class=\"Texte12\" style=\"padding-bottom: 20px;\">" +
+                        LoadResString(rsWebDescriptionProduit) + u"</div>");
+  LignePage(page, u"<div class=\"Texte13 Gras\">");
   if (!liste.empty()) {
-    Ligne(page, u"      " + LoadResString(rsWebNavigateurIncompatibleListe1));
-    Ligne(page, u"<br>");
-    Ligne(page, u"      " + LoadResString(rsWebNavigateurIncompatibleListe2));
-    Ligne(page, liste);
+    LignePage(page, u"      " + LoadResString(rsWebNavigateurIncompatibleListe1));
+    LignePage(page, u"<br>");
+    LignePage(page, u"      " + LoadResString(rsWebNavigateurIncompatibleListe2));
+    LignePage(page, liste);
   } else {
-    Ligne(page, u"      " + LoadResString(rsWebNavigateurIncompatible));
+    LignePage(page, u"      " + LoadResString(rsWebNavigateurIncompatible));
   }
   if (!mobile && ACheminRequete != u"/" && !ACheminRequete.empty() &&
       GetNiveauCompatibilite(AUserAgent, cClasseMobile) != TypeGenreNiveauCompatibilite::Incompatible &&
       EstUnEspaceMobile(EspaceToEspaceMobileComplet(AGenreEspace)) &&
       PublicationEspaces::EspacePublie(EspaceToEspaceMobileComplet(AGenreEspace))) {
     const Chaine cheminMobile = StringReplace(ACheminRequete, u"/", u"/mobile.", true, false);
-    Ligne(page, LoadResString(rsWebNavigateurCompatibleMobile) + u" <a href=\"" +
-                    TFiltreFailleXSS::HTMLEncode(cheminMobile) + u"\" target=\"_blank\">" +
-                    LoadResString(rsWebSiteMobile) + u"</a>.<br>");
+    LignePage(page, LoadResString(rsWebNavigateurCompatibleMobile) + u" <a href=\"" +
+                        TFiltreFailleXSS::HTMLEncode(cheminMobile) + u"\" target=\"_blank\">" +
+                        LoadResString(rsWebSiteMobile) + u"</a>.<br>");
   }
   if (PublicationEspaces::EspacePublie(AGenreEspace)) {
     // The common space has no page name: its page is the site's root.
     Chaine nomPage = PublicationEspaces::NomPageEspace(AGenreEspace);
     if (nomPage.empty()) nomPage = u"./";
     const Chaine texteLien = commun ? LoadResString(rsWebPageAccueil) : u"l'" + titreEspace;
-    Ligne(page, u"<br>" + LoadResString(rsWebAccederToutDeMeme) + u"&nbsp;<a href=\"" +
-                    TFiltreFailleXSS::HTMLEncode(nomPage) + u"?FD=1\">" + texteLien + u"</a><br><br>");
+    LignePage(page, u"<br>" + LoadResString(rsWebAccederToutDeMeme) + u"&nbsp;<a href=\"" +
+                        TFiltreFailleXSS::HTMLEncode(nomPage) + u"?FD=1\">" + texteLien + u"</a><br><br>");
   }
-  Ligne(page, u"</div>");
-  Ligne(page, u"</td></tr>");
+  LignePage(page, u"</div>");
+  LignePage(page, u"</td></tr>");
   if (!mobile)
-    Ligne(page, u"<tr><td height=\"30px\" align=\"center\" class=\"Texte12\"><a href=\"" +
-                    LoadResString(rsWebSiteEditeur) + u"\" target=\"_blank\">" + PublicationEspaces::LigneCopyright() + u"</a></td></tr>");
-  Ligne(page, u"</table>");
-  Ligne(page, u"</body>");
-  Ligne(page, u"</html>");
+    LignePage(page, u"<tr><td height=\"30px\" align=\"center\" class=\"Texte12\"><a href=\"" +
+                        LoadResString(rsWebSiteEditeur) + u"\" target=\"_blank\">" +
+                        PublicationEspaces::LigneCopyright() + u"</a></td></tr>");
+  LignePage(page, u"</table>");
+  LignePage(page, u"</body>");
+  LignePage(page, u"</html>");
   return page;
 }

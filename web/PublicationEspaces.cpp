@@ -17,7 +17,7 @@
 namespace {
 
 // The loaded base of the current base number; nil when there is none.
-TBaseXiTrv* BasePubliee() {
+TBaseXiTrv* BaseXiPubliee() {
   TListeNetBases* liste = ListeNetBases::ListeNetBases();
   if (!liste->NetBaseChargee(Stockage::BaseCourante)) return nullptr;
   return dynamic_cast<TBaseXiTrv*>(liste->GetBaseXi(Stockage::BaseCourante));
@@ -59,13 +59,13 @@ Chaine NomPageEspace(TypeGenreEspace AGenreEspace) {
 
 Chaine NomEtablissement() {
   Chaine nom;
-  if (TBaseXiTrv* base = BasePubliee(); base && base->RequetesEtablissementBase())
+  if (TBaseXiTrv* base = BaseXiPubliee(); base && base->RequetesEtablissementBase())
     base->RequetesEtablissementBase()->NomEtablissementPrincipal(nom);
   return nom;
 }
 
 uint32_t ThemeDEspace(TypeGenreEspace AGenreEspace) {
-  TBaseXiTrv* base = BasePubliee();
+  TBaseXiTrv* base = BaseXiPubliee();
   if (!base || !base->XiPublicationSurInternet()) return 0;
   return base->XiPublicationSurInternet()->GetTheme(EspaceMobileToEspace(AGenreEspace));
 }

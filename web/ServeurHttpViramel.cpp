@@ -157,10 +157,12 @@ void TServeurHttpViramel::InitialiserAiguillages() {
       {u"mobile.professeur.html", Mobile_Professeur, u"PublierProfesseur"},
   };
   for (const auto& espace : kEspaces)
-    aiguilleur->AjouterLienUrl(GRH_Get, espace.Chemin, new TTraitementRequeteEspace(espace.Espace, 0, espace.Parametre));
+    aiguilleur->AjouterLienUrl(GRH_Get, espace.Chemin,
+                               new TTraitementRequeteEspace(espace.Espace, 0, espace.Parametre));
   aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileeleve.html", new TTraitementRequetePageMobile(Espace_Eleve));
   aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileparent.html", new TTraitementRequetePageMobile(Espace_Parent));
-  aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileprofesseur.html", new TTraitementRequetePageMobile(Espace_Professeur));
+  aiguilleur->AjouterLienUrl(GRH_Get, u"testmobileprofesseur.html",
+                             new TTraitementRequetePageMobile(Espace_Professeur));
   aiguilleur->AjouterLienUrl(GRH_Get, u"NavigateurNonCompatible.html", new TTraitementRequeteNavigateurIncompatible);
   aiguilleur->AjouterLienUrl(GRH_Get, u"espaceent", new TTraitementRequeteEspaceEnt);
   aiguilleur->AjouterLienUrl(GRH_Get, u"connexionent", new TTraitementRequeteConnexionEnt);

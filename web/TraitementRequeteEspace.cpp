@@ -20,7 +20,7 @@ MK_DEFINIR_CLASSE(TTraitementRequeteConnexionEnt, TTraitementRequeteRurovEra, nu
 
 namespace {
 
-Chaine Champ(TMkConnexionHttp& AConnexion, const Chaine& ANom) {
+Chaine ChampEspace(TMkConnexionHttp& AConnexion, const Chaine& ANom) {
   Chaine valeur;
   AConnexion.LireChampFormulaire(ANom, false, valeur);
   return valeur;
@@ -68,8 +68,9 @@ bool TTraitementRequeteEspace::VerifierFichiersModifies(TMkConnexionHttp&, THttp
 bool TTraitementRequeteEspace::VerifierModeExclusif(TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) {
   const auto& exclusif = ServicesEchangeWeb().ModeExclusifWeb;
   if (!exclusif || !exclusif()) return true;
-  AReponse.Corps = ComposerPageMessage(LoadResString(rsWebSiteIndisponible),
-                                       LoadResString(rsWebBaseEnMaintenance) + u"<br>" + LoadResString(rsWebRechargerPage));
+  AReponse.Corps =
+      ComposerPageMessage(LoadResString(rsWebSiteIndisponible),
+                          LoadResString(rsWebBaseEnMaintenance) + u"<br>" + LoadResString(rsWebRechargerPage));
   return false;
 }
 
@@ -85,7 +86,7 @@ bool TTraitementRequeteEspace::VerifierEspacePublie(TMkConnexionHttp&, THttpGetF
 }
 
 bool TTraitementRequeteEspace::VerifierNavigateur(TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp& AReponse) {
-  const Chaine forcer = Champ(AConnexion, u"FD");
+  const Chaine forcer = ChampEspace(AConnexion, u"FD");
   const TypeUserAgent agent = TUtilitaireUserAgent::GetUserAgent(AConnexion.UserAgent);
   if (!PublicationEspaces::ControleNavigateur() || forcer == u"1") return true;
   const uint32_t classe = EstUnEspaceMobile(FGenreEspace) ? Mobile_Commun : Espace_Commun;
@@ -96,17 +97,19 @@ bool TTraitementRequeteEspace::VerifierNavigateur(TMkConnexionHttp& AConnexion, 
 }
 
 bool TTraitementRequeteEspace::VerifierJeton(TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp& AReponse) {
-  if (Champ(AConnexion, u"jeton").empty() || !CasActif() || AccesDirectAuxEspaces() || EstProxyCasAutorise(AConnexion))
+  if (ChampEspace(AConnexion, u"jeton").empty() || !CasActif() || AccesDirectAuxEspaces() ||
+      EstProxyCasAutorise(AConnexion))
     return true;
-  AReponse.Corps = ComposerPageMessage(LoadResString(rsWebImpossibleAfficherPage), LoadResString(rsWebPageIndisponible));
+  AReponse.Corps =
+      ComposerPageMessage(LoadResString(rsWebImpossibleAfficherPage), LoadResString(rsWebPageIndisponible));
   return false;
 }
 
 void TTraitementRequeteEspace::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp& AReponse) {
-  const bool avecCas = _THttpChaine::StringToBoolean(Champ(AConnexion, u"mode_CAS")) && CasActif();
+  const bool avecCas = _THttpChaine::StringToBoolean(ChampEspace(AConnexion, u"mode_CAS")) && CasActif();
   // The CAS manager signs the page on for an authorised CAS relay only.
   const bool authentificationCas = avecCas && EstProxyCasAutorise(AConnexion);
-  const uint32_t jeton = _THttpChaine::StringToCardinal(Champ(AConnexion, u"jeton"));
+  const uint32_t jeton = _THttpChaine::StringToCardinal(ChampEspace(AConnexion, u"jeton"));
   AReponse.NonCachableEtendu();
   AReponse.Corps = ComposerPageEspace(AConnexion, false, jeton, FGenreEspace, authentificationCas);
 }
@@ -118,10 +121,12 @@ Chaine TTraitementRequeteEspace::ComposerPageMessage(const Chaine& ATitre, const
   ligne(u"<head>");
   ligne(u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />");
   ligne(u"<style type=\"text/css\">");
-  ligne(u".titre {font-family: Arial, Verdana, Geneva, Helvetica, sans-serif; font-size: 16px; font-weight: bold; "
-        u"text-transform: none;}");
-  ligne(u".message {font-family: Arial, Verdana, Geneva, Helvetica, sans-serif; font-size: 13px; "
-        u"text-transform: none;}");
+  ligne(
+      u".titre {font-family: Arial, Verdana, Geneva, Helvetica, sans-serif; font-size: 16px; font-weight: bold; "
+      u"text-transform: none;}");
+  ligne(
+      u".message {font-family: Arial, Verdana, Geneva, Helvetica, sans-serif; font-size: 13px; "
+      u"text-transform: none;}");
   ligne(u"</style>");
   ligne(u"</head>");
   ligne(u"<body bgcolor=\"#FFFFFF\" style=\"border: 0px; margin: 0px;\">");
@@ -141,8 +146,9 @@ void TTraitementRequeteEspaceEnt::ComposerReponse(TMkConnexionHttp&, THttpGetFla
   ligne(u"<head>");
   ligne(u"<script type=\"text/javascript\">var GJeton;</script>");
   ligne(u"</head>");
-  ligne(u"<body bgcolor=\"#FFFFFF\" onload=\"GJeton = window.name; if (window.name != 'espace') "
-        u"{window.name = 'espaceent';}\">");
+  ligne(
+      u"<body bgcolor=\"#FFFFFF\" onload=\"GJeton = window.name; if (window.name != 'espace') "
+      u"{window.name = 'espaceent';}\">");
   ligne(u"</body>");
   ligne(u"</html>");
   AReponse.Corps = page;
@@ -156,11 +162,12 @@ void TTraitementRequeteConnexionEnt::ComposerReponse(TMkConnexionHttp& AConnexio
   } kEspaces[] = {{u"professeur", Espace_Professeur}, {u"parent", Espace_Parent},
                   {u"eleve", Espace_Eleve},           {u"entreprise", Espace_Entreprise},
                   {u"academie", Espace_Academie},     {u"viescolaire", Espace_Etablissement}};
-  const Chaine nom = Champ(AConnexion, u"espace");
+  const Chaine nom = ChampEspace(AConnexion, u"espace");
   for (const auto& cas : kEspaces) {
     if (nom != cas.Nom) continue;
     TypeGenreEspace espace = cas.Espace;
-    if (_THttpChaine::StringToBoolean(Champ(AConnexion, u"mobile"))) espace = TTypeGenreEspace::EspaceToEspaceMobile(espace);
+    if (_THttpChaine::StringToBoolean(ChampEspace(AConnexion, u"mobile")))
+      espace = TTypeGenreEspace::EspaceToEspaceMobile(espace);
     AReponse.Corps = ComposerPageEspace(AConnexion, true, 0, espace, false);
     return;
   }

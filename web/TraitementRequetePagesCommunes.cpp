@@ -26,7 +26,8 @@ void TTraitementRequetePageCommune::ComposerReponse(TMkConnexionHttp& AConnexion
         ComposerPageMessage(LoadResString(rsWebImpossibleAfficherPage), LoadResString(rsWebPageIndisponible));
   } else if (nombre == 1) {
     const Chaine page = PublicationEspaces::NomPageEspace(PublicationEspaces::EspaceUniquePublie());
-    AReponse.Corps = u"<html>\r\n<body onload=\"window.location = window.location + '" + page + u"';\">\r\n </body>\r\n"
+    AReponse.Corps = u"<html>\r\n<body onload=\"window.location = window.location + '" + page +
+                     u"';\">\r\n </body>\r\n"
                      u"</html>\r\n";
   } else {
     TTraitementRequeteEspace::ComposerReponse(AConnexion, AFlag, AReponse);
@@ -38,7 +39,8 @@ TTraitementRequetePageCommuneMobile::TTraitementRequetePageCommuneMobile(TypeGen
     : TTraitementRequeteEspace(AGenreEspace, 0, AParametre) {}
 
 void TTraitementRequetePageCommuneMobile::ComposerReponse(TMkConnexionHttp&, THttpGetFlag&, TReponseHttp& AReponse) {
-  AReponse.Corps = ComposerPageMessage(LoadResString(rsWebImpossibleAfficherPage), LoadResString(rsWebPageIndisponible));
+  AReponse.Corps =
+      ComposerPageMessage(LoadResString(rsWebImpossibleAfficherPage), LoadResString(rsWebPageIndisponible));
 }
 
 TTraitementRequetePageMobile::TTraitementRequetePageMobile(TypeGenreEspace AGenreEspace) : FGenreEspace(AGenreEspace) {}
@@ -53,12 +55,17 @@ void TTraitementRequetePageMobile::ComposerReponse(TMkConnexionHttp&, THttpGetFl
       u"<html><body style=\"margin: 5px;\" onload=\"ActualiserUrl();\">"
       u"<div style=\"position: relative; left: 40px; background-image: url(images/TelephonePortable.png); "
       u"background-repeat: no-repeat; width: 280px; height: 489px; padding-top: 44px; padding-left: 29px;\">"
-      u"<iframe src=\"" + page + u"\" style=\"border: none;\" width=\"217\" height=\"346\" scrolling=\"auto\" "
+      u"<iframe src=\"" +
+      page +
+      u"\" style=\"border: none;\" width=\"217\" height=\"346\" scrolling=\"auto\" "
       u"frameborder=\"0\" name=\"EcranPortable\"></iframe></div>"
       u"<div style=\"font-family: Verdana; font-size: 10px; font-weight: bold; border: 1px solid #C3BA67; "
-      u"padding: 5px;\">" + LoadResString(rsWebAccesEspaceMobile1) + u"<br />" + LoadResString(rsWebAccesEspaceMobile2) +
-      u"<p></p><a id=\"url\" href=\"" + page + u"\"></a></div>"
-      u"</body><script type=\"text/javascript\">function ActualiserUrl() {var LLien = document.getElementById(\"url\"); "
+      u"padding: 5px;\">" +
+      LoadResString(rsWebAccesEspaceMobile1) + u"<br />" + LoadResString(rsWebAccesEspaceMobile2) +
+      u"<p></p><a id=\"url\" href=\"" + page +
+      u"\"></a></div>"
+      u"</body><script type=\"text/javascript\">function ActualiserUrl() {var LLien = "
+      u"document.getElementById(\"url\"); "
       u"LLien.innerHTML = LLien.href;}</script></html>";
 }
 
@@ -77,6 +84,6 @@ void TTraitementRequetePageMicrosoft::ComposerReponse(TMkConnexionHttp&, THttpGe
 
 void TTraitementRequeteNavigateurIncompatible::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&,
                                                                TReponseHttp& AReponse) {
-  AReponse.Corps = THttpNavigateur::ComposeNavigateursCompatibles(TUtilitaireUserAgent::GetUserAgent(AConnexion.UserAgent),
-                                                                  Espace_Commun, Chaine());
+  AReponse.Corps = THttpNavigateur::ComposeNavigateursCompatibles(
+      TUtilitaireUserAgent::GetUserAgent(AConnexion.UserAgent), Espace_Commun, Chaine());
 }

@@ -10,54 +10,19 @@
 # publishing and ends cleanly.
 #
 # publication-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
-set -u
 programme="$1"
 serveur="$2"
 generateur="$3"
 outil="$4"
-pid_s= pid_p=
-essai=$(mktemp -d "$(dirname "$programme")/essai-publication.XXXXXX")
-trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai"' EXIT
-echec() {
-  echo "ECHEC : $*" >&2
-  for f in "$essai"/serveur.out "$essai"/programme.err "$essai"/prog/Journaux/ServeurHttp/Application/*.log; do
-    [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
-  done
-  exit 1
-}
+nom_essai=essai-publication
+. "$(dirname "$0")/serveur-simule-commun.sh"
+fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log"
 
-# Waits at most $2 tenths of a second for the command $1 to succeed.
-attendre() {
-  n=0
-  while [ "$n" -lt "$2" ]; do
-    eval "$1" && return 0
-    sleep 0.1
-    n=$((n + 1))
-  done
-  return 1
-}
-
-mkdir "$essai/prog"
-cp -l "$programme" "$essai/prog/" 2>/dev/null || cp "$programme" "$essai/prog/"
 # The web client's files, the program's resources beside it.
 [ -d "$(dirname "$programme")/ressources" ] || echec "pas de ressources à côté du programme"
 cp -rl "$(dirname "$programme")/ressources" "$essai/prog/" 2>/dev/null ||
   cp -r "$(dirname "$programme")/ressources" "$essai/prog/"
-exe="$essai/prog/$(basename "$programme")"
-unset APPDATA MK_DOSSIER_PROGRAMME
-export MK_DOSSIER_VERROUS="$essai/verrous"
-
-"$generateur" --graine 1 --sortie "$essai/base.vlm" --taille petite > "$essai/comptes.txt" ||
-  echec "la base n'est pas générée"
-mkfifo "$essai/entree"
-"$serveur" --tcp 127.0.0.1:0 --udp 127.0.0.1:0 --base "$essai/base.vlm" --mot-de-passe-spr "Superviseur1" \
-  --version-host 21.0.0.7 < "$essai/entree" > "$essai/serveur.out" 2>&1 &
-pid_s=$!
-exec 3> "$essai/entree"
-attendre 'grep -q "^PRET " "$essai/serveur.out"' 300 || echec "le serveur simulé ne démarre pas"
-port=$(sed -n 's/^PRET tcp=\([0-9]*\) .*/\1/p' "$essai/serveur.out")
-echo ouvrir >&3
-attendre 'grep -q "^OK" "$essai/serveur.out"' 300 || echec "le serveur simulé n'ouvre pas sa base"
+demarrer_serveur_simule "Superviseur1"
 
 # The service password, then the publication settings, in the parameter
 # file.
@@ -93,7 +58,8 @@ with urllib.request.urlopen(requete, timeout=30) as r:
         sys.exit(1)
     sys.stdout.write(r.read().decode("utf-8"))
 FIN
-grep -q "XHTML 1.0 Transitional" "$essai/page.html" || echec "pas de page d'entrée : $(head -c 400 "$essai/page.html")"
+grep -q "XHTML 1.0 Transitional" "$essai/page.html" ||
+  echec "pas de page d'entrée : $(sed 's/<[^>]*>/ /g' "$essai/page.html" | tr -s ' \r\n' ' ' | tail -c 300)"
 grep -q 'E_1_C_[0-9A-Fa-f]*/traductions.js' "$essai/page.html" || echec "pas de traductions de l'espace"
 grep -q "Start(1, false, false, 0, 0, '', '')" "$essai/page.html" || echec "le client web ne démarre pas"
 

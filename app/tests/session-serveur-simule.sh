@@ -16,56 +16,16 @@
 # The password tool, when given, writes the scrambled service password into
 # the program's parameter file (the password on its standard input); without
 # it the supervisor's password is empty (and the parameter file holds none).
-set -u
 programme="$1"
 serveur="$2"
 generateur="$3"
 outil="${4:-}"
-pid_s= pid_p=
-# The program's folder holds its trace and journals: a hard link of the
-# program in a folder of its own (a copy when the link cannot be made).
-essai=$(mktemp -d "$(dirname "$programme")/essai-session.XXXXXX")
-trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai"' EXIT
-echec() {
-  echo "ECHEC : $*" >&2
-  for f in "$essai"/serveur.out "$essai"/programme.err; do
-    [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
-  done
-  exit 1
-}
-
-# Waits at most $2 tenths of a second for the command $1 to succeed.
-attendre() {
-  n=0
-  while [ "$n" -lt "$2" ]; do
-    eval "$1" && return 0
-    sleep 0.1
-    n=$((n + 1))
-  done
-  return 1
-}
-
-mkdir "$essai/prog"
-cp -l "$programme" "$essai/prog/" 2>/dev/null || cp "$programme" "$essai/prog/"
-exe="$essai/prog/$(basename "$programme")"
-unset APPDATA MK_DOSSIER_PROGRAMME
-export MK_DOSSIER_VERROUS="$essai/verrous"
-
-"$generateur" --graine 1 --sortie "$essai/base.vlm" --taille petite > "$essai/comptes.txt" ||
-  echec "la base n'est pas générée"
+nom_essai=essai-session
+. "$(dirname "$0")/serveur-simule-commun.sh"
 
 motdepasse=
 [ -n "$outil" ] && motdepasse="Superviseur1"
-mkfifo "$essai/entree"
-"$serveur" --tcp 127.0.0.1:0 --udp 127.0.0.1:0 --base "$essai/base.vlm" --mot-de-passe-spr "$motdepasse" \
-  --version-host 21.0.0.7 < "$essai/entree" > "$essai/serveur.out" 2>&1 &
-pid_s=$!
-exec 3> "$essai/entree"
-attendre 'grep -q "^PRET " "$essai/serveur.out"' 300 || echec "le serveur simulé ne démarre pas"
-port=$(sed -n 's/^PRET tcp=\([0-9]*\) .*/\1/p' "$essai/serveur.out")
-# The main server serves the base it has open, as its opening left it.
-echo ouvrir >&3
-attendre 'grep -q "^OK" "$essai/serveur.out"' 300 || echec "le serveur simulé n'ouvre pas sa base"
+demarrer_serveur_simule "$motdepasse"
 
 # The state machine's trace on, through the program's registry file.
 mkdir -p "$essai/prog/registre"

@@ -15,7 +15,9 @@
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Conversions.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "shell/CustomJournal.h"
 #include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/ListeJournauxHttp.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/OptionsProduits.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
@@ -104,10 +106,23 @@ class Publication : public ::testing::Test {
   IPtr<TAdminGestionPublicationServeurHttp> Ouvrir() {
     return IPtr<TAdminGestionPublicationServeurHttp>(new TAdminGestionPublicationServeurHttp(Contexte));
   }
-  std::unique_ptr<TServeurHttpViramel> Serveur() {
+  // The journals a space server makes live, in the program, as long as
+  // the program: here they go with their server, so that a later test that
+  // asks for a journal by name does not find this one's.
+  struct TLibererServeur {
+    void operator()(TServeurHttpViramel* AServeur) const {
+      std::vector<TCustomJournal*> journaux;
+      for (const IPtr<IAdministrationJournal>& journal : AServeur->ListeJournaux()->GetListeJournaux())
+        if (auto* custom = dynamic_cast<TCustomJournal*>(journal.get())) journaux.push_back(custom);
+      delete AServeur;
+      for (TCustomJournal* journal : journaux) delete journal;
+    }
+  };
+  using TServeurEssai = std::unique_ptr<TServeurHttpViramel, TLibererServeur>;
+  TServeurEssai Serveur() {
     TypeContexteServeurHttpViramel contexte;
     contexte.Repertoire = Dossier.CheminU("programme/");
-    return std::make_unique<TServeurHttpViramel>(contexte);
+    return TServeurEssai(new TServeurHttpViramel(contexte));
   }
   // Today's lines of the application journal.
   std::string LignesJournal() const {
@@ -216,7 +231,7 @@ TEST_F(Publication, ReglagesConservesAuRedemarrage) {
   EXPECT_TRUE(p->GetConserverFichierSaisie());
 
   // The space server takes them when it comes, and each change after.
-  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  TServeurEssai serveur = Serveur();
   p->SetServeurHttp(serveur.get());
   EXPECT_FALSE(serveur->GestionnaireCompresseurs()->FActif);
   EXPECT_EQ(serveur->ModeConnexion, 1);
@@ -266,7 +281,7 @@ TEST_F(Publication, AdressesPrivilegiees) {
 TEST_F(Publication, SansLienAvecLeServeur) {
   Connecte = false;
   IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
-  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  TServeurEssai serveur = Serveur();
   p->SetServeurHttp(serveur.get());
   try {
     p->Publier();
@@ -288,7 +303,7 @@ TEST_F(Publication, PortDejaOccupe) {
   EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>" + p8 +
                "</PORT><ADRESSE>127.0.0.1</ADRESSE></PARAMETRESPUBLICATION>");
   IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
-  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  TServeurEssai serveur = Serveur();
   p->SetServeurHttp(serveur.get());
   try {
     p->Publier();
@@ -315,7 +330,7 @@ TEST_F(Publication, DemarrageEtArret) {
                "<SECURITE><QUARANTAINEIPSUSPECTE>1</QUARANTAINEIPSUSPECTE><DUREEQUARANTAINEIPSUSPECTE>4"
                "</DUREEQUARANTAINEIPSUSPECTE></SECURITE></PARAMETRESPUBLICATION>");
   IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
-  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  TServeurEssai serveur = Serveur();
   p->SetServeurHttp(serveur.get());
   TBlackListPublicationEssai blacklist;
   blacklist.FDureeQuarantaineIPSuspecte = 0;
@@ -385,7 +400,7 @@ TEST_F(Publication, PortsDuCAS) {
   ent->SetParamAuthCas(cas);
   IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
   p->SetPort(u"8443");
-  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  TServeurEssai serveur = Serveur();
   p->SetServeurHttp(serveur.get());
   const struct {
     const char* Nom;
@@ -489,7 +504,7 @@ TEST_F(Publication, EspacesPublies) {
       {Mobile_Parent, u"mobile.parent.html"},
       {Mobile_Professeur, u"mobile.professeur.html"},
       {Espace_Etablissement, u"viescolaire.html"},
-      {Mobile_Commun, u"9"},
+      {Mobile_Commun, u""},
   };
   for (const auto& c : pages) EXPECT_EQ(p->NomPageEspace(c.Espace), c.Page) << int(c.Espace);
 

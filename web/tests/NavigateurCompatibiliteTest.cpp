@@ -1,8 +1,7 @@
-#include "web/NavigateurCompatibilite.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Conversions.h"
+#include "web/NavigateurCompatibilite.h"
 
 namespace NavigateurCompatibiliteTest {
 
@@ -45,12 +44,12 @@ TEST(NavigateurCompatibilite, NiveauxPartielEtComplet) {
   constexpr uint32_t classe = 77;
   using S = TypeGenreNomSysteme;
   using N = TypeGenreNomNavigateur;
-  THttpNavigateur::AjouterNavigateurCompatibilite(classe, S::Windows, true, Chaine(), Chaine(), 4, G::CompatiblePartiellement,
-                                                  N::Firefox);
+  THttpNavigateur::AjouterNavigateurCompatibilite(classe, S::Windows, true, Chaine(), Chaine(), 4,
+                                                  G::CompatiblePartiellement, N::Firefox);
   THttpNavigateur::AjouterNavigateurCompatibilite(classe, S::Windows, true, Chaine(), Chaine(), 10, G::Compatible,
                                                   N::Firefox);
-  THttpNavigateur::AjouterNavigateurCompatibilite(classe, S::Mac, true, Chaine(), Chaine(), 4, G::CompatiblePartiellement,
-                                                  N::Firefox);
+  THttpNavigateur::AjouterNavigateurCompatibilite(classe, S::Mac, true, Chaine(), Chaine(), 4,
+                                                  G::CompatiblePartiellement, N::Firefox);
   const struct {
     const char* Agent;
     G Attendu;
@@ -60,8 +59,7 @@ TEST(NavigateurCompatibilite, NiveauxPartielEtComplet) {
       {"Mozilla/5.0 (Windows NT 6.1; rv:9.5) Gecko/20100101 Firefox/9.5", G::CompatiblePartiellement},
       {"Mozilla/5.0 (Windows NT 6.1; rv:10.0) Gecko/20100101 Firefox/10.0", G::Compatible},
       {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10.6; rv:3.6) Gecko/20100101 Firefox/3.6", G::Incompatible},
-      {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10.6; rv:40.0) Gecko/20100101 Firefox/40.0",
-       G::CompatiblePartiellement},
+      {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10.6; rv:40.0) Gecko/20100101 Firefox/40.0", G::CompatiblePartiellement},
   };
   for (const auto& c : cas)
     EXPECT_EQ(THttpNavigateur::GetNiveauCompatibilite(Agent(c.Agent), classe), c.Attendu) << c.Agent;

@@ -172,7 +172,7 @@ TEST(ParametresENT, ListeDesAdressesDuConnecteurCAS) {
   // Listed already (IPv6 texts compare without regard to case): refused,
   // nothing saved.
   EXPECT_EQ(p->AjouterIPAutoriseeCAS(u"10.0.0.2"), -1);
-  EXPECT_EQ(p->AjouterIPAutoriseeCAS(u"fe80::A"), 0);
+  EXPECT_EQ(p->AjouterIPAutoriseeCAS(u"fe80::A"), 3);
   EXPECT_EQ(p->AjouterIPAutoriseeCAS(u"FE80::a"), -1);
   EXPECT_EQ(p->ModifierIPAutoriseeCAS(u"10.0.0.3", u"192.168.0.5"), -1);
   EXPECT_EQ(p->ModifierIPAutoriseeCAS(u"10.9.9.9", u"10.0.0.4"), -1);

@@ -12,10 +12,20 @@ class TPublicationEspacesEssai : public TObjetInterfacable, public TGestionPubli
  public:
   TPublicationEspacesEssai() : TObjetInterfacable(true) {}
   Chaine NomPageEspace(TypeGenreEspace AGenreEspace) override {
-    static constexpr const char16_t* kPages[kNombreGenresEspace] = {
-        u"",  u"professeur.html", u"parent.html", u"eleve.html", u"entreprise.html", u"academie.html",
-        u"mobile.eleve.html", u"mobile.parent.html", u"mobile.professeur.html", u"", u"", u"", u"",
-        u"viescolaire.html"};
+    static constexpr const char16_t* kPages[kNombreGenresEspace] = {u"",
+                                                                    u"professeur.html",
+                                                                    u"parent.html",
+                                                                    u"eleve.html",
+                                                                    u"entreprise.html",
+                                                                    u"academie.html",
+                                                                    u"mobile.eleve.html",
+                                                                    u"mobile.parent.html",
+                                                                    u"mobile.professeur.html",
+                                                                    u"",
+                                                                    u"",
+                                                                    u"",
+                                                                    u"",
+                                                                    u"viescolaire.html"};
     return AGenreEspace < std::size(kPages) ? Chaine(kPages[AGenreEspace]) : Chaine();
   }
 

@@ -1,12 +1,10 @@
-#include "web/TraitementRequeteEspace.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "domain/tests/DomaineEssai.h"
 #include "foundation/DictionnaireExtensions.h"
@@ -28,6 +26,7 @@
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
+#include "web/TraitementRequeteEspace.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
 #include "web/tests/PublicationEspacesEssai.h"
 
@@ -51,9 +50,9 @@ class TraitementRequeteEspace : public ::testing::Test {
     Serveur->Adresse = u"127.0.0.1";
     Serveur->Port = u"0";
     Serveur->Demarrer();
-    ParametresENT = IPtr<TParametresENT>(new TParametresENT(IPtr<IPersistanceParametresApplicatif>(
-        new TPersistanceParametresApplicatif(DepuisUtf8((Dossier / "parametres.xcfg").string()),
-                                             IPtr<IRecuperateurConfiguration>()))));
+    ParametresENT = IPtr<TParametresENT>(
+        new TParametresENT(IPtr<IPersistanceParametresApplicatif>(new TPersistanceParametresApplicatif(
+            DepuisUtf8((Dossier / "parametres.xcfg").string()), IPtr<IRecuperateurConfiguration>()))));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
                                                        IPtr<IInterface>(Publication->CommeInterface()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID,
@@ -81,8 +80,8 @@ class TraitementRequeteEspace : public ::testing::Test {
   }
 
   ReponseBruteEssai Lire(const std::string& AChemin, const char* AAgent = kFirefox) {
-    return EchangerAvecServeurEssai(Serveur->PortEcoute(), "GET " + AChemin + " HTTP/1.1\r\nHost: x\r\nUser-Agent: " +
-                                                               AAgent + "\r\n\r\n");
+    return EchangerAvecServeurEssai(Serveur->PortEcoute(),
+                                    "GET " + AChemin + " HTTP/1.1\r\nHost: x\r\nUser-Agent: " + AAgent + "\r\n\r\n");
   }
   // The Start call of the entry page of a space, as its body's onload
   // writes it.
@@ -136,8 +135,9 @@ TEST_F(TraitementRequeteEspace, PageDEntreeDUnEspace) {
 
   const ReponseBruteEssai mobile = Lire("/mobile.eleve.html");
   EXPECT_TRUE(Contient(mobile.Corps, Start(6)));
-  EXPECT_TRUE(Contient(mobile.Corps, "<meta name=\"viewport\" content=\"initial-scale=1.0, maximum-scale=1.0, "
-                                     "width=device-width\" />"));
+  EXPECT_TRUE(Contient(mobile.Corps,
+                       "<meta name=\"viewport\" content=\"initial-scale=1.0, maximum-scale=1.0, "
+                       "width=device-width\" />"));
   EXPECT_TRUE(Contient(Lire("/professeur.html?redimcadres=1").Corps,
                        "parent.document.getElementById(\"Cadres\").rows = \"0,*,0\";"));
 
@@ -201,7 +201,8 @@ TEST_F(TraitementRequeteEspace, HuitVerificationsDansLOrdre) {
   }
   // The token with CAS on and no direct access: refused to a client that is
   // not an authorised CAS relay; the browser check passes with a browser.
-  EXPECT_TRUE(Contient(Lire(requete).Corps, "La page que vous recherchez est actuellement indisponible ou inexistante"));
+  EXPECT_TRUE(
+      Contient(Lire(requete).Corps, "La page que vous recherchez est actuellement indisponible ou inexistante"));
   RelaisCas(true);
   // A request with a token is never sent to the CAS server.
   EXPECT_TRUE(Contient(Lire(requete).Corps, Start(3, "false", "true", 3)));
@@ -228,18 +229,19 @@ TEST_F(TraitementRequeteEspace, ForcerLeNavigateur) {
 
 TEST_F(TraitementRequeteEspace, PageDeMessage) {
   Publication->Active = false;
-  EXPECT_EQ(Lire("/academie.html").Corps,
-            VersUtf8(u"<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />\r\n"
-                     u"<style type=\"text/css\">\r\n"
-                     u".titre {font-family: Arial, Verdana, Geneva, Helvetica, sans-serif; font-size: 16px; "
-                     u"font-weight: bold; text-transform: none;}\r\n"
-                     u".message {font-family: Arial, Verdana, Geneva, Helvetica, sans-serif; font-size: 13px; "
-                     u"text-transform: none;}\r\n"
-                     u"</style>\r\n</head>\r\n<body bgcolor=\"#FFFFFF\" style=\"border: 0px; margin: 0px;\">\r\n"
-                     u"<table border=\"0\" cellspacing=\"5\" cellpadding=\"0\">\r\n"
-                     u"<tr><td class=\"titre\">Impossible d'afficher la page</td></tr>\r\n"
-                     u"<tr><td class=\"message\">La page que vous recherchez est actuellement indisponible ou "
-                     u"inexistante</td></tr>\r\n</table>\r\n</body>\r\n</html>\r\n"));
+  EXPECT_EQ(
+      Lire("/academie.html").Corps,
+      VersUtf8(u"<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />\r\n"
+               u"<style type=\"text/css\">\r\n"
+               u".titre {font-family: Arial, Verdana, Geneva, Helvetica, sans-serif; font-size: 16px; "
+               u"font-weight: bold; text-transform: none;}\r\n"
+               u".message {font-family: Arial, Verdana, Geneva, Helvetica, sans-serif; font-size: 13px; "
+               u"text-transform: none;}\r\n"
+               u"</style>\r\n</head>\r\n<body bgcolor=\"#FFFFFF\" style=\"border: 0px; margin: 0px;\">\r\n"
+               u"<table border=\"0\" cellspacing=\"5\" cellpadding=\"0\">\r\n"
+               u"<tr><td class=\"titre\">Impossible d'afficher la page</td></tr>\r\n"
+               u"<tr><td class=\"message\">La page que vous recherchez est actuellement indisponible ou "
+               u"inexistante</td></tr>\r\n</table>\r\n</body>\r\n</html>\r\n"));
 }
 
 TEST_F(TraitementRequeteEspace, EntreesDeLEnt) {
@@ -266,24 +268,28 @@ TEST_F(TraitementRequeteEspace, EntreesDeLEnt) {
   }
   const ReponseBruteEssai ent = Lire("/espaceent");
   EXPECT_TRUE(Contient(ent.Corps, "var GJeton;"));
-  EXPECT_TRUE(Contient(ent.Corps, "onload=\"GJeton = window.name; if (window.name != 'espace') "
-                                  "{window.name = 'espaceent';}\""));
+  EXPECT_TRUE(Contient(ent.Corps,
+                       "onload=\"GJeton = window.name; if (window.name != 'espace') "
+                       "{window.name = 'espaceent';}\""));
 }
 
 TEST_F(TraitementRequeteEspace, PageCommuneSelonLesEspacesPublies) {
   const ReponseBruteEssai tous = Lire("/");
-  EXPECT_TRUE(Contient(tous.Corps, "<body class=\"Scroll PageAccueil\" onload=\"ControlerDelimiteurFinUrl(0, false, "
-                                   "false);\">\r\n"))
+  EXPECT_TRUE(Contient(tous.Corps,
+                       "<body class=\"Scroll PageAccueil\" onload=\"ControlerDelimiteurFinUrl(0, false, "
+                       "false);\">\r\n"))
       << tous.Corps;
-  EXPECT_TRUE(Contient(tous.Corps, "function ControlerDelimiteurFinUrl(AGenreEspace, AENT) {var LUrl = "
-                                   "window.location.href; Start(AGenreEspace, AENT);}"));
+  EXPECT_TRUE(Contient(tous.Corps,
+                       "function ControlerDelimiteurFinUrl(AGenreEspace, AENT) {var LUrl = "
+                       "window.location.href; Start(AGenreEspace, AENT);}"));
   EXPECT_TRUE(Contient(tous.Corps, "src=\"E_0_C_"));
   EXPECT_FALSE(Contient(tous.Corps, "Start(0"));
   EXPECT_EQ(Lire("").Corps, tous.Corps);
 
   Publication->NonPublies = {Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise, Espace_Etablissement};
-  EXPECT_EQ(Lire("/").Corps, "<html>\r\n<body onload=\"window.location = window.location + 'academie.html';\">\r\n"
-                             " </body>\r\n</html>\r\n");
+  EXPECT_EQ(Lire("/").Corps,
+            "<html>\r\n<body onload=\"window.location = window.location + 'academie.html';\">\r\n"
+            " </body>\r\n</html>\r\n");
   Publication->NonPublies.insert(Espace_Academie);
   EXPECT_TRUE(Contient(Lire("/").Corps, "La page que vous recherchez est actuellement indisponible ou inexistante"));
   // The mobile spaces do not count.
@@ -300,8 +306,9 @@ TEST_F(TraitementRequeteEspace, PageCommuneSelonLesEspacesPublies) {
 }
 
 TEST_F(TraitementRequeteEspace, PagesSansEspace) {
-  EXPECT_TRUE(Contient(Lire("/mobile.html").Corps, "La page que vous recherchez est actuellement indisponible ou "
-                                                   "inexistante"));
+  EXPECT_TRUE(Contient(Lire("/mobile.html").Corps,
+                       "La page que vous recherchez est actuellement indisponible ou "
+                       "inexistante"));
   Publication->Active = false;
   const struct {
     const char* Chemin;
@@ -317,10 +324,12 @@ TEST_F(TraitementRequeteEspace, PagesSansEspace) {
   }
   const ReponseBruteEssai microsoft = Lire("/PageMicrosoft");
   EXPECT_EQ(microsoft.Corps.rfind("<form id=\"000\" target=\"iframe_upload_fichier_111\" action=\"uploadfichier\" "
-                                  "method=\"post\" enctype=\"multipart/form-data\">", 0),
+                                  "method=\"post\" enctype=\"multipart/form-data\">",
+                                  0),
             0U);
-  EXPECT_TRUE(Contient(microsoft.Corps, "<input type=\"hidden\" id=\"333111\" name=\"NumeroOrdreCommunication\" "
-                                        "value=\"\" />"));
+  EXPECT_TRUE(Contient(microsoft.Corps,
+                       "<input type=\"hidden\" id=\"333111\" name=\"NumeroOrdreCommunication\" "
+                       "value=\"\" />"));
 }
 
 TEST_F(TraitementRequeteEspace, PagesDesNavigateursCompatibles) {
@@ -334,8 +343,10 @@ TEST_F(TraitementRequeteEspace, PagesDesNavigateursCompatibles) {
   EXPECT_TRUE(Contient(liste.Corps, VersUtf8(u"<br>Accéder tout de même à&nbsp;<a href=\"./?FD=1\">la page "
                                              u"d'accueil</a><br><br>")));
   EXPECT_FALSE(Contient(liste.Corps, "le site mobile"));
-  const std::string linux = Lire("/NavigateurNonCompatible.html", "Mozilla/5.0 (X11; Linux x86_64; rv:2.0) "
-                                                                 "Gecko/20100101 Firefox/2.0").Corps;
+  const std::string linux = Lire("/NavigateurNonCompatible.html",
+                                 "Mozilla/5.0 (X11; Linux x86_64; rv:2.0) "
+                                 "Gecko/20100101 Firefox/2.0")
+                                .Corps;
   EXPECT_TRUE(Contient(linux, "Firefox</a> version 3 et suivantes"));
   EXPECT_FALSE(Contient(linux, "Internet Explorer"));
 
@@ -362,9 +373,10 @@ TEST_F(TraitementRequeteEspace, LienVersLeSiteMobile) {
   EXPECT_FALSE(Contient(Lire("/parent.html", kIE6).Corps, "le site mobile"));
   // The path of the request is written as a value, never as markup.
   Publication->NonPublies.clear();
-  const Chaine page = THttpNavigateur::ComposeNavigateursCompatibles(TUtilitaireUserAgent::GetUserAgent(DepuisUtf8(opera)),
-                                                                     Espace_Parent, u"/\"><script>x</script>");
-  EXPECT_NE(page.find(u"href=\"/mobile.&quot;&gt;&lt;script&gt;x&lt;/mobile.script&gt;\""), Chaine::npos) << VersUtf8(page);
+  const Chaine page = THttpNavigateur::ComposeNavigateursCompatibles(
+      TUtilitaireUserAgent::GetUserAgent(DepuisUtf8(opera)), Espace_Parent, u"/\"><script>x</script>");
+  EXPECT_NE(page.find(u"href=\"/mobile.&quot;&gt;&lt;script&gt;x&lt;/mobile.script&gt;\""), Chaine::npos)
+      << VersUtf8(page);
   EXPECT_EQ(page.find(u"<script>"), Chaine::npos);
 }
 

@@ -1,0 +1,57 @@
+# What the program's tests against the simulated main server share; sourced
+# by them after they set $programme, $serveur, $generateur and $nom_essai.
+#   essai          a folder of the test beside the program, removed at exit
+#   exe            the program, a hard link of it in "$essai/prog" (a copy
+#                  when the link cannot be made): its folder holds its
+#                  parameter file, trace and journals
+#   port           the simulated server's TCP port, once it serves its base
+#   pid_s, pid_p   the server and the program, killed at exit
+#   fichiers_echec files whose end a failure shows, besides the server's
+#                  output and the program's standard error
+# demarrer_serveur_simule <password>: a small generated base served by the
+# simulated server, the supervisor "SPR" holding that password; the server
+# reads its commands from file descriptor 3.
+set -u
+pid_s= pid_p=
+fichiers_echec=
+essai=$(mktemp -d "$(dirname "$programme")/$nom_essai.XXXXXX")
+trap 'kill $pid_p $pid_s 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai"' EXIT
+echec() {
+  echo "ECHEC : $*" >&2
+  for f in "$essai"/serveur.out "$essai"/programme.err $fichiers_echec; do
+    [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
+  done
+  exit 1
+}
+
+# Waits at most $2 tenths of a second for the command $1 to succeed.
+attendre() {
+  n=0
+  while [ "$n" -lt "$2" ]; do
+    eval "$1" && return 0
+    sleep 0.1
+    n=$((n + 1))
+  done
+  return 1
+}
+
+mkdir "$essai/prog"
+cp -l "$programme" "$essai/prog/" 2>/dev/null || cp "$programme" "$essai/prog/"
+exe="$essai/prog/$(basename "$programme")"
+unset APPDATA MK_DOSSIER_PROGRAMME
+export MK_DOSSIER_VERROUS="$essai/verrous"
+
+demarrer_serveur_simule() {
+  "$generateur" --graine 1 --sortie "$essai/base.vlm" --taille petite > "$essai/comptes.txt" ||
+    echec "la base n'est pas générée"
+  mkfifo "$essai/entree"
+  "$serveur" --tcp 127.0.0.1:0 --udp 127.0.0.1:0 --base "$essai/base.vlm" --mot-de-passe-spr "$1" \
+    --version-host 21.0.0.7 < "$essai/entree" > "$essai/serveur.out" 2>&1 &
+  pid_s=$!
+  exec 3> "$essai/entree"
+  attendre 'grep -q "^PRET " "$essai/serveur.out"' 300 || echec "le serveur simulé ne démarre pas"
+  port=$(sed -n 's/^PRET tcp=\([0-9]*\) .*/\1/p' "$essai/serveur.out")
+  # The main server serves the base it has open, as its opening left it.
+  echo ouvrir >&3
+  attendre 'grep -q "^OK" "$essai/serveur.out"' 300 || echec "le serveur simulé n'ouvre pas sa base"
+}
