@@ -10,6 +10,7 @@
 #include "http/fichiersinternet/DeclarationFichiersInternet.h"
 #include "platform/Conversions.h"
 #include "shell/CustomJournal.h"
+#include "shell/ListeJournauxHttp.h"
 #include "shell/OptionsProduits.h"
 #include "shell/VlmGestionnaireTraductionHttp.h"
 #include "web/CryptageInternet.h"
@@ -138,6 +139,10 @@ Chaine TTraitementRequeteRurovEra::ComposerPageEspace(TMkConnexionHttp& AConnexi
   }
   ligne(u"</body>");
   ligne(u"</html>");
-  TCustomJournal::EcrireDansJournal(u"AccesEspace", u"Page Espace " + numeroEspace);
+  // The space server's own journal.
+  if (serveur) {
+    const IPtr<IAdministrationJournal> journal = serveur->ListeJournaux()->GetJournal(u"AccesEspace");
+    if (auto* acces = dynamic_cast<TCustomJournal*>(journal.get())) acces->EcrireSiActif(u"Page Espace " + numeroEspace);
+  }
   return page;
 }

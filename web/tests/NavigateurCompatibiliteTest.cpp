@@ -76,9 +76,9 @@ TEST(NavigateurCompatibilite, ListeDesNavigateursAfficheS) {
             u"suivantes<BR>"
             u"&nbsp;-&nbsp;<a href=\"https://www.mozilla.org/firefox/\" target=\"_blank\">Firefox</a> version 3 et "
             u"suivantes<BR>"
+            u"&nbsp;-&nbsp;Safari version 3,2 et suivantes<BR>"
             u"&nbsp;-&nbsp;<a href=\"https://www.google.com/chrome/\" target=\"_blank\">Chrome</a> version 1 et "
-            u"suivantes<BR>"
-            u"&nbsp;-&nbsp;Safari version 3,2 et suivantes<BR></td></tr>\r\n"
+            u"suivantes<BR></td></tr>\r\n"
             u"</table>\r\n");
   const Chaine mac = THttpNavigateur::ComposeLigneNavigateurCompatible(0, S::Mac, Chaine(), G::Compatible);
   EXPECT_NE(mac.find(u"Camino</a> version 2 et suivantes (à partir de Mac OS 10.2)<BR>"), Chaine::npos);

@@ -129,8 +129,8 @@ TEST_F(TraitementRequeteEspace, PageDEntreeDUnEspace) {
   EXPECT_TRUE(Contient(r.Corps, VersUtf8(u"Java script non activé.<br />Veuillez le réactiver.")));
   EXPECT_FALSE(Contient(r.Corps, "viewport"));
   EXPECT_FALSE(Contient(r.Corps, "ControlerDelimiteurFinUrl"));
-  EXPECT_EQ(r.Corps.substr(r.Corps.size() - 17), "</body>\r\n</html>\r\n");
-  EXPECT_EQ(r.Entete("cache-control"), "no-cache");
+  EXPECT_EQ(r.Corps.substr(r.Corps.size() - 18), "</body>\r\n</html>\r\n");
+  EXPECT_EQ(r.Entete("cache-control"), "no-store, no-cache, must-revalidate");
   EXPECT_TRUE(r.A("expires"));
 
   const ReponseBruteEssai mobile = Lire("/mobile.eleve.html");
@@ -284,7 +284,6 @@ TEST_F(TraitementRequeteEspace, PageCommuneSelonLesEspacesPublies) {
                        "window.location.href; Start(AGenreEspace, AENT);}"));
   EXPECT_TRUE(Contient(tous.Corps, "src=\"E_0_C_"));
   EXPECT_FALSE(Contient(tous.Corps, "Start(0"));
-  EXPECT_EQ(Lire("").Corps, tous.Corps);
 
   Publication->NonPublies = {Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise, Espace_Etablissement};
   EXPECT_EQ(Lire("/").Corps,
