@@ -1,8 +1,8 @@
 #include "web/TraitementRequeteTest.h"
 
 #include "base/BaseXiTrv.h"
-#include "base/BaseXiVlm.h"
-#include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
+#include "datacore/ListeNetBases.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "domain/VlmEleve.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "http/MkConnexionHttp.h"
@@ -43,7 +43,8 @@ Chaine ChampRequeteTest(const TMkConnexionHttp& AConnexion, const Chaine& ANom) 
 // The grading periods of the base across, its classes down; "x" where the
 // class has the period, the current period's column shaded.
 Chaine TableauPeriodesClasses(uint32_t APeriodeCourante) {
-  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  // The published base: number 0 of the list of open bases.
+  auto* base = dynamic_cast<TBaseXiTrv*>(ListeNetBases::BaseXi(0));
   if (!base || !base->XiPeriodeNotation() || !base->XiClasse()) return Chaine();
   TDynArray<uint32_t> periodes;
   base->XiPeriodeNotation()->GetNumerosArticles(periodes);
@@ -60,7 +61,8 @@ Chaine TableauPeriodesClasses(uint32_t APeriodeCourante) {
     if (!base->XiClasse()->TryLireArticle(numeroClasse, classe)) continue;
     tableau += u"<tr><td>" + FluxTexte::EchapperHtml(classe.Nom, true) + u"</td>";
     for (int32_t i = 0; i < periodes.Length(); ++i) {
-      const bool applique = TRelationPeriodeNotationClasse::GetArticleNumero(periodes[i], numeroClasse) != 0;
+      const bool applique = base->XiRelationPeriodeNotationClasse() &&
+                            base->XiRelationPeriodeNotationClasse()->NumeroRelation(numeroClasse, periodes[i]) != 0;
       tableau += u"<td" + (periodes[i] == APeriodeCourante ? ombre : Chaine()) + u">" +
                  (applique ? u"x" : u"&nbsp;") + u"</td>";
     }

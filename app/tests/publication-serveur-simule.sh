@@ -58,7 +58,8 @@ with urllib.request.urlopen(requete, timeout=30) as r:
         sys.exit(1)
     sys.stdout.write(r.read().decode("utf-8"))
 FIN
-grep -q "XHTML 1.0 Transitional" "$essai/page.html" || echec "pas de page d'entrée : $(head -c 400 "$essai/page.html")"
+grep -q "XHTML 1.0 Transitional" "$essai/page.html" ||
+  echec "pas de page d'entrée : $(sed 's/<[^>]*>/ /g' "$essai/page.html" | tr -s ' \r\n' ' ' | tail -c 300)"
 grep -q 'E_1_C_[0-9A-Fa-f]*/traductions.js' "$essai/page.html" || echec "pas de traductions de l'espace"
 grep -q "Start(1, false, false, 0, 0, '', '')" "$essai/page.html" || echec "le client web ne démarre pas"
 

@@ -79,10 +79,10 @@ TEST_F(PageTest, CodeDuSupportDepuisLeServeur) {
   EXPECT_EQ(Traitement->DerniereReponse().find(u"Base de donn"), std::u16string::npos);
 }
 
-// The grading periods of the current base across, its classes by name down;
+// The grading periods of the published base across, its classes by name down;
 // "x" where the class has the period, the current period's column shaded.
 TEST_F(PageTest, PeriodesDesClassesDeLaBaseCourante) {
-  TBaseCouranteEssai base;
+  TBaseCouranteEssai base(0, true);
   uint32_t ident = 900;
   const auto periode = [&base, &ident](const char16_t* ALibelle) {
     TypePeriodeNotation ligne{};

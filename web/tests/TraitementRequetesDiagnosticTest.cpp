@@ -16,6 +16,8 @@
 #include "platform/DateHeure.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/I_Journal.h"
+#include "shell/CustomJournal.h"
+#include "shell/ListeJournauxHttp.h"
 #include "shell/OptionsLibrairies.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/ServeurHttpViramel.h"
@@ -49,6 +51,7 @@ class Diagnostics : public ::testing::Test {
     ServicesEchangeWeb().BlackList = BlackList.get();
   }
   void TearDown() override {
+    Liberer();
     ServicesEchangeWeb() = TServicesEchangeWeb();
     BlackList.reset();
     GOptionsLibrairies.debug = false;
@@ -62,13 +65,28 @@ class Diagnostics : public ::testing::Test {
     client.Envoyer("GET " + AChemin + " HTTP/1.1\r\nHost: x\r\n\r\n");
     return client.Reponse();
   }
-  std::unique_ptr<TServeurHttpViramel> Demarrer() {
-    auto serveur = std::make_unique<TServeurHttpViramel>(Contexte);
-    serveur->Adresse = u"127.0.0.1";
-    serveur->Port = u"0";
-    serveur->Demarrer();
-    return serveur;
+  // A new server listening (the previous one freed).
+  TServeurHttpViramel* Demarrer() {
+    Liberer();
+    Serveur = std::make_unique<TServeurHttpViramel>(Contexte);
+    Serveur->Adresse = u"127.0.0.1";
+    Serveur->Port = u"0";
+    Serveur->Demarrer();
+    return Serveur.get();
   }
+  // Journals live as long as the program: the server's go with it, so that
+  // a later test asking for a journal by name does not find them.
+  void Liberer() {
+    if (!Serveur) return;
+    std::vector<IPtr<IAdministrationJournal>> journaux = Serveur->ListeJournaux()->GetListeJournaux();
+    Serveur.reset();
+    for (IPtr<IAdministrationJournal>& journal : journaux) {
+      auto* custom = dynamic_cast<TCustomJournal*>(journal.get());
+      journal.reset();
+      delete custom;
+    }
+  }
+  std::unique_ptr<TServeurHttpViramel> Serveur;
   fs::path Dossier;
   TGestionnaireFichiersPubliesRurovEra FichiersPublies;
   TypeContexteServeurHttpViramel Contexte;
@@ -78,7 +96,7 @@ class Diagnostics : public ::testing::Test {
 TEST_F(Diagnostics, PagesDeLaBlacklistEtDesConnexionsAuSeulServeur) {
   const TypeClientBlackList suspendu{u"127.0.0.2", u""};
   for (int i = 0; i < 9; ++i) BlackList->AjouterEvenementSurBlackList(suspendu, E_A_AccesSurPagePriveRefuse);
-  const auto serveur = Demarrer();
+  TServeurHttpViramel* serveur = Demarrer();
   const std::string page = Obtenir(*serveur, "/BlacklistEnCours.html");
   EXPECT_NE(page.find("200 OK"), std::string::npos);
   EXPECT_NE(page.find("Content-Type: text/html"), std::string::npos);
@@ -101,24 +119,26 @@ TEST_F(Diagnostics, PagesDeLaBlacklistEtDesConnexionsAuSeulServeur) {
 TEST_F(Diagnostics, ConnexionsDeLaTableDesSessions) {
   Objet_AnalyseRequeteXML table(nullptr);
   ServicesEchangeWeb().AnalyseRequeteXML = &table;
-  const auto serveur = Demarrer();
+  TServeurHttpViramel* serveur = Demarrer();
   const std::string page = Obtenir(*serveur, "/ConnexionEnCours.html");
   EXPECT_NE(page.find(" AjouterNombreConnectes (\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\");"),
             std::string::npos)
       << page;
-  serveur->Arreter();
+  // The server frees the sessions of the table when it goes: before it.
+  Liberer();
+  ServicesEchangeWeb().AnalyseRequeteXML = nullptr;
 }
 
 TEST_F(Diagnostics, SansBlacklistRienAMontrer) {
   ServicesEchangeWeb().BlackList = nullptr;
-  const auto serveur = Demarrer();
+  TServeurHttpViramel* serveur = Demarrer();
   EXPECT_NE(Obtenir(*serveur, "/BlacklistEnCours.html").find("404"), std::string::npos);
   EXPECT_NE(Obtenir(*serveur, "/ConnexionEnCours.html").find("404"), std::string::npos);
   serveur->Arreter();
 }
 
 TEST_F(Diagnostics, FichiersExternesJournalises) {
-  const auto serveur = Demarrer();
+  TServeurHttpViramel* serveur = Demarrer();
   for (const char* chemin : {"/FichiersExternes/x", "/FICHIERSEXTERNES/x", "/fichiersexternes/DocJoint/a%20b.pdf"})
     EXPECT_NE(Obtenir(*serveur, chemin).find("404 Not Found"), std::string::npos) << chemin;
   serveur->Arreter();
@@ -170,12 +190,12 @@ TEST_F(Diagnostics, RequetesDeboguees) {
   std::ofstream(Dossier / "secret.txt") << "secret";
   {
     // Not debugging: no route, the request falls through (no default here).
-    const auto serveur = Demarrer();
+    TServeurHttpViramel* serveur = Demarrer();
     EXPECT_NE(Obtenir(*serveur, "/requetes/sous/1.xml").find("404"), std::string::npos);
     serveur->Arreter();
   }
   GOptionsLibrairies.debug = true;
-  const auto serveur = Demarrer();
+  TServeurHttpViramel* serveur = Demarrer();
   const std::string reponse = Obtenir(*serveur, "/requetes/sous/1.xml");
   EXPECT_NE(reponse.find("200 OK"), std::string::npos);
   EXPECT_NE(reponse.find("Content-Type: text/xml"), std::string::npos);
