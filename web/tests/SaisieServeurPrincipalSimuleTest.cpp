@@ -157,22 +157,6 @@ class TFabriqueProfesseurEssai : public IFabriqueSessionUtilisateurXML {
   uint32_t Professeur = 0;
 };
 
-// A form value as a browser encodes it.
-std::string EncoderFormulaire(const Chaine& AValeur) {
-  static const char kHexa[] = "0123456789ABCDEF";
-  std::string code;
-  for (const unsigned char c : VersUtf8(AValeur)) {
-    if (std::isalnum(c)) {
-      code += static_cast<char>(c);
-    } else {
-      code += '%';
-      code += kHexa[c >> 4];
-      code += kHexa[c & 15];
-    }
-  }
-  return code;
-}
-
 // One HTTP exchange on a blocking socket: the answer's body (by its
 // Content-Length), empty when no whole answer came within 20 s.
 std::string EchangerBloquant(uint16_t APort, const std::string& ARequete) {
@@ -225,9 +209,10 @@ class TNavigateurEssai {
     char session[6];
     std::snprintf(session, sizeof session, "%05u", FSession);
     const std::string corps =
-        "espace=1&session=" + std::to_string(FSession) + "&numeroordrecommunication=" + EncoderFormulaire(ordre) +
-        "&nomdefonction=" + AFonction + "&cryptage=AES&IDSaisie=" + EncoderFormulaire(DepuisUtf8(AIDSaisie)) +
-        "&parametre=" + EncoderFormulaire(CrypterSelonGenreCryptage(DepuisUtf8(AParametre), Chaine(), false, 3));
+        "espace=1&session=" + std::to_string(FSession) +
+        "&numeroordrecommunication=" + EncoderValeurFormulaire(VersUtf8(ordre)) + "&nomdefonction=" + AFonction +
+        "&cryptage=AES&IDSaisie=" + EncoderValeurFormulaire(AIDSaisie) + "&parametre=" +
+        EncoderValeurFormulaire(VersUtf8(CrypterSelonGenreCryptage(DepuisUtf8(AParametre), Chaine(), false, 3)));
     const std::string reponse =
         EchangerBloquant(FPort, "POST /appelfonctionz" + std::string(session) + "n" + VersUtf8(ordre) +
                                     "y HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
@@ -275,8 +260,13 @@ class SaisieServeurPrincipalSimule : public ::testing::Test {
     // of the inputs cross the link by class name.
     DeclarerResultatsSaisieHttp();
     DeclarerDictionnaireFlux();
-    FConnexion.ConnecterBaseCliente(FNetBase, FBase.Base);
+    FConnexion.Connecter(ConnexionServeurSimule::PreparerBaseCliente(FNetBase));
     if (HasFatalFailure()) return;
+    FConnexion.RecupererListePropre();
+    // The published base's list of the main server's services, as the web
+    // server's base instanciator makes it.
+    FNetBase->SetProxiesClients(
+        new TProxiesServicesDistantsServeurHttpVLM(FConnexion.Interlocuteur.get(), FBase.Base, FNetBase));
     FProfesseur = FBase.Professeur(u"Saisie");
     FIdentProfesseur = FBase->XiProfesseur()->GetIdentDeNumero(FProfesseur);
     FRegistre = std::make_unique<TGestionnaireRequetesHttp>(FBase.Base, nullptr, false);
