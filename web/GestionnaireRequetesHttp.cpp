@@ -367,10 +367,11 @@ bool TGestionnaireRequetesHttp::MembreAutorise(uint32_t ANumero, TypeHttpRessour
 
 bool TGestionnaireRequetesHttp::SaisieAutorisee(uint32_t AGenreSaisie, uint32_t ANumeroUtilisateur,
                                                 TypeGenreEspace AGenreEspace) const {
-  // The mobile teacher's space makes no input that the rights govern: it is
-  // not the teachers' space.
+  // The mobile teacher is the same teacher, signed as such to the main
+  // server, making the same inputs: his profile's web rights govern them as
+  // in the teachers' space, or the mobile space would be a way around them.
   TRequetesAutorisation& autorisations = *FBaseXiVlm->RequetesAutorisation();
-  if (AGenreEspace == Espace_Professeur) {
+  if (EstEspaceEnseignant(AGenreEspace)) {
     switch (AGenreSaisie) {
       case 2:
         return autorisations.ProfesseurAccesNotesEtDevoirs(ANumeroUtilisateur);

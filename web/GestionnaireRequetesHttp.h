@@ -95,8 +95,8 @@ class TGestionnaireRequetesHttp : public TConteneurHttp {
   // Whether the user of the space may ask about that row.
   bool MembreAutorise(uint32_t ANumero, TypeHttpRessource AGenre, TypeGenreEspace AGenreEspace,
                       uint32_t ANumeroUtilisateur) const;
-  // The user's input rights; only the teachers' and the establishment's
-  // spaces are subject to rights.
+  // The user's input rights; only the teachers' spaces (the mobile one
+  // included) and the establishment's space are subject to rights.
   bool SaisieAutorisee(uint32_t AGenreSaisie, uint32_t ANumeroUtilisateur, TypeGenreEspace AGenreEspace) const;
   // Signs and queues an input the user may make (ARequeteId then holds its
   // id); else answers "MessageErreur" under AReponse when one is given. A

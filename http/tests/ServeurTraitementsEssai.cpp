@@ -111,6 +111,21 @@ void TClientHttpEssai::Lire() {
   }
 }
 
+std::string EncoderValeurFormulaire(std::string_view AValeur) {
+  static const char kHexa[] = "0123456789ABCDEF";
+  std::string code;
+  for (const unsigned char c : AValeur) {
+    if (std::isalnum(c)) {
+      code += static_cast<char>(c);
+    } else {
+      code += '%';
+      code += kHexa[c >> 4];
+      code += kHexa[c & 15];
+    }
+  }
+  return code;
+}
+
 std::string ReponseBruteEssai::Entete(const std::string& ANom) const {
   const auto it = Entetes.find(ANom);
   return it == Entetes.end() ? std::string() : it->second;

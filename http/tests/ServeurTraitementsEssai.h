@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "http/MkServeurHttp.h"
 
@@ -42,6 +43,10 @@ class TClientHttpEssai {
   void Lire();
   int FSocket = -1;
 };
+
+// A form value as a browser encodes it in a POST body: every byte of its
+// UTF-8 text but letters and digits as %XX.
+std::string EncoderValeurFormulaire(std::string_view AValeur);
 
 struct ReponseBruteEssai {
   // The bytes as they came.

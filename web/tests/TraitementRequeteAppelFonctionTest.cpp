@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -88,23 +87,6 @@ class TFabriqueEcho : public IFabriqueSessionUtilisateurXML {
   }
 };
 
-// A form value as a browser encodes it: every byte but letters and digits
-// as %XX.
-std::string Encoder(const Chaine& AValeur) {
-  static const char kHexa[] = "0123456789ABCDEF";
-  std::string code;
-  for (const unsigned char c : VersUtf8(AValeur)) {
-    if (std::isalnum(c)) {
-      code += static_cast<char>(c);
-    } else {
-      code += '%';
-      code += kHexa[c >> 4];
-      code += kHexa[c & 15];
-    }
-  }
-  return code;
-}
-
 // The error code of an error answer ("0__0&&" and the light form of
 // <ErreurReponse><Erreur G="n"/></ErreurReponse>); -1 for anything else.
 int CodeErreur(const std::string& ACorps) {
@@ -147,9 +129,10 @@ class TraitementRequeteAppelFonction : public ::testing::Test {
   ReponseBruteEssai Poster(const std::string& AFonction = "FonctionParametres", const std::string& AEspace = "1",
                            const std::string& AAutres = std::string(), const std::string& AChemin = std::string()) {
     const Chaine ordre = CrypterSelonGenreCryptage(u"1", Chaine(), false, 1);
-    const std::string corps = "espace=" + AEspace + "&session=0&numeroordrecommunication=" + Encoder(ordre) +
-                              "&nomdefonction=" + AFonction + "&cryptage=AES&parametre=" +
-                              Encoder(CrypterSelonGenreCryptage(u"<p/>", Chaine(), false, 3)) + AAutres;
+    const std::string parametre = VersUtf8(CrypterSelonGenreCryptage(u"<p/>", Chaine(), false, 3));
+    const std::string corps = "espace=" + AEspace + "&session=0&numeroordrecommunication=" +
+                              EncoderValeurFormulaire(VersUtf8(ordre)) + "&nomdefonction=" + AFonction +
+                              "&cryptage=AES&parametre=" + EncoderValeurFormulaire(parametre) + AAutres;
     const std::string chemin = AChemin.empty() ? "/appelfonctionz00000n" + VersUtf8(ordre) + "y" : AChemin;
     return Serveur.Echanger("POST " + chemin + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded"
                             "\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps);

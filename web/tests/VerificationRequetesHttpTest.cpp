@@ -171,38 +171,43 @@ TEST(GestionnaireRequetesHttp, EspacesOngletsEtNomsEnregistres) {
 TEST(GestionnaireRequetesHttp, DroitsDeSaisie) {
   TEcole e;
   TGestionnaireRequetesHttp& r = *e.Registre;
-  // The mobile teacher's inputs are not subject to the teacher's rights.
-  EXPECT_TRUE(r.SaisieAutorisee(7, e.P2, Mobile_Professeur));
+  // The mobile teacher's inputs are subject to the teacher's rights, as in
+  // the teachers' space.
+  EXPECT_FALSE(r.SaisieAutorisee(7, e.P2, Mobile_Professeur));
+  EXPECT_TRUE(r.SaisieAutorisee(7, e.P1, Mobile_Professeur));
   EXPECT_FALSE(r.SaisieAutorisee(7, e.P2, Espace_Professeur));
   EXPECT_TRUE(r.SaisieAutorisee(7, e.P1, Espace_Professeur));
   EXPECT_TRUE(r.SaisieAutorisee(29, e.P2, Espace_Professeur));
   EXPECT_TRUE(r.SaisieAutorisee(7, e.A, Espace_Parent));
 
-  // A refused input answers "MessageErreur" and is not queued.
+  // A refused input answers "MessageErreur" and is not queued, from the
+  // desktop and from the mobile.
   IXMLDocument requete = TDocumentXml::Creer();
   requete.ChargerXml(u"<SaisieAbsences/>");
-  IXMLDocument reponse = TDocumentXml::Creer();
-  reponse.ChargerXml(u"<R/>");
-  uint32_t requeteId = 0;
-  r.ExecuterSaisie(u"SaisieAbsences", requete, requeteId, u"id", e.P2, Espace_Professeur,
-                   reponse.ElementDocument());
-  EXPECT_EQ(requeteId, 0u);
-  EXPECT_EQ(U8(reponse.ElementDocument().Xml()),
-            "<R><MessageErreur><Detail L=\"Vous n'avez pas l'autorisation n\xC3\xA9"
-            "cessaire.\"/></MessageErreur></R>");
+  for (const TypeGenreEspace espace : {Espace_Professeur, Mobile_Professeur}) {
+    IXMLDocument reponse = TDocumentXml::Creer();
+    reponse.ChargerXml(u"<R/>");
+    uint32_t requeteId = 0;
+    r.ExecuterSaisie(u"SaisieAbsences", requete, requeteId, u"id", e.P2, espace, reponse.ElementDocument());
+    EXPECT_EQ(requeteId, 0u) << static_cast<int>(espace);
+    EXPECT_EQ(U8(reponse.ElementDocument().Xml()),
+              "<R><MessageErreur><Detail L=\"Vous n'avez pas l'autorisation n\xC3\xA9"
+              "cessaire.\"/></MessageErreur></R>")
+        << static_cast<int>(espace);
 
-  // An allowed input that the input ring cannot take (here: no ring, as
-  // when publication is stopped) is answered with the reason, never lost
-  // silently.
-  IXMLDocument reponse2 = TDocumentXml::Creer();
-  reponse2.ChargerXml(u"<R/>");
-  r.ExecuterSaisie(u"SaisieAbsences", requete, requeteId, u"id", e.P1, Espace_Professeur,
-                   reponse2.ElementDocument());
-  EXPECT_EQ(requeteId, 0u);
-  EXPECT_EQ(U8(reponse2.ElementDocument().Xml()),
-            "<R><MessageErreur><Detail L=\"La publication est arr\xC3\xAAt\xC3\xA9"
-            "e : votre saisie n'a pas \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9"
-            "e.\"/></MessageErreur></R>");
+    // An allowed input that the input ring cannot take (here: no ring, as
+    // when publication is stopped) is answered with the reason, never lost
+    // silently.
+    IXMLDocument reponse2 = TDocumentXml::Creer();
+    reponse2.ChargerXml(u"<R/>");
+    r.ExecuterSaisie(u"SaisieAbsences", requete, requeteId, u"id", e.P1, espace, reponse2.ElementDocument());
+    EXPECT_EQ(requeteId, 0u);
+    EXPECT_EQ(U8(reponse2.ElementDocument().Xml()),
+              "<R><MessageErreur><Detail L=\"La publication est arr\xC3\xAAt\xC3\xA9"
+              "e : votre saisie n'a pas \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9"
+              "e.\"/></MessageErreur></R>")
+        << static_cast<int>(espace);
+  }
 }
 
 }  // namespace VerificationRequetesHttpTest
