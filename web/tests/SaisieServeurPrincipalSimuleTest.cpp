@@ -44,6 +44,7 @@
 #include "http/AiguilleurHttp.h"
 #include "http/BlackListServeurHttp.h"
 #include "http/ServicesApplicationServeurHttp.h"
+#include "http/tests/GestionPublicationEssai.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "link/DictionnaireFlux.h"
 #include "link/ProxiesBaseCliente.h"
@@ -87,12 +88,9 @@ class TJournalSaisieSimule : public TCustomJournal {
   std::vector<std::string> Lignes;
 };
 
-class TPublicationSaisie : public TObjetInterfacable, public IGestionPublicationServeurHttp {
+class TPublicationSaisie : public TObjetInterfacable, public TGestionPublicationEssai {
  public:
-  TPublicationSaisie() : TObjetInterfacable(true) {}
-  void SetBaseXi(TBaseXi*) override {}
-  bool GetPublicationActive() override { return true; }
-  bool EspacePublie(TypeGenreEspace) override { return true; }
+  TPublicationSaisie() : TObjetInterfacable(true) { Active = true; }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
