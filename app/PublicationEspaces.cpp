@@ -18,6 +18,8 @@
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/FabriqueGestionnaireRequetesHttp.h"
+#include "web/RequeteHttpPageCommune.h"
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
@@ -38,6 +40,8 @@ struct TPublication {
   std::unique_ptr<TGestionnaireFichiersPubliesRurovEra> FichiersPublies;
   std::unique_ptr<Objet_AnalyseRequeteXML> Sessions;
   std::unique_ptr<TServeurHttpViramel> Serveur;
+  // The answer of the common page, which needs no session.
+  Objet_SessionPageCommune PageCommune;
   // The exit hook: true when nothing keeps the program from ending.
   std::function<bool()> PeutTerminer = [] { return true; };
 };
@@ -107,6 +111,14 @@ void Demarrer() {
     return client != nullptr && client->ConnecteEnTcp() &&
            (client->CommunicationTcp()->ModeExclusifServeur() || client->VerrouModeExclusifServeur());
   };
+  services.RenvoyerPageCommune = [](const Chaine& AParametre) {
+    return Publication().PageCommune.RenvoyerPageCommune(AParametre);
+  };
+  // Each base the server loads gets the registry of its named requests.
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFabriqueGestionnaireRequetesHttp::IID,
+      IPtr<IInterface>(static_cast<IFabriqueGestionnaireRequetesHttp*>(
+          new TFabriqueGestionnaireRequetesHttp(p.FichiersPublies.get()))));
   services.CleChiffrementCAS = [](Chaine& AMotDePasse) {
     TPublication& publication = Publication();
     if (!publication.ParametresENT || publication.ParametresENT->GetDesactivationCryptage()) return false;
@@ -150,6 +162,7 @@ void Arreter() {
   ServicesEchangeWeb() = TServicesEchangeWeb();
   p.Sessions.reset();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireFichiersPubliesServeurHttp::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueGestionnaireRequetesHttp::IID);
   p.FichiersPublies.reset();
   p.Declaration.reset();
   for (const TGUID& iid :

@@ -48,19 +48,6 @@ IXMLDocument DocumentRequete(const Chaine& AParametre) {
   return document;
 }
 
-// The page of a space's button.
-Chaine NomPageEspace(TypeGenreEspace AGenreEspace) {
-  switch (AGenreEspace) {
-    case Espace_Professeur: return u"professeur.html";
-    case Espace_Parent: return u"parent.html";
-    case Espace_Eleve: return u"eleve.html";
-    case Espace_Entreprise: return u"entreprise.html";
-    case Espace_Academie: return u"academie.html";
-    case Espace_Etablissement: return u"viescolaire.html";
-    default: return Chaine();
-  }
-}
-
 }  // namespace
 
 void TRequeteHttpPageCommune::Traiter(TypeParametresHttpConsultation& AParametres) {
@@ -80,7 +67,7 @@ void TRequeteHttpPageCommune::Traiter(TypeParametresHttpConsultation& AParametre
     if (!publication->EspacePublie(espace)) continue;
     const IXMLNode noeud = utilitaire.CreerNoeud(
         reponse, u"BoutonEspace", -1, FBaseXiVlm->RequetesVisuPublicationSurInternet()->LibelleEspace(espace));
-    utilitaire.CreerString(noeud, u"Url", NomPageEspace(espace));
+    utilitaire.CreerString(noeud, u"Url", publication->NomPageEspace(espace));
     utilitaire.CreerCardinal(noeud, u"Theme", FBaseXiVlm->XiPublicationSurInternet()->GetTheme(espace));
   }
 }

@@ -179,13 +179,11 @@ uint32_t EleveDIdentifiant(const Chaine& AIdentifiant, uint32_t ATypeIdentifiant
   }
 }
 
-// The identifier type the ENT settings give the resource (teachers 0,
-// parents 1, pupils 2); without settings, their default 0.
-uint32_t TypeIdentifiant(TypeUtilisateurInternet AUtilisateur) {
+// The identifier type the ENT settings give the resource; without
+// settings, their default 0.
+uint32_t TypeIdentifiant(TypeRessourceENT ARessource) {
   const IPtr<IGestionParametresENT> parametres = GestionParametresENT();
-  if (!parametres) return 0;
-  (void)AUtilisateur;
-  return 0;
+  return parametres ? parametres->GetTypeIdentifiantRessource(ARessource) : 0;
 }
 
 using TRechercheUtilisateur = uint32_t (*)(const Chaine&, uint32_t);
@@ -193,11 +191,12 @@ using TRechercheUtilisateur = uint32_t (*)(const Chaine&, uint32_t);
 // The three ENT creators alike. An empty identifier names nobody: it would
 // otherwise match a user whose NUMEN, national number or ENT login is
 // blank.
-Chaine CreerJetonENT(TypeUtilisateurInternet AUtilisateur, TRechercheUtilisateur ARecherche, const Chaine& AIdentifiant,
-                     const TypeMarquageXiti& AMarquage, const Chaine& AErreur) {
+Chaine CreerJetonENT(TypeUtilisateurInternet AUtilisateur, TypeRessourceENT ARessource,
+                     TRechercheUtilisateur ARecherche, const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage,
+                     const Chaine& AErreur) {
   PurgerPlusAncien();
   if (AIdentifiant.empty()) return AErreur;
-  const uint32_t utilisateur = ARecherche(AIdentifiant, TypeIdentifiant(AUtilisateur));
+  const uint32_t utilisateur = ARecherche(AIdentifiant, TypeIdentifiant(ARessource));
   if (utilisateur == 0) return AErreur;
   Chaine jeton;
   uint32_t numero = 0;
@@ -209,16 +208,18 @@ Chaine CreerJetonENT(TypeUtilisateurInternet AUtilisateur, TRechercheUtilisateur
 namespace VlmHttpEnt {
 
 Chaine CreerJetonProfesseur(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage) {
-  return CreerJetonENT(UProfesseur, ProfesseurDIdentifiant, AIdentifiant, AMarquage, u"Erreur Identifiant Professeur");
+  return CreerJetonENT(UProfesseur, RessourceENT_Professeurs, ProfesseurDIdentifiant, AIdentifiant, AMarquage,
+                       u"Erreur Identifiant Professeur");
 }
 
 Chaine CreerJetonResponsable(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage) {
-  return CreerJetonENT(UResponsable, ResponsableDIdentifiant, AIdentifiant, AMarquage,
+  return CreerJetonENT(UResponsable, RessourceENT_Parents, ResponsableDIdentifiant, AIdentifiant, AMarquage,
                        u"Erreur Identification Responsable");
 }
 
 Chaine CreerJetonEleve(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage) {
-  return CreerJetonENT(UEleve, EleveDIdentifiant, AIdentifiant, AMarquage, u"Erreur Identification Eleve");
+  return CreerJetonENT(UEleve, RessourceENT_Eleves, EleveDIdentifiant, AIdentifiant, AMarquage,
+                       u"Erreur Identification Eleve");
 }
 
 bool CreerJeton(uint32_t ANumeroUtilisateur, TypeUtilisateurInternet AUtilisateur, const TypeMarquageXiti& AMarquage,

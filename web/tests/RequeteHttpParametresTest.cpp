@@ -11,6 +11,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/XmlDonnees.h"
 #include "http/ServicesApplicationServeurHttp.h"
+#include "http/tests/GestionPublicationEssai.h"
+#include "platform/Conversions.h"
 #include "platform/Texte.h"
 #include "shell/OptionsProduits.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -28,12 +30,12 @@ namespace {
 
 std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
 
-class TPublicationEssai : public TObjetInterfacable, public IGestionPublicationServeurHttp {
+// Publishes only the spaces the test lists.
+class TPublicationEssai : public TObjetInterfacable, public TGestionPublicationEssai {
  public:
   TPublicationEssai() : TObjetInterfacable(true) {}
-  void SetBaseXi(TBaseXi*) override {}
-  bool GetPublicationActive() override { return true; }
   bool EspacePublie(TypeGenreEspace AGenreEspace) override { return Publies.contains(AGenreEspace); }
+  Chaine NomPageEspace(TypeGenreEspace AGenreEspace) override { return u"page" + IntToStr(AGenreEspace) + u".html"; }
   std::set<int> Publies;
 
  protected:
@@ -223,7 +225,7 @@ TEST_F(Parametres, PageCommune) {
   EXPECT_EQ(Texte(r, u"AnneeScolaire").rfind("Année scolaire : ", 0), 0u);
   std::vector<IXMLNode> boutons = r.SelectionnerNoeuds(u"BoutonEspace");
   ASSERT_EQ(boutons.size(), 1u);
-  EXPECT_EQ(Texte(boutons[0], u"Url"), "eleve.html");
+  EXPECT_EQ(Texte(boutons[0], u"Url"), "page3.html");
   EXPECT_EQ(Texte(boutons[0], u"Theme"), "9");
   Chaine libelle;
   boutons[0].LireAttribut(u"L", libelle);
@@ -236,8 +238,8 @@ TEST_F(Parametres, PageCommune) {
   boutons = r.SelectionnerNoeuds(u"BoutonEspace");
   std::vector<std::string> pages;
   for (const IXMLNode& bouton : boutons) pages.push_back(Texte(bouton, u"Url"));
-  EXPECT_EQ(pages, (std::vector<std::string>{"professeur.html", "viescolaire.html", "parent.html", "eleve.html",
-                                             "entreprise.html", "academie.html"}));
+  EXPECT_EQ(pages, (std::vector<std::string>{"page1.html", "page13.html", "page2.html", "page3.html", "page4.html",
+                                             "page5.html"}));
 
   // A parameter that does not decipher is served all the same.
   Publication->Publies = {};

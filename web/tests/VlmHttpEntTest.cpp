@@ -4,15 +4,25 @@
 
 #include "base/BaseXiVlm.h"
 #include "domain/tests/DomaineEssai.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/LoginCrypte.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
+#include "queries/Requetes_Authentifiant.h"
+#include "queries/Requetes_AuthentifiantEleve.h"
+#include "queries/Requetes_AuthentifiantProfesseur.h"
+#include "queries/Requetes_AuthentifiantResponsable.h"
+#include "shell/tests/DossierEssaiConfiguration.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "web/ParametresENT.h"
 #include "web/VlmHttpEnt.h"
+#include "web/tests/PersistanceEssai.h"
 
 namespace VlmHttpEntTest {
 
@@ -217,6 +227,80 @@ TEST(VlmHttpEnt, UtilisateurDeLIdentifiantENT) {
                                           : VlmHttpEnt::EstJetonEleve(numero))
         << c.Cas;
   }
+}
+
+namespace {
+
+// An ENT credential holding ALogin, for a person of the population that
+// AAuthentifiants reads.
+uint32_t AuthentifiantENT(TEcole& AEcole, TRequetesAuthentifiant& AAuthentifiants, const char16_t* ALogin) {
+  TypeAuthentifiant authentifiant{};
+  authentifiant.GenreAuthentifiant = GAut_ENT;
+  authentifiant.GenreConnexion = AAuthentifiants.GenreConnexion();
+  authentifiant.Login.SetLogin(ALogin);
+  return CreerLigne(*AEcole.B->XiAuthentifiant(), authentifiant);
+}
+
+template <class T>
+void DonnerAuthentifiantENT(TXiClientServeur<T>& ATable, uint32_t ANumero, uint32_t AAuthentifiant) {
+  T ligne;
+  ASSERT_TRUE(ATable.TryLireArticle(ANumero, ligne));
+  ligne.NumeroAuthentifiantENT = AAuthentifiant;
+  ATable.Modifier(ANumero, &ligne);
+}
+
+// The ENT settings registered for the test, with one identifier type for
+// every resource.
+struct TParametresENTEssai {
+  explicit TParametresENTEssai(uint32_t ATypeIdentifiant)
+      : Persistance(new TPersistanceEssai(Dossier.CheminU("programme/Serveur.xcfg"), false)),
+        Parametres(new TParametresENT(IPtr<IPersistanceParametresApplicatif>(Persistance.get()))) {
+    for (const TypeRessourceENT ressource : {RessourceENT_Professeurs, RessourceENT_Parents, RessourceENT_Eleves})
+      Parametres->SetTypeIdentifiantRessource(ressource, ATypeIdentifiant);
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionParametresENT::IID, IPtr<IInterface>(static_cast<IGestionParametresENT*>(Parametres.get())));
+  }
+  ~TParametresENTEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID); }
+  DossierEssaiConfiguration Dossier;
+  IPtr<TPersistanceEssai> Persistance;
+  IPtr<TParametresENT> Parametres;
+};
+
+}  // namespace
+
+TEST(VlmHttpEnt, TypesDIdentifiantDesParametresENT) {
+  TEcole e;
+  TBaseXiVlm& base = *e.B.Base;
+  DonnerAuthentifiantENT(*base.XiProfesseur(), e.P,
+                         AuthentifiantENT(e, *base.RequetesAuthentifiantProfesseur(), u"ent.prof"));
+  DonnerAuthentifiantENT(*base.XiResponsable(), e.C,
+                         AuthentifiantENT(e, *base.RequetesAuthentifiantResponsable(), u"ent.parent"));
+  DonnerAuthentifiantENT(*base.XiEleve(), e.E2, AuthentifiantENT(e, *base.RequetesAuthentifiantEleve(), u"ent.eleve"));
+  const auto utilisateur = [](const Chaine& ATexte) {
+    const uint32_t numero = NumeroDeTexte(ATexte);
+    return numero == 0 ? 0u : VlmHttpEnt::UtilisateurDuJeton(numero);
+  };
+  {
+    // Type 1: the ENT login, whatever its case.
+    TParametresENTEssai parametres(1);
+    EXPECT_EQ(utilisateur(VlmHttpEnt::CreerJetonProfesseur(u"ENT.Prof", Marquage())), e.P);
+    EXPECT_EQ(utilisateur(VlmHttpEnt::CreerJetonResponsable(u"ent.parent", Marquage())), e.C);
+    EXPECT_EQ(utilisateur(VlmHttpEnt::CreerJetonEleve(u"ent.eleve", Marquage())), e.E2);
+    EXPECT_EQ(VlmHttpEnt::CreerJetonProfesseur(u"NUM1", Marquage()), u"Erreur Identifiant Professeur");
+    EXPECT_EQ(VlmHttpEnt::CreerJetonEleve(u"INE2", Marquage()), u"Erreur Identification Eleve");
+    // A login of another population names nobody.
+    EXPECT_EQ(VlmHttpEnt::CreerJetonEleve(u"ent.prof", Marquage()), u"Erreur Identification Eleve");
+  }
+  {
+    // Any other type names nobody.
+    TParametresENTEssai parametres(2);
+    EXPECT_EQ(VlmHttpEnt::CreerJetonProfesseur(u"NUM1", Marquage()), u"Erreur Identifiant Professeur");
+    EXPECT_EQ(VlmHttpEnt::CreerJetonProfesseur(u"ent.prof", Marquage()), u"Erreur Identifiant Professeur");
+    EXPECT_EQ(VlmHttpEnt::CreerJetonResponsable(u"Martin%Paul%INE2", Marquage()), u"Erreur Identification Responsable");
+    EXPECT_EQ(VlmHttpEnt::CreerJetonEleve(u"INE2", Marquage()), u"Erreur Identification Eleve");
+  }
+  // Type 0 again once the settings are gone.
+  EXPECT_EQ(utilisateur(VlmHttpEnt::CreerJetonProfesseur(u"NUM1", Marquage())), e.P);
 }
 
 TEST(VlmHttpEnt, MarquageComplet) {
