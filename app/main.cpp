@@ -2,6 +2,7 @@
 // application object, records it and runs its template; the exit finalisers
 // then free every class-only singleton and the application itself.
 #include "app/LienServeurPrincipal.h"
+#include "app/PublicationEspaces.h"
 #include "datacore/CommandeArticle.h"
 #include "datacore/OrdreReseau.h"
 #include "datacore/ResultatsBase.h"
@@ -28,6 +29,7 @@
 #include "link/TraceReseau.h"
 #include "platform/ArgumentsProcessus.h"
 #include "link/TransfertFlux.h"
+#include "shell/OptionsWrappers.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
@@ -53,6 +55,9 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     TInstanciateurGestionnaireFichierClients::Enregistrer();
     TApplicationVlmeBase::Initialiser();
     LienServeurPrincipal::Initialiser();
+    // The ENT settings and the publication manager, which the link's data
+    // module takes at its start.
+    PublicationEspaces::Initialiser(*this);
     // The outgoing requests' proxy saved by the configuration tool; a file
     // that does not read leaves the environment's proxy.
     try {
@@ -63,6 +68,7 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
   }
 
   void Arreter() override {
+    PublicationEspaces::Arreter();
     LienServeurPrincipal::Arreter();
     TApplicationVlmeBase::Arreter();
     TFabriqueProxiesServeurHttp::Retirer();
@@ -79,6 +85,8 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     LienServeurPrincipal::Demarrer(*this);
     // The input ring and the input thread of the web client, freed at exit.
     TSaisieClientLeger::Demarrer();
+    // The space server, whose listener opens when publication starts.
+    PublicationEspaces::Demarrer();
   }
 };
 
@@ -103,6 +111,8 @@ int main() {
   OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();
   DeclarerOrdresBaseUtilisateurs();
   DeclarerOrdresEnregistrementBase();
+  // The option files beside the program, before anything reads the options.
+  ChargerOptions();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   // "CONFIG_HTTP" (exact case) first: the configuration tool, with the

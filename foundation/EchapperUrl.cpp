@@ -29,4 +29,18 @@ Chaine EchapperUrlFormulaire(ChaineVue ATexte) {
   return StringReplace(StringReplace(echappe, u"+", u"%2B", true, false), u"%20", u"+", true, false);
 }
 
+Chaine EncoderUrl(ChaineVue ATexte) {
+  Chaine resultat;
+  size_t debut = 0;
+  for (;;) {
+    const size_t barre = ATexte.find(u'/', debut);
+    resultat += EchapperUrl(ATexte.substr(debut, barre == ChaineVue::npos ? ChaineVue::npos : barre - debut),
+                            URL_ESCAPE_PERCENT | URL_ESCAPE_SEGMENT_ONLY);
+    if (barre == ChaineVue::npos) break;
+    resultat += u'/';
+    debut = barre + 1;
+  }
+  return StringReplace(resultat, u"%20", u"+", true, false);
+}
+
 }  // namespace Stockage

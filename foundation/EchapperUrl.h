@@ -18,5 +18,9 @@ Chaine EchapperUrlPourcent(ChaineVue ATexte);
 // As a form value (application/x-www-form-urlencoded): the whole text as one
 // segment with "%", "/", "?", "#" and "+" escaped, and each blank as "+".
 Chaine EchapperUrlFormulaire(ChaineVue ATexte);
+// As a value carried in a query parameter by the sign-on exchanges (a
+// service URL): each piece between two "/" escaped as a segment with "%"
+// escaped too, the "/" kept, then each escaped blank ("%20") written "+".
+Chaine EncoderUrl(ChaineVue ATexte);
 
 }  // namespace Stockage

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
 #include "platform/CheminsSysteme.h"
+#include "platform/ErreurSysteme.h"
 
 bool LireVariableEnvironnement(ChaineVue ANom, Chaine& AValeur) {
   AValeur.clear();
@@ -21,6 +23,21 @@ Chaine NomMachineLocale() {
   char nom[256] = {};
   if (::gethostname(nom, sizeof(nom) - 1) != 0) return Chaine();
   return DepuisUtf8(nom);
+}
+
+bool LireParametresReseau(Chaine& ANomHote, Chaine& ADomaine) {
+  ANomHote.clear();
+  ADomaine.clear();
+  char nom[256] = {};
+  if (::gethostname(nom, sizeof(nom) - 1) != 0) {
+    SetLastError(errno);
+    return false;
+  }
+  const std::string complet = nom;
+  const size_t point = complet.find('.');
+  ANomHote = DepuisUtf8(complet.substr(0, point));
+  if (point != std::string::npos) ADomaine = DepuisUtf8(complet.substr(point + 1));
+  return true;
 }
 
 Chaine CheminExecutable() {

@@ -11,6 +11,11 @@ bool LireVariableEnvironnement(ChaineVue ANom, Chaine& AValeur);
 Chaine CheminExecutable();
 // The machine's host name; empty when the system cannot tell.
 Chaine NomMachineLocale();
+// The machine's network names: its host name and its DNS domain (what
+// follows the first "." of a qualified host name; empty when the name has
+// none). False, with the system's reason kept for GetLastError, when the
+// system cannot tell.
+bool LireParametresReseau(Chaine& ANomHote, Chaine& ADomaine);
 // The running program's file name without its folder and its extension
 // ("ServeurPublicationWeb"): the base of the names of its own files.
 Chaine NomExecutableSansExtension();

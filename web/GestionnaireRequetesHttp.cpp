@@ -13,8 +13,11 @@
 #include "web/RequeteHttpAuthentification.h"
 #include "web/RequeteHttpConsultation.h"
 #include "web/RequeteHttpIdentification.h"
+#include "web/RequeteHttpPageCommune.h"
+#include "web/RequeteHttpParametres.h"
 #include "web/RequeteHttpTraitementEnCours.h"
 #include "web/RessourcesWeb.h"
+#include "web/TraitementReponseSaisie.h"
 #include "web/VlmRequeteHttpAnnonceTransfertDeFichier.h"
 #include "web/VlmRequeteHttpSaisie.h"
 #include "web/VlmXmlDonnee.h"
@@ -177,6 +180,13 @@ IPtr<IConteneurHttp> CreerAnnonceTransfertDeFichier(TBaseXiVlm* ABaseXiVlm, TLis
   return IPtr<IConteneurHttp>(new TRequeteHttpAnnonceTransfertDeFichier(ABaseXiVlm, AXmlDonnee));
 }
 
+// The fixed requests that the page builders serve.
+template <class T>
+IPtr<IConteneurHttp> CreerAvecUtilitaires(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
+                                          TXmlDonnee* AXmlDonnee) {
+  return IPtr<IConteneurHttp>(new T(ABaseXiVlm, AUtilitaires, AXmlDonnee));
+}
+
 IPtr<IConteneurHttp> CreerIdentification(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires*, TXmlDonnee* AXmlDonnee) {
   return IPtr<IConteneurHttp>(new TRequeteHttpIdentification(ABaseXiVlm, AXmlDonnee));
 }
@@ -190,6 +200,8 @@ IPtr<IConteneurHttp> CreerAuthentification(TBaseXiVlm* ABaseXiVlm, TListeUtilita
 }
 
 const TypeFabriqueRequeteFixe cFabriquesRequetesFixes[] = {
+    {u"TRequeteHttpPageCommune", CreerAvecUtilitaires<TRequeteHttpPageCommune>},
+    {u"TRequeteHttpParametres", CreerAvecUtilitaires<TRequeteHttpParametres>},
     {u"TRequeteHttpIdentification", CreerIdentification},
     {u"TRequeteHttpAuthentification", CreerAuthentification},
     {u"TRequeteHttpAnnonceTransfertDeFichier", CreerAnnonceTransfertDeFichier},
@@ -212,6 +224,15 @@ bool EstEspaceEleve(TypeGenreEspace AGenreEspace) {
 }
 
 }  // namespace
+
+TGestionnaireRequetesHttp* TGestionnaireRequetesHttp::DeBaseCourante() {
+  TBaseXiVlm* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr ? dynamic_cast<TGestionnaireRequetesHttp*>(base->GetObjetAttache(StaticClass())) : nullptr;
+}
+
+TRequeteHttpParametres* TGestionnaireRequetesHttp::GetRequeteParametres() const {
+  return dynamic_cast<TRequeteHttpParametres*>(GetRequete(u"FonctionParametres").get());
+}
 
 std::span<const TypeDeclarationRequeteFixe> TGestionnaireRequetesHttp::DeclarationsRequetesFixes() {
   return cRequetesFixes;

@@ -14,3 +14,5 @@ const TResourceString rsWebEspaceAcademie{"web.EspaceAcademie", u"Académie"};
 const TResourceString rsWebEspaceVieScolaire{"web.EspaceVieScolaire", u"Vie scolaire"};
 
 const TResourceString rsWebSaisieNonAutorisee{"web.SaisieNonAutorisee", u"Vous n'avez pas l'autorisation nécessaire."};
+
+const TResourceString rsWebAnneeScolaire{"web.AnneeScolaire", u"Année scolaire"};

@@ -19,3 +19,6 @@ extern const TResourceString rsWebEspaceVieScolaire;
 
 // Request registry.
 extern const TResourceString rsWebSaisieNonAutorisee;
+
+// Common page.
+extern const TResourceString rsWebAnneeScolaire;

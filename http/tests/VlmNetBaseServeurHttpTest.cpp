@@ -11,6 +11,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Hachage.h"
 #include "http/ServicesApplicationServeurHttp.h"
+#include "http/tests/GestionPublicationEssai.h"
 #include "http/VlmNetBaseServeurHttp.h"
 #include "link/GestionnaireTelechargementFichierExterne.h"
 #include "link/ImplConfigurationFichierExterne.h"
@@ -48,7 +49,7 @@ class TVerificateurEssai : public TObjetInterfacable, public IVerifiable {
 // published-files manager and the application, recording what it is asked.
 class TApplicationEssai : public TObjetInterfacable,
                           public IFabriqueVerificateurBaseVlm,
-                          public IGestionPublicationServeurHttp,
+                          public TGestionPublicationEssai,
                           public IGestionnaireFichiersPubliesServeurHttp,
                           public IApplicationServeurHttp {
  public:
@@ -68,8 +69,6 @@ class TApplicationEssai : public TObjetInterfacable,
     return new TVerificateurEssai(AOptions);
   }
   void SetBaseXi(TBaseXi* ABaseXi) override { Appels.push_back(ABaseXi != nullptr ? "publiee" : "plus publiee"); }
-  bool GetPublicationActive() override { return true; }
-  bool EspacePublie(TypeGenreEspace) override { return true; }
   void DemarrerSynchronisation(TBaseXi* ABaseXi, TXiFichierExterne* ATable) override {
     Appels.push_back(ABaseXi != nullptr && ATable != nullptr ? "demarrer" : "demarrer sans base");
   }

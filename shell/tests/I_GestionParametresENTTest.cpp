@@ -9,9 +9,56 @@ namespace I_GestionParametresENTTest {
 
 namespace {
 
+// Only its identity matters: the getter never calls it.
 class ParametresENTEssai : public TObjetInterfacable, public IGestionParametresENT {
  public:
   ParametresENTEssai() : TObjetInterfacable(true) {}
+  bool GetActivationCAS() override { return false; }
+  void SetActivationCAS(bool) override {}
+  bool GetAccesDirectAuxEspaces() override { return false; }
+  void SetAccesDirectAuxEspaces(bool) override {}
+  bool GetActivationLogCAS() override { return false; }
+  void SetActivationLogCAS(bool) override {}
+  bool GetLogEchecUniquement() override { return false; }
+  void SetLogEchecUniquement(bool) override {}
+  TypeMotDePasseCrypte GetMotDePasseCAS() override { return {}; }
+  void SetMotDePasseCAS(const TypeMotDePasseCrypte&) override {}
+  bool GetDesactivationCryptage() override { return false; }
+  void SetDesactivationCryptage(bool) override {}
+  std::vector<Chaine> GetIPsAutoriseesCAS() override { return {}; }
+  int32_t AjouterIPAutoriseeCAS(const Chaine&) override { return -1; }
+  void SupprimerIPAutoriseeCAS(const Chaine&) override {}
+  int32_t ModifierIPAutoriseeCAS(const Chaine&, const Chaine&) override { return -1; }
+  bool AvecMotDePasseCAS() override { return false; }
+  void GetParamAuthCas(TypeParamAuthCas&) override {}
+  void SetParamAuthCas(const TypeParamAuthCas&) override {}
+  void SetActivationSansCAS(bool) override {}
+  bool GetActivationSansCAS() override { return false; }
+  Chaine GetPortPriveWebService() override { return {}; }
+  void SetPortPriveWebService(const Chaine&) override {}
+  Chaine GetAdressePubliqueEspaces() override { return {}; }
+  void SetAdressePubliqueEspaces(const Chaine&) override {}
+  Chaine GetPortPublicEspaces() override { return {}; }
+  void SetPortPublicEspaces(const Chaine&) override {}
+  Chaine GetAdressePubliqueWebService() override { return {}; }
+  void SetAdressePubliqueWebService(const Chaine&) override {}
+  Chaine GetPortPublicWebService() override { return {}; }
+  void SetPortPublicWebService(const Chaine&) override {}
+  Chaine GetIPsAutoriseesSansCAS() override { return {}; }
+  void SetIPsAutoriseesSansCAS(const Chaine&) override {}
+  bool GetLogTotalWebService() override { return false; }
+  void SetLogTotalWebService(bool) override {}
+  TypeMotDePasseCrypte GetMotDePasseWebService() override { return {}; }
+  void SetMotDePasseWebService(const TypeMotDePasseCrypte&) override {}
+  Chaine GetLoginWebService() override { return {}; }
+  void SetLoginWebService(const Chaine&) override {}
+  bool GetPublierRessource(TypeRessourceENT) override { return false; }
+  void SetPublierRessource(TypeRessourceENT, bool) override {}
+  uint32_t GetTypeIdentifiantRessource(TypeRessourceENT) override { return 0; }
+  void SetTypeIdentifiantRessource(TypeRessourceENT, uint32_t) override {}
+  int32_t NombreRessources() override { return 3; }
+  bool AvecMotDePasseWebService() override { return false; }
+  bool AvecAuthentificationWebService() override { return false; }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

@@ -37,6 +37,7 @@
 #include "http/BlackListServeurHttp.h"
 #include "http/MkServeurHttp.h"
 #include "http/ServicesApplicationServeurHttp.h"
+#include "http/tests/GestionPublicationEssai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/EntreeStandard.h"
@@ -53,14 +54,9 @@
 
 namespace {
 
-class TPublicationEssai : public TObjetInterfacable, public IGestionPublicationServeurHttp {
+class TPublicationEssai : public TObjetInterfacable, public TGestionPublicationEssai {
  public:
   TPublicationEssai() : TObjetInterfacable(true) {}
-  void SetBaseXi(TBaseXi*) override {}
-  bool GetPublicationActive() override { return Active; }
-  bool EspacePublie(TypeGenreEspace AGenreEspace) override { return !NonPublies.count(AGenreEspace); }
-  bool Active = true;
-  std::set<int> NonPublies;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {

@@ -17,6 +17,7 @@
 #include "http/ServicesApplicationServeurHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Conversions.h"
+#include "http/tests/GestionPublicationEssai.h"
 #include "platform/Texte.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
@@ -26,17 +27,13 @@
 
 namespace TraitementRequeteAppelFonctionTest {
 
-class TPublicationEssai : public TObjetInterfacable, public IGestionPublicationServeurHttp {
+class TPublicationEssai : public TObjetInterfacable, public TGestionPublicationEssai {
  public:
   TPublicationEssai() : TObjetInterfacable(true) {}
-  void SetBaseXi(TBaseXi*) override {}
-  bool GetPublicationActive() override { return Active; }
   bool EspacePublie(TypeGenreEspace AGenreEspace) override {
     Demandes.push_back(AGenreEspace);
-    return !NonPublies.count(AGenreEspace);
+    return TGestionPublicationEssai::EspacePublie(AGenreEspace);
   }
-  bool Active = true;
-  std::set<int> NonPublies;
   std::vector<int> Demandes;
 
  protected:

@@ -1,0 +1,175 @@
+#include "app/PublicationEspaces.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/I_PersistanceParametresApplicatif.h"
+#include "http/fichiersinternet/DeclarationFichiersInternet.h"
+#include "http/fichiersinternet/GestionnaireFichiersPublies.h"
+#include "link/MkClient.h"
+#include "link/NetUser.h"
+#include "link/ServeurHttpLien.h"
+#include "platform/BoucleMessages.h"
+#include "shell/ApplicationMorvane.h"
+#include "shell/CustomJournal.h"
+#include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/JournalHttpPeriodiqueSimple.h"
+#include "web/AdminGestionPublicationServeurHttp.h"
+#include "web/AnalyseRequeteXML.h"
+#include "web/FabriqueGestionnaireRequetesHttp.h"
+#include "web/RequeteHttpPageCommune.h"
+#include "web/ParametresENT.h"
+#include "web/ServeurHttpViramel.h"
+#include "web/ServicesEchangeWeb.h"
+
+namespace PublicationEspaces {
+
+namespace {
+
+// The queued inputs get this long to reach the main server once the
+// program is asked to end.
+constexpr std::chrono::seconds kAttenteSaisies{30};
+
+struct TPublication {
+  IPtr<TParametresENT> ParametresENT;
+  IPtr<TAdminGestionPublicationServeurHttp> Gestion;
+  std::unique_ptr<TDeclarationFichiersHttp> Declaration;
+  // Freed by its owner, not by its references.
+  std::unique_ptr<TGestionnaireFichiersPubliesRurovEra> FichiersPublies;
+  std::unique_ptr<Objet_AnalyseRequeteXML> Sessions;
+  std::unique_ptr<TServeurHttpViramel> Serveur;
+  // The answer of the common page, which needs no session.
+  Objet_SessionPageCommune PageCommune;
+  // The exit hook: true when nothing keeps the program from ending.
+  std::function<bool()> PeutTerminer = [] { return true; };
+};
+
+TPublication& Publication() {
+  static TPublication publication;
+  return publication;
+}
+
+TJournalHttpPeriodiqueSimple* JournalApplication() {
+  return dynamic_cast<TJournalHttpPeriodiqueSimple*>(TCustomJournal::GetJournalParNom(u"Application"));
+}
+
+TMkClient* ClientLien() { return NetUser::GetClientDonnees(); }
+
+}  // namespace
+
+void Initialiser(TApplicationMorvane& AApplication) {
+  TPublication& p = Publication();
+  const IPtr<IPersistanceParametresApplicatif> persistance = GetExtensionTypee<IPersistanceParametresApplicatif>();
+  p.ParametresENT = IPtr<TParametresENT>(new TParametresENT(persistance));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionParametresENT::IID, IPtr<IInterface>(static_cast<IGestionParametresENT*>(p.ParametresENT.get())));
+
+  TypeContextePublicationServeurHttp contexte;
+  contexte.Persistance = persistance;
+  contexte.ConnecteAuServeur = [] {
+    TMkClient* client = ClientLien();
+    return client != nullptr && client->ConnecteEnTcp();
+  };
+  contexte.EnServiceNT = [&AApplication] { return AApplication.EstLanceEnServiceNT(); };
+  contexte.PeutTerminer = &p.PeutTerminer;
+  p.Gestion = IPtr<TAdminGestionPublicationServeurHttp>(new TAdminGestionPublicationServeurHttp(contexte));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      {IGestionPublicationServeurHttp::IID, IControlePublicationServeurHttp::IID},
+      IPtr<IInterface>(static_cast<IGestionPublicationServeurHttp*>(p.Gestion.get())));
+}
+
+void Demarrer() {
+  TPublication& p = Publication();
+  TJournalHttpPeriodiqueSimple* journal = JournalApplication();
+  if (p.Gestion) p.Gestion->SetJournal(journal);
+
+  // The web client's files, from the program's resources. Without them the
+  // server still publishes, and its pages say the files are missing.
+  try {
+    p.Declaration = std::make_unique<TDeclarationFichiersHttp>(u"Espace\\Declaration\\main.xml", u"", u"ServeurHttp");
+    if (p.Declaration->ExisteFichiersIncorrects() && journal)
+      journal->EcrireSiActif(p.Declaration->GetMessageFichiersIncorrects());
+  } catch (const std::exception& E) {
+    p.Declaration.reset();
+    if (journal) journal->EcrireSiActif(DepuisUtf8(E.what()));
+  }
+  p.FichiersPublies = std::make_unique<TGestionnaireFichiersPubliesRurovEra>();
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionnaireFichiersPubliesServeurHttp::IID,
+      IPtr<IInterface>(static_cast<IGestionnaireFichiersPubliesServeurHttp*>(p.FichiersPublies.get())));
+
+  // The sessions of the function-call entry. Each user session is made by
+  // the login's factory; until it is given, the sessions answer the
+  // browser's calls with an error.
+  p.Sessions = std::make_unique<Objet_AnalyseRequeteXML>(nullptr);
+  TServicesEchangeWeb& services = ServicesEchangeWeb();
+  services.AnalyseRequeteXML = p.Sessions.get();
+  services.ModeExclusifWeb = [] {
+    TMkClient* client = ClientLien();
+    return client != nullptr && client->ConnecteEnTcp() &&
+           (client->CommunicationTcp()->ModeExclusifServeur() || client->VerrouModeExclusifServeur());
+  };
+  services.RenvoyerPageCommune = [](const Chaine& AParametre) {
+    return Publication().PageCommune.RenvoyerPageCommune(AParametre);
+  };
+  // Each base the server loads gets the registry of its named requests.
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFabriqueGestionnaireRequetesHttp::IID,
+      IPtr<IInterface>(static_cast<IFabriqueGestionnaireRequetesHttp*>(
+          new TFabriqueGestionnaireRequetesHttp(p.FichiersPublies.get()))));
+  services.CleChiffrementCAS = [](Chaine& AMotDePasse) {
+    TPublication& publication = Publication();
+    if (!publication.ParametresENT || publication.ParametresENT->GetDesactivationCryptage()) return false;
+    AMotDePasse = publication.ParametresENT->GetMotDePasseCAS().GetMotDePasse();
+    return true;
+  };
+
+  TypeContexteServeurHttpViramel contexte;
+  contexte.FournisseursStatistiques = GetListeFournisseurLogStatistiques();
+  contexte.Persistance = GetExtensionTypee<IPersistanceParametresApplicatif>();
+  contexte.DeclarationFichiers = p.Declaration.get();
+  contexte.GestionnaireFichiersPublies = p.FichiersPublies.get();
+  if (journal) contexte.JournalApplication = IPtr<IAdministrationJournal>(static_cast<IAdministrationJournal*>(journal));
+  p.Serveur = std::make_unique<TServeurHttpViramel>(contexte);
+  p.Serveur->EvenementPost = TMkServeurHttp::TEvenementCheminHttp(
+      p.Sessions.get(), &Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur);
+  p.Serveur->EvenementCheminSecurise = TMkServeurHttp::TEvenementCheminSecuriseHttp(
+      p.Sessions.get(), &Objet_AnalyseRequeteXML::SurEvenementGetSurCommunicationAvecServeur);
+  p.Serveur->EvenementFiltreChemin = TMkServeurHttp::TEvenementCheminHttp(
+      p.Sessions.get(), &Objet_AnalyseRequeteXML::SurEvenementSurCommunicationAvecServeurFiltreChemin);
+  if (p.Gestion) p.Gestion->SetServeurHttp(p.Serveur.get());
+}
+
+void Arreter() {
+  TPublication& p = Publication();
+  if (p.Gestion && p.Gestion->GetPublicationActive()) {
+    try {
+      p.Gestion->Arreter();
+    } catch (const std::exception&) {
+      // The program ends all the same; the journal holds the stop's steps.
+    }
+  }
+  // The queued inputs reach the main server while the loop still runs.
+  TraiterMessagesJusqua([&p] { return p.PeutTerminer(); }, kAttenteSaisies);
+  if (p.Gestion) {
+    p.Gestion->LibererClientCas(true);
+    p.Gestion->SetServeurHttp(nullptr);
+    p.Gestion->SetJournal(nullptr);
+  }
+  p.Serveur.reset();
+  ServicesEchangeWeb() = TServicesEchangeWeb();
+  p.Sessions.reset();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireFichiersPubliesServeurHttp::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueGestionnaireRequetesHttp::IID);
+  p.FichiersPublies.reset();
+  p.Declaration.reset();
+  for (const TGUID& iid :
+       {IGestionPublicationServeurHttp::IID, IControlePublicationServeurHttp::IID, IGestionParametresENT::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(iid);
+  p.Gestion.reset();
+  p.ParametresENT.reset();
+}
+
+}  // namespace PublicationEspaces

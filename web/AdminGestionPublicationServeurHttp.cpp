@@ -1,0 +1,470 @@
+#include "web/AdminGestionPublicationServeurHttp.h"
+
+#include <exception>
+
+#include "base/BaseXiTrv.h"
+#include "foundation/XMLUtils.h"
+#include "http/BlackListServeurHttp.h"
+#include "http/CompresseurHttp.h"
+#include "platform/Chaines.h"
+#include "platform/Conversions.h"
+#include "platform/Format.h"
+#include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "shell/I_GestionParametresENT.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/JournalHttpPeriodiqueSimple.h"
+#include "shell/OptionsProduits.h"
+#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "web/AnalyseRequeteXML.h"
+#include "web/BufferSaisieClientLeger.h"
+#include "web/ListeAdresses.h"
+#include "web/NoeudsParametres.h"
+#include "web/ParamAuthCas.h"
+#include "web/RessourcesPublication.h"
+#include "web/ServeurHttpViramel.h"
+#include "web/ServicesEchangeWeb.h"
+#include "web/ThreadSaisieClientLeger.h"
+
+MK_DEFINIR_CLASSE(TPublisherServeurHttp, TPublisher, nullptr)
+MK_DEFINIR_CLASSE(TAdminGestionPublicationServeurHttp, TObjetInterfacable, nullptr)
+
+namespace NP = NoeudsParametres;
+
+namespace {
+
+const Chaine kGroupePublication = u"PARAMETRESPUBLICATION";
+const Chaine kIPPublication = u"IP";
+constexpr const char16_t* kNomsEvenements[] = {u"ESHTTP_OnChangementPublication"};
+// The six spaces of a desktop browser.
+constexpr TypeGenreEspace kEspacesBureau[] = {Espace_Professeur, Espace_Parent,   Espace_Eleve,
+                                              Espace_Entreprise, Espace_Academie, Espace_Etablissement};
+
+// The journal's lines between the first and the end of a step, two blanks
+// further in.
+class TBlocJournal {
+ public:
+  explicit TBlocJournal(TJournalHttpPeriodiqueSimple* AJournal)
+      : FJournal(TJournalHttpPeriodiqueSimple::Indenter(AJournal)) {}
+  ~TBlocJournal() { TJournalHttpPeriodiqueSimple::Desindenter(FJournal); }
+  TBlocJournal(const TBlocJournal&) = delete;
+  TBlocJournal& operator=(const TBlocJournal&) = delete;
+
+ private:
+  TJournalHttpPeriodiqueSimple* FJournal;
+};
+
+// Only the machine itself reaches a server listening there.
+bool EstAdresseBoucleLocale(const Chaine& AAdresse) {
+  const Chaine adresse = Trim(AAdresse);
+  return adresse.rfind(u"127.", 0) == 0 || adresse == u"::1" || SameText(adresse, u"localhost");
+}
+
+void LireListe(const IDOMNode& AGroupe, ChaineVue AChemin, std::vector<Chaine>& AListe) {
+  AListe.clear();
+  if (const IDOMNode liste = NP::Noeud(AGroupe, AChemin))
+    for (const IDOMNode& ip : liste.Enfants())
+      if (ip.EstElement() && ip.NomNoeud() == kIPPublication) AListe.push_back(XMLUtils::TexteDuNoeud(ip));
+  ListeAdresses::Trier(AListe);
+}
+
+void EcrireListe(const IDOMNode& APere, const Chaine& ANom, const std::vector<Chaine>& AListe) {
+  const IDOMNode liste = NP::Ajouter(APere, ANom);
+  for (const Chaine& ip : AListe) NP::Ecrire(liste, kIPPublication, ip);
+}
+
+int32_t PortEnNombre(const Chaine& APort) { return StrToIntDef(Trim(APort), -1); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ Publisher
+
+std::vector<Chaine> TPublisherServeurHttp::EvenementServeurHttp(TypeEvenementServeurHttp AEvenement) {
+  return {kNomsEvenements[AEvenement]};
+}
+
+void TPublisherServeurHttp::NotifierEvenementServeurHttp(TypeEvenementServeurHttp AEvenement, void* AArgument) {
+  const std::vector<Chaine> sujet = EvenementServeurHttp(AEvenement);
+  Notifier(TOpenArray<Chaine>(sujet.data(), sujet.size()), AArgument);
+}
+
+bool TPublisherServeurHttp::QuelEvenementServeurHttp(const Chaine& ANom, TypeEvenementServeurHttp& AEvenement) {
+  for (size_t i = 0; i < std::size(kNomsEvenements); ++i)
+    if (ANom == kNomsEvenements[i]) {
+      AEvenement = static_cast<TypeEvenementServeurHttp>(i);
+      return true;
+    }
+  return false;
+}
+
+// ---------------------------------------------------------- The settings
+
+TAdminGestionPublicationServeurHttp::TAdminGestionPublicationServeurHttp(
+    const TypeContextePublicationServeurHttp& AContexte)
+    : TObjetInterfacable(true), FContexte(AContexte) {
+  Charger();
+}
+
+TAdminGestionPublicationServeurHttp::~TAdminGestionPublicationServeurHttp() {
+  // The exit hook in place refers to this object.
+  if (FAttenteInstallee && FContexte.PeutTerminer) *FContexte.PeutTerminer = FPeutTerminerSauve;
+}
+
+bool TAdminGestionPublicationServeurHttp::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TAdminGestionPublicationServeurHttp, IGestionPublicationServeurHttp,
+                            IControlePublicationServeurHttp>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}
+
+void TAdminGestionPublicationServeurHttp::Charger() {
+  if (!FContexte.Persistance) return;
+  IDOMElement groupe;
+  int32_t version = 0;
+  bool recupere = false;
+  if (!FContexte.Persistance->LireNoeud(kGroupePublication, groupe, version, recupere)) {
+    Enregistrer();
+    return;
+  }
+  if (version != cVersion) return;
+  NP::LireTexte(groupe, u"PORT", FPort);
+  NP::LireTexte(groupe, u"ADRESSE", FAdresse);
+  FPublicationAutomatique = NP::LireBooleen(groupe, u"OPTIONS/AUTOPUBLICATION", false);
+  FAccesSupport = NP::LireBooleen(groupe, u"OPTIONS/AUTORISERMORVANE", false);
+  FCompression = NP::LireBooleen(groupe, u"OPTIONS/COMPRESSIONHTTP", true);
+  FControleNavigateur = NP::LireBooleen(groupe, u"OPTIONS/CONTROLENAVIGATEUR", true);
+  FKeepAlive = NP::LireBooleen(groupe, u"OPTIONS/KEEPALIVE", false);
+  FQuarantaineIPSuspecte = NP::LireBooleen(groupe, u"SECURITE/QUARANTAINEIPSUSPECTE", false);
+  FDureeQuarantaineIPSuspecte =
+      static_cast<int32_t>(NP::LireNombre(groupe, u"SECURITE/DUREEQUARANTAINEIPSUSPECTE", 0));
+  FNbrTentativesAvantBlacklist =
+      static_cast<int32_t>(NP::LireNombre(groupe, u"SECURITE/NOMBRETENTATIVESAVANTBLACKLISTAGE", 4));
+  FQuarantaineProxySuspect = NP::LireBooleen(groupe, u"SECURITE/QUARANTAINEPROXYSUSPECT", true);
+  FConserverFichierSaisie = NP::LireBooleen(groupe, u"SECURITE/CONSERVERFICHIERSAISIE", false);
+  LireListe(groupe, u"SECURITE/IPPRIVILEGIEES", FIPPrivilegiees);
+  LireListe(groupe, u"SECURITE/IPPROXYINTERDITES", FIPProxyInterdites);
+  // A group carried over from an earlier version is written in this one.
+  if (recupere) Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::Enregistrer() {
+  if (FContexte.Persistance) {
+    IDOMElement groupe;
+    FContexte.Persistance->NoeudAEcrire(kGroupePublication, cVersion, groupe, true);
+    NP::Ecrire(groupe, u"PORT", FPort);
+    NP::Ecrire(groupe, u"ADRESSE", FAdresse);
+    const IDOMNode options = NP::Ajouter(groupe, u"OPTIONS");
+    NP::EcrireBooleen(options, u"AUTOPUBLICATION", FPublicationAutomatique);
+    NP::EcrireBooleen(options, u"AUTORISERMORVANE", FAccesSupport);
+    NP::EcrireBooleen(options, u"COMPRESSIONHTTP", FCompression);
+    NP::EcrireBooleen(options, u"CONTROLENAVIGATEUR", FControleNavigateur);
+    NP::EcrireBooleen(options, u"KEEPALIVE", FKeepAlive);
+    const IDOMNode securite = NP::Ajouter(groupe, u"SECURITE");
+    NP::EcrireBooleen(securite, u"QUARANTAINEIPSUSPECTE", FQuarantaineIPSuspecte);
+    NP::EcrireNombre(securite, u"DUREEQUARANTAINEIPSUSPECTE", FDureeQuarantaineIPSuspecte);
+    NP::EcrireNombre(securite, u"NOMBRETENTATIVESAVANTBLACKLISTAGE", FNbrTentativesAvantBlacklist);
+    NP::EcrireBooleen(securite, u"QUARANTAINEPROXYSUSPECT", FQuarantaineProxySuspect);
+    NP::EcrireBooleen(securite, u"CONSERVERFICHIERSAISIE", FConserverFichierSaisie);
+    EcrireListe(securite, u"IPPRIVILEGIEES", FIPPrivilegiees);
+    EcrireListe(securite, u"IPPROXYINTERDITES", FIPProxyInterdites);
+    FContexte.Persistance->Enregistrer();
+  }
+  AppliquerBlackList();
+}
+
+void TAdminGestionPublicationServeurHttp::AppliquerBlackList() {
+  TBlackListServeurHttp* blacklist = ServicesEchangeWeb().BlackList;
+  if (!blacklist) return;
+  if (RelireAdressesPrivilegiees) RelireAdressesPrivilegiees();
+  blacklist->FQuarantaineIPSuspecte = FQuarantaineIPSuspecte;
+  blacklist->FDureeQuarantaineIPSuspecte = FDureeQuarantaineIPSuspecte;
+  blacklist->SetNombreDeTentativesAvantBlacklistage(FNbrTentativesAvantBlacklist);
+}
+
+void TAdminGestionPublicationServeurHttp::SetServeurHttp(TServeurHttpViramel* AServeur) {
+  FServeur = AServeur;
+  if (!FServeur) return;
+  FServeur->GestionnaireCompresseurs()->FActif = FCompression;
+  FServeur->ModeConnexion = FKeepAlive ? 1 : 0;
+  FServeur->AutoriserAccesSupport(FAccesSupport);
+}
+
+void TAdminGestionPublicationServeurHttp::SetPort(const Chaine& AValeur) {
+  FPort = AValeur;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetPublicationAutomatique(bool AValeur) {
+  FPublicationAutomatique = AValeur;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetAccesSupport(bool AValeur) {
+  FAccesSupport = AValeur;
+  if (FServeur) FServeur->AutoriserAccesSupport(AValeur);
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetControleNavigateur(bool AValeur) {
+  FControleNavigateur = AValeur;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetCompression(bool AValeur) {
+  FCompression = AValeur;
+  if (FServeur) FServeur->GestionnaireCompresseurs()->FActif = AValeur;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetKeepAlive(bool AValeur) {
+  FKeepAlive = AValeur;
+  if (FServeur) FServeur->ModeConnexion = AValeur ? 1 : 0;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetDureeQuarantaineIPSuspecte(int32_t AValeur) {
+  FDureeQuarantaineIPSuspecte = AValeur;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetQuarantaineIPSuspecte(bool AValeur) {
+  FQuarantaineIPSuspecte = AValeur;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetNbrTentativesAvantBlacklist(int32_t AValeur) {
+  FNbrTentativesAvantBlacklist = AValeur;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetQuarantaineProxySuspect(bool AValeur) {
+  FQuarantaineProxySuspect = AValeur;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetConserverFichierSaisie(bool AValeur) {
+  FConserverFichierSaisie = AValeur;
+  Enregistrer();
+}
+
+int32_t TAdminGestionPublicationServeurHttp::AjouterIPAdressePrivilegiee(const Chaine& AAdresse) {
+  const int32_t position = ListeAdresses::Ajouter(FIPPrivilegiees, AAdresse);
+  if (position >= 0) Enregistrer();
+  return position;
+}
+
+void TAdminGestionPublicationServeurHttp::SupprimerIPAdressePrivilegiee(const Chaine& AAdresse) {
+  if (ListeAdresses::Supprimer(FIPPrivilegiees, AAdresse)) Enregistrer();
+}
+
+int32_t TAdminGestionPublicationServeurHttp::ModifierIPAdressePrivilegiee(const Chaine& AAncienne,
+                                                                         const Chaine& ANouvelle) {
+  const int32_t position = ListeAdresses::Modifier(FIPPrivilegiees, AAncienne, ANouvelle);
+  if (position >= 0) Enregistrer();
+  return position;
+}
+
+void TAdminGestionPublicationServeurHttp::TrierIPAdressesPrivilegiees() {
+  ListeAdresses::Trier(FIPPrivilegiees);
+  Enregistrer();
+}
+
+// ---------------------------------------------------------------- The spaces
+
+bool TAdminGestionPublicationServeurHttp::EspacePublie(TypeGenreEspace AGenreEspace) {
+  auto* base = dynamic_cast<TBaseXiTrv*>(FBaseXi);
+  TXiPublicationSurInternet* table = base ? base->XiPublicationSurInternet() : nullptr;
+  return table != nullptr && table->EstEspacePublie(AGenreEspace);
+}
+
+void TAdminGestionPublicationServeurHttp::SetEspacePublie(TypeGenreEspace AGenreEspace, bool APublie) {
+  auto* base = dynamic_cast<TBaseXiTrv*>(FBaseXi);
+  TXiPublicationSurInternet* table = base ? base->XiPublicationSurInternet() : nullptr;
+  if (!table) return;
+  // The main server publishes the space's row and tells every client; a
+  // refusal changes nothing here, and the administrator sees the space
+  // unchanged.
+  try {
+    IPtr<IServicePublicationSurInternet> service;
+    ServiceTrv_PublicationSurInternet::ServicePublicationSurInternet(base->Services(), service);
+    if (const uint32_t numero = table->NumeroEspace(AGenreEspace)) service->ModifierPublie(numero, APublie, true);
+  } catch (const std::exception& E) {
+    Journaliser(u"TAdminGestionPublicationServeurHttp.SetEspacePublie : " + DepuisUtf8(E.what()));
+  }
+}
+
+int32_t TAdminGestionPublicationServeurHttp::NombreEspacesPublies() {
+  int32_t nombre = 0;
+  for (TypeGenreEspace espace : kEspacesBureau)
+    if (EspacePublie(espace)) ++nombre;
+  return nombre;
+}
+
+TypeGenreEspace TAdminGestionPublicationServeurHttp::EspaceUniquePublie() {
+  if (NombreEspacesPublies() != 1) return Espace_Commun;
+  for (TypeGenreEspace espace : kEspacesBureau)
+    if (EspacePublie(espace)) return espace;
+  return Espace_Commun;
+}
+
+Chaine TAdminGestionPublicationServeurHttp::NomPageEspace(TypeGenreEspace AGenreEspace) {
+  switch (AGenreEspace) {
+    case Espace_Commun: return Chaine();
+    case Espace_Professeur: return u"professeur.html";
+    case Espace_Parent: return u"parent.html";
+    case Espace_Eleve: return u"eleve.html";
+    case Espace_Entreprise: return u"entreprise.html";
+    case Espace_Academie: return u"academie.html";
+    case Mobile_Eleve: return u"mobile.eleve.html";
+    case Mobile_Parent: return u"mobile.parent.html";
+    case Mobile_Professeur: return u"mobile.professeur.html";
+    case Espace_Etablissement: return u"viescolaire.html";
+    default: return IntToStr(static_cast<int32_t>(AGenreEspace));
+  }
+}
+
+void TAdminGestionPublicationServeurHttp::SetBaseXi(TBaseXi* ABaseXi) {
+  Journaliser(ABaseXi ? Chaine(u"TAdminGestionPublicationServeurHttp.SetBaseXi")
+                      : Chaine(u"TAdminGestionPublicationServeurHttp.SetBaseXi (NIL)"));
+  FBaseXi = ABaseXi;
+}
+
+// ------------------------------------------------------------ Start and stop
+
+void TAdminGestionPublicationServeurHttp::Journaliser(const Chaine& ATexte) {
+  if (FContexte.Journal) FContexte.Journal->EcrireSiActif(ATexte);
+}
+
+void TAdminGestionPublicationServeurHttp::JournalEvenement(const Chaine& APriorite) {
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(LoadResString(rsPublicationCategorieAnalyse), APriorite,
+                               LoadResString(rsPublicationSource), Chaine(), 1);
+}
+
+void TAdminGestionPublicationServeurHttp::NotifierChangement() {
+  bool actif = FPublicationActive;
+  FPublisher.NotifierEvenementServeurHttp(ESHTTP_OnChangementPublication, &actif);
+}
+
+void TAdminGestionPublicationServeurHttp::Publier() {
+  if (Objet_AnalyseRequeteXML* sessions = ServicesEchangeWeb().AnalyseRequeteXML)
+    sessions->DetruireLesSessionsUtilisateurs();
+  Journaliser(u"TAdminGestionPublicationServeurHttp.Publier");
+  TBlocJournal bloc(FContexte.Journal);
+  if (!FContexte.ConnecteAuServeur || !FContexte.ConnecteAuServeur())
+    throw Exception(LoadResString(rsPublicationNonConnecte));
+  if (THttpBufferSaisieClientLeger* buffer = TSaisieClientLeger::Buffer()) buffer->Activer();
+  try {
+    DemarrerServeurs();
+  } catch (const std::exception&) {
+    Arreter();
+    Journaliser(LoadResString(rsPublicationEchecDemarrage));
+    JournalEvenement(LoadResString(rsPublicationPrioriteAnomalie));
+    throw;
+  }
+  Journaliser(LoadResString(rsPublicationDemarrageOK));
+  JournalEvenement(LoadResString(rsPublicationPrioriteInformations));
+  FPublicationActive = true;
+  NotifierChangement();
+  AppliquerBlackList();
+}
+
+void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
+  const int32_t portPublication = PortEnNombre(FPort);
+  const IPtr<IGestionParametresENT> ent = GestionParametresENT();
+  const bool sansCas = ent && ent->GetActivationSansCAS();
+  if (ent && GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas) {
+    TypeParamAuthCas cas;
+    ent->GetParamAuthCas(cas);
+    if (cas.ActiverAuth) {
+      const Chaine portCas = IntToStr(static_cast<int32_t>(cas.PortIp));
+      if (cas.PortIp == portPublication) {
+        Journaliser(Format(LoadResString(rsPublicationCasMemePortJournal), {portCas}));
+        throw ExceptionPublicationServeurHttp(LoadResString(rsPublicationMsgErreurPublicationSurLeMemePortCAS),
+                                              LoadResString(rsPublicationMemePortTitre));
+      }
+      if (sansCas && PortEnNombre(ent->GetPortPriveWebService()) == cas.PortIp) {
+        Journaliser(Format(LoadResString(rsPublicationCasMemePortServiceWebJournal), {portCas}));
+        throw ExceptionPublicationServeurHttp(LoadResString(rsPublicationMsgErreurPublicationENTSurLeMemePort),
+                                              LoadResString(rsPublicationMemePortENTTitre));
+      }
+      // The sign-on through a CAS server is not part of this server: a
+      // publication that promises it would let no user in.
+      Journaliser(LoadResString(rsPublicationClientCasAbsent));
+      throw ExceptionPublicationServeurHttp(LoadResString(rsPublicationClientCasAbsent),
+                                            LoadResString(rsPublicationClientCasAbsentTitre));
+    }
+  }
+
+  if (FServeur) {
+    // A listener left open by a stop keeps listening only where the
+    // settings still say.
+    if (FServeur->Actif && (FServeur->Port != FPort || FServeur->Adresse != FAdresse)) FServeur->Arreter();
+    FServeur->Port = FPort;
+    FServeur->Adresse = FAdresse;
+    Journaliser(Format(LoadResString(rsPublicationDemarrageServeurHttp), {FPort, FAdresse}));
+    try {
+      FServeur->Demarrer();
+    } catch (const std::exception& E) {
+      Journaliser(Format(LoadResString(rsPublicationEchecServeurHttp), {FPort, FAdresse}));
+      // The system's reason (a port taken, or one below 1024 without the
+      // right to it) tells the administrator what to change.
+      Journaliser(DepuisUtf8(E.what()));
+      throw ExceptionPublicationServeurHttp(
+          Format(LoadResString(rsPublicationPortOccupeMessage), {LoadResString(rsPublicationEcranParametres)}),
+          Format(LoadResString(rsPublicationPortOccupeTitre), {FPort}));
+    }
+    // Before a user logs in, the exchange's cipher has no key of his: what
+    // crosses the network in clear can be read by anyone on the way.
+    if (!EstAdresseBoucleLocale(FAdresse)) Journaliser(Format(LoadResString(rsPublicationEnClair), {FAdresse}));
+  }
+
+  if (sansCas) {
+    const Chaine portServiceWeb = ent->GetPortPriveWebService();
+    if (PortEnNombre(portServiceWeb) == portPublication) {
+      Journaliser(Format(LoadResString(rsPublicationServiceWebMemePortJournal), {portServiceWeb}));
+      throw ExceptionPublicationServeurHttp(LoadResString(rsPublicationMsgErreurPublicationSurLeMemePort),
+                                            LoadResString(rsPublicationMemePortTitre));
+    }
+    Journaliser(LoadResString(rsPublicationServiceWebAbsent));
+  }
+}
+
+void TAdminGestionPublicationServeurHttp::Arreter() {
+  Journaliser(u"TAdminGestionPublicationServeurHttp.Arreter");
+  TBlocJournal bloc(FContexte.Journal);
+  FPublicationActive = false;
+  if (THttpBufferSaisieClientLeger* buffer = TSaisieClientLeger::Buffer()) buffer->Arreter();
+  if (TSaisieClientLeger::Thread() && FContexte.PeutTerminer && !FAttenteInstallee) {
+    FPeutTerminerSauve = *FContexte.PeutTerminer;
+    *FContexte.PeutTerminer = [this] { return AttendreFinSaisies(); };
+    FAttenteInstallee = true;
+  }
+  NotifierChangement();
+}
+
+bool TAdminGestionPublicationServeurHttp::AttendreFinSaisies() {
+  THttpBufferSaisieClientLeger* buffer = TSaisieClientLeger::Buffer();
+  const bool vide = !buffer || buffer->GetEstVide();
+  if (vide && FAttenteInstallee) {
+    FAttenteInstallee = false;
+    // Replacing the hook destroys the function running now: copy what is
+    // put back first, and touch nothing of it afterwards.
+    std::function<bool()> sauve = FPeutTerminerSauve;
+    *FContexte.PeutTerminer = std::move(sauve);
+  }
+  return vide;
+}
+
+void TAdminGestionPublicationServeurHttp::LibererClientCas(bool AArreterServeur) {
+  // No sign-on server exists to free; the space server's listener is this
+  // manager's to stop.
+  if (AArreterServeur && FServeur) FServeur->Arreter();
+}
+
+void TAdminGestionPublicationServeurHttp::PublierAutomatique(bool ARechargement) {
+  Journaliser(u"TAdminGestionPublicationServeurHttp.PublierAutomatique");
+  if (ARechargement || (FContexte.EnServiceNT && FContexte.EnServiceNT())) return;
+  if (FPublicationAutomatique)
+    Publier();
+  else
+    Arreter();
+}

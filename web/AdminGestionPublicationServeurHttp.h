@@ -1,0 +1,197 @@
+#pragma once
+// TAdminGestionPublicationServeurHttp: the publication manager. It holds the
+// publication settings of the space server (listening port and address,
+// options, the blacklist's security settings), keeps them as the group
+// "PARAMETRESPUBLICATION" (format 1) of the parameter file, starts and stops
+// publication (the space server's listener and the input ring), answers
+// which spaces the published base publishes, and tells subscribers when
+// publication starts or stops. Registered under
+// IGestionPublicationServeurHttp and IControlePublicationServeurHttp at
+// start; every step of a start or a stop goes to the application journal.
+//
+// The group, Booleans as "0" or "1":
+//   PORT ADRESSE
+//   OPTIONS   AUTOPUBLICATION AUTORISERMORVANE COMPRESSIONHTTP
+//             CONTROLENAVIGATEUR KEEPALIVE
+//   SECURITE  QUARANTAINEIPSUSPECTE DUREEQUARANTAINEIPSUSPECTE
+//             NOMBRETENTATIVESAVANTBLACKLISTAGE QUARANTAINEPROXYSUSPECT
+//             CONSERVERFICHIERSAISIE IPPRIVILEGIEES IPPROXYINTERDITES (one
+//             IP child per address)
+// A parameter file without the group gets it written with the defaults at
+// once; a key missing from an existing group reads as the table's default
+// (the quarantine of suspect addresses then reads off).
+//
+// Sign-on through CAS and the ENT web service are not part of this server
+// yet: a start with CAS on fails and says so in the journal, and the web
+// service is left out. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/I_PersistanceParametresApplicatif.h"
+#include "foundation/ObjetInterfacable.h"
+#include "foundation/Publisher.h"
+#include "http/ServicesApplicationServeurHttp.h"
+#include "link/ServeurHttpLien.h"
+#include "platform/Exceptions.h"
+
+class TJournalHttpPeriodiqueSimple;
+class TServeurHttpViramel;
+
+// The events of the publication's subscribers.
+enum TypeEvenementServeurHttp : uint8_t {
+  ESHTTP_OnChangementPublication,
+};
+
+// A start that cannot listen: a title above a message, both for an
+// administrator.
+class ExceptionPublicationServeurHttp : public Exception {
+ public:
+  ExceptionPublicationServeurHttp(const Chaine& AMessage, const Chaine& ATitre) : Exception(AMessage), FTitre(ATitre) {}
+  const Chaine& Titre() const { return FTitre; }
+
+ private:
+  Chaine FTitre;
+};
+
+// The publisher whose one topic is the change of publication: its path is
+// the event's name, its data the address of the new "active" flag (bool).
+class TPublisherServeurHttp : public TPublisher {
+  MK_CLASSE(TPublisherServeurHttp);
+
+ public:
+  static std::vector<Chaine> EvenementServeurHttp(TypeEvenementServeurHttp AEvenement);
+  void NotifierEvenementServeurHttp(TypeEvenementServeurHttp AEvenement, void* AArgument);
+  // False when the name is no event's.
+  static bool QuelEvenementServeurHttp(const Chaine& ANom, TypeEvenementServeurHttp& AEvenement);
+};
+
+// What the manager takes from the application that makes it.
+struct TypeContextePublicationServeurHttp {
+  // The parameter file; without it the settings live in memory only.
+  IPtr<IPersistanceParametresApplicatif> Persistance;
+  // The application journal ("Application"); not owned, may be nil.
+  TJournalHttpPeriodiqueSimple* Journal = nullptr;
+  // The link to the main server is up; empty: never.
+  std::function<bool()> ConnecteAuServeur;
+  // The program runs as a service; empty: never.
+  std::function<bool()> EnServiceNT;
+  // The application's exit hook, asked at the end whether it may end (true:
+  // nothing pending); a stop puts in its place, while inputs are queued,
+  // one that waits for the input ring to empty. Nil: the stop installs
+  // nothing.
+  std::function<bool()>* PeutTerminer = nullptr;
+};
+
+class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
+                                            public IGestionPublicationServeurHttp,
+                                            public IControlePublicationServeurHttp {
+  MK_CLASSE(TAdminGestionPublicationServeurHttp);
+
+ public:
+  static constexpr const char16_t* cPortParDefaut = u"80";
+  static constexpr const char16_t* cAdresseParDefaut = u"0.0.0.0";
+  static constexpr int32_t cVersion = 1;
+
+  // The defaults, then the group (written at once when the file has none).
+  explicit TAdminGestionPublicationServeurHttp(const TypeContextePublicationServeurHttp& AContexte);
+  ~TAdminGestionPublicationServeurHttp() override;
+
+  // The space server the manager drives (not owned; nil: none). It takes
+  // the compression, keep-alive and support-access settings at once.
+  void SetServeurHttp(TServeurHttpViramel* AServeur);
+  TServeurHttpViramel* ServeurHttp() const { return FServeur; }
+  // The journal of the steps, when it comes after the manager (nil: none).
+  void SetJournal(TJournalHttpPeriodiqueSimple* AJournal) { FContexte.Journal = AJournal; }
+  // Asks the blacklist to read the privileged addresses again; empty until
+  // a blacklist is made.
+  std::function<void()> RelireAdressesPrivilegiees;
+
+  Chaine GetAdresse() const { return FAdresse; }
+  // Kept and saved for the blacklist's own lists.
+  const std::vector<Chaine>& ListeIPProxyInterdites() const { return FIPProxyInterdites; }
+
+  // IGestionPublicationServeurHttp and IControlePublicationServeurHttp.
+  void Publier() override;
+  void Arreter() override;
+  void LibererClientCas(bool AArreterServeur) override;
+  void FermerServeurs(bool AArreter) override { LibererClientCas(AArreter); }
+  void PublierAutomatique(bool ARechargement) override;
+  void SetBaseXi(TBaseXi* ABaseXi) override;
+  void SetPublicationActive(bool AValeur) override { FPublicationActive = AValeur; }
+  bool GetPublicationActive() override { return FPublicationActive; }
+  TPublisherServeurHttp* GetPublisher() override { return &FPublisher; }
+  void SetPort(const Chaine& AValeur) override;
+  Chaine GetPort() override { return FPort; }
+  void SetPublicationAutomatique(bool AValeur) override;
+  bool GetPublicationAutomatique() override { return FPublicationAutomatique; }
+  void SetAccesSupport(bool AValeur) override;
+  bool GetAccesSupport() override { return FAccesSupport; }
+  void SetControleNavigateur(bool AValeur) override;
+  bool GetControleNavigateur() override { return FControleNavigateur; }
+  void SetCompression(bool AValeur) override;
+  bool GetCompression() override { return FCompression; }
+  void SetKeepAlive(bool AValeur) override;
+  bool GetKeepAlive() override { return FKeepAlive; }
+  bool EspaceAutorise(TypeGenreEspace) override { return true; }
+  bool EspacePublie(TypeGenreEspace AGenreEspace) override;
+  void SetEspacePublie(TypeGenreEspace AGenreEspace, bool APublie) override;
+  int32_t NombreEspacesPublies() override;
+  TypeGenreEspace EspaceUniquePublie() override;
+  int32_t NombreGenresEspaces() override { return 14; }
+  Chaine NomPageEspace(TypeGenreEspace AGenreEspace) override;
+  void SetDureeQuarantaineIPSuspecte(int32_t AValeur) override;
+  int32_t GetDureeQuarantaineIPSuspecte() override { return FDureeQuarantaineIPSuspecte; }
+  void SetQuarantaineIPSuspecte(bool AValeur) override;
+  bool GetQuarantaineIPSuspecte() override { return FQuarantaineIPSuspecte; }
+  void SetNbrTentativesAvantBlacklist(int32_t AValeur) override;
+  int32_t GetNbrTentativesAvantBlacklist() override { return FNbrTentativesAvantBlacklist; }
+  void SetQuarantaineProxySuspect(bool AValeur) override;
+  bool GetQuarantaineProxySuspect() override { return FQuarantaineProxySuspect; }
+  void SetConserverFichierSaisie(bool AValeur) override;
+  bool GetConserverFichierSaisie() override { return FConserverFichierSaisie; }
+  std::vector<Chaine> ListeIPAdressesPrivilegiees() override { return FIPPrivilegiees; }
+  int32_t AjouterIPAdressePrivilegiee(const Chaine& AAdresse) override;
+  void SupprimerIPAdressePrivilegiee(const Chaine& AAdresse) override;
+  int32_t ModifierIPAdressePrivilegiee(const Chaine& AAncienne, const Chaine& ANouvelle) override;
+  void TrierIPAdressesPrivilegiees() override;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  void Charger();
+  void Enregistrer();
+  // The security settings and the privileged addresses given to the
+  // blacklist, when there is one.
+  void AppliquerBlackList();
+  // The steps of a start that can fail; Publier stops on their failure.
+  void DemarrerServeurs();
+  void Journaliser(const Chaine& ATexte);
+  void JournalEvenement(const Chaine& APriorite);
+  void NotifierChangement();
+  // The exit hook while inputs remain queued.
+  bool AttendreFinSaisies();
+
+  TypeContextePublicationServeurHttp FContexte;
+  TServeurHttpViramel* FServeur = nullptr;
+  Chaine FPort = cPortParDefaut;
+  Chaine FAdresse = cAdresseParDefaut;
+  bool FPublicationAutomatique = false;
+  bool FAccesSupport = false;
+  bool FCompression = true;
+  bool FControleNavigateur = true;
+  bool FKeepAlive = false;
+  bool FQuarantaineIPSuspecte = true;
+  int32_t FDureeQuarantaineIPSuspecte = 0;
+  int32_t FNbrTentativesAvantBlacklist = 4;
+  bool FQuarantaineProxySuspect = true;
+  bool FConserverFichierSaisie = false;
+  std::vector<Chaine> FIPPrivilegiees;
+  std::vector<Chaine> FIPProxyInterdites;
+  TBaseXi* FBaseXi = nullptr;
+  bool FPublicationActive = false;
+  TPublisherServeurHttp FPublisher;
+  std::function<bool()> FPeutTerminerSauve;
+  bool FAttenteInstallee = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Resource strings of the publication settings, the ENT and CAS settings and
+// the start and stop of publication (keys "publication.<Name>").
+#include "platform/Ressources.h"
+
+// CAS settings.
+extern const TResourceString rsPublicationParametresReseauInaccessibles;
+extern const TResourceString rsPublicationProfilProfesseurs;
+extern const TResourceString rsPublicationProfilEleves;
+extern const TResourceString rsPublicationProfilParents;
+extern const TResourceString rsPublicationProfilMaitresDeStage;
+extern const TResourceString rsPublicationProfilInspecteurs;
+extern const TResourceString rsPublicationProfilPersonnels;
+
+// Start and stop of publication.
+extern const TResourceString rsPublicationNonConnecte;
+extern const TResourceString rsPublicationDemarrageServeurHttp;
+extern const TResourceString rsPublicationEchecServeurHttp;
+extern const TResourceString rsPublicationPortOccupeTitre;
+extern const TResourceString rsPublicationPortOccupeMessage;
+extern const TResourceString rsPublicationEcranParametres;
+extern const TResourceString rsPublicationEcranAvecCas;
+extern const TResourceString rsPublicationEcranSansCas;
+extern const TResourceString rsPublicationCasMemePortJournal;
+extern const TResourceString rsPublicationMemePortTitre;
+extern const TResourceString rsPublicationMsgErreurPublicationSurLeMemePortCAS;
+extern const TResourceString rsPublicationCasMemePortServiceWebJournal;
+extern const TResourceString rsPublicationMemePortENTTitre;
+extern const TResourceString rsPublicationMsgErreurPublicationENTSurLeMemePort;
+extern const TResourceString rsPublicationServiceWebMemePortJournal;
+extern const TResourceString rsPublicationMsgErreurPublicationSurLeMemePort;
+extern const TResourceString rsPublicationClientCasAbsent;
+extern const TResourceString rsPublicationClientCasAbsentTitre;
+extern const TResourceString rsPublicationServiceWebAbsent;
+extern const TResourceString rsPublicationEnClair;
+extern const TResourceString rsPublicationDemarrageOK;
+extern const TResourceString rsPublicationEchecDemarrage;
+extern const TResourceString rsPublicationCategorieAnalyse;
+extern const TResourceString rsPublicationPrioriteInformations;
+extern const TResourceString rsPublicationPrioriteAnomalie;
+extern const TResourceString rsPublicationSource;

@@ -1,0 +1,525 @@
+#include "web/AdminGestionPublicationServeurHttp.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/tests/BaseXiTrvEssai.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "http/BlackListServeurHttp.h"
+#include "http/CompresseurHttp.h"
+#include "http/tests/ServeurTraitementsEssai.h"
+#include "platform/Conversions.h"
+#include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/JournalHttpPeriodiqueSimple.h"
+#include "shell/OptionsProduits.h"
+#include "shell/tests/DossierEssaiConfiguration.h"
+#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/reference/tests/LignesEssai.h"
+#include "web/BufferSaisieClientLeger.h"
+#include "web/ParametresENT.h"
+#include "web/ServeurHttpViramel.h"
+#include "web/ServicesEchangeWeb.h"
+#include "web/ThreadSaisieClientLeger.h"
+#include "web/tests/PersistanceEssai.h"
+
+namespace AdminGestionPublicationServeurHttpTest {
+
+namespace {
+
+const char* const kFichier = "programme/Serveur.xcfg";
+const char* const kJournal = "programme/Journaux/ServeurHttp/Application/";
+
+// The blacklist's base with lists that answer nothing.
+class TBlackListPublicationEssai : public TBlackListServeurHttp {
+ public:
+  Chaine ComposerEntetePage() override { return u"<HTML><HEAD>"; }
+  Chaine ComposerInformations(int32_t, int32_t) override { return Chaine(); }
+  bool EstUneAdressePrivilegiee(const TypeClientBlackList&) override { return false; }
+  bool EstUnAccesParProxy(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseProxyCasAutorisee(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseXForwardedFor(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseInterdite(const TypeClientBlackList&) override { return false; }
+  Chaine ComposerPageConnexionEnCours(bool, const Chaine& AConnexionEnCours) override { return AConnexionEnCours; }
+};
+
+// The web-publication service of the main server: records the rows asked
+// to change, or refuses.
+class TServicePublicationEssai : public TObjetInterfacable, public IServicePublicationSurInternet {
+ public:
+  TServicePublicationEssai() : TObjetInterfacable(true) {}
+  void Creer(uint32_t, const Chaine&, uint32_t, TypeHttpVariable, const Chaine&, uint32_t, bool, uint32_t&) override {}
+  void ModifierValeur(uint32_t, const Chaine&, bool) override {}
+  void ModifierRang(uint32_t, uint32_t, bool) override {}
+  void ModifierPublie(uint32_t ANumero, bool APublie, bool AModifie) override {
+    if (Refuser) throw Exception(u"refusé par le serveur");
+    Appels.push_back({ANumero, APublie, AModifie});
+  }
+  void Supprimer(uint32_t) override {}
+  struct Appel {
+    uint32_t Numero;
+    bool Publie;
+    bool Modifie;
+  };
+  std::vector<Appel> Appels;
+  bool Refuser = false;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServicePublicationEssai, IServicePublicationSurInternet>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+// Records the "active" flag of each change of publication.
+struct TAbonnePublication {
+  std::vector<bool> Changements;
+  void Recevoir(TPublisher*, TOpenArray<Chaine>, void* AData) { Changements.push_back(*static_cast<bool*>(AData)); }
+};
+
+// A program folder with its parameter file, the application journal and,
+// when asked, the space server.
+class Publication : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Persistance = IPtr<TPersistanceEssai>(new TPersistanceEssai(Dossier.CheminU(kFichier), false));
+    Journal = std::make_unique<TJournalHttpPeriodiqueSimple>(
+        u"Application", Dossier.CheminU(kJournal) + u".log", true, false, false, 20, true);
+    Journal->SetActif(true);
+    Contexte.Persistance = IPtr<IPersistanceParametresApplicatif>(Persistance.get());
+    Contexte.Journal = Journal.get();
+    Contexte.ConnecteAuServeur = [this] { return Connecte; };
+    GOptionsCommunProduitsServeurHttp = cOptionsCommunProduitsServeurHttpDefaut;
+  }
+  void TearDown() override {
+    ServicesEchangeWeb() = TServicesEchangeWeb();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
+  }
+  IPtr<TAdminGestionPublicationServeurHttp> Ouvrir() {
+    return IPtr<TAdminGestionPublicationServeurHttp>(new TAdminGestionPublicationServeurHttp(Contexte));
+  }
+  std::unique_ptr<TServeurHttpViramel> Serveur() {
+    TypeContexteServeurHttpViramel contexte;
+    contexte.Repertoire = Dossier.CheminU("programme/");
+    return std::make_unique<TServeurHttpViramel>(contexte);
+  }
+  // Today's lines of the application journal.
+  std::string LignesJournal() const {
+    for (const auto& entree : std::filesystem::directory_iterator(Dossier.Chemin(kJournal))) {
+      std::ifstream f(entree.path(), std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    return std::string();
+  }
+  void EcrireGroupe(const std::string& AGroupe) {
+    Dossier.Ecrire(kFichier, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ROOT VERSION=\"21.0.0.15\">" + AGroupe +
+                                 "</ROOT>");
+    Persistance->Charger();
+  }
+
+  DossierEssaiConfiguration Dossier;
+  IPtr<TPersistanceEssai> Persistance;
+  std::unique_ptr<TJournalHttpPeriodiqueSimple> Journal;
+  TypeContextePublicationServeurHttp Contexte;
+  bool Connecte = true;
+};
+
+}  // namespace
+
+TEST_F(Publication, GroupeAbsentEcritAvecLesDefauts) {
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  EXPECT_EQ(Persistance->Enregistrements, 1);
+  const std::string fichier = Dossier.Lire(kFichier);
+  const std::string attendu =
+      "\t<PARAMETRESPUBLICATION VERSION=\"1\">\r\n"
+      "\t\t<PORT>80</PORT>\r\n"
+      "\t\t<ADRESSE>0.0.0.0</ADRESSE>\r\n"
+      "\t\t<OPTIONS>\r\n"
+      "\t\t\t<AUTOPUBLICATION>0</AUTOPUBLICATION>\r\n"
+      "\t\t\t<AUTORISERMORVANE>0</AUTORISERMORVANE>\r\n"
+      "\t\t\t<COMPRESSIONHTTP>1</COMPRESSIONHTTP>\r\n"
+      "\t\t\t<CONTROLENAVIGATEUR>1</CONTROLENAVIGATEUR>\r\n"
+      "\t\t\t<KEEPALIVE>0</KEEPALIVE>\r\n"
+      "\t\t</OPTIONS>\r\n"
+      "\t\t<SECURITE>\r\n"
+      "\t\t\t<QUARANTAINEIPSUSPECTE>1</QUARANTAINEIPSUSPECTE>\r\n"
+      "\t\t\t<DUREEQUARANTAINEIPSUSPECTE>0</DUREEQUARANTAINEIPSUSPECTE>\r\n"
+      "\t\t\t<NOMBRETENTATIVESAVANTBLACKLISTAGE>4</NOMBRETENTATIVESAVANTBLACKLISTAGE>\r\n"
+      "\t\t\t<QUARANTAINEPROXYSUSPECT>1</QUARANTAINEPROXYSUSPECT>\r\n"
+      "\t\t\t<CONSERVERFICHIERSAISIE>0</CONSERVERFICHIERSAISIE>\r\n";
+  EXPECT_NE(fichier.find(attendu), std::string::npos) << fichier;
+  EXPECT_EQ(p->GetPort(), u"80");
+  EXPECT_EQ(p->GetAdresse(), u"0.0.0.0");
+  EXPECT_TRUE(p->GetQuarantaineIPSuspecte());
+  EXPECT_TRUE(p->GetCompression());
+  EXPECT_TRUE(p->GetControleNavigateur());
+  EXPECT_FALSE(p->GetPublicationActive());
+  // A new start reads the same.
+  IPtr<TAdminGestionPublicationServeurHttp> relu = Ouvrir();
+  EXPECT_TRUE(relu->GetQuarantaineIPSuspecte());
+  EXPECT_EQ(Persistance->Enregistrements, 1);
+}
+
+TEST_F(Publication, ClesManquantesOuIllisibles) {
+  EcrireGroupe(
+      "<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>8080</PORT><OPTIONS><AUTOPUBLICATION>1</AUTOPUBLICATION>"
+      "<KEEPALIVE>oui</KEEPALIVE></OPTIONS><SECURITE><NOMBRETENTATIVESAVANTBLACKLISTAGE>x"
+      "</NOMBRETENTATIVESAVANTBLACKLISTAGE><IPPRIVILEGIEES><IP>10.0.0.9</IP><IP>10.0.0.1</IP></IPPRIVILEGIEES>"
+      "<IPPROXYINTERDITES><IP>192.0.2.7</IP></IPPROXYINTERDITES></SECURITE></PARAMETRESPUBLICATION>");
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  EXPECT_EQ(p->GetPort(), u"8080");
+  EXPECT_EQ(p->GetAdresse(), u"0.0.0.0");
+  EXPECT_TRUE(p->GetPublicationAutomatique());
+  EXPECT_FALSE(p->GetKeepAlive());
+  EXPECT_TRUE(p->GetCompression());
+  // A group without the key: the quarantine reads off.
+  EXPECT_FALSE(p->GetQuarantaineIPSuspecte());
+  EXPECT_EQ(p->GetNbrTentativesAvantBlacklist(), 4);
+  EXPECT_TRUE(p->GetQuarantaineProxySuspect());
+  EXPECT_EQ(p->ListeIPAdressesPrivilegiees(), (std::vector<Chaine>{u"10.0.0.1", u"10.0.0.9"}));
+  EXPECT_EQ(p->ListeIPProxyInterdites(), (std::vector<Chaine>{u"192.0.2.7"}));
+  EXPECT_EQ(Persistance->Enregistrements, 0);
+}
+
+TEST_F(Publication, ReglagesConservesAuRedemarrage) {
+  {
+    IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+    p->SetControleNavigateur(false);
+    p->SetPort(u"8081");
+    p->SetPublicationAutomatique(true);
+    p->SetAccesSupport(true);
+    p->SetCompression(false);
+    p->SetKeepAlive(true);
+    p->SetDureeQuarantaineIPSuspecte(5);
+    p->SetQuarantaineIPSuspecte(false);
+    p->SetNbrTentativesAvantBlacklist(7);
+    p->SetQuarantaineProxySuspect(false);
+    p->SetConserverFichierSaisie(true);
+  }
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  EXPECT_FALSE(p->GetControleNavigateur());
+  EXPECT_EQ(p->GetPort(), u"8081");
+  EXPECT_TRUE(p->GetPublicationAutomatique());
+  EXPECT_TRUE(p->GetAccesSupport());
+  EXPECT_FALSE(p->GetCompression());
+  EXPECT_TRUE(p->GetKeepAlive());
+  EXPECT_EQ(p->GetDureeQuarantaineIPSuspecte(), 5);
+  EXPECT_FALSE(p->GetQuarantaineIPSuspecte());
+  EXPECT_EQ(p->GetNbrTentativesAvantBlacklist(), 7);
+  EXPECT_FALSE(p->GetQuarantaineProxySuspect());
+  EXPECT_TRUE(p->GetConserverFichierSaisie());
+
+  // The space server takes them when it comes, and each change after.
+  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  p->SetServeurHttp(serveur.get());
+  EXPECT_FALSE(serveur->GestionnaireCompresseurs()->FActif);
+  EXPECT_EQ(serveur->ModeConnexion, 1);
+  p->SetCompression(true);
+  p->SetKeepAlive(false);
+  EXPECT_TRUE(serveur->GestionnaireCompresseurs()->FActif);
+  EXPECT_EQ(serveur->ModeConnexion, 0);
+}
+
+TEST_F(Publication, AdressesPrivilegiees) {
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  TBlackListPublicationEssai blacklist;
+  ServicesEchangeWeb().BlackList = &blacklist;
+  int relectures = 0;
+  p->RelireAdressesPrivilegiees = [&relectures] { ++relectures; };
+  EXPECT_EQ(p->AjouterIPAdressePrivilegiee(u"10.0.0.2"), 0);
+  EXPECT_EQ(p->AjouterIPAdressePrivilegiee(u"10.0.0.1"), 0);
+  const int enregistrements = Persistance->Enregistrements;
+  EXPECT_EQ(p->AjouterIPAdressePrivilegiee(u"10.0.0.2"), -1);
+  EXPECT_EQ(p->ModifierIPAdressePrivilegiee(u"10.0.0.5", u"10.0.0.6"), -1);
+  EXPECT_EQ(p->ModifierIPAdressePrivilegiee(u"10.0.0.2", u"10.0.0.1"), -1);
+  p->SupprimerIPAdressePrivilegiee(u"10.0.0.5");
+  EXPECT_EQ(Persistance->Enregistrements, enregistrements);
+  EXPECT_EQ(relectures, 2);
+  EXPECT_EQ(p->ModifierIPAdressePrivilegiee(u"10.0.0.1", u"10.0.0.3"), 1);
+  EXPECT_EQ(p->ListeIPAdressesPrivilegiees(), (std::vector<Chaine>{u"10.0.0.2", u"10.0.0.3"}));
+  EXPECT_NE(Dossier.Lire(kFichier).find("<IP>10.0.0.3</IP>"), std::string::npos);
+  // Each save hands the blacklist its settings.
+  p->SetQuarantaineIPSuspecte(false);
+  p->SetDureeQuarantaineIPSuspecte(2);
+  p->SetNbrTentativesAvantBlacklist(6);
+  EXPECT_FALSE(blacklist.FQuarantaineIPSuspecte);
+  EXPECT_EQ(blacklist.FDureeQuarantaineIPSuspecte, 2);
+  EXPECT_EQ(blacklist.FNombreDeTentativesAvantBlacklistage, 6);
+  EXPECT_EQ(relectures, 6);
+}
+
+TEST_F(Publication, SansLienAvecLeServeur) {
+  Connecte = false;
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  p->SetServeurHttp(serveur.get());
+  try {
+    p->Publier();
+    FAIL() << "publié sans lien";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Le Serveur HTTP n'est pas connecté au Serveur.");
+  }
+  EXPECT_FALSE(p->GetPublicationActive());
+  EXPECT_FALSE(serveur->Actif);
+  const std::string journal = LignesJournal();
+  EXPECT_NE(journal.find("TAdminGestionPublicationServeurHttp.Publier\r\n"), std::string::npos);
+  EXPECT_EQ(journal.find("Echec du démarrage."), std::string::npos);
+}
+
+TEST_F(Publication, PortDejaOccupe) {
+  ServeurTraitementsEssai occupant;
+  const Chaine port = IntToStr(occupant.Port());
+  const std::string p8 = VersUtf8(port);
+  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>" + p8 +
+               "</PORT><ADRESSE>127.0.0.1</ADRESSE></PARAMETRESPUBLICATION>");
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  p->SetServeurHttp(serveur.get());
+  try {
+    p->Publier();
+    FAIL() << "publié sur un port occupé";
+  } catch (const ExceptionPublicationServeurHttp& E) {
+    EXPECT_EQ(E.Titre(), u"Le port HTTP \"" + port +
+                             u"\" , définit pour la publication de VIRAMEL.net, est déjà utilisé par une autre "
+                             u"application");
+    EXPECT_EQ(E.Message(), u"Vous pouvez le modifier dans \"Paramètres de publication\".");
+  }
+  EXPECT_FALSE(p->GetPublicationActive());
+  const std::string journal = LignesJournal();
+  for (const std::string& ligne : std::vector<std::string>{
+           "TAdminGestionPublicationServeurHttp.Publier\r\n",
+        "  Démarrage du ServeurHttp sur le port \"" + p8 + "\" et sur l'interface 127.0.0.1\r\n",
+        "  Impossible de démarrer le ServeurHttp sur le port \"" + p8 + "\" et sur l'interface 127.0.0.1\r\n",
+        "  TAdminGestionPublicationServeurHttp.Arreter\r\n", "  Echec du démarrage.\r\n"})
+    EXPECT_NE(journal.find(ligne), std::string::npos) << ligne << journal;
+  EXPECT_EQ(journal.find("Démarrage OK."), std::string::npos);
+}
+
+TEST_F(Publication, DemarrageEtArret) {
+  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>0</PORT><ADRESSE>127.0.0.1</ADRESSE>"
+               "<SECURITE><QUARANTAINEIPSUSPECTE>1</QUARANTAINEIPSUSPECTE><DUREEQUARANTAINEIPSUSPECTE>4"
+               "</DUREEQUARANTAINEIPSUSPECTE></SECURITE></PARAMETRESPUBLICATION>");
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  p->SetServeurHttp(serveur.get());
+  TBlackListPublicationEssai blacklist;
+  blacklist.FDureeQuarantaineIPSuspecte = 0;
+  ServicesEchangeWeb().BlackList = &blacklist;
+  TAbonnePublication abonne;
+  std::vector<bool>& changements = abonne.Changements;
+  const std::vector<Chaine> sujet = TPublisherServeurHttp::EvenementServeurHttp(ESHTTP_OnChangementPublication);
+  ASSERT_EQ(sujet, (std::vector<Chaine>{u"ESHTTP_OnChangementPublication"}));
+  p->GetPublisher()->Abonner(TOpenArray<Chaine>(sujet.data(), sujet.size()),
+                             TypeCallbackNotification(&abonne, &TAbonnePublication::Recevoir));
+
+  p->Publier();
+  EXPECT_TRUE(p->GetPublicationActive());
+  EXPECT_TRUE(serveur->Actif);
+  EXPECT_EQ(blacklist.FDureeQuarantaineIPSuspecte, 4);
+  EXPECT_EQ(changements, (std::vector<bool>{true}));
+  std::string journal = LignesJournal();
+  EXPECT_NE(journal.find("  Démarrage du ServeurHttp sur le port \"0\" et sur l'interface 127.0.0.1\r\n"),
+            std::string::npos);
+  EXPECT_NE(journal.find("  Démarrage OK.\r\n"), std::string::npos) << journal;
+  // On the loopback, nothing crosses the network in clear.
+  EXPECT_EQ(journal.find("en clair"), std::string::npos);
+
+  // Stopped, the listener still answers: the space pages say the page is
+  // unavailable.
+  p->Arreter();
+  EXPECT_FALSE(p->GetPublicationActive());
+  EXPECT_TRUE(serveur->Actif);
+  EXPECT_EQ(changements, (std::vector<bool>{true, false}));
+  TClientHttpEssai client(serveur->PortEcoute());
+  ASSERT_TRUE(client.Connecte);
+  client.Envoyer("GET /inexistant.txt HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_TRUE(client.Attendre([](const std::string& ARecu) { return ARecu.find("\r\n\r\n") != std::string::npos; }));
+  EXPECT_EQ(client.Recu.rfind("HTTP/1.1 404", 0), 0u) << client.Recu;
+  journal = LignesJournal();
+  EXPECT_NE(journal.find("TAdminGestionPublicationServeurHttp.Arreter\r\n"), std::string::npos);
+
+  // Published on every interface: the journal warns that the exchange is in
+  // clear.
+  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>0</PORT><ADRESSE>0.0.0.0</ADRESSE>"
+               "</PARAMETRESPUBLICATION>");
+  p = Ouvrir();
+  p->SetServeurHttp(serveur.get());
+  p->Publier();
+  EXPECT_TRUE(serveur->Actif);
+  EXPECT_EQ(serveur->Adresse, u"0.0.0.0");
+  EXPECT_NE(LignesJournal().find("Attention : la publication sur l'interface 0.0.0.0 n'est pas limitée à la machine"),
+            std::string::npos);
+  serveur->Arreter();
+}
+
+TEST_F(Publication, PortsDuCAS) {
+  IPtr<TParametresENT> ent(new TParametresENT(IPtr<IPersistanceParametresApplicatif>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID,
+                                                     IPtr<IInterface>(static_cast<IGestionParametresENT*>(ent.get())));
+  TypeParamAuthCas cas;
+  ent->GetParamAuthCas(cas);
+  cas.ActiverAuth = true;
+  cas.PortIp = 8443;
+  ent->SetParamAuthCas(cas);
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  p->SetPort(u"8443");
+  std::unique_ptr<TServeurHttpViramel> serveur = Serveur();
+  p->SetServeurHttp(serveur.get());
+  const struct {
+    const char* Nom;
+    std::function<void()> Preparer;
+    const char16_t* Titre;
+    const char* Journal;
+  } etapes[] = {
+      {"CAS sur le port de la publication, sans le service web", [] {},
+       u"Le port HTTP définit pour l'intégration de VIRAMEL.net dans un ENT est le même que celui définit pour la "
+       u"publication de VIRAMEL.net.",
+       "Impossible de démarrer le ServiceCAS sur le même port \"8443\" que celui définit pour le .net"},
+      {"CAS sur le port du service web",
+       [&] {
+         p->SetPort(u"8080");
+         ent->SetActivationSansCAS(true);
+         ent->SetPortPriveWebService(u"8443");
+       },
+       u"Les ports HTTP définit pour l'intégration de VIRAMEL.net dans un ENT avec CAS et sans CAS sont les mêmes.",
+       "Impossible de démarrer le ServiceCAS sur le même port \"8443\" que celui définit pour le ServiceWeb"},
+      {"CAS demandé", [&] { ent->SetActivationSansCAS(false); },
+       u"L'intégration de VIRAMEL.net dans un ENT avec CAS n'est pas disponible.",
+       "Impossible de démarrer le ServiceCAS : l'authentification par un serveur CAS n'est pas disponible"},
+  };
+  for (const auto& e : etapes) {
+    e.Preparer();
+    try {
+      p->Publier();
+      ADD_FAILURE() << e.Nom;
+    } catch (const ExceptionPublicationServeurHttp& E) {
+      EXPECT_EQ(E.Titre(), e.Titre) << e.Nom;
+    }
+    EXPECT_FALSE(p->GetPublicationActive()) << e.Nom;
+    EXPECT_FALSE(serveur->Actif) << e.Nom;
+    EXPECT_NE(LignesJournal().find(e.Journal), std::string::npos) << e.Nom;
+  }
+  // The server not being a CAS client, the CAS settings do not count.
+  GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas = Boolean(false);
+  p->SetPort(u"0");
+  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>0</PORT><ADRESSE>127.0.0.1</ADRESSE>"
+               "</PARAMETRESPUBLICATION>");
+  p = Ouvrir();
+  p->SetServeurHttp(serveur.get());
+  p->Publier();
+  EXPECT_TRUE(p->GetPublicationActive());
+  serveur->Arreter();
+}
+
+TEST_F(Publication, PublicationAutomatiqueEtAttenteDesSaisies) {
+  TSaisieClientLeger::Demarrer();
+  std::function<bool()> peutTerminer = [] { return true; };
+  Contexte.PeutTerminer = &peutTerminer;
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  // Reloaded after exclusive use: nothing changes.
+  p->PublierAutomatique(true);
+  EXPECT_EQ(LignesJournal().find("TAdminGestionPublicationServeurHttp.Arreter"), std::string::npos);
+  // Automatic publication off: a stop, which stops the input ring and
+  // makes the exit wait for it.
+  p->PublierAutomatique(false);
+  EXPECT_TRUE(TSaisieClientLeger::Buffer()->GetEstArrete());
+  EXPECT_NE(LignesJournal().find("TAdminGestionPublicationServeurHttp.PublierAutomatique\r\n"
+                                 "TAdminGestionPublicationServeurHttp.Arreter\r\n"),
+            std::string::npos)
+      << LignesJournal();
+  // The ring is empty: the exit may go on, and the application's own hook
+  // is back.
+  EXPECT_TRUE(peutTerminer());
+  peutTerminer = [] { return false; };
+  // Automatic publication on: a start, which opens the ring.
+  p->SetPublicationAutomatique(true);
+  p->PublierAutomatique(false);
+  EXPECT_TRUE(p->GetPublicationActive());
+  EXPECT_FALSE(TSaisieClientLeger::Buffer()->GetEstArrete());
+  EXPECT_FALSE(peutTerminer());
+  // In service mode the state machine starts publication itself.
+  Contexte.EnServiceNT = [] { return true; };
+  IPtr<TAdminGestionPublicationServeurHttp> service = Ouvrir();
+  service->PublierAutomatique(false);
+  EXPECT_FALSE(service->GetPublicationActive());
+  p.reset();
+  TSaisieClientLeger::Finaliser();
+}
+
+TEST_F(Publication, EspacesPublies) {
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  EXPECT_FALSE(p->EspacePublie(Espace_Professeur));
+  EXPECT_EQ(p->NombreEspacesPublies(), 0);
+  EXPECT_EQ(p->EspaceUniquePublie(), Espace_Commun);
+  EXPECT_TRUE(p->EspaceAutorise(Espace_Entreprise));
+  EXPECT_EQ(p->NombreGenresEspaces(), 14);
+  const struct {
+    TypeGenreEspace Espace;
+    const char16_t* Page;
+  } pages[] = {
+      {Espace_Commun, u""},
+      {Espace_Professeur, u"professeur.html"},
+      {Espace_Parent, u"parent.html"},
+      {Espace_Eleve, u"eleve.html"},
+      {Espace_Entreprise, u"entreprise.html"},
+      {Espace_Academie, u"academie.html"},
+      {Mobile_Eleve, u"mobile.eleve.html"},
+      {Mobile_Parent, u"mobile.parent.html"},
+      {Mobile_Professeur, u"mobile.professeur.html"},
+      {Espace_Etablissement, u"viescolaire.html"},
+      {Mobile_Commun, u"9"},
+  };
+  for (const auto& c : pages) EXPECT_EQ(p->NomPageEspace(c.Espace), c.Page) << int(c.Espace);
+
+  std::unique_ptr<TBaseXiTrvEssai> base = NouvelleBaseXiTrvEssai();
+  TXiPublicationSurInternet& table = *base->XiPublicationSurInternet();
+  auto espace = [&](TypeGenreEspace AEspace, bool APublie) {
+    TypePublicationSurInternet e{};
+    e.Nom = u"Espace";
+    e.Indice = AEspace;
+    e.TypeVariable = TypeHttpCategorie;
+    e.Publie = Boolean(APublie);
+    return CreerLigne(table, e);
+  };
+  const uint32_t eleve = espace(Espace_Eleve, true);
+  espace(Espace_Parent, false);
+  espace(Mobile_Eleve, true);
+  p->SetBaseXi(base.get());
+  EXPECT_TRUE(p->EspacePublie(Espace_Eleve));
+  EXPECT_FALSE(p->EspacePublie(Espace_Parent));
+  EXPECT_FALSE(p->EspacePublie(Espace_Professeur));
+  // Only the desktop spaces count.
+  EXPECT_EQ(p->NombreEspacesPublies(), 1);
+  EXPECT_EQ(p->EspaceUniquePublie(), Espace_Eleve);
+  espace(Espace_Etablissement, true);
+  EXPECT_EQ(p->NombreEspacesPublies(), 2);
+  EXPECT_EQ(p->EspaceUniquePublie(), Espace_Commun);
+
+  // Publishing a space asks the main server; its refusal is only journaled.
+  TListeProxiesServicesInvocables services;
+  IPtr<TServicePublicationEssai> service(new TServicePublicationEssai);
+  services.RecenserProxy(IServicePublicationSurInternet::IID, static_cast<IServicePublicationSurInternet*>(service.get()));
+  base->SetServices(&services);
+  p->SetEspacePublie(Espace_Eleve, false);
+  ASSERT_EQ(service->Appels.size(), 1u);
+  EXPECT_EQ(service->Appels[0].Numero, eleve);
+  EXPECT_FALSE(service->Appels[0].Publie);
+  EXPECT_TRUE(service->Appels[0].Modifie);
+  service->Refuser = true;
+  EXPECT_NO_THROW(p->SetEspacePublie(Espace_Eleve, true));
+  EXPECT_NE(LignesJournal().find("refusé par le serveur"), std::string::npos);
+  base->SetServices(nullptr);
+
+  p->SetBaseXi(nullptr);
+  EXPECT_FALSE(p->EspacePublie(Espace_Eleve));
+  const std::string journal = LignesJournal();
+  EXPECT_NE(journal.find("TAdminGestionPublicationServeurHttp.SetBaseXi\r\n"), std::string::npos);
+  EXPECT_NE(journal.find("TAdminGestionPublicationServeurHttp.SetBaseXi (NIL)\r\n"), std::string::npos);
+}
+
+}  // namespace AdminGestionPublicationServeurHttpTest
