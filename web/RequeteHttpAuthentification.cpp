@@ -15,6 +15,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/LoginCrypte.h"
 #include "http/HttpChaine.h"
+#include "platform/Conversions.h"
 #include "pages/ListeUtilitaires.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
@@ -37,7 +38,7 @@
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
-#include "tables/reference/TableTrv_RelationClassePilierDeCompetence.h"
+#include "tables/teaching/TableTrv_RelationClassePilierDeCompetence.h"
 #include "tables/reference/TableTrv_RelationPersonnelRessource.h"
 #include "tables/reference/Type_GenreRessource.h"
 #include "tables/teaching/TableTrv_Entreprise.h"
@@ -67,6 +68,23 @@ constexpr uint32_t kToutesLesPeriodes = 255;
 constexpr Char kSiteEditeur[] = u"https://www.morvane-kelsa.fr";
 
 enum TypeGenreConnexionEspace : uint8_t { ConnexionEspace_Normale, ConnexionEspace_Allegee };
+
+// The rows of a list or a set, for a range loop.
+std::vector<uint32_t> Elements(const TypeListeCardinal& AListe) {
+  std::vector<uint32_t> elements;
+  for (int32_t i = 0; i < AListe.Count(); ++i) elements.push_back(AListe.ElementDirect(i));
+  return elements;
+}
+std::vector<uint32_t> Elements(const TypeEnsembleCardinal& AEnsemble) {
+  std::vector<uint32_t> elements;
+  for (int32_t i = 0; i < AEnsemble.Count(); ++i) elements.push_back(AEnsemble.Element(i));
+  return elements;
+}
+std::vector<uint32_t> Lignes(const TXi& ATable) {
+  TDynArray<uint32_t> numeros;
+  ATable.GetNumerosArticles(numeros);
+  return std::vector<uint32_t>(numeros.begin(), numeros.end());
+}
 
 bool EstEspaceMobile(TypeGenreEspace AGenreEspace) {
   return AGenreEspace == Mobile_Eleve || AGenreEspace == Mobile_Parent || AGenreEspace == Mobile_Professeur;
@@ -101,7 +119,7 @@ TRequeteHttpAuthentification::TRequeteHttpAuthentification(TBaseXiVlm* ABaseXiVl
 TRequeteHttpAuthentification::~TRequeteHttpAuthentification() = default;
 
 Chaine TRequeteHttpAuthentification::LienTelechargementClient() {
-  return Chaine(kSiteEditeur) + u"/Telecharger-ViramelClient-" + IntToStr(21) + u"-" + IntToStr(0) + u"-00-15.php";
+  return Chaine(kSiteEditeur) + u"/Telecharger-ViramelClient-" + UIntToStr(21) + u"-" + UIntToStr(0) + u"-00-15.php";
 }
 
 IXMLNode TRequeteHttpAuthentification::NoeudListesProfesseur(const IXMLNode& ANoeud) {
@@ -117,7 +135,7 @@ void TRequeteHttpAuthentification::PreparerProgrammes() {
   if (FProgrammes) return;
   FProgrammes = std::make_unique<TDictionnaireProgrammes>();
   if (!FSourceProgrammes) return;
-  for (const uint32_t niveau : FBaseXiVlm->XiNiveau()->GetNumerosArticles()) {
+  for (const uint32_t niveau : Lignes(*FBaseXiVlm->XiNiveau())) {
     try {
       (*FProgrammes)[niveau] = FSourceProgrammes(niveau);
     } catch (const std::exception&) {
@@ -154,8 +172,12 @@ bool TRequeteHttpAuthentification::ProuverChallenge(TContexte& AContexte) {
   const TypeGenreEspace espace = AContexte.GenreEspace;
   if (espace == Espace_Professeur || espace == Mobile_Professeur || espace == Espace_Entreprise ||
       espace == Espace_Academie || espace == Espace_Etablissement)
-    utilitaire.GetGenreEnum(AContexte.Connexion, AContexte.NoeudParametres, u"Connexion",
-                            TypeInfo_TypeGenreConnexionEspace());
+  {
+    // Absent or out of range reads as the normal connection.
+    uint32_t genre = 0;
+    utilitaire.GetGenre(genre, AContexte.NoeudParametres, u"Connexion");
+    AContexte.Connexion = genre == ConnexionEspace_Allegee ? ConnexionEspace_Allegee : ConnexionEspace_Normale;
+  }
   bool prouve = false;
   if (AContexte.NumeroConnexionENT == 0) {
     if (AContexte.Utilisateur != 0) {
@@ -218,12 +240,12 @@ void TRequeteHttpAuthentification::TraiterDoubleAuth(TContexte& AContexte) {
       ServiceTrv_MaitreDeStage::ModifierLoginCAS(n, login);
       break;
     case Espace_Academie:
-      AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceInspecteurPedagogique,
+      AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceTrv_InspecteurPedagogique::ServiceInspecteurPedagogique,
                             u"ServiceTrv_InspecteurPedagogique.ModifierLoginCAS",
                             [&](IServiceInspecteurPedagogique& S) { S.ModifierLoginCAS(n, login.EnHexa()); });
       break;
     case Espace_Etablissement:
-      AppelService::Appeler(AppelService::ListeServicesCourante(), ServicePersonnel,
+      AppelService::Appeler(AppelService::ListeServicesCourante(), ServiceTrv_Personnel::ServicePersonnel,
                             u"ServiceTrv_Personnel.ModifierLoginCAS",
                             [&](IServicePersonnel& S) { S.ModifierLoginCAS(n, login.EnHexa()); });
       break;
@@ -363,17 +385,16 @@ bool TRequeteHttpAuthentification::ClasseAvecBrevetPublie(uint32_t ANumeroEleve)
   return FBaseXiVlm->XiClasse()->EstClasseDeTroisieme(classe) && article.PublierBrevet;
 }
 
-void TRequeteHttpAuthentification::AjouterElevesDeResponsable(TContexte& AContexte, const IXMLNode& ANoeud,
+void TRequeteHttpAuthentification::AjouterElevesDeResponsable(const IXMLNode& ANoeud,
                                                               const std::vector<uint32_t>& AEleves,
-                                                              TypeGenreEspace AEspace, bool AAvecPiliers,
-                                                              bool& AAvecPilier, bool& AAvecBrevet) {
+                                                              TypeGenreEspace AEspace, bool& AAvecPilier,
+                                                              bool& AAvecBrevet) {
   for (const uint32_t eleve : AEleves) {
     const IXMLNode noeud = FXmlDonnee->FEleve->CreerNoeud(ANoeud, u"Ressource", eleve, kGenreEleve, u"", false, true);
     FUtilitaires->UtilitaireListeDEleve()->AjouterClasseEtGroupes(eleve, noeud);
     FUtilitaires->UtilitaireListePeriodesNotation()->AjouterOngletsDEleve(eleve, noeud, AEspace);
-    if (AAvecPiliers)
-      AAvecPilier = FUtilitaires->UtilitaireListeDEleve()->AjouterPiliers(eleve, noeud, Onglet_Competences_Releve) ||
-                    AAvecPilier;
+    AAvecPilier = FUtilitaires->UtilitaireListeDEleve()->AjouterPiliers(eleve, noeud, Onglet_Competences_Releve) ||
+                  AAvecPilier;
     AAvecBrevet = ClasseAvecBrevetPublie(eleve) || AAvecBrevet;
   }
 }
@@ -382,7 +403,7 @@ void TRequeteHttpAuthentification::AjouterListeProgrammesNiveaux(TContexte& ACon
   if (!AContexte.Onglets.Contient(Onglet_CahierDeTexte_Progression)) return;
   const TXmlUtilitaireProduit utilitaire;
   const IXMLNode liste = utilitaire.CreerNoeud(AContexte.Noeud, u"ListeProgrammesNiveaux", kSansGenre, u"");
-  for (const uint32_t niveau : FBaseXiVlm->XiNiveau()->GetNumerosArticles()) {
+  for (const uint32_t niveau : Lignes(*FBaseXiVlm->XiNiveau())) {
     const auto programmes = FProgrammes->find(niveau);
     if (programmes == FProgrammes->end() || programmes->second.empty()) continue;
     const IXMLNode noeud = FXmlDonnee->FNiveau->CreerNoeud(liste, u"N", niveau, kSansGenre, u"", false, true);
@@ -415,8 +436,8 @@ bool TRequeteHttpAuthentification::Authentifier(const IXMLNode& ANoeud, const IX
                                                 TypeGenreEspace AGenreEspace) {
   PreparerProgrammes();
   AOnglets = FBaseXiVlm->XiPublicationSurInternet()->GetOngletsPublies(AGenreEspace, 0);
-  TContexte contexte{ANoeud,      ANoeudParametres, AOnglets, AAuthentificationCAS, ANumeroConnexionENT,
-                     ANumeroUtilisateur, ACleAES,   AChallenge, AGenreEspace};
+  TContexte contexte{ANoeud,   ANoeudParametres, AOnglets,   AAuthentificationCAS,    ANumeroConnexionENT,
+                     ANumeroUtilisateur, ACleAES, AChallenge, AGenreEspace, ConnexionEspace_Normale, Chaine()};
   switch (AGenreEspace) {
     case Espace_Professeur:
     case Mobile_Professeur:
@@ -462,7 +483,7 @@ bool TRequeteHttpAuthentification::AuthentifierProfesseur(TContexte& AContexte) 
   const Chaine parametresInternet = TProfesseur::StrParametresInternet(professeur);
   if (!parametresInternet.empty())
     utilitaire.CreerDateTime(AContexte.Noeud, u"DerniereConnexion",
-                             THttpChaine::StringToTDateTime(parametresInternet.substr(0, 19), true), true);
+                             _THttpChaine::StringToTDateTime(parametresInternet.substr(0, 19), true), true);
   if (AContexte.GenreEspace == Mobile_Professeur) {
     const IXMLNode mobile = utilitaire.CreerNoeud(AContexte.Noeud, u"Mobile", kSansGenre, u"");
     for (const TypeGenreOngletInternet onglet : {Onglet_EmploiDuTemps, Onglet_Menus, Onglet_Saisie_Absences}) {
@@ -475,8 +496,8 @@ bool TRequeteHttpAuthentification::AuthentifierProfesseur(TContexte& AContexte) 
     }
   } else {
     const bool gestionB2I = FBaseXiVlm->ParametresConfiguration()->GetGestionB2I();
-    for (const uint32_t valeur : FBaseXiVlm->XiPublicationSurInternet()->GetOngletsDEspace(Espace_Professeur, true,
-                                                                                         true)) {
+    for (const uint32_t valeur :
+         Elements(FBaseXiVlm->XiPublicationSurInternet()->GetOngletsDEspace(Espace_Professeur, true, true))) {
       const auto onglet = static_cast<TypeGenreOngletInternet>(valeur);
       if (TTypeGenresOngletInternet::EstUnOngletGeneral(onglet)) continue;
       if (!AContexte.Onglets.Contient(onglet) || !autorisations.ProfesseurAutoriseOnglet(professeur, onglet) ||
@@ -510,7 +531,7 @@ bool TRequeteHttpAuthentification::AuthentifierResponsable(TContexte& AContexte)
   const TypeListeCardinal liste =
       TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(AContexte.Utilisateur);
   std::vector<uint32_t> eleves;
-  for (const uint32_t eleve : liste) eleves.push_back(eleve);
+  eleves = Elements(liste);
   if (eleves.empty()) {
     utilitaire.CreerNoeud(AContexte.Noeud, u"Acces", 5, u"");
     return false;
@@ -522,7 +543,7 @@ bool TRequeteHttpAuthentification::AuthentifierResponsable(TContexte& AContexte)
     AjouterOngletMobile(AContexte, utilitaire.CreerNoeud(AContexte.Noeud, u"Mobile", kSansGenre, u""), Espace_Parent);
   bool avecPilier = false;
   bool avecBrevet = false;
-  AjouterElevesDeResponsable(AContexte, ressource, eleves, Espace_Parent, true, avecPilier, avecBrevet);
+  AjouterElevesDeResponsable(ressource, eleves, Espace_Parent, avecPilier, avecBrevet);
   if (!avecPilier) InactiverOnglet(AContexte, Onglet_Competences_Releve);
   if (!avecBrevet) InactiverOnglet(AContexte, Onglet_FicheBrevet);
   InactiverOngletsCommuns(AContexte);
@@ -559,7 +580,7 @@ bool TRequeteHttpAuthentification::AuthentifierMaitreDeStage(TContexte& AContext
   const TXmlUtilitaireProduit utilitaire;
   const uint32_t maitre = AContexte.Utilisateur;
   const TypeListeCardinal stagiaires = TRelationStageMaitreDeStage::GetListeELeveDeMaitreDeStage(maitre);
-  if (stagiaires.EstVide()) {
+  if (stagiaires.Count() == 0) {
     utilitaire.CreerNoeud(AContexte.Noeud, u"Acces", 5, u"");
     return false;
   }
@@ -575,7 +596,7 @@ bool TRequeteHttpAuthentification::AuthentifierMaitreDeStage(TContexte& AContext
       FBaseXiVlm->XiEntreprise()->TryLireArticle(article.NumeroEntreprise, entreprise))
     raisonSociale = entreprise.RaisonSociale;
   utilitaire.CreerString(AContexte.Noeud, u"Information", raisonSociale);
-  for (const uint32_t eleve : stagiaires) {
+  for (const uint32_t eleve : Elements(stagiaires)) {
     const IXMLNode noeud =
         FXmlDonnee->FEleve->CreerNoeud(ressource, u"Ressource", eleve, kGenreEleve, u"", false, true);
     FUtilitaires->UtilitaireListeDEleve()->AjouterClasseEtGroupes(eleve, noeud);
@@ -590,13 +611,13 @@ bool TRequeteHttpAuthentification::AuthentifierMaitreDeStage(TContexte& AContext
 bool TRequeteHttpAuthentification::AjouterProfesseursInspectes(TContexte& AContexte, const IXMLNode& ANoeud) {
   const TypeListeCardinal disciplines = TRelationInspecteurDiscipline::GetListeDisciplineDInspecteur(AContexte.Utilisateur);
   bool avecProfesseur = false;
-  const bool uneSeule = disciplines.Nombre() == 1;
-  for (const uint32_t discipline : disciplines) {
+  const bool uneSeule = disciplines.Count() == 1;
+  for (const uint32_t discipline : Elements(disciplines)) {
     const IXMLNode conteneur =
         uneSeule ? ANoeud
                  : FXmlDonnee->FDiscipline->CreerNoeud(ANoeud, u"GroupeRessources", discipline, kSansGenre, u"",
                                                        false, true);
-    for (const uint32_t professeur : TProfesseur::GetListeProfesseurDeDiscipline(discipline)) {
+    for (const uint32_t professeur : Elements(TProfesseur::GetListeProfesseurDeDiscipline(discipline))) {
       const IXMLNode noeud = FXmlDonnee->FProfesseur->CreerNoeud(conteneur, u"Ressource", professeur,
                                                                  kGenreEnseignant, u"", false, true);
       TypeGenresOngletInternet ignores;
@@ -635,7 +656,7 @@ bool TRequeteHttpAuthentification::AjouterClassesPersonnel(TContexte& AContexte,
   const uint32_t personnel = AContexte.Utilisateur;
   const uint32_t classeVide = FBaseXiVlm->XiClasse()->GetNumeroClasseVide();
   bool ecrit = false;
-  for (const uint32_t classe : FBaseXiVlm->XiClasse()->GetNumerosArticles()) {
+  for (const uint32_t classe : Lignes(*FBaseXiVlm->XiClasse())) {
     if (classe == classeVide) continue;
     const bool lie = liens.EstLieAClasse(personnel, classe);
     if (ALieesSeulement && !lie) continue;
@@ -646,7 +667,7 @@ bool TRequeteHttpAuthentification::AjouterClassesPersonnel(TContexte& AContexte,
   }
   TypeListeCardinal visibles;
   FUtilitaires->UtilitaireListe()->NumerosGroupesVisibles(visibles);
-  for (const uint32_t groupe : visibles) {
+  for (const uint32_t groupe : Elements(visibles)) {
     const bool lie = groupes.GroupeLieAPersonnel(personnel, groupe);
     if (ALieesSeulement && !lie) continue;
     const IXMLNode noeud =
@@ -668,21 +689,21 @@ bool TRequeteHttpAuthentification::AjouterPiliersPersonnel(TContexte& AContexte,
   TypeListeCardinal visibles;
   FUtilitaires->UtilitaireListe()->NumerosGroupesVisibles(visibles);
   bool avecPilier = false;
-  for (const uint32_t pilier : piliers.GetPiliersParOrdre()) {
+  for (const uint32_t pilier : Elements(piliers.GetPiliersParOrdre())) {
     TypePilierDeCompetence article{};
     if (!autorisations.PersonnelAccedePilier(personnel, pilier) || !piliers.TryLireArticle(pilier, article)) continue;
     const IXMLNode noeud = FXmlDonnee->FPilierDeCompetence->CreerNoeud(
         onglet, u"Pilier", pilier, kSansGenre, FBaseXiVlm->RequetesVisuCompetence()->LibellePilier(pilier), true, true);
     utilitaire.CreerBoolean(noeud, u"AvecService", piliers.EstPilierLVE(pilier));
     bool avecClasse = false;
-    for (const uint32_t classe : FBaseXiVlm->XiClasse()->GetNumerosArticles()) {
+    for (const uint32_t classe : Lignes(*FBaseXiVlm->XiClasse())) {
       if (!FBaseXiVlm->XiRelationClassePilierDeCompetence()->ClasseAvecPilier(classe, pilier) ||
           !liens.EstLieAClasse(personnel, classe))
         continue;
       FXmlDonnee->FClasse->CreerNoeud(noeud, u"Classe", classe, kGenreClasse, u"", false, true);
       avecClasse = true;
     }
-    for (const uint32_t groupe : visibles) {
+    for (const uint32_t groupe : Elements(visibles)) {
       if (!FBaseXiVlm->RequetesCompetence()->EleveAItemsDuPilier(groupe, pilier) ||
           !groupes.GroupeLieAPersonnel(personnel, groupe))
         continue;
@@ -704,17 +725,17 @@ void TRequeteHttpAuthentification::AjouterProfesseursPersonnel(TContexte& AConte
   const uint32_t personnel = AContexte.Utilisateur;
   FXmlDonnee->FProfesseur->CreerCategorie(ANoeud, u"Professeur", 0, -1, u"Tous les professeurs", -1, true);
   TXiProfesseur& professeurs = *FBaseXiVlm->XiProfesseur();
-  for (const uint32_t professeur : TProfesseur::GetListeProfesseurs()) {
+  for (const uint32_t professeur : Elements(TProfesseur::GetListeProfesseurs())) {
     if (professeur == professeurs.GetNumeroProfesseurVide()) continue;
     const IXMLNode noeud = FXmlDonnee->FProfesseur->CreerNoeud(ANoeud, u"Professeur", professeur, kGenreEnseignant,
                                                                u"", false, true);
     bool avecClasse = false;
-    for (const uint32_t classe : cours.NumerosClassesDeProfesseur(professeur))
+    for (const uint32_t classe : Elements(cours.NumerosClassesDeProfesseur(professeur)))
       if (liens.EstLieAClasse(personnel, classe)) {
         FXmlDonnee->FClasse->CreerNoeud(noeud, u"Classe", classe, kGenreClasse, u"", false, true);
         avecClasse = true;
       }
-    for (const uint32_t groupe : cours.NumerosGroupesDeProfesseur(professeur))
+    for (const uint32_t groupe : Elements(cours.NumerosGroupesDeProfesseur(professeur)))
       if (groupes.GroupeLieAPersonnel(personnel, groupe)) {
         FXmlDonnee->FGroupe->CreerNoeud(noeud, u"Classe", groupe, kGenreGroupe, u"", false, true);
         avecClasse = true;
@@ -761,7 +782,7 @@ bool TRequeteHttpAuthentification::AuthentifierPersonnel(TContexte& AContexte) {
   if (!AjouterPiliersPersonnel(AContexte, interne)) onglets.Exclure(Onglet_Competences_Releve);
   if (FBaseXiVlm->XiRelationPersonnelRessource()
           ->GetRessourcesDePersonnel(personnel, TypeGenreRessource::Classe)
-          .EstVide()) {
+          .Count() == 0) {
     onglets.Exclure(Onglet_EmploiDuTemps);
     onglets.Exclure(Onglet_Saisie_Absences);
     onglets.Exclure(Onglet_Competences_Releve);
@@ -770,7 +791,7 @@ bool TRequeteHttpAuthentification::AuthentifierPersonnel(TContexte& AContexte) {
   AjouterProfesseursPersonnel(AContexte, interne);
 
   for (const uint32_t valeur :
-       FBaseXiVlm->XiPublicationSurInternet()->GetOngletsDEspace(Espace_Etablissement, true, true)) {
+       Elements(FBaseXiVlm->XiPublicationSurInternet()->GetOngletsDEspace(Espace_Etablissement, true, true))) {
     const auto onglet = static_cast<TypeGenreOngletInternet>(valeur);
     if (TTypeGenresOngletInternet::EstUnOngletGeneral(onglet)) continue;
     if (!AContexte.Onglets.Contient(onglet) || !autorisations.PersonnelAutoriseOnglet(personnel, onglet) ||

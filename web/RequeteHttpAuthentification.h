@@ -112,8 +112,10 @@ class TRequeteHttpAuthentification : public TConteneurHttp {
   void AjouterTelechargementClient(TContexte& AContexte, bool AAutorise);
   void AjouterNoeudsFinaux(TContexte& AContexte, int32_t AGenreRessource);
   void AjouterOngletMobile(TContexte& AContexte, const IXMLNode& AMobile, TypeGenreEspace AEspaceBureau);
-  void AjouterElevesDeResponsable(TContexte& AContexte, const IXMLNode& ANoeud, const std::vector<uint32_t>& AEleves,
-                                  TypeGenreEspace AEspace, bool AAvecPiliers, bool& AAvecPilier, bool& AAvecBrevet);
+  // The guardian's pupils under his node; whether one has pillars, whether
+  // one's class publishes the brevet.
+  void AjouterElevesDeResponsable(const IXMLNode& ANoeud, const std::vector<uint32_t>& AEleves,
+                                  TypeGenreEspace AEspace, bool& AAvecPilier, bool& AAvecBrevet);
   void AjouterListeProgrammesNiveaux(TContexte& AContexte);
   void AjouterAutorisationsProfesseur(TContexte& AContexte, const IXMLNode& ANoeud);
   void AjouterMarquageXiti(TContexte& AContexte);

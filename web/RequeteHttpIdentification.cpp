@@ -9,6 +9,7 @@
 #include "platform/Chaines.h"
 #include "queries/Requetes_AuthentifiantEleve.h"
 #include "queries/Requetes_AuthentifiantInspecteur.h"
+#include "queries/Requetes_AuthentifiantMaitreDeStage.h"
 #include "queries/Requetes_AuthentifiantPersonnel.h"
 #include "queries/Requetes_AuthentifiantResponsable.h"
 #include "tables/reference/TableTrv_Authentifiant.h"

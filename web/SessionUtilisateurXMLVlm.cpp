@@ -79,7 +79,7 @@ void SauverOutilDeTest(const IXMLDocument& ADocument, uint32_t ANumeroSession, b
   try {
     IXMLNode racine;
     if (!TXmlDonnees::GetRacine(ADocument, racine)) return;
-    const Chaine dossier = RepertoireApplication() + kDossierOutilDeTest;
+    const Chaine dossier = DisqueVolumeInformations::RepertoireApplication() + kDossierOutilDeTest;
     const Chaine nom = UIntToStr(ANumeroSession) + u"_" + UIntToStr(ANombreRequetes) + u"_";
     ADocument.SauverFichier(dossier + nom + u"_" + (AReponse ? u"test_Reponse" : u"test") + u".xml");
     if (AReponse) return;
@@ -119,7 +119,7 @@ Objet_SessionutilisateurXML::~Objet_SessionutilisateurXML() = default;
 
 void Objet_SessionutilisateurXML::Sauver(const IXMLDocument& ADocument, bool AReponse) const {
   if (!GOptionsApplicationServeurHttp.Debug) return;
-  TXmlDonnees::Sauver(ADocument, RepertoireApplication() + kDossierRequetes);
+  TXmlDonnees::Sauver(ADocument, DisqueVolumeInformations::RepertoireApplication() + kDossierRequetes);
   if (GOptionsApplicationServeurHttp.TestServeurHTTP_Enregistrement)
     SauverOutilDeTest(ADocument, NumeroDeSession, AReponse, FNombreRequetes);
 }
@@ -453,6 +453,9 @@ Chaine Objet_SessionutilisateurXML::RenvoyerNomUtilisateur() const {
     nom += u" (Mobile)";
   return nom;
 }
+
+TFabriqueSessionUtilisateurXML::TFabriqueSessionUtilisateurXML()
+    : FRegistre([]() { return TGestionnaireRequetesHttp::DeBaseCourante(); }) {}
 
 std::unique_ptr<ISessionUtilisateurXML> TFabriqueSessionUtilisateurXML::Creer(const Chaine& ANumeroSession,
                                                                                const Chaine& ACleAES,

@@ -109,9 +109,11 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   std::unique_ptr<TListesOngletsProfesseur> FListesProfesseur;
 };
 
-// Makes the user part of each session over the registry ARegistre gives.
+// Makes the user part of each session over the registry ARegistre gives:
+// by default, the registry of the current base (the published one).
 class TFabriqueSessionUtilisateurXML : public IFabriqueSessionUtilisateurXML {
  public:
+  TFabriqueSessionUtilisateurXML();
   explicit TFabriqueSessionUtilisateurXML(TRegistreRequetesCourant ARegistre) : FRegistre(std::move(ARegistre)) {}
   std::unique_ptr<ISessionUtilisateurXML> Creer(const Chaine& ANumeroSession, const Chaine& ACleAES,
                                                 const Chaine& AChallenge) override;

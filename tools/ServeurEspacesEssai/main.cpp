@@ -110,6 +110,20 @@ class TFabriqueEssai : public IFabriqueSessionUtilisateurXML {
   }
 };
 
+// The scored blacklist with no address lists of its own: every client is
+// scored, none privileged, forbidden or a proxy.
+class TBlackListEssai : public TBlackListServeurHttp {
+ public:
+  Chaine ComposerEntetePage() override { return u"<HTML><HEAD>"; }
+  Chaine ComposerInformations(int32_t, int32_t) override { return Chaine(); }
+  bool EstUneAdressePrivilegiee(const TypeClientBlackList&) override { return false; }
+  bool EstUnAccesParProxy(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseProxyCasAutorisee(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseXForwardedFor(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseInterdite(const TypeClientBlackList&) override { return false; }
+  Chaine ComposerPageConnexionEnCours(bool, const Chaine& AConnexionEnCours) override { return AConnexionEnCours; }
+};
+
 int Usage() {
   std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N] [--ecole]\n");
   return 2;
@@ -147,7 +161,7 @@ int main(int argc, char** argv) {
     ecoleEssai = std::make_unique<TEcoleConnexionEssai>();
     fabriqueEcole = std::make_unique<TFabriqueSessionUtilisateurXML>(
         [&ecoleEssai]() { return ecoleEssai->Registre(); });
-    blackList = std::make_unique<TBlackListServeurHttp>();
+    blackList = std::make_unique<TBlackListEssai>();
   }
   IFabriqueSessionUtilisateurXML* fabrique =
       fabriqueEcole ? static_cast<IFabriqueSessionUtilisateurXML*>(fabriqueEcole.get()) : &fabriqueEssai;

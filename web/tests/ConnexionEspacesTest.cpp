@@ -116,7 +116,7 @@ TEST(ConnexionEspaces, ExpirationEtDeconnexion) {
     Objet_AnalyseRequeteXML table(&fabrique);
     IPtr<TJournalConnexions> journal(new TJournalConnexions);
 
-    TNavigateur inactif{table};
+    TNavigateur inactif{table, 0, 0, Chaine(), HttpErreurRequete_Aucune};
     const Chaine reponse = inactif.Connecter(Espace_Professeur, u"DUPONT", u"SECRET12");
     ASSERT_EQ(inactif.Cle.size(), 16u) << U8(reponse);
     EXPECT_NE(inactif.Appeler(u"SaisiePresence", kPresence).find(u"<SaisiePresenceReponse"), Chaine::npos);
@@ -129,7 +129,7 @@ TEST(ConnexionEspaces, ExpirationEtDeconnexion) {
     EXPECT_NE(journal->Lignes[0].find(u"E=\"1\" N=\"" + UIntToStr(ident) + u"\""), Chaine::npos)
         << U8(journal->Lignes[0]);
 
-    TNavigateur partant{table};
+    TNavigateur partant{table, 0, 0, Chaine(), HttpErreurRequete_Aucune};
     partant.Connecter(Espace_Professeur, u"dupont", u"Secret12");
     ASSERT_EQ(partant.Cle.size(), 16u);
     partant.Appeler(u"SaisieDeconnexion",

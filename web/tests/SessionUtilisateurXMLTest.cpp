@@ -13,6 +13,8 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "http/BlackListServeurHttp.h"
+#include "platform/Chaines.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
@@ -23,6 +25,7 @@
 #include "web/GestionnaireRequetesHttp.h"
 #include "web/RequeteHttpAuthentification.h"
 #include "web/TypeHttpErreurRequete.h"
+#include "web/VlmHttpEnt.h"
 #include "web/tests/EcoleConnexionEssai.h"
 
 namespace SessionUtilisateurXMLTest {
@@ -57,9 +60,10 @@ struct TResultat {
   }
 };
 
-TResultat Appeler(Objet_SessionutilisateurXML& ASession, const Chaine& AFonction, const Chaine& AParametre) {
+TResultat Appeler(Objet_SessionutilisateurXML& ASession, const Chaine& AFonction, const Chaine& AParametre,
+                  bool ACAS = false) {
   TResultat resultat;
-  ASession.Execute(resultat.Evenement, AFonction, resultat.Texte, nullptr, resultat.Erreur, Chaine(), false, Chaine(),
+  ASession.Execute(resultat.Evenement, AFonction, resultat.Texte, nullptr, resultat.Erreur, Chaine(), ACAS, Chaine(),
                    AParametre);
   if (!resultat.Texte.empty()) {
     resultat.Document = TDocumentXml::Creer();
@@ -217,7 +221,9 @@ TEST(SessionUtilisateurXML, RefusDesVariantes) {
     EXPECT_EQ(r.Acces(), c.Acces) << c.Cas << " " << U8(r.Texte);
     EXPECT_EQ(static_cast<bool>(r.Enfant(u"Cle")), c.AvecCle) << c.Cas;
     EXPECT_EQ(session->EstAuthentifie(), c.Acces < 0) << c.Cas;
-    if (c.Acces == 3) EXPECT_FALSE(r.Enfant(u"Ressource")) << c.Cas;
+    if (c.Acces == 3) {
+      EXPECT_FALSE(r.Enfant(u"Ressource")) << c.Cas;
+    }
   }
 }
 
@@ -328,6 +334,43 @@ TEST(SessionUtilisateurXML, RequetesAuthentifieesEtDeconnexion) {
                                         u"<SaisieDeconnexion><_Signature_><Onglet G=\"0\"/></_Signature_></SaisieDeconnexion>");
   EXPECT_EQ(deconnexion.Erreur, HttpErreurRequete_Aucune);
   EXPECT_TRUE(session->LaSessionUtilisateurAExpire());
+}
+
+// An ENT token stands for the password once: its secret keys the challenge
+// of its own kind of space only, and it is gone after a successful login;
+// in another space, or used again, the identifier is read as a login. With
+// the CAS flag the whole identifier is a token number.
+TEST(SessionUtilisateurXML, JetonsENT) {
+  TEcole e;
+  VlmHttpEnt::Initialiser();
+  Chaine texte;
+  uint32_t jeton = 0;
+  ASSERT_TRUE(VlmHttpEnt::CreerJeton(e.Eleve, UEleve, TypeMarquageXiti{}, texte, jeton));
+  const Chaine secret = VlmHttpEnt::TexteDuJeton(jeton);
+  const Chaine identifiant = u"ConnexionENT&&" + UIntToStr(jeton);
+
+  auto parent = e.Session();
+  EXPECT_EQ(Connecter(*parent, Espace_Parent, identifiant, secret).Acces(), 1) << "a pupil's token for parents";
+  EXPECT_EQ(parent->NumeroConnexionENT(), 0u);
+
+  auto eleve = e.Session();
+  const TResultat r = Connecter(*eleve, Espace_Eleve, identifiant, secret);
+  EXPECT_EQ(r.Acces(), -1) << U8(r.Texte);
+  EXPECT_TRUE(eleve->EstAuthentifie());
+  EXPECT_EQ(eleve->RenvoyerNumeroAccesUtilisateur(), e.Eleve);
+  EXPECT_EQ(eleve->NumeroConnexionENT(), jeton);
+  EXPECT_TRUE(VlmHttpEnt::TexteDuJeton(jeton).empty()) << "used up";
+  auto encore = e.Session();
+  EXPECT_EQ(Connecter(*encore, Espace_Eleve, identifiant, secret).Acces(), 1);
+
+  ASSERT_TRUE(VlmHttpEnt::CreerJeton(e.Eleve, UEleve, TypeMarquageXiti{}, texte, jeton));
+  auto cas = e.Session();
+  Appeler(*cas, u"FonctionParametres", Parametres(Espace_Eleve), true);
+  const TResultat identification = Appeler(*cas, u"Identification", Identification(UIntToStr(jeton)));
+  EXPECT_EQ(cas->NumeroConnexionENT(), jeton);
+  EXPECT_EQ(U8(DechiffrerChallenge(LabelChallenge(identification), VlmHttpEnt::TexteDuJeton(jeton))),
+            "ChallengeABCDEFG");
+  VlmHttpEnt::Initialiser();
 }
 
 // "DoubleAuth" binds nothing unless its text is the nonce of a CAS identity
