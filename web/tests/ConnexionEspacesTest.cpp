@@ -107,11 +107,13 @@ const Chaine kPresence = u"<SaisiePresence><_Signature_><Onglet G=\"16\"/></_Sig
 // teacher's ident; the same after a disconnection.
 TEST(ConnexionEspaces, ExpirationEtDeconnexion) {
   const TDateTime debut = EncodeDate(2025, 10, 15) + EncodeTime(9, 0, 0, 0);
-  FixerHorloge(debut);
   const int32_t ancienneLimite = GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes;
   GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes = 5;
   {
     TEcoleConnexionEssai ecole;
+    // The school fixes the clock to its day; within two minutes of the
+    // table's last sweep an idle session is still in its slot.
+    FixerHorloge(debut);
     TFabriqueSessionUtilisateurXML fabrique([&ecole]() { return ecole.Registre(); });
     Objet_AnalyseRequeteXML table(&fabrique);
     IPtr<TJournalConnexions> journal(new TJournalConnexions);
@@ -123,7 +125,7 @@ TEST(ConnexionEspaces, ExpirationEtDeconnexion) {
     EXPECT_EQ(inactif.Erreur, HttpErreurRequete_Aucune);
     FixerHorloge(debut + 6.0 / 86400.0);
     EXPECT_TRUE(inactif.Appeler(u"SaisiePresence", kPresence).empty());
-    EXPECT_EQ(inactif.Erreur, HttpErreurRequete_PageExpiree_9);
+    EXPECT_EQ(static_cast<int>(inactif.Erreur), static_cast<int>(HttpErreurRequete_PageExpiree_9));
     ASSERT_EQ(journal->Lignes.size(), 1u);
     const uint32_t ident = ecole.B->XiProfesseur()->GetIdentDeNumero(ecole.Professeur);
     EXPECT_NE(journal->Lignes[0].find(u"E=\"1\" N=\"" + UIntToStr(ident) + u"\""), Chaine::npos)
@@ -136,7 +138,7 @@ TEST(ConnexionEspaces, ExpirationEtDeconnexion) {
                     u"<SaisieDeconnexion><_Signature_><Onglet G=\"0\"/></_Signature_></SaisieDeconnexion>");
     EXPECT_EQ(partant.Erreur, HttpErreurRequete_Aucune);
     partant.Appeler(u"SaisiePresence", kPresence);
-    EXPECT_EQ(partant.Erreur, HttpErreurRequete_PageExpiree_9);
+    EXPECT_EQ(static_cast<int>(partant.Erreur), static_cast<int>(HttpErreurRequete_PageExpiree_9));
     EXPECT_EQ(journal->Lignes.size(), 2u);
   }
   GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes = ancienneLimite;
