@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint32_t kGenreGroupe = 2;
+constexpr uint32_t kGenreDeGroupe = 2;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void TListesOngletsProfesseur::LireClasses(const IXMLNode& ANoeud, TypeGenreOngl
     uint32_t genre = 0;
     AXmlDonnee.FClasse->GetGenre(genre, enfant, u"");
     uint32_t numero = 0;
-    const bool groupe = genre == kGenreGroupe;
+    const bool groupe = genre == kGenreDeGroupe;
     const TXmlUtilitaireXiVlm* utilitaire = groupe ? static_cast<TXmlUtilitaireXiVlm*>(AXmlDonnee.FGroupe)
                                                    : static_cast<TXmlUtilitaireXiVlm*>(AXmlDonnee.FClasse);
     if (!utilitaire->GetNumeroNoeud(numero, enfant, u"") || numero == 0) continue;
@@ -58,7 +58,7 @@ bool TListesOngletsProfesseur::Autorise(const IXMLNode& ARacine, TypeGenreOnglet
     if (nom == u"Classe") {
       uint32_t genre = 0;
       AXmlDonnee.FClasse->GetGenre(genre, enfant, u"");
-      if (genre == kGenreGroupe) {
+      if (genre == kGenreDeGroupe) {
         if (!AXmlDonnee.FGroupe->GetNumeroNoeud(numero, enfant, u"") || !l.Groupes.contains(numero)) return false;
       } else if (!AXmlDonnee.FClasse->GetNumeroNoeud(numero, enfant, u"") || !l.Classes.contains(numero)) {
         return false;

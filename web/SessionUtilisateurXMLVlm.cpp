@@ -40,13 +40,13 @@ constexpr int64_t kHeuresMaxSession = 24;
 constexpr Char kDossierRequetes[] = u"wwwroot/requetes/";
 constexpr Char kDossierOutilDeTest[] = u"test/";
 
-bool EstEspaceEnseignant(TypeGenreEspace AGenreEspace) {
+bool EspaceDesEnseignants(TypeGenreEspace AGenreEspace) {
   return AGenreEspace == Espace_Professeur || AGenreEspace == Mobile_Professeur;
 }
 
 // The request document; a parameter that does not parse reads as an empty
 // request of that function, which every step refuses on its own terms.
-IXMLDocument DocumentRequete(const Chaine& AParametre, const Chaine& ANomFonction) {
+IXMLDocument DocumentDeRequete(const Chaine& AParametre, const Chaine& ANomFonction) {
   try {
     IXMLDocument document = TXmlDonnees::Creer(AParametre, Chaine(), true);
     // These getters answer true when the node is missing.
@@ -138,7 +138,7 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
     if (ANomFonction != u"FonctionParametres") return;
     FAuthentificationCAS = AAuthentificationCAS;
     const IXMLDocument reponse = DocumentReponse(ANomFonction);
-    const IXMLDocument requete = DocumentRequete(AParametre, ANomFonction);
+    const IXMLDocument requete = DocumentDeRequete(AParametre, ANomFonction);
     if (registre)
       if (auto* parametres = dynamic_cast<TRequeteHttpParametres*>(registre->GetRequete(ANomFonction).get()))
         parametres->Traiter(Racine(reponse), Racine(requete), FGenreEspace);
@@ -187,7 +187,7 @@ void Objet_SessionutilisateurXML::ExecuterAvantAuthentification(
   const TXmlUtilitaireProduit utilitaire;
   const IXMLDocument reponse = DocumentReponse(ANomFonction);
   const IXMLNode racineReponse = Racine(reponse);
-  const IXMLDocument requete = DocumentRequete(AParametre, ANomFonction);
+  const IXMLDocument requete = DocumentDeRequete(AParametre, ANomFonction);
   const IXMLNode racineRequete = Racine(requete);
   const auto requeteFixe = [&](ChaineVue ANom) -> IConteneurHttp* {
     return ARegistre ? ARegistre->GetRequete(Chaine(ANom)).get() : nullptr;
@@ -230,7 +230,7 @@ void Objet_SessionutilisateurXML::ExecuterAvantAuthentification(
     if (ARegistre) FIdentAccesUtilisateur = IdentUtilisateur(*ARegistre);
     if (FEstAuthentifie) {
       // The teacher's lists are read before their numbers become tokens.
-      if (EstEspaceEnseignant(FGenreEspace) && ARegistre)
+      if (EspaceDesEnseignants(FGenreEspace) && ARegistre)
         FListesProfesseur->Lire(TRequeteHttpAuthentification::NoeudListesProfesseur(racineReponse),
                                 *ARegistre->XmlDonnee());
       authentification->EnregistrerConnexion(requete, FGenreEspace, FNumeroAccesUtilisateur);
@@ -258,7 +258,7 @@ void Objet_SessionutilisateurXML::Dispatcher(TGestionnaireRequetesHttp& ARegistr
   const TXmlUtilitaireProduit utilitaire;
   const IXMLDocument reponse = DocumentReponse(ANomFonction);
   const IXMLNode racineReponse = Racine(reponse);
-  const IXMLDocument requete = DocumentRequete(AParametre, ANomFonction);
+  const IXMLDocument requete = DocumentDeRequete(AParametre, ANomFonction);
   const IXMLNode racineRequete = Racine(requete);
   Sauver(requete, false);
 
@@ -267,7 +267,7 @@ void Objet_SessionutilisateurXML::Dispatcher(TGestionnaireRequetesHttp& ARegistr
   uint32_t requeteId = 0;
   bool autorisee =
       ARegistre.RequeteAutorisee(ANomFonction, racineRequete, true, FGenreEspace, FNumeroAccesUtilisateur);
-  if (autorisee && EstEspaceEnseignant(FGenreEspace) &&
+  if (autorisee && EspaceDesEnseignants(FGenreEspace) &&
       (ARegistre.EstUneConsultation(ANomFonction) || ARegistre.EstUneSaisie(ANomFonction))) {
     uint32_t onglet = 0;
     IXMLNode signature;
