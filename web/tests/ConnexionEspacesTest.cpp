@@ -115,9 +115,10 @@ TEST(ConnexionEspaces, ExpirationEtDeconnexion) {
     std::vector<TFin> fins;
     table.AffecterLeLogDeconnexionEvenement([&](Objet_SessionXML& ASession, TDateTime, uint32_t,
                                                 TypeGenreEspace AEspace, uint32_t AUtilisateur, TDateTime) {
-      if (ASession.SessionUtilisateur())
+      if (ASession.SessionUtilisateur()) {
         EXPECT_EQ(ASession.SessionUtilisateur()->IdentAccesUtilisateur(),
                   ecole.B->XiProfesseur()->GetIdentDeNumero(ecole.Professeur));
+      }
       fins.push_back({AEspace, AUtilisateur});
     });
 

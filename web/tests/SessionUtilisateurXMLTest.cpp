@@ -18,6 +18,7 @@
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
+#include "tables/teaching/Type_GenreService.h"
 #include "shell/OptionsProduits.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -376,6 +377,33 @@ TEST(SessionUtilisateurXML, JetonsENT) {
   EXPECT_EQ(U8(DechiffrerChallenge(LabelChallenge(identification), VlmHttpEnt::TexteDuJeton(jeton))),
             "ChallengeABCDEFG");
   VlmHttpEnt::Initialiser();
+}
+
+// A teacher names a class by a token his login showed him; the request of
+// a tab whose list does not hold that class is refused at its check (the
+// report cards are the principal teachers' only), the tab that lists it
+// passes.
+TEST(SessionUtilisateurXML, ProfesseurBorneParSesListes) {
+  TEcole e;
+  const uint32_t classe = e.B.Classe(u"6A");
+  e.B.Service(GS_Matiere, 0, classe, 0, e.Professeur, 0);
+  auto session = e.Session();
+  const TResultat r = Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
+  ASSERT_TRUE(session->EstAuthentifie()) << U8(r.Texte);
+  const IXMLNode general = r.Racine().SelectionnerNoeud(u"Ressource/Ressource/Classe");
+  ASSERT_TRUE(general) << U8(r.Texte);
+  Chaine jeton;
+  general.LireAttribut(u"N", jeton);
+  const auto requete = [&](int AOnglet) {
+    return u"<SaisieNotes><_Signature_><Onglet G=\"" + IntToStr(AOnglet) + u"\"/></_Signature_><Classe G=\"1\" N=\"" +
+           jeton + u"\"/></SaisieNotes>";
+  };
+  // Passing the check, the input reaches the input rights (and the ring,
+  // which does not run here): "MessageErreur" either way.
+  EXPECT_TRUE(Appeler(*session, u"SaisieNotes", requete(Onglet_Saisie_Notes)).Enfant(u"MessageErreur"));
+  const TResultat refus = Appeler(*session, u"SaisieNotes", requete(Onglet_Bulletin));
+  EXPECT_FALSE(refus.Enfant(u"MessageErreur")) << U8(refus.Texte);
+  EXPECT_TRUE(refus.Enfant(u"Chrono"));
 }
 
 // "DoubleAuth" binds nothing unless its text is the nonce of a CAS identity
