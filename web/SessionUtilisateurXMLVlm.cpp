@@ -5,6 +5,7 @@
 #include "domain/VlmMaitreDeStage.h"
 #include "domain/VlmProfesseur.h"
 #include "domain/VlmResponsable.h"
+#include "foundation/BaseCourante.h"
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/XmlDonnees.h"
 #include "http/BlackListServeurHttp.h"
@@ -35,6 +36,7 @@
 
 namespace {
 
+constexpr int32_t kNumeroBasePubliee = 0;
 // A user session lasts a day at most from its parameters request.
 constexpr int64_t kHeuresMaxSession = 24;
 constexpr Char kDossierRequetes[] = u"wwwroot/requetes/";
@@ -131,6 +133,8 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
                                           const Chaine& AParametre) {
   ++FNombreRequetes;
   AReponse.clear();
+  // The requests of the spaces read the published base, number 0.
+  Stockage::TGardeBaseCourante garde(kNumeroBasePubliee);
   TGestionnaireRequetesHttp* registre = FRegistre ? FRegistre() : nullptr;
   if (PremiereRequete) {
     PremiereRequete = false;

@@ -245,6 +245,7 @@ class ClientEspaces:
                                   '<FonctionParametres><Espace G="%d"/></FonctionParametres>' % self.espace)
         if parametres.corps is None or parametres.erreur is not None:
             raise RuntimeError("FonctionParametres refusé : %r" % parametres.brut[:200])
+        self.parametres = parametres.corps
         self.identifier(identifiant)
         return self.authentifier(mot_de_passe, connexion)
 
