@@ -95,6 +95,13 @@ case "$reponse" in
   *) echec "le serveur des espaces ne répond pas : $reponse" ;;
 esac
 
+# Every account of the generated base's login fixture logs in, or gets
+# its refusal, in each of its spaces the program publishes.
+racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
+python3 "$racine_source/tools/ClientEspaces/connexion_comptes.py" "$port_web" \
+  "$racine_source/tools/GenerateurBaseScolaire/comptes-essai.tsv" > "$essai/connexions.txt" ||
+  echec "connexion des comptes d'essai : $(tail -3 "$essai/connexions.txt")"
+
 kill -TERM "$pid_p"
 attendre '! kill -0 "$pid_p" 2>/dev/null' 300 || echec "SIGTERM n'arrête pas le programme"
 wait "$pid_p"

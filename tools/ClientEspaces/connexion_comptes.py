@@ -1,7 +1,8 @@
 """Logs in to a running space server with every account of a login fixture
 (tools/GenerateurBaseScolaire/comptes-essai.tsv), each in every space it
-names, and checks each refusal it must get; prints one line per login and
-exits 1 at the first one that does not go as the fixture says.
+names, and checks each refusal it must get; prints one line per login (a
+space the server does not publish is said so and left out) and exits 1 at
+the first one that does not go as the fixture says.
 
     python3 connexion_comptes.py <port> <comptes-essai.tsv>
 
@@ -15,6 +16,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import client_espaces as ce  # noqa: E402
+
+
+# The error of a space the server does not publish.
+ESPACE_NON_PUBLIE = 23
 
 
 def main():
@@ -33,6 +38,10 @@ def main():
                 espace, connexion = espace.split("+")[0], 1
             attendus[(int(espace), connexion)] = int(g)
         for (espace, connexion), attendu in sorted(attendus.items(), key=str):
+            client = ce.ClientEspaces(port, espace=espace, source="127.0.2.%d" % numero)
+            if client.appeler("FonctionParametres", "<FonctionParametres/>").erreur == ESPACE_NON_PUBLIE:
+                print("%s espace %d : espace non publié" % (compte["cas"], espace))
+                continue
             client = ce.ClientEspaces(port, espace=espace, source="127.0.2.%d" % numero)
             # The password typed in capitals: the key is always lower-cased.
             racine = client.connecter(compte["login"].lower(), compte["mot_de_passe"].upper(), connexion)
