@@ -18,10 +18,13 @@
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/FabriqueGestionnaireRequetesHttp.h"
+#include "web/RequeteHttpPageCommune.h"
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/SessionUtilisateurXMLVlm.h"
 
 namespace ServeurEspaces {
 
@@ -38,8 +41,12 @@ struct TPublication {
   // Freed by its owner, not by its references.
   std::unique_ptr<TGestionnaireFichiersPubliesRurovEra> FichiersPublies;
   std::unique_ptr<Objet_AnalyseRequeteXML> Sessions;
+  // The login's user side of each session, over the current base's registry.
+  TFabriqueSessionUtilisateurXML FabriqueSessions;
   std::unique_ptr<TServeurHttpViramel> Serveur;
   std::unique_ptr<TVlmHttpBlackListServeurHttp> BlackList;
+  // The answer of the common page, which needs no session.
+  Objet_SessionPageCommune PageCommune;
   // The exit hook: true when nothing keeps the program from ending.
   std::function<bool()> PeutTerminer = [] { return true; };
 };
@@ -99,9 +106,8 @@ void Demarrer() {
       IPtr<IInterface>(static_cast<IGestionnaireFichiersPubliesServeurHttp*>(p.FichiersPublies.get())));
 
   // The sessions of the function-call entry. Each user session is made by
-  // the login's factory; until it is given, the sessions answer the
-  // browser's calls with an error.
-  p.Sessions = std::make_unique<Objet_AnalyseRequeteXML>(nullptr);
+  // the login's factory.
+  p.Sessions = std::make_unique<Objet_AnalyseRequeteXML>(&p.FabriqueSessions);
   TServicesEchangeWeb& services = ServicesEchangeWeb();
   services.AnalyseRequeteXML = p.Sessions.get();
   services.ModeExclusifWeb = [] {
@@ -109,6 +115,14 @@ void Demarrer() {
     return client != nullptr && client->ConnecteEnTcp() &&
            (client->CommunicationTcp()->ModeExclusifServeur() || client->VerrouModeExclusifServeur());
   };
+  services.RenvoyerPageCommune = [](const Chaine& AParametre) {
+    return Publication().PageCommune.RenvoyerPageCommune(AParametre);
+  };
+  // Each base the server loads gets the registry of its named requests.
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFabriqueGestionnaireRequetesHttp::IID,
+      IPtr<IInterface>(static_cast<IFabriqueGestionnaireRequetesHttp*>(
+          new TFabriqueGestionnaireRequetesHttp(p.FichiersPublies.get()))));
   services.CleChiffrementCAS = [](Chaine& AMotDePasse) {
     TPublication& publication = Publication();
     if (!publication.ParametresENT || publication.ParametresENT->GetDesactivationCryptage()) return false;
@@ -157,6 +171,7 @@ void Arreter() {
   p.Serveur.reset();
   p.Sessions.reset();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireFichiersPubliesServeurHttp::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueGestionnaireRequetesHttp::IID);
   p.FichiersPublies.reset();
   p.Declaration.reset();
   for (const TGUID& iid :

@@ -29,6 +29,7 @@
 #include "link/TraceReseau.h"
 #include "platform/ArgumentsProcessus.h"
 #include "link/TransfertFlux.h"
+#include "shell/OptionsWrappers.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
 #include "tables/reference/ParametresTrv_CompteurIdentBaseDOrigine.h"
@@ -110,6 +111,8 @@ int main() {
   OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();
   DeclarerOrdresBaseUtilisateurs();
   DeclarerOrdresEnregistrementBase();
+  // The option files beside the program, before anything reads the options.
+  ChargerOptions();
   CreerTraceReseau();
   BrancherServiceNTApplication();
   // "CONFIG_HTTP" (exact case) first: the configuration tool, with the

@@ -11,8 +11,10 @@ MK_DEFINIR_CLASSE(TApplicationVlmeBase, TApplicationVlme, nullptr);
 
 void TApplicationVlmeBase::Initialiser() {
   TApplicationVlme::Initialiser();
+  // Made through Creer, which declares the globals (the program's array of
+  // bases among them) once the object is complete.
   TSingletonListeNetBases::GetListeNetBases()->SetMajGlobalesTablesXi(
-      IPtr<IMajGlobalesTablesXi>(new TMajGlobalesTablesXiViramel()));
+      TMajGlobalesTablesXi::Creer<TMajGlobalesTablesXiViramel>());
   auto* persistance =
       new TPersistanceParametresApplicatif(Chaine(), IPtr<IRecuperateurConfiguration>(new TRecuperateurConfiguration));
   IPtr<IPersistanceParametresApplicatif> parametres(persistance);

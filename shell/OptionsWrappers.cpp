@@ -58,6 +58,12 @@ void ChargerOptions() {
   GOptionsApplication = cOptionsApplicationDefaut;
   GOptionsTarvik = cOptionsTarvikDefaut;
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperLibrairies>();
+  // A program started in debug gets the web client's debug switches unless
+  // the web server's own file says otherwise.
+  if (GOptionsLibrairies.debug) {
+    GOptionsApplicationServeurHttp.Debug = true;
+    GOptionsApplicationServeurHttp.FenetreDebug = HttpFenetreDebug_Accessible;
+  }
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduits>();
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduitsFichiersInternet>();
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduitsServeurHttp>();

@@ -61,5 +61,7 @@ class TOptionsWrapperTarvik : public TOptionsWrapperRTTI {
 
 // Each option record back to its defaults, then each wrapper's option file
 // loaded when present (ChargerDepuisFichier), in the order of the wrappers
-// above. Called once at start.
+// above; with the libraries' option debug set, the web server's Debug and
+// FenetreDebug start as on and accessible before its own file is read.
+// Called once at start.
 void ChargerOptions();

@@ -10,9 +10,14 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "web/RequeteHttpAuthentification.h"
 #include "web/RequeteHttpConsultation.h"
+#include "web/RequeteHttpIdentification.h"
+#include "web/RequeteHttpPageCommune.h"
+#include "web/RequeteHttpParametres.h"
 #include "web/RequeteHttpTraitementEnCours.h"
 #include "web/RessourcesWeb.h"
+#include "web/TraitementReponseSaisie.h"
 #include "web/VlmRequeteHttpAnnonceTransfertDeFichier.h"
 #include "web/VlmRequeteHttpSaisie.h"
 #include "web/VlmXmlDonnee.h"
@@ -163,18 +168,42 @@ TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {
 }
 
 // The fixed requests whose classes are built, by class.
-using TFabriqueRequeteFixe = IPtr<IConteneurHttp> (*)(TBaseXiVlm*, TXmlDonnee*);
+using TFabriqueRequeteFixe = IPtr<IConteneurHttp> (*)(TBaseXiVlm*, TListeUtilitaires*, TXmlDonnee*);
 
 struct TypeFabriqueRequeteFixe {
   const char16_t* Classe;
   TFabriqueRequeteFixe Creer;
 };
 
-IPtr<IConteneurHttp> CreerAnnonceTransfertDeFichier(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee) {
+IPtr<IConteneurHttp> CreerAnnonceTransfertDeFichier(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires*,
+                                                    TXmlDonnee* AXmlDonnee) {
   return IPtr<IConteneurHttp>(new TRequeteHttpAnnonceTransfertDeFichier(ABaseXiVlm, AXmlDonnee));
 }
 
+// The fixed requests that the page builders serve.
+template <class T>
+IPtr<IConteneurHttp> CreerAvecUtilitaires(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
+                                          TXmlDonnee* AXmlDonnee) {
+  return IPtr<IConteneurHttp>(new T(ABaseXiVlm, AUtilitaires, AXmlDonnee));
+}
+
+IPtr<IConteneurHttp> CreerIdentification(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires*, TXmlDonnee* AXmlDonnee) {
+  return IPtr<IConteneurHttp>(new TRequeteHttpIdentification(ABaseXiVlm, AXmlDonnee));
+}
+
+// The login records each connection with the main server as an input of
+// kind 0.
+IPtr<IConteneurHttp> CreerAuthentification(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
+                                           TXmlDonnee* AXmlDonnee) {
+  return IPtr<IConteneurHttp>(new TRequeteHttpAuthentification(
+      ABaseXiVlm, new TRequeteHttpSaisie(ABaseXiVlm, AXmlDonnee, 0, nullptr), AUtilitaires, AXmlDonnee));
+}
+
 const TypeFabriqueRequeteFixe cFabriquesRequetesFixes[] = {
+    {u"TRequeteHttpPageCommune", CreerAvecUtilitaires<TRequeteHttpPageCommune>},
+    {u"TRequeteHttpParametres", CreerAvecUtilitaires<TRequeteHttpParametres>},
+    {u"TRequeteHttpIdentification", CreerIdentification},
+    {u"TRequeteHttpAuthentification", CreerAuthentification},
     {u"TRequeteHttpAnnonceTransfertDeFichier", CreerAnnonceTransfertDeFichier},
 };
 
@@ -196,6 +225,15 @@ bool EstEspaceEleve(TypeGenreEspace AGenreEspace) {
 
 }  // namespace
 
+TGestionnaireRequetesHttp* TGestionnaireRequetesHttp::DeBaseCourante() {
+  TBaseXiVlm* base = BaseXiVlm::BaseXiCourante();
+  return base != nullptr ? dynamic_cast<TGestionnaireRequetesHttp*>(base->GetObjetAttache(StaticClass())) : nullptr;
+}
+
+TRequeteHttpParametres* TGestionnaireRequetesHttp::GetRequeteParametres() const {
+  return dynamic_cast<TRequeteHttpParametres*>(GetRequete(u"FonctionParametres").get());
+}
+
 std::span<const TypeDeclarationRequeteFixe> TGestionnaireRequetesHttp::DeclarationsRequetesFixes() {
   return cRequetesFixes;
 }
@@ -212,7 +250,8 @@ TGestionnaireRequetesHttp::TGestionnaireRequetesHttp(TBaseXiVlm* ABaseXiVlm,
   FUtilitaires = std::make_unique<TListeUtilitaires>(ABaseXiVlm, FXmlDonnee, AFichiersPublies);
   for (const TypeDeclarationRequeteFixe& declaration : cRequetesFixes)
     if (const TFabriqueRequeteFixe creer = FabriqueRequeteFixe(declaration.Classe))
-      AjouterRequeteFixe(declaration.Nom, creer(ABaseXiVlm, FXmlDonnee), declaration.Onglets, declaration.Espaces);
+      AjouterRequeteFixe(declaration.Nom, creer(ABaseXiVlm, FUtilitaires.get(), FXmlDonnee), declaration.Onglets,
+                         declaration.Espaces);
   for (const TypeDeclarationConsultation& declaration : cConsultations) {
     if (declaration.SelonOptionRecuperationInfosConnexion && !AActiverRecuperationInfosConnexion) continue;
     if (const TFabriqueRequeteHttpConsultation creer = FabriqueConsultation(declaration.Classe))

@@ -30,6 +30,7 @@
 class TGestionnaireFichiersPubliesRurovEra;
 class TListeUtilitaires;
 class TRequeteHttpConsultation;
+class TRequeteHttpParametres;
 class TRequeteHttpSaisie;
 
 // Page requests served without the request check.
@@ -75,12 +76,17 @@ class TGestionnaireRequetesHttp : public TConteneurHttp {
                             bool AActiverRecuperationInfosConnexion);
   ~TGestionnaireRequetesHttp() override;
 
+  // The registry the current base holds; nil without one.
+  static TGestionnaireRequetesHttp* DeBaseCourante();
+
   bool EstUneConsultation(const Chaine& ANom) const;
   bool EstUneSaisie(const Chaine& ANom) const;
   // The object serving a name (fixed requests included); nil when none.
   IPtr<IConteneurHttp> GetRequete(const Chaine& ANom) const;
   TRequeteHttpConsultation* GetConsultation(const Chaine& ANom) const;
   TRequeteHttpSaisie* GetSaisie(const Chaine& ANom) const;
+  // "FonctionParametres", the first request of every user session.
+  TRequeteHttpParametres* GetRequeteParametres() const;
   // The kind's bit is set in the name's spaces; false for a name not
   // registered and for kinds above 15.
   bool EspaceAutorise(const Chaine& ANom, uint32_t AGenreEspace) const;

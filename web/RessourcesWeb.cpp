@@ -59,3 +59,4 @@ const TResourceString rsWebAccesEspaceMobile1{"web.AccesEspaceMobile1",
                                               u"Pour accéder à l'Espace Mobile à partir de votre téléphone,"};
 const TResourceString rsWebAccesEspaceMobile2{"web.AccesEspaceMobile2",
                                               u"saississez l'adresse suivante dans son navigateur :"};
+const TResourceString rsWebAnneeScolaire{"web.AnneeScolaire", u"Année scolaire"};

@@ -50,3 +50,5 @@ extern const TResourceString rsWebAccederToutDeMeme;
 extern const TResourceString rsWebPageAccueil;
 extern const TResourceString rsWebAccesEspaceMobile1;
 extern const TResourceString rsWebAccesEspaceMobile2;
+// Common page.
+extern const TResourceString rsWebAnneeScolaire;

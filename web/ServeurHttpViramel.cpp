@@ -24,6 +24,7 @@
 #include "web/TraitementRequeteRurovEra.h"
 #include "web/TraitementRequeteTest.h"
 #include "web/TraitementRequetesDiagnostic.h"
+#include "web/TraitementRequeteUploadFichier.h"
 
 MK_DEFINIR_CLASSE(TServeurHttpViramel, TMkServeurHttp, nullptr)
 
@@ -182,6 +183,7 @@ void TServeurHttpViramel::InitialiserAiguillages() {
   // is no default POST handler).
   aiguilleur->AjouterLienUrl(GRH_Post, u"appelfonction", new TTraitementRequeteAppelFonction);
   aiguilleur->AjouterLienUrl(GRH_Post, u"erreursurpost", new TTraitementRequeteErreurSurPost);
+  aiguilleur->AjouterLienUrl(GRH_Post, u"uploadfichier", new TTraitementRequeteUploadFichier);
 
   // GET filters, in order.
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));

@@ -13,46 +13,17 @@
 #include "web/ServicesEchangeWeb.h"
 #include "web/SessionErreur.h"
 #include "web/ThreadSaisieClientLeger.h"
-#include "web/VlmUtilitairesRequetesHttp.h"
 #include "web/TypeHttpErreurRequete.h"
+#include "web/VlmUtilitairesRequetesHttp.h"
 
 MK_DEFINIR_CLASSE(TTraitementRequeteAppelFonction, TTraitementRequeteRurovEra, nullptr)
 
 namespace {
 
-// The connection as a session slot sees it, scored by the blacklist.
-class TClientConnexionHttp : public IClientSessionXML {
- public:
-  TClientConnexionHttp(TMkConnexionHttp& AConnexion, TBlackListServeurHttp* ABlackList)
-      : FClient(TBlackListServeurHttp::ClientDeConnexion(AConnexion)), FBlackList(ABlackList) {}
-  Chaine AdresseIP() override { return TBlackListServeurHttp::CleClient(FClient); }
-  void SignalerEvenement(typeEvenementAccesSurSite AEvenement) override {
-    if (FBlackList) FBlackList->AjouterEvenementSurBlackList(FClient, AEvenement);
-  }
-
- private:
-  TypeClientBlackList FClient;
-  TBlackListServeurHttp* FBlackList;
-};
-
-Chaine Champ(TMkConnexionHttp& AConnexion, const Chaine& ANom) {
-  Chaine valeur;
-  AConnexion.LireChampFormulaire(ANom, false, valeur);
-  return valeur;
-}
-
 // Only the low byte of "espace" counts.
 TypeGenreEspace LireEspace(TMkConnexionHttp& AConnexion) {
-  return static_cast<TypeGenreEspace>(_THttpChaine::StringToCardinal(Champ(AConnexion, u"espace")) & 0xFF);
-}
-
-// The CAS proxies' exchanges are enciphered with the CAS password when the
-// request says it is relayed, comes from an authorised proxy and the ENT
-// settings do not disable the cipher.
-bool ChiffrementCAS(TMkConnexionHttp& AConnexion, bool AAvecCAS, Chaine& AMotDePasse) {
-  const TServicesEchangeWeb& services = ServicesEchangeWeb();
-  return AAvecCAS && services.BlackList && services.BlackList->EstUneAdresseProxyCasAutorisee(TBlackListServeurHttp::ClientDeConnexion(AConnexion)) &&
-         services.CleChiffrementCAS && services.CleChiffrementCAS(AMotDePasse);
+  return static_cast<TypeGenreEspace>(
+      _THttpChaine::StringToCardinal(TTraitementRequeteRurovEra::Champ(AConnexion, u"espace")) & 0xFF);
 }
 
 }  // namespace

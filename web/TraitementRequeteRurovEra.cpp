@@ -45,6 +45,28 @@ bool TTraitementRequeteRurovEra::VerifierBlacklist(TMkConnexionHttp& AConnexion,
 
 bool TTraitementRequeteRurovEra::PublicationActive() { return PublicationEspaces::PublicationActive(); }
 
+bool TTraitementRequeteRurovEra::ChiffrementCAS(TMkConnexionHttp& AConnexion, bool AAvecCAS, Chaine& AMotDePasse) {
+  const TServicesEchangeWeb& services = ServicesEchangeWeb();
+  return AAvecCAS && services.BlackList &&
+         services.BlackList->EstUneAdresseProxyCasAutorisee(TBlackListServeurHttp::ClientDeConnexion(AConnexion)) &&
+         services.CleChiffrementCAS && services.CleChiffrementCAS(AMotDePasse);
+}
+
+Chaine TTraitementRequeteRurovEra::Champ(TMkConnexionHttp& AConnexion, const Chaine& ANom) {
+  Chaine valeur;
+  AConnexion.LireChampFormulaire(ANom, false, valeur);
+  return valeur;
+}
+
+TClientConnexionHttp::TClientConnexionHttp(TMkConnexionHttp& AConnexion, TBlackListServeurHttp* ABlackList)
+    : FClient(TBlackListServeurHttp::ClientDeConnexion(AConnexion)), FBlackList(ABlackList) {}
+
+Chaine TClientConnexionHttp::AdresseIP() { return TBlackListServeurHttp::CleClient(FClient); }
+
+void TClientConnexionHttp::SignalerEvenement(typeEvenementAccesSurSite AEvenement) {
+  if (FBlackList) FBlackList->AjouterEvenementSurBlackList(FClient, AEvenement);
+}
+
 bool TTraitementRequeteErreurSurPost::Verifier(TMkConnexionHttp&, THttpGetFlag&, TReponseHttp&) { return true; }
 
 void TTraitementRequeteErreurSurPost::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&,

@@ -13,8 +13,10 @@
 // Main thread only.
 #include <cstdint>
 
+#include "http/BlackListServeurHttp.h"
 #include "http/TraitementRequeteHttp.h"
 #include "shell/GestionnaireTraductionHttp.h"
+#include "web/SessionXML.h"
 
 class TTraitementRequeteRurovEra : public TTraitementRequeteHttp {
   MK_CLASSE(TTraitementRequeteRurovEra);
@@ -37,6 +39,25 @@ class TTraitementRequeteRurovEra : public TTraitementRequeteHttp {
   // the token).
   Chaine ComposerPageEspace(TMkConnexionHttp& AConnexion, bool AAvecEnt, uint32_t ANumeroJeton,
                             TypeGenreEspace AGenreEspace, bool AAvecCas);
+  // True, with the CAS password in clear, when the request says it is
+  // relayed (AAvecCAS), comes from an authorised CAS proxy and the ENT
+  // settings do not disable the cipher of the proxies' exchanges.
+  static bool ChiffrementCAS(TMkConnexionHttp& AConnexion, bool AAvecCAS, Chaine& AMotDePasse);
+  // A form field of the request; empty when absent.
+  static Chaine Champ(TMkConnexionHttp& AConnexion, const Chaine& ANom);
+};
+
+// The connection as a session slot sees it, scored by the blacklist (none:
+// nothing is scored).
+class TClientConnexionHttp : public IClientSessionXML {
+ public:
+  TClientConnexionHttp(TMkConnexionHttp& AConnexion, TBlackListServeurHttp* ABlackList);
+  Chaine AdresseIP() override;
+  void SignalerEvenement(typeEvenementAccesSurSite AEvenement) override;
+
+ private:
+  TypeClientBlackList FClient;
+  TBlackListServeurHttp* FBlackList;
 };
 
 class TTraitementRequeteErreurSurPost : public TTraitementRequeteRurovEra {

@@ -63,6 +63,13 @@ grep -q "XHTML 1.0 Transitional" "$essai/page.html" ||
 grep -q 'E_1_C_[0-9A-Fa-f]*/traductions.js' "$essai/page.html" || echec "pas de traductions de l'espace"
 grep -q "Start(1, false, false, 0, 0, '', '')" "$essai/page.html" || echec "le client web ne démarre pas"
 
+# Every account of the generated base's login fixture logs in, or gets
+# its refusal, in each of its spaces the program publishes.
+racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
+python3 "$racine_source/tools/ClientEspaces/connexion_comptes.py" "$port_web" \
+  "$racine_source/tools/GenerateurBaseScolaire/comptes-essai.tsv" > "$essai/connexions.txt" ||
+  echec "connexion des comptes d'essai : $(tail -3 "$essai/connexions.txt")"
+
 kill -TERM "$pid_p"
 attendre '! kill -0 "$pid_p" 2>/dev/null' 300 || echec "SIGTERM n'arrête pas le programme"
 wait "$pid_p"

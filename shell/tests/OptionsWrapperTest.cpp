@@ -201,6 +201,42 @@ TEST(OptionsWrapper, SansFichierRienNEstDemande) {
   EXPECT_TRUE(IncidentsConfiguration::Liste().empty());
 }
 
+TEST(OptionsWrapper, DebugDesLibrairiesPourLeServeurWeb) {
+  const struct {
+    const char* Cas;
+    const char* Librairies;
+    const char* ServeurHttp;
+    bool Debug;
+    TypeOptionHttpFenetreDebug Fenetre;
+  } cas[] = {
+      {"sans debug", nullptr, nullptr, false, HttpFenetreDebug_Inaccessible},
+      {"debug des librairies", "<Options><Boolean nom=\"debug\" val=\"-1\"/></Options>", nullptr, true,
+       HttpFenetreDebug_Accessible},
+      {"le fichier du serveur l'emporte", "<Options><Boolean nom=\"debug\" val=\"-1\"/></Options>",
+       "<Options><Integer nom=\"FenetreDebug\" val=\"1\"/></Options>", true, HttpFenetreDebug_AccessibleLimite},
+  };
+  for (const auto& c : cas) {
+    DossierEssaiConfiguration dossier;
+    Remise remise;
+    if (c.Librairies) dossier.Ecrire(kFichier, c.Librairies);
+    if (c.ServeurHttp) dossier.Ecrire("programme/Options VIRAMEL.NET.xml", c.ServeurHttp);
+    ChargerOptions();
+    EXPECT_EQ(bool(GOptionsApplicationServeurHttp.Debug), c.Debug) << c.Cas;
+    EXPECT_EQ(GOptionsApplicationServeurHttp.FenetreDebug, c.Fenetre) << c.Cas;
+    EXPECT_TRUE(GOptionsApplicationServeurHttp.ChiffrementNumeroRessource) << c.Cas;
+  }
+}
+
+TEST(OptionsWrapper, ExpirationDesSessionsLueDansSonFichier) {
+  DossierEssaiConfiguration dossier;
+  Remise remise;
+  dossier.Ecrire("programme/Options CommunProduits .NET.xml",
+                 "<Options><Integer nom=\"TempsExpirationSessionEnSecondes\" val=\"5\"/></Options>");
+  ChargerOptions();
+  EXPECT_EQ(GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes, 5);
+  GOptionsCommunProduitsServeurHttp = cOptionsCommunProduitsServeurHttpDefaut;
+}
+
 TEST(OptionsWrapper, FichierPartielEtQuestion) {
   DossierEssaiConfiguration dossier;
   Remise remise;

@@ -23,7 +23,10 @@
 // (sessions never identified per client, 0: no limit), --blacklist (the
 // product's blacklist scores the clients, with its default settings: four
 // tries, quarantine on), --proxys R (the trusted proxies' ranges, whose
-// X-Forwarded-For the server believes).
+// X-Forwarded-For the server believes), --ecole (the real
+// login of the spaces, in place of the double, over the small school of
+// web/tests/EcoleConnexionEssai.h, with the scored blacklist of client
+// addresses).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -46,6 +49,8 @@
 #include "shell/I_Journal.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/SessionUtilisateurXMLVlm.h"
+#include "web/tests/EcoleConnexionEssai.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
@@ -99,9 +104,23 @@ class TFabriqueEssai : public IFabriqueSessionUtilisateurXML {
   }
 };
 
+// The scored blacklist with no address lists of its own: every client is
+// scored, none privileged, forbidden or a proxy.
+class TBlackListEssai : public TBlackListServeurHttp {
+ public:
+  Chaine ComposerEntetePage() override { return u"<HTML><HEAD>"; }
+  Chaine ComposerInformations(int32_t, int32_t) override { return Chaine(); }
+  bool EstUneAdressePrivilegiee(const TypeClientBlackList&) override { return false; }
+  bool EstUnAccesParProxy(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseProxyCasAutorisee(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseXForwardedFor(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseInterdite(const TypeClientBlackList&) override { return false; }
+  Chaine ComposerPageConnexionEnCours(bool, const Chaine& AConnexionEnCours) override { return AConnexionEnCours; }
+};
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N] [--blacklist] [--proxys R]\n");
+  std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N] [--blacklist] [--proxys R]"
+                       " [--ecole]\n");
   return 2;
 }
 
@@ -113,6 +132,7 @@ int main(int argc, char** argv) {
   long anonymesMax = -1;
   bool avecBlacklist = false;
   Chaine proxys;
+  bool ecole = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -121,6 +141,7 @@ int main(int argc, char** argv) {
     else if (argument == "--anonymes-max") anonymesMax = std::atol(valeur().c_str());
     else if (argument == "--blacklist") avecBlacklist = true;
     else if (argument == "--proxys") proxys = DepuisUtf8(valeur());
+    else if (argument == "--ecole") ecole = true;
     else return Usage();
   }
   if (port.empty()) return Usage();
@@ -132,18 +153,32 @@ int main(int argc, char** argv) {
   IPtr<TPublicationEspacesEssai> publication(new TPublicationEspacesEssai);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
                                                      IPtr<IInterface>(publication->CommeInterface()));
-  TFabriqueEssai fabrique;
-  Objet_AnalyseRequeteXML table(&fabrique);
+  TFabriqueEssai fabriqueEssai;
+  std::unique_ptr<TEcoleConnexionEssai> ecoleEssai;
+  std::unique_ptr<TFabriqueSessionUtilisateurXML> fabriqueEcole;
+  std::unique_ptr<TBlackListServeurHttp> blackList;
+  if (ecole) {
+    ecoleEssai = std::make_unique<TEcoleConnexionEssai>();
+    fabriqueEcole = std::make_unique<TFabriqueSessionUtilisateurXML>(
+        [&ecoleEssai]() { return ecoleEssai->Registre(); });
+    blackList = std::make_unique<TBlackListEssai>();
+    // As the security settings set it: four refused logins.
+    blackList->SetNombreDeTentativesAvantBlacklistage(4);
+  }
+  IFabriqueSessionUtilisateurXML* fabrique =
+      fabriqueEcole ? static_cast<IFabriqueSessionUtilisateurXML*>(fabriqueEcole.get()) : &fabriqueEssai;
+  Objet_AnalyseRequeteXML table(fabrique);
   if (anonymesMax >= 0) table.NombreMaxSessionsAnonymesParCle = static_cast<uint32_t>(anonymesMax);
   bool exclusif = false;
   TServicesEchangeWeb& services = ServicesEchangeWeb();
   services.AnalyseRequeteXML = &table;
+  services.BlackList = blackList.get();
   services.ModeExclusifWeb = [&exclusif]() { return exclusif; };
-  std::unique_ptr<TVlmHttpBlackListServeurHttp> blackList;
+  std::unique_ptr<TVlmHttpBlackListServeurHttp> blackListProduit;
   if (avecBlacklist) {
-    blackList = std::make_unique<TVlmHttpBlackListServeurHttp>();
-    blackList->SetNombreDeTentativesAvantBlacklistage(4);
-    services.BlackList = blackList.get();
+    blackListProduit = std::make_unique<TVlmHttpBlackListServeurHttp>();
+    blackListProduit->SetNombreDeTentativesAvantBlacklistage(4);
+    services.BlackList = blackListProduit.get();
   }
 
   serveur.EvenementPost = TMkServeurHttp::TEvenementCheminHttp(
