@@ -243,8 +243,8 @@ TEST_F(TraitementRequeteAppelFonction, ChiffrementDesRelaisCas) {
   EXPECT_EQ(CodeErreurReponse(r.Corps), 1);
   Publication->Active = true;
   r = Poster("FonctionParametres", "1", "&parametresCAS=ticket", "/appelfonction");
-  const std::string clair = VersUtf8(TCryptageInternet::FluxDecrypteString(DepuisUtf8(r.Corps), u"motdepasse"));
-  EXPECT_EQ(CodeErreurReponse(clair), 11);
+  const std::string erreurClaire = VersUtf8(TCryptageInternet::FluxDecrypteString(DepuisUtf8(r.Corps), u"motdepasse"));
+  EXPECT_EQ(CodeErreurReponse(erreurClaire), 11);
   // Disabled in the ENT settings: plain.
   ChiffrementCAS = false;
   r = Poster("FonctionParametres", "1", "&parametresCAS=ticket");
