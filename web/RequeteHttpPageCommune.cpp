@@ -62,7 +62,7 @@ void TRequeteHttpPageCommune::Traiter(TypeParametresHttpConsultation& AParametre
       LoadResString(rsWebAnneeScolaire) + u" : " + FBaseXiVlm->ParametresAnnee()->GetAnneeScolaire());
   const IPtr<IGestionPublicationServeurHttp> publication = GetExtensionTypee<IGestionPublicationServeurHttp>();
   if (!publication) return;
-  for (int32_t bouton = 0; bouton < NombreBoutonsEspace(); ++bouton) {
+  for (int32_t bouton = 1; bouton <= NombreBoutonsEspace(); ++bouton) {
     const TypeGenreEspace espace = GenreEspaceDuBouton(bouton);
     if (!publication->EspacePublie(espace)) continue;
     const IXMLNode noeud = utilitaire.CreerNoeud(
