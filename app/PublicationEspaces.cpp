@@ -23,6 +23,7 @@
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
+#include "web/SessionUtilisateurXMLVlm.h"
 
 namespace PublicationEspaces {
 
@@ -39,6 +40,8 @@ struct TPublication {
   // Freed by its owner, not by its references.
   std::unique_ptr<TGestionnaireFichiersPubliesRurovEra> FichiersPublies;
   std::unique_ptr<Objet_AnalyseRequeteXML> Sessions;
+  // The login's user side of each session, over the current base's registry.
+  TFabriqueSessionUtilisateurXML FabriqueSessions;
   std::unique_ptr<TServeurHttpViramel> Serveur;
   // The answer of the common page, which needs no session.
   Objet_SessionPageCommune PageCommune;
@@ -101,9 +104,8 @@ void Demarrer() {
       IPtr<IInterface>(static_cast<IGestionnaireFichiersPubliesServeurHttp*>(p.FichiersPublies.get())));
 
   // The sessions of the function-call entry. Each user session is made by
-  // the login's factory; until it is given, the sessions answer the
-  // browser's calls with an error.
-  p.Sessions = std::make_unique<Objet_AnalyseRequeteXML>(nullptr);
+  // the login's factory.
+  p.Sessions = std::make_unique<Objet_AnalyseRequeteXML>(&p.FabriqueSessions);
   TServicesEchangeWeb& services = ServicesEchangeWeb();
   services.AnalyseRequeteXML = p.Sessions.get();
   services.ModeExclusifWeb = [] {

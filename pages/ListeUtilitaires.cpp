@@ -1,6 +1,11 @@
 #include "pages/ListeUtilitaires.h"
 
 #include "pages/UtilitaireDivers.h"
+#include "pages/VlmUtilitaireHttpListe.h"
+#include "pages/VlmUtilitaireHttpListeDEleve.h"
+#include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
+#include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
+#include "pages/VlmUtilitaireHttpLiveEdu.h"
 
 MK_DEFINIR_CLASSE(TListeUtilitaires, TObject, nullptr)
 
@@ -12,7 +17,15 @@ TUtilitaire* TListeUtilitaires::Ajouter(TUtilitaire* AUtilitaire) {
 
 TListeUtilitaires::TListeUtilitaires(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee,
                                      TGestionnaireFichiersPubliesRurovEra* AGestionnaireFichiersPublies) {
+  // In the order the builders depend on one another.
   FUtilitaireDivers = Ajouter(new TUtilitaireDivers(ABaseXiVlm, AXmlDonnee, AGestionnaireFichiersPublies));
+  FUtilitaireListePeriodesNotation =
+      Ajouter(new TUtilitaireHttpListePeriodesNotation(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
+  FUtilitaireListe = Ajouter(new TUtilitaireHttpListe(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
+  FUtilitaireListeDeProfesseur = Ajouter(
+      new TUtilitaireListeDeProfesseur(ABaseXiVlm, AXmlDonnee, FUtilitaireListe, FUtilitaireListePeriodesNotation));
+  FUtilitaireListeDEleve = Ajouter(new TUtilitaireHttpListeDEleve(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
+  FUtilitaireLiveEdu = Ajouter(new TUtilitaireHttpLiveEdu(ABaseXiVlm, AXmlDonnee));
 }
 
 // The builders are released last created first: a later builder may hold an

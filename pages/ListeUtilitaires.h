@@ -13,6 +13,11 @@ class IConteneurHttp;
 class TBaseXiVlm;
 class TGestionnaireFichiersPubliesRurovEra;
 class TUtilitaireDivers;
+class TUtilitaireHttpListe;
+class TUtilitaireHttpListeDEleve;
+class TUtilitaireHttpListePeriodesNotation;
+class TUtilitaireHttpLiveEdu;
+class TUtilitaireListeDeProfesseur;
 class TXmlDonnee;
 
 class TListeUtilitaires : public TObject {
@@ -28,6 +33,13 @@ class TListeUtilitaires : public TObject {
   TListeUtilitaires& operator=(const TListeUtilitaires&) = delete;
 
   TUtilitaireDivers* UtilitaireDivers() const { return FUtilitaireDivers; }
+  TUtilitaireHttpListePeriodesNotation* UtilitaireListePeriodesNotation() const {
+    return FUtilitaireListePeriodesNotation;
+  }
+  TUtilitaireHttpListe* UtilitaireListe() const { return FUtilitaireListe; }
+  TUtilitaireListeDeProfesseur* UtilitaireListeDeProfesseur() const { return FUtilitaireListeDeProfesseur; }
+  TUtilitaireHttpListeDEleve* UtilitaireListeDEleve() const { return FUtilitaireListeDEleve; }
+  TUtilitaireHttpLiveEdu* UtilitaireLiveEdu() const { return FUtilitaireLiveEdu; }
   // The builders, in their order of creation.
   int32_t Nombre() const { return static_cast<int32_t>(FUtilitaires.size()); }
 
@@ -39,4 +51,9 @@ class TListeUtilitaires : public TObject {
 
   std::vector<IPtr<IConteneurHttp>> FUtilitaires;
   TUtilitaireDivers* FUtilitaireDivers = nullptr;
+  TUtilitaireHttpListePeriodesNotation* FUtilitaireListePeriodesNotation = nullptr;
+  TUtilitaireHttpListe* FUtilitaireListe = nullptr;
+  TUtilitaireListeDeProfesseur* FUtilitaireListeDeProfesseur = nullptr;
+  TUtilitaireHttpListeDEleve* FUtilitaireListeDEleve = nullptr;
+  TUtilitaireHttpLiveEdu* FUtilitaireLiveEdu = nullptr;
 };

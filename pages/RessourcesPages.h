@@ -9,3 +9,20 @@ extern const TResourceString VlmHttpDonneesLienSiteMorvaneKelsa;
 extern const TResourceString VlmHttpDonneesTitrePourLien;
 // The first entry of every list of mentions.
 extern const TResourceString AucuneMention;
+// The entries of the lists of grading periods and of date spans.
+extern const TResourceString VlmHttpPeriodeTousLesDevoirs;
+extern const TResourceString VlmHttpPeriodeAnneeTrimestres;
+extern const TResourceString VlmHttpPeriodeAnneeSemestres;
+extern const TResourceString VlmHttpPeriodeAnneeComplete;
+extern const TResourceString VlmHttpPeriodeAujourdhui;
+extern const TResourceString VlmHttpPeriodeSemainePrecedente;
+extern const TResourceString VlmHttpPeriodeSemaineEnCours;
+extern const TResourceString VlmHttpPeriodeMoisEnCours;
+// The long month names, January first.
+extern const TResourceString* const VlmHttpNomsMois[12];
+// What a pupil's result tab says when nothing of it is published.
+extern const TResourceString VlmHttpAucunRelevePublie;
+extern const TResourceString VlmHttpAucunBulletinPublie;
+extern const TResourceString VlmHttpAucunConseilDeClassePublie;
+// The entry that selects every pupil of a list.
+extern const TResourceString VlmHttpSelectionEleves;

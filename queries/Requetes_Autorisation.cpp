@@ -272,6 +272,10 @@ bool TRequetesAutorisation::ProfesseurSaisieAbsenceOuverte(uint32_t ANumeroProfe
   return DroitsProfesseur(ANumeroProfesseur, true).AutAbsence.SaisieAbsenceOuverte;
 }
 
+bool TRequetesAutorisation::ProfesseurSaisieAbsenceSimplifiee(uint32_t ANumeroProfesseur) {
+  return DroitsProfesseur(ANumeroProfesseur, true).AutAbsence.SaisieSimplifiee;
+}
+
 bool TRequetesAutorisation::ProfesseurSaisirAbsenceHorsDeSesCours(uint32_t ANumeroProfesseur) {
   return DroitsProfesseur(ANumeroProfesseur, true).AutAbsence.SaisirAbsenceHorsDeSesCours;
 }

@@ -91,6 +91,8 @@ class TRequetesAutorisation : public TRequetesXi {
   bool ProfesseurJoindreDocument(uint32_t ANumeroProfesseur);
   bool ProfesseurSaisieAbsences(uint32_t ANumeroProfesseur);
   bool ProfesseurSaisieAbsenceOuverte(uint32_t ANumeroProfesseur);
+  // The roll call without the grid (the simplified input).
+  bool ProfesseurSaisieAbsenceSimplifiee(uint32_t ANumeroProfesseur);
   bool ProfesseurSaisirAbsenceHorsDeSesCours(uint32_t ANumeroProfesseur);
   bool ProfesseurSaisieExclusion(uint32_t ANumeroProfesseur);
   bool ProfesseurSaisieAutrePunition(uint32_t ANumeroProfesseur);

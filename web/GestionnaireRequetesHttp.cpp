@@ -10,7 +10,9 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "web/RequeteHttpAuthentification.h"
 #include "web/RequeteHttpConsultation.h"
+#include "web/RequeteHttpIdentification.h"
 #include "web/RequeteHttpPageCommune.h"
 #include "web/RequeteHttpParametres.h"
 #include "web/RequeteHttpTraitementEnCours.h"
@@ -185,9 +187,23 @@ IPtr<IConteneurHttp> CreerAvecUtilitaires(TBaseXiVlm* ABaseXiVlm, TListeUtilitai
   return IPtr<IConteneurHttp>(new T(ABaseXiVlm, AUtilitaires, AXmlDonnee));
 }
 
+IPtr<IConteneurHttp> CreerIdentification(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires*, TXmlDonnee* AXmlDonnee) {
+  return IPtr<IConteneurHttp>(new TRequeteHttpIdentification(ABaseXiVlm, AXmlDonnee));
+}
+
+// The login records each connection with the main server as an input of
+// kind 0.
+IPtr<IConteneurHttp> CreerAuthentification(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
+                                           TXmlDonnee* AXmlDonnee) {
+  return IPtr<IConteneurHttp>(new TRequeteHttpAuthentification(
+      ABaseXiVlm, new TRequeteHttpSaisie(ABaseXiVlm, AXmlDonnee, 0, nullptr), AUtilitaires, AXmlDonnee));
+}
+
 const TypeFabriqueRequeteFixe cFabriquesRequetesFixes[] = {
     {u"TRequeteHttpPageCommune", CreerAvecUtilitaires<TRequeteHttpPageCommune>},
     {u"TRequeteHttpParametres", CreerAvecUtilitaires<TRequeteHttpParametres>},
+    {u"TRequeteHttpIdentification", CreerIdentification},
+    {u"TRequeteHttpAuthentification", CreerAuthentification},
     {u"TRequeteHttpAnnonceTransfertDeFichier", CreerAnnonceTransfertDeFichier},
 };
 

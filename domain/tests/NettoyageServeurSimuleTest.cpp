@@ -69,6 +69,9 @@ std::string BaseGeneree() {
   GenerateurBaseScolaire::TOptionsGeneration options;
   options.Graine = 11;
   options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
+  // The cleaning below counts on the tables the login fixture fills
+  // (internships, guardians, staff) being empty.
+  options.ComptesEssai = false;
   options.Sortie = DepuisUtf8(std::string(modele) + "/Generee.vlm");
   GenerateurBaseScolaire::Generer(options);
   chemin = VersUtf8(options.Sortie);

@@ -20,6 +20,11 @@
 #include "link/ImplConfigurationFichierExterne.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmUtilitaireHttpListe.h"
+#include "pages/VlmUtilitaireHttpListeDEleve.h"
+#include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
+#include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
+#include "pages/VlmUtilitaireHttpLiveEdu.h"
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
@@ -385,7 +390,16 @@ TEST(ListeUtilitaires, UnConstructeurParBase) {
     ASSERT_NE(liste.UtilitaireDivers(), nullptr);
     EXPECT_EQ(liste.UtilitaireDivers()->BaseXiVlm(), base.get());
     EXPECT_EQ(liste.UtilitaireDivers()->XmlDonnee(), &donnee);
-    EXPECT_EQ(liste.Nombre(), 1);
+    // The general builder, the periods', the lists', the teacher's, the
+    // pupil's and the outside mail account's.
+    EXPECT_EQ(liste.Nombre(), 6);
+    for (TConteneurHttp* utilitaire :
+         std::initializer_list<TConteneurHttp*>{liste.UtilitaireListePeriodesNotation(), liste.UtilitaireListe(),
+                                                liste.UtilitaireListeDeProfesseur(), liste.UtilitaireListeDEleve(),
+                                                liste.UtilitaireLiveEdu()}) {
+      ASSERT_NE(utilitaire, nullptr);
+      EXPECT_EQ(utilitaire->BaseXiVlm(), base.get());
+    }
     brut = liste.UtilitaireDivers();
     divers = IPtr<IConteneurHttp>(brut);
     EXPECT_EQ(liste.UtilitaireDivers()->NombreReferences(), 2);

@@ -7,9 +7,18 @@ framing of the answer ("session__order&&body").
 
 Standard library and python3-cryptography only (AES-128 in ECB mode).
 
+The login as the browser makes it (ClientEspaces.connecter): the space
+named in "FonctionParametres"; "Identification" with the login, whose
+answer is the session's challenge enciphered under the lower-cased
+password (the server's random character after each of its characters, then
+"__" and filling); "Authentification" with the challenge sent back in the
+AES form under the same key; the answer's "Cle", deciphered with that key,
+is the session key of every later exchange.
+
 As a program: posts one "FonctionParametres" to a server and prints the
-session number it got, e.g.
+session number it got, or logs in with --identifiant and --mot-de-passe, e.g.
     python3 client_espaces.py --port 8080 --espace 1
+    python3 client_espaces.py --port 8080 --espace 1 --identifiant DUPONT --mot-de-passe Secret
 """
 import argparse
 import hashlib
@@ -125,6 +134,25 @@ def chiffrer_parametre(texte, cle, cryptage):
     return forme_legere(texte, cle) + "__"
 
 
+def valeur_texte(nom, texte):
+    """A typed string value of the exchange (T = 3), its text escaped."""
+    from xml.sax.saxutils import escape
+    return '<%s T="3">%s</%s>' % (nom, escape(texte), nom)
+
+
+def dechiffrer_challenge(code, mot_de_passe):
+    """The session's challenge from the "Challenge" of "Identification":
+    the AES form under the lower-cased password, the part before "__", the
+    server's characters at the odd positions (its random ones after)."""
+    texte = lire_forme_aes(code, mot_de_passe.lower())
+    return texte.split("__", 1)[0][0::2]
+
+
+def dechiffrer_cle(code, mot_de_passe):
+    """The session key from the "Cle" of "Authentification"."""
+    return lire_forme_aes(code, mot_de_passe.lower()).split("__", 1)[0]
+
+
 class Reponse:
     """A framed answer: session, order number and body, in clear; or the
     error code of an error answer."""
@@ -157,8 +185,11 @@ class ClientEspaces:
     """One browser: its session, its last order number from the server and,
     once authenticated, its session key."""
 
-    def __init__(self, port, hote="127.0.0.1", espace=1):
+    def __init__(self, port, hote="127.0.0.1", espace=1, source=None):
         self.hote = hote
+        # The local address the client connects from (another 127.x.y.z
+        # stands for another browser's address).
+        self.source = source
         self.port = port
         self.espace = espace
         self.session = 0
@@ -167,7 +198,8 @@ class ClientEspaces:
         self.cryptage = "AES"
 
     def poster(self, chemin, champs):
-        connexion = http.client.HTTPConnection(self.hote, self.port, timeout=30)
+        connexion = http.client.HTTPConnection(self.hote, self.port, timeout=30,
+                                               source_address=(self.source, 0) if self.source else None)
         try:
             corps = urllib.parse.urlencode(champs).encode("ascii")
             connexion.request("POST", chemin, corps, {"Content-Type": "application/x-www-form-urlencoded"})
@@ -203,14 +235,65 @@ class ClientEspaces:
             self.ordre = reponse.ordre
         return reponse
 
+    def connecter(self, identifiant, mot_de_passe, connexion=None):
+        """The three calls of a login. Answers the body of
+        "Authentification" as an element (its "Acces" G tells a refusal);
+        on success the client holds the session key. A challenge that does
+        not decipher (a wrong password, an unknown login) is answered all
+        the same with one that proves nothing, as a browser does."""
+        parametres = self.appeler("FonctionParametres",
+                                  '<FonctionParametres><Espace G="%d"/></FonctionParametres>' % self.espace)
+        if parametres.corps is None or parametres.erreur is not None:
+            raise RuntimeError("FonctionParametres refusé : %r" % parametres.brut[:200])
+        self.identifier(identifiant)
+        return self.authentifier(mot_de_passe, connexion)
+
+    def identifier(self, identifiant):
+        reponse = self.appeler("Identification",
+                               "<Identification>%s</Identification>" % valeur_texte("Identifiant", identifiant))
+        if reponse.corps is None:
+            raise RuntimeError("Identification refusée : %r" % reponse.brut[:200])
+        challenge = ET.fromstring(reponse.corps).find("Challenge")
+        self.challenge_chiffre = challenge.get("L", "") if challenge is not None else ""
+        return reponse
+
+    def authentifier(self, mot_de_passe, connexion=None):
+        try:
+            defi = dechiffrer_challenge(self.challenge_chiffre, mot_de_passe)
+        except (ErreurChiffrement, ValueError):
+            # What a browser does with a password that deciphers nothing:
+            # it still answers, and is refused.
+            defi = ""
+        corps = valeur_texte("Challenge", forme_aes(defi, mot_de_passe.lower()))
+        if connexion is not None:
+            corps += '<Connexion G="%d"/>' % connexion
+        reponse = self.appeler("Authentification", "<Authentification>%s</Authentification>" % corps)
+        if reponse.corps is None:
+            raise RuntimeError("Authentification refusée : %r" % reponse.brut[:200])
+        racine = ET.fromstring(reponse.corps)
+        cle = racine.find("Cle")
+        if cle is not None and racine.find("Acces") is None:
+            self.cle = dechiffrer_cle(cle.text or "", mot_de_passe)
+        return racine
+
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     arguments.add_argument("--hote", default="127.0.0.1")
     arguments.add_argument("--port", type=int, required=True)
     arguments.add_argument("--espace", type=int, default=1)
+    arguments.add_argument("--identifiant")
+    arguments.add_argument("--mot-de-passe", dest="mot_de_passe")
     options = arguments.parse_args()
     client = ClientEspaces(options.port, options.hote, options.espace)
+    if options.identifiant is not None:
+        racine = client.connecter(options.identifiant, options.mot_de_passe or "")
+        acces = racine.find("Acces")
+        if acces is not None:
+            print("accès refusé (G=%s)" % acces.get("G"))
+            return 1
+        print("connecté, session %d" % client.session)
+        return 0
     reponse = client.appeler("FonctionParametres", "<FonctionParametres/>")
     if reponse.session is None:
         print("réponse inattendue (%d) : %r" % (reponse.statut, reponse.brut[:200]))

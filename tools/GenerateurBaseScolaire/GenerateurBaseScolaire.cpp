@@ -10,6 +10,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "datacore/CommandeArticle.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
 #include "datacore/NetXi.h"
 #include "datacore/ResultatsBase.h"
 #include "datacore/tests/PersonnalisationEssai.h"
@@ -21,6 +22,7 @@
 #include "foundation/I_InformationApplicationJV.h"
 #include "foundation/I_Resultat.h"
 #include "foundation/InformationApplication.h"
+#include "foundation/ObjetInterfacable.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
@@ -33,6 +35,7 @@
 #include "storage/NetFichierParametresVLM.h"
 #include "storage/NetTableTrv_AutorisationProfesseur.h"
 #include "storage/NetTableTrv_PeriodeNotation.h"
+#include "storage/NetTableTrv_PublicationSurInternet.h"
 #include "storage/RessourcesStockage.h"
 #include "tables/reference/RessourcesTablesReference.h"
 #include "tables/reference/TableTrv_Entete.h"
@@ -56,17 +59,33 @@
 #include "tables/reference/ResultatFichierExterne.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_AutorisationPersonnel.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Discipline.h"
+#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/TableTrv_RelationEleveResponsable.h"
+#include "tables/reference/TableTrv_RelationInspecteurDiscipline.h"
+#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
+#include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/TableTrv_ContraintesClasse.h"
 #include "tables/reference/TableTrv_ContraintesProfesseur.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
+#include "tables/teaching/TableTrv_Entreprise.h"
+#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
+#include "tables/teaching/TableTrv_SessionDeStage.h"
+#include "tables/teaching/TableTrv_Stage.h"
+#include "tables/teaching/TableTrv_SujetDeStage.h"
+#include "tables/teaching/TableTrv_TypeDeStage.h"
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
 #include "tables/teaching/TableTrv_MotifRetard.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
@@ -78,6 +97,7 @@
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 
 namespace GenerateurBaseScolaire {
 
@@ -247,7 +267,11 @@ Chaine LoginDe(const Chaine& APrenom, const Chaine& ANom) {
 class TGenerateur {
  public:
   TGenerateur(const TOptionsGeneration& AOptions, TBaseXiVlm& ABase)
-      : FDimensions(Dimensions(AOptions.Taille)), FTirage(AOptions.Graine), FBase(ABase) {}
+      : FDimensions(Dimensions(AOptions.Taille)),
+        FTirage(AOptions.Graine),
+        FTirageEssai(AOptions.Graine ^ 0xC0117E57u),
+        FAvecComptesEssai(AOptions.ComptesEssai),
+        FBase(ABase) {}
 
   void Generer() {
     ArticlesPredefinis();
@@ -262,6 +286,10 @@ class TGenerateur {
     EmploiDuTemps();
     PeriodesEtNotes();
     AbsencesEtRetards();
+    if (FAvecComptesEssai) {
+      ComptesDEssai();
+      Publication();
+    }
   }
 
   // Rows of the external-file table; the contents go to disk.
@@ -289,14 +317,28 @@ class TGenerateur {
   void EmploiDuTemps();
   void PeriodesEtNotes();
   void AbsencesEtRetards();
+  // Drawn apart from the rest, so that the base around them stays the same.
+  void ComptesDEssai();
+  // The web publication settings a new base starts with: every space and
+  // its tabs, so that the web server publishes the base as it comes.
+  void Publication();
 
   uint32_t Authentifiant(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion, const Chaine& ALogin);
+  // A login of the fixture: its own login and password, scrambled with the
+  // fixture's draws.
+  uint32_t AuthentifiantEssai(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion,
+                              const TCompteEssai& ACompte);
+  // Gives the existing login row the fixture's login and password.
+  void ModifierAuthentifiant(uint32_t ANumero, const TCompteEssai& ACompte);
+  uint32_t ProfilProfesseur(const Chaine& ALibelle, bool AAccesInternet, bool ASaisies);
   uint32_t Cours(uint32_t APlace, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t AMatiere);
   void Lier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine);
   TypeNote NoteTiree();
 
   const TDimensions& FDimensions;
   TTirage FTirage;
+  TTirage FTirageEssai;
+  bool FAvecComptesEssai;
   TBaseXiVlm& FBase;
 
   TDateTime FDebut = 0;
@@ -934,6 +976,295 @@ void TGenerateur::AbsencesEtRetards() {
   }
 }
 
+// The fixture's rows, by their place in ComptesEssai().
+enum : size_t {
+  kEnseignant,
+  kEnseignantSansWeb,
+  kEnseignantSansSaisie,
+  kEleve,
+  kParent,
+  kParentSansEleve,
+  kMaitreDeStage,
+  kInspecteur,
+  kInspecteurSansProfesseur,
+  kPersonnel,
+  kNombreComptesEssai
+};
+
+uint32_t TGenerateur::AuthentifiantEssai(TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion,
+                                         const TCompteEssai& ACompte) {
+  TypeAuthentifiant authentifiant;
+  FBase.XiAuthentifiant()->InitialiserArticle(authentifiant);
+  authentifiant.GenreAuthentifiant = AGenre;
+  authentifiant.GenreConnexion = AConnexion;
+  // The digital workspace's login has no password of its own.
+  const Chaine motDePasse = AGenre == GAut_Tarvik ? Chaine(ACompte.MotDePasse) : Chaine();
+  Brouiller(FTirageEssai, ACompte.Login, authentifiant.Login.FValeurCryptee, sizeof authentifiant.Login.FValeurCryptee);
+  Brouiller(FTirageEssai, motDePasse, authentifiant.MotDePasse.FValeurCryptee,
+            sizeof authentifiant.MotDePasse.FValeurCryptee);
+  authentifiant.DateModifMDP = FDateModification;
+  return FBase.XiAuthentifiant()->Creer(authentifiant);
+}
+
+void TGenerateur::ModifierAuthentifiant(uint32_t ANumero, const TCompteEssai& ACompte) {
+  TypeAuthentifiant authentifiant;
+  FBase.XiAuthentifiant()->LireArticle(ANumero, authentifiant);
+  Brouiller(FTirageEssai, ACompte.Login, authentifiant.Login.FValeurCryptee, sizeof authentifiant.Login.FValeurCryptee);
+  Brouiller(FTirageEssai, ACompte.MotDePasse, authentifiant.MotDePasse.FValeurCryptee,
+            sizeof authentifiant.MotDePasse.FValeurCryptee);
+  FBase.XiAuthentifiant()->Modifier(ANumero, authentifiant);
+}
+
+uint32_t TGenerateur::ProfilProfesseur(const Chaine& ALibelle, bool AAccesInternet, bool ASaisies) {
+  TypeAutorisationProfesseur profil;
+  FBase.XiAutorisationProfesseur()->InitialiserArticle(profil);
+  profil.Libelle = ALibelle;
+  TypeAutorisationModeEnseignant& internet = profil.AutInternet;
+  internet.SaisieNotes = AAccesInternet;
+  // The lesson book and the roll call, the two inputs of the light
+  // connection.
+  internet.AutCahierDeTexte.SaisieCahierDeTexte = ASaisies;
+  internet.AutAbsence.AutoriserSaisie = ASaisies;
+  return FBase.XiAutorisationProfesseur()->Creer(profil);
+}
+
+void TGenerateur::ComptesDEssai() {
+  const std::vector<TCompteEssai>& comptes = ComptesEssai();
+  if (comptes.size() != kNombreComptesEssai || FProfesseurs.size() < 3 || FClasses.size() < 2 ||
+      FClasses[0].Eleves.size() < 3 || FClasses[1].Eleves.size() < 2)
+    throw Exception(u"La base est trop petite pour les comptes d'essai");
+  TBaseXiVlm& b = FBase;
+
+  // Teachers: three of the generated ones take the fixture's logins and a
+  // profile each.
+  const uint32_t profilComplet = ProfilProfesseur(u"Essai : accès complet", true, true);
+  const uint32_t profilSansWeb = ProfilProfesseur(u"Essai : sans accès internet", false, true);
+  const uint32_t profilSansSaisie = ProfilProfesseur(u"Essai : sans cahier de textes ni appel", true, false);
+  const std::pair<size_t, uint32_t> enseignants[] = {
+      {kEnseignant, profilComplet}, {kEnseignantSansWeb, profilSansWeb}, {kEnseignantSansSaisie, profilSansSaisie}};
+  for (size_t i = 0; i < std::size(enseignants); ++i) {
+    TypeProfesseur professeur;
+    b.XiProfesseur()->LireArticle(FProfesseurs[i], professeur);
+    ModifierAuthentifiant(professeur.NumeroAuthentifiant, comptes[enseignants[i].first]);
+    professeur.NumeroAutorisation = enseignants[i].second;
+    b.XiProfesseur()->Modifier(FProfesseurs[i], professeur);
+  }
+
+  // Pupils: the first of the first class logs in himself; he and the second
+  // have the fixture's guardian; the two next are the supervisor's interns.
+  const uint32_t eleve = FClasses[0].Eleves[0];
+  const uint32_t frere = FClasses[0].Eleves[1];
+  {
+    TypeEleve ligne;
+    b.XiEleve()->LireArticle(eleve, ligne);
+    ModifierAuthentifiant(ligne.NumeroAuthentifiant, comptes[kEleve]);
+  }
+
+  auto responsable = [&](const TCompteEssai& ACompte, ChaineVue ANom, ChaineVue APrenom) {
+    TypeResponsable ligne;
+    b.XiResponsable()->InitialiserArticle(ligne);
+    ligne.Nom = Chaine(ANom);
+    ligne.Prenoms = Chaine(APrenom);
+    ligne.NumeroAuthentifiant = AuthentifiantEssai(GAut_Tarvik, GConnex_Resp, ACompte);
+    ligne.NumeroAuthentifiantENT = AuthentifiantEssai(GAut_ENT, GConnex_Resp, ACompte);
+    return b.XiResponsable()->Creer(ligne);
+  };
+  const uint32_t parent = responsable(comptes[kParent], u"ESSAI", u"Claire");
+  for (const uint32_t enfant : {eleve, frere}) {
+    TypeRelationEleveResponsable relation;
+    b.XiRelationEleveResponsable()->InitialiserArticle(relation);
+    relation.NumeroEleve = enfant;
+    relation.NumeroResponsable = parent;
+    relation.ResponsableLegal = 1;
+    relation.DestinataireBulletin = true;
+    relation.DestinataireInfosEleve = true;
+    relation.DestinataireInfosProfesseur = true;
+    relation.AccesEspaceParents = true;
+    b.XiRelationEleveResponsable()->Creer(relation);
+  }
+  responsable(comptes[kParentSansEleve], u"ESSAI", u"Bruno");
+
+  // The internship supervisor, his company and two interns.
+  TypeEntreprise entreprise;
+  b.XiEntreprise()->InitialiserArticle(entreprise);
+  entreprise.RaisonSociale = u"Ateliers Essai";
+  const uint32_t numeroEntreprise = b.XiEntreprise()->Creer(entreprise);
+  TypeMaitreDeStage maitre;
+  b.XiMaitreDeStage()->InitialiserArticle(maitre);
+  maitre.Nom = u"ESSAI";
+  maitre.Prenoms = u"Denis";
+  maitre.NumeroEntreprise = numeroEntreprise;
+  maitre.NumeroAuthentifiant = AuthentifiantEssai(GAut_Tarvik, GConnex_MaitresStages, comptes[kMaitreDeStage]);
+  maitre.NumeroAuthentifiantENT = AuthentifiantEssai(GAut_ENT, GConnex_MaitresStages, comptes[kMaitreDeStage]);
+  const uint32_t numeroMaitre = b.XiMaitreDeStage()->Creer(maitre);
+  uint32_t typeDeStage = b.XiTypeDeStage()->NbArticles() > 0 ? NumerosDe(*b.XiTypeDeStage()).front() : 0;
+  if (typeDeStage == 0) {
+    TypeTypeDeStage type;
+    b.XiTypeDeStage()->InitialiserArticle(type);
+    type.Libelle = u"Stage d'observation";
+    typeDeStage = b.XiTypeDeStage()->Creer(type);
+  }
+  TypeSessionDeStage session;
+  b.XiSessionDeStage()->InitialiserArticle(session);
+  session.Libelle = u"Stage de découverte";
+  session.NumeroTypeDeStage = typeDeStage;
+  const uint32_t numeroSession = b.XiSessionDeStage()->Creer(session);
+  TypeSujetDeStage sujet;
+  b.XiSujetDeStage()->InitialiserArticle(sujet);
+  sujet.Libelle = u"Découverte de l'entreprise";
+  const uint32_t numeroSujet = b.XiSujetDeStage()->Creer(sujet);
+  for (const uint32_t stagiaire : {FClasses[0].Eleves[2], FClasses[1].Eleves[0]}) {
+    TypeStage stage;
+    b.XiStage()->InitialiserArticle(stage);
+    stage.NumeroEleve = stagiaire;
+    stage.NumeroSessionDeStage = numeroSession;
+    stage.NumeroEntreprise = numeroEntreprise;
+    stage.NumeroSujetDeStage = numeroSujet;
+    TypeRelationStageMaitreDeStage relation;
+    b.XiRelationStageMaitreDeStage()->InitialiserArticle(relation);
+    relation.NumeroStage = b.XiStage()->Creer(stage);
+    relation.NumeroMaitreDeStage = numeroMaitre;
+    b.XiRelationStageMaitreDeStage()->Creer(relation);
+  }
+
+  // Inspectors: the mathematics teachers belong to the discipline of the
+  // first; the second inspects a discipline that nobody teaches.
+  auto discipline = [&](ChaineVue ANom, ChaineVue ALibelle) {
+    TypeDiscipline ligne;
+    b.XiDiscipline()->InitialiserArticle(ligne);
+    ligne.Nom = Chaine(ANom);
+    ligne.Libelle = Chaine(ALibelle);
+    return b.XiDiscipline()->Creer(ligne);
+  };
+  const uint32_t mathematiques = discipline(u"ESSAI-MATHS", u"Mathématiques");
+  const uint32_t latin = discipline(u"ESSAI-LATIN", u"Langues et cultures de l'Antiquité");
+  for (const size_t indice : FProfesseursDeMatiere[1]) {
+    TypeProfesseur professeur;
+    b.XiProfesseur()->LireArticle(FProfesseurs[indice], professeur);
+    professeur.NumeroDiscipline = mathematiques;
+    b.XiProfesseur()->Modifier(FProfesseurs[indice], professeur);
+  }
+  auto inspecteur = [&](const TCompteEssai& ACompte, ChaineVue APrenom, uint32_t ADiscipline) {
+    TypeInspecteurPedagogique ligne;
+    b.XiInspecteurPedagogique()->InitialiserArticle(ligne);
+    ligne.Nom = u"ESSAI";
+    ligne.Prenom = Chaine(APrenom);
+    ligne.NumeroAuthentifiant = AuthentifiantEssai(GAut_Tarvik, GConnex_Academie, ACompte);
+    ligne.NumeroAuthentifiantENT = AuthentifiantEssai(GAut_ENT, GConnex_Academie, ACompte);
+    TypeRelationInspecteurDiscipline relation;
+    b.XiRelationInspecteurDiscipline()->InitialiserArticle(relation);
+    relation.NumeroInspecteur = b.XiInspecteurPedagogique()->Creer(ligne);
+    relation.NumeroDiscipline = ADiscipline;
+    b.XiRelationInspecteurDiscipline()->Creer(relation);
+  };
+  inspecteur(comptes[kInspecteur], u"Étienne", mathematiques);
+  inspecteur(comptes[kInspecteurSansProfesseur], u"Fanny", latin);
+
+  // A school-life staff member with web access, linked to the first class.
+  TypeAutorisationPersonnel profil;
+  b.XiAutorisationPersonnel()->InitialiserArticle(profil);
+  profil.Libelle = u"Essai : vie scolaire";
+  TypePersonnel personnel;
+  b.XiPersonnel()->InitialiserArticle(personnel);
+  personnel.Nom = u"ESSAI";
+  personnel.Prenom = u"Gaëlle";
+  personnel.NumeroAutorisation = b.XiAutorisationPersonnel()->Creer(profil);
+  personnel.NumeroAuthentifiant = AuthentifiantEssai(GAut_Tarvik, GConnex_PersonnelProfs, comptes[kPersonnel]);
+  personnel.NumeroAuthentifiantENT = AuthentifiantEssai(GAut_ENT, GConnex_PersonnelProfs, comptes[kPersonnel]);
+  TypeRelationPersonnelRessource lien;
+  b.XiRelationPersonnelRessource()->InitialiserArticle(lien);
+  lien.NumeroPersonnel = b.XiPersonnel()->Creer(personnel);
+  lien.GenreRessource = TypeGenreRessource::Classe;
+  lien.NumeroRessource = FClasses[0].Numero;
+  b.XiRelationPersonnelRessource()->Creer(lien);
+}
+
+// The settings service of the web publication, over the table itself: what
+// the main server's does for the default tree of a new base (a row it
+// creates holds its values as defaults too).
+class TServicePublicationGeneree : public TObjetInterfacable, public IServicePublicationSurInternet {
+ public:
+  explicit TServicePublicationGeneree(TXiPublicationSurInternet* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  IServicePublicationSurInternet* CommeInterface() { return this; }
+
+  void Creer(uint32_t AIdentPere, const Chaine& ANom, uint32_t AIndice, TypeHttpVariable ATypeVariable,
+             const Chaine& AValeur, uint32_t ARang, bool APublie, uint32_t& ANumeroCree) override {
+    TypePublicationSurInternet noeud;
+    FTable->InitialiserArticle(noeud);
+    noeud.IdentPere = AIdentPere;
+    noeud.Nom = ANom;
+    noeud.Indice = AIndice;
+    noeud.TypeVariable = ATypeVariable;
+    noeud.Valeur = noeud.ValeurParDefaut = AValeur;
+    noeud.Rang = noeud.RangParDefaut = ARang;
+    noeud.Publie = noeud.PublieParDefaut = APublie;
+    ANumeroCree = FTable->Creer(noeud);
+  }
+  void ModifierValeur(uint32_t ANumero, const Chaine& AValeur, bool AModifie) override {
+    Changer(ANumero, [&](TypePublicationSurInternet& ANoeud) {
+      ANoeud.Valeur = AValeur;
+      ANoeud.ValeurModifie = AModifie;
+      if (!AModifie) ANoeud.ValeurParDefaut = AValeur;
+    });
+  }
+  void ModifierRang(uint32_t ANumero, uint32_t ARang, bool AModifie) override {
+    Changer(ANumero, [&](TypePublicationSurInternet& ANoeud) {
+      ANoeud.Rang = ARang;
+      ANoeud.RangModifie = AModifie;
+      if (!AModifie) ANoeud.RangParDefaut = ARang;
+    });
+  }
+  void ModifierPublie(uint32_t ANumero, bool APublie, bool AModifie) override {
+    Changer(ANumero, [&](TypePublicationSurInternet& ANoeud) {
+      ANoeud.Publie = APublie;
+      ANoeud.PublieModifie = AModifie;
+      if (!AModifie) ANoeud.PublieParDefaut = APublie;
+    });
+  }
+  void Supprimer(uint32_t ANumero) override { FTable->Supprimer(ANumero); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServicePublicationGeneree, IServicePublicationSurInternet>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  template <class F>
+  void Changer(uint32_t ANumero, F AChangement) {
+    TypePublicationSurInternet noeud;
+    FTable->LireArticle(ANumero, noeud);
+    AChangement(noeud);
+    FTable->Modifier(ANumero, noeud);
+  }
+  TXiPublicationSurInternet* FTable;
+};
+
+void TGenerateur::Publication() {
+  TListeProxiesServicesInvocables services;
+  IPtr<IServicePublicationSurInternet> service(
+      (new TServicePublicationGeneree(FBase.XiPublicationSurInternet()))->CommeInterface());
+  services.RecenserProxy(IServicePublicationSurInternet::IID, service.get());
+  TListeProxiesServicesInvocables* avant = FBase.Services();
+  FBase.SetServices(&services);
+  try {
+    TGestionnaireArticlesInitiauxPublicationSurInternet gestionnaire(&FBase, false);
+    gestionnaire.InitialiserArticlesPredefinis(false);
+    // Every space published, as a school that opens them all sets it: the
+    // login fixture logs in to each.
+    TXiPublicationSurInternet* publication = FBase.XiPublicationSurInternet();
+    for (const TypeGenreEspace espace : {Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise,
+                                         Espace_Academie, Espace_Etablissement}) {
+      const uint32_t numero = publication->NumeroEspace(espace);
+      if (numero != 0 && !publication->EstEspacePublie(espace)) service->ModifierPublie(numero, true, true);
+    }
+  } catch (...) {
+    FBase.SetServices(avant);
+    throw;
+  }
+  FBase.SetServices(avant);
+}
+
 void TGenerateur::FichiersExternes(const Chaine& ARacine) {
   // Kind 1: documents attached to lessons; kind 7: the establishment's
   // documents; kind 6: the pictures of a web category (all three published
@@ -1022,6 +1353,22 @@ bool TailleDeNom(ChaineVue ANom, TypeTailleBase& ATaille) {
     return true;
   }
   return false;
+}
+
+const std::vector<TCompteEssai>& ComptesEssai() {
+  static const std::vector<TCompteEssai> kComptes = {
+      {"enseignant", 3, u"ESSAI.PROF", u"Prof.Essai7", "1 8", ""},
+      {"enseignant-sans-internet", 3, u"ESSAI.SANSWEB", u"SansWeb.3", "", "1:2 8:2"},
+      {"enseignant-sans-saisie", 3, u"ESSAI.ALLEGE", u"Allege.5", "1 8", "1+allegee:4"},
+      {"eleve", 4, u"ESSAI.ELEVE", u"Eleve.A1", "3 6", ""},
+      {"parent", 5, u"ESSAI.PARENT", u"Parent.B2", "2 7", ""},
+      {"parent-sans-eleve", 5, u"ESSAI.SEUL", u"Seul.Parent4", "", "2:5 7:5"},
+      {"maitre-de-stage", 32, u"ESSAI.TUTEUR", u"Tuteur.C3", "4", ""},
+      {"inspecteur", 33, u"ESSAI.INSPECTEUR", u"Inspect.D4", "5", ""},
+      {"inspecteur-sans-professeur", 33, u"ESSAI.INSPVIDE", u"Vide.Insp6", "", "5:3"},
+      {"personnel", 34, u"ESSAI.VIESCO", u"VieSco.E5", "13", ""},
+  };
+  return kComptes;
 }
 
 std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {

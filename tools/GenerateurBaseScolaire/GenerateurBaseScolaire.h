@@ -41,6 +41,9 @@ struct TOptionsGeneration {
   // sub-folder as the grades product names it) under this root. Empty: the
   // base's own folder (the base path without its extension).
   Chaine DossierFichiersExternes;
+  // The login fixture (ComptesEssai) and the web publication settings the
+  // spaces need; without them the tables they fill stay empty.
+  bool ComptesEssai = true;
 };
 
 struct TCompteTable {
@@ -59,6 +62,29 @@ void PreparerProgramme();
 // them out: "DocJoint/<n>" (1), "Courrier" (2), "InternetCategorie/<n>" (6),
 // "DocJointEtablissement/<n>" (7). Raises Exception for another kind.
 Chaine SousDossierFichiersExternes(uint32_t AGenre, const Chaine& ANumeroBase);
+
+// The login fixture a generated base holds (unless asked not to),
+// whatever its seed and size: known logins with mixed-case passwords for a
+// user of each kind, and the users whose login the web spaces refuse on
+// purpose. The same table stands in comptes-essai.tsv beside this file for
+// the scripts and the Python client.
+struct TCompteEssai {
+  // What the account is for, in a word ("enseignant", "parent", ...).
+  const char* Cas;
+  // The user kind of the web exchange: 3 teacher, 4 pupil, 5 guardian, 6
+  // internship supervisor, 33 inspector, 34 staff member.
+  uint32_t GenreUtilisateur;
+  // Typed at login in any case: logins are kept upper-cased.
+  const char16_t* Login;
+  // As typed; the web exchange uses it lower-cased.
+  const char16_t* MotDePasse;
+  // The spaces it logs in to, and the refusal ("Acces" G) of the other
+  // spaces it is meant for, as the web exchange numbers them; empty when
+  // none.
+  const char* EspacesAcceptes;
+  const char* Refus;
+};
+const std::vector<TCompteEssai>& ComptesEssai();
 
 // Generates and writes the base; the row count of every stored table, in
 // the base's order. Raises Exception (with the program's message) when the

@@ -1,5 +1,5 @@
 // GenerateurBaseScolaire --graine N --sortie FICHIER.vlm [--taille complete|petite]
-//                        [--fichiers DOSSIER]
+//                        [--fichiers DOSSIER] [--sans-comptes-essai]
 // Writes a school base made up from the seed (GenerateurBaseScolaire.h,
 // README.md) and prints the row count of each stored table, one line each:
 // "<table> <lignes>", then "TOTAL <lignes>".
@@ -18,7 +18,7 @@ namespace {
 int Usage() {
   std::fputs(
       "usage : GenerateurBaseScolaire --graine <entier> --sortie <fichier.vlm> [--taille complete|petite] "
-      "[--fichiers <dossier>]\n",
+      "[--fichiers <dossier>] [--sans-comptes-essai]\n",
       stderr);
   return 2;
 }
@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
   bool avecGraine = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
+    if (argument == "--sans-comptes-essai") {
+      options.ComptesEssai = false;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const Chaine valeur = DepuisUtf8(argv[++i]);
     if (argument == "--graine") {

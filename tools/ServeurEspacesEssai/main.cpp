@@ -19,7 +19,10 @@
 //
 // Options: --port P (0: a free port), --journaux D (the folder of the
 // server's journals; the program's folder otherwise), --anonymes-max N
-// (sessions never identified per client, 0: no limit).
+// (sessions never identified per client, 0: no limit), --ecole (the real
+// login of the spaces, in place of the double, over the small school of
+// web/tests/EcoleConnexionEssai.h, with the scored blacklist of client
+// addresses).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,6 +46,8 @@
 #include "shell/I_Journal.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/SessionUtilisateurXMLVlm.h"
+#include "web/tests/EcoleConnexionEssai.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
@@ -105,8 +110,22 @@ class TFabriqueEssai : public IFabriqueSessionUtilisateurXML {
   }
 };
 
+// The scored blacklist with no address lists of its own: every client is
+// scored, none privileged, forbidden or a proxy.
+class TBlackListEssai : public TBlackListServeurHttp {
+ public:
+  Chaine ComposerEntetePage() override { return u"<HTML><HEAD>"; }
+  Chaine ComposerInformations(int32_t, int32_t) override { return Chaine(); }
+  bool EstUneAdressePrivilegiee(const TypeClientBlackList&) override { return false; }
+  bool EstUnAccesParProxy(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseProxyCasAutorisee(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseXForwardedFor(const TypeClientBlackList&) override { return false; }
+  bool EstUneAdresseInterdite(const TypeClientBlackList&) override { return false; }
+  Chaine ComposerPageConnexionEnCours(bool, const Chaine& AConnexionEnCours) override { return AConnexionEnCours; }
+};
+
 int Usage() {
-  std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N]\n");
+  std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N] [--ecole]\n");
   return 2;
 }
 
@@ -116,12 +135,14 @@ int main(int argc, char** argv) {
   Chaine port;
   TypeContexteServeurHttpViramel contexte;
   long anonymesMax = -1;
+  bool ecole = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
     if (argument == "--port") port = DepuisUtf8(valeur());
     else if (argument == "--journaux") contexte.Repertoire = DepuisUtf8(valeur());
     else if (argument == "--anonymes-max") anonymesMax = std::atol(valeur().c_str());
+    else if (argument == "--ecole") ecole = true;
     else return Usage();
   }
   if (port.empty()) return Usage();
@@ -132,12 +153,24 @@ int main(int argc, char** argv) {
   IPtr<TPublicationEssai> publication(new TPublicationEssai);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
                                                      IPtr<IInterface>(publication->CommeInterface()));
-  TFabriqueEssai fabrique;
-  Objet_AnalyseRequeteXML table(&fabrique);
+  TFabriqueEssai fabriqueEssai;
+  std::unique_ptr<TEcoleConnexionEssai> ecoleEssai;
+  std::unique_ptr<TFabriqueSessionUtilisateurXML> fabriqueEcole;
+  std::unique_ptr<TBlackListServeurHttp> blackList;
+  if (ecole) {
+    ecoleEssai = std::make_unique<TEcoleConnexionEssai>();
+    fabriqueEcole = std::make_unique<TFabriqueSessionUtilisateurXML>(
+        [&ecoleEssai]() { return ecoleEssai->Registre(); });
+    blackList = std::make_unique<TBlackListEssai>();
+  }
+  IFabriqueSessionUtilisateurXML* fabrique =
+      fabriqueEcole ? static_cast<IFabriqueSessionUtilisateurXML*>(fabriqueEcole.get()) : &fabriqueEssai;
+  Objet_AnalyseRequeteXML table(fabrique);
   if (anonymesMax >= 0) table.NombreMaxSessionsAnonymesParCle = static_cast<uint32_t>(anonymesMax);
   bool exclusif = false;
   TServicesEchangeWeb& services = ServicesEchangeWeb();
   services.AnalyseRequeteXML = &table;
+  services.BlackList = blackList.get();
   services.ModeExclusifWeb = [&exclusif]() { return exclusif; };
 
   serveur.EvenementPost = TMkServeurHttp::TEvenementCheminHttp(

@@ -25,6 +25,7 @@
 #include "foundation/BinaryFormatter.h"
 #include "foundation/Hachage.h"
 #include "foundation/I_Resultat.h"
+#include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
@@ -34,9 +35,20 @@
 #include "tables/reference/ParametresTrv_Propriete.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_AutorisationPersonnel.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/TableTrv_RelationEleveResponsable.h"
+#include "tables/reference/TableTrv_RelationInspecteurDiscipline.h"
+#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
@@ -119,6 +131,36 @@ TEST_F(GenerationBaseScolaire, UneGraineDonneLesMemesOctetsUneAutreGraineUneAutr
   for (size_t i = 0; i < comptes1.size(); ++i) {
     EXPECT_EQ(comptes1[i].Nom, comptes1bis[i].Nom);
     EXPECT_EQ(comptes1[i].Lignes, comptes1bis[i].Lignes) << VersUtf8(comptes1[i].Nom);
+  }
+}
+
+TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
+  fs::path chemin;
+  const std::vector<TCompteTable> avec = Generer(5, "a", chemin);
+  fs::create_directories(FDossier / "b");
+  TOptionsGeneration options;
+  options.Graine = 5;
+  options.Taille = TypeTailleBase::Petite;
+  options.Sortie = DepuisUtf8((FDossier / "b" / "base.vlm").string());
+  options.ComptesEssai = false;
+  const std::vector<TCompteTable> sans = ::GenerateurBaseScolaire::Generer(options);
+  // The tables only the fixture fills; the logins and the teachers'
+  // profiles gain its rows.
+  const std::set<std::string> remplies = {
+      "AUTHENTIFIANT", "AUTORISATIONPERSONNEL", "AUTORISATIONPROFESSEUR", "DISCIPLINE", "SUJETDESTAGE",
+      "TYPEDESTAGE", "SESSIONDESTAGE", "INSPECTEURPEDAGOGIQUE", "PERSONNEL", "RELATIONINSPECTEURDISCIPLINE",
+      "RESPONSABLE", "ENTREPRISE", "MAITREDESTAGE", "RELATIONELEVERESPONSABLE", "RELATIONPERSONNELRESSOURCE",
+      "STAGE", "RELATIONSTAGEMAITREDESTAGE", "PUBLICATIONSURINTERNET"};
+  ASSERT_EQ(avec.size(), sans.size());
+  for (size_t i = 0; i < avec.size(); ++i) {
+    const std::string nom = VersUtf8(avec[i].Nom);
+    ASSERT_EQ(nom, VersUtf8(sans[i].Nom));
+    if (remplies.count(nom) == 0)
+      EXPECT_EQ(avec[i].Lignes, sans[i].Lignes) << nom;
+    else if (nom != "AUTHENTIFIANT" && nom != "AUTORISATIONPROFESSEUR")
+      EXPECT_EQ(sans[i].Lignes, 0u) << nom;
+    else
+      EXPECT_GT(avec[i].Lignes, sans[i].Lignes) << nom;
   }
 }
 
@@ -245,6 +287,177 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
   }
   EXPECT_TRUE(grand);
   EXPECT_EQ(genres, (std::set<uint32_t>{1, 2, 6, 7}));
+}
+
+// The fixture's table as the scripts read it, beside the generator.
+std::vector<std::vector<std::string>> LignesTsv() {
+  std::ifstream flux(fs::path(__FILE__).parent_path().parent_path() / "comptes-essai.tsv");
+  std::vector<std::vector<std::string>> lignes;
+  std::string ligne;
+  while (std::getline(flux, ligne)) {
+    std::vector<std::string> champs(1);
+    for (const char c : ligne) {
+      if (c == '\t')
+        champs.emplace_back();
+      else
+        champs.back() += c;
+    }
+    lignes.push_back(champs);
+  }
+  return lignes;
+}
+
+TEST(ComptesEssai, LaTableDesScriptsEstCelleDuGenerateur) {
+  const std::vector<std::vector<std::string>> lignes = LignesTsv();
+  const std::vector<TCompteEssai>& comptes = ComptesEssai();
+  ASSERT_EQ(lignes.size(), comptes.size() + 1);
+  EXPECT_EQ(lignes[0], (std::vector<std::string>{"cas", "genre", "login", "mot_de_passe", "espaces", "refus"}));
+  std::set<std::string> logins;
+  for (size_t i = 0; i < comptes.size(); ++i) {
+    const TCompteEssai& compte = comptes[i];
+    EXPECT_EQ(lignes[i + 1], (std::vector<std::string>{compte.Cas, std::to_string(compte.GenreUtilisateur),
+                                                       VersUtf8(compte.Login), VersUtf8(compte.MotDePasse),
+                                                       compte.EspacesAcceptes, compte.Refus}));
+    // Logins are stored upper-cased; the passwords mix both cases, so that a
+    // password typed in capitals proves the key is lower-cased.
+    const std::string login = VersUtf8(compte.Login);
+    EXPECT_TRUE(logins.insert(login).second) << login;
+    EXPECT_EQ(VersUtf8(UpperCase(compte.Login)), login);
+    EXPECT_NE(VersUtf8(UpperCase(compte.MotDePasse)), VersUtf8(compte.MotDePasse)) << compte.Cas;
+    EXPECT_NE(VersUtf8(LowerCase(compte.MotDePasse)), VersUtf8(compte.MotDePasse)) << compte.Cas;
+  }
+}
+
+TEST_F(GenerationBaseScolaire, LesComptesDEssaiSeConnectentAvecLeurMotDePasse) {
+  fs::path chemin;
+  Generer(3, "c", chemin);
+  TBaseRelue relue(Lire(chemin));
+  ASSERT_FALSE(relue.Erreur && relue.Erreur->EstErreur()) << VersUtf8(relue.Erreur->GetMessage());
+  TBaseXiVlm& b = *relue.BaseXi;
+
+  // The one own login of each fixture account, with its password.
+  std::map<std::string, uint32_t> authentifiants;
+  TParcoursIndex parcours;
+  TypeAuthentifiant authentifiant;
+  b.XiAuthentifiant()->InitParcours(parcours);
+  while (b.XiAuthentifiant()->ParcoursSuivantEtLire(parcours, authentifiant)) {
+    if (authentifiant.GenreAuthentifiant != GAut_Tarvik) continue;
+    const std::string login = VersUtf8(authentifiant.Login.GetLogin());
+    for (const TCompteEssai& compte : ComptesEssai()) {
+      if (login != VersUtf8(compte.Login)) continue;
+      EXPECT_TRUE(authentifiants.emplace(login, parcours.NumeroCourant).second) << login;
+      EXPECT_EQ(VersUtf8(authentifiant.MotDePasse.GetMotDePasse()), VersUtf8(compte.MotDePasse)) << login;
+    }
+  }
+  ASSERT_EQ(authentifiants.size(), ComptesEssai().size());
+  auto authentifiantDe = [&](const char* ACas) {
+    for (const TCompteEssai& compte : ComptesEssai())
+      if (std::string(compte.Cas) == ACas) return authentifiants[VersUtf8(compte.Login)];
+    return 0u;
+  };
+  // The row of each kind holding the login.
+  auto ligneDe = [&](auto* ATable, auto& ALigne, const char* ACas) {
+    const uint32_t attendu = authentifiantDe(ACas);
+    TParcoursIndex p;
+    ATable->InitParcours(p);
+    while (ATable->ParcoursSuivantEtLire(p, ALigne))
+      if (ALigne.NumeroAuthentifiant == attendu) return p.NumeroCourant;
+    return 0u;
+  };
+
+  // Teachers: web access and both inputs; no web access; web access without
+  // the lesson book and the roll call.
+  struct TCasProfesseur {
+    const char* Cas;
+    bool Internet;
+    bool Saisies;
+  };
+  for (const TCasProfesseur& c : {TCasProfesseur{"enseignant", true, true},
+                                  TCasProfesseur{"enseignant-sans-internet", false, true},
+                                  TCasProfesseur{"enseignant-sans-saisie", true, false}}) {
+    TypeProfesseur professeur;
+    ASSERT_NE(ligneDe(b.XiProfesseur(), professeur, c.Cas), 0u) << c.Cas;
+    TypeAutorisationProfesseur profil;
+    b.XiAutorisationProfesseur()->LireArticle(professeur.NumeroAutorisation, profil);
+    EXPECT_EQ(bool(profil.AutInternet.SaisieNotes), c.Internet) << c.Cas;
+    EXPECT_EQ(bool(profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte), c.Saisies) << c.Cas;
+    EXPECT_EQ(bool(profil.AutInternet.AutAbsence.AutoriserSaisie), c.Saisies) << c.Cas;
+  }
+  TypeEleve eleve;
+  const uint32_t numeroEleve = ligneDe(b.XiEleve(), eleve, "eleve");
+  ASSERT_NE(numeroEleve, 0u);
+
+  // The guardian of two pupils, one of them the fixture's pupil; the other
+  // guardian has none.
+  TypeResponsable responsable;
+  const uint32_t parent = ligneDe(b.XiResponsable(), responsable, "parent");
+  const uint32_t seul = ligneDe(b.XiResponsable(), responsable, "parent-sans-eleve");
+  ASSERT_NE(parent, 0u);
+  ASSERT_NE(seul, 0u);
+  std::set<uint32_t> enfants;
+  TypeRelationEleveResponsable relation;
+  b.XiRelationEleveResponsable()->InitParcours(parcours);
+  while (b.XiRelationEleveResponsable()->ParcoursSuivantEtLire(parcours, relation)) {
+    EXPECT_NE(relation.NumeroResponsable, seul);
+    if (relation.NumeroResponsable == parent && relation.AccesEspaceParents) enfants.insert(relation.NumeroEleve);
+  }
+  EXPECT_EQ(enfants.size(), 2u);
+  EXPECT_EQ(enfants.count(numeroEleve), 1u);
+
+  // The supervisor's two interns.
+  TypeMaitreDeStage maitre;
+  const uint32_t numeroMaitre = ligneDe(b.XiMaitreDeStage(), maitre, "maitre-de-stage");
+  ASSERT_NE(numeroMaitre, 0u);
+  int32_t stages = 0;
+  TypeRelationStageMaitreDeStage suivi;
+  b.XiRelationStageMaitreDeStage()->InitParcours(parcours);
+  while (b.XiRelationStageMaitreDeStage()->ParcoursSuivantEtLire(parcours, suivi))
+    if (suivi.NumeroMaitreDeStage == numeroMaitre) ++stages;
+  EXPECT_EQ(stages, 2);
+
+  // One inspector's discipline has teachers, the other's none.
+  auto professeursInspectes = [&](const char* ACas) {
+    TypeInspecteurPedagogique inspecteur;
+    const uint32_t numero = ligneDe(b.XiInspecteurPedagogique(), inspecteur, ACas);
+    EXPECT_NE(numero, 0u) << ACas;
+    std::set<uint32_t> disciplines;
+    TypeRelationInspecteurDiscipline lien;
+    TParcoursIndex p;
+    b.XiRelationInspecteurDiscipline()->InitParcours(p);
+    while (b.XiRelationInspecteurDiscipline()->ParcoursSuivantEtLire(p, lien))
+      if (lien.NumeroInspecteur == numero) disciplines.insert(lien.NumeroDiscipline);
+    EXPECT_EQ(disciplines.size(), 1u) << ACas;
+    int32_t professeurs = 0;
+    TypeProfesseur professeur;
+    b.XiProfesseur()->InitParcours(p);
+    while (b.XiProfesseur()->ParcoursSuivantEtLire(p, professeur))
+      if (professeur.NumeroDiscipline != 0 && disciplines.count(professeur.NumeroDiscipline) != 0) ++professeurs;
+    return professeurs;
+  };
+  EXPECT_GT(professeursInspectes("inspecteur"), 0);
+  EXPECT_EQ(professeursInspectes("inspecteur-sans-professeur"), 0);
+
+  // Every desktop space is published with tabs to open.
+  TXiPublicationSurInternet* publication = b.XiPublicationSurInternet();
+  for (const TypeGenreEspace espace : {Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise,
+                                       Espace_Academie, Espace_Etablissement}) {
+    EXPECT_TRUE(publication->EstEspacePublie(espace)) << espace;
+    EXPECT_FALSE(publication->GetOngletsPublies(espace, 0) == TypeGenresOngletInternet()) << espace;
+  }
+
+  // The staff member enters on the web and is linked to a class.
+  TypePersonnel personnel;
+  const uint32_t numeroPersonnel = ligneDe(b.XiPersonnel(), personnel, "personnel");
+  ASSERT_NE(numeroPersonnel, 0u);
+  TypeAutorisationPersonnel profil;
+  b.XiAutorisationPersonnel()->LireArticle(personnel.NumeroAutorisation, profil);
+  EXPECT_TRUE(profil.Autorisations[MCP_Net].SaisieAutorisee);
+  TypeRelationPersonnelRessource lien;
+  bool lie = false;
+  b.XiRelationPersonnelRessource()->InitParcours(parcours);
+  while (b.XiRelationPersonnelRessource()->ParcoursSuivantEtLire(parcours, lien))
+    lie = lie || (lien.NumeroPersonnel == numeroPersonnel && lien.GenreRessource == TypeGenreRessource::Classe);
+  EXPECT_TRUE(lie);
 }
 
 }  // namespace

@@ -1,0 +1,464 @@
+#include "web/SessionUtilisateurXMLVlm.h"
+
+#include <cmath>
+
+#include "base/BaseXiVlm.h"
+#include "domain/VlmEleve.h"
+#include "domain/VlmMaitreDeStage.h"
+#include "domain/VlmProfesseur.h"
+#include "domain/VlmResponsable.h"
+#include "foundation/DisqueVolumeInformations.h"
+#include "foundation/XmlDonnees.h"
+#include "http/BlackListServeurHttp.h"
+#include "http/HttpChaine.h"
+#include "platform/Conversions.h"
+#include "platform/Flux.h"
+#include "shell/Chronometre.h"
+#include "shell/OptionsProduits.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_InspecteurPedagogique.h"
+#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/teaching/TableTrv_MaitreDeStage.h"
+#include "web/ChiffreurNumeroRessource.h"
+#include "web/GestionnaireRequetesHttp.h"
+#include "web/ListesOngletsProfesseur.h"
+#include "web/RequeteHttpAuthentification.h"
+#include "web/RequeteHttpConsultation.h"
+#include "web/RequeteHttpIdentification.h"
+#include "web/RequeteHttpParametres.h"
+#include "web/TypeHttpErreurRequete.h"
+#include "web/VlmRequeteHttpAnnonceTransfertDeFichier.h"
+#include "web/VlmRequeteHttpSaisie.h"
+#include "web/VlmXmlDonnee.h"
+#include "web/XmlUtilitaireProduit.h"
+
+namespace {
+
+// A user session lasts a day at most from its parameters request.
+constexpr int64_t kHeuresMaxSession = 24;
+constexpr Char kDossierRequetes[] = u"wwwroot/requetes/";
+constexpr Char kDossierOutilDeTest[] = u"test/";
+
+bool EstEspaceEnseignant(TypeGenreEspace AGenreEspace) {
+  return AGenreEspace == Espace_Professeur || AGenreEspace == Mobile_Professeur;
+}
+
+// The request document; a parameter that does not parse reads as an empty
+// request of that function, which every step refuses on its own terms.
+IXMLDocument DocumentRequete(const Chaine& AParametre, const Chaine& ANomFonction) {
+  try {
+    IXMLDocument document = TXmlDonnees::Creer(AParametre, Chaine(), true);
+    IXMLNode racine;
+    if (!TXmlDonnees::GetRacine(document, racine)) TXmlDonnees::CreerRacine(document, ANomFonction);
+    return document;
+  } catch (const std::exception&) {
+    IXMLDocument document = TXmlDonnees::Creer(Chaine(), Chaine(), true);
+    TXmlDonnees::CreerRacine(document, ANomFonction);
+    return document;
+  }
+}
+
+IXMLDocument DocumentReponse(const Chaine& ANomFonction) {
+  IXMLDocument document = TXmlDonnees::Creer(Chaine(), Chaine(), true);
+  TXmlDonnees::CreerRacine(document, ANomFonction + u"Reponse");
+  return document;
+}
+
+IXMLNode Racine(const IXMLDocument& ADocument) {
+  IXMLNode racine;
+  TXmlDonnees::GetRacine(ADocument, racine);
+  return racine;
+}
+
+// The test-data tool: the documents of a session numbered by request, with
+// the list of requests in "test.txt" (which must exist to be appended to).
+void SauverOutilDeTest(const IXMLDocument& ADocument, uint32_t ANumeroSession, bool AReponse,
+                       uint32_t ANombreRequetes) {
+  try {
+    IXMLNode racine;
+    if (!TXmlDonnees::GetRacine(ADocument, racine)) return;
+    const Chaine dossier = DisqueVolumeInformations::RepertoireApplication() + kDossierOutilDeTest;
+    const Chaine nom = UIntToStr(ANumeroSession) + u"_" + UIntToStr(ANombreRequetes) + u"_";
+    ADocument.SauverFichier(dossier + nom + u"_" + (AReponse ? u"test_Reponse" : u"test") + u".xml");
+    if (AReponse) return;
+    // Appended to, never created.
+    TFileStream liste(dossier + u"test.txt", TFileStream::fmOpenWrite);
+    liste.Seek(0, TSeekOrigin::soEnd);
+    const std::string ligne = VersUtf8(nom.substr(0, nom.size() - 1)) + "\r\n";
+    liste.WriteBuffer(ligne.data(), static_cast<int32_t>(ligne.size()));
+  } catch (const std::exception&) {
+    // A debugging aid: its failures never touch the request.
+  }
+}
+
+// The stopwatch's elapsed time as the browser shows it.
+Chaine DureeChrono(TChronometre& AChrono) {
+  AChrono.Arreter();
+  return AChrono.FormaterDuree(AChrono.CompteurFin() - AChrono.CompteurDebut());
+}
+
+}  // namespace
+
+Objet_SessionutilisateurXML::Objet_SessionutilisateurXML(const Chaine& ANumeroSession, const Chaine& ACleAES,
+                                                         const Chaine& AChallenge, TRegistreRequetesCourant ARegistre)
+    : FRegistre(std::move(ARegistre)),
+      Challenge(AChallenge),
+      CleAES(ACleAES),
+      FDateDePremiereOperation(Now()),
+      FDateDeDerniereOperation(FDateDePremiereOperation),
+      FGenreEspace(Espace_Commun),
+      NumeroDeSession(_THttpChaine::StringToCardinal(ANumeroSession)),
+      FChiffreur(std::make_unique<TChiffreurNumeroRessource>()),
+      FListesProfesseur(std::make_unique<TListesOngletsProfesseur>()) {
+  FOngletsAutorises.Inclure(Onglet_General_Racine);
+}
+
+Objet_SessionutilisateurXML::~Objet_SessionutilisateurXML() = default;
+
+void Objet_SessionutilisateurXML::Sauver(const IXMLDocument& ADocument, bool AReponse) const {
+  if (!GOptionsApplicationServeurHttp.Debug) return;
+  TXmlDonnees::Sauver(ADocument, DisqueVolumeInformations::RepertoireApplication() + kDossierRequetes);
+  if (GOptionsApplicationServeurHttp.TestServeurHTTP_Enregistrement)
+    SauverOutilDeTest(ADocument, NumeroDeSession, AReponse, FNombreRequetes);
+}
+
+void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement, const Chaine& ANomFonction,
+                                          Chaine& AReponse, const TCallBackChiffrementUrl& ACallBack,
+                                          TypeHttpErreurRequete& AErreur, const Chaine& AIdentifiantCAS,
+                                          bool AAuthentificationCAS, const Chaine& AIDSaisie,
+                                          const Chaine& AParametre) {
+  ++FNombreRequetes;
+  AReponse.clear();
+  TGestionnaireRequetesHttp* registre = FRegistre ? FRegistre() : nullptr;
+  if (PremiereRequete) {
+    PremiereRequete = false;
+    AEvenement = E_A_AccesSurPagePublique;
+    if (ANomFonction != u"FonctionParametres") return;
+    FAuthentificationCAS = AAuthentificationCAS;
+    const IXMLDocument reponse = DocumentReponse(ANomFonction);
+    const IXMLDocument requete = DocumentRequete(AParametre, ANomFonction);
+    if (registre)
+      if (auto* parametres = dynamic_cast<TRequeteHttpParametres*>(registre->GetRequete(ANomFonction).get()))
+        parametres->Traiter(Racine(reponse), Racine(requete), FGenreEspace);
+    ChiffrerNumerosRessources(reponse);
+    AReponse = TXmlDonnees::Str(reponse);
+    FDateDePremiereOperation = Now();
+    FDateDeDerniereOperation = FDateDePremiereOperation;
+    return;
+  }
+  // Whole hours since the parameters request: the 25th ends the session,
+  // this request still being served.
+  if (static_cast<int64_t>(std::floor((Now() - FDateDePremiereOperation) * 24.0)) > kHeuresMaxSession)
+    FLaSessionUtilisateurAExpire = true;
+  FDateDeDerniereOperation = Now();
+
+  if (!FEstAuthentifie) {
+    ExecuterAvantAuthentification(registre, AEvenement, ANomFonction, AReponse, ACallBack, AErreur, AIdentifiantCAS,
+                                  AParametre);
+    return;
+  }
+  AEvenement = E_A_AccesSurPagePriveAutorise;
+  if (ANomFonction == u"VerificationCoheranceFichiers") {
+    AReponse = AParametre;
+    Chaine nom = AParametre;
+    const size_t separateur = nom.find_last_of(u"/\\");
+    if (separateur != Chaine::npos) nom.erase(0, separateur + 1);
+    if (!FTransfertEnCours || nom != FFichierAnnonce) AErreur = HttpErreurRequete_PieceJointeRefuse;
+    return;
+  }
+  if (registre && registre->EspaceAutorise(ANomFonction, FGenreEspace) &&
+      registre->OngletAutorise(ANomFonction, FOngletsAutorises)) {
+    Dispatcher(*registre, ANomFonction, AReponse, ACallBack, AErreur, AIDSaisie, AParametre);
+  } else {
+    const IXMLDocument reponse = DocumentReponse(u"Erreur");
+    const TXmlUtilitaireProduit utilitaire;
+    utilitaire.CreerNoeud(Racine(reponse), u"Erreur", HttpErreurRequete_AccesRefuse, u"");
+    AReponse = TXmlDonnees::Str(reponse);
+    AErreur = HttpErreurRequete_AccesRefuse;
+  }
+  if (ANomFonction == u"SaisieDeconnexion") FLaSessionUtilisateurAExpire = true;
+}
+
+void Objet_SessionutilisateurXML::ExecuterAvantAuthentification(
+    TGestionnaireRequetesHttp* ARegistre, typeEvenementAccesSurSite& AEvenement, const Chaine& ANomFonction,
+    Chaine& AReponse, const TCallBackChiffrementUrl& ACallBack, TypeHttpErreurRequete& AErreur,
+    const Chaine& AIdentifiantCAS, const Chaine& AParametre) {
+  const TXmlUtilitaireProduit utilitaire;
+  const IXMLDocument reponse = DocumentReponse(ANomFonction);
+  const IXMLNode racineReponse = Racine(reponse);
+  const IXMLDocument requete = DocumentRequete(AParametre, ANomFonction);
+  const IXMLNode racineRequete = Racine(requete);
+  const auto requeteFixe = [&](ChaineVue ANom) -> IConteneurHttp* {
+    return ARegistre ? ARegistre->GetRequete(Chaine(ANom)).get() : nullptr;
+  };
+
+  if (ANomFonction == u"RecupererInfosConnexion") {
+    TRequeteHttpConsultation* consultation = ARegistre ? ARegistre->GetConsultation(ANomFonction) : nullptr;
+    if (consultation && ARegistre->RequeteAutorisee(ANomFonction, racineRequete, false, FGenreEspace,
+                                                    FNumeroAccesUtilisateur))
+      consultation->Executer(racineReponse, racineRequete, ACallBack, NumeroDeSession, FNumeroAccesUtilisateur,
+                             FGenreEspace);
+    AReponse = TXmlDonnees::Str(reponse);
+    return;
+  }
+  if (ANomFonction == u"Identification") {
+    FEstIdentifie = false;
+    auto* identification = dynamic_cast<TRequeteHttpIdentification*>(requeteFixe(ANomFonction));
+    FEstIdentifie = identification &&
+                    identification->Identifier(racineReponse, racineRequete, AIdentifiantCAS, FAuthentificationCAS,
+                                               NumeroConnexionENT_, FNumeroAccesUtilisateur, Challenge, FGenreEspace);
+    FIdentAccesUtilisateur = 0;
+    if (FEstIdentifie) {
+      AEvenement = E_A_IdentificationAccepte;
+    } else {
+      AEvenement = E_A_IdentificationRefuse;
+      AErreur = HttpErreurRequete_Identification;
+    }
+    AReponse = TXmlDonnees::Str(reponse);
+    return;
+  }
+  if (ANomFonction == u"Authentification" && FEstIdentifie) {
+    FEstAuthentifie = false;
+    TChronometre chrono(ANomFonction);
+    chrono.Demarrer();
+    auto* authentification = dynamic_cast<TRequeteHttpAuthentification*>(requeteFixe(ANomFonction));
+    FEstAuthentifie = authentification && authentification->Authentifier(
+                                              racineReponse, racineRequete, FOngletsAutorises, FAuthentificationCAS,
+                                              NumeroConnexionENT_, FNumeroAccesUtilisateur, CleAES, Challenge,
+                                              FGenreEspace);
+    if (ARegistre) FIdentAccesUtilisateur = IdentUtilisateur(*ARegistre);
+    if (FEstAuthentifie) {
+      // The teacher's lists are read before their numbers become tokens.
+      if (EstEspaceEnseignant(FGenreEspace) && ARegistre)
+        FListesProfesseur->Lire(TRequeteHttpAuthentification::NoeudListesProfesseur(racineReponse),
+                                *ARegistre->XmlDonnee());
+      authentification->EnregistrerConnexion(requete, FGenreEspace, FNumeroAccesUtilisateur);
+      AEvenement = E_A_AuthentificationAccepte;
+    } else {
+      AEvenement = E_A_AuthentificationRefuse;
+      AErreur = HttpErreurRequete_Authentification;
+    }
+    utilitaire.CreerString(racineReponse, u"Chrono", DureeChrono(chrono));
+    ChiffrerNumerosRessources(reponse);
+    AReponse = TXmlDonnees::Str(reponse);
+    return;
+  }
+  utilitaire.CreerNoeud(racineReponse, u"Acces", 1, u"");
+  AErreur = HttpErreurRequete_Identification;
+  AReponse = TXmlDonnees::Str(reponse);
+}
+
+void Objet_SessionutilisateurXML::Dispatcher(TGestionnaireRequetesHttp& ARegistre, const Chaine& ANomFonction,
+                                             Chaine& AReponse, const TCallBackChiffrementUrl& ACallBack,
+                                             TypeHttpErreurRequete& AErreur, const Chaine& AIDSaisie,
+                                             const Chaine& AParametre) {
+  TChronometre chrono(ANomFonction);
+  chrono.Demarrer();
+  const TXmlUtilitaireProduit utilitaire;
+  const IXMLDocument reponse = DocumentReponse(ANomFonction);
+  const IXMLNode racineReponse = Racine(reponse);
+  const IXMLDocument requete = DocumentRequete(AParametre, ANomFonction);
+  const IXMLNode racineRequete = Racine(requete);
+  Sauver(requete, false);
+
+  // Tokens are read back before any check looks at a number.
+  if (!DechiffrerNumerosRessources(requete)) AErreur = HttpErreurRequete_ChiffrementRessourceIncorrect;
+  uint32_t requeteId = 0;
+  bool autorisee =
+      ARegistre.RequeteAutorisee(ANomFonction, racineRequete, true, FGenreEspace, FNumeroAccesUtilisateur);
+  if (autorisee && EstEspaceEnseignant(FGenreEspace) &&
+      (ARegistre.EstUneConsultation(ANomFonction) || ARegistre.EstUneSaisie(ANomFonction))) {
+    uint32_t onglet = 0;
+    IXMLNode signature;
+    utilitaire.GetNoeud(signature, racineRequete, u"_Signature_");
+    utilitaire.GetGenre(onglet, signature, u"Onglet");
+    if (onglet <= Onglet_Affectation_Progression)
+      autorisee = FListesProfesseur->Autorise(racineRequete, static_cast<TypeGenreOngletInternet>(onglet),
+                                              *ARegistre.XmlDonnee(), *ARegistre.BaseXiVlm());
+  }
+  if (autorisee) {
+    if (ANomFonction == u"AnnonceTransfertDeFichier") {
+      FFichierAnnonce.clear();
+      if (auto* annonce = dynamic_cast<TRequeteHttpAnnonceTransfertDeFichier*>(ARegistre.GetRequete(ANomFonction).get()))
+        FTransfertEnCours = annonce->Verifier(racineReponse, racineRequete, FFichierAnnonce, FGenreEspace,
+                                              FNumeroAccesUtilisateur);
+    } else if (ANomFonction == u"ConfirmationTransfertDeFichier") {
+      if (TRequeteHttpConsultation* consultation = ARegistre.GetConsultation(ANomFonction))
+        consultation->Executer(racineReponse, racineRequete, ACallBack, NumeroDeSession, FNumeroAccesUtilisateur,
+                               FGenreEspace);
+      FTransfertEnCours = false;
+      FFichierAnnonce.clear();
+    } else if (FTransfertEnCours) {
+      // Nothing else runs while a file is on its way.
+    } else if (ANomFonction == u"Navigation") {
+      ++FNombreChangementOnglet;
+      uint32_t ignore = 0;
+      if (ARegistre.EstUneSaisie(ANomFonction))
+        ARegistre.ExecuterSaisie(ANomFonction, requete, ignore, Chaine(), FNumeroAccesUtilisateur, FGenreEspace,
+                                 racineReponse);
+    } else if (TRequeteHttpConsultation* consultation = ARegistre.GetConsultation(ANomFonction)) {
+      consultation->Executer(racineReponse, racineRequete, ACallBack, NumeroDeSession, FNumeroAccesUtilisateur,
+                             FGenreEspace);
+    } else if (ARegistre.EstUneSaisie(ANomFonction)) {
+      ARegistre.ExecuterSaisie(ANomFonction, requete, requeteId, AIDSaisie, FNumeroAccesUtilisateur, FGenreEspace,
+                               racineReponse);
+    }
+  }
+  ChiffrerNumerosRessources(reponse);
+  if (requeteId != 0) utilitaire.CreerNoeud(racineReponse, u"Traitement", static_cast<int32_t>(requeteId), u"");
+  utilitaire.CreerString(racineReponse, u"Chrono", DureeChrono(chrono));
+  Sauver(reponse, true);
+  AReponse = TXmlDonnees::Str(reponse);
+}
+
+uint32_t Objet_SessionutilisateurXML::IdentUtilisateur(TGestionnaireRequetesHttp& ARegistre) const {
+  TBaseXiVlm& base = *ARegistre.BaseXiVlm();
+  TXiClientServeur_* table = nullptr;
+  switch (FGenreEspace) {
+    case Espace_Professeur:
+    case Mobile_Professeur:
+      table = base.XiProfesseur();
+      break;
+    case Espace_Parent:
+    case Mobile_Parent:
+      table = base.XiResponsable();
+      break;
+    case Espace_Eleve:
+    case Mobile_Eleve:
+      table = base.XiEleve();
+      break;
+    case Espace_Entreprise:
+      table = base.XiMaitreDeStage();
+      break;
+    case Espace_Academie:
+      table = base.XiInspecteurPedagogique();
+      break;
+    case Espace_Etablissement:
+      table = base.XiPersonnel();
+      break;
+    default:
+      return 0;
+  }
+  return table ? table->GetIdentDeNumero(FNumeroAccesUtilisateur) : 0;
+}
+
+void Objet_SessionutilisateurXML::ChiffrerNumerosRessources(const IXMLDocument& ADocument) {
+  if (!GOptionsApplicationServeurHttp.ChiffrementNumeroRessource) return;
+  for (const IXMLNode& noeud : ADocument.Noeud().SelectionnerNoeuds(u"//*[@N]")) {
+    Chaine valeur;
+    noeud.LireAttribut(u"N", valeur);
+    int64_t numero = 0;
+    if (!TryStrToInt64(valeur, numero) || numero == 0) continue;
+    noeud.EcrireAttribut(u"N", FChiffreur->Chiffrer(static_cast<uint32_t>(numero)));
+  }
+}
+
+bool Objet_SessionutilisateurXML::DechiffrerNumerosRessources(const IXMLDocument& ADocument) {
+  if (!GOptionsApplicationServeurHttp.ChiffrementNumeroRessource) return true;
+  for (const IXMLNode& noeud : ADocument.Noeud().SelectionnerNoeuds(u"//*[@N]")) {
+    Chaine jeton;
+    noeud.LireAttribut(u"N", jeton);
+    if (jeton == u"0" || (!jeton.empty() && jeton[0] == u'-')) continue;
+    uint32_t numero = 0;
+    const TypeDechiffrementNumeroRessource resultat = FChiffreur->Dechiffrer(jeton, numero);
+    if (resultat == TypeDechiffrementNumeroRessource::Correct) {
+      noeud.EcrireAttribut(u"N", UIntToStr(numero));
+      continue;
+    }
+    if (resultat == TypeDechiffrementNumeroRessource::NonHexadecimal) FLaSessionUtilisateurAExpire = true;
+    noeud.EcrireAttribut(u"N", u"0");
+    return false;
+  }
+  return true;
+}
+
+uint32_t Objet_SessionutilisateurXML::DeChiffrementNumeroRessource(const Chaine& AJeton,
+                                                                   TypeHttpErreurRequete& AErreur) {
+  if (!GOptionsApplicationServeurHttp.ChiffrementNumeroRessource) return _THttpChaine::StringToCardinal(AJeton);
+  if (AJeton == u"0" || (!AJeton.empty() && AJeton[0] == u'-')) return 0;
+  uint32_t numero = 0;
+  const TypeDechiffrementNumeroRessource resultat = FChiffreur->Dechiffrer(AJeton, numero);
+  if (resultat == TypeDechiffrementNumeroRessource::Correct) return numero;
+  if (resultat == TypeDechiffrementNumeroRessource::NonHexadecimal) FLaSessionUtilisateurAExpire = true;
+  AErreur = HttpErreurRequete_ChiffrementRessourceIncorrect;
+  return 0;
+}
+
+Chaine Objet_SessionutilisateurXML::RenvoyerNomEspace() const {
+  switch (FGenreEspace) {
+    case Espace_Professeur:
+      return u"Professeur";
+    case Espace_Parent:
+      return u"Parent";
+    case Espace_Eleve:
+      return u"Eleve";
+    case Espace_Entreprise:
+      return u"Entreprise";
+    case Espace_Academie:
+      return u"Academie";
+    case Mobile_Eleve:
+      return u"MobileEleve";
+    case Mobile_Parent:
+      return u"MobileParent";
+    case Mobile_Professeur:
+      return u"MobileProfesseur";
+    case Espace_Etablissement:
+      return u"VieScolaire";
+    default:
+      return Chaine();
+  }
+}
+
+Chaine Objet_SessionutilisateurXML::RenvoyerNomUtilisateur() const {
+  if (FNumeroAccesUtilisateur == 0) return Chaine();
+  TGestionnaireRequetesHttp* registre = FRegistre ? FRegistre() : nullptr;
+  const uint32_t n = FNumeroAccesUtilisateur;
+  Chaine nom;
+  try {
+    switch (FGenreEspace) {
+      case Espace_Professeur:
+      case Mobile_Professeur:
+        nom = TProfesseur::StrProfesseur(n, false, true);
+        break;
+      case Espace_Parent:
+      case Mobile_Parent:
+        nom = TChaineResponsable::StrNomEtPrenoms(n, MNP_Nom_PremierPrenomFormatte, false);
+        break;
+      case Espace_Eleve:
+      case Mobile_Eleve: {
+        const TDateTime aujourdhui = Date();
+        nom = VlmEleve::StrClassesEleve(n, aujourdhui, aujourdhui) + u" - " +
+              VlmEleve::StrNomEleve(n, MNP_Nom_PremierPrenomFormatte);
+        break;
+      }
+      case Espace_Entreprise:
+        nom = TChaineMaitreDeStage::StrNomEtPrenoms(n, MNP_Nom_PremierPrenomFormatte, false);
+        break;
+      case Espace_Academie:
+        if (registre) nom = registre->XmlDonnee()->FInspecteurPedagogique->StrLibelle(n);
+        break;
+      case Espace_Etablissement:
+        if (registre) nom = registre->XmlDonnee()->FPersonnel->StrLibelle(n);
+        break;
+      default:
+        return Chaine();
+    }
+  } catch (const std::exception&) {
+    // A user deleted since the login keeps an empty name in the lists.
+    nom.clear();
+  }
+  if (FGenreEspace == Mobile_Eleve || FGenreEspace == Mobile_Parent || FGenreEspace == Mobile_Professeur)
+    nom += u" (Mobile)";
+  return nom;
+}
+
+TFabriqueSessionUtilisateurXML::TFabriqueSessionUtilisateurXML()
+    : FRegistre([]() { return TGestionnaireRequetesHttp::DeBaseCourante(); }) {}
+
+std::unique_ptr<ISessionUtilisateurXML> TFabriqueSessionUtilisateurXML::Creer(const Chaine& ANumeroSession,
+                                                                               const Chaine& ACleAES,
+                                                                               const Chaine& AChallenge) {
+  return std::make_unique<Objet_SessionutilisateurXML>(ANumeroSession, ACleAES, AChallenge, FRegistre);
+}

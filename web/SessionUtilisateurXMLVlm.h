@@ -1,0 +1,123 @@
+#pragma once
+// Objet_SessionutilisateurXML: the user side of one web session. It serves
+// the login dialogue in its order (the parameters request first, then
+// identification, then authentication), keeps who the user is, the space and
+// the tabs the user may use, sends every later request through the request
+// registry of the current base to its handler, and builds the XML answer.
+//
+// Row numbers never leave it in clear: every N of an answer becomes a token
+// of the session (TChiffreurNumeroRessource) and every token of a request is
+// turned back into its number before any check, so that a browser can only
+// name rows the server showed it. A forged token is refused (error 22, a
+// blacklist event); a token that is not hexadecimal ends the session.
+//
+// In the teachers' spaces the lists that the login wrote for each tab (the
+// classes and groups a teacher works with) also bound the requests of that
+// tab: a "Classe", "Groupe" or "Eleve" they do not reach is refused.
+//
+// Created by its slot on the first request, owned and freed by it. Main
+// thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/DateHeure.h"
+#include "platform/DocumentXml.h"
+#include "tables/reference/Type_GenreOngletInternet.h"
+#include "web/SessionUtilisateurXML.h"
+
+class TChiffreurNumeroRessource;
+class TGestionnaireRequetesHttp;
+class TListesOngletsProfesseur;
+
+// The registry of the base the sessions serve; nil while none is published.
+using TRegistreRequetesCourant = std::function<TGestionnaireRequetesHttp*()>;
+
+class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
+ public:
+  Objet_SessionutilisateurXML(const Chaine& ANumeroSession, const Chaine& ACleAES, const Chaine& AChallenge,
+                              TRegistreRequetesCourant ARegistre);
+  ~Objet_SessionutilisateurXML() override;
+  Objet_SessionutilisateurXML(const Objet_SessionutilisateurXML&) = delete;
+  Objet_SessionutilisateurXML& operator=(const Objet_SessionutilisateurXML&) = delete;
+
+  void Execute(typeEvenementAccesSurSite& AEvenement, const Chaine& ANomFonction, Chaine& AReponse,
+               const TCallBackChiffrementUrl& ACallBack, TypeHttpErreurRequete& AErreur,
+               const Chaine& AIdentifiantCAS, bool AAuthentificationCAS, const Chaine& AIDSaisie,
+               const Chaine& AParametre) override;
+
+  bool EstAuthentifie() const override { return FEstAuthentifie; }
+  TypeGenreEspace GenreEspace() const override { return FGenreEspace; }
+  bool TransfertEnCours() const override { return FTransfertEnCours; }
+  uint32_t RenvoyerNumeroAccesUtilisateur() const override { return FNumeroAccesUtilisateur; }
+  uint32_t IdentAccesUtilisateur() const override { return FIdentAccesUtilisateur; }
+  uint32_t NombreChangementOnglet() const override { return FNombreChangementOnglet; }
+  bool LaSessionUtilisateurAExpire() const override { return FLaSessionUtilisateurAExpire; }
+  void ProvoquerExpiration() override { FLaSessionUtilisateurAExpire = true; }
+  Chaine RenvoyerNomEspace() const override;
+  Chaine RenvoyerNomUtilisateur() const override;
+  uint32_t DeChiffrementNumeroRessource(const Chaine& AJeton, TypeHttpErreurRequete& AErreur) override;
+
+  bool EstIdentifie() const { return FEstIdentifie; }
+  const TypeGenresOngletInternet& OngletsAutorises() const { return FOngletsAutorises; }
+  uint32_t NumeroConnexionENT() const { return NumeroConnexionENT_; }
+  uint32_t NombreRequetes() const { return FNombreRequetes; }
+  TDateTime DateDePremiereOperation() const { return FDateDePremiereOperation; }
+
+  // Every N of the document made a token (the option ChiffrementNumeroRessource
+  // on); 0 and values that are not numbers stay.
+  void ChiffrerNumerosRessources(const IXMLDocument& ADocument);
+  // Every token of the document made its number again; false, with the
+  // document's failed token made "0", at the first token that fails (the
+  // session ends when it was not hexadecimal).
+  bool DechiffrerNumerosRessources(const IXMLDocument& ADocument);
+
+ private:
+  void ExecuterAvantAuthentification(TGestionnaireRequetesHttp* ARegistre, typeEvenementAccesSurSite& AEvenement,
+                                     const Chaine& ANomFonction, Chaine& AReponse,
+                                     const TCallBackChiffrementUrl& ACallBack, TypeHttpErreurRequete& AErreur,
+                                     const Chaine& AIdentifiantCAS, const Chaine& AParametre);
+  void Dispatcher(TGestionnaireRequetesHttp& ARegistre, const Chaine& ANomFonction, Chaine& AReponse,
+                  const TCallBackChiffrementUrl& ACallBack, TypeHttpErreurRequete& AErreur, const Chaine& AIDSaisie,
+                  const Chaine& AParametre);
+  // The ident of the user's row in the table of the space's users.
+  uint32_t IdentUtilisateur(TGestionnaireRequetesHttp& ARegistre) const;
+  // Debug saving of a request or an answer.
+  void Sauver(const IXMLDocument& ADocument, bool AReponse) const;
+
+  TRegistreRequetesCourant FRegistre;
+  bool FLaSessionUtilisateurAExpire = false;
+  Chaine FFichierAnnonce;
+  Chaine Challenge;
+  Chaine CleAES;
+  TDateTime FDateDePremiereOperation;
+  TDateTime FDateDeDerniereOperation;
+  TypeGenreEspace FGenreEspace;
+  TypeGenresOngletInternet FOngletsAutorises;
+  uint32_t NumeroDeSession;
+  uint32_t FNumeroAccesUtilisateur = 0;
+  uint32_t FIdentAccesUtilisateur = 0;
+  uint32_t NumeroConnexionENT_ = 0;
+  bool FEstIdentifie = false;
+  bool FEstAuthentifie = false;
+  bool FTransfertEnCours = false;
+  bool PremiereRequete = true;
+  uint32_t FNombreRequetes = 0;
+  uint32_t FNombreChangementOnglet = 1;
+  bool FAuthentificationCAS = false;
+  std::unique_ptr<TChiffreurNumeroRessource> FChiffreur;
+  std::unique_ptr<TListesOngletsProfesseur> FListesProfesseur;
+};
+
+// Makes the user part of each session over the registry ARegistre gives:
+// by default, the registry of the current base (the published one).
+class TFabriqueSessionUtilisateurXML : public IFabriqueSessionUtilisateurXML {
+ public:
+  TFabriqueSessionUtilisateurXML();
+  explicit TFabriqueSessionUtilisateurXML(TRegistreRequetesCourant ARegistre) : FRegistre(std::move(ARegistre)) {}
+  std::unique_ptr<ISessionUtilisateurXML> Creer(const Chaine& ANumeroSession, const Chaine& ACleAES,
+                                                const Chaine& AChallenge) override;
+
+ private:
+  TRegistreRequetesCourant FRegistre;
+};

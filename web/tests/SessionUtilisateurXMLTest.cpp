@@ -1,0 +1,409 @@
+// The user side of a web session on a small school: the order of the login
+// dialogue, the login of each kind of user with its refusals, the day a
+// session lasts, and the tokens that stand for rows in the exchange.
+#include "web/SessionUtilisateurXMLVlm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/ObjetInterfacable.h"
+#include "http/BlackListServeurHttp.h"
+#include "platform/Chaines.h"
+#include "platform/Conversions.h"
+#include "platform/DateHeure.h"
+#include "platform/DocumentXml.h"
+#include "platform/Texte.h"
+#include "shell/OptionsProduits.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "web/CryptageInternet.h"
+#include "web/GestionnaireRequetesHttp.h"
+#include "web/RequeteHttpAuthentification.h"
+#include "web/TypeHttpErreurRequete.h"
+#include "web/VlmHttpEnt.h"
+#include "web/tests/EcoleConnexionEssai.h"
+
+namespace SessionUtilisateurXMLTest {
+
+namespace {
+
+std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
+
+// The small school of the login, and sessions over its registry.
+struct TEcole : TEcoleConnexionEssai {
+  using TEcoleConnexionEssai::TEcoleConnexionEssai;
+  std::unique_ptr<Objet_SessionutilisateurXML> Session() {
+    return std::make_unique<Objet_SessionutilisateurXML>(u"12", u"CleDeSession1234", u"ChallengeABCDEFG",
+                                                         [this]() { return Registre(); });
+  }
+};
+
+// What one request of the session gave.
+struct TResultat {
+  IXMLDocument Document;
+  TypeHttpErreurRequete Erreur = HttpErreurRequete_Aucune;
+  typeEvenementAccesSurSite Evenement = E_A_AccesSurPagePublique;
+  Chaine Texte;
+
+  IXMLNode Racine() const { return Document ? Document.ElementDocument() : IXMLNode(); }
+  IXMLNode Enfant(ChaineVue ANom) const { return Racine() ? Racine().SelectionnerNoeud(ANom) : IXMLNode(); }
+  // The G of the answer's "Acces"; -1 without one.
+  int Acces() const {
+    Chaine g;
+    const IXMLNode acces = Enfant(u"Acces");
+    return acces && acces.LireAttribut(u"G", g) ? std::stoi(U8(g)) : -1;
+  }
+};
+
+TResultat Appeler(Objet_SessionutilisateurXML& ASession, const Chaine& AFonction, const Chaine& AParametre,
+                  bool ACAS = false) {
+  TResultat resultat;
+  ASession.Execute(resultat.Evenement, AFonction, resultat.Texte, nullptr, resultat.Erreur, Chaine(), ACAS, Chaine(),
+                   AParametre);
+  if (!resultat.Texte.empty()) {
+    resultat.Document = TDocumentXml::Creer();
+    resultat.Document.ChargerXml(resultat.Texte);
+  }
+  return resultat;
+}
+
+Chaine Parametres(TypeGenreEspace AEspace) {
+  return u"<FonctionParametres><Espace G=\"" + IntToStr(AEspace) + u"\"/></FonctionParametres>";
+}
+
+Chaine Identification(ChaineVue ALogin) {
+  return u"<Identification><Identifiant T=\"3\">" + Chaine(ALogin) + u"</Identifiant></Identification>";
+}
+
+// What the browser does with the challenge: the AES form under the typed
+// password lower-cased, the part before "__", the odd positions.
+Chaine DechiffrerChallenge(const Chaine& ACode, ChaineVue AMotDePasse) {
+  const Chaine texte = TCryptageInternet::TryFluxDecrypteString(ACode, AnsiLowerCase(AMotDePasse));
+  const Chaine avant = texte.substr(0, texte.find(u"__"));
+  Chaine challenge;
+  for (size_t i = 0; i < avant.size(); i += 2) challenge += avant[i];
+  return challenge;
+}
+
+Chaine Authentification(const Chaine& AChallengeChiffre, ChaineVue AMotDePasse, int AConnexion = -1) {
+  const Chaine cle = AnsiLowerCase(AMotDePasse);
+  Chaine corps = u"<Challenge T=\"3\">" +
+                 TCryptageInternet::FluxCrypteString(DechiffrerChallenge(AChallengeChiffre, AMotDePasse), cle) +
+                 u"</Challenge>";
+  if (AConnexion >= 0) corps += u"<Connexion G=\"" + IntToStr(AConnexion) + u"\"/>";
+  return u"<Authentification>" + corps + u"</Authentification>";
+}
+
+Chaine LabelChallenge(const TResultat& AResultat) {
+  Chaine label;
+  const IXMLNode challenge = AResultat.Enfant(u"Challenge");
+  if (challenge) challenge.LireAttribut(u"L", label);
+  return label;
+}
+
+// Parameters, identification and authentication in a fresh session.
+TResultat Connecter(Objet_SessionutilisateurXML& ASession, TypeGenreEspace AEspace, ChaineVue ALogin,
+                    ChaineVue AMotDePasse, int AConnexion = -1) {
+  Appeler(ASession, u"FonctionParametres", Parametres(AEspace));
+  const TResultat identification = Appeler(ASession, u"Identification", Identification(ALogin));
+  return Appeler(ASession, u"Authentification",
+                 Authentification(LabelChallenge(identification), AMotDePasse, AConnexion));
+}
+
+}  // namespace
+
+// Only "FonctionParametres" opens a user session; before the login only the
+// login is served, refusals travel in normal answers.
+TEST(SessionUtilisateurXML, OrdreDuDialogue) {
+  TEcole e;
+  auto session = e.Session();
+  const TResultat premiere = Appeler(*session, u"Identification", Identification(u"dupont"));
+  EXPECT_TRUE(premiere.Texte.empty());
+  EXPECT_EQ(premiere.Erreur, HttpErreurRequete_Aucune);
+  const TResultat identification = Appeler(*session, u"Identification", Identification(u"dupont"));
+  EXPECT_FALSE(LabelChallenge(identification).empty());
+  EXPECT_EQ(identification.Evenement, E_A_IdentificationRefuse) << "the space is still the common one";
+
+  auto session2 = e.Session();
+  Appeler(*session2, u"FonctionParametres", Parametres(Espace_Professeur));
+  EXPECT_EQ(session2->GenreEspace(), Espace_Professeur);
+  const TResultat page = Appeler(*session2, u"PageActualites_Categories", u"<P/>");
+  EXPECT_EQ(page.Acces(), 1);
+  EXPECT_EQ(page.Erreur, HttpErreurRequete_Identification);
+  const TResultat authentification = Appeler(*session2, u"Authentification", u"<Authentification/>");
+  EXPECT_EQ(authentification.Acces(), 1);
+  EXPECT_EQ(authentification.Erreur, HttpErreurRequete_Identification);
+  EXPECT_FALSE(session2->EstAuthentifie());
+}
+
+// A password typed in capitals proves the challenge (the key is the
+// lower-cased password); a wrong one is refused in a normal answer with
+// error 9 and may be tried again; the session key then deciphers.
+TEST(SessionUtilisateurXML, ConnexionDUnProfesseur) {
+  TEcole e;
+  auto session = e.Session();
+  Appeler(*session, u"FonctionParametres", Parametres(Espace_Professeur));
+  const TResultat identification = Appeler(*session, u"Identification", Identification(u"DuPont"));
+  EXPECT_EQ(identification.Evenement, E_A_IdentificationAccepte);
+  EXPECT_EQ(session->RenvoyerNumeroAccesUtilisateur(), e.Professeur);
+  const Chaine challenge = LabelChallenge(identification);
+
+  const TResultat refus = Appeler(*session, u"Authentification", Authentification(challenge, u"secret13"));
+  EXPECT_EQ(refus.Acces(), 1);
+  EXPECT_EQ(refus.Erreur, HttpErreurRequete_Authentification);
+  EXPECT_EQ(refus.Evenement, E_A_AuthentificationRefuse);
+  EXPECT_FALSE(refus.Enfant(u"Cle"));
+  EXPECT_TRUE(refus.Enfant(u"Chrono"));
+  EXPECT_FALSE(session->EstAuthentifie());
+
+  const TResultat succes = Appeler(*session, u"Authentification", Authentification(challenge, u"SECRET12"));
+  ASSERT_TRUE(session->EstAuthentifie()) << U8(succes.Texte);
+  EXPECT_EQ(succes.Acces(), -1);
+  EXPECT_EQ(succes.Evenement, E_A_AuthentificationAccepte);
+  EXPECT_EQ(session->IdentAccesUtilisateur(), e.B->XiProfesseur()->GetIdentDeNumero(e.Professeur));
+  const Chaine cle = succes.Enfant(u"Cle").Texte();
+  const Chaine cleSession = TCryptageInternet::TryFluxDecrypteString(cle, u"secret12");
+  EXPECT_EQ(U8(cleSession.substr(0, cleSession.find(u"__"))), "CleDeSession1234");
+  EXPECT_TRUE(session->OngletsAutorises().Contient(Onglet_Saisie_CahierDeTextes));
+  EXPECT_FALSE(session->OngletsAutorises().Contient(Onglet_Releve)) << "not published";
+}
+
+// A login that matches nobody gets a challenge under a random key: two
+// identifications differ, and no password proves it.
+TEST(SessionUtilisateurXML, LoginInconnu) {
+  TEcole e;
+  auto session = e.Session();
+  Appeler(*session, u"FonctionParametres", Parametres(Espace_Professeur));
+  const Chaine premier = LabelChallenge(Appeler(*session, u"Identification", Identification(u"personne")));
+  const Chaine second = LabelChallenge(Appeler(*session, u"Identification", Identification(u"personne")));
+  EXPECT_EQ(session->RenvoyerNumeroAccesUtilisateur(), 0u);
+  ASSERT_EQ(premier.size(), second.size());
+  EXPECT_NE(premier, second);
+  const TResultat refus = Appeler(*session, u"Authentification", Authentification(second, u"Secret12"));
+  EXPECT_EQ(refus.Acces(), 1);
+  // A known login twice: the same challenge behind different texts.
+  auto session2 = e.Session();
+  Appeler(*session2, u"FonctionParametres", Parametres(Espace_Professeur));
+  const Chaine a = LabelChallenge(Appeler(*session2, u"Identification", Identification(u"DUPONT")));
+  const Chaine b = LabelChallenge(Appeler(*session2, u"Identification", Identification(u"dupont")));
+  EXPECT_NE(a, b);
+  EXPECT_EQ(U8(DechiffrerChallenge(a, u"Secret12")), "ChallengeABCDEFG");
+  EXPECT_EQ(U8(DechiffrerChallenge(b, u"Secret12")), "ChallengeABCDEFG");
+}
+
+// Each refusal of the variants, with its G and what stays in the answer.
+TEST(SessionUtilisateurXML, RefusDesVariantes) {
+  TEcole e;
+  const struct {
+    const char* Cas;
+    TypeGenreEspace Espace;
+    const char16_t* Login;
+    const char16_t* MotDePasse;
+    int Connexion;
+    int Acces;
+    bool AvecCle;
+  } cas[] = {
+      {"professeur sans accès web", Espace_Professeur, u"durand", u"Autre34", -1, 2, false},
+      {"inspecteur sans professeurs", Espace_Academie, u"hugo", u"Inspe12", -1, 3, false},
+      {"responsable sans élève", Espace_Parent, u"seul", u"Seul90", -1, 5, false},
+      {"responsable avec son élève", Espace_Parent, u"martin", u"PARENT78", -1, -1, true},
+      {"élève", Espace_Eleve, u"zola", u"eleve56", -1, -1, true},
+      {"élève dans l'espace des professeurs", Espace_Professeur, u"zola", u"Eleve56", -1, 1, false},
+  };
+  for (const auto& c : cas) {
+    auto session = e.Session();
+    const TResultat r = Connecter(*session, c.Espace, c.Login, c.MotDePasse, c.Connexion);
+    EXPECT_EQ(r.Acces(), c.Acces) << c.Cas << " " << U8(r.Texte);
+    EXPECT_EQ(static_cast<bool>(r.Enfant(u"Cle")), c.AvecCle) << c.Cas;
+    EXPECT_EQ(session->EstAuthentifie(), c.Acces < 0) << c.Cas;
+    if (c.Acces == 3) {
+      EXPECT_FALSE(r.Enfant(u"Ressource")) << c.Cas;
+    }
+  }
+}
+
+// A light connection keeps only the lesson-book and absence input tabs;
+// without either of them it is refused with G = 4.
+TEST(SessionUtilisateurXML, ConnexionAllegee) {
+  {
+    TEcole e;
+    auto session = e.Session();
+    const TResultat r = Connecter(*session, Espace_Professeur, u"dupont", u"Secret12", 1);
+    ASSERT_TRUE(session->EstAuthentifie()) << U8(r.Texte);
+    EXPECT_FALSE(session->OngletsAutorises().Contient(Onglet_Saisie_Notes));
+    EXPECT_TRUE(session->OngletsAutorises().Contient(Onglet_Saisie_Absences));
+  }
+  TEcole sansSaisies(false);
+  auto refusee = sansSaisies.Session();
+  const TResultat refus = Connecter(*refusee, Espace_Professeur, u"dupont", u"Secret12", 1);
+  EXPECT_EQ(refus.Acces(), 4) << U8(refus.Texte);
+  EXPECT_FALSE(refusee->EstAuthentifie());
+}
+
+// A user session lasts 24 whole hours from its parameters request: at
+// 24 h 59 min it is served as usual, at 25 h the request is served and the
+// session ends.
+TEST(SessionUtilisateurXML, DureeDUneJournee) {
+  TEcole e;
+  const TDateTime debut = EncodeDate(2025, 10, 15) + EncodeTime(8, 0, 0, 0);
+  for (const auto& [minutes, expiree] : {std::pair{24 * 60 + 59, false}, std::pair{25 * 60, true}}) {
+    FixerHorloge(debut);
+    auto session = e.Session();
+    Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
+    ASSERT_TRUE(session->EstAuthentifie());
+    FixerHorloge(debut + minutes / 1440.0);
+    const TResultat r = Appeler(*session, u"SaisiePresence",
+                                u"<SaisiePresence><_Signature_><Onglet G=\"16\"/></_Signature_></SaisiePresence>");
+    EXPECT_TRUE(r.Enfant(u"Chrono")) << minutes;
+    EXPECT_EQ(session->LaSessionUtilisateurAExpire(), expiree) << minutes;
+  }
+  FixerHorloge(EncodeDate(2025, 10, 15));
+}
+
+// Rows never travel in clear: the user's own row is a 16-character token,
+// the same within the session and another in the next one. A token of
+// another session is refused with error 22 and the request stops at its
+// check; a token that is not hexadecimal ends the session.
+TEST(SessionUtilisateurXML, JetonsDesLignes) {
+  TEcole e;
+  const auto jetonProfesseur = [&](Objet_SessionutilisateurXML& ASession) {
+    const TResultat r = Connecter(ASession, Espace_Professeur, u"dupont", u"Secret12");
+    Chaine n;
+    r.Enfant(u"Ressource").LireAttribut(u"N", n);
+    return n;
+  };
+  auto session1 = e.Session();
+  auto session2 = e.Session();
+  const Chaine jeton1 = jetonProfesseur(*session1);
+  const Chaine jeton2 = jetonProfesseur(*session2);
+  ASSERT_EQ(jeton1.size(), 16u) << U8(jeton1);
+  EXPECT_NE(jeton1, jeton2);
+  TypeHttpErreurRequete erreur = HttpErreurRequete_Aucune;
+  EXPECT_EQ(session1->DeChiffrementNumeroRessource(jeton1, erreur),
+            e.B->XiProfesseur()->GetIdentDeNumero(e.Professeur));
+  EXPECT_EQ(erreur, HttpErreurRequete_Aucune);
+  EXPECT_EQ(session1->DeChiffrementNumeroRessource(jeton2, erreur), 0u);
+  EXPECT_EQ(erreur, HttpErreurRequete_ChiffrementRessourceIncorrect);
+  EXPECT_FALSE(session1->LaSessionUtilisateurAExpire());
+
+  const auto requete = [](const Chaine& AJeton) {
+    return u"<SaisiePresence><_Signature_><Onglet G=\"16\"/></_Signature_><Professeur N=\"" + AJeton +
+           u"\"/></SaisiePresence>";
+  };
+  // Its own row passes the check and reaches the input (refused here, no
+  // input ring running).
+  const TResultat bon = Appeler(*session1, u"SaisiePresence", requete(jeton1));
+  EXPECT_EQ(bon.Erreur, HttpErreurRequete_Aucune);
+  EXPECT_TRUE(bon.Enfant(u"MessageErreur")) << U8(bon.Texte);
+  const TResultat autre = Appeler(*session1, u"SaisiePresence", requete(jeton2));
+  EXPECT_EQ(autre.Erreur, HttpErreurRequete_ChiffrementRessourceIncorrect);
+  EXPECT_FALSE(autre.Enfant(u"MessageErreur")) << U8(autre.Texte);
+  EXPECT_FALSE(session1->LaSessionUtilisateurAExpire());
+  const TResultat malForme = Appeler(*session1, u"SaisiePresence", requete(u"12345"));
+  EXPECT_EQ(malForme.Erreur, HttpErreurRequete_ChiffrementRessourceIncorrect);
+  EXPECT_TRUE(session1->LaSessionUtilisateurAExpire());
+  // "0" and negative numbers are not tokens.
+  EXPECT_EQ(session2->DeChiffrementNumeroRessource(u"0", erreur), 0u);
+  EXPECT_EQ(session2->DeChiffrementNumeroRessource(u"-3", erreur), 0u);
+  EXPECT_FALSE(session2->LaSessionUtilisateurAExpire());
+}
+
+// Refused spaces or tabs answer "ErreurReponse" G = 4; "SaisieDeconnexion"
+// is answered and ends the session.
+TEST(SessionUtilisateurXML, RequetesAuthentifieesEtDeconnexion) {
+  TEcole e;
+  auto session = e.Session();
+  Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
+  ASSERT_TRUE(session->EstAuthentifie());
+  const TResultat inconnue = Appeler(*session, u"ListeAppreciations", u"<P/>");
+  EXPECT_EQ(inconnue.Erreur, HttpErreurRequete_AccesRefuse);
+  EXPECT_EQ(U8(inconnue.Racine().NomNoeud()), "ErreurReponse");
+  Chaine g;
+  ASSERT_TRUE(inconnue.Enfant(u"Erreur"));
+  inconnue.Enfant(u"Erreur").LireAttribut(u"G", g);
+  EXPECT_EQ(U8(g), "4");
+  const TResultat autreEspace = Appeler(*session, u"PageCompteEleve", u"<P/>");
+  EXPECT_EQ(autreEspace.Erreur, HttpErreurRequete_AccesRefuse);
+  EXPECT_FALSE(session->LaSessionUtilisateurAExpire());
+  const TResultat deconnexion = Appeler(*session, u"SaisieDeconnexion",
+                                        u"<SaisieDeconnexion><_Signature_><Onglet G=\"0\"/></_Signature_></SaisieDeconnexion>");
+  EXPECT_EQ(deconnexion.Erreur, HttpErreurRequete_Aucune);
+  EXPECT_TRUE(session->LaSessionUtilisateurAExpire());
+}
+
+// An ENT token stands for the password once: its secret keys the challenge
+// of its own kind of space only, and it is gone after a successful login;
+// in another space, or used again, the identifier is read as a login. With
+// the CAS flag the whole identifier is a token number.
+TEST(SessionUtilisateurXML, JetonsENT) {
+  TEcole e;
+  VlmHttpEnt::Initialiser();
+  Chaine texte;
+  uint32_t jeton = 0;
+  ASSERT_TRUE(VlmHttpEnt::CreerJeton(e.Eleve, UEleve, TypeMarquageXiti{}, texte, jeton));
+  const Chaine secret = VlmHttpEnt::TexteDuJeton(jeton);
+  const Chaine identifiant = u"ConnexionENT&&" + UIntToStr(jeton);
+
+  auto parent = e.Session();
+  EXPECT_EQ(Connecter(*parent, Espace_Parent, identifiant, secret).Acces(), 1) << "a pupil's token for parents";
+  EXPECT_EQ(parent->NumeroConnexionENT(), 0u);
+
+  auto eleve = e.Session();
+  const TResultat r = Connecter(*eleve, Espace_Eleve, identifiant, secret);
+  EXPECT_EQ(r.Acces(), -1) << U8(r.Texte);
+  EXPECT_TRUE(eleve->EstAuthentifie());
+  EXPECT_EQ(eleve->RenvoyerNumeroAccesUtilisateur(), e.Eleve);
+  EXPECT_EQ(eleve->NumeroConnexionENT(), jeton);
+  EXPECT_TRUE(VlmHttpEnt::TexteDuJeton(jeton).empty()) << "used up";
+  auto encore = e.Session();
+  EXPECT_EQ(Connecter(*encore, Espace_Eleve, identifiant, secret).Acces(), 1);
+
+  ASSERT_TRUE(VlmHttpEnt::CreerJeton(e.Eleve, UEleve, TypeMarquageXiti{}, texte, jeton));
+  auto cas = e.Session();
+  Appeler(*cas, u"FonctionParametres", Parametres(Espace_Eleve), true);
+  const TResultat identification = Appeler(*cas, u"Identification", Identification(UIntToStr(jeton)));
+  EXPECT_EQ(cas->NumeroConnexionENT(), jeton);
+  EXPECT_EQ(U8(DechiffrerChallenge(LabelChallenge(identification), VlmHttpEnt::TexteDuJeton(jeton))),
+            "ChallengeABCDEFG");
+  VlmHttpEnt::Initialiser();
+}
+
+// "DoubleAuth" binds nothing unless its text is the nonce of a CAS identity
+// that the server holds pending.
+TEST(SessionUtilisateurXML, DoubleAuthSansIdentiteEnAttente) {
+  class TIdentitesEssai : public TObjetInterfacable, public IIdentitesCASEnAttente {
+   public:
+    TIdentitesEssai() : TObjetInterfacable(true) {}
+    bool PrendreIdentite(const Chaine& ANonce, Chaine&) override {
+      Demandes.push_back(U8(ANonce));
+      return false;
+    }
+    std::vector<std::string> Demandes;
+
+   protected:
+    bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+      return ChercherInterfaces<TIdentitesEssai, IIdentitesCASEnAttente>(this, AIID, AObj) ||
+             TObjetInterfacable::ChercherInterface(AIID, AObj);
+    }
+  };
+  TEcole e;
+  IPtr<TIdentitesEssai> identites(new TIdentitesEssai);
+  TSingletonDictionnaireExtensions::AjouterExtension(IIdentitesCASEnAttente::IID,
+                                                     IPtr<IInterface>(identites->CommeInterface()));
+  auto session = e.Session();
+  Appeler(*session, u"FonctionParametres", Parametres(Espace_Eleve));
+  const TResultat identification = Appeler(*session, u"Identification", Identification(u"zola"));
+  Chaine corps = Authentification(LabelChallenge(identification), u"Eleve56");
+  corps.insert(corps.size() - Chaine(u"</Authentification>").size(), u"<DoubleAuth T=\"3\">cas-choisi</DoubleAuth>");
+  Appeler(*session, u"Authentification", corps);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IIdentitesCASEnAttente::IID);
+  EXPECT_TRUE(session->EstAuthentifie());
+  EXPECT_EQ(identites->Demandes, std::vector<std::string>{"cas-choisi"});
+}
+
+}  // namespace SessionUtilisateurXMLTest
