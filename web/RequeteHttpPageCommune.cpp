@@ -38,7 +38,8 @@ IXMLDocument DocumentRequete(const Chaine& AParametre) {
     try {
       IXMLDocument document = TXmlDonnees::Creer(clair, Chaine(), true);
       IXMLNode racine;
-      if (TXmlDonnees::GetRacine(document, racine)) return document;
+      // GetRacine answers false when the document has its root.
+      if (!TXmlDonnees::GetRacine(document, racine)) return document;
     } catch (const Exception&) {
       // Unreadable: served as an empty request below.
     }
