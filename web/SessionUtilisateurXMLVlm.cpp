@@ -1,7 +1,5 @@
 #include "web/SessionUtilisateurXMLVlm.h"
 
-#include <cmath>
-
 #include "base/BaseXiVlm.h"
 #include "domain/VlmEleve.h"
 #include "domain/VlmMaitreDeStage.h"
@@ -28,6 +26,7 @@
 #include "web/RequeteHttpConsultation.h"
 #include "web/RequeteHttpIdentification.h"
 #include "web/RequeteHttpParametres.h"
+#include "web/SessionXML.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/VlmRequeteHttpAnnonceTransfertDeFichier.h"
 #include "web/VlmRequeteHttpSaisie.h"
@@ -50,8 +49,9 @@ bool EstEspaceEnseignant(TypeGenreEspace AGenreEspace) {
 IXMLDocument DocumentRequete(const Chaine& AParametre, const Chaine& ANomFonction) {
   try {
     IXMLDocument document = TXmlDonnees::Creer(AParametre, Chaine(), true);
+    // These getters answer true when the node is missing.
     IXMLNode racine;
-    if (!TXmlDonnees::GetRacine(document, racine)) TXmlDonnees::CreerRacine(document, ANomFonction);
+    if (TXmlDonnees::GetRacine(document, racine)) TXmlDonnees::CreerRacine(document, ANomFonction);
     return document;
   } catch (const std::exception&) {
     IXMLDocument document = TXmlDonnees::Creer(Chaine(), Chaine(), true);
@@ -78,7 +78,7 @@ void SauverOutilDeTest(const IXMLDocument& ADocument, uint32_t ANumeroSession, b
                        uint32_t ANombreRequetes) {
   try {
     IXMLNode racine;
-    if (!TXmlDonnees::GetRacine(ADocument, racine)) return;
+    if (TXmlDonnees::GetRacine(ADocument, racine)) return;
     const Chaine dossier = DisqueVolumeInformations::RepertoireApplication() + kDossierOutilDeTest;
     const Chaine nom = UIntToStr(ANumeroSession) + u"_" + UIntToStr(ANombreRequetes) + u"_";
     ADocument.SauverFichier(dossier + nom + u"_" + (AReponse ? u"test_Reponse" : u"test") + u".xml");
@@ -150,8 +150,7 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
   }
   // Whole hours since the parameters request: the 25th ends the session,
   // this request still being served.
-  if (static_cast<int64_t>(std::floor((Now() - FDateDePremiereOperation) * 24.0)) > kHeuresMaxSession)
-    FLaSessionUtilisateurAExpire = true;
+  if (SecondesEntre(Now(), FDateDePremiereOperation) / 3600 > kHeuresMaxSession) FLaSessionUtilisateurAExpire = true;
   FDateDeDerniereOperation = Now();
 
   if (!FEstAuthentifie) {

@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
     fabriqueEcole = std::make_unique<TFabriqueSessionUtilisateurXML>(
         [&ecoleEssai]() { return ecoleEssai->Registre(); });
     blackList = std::make_unique<TBlackListEssai>();
+    // As the security settings set it: four refused logins.
+    blackList->SetNombreDeTentativesAvantBlacklistage(4);
   }
   IFabriqueSessionUtilisateurXML* fabrique =
       fabriqueEcole ? static_cast<IFabriqueSessionUtilisateurXML*>(fabriqueEcole.get()) : &fabriqueEssai;

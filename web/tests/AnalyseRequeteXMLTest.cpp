@@ -364,7 +364,8 @@ TEST_F(AnalyseRequeteXML, BalayageApres121SecondesPas120) {
 }
 
 TEST_F(AnalyseRequeteXML, InactiviteJournalConnexionsEtDeconnexion) {
-  IPtr<TJournalMemoire> journal(new TJournalMemoire(u"Connexions"));
+  // Not counted: freed here, it leaves the registry of journals.
+  const auto journal = std::make_unique<TJournalMemoire>(u"Connexions");
   struct TFin {
     uint32_t requetes;
     uint32_t utilisateur;

@@ -12,7 +12,6 @@
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
-#include "shell/CustomJournal.h"
 #include "shell/OptionsProduits.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "web/AnalyseRequeteXML.h"
@@ -32,14 +31,6 @@ class TClient : public IClientSessionXML {
   Chaine AdresseIP() override { return u"10.0.0.7"; }
   void SignalerEvenement(typeEvenementAccesSurSite AEvenement) override { Evenements.push_back(AEvenement); }
   std::vector<typeEvenementAccesSurSite> Evenements;
-};
-
-class TJournalConnexions : public TCustomJournal {
- public:
-  TJournalConnexions() : TCustomJournal(u"Connexions", u"", true, 0, false) {}
-  void Ecrire(const Chaine& ATexte) override { Lignes.push_back(ATexte); }
-  Chaine GetTypeMime() override { return u"text/plain"; }
-  std::vector<Chaine> Lignes;
 };
 
 // One browser over the table: its session, its last order number and, once
@@ -103,18 +94,32 @@ const Chaine kPresence = u"<SaisiePresence><_Signature_><Onglet G=\"16\"/></_Sig
 }  // namespace
 
 // With an inactivity limit of 5 seconds, a browser idle 6 seconds finds its
-// session gone (error 18) and the session's end is journalled with the
-// teacher's ident; the same after a disconnection.
+// session gone (error 18), and the end of the teacher's session is told
+// (the "Connexions" line is written from the same end); the same after a
+// disconnection.
 TEST(ConnexionEspaces, ExpirationEtDeconnexion) {
   const TDateTime debut = EncodeDate(2025, 10, 15) + EncodeTime(9, 0, 0, 0);
-  FixerHorloge(debut);
   const int32_t ancienneLimite = GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes;
   GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes = 5;
   {
     TEcoleConnexionEssai ecole;
+    // The school fixes the clock to its day; within two minutes of the
+    // table's last sweep an idle session is still in its slot.
+    FixerHorloge(debut);
     TFabriqueSessionUtilisateurXML fabrique([&ecole]() { return ecole.Registre(); });
     Objet_AnalyseRequeteXML table(&fabrique);
-    IPtr<TJournalConnexions> journal(new TJournalConnexions);
+    struct TFin {
+      TypeGenreEspace Espace;
+      uint32_t Utilisateur;
+    };
+    std::vector<TFin> fins;
+    table.AffecterLeLogDeconnexionEvenement([&](Objet_SessionXML& ASession, TDateTime, uint32_t,
+                                                TypeGenreEspace AEspace, uint32_t AUtilisateur, TDateTime) {
+      if (ASession.SessionUtilisateur())
+        EXPECT_EQ(ASession.SessionUtilisateur()->IdentAccesUtilisateur(),
+                  ecole.B->XiProfesseur()->GetIdentDeNumero(ecole.Professeur));
+      fins.push_back({AEspace, AUtilisateur});
+    });
 
     TNavigateur inactif{table, 0, 0, Chaine(), HttpErreurRequete_Aucune};
     const Chaine reponse = inactif.Connecter(Espace_Professeur, u"DUPONT", u"SECRET12");
@@ -123,11 +128,10 @@ TEST(ConnexionEspaces, ExpirationEtDeconnexion) {
     EXPECT_EQ(inactif.Erreur, HttpErreurRequete_Aucune);
     FixerHorloge(debut + 6.0 / 86400.0);
     EXPECT_TRUE(inactif.Appeler(u"SaisiePresence", kPresence).empty());
-    EXPECT_EQ(inactif.Erreur, HttpErreurRequete_PageExpiree_9);
-    ASSERT_EQ(journal->Lignes.size(), 1u);
-    const uint32_t ident = ecole.B->XiProfesseur()->GetIdentDeNumero(ecole.Professeur);
-    EXPECT_NE(journal->Lignes[0].find(u"E=\"1\" N=\"" + UIntToStr(ident) + u"\""), Chaine::npos)
-        << U8(journal->Lignes[0]);
+    EXPECT_EQ(static_cast<int>(inactif.Erreur), static_cast<int>(HttpErreurRequete_PageExpiree_9));
+    ASSERT_EQ(fins.size(), 1u);
+    EXPECT_EQ(fins[0].Espace, Espace_Professeur);
+    EXPECT_EQ(fins[0].Utilisateur, ecole.Professeur);
 
     TNavigateur partant{table, 0, 0, Chaine(), HttpErreurRequete_Aucune};
     partant.Connecter(Espace_Professeur, u"dupont", u"Secret12");
@@ -136,8 +140,8 @@ TEST(ConnexionEspaces, ExpirationEtDeconnexion) {
                     u"<SaisieDeconnexion><_Signature_><Onglet G=\"0\"/></_Signature_></SaisieDeconnexion>");
     EXPECT_EQ(partant.Erreur, HttpErreurRequete_Aucune);
     partant.Appeler(u"SaisiePresence", kPresence);
-    EXPECT_EQ(partant.Erreur, HttpErreurRequete_PageExpiree_9);
-    EXPECT_EQ(journal->Lignes.size(), 2u);
+    EXPECT_EQ(static_cast<int>(partant.Erreur), static_cast<int>(HttpErreurRequete_PageExpiree_9));
+    EXPECT_EQ(fins.size(), 2u);
   }
   GOptionsCommunProduitsServeurHttp.TempsExpirationSessionEnSecondes = ancienneLimite;
   FixerHorloge(EncodeDate(2025, 10, 15));

@@ -55,8 +55,11 @@ uint32_t TEcoleConnexionEssai::Prof(const char16_t* ANom, const char16_t* ALogin
   B->XiAutorisationProfesseur()->InitialiserArticle(profil);
   profil.Libelle = ANom;
   profil.AutInternet.SaisieNotes = AWeb;
+  profil.AutInternet.AutAbsence.AutoriserSaisie = AWeb;
+  profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = AWeb;
   const uint32_t numeroProfil = CreerLigne(*B->XiAutorisationProfesseur(), profil);
-  TypeProfesseur professeur{};
+  TypeProfesseur professeur;
+  B->XiProfesseur()->InitialiserArticle(professeur);
   professeur.Nom = ANom;
   professeur.NumeroAutorisation = numeroProfil;
   professeur.NumeroAuthentifiant = Authentifiant(ALogin, AMotDePasse, GConnex_PersonnelProfs);
@@ -65,7 +68,8 @@ uint32_t TEcoleConnexionEssai::Prof(const char16_t* ANom, const char16_t* ALogin
 
 uint32_t TEcoleConnexionEssai::EleveAvecLogin(const char16_t* ANom, const char16_t* ALogin,
                                               const char16_t* AMotDePasse) {
-  TypeEleve eleve{};
+  TypeEleve eleve;
+  B->XiEleve()->InitialiserArticle(eleve);
   eleve.Nom = ANom;
   eleve.NumeroAuthentifiant = Authentifiant(ALogin, AMotDePasse, GConnex_Eleves);
   return CreerLigne(*B->XiEleve(), eleve);
@@ -73,7 +77,8 @@ uint32_t TEcoleConnexionEssai::EleveAvecLogin(const char16_t* ANom, const char16
 
 uint32_t TEcoleConnexionEssai::ResponsableAvecLogin(const char16_t* ANom, const char16_t* ALogin,
                                                     const char16_t* AMotDePasse) {
-  TypeResponsable responsable{};
+  TypeResponsable responsable;
+  B->XiResponsable()->InitialiserArticle(responsable);
   responsable.Nom = ANom;
   responsable.NumeroAuthentifiant = Authentifiant(ALogin, AMotDePasse, GConnex_Resp);
   return CreerLigne(*B->XiResponsable(), responsable);
@@ -81,7 +86,8 @@ uint32_t TEcoleConnexionEssai::ResponsableAvecLogin(const char16_t* ANom, const 
 
 uint32_t TEcoleConnexionEssai::InspecteurAvecLogin(const char16_t* ANom, const char16_t* ALogin,
                                                    const char16_t* AMotDePasse) {
-  TypeInspecteurPedagogique inspecteur{};
+  TypeInspecteurPedagogique inspecteur;
+  B->XiInspecteurPedagogique()->InitialiserArticle(inspecteur);
   inspecteur.Nom = ANom;
   inspecteur.NumeroAuthentifiant = Authentifiant(ALogin, AMotDePasse, GConnex_Academie);
   return CreerLigne(*B->XiInspecteurPedagogique(), inspecteur);

@@ -77,7 +77,9 @@ Chaine Parametres(TypeGenreEspace AEspace) {
 }
 
 Chaine Identification(ChaineVue ALogin) {
-  return u"<Identification><Identifiant T=\"3\">" + Chaine(ALogin) + u"</Identifiant></Identification>";
+  Chaine echappe;
+  for (const Char c : ALogin) echappe += c == u'&' ? Chaine(u"&amp;") : Chaine(1, c);
+  return u"<Identification><Identifiant T=\"3\">" + echappe + u"</Identifiant></Identification>";
 }
 
 // What the browser does with the challenge: the AES form under the typed
@@ -125,9 +127,12 @@ TEST(SessionUtilisateurXML, OrdreDuDialogue) {
   const TResultat premiere = Appeler(*session, u"Identification", Identification(u"dupont"));
   EXPECT_TRUE(premiere.Texte.empty());
   EXPECT_EQ(premiere.Erreur, HttpErreurRequete_Aucune);
+  // Served, but the common space has no users: no challenge.
   const TResultat identification = Appeler(*session, u"Identification", Identification(u"dupont"));
-  EXPECT_FALSE(LabelChallenge(identification).empty());
-  EXPECT_EQ(identification.Evenement, E_A_IdentificationRefuse) << "the space is still the common one";
+  EXPECT_EQ(U8(identification.Racine().NomNoeud()), "IdentificationReponse");
+  EXPECT_TRUE(LabelChallenge(identification).empty());
+  EXPECT_EQ(identification.Evenement, E_A_IdentificationRefuse);
+  EXPECT_EQ(identification.Erreur, HttpErreurRequete_Identification);
 
   auto session2 = e.Session();
   Appeler(*session2, u"FonctionParametres", Parametres(Espace_Professeur));

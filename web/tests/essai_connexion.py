@@ -10,6 +10,7 @@ of an address that keeps failing while another one logs in.
 import os
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(ICI, "..", "..", "tools", "ClientEspaces"))
@@ -19,6 +20,12 @@ import client_espaces as ce  # noqa: E402
 import serveur_essai  # noqa: E402
 
 PROFESSEURS, PARENTS, ELEVES, ACADEMIE = 1, 2, 3, 5
+
+
+def adresse(n):
+    """Each browser of the test from an address of its own, so that the
+    refusals of one do not blacklist the others."""
+    return "127.0.1.%d" % n
 
 
 def acces(racine):
@@ -42,28 +49,31 @@ def connexions(echecs, port):
                     "la ligne du professeur en jeton de 16 caractères")
     reponse = presence(professeur)
     echecs.egal(reponse.erreur, None, "requête chiffrée avec la clé de session")
-    echecs.verifier(reponse.corps is not None and reponse.corps.startswith("<SaisiePresenceReponse"),
+    racine_presence = ET.fromstring(reponse.corps) if reponse.corps else None
+    echecs.verifier(racine_presence is not None and racine_presence.tag == "SaisiePresenceReponse",
                     "réponse de la requête : %r" % (reponse.corps or reponse.brut)[:80])
     # The same row, the same token within the session; another session,
     # another token.
     autre = ce.ClientEspaces(port, espace=PROFESSEURS)
     autre_ressource = autre.connecter("dupont", "Secret12").find("Ressource")
     echecs.verifier(autre_ressource.get("N") != ressource.get("N"), "jeton d'une autre session")
-    # Disconnection: answered, then the session is gone.
+    # Disconnection: answered, then the session is gone: the entry's check of
+    # the secured path already refuses the next call (error 11), before the
+    # session itself would (error 18, as the in-process test shows).
     deconnexion = professeur.appeler(
         "SaisieDeconnexion", '<SaisieDeconnexion><_Signature_><Onglet G="0"/></_Signature_></SaisieDeconnexion>')
     echecs.egal(deconnexion.erreur, None, "déconnexion répondue")
-    echecs.egal(presence(professeur).erreur, 18, "la session déconnectée")
+    echecs.egal(presence(professeur).erreur, 11, "la session déconnectée")
 
     # A wrong password: a framed answer, "Acces" G = 1.
-    faux = ce.ClientEspaces(port, espace=PROFESSEURS)
+    faux = ce.ClientEspaces(port, espace=PROFESSEURS, source=adresse(1))
     racine = faux.connecter("dupont", "Secret13")
     echecs.egal(acces(racine), 1, "mauvais mot de passe")
     echecs.verifier(faux.session, "réponse encadrée de la session")
     echecs.verifier(racine.find("Cle") is None, "pas de clé")
 
     # An unknown login: a challenge under a random key, different each time.
-    inconnu = ce.ClientEspaces(port, espace=PROFESSEURS)
+    inconnu = ce.ClientEspaces(port, espace=PROFESSEURS, source=adresse(2))
     inconnu.appeler("FonctionParametres", '<FonctionParametres><Espace G="1"/></FonctionParametres>')
     inconnu.identifier("personne")
     premier = inconnu.challenge_chiffre
@@ -71,13 +81,13 @@ def connexions(echecs, port):
     echecs.verifier(premier and premier != inconnu.challenge_chiffre, "deux défis d'un login inconnu")
     echecs.egal(acces(inconnu.authentifier("Secret12")), 1, "login inconnu")
 
-    for espace, login, mot_de_passe, attendu, motif in [
+    for numero, (espace, login, mot_de_passe, attendu, motif) in enumerate([
             (PROFESSEURS, "durand", "Autre34", 2, "professeur sans accès web"),
             (ACADEMIE, "hugo", "Inspe12", 3, "inspecteur sans professeurs"),
             (PARENTS, "seul", "Seul90", 5, "responsable sans élève"),
             (PARENTS, "martin", "PARENT78", None, "responsable"),
-            (ELEVES, "zola", "eleve56", None, "élève")]:
-        client = ce.ClientEspaces(port, espace=espace)
+            (ELEVES, "zola", "eleve56", None, "élève")]):
+        client = ce.ClientEspaces(port, espace=espace, source=adresse(10 + numero))
         racine = client.connecter(login, mot_de_passe)
         echecs.egal(acces(racine), attendu, motif)
         if attendu == 3:
