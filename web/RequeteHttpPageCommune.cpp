@@ -38,7 +38,8 @@ IXMLDocument DocumentRequete(const Chaine& AParametre) {
     try {
       IXMLDocument document = TXmlDonnees::Creer(clair, Chaine(), true);
       IXMLNode racine;
-      if (TXmlDonnees::GetRacine(document, racine)) return document;
+      // GetRacine answers false when the document has its root.
+      if (!TXmlDonnees::GetRacine(document, racine)) return document;
     } catch (const Exception&) {
       // Unreadable: served as an empty request below.
     }
@@ -62,7 +63,7 @@ void TRequeteHttpPageCommune::Traiter(TypeParametresHttpConsultation& AParametre
       LoadResString(rsWebAnneeScolaire) + u" : " + FBaseXiVlm->ParametresAnnee()->GetAnneeScolaire());
   const IPtr<IGestionPublicationServeurHttp> publication = GetExtensionTypee<IGestionPublicationServeurHttp>();
   if (!publication) return;
-  for (int32_t bouton = 0; bouton < NombreBoutonsEspace(); ++bouton) {
+  for (int32_t bouton = 1; bouton <= NombreBoutonsEspace(); ++bouton) {
     const TypeGenreEspace espace = GenreEspaceDuBouton(bouton);
     if (!publication->EspacePublie(espace)) continue;
     const IXMLNode noeud = utilitaire.CreerNoeud(

@@ -57,6 +57,9 @@ class Parametres : public ::testing::Test {
     TypeDrapeauxJours ouverts{};
     for (int rang = 1; rang <= 5; ++rang) ouverts[rang] = Boolean(true);
     grille.SetJoursOuvres(ouverts);
+    for (uint32_t jour = 0; jour < 7; ++jour)
+      for (const TypeDemiJournee demi : {TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi})
+        grille.SetJourLibre(demi, jour, Boolean(false));
     grille.SetJourLibre(TypeDemiJournee::ApresMidi, static_cast<uint32_t>(grille.GetNombreJoursOuvres(3)),
                         Boolean(true));
     TypeJourFerie ferie{};
@@ -215,7 +218,9 @@ TEST_F(Parametres, PageCommune) {
     EXPECT_EQ(reponse.substr(0, 3), u"1__");
     const size_t separateur = reponse.find(u"&&");
     EXPECT_NE(separateur, Chaine::npos);
-    EXPECT_EQ(DecrypterSelonGenreCryptage(reponse.substr(3, separateur - 3), Chaine(), false, 1), u"0");
+    // The order number as the browser reads it: the text before "__".
+    const Chaine ordre = DecrypterSelonGenreCryptage(reponse.substr(3, separateur - 3), Chaine(), false, 1);
+    EXPECT_EQ(ordre.substr(0, ordre.find(u"__")), u"0");
     const Chaine xml = DecrypterSelonGenreCryptage(reponse.substr(separateur + 2), Chaine(), false, 3);
     Reponse = TXmlDonnees::Creer(xml, Chaine(), true);
     return Reponse.ElementDocument();

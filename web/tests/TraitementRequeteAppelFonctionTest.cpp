@@ -23,6 +23,7 @@
 #include "web/CryptageInternet.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TypeHttpErreurRequete.h"
+#include "web/tests/ReponseErreurEssai.h"
 
 namespace TraitementRequeteAppelFonctionTest {
 
@@ -87,14 +88,6 @@ class TFabriqueEcho : public IFabriqueSessionUtilisateurXML {
   }
 };
 
-// The error code of an error answer ("0__0&&" and the light form of
-// <ErreurReponse><Erreur G="n"/></ErreurReponse>); -1 for anything else.
-int CodeErreur(const std::string& ACorps) {
-  if (ACorps.rfind("0__0&&", 0) != 0) return -1;
-  const std::string xml = VersUtf8(DecrypterSelonGenreCryptage(DepuisUtf8(ACorps.substr(6)), Chaine(), false, 3));
-  const size_t g = xml.find("G=\"");
-  return g == std::string::npos ? -1 : std::atoi(xml.c_str() + g + 3);
-}
 
 class TraitementRequeteAppelFonction : public ::testing::Test {
  protected:
@@ -170,7 +163,7 @@ TEST_F(TraitementRequeteAppelFonction, RefusDeLEntreeDansLOrdre) {
     Publication->NonPublies = c.nonPublies;
     const ReponseBruteEssai r = Poster("FonctionParametres", c.espace);
     EXPECT_EQ(r.Statut, 200) << c.nom;
-    EXPECT_EQ(CodeErreur(r.Corps), c.attendu) << c.nom << " " << r.Corps;
+    EXPECT_EQ(CodeErreurReponse(r.Corps), c.attendu) << c.nom << " " << r.Corps;
   }
   EXPECT_EQ(Table.RenvoyerNumeroDerniereSessionConsultePourLog(), 2U);
 }
@@ -179,11 +172,11 @@ TEST_F(TraitementRequeteAppelFonction, ClientEnBlacklistOuProxyInterdit) {
   BlackList.FSeuilEntreeEnBlackList = 10;
   BlackList.AjouterEvenementSurBlackList(TypeClientBlackList{u"127.0.0.1", Chaine()}, E_A_AccesSurPagePublique);
   ReponseBruteEssai r = Poster();
-  EXPECT_EQ(CodeErreur(r.Corps), 7) << r.Corps;
+  EXPECT_EQ(CodeErreurReponse(r.Corps), 7) << r.Corps;
   r = Serveur.Echanger("GET /appelfonction HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_EQ(r.Corps, "Votre adresse IP est provisoirement suspendue!");
   BlackList.ProxyInterdit = true;
-  EXPECT_EQ(CodeErreur(Poster().Corps), 6);
+  EXPECT_EQ(CodeErreurReponse(Poster().Corps), 6);
   r = Serveur.Echanger("GET /appelfonction HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_EQ(r.Corps, VersUtf8(u"Vous accédez au site en utilisant un proxy public interdit par le serveur!"));
   // Refused requests are not scored.
@@ -231,16 +224,17 @@ TEST_F(TraitementRequeteAppelFonction, ChiffrementDesRelaisCas) {
   // Error answers too.
   Publication->Active = false;
   r = Poster("FonctionParametres", "1", "&parametresCAS=ticket");
-  EXPECT_EQ(CodeErreur(r.Corps), 1);
+  EXPECT_EQ(CodeErreurReponse(r.Corps), 1);
   Publication->Active = true;
   r = Poster("FonctionParametres", "1", "&parametresCAS=ticket", "/appelfonction");
-  EXPECT_EQ(CodeErreur(VersUtf8(TCryptageInternet::FluxDecrypteString(DepuisUtf8(r.Corps), u"motdepasse"))), 11);
+  const std::string erreurClaire = VersUtf8(TCryptageInternet::FluxDecrypteString(DepuisUtf8(r.Corps), u"motdepasse"));
+  EXPECT_EQ(CodeErreurReponse(erreurClaire), 11);
   // Disabled in the ENT settings: plain.
   ChiffrementCAS = false;
   r = Poster("FonctionParametres", "1", "&parametresCAS=ticket");
   EXPECT_EQ(r.Corps.rfind("4__", 0), 0U) << r.Corps;
   r = Poster("FonctionParametres", "1", "&parametresCAS=ticket", "/appelfonction");
-  EXPECT_EQ(CodeErreur(r.Corps), 11);
+  EXPECT_EQ(CodeErreurReponse(r.Corps), 11);
 }
 
 }  // namespace TraitementRequeteAppelFonctionTest

@@ -20,6 +20,7 @@
 #include "web/TraitementRequeteUploadFichier.h"
 #include "web/TypeGenreEspace.h"
 #include "web/TypeHttpErreurRequete.h"
+#include "web/tests/ReponseErreurEssai.h"
 
 namespace TraitementRequeteUploadFichierTest {
 
@@ -88,14 +89,6 @@ class TUploadEssai : public TTraitementRequeteUploadFichier {
 
 std::string Partie(const std::string& ANom, const std::string& AValeur) {
   return "--LIMITE\r\nContent-Disposition: form-data; name=\"" + ANom + "\"\r\n\r\n" + AValeur + "\r\n";
-}
-
-// The error code of an error answer; -1 for anything else.
-int CodeErreur(const std::string& ACorps) {
-  if (ACorps.rfind("0__0&&", 0) != 0) return -1;
-  const std::string xml = VersUtf8(DecrypterSelonGenreCryptage(DepuisUtf8(ACorps.substr(6)), Chaine(), false, 3));
-  const size_t g = xml.find("G=\"");
-  return g == std::string::npos ? -1 : std::atoi(xml.c_str() + g + 3);
 }
 
 class Upload : public ::testing::Test {
@@ -174,7 +167,7 @@ TEST_F(Upload, DixMegaOctetsParviennentALaSaisie) {
 TEST_F(Upload, UnOctetDeTropEstRefuseAvantLaSession) {
   const std::string contenu(TTraitementRequeteUploadFichier::cTailleMaxFichier + 1, 'x');
   const ReponseBruteEssai r = Poster(contenu);
-  EXPECT_EQ(CodeErreur(r.Corps), HttpErreurRequete_PieceJointeRefuse) << r.Corps.substr(0, 80);
+  EXPECT_EQ(CodeErreurReponse(r.Corps), HttpErreurRequete_PieceJointeRefuse) << r.Corps.substr(0, 80);
   EXPECT_EQ(Utilisateur->Appels.size(), 1u);
   EXPECT_EQ(TailleRecue(), -1);
   const Chaine empreinte = Hachage::MD5EnHexa(Hachage::MD5Buffer(contenu.data(), contenu.size()));

@@ -58,36 +58,42 @@ struct TEcole {
     E1 = Eleve(u"INE1");
     E2 = Eleve(u"INE2");
     E3 = Eleve(u"");
-    A = Responsable(u"Dupont", u"Jean");
-    Bis = Responsable(u"Dupont", u"Jean");
-    C = Responsable(u"Martin", u"Paul");
-    Relation(E2, Bis, false);
-    Relation(E1, A, true);
-    Relation(E2, C, true);
+    A = Responsable(u"Dupont", u"Jean", 0);
+    Bis = Responsable(u"Dupont", u"Jean", 1);
+    C = Responsable(u"Martin", u"Paul", 0);
+    Relation(E2, Bis, 1, false);
+    Relation(E1, A, 1, true);
+    Relation(E2, C, 2, true);
+    for (const uint32_t ligne : {P, E1, E2, E3, A, Bis, C}) EXPECT_NE(ligne, 0u);
   }
   ~TEcole() { VlmHttpEnt::Initialiser(); }
   uint32_t Eleve(const char16_t* ANumeroNational) {
     TypeEleve eleve{};
-    eleve.Nom = u"Eleve";
+    eleve.Nom = u"Eleve " + Chaine(ANumeroNational) + UIntToStr(++FEleves);
     eleve.NumeroNational = ANumeroNational;
     return CreerLigne(*B->XiEleve(), eleve);
   }
-  uint32_t Responsable(const char16_t* ANom, const char16_t* APrenom) {
+  // Namesakes differ by their civility.
+  uint32_t Responsable(const char16_t* ANom, const char16_t* APrenom, uint32_t ACivilite) {
     TypeResponsable responsable{};
     responsable.Nom = ANom;
     responsable.Prenoms = APrenom;
+    responsable.NumeroCivilite = ACivilite;
+    responsable.IdPrv = cIdPrvResponsableAucun;
     return CreerLigne(*B->XiResponsable(), responsable);
   }
-  void Relation(uint32_t AEleve, uint32_t AResponsable, bool AAcces) {
+  // ALegal: the guardian's legal rank for the pupil, one guardian per rank.
+  void Relation(uint32_t AEleve, uint32_t AResponsable, uint8_t ALegal, bool AAcces) {
     TypeRelationEleveResponsable relation{};
     relation.NumeroEleve = AEleve;
     relation.NumeroResponsable = AResponsable;
-    relation.ResponsableLegal = 1;
+    relation.ResponsableLegal = ALegal;
     relation.AccesEspaceParents = AAcces;
-    CreerLigne(*B->XiRelationEleveResponsable(), relation);
+    EXPECT_NE(CreerLigne(*B->XiRelationEleveResponsable(), relation), 0u);
   }
   TBaseCouranteEssai B;
   uint32_t P = 0, E1 = 0, E2 = 0, E3 = 0, A = 0, Bis = 0, C = 0;
+  uint32_t FEleves = 0;
 };
 
 TypeMarquageXiti Marquage() {
