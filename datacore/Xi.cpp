@@ -392,9 +392,9 @@ void TXi::GetNumerosArticles(TDynArray<uint32_t>& ANumeros) const {
   for (uint32_t numero : *this) *p++ = numero;
 }
 
-TInfosChamps* TXi::GetInfosChamps() const {
-  if (!FInfosChamps) FInfosChamps = TInfosChamps::CreerDepuisTypeInfo(FDescription.TypeInfo);
-  return FInfosChamps.get();
+const TInfosChamps* TXi::GetInfosChamps() const {
+  if (FInfosChamps == nullptr) FInfosChamps = TInfosChamps::DuType(FDescription.TypeInfo);
+  return FInfosChamps;
 }
 
 void TXi::LibererBufferTmp(void* ABuffer, bool) { FAllocateurBufferTmp.LibererBuffer(ABuffer); }

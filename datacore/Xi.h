@@ -166,8 +166,9 @@ class TXi : public TObjIntf {
   void GetNumerosArticles(TDynArray<uint32_t>& ANumeros) const;
   const TEnsemble_Transactionnel& NumerosLibres() const { return FLibres; }
   const TListeArticlesXi& ListeArticles() const { return FArticles; }
-  // Field descriptions of the record type, built on first request.
-  TInfosChamps* GetInfosChamps() const;
+  // Field descriptions of the record type (shared by every table of the
+  // type), found on first request.
+  const TInfosChamps* GetInfosChamps() const;
   TIndexCreation_* IndexCreation() const { return FIndexCreation; }
   TClasseArticle ClasseArticle() const { return FClasseArticle; }
   const TypeDescriptionArticle& DescriptionArticle() const { return FDescription; }
@@ -228,7 +229,7 @@ class TXi : public TObjIntf {
   TListeArticlesXi FArticles;
   TArticleXi_* FArticleDefaut = nullptr;
   TEnsemble_Transactionnel FLibres;
-  mutable std::unique_ptr<TInfosChamps> FInfosChamps;
+  mutable const TInfosChamps* FInfosChamps = nullptr;
   TIndexCreation_* FIndexCreation = nullptr;
   THookXi* FHookRefusant = nullptr;
   uint32_t FNbTransactionsEnAttente = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include "foundation/DebugStream.h"
 #include "foundation/InfosGlobales.h"
@@ -218,6 +220,17 @@ std::unique_ptr<TInfosChamps> TInfosChamps::CreerDepuisTypeInfo(const TTypeInfo*
   auto infos = std::make_unique<TInfosChamps>();
   infos->AjouterChampsRecord(nullptr, ATypeInfo, 0, Chaine());
   return infos;
+}
+
+const TInfosChamps* TInfosChamps::DuType(const TTypeInfo* ATypeInfo) {
+  // Never freed: the tables that point into the descriptions may outlive
+  // any static destructor's turn.
+  static auto* descriptions = new std::unordered_map<const TTypeInfo*, std::unique_ptr<TInfosChamps>>();
+  static std::mutex verrou;
+  const std::lock_guard<std::mutex> garde(verrou);
+  std::unique_ptr<TInfosChamps>& infos = (*descriptions)[ATypeInfo];
+  if (!infos) infos = CreerDepuisTypeInfo(ATypeInfo);
+  return infos.get();
 }
 
 void TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AInfoChamp) {

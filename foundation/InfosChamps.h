@@ -86,6 +86,11 @@ class TInfosChamps : public TObject {
  public:
   // Empty when ATypeInfo is not a record type.
   static std::unique_ptr<TInfosChamps> CreerDepuisTypeInfo(const TTypeInfo* ATypeInfo);
+  // The descriptions of ATypeInfo built at its first request and kept until
+  // the program ends, shared by every table of that record type: a school
+  // base has some three hundred tables, and the registries give a type the
+  // same answers until the program ends, so the descriptions never change.
+  static const TInfosChamps* DuType(const TTypeInfo* ATypeInfo);
 
   // The description of that full name, whatever its case; null when none.
   TInfoChamp* GetInfoChamp(ChaineVue ANomChamp) const;

@@ -36,6 +36,16 @@ using ConversionIcu = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const 
 
 Chaine ConvertirCasse(ChaineVue AChaine, ConversionIcu AConvertir) {
   if (AChaine.empty()) return Chaine();
+  // A text of ASCII characters only (field names, keys) maps letter by
+  // letter in the French locale, as ICU would map it, without the call.
+  if (std::all_of(AChaine.begin(), AChaine.end(), [](char16_t c) { return c < 0x80; })) {
+    Chaine resultat(AChaine);
+    const bool majuscules = AConvertir == u_strToUpper;
+    for (char16_t& c : resultat) {
+      if (majuscules ? (c >= u'a' && c <= u'z') : (c >= u'A' && c <= u'Z')) c ^= 0x20;
+    }
+    return resultat;
+  }
   Chaine resultat(AChaine.size() + 8, u'\0');
   UErrorCode erreur = U_ZERO_ERROR;
   int32_t n = AConvertir(resultat.data(), static_cast<int32_t>(resultat.size()), AChaine.data(),

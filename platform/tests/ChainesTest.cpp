@@ -54,6 +54,8 @@ const CasCasse kCasseLinguistique[] = {
     {u"straße", u"STRASSE", u"straße"},
     {u"Ça Va", u"ÇA VA", u"ça va"},
     {u"", u"", u""},
+    // ASCII only: letters change, signs and digits stay.
+    {u"Notes[ePeriode1].Ident_2 @z{}", u"NOTES[EPERIODE1].IDENT_2 @Z{}", u"notes[eperiode1].ident_2 @z{}"},
     {u"\xD801\xDC28", u"\xD801\xDC00", u"\xD801\xDC28"},  // Deseret, outside the BMP
 };
 
