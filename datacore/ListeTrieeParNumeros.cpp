@@ -265,8 +265,9 @@ void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& AN
     ::operator delete(bloc);
     blocs.erase(blocs.begin() + b);
     FContenu.Premiers.erase(FContenu.Premiers.begin() + b);
-    // The blocks after it move down one place.
+    // The blocks after it move down one place; none left after the last.
     if (FContenu.PremierIncomplet > b) MarquerIncomplet(b);
+    if (FContenu.PremierIncomplet >= static_cast<int32_t>(blocs.size())) FContenu.PremierIncomplet = -1;
     ReconstruireArbre();
     return;
   }

@@ -165,6 +165,19 @@ TEST(ListeTrieeParNumerosTest, UneEntreeSansPrefixeNeSeJournalisePas) {
   for (int32_t i = 0; i < nb; ++i) ASSERT_EQ(liste.Prefixe(i), 10u * static_cast<uint64_t>(i + 1));
   auto avant = [](uint32_t, uint64_t APrefixe) { return APrefixe < 5125; };
   EXPECT_EQ(liste.BorneInferieure(0, avant), 512);
+  // The only incomplete block deleted: nothing left to compute.
+  TListeTrieeParNumeros courte(true);
+  for (uint32_t i = 1; i <= static_cast<uint32_t>(TListeTrieeParNumeros::kCapaciteBloc); ++i) courte.Append(i, i);
+  courte.AppendSansPrefixe(1000);
+  EXPECT_FALSE(courte.PrefixesComplets());
+  EXPECT_EQ(courte.Delete(courte.Count() - 1), 1000u);
+  EXPECT_STREQ(courte.VerifierStructure(), "");
+  EXPECT_TRUE(courte.PrefixesComplets());
+  TListeTrieeParNumeros seule(true);
+  seule.AppendSansPrefixe(1);
+  seule.Delete(0);
+  EXPECT_STREQ(seule.VerifierStructure(), "");
+  EXPECT_TRUE(seule.PrefixesComplets());
   // Without prefixes, an entry appended "without" is like any other.
   TListeTrieeParNumeros sansPrefixes;
   sansPrefixes.AppendSansPrefixe(1);
