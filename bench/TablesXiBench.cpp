@@ -131,6 +131,24 @@ void BM_ChercherParNom_Xi(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_ChercherParNom_Xi);
 
+// The first search by name after creating the rows in key order: it
+// computes the sort-key prefixes that the appends left (tables only).
+void BM_PremiereRechercheParNomApresCreation1M_Xi(benchmark::State& AEtat) {
+  for (auto _ : AEtat) {
+    AEtat.PauseTiming();
+    auto xi = std::make_unique<TXiBench>();
+    Remplir(*xi, kMillion);
+    TypeArticleBench cle{};
+    cle.Nom = Nom(kMillion / 2);
+    AEtat.ResumeTiming();
+    benchmark::DoNotOptimize(xi->FIndexNom->NumeroPremierEgal(cle, 0));
+    AEtat.PauseTiming();
+    xi.reset();
+    AEtat.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PremiereRechercheParNomApresCreation1M_Xi)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_ChercherParIdent_Xi(benchmark::State& AEtat) {
   TXiBench& xi = TableDUnMillion();
   std::mt19937 alea(42);

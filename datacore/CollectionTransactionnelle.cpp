@@ -271,6 +271,11 @@ int32_t TEnsemble_Transactionnel::Find(uint32_t AValeur) const {
 }
 
 bool TEnsemble_Transactionnel::Add(uint32_t AValeur) {
+  // Numbers mostly come in ascending order (creations, loads): no search.
+  if (FCount == 0 || FItems[FCount - 1] < AValeur) {
+    Insert(FCount, AValeur);
+    return true;
+  }
   const int32_t position = Chercher(AValeur);
   if (position >= 0) return false;
   Insert(-position - 1, AValeur);

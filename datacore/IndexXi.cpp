@@ -31,15 +31,16 @@ struct TFormePrefixe {
   TComparateur_ Comparaison;
   uint64_t (*Prefixe)(const void*);
   bool Exact;
+  bool Differe;  // costs more than a comparison of two keys
 };
 const TFormePrefixe kFormesPrefixe[] = {
-    {&TBaseComparer::ComparerTexte, &PrefixeTexte, false},
-    {&TBaseComparer::ComparerInteger, &PrefixeInteger, true},
-    {&TBaseComparer::ComparerLongInt, &PrefixeInteger, true},
-    {&TBaseComparer::ComparerCardinal, &PrefixeCardinal, true},
-    {&TBaseComparer::ComparerInt64, &PrefixeInt64, true},
-    {&TBaseComparer::ComparerWord, &PrefixeWord, true},
-    {&TBaseComparer::ComparerByte, &PrefixeByte, true},
+    {&TBaseComparer::ComparerTexte, &PrefixeTexte, false, true},
+    {&TBaseComparer::ComparerInteger, &PrefixeInteger, true, false},
+    {&TBaseComparer::ComparerLongInt, &PrefixeInteger, true, false},
+    {&TBaseComparer::ComparerCardinal, &PrefixeCardinal, true, false},
+    {&TBaseComparer::ComparerInt64, &PrefixeInt64, true, false},
+    {&TBaseComparer::ComparerWord, &PrefixeWord, true, false},
+    {&TBaseComparer::ComparerByte, &PrefixeByte, true, false},
 };
 
 // The form of prefix that the comparer's first field allows, or null. The
@@ -166,6 +167,7 @@ TIndexComparaison_::TIndexComparaison_(TXi* AXi, TObject* AObjetClasse, TFonctio
     FOffsetPrefixe = premiere.Offset;
     FPrefixeDescendant = premiere.Descendant;
     FPrefixeExact = forme->Exact;
+    FPrefixeDiffere = forme->Differe;
     FNbChampsCle = FComparateur->NbChamps();
   }
   if (FFonctionClasse == &TAuxDeclIndex::DeclIndexUnique)
@@ -228,8 +230,14 @@ bool TIndexComparaison_::CleEgale(int32_t APosition, const TCible& ACible) const
   return ACible.PrefixeDecide || Comparer(FXi->RecordDeNumero(FListe.Get(APosition)), ACible.Cle, ACible.N) == 0;
 }
 
+uint64_t TIndexComparaison_::PrefixeDeNumero(const void* AIndex, uint32_t ANumero) {
+  const auto* index = static_cast<const TIndexComparaison_*>(AIndex);
+  return index->PrefixeDe(index->FXi->RecordDeNumero(ANumero));
+}
+
 int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int32_t AN, uint8_t AClasse,
                                        uint32_t ANumero, int32_t ABorneInf, bool* AEgal) {
+  CompleterPrefixes();
   const TCible cible = Cible(ACle, APrefixe, AN, AClasse, ANumero);
   const int32_t position = Position(cible, ABorneInf);
   const int32_t nb = FListe.Count();
@@ -252,8 +260,9 @@ int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int3
   return position + 1;
 }
 
-int32_t TIndexComparaison_::RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero) const {
+int32_t TIndexComparaison_::RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero) {
   if (AClasse == modeNonIndexe || FListe.Count() == 0) return 0;
+  CompleterPrefixes();
   const int32_t position = Position(Cible(ARecord, PrefixeDe(ARecord), 0, AClasse, ANumero), 0);
   return position < FListe.Count() && FListe.Get(position) == ANumero ? position + 1 : 0;
 }
@@ -287,12 +296,18 @@ void TIndexComparaison_::TrierEnAttente() {
     auto ordre = [this](const uint32_t& A, const uint32_t& B) { return ComparerOrdre(A, B); };
     TMergeSort<uint32_t>::Sort(numeros, ordre);
     FEnAttente.Clear();
-    // Each search starts where the previous article went in.
+    // Each search starts where the previous article went in; past the end
+    // of the list, no search.
     int32_t borne = 0;
     for (uint32_t numero : numeros) {
       const void* record = FXi->RecordDeNumero(numero);
       const uint8_t classe = ClasseDe(record);
       if (classe == modeNonIndexe) continue;
+      if (FPrefixeDiffere && borne == FListe.Count()) {
+        FListe.AppendSansPrefixe(numero);
+        borne = FListe.Count();
+        continue;
+      }
       const uint64_t prefixe = PrefixeDe(record);
       const int32_t rang = Bissection(record, prefixe, 0, classe, numero, borne, nullptr);
       FListe.Insert(rang - 1, numero, prefixe);
@@ -349,11 +364,17 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* ARecord) {
   FClasseArticleChangeant = ClasseDe(ARecord);
   if (FClasseArticleChangeant != modeUnique) return true;
   PlacerEnAttente();
-  FPrefixeChangeant = PrefixeDe(ARecord);
+  FSansPrefixe = false;
   // Loads mostly bring keys in ascending order (idents first): a key above
   // the last one goes at the end, which the full search would find too.
   const int32_t nb = FListe.Count();
-  if (nb > 0) {
+  if (FPrefixeDiffere && (nb == 0 || Comparer(FXi->RecordDeNumero(FListe.Get(nb - 1)), ARecord, 0) < 0)) {
+    FSansPrefixe = true;
+    FRangInsertion = nb + 1;
+    return true;
+  }
+  FPrefixeChangeant = PrefixeDe(ARecord);
+  if (nb > 0 && !FPrefixeDiffere) {
     const uint64_t dernier = FListe.Prefixe(nb - 1);
     if (FFonctionPrefixe != nullptr && dernier != FPrefixeChangeant ? dernier < FPrefixeChangeant
                                                                     : Comparer(FXi->RecordDeNumero(FListe.Get(nb - 1)),
@@ -369,7 +390,10 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* ARecord) {
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FClasseArticleChangeant == modeUnique) {
-    FListe.Insert(FRangInsertion - 1, ANumero, FPrefixeChangeant);
+    if (FSansPrefixe)
+      FListe.AppendSansPrefixe(ANumero);
+    else
+      FListe.Insert(FRangInsertion - 1, ANumero, FPrefixeChangeant);
     VerifierSiDemande();
   } else if (FClasseArticleChangeant == modeNonUnique) {
     FEnAttente.Add(ANumero);

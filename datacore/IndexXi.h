@@ -20,7 +20,10 @@
 // integer itself), so that a search compares prefixes held beside the
 // numbers and reaches an article only when the prefixes are equal (never,
 // for a key made of one integer). Records change through the table only
-// (Modifier and the rollbacks), which keeps the prefixes in step.
+// (Modifier and the rollbacks), which keeps the prefixes in step. A text's
+// prefix costs an ICU sort key: an article that goes at the end of the list
+// (loads and creations in key order) gets it only at the next search, and
+// the append itself costs one comparison with the last key.
 // Ranks are 1-based. Main thread only.
 #include <cstdint>
 #include <memory>
@@ -172,7 +175,11 @@ class TIndexComparaison_ : public TIndexXi {
   // Checks the order of the sorted list: "Erreur de tri !" and its kin.
   void VerifierTri() const;
 
-  // The inner state, for checks.
+  // The inner state, for checks (with every prefix computed).
+  const TListeTrieeParNumeros& ListeTriee() {
+    CompleterPrefixes();
+    return FListe;
+  }
   const TListeTrieeParNumeros& ListeTriee() const { return FListe; }
   const TEnsemble_Transactionnel& EnAttente() const { return FEnAttente; }
   // Whether the entries hold a prefix of the key, and the prefix of a record.
@@ -193,6 +200,9 @@ class TIndexComparaison_ : public TIndexXi {
     if (FEnAttente.Count() > 0) TrierEnAttente();
   }
   void TrierEnAttente();
+  // Computes the prefixes appended without one: before every search.
+  void CompleterPrefixes() { FListe.CompleterPrefixes(&PrefixeDeNumero, this); }
+  static uint64_t PrefixeDeNumero(const void* AIndex, uint32_t ANumero);
   // What a search looks for: a key (record and prefix) on AN fields, then a
   // class byte and a number.
   struct TCible {
@@ -214,7 +224,7 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t Bissection(const void* ACle, uint64_t APrefixe, int32_t AN, uint8_t AClasse, uint32_t ANumero,
                      int32_t ABorneInf, bool* AEgal);
   // The rank of the article in the sorted list, 0 when not there.
-  int32_t RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero) const;
+  int32_t RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero);
   // Where the changing article stands (state and position).
   void Localiser(uint32_t ANumero, const void* ARecord, uint8_t AClasse);
   int32_t ComparerOrdre(uint32_t ANumero1, uint32_t ANumero2) const;
@@ -227,6 +237,8 @@ class TIndexComparaison_ : public TIndexXi {
   bool FPrefixeDescendant = false;
   // Equal prefixes mean equal first fields.
   bool FPrefixeExact = false;
+  // The prefix costs more than a comparison: appends leave it for later.
+  bool FPrefixeDiffere = false;
   int32_t FNbChampsCle = 0;
   // The class byte of every member when the declaration is plain, else 0.
   uint8_t FClasseConstante = 0;
@@ -235,8 +247,10 @@ class TIndexComparaison_ : public TIndexXi {
   uint8_t FClasseArticleChangeant = 0;
   // 0 nothing to do, 1 in the pending set, 2 not indexed, 3 in the sorted list.
   uint8_t FEtatChangement = 0;
-  // The prefix of the changing article's new record (class 1).
+  // The prefix of the changing article's new record (class 1), unless it
+  // goes at the end without one.
   uint64_t FPrefixeChangeant = 0;
+  bool FSansPrefixe = false;
   TFonctionClasseIndex FFonctionClasse;
   const void* FDonneesClasse;
   std::unique_ptr<TObject> FObjetClasse;

@@ -54,11 +54,16 @@ void AjouterBlocALaFin(std::vector<TBloc*>& ABlocs, std::vector<TListeTrieeParNu
 }  // namespace
 
 TListeTrieeParNumeros::TContenu::TContenu(TContenu&& A) noexcept
-    : Blocs(std::move(A.Blocs)), Premiers(std::move(A.Premiers)), Arbre(std::move(A.Arbre)), Count(A.Count) {
+    : Blocs(std::move(A.Blocs)),
+      Premiers(std::move(A.Premiers)),
+      Arbre(std::move(A.Arbre)),
+      Count(A.Count),
+      PremierIncomplet(A.PremierIncomplet) {
   A.Blocs.clear();
   A.Premiers.clear();
   A.Arbre.clear();
   A.Count = 0;
+  A.PremierIncomplet = -1;
 }
 
 TListeTrieeParNumeros::TContenu& TListeTrieeParNumeros::TContenu::operator=(TContenu&& A) noexcept {
@@ -68,10 +73,12 @@ TListeTrieeParNumeros::TContenu& TListeTrieeParNumeros::TContenu::operator=(TCon
     Premiers = std::move(A.Premiers);
     Arbre = std::move(A.Arbre);
     Count = A.Count;
+    PremierIncomplet = A.PremierIncomplet;
     A.Blocs.clear();
     A.Premiers.clear();
     A.Arbre.clear();
     A.Count = 0;
+    A.PremierIncomplet = -1;
   }
   return *this;
 }
@@ -82,6 +89,7 @@ void TListeTrieeParNumeros::TContenu::Liberer() {
   Premiers.clear();
   Arbre.clear();
   Count = 0;
+  PremierIncomplet = -1;
 }
 
 TListeTrieeParNumeros::TListeTrieeParNumeros(bool AAvecPrefixes) : FAvecPrefixes(AAvecPrefixes) {}
@@ -99,6 +107,7 @@ TListeTrieeParNumeros::TBloc* TListeTrieeParNumeros::NouveauBloc() const {
   const size_t taille = sizeof(TBloc) + (FAvecPrefixes ? sizeof(uint64_t) * kCapaciteBloc : 0);
   auto* bloc = static_cast<TBloc*>(::operator new(taille));
   bloc->Nb = 0;
+  bloc->Incomplet = false;
   bloc->Prefixes = FAvecPrefixes ? reinterpret_cast<uint64_t*>(bloc + 1) : nullptr;
   return bloc;
 }
@@ -174,14 +183,17 @@ void TListeTrieeParNumeros::MajPremier(int32_t ABloc) {
 
 // ------------------------------------------------------------ changes
 
-void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANumero, uint64_t APrefixe) {
+void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANumero, uint64_t APrefixe, bool AConnu) {
   FCacheBloc = -1;
   std::vector<TBloc*>& blocs = FContenu.Blocs;
+  const bool incomplet = !AConnu && FAvecPrefixes;
   if (blocs.empty()) {
     TBloc* bloc = NouveauBloc();
     InsererDansBloc(bloc, 0, ANumero, APrefixe);
+    bloc->Incomplet = incomplet;
     ++FContenu.Count;
     AjouterBlocALaFin(FContenu.Blocs, FContenu.Premiers, FContenu.Arbre, bloc);
+    if (incomplet) MarquerIncomplet(0);
     return;
   }
   int32_t b;
@@ -198,8 +210,10 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
     // in order stay full.
     TBloc* nouveau = NouveauBloc();
     InsererDansBloc(nouveau, 0, ANumero, APrefixe);
+    nouveau->Incomplet = incomplet;
     ++FContenu.Count;
     AjouterBlocALaFin(FContenu.Blocs, FContenu.Premiers, FContenu.Arbre, nouveau);
+    if (incomplet) MarquerIncomplet(b + 1);
     return;
   }
   if (bloc->Nb == kCapaciteBloc) {
@@ -209,12 +223,17 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
     nouveau->Nb = kCapaciteBloc - moitie;
     DeplacerEntrees(nouveau, 0, bloc, moitie, nouveau->Nb);
     bloc->Nb = moitie;
+    nouveau->Incomplet = bloc->Incomplet;
     blocs.insert(blocs.begin() + b + 1, nouveau);
     FContenu.Premiers.insert(FContenu.Premiers.begin() + b + 1, TPremier{});
-    if (decalage >= bloc->Nb)
+    if (decalage >= bloc->Nb) {
       InsererDansBloc(nouveau, decalage - bloc->Nb, ANumero, APrefixe);
-    else
+      nouveau->Incomplet = nouveau->Incomplet || incomplet;
+    } else {
       InsererDansBloc(bloc, decalage, ANumero, APrefixe);
+      bloc->Incomplet = bloc->Incomplet || incomplet;
+    }
+    if (bloc->Incomplet || nouveau->Incomplet) MarquerIncomplet(b);
     ++FContenu.Count;
     MajPremier(b);
     MajPremier(b + 1);
@@ -222,6 +241,10 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
     return;
   }
   InsererDansBloc(bloc, decalage, ANumero, APrefixe);
+  if (incomplet) {
+    bloc->Incomplet = true;
+    MarquerIncomplet(b);
+  }
   ++FContenu.Count;
   if (decalage == 0) MajPremier(b);
   AjouterCompte(b, 1);
@@ -242,6 +265,9 @@ void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& AN
     ::operator delete(bloc);
     blocs.erase(blocs.begin() + b);
     FContenu.Premiers.erase(FContenu.Premiers.begin() + b);
+    // The blocks after it move down one place; none left after the last.
+    if (FContenu.PremierIncomplet > b) MarquerIncomplet(b);
+    if (FContenu.PremierIncomplet >= static_cast<int32_t>(blocs.size())) FContenu.PremierIncomplet = -1;
     ReconstruireArbre();
     return;
   }
@@ -252,6 +278,8 @@ void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& AN
     TBloc* voisin = blocs[suivant];
     DeplacerEntrees(bloc, bloc->Nb, voisin, 0, voisin->Nb);
     bloc->Nb += voisin->Nb;
+    bloc->Incomplet = bloc->Incomplet || voisin->Incomplet;
+    if (bloc->Incomplet || FContenu.PremierIncomplet > b) MarquerIncomplet(b);
     ::operator delete(voisin);
     blocs.erase(blocs.begin() + static_cast<std::ptrdiff_t>(suivant));
     FContenu.Premiers.erase(FContenu.Premiers.begin() + static_cast<std::ptrdiff_t>(suivant));
@@ -269,8 +297,35 @@ void TListeTrieeParNumeros::Insert(int32_t APosition, uint32_t ANumero, uint64_t
   Journaliser(opDel, APosition, 0, 0);
 }
 
+void TListeTrieeParNumeros::AppendSansPrefixe(uint32_t ANumero) {
+  const int32_t position = Count();
+  InsererSansJournal(position, ANumero, 0, false);
+  Journaliser(opDel, position, 0, 0);
+}
+
+void TListeTrieeParNumeros::Completer(TCalculPrefixe ACalculer, const void* AContexte) {
+  FCacheBloc = -1;
+  const size_t n = FContenu.Blocs.size();
+  for (size_t b = static_cast<size_t>(FContenu.PremierIncomplet); b < n; ++b) {
+    TBloc* bloc = FContenu.Blocs[b];
+    if (!bloc->Incomplet) continue;
+    for (int32_t i = 0; i < bloc->Nb; ++i) bloc->Prefixes[i] = ACalculer(AContexte, bloc->Numeros[i]);
+    bloc->Incomplet = false;
+    MajPremier(static_cast<int32_t>(b));
+  }
+  FContenu.PremierIncomplet = -1;
+}
+
+void TListeTrieeParNumeros::VerifierPrefixeJournalisable(int32_t APosition) const {
+  if (FContenu.PremierIncomplet < 0 || FJournal == nullptr || !FJournal->Journalise()) return;
+  int32_t decalage;
+  if (FContenu.Blocs[static_cast<size_t>(Localiser(APosition, decalage))]->Incomplet)
+    throw EInvalidOperation(u"TListeTrieeParNumeros: prefix of a journalled entry not computed");
+}
+
 uint32_t TListeTrieeParNumeros::Delete(int32_t APosition) {
   VerifierPositionCollection(APosition, Count() - 1);
+  VerifierPrefixeJournalisable(APosition);
   uint32_t numero;
   uint64_t prefixe;
   SupprimerSansJournal(APosition, numero, prefixe);
@@ -281,6 +336,7 @@ uint32_t TListeTrieeParNumeros::Delete(int32_t APosition) {
 void TListeTrieeParNumeros::Move(int32_t AOrigine, int32_t ADestination, uint64_t APrefixe) {
   VerifierPositionCollection(AOrigine, Count() - 1);
   VerifierPositionCollection(ADestination, Count() - 1);
+  VerifierPrefixeJournalisable(AOrigine);
   uint32_t numero;
   uint64_t ancien;
   SupprimerSansJournal(AOrigine, numero, ancien);
@@ -376,6 +432,7 @@ void TListeTrieeParNumeros::Rollback() {
 const char* TListeTrieeParNumeros::VerifierStructure() const {
   const size_t n = FContenu.Blocs.size();
   if (FContenu.Premiers.size() != n) return "first entries out of step";
+  if (FContenu.PremierIncomplet >= static_cast<int32_t>(n)) return "first incomplete block out of range";
   if (n > 0 && FContenu.Arbre.size() != n + 1) return "counts out of step";
   int32_t total = 0;
   for (size_t b = 0; b < n; ++b) {
@@ -383,8 +440,11 @@ const char* TListeTrieeParNumeros::VerifierStructure() const {
     if (bloc->Nb <= 0 || bloc->Nb > kCapaciteBloc) return "block count out of range";
     if ((bloc->Prefixes != nullptr) != FAvecPrefixes) return "prefixes out of step";
     if (DebutBloc(static_cast<int32_t>(b)) != total) return "block start wrong";
+    if (bloc->Incomplet && (!FAvecPrefixes || FContenu.PremierIncomplet < 0 ||
+                            FContenu.PremierIncomplet > static_cast<int32_t>(b)))
+      return "incomplete block not marked";
     if (FContenu.Premiers[b].Numero != bloc->Numeros[0] ||
-        FContenu.Premiers[b].Prefixe != (FAvecPrefixes ? bloc->Prefixes[0] : 0))
+        (!bloc->Incomplet && FContenu.Premiers[b].Prefixe != (FAvecPrefixes ? bloc->Prefixes[0] : 0)))
       return "first entry wrong";
     total += bloc->Nb;
   }

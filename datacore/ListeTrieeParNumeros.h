@@ -12,6 +12,14 @@
 // most one block and updates O(log blocks) counts; undoing one costs the
 // same. Appending at the end fills the last block and then opens a new one,
 // so that lists built in order are full. Positions are 0-based.
+//
+// An entry may come without its prefix (AppendSansPrefixe: a key costly to
+// summarise, appended in order, needs none until a search): its block is then
+// incomplete, and CompleterPrefixes computes the prefixes of every incomplete
+// block before the next search. The entries' records must then match the
+// list (no change half done). Delete and Move journal the entry's prefix, so
+// the list must be complete when they are called in a transaction (the
+// caller searched the article first); undoing never completes nor needs to.
 // Main thread only.
 #include <cstdint>
 #include <vector>
@@ -25,6 +33,7 @@ class TListeTrieeParNumeros {
 
   struct TBloc {
     int32_t Nb;
+    bool Incomplet;      // some entries' prefixes are not computed yet
     uint64_t* Prefixes;  // null when the list holds no prefixes
     uint32_t Numeros[kCapaciteBloc];
   };
@@ -47,14 +56,26 @@ class TListeTrieeParNumeros {
     const TBloc* bloc = BlocDe(APosition);
     return bloc->Numeros[APosition - FCacheDebut];
   }
+  // Unchecked as Get; the prefixes must be complete.
   uint64_t Prefixe(int32_t APosition) const {
     const TBloc* bloc = BlocDe(APosition);
     return bloc->Prefixes != nullptr ? bloc->Prefixes[APosition - FCacheDebut] : 0;
   }
+  // Whether the entry at APosition has its prefix (unchecked as Get).
+  bool PrefixeConnu(int32_t APosition) const { return !BlocDe(APosition)->Incomplet; }
 
   // Inserts before APosition (0..Count).
   void Insert(int32_t APosition, uint32_t ANumero, uint64_t APrefixe);
   void Append(uint32_t ANumero, uint64_t APrefixe) { Insert(Count(), ANumero, APrefixe); }
+  // Appends an entry whose prefix is computed later (CompleterPrefixes).
+  void AppendSansPrefixe(uint32_t ANumero);
+  // Whether every entry has its prefix.
+  bool PrefixesComplets() const { return FContenu.PremierIncomplet < 0; }
+  // Computes the missing prefixes: ACalculer(AContexte, number).
+  using TCalculPrefixe = uint64_t (*)(const void* AContexte, uint32_t ANumero);
+  void CompleterPrefixes(TCalculPrefixe ACalculer, const void* AContexte) {
+    if (FContenu.PremierIncomplet >= 0) Completer(ACalculer, AContexte);
+  }
   // Deletes the entry at APosition and answers its number.
   uint32_t Delete(int32_t APosition);
   // Takes the entry at AOrigine out and puts it at ADestination with a new
@@ -91,6 +112,8 @@ class TListeTrieeParNumeros {
     std::vector<TPremier> Premiers;
     std::vector<int32_t> Arbre;  // Fenwick tree of the blocks' counts, 1-based
     int32_t Count = 0;
+    // No incomplete block before this one; -1 when every block is complete.
+    int32_t PremierIncomplet = -1;
 
     TContenu() = default;
     TContenu(TContenu&& A) noexcept;
@@ -117,13 +140,22 @@ class TListeTrieeParNumeros {
   void AjouterCompte(int32_t ABloc, int32_t ADelta);
   void ReconstruireArbre();
   void MajPremier(int32_t ABloc);
+  // A block at or after ABloc may be incomplete.
+  void MarquerIncomplet(int32_t ABloc) {
+    if (FContenu.PremierIncomplet < 0 || ABloc < FContenu.PremierIncomplet) FContenu.PremierIncomplet = ABloc;
+  }
+  void Completer(TCalculPrefixe ACalculer, const void* AContexte);
 
-  void InsererSansJournal(int32_t APosition, uint32_t ANumero, uint64_t APrefixe);
+  // AConnu False: the entry comes without its prefix.
+  void InsererSansJournal(int32_t APosition, uint32_t ANumero, uint64_t APrefixe, bool AConnu = true);
   void SupprimerSansJournal(int32_t APosition, uint32_t& ANumero, uint64_t& APrefixe);
   void Journaliser(TypeGenreRollback AGenre, int32_t APosition, uintptr_t AValeur, uint32_t AComplement) {
     if (FJournal != nullptr && FJournal->Journalise()) FJournal->Ajouter(AGenre, APosition, AValeur, AComplement);
   }
   void Annuler(const TypeOpRollback& AOp);
+  // Refuses (before any change) to journal an entry whose prefix is not
+  // computed: undoing would put it back with a wrong one.
+  void VerifierPrefixeJournalisable(int32_t APosition) const;
   static void LibererBackup(uintptr_t AValeur);
 
   bool FAvecPrefixes;

@@ -478,6 +478,54 @@ TEST_F(IndexXiProprietes, LesClesDeTexteOuDEntierOntUnPrefixe) {
   EXPECT_EQ(fonction->NbArticles(), 1);
 }
 
+// Rows created in name order: the text indexes take them without computing
+// their prefixes, which the first search computes; a deletion and a key
+// move rolled back in between leave every prefix that of its row.
+TEST_F(IndexXiProprietes, CreeesDansLOrdreLesClesDeTexteAttendentLaRecherche) {
+  OptionsXi().verifindexes = false;
+  TXiFichesP xi;
+  const int32_t nb = 3 * TListeTrieeParNumeros::kCapaciteBloc + 7;
+  auto nom = [](int32_t AI) {
+    Chaine texte = u"Nom 0000";
+    for (size_t i = texte.size(); i-- > 4; AI /= 10) texte[i] = static_cast<char16_t>(u'0' + AI % 10);
+    return texte;
+  };
+  for (int32_t i = 0; i < nb; ++i) {
+    const TypeFicheP fiche{static_cast<uint32_t>(i + 1), nom(i), i % 7, 0, Boolean(true)};
+    ASSERT_EQ(xi.CreerArticle(fiche), static_cast<uint32_t>(i + 1));
+  }
+  const TIndexComparaison_& parNom = *xi.FNom;
+  const TIndexComparaison_& actifs = *xi.FActifs;
+  EXPECT_FALSE(parNom.ListeTriee().PrefixesComplets());
+  // The descending index places its pending rows, last name first, at the
+  // end of its list each time.
+  EXPECT_EQ(xi.FActifs->NumeroDeRang(1), static_cast<uint32_t>(nb));
+  EXPECT_FALSE(actifs.ListeTriee().PrefixesComplets());
+  xi.DebuterTransaction();
+  ASSERT_TRUE(xi.TXiCourant::Supprimer(10));
+  TypeFicheP deplacee{20, u"A avant tous", 19 % 7, 0, Boolean(true)};
+  ASSERT_TRUE(xi.ModifierArticle(20, deplacee));
+  EXPECT_EQ(xi.FNom->NumeroDeRang(1), 20u);
+  const TypeFicheP apres{static_cast<uint32_t>(nb + 1), u"Zz après tous", 0, 0, Boolean(true)};
+  EXPECT_NE(xi.CreerArticle(apres), 0u);
+  xi.Rollback();
+  for (int32_t i = 0; i < nb; ++i) {
+    TypeFicheP cle{};
+    cle.Nom = nom(i);
+    ASSERT_EQ(xi.FNom->NumeroPremierEgal(&cle, 0), static_cast<uint32_t>(i + 1)) << i;
+  }
+  EXPECT_EQ(xi.FActifs->NumeroDeRang(1), static_cast<uint32_t>(nb));
+  for (TIndexComparaison_* index : {static_cast<TIndexComparaison_*>(xi.FNom), static_cast<TIndexComparaison_*>(xi.FActifs)}) {
+    const TListeTrieeParNumeros& liste = index->ListeTriee();
+    EXPECT_TRUE(liste.PrefixesComplets());
+    ASSERT_STREQ(liste.VerifierStructure(), "");
+    ASSERT_EQ(liste.Count(), nb);
+    for (int32_t i = 0; i < liste.Count(); ++i)
+      ASSERT_EQ(liste.Prefixe(i), index->PrefixeDe(xi.RecordDeNumero(liste.Get(i)))) << i;
+    index->VerifierTri();
+  }
+}
+
 TEST_F(IndexXiProprietes, PetitesTablesCompareesAChaquePas) {
   for (uint32_t graine : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE(graine);

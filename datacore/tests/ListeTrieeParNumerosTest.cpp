@@ -1,9 +1,11 @@
 // The block list of the sorted indexes against a plain vector: random
 // insertions, deletions and moves across block splits and merges, inside
-// nested levels committed or rolled back, clearings included; the list, its
-// prefixes and its inner layout are compared after every step.
+// nested levels committed or rolled back, clearings included, entries
+// appended without their prefix and completed later; the list, its prefixes
+// and its inner layout are compared after every step.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <utility>
 #include <vector>
@@ -28,26 +30,41 @@ void Comparer(const TListeTrieeParNumeros& AListe, const std::vector<TEntree>& A
     ASSERT_EQ(AListe.Get(i), AModele[static_cast<size_t>(i)].first) << "step " << AEtape << " position " << i;
 }
 
-// One level of the model: the content when it opened.
-void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee) {
+// The keys of the entries, by number: what a prefix is computed from (the
+// records of an index).
+using TCles = std::map<uint32_t, uint64_t>;
+
+uint64_t PrefixeDeCle(const void* ACles, uint32_t ANumero) { return static_cast<const TCles*>(ACles)->at(ANumero); }
+
+// One level of the model: the content and the keys when it opened. With
+// ASansPrefixes, half the appends come without their prefix, which is
+// computed before each deletion, move and check (as the index searches
+// before each).
+void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee, bool ASansPrefixes = false) {
   std::mt19937 alea(AGraine);
   TListeTrieeParNumeros liste(true);
   std::vector<TEntree> modele;
-  std::vector<std::vector<TEntree>> niveaux;
+  TCles cles;
+  std::vector<std::pair<std::vector<TEntree>, TCles>> niveaux;
   uint32_t prochain = 1;
   auto tirer = [&alea](int32_t AMax) { return static_cast<int32_t>(alea() % static_cast<uint32_t>(AMax)); };
+  auto completer = [&] {
+    if (ASansPrefixes) liste.CompleterPrefixes(&PrefixeDeCle, &cles);
+    ASSERT_TRUE(liste.PrefixesComplets());
+  };
   for (int32_t etape = 0; etape < ANbEtapes; ++etape) {
     const int32_t nb = static_cast<int32_t>(modele.size());
     const int32_t choix = tirer(1000);
     if (choix < 8 && niveaux.size() < 4) {
       liste.InitTrans();
-      niveaux.push_back(modele);
+      niveaux.emplace_back(modele, cles);
     } else if (choix < 14 && !niveaux.empty()) {
       liste.Commit();
       niveaux.pop_back();
     } else if (choix < 20 && !niveaux.empty()) {
       liste.Rollback();
-      modele = niveaux.back();
+      modele = niveaux.back().first;
+      cles = niveaux.back().second;
       niveaux.pop_back();
     } else if (choix < 22) {
       liste.Clear();
@@ -56,31 +73,44 @@ void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee) {
       // Insertions: at the end (lists built in order), at the front, anywhere.
       const int32_t position = choix % 3 == 0 ? nb : (choix % 3 == 1 ? 0 : tirer(nb + 1));
       const TEntree entree{prochain++, (static_cast<uint64_t>(alea()) << 32) | alea()};
-      liste.Insert(position, entree.first, entree.second);
+      cles[entree.first] = entree.second;
+      if (ASansPrefixes && position == nb && choix % 2 == 0)
+        liste.AppendSansPrefixe(entree.first);
+      else
+        liste.Insert(position, entree.first, entree.second);
       modele.insert(modele.begin() + position, entree);
     } else if (nb > 0 && choix < 850) {
+      completer();
       const int32_t position = tirer(nb);
       ASSERT_EQ(liste.Delete(position), modele[static_cast<size_t>(position)].first);
       modele.erase(modele.begin() + position);
     } else if (nb > 0) {
+      completer();
       const int32_t origine = tirer(nb);
       const int32_t destination = tirer(nb);
       const uint64_t prefixe = alea();
       liste.Move(origine, destination, prefixe);
       TEntree entree = modele[static_cast<size_t>(origine)];
       entree.second = prefixe;
+      cles[entree.first] = prefixe;
       modele.erase(modele.begin() + origine);
       modele.insert(modele.begin() + destination, entree);
     }
     ASSERT_EQ(liste.NiveauTransaction(), static_cast<int32_t>(niveaux.size()));
-    if (etape % 10 == 0 || choix < 22) Comparer(liste, modele, etape);
+    if (etape % 10 == 0 || choix < 22) {
+      ASSERT_STREQ(liste.VerifierStructure(), "") << "step " << etape;
+      completer();
+      Comparer(liste, modele, etape);
+    }
     if (::testing::Test::HasFatalFailure()) return;
   }
   while (!niveaux.empty()) {
     liste.Rollback();
-    modele = niveaux.back();
+    modele = niveaux.back().first;
+    cles = niveaux.back().second;
     niveaux.pop_back();
   }
+  completer();
   Comparer(liste, modele, ANbEtapes);
 }
 
@@ -95,6 +125,64 @@ TEST(ListeTrieeParNumerosTest, SuitLeModeleDansLesNiveauxImbriques) {
     SCOPED_TRACE(graine);
     Derouler(graine, 12000, 3000);
   }
+}
+
+TEST(ListeTrieeParNumerosTest, LesPrefixesDifferesSontCalculesAvantLaRecherche) {
+  for (uint32_t graine : {4u, 5u}) {
+    SCOPED_TRACE(graine);
+    Derouler(graine, 3000, 40, true);
+  }
+  for (uint32_t graine : {13u, 14u}) {
+    SCOPED_TRACE(graine);
+    Derouler(graine, 12000, 3000, true);
+  }
+}
+
+TEST(ListeTrieeParNumerosTest, UneEntreeSansPrefixeNeSeJournalisePas) {
+  TCles cles;
+  TListeTrieeParNumeros liste(true);
+  const int32_t nb = 2 * TListeTrieeParNumeros::kCapaciteBloc + 5;
+  for (uint32_t i = 1; i <= static_cast<uint32_t>(nb); ++i) {
+    cles[i] = 10 * i;
+    liste.AppendSansPrefixe(i);
+  }
+  EXPECT_FALSE(liste.PrefixesComplets());
+  EXPECT_FALSE(liste.PrefixeConnu(0));
+  EXPECT_STREQ(liste.VerifierStructure(), "");
+  // In a transaction, a deletion or a move would journal an unknown prefix:
+  // refused before any change.
+  liste.InitTrans();
+  EXPECT_THROW(liste.Delete(3), EInvalidOperation);
+  EXPECT_THROW(liste.Move(3, 0, 1), EInvalidOperation);
+  EXPECT_EQ(liste.Count(), nb);
+  // Undoing appends never needs the prefixes.
+  liste.AppendSansPrefixe(9999);
+  liste.Rollback();
+  EXPECT_EQ(liste.Count(), nb);
+  liste.CompleterPrefixes(&PrefixeDeCle, &cles);
+  EXPECT_TRUE(liste.PrefixesComplets());
+  EXPECT_TRUE(liste.PrefixeConnu(nb - 1));
+  for (int32_t i = 0; i < nb; ++i) ASSERT_EQ(liste.Prefixe(i), 10u * static_cast<uint64_t>(i + 1));
+  auto avant = [](uint32_t, uint64_t APrefixe) { return APrefixe < 5125; };
+  EXPECT_EQ(liste.BorneInferieure(0, avant), 512);
+  // The only incomplete block deleted: nothing left to compute.
+  TListeTrieeParNumeros courte(true);
+  for (uint32_t i = 1; i <= static_cast<uint32_t>(TListeTrieeParNumeros::kCapaciteBloc); ++i) courte.Append(i, i);
+  courte.AppendSansPrefixe(1000);
+  EXPECT_FALSE(courte.PrefixesComplets());
+  EXPECT_EQ(courte.Delete(courte.Count() - 1), 1000u);
+  EXPECT_STREQ(courte.VerifierStructure(), "");
+  EXPECT_TRUE(courte.PrefixesComplets());
+  TListeTrieeParNumeros seule(true);
+  seule.AppendSansPrefixe(1);
+  seule.Delete(0);
+  EXPECT_STREQ(seule.VerifierStructure(), "");
+  EXPECT_TRUE(seule.PrefixesComplets());
+  // Without prefixes, an entry appended "without" is like any other.
+  TListeTrieeParNumeros sansPrefixes;
+  sansPrefixes.AppendSansPrefixe(1);
+  EXPECT_TRUE(sansPrefixes.PrefixesComplets());
+  EXPECT_STREQ(sansPrefixes.VerifierStructure(), "");
 }
 
 TEST(ListeTrieeParNumerosTest, ConstruiteDansLOrdreElleRemplitSesBlocs) {
