@@ -213,9 +213,11 @@ class ClientEspaces:
         return "%sz%05dn%sy" % (entree, session, ordre_chiffre)
 
     def appeler(self, fonction, parametre, numero=None, session=None, session_chemin=None, parametre_code=None,
-                ordre_code=None, chemin=None, cryptage=None):
+                ordre_code=None, chemin=None, cryptage=None, id_saisie=None):
         """Posts one function call; the session's state follows a good
-        answer. Every piece can be forced to test the server's refusals."""
+        answer. Every piece can be forced to test the server's refusals.
+        An input that the files of an upload belong to names them with
+        id_saisie (the IDSaisie of the upload)."""
         cryptage = cryptage or (self.cryptage if self.cle else "AES")
         numero = self.ordre + 1 if numero is None else numero
         session = self.session if session is None else session
@@ -228,8 +230,41 @@ class ClientEspaces:
             chemin = self.chemin_securise(session if session_chemin is None else session_chemin, ordre_code)
         champs = {"espace": str(self.espace), "session": str(session), "numeroordrecommunication": ordre_code,
                   "nomdefonction": fonction, "parametre": parametre_code, "cryptage": cryptage}
+        if id_saisie is not None:
+            champs["IDSaisie"] = id_saisie
         statut, brut = self.poster(chemin, champs)
         reponse = Reponse(statut, brut, self.cle, cryptage == "Aucun")
+        if reponse.session:
+            self.session = reponse.session
+            self.ordre = reponse.ordre
+        return reponse
+
+    def televerser(self, nom_fichier, contenu, id_fichier, id_saisie):
+        """Posts a file announced by "AnnonceTransfertDeFichier" to the
+        upload entry, as the browser's upload form does: its secured path,
+        the file's name in the light form under the session key, the
+        session, the order number, the identifiers of the file and of the
+        input it belongs to, and the file as a multipart part. Answers the
+        session's answer (an empty body when the server takes no file)."""
+        ordre_code = chiffrer_numero_ordre(self.ordre + 1, self.cle)
+        limite = "----ClientEspaces%016x" % random.getrandbits(64)
+        champs = [("NomFichier", forme_legere(nom_fichier, self.cle)), ("NumeroDeSession", str(self.session)),
+                  ("NumeroOrdreCommunication", ordre_code), ("IDFichier", id_fichier), ("IDSaisie", id_saisie)]
+        corps = b"".join(("--%s\r\nContent-Disposition: form-data; name=\"%s\"\r\n\r\n%s\r\n" % (limite, nom, valeur))
+                         .encode("utf-8", "surrogatepass") for nom, valeur in champs)
+        corps += ("--%s\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"%s\"\r\n"
+                  "Content-Type: application/octet-stream\r\n\r\n" % (limite, nom_fichier)).encode("utf-8")
+        corps += contenu + ("\r\n--%s--\r\n" % limite).encode("ascii")
+        connexion = http.client.HTTPConnection(self.hote, self.port, timeout=60,
+                                               source_address=(self.source, 0) if self.source else None)
+        try:
+            connexion.request("POST", self.chemin_securise(self.session, ordre_code, "/uploadfichier"), corps,
+                              {"Content-Type": "multipart/form-data; boundary=" + limite})
+            reponse = connexion.getresponse()
+            statut, brut = reponse.status, reponse.read().decode("utf-8", "surrogatepass")
+        finally:
+            connexion.close()
+        reponse = Reponse(statut, brut, self.cle)
         if reponse.session:
             self.session = reponse.session
             self.ordre = reponse.ordre

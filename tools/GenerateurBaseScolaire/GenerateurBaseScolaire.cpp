@@ -1022,8 +1022,9 @@ uint32_t TGenerateur::ProfilProfesseur(const Chaine& ALibelle, bool AAccesIntern
   TypeAutorisationModeEnseignant& internet = profil.AutInternet;
   internet.SaisieNotes = AAccesInternet;
   // The lesson book and the roll call, the two inputs of the light
-  // connection.
+  // connection; who writes the lesson book may attach documents to it.
   internet.AutCahierDeTexte.SaisieCahierDeTexte = ASaisies;
+  internet.AutCahierDeTexte.JoindreDocument = ASaisies;
   internet.AutAbsence.AutoriserSaisie = ASaisies;
   return FBase.XiAutorisationProfesseur()->Creer(profil);
 }
@@ -1250,11 +1251,12 @@ void TGenerateur::Publication() {
   try {
     TGestionnaireArticlesInitiauxPublicationSurInternet gestionnaire(&FBase, false);
     gestionnaire.InitialiserArticlesPredefinis(false);
-    // Every space published, as a school that opens them all sets it: the
-    // login fixture logs in to each.
+    // Every space published, the mobile ones too, as a school that opens
+    // them all sets it: the login fixture logs in to each.
     TXiPublicationSurInternet* publication = FBase.XiPublicationSurInternet();
     for (const TypeGenreEspace espace : {Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise,
-                                         Espace_Academie, Espace_Etablissement}) {
+                                         Espace_Academie, Espace_Etablissement, Mobile_Eleve, Mobile_Parent,
+                                         Mobile_Professeur}) {
       const uint32_t numero = publication->NumeroEspace(espace);
       if (numero != 0 && !publication->EstEspacePublie(espace)) service->ModifierPublie(numero, true, true);
     }

@@ -386,6 +386,7 @@ TEST_F(GenerationBaseScolaire, LesComptesDEssaiSeConnectentAvecLeurMotDePasse) {
     EXPECT_EQ(bool(profil.AutInternet.SaisieNotes), c.Internet) << c.Cas;
     EXPECT_EQ(bool(profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte), c.Saisies) << c.Cas;
     EXPECT_EQ(bool(profil.AutInternet.AutAbsence.AutoriserSaisie), c.Saisies) << c.Cas;
+    EXPECT_EQ(bool(profil.AutInternet.AutCahierDeTexte.JoindreDocument), c.Saisies) << c.Cas;
   }
   TypeEleve eleve;
   const uint32_t numeroEleve = ligneDe(b.XiEleve(), eleve, "eleve");
@@ -448,6 +449,9 @@ TEST_F(GenerationBaseScolaire, LesComptesDEssaiSeConnectentAvecLeurMotDePasse) {
     EXPECT_TRUE(publication->EstEspacePublie(espace)) << espace;
     EXPECT_FALSE(publication->GetOngletsPublies(espace, 0) == TypeGenresOngletInternet()) << espace;
   }
+  // The mobile spaces too: their tabs are those of their desktop space.
+  for (const TypeGenreEspace espace : {Mobile_Eleve, Mobile_Parent, Mobile_Professeur})
+    EXPECT_TRUE(publication->EstEspacePublie(espace)) << espace;
 
   // The staff member enters on the web and is linked to a class.
   TypePersonnel personnel;
