@@ -90,8 +90,10 @@ void THttpThreadSaisieClientLeger::Passe() {
         // What TraiterSaisie lets through (not of the exception family) ends
         // this pass only; the input is removed below all the same.
       }
-      FBuffer->SupprimerRequete(FResultatSaisie);
+      // Counted before the removal hands the result over: whoever collects
+      // an input's answer finds it counted.
       ++FNbRequetesTraitees;
+      FBuffer->SupprimerRequete(FResultatSaisie);
     }
   } catch (...) {
     // A pass never stops the thread.

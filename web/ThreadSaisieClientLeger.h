@@ -50,6 +50,7 @@ class THttpThreadSaisieClientLeger {
   // Tells the thread to end after its current pass. Any thread.
   void Arreter();
   bool EstVivant() const { return FEstVivant.load(); }
+  // Inputs done; each counted before its answer can be collected.
   uint32_t NbRequetesTraitees() const { return FNbRequetesTraitees.load(); }
 
  private:

@@ -18,6 +18,7 @@
 #include "shell/CustomJournal.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/ListeJournauxHttp.h"
+#include "web/tests/ServeurHttpViramelEssai.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/OptionsProduits.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
@@ -106,19 +107,7 @@ class Publication : public ::testing::Test {
   IPtr<TAdminGestionPublicationServeurHttp> Ouvrir() {
     return IPtr<TAdminGestionPublicationServeurHttp>(new TAdminGestionPublicationServeurHttp(Contexte));
   }
-  // The journals a space server makes live, in the program, as long as
-  // the program: here they go with their server, so that a later test that
-  // asks for a journal by name does not find this one's.
-  struct TLibererServeur {
-    void operator()(TServeurHttpViramel* AServeur) const {
-      std::vector<TCustomJournal*> journaux;
-      for (const IPtr<IAdministrationJournal>& journal : AServeur->ListeJournaux()->GetListeJournaux())
-        if (auto* custom = dynamic_cast<TCustomJournal*>(journal.get())) journaux.push_back(custom);
-      delete AServeur;
-      for (TCustomJournal* journal : journaux) delete journal;
-    }
-  };
-  using TServeurEssai = std::unique_ptr<TServeurHttpViramel, TLibererServeur>;
+  using TServeurEssai = TServeurHttpViramelEssai;
   TServeurEssai Serveur() {
     TypeContexteServeurHttpViramel contexte;
     contexte.Repertoire = Dossier.CheminU("programme/");

@@ -29,6 +29,7 @@
 #include "web/TraitementRequeteEspace.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
 #include "web/tests/PublicationEspacesEssai.h"
+#include "web/tests/ServeurHttpViramelEssai.h"
 
 namespace TraitementRequeteEspaceTest {
 
@@ -46,7 +47,7 @@ class TraitementRequeteEspace : public ::testing::Test {
     fs::remove_all(Dossier);
     fs::create_directories(Dossier);
     Contexte.Repertoire = DepuisUtf8(Dossier.string() + "/");
-    Serveur = std::make_unique<TServeurHttpViramel>(Contexte);
+    Serveur.reset(new TServeurHttpViramel(Contexte));
     Serveur->Adresse = u"127.0.0.1";
     Serveur->Port = u"0";
     Serveur->Demarrer();
@@ -104,7 +105,8 @@ class TraitementRequeteEspace : public ::testing::Test {
 
   fs::path Dossier;
   TypeContexteServeurHttpViramel Contexte;
-  std::unique_ptr<TServeurHttpViramel> Serveur;
+  // Freed with its journals: a later test's journal "Saisie" is its own.
+  TServeurHttpViramelEssai Serveur;
   IPtr<TPublicationEspacesEssai> Publication{new TPublicationEspacesEssai};
   IPtr<TParametresENT> ParametresENT;
   std::unique_ptr<TVlmHttpBlackListServeurHttp> BlackList;

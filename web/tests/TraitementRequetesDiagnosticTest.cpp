@@ -23,6 +23,7 @@
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/tests/ServeurHttpViramelEssai.h"
 
 namespace TraitementRequetesDiagnosticTest {
 
@@ -68,25 +69,14 @@ class Diagnostics : public ::testing::Test {
   // A new server listening (the previous one freed).
   TServeurHttpViramel* Demarrer() {
     Liberer();
-    Serveur = std::make_unique<TServeurHttpViramel>(Contexte);
+    Serveur.reset(new TServeurHttpViramel(Contexte));
     Serveur->Adresse = u"127.0.0.1";
     Serveur->Port = u"0";
     Serveur->Demarrer();
     return Serveur.get();
   }
-  // Journals live as long as the program: the server's go with it, so that
-  // a later test asking for a journal by name does not find them.
-  void Liberer() {
-    if (!Serveur) return;
-    std::vector<IPtr<IAdministrationJournal>> journaux = Serveur->ListeJournaux()->GetListeJournaux();
-    Serveur.reset();
-    for (IPtr<IAdministrationJournal>& journal : journaux) {
-      auto* custom = dynamic_cast<TCustomJournal*>(journal.get());
-      journal.reset();
-      delete custom;
-    }
-  }
-  std::unique_ptr<TServeurHttpViramel> Serveur;
+  void Liberer() { Serveur.reset(); }
+  TServeurHttpViramelEssai Serveur;
   fs::path Dossier;
   TGestionnaireFichiersPubliesRurovEra FichiersPublies;
   TypeContexteServeurHttpViramel Contexte;
