@@ -418,7 +418,9 @@ TEST_F(SaisieServeurPrincipalSimule, DocumentSousSonIdentifiant) {
 }
 
 TEST_F(SaisieServeurPrincipalSimule, LeServeurDesEspacesRepondPendantUnLongTraitement) {
-  ASSERT_EQ(Serveur("saisie delai 2000"), "OK");
+  // The delay leaves seconds of margin past the half-second wait below, so
+  // that a loaded machine still polls while the input is held.
+  ASSERT_EQ(Serveur("saisie delai 5000"), "OK");
   TNavigateurEssai navigateur(Port());
   const auto debut = std::chrono::steady_clock::now();
   const uint32_t id = IdTraitement(Appeler(navigateur, "SaisieNotes", "<SaisieNotes/>", "notes"));
@@ -451,7 +453,7 @@ TEST_F(SaisieServeurPrincipalSimule, LeServeurDesEspacesRepondPendantUnLongTrait
   EXPECT_EQ(autre, "<TraitementEnCoursReponse/>");
   EXPECT_LT(dureeAutre.count(), 1000);
   EXPECT_EQ(Resultat(navigateur, id), "<TraitementEnCoursReponse><MessageSucces/></TraitementEnCoursReponse>");
-  EXPECT_GE(std::chrono::steady_clock::now() - debut, 2000ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - debut, 5000ms);
 }
 
 }  // namespace SaisieServeurPrincipalSimuleTest
