@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "bench/BaseGenereeBench.h"
 #include "domain/VlmAbsenceEleve.h"
 #include "foundation/BaseCourante.h"
 #include "platform/DateHeure.h"
@@ -25,24 +25,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The generated base read back as the web server holds it, current base 0.
 struct TBaseGeneree {
   TBaseGeneree() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    const fs::path dossier = fs::temp_directory_path() / "AbsencesBench";
-    fs::create_directories(dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 1;
-    options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    Relue = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(options.Sortie, 0);
-    fs::remove_all(dossier);
-    std::vector<TBaseXiVlm*>& bases = BaseXiVlm::BasesXiVlm();
-    if (bases.empty()) bases.resize(1, nullptr);
-    bases[0] = Relue->Base();
-    Stockage::ChangerBaseCourante(0);
+    Relue = BaseGenereeBench::ChargerBaseGeneree("AbsencesBench");
     // The last day of the year: open absences end at its last worked place.
     FixerHorloge(Relue->Base()->ParametresAnnee()->GetDerniereDate() + 0.99);
   }

@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "bench/BaseGenereeBench.h"
 #include "foundation/BaseCourante.h"
 #include "http/BlackListServeurHttp.h"
 #include "platform/Chaines.h"
@@ -43,18 +43,7 @@ constexpr Char kMotDePasse[] = u"Bench2026";
 // published when the base does not publish it.
 struct TBaseGeneree {
   TBaseGeneree() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "connexion-bench";
-    std::filesystem::create_directories(dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 1;
-    options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    Relue = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(options.Sortie, 0);
-    std::vector<TBaseXiVlm*>& bases = BaseXiVlm::BasesXiVlm();
-    if (bases.empty()) bases.resize(1, nullptr);
-    bases[0] = Relue->Base();
-    Stockage::ChangerBaseCourante(0);
+    Relue = BaseGenereeBench::ChargerBaseGeneree("connexion-bench");
     PreparerProfesseur();
     if (Base().XiPublicationSurInternet()->GetOngletsPublies(Espace_Professeur, 0).EstVide()) PublierProfesseurs();
     Registre = std::make_unique<TGestionnaireRequetesHttp>(Relue->Base(), nullptr, false);

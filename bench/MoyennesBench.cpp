@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "bench/BaseGenereeBench.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "foundation/BaseCourante.h"
@@ -36,18 +36,7 @@ namespace M = ServiceTrv_RelationPeriodeNotationService;
 // The generated base, read once and made current (base 0) for every run.
 struct TBaseGeneree {
   TBaseGeneree() {
-    GenerateurBaseScolaire::PreparerProgramme();
-    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "moyennes-bench";
-    std::filesystem::create_directories(dossier);
-    GenerateurBaseScolaire::TOptionsGeneration options;
-    options.Graine = 1;
-    options.Sortie = DepuisUtf8((dossier / "base.vlm").string());
-    GenerateurBaseScolaire::Generer(options);
-    Relue = std::make_unique<GenerateurBaseScolaire::TBaseScolaireRelue>(options.Sortie, 0);
-    std::vector<TBaseXiVlm*>& bases = BaseXiVlm::BasesXiVlm();
-    if (bases.empty()) bases.resize(1, nullptr);
-    bases[0] = Relue->Base();
-    Stockage::ChangerBaseCourante(0);
+    Relue = BaseGenereeBench::ChargerBaseGeneree("moyennes-bench");
     TBaseXiVlm& b = *Relue->Base();
     for (uint32_t n = 1; n <= b.XiEleve()->PlusGrandNumero(); ++n)
       if (b.XiEleve()->ArticleExiste(n)) Eleves.push_back(n);

@@ -112,12 +112,7 @@ saisie_signee SaisieCahierDeTextes 6 "flux=F1:$taille" | grep -qF "$fichier" ||
 attendre 'saisie_signee SaisieDeconnexion 19 "" > /dev/null' 300 ||
   echec "la déconnexion n'a pas atteint le serveur principal"
 
-kill -TERM "$pid_p"
-attendre '! kill -0 "$pid_p" 2>/dev/null' 300 || echec "SIGTERM n'arrête pas le programme"
-wait "$pid_p"
-statut=$?
-pid_p=
-[ "$statut" -eq 0 ] || echec "arrêt avec le statut $statut"
+arreter_programme
 grep -rq "TAdminGestionPublicationServeurHttp.Arreter" "$journal" || echec "la publication n'est pas arrêtée"
 # The access trace of the upload holds the document's digest; the events'
 # journal writes it through its filter of traces, which keeps letters,

@@ -11,6 +11,7 @@
 # demarrer_serveur_simule <password>: a small generated base served by the
 # simulated server, the supervisor "SPR" holding that password; the server
 # reads its commands from file descriptor 3.
+# arreter_programme: SIGTERM to the program, which must end with status 0.
 set -u
 pid_s= pid_p=
 fichiers_echec=
@@ -54,4 +55,13 @@ demarrer_serveur_simule() {
   # The main server serves the base it has open, as its opening left it.
   echo ouvrir >&3
   attendre 'grep -q "^OK" "$essai/serveur.out"' 300 || echec "le serveur simulé n'ouvre pas sa base"
+}
+
+arreter_programme() {
+  kill -TERM "$pid_p"
+  attendre '! kill -0 "$pid_p" 2>/dev/null' 300 || echec "SIGTERM n'arrête pas le programme"
+  wait "$pid_p"
+  statut=$?
+  pid_p=
+  [ "$statut" -eq 0 ] || echec "arrêt avec le statut $statut"
 }

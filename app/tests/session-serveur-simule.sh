@@ -93,12 +93,7 @@ differences=$(grep "^DIFFERENCE\|^ABSENTE" "$essai/serveur.out")
 [ -z "$differences" ] || echec "les copies diffèrent : $(echo "$differences" | head -n 5)"
 [ "$(grep -c "^COMPARAISON .* tables=[1-9]" "$essai/serveur.out")" -eq 2 ] || echec "aucune table comparée"
 
-kill -TERM "$pid_p"
-attendre '! kill -0 "$pid_p" 2>/dev/null' 300 || echec "SIGTERM n'arrête pas le programme"
-wait "$pid_p"
-statut=$?
-pid_p=
-[ "$statut" -eq 0 ] || echec "arrêt avec le statut $statut"
+arreter_programme
 attendre 'grep -q "classe=TCommandeSignalerDechargementBase" "$essai/serveur.out"' 100 ||
   echec "le serveur n'apprend pas le déchargement de la base"
 echo quitter >&3
