@@ -150,6 +150,8 @@ const TListeTrieeParNumeros::TBloc* TListeTrieeParNumeros::ChercherBloc(int32_t 
       if (APosition < fin + suivant->Nb) {
         ++FCacheBloc;
         FCacheDebut = fin;
+        FCacheNb = static_cast<uint32_t>(suivant->Nb);
+        FCachePtr = suivant;
         return suivant;
       }
     }
@@ -157,7 +159,9 @@ const TListeTrieeParNumeros::TBloc* TListeTrieeParNumeros::ChercherBloc(int32_t 
   int32_t decalage;
   FCacheBloc = Localiser(APosition, decalage);
   FCacheDebut = APosition - decalage;
-  return FContenu.Blocs[static_cast<size_t>(FCacheBloc)];
+  FCachePtr = FContenu.Blocs[static_cast<size_t>(FCacheBloc)];
+  FCacheNb = static_cast<uint32_t>(FCachePtr->Nb);
+  return FCachePtr;
 }
 
 void TListeTrieeParNumeros::AjouterCompte(int32_t ABloc, int32_t ADelta) {
@@ -184,7 +188,7 @@ void TListeTrieeParNumeros::MajPremier(int32_t ABloc) {
 // ------------------------------------------------------------ changes
 
 void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANumero, uint64_t APrefixe, bool AConnu) {
-  FCacheBloc = -1;
+  OublierBloc();
   std::vector<TBloc*>& blocs = FContenu.Blocs;
   const bool incomplet = !AConnu && FAvecPrefixes;
   if (blocs.empty()) {
@@ -251,7 +255,7 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
 }
 
 void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& ANumero, uint64_t& APrefixe) {
-  FCacheBloc = -1;
+  OublierBloc();
   std::vector<TBloc*>& blocs = FContenu.Blocs;
   int32_t decalage;
   const int32_t b = Localiser(APosition, decalage);
@@ -304,7 +308,7 @@ void TListeTrieeParNumeros::AppendSansPrefixe(uint32_t ANumero) {
 }
 
 void TListeTrieeParNumeros::Completer(TCalculPrefixe ACalculer, const void* AContexte) {
-  FCacheBloc = -1;
+  OublierBloc();
   const size_t n = FContenu.Blocs.size();
   for (size_t b = static_cast<size_t>(FContenu.PremierIncomplet); b < n; ++b) {
     TBloc* bloc = FContenu.Blocs[b];
@@ -345,7 +349,7 @@ void TListeTrieeParNumeros::Move(int32_t AOrigine, int32_t ADestination, uint64_
 }
 
 void TListeTrieeParNumeros::Clear() {
-  FCacheBloc = -1;
+  OublierBloc();
   if (FJournal == nullptr) {
     FContenu.Liberer();
     return;
@@ -409,7 +413,7 @@ void TListeTrieeParNumeros::Annuler(const TypeOpRollback& AOp) {
       auto* sauvegarde = reinterpret_cast<TContenu*>(AOp.Valeur);
       FContenu = std::move(*sauvegarde);
       delete sauvegarde;
-      FCacheBloc = -1;
+      OublierBloc();
       break;
     }
     case opSet:

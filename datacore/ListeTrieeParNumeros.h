@@ -125,12 +125,15 @@ class TListeTrieeParNumeros {
   TBloc* NouveauBloc() const;
   // The block holding APosition (0 <= APosition < Count), its start kept in
   // the cache.
+  // The cached block is kept as a pointer with its count, so that a walk's
+  // step reads no vector: every change empties the cache (OublierBloc).
   const TBloc* BlocDe(int32_t APosition) const {
-    if (FCacheBloc >= 0) {
-      const TBloc* bloc = FContenu.Blocs[static_cast<size_t>(FCacheBloc)];
-      if (APosition >= FCacheDebut && APosition < FCacheDebut + bloc->Nb) return bloc;
-    }
+    if (static_cast<uint32_t>(APosition - FCacheDebut) < FCacheNb) return FCachePtr;
     return ChercherBloc(APosition);
+  }
+  void OublierBloc() const {
+    FCacheBloc = -1;
+    FCacheNb = 0;
   }
   const TBloc* ChercherBloc(int32_t APosition) const;
   // The block index and offset of APosition (0 <= APosition < Count).
@@ -163,6 +166,8 @@ class TListeTrieeParNumeros {
   TJournalRollback* FJournal = nullptr;
   mutable int32_t FCacheBloc = -1;
   mutable int32_t FCacheDebut = 0;
+  mutable uint32_t FCacheNb = 0;  // 0 when no block is cached
+  mutable const TBloc* FCachePtr = nullptr;
 };
 
 template <class TAvant>
