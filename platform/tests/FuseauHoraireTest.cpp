@@ -54,11 +54,16 @@ TEST(FuseauHoraire, ComposanteVTimezone) {
   EXPECT_EQ(texte.rfind("BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\n", 0), 0u) << texte;
   EXPECT_NE(texte.find("BEGIN:DAYLIGHT\r\n"), std::string::npos) << texte;
   EXPECT_NE(texte.find("BEGIN:STANDARD\r\n"), std::string::npos) << texte;
-  EXPECT_NE(texte.find("TZOFFSETTO:+0200\r\n"), std::string::npos) << texte;
-  EXPECT_NE(texte.find("TZOFFSETTO:+0100\r\n"), std::string::npos) << texte;
+  // ICU writes the offsets with their seconds ("+020000"), which the
+  // offset's form allows.
+  EXPECT_NE(texte.find("TZOFFSETTO:+0200"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("TZOFFSETTO:+0100"), std::string::npos) << texte;
   EXPECT_EQ(texte.substr(texte.size() - 15), "END:VTIMEZONE\r\n") << texte;
-  for (size_t i = 0; i < texte.size(); ++i)
-    if (texte[i] == '\n') EXPECT_EQ(texte[i - 1], '\r') << texte;
+  for (size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] == '\n') {
+      EXPECT_EQ(texte[i - 1], '\r') << texte;
+    }
+  }
 }
 
 }  // namespace FuseauHoraireTest

@@ -13,6 +13,7 @@
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Format.h"
+#include "shell/I_FournisseurLogStatistiques.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "web/CryptageInternet.h"
 #include "web/HttpRessource.h"

@@ -11,6 +11,7 @@
 #include "http/fichiersinternet/TraitementRequeteFichierHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/Conversions.h"
+#include "shell/I_FournisseurLogStatistiques.h"
 #include "web/CryptageInternet.h"
 #include "web/HttpRessource.h"
 #include "web/ServeurHttpViramel.h"
@@ -142,12 +143,12 @@ TEST_F(FichierCalendrier, RefusEn404SansCorps) {
 }
 
 // Without an export the program answers an empty file rather than a
-// refusal: the link itself is right.
+// refusal: the link itself is right. (An empty body goes without a type.)
 TEST_F(FichierCalendrier, SansExportEnregistreUnFichierVide) {
   Demarrer();
   const std::string reponse = Obtenir(Lien(Ecole.Professeur, HttpRessource_Enseignant) + "&d=[1..4]&fh=1");
   EXPECT_EQ(reponse.substr(0, 13), "HTTP/1.1 200 ");
-  EXPECT_NE(reponse.find("\r\nContent-Type: application/octet-stream"), std::string::npos) << reponse;
+  EXPECT_NE(reponse.find("\r\nContent-Length: 0\r\n"), std::string::npos) << reponse;
   EXPECT_EQ(reponse.substr(reponse.find("\r\n\r\n") + 4), "");
 }
 
