@@ -36,6 +36,15 @@ struct TRenduCoursTRV {
   bool AvecSite = false;
   // The course's label in its week (cancelled, moved, a user label...).
   bool AvecLibelleCours = false;
+
+  // Every text shown, the teachers by title, surname and first name.
+  static TRenduCoursTRV Complet() {
+    TRenduCoursTRV rendu;
+    rendu.AvecProfesseur = rendu.ProfesseurAvecNom = rendu.ProfesseurAvecPrenom = rendu.ProfesseurAvecCivilite = true;
+    rendu.AvecMatiere = rendu.AvecClasseGroupePartie = rendu.AvecAutresClassesEtGroupes = true;
+    rendu.AvecGroupe = rendu.AvecSalle = rendu.AvecSite = rendu.AvecLibelleCours = true;
+    return rendu;
+  }
 };
 
 // Course kinds of a filter: bit (kind + 1) lets the courses of that kind in

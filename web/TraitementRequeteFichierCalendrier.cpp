@@ -47,16 +47,6 @@ bool RessourceExportable(uint32_t ANumero, uint8_t AGenre, TypeRessourceExportIC
   }
 }
 
-// Every text of the course shown, the teacher by title, surname and first
-// name.
-TRenduCoursTRV RenduComplet() {
-  TRenduCoursTRV rendu;
-  rendu.AvecProfesseur = rendu.ProfesseurAvecNom = rendu.ProfesseurAvecPrenom = rendu.ProfesseurAvecCivilite = true;
-  rendu.AvecMatiere = rendu.AvecClasseGroupePartie = rendu.AvecAutresClassesEtGroupes = true;
-  rendu.AvecGroupe = rendu.AvecSalle = rendu.AvecSite = rendu.AvecLibelleCours = true;
-  return rendu;
-}
-
 }  // namespace
 
 bool TFiltreRequeteFichierCalendrier::EstConcernePar(const Chaine& AUrl) {
@@ -93,7 +83,7 @@ void TTraitementRequeteFichierCalendrier::ComposerReponse(TMkConnexionHttp& ACon
   if (const IPtr<IFabriqueExportIcalEmploi> fabrique = GetExtensionTypee<IFabriqueExportIcalEmploi>()) {
     try {
       const IPtr<IExportIcalEmploi> exportation =
-          fabrique->CreerExportIcalEmploi(RenduComplet(), domaine, true, fuseau == u"1", 0);
+          fabrique->CreerExportIcalEmploi(TRenduCoursTRV::Complet(), domaine, true, fuseau == u"1", 0);
       exportation->GenererFluxICAL(ressource, numero, kFiltreCours, flux);
     } catch (const Exception&) {
       // A failing export answers an empty file: the calendar program keeps

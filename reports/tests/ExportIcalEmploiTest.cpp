@@ -74,14 +74,6 @@ TypeFichier Lire(const std::string& ATexte) {
   return fichier;
 }
 
-TRenduCoursTRV RenduComplet() {
-  TRenduCoursTRV rendu;
-  rendu.AvecProfesseur = rendu.ProfesseurAvecNom = rendu.ProfesseurAvecPrenom = rendu.ProfesseurAvecCivilite = true;
-  rendu.AvecMatiere = rendu.AvecClasseGroupePartie = rendu.AvecAutresClassesEtGroupes = true;
-  rendu.AvecGroupe = rendu.AvecSalle = rendu.AvecSite = rendu.AvecLibelleCours = true;
-  return rendu;
-}
-
 TypeDomaine Semaines(uint8_t APremiere, uint8_t ADerniere) {
   TypeDomaine domaine;
   for (uint8_t s = APremiere; s <= ADerniere; ++s) domaine.Inclure(s);
@@ -94,8 +86,8 @@ class ExportIcalEmploi : public ::testing::Test {
   ExportIcalEmploi() : Calendrier(Ecole.B, Ecole.Professeur, Ecole.Eleve) {}
 
   std::string Exporter(TypeRessourceExportICal AGenre, uint32_t ARessource, const TypeDomaine& ADomaine,
-                       bool AFuseau, const TRenduCoursTRV& ARendu = RenduComplet(), bool AAnnules = true,
-                       uint8_t AFiltre = cFiltreCoursICalTous) {
+                       bool AFuseau, const TRenduCoursTRV& ARendu = TRenduCoursTRV::Complet(),
+                       bool AAnnules = true, uint8_t AFiltre = cFiltreCoursICalTous) {
     const IPtr<IFabriqueExportIcalEmploi> fabrique(
         static_cast<IFabriqueExportIcalEmploi*>(new TFabriqueExportIcalEmploi(u"Europe/Paris")));
     std::vector<Chaine> flux;
@@ -226,13 +218,14 @@ TEST_F(ExportIcalEmploi, RenduAnnulesEtFiltre) {
   EXPECT_EQ(sobre.Evenements[0].count("DESCRIPTION"), 0u);
 
   const TypeFichier sansAnnules = Lire(
-      Exporter(TypeRessourceExportICal::Professeur, Ecole.Professeur, Semaines(2, 2), false, RenduComplet(), false));
+      Exporter(TypeRessourceExportICal::Professeur, Ecole.Professeur, Semaines(2, 2), false,
+               TRenduCoursTRV::Complet(), false));
   ASSERT_EQ(sansAnnules.Evenements.size(), 1u);
   EXPECT_EQ(sansAnnules.Evenements[0].at("STATUS"), "CONFIRMED");
 
   // Bit 4 (cancelled) alone: the cancelled occurrence alone.
   const TypeFichier annules = Lire(Exporter(TypeRessourceExportICal::Professeur, Ecole.Professeur, Semaines(1, 4),
-                                            false, RenduComplet(), true, 1u << 4));
+                                            false, TRenduCoursTRV::Complet(), true, 1u << 4));
   ASSERT_EQ(annules.Evenements.size(), 1u);
   EXPECT_EQ(annules.Evenements[0].at("STATUS"), "CANCELLED");
 }
