@@ -1,6 +1,7 @@
 #include "pages/ListeUtilitaires.h"
 
 #include "pages/UtilitaireDivers.h"
+#include "pages/VlmUtilitaireHttpCahierDeTextes.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
@@ -19,6 +20,7 @@ TListeUtilitaires::TListeUtilitaires(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDon
                                      TGestionnaireFichiersPubliesRurovEra* AGestionnaireFichiersPublies) {
   // In the order the builders depend on one another.
   FUtilitaireDivers = Ajouter(new TUtilitaireDivers(ABaseXiVlm, AXmlDonnee, AGestionnaireFichiersPublies));
+  FUtilitaireCahierDeTextes = Ajouter(new TUtilitaireHttpCahierDeTextes(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireListePeriodesNotation =
       Ajouter(new TUtilitaireHttpListePeriodesNotation(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireListe = Ajouter(new TUtilitaireHttpListe(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));

@@ -13,6 +13,7 @@ class IConteneurHttp;
 class TBaseXiVlm;
 class TGestionnaireFichiersPubliesRurovEra;
 class TUtilitaireDivers;
+class TUtilitaireHttpCahierDeTextes;
 class TUtilitaireHttpListe;
 class TUtilitaireHttpListeDEleve;
 class TUtilitaireHttpListePeriodesNotation;
@@ -33,6 +34,7 @@ class TListeUtilitaires : public TObject {
   TListeUtilitaires& operator=(const TListeUtilitaires&) = delete;
 
   TUtilitaireDivers* UtilitaireDivers() const { return FUtilitaireDivers; }
+  TUtilitaireHttpCahierDeTextes* UtilitaireCahierDeTextes() const { return FUtilitaireCahierDeTextes; }
   TUtilitaireHttpListePeriodesNotation* UtilitaireListePeriodesNotation() const {
     return FUtilitaireListePeriodesNotation;
   }
@@ -51,6 +53,7 @@ class TListeUtilitaires : public TObject {
 
   std::vector<IPtr<IConteneurHttp>> FUtilitaires;
   TUtilitaireDivers* FUtilitaireDivers = nullptr;
+  TUtilitaireHttpCahierDeTextes* FUtilitaireCahierDeTextes = nullptr;
   TUtilitaireHttpListePeriodesNotation* FUtilitaireListePeriodesNotation = nullptr;
   TUtilitaireHttpListe* FUtilitaireListe = nullptr;
   TUtilitaireListeDeProfesseur* FUtilitaireListeDeProfesseur = nullptr;

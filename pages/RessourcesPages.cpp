@@ -40,3 +40,9 @@ const TResourceString VlmHttpAucunBulletinPublie{"pages.VlmHttpAucunBulletinPubl
 const TResourceString VlmHttpAucunConseilDeClassePublie{
     "pages.VlmHttpAucunConseilDeClassePublie", u"Aucun compte rendu de conseil de classe n'est publié pour cet élève"};
 const TResourceString VlmHttpSelectionEleves{"pages.VlmHttpSelectionEleves", u"Sélection"};
+const TResourceString VlmHttpCahierDeTextesPourLe{"pages.VlmHttpCahierDeTextesPourLe", u"Pour le"};
+const TResourceString VlmHttpCahierDeTextesAConsulter{"pages.VlmHttpCahierDeTextesAConsulter",
+                                                      u"Documents à consulter"};
+const TResourceString VlmHttpChargeTAFDonneLe{"pages.VlmHttpChargeTAFDonneLe", u"Donné le %s [%d jours]"};
+const TResourceString VlmHttpChargeTAFAucunTravail{"pages.VlmHttpChargeTAFAucunTravail",
+                                                   u"Cette classe n'a aucun travail à faire pour ce jour là "};

@@ -5,6 +5,10 @@
 #include "domain/VlmRelationEleveResponsable.h"
 #include "domain/VlmRelationInspecteurDiscipline.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmRequeteHttpCahierDeTextes.h"
+#include "pages/VlmRequeteHttpChargeDeTravail.h"
+#include "pages/VlmRequeteHttpListeCDTProgression.h"
+#include "pages/VlmRequeteHttpListeContenuTAFsEtContenus.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -159,6 +163,10 @@ TRequeteHttpConsultation* CreerConsultation(TBaseXiVlm* ABaseXiVlm, TListeUtilit
 
 const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpTraitementEnCours", CreerConsultation<TRequeteHttpTraitementEnCours>},
+    {u"TRequeteHttpCahierDeTextes", CreerConsultation<TRequeteHttpCahierDeTextes>},
+    {u"TRequeteHttpChargeDeTravail", CreerConsultation<TRequeteHttpChargeDeTravail>},
+    {u"TRequeteHttpListeCDTProgression", CreerConsultation<TRequeteHttpListeCDTProgression>},
+    {u"TRequeteHttpHttpListeContenuTAFsEtContenus", CreerConsultation<TRequeteHttpHttpListeContenuTAFsEtContenus>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {
