@@ -14,6 +14,7 @@ class TBaseXiVlm;
 class TGestionnaireFichiersPubliesRurovEra;
 class TUtilitaireDivers;
 class TUtilitaireHttpCahierDeTextes;
+class TUtilitaireHttpEmploiDuTemps;
 class TUtilitaireHttpListe;
 class TUtilitaireHttpListeDEleve;
 class TUtilitaireHttpListePeriodesNotation;
@@ -35,6 +36,7 @@ class TListeUtilitaires : public TObject {
 
   TUtilitaireDivers* UtilitaireDivers() const { return FUtilitaireDivers; }
   TUtilitaireHttpCahierDeTextes* UtilitaireCahierDeTextes() const { return FUtilitaireCahierDeTextes; }
+  TUtilitaireHttpEmploiDuTemps* UtilitaireEmploiDuTemps() const { return FUtilitaireEmploiDuTemps; }
   TUtilitaireHttpListePeriodesNotation* UtilitaireListePeriodesNotation() const {
     return FUtilitaireListePeriodesNotation;
   }
@@ -54,6 +56,7 @@ class TListeUtilitaires : public TObject {
   std::vector<IPtr<IConteneurHttp>> FUtilitaires;
   TUtilitaireDivers* FUtilitaireDivers = nullptr;
   TUtilitaireHttpCahierDeTextes* FUtilitaireCahierDeTextes = nullptr;
+  TUtilitaireHttpEmploiDuTemps* FUtilitaireEmploiDuTemps = nullptr;
   TUtilitaireHttpListePeriodesNotation* FUtilitaireListePeriodesNotation = nullptr;
   TUtilitaireHttpListe* FUtilitaireListe = nullptr;
   TUtilitaireListeDeProfesseur* FUtilitaireListeDeProfesseur = nullptr;

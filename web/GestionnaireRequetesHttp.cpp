@@ -9,6 +9,9 @@
 #include "pages/VlmRequeteHttpChargeDeTravail.h"
 #include "pages/VlmRequeteHttpListeCDTProgression.h"
 #include "pages/VlmRequeteHttpListeContenuTAFsEtContenus.h"
+#include "pages/VlmRequeteHttpEmploiDuTemps.h"
+#include "pages/VlmRequeteHttpEmploiDuTempsDomainePresence.h"
+#include "pages/VlmRequeteHttpEquipePedagogique.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -167,6 +170,9 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpChargeDeTravail", CreerConsultation<TRequeteHttpChargeDeTravail>},
     {u"TRequeteHttpListeCDTProgression", CreerConsultation<TRequeteHttpListeCDTProgression>},
     {u"TRequeteHttpHttpListeContenuTAFsEtContenus", CreerConsultation<TRequeteHttpHttpListeContenuTAFsEtContenus>},
+    {u"TRequeteHttpEmploiDuTemps", CreerConsultation<TRequeteHttpEmploiDuTemps>},
+    {u"TRequeteHttpEmploiDuTempsDomainePresence", CreerConsultation<TRequeteHttpEmploiDuTempsDomainePresence>},
+    {u"TRequeteHttpEquipePedagogique", CreerConsultation<TRequeteHttpEquipePedagogique>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {
