@@ -11,6 +11,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "pages/RessourcesPages.h"
 #include "platform/Chaines.h"
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "queries/Requetes_Groupe.h"

@@ -21,6 +21,8 @@
 #include "queries/Requetes_Places.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
