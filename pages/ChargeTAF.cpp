@@ -10,7 +10,9 @@
 #include "foundation/FluxTexte.h"
 #include "foundation/TypeEnsemble.h"
 #include "pages/RessourcesPages.h"
+#include "pages/VlmUtilitaireHttpCahierDeTextes.h"
 #include "platform/Chaines.h"
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "queries/Requetes_Groupe.h"
@@ -244,35 +246,10 @@ Chaine TObjChargeTAF::EcrireListe(TypeListeCardinal& ATravaux, bool AAvecPuces, 
 void TObjChargeTAF::TAFCoursPourLaDate(uint32_t ACours, bool ALiensAvecNumeros, Chaine& AHtml,
                                        const TCallBackChiffrementUrl& ACallBack, uint32_t ANumeroSession,
                                        TDateTime ADate) {
-  AHtml.clear();
-  const TypeCours* cours = RecordSiExiste(*FBaseXi->XiCours(), ACours);
-  if (cours == nullptr) return;
   const TDateTime jour = JourChargeTAF(ADate);
-  TXiRelationCoursRessource* liens = FBaseXi->XiRelationCoursRessource();
-  const uint32_t classe = liens->PremiereClasseDeCours(ACours);
-  const uint32_t groupe = liens->PremierGroupeDeCours(ACours);
-  TypeEnsembleCardinal groupesDeClasse, classesDeGroupe;
-  if (classe != 0)
-    FBaseXi->RequetesGroupe()->GroupesDesElevesDeClasse(classe, groupesDeClasse, jour, jour);
-  else if (groupe != 0)
-    FBaseXi->RequetesGroupe()->ClassesDesElevesDeGroupe(groupe, classesDeGroupe, jour, jour);
-  TypeListeCardinal retenus;
-  const TypeListeCardinal travaux =
-      FBaseXi->XiTravailAFaire()->NumerosTravauxEntreDates(jour, jour + 86399.0 / 86400.0);
-  for (int32_t i = 0; i < travaux.Count(); ++i) {
-    const uint32_t travail = travaux.Element(i);
-    const TTravailChargeTAF lu = LireTravailChargeTAF(FBaseXi, travail);
-    if (lu.Cours == nullptr || lu.Cours->NumeroMatiere != cours->NumeroMatiere) continue;
-    const uint32_t classeEntree = liens->PremiereClasseDeCours(lu.Entree->NumeroCours);
-    const uint32_t groupeEntree = liens->PremierGroupeDeCours(lu.Entree->NumeroCours);
-    bool retenu = false;
-    if (classe != 0)
-      retenu = classeEntree == classe || groupesDeClasse.Contient(groupeEntree);
-    else if (groupe != 0)
-      retenu = groupeEntree == groupe || classesDeGroupe.Contient(classeEntree);
-    if (retenu && !retenus.Contient(travail)) retenus.Ajouter(travail);
-  }
-  AHtml = EcrireListe(retenus, true, ACallBack, ANumeroSession, ALiensAvecNumeros, groupe == 0, jour);
+  TypeListeCardinal retenus = VlmUtilitaireHttpCahierDeTextes::TravauxDuJourDeCours(FBaseXi, ACours, jour);
+  const bool avecGroupe = FBaseXi->XiRelationCoursRessource()->PremierGroupeDeCours(ACours) != 0;
+  AHtml = EcrireListe(retenus, true, ACallBack, ANumeroSession, ALiensAvecNumeros, !avecGroupe, jour);
 }
 
 void TObjChargeTAF::TAFCoursPourLaDate(uint32_t ACours, bool ALiensAvecNumeros, Chaine& AHtml, TDateTime ADate) {

@@ -21,6 +21,8 @@
 #include "queries/Requetes_Places.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -118,6 +120,39 @@ TDateTime VlmUtilitaireHttpCahierDeTextes::DateHeureDeCoursDansSemaine(TBaseXiVl
   if (ASemaine == 0 || !PlaceDeCoursCdt(ABaseXiVlm, ACours, place, duree)) return 0;
   TRequetesPlaces* places = ABaseXiVlm->RequetesPlaces();
   return places->DateHeureDePlace(places->PlaceDeSemaine(place, int32_t(ASemaine)), false);
+}
+
+TypeListeCardinal VlmUtilitaireHttpCahierDeTextes::TravauxDuJourDeCours(TBaseXiVlm* ABaseXiVlm, uint32_t ACours,
+                                                                       TDateTime AJour) {
+  TypeListeCardinal retenus;
+  const TypeCours* cours = RecordSiExiste(*ABaseXiVlm->XiCours(), ACours);
+  if (cours == nullptr) return retenus;
+  const TDateTime jour = JourCdt(AJour);
+  TXiRelationCoursRessource* liens = ABaseXiVlm->XiRelationCoursRessource();
+  const uint32_t classe = liens->PremiereClasseDeCours(ACours);
+  const uint32_t groupe = liens->PremierGroupeDeCours(ACours);
+  // The sets hold live rows only: a link to a deleted group or class
+  // matches nothing.
+  TypeEnsembleCardinal groupesDeClasse, classesDeGroupe;
+  if (classe != 0)
+    ABaseXiVlm->RequetesGroupe()->GroupesDesElevesDeClasse(classe, groupesDeClasse, jour, jour);
+  else if (groupe != 0)
+    ABaseXiVlm->RequetesGroupe()->ClassesDesElevesDeGroupe(groupe, classesDeGroupe, jour, jour);
+  const TypeListeCardinal travaux = ABaseXiVlm->XiTravailAFaire()->NumerosTravauxEntreDates(jour, FinDeJourCdt(jour));
+  for (int32_t i = 0; i < travaux.Count(); ++i) {
+    const uint32_t travail = travaux.Element(i);
+    uint32_t cahier = 0;
+    const TypeCahierDeTexte* entree = nullptr;
+    const TypeCours* coursEntree = nullptr;
+    if (!CahierEtCoursDElementCdt(ABaseXiVlm, travail, tGECDT_TravailAFaire, cahier, entree, coursEntree)) continue;
+    if (coursEntree->NumeroMatiere != cours->NumeroMatiere) continue;
+    const uint32_t classeEntree = liens->PremiereClasseDeCours(entree->NumeroCours);
+    const uint32_t groupeEntree = liens->PremierGroupeDeCours(entree->NumeroCours);
+    if (classe != 0 ? classeEntree == classe || groupesDeClasse.Contient(groupeEntree)
+                    : groupe != 0 && (groupeEntree == groupe || classesDeGroupe.Contient(classeEntree)))
+      retenus.Ajouter(travail);
+  }
+  return retenus;
 }
 
 // ---- Page
@@ -380,42 +415,13 @@ bool TUtilitaireHttpCahierDeTextes::ExisteTravailAFairePourCours(const TypeParam
 bool TUtilitaireHttpCahierDeTextes::AjouterTravauxAFaireDeCours(const TypeParametresHttpConsultation& AConsultation,
                                                                 uint32_t ACours, bool AAvecListe,
                                                                 uint32_t ASemaine) const {
-  const TypeCours* cours = RecordSiExiste(*FBaseXiVlm->XiCours(), ACours);
-  if (cours == nullptr) return false;
   const TDateTime dateCours = VlmUtilitaireHttpCahierDeTextes::DateHeureDeCoursDansSemaine(FBaseXiVlm, ACours, ASemaine);
   if (dateCours <= 0) return false;
-  const TDateTime jour = JourCdt(dateCours);
-  TXiRelationCoursRessource* liens = FBaseXiVlm->XiRelationCoursRessource();
-  const uint32_t classe = liens->PremiereClasseDeCours(ACours);
-  const uint32_t groupe = liens->PremierGroupeDeCours(ACours);
-  TypeEnsembleCardinal groupesDeClasse, classesDeGroupe;
-  if (classe != 0)
-    FBaseXiVlm->RequetesGroupe()->GroupesDesElevesDeClasse(classe, groupesDeClasse, jour, jour);
-  else if (groupe != 0)
-    FBaseXiVlm->RequetesGroupe()->ClassesDesElevesDeGroupe(groupe, classesDeGroupe, jour, jour);
-  IXMLNode liste;
-  if (AAvecListe) liste = ProduitCdt().CreerNoeud(AConsultation.Noeud, u"ListeTravauxAFaire", -1, u"");
-  const TypeListeCardinal travaux = FBaseXiVlm->XiTravailAFaire()->NumerosTravauxEntreDates(jour, FinDeJourCdt(jour));
-  for (int32_t i = 0; i < travaux.Count(); ++i) {
-    const uint32_t travail = travaux.Element(i);
-    uint32_t cahier = 0;
-    const TypeCahierDeTexte* entree = nullptr;
-    const TypeCours* coursEntree = nullptr;
-    if (!CahierEtCoursDElementCdt(FBaseXiVlm, travail, tGECDT_TravailAFaire, cahier, entree, coursEntree)) continue;
-    if (coursEntree->NumeroMatiere != cours->NumeroMatiere) continue;
-    const uint32_t classeEntree = liens->PremiereClasseDeCours(entree->NumeroCours);
-    const uint32_t groupeEntree = liens->PremierGroupeDeCours(entree->NumeroCours);
-    bool correspond = false;
-    if (classe != 0)
-      correspond = classeEntree == classe ||
-                   (FBaseXiVlm->XiGroupe()->ArticleExiste(groupeEntree) && groupesDeClasse.Contient(groupeEntree));
-    else if (groupe != 0)
-      correspond = groupeEntree == groupe ||
-                   (FBaseXiVlm->XiClasse()->ArticleExiste(classeEntree) && classesDeGroupe.Contient(classeEntree));
-    if (!correspond) continue;
-    if (!AAvecListe) return true;
-    AjouterTravailAFaire(AConsultation, liste, true, false, travail);
-  }
+  const TypeListeCardinal travaux =
+      VlmUtilitaireHttpCahierDeTextes::TravauxDuJourDeCours(FBaseXiVlm, ACours, JourCdt(dateCours));
+  if (!AAvecListe) return travaux.Count() > 0;
+  const IXMLNode liste = ProduitCdt().CreerNoeud(AConsultation.Noeud, u"ListeTravauxAFaire", -1, u"");
+  for (int32_t i = 0; i < travaux.Count(); ++i) AjouterTravailAFaire(AConsultation, liste, true, false, travaux.Element(i));
   return false;
 }
 

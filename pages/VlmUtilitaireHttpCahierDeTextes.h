@@ -11,6 +11,7 @@
 // stay where they were. Main thread only.
 #include <cstdint>
 
+#include "foundation/TypeListe.h"
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Graphiques.h"
@@ -25,6 +26,12 @@ namespace VlmUtilitaireHttpCahierDeTextes {
 // The day and start time of the course in week ASemaine (from 1); 0 when
 // the course (or its father) cannot be read or the week is 0.
 TDateTime DateHeureDeCoursDansSemaine(TBaseXiVlm* ABaseXiVlm, uint32_t ACours, uint32_t ASemaine);
+// The homework due on AJour that goes with the course, in due-date order:
+// that of the entries of courses of its subject whose first class is its
+// first class, or whose first group is one of that class's pupils' groups
+// that day; for a course without a class, whose first group is its first
+// group, or whose first class is one of that group's pupils' classes.
+TypeListeCardinal TravauxDuJourDeCours(TBaseXiVlm* ABaseXiVlm, uint32_t ACours, TDateTime AJour);
 
 }  // namespace VlmUtilitaireHttpCahierDeTextes
 

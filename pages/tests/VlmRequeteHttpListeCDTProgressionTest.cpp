@@ -262,8 +262,9 @@ TEST_F(Progressions, ContenusEtTravauxDesProgressionsDuProfesseurSeulement) {
   // Named twice, written twice; MARTIN's own content is left out.
   EXPECT_EQ(Nombre(E.Reponse, u"Contenus/ContenuDeCours"), 2u);
   EXPECT_EQ(Nombre(E.Reponse, u"ListeTravauxAFaire/TravailAFaire"), 1u);
+  // A progression's homework has no due date yet: no "PourLe".
   EXPECT_EQ(Enfants(E.Reponse.SelectionnerNoeud(u"ListeTravauxAFaire/TravailAFaire")),
-            "Descriptif Ordre PourLe PourTousLesEleves");
+            "Descriptif Ordre PourTousLesEleves");
   // Another teacher's element only: the two empty lists.
   TypeParametresHttpConsultation autre =
       E.Consultation(Espace_Professeur, Onglet_Saisie_CahierDeTextes, E.Dupont, E.Dupont);

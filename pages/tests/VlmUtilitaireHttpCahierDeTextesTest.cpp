@@ -46,10 +46,12 @@ TEST(CahierDeTextes, CouleurDeLaMatiereEtDuTexte) {
   const Cas cas[] = {{-1, 0xEEEEEE, 0}, {0, 0xEEEEEE, 0}, {0x800000, 0x800000, 0xFFFFFF}, {0x00FFFF, 0x00FFFF, 0}};
   for (const Cas& c : cas) {
     TypeMatiere matiere{};
-    matiere.Libelle = u"Matiere";
+    // Labels of their own: the tables index them uniquely.
+    const Chaine suffixe = DepuisUtf8(std::to_string(c.CouleurMeta));
+    matiere.Libelle = u"Matiere" + suffixe;
     if (c.CouleurMeta >= 0) {
       TypeMetaMatiere meta{};
-      meta.Libelle = u"Meta";
+      meta.Libelle = u"Meta" + suffixe;
       meta.CouleurMeta = c.CouleurMeta;
       matiere.NumeroMetaMatiere = CreerLigne(*e.B->XiMetaMatiere(), meta);
     }

@@ -98,6 +98,7 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "tools/GenerateurBaseScolaire/OngletsCahierDeTextesEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
@@ -1328,6 +1329,7 @@ void TGenerateur::SemaineEssai() {
   donnees.DomaineAnnee = FDomaineAnnee;
   donnees.DateModification = FDateModification;
   AjouterSemaineEssai(donnees);
+  PublierOngletsCahierDeTextesEssai(FBase);
 }
 
 // The base of the grades product as the main server holds it: its base
