@@ -99,6 +99,7 @@
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "tools/GenerateurBaseScolaire/OngletsCahierDeTextesEssai.h"
+#include "tools/GenerateurBaseScolaire/OngletsEmploiDuTempsEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
@@ -1330,6 +1331,7 @@ void TGenerateur::SemaineEssai() {
   donnees.DateModification = FDateModification;
   AjouterSemaineEssai(donnees);
   PublierOngletsCahierDeTextesEssai(FBase);
+  PublierOngletsEmploiDuTempsEssai(FBase);
 }
 
 // The base of the grades product as the main server holds it: its base
