@@ -5,6 +5,8 @@
 #include "domain/VlmRelationEleveResponsable.h"
 #include "domain/VlmRelationInspecteurDiscipline.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmRequeteHttpAbsence.h"
+#include "pages/VlmRequeteHttpAbsencesEtRetards.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -159,6 +161,12 @@ TRequeteHttpConsultation* CreerConsultation(TBaseXiVlm* ABaseXiVlm, TListeUtilit
 
 const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpTraitementEnCours", CreerConsultation<TRequeteHttpTraitementEnCours>},
+    {u"TRequeteHttpAbsenceSaisie_General", CreerConsultation<TRequeteHttpAbsenceSaisie_General>},
+    {u"TRequeteHttpAbsenceSaisie", CreerConsultation<TRequeteHttpAbsenceSaisie>},
+    {u"TRequeteHttpAbsenceSaisie_Cours", CreerConsultation<TRequeteHttpAbsenceSaisie_Cours>},
+    {u"TRequeteHttpAbsenceMobileFeuilleAppel", CreerConsultation<TRequeteHttpAbsenceMobileFeuilleAppel>},
+    {u"TRequeteHttpPresence", CreerConsultation<TRequeteHttpPresence>},
+    {u"TRequeteHttpAbsencesEtRetards", CreerConsultation<TRequeteHttpAbsencesEtRetards>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {

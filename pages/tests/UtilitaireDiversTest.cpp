@@ -20,6 +20,7 @@
 #include "link/ImplConfigurationFichierExterne.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmUtilitaireHttpAbsence.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
@@ -391,11 +392,12 @@ TEST(ListeUtilitaires, UnConstructeurParBase) {
     EXPECT_EQ(liste.UtilitaireDivers()->BaseXiVlm(), base.get());
     EXPECT_EQ(liste.UtilitaireDivers()->XmlDonnee(), &donnee);
     // The general builder, the periods', the lists', the teacher's, the
-    // pupil's and the outside mail account's.
-    EXPECT_EQ(liste.Nombre(), 6);
+    // pupil's, the absences' and the outside mail account's.
+    EXPECT_EQ(liste.Nombre(), 7);
     for (TConteneurHttp* utilitaire :
          std::initializer_list<TConteneurHttp*>{liste.UtilitaireListePeriodesNotation(), liste.UtilitaireListe(),
                                                 liste.UtilitaireListeDeProfesseur(), liste.UtilitaireListeDEleve(),
+                                                liste.UtilitaireAbsence(),
                                                 liste.UtilitaireLiveEdu()}) {
       ASSERT_NE(utilitaire, nullptr);
       EXPECT_EQ(utilitaire->BaseXiVlm(), base.get());
