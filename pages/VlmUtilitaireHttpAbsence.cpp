@@ -8,7 +8,6 @@
 #include "domain/VlmEleve.h"
 #include "domain/VlmGlobaleGrilleAbsence.h"
 #include "domain/VlmPassageInfirmerie.h"
-#include "domain/VlmPunition.h"
 #include "foundation/OutilDuree.h"
 #include "queries/OutilsVieScolaire.h"
 #include "queries/RequetesVisu_Punition.h"
@@ -320,12 +319,18 @@ void TUtilitaireHttpAbsence::AjouterPunition(const IXMLNode& APere, uint32_t APu
 
 void TUtilitaireHttpAbsence::AjouterListePunitions(const IXMLNode& APere, uint32_t AEleve, TDateTime ADate,
                                                    uint32_t AProfesseur) const {
-  const TypeListeCardinal punitions =
-      TPunition::ListePunitionsDEleveHorsExclusionDonneeParProfesseurALaDate(AEleve, AProfesseur, ADate);
+  // Those asked that day, whatever the time they carry: a punishment given
+  // during a lesson is dated with its time of day.
+  const uint32_t exclusion = FBaseXiVlm->XiNaturePunition()->NumeroNatureExclusionCours();
   IXMLNode liste;
-  for (int32_t i = 0; i < punitions.Count(); ++i) {
+  for (const uint32_t numero :
+       FBaseXiVlm->XiPunition()->NumerosPunitionsDEleveEntreDates(AEleve, JourAbsence(ADate), FinDuJourAbsence(ADate))) {
+    TypePunition punition{};
+    if (!FBaseXiVlm->XiPunition()->TryLireArticle(numero, punition) ||
+        punition.NumeroProfesseurDemandeur != AProfesseur || punition.NumeroNaturePunition == exclusion)
+      continue;
     if (!liste) liste = ProduitAbsence().CreerNoeud(APere, u"ListePunitions", -1, u"");
-    AjouterPunition(liste, punitions.Element(i));
+    AjouterPunition(liste, numero);
   }
 }
 

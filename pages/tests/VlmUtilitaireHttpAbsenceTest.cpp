@@ -314,6 +314,42 @@ TEST_F(Absences, LaProgrammationNEstDonneeQueSiElleEstUnique) {
   }
 }
 
+TEST_F(Absences, LesPunitionsDonneesCeJourParLeProfesseur) {
+  const uint32_t eleve = Eleve(u"ARNAUD", Classe);
+  TypeAutorisationProfesseur profil{};
+  profil.Libelle = u"Punitions";
+  profil.AutInternet.AutAbsence.SaisieAutrePunition = true;
+  const uint32_t professeur = E.B.Professeur(u"DUPONT", CreerLigne(*E.B->XiAutorisationProfesseur(), profil));
+  const uint32_t autreProfesseur = E.B.Professeur(u"MARTIN", CreerLigne(*E.B->XiAutorisationProfesseur(), profil));
+  TypeNaturePunition nature{};
+  nature.Libelle = u"Retenue";
+  nature.GenrePunition = GP_Retenues;
+  const uint32_t retenue = CreerLigne(*E.B->XiNaturePunition(), nature);
+  const auto punition = [&](uint32_t AProfesseur, TDateTime ADate) {
+    TypePunition ligne{};
+    ligne.NumeroEleve = eleve;
+    ligne.NumeroNaturePunition = retenue;
+    ligne.NumeroProfesseurDemandeur = AProfesseur;
+    ligne.DateDemande = ADate;
+    return CreerLigne(*E.B->XiPunition(), ligne);
+  };
+  // Given during the lesson, with its time of day.
+  const uint32_t donnee = punition(professeur, cJour + 13.5 / 24);
+  punition(autreProfesseur, cJour + 9.0 / 24);
+  punition(professeur, cJour - 1);
+  const struct {
+    TypeGenreEspace Espace;
+    size_t Punitions;
+  } cas[] = {{Espace_Professeur, 1}, {Espace_Etablissement, 0}};
+  for (const auto& c : cas) {
+    Racine.SetTexte(u"");
+    U().AjouterEleveDuJour(Consultation, Racine, cJour, 0, professeur, eleve, c.Espace);
+    EXPECT_EQ(Noeuds(u"/R/Eleve/ListePunitions/Punition").size(), c.Punitions);
+    if (c.Punitions == 1)
+      EXPECT_EQ(Attribut(u"/R/Eleve/ListePunitions/Punition", u"N"), Ident(E.B->XiPunition(), donnee));
+  }
+}
+
 TEST_F(Absences, LaDispensePorteSonNumeroDeTable) {
   const uint32_t eleve = Eleve(u"ARNAUD", Classe);
   const uint32_t sport = E.Matiere(u"EPS");
