@@ -2,6 +2,8 @@
 
 #include "pages/UtilitaireDivers.h"
 #include "pages/VlmUtilitaireHttpAbsence.h"
+#include "pages/VlmUtilitaireHttpCahierDeTextes.h"
+#include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
@@ -20,6 +22,9 @@ TListeUtilitaires::TListeUtilitaires(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDon
                                      TGestionnaireFichiersPubliesRurovEra* AGestionnaireFichiersPublies) {
   // In the order the builders depend on one another.
   FUtilitaireDivers = Ajouter(new TUtilitaireDivers(ABaseXiVlm, AXmlDonnee, AGestionnaireFichiersPublies));
+  FUtilitaireCahierDeTextes = Ajouter(new TUtilitaireHttpCahierDeTextes(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
+  FUtilitaireEmploiDuTemps = Ajouter(
+      new TUtilitaireHttpEmploiDuTemps(ABaseXiVlm, AXmlDonnee, FUtilitaireCahierDeTextes, FUtilitaireDivers));
   FUtilitaireListePeriodesNotation =
       Ajouter(new TUtilitaireHttpListePeriodesNotation(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireListe = Ajouter(new TUtilitaireHttpListe(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));

@@ -14,6 +14,8 @@ class TBaseXiVlm;
 class TGestionnaireFichiersPubliesRurovEra;
 class TUtilitaireDivers;
 class TUtilitaireHttpAbsence;
+class TUtilitaireHttpCahierDeTextes;
+class TUtilitaireHttpEmploiDuTemps;
 class TUtilitaireHttpListe;
 class TUtilitaireHttpListeDEleve;
 class TUtilitaireHttpListePeriodesNotation;
@@ -34,6 +36,8 @@ class TListeUtilitaires : public TObject {
   TListeUtilitaires& operator=(const TListeUtilitaires&) = delete;
 
   TUtilitaireDivers* UtilitaireDivers() const { return FUtilitaireDivers; }
+  TUtilitaireHttpCahierDeTextes* UtilitaireCahierDeTextes() const { return FUtilitaireCahierDeTextes; }
+  TUtilitaireHttpEmploiDuTemps* UtilitaireEmploiDuTemps() const { return FUtilitaireEmploiDuTemps; }
   TUtilitaireHttpListePeriodesNotation* UtilitaireListePeriodesNotation() const {
     return FUtilitaireListePeriodesNotation;
   }
@@ -53,6 +57,8 @@ class TListeUtilitaires : public TObject {
 
   std::vector<IPtr<IConteneurHttp>> FUtilitaires;
   TUtilitaireDivers* FUtilitaireDivers = nullptr;
+  TUtilitaireHttpCahierDeTextes* FUtilitaireCahierDeTextes = nullptr;
+  TUtilitaireHttpEmploiDuTemps* FUtilitaireEmploiDuTemps = nullptr;
   TUtilitaireHttpListePeriodesNotation* FUtilitaireListePeriodesNotation = nullptr;
   TUtilitaireHttpListe* FUtilitaireListe = nullptr;
   TUtilitaireListeDeProfesseur* FUtilitaireListeDeProfesseur = nullptr;

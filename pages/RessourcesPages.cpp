@@ -48,3 +48,9 @@ const TResourceString VlmHttpPasAccesFeuilleAppelGroupe{
     "pages.VlmHttpPasAccesFeuilleAppelGroupe", u"Vous n'avez pas accès à la feuille d'appel de ce groupe"};
 const TResourceString VlmHttpAbsencesNonPubliees{
     "pages.VlmHttpAbsencesNonPubliees", u"Il n'est pas possible de consulter les absences / retards / repas / exclusions."};
+const TResourceString VlmHttpCahierDeTextesPourLe{"pages.VlmHttpCahierDeTextesPourLe", u"Pour le"};
+const TResourceString VlmHttpCahierDeTextesAConsulter{"pages.VlmHttpCahierDeTextesAConsulter",
+                                                      u"Documents à consulter"};
+const TResourceString VlmHttpChargeTAFDonneLe{"pages.VlmHttpChargeTAFDonneLe", u"Donné le %s [%d jours]"};
+const TResourceString VlmHttpChargeTAFAucunTravail{"pages.VlmHttpChargeTAFAucunTravail",
+                                                   u"Cette classe n'a aucun travail à faire pour ce jour là "};

@@ -33,3 +33,11 @@ extern const TResourceString VlmHttpPasAccesFeuilleAppelClasse;
 extern const TResourceString VlmHttpPasAccesFeuilleAppelGroupe;
 // What the families' absence page says when nothing of it is published.
 extern const TResourceString VlmHttpAbsencesNonPubliees;
+// The captions of the pupils' lesson-book page.
+extern const TResourceString VlmHttpCahierDeTextesPourLe;
+extern const TResourceString VlmHttpCahierDeTextesAConsulter;
+// The homework load: the day a homework was given and the days since ("%s"
+// the day as dd/mm, "%d" the days), and the sentence of a class without
+// homework that day.
+extern const TResourceString VlmHttpChargeTAFDonneLe;
+extern const TResourceString VlmHttpChargeTAFAucunTravail;

@@ -13,9 +13,11 @@
 #include "domain/VlmCours.h"
 #include "domain/VlmPunition.h"
 #include "foundation/OutilDuree.h"
+#include "http/HttpChaine.h"
 #include "pages/ListeUtilitaires.h"
 #include "pages/RessourcesPages.h"
 #include "pages/VlmUtilitaireHttpAbsence.h"
+#include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "queries/Requetes_AbsenceEleve.h"
 #include "queries/Requetes_AbsenceRepas.h"
 #include "queries/Requetes_Groupe.h"
@@ -45,6 +47,7 @@ MK_DEFINIR_CLASSE(TRequeteHttpAbsenceSaisie_General, TRequeteHttpAbsence, nullpt
 MK_DEFINIR_CLASSE(TRequeteHttpAbsenceSaisie, TRequeteHttpAbsence, nullptr)
 MK_DEFINIR_CLASSE(TRequeteHttpAbsenceSaisie_Cours, TRequeteHttpAbsence, nullptr)
 MK_DEFINIR_CLASSE(TRequeteHttpAbsenceMobileFeuilleAppel, TRequeteHttpAbsence, nullptr)
+MK_DEFINIR_CLASSE(TRequeteHttpAbsenceMobileListeCours, TRequeteHttpAbsence, nullptr)
 MK_DEFINIR_CLASSE(TRequeteHttpPresence, TRequeteHttpAbsence, nullptr)
 
 namespace {
@@ -218,6 +221,33 @@ void TRequeteHttpAbsenceMobileFeuilleAppel::Traiter(TypeParametresHttpConsultati
                          FBaseXiVlm->ParametresAbsenceEleve()->GetAutorisationProfASupprimerAbsenceVS());
   UtilitaireAbsence().AjouterListeEleves(AParametres, AParametres.Noeud, date, cours, 0, classe, groupe,
                                          AParametres.GenreEspace);
+}
+
+// -------------------------------------------------------- PageMobileListeCours
+
+void TRequeteHttpAbsenceMobileListeCours::Traiter(TypeParametresHttpConsultation& AParametres) {
+  UtilitaireAbsence().AjouterListeDatesSaisieAbsences(AParametres);
+  // The list runs from the most recent date back: its last date opens the
+  // span, its first closes it.
+  TDateTime premiere = 0;
+  TDateTime derniere = 0;
+  const IXMLNode liste = AParametres.Noeud.SelectionnerNoeud(u"ListeDatesSaisieAbsences");
+  if (liste) {
+    for (const IXMLNode& date : liste.Enfants()) {
+      if (!date.EstElement() || date.NomNoeud() != u"Date") continue;
+      const TDateTime valeur = _THttpChaine::StringToTDateTime(date.Texte(), true);
+      if (premiere == 0) premiere = valeur;
+      derniere = valeur;
+    }
+  }
+  // The timetable reads the first "DateDebut" and "DateFin": the browser's
+  // own, if any, give way to these.
+  for (const ChaineVue nom : {ChaineVue(u"DateDebut"), ChaineVue(u"DateFin")})
+    for (const IXMLNode& ancien : AParametres.NoeudParametres.SelectionnerNoeuds(nom))
+      AParametres.NoeudParametres.RetirerEnfant(ancien);
+  ProduitRequeteAbsence().CreerDateTime(AParametres.NoeudParametres, u"DateDebut", derniere, true);
+  ProduitRequeteAbsence().CreerDateTime(AParametres.NoeudParametres, u"DateFin", premiere, true);
+  FUtilitaires->UtilitaireEmploiDuTemps()->AjouterEmploiDuTemps(AParametres);
 }
 
 // ---------------------------------------------------------------- PagePresence

@@ -70,3 +70,13 @@ class TRequeteHttpPresence : public TRequeteHttpAbsence {
   using TRequeteHttpAbsence::TRequeteHttpAbsence;
   void Traiter(TypeParametresHttpConsultation& AParametres) override;
 };
+
+class TRequeteHttpAbsenceMobileListeCours : public TRequeteHttpAbsence {
+  MK_CLASSE(TRequeteHttpAbsenceMobileListeCours);
+
+ public:
+  using TRequeteHttpAbsence::TRequeteHttpAbsence;
+  // The dates of input, then the teacher's timetable over the days they
+  // span, which the timetable reads from the parameters.
+  void Traiter(TypeParametresHttpConsultation& AParametres) override;
+};
