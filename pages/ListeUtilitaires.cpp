@@ -1,6 +1,7 @@
 #include "pages/ListeUtilitaires.h"
 
 #include "pages/UtilitaireDivers.h"
+#include "pages/VlmUtilitaireHttpAbsence.h"
 #include "pages/VlmUtilitaireHttpCahierDeTextes.h"
 #include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
@@ -30,6 +31,7 @@ TListeUtilitaires::TListeUtilitaires(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDon
   FUtilitaireListeDeProfesseur = Ajouter(
       new TUtilitaireListeDeProfesseur(ABaseXiVlm, AXmlDonnee, FUtilitaireListe, FUtilitaireListePeriodesNotation));
   FUtilitaireListeDEleve = Ajouter(new TUtilitaireHttpListeDEleve(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
+  FUtilitaireAbsence = Ajouter(new TUtilitaireHttpAbsence(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireLiveEdu = Ajouter(new TUtilitaireHttpLiveEdu(ABaseXiVlm, AXmlDonnee));
 }
 

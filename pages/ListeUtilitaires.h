@@ -13,6 +13,7 @@ class IConteneurHttp;
 class TBaseXiVlm;
 class TGestionnaireFichiersPubliesRurovEra;
 class TUtilitaireDivers;
+class TUtilitaireHttpAbsence;
 class TUtilitaireHttpCahierDeTextes;
 class TUtilitaireHttpEmploiDuTemps;
 class TUtilitaireHttpListe;
@@ -43,6 +44,7 @@ class TListeUtilitaires : public TObject {
   TUtilitaireHttpListe* UtilitaireListe() const { return FUtilitaireListe; }
   TUtilitaireListeDeProfesseur* UtilitaireListeDeProfesseur() const { return FUtilitaireListeDeProfesseur; }
   TUtilitaireHttpListeDEleve* UtilitaireListeDEleve() const { return FUtilitaireListeDEleve; }
+  TUtilitaireHttpAbsence* UtilitaireAbsence() const { return FUtilitaireAbsence; }
   TUtilitaireHttpLiveEdu* UtilitaireLiveEdu() const { return FUtilitaireLiveEdu; }
   // The builders, in their order of creation.
   int32_t Nombre() const { return static_cast<int32_t>(FUtilitaires.size()); }
@@ -61,5 +63,6 @@ class TListeUtilitaires : public TObject {
   TUtilitaireHttpListe* FUtilitaireListe = nullptr;
   TUtilitaireListeDeProfesseur* FUtilitaireListeDeProfesseur = nullptr;
   TUtilitaireHttpListeDEleve* FUtilitaireListeDEleve = nullptr;
+  TUtilitaireHttpAbsence* FUtilitaireAbsence = nullptr;
   TUtilitaireHttpLiveEdu* FUtilitaireLiveEdu = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "domain/VlmRelationEleveResponsable.h"
 #include "domain/VlmRelationInspecteurDiscipline.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmRequeteHttpAbsence.h"
+#include "pages/VlmRequeteHttpAbsencesEtRetards.h"
 #include "pages/VlmRequeteHttpCahierDeTextes.h"
 #include "pages/VlmRequeteHttpChargeDeTravail.h"
 #include "pages/VlmRequeteHttpListeCDTProgression.h"
@@ -166,6 +168,13 @@ TRequeteHttpConsultation* CreerConsultation(TBaseXiVlm* ABaseXiVlm, TListeUtilit
 
 const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpTraitementEnCours", CreerConsultation<TRequeteHttpTraitementEnCours>},
+    {u"TRequeteHttpAbsenceSaisie_General", CreerConsultation<TRequeteHttpAbsenceSaisie_General>},
+    {u"TRequeteHttpAbsenceSaisie", CreerConsultation<TRequeteHttpAbsenceSaisie>},
+    {u"TRequeteHttpAbsenceSaisie_Cours", CreerConsultation<TRequeteHttpAbsenceSaisie_Cours>},
+    {u"TRequeteHttpAbsenceMobileListeCours", CreerConsultation<TRequeteHttpAbsenceMobileListeCours>},
+    {u"TRequeteHttpAbsenceMobileFeuilleAppel", CreerConsultation<TRequeteHttpAbsenceMobileFeuilleAppel>},
+    {u"TRequeteHttpPresence", CreerConsultation<TRequeteHttpPresence>},
+    {u"TRequeteHttpAbsencesEtRetards", CreerConsultation<TRequeteHttpAbsencesEtRetards>},
     {u"TRequeteHttpCahierDeTextes", CreerConsultation<TRequeteHttpCahierDeTextes>},
     {u"TRequeteHttpChargeDeTravail", CreerConsultation<TRequeteHttpChargeDeTravail>},
     {u"TRequeteHttpListeCDTProgression", CreerConsultation<TRequeteHttpListeCDTProgression>},
