@@ -67,6 +67,21 @@ bool EntreePubliee(TXiCahierDeTexte& ACahiers, uint32_t ACours, uint32_t ASemain
   return entree != 0 && ACahiers.TryLireArticle(entree, cahier) && cahier.Publie;
 }
 
+// Course -> weeks over the places of a class (with its groups), a teacher or
+// a pupil, cancelled courses included; empty for another kind.
+MappingCardinalDomaine CoursDeRessource(TypeHttpRessource AGenre, uint32_t ARessource, uint32_t APlaceDebut,
+                                        uint32_t APlaceFin) {
+  switch (AGenre) {
+    case HttpRessource_Classe:
+      return TCours::GetListeArticleDomaineDeClasseEtSesGroupesSurLaPeriode(ARessource, APlaceDebut, APlaceFin, true);
+    case HttpRessource_Enseignant:
+      return TCours::GetListeArticleDomaineDeProfesseurSurLaPeriode(ARessource, APlaceDebut, APlaceFin, true);
+    case HttpRessource_Eleve:
+      return TCours::GetListeArticleDomaineDELeveSurLaPeriode(ARessource, APlaceDebut, APlaceFin, true);
+    default: return MappingCardinalDomaine();
+  }
+}
+
 // The spaces whose member is the pupil the page is about.
 bool EstEspaceCoteEleve(TypeGenreEspace AEspace) {
   return AEspace == Espace_Parent || AEspace == Espace_Eleve || AEspace == Espace_Entreprise ||
@@ -439,21 +454,17 @@ void TUtilitaireHttpEmploiDuTemps::AjouterEmploiDuTemps(const TypeParametresHttp
   uint32_t niveau = 0;
   LireFiltres(AParametres, matiere, niveau);
 
-  const auto ajouterClasse = [&](uint32_t AClasse) {
-    AjouterListeCours(AParametres,
-                      TCours::GetListeArticleDomaineDeClasseEtSesGroupesSurLaPeriode(AClasse, placeDebut, placeFin, true),
-                      matiere, niveau, HttpRessource_Classe, AClasse);
+  // The courses of the resource AGenre, ACours, shown as the timetable of
+  // ARessource of that kind.
+  const auto ajouter = [&](TypeHttpRessource AGenre, uint32_t ACours, uint32_t ARessource) {
+    AjouterListeCours(AParametres, CoursDeRessource(AGenre, ACours, placeDebut, placeFin), matiere, niveau, AGenre,
+                      ARessource);
   };
+  const auto ajouterClasse = [&](uint32_t AClasse) { ajouter(HttpRessource_Classe, AClasse, AClasse); };
   const auto ajouterProfesseur = [&](uint32_t AProfesseur, uint32_t ARessource) {
-    AjouterListeCours(AParametres,
-                      TCours::GetListeArticleDomaineDeProfesseurSurLaPeriode(AProfesseur, placeDebut, placeFin, true),
-                      matiere, niveau, HttpRessource_Enseignant, ARessource);
+    ajouter(HttpRessource_Enseignant, AProfesseur, ARessource);
   };
-  const auto ajouterEleve = [&](uint32_t AEleve) {
-    AjouterListeCours(AParametres,
-                      TCours::GetListeArticleDomaineDELeveSurLaPeriode(AEleve, placeDebut, placeFin, true), matiere,
-                      niveau, HttpRessource_Eleve, AEleve);
-  };
+  const auto ajouterEleve = [&](uint32_t AEleve) { ajouter(HttpRessource_Eleve, AEleve, AEleve); };
   switch (espace) {
     case Espace_Professeur:
     case Mobile_Professeur:
@@ -503,19 +514,7 @@ void TUtilitaireHttpEmploiDuTemps::AjouterDomainePresence(const TypeParametresHt
   const uint32_t placeDebut = places->PlaceDeDate(JourDe(annee.GetPremiereDate()));
   const uint32_t placeFin =
       places->PlaceDeDate(JourDe(annee.GetDerniereDate())) + FBaseXiVlm->ParametresGrille()->GetPlacesParJour() - 1;
-  MappingCardinalDomaine cours;
-  switch (genre) {
-    case HttpRessource_Classe:
-      cours = TCours::GetListeArticleDomaineDeClasseEtSesGroupesSurLaPeriode(ressource, placeDebut, placeFin, true);
-      break;
-    case HttpRessource_Enseignant:
-      cours = TCours::GetListeArticleDomaineDeProfesseurSurLaPeriode(ressource, placeDebut, placeFin, true);
-      break;
-    case HttpRessource_Eleve:
-      cours = TCours::GetListeArticleDomaineDELeveSurLaPeriode(ressource, placeDebut, placeFin, true);
-      break;
-    default: break;
-  }
+  const MappingCardinalDomaine cours = CoursDeRessource(genre, ressource, placeDebut, placeFin);
   TypeDomaine domaine;
   for (const uint32_t numero : cours.Clefs(false, false)) domaine = domaine + cours.Valeur(numero);
   const TXmlUtilitaireVlm& utilitaire = *FXmlDonnee->Utilitaire();
