@@ -98,6 +98,8 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "tools/GenerateurBaseScolaire/OngletsCahierDeTextesEssai.h"
+#include "tools/GenerateurBaseScolaire/OngletsEmploiDuTempsEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
@@ -1311,6 +1313,8 @@ void TGenerateur::SemaineEssai() {
   donnees.DomaineAnnee = FDomaineAnnee;
   donnees.DateModification = FDateModification;
   AjouterSemaineEssai(donnees);
+  PublierOngletsCahierDeTextesEssai(FBase);
+  PublierOngletsEmploiDuTempsEssai(FBase);
 }
 
 // The base of the grades product as the main server holds it: its base
