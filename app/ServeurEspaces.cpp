@@ -12,12 +12,14 @@
 #include "link/NetUser.h"
 #include "link/ServeurHttpLien.h"
 #include "platform/BoucleMessages.h"
+#include "reports/ExportIcalEmploi.h"
 #include "shell/ApplicationMorvane.h"
 #include "shell/CustomJournal.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/CleIdentiteICal.h"
 #include "web/FabriqueGestionnaireRequetesHttp.h"
 #include "web/RequeteHttpPageCommune.h"
 #include "web/ParametresENT.h"
@@ -100,6 +102,12 @@ void Demarrer() {
     p.Declaration.reset();
     if (journal) journal->EcrireSiActif(DepuisUtf8(E.what()));
   }
+  // The calendar links: the server's own key, kept in the parameter file,
+  // and the export that writes the files.
+  if (!CleIdentiteICal::Initialiser(GetExtensionTypee<IPersistanceParametresApplicatif>().get()) && journal)
+    journal->EcrireSiActif(u"La clé des liens de calendrier n'a pas pu être enregistrée : "
+                           u"les liens donnés cesseront à l'arrêt du programme.");
+  EnregistrerExportIcalEmploi();
   p.FichiersPublies = std::make_unique<TGestionnaireFichiersPubliesRurovEra>();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionnaireFichiersPubliesServeurHttp::IID,
@@ -172,6 +180,7 @@ void Arreter() {
   p.Sessions.reset();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireFichiersPubliesServeurHttp::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueGestionnaireRequetesHttp::IID);
+  RetirerExportIcalEmploi();
   p.FichiersPublies.reset();
   p.Declaration.reset();
   for (const TGUID& iid :

@@ -14,6 +14,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "web/CleIdentiteICal.h"
 #include "web/RessourcesWeb.h"
 
 MK_DEFINIR_CLASSE(TCryptageInternet, TClasseNonInstanciable, nullptr)
@@ -26,10 +27,6 @@ constexpr size_t kTailleEntete = kTailleEmpreinte + kTailleLongueur;
 constexpr size_t kTailleLongueurURL = 5;
 constexpr char16_t kFinTexte[] = u"__";
 
-// The key of the iCalendar identities. Links written under it must read
-// back after every update of the program, so it never changes.
-constexpr TypeCleChiffrement kCleIdentiteICal = {0x5A, 0x93, 0x1E, 0xC4, 0x72, 0x08, 0xB6, 0x3D,
-                                                 0xE1, 0x4F, 0x96, 0x2B, 0xD8, 0x67, 0x0C, 0xA5};
 
 [[noreturn]] void LeverEchecEmpreinte() { throw EExceptionChiffrement(0u, Chaine()); }
 
@@ -269,7 +266,7 @@ Chaine TCryptageInternet::DechiffrementURL(ChaineVue ATexte, TChiffreurAES128& A
 void TCryptageInternet::DecrypterParametreICal(ChaineVue ATexte, uint32_t& ANumero, uint8_t& AGenre) {
   if (ATexte.size() != 32) throw Exception(LoadResString(rsWebErreurDechiffrementICal));
   std::string octets = DepuisHexa(ATexte);
-  TChiffreurAES128 chiffreur(kCleIdentiteICal, TChiffreurAES128::ModeECB);
+  TChiffreurAES128 chiffreur(CleIdentiteICal::Cle(), TChiffreurAES128::ModeECB);
   Dechiffrer(chiffreur, octets);
   const Chaine clair = DepuisUtf8(octets);
   const int64_t numero = StrToInt64(ChaineVue(clair).substr(0, 14));
@@ -282,7 +279,7 @@ void TCryptageInternet::DecrypterParametreICal(ChaineVue ATexte, uint32_t& ANume
 
 Chaine ChiffrerIdentiteICal(uint32_t ANumero, uint8_t AGenre) {
   std::string octets = VersUtf8(Format(u"%0:.14d%1:.2d", {static_cast<long long>(ANumero), static_cast<long long>(AGenre)}));
-  TChiffreurAES128 chiffreur(kCleIdentiteICal, TChiffreurAES128::ModeECB);
+  TChiffreurAES128 chiffreur(CleIdentiteICal::Cle(), TChiffreurAES128::ModeECB);
   Chiffrer(chiffreur, octets);
   return EnHexa(octets);
 }

@@ -78,7 +78,8 @@ class TCryptageInternet : public TClasseNonInstanciable {
   static Chaine ChiffrementURL(ChaineVue ATexte, TChiffreurAES128& AChiffreur);
   static Chaine DechiffrementURL(ChaineVue ATexte, TChiffreurAES128& AChiffreur);
 
-  // The identity of an iCalendar link: the reverse of ChiffrerIdentiteICal.
+  // The identity of an iCalendar link: the reverse of ChiffrerIdentiteICal,
+  // under the same key.
   // A text that is not 32 characters raises Exception "Erreur de
   // déchiffrement ICAL"; one that is not hexadecimal, or whose clear text is
   // not two numbers, raises EConvertError.
@@ -123,6 +124,8 @@ Chaine MelangerAvecCle(ChaineVue ATexte, ChaineVue ACle);
 // the last). False at the first mismatch.
 bool DemelerEtVerifierCle(ChaineVue ATexte, int32_t ALongueurCle, Chaine& ADonnees, Chaine& AClef);
 
-// ANumero on 14 digits and AGenre on 2, as one AES block under the iCalendar
-// key, in 32 hexadecimal characters.
+// ANumero on 14 digits and AGenre on 2, as one AES block under the server's
+// iCalendar key (CleIdentiteICal.h), in 32 hexadecimal characters: the
+// "icalsecurise" parameter of the calendar link of a teacher's (AGenre
+// HttpRessource_Enseignant) or a pupil's (HttpRessource_Eleve) timetable.
 Chaine ChiffrerIdentiteICal(uint32_t ANumero, uint8_t AGenre);

@@ -20,6 +20,7 @@
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TraitementRequeteEspace.h"
+#include "web/TraitementRequeteFichierCalendrier.h"
 #include "web/TraitementRequetePagesCommunes.h"
 #include "web/TraitementRequeteRurovEra.h"
 #include "web/TraitementRequeteTest.h"
@@ -187,6 +188,7 @@ void TServeurHttpViramel::InitialiserAiguillages() {
 
   // GET filters, in order.
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));
+  aiguilleur->AjouterFiltre(new TFiltreRequeteFichierCalendrier, new TTraitementRequeteFichierCalendrier);
   aiguilleur->AjouterFiltre(
       new TFiltreRequeteFichiersExternes,
       new TTraitementRequeteFichiersExternes(

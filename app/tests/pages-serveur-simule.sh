@@ -23,17 +23,7 @@ instant="2025-11-12 14:30:00"
 libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
 [ -n "$libfaketime" ] || echec "faketime n'est pas installé (scripts/install-deps)"
 
-[ -d "$(dirname "$programme")/ressources" ] || echec "pas de ressources à côté du programme"
-cp -rl "$(dirname "$programme")/ressources" "$essai/prog/" 2>/dev/null ||
-  cp -r "$(dirname "$programme")/ressources" "$essai/prog/"
-demarrer_serveur_simule "Superviseur1"
-
-parametres="$essai/prog/$(basename "$programme").xcfg"
-printf '%s\n' "Superviseur1" | "$outil" --fichier "$parametres" > /dev/null || echec "le mot de passe n'est pas écrit"
-port_web=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-groupe="<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>$port_web</PORT><ADRESSE>127.0.0.1</ADRESSE>"
-groupe="$groupe<OPTIONS><AUTOPUBLICATION>1</AUTOPUBLICATION></OPTIONS></PARAMETRESPUBLICATION>"
-sed -i "s|</ROOT>|$groupe</ROOT>|" "$parametres"
+preparer_publication "Superviseur1"
 
 # The program's clock starts at the page tests' instant and runs at its
 # pace (the answers depend on the place of the day, which holds for half an
@@ -43,11 +33,7 @@ LD_PRELOAD="$libfaketime" FAKETIME="@$instant" FAKETIME_DONT_FAKE_MONOTONIC=1 \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
 pid_p=$!
-attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
-echo identifier >&3
-echo envoyerhost >&3
-journal="$essai/prog/Journaux/ServeurHttp/Application"
-attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la publication ne démarre pas"
+attendre_publication
 
 python3 "$racine_source/app/tests/pages_serveur_simule.py" "$port_web" \
   "$racine_source/tools/GenerateurBaseScolaire/comptes-essai.tsv" "$racine_source/pages/tests/donnees" "$instant" \

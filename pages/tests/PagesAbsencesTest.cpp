@@ -153,6 +153,15 @@ TEST(PagesAbsences, FeuilleDAppelMobile) {
       "PageMobileFeuilleAppel"));
 }
 
+// The dates of input (today and the three open days before it, the holiday
+// skipped), then the teacher's lessons over those days.
+TEST(PagesAbsences, CoursDuMobile) {
+  PagesEssai::TSessionEssai professeur("enseignant", Mobile_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  EXPECT_TRUE(PagesEssai::ConformeAuFichier(professeur.Page(u"PageMobileListeCours", Onglet_Saisie_Absences),
+                                            "PageMobileListeCours"));
+}
+
 TEST(PagesAbsences, AbsencesDeLEleve) {
   PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
   ASSERT_TRUE(eleve.Connectee());

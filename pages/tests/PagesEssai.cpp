@@ -269,7 +269,11 @@ std::string TexteRequete(const TReponse& AReponse) {
     if (AXml.empty()) return;
     const IXMLDocument contenu = TDocumentXml::Creer();
     contenu.ChargerXml(AXml);
-    noeud.AjouterEnfant(document.ImporterNoeud(contenu.ElementDocument(), true));
+    // What changes from one session to the next (the session key, the
+    // time taken) is left out: the check reads the rows only.
+    const IXMLNode racine = contenu.ElementDocument();
+    for (const IXMLNode& variable : racine.SelectionnerNoeuds(u"Cle | Chrono")) racine.RetirerEnfant(variable);
+    noeud.AjouterEnfant(document.ImporterNoeud(racine, true));
   };
   ajouter(u"Connexion", AReponse.Connexion);
   ajouter(u"Requete", AReponse.Requete);

@@ -129,5 +129,7 @@ class Cas:
 
 def lire_cas(dossier):
     """Every golden answer of the folder that has its request, by name."""
+    if not os.path.isdir(dossier):
+        return []
     noms = sorted(f[:-len(".requete.xml")] for f in os.listdir(dossier) if f.endswith(".requete.xml"))
     return [Cas(dossier, nom) for nom in noms if os.path.exists(os.path.join(dossier, nom + ".xml"))]

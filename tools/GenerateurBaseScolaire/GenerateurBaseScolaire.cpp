@@ -725,29 +725,12 @@ void TGenerateur::Services() {
 
 uint32_t TGenerateur::Cours(uint32_t APlace, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode,
                             uint32_t AMatiere) {
-  TypeCours cours;
-  FBase.XiCours()->InitialiserArticle(cours);
-  cours.StatutCours = EnseignementNormal;
-  cours.Place = APlace;
-  cours.Duree = FPlacesParHeure;
-  cours.Periode = APeriode;
-  cours.DomaineCours = ADomaine;
-  cours.DomainePotentiel = ADomaine;
-  cours.Parente = CoursSimple;
-  cours.Etat = TypeEtatCours::Pose;
-  cours.NumeroMatiere = AMatiere;
-  cours.DerniereModif = FDateModification;
-  return FBase.XiCours()->Creer(cours);
+  return CreerCours(FBase, EnseignementNormal, APlace, FPlacesParHeure, ADomaine, APeriode, AMatiere,
+                    FDateModification);
 }
 
 void TGenerateur::Lier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
-  TypeRelationCoursRessource relation;
-  FBase.XiRelationCoursRessource()->InitialiserArticle(relation);
-  relation.NumeroCours = ACours;
-  relation.GenreRessource = AGenre;
-  relation.NumeroRessource = ARessource;
-  relation.DomaineRelation = ADomaine;
-  FBase.XiRelationCoursRessource()->Creer(relation);
+  LierRessource(FBase, ACours, AGenre, ARessource, ADomaine);
 }
 
 void TGenerateur::EmploiDuTemps() {

@@ -95,6 +95,10 @@ class TSemaineEssai {
   void EmploiDuTemps();
   void CahierDeTextes();
   uint32_t Entree(uint32_t ACours, uint8_t ASemaine, bool APublie);
+  // The element AElement of kind AGenre placed in the entry AEntree (none
+  // for 0), from the folder element AElementProgression (0 for none).
+  void ElementDEntree(uint32_t AEntree, TypeGenreElementCDT AGenre, uint32_t AElement, int32_t AOrdre,
+                      uint32_t AElementProgression);
   uint32_t Contenu(uint32_t AEntree, int32_t AOrdre, uint32_t ACategorie, const char16_t* ATitre,
                    const char16_t* ALibelle, uint32_t AElementProgression = 0);
   uint32_t Travail(uint32_t AEntree, int32_t AOrdre, TypeGenreTravailAFaire AGenre, TDateTime APourLe,
@@ -250,28 +254,9 @@ void TSemaineEssai::Groupes() {
 uint32_t TSemaineEssai::Cours(TypeStatutCours AStatut, int32_t AJour, uint32_t ASequence,
                               const TypeDomaine& ADomaine, size_t AMatiere,
                               std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARessources) {
-  TypeCours cours;
-  B.XiCours()->InitialiserArticle(cours);
-  cours.StatutCours = AStatut;
-  cours.Place = PlaceSemaine(AJour, ASequence);
-  cours.Duree = D.PlacesParHeure;
-  cours.Periode = SemaineAB;
-  cours.DomaineCours = ADomaine;
-  cours.DomainePotentiel = ADomaine;
-  cours.Parente = CoursSimple;
-  cours.Etat = TypeEtatCours::Pose;
-  cours.NumeroMatiere = D.Matieres[AMatiere];
-  cours.DerniereModif = D.DateModification;
-  const uint32_t numero = B.XiCours()->Creer(cours);
-  for (const auto& [genre, ressource] : ARessources) {
-    TypeRelationCoursRessource relation;
-    B.XiRelationCoursRessource()->InitialiserArticle(relation);
-    relation.NumeroCours = numero;
-    relation.GenreRessource = genre;
-    relation.NumeroRessource = ressource;
-    relation.DomaineRelation = ADomaine;
-    B.XiRelationCoursRessource()->Creer(relation);
-  }
+  const uint32_t numero = CreerCours(B, AStatut, PlaceSemaine(AJour, ASequence), D.PlacesParHeure, ADomaine,
+                                     SemaineAB, D.Matieres[AMatiere], D.DateModification);
+  for (const auto& [genre, ressource] : ARessources) LierRessource(B, numero, genre, ressource, ADomaine);
   return numero;
 }
 
@@ -326,6 +311,19 @@ uint32_t TSemaineEssai::Entree(uint32_t ACours, uint8_t ASemaine, bool APublie) 
   return B.XiCahierDeTexte()->Creer(entree);
 }
 
+void TSemaineEssai::ElementDEntree(uint32_t AEntree, TypeGenreElementCDT AGenre, uint32_t AElement, int32_t AOrdre,
+                                   uint32_t AElementProgression) {
+  if (AEntree == 0) return;
+  TypeRelationCahierDeTexteElement element;
+  B.XiRelationCahierDeTexteElement()->InitialiserArticle(element);
+  element.NumeroCahierDeTexte = AEntree;
+  element.GenreElementCDT = AGenre;
+  element.NumeroElementCDT = AElement;
+  element.Ordre = AOrdre;
+  element.NumeroRelationDossierProgressionElement = AElementProgression;
+  B.XiRelationCahierDeTexteElement()->Creer(element);
+}
+
 uint32_t TSemaineEssai::Contenu(uint32_t AEntree, int32_t AOrdre, uint32_t ACategorie, const char16_t* ATitre,
                                 const char16_t* ALibelle, uint32_t AElementProgression) {
   TypeContenuDeCours contenu;
@@ -334,16 +332,7 @@ uint32_t TSemaineEssai::Contenu(uint32_t AEntree, int32_t AOrdre, uint32_t ACate
   contenu.Titre = ATitre;
   contenu.Libelle = ALibelle;
   const uint32_t numero = B.XiContenuDeCours()->Creer(contenu);
-  if (AEntree != 0) {
-    TypeRelationCahierDeTexteElement element;
-    B.XiRelationCahierDeTexteElement()->InitialiserArticle(element);
-    element.NumeroCahierDeTexte = AEntree;
-    element.GenreElementCDT = tGECDT_ContenuDeCours;
-    element.NumeroElementCDT = numero;
-    element.Ordre = AOrdre;
-    element.NumeroRelationDossierProgressionElement = AElementProgression;
-    B.XiRelationCahierDeTexteElement()->Creer(element);
-  }
+  ElementDEntree(AEntree, tGECDT_ContenuDeCours, numero, AOrdre, AElementProgression);
   return numero;
 }
 
@@ -357,15 +346,7 @@ uint32_t TSemaineEssai::Travail(uint32_t AEntree, int32_t AOrdre, TypeGenreTrava
   travail.GenreTAF = AGenre;
   travail.Titre = ATitre;
   const uint32_t numero = B.XiTravailAFaire()->Creer(travail);
-  if (AEntree != 0) {
-    TypeRelationCahierDeTexteElement element;
-    B.XiRelationCahierDeTexteElement()->InitialiserArticle(element);
-    element.NumeroCahierDeTexte = AEntree;
-    element.GenreElementCDT = tGECDT_TravailAFaire;
-    element.NumeroElementCDT = numero;
-    element.Ordre = AOrdre;
-    B.XiRelationCahierDeTexteElement()->Creer(element);
-  }
+  ElementDEntree(AEntree, tGECDT_TravailAFaire, numero, AOrdre, 0);
   for (const uint32_t eleve : AEleves) {
     TypeRelationTravailAFaireEleve pour;
     B.XiRelationTravailAFaireEleve()->InitialiserArticle(pour);
@@ -698,6 +679,35 @@ void TSemaineEssai::Stages() {
 }
 
 }  // namespace
+
+uint32_t CreerCours(TBaseXiVlm& ABase, TypeStatutCours AStatut, uint32_t APlace, uint32_t ADuree,
+                    const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t AMatiere,
+                    TDateTime AModification) {
+  TypeCours cours;
+  ABase.XiCours()->InitialiserArticle(cours);
+  cours.StatutCours = AStatut;
+  cours.Place = APlace;
+  cours.Duree = ADuree;
+  cours.Periode = APeriode;
+  cours.DomaineCours = ADomaine;
+  cours.DomainePotentiel = ADomaine;
+  cours.Parente = CoursSimple;
+  cours.Etat = TypeEtatCours::Pose;
+  cours.NumeroMatiere = AMatiere;
+  cours.DerniereModif = AModification;
+  return ABase.XiCours()->Creer(cours);
+}
+
+void LierRessource(TBaseXiVlm& ABase, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                   const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource relation;
+  ABase.XiRelationCoursRessource()->InitialiserArticle(relation);
+  relation.NumeroCours = ACours;
+  relation.GenreRessource = AGenre;
+  relation.NumeroRessource = ARessource;
+  relation.DomaineRelation = ADomaine;
+  ABase.XiRelationCoursRessource()->Creer(relation);
+}
 
 void AjouterSemaineEssai(const TBaseSemaineEssai& ABase) { TSemaineEssai(ABase).Ajouter(); }
 

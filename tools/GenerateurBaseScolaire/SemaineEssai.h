@@ -15,11 +15,23 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
+#include "foundation/Type_PlaceEtDuree.h"
 #include "platform/DateHeure.h"
+#include "tables/reference/Type_GenreRessource.h"
+#include "tables/teaching/Type_StatutCours.h"
 
 class TBaseXiVlm;
 
 namespace GenerateurBaseScolaire {
+
+// A simple course placed at APlace of the grid week for ADuree places over
+// the weeks ADomaine, as the generated timetable makes its own; and the link
+// of a resource to a course over weeks.
+uint32_t CreerCours(TBaseXiVlm& ABase, TypeStatutCours AStatut, uint32_t APlace, uint32_t ADuree,
+                    const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t AMatiere,
+                    TDateTime AModification);
+void LierRessource(TBaseXiVlm& ABase, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                   const TypeDomaine& ADomaine);
 
 // What the fixture takes of the generated base.
 struct TClasseEssai {

@@ -26,7 +26,14 @@
 // X-Forwarded-For the server believes), --ecole (the real
 // login of the spaces, in place of the double, over the small school of
 // web/tests/EcoleConnexionEssai.h, with the scored blacklist of client
-// addresses).
+// addresses), --calendrier (with --ecole: the timetable of
+// web/tests/EcoleCalendrierEssai.h and the calendar export, in Paris time).
+//
+// With --calendrier, more commands:
+//   ical professeur|eleve          answers "OK <icalsecurise>" of dupont's
+//                                  or zola's timetable
+//   exportical 0|1                 the calendar export in dupont's profile
+//   publierical 0|1                the pupils' calendars published
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -45,11 +52,15 @@
 #include "platform/Conversions.h"
 #include "platform/EntreeStandard.h"
 #include "platform/SignauxArret.h"
+#include "reports/ExportIcalEmploi.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/I_Journal.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/CryptageInternet.h"
+#include "web/HttpRessource.h"
 #include "web/SessionUtilisateurXMLVlm.h"
+#include "web/tests/EcoleCalendrierEssai.h"
 #include "web/tests/EcoleConnexionEssai.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ServeurHttpViramel.h"
@@ -120,7 +131,7 @@ class TBlackListEssai : public TBlackListServeurHttp {
 
 int Usage() {
   std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N] [--blacklist] [--proxys R]"
-                       " [--ecole]\n");
+                       " [--ecole [--calendrier]]\n");
   return 2;
 }
 
@@ -133,6 +144,7 @@ int main(int argc, char** argv) {
   bool avecBlacklist = false;
   Chaine proxys;
   bool ecole = false;
+  bool calendrier = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -142,9 +154,10 @@ int main(int argc, char** argv) {
     else if (argument == "--blacklist") avecBlacklist = true;
     else if (argument == "--proxys") proxys = DepuisUtf8(valeur());
     else if (argument == "--ecole") ecole = true;
+    else if (argument == "--calendrier") calendrier = true;
     else return Usage();
   }
-  if (port.empty()) return Usage();
+  if (port.empty() || (calendrier && !ecole)) return Usage();
   TServeurHttpViramel serveur(contexte);
   serveur.Adresse = u"127.0.0.1";
   serveur.Port = port;
@@ -164,6 +177,11 @@ int main(int argc, char** argv) {
     blackList = std::make_unique<TBlackListEssai>();
     // As the security settings set it: four refused logins.
     blackList->SetNombreDeTentativesAvantBlacklistage(4);
+  }
+  std::unique_ptr<TEcoleCalendrierEssai> calendrierEssai;
+  if (calendrier) {
+    calendrierEssai = std::make_unique<TEcoleCalendrierEssai>(ecoleEssai->B, ecoleEssai->Professeur, ecoleEssai->Eleve);
+    EnregistrerExportIcalEmploi(u"Europe/Paris");
   }
   IFabriqueSessionUtilisateurXML* fabrique =
       fabriqueEcole ? static_cast<IFabriqueSessionUtilisateurXML*>(fabriqueEcole.get()) : &fabriqueEssai;
@@ -194,8 +212,22 @@ int main(int argc, char** argv) {
         std::istringstream mots(ALigne);
         std::string commande;
         int a = 0, b = 0;
-        mots >> commande >> a >> b;
+        mots >> commande;
+        if (commande == "ical" && calendrierEssai) {
+          std::string qui;
+          mots >> qui;
+          const bool eleve = qui == "eleve";
+          const Chaine lien = eleve ? ChiffrerIdentiteICal(ecoleEssai->Eleve, HttpRessource_Eleve)
+                                    : ChiffrerIdentiteICal(ecoleEssai->Professeur, HttpRessource_Enseignant);
+          std::printf("OK %s\n", VersUtf8(lien).c_str());
+          std::fflush(stdout);
+          return;
+        }
+        mots >> a >> b;
         if (commande == "exclusif") exclusif = a != 0;
+        else if (commande == "exportical" && calendrierEssai)
+          calendrierEssai->AutoriserExport(ecoleEssai->Professeur, a != 0);
+        else if (commande == "publierical" && calendrierEssai) calendrierEssai->PublierICAL(a != 0);
         else if (commande == "publication") publication->Active = a != 0;
         else if (commande == "espace" && b) publication->NonPublies.erase(a);
         else if (commande == "espace") publication->NonPublies.insert(a);
@@ -215,6 +247,7 @@ int main(int argc, char** argv) {
   while (!arret) TraiterMessages();
   serveur.Arreter();
   services = TServicesEchangeWeb();
+  if (calendrierEssai) RetirerExportIcalEmploi();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
   return 0;
 }

@@ -152,23 +152,36 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
   options.Sortie = DepuisUtf8((FDossier / "b" / "base.vlm").string());
   options.ComptesEssai = false;
   const std::vector<TCompteTable> sans = ::GenerateurBaseScolaire::Generer(options);
-  // The tables only the fixture fills; the logins and the teachers'
-  // profiles gain its rows.
+  // The tables only the fixture and its week fill.
   const std::set<std::string> remplies = {
-      "AUTHENTIFIANT", "AUTORISATIONPERSONNEL", "AUTORISATIONPROFESSEUR", "DISCIPLINE", "SUJETDESTAGE",
-      "TYPEDESTAGE", "SESSIONDESTAGE", "INSPECTEURPEDAGOGIQUE", "PERSONNEL", "RELATIONINSPECTEURDISCIPLINE",
-      "RESPONSABLE", "ENTREPRISE", "MAITREDESTAGE", "RELATIONELEVERESPONSABLE", "RELATIONPERSONNELRESSOURCE",
-      "STAGE", "RELATIONSTAGEMAITREDESTAGE", "PUBLICATIONSURINTERNET"};
+      "AUTORISATIONPERSONNEL", "DISCIPLINE", "SUJETDESTAGE", "TYPEDESTAGE", "SESSIONDESTAGE",
+      "INSPECTEURPEDAGOGIQUE", "PERSONNEL", "RELATIONINSPECTEURDISCIPLINE", "RESPONSABLE", "ENTREPRISE",
+      "MAITREDESTAGE", "RELATIONELEVERESPONSABLE", "RELATIONPERSONNELRESSOURCE", "STAGE",
+      "RELATIONSTAGEMAITREDESTAGE", "PUBLICATIONSURINTERNET", "JOURFERIE", "GROUPE", "ANNULATIONCOURS",
+      "RELATIONCOURSSUBSTITUT", "CAHIERDETEXTE", "CONTENUDECOURS", "TRAVAILAFAIRE", "RELATIONTRAVAILAFAIREELEVE",
+      "DOCUMENTJOINT", "RELATIONDOCUMENTJOINTTAF", "RELATIONCAHIERDETEXTEELEMENT", "PROGRESSION",
+      "RELATIONPROGRESSIONPROFESSEUR", "DOSSIERPROGRESSION", "RELATIONDOSSIERPROGRESSION",
+      "RELATIONDOSSIERPROGRESSIONELEMENT", "ABSENCEREPAS", "PUNITION", "DISPENSE", "DATESSTAGE",
+      "CATEGORIECAHIERDETEXTE", "NATUREPUNITION"};
+  // The tables whose generated rows they add to: the logins, the teachers'
+  // profiles, the week's courses, services and group memberships.
+  const std::set<std::string> completees = {"AUTHENTIFIANT", "AUTORISATIONPROFESSEUR", "COURS",
+                                            "RELATIONCOURSRESSOURCE", "SERVICE", "RELATIONRESSOURCEELEVE"};
+  // The week's absences and lateness stand in place of the generated ones
+  // of its two classes.
+  const std::set<std::string> remplacees = {"ABSENCEELEVE", "RETARD"};
   ASSERT_EQ(avec.size(), sans.size());
   for (size_t i = 0; i < avec.size(); ++i) {
     const std::string nom = VersUtf8(avec[i].Nom);
     ASSERT_EQ(nom, VersUtf8(sans[i].Nom));
-    if (remplies.count(nom) == 0)
-      EXPECT_EQ(avec[i].Lignes, sans[i].Lignes) << nom;
-    else if (nom != "AUTHENTIFIANT" && nom != "AUTORISATIONPROFESSEUR")
+    if (remplies.count(nom) != 0) {
       EXPECT_EQ(sans[i].Lignes, 0u) << nom;
-    else
+      EXPECT_GT(avec[i].Lignes, 0u) << nom;
+    } else if (completees.count(nom) != 0) {
       EXPECT_GT(avec[i].Lignes, sans[i].Lignes) << nom;
+    } else if (remplacees.count(nom) == 0) {
+      EXPECT_EQ(avec[i].Lignes, sans[i].Lignes) << nom;
+    }
   }
 }
 
@@ -358,7 +371,7 @@ TEST_F(GenerationBaseScolaire, LaSemaineDEssaiTientEnsemble) {
   TypeCahierDeTexte entree;
   b.XiCahierDeTexte()->InitParcours(parcours);
   while (b.XiCahierDeTexte()->ParcoursSuivantEtLire(parcours, entree)) publiees += entree.Publie ? 1 : 0;
-  EXPECT_EQ(b.XiCahierDeTexte()->NbArticles(), 5u);
+  EXPECT_EQ(b.XiCahierDeTexte()->NbArticles(), 4u);
   EXPECT_EQ(publiees, 2);
 
   int32_t ouvertes = 0;
