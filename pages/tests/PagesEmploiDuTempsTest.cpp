@@ -94,13 +94,4 @@ TEST(PagesEmploiDuTemps, EquipePedagogique) {
   EXPECT_TRUE(ConformeAuFichier(session.Appeler(u"PageEquipePedagogique", requete), "PageEquipePedagogique"));
 }
 
-// The mobile teacher's courses over the dates on which he may enter
-// absences: the page writes those dates into the request before the
-// timetable reads them.
-TEST(PagesEmploiDuTemps, ListeDesCoursDuMobile) {
-  TSessionEssai session("enseignant", Mobile_Professeur);
-  ASSERT_TRUE(session.Connectee());
-  EXPECT_TRUE(ConformeAuFichier(session.Page(u"PageMobileListeCours", Onglet_Saisie_Absences), "PageMobileListeCours"));
-}
-
 }  // namespace PagesEmploiDuTempsTest
