@@ -1,6 +1,9 @@
 #include "pages/ListeUtilitaires.h"
 
 #include "pages/UtilitaireDivers.h"
+#include "pages/VlmUtilitaireHttpAbsence.h"
+#include "pages/VlmUtilitaireHttpCahierDeTextes.h"
+#include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
@@ -19,12 +22,16 @@ TListeUtilitaires::TListeUtilitaires(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDon
                                      TGestionnaireFichiersPubliesRurovEra* AGestionnaireFichiersPublies) {
   // In the order the builders depend on one another.
   FUtilitaireDivers = Ajouter(new TUtilitaireDivers(ABaseXiVlm, AXmlDonnee, AGestionnaireFichiersPublies));
+  FUtilitaireCahierDeTextes = Ajouter(new TUtilitaireHttpCahierDeTextes(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
+  FUtilitaireEmploiDuTemps = Ajouter(
+      new TUtilitaireHttpEmploiDuTemps(ABaseXiVlm, AXmlDonnee, FUtilitaireCahierDeTextes, FUtilitaireDivers));
   FUtilitaireListePeriodesNotation =
       Ajouter(new TUtilitaireHttpListePeriodesNotation(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireListe = Ajouter(new TUtilitaireHttpListe(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireListeDeProfesseur = Ajouter(
       new TUtilitaireListeDeProfesseur(ABaseXiVlm, AXmlDonnee, FUtilitaireListe, FUtilitaireListePeriodesNotation));
   FUtilitaireListeDEleve = Ajouter(new TUtilitaireHttpListeDEleve(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
+  FUtilitaireAbsence = Ajouter(new TUtilitaireHttpAbsence(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireLiveEdu = Ajouter(new TUtilitaireHttpLiveEdu(ABaseXiVlm, AXmlDonnee));
 }
 

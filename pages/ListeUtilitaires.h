@@ -13,6 +13,9 @@ class IConteneurHttp;
 class TBaseXiVlm;
 class TGestionnaireFichiersPubliesRurovEra;
 class TUtilitaireDivers;
+class TUtilitaireHttpAbsence;
+class TUtilitaireHttpCahierDeTextes;
+class TUtilitaireHttpEmploiDuTemps;
 class TUtilitaireHttpListe;
 class TUtilitaireHttpListeDEleve;
 class TUtilitaireHttpListePeriodesNotation;
@@ -33,12 +36,15 @@ class TListeUtilitaires : public TObject {
   TListeUtilitaires& operator=(const TListeUtilitaires&) = delete;
 
   TUtilitaireDivers* UtilitaireDivers() const { return FUtilitaireDivers; }
+  TUtilitaireHttpCahierDeTextes* UtilitaireCahierDeTextes() const { return FUtilitaireCahierDeTextes; }
+  TUtilitaireHttpEmploiDuTemps* UtilitaireEmploiDuTemps() const { return FUtilitaireEmploiDuTemps; }
   TUtilitaireHttpListePeriodesNotation* UtilitaireListePeriodesNotation() const {
     return FUtilitaireListePeriodesNotation;
   }
   TUtilitaireHttpListe* UtilitaireListe() const { return FUtilitaireListe; }
   TUtilitaireListeDeProfesseur* UtilitaireListeDeProfesseur() const { return FUtilitaireListeDeProfesseur; }
   TUtilitaireHttpListeDEleve* UtilitaireListeDEleve() const { return FUtilitaireListeDEleve; }
+  TUtilitaireHttpAbsence* UtilitaireAbsence() const { return FUtilitaireAbsence; }
   TUtilitaireHttpLiveEdu* UtilitaireLiveEdu() const { return FUtilitaireLiveEdu; }
   // The builders, in their order of creation.
   int32_t Nombre() const { return static_cast<int32_t>(FUtilitaires.size()); }
@@ -51,9 +57,12 @@ class TListeUtilitaires : public TObject {
 
   std::vector<IPtr<IConteneurHttp>> FUtilitaires;
   TUtilitaireDivers* FUtilitaireDivers = nullptr;
+  TUtilitaireHttpCahierDeTextes* FUtilitaireCahierDeTextes = nullptr;
+  TUtilitaireHttpEmploiDuTemps* FUtilitaireEmploiDuTemps = nullptr;
   TUtilitaireHttpListePeriodesNotation* FUtilitaireListePeriodesNotation = nullptr;
   TUtilitaireHttpListe* FUtilitaireListe = nullptr;
   TUtilitaireListeDeProfesseur* FUtilitaireListeDeProfesseur = nullptr;
   TUtilitaireHttpListeDEleve* FUtilitaireListeDEleve = nullptr;
+  TUtilitaireHttpAbsence* FUtilitaireAbsence = nullptr;
   TUtilitaireHttpLiveEdu* FUtilitaireLiveEdu = nullptr;
 };

@@ -40,3 +40,17 @@ const TResourceString VlmHttpAucunBulletinPublie{"pages.VlmHttpAucunBulletinPubl
 const TResourceString VlmHttpAucunConseilDeClassePublie{
     "pages.VlmHttpAucunConseilDeClassePublie", u"Aucun compte rendu de conseil de classe n'est publié pour cet élève"};
 const TResourceString VlmHttpSelectionEleves{"pages.VlmHttpSelectionEleves", u"Sélection"};
+
+const TResourceString VlmHttpMotifNonPrecise{"pages.VlmHttpMotifNonPrecise", u"Motif non précisé"};
+const TResourceString VlmHttpPasAccesFeuilleAppelClasse{
+    "pages.VlmHttpPasAccesFeuilleAppelClasse", u"Vous n'avez pas accès à la feuille d'appel de cette classe"};
+const TResourceString VlmHttpPasAccesFeuilleAppelGroupe{
+    "pages.VlmHttpPasAccesFeuilleAppelGroupe", u"Vous n'avez pas accès à la feuille d'appel de ce groupe"};
+const TResourceString VlmHttpAbsencesNonPubliees{
+    "pages.VlmHttpAbsencesNonPubliees", u"Il n'est pas possible de consulter les absences / retards / repas / exclusions."};
+const TResourceString VlmHttpCahierDeTextesPourLe{"pages.VlmHttpCahierDeTextesPourLe", u"Pour le"};
+const TResourceString VlmHttpCahierDeTextesAConsulter{"pages.VlmHttpCahierDeTextesAConsulter",
+                                                      u"Documents à consulter"};
+const TResourceString VlmHttpChargeTAFDonneLe{"pages.VlmHttpChargeTAFDonneLe", u"Donné le %s [%d jours]"};
+const TResourceString VlmHttpChargeTAFAucunTravail{"pages.VlmHttpChargeTAFAucunTravail",
+                                                   u"Cette classe n'a aucun travail à faire pour ce jour là "};

@@ -26,3 +26,18 @@ extern const TResourceString VlmHttpAucunBulletinPublie;
 extern const TResourceString VlmHttpAucunConseilDeClassePublie;
 // The entry that selects every pupil of a list.
 extern const TResourceString VlmHttpSelectionEleves;
+// The roll call: the first reason of a course exclusion, and the refusals of
+// a class or group sheet to a staff member not linked to it.
+extern const TResourceString VlmHttpMotifNonPrecise;
+extern const TResourceString VlmHttpPasAccesFeuilleAppelClasse;
+extern const TResourceString VlmHttpPasAccesFeuilleAppelGroupe;
+// What the families' absence page says when nothing of it is published.
+extern const TResourceString VlmHttpAbsencesNonPubliees;
+// The captions of the pupils' lesson-book page.
+extern const TResourceString VlmHttpCahierDeTextesPourLe;
+extern const TResourceString VlmHttpCahierDeTextesAConsulter;
+// The homework load: the day a homework was given and the days since ("%s"
+// the day as dd/mm, "%d" the days), and the sentence of a class without
+// homework that day.
+extern const TResourceString VlmHttpChargeTAFDonneLe;
+extern const TResourceString VlmHttpChargeTAFAucunTravail;

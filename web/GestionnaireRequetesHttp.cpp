@@ -5,6 +5,15 @@
 #include "domain/VlmRelationEleveResponsable.h"
 #include "domain/VlmRelationInspecteurDiscipline.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmRequeteHttpAbsence.h"
+#include "pages/VlmRequeteHttpAbsencesEtRetards.h"
+#include "pages/VlmRequeteHttpCahierDeTextes.h"
+#include "pages/VlmRequeteHttpChargeDeTravail.h"
+#include "pages/VlmRequeteHttpListeCDTProgression.h"
+#include "pages/VlmRequeteHttpListeContenuTAFsEtContenus.h"
+#include "pages/VlmRequeteHttpEmploiDuTemps.h"
+#include "pages/VlmRequeteHttpEmploiDuTempsDomainePresence.h"
+#include "pages/VlmRequeteHttpEquipePedagogique.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -159,6 +168,20 @@ TRequeteHttpConsultation* CreerConsultation(TBaseXiVlm* ABaseXiVlm, TListeUtilit
 
 const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpTraitementEnCours", CreerConsultation<TRequeteHttpTraitementEnCours>},
+    {u"TRequeteHttpAbsenceSaisie_General", CreerConsultation<TRequeteHttpAbsenceSaisie_General>},
+    {u"TRequeteHttpAbsenceSaisie", CreerConsultation<TRequeteHttpAbsenceSaisie>},
+    {u"TRequeteHttpAbsenceSaisie_Cours", CreerConsultation<TRequeteHttpAbsenceSaisie_Cours>},
+    {u"TRequeteHttpAbsenceMobileListeCours", CreerConsultation<TRequeteHttpAbsenceMobileListeCours>},
+    {u"TRequeteHttpAbsenceMobileFeuilleAppel", CreerConsultation<TRequeteHttpAbsenceMobileFeuilleAppel>},
+    {u"TRequeteHttpPresence", CreerConsultation<TRequeteHttpPresence>},
+    {u"TRequeteHttpAbsencesEtRetards", CreerConsultation<TRequeteHttpAbsencesEtRetards>},
+    {u"TRequeteHttpCahierDeTextes", CreerConsultation<TRequeteHttpCahierDeTextes>},
+    {u"TRequeteHttpChargeDeTravail", CreerConsultation<TRequeteHttpChargeDeTravail>},
+    {u"TRequeteHttpListeCDTProgression", CreerConsultation<TRequeteHttpListeCDTProgression>},
+    {u"TRequeteHttpHttpListeContenuTAFsEtContenus", CreerConsultation<TRequeteHttpHttpListeContenuTAFsEtContenus>},
+    {u"TRequeteHttpEmploiDuTemps", CreerConsultation<TRequeteHttpEmploiDuTemps>},
+    {u"TRequeteHttpEmploiDuTempsDomainePresence", CreerConsultation<TRequeteHttpEmploiDuTempsDomainePresence>},
+    {u"TRequeteHttpEquipePedagogique", CreerConsultation<TRequeteHttpEquipePedagogique>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {

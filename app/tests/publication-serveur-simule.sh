@@ -22,30 +22,13 @@ nom_essai=essai-publication
 . "$(dirname "$0")/serveur-simule-commun.sh"
 fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log"
 
-# The web client's files, the program's resources beside it.
-[ -d "$(dirname "$programme")/ressources" ] || echec "pas de ressources à côté du programme"
-cp -rl "$(dirname "$programme")/ressources" "$essai/prog/" 2>/dev/null ||
-  cp -r "$(dirname "$programme")/ressources" "$essai/prog/"
-demarrer_serveur_simule "Superviseur1"
-
-# The service password, then the publication settings, in the parameter
-# file.
-parametres="$essai/prog/$(basename "$programme").xcfg"
-printf '%s\n' "Superviseur1" | "$outil" --fichier "$parametres" > /dev/null || echec "le mot de passe n'est pas écrit"
-port_web=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-groupe="<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>$port_web</PORT><ADRESSE>127.0.0.1</ADRESSE>"
-groupe="$groupe<OPTIONS><AUTOPUBLICATION>1</AUTOPUBLICATION></OPTIONS></PARAMETRESPUBLICATION>"
-sed -i "s|</ROOT>|$groupe</ROOT>|" "$parametres"
-grep -q "<PORT>$port_web</PORT>" "$parametres" || echec "les paramètres de publication ne sont pas écrits"
+# The web client's files, the service password and the publication
+# settings.
+preparer_publication "Superviseur1"
 
 "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
 pid_p=$!
-attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
-echo identifier >&3
-echo envoyerhost >&3
-
-journal="$essai/prog/Journaux/ServeurHttp/Application"
-attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la publication ne démarre pas"
+attendre_publication
 grep -rq "Démarrage du ServeurHttp sur le port \"$port_web\" et sur l'interface 127.0.0.1" "$journal" ||
   echec "le port de publication n'est pas celui des paramètres"
 grep -rq "en clair" "$journal" && echec "une publication sur la boucle locale est dite en clair"

@@ -11,6 +11,12 @@
 # demarrer_serveur_simule <password>: a small generated base served by the
 # simulated server, the supervisor "SPR" holding that password; the server
 # reads its commands from file descriptor 3.
+# preparer_publication <password>: the web client's files beside the
+# program, demarrer_serveur_simule, the service password and, in the
+# parameter file, automatic publication on the loopback on a free port
+# ($port_web) (needs $outil, the MotDePasseService tool).
+# attendre_publication: once the program runs ($pid_p), lets it in on the
+# simulated server and waits for "Démarrage OK." in its journal ($journal).
 # arreter_programme: SIGTERM to the program, which must end with status 0.
 set -u
 pid_s= pid_p=
@@ -55,6 +61,28 @@ demarrer_serveur_simule() {
   # The main server serves the base it has open, as its opening left it.
   echo ouvrir >&3
   attendre 'grep -q "^OK" "$essai/serveur.out"' 300 || echec "le serveur simulé n'ouvre pas sa base"
+}
+
+preparer_publication() {
+  [ -d "$(dirname "$programme")/ressources" ] || echec "pas de ressources à côté du programme"
+  cp -rl "$(dirname "$programme")/ressources" "$essai/prog/" 2>/dev/null ||
+    cp -r "$(dirname "$programme")/ressources" "$essai/prog/"
+  demarrer_serveur_simule "$1"
+  parametres="$essai/prog/$(basename "$programme").xcfg"
+  printf '%s\n' "$1" | "$outil" --fichier "$parametres" > /dev/null || echec "le mot de passe n'est pas écrit"
+  port_web=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  groupe="<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>$port_web</PORT><ADRESSE>127.0.0.1</ADRESSE>"
+  groupe="$groupe<OPTIONS><AUTOPUBLICATION>1</AUTOPUBLICATION></OPTIONS></PARAMETRESPUBLICATION>"
+  sed -i "s|</ROOT>|$groupe</ROOT>|" "$parametres"
+  grep -q "<PORT>$port_web</PORT>" "$parametres" || echec "les paramètres de publication ne sont pas écrits"
+}
+
+attendre_publication() {
+  attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
+  echo identifier >&3
+  echo envoyerhost >&3
+  journal="$essai/prog/Journaux/ServeurHttp/Application"
+  attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la publication ne démarre pas"
 }
 
 arreter_programme() {

@@ -20,6 +20,9 @@
 #include "link/ImplConfigurationFichierExterne.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmUtilitaireHttpAbsence.h"
+#include "pages/VlmUtilitaireHttpCahierDeTextes.h"
+#include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
@@ -390,12 +393,16 @@ TEST(ListeUtilitaires, UnConstructeurParBase) {
     ASSERT_NE(liste.UtilitaireDivers(), nullptr);
     EXPECT_EQ(liste.UtilitaireDivers()->BaseXiVlm(), base.get());
     EXPECT_EQ(liste.UtilitaireDivers()->XmlDonnee(), &donnee);
-    // The general builder, the periods', the lists', the teacher's, the
-    // pupil's and the outside mail account's.
-    EXPECT_EQ(liste.Nombre(), 6);
+    // The general builder, the lesson book's, the timetable's, the periods',
+    // the lists', the teacher's, the pupil's, the absences' and the outside
+    // mail account's.
+    EXPECT_EQ(liste.Nombre(), 9);
     for (TConteneurHttp* utilitaire :
-         std::initializer_list<TConteneurHttp*>{liste.UtilitaireListePeriodesNotation(), liste.UtilitaireListe(),
+         std::initializer_list<TConteneurHttp*>{liste.UtilitaireCahierDeTextes(),
+                                                liste.UtilitaireListePeriodesNotation(), liste.UtilitaireListe(),
                                                 liste.UtilitaireListeDeProfesseur(), liste.UtilitaireListeDEleve(),
+                                                liste.UtilitaireAbsence(), liste.UtilitaireCahierDeTextes(),
+                                                liste.UtilitaireEmploiDuTemps(),
                                                 liste.UtilitaireLiveEdu()}) {
       ASSERT_NE(utilitaire, nullptr);
       EXPECT_EQ(utilitaire->BaseXiVlm(), base.get());

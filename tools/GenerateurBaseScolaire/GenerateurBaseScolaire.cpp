@@ -98,6 +98,9 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "tools/GenerateurBaseScolaire/OngletsCahierDeTextesEssai.h"
+#include "tools/GenerateurBaseScolaire/OngletsEmploiDuTempsEssai.h"
+#include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
 
@@ -294,6 +297,8 @@ class TGenerateur {
 
   // Rows of the external-file table; the contents go to disk.
   void FichiersExternes(const Chaine& ARacine);
+  // The fixture week (SemaineEssai.h), once the external files are made.
+  void SemaineEssai();
 
  private:
   struct TClasseGeneree {
@@ -720,29 +725,12 @@ void TGenerateur::Services() {
 
 uint32_t TGenerateur::Cours(uint32_t APlace, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode,
                             uint32_t AMatiere) {
-  TypeCours cours;
-  FBase.XiCours()->InitialiserArticle(cours);
-  cours.StatutCours = EnseignementNormal;
-  cours.Place = APlace;
-  cours.Duree = FPlacesParHeure;
-  cours.Periode = APeriode;
-  cours.DomaineCours = ADomaine;
-  cours.DomainePotentiel = ADomaine;
-  cours.Parente = CoursSimple;
-  cours.Etat = TypeEtatCours::Pose;
-  cours.NumeroMatiere = AMatiere;
-  cours.DerniereModif = FDateModification;
-  return FBase.XiCours()->Creer(cours);
+  return CreerCours(FBase, EnseignementNormal, APlace, FPlacesParHeure, ADomaine, APeriode, AMatiere,
+                    FDateModification);
 }
 
 void TGenerateur::Lier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
-  TypeRelationCoursRessource relation;
-  FBase.XiRelationCoursRessource()->InitialiserArticle(relation);
-  relation.NumeroCours = ACours;
-  relation.GenreRessource = AGenre;
-  relation.NumeroRessource = ARessource;
-  relation.DomaineRelation = ADomaine;
-  FBase.XiRelationCoursRessource()->Creer(relation);
+  LierRessource(FBase, ACours, AGenre, ARessource, ADomaine);
 }
 
 void TGenerateur::EmploiDuTemps() {
@@ -1305,6 +1293,30 @@ void TGenerateur::FichiersExternes(const Chaine& ARacine) {
   }
 }
 
+void TGenerateur::SemaineEssai() {
+  TBaseSemaineEssai donnees;
+  donnees.Base = &FBase;
+  for (size_t c = 0; c < 2 && c < FClasses.size(); ++c) {
+    TClasseEssai& classe = donnees.Classes[c];
+    classe.Numero = FClasses[c].Numero;
+    classe.Eleves = FClasses[c].Eleves;
+    classe.Services.assign(FClasses[c].Services.begin(), FClasses[c].Services.end());
+    // The teachers by subject, as row numbers.
+    for (int32_t m = 0; m < kNbMatieres; ++m)
+      classe.Professeurs.push_back(FClasses[c].Services[m] != 0 ? FProfesseurs[FClasses[c].Professeurs[m]] : 0);
+  }
+  donnees.Matieres.assign(FMatieres.begin(), FMatieres.end());
+  donnees.NiveauSixieme = FNiveaux[0];
+  donnees.Salles = FSalles;
+  donnees.PlacesParJour = FPlacesParJour;
+  donnees.PlacesParHeure = FPlacesParHeure;
+  donnees.DomaineAnnee = FDomaineAnnee;
+  donnees.DateModification = FDateModification;
+  AjouterSemaineEssai(donnees);
+  PublierOngletsCahierDeTextesEssai(FBase);
+  PublierOngletsEmploiDuTempsEssai(FBase);
+}
+
 // The base of the grades product as the main server holds it: its base
 // object, its client-server base, its parameters file and its formatters.
 struct TCoupleGenere {
@@ -1393,6 +1405,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   const Chaine racine =
       AOptions.DossierFichiersExternes.empty() ? TNetBase::DossierPropreBase(AOptions.Sortie) : AOptions.DossierFichiersExternes;
   generateur.FichiersExternes(racine);
+  if (AOptions.ComptesEssai) generateur.SemaineEssai();
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

@@ -1,0 +1,185 @@
+// The golden answers of the roll call and of the absence pages over the
+// generated base's fixture week (Wednesday 12 November 2025, 14:30): the
+// roll call's first data, a lesson's and a class's sheet, the lessons an
+// absent pupil missed, the mobile sheet, a pupil's absences for his family
+// and the staff's list of absences and lateness.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/BaseXiVlm.h"
+#include "pages/ListeUtilitaires.h"
+#include "pages/UtilitaireDivers.h"
+#include "pages/VlmRequeteHttpAbsence.h"
+#include "pages/VlmRequeteHttpAbsencesEtRetards.h"
+#include "pages/tests/PagesEssai.h"
+#include "web/GestionnaireRequetesHttp.h"
+#include "platform/Conversions.h"
+#include "queries/Requetes_Places.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+
+namespace PagesAbsencesTest {
+
+namespace {
+
+std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
+
+Chaine Article(const char16_t* ANom, uint32_t AIdent) {
+  return Chaine(u"<") + ANom + u" N=\"" + UIntToStr(AIdent) + u"\"/>";
+}
+
+Chaine Date(const char16_t* ANom, const char16_t* ATexte) {
+  return Chaine(u"<") + ANom + u" T=\"7\">" + ATexte + u"</" + ANom + u">";
+}
+
+// The ident of the teacher's lesson of the fixture week that starts at
+// AHeure on Wednesday, of normal status.
+uint32_t IdentCoursDuMercredi(uint32_t AProfesseur, int AHeure) {
+  PagesEssai::TBaseEssaiCourante courante;
+  TBaseXiVlm& base = PagesEssai::Base();
+  int32_t semaine = 0;
+  bool ouvert = false;
+  const uint32_t place = base.RequetesPlaces()->DecomposerPlace(
+      base.RequetesPlaces()->PlaceDeDateHeure(EncodeDate(2025, 11, 12) + (AHeure * 60 + 5) / 1440.0), semaine,
+      ouvert);
+  for (const uint32_t numero : *base.XiCours()) {
+    TypeCours cours{};
+    if (!base.XiCours()->TryLireArticle(numero, cours) || cours.Place != place ||
+        cours.StatutCours != EnseignementNormal)
+      continue;
+    if (base.XiRelationCoursRessource()->NumerosProfesseursDeCours(numero).Contient(AProfesseur))
+      return base.XiCours()->GetIdentDeNumero(numero);
+  }
+  return 0;
+}
+
+// The answer of the page request of that class run directly over the
+// fixture's base for the user AUtilisateur of the space: the families' and
+// the staff's absence tabs are not among the tabs a new base publishes, so
+// that a session of the fixture is refused them.
+template <class TRequete>
+PagesEssai::TReponse Directe(const char16_t* AFonction, TypeGenreEspace AEspace, uint32_t AUtilisateur,
+                             const Chaine& AContenu) {
+  PagesEssai::TBaseEssaiCourante courante;
+  TListeUtilitaires* utilitaires = PagesEssai::Registre().Utilitaires();
+  IPtr<IConteneurHttp> garde(
+      new TRequete(&PagesEssai::Base(), utilitaires, utilitaires->UtilitaireDivers()->XmlDonnee()));
+  PagesEssai::TReponse reponse;
+  reponse.Fonction = AFonction;
+  reponse.Requete = Chaine(u"<") + AFonction + u">" + AContenu + u"</" + AFonction + u">";
+  reponse.Espace = AEspace;
+  reponse.Instant = PagesEssai::InstantEssai();
+  const IXMLDocument requete = TDocumentXml::Creer();
+  requete.ChargerXml(reponse.Requete);
+  reponse.Document = TDocumentXml::Creer();
+  reponse.Document.ChargerXml(Chaine(u"<") + AFonction + u"Reponse/>");
+  dynamic_cast<TRequete*>(garde.get())
+      ->Executer(reponse.Document.ElementDocument(), requete.ElementDocument(), nullptr, 1, AUtilisateur, AEspace);
+  reponse.Texte = reponse.Document.ElementDocument().Xml();
+  return reponse;
+}
+
+// The ident of the first lesson of 6A on Monday morning of the fixture
+// week, when the fixture's pupil was absent.
+uint32_t IdentCoursDuLundiMatin() {
+  PagesEssai::TBaseEssaiCourante courante;
+  TBaseXiVlm& base = PagesEssai::Base();
+  int32_t semaine = 0;
+  bool ouvert = false;
+  TRequetesPlaces* places = base.RequetesPlaces();
+  const uint32_t debut =
+      places->DecomposerPlace(places->PlaceDeDateHeure(EncodeDate(2025, 11, 10) + 8.1 / 24), semaine, ouvert);
+  const uint32_t fin =
+      places->DecomposerPlace(places->PlaceDeDateHeure(EncodeDate(2025, 11, 10) + 11.9 / 24), semaine, ouvert);
+  const uint32_t classe = PagesEssai::NumeroClasse(u"6A");
+  for (const uint32_t numero : *base.XiCours()) {
+    TypeCours cours{};
+    if (!base.XiCours()->TryLireArticle(numero, cours) || cours.Place < debut || cours.Place > fin ||
+        cours.StatutCours != EnseignementNormal || !cours.DomaineCours.Contient(PagesEssai::kSemaineEssai) ||
+        base.XiRelationCoursRessource()->PremiereClasseDeCours(numero) != classe)
+      continue;
+    return base.XiCours()->GetIdentDeNumero(numero);
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST(PagesAbsences, FeuilleDAppelDuProfesseur) {
+  PagesEssai::TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  const uint32_t identProfesseur = PagesEssai::IdentProfesseur(professeur.Utilisateur());
+  const uint32_t francais = IdentCoursDuMercredi(professeur.Utilisateur(), 13);
+  ASSERT_NE(francais, 0u);
+  const uint32_t classe = PagesEssai::IdentClasse(PagesEssai::NumeroClasse(u"6A"));
+
+  EXPECT_TRUE(PagesEssai::ConformeAuFichier(
+      professeur.Page(u"PageSaisieAbsences_General", Onglet_Saisie_Absences), "PageSaisieAbsences_General"));
+  EXPECT_TRUE(PagesEssai::ConformeAuFichier(
+      professeur.Page(u"PageSaisieAbsences", Onglet_Saisie_Absences,
+                      Article(u"Cours", francais) + Article(u"Professeur", identProfesseur) +
+                          Date(u"Date", u"12/11/2025")),
+      "PageSaisieAbsences_Cours13h"));
+  EXPECT_TRUE(PagesEssai::ConformeAuFichier(
+      professeur.Page(u"PageSaisieAbsences", Onglet_Saisie_Absences,
+                      Article(u"Classe", classe) + Article(u"Professeur", identProfesseur) +
+                          Date(u"Date", u"12/11/2025")),
+      "PageSaisieAbsences_SansCours"));
+}
+
+TEST(PagesAbsences, CoursManquesDeLEleveAbsent) {
+  PagesEssai::TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  // A lesson of Monday morning, when he was absent, and the other lessons
+  // of that subject he missed in the year.
+  const uint32_t lundi = IdentCoursDuLundiMatin();
+  ASSERT_NE(lundi, 0u);
+  EXPECT_TRUE(PagesEssai::ConformeAuFichier(
+      professeur.Page(u"PageSaisieAbsences_Cours", Onglet_Saisie_Absences,
+                      Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) + Article(u"Cours", lundi)),
+      "PageSaisieAbsences_Cours"));
+}
+
+TEST(PagesAbsences, FeuilleDAppelMobile) {
+  PagesEssai::TSessionEssai professeur("enseignant", Mobile_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  const uint32_t francais = IdentCoursDuMercredi(professeur.Utilisateur(), 13);
+  EXPECT_TRUE(PagesEssai::ConformeAuFichier(
+      professeur.Page(u"PageMobileFeuilleAppel", Onglet_Saisie_Absences,
+                      Article(u"Cours", francais) + Date(u"Date", u"12/11/2025")),
+      "PageMobileFeuilleAppel"));
+}
+
+// The dates of input (today and the three open days before it, the holiday
+// skipped), then the teacher's lessons over those days.
+TEST(PagesAbsences, CoursDuMobile) {
+  PagesEssai::TSessionEssai professeur("enseignant", Mobile_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  EXPECT_TRUE(PagesEssai::ConformeAuFichier(professeur.Page(u"PageMobileListeCours", Onglet_Saisie_Absences),
+                                            "PageMobileListeCours"));
+}
+
+TEST(PagesAbsences, AbsencesDeLEleve) {
+  PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  EXPECT_TRUE(PagesEssai::ConformeAuFichier(
+      Directe<TRequeteHttpPresence>(u"PagePresence", Espace_Eleve, eleve.Utilisateur(),
+                                    Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) +
+                                        Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"16/11/2025")),
+      "PagePresence"));
+}
+
+TEST(PagesAbsences, AbsencesEtRetardsDeLaVieScolaire) {
+  PagesEssai::TSessionEssai personnel("personnel", Espace_Etablissement);
+  ASSERT_TRUE(personnel.Connectee());
+  EXPECT_TRUE(PagesEssai::ConformeAuFichier(
+      Directe<TRequeteHttpAbsencesEtRetards>(u"PageAbsencesEtRetards", Espace_Etablissement,
+                                             personnel.Utilisateur(),
+                                             Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"14/11/2025")),
+      "PageAbsencesEtRetards"));
+}
+
+}  // namespace PagesAbsencesTest
