@@ -5,6 +5,16 @@
 #include "domain/VlmRelationEleveResponsable.h"
 #include "domain/VlmRelationInspecteurDiscipline.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmRequeteHttpActualitesActualite.h"
+#include "pages/VlmRequeteHttpActualitesCategories.h"
+#include "pages/VlmRequeteHttpAgenda.h"
+#include "pages/VlmRequeteHttpCompte.h"
+#include "pages/VlmRequeteHttpCompteEleve.h"
+#include "pages/VlmRequeteHttpCompteGadgets.h"
+#include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
+#include "pages/VlmRequeteHttpInformationsEntreprise.h"
+#include "pages/VlmRequeteHttpInformationsPersonnelles.h"
+#include "pages/VlmRequeteHttpInfosMedicales.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -159,6 +169,16 @@ TRequeteHttpConsultation* CreerConsultation(TBaseXiVlm* ABaseXiVlm, TListeUtilit
 
 const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpTraitementEnCours", CreerConsultation<TRequeteHttpTraitementEnCours>},
+    {u"TRequeteHttpActualitesActualite", CreerConsultation<TRequeteHttpActualitesActualite>},
+    {u"TRequeteHttpActualitesCategories", CreerConsultation<TRequeteHttpActualitesCategories>},
+    {u"TRequeteHttpAgenda", CreerConsultation<TRequeteHttpAgenda>},
+    {u"TRequeteHttpCompte", CreerConsultation<TRequeteHttpCompte>},
+    {u"TRequeteHttpCompteEleve", CreerConsultation<TRequeteHttpCompteEleve>},
+    {u"TRequeteHttpCompteGadgets", CreerConsultation<TRequeteHttpCompteGadgets>},
+    {u"TRequeteHttpConfirmationTransfertDeFichier", CreerConsultation<TRequeteHttpConfirmationTransfertDeFichier>},
+    {u"TRequeteHttpInformationsEntreprise", CreerConsultation<TRequeteHttpInformationsEntreprise>},
+    {u"TRequeteHttpInformationsPersonnelles", CreerConsultation<TRequeteHttpInformationsPersonnelles>},
+    {u"TRequeteHttpInfosMedicales", CreerConsultation<TRequeteHttpInfosMedicales>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {

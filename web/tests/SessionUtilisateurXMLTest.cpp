@@ -20,6 +20,7 @@
 #include "platform/Texte.h"
 #include "tables/teaching/Type_GenreService.h"
 #include "shell/OptionsProduits.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "web/CryptageInternet.h"
@@ -437,6 +438,49 @@ TEST(SessionUtilisateurXML, DoubleAuthSansIdentiteEnAttente) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IIdentitesCASEnAttente::IID);
   EXPECT_TRUE(session->EstAuthentifie());
   EXPECT_EQ(identites->Demandes, std::vector<std::string>{"cas-choisi"});
+}
+
+// The road of an upload: the announced file holds every other request of
+// the session back until the browser confirms the transfer; then the next
+// request is served again.
+TEST(SessionUtilisateurXML, TransfertAnnonceConfirmePuisRequeteServie) {
+  TEcole e;
+  e.Publier(Espace_Professeur, {Onglet_Compte});
+  TypeProfesseur professeur;
+  e.B->XiProfesseur()->LireArticle(e.Professeur, professeur);
+  TypeAutorisationProfesseur profil;
+  e.B->XiAutorisationProfesseur()->LireArticle(professeur.NumeroAutorisation, profil);
+  profil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
+  e.B->XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
+  auto session = e.Session();
+  Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
+  ASSERT_TRUE(session->EstAuthentifie());
+  const auto signe = [](ChaineVue AFonction, int AOnglet, ChaineVue ACorps) {
+    return u"<" + Chaine(AFonction) + u"><_Signature_><Onglet G=\"" + IntToStr(AOnglet) + u"\"/></_Signature_>" +
+           Chaine(ACorps) + u"</" + Chaine(AFonction) + u">";
+  };
+  const Chaine compte = signe(u"PageCompte", Onglet_Compte, u"");
+
+  Appeler(*session, u"AnnonceTransfertDeFichier",
+          signe(u"AnnonceTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u"<NomFichier T=\"3\">cours.pdf</NomFichier>"));
+  EXPECT_TRUE(session->TransfertEnCours());
+  // The upload's check in the session: the announced name passes.
+  EXPECT_EQ(Appeler(*session, u"VerificationCoheranceFichiers", u"C:\\Documents\\cours.pdf").Erreur,
+            HttpErreurRequete_Aucune);
+  const TResultat retenue = Appeler(*session, u"PageCompte", compte);
+  EXPECT_FALSE(retenue.Enfant(u"Compte")) << U8(retenue.Texte);
+
+  const TResultat confirmation = Appeler(*session, u"ConfirmationTransfertDeFichier",
+                                         signe(u"ConfirmationTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u""));
+  EXPECT_EQ(confirmation.Erreur, HttpErreurRequete_Aucune);
+  EXPECT_EQ(U8(confirmation.Racine().NomNoeud()), "ConfirmationTransfertDeFichierReponse");
+  EXPECT_FALSE(confirmation.Enfant(u"MessageErreur")) << U8(confirmation.Texte);
+  EXPECT_FALSE(session->TransfertEnCours());
+  const TResultat servie = Appeler(*session, u"PageCompte", compte);
+  EXPECT_EQ(servie.Racine().SelectionnerNoeuds(u"Compte").size(), 2u) << U8(servie.Texte);
+  // A second file is refused once the transfer is over.
+  EXPECT_EQ(Appeler(*session, u"VerificationCoheranceFichiers", u"cours.pdf").Erreur,
+            HttpErreurRequete_PieceJointeRefuse);
 }
 
 }  // namespace SessionUtilisateurXMLTest
