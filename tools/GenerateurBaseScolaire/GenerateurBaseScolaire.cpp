@@ -98,6 +98,7 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
 
@@ -294,6 +295,8 @@ class TGenerateur {
 
   // Rows of the external-file table; the contents go to disk.
   void FichiersExternes(const Chaine& ARacine);
+  // The fixture week (SemaineEssai.h), once the external files are made.
+  void SemaineEssai();
 
  private:
   struct TClasseGeneree {
@@ -1305,6 +1308,28 @@ void TGenerateur::FichiersExternes(const Chaine& ARacine) {
   }
 }
 
+void TGenerateur::SemaineEssai() {
+  TBaseSemaineEssai donnees;
+  donnees.Base = &FBase;
+  for (size_t c = 0; c < 2 && c < FClasses.size(); ++c) {
+    TClasseEssai& classe = donnees.Classes[c];
+    classe.Numero = FClasses[c].Numero;
+    classe.Eleves = FClasses[c].Eleves;
+    classe.Services.assign(FClasses[c].Services.begin(), FClasses[c].Services.end());
+    // The teachers by subject, as row numbers.
+    for (int32_t m = 0; m < kNbMatieres; ++m)
+      classe.Professeurs.push_back(FClasses[c].Services[m] != 0 ? FProfesseurs[FClasses[c].Professeurs[m]] : 0);
+  }
+  donnees.Matieres.assign(FMatieres.begin(), FMatieres.end());
+  donnees.NiveauSixieme = FNiveaux[0];
+  donnees.Salles = FSalles;
+  donnees.PlacesParJour = FPlacesParJour;
+  donnees.PlacesParHeure = FPlacesParHeure;
+  donnees.DomaineAnnee = FDomaineAnnee;
+  donnees.DateModification = FDateModification;
+  AjouterSemaineEssai(donnees);
+}
+
 // The base of the grades product as the main server holds it: its base
 // object, its client-server base, its parameters file and its formatters.
 struct TCoupleGenere {
@@ -1393,6 +1418,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   const Chaine racine =
       AOptions.DossierFichiersExternes.empty() ? TNetBase::DossierPropreBase(AOptions.Sortie) : AOptions.DossierFichiersExternes;
   generateur.FichiersExternes(racine);
+  if (AOptions.ComptesEssai) generateur.SemaineEssai();
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

@@ -27,6 +27,7 @@
 #include "foundation/I_Resultat.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
+#include "platform/DateHeure.h"
 #include "platform/Encodage.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
@@ -50,7 +51,14 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_AbsenceRepas.h"
+#include "tables/teaching/TableTrv_AnnulationCours.h"
+#include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
@@ -220,13 +228,14 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
   EXPECT_GT(b.XiNoteDEleve()->NbArticles(), 1000u);
   EXPECT_GT(b.XiFichierExterne()->NbArticles(), 0u);
 
-  // Each pupil belongs to one class for the year, and logs in with a login
-  // of its own.
+  // Each pupil belongs to one class for the year (and some, in the fixture
+  // week's groups, to a group), and logs in with a login of its own.
   std::map<uint32_t, uint32_t> classeDEleve;
   TParcoursIndex parcours;
   TypeRelationRessourceEleve inscription;
   b.XiRelationRessourceEleve()->InitParcours(parcours);
   while (b.XiRelationRessourceEleve()->ParcoursSuivantEtLire(parcours, inscription)) {
+    if (inscription.GenreRessource == TypeGenreRessource::Groupe) continue;
     ASSERT_EQ(inscription.GenreRessource, TypeGenreRessource::Classe);
     EXPECT_TRUE(classeDEleve.emplace(inscription.NumeroEleve, inscription.NumeroRessource).second);
   }
@@ -244,7 +253,8 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
     EXPECT_EQ(authentifiant.MotDePasse.GetMotDePasse().size(), 8u);
   }
 
-  // Each course has its class, its teacher and its room over its own weeks.
+  // Each course has its class (or group), its teacher and its room over its
+  // own weeks; only the fixture week's replacement lasts one week.
   std::map<uint32_t, std::set<TypeGenreRessource>> ressources;
   TypeRelationCoursRessource lien;
   b.XiRelationCoursRessource()->InitParcours(parcours);
@@ -253,10 +263,13 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
     TypeCours cours;
     b.XiCours()->LireArticle(lien.NumeroCours, cours);
     EXPECT_TRUE(lien.DomaineRelation == cours.DomaineCours);
-    EXPECT_GT(cours.DomaineCours.NombreSemaines(), 15);
+    EXPECT_GT(cours.DomaineCours.NombreSemaines(), cours.StatutCours == EnseignementRemplacement ? 0 : 15);
   }
   EXPECT_EQ(ressources.size(), b.XiCours()->NbArticles());
-  for (const auto& [cours, genres] : ressources) EXPECT_EQ(genres.size(), 3u) << cours;
+  for (const auto& [cours, genres] : ressources) {
+    EXPECT_EQ(genres.size(), 3u) << cours;
+    EXPECT_TRUE(genres.contains(TypeGenreRessource::Professeur) && genres.contains(TypeGenreRessource::Salle)) << cours;
+  }
 
   // Each mark is of a pupil of the class of its assessment's service.
   TypeNoteDEleve note;
@@ -287,6 +300,78 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
   }
   EXPECT_TRUE(grand);
   EXPECT_EQ(genres, (std::set<uint32_t>{1, 2, 6, 7}));
+}
+
+// The fixture week (README.md): the holiday of the week, the support group
+// of two classes beside the workshop, the lesson replaced in the week by one
+// of the same places and the one cancelled, the lesson-book entries, the
+// one open absence of the base, the meals missed and validated.
+TEST_F(GenerationBaseScolaire, LaSemaineDEssaiTientEnsemble) {
+  fs::path chemin;
+  Generer(11, "s", chemin);
+  TBaseRelue relue(Lire(chemin));
+  ASSERT_FALSE(relue.Erreur && relue.Erreur->EstErreur()) << VersUtf8(relue.Erreur->GetMessage());
+  TBaseXiVlm& b = *relue.BaseXi;
+  TypeDomaine semaine11;
+  semaine11.Inclure(11);
+
+  EXPECT_TRUE(b.XiJourFerie()->EstJourFerie(EncodeDate(2025, 11, 11)));
+  EXPECT_TRUE(b.XiJourFerie()->EstJourFerie(EncodeDate(2026, 1, 2)));
+  EXPECT_FALSE(b.XiJourFerie()->EstJourFerie(EncodeDate(2025, 11, 12)));
+
+  std::map<uint32_t, uint32_t> classeDEleve;
+  std::map<Chaine, std::set<uint32_t>> elevesDeGroupe;
+  TParcoursIndex parcours;
+  TypeRelationRessourceEleve inscription;
+  b.XiRelationRessourceEleve()->InitParcours(parcours);
+  while (b.XiRelationRessourceEleve()->ParcoursSuivantEtLire(parcours, inscription)) {
+    if (inscription.GenreRessource == TypeGenreRessource::Classe) {
+      classeDEleve[inscription.NumeroEleve] = inscription.NumeroRessource;
+    } else {
+      TypeGroupe groupe;
+      b.XiGroupe()->LireArticle(inscription.NumeroRessource, groupe);
+      elevesDeGroupe[groupe.NomVIRAMEL].insert(inscription.NumeroEleve);
+    }
+  }
+  ASSERT_EQ(elevesDeGroupe.size(), 2u);
+  std::set<uint32_t> classesSoutien, classesAtelier;
+  for (const uint32_t eleve : elevesDeGroupe[u"6A-6B Soutien"]) classesSoutien.insert(classeDEleve[eleve]);
+  for (const uint32_t eleve : elevesDeGroupe[u"6A Atelier"]) classesAtelier.insert(classeDEleve[eleve]);
+  EXPECT_EQ(classesSoutien.size(), 2u);
+  EXPECT_EQ(classesAtelier.size(), 1u);
+
+  ASSERT_EQ(b.XiRelationCoursSubstitut()->NbArticles(), 1u);
+  TypeRelationCoursSubstitut substitution;
+  b.XiRelationCoursSubstitut()->InitParcours(parcours);
+  ASSERT_TRUE(b.XiRelationCoursSubstitut()->ParcoursSuivantEtLire(parcours, substitution));
+  TypeCours normal, remplacement;
+  b.XiCours()->LireArticle(substitution.NumeroCoursNormal, normal);
+  b.XiCours()->LireArticle(substitution.NumeroCoursSubstitut, remplacement);
+  EXPECT_EQ(normal.StatutCours, EnseignementNormal);
+  EXPECT_EQ(remplacement.StatutCours, EnseignementRemplacement);
+  EXPECT_EQ(normal.Place, remplacement.Place);
+  EXPECT_TRUE(remplacement.DomaineCours == semaine11);
+  EXPECT_TRUE(substitution.Domaine == semaine11);
+  ASSERT_EQ(b.XiAnnulationCours()->NbArticles(), 1u);
+
+  int32_t publiees = 0;
+  TypeCahierDeTexte entree;
+  b.XiCahierDeTexte()->InitParcours(parcours);
+  while (b.XiCahierDeTexte()->ParcoursSuivantEtLire(parcours, entree)) publiees += entree.Publie ? 1 : 0;
+  EXPECT_EQ(b.XiCahierDeTexte()->NbArticles(), 5u);
+  EXPECT_EQ(publiees, 2);
+
+  int32_t ouvertes = 0;
+  TypeAbsenceEleve absence;
+  b.XiAbsenceEleve()->InitParcours(parcours);
+  while (b.XiAbsenceEleve()->ParcoursSuivantEtLire(parcours, absence))
+    ouvertes += absence.PlaceFin == TXiAbsenceEleve::cPlaceFinAbsenceOuverte ? 1 : 0;
+  EXPECT_EQ(ouvertes, 1);
+  ASSERT_EQ(b.XiAbsenceRepas()->NbArticles(), 1u);
+  TypeAbsenceRepas repas;
+  b.XiAbsenceRepas()->InitParcours(parcours);
+  ASSERT_TRUE(b.XiAbsenceRepas()->ParcoursSuivantEtLire(parcours, repas));
+  EXPECT_TRUE(repas.GenreAbsenceRepas[0].Contient(EAR_Validee) && repas.GenreAbsenceRepas[1].Contient(EAR_Validee));
 }
 
 // The fixture's table as the scripts read it, beside the generator: under

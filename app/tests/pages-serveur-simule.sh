@@ -1,0 +1,60 @@
+#!/bin/sh
+# The pages of the program, started as "make run" starts it against the
+# simulated main server serving the generated base (seed 1, small size: the
+# base of the page tests), answer what the page tests' golden files hold:
+# the program runs under faketime from the clock of those tests (Wednesday
+# 12 November 2025, 14:30, in the base's fixture week) and publishes on the
+# loopback; the Python client logs in each account of the golden files'
+# requests and compares the answers, row tokens mapped back through the
+# session (app/tests/pages_serveur_simule.py); a pupil naming another pupil
+# in "PageEmploiDuTemps" gets nothing.
+#
+# pages-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
+programme="$1"
+serveur="$2"
+generateur="$3"
+outil="$4"
+nom_essai=essai-pages
+. "$(dirname "$0")/serveur-simule-commun.sh"
+fichiers_echec="$essai/prog/Journaux/ServeurHttp/Application/*.log"
+racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
+instant="2025-11-12 14:30:00"
+
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+[ -n "$libfaketime" ] || echec "faketime n'est pas installé (scripts/install-deps)"
+
+[ -d "$(dirname "$programme")/ressources" ] || echec "pas de ressources à côté du programme"
+cp -rl "$(dirname "$programme")/ressources" "$essai/prog/" 2>/dev/null ||
+  cp -r "$(dirname "$programme")/ressources" "$essai/prog/"
+demarrer_serveur_simule "Superviseur1"
+
+parametres="$essai/prog/$(basename "$programme").xcfg"
+printf '%s\n' "Superviseur1" | "$outil" --fichier "$parametres" > /dev/null || echec "le mot de passe n'est pas écrit"
+port_web=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+groupe="<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>$port_web</PORT><ADRESSE>127.0.0.1</ADRESSE>"
+groupe="$groupe<OPTIONS><AUTOPUBLICATION>1</AUTOPUBLICATION></OPTIONS></PARAMETRESPUBLICATION>"
+sed -i "s|</ROOT>|$groupe</ROOT>|" "$parametres"
+
+# The program's clock starts at the page tests' instant and runs at its
+# pace (the answers depend on the place of the day, which holds for half an
+# hour); its monotonic clock is left alone. The sanitizers' runtime accepts
+# the preloaded library.
+LD_PRELOAD="$libfaketime" FAKETIME="@$instant" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  "$exe" 127.0.0.1 "$port" 2> "$essai/programme.err" &
+pid_p=$!
+attendre 'grep -q "^CONNEXION tcp 1" "$essai/serveur.out"' 300 || echec "le programme ne se connecte pas"
+echo identifier >&3
+echo envoyerhost >&3
+journal="$essai/prog/Journaux/ServeurHttp/Application"
+attendre 'grep -rq "Démarrage OK\." "$journal" 2>/dev/null' 1800 || echec "la publication ne démarre pas"
+
+python3 "$racine_source/app/tests/pages_serveur_simule.py" "$port_web" \
+  "$racine_source/tools/GenerateurBaseScolaire/comptes-essai.tsv" "$racine_source/pages/tests/donnees" "$instant" \
+  > "$essai/pages.txt" 2>&1
+statut=$?
+cat "$essai/pages.txt"
+[ "$statut" -eq 0 ] || echec "les pages diffèrent de leurs réponses attendues"
+arreter_programme
+echo quitter >&3
+exit 0
