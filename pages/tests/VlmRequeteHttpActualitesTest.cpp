@@ -163,13 +163,13 @@ TEST(PageActualitesActualite, OuiNonAvecEtSansReponseDeLaFamille) {
   const std::string sansReponse = e.Item(Espace_Parent, actualite);
   EXPECT_EQ(sansReponse, "<R>" + e.Noeud(actualite, "Sortie") +
                              "<Message T=\"3\">&lt;p&gt;Texte&lt;/p&gt;</Message><Signataire T=\"3\">La direction"
-                             "</Signataire><TitreQuestion T=\"3\">Question</TitreQuestion><AvecReponse T=\"2\">0"
+                             "</Signataire><TitreQuestion T=\"3\">Question</TitreQuestion><AvecReponse T=\"2\">false"
                              "</AvecReponse><TailleReponse T=\"1\">200</TailleReponse></Actualite><Reponse G=\"2\">"
                              "<Libelle T=\"3\">Oui</Libelle><Libelle T=\"3\">Non</Libelle><ValeurReponse T=\"15\">00"
                              "</ValeurReponse></Reponse></R>");
   e.Reponse(actualite, {2});
   const std::string avecReponse = e.Item(Espace_Parent, actualite);
-  EXPECT_TRUE(Contient(avecReponse, "<AvecReponse T=\"2\">1</AvecReponse>")) << avecReponse;
+  EXPECT_TRUE(Contient(avecReponse, "<AvecReponse T=\"2\">true</AvecReponse>")) << avecReponse;
   EXPECT_TRUE(Contient(avecReponse, "<ValeurReponse T=\"15\">01</ValeurReponse>")) << avecReponse;
 }
 
@@ -181,10 +181,10 @@ TEST(PageActualitesActualite, MarqueDeLectureHorsEspaceParents) {
   const uint32_t actualite = e.Actualite(u"Conseil", Genre::Aucune, TypeListeInternetPublics{InternetPublic_Professeur});
   e.Public(actualite, InternetPublic_Professeur, professeur, true);
   const std::string lue = e.Item(Espace_Professeur, actualite, professeur);
-  EXPECT_TRUE(Contient(lue, "<AvecReponse T=\"2\">1</AvecReponse>")) << lue;
+  EXPECT_TRUE(Contient(lue, "<AvecReponse T=\"2\">true</AvecReponse>")) << lue;
   EXPECT_TRUE(Contient(lue, "<Reponse G=\"0\"/>")) << lue;
   const std::string autre = e.Item(Espace_Professeur, actualite, e.Base.Professeur(u"PASTEUR"));
-  EXPECT_TRUE(Contient(autre, "<AvecReponse T=\"2\">0</AvecReponse>")) << autre;
+  EXPECT_TRUE(Contient(autre, "<AvecReponse T=\"2\">false</AvecReponse>")) << autre;
 }
 
 // A list question: its choices in display order, the family's choices on
@@ -213,7 +213,7 @@ TEST(PageActualitesActualite, QuestionsAListeEtTextuelle) {
   EXPECT_TRUE(Contient(page, "<Reponse G=\"3\"><Libelle T=\"3\">Lundi</Libelle><Libelle T=\"3\">Mardi</Libelle>"
                              "<Libelle T=\"3\">Jeudi</Libelle><ValeurReponse T=\"15\">101" +
                                  std::string(77, '0') +
-                                 "</ValeurReponse><ChoixMultiple T=\"2\">1</ChoixMultiple></Reponse>"))
+                                 "</ValeurReponse><ChoixMultiple T=\"2\">true</ChoixMultiple></Reponse>"))
       << page;
 
   const uint32_t texte = e.Actualite(u"Avis", Genre::Textuelle, TypeListeInternetPublics{InternetPublic_Parent});
@@ -222,9 +222,10 @@ TEST(PageActualitesActualite, QuestionsAListeEtTextuelle) {
                        "<Reponse G=\"1\"><ValeurReponse T=\"3\">Très bien</ValeurReponse></Reponse>"));
   // A list that no longer exists: the frame's error node.
   e.Base->XiInternetInfosDiverses()->LireArticle(actualite, ligne);
+  ligne.Titre = u"Sans liste";
   ligne.NumeroEnumere = 987654;
-  e.Base->XiInternetInfosDiverses()->Modifier(actualite, ligne);
-  EXPECT_TRUE(Contient(e.Item(Espace_Parent, actualite), "<MessageErreur/>"));
+  const uint32_t sansListe = CreerLigne(*e.Base->XiInternetInfosDiverses(), ligne);
+  EXPECT_TRUE(Contient(e.Item(Espace_Parent, sansListe), "<MessageErreur/>"));
 }
 
 TEST(PageActualitesActualite, TroisDocumentsJoints) {
@@ -266,6 +267,8 @@ TEST(PageActualitesActualite, UrlDuFichierChiffreePourLaSession) {
   });
   EXPECT_TRUE(Contient(page, "<Url T=\"17\">Menu####secure/FichiersExternes/docjoint/menu.pdf?Session=7</Url>"))
       << page;
+  // The manager lets go of the table before the base goes.
+  fichiers.StopperSynchronisation();
 }
 
 // The categories list starts with "Non lues"; the news of the pupil's class
@@ -293,16 +296,16 @@ TEST(PageActualitesCategories, CategoriesEtActualitesDeLEleve) {
   const std::string categorie = "<Categorie N=\"" + e.Ident(e.Base->XiInternetCategorie(), e.Categorie) + "\"";
   const auto actualite = [&](uint32_t ANumero, const char* ATitre, bool AReponse) {
     return "<Actualite N=\"" + e.Ident(e.Base->XiInternetInfosDiverses(), ANumero) + "\" L=\"" + ATitre + "\">" +
-           categorie + " L=\"Vie du collège\"/><AvecReponse T=\"2\">" + (AReponse ? "1" : "0") +
+           categorie + " L=\"Vie du collège\"/><AvecReponse T=\"2\">" + (AReponse ? "true" : "false") +
            "</AvecReponse></Actualite>";
   };
   EXPECT_EQ(page(Espace_Parent), "<R><ListeCategories><Categorie N=\"0\" L=\"Non lues\"/>" + categorie +
-                                     " L=\"Vie du collège\"><Image T=\"3\"/></Categorie></ListeCategories>"
+                                     " L=\"Vie du collège\"><Image T=\"3\"></Image></Categorie></ListeCategories>"
                                      "<ListeActualites>" +
                                      actualite(pourTous, "Pour tous", false) + actualite(sondage, "Sondage", true) +
                                      actualite(pourParents, "Parents", false) + "</ListeActualites></R>");
   EXPECT_EQ(page(Espace_Eleve), "<R><ListeCategories><Categorie N=\"0\" L=\"Non lues\"/>" + categorie +
-                                    " L=\"Vie du collège\"><Image T=\"3\"/></Categorie></ListeCategories>"
+                                    " L=\"Vie du collège\"><Image T=\"3\"></Image></Categorie></ListeCategories>"
                                     "<ListeActualites>" +
                                     actualite(pourTous, "Pour tous", false) + "</ListeActualites></R>");
 }
@@ -373,17 +376,17 @@ TEST(PageAgenda, EvenementSurUnWeekEndCoupeALaSemaine) {
                             "T=\"3\">Salle B</Commentaire><CouleurCellule T=\"4\">#FFFF00</CouleurCellule>"
                             "<CouleurTexte T=\"4\">#000000</CouleurTexte>";
   const std::string piece = "<PieceJointe G=\"1\" N=\"" + e.Ident(e.Base->XiDocJointEtablissement(), fichier) +
-                            "\" L=\"Programme\"><Url T=\"3\"/></PieceJointe></Evenement>";
+                            "\" L=\"Programme\"><Url T=\"3\"></Url></PieceJointe></Evenement>";
   EXPECT_EQ(e.Semaine(5), "<R><ListeEvenements>" + noeud +
                               "<DateDebut T=\"7\">03/10/2025 08:00:00</DateDebut><DateFin T=\"7\">05/10/2025</DateFin>" +
                               suite +
-                              "<DepasseDebSemaine T=\"2\">0</DepasseDebSemaine><DepasseFinSemaine T=\"2\">1"
+                              "<DepasseDebSemaine T=\"2\">false</DepasseDebSemaine><DepasseFinSemaine T=\"2\">true"
                               "</DepasseFinSemaine>" +
                               piece + "</ListeEvenements><DomaineDePresence T=\"8\">[5..6,12]</DomaineDePresence></R>");
   EXPECT_EQ(e.Semaine(6), "<R><ListeEvenements>" + noeud +
                               "<DateDebut T=\"7\">06/10/2025</DateDebut><DateFin T=\"7\">07/10/2025 17:30:00</DateFin>" +
                               suite +
-                              "<DepasseDebSemaine T=\"2\">1</DepasseDebSemaine><DepasseFinSemaine T=\"2\">0"
+                              "<DepasseDebSemaine T=\"2\">true</DepasseDebSemaine><DepasseFinSemaine T=\"2\">false"
                               "</DepasseFinSemaine>" +
                               piece + "</ListeEvenements><DomaineDePresence T=\"8\">[5..6,12]</DomaineDePresence></R>");
   EXPECT_EQ(e.Semaine(8), "<R><ListeEvenements/><DomaineDePresence T=\"8\">[5..6,12]</DomaineDePresence></R>");
@@ -426,7 +429,7 @@ TEST(InternetEvenement, StrPeriode) {
       {lundi, lundi, EncodeTime(9, 0, 0, 0), EncodeTime(12, 0, 0, 0), true, ""},
       {lundi, lundi + 3, 0, 0, true, "Du 06 octobre au 09 octobre"},
       {lundi - 37, lundi + 1, EncodeTime(14, 0, 0, 0), EncodeTime(8, 15, 0, 0), false,
-       "Du 31 août à 14h00 au 07 octobre à 8h15"},
+       "Du 30 août à 14h00 au 07 octobre à 8h15"},
   };
   for (const Cas& c : cas) {
     TypeInternetEvenement evenement{};

@@ -13,6 +13,7 @@
 #include "pages/VlmRequeteHttpCompteGadgets.h"
 #include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
 #include "pages/tests/ConsultationEssai.h"
+#include "platform/Chaines.h"
 #include "platform/Exceptions.h"
 #include "queries/RequetesVisu_Eleve.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
@@ -32,7 +33,7 @@ struct TCompte : TConsultationEssai {
     authentifiant.MasquerMDP = AMasquer;
     TypeEleve eleve;
     Base->XiEleve()->InitialiserArticle(eleve);
-    eleve.Nom = u"ZOLA";
+    eleve.Nom = ALogin;
     eleve.Prenom = APrenom;
     eleve.NumeroAuthentifiant = CreerLigne(*Base->XiAuthentifiant(), authentifiant);
     return CreerLigne(*Base->XiEleve(), eleve);

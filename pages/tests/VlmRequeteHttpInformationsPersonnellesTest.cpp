@@ -51,7 +51,7 @@ struct TInfos : TConsultationEssai {
     fonction.GenreFonction = AGenre;
     TypePersonnel personnel{};
     personnel.Nom = u"RAVEL";
-    personnel.Prenom = u"Maurice";
+    personnel.Prenom = Fonctions == 1 ? Chaine(u"Maurice") : u"Maurice " + IntToStr(Fonctions);
     personnel.NumeroFonction = CreerLigne(*Base->XiFonctionPersonnel(), fonction);
     personnel.NumeroCoordonnees = Coordonnees(u"ravel@ecole.fr", true);
     personnel.DestinataireInfosGenerales = true;
@@ -79,15 +79,15 @@ TEST(PageInfosPerso, PersonnelEtEMailsDesParents) {
   const Cas cas[] = {{FP_Aucune, false},     {FP_Direction, true},      {FP_VieScolaire, true},
                      {FP_Administratif, true}, {FP_Encadrement, false}, {FP_Autre, true}};
   TInfos e;
-  for (const Cas& c : cas) {
-    const std::string page = e.Page(Espace_Etablissement, e.Personnel(c.Genre));
-    EXPECT_EQ(Contient(page, "<EMailParentAutorise T=\"2\">1</EMailParentAutorise>"), c.AvecEMailParent)
-        << int(c.Genre) << page;
-    EXPECT_TRUE(Contient(page, "<EMailEtablissementAutorise T=\"2\">1</EMailEtablissementAutorise>")) << page;
-  }
   const std::string page = e.Page(Espace_Etablissement, e.Personnel(FP_Direction));
-  EXPECT_TRUE(Contient(page, "<Informations><AvecSaisie T=\"2\">0</AvecSaisie><Nom T=\"3\">RAVEL</Nom><Prenoms "
-                             "T=\"3\">Maurice</Prenoms><Civilite T=\"3\"/><Adresse1 T=\"3\">1 rue Haute</Adresse1>"))
+  for (const Cas& c : cas) {
+    const std::string reponse = e.Page(Espace_Etablissement, e.Personnel(c.Genre));
+    EXPECT_EQ(Contient(reponse, "<EMailParentAutorise T=\"2\">true</EMailParentAutorise>"), c.AvecEMailParent)
+        << int(c.Genre) << reponse;
+    EXPECT_TRUE(Contient(reponse, "<EMailEtablissementAutorise T=\"2\">true</EMailEtablissementAutorise>")) << reponse;
+  }
+  EXPECT_TRUE(Contient(page, "<Informations><AvecSaisie T=\"2\">false</AvecSaisie><Nom T=\"3\">RAVEL</Nom><Prenoms "
+                             "T=\"3\">Maurice</Prenoms><Civilite T=\"3\"></Civilite><Adresse1 T=\"3\">1 rue Haute</Adresse1>"))
       << page;
   EXPECT_TRUE(Contient(page, "<EMail T=\"3\">ravel@ecole.fr</EMail><IndicatifTel T=\"3\">+33</IndicatifTel>"
                              "<TelephonePortable T=\"3\">0611223344</TelephonePortable></Informations>"))
@@ -118,17 +118,17 @@ TEST(PageInfosPerso, ResponsableEtSesEnfants) {
   CreerLigne(*e.Base->XiRelationEleveResponsable(), relation);
 
   const std::string page = e.Page(Espace_Parent, numero);
-  EXPECT_TRUE(Contient(page, "<R><AvecSMS T=\"2\">1</AvecSMS><Informations><AvecSaisie T=\"2\">0</AvecSaisie><Nom "
+  EXPECT_TRUE(Contient(page, "<R><AvecSMS T=\"2\">true</AvecSMS><Informations><AvecSaisie T=\"2\">false</AvecSaisie><Nom "
                              "T=\"3\">HUGO</Nom><Prenoms T=\"3\">Adèle</Prenoms><Civilite T=\"3\">Mme</Civilite>"))
       << page;
-  EXPECT_TRUE(Contient(page, "<Autorisations><AvecSaisie T=\"2\">0</AvecSaisie><EMailAutorise T=\"2\">1</EMailAutorise>"
-                             "<SMSAutorise T=\"2\">1</SMSAutorise><CourrierPapierAutorise T=\"2\">0</CourrierPapierAutorise>"
+  EXPECT_TRUE(Contient(page, "<Autorisations><AvecSaisie T=\"2\">false</AvecSaisie><EMailAutorise T=\"2\">true</EMailAutorise>"
+                             "<SMSAutorise T=\"2\">true</SMSAutorise><CourrierPapierAutorise T=\"2\">false</CourrierPapierAutorise>"
                              "<Eleve N=\"" + e.Ident(e.Base->XiEleve(), eleve) +
-                                 "\" L=\"HUGO\"><EstDestinataireBulletin T=\"2\">1</EstDestinataireBulletin>"
-                                 "<EstDestinataireInfosEleve T=\"2\">0</EstDestinataireInfosEleve>"
-                                 "<EstDestinataireInfosProfesseur T=\"2\">0</EstDestinataireInfosProfesseur>"
-                                 "<ResponsableLegal T=\"2\">1</ResponsableLegal></Eleve>"
-                                 "<EstDestinataireInfosGenerales T=\"2\">1</EstDestinataireInfosGenerales>"
+                                 "\" L=\"HUGO\"><EstDestinataireBulletin T=\"2\">true</EstDestinataireBulletin>"
+                                 "<EstDestinataireInfosEleve T=\"2\">false</EstDestinataireInfosEleve>"
+                                 "<EstDestinataireInfosProfesseur T=\"2\">false</EstDestinataireInfosProfesseur>"
+                                 "<ResponsableLegal T=\"2\">true</ResponsableLegal></Eleve>"
+                                 "<EstDestinataireInfosGenerales T=\"2\">true</EstDestinataireInfosGenerales>"
                                  "</Autorisations><InfosLiveEdu/></R>"))
       << page;
 }
@@ -145,8 +145,8 @@ TEST(PageInfosPerso, EnseignantEtMaitreDeStage) {
   EXPECT_TRUE(Contient(pageProfesseur, "<TelephonePortable T=\"3\">0611223344</TelephonePortable><IndicatifTel "
                                        "T=\"3\">+33</IndicatifTel></Informations>"))
       << pageProfesseur;
-  EXPECT_TRUE(Contient(pageProfesseur, "<EMailEtablissementAutorise T=\"2\">0</EMailEtablissementAutorise>"
-                                       "<EMailParentAutorise T=\"2\">1</EMailParentAutorise></Autorisations>"))
+  EXPECT_TRUE(Contient(pageProfesseur, "<EMailEtablissementAutorise T=\"2\">false</EMailEtablissementAutorise>"
+                                       "<EMailParentAutorise T=\"2\">true</EMailParentAutorise></Autorisations>"))
       << pageProfesseur;
 
   const uint32_t fonction = CreerLigneAvec(*e.Base->XiFonctionEntreprise(), &TypeFonctionEntreprise::Nom, Chaine(u"Tuteur"));
@@ -163,21 +163,21 @@ TEST(PageInfosPerso, EnseignantEtMaitreDeStage) {
   const std::string fonctionNoeud =
       "<Fonction N=\"" + e.Ident(e.Base->XiFonctionEntreprise(), fonction) + "\" L=\"Tuteur\"/>";
   EXPECT_EQ(e.Page(Espace_Entreprise, numeroMaitre),
-            "<R><AvecSMS T=\"2\">1</AvecSMS><Informations><AvecSaisie T=\"2\">1</AvecSaisie><Nom T=\"3\">LUMIERE</Nom>"
-            "<Prenoms T=\"3\">Louis</Prenoms><Civilite T=\"3\"/><EMail T=\"3\">louis@atelier.fr</EMail>"
+            "<R><AvecSMS T=\"2\">true</AvecSMS><Informations><AvecSaisie T=\"2\">true</AvecSaisie><Nom T=\"3\">LUMIERE</Nom>"
+            "<Prenoms T=\"3\">Louis</Prenoms><Civilite T=\"3\"></Civilite><EMail T=\"3\">louis@atelier.fr</EMail>"
             "<TelephonePortable T=\"3\">0611223344</TelephonePortable><IndicatifTel T=\"3\">+33</IndicatifTel>"
             "<TelephoneFixe T=\"3\">0144556677</TelephoneFixe><Fax T=\"3\">0144556600</Fax>" +
                 fonctionNoeud + "<Entreprise N=\"" + e.Ident(e.Base->XiEntreprise(), numeroEntreprise) +
                 "\" L=\"Atelier Lumière\"/><ListeFonctions>" + fonctionNoeud +
-                "</ListeFonctions></Informations><Autorisations><AvecSaisie T=\"2\">1</AvecSaisie><AvecSaisieListes "
-                "T=\"2\">0</AvecSaisieListes><EMailAutorise T=\"2\">1</EMailAutorise></Autorisations></R>");
+                "</ListeFonctions></Informations><Autorisations><AvecSaisie T=\"2\">true</AvecSaisie><AvecSaisieListes "
+                "T=\"2\">false</AvecSaisieListes><EMailAutorise T=\"2\">true</EMailAutorise></Autorisations></R>");
 
   const std::string infos = e.Executer<TRequeteHttpInformationsEntreprise>(
       Espace_Entreprise, numeroMaitre, "<P>" + e.Signature(Onglet_Entreprise) + "</P>");
   EXPECT_TRUE(Contient(infos, "<R><Entreprise><RaisonSociale T=\"3\">Atelier Lumière</RaisonSociale>")) << infos;
-  EXPECT_TRUE(Contient(infos, "<Responsable><Civilite N=\"0\"/><Nom T=\"3\"/>")) << infos;
-  EXPECT_TRUE(Contient(infos, "</Responsable><Civilites/></Entreprise><Autorisations><AvecSaisie T=\"2\">1</AvecSaisie>"
-                              "<AvecSaisieListes T=\"2\">0</AvecSaisieListes></Autorisations></R>"))
+  EXPECT_TRUE(Contient(infos, "<Responsable><Civilite N=\"0\"/><Nom T=\"3\"></Nom>")) << infos;
+  EXPECT_TRUE(Contient(infos, "</Responsable><Civilites/></Entreprise><Autorisations><AvecSaisie T=\"2\">true</AvecSaisie>"
+                              "<AvecSaisieListes T=\"2\">false</AvecSaisieListes></Autorisations></R>"))
       << infos;
   // Outside the companies' space, or for a supervisor who no longer exists.
   EXPECT_EQ(e.Executer<TRequeteHttpInformationsEntreprise>(Espace_Parent, numeroMaitre, "<P/>"), "<R/>");
@@ -200,7 +200,7 @@ struct TMedical : TInfos {
   }
   std::string Noeud(const char* ANom, uint32_t AInfo, const char* ALibelle, bool AActif) {
     return std::string("<") + ANom + " N=\"" + Ident(Base->XiInfoMedicale(), AInfo) + "\" L=\"" + ALibelle +
-           "\"><Actif T=\"2\">" + (AActif ? "1" : "0") + "</Actif></" + ANom + ">";
+           "\"><Actif T=\"2\">" + (AActif ? "true" : "false") + "</Actif></" + ANom + ">";
   }
 };
 
@@ -233,14 +233,14 @@ TEST(PageInfoMedicales, DossierAllergiesEtRestrictions) {
 
   EXPECT_EQ(e.Page(avecDossier),
             "<R><NomMedecin T=\"3\">Dr Roux</NomMedecin><TelephoneMedecin T=\"3\">0102030405</TelephoneMedecin>"
-            "<Commentaire T=\"3\">Asthme\nléger</Commentaire><MangeALaCantine T=\"2\">1</MangeALaCantine><Allergies>" +
+            "<Commentaire T=\"3\">Asthme\r\nléger</Commentaire><MangeALaCantine T=\"2\">true</MangeALaCantine><Allergies>" +
                 e.Noeud("Allergie", arachide, "Arachide", false) + e.Noeud("Allergie", pollen, "Pollen", true) +
                 "</Allergies><Restrictions>" + e.Noeud("Restriction", porc, "Porc", false) + "</Restrictions></R>");
   // Without a file: three empty texts and nothing active.
   const uint32_t sansDossier = e.Base.Eleve(u"CLAUDE");
   EXPECT_EQ(e.Page(sansDossier),
-            "<R><NomMedecin T=\"3\"/><TelephoneMedecin T=\"3\"/><Commentaire T=\"3\"/><MangeALaCantine "
-            "T=\"2\">0</MangeALaCantine><Allergies>" +
+            "<R><NomMedecin T=\"3\"></NomMedecin><TelephoneMedecin T=\"3\"></TelephoneMedecin><Commentaire T=\"3\"></Commentaire><MangeALaCantine "
+            "T=\"2\">false</MangeALaCantine><Allergies>" +
                 e.Noeud("Allergie", arachide, "Arachide", false) + e.Noeud("Allergie", pollen, "Pollen", false) +
                 "</Allergies><Restrictions>" + e.Noeud("Restriction", porc, "Porc", false) + "</Restrictions></R>");
   EXPECT_EQ(e.Executer<TRequeteHttpInfosMedicales>(Espace_Parent, 1, "<P><Eleve N=\"987654\"/></P>"), "<R/>");

@@ -98,6 +98,7 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
@@ -1419,6 +1420,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
       AOptions.DossierFichiersExternes.empty() ? TNetBase::DossierPropreBase(AOptions.Sortie) : AOptions.DossierFichiersExternes;
   generateur.FichiersExternes(racine);
   if (AOptions.ComptesEssai) generateur.SemaineEssai();
+  if (AOptions.ComptesEssai) AjouterActualitesEtInformationsEssai(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);
