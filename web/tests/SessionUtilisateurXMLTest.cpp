@@ -445,7 +445,7 @@ TEST(SessionUtilisateurXML, DoubleAuthSansIdentiteEnAttente) {
 // request is served again.
 TEST(SessionUtilisateurXML, TransfertAnnonceConfirmePuisRequeteServie) {
   TEcole e;
-  e.Publier(Espace_Professeur, {Onglet_Compte});
+  e.B.Service(GS_Matiere, 0, e.B.Classe(u"6A"), 0, e.Professeur, 0);
   TypeProfesseur professeur;
   e.B->XiProfesseur()->LireArticle(e.Professeur, professeur);
   TypeAutorisationProfesseur profil;
@@ -453,22 +453,35 @@ TEST(SessionUtilisateurXML, TransfertAnnonceConfirmePuisRequeteServie) {
   profil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
   e.B->XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
   auto session = e.Session();
-  Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
+  const TResultat connexion = Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
   ASSERT_TRUE(session->EstAuthentifie());
+  const IXMLNode classe = connexion.Racine().SelectionnerNoeud(u"Ressource/Ressource/Classe");
+  ASSERT_TRUE(classe) << U8(connexion.Texte);
+  Chaine jeton;
+  classe.LireAttribut(u"N", jeton);
   const auto signe = [](ChaineVue AFonction, int AOnglet, ChaineVue ACorps) {
     return u"<" + Chaine(AFonction) + u"><_Signature_><Onglet G=\"" + IntToStr(AOnglet) + u"\"/></_Signature_>" +
            Chaine(ACorps) + u"</" + Chaine(AFonction) + u">";
   };
-  const Chaine compte = signe(u"PageCompte", Onglet_Compte, u"");
+  // An input that passes the check reaches the input rights (the ring does
+  // not run here): its answer carries "MessageErreur" once it is served.
+  const Chaine notes = signe(u"SaisieNotes", Onglet_Saisie_Notes, u"<Classe G=\"1\" N=\"" + jeton + u"\"/>");
+  // The upload's check answers the file name itself, not XML.
+  const auto verifier = [&](const Chaine& AFichier) {
+    TResultat resultat;
+    session->Execute(resultat.Evenement, u"VerificationCoheranceFichiers", resultat.Texte, nullptr, resultat.Erreur,
+                     Chaine(), false, Chaine(), AFichier);
+    return resultat.Erreur;
+  };
 
   Appeler(*session, u"AnnonceTransfertDeFichier",
           signe(u"AnnonceTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u"<NomFichier T=\"3\">cours.pdf</NomFichier>"));
   EXPECT_TRUE(session->TransfertEnCours());
   // The upload's check in the session: the announced name passes.
-  EXPECT_EQ(Appeler(*session, u"VerificationCoheranceFichiers", u"C:\\Documents\\cours.pdf").Erreur,
-            HttpErreurRequete_Aucune);
-  const TResultat retenue = Appeler(*session, u"PageCompte", compte);
-  EXPECT_FALSE(retenue.Enfant(u"Compte")) << U8(retenue.Texte);
+  EXPECT_EQ(verifier(u"C:\\Documents\\cours.pdf"), HttpErreurRequete_Aucune);
+  const TResultat retenue = Appeler(*session, u"SaisieNotes", notes);
+  EXPECT_FALSE(retenue.Enfant(u"MessageErreur")) << U8(retenue.Texte);
+  EXPECT_TRUE(retenue.Enfant(u"Chrono")) << U8(retenue.Texte);
 
   const TResultat confirmation = Appeler(*session, u"ConfirmationTransfertDeFichier",
                                          signe(u"ConfirmationTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u""));
@@ -476,11 +489,10 @@ TEST(SessionUtilisateurXML, TransfertAnnonceConfirmePuisRequeteServie) {
   EXPECT_EQ(U8(confirmation.Racine().NomNoeud()), "ConfirmationTransfertDeFichierReponse");
   EXPECT_FALSE(confirmation.Enfant(u"MessageErreur")) << U8(confirmation.Texte);
   EXPECT_FALSE(session->TransfertEnCours());
-  const TResultat servie = Appeler(*session, u"PageCompte", compte);
-  EXPECT_EQ(servie.Racine().SelectionnerNoeuds(u"Compte").size(), 2u) << U8(servie.Texte);
+  const TResultat servie = Appeler(*session, u"SaisieNotes", notes);
+  EXPECT_TRUE(servie.Enfant(u"MessageErreur")) << U8(servie.Texte);
   // A second file is refused once the transfer is over.
-  EXPECT_EQ(Appeler(*session, u"VerificationCoheranceFichiers", u"cours.pdf").Erreur,
-            HttpErreurRequete_PieceJointeRefuse);
+  EXPECT_EQ(verifier(u"cours.pdf"), HttpErreurRequete_PieceJointeRefuse);
 }
 
 }  // namespace SessionUtilisateurXMLTest
