@@ -1,5 +1,6 @@
 #include "queries/RequetesVisu_Eleve.h"
 
+#include "platform/Chaines.h"
 #include "platform/DateHeure.h"
 #include "queries/RequetesVisu_Coordonnees.h"
 #include "queries/Requetes_Coordonnees.h"
@@ -94,6 +95,22 @@ void TRequetesVisuEleve::InfosAdresseEleve(uint32_t ANumero, TypeInfosAdresse& A
 Chaine TRequetesVisuEleve::EmailEleve(uint32_t ANumero) {
   const TypeEleve* eleve = RecordSiExiste(*FEleves, ANumero);
   return eleve != nullptr ? FRequetesVisuCoordonnees->Email(eleve->NumeroCoordonnees) : Chaine();
+}
+
+Chaine TRequetesVisuEleve::PrenomPourFichier(uint32_t ANumero) {
+  const TypeEleve* eleve = RecordSiExiste(*FEleves, ANumero);
+  if (eleve == nullptr) return Chaine();
+  const Chaine& prenom = eleve->Prenom;
+  Chaine resultat;
+  for (size_t i = 0; i < prenom.size(); ++i) {
+    // A short first part ("Le ", "De ") keeps its blank and what follows.
+    if (prenom[i] == u' ' && i >= 3) break;
+    if (i == 0 || prenom[i - 1] == u'-')
+      resultat += prenom[i];
+    else
+      resultat += AnsiLowerCase(ChaineVue(&prenom[i], 1));
+  }
+  return resultat;
 }
 
 Chaine TRequetesVisuEleve::GetCivilite(uint32_t) { return Chaine(); }

@@ -40,6 +40,10 @@ class TRequetesVisuEleve : public TRequetesVisu, public IRequetesVisuIndividuMes
   // All empty when the pupil does not exist.
   void InfosAdresseEleve(uint32_t ANumero, TypeInfosAdresse& AInfos);
   Chaine EmailEleve(uint32_t ANumero);
+  // The first name as a file name part: the first character and each one
+  // after a hyphen as typed, the others lower-cased, cut before the first
+  // blank from the fourth character on; empty for an absent pupil.
+  Chaine PrenomPourFichier(uint32_t ANumero);
 
   // IRequetesVisuIndividuMessage (the civility is always empty)
   Chaine GetCivilite(uint32_t ANumero) override;

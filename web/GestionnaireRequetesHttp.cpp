@@ -14,6 +14,16 @@
 #include "pages/VlmRequeteHttpEmploiDuTemps.h"
 #include "pages/VlmRequeteHttpEmploiDuTempsDomainePresence.h"
 #include "pages/VlmRequeteHttpEquipePedagogique.h"
+#include "pages/VlmRequeteHttpActualitesActualite.h"
+#include "pages/VlmRequeteHttpActualitesCategories.h"
+#include "pages/VlmRequeteHttpAgenda.h"
+#include "pages/VlmRequeteHttpCompte.h"
+#include "pages/VlmRequeteHttpCompteEleve.h"
+#include "pages/VlmRequeteHttpCompteGadgets.h"
+#include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
+#include "pages/VlmRequeteHttpInformationsEntreprise.h"
+#include "pages/VlmRequeteHttpInformationsPersonnelles.h"
+#include "pages/VlmRequeteHttpInfosMedicales.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -182,6 +192,16 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpEmploiDuTemps", CreerConsultation<TRequeteHttpEmploiDuTemps>},
     {u"TRequeteHttpEmploiDuTempsDomainePresence", CreerConsultation<TRequeteHttpEmploiDuTempsDomainePresence>},
     {u"TRequeteHttpEquipePedagogique", CreerConsultation<TRequeteHttpEquipePedagogique>},
+    {u"TRequeteHttpActualitesActualite", CreerConsultation<TRequeteHttpActualitesActualite>},
+    {u"TRequeteHttpActualitesCategories", CreerConsultation<TRequeteHttpActualitesCategories>},
+    {u"TRequeteHttpAgenda", CreerConsultation<TRequeteHttpAgenda>},
+    {u"TRequeteHttpCompte", CreerConsultation<TRequeteHttpCompte>},
+    {u"TRequeteHttpCompteEleve", CreerConsultation<TRequeteHttpCompteEleve>},
+    {u"TRequeteHttpCompteGadgets", CreerConsultation<TRequeteHttpCompteGadgets>},
+    {u"TRequeteHttpConfirmationTransfertDeFichier", CreerConsultation<TRequeteHttpConfirmationTransfertDeFichier>},
+    {u"TRequeteHttpInformationsEntreprise", CreerConsultation<TRequeteHttpInformationsEntreprise>},
+    {u"TRequeteHttpInformationsPersonnelles", CreerConsultation<TRequeteHttpInformationsPersonnelles>},
+    {u"TRequeteHttpInfosMedicales", CreerConsultation<TRequeteHttpInfosMedicales>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {

@@ -28,6 +28,7 @@
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
 #include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
 #include "pages/VlmUtilitaireHttpLiveEdu.h"
+#include "pages/tests/FichierPublieEssai.h"
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
@@ -306,31 +307,10 @@ TEST(HttpDivers, UrlDUnFichierNonPublieEtPrioriteDuCache) {
   ListeNetBases::LibererNetBase(numero);
 }
 
-// Kind 1 in "DocJoint", published.
-class TConfigurationEssai : public TConfigurationFichierExterne {
- public:
-  TConfigurationEssai() : TConfigurationFichierExterne(nullptr) {}
-  void Configurer(const Chaine& ANomFichierBase) override {
-    TConfigurationFichierExterne::Configurer(ANomFichierBase);
-    TypeOptionsGenreFichierExterne publie;
-    publie.Inclure(OGFEX_APublier);
-    AjouterInfosGenre(new TInfosGenreFichierExterne(1, u"/inexistant", u"DocJoint", Chaine(), publie));
-  }
-};
-
-class TInstanciateurConfigurationEssai : public TInstanciateurConfigurationFichierExterne {
- public:
-  TInstanciateurConfigurationEssai() : TInstanciateurConfigurationFichierExterne(nullptr) {}
-  IPtr<IConfigurationFichierExterne> CreerConfiguration() override {
-    return IPtr<IConfigurationFichierExterne>(new TConfigurationEssai());
-  }
-};
-
 TEST(HttpDivers, UrlDUnFichierPublie) {
   std::unique_ptr<TBaseXiTrvEssai> base = NouvelleBaseXiTrvEssai();
   TXiFichierExterne* table = base->XiFichierExterne();
-  table->SetInstanciateurConfiguration(new TInstanciateurConfigurationEssai());
-  table->ReinitialiserConfiguration(u"/bases/publiee.vlm");
+  PublierDocJointsEssai(*table);
   TypeFichierExterne fichier{};
   fichier.Ident = 40;
   fichier.Genre = 1;

@@ -20,6 +20,7 @@
 #include "platform/Texte.h"
 #include "tables/teaching/Type_GenreService.h"
 #include "shell/OptionsProduits.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "web/CryptageInternet.h"
@@ -437,6 +438,61 @@ TEST(SessionUtilisateurXML, DoubleAuthSansIdentiteEnAttente) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IIdentitesCASEnAttente::IID);
   EXPECT_TRUE(session->EstAuthentifie());
   EXPECT_EQ(identites->Demandes, std::vector<std::string>{"cas-choisi"});
+}
+
+// The road of an upload: the announced file holds every other request of
+// the session back until the browser confirms the transfer; then the next
+// request is served again.
+TEST(SessionUtilisateurXML, TransfertAnnonceConfirmePuisRequeteServie) {
+  TEcole e;
+  e.B.Service(GS_Matiere, 0, e.B.Classe(u"6A"), 0, e.Professeur, 0);
+  TypeProfesseur professeur;
+  e.B->XiProfesseur()->LireArticle(e.Professeur, professeur);
+  TypeAutorisationProfesseur profil;
+  e.B->XiAutorisationProfesseur()->LireArticle(professeur.NumeroAutorisation, profil);
+  profil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
+  e.B->XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
+  auto session = e.Session();
+  const TResultat connexion = Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
+  ASSERT_TRUE(session->EstAuthentifie());
+  const IXMLNode classe = connexion.Racine().SelectionnerNoeud(u"Ressource/Ressource/Classe");
+  ASSERT_TRUE(classe) << U8(connexion.Texte);
+  Chaine jeton;
+  classe.LireAttribut(u"N", jeton);
+  const auto signe = [](ChaineVue AFonction, int AOnglet, ChaineVue ACorps) {
+    return u"<" + Chaine(AFonction) + u"><_Signature_><Onglet G=\"" + IntToStr(AOnglet) + u"\"/></_Signature_>" +
+           Chaine(ACorps) + u"</" + Chaine(AFonction) + u">";
+  };
+  // An input that passes the check reaches the input rights (the ring does
+  // not run here): its answer carries "MessageErreur" once it is served.
+  const Chaine notes = signe(u"SaisieNotes", Onglet_Saisie_Notes, u"<Classe G=\"1\" N=\"" + jeton + u"\"/>");
+  // The upload's check answers the file name itself, not XML.
+  const auto verifier = [&](const Chaine& AFichier) {
+    TResultat resultat;
+    session->Execute(resultat.Evenement, u"VerificationCoheranceFichiers", resultat.Texte, nullptr, resultat.Erreur,
+                     Chaine(), false, Chaine(), AFichier);
+    return resultat.Erreur;
+  };
+
+  Appeler(*session, u"AnnonceTransfertDeFichier",
+          signe(u"AnnonceTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u"<NomFichier T=\"3\">cours.pdf</NomFichier>"));
+  EXPECT_TRUE(session->TransfertEnCours());
+  // The upload's check in the session: the announced name passes.
+  EXPECT_EQ(verifier(u"C:\\Documents\\cours.pdf"), HttpErreurRequete_Aucune);
+  const TResultat retenue = Appeler(*session, u"SaisieNotes", notes);
+  EXPECT_FALSE(retenue.Enfant(u"MessageErreur")) << U8(retenue.Texte);
+  EXPECT_TRUE(retenue.Enfant(u"Chrono")) << U8(retenue.Texte);
+
+  const TResultat confirmation = Appeler(*session, u"ConfirmationTransfertDeFichier",
+                                         signe(u"ConfirmationTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u""));
+  EXPECT_EQ(confirmation.Erreur, HttpErreurRequete_Aucune);
+  EXPECT_EQ(U8(confirmation.Racine().NomNoeud()), "ConfirmationTransfertDeFichierReponse");
+  EXPECT_FALSE(confirmation.Enfant(u"MessageErreur")) << U8(confirmation.Texte);
+  EXPECT_FALSE(session->TransfertEnCours());
+  const TResultat servie = Appeler(*session, u"SaisieNotes", notes);
+  EXPECT_TRUE(servie.Enfant(u"MessageErreur")) << U8(servie.Texte);
+  // A second file is refused once the transfer is over.
+  EXPECT_EQ(verifier(u"cours.pdf"), HttpErreurRequete_PieceJointeRefuse);
 }
 
 }  // namespace SessionUtilisateurXMLTest

@@ -170,11 +170,20 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
   // The week's absences and lateness stand in place of the generated ones
   // of its two classes.
   const std::set<std::string> remplacees = {"ABSENCEELEVE", "RETARD"};
+  // The tables the news fixture (ActualitesEssai.h) adds rows to.
+  const std::set<std::string> actualites = {
+      "CIVILITE", "COORDONNEES", "DOCJOINTETABLISSEMENT", "DOSSIERMEDICAL", "FONCTIONENTREPRISE",
+      "FONCTIONPERSONNEL", "INFOMEDICALE", "INTERNETCATEGORIE", "INTERNETENUMERE", "INTERNETEVENEMENT",
+      "INTERNETINFOSDIVERSES", "INTERNETLISTEREPONSE", "INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
+      "INTERNETRELATIONACTUALITEPUBLIC", "INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
+      "INTERNETRELATIONEVENEMENTPUBLIC", "INTERNETREPONSEQUEST", "REGIMEELEVE", "RELATIONDOSSIERINFOMEDICAL"};
   ASSERT_EQ(avec.size(), sans.size());
   for (size_t i = 0; i < avec.size(); ++i) {
     const std::string nom = VersUtf8(avec[i].Nom);
     ASSERT_EQ(nom, VersUtf8(sans[i].Nom));
-    if (remplies.count(nom) != 0) {
+    if (actualites.count(nom) != 0) {
+      EXPECT_GT(avec[i].Lignes, sans[i].Lignes) << nom;
+    } else if (remplies.count(nom) != 0) {
       EXPECT_EQ(sans[i].Lignes, 0u) << nom;
       EXPECT_GT(avec[i].Lignes, 0u) << nom;
     } else if (completees.count(nom) != 0) {
