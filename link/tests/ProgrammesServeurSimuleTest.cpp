@@ -137,8 +137,8 @@ TEST(ProgrammesServeurSimule, OctetsDeLAppelEtDeLaReponse) {
   IPtr<TProxyAutoServiceInvocable> proxy(
       new TProxyAutoServiceInvocable(DescriptionServiceDossierProgression, baseClient.get()));
   proxy->SetInvocateur(invocateur.get());
-  IPtr<IServiceDossierProgression> service = InterfaceComme<IServiceDossierProgression>(
-      IPtr<IInterface>(static_cast<IProxyServiceInvocable*>(proxy.get())));
+  IPtr<IServiceDossierProgression> service =
+      InterfaceComme<IServiceDossierProgression>(static_cast<IProxyServiceInvocable*>(proxy.get()));
 
   EXPECT_EQ(Texte(service->ListeMatieres(sixieme)),
             "Mathématiques=Mathématiques, cycle 3|Français=Français, cycle 3");
@@ -168,8 +168,9 @@ TEST(ProgrammesServeurSimule, OctetsDeLAppelEtDeLaReponse) {
   listeServeur.InvoquerViaProxy(IServiceDossierProgression::IID, 14, invocateur->Contexte.get(),
                                 DepuisHexa("EA030000"), {}, reponse);
   EXPECT_EQ(Hexa(reponse), invocateur->Reponses[1]);
+  ASSERT_EQ(lignes.size(), 4u);
   EXPECT_THROW(service->ListeMatieres(inconnu), Exception);
-  EXPECT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes.size(), 4u);
 }
 
 // Over the loop-back address, through the client base's list of the main

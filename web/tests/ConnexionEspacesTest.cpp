@@ -234,17 +234,17 @@ std::vector<std::string> ProgrammesNiveaux(const Chaine& AReponse) {
 // service of the base's services list once, at the first login; a level
 // whose call fails, and a level without programmes, get no node.
 TEST(ConnexionEspaces, ProgrammesDesNiveauxDuServiceDeLaBase) {
+  TListeProxiesServicesInvocables services;
+  IPtr<TServiceProgrammesEssai> service(new TServiceProgrammesEssai());
+  services.RecenserProxy(IServiceDossierProgression::IID, service->CommeInterface());
   TEcoleConnexionEssai ecole;
   const uint32_t sixieme = ecole.B.Niveau(u"6ème");
   const uint32_t cinquieme = ecole.B.Niveau(u"5ème");
   const uint32_t quatrieme = ecole.B.Niveau(u"4ème");
   const uint32_t troisieme = ecole.B.Niveau(u"3ème");
-  IPtr<TServiceProgrammesEssai> service(new TServiceProgrammesEssai());
   service->Programmes[sixieme] = {{u"Mathématiques", u"Mathématiques, cycle 3"}, {u"Français", u"Français, cycle 3"}};
   service->Programmes[troisieme] = {{u"Physique-chimie", u"Physique-chimie, cycle 4"}};
   service->Panne = cinquieme;
-  TListeProxiesServicesInvocables services;
-  services.RecenserProxy(IServiceDossierProgression::IID, service->CommeInterface());
   ecole.B->SetServices(&services);
   {
     TFabriqueSessionUtilisateurXML fabrique([&ecole]() { return ecole.Registre(); });
