@@ -27,6 +27,7 @@
 #include "queries/Requetes_Competence.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_Groupe.h"
+#include "services/interfaces/ServiceTrv_DossierProgression.h"
 #include "services/interfaces/ServiceTrv_InspecteurPedagogique.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
@@ -134,10 +135,16 @@ IXMLNode TRequeteHttpAuthentification::NoeudListesProfesseur(const IXMLNode& ANo
 void TRequeteHttpAuthentification::PreparerProgrammes() {
   if (FProgrammes) return;
   FProgrammes = std::make_unique<TDictionnaireProgrammes>();
-  if (!FSourceProgrammes) return;
+  TListeProxiesServicesInvocables* services = FBaseXiVlm->Services();
+  const TSourceProgrammes source =
+      FSourceProgrammes ? FSourceProgrammes : [services](uint32_t ANumeroNiveau) {
+        IPtr<IServiceDossierProgression> service;
+        ServiceTrv_DossierProgression::ServiceDossierProgression(services, service);
+        return service->ListeMatieres(ANumeroNiveau);
+      };
   for (const uint32_t niveau : Lignes(*FBaseXiVlm->XiNiveau())) {
     try {
-      (*FProgrammes)[niveau] = FSourceProgrammes(niveau);
+      (*FProgrammes)[niveau] = source(niveau);
     } catch (const std::exception&) {
       // A level whose programmes cannot be read offers none.
     }

@@ -33,6 +33,7 @@
 #include "foundation/Interface.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
+#include "services/interfaces/Types_ServiceTrv_DossierProgression.h"
 #include "tables/reference/Type_GenreOngletInternet.h"
 #include "web/ConteneurHttp.h"
 #include "web/TypeGenreEspace.h"
@@ -54,13 +55,8 @@ class IIdentitesCASEnAttente : public virtual IInterface {
   ~IIdentitesCASEnAttente() = default;
 };
 
-// One subject of a level's official programme.
-struct TStringMatiereProgramme {
-  Chaine Libelle;
-  Chaine TitreProgramme;
-};
 // The programmes of a level, as the progression folders' service lists them.
-using TSourceProgrammes = std::function<std::vector<TStringMatiereProgramme>(uint32_t ANumeroNiveau)>;
+using TSourceProgrammes = std::function<TStringMatiereProgrammeDynArray(uint32_t ANumeroNiveau)>;
 
 class TRequeteHttpAuthentification : public TConteneurHttp {
   MK_CLASSE(TRequeteHttpAuthentification);
@@ -83,13 +79,15 @@ class TRequeteHttpAuthentification : public TConteneurHttp {
   // The download link of the rich client.
   static Chaine LienTelechargementClient();
 
-  // Where the programmes come from; the progression folders' service of the
-  // base by default.
+  // Where the programmes come from; by default, ListeMatieres of the
+  // progression folders' service of the base's services list (the main
+  // server's, for a published base). A level whose call fails offers no
+  // programme.
   void SetSourceProgrammes(TSourceProgrammes ASource) { FSourceProgrammes = std::move(ASource); }
   bool ProgrammesPrepares() const { return FProgrammes != nullptr; }
 
  private:
-  using TDictionnaireProgrammes = std::map<uint32_t, std::vector<TStringMatiereProgramme>>;
+  using TDictionnaireProgrammes = std::map<uint32_t, TStringMatiereProgrammeDynArray>;
 
   struct TContexte;
   // The proof of the challenge, common to every variant; false writes

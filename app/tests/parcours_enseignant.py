@@ -1,5 +1,5 @@
 """A teacher's visit to the running program, as the browser makes it: the
-login, an input queued and followed until the main server took it, a
+login (with the programmes of the levels), an input queued and followed until the main server took it, a
 document of 10 MiB posted and the lesson-book input that names it, and the
 disconnection;
 a parent's browser posting a file gets nothing. Prints what the calling
@@ -26,6 +26,10 @@ TAILLE_MAX_FICHIER = 10 * 1024 * 1024
 # The error answer of a session the entry no longer knows: its secured
 # path is refused before the session sees the request.
 ERREUR_CHEMIN_SECURISE = 11
+# The programmes of the simulated main server's file for the levels of the
+# generated base ("6ème", "5ème").
+PROGRAMMES_ATTENDUS = sorted(["Mathématiques=Mathématiques, cycle 3|Français=Français, cycle 3",
+                              "Physique-chimie=Physique-chimie, cycle 4"])
 
 
 class Echec(Exception):
@@ -64,9 +68,20 @@ def saisir(client, fonction, contenu, onglet, id_saisie=None):
 
 def connecter(port, espace, source, login, mot_de_passe):
     client = ce.ClientEspaces(port, espace=espace, source=source)
-    if client.connecter(login, mot_de_passe).find("Acces") is not None or len(client.cle) != 16:
+    client.reponse_connexion = client.connecter(login, mot_de_passe)
+    if client.reponse_connexion.find("Acces") is not None or len(client.cle) != 16:
         raise Echec("connexion de %s à l'espace %d refusée" % (login, espace))
     return client
+
+
+def programmes_niveaux(racine):
+    """The subjects and titles of each level of "ListeProgrammesNiveaux"
+    ("subject=title|..." per level), sorted; None without the list."""
+    liste = racine.find("ListeProgrammesNiveaux")
+    if liste is None:
+        return None
+    return sorted("|".join("%s=%s" % (m.get("L"), m.findtext("T")) for m in n.findall("M"))
+                  for n in liste.findall("N"))
 
 
 def main():
@@ -90,6 +105,11 @@ def main():
         raise Echec("envoi du fichier : %d %r" % (envoi.statut, envoi.brut[:120]))
 
     professeur = connecter(port, PROFESSEURS, "127.0.3.2", login, mot_de_passe)
+    # The programmes of the levels, as the main server's progression folders'
+    # service lists them from its programmes file for the levels of the base.
+    programmes = programmes_niveaux(professeur.reponse_connexion)
+    if programmes != PROGRAMMES_ATTENDUS:
+        raise Echec("programmes des niveaux : %r" % (programmes,))
     saisir(professeur, "SaisiePresence", "", ONGLET_PRESENCE)
     saisir(professeur, "SaisieCahierDeTextes",
            '<ListeFichiers><Fichier G="1" IDFichier="F1">%s</Fichier></ListeFichiers>' % ce.valeur_texte("Nom", nom),

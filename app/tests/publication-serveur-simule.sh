@@ -8,7 +8,9 @@
 # translations, and the start of the client), and nothing warns of a
 # publication in clear (the loopback only). Every account of the login
 # fixture logs in to each of its spaces, the three mobile ones among them; a
-# teacher's input reaches the main server, signed with him, and so do a
+# teacher's login lists the programmes of the levels, which the main
+# server's progression folders' service reads from its programmes file; his
+# input reaches the main server, signed with him, and so do a
 # document of 10 MiB with the input that names it and his disconnection,
 # after which his session is gone. On SIGTERM the program stops publishing
 # and ends cleanly; the access trace holds the document's digest.
@@ -88,6 +90,10 @@ saisie_signee() {
   grep "^SAISIE <$1>" "$essai/serveur.out" | grep -F "$utilisateur" | grep -F "<Saisie G=\"$2\"/>" | grep -F -- "$3"
 }
 saisie_signee SaisiePresence 18 "" > /dev/null || echec "la présence n'a pas atteint le serveur principal"
+# The teachers' logins asked the main server's progression folders' service
+# for the programmes of the levels.
+grep -q '^SERVICE IServiceDossierProgression.ListeMatieres [0-9]* matieres=2$' "$essai/serveur.out" ||
+  echec "les programmes des niveaux n'ont pas été demandés au serveur principal"
 saisie_signee SaisieCahierDeTextes 6 "flux=F1:$taille" | grep -qF "$fichier" ||
   echec "le document n'a pas atteint le serveur principal avec sa saisie"
 # The disconnection is queued and nobody follows it: it reaches the main

@@ -205,6 +205,9 @@ class TServeurPrincipalSimule {
   // Tried in order on a command no other handles: true when taken, with
   // the answer in the second argument.
   std::vector<std::function<bool(const std::vector<std::string>&, std::string&)>> CommandesSupplementaires;
+  // Called with the base it serves once a command has opened it
+  // (SessionSimulee.h).
+  std::vector<std::function<void(TBaseXiVlm*)>> SurBaseOuverte;
   // Applied last to the host record it sends.
   std::function<void(TypeEnvoiHostServeur&)> AjusterHost;
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/BaseXiTrv.h"
+#include "base/BaseXiVlm.h"
 #include "datacore/CommandeArticle.h"
 #include "datacore/CommandeReseauComposee.h"
 #include "datacore/I_InstanciateurBase.h"
@@ -241,6 +242,7 @@ bool TSessionSimulee::ServirBaseOuverte(std::string& AErreur) {
     return false;
   }
   FFlux.RemplacerBase(std::move(blocs[0]));
+  for (const auto& suivre : FServeur.SurBaseOuverte) suivre(dynamic_cast<TBaseXiVlm*>(base->GetBaseXi()));
   return true;
 }
 

@@ -1,6 +1,7 @@
 // ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
 //                        [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]
 //                        [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]
+//                        [--programmes <fichier>]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
 #include <cstdio>
 #include <iostream>
@@ -33,6 +34,7 @@
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/SaisiesSimulees.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
+#include "tools/ServeurPrincipalSimule/ProgrammesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 #include "tools/ServeurPrincipalSimule/SessionSimulee.h"
@@ -58,6 +60,9 @@ int main(int argc, char** argv) {
   // Its table services work on the served base rather than on the one it
   // builds in memory (NettoyageSimule.h).
   bool servicesBase = false;
+  // The official programmes its progression folders' service reads
+  // (ProgrammesSimules.h).
+  std::string programmes = ProgrammesSimules::FichierParDefaut();
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if ((argument == "--tcp" || argument == "--udp") && i + 1 < argc) {
@@ -66,6 +71,8 @@ int main(int argc, char** argv) {
       (argument == "--base" ? base : parametres) = argv[++i];
     } else if (argument == "--fichiers" && i + 1 < argc) {
       fichiers = argv[++i];
+    } else if (argument == "--programmes" && i + 1 < argc) {
+      programmes = argv[++i];
     } else if (argument == "--services-base") {
       servicesBase = true;
     } else if (argument == "--mot-de-passe-spr" && i + 1 < argc) {
@@ -76,7 +83,7 @@ int main(int argc, char** argv) {
     } else {
       std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
                    " [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]"
-                   " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]\n";
+                   " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>] [--programmes <fichier>]\n";
       return 2;
     }
   }
@@ -162,6 +169,15 @@ int main(int argc, char** argv) {
   TMessagesSimules messages(serveur);
   // The input service of the web client (SaisiesSimulees.h).
   TSaisiesSimulees saisies(serveur);
+  // The official programmes of the progression folders, on the levels of the
+  // base it serves once that base is open (ProgrammesSimules.h).
+  TProgrammesSimules programmesSimules(
+      serveur.ListeBasesClientes(),
+      servicesBase ? static_cast<TBaseXiVlm*>(
+                         ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>())->GetBaseXi())
+                   : &serveur.Services().BaseXi(),
+      programmes, Ecrire);
+  serveur.SurBaseOuverte.push_back([&programmesSimules](TBaseXiVlm* ABase) { programmesSimules.ServirBase(ABase); });
   std::unique_ptr<TUtilisateursSimules> utilisateurs;
   if (avecUtilisateurs) utilisateurs = std::make_unique<TUtilisateursSimules>(serveur, DepuisUtf8(motDePasseSpr));
   if (!versionHost.empty()) {

@@ -24,7 +24,7 @@ TEcoleConnexionEssai::TEcoleConnexionEssai(bool ASaisies) : B(0) {
   Inspecteur = InspecteurAvecLogin(u"Hugo", u"hugo", u"Inspe12");
   if (ASaisies)
     Publier(Espace_Professeur, {Onglet_EmploiDuTemps, Onglet_Saisie_CahierDeTextes, Onglet_Saisie_Absences,
-                                Onglet_Saisie_Notes, Onglet_Actualites});
+                                Onglet_Saisie_Notes, Onglet_Actualites, Onglet_CahierDeTexte_Progression});
   else
     Publier(Espace_Professeur, {Onglet_EmploiDuTemps, Onglet_Saisie_Notes});
   Publier(Espace_Parent, {Onglet_EmploiDuTemps, Onglet_Releve, Onglet_Competences_Releve});

@@ -26,7 +26,8 @@ class TGestionnaireRequetesHttp;
 class TEcoleConnexionEssai {
  public:
   // ASaisies: the teachers' space publishes its lesson-book and absence
-  // input tabs (without them a light connection is refused).
+  // input tabs (without them a light connection is refused) and the
+  // progressions' tab.
   explicit TEcoleConnexionEssai(bool ASaisies = true);
   ~TEcoleConnexionEssai();
   TEcoleConnexionEssai(const TEcoleConnexionEssai&) = delete;

@@ -52,7 +52,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceClassePrev", DescriptionServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}", 1},
       {"IServiceDepartement", DescriptionServiceDepartement, "{16BA345A-69ED-4D14-A3E9-47898F34C081}", 6},
       {"IServiceDossierProgression", DescriptionServiceDossierProgression, "{DBFF350A-2A4D-4491-B35C-F3C209CEF4A2}",
-       0},
+       14},
       {"IServiceEtablissementBase", DescriptionServiceEtablissementBase, "{DCA30121-CDF0-490C-B863-C402429402F1}",
        13},
       {"IServiceEtiquetteCours", DescriptionServiceEtiquetteCours, "{89DC68C1-7B0E-49CB-A813-3A642801BD34}", 4},
