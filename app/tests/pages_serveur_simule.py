@@ -84,6 +84,8 @@ def jouer(cas, sessions, port, table):
                 ecarts += 1
                 continue
             differences = ra.comparer(c.attendu, reponse, session.correspondance)
+            if differences and reponse.tag != c.attendu.tag:
+                differences.append("réponse : %s" % ET.tostring(reponse, encoding="unicode")[:300])
             if differences:
                 ecarts += 1
                 print("ECART %s :\n  %s" % (c.nom, "\n  ".join(differences)))

@@ -14,9 +14,12 @@
 #include "domain/VlmGlobales.h"
 #include "foundation/BaseCourante.h"
 #include "http/BlackListServeurHttp.h"
+#include "http/fichiersinternet/GestionnaireFichiersPublies.h"
+#include "link/ConfigurationFichierExterneServeurHttp.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "shell/OptionsProduits.h"
+#include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Groupe.h"
@@ -34,6 +37,9 @@ namespace {
 // objects stay reachable until it ends).
 struct TBaseGeneree {
   std::unique_ptr<GenerateurBaseScolaire::TBaseScolaireRelue> Relue;
+  // The published external files, as the space server publishes those of
+  // the base it serves (the links of attached files).
+  std::unique_ptr<TGestionnaireFichiersPubliesRurovEra> FichiersPublies;
   std::unique_ptr<TGestionnaireRequetesHttp> Registre;
 };
 
@@ -105,7 +111,16 @@ TBaseGeneree& BaseGeneree() {
     // The registry reads the base while it is built: the base stands as the
     // published one meanwhile.
     TBaseEssaiCourante courante;
-    FBaseGeneree->Registre = std::make_unique<TGestionnaireRequetesHttp>(FBaseGeneree->Relue->Base(), nullptr, false);
+    TBaseXiVlm* base = FBaseGeneree->Relue->Base();
+    // The external files' settings of the web server's bases (which kinds
+    // are published), then the files published as it publishes them.
+    TXiFichierExterne* fichiers = base->XiFichierExterne();
+    fichiers->SetInstanciateurConfiguration(new TInstanciateurConfigurationFichierExterneServeurHttp(base));
+    fichiers->ReinitialiserConfiguration(options.Sortie);
+    FBaseGeneree->FichiersPublies = std::make_unique<TGestionnaireFichiersPubliesRurovEra>();
+    FBaseGeneree->FichiersPublies->DemarrerSynchronisation(base, fichiers);
+    FBaseGeneree->Registre =
+        std::make_unique<TGestionnaireRequetesHttp>(base, FBaseGeneree->FichiersPublies.get(), false);
   }
   FBaseGeneree->Relue->Base()->AttacherObjet(TGestionnaireRequetesHttp::StaticClass(), FBaseGeneree->Registre.get());
   return *FBaseGeneree;
