@@ -439,13 +439,20 @@ TEST_F(SaisieServeurPrincipalSimule, LeServeurDesEspacesRepondPendantUnLongTrait
   TNavigateurEssai navigateur(Port());
   const auto debut = std::chrono::steady_clock::now();
   uint32_t id = 0;
-  std::string recue, suivi, autre, resultat;
+  bool enCours = false;
+  std::string suivi, autre, resultat;
   std::chrono::milliseconds dureeSuivi{0}, dureeAutre{0};
   SurThreadClient([&] {
     id = IdTraitement(navigateur.Appeler("SaisieNotes", "<SaisieNotes/>", "notes"));
     if (id == 0) return std::string();
-    // The main server prints the input as it takes it, before its delay.
-    recue = FConnexion.Serveur.AttendreLigne("SAISIE");
+    // Until the input thread has taken it. (The ring hands an input's result
+    // to the first asker once the input is done: an input done already here
+    // was never held, and the test fails on the poll below all the same.)
+    THttpBufferSaisieClientLeger* anneau = TSaisieClientLeger::Buffer();
+    uint32_t position = 0;
+    IPtr<ITraitementReponseSaisie> reponse;
+    while (anneau->UneRequeteSaisiesEstEnAttente(id, position, enCours, reponse) && !enCours)
+      std::this_thread::sleep_for(5ms);
     std::this_thread::sleep_for(500ms);
     auto t = std::chrono::steady_clock::now();
     suivi = navigateur.Appeler("TraitementEnCours", Suivi(id));
@@ -458,7 +465,7 @@ TEST_F(SaisieServeurPrincipalSimule, LeServeurDesEspacesRepondPendantUnLongTrait
     return std::string();
   });
   ASSERT_NE(id, 0u);
-  EXPECT_NE(recue, "");
+  EXPECT_TRUE(enCours);
   EXPECT_EQ(suivi, EnAttente(id));
   EXPECT_LT(dureeSuivi.count(), 1000);
   EXPECT_EQ(autre, "<TraitementEnCoursReponse/>");
