@@ -103,6 +103,9 @@ class Publication : public ::testing::Test {
   void TearDown() override {
     ServicesEchangeWeb() = TServicesEchangeWeb();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
+    // The program-wide options a test changed are the next tests' defaults
+    // again (the spaces' pages redirect to CAS by them).
+    GOptionsCommunProduitsServeurHttp = cOptionsCommunProduitsServeurHttpDefaut;
   }
   IPtr<TAdminGestionPublicationServeurHttp> Ouvrir() {
     return IPtr<TAdminGestionPublicationServeurHttp>(new TAdminGestionPublicationServeurHttp(Contexte));
