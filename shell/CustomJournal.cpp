@@ -217,6 +217,10 @@ TCustomJournal* TCustomJournal::GetJournalParNom(const Chaine& ANom) {
   return nullptr;
 }
 
+bool TCustomJournal::EstEnregistre(const TCustomJournal* AJournal) {
+  return gJournaux && std::find(gJournaux->begin(), gJournaux->end(), AJournal) != gJournaux->end();
+}
+
 void TCustomJournal::EcrireDansJournal(const Chaine& ANom, const Chaine& ATexte) {
   if (TCustomJournal* journal = GetJournalParNom(ANom)) journal->EcrireSiActif(ATexte);
 }

@@ -75,6 +75,9 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
 
   // The earliest registered journal named exactly ANom, or nil.
   static TCustomJournal* GetJournalParNom(const Chaine& ANom);
+  // Whether AJournal is still registered: false once it is freed, or once
+  // the program's end has freed the journals left.
+  static bool EstEnregistre(const TCustomJournal* AJournal);
   // Writes to the journal named ANom when there is one and it is on.
   static void EcrireDansJournal(const Chaine& ANom, const Chaine& ATexte);
 

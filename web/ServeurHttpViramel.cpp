@@ -32,12 +32,12 @@ MK_DEFINIR_CLASSE(TServeurHttpViramel, TMkServeurHttp, nullptr)
 namespace {
 
 // A periodic text journal of the web server, daily.
-IPtr<IAdministrationJournal> JournalPeriodique(const Chaine& ANom, const Chaine& AChemin, bool AHorodatage,
-                                               int32_t ATailleMaxMo, bool AAdministrable, bool AActif) {
-  IPtr<TJournalHttpPeriodiqueSimple> journal(
-      new TJournalHttpPeriodiqueSimple(ANom, AChemin, true, AHorodatage, false, ATailleMaxMo, AAdministrable));
+TCustomJournal* JournalPeriodique(const Chaine& ANom, const Chaine& AChemin, bool AHorodatage, int32_t ATailleMaxMo,
+                                  bool AAdministrable, bool AActif) {
+  auto* journal =
+      new TJournalHttpPeriodiqueSimple(ANom, AChemin, true, AHorodatage, false, ATailleMaxMo, AAdministrable);
   journal->SetActif(AActif);
-  return IPtr<IAdministrationJournal>(journal.get());
+  return journal;
 }
 
 }  // namespace
@@ -64,6 +64,14 @@ TServeurHttpViramel::~TServeurHttpViramel() {
   }
   if (FContexte.GestionnaireFichiersPublies) FContexte.GestionnaireFichiersPublies->SetJournal(nullptr);
   FListeJournaux.reset();
+  FJournalEvenements.reset();
+  FJournalTraces.reset();
+  FJournalTracesICS.reset();
+  FJournalConnexions.reset();
+  // Those the end of the program has already freed are left alone.
+  for (auto journal = FJournauxPropres.rbegin(); journal != FJournauxPropres.rend(); ++journal)
+    if (TCustomJournal::EstEnregistre(*journal)) delete *journal;
+  FJournauxPropres.clear();
   GestionnaireCompresseurs()->Vider();
   FCompresseur.reset();
   FTraductions.reset();
@@ -75,53 +83,70 @@ void TServeurHttpViramel::Lister(const IPtr<IAdministrationJournal>& AJournal, c
   if (AJournal) FListeJournaux->AjouterJournal(AJournal, ANoeud);
 }
 
+IPtr<IAdministrationJournal> TServeurHttpViramel::Garder(TCustomJournal* AJournal) {
+  FJournauxPropres.push_back(AJournal);
+  return IPtr<IAdministrationJournal>(static_cast<IAdministrationJournal*>(AJournal));
+}
+
 void TServeurHttpViramel::InitialiserJournaux() {
   FListeJournaux = std::make_unique<TListeJournauxHttp>(FContexte.Persistance);
 
-  FJournalEvenements = IPtr<TLogHttpCommunStats>(new TLogHttpCommunStats(
-      u"Evenements", false, 100, CheminJournal(u"Journaux/ServeurHttp/Evenements/.log"), u"Evenements"));
+  auto* evenements = new TLogHttpCommunStats(u"Evenements", false, 100,
+                                             CheminJournal(u"Journaux/ServeurHttp/Evenements/.log"), u"Evenements");
+  Garder(evenements);
+  FJournalEvenements = IPtr<TLogHttpCommunStats>(evenements);
   FJournalEvenements->SetActif(true);
   GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(FJournalEvenements.get()));
   if (FContexte.FournisseursStatistiques)
     FContexte.FournisseursStatistiques->Ajouter(IPtr<IFournisseurLogStatistiques>(FJournalEvenements.get()));
 
-  FJournalTraces = IPtr<TTraceHttpCommun>(
-      new TTraceHttpCommun(u"Traces", Chaine(), true, 5, CheminJournal(u"Journaux/ServeurHttp/Traces/.txt")));
-  FJournalTracesICS = IPtr<TTraceHttpICS>(
-      new TTraceHttpICS(u"TracesICS", Chaine(), true, 5, CheminJournal(u"Journaux/ServeurHttp/TracesICS/.txt")));
+  auto* traces = new TTraceHttpCommun(u"Traces", Chaine(), true, 5, CheminJournal(u"Journaux/ServeurHttp/Traces/.txt"));
+  Garder(traces);
+  FJournalTraces = IPtr<TTraceHttpCommun>(traces);
+  auto* tracesICS =
+      new TTraceHttpICS(u"TracesICS", Chaine(), true, 5, CheminJournal(u"Journaux/ServeurHttp/TracesICS/.txt"));
+  Garder(tracesICS);
+  FJournalTracesICS = IPtr<TTraceHttpICS>(tracesICS);
   GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(FJournalTraces.get()));
   GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(FJournalTracesICS.get()));
 
-  const IPtr<IAdministrationJournal> fichiersExternes = JournalPeriodique(
-      u"FichiersExternes", CheminJournal(u"Journaux/ServeurHttp/FichiersExternes/.log"), true, 5, true, true);
-  IPtr<TJournalHttpHtml> blacklist(new TJournalHttpHtml(u"Blacklist", Chaine(), false, 20, Chaine(), Chaine(),
-                                                        CheminJournal(u"Journaux/ServeurHttp/Blacklist/.log")));
+  const IPtr<IAdministrationJournal> fichiersExternes = Garder(JournalPeriodique(
+      u"FichiersExternes", CheminJournal(u"Journaux/ServeurHttp/FichiersExternes/.log"), true, 5, true, true));
+  auto* blacklist = new TJournalHttpHtml(u"Blacklist", Chaine(), false, 20, Chaine(), Chaine(),
+                                         CheminJournal(u"Journaux/ServeurHttp/Blacklist/.log"));
+  const IPtr<IAdministrationJournal> journalBlacklist = Garder(blacklist);
   blacklist->SetActif(true);
-  IPtr<TJournalHttpHtml> evenementWeb(
-      TJournalHttpHtml::CreerJournalEvenements(u"EvenementWeb", true, 5, CheminJournal(u"Journaux/WebService/Evenements/.log")));
+  auto* evenementWeb = TJournalHttpHtml::CreerJournalEvenements(u"EvenementWeb", true, 5,
+                                                                CheminJournal(u"Journaux/WebService/Evenements/.log"));
+  const IPtr<IAdministrationJournal> journalEvenementWeb = Garder(evenementWeb);
   evenementWeb->SetActif(true);
-  FJournalConnexions = IPtr<TJournalHttpXmlStats>(
-      new TJournalHttpXmlStats(u"Connexions", Chaine(), false, 5, Chaine(), u"Connexions",
-                               CheminJournal(u"Journaux/ServeurHttp/Connexions/.xml"), u"Connexions"));
+  auto* connexions = new TJournalHttpXmlStats(u"Connexions", Chaine(), false, 5, Chaine(), u"Connexions",
+                                              CheminJournal(u"Journaux/ServeurHttp/Connexions/.xml"), u"Connexions");
+  Garder(connexions);
+  FJournalConnexions = IPtr<TJournalHttpXmlStats>(connexions);
   FJournalConnexions->SetActif(true);
 
   Lister(IPtr<IAdministrationJournal>(FJournalEvenements.get()));
   Lister(IPtr<IAdministrationJournal>(FJournalTraces.get()));
   Lister(IPtr<IAdministrationJournal>(FJournalTracesICS.get()), u"TRACES_ICS");
-  Lister(JournalPeriodique(u"Saisie", CheminJournal(u"Journaux/ServeurHttp/Saisies/.log"), true, 5, true, true),
+  Lister(Garder(JournalPeriodique(u"Saisie", CheminJournal(u"Journaux/ServeurHttp/Saisies/.log"), true, 5, true, true)),
          u"PARAMETRESTRACESSAISIESERVEURHTTP");
-  Lister(JournalPeriodique(u"Exceptions", CheminJournal(u"Journaux/ServeurHttp/Exceptions/.log"), true, 5, false, true));
+  Lister(Garder(
+      JournalPeriodique(u"Exceptions", CheminJournal(u"Journaux/ServeurHttp/Exceptions/.log"), true, 5, false, true)));
   Lister(FContexte.JournalApplication, u"PARAMETRESTRACESAPPLICATIONSERVEURHTTP");
-  Lister(JournalPeriodique(u"ClientCas", CheminJournal(u"Journaux/ServeurHttp/SSO/.log"), true, 5, true, true));
+  Lister(Garder(JournalPeriodique(u"ClientCas", CheminJournal(u"Journaux/ServeurHttp/SSO/.log"), true, 5, true, true)));
   Lister(fichiersExternes);
   Lister(FContexte.JournalEvenementCAS);
   Lister(FContexte.JournalFederationIdentiteCAS);
-  Lister(IPtr<IAdministrationJournal>(blacklist.get()));
-  Lister(IPtr<IAdministrationJournal>(evenementWeb.get()));
-  Lister(JournalPeriodique(u"TracesWeb", CheminJournal(u"Journaux/WebService/Traces/.log"), false, 5, true, false));
-  Lister(JournalPeriodique(u"AccesEspace", CheminJournal(u"Journaux/ServeurHttp/AccesEspace/.log"), true, 5, true, true));
+  Lister(journalBlacklist);
+  Lister(journalEvenementWeb);
+  Lister(Garder(
+      JournalPeriodique(u"TracesWeb", CheminJournal(u"Journaux/WebService/Traces/.log"), false, 5, true, false)));
+  Lister(Garder(
+      JournalPeriodique(u"AccesEspace", CheminJournal(u"Journaux/ServeurHttp/AccesEspace/.log"), true, 5, true, true)));
   Lister(IPtr<IAdministrationJournal>(FJournalConnexions.get()));
-  Lister(JournalPeriodique(u"TracesDebug", CheminJournal(u"Journaux/ServeurHttp/TracesDebug/.txt"), true, 100, true, false));
+  Lister(Garder(JournalPeriodique(u"TracesDebug", CheminJournal(u"Journaux/ServeurHttp/TracesDebug/.txt"), true, 100,
+                                  true, false)));
 
   if (FContexte.GestionnaireFichiersPublies)
     FContexte.GestionnaireFichiersPublies->SetJournal(dynamic_cast<TCustomJournal*>(fichiersExternes.get()));

@@ -6,10 +6,17 @@
 // response compressor and the addresses allowed to read "log.html". It owns
 // no request logic: every answer comes from a handler of the route table.
 //
+// The thirteen journals it makes are its own: freed with it, they leave the
+// program's registry of journals, so that no later writer by name ("Saisie",
+// "Exceptions", "Connexions", ...) reaches a journal of a server gone. The
+// three journals of its context stay their maker's. Whoever keeps one of its
+// journals (the blacklist keeps "Blacklist") must go before it.
+//
 // Created once at start; creating it does not listen (publication opens and
 // closes the listener). Main thread only.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/Interface.h"
 #include "http/MkServeurHttp.h"
@@ -22,6 +29,7 @@ class TDeclarationFichiersInternet;
 class TTraitementRequeteBlacklistEnCours;
 class TTraitementRequeteConnexionsEnCours;
 class TGestionnaireFichiersPubliesServeurHttp;
+class TCustomJournal;
 class TListeJournauxHttp;
 class TLogHttpCommunStats;
 class TJournalHttpXmlStats;
@@ -95,6 +103,8 @@ class TServeurHttpViramel : public TMkServeurHttp {
  private:
   // Adds the journal to the list; with a node, its saved state applies.
   void Lister(const IPtr<IAdministrationJournal>& AJournal, const Chaine& ANoeud = Chaine());
+  // Keeps AJournal, just made, among the journals freed with the server.
+  IPtr<IAdministrationJournal> Garder(TCustomJournal* AJournal);
 
   TypeContexteServeurHttpViramel FContexte;
   IPtr<ICompresseurHttp> FCompresseur;
@@ -103,6 +113,8 @@ class TServeurHttpViramel : public TMkServeurHttp {
   IPtr<TTraceHttpICS> FJournalTracesICS;
   IPtr<TJournalHttpXmlStats> FJournalConnexions;
   std::unique_ptr<TListeJournauxHttp> FListeJournaux;
+  // The journals the server made, in creation order; freed with it.
+  std::vector<TCustomJournal*> FJournauxPropres;
   // Owned by its route.
   TTraitementRequeteConsultationJournalHttp* FTraitementJournaux = nullptr;
   // Owned by their routes.

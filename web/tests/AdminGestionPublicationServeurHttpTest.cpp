@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@
 #include "shell/CustomJournal.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/ListeJournauxHttp.h"
-#include "web/tests/ServeurHttpViramelEssai.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/OptionsProduits.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
@@ -103,11 +103,14 @@ class Publication : public ::testing::Test {
   void TearDown() override {
     ServicesEchangeWeb() = TServicesEchangeWeb();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
+    // The program-wide options a test changed are the next tests' defaults
+    // again (the spaces' pages redirect to CAS by them).
+    GOptionsCommunProduitsServeurHttp = cOptionsCommunProduitsServeurHttpDefaut;
   }
   IPtr<TAdminGestionPublicationServeurHttp> Ouvrir() {
     return IPtr<TAdminGestionPublicationServeurHttp>(new TAdminGestionPublicationServeurHttp(Contexte));
   }
-  using TServeurEssai = TServeurHttpViramelEssai;
+  using TServeurEssai = std::unique_ptr<TServeurHttpViramel>;
   TServeurEssai Serveur() {
     TypeContexteServeurHttpViramel contexte;
     contexte.Repertoire = Dossier.CheminU("programme/");

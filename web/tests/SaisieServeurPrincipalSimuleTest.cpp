@@ -1,16 +1,15 @@
 // The road of an input from a browser to the main server and back, against
 // the simulated main server on the loop-back address: the HTTP server takes
 // the input on the spaces' function-call entry "appelfonction" (the route of
-// the space server; the space server itself is not used, since the journals
-// it makes, "Saisie" among them, stay registered after it), the request
-// registry signs and queues it, the
-// input thread has the main server's input service (reached through the
-// published base's proxy list) execute it on the main thread, and the
-// browser's polls of "TraitementEnCours" answer "Traitement" while the input
-// is held, then its result once. The browser speaks from a thread of its
-// own, with blocking sockets, while the main thread runs the loop, so that
-// what the space server answers during a long call of the input service is
-// seen as the browser sees it.
+// the space server, without the rest of it: the journal "Saisie" is the
+// test's), the request registry signs and queues it, the input thread has
+// the main server's input service (reached through the published base's
+// proxy list) execute it on the main thread, and the browser's polls of
+// "TraitementEnCours" answer "Traitement" while the input is held, then its
+// result once. The browser speaks from a thread of its own, with blocking
+// sockets, while the main thread runs the loop, so that what the space
+// server answers during a long call of the input service is seen as the
+// browser sees it.
 //
 // No login exists yet for the spaces: the user side of the session is a
 // double that stands for a teacher of the base and dispatches through the
@@ -251,6 +250,17 @@ std::string EnAttente(uint32_t AId) {
   return "<TraitementEnCoursReponse><Traitement G=\"" + std::to_string(AId) + "\"/></TraitementEnCoursReponse>";
 }
 
+// Polls the input AId until it is no longer held, every 25 ms as a browser
+// does; the first other answer. On the browser's thread.
+std::string AttendreResultat(TNavigateurEssai& ANavigateur, uint32_t AId) {
+  for (int essai = 0; essai < 400; ++essai) {
+    const std::string reponse = ANavigateur.Appeler("TraitementEnCours", Suivi(AId));
+    if (reponse != EnAttente(AId)) return reponse;
+    std::this_thread::sleep_for(25ms);
+  }
+  return "(toujours en attente)";
+}
+
 class SaisieServeurPrincipalSimule : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -312,12 +322,7 @@ class SaisieServeurPrincipalSimule : public ::testing::Test {
   }
   // Polls the input AId until it is no longer held; the first other answer.
   std::string Resultat(TNavigateurEssai& ANavigateur, uint32_t AId) {
-    for (int essai = 0; essai < 400; ++essai) {
-      const std::string reponse = Appeler(ANavigateur, "TraitementEnCours", Suivi(AId));
-      if (reponse != EnAttente(AId)) return reponse;
-      TraiterMessagesJusqua([] { return false; }, 25ms);
-    }
-    return "(toujours en attente)";
+    return SurThreadClient([&] { return AttendreResultat(ANavigateur, AId); });
   }
   uint16_t Port() const { return FServeur->Port(); }
   std::string Serveur(const std::string& ACommande) { return FConnexion.Serveur.Commande(ACommande); }
@@ -417,31 +422,36 @@ TEST_F(SaisieServeurPrincipalSimule, DocumentSousSonIdentifiant) {
   EXPECT_EQ(recue.substr(recue.rfind(" flux=")), " flux=piece-jointe.pdf:1234");
 }
 
-// Off until an intermittent failure is understood: on two cores kept busy,
-// about one run in eight the poll made while the input should be held gets
-// an empty answer, and so does the final one, as if the input's result had
-// been taken or never kept. Run it by hand with
-// --gtest_also_run_disabled_tests --gtest_filter='*LongTraitement*'.
-TEST_F(SaisieServeurPrincipalSimule, DISABLED_LeServeurDesEspacesRepondPendantUnLongTraitement) {
+// While the main server works on the input, the browser polls it and another
+// browser calls: each answer comes at once, and the input is still held. A
+// main loop blocked by the call would answer only once the input is done.
+//
+// The whole browser side runs on one thread while the main thread runs the
+// loop from start to end. The input service is called from the main loop, and
+// its wait for the main server's answer runs the loop again inside that call:
+// a test body that went back to the main thread between two exchanges could
+// be kept there, under the call, until the input is done, and would then poll
+// a finished input.
+TEST_F(SaisieServeurPrincipalSimule, LeServeurDesEspacesRepondPendantUnLongTraitement) {
   // The delay leaves seconds of margin past the half-second wait below, so
   // that a loaded machine still polls while the input is held.
   ASSERT_EQ(Serveur("saisie delai 5000"), "OK");
   TNavigateurEssai navigateur(Port());
   const auto debut = std::chrono::steady_clock::now();
-  const uint32_t id = IdTraitement(Appeler(navigateur, "SaisieNotes", "<SaisieNotes/>", "notes"));
-  ASSERT_NE(id, 0u);
-  // While the main server works on the input (taken by the input thread, a
-  // while ago), the browser polls it and another browser calls: each answer
-  // comes at once, and the input is still held. A main loop blocked by the
-  // call would answer only once the input is done.
-  std::string suivi, autre;
+  uint32_t id = 0;
+  bool enCours = false;
+  std::string suivi, autre, resultat;
   std::chrono::milliseconds dureeSuivi{0}, dureeAutre{0};
   SurThreadClient([&] {
+    id = IdTraitement(navigateur.Appeler("SaisieNotes", "<SaisieNotes/>", "notes"));
+    if (id == 0) return std::string();
+    // Until the input thread has taken it. (The ring hands an input's result
+    // to the first asker once the input is done: an input done already here
+    // was never held, and the test fails on the poll below all the same.)
     THttpBufferSaisieClientLeger* anneau = TSaisieClientLeger::Buffer();
     uint32_t position = 0;
-    bool enCours = false;
-    IPtr<ITraitementReponseSaisie> aucune;
-    while (anneau->UneRequeteSaisiesEstEnAttente(id, position, enCours, aucune) && !enCours)
+    IPtr<ITraitementReponseSaisie> reponse;
+    while (anneau->UneRequeteSaisiesEstEnAttente(id, position, enCours, reponse) && !enCours)
       std::this_thread::sleep_for(5ms);
     std::this_thread::sleep_for(500ms);
     auto t = std::chrono::steady_clock::now();
@@ -451,13 +461,16 @@ TEST_F(SaisieServeurPrincipalSimule, DISABLED_LeServeurDesEspacesRepondPendantUn
     t = std::chrono::steady_clock::now();
     autre = second.Appeler("TraitementEnCours", Suivi(id + 1000));
     dureeAutre = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t);
+    resultat = AttendreResultat(navigateur, id);
     return std::string();
   });
+  ASSERT_NE(id, 0u);
+  EXPECT_TRUE(enCours);
   EXPECT_EQ(suivi, EnAttente(id));
   EXPECT_LT(dureeSuivi.count(), 1000);
   EXPECT_EQ(autre, "<TraitementEnCoursReponse/>");
   EXPECT_LT(dureeAutre.count(), 1000);
-  EXPECT_EQ(Resultat(navigateur, id), "<TraitementEnCoursReponse><MessageSucces/></TraitementEnCoursReponse>");
+  EXPECT_EQ(resultat, "<TraitementEnCoursReponse><MessageSucces/></TraitementEnCoursReponse>");
   EXPECT_GE(std::chrono::steady_clock::now() - debut, 5000ms);
 }
 

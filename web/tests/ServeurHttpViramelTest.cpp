@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/DictionnaireExtensions.h"
 #include "http/AiguilleurHttp.h"
@@ -46,17 +48,25 @@ class ServeurHttpViramel : public ::testing::Test {
   }
   void TearDown() override {
     Contexte = TypeContexteServeurHttpViramel();
+    // The outside journals are the test's, as they are their makers' in the
+    // program: freed here, they leave the registry to the tests after.
+    JournauxExternes.clear();
     fs::remove_all(Dossier);
     LibererHorloge();
   }
   void CreerJournauxExternes() {
-    Contexte.JournalApplication = IPtr<IAdministrationJournal>(new TJournalHttpPeriodiqueSimple(
+    Contexte.JournalApplication = Externe(new TJournalHttpPeriodiqueSimple(
         u"Application", Contexte.Repertoire + u"Journaux/ServeurHttp/Application/.log", true, true, false, 20, true));
     Contexte.JournalApplication->SetActif(true);
-    Contexte.JournalEvenementCAS = IPtr<IAdministrationJournal>(TJournalHttpHtml::CreerJournalEvenements(
+    Contexte.JournalEvenementCAS = Externe(TJournalHttpHtml::CreerJournalEvenements(
         u"EvenementCAS", false, 0, Contexte.Repertoire + u"Journaux/SSO/Evenements/.log"));
-    Contexte.JournalFederationIdentiteCAS = IPtr<IAdministrationJournal>(new TJournalHttpXml(
-        u"FederationIdentite_CAS", Chaine(), false, 0, Chaine(), u"Federation", Contexte.Repertoire + u"Journaux/SSO/.xml"));
+    Contexte.JournalFederationIdentiteCAS =
+        Externe(new TJournalHttpXml(u"FederationIdentite_CAS", Chaine(), false, 0, Chaine(), u"Federation",
+                                    Contexte.Repertoire + u"Journaux/SSO/.xml"));
+  }
+  IPtr<IAdministrationJournal> Externe(TCustomJournal* AJournal) {
+    JournauxExternes.emplace_back(AJournal);
+    return IPtr<IAdministrationJournal>(static_cast<IAdministrationJournal*>(AJournal));
   }
   IPtr<IPersistanceParametresApplicatif> Persistance() {
     return IPtr<IPersistanceParametresApplicatif>(new TPersistanceParametresApplicatif(
@@ -64,6 +74,7 @@ class ServeurHttpViramel : public ::testing::Test {
   }
   fs::path Dossier;
   TypeContexteServeurHttpViramel Contexte;
+  std::vector<std::unique_ptr<TCustomJournal>> JournauxExternes;
 };
 
 TEST_F(ServeurHttpViramel, LesSeizeJournauxEtLeursFichiers) {
@@ -162,6 +173,38 @@ TEST_F(ServeurHttpViramel, FournisseursDeStatistiques) {
     EXPECT_EQ(Contexte.FournisseursStatistiques->Element(1)->GetNom(), u"Connexions");
   }
   EXPECT_EQ(Contexte.FournisseursStatistiques->Nombre(), 0);
+}
+
+TEST_F(ServeurHttpViramel, SesJournauxPartentAvecLui) {
+  // What a writer by name found before the server; the server's own journal
+  // while it lives (when it is the first of its name); that again after it.
+  const Chaine propres[] = {u"Evenements",  u"Traces",           u"TracesICS",  u"Saisie",       u"Exceptions",
+                            u"ClientCas",   u"FichiersExternes", u"Blacklist",  u"EvenementWeb", u"TracesWeb",
+                            u"AccesEspace", u"Connexions",       u"TracesDebug"};
+  std::vector<TCustomJournal*> avant, siens;
+  for (const Chaine& nom : propres) avant.push_back(TCustomJournal::GetJournalParNom(nom));
+  {
+    TServeurHttpViramel serveur(Contexte);
+    for (size_t i = 0; i < std::size(propres); ++i) {
+      auto* journal = dynamic_cast<TCustomJournal*>(serveur.ListeJournaux()->GetJournal(propres[i]).get());
+      ASSERT_NE(journal, nullptr) << VersUtf8(propres[i]);
+      EXPECT_TRUE(TCustomJournal::EstEnregistre(journal)) << VersUtf8(propres[i]);
+      if (!avant[i]) EXPECT_EQ(TCustomJournal::GetJournalParNom(propres[i]), journal) << VersUtf8(propres[i]);
+      siens.push_back(journal);
+    }
+  }
+  for (size_t i = 0; i < std::size(propres); ++i) {
+    EXPECT_FALSE(TCustomJournal::EstEnregistre(siens[i])) << VersUtf8(propres[i]);
+    EXPECT_EQ(TCustomJournal::GetJournalParNom(propres[i]), avant[i]) << VersUtf8(propres[i]);
+  }
+  // The context's journals are their maker's: still there, and writable.
+  for (const IPtr<IAdministrationJournal>& externe :
+       {Contexte.JournalApplication, Contexte.JournalEvenementCAS, Contexte.JournalFederationIdentiteCAS}) {
+    auto* journal = dynamic_cast<TCustomJournal*>(externe.get());
+    EXPECT_TRUE(TCustomJournal::EstEnregistre(journal)) << VersUtf8(externe->GetNom());
+  }
+  dynamic_cast<TCustomJournal*>(Contexte.JournalApplication.get())->EcrireSiActif(u"encore là");
+  EXPECT_TRUE(fs::exists(Dossier / "Journaux/ServeurHttp/Application/2026-12-16.log"));
 }
 
 TEST_F(ServeurHttpViramel, RoutesDesEspaces) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "domain/tests/DomaineEssai.h"
@@ -29,7 +30,6 @@
 #include "web/TraitementRequeteEspace.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
 #include "web/tests/PublicationEspacesEssai.h"
-#include "web/tests/ServeurHttpViramelEssai.h"
 
 namespace TraitementRequeteEspaceTest {
 
@@ -105,8 +105,7 @@ class TraitementRequeteEspace : public ::testing::Test {
 
   fs::path Dossier;
   TypeContexteServeurHttpViramel Contexte;
-  // Freed with its journals: a later test's journal "Saisie" is its own.
-  TServeurHttpViramelEssai Serveur;
+  std::unique_ptr<TServeurHttpViramel> Serveur;
   IPtr<TPublicationEspacesEssai> Publication{new TPublicationEspacesEssai};
   IPtr<TParametresENT> ParametresENT;
   std::unique_ptr<TVlmHttpBlackListServeurHttp> BlackList;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -23,7 +24,6 @@
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
-#include "web/tests/ServeurHttpViramelEssai.h"
 
 namespace TraitementRequetesDiagnosticTest {
 
@@ -76,7 +76,7 @@ class Diagnostics : public ::testing::Test {
     return Serveur.get();
   }
   void Liberer() { Serveur.reset(); }
-  TServeurHttpViramelEssai Serveur;
+  std::unique_ptr<TServeurHttpViramel> Serveur;
   fs::path Dossier;
   TGestionnaireFichiersPubliesRurovEra FichiersPublies;
   TypeContexteServeurHttpViramel Contexte;
