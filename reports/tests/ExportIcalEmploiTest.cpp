@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -17,10 +18,11 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "web/CryptageInternet.h"
 #include "web/HttpRessource.h"
+#include "foundation/I_PersistanceParametresApplicatif.h"
+#include "shell/I_Journal.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/tests/EcoleCalendrierEssai.h"
 #include "web/tests/EcoleConnexionEssai.h"
-#include "web/tests/ServeurHttpViramelEssai.h"
 
 namespace ExportIcalEmploiTest {
 
@@ -277,7 +279,7 @@ class FichierCalendrier : public ExportIcalEmploi {
   }
 
   fs::path Dossier;
-  TServeurHttpViramelEssai Serveur;
+  std::unique_ptr<TServeurHttpViramel> Serveur;
 };
 
 TEST_F(FichierCalendrier, LienDuProfesseur) {

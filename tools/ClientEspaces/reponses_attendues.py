@@ -21,8 +21,9 @@ import re
 import xml.etree.ElementTree as ET
 
 CHEMIN_SECURISE = re.compile(r"cheminsecurise[^\"'<>\s]*")
-# Elements whose text is a secret of the program or of the session.
-TEXTES_SECRETS = {"ParametreExportiCal"}
+# Elements whose text is a secret of the program, of the session or of the
+# run (the calendar link, the gadget's user token).
+TEXTES_SECRETS = {"ParametreExportiCal", "RessourcePourUrl"}
 
 
 class Correspondance:

@@ -98,8 +98,7 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
-#include "tools/GenerateurBaseScolaire/OngletsCahierDeTextesEssai.h"
-#include "tools/GenerateurBaseScolaire/OngletsEmploiDuTempsEssai.h"
+#include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 #include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
@@ -1314,8 +1313,7 @@ void TGenerateur::SemaineEssai() {
   donnees.DomaineAnnee = FDomaineAnnee;
   donnees.DateModification = FDateModification;
   AjouterSemaineEssai(donnees);
-  PublierOngletsCahierDeTextesEssai(FBase);
-  PublierOngletsEmploiDuTempsEssai(FBase);
+  PublierOngletsEssai(FBase);
 }
 
 // The base of the grades product as the main server holds it: its base

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -14,10 +15,11 @@
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "web/CryptageInternet.h"
 #include "web/HttpRessource.h"
+#include "foundation/I_PersistanceParametresApplicatif.h"
+#include "shell/I_Journal.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/tests/EcoleCalendrierEssai.h"
 #include "web/tests/EcoleConnexionEssai.h"
-#include "web/tests/ServeurHttpViramelEssai.h"
 
 namespace TraitementRequeteFichierCalendrierTest {
 
@@ -86,7 +88,7 @@ class FichierCalendrier : public ::testing::Test {
   TEcoleCalendrierEssai Calendrier;
   fs::path Dossier;
   TypeContexteServeurHttpViramel Contexte;
-  TServeurHttpViramelEssai Serveur;
+  std::unique_ptr<TServeurHttpViramel> Serveur;
 };
 
 TEST_F(FichierCalendrier, SeulsLesCheminsDuFiltreAtteignentLeTraitement) {

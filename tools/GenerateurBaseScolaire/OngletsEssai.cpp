@@ -1,4 +1,4 @@
-#include "tools/GenerateurBaseScolaire/OngletsEmploiDuTempsEssai.h"
+#include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 
 #include <utility>
 
@@ -7,9 +7,11 @@
 
 namespace GenerateurBaseScolaire {
 
-void PublierOngletsEmploiDuTempsEssai(TBaseXiVlm& ABase) {
+void PublierOngletsEssai(TBaseXiVlm& ABase) {
   TXiPublicationSurInternet& publication = *ABase.XiPublicationSurInternet();
   const std::pair<TypeGenreEspace, TypeGenreOngletInternet> onglets[] = {
+      {Espace_Eleve, Onglet_CahierDeTexte},
+      {Espace_Parent, Onglet_CahierDeTexte},
       {Espace_Eleve, Onglet_EmploiDuTemps},
       {Espace_Parent, Onglet_EmploiDuTemps},
       {Espace_Parent, Onglet_EquipePedagogique},
