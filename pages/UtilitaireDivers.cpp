@@ -6,16 +6,17 @@
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "foundation/BaseCourante.h"
+#include "foundation/Domaine.h"
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
 #include "link/I_GestionnaireCacheFichiersExternes.h"
 #include "pages/RessourcesPages.h"
 #include "platform/Chaines.h"
 #include "queries/Requetes_Places.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
-#include "tables/teaching/TableTrv_Mention.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/teaching/TableTrv_Mention.h"
 #include "web/HttpRessource.h"
 #include "web/PublicationEspaces.h"
 #include "web/VlmXmlDonnee.h"
@@ -40,6 +41,12 @@ const TXmlUtilitaireProduit& Produit() { return XmlLecture::Lecteur(); }
 double Jour(TDateTime ADate) { return std::floor(ADate); }
 
 }  // namespace
+
+TypeDomaine THttpDivers::DomaineDUneSemaine(uint32_t ASemaine) {
+  TypeDomaine domaine;
+  if (ASemaine >= 1 && ASemaine <= 55) domaine.Inclure(static_cast<uint8_t>(ASemaine));
+  return domaine;
+}
 
 Chaine THttpDivers::GetUrlFichierExterne(TGestionnaireFichiersPubliesRurovEra* AGestionnaireFichiersPublies,
                                          uint32_t ANumeroFichierExterne) {

@@ -19,6 +19,7 @@
 #include "web/ConteneurHttp.h"
 
 class TGestionnaireFichiersPubliesRurovEra;
+struct TypeDomaine;
 
 class THttpDivers : public TClasseNonInstanciable {
   MK_CLASSE(THttpDivers);
@@ -29,6 +30,9 @@ class THttpDivers : public TClasseNonInstanciable {
   // has one, is asked to fetch that file with priority 2.
   static Chaine GetUrlFichierExterne(TGestionnaireFichiersPubliesRurovEra* AGestionnaireFichiersPublies,
                                      uint32_t ANumeroFichierExterne);
+  // The domain of the single week ASemaine (1 to 55); empty for any other
+  // number, so that a week read from a request never wraps onto another.
+  static TypeDomaine DomaineDUneSemaine(uint32_t ASemaine);
 };
 
 // Called with the URL of an external file and what the caller passed along.

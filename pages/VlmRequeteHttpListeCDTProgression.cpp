@@ -6,6 +6,7 @@
 #include "base/BaseXiVlm.h"
 #include "foundation/Domaine.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/UtilitaireDivers.h"
 #include "pages/VlmUtilitaireHttpCahierDeTextes.h"
 #include "queries/Requetes_Groupe.h"
 #include "queries/Requetes_Niveau.h"
@@ -49,12 +50,6 @@ TypeEnsembleCardinal CoursDuProfesseur(TBaseXiVlm* ABase, uint32_t AProfesseur) 
       true);
 }
 
-TypeDomaine SemaineProgression(uint32_t ASemaine) {
-  TypeDomaine domaine;
-  if (ASemaine >= 1 && ASemaine <= 55) domaine.Inclure(uint8_t(ASemaine));
-  return domaine;
-}
-
 // The levels of a service: its class's, or those of its group's classes.
 TypeEnsembleCardinal NiveauxDeService(TBaseXiVlm* ABase, const TypeService& AService) {
   TypeEnsembleCardinal niveaux;
@@ -95,7 +90,8 @@ void TRequeteHttpListeCDTProgression::CompleterParametresDuCours(uint32_t AProfe
                                                                  TypeParametresDuCours& ACours) const {
   ACours.ListeCDTs.Vider();
   TXiCahierDeTexte* cahiers = FBaseXiVlm->XiCahierDeTexte();
-  ACours.NumeroCDT = cahiers->NumeroCahierDeTexte(ACours.NumeroCours, SemaineProgression(ACours.NumeroSemaine));
+  ACours.NumeroCDT =
+      cahiers->NumeroCahierDeTexte(ACours.NumeroCours, THttpDivers::DomaineDUneSemaine(ACours.NumeroSemaine));
   if (ACours.NumeroCDT != 0) ACours.ListeCDTs.Ajouter(ACours.NumeroCDT);
   const TypeCours* cours = RecordSiExiste(*FBaseXiVlm->XiCours(), ACours.NumeroCours);
   if (cours == nullptr) return;
@@ -120,7 +116,7 @@ TypeEnsembleCardinal TRequeteHttpListeCDTProgression::ProgressionsDuCours(uint32
   TypeEnsembleCardinal progressions;
   const TypeCours* cours = RecordSiExiste(*FBaseXiVlm->XiCours(), ACours.NumeroCours);
   if (cours == nullptr) return progressions;
-  const TypeDomaine semaine = SemaineProgression(ACours.NumeroSemaine);
+  const TypeDomaine semaine = THttpDivers::DomaineDUneSemaine(ACours.NumeroSemaine);
   TXiRelationCoursRessource* liens = FBaseXiVlm->XiRelationCoursRessource();
   TXiRelationProgressionProfesseur* relations = FBaseXiVlm->XiRelationProgressionProfesseur();
   auto ajouterNiveau = [&](uint32_t ANiveau) {

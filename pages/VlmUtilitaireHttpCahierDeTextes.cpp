@@ -57,12 +57,6 @@ TDateTime FinDeJourCdt(TDateTime ADate) { return std::floor(ADate) + 86399.0 / 8
 const TypeEnsembleStatutsCours cStatutsCoursCdt{EnseignementNormal, EnseignementRemplacement, EnseignementAnnule,
                                                 EnseignementPermanence};
 
-TypeDomaine SemaineSeule(uint32_t ASemaine) {
-  TypeDomaine domaine;
-  if (ASemaine >= 1 && ASemaine <= 55) domaine.Inclure(uint8_t(ASemaine));
-  return domaine;
-}
-
 // What the enciphered link of a file needs of the request.
 struct TContexteLienCdt {
   const TypeParametresHttpConsultation* Consultation;
@@ -305,7 +299,7 @@ void TUtilitaireHttpCahierDeTextes::AjouterEntreesDeCours(const TypeParametresHt
   TXiVisaCahierDeTexte* visas = FBaseXiVlm->XiVisaCahierDeTexte();
   const bool espaceProfesseur = AConsultation.GenreEspace == Espace_Professeur;
   for (uint32_t semaine = premiere; semaine <= derniere; ++semaine) {
-    const TypeDomaine uneSemaine = SemaineSeule(semaine);
+    const TypeDomaine uneSemaine = THttpDivers::DomaineDUneSemaine(semaine);
     const uint32_t cahier = cahiers->NumeroCahierDeTexte(ACours, uneSemaine);
     const TypeCahierDeTexte* entree = RecordSiExiste(*cahiers, cahier);
     const TypeCours* cours = RecordSiExiste(*FBaseXiVlm->XiCours(), ACours);

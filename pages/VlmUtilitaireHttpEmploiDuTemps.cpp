@@ -54,15 +54,9 @@ constexpr int32_t cNombreJoursStage = 364;
 
 double JourDe(TDateTime ADate) { return std::floor(ADate); }
 
-TypeDomaine DomaineDeSemaine(uint32_t ASemaine) {
-  TypeDomaine domaine;
-  if (ASemaine >= 1 && ASemaine <= cDerniereSemaine) domaine.Inclure(static_cast<uint8_t>(ASemaine));
-  return domaine;
-}
-
 // The course's lesson-book entry of the week is published.
 bool EntreePubliee(TXiCahierDeTexte& ACahiers, uint32_t ACours, uint32_t ASemaine) {
-  const uint32_t entree = ACahiers.NumeroCahierDeTexte(ACours, DomaineDeSemaine(ASemaine));
+  const uint32_t entree = ACahiers.NumeroCahierDeTexte(ACours, THttpDivers::DomaineDUneSemaine(ASemaine));
   TypeCahierDeTexte cahier{};
   return entree != 0 && ACahiers.TryLireArticle(entree, cahier) && cahier.Publie;
 }
@@ -170,7 +164,7 @@ bool TUtilitaireHttpEmploiDuTemps::EstRemplaceDansSemaine(uint32_t ANumeroCours,
     if (!FBaseXiVlm->XiEleve()->GestionCourant()->Acceder(ARessource)) return false;
     TDateTime debut = 0;
     TDateTime fin = 0;
-    FBaseXiVlm->ParametresAnnee()->GetDatesDeDomaine(DomaineDeSemaine(ASemaine), debut, fin);
+    FBaseXiVlm->ParametresAnnee()->GetDatesDeDomaine(THttpDivers::DomaineDUneSemaine(ASemaine), debut, fin);
     VlmPeriodeNotation::PeriodeNotationCalcul().DateDebutNotation = debut;
     VlmPeriodeNotation::PeriodeNotationCalcul().DateFinNotation = fin;
   }
@@ -204,7 +198,7 @@ bool TUtilitaireHttpEmploiDuTemps::AjouterCours(const TypeParametresHttpConsulta
     Chaine statut;
     const bool professeur = AGenre == HttpRessource_Enseignant;
     FBaseXiVlm->RequetesVisuEtiquetteCours()->TexteEtiquetteCoursSemaine(
-        ANumeroCours, DomaineDeSemaine(ASemaine),
+        ANumeroCours, THttpDivers::DomaineDUneSemaine(ASemaine),
         professeur ? TypeGenreRessource::Professeur : TypeGenreRessource::Classe, professeur, statut);
     utilitaire.CreerString(ANoeud, u"Statut", statut);
   }
@@ -324,7 +318,7 @@ void TUtilitaireHttpEmploiDuTemps::AjouterInfosCahierDeTextes(const TypeParametr
                                                               uint32_t ANumeroCours) const {
   const TXmlUtilitaireVlm& utilitaire = *FXmlDonnee->Utilitaire();
   TXiCahierDeTexte* cahiers = FBaseXiVlm->XiCahierDeTexte();
-  const uint32_t entree = cahiers->NumeroCahierDeTexte(ANumeroCours, DomaineDeSemaine(ASemaine));
+  const uint32_t entree = cahiers->NumeroCahierDeTexte(ANumeroCours, THttpDivers::DomaineDUneSemaine(ASemaine));
   utilitaire.CreerBoolean(ANoeud, u"AvecCdTPublie", EntreePubliee(*cahiers, ANumeroCours, ASemaine));
   if (AAvecCharge)
     utilitaire.CreerBoolean(ANoeud, u"AvecChargeTAF",
@@ -441,7 +435,7 @@ void TUtilitaireHttpEmploiDuTemps::AjouterEmploiDuTemps(const TypeParametresHttp
   } else if (utilitaire.GetDomaine(domaine, parametres, u"Domaine")) {
     annee.GetDatesDeDomaine(domaine, premiere, derniere);
   } else if (utilitaire.GetCardinal(numeroSemaine, parametres, u"NumeroSemaine")) {
-    annee.GetDatesDeDomaine(DomaineDeSemaine(numeroSemaine), premiere, derniere);
+    annee.GetDatesDeDomaine(THttpDivers::DomaineDUneSemaine(numeroSemaine), premiere, derniere);
   }
   if (JourDe(premiere) < JourDe(annee.GetPremiereDate()) || JourDe(premiere) > JourDe(annee.GetDerniereDate()))
     return;
