@@ -39,11 +39,13 @@ bool TConsoleConfigHttp::LireLigne(Chaine& ALigne) {
 }
 
 bool TConsoleConfigHttp::LireSecret(const Chaine& AInvite, Chaine& ASecret) {
-  FSortie << VersUtf8(AInvite) << ' ' << std::flush;
   bool lu = false;
   {
+    // The echo goes before the prompt shows: a secret typed as soon as the
+    // prompt appears is never written back.
     std::unique_ptr<TEchoTerminalMasque> masque;
     if (FTerminal) masque = std::make_unique<TEchoTerminalMasque>();
+    FSortie << VersUtf8(AInvite) << ' ' << std::flush;
     lu = LireLigne(ASecret);
   }
   // The new line the terminal did not echo.
