@@ -612,21 +612,38 @@ void TBulletinsEssai::Dossiers() {
   acteur.Nom = u"Un autre élève";
   const uint32_t autreEleve = B.XiActeurDossier()->Creer(acteur);
 
-  // The telephone medium (built in) and a call to the family.
+  // The built-in media of the six origins, made when the base lacks them
+  // (the telephone first), and a call to the family.
+  struct TMedia {
+    TypeOrigineCreationMedia Origine;
+    const char16_t* Code;
+    const char16_t* Libelle;
+    bool Envoi;
+  };
+  static const TMedia kMedias[] = {
+      {OCM_Pre_Telephone, u"TEL", u"Téléphone", true}, {OCM_Pre_Lettre, u"LET", u"Courrier", true},
+      {OCM_Pre_Fax, u"FAX", u"Fax", true},             {OCM_Pre_Mail, u"MEL", u"Courriel", true},
+      {OCM_Pre_Entretien, u"ENT", u"Entretien", false}, {OCM_Pre_SMS, u"SMS", u"SMS", true},
+  };
   uint32_t telephone = 0;
-  for (const uint32_t numero : Lignes(*B.XiMedia())) {
-    TypeMedia media;
-    B.XiMedia()->LireArticle(numero, media);
-    if (media.OrigineCreation == OCM_Pre_Telephone) telephone = numero;
-  }
-  if (telephone == 0) {
-    TypeMedia media;
-    B.XiMedia()->InitialiserArticle(media);
-    media.OrigineCreation = OCM_Pre_Telephone;
-    media.Code = u"TEL";
-    media.Libelle = u"Téléphone";
-    media.Envoi = true;
-    telephone = B.XiMedia()->Creer(media);
+  for (const TMedia& modele : kMedias) {
+    uint32_t trouve = 0;
+    for (const uint32_t numero : Lignes(*B.XiMedia())) {
+      TypeMedia media;
+      B.XiMedia()->LireArticle(numero, media);
+      if (media.OrigineCreation == modele.Origine) trouve = numero;
+    }
+    if (trouve == 0) {
+      TypeMedia media;
+      B.XiMedia()->InitialiserArticle(media);
+      media.OrigineCreation = modele.Origine;
+      media.Ordre = static_cast<uint32_t>(modele.Origine);
+      media.Code = modele.Code;
+      media.Libelle = modele.Libelle;
+      media.Envoi = modele.Envoi;
+      trouve = B.XiMedia()->Creer(media);
+    }
+    if (modele.Origine == OCM_Pre_Telephone) telephone = trouve;
   }
   TypeCommunication appel;
   B.XiCommunication()->InitialiserArticle(appel);
