@@ -157,10 +157,11 @@ TEST_F(Dossiers, DossiersDeComportementDePlusDUnAn) {
   Dossier(EncodeDate(2025, 10, 15), CD_Comportement, true, u"onze mois");
   Dossier(EncodeDate(2025, 9, 2), CD_Sante, true, u"santé ancien");
   Dossier(EncodeDate(2025, 9, 3), CD_Divers, false, u"non publié");
+  // By date.
   EXPECT_EQ(Commentaires(Page(Espace_Parent, 0)),
-            (std::vector<std::string>{"un an moins une demi-heure", "onze mois", "santé ancien"}));
+            (std::vector<std::string>{"santé ancien", "un an moins une demi-heure", "onze mois"}));
   EXPECT_EQ(Commentaires(Page(Espace_Professeur, Dupont)),
-            (std::vector<std::string>{"un an moins une demi-heure", "onze mois", "santé ancien", "non publié"}));
+            (std::vector<std::string>{"santé ancien", "non publié", "un an moins une demi-heure", "onze mois"}));
 }
 
 TEST_F(Dossiers, UnDossierEtSesElements) {
