@@ -15,6 +15,8 @@ void PublierOngletsEssai(TBaseXiVlm& ABase) {
       {Espace_Eleve, Onglet_EmploiDuTemps},
       {Espace_Parent, Onglet_EmploiDuTemps},
       {Espace_Parent, Onglet_EquipePedagogique},
+      {Espace_Parent, Onglet_Dossier},
+      {Espace_Parent, Onglet_Orientation},
   };
   for (const auto& [espace, genreOnglet] : onglets) {
     const uint32_t ident = publication.IdentOngletDEspace(espace, genreOnglet);
