@@ -48,9 +48,13 @@ int32_t GenreNature(TXiMedia* AMedias, uint32_t AMedia) {
 
 // A pupil's events of one kind over the year (the files page's counts).
 struct TypeEvenementsDeGenre {
-  TCardinalDynArray Numeros;
+  std::vector<uint32_t> Numeros;
   int32_t Nombre = 0;
 };
+
+std::vector<uint32_t> VersVecteur(const TCardinalDynArray& ANumeros) {
+  return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
+}
 
 TypeEvenementsDeGenre EvenementsDeGenre(TBaseXiVlm* ABase, TypeGenreElementDossier AGenre, uint32_t AEleve,
                                         bool AAvecNumeros) {
@@ -60,10 +64,10 @@ TypeEvenementsDeGenre EvenementsDeGenre(TBaseXiVlm* ABase, TypeGenreElementDossi
   TypeEvenementsDeGenre evenements;
   switch (AGenre) {
     case GE_Absence:
-      evenements.Numeros = ABase->RequetesAbsenceEleve()->AbsencesDEleveEntreDates(AEleve, debut, fin);
+      evenements.Numeros = VersVecteur(ABase->RequetesAbsenceEleve()->AbsencesDEleveEntreDates(AEleve, debut, fin));
       break;
     case GE_Retard:
-      evenements.Numeros = ABase->RequetesRetard()->RetardsDEleveEntreDates(AEleve, debut, fin);
+      evenements.Numeros = VersVecteur(ABase->RequetesRetard()->RetardsDEleveEntreDates(AEleve, debut, fin));
       break;
     case GE_Dispense:
       evenements.Nombre = TDispense::NombreDispenseCoursDEleveSurLaPeriode(AEleve, debut, fin);
@@ -73,7 +77,7 @@ TypeEvenementsDeGenre EvenementsDeGenre(TBaseXiVlm* ABase, TypeGenreElementDossi
         evenements.Nombre = ABase->XiPunition()->NombrePunitionsDEleveEntreDates(AEleve, debut, fin);
         return evenements;
       }
-      evenements.Numeros = ABase->XiPunition()->NumerosPunitionsDEleveEntreDates(AEleve, debut, fin);
+      evenements.Numeros = VersVecteur(ABase->XiPunition()->NumerosPunitionsDEleveEntreDates(AEleve, debut, fin));
       break;
     case GE_Sanction:
       evenements.Nombre = ABase->XiSanction()->NombreSanctionsDEleveEntreDates(AEleve, debut, fin);

@@ -201,7 +201,7 @@ void TRequeteHttpListeOrientations::Traiter(TypeParametresHttpConsultation& APar
     }
     case HttpRessource_Orientation: {
       FBaseXiVlm->XiSpecialite()->NumerosSpecialitesDOrientation(numero, numeros);
-      if (numeros.empty()) {
+      if (numeros.Length() == 0) {
         FBaseXiVlm->XiRelationOrientationEtablissement()->NumerosEtablissementsDOrientation(numero, numeros);
         listeEtablissements(VlmHttpListeEtablissements);
         return;
@@ -215,7 +215,7 @@ void TRequeteHttpListeOrientations::Traiter(TypeParametresHttpConsultation& APar
     case HttpRessource_Specialite: {
       TXiRelationSpecialiteOption* options = FBaseXiVlm->XiRelationSpecialiteOption();
       options->NumerosRelationsDeSpecialite(numero, numeros);
-      if (numeros.empty()) {
+      if (numeros.Length() == 0) {
         FBaseXiVlm->XiRelationSpecialiteEtablissement()->NumerosEtablissementsDeSpecialite(numero, numeros);
         listeEtablissements(VlmHttpEtablissementsDeSpecialite);
         return;

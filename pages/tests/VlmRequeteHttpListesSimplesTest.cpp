@@ -224,7 +224,7 @@ TEST_F(ListesSimples, AppreciationsGeneralesDuBulletin) {
   ASSERT_TRUE(b.XiPeriodeNotation()->ArticleExiste(cPeriodeTrimestre1));
   const auto modele = [&](std::initializer_list<TypeAppreciationGenerale> AAffiches) {
     TypeBulletin bulletin{};
-    bulletin.Libelle = u"Modèle";
+    bulletin.Nom = u"Modèle";
     for (int32_t genre = AG_Assiduite; genre <= AG_Mention; ++genre)
       bulletin.AppreciationsGenerales[genre].IntituleBulletin = u"Titre " + DepuisUtf8(std::to_string(genre));
     for (const TypeAppreciationGenerale genre : AAffiches) bulletin.AppreciationsGenerales[genre].Affiche = true;
