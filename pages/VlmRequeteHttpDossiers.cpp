@@ -13,13 +13,13 @@
 #include "pages/RessourcesDossiersEtListes.h"
 #include "pages/VlmUtilitaireHttpAbsence.h"
 #include "platform/Conversions.h"
+#include "queries/RequetesVisu_ElementDossier.h"
 #include "queries/Requetes_AbsenceEleve.h"
 #include "queries/Requetes_Autorisation.h"
 #include "queries/Requetes_ElementDossier.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_EquipePedagogique.h"
 #include "queries/Requetes_Retard.h"
-#include "queries/RequetesVisu_ElementDossier.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/teaching/TableTrv_Communication.h"
 #include "tables/teaching/TableTrv_Dossier.h"
@@ -38,8 +38,8 @@ MK_DEFINIR_CLASSE(TRequeteHttpDossiers, TRequeteHttpConsultation, nullptr)
 namespace {
 
 // The order in which the year's counts are written.
-constexpr std::array<TypeGenreElementDossier, 6> cOrdreGenres = {GE_Absence,  GE_Retard,  GE_Communication,
-                                                                  GE_Dispense, GE_Punition, GE_Sanction};
+constexpr std::array<TypeGenreElementDossier, 6> cOrdreGenres = {GE_Absence,  GE_Retard,   GE_Communication,
+                                                                 GE_Dispense, GE_Punition, GE_Sanction};
 
 // The lower 7 bits of a medium's origin, as the pages write it.
 int32_t GenreNature(TXiMedia* AMedias, uint32_t AMedia) {
@@ -98,8 +98,8 @@ TypeEvenementsDeGenre EvenementsDeGenre(TBaseXiVlm* ABase, TypeGenreElementDossi
 bool VlmRequeteHttpDossiers::ProfesseurVoitDossiersDEleve(TBaseXiVlm* ABase, uint32_t AProfesseur, uint32_t AEleve) {
   if (AEleve == 0 || !ABase->RequetesAutorisation()->ProfesseurAccesDossierVieScolaire(AProfesseur)) return false;
   TypeEnsembleCardinal equipe;
-  ABase->RequetesEquipePedagogique()->EquipeDEleve(AEleve, ABase->ParametresAnnee()->GetDomaineAnnee(), false, false,
-                                                   0, nullptr, equipe);
+  ABase->RequetesEquipePedagogique()->EquipeDEleve(AEleve, ABase->ParametresAnnee()->GetDomaineAnnee(), false, false, 0,
+                                                   nullptr, equipe);
   return equipe.Contient(AProfesseur);
 }
 
@@ -225,7 +225,8 @@ void TRequeteHttpDossiers::AjouterGenres(const TypeParametresHttpConsultation& A
     const TypeEvenementsDeGenre evenements = EvenementsDeGenre(FBaseXiVlm, genre, AEleve, avecDetail);
     const Chaine singulier = LoadResString(*VlmHttpGenresElementDossierSingulier[genre]);
     const IXMLNode noeud = utilitaire.CreerNoeud(liste, u"Genre", genre, singulier);
-    const Chaine libelle = evenements.Nombre <= 1 ? singulier : LoadResString(*VlmHttpGenresElementDossierPluriel[genre]);
+    const Chaine libelle =
+        evenements.Nombre <= 1 ? singulier : LoadResString(*VlmHttpGenresElementDossierPluriel[genre]);
     utilitaire.CreerString(noeud, u"LibelleDetail", IntToStr(evenements.Nombre) + u" " + libelle);
     utilitaire.CreerCardinal(noeud, u"Nombre", static_cast<uint32_t>(evenements.Nombre));
     utilitaire.CreerColor(noeud, u"Couleur", TRequetesVisuElementDossier::CouleurDeGenre(genre));
@@ -236,20 +237,11 @@ void TRequeteHttpDossiers::AjouterGenres(const TypeParametresHttpConsultation& A
     std::vector<uint32_t> comptesParMatiere;
     for (const uint32_t numero : evenements.Numeros) {
       switch (genre) {
-        case GE_Absence:
-          absences.AjouterAbsence(AParametres, detail, &comptesParMatiere, true, false, numero);
-          break;
-        case GE_Retard:
-          absences.AjouterRetard(AParametres, detail, numero);
-          break;
-        case GE_Punition:
-          absences.AjouterPunition(detail, numero);
-          break;
-        case GE_Communication:
-          AjouterCommunication(detail, numero);
-          break;
-        default:
-          break;
+        case GE_Absence: absences.AjouterAbsence(AParametres, detail, &comptesParMatiere, true, false, numero); break;
+        case GE_Retard: absences.AjouterRetard(AParametres, detail, numero); break;
+        case GE_Punition: absences.AjouterPunition(detail, numero); break;
+        case GE_Communication: AjouterCommunication(detail, numero); break;
+        default: break;
       }
     }
     // Exemptions and sanctions have no class average.
@@ -270,9 +262,8 @@ void TRequeteHttpDossiers::AjouterCommunication(const IXMLNode& APere, uint32_t 
   TXiMedia* medias = FBaseXiVlm->XiMedia();
   const IXMLNode noeud =
       FXmlDonnee->FCommunication->CreerNoeud(APere, u"Communication", ACommunication, -1, u"", false, true);
-  const IXMLNode nature = FXmlDonnee->FMedia->CreerNoeud(noeud, u"Nature", communication.NumeroMedia,
-                                                         GenreNature(medias, communication.NumeroMedia), u"", false,
-                                                         true);
+  const IXMLNode nature = FXmlDonnee->FMedia->CreerNoeud(
+      noeud, u"Nature", communication.NumeroMedia, GenreNature(medias, communication.NumeroMedia), u"", false, true);
   Chaine code;
   medias->CodeDeMedia(communication.NumeroMedia, code);
   utilitaire.CreerString(nature, u"Code", code);

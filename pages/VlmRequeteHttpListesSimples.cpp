@@ -12,10 +12,10 @@
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
 #include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
+#include "queries/RequetesVisu_Option.h"
 #include "queries/Requetes_Coordonnees.h"
 #include "queries/Requetes_Etablissement.h"
 #include "queries/Requetes_EtablissementBase.h"
-#include "queries/RequetesVisu_Option.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
@@ -67,7 +67,7 @@ void TRequeteHttpListeEleves::Traiter(TypeParametresHttpConsultation& AParametre
 
 void TRequeteHttpListeMatieres::Traiter(TypeParametresHttpConsultation& AParametres) {
   FUtilitaires->UtilitaireListeDeProfesseur()->AjouterListeMatieres(AParametres.Noeud, AParametres.NoeudParametres,
-                                                                     AParametres.GenreEspace, AParametres.NumeroMembre);
+                                                                    AParametres.GenreEspace, AParametres.NumeroMembre);
 }
 
 void TRequeteHttpListeMois::Traiter(TypeParametresHttpConsultation& AParametres) {
@@ -86,17 +86,10 @@ void TRequeteHttpListeEmails::Traiter(TypeParametresHttpConsultation& AParametre
   switch (AParametres.GenreEspace) {
     case Espace_Professeur:
       switch (GenreRessourceParametre(AParametres.NoeudParametres, u"OngletEmail")) {
-        case HttpRessource_Enseignant:
-          liste.AjouterListeEmailsProfesseurs(AParametres);
-          break;
-        case HttpRessource_Eleve:
-          liste.AjouterListeEmailsEleves(AParametres);
-          break;
-        case HttpRessource_Responsable:
-          liste.AjouterListeEmailsResponsables(AParametres);
-          break;
-        default:
-          break;
+        case HttpRessource_Enseignant: liste.AjouterListeEmailsProfesseurs(AParametres); break;
+        case HttpRessource_Eleve: liste.AjouterListeEmailsEleves(AParametres); break;
+        case HttpRessource_Responsable: liste.AjouterListeEmailsResponsables(AParametres); break;
+        default: break;
       }
       break;
     case Espace_Parent:
@@ -104,18 +97,12 @@ void TRequeteHttpListeEmails::Traiter(TypeParametresHttpConsultation& AParametre
         case HttpRessource_Enseignant:
           FUtilitaires->UtilitaireListeDEleve()->AjouterListeEmailsProfesseurs(AParametres);
           break;
-        case HttpRessource_Personnel:
-          liste.AjouterListeEmailsPersonnels(AParametres);
-          break;
-        default:
-          break;
+        case HttpRessource_Personnel: liste.AjouterListeEmailsPersonnels(AParametres); break;
+        default: break;
       }
       break;
-    case Espace_Etablissement:
-      liste.AjouterListeEmailsResponsables(AParametres);
-      break;
-    default:
-      break;
+    case Espace_Etablissement: liste.AjouterListeEmailsResponsables(AParametres); break;
+    default: break;
   }
 }
 
@@ -137,8 +124,8 @@ void TRequeteHttpListeNiveaux::Traiter(TypeParametresHttpConsultation& AParametr
 // ---------------------------------------------------- PageListeOrientations
 
 void TRequeteHttpListeOrientations::AjouterEtablissement(const IXMLNode& AListe, uint32_t AEtablissement) const {
-  const IXMLNode noeud = FXmlDonnee->FEtablissement->CreerNoeud(AListe, u"Ressource", AEtablissement, -1, u"", false,
-                                                                true);
+  const IXMLNode noeud =
+      FXmlDonnee->FEtablissement->CreerNoeud(AListe, u"Ressource", AEtablissement, -1, u"", false, true);
   TypeInfosAdresse adresse;
   FBaseXiVlm->RequetesEtablissement()->InfosAdresseEtablissement(AEtablissement, adresse);
   const TXmlUtilitaireProduit& produit = ProduitListesSimples();
@@ -161,18 +148,10 @@ void TRequeteHttpListeOrientations::Traiter(TypeParametresHttpConsultation& APar
   const TypeHttpRessource genre = GenreRessourceParametre(parametres, u"Ressource");
   const TXmlUtilitaireXi* utilitaire = nullptr;
   switch (genre) {
-    case HttpRessource_Niveau:
-      utilitaire = FXmlDonnee->FNiveau;
-      break;
-    case HttpRessource_Orientation:
-      utilitaire = FXmlDonnee->FOrientation;
-      break;
-    case HttpRessource_Specialite:
-      utilitaire = FXmlDonnee->FSpecialite;
-      break;
-    case HttpRessource_OptionSpecialite:
-      utilitaire = FXmlDonnee->FRelationSpecialiteOption;
-      break;
+    case HttpRessource_Niveau: utilitaire = FXmlDonnee->FNiveau; break;
+    case HttpRessource_Orientation: utilitaire = FXmlDonnee->FOrientation; break;
+    case HttpRessource_Specialite: utilitaire = FXmlDonnee->FSpecialite; break;
+    case HttpRessource_OptionSpecialite: utilitaire = FXmlDonnee->FRelationSpecialiteOption; break;
     default:
       // Nothing but those four steps.
       return;
@@ -260,12 +239,9 @@ void TRequeteHttpListeAppreciations::Traiter(TypeParametresHttpConsultation& APa
     switch (AGenre) {
       case AG_Commentaire1:
       case AG_Commentaire2:
-      case AG_Commentaire3:
-        return {2, &VlmHttpGroupeCommentaires};
-      case AG_CPE:
-        return {3, &VlmHttpGroupeVieScolaire};
-      default:
-        return {1, &VlmHttpGroupeConseilDeClasse};
+      case AG_Commentaire3: return {2, &VlmHttpGroupeCommentaires};
+      case AG_CPE: return {3, &VlmHttpGroupeVieScolaire};
+      default: return {1, &VlmHttpGroupeConseilDeClasse};
     }
   };
   IXMLNode groupes[4];

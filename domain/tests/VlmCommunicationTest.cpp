@@ -74,7 +74,8 @@ TEST(TCommunication, EnvoiCourrier) {
     const char* Nom;
     uint32_t Media;
     bool Attendu;
-  } cas[] = {{"lettre", lettre, true}, {"courriel", mail, false}, {"sans media", 0, false}, {"media absent", 9999, false}};
+  } cas[] = {
+      {"lettre", lettre, true}, {"courriel", mail, false}, {"sans media", 0, false}, {"media absent", 9999, false}};
   for (const auto& c : cas) {
     const uint32_t communication = Communication(base, eleve, EncodeDate(2025, 10, 1), c.Media);
     EXPECT_EQ(TCommunication::EstUnEnvoiCourrier(communication), c.Attendu) << c.Nom;

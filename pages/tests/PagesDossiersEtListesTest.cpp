@@ -61,13 +61,12 @@ TEST(PagesDossiers, DossiersDeLEleve) {
   {
     TSessionEssai professeur("enseignant", Espace_Professeur);
     ASSERT_TRUE(professeur.Connectee());
-    EXPECT_TRUE(ConformeAuFichier(
-        professeur.Page(u"PageDossiers", Onglet_Dossier,
-                        ArticleListes(u"Eleve", eleve, 4) + ArticleListes(u"Periode", 0, 1)),
-        "PageDossiers_Enseignant"));
-    EXPECT_TRUE(ConformeAuFichier(
-        professeur.Page(u"PageDossiers_Fenetre", Onglet_Dossier, ArticleListes(u"Eleve", eleve, 4)),
-        "PageDossiers_Fenetre"));
+    EXPECT_TRUE(ConformeAuFichier(professeur.Page(u"PageDossiers", Onglet_Dossier,
+                                                  ArticleListes(u"Eleve", eleve, 4) + ArticleListes(u"Periode", 0, 1)),
+                                  "PageDossiers_Enseignant"));
+    EXPECT_TRUE(
+        ConformeAuFichier(professeur.Page(u"PageDossiers_Fenetre", Onglet_Dossier, ArticleListes(u"Eleve", eleve, 4)),
+                          "PageDossiers_Fenetre"));
   }
   TSessionEssai parent("parent", Espace_Parent);
   ASSERT_TRUE(parent.Connectee());
@@ -84,16 +83,15 @@ TEST(PagesListes, ListesDesParents) {
   TSessionEssai parent("parent", Espace_Parent);
   ASSERT_TRUE(parent.Connectee());
   EXPECT_TRUE(ConformeAuFichier(
-      parent.Appeler(u"ListeNiveaux", RequeteParent(u"ListeNiveaux", Onglet_Orientation, eleve, u"")),
-      "ListeNiveaux"));
+      parent.Appeler(u"ListeNiveaux", RequeteParent(u"ListeNiveaux", Onglet_Orientation, eleve, u"")), "ListeNiveaux"));
 
   TBaseXiVlm& base = PagesEssai::Base();
   const uint32_t troisieme =
       IdentDeLigne<TypeNiveau>(*base.XiNiveau(), [](const TypeNiveau& A) { return A.Libelle == u"3ème"; });
-  const uint32_t cap =
-      IdentDeLigne<TypeOrientation>(*base.XiOrientation(), [](const TypeOrientation& A) { return A.Libelle == u"CAP"; });
-  const uint32_t cuisine = IdentDeLigne<TypeSpecialite>(*base.XiSpecialite(),
-                                                        [](const TypeSpecialite& A) { return A.Libelle == u"Cuisine"; });
+  const uint32_t cap = IdentDeLigne<TypeOrientation>(*base.XiOrientation(),
+                                                     [](const TypeOrientation& A) { return A.Libelle == u"CAP"; });
+  const uint32_t cuisine = IdentDeLigne<TypeSpecialite>(
+      *base.XiSpecialite(), [](const TypeSpecialite& A) { return A.Libelle == u"Cuisine"; });
   const uint32_t menuiserie = IdentDeLigne<TypeSpecialite>(
       *base.XiSpecialite(), [](const TypeSpecialite& A) { return A.Libelle == u"Menuiserie"; });
   const uint32_t generale = IdentDeLigne<TypeOrientation>(
@@ -104,19 +102,20 @@ TEST(PagesListes, ListesDesParents) {
     const char* Cas;
     int32_t Genre;
     uint32_t Ident;
-  } etapes[] = {{"Niveau", 6, troisieme},          {"Orientation", 7, cap},     {"Etablissements", 7, generale},
-                {"Specialite", 8, cuisine},        {"SpecialiteSansOption", 8, menuiserie},
+  } etapes[] = {{"Niveau", 6, troisieme},
+                {"Orientation", 7, cap},
+                {"Etablissements", 7, generale},
+                {"Specialite", 8, cuisine},
+                {"SpecialiteSansOption", 8, menuiserie},
                 {"Options", 9, patisserie}};
   for (const auto& e : etapes)
     EXPECT_TRUE(ConformeAuFichier(
-        parent.Appeler(u"PageListeOrientations",
-                       RequeteParent(u"PageListeOrientations", Onglet_Orientation, eleve,
-                                     ArticleListes(u"Ressource", e.Ident, e.Genre))),
+        parent.Appeler(u"PageListeOrientations", RequeteParent(u"PageListeOrientations", Onglet_Orientation, eleve,
+                                                               ArticleListes(u"Ressource", e.Ident, e.Genre))),
         std::string("PageListeOrientations_") + e.Cas));
-  EXPECT_TRUE(ConformeAuFichier(
-      parent.Appeler(u"ListeEmails", RequeteParent(u"ListeEmails", Onglet_Orientation, eleve,
-                                                   ArticleListes(u"Ressource", 0, 3))),
-      "ListeEmails_Parent"));
+  EXPECT_TRUE(ConformeAuFichier(parent.Appeler(u"ListeEmails", RequeteParent(u"ListeEmails", Onglet_Orientation, eleve,
+                                                                             ArticleListes(u"Ressource", 0, 3))),
+                                "ListeEmails_Parent"));
 }
 
 TEST(PagesListes, ListesDesEnseignants) {
@@ -126,9 +125,9 @@ TEST(PagesListes, ListesDesEnseignants) {
   EXPECT_TRUE(ConformeAuFichier(professeur.Page(u"ListeEleves", Onglet_Dossier, classe), "ListeEleves"));
   EXPECT_TRUE(ConformeAuFichier(professeur.Page(u"ListeMatieres", Onglet_CahierDeTexte, classe), "ListeMatieres"));
   EXPECT_TRUE(ConformeAuFichier(professeur.Page(u"ListeMois", Onglet_CahierDeTexte), "ListeMois"));
-  EXPECT_TRUE(ConformeAuFichier(
-      professeur.Page(u"ListeEmails", Onglet_Dossier, classe + ArticleListes(u"OngletEmail", 0, 4)),
-      "ListeEmails_Enseignant"));
+  EXPECT_TRUE(
+      ConformeAuFichier(professeur.Page(u"ListeEmails", Onglet_Dossier, classe + ArticleListes(u"OngletEmail", 0, 4)),
+                        "ListeEmails_Enseignant"));
   uint32_t trimestre1 = 0;
   {
     PagesEssai::TBaseEssaiCourante courante;

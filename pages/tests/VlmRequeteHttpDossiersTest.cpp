@@ -9,11 +9,12 @@
 #include "pages/ListeUtilitaires.h"
 #include "pages/VlmRequeteHttpDossiers.h"
 #include "pages/VlmRequeteHttpDossiers_Fenetre.h"
+#include "pages/tests/ConsultationEssai.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
-#include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
+#include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_ActeurDossier.h"
 #include "tables/teaching/TableTrv_Communication.h"
@@ -46,7 +47,10 @@ std::string Texte(const Chaine& ATexte) { return VersUtf8(ATexte); }
 class Dossiers : public ::testing::Test {
  protected:
   Dossiers()
-      : Ecole(cMaintenant), Donnee(Ecole.B.Base), Liste(Ecole.B.Base, &Donnee, nullptr), Document(TDocumentXml::Creer()) {
+      : Ecole(cMaintenant),
+        Donnee(Ecole.B.Base),
+        Liste(Ecole.B.Base, &Donnee, nullptr),
+        Document(TDocumentXml::Creer()) {
     TypeAutorisationProfesseur avecDroit{};
     avecDroit.Libelle = u"Dossiers";
     avecDroit.AutInternet.AccesDossierVieScolaire = true;
@@ -109,22 +113,12 @@ class Dossiers : public ::testing::Test {
 
   template <class T>
   IXMLNode Appeler(TypeGenreEspace AEspace, uint32_t AUtilisateur, uint32_t AEleve, const Chaine& APlus = u"") {
-    IPtr<IConteneurHttp> garde(new T(Ecole.B.Base, &Liste, &Donnee));
-    Document = TDocumentXml::Creer();
-    IXMLNode reponse = Document.CreerElement(u"R");
-    Document.SetElementDocument(reponse);
-    IXMLDocument requete = TDocumentXml::Creer();
-    requete.ChargerXml(u"<P>" + APlus + u"</P>");
-    if (AEleve != 0)
-      Donnee.FEleve->CreerNoeud(requete.ElementDocument(), u"Eleve", AEleve, -1, u"", false, true);
-    TypeParametresHttpConsultation consultation;
-    consultation.Noeud = reponse;
-    consultation.NoeudParametres = requete.ElementDocument();
-    consultation.GenreEspace = AEspace;
-    consultation.Onglet = Onglet_Dossier;
-    consultation.NumeroUtilisateur = AUtilisateur;
-    dynamic_cast<T&>(*garde).Traiter(consultation);
-    return reponse;
+    const Chaine eleve =
+        AEleve == 0
+            ? Chaine()
+            : u"<Eleve N=\"" + DepuisUtf8(std::to_string(Ecole.B->XiEleve()->GetIdentDeNumero(AEleve))) + u"\"/>";
+    return TraiterConsultationEssai<T>(Ecole.B.Base, Liste, Donnee, Document, AEspace, AUtilisateur, eleve + APlus,
+                                       Onglet_Dossier);
   }
   IXMLNode Page(TypeGenreEspace AEspace, uint32_t AUtilisateur, const Chaine& APlus = u"") {
     return Appeler<TRequeteHttpDossiers>(AEspace, AUtilisateur, Eleve, APlus);
@@ -218,11 +212,11 @@ TEST_F(Dossiers, CompteursDeLAnnee) {
     genre.LireAttribut(u"G", g);
     libelles.push_back(Texte(g) + " " + Valeur(genre, u"LibelleDetail") + " " + Valeur(genre, u"Couleur"));
   }
-  EXPECT_EQ(libelles, (std::vector<std::string>{"0 2 absences #F5DEB3", "1 1 retard #DADEFF",
-                                                "5 0 correspondance #CCFFFF", "2 0 dispense #CCFF99",
-                                                "3 0 punition #FF9933", "4 0 sanction #FF3333"}));
-  for (const char16_t* absent : {u"Creer", u"Modifier", u"CreerMotif", u"ListeGenres/Genre/Detail",
-                                 u"ListeGenres/Genre/MoyenneClasse"})
+  EXPECT_EQ(libelles,
+            (std::vector<std::string>{"0 2 absences #F5DEB3", "1 1 retard #DADEFF", "5 0 correspondance #CCFFFF",
+                                      "2 0 dispense #CCFF99", "3 0 punition #FF9933", "4 0 sanction #FF3333"}));
+  for (const char16_t* absent :
+       {u"Creer", u"Modifier", u"CreerMotif", u"ListeGenres/Genre/Detail", u"ListeGenres/Genre/MoyenneClasse"})
     EXPECT_FALSE(parent.SelectionnerNoeud(absent)) << Texte(absent);
   EXPECT_EQ(Valeur(parent, u"Message"), "Aucun dossier particulier publié");
 }
@@ -254,8 +248,7 @@ TEST_F(Dossiers, RefusSansDroitOuHorsEquipe) {
     bool Vide;
   } cas[] = {{"sans droit", Durand, true}, {"hors équipe", Moreau, true}, {"autorisé", Dupont, false}};
   for (const auto& c : cas) {
-    const IXMLNode reponse =
-        Page(Espace_Professeur, c.Professeur, u"<Periode G=\"1\" N=\"0\"/>");
+    const IXMLNode reponse = Page(Espace_Professeur, c.Professeur, u"<Periode G=\"1\" N=\"0\"/>");
     EXPECT_EQ(reponse.SelectionnerNoeuds(u"*").empty(), c.Vide) << c.Nom;
     EXPECT_EQ(VlmPeriodeNotation::Selection().ChoixNotationSelection, TypeChoixNotation::ParPeriode) << c.Nom;
     EXPECT_EQ(VlmPeriodeNotation::Selection().NumeroPeriodeSelection, 2u) << c.Nom;
@@ -291,12 +284,12 @@ TEST_F(Dossiers, ListesDeLaFenetreDeSaisie) {
   EXPECT_EQ(sansEleve.SelectionnerNoeuds(u"Lieu").size(), 1u);
   EXPECT_EQ(sansEleve.SelectionnerNoeuds(u"Type").size(), 6u);
   EXPECT_EQ(sansEleve.SelectionnerNoeuds(u"Responsable").size(), 0u);
-  EXPECT_EQ(Appeler<TRequeteHttpDossiers_Fenetre>(Espace_Professeur, Dupont, Eleve).SelectionnerNoeuds(u"Responsable")
-                .size(),
-            1u);
-  EXPECT_EQ(Appeler<TRequeteHttpDossiers_Fenetre>(Espace_Professeur, Moreau, Eleve).SelectionnerNoeuds(u"Responsable")
-                .size(),
-            0u);
+  EXPECT_EQ(
+      Appeler<TRequeteHttpDossiers_Fenetre>(Espace_Professeur, Dupont, Eleve).SelectionnerNoeuds(u"Responsable").size(),
+      1u);
+  EXPECT_EQ(
+      Appeler<TRequeteHttpDossiers_Fenetre>(Espace_Professeur, Moreau, Eleve).SelectionnerNoeuds(u"Responsable").size(),
+      0u);
 }
 
 }  // namespace VlmRequeteHttpDossiersTest

@@ -8,6 +8,7 @@
 #include "foundation/Interface.h"
 #include "pages/ListeUtilitaires.h"
 #include "pages/VlmRequeteHttpListesSimples.h"
+#include "pages/tests/ConsultationEssai.h"
 #include "platform/DocumentXml.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
@@ -45,20 +46,7 @@ class ListesSimples : public ::testing::Test {
   // children APlus of the request's root.
   template <class T>
   IXMLNode Appeler(TypeGenreEspace AEspace, uint32_t AUtilisateur, const Chaine& APlus) {
-    IPtr<IConteneurHttp> garde(new T(Ecole.B.Base, &Liste, &Donnee));
-    Document = TDocumentXml::Creer();
-    IXMLNode reponse = Document.CreerElement(u"R");
-    Document.SetElementDocument(reponse);
-    IXMLDocument requete = TDocumentXml::Creer();
-    requete.ChargerXml(u"<P>" + APlus + u"</P>");
-    TypeParametresHttpConsultation consultation;
-    consultation.Noeud = reponse;
-    consultation.NoeudParametres = requete.ElementDocument();
-    consultation.GenreEspace = AEspace;
-    consultation.NumeroUtilisateur = AUtilisateur;
-    consultation.NumeroMembre = AUtilisateur;
-    dynamic_cast<T&>(*garde).Traiter(consultation);
-    return reponse;
+    return TraiterConsultationEssai<T>(Ecole.B.Base, Liste, Donnee, Document, AEspace, AUtilisateur, APlus);
   }
   std::string Ident(TXiClientServeur_* ATable, uint32_t ANumero) const {
     return std::to_string(ATable->GetIdentDeNumero(ANumero));
@@ -170,16 +158,23 @@ TEST_F(ListesSimples, ArbreDesOrientations) {
   } cas[] = {
       {"niveau absent", Ressource(6, nullptr, 0), {"6|"}, {}},
       {"niveau", Ressource(6, b.XiNiveau(), troisieme), {"7|Orientations"}, {"|Seconde générale", "|CAP"}},
-      {"orientation avec spécialités", Ressource(7, b.XiOrientation(), cap), {"8|Spécialités"},
+      {"orientation avec spécialités",
+       Ressource(7, b.XiOrientation(), cap),
+       {"8|Spécialités"},
        {"|Cuisine", "|Menuiserie"}},
-      {"orientation sans spécialité", Ressource(7, b.XiOrientation(), generale), {"10|Établissements"},
+      {"orientation sans spécialité",
+       Ressource(7, b.XiOrientation(), generale),
+       {"10|Établissements"},
        {"|Lycée Hugo"}},
-      {"spécialité avec options", Ressource(8, b.XiSpecialite(), cuisine), {"9|Options"},
-       {"|Pâtisserie - Traiteur"}},
-      {"spécialité sans option", Ressource(8, b.XiSpecialite(), menuiserie),
-       {"10|Listes des établissements pour la spécialité choisie"}, {"|Lycée Zola"}},
-      {"options", Ressource(9, b.XiRelationSpecialiteOption(), patisserie),
-       {"10|Listes des établissements pour les options choisies"}, {"|Lycée Zola"}},
+      {"spécialité avec options", Ressource(8, b.XiSpecialite(), cuisine), {"9|Options"}, {"|Pâtisserie - Traiteur"}},
+      {"spécialité sans option",
+       Ressource(8, b.XiSpecialite(), menuiserie),
+       {"10|Listes des établissements pour la spécialité choisie"},
+       {"|Lycée Zola"}},
+      {"options",
+       Ressource(9, b.XiRelationSpecialiteOption(), patisserie),
+       {"10|Listes des établissements pour les options choisies"},
+       {"|Lycée Zola"}},
       {"autre genre", Ressource(5, nullptr, 0), {}, {}},
       {"genre hors des ressources", Ressource(200, nullptr, 0), {}, {}},
   };
@@ -189,16 +184,16 @@ TEST_F(ListesSimples, ArbreDesOrientations) {
     EXPECT_EQ(Noeuds(reponse, u"ListeRessources/Ressource"), c.Ressources) << c.Nom;
   }
   // An establishment's first modern languages, in the order of its links.
-  const IXMLNode hugoNoeud = Appeler<TRequeteHttpListeOrientations>(Espace_Parent, 0, Ressource(7, b.XiOrientation(),
-                                                                                                 generale))
-                                 .SelectionnerNoeud(u"ListeRessources/Ressource");
+  const IXMLNode hugoNoeud =
+      Appeler<TRequeteHttpListeOrientations>(Espace_Parent, 0, Ressource(7, b.XiOrientation(), generale))
+          .SelectionnerNoeud(u"ListeRessources/Ressource");
   ASSERT_TRUE(hugoNoeud);
   const std::string lv1 = Texte(hugoNoeud.SelectionnerNoeud(u"LV1").Texte());
   EXPECT_TRUE(lv1 == "Anglais - Allemand" || lv1 == "Allemand - Anglais") << lv1;
   EXPECT_TRUE(hugoNoeud.SelectionnerNoeud(u"Departement"));
   EXPECT_TRUE(hugoNoeud.SelectionnerNoeud(u"Ville"));
-  EXPECT_EQ(Texte(Appeler<TRequeteHttpListeOrientations>(Espace_Parent, 0, Ressource(9, b.XiRelationSpecialiteOption(),
-                                                                                     patisserie))
+  EXPECT_EQ(Texte(Appeler<TRequeteHttpListeOrientations>(Espace_Parent, 0,
+                                                         Ressource(9, b.XiRelationSpecialiteOption(), patisserie))
                       .SelectionnerNoeud(u"ListeRessources/Ressource/LV1")
                       .Texte()),
             "");

@@ -16,8 +16,8 @@
 #include "tables/teaching/TableTrv_Communication.h"
 #include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
-#include "tables/teaching/TableTrv_LieuDossier.h"
 #include "tables/teaching/TableTrv_LV1.h"
+#include "tables/teaching/TableTrv_LieuDossier.h"
 #include "tables/teaching/TableTrv_Media.h"
 #include "tables/teaching/TableTrv_ObjetDossier.h"
 #include "tables/teaching/TableTrv_Option.h"
@@ -30,49 +30,31 @@
 #include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_Specialite.h"
+#include "tools/GenerateurBaseScolaire/LignesEssai.h"
 
 namespace GenerateurBaseScolaire {
 
 namespace {
 
-// A row made with the table's defaults, AModifier filling it.
-template <class T, class TTable, class F>
-uint32_t CreerLigneDossiersEssai(TTable& ATable, F AModifier) {
-  T ligne;
-  ATable.InitialiserArticle(ligne);
-  AModifier(ligne);
-  return ATable.Creer(ligne);
-}
-
-// The first row of the table for which ATest holds; raises when none.
-template <class T, class TTable, class F>
-uint32_t ExigerLigneDossiersEssai(TTable& ATable, F ATest, ChaineVue AQuoi) {
-  for (const uint32_t numero : ATable) {
-    T ligne;
-    if (ATable.TryLireArticle(numero, ligne) && ATest(ligne)) return numero;
-  }
-  throw Exception(u"La base n'a pas " + Chaine(AQuoi) + u" des listes d'essai");
-}
-
 void OrientationsEssai(TBaseXiVlm& b) {
-  const uint32_t troisieme = ExigerLigneDossiersEssai<TypeNiveau>(
+  const uint32_t troisieme = ExigerLigneEssai<TXiNiveau, TypeNiveau>(
       *b.XiNiveau(), [](const TypeNiveau& A) { return A.Libelle == u"3ème"; }, u"le niveau 3ème");
   const auto orientation = [&](const char16_t* ALibelle) {
-    const uint32_t numero =
-        CreerLigneDossiersEssai<TypeOrientation>(*b.XiOrientation(), [&](TypeOrientation& A) { A.Libelle = ALibelle; });
-    CreerLigneDossiersEssai<TypeRelationOrientationNiveau>(*b.XiRelationOrientationNiveau(),
-                                                           [&](TypeRelationOrientationNiveau& A) {
-                                                             A.NumeroNiveau = troisieme;
-                                                             A.NumeroOrientation = numero;
-                                                           });
+    const uint32_t numero = CreerLigneEssai<TXiOrientation, TypeOrientation>(
+        *b.XiOrientation(), [&](TypeOrientation& A) { A.Libelle = ALibelle; });
+    CreerLigneEssai<TXiRelationOrientationNiveau, TypeRelationOrientationNiveau>(*b.XiRelationOrientationNiveau(),
+                                                                                 [&](TypeRelationOrientationNiveau& A) {
+                                                                                   A.NumeroNiveau = troisieme;
+                                                                                   A.NumeroOrientation = numero;
+                                                                                 });
     return numero;
   };
   const auto etablissement = [&](const char16_t* ANom) {
-    return CreerLigneDossiersEssai<TypeEtablissement>(*b.XiEtablissement(),
-                                                      [&](TypeEtablissement& A) { A.Nom = ANom; });
+    return CreerLigneEssai<TXiEtablissement, TypeEtablissement>(*b.XiEtablissement(),
+                                                                [&](TypeEtablissement& A) { A.Nom = ANom; });
   };
   const auto langue = [&](const char16_t* ALibelle) {
-    return CreerLigneDossiersEssai<TypeLV1>(*b.XiLV1(), [&](TypeLV1& A) { A.Libelle = ALibelle; });
+    return CreerLigneEssai<TXiLV1, TypeLV1>(*b.XiLV1(), [&](TypeLV1& A) { A.Libelle = ALibelle; });
   };
 
   const uint32_t generale = orientation(u"2nde générale et technologique");
@@ -80,48 +62,47 @@ void OrientationsEssai(TBaseXiVlm& b) {
   const uint32_t hugo = etablissement(u"Lycée Victor Hugo");
   const uint32_t prouve = etablissement(u"Lycée des métiers Jean Prouvé");
   for (const uint32_t lv1 : {langue(u"Anglais"), langue(u"Allemand")})
-    CreerLigneDossiersEssai<TypeRelationEtablissementLV1>(*b.XiRelationEtablissementLV1(),
-                                                          [&](TypeRelationEtablissementLV1& A) {
-                                                            A.NumeroEtablissement = hugo;
-                                                            A.NumeroLV1 = lv1;
-                                                          });
-  CreerLigneDossiersEssai<TypeRelationOrientationEtablissement>(*b.XiRelationOrientationEtablissement(),
-                                                                [&](TypeRelationOrientationEtablissement& A) {
-                                                                  A.NumeroOrientation = generale;
-                                                                  A.NumeroEtablissement = hugo;
-                                                                });
+    CreerLigneEssai<TXiRelationEtablissementLV1, TypeRelationEtablissementLV1>(*b.XiRelationEtablissementLV1(),
+                                                                               [&](TypeRelationEtablissementLV1& A) {
+                                                                                 A.NumeroEtablissement = hugo;
+                                                                                 A.NumeroLV1 = lv1;
+                                                                               });
+  CreerLigneEssai<TXiRelationOrientationEtablissement, TypeRelationOrientationEtablissement>(
+      *b.XiRelationOrientationEtablissement(), [&](TypeRelationOrientationEtablissement& A) {
+        A.NumeroOrientation = generale;
+        A.NumeroEtablissement = hugo;
+      });
   const auto specialite = [&](const char16_t* ALibelle) {
-    return CreerLigneDossiersEssai<TypeSpecialite>(*b.XiSpecialite(), [&](TypeSpecialite& A) {
+    return CreerLigneEssai<TXiSpecialite, TypeSpecialite>(*b.XiSpecialite(), [&](TypeSpecialite& A) {
       A.Libelle = ALibelle;
       A.NumeroOrientation = professionnelle;
     });
   };
   const uint32_t cuisine = specialite(u"Cuisine");
   const uint32_t menuiserie = specialite(u"Menuiserie");
-  CreerLigneDossiersEssai<TypeRelationSpecialiteEtablissement>(*b.XiRelationSpecialiteEtablissement(),
-                                                               [&](TypeRelationSpecialiteEtablissement& A) {
-                                                                 A.NumeroSpecialite = menuiserie;
-                                                                 A.NumeroEtablissement = prouve;
-                                                               });
-  const uint32_t option = CreerLigneDossiersEssai<TypeOption>(*b.XiOption(), [](TypeOption& A) {
+  CreerLigneEssai<TXiRelationSpecialiteEtablissement, TypeRelationSpecialiteEtablissement>(
+      *b.XiRelationSpecialiteEtablissement(), [&](TypeRelationSpecialiteEtablissement& A) {
+        A.NumeroSpecialite = menuiserie;
+        A.NumeroEtablissement = prouve;
+      });
+  const uint32_t option = CreerLigneEssai<TXiOption, TypeOption>(*b.XiOption(), [](TypeOption& A) {
     A.Option1 = u"Pâtisserie";
     A.Option2 = u"Traiteur";
   });
-  const uint32_t patisserie =
-      CreerLigneDossiersEssai<TypeRelationSpecialiteOption>(*b.XiRelationSpecialiteOption(),
-                                                            [&](TypeRelationSpecialiteOption& A) {
-                                                              A.NumeroSpecialite = cuisine;
-                                                              A.NumeroOption = option;
-                                                            });
-  CreerLigneDossiersEssai<TypeRelationOptionEtablissement>(*b.XiRelationOptionEtablissement(),
-                                                           [&](TypeRelationOptionEtablissement& A) {
-                                                             A.NumeroRelationSpecialiteOption = patisserie;
-                                                             A.NumeroEtablissement = prouve;
-                                                           });
+  const uint32_t patisserie = CreerLigneEssai<TXiRelationSpecialiteOption, TypeRelationSpecialiteOption>(
+      *b.XiRelationSpecialiteOption(), [&](TypeRelationSpecialiteOption& A) {
+        A.NumeroSpecialite = cuisine;
+        A.NumeroOption = option;
+      });
+  CreerLigneEssai<TXiRelationOptionEtablissement, TypeRelationOptionEtablissement>(
+      *b.XiRelationOptionEtablissement(), [&](TypeRelationOptionEtablissement& A) {
+        A.NumeroRelationSpecialiteOption = patisserie;
+        A.NumeroEtablissement = prouve;
+      });
 }
 
 uint32_t LoginEssai(TBaseXiVlm& b, ChaineVue ALogin) {
-  return ExigerLigneDossiersEssai<TypeAuthentifiant>(
+  return ExigerLigneEssai<TXiAuthentifiant, TypeAuthentifiant>(
       *b.XiAuthentifiant(),
       [&](const TypeAuthentifiant& A) { return A.GenreAuthentifiant == GAut_Tarvik && A.Login.GetLogin() == ALogin; },
       u"le compte " + Chaine(ALogin));
@@ -131,13 +112,13 @@ uint32_t LoginEssai(TBaseXiVlm& b, ChaineVue ALogin) {
 struct TIndividusEssai {
   explicit TIndividusEssai(TBaseXiVlm& b) {
     const uint32_t loginEleve = LoginEssai(b, u"ESSAI.ELEVE");
-    Eleve = ExigerLigneDossiersEssai<TypeEleve>(
+    Eleve = ExigerLigneEssai<TXiEleve, TypeEleve>(
         *b.XiEleve(), [&](const TypeEleve& A) { return A.NumeroAuthentifiant == loginEleve; }, u"l'élève");
     const uint32_t loginProfesseur = LoginEssai(b, u"ESSAI.PROF");
-    Professeur = ExigerLigneDossiersEssai<TypeProfesseur>(
+    Professeur = ExigerLigneEssai<TXiProfesseur, TypeProfesseur>(
         *b.XiProfesseur(), [&](const TypeProfesseur& A) { return A.NumeroAuthentifiant == loginProfesseur; },
         u"l'enseignant");
-    Personnel = ExigerLigneDossiersEssai<TypePersonnel>(
+    Personnel = ExigerLigneEssai<TXiPersonnel, TypePersonnel>(
         *b.XiPersonnel(), [](const TypePersonnel& A) { return A.Nom == u"ESSAI"; }, u"le personnel");
   }
   uint32_t Eleve = 0;
@@ -162,7 +143,7 @@ uint32_t CommunicationsEssai(TBaseXiVlm& b, const TIndividusEssai& AIndividus) {
   const uint32_t eleve = AIndividus.Eleve;
   const auto communication = [&](TDateTime ADate, TypeOrigineCreationMedia AMedia, bool AEnvoi,
                                  const char16_t* AInterlocuteur, const char16_t* ACommentaire) {
-    return CreerLigneDossiersEssai<TypeCommunication>(*b.XiCommunication(), [&](TypeCommunication& A) {
+    return CreerLigneEssai<TXiCommunication, TypeCommunication>(*b.XiCommunication(), [&](TypeCommunication& A) {
       A.NumeroEleve = eleve;
       A.Date = ADate;
       A.NumeroMedia = b.XiMedia()->NumeroMediaPredefini(AMedia, AEnvoi);
@@ -179,27 +160,28 @@ uint32_t CommunicationsEssai(TBaseXiVlm& b, const TIndividusEssai& AIndividus) {
 // The pupil's first row (by number) of a table of his events.
 template <class T, class TTable>
 uint32_t PremierEvenementEssai(TTable& ATable, uint32_t AEleve, ChaineVue AQuoi) {
-  return ExigerLigneDossiersEssai<T>(ATable, [&](const T& A) { return A.NumeroEleve == AEleve; }, AQuoi);
+  return ExigerLigneEssai<TTable, T>(
+      ATable, [&](const T& A) { return A.NumeroEleve == AEleve; }, AQuoi);
 }
 
 void FichiersEssai(TBaseXiVlm& b, const TIndividusEssai& AIndividus, uint32_t ALettre) {
   const auto motif = [&](TypeGenreCategorieDossier ACategorie, const char16_t* ALibelle) {
-    return CreerLigneDossiersEssai<TypeObjetDossier>(*b.XiObjetDossier(), [&](TypeObjetDossier& A) {
+    return CreerLigneEssai<TXiObjetDossier, TypeObjetDossier>(*b.XiObjetDossier(), [&](TypeObjetDossier& A) {
       A.GenreCategorieDossier = ACategorie;
       A.Libelle = ALibelle;
     });
   };
-  const uint32_t lieu = CreerLigneDossiersEssai<TypeLieuDossier>(*b.XiLieuDossier(), [](TypeLieuDossier& A) {
+  const uint32_t lieu = CreerLigneEssai<TXiLieuDossier, TypeLieuDossier>(*b.XiLieuDossier(), [](TypeLieuDossier& A) {
     A.GenreLieu = LD_VieScolaire;
     A.Nom = u"Préau";
   });
-  const uint32_t victime = CreerLigneDossiersEssai<TypeActeurDossier>(
+  const uint32_t victime = CreerLigneEssai<TXiActeurDossier, TypeActeurDossier>(
       *b.XiActeurDossier(), [](TypeActeurDossier& A) { A.Nom = u"Un élève de 5ème"; });
-  const uint32_t temoin = CreerLigneDossiersEssai<TypeActeurDossier>(
+  const uint32_t temoin = CreerLigneEssai<TXiActeurDossier, TypeActeurDossier>(
       *b.XiActeurDossier(), [](TypeActeurDossier& A) { A.Nom = u"Le surveillant"; });
   const auto dossier = [&](TypeGenreCategorieDossier ACategorie, uint32_t AMotif, TDateTime ADate, bool APublie,
                            const char16_t* ACommentaire) {
-    return CreerLigneDossiersEssai<TypeDossier>(*b.XiDossier(), [&](TypeDossier& A) {
+    return CreerLigneEssai<TXiDossier, TypeDossier>(*b.XiDossier(), [&](TypeDossier& A) {
       A.GenreCategorieDossier = ACategorie;
       A.NumeroEleve = AIndividus.Eleve;
       A.NumeroObjetDossier = AMotif;
@@ -209,7 +191,7 @@ void FichiersEssai(TBaseXiVlm& b, const TIndividusEssai& AIndividus, uint32_t AL
     });
   };
   const auto element = [&](uint32_t ADossier, TypeGenreElementDossier AGenre, uint32_t AElement, bool APublie) {
-    CreerLigneDossiersEssai<TypeElementDossier>(*b.XiElementDossier(), [&](TypeElementDossier& A) {
+    CreerLigneEssai<TXiElementDossier, TypeElementDossier>(*b.XiElementDossier(), [&](TypeElementDossier& A) {
       A.NumeroDossier = ADossier;
       A.GenreElement = AGenre;
       A.NumeroElement = AElement;
@@ -221,22 +203,21 @@ void FichiersEssai(TBaseXiVlm& b, const TIndividusEssai& AIndividus, uint32_t AL
   const uint32_t insolence = motif(CD_Comportement, u"Insolence");
   // Twelve months and a day before 15 September 2026: hidden from then on.
   dossier(CD_Comportement, violence, EncodeDate(2025, 9, 14) + 10.0 / 24, true, u"Bousculade à la sortie");
-  const uint32_t complet =
-      CreerLigneDossiersEssai<TypeDossier>(*b.XiDossier(), [&](TypeDossier& A) {
-        A.GenreCategorieDossier = CD_Comportement;
-        A.NumeroEleve = AIndividus.Eleve;
-        A.NumeroObjetDossier = insolence;
-        A.NumeroPersonnel = AIndividus.Personnel;
-        A.NumeroProfesseur = AIndividus.Professeur;
-        A.NumeroLieuDossier = lieu;
-        A.NumeroVictime = victime;
-        A.NumeroTemoin = temoin;
-        A.DateDossier = EncodeDate(2025, 10, 15) + 9.5 / 24;
-        A.PublicationWeb = true;
-        A.Commentaire = u"Insolence envers un camarade";
-      });
-  element(complet, GE_Absence, PremierEvenementEssai<TypeAbsenceEleve>(*b.XiAbsenceEleve(), AIndividus.Eleve,
-                                                                       u"une absence de l'élève"),
+  const uint32_t complet = CreerLigneEssai<TXiDossier, TypeDossier>(*b.XiDossier(), [&](TypeDossier& A) {
+    A.GenreCategorieDossier = CD_Comportement;
+    A.NumeroEleve = AIndividus.Eleve;
+    A.NumeroObjetDossier = insolence;
+    A.NumeroPersonnel = AIndividus.Personnel;
+    A.NumeroProfesseur = AIndividus.Professeur;
+    A.NumeroLieuDossier = lieu;
+    A.NumeroVictime = victime;
+    A.NumeroTemoin = temoin;
+    A.DateDossier = EncodeDate(2025, 10, 15) + 9.5 / 24;
+    A.PublicationWeb = true;
+    A.Commentaire = u"Insolence envers un camarade";
+  });
+  element(complet, GE_Absence,
+          PremierEvenementEssai<TypeAbsenceEleve>(*b.XiAbsenceEleve(), AIndividus.Eleve, u"une absence de l'élève"),
           true);
   element(complet, GE_Retard,
           PremierEvenementEssai<TypeRetard>(*b.XiRetard(), AIndividus.Eleve, u"un retard de l'élève"), false);
