@@ -17,6 +17,7 @@
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_Dispense.h"
@@ -216,7 +217,9 @@ TEST_F(ListesSimples, AppreciationsGeneralesDuBulletin) {
   const uint32_t numeroClasse = CreerLigne(*b.XiClasse(), classe);
   classe.Nom = u"3B";
   const uint32_t sansModele = CreerLigne(*b.XiClasse(), classe);
-  ASSERT_TRUE(b.XiPeriodeNotation()->ArticleExiste(cPeriodeTrimestre1));
+  TypePeriodeNotation periode{};
+  periode.Libelle = u"Trimestre 1";
+  const uint32_t trimestre = CreerLigne(*b.XiPeriodeNotation(), periode);
   const auto modele = [&](std::initializer_list<TypeAppreciationGenerale> AAffiches) {
     TypeBulletin bulletin{};
     bulletin.Nom = u"Modèle";
@@ -227,11 +230,11 @@ TEST_F(ListesSimples, AppreciationsGeneralesDuBulletin) {
   };
   TypeRelationPeriodeNotationClasse relation{};
   relation.NumeroClasse = numeroClasse;
-  relation.NumeroPeriodeNotation = cPeriodeTrimestre1;
+  relation.NumeroPeriodeNotation = trimestre;
   const uint32_t numeroRelation = CreerLigne(*b.XiRelationPeriodeNotationClasse(), relation);
 
   const Chaine parametres = Ressource(1, b.XiClasse(), numeroClasse) + u"<Periode N=\"" +
-                            DepuisUtf8(Ident(b.XiPeriodeNotation(), cPeriodeTrimestre1)) + u"\"/>";
+                            DepuisUtf8(Ident(b.XiPeriodeNotation(), trimestre)) + u"\"/>";
   const struct {
     const char* Nom;
     std::initializer_list<TypeAppreciationGenerale> Affiches;
@@ -260,7 +263,7 @@ TEST_F(ListesSimples, AppreciationsGeneralesDuBulletin) {
   const IXMLNode vide = Appeler<TRequeteHttpListeAppreciations>(
       Espace_Professeur, 0,
       Ressource(1, b.XiClasse(), sansModele) + u"<Periode N=\"" +
-          DepuisUtf8(Ident(b.XiPeriodeNotation(), cPeriodeTrimestre1)) + u"\"/>");
+          DepuisUtf8(Ident(b.XiPeriodeNotation(), trimestre)) + u"\"/>");
   EXPECT_TRUE(vide.SelectionnerNoeud(u"Liste"));
   EXPECT_TRUE(vide.SelectionnerNoeuds(u"Liste/*").empty());
 }
@@ -268,7 +271,9 @@ TEST_F(ListesSimples, AppreciationsGeneralesDuBulletin) {
 // Exemptions meeting the range, for a staff member who may consult them.
 TEST_F(ListesSimples, DispensesDUnePeriode) {
   TBaseXiTrvEssai& b = *Ecole.B.Base;
+  const uint32_t classe = Ecole.B.Classe(u"6A");
   const uint32_t eleve = Ecole.B.Eleve(u"MARTIN");
+  Ecole.B.Appartenance(TypeGenreRessource::Classe, classe, eleve, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
   const uint32_t sport = Ecole.Matiere(u"EPS");
   const uint32_t avant = Ecole.Dispense(eleve, sport, EncodeDate(2025, 10, 1), EncodeDate(2025, 10, 12));
   const uint32_t dedans = Ecole.Dispense(eleve, sport, EncodeDate(2025, 10, 6), EncodeDate(2025, 10, 20));
@@ -276,31 +281,32 @@ TEST_F(ListesSimples, DispensesDUnePeriode) {
   Ecole.Dispense(eleve, sport, EncodeDate(2025, 10, 1), EncodeDate(2025, 10, 12) - 1);
   Ecole.Dispense(eleve, sport, EncodeDate(2025, 10, 21), EncodeDate(2025, 10, 25));
 
-  TypeAutorisationPersonnel profil{};
-  profil.Libelle = u"Dispenses";
-  profil.Autorisations[MCP_Net].AutAbsence.ConsulterDispense = true;
-  TypePersonnel personnel{};
-  personnel.Nom = u"CPE";
-  personnel.NumeroAutorisation = CreerLigne(*b.XiAutorisationPersonnel(), profil);
-  const uint32_t cpe = CreerLigne(*b.XiPersonnel(), personnel);
-  personnel.Nom = u"SECRETAIRE";
-  personnel.NumeroAutorisation = 0;
-  const uint32_t secretaire = CreerLigne(*b.XiPersonnel(), personnel);
+  const auto personnel = [&](const char16_t* ANom, bool ADroit) {
+    TypeAutorisationPersonnel profil{};
+    profil.Libelle = ANom;
+    profil.Autorisations[MCP_Net].AutAbsence.ConsulterDispense = ADroit;
+    TypePersonnel ligne{};
+    ligne.Nom = ANom;
+    ligne.NumeroAutorisation = CreerLigne(*b.XiAutorisationPersonnel(), profil);
+    const uint32_t numero = CreerLigne(*b.XiPersonnel(), ligne);
+    TypeRelationPersonnelRessource lien{};
+    lien.NumeroPersonnel = numero;
+    lien.GenreRessource = TypeGenreRessource::Classe;
+    lien.NumeroRessource = classe;
+    CreerLigne(*b.XiRelationPersonnelRessource(), lien);
+    return numero;
+  };
+  const uint32_t cpe = personnel(u"CPE", true);
+  const uint32_t secretaire = personnel(u"SECRETAIRE", false);
 
   const Chaine dates = u"<DateDebut T=\"7\">12/10/2025</DateDebut><DateFin T=\"7\">20/10/2025</DateFin>";
   const auto dispenses = [&](uint32_t APersonnel) {
-    std::vector<std::string> numeros;
     const IXMLNode reponse = Appeler<TRequeteHttpDispenses>(Espace_Etablissement, APersonnel, dates);
     EXPECT_TRUE(reponse.SelectionnerNoeud(u"ListeDispenses"));
-    for (const IXMLNode& noeud : reponse.SelectionnerNoeuds(u"ListeDispenses/*")) {
-      Chaine n;
-      noeud.LireAttribut(u"N", n);
-      numeros.push_back(Texte(n));
-    }
-    return numeros;
+    return Noeuds(reponse, u"ListeDispenses/Dispense");
   };
-  EXPECT_EQ(dispenses(cpe), (std::vector<std::string>{Ident(b.XiDispense(), avant), Ident(b.XiDispense(), dedans),
-                                                      Ident(b.XiDispense(), couvre)}));
+  const auto genre = [](uint32_t ADispense) { return std::to_string(ADispense) + "|"; };
+  EXPECT_EQ(dispenses(cpe), (std::vector<std::string>{genre(avant), genre(dedans), genre(couvre)}));
   EXPECT_TRUE(dispenses(secretaire).empty());
 }
 
