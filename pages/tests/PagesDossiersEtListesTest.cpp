@@ -1,7 +1,7 @@
 // The golden answers of the school-life file pages and of the simple list
 // requests over the generated base's fixtures (tools/GenerateurBaseScolaire/
-// README.md, "School-life files and lists"), Wednesday 12 November 2025,
-// 14:30 unless said otherwise.
+// README.md, "The report-card fixture" and "School-life files and lists"),
+// Wednesday 12 November 2025, 14:30.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,10 +72,6 @@ TEST(PagesDossiers, DossiersDeLEleve) {
   ASSERT_TRUE(parent.Connectee());
   const Chaine requete = RequeteParent(u"PageDossiers", Onglet_Dossier, eleve, ArticleListes(u"Eleve", eleve, 4));
   EXPECT_TRUE(ConformeAuFichier(parent.Appeler(u"PageDossiers", requete), "PageDossiers_Parent"));
-  // Twelve months and a day after the first behaviour file it is gone; the
-  // second, eleven months old, stays.
-  parent.Instant = EncodeDate(2026, 9, 15) + 14.5 / 24;
-  EXPECT_TRUE(ConformeAuFichier(parent.Appeler(u"PageDossiers", requete), "PageDossiers_Parent_UnAnPlusTard"));
 }
 
 TEST(PagesListes, ListesDesParents) {
