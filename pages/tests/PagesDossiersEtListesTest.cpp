@@ -84,8 +84,8 @@ TEST(PagesListes, ListesDesParents) {
   TBaseXiVlm& base = PagesEssai::Base();
   const uint32_t troisieme =
       IdentDeLigne<TypeNiveau>(*base.XiNiveau(), [](const TypeNiveau& A) { return A.Libelle == u"3ème"; });
-  const uint32_t cap = IdentDeLigne<TypeOrientation>(*base.XiOrientation(),
-                                                     [](const TypeOrientation& A) { return A.Libelle == u"CAP"; });
+  const uint32_t cap = IdentDeLigne<TypeOrientation>(
+      *base.XiOrientation(), [](const TypeOrientation& A) { return A.Libelle == u"1re année de CAP"; });
   const uint32_t cuisine = IdentDeLigne<TypeSpecialite>(
       *base.XiSpecialite(), [](const TypeSpecialite& A) { return A.Libelle == u"Cuisine"; });
   const uint32_t menuiserie = IdentDeLigne<TypeSpecialite>(
