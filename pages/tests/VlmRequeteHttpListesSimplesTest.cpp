@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "domain/tests/AbsencesEssai.h"
 #include "foundation/Interface.h"
@@ -222,7 +223,7 @@ TEST_F(ListesSimples, AppreciationsGeneralesDuBulletin) {
   const uint32_t trimestre = CreerLigne(*b.XiPeriodeNotation(), periode);
   const auto modele = [&](std::initializer_list<TypeAppreciationGenerale> AAffiches) {
     TypeBulletin bulletin{};
-    bulletin.Nom = u"Modèle";
+    bulletin.Nom = u"Modèle " + DepuisUtf8(std::to_string(b.XiBulletin()->PlusGrandNumero() + 1));
     for (int32_t genre = AG_Assiduite; genre <= AG_Mention; ++genre)
       bulletin.AppreciationsGenerales[genre].IntituleBulletin = u"Titre " + DepuisUtf8(std::to_string(genre));
     for (const TypeAppreciationGenerale genre : AAffiches) bulletin.AppreciationsGenerales[genre].Affiche = true;
@@ -255,7 +256,8 @@ TEST_F(ListesSimples, AppreciationsGeneralesDuBulletin) {
     TypeRelationPeriodeNotationClasse ligne;
     ASSERT_TRUE(b.XiRelationPeriodeNotationClasse()->TryLireArticle(numeroRelation, ligne));
     ligne.NumeroBulletin = modele(c.Affiches);
-    b.XiRelationPeriodeNotationClasse()->ModifierArticle(numeroRelation, ligne);
+    ASSERT_TRUE(b.XiRelationPeriodeNotationClasse()->ModifierArticle(numeroRelation, ligne)) << c.Nom;
+    ASSERT_NE(TRelationPeriodeNotationClasse::NumeroBulletinDeClasse(numeroClasse, trimestre), 0u) << c.Nom;
     const IXMLNode reponse = Appeler<TRequeteHttpListeAppreciations>(Espace_Professeur, 0, parametres);
     EXPECT_EQ(Noeuds(reponse, u"Liste/Appreciation"), c.Groupes) << c.Nom;
     EXPECT_EQ(Noeuds(reponse, u"Liste/Appreciation/Appreciation"), c.Genres) << c.Nom;
