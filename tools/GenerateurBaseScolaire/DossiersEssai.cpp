@@ -3,8 +3,10 @@
 #include "base/BaseXiVlm.h"
 #include "foundation/LoginCrypte.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_AutorisationPersonnel.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_LV1.h"
 #include "tables/teaching/TableTrv_Option.h"
@@ -44,11 +46,11 @@ void OrientationsEssai(TBaseXiVlm& b) {
   const uint32_t hugo = etablissement(u"Lycée Victor Hugo");
   const uint32_t prouve = etablissement(u"Lycée des métiers Jean Prouvé");
   for (const uint32_t lv1 : {langue(u"Anglais"), langue(u"Allemand")})
-    CreerLigneEssai<TXiRelationEtablissementLV1, TypeRelationEtablissementLV1>(
-        *b.XiRelationEtablissementLV1(), [&](TypeRelationEtablissementLV1& A) {
-          A.NumeroEtablissement = hugo;
-          A.NumeroLV1 = lv1;
-        });
+    CreerLigneEssai<TXiRelationEtablissementLV1, TypeRelationEtablissementLV1>(*b.XiRelationEtablissementLV1(),
+                                                                               [&](TypeRelationEtablissementLV1& A) {
+                                                                                 A.NumeroEtablissement = hugo;
+                                                                                 A.NumeroLV1 = lv1;
+                                                                               });
   CreerLigneEssai<TXiRelationOrientationEtablissement, TypeRelationOrientationEtablissement>(
       *b.XiRelationOrientationEtablissement(), [&](TypeRelationOrientationEtablissement& A) {
         A.NumeroOrientation = generale;
@@ -103,11 +105,23 @@ void DroitsDossiersEssai(TBaseXiVlm& b) {
       });
 }
 
+// ESSAI.VIESCO may consult the exemptions.
+void DroitsDispensesEssai(TBaseXiVlm& b) {
+  const uint32_t numero = ExigerLigneEssai<TXiPersonnel, TypePersonnel>(
+      *b.XiPersonnel(), [](const TypePersonnel& A) { return A.Nom == u"ESSAI"; }, u"le personnel");
+  TypePersonnel personnel;
+  b.XiPersonnel()->LireArticle(numero, personnel);
+  ModifierLigneEssai<TXiAutorisationPersonnel, TypeAutorisationPersonnel>(
+      *b.XiAutorisationPersonnel(), personnel.NumeroAutorisation,
+      [](TypeAutorisationPersonnel& A) { A.Autorisations[MCP_Net].AutAbsence.ConsulterDispense = true; });
+}
+
 }  // namespace
 
 void AjouterDossiersEtListesEssai(TBaseXiVlm& ABase) {
   OrientationsEssai(ABase);
   DroitsDossiersEssai(ABase);
+  DroitsDispensesEssai(ABase);
   PublierOnglets(ABase, {{Espace_Parent, Onglet_Orientation}});
 }
 

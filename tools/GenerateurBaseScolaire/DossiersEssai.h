@@ -5,8 +5,9 @@
 // orientation choice tree (the lycée offering the general orientation, with
 // two first modern languages; the CAP's specialities "Cuisine", with an
 // option, and "Menuiserie", each offered by a vocational lycée), the
-// parents' orientation tab published, and to ESSAI.PROF's profile the rights
-// to read, create and modify the files. Every row is made through the
+// parents' orientation tab published, to ESSAI.PROF's profile the rights
+// to read, create and modify the files and to ESSAI.VIESCO's the right to
+// consult the exemptions. Every row is made through the
 // tables, with their checks.
 class TBaseXiVlm;
 
