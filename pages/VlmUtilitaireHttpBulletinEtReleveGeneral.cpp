@@ -336,8 +336,11 @@ uint32_t TUtilitaireHttpBulletinEtReleve::ClasseAvecMoyenne(uint32_t AEleve) con
   const TypeListeCardinal classes = TRelationClasseEleve::ListeDesClassesDeLEleveNumeroSansDoublon(
       AEleve, selection.DateDebutNotation, selection.DateFinNotation);
   uint32_t resultat = 0;
+  // The averages say "not concerned" (-1) as well as "nothing to average"
+  // (-2): neither gives the class an average.
   for (int32_t i = 0; i < classes.Count(); ++i)
-    if (CalculerMoyenneEleve(0, AEleve, true, classes.Element(i)) != cNoteIndefinie) resultat = classes.Element(i);
+    if (Type_Note::EstNoteRenseignee(CalculerMoyenneEleve(0, AEleve, true, classes.Element(i))))
+      resultat = classes.Element(i);
   return resultat;
 }
 

@@ -76,6 +76,17 @@ class Bulletin : public ::testing::Test {
     bulletin.Appreciations[2] = {u"aucune", ATroisieme};
     return CreerLigne(*B().XiBulletin(), bulletin);
   }
+  // A's line in 6A for the first trimester, in the parents' space, every
+  // line shown, nothing displayed.
+  TBulletin::TParametresServiceConseilDeClasse LigneDeAPourSesParents() const {
+    TBulletin::TParametresServiceConseilDeClasse p;
+    p.NumeroEleve = Notes.A;
+    p.NumeroClasse = Notes.C6A;
+    p.NumeroPeriodeNotation = Notes.T1;
+    p.GenreEspace = Espace_Parent;
+    p.TabParametresAffichageImpression = ToutAfficher();
+    return p;
+  }
   static TBulletin::TypeTabParametresAffichageImpression ToutAfficher() {
     TBulletin::TypeParametresAffichageImpression tout{true, true, true, true, true, true, true, true, true, true};
     return {tout, tout};
@@ -122,6 +133,59 @@ TEST(BulletinPoints, AuDemiPointLePlusProcheUnDemiVersLeHaut) {
   };
   for (const Cas& c : cas)
     EXPECT_EQ(TBulletin::NombrePoints(c.moyenne, c.coefficient), c.points) << c.moyenne << " x " << c.coefficient;
+}
+
+TEST_F(Bulletin, LesMoyennesDUneLigneEtLesMoyennesGenerales) {
+  // Maths in the first trimester: A 12, B 8, C absent.
+  const uint32_t devoir = Notes.Devoir(Maths, EncodeDate(2025, 10, 1), Notes.T1);
+  Notes.Note(devoir, Notes.A, NoteEssai(12));
+  Notes.Note(devoir, Notes.B, NoteEssai(8));
+  Notes.Note(devoir, Notes.C, cNoteAbsent);
+  TBulletin::TParametresServiceConseilDeClasse p = LigneDeAPourSesParents();
+  TBulletin::TypeParametresAffichageMaquette& d = p.ParametresAffichageMaquette;
+  d.AvecBulletin_ClassementEleve = true;
+  d.AvecBulletin_NombrePointsEleve = true;
+  d.AvecBulletin_MoyenneEleve = true;
+  d.AvecBulletin_MoyenneClasse = true;
+  d.AvecBulletin_MoyenneInfEtSup = true;
+  d.AvecBulletin_NombreNotesEntre = true;
+  d.AvecMoyenneGenerale = true;
+  const IXMLNode ligne = U().AjouterLigneService(Racine, Maths, p);
+  ASSERT_TRUE(ligne);
+  std::string valeurs;
+  for (const IXMLNode& enfant : ligne.Enfants())
+    if (!VersUtf8(enfant.NomNoeud()).starts_with("Avec")) valeurs += VersUtf8(enfant.Xml());
+  // The class's averages are 12 and 8 (C's absence is no average): one in
+  // the middle band, one in the upper one.
+  EXPECT_EQ(valeurs,
+            "<Matiere N=\"" + Id(B().XiMatiere(), Notes.Maths) +
+                "\" L=\"MATHS\"/><Coefficient T=\"10\">1,00</Coefficient><ClassementEleve "
+                "T=\"1\">1</ClassementEleve><NombrePointsEleve T=\"12\">12,00</NombrePointsEleve><MoyenneEleve "
+                "T=\"10\">12,00</MoyenneEleve><MoyenneClasse T=\"10\">10,00</MoyenneClasse><MoyenneInf "
+                "T=\"10\">8,00</MoyenneInf><MoyenneSup T=\"10\">12,00</MoyenneSup><NombreNotesEntre "
+                "T=\"1\">0</NombreNotesEntre><NombreNotesEntre T=\"1\">1</NombreNotesEntre><NombreNotesEntre "
+                "T=\"1\">1</NombreNotesEntre>");
+
+  // The general block of B, then of C, whose only mark is an absence: his
+  // general average is written with its special code, without rank.
+  IXMLNode general = Document.CreerElement(u"R");
+  U().AjouterGeneral(general, d, 0, Notes.C6A, Notes.B);
+  U().AjouterGeneral(general, d, 0, Notes.C6A, Notes.C);
+  EXPECT_EQ(VersUtf8(general.Xml()),
+            "<R><General><ClassementEleve T=\"1\">2</ClassementEleve><MoyenneEleve T=\"10\">8,00</MoyenneEleve>"
+            "<MoyenneClasse T=\"10\">10,00</MoyenneClasse></General><General><ClassementEleve "
+            "T=\"1\">0</ClassementEleve><MoyenneEleve T=\"10\">Abs</MoyenneEleve><MoyenneClasse "
+            "T=\"10\">10,00</MoyenneClasse></General></R>");
+  d.AvecMoyenneGenerale = false;
+  IXMLNode rien = Document.CreerElement(u"R");
+  U().AjouterGeneral(rien, d, 0, Notes.C6A, Notes.B);
+  EXPECT_EQ(VersUtf8(rien.Xml()), "<R/>");
+
+  // The class of the documents: the one where the pupil's general average
+  // is not empty (an absence is not empty); none for D, without any mark.
+  EXPECT_EQ(U().ClasseAvecMoyenne(Notes.A), Notes.C6A);
+  EXPECT_EQ(U().ClasseAvecMoyenne(Notes.C), Notes.C6A);
+  EXPECT_EQ(U().ClasseAvecMoyenne(Notes.D), 0u);
 }
 
 TEST_F(Bulletin, LaMoyenneDUnCodeSpecialEstVideSaufAvecAnnotation) {
@@ -201,12 +265,7 @@ TEST_F(Bulletin, LesCreditsSontStockesEnMilliemes) {
 }
 
 TEST_F(Bulletin, LeRegroupementDOrdreNulSEcritCent) {
-  TBulletin::TParametresServiceConseilDeClasse p;
-  p.NumeroEleve = Notes.A;
-  p.NumeroClasse = Notes.C6A;
-  p.NumeroPeriodeNotation = Notes.T1;
-  p.GenreEspace = Espace_Parent;
-  p.TabParametresAffichageImpression = ToutAfficher();
+  TBulletin::TParametresServiceConseilDeClasse p = LigneDeAPourSesParents();
   const std::string debut = "<R><Service N=\"" + Id(B().XiService(), Maths) +
                             "\" L=\"MATHS\"><AvecMatiere T=\"2\">true</AvecMatiere><AvecSousMatiere "
                             "T=\"2\">false</AvecSousMatiere><AvecAppreciationParSousService "
@@ -277,12 +336,7 @@ TEST_F(Bulletin, UneSousMatiereSeulementSousUneLigneQuiMontreLesSousMatieres) {
   sousMatiere.Libelle = u"ALGEBRE";
   const uint32_t algebre =
       Notes.Base.Service(GS_SousMatiere, CreerLigne(*B().XiSousMatiere(), sousMatiere), Notes.C6A, 0, Notes.P1, Maths);
-  TBulletin::TParametresServiceConseilDeClasse p;
-  p.NumeroEleve = Notes.A;
-  p.NumeroClasse = Notes.C6A;
-  p.NumeroPeriodeNotation = Notes.T1;
-  p.GenreEspace = Espace_Parent;
-  p.TabParametresAffichageImpression = ToutAfficher();
+  TBulletin::TParametresServiceConseilDeClasse p = LigneDeAPourSesParents();
   const IXMLNode ligne = U().AjouterLigneService(Racine, Maths, p);
   ASSERT_TRUE(ligne);
   EXPECT_FALSE(U().AjouterLigneService(ligne, algebre, p));
