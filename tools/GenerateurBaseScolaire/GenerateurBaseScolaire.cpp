@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -76,7 +77,23 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/reference/TableTrv_ExamenScolaire.h"
+#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_Appreciation.h"
+#include "tables/teaching/TableTrv_CoefficientGeneral.h"
+#include "tables/teaching/TableTrv_Dossier.h"
+#include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/teaching/TableTrv_Mention.h"
+#include "tables/teaching/TableTrv_ObjetDossier.h"
+#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/teaching/TableTrv_OrientationEleve.h"
+#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
+#include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
 #include "tables/teaching/TableTrv_Entreprise.h"
@@ -100,6 +117,7 @@
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 #include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
+#include "tools/GenerateurBaseScolaire/BulletinsEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
@@ -119,12 +137,20 @@ struct TDimensions {
   int32_t DevoirsParServiceEtPeriode;
   int32_t AbsencesParEleveMax;
   int32_t RetardsParEleveMax;
+  // Marks of a pupil in a service over a grading period, once the school
+  // is made realistic (the first DevoirsParServiceEtPeriode among them).
+  int32_t NotesParServiceEtPeriode;
 };
 
 // 80 classes of about 25: 2,000 pupils; 150 teachers for about 2,000
 // weekly hours.
-constexpr TDimensions kComplete{{12, 12, 11, 11, 12, 11, 11}, 25, 150, 64, 2, 6, 4};
-constexpr TDimensions kPetite{{2, 1, 1, 1, 1, 1, 1}, 25, 24, 10, 1, 4, 3};
+constexpr TDimensions kComplete{{12, 12, 11, 11, 12, 11, 11}, 25, 150, 64, 2, 6, 4, 30};
+constexpr TDimensions kPetite{{2, 1, 1, 1, 1, 1, 1}, 25, 24, 10, 1, 4, 3, 3};
+
+// The lycée's levels (2nde, 1ère, Terminale) are marked by semesters, the
+// collège's by trimesters.
+constexpr int32_t kPremierNiveauSemestriel = 4;
+bool EstNiveauSemestriel(int32_t ANiveau) { return ANiveau >= kPremierNiveauSemestriel; }
 
 const TDimensions& Dimensions(TypeTailleBase ATaille) {
   return ATaille == TypeTailleBase::Petite ? kPetite : kComplete;
@@ -273,6 +299,7 @@ class TGenerateur {
       : FDimensions(Dimensions(AOptions.Taille)),
         FTirage(AOptions.Graine),
         FTirageEssai(AOptions.Graine ^ 0xC0117E57u),
+        FTirageEcole(AOptions.Graine ^ 0xEC01E5u),
         FAvecComptesEssai(AOptions.ComptesEssai),
         FBase(ABase) {}
 
@@ -299,6 +326,16 @@ class TGenerateur {
   void FichiersExternes(const Chaine& ARacine);
   // The fixture week (SemaineEssai.h), once the external files are made.
   void SemaineEssai();
+  // The report-card fixture (BulletinsEssai.h), after the fixture week.
+  void BulletinsEssai();
+  // The realistic school (README.md): the services up to twelve a class,
+  // sub-subjects, option groups, coefficients, the marks up to
+  // NotesParServiceEtPeriode with every special code, report-card models
+  // and their publication, appreciations, mentions, orientation wishes,
+  // the brevet series and school-life files. Drawn last and apart, so that
+  // the base made before stays the same; the classes of the report-card
+  // fixture are left as the fixture made them.
+  void EcoleRealiste();
 
  private:
   struct TClasseGeneree {
@@ -322,6 +359,25 @@ class TGenerateur {
   void EmploiDuTemps();
   void PeriodesEtNotes();
   void AbsencesEtRetards();
+
+  struct TPeriodeGeneree {
+    uint32_t Numero = 0;
+    TDateTime Debut = 0;
+    TDateTime Fin = 0;
+  };
+  // The periods of the class's marking kind, in order.
+  std::vector<TPeriodeGeneree> PeriodesDeClasse(const TClasseGeneree& AClasse) const;
+  // The period holding the date (the last one after them all).
+  static const TPeriodeGeneree& PeriodeDeDate(const std::vector<TPeriodeGeneree>& APeriodes, TDateTime ADate);
+  void LierServiceAuxPeriodes(uint32_t AService, const TClasseGeneree& AClasse);
+  // The classes of the report-card fixture (6A, 6B and the first 3ème), as
+  // indexes in FClasses; the realistic school leaves them to it, with or
+  // without the fixture, so that the rest of the base is the same.
+  std::array<size_t, 3> ClassesBulletinsEssai() const {
+    return {0, 1,
+            static_cast<size_t>(FDimensions.ClassesParNiveau[0] + FDimensions.ClassesParNiveau[1] +
+                                FDimensions.ClassesParNiveau[2])};
+  }
   // Drawn apart from the rest, so that the base around them stays the same.
   void ComptesDEssai();
   // The web publication settings a new base starts with: every space and
@@ -343,6 +399,8 @@ class TGenerateur {
   const TDimensions& FDimensions;
   TTirage FTirage;
   TTirage FTirageEssai;
+  // The realistic school's own draws, after everything else.
+  TTirage FTirageEcole;
   bool FAvecComptesEssai;
   TBaseXiVlm& FBase;
 
@@ -361,6 +419,8 @@ class TGenerateur {
   std::array<std::vector<size_t>, kNbMatieres> FProfesseursDeMatiere;
   std::vector<int32_t> FHeuresProfesseur;
   std::vector<TClasseGeneree> FClasses;
+  std::array<TPeriodeGeneree, 3> FTrimestres;
+  std::array<TPeriodeGeneree, 2> FSemestres;
   std::vector<uint32_t> FSalles;
   uint32_t FGymnase = 0;
 };
@@ -504,6 +564,10 @@ void TGenerateur::Annee() {
   FBase.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::SecondTrimestre,
                                                           EncodeDate(2026, 3, 9));
   FBase.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::TroisiemeTrimestre, FFin);
+  // Semesters ending with January.
+  FBase.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::PremierSemestre,
+                                                          EncodeDate(2026, 1, 26));
+  FBase.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::SecondSemestre, FFin);
   FDomaineAnnee = FBase.ParametresAnnee()->GetDomaineDeDates(FDebut, FFin);
   FPlacesParJour = grille.GetPlacesParJour();
   FPlacesParHeure = grille.GetPlacesParSequence();
@@ -631,7 +695,8 @@ void TGenerateur::Classes() {
       FBase.XiClasse()->InitialiserArticle(classe);
       classe.Nom = Chaine(kPrefixesClasses[n]) + static_cast<char16_t>(u'A' + c);
       classe.NumeroNiveau = FNiveaux[n];
-      classe.GenreNotation = TypeGenreNotation::Trimestrielle;
+      classe.GenreNotation =
+          EstNiveauSemestriel(n) ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Trimestrielle;
       classe.NumeroContraintes = FBase.XiContraintesClasse()->Creer(contraintes);
       TClasseGeneree generee;
       generee.Niveau = n;
@@ -811,47 +876,49 @@ TypeNote TGenerateur::NoteTiree() {
 }
 
 void TGenerateur::PeriodesEtNotes() {
-  // The three trimesters of the year, as the base predefines them.
+  // The three trimesters and the two semesters of the year, as the base
+  // predefines them.
   TXiPeriodeNotation& periodes = *FBase.XiPeriodeNotation();
+  auto periode = [&](TypeGenrePeriodeNotation AGenre) {
+    TPeriodeGeneree p;
+    p.Numero = periodes.NumeroPeriodePredefinie(AGenre);
+    p.Debut = periodes.DateDebutPeriodePredefinie(AGenre);
+    p.Fin = periodes.DateFinPeriodePredefinie(AGenre);
+    if (p.Numero == 0 || p.Fin < p.Debut + 28)
+      throw Exception(u"La base n'a pas la période " + IntToStr(AGenre) + u" prédéfinie sur la bonne durée");
+    return p;
+  };
   const TypeGenrePeriodeNotation trimestres[3] = {pnTrimestre1, pnTrimestre2, pnTrimestre3};
-  std::array<uint32_t, 3> numeros{};
-  std::array<TDateTime, 3> debuts{};
-  std::array<TDateTime, 3> fins{};
-  for (int32_t t = 0; t < 3; ++t) {
-    numeros[t] = periodes.NumeroPeriodePredefinie(trimestres[t]);
-    debuts[t] = periodes.DateDebutPeriodePredefinie(trimestres[t]);
-    fins[t] = periodes.DateFinPeriodePredefinie(trimestres[t]);
-    if (numeros[t] == 0 || fins[t] < debuts[t] + 28)
-      throw Exception(u"La base n'a pas le trimestre " + IntToStr(t + 1) + u" prédéfini sur la bonne période");
-  }
+  for (int32_t t = 0; t < 3; ++t) FTrimestres[t] = periode(trimestres[t]);
+  FSemestres[0] = periode(pnSemestre1);
+  FSemestres[1] = periode(pnSemestre2);
 
   static const char16_t* const natures[] = {u"Contrôle", u"Devoir maison", u"Interrogation", u"Exposé", u"Évaluation"};
   for (const TClasseGeneree& classe : FClasses) {
-    for (int32_t t = 0; t < 3; ++t) {
+    const std::vector<TPeriodeGeneree> periodesClasse = PeriodesDeClasse(classe);
+    for (const TPeriodeGeneree& p : periodesClasse) {
       TypeRelationPeriodeNotationClasse lienClasse;
       FBase.XiRelationPeriodeNotationClasse()->InitialiserArticle(lienClasse);
       lienClasse.NumeroClasse = classe.Numero;
-      lienClasse.NumeroPeriodeNotation = numeros[t];
-      lienClasse.DateConseilSaisie = fins[t] + 3;
+      lienClasse.NumeroPeriodeNotation = p.Numero;
+      lienClasse.DateConseilSaisie = p.Fin + 3;
       FBase.XiRelationPeriodeNotationClasse()->Creer(lienClasse);
     }
     for (int32_t m = 0; m < kNbMatieres; ++m) {
       const uint32_t service = classe.Services[m];
       if (service == 0) continue;
+      LierServiceAuxPeriodes(service, classe);
+      // The assessments are drawn over the trimesters whatever the class's
+      // periods; a semester class files each under the semester of its date.
       for (int32_t t = 0; t < 3; ++t) {
-        TypeRelationPeriodeNotationService lienService;
-        FBase.XiRelationPeriodeNotationService()->InitialiserArticle(lienService);
-        lienService.NumeroService = service;
-        lienService.NumeroPeriodeNotation = numeros[t];
-        FBase.XiRelationPeriodeNotationService()->Creer(lienService);
-
         for (int32_t d = 0; d < FDimensions.DevoirsParServiceEtPeriode; ++d) {
           TypeDevoir devoir;
           FBase.XiDevoir()->InitialiserArticle(devoir);
           devoir.IdentifiantGUID = FTirage.Guid();
           devoir.NumeroService = service;
           // A week day inside the trimester, away from its last week.
-          TDateTime date = debuts[t] + FTirage.Entier(static_cast<uint32_t>(fins[t] - debuts[t] - 7));
+          TDateTime date = FTrimestres[t].Debut +
+                           FTirage.Entier(static_cast<uint32_t>(FTrimestres[t].Fin - FTrimestres[t].Debut - 7));
           while (FBase.ParametresGrille()->GetRangJourDeDate(date) >= 5) date += 1;
           devoir.DateDevoir = date;
           devoir.Coefficient = cNoteCoefficientNeutre;
@@ -865,7 +932,7 @@ void TGenerateur::PeriodesEtNotes() {
           FBase.XiRelationDevoirService()->InitialiserArticle(lien);
           lien.NumeroDevoir = numeroDevoir;
           lien.NumeroService = service;
-          lien.NumeroPeriodeNotationPrincipale = numeros[t];
+          lien.NumeroPeriodeNotationPrincipale = PeriodeDeDate(periodesClasse, date).Numero;
           FBase.XiRelationDevoirService()->Creer(lien);
 
           for (uint32_t eleve : classe.Eleves) {
@@ -879,6 +946,28 @@ void TGenerateur::PeriodesEtNotes() {
         }
       }
     }
+  }
+}
+
+std::vector<TGenerateur::TPeriodeGeneree> TGenerateur::PeriodesDeClasse(const TClasseGeneree& AClasse) const {
+  if (EstNiveauSemestriel(AClasse.Niveau)) return {FSemestres.begin(), FSemestres.end()};
+  return {FTrimestres.begin(), FTrimestres.end()};
+}
+
+const TGenerateur::TPeriodeGeneree& TGenerateur::PeriodeDeDate(const std::vector<TPeriodeGeneree>& APeriodes,
+                                                               TDateTime ADate) {
+  for (const TPeriodeGeneree& p : APeriodes)
+    if (ADate < p.Fin + 1) return p;
+  return APeriodes.back();
+}
+
+void TGenerateur::LierServiceAuxPeriodes(uint32_t AService, const TClasseGeneree& AClasse) {
+  for (const TPeriodeGeneree& p : PeriodesDeClasse(AClasse)) {
+    TypeRelationPeriodeNotationService lienService;
+    FBase.XiRelationPeriodeNotationService()->InitialiserArticle(lienService);
+    lienService.NumeroService = AService;
+    lienService.NumeroPeriodeNotation = p.Numero;
+    FBase.XiRelationPeriodeNotationService()->Creer(lienService);
   }
 }
 
@@ -1316,6 +1405,554 @@ void TGenerateur::SemaineEssai() {
   PublierOngletsEssai(FBase);
 }
 
+void TGenerateur::BulletinsEssai() {
+  TBaseBulletinsEssai donnees;
+  donnees.Base = &FBase;
+  const std::array<size_t, 3> classes = ClassesBulletinsEssai();
+  for (size_t c = 0; c < 3; ++c) {
+    if (classes[c] >= FClasses.size()) throw Exception(u"La base est trop petite pour les bulletins d'essai");
+    const TClasseGeneree& generee = FClasses[classes[c]];
+    TClasseEssai& classe = donnees.Classes[c];
+    classe.Numero = generee.Numero;
+    classe.Eleves = generee.Eleves;
+    classe.Services.assign(generee.Services.begin(), generee.Services.end());
+    for (int32_t m = 0; m < kNbMatieres; ++m)
+      classe.Professeurs.push_back(generee.Services[m] != 0 ? FProfesseurs[generee.Professeurs[m]] : 0);
+  }
+  donnees.Matieres.assign(FMatieres.begin(), FMatieres.end());
+  donnees.NiveauTroisieme = FNiveaux[3];
+  donnees.Professeur = FProfesseurs[0];
+  const TypeGenrePeriodeNotation trimestres[3] = {pnTrimestre1, pnTrimestre2, pnTrimestre3};
+  for (size_t t = 0; t < 3; ++t)
+    donnees.Trimestres[t] = FBase.XiPeriodeNotation()->NumeroPeriodePredefinie(trimestres[t]);
+  donnees.DateModification = FDateModification;
+  AjouterBulletinsEssai(donnees);
+}
+
+// The subjects the realistic school adds, with the subject whose teachers
+// take them, and the levels that have them (up to twelve services a class).
+struct TMatiereAjoutee {
+  const char16_t* Code;
+  const char16_t* Libelle;
+  int32_t MatiereProfesseurs;
+};
+const TMatiereAjoutee kMatieresAjoutees[] = {
+    {u"CHORA", u"Chorale", 10},
+    {u"SNT", u"Sciences numériques et technologie", 7},
+    {u"ORIEN", u"Accompagnement au choix de l'orientation", 2},
+    {u"ENSSC", u"Enseignement scientifique", 5},
+    {u"LAT-O", u"Latin (option)", 0},
+};
+constexpr size_t kChorale = 0, kSNT = 1, kOrientation = 2, kEnseignementScientifique = 3, kLatinOption = 4;
+std::vector<size_t> MatieresAjouteesDuNiveau(int32_t ANiveau) {
+  if (ANiveau == 0) return {kChorale};
+  if (ANiveau == 4) return {kSNT, kOrientation};
+  if (ANiveau >= 5) return {kEnseignementScientifique, kOrientation};
+  return {};
+}
+
+const char16_t* const kAppreciationsService[] = {
+    u"Bon travail, continuez ainsi.", u"Des efforts à poursuivre.", u"Ensemble satisfaisant.",
+    u"Trop de bavardages en classe.", u"Très bon trimestre.", u"Travail irrégulier.",
+    u"Participation active et pertinente.", u"Résultats fragiles, il faut s'accrocher.",
+};
+const char16_t* const kAppreciationsGenerales[] = {
+    u"Trimestre encourageant.", u"Bon ensemble, mais le travail doit être plus régulier.",
+    u"Excellent trimestre, félicitations.", u"Résultats insuffisants : un sursaut est attendu.",
+    u"Élève sérieux et impliqué.",
+};
+
+void TGenerateur::EcoleRealiste() {
+  TTirage& tirage = FTirageEcole;
+  TBaseXiVlm& b = FBase;
+  const std::array<size_t, 3> classesEssai = ClassesBulletinsEssai();
+  const std::set<size_t> essai(classesEssai.begin(), classesEssai.end());
+  auto estClasseEssai = [&](size_t AIndice) { return essai.count(AIndice) != 0; };
+
+  // Each pupil's own level, so that his marks hold together over the year.
+  std::vector<int32_t> niveauEleve(b.XiEleve()->PlusGrandNumero() + 1, 0);
+  for (int32_t& niveau : niveauEleve) niveau = tirage.Entre(-450, 450);
+  auto note = [&](uint32_t AEleve, TypeNote ABareme) -> TypeNote {
+    const uint32_t code = tirage.Entier(1000);
+    if (code < 30) return cNoteAbsent;
+    if (code < 40) return cNoteDispense;
+    if (code < 50) return cNoteNonNote;
+    if (code < 55) return cNoteInapte;
+    if (code < 65) return cNoteNonRendu;
+    // Two draws of their own, in this order.
+    const int32_t ecart = tirage.Entre(-350, 350);
+    const int32_t bruit = tirage.Entre(-250, 250);
+    const int32_t surVingt = std::clamp(1250 + niveauEleve[AEleve] + ecart + bruit, 0, 2000);
+    // On the assessment's scale, to the half point.
+    const int32_t centiemes = surVingt * static_cast<int32_t>(ABareme >> 8) / 20;
+    const int32_t demiPoints = (centiemes + 25) / 50;
+    return Type_Note::ConstruireNote(static_cast<uint8_t>(demiPoints / 2), static_cast<uint8_t>(demiPoints % 2 * 50));
+  };
+
+  static const char16_t* const natures[] = {u"Contrôle", u"Devoir maison", u"Interrogation", u"Exposé", u"Évaluation",
+                                            u"Travail de groupe", u"Oral"};
+  // Creation instants must differ within a service: a counter of our own
+  // after the generated ones.
+  std::map<uint32_t, uint32_t> creations;
+  auto devoirs = [&](uint32_t AService, const std::vector<uint32_t>& AEleves,
+                     const std::vector<TPeriodeGeneree>& APeriodes, int32_t AParPeriode) {
+    for (const TPeriodeGeneree& periode : APeriodes) {
+      for (int32_t d = 0; d < AParPeriode; ++d) {
+        TypeDevoir devoir;
+        b.XiDevoir()->InitialiserArticle(devoir);
+        devoir.IdentifiantGUID = tirage.Guid();
+        devoir.NumeroService = AService;
+        TDateTime date = periode.Debut + tirage.Entier(static_cast<uint32_t>(periode.Fin - periode.Debut - 7));
+        while (b.ParametresGrille()->GetRangJourDeDate(date) >= 5) date += 1;
+        devoir.DateDevoir = date;
+        const uint32_t coefficient = tirage.Entier(10);
+        devoir.Coefficient = coefficient < 6   ? cNoteCoefficientNeutre
+                             : coefficient < 9 ? Type_Note::ConstruireNote(2, 0)
+                                               : Type_Note::ConstruireNote(0, 50);
+        devoir.Bareme = tirage.Chance(20) ? Type_Note::ConstruireNote(10, 0) : cNoteBaremeParDefaut;
+        devoir.NatureDevoir = tirage.Parmi(natures);
+        if (tirage.Chance(10)) devoir.Commentaire = u"Chapitre " + IntToStr(tirage.Entre(1, 12));
+        devoir.DateCreation = date - 7 + (1000 + ++creations[AService]) / 86400000.0;
+        // A few are published long after they were marked.
+        devoir.DatePublication = date + (tirage.Chance(5) ? 45 : 7);
+        const uint32_t numero = b.XiDevoir()->Creer(devoir);
+        TypeRelationDevoirService lien;
+        b.XiRelationDevoirService()->InitialiserArticle(lien);
+        lien.NumeroDevoir = numero;
+        lien.NumeroService = AService;
+        lien.NumeroPeriodeNotationPrincipale = periode.Numero;
+        b.XiRelationDevoirService()->Creer(lien);
+        for (const uint32_t eleve : AEleves) {
+          TypeNoteDEleve ligne;
+          b.XiNoteDEleve()->InitialiserArticle(ligne);
+          ligne.NumeroEleve = eleve;
+          ligne.NumeroDevoir = numero;
+          ligne.Note = note(eleve, devoir.Bareme);
+          b.XiNoteDEleve()->Creer(ligne);
+        }
+      }
+    }
+  };
+  auto service = [&](TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe,
+                     uint32_t AProfesseur, uint32_t AIdentPere) {
+    TypeService ligne;
+    b.XiService()->InitialiserArticle(ligne);
+    ligne.GenreService = AGenre;
+    ligne.NumeroMatiere = AMatiere;
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroGroupe = AGroupe;
+    ligne.NumeroProfesseur = AProfesseur;
+    ligne.VolumeHoraire = 2;
+    const uint32_t numero = b.XiService()->Creer(ligne);
+    b.XiService()->LireArticle(numero, ligne);
+    ligne.IdentServicePere = AIdentPere != 0 ? AIdentPere : ligne.Ident;
+    b.XiService()->Modifier(numero, ligne);
+    return numero;
+  };
+  auto professeurDe = [&](int32_t AMatiere) {
+    const std::vector<size_t>& candidats = FProfesseursDeMatiere[AMatiere];
+    size_t choisi = candidats.front();
+    for (const size_t candidat : candidats)
+      if (FHeuresProfesseur[candidat] < FHeuresProfesseur[choisi]) choisi = candidat;
+    FHeuresProfesseur[choisi] += 2;
+    return FProfesseurs[choisi];
+  };
+  const int32_t supplementaires = FDimensions.NotesParServiceEtPeriode - FDimensions.DevoirsParServiceEtPeriode;
+
+  // Subjects and sub-subjects.
+  std::array<uint32_t, std::size(kMatieresAjoutees)> matieres{};
+  for (size_t m = 0; m < std::size(kMatieresAjoutees); ++m) {
+    TypeMatiere matiere;
+    b.XiMatiere()->InitialiserArticle(matiere);
+    matiere.Code = kMatieresAjoutees[m].Code;
+    matiere.Libelle = kMatieresAjoutees[m].Libelle;
+    matiere.LibelleLong = kMatieresAjoutees[m].Libelle;
+    matiere.CouleurMatiere = static_cast<int32_t>(tirage.Mot() & 0xFFFFFF);
+    matiere.ValeurTriMatiere = kNbMatieres + static_cast<int32_t>(m);
+    matieres[m] = b.XiMatiere()->Creer(matiere);
+  }
+  std::array<uint32_t, 2> sousMatieres{};
+  const char16_t* const libellesSousMatieres[2] = {u"Écrit", u"Oral"};
+  for (size_t s = 0; s < 2; ++s) {
+    TypeSousMatiere sousMatiere;
+    b.XiSousMatiere()->InitialiserArticle(sousMatiere);
+    sousMatiere.NumeroMatiereMere = FMatieres[0];
+    sousMatiere.Libelle = libellesSousMatieres[s];
+    sousMatieres[s] = b.XiSousMatiere()->Creer(sousMatiere);
+  }
+
+  // Services up to twelve a class, the 4ème's French by written and oral
+  // sub-subjects, the marks up to the size's count, general coefficients
+  // of the lycée.
+  for (size_t c = 0; c < FClasses.size(); ++c) {
+    if (estClasseEssai(c)) continue;
+    TClasseGeneree& classe = FClasses[c];
+    const std::vector<TPeriodeGeneree> periodes = PeriodesDeClasse(classe);
+    for (int32_t m = 0; m < kNbMatieres; ++m) {
+      if (classe.Services[m] == 0) continue;
+      if (classe.Niveau == 2 && m == 0) {
+        TypeService francais;
+        b.XiService()->LireArticle(classe.Services[m], francais);
+        francais.AfficherSousMatiere = true;
+        francais.AfficherMoyenneSousMatiere = true;
+        francais.AppreciationParSousService = true;
+        b.XiService()->Modifier(classe.Services[m], francais);
+        for (const uint32_t sousMatiere : sousMatieres) {
+          const uint32_t sousService = service(GS_SousMatiere, sousMatiere, classe.Numero, 0,
+                                               francais.NumeroProfesseur, francais.Ident);
+          LierServiceAuxPeriodes(sousService, classe);
+          devoirs(sousService, classe.Eleves, periodes, (supplementaires + 1) / 2);
+        }
+        continue;
+      }
+      devoirs(classe.Services[m], classe.Eleves, periodes, supplementaires);
+    }
+    for (const size_t ajoutee : MatieresAjouteesDuNiveau(classe.Niveau)) {
+      const uint32_t numero = service(GS_Matiere, matieres[ajoutee], classe.Numero, 0,
+                                      professeurDe(kMatieresAjoutees[ajoutee].MatiereProfesseurs), 0);
+      LierServiceAuxPeriodes(numero, classe);
+      devoirs(numero, classe.Eleves, periodes, FDimensions.NotesParServiceEtPeriode);
+    }
+    if (EstNiveauSemestriel(classe.Niveau)) {
+      for (const TPeriodeGeneree& periode : periodes) {
+        for (const int32_t m : {0, 1}) {
+          TypeCoefficientGeneral coefficient;
+          b.XiCoefficientGeneral()->InitialiserArticle(coefficient);
+          coefficient.NumeroMatiere = FMatieres[m];
+          coefficient.NumeroClasse = classe.Numero;
+          coefficient.NumeroPeriodeNotation = periode.Numero;
+          coefficient.Coefficient = Type_Note::ConstruireNote(static_cast<uint8_t>(classe.Niveau == 6 ? 3 : 2), 0);
+          b.XiCoefficientGeneral()->Creer(coefficient);
+        }
+      }
+    }
+  }
+
+  // A Latin option group for each level from 5ème to 3ème: four pupils of
+  // each of its classes, with a group service of a French teacher.
+  for (int32_t niveau = 1; niveau <= 3; ++niveau) {
+    std::vector<uint32_t> membres;
+    for (size_t c = 0; c < FClasses.size(); ++c) {
+      if (FClasses[c].Niveau != niveau || estClasseEssai(c)) continue;
+      for (size_t e = 10; e < 14 && e < FClasses[c].Eleves.size(); ++e) membres.push_back(FClasses[c].Eleves[e]);
+    }
+    if (membres.empty()) continue;
+    TypeGroupe groupe;
+    b.XiGroupe()->InitialiserArticle(groupe);
+    groupe.NomQEL = groupe.NomVIRAMEL = Chaine(kPrefixesClasses[niveau]) + u" Latin";
+    groupe.NumeroNiveau = FNiveaux[niveau];
+    groupe.Effectif = static_cast<uint32_t>(membres.size());
+    groupe.GenreNotation = TypeGenreNotation::Trimestrielle;
+    groupe.Visible = true;
+    const uint32_t numeroGroupe = b.XiGroupe()->Creer(groupe);
+    for (const uint32_t eleve : membres) {
+      TypeRelationRessourceEleve membre;
+      b.XiRelationRessourceEleve()->InitialiserArticle(membre);
+      membre.GenreRessource = TypeGenreRessource::Groupe;
+      membre.NumeroRessource = numeroGroupe;
+      membre.NumeroEleve = eleve;
+      membre.DateDebut = FDebut;
+      membre.DateFin = FFin;
+      b.XiRelationRessourceEleve()->Creer(membre);
+    }
+    const uint32_t numero = service(GS_Matiere, matieres[kLatinOption], 0, numeroGroupe, professeurDe(0), 0);
+    const std::vector<TPeriodeGeneree> trimestres(FTrimestres.begin(), FTrimestres.end());
+    for (const TPeriodeGeneree& periode : trimestres) {
+      TypeRelationPeriodeNotationService lien;
+      b.XiRelationPeriodeNotationService()->InitialiserArticle(lien);
+      lien.NumeroService = numero;
+      lien.NumeroPeriodeNotation = periode.Numero;
+      b.XiRelationPeriodeNotationService()->Creer(lien);
+    }
+    devoirs(numero, membres, trimestres, FDimensions.NotesParServiceEtPeriode);
+  }
+
+  // Report-card models of the collège and of the lycée, published ten days
+  // after each period.
+  uint32_t entete = 0;
+  for (const uint32_t numero : NumerosDe(*b.XiBulletin())) {
+    TypeBulletin existant;
+    b.XiBulletin()->LireArticle(numero, existant);
+    if (entete == 0) entete = existant.NumeroEntete;
+  }
+  auto modele = [&](const char16_t* ANom, bool ALycee) {
+    TypeBulletin bulletin;
+    b.XiBulletin()->InitialiserArticle(bulletin);
+    bulletin.NumeroEntete = entete;
+    bulletin.Nom = ANom;
+    bulletin.Titre = ALycee ? u"Bulletin semestriel" : u"Bulletin trimestriel";
+    bulletin.AfficherCoefficient = true;
+    bulletin.AfficherMoyenneEleve = true;
+    bulletin.AfficherMoyenneClasse = true;
+    bulletin.AfficherMoyenneInfSup = true;
+    bulletin.AfficherRappelMoyenne = true;
+    bulletin.AfficherMoyenneAnnuelle = true;
+    bulletin.AfficherClassementEleve = ALycee;
+    bulletin.AfficherNombreDevoirs = !ALycee;
+    bulletin.AfficherMoyenneGenerale = true;
+    bulletin.Appreciations[0] = {u"Appréciation", true};
+    bulletin.Appreciations[1] = {u"aucune", false};
+    bulletin.Appreciations[2] = {u"aucune", false};
+    bulletin.NombreAppreciations = 1;
+    bulletin.AppreciationsGenerales[AG_Globale] = {u"Appréciation globale", true};
+    bulletin.AppreciationsGenerales[AG_CPE] = {u"Vie scolaire", true};
+    bulletin.AppreciationsGenerales[AG_Mention] = {u"Mention", true};
+    bulletin.NombreAppreciationsGenerales = 3;
+    bulletin.AfficherAbsences_Pied = true;
+    bulletin.AfficherRetards_Pied = true;
+    bulletin.OrientationVisible[CO_DemandeFamilleT2] = true;
+    bulletin.OrientationVisible[CO_AvisConseil] = true;
+    bulletin.AfficherResponsable = true;
+    bulletin.NomSignataire = u"Le chef d'établissement";
+    return b.XiBulletin()->Creer(bulletin);
+  };
+  const uint32_t bulletinCollege = modele(u"Bulletin collège", false);
+  const uint32_t bulletinLycee = modele(u"Bulletin lycée", true);
+  for (size_t c = 0; c < FClasses.size(); ++c) {
+    if (estClasseEssai(c)) continue;
+    for (const TPeriodeGeneree& periode : PeriodesDeClasse(FClasses[c])) {
+      const uint32_t numero = b.XiRelationPeriodeNotationClasse()->NumeroRelation(FClasses[c].Numero, periode.Numero);
+      if (numero == 0) continue;
+      TypeRelationPeriodeNotationClasse lien;
+      b.XiRelationPeriodeNotationClasse()->LireArticle(numero, lien);
+      lien.NumeroBulletin = EstNiveauSemestriel(FClasses[c].Niveau) ? bulletinLycee : bulletinCollege;
+      lien.DatePublicationBulletin = periode.Fin + 10;
+      lien.DatePublicationReleve = periode.Fin + 10;
+      b.XiRelationPeriodeNotationClasse()->Modifier(numero, lien);
+    }
+  }
+
+  // Mentions (those the base has, else ours), appreciations and mentions of
+  // the first period.
+  auto mention = [&](TypeOrigineCreationMention AOrigine, const char16_t* ALibelle) {
+    for (const uint32_t numero : NumerosDe(*b.XiMention())) {
+      TypeMention ligne;
+      b.XiMention()->LireArticle(numero, ligne);
+      if (ligne.OrigineCreation == AOrigine || AnsiCompareText(ligne.Libelle, ALibelle) == 0) return numero;
+    }
+    TypeMention ligne;
+    b.XiMention()->InitialiserArticle(ligne);
+    ligne.OrigineCreation = AOrigine;
+    ligne.Libelle = ALibelle;
+    return b.XiMention()->Creer(ligne);
+  };
+  const uint32_t mentions[3] = {mention(OCMent_Expl_Felicitations, u"Félicitations"),
+                                mention(OCMent_Expl_Encouragements, u"Encouragements"),
+                                mention(OCMent_Expl_AvertissementDeTravail, u"Avertissement travail")};
+  auto appreciation = [&](uint32_t AEleve, uint32_t AClasse, uint32_t AService, uint32_t APeriode, uint32_t ARang,
+                          const Chaine& ATexte) {
+    TypeAppreciation ligne;
+    b.XiAppreciation()->InitialiserArticle(ligne);
+    ligne.NumeroEleve = AEleve;
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroService = AService;
+    ligne.NumeroPeriodeNotation = APeriode;
+    ligne.Rang = ARang;
+    ligne.Intitule = ATexte;
+    b.XiAppreciation()->Creer(ligne);
+  };
+  for (size_t c = 0; c < FClasses.size(); ++c) {
+    if (estClasseEssai(c)) continue;
+    const TClasseGeneree& classe = FClasses[c];
+    const uint32_t premiere = PeriodesDeClasse(classe).front().Numero;
+    const TypeListeCardinal services = b.XiService()->NumerosServicesDeClasse(classe.Numero, false);
+    for (int32_t s = 0; s < services.Count(); ++s) {
+      appreciation(0, classe.Numero, services.Element(s), premiere, 9, tirage.Parmi(kAppreciationsService));
+      for (const uint32_t eleve : classe.Eleves)
+        appreciation(eleve, classe.Numero, services.Element(s), premiere, 1, tirage.Parmi(kAppreciationsService));
+    }
+    for (const uint32_t eleve : classe.Eleves) {
+      appreciation(eleve, classe.Numero, 0, premiere, 1 + AG_Globale, tirage.Parmi(kAppreciationsGenerales));
+      const uint32_t tirageMention = tirage.Entier(100);
+      if (tirageMention >= 30) continue;
+      TypeRelationPeriodeNotationEleve lien;
+      b.XiRelationPeriodeNotationEleve()->InitialiserArticle(lien);
+      lien.NumeroPeriodeNotation = premiere;
+      lien.NumeroEleve = eleve;
+      lien.NumeroMention = mentions[tirageMention < 10 ? 0 : tirageMention < 25 ? 1 : 2];
+      b.XiRelationPeriodeNotationEleve()->Creer(lien);
+    }
+  }
+
+  // Orientation wishes of the final-year classes (3ème, Terminale): the
+  // family's wishes of the second trimester or the first semester, with the
+  // council's opinion.
+  auto orientation = [&](int32_t ANiveau, const char16_t* ALibelle) {
+    for (const uint32_t numero : NumerosDe(*b.XiOrientation())) {
+      TypeOrientation ligne;
+      b.XiOrientation()->LireArticle(numero, ligne);
+      if (ligne.Libelle == ALibelle) return numero;
+    }
+    TypeOrientation ligne;
+    b.XiOrientation()->InitialiserArticle(ligne);
+    ligne.Libelle = ALibelle;
+    const uint32_t numero = b.XiOrientation()->Creer(ligne);
+    TypeRelationOrientationNiveau lien;
+    b.XiRelationOrientationNiveau()->InitialiserArticle(lien);
+    lien.NumeroNiveau = FNiveaux[ANiveau];
+    lien.NumeroOrientation = numero;
+    b.XiRelationOrientationNiveau()->Creer(lien);
+    return numero;
+  };
+  const std::vector<uint32_t> orientationsTroisieme = {orientation(3, u"2nde générale et technologique"),
+                                                       orientation(3, u"2nde professionnelle"),
+                                                       orientation(3, u"1re année de CAP")};
+  const std::vector<uint32_t> orientationsTerminale = {
+      orientation(6, u"Licence"), orientation(6, u"Classe préparatoire aux grandes écoles"),
+      orientation(6, u"Brevet de technicien supérieur"), orientation(6, u"Bachelor universitaire de technologie")};
+  for (size_t c = 0; c < FClasses.size(); ++c) {
+    const TClasseGeneree& classe = FClasses[c];
+    if (estClasseEssai(c) || (classe.Niveau != 3 && classe.Niveau != 6)) continue;
+    const std::vector<uint32_t>& choix = classe.Niveau == 3 ? orientationsTroisieme : orientationsTerminale;
+    for (const uint32_t eleve : classe.Eleves) {
+      const uint32_t voeux = 1 + tirage.Entier(2);
+      for (uint32_t rang = 1; rang <= voeux; ++rang) {
+        TypeOrientationEleve ligne;
+        b.XiOrientationEleve()->InitialiserArticle(ligne);
+        ligne.NumeroEleve = eleve;
+        ligne.GenreOrientation = CO_DemandeFamilleT2;
+        ligne.Ordre = rang;
+        ligne.NumeroOrientation = choix[tirage.Entier(static_cast<uint32_t>(choix.size()))];
+        ligne.AvisConseil = static_cast<TypeAvisOrientation>(tirage.Entier(5));
+        b.XiOrientationEleve()->Creer(ligne);
+      }
+    }
+  }
+
+  // The brevet series of the 3ème: its disciplines (meta-subjects) and each
+  // pupil's subjects in them.
+  auto metaMatiere = [&](const char16_t* ALibelle, const char16_t* ALibelleLong) {
+    for (const uint32_t numero : NumerosDe(*b.XiMetaMatiere())) {
+      TypeMetaMatiere ligne;
+      b.XiMetaMatiere()->LireArticle(numero, ligne);
+      if (AnsiCompareText(ligne.Libelle, ALibelle) == 0) return numero;
+    }
+    TypeMetaMatiere ligne;
+    b.XiMetaMatiere()->InitialiserArticle(ligne);
+    ligne.Libelle = ALibelle;
+    ligne.LibelleLong = ALibelleLong;
+    ligne.EstAffichee = true;
+    ligne.Ordre = b.XiMetaMatiere()->NbArticles() + 1;
+    return b.XiMetaMatiere()->Creer(ligne);
+  };
+  struct TDiscipline {
+    const char16_t* Libelle;
+    const char16_t* LibelleLong;
+    std::vector<int32_t> Matieres;
+    uint32_t Coefficient;
+  };
+  const TDiscipline disciplines[] = {
+      {u"FRANCAIS", u"Français", {0}, 1},
+      {u"MATHEMATIQUES", u"Mathématiques", {1}, 1},
+      {u"HISTOIRE-GEOGRAPHIE", u"Histoire-géographie et enseignement moral et civique", {2, 13}, 1},
+      {u"SCIENCES", u"Sciences", {5, 6, 7}, 1},
+      {u"LANGUE VIVANTE", u"Langue vivante étrangère", {3}, 1},
+      {u"EPS", u"Éducation physique et sportive", {8}, 1},
+      {u"HISTOIRE DES ARTS", u"Histoire des arts", {9, 10}, 2},
+  };
+  TypeExamenScolaire examen;
+  b.XiExamenScolaire()->InitialiserArticle(examen);
+  examen.OrigineCreation = OCES_Utilisateur;
+  examen.Abreviation = u"G";
+  examen.LibelleCourt = u"Générale";
+  examen.LibelleLong = u"générale";
+  const uint32_t numeroExamen = b.XiExamenScolaire()->Creer(examen);
+  std::vector<std::pair<uint32_t, const TDiscipline*>> metas;
+  uint32_t ordre = 0;
+  for (const TDiscipline& discipline : disciplines) {
+    TypeRelationExamenScolaireMetaMatiere relation;
+    b.XiRelationExamenScolaireMetaMatiere()->InitialiserArticle(relation);
+    relation.NumeroExamenScolaire = numeroExamen;
+    relation.NumeroMetaMatiere = metaMatiere(discipline.Libelle, discipline.LibelleLong);
+    relation.Ordre = ++ordre;
+    relation.Coefficient = Type_Note::ConstruireNote(static_cast<uint8_t>(discipline.Coefficient), 0);
+    b.XiRelationExamenScolaireMetaMatiere()->Creer(relation);
+    metas.emplace_back(relation.NumeroMetaMatiere, &discipline);
+  }
+  for (size_t c = 0; c < FClasses.size(); ++c) {
+    const TClasseGeneree& classe = FClasses[c];
+    if (estClasseEssai(c) || classe.Niveau != 3) continue;
+    for (const uint32_t eleve : classe.Eleves) {
+      TypeEleve ligne;
+      b.XiEleve()->LireArticle(eleve, ligne);
+      ligne.NumeroExamenScolaire = numeroExamen;
+      b.XiEleve()->Modifier(eleve, ligne);
+      for (const auto& [meta, discipline] : metas) {
+        for (const int32_t m : discipline->Matieres) {
+          if (classe.Services[m] == 0) continue;
+          TypeRelationMetaMatiereEleve lien;
+          b.XiRelationMetaMatiereEleve()->InitialiserArticle(lien);
+          lien.NumeroMetaMatiere = meta;
+          lien.NumeroEleve = eleve;
+          lien.NumeroMatiere = FMatieres[m];
+          b.XiRelationMetaMatiereEleve()->Creer(lien);
+        }
+      }
+    }
+  }
+
+  // School-life files: one pupil in twelve has one, of any category, its
+  // behaviour files holding his first lateness, the others his first
+  // absence.
+  struct TMotif {
+    TypeGenreCategorieDossier Categorie;
+    const char16_t* Libelle;
+  };
+  static const TMotif kMotifs[] = {{CD_Comportement, u"Insolence"},       {CD_Comportement, u"Bavardages répétés"},
+                                   {CD_Sante, u"Malaise en classe"},      {CD_Social, u"Déménagement"},
+                                   {CD_Social, u"Difficultés familiales"}, {CD_Divers, u"Objet perdu"}};
+  std::vector<std::pair<TypeGenreCategorieDossier, uint32_t>> motifs;
+  for (const TMotif& motif : kMotifs) {
+    uint32_t trouve = 0;
+    for (const uint32_t numero : NumerosDe(*b.XiObjetDossier())) {
+      TypeObjetDossier ligne;
+      b.XiObjetDossier()->LireArticle(numero, ligne);
+      if (ligne.GenreCategorieDossier == motif.Categorie && ligne.Libelle == motif.Libelle) trouve = numero;
+    }
+    if (trouve == 0) {
+      TypeObjetDossier ligne;
+      b.XiObjetDossier()->InitialiserArticle(ligne);
+      ligne.GenreCategorieDossier = motif.Categorie;
+      ligne.Libelle = motif.Libelle;
+      ligne.Couleur = 0x00C0C0C0;
+      trouve = b.XiObjetDossier()->Creer(ligne);
+    }
+    motifs.emplace_back(motif.Categorie, trouve);
+  }
+  const uint32_t joursAnnee = static_cast<uint32_t>(FFin - FDebut);
+  for (size_t c = 0; c < FClasses.size(); ++c) {
+    if (estClasseEssai(c)) continue;
+    for (const uint32_t eleve : FClasses[c].Eleves) {
+      if (!tirage.Chance(8)) continue;
+      const auto& [categorie, motif] = motifs[tirage.Entier(static_cast<uint32_t>(motifs.size()))];
+      TypeDossier dossier;
+      b.XiDossier()->InitialiserArticle(dossier);
+      dossier.GenreCategorieDossier = categorie;
+      dossier.NumeroEleve = eleve;
+      dossier.NumeroObjetDossier = motif;
+      dossier.NumeroProfesseur = FProfesseurs[FClasses[c].Professeurs[0]];
+      const uint32_t jour = tirage.Entier(joursAnnee);
+      const uint32_t heure = 8 + tirage.Entier(9);
+      dossier.DateDossier = FDebut + jour + heure / 24.0;
+      dossier.PublicationWeb = tirage.Chance(70);
+      dossier.Commentaire = u"Suivi de l'élève";
+      const uint32_t numero = b.XiDossier()->Creer(dossier);
+      const TypeListeCardinal retards = b.XiRetard()->NumerosRetardsDEleve(eleve);
+      const TypeListeCardinal absences = b.XiAbsenceEleve()->NumerosAbsencesDEleve(eleve);
+      const bool parRetard = categorie == CD_Comportement;
+      const TypeListeCardinal& elements = parRetard ? retards : absences;
+      if (elements.Count() == 0) continue;
+      TypeElementDossier element;
+      b.XiElementDossier()->InitialiserArticle(element);
+      element.NumeroDossier = numero;
+      element.GenreElement = parRetard ? GE_Retard : GE_Absence;
+      element.NumeroElement = elements.Element(0);
+      element.PublicationWeb = dossier.PublicationWeb;
+      b.XiElementDossier()->Creer(element);
+    }
+  }
+}
+
 // The base of the grades product as the main server holds it: its base
 // object, its client-server base, its parameters file and its formatters.
 struct TCoupleGenere {
@@ -1406,6 +2043,8 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   generateur.FichiersExternes(racine);
   if (AOptions.ComptesEssai) generateur.SemaineEssai();
   if (AOptions.ComptesEssai) AjouterActualitesEtInformationsEssai(*couple.BaseXi);
+  if (AOptions.ComptesEssai) generateur.BulletinsEssai();
+  generateur.EcoleRealiste();
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

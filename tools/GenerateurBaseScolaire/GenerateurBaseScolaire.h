@@ -3,8 +3,10 @@
 // and for trying the program on a school of a realistic size: levels,
 // classes, subjects, teachers, pupils with their logins and class
 // memberships, rooms, services, a year's timetable of courses over week
-// domains, three grading periods with assessments and marks, absences and
-// latenesses over the year, and a few external files.
+// domains, trimesters and semesters with assessments and marks, absences
+// and latenesses over the year, a few external files, and what makes the
+// school realistic: report-card models, appreciations, mentions,
+// orientation wishes, the brevet series, school-life files.
 //
 // The rows are made through the program's own tables (their defaults,
 // reference checks and unique indexes) and the base file is written by the

@@ -1,22 +1,24 @@
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 
-#include <utility>
-
 #include "base/BaseXiVlm.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 
 namespace GenerateurBaseScolaire {
 
 void PublierOngletsEssai(TBaseXiVlm& ABase) {
+  PublierOnglets(ABase, {
+                            {Espace_Eleve, Onglet_CahierDeTexte},
+                            {Espace_Parent, Onglet_CahierDeTexte},
+                            {Espace_Eleve, Onglet_EmploiDuTemps},
+                            {Espace_Parent, Onglet_EmploiDuTemps},
+                            {Espace_Parent, Onglet_EquipePedagogique},
+                        });
+}
+
+void PublierOnglets(TBaseXiVlm& ABase,
+                    std::initializer_list<std::pair<TypeGenreEspace, TypeGenreOngletInternet>> AOnglets) {
   TXiPublicationSurInternet& publication = *ABase.XiPublicationSurInternet();
-  const std::pair<TypeGenreEspace, TypeGenreOngletInternet> onglets[] = {
-      {Espace_Eleve, Onglet_CahierDeTexte},
-      {Espace_Parent, Onglet_CahierDeTexte},
-      {Espace_Eleve, Onglet_EmploiDuTemps},
-      {Espace_Parent, Onglet_EmploiDuTemps},
-      {Espace_Parent, Onglet_EquipePedagogique},
-  };
-  for (const auto& [espace, genreOnglet] : onglets) {
+  for (const auto& [espace, genreOnglet] : AOnglets) {
     const uint32_t ident = publication.IdentOngletDEspace(espace, genreOnglet);
     if (ident == 0) continue;
     const uint32_t numero = publication.GetNumeroDIdent(ident);

@@ -157,16 +157,16 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       "AUTORISATIONPERSONNEL", "DISCIPLINE", "SUJETDESTAGE", "TYPEDESTAGE", "SESSIONDESTAGE",
       "INSPECTEURPEDAGOGIQUE", "PERSONNEL", "RELATIONINSPECTEURDISCIPLINE", "RESPONSABLE", "ENTREPRISE",
       "MAITREDESTAGE", "RELATIONELEVERESPONSABLE", "RELATIONPERSONNELRESSOURCE", "STAGE",
-      "RELATIONSTAGEMAITREDESTAGE", "PUBLICATIONSURINTERNET", "JOURFERIE", "GROUPE", "ANNULATIONCOURS",
+      "RELATIONSTAGEMAITREDESTAGE", "PUBLICATIONSURINTERNET", "JOURFERIE", "ANNULATIONCOURS",
       "RELATIONCOURSSUBSTITUT", "CAHIERDETEXTE", "CONTENUDECOURS", "TRAVAILAFAIRE", "RELATIONTRAVAILAFAIREELEVE",
       "DOCUMENTJOINT", "RELATIONDOCUMENTJOINTTAF", "RELATIONCAHIERDETEXTEELEMENT", "PROGRESSION",
       "RELATIONPROGRESSIONPROFESSEUR", "DOSSIERPROGRESSION", "RELATIONDOSSIERPROGRESSION",
       "RELATIONDOSSIERPROGRESSIONELEMENT", "ABSENCEREPAS", "PUNITION", "DISPENSE", "DATESSTAGE",
       "CATEGORIECAHIERDETEXTE", "NATUREPUNITION"};
   // The tables whose generated rows they add to: the logins, the teachers'
-  // profiles, the week's courses, services and group memberships.
+  // profiles, the week's courses, services, groups and group memberships.
   const std::set<std::string> completees = {"AUTHENTIFIANT", "AUTORISATIONPROFESSEUR", "COURS",
-                                            "RELATIONCOURSRESSOURCE", "SERVICE", "RELATIONRESSOURCEELEVE"};
+                                            "RELATIONCOURSRESSOURCE", "SERVICE", "GROUPE", "RELATIONRESSOURCEELEVE"};
   // The week's absences and lateness stand in place of the generated ones
   // of its two classes.
   const std::set<std::string> remplacees = {"ABSENCEELEVE", "RETARD"};
@@ -177,12 +177,23 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       "INTERNETINFOSDIVERSES", "INTERNETLISTEREPONSE", "INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
       "INTERNETRELATIONACTUALITEPUBLIC", "INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
       "INTERNETRELATIONEVENEMENTPUBLIC", "INTERNETREPONSEQUEST", "REGIMEELEVE", "RELATIONDOSSIERINFOMEDICAL"};
+  // The tables the report-card fixture (BulletinsEssai.h) adds rows to.
+  const std::set<std::string> bulletins = {
+      "MATIERE", "SURMATIERE", "RELATIONPERIODENOTATIONSERVICE", "DEVOIR", "RELATIONDEVOIRSERVICE", "NOTEDELEVE",
+      "ECTSELEVE", "APPRECIATION", "RELATIONPERIODENOTATIONELEVE", "MENTION", "BULLETIN", "EXAMENSCOLAIRE",
+      "METAMATIERE", "RELATIONEXAMENSCOLAIREMETAMATIERE", "RELATIONMETAMATIEREELEVE", "SPECIALITE", "OPTION",
+      "ORIENTATIONELEVE", "OBJETDOSSIER", "LIEUDOSSIER", "ACTEURDOSSIER", "COMMUNICATION", "DOSSIER",
+      "ELEMENTDOSSIER", "MEDIA"};
   ASSERT_EQ(avec.size(), sans.size());
   for (size_t i = 0; i < avec.size(); ++i) {
     const std::string nom = VersUtf8(avec[i].Nom);
     ASSERT_EQ(nom, VersUtf8(sans[i].Nom));
     if (actualites.count(nom) != 0) {
       EXPECT_GT(avec[i].Lignes, sans[i].Lignes) << nom;
+    } else if (bulletins.count(nom) != 0) {
+      // Some of them (the mentions, the telephone medium) the base may hold
+      // already.
+      EXPECT_GE(avec[i].Lignes, sans[i].Lignes) << nom;
     } else if (remplies.count(nom) != 0) {
       EXPECT_EQ(sans[i].Lignes, 0u) << nom;
       EXPECT_GT(avec[i].Lignes, 0u) << nom;
@@ -293,7 +304,13 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
     EXPECT_TRUE(genres.contains(TypeGenreRessource::Professeur) && genres.contains(TypeGenreRessource::Salle)) << cours;
   }
 
-  // Each mark is of a pupil of the class of its assessment's service.
+  // Each mark is of a pupil of the class (or of the group) of its
+  // assessment's service.
+  std::set<std::pair<uint32_t, uint32_t>> membresGroupes;
+  b.XiRelationRessourceEleve()->InitParcours(parcours);
+  while (b.XiRelationRessourceEleve()->ParcoursSuivantEtLire(parcours, inscription))
+    if (inscription.GenreRessource == TypeGenreRessource::Groupe)
+      membresGroupes.emplace(inscription.NumeroRessource, inscription.NumeroEleve);
   TypeNoteDEleve note;
   b.XiNoteDEleve()->InitParcours(parcours);
   while (b.XiNoteDEleve()->ParcoursSuivantEtLire(parcours, note)) {
@@ -301,7 +318,10 @@ TEST_F(GenerationBaseScolaire, LaBaseSeRelitAvecLesComptesAnnoncesEtDesLignesCoh
     b.XiDevoir()->LireArticle(note.NumeroDevoir, devoir);
     TypeService service;
     b.XiService()->LireArticle(devoir.NumeroService, service);
-    ASSERT_EQ(classeDEleve[note.NumeroEleve], service.NumeroClasse);
+    if (service.NumeroClasse != 0)
+      ASSERT_EQ(classeDEleve[note.NumeroEleve], service.NumeroClasse);
+    else
+      ASSERT_TRUE(membresGroupes.contains({service.NumeroGroupe, note.NumeroEleve}));
   }
 
   // The external files lie beside the base with the size and digest of
@@ -355,7 +375,8 @@ TEST_F(GenerationBaseScolaire, LaSemaineDEssaiTientEnsemble) {
       elevesDeGroupe[groupe.NomVIRAMEL].insert(inscription.NumeroEleve);
     }
   }
-  ASSERT_EQ(elevesDeGroupe.size(), 2u);
+  // The week's two groups (the realistic school adds its Latin groups).
+  ASSERT_EQ(elevesDeGroupe.count(u"6A-6B Soutien") + elevesDeGroupe.count(u"6A Atelier"), 2u);
   std::set<uint32_t> classesSoutien, classesAtelier;
   for (const uint32_t eleve : elevesDeGroupe[u"6A-6B Soutien"]) classesSoutien.insert(classeDEleve[eleve]);
   for (const uint32_t eleve : elevesDeGroupe[u"6A Atelier"]) classesAtelier.insert(classeDEleve[eleve]);
