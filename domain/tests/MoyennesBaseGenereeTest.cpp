@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -8,11 +9,15 @@
 #include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "foundation/BaseCourante.h"
+#include "platform/Texte.h"
 #include "queries/Requetes_CalculMoyenne.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
@@ -49,6 +54,43 @@ class BaseGeneree : public ::testing::Test {
     std::filesystem::remove_all(Dossier);
   }
   TBaseXiVlm& B() { return *Relue->Base(); }
+
+  // The report-card fixture (tools/GenerateurBaseScolaire/BulletinsEssai.cpp)
+  // by its class names, subject codes and the order of its pupils.
+  uint32_t Classe(ChaineVue ANom) {
+    for (uint32_t n = 1; n <= B().XiClasse()->PlusGrandNumero(); ++n) {
+      TypeClasse classe;
+      if (B().XiClasse()->ArticleExiste(n) && B().XiClasse()->TryLireArticle(n, classe) && classe.Nom == ANom) return n;
+    }
+    return 0;
+  }
+  std::vector<uint32_t> Eleves(uint32_t AClasse) {
+    std::vector<uint32_t> eleves;
+    for (uint32_t n = 1; n <= B().XiRelationRessourceEleve()->PlusGrandNumero(); ++n) {
+      TypeRelationRessourceEleve lien;
+      if (B().XiRelationRessourceEleve()->ArticleExiste(n) && B().XiRelationRessourceEleve()->TryLireArticle(n, lien) &&
+          lien.GenreRessource == TypeGenreRessource::Classe && lien.NumeroRessource == AClasse)
+        eleves.push_back(lien.NumeroEleve);
+    }
+    std::sort(eleves.begin(), eleves.end());
+    return eleves;
+  }
+  uint32_t Service(uint32_t AClasse, ChaineVue ACode) {
+    for (uint32_t n = 1; n <= B().XiService()->PlusGrandNumero(); ++n) {
+      TypeService service;
+      TypeMatiere matiere;
+      if (B().XiService()->ArticleExiste(n) && B().XiService()->TryLireArticle(n, service) &&
+          service.NumeroClasse == AClasse && B().XiMatiere()->TryLireArticle(service.NumeroMatiere, matiere) &&
+          matiere.Code == ACode)
+        return n;
+    }
+    return 0;
+  }
+  TypeNote MoyenneEleve(uint32_t AEleve, uint32_t AService, uint32_t AClasse) {
+    TypeNote brute, nette;
+    M::CalculerMoyennesServiceDEleve(AEleve, AService, 0, AClasse, true, true, brute, nette);
+    return nette;
+  }
 
   std::filesystem::path Dossier;
   std::unique_ptr<GenerateurBaseScolaire::TBaseScolaireRelue> Relue;
@@ -117,6 +159,89 @@ TEST_F(BaseGeneree, ToutesLesMoyennesSontDansLeBaremeEtLesRangsDansLaClasse) {
         eleve, 0, B().RequetesEleve()->PremiereClasseDEleveSurAnnee(eleve), nullptr, desBrutes, nette, brute);
     EXPECT_TRUE(MoyenneValide(nette, bareme));
     EXPECT_TRUE(MoyenneValide(desBrutes, bareme));
+  }
+}
+
+TypeNote N(uint8_t AEntier, uint8_t ACentiemes) { return Type_Note::ConstruireNote(AEntier, ACentiemes); }
+
+// The report-card fixture's table of values computed by hand, through the
+// domain's averages: the pupils' averages and special codes, the class
+// averages rounded to the hundredth, the ranks, the lowest and highest
+// averages, the class table, the brevet pupil's averages by discipline.
+TEST_F(BaseGeneree, LesMoyennesDuPremierTrimestreSontCellesCalculeesALaMain) {
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
+                                          B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
+  const uint32_t classe = Classe(u"6A");
+  const std::vector<uint32_t> eleves = Eleves(classe);
+  const uint32_t ap = Service(classe, u"AP");
+  const uint32_t theatre = Service(classe, u"THEA");
+  ASSERT_TRUE(classe != 0 && ap != 0 && theatre != 0 && eleves.size() >= 10);
+
+  // A pupil's average is his one mark, or the special code all his marks
+  // share; none without a mark.
+  const struct {
+    size_t Rang;
+    TypeNote Moyenne;
+  } moyennesAP[] = {{0, N(20, 0)},    {1, N(12, 0)},     {3, N(11, 99)},  {4, N(8, 0)},    {5, N(7, 99)},
+                    {2, cNoteAbsent}, {6, cNoteDispense}, {7, cNoteNonNote}, {8, cNoteInapte}, {9, cNoteNonRendu}};
+  for (const auto& cas : moyennesAP)
+    EXPECT_EQ(MoyenneEleve(eleves[cas.Rang], ap, classe), cas.Moyenne) << "rang " << cas.Rang;
+  EXPECT_FALSE(Type_Note::EstNoteNumerique(MoyenneEleve(eleves[10], ap, classe)));
+  EXPECT_EQ(MoyenneEleve(eleves[0], theatre, classe), N(12, 25));
+  EXPECT_EQ(MoyenneEleve(eleves[1], theatre, classe), N(12, 24));
+
+  // The class: 59.98 / 5 = 11.996, to the hundredth 12.00; ESSAI.ELEVE
+  // first; the table of the class holds the five averages.
+  B().XiClasse()->GestionCourant()->Acceder(classe);
+  TypeTableauDeNotes tableau;
+  uint32_t rang = 0;
+  TypeNote nette, brute;
+  M::CalculerMoyennesClasseService(ap, eleves[0], true, &tableau, rang, nette, brute, true);
+  EXPECT_EQ(nette, N(12, 0));
+  EXPECT_EQ(rang, 1u);
+  std::vector<TypeNote> numeriques;
+  for (int32_t i = 1; i <= tableau.NombreTotalNotes; ++i)
+    if (Type_Note::EstNoteNumerique(tableau.Note(i))) numeriques.push_back(tableau.Note(i));
+  std::sort(numeriques.begin(), numeriques.end());
+  EXPECT_EQ(numeriques, (std::vector<TypeNote>{N(7, 99), N(8, 0), N(11, 99), N(12, 0), N(20, 0)}));
+  M::CalculerMoyennesClasseService(ap, eleves[4], true, nullptr, rang, nette, brute, true);
+  EXPECT_EQ(rang, 4u);
+  // 24.49 / 2 = 12.245, to the hundredth 12.25; the brother second.
+  M::CalculerMoyennesClasseService(theatre, eleves[1], true, nullptr, rang, nette, brute, true);
+  EXPECT_EQ(nette, N(12, 25));
+  EXPECT_EQ(rang, 2u);
+
+  B().XiService()->GestionCourant()->Acceder(ap);
+  TypeNote minB, maxB, minN, maxN;
+  M::CalculerExtremesService(0, true, true, minB, maxB, minN, maxN);
+  EXPECT_EQ(minN, N(7, 99));
+  EXPECT_EQ(maxN, N(20, 0));
+}
+
+TEST_F(BaseGeneree, LeCandidatAuBrevetALesMoyennesDeSesDisciplines) {
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::AnneeComplete, 0);
+  const uint32_t classe = Classe(u"3A");
+  ASSERT_NE(classe, 0u);
+  const uint32_t candidat = Eleves(classe).front();
+  B().XiClasse()->GestionCourant()->Acceder(classe);
+  B().XiEleve()->GestionCourant()->Acceder(candidat);
+  const struct {
+    const char16_t* Discipline;
+    TypeNote Moyenne;
+  } cas[] = {{u"FRANCAIS", N(13, 0)}, {u"MATHEMATIQUES", cNoteAbsent}, {u"HISTOIRE DES ARTS", N(15, 0)},
+             {u"LATIN", N(14, 0)}};
+  for (const auto& discipline : cas) {
+    uint32_t meta = 0;
+    for (uint32_t n = 1; n <= B().XiMetaMatiere()->PlusGrandNumero(); ++n) {
+      TypeMetaMatiere ligne;
+      if (B().XiMetaMatiere()->ArticleExiste(n) && B().XiMetaMatiere()->TryLireArticle(n, ligne) &&
+          ligne.Libelle == discipline.Discipline)
+        meta = n;
+    }
+    ASSERT_NE(meta, 0u);
+    TypeNote brute, nette;
+    M::CalculerMoyennesGeneralesDeMetaMatiereDeLEleve(meta, 0, classe, brute, nette);
+    EXPECT_EQ(nette, discipline.Moyenne) << VersUtf8(discipline.Discipline);
   }
 }
 

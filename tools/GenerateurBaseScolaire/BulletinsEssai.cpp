@@ -64,8 +64,10 @@ namespace {
 //
 // AP's class table {20.00, 12.00, 11.99, 8.00, 7.99} falls in the three
 // bands [0, 8), [8, 12), [12, 20] as 1, 2, 2; its class average is
-// 59.98 / 5 = 11.996 and its lowest and highest 7.99 and 20.00. THEA's
-// class table is {12.25, 12.24}: class average 24.49 / 2 = 12.245.
+// 59.98 / 5 = 11.996, 12.00 to the hundredth (halves up), and its lowest
+// and highest 7.99 and 20.00. THEA's class table is {12.25, 12.24}: class
+// average 24.49 / 2 = 12.245, 12.25 to the hundredth. A pupil whose marks
+// are all one special code has that code as average (rang 2 absent, ...).
 //
 // Appreciations of ESSAI.ELEVE (6A, trimester 1): AP column A "Aide ses
 // camarades avec patience."; THEA column A "Belle présence sur scène.",
