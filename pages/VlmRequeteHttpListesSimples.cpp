@@ -12,6 +12,7 @@
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
 #include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
+#include "pages/VlmUtilitaireHttpListeServices.h"
 #include "queries/RequetesVisu_Option.h"
 #include "queries/Requetes_Coordonnees.h"
 #include "queries/Requetes_Etablissement.h"
@@ -36,6 +37,7 @@
 
 MK_DEFINIR_CLASSE(TRequeteHttpListeEleves, TRequeteHttpConsultation, nullptr)
 MK_DEFINIR_CLASSE(TRequeteHttpListeMatieres, TRequeteHttpConsultation, nullptr)
+MK_DEFINIR_CLASSE(TRequeteHttpListeServices, TRequeteHttpConsultation, nullptr)
 MK_DEFINIR_CLASSE(TRequeteHttpListeMois, TRequeteHttpConsultation, nullptr)
 MK_DEFINIR_CLASSE(TRequeteHttpListeEmails, TRequeteHttpConsultation, nullptr)
 MK_DEFINIR_CLASSE(TRequeteHttpListeNiveaux, TRequeteHttpConsultation, nullptr)
@@ -68,6 +70,10 @@ void TRequeteHttpListeEleves::Traiter(TypeParametresHttpConsultation& AParametre
 void TRequeteHttpListeMatieres::Traiter(TypeParametresHttpConsultation& AParametres) {
   FUtilitaires->UtilitaireListeDeProfesseur()->AjouterListeMatieres(AParametres.Noeud, AParametres.NoeudParametres,
                                                                     AParametres.GenreEspace, AParametres.NumeroMembre);
+}
+
+void TRequeteHttpListeServices::Traiter(TypeParametresHttpConsultation& AParametres) {
+  FUtilitaires->UtilitaireListeServices()->AjouterListeServices(AParametres);
 }
 
 void TRequeteHttpListeMois::Traiter(TypeParametresHttpConsultation& AParametres) {

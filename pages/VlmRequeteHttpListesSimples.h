@@ -1,9 +1,10 @@
 #pragma once
 // The small page requests with which the browser fills its selectors and
 // short lists:
-//  - "ListeEleves", "ListeMatieres", "ListeMois": handed whole to the list
-//    builders (pupils of a class or group, subjects of a teacher's class or
-//    group, the date spans of the lesson-book pages);
+//  - "ListeEleves", "ListeMatieres", "ListeServices", "ListeMois": handed
+//    whole to the list builders (pupils of a class or group, subjects of a
+//    teacher's class or group, the services of a class or group, the date
+//    spans of the lesson-book pages);
 //  - "ListeEmails": the e-mail directories each space may open;
 //  - "ListeNiveaux": the levels, after a "Choix du niveau" entry;
 //  - "PageListeOrientations": one step of the orientation choice tree
@@ -31,6 +32,14 @@ class TRequeteHttpListeEleves : public TRequeteHttpConsultation {
 
 class TRequeteHttpListeMatieres : public TRequeteHttpConsultation {
   MK_CLASSE(TRequeteHttpListeMatieres);
+
+ public:
+  using TRequeteHttpConsultation::TRequeteHttpConsultation;
+  void Traiter(TypeParametresHttpConsultation& AParametres) override;
+};
+
+class TRequeteHttpListeServices : public TRequeteHttpConsultation {
+  MK_CLASSE(TRequeteHttpListeServices);
 
  public:
   using TRequeteHttpConsultation::TRequeteHttpConsultation;

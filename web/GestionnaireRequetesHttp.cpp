@@ -209,6 +209,7 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpDossiers_Fenetre", CreerConsultation<TRequeteHttpDossiers_Fenetre>},
     {u"TRequeteHttpListeEleves", CreerConsultation<TRequeteHttpListeEleves>},
     {u"TRequeteHttpListeMatieres", CreerConsultation<TRequeteHttpListeMatieres>},
+    {u"TRequeteHttpListeServices", CreerConsultation<TRequeteHttpListeServices>},
     {u"TRequeteHttpListeMois", CreerConsultation<TRequeteHttpListeMois>},
     {u"TRequeteHttpListeEmails", CreerConsultation<TRequeteHttpListeEmails>},
     {u"TRequeteHttpListeNiveaux", CreerConsultation<TRequeteHttpListeNiveaux>},

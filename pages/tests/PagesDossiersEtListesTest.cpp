@@ -120,6 +120,11 @@ TEST(PagesListes, ListesDesEnseignants) {
   const Chaine classe = ArticleListes(u"Ressource", PagesEssai::IdentClasse(PagesEssai::NumeroClasse(u"6A")), 1);
   EXPECT_TRUE(ConformeAuFichier(professeur.Page(u"ListeEleves", Onglet_Dossier, classe), "ListeEleves"));
   EXPECT_TRUE(ConformeAuFichier(professeur.Page(u"ListeMatieres", Onglet_CahierDeTexte, classe), "ListeMatieres"));
+  EXPECT_TRUE(ConformeAuFichier(
+      professeur.Page(u"ListeServices", Onglet_Saisie_Notes,
+                      ArticleListes(u"Professeur", PagesEssai::IdentProfesseur(professeur.Utilisateur()), 3) + classe +
+                          ArticleListes(u"Periode", 0, 0) + ArticleListes(u"Onglet", 0, Onglet_Saisie_Notes)),
+      "ListeServices"));
   EXPECT_TRUE(ConformeAuFichier(professeur.Page(u"ListeMois", Onglet_CahierDeTexte), "ListeMois"));
   EXPECT_TRUE(
       ConformeAuFichier(professeur.Page(u"ListeEmails", Onglet_Dossier, classe + ArticleListes(u"OngletEmail", 0, 4)),
