@@ -241,6 +241,7 @@ TEST_F(Dossiers, DetailEtMoyenneDeLaClassePourLeProfesseur) {
 // empty; the program-wide period is given back in every case.
 TEST_F(Dossiers, RefusSansDroitOuHorsEquipe) {
   Dossier(EncodeDate(2025, 10, 2), CD_Sante, true, u"Visite");
+  const VlmPeriodeNotation::TGardeSelection garde;
   VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::ParPeriode, 2);
   const struct {
     const char* Nom;
