@@ -21,3 +21,17 @@ class TGardeCurseur {
  private:
   TGestionCourant_* FCurseur;
 };
+
+// TGardeCurseur that also makes an article current for the scope (nothing
+// moves for number 0 or a table without cursor).
+class TGardeCurseurSurArticle {
+ public:
+  TGardeCurseurSurArticle(TXiCourant* AXi, uint32_t ANumero) : FGarde(AXi) {
+    if (AXi != nullptr && AXi->GestionCourant() != nullptr && ANumero != 0) AXi->GestionCourant()->Acceder(ANumero);
+  }
+  TGardeCurseurSurArticle(const TGardeCurseurSurArticle&) = delete;
+  TGardeCurseurSurArticle& operator=(const TGardeCurseurSurArticle&) = delete;
+
+ private:
+  TGardeCurseur FGarde;
+};

@@ -40,7 +40,11 @@ TypeListeCardinal TDossier::ListeDossiersDEleve(uint32_t ANumeroEleve, TDateTime
 TColor TDossier::GetCouleurCategorieDossier(uint32_t ANumeroDossier) {
   TypeDossier dossier;
   TableDossiers()->LireArticle(ANumeroDossier, dossier);
-  const size_t categorie = dossier.GenreCategorieDossier;
+  return CouleurCategorie(dossier.GenreCategorieDossier);
+}
+
+TColor TDossier::CouleurCategorie(TypeGenreCategorieDossier AGenreCategorie) {
+  const size_t categorie = AGenreCategorie;
   return categorie < std::size(cCouleursCategories) ? cCouleursCategories[categorie] : TXiObjetDossier::cCouleurBlanche;
 }
 

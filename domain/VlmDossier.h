@@ -9,6 +9,7 @@
 #include "platform/DateHeure.h"
 #include "platform/Graphiques.h"
 #include "platform/Texte.h"
+#include "tables/teaching/Type_GenreCategorieDossier.h"
 
 class TDossier {
  public:
@@ -22,6 +23,8 @@ class TDossier {
   // internship and "none" categories, which have no colour of their own.
   // An absent file raises the table's missing-article exception.
   static TColor GetCouleurCategorieDossier(uint32_t ANumeroDossier);
+  // The colour of a category; white for the internship and "none" ones.
+  static TColor CouleurCategorie(TypeGenreCategorieDossier AGenreCategorie);
   static Chaine StrCommentaire(uint32_t ANumeroDossier);
   static Chaine StrGenreCategorieDossier(uint32_t ANumeroDossier);
 };

@@ -23,6 +23,7 @@
 #include "platform/Chaines.h"
 #include "platform/Format.h"
 #include "queries/RequetesVisu_Professeur.h"
+#include "queries/Requetes_Devoir.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_Groupe.h"
 #include "queries/Requetes_ServiceNotation.h"
@@ -476,6 +477,26 @@ Chaine TService::StrProfesseursDuService(uint32_t ANumeroService, bool AAvecProf
 }
 
 // ---- Navigation
+
+int32_t TService::NombreSousServicesNotes(uint32_t ANumeroService, TDateTime ADateDebut, TDateTime ADateFin) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr || !base->XiService()->EstServiceDeMatiere(ANumeroService)) return 0;
+  TXiDevoir* devoirs = base->XiDevoir();
+  int32_t nombre = 0;
+  for (const uint32_t sousService : EnTableau(base->XiService()->NumerosSousServices(ANumeroService))) {
+    TypeEnsembleCardinal numeros;
+    base->RequetesDevoir()->DevoirsDeService(sousService, 0, TypeEnsembleCardinal(), numeros);
+    for (const uint32_t numero : EnTableau(numeros)) {
+      TypeDevoir devoir;
+      if (devoirs->TryLireArticle(numero, devoir) && devoir.DateDevoir >= ADateDebut &&
+          devoir.DateDevoir < ADateFin + 1) {
+        ++nombre;
+        break;
+      }
+    }
+  }
+  return nombre;
+}
 
 bool TService::AccederServiceMatiereDePartie() {
   TXiService* services = TableServices();

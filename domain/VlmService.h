@@ -13,6 +13,7 @@
 #include "domain/VlmOutilsBase.h"
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
+#include "platform/DateHeure.h"
 #include "platform/TableauDynamique.h"
 #include "platform/Texte.h"
 #include "queries/RequetesVisu_Individu.h"
@@ -190,6 +191,11 @@ class TService {
   // 0 for a sub-subject service; with AParPeriode, those of its sub-subject
   // services the marking queries keep for the selection, else all of them.
   static int32_t NbSousServices(bool AParPeriode, const TypeSelectionPeriodeNotation& ASelection);
+
+  // For a subject service: the number of its sub-subject services that hold
+  // at least one assessment dated within the two dates (both included); 0
+  // for any other service.
+  static int32_t NombreSousServicesNotes(uint32_t ANumeroService, TDateTime ADateDebut, TDateTime ADateFin);
 
   // ---- Meta-subjects
   // The subject of service N (its sub-subject's parent subject for a

@@ -2,12 +2,14 @@
 
 #include "pages/UtilitaireDivers.h"
 #include "pages/VlmUtilitaireHttpAbsence.h"
+#include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
 #include "pages/VlmUtilitaireHttpCahierDeTextes.h"
 #include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
 #include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
+#include "pages/VlmUtilitaireHttpListeServices.h"
 #include "pages/VlmUtilitaireHttpLiveEdu.h"
 
 MK_DEFINIR_CLASSE(TListeUtilitaires, TObject, nullptr)
@@ -31,6 +33,9 @@ TListeUtilitaires::TListeUtilitaires(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDon
   FUtilitaireListeDeProfesseur = Ajouter(
       new TUtilitaireListeDeProfesseur(ABaseXiVlm, AXmlDonnee, FUtilitaireListe, FUtilitaireListePeriodesNotation));
   FUtilitaireListeDEleve = Ajouter(new TUtilitaireHttpListeDEleve(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
+  FUtilitaireListeServices = Ajouter(new TUtilitaireHttpListeServices(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
+  FUtilitaireBulletinEtReleve = Ajouter(
+      new TUtilitaireHttpBulletinEtReleve(ABaseXiVlm, AXmlDonnee, FUtilitaireListeServices, FUtilitaireDivers));
   FUtilitaireAbsence = Ajouter(new TUtilitaireHttpAbsence(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireLiveEdu = Ajouter(new TUtilitaireHttpLiveEdu(ABaseXiVlm, AXmlDonnee));
 }

@@ -14,11 +14,13 @@ class TBaseXiVlm;
 class TGestionnaireFichiersPubliesRurovEra;
 class TUtilitaireDivers;
 class TUtilitaireHttpAbsence;
+class TUtilitaireHttpBulletinEtReleve;
 class TUtilitaireHttpCahierDeTextes;
 class TUtilitaireHttpEmploiDuTemps;
 class TUtilitaireHttpListe;
 class TUtilitaireHttpListeDEleve;
 class TUtilitaireHttpListePeriodesNotation;
+class TUtilitaireHttpListeServices;
 class TUtilitaireHttpLiveEdu;
 class TUtilitaireListeDeProfesseur;
 class TXmlDonnee;
@@ -44,6 +46,8 @@ class TListeUtilitaires : public TObject {
   TUtilitaireHttpListe* UtilitaireListe() const { return FUtilitaireListe; }
   TUtilitaireListeDeProfesseur* UtilitaireListeDeProfesseur() const { return FUtilitaireListeDeProfesseur; }
   TUtilitaireHttpListeDEleve* UtilitaireListeDEleve() const { return FUtilitaireListeDEleve; }
+  TUtilitaireHttpListeServices* UtilitaireListeServices() const { return FUtilitaireListeServices; }
+  TUtilitaireHttpBulletinEtReleve* UtilitaireBulletinEtReleve() const { return FUtilitaireBulletinEtReleve; }
   TUtilitaireHttpAbsence* UtilitaireAbsence() const { return FUtilitaireAbsence; }
   TUtilitaireHttpLiveEdu* UtilitaireLiveEdu() const { return FUtilitaireLiveEdu; }
   // The builders, in their order of creation.
@@ -63,6 +67,8 @@ class TListeUtilitaires : public TObject {
   TUtilitaireHttpListe* FUtilitaireListe = nullptr;
   TUtilitaireListeDeProfesseur* FUtilitaireListeDeProfesseur = nullptr;
   TUtilitaireHttpListeDEleve* FUtilitaireListeDEleve = nullptr;
+  TUtilitaireHttpListeServices* FUtilitaireListeServices = nullptr;
+  TUtilitaireHttpBulletinEtReleve* FUtilitaireBulletinEtReleve = nullptr;
   TUtilitaireHttpAbsence* FUtilitaireAbsence = nullptr;
   TUtilitaireHttpLiveEdu* FUtilitaireLiveEdu = nullptr;
 };

@@ -81,6 +81,10 @@ int32_t TRequetesVisuElementDossier::CouleurElement(uint32_t AElement) {
   return element != nullptr ? ElementDossierCouleurDeGenre(element->GenreElement) : cCouleurElementInexistant;
 }
 
+int32_t TRequetesVisuElementDossier::CouleurDeGenre(TypeGenreElementDossier AGenre) {
+  return ElementDossierCouleurDeGenre(AGenre);
+}
+
 Chaine TRequetesVisuElementDossier::InitialeGenreElement(uint32_t AElement) {
   const TypeElementDossier* element = RecordSiExiste(*FElementsDossier, AElement);
   if (element == nullptr) return {};

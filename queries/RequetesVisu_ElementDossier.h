@@ -10,6 +10,7 @@
 
 #include "datacore/RequetesXi.h"
 #include "platform/Texte.h"
+#include "tables/teaching/Type_GenreElementDossier.h"
 
 class TXiCommunication;
 class TXiDispense;
@@ -37,6 +38,8 @@ class TRequetesVisuElementDossier : public TRequetesVisu {
 
   // A colour value 0x00BBGGRR.
   int32_t CouleurElement(uint32_t AElement);
+  // The colour of a kind of element; white for a kind out of range.
+  static int32_t CouleurDeGenre(TypeGenreElementDossier AGenre);
   Chaine InitialeGenreElement(uint32_t AElement);
   Chaine LibelleElement(uint32_t AElement);
   Chaine DetailElement(uint32_t AElement);

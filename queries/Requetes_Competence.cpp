@@ -220,6 +220,36 @@ void TRequetesCompetence::AjouterServicesDeValidations(const TypeListeCardinal& 
   }
 }
 
+void TRequetesCompetence::AjouterServicesCompetencesDEleves(const TypeEnsembleCardinal& AEleves,
+                                                            TypeListeCardinal& AServices) const {
+  for (int32_t i = 0; i < AEleves.Count(); ++i) {
+    const TypeListeCardinal relations = FRelationsElevePilier->NumerosRelationsDEleve(AEleves.Element(i));
+    for (int32_t j = 0; j < relations.Count(); ++j) {
+      TypeRelationElevePilierDeCompetence relation;
+      if (!FRelationsElevePilier->TryLireArticle(relations.Element(j), relation) || relation.NumeroService == 0 ||
+          AServices.Contient(relation.NumeroService))
+        continue;
+      AServices.Ajouter(relation.NumeroService);
+    }
+  }
+}
+
+void TRequetesCompetence::ServicesCompetencesDeClasse(uint32_t ANumeroClasse, TypeListeCardinal& AServices) const {
+  AServices.Vider();
+  if (ANumeroClasse == 0) return;
+  TypeEnsembleCardinal eleves;
+  FRequetesEleve->ElevesDeClassePrincipaleSurAnnee(ANumeroClasse, eleves);
+  AjouterServicesCompetencesDEleves(eleves, AServices);
+}
+
+void TRequetesCompetence::ServicesCompetencesDeGroupe(uint32_t ANumeroGroupe, TypeListeCardinal& AServices) const {
+  AServices.Vider();
+  if (ANumeroGroupe == 0) return;
+  TypeEnsembleCardinal eleves;
+  ElevesDeGroupeSurAnnee(ANumeroGroupe, eleves);
+  AjouterServicesCompetencesDEleves(eleves, AServices);
+}
+
 void TRequetesCompetence::ServicesDeValidationsDeClasse(uint32_t ANumeroClasse, uint32_t ANumeroPalier,
                                                         bool ASansClasseEtGroupe, TypeListeCardinal& AServices) const {
   AServices.Vider();

@@ -95,6 +95,12 @@ class TRequetesCompetence : public TRequetesXi {
   void PiliersAccessiblesAuPersonnel(uint32_t ANumeroPersonnel, uint32_t ANumeroRessource,
                                      TypeGenreRessource AGenreRessource, uint32_t ANumeroPalier,
                                      TypeListeCardinal& APiliers) const;
+  // The services named by the pillar validations of the pupils whose last
+  // class of the year is the class (of the group's pupils over the year),
+  // pupil after pupil in ascending number, each service once in the order
+  // met; validations without service add nothing.
+  void ServicesCompetencesDeClasse(uint32_t ANumeroClasse, TypeListeCardinal& AServices) const;
+  void ServicesCompetencesDeGroupe(uint32_t ANumeroGroupe, TypeListeCardinal& AServices) const;
   // The class services of the "LVE-A2" validations at the stage of the
   // pupils whose last class of the year is the class, each once in the order
   // met; with ASansClasseEtGroupe, the services of a class and a group at
@@ -206,6 +212,7 @@ class TRequetesCompetence : public TRequetesXi {
   bool EstPilierLVE(uint32_t ANumeroPilier) const;
   void ClassesDeGroupe(uint32_t ANumeroGroupe, TypeEnsembleCardinal& AClasses) const;
   void ElevesDeGroupeSurAnnee(uint32_t ANumeroGroupe, TypeEnsembleCardinal& AEleves) const;
+  void AjouterServicesCompetencesDEleves(const TypeEnsembleCardinal& AEleves, TypeListeCardinal& AServices) const;
   void AjouterServicesDeValidations(const TypeListeCardinal& AServicesEleve, bool AGroupeSeul, bool ASansClasseEtGroupe,
                                     TypeListeCardinal& AServices) const;
   void EvaluationsDeLiens(const TypeEnsembleCardinal& ALiens, uint32_t ANumeroService,

@@ -19,11 +19,14 @@
 #include "pages/VlmRequeteHttpAgenda.h"
 #include "pages/VlmRequeteHttpCompte.h"
 #include "pages/VlmRequeteHttpCompteEleve.h"
+#include "pages/VlmRequeteHttpDossiers.h"
+#include "pages/VlmRequeteHttpDossiers_Fenetre.h"
 #include "pages/VlmRequeteHttpCompteGadgets.h"
 #include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
 #include "pages/VlmRequeteHttpInformationsEntreprise.h"
 #include "pages/VlmRequeteHttpInformationsPersonnelles.h"
 #include "pages/VlmRequeteHttpInfosMedicales.h"
+#include "pages/VlmRequeteHttpListesSimples.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -202,6 +205,17 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpInformationsEntreprise", CreerConsultation<TRequeteHttpInformationsEntreprise>},
     {u"TRequeteHttpInformationsPersonnelles", CreerConsultation<TRequeteHttpInformationsPersonnelles>},
     {u"TRequeteHttpInfosMedicales", CreerConsultation<TRequeteHttpInfosMedicales>},
+    {u"TRequeteHttpDossiers", CreerConsultation<TRequeteHttpDossiers>},
+    {u"TRequeteHttpDossiers_Fenetre", CreerConsultation<TRequeteHttpDossiers_Fenetre>},
+    {u"TRequeteHttpListeEleves", CreerConsultation<TRequeteHttpListeEleves>},
+    {u"TRequeteHttpListeMatieres", CreerConsultation<TRequeteHttpListeMatieres>},
+    {u"TRequeteHttpListeServices", CreerConsultation<TRequeteHttpListeServices>},
+    {u"TRequeteHttpListeMois", CreerConsultation<TRequeteHttpListeMois>},
+    {u"TRequeteHttpListeEmails", CreerConsultation<TRequeteHttpListeEmails>},
+    {u"TRequeteHttpListeNiveaux", CreerConsultation<TRequeteHttpListeNiveaux>},
+    {u"TRequeteHttpListeOrientations", CreerConsultation<TRequeteHttpListeOrientations>},
+    {u"TRequeteHttpListeAppreciations", CreerConsultation<TRequeteHttpListeAppreciations>},
+    {u"TRequeteHttpDispenses", CreerConsultation<TRequeteHttpDispenses>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {

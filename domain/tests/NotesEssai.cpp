@@ -17,6 +17,7 @@
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_Devoir.h"

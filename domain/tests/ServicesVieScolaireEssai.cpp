@@ -8,6 +8,7 @@
 #include "domain/ServiceTrv_Sanction.h"
 #include "foundation/Erreur.h"
 #include "platform/Exceptions.h"
+#include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_MaitreDeStage.h"
 #include "services/interfaces/ServiceTrv_ProgrammationPunition.h"
 #include "services/interfaces/ServiceTrv_Punition.h"
@@ -52,6 +53,21 @@ class TServicePassageInfirmerieEssai : public TServiceVieScolaireEssai, public I
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
     return ChercherInterfaces<TServicePassageInfirmerieEssai, IServicePassageInfirmerie>(this, AIID, AObj) ||
+           TServiceVieScolaireEssai::ChercherInterface(AIID, AObj);
+  }
+};
+
+class TServiceCommunicationEssai : public TServiceVieScolaireEssai, public IServiceCommunication {
+ public:
+  using TServiceVieScolaireEssai::TServiceVieScolaireEssai;
+  IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
+    Noter("Communication.SupprimerToutes " + Nombre(AOption));
+    return ResultatTableau();
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceCommunicationEssai, IServiceCommunication>(this, AIID, AObj) ||
            TServiceVieScolaireEssai::ChercherInterface(AIID, AObj);
   }
 };
@@ -261,6 +277,7 @@ TServicesVieScolaireEssai::TServicesVieScolaireEssai(TBaseXiTrv* ABase) : FBase(
   E::Inscrire<IServicePunition>(Liste, new E::TServicePunitionEssai(Journal, ABase));
   E::Inscrire<IServiceProgrammationPunition>(Liste, new E::TServiceProgrammationPunitionEssai(Journal, ABase));
   E::Inscrire<IServiceSequenceAbsence>(Liste, new E::TServiceSequenceAbsenceEssai(Journal, ABase));
+  E::Inscrire<IServiceCommunication>(Liste, new E::TServiceCommunicationEssai(Journal, ABase));
   FBase->SetServices(&Liste);
 }
 

@@ -118,6 +118,7 @@ TEST(TDossier, CouleursEtLibellesDesCategories) {
   for (const auto& c : cas) {
     const uint32_t dossier = Dossier(base, eleve, EncodeDate(2026, 3, 2) + static_cast<int>(c.Categorie), c.Categorie);
     EXPECT_EQ(TDossier::GetCouleurCategorieDossier(dossier), c.Couleur) << c.Libelle;
+    EXPECT_EQ(TDossier::CouleurCategorie(c.Categorie), c.Couleur) << c.Libelle;
     EXPECT_EQ(Texte(TDossier::StrGenreCategorieDossier(dossier)), c.Libelle);
     EXPECT_EQ(Texte(VlmObjetDossier::StrCategorieDossier(c.Categorie)), c.Libelle);
   }

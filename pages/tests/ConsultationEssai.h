@@ -55,3 +55,28 @@ class TConsultationEssai {
   TXmlDonnee Donnee;
   TListeUtilitaires Liste;
 };
+
+// The answer of the handler of request T called directly, past the frame's
+// checks and signature, for that user (and member) of that space, its
+// parameters the children AParametres of the request's root; the answer's
+// root "R" belongs to ADocument.
+template <class T>
+IXMLNode TraiterConsultationEssai(TBaseXiVlm* ABase, TListeUtilitaires& AListe, TXmlDonnee& ADonnee,
+                                  IXMLDocument& ADocument, TypeGenreEspace AEspace, uint32_t AUtilisateur,
+                                  const Chaine& AParametres, TypeGenreOngletInternet AOnglet = {}) {
+  IPtr<IConteneurHttp> garde(new T(ABase, &AListe, &ADonnee));
+  ADocument = TDocumentXml::Creer();
+  IXMLNode reponse = ADocument.CreerElement(u"R");
+  ADocument.SetElementDocument(reponse);
+  IXMLDocument requete = TDocumentXml::Creer();
+  requete.ChargerXml(u"<P>" + AParametres + u"</P>");
+  TypeParametresHttpConsultation consultation;
+  consultation.Noeud = reponse;
+  consultation.NoeudParametres = requete.ElementDocument();
+  consultation.GenreEspace = AEspace;
+  consultation.Onglet = AOnglet;
+  consultation.NumeroUtilisateur = AUtilisateur;
+  consultation.NumeroMembre = AUtilisateur;
+  dynamic_cast<T&>(*garde).Traiter(consultation);
+  return reponse;
+}

@@ -21,12 +21,14 @@
 #include "tables/reference/TableCP_FichierExterne.h"
 #include "pages/ListeUtilitaires.h"
 #include "pages/VlmUtilitaireHttpAbsence.h"
+#include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
 #include "pages/VlmUtilitaireHttpCahierDeTextes.h"
 #include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
 #include "pages/VlmUtilitaireHttpListeDeProfesseur.h"
 #include "pages/VlmUtilitaireHttpListePeriodesNotation.h"
+#include "pages/VlmUtilitaireHttpListeServices.h"
 #include "pages/VlmUtilitaireHttpLiveEdu.h"
 #include "pages/tests/FichierPublieEssai.h"
 #include "platform/DateHeure.h"
@@ -374,13 +376,14 @@ TEST(ListeUtilitaires, UnConstructeurParBase) {
     EXPECT_EQ(liste.UtilitaireDivers()->BaseXiVlm(), base.get());
     EXPECT_EQ(liste.UtilitaireDivers()->XmlDonnee(), &donnee);
     // The general builder, the lesson book's, the timetable's, the periods',
-    // the lists', the teacher's, the pupil's, the absences' and the outside
-    // mail account's.
-    EXPECT_EQ(liste.Nombre(), 9);
+    // the lists', the teacher's, the pupil's, the services', the report
+    // cards', the absences' and the outside mail account's.
+    EXPECT_EQ(liste.Nombre(), 11);
     for (TConteneurHttp* utilitaire :
          std::initializer_list<TConteneurHttp*>{liste.UtilitaireCahierDeTextes(),
                                                 liste.UtilitaireListePeriodesNotation(), liste.UtilitaireListe(),
                                                 liste.UtilitaireListeDeProfesseur(), liste.UtilitaireListeDEleve(),
+                                                liste.UtilitaireListeServices(), liste.UtilitaireBulletinEtReleve(),
                                                 liste.UtilitaireAbsence(), liste.UtilitaireCahierDeTextes(),
                                                 liste.UtilitaireEmploiDuTemps(),
                                                 liste.UtilitaireLiveEdu()}) {

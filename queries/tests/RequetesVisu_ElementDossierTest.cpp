@@ -108,6 +108,8 @@ TEST_F(RequetesVisu_ElementDossierTest, CommunicationsEtReponsesAuxCourriers) {
 
 TEST_F(RequetesVisu_ElementDossierTest, ElementInexistant) {
   EXPECT_EQ(Visu.CouleurElement(99), 0xFFFFFF);
+  EXPECT_EQ(TRequetesVisuElementDossier::CouleurDeGenre(GE_Retard), 0xFFDEDA);
+  EXPECT_EQ(TRequetesVisuElementDossier::CouleurDeGenre(static_cast<TypeGenreElementDossier>(6)), 0xFFFFFF);
   EXPECT_EQ(Visu.InitialeGenreElement(99), u"");
   EXPECT_EQ(Visu.LibelleElement(99), u"");
   EXPECT_EQ(Visu.DetailElement(99), u"");

@@ -115,6 +115,7 @@
 #include "tables/teaching/TableTrv_Salle.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "tools/GenerateurBaseScolaire/DossiersEssai.h"
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 #include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
 #include "tools/GenerateurBaseScolaire/BulletinsEssai.h"
@@ -2045,6 +2046,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   if (AOptions.ComptesEssai) AjouterActualitesEtInformationsEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai) generateur.BulletinsEssai();
   generateur.EcoleRealiste();
+  if (AOptions.ComptesEssai) AjouterDossiersEtListesEssai(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

@@ -184,11 +184,19 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       "METAMATIERE", "RELATIONEXAMENSCOLAIREMETAMATIERE", "RELATIONMETAMATIEREELEVE", "SPECIALITE", "OPTION",
       "ORIENTATIONELEVE", "OBJETDOSSIER", "LIEUDOSSIER", "ACTEURDOSSIER", "COMMUNICATION", "DOSSIER",
       "ELEMENTDOSSIER", "MEDIA"};
+  // The tables the list fixture (DossiersEssai.h) adds rows to.
+  const std::set<std::string> listes = {"ETABLISSEMENT",
+                                        "LV1",
+                                        "RELATIONETABLISSEMENTLV1",
+                                        "RELATIONOPTIONETABLISSEMENT",
+                                        "RELATIONORIENTATIONETABLISSEMENT",
+                                        "RELATIONSPECIALITEETABLISSEMENT",
+                                        "RELATIONSPECIALITEOPTION"};
   ASSERT_EQ(avec.size(), sans.size());
   for (size_t i = 0; i < avec.size(); ++i) {
     const std::string nom = VersUtf8(avec[i].Nom);
     ASSERT_EQ(nom, VersUtf8(sans[i].Nom));
-    if (actualites.count(nom) != 0) {
+    if (actualites.count(nom) != 0 || listes.count(nom) != 0) {
       EXPECT_GT(avec[i].Lignes, sans[i].Lignes) << nom;
     } else if (bulletins.count(nom) != 0) {
       // Some of them (the mentions, the telephone medium) the base may hold
