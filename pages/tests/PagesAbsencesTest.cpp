@@ -5,25 +5,17 @@
 // and the staff's list of absences and lateness.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "base/BaseXiVlm.h"
-#include "pages/ListeUtilitaires.h"
-#include "pages/UtilitaireDivers.h"
-#include "pages/VlmRequeteHttpAbsence.h"
-#include "pages/VlmRequeteHttpAbsencesEtRetards.h"
 #include "pages/tests/PagesEssai.h"
-#include "web/GestionnaireRequetesHttp.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Places.h"
+#include "tables/reference/Type_GenreOngletInternet.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 
 namespace PagesAbsencesTest {
 
 namespace {
-
-std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
 
 Chaine Article(const char16_t* ANom, uint32_t AIdent) {
   return Chaine(u"<") + ANom + u" N=\"" + UIntToStr(AIdent) + u"\"/>";
@@ -54,48 +46,20 @@ uint32_t IdentCoursDuMercredi(uint32_t AProfesseur, int AHeure) {
   return 0;
 }
 
-// The answer of the page request of that class run directly over the
-// fixture's base for the user AUtilisateur of the space: the families' and
-// the staff's absence tabs are not among the tabs a new base publishes, so
-// that a session of the fixture is refused them.
-template <class TRequete>
-PagesEssai::TReponse Directe(const char16_t* AFonction, TypeGenreEspace AEspace, uint32_t AUtilisateur,
-                             const Chaine& AContenu) {
-  PagesEssai::TBaseEssaiCourante courante;
-  TListeUtilitaires* utilitaires = PagesEssai::Registre().Utilitaires();
-  IPtr<IConteneurHttp> garde(
-      new TRequete(&PagesEssai::Base(), utilitaires, utilitaires->UtilitaireDivers()->XmlDonnee()));
-  PagesEssai::TReponse reponse;
-  reponse.Fonction = AFonction;
-  reponse.Requete = Chaine(u"<") + AFonction + u">" + AContenu + u"</" + AFonction + u">";
-  reponse.Espace = AEspace;
-  reponse.Instant = PagesEssai::InstantEssai();
-  const IXMLDocument requete = TDocumentXml::Creer();
-  requete.ChargerXml(reponse.Requete);
-  reponse.Document = TDocumentXml::Creer();
-  reponse.Document.ChargerXml(Chaine(u"<") + AFonction + u"Reponse/>");
-  dynamic_cast<TRequete*>(garde.get())
-      ->Executer(reponse.Document.ElementDocument(), requete.ElementDocument(), nullptr, 1, AUtilisateur, AEspace);
-  reponse.Texte = reponse.Document.ElementDocument().Xml();
-  return reponse;
-}
-
-// The ident of the first lesson of 6A on Monday morning of the fixture
-// week, when the fixture's pupil was absent.
-uint32_t IdentCoursDuLundiMatin() {
+// The ident of the lesson of 6A at AHeure on Wednesday of the fixture
+// week: at 10:00 the fixture's pupil began his open absence.
+uint32_t IdentCoursDe6AMercredi(int AHeure) {
   PagesEssai::TBaseEssaiCourante courante;
   TBaseXiVlm& base = PagesEssai::Base();
   int32_t semaine = 0;
   bool ouvert = false;
-  TRequetesPlaces* places = base.RequetesPlaces();
-  const uint32_t debut =
-      places->DecomposerPlace(places->PlaceDeDateHeure(EncodeDate(2025, 11, 10) + 8.1 / 24), semaine, ouvert);
-  const uint32_t fin =
-      places->DecomposerPlace(places->PlaceDeDateHeure(EncodeDate(2025, 11, 10) + 11.9 / 24), semaine, ouvert);
+  const uint32_t place = base.RequetesPlaces()->DecomposerPlace(
+      base.RequetesPlaces()->PlaceDeDateHeure(EncodeDate(2025, 11, 12) + (AHeure * 60 + 5) / 1440.0), semaine,
+      ouvert);
   const uint32_t classe = PagesEssai::NumeroClasse(u"6A");
   for (const uint32_t numero : *base.XiCours()) {
     TypeCours cours{};
-    if (!base.XiCours()->TryLireArticle(numero, cours) || cours.Place < debut || cours.Place > fin ||
+    if (!base.XiCours()->TryLireArticle(numero, cours) || cours.Place != place ||
         cours.StatutCours != EnseignementNormal || !cours.DomaineCours.Contient(PagesEssai::kSemaineEssai) ||
         base.XiRelationCoursRessource()->PremiereClasseDeCours(numero) != classe)
       continue;
@@ -133,13 +97,13 @@ TEST(PagesAbsences, CoursManquesDeLEleveAbsent) {
   ASSERT_TRUE(professeur.Connectee());
   PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
   ASSERT_TRUE(eleve.Connectee());
-  // A lesson of Monday morning, when he was absent, and the other lessons
-  // of that subject he missed in the year.
-  const uint32_t lundi = IdentCoursDuLundiMatin();
-  ASSERT_NE(lundi, 0u);
+  // The lesson of Wednesday 10:00, when his open absence began, and the
+  // other lessons of that subject he missed in the year.
+  const uint32_t mercredi = IdentCoursDe6AMercredi(10);
+  ASSERT_NE(mercredi, 0u);
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(
       professeur.Page(u"PageSaisieAbsences_Cours", Onglet_Saisie_Absences,
-                      Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) + Article(u"Cours", lundi)),
+                      Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) + Article(u"Cours", mercredi)),
       "PageSaisieAbsences_Cours"));
 }
 
@@ -166,9 +130,9 @@ TEST(PagesAbsences, AbsencesDeLEleve) {
   PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
   ASSERT_TRUE(eleve.Connectee());
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(
-      Directe<TRequeteHttpPresence>(u"PagePresence", Espace_Eleve, eleve.Utilisateur(),
-                                    Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) +
-                                        Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"16/11/2025")),
+      eleve.Page(u"PagePresence", Onglet_Absences,
+                 Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) +
+                     Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"16/11/2025")),
       "PagePresence"));
 }
 
@@ -176,9 +140,8 @@ TEST(PagesAbsences, AbsencesEtRetardsDeLaVieScolaire) {
   PagesEssai::TSessionEssai personnel("personnel", Espace_Etablissement);
   ASSERT_TRUE(personnel.Connectee());
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(
-      Directe<TRequeteHttpAbsencesEtRetards>(u"PageAbsencesEtRetards", Espace_Etablissement,
-                                             personnel.Utilisateur(),
-                                             Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"14/11/2025")),
+      personnel.Page(u"PageAbsencesEtRetards", Onglet_AbsencesEtRetards,
+                     Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"14/11/2025")),
       "PageAbsencesEtRetards"));
 }
 
