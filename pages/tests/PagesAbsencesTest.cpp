@@ -25,9 +25,10 @@ Chaine Date(const char16_t* ANom, const char16_t* ATexte) {
   return Chaine(u"<") + ANom + u" T=\"7\">" + ATexte + u"</" + ANom + u">";
 }
 
-// The ident of the teacher's lesson of the fixture week that starts at
-// AHeure on Wednesday, of normal status.
-uint32_t IdentCoursDuMercredi(uint32_t AProfesseur, int AHeure) {
+// The ident of the lesson of normal status of the fixture week that starts
+// at AHeure on Wednesday, of the teacher AProfesseur or of the class AClasse
+// as its first class (0: any).
+uint32_t IdentCoursDuMercredi(int AHeure, uint32_t AProfesseur, uint32_t AClasse = 0) {
   PagesEssai::TBaseEssaiCourante courante;
   TBaseXiVlm& base = PagesEssai::Base();
   int32_t semaine = 0;
@@ -38,31 +39,11 @@ uint32_t IdentCoursDuMercredi(uint32_t AProfesseur, int AHeure) {
   for (const uint32_t numero : *base.XiCours()) {
     TypeCours cours{};
     if (!base.XiCours()->TryLireArticle(numero, cours) || cours.Place != place ||
-        cours.StatutCours != EnseignementNormal)
+        cours.StatutCours != EnseignementNormal || !cours.DomaineCours.Contient(PagesEssai::kSemaineEssai))
       continue;
-    if (base.XiRelationCoursRessource()->NumerosProfesseursDeCours(numero).Contient(AProfesseur))
-      return base.XiCours()->GetIdentDeNumero(numero);
-  }
-  return 0;
-}
-
-// The ident of the lesson of 6A at AHeure on Wednesday of the fixture
-// week: at 10:00 the fixture's pupil began his open absence.
-uint32_t IdentCoursDe6AMercredi(int AHeure) {
-  PagesEssai::TBaseEssaiCourante courante;
-  TBaseXiVlm& base = PagesEssai::Base();
-  int32_t semaine = 0;
-  bool ouvert = false;
-  const uint32_t place = base.RequetesPlaces()->DecomposerPlace(
-      base.RequetesPlaces()->PlaceDeDateHeure(EncodeDate(2025, 11, 12) + (AHeure * 60 + 5) / 1440.0), semaine,
-      ouvert);
-  const uint32_t classe = PagesEssai::NumeroClasse(u"6A");
-  for (const uint32_t numero : *base.XiCours()) {
-    TypeCours cours{};
-    if (!base.XiCours()->TryLireArticle(numero, cours) || cours.Place != place ||
-        cours.StatutCours != EnseignementNormal || !cours.DomaineCours.Contient(PagesEssai::kSemaineEssai) ||
-        base.XiRelationCoursRessource()->PremiereClasseDeCours(numero) != classe)
+    if (AProfesseur != 0 && !base.XiRelationCoursRessource()->NumerosProfesseursDeCours(numero).Contient(AProfesseur))
       continue;
+    if (AClasse != 0 && base.XiRelationCoursRessource()->PremiereClasseDeCours(numero) != AClasse) continue;
     return base.XiCours()->GetIdentDeNumero(numero);
   }
   return 0;
@@ -74,7 +55,7 @@ TEST(PagesAbsences, FeuilleDAppelDuProfesseur) {
   PagesEssai::TSessionEssai professeur("enseignant", Espace_Professeur);
   ASSERT_TRUE(professeur.Connectee());
   const uint32_t identProfesseur = PagesEssai::IdentProfesseur(professeur.Utilisateur());
-  const uint32_t francais = IdentCoursDuMercredi(professeur.Utilisateur(), 13);
+  const uint32_t francais = IdentCoursDuMercredi(13, professeur.Utilisateur());
   ASSERT_NE(francais, 0u);
   const uint32_t classe = PagesEssai::IdentClasse(PagesEssai::NumeroClasse(u"6A"));
 
@@ -99,7 +80,7 @@ TEST(PagesAbsences, CoursManquesDeLEleveAbsent) {
   ASSERT_TRUE(eleve.Connectee());
   // The lesson of Wednesday 10:00, when his open absence began, and the
   // other lessons of that subject he missed in the year.
-  const uint32_t mercredi = IdentCoursDe6AMercredi(10);
+  const uint32_t mercredi = IdentCoursDuMercredi(10, 0, PagesEssai::NumeroClasse(u"6A"));
   ASSERT_NE(mercredi, 0u);
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(
       professeur.Page(u"PageSaisieAbsences_Cours", Onglet_Saisie_Absences,
@@ -110,7 +91,7 @@ TEST(PagesAbsences, CoursManquesDeLEleveAbsent) {
 TEST(PagesAbsences, FeuilleDAppelMobile) {
   PagesEssai::TSessionEssai professeur("enseignant", Mobile_Professeur);
   ASSERT_TRUE(professeur.Connectee());
-  const uint32_t francais = IdentCoursDuMercredi(professeur.Utilisateur(), 13);
+  const uint32_t francais = IdentCoursDuMercredi(13, professeur.Utilisateur());
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(
       professeur.Page(u"PageMobileFeuilleAppel", Onglet_Saisie_Absences,
                       Article(u"Cours", francais) + Date(u"Date", u"12/11/2025")),
