@@ -648,8 +648,8 @@ void TSemaineEssai::VieScolaire() {
   // ESSAI.ELEVE: absent on Monday morning (closed, with a reason), late on
   // Monday at 13:00, excluded from the 14:00 lesson on Monday, absent from
   // both meals on Monday, and absent since Wednesday 10:00 (open: at the
-  // clock's 14:30, in the free afternoon, it runs to noon). Report-card
-  // half-days are counted in hundredths.
+  // clock's 14:30, in the afternoon the grid leaves free, it runs to the end
+  // of the morning, 13:00). Report-card half-days are counted in hundredths.
   TypeAbsenceEleve absence;
   absences.InitialiserArticle(absence);
   absence.NumeroEleve = eleve;
