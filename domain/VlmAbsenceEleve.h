@@ -105,7 +105,9 @@ class TAbsence {
 
   // The absence overlaps the criterion's period and passes its tests.
   static bool AbsenceDansCritereExtraction(uint32_t ANumero, TypeCritereAbsence& ACritere);
-  // The pupil's absences over the dates, whatever their flags.
+  // The pupil's absences over the places of the dates, whatever their
+  // flags; an open absence to its real end (now), so that one not begun by
+  // then is not counted.
   static int32_t NombreDAbsencesDeLEleveSurLaPeriode(uint32_t ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
 };
 
@@ -170,6 +172,8 @@ bool EleveAbsentAuCoursPrecedent(uint32_t ANumeroEleve, uint32_t ANumeroProfesse
 void CalculerDureeAbsenceCourante(TypeParametresCalculDuree& AParametres);
 uint32_t DureeAbsenceCouranteEnPlaces();
 uint32_t DureeAbsenceEnPlaces(uint32_t ANumero);
+// The same within [APlaceDebut, APlaceFin]; an open absence, as above, only
+// up to now (the courses after now are not missed yet).
 uint32_t DureeAbsenceCouranteEnPlacesEntre(uint32_t APlaceDebut, uint32_t APlaceFin);
 // Per subject, at the subject's rank in the label order (the array sized to
 // the subject table): the places of its courses the absence meets.

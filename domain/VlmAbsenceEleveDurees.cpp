@@ -158,10 +158,24 @@ int32_t TAbsence::NombreDAbsencesDeLEleveSurLaPeriode(uint32_t ANumeroEleve, TDa
   critere.RA = toutes;
   critere.EstMotifSante = toutes;
   critere.EstHorsEtab = toutes;
+  // Over the places of the span, from the first of its first day to the
+  // last of its last day. An open absence runs to now: one that has not
+  // begun by then (its real end before its start) meets no place and is
+  // counted nowhere, as the pages that list the absences leave it out.
+  TBaseXiTrv& base = OutilsAbsences::BaseCourante();
+  TRequetesPlaces* places = base.RequetesPlaces();
+  const uint32_t premiere = places->PlaceDeDate(std::trunc(ADateDebut));
+  const uint32_t derniere = places->PlaceDeDate(std::trunc(ADateFin) + 1) - 1;
   const TypeListeCardinal absences = ListeAbsencesDEleve(ANumeroEleve, ADateDebut, ADateFin);
   int32_t nombre = 0;
-  for (int32_t i = 0; i < absences.Count(); ++i)
-    if (AbsenceDansCritereExtraction(absences.Element(i), critere)) ++nombre;
+  for (int32_t i = 0; i < absences.Count(); ++i) {
+    const uint32_t numero = absences.Element(i);
+    TypeAbsenceEleve absence{};
+    if (!base.XiAbsenceEleve()->TryLireArticle(numero, absence) ||
+        std::max(absence.PlaceDebut, premiere) > std::min(derniere, FinRequete(base, numero)))
+      continue;
+    if (AbsenceDansCritereExtraction(numero, critere)) ++nombre;
+  }
   return nombre;
 }
 
@@ -345,11 +359,14 @@ uint32_t DureeAbsenceCouranteEnPlacesEntre(uint32_t APlaceDebut, uint32_t APlace
   TypeAbsenceEleve gardee{};
   if (!base.XiAbsenceEleve()->TryLireArticle(numero, gardee)) return 0;
   const uint32_t debut = std::max(gardee.PlaceDebut, APlaceDebut);
-  if (debut > std::min(APlaceFin, FinRequete(base, numero))) return 0;
+  const uint32_t finReelle = FinRequete(base, numero);
+  if (debut > std::min(APlaceFin, finReelle)) return 0;
   TRestaurationAbsence restauration(base, numero, gardee);
   TypeAbsenceEleve ligne = gardee;
   ligne.PlaceDebut = debut;
-  ligne.PlaceFin = std::min(gardee.PlaceFin, APlaceFin);
+  // An open absence runs to now, as the whole count takes it: the courses
+  // of the range after now are not missed yet.
+  ligne.PlaceFin = std::min(finReelle, APlaceFin);
   EcrireAbsence(base, numero, ligne);
   return DureeAbsenceCouranteEnPlaces();
 }
@@ -409,7 +426,8 @@ void PlacesParMatiereDeLAbsenceCouranteEntre(TDynArray<uint32_t>& ATableau, uint
   TRestaurationAbsence restauration(base, numero, gardee);
   TypeAbsenceEleve ligne = gardee;
   ligne.PlaceDebut = std::max(gardee.PlaceDebut, APlaceDebut);
-  ligne.PlaceFin = std::min(gardee.PlaceFin, APlaceFin);
+  // An open absence runs to now, as in the whole count.
+  ligne.PlaceFin = std::min(FinRequete(base, numero), APlaceFin);
   EcrireAbsence(base, numero, ligne);
   PlacesParMatiereDeLAbsenceCourante(ATableau);
 }

@@ -128,6 +128,50 @@ TEST(VlmAbsenceEleveDurees, OptionDEcheanceDuCritere) {
   EXPECT_EQ(TAbsence::NombreDAbsencesDeLEleveSurLaPeriode(e.E, cLundi + 1, cLundi + 4), 0);
 }
 
+// An open absence runs to now (Wednesday 10:30): it counts over the days it
+// has run, not over the days after now, and one noted to begin later that
+// day counts nowhere, as the pages that list absences leave it out.
+TEST(VlmAbsenceEleveDurees, AbsenceOuverteCompteeJusquAMaintenant) {
+  TEcoleDurees e;
+  e.Absence(e.E, Place(cLundi, 0), cOuverte);
+  const uint32_t autre = e.B.Eleve(u"Autre");
+  e.B.Appartenance(TGenre::Classe, e.C, autre, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+  e.Absence(autre, Place(cLundi + 2, 7), cOuverte);
+  const struct {
+    uint32_t Eleve;
+    int32_t Debut, Fin;
+    int32_t Nombre;
+  } cas[] = {
+      {e.E, 0, 4, 1}, {e.E, 2, 2, 1}, {e.E, 3, 4, 0}, {autre, 0, 4, 0}, {autre, 2, 2, 0},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(TAbsence::NombreDAbsencesDeLEleveSurLaPeriode(c.Eleve, cLundi + c.Debut, cLundi + c.Fin), c.Nombre)
+        << c.Eleve << " " << c.Debut << ".." << c.Fin;
+}
+
+// Over a range that runs past now, an open absence misses only the courses
+// before now (Monday's two maths places, Tuesday's one), as its whole count
+// does, and the row is given back open.
+TEST(VlmAbsenceEleveDurees, AbsenceOuverteNeManquePasLesCoursAVenir) {
+  TEcoleDurees e;
+  const uint32_t absence = e.Courante(e.Absence(e.E, Place(cLundi, 0), cOuverte));
+  const uint32_t debut = Place(cLundi, 0);
+  const uint32_t fin = Place(cLundi + 11, 9);
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceCouranteEnPlaces(), 3u);
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceCouranteEnPlacesEntre(debut, fin), 3u);
+  EXPECT_EQ(VlmAbsenceEleve::DureeAbsenceCouranteEnPlacesEntre(Place(cLundi + 1, 0), fin), 1u);
+  EXPECT_EQ(e.LireAbsence(absence).PlaceFin, cOuverte);
+  TDynArray<uint32_t> entiere;
+  TDynArray<uint32_t> bornee;
+  VlmAbsenceEleve::PlacesParMatiereDeLAbsenceCourante(entiere);
+  VlmAbsenceEleve::PlacesParMatiereDeLAbsenceCouranteEntre(bornee, debut, fin);
+  ASSERT_EQ(entiere.Length(), bornee.Length());
+  for (int32_t i = 0; i < entiere.Length(); ++i) EXPECT_EQ(entiere[i], bornee[i]) << i;
+  EXPECT_EQ(e.LireAbsence(absence).PlaceFin, cOuverte);
+  e.B->XiEleve()->GestionCourant()->Acceder(e.E);
+  EXPECT_EQ(VlmAbsenceEleve::PlacesDeCoursManqueesDeLEleveCourant(debut, fin), 3u);
+}
+
 TEST(VlmAbsenceEleveDurees, MarcheParDemiJourneeRemetLaLigneSurToutChemin) {
   TEcoleDurees e;
   const uint32_t absence = e.Courante(e.Absence(e.E, Place(cLundi, 3), Place(cLundi + 1, 6)));

@@ -5,7 +5,9 @@
 // progression elements.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "base/BaseXiVlm.h"
 #include "pages/tests/PagesEssai.h"
@@ -46,6 +48,36 @@ uint32_t IdentCoursDuContenu(ChaineVue ATitre) {
 
 Chaine N(uint32_t AIdent) { return u"N=\"" + UIntToStr(AIdent) + u"\""; }
 
+// The texts of the "ChargeTAF" elements as the answer's text carries them,
+// in order, their entities read back: the bytes of the homework-load
+// fragments, which the parsed answer no longer tells (a parser reads a CR LF
+// as a LF).
+std::vector<std::string> FragmentsBruts(const std::string& ATexte) {
+  static const std::map<std::string, std::string> entites = {
+      {"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""}, {"apos", "'"},
+      {"#13", "\r"}, {"#xD", "\r"}, {"#10", "\n"}, {"#xA", "\n"}};
+  std::vector<std::string> fragments;
+  for (size_t debut = ATexte.find("<ChargeTAF"); debut != std::string::npos;
+       debut = ATexte.find("<ChargeTAF", debut + 1)) {
+    const size_t contenu = ATexte.find('>', debut) + 1;
+    const size_t fin = ATexte.find("</ChargeTAF>", contenu);
+    if (contenu == 0 || fin == std::string::npos) break;
+    std::string brut;
+    for (size_t i = contenu; i < fin; ++i) {
+      const size_t pointVirgule = ATexte[i] == '&' ? ATexte.find(';', i) : std::string::npos;
+      const auto entite = pointVirgule < fin ? entites.find(ATexte.substr(i + 1, pointVirgule - i - 1)) : entites.end();
+      if (entite == entites.end()) {
+        brut += ATexte[i];
+        continue;
+      }
+      brut += entite->second;
+      i = pointVirgule;
+    }
+    fragments.push_back(brut);
+  }
+  return fragments;
+}
+
 const Chaine cBooleensSansCours =
     u"<AvecMatiereNiveau T=\"2\">true</AvecMatiereNiveau><ProgressionsDeCours T=\"2\">false</ProgressionsDeCours>";
 
@@ -66,6 +98,17 @@ TEST(CahierDeTextesPages, ChargeDeTravailDuGroupeDeDeuxClasses) {
   const PagesEssai::TReponse reponse = professeur.Page(
       u"ChargeDeTravail", Onglet_Saisie_CahierDeTextes, u"<Cours " + N(cours) + u"/><Date T=\"7\">14/11/2025</Date>");
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(reponse, "ChargeDeTravail"));
+  // Byte for byte: the golden text, every line break a CR LF.
+  const std::vector<std::string> bruts = FragmentsBruts(VersUtf8(reponse.Texte));
+  const std::vector<IXMLNode> charges = reponse.Racine().SelectionnerNoeuds(u"ListeClasses/Classe/ChargeTAF");
+  ASSERT_EQ(bruts.size(), charges.size());
+  ASSERT_EQ(bruts.size(), 2u);
+  for (size_t i = 0; i < bruts.size(); ++i) {
+    std::string attendu;
+    for (const char c : VersUtf8(charges[i].Texte())) attendu += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(bruts[i], attendu) << i;
+  }
+  EXPECT_NE(bruts[0].find("\r\n</td>"), std::string::npos);
 }
 
 TEST(CahierDeTextesPages, ListeCDTProgressionsSansCours) {

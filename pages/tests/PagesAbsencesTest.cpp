@@ -5,25 +5,17 @@
 // and the staff's list of absences and lateness.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "base/BaseXiVlm.h"
-#include "pages/ListeUtilitaires.h"
-#include "pages/UtilitaireDivers.h"
-#include "pages/VlmRequeteHttpAbsence.h"
-#include "pages/VlmRequeteHttpAbsencesEtRetards.h"
 #include "pages/tests/PagesEssai.h"
-#include "web/GestionnaireRequetesHttp.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Places.h"
+#include "tables/reference/Type_GenreOngletInternet.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
 
 namespace PagesAbsencesTest {
 
 namespace {
-
-std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
 
 Chaine Article(const char16_t* ANom, uint32_t AIdent) {
   return Chaine(u"<") + ANom + u" N=\"" + UIntToStr(AIdent) + u"\"/>";
@@ -33,9 +25,10 @@ Chaine Date(const char16_t* ANom, const char16_t* ATexte) {
   return Chaine(u"<") + ANom + u" T=\"7\">" + ATexte + u"</" + ANom + u">";
 }
 
-// The ident of the teacher's lesson of the fixture week that starts at
-// AHeure on Wednesday, of normal status.
-uint32_t IdentCoursDuMercredi(uint32_t AProfesseur, int AHeure) {
+// The ident of the lesson of normal status of the fixture week that starts
+// at AHeure on Wednesday, of the teacher AProfesseur or of the class AClasse
+// as its first class (0: any).
+uint32_t IdentCoursDuMercredi(int AHeure, uint32_t AProfesseur, uint32_t AClasse = 0) {
   PagesEssai::TBaseEssaiCourante courante;
   TBaseXiVlm& base = PagesEssai::Base();
   int32_t semaine = 0;
@@ -46,59 +39,11 @@ uint32_t IdentCoursDuMercredi(uint32_t AProfesseur, int AHeure) {
   for (const uint32_t numero : *base.XiCours()) {
     TypeCours cours{};
     if (!base.XiCours()->TryLireArticle(numero, cours) || cours.Place != place ||
-        cours.StatutCours != EnseignementNormal)
+        cours.StatutCours != EnseignementNormal || !cours.DomaineCours.Contient(PagesEssai::kSemaineEssai))
       continue;
-    if (base.XiRelationCoursRessource()->NumerosProfesseursDeCours(numero).Contient(AProfesseur))
-      return base.XiCours()->GetIdentDeNumero(numero);
-  }
-  return 0;
-}
-
-// The answer of the page request of that class run directly over the
-// fixture's base for the user AUtilisateur of the space: the families' and
-// the staff's absence tabs are not among the tabs a new base publishes, so
-// that a session of the fixture is refused them.
-template <class TRequete>
-PagesEssai::TReponse Directe(const char16_t* AFonction, TypeGenreEspace AEspace, uint32_t AUtilisateur,
-                             const Chaine& AContenu) {
-  PagesEssai::TBaseEssaiCourante courante;
-  TListeUtilitaires* utilitaires = PagesEssai::Registre().Utilitaires();
-  IPtr<IConteneurHttp> garde(
-      new TRequete(&PagesEssai::Base(), utilitaires, utilitaires->UtilitaireDivers()->XmlDonnee()));
-  PagesEssai::TReponse reponse;
-  reponse.Fonction = AFonction;
-  reponse.Requete = Chaine(u"<") + AFonction + u">" + AContenu + u"</" + AFonction + u">";
-  reponse.Espace = AEspace;
-  reponse.Instant = PagesEssai::InstantEssai();
-  const IXMLDocument requete = TDocumentXml::Creer();
-  requete.ChargerXml(reponse.Requete);
-  reponse.Document = TDocumentXml::Creer();
-  reponse.Document.ChargerXml(Chaine(u"<") + AFonction + u"Reponse/>");
-  dynamic_cast<TRequete*>(garde.get())
-      ->Executer(reponse.Document.ElementDocument(), requete.ElementDocument(), nullptr, 1, AUtilisateur, AEspace);
-  reponse.Texte = reponse.Document.ElementDocument().Xml();
-  return reponse;
-}
-
-// The ident of the first lesson of 6A on Monday morning of the fixture
-// week, when the fixture's pupil was absent.
-uint32_t IdentCoursDuLundiMatin() {
-  PagesEssai::TBaseEssaiCourante courante;
-  TBaseXiVlm& base = PagesEssai::Base();
-  int32_t semaine = 0;
-  bool ouvert = false;
-  TRequetesPlaces* places = base.RequetesPlaces();
-  const uint32_t debut =
-      places->DecomposerPlace(places->PlaceDeDateHeure(EncodeDate(2025, 11, 10) + 8.1 / 24), semaine, ouvert);
-  const uint32_t fin =
-      places->DecomposerPlace(places->PlaceDeDateHeure(EncodeDate(2025, 11, 10) + 11.9 / 24), semaine, ouvert);
-  const uint32_t classe = PagesEssai::NumeroClasse(u"6A");
-  for (const uint32_t numero : *base.XiCours()) {
-    TypeCours cours{};
-    if (!base.XiCours()->TryLireArticle(numero, cours) || cours.Place < debut || cours.Place > fin ||
-        cours.StatutCours != EnseignementNormal || !cours.DomaineCours.Contient(PagesEssai::kSemaineEssai) ||
-        base.XiRelationCoursRessource()->PremiereClasseDeCours(numero) != classe)
+    if (AProfesseur != 0 && !base.XiRelationCoursRessource()->NumerosProfesseursDeCours(numero).Contient(AProfesseur))
       continue;
+    if (AClasse != 0 && base.XiRelationCoursRessource()->PremiereClasseDeCours(numero) != AClasse) continue;
     return base.XiCours()->GetIdentDeNumero(numero);
   }
   return 0;
@@ -110,7 +55,7 @@ TEST(PagesAbsences, FeuilleDAppelDuProfesseur) {
   PagesEssai::TSessionEssai professeur("enseignant", Espace_Professeur);
   ASSERT_TRUE(professeur.Connectee());
   const uint32_t identProfesseur = PagesEssai::IdentProfesseur(professeur.Utilisateur());
-  const uint32_t francais = IdentCoursDuMercredi(professeur.Utilisateur(), 13);
+  const uint32_t francais = IdentCoursDuMercredi(13, professeur.Utilisateur());
   ASSERT_NE(francais, 0u);
   const uint32_t classe = PagesEssai::IdentClasse(PagesEssai::NumeroClasse(u"6A"));
 
@@ -133,20 +78,20 @@ TEST(PagesAbsences, CoursManquesDeLEleveAbsent) {
   ASSERT_TRUE(professeur.Connectee());
   PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
   ASSERT_TRUE(eleve.Connectee());
-  // A lesson of Monday morning, when he was absent, and the other lessons
-  // of that subject he missed in the year.
-  const uint32_t lundi = IdentCoursDuLundiMatin();
-  ASSERT_NE(lundi, 0u);
+  // The lesson of Wednesday 10:00, when his open absence began, and the
+  // other lessons of that subject he missed in the year.
+  const uint32_t mercredi = IdentCoursDuMercredi(10, 0, PagesEssai::NumeroClasse(u"6A"));
+  ASSERT_NE(mercredi, 0u);
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(
       professeur.Page(u"PageSaisieAbsences_Cours", Onglet_Saisie_Absences,
-                      Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) + Article(u"Cours", lundi)),
+                      Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) + Article(u"Cours", mercredi)),
       "PageSaisieAbsences_Cours"));
 }
 
 TEST(PagesAbsences, FeuilleDAppelMobile) {
   PagesEssai::TSessionEssai professeur("enseignant", Mobile_Professeur);
   ASSERT_TRUE(professeur.Connectee());
-  const uint32_t francais = IdentCoursDuMercredi(professeur.Utilisateur(), 13);
+  const uint32_t francais = IdentCoursDuMercredi(13, professeur.Utilisateur());
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(
       professeur.Page(u"PageMobileFeuilleAppel", Onglet_Saisie_Absences,
                       Article(u"Cours", francais) + Date(u"Date", u"12/11/2025")),
@@ -166,9 +111,9 @@ TEST(PagesAbsences, AbsencesDeLEleve) {
   PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
   ASSERT_TRUE(eleve.Connectee());
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(
-      Directe<TRequeteHttpPresence>(u"PagePresence", Espace_Eleve, eleve.Utilisateur(),
-                                    Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) +
-                                        Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"16/11/2025")),
+      eleve.Page(u"PagePresence", Onglet_Absences,
+                 Article(u"Eleve", PagesEssai::IdentEleve(eleve.Utilisateur())) +
+                     Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"16/11/2025")),
       "PagePresence"));
 }
 
@@ -176,9 +121,8 @@ TEST(PagesAbsences, AbsencesEtRetardsDeLaVieScolaire) {
   PagesEssai::TSessionEssai personnel("personnel", Espace_Etablissement);
   ASSERT_TRUE(personnel.Connectee());
   EXPECT_TRUE(PagesEssai::ConformeAuFichier(
-      Directe<TRequeteHttpAbsencesEtRetards>(u"PageAbsencesEtRetards", Espace_Etablissement,
-                                             personnel.Utilisateur(),
-                                             Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"14/11/2025")),
+      personnel.Page(u"PageAbsencesEtRetards", Onglet_AbsencesEtRetards,
+                     Date(u"DateDebut", u"10/11/2025") + Date(u"DateFin", u"14/11/2025")),
       "PageAbsencesEtRetards"));
 }
 

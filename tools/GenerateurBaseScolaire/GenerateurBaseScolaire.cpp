@@ -1029,7 +1029,8 @@ void TGenerateur::AbsencesEtRetards() {
         absence.NumeroMotif = motive ? motifsAbsence[FTirage.Entier(static_cast<uint32_t>(motifsAbsence.size()))] : 0;
         absence.MotifRecevable = motive;
         absence.Reglee = motive;
-        absence.DemiJourneesBulletin = genre == 2 ? 2 : 1;
+        // The report card counts half-days in hundredths.
+        absence.DemiJourneesBulletin = genre == 2 ? 200 : 100;
         // A pupil's absences begin at distinct places: a day drawn twice
         // keeps its first absence.
         if (!debuts.insert(absence.PlaceDebut).second) continue;

@@ -12,6 +12,9 @@ void PublierOngletsEssai(TBaseXiVlm& ABase) {
                             {Espace_Eleve, Onglet_EmploiDuTemps},
                             {Espace_Parent, Onglet_EmploiDuTemps},
                             {Espace_Parent, Onglet_EquipePedagogique},
+                            {Espace_Eleve, Onglet_Absences},
+                            {Espace_Parent, Onglet_Absences},
+                            {Espace_Etablissement, Onglet_AbsencesEtRetards},
                         });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The tabs of the pupils' and parents' spaces that a new base leaves
 // unpublished and that the fixtures' pages need: the lesson book and the
-// timetable of both spaces, the parents' teaching team (README.md, "The
-// fixture week"); the report-card fixture adds its own.
+// timetable of both spaces, the parents' teaching team, the absences of
+// both spaces and the staff's list of absences and lateness (README.md,
+// "The fixture week"); the report-card fixture adds its own.
 #include <initializer_list>
 #include <utility>
 

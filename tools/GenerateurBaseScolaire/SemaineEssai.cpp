@@ -8,12 +8,17 @@
 #include "platform/Ressources.h"
 #include "platform/Exceptions.h"
 #include "queries/Requetes_Places.h"
+#include "storage/NetTableTrv_EtiquetteCours.h"
 #include "storage/RessourcesStockage.h"
 #include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/reference/TableTrv_AutorisationPersonnel.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/reference/TableTrv_RelationPersonnelRessource.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_AbsenceRepas.h"
@@ -26,6 +31,7 @@
 #include "tables/teaching/TableTrv_Dispense.h"
 #include "tables/teaching/TableTrv_DocumentJoint.h"
 #include "tables/teaching/TableTrv_DossierProgression.h"
+#include "tables/teaching/TableTrv_EtiquetteCours.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
 #include "tables/teaching/TableTrv_MotifRetard.h"
@@ -85,9 +91,12 @@ class TSemaineEssai {
   }
 
   void Profil();
+  void Personnel();
   void Publication();
+  void EtiquettesCours();
   void JoursFeries();
   void Groupes();
+  void ProfesseurPrincipal();
   uint32_t Groupe(const char16_t* ANom, const std::vector<uint32_t>& AEleves);
   uint32_t ServiceDeGroupe(uint32_t AGroupe, size_t AMatiere, uint32_t AProfesseur);
   uint32_t Cours(TypeStatutCours AStatut, int32_t AJour, uint32_t ASequence, const TypeDomaine& ADomaine,
@@ -109,6 +118,10 @@ class TSemaineEssai {
   uint32_t Categorie(TypeOrigineCreationCategorieCahierDeTexte AOrigine, const Chaine& ALibelle);
   void Progressions();
   uint32_t ElementDeDossier(uint32_t ADossier, TypeGenreElementCDT AGenre, uint32_t AElement, int32_t AOrdre);
+  // The course of 6A at sequence ASequence of day AJour in the fixture
+  // week (0 when none) and its first teacher.
+  uint32_t CoursDeLaClasse(int32_t AJour, uint32_t ASequence) const;
+  uint32_t ProfesseurDeCours(uint32_t ACours) const;
   void VieScolaire();
   uint32_t Nature(TypeOrigineCreationNaturePunition AOrigine, const TResourceString& ALibelle, TypeGenrePunition AGenre);
   void Stages();
@@ -143,9 +156,12 @@ void TSemaineEssai::Ajouter() {
   FCoEnseignant = D.Classes[1].Professeurs[kFrancais] != FProfesseur ? D.Classes[1].Professeurs[kFrancais]
                                                                       : FProfesseurMaths;
   Profil();
+  Personnel();
   Publication();
+  EtiquettesCours();
   JoursFeries();
   Groupes();
+  ProfesseurPrincipal();
   EmploiDuTemps();
   CahierDeTextes();
   Progressions();
@@ -164,6 +180,39 @@ void TSemaineEssai::Profil() {
   profil.AutInternet.AutAbsence.SaisieNbJoursAvant = 3;
   profil.AutInternet.AutAbsence.SaisieAutrePunition = true;
   B.XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
+}
+
+void TSemaineEssai::Personnel() {
+  // The school-life staff linked to 6A consult its absences and lateness.
+  const TypeEnsembleCardinal personnels =
+      B.XiRelationPersonnelRessource()->GetPersonnelsDeRessource(D.Classes[0].Numero, TypeGenreRessource::Classe);
+  for (int32_t i = 0; i < personnels.Count(); ++i) {
+    TypePersonnel personnel;
+    if (!B.XiPersonnel()->TryLireArticle(personnels.Element(i), personnel)) continue;
+    TypeAutorisationPersonnel profil;
+    if (!B.XiAutorisationPersonnel()->TryLireArticle(personnel.NumeroAutorisation, profil)) continue;
+    profil.Autorisations[MCP_Net].AutAbsence.ConsulterAbsence = true;
+    B.XiAutorisationPersonnel()->Modifier(personnel.NumeroAutorisation, profil);
+  }
+}
+
+void TSemaineEssai::EtiquettesCours() {
+  // The built-in course labels of a base of the main server, which the
+  // timetables show on a cancelled or a replacement course.
+  TXiEtiquetteCours& etiquettes = *B.XiEtiquetteCours();
+  for (int o = OCEC_Pre_AbsProfMotifAdmn; o <= OCEC_Pre_ChangementSalle; ++o) {
+    const auto origine = static_cast<TypeOrigineCreationEtiquetteCours>(o);
+    if (etiquettes.NumeroEtiquetteDOrigine(origine) != 0) continue;
+    const TypeEtiquetteCours predefinie = NetTableTrv_EtiquetteCours::EtiquettePredefinie(origine);
+    if (etiquettes.NumeroEtiquetteDeRaison(predefinie.Raison) != 0) continue;
+    TypeEtiquetteCours etiquette;
+    etiquettes.InitialiserArticle(etiquette);
+    etiquette.OrigineCreation = predefinie.OrigineCreation;
+    etiquette.Raison = predefinie.Raison;
+    etiquette.Code = predefinie.Code;
+    etiquette.Libelles = predefinie.Libelles;
+    etiquettes.Creer(etiquette);
+  }
 }
 
 void TSemaineEssai::Publication() {
@@ -249,6 +298,14 @@ void TSemaineEssai::Groupes() {
   FAtelier = Groupe(u"6A Atelier", atelier);
   ServiceDeGroupe(FSoutien, kFrancais, FProfesseur);
   ServiceDeGroupe(FAtelier, kMathematiques, FProfesseurMaths);
+}
+
+void TSemaineEssai::ProfesseurPrincipal() {
+  // ESSAI.PROF is the principal teacher of 6A.
+  TypeClasse classe;
+  B.XiClasse()->LireArticle(D.Classes[0].Numero, classe);
+  classe.NumeroProfPrincipal = FProfesseur;
+  B.XiClasse()->Modifier(D.Classes[0].Numero, classe);
 }
 
 uint32_t TSemaineEssai::Cours(TypeStatutCours AStatut, int32_t AJour, uint32_t ASequence,
@@ -539,6 +596,24 @@ uint32_t TSemaineEssai::Nature(TypeOrigineCreationNaturePunition AOrigine, const
   return table.Creer(ligne);
 }
 
+uint32_t TSemaineEssai::CoursDeLaClasse(int32_t AJour, uint32_t ASequence) const {
+  const uint32_t place = PlaceSemaine(AJour, ASequence);
+  for (const uint32_t numero : *B.XiCours()) {
+    TypeCours cours{};
+    if (B.XiCours()->TryLireArticle(numero, cours) && cours.Place == place && cours.StatutCours == EnseignementNormal &&
+        cours.DomaineCours.Contient(kSemaine) &&
+        B.XiRelationCoursRessource()->PremiereClasseDeCours(numero) == D.Classes[0].Numero)
+      return numero;
+  }
+  return 0;
+}
+
+uint32_t TSemaineEssai::ProfesseurDeCours(uint32_t ACours) const {
+  if (ACours == 0) return 0;
+  const TypeEnsembleCardinal professeurs = B.XiRelationCoursRessource()->NumerosProfesseursDeCours(ACours);
+  return professeurs.Count() > 0 ? professeurs.Element(0) : 0;
+}
+
 void TSemaineEssai::VieScolaire() {
   const TClasseEssai& a = D.Classes[0];
   const uint32_t eleve = a.Eleves[0];
@@ -572,7 +647,9 @@ void TSemaineEssai::VieScolaire() {
 
   // ESSAI.ELEVE: absent on Monday morning (closed, with a reason), late on
   // Monday at 13:00, excluded from the 14:00 lesson on Monday, absent from
-  // both meals on Monday, and absent since Wednesday 13:00 (open).
+  // both meals on Monday, and absent since Wednesday 10:00 (open: at the
+  // clock's 14:30, in the afternoon the grid leaves free, it runs to the end
+  // of the morning, 13:00). Report-card half-days are counted in hundredths.
   TypeAbsenceEleve absence;
   absences.InitialiserArticle(absence);
   absence.NumeroEleve = eleve;
@@ -581,20 +658,21 @@ void TSemaineEssai::VieScolaire() {
   absence.NumeroMotif = premier(*B.XiMotifAbsenceEleve());
   absence.MotifRecevable = true;
   absence.Reglee = true;
-  absence.DemiJourneesBulletin = 1;
+  absence.DemiJourneesBulletin = 100;
   absences.Creer(absence);
   absences.InitialiserArticle(absence);
   absence.NumeroEleve = eleve;
-  absence.PlaceDebut = PlaceAnnee(kMercredi, kApresMidi);
+  absence.PlaceDebut = PlaceAnnee(kMercredi, kMatin + 2);
   absence.PlaceFin = TXiAbsenceEleve::cPlaceFinAbsenceOuverte;
-  absence.NumeroProfesseur = FProfesseur;
+  absence.NumeroProfesseur = ProfesseurDeCours(CoursDeLaClasse(kMercredi, kMatin + 2));
+  absence.DemiJourneesBulletin = 100;
   absences.Creer(absence);
   // Another pupil of 6A absent all Thursday (closed, no reason).
   absences.InitialiserArticle(absence);
   absence.NumeroEleve = a.Eleves[1];
   absence.PlaceDebut = PlaceAnnee(kJeudi, kMatin);
   absence.PlaceFin = PlaceAnnee(kJeudi, kApresMidi + 4) - 1;
-  absence.DemiJourneesBulletin = 2;
+  absence.DemiJourneesBulletin = 200;
   absences.Creer(absence);
 
   TypeRetard retard;
@@ -604,6 +682,14 @@ void TSemaineEssai::VieScolaire() {
   retard.NumeroMotif = premier(*B.XiMotifRetard());
   retard.Duree = 10;
   retard.Regle = true;
+  retards.Creer(retard);
+  // 6A's fourth pupil late on Wednesday at 8:00, for the roll call of the
+  // day.
+  retards.InitialiserArticle(retard);
+  retard.NumeroEleve = a.Eleves[3];
+  retard.Place = PlaceAnnee(kMercredi, kMatin);
+  retard.NumeroMotif = premier(*B.XiMotifRetard());
+  retard.Duree = 5;
   retards.Creer(retard);
 
   const uint32_t exclusion =
@@ -618,6 +704,20 @@ void TSemaineEssai::VieScolaire() {
   punition.Circonstance = u"Bavardages répétés";
   punition.PlaceExclusion = PlaceAnnee(kLundi, kApresMidi + 1);
   punition.NumeroMatiere = D.Matieres[kFrancais];
+  punition.DureePunition = D.PlacesParHeure;
+  B.XiPunition()->Creer(punition);
+  // 6A's sixth pupil excluded from its Wednesday 9:00 lesson by its teacher.
+  const uint32_t coursExclusion = CoursDeLaClasse(kMercredi, kMatin + 1);
+  TypeCours cours{};
+  B.XiCours()->TryLireArticle(coursExclusion, cours);
+  B.XiPunition()->InitialiserArticle(punition);
+  punition.NumeroEleve = a.Eleves[5];
+  punition.NumeroNaturePunition = exclusion;
+  punition.DateDemande = Jour(kMercredi) + EncodeTime(9, 20, 0, 0);
+  punition.NumeroProfesseurDemandeur = ProfesseurDeCours(coursExclusion);
+  punition.Circonstance = u"Refus de travailler";
+  punition.PlaceExclusion = PlaceAnnee(kMercredi, kMatin + 1);
+  punition.NumeroMatiere = cours.NumeroMatiere;
   punition.DureePunition = D.PlacesParHeure;
   B.XiPunition()->Creer(punition);
   // A detention the teacher gave on Wednesday during the 13:00 lesson.

@@ -162,7 +162,7 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       "DOCUMENTJOINT", "RELATIONDOCUMENTJOINTTAF", "RELATIONCAHIERDETEXTEELEMENT", "PROGRESSION",
       "RELATIONPROGRESSIONPROFESSEUR", "DOSSIERPROGRESSION", "RELATIONDOSSIERPROGRESSION",
       "RELATIONDOSSIERPROGRESSIONELEMENT", "ABSENCEREPAS", "PUNITION", "DISPENSE", "DATESSTAGE",
-      "CATEGORIECAHIERDETEXTE", "NATUREPUNITION"};
+      "CATEGORIECAHIERDETEXTE", "NATUREPUNITION", "ETIQUETTECOURS"};
   // The tables whose generated rows they add to: the logins, the teachers'
   // profiles, the week's courses, services, groups and group memberships.
   const std::set<std::string> completees = {"AUTHENTIFIANT", "AUTORISATIONPROFESSEUR", "COURS",
