@@ -3,6 +3,7 @@
 #include "pages/UtilitaireDivers.h"
 #include "pages/VlmUtilitaireHttpAbsence.h"
 #include "pages/VlmUtilitaireHttpCahierDeTextes.h"
+#include "pages/VlmUtilitaireHttpCompetences.h"
 #include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
@@ -33,6 +34,7 @@ TListeUtilitaires::TListeUtilitaires(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDon
   FUtilitaireListeDEleve = Ajouter(new TUtilitaireHttpListeDEleve(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireAbsence = Ajouter(new TUtilitaireHttpAbsence(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireLiveEdu = Ajouter(new TUtilitaireHttpLiveEdu(ABaseXiVlm, AXmlDonnee));
+  FUtilitaireCompetences = Ajouter(new TUtilitaireHttpCompetences(ABaseXiVlm, AXmlDonnee));
 }
 
 // The builders are released last created first: a later builder may hold an

@@ -15,6 +15,7 @@ class TGestionnaireFichiersPubliesRurovEra;
 class TUtilitaireDivers;
 class TUtilitaireHttpAbsence;
 class TUtilitaireHttpCahierDeTextes;
+class TUtilitaireHttpCompetences;
 class TUtilitaireHttpEmploiDuTemps;
 class TUtilitaireHttpListe;
 class TUtilitaireHttpListeDEleve;
@@ -46,6 +47,7 @@ class TListeUtilitaires : public TObject {
   TUtilitaireHttpListeDEleve* UtilitaireListeDEleve() const { return FUtilitaireListeDEleve; }
   TUtilitaireHttpAbsence* UtilitaireAbsence() const { return FUtilitaireAbsence; }
   TUtilitaireHttpLiveEdu* UtilitaireLiveEdu() const { return FUtilitaireLiveEdu; }
+  TUtilitaireHttpCompetences* UtilitaireCompetences() const { return FUtilitaireCompetences; }
   // The builders, in their order of creation.
   int32_t Nombre() const { return static_cast<int32_t>(FUtilitaires.size()); }
 
@@ -65,4 +67,5 @@ class TListeUtilitaires : public TObject {
   TUtilitaireHttpListeDEleve* FUtilitaireListeDEleve = nullptr;
   TUtilitaireHttpAbsence* FUtilitaireAbsence = nullptr;
   TUtilitaireHttpLiveEdu* FUtilitaireLiveEdu = nullptr;
+  TUtilitaireHttpCompetences* FUtilitaireCompetences = nullptr;
 };
