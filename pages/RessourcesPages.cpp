@@ -58,3 +58,5 @@ const TResourceString VlmHttpCompetenceMultiple{"pages.VlmHttpCompetenceMultiple
 const TResourceString VlmHttpCompetenceA2NonPrevue{
     "pages.VlmHttpCompetenceA2NonPrevue",
     u"L'évaluation au niveau A2 de la langue vivante étrangère n'est pas prévue pour la classe de l'élève."};
+const TResourceString VlmHttpEvaluationInexistante{"pages.VlmHttpEvaluationInexistante",
+                                                   u"L'évaluation n'existe pas"};

@@ -45,3 +45,6 @@ extern const TResourceString VlmHttpChargeTAFAucunTravail;
 // observations differ, and why a class has no A2 language validation.
 extern const TResourceString VlmHttpCompetenceMultiple;
 extern const TResourceString VlmHttpCompetenceA2NonPrevue;
+// The evaluation lists: the user's error of an evaluation that cannot be
+// read.
+extern const TResourceString VlmHttpEvaluationInexistante;

@@ -24,6 +24,9 @@
 #include "pages/VlmRequeteHttpInformationsEntreprise.h"
 #include "pages/VlmRequeteHttpInformationsPersonnelles.h"
 #include "pages/VlmRequeteHttpInfosMedicales.h"
+#include "pages/VlmRequeteHttpListeEvaluations.h"
+#include "pages/VlmRequeteHttpListePiliers.h"
+#include "pages/VlmRequeteHttpListeServicesDEvaluation.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -202,6 +205,9 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpInformationsEntreprise", CreerConsultation<TRequeteHttpInformationsEntreprise>},
     {u"TRequeteHttpInformationsPersonnelles", CreerConsultation<TRequeteHttpInformationsPersonnelles>},
     {u"TRequeteHttpInfosMedicales", CreerConsultation<TRequeteHttpInfosMedicales>},
+    {u"TRequeteHttpListeEvaluations", CreerConsultation<TRequeteHttpListeEvaluations>},
+    {u"TRequeteHttpListePiliers", CreerConsultation<TRequeteHttpListePiliers>},
+    {u"TRequeteHttpListeServicesDEvaluation", CreerConsultation<TRequeteHttpListeServicesDEvaluation>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {
