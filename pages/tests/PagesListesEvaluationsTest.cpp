@@ -178,13 +178,25 @@ TEST(PagesListesEvaluations, OuDonnerUneEvaluation) {
 
 // ---------------------------------------------------------------- refusals
 
-struct TCasRefus {
+// One call of a table's case: who asks what.
+struct TAppel {
   const char* Nom;
   const char* Compte;
   TypeGenreEspace Espace;
   const char16_t* Fonction;
   TypeGenreOngletInternet Onglet;
   std::function<Chaine(TSessionEssai&)> Contenu;
+};
+
+// The account logs in to its space and makes the call.
+TReponse Jouer(const TAppel& AAppel) {
+  TSessionEssai session(AAppel.Compte, AAppel.Espace);
+  EXPECT_TRUE(session.Connectee());
+  return session.Page(AAppel.Fonction, AAppel.Onglet, AAppel.Contenu(session));
+}
+
+struct TCasRefus {
+  TAppel Appel;
   // The user's message, empty for a reading error.
   const char16_t* Detail;
   // Refused by the request check before the handler (an empty answer).
@@ -229,10 +241,8 @@ TEST(PagesListesEvaluations, RefusEtErreursDeLecture) {
        [moi](TSessionEssai& S) { return moi(S) + Noeud(u"Palier", 999999); }, u""},
   };
   for (const TCasRefus& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    TSessionEssai session(c.Compte, c.Espace);
-    ASSERT_TRUE(session.Connectee());
-    const TReponse reponse = session.Page(c.Fonction, c.Onglet, c.Contenu(session));
+    SCOPED_TRACE(c.Appel.Nom);
+    const TReponse reponse = Jouer(c.Appel);
     if (c.ParLeControle)
       EXPECT_TRUE(reponse.Refusee()) << VersUtf8(reponse.Texte);
     else
@@ -243,12 +253,7 @@ TEST(PagesListesEvaluations, RefusEtErreursDeLecture) {
 // ---------------------------------------------------------------- edge cases
 
 struct TCasNoeuds {
-  const char* Nom;
-  const char* Compte;
-  TypeGenreEspace Espace;
-  const char16_t* Fonction;
-  TypeGenreOngletInternet Onglet;
-  std::function<Chaine(TSessionEssai&)> Contenu;
+  TAppel Appel;
   // An XPath over the answer's root and the number of nodes it must give.
   const char16_t* Chemin;
   size_t Nombre;
@@ -315,10 +320,8 @@ TEST(PagesListesEvaluations, CasLimites) {
        u"ListeServices[not(*)]", 1},
   };
   for (const TCasNoeuds& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    TSessionEssai session(c.Compte, c.Espace);
-    ASSERT_TRUE(session.Connectee());
-    const TReponse reponse = session.Page(c.Fonction, c.Onglet, c.Contenu(session));
+    SCOPED_TRACE(c.Appel.Nom);
+    const TReponse reponse = Jouer(c.Appel);
     ASSERT_TRUE(reponse.Racine()) << VersUtf8(reponse.Texte);
     EXPECT_EQ(reponse.Racine().SelectionnerNoeuds(c.Chemin).size(), c.Nombre) << VersUtf8(reponse.Texte);
   }
