@@ -100,6 +100,7 @@
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 #include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
+#include "tools/GenerateurBaseScolaire/CompetencesEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
@@ -1406,6 +1407,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   generateur.FichiersExternes(racine);
   if (AOptions.ComptesEssai) generateur.SemaineEssai();
   if (AOptions.ComptesEssai) AjouterActualitesEtInformationsEssai(*couple.BaseXi);
+  if (AOptions.ComptesEssai) AjouterCompetencesEssai(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);
