@@ -13,6 +13,7 @@
 #include "queries/tests/CompetencesEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Evaluation.h"
@@ -93,6 +94,7 @@ class Competences : public ::testing::Test {
     CE::RelationClassePilier(base, Classe, Maths, P2);
     Acquis = Niveau(OCNDA_Acquis, u"Acquis", 1);
     NonAcquis = Niveau(OCNDA_NonAcquis, u"Non acquis", 2);
+    Personnel = CreerLigneAvec(*Base->XiPersonnel(), &TypePersonnel::Nom, Chaine(u"VIESCO"));
   }
 
   uint32_t Niveau(TypeOrigineCreationNiveauDAcquisition AOrigine, const char16_t* ALibelle, int32_t AOrdre) {
@@ -125,10 +127,13 @@ class Competences : public ::testing::Test {
                       uint32_t ARessource) {
     TypeEvaluation evaluation{};
     evaluation.GenreIndividu = AGenre;
-    evaluation.NumeroIndividu = AIndividu;
+    // The owner is a required reference.
+    evaluation.NumeroIndividu = AIndividu != 0 ? AIndividu : Personnel;
     evaluation.GenreRessource = AGenreRessource;
     evaluation.NumeroRessource = ARessource;
     evaluation.Libelle = u"Évaluation";
+    // The GUID is unique over the table.
+    evaluation.IdentifiantGUID.D1 = Base->XiEvaluation()->NbArticles() + 1;
     evaluation.DateValidation = EncodeDate(2025, 10, 1);
     return CreerLigne(*Base->XiEvaluation(), evaluation);
   }
@@ -177,6 +182,7 @@ class Competences : public ::testing::Test {
   uint32_t AvecSousItems = 0, SousItem1 = 0, SousItem2 = 0, SansSousItems = 0;
   uint32_t Classe = 0, Groupe = 0, Eleve1 = 0, Eleve2 = 0;
   uint32_t Acquis = 0, NonAcquis = 0;
+  uint32_t Personnel = 0;
 };
 
 TEST_F(Competences, GenresDesPiliers) {
@@ -227,26 +233,30 @@ TEST_F(Competences, NiveauDUneSelection) {
     SCOPED_TRACE(c.Nom);
     const IXMLNode pere = Document.CreerElement(u"P");
     Racine.AjouterEnfant(pere);
-    const uint32_t v1 = Validation(Eleve1, Acquis, jour1);
-    const uint32_t v2 = Validation(Eleve2, this->*c.Niveau2, c.Date2);
-    NiveauElement(Eleve1, v1, Acquis, jour1);
-    NiveauElement(Eleve2, v2, this->*c.Niveau2, c.Date2);
+    // Two pupils of their own for each case.
+    const uint32_t eleve1 = CE::Eleve(*Base.Base, DepuisUtf8(std::string("UN ") + c.Nom));
+    const uint32_t eleve2 = CE::Eleve(*Base.Base, DepuisUtf8(std::string("DEUX ") + c.Nom));
+    ASSERT_NE(eleve1, 0u);
+    ASSERT_NE(eleve2, 0u);
+    const uint32_t v1 = Validation(eleve1, Acquis, jour1);
+    const uint32_t v2 = Validation(eleve2, this->*c.Niveau2, c.Date2);
+    NiveauElement(eleve1, v1, Acquis, jour1);
+    NiveauElement(eleve2, v2, this->*c.Niveau2, c.Date2);
     TypeParametres parametres;
     parametres.NumeroPilier = Maths;
     parametres.NumeroPalier = P2;
-    parametres.ListeEleves.Ajouter(Eleve1);
-    parametres.ListeEleves.Ajouter(Eleve2);
+    parametres.ListeEleves.Ajouter(eleve1);
+    parametres.ListeEleves.Ajouter(eleve2);
     Builder().AjouterElement(pere, parametres, false, false, Element1);
     const IXMLNode niveau = pere.SelectionnerNoeud(u"NiveauDAcquisition");
     ASSERT_TRUE(niveau);
     EXPECT_EQ(Attribut(niveau, u"G"), c.Genre);
     EXPECT_EQ(static_cast<bool>(pere.SelectionnerNoeud(u"DateMultiple")), c.DateMultiple);
-    EXPECT_EQ(static_cast<bool>(pere.SelectionnerNoeud(u"Date")), !c.DateMultiple && c.Genre != "100");
+    // A mixed level keeps the date its pupils agree on.
+    EXPECT_EQ(static_cast<bool>(pere.SelectionnerNoeud(u"Date")), !c.DateMultiple);
     // The level follows the element's node, beside it.
     EXPECT_EQ(U8(pere.PremierEnfant().NomNoeud()), "Competence");
     EXPECT_EQ(Attribut(pere.PremierEnfant(), u"G"), "24");
-    Base->XiRelationElevePilierDeCompetence()->Supprimer(v1);
-    Base->XiRelationElevePilierDeCompetence()->Supprimer(v2);
   }
 }
 
@@ -265,7 +275,7 @@ TEST_F(Competences, LesSousItemsRemplacentLesEvaluationsDeLaCompetence) {
   parametres.AvecSousItems = true;
   Builder().AjouterCompetence(Racine, parametres, true, true, true, AvecSousItems);
   EXPECT_EQ(Enfants(Racine), "Competence:25 Competence:28 Competence:28");
-  EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"Competence[@G='28']/Optionnel").Texte()), "False");
+  EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"Competence[@G='28']/Optionnel").Texte()), "false");
   EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"Competence[@G='28']/Code").Texte()), "M1.1.1");
   // Without sub-items the competence's evaluations follow it.
   const IXMLNode autre = Document.CreerElement(u"S");
@@ -340,10 +350,10 @@ TEST_F(Competences, BilanDUnEleveSansValidation) {
             "AvecConsultationObservationSaisieCompetences ListeNiveauxDAcquisitions");
   const IXMLNode eleve = Racine.SelectionnerNoeud(u"Eleve");
   EXPECT_FALSE(eleve.SelectionnerNoeud(u"NiveauDAcquisition"));
-  EXPECT_EQ(U8(eleve.SelectionnerNoeud(u"EstSortiDeLEtablissement").Texte()), "False");
+  EXPECT_EQ(U8(eleve.SelectionnerNoeud(u"EstSortiDeLEtablissement").Texte()), "false");
   EXPECT_EQ(Enfants(eleve), "EstSortiDeLEtablissement Competence:24 Competence:25 Competence:24 Competence:25");
-  EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"AvecSaisie").Texte()), "False");
-  EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"Palier/EstDeNiveauEcole").Texte()), "True");
+  EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"AvecSaisie").Texte()), "false");
+  EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"Palier/EstDeNiveauEcole").Texte()), "true");
 }
 
 // ---------------------------------------------------------------- pages
