@@ -20,6 +20,7 @@
 #include "pages/VlmRequeteHttpCompte.h"
 #include "pages/VlmRequeteHttpCompteEleve.h"
 #include "pages/VlmRequeteHttpCompteGadgets.h"
+#include "pages/VlmRequeteHttpCompetences.h"
 #include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
 #include "pages/VlmRequeteHttpInformationsEntreprise.h"
 #include "pages/VlmRequeteHttpInformationsPersonnelles.h"
@@ -208,6 +209,14 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpListeEvaluations", CreerConsultation<TRequeteHttpListeEvaluations>},
     {u"TRequeteHttpListePiliers", CreerConsultation<TRequeteHttpListePiliers>},
     {u"TRequeteHttpListeServicesDEvaluation", CreerConsultation<TRequeteHttpListeServicesDEvaluation>},
+    {u"TRequeteHttpListeCompetences", CreerConsultation<TRequeteHttpListeCompetences>},
+    {u"TRequeteHttpListeLVE", CreerConsultation<TRequeteHttpListeLVE>},
+    {u"TRequeteHttpListePaliers", CreerConsultation<TRequeteHttpListePaliers>},
+    {u"TRequeteHttpCompetence", CreerConsultation<TRequeteHttpCompetence>},
+    {u"TRequeteHttpB2IParEleve", CreerConsultation<TRequeteHttpB2IParEleve>},
+    {u"TRequeteHttpCompetenceEnGrille", CreerConsultation<TRequeteHttpCompetenceEnGrille>},
+    {u"TRequeteHttpCompetenceParEvaluation", CreerConsultation<TRequeteHttpCompetenceParEvaluation>},
+    {u"TRequeteHttpEvaluations", CreerConsultation<TRequeteHttpEvaluations>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {
