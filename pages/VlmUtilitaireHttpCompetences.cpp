@@ -290,7 +290,7 @@ void TUtilitaireHttpCompetences::AjouterEleves(const IXMLNode& APere,
     TypeRelationElevePilierDeCompetence relation;
     if (AParametres.NumeroRelationElevePilier != 0 &&
         relations->TryLireArticle(AParametres.NumeroRelationElevePilier, relation)) {
-      if (relation.NumeroNiveauDAcquisition != 0) AjouterNiveau(eleve, relation.NumeroNiveauDAcquisition);
+      AjouterNiveau(eleve, relation.NumeroNiveauDAcquisition);
       utilitaire.CreerString(eleve, u"Observation",
                              visu->ObservationPilierEleve(AParametres.NumeroRelationElevePilier, false));
       utilitaire.CreerDateTime(eleve, u"Date", relation.Date, true);
@@ -392,24 +392,6 @@ void Melanger(TXiNiveauDAcquisition& ANiveaux, TypeNiveauMelange& AMelange, bool
 
 }  // namespace
 
-// The pupils of the page with the validation of each for the pillar.
-#define MK_POUR_CHAQUE_ELEVE(ACorps)                                                                               \
-  do {                                                                                                             \
-    TXiRelationElevePilierDeCompetence* relationsPilier = FBaseXiVlm->XiRelationElevePilierDeCompetence();        \
-    if (AParametres.ListeEleves.Count() == 0) {                                                                    \
-      const uint32_t eleve = AParametres.NumeroEleve;                                                              \
-      const uint32_t relationPilier = AParametres.NumeroRelationElevePilier;                                       \
-      ACorps;                                                                                                      \
-    } else {                                                                                                       \
-      for (int32_t iEleve = 0; iEleve < AParametres.ListeEleves.Count(); ++iEleve) {                               \
-        const uint32_t eleve = AParametres.ListeEleves.Element(iEleve);                                            \
-        const uint32_t relationPilier = relationsPilier->NumeroRelation(                                           \
-            eleve, AParametres.NumeroPilier, AParametres.NumeroPalier, AParametres.NumeroService);                 \
-        ACorps;                                                                                                    \
-      }                                                                                                            \
-    }                                                                                                              \
-  } while (false)
-
 namespace {
 
 void EcrireNiveau(TBaseXiVlm& ABase, TXmlDonnee& AXmlDonnee, const IXMLNode& APere,
@@ -446,60 +428,83 @@ void EcrireNiveau(TBaseXiVlm& ABase, TXmlDonnee& AXmlDonnee, const IXMLNode& APe
 
 }  // namespace
 
+namespace {
+
+// The level of one item over the page's pupil or selection: ALire reads the
+// pupil's relation to the item under his validation of the pillar (false
+// when he has none) into level, date and validator.
+template <class TRelation, class TTable, class TLire>
+TypeNiveauMelange NiveauDItem(TBaseXiVlm& ABase, TTable& ARelations,
+                              const TUtilitaireHttpCompetences::TypeHttpParametresCompetence& AParametres,
+                              uint32_t AItem, TLire ALire) {
+  TXiRelationElevePilierDeCompetence* validations = ABase.XiRelationElevePilierDeCompetence();
+  TXiNiveauDAcquisition* niveaux = ABase.XiNiveauDAcquisition();
+  TypeNiveauMelange melange;
+  const auto lireEleve = [&](uint32_t AEleve, uint32_t AValidation) {
+    TRelation relation{};
+    const uint32_t numero = AValidation != 0 ? ARelations.NumeroRelation(AEleve, AItem, AValidation) : 0;
+    const bool lue = numero != 0 && ARelations.TryLireArticle(numero, relation);
+    TypeNiveauMelange lu;
+    if (lue) ALire(relation, lu);
+    Melanger(*niveaux, melange, lue, lu.Niveau, lu.Date);
+    if (lue) {
+      melange.GenreIndividu = lu.GenreIndividu;
+      melange.NumeroIndividu = lu.NumeroIndividu;
+    }
+  };
+  if (AParametres.ListeEleves.Count() == 0) {
+    lireEleve(AParametres.NumeroEleve, AParametres.NumeroRelationElevePilier);
+  } else {
+    for (int32_t i = 0; i < AParametres.ListeEleves.Count(); ++i) {
+      const uint32_t eleve = AParametres.ListeEleves.Element(i);
+      lireEleve(eleve, validations->NumeroRelation(eleve, AParametres.NumeroPilier, AParametres.NumeroPalier,
+                                                   AParametres.NumeroService));
+    }
+  }
+  return melange;
+}
+
+}  // namespace
+
 void TUtilitaireHttpCompetences::AjouterNiveauElement(const IXMLNode& APere,
                                                      const TypeHttpParametresCompetence& AParametres,
                                                      uint32_t AElement) const {
-  TXiRelationEleveElementPilier* relations = FBaseXiVlm->XiRelationEleveElementPilier();
-  TXiNiveauDAcquisition* niveaux = FBaseXiVlm->XiNiveauDAcquisition();
-  TypeNiveauMelange melange;
-  MK_POUR_CHAQUE_ELEVE({
-    TypeRelationEleveElementPilier relation;
-    const uint32_t numero = relationPilier != 0 ? relations->NumeroRelation(eleve, AElement, relationPilier) : 0;
-    const bool lue = numero != 0 && relations->TryLireArticle(numero, relation);
-    Melanger(*niveaux, melange, lue, lue ? relation.NumeroNiveauDAcquisition : 0, lue ? relation.Date : 0);
-  });
+  const TypeNiveauMelange melange = NiveauDItem<TypeRelationEleveElementPilier>(
+      *FBaseXiVlm, *FBaseXiVlm->XiRelationEleveElementPilier(), AParametres, AElement,
+      [](const TypeRelationEleveElementPilier& ARelation, TypeNiveauMelange& ALu) {
+        ALu.Niveau = ARelation.NumeroNiveauDAcquisition;
+        ALu.Date = ARelation.Date;
+      });
   EcrireNiveau(*FBaseXiVlm, *FXmlDonnee, APere, AParametres, melange, false);
 }
 
 void TUtilitaireHttpCompetences::AjouterNiveauCompetence(const IXMLNode& APere,
                                                         const TypeHttpParametresCompetence& AParametres,
                                                         uint32_t ACompetence) const {
-  TXiRelationEleveCompetence* relations = FBaseXiVlm->XiRelationEleveCompetence();
-  TXiNiveauDAcquisition* niveaux = FBaseXiVlm->XiNiveauDAcquisition();
-  TypeNiveauMelange melange;
-  MK_POUR_CHAQUE_ELEVE({
-    TypeRelationEleveCompetence relation;
-    const uint32_t numero = relationPilier != 0 ? relations->NumeroRelation(eleve, ACompetence, relationPilier) : 0;
-    const bool lue = numero != 0 && relations->TryLireArticle(numero, relation);
-    Melanger(*niveaux, melange, lue, lue ? relation.NumeroNiveauDAcquisition : 0, lue ? relation.DateEvaluation : 0);
-    if (lue) {
-      melange.GenreIndividu = relation.GenreIndividu;
-      melange.NumeroIndividu = relation.NumeroIndividu;
-    }
-  });
+  const TypeNiveauMelange melange = NiveauDItem<TypeRelationEleveCompetence>(
+      *FBaseXiVlm, *FBaseXiVlm->XiRelationEleveCompetence(), AParametres, ACompetence,
+      [](const TypeRelationEleveCompetence& ARelation, TypeNiveauMelange& ALu) {
+        ALu.Niveau = ARelation.NumeroNiveauDAcquisition;
+        ALu.Date = ARelation.DateEvaluation;
+        ALu.GenreIndividu = ARelation.GenreIndividu;
+        ALu.NumeroIndividu = ARelation.NumeroIndividu;
+      });
   EcrireNiveau(*FBaseXiVlm, *FXmlDonnee, APere, AParametres, melange, true);
 }
 
 void TUtilitaireHttpCompetences::AjouterNiveauSousItem(const IXMLNode& APere,
                                                       const TypeHttpParametresCompetence& AParametres,
                                                       uint32_t ASousItem) const {
-  TXiRelationEleveSousItem* relations = FBaseXiVlm->XiRelationEleveSousItem();
-  TXiNiveauDAcquisition* niveaux = FBaseXiVlm->XiNiveauDAcquisition();
-  TypeNiveauMelange melange;
-  MK_POUR_CHAQUE_ELEVE({
-    TypeRelationEleveSousItem relation;
-    const uint32_t numero = relationPilier != 0 ? relations->NumeroRelation(eleve, ASousItem, relationPilier) : 0;
-    const bool lue = numero != 0 && relations->TryLireArticle(numero, relation);
-    Melanger(*niveaux, melange, lue, lue ? relation.NumeroNiveauDAcquisition : 0, lue ? relation.Date : 0);
-    if (lue) {
-      melange.GenreIndividu = relation.GenreIndividu;
-      melange.NumeroIndividu = relation.NumeroIndividu;
-    }
-  });
+  const TypeNiveauMelange melange = NiveauDItem<TypeRelationEleveSousItem>(
+      *FBaseXiVlm, *FBaseXiVlm->XiRelationEleveSousItem(), AParametres, ASousItem,
+      [](const TypeRelationEleveSousItem& ARelation, TypeNiveauMelange& ALu) {
+        ALu.Niveau = ARelation.NumeroNiveauDAcquisition;
+        ALu.Date = ARelation.Date;
+        ALu.GenreIndividu = ARelation.GenreIndividu;
+        ALu.NumeroIndividu = ARelation.NumeroIndividu;
+      });
   EcrireNiveau(*FBaseXiVlm, *FXmlDonnee, APere, AParametres, melange, true);
 }
-
-#undef MK_POUR_CHAQUE_ELEVE
 
 // ------------------------------------------------------------ evaluations
 

@@ -98,14 +98,6 @@ uint32_t EleveEssai() {
   return eleve.Utilisateur();
 }
 
-// 3A's first pupil: the one validated on the language pillar.
-uint32_t EleveDeTroisieme() {
-  TXiRelationElevePilierDeCompetence& validations = *Base().XiRelationElevePilierDeCompetence();
-  const TypeListeCardinal lve = validations.NumerosRelationsDePilier(Base().XiPilierDeCompetence()->GetPilierLVE());
-  TypeRelationElevePilierDeCompetence validation{};
-  return lve.Count() > 0 && validations.TryLireArticle(lve.Element(0), validation) ? validation.NumeroEleve : 0;
-}
-
 class PagesCompetences : public ::testing::Test {
  protected:
   PagesCompetences() : Professeur("enseignant", Espace_Professeur) {}
@@ -134,8 +126,7 @@ TEST_F(PagesCompetences, BilanDeLEleve) {
   ASSERT_TRUE(Professeur.Connectee());
   const uint32_t eleve = EleveEssai();
   EXPECT_TRUE(ConformeAuFichier(Professeur.Page(u"PageCompetences", Onglet_Competences_Releve,
-                                                Eleve(eleve) + Pilier(u"LANGFRANC") + Palier(u"P3") +
-                                                    Service(ServiceDeClasse(u"Français", u"6A"))),
+                                                Eleve(eleve) + Pilier(u"LANGFRANC") + Palier(u"P3")),
                                 "PageCompetences"));
   EXPECT_TRUE(ConformeAuFichier(
       Professeur.Page(u"PageCompetencesB2IParEleve", Onglet_B2I_ParEleve, Eleve(eleve) + Palier(u"P3")),
@@ -144,8 +135,8 @@ TEST_F(PagesCompetences, BilanDeLEleve) {
 
 TEST_F(PagesCompetences, GrilleDeLaClasse) {
   ASSERT_TRUE(Professeur.Connectee());
-  const Chaine service = Service(ServiceDeClasse(u"Français", u"6A"));
-  const Chaine debut = Classe(u"6A") + Palier(u"P3") + service;
+  // The validations of these pillars are not per service: none is given.
+  const Chaine debut = Classe(u"6A") + Palier(u"P3");
   // The pillar with sub-items, whole.
   EXPECT_TRUE(ConformeAuFichier(
       Professeur.Page(u"PageCompetencesEnGrille", Onglet_B2I_ParPilier,
@@ -172,7 +163,7 @@ TEST_F(PagesCompetences, GrilleDeLaClasse) {
       Professeur.Page(u"PageCompetencesEnGrille", Onglet_Competences_Grille,
                       debut + Pilier(u"LANGFRANC") +
                           ParLibelle<TypeCompetence>(*Base().XiCompetence(), u"Competence",
-                                                     u"Adapter son mode de lecture", HttpRessource_Competence)),
+                                                     u"Adapter son mode de lecture à la nature du texte proposé", HttpRessource_Competence)),
       "PageCompetencesEnGrille_Competence"));
 }
 
@@ -200,16 +191,6 @@ TEST_F(PagesCompetences, EvaluationsDuService) {
                                                 Service(ServiceDeClasse(u"Français", u"6A")) + Palier(u"P3") +
                                                     Classe(u"6A")),
                                 "PageEvaluations"));
-}
-
-TEST_F(PagesCompetences, LanguesDeLEleve) {
-  ASSERT_TRUE(Professeur.Connectee());
-  EXPECT_TRUE(ConformeAuFichier(
-      Professeur.Page(u"PageCompetences_ListeLVE", Onglet_InfoScolarite, Eleve(EleveDeTroisieme())),
-      "PageCompetences_ListeLVE"));
-  EXPECT_TRUE(ConformeAuFichier(
-      Professeur.Page(u"PageCompetences_ListeLVE", Onglet_InfoScolarite, Eleve(EleveEssai())),
-      "PageCompetences_ListeLVE_HorsTroisieme"));
 }
 
 }  // namespace PagesCompetencesTest

@@ -22,6 +22,7 @@
 #include "pages/ListeUtilitaires.h"
 #include "pages/VlmUtilitaireHttpAbsence.h"
 #include "pages/VlmUtilitaireHttpCahierDeTextes.h"
+#include "pages/VlmUtilitaireHttpCompetences.h"
 #include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
@@ -374,14 +375,15 @@ TEST(ListeUtilitaires, UnConstructeurParBase) {
     EXPECT_EQ(liste.UtilitaireDivers()->BaseXiVlm(), base.get());
     EXPECT_EQ(liste.UtilitaireDivers()->XmlDonnee(), &donnee);
     // The general builder, the lesson book's, the timetable's, the periods',
-    // the lists', the teacher's, the pupil's, the absences' and the outside
-    // mail account's.
-    EXPECT_EQ(liste.Nombre(), 9);
+    // the lists', the teacher's, the pupil's, the absences', the outside
+    // mail account's and the competences'.
+    EXPECT_EQ(liste.Nombre(), 10);
     for (TConteneurHttp* utilitaire :
          std::initializer_list<TConteneurHttp*>{liste.UtilitaireCahierDeTextes(),
                                                 liste.UtilitaireListePeriodesNotation(), liste.UtilitaireListe(),
                                                 liste.UtilitaireListeDeProfesseur(), liste.UtilitaireListeDEleve(),
-                                                liste.UtilitaireAbsence(), liste.UtilitaireCahierDeTextes(),
+                                                liste.UtilitaireAbsence(), liste.UtilitaireCompetences(),
+                                                liste.UtilitaireCahierDeTextes(),
                                                 liste.UtilitaireEmploiDuTemps(),
                                                 liste.UtilitaireLiveEdu()}) {
       ASSERT_NE(utilitaire, nullptr);

@@ -18,12 +18,14 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Evaluation.h"
 #include "tables/teaching/TableTrv_EvaluationHistorique.h"
+#include "tables/teaching/TableTrv_InfosBrevetEleve.h"
 #include "tables/teaching/TableTrv_NiveauDAcquisition.h"
 #include "tables/teaching/TableTrv_RelationEleveElementPilier.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationEvaluationEleve.h"
 #include "tables/teaching/TableTrv_RelationEvaluationSousItem.h"
 #include "tables/teaching/TableTrv_RelationPalierPilierDeCompetence.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "web/ExceptionsHttp.h"
 #include "web/RequeteHttpConsultation.h"
 #include "web/TypeGenreEspace.h"
@@ -389,6 +391,34 @@ TEST_F(Competences, ListeLVEHorsDeTroisieme) {
   EXPECT_EQ(Enfants(Racine), "Message");
   EXPECT_EQ(U8(Racine.SelectionnerNoeud(u"Message").Texte()),
             "L'évaluation au niveau A2 de la langue vivante étrangère n'est pas prévue pour la classe de l'élève.");
+}
+
+// A pupil of the final year: his language services, each once, then the
+// service of his exam-certificate language at "P3".
+TEST_F(Competences, ListeLVEEnTroisieme) {
+  TBaseXiTrv& base = *Base.Base;
+  const uint32_t troisieme = CE::Classe(base, u"3B", Base.Niveau(u"3e", true));
+  const uint32_t eleve = CE::Eleve(base, u"GAMMA");
+  CE::Appartenance(base, eleve, TypeGenreRessource::Classe, troisieme);
+  const uint32_t anglais = CE::Service(base, CE::Matiere(base, u"Anglais", true), troisieme, 0);
+  const uint32_t espagnol = CE::Service(base, CE::Matiere(base, u"Espagnol", true), troisieme, 0);
+  const uint32_t validationAnglais = CE::Validation(base, eleve, Lve, P3, anglais);
+  CE::Validation(base, eleve, Lve, P2, anglais);
+  CE::Validation(base, eleve, Lve, P3, espagnol);
+  TypeInfosBrevetEleve brevet{};
+  brevet.NumeroEleve = eleve;
+  brevet.NumeroPalier = P3;
+  brevet.NumeroRelationElevePilier = validationAnglais;
+  CreerLigne(*Base->XiInfosBrevetEleve(), brevet);
+  Parametre(u"Eleve", *Donnee.FEleve, eleve);
+  TRequeteHttpListeLVE requete(Base.Base, &Liste, &Donnee);
+  TypeParametresHttpConsultation consultation = Consultation(Espace_Parent, Onglet_InfoScolarite);
+  requete.Traiter(consultation);
+  EXPECT_EQ(Enfants(Racine), "Liste Service");
+  EXPECT_EQ(Enfants(Racine.SelectionnerNoeud(u"Liste")), "Service Service");
+  TypeService service{};
+  Base->XiService()->TryLireArticle(anglais, service);
+  EXPECT_EQ(Attribut(Racine.SelectionnerNoeud(u"Service"), u"N"), std::to_string(service.Ident));
 }
 
 TEST_F(Competences, ListePaliersSansDoublon) {
