@@ -4,6 +4,7 @@
 #include "pages/VlmUtilitaireHttpAbsence.h"
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
 #include "pages/VlmUtilitaireHttpCahierDeTextes.h"
+#include "pages/VlmUtilitaireHttpCompetences.h"
 #include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
@@ -38,6 +39,7 @@ TListeUtilitaires::TListeUtilitaires(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDon
       new TUtilitaireHttpBulletinEtReleve(ABaseXiVlm, AXmlDonnee, FUtilitaireListeServices, FUtilitaireDivers));
   FUtilitaireAbsence = Ajouter(new TUtilitaireHttpAbsence(ABaseXiVlm, AXmlDonnee, FUtilitaireDivers));
   FUtilitaireLiveEdu = Ajouter(new TUtilitaireHttpLiveEdu(ABaseXiVlm, AXmlDonnee));
+  FUtilitaireCompetences = Ajouter(new TUtilitaireHttpCompetences(ABaseXiVlm, AXmlDonnee));
 }
 
 // The builders are released last created first: a later builder may hold an

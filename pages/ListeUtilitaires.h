@@ -16,6 +16,7 @@ class TUtilitaireDivers;
 class TUtilitaireHttpAbsence;
 class TUtilitaireHttpBulletinEtReleve;
 class TUtilitaireHttpCahierDeTextes;
+class TUtilitaireHttpCompetences;
 class TUtilitaireHttpEmploiDuTemps;
 class TUtilitaireHttpListe;
 class TUtilitaireHttpListeDEleve;
@@ -50,6 +51,7 @@ class TListeUtilitaires : public TObject {
   TUtilitaireHttpBulletinEtReleve* UtilitaireBulletinEtReleve() const { return FUtilitaireBulletinEtReleve; }
   TUtilitaireHttpAbsence* UtilitaireAbsence() const { return FUtilitaireAbsence; }
   TUtilitaireHttpLiveEdu* UtilitaireLiveEdu() const { return FUtilitaireLiveEdu; }
+  TUtilitaireHttpCompetences* UtilitaireCompetences() const { return FUtilitaireCompetences; }
   // The builders, in their order of creation.
   int32_t Nombre() const { return static_cast<int32_t>(FUtilitaires.size()); }
 
@@ -71,4 +73,5 @@ class TListeUtilitaires : public TObject {
   TUtilitaireHttpBulletinEtReleve* FUtilitaireBulletinEtReleve = nullptr;
   TUtilitaireHttpAbsence* FUtilitaireAbsence = nullptr;
   TUtilitaireHttpLiveEdu* FUtilitaireLiveEdu = nullptr;
+  TUtilitaireHttpCompetences* FUtilitaireCompetences = nullptr;
 };

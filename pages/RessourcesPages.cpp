@@ -54,3 +54,9 @@ const TResourceString VlmHttpCahierDeTextesAConsulter{"pages.VlmHttpCahierDeText
 const TResourceString VlmHttpChargeTAFDonneLe{"pages.VlmHttpChargeTAFDonneLe", u"Donné le %s [%d jours]"};
 const TResourceString VlmHttpChargeTAFAucunTravail{"pages.VlmHttpChargeTAFAucunTravail",
                                                    u"Cette classe n'a aucun travail à faire pour ce jour là "};
+const TResourceString VlmHttpCompetenceMultiple{"pages.VlmHttpCompetenceMultiple", u"Multiple"};
+const TResourceString VlmHttpCompetenceA2NonPrevue{
+    "pages.VlmHttpCompetenceA2NonPrevue",
+    u"L'évaluation au niveau A2 de la langue vivante étrangère n'est pas prévue pour la classe de l'élève."};
+const TResourceString VlmHttpEvaluationInexistante{"pages.VlmHttpEvaluationInexistante",
+                                                   u"L'évaluation n'existe pas"};

@@ -41,3 +41,10 @@ extern const TResourceString VlmHttpCahierDeTextesAConsulter;
 // homework that day.
 extern const TResourceString VlmHttpChargeTAFDonneLe;
 extern const TResourceString VlmHttpChargeTAFAucunTravail;
+// The competence pages: the observation of a selection of pupils whose
+// observations differ, and why a class has no A2 language validation.
+extern const TResourceString VlmHttpCompetenceMultiple;
+extern const TResourceString VlmHttpCompetenceA2NonPrevue;
+// The evaluation lists: the user's error of an evaluation that cannot be
+// read.
+extern const TResourceString VlmHttpEvaluationInexistante;

@@ -22,11 +22,15 @@
 #include "pages/VlmRequeteHttpDossiers.h"
 #include "pages/VlmRequeteHttpDossiers_Fenetre.h"
 #include "pages/VlmRequeteHttpCompteGadgets.h"
+#include "pages/VlmRequeteHttpCompetences.h"
 #include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
 #include "pages/VlmRequeteHttpInformationsEntreprise.h"
 #include "pages/VlmRequeteHttpInformationsPersonnelles.h"
 #include "pages/VlmRequeteHttpInfosMedicales.h"
 #include "pages/VlmRequeteHttpListesSimples.h"
+#include "pages/VlmRequeteHttpListeEvaluations.h"
+#include "pages/VlmRequeteHttpListePiliers.h"
+#include "pages/VlmRequeteHttpListeServicesDEvaluation.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -216,6 +220,17 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpListeOrientations", CreerConsultation<TRequeteHttpListeOrientations>},
     {u"TRequeteHttpListeAppreciations", CreerConsultation<TRequeteHttpListeAppreciations>},
     {u"TRequeteHttpDispenses", CreerConsultation<TRequeteHttpDispenses>},
+    {u"TRequeteHttpListeEvaluations", CreerConsultation<TRequeteHttpListeEvaluations>},
+    {u"TRequeteHttpListePiliers", CreerConsultation<TRequeteHttpListePiliers>},
+    {u"TRequeteHttpListeServicesDEvaluation", CreerConsultation<TRequeteHttpListeServicesDEvaluation>},
+    {u"TRequeteHttpListeCompetences", CreerConsultation<TRequeteHttpListeCompetences>},
+    {u"TRequeteHttpListeLVE", CreerConsultation<TRequeteHttpListeLVE>},
+    {u"TRequeteHttpListePaliers", CreerConsultation<TRequeteHttpListePaliers>},
+    {u"TRequeteHttpCompetence", CreerConsultation<TRequeteHttpCompetence>},
+    {u"TRequeteHttpB2IParEleve", CreerConsultation<TRequeteHttpB2IParEleve>},
+    {u"TRequeteHttpCompetenceEnGrille", CreerConsultation<TRequeteHttpCompetenceEnGrille>},
+    {u"TRequeteHttpCompetenceParEvaluation", CreerConsultation<TRequeteHttpCompetenceParEvaluation>},
+    {u"TRequeteHttpEvaluations", CreerConsultation<TRequeteHttpEvaluations>},
 };
 
 TFabriqueRequeteHttpConsultation FabriqueConsultation(const char16_t* AClasse) {

@@ -23,6 +23,7 @@
 #include "pages/VlmUtilitaireHttpAbsence.h"
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
 #include "pages/VlmUtilitaireHttpCahierDeTextes.h"
+#include "pages/VlmUtilitaireHttpCompetences.h"
 #include "pages/VlmUtilitaireHttpEmploiDuTemps.h"
 #include "pages/VlmUtilitaireHttpListe.h"
 #include "pages/VlmUtilitaireHttpListeDEleve.h"
@@ -377,14 +378,16 @@ TEST(ListeUtilitaires, UnConstructeurParBase) {
     EXPECT_EQ(liste.UtilitaireDivers()->XmlDonnee(), &donnee);
     // The general builder, the lesson book's, the timetable's, the periods',
     // the lists', the teacher's, the pupil's, the services', the report
-    // cards', the absences' and the outside mail account's.
-    EXPECT_EQ(liste.Nombre(), 11);
+    // cards', the absences', the outside mail account's and the
+    // competences'.
+    EXPECT_EQ(liste.Nombre(), 12);
     for (TConteneurHttp* utilitaire :
          std::initializer_list<TConteneurHttp*>{liste.UtilitaireCahierDeTextes(),
                                                 liste.UtilitaireListePeriodesNotation(), liste.UtilitaireListe(),
                                                 liste.UtilitaireListeDeProfesseur(), liste.UtilitaireListeDEleve(),
                                                 liste.UtilitaireListeServices(), liste.UtilitaireBulletinEtReleve(),
-                                                liste.UtilitaireAbsence(), liste.UtilitaireCahierDeTextes(),
+                                                liste.UtilitaireAbsence(), liste.UtilitaireCompetences(),
+                                                liste.UtilitaireCahierDeTextes(),
                                                 liste.UtilitaireEmploiDuTemps(),
                                                 liste.UtilitaireLiveEdu()}) {
       ASSERT_NE(utilitaire, nullptr);

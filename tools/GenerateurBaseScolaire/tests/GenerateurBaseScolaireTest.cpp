@@ -192,11 +192,21 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
                                         "RELATIONORIENTATIONETABLISSEMENT",
                                         "RELATIONSPECIALITEETABLISSEMENT",
                                         "RELATIONSPECIALITEOPTION"};
+  // The tables only the competence fixture (CompetencesEssai.h) fills.
+  const std::set<std::string> competences = {
+      "NIVEAUDACQUISITION", "PALIER", "PILIERDECOMPETENCE", "RELATIONPALIERPILIERDECOMPETENCE",
+      "ELEMENTPILIERDECOMPETENCE", "COMPETENCE", "SOUSITEM", "RELATIONCLASSEPILIERDECOMPETENCE",
+      "RELATIONELEVEPILIERDECOMPETENCE", "RELATIONELEVEELEMENTPILIER", "RELATIONELEVECOMPETENCE",
+      "RELATIONELEVESOUSITEM", "EVALUATION", "EVALUATIONHISTORIQUE", "RELATIONEVALUATIONSOUSITEM",
+      "RELATIONEVALUATIONELEVE", "INFOSBREVETELEVE"};
   ASSERT_EQ(avec.size(), sans.size());
   for (size_t i = 0; i < avec.size(); ++i) {
     const std::string nom = VersUtf8(avec[i].Nom);
     ASSERT_EQ(nom, VersUtf8(sans[i].Nom));
-    if (actualites.count(nom) != 0 || listes.count(nom) != 0) {
+    if (competences.count(nom) != 0) {
+      EXPECT_EQ(sans[i].Lignes, 0u) << nom;
+      EXPECT_GT(avec[i].Lignes, 0u) << nom;
+    } else if (actualites.count(nom) != 0 || listes.count(nom) != 0) {
       EXPECT_GT(avec[i].Lignes, sans[i].Lignes) << nom;
     } else if (bulletins.count(nom) != 0) {
       // Some of them (the mentions, the telephone medium) the base may hold

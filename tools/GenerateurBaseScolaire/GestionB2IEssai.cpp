@@ -1,0 +1,10 @@
+#include "tools/GenerateurBaseScolaire/GestionB2IEssai.h"
+
+#include "base/BaseXiVlm.h"
+#include "tables/reference/ParametresTrv_Configuration.h"
+
+namespace GenerateurBaseScolaire {
+
+void ActiverGestionB2IEssai(TBaseXiVlm& ABase) { ABase.ParametresConfiguration()->SetGestionB2I(true); }
+
+}  // namespace GenerateurBaseScolaire
