@@ -143,7 +143,7 @@ class ImagesGraphes : public ::testing::Test {
 
   TNavigateurSessionsEssai Connecter(const char* ACas, TypeGenreEspace AEspace) {
     const GenerateurBaseScolaire::TCompteEssai& compte = Compte(ACas);
-    TNavigateurSessionsEssai navigateur(*Table);
+    TNavigateurSessionsEssai navigateur{*Table, 0, 0, Chaine(), HttpErreurRequete_Aucune};
     navigateur.Connecter(AEspace, compte.Login, compte.MotDePasse);
     EXPECT_TRUE(navigateur.Connecte()) << ACas;
     return navigateur;

@@ -5,6 +5,7 @@
 #include "http/BlackListServeurHttp.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
+#include "platform/Format.h"
 #include "platform/DocumentXml.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/CryptageInternet.h"
@@ -44,6 +45,17 @@ Chaine TNavigateurSessionsEssai::Appeler(const Chaine& AFonction, const Chaine& 
   Ordre = static_cast<uint32_t>(StrToIntDef(clair.substr(0, clair.find(u"__")), 0));
   const Chaine corps = reponse.substr(esperluettes + 2);
   return TCryptageInternet::TryFluxClientLegerVersServeur(corps.substr(0, corps.size() - 2), Cle);
+}
+
+Chaine TNavigateurSessionsEssai::Poster(const Chaine& AFonction, const Chaine& AXml) {
+  Chaine chemin = u"/appelfonctionz" + Format(u"%.5d", {static_cast<int64_t>(Session)}) + u"n" +
+                  CrypterSelonGenreCryptage(UIntToStr(Ordre + 1), Cle, false, GenreCryptage_AES) + u"y";
+  Table.SurEvenementPostSurCommunicationAvecServeur(nullptr, chemin);
+  if (chemin == u"/ErreurSurPost") {
+    Erreur = HttpErreurRequete_PageExpiree_2;
+    return Chaine();
+  }
+  return Appeler(AFonction, AXml);
 }
 
 Chaine TNavigateurSessionsEssai::Connecter(TypeGenreEspace AEspace, ChaineVue ALogin, ChaineVue AMotDePasse) {

@@ -14,12 +14,13 @@
 
 class Objet_AnalyseRequeteXML;
 
-class TNavigateurSessionsEssai {
- public:
-  explicit TNavigateurSessionsEssai(Objet_AnalyseRequeteXML& ATable) : Table(ATable) {}
-
+struct TNavigateurSessionsEssai {
   // The answer's body in clear; empty for an error answer (Erreur set).
   Chaine Appeler(const Chaine& AFonction, const Chaine& AXml);
+  // A call as the space server takes it: the secured path of the POST is
+  // checked by the table first; a path it reroutes to "/ErreurSurPost" is
+  // answered there with error 11 and never reaches the session.
+  Chaine Poster(const Chaine& AFonction, const Chaine& AXml);
   // The three calls of a login; the answer of the authentication. The
   // session key is set when it succeeded.
   Chaine Connecter(TypeGenreEspace AEspace, ChaineVue ALogin, ChaineVue AMotDePasse);

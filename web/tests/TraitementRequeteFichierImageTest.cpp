@@ -145,7 +145,7 @@ class FichierImage : public ::testing::Test {
   }
 
   TNavigateurSessionsEssai Connecter(TypeGenreEspace AEspace, ChaineVue ALogin, ChaineVue AMotDePasse) {
-    TNavigateurSessionsEssai navigateur(Table);
+    TNavigateurSessionsEssai navigateur{Table, 0, 0, Chaine(), HttpErreurRequete_Aucune};
     navigateur.Connecter(AEspace, ALogin, AMotDePasse);
     EXPECT_TRUE(navigateur.Connecte()) << VersUtf8(ALogin);
     return navigateur;
@@ -240,7 +240,7 @@ TEST_F(FichierImage, RefusEn404SansCorps) {
   const TNavigateurSessionsEssai parent = Connecter(Espace_Parent, u"martin", u"Parent78");
   const TNavigateurSessionsEssai eleve = Connecter(Espace_Eleve, u"zola", u"Eleve56");
   const TNavigateurSessionsEssai professeur = Connecter(Espace_Professeur, u"dupont", u"Secret12");
-  const TNavigateurSessionsEssai anonyme(Table);
+  const TNavigateurSessionsEssai anonyme{Table, 0, 0, Chaine(), HttpErreurRequete_Aucune};
   Refusee(Image(parent, "G=0&R=" + RefEleve(parent, AutreEleve)), "l'élève d'une autre famille");
   Refusee(Image(eleve, "G=0&R=" + RefEleve(eleve, AutreEleve)), "un autre élève");
   Refusee(Image(professeur, "G=0&R=" + RefEleve(professeur, Ecole.Eleve)), "un professeur");
