@@ -11,6 +11,13 @@
 
 MK_DEFINIR_CLASSE(EImageError, Exception, nullptr)
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig, under cairo's texts, keeps its configuration for the process's
+// life and loses track of a few blocks of it on the way: the leak checker of
+// the sanitized builds is told, so that what it reports is ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace {
 
 // cairo wants each colour component from 0 to 1.

@@ -68,8 +68,18 @@ TDonneesGrapheEleve LireDonneesGrapheEleve(const TSourceImprimableEleveClasse& A
     fin = base->ParametresAnnee()->GetDerniereDate();
   }
   const uint32_t periode = avecPeriode ? ASource.NumeroPeriode : 0;
-  const uint8_t choix = ASource.ChoixNotation;
   const uint32_t classe = base->RequetesEleve()->PremiereClasseDEleve(ASource.NumeroEleve, debut, fin);
+
+  // One selection for every average of the graph: the source's marking
+  // choice over its period. A choice that reads a period, without one,
+  // reads the whole year.
+  TypeChoixNotation choix = static_cast<TypeChoixNotation>(std::min<uint8_t>(ASource.ChoixNotation, 4));
+  if (!avecPeriode && (choix == TypeChoixNotation::NotationParDefaut || choix == TypeChoixNotation::ParPeriode))
+    choix = TypeChoixNotation::AnneeComplete;
+  VlmPeriodeNotation::SelectionnerPeriode(choix, periode);
+  // The averages of the class and of the pupil read the current rows.
+  base->XiEleve()->GestionCourant()->Acceder(ASource.NumeroEleve);
+  if (classe != 0) base->XiClasse()->GestionCourant()->Acceder(classe);
 
   TypeEnsembleCardinal numeros;
   base->RequetesServiceNotation()->ServicesDEleve(ASource.NumeroEleve, false, debut, fin, numeros);
@@ -89,12 +99,13 @@ TDonneesGrapheEleve LireDonneesGrapheEleve(const TSourceImprimableEleveClasse& A
     matiere.NumeroService = numero;
     TypeNote brute = cNoteIndefinie;
     TypeNote nette = cNoteIndefinie;
-    M::CalculerMoyennesServiceDEleveParPeriode(ASource.NumeroEleve, numero, periode, choix, 0, classe, brute, nette);
+    M::CalculerMoyennesServiceDEleve(ASource.NumeroEleve, numero, 0, classe, true, true, brute, nette);
     matiere.MoyenneEleve = Moyenne(nette);
     matiere.MoyenneClasse = kAucune;
     if (AOptions.AvecMoyenneClasse) {
       uint32_t rang = 0;
-      M::CalculerMoyennesClasseServicePeriode(numero, periode, choix, 0, nullptr, rang, nette, brute);
+      brute = nette = cNoteIndefinie;
+      M::CalculerMoyennesClasseService(numero, 0, true, nullptr, rang, nette, brute, true);
       matiere.MoyenneClasse = Moyenne(nette);
     }
     donnees.Matieres.push_back(matiere);
@@ -104,14 +115,14 @@ TDonneesGrapheEleve LireDonneesGrapheEleve(const TSourceImprimableEleveClasse& A
   if (AOptions.AvecMoyenneGeneraleEleve) {
     TypeNote brute = cNoteIndefinie;
     TypeNote nette = cNoteIndefinie;
-    M::CalculerMoyennesGeneralesDEleveParPeriode(ASource.NumeroEleve, periode, classe, 0, brute, nette);
+    M::CalculerMoyennesGeneralesDEleve(ASource.NumeroEleve, classe, 0, brute, nette);
     donnees.MoyenneGeneraleEleve = Moyenne(nette);
   }
   if (AOptions.AvecMoyenneGeneraleClasse && classe != 0) {
     TypeNote brute = cNoteIndefinie;
     TypeNote nette = cNoteIndefinie;
     uint32_t rang = 0;
-    M::CalculerMoyennesGeneralesClassePeriode(classe, periode, 0, 0, nullptr, rang, nette, brute);
+    M::CalculerMoyennesGeneralesClasse(classe, 0, 0, nullptr, rang, nette, brute, false);
     donnees.MoyenneGeneraleClasse = Moyenne(nette);
   }
   return donnees;

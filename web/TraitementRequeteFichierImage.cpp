@@ -60,13 +60,16 @@ void NonTrouve(TReponseHttp& AReponse) {
 
 // The row number a reference of the session names in a table; 0 when it
 // names none. False when the reference does not decipher (the session's
-// error 22).
+// error 22). A reference the request does not carry names nothing: it is
+// not handed to the session, whose cipher would take the empty text for a
+// forged one (and end the session).
 template <class TTable>
 bool Reference(Objet_AnalyseRequeteXML& AAnalyse, uint32_t ASession, const Chaine& AJeton, TTable* ATable,
                uint32_t& ANumero) {
+  ANumero = 0;
+  if (AJeton.empty()) return true;
   TypeHttpErreurRequete erreur = HttpErreurRequete_Aucune;
   const uint32_t ident = AAnalyse.DeChiffrementNumeroRessourcePourLaSession(ASession, AJeton, erreur);
-  ANumero = 0;
   if (erreur == HttpErreurRequete_ChiffrementRessourceIncorrect) return false;
   if (ident != 0 && ATable != nullptr) ANumero = ATable->GetNumeroDIdent(ident);
   return true;

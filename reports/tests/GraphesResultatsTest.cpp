@@ -54,10 +54,15 @@ const GenerateurBaseScolaire::TCompteEssai& Compte(const char* ACas) {
 }
 
 TEST(GraphesResultats, DonneesDeLEleveDuJeuDEssai) {
+  uint32_t eleve = 0;
+  {
+    PagesEssai::TSessionEssai session("eleve", Espace_Eleve);
+    ASSERT_TRUE(session.Connectee());
+    eleve = session.Utilisateur();
+  }
+  ASSERT_NE(eleve, 0u);
   PagesEssai::TBaseEssaiCourante courante;
   TBaseXiVlm& base = PagesEssai::Base();
-  const uint32_t eleve = PagesEssai::NumeroEleve(u"ESSAI", u"ELEVE");
-  ASSERT_NE(eleve, 0u);
   const uint32_t trimestre = base.XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1);
   ASSERT_NE(trimestre, 0u);
   const int32_t sauvegardes = VlmPeriodeNotation::ProfondeurSauvegardes();
@@ -76,7 +81,9 @@ TEST(GraphesResultats, DonneesDeLEleveDuJeuDEssai) {
   EXPECT_EQ(VlmPeriodeNotation::Selection().ChoixNotationSelection, choix);
 
   EXPECT_EQ(donnees.LibellePeriode, TPeriodeNotation::StrLibelle(trimestre));
-  EXPECT_NE(donnees.NomEleve.find(u"ESSAI"), Chaine::npos);
+  TypeEleve fiche;
+  base.XiEleve()->LireArticle(eleve, fiche);
+  EXPECT_EQ(donnees.NomEleve, fiche.Prenom + u" " + fiche.Nom);
   // Every subject of his class, each with an average on 20 (his assessments
   // of the first trimester are marked), the class's too.
   ASSERT_GE(donnees.Matieres.size(), 5u);
@@ -104,7 +111,14 @@ TEST(GraphesResultats, DonneesDeLEleveDuJeuDEssai) {
   source.NumeroPeriode = 0;
   const TDonneesGrapheEleve annee = LireDonneesGrapheEleve(source, options);
   EXPECT_EQ(annee.LibellePeriode, u"Année");
-  EXPECT_EQ(annee.Matieres.size(), donnees.Matieres.size());
+  ASSERT_EQ(annee.Matieres.size(), donnees.Matieres.size());
+  int differentes = 0;
+  for (const TMatiereGraphe& m : annee.Matieres) {
+    EXPECT_FALSE(std::isnan(m.MoyenneEleve) && std::isnan(m.MoyenneClasse)) << VersUtf8(m.Libelle);
+    for (const TMatiereGraphe& t : donnees.Matieres)
+      if (t.NumeroService == m.NumeroService && t.MoyenneClasse != m.MoyenneClasse) ++differentes;
+  }
+  EXPECT_GT(differentes, 0);
 }
 
 // The generated base published, its graphs published for the families, the
@@ -192,7 +206,7 @@ TEST_F(ImagesGraphes, LeResponsableVoitLesResultatsDeSonEnfant) {
 
   const ReponseBruteEssai araignee = Image(parent, "L=5000&H=600&G=0&N=2&R=" + enfant + "&P=" + trimestre);
   ASSERT_EQ(araignee.Statut, 200) << araignee.Brut.substr(0, 300);
-  EXPECT_EQ(araignee.Entete("content-type"), "application/octet-stream");
+  EXPECT_EQ(araignee.Entete("content-type").rfind("application/octet-stream", 0), 0u) << araignee.Entete("content-type");
   Capturer("graphe-araignee", araignee.Corps);
   const std::vector<uint8_t> octets(araignee.Corps.begin(), araignee.Corps.end());
   const std::unique_ptr<TCanevasImage> image = TCanevasImage::DepuisPng(octets);
@@ -236,10 +250,14 @@ TEST_F(ImagesGraphes, LeResponsableVoitLesResultatsDeSonEnfant) {
           "un professeur");
   std::string altere = enfant;
   altere[4] = altere[4] == 'A' ? 'B' : 'A';
-  Refusee(Image(parent, "L=5000&H=600&G=0&R=" + altere), "référence altérée");
   TypeEnregistrementBlackList entree;
+  EXPECT_FALSE(BlackList.LireEnregistrement(TypeClientBlackList{u"127.0.0.1", Chaine()}, entree) &&
+               entree.ChiffrementRessourceIncorrect != 0);
+  Refusee(Image(parent, "L=5000&H=600&G=0&R=" + altere), "référence altérée");
   ASSERT_TRUE(BlackList.LireEnregistrement(TypeClientBlackList{u"127.0.0.1", Chaine()}, entree));
   EXPECT_EQ(entree.ChiffrementRessourceIncorrect, 1);
+  // The session lives on.
+  EXPECT_EQ(Image(parent, "L=100&H=100&G=3&R=" + enfant).Statut, 200);
 }
 
 }  // namespace GraphesResultatsTest

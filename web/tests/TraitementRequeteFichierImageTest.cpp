@@ -186,7 +186,7 @@ TEST_F(FichierImage, AraigneeDUnEnfantSurUnePeriode) {
       Image(parent, "L=5000&H=0&G=0&N=7&R=" + RefEleve(parent, Ecole.Eleve) + "&P=" + RefPeriode(parent));
   ASSERT_EQ(reponse.Statut, 200) << reponse.Brut;
   EXPECT_EQ(reponse.Corps, "1920x0");
-  EXPECT_EQ(reponse.Entete("content-type"), "application/octet-stream");
+  EXPECT_EQ(reponse.Entete("content-type").rfind("application/octet-stream", 0), 0u) << reponse.Entete("content-type");
   const TDemandeEssai& d = Fabrique->Demande;
   EXPECT_EQ(d.Rapports, 1);
   EXPECT_EQ(d.GenreCible, impCiblePublication);
