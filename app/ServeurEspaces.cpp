@@ -13,6 +13,7 @@
 #include "link/ServeurHttpLien.h"
 #include "platform/BoucleMessages.h"
 #include "reports/ExportIcalEmploi.h"
+#include "reports/RapportTrv.h"
 #include "shell/ApplicationMorvane.h"
 #include "shell/CustomJournal.h"
 #include "shell/I_FournisseurLogStatistiques.h"
@@ -108,6 +109,8 @@ void Demarrer() {
     journal->EcrireSiActif(u"La clé des liens de calendrier n'a pas pu être enregistrée : "
                            u"les liens donnés cesseront à l'arrêt du programme.");
   EnregistrerExportIcalEmploi();
+  // The report engine that draws the result graphs.
+  EnregistrerRapportTrv();
   p.FichiersPublies = std::make_unique<TGestionnaireFichiersPubliesRurovEra>();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionnaireFichiersPubliesServeurHttp::IID,
@@ -181,6 +184,7 @@ void Arreter() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireFichiersPubliesServeurHttp::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueGestionnaireRequetesHttp::IID);
   RetirerExportIcalEmploi();
+  RetirerRapportTrv();
   p.FichiersPublies.reset();
   p.Declaration.reset();
   for (const TGUID& iid :

@@ -21,6 +21,7 @@
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TraitementRequeteEspace.h"
 #include "web/TraitementRequeteFichierCalendrier.h"
+#include "web/TraitementRequeteFichierImage.h"
 #include "web/TraitementRequetePagesCommunes.h"
 #include "web/TraitementRequeteRurovEra.h"
 #include "web/TraitementRequeteTest.h"
@@ -218,6 +219,7 @@ void TServeurHttpViramel::InitialiserAiguillages() {
       new TFiltreRequeteFichiersExternes,
       new TTraitementRequeteFichiersExternes(
           fichiersPublies, dynamic_cast<TCustomJournal*>(FListeJournaux->GetJournal(u"FichiersExternes").get())));
+  aiguilleur->AjouterFiltre(new TFiltreRequeteFichierImage, new TTraitementRequeteFichierImage);
   // The dumped requests and answers exist only while debugging.
   if (GOptionsLibrairies.debug)
     aiguilleur->AjouterFiltre(new TFiltreRequeteFichierRequetes,

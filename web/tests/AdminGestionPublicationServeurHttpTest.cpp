@@ -30,6 +30,7 @@
 #include "web/ServicesEchangeWeb.h"
 #include "web/ThreadSaisieClientLeger.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/tests/NavigateurSessionsEssai.h"
 #include "web/tests/PersistanceEssai.h"
 
 namespace AdminGestionPublicationServeurHttpTest {
@@ -40,17 +41,7 @@ const char* const kFichier = "programme/Serveur.xcfg";
 const char* const kJournal = "programme/Journaux/ServeurHttp/Application/";
 
 // The blacklist's base with lists that answer nothing.
-class TBlackListPublicationEssai : public TBlackListServeurHttp {
- public:
-  Chaine ComposerEntetePage() override { return u"<HTML><HEAD>"; }
-  Chaine ComposerInformations(int32_t, int32_t) override { return Chaine(); }
-  bool EstUneAdressePrivilegiee(const TypeClientBlackList&) override { return false; }
-  bool EstUnAccesParProxy(const TypeClientBlackList&) override { return false; }
-  bool EstUneAdresseProxyCasAutorisee(const TypeClientBlackList&) override { return false; }
-  bool EstUneAdresseXForwardedFor(const TypeClientBlackList&) override { return false; }
-  bool EstUneAdresseInterdite(const TypeClientBlackList&) override { return false; }
-  Chaine ComposerPageConnexionEnCours(bool, const Chaine& AConnexionEnCours) override { return AConnexionEnCours; }
-};
+using TBlackListPublicationEssai = TBlackListNavigateurEssai;
 
 // The web-publication service of the main server: records the rows asked
 // to change, or refuses.

@@ -29,6 +29,7 @@
 #include "web/SessionUtilisateurXMLVlm.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/tests/EcoleConnexionEssai.h"
+#include "web/tests/NavigateurSessionsEssai.h"
 
 namespace ConnexionEspacesTest {
 
@@ -36,82 +37,7 @@ namespace {
 
 std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
 
-class TClient : public IClientSessionXML {
- public:
-  Chaine AdresseIP() override { return u"10.0.0.7"; }
-  void SignalerEvenement(typeEvenementAccesSurSite AEvenement) override { Evenements.push_back(AEvenement); }
-  std::vector<typeEvenementAccesSurSite> Evenements;
-};
-
-// One browser over the table: its session, its last order number and, once
-// logged in, its session key.
-struct TNavigateur {
-  Objet_AnalyseRequeteXML& Table;
-  uint32_t Session = 0;
-  uint32_t Ordre = 0;
-  Chaine Cle;
-  TypeHttpErreurRequete Erreur = HttpErreurRequete_Aucune;
-
-  // The answer's body in clear; empty for an error answer.
-  Chaine Appeler(const Chaine& AFonction, const Chaine& AXml) {
-    TClient client;
-    Chaine ordre = CrypterSelonGenreCryptage(UIntToStr(Ordre + 1), Cle, false, GenreCryptage_AES);
-    Chaine reponse;
-    Table.Execute(client, Session, reponse, Erreur, Chaine(), false, u"HEXA", Chaine(),
-                  CrypterSelonGenreCryptage(AXml, Cle, false, GenreCryptage_Leger), AFonction, ordre);
-    const size_t separateur = reponse.find(u"__");
-    const size_t esperluettes = reponse.find(u"&&");
-    const uint32_t session = static_cast<uint32_t>(StrToIntDef(reponse.substr(0, separateur), 0));
-    if (session == 0) return Chaine();
-    Session = session;
-    const Chaine clair = DecrypterSelonGenreCryptage(reponse.substr(separateur + 2, esperluettes - separateur - 2),
-                                                     Cle, false, GenreCryptage_AES);
-    Ordre = static_cast<uint32_t>(StrToIntDef(clair.substr(0, clair.find(u"__")), 0));
-    const Chaine corps = reponse.substr(esperluettes + 2);
-    return TCryptageInternet::TryFluxClientLegerVersServeur(corps.substr(0, corps.size() - 2), Cle);
-  }
-
-  // A call as the space server takes it: the secured path of the POST is
-  // checked by the table first; a path it reroutes to "/ErreurSurPost" is
-  // answered there with error 11 and never reaches the session.
-  Chaine Poster(const Chaine& AFonction, const Chaine& AXml) {
-    Chaine chemin = u"/appelfonctionz" + Format(u"%.5d", {static_cast<int64_t>(Session)}) + u"n" +
-                    CrypterSelonGenreCryptage(UIntToStr(Ordre + 1), Cle, false, GenreCryptage_AES) + u"y";
-    Table.SurEvenementPostSurCommunicationAvecServeur(nullptr, chemin);
-    if (chemin == u"/ErreurSurPost") {
-      Erreur = HttpErreurRequete_PageExpiree_2;
-      return Chaine();
-    }
-    return Appeler(AFonction, AXml);
-  }
-
-  static Chaine Entre(const Chaine& ATexte, ChaineVue ADebut, ChaineVue AFin) {
-    const size_t debut = ATexte.find(ADebut);
-    if (debut == Chaine::npos) return Chaine();
-    const size_t fin = ATexte.find(AFin, debut + ADebut.size());
-    return ATexte.substr(debut + ADebut.size(), fin - debut - ADebut.size());
-  }
-
-  // The three calls of a login; the answer of the authentication.
-  Chaine Connecter(TypeGenreEspace AEspace, ChaineVue ALogin, ChaineVue AMotDePasse) {
-    Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"" + IntToStr(AEspace) + u"\"/></FonctionParametres>");
-    const Chaine identification =
-        Appeler(u"Identification", u"<Identification><Identifiant T=\"3\">" + Chaine(ALogin) +
-                                       u"</Identifiant></Identification>");
-    const Chaine cle = AnsiLowerCase(AMotDePasse);
-    const Chaine texte = TCryptageInternet::TryFluxDecrypteString(Entre(identification, u"L=\"", u"\""), cle);
-    const Chaine avant = texte.substr(0, texte.find(u"__"));
-    Chaine challenge;
-    for (size_t i = 0; i < avant.size(); i += 2) challenge += avant[i];
-    const Chaine reponse = Appeler(u"Authentification", u"<Authentification><Challenge T=\"3\">" +
-                                                            TCryptageInternet::FluxCrypteString(challenge, cle) +
-                                                            u"</Challenge></Authentification>");
-    const Chaine cleSession =
-        TCryptageInternet::TryFluxDecrypteString(Entre(reponse, u"<Cle T=\"3\">", u"</Cle>"), cle);
-    if (!cleSession.empty()) Cle = cleSession.substr(0, cleSession.find(u"__"));
-    return reponse;
-  }
-};
+using TNavigateur = TNavigateurSessionsEssai;
 
 const Chaine kPresence = u"<SaisiePresence><_Signature_><Onglet G=\"16\"/></_Signature_></SaisiePresence>";
 
