@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "queries/RequetesVlm_Eleve.h"
 #include "queries/RequetesVlm_Groupe.h"
 #include "queries/Requetes_Autorisation.h"
@@ -324,6 +326,28 @@ TEST_F(Requetes_CompetenceTest, ServicesDeValidationsDeClasseEtGroupe) {
   Validation(*Base, E2, LVE, P3, Service(*Base, MatiereAnglais, C3B, 0, Prof));
   Requetes.ServicesDeValidationsDeGroupe(G, P3, false, services);
   EXPECT_EQ(Vecteur(services), std::vector<uint32_t>{deClasseEtGroupe});
+}
+
+TEST_F(Requetes_CompetenceTest, ServicesDesValidationsDesElevesDUneRessource) {
+  Validation(*Base, E1, Math, P3);
+  Validation(*Base, E1, LVE, P3, SAnglais);
+  Validation(*Base, E1, LVE, P2, SAnglais);
+  Validation(*Base, E1, Math, P2, SMath);
+  TypeListeCardinal services;
+  // Each service once; a validation without service adds none.
+  Requetes.ServicesCompetencesDeClasse(C3A, services);
+  std::vector<uint32_t> trie = Vecteur(services);
+  std::sort(trie.begin(), trie.end());
+  EXPECT_EQ(trie, (std::vector<uint32_t>{SMath, SAnglais}));
+  Requetes.ServicesCompetencesDeGroupe(G, services);
+  trie = Vecteur(services);
+  std::sort(trie.begin(), trie.end());
+  EXPECT_EQ(trie, (std::vector<uint32_t>{SMath, SAnglais}));
+  // 3B's pupil holds no validation; no class, no service.
+  Requetes.ServicesCompetencesDeClasse(C3B, services);
+  EXPECT_EQ(services.Count(), 0);
+  Requetes.ServicesCompetencesDeClasse(0, services);
+  EXPECT_EQ(services.Count(), 0);
 }
 
 TEST_F(Requetes_CompetenceTest, EvaluationsEtRessources) {
