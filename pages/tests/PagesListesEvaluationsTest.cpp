@@ -287,8 +287,10 @@ TEST(PagesListesEvaluations, CasLimites) {
        rien, u"ListeNiveauxDAcquisitions/NiveauDAcquisition[1][@N='0'][@L='Aucune évaluation']", 1},
       // The teacher's service list is always written; a service of a class
       // and a group never is.
+      // ESSAI.PROF's French of 6A and of the support group, then the
+      // report-card fixture's personal support, theatre workshop and Latin.
       {"services du professeur", "enseignant", Espace_Professeur, u"ListeServicesDEvaluation",
-       Onglet_ListeEvaluation, lecture, u"ListeServices/Service", 2},
+       Onglet_ListeEvaluation, lecture, u"ListeServices/Service", 5},
       {"groupe du professeur", "enseignant", Espace_Professeur, u"ListeServicesDEvaluation", Onglet_ListeEvaluation,
        lecture, u"ListeServices/Service/Classe[@G='2']", 1},
       {"liste toujours écrite pour le professeur", "enseignant", Espace_Professeur, u"ListeServicesDEvaluation",
