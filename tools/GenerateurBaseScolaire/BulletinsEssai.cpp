@@ -1,4 +1,5 @@
 #include "tools/GenerateurBaseScolaire/BulletinsEssai.h"
+#include "tools/GenerateurBaseScolaire/LignesEssai.h"
 
 #include <initializer_list>
 #include <utility>
@@ -183,22 +184,16 @@ uint32_t TBulletinsEssai::SurMatiere(const char16_t* ALibelle) {
 
 uint32_t TBulletinsEssai::Service(uint32_t AClasse, uint32_t AMatiere, uint32_t ASurMatiere, uint32_t AOrdre,
                                   uint32_t AOrdreDans) {
-  TypeService service;
-  B.XiService()->InitialiserArticle(service);
-  service.GenreService = GS_Matiere;
-  service.NumeroMatiere = AMatiere;
-  service.NumeroClasse = AClasse;
-  service.NumeroProfesseur = D.Professeur;
-  service.NumeroSurMatiere = ASurMatiere;
-  service.OrdreRegroupement = AOrdre;
-  service.OrdreDansRegroupement = AOrdreDans;
-  service.VolumeHoraire = 2;
-  const uint32_t numero = B.XiService()->Creer(service);
-  // A subject service is its own parent, as the program makes it.
-  B.XiService()->LireArticle(numero, service);
-  service.IdentServicePere = service.Ident;
-  B.XiService()->Modifier(numero, service);
-  return numero;
+  return CreerServiceEssai<TXiService, TypeService>(*B.XiService(), [&](TypeService& AService) {
+    AService.GenreService = GS_Matiere;
+    AService.NumeroMatiere = AMatiere;
+    AService.NumeroClasse = AClasse;
+    AService.NumeroProfesseur = D.Professeur;
+    AService.NumeroSurMatiere = ASurMatiere;
+    AService.OrdreRegroupement = AOrdre;
+    AService.OrdreDansRegroupement = AOrdreDans;
+    AService.VolumeHoraire = 2;
+  });
 }
 
 uint32_t TBulletinsEssai::LierAuxTrimestres(uint32_t AService, int32_t AECTS) {

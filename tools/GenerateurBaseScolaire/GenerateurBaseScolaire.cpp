@@ -116,6 +116,7 @@
 #include "tables/teaching/TableTrv_Service.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
 #include "tools/GenerateurBaseScolaire/DossiersEssai.h"
+#include "tools/GenerateurBaseScolaire/LignesEssai.h"
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 #include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
 #include "tools/GenerateurBaseScolaire/BulletinsEssai.h"
@@ -773,18 +774,14 @@ void TGenerateur::Services() {
         if (FHeuresProfesseur[candidat] < FHeuresProfesseur[choisi]) choisi = candidat;
       FHeuresProfesseur[choisi] += horaire.DemiHeures;
 
-      TypeService service;
-      FBase.XiService()->InitialiserArticle(service);
-      service.GenreService = GS_Matiere;
-      service.NumeroMatiere = FMatieres[horaire.Matiere];
-      service.NumeroClasse = classe.Numero;
-      service.NumeroProfesseur = FProfesseurs[choisi];
-      service.VolumeHoraire = static_cast<uint32_t>(horaire.DemiHeures);
-      // A subject service is its own parent, as the program makes it.
-      const uint32_t numero = FBase.XiService()->Creer(service);
-      FBase.XiService()->LireArticle(numero, service);
-      service.IdentServicePere = service.Ident;
-      FBase.XiService()->Modifier(numero, service);
+      const uint32_t numero =
+          CreerServiceEssai<TXiService, TypeService>(*FBase.XiService(), [&](TypeService& AService) {
+            AService.GenreService = GS_Matiere;
+            AService.NumeroMatiere = FMatieres[horaire.Matiere];
+            AService.NumeroClasse = classe.Numero;
+            AService.NumeroProfesseur = FProfesseurs[choisi];
+            AService.VolumeHoraire = static_cast<uint32_t>(horaire.DemiHeures);
+          });
       classe.Services[horaire.Matiere] = numero;
       classe.Professeurs[horaire.Matiere] = static_cast<uint32_t>(choisi);
     }
@@ -1539,19 +1536,17 @@ void TGenerateur::EcoleRealiste() {
   };
   auto service = [&](TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe,
                      uint32_t AProfesseur, uint32_t AIdentPere) {
-    TypeService ligne;
-    b.XiService()->InitialiserArticle(ligne);
-    ligne.GenreService = AGenre;
-    ligne.NumeroMatiere = AMatiere;
-    ligne.NumeroClasse = AClasse;
-    ligne.NumeroGroupe = AGroupe;
-    ligne.NumeroProfesseur = AProfesseur;
-    ligne.VolumeHoraire = 2;
-    const uint32_t numero = b.XiService()->Creer(ligne);
-    b.XiService()->LireArticle(numero, ligne);
-    ligne.IdentServicePere = AIdentPere != 0 ? AIdentPere : ligne.Ident;
-    b.XiService()->Modifier(numero, ligne);
-    return numero;
+    return CreerServiceEssai<TXiService, TypeService>(
+        *b.XiService(),
+        [&](TypeService& ALigne) {
+          ALigne.GenreService = AGenre;
+          ALigne.NumeroMatiere = AMatiere;
+          ALigne.NumeroClasse = AClasse;
+          ALigne.NumeroGroupe = AGroupe;
+          ALigne.NumeroProfesseur = AProfesseur;
+          ALigne.VolumeHoraire = 2;
+        },
+        AIdentPere);
   };
   auto professeurDe = [&](int32_t AMatiere) {
     const std::vector<size_t>& candidats = FProfesseursDeMatiere[AMatiere];

@@ -44,4 +44,15 @@ void ModifierLigneEssai(TTable& ATable, uint32_t ANumero, F AModifier) {
   ATable.Modifier(ANumero, ligne);
 }
 
+// A service made as CreerLigneEssai makes a row, then given its parent
+// service: AIdentPere, or itself when 0 (a subject service is its own
+// parent, as the program makes it; its ident is known once created).
+template <class TTable, class T, class F>
+uint32_t CreerServiceEssai(TTable& ATable, F AModifier, uint32_t AIdentPere = 0) {
+  const uint32_t numero = CreerLigneEssai<TTable, T>(ATable, AModifier);
+  ModifierLigneEssai<TTable, T>(ATable, numero,
+                                [&](T& ALigne) { ALigne.IdentServicePere = AIdentPere != 0 ? AIdentPere : ALigne.Ident; });
+  return numero;
+}
+
 }  // namespace GenerateurBaseScolaire

@@ -1,4 +1,5 @@
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
+#include "tools/GenerateurBaseScolaire/LignesEssai.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -270,18 +271,13 @@ uint32_t TSemaineEssai::Groupe(const char16_t* ANom, const std::vector<uint32_t>
 }
 
 uint32_t TSemaineEssai::ServiceDeGroupe(uint32_t AGroupe, size_t AMatiere, uint32_t AProfesseur) {
-  TypeService service;
-  B.XiService()->InitialiserArticle(service);
-  service.GenreService = GS_Matiere;
-  service.NumeroMatiere = D.Matieres[AMatiere];
-  service.NumeroGroupe = AGroupe;
-  service.NumeroProfesseur = AProfesseur;
-  service.VolumeHoraire = 2;
-  const uint32_t numero = B.XiService()->Creer(service);
-  B.XiService()->LireArticle(numero, service);
-  service.IdentServicePere = service.Ident;
-  B.XiService()->Modifier(numero, service);
-  return numero;
+  return CreerServiceEssai<TXiService, TypeService>(*B.XiService(), [&](TypeService& AService) {
+    AService.GenreService = GS_Matiere;
+    AService.NumeroMatiere = D.Matieres[AMatiere];
+    AService.NumeroGroupe = AGroupe;
+    AService.NumeroProfesseur = AProfesseur;
+    AService.VolumeHoraire = 2;
+  });
 }
 
 void TSemaineEssai::Groupes() {
