@@ -2,7 +2,9 @@
 
 #include "datacore/OptionsXi.h"
 #include "datacore/RessourcesDatacore.h"
+#include "foundation/Cryptage.h"
 #include "foundation/LectureNonAlignee.h"
+#include "foundation/LoginCrypte.h"
 #include "foundation/MergeSort.h"
 #include "platform/Chaines.h"
 #include "platform/Format.h"
@@ -26,6 +28,11 @@ uint64_t PrefixeCardinal(const void* AChamp) { return LireNonAligne<uint32_t>(AC
 uint64_t PrefixeInt64(const void* AChamp) { return LireNonAligne<uint64_t>(AChamp) ^ (uint64_t{1} << 63); }
 uint64_t PrefixeWord(const void* AChamp) { return LireNonAligne<uint16_t>(AChamp); }
 uint64_t PrefixeByte(const void* AChamp) { return LireNonAligne<uint8_t>(AChamp); }
+// A scrambled login's prefix is that of its text: unscrambled and its sort
+// key made once per article rather than at every step of a search.
+uint64_t PrefixeLoginCrypte(const void* AChamp) {
+  return Cryptage::PrefixeTriChamp(AChamp, sizeof(TypeLoginCrypte::FValeurCryptee));
+}
 
 struct TFormePrefixe {
   TComparateur_ Comparaison;
@@ -41,6 +48,7 @@ const TFormePrefixe kFormesPrefixe[] = {
     {&TBaseComparer::ComparerInt64, &PrefixeInt64, true, false},
     {&TBaseComparer::ComparerWord, &PrefixeWord, true, false},
     {&TBaseComparer::ComparerByte, &PrefixeByte, true, false},
+    {&TComparerLoginCrypte::ComparerLoginsCryptes, &PrefixeLoginCrypte, false, true},
 };
 
 // The form of prefix that the comparer's first field allows, or null. The

@@ -326,10 +326,28 @@ int32_t TBinaryFormatter::WriteString(ChaineVue AValeur) {
 
 int32_t TBinaryFormatter::ReadString(Chaine& AValeur) {
   AValeur.clear();
-  TMemoryStream tampon;
-  const int32_t resultat = ReadStream(&tampon);
-  if (resultat > 4) AValeur = DecoderTexte(tampon.Memory(), static_cast<size_t>(tampon.GetSize()));
-  return resultat;
+  // The stream form, as ReadStream reads it; a text of the usual length
+  // goes through a buffer on the stack rather than a stream of its own.
+  uint8_t octetsTaille[4];
+  if (ReadRaw(octetsTaille, 4) < 0) return -1;
+  const auto taille = static_cast<int32_t>(DepuisPetitBoutiste(octetsTaille, 4));
+  if (taille <= 0) return 4;
+  if (taille > INT32_MAX - 4 || (taille > kTailleMorceau && taille > OctetsRestants())) return EchecLecture();
+  constexpr int32_t kTailleCourte = 256;
+  if (taille <= kTailleCourte) {
+    uint8_t octets[kTailleCourte];
+    if (ReadRaw(octets, taille) < 0) return -1;
+    AValeur = DecoderTexte(octets, static_cast<size_t>(taille));
+    return 4 + taille;
+  }
+  std::vector<uint8_t> octets(static_cast<size_t>(taille));
+  for (int32_t lus = 0; lus < taille;) {
+    const int32_t n = std::min(taille - lus, kTailleMorceau);
+    if (ReadRaw(octets.data() + lus, n) < 0) return -1;
+    lus += n;
+  }
+  AValeur = DecoderTexte(octets.data(), octets.size());
+  return 4 + taille;
 }
 
 int32_t TBinaryFormatter::WriteGUID(const TGUID& AValeur) {

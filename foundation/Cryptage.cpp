@@ -265,6 +265,20 @@ int32_t ComparerChamps(const void* AChamp1, const void* AChamp2, int32_t ATaille
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
+uint64_t PrefixeTriChamp(const void* AChamp, int32_t ATailleChamp) {
+  if (ATailleChamp >= kTaillePrefixe && ATailleChamp <= kTailleChampMemorise) {
+    char16_t texte[kCaracteresMemorises];
+    const int32_t longueur = TextesClairsMemorises().Texte(AChamp, ATailleChamp, texte);
+    const uint64_t prefixe = PrefixeTriAnsiText(ChaineVue(texte, static_cast<size_t>(longueur)));
+    EffacerMemoireCrypto(texte, sizeof texte);
+    return prefixe;
+  }
+  Chaine texte = DecrypterChaine(AChamp, ATailleChamp);
+  const uint64_t prefixe = PrefixeTriAnsiText(texte);
+  EffacerMemoireCrypto(texte.data(), texte.size() * sizeof(char16_t));
+  return prefixe;
+}
+
 Chaine BinaireEnHexa(const void* ADonnees, int32_t ATaille) {
   static constexpr char16_t kChiffres[] = u"0123456789ABCDEF";
   const auto* octets = static_cast<const uint8_t*>(ADonnees);

@@ -74,6 +74,10 @@ AnsiString DecrypterChaineAnsi(const void* AChamp, int32_t ATailleChamp);
 // 0 when the fields are the same memory or hold the same bytes; otherwise
 // their texts compared in French, ignoring case: -1, 0 or 1.
 int32_t ComparerChamps(const void* AChamp1, const void* AChamp2, int32_t ATailleChamp);
+// The sort prefix (PrefixeTriAnsiText) of the field's text: when the
+// prefixes of two fields differ, ComparerChamps orders them as their
+// prefixes; fields of equal texts have equal prefixes.
+uint64_t PrefixeTriChamp(const void* AChamp, int32_t ATailleChamp);
 
 // Two characters per byte, high nibble first, from "0123456789ABCDEF".
 Chaine BinaireEnHexa(const void* ADonnees, int32_t ATaille);

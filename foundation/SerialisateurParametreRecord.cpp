@@ -1,6 +1,7 @@
 #include "foundation/SerialisateurParametreRecord.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "foundation/OutilsSerialisation.h"
 #include "foundation/RessourcesFondation.h"
@@ -99,12 +100,66 @@ void TSerialisateurParametreRecord::SerialiserValeur(TConteneurParametre* AConte
 void TSerialisateurParametreRecord::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
                                                        bool AEnPlace) {
   TConteneurParametreRecord& conteneur = Conteneur(AConteneur);
-  auto* octets = static_cast<uint8_t*>(conteneur.FAdresseValeur);
-  for (int32_t i = 0; i < conteneur.NombreChamps(); ++i) {
+  LireChamps(static_cast<uint8_t*>(conteneur.FAdresseValeur), conteneur, AFormatter, AEnPlace);
+}
+
+const std::vector<TSerialisateurParametreRecord::TLectureChamp>& TSerialisateurParametreRecord::Lectures() {
+  const int32_t nombre = FChamps->GetNombre();
+  bool valides = static_cast<int32_t>(FLectures.size()) == nombre;
+  for (int32_t i = 0; valides && i < nombre; ++i) {
+    const TLectureChamp& lecture = FLectures[static_cast<size_t>(i)];
+    const TInfoParametreServiceInvocable* champ = FChamps->GetParametre(i);
+    valides = lecture.Champ == champ && lecture.Serialisateur == champ->GetSerialisateur();
+  }
+  if (valides) return FLectures;
+  FLectures.clear();
+  for (int32_t i = 0; i < nombre; ++i) {
     TInfoParametreServiceInvocable* champ = FChamps->GetParametre(i);
-    TConteneurParametre* conteneurChamp = conteneur.FConteneursChamps[static_cast<size_t>(i)];
-    champ->DeserialiserValeur(conteneurChamp, AFormatter, AEnPlace);
-    champ->CopierValeur(conteneurChamp->FAdresseValeur, octets + champ->FPosition, false);
+    ISerialisateurParametre* serialisateur = champ->GetSerialisateur();
+    auto* objet = dynamic_cast<TSerialisateurParametre*>(serialisateur);
+    // Only these exact classes: a derived serialiser may read otherwise.
+    TGenreLecture genre = TGenreLecture::Conteneur;
+    if (objet != nullptr) {
+      const std::type_info& classe = typeid(*objet);
+      if (classe == typeid(TSerialisateurParametreRaw))
+        genre = TGenreLecture::Octets;
+      else if (classe == typeid(TSerialisateurParametreString) || classe == typeid(TSerialisateurParametreWideString))
+        genre = TGenreLecture::Texte;
+      else if (classe == typeid(TSerialisateurParametreRecord))
+        genre = TGenreLecture::Record;
+    }
+    FLectures.push_back({champ, serialisateur, genre, objet});
+  }
+  return FLectures;
+}
+
+void TSerialisateurParametreRecord::LireChamps(uint8_t* AOctets, TConteneurParametreRecord& AConteneur,
+                                               IFormatter* AFormatter, bool AEnPlace) {
+  const std::vector<TLectureChamp>& lectures = Lectures();
+  for (size_t i = 0; i < AConteneur.FConteneursChamps.size(); ++i) {
+    // A container of more fields than the description: the field missing
+    // is refused as the list refuses it.
+    if (i >= lectures.size()) FChamps->GetParametre(static_cast<int32_t>(i));
+    const TLectureChamp& lecture = lectures[i];
+    TInfoParametreServiceInvocable* champ = lecture.Champ;
+    uint8_t* valeur = AOctets + champ->FPosition;
+    TConteneurParametre* conteneurChamp = AConteneur.FConteneursChamps[i];
+    switch (lecture.Genre) {
+      case TGenreLecture::Octets:
+        ExigerLecture(AFormatter->ReadBuffer(valeur, static_cast<TSerialisateurParametreRaw*>(lecture.Objet)->FTaille));
+        break;
+      case TGenreLecture::Texte:
+        ExigerLecture(AFormatter->ReadString(*reinterpret_cast<Chaine*>(valeur)));
+        break;
+      case TGenreLecture::Record:
+        static_cast<TSerialisateurParametreRecord*>(lecture.Objet)
+            ->LireChamps(valeur, Conteneur(conteneurChamp), AFormatter, AEnPlace);
+        break;
+      case TGenreLecture::Conteneur:
+        champ->DeserialiserValeur(conteneurChamp, AFormatter, AEnPlace);
+        champ->CopierValeur(conteneurChamp->FAdresseValeur, valeur, false);
+        break;
+    }
   }
 }
 

@@ -46,7 +46,9 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   // Every field copied from the record's bytes into its container, then
   // every field container written in field order.
   void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AEnPlace) override;
-  // For each field: its container read, then copied into the record's bytes.
+  // For each field: its container read, then copied into the record's bytes;
+  // raw bytes, texts and nested records are read straight into the record's
+  // bytes (the same value, without the copy).
   void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AEnPlace) override;
   int32_t GetTaille() override;
   // Zeroed bytes, then each field built at its position.
@@ -64,5 +66,23 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   std::unique_ptr<TListeInfoParametresServiceInvocable> FChamps;
 
  private:
+  // How a field's value is read: through its container and copied, or
+  // straight into the record's bytes by the kind of its serialiser.
+  enum class TGenreLecture : uint8_t { Conteneur, Octets, Texte, Record };
+  struct TLectureChamp {
+    TInfoParametreServiceInvocable* Champ;
+    ISerialisateurParametre* Serialisateur;
+    TGenreLecture Genre;
+    TSerialisateurParametre* Objet;
+  };
+
   static TConteneurParametreRecord& Conteneur(TConteneurParametre* AConteneur);
+  // The way of reading each field, worked out again when a field or its
+  // serialiser is not the one it was worked out for.
+  const std::vector<TLectureChamp>& Lectures();
+  // The fields read into AOctets; the containers of the fields read through
+  // theirs are AConteneur's.
+  void LireChamps(uint8_t* AOctets, TConteneurParametreRecord& AConteneur, IFormatter* AFormatter, bool AEnPlace);
+
+  std::vector<TLectureChamp> FLectures;
 };

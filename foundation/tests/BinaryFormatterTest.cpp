@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/FormatsSerialisation.h"
@@ -382,6 +383,32 @@ TEST_F(BinaryFormatter, TailleStockeeNegativeLitUnTexteVide) {
   EXPECT_EQ(f->ReadString(s), 4);
   EXPECT_EQ(s, u"");
   EXPECT_EQ(flux.GetPosition(), 4);
+}
+
+// Texts around the read's buffer sizes (256 bytes, 64 KiB pieces) read
+// back whole; cut short by one byte they read as a failure and leave the
+// text empty.
+TEST_F(BinaryFormatter, TextesDeToutesLongueurs) {
+  for (const size_t longueur : {size_t{1}, size_t{255}, size_t{256}, size_t{257}, size_t{65536}, size_t{65537},
+                                size_t{200000}}) {
+    for (const char16_t motif : {u'a', u'é'}) {
+      SCOPED_TRACE(std::to_string(longueur) + (motif == u'a' ? " a" : " é"));
+      Chaine texte(longueur / (motif == u'a' ? 1 : 2), motif);
+      if (texte.empty()) texte = u"a";
+      TMemoryStream flux;
+      auto f = Creer(flux, false);
+      const int32_t ecrits = f->WriteString(texte);
+      flux.SetPosition(0);
+      Chaine relu = u"ancien";
+      EXPECT_EQ(f->ReadString(relu), ecrits);
+      EXPECT_EQ(relu, texte);
+      flux.SetSize(flux.GetSize() - 1);
+      flux.SetPosition(0);
+      auto g = Creer(flux, false, false);
+      EXPECT_EQ(g->ReadString(relu), -1);
+      EXPECT_TRUE(relu.empty());
+    }
+  }
 }
 
 TEST_F(BinaryFormatter, TailleHostileRefuseeAvantAllocation) {

@@ -145,6 +145,37 @@ TEST(Cryptage, ComparerChamps) {
   EXPECT_EQ(Cryptage::ComparerChamps(abcMaj, abd, 28), -1);
 }
 
+// A field's sort prefix agrees with the comparison of the fields: prefixes
+// that differ order the fields as ComparerChamps does, and equal texts
+// (however scrambled, whatever their case) have equal prefixes.
+TEST(Cryptage, PrefixeTriChampSelonLaComparaison) {
+  const Chaine textes[] = {u"",         u"a",          u"A",          u"abc",      u"ABD",
+                           u"é",        u"E",          u"eleve",      u"ÉLÈVE",    u"jean-marc",
+                           u"jeanmarc", u"jean marc",  u"o'hara",     u"ohara",    u"DUPONT.J",
+                           u"DUPONT.JE", u"dupont2",   u"z9",         u"zz",       u"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345",
+                           u"ABCDEFGHIJKLMNOPQRSTUVWXYZ012346"};
+  for (const int32_t taille : {28, 68, 100}) {
+    SCOPED_TRACE(taille);
+    std::vector<std::vector<uint8_t>> champs;
+    for (const Chaine& texte : textes)
+      for (int fois = 0; fois < 2; ++fois) {
+        champs.emplace_back(static_cast<size_t>(taille));
+        Cryptage::CrypterChaine(texte, champs.back().data(), taille);
+      }
+    for (const std::vector<uint8_t>& a : champs)
+      for (const std::vector<uint8_t>& b : champs) {
+        const uint64_t pa = Cryptage::PrefixeTriChamp(a.data(), taille);
+        const uint64_t pb = Cryptage::PrefixeTriChamp(b.data(), taille);
+        const int32_t comparaison = Cryptage::ComparerChamps(a.data(), b.data(), taille);
+        if (pa != pb)
+          EXPECT_EQ(comparaison, pa < pb ? -1 : 1)
+              << VersUtf8(Cryptage::DecrypterChaine(a.data(), taille)) << " / "
+              << VersUtf8(Cryptage::DecrypterChaine(b.data(), taille));
+        if (comparaison == 0) EXPECT_EQ(pa, pb);
+      }
+  }
+}
+
 // Comparisons keep their answers over many fields (more than are kept in
 // clear between comparisons), whatever the field's size, when a field is
 // rewritten in place, and when a stale clear copy's prefix comes back.

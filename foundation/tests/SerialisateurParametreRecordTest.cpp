@@ -49,6 +49,21 @@ MK_TYPEINFO_RECORD(TypeCompte, MK_CHAMP(TypeCompte, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeCompte, Nom, &TypeInfo_String), MK_CHAMP(TypeCompte, Actif, &TypeInfo_Byte),
                    MK_CHAMP(TypeCompte, Email, &TypeInfo_String), MK_CHAMP(TypeCompte, Solde, &TypeInfo_Double));
 
+// A record inside a record, between texts.
+struct TypeAdresse {
+  Chaine Rue;
+  int32_t Numero;
+};
+MK_TYPEINFO_RECORD(TypeAdresse, MK_CHAMP(TypeAdresse, Rue, &TypeInfo_String),
+                   MK_CHAMP(TypeAdresse, Numero, &TypeInfo_Integer));
+struct TypeContact {
+  uint32_t Ident;
+  TypeAdresse Adresse;
+  Chaine Nom;
+};
+MK_TYPEINFO_RECORD(TypeContact, MK_CHAMP(TypeContact, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeContact, Adresse, &TypeInfo_TypeAdresse), MK_CHAMP(TypeContact, Nom, &TypeInfo_String));
+
 class SerialisateurParametreRecord : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -205,6 +220,61 @@ TEST_F(SerialisateurParametreRecord, AucunEcartNeVoyageEntreLesChamps) {
   EXPECT_EQ(copie.Nom, u"A");
   EXPECT_EQ(copie.Actif, 1);
   EXPECT_EQ(copie.Solde, 1.0);
+}
+
+// Read after read into one container, nested record included: each read
+// leaves exactly the values of its bytes, texts replaced, not appended.
+TEST_F(SerialisateurParametreRecord, LecturesSuccessivesDUnRecordImbrique) {
+  IPtr<ISerialisateurParametre> serialisateur =
+      SerialisationAuto::CreerSerialisateur(u"C", &TypeInfo_TypeContact, nullptr);
+  TInfoParametreServiceInvocable description;
+  description.FNom = description.FNomComplet = u"C";
+  description.SetSerialisateur(serialisateur.get());
+  TGestionnaireConteneurs gestionnaire;
+  TConteneurParametre* conteneur = gestionnaire.GetOrCreate(&description);
+  const TypeContact contacts[] = {{5, {u"rue des Lilas", 12}, u"Émile"}, {6, {u"", -1}, u"Zoé"}};
+  for (const TypeContact& contact : contacts) {
+    description.CopierValeur(&contact, conteneur->FAdresseValeur, false);
+    description.SerialiserValeur(conteneur, FFormatter.get(), false);
+  }
+  EXPECT_EQ(Hex(FFlux),
+            "05000000"                                    // Ident
+            "0D00000072756520646573204C696C6173"          // Adresse.Rue
+            "0C000000"                                    // Adresse.Numero
+            "06000000C3896D696C65"                        // Nom
+            "06000000" "00000000" "FFFFFFFF" "040000005A6FC3A9");
+  FFlux.SetPosition(0);
+  TGestionnaireConteneurs autre;
+  TConteneurParametre* lu = autre.GetOrCreate(&description);
+  for (const TypeContact& contact : contacts) {
+    description.DeserialiserValeur(lu, FFormatter.get(), false);
+    const auto& relu = *static_cast<const TypeContact*>(lu->FAdresseValeur);
+    EXPECT_EQ(relu.Ident, contact.Ident);
+    EXPECT_EQ(relu.Adresse.Rue, contact.Adresse.Rue);
+    EXPECT_EQ(relu.Adresse.Numero, contact.Adresse.Numero);
+    EXPECT_EQ(relu.Nom, contact.Nom);
+  }
+  // A record cut short is a read error.
+  FFlux.SetPosition(0);
+  FFlux.SetSize(10);
+  EXPECT_THROW(description.DeserialiserValeur(lu, FFormatter.get(), false), EReadError);
+}
+
+// A field given another serialiser after a read is read by the new one.
+TEST_F(SerialisateurParametreRecord, UnChampChangeDeSerialisateurEntreDeuxLectures) {
+  TGestionnaireConteneurs gestionnaire;
+  TConteneurParametre* lu = gestionnaire.GetOrCreate(&FDescription);
+  RemplirDepuisHex(FFlux, "07000000 FEFF 02000000C3A9 030000004E494C");
+  FDescription.DeserialiserValeur(lu, FFormatter.get(), false);
+  EXPECT_EQ(static_cast<const TypeFiche*>(lu->FAdresseValeur)->Rang, -2);
+  auto* record = dynamic_cast<TSerialisateurParametreRecord*>(FSerialisateur.get());
+  record->FChamps->GetParametre(1)->SetSerialisateur(new TSerialisateurParametreRaw(1));
+  RemplirDepuisHex(FFlux, "08000000 05 0100000041 030000004E494C");
+  FDescription.DeserialiserValeur(lu, FFormatter.get(), false);
+  const auto& fiche = *static_cast<const TypeFiche*>(lu->FAdresseValeur);
+  EXPECT_EQ(fiche.Numero, 8);
+  EXPECT_EQ(fiche.Rang & 0xFF, 5);
+  EXPECT_EQ(fiche.Nom, u"A");
 }
 
 }  // namespace SerialisateurParametreRecordTest

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "datacore/ExceptionsXi.h"
+#include "platform/Chaines.h"
 #include "platform/DateHeure.h"
+#include "platform/Texte.h"
 
 namespace TableTrv_AuthentifiantTest {
 
@@ -93,6 +96,30 @@ TEST_F(TableTrv_AuthentifiantTest, ChercherAuthentifiant) {
               {u"inconnu", GAut_Tarvik, GConnex_Resp, 0}};
   for (const auto& c : kCas)
     EXPECT_EQ(FTable->ChercherAuthentifiant(Login(c.Login), c.Genre, c.Connexion), c.Numero) << VersUtf8(c.Login);
+}
+
+// Many logins created in no order of their texts (more than are kept in
+// clear between comparisons, many sharing their first letters): each is
+// found again under other scrambled bytes and letter case, a second one of
+// the same text is refused, and the index stays in the order of the texts.
+TEST_F(TableTrv_AuthentifiantTest, NombreuxLoginsDansLeDesordre) {
+  auto login = [](int ARang) {
+    return Chaine(u"eleve.") + DepuisUtf8(std::to_string((ARang * 7919) % 1500)) + (ARang % 3 == 0 ? u"-b" : u"");
+  };
+  for (int i = 0; i < 1500; ++i) ASSERT_EQ(Creer(login(i).c_str(), GAut_Tarvik, GConnex_Eleves), uint32_t(i + 1));
+  for (int i = 0; i < 1500; i += 7)
+    EXPECT_THROW(Creer(AnsiUpperCase(login(i)).c_str(), GAut_Tarvik, GConnex_Eleves), EExceptionCreationImpossible);
+  for (int i = 0; i < 1500; ++i)
+    ASSERT_EQ(FTable->ChercherAuthentifiant(Login(AnsiUpperCase(login(i)).c_str()), GAut_Tarvik, GConnex_Eleves),
+              uint32_t(i + 1));
+  EXPECT_EQ(FTable->ChercherAuthentifiant(Login(u"eleve.1500"), GAut_Tarvik, GConnex_Eleves), 0u);
+  EXPECT_NO_THROW(FTable->FIndexLoginGenres->VerifierTri());
+  TDynArray<uint32_t> numeros;
+  FTable->FIndexLoginGenres->GetNumeros(numeros);
+  ASSERT_EQ(numeros.Length(), 1500);
+  for (int32_t i = 0; i + 1 < numeros.Length(); ++i)
+    ASSERT_LT(AnsiCompareText(login(static_cast<int>(numeros[i]) - 1), login(static_cast<int>(numeros[i + 1]) - 1)),
+              0);
 }
 
 // Same layout as the stored record: a plain memory copy keeps everything.
