@@ -7,7 +7,9 @@
 # loopback; the Python client logs in each account of the golden files'
 # requests and compares the answers, row tokens mapped back through the
 # session (app/tests/pages_serveur_simule.py); a pupil naming another pupil
-# in "PageEmploiDuTemps" gets nothing.
+# in "PageEmploiDuTemps" and a guardian naming another family's child in
+# "PageCompteEleve" get nothing; a teacher's upload holds his session until
+# "ConfirmationTransfertDeFichier"; the guardian's result graphs are PNGs.
 #
 # pages-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
 programme="$1"

@@ -6,7 +6,11 @@ session's tokens, learned from the session's earlier answers) and gets the
 golden answer, tokens standing for the idents throughout the session
 (tools/ClientEspaces/reponses_attendues.py). Then a pupil naming another
 pupil in "PageEmploiDuTemps" with a token of his own session gets the
-empty answer of the request check.
+empty answer of the request check, and so does a guardian naming in
+"PageCompteEleve" a child of another family; a teacher's session whose
+upload is on its way serves nothing until "ConfirmationTransfertDeFichier"
+ends the transfer, then serves again; the guardian's GET of his child's
+result graph answers a PNG of the asked size (bars and spider).
 
 The program's clock must stand where the in-process calls had it (the
 calling script starts it under faketime); a request made in process at
@@ -18,8 +22,11 @@ Prints one line per case ("OK", "ECART" with the differences, "NON JOUE"
 with the reason) and ends with status 1 when an answer differs or the
 refusal does not hold.
 """
+import http.client
 import os
+import struct
 import sys
+import urllib.parse
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "ClientEspaces"))
@@ -27,8 +34,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import client_espaces as ce  # noqa: E402
 import reponses_attendues as ra  # noqa: E402
 
-ESPACE_ELEVE = 3
+ESPACE_PROFESSEUR, ESPACE_PARENT, ESPACE_ELEVE = 1, 2, 3
 ONGLET_EMPLOI_DU_TEMPS = 16
+ONGLET_SAISIE_CAHIER_DE_TEXTES = 28
+ONGLET_INFOS_PERSO = 49
+ONGLET_COMPTE_ELEVE = 22
+# The graph image: the widest the program draws, and the two kinds asked
+# (3 the bars, any other the spider).
+LARGEUR_MAX_GRAPHE = 1920
+GRAPHES = {"barres": 3, "araignée": 2}
+SIGNATURE_PNG = b"\x89PNG\r\n\x1a\n"
 
 
 def comptes(fichier):
@@ -72,7 +87,7 @@ def jouer(cas, sessions, port, table):
                 print("NON JOUE %s : %s ne se connecte pas à l'espace %d" % (c.nom, c.compte, c.espace))
                 continue
             if not session.connexion_apprise and c.connexion is not None:
-                session.correspondance.apprendre(c.connexion, session.authentification)
+                session.correspondance.apprendre(c.connexion, ra.connexion_comme_enregistree(session.authentification))
                 session.connexion_apprise = True
             requete = session.correspondance.vers_jetons(c.requete)
             if requete is None:
@@ -99,6 +114,21 @@ def jouer(cas, sessions, port, table):
     return ecarts
 
 
+def session_de(sessions, port, table, compte, espace, source):
+    """The session of the account in the space that the golden cases
+    opened, or a new one from that address."""
+    cle = (compte, espace)
+    if cle not in sessions:
+        login, mot_de_passe = table[compte]
+        sessions[cle] = Session(port, source, login, mot_de_passe, espace)
+    return sessions[cle]
+
+
+def refusee(reponse, erreur):
+    """What the request check answers: no error, nothing but "Chrono"."""
+    return reponse is not None and erreur is None and not [e for e in reponse if e.tag != "Chrono"]
+
+
 def refus_eleve(sessions, port, table):
     """The pupil names, in "PageEmploiDuTemps", a pupil other than himself
     with a genuine token of his session (the token of an ident of another
@@ -106,11 +136,7 @@ def refus_eleve(sessions, port, table):
     check answers nothing, where naming himself gives his timetable (not
     played while the page does not give it). Answers the number of
     failures."""
-    cle = ("eleve", ESPACE_ELEVE)
-    if cle not in sessions:
-        login, mot_de_passe = table["eleve"]
-        sessions[cle] = Session(port, "127.0.5.250", login, mot_de_passe, ESPACE_ELEVE)
-    session = sessions[cle]
+    session = session_de(sessions, port, table, "eleve", ESPACE_ELEVE, "127.0.5.250")
     if not session.connectee:
         print("ECHEC refus : l'élève ne se connecte pas")
         return 1
@@ -147,12 +173,140 @@ def refus_eleve(sessions, port, table):
 
     echecs = 0
     reponse, erreur = demander(autres[0][1])
-    if reponse is None or erreur is not None or [e for e in reponse if e.tag != "Chrono"]:
+    if not refusee(reponse, erreur):
         print("ECHEC refus : l'élève obtient l'emploi du temps de l'élève %d : %s"
               % (autres[0][0], ET.tostring(reponse)[:300] if reponse is not None else erreur))
         echecs += 1
     else:
         print("OK refus : l'élève ne peut nommer un autre élève (%s)" % (autres[0][0] or autres[0][1]))
+    return echecs
+
+
+def enfants_de(session):
+    """The tokens of the guardian's children in his login answer."""
+    return [r.get("N") for r in session.authentification.iter("Ressource") if r.get("G") == "4" and r.get("N")]
+
+
+def refus_parent(sessions, port, table):
+    """The guardian names, in "PageCompteEleve", a pupil of another family
+    with a genuine token of his session (an ident of another table's row,
+    as for the pupil above): the request check answers nothing, where his
+    own child gets the child's credential. Answers the number of failures."""
+    session = session_de(sessions, port, table, "parent", ESPACE_PARENT, "127.0.5.249")
+    if not session.connectee:
+        print("ECHEC refus parent : le responsable ne se connecte pas")
+        return 1
+    enfants = enfants_de(session)
+    if not enfants:
+        print("ECHEC refus parent : l'authentification du responsable ne nomme pas d'enfant")
+        return 1
+
+    def demander(jeton):
+        requete = ET.fromstring('<PageCompteEleve><_Signature_><Onglet G="%d"/><Membre G="4" N="%s"/></_Signature_>'
+                                '<Eleve N="%s"/></PageCompteEleve>' % (ONGLET_COMPTE_ELEVE, enfants[0], jeton))
+        return session.appeler("PageCompteEleve", requete)
+
+    propre, erreur = demander(enfants[0])
+    if propre is None or erreur is not None or propre.find("Identifiant") is None:
+        print("ECHEC refus parent : \"PageCompteEleve\" ne donne pas au responsable le compte de son enfant (%s)"
+              % (ET.tostring(propre)[:300] if propre is not None else erreur))
+        return 1
+    autres = sorted((int(i), j) for j, i in session.correspondance.ident_de.items()
+                    if i.isdigit() and 1 < int(i) <= 100 and j not in enfants)
+    if not autres:
+        print("ECHEC refus parent : pas de jeton d'un autre élève dans la session")
+        return 1
+    reponse, erreur = demander(autres[0][1])
+    if not refusee(reponse, erreur):
+        print("ECHEC refus parent : le responsable obtient le compte de l'élève %d : %s"
+              % (autres[0][0], ET.tostring(reponse)[:300] if reponse is not None else erreur))
+        return 1
+    print("OK refus parent : le responsable ne peut nommer l'enfant d'une autre famille (%d)" % autres[0][0])
+    return 0
+
+
+def transfert(port, table):
+    """A teacher's session announces a file and posts it: until
+    "ConfirmationTransfertDeFichier" it serves nothing else; the
+    confirmation ends the transfer and the next page is served again, as
+    its golden answer. Answers the number of failures."""
+    session = Session(port, "127.0.5.248", *table["enseignant"], ESPACE_PROFESSEUR)
+    if not session.connectee:
+        print("ECHEC transfert : l'enseignant ne se connecte pas")
+        return 1
+    client = session.client
+    signature = '<_Signature_><Onglet G="%d"/></_Signature_>' % ONGLET_SAISIE_CAHIER_DE_TEXTES
+    nom = "transfert-essai.txt"
+    annonce = client.appeler("AnnonceTransfertDeFichier", "<AnnonceTransfertDeFichier>%s%s</AnnonceTransfertDeFichier>"
+                             % (signature, ce.valeur_texte("NomFichier", nom)))
+    if annonce.corps is None or annonce.erreur is not None or "MessageErreur" in annonce.corps:
+        print("ECHEC transfert : annonce refusée (%s)" % annonce.brut[:200])
+        return 1
+    envoi = client.televerser(nom, b"Document de la confirmation.\n", "F9", "S9")
+    if envoi.statut != 200 or envoi.session != client.session or envoi.erreur is not None:
+        print("ECHEC transfert : envoi du fichier %d %r" % (envoi.statut, envoi.brut[:120]))
+        return 1
+
+    page = ET.fromstring('<PageInfosPerso><_Signature_><Onglet G="%d"/></_Signature_></PageInfosPerso>'
+                         % ONGLET_INFOS_PERSO)
+    pendant, erreur = session.appeler("PageInfosPerso", page)
+    if not refusee(pendant, erreur):
+        print("ECHEC transfert : une page est servie pendant le transfert : %s"
+              % (ET.tostring(pendant)[:300] if pendant is not None else erreur))
+        return 1
+    confirmation = client.appeler("ConfirmationTransfertDeFichier",
+                                  "<ConfirmationTransfertDeFichier>%s</ConfirmationTransfertDeFichier>" % signature)
+    if confirmation.corps is None or confirmation.erreur is not None or \
+            ET.fromstring(confirmation.corps).tag != "ConfirmationTransfertDeFichierReponse":
+        print("ECHEC transfert : confirmation %r" % confirmation.brut[:200])
+        return 1
+    apres, erreur = session.appeler("PageInfosPerso", page)
+    dossier = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pages", "tests", "donnees")
+    attendu = ET.parse(os.path.join(dossier, "PageInfosPerso_Enseignant.xml")).getroot()
+    differences = ["pas de réponse (erreur %s)" % erreur] if apres is None else \
+        ra.comparer(attendu, apres, ra.Correspondance())
+    if differences:
+        print("ECHEC transfert : après la confirmation :\n  %s" % "\n  ".join(differences))
+        return 1
+    print("OK transfert : rien n'est servi pendant le transfert, tout l'est après la confirmation")
+    return 0
+
+
+def png(corps):
+    """Width and height of a PNG (its signature, its header chunk first,
+    its end chunk last); None when the bytes are not one."""
+    if len(corps) < 36 or corps[:8] != SIGNATURE_PNG or corps[12:16] != b"IHDR" or corps[-8:-4] != b"IEND":
+        return None
+    return struct.unpack(">II", corps[16:24])
+
+
+def graphe_parent(sessions, port, table):
+    """The guardian's GET of his child's result graph for the first period,
+    wider than the program draws: a PNG of the widest width and the asked
+    height, for the bars and the spider. Answers the number of failures."""
+    session = session_de(sessions, port, table, "parent", ESPACE_PARENT, "127.0.5.249")
+    enfants = enfants_de(session) if session.connectee else []
+    periode = session.authentification.find(".//Periode") if session.connectee else None
+    if not enfants or periode is None:
+        print("ECHEC graphe : le responsable n'a ni enfant ni période")
+        return 1
+    echecs = 0
+    for nom, genre in GRAPHES.items():
+        champs = {"Session": session.client.session, "R": enfants[0], "P": periode.get("N"), "L": 5000, "H": 600,
+                  "G": genre}
+        connexion = http.client.HTTPConnection("127.0.0.1", port, timeout=60, source_address=("127.0.5.249", 0))
+        try:
+            connexion.request("GET", "/Telechargements/images/image.png?" + urllib.parse.urlencode(champs))
+            reponse = connexion.getresponse()
+            statut, corps = reponse.status, reponse.read()
+        finally:
+            connexion.close()
+        taille = png(corps) if statut == 200 else None
+        if taille != (LARGEUR_MAX_GRAPHE, 600):
+            print("ECHEC graphe %s : %d, %d octets, taille %r" % (nom, statut, len(corps), taille))
+            echecs += 1
+        else:
+            print("OK graphe %s : PNG %dx%d (%d octets)" % (nom, taille[0], taille[1], len(corps)))
     return echecs
 
 
@@ -172,6 +326,9 @@ def main():
     sessions = {}
     ecarts = jouer(cas, sessions, port, table)
     ecarts += refus_eleve(sessions, port, table)
+    ecarts += refus_parent(sessions, port, table)
+    ecarts += transfert(port, table)
+    ecarts += graphe_parent(sessions, port, table)
     print("%d cas, %d écarts" % (len(tous), ecarts))
     return 1 if ecarts else 0
 

@@ -193,4 +193,36 @@ TEST_F(PagesCompetences, EvaluationsDuService) {
                                 "PageEvaluations"));
 }
 
+// The first child (G 4) the guardian's login lists, as its ident: the
+// member of the parents' space's requests.
+Chaine EnfantDeConnexion(const TSessionEssai& AParent) {
+  const IXMLNode eleve = AParent.Authentification().Racine().SelectionnerNoeud(u"//Ressource[@G='4']");
+  Chaine ident;
+  if (eleve) eleve.LireAttribut(u"N", ident);
+  return ident;
+}
+
+// The modern-language services of the language pillar, as the guardians
+// see them: the child of 3A (final year) has two, the one of his brevet
+// record standing apart; the child of 6A gets the message instead.
+TEST(PagesCompetencesDesFamilles, ListeLVE) {
+  struct TCas {
+    const char* Compte;
+    const char* Golden;
+  };
+  for (const TCas& c : {TCas{"parent-troisieme", "PageCompetences_ListeLVE"},
+                        TCas{"parent", "PageCompetences_ListeLVE_HorsTroisieme"}}) {
+    TSessionEssai parent(c.Compte, Espace_Parent);
+    ASSERT_TRUE(parent.Connectee()) << c.Compte;
+    const Chaine enfant = EnfantDeConnexion(parent);
+    ASSERT_FALSE(enfant.empty()) << c.Compte;
+    EXPECT_TRUE(ConformeAuFichier(
+        parent.Appeler(u"PageCompetences_ListeLVE",
+                       u"<PageCompetences_ListeLVE><_Signature_><Onglet G=\"" + Nombre(Onglet_InfoScolarite) +
+                           u"\"/><Membre G=\"4\" N=\"" + enfant + u"\"/></_Signature_><Eleve N=\"" + enfant +
+                           u"\"/></PageCompetences_ListeLVE>"),
+        c.Golden));
+  }
+}
+
 }  // namespace PagesCompetencesTest

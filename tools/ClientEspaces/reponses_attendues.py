@@ -65,6 +65,21 @@ class Correspondance:
         return copie
 
 
+# What the recorded authentication answers leave out at their root: the
+# session key and the stopwatch.
+RETIRES_DE_LA_CONNEXION = {"Cle", "Chrono"}
+
+
+def connexion_comme_enregistree(authentification):
+    """The session's authentication answer as the golden requests record
+    it: without the root's "Cle" and "Chrono", so that the children of both
+    stand at the same places (some spaces write the key first)."""
+    copie = ET.fromstring(ET.tostring(authentification))
+    for enfant in [e for e in copie if e.tag in RETIRES_DE_LA_CONNEXION]:
+        copie.remove(enfant)
+    return copie
+
+
 def _texte(element):
     return (element.text or "").strip()
 

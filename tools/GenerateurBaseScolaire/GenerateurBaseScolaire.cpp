@@ -1066,6 +1066,7 @@ enum : size_t {
   kInspecteur,
   kInspecteurSansProfesseur,
   kPersonnel,
+  kParentTroisieme,
   kNombreComptesEssai
 };
 
@@ -1148,19 +1149,20 @@ void TGenerateur::ComptesDEssai() {
     ligne.NumeroAuthentifiantENT = AuthentifiantEssai(GAut_ENT, GConnex_Resp, ACompte);
     return b.XiResponsable()->Creer(ligne);
   };
-  const uint32_t parent = responsable(comptes[kParent], u"ESSAI", u"Claire");
-  for (const uint32_t enfant : {eleve, frere}) {
+  auto rattacher = [&](uint32_t AParent, uint32_t AEnfant) {
     TypeRelationEleveResponsable relation;
     b.XiRelationEleveResponsable()->InitialiserArticle(relation);
-    relation.NumeroEleve = enfant;
-    relation.NumeroResponsable = parent;
+    relation.NumeroEleve = AEnfant;
+    relation.NumeroResponsable = AParent;
     relation.ResponsableLegal = 1;
     relation.DestinataireBulletin = true;
     relation.DestinataireInfosEleve = true;
     relation.DestinataireInfosProfesseur = true;
     relation.AccesEspaceParents = true;
     b.XiRelationEleveResponsable()->Creer(relation);
-  }
+  };
+  const uint32_t parent = responsable(comptes[kParent], u"ESSAI", u"Claire");
+  for (const uint32_t enfant : {eleve, frere}) rattacher(parent, enfant);
   responsable(comptes[kParentSansEleve], u"ESSAI", u"Bruno");
 
   // The internship supervisor, his company and two interns.
@@ -1256,6 +1258,15 @@ void TGenerateur::ComptesDEssai() {
   lien.GenreRessource = TypeGenreRessource::Classe;
   lien.NumeroRessource = FClasses[0].Numero;
   b.XiRelationPersonnelRessource()->Creer(lien);
+
+  // The guardian of 3A's first pupil, in the final year (the brevet and
+  // report-card fixture's pupil of 3ème): the family's view of the pages
+  // that only a final-year pupil has. Made last, so that no row made
+  // before stands at another number.
+  const size_t troisieme = ClassesBulletinsEssai()[2];
+  if (troisieme >= FClasses.size() || FClasses[troisieme].Eleves.empty())
+    throw Exception(u"La base est trop petite pour les comptes d'essai");
+  rattacher(responsable(comptes[kParentTroisieme], u"ESSAI", u"Hugo"), FClasses[troisieme].Eleves[0]);
 }
 
 // The settings service of the web publication, over the table itself: what
@@ -2016,6 +2027,7 @@ const std::vector<TCompteEssai>& ComptesEssai() {
       {"inspecteur", 33, u"ESSAI.INSPECTEUR", u"Inspect.D4", "5", ""},
       {"inspecteur-sans-professeur", 33, u"ESSAI.INSPVIDE", u"Vide.Insp6", "", "5:3"},
       {"personnel", 34, u"ESSAI.VIESCO", u"VieSco.E5", "13", ""},
+      {"parent-troisieme", 5, u"ESSAI.PARENT3", u"Parent.F7", "2 7", ""},
   };
   return kComptes;
 }

@@ -15,6 +15,7 @@ void PublierOngletsEssai(TBaseXiVlm& ABase) {
                             {Espace_Eleve, Onglet_Absences},
                             {Espace_Parent, Onglet_Absences},
                             {Espace_Etablissement, Onglet_AbsencesEtRetards},
+                            {Espace_Parent, Onglet_InfoScolarite},
                         });
 }
 

@@ -46,6 +46,7 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 #include "tables/teaching/TableTrv_RelationStageMaitreDeStage.h"
+#include "queries/Requetes_Eleve.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -554,6 +555,18 @@ TEST_F(GenerationBaseScolaire, LesComptesDEssaiSeConnectentAvecLeurMotDePasse) {
   }
   EXPECT_EQ(enfants.size(), 2u);
   EXPECT_EQ(enfants.count(numeroEleve), 1u);
+
+  // The third guardian has one child, in the final year: the first pupil of
+  // the first 3ème class.
+  const uint32_t parentTroisieme = ligneDe(b.XiResponsable(), responsable, "parent-troisieme");
+  ASSERT_NE(parentTroisieme, 0u);
+  std::vector<uint32_t> enfantsTroisieme;
+  b.XiRelationEleveResponsable()->InitParcours(parcours);
+  while (b.XiRelationEleveResponsable()->ParcoursSuivantEtLire(parcours, relation))
+    if (relation.NumeroResponsable == parentTroisieme && relation.AccesEspaceParents)
+      enfantsTroisieme.push_back(relation.NumeroEleve);
+  ASSERT_EQ(enfantsTroisieme.size(), 1u);
+  EXPECT_TRUE(b.XiClasse()->EstClasseDeTroisieme(b.RequetesEleve()->DerniereClasseDEleveSurAnnee(enfantsTroisieme[0])));
 
   // The supervisor's two interns.
   TypeMaitreDeStage maitre;
