@@ -232,9 +232,9 @@ void TRequeteHttpAppreciationsBulletin::AjouterMoyennesDuService(const IXMLNode&
 }
 
 void TRequeteHttpAppreciationsBulletin::Traiter(TypeParametresHttpConsultation& AParametres) {
-  const TypeContexte contexte = LireContexte(AParametres);
   VlmPeriodeNotation::TGardeSelection selection;
   const VlmEleve::TGardeProfesseurCourant professeur(AParametres.NumeroUtilisateur, false);
+  const TypeContexte contexte = LireContexte(AParametres);
   VlmPeriodeNotation::SelectionnerPeriode(contexte.Choix, contexte.Periode);
 
   const IXMLNode racine = AParametres.Noeud;

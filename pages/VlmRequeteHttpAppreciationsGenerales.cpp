@@ -34,6 +34,11 @@ constexpr int32_t cGenreMention = 8;
 }  // namespace
 
 void TRequeteHttpAppreciationsGenerales::Traiter(TypeParametresHttpConsultation& AParametres) {
+  const uint32_t utilisateur = AParametres.NumeroUtilisateur;
+  VlmPeriodeNotation::TGardeSelection selection;
+  // Reset to none whatever the way out: a failure once left it set, and the
+  // next request of any user ran as this teacher.
+  const VlmEleve::TGardeProfesseurCourant professeur(utilisateur, false);
   const IXMLNode parametres = AParametres.NoeudParametres;
   uint32_t periode = 0;
   TypeChoixNotation choix = TypeChoixNotation::TousLesDevoirs;
@@ -46,7 +51,6 @@ void TRequeteHttpAppreciationsGenerales::Traiter(TypeParametresHttpConsultation&
 
   // A teacher types the general appreciations of the classes he teaches or
   // of which he is a principal teacher.
-  const uint32_t utilisateur = AParametres.NumeroUtilisateur;
   TXiService& services = *FBaseXiVlm->XiService();
   bool autorise = FBaseXiVlm->XiClasse()->EstProfesseurPrincipal(classe, utilisateur, 0);
   const TypeListeCardinal servicesClasse = services.NumerosServicesDeClasse(classe, true);
@@ -54,10 +58,6 @@ void TRequeteHttpAppreciationsGenerales::Traiter(TypeParametresHttpConsultation&
     autorise = services.NumerosProfesseursDeService(servicesClasse.Element(i)).Contient(utilisateur);
   if (!autorise) TExceptionLectureXmlHttp::Declencher(u"l'utilisateur n'a pas acces a la classe");
 
-  VlmPeriodeNotation::TGardeSelection selection;
-  // Reset to none whatever the way out: a failure once left it set, and the
-  // next request of any user ran as this teacher.
-  const VlmEleve::TGardeProfesseurCourant professeur(utilisateur, false);
   VlmPeriodeNotation::SelectionnerPeriode(choix, periode);
   const TypePeriodeNotationCalcul& calcul = VlmPeriodeNotation::PeriodeNotationCalcul();
   const uint32_t periodeCourante = calcul.NumeroPeriodeNotation;

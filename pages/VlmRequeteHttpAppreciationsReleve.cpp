@@ -47,9 +47,9 @@ void TRequeteHttpAppreciationsReleve::AjouterLigne(const IXMLNode& APere, uint32
 }
 
 void TRequeteHttpAppreciationsReleve::Traiter(TypeParametresHttpConsultation& AParametres) {
-  const TypeContexte contexte = LireContexte(AParametres);
   VlmPeriodeNotation::TGardeSelection selection;
   const VlmEleve::TGardeProfesseurCourant professeur(AParametres.NumeroUtilisateur, true);
+  const TypeContexte contexte = LireContexte(AParametres);
   VlmPeriodeNotation::SelectionnerPeriode(contexte.Choix, contexte.Periode);
 
   const IXMLNode racine = AParametres.Noeud;
