@@ -223,35 +223,37 @@ void TRequeteHttpAppreciationsBulletin::AjouterAppreciationClasse(const IXMLNode
                                                                                                              classe));
 }
 
-void TRequeteHttpAppreciationsBulletin::AjouterMoyennesDuService(const IXMLNode& APere, uint32_t AService) const {
-  TUtilitaireHttpBulletinEtReleve& bulletin = Bulletin();
-  const uint32_t classe = FBaseXiVlm->XiService()->NumeroClasseDeService(AService);
-  uint32_t rang = 0;
-  bulletin.AjouterMoyenneClasse(APere, bulletin.CalculerMoyenneClasse(AService, 0, nullptr, rang, true, false, classe));
-  bulletin.AjouterMoyennesInfSup(APere, AService, true);
-}
-
 void TRequeteHttpAppreciationsBulletin::Traiter(TypeParametresHttpConsultation& AParametres) {
   VlmPeriodeNotation::TGardeSelection selection;
-  const VlmEleve::TGardeProfesseurCourant professeur(AParametres.NumeroUtilisateur, false);
+  const VlmEleve::TGardeProfesseurCourant professeur(AParametres.NumeroUtilisateur, RendProfesseurPrecedent());
   const TypeContexte contexte = LireContexte(AParametres);
   VlmPeriodeNotation::SelectionnerPeriode(contexte.Choix, contexte.Periode);
 
   const IXMLNode racine = AParametres.Noeud;
   AjouterLignes(racine, contexte);
-  AjouterMoyennesDuService(racine, contexte.Service);
   TUtilitaireHttpBulletinEtReleve& bulletin = Bulletin();
-  const TypeListeCardinal bulletins = bulletin.ListeBulletins(contexte.GenreRessource, contexte.Ressource);
-  bulletin.AjouterIntitulesAppreciations(racine, bulletins, true);
-  AjouterAppreciationClasse(racine, contexte);
+  const uint32_t classe = FBaseXiVlm->XiService()->NumeroClasseDeService(contexte.Service);
+  uint32_t rang = 0;
+  bulletin.AjouterMoyenneClasse(
+      racine, bulletin.CalculerMoyenneClasse(contexte.Service, 0, nullptr, rang, true, false, classe));
+  bulletin.AjouterMoyennesInfSup(racine, contexte.Service, true);
+  AjouterFin(racine, contexte, AParametres.NumeroUtilisateur);
+}
+
+void TRequeteHttpAppreciationsBulletin::AjouterFin(const IXMLNode& ARacine, const TypeContexte& AContexte,
+                                                   uint32_t AUtilisateur) const {
+  TUtilitaireHttpBulletinEtReleve& bulletin = Bulletin();
+  const TypeListeCardinal bulletins = bulletin.ListeBulletins(AContexte.GenreRessource, AContexte.Ressource);
+  bulletin.AjouterIntitulesAppreciations(ARacine, bulletins, true);
+  AjouterAppreciationClasse(ARacine, AContexte);
   bool avecECTS = false;
   for (int32_t i = 0; i < bulletins.Count() && !avecECTS; ++i) {
     TypeBulletin modele;
     avecECTS = FBaseXiVlm->XiBulletin()->TryLireArticle(bulletins.Element(i), modele) && modele.AfficherECTS;
   }
   const TXmlUtilitaireProduit& produit = XmlLecture::Lecteur();
-  produit.CreerBoolean(racine, u"AvecECTS", avecECTS);
-  const bool calculAuto = AvecCalculAutoECTS(AParametres.NumeroUtilisateur, contexte.Service, contexte.Periode);
-  produit.CreerBoolean(racine, u"AvecCalculAutoECTS", calculAuto);
-  if (calculAuto) bulletin.AjouterNbECTSService(racine, contexte.Service, contexte.Periode);
+  produit.CreerBoolean(ARacine, u"AvecECTS", avecECTS);
+  const bool calculAuto = AvecCalculAutoECTS(AUtilisateur, AContexte.Service, AContexte.Periode);
+  produit.CreerBoolean(ARacine, u"AvecCalculAutoECTS", calculAuto);
+  if (calculAuto) bulletin.AjouterNbECTSService(ARacine, AContexte.Service, AContexte.Periode);
 }

@@ -48,9 +48,11 @@ class TRequeteHttpAppreciationsBulletin : public TRequeteHttpConsultation {
   // The sub-subject services of the service marked on the selection.
   TypeListeCardinal SousServicesActifs(uint32_t AService) const;
   TUtilitaireHttpBulletinEtReleve& Bulletin() const;
-  // After the lines: "MoyenneClasse", "MoyenneInf" and "MoyenneSup" of the
-  // service.
-  void AjouterMoyennesDuService(const IXMLNode& APere, uint32_t AService) const;
+  // What follows the lines and the service's class figures.
+  virtual void AjouterFin(const IXMLNode& ARacine, const TypeContexte& AContexte, uint32_t AUtilisateur) const;
+  // The current teacher is given back its previous value after the page
+  // (reset to none otherwise).
+  virtual bool RendProfesseurPrecedent() const { return false; }
 
  private:
   // Whether the current teacher may type the line's appreciations.

@@ -1,7 +1,6 @@
 #include "pages/VlmRequeteHttpAppreciationsReleve.h"
 
 #include "base/BaseXiVlm.h"
-#include "domain/VlmEleve.h"
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_MaquetteReleve.h"
@@ -46,14 +45,6 @@ void TRequeteHttpAppreciationsReleve::AjouterLigne(const IXMLNode& APere, uint32
     for (int32_t i = 0; i < sousServices.Count(); ++i) AjouterLigne(ligne, AEleve, sousServices.Element(i));
 }
 
-void TRequeteHttpAppreciationsReleve::Traiter(TypeParametresHttpConsultation& AParametres) {
-  VlmPeriodeNotation::TGardeSelection selection;
-  const VlmEleve::TGardeProfesseurCourant professeur(AParametres.NumeroUtilisateur, true);
-  const TypeContexte contexte = LireContexte(AParametres);
-  VlmPeriodeNotation::SelectionnerPeriode(contexte.Choix, contexte.Periode);
-
-  const IXMLNode racine = AParametres.Noeud;
-  AjouterLignes(racine, contexte);
-  AjouterMoyennesDuService(racine, contexte.Service);
-  XmlLecture::Lecteur().CreerNoeud(racine, u"IntituleAppreciation", -1, cIntituleAppreciationReleve);
+void TRequeteHttpAppreciationsReleve::AjouterFin(const IXMLNode& ARacine, const TypeContexte&, uint32_t) const {
+  XmlLecture::Lecteur().CreerNoeud(ARacine, u"IntituleAppreciation", -1, cIntituleAppreciationReleve);
 }

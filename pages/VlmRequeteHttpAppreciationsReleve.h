@@ -14,8 +14,9 @@ class TRequeteHttpAppreciationsReleve : public TRequeteHttpAppreciationsBulletin
  public:
   using TRequeteHttpAppreciationsBulletin::TRequeteHttpAppreciationsBulletin;
 
-  void Traiter(TypeParametresHttpConsultation& AParametres) override;
-
  protected:
   void AjouterLigne(const IXMLNode& APere, uint32_t AEleve, uint32_t AService) const override;
+  // "IntituleAppreciation" of the mark statement.
+  void AjouterFin(const IXMLNode& ARacine, const TypeContexte& AContexte, uint32_t AUtilisateur) const override;
+  bool RendProfesseurPrecedent() const override { return true; }
 };

@@ -59,42 +59,41 @@ Chaine PremierTrimestre() {
 
 Chaine Classe6A(ChaineVue ANom) { return Noeud(ANom, PagesEssai::IdentClasse(PagesEssai::NumeroClasse(u"6A")), 1); }
 
-TEST(PagesAppreciations, AppreciationsBulletinDUneClasse) {
-  TSessionEssai professeur("enseignant", Espace_Professeur);
-  ASSERT_TRUE(professeur.Connectee());
-  const uint32_t ap = IdentServiceDe6A(u"AP");
-  ASSERT_NE(ap, 0u);
-  EXPECT_TRUE(ConformeAuFichier(
-      professeur.Page(u"PageAppreciationsBulletin", Onglet_Saisie_AppreciationsBulletin,
-                      Classe6A(u"Ressource") + Noeud(u"Service", ap, -1) + PremierTrimestre()),
-      "PageAppreciationsBulletin_Classe"));
-}
-
-TEST(PagesAppreciations, AppreciationsBulletinDUnGroupe) {
-  TSessionEssai professeur("enseignant", Espace_Professeur);
-  ASSERT_TRUE(professeur.Connectee());
+// The group of two classes of the fixture week, with its service.
+Chaine GroupeSoutien() {
   const uint32_t groupe = PagesEssai::NumeroGroupe(u"6A-6B Soutien");
-  ASSERT_NE(groupe, 0u);
-  const uint32_t service = IdentService(
-      [&](const TypeService& A) { return A.NumeroGroupe == groupe && A.NumeroClasse == 0 && TableTrv_Service::EstServiceMatiere(A); });
-  ASSERT_NE(service, 0u);
-  TBaseXiVlm& base = PagesEssai::Base();
-  EXPECT_TRUE(ConformeAuFichier(
-      professeur.Page(u"PageAppreciationsBulletin", Onglet_Saisie_AppreciationsBulletin,
-                      Noeud(u"Ressource", base.XiGroupe()->GetIdentDeNumero(groupe), 2) + Noeud(u"Service", service, -1) +
-                          PremierTrimestre()),
-      "PageAppreciationsBulletin_Groupe"));
+  EXPECT_NE(groupe, 0u);
+  const uint32_t service = IdentService([&](const TypeService& A) {
+    return A.NumeroGroupe == groupe && A.NumeroClasse == 0 && TableTrv_Service::EstServiceMatiere(A);
+  });
+  EXPECT_NE(service, 0u);
+  return Noeud(u"Ressource", PagesEssai::Base().XiGroupe()->GetIdentDeNumero(groupe), 2) +
+         Noeud(u"Service", service, -1);
 }
 
-TEST(PagesAppreciations, AppreciationsReleve) {
+// A service's report-card page for a class and for a group, its mark
+// statement's page.
+TEST(PagesAppreciations, AppreciationsDUnService) {
   TSessionEssai professeur("enseignant", Espace_Professeur);
   ASSERT_TRUE(professeur.Connectee());
-  const uint32_t thea = IdentServiceDe6A(u"THEA");
-  ASSERT_NE(thea, 0u);
-  EXPECT_TRUE(ConformeAuFichier(
-      professeur.Page(u"PageAppreciationsReleve", Onglet_Saisie_AppreciationsReleve,
-                      Classe6A(u"Ressource") + Noeud(u"Service", thea, -1) + PremierTrimestre()),
-      "PageAppreciationsReleve"));
+  struct TCas {
+    const char* Fichier;
+    const char16_t* Fonction;
+    uint32_t Onglet;
+    std::function<Chaine()> Contenu;
+  };
+  const TCas cas[] = {
+      {"PageAppreciationsBulletin_Classe", u"PageAppreciationsBulletin", Onglet_Saisie_AppreciationsBulletin,
+       [] { return Classe6A(u"Ressource") + Noeud(u"Service", IdentServiceDe6A(u"AP"), -1); }},
+      {"PageAppreciationsBulletin_Groupe", u"PageAppreciationsBulletin", Onglet_Saisie_AppreciationsBulletin,
+       GroupeSoutien},
+      {"PageAppreciationsReleve", u"PageAppreciationsReleve", Onglet_Saisie_AppreciationsReleve,
+       [] { return Classe6A(u"Ressource") + Noeud(u"Service", IdentServiceDe6A(u"THEA"), -1); }},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Fichier);
+    EXPECT_TRUE(ConformeAuFichier(professeur.Page(c.Fonction, c.Onglet, c.Contenu() + PremierTrimestre()), c.Fichier));
+  }
 }
 
 TEST(PagesAppreciations, AppreciationsGenerales) {
