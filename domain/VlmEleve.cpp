@@ -184,6 +184,13 @@ uint32_t GetNumeroProfesseurCourant() { return VlmGlobales::Etat().NumeroProfess
 
 void SetNumeroProfesseurCourant(uint32_t ANumero) { VlmGlobales::Etat().NumeroProfesseurCourant = ANumero; }
 
+TGardeProfesseurCourant::TGardeProfesseurCourant(uint32_t AProfesseur, bool ARendrePrecedent)
+    : FPrecedent(ARendrePrecedent ? GetNumeroProfesseurCourant() : 0) {
+  SetNumeroProfesseurCourant(AProfesseur);
+}
+
+TGardeProfesseurCourant::~TGardeProfesseurCourant() { SetNumeroProfesseurCourant(FPrecedent); }
+
 void SetIdentProfesseurCourant(uint32_t AIdent) { VlmGlobales::Etat().IdentProfesseurCourant = AIdent; }
 
 uint32_t GetIdentPersonnelCourant() { return VlmGlobales::Etat().IdentPersonnelCourant; }

@@ -185,6 +185,21 @@ bool SansProfesseurNiPersonnelParticulier();
 // not loaded: its number is above 1).
 bool ExisteProfesseurCourantParticulier();
 
+// Makes a teacher current for a scope. At its end, also when an exception
+// leaves it, the current teacher is reset to none, or, with
+// ARendrePrecedent, given back the one it replaced: a page computed for one
+// teacher must never leave the next request running as him.
+class TGardeProfesseurCourant {
+ public:
+  TGardeProfesseurCourant(uint32_t AProfesseur, bool ARendrePrecedent);
+  ~TGardeProfesseurCourant();
+  TGardeProfesseurCourant(const TGardeProfesseurCourant&) = delete;
+  TGardeProfesseurCourant& operator=(const TGardeProfesseurCourant&) = delete;
+
+ private:
+  uint32_t FPrecedent;
+};
+
 // ---- A teacher's permission profile (False or 0 without current base,
 // without permissions table, or for teacher 0, except where said)
 bool AutoriseModifAppAutresProfsInternet(uint32_t ANumeroProfesseur);

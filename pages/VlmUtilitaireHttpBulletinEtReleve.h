@@ -221,13 +221,15 @@ class TUtilitaireHttpBulletinEtReleve : public TConteneurHttp {
   // fifths of the default scale, up to three fifths excluded, up to the
   // scale included.
   std::array<uint32_t, 3> NombresNotesEntre(const TypeTableauDeNotes& ATableau) const;
+  // The current teacher may enter for the pupil in the service: he teaches
+  // it, or he is a principal teacher of the pupil's class allowed to modify
+  // the other teachers' appreciations.
+  bool AutoriseSaisieECTS(uint32_t AService, uint32_t AEleve) const;
 
  private:
   // The service whose class figures stand for AService: its parent for a
   // class part whose period link does not refer to the class.
   uint32_t ServiceDeReference(uint32_t AService) const;
-  // The current teacher may enter for the pupil in the service.
-  bool AutoriseSaisieECTS(uint32_t AService, uint32_t AEleve) const;
 
   TUtilitaireHttpListeServices* FUtilitaireListeServices;
   TUtilitaireDivers* FUtilitaireDivers;

@@ -95,15 +95,6 @@ bool ProfesseurEnseigneMetaMatiereDansClasse(TBaseXiVlm* ABaseXiVlm, uint32_t AP
   return false;
 }
 
-// Sets the domain layer's current teacher for the time of a scope.
-class TProfesseurCourant {
- public:
-  explicit TProfesseurCourant(uint32_t AProfesseur) { VlmEleve::SetNumeroProfesseurCourant(AProfesseur); }
-  ~TProfesseurCourant() { VlmEleve::SetNumeroProfesseurCourant(0); }
-  TProfesseurCourant(const TProfesseurCourant&) = delete;
-  TProfesseurCourant& operator=(const TProfesseurCourant&) = delete;
-};
-
 }  // namespace
 
 TUtilitaireListeDeProfesseur::TUtilitaireListeDeProfesseur(TBaseXiVlm* ABaseXiVlm, TXmlDonnee* AXmlDonnee,
@@ -288,7 +279,7 @@ void TUtilitaireListeDeProfesseur::AjouterDisciplinesBrevet(uint32_t AProfesseur
   }
   TXiClasse* classes = FBaseXiVlm->XiClasse();
   const bool principal = classes->EstProfesseurPrincipal(AClasse, AProfesseur, 0);
-  const TProfesseurCourant courant(AProfesseur);
+  const VlmEleve::TGardeProfesseurCourant courant(AProfesseur, false);
   const bool principalModifie =
       principal && FBaseXiVlm->RequetesAutorisation()->ProfesseurModifAppAutresProfs(AProfesseur);
   for (const uint32_t metaMatiere : metaMatieres) {

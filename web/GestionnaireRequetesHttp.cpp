@@ -31,6 +31,10 @@
 #include "pages/VlmRequeteHttpListeEvaluations.h"
 #include "pages/VlmRequeteHttpListePiliers.h"
 #include "pages/VlmRequeteHttpListeServicesDEvaluation.h"
+#include "pages/VlmRequeteHttpAppreciationsBulletin.h"
+#include "pages/VlmRequeteHttpAppreciationsGenerales.h"
+#include "pages/VlmRequeteHttpAppreciationsReleve.h"
+#include "pages/VlmRequeteHttpAssistantSaisieAppreciations.h"
 #include "platform/Ressources.h"
 #include "queries/Requetes_Autorisation.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -184,6 +188,10 @@ TRequeteHttpConsultation* CreerConsultation(TBaseXiVlm* ABaseXiVlm, TListeUtilit
 }
 
 const TypeFabriqueConsultation cFabriquesConsultations[] = {
+    {u"TRequeteHttpAppreciationsBulletin", CreerConsultation<TRequeteHttpAppreciationsBulletin>},
+    {u"TRequeteHttpAppreciationsReleve", CreerConsultation<TRequeteHttpAppreciationsReleve>},
+    {u"TRequeteHttpAppreciationsGenerales", CreerConsultation<TRequeteHttpAppreciationsGenerales>},
+    {u"TRequeteHttpAssistantSaisieAppreciations", CreerConsultation<TRequeteHttpAssistantSaisieAppreciations>},
     {u"TRequeteHttpTraitementEnCours", CreerConsultation<TRequeteHttpTraitementEnCours>},
     {u"TRequeteHttpAbsenceSaisie_General", CreerConsultation<TRequeteHttpAbsenceSaisie_General>},
     {u"TRequeteHttpAbsenceSaisie", CreerConsultation<TRequeteHttpAbsenceSaisie>},
