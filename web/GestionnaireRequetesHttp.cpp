@@ -19,6 +19,7 @@
 #include "pages/VlmRequeteHttpAgenda.h"
 #include "pages/VlmRequeteHttpCompte.h"
 #include "pages/VlmRequeteHttpCompteEleve.h"
+#include "pages/VlmRequeteHttpConseilDeClasse.h"
 #include "pages/VlmRequeteHttpDossiers.h"
 #include "pages/VlmRequeteHttpDossiers_Fenetre.h"
 #include "pages/VlmRequeteHttpCompteGadgets.h"
@@ -217,6 +218,7 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpInformationsEntreprise", CreerConsultation<TRequeteHttpInformationsEntreprise>},
     {u"TRequeteHttpInformationsPersonnelles", CreerConsultation<TRequeteHttpInformationsPersonnelles>},
     {u"TRequeteHttpInfosMedicales", CreerConsultation<TRequeteHttpInfosMedicales>},
+    {u"TRequeteHttpConseilDeClasse", CreerConsultation<TRequeteHttpConseilDeClasse>},
     {u"TRequeteHttpDossiers", CreerConsultation<TRequeteHttpDossiers>},
     {u"TRequeteHttpDossiers_Fenetre", CreerConsultation<TRequeteHttpDossiers_Fenetre>},
     {u"TRequeteHttpListeEleves", CreerConsultation<TRequeteHttpListeEleves>},
