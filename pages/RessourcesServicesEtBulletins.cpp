@@ -8,3 +8,13 @@ const TResourceString VlmHttpPrefixeAppreciationB{"pages.VlmHttpPrefixeAppreciat
 const TResourceString VlmHttpPrefixeAppreciationC{"pages.VlmHttpPrefixeAppreciationC", u"App. C :"};
 const TResourceString VlmHttpAppreciationsGeneralesClasse{"pages.VlmHttpAppreciationsGeneralesClasse",
                                                           u"Appréciations générales de la classe"};
+const TResourceString VlmHttpBulletinPublieLe{"pages.VlmHttpBulletinPublieLe",
+                                              u"Le bulletin sera publié à partir du %0:s."};
+const TResourceString VlmHttpOrientationDemandeFamille{"pages.VlmHttpOrientationDemandeFamille",
+                                                       u"Demande de la famille"};
+const TResourceString VlmHttpOrientationAvisConseil{"pages.VlmHttpOrientationAvisConseil",
+                                                    u"Avis du conseil de classe"};
+const TResourceString VlmHttpOrientationDecision{"pages.VlmHttpOrientationDecision", u"Décision"};
+const TResourceString VlmHttpOrientationDecisionDefinitive{"pages.VlmHttpOrientationDecisionDefinitive",
+                                                           u"Décision définitive"};
+const TResourceString VlmHttpOrientationEffective{"pages.VlmHttpOrientationEffective", u"Orientation effective"};

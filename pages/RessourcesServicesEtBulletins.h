@@ -14,3 +14,11 @@ extern const TResourceString VlmHttpPrefixeAppreciationB;
 extern const TResourceString VlmHttpPrefixeAppreciationC;
 // The title of the class council's appreciation of a service.
 extern const TResourceString VlmHttpAppreciationsGeneralesClasse;
+// The report card a family asks for before its publication date.
+extern const TResourceString VlmHttpBulletinPublieLe;
+// The titles of the orientation steps of a report card.
+extern const TResourceString VlmHttpOrientationDemandeFamille;
+extern const TResourceString VlmHttpOrientationAvisConseil;
+extern const TResourceString VlmHttpOrientationDecision;
+extern const TResourceString VlmHttpOrientationDecisionDefinitive;
+extern const TResourceString VlmHttpOrientationEffective;

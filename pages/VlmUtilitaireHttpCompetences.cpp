@@ -359,14 +359,6 @@ void TUtilitaireHttpCompetences::AjouterSousItem(const IXMLNode& APere, TypeHttp
 
 namespace {
 
-// The kinds of level that carry a date: the levels given to a result, not
-// "absent" nor "not assessed".
-bool EstNiveauDate(TXiNiveauDAcquisition& ANiveaux, uint32_t ANiveau) {
-  if (ANiveau == 0 || !ANiveaux.ArticleExiste(ANiveau)) return false;
-  const TypeOrigineCreationNiveauDAcquisition origine = ANiveaux.OrigineCreationDeNiveau(ANiveau);
-  return origine != OCNDA_Absent && origine != OCNDA_NonEvalue;
-}
-
 // One pupil's level of an item joins the others'. Without a level, a pupil
 // makes the result mixed once a level was found.
 void Melanger(TXiNiveauDAcquisition& ANiveaux, TypeNiveauMelange& AMelange, bool ARelation, uint32_t ANiveau,
@@ -381,7 +373,7 @@ void Melanger(TXiNiveauDAcquisition& ANiveaux, TypeNiveauMelange& AMelange, bool
   } else if (AMelange.Niveau != ANiveau) {
     AMelange.Multiple = true;
   }
-  if (!EstNiveauDate(ANiveaux, ANiveau)) return;
+  if (!ANiveaux.EstNiveauDate(ANiveau)) return;
   if (!AMelange.AvecDate) {
     AMelange.AvecDate = true;
     AMelange.Date = ADate;

@@ -23,6 +23,7 @@
 #include "pages/VlmRequeteHttpDossiers.h"
 #include "pages/VlmRequeteHttpDossiers_Fenetre.h"
 #include "pages/VlmRequeteHttpCompteGadgets.h"
+#include "pages/VlmRequeteHttpBulletins.h"
 #include "pages/VlmRequeteHttpCompetences.h"
 #include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
 #include "pages/VlmRequeteHttpInformationsEntreprise.h"
@@ -234,6 +235,7 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpListePiliers", CreerConsultation<TRequeteHttpListePiliers>},
     {u"TRequeteHttpListeServicesDEvaluation", CreerConsultation<TRequeteHttpListeServicesDEvaluation>},
     {u"TRequeteHttpListeCompetences", CreerConsultation<TRequeteHttpListeCompetences>},
+    {u"TRequeteHttpBulletins", CreerConsultation<TRequeteHttpBulletins>},
     {u"TRequeteHttpListeLVE", CreerConsultation<TRequeteHttpListeLVE>},
     {u"TRequeteHttpListePaliers", CreerConsultation<TRequeteHttpListePaliers>},
     {u"TRequeteHttpCompetence", CreerConsultation<TRequeteHttpCompetence>},

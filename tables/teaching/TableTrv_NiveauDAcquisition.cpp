@@ -93,6 +93,12 @@ bool TXiNiveauDAcquisition::EstAcquis(uint32_t ANumero) const {
   return origine == OCNDA_Expert || origine == OCNDA_Acquis;
 }
 
+bool TXiNiveauDAcquisition::EstNiveauDate(uint32_t ANumero) const {
+  if (ANumero == 0 || !ArticleExiste(ANumero)) return false;
+  const TypeOrigineCreationNiveauDAcquisition origine = OrigineCreationDeNiveau(ANumero);
+  return origine != OCNDA_Absent && origine != OCNDA_NonEvalue;
+}
+
 Chaine TXiNiveauDAcquisition::LibelleNiveau(uint32_t ANumero) const {
   const TypeNiveauDAcquisition* niveau = RecordSiExiste(*this, ANumero);
   return niveau != nullptr ? niveau->Libelle : Chaine();

@@ -114,6 +114,9 @@ class TXiNiveauDAcquisition : public TXiNiveauDAcquisition_Base {
   bool EstActifPourCompetence(uint32_t ANumero) const;
   // The level is the built-in "Expert" or "Acquis".
   bool EstAcquis(uint32_t ANumero) const;
+  // The level is one given to a result, so that the result's date means
+  // something: not "absent" nor "not assessed"; false for no level.
+  bool EstNiveauDate(uint32_t ANumero) const;
   // Empty when ANumero designates no level.
   Chaine LibelleNiveau(uint32_t ANumero) const;
   Chaine AbreviationNiveau(uint32_t ANumero) const;

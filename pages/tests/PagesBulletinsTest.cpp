@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "domain/VlmEleve.h"
+#include "domain/VlmRelationEleveResponsable.h"
+#include "pages/VlmRequeteHttpBulletins.h"
+#include "pages/tests/PagesEssai.h"
+#include "platform/Conversions.h"
+#include "platform/Texte.h"
+#include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/teaching/TableTrv_Option.h"
+#include "tables/teaching/TableTrv_PeriodeNotation.h"
+
+// The report card page over the generated base's report-card fixture (the
+// values computed by hand in tools/GenerateurBaseScolaire/BulletinsEssai.cpp
+// and listed in its README), as the fixture's pupil, his guardian and his
+// teacher ask for it on the pages' clock (Wednesday 12 November 2025).
+namespace PagesBulletinsTest {
+
+using PagesEssai::ConformeAuFichier;
+using PagesEssai::TReponse;
+using PagesEssai::TSessionEssai;
+
+Chaine Texte(uint32_t AValeur) { return UIntToStr(AValeur); }
+
+// The ident of a predefined period (trimesters 1 to 3).
+uint32_t IdentTrimestre(TypeGenrePeriodeNotation AGenre) {
+  PagesEssai::TBaseEssaiCourante courante;
+  TXiPeriodeNotation& periodes = *PagesEssai::Base().XiPeriodeNotation();
+  return periodes.GetIdentDeNumero(periodes.NumeroPeriodePredefinie(AGenre));
+}
+
+// The page's parameters: the pupil (ident), the period with the choice G.
+Chaine Parametres(uint32_t AEleve, uint32_t APeriode, uint32_t AChoix) {
+  return u"<Eleve N=\"" + Texte(AEleve) + u"\" G=\"4\"/><Periode N=\"" + Texte(APeriode) + u"\" G=\"" +
+         Texte(AChoix) + u"\"/>";
+}
+
+// A guardian's request names the child as member in its signature.
+TReponse PageParent(TSessionEssai& ASession, uint32_t AEleve, const Chaine& AContenu) {
+  return ASession.Appeler(u"PageBulletins", u"<PageBulletins><_Signature_><Onglet G=\"" + Texte(Onglet_Bulletin) +
+                                                u"\"/><Membre G=\"4\" N=\"" + Texte(AEleve) +
+                                                u"\"/></_Signature_>" + AContenu + u"</PageBulletins>");
+}
+
+struct TEleves {
+  uint32_t Eleve = 0;       // ESSAI.ELEVE, 6A's pupil of rank 0
+  uint32_t Frere = 0;       // his brother, rank 1
+};
+
+TEleves ElevesEssai() {
+  TEleves e;
+  TSessionEssai eleve("eleve", Espace_Eleve);
+  TSessionEssai parent("parent", Espace_Parent);
+  EXPECT_TRUE(eleve.Connectee() && parent.Connectee());
+  PagesEssai::TBaseEssaiCourante courante;
+  e.Eleve = PagesEssai::IdentEleve(eleve.Utilisateur());
+  const TypeListeCardinal enfants =
+      TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(parent.Utilisateur());
+  for (int32_t i = 0; i < enfants.Count(); ++i)
+    if (enfants.Element(i) != eleve.Utilisateur()) e.Frere = PagesEssai::IdentEleve(enfants.Element(i));
+  return e;
+}
+
+// The number of element children of the answer's root.
+size_t NombreEnfants(const TReponse& AReponse) {
+  return AReponse.Racine() ? AReponse.Racine().SelectionnerNoeuds(u"*").size() : 0;
+}
+
+// The labels L (or, with AAttribut empty, the texts) of the nodes of a path.
+std::vector<std::string> Valeurs(const TReponse& AReponse, const char16_t* AChemin, const char16_t* AAttribut) {
+  std::vector<std::string> valeurs;
+  if (!AReponse.Racine()) return valeurs;
+  for (const IXMLNode& noeud : AReponse.Racine().SelectionnerNoeuds(AChemin)) {
+    Chaine texte;
+    if (AAttribut[0] == 0)
+      texte = noeud.Texte();
+    else
+      noeud.LireAttribut(AAttribut, texte);
+    valeurs.push_back(VersUtf8(texte));
+  }
+  return valeurs;
+}
+
+TEST(PagesBulletins, BulletinDeLEleveDuPremierTrimestre) {
+  const TEleves e = ElevesEssai();
+  TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  const TReponse reponse = eleve.Page(u"PageBulletins", Onglet_Bulletin,
+                                      Parametres(e.Eleve, IdentTrimestre(pnTrimestre1), 2));
+  EXPECT_TRUE(ConformeAuFichier(reponse, "PageBulletins_Eleve"));
+  // The general appreciations: the mention, the school-life entry, then
+  // entries 0 to 5, each with its title.
+  EXPECT_EQ(Valeurs(reponse, u"ListeAppreciations/Appreciation", u"G"),
+            (std::vector<std::string>{"8", "7", "1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(Valeurs(reponse, u"ListeAppreciations/Appreciation", u"L"),
+            (std::vector<std::string>{"Encouragements", "Attitude correcte en vie scolaire.",
+                                      "Élève assidu et ponctuel.", "Travaille seul avec méthode.",
+                                      "Bon trimestre, continuez ainsi.", "Participation à valoriser.",
+                                      "Soigner la présentation.", "Lire davantage."}));
+  EXPECT_EQ(Valeurs(reponse, u"ListeAppreciations/Appreciation/Intitule", u""),
+            (std::vector<std::string>{"Mention", "Vie scolaire", "Assiduité", "Autonomie", "Appréciation globale",
+                                      "Commentaire 1", "Commentaire 2", "Commentaire 3"}));
+  // The default choice keeps the competence levels; a first trimester opens
+  // no orientation step.
+  EXPECT_EQ(Valeurs(reponse, u"ListePaliers", u"").size(), 1u);
+  EXPECT_TRUE(Valeurs(reponse, u"ListeOrientations", u"").empty());
+  EXPECT_EQ(Valeurs(reponse, u"Signataire", u""), (std::vector<std::string>{"Mme la principale"}));
+}
+
+TEST(PagesBulletins, ParPeriodeSansPaliers) {
+  const TEleves e = ElevesEssai();
+  TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  const TReponse reponse = eleve.Page(u"PageBulletins", Onglet_Bulletin,
+                                      Parametres(e.Eleve, IdentTrimestre(pnTrimestre1), 4));
+  ASSERT_TRUE(reponse.Racine());
+  EXPECT_TRUE(Valeurs(reponse, u"ListePaliers", u"").empty());
+  EXPECT_EQ(Valeurs(reponse, u"ListeServices", u"").size(), 1u);
+}
+
+// Choices other than the default and the period, and a period that does not
+// exist, answer nothing.
+TEST(PagesBulletins, ChoixOuPeriodeInvalidesSansReponse) {
+  const TEleves e = ElevesEssai();
+  TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  const uint32_t trimestre = IdentTrimestre(pnTrimestre1);
+  struct TCas {
+    Chaine Contenu;
+    const char* Quoi;
+  };
+  const TCas cas[] = {{Parametres(e.Eleve, trimestre, 0), "tous les devoirs"},
+                      {Parametres(e.Eleve, trimestre, 1), "année complète"},
+                      {Parametres(e.Eleve, trimestre, 3), "entre deux dates"},
+                      {Parametres(e.Eleve, 987654, 2), "période inconnue"},
+                      {u"<Eleve N=\"" + Texte(e.Eleve) + u"\" G=\"4\"/>", "sans période"}};
+  for (const TCas& c : cas) {
+    const TReponse reponse = eleve.Page(u"PageBulletins", Onglet_Bulletin, c.Contenu);
+    EXPECT_EQ(NombreEnfants(reponse), 0u) << c.Quoi;
+  }
+  // The teacher of the program is none afterwards.
+  EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
+}
+
+TEST(PagesBulletins, BulletinVuParLeParent) {
+  const TEleves e = ElevesEssai();
+  TSessionEssai parent("parent", Espace_Parent);
+  ASSERT_TRUE(parent.Connectee());
+  EXPECT_TRUE(ConformeAuFichier(PageParent(parent, e.Eleve, Parametres(e.Eleve, IdentTrimestre(pnTrimestre1), 2)),
+                                "PageBulletins_Parent"));
+  // The second trimester's report card is published on 16/03/26: only the
+  // date it will come.
+  const TReponse avant = PageParent(parent, e.Eleve, Parametres(e.Eleve, IdentTrimestre(pnTrimestre2), 2));
+  EXPECT_TRUE(ConformeAuFichier(avant, "PageBulletins_Parent_AvantPublication"));
+  ASSERT_TRUE(avant.Racine());
+  EXPECT_EQ(NombreEnfants(avant), 2u);
+  EXPECT_EQ(Valeurs(avant, u"Message", u""),
+            (std::vector<std::string>{"Le bulletin sera publié à partir du 16/03/26."}));
+  EXPECT_EQ(Valeurs(avant, u"Editable", u""), (std::vector<std::string>{"false"}));
+}
+
+TEST(PagesBulletins, LeProfesseurVoitLeBulletinAvantSaPublication) {
+  const TEleves e = ElevesEssai();
+  TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  EXPECT_TRUE(ConformeAuFichier(professeur.Page(u"PageBulletins", Onglet_Bulletin,
+                                                Parametres(e.Eleve, IdentTrimestre(pnTrimestre1), 2)),
+                                "PageBulletins_Enseignant"));
+  const TReponse t2 = professeur.Page(u"PageBulletins", Onglet_Bulletin,
+                                      Parametres(e.Eleve, IdentTrimestre(pnTrimestre2), 2));
+  EXPECT_TRUE(Valeurs(t2, u"Message", u"").empty());
+  EXPECT_EQ(Valeurs(t2, u"ListeServices", u"").size(), 1u);
+  EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
+}
+
+TEST(PagesBulletins, LEleveNeVoitPasLeBulletinDUnAutre) {
+  const TEleves e = ElevesEssai();
+  ASSERT_NE(e.Frere, 0u);
+  TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  const TReponse refus = eleve.Page(u"PageBulletins", Onglet_Bulletin,
+                                    Parametres(e.Frere, IdentTrimestre(pnTrimestre1), 2));
+  EXPECT_TRUE(refus.Refusee()) << VersUtf8(refus.Texte);
+}
+
+TEST(PagesBulletins, LibelleOptionEtGenresDePiliers) {
+  PagesEssai::TBaseEssaiCourante courante;
+  TBaseXiVlm& base = PagesEssai::Base();
+  uint32_t europeenne = 0;
+  for (const uint32_t numero : *base.XiOption()) {
+    TypeOption option;
+    if (base.XiOption()->TryLireArticle(numero, option) && option.Option1 == u"Section européenne")
+      europeenne = numero;
+  }
+  EXPECT_EQ(VersUtf8(ServiceTrv_Option::LibelleOption(&base, europeenne)), "Section européenne - Anglais");
+  EXPECT_EQ(ServiceTrv_Option::LibelleOption(&base, 0), u"");
+  TXiPilierDeCompetence& piliers = *base.XiPilierDeCompetence();
+  const std::pair<uint32_t, TypePilierDeCompetenceEnGenre> cas[] = {
+      {piliers.GetPilierLVE(), PC_Languevivanteetrangere},
+      {piliers.GetPilierLANGFRANC(), PC_Languefrancaise},
+      {piliers.GetPilierMATH(), PC_Mathematiqueetculturescientique},
+      {piliers.GetPilierINFCOM(), PC_Informationetcommunication},
+      {piliers.GetPilierHUMAN(), PC_Culturehumaniste},
+      {piliers.GetPilierCIVIQ(), PC_Socialeetcivique},
+      {piliers.GetPilierAUTOINI(), PC_Autonomieetinitiative},
+      {0, PC_CompetencesPersonnalisees}};
+  for (const auto& [pilier, genre] : cas)
+    EXPECT_EQ(TPilierDeCompetence::GetTypePilierDeCompetence(&base, pilier), genre) << pilier;
+  EXPECT_EQ(VersUtf8(TPilierDeCompetence::StrPilierDeCompetenceSelonTypeCompetence(0)),
+            "La maîtrise de la langue française");
+  EXPECT_EQ(VersUtf8(TPilierDeCompetence::StrPilierDeCompetenceSelonTypeCompetence(7)),
+            "Compétences personnalisées");
+  EXPECT_EQ(TPilierDeCompetence::StrPilierDeCompetenceSelonTypeCompetence(8), u"");
+}
+
+}  // namespace PagesBulletinsTest
