@@ -28,8 +28,6 @@ namespace {
 
 // The entry of the report card that holds the pupil's mention.
 constexpr uint32_t cEntreeMention = 7;
-// The kind written for the mention's node.
-constexpr int32_t cGenreMention = 8;
 
 }  // namespace
 
@@ -125,7 +123,7 @@ void TRequeteHttpAppreciationsGenerales::Traiter(TypeParametresHttpConsultation&
         const uint32_t numeroLien = liensEleves->NumeroRelation(numeroEleve, periodeCourante);
         const uint32_t mention =
             numeroLien != 0 && liensEleves->TryLireArticle(numeroLien, lien) ? lien.NumeroMention : 0;
-        appreciation = FXmlDonnee->FMention->CreerNoeud(noeud, u"Appreciation", mention, cGenreMention, u"", false, true);
+        appreciation = FXmlDonnee->FMention->CreerNoeud(noeud, u"Appreciation", mention, VlmUtilitaireHttpBulletinEtReleve::cGenreAppreciationMention, u"", false, true);
       } else {
         const uint32_t numero = appreciations->NumeroAppreciation(numeroEleve, classe, 0, periodeCourante, entree + 1);
         appreciation = FXmlDonnee->FAppreciation->CreerNoeud(noeud, u"Appreciation", numero,

@@ -85,9 +85,6 @@ TBulletin::TypeParametresAffichageImpression Impression(const TypeOptionsImpress
 constexpr TypeAppreciationGenerale cOrdreAppreciationsGenerales[] = {
     AG_Mention, AG_CPE, AG_Assiduite, AG_Autonomie, AG_Globale, AG_Commentaire1, AG_Commentaire2, AG_Commentaire3};
 
-// The rank under which the mention is written.
-constexpr int32_t cGenreMention = 8;
-
 }  // namespace
 
 // ------------------------------------------------------------ the request
@@ -238,7 +235,7 @@ void TRequeteHttpBulletins::AjouterAppreciations(const IXMLNode& APere,
       TypeMention ligne;
       const Chaine libelle =
           mention != 0 && FBaseXiVlm->XiMention()->TryLireArticle(mention, ligne) ? ligne.Libelle : Chaine();
-      noeud = FXmlDonnee->FMention->CreerNoeud(liste, u"Appreciation", mention, cGenreMention, libelle, false, true);
+      noeud = FXmlDonnee->FMention->CreerNoeud(liste, u"Appreciation", mention, VlmUtilitaireHttpBulletinEtReleve::cGenreAppreciationMention, libelle, false, true);
     } else {
       const uint32_t rang = static_cast<uint32_t>(entree) + 1;
       const uint32_t numero = appreciations->NumeroAppreciation(AEleve, AClasse, 0, APeriode, rang);

@@ -42,6 +42,10 @@ TColor TSLVersRGB(int32_t ATeinte, int32_t ASaturation, int32_t ALuminosite);
 // hue above 120, where blues and purples read dark), black otherwise.
 TColor CouleurTexteContrastee(TColor ACouleurFond);
 
+// The kind ("G") of the general appreciation node that holds the pupil's
+// mention, in the report card and in the general appreciations' input.
+inline constexpr int32_t cGenreAppreciationMention = 8;
+
 }  // namespace VlmUtilitaireHttpBulletinEtReleve
 
 class TUtilitaireHttpBulletinEtReleve : public TConteneurHttp {
