@@ -45,17 +45,6 @@ namespace {
 
 using TBulletin = TUtilitaireHttpBulletinEtReleve;
 
-// The program-wide current teacher is the user for the answer and none
-// afterwards, whatever the way out: the next request, of any user, must not
-// run as this one.
-class TGardeProfesseurCourant {
- public:
-  explicit TGardeProfesseurCourant(uint32_t AProfesseur) { VlmEleve::SetNumeroProfesseurCourant(AProfesseur); }
-  ~TGardeProfesseurCourant() { VlmEleve::SetNumeroProfesseurCourant(0); }
-  TGardeProfesseurCourant(const TGardeProfesseurCourant&) = delete;
-  TGardeProfesseurCourant& operator=(const TGardeProfesseurCourant&) = delete;
-};
-
 // The predefined number of a period (1 to 3 trimesters, 4 and 5 half-years,
 // 6 the year); 0 for a period of the school's own.
 uint32_t NumeroPredefini(TXiPeriodeNotation& APeriodes, uint32_t APeriode) {
@@ -115,7 +104,9 @@ void TRequeteHttpBulletins::AjouterBulletin(TypeParametresHttpConsultation& APar
   TGardeCurseur gardePeriode(periodes);
   TGardeCurseur gardeEleve(FBaseXiVlm->XiEleve());
   TGardeCurseur gardeClasse(FBaseXiVlm->XiClasse());
-  TGardeProfesseurCourant professeur(espaceProfesseur ? AParametres.NumeroUtilisateur : 0);
+  // None afterwards, whatever the way out: the next request, of any user,
+  // must not run as this one.
+  const VlmEleve::TGardeProfesseurCourant professeur(espaceProfesseur ? AParametres.NumeroUtilisateur : 0, false);
   VlmPeriodeNotation::SelectionnerPeriode(AChoix, APeriode);
 
   uint32_t classe = AClasse != 0 ? AClasse : FBaseXiVlm->RequetesEleve()->DerniereClasseDEleveSurAnnee(AEleve);
