@@ -217,6 +217,12 @@ class TService {
   static void AjouterServicesDeMetaMatiereDeLEleve(TypeEnsembleCardinal& ASet, uint32_t ANumeroMetaMatiere);
   // The smallest of them, 0 when none.
   static uint32_t PremierServiceDeMetaMatiereDeLEleve(uint32_t ANumeroMetaMatiere);
+  // With a pupil and a class current: the first subject service of the
+  // class that belongs to the exam discipline for that pupil (through his
+  // own meta-subject relations when he sits an exam), over his membership
+  // of the class that ends last in the year; 0 when none or when he is not
+  // in the class. The memberships' cursor is put back.
+  static uint32_t PremierServiceDeDisciplineDEleve(uint32_t ANumeroMetaMatiere);
   // The colour of the meta-subject of the current service's subject; 0
   // without one.
   static int32_t CouleurMetaMatiereDuService();

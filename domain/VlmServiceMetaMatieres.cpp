@@ -154,6 +154,14 @@ uint32_t TService::PremierServiceDeMetaMatiereDeLEleve(uint32_t ANumeroMetaMatie
   return services.Count() != 0 ? services.Element(0) : 0;
 }
 
+uint32_t TService::PremierServiceDeDisciplineDEleve(uint32_t ANumeroMetaMatiere) {
+  TBaseXiTrv* base = BaseAvecServices();
+  if (base == nullptr) return 0;
+  TGardeCurseur garde(base->XiRelationRessourceEleve());
+  if (!VlmRelationClasseEleve::AccederDerniereRelationClasse()) return 0;
+  return PremierServiceDeMetaMatiereDeLEleve(ANumeroMetaMatiere);
+}
+
 int32_t TService::CouleurMetaMatiereDuService() {
   TBaseXiTrv* base = BaseAvecServices();
   if (base == nullptr) return 0;

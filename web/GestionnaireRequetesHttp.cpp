@@ -35,6 +35,8 @@
 #include "pages/VlmRequeteHttpListeServicesDEvaluation.h"
 #include "pages/VlmRequeteHttpAppreciationsBulletin.h"
 #include "pages/VlmRequeteHttpAppreciationsGenerales.h"
+#include "pages/VlmRequeteHttpAppreciationsBrevetParDiscipline.h"
+#include "pages/VlmRequeteHttpFicheBrevet.h"
 #include "pages/VlmRequeteHttpAppreciationsReleve.h"
 #include "pages/VlmRequeteHttpAssistantSaisieAppreciations.h"
 #include "platform/Ressources.h"
@@ -193,6 +195,8 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpAppreciationsBulletin", CreerConsultation<TRequeteHttpAppreciationsBulletin>},
     {u"TRequeteHttpAppreciationsReleve", CreerConsultation<TRequeteHttpAppreciationsReleve>},
     {u"TRequeteHttpAppreciationsGenerales", CreerConsultation<TRequeteHttpAppreciationsGenerales>},
+    {u"TRequeteHttpAppreciationsBrevetParDiscipline", CreerConsultation<TRequeteHttpAppreciationsBrevetParDiscipline>},
+    {u"TRequeteHttpFicheBrevet", CreerConsultation<TRequeteHttpFicheBrevet>},
     {u"TRequeteHttpAssistantSaisieAppreciations", CreerConsultation<TRequeteHttpAssistantSaisieAppreciations>},
     {u"TRequeteHttpTraitementEnCours", CreerConsultation<TRequeteHttpTraitementEnCours>},
     {u"TRequeteHttpAbsenceSaisie_General", CreerConsultation<TRequeteHttpAbsenceSaisie_General>},

@@ -194,6 +194,27 @@ TEST(TService, MetaMatieresDeLEleve) {
   EXPECT_EQ(ensemble.Element(0), s.SL);
 }
 
+// The first service of the discipline over the pupil's membership of the
+// current class: by subject without exam, through his relations with one;
+// none in a class he is not in. The memberships' cursor is put back.
+TEST(TService, PremierServiceDeDisciplineDEleve) {
+  TMetaMatieresEssai s;
+  s.B->XiEleve()->GestionCourant()->Acceder(s.E);
+  s.B->XiRelationRessourceEleve()->GestionCourant()->Acceder(0);
+  const auto premier = [&](uint32_t AClasse, uint32_t AMeta) {
+    s.B->XiClasse()->GestionCourant()->Acceder(AClasse);
+    const uint32_t service = TService::PremierServiceDeDisciplineDEleve(AMeta);
+    EXPECT_EQ(NumeroCourant(s.B->XiRelationRessourceEleve()), 0u);
+    return service;
+  };
+  EXPECT_EQ(premier(s.C1, s.MetaFrancais), s.SF);
+  EXPECT_EQ(premier(s.C1, s.MetaLatin), s.SL);
+  EXPECT_EQ(premier(s.C2, s.MetaFrancais), 0u);
+  s.AvecExamen();
+  EXPECT_EQ(premier(s.C1, s.MetaFrancais), s.SL);
+  EXPECT_EQ(premier(s.C1, s.MetaLatin), 0u);
+}
+
 TEST(TService, CouleurDeLaMetaMatiereDuService) {
   TMetaMatieresEssai s;
   const struct {

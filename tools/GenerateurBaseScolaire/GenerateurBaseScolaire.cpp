@@ -120,6 +120,7 @@
 #include "tools/GenerateurBaseScolaire/OngletsEssai.h"
 #include "tools/GenerateurBaseScolaire/ActualitesEssai.h"
 #include "tools/GenerateurBaseScolaire/BulletinsEssai.h"
+#include "tools/GenerateurBaseScolaire/BrevetEssai.h"
 #include "tools/GenerateurBaseScolaire/CompetencesEssai.h"
 #include "tools/GenerateurBaseScolaire/GestionB2IEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
@@ -2059,6 +2060,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   if (AOptions.ComptesEssai) AjouterDossiersEtListesEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai) AjouterCompetencesEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai) ActiverGestionB2IEssai(*couple.BaseXi);
+  if (AOptions.ComptesEssai) AjouterBrevetEssai(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);
