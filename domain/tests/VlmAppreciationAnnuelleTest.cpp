@@ -3,7 +3,13 @@
 #include "domain/OutilsCurseur.h"
 #include "domain/VlmAppreciationAnnuelle.h"
 #include "domain/tests/DomaineEssai.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 
@@ -56,6 +62,58 @@ TEST(VlmAppreciationAnnuelle, ChercherAppreciationAnnuelle) {
         << c.Eleve << " " << c.Meta;
     EXPECT_EQ(NumeroCourant(a.B->XiAppreciationAnnuelle()), c.Courante) << c.Eleve << " " << c.Meta;
   }
+}
+
+// Pupil E of class C sits an exam whose discipline FRANCAIS is his French,
+// taught in C by "Enseignant"; C's principal teachers are "Principal",
+// whose web profile lets him modify the other teachers' appreciations, and
+// "Sans droit", whose profile does not.
+TEST(VlmAppreciationAnnuelle, ProfesseurSaisitDiscipline) {
+  TBaseCouranteEssai b;
+  b.Professeur(u"Interne");
+  TypeAutorisationProfesseur profil{};
+  profil.Libelle = u"Principal";
+  profil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = true;
+  const uint32_t avecDroit = CreerLigne(*b->XiAutorisationProfesseur(), profil);
+  profil.Libelle = u"Sans droit";
+  profil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = false;
+  const uint32_t sansDroit = CreerLigne(*b->XiAutorisationProfesseur(), profil);
+  const uint32_t enseignant = b.Professeur(u"Enseignant", sansDroit);
+  const uint32_t principal = b.Professeur(u"Principal", avecDroit);
+  const uint32_t principalSansDroit = b.Professeur(u"Sans droit", sansDroit);
+  const uint32_t autre = b.Professeur(u"Autre", avecDroit);
+  const uint32_t classe = b.Classe(u"3A", 0, principal, principalSansDroit);
+  const uint32_t autreClasse = b.Classe(u"3B", 0, autre);
+  TypeMetaMatiere meta{};
+  meta.Libelle = u"FRANCAIS";
+  const uint32_t francais = CreerLigne(*b->XiMetaMatiere(), meta);
+  TypeMatiere matiere{};
+  matiere.Libelle = u"Français";
+  const uint32_t matiereFrancais = CreerLigne(*b->XiMatiere(), matiere);
+  const uint32_t eleve = b.Eleve(u"E");
+  TypeEleve ligne;
+  b->XiEleve()->LireArticle(eleve, ligne);
+  ligne.NumeroExamenScolaire = 1;
+  b->XiEleve()->ModifierArticle(eleve, ligne);
+  TypeRelationMetaMatiereEleve relation{};
+  relation.NumeroMetaMatiere = francais;
+  relation.NumeroEleve = eleve;
+  relation.NumeroMatiere = matiereFrancais;
+  CreerLigne(*b->XiRelationMetaMatiereEleve(), relation);
+  b.Appartenance(TypeGenreRessource::Classe, classe, eleve, EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+  b.Service(GS_Matiere, matiereFrancais, classe, 0, enseignant, 0);
+
+  const struct {
+    uint32_t Professeur, Classe;
+    bool Attendu;
+  } cas[] = {
+      {enseignant, classe, true},          {principal, classe, true},  {principalSansDroit, classe, false},
+      {autre, classe, false},              {0, classe, false},         {enseignant, autreClasse, false},
+      {autre, autreClasse, true},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(VlmAppreciationAnnuelle::ProfesseurSaisitDiscipline(c.Professeur, francais, eleve, c.Classe), c.Attendu)
+        << c.Professeur << " " << c.Classe;
 }
 
 }  // namespace VlmAppreciationAnnuelleTest

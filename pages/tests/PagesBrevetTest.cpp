@@ -181,6 +181,21 @@ TEST(PagesBrevet, FicheDUnEleveDeSixieme) {
             (std::vector<std::string>{"Seuls les élèves de troisième ont une fiche brevet"}));
 }
 
+// A pupil naming another pupil, or a guardian another family's child, is
+// refused by the request check.
+TEST(PagesBrevet, LaFicheDUnAutreEstRefusee) {
+  const uint32_t troisieme = EleveTroisieme();
+  TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  const TReponse refus =
+      eleve.Page(u"PageFicheBrevet", Onglet_FicheBrevet, u"<Eleve N=\"" + Texte(troisieme) + u"\" G=\"4\"/>");
+  EXPECT_TRUE(refus.Refusee()) << VersUtf8(refus.Texte);
+  TSessionEssai parent("parent", Espace_Parent);
+  ASSERT_TRUE(parent.Connectee());
+  const TReponse refusParent = PageParent(parent, troisieme);
+  EXPECT_TRUE(refusParent.Refusee()) << VersUtf8(refusParent.Texte);
+}
+
 Chaine ParametresDiscipline(const char16_t* AMeta) {
   return u"<Classe N=\"" + Texte(PagesEssai::IdentClasse(PagesEssai::NumeroClasse(u"3A"))) + u"\" G=\"1\"/>" +
          u"<MetaMatiere N=\"" + Texte(IdentMetaMatiere(AMeta)) + u"\"/>";
