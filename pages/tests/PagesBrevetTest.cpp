@@ -6,19 +6,26 @@
 // appreciations of a discipline; the points of a discipline as a table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
 #include "domain/VlmEleve.h"
 #include "domain/VlmRelationEleveResponsable.h"
+#include "pages/ListeUtilitaires.h"
 #include "pages/VlmRequeteHttpFicheBrevet.h"
+#include "pages/tests/ConsultationEssai.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/teaching/TableTrv_Service.h"
+#include "web/VlmXmlDonnee.h"
 
 namespace PagesBrevetTest {
 
@@ -135,8 +142,9 @@ TEST(PagesBrevet, FicheDuParent) {
   ASSERT_TRUE(parent.Connectee());
   const TReponse reponse = PageParent(parent, eleve);
   EXPECT_TRUE(ConformeAuFichier(reponse, "PageFicheBrevet_Parent"));
-  EXPECT_EQ(Valeurs(reponse, u"TotalPoints"), (std::vector<std::string>{"17"}));
-  EXPECT_EQ(Valeurs(reponse, u"BaseTotalPoints"), (std::vector<std::string>{"60"}));
+  EXPECT_EQ(Valeurs(reponse, u"TotalPoints"), (std::vector<std::string>{"17,00"}));
+  EXPECT_EQ(Valeurs(reponse, u"BaseTotalPoints"), (std::vector<std::string>{"60,00"}));
+  EXPECT_TRUE(Valeurs(reponse, u"ListeDisciplines/Discipline/MoyenneEleve").size() == 3u);
   EXPECT_EQ(Valeurs(reponse, u"ListeDisciplines/Discipline/NoteGlobale"),
             (std::vector<std::string>{"13,00", "Abs", "", "14,00"}));
   EXPECT_EQ(Valeurs(reponse, u"ListeDisciplines/Discipline/Bonus"), (std::vector<std::string>{"4,00"}));
@@ -160,25 +168,62 @@ TEST(PagesBrevet, FicheDuProfesseur) {
   const TReponse reponse = professeur.Page(u"PageFicheBrevet", Onglet_FicheBrevet,
                                            u"<Eleve N=\"" + Texte(eleve) + u"\" G=\"4\"/>");
   EXPECT_TRUE(ConformeAuFichier(reponse, "PageFicheBrevet_Enseignant"));
-  EXPECT_EQ(Valeurs(reponse, u"TotalPoints"), (std::vector<std::string>{"47"}));
-  EXPECT_EQ(Valeurs(reponse, u"BaseTotalPoints"), (std::vector<std::string>{"60"}));
+  // What he may enter, read from the fixture's rows: he teaches 3A's Latin
+  // and none of its subjects of the other disciplines, and is not its
+  // principal teacher.
+  EXPECT_EQ(Valeurs(reponse, u"ListeDisciplines/Discipline/Editable"),
+            (std::vector<std::string>{"false", "false", "false", "true"}));
+  {
+    PagesEssai::TBaseEssaiCourante courante;
+    TBaseXiVlm& base = PagesEssai::Base();
+    const uint32_t classe = PagesEssai::NumeroClasse(u"3A");
+    EXPECT_FALSE(base.XiClasse()->EstProfesseurPrincipal(classe, professeur.Utilisateur(), 0));
+    std::vector<std::string> siennes;
+    const TypeListeCardinal services = base.XiService()->NumerosServicesDeClasse(classe, true);
+    for (int32_t i = 0; i < services.Count(); ++i) {
+      TypeService service;
+      TypeMatiere matiere;
+      if (base.XiService()->TryLireArticle(services.Element(i), service) &&
+          base.XiService()->NumerosProfesseursDeService(services.Element(i)).Contient(professeur.Utilisateur()) &&
+          base.XiMatiere()->TryLireArticle(service.NumeroMatiere, matiere))
+        siennes.push_back(VersUtf8(matiere.Libelle));
+    }
+    for (const char* autre : {"Français", "Mathématiques", "Arts plastiques"})
+      EXPECT_EQ(std::count(siennes.begin(), siennes.end(), autre), 0) << autre;
+    EXPECT_EQ(std::count(siennes.begin(), siennes.end(), "Latin"), 1);
+  }
+  EXPECT_EQ(Valeurs(reponse, u"TotalPoints"), (std::vector<std::string>{"47,00"}));
+  EXPECT_EQ(Valeurs(reponse, u"BaseTotalPoints"), (std::vector<std::string>{"60,00"}));
   EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
 }
 
-// A pupil of 6ème has no brevet record.
+// A pupil of 6ème has no brevet record: the tab is not open to him, and the
+// page itself answers the message past the request check.
 TEST(PagesBrevet, FicheDUnEleveDeSixieme) {
   TSessionEssai eleve("eleve", Espace_Eleve);
   ASSERT_TRUE(eleve.Connectee());
+  uint32_t numero = 0;
   uint32_t ident = 0;
   {
     PagesEssai::TBaseEssaiCourante courante;
-    ident = PagesEssai::IdentEleve(eleve.Utilisateur());
+    numero = eleve.Utilisateur();
+    ident = PagesEssai::IdentEleve(numero);
   }
   const TReponse reponse =
       eleve.Page(u"PageFicheBrevet", Onglet_FicheBrevet, u"<Eleve N=\"" + Texte(ident) + u"\" G=\"4\"/>");
   EXPECT_TRUE(ConformeAuFichier(reponse, "PageFicheBrevet_Eleve"));
-  EXPECT_EQ(Valeurs(reponse, u"Message"),
-            (std::vector<std::string>{"Seuls les élèves de troisième ont une fiche brevet"}));
+  EXPECT_TRUE(reponse.Refusee());
+
+  PagesEssai::TBaseEssaiCourante courante;
+  TXmlDonnee donnee(&PagesEssai::Base());
+  TListeUtilitaires liste(&PagesEssai::Base(), &donnee, nullptr);
+  IXMLDocument document;
+  const IXMLNode direct = TraiterConsultationEssai<TRequeteHttpFicheBrevet>(
+      &PagesEssai::Base(), liste, donnee, document, Espace_Eleve, numero,
+      u"<Eleve N=\"" + Texte(ident) + u"\" G=\"4\"/>", Onglet_FicheBrevet);
+  EXPECT_EQ(VersUtf8(direct.Xml()),
+            "<R><Editable T=\"2\">false</Editable>"
+            "<Message T=\"3\">Seuls les élèves de troisième ont une fiche brevet</Message></R>");
 }
 
 // A pupil naming another pupil, or a guardian another family's child, is
