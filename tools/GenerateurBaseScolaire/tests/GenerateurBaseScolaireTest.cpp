@@ -200,11 +200,13 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       "RELATIONELEVEPILIERDECOMPETENCE", "RELATIONELEVEELEMENTPILIER", "RELATIONELEVECOMPETENCE",
       "RELATIONELEVESOUSITEM", "EVALUATION", "EVALUATIONHISTORIQUE", "RELATIONEVALUATIONSOUSITEM",
       "RELATIONEVALUATIONELEVE", "INFOSBREVETELEVE"};
+  // The tables only the brevet fixture (BrevetEssai.h) fills.
+  const std::set<std::string> brevet = {"APPRECIATIONANNUELLE", "AVISCHEFDETABLISSEMENT"};
   ASSERT_EQ(avec.size(), sans.size());
   for (size_t i = 0; i < avec.size(); ++i) {
     const std::string nom = VersUtf8(avec[i].Nom);
     ASSERT_EQ(nom, VersUtf8(sans[i].Nom));
-    if (competences.count(nom) != 0) {
+    if (competences.count(nom) != 0 || brevet.count(nom) != 0) {
       EXPECT_EQ(sans[i].Lignes, 0u) << nom;
       EXPECT_GT(avec[i].Lignes, 0u) << nom;
     } else if (actualites.count(nom) != 0 || listes.count(nom) != 0) {
