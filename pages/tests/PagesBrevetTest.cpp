@@ -14,6 +14,7 @@
 #include "domain/VlmEleve.h"
 #include "domain/VlmRelationEleveResponsable.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmRequeteHttpAppreciationsBrevetParDiscipline.h"
 #include "pages/VlmRequeteHttpFicheBrevet.h"
 #include "pages/tests/ConsultationEssai.h"
 #include "pages/tests/PagesEssai.h"
@@ -23,8 +24,10 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/Type_GenreOngletInternet.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "web/ExceptionsHttp.h"
 #include "web/VlmXmlDonnee.h"
 
 namespace PagesBrevetTest {
@@ -272,6 +275,37 @@ TEST(PagesBrevet, AppreciationsParDiscipline) {
             (std::vector<std::string>{"Aucun service n'est affecté à cette discipline brevet."}));
   EXPECT_EQ(Valeurs(vide, u"ListeEleves/Eleve").size(), 0u);
   EXPECT_EQ(Valeurs(vide, u"MoyenneClasse").size(), 1u);
+}
+
+// A teacher who neither teaches in the class nor is its principal teacher
+// gets an error, and the page leaves no current teacher behind.
+TEST(PagesBrevet, AppreciationsParDisciplineDUneClasseEtrangere) {
+  PagesEssai::TBaseEssaiCourante courante;
+  TBaseXiVlm& base = PagesEssai::Base();
+  const uint32_t classe = PagesEssai::NumeroClasse(u"3A");
+  const TypeListeCardinal services = base.XiService()->NumerosServicesDeClasse(classe, true);
+  uint32_t etranger = 0;
+  for (uint32_t n = base.XiProfesseur()->PlusGrandNumero(); n > 1 && etranger == 0; --n) {
+    if (!base.XiProfesseur()->ArticleExiste(n) || base.XiClasse()->EstProfesseurPrincipal(classe, n, 0)) continue;
+    bool enseigne = false;
+    for (int32_t i = 0; i < services.Count() && !enseigne; ++i)
+      enseigne = base.XiService()->NumerosProfesseursDeService(services.Element(i)).Contient(n);
+    if (!enseigne) etranger = n;
+  }
+  ASSERT_NE(etranger, 0u);
+  TXmlDonnee donnee(&base);
+  TListeUtilitaires liste(&base, &donnee, nullptr);
+  IXMLDocument document;
+  std::string erreur;
+  try {
+    TraiterConsultationEssai<TRequeteHttpAppreciationsBrevetParDiscipline>(
+        &base, liste, donnee, document, Espace_Professeur, etranger, ParametresDiscipline(u"LATIN"),
+        Onglet_Saisie_AppreciationsBrevet_ParDiscipline);
+  } catch (const TExceptionLectureXmlHttp& e) {
+    erreur = VersUtf8(e.Message());
+  }
+  EXPECT_NE(erreur.find("pas acces a la classe"), std::string::npos) << erreur;
+  EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
 }
 
 }  // namespace PagesBrevetTest
