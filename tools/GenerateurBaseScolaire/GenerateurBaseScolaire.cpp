@@ -122,6 +122,7 @@
 #include "tools/GenerateurBaseScolaire/BulletinsEssai.h"
 #include "tools/GenerateurBaseScolaire/CompetencesEssai.h"
 #include "tools/GenerateurBaseScolaire/GestionB2IEssai.h"
+#include "tools/GenerateurBaseScolaire/FicheScolaireEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
@@ -2059,6 +2060,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   if (AOptions.ComptesEssai) AjouterDossiersEtListesEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai) AjouterCompetencesEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai) ActiverGestionB2IEssai(*couple.BaseXi);
+  if (AOptions.ComptesEssai) AjouterFicheScolaireEssai(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "domain/VlmCours.h"
+#include "domain/VlmEleve.h"
+#include "domain/VlmRelationEleveResponsable.h"
+#include "domain/VlmPeriodeNotation.h"
+#include "pages/VlmRequeteHttpFicheCours.h"
+#include "pages/VlmRequeteHttpFicheScolaire.h"
+#include "pages/tests/PagesEssai.h"
+#include "platform/Conversions.h"
+#include "platform/Texte.h"
+#include "queries/Requetes_CalculMoyenne.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/Type_GenreOngletInternet.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+#include "tables/teaching/TableTrv_RelationCoursSubstitut.h"
+#include "web/GestionnaireRequetesHttp.h"
+
+// The school record and the course sheet over the generated base's fixtures
+// (tools/GenerateurBaseScolaire/README.md: the fixture week and the
+// report-card fixture), as the fixture's users ask for them on the pages'
+// clock (Wednesday 12 November 2025, 14:30, week 11).
+namespace PagesFicheScolaireEtCoursTest {
+
+using PagesEssai::ConformeAuFichier;
+using PagesEssai::TReponse;
+using PagesEssai::TSessionEssai;
+namespace FS = VlmRequeteHttpFicheScolaire;
+
+Chaine Nombre(uint32_t AValeur) { return DepuisUtf8(std::to_string(AValeur)); }
+
+// The labels L (or, with AAttribut empty, the texts) of the nodes of a path.
+std::vector<std::string> Valeurs(const TReponse& AReponse, const char16_t* AChemin, const char16_t* AAttribut) {
+  std::vector<std::string> valeurs;
+  if (!AReponse.Racine()) return valeurs;
+  for (const IXMLNode& noeud : AReponse.Racine().SelectionnerNoeuds(AChemin)) {
+    Chaine texte;
+    if (AAttribut[0] == 0)
+      texte = noeud.Texte();
+    else
+      noeud.LireAttribut(AAttribut, texte);
+    valeurs.push_back(VersUtf8(texte));
+  }
+  return valeurs;
+}
+
+size_t NombreEnfants(const TReponse& AReponse) {
+  return AReponse.Racine() ? AReponse.Racine().SelectionnerNoeuds(u"*").size() : 0;
+}
+
+// ---------------------------------------------------------------- tables
+
+TEST(FicheScolaire, PeriodesSelonLeGenreDeNotation) {
+  using G = TypeGenreNotation;
+  struct TCas {
+    G Genre;
+    std::vector<TypeGenrePeriodeNotation> Services;
+    std::vector<TypeGenrePeriodeNotation> General;
+  };
+  const TCas cas[] = {
+      {G::Trimestrielle, {pnTrimestre1, pnTrimestre2, pnTrimestre3}, {pnTrimestre1, pnTrimestre2, pnTrimestre3}},
+      {G::Semestrielle, {pnSemestre1, pnSemestre2}, {pnSemestre1, pnSemestre2}},
+      {G::Annuelle, {pnAnnuelle}, {pnAnnuelle}},
+      // Without marking kind the lines keep the year; the general part has
+      // only its yearly values.
+      {G::Aucun, {pnAnnuelle}, {}},
+      {G::Multiple, {pnAnnuelle}, {}},
+  };
+  for (const TCas& c : cas) {
+    EXPECT_EQ(FS::PeriodesDesServices(c.Genre), c.Services) << static_cast<int>(c.Genre);
+    EXPECT_EQ(FS::PeriodesDuGeneral(c.Genre), c.General) << static_cast<int>(c.Genre);
+  }
+}
+
+TEST(FicheScolaire, LibellesDesPeriodes) {
+  const std::pair<TypeGenrePeriodeNotation, const char*> cas[] = {
+      {pnTrimestre1, "Trim1"}, {pnTrimestre2, "Trim2"}, {pnTrimestre3, "Trim3"}, {pnSemestre1, "Sem1"},
+      {pnSemestre2, "Sem2"},   {pnAnnuelle, "Annuelle"}, {pnUtilisateur, ""}};
+  for (const auto& [genre, libelle] : cas) EXPECT_EQ(VersUtf8(FS::LibellePeriode(genre)), libelle) << genre;
+}
+
+// The class averages of the report-card fixture's AP service.
+TypeTableauDeNotes Moyennes(std::initializer_list<double> AValeurs) {
+  TypeTableauDeNotes tableau;
+  tableau.Reinitialiser();
+  tableau.SetNombreMaxNotes(static_cast<uint16_t>(AValeurs.size()));
+  int32_t i = 0;
+  for (const double valeur : AValeurs) {
+    ++i;
+    const TypeNote note = valeur < 0 ? static_cast<TypeNote>(static_cast<int32_t>(valeur))
+                                     : Type_Note::ReelEnNoteSansSigne(valeur);
+    tableau.SetNote(i, note);
+    tableau.SetCoefficient(i, Type_Note::EstNoteNumerique(note) ? 256 : 0);
+    tableau.SetBareme(i, Type_Note::ReelEnNoteSansSigne(20));
+    if (Type_Note::EstNoteNumerique(note)) ++tableau.NombreNotes;
+  }
+  tableau.NombreTotalNotes = static_cast<uint16_t>(i);
+  return tableau;
+}
+
+TEST(FicheScolaire, RepartitionEtTexteDesMoyennes) {
+  PagesEssai::TBaseEssaiCourante courante;
+  const TRequetesCalculMoyenne& calcul = *PagesEssai::Base().RequetesCalculMoyenne();
+  struct TCas {
+    TypeTableauDeNotes Tableau;
+    double Inf8, Entre8Et12, Sup12;
+    const char* Texte;
+  };
+  const TCas cas[] = {
+      // One of five below 8, two from 8 to below 12, two from 12 on 20.
+      {Moyennes({20.00, 12.00, 11.99, 8.00, 7.99}), 20.0, 40.0, 40.0, "20,00#|#12,00#|#11,99#|#8,00#|#7,99#|#"},
+      // Special codes are written but never counted: thirds, one decimal,
+      // truncated.
+      {Moyennes({12.25, 12.24, 5.00, -3}), 33.3, 0.0, 66.6, "12,25#|#12,24#|#5,00#|#Abs#|#"},
+      {Moyennes({}), 0.0, 0.0, 0.0, ""},
+  };
+  for (const TCas& c : cas) {
+    const FS::TypeRepartition r = FS::Repartition(calcul, c.Tableau);
+    EXPECT_DOUBLE_EQ(r.Inf8, c.Inf8) << c.Texte;
+    EXPECT_DOUBLE_EQ(r.Entre8Et12, c.Entre8Et12) << c.Texte;
+    EXPECT_DOUBLE_EQ(r.Sup12, c.Sup12) << c.Texte;
+    EXPECT_EQ(VersUtf8(FS::TexteDesMoyennes(c.Tableau)), c.Texte);
+  }
+}
+
+// ---------------------------------------------------------------- the fixture week's courses
+
+struct TCoursEssai {
+  uint32_t Remplace = 0;      // 6A French, Wednesday 15:00, replaced in week 11
+  uint32_t Remplacement = 0;  // its replacement, week 11 only
+  uint32_t AutreClasse = 0;   // a course of 6B in week 11
+};
+
+TCoursEssai CoursEssai() {
+  PagesEssai::TBaseEssaiCourante courante;
+  TBaseXiVlm& base = PagesEssai::Base();
+  TCoursEssai c;
+  for (const uint32_t numero : *base.XiRelationCoursSubstitut()) {
+    TypeRelationCoursSubstitut lien;
+    if (!base.XiRelationCoursSubstitut()->TryLireArticle(numero, lien)) continue;
+    c.Remplace = lien.NumeroCoursNormal;
+    c.Remplacement = lien.NumeroCoursSubstitut;
+  }
+  const uint32_t sixiemeB = PagesEssai::NumeroClasse(u"6B");
+  for (const uint32_t numero : *base.XiCours()) {
+    TypeCours cours;
+    if (base.XiCours()->TryLireArticle(numero, cours) && cours.StatutCours == EnseignementNormal &&
+        cours.DomaineCours.Contient(PagesEssai::kSemaineEssai) &&
+        base.XiRelationCoursRessource()->PremiereClasseDeCours(numero) == sixiemeB) {
+      c.AutreClasse = numero;
+      break;
+    }
+  }
+  return c;
+}
+
+uint32_t IdentCours(uint32_t ANumero) {
+  PagesEssai::TBaseEssaiCourante courante;
+  return PagesEssai::Base().XiCours()->GetIdentDeNumero(ANumero);
+}
+
+Chaine ParametresCours(uint32_t ACours, uint32_t ASemaine) {
+  return u"<Cours N=\"" + Nombre(IdentCours(ACours)) + u"\" G=\"0\"/><NumeroSemaine T=\"1\">" + Nombre(ASemaine) +
+         u"</NumeroSemaine>";
+}
+
+TEST(FicheCours, CoursSubstitueDesDeuxCotes) {
+  const TCoursEssai c = CoursEssai();
+  ASSERT_NE(c.Remplace, 0u);
+  ASSERT_NE(c.Remplacement, 0u);
+  ASSERT_NE(c.AutreClasse, 0u);
+  PagesEssai::TBaseEssaiCourante courante;
+  TRequeteHttpFicheCours fiche(&PagesEssai::Base(), nullptr, nullptr);
+  struct TCas {
+    uint32_t Cours, Semaine;
+    bool Trouve;
+    uint32_t Autre, SemaineAutre;
+  };
+  const TCas cas[] = {
+      // The replaced course names its replacement, for the link's week.
+      {c.Remplace, PagesEssai::kSemaineEssai, true, c.Remplacement, PagesEssai::kSemaineEssai},
+      // Asked from another week, the link's own week still.
+      {c.Remplace, 20, true, c.Remplacement, PagesEssai::kSemaineEssai},
+      // The replacement names the course it replaces.
+      {c.Remplacement, PagesEssai::kSemaineEssai, true, c.Remplace, PagesEssai::kSemaineEssai},
+      {c.AutreClasse, PagesEssai::kSemaineEssai, false, 0, 0},
+      {0, PagesEssai::kSemaineEssai, false, 0, 0},
+  };
+  for (const TCas& k : cas) {
+    uint32_t autre = 99;
+    uint32_t semaine = 99;
+    EXPECT_EQ(fiche.CoursSubstitue(k.Cours, k.Semaine, autre, semaine), k.Trouve) << k.Cours;
+    EXPECT_EQ(autre, k.Autre) << k.Cours;
+    EXPECT_EQ(semaine, k.SemaineAutre) << k.Cours;
+  }
+}
+
+// The replaced lesson, cancelled in week 11: the replacement's sheet
+// first, then its own, then the lesson book of the asked course.
+TEST(FicheCours, CoursAnnuleAvecRemplacementDonneDeuxFiches) {
+  const TCoursEssai c = CoursEssai();
+  TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  const TReponse reponse = eleve.Page(u"PageEmploiDuTemps_FicheCours", Onglet_EmploiDuTemps,
+                                      ParametresCours(c.Remplace, PagesEssai::kSemaineEssai));
+  EXPECT_TRUE(ConformeAuFichier(reponse, "PageEmploiDuTemps_FicheCours_Eleve"));
+  EXPECT_EQ(Valeurs(reponse, u"Cours", u"N"),
+            (std::vector<std::string>{std::to_string(IdentCours(c.Remplacement)), std::to_string(IdentCours(c.Remplace))}));
+  EXPECT_EQ(Valeurs(reponse, u"Cours", u"G"), (std::vector<std::string>{"2", "3"}));
+}
+
+TEST(FicheCours, CoursDuProfesseur) {
+  const TCoursEssai c = CoursEssai();
+  TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  const Chaine ressource =
+      u"<Ressource G=\"3\" N=\"" + Nombre(PagesEssai::IdentProfesseur(professeur.Utilisateur())) + u"\"/>";
+  // The replacement itself: the lesson it replaces first.
+  const TReponse reponse = professeur.Page(u"PageEmploiDuTemps_FicheCours", Onglet_EmploiDuTemps,
+                                           ressource + ParametresCours(c.Remplacement, PagesEssai::kSemaineEssai));
+  EXPECT_TRUE(ConformeAuFichier(reponse, "PageEmploiDuTemps_FicheCours_Enseignant"));
+  EXPECT_EQ(Valeurs(reponse, u"Cours", u"G"), (std::vector<std::string>{"3", "2"}));
+}
+
+TEST(FicheCours, LEleveNeVoitPasLesCoursDUneAutreClasse) {
+  const TCoursEssai c = CoursEssai();
+  TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  struct TCas {
+    Chaine Contenu;
+    const char* Quoi;
+  };
+  const TCas cas[] = {
+      {ParametresCours(c.AutreClasse, PagesEssai::kSemaineEssai), "cours de 6B"},
+      // The replacement takes place in week 11 only.
+      {ParametresCours(c.Remplacement, 12), "hors de sa semaine"},
+      {u"<Cours N=\"987654\" G=\"0\"/><NumeroSemaine T=\"1\">11</NumeroSemaine>", "cours inconnu"},
+      {u"<NumeroSemaine T=\"1\">11</NumeroSemaine>", "sans cours"},
+  };
+  for (const TCas& k : cas) {
+    const TReponse reponse = eleve.Page(u"PageEmploiDuTemps_FicheCours", Onglet_EmploiDuTemps, k.Contenu);
+    EXPECT_EQ(NombreEnfants(reponse), 0u) << k.Quoi;
+  }
+}
+
+// ---------------------------------------------------------------- the school record
+
+Chaine ParametresFiche(uint32_t AClasse, uint32_t AEleve, bool AAvecClasse) {
+  return u"<Classe N=\"" + Nombre(PagesEssai::IdentClasse(AClasse)) + u"\" G=\"1\"/><Eleve N=\"" +
+         Nombre(PagesEssai::IdentEleve(AEleve)) + u"\" G=\"4\"/><AvecDonneesClasse T=\"2\">" +
+         (AAvecClasse ? u"true" : u"false") + u"</AvecDonneesClasse>";
+}
+
+// The first pupil of 3A (the last guardian's child).
+uint32_t PremierEleveDeTroisiemeA() {
+  TSessionEssai parent("parent-troisieme", Espace_Parent);
+  EXPECT_TRUE(parent.Connectee());
+  PagesEssai::TBaseEssaiCourante courante;
+  const TypeListeCardinal enfants =
+      TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(parent.Utilisateur());
+  return enfants.Count() > 0 ? enfants.Element(0) : 0;
+}
+
+TEST(FicheScolaire, FicheDUnEleveDeTroisiemePourSonProfesseurDeLatin) {
+  const uint32_t eleve = PremierEleveDeTroisiemeA();
+  ASSERT_NE(eleve, 0u);
+  TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  const TReponse reponse = professeur.Page(u"PageFicheScolaire", Onglet_FicheScolaire,
+                                           ParametresFiche(PagesEssai::NumeroClasse(u"3A"), eleve, true));
+  EXPECT_TRUE(ConformeAuFichier(reponse, "PageFicheScolaire"));
+  // Not principal teacher of 3A: his own services only.
+  EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
+}
+
+TEST(FicheScolaire, ClasseInconnueSansReponse) {
+  TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  const int32_t profondeur = VlmPeriodeNotation::ProfondeurSauvegardes();
+  const TReponse reponse =
+      professeur.Page(u"PageFicheScolaire", Onglet_FicheScolaire, u"<Classe N=\"987654\" G=\"1\"/>");
+  EXPECT_EQ(NombreEnfants(reponse), 0u);
+  EXPECT_EQ(VlmPeriodeNotation::ProfondeurSauvegardes(), profondeur);
+  EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
+}
+
+// The principal teacher of 6A does not read, through his class, the
+// record of a pupil who was never in it.
+TEST(FicheScolaire, EleveDUneAutreClasseSansFiche) {
+  const uint32_t eleve = PremierEleveDeTroisiemeA();
+  TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  const TReponse reponse = professeur.Page(u"PageFicheScolaire", Onglet_FicheScolaire,
+                                           ParametresFiche(PagesEssai::NumeroClasse(u"6A"), eleve, false));
+  EXPECT_TRUE(Valeurs(reponse, u"Eleve", u"N").empty());
+  EXPECT_EQ(NombreEnfants(reponse), 0u);
+  EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
+}
+
+}  // namespace PagesFicheScolaireEtCoursTest
