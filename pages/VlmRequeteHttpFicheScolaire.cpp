@@ -223,28 +223,14 @@ void TRequeteHttpFicheScolaire::AjouterLigneService(const TContexte& AContexte, 
   }
 
   TXiPeriodeNotation& periodes = *FBaseXiVlm->XiPeriodeNotation();
-  TypeTableauDeNotes moyennes;
-  uint32_t rang = 0;
   TypeNote nette = cNoteIndefinie;
   TypeNote brute = cNoteIndefinie;
-  for (const TypeGenrePeriodeNotation genre : PeriodesDesServices(AContexte.GenreNotation)) {
+  for (const auto& [genre, noeud] : AjouterPeriodes(ligne, PeriodesDesServices(AContexte.GenreNotation))) {
     const uint32_t periode = periodes.NumeroPeriodePredefinie(genre);
-    if (periode == 0) continue;
-    const IXMLNode noeud =
-        FXmlDonnee->FPeriodeNotation->CreerNoeud(ligne, u"Periode", periode, -1, LibellePeriode(genre), false, true);
     if (!FBaseXiVlm->RequetesServiceNotation()->EstPeriodeActiveDuService(periode, AService)) continue;
     if (AContexte.ModeClasse) {
-      moyennes.Reinitialiser();
-      if (service.NumeroGroupe != 0)
-        RPNS::CalculerMoyennesGroupeServicePeriode(service.NumeroGroupe, AService, periode, 0, true, true, &moyennes,
-                                                   rang, nette, brute);
-      else
-        RPNS::CalculerMoyennesClasseDeClasseService(service.NumeroClasse != 0 ? service.NumeroClasse : AContexte.Classe,
-                                                    AService, periode, cParDefaut, 0, true, true, &moyennes, rang,
-                                                    nette, brute);
-      AjouterValeursClasse(noeud, nette, moyennes,
-                           NombreElevesDuService(AService, AContexte.Classe, periodes.DateDebutPeriodePredefinie(genre),
-                                                 periodes.DateFinPeriodePredefinie(genre)));
+      AjouterValeursClasseDuService(AContexte, noeud, service, AService, periode,
+                                    periodes.DateDebutPeriodePredefinie(genre), periodes.DateFinPeriodePredefinie(genre));
     } else {
       RPNS::CalculerMoyennesServiceDEleveParPeriode(AContexte.Eleve, AService, periode, cParDefaut, 0,
                                                     AContexte.Classe, brute, nette);
@@ -255,23 +241,52 @@ void TRequeteHttpFicheScolaire::AjouterLigneService(const TContexte& AContexte, 
 
   const IXMLNode annuel = utilitaire.CreerNoeud(ligne, u"Annuel", -1, u"");
   if (AContexte.ModeClasse) {
-    moyennes.Reinitialiser();
-    if (service.NumeroGroupe != 0)
-      RPNS::CalculerMoyennesGroupeServiceAnnee(service.NumeroGroupe, AService, 0, true, true, &moyennes, rang, nette,
-                                               brute);
-    else
-      RPNS::CalculerMoyennesClasseDeClasseServiceAnnee(
-          service.NumeroClasse != 0 ? service.NumeroClasse : AContexte.Classe, AService, 0, true, true, &moyennes,
-          rang, nette, brute);
     const TParametresAnnee& annee = *FBaseXiVlm->ParametresAnnee();
-    AjouterValeursClasse(annuel, nette, moyennes,
-                         NombreElevesDuService(AService, AContexte.Classe, annee.GetPremiereDate(),
-                                               annee.GetDerniereDate()));
+    AjouterValeursClasseDuService(AContexte, annuel, service, AService, 0, annee.GetPremiereDate(),
+                                  annee.GetDerniereDate());
   } else {
     RPNS::CalculerMoyennesAnnuellesDEleve(AContexte.Eleve, AService, 0, AContexte.Classe, nullptr, nette, brute);
     utilitaire.CreerNote(annuel, u"MoyNetteEleve", nette);
     AjouterAppreciationAnnuelle(AContexte, annuel, AService);
   }
+}
+
+std::vector<std::pair<TypeGenrePeriodeNotation, IXMLNode>> TRequeteHttpFicheScolaire::AjouterPeriodes(
+    const IXMLNode& APere, const std::vector<TypeGenrePeriodeNotation>& AGenres) const {
+  std::vector<std::pair<TypeGenrePeriodeNotation, IXMLNode>> noeuds;
+  for (const TypeGenrePeriodeNotation genre : AGenres) {
+    const uint32_t periode = FBaseXiVlm->XiPeriodeNotation()->NumeroPeriodePredefinie(genre);
+    if (periode != 0)
+      noeuds.emplace_back(genre, FXmlDonnee->FPeriodeNotation->CreerNoeud(APere, u"Periode", periode, -1,
+                                                                          LibellePeriode(genre), false, true));
+  }
+  return noeuds;
+}
+
+void TRequeteHttpFicheScolaire::AjouterValeursClasseDuService(const TContexte& AContexte, const IXMLNode& ANoeud,
+                                                              const TypeService& AService, uint32_t ANumeroService,
+                                                              uint32_t APeriode, TDateTime ADebut,
+                                                              TDateTime AFin) const {
+  // A group's service over its group, any other over its class.
+  TypeTableauDeNotes moyennes;
+  moyennes.Reinitialiser();
+  uint32_t rang = 0;
+  TypeNote nette = cNoteIndefinie;
+  TypeNote brute = cNoteIndefinie;
+  const uint32_t classe = AService.NumeroClasse != 0 ? AService.NumeroClasse : AContexte.Classe;
+  if (AService.NumeroGroupe != 0 && APeriode != 0)
+    RPNS::CalculerMoyennesGroupeServicePeriode(AService.NumeroGroupe, ANumeroService, APeriode, 0, true, true,
+                                               &moyennes, rang, nette, brute);
+  else if (AService.NumeroGroupe != 0)
+    RPNS::CalculerMoyennesGroupeServiceAnnee(AService.NumeroGroupe, ANumeroService, 0, true, true, &moyennes, rang,
+                                             nette, brute);
+  else if (APeriode != 0)
+    RPNS::CalculerMoyennesClasseDeClasseService(classe, ANumeroService, APeriode, cParDefaut, 0, true, true,
+                                                &moyennes, rang, nette, brute);
+  else
+    RPNS::CalculerMoyennesClasseDeClasseServiceAnnee(classe, ANumeroService, 0, true, true, &moyennes, rang, nette,
+                                                     brute);
+  AjouterValeursClasse(ANoeud, nette, moyennes, NombreElevesDuService(ANumeroService, AContexte.Classe, ADebut, AFin));
 }
 
 void TRequeteHttpFicheScolaire::AjouterLignesServices(const TContexte& AContexte, const IXMLNode& APere,
@@ -289,11 +304,8 @@ void TRequeteHttpFicheScolaire::AjouterGeneral(const TContexte& AContexte, const
   uint32_t rang = 0;
   TypeNote nette = cNoteIndefinie;
   TypeNote brute = cNoteIndefinie;
-  for (const TypeGenrePeriodeNotation genre : PeriodesDuGeneral(AContexte.GenreNotation)) {
+  for (const auto& [genre, noeud] : AjouterPeriodes(general, PeriodesDuGeneral(AContexte.GenreNotation))) {
     const uint32_t periode = periodes.NumeroPeriodePredefinie(genre);
-    if (periode == 0) continue;
-    const IXMLNode noeud =
-        FXmlDonnee->FPeriodeNotation->CreerNoeud(general, u"Periode", periode, -1, LibellePeriode(genre), false, true);
     if (AContexte.ModeClasse) {
       moyennes.Reinitialiser();
       RPNS::CalculerMoyennesGeneralesClassePeriode(AContexte.Classe, periode, 0, 0, &moyennes, rang, nette, brute);

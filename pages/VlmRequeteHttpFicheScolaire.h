@@ -11,6 +11,7 @@
 // the page sets them for its computations and gives back the selection and
 // no current teacher, whatever the way out. Main thread only.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/DateHeure.h"
@@ -21,6 +22,7 @@
 #include "web/RequeteHttpConsultation.h"
 
 class TRequetesCalculMoyenne;
+struct TypeService;
 
 namespace VlmRequeteHttpFicheScolaire {
 
@@ -69,6 +71,15 @@ class TRequeteHttpFicheScolaire : public TRequeteHttpConsultation {
                              const std::vector<uint32_t>& AServices) const;
   void AjouterLigneService(const TContexte& AContexte, const IXMLNode& AListe, uint32_t AService) const;
   void AjouterGeneral(const TContexte& AContexte, const IXMLNode& APere) const;
+  // One labelled "Periode" node under APere for each of the periods that
+  // exists, with its kind.
+  std::vector<std::pair<TypeGenrePeriodeNotation, IXMLNode>> AjouterPeriodes(
+      const IXMLNode& APere, const std::vector<TypeGenrePeriodeNotation>& AGenres) const;
+  // The class's values of the service for the period (0: the year), whose
+  // pupils are counted over the dates.
+  void AjouterValeursClasseDuService(const TContexte& AContexte, const IXMLNode& ANoeud, const TypeService& AService,
+                                     uint32_t ANumeroService, uint32_t APeriode, TDateTime ADebut,
+                                     TDateTime AFin) const;
   // The class's values of a computation: its average, every pupil's
   // average, their spread and, when ANombreEleves is 0 or more, the pupils.
   void AjouterValeursClasse(const IXMLNode& ANoeud, TypeNote AMoyenne, const TypeTableauDeNotes& AMoyennes,
