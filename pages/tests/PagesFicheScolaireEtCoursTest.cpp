@@ -266,15 +266,116 @@ uint32_t PremierEleveDeTroisiemeA() {
   return enfants.Count() > 0 ? enfants.Element(0) : 0;
 }
 
+// The text of the node at the path, "(absent)" when there is none.
+std::string Texte(const TReponse& AReponse, const Chaine& AChemin) {
+  const IXMLNode noeud = AReponse.Racine() ? AReponse.Racine().SelectionnerNoeud(AChemin) : IXMLNode();
+  return noeud ? VersUtf8(noeud.Texte()) : "(absent)";
+}
+
+// The path of a value of a subject's line (the pupil's or the class's).
+Chaine Chemin(const char16_t* AMode, const char16_t* AMatiere, const char16_t* APeriode, const char16_t* AValeur) {
+  return Chaine(AMode) + u"/ListeServices/Service[Matiere/@L=\"" + AMatiere + u"\"]/" +
+         (APeriode[0] == 0 ? Chaine(u"Annuel") : u"Periode[@L=\"" + Chaine(APeriode) + u"\"]") + u"/" + AValeur;
+}
+
+// ESSAI.PROF, not principal teacher of 3A, sees his Latin service only: its
+// one mark 14.00 (08/10/25, trimester 1) makes the pupil's and the class's
+// averages of trimester 1 and of the year; 27 pupils in 3A. The answer with
+// the class's values is the golden file; the pupil's part is checked here
+// (its "Editable" waits for the page harness to stop taking teacher row 1
+// for the built-in teacher).
 TEST(FicheScolaire, FicheDUnEleveDeTroisiemePourSonProfesseurDeLatin) {
   const uint32_t eleve = PremierEleveDeTroisiemeA();
   ASSERT_NE(eleve, 0u);
   TSessionEssai professeur("enseignant", Espace_Professeur);
   ASSERT_TRUE(professeur.Connectee());
+  const uint32_t troisiemeA = PagesEssai::NumeroClasse(u"3A");
+  const TReponse classe = professeur.Page(
+      u"PageFicheScolaire", Onglet_FicheScolaire,
+      u"<Classe N=\"" + Nombre(PagesEssai::IdentClasse(troisiemeA)) + u"\" G=\"1\"/><AvecDonneesClasse T=\"2\">true</AvecDonneesClasse>");
+  EXPECT_TRUE(ConformeAuFichier(classe, "PageFicheScolaire_Classe"));
+  EXPECT_EQ(Valeurs(classe, u"Classe/ListeServices/Service/Matiere", u"L"), (std::vector<std::string>{"Latin"}));
+  EXPECT_EQ(Texte(classe, Chemin(u"Classe", u"Latin", u"Trim1", u"Sup12")), "100");
+  EXPECT_EQ(Texte(classe, Chemin(u"Classe", u"Latin", u"Trim1", u"NbrTotalEleves")), "27");
+
   const TReponse reponse = professeur.Page(u"PageFicheScolaire", Onglet_FicheScolaire,
-                                           ParametresFiche(PagesEssai::NumeroClasse(u"3A"), eleve, true));
-  EXPECT_TRUE(ConformeAuFichier(reponse, "PageFicheScolaire"));
+                                           ParametresFiche(troisiemeA, eleve, true));
+  const struct {
+    const char16_t* Periode;
+    const char16_t* Valeur;
+    const char* Attendu;
+  } cas[] = {
+      {u"Trim1", u"MoyNetteEleve", "14,00"},
+      {u"Trim2", u"MoyNetteEleve", ""},
+      {u"Trim1", u"Appreciations", ""},
+      {u"", u"MoyNetteEleve", "14,00"},
+      {u"", u"RangRegroupement", "(absent)"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Texte(reponse, Chemin(u"Eleve", u"Latin", c.Periode, c.Valeur)), c.Attendu)
+        << VersUtf8(c.Periode) << " " << VersUtf8(c.Valeur);
+  // Without grouping order, the largest rank.
+  EXPECT_EQ(Texte(reponse, u"Eleve/ListeServices/Service/RangRegroupement"), "4294967295");
+  EXPECT_EQ(Valeurs(reponse, u"Eleve/ListeServices/Service/Annuel/AppreciationAnnuelle", u"L"),
+            (std::vector<std::string>{"Bonne maîtrise des déclinaisons."}));
+  // The pupil's general averages stand first in the class's lists.
+  for (const char16_t* periode : {u"Periode[@L=\"Trim1\"]", u"Periode[@L=\"Trim3\"]", u"Annuel"}) {
+    const std::string moyenne = Texte(reponse, u"Eleve/General/" + Chaine(periode) + u"/MoyNetteEleve");
+    EXPECT_FALSE(moyenne.empty());
+    EXPECT_EQ(Texte(reponse, u"Classe/General/" + Chaine(periode) + u"/TabDesMoyennes").rfind(moyenne + "#|#", 0), 0u)
+        << VersUtf8(periode);
+  }
   // Not principal teacher of 3A: his own services only.
+  EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
+}
+
+// The report-card fixture's 6A, trimester 1 (README.md): ESSAI.ELEVE's
+// marks, appreciations and his class's bands, for ESSAI.PROF, principal
+// teacher of 6A, who sees every service.
+TEST(FicheScolaire, FicheDeLEleveDEssaiValeursCalculeesALaMain) {
+  uint32_t eleve = 0;
+  {
+    TSessionEssai session("eleve", Espace_Eleve);
+    ASSERT_TRUE(session.Connectee());
+    eleve = session.Utilisateur();
+  }
+  TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  const TReponse reponse = professeur.Page(u"PageFicheScolaire", Onglet_FicheScolaire,
+                                           ParametresFiche(PagesEssai::NumeroClasse(u"6A"), eleve, true));
+  const char16_t* const ap = u"Accompagnement personnalisé";
+  const char16_t* const thea = u"Atelier théâtre";
+  const struct {
+    const char16_t* Mode;
+    const char16_t* Matiere;
+    const char16_t* Valeur;
+    const char* Attendu;
+  } cas[] = {
+      {u"Eleve", ap, u"MoyNetteEleve", "20,00"},
+      {u"Eleve", ap, u"Appreciations", "Aide ses camarades avec patience. "},
+      {u"Eleve", thea, u"MoyNetteEleve", "12,25"},
+      {u"Eleve", thea, u"Appreciations", "Belle présence sur scène. Travailler la diction. "},
+      // 59.98 / 5; 7.99 | 8.00, 11.99 | 12.00, 20.00 of five real averages.
+      {u"Classe", ap, u"MoyNetteClasse", "12,00"},
+      {u"Classe", ap, u"Inf8", "20"},
+      {u"Classe", ap, u"Entre8Et12", "40"},
+      {u"Classe", ap, u"Sup12", "40"},
+      // 24.49 / 2.
+      {u"Classe", thea, u"MoyNetteClasse", "12,25"},
+      {u"Classe", thea, u"Sup12", "100"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Texte(reponse, Chemin(c.Mode, c.Matiere, u"Trim1", c.Valeur)), c.Attendu)
+        << VersUtf8(c.Mode) << " " << VersUtf8(c.Matiere) << " " << VersUtf8(c.Valeur);
+  // AP's grouping "Accompagnement" of order 0 has no rank; THEA is 2, 1
+  // within it.
+  EXPECT_EQ(Texte(reponse, Chemin(u"Eleve", ap, u"", u"../RangRegroupement")), "4294967295");
+  EXPECT_EQ(Texte(reponse, Chemin(u"Eleve", thea, u"", u"../RangRegroupement")), "2");
+  EXPECT_EQ(Texte(reponse, Chemin(u"Eleve", thea, u"", u"../RangDansRegroupement")), "1");
+  // The general appreciations of the report card's ranks, in rank order.
+  EXPECT_EQ(Texte(reponse, u"Eleve/General/Periode[@L=\"Trim1\"]/Appreciations").rfind(
+                "Élève assidu et ponctuel. Travaille seul avec méthode. Bon trimestre, continuez ainsi. ", 0),
+            0u);
   EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
 }
 
