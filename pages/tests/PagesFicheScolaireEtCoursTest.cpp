@@ -200,31 +200,36 @@ TEST(FicheCours, CoursSubstitueDesDeuxCotes) {
   }
 }
 
-// The replaced lesson, cancelled in week 11: the replacement's sheet
-// first, then its own, then the lesson book of the asked course.
+// The replaced lesson, cancelled in week 11, asked from its teacher's
+// timetable: the replacement's sheet first, then its own, then the lesson
+// book of the asked course (it has none that week).
 TEST(FicheCours, CoursAnnuleAvecRemplacementDonneDeuxFiches) {
-  const TCoursEssai c = CoursEssai();
-  TSessionEssai eleve("eleve", Espace_Eleve);
-  ASSERT_TRUE(eleve.Connectee());
-  const TReponse reponse = eleve.Page(u"PageEmploiDuTemps_FicheCours", Onglet_EmploiDuTemps,
-                                      ParametresCours(c.Remplace, PagesEssai::kSemaineEssai));
-  EXPECT_TRUE(ConformeAuFichier(reponse, "PageEmploiDuTemps_FicheCours_Eleve"));
-  EXPECT_EQ(Valeurs(reponse, u"Cours", u"N"),
-            (std::vector<std::string>{std::to_string(IdentCours(c.Remplacement)), std::to_string(IdentCours(c.Remplace))}));
-  EXPECT_EQ(Valeurs(reponse, u"Cours", u"G"), (std::vector<std::string>{"2", "3"}));
-}
-
-TEST(FicheCours, CoursDuProfesseur) {
   const TCoursEssai c = CoursEssai();
   TSessionEssai professeur("enseignant", Espace_Professeur);
   ASSERT_TRUE(professeur.Connectee());
   const Chaine ressource =
       u"<Ressource G=\"3\" N=\"" + Nombre(PagesEssai::IdentProfesseur(professeur.Utilisateur())) + u"\"/>";
-  // The replacement itself: the lesson it replaces first.
   const TReponse reponse = professeur.Page(u"PageEmploiDuTemps_FicheCours", Onglet_EmploiDuTemps,
-                                           ressource + ParametresCours(c.Remplacement, PagesEssai::kSemaineEssai));
+                                           ressource + ParametresCours(c.Remplace, PagesEssai::kSemaineEssai));
   EXPECT_TRUE(ConformeAuFichier(reponse, "PageEmploiDuTemps_FicheCours_Enseignant"));
+  EXPECT_EQ(Valeurs(reponse, u"Cours", u"N"), (std::vector<std::string>{std::to_string(IdentCours(c.Remplacement)),
+                                                                         std::to_string(IdentCours(c.Remplace))}));
+  EXPECT_EQ(Valeurs(reponse, u"Cours", u"G"), (std::vector<std::string>{"2", "3"}));
+  EXPECT_TRUE(Valeurs(reponse, u"CahierDeTextes", u"N").empty());
+}
+
+// The pupil asks for the replacement shown in his timetable: the lesson
+// it replaces first, then the replacement with its lesson book (not yet
+// visible to pupils: its lesson has not ended and it is unpublished).
+TEST(FicheCours, LeRemplacementVuParLEleve) {
+  const TCoursEssai c = CoursEssai();
+  TSessionEssai eleve("eleve", Espace_Eleve);
+  ASSERT_TRUE(eleve.Connectee());
+  const TReponse reponse = eleve.Page(u"PageEmploiDuTemps_FicheCours", Onglet_EmploiDuTemps,
+                                      ParametresCours(c.Remplacement, PagesEssai::kSemaineEssai));
+  EXPECT_TRUE(ConformeAuFichier(reponse, "PageEmploiDuTemps_FicheCours_Eleve"));
   EXPECT_EQ(Valeurs(reponse, u"Cours", u"G"), (std::vector<std::string>{"3", "2"}));
+  EXPECT_EQ(Valeurs(reponse, u"Cours/Salle", u"L").size(), 2u);
 }
 
 TEST(FicheCours, LEleveNeVoitPasLesCoursDUneAutreClasse) {
