@@ -200,11 +200,15 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       "RELATIONELEVEPILIERDECOMPETENCE", "RELATIONELEVEELEMENTPILIER", "RELATIONELEVECOMPETENCE",
       "RELATIONELEVESOUSITEM", "EVALUATION", "EVALUATIONHISTORIQUE", "RELATIONEVALUATIONSOUSITEM",
       "RELATIONEVALUATIONELEVE", "INFOSBREVETELEVE"};
+  // The school record's fixture (FicheScolaireEssai.h) adds one row.
+  const std::set<std::string> ficheScolaire = {"APPRECIATIONANNUELLE"};
   ASSERT_EQ(avec.size(), sans.size());
   for (size_t i = 0; i < avec.size(); ++i) {
     const std::string nom = VersUtf8(avec[i].Nom);
     ASSERT_EQ(nom, VersUtf8(sans[i].Nom));
-    if (competences.count(nom) != 0) {
+    if (ficheScolaire.count(nom) != 0) {
+      EXPECT_EQ(avec[i].Lignes, sans[i].Lignes + 1) << nom;
+    } else if (competences.count(nom) != 0) {
       EXPECT_EQ(sans[i].Lignes, 0u) << nom;
       EXPECT_GT(avec[i].Lignes, 0u) << nom;
     } else if (actualites.count(nom) != 0 || listes.count(nom) != 0) {
