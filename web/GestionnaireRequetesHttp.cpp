@@ -14,6 +14,8 @@
 #include "pages/VlmRequeteHttpEmploiDuTemps.h"
 #include "pages/VlmRequeteHttpEmploiDuTempsDomainePresence.h"
 #include "pages/VlmRequeteHttpEquipePedagogique.h"
+#include "pages/VlmRequeteHttpFicheCours.h"
+#include "pages/VlmRequeteHttpFicheScolaire.h"
 #include "pages/VlmRequeteHttpActualitesActualite.h"
 #include "pages/VlmRequeteHttpActualitesCategories.h"
 #include "pages/VlmRequeteHttpAgenda.h"
@@ -213,6 +215,8 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpEmploiDuTemps", CreerConsultation<TRequeteHttpEmploiDuTemps>},
     {u"TRequeteHttpEmploiDuTempsDomainePresence", CreerConsultation<TRequeteHttpEmploiDuTempsDomainePresence>},
     {u"TRequeteHttpEquipePedagogique", CreerConsultation<TRequeteHttpEquipePedagogique>},
+    {u"TRequeteHttpFicheCours", CreerConsultation<TRequeteHttpFicheCours>},
+    {u"TRequeteHttpFicheScolaire", CreerConsultation<TRequeteHttpFicheScolaire>},
     {u"TRequeteHttpActualitesActualite", CreerConsultation<TRequeteHttpActualitesActualite>},
     {u"TRequeteHttpActualitesCategories", CreerConsultation<TRequeteHttpActualitesCategories>},
     {u"TRequeteHttpAgenda", CreerConsultation<TRequeteHttpAgenda>},

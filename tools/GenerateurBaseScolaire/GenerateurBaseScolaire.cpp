@@ -123,6 +123,7 @@
 #include "tools/GenerateurBaseScolaire/BrevetEssai.h"
 #include "tools/GenerateurBaseScolaire/CompetencesEssai.h"
 #include "tools/GenerateurBaseScolaire/GestionB2IEssai.h"
+#include "tools/GenerateurBaseScolaire/FicheScolaireEssai.h"
 #include "tools/GenerateurBaseScolaire/SemaineEssai.h"
 
 namespace GenerateurBaseScolaire {
@@ -2061,6 +2062,7 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   if (AOptions.ComptesEssai) AjouterCompetencesEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai) ActiverGestionB2IEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai) AjouterBrevetEssai(*couple.BaseXi);
+  if (AOptions.ComptesEssai) AjouterFicheScolaireEssai(*couple.BaseXi);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

@@ -200,7 +200,8 @@ TEST_F(GenerationBaseScolaire, SansComptesDEssaiLeResteDeLaBaseEstLeMeme) {
       "RELATIONELEVEPILIERDECOMPETENCE", "RELATIONELEVEELEMENTPILIER", "RELATIONELEVECOMPETENCE",
       "RELATIONELEVESOUSITEM", "EVALUATION", "EVALUATIONHISTORIQUE", "RELATIONEVALUATIONSOUSITEM",
       "RELATIONEVALUATIONELEVE", "INFOSBREVETELEVE"};
-  // The tables only the brevet fixture (BrevetEssai.h) fills.
+  // The tables only the brevet fixture (BrevetEssai.h) and the school record's
+  // fixture (FicheScolaireEssai.h) fill.
   const std::set<std::string> brevet = {"APPRECIATIONANNUELLE", "AVISCHEFDETABLISSEMENT"};
   ASSERT_EQ(avec.size(), sans.size());
   for (size_t i = 0; i < avec.size(); ++i) {
