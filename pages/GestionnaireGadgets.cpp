@@ -472,19 +472,19 @@ Chaine TGestionnaireInstallGadgets::TexteManifeste(const TObjetManifeste& AManif
 Chaine TGestionnaireInstallGadgets::TextePageHtml(const TObjetPageHTML& APage) {
   Chaine texte = u"<html>\r\n<head>\r\n";
   texte += u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\r\n";
-  texte += u"<title>" + EchapperHtml(APage.FTitre, true) + u"</title>\r\n";
+  texte += u"<title>" + FluxTexte::EchapperHtml(APage.FTitre, true) + u"</title>\r\n";
   texte += u"<script src=\"" + Chaine(kNomParametresSysteme) + u"\" language=\"Javascript\"></script>\r\n";
   for (const Chaine& destination : APage.Import) {
     const Chaine extension = ExtensionMinuscule(destination);
     if (extension == u".js")
-      texte += u"<script src=\"" + EchapperHtml(destination, true) + u"\" language=\"Javascript\"></script>\r\n";
+      texte += u"<script src=\"" + FluxTexte::EchapperHtml(destination, true) + u"\" language=\"Javascript\"></script>\r\n";
     else if (extension == u".css")
-      texte += u"<link href=\"" + EchapperHtml(destination, true) + u"\" rel=\"stylesheet\" type=\"text/css\"/>\r\n";
+      texte += u"<link href=\"" + FluxTexte::EchapperHtml(destination, true) + u"\" rel=\"stylesheet\" type=\"text/css\"/>\r\n";
   }
   texte += u"</head>\r\n<body";
   if (!APage.FMethodeDemarrage.empty())
-    texte += u" onload=\"" + EchapperHtml(APage.FMethodeDemarrage + u"()", true) + u"\"";
-  if (!APage.FClasseStyle.empty()) texte += u" class=\"" + EchapperHtml(APage.FClasseStyle, true) + u"\"";
+    texte += u" onload=\"" + FluxTexte::EchapperHtml(APage.FMethodeDemarrage + u"()", true) + u"\"";
+  if (!APage.FClasseStyle.empty()) texte += u" class=\"" + FluxTexte::EchapperHtml(APage.FClasseStyle, true) + u"\"";
   texte += u"></body>\r\n</html>\r\n";
   return texte;
 }
@@ -635,11 +635,15 @@ void TGestionnaireGadgets::TraiterAppelGadget(const Chaine& AParametres, Chaine&
   }
   bool miseAJour = false;
   if (erreur == 0) {
+    // Versions compare number by number, the first that differs deciding:
+    // a gadget older by its first two numbers must be reinstalled, one older
+    // by its third only is told an update exists, a newer one is served.
     const auto installe = LireVersion(version);
     const auto recent = LireVersion(FInstall->GetVersionRecent(static_cast<TypeHttpGadget>(genre)));
-    if (installe[0] < recent[0] || installe[1] < recent[1])
+    const std::array<uint32_t, 2> installeMajeure{installe[0], installe[1]}, recenteMajeure{recent[0], recent[1]};
+    if (installeMajeure < recenteMajeure)
       erreur = 1;
-    else if (installe[2] < recent[2])
+    else if (installeMajeure == recenteMajeure && installe[2] < recent[2])
       miseAJour = true;
   }
   if (genre != HttpGadget_CahierDeTextes_Eleves) return;

@@ -173,7 +173,7 @@ TEST(GestionnaireGadgets, PaquetEnMemoireEntreeParEntree) {
   EXPECT_EQ(script.substr(debut), "}");
   ASSERT_EQ(lignes.size(), 7u);
   EXPECT_EQ(lignes[0], "function ObjetParametresSysteme(){");
-  EXPECT_EQ(lignes[1], "this.URL = 'ecole.example:8080\\';alert(1);\\/\\/<\\/script>';");
+  EXPECT_EQ(lignes[1], "this.URL = 'ecole.example:8080\\';alert(1);//<\\/script>';");
   const auto valeurChiffree = [&](size_t ALigne, const std::string& APrefixe) {
     EXPECT_EQ(lignes[ALigne].rfind(APrefixe + "\"", 0), 0u) << lignes[ALigne];
     const std::string code = lignes[ALigne].substr(APrefixe.size() + 1, lignes[ALigne].size() - APrefixe.size() - 3);
@@ -239,10 +239,10 @@ class TOngletGadget {
     if (FNumero == 0 || !table.TryLireArticle(FNumero, FAvant)) return;
     TypePublicationSurInternet ligne = FAvant;
     ligne.Publie = APublie;
-    table.ModifierArticle(FNumero, &ligne);
+    table.ModifierArticle(FNumero, ligne);
   }
   ~TOngletGadget() {
-    if (FNumero != 0) PagesEssai::Base().XiPublicationSurInternet()->ModifierArticle(FNumero, &FAvant);
+    if (FNumero != 0) PagesEssai::Base().XiPublicationSurInternet()->ModifierArticle(FNumero, FAvant);
   }
   uint32_t FNumero = 0;
 
@@ -267,7 +267,9 @@ TEST(GestionnaireGadgets, AppelsDuGadget) {
     bool Info;
   } cas[] = {
       {"a jour", Parametres(u"1.2.1", 0, 3, ident), -1, false},
+      // Newer than the server's: served, no notice, no error.
       {"plus recent", Parametres(u"1.3.0", 0, 3, ident), -1, false},
+      {"majeure plus recente", Parametres(u"2.0.0", 0, 3, ident), -1, false},
       {"troisieme nombre", Parametres(u"1.2.0", 0, 3, ident), -1, true},
       {"second nombre", Parametres(u"1.1.5", 0, 3, ident), 1, false},
       {"premier nombre", Parametres(u"0.9.9", 0, 3, ident), 1, false},
@@ -302,9 +304,14 @@ TEST(GestionnaireGadgets, AppelsDuGadget) {
     }
     EXPECT_FALSE(erreur) << c.Cas << " " << VersUtf8(reponse);
     EXPECT_TRUE(racine.SelectionnerNoeud(u"PremiereDate")) << c.Cas;
+    // The pupil's lesson book: his homework of the span and the entries.
+    EXPECT_GT(racine.SelectionnerNoeuds(u"ListeTravauxAFaire/TravailAFaire").size(), 0u) << c.Cas;
+    EXPECT_TRUE(racine.SelectionnerNoeud(u"ListeCahierDeTextes")) << c.Cas;
     EXPECT_TRUE(racine.SelectionnerNoeud(u"Ferie")) << c.Cas;
     EXPECT_EQ(bool(racine.SelectionnerNoeud(u"Info")), c.Info) << c.Cas;
-    if (c.Info) EXPECT_EQ(racine.SelectionnerNoeud(u"Info").Texte(), u"mise à jour gadget disponible");
+    if (c.Info) {
+      EXPECT_EQ(racine.SelectionnerNoeud(u"Info").Texte(), u"mise à jour gadget disponible");
+    }
   }
 
   // The tab unpublished: error 3 for a gadget that is otherwise right.

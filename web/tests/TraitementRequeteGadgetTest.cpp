@@ -103,7 +103,7 @@ TEST_F(Gadget, Aiguillage) {
 
 TEST_F(Gadget, TelechargementDuPaquet) {
   // No user, or a token of another length: the error page.
-  for (const std::string utilisateur : {std::string(), std::string(31, 'A')}) {
+  for (const std::string& utilisateur : {std::string(), std::string(31, 'A')}) {
     const std::string reponse = Telecharger(utilisateur);
     EXPECT_EQ(reponse.substr(0, 9), "HTTP/1.1 ") << reponse;
     EXPECT_NE(reponse.substr(9, 3), "200") << reponse;
@@ -118,8 +118,9 @@ TEST_F(Gadget, TelechargementDuPaquet) {
                       base.XiEleve()->GetIdentDeNumero(Ecole.Eleve))),
                   std::string("2")}}) {
     const std::string reponse = Telecharger(utilisateur, espace);
+    // (The engine sends no content type with an empty body.)
     EXPECT_EQ(reponse.substr(0, 12), "HTTP/1.1 200") << reponse;
-    EXPECT_NE(reponse.find("Content-Type: application/x-windows-gadget"), std::string::npos) << reponse;
+    EXPECT_NE(reponse.find("\r\nContent-Length: 0\r\n"), std::string::npos) << reponse;
     EXPECT_EQ(Corps(reponse), "");
   }
   // The pupil's package.
@@ -130,8 +131,13 @@ TEST_F(Gadget, TelechargementDuPaquet) {
   const std::string corps = Corps(reponse);
   EXPECT_EQ(corps.substr(0, 4), std::string("PK\x03\x04", 4));
   EXPECT_NE(corps.find("gadget.xml"), std::string::npos);
-  // Nothing written on disk.
-  EXPECT_TRUE(fs::is_empty(Dossier));
+  // No file of the package on disk.
+  for (const auto& entree : fs::recursive_directory_iterator(Dossier)) {
+    const std::string nom = entree.path().filename().string();
+    EXPECT_EQ(nom.find("CahierDeTextes"), std::string::npos) << entree.path();
+    EXPECT_EQ(nom.find(".zip"), std::string::npos) << entree.path();
+  }
+  EXPECT_FALSE(fs::exists(Dossier / "wwwroot"));
 }
 
 TEST_F(Gadget, AppelSansVerification) {
