@@ -25,6 +25,11 @@
 #include "web/CryptageInternet.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/tests/EcoleConnexionEssai.h"
+#include "web/tests/PersistanceEssai.h"
+#include "shell/tests/DossierEssaiConfiguration.h"
+#include "platform/Chaines.h"
+#include <fstream>
+#include <iterator>
 
 namespace TraitementRequeteGadgetTest {
 
@@ -155,6 +160,41 @@ TEST_F(Gadget, AppelSansVerification) {
   EXPECT_EQ(appeler(u"<P><donneeGenreGadget>" + genre + u"</donneeGenreGadget></P>"), "");
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireGadgets::IID);
   EXPECT_EQ(appeler(u"<P/>"), "");
+}
+
+// The gadget key: drawn at the first start, 16 upper-case hexadecimal
+// digits, kept scrambled in the parameter file and read back at the next;
+// a gadget's parameters written under it decipher after a restart only.
+TEST(CleGadgets, TireeAuPremierDemarrageEtGardee) {
+  const Chaine avant = CleGadgets::Cle();
+  DossierEssaiConfiguration dossier;
+  const auto persistance = [&dossier] {
+    return IPtr<TPersistanceEssai>(new TPersistanceEssai(dossier.CheminU("programme/Serveur.xcfg"), false));
+  };
+  const IPtr<TPersistanceEssai> premiere = persistance();
+  EXPECT_TRUE(CleGadgets::Initialiser(premiere.get()));
+  EXPECT_EQ(premiere->Enregistrements, 1);
+  const Chaine cle = CleGadgets::Cle();
+  ASSERT_EQ(cle.size(), 16u);
+  EXPECT_EQ(cle, UpperCase(cle));
+  EXPECT_EQ(cle.find_first_not_of(u"0123456789ABCDEF"), Chaine::npos);
+  std::ifstream flux(dossier.Chemin("programme/Serveur.xcfg"), std::ios::binary);
+  const std::string fichier((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
+  EXPECT_NE(fichier.find("<PARAMETRESGADGETS"), std::string::npos) << fichier;
+  EXPECT_EQ(fichier.find(VersUtf8(cle)), std::string::npos);
+  const Chaine valeur = CryptageInternet::CrypterParametre(u"42", cle);
+
+  CleGadgets::Definir(u"FFFFFFFFFFFFFFFF");
+  const IPtr<TPersistanceEssai> suivante = persistance();
+  EXPECT_TRUE(CleGadgets::Initialiser(suivante.get()));
+  EXPECT_EQ(suivante->Enregistrements, 0);
+  EXPECT_EQ(CleGadgets::Cle(), cle);
+  EXPECT_EQ(CryptageInternet::DecrypterParametre(valeur, CleGadgets::Cle()), u"42");
+  // Another server's key reads nothing.
+  EXPECT_TRUE(CleGadgets::Initialiser(nullptr));
+  EXPECT_NE(CleGadgets::Cle(), cle);
+  EXPECT_EQ(CryptageInternet::DecrypterParametre(valeur, CleGadgets::Cle()), u"");
+  CleGadgets::Definir(avant);
 }
 
 }  // namespace TraitementRequeteGadgetTest
