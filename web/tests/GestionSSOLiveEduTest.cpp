@@ -24,6 +24,14 @@
 #include "platform/MagasinCertificats.h"
 #include "platform/ProcessusEnfant.h"
 #include "web/GestionSSOLiveEdu.h"
+#include "web/GestionnaireRequetesHttp.h"
+#include "web/HttpRessource.h"
+#include "web/tests/EcoleConnexionEssai.h"
+#include "base/tests/BaseXiTrvEssai.h"
+#include "domain/tests/DomaineEssai.h"
+#include "tables/reference/TableCP_LiveEdu.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/tests/LignesEssai.h"
 
 namespace GestionSSOLiveEduTest {
 
@@ -57,7 +65,7 @@ class TPki {
         "openssl x509 -req -in aut.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out aut.pem -days 2 && "
         "openssl req -newkey rsa:2048 -nodes -keyout nu.key -out nu.csr -subj '/CN=nu.college.example.fr' && "
         "openssl x509 -req -in nu.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out nu.pem -days 2";
-    Pret = std::system((commandes + " >/dev/null 2>&1").c_str()) == 0;
+    Pret = std::system(("(" + commandes + ") >/dev/null 2>&1").c_str()) == 0;
     if (!Pret) return;
     // The store: the school's certificate and another with their keys, and
     // one of the school's domain without its key.
@@ -372,6 +380,65 @@ TEST(RequeteHttpLiveEdu, InactifAucunThread) {
     EXPECT_FALSE(requete->TraitementTermine(parametres, *enCours));
     EXPECT_FALSE(parametres.Noeud.AEnfants());
   }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSSOLiveEdu::IID);
+}
+
+// The deferred request over the small school: started, then polled until
+// "UrlEmail" carries the URL of the pupil's Live ID (his account's e-mail
+// address) for the target "GenreLiveEdu".
+TEST(RequeteHttpLiveEdu, InterrogeeJusquaUrlEmail) {
+  ASSERT_TRUE(Pki().Pret);
+  TDouble service;
+  ASSERT_TRUE(service.Demarrer());
+  TEcoleConnexionEssai ecole;
+  TInfosInscrites inscrites(true);
+  const IPtr<TGestionSSOLiveEduServeurHttp> gestion(
+      new TGestionSSOLiveEduServeurHttp(IPtr<IInfosLiveEdu>(), Parametres(service.Port)));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionSSOLiveEdu::IID, IPtr<IInterface>(static_cast<IGestionSSOLiveEdu*>(gestion.get())));
+  TypeLiveEdu compte{};
+  compte.Email = u"zola@college.example.fr";
+  const uint32_t numeroCompte = CreerLigne(*ecole.B->XiLiveEdu(), compte);
+  TypeEleve eleve;
+  ASSERT_TRUE(ecole.B->XiEleve()->TryLireArticle(ecole.Eleve, eleve));
+  eleve.NumeroLiveEdu = numeroCompte;
+  ecole.B->XiEleve()->ModifierArticle(ecole.Eleve, eleve);
+
+  IPtr<TRequeteHttpLiveEdu> requete(new TRequeteHttpLiveEdu(
+      ecole.B.Base, ecole.Registre()->Utilitaires(), ecole.Registre()->XmlDonnee()));
+  const auto appeler = [&](const Chaine& ADemande) {
+    const IXMLDocument reponse = TDocumentXml::Creer();
+    reponse.SetElementDocument(reponse.CreerElement(u"LiveEdu"));
+    const IXMLDocument demande = TDocumentXml::Creer();
+    demande.ChargerXml(ADemande);
+    TypeParametresHttpConsultation parametres;
+    parametres.Noeud = reponse.ElementDocument();
+    parametres.NoeudParametres = demande.ElementDocument();
+    parametres.GenreEspace = Espace_Eleve;
+    parametres.GenreUtilisateur = HttpRessource_Eleve;
+    parametres.NumeroUtilisateur = ecole.Eleve;
+    requete->Traiter(parametres);
+    return reponse.ElementDocument();
+  };
+  const IXMLNode debut = appeler(u"<LiveEdu><GenreLiveEdu T=\"1\">1</GenreLiveEdu></LiveEdu>");
+  const Chaine identifiant = debut.SelectionnerNoeud(u"IDRequeteEnCours").Texte();
+  ASSERT_FALSE(identifiant.empty());
+  EXPECT_FALSE(debut.SelectionnerNoeud(u"UrlEmail"));
+  const Chaine suite = u"<LiveEdu><IDRequeteEnCours T=\"3\">" + identifiant + u"</IDRequeteEnCours></LiveEdu>";
+  Chaine url;
+  TraiterMessagesJusqua(
+      [&] {
+        const IXMLNode reponse = appeler(suite);
+        if (const IXMLNode noeud = reponse.SelectionnerNoeud(u"UrlEmail")) url = noeud.Texte();
+        return !url.empty();
+      },
+      std::chrono::seconds(60));
+  EXPECT_EQ(url,
+            u"https://connexion.example.net/ppsecure/post.srf?wa=wsignin1.0&rpsnv=11&rver=5.5.4177.0&wp=MBI"
+            u"&wreply=http%3A%2F%2Fstockage.example.net%2Fhome.aspx%3Fprovision%3D1&id=SITE-ESSAI&slt=ticket-1-zola");
+  EXPECT_NE(service.Appel().find("\"liveid\": \"zola@college.example.fr\""), std::string::npos);
+  // Done: the identifier is forgotten.
+  EXPECT_EQ(requete->NombreTraitementsEnCours(), 0u);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSSOLiveEdu::IID);
 }
 
