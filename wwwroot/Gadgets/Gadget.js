@@ -37,16 +37,29 @@ function AdresseServeur() {
   return adresse.replace(/\/+$/, '');
 }
 
+// The answer's text as a document (the server sends it as text).
+function LireXml(ATexte) {
+  if (!ATexte) return null;
+  try {
+    if (window.DOMParser) return new DOMParser().parseFromString(ATexte, 'text/xml');
+    var xml = new ActiveXObject('Microsoft.XMLDOM');
+    xml.async = false;
+    xml.loadXML(ATexte);
+    return xml;
+  } catch (e) {
+    return null;
+  }
+}
+
 function AppelerServeur(ASurReponse) {
   var requete = window.XMLHttpRequest ? new XMLHttpRequest() : new ActiveXObject('Microsoft.XMLHTTP');
   requete.open('POST', AdresseServeur() + '/appelGadget', true);
   requete.setRequestHeader('Content-Type', 'application/x-www-form-urlencoded');
   requete.onreadystatechange = function () {
     if (requete.readyState != 4) return;
-    if (requete.status == 200 && requete.responseXML && requete.responseXML.documentElement)
-      ASurReponse(requete.responseXML.documentElement);
-    else
-      ASurReponse(null);
+    var reponse = requete.status == 200 ? LireXml(requete.responseText) : null;
+    ASurReponse(reponse && reponse.documentElement && reponse.documentElement.nodeName == 'Racine'
+                ? reponse.documentElement : null);
   };
   requete.send('ParametresGadget=' + encodeURIComponent(ParametresAppel()));
 }
@@ -70,23 +83,27 @@ function Element(ANom, AClasse, ATexte) {
   return element;
 }
 
-// The homework of the answer, by due date.
+// The homework of the answer, by due date ("PourLe" read as
+// "dd/mm/yyyy hh:nn:ss", "Ordre" the day's number).
 function TravauxParJour(ARacine) {
   var jours = {}, ordre = [];
   var listes = Enfants(ARacine, 'ListeTravauxAFaire');
   for (var i = 0; i < listes.length; i++) {
     var travaux = Enfants(listes[i], 'TravailAFaire');
     for (var j = 0; j < travaux.length; j++) {
-      var pour = Texte(Enfants(travaux[j], 'PourLe')[0]) || '';
+      var pour = (Texte(Enfants(travaux[j], 'PourLe')[0]) || '').split(' ')[0];
+      var rang = parseInt(Texte(Enfants(travaux[j], 'Ordre')[0]), 10) || 0;
       var matiere = Enfants(travaux[j], 'Matiere')[0];
       var libelle = (matiere && matiere.getAttribute('L')) || '';
-      var descriptif = Texte(Enfants(travaux[j], 'Descriptif')[0]) || Texte(travaux[j]);
-      if (!jours[pour]) { jours[pour] = []; ordre.push(pour); }
+      var descriptif = Texte(Enfants(travaux[j], 'Descriptif')[0]).replace(/<[^>]*>/g, ' ');
+      if (!jours[pour]) { jours[pour] = []; ordre.push({ Jour: pour, Rang: rang }); }
       jours[pour].push({ Matiere: libelle, Texte: descriptif });
     }
   }
-  ordre.sort();
-  return { Jours: jours, Ordre: ordre };
+  ordre.sort(function (A, B) { return A.Rang - B.Rang; });
+  var liste = [];
+  for (var k = 0; k < ordre.length; k++) liste.push(ordre[k].Jour);
+  return { Jours: jours, Ordre: liste };
 }
 
 function Afficher(ARacine) {
