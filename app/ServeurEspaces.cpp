@@ -203,6 +203,9 @@ void Arreter() {
   p.Gadgets.reset();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSSOLiveEdu::IID);
   p.LiveEdu.reset();
+  // A sign-in ticket still being asked for gets a moment to end before the
+  // program does (its thread holds what it uses).
+  TraiterMessagesJusqua([] { return TGestionSSOLiveEduServeurHttp::ThreadsEnCours() == 0; }, std::chrono::seconds(5));
   p.Sessions.reset();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireFichiersPubliesServeurHttp::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueGestionnaireRequetesHttp::IID);
