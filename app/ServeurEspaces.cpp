@@ -19,9 +19,11 @@
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
+#include "pages/GestionnaireGadgets.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/CleIdentiteICal.h"
 #include "web/FabriqueGestionnaireRequetesHttp.h"
+#include "web/GestionSSOLiveEdu.h"
 #include "web/RequeteHttpPageCommune.h"
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
@@ -47,6 +49,8 @@ struct TPublication {
   // The login's user side of each session, over the current base's registry.
   TFabriqueSessionUtilisateurXML FabriqueSessions;
   std::unique_ptr<TServeurHttpViramel> Serveur;
+  IPtr<TGestionnaireGadgets> Gadgets;
+  IPtr<TGestionSSOLiveEduServeurHttp> LiveEdu;
   std::unique_ptr<TVlmHttpBlackListServeurHttp> BlackList;
   // The answer of the common page, which needs no session.
   Objet_SessionPageCommune PageCommune;
@@ -109,6 +113,11 @@ void Demarrer() {
     journal->EcrireSiActif(u"La clé des liens de calendrier n'a pas pu être enregistrée : "
                            u"les liens donnés cesseront à l'arrêt du programme.");
   EnregistrerExportIcalEmploi();
+  // The desktop gadgets: the key of their parameters, the server's own like
+  // the calendar links', then the manager of their packages and calls.
+  if (!CleGadgets::Initialiser(GetExtensionTypee<IPersistanceParametresApplicatif>().get()) && journal)
+    journal->EcrireSiActif(u"La clé des gadgets n'a pas pu être enregistrée : "
+                           u"les gadgets installés cesseront à l'arrêt du programme.");
   // The report engine that draws the result graphs.
   EnregistrerRapportTrv();
   p.FichiersPublies = std::make_unique<TGestionnaireFichiersPubliesRurovEra>();
@@ -121,6 +130,16 @@ void Demarrer() {
   p.Sessions = std::make_unique<Objet_AnalyseRequeteXML>(&p.FabriqueSessions);
   TServicesEchangeWeb& services = ServicesEchangeWeb();
   services.AnalyseRequeteXML = p.Sessions.get();
+  p.Gadgets = IPtr<TGestionnaireGadgets>(new TGestionnaireGadgets(p.Sessions.get()));
+  if (!p.Gadgets->Install().Erreur().empty() && journal) journal->EcrireSiActif(p.Gadgets->Install().Erreur());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionnaireGadgets::IID, IPtr<IInterface>(static_cast<IGestionnaireGadgets*>(p.Gadgets.get())));
+  // The sign-on to the outside mail service; the service's own settings are
+  // read from the registered IInfosLiveEdu at each request.
+  p.LiveEdu = IPtr<TGestionSSOLiveEduServeurHttp>(new TGestionSSOLiveEduServeurHttp(
+      IPtr<IInfosLiveEdu>(), ParametresSSOLiveEdu::Lire(GetExtensionTypee<IPersistanceParametresApplicatif>().get())));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionSSOLiveEdu::IID, IPtr<IInterface>(static_cast<IGestionSSOLiveEdu*>(p.LiveEdu.get())));
   services.ModeExclusifWeb = [] {
     TMkClient* client = ClientLien();
     return client != nullptr && client->ConnecteEnTcp() &&
@@ -180,6 +199,13 @@ void Arreter() {
   ServicesEchangeWeb() = TServicesEchangeWeb();
   p.BlackList.reset();
   p.Serveur.reset();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireGadgets::IID);
+  p.Gadgets.reset();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSSOLiveEdu::IID);
+  p.LiveEdu.reset();
+  // A sign-in ticket still being asked for gets a moment to end before the
+  // program does (its thread holds what it uses).
+  TraiterMessagesJusqua([] { return TGestionSSOLiveEduServeurHttp::ThreadsEnCours() == 0; }, std::chrono::seconds(5));
   p.Sessions.reset();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireFichiersPubliesServeurHttp::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueGestionnaireRequetesHttp::IID);

@@ -25,6 +25,7 @@
 #include "pages/VlmRequeteHttpDossiers.h"
 #include "pages/VlmRequeteHttpDossiers_Fenetre.h"
 #include "pages/VlmRequeteHttpCompteGadgets.h"
+#include "pages/VlmRequeteHttpLiveEdu.h"
 #include "pages/VlmRequeteHttpBulletins.h"
 #include "pages/VlmRequeteHttpCompetences.h"
 #include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
@@ -223,6 +224,7 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpCompte", CreerConsultation<TRequeteHttpCompte>},
     {u"TRequeteHttpCompteEleve", CreerConsultation<TRequeteHttpCompteEleve>},
     {u"TRequeteHttpCompteGadgets", CreerConsultation<TRequeteHttpCompteGadgets>},
+    {u"TRequeteHttpLiveEdu", CreerConsultation<TRequeteHttpLiveEdu>},
     {u"TRequeteHttpConfirmationTransfertDeFichier", CreerConsultation<TRequeteHttpConfirmationTransfertDeFichier>},
     {u"TRequeteHttpInformationsEntreprise", CreerConsultation<TRequeteHttpInformationsEntreprise>},
     {u"TRequeteHttpInformationsPersonnelles", CreerConsultation<TRequeteHttpInformationsPersonnelles>},

@@ -20,6 +20,7 @@
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TraitementRequeteEspace.h"
+#include "web/TraitementRequeteGadget.h"
 #include "web/TraitementRequeteFichierCalendrier.h"
 #include "web/TraitementRequeteFichierImage.h"
 #include "web/TraitementRequetePagesCommunes.h"
@@ -211,6 +212,7 @@ void TServeurHttpViramel::InitialiserAiguillages() {
   aiguilleur->AjouterLienUrl(GRH_Post, u"appelfonction", new TTraitementRequeteAppelFonction);
   aiguilleur->AjouterLienUrl(GRH_Post, u"erreursurpost", new TTraitementRequeteErreurSurPost);
   aiguilleur->AjouterLienUrl(GRH_Post, u"uploadfichier", new TTraitementRequeteUploadFichier);
+  aiguilleur->AjouterLienUrl(GRH_Post, u"appelGadget", new TTraitementRequeteAppelGadget);
 
   // GET filters, in order.
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));
@@ -220,6 +222,7 @@ void TServeurHttpViramel::InitialiserAiguillages() {
       new TTraitementRequeteFichiersExternes(
           fichiersPublies, dynamic_cast<TCustomJournal*>(FListeJournaux->GetJournal(u"FichiersExternes").get())));
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierImage, new TTraitementRequeteFichierImage);
+  aiguilleur->AjouterFiltre(new TFiltreRequeteInstallGadget, new TTraitementRequeteInstallGadget);
   // The dumped requests and answers exist only while debugging.
   if (GOptionsLibrairies.debug)
     aiguilleur->AjouterFiltre(new TFiltreRequeteFichierRequetes,

@@ -349,6 +349,18 @@ TEST(RequetesHttp, CertificatClient) {
   EXPECT_TRUE(DefinirCertificatClientHttp(e.FRequete, complet));
 }
 
+// The authorities of one request (the exchange itself against a server they
+// signed, and one they did not, is the outside mail sign-on's test).
+TEST(RequetesHttp, AutoritesDeLaRequete) {
+  ServeurTlsAutoSigne tls;
+  Echange e(false, tls.FServeur->Port(), u"GET", u"/");
+  EXPECT_FALSE(DefinirAutoritesHttp(nullptr, tls.FCertificatPem));
+  EXPECT_EQ(DerniereErreurHttp(), kErreurHttpParametreIncorrect);
+  EXPECT_FALSE(DefinirAutoritesHttp(e.FRequete, ""));
+  EXPECT_EQ(DerniereErreurHttp(), kErreurHttpParametreIncorrect);
+  EXPECT_TRUE(DefinirAutoritesHttp(e.FRequete, tls.FCertificatPem));
+}
+
 TEST(RequetesHttp, TableDesMessages) {
   Chaine texte;
   EXPECT_TRUE(MessageErreurHttp(kErreurHttpConnexionImpossible, texte));
