@@ -93,12 +93,26 @@ TBaseXi* TListeNetBases::GetBaseXi(int32_t ANumero) const {
 }
 
 void TListeNetBases::FreeNetBase(int32_t ANumero) {
-  const TypeCoupleBaseXiNetBase couple = RetirerNetBase(ANumero);
-  if (couple.NetBase != nullptr) {
-    couple.NetBase->SetBaseXi(nullptr);
-    delete couple.NetBase;
+  if (!NetBaseAssignee(ANumero)) return;
+  AnnoncerRetrait(ANumero);
+  const size_t rang = static_cast<size_t>(ANumero);
+  // The base object stays in its slot while the net base is freed.
+  TNetBase* netBase = FCouplesBases[rang].NetBase;
+  if (netBase != nullptr) {
+    netBase->SetBaseXi(nullptr);
+    FCouplesBases[rang].NetBase = nullptr;
+    delete netBase;
   }
-  delete couple.BaseXi;
+  TBaseXi* baseXi = FCouplesBases[rang].BaseXi;
+  FCouplesBases[rang].BaseXi = nullptr;
+  delete baseXi;
+}
+
+void TListeNetBases::AnnoncerRetrait(int32_t ANumero) {
+  if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJour(ANumero, nullptr);
+  // Subscribers get a copy: the slot may move if one of them opens a base.
+  TypeCoupleBaseXiNetBase couple = FCouplesBases[static_cast<size_t>(ANumero)];
+  FPublisher->NotifierEvenementListeBases(ELB_Suppression, &couple);
 }
 
 void TListeNetBases::Raccorder(int32_t ANumero, TypeCoupleBaseXiNetBase ACouple, TypeEvenementListeBase AEvenement) {
@@ -121,12 +135,9 @@ void TListeNetBases::AjouterNetBase(int32_t ANumero, const TypeCoupleBaseXiNetBa
 
 TypeCoupleBaseXiNetBase TListeNetBases::RetirerNetBase(int32_t ANumero) {
   if (!NetBaseAssignee(ANumero)) return TypeCoupleBaseXiNetBase{};
+  AnnoncerRetrait(ANumero);
   const size_t rang = static_cast<size_t>(ANumero);
-  if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJour(ANumero, nullptr);
-  // Subscribers get a copy: the slot may move if one of them opens a base.
-  TypeCoupleBaseXiNetBase couple = FCouplesBases[rang];
-  FPublisher->NotifierEvenementListeBases(ELB_Suppression, &couple);
-  couple = FCouplesBases[rang];
+  const TypeCoupleBaseXiNetBase couple = FCouplesBases[rang];
   FCouplesBases[rang] = TypeCoupleBaseXiNetBase{};
   return couple;
 }

@@ -125,6 +125,9 @@ class TListeNetBases : public TObject {
   // What follows a couple's arrival in slot ANumero: the net base given its
   // base object, the globals updater told, AEvenement published.
   void Raccorder(int32_t ANumero, TypeCoupleBaseXiNetBase ACouple, TypeEvenementListeBase AEvenement);
+  // What precedes the departure of the base of ANumero (assigned): the
+  // globals updater told, ELB_Suppression published.
+  void AnnoncerRetrait(int32_t ANumero);
 
   std::vector<TypeCoupleBaseXiNetBase> FCouplesBases;  // one slot per base number
   IPtr<IInstanciateurBase> FInstanciateurBase;
