@@ -82,9 +82,7 @@ TNetBase* TListeNetBases::GetNetBase(int32_t ANumero, const IPtr<IInstanciateurB
     }
     FCouplesBases[rang] = couple;
     if (couple.NetBase == nullptr) return nullptr;
-    couple.NetBase->SetBaseXi(couple.BaseXi);
-    if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJour(ANumero, couple.BaseXi);
-    FPublisher->NotifierEvenementListeBases(ELB_AjoutCreation, &couple);
+    Raccorder(ANumero, couple, ELB_AjoutCreation);
   }
   return FCouplesBases[rang].NetBase;
 }
@@ -96,11 +94,9 @@ TBaseXi* TListeNetBases::GetBaseXi(int32_t ANumero) const {
 
 void TListeNetBases::FreeNetBase(int32_t ANumero) {
   if (!NetBaseAssignee(ANumero)) return;
+  AnnoncerRetrait(ANumero);
   const size_t rang = static_cast<size_t>(ANumero);
-  if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJour(ANumero, nullptr);
-  // Subscribers get a copy: the slot may move if one of them opens a base.
-  TypeCoupleBaseXiNetBase couple = FCouplesBases[rang];
-  FPublisher->NotifierEvenementListeBases(ELB_Suppression, &couple);
+  // The base object stays in its slot while the net base is freed.
   TNetBase* netBase = FCouplesBases[rang].NetBase;
   if (netBase != nullptr) {
     netBase->SetBaseXi(nullptr);
@@ -110,6 +106,40 @@ void TListeNetBases::FreeNetBase(int32_t ANumero) {
   TBaseXi* baseXi = FCouplesBases[rang].BaseXi;
   FCouplesBases[rang].BaseXi = nullptr;
   delete baseXi;
+}
+
+void TListeNetBases::AnnoncerRetrait(int32_t ANumero) {
+  if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJour(ANumero, nullptr);
+  // Subscribers get a copy: the slot may move if one of them opens a base.
+  TypeCoupleBaseXiNetBase couple = FCouplesBases[static_cast<size_t>(ANumero)];
+  FPublisher->NotifierEvenementListeBases(ELB_Suppression, &couple);
+}
+
+void TListeNetBases::Raccorder(int32_t ANumero, TypeCoupleBaseXiNetBase ACouple, TypeEvenementListeBase AEvenement) {
+  ACouple.NetBase->SetBaseXi(ACouple.BaseXi);
+  if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJour(ANumero, ACouple.BaseXi);
+  // Subscribers get a copy: the slot may move if one of them opens a base.
+  FPublisher->NotifierEvenementListeBases(AEvenement, &ACouple);
+}
+
+void TListeNetBases::AjouterNetBase(int32_t ANumero, const TypeCoupleBaseXiNetBase& ACouple) {
+  if (ANumero < 0) throw ERangeError(Format(LoadResString(rsNumeroBaseInvalide), {ANumero}));
+  if (ACouple.NetBase == nullptr) throw Exception(LoadResString(rsCoupleSansNetBase));
+  const size_t rang = static_cast<size_t>(ANumero);
+  if (rang < FCouplesBases.size() && (FCouplesBases[rang].NetBase != nullptr || FCouplesBases[rang].BaseXi != nullptr))
+    throw Exception(Format(LoadResString(rsNumeroBaseOccupe), {ANumero}));
+  if (FCouplesBases.size() < rang + 1) FCouplesBases.resize(rang + 1);
+  FCouplesBases[rang] = ACouple;
+  Raccorder(ANumero, ACouple, ELB_AjoutManuel);
+}
+
+TypeCoupleBaseXiNetBase TListeNetBases::RetirerNetBase(int32_t ANumero) {
+  if (!NetBaseAssignee(ANumero)) return TypeCoupleBaseXiNetBase{};
+  AnnoncerRetrait(ANumero);
+  const size_t rang = static_cast<size_t>(ANumero);
+  const TypeCoupleBaseXiNetBase couple = FCouplesBases[rang];
+  FCouplesBases[rang] = TypeCoupleBaseXiNetBase{};
+  return couple;
 }
 
 int32_t TListeNetBases::RangNetBase(const TNetBase* ANetBase) const {

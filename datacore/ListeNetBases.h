@@ -76,6 +76,18 @@ class TListeNetBases : public TObject {
   void FreeNetBase(int32_t ANumero);
   // The slot holding ANetBase; -1 for nil or a base not in the list.
   int32_t RangNetBase(const TNetBase* ANetBase) const;
+  // Puts a couple made outside the list (a base read by its caller) into the
+  // slot ANumero, the array grown to hold it; the list holds it from then on
+  // as one it created: the net base is given its base object, the globals
+  // updater told, and ELB_AjoutManuel published. ERangeError for a negative
+  // number; Exception for a couple without net base or a slot that holds
+  // anything (a base, or a base object left by a failed creation).
+  void AjouterNetBase(int32_t ANumero, const TypeCoupleBaseXiNetBase& ACouple);
+  // Hands the couple of ANumero back to the caller without freeing it: the
+  // globals updater told, ELB_Suppression published, the slot free, the net
+  // base keeping its base object. An empty couple for a number that holds no
+  // base. The way back for AjouterNetBase: the caller owns the couple again.
+  TypeCoupleBaseXiNetBase RetirerNetBase(int32_t ANumero);
 
   // These answer False or an empty text for a number beyond the array or a
   // free slot, and never create a base.
@@ -110,6 +122,12 @@ class TListeNetBases : public TObject {
 
  private:
   const TNetBase* NetBaseChargeeOuNil(int32_t ANumero) const;
+  // What follows a couple's arrival in slot ANumero: the net base given its
+  // base object, the globals updater told, AEvenement published.
+  void Raccorder(int32_t ANumero, TypeCoupleBaseXiNetBase ACouple, TypeEvenementListeBase AEvenement);
+  // What precedes the departure of the base of ANumero (assigned): the
+  // globals updater told, ELB_Suppression published.
+  void AnnoncerRetrait(int32_t ANumero);
 
   std::vector<TypeCoupleBaseXiNetBase> FCouplesBases;  // one slot per base number
   IPtr<IInstanciateurBase> FInstanciateurBase;

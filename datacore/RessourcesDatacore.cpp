@@ -42,6 +42,8 @@ const TResourceString rsCollectionSansTransaction{"datacore.CollectionSansTransa
 
 const TResourceString rsAucuneBasePubliee{"datacore.AucuneBasePubliee", u"Aucune base n'est publiée"};
 const TResourceString rsNumeroBaseInvalide{"datacore.NumeroBaseInvalide", u"Numéro de base invalide : %d"};
+const TResourceString rsNumeroBaseOccupe{"datacore.NumeroBaseOccupe", u"Le numéro de base %d est déjà pris"};
+const TResourceString rsCoupleSansNetBase{"datacore.CoupleSansNetBase", u"Une base ajoutée doit avoir sa base persistante"};
 const TResourceString rsServiceNonRecense{"datacore.ServiceNonRecense", u"Service non recensé %s"};
 const TResourceString rsProxyServiceVide{"datacore.ProxyServiceVide", u"Aucun proxy donné pour le service %s"};
 const TResourceString rsBaseSansGestionnaireTransactions{"datacore.BaseSansGestionnaireTransactions",

@@ -35,6 +35,8 @@ extern const TResourceString rsCollectionSansTransaction;
 // List of open bases.
 extern const TResourceString rsAucuneBasePubliee;
 extern const TResourceString rsNumeroBaseInvalide;
+extern const TResourceString rsNumeroBaseOccupe;
+extern const TResourceString rsCoupleSansNetBase;
 extern const TResourceString rsServiceNonRecense;
 extern const TResourceString rsProxyServiceVide;
 extern const TResourceString rsBaseSansGestionnaireTransactions;

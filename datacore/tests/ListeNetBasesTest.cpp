@@ -550,4 +550,104 @@ TEST(ListeNetBases, ServicesDeLaBaseUtilisateurs) {
   EXPECT_EQ(ListeNetBases::ServiceUtilisateurs(&proxies).get(), utilisateurs->CommeInterface());
 }
 
+// A base read outside the list, lent to it and taken back: the list holds
+// it as one it made, and gives it back whole.
+TEST_F(ListeNetBasesListe, AjoutManuelPuisRetraitSansLiberation) {
+  FListe.SetMajGlobalesTablesXi(IPtr<IMajGlobalesTablesXi>(new TMajGlobalesEssai));
+  AbonnesListe abonnes(FListe.Publisher());
+  TBaseXi* baseXi = TBaseXi::Creer<TBaseXiEssai>(2);
+  TNetBase* netBase = new TNetBaseEssai(2, baseXi, nullptr);
+  netBase->DebuterOperation(onb_Chargee);
+  TypeCoupleBaseXiNetBase couple;
+  couple.NetBase = netBase;
+  couple.BaseXi = baseXi;
+
+  FListe.AjouterNetBase(2, couple);
+  EXPECT_EQ(gJournal, (std::vector<std::string>{"MettreAJour 2 base", "Evenement ELB_AjoutManuel"}));
+  ASSERT_EQ(abonnes.FAbonnes[ELB_AjoutManuel].FRecues.size(), 1u);
+  EXPECT_EQ(abonnes.FAbonnes[ELB_AjoutManuel].FRecues[0].NetBase, netBase);
+  EXPECT_EQ(abonnes.FAbonnes[ELB_AjoutManuel].FRecues[0].BaseXi, baseXi);
+  EXPECT_TRUE(FListe.NetBaseAssignee(2));
+  EXPECT_TRUE(FListe.NetBaseChargee(2));
+  EXPECT_EQ(FListe.GetBaseXi(2), baseXi);
+  EXPECT_EQ(FListe.RangNetBase(netBase), 2);
+  EXPECT_EQ(FListe.RangLibre(), 0);
+  // Asked for, it is answered as it is: the instanciator is not called.
+  gJournal.clear();
+  EXPECT_EQ(FListe.GetNetBase(2), netBase);
+  EXPECT_TRUE(gJournal.empty());
+
+  const TypeCoupleBaseXiNetBase rendu = FListe.RetirerNetBase(2);
+  // Told and published as a removal, but nothing freed.
+  EXPECT_EQ(gJournal, (std::vector<std::string>{"MettreAJour 2 nil", "Evenement ELB_Suppression"}));
+  EXPECT_EQ(rendu.NetBase, netBase);
+  EXPECT_EQ(rendu.BaseXi, baseXi);
+  EXPECT_EQ(netBase->GetBaseXi(), baseXi);
+  EXPECT_FALSE(FListe.NetBaseAssignee(2));
+  EXPECT_EQ(FListe.GetBaseXi(2), nullptr);
+  EXPECT_EQ(FListe.RangNetBase(netBase), -1);
+  EXPECT_EQ(abonnes.Total(), 2u);
+
+  // Nothing to take back from a free slot or beyond the array.
+  gJournal.clear();
+  for (int32_t numero : {2, 0, 9, -1}) {
+    const TypeCoupleBaseXiNetBase vide = FListe.RetirerNetBase(numero);
+    EXPECT_EQ(vide.NetBase, nullptr) << numero;
+    EXPECT_EQ(vide.BaseXi, nullptr) << numero;
+  }
+  EXPECT_TRUE(gJournal.empty());
+  EXPECT_EQ(abonnes.Total(), 2u);
+
+  // The caller owns it again; emptying the list leaves it alone.
+  FListe.Vider();
+  EXPECT_TRUE(gJournal.empty());
+  delete netBase;
+  delete baseXi;
+  EXPECT_EQ(gJournal, (std::vector<std::string>{"NetBase 2 detruite avec BaseXi", "BaseXi 2 detruite"}));
+}
+
+TEST_F(ListeNetBasesListe, AjoutManuelRefuse) {
+  FListe.GetNetBase(1);
+  // A base object left by a failed creation keeps its slot too.
+  FInstanciateur->FEchecApresBaseXi = true;
+  EXPECT_THROW(FListe.GetNetBase(3), Exception);
+  TBaseXi* baseXi = TBaseXi::Creer<TBaseXiEssai>(5);
+  TNetBase* netBase = new TNetBaseEssai(5, baseXi, nullptr);
+  TypeCoupleBaseXiNetBase couple;
+  couple.NetBase = netBase;
+  couple.BaseXi = baseXi;
+  TypeCoupleBaseXiNetBase sansNetBase;
+  sansNetBase.BaseXi = baseXi;
+  AbonnesListe abonnes(FListe.Publisher());
+  gJournal.clear();
+  struct Cas {
+    int32_t numero;
+    const TypeCoupleBaseXiNetBase* couple;
+    const char16_t* message;
+  };
+  const Cas kCas[] = {
+      {-1, &couple, u"Numéro de base invalide : -1"},
+      {4, &sansNetBase, u"Une base ajoutée doit avoir sa base persistante"},
+      {1, &couple, u"Le numéro de base 1 est déjà pris"},
+      {3, &couple, u"Le numéro de base 3 est déjà pris"},
+  };
+  for (const Cas& c : kCas) {
+    try {
+      FListe.AjouterNetBase(c.numero, *c.couple);
+      ADD_FAILURE() << "ajout accepté en " << c.numero;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.numero;
+    }
+  }
+  // Nothing changed, nothing published, nothing freed.
+  EXPECT_TRUE(gJournal.empty());
+  EXPECT_EQ(abonnes.Total(), 0u);
+  EXPECT_EQ(FListe.RangNetBase(netBase), -1);
+  EXPECT_FALSE(FListe.NetBaseAssignee(4));
+  EXPECT_NE(FListe.GetBaseXi(3), nullptr);
+  EXPECT_EQ(FListe.RangLibre(), 0);
+  delete netBase;
+  delete baseXi;
+}
+
 }  // namespace ListeNetBasesTest

@@ -83,6 +83,8 @@ TEST(PagesAppreciations, AppreciationsDUnService) {
     std::function<Chaine()> Contenu;
   };
   const TCas cas[] = {
+      {"PageAppreciationsBulletin_Classe", u"PageAppreciationsBulletin", Onglet_Saisie_AppreciationsBulletin,
+       [] { return Classe6A(u"Ressource") + Noeud(u"Service", IdentServiceDe6A(u"AP"), -1); }},
       {"PageAppreciationsBulletin_Groupe", u"PageAppreciationsBulletin", Onglet_Saisie_AppreciationsBulletin,
        GroupeSoutien},
       {"PageAppreciationsReleve", u"PageAppreciationsReleve", Onglet_Saisie_AppreciationsReleve,

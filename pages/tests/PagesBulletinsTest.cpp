@@ -178,6 +178,50 @@ TEST(PagesBulletins, LeProfesseurVoitLeBulletinAvantSaPublication) {
   EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
 }
 
+// 3A's first pupil (the child of the fixture's third guardian) on the
+// second trimester, once its report card is published (16/03/26; asked on
+// the 17th, a call the check against the running program leaves out): the
+// two steps open then (the family's wishes, the council's opinion), each
+// wish with its speciality, option, opinion and comment. His Latin teacher
+// ESSAI.PROF cannot ask for it: the report-card tab lists only the classes
+// he is the principal teacher of (6A), his profile not granting every
+// report card.
+TEST(PagesBulletins, OrientationsDuDeuxiemeTrimestre) {
+  TSessionEssai parent("parent-troisieme", Espace_Parent);
+  ASSERT_TRUE(parent.Connectee());
+  uint32_t eleve = 0;
+  {
+    PagesEssai::TBaseEssaiCourante courante;
+    const TypeListeCardinal enfants =
+        TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(parent.Utilisateur());
+    ASSERT_EQ(enfants.Count(), 1);
+    eleve = PagesEssai::IdentEleve(enfants.Element(0));
+  }
+  const Chaine contenu = Parametres(eleve, IdentTrimestre(pnTrimestre2), 2);
+  parent.Instant = EncodeDate(2026, 3, 17) + EncodeTime(10, 0, 0, 0);
+  const TReponse reponse = PageParent(parent, eleve, contenu);
+  // The service lines draw on the generated marks: only what the fixture
+  // fixes is compared, its mention of that trimester with it.
+  ASSERT_TRUE(reponse.Racine());
+  EXPECT_EQ(Valeurs(reponse, u"Classe", u"L"), (std::vector<std::string>{"3A"}));
+  EXPECT_EQ(Valeurs(reponse, u"ListeAppreciations/Appreciation[@G='8']", u"L"),
+            (std::vector<std::string>{"Compliments"}));
+  EXPECT_EQ(Valeurs(reponse, u"ListeOrientations/Orientation", u"L"),
+            (std::vector<std::string>{"Demande de la famille", "Avis du conseil de classe"}));
+  EXPECT_EQ(Valeurs(reponse, u"ListeOrientations/Orientation[1]/Intitule", u""),
+            (std::vector<std::string>{
+                "2nde générale et technologique - Section européenne - Anglais - Avis favorable (Si possible près "
+                "du domicile)",
+                "2nde professionnelle - Métiers de la relation client - Avis réservé"}));
+  EXPECT_EQ(Valeurs(reponse, u"ListeOrientations/Orientation[2]/Intitule", u""),
+            (std::vector<std::string>{"2nde générale et technologique - Avis favorable"}));
+
+  TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  const TReponse refus = professeur.Page(u"PageBulletins", Onglet_Bulletin, contenu);
+  EXPECT_TRUE(refus.Refusee()) << VersUtf8(refus.Texte);
+}
+
 TEST(PagesBulletins, LEleveNeVoitPasLeBulletinDUnAutre) {
   const TEleves e = ElevesEssai();
   ASSERT_NE(e.Frere, 0u);

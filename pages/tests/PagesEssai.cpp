@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct TBaseEssaiCourante::TEtat {
   std::vector<TBaseXiVlm*> AnciennesBases;
   int32_t AncienNumero = 0;
   TypeOptionsApplicationServeurHttp AnciennesOptions;
+  // The base in the list of open bases, loaded, as the program holds the
+  // base it serves: what rests on the base being loaded (the built-in
+  // teacher, the staff member's row) reads it as the program does.
+  std::optional<GenerateurBaseScolaire::TBaseScolaireRelue::TPretListeBases> Pret;
 };
 
 TBaseEssaiCourante::TBaseEssaiCourante(TDateTime AInstant) : FEtat(std::make_unique<TEtat>()) {
@@ -66,6 +71,7 @@ TBaseEssaiCourante::TBaseEssaiCourante(TDateTime AInstant) : FEtat(std::make_uni
   std::vector<TBaseXiVlm*>& bases = BaseXiVlm::BasesXiVlm();
   if (bases.empty()) bases.resize(1, nullptr);
   bases[0] = generee.Relue->Base();
+  FEtat->Pret.emplace(*generee.Relue);
   Stockage::ChangerBaseCourante(0);
   FixerHorloge(AInstant);
   GOptionsApplicationServeurHttp = cOptionsApplicationServeurHttpDefaut;
@@ -82,6 +88,7 @@ TBaseEssaiCourante::~TBaseEssaiCourante() {
   GOptionsApplicationServeurHttp = FEtat->AnciennesOptions;
   LibererHorloge();
   Stockage::ChangerBaseCourante(FEtat->AncienNumero);
+  FEtat->Pret.reset();
   BaseXiVlm::BasesXiVlm() = FEtat->AnciennesBases;
 }
 

@@ -6,6 +6,9 @@
 // fixture logged in through the user side of a session as a browser does;
 // answers compared with golden files.
 //
+// The base stands in the process's list of open bases, loaded, during each
+// call as the program's published base does.
+//
 // Every call runs with the clock fixed (by default on Wednesday 12 November
 // 2025, 14:30, in the fixture week: see tools/GenerateurBaseScolaire/
 // README.md), the web server's default options with row numbers written in

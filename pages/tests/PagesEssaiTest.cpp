@@ -9,6 +9,9 @@
 #include <string>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/ListeNetBases.h"
+#include "domain/VlmEleve.h"
+#include "foundation/BaseCourante.h"
 #include "platform/Conversions.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Groupe.h"
@@ -63,6 +66,34 @@ TEST(PagesEssai, LaSemaineDEssaiEstDansLaBase) {
 
 // A pupil may name himself, never another pupil: the request check of the
 // registry refuses the request before any page runs.
+// The base stands as the program holds the base it serves: loaded in the
+// list of open bases, so that ESSAI.PROF (the first teacher row) is a
+// teacher of his own, not the base's built-in one; the list is given back
+// afterwards, nested guards included.
+TEST(PagesEssai, LaBaseEstChargeeCommeDansLeProgramme) {
+  PagesEssai::TSessionEssai session("enseignant", Espace_Professeur);
+  ASSERT_TRUE(session.Connectee());
+  const uint32_t professeur = session.Utilisateur();
+  EXPECT_EQ(professeur, 1u);
+  EXPECT_FALSE(ListeNetBases::NetBaseAssignee(0));
+  {
+    PagesEssai::TBaseEssaiCourante courante;
+    EXPECT_EQ(Stockage::BaseCourante, 0);
+    EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
+    EXPECT_EQ(ListeNetBases::BaseXi(0), &PagesEssai::Base());
+    {
+      PagesEssai::TBaseEssaiCourante imbriquee;
+      EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
+    }
+    EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
+    const VlmEleve::TGardeProfesseurCourant garde(professeur, true);
+    EXPECT_FALSE(VlmEleve::ProfesseurCourantEstProfesseurParDefaut());
+    EXPECT_TRUE(VlmEleve::ExisteProfesseurCourantParticulier());
+  }
+  EXPECT_FALSE(ListeNetBases::NetBaseAssignee(0));
+  EXPECT_EQ(ListeNetBases::BaseXi(0), nullptr);
+}
+
 TEST(PagesEssai, UnEleveNePeutNommerUnAutreEleve) {
   PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
   ASSERT_TRUE(eleve.Connectee());

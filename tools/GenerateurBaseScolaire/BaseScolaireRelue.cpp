@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/BaseXiVlm.h"
+#include "datacore/ListeNetBases.h"
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/I_Resultat.h"
@@ -52,5 +53,39 @@ TBaseScolaireRelue::~TBaseScolaireRelue() {
 }
 
 TBaseXiVlm* TBaseScolaireRelue::Base() const { return FEtat->BaseXi.get(); }
+
+TNetBase* TBaseScolaireRelue::NetBase() const { return FEtat->Base.get(); }
+
+TBaseScolaireRelue::TPretListeBases::TPretListeBases(const TBaseScolaireRelue& ABase)
+    : FNumero(static_cast<int32_t>(ABase.NetBase()->GetNumeroBase())) {
+  TListeNetBases* liste = ListeNetBases::ListeNetBases();
+  if (liste->GetBaseXi(FNumero) == ABase.Base() && liste->RangNetBase(ABase.NetBase()) == FNumero) return;
+  const TypeCoupleBaseXiNetBase ancien = liste->RetirerNetBase(FNumero);
+  TypeCoupleBaseXiNetBase couple;
+  couple.NetBase = ABase.NetBase();
+  couple.BaseXi = ABase.Base();
+  try {
+    liste->AjouterNetBase(FNumero, couple);
+  } catch (...) {
+    if (ancien.NetBase != nullptr) liste->AjouterNetBase(FNumero, ancien);
+    throw;
+  }
+  FAncienneNetBase = ancien.NetBase;
+  FAncienneBaseXi = ancien.BaseXi;
+  FPrete = true;
+}
+
+TBaseScolaireRelue::TPretListeBases::~TPretListeBases() {
+  if (!FPrete) return;
+  TListeNetBases* liste = ListeNetBases::ListeNetBases();
+  // Taken back, never freed: the base read back owns it.
+  liste->RetirerNetBase(FNumero);
+  if (FAncienneNetBase != nullptr) {
+    TypeCoupleBaseXiNetBase ancien;
+    ancien.NetBase = FAncienneNetBase;
+    ancien.BaseXi = FAncienneBaseXi;
+    liste->AjouterNetBase(FNumero, ancien);
+  }
+}
 
 }  // namespace GenerateurBaseScolaire

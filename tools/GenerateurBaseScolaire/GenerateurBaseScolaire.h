@@ -95,7 +95,9 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions);
 
 }  // namespace GenerateurBaseScolaire
 
+class TBaseXi;
 class TBaseXiVlm;
+class TNetBase;
 
 namespace GenerateurBaseScolaire {
 
@@ -111,6 +113,28 @@ class TBaseScolaireRelue {
   TBaseScolaireRelue& operator=(const TBaseScolaireRelue&) = delete;
 
   TBaseXiVlm* Base() const;
+  TNetBase* NetBase() const;
+
+  // The base lent to the process's list of open bases (ListeNetBases) under
+  // its number for the object's life, as the program holds the base it
+  // loaded: the current base is then a loaded one. The list's slot is given
+  // back as it was (a base found there is set aside meanwhile); nothing is
+  // done when the base already stands there (the guards nest). The base
+  // read back must outlive the guard. Main thread only.
+  class TPretListeBases {
+   public:
+    explicit TPretListeBases(const TBaseScolaireRelue& ABase);
+    ~TPretListeBases();
+    TPretListeBases(const TPretListeBases&) = delete;
+    TPretListeBases& operator=(const TPretListeBases&) = delete;
+
+   private:
+    int32_t FNumero = 0;
+    bool FPrete = false;
+    // The couple found in the slot, put back at the end.
+    TNetBase* FAncienneNetBase = nullptr;
+    TBaseXi* FAncienneBaseXi = nullptr;
+  };
 
  private:
   struct TEtat;
