@@ -9,6 +9,16 @@ namespace {
 [[noreturn]] void PasEncore() { throw Exception(u"TClientCas: en cours de construction"); }
 }  // namespace
 
+namespace {
+TFabriqueClientCas& FabriqueProgramme() {
+  static TFabriqueClientCas fabrique;
+  return fabrique;
+}
+}  // namespace
+
+void TClientCas::DefinirFabrique(TFabriqueClientCas AFabrique) { FabriqueProgramme() = std::move(AFabrique); }
+const TFabriqueClientCas& TClientCas::Fabrique() { return FabriqueProgramme(); }
+
 TClientCas::TClientCas(const TypeParamAuthCas& AParamAuthCas, TCustomJournal* AJournal)
     : FParamAuthCas(AParamAuthCas), FJournal(AJournal) {}
 

@@ -35,6 +35,7 @@
 #include "platform/Texte.h"
 #include "web/ParamAuthCas.h"
 
+class TBaseXi;
 class TCustomJournal;
 class TMkConnexionHttp;
 class TReponseHttp;
@@ -58,10 +59,23 @@ struct TypeIdentiteCas {
 // null, AReponse nil).
 using TSuiteValidationCas = std::function<void(const TDocumentXml& AReponse, std::exception_ptr AErreur)>;
 
+class TClientCas;
+
+// How the publication makes the product's client when it starts with CAS on:
+// the parameters, the "ClientCas" journal (may be null) and the published
+// base (may be null).
+using TFabriqueClientCas =
+    std::function<std::unique_ptr<TClientCas>(const TypeParamAuthCas&, TCustomJournal*, TBaseXi*)>;
+
 class TClientCas : public TObject {
   MK_CLASSE(TClientCas);
 
  public:
+  // The product registers its client once at start; without one a
+  // publication with CAS on fails and says so.
+  static void DefinirFabrique(TFabriqueClientCas AFabrique);
+  static const TFabriqueClientCas& Fabrique();
+
   // Checks that the XML library can load and query a SAML answer, then that
   // UrlServeurCas ("L'URL du serveur CAS n'est pas renseignée.") and
   // UrlClientCas ("L'URL publique définie dans la configuration "Avec CAS"
