@@ -500,6 +500,8 @@ class ClientCasDouble : public ::testing::Test {
     ErreurPreparation =
         Executer("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "ca.key -out " + d +
                  "ca.pem -days 2 -subj /CN=Autorite-essai") +
+        Executer("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "autre.key -out " + d +
+                 "autre.pem -days 2 -subj /CN=127.0.0.1") +
         Executer("openssl req -newkey rsa:2048 -nodes -keyout " + d + "cas.key -out " + d +
                  "cas.csr -subj /CN=127.0.0.1") +
         Executer("openssl x509 -req -in " + d + "cas.csr -CA " + d + "ca.pem -CAkey " + d + "ca.key -CAcreateserial -out " +
@@ -687,6 +689,30 @@ TEST_F(ClientCasDouble, PageEchoEtValidationsQuiSeChevauchent) {
   EXPECT_EQ(lent2.Statut(), 200) << lent2.Recu;
   // They travelled together: not one after the other.
   EXPECT_LT(std::chrono::steady_clock::now() - debut, 6s);
+}
+
+// The CAS server must prove who it is: without its authority among those
+// trusted, no validation goes through.
+TEST_F(ClientCasDouble, CertificatDuServeurVerifie) {
+  Ecouter();
+  const struct {
+    const char* Nom;
+    std::string Autorites;
+    std::string Attendu;
+  } cas[] = {
+      {"autorités du système", "", ""},
+      {"fichier absent", (Dossier / "absent.pem").string(),
+       "Le fichier des autorités de certification du serveur CAS"},
+      {"une autre autorité", (Dossier / "autre.pem").string(), ""},
+  };
+  for (const auto& c : cas) {
+    GOptionsCommunProduitsServeurHttp.AutoritesServeurCas = DepuisUtf8(c.Autorites);
+    TNavigateurEssai& n = Demander(Connexion());
+    ASSERT_TRUE(Attendre(n)) << c.Nom;
+    EXPECT_EQ(n.Statut(), 403) << c.Nom << "\n" << n.Corps();
+    EXPECT_NE(n.Corps().find(c.Attendu), std::string::npos) << c.Nom << "\n" << n.Corps();
+  }
+  EXPECT_TRUE(Client->Identites.empty());
 }
 
 // A space page of the test: what the space handlers do before serving one.
