@@ -541,8 +541,11 @@ class ClientCasDouble : public ::testing::Test {
                                         << "\", \"delai\": " << ADelai << ", \"message\": \"Compte suspendu\", "
                                         << "\"attributs\": {" << AAttributs << "}}";
   }
-  void Ecouter() {
-    Serveur = std::make_unique<TServeurHttpClientCas>(Client.get(), nullptr);
+  void Ecouter(bool AEcranDeTest = false) {
+    if (AEcranDeTest)
+      Serveur = std::make_unique<TServeurHttpTestCas>(Client.get(), nullptr);
+    else
+      Serveur = std::make_unique<TServeurHttpClientCas>(Client.get(), nullptr);
     ASSERT_TRUE(TraiterMessagesJusqua([&] { return Serveur->PortEcoute() != 0; }, 5s));
   }
   // The login at the double, as the hidden frame does it: the callback path
@@ -587,7 +590,7 @@ class ClientCasDouble : public ::testing::Test {
   uint16_t PortCas = 0;
   uint16_t PortRappel = 0;
   std::unique_ptr<TClientCasEssai> Client;
-  std::unique_ptr<TServeurHttpClientCas> Serveur;
+  std::unique_ptr<TServeurHttp> Serveur;
   std::vector<std::unique_ptr<TNavigateurEssai>> Navigateurs;
 };
 
@@ -713,6 +716,46 @@ TEST_F(ClientCasDouble, CertificatDuServeurVerifie) {
     EXPECT_NE(n.Corps().find(c.Attendu), std::string::npos) << c.Nom << "\n" << n.Corps();
   }
   EXPECT_TRUE(Client->Identites.empty());
+}
+
+// The listener of the CAS settings' test: its home page, the debug page of
+// a validated ticket, and any other URL refused, all with status 200.
+TEST_F(ClientCasDouble, EcouteDuTestDesParametres) {
+  Ecouter(true);
+  TNavigateurEssai& accueil = Demander("/viramel.net/cas/accueil/");
+  ASSERT_TRUE(Attendre(accueil));
+  EXPECT_EQ(accueil.Statut(), 200);
+  EXPECT_NE(accueil.Corps().find("<h1>Test d'authentification par le serveur CAS https://127.0.0.1:"),
+            std::string::npos)
+      << accueil.Corps();
+  EXPECT_NE(accueil.Corps().find("/login?service="), std::string::npos);
+
+  const std::string chemin = Connexion("/validationcas/");
+  ASSERT_EQ(chemin.rfind("/viramel.net/cas/validationcas/?ticket=ST-", 0), 0u) << chemin;
+  TNavigateurEssai& debogage = Demander(chemin);
+  ASSERT_TRUE(Attendre(debogage));
+  EXPECT_EQ(debogage.Statut(), 200);
+  for (const char* morceau : {"<h1>Authentification par le serveur CAS</h1>",
+                              "<th align=\"left\">Identifiant CAS :</th><td>eleve.cas</td>",
+                              "<td>nom<br />prenom<br />categories<br />dateNaissance</td>",
+                              "<th align=\"left\">Espaces accessibles :</th><td>Élèves</td>",
+                              "<h2>Réponse complète du serveur CAS :</h2>"})
+    EXPECT_NE(debogage.Corps().find(morceau), std::string::npos) << morceau << "\n" << debogage.Corps();
+
+  Configurer("refus");
+  TNavigateurEssai& refus = Demander(Connexion("/validationcas/"));
+  ASSERT_TRUE(Attendre(refus));
+  EXPECT_EQ(refus.Statut(), 200);
+  // A refusal is shown as it came: the whole answer, and what it lacks.
+  EXPECT_NE(refus.Corps().find("&lt;StatusMessage&gt;Compte suspendu&lt;/StatusMessage&gt;"), std::string::npos)
+      << refus.Corps();
+  EXPECT_NE(refus.Corps().find("<td>L'identifiant de l'utilisateur est introuvable.</td>"), std::string::npos);
+
+  TNavigateurEssai& inconnue = Demander("/viramel.net/cas/autre?x=1");
+  ASSERT_TRUE(Attendre(inconnue));
+  EXPECT_EQ(inconnue.Statut(), 200);
+  EXPECT_NE(inconnue.Corps().find("<p>Url inconnue \"/viramel.net/cas/autre?x=1\"</p>"), std::string::npos)
+      << inconnue.Corps();
 }
 
 // A space page of the test: what the space handlers do before serving one.
