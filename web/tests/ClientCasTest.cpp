@@ -26,7 +26,11 @@
 #include "platform/DateHeure.h"
 #include "platform/FuseauHoraire.h"
 #include "platform/ProcessusEnfant.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "shell/I_GestionParametresENT.h"
 #include "shell/OptionsProduits.h"
+#include "web/AdminGestionPublicationServeurHttp.h"
+#include "web/ParametresENT.h"
 #include "web/ServeurHttpClientCas.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteRurovEra.h"
@@ -799,6 +803,55 @@ TEST_F(ClientCasDouble, PortDuRappelOccupe) {
   EXPECT_NE(espaces.Echanger("GET /eleve.html?login=true HTTP/1.1\r\nHost: x\r\n\r\n").Corps.find("<frameset"),
             std::string::npos)
       << "login direct off";
+  ServicesEchangeWeb() = TServicesEchangeWeb();
+}
+
+// The publication makes the product's client and its listener when CAS is
+// on, the space pages reach it through the exchange's hook, and the stop
+// undoes both.
+TEST_F(ClientCasDouble, DemarrageEtArretAvecLaPublication) {
+  IPtr<TParametresENT> ent(new TParametresENT(IPtr<IPersistanceParametresApplicatif>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID,
+                                                     IPtr<IInterface>(static_cast<IGestionParametresENT*>(ent.get())));
+  ent->SetParamAuthCas(Parametres(PortCas, PortRappel));
+  TClientCasEssai* cree = nullptr;
+  TClientCas::DefinirFabrique([&](const TypeParamAuthCas& AParametres, TCustomJournal* AJournal, TBaseXi*) {
+    auto client = std::make_unique<TClientCasEssai>(AParametres, AJournal);
+    cree = client.get();
+    return std::unique_ptr<TClientCas>(std::move(client));
+  });
+  TypeContextePublicationServeurHttp contexte;
+  contexte.ConnecteAuServeur = [] { return true; };
+  IPtr<TAdminGestionPublicationServeurHttp> publication(new TAdminGestionPublicationServeurHttp(contexte));
+  publication->SetPort(u"0");
+  publication->Publier();
+  ASSERT_NE(cree, nullptr);
+  EXPECT_TRUE(static_cast<bool>(ServicesEchangeWeb().RedirigerVersServeurCas));
+  // Its listener answers on the CAS port.
+  ASSERT_TRUE(TraiterMessagesJusqua(
+      [&] {
+        TOccupantPort essai(PortRappel);
+        return !essai.Ecoute;
+      },
+      5s));
+  publication->Arreter();
+  EXPECT_FALSE(static_cast<bool>(ServicesEchangeWeb().RedirigerVersServeurCas));
+  TOccupantPort libre(PortRappel);
+  EXPECT_TRUE(libre.Ecoute) << "the listener went with the stop";
+
+  // A client that cannot be made: the start fails and says why.
+  TypeParamAuthCas sansServeur = Parametres(PortCas, PortRappel);
+  sansServeur.UrlServeurCas.clear();
+  ent->SetParamAuthCas(sansServeur);
+  try {
+    publication->Publier();
+    ADD_FAILURE() << "publication started";
+  } catch (const ExceptionPublicationServeurHttp& e) {
+    EXPECT_EQ(e.Message(), u"Impossible de démarrer le ServiceCAS : L'URL du serveur CAS n'est pas renseignée.");
+  }
+  EXPECT_FALSE(static_cast<bool>(ServicesEchangeWeb().RedirigerVersServeurCas));
+  TClientCas::DefinirFabrique(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
   ServicesEchangeWeb() = TServicesEchangeWeb();
 }
 
