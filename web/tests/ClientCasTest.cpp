@@ -45,8 +45,8 @@ constexpr char16_t kBase[] = u"/viramel.net/cas";
 // The parameters of the tests: the defaults, a CAS server and the callback
 // on the given ports of 127.0.0.1.
 TypeParamAuthCas Parametres(uint16_t APortCas, uint16_t APortRappel) {
+  // Never filled: the defaults (attribute names, category values).
   TypeParamAuthCas p;
-  p.ParamRenseignes = true;
   Type_ParamAuthCas::CompleterParametres(p, kBase);
   p.ActiverAuth = true;
   p.UrlServeurCas = u"https://127.0.0.1:" + IntToStr(static_cast<int32_t>(APortCas));
@@ -501,15 +501,16 @@ class ClientCasDouble : public ::testing::Test {
     const std::string d = Dossier.string() + "/";
     // The test authority and the double's certificate for 127.0.0.1.
     std::ofstream(d + "ext.cnf") << "subjectAltName=IP:127.0.0.1,DNS:localhost\n";
-    ErreurPreparation =
-        Executer("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "ca.key -out " + d +
-                 "ca.pem -days 2 -subj /CN=Autorite-essai") +
-        Executer("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "autre.key -out " + d +
-                 "autre.pem -days 2 -subj /CN=127.0.0.1") +
-        Executer("openssl req -newkey rsa:2048 -nodes -keyout " + d + "cas.key -out " + d +
-                 "cas.csr -subj /CN=127.0.0.1") +
-        Executer("openssl x509 -req -in " + d + "cas.csr -CA " + d + "ca.pem -CAkey " + d + "ca.key -CAcreateserial -out " +
-                 d + "cas.pem -days 2 -extfile " + d + "ext.cnf");
+    // One after the other: the last signs with the first.
+    for (const std::string& commande :
+         {"openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "ca.key -out " + d +
+              "ca.pem -days 2 -subj /CN=Autorite-essai",
+          "openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "autre.key -out " + d +
+              "autre.pem -days 2 -subj /CN=127.0.0.1",
+          "openssl req -newkey rsa:2048 -nodes -keyout " + d + "cas.key -out " + d + "cas.csr -subj /CN=127.0.0.1",
+          "openssl x509 -req -in " + d + "cas.csr -CA " + d + "ca.pem -CAkey " + d + "ca.key -CAcreateserial -out " +
+              d + "cas.pem -days 2 -extfile " + d + "ext.cnf"})
+      if (ErreurPreparation.empty()) ErreurPreparation = Executer(commande);
   }
   static void TearDownTestSuite() { fs::remove_all(Dossier); }
 
@@ -639,9 +640,9 @@ TEST_F(ClientCasDouble, PagesDeRefus) {
       {"pasxml", "", "<p>La réponse n'est dans un format SAML reconnu</p>"},
       {"sansstatut", "", "<p>La réponse du serveur CAS ne contient aucun code de statut.</p>"},
       {"500", "", "<p>Erreur du serveur CAS : Internal Server Error (500)</p>"},
-      {"inresponseto", "", "(InResponseTo &quot;_autre_demande&quot;)"},
-      {"recipient", "", "(Recipient &quot;https://ailleurs.example/cas&quot;)"},
-      {"audience", "", "(Audience &quot;https://ailleurs.example/cas&quot;)"},
+      {"inresponseto", "", "(InResponseTo \"_autre_demande\")"},
+      {"recipient", "", "(Recipient \"https://ailleurs.example/cas\")"},
+      {"audience", "", "(Audience \"https://ailleurs.example/cas\")"},
       {"expiree", "", "L'assertion du serveur CAS a expiré"},
   };
   for (const auto& c : cas) {
@@ -773,7 +774,7 @@ class TPageEspaceEssai : public TTraitementRequeteRurovEra {
 TEST_F(ClientCasDouble, PortDuRappelOccupe) {
   TOccupantPort occupant(PortRappel);
   ASSERT_TRUE(occupant.Ecoute);
-  Ecouter();
+  Serveur = std::make_unique<TServeurHttpClientCas>(Client.get(), nullptr);
   ASSERT_TRUE(TraiterMessagesJusqua(
       [&] {
         PassageIdle(*Serveur);
