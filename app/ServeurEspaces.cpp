@@ -23,7 +23,9 @@
 #include "web/AnalyseRequeteXML.h"
 #include "web/CleIdentiteICal.h"
 #include "web/FabriqueGestionnaireRequetesHttp.h"
+#include "web/ClientCasViramel.h"
 #include "web/GestionnaireCAS.h"
+#include "web/IdentitesCASEnAttente.h"
 #include "web/ReglagesCAS.h"
 #include "web/RequeteHttpPageCommune.h"
 #include "web/ParametresENT.h"
@@ -81,6 +83,7 @@ void Initialiser(TApplicationMorvane& AApplication) {
   // The CAS sign-on's own settings (the connector's check text is drawn at
   // the first start), then the connector's manager.
   ReglagesCAS::Initialiser(persistance.get());
+  TClientCasViramel::EnregistrerFabrique();
   p.GestionnaireCAS = IPtr<TGestionnaireCAS>(new TGestionnaireCAS(DisqueVolumeInformations::RepertoireApplication()));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionnaireCAS::IID, IPtr<IInterface>(static_cast<IGestionnaireCAS*>(p.GestionnaireCAS.get())));
@@ -206,6 +209,7 @@ void Arreter() {
        {IGestionPublicationServeurHttp::IID, IControlePublicationServeurHttp::IID, IGestionParametresENT::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(iid);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireCAS::IID);
+  TIdentitesCASEnAttente::Retirer();
   p.GestionnaireCAS.reset();
   p.Gestion.reset();
   p.ParametresENT.reset();

@@ -169,7 +169,7 @@ TypeVersion LireVersion(const IXMLNode& ARacine) {
     utilitaire.GetCardinal(numero, version, kNumeros[i]);
     numeros[i] = static_cast<uint8_t>(numero > 255 ? 255 : numero);
   }
-  return Type_ProduitMorvaneKelsa::CreerVersion(numeros, nom);
+  return Type_ProduitMorvaneKelsa::CreerVersion(TOpenArray<uint8_t>(numeros, 4), nom);
 }
 
 TypeTicketCAS LireTicket(const IXMLNode& ARacine) {
@@ -431,6 +431,16 @@ void TGestionnaireCAS::ReponseEchecChiffrement(const Chaine& AAdresseClient, con
 }
 
 void TGestionnaireCAS::TraiterInitialisation(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse) {
+  try {
+    Initialiser(ARequete, AAdresseClient, AReponse);
+  } catch (const std::exception&) {
+    // What the answer could not be built from is still an answer.
+    AReponse = ReponseCode(cCodeInconnu);
+    JournaliserEvenement(kGenreInitialisation, AAdresseClient, Chaine(), MessageDeCode(cCodeInconnu));
+  }
+}
+
+void TGestionnaireCAS::Initialiser(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse) {
   AReponse.clear();
   TDocumentXml requete;
   const IXMLNode racine = RacineRequete(ARequete, requete);
@@ -462,6 +472,16 @@ void TGestionnaireCAS::TraiterInitialisation(const Chaine& ARequete, const Chain
 
 void TGestionnaireCAS::TraiterRequeteProxy(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse,
                                            const Chaine& AXForwardedFor) {
+  try {
+    Relayer(ARequete, AAdresseClient, AReponse, AXForwardedFor);
+  } catch (const std::exception&) {
+    AReponse = ReponseCode(cCodeInconnu);
+    JournaliserEvenement(kGenreInconnu, AAdresseClient, AXForwardedFor, MessageDeCode(cCodeInconnu));
+  }
+}
+
+void TGestionnaireCAS::Relayer(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse,
+                               const Chaine& AXForwardedFor) {
   AReponse.clear();
   const TParametresCAS parametres = ParametresCAS();
   const Chaine texte =

@@ -115,6 +115,10 @@ class TGestionnaireCAS : public TObjetInterfacable, public IGestionnaireCAS {
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 
  private:
+  // The two exchanges; TraiterInitialisation and TraiterRequeteProxy turn
+  // what they raise into the code-14 answer.
+  void Initialiser(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse);
+  void Relayer(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse, const Chaine& AXForwardedFor);
   Chaine TraiterFederation(const Chaine& ARequete);
   Chaine TraiterDemandeJeton(const Chaine& ARequete, const Chaine& AAdresseClient, const Chaine& AXForwardedFor);
   // A line of the event journal, when it is on and CAS is active.

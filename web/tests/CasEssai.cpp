@@ -26,7 +26,7 @@
 #include "web/ParametresENT.h"
 #include "web/tests/PublicationEspacesEssai.h"
 
-struct TEcoleCasEssai::TEtat {
+struct TServicesCasEssai::TEtat {
   std::vector<std::string> Appels;
   bool Refus = false;
   TBaseXiVlm* Base = nullptr;
@@ -38,7 +38,7 @@ namespace CasEssai {
 // the CAS login on the user, as the main server's change would come back.
 class TServiceCasEssai : public TObjetInterfacable {
  public:
-  explicit TServiceCasEssai(std::shared_ptr<TEcoleCasEssai::TEtat> AEtat)
+  explicit TServiceCasEssai(std::shared_ptr<TServicesCasEssai::TEtat> AEtat)
       : TObjetInterfacable(true), FEtat(std::move(AEtat)) {}
 
  protected:
@@ -61,7 +61,7 @@ class TServiceCasEssai : public TObjetInterfacable {
     ATable->ModifierArticle(ANumero, article);
   }
 
-  std::shared_ptr<TEcoleCasEssai::TEtat> FEtat;
+  std::shared_ptr<TServicesCasEssai::TEtat> FEtat;
 };
 
 #define MK_SERVICE_CAS_ESSAI(NOM, INTERFACE, ARTICLE, TABLE, CONNEXION, RETOUR, VALEUR)                \
@@ -100,10 +100,26 @@ void Recenser(TListeProxiesServicesInvocables& AListe, I* AService) {
 
 using namespace CasEssai;
 
-TEcoleCasEssai::TEcoleCasEssai()
-    : B(0), FEtat(std::make_shared<TEtat>()), FServices(std::make_unique<TListeProxiesServicesInvocables>()) {
+TServicesCasEssai::TServicesCasEssai(TBaseXiVlm* ABase)
+    : FBase(ABase), FEtat(std::make_shared<TEtat>()), FListe(std::make_unique<TListeProxiesServicesInvocables>()) {
+  FEtat->Base = ABase;
+  Recenser<IServiceProfesseur>(*FListe, new TServiceProfesseurCasEssai(FEtat));
+  Recenser<IServiceResponsable>(*FListe, new TServiceResponsableCasEssai(FEtat));
+  Recenser<IServiceEleve>(*FListe, new TServiceEleveCasEssai(FEtat));
+  Recenser<IServiceMaitreDeStage>(*FListe, new TServiceMaitreDeStageCasEssai(FEtat));
+  Recenser<IServiceInspecteurPedagogique>(*FListe, new TServiceInspecteurCasEssai(FEtat));
+  Recenser<IServicePersonnel>(*FListe, new TServicePersonnelCasEssai(FEtat));
+  FBase->SetServices(FListe.get());
+}
+
+TServicesCasEssai::~TServicesCasEssai() { FBase->SetServices(nullptr); }
+
+std::vector<std::string> TServicesCasEssai::Appels() const { return FEtat->Appels; }
+
+void TServicesCasEssai::Refuser(bool ARefuser) { FEtat->Refus = ARefuser; }
+
+TEcoleCasEssai::TEcoleCasEssai(bool APublication) : B(0) {
   GOptionsApplicationServeurHttp = cOptionsApplicationServeurHttpDefaut;
-  FEtat->Base = B.Base;
   B.Professeur(u"Interne");
 
   const auto professeur = [&](const char16_t* ANom, const char16_t* APrenom, const char16_t* ACodePostal,
@@ -184,13 +200,7 @@ TEcoleCasEssai::TEcoleCasEssai()
   inspecteur.NumeroAuthentifiant = Authentifiant(u"lgarnier", GAut_Tarvik, GConnex_Academie);
   Garnier = CreerLigne(*B->XiInspecteurPedagogique(), inspecteur);
 
-  Recenser<IServiceProfesseur>(*FServices, new TServiceProfesseurCasEssai(FEtat));
-  Recenser<IServiceResponsable>(*FServices, new TServiceResponsableCasEssai(FEtat));
-  Recenser<IServiceEleve>(*FServices, new TServiceEleveCasEssai(FEtat));
-  Recenser<IServiceMaitreDeStage>(*FServices, new TServiceMaitreDeStageCasEssai(FEtat));
-  Recenser<IServiceInspecteurPedagogique>(*FServices, new TServiceInspecteurCasEssai(FEtat));
-  Recenser<IServicePersonnel>(*FServices, new TServicePersonnelCasEssai(FEtat));
-  B->SetServices(FServices.get());
+  Services = std::make_unique<TServicesCasEssai>(B.Base);
 
   Parametres = IPtr<TParametresENT>(new TParametresENT(IPtr<IPersistanceParametresApplicatif>()));
   TypeMotDePasseCrypte motDePasse;
@@ -200,6 +210,7 @@ TEcoleCasEssai::TEcoleCasEssai()
   Parametres->AjouterIPAutoriseeCAS(u"127.0.0.2");
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionParametresENT::IID, IPtr<IInterface>(static_cast<IGestionParametresENT*>(Parametres.get())));
+  if (!APublication) return;
   Publication = IPtr<TPublicationEspacesEssai>(new TPublicationEspacesEssai);
   Publication->Active = true;
   TSingletonDictionnaireExtensions::AjouterExtension(
@@ -208,15 +219,11 @@ TEcoleCasEssai::TEcoleCasEssai()
 }
 
 TEcoleCasEssai::~TEcoleCasEssai() {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
+  if (Publication) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
-  B->SetServices(nullptr);
+  Services.reset();
   GOptionsApplicationServeurHttp = cOptionsApplicationServeurHttpDefaut;
 }
-
-std::vector<std::string> TEcoleCasEssai::Appels() const { return FEtat->Appels; }
-
-void TEcoleCasEssai::RefuserAppels(bool ARefuser) { FEtat->Refus = ARefuser; }
 
 uint32_t TEcoleCasEssai::Authentifiant(const char16_t* ALogin, TypeGenreAuthentifiant AGenre,
                                        TypeGenreConnexion AConnexion) {
