@@ -567,6 +567,15 @@ bool DefinirCertificatClientHttp(TRequeteSystemeHttp* ARequete, const TCertifica
   return true;
 }
 
+bool DefinirAutoritesHttp(TRequeteSystemeHttp* ARequete, const std::string& AAutoritesPem) {
+  if (ARequete == nullptr || ARequete->FEnvoyee || AAutoritesPem.empty())
+    return EchecRequete(kErreurHttpParametreIncorrect);
+  curl_blob autorites{const_cast<char*>(AAutoritesPem.data()), AAutoritesPem.size(), CURL_BLOB_COPY};
+  if (curl_easy_setopt(ARequete->FCurl, CURLOPT_CAINFO_BLOB, &autorites) != CURLE_OK)
+    return EchecRequete(kErreurHttpCanalSecurise);
+  return true;
+}
+
 bool DecomposerUrlHttp(ChaineVue AUrl, TComposantsUrlHttp& AComposants) {
   const size_t finSchema = AUrl.find(u"://");
   if (finSchema == ChaineVue::npos || finSchema == 0) return EchecRequete(kErreurHttpUrlIncorrecte);

@@ -132,6 +132,11 @@ bool LireEnteteHttp(TRequeteSystemeHttp* ARequete, uint32_t ANiveau, Chaine& AVa
 // To be set before sending.
 bool DefinirCertificatClientHttp(TRequeteSystemeHttp* ARequete, const TCertificatClientHttp& ACertificat);
 
+// To be set before sending: the server's certificate must then chain to one
+// of these authorities (PEM, one or more certificates) instead of the
+// system's; its name is still verified.
+bool DefinirAutoritesHttp(TRequeteSystemeHttp* ARequete, const std::string& AAutoritesPem);
+
 // Splits a "http" or "https" URL; the port defaults to the scheme's.
 bool DecomposerUrlHttp(ChaineVue AUrl, TComposantsUrlHttp& AComposants);
 // Builds a URL; the port is left out when it is the scheme's default (or 0).

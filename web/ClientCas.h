@@ -19,12 +19,12 @@
 // reached in clear ("http://") needs the setting that allows it. The client
 // owns its category dictionary and its validations in flight; the journal
 // ("ClientCas") is not owned and may be absent. Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +122,12 @@ class TClientCas : public TObject {
   // format SAML reconnu"); the prefixes "saml" and "samlp" then select the
   // namespaces of the answer's version.
   static TDocumentXml ChargerReponseSaml(std::string_view AOctets);
+  // The conditions of an answer, each checked when the answer has it: the
+  // Response's InResponseTo is the request ID sent, its Recipient the service
+  // URL (UrlClientCas + service path), each audience restriction names that
+  // service, and no NotOnOrAfter has passed at AMaintenant (local time).
+  static void VerifierConditionsSaml(const TDocumentXml& AReponse, const Chaine& AIdRequete, const Chaine& AService,
+                                     TDateTime AMaintenant);
 
   // ---- Attributes.
   // The first value of the attribute's configured name; empty when absent,
@@ -162,12 +168,15 @@ class TClientCas : public TObject {
   friend class TValidationTicketCas;
   void ValidationTerminee(TValidationTicketCas* AValidation);
   [[noreturn]] void ErreurAttributManquant(const TDocumentXml& AReponse, const Chaine& ANomAttribut);
+  // An https URL, or an http one when the setting allows it.
+  static void VerifierSchemaServeur(const Chaine& AUrl);
 
   TypeParamAuthCas FParamAuthCas;
   std::map<Chaine, TypeProfilsUtilisateurCas> FProfilsParCategorie;
   Chaine FErreurServeur;
   TCustomJournal* FJournal;
-  // The tickets already sent for validation: a ticket is single use.
-  std::set<Chaine> FTicketsValides;
+  // The tickets already sent for validation, with when: a ticket is single
+  // use.
+  std::map<Chaine, std::chrono::steady_clock::time_point> FTicketsValides;
   std::vector<std::shared_ptr<TValidationTicketCas>> FValidations;
 };
