@@ -28,7 +28,7 @@ struct TypeEspaceCas {
   TypeUtilisateurInternet Utilisateur;
   TypeProfilUtilisateurCas Profil;
 };
-constexpr TypeEspaceCas kEspaces[] = {
+constexpr TypeEspaceCas kEspacesCasViramel[] = {
     {u"professeur.html", u"professeur", GConnex_PersonnelProfs, UProfesseur, pucProfesseurs},
     {u"parent.html", u"parent", GConnex_Resp, UResponsable, pucParents},
     {u"eleve.html", u"eleve", GConnex_Eleves, UEleve, pucEleves},
@@ -36,20 +36,20 @@ constexpr TypeEspaceCas kEspaces[] = {
     {u"academie.html", u"academie", GConnex_Academie, UInspecteur, pucInspecteurs},
     {u"viescolaire.html", u"viescolaire", GConnex_PersonnelProfs, UPersonnel, pucPersonnels},
 };
-constexpr int32_t kNombreEspaces = static_cast<int32_t>(std::size(kEspaces));
+constexpr int32_t kNombreEspacesCasViramel = static_cast<int32_t>(std::size(kEspacesCasViramel));
 
-const TypeEspaceCas& Espace(int32_t AEspace) { return kEspaces[AEspace - 1]; }
+const TypeEspaceCas& EspaceCasViramel(int32_t AEspace) { return kEspacesCasViramel[AEspace - 1]; }
 
 // The space of a kind of user: the row of the same index.
-const TypeEspaceCas& EspaceDeType(TypeUtilisateurInternet AType) { return Espace(static_cast<int32_t>(AType)); }
+const TypeEspaceCas& EspaceCasDeType(TypeUtilisateurInternet AType) { return EspaceCasViramel(static_cast<int32_t>(AType)); }
 
-TypeLoginCrypte Login(const Chaine& ALogin) {
+TypeLoginCrypte LoginCasViramel(const Chaine& ALogin) {
   TypeLoginCrypte login{};
   login.SetLogin(ALogin);
   return login;
 }
 
-Chaine Remplacer(const char16_t* AModele, const Chaine& AValeur) {
+Chaine RemplacerDansMessageCas(const char16_t* AModele, const Chaine& AValeur) {
   Chaine texte = AModele;
   const size_t position = texte.find(u"%s");
   if (position != Chaine::npos) texte.replace(position, 2, AValeur);
@@ -77,8 +77,8 @@ Chaine TClientCasViramel::NumeroEtablissement() {
 }
 
 int32_t TClientCasViramel::EspaceDeUrl(const Chaine& ACheminService) {
-  for (int32_t i = 1; i <= kNombreEspaces; ++i)
-    if (ACheminService.find(Espace(i).Page) != Chaine::npos) return i;
+  for (int32_t i = 1; i <= kNombreEspacesCasViramel; ++i)
+    if (ACheminService.find(EspaceCasViramel(i).Page) != Chaine::npos) return i;
   return 0;
 }
 
@@ -86,10 +86,10 @@ std::vector<uint32_t> TClientCasViramel::AuthentifiantsDeLogin(const Chaine& ALo
                                                                int32_t AEspace) {
   std::vector<uint32_t> authentifiants;
   if (FBaseXi == nullptr || FBaseXi->XiAuthentifiant() == nullptr || ALogin.empty()) return authentifiants;
-  const TypeLoginCrypte login = Login(ALogin);
+  const TypeLoginCrypte login = LoginCasViramel(ALogin);
   for (const TypeGenreConnexion connexion :
        {GConnex_PersonnelProfs, GConnex_Resp, GConnex_Eleves, GConnex_MaitresStages, GConnex_Academie}) {
-    if (AEspace != 0 && connexion != Espace(AEspace).Connexion) continue;
+    if (AEspace != 0 && connexion != EspaceCasViramel(AEspace).Connexion) continue;
     if (const uint32_t numero = FBaseXi->XiAuthentifiant()->ChercherAuthentifiant(login, AGenre, connexion))
       authentifiants.push_back(numero);
   }
@@ -99,7 +99,7 @@ std::vector<uint32_t> TClientCasViramel::AuthentifiantsDeLogin(const Chaine& ALo
 TypeCandidatCas TClientCasViramel::ChercherParLogin(const Chaine& ALogin, TypeGenreAuthentifiant AGenre,
                                                     int32_t AEspace, const char16_t* AMessageDoublon) {
   const std::vector<uint32_t> authentifiants = AuthentifiantsDeLogin(ALogin, AGenre, AEspace);
-  if (authentifiants.size() >= 2) throw Exception(Remplacer(AMessageDoublon, ALogin));
+  if (authentifiants.size() >= 2) throw Exception(RemplacerDansMessageCas(AMessageDoublon, ALogin));
   TypeCandidatCas utilisateur;
   TypeAuthentifiant authentifiant;
   if (authentifiants.empty() || !FBaseXi->XiAuthentifiant()->TryLireArticle(authentifiants[0], authentifiant))
@@ -137,14 +137,14 @@ TypeCandidatCas TClientCasViramel::ChercherParIdProduit(const Chaine& AIdProduit
                        u"Plusieurs utilisateurs ont le même identifiant VIRAMEL \"%s\". L'URL devrait spécifier le "
                        u"type d'utilisateur.");
   if (utilisateur.TypeUtilisateur == UAucun)
-    throw Exception(Remplacer(u"L'utilisateur d'identifiant VIRAMEL \"%s\" n'a pas été trouvé dans la base.",
+    throw Exception(RemplacerDansMessageCas(u"L'utilisateur d'identifiant VIRAMEL \"%s\" n'a pas été trouvé dans la base.",
                               AIdProduit));
   return utilisateur;
 }
 
 void TClientCasViramel::ErreurRecherche(const Chaine& AMessage, const TypeProfilsUtilisateurCas& AProfils) {
   throw Exception(AMessage + u"\r\n" +
-                  Remplacer(u"La recherche s'est limitée aux espaces : %s.",
+                  RemplacerDansMessageCas(u"La recherche s'est limitée aux espaces : %s.",
                             Type_ParamAuthCas::LibellesProfils(AProfils, u", ")));
 }
 
@@ -152,7 +152,7 @@ TypeCandidatCas TClientCasViramel::ChercherParIdentite(const TypeIdentiteCas& AI
                                                        const TypeProfilsUtilisateurCas& AProfils) {
   TListeCandidatsCas candidats;
   for (const TypeUtilisateurInternet type : RU::cOrdreRecherche)
-    if (AProfils.Contient(EspaceDeType(type).Profil))
+    if (AProfils.Contient(EspaceCasDeType(type).Profil))
       RU::Candidats(*FBaseXi, type, AIdentite.Nom, AIdentite.Prenom, AIdentite.DateNaissance, candidats);
   int32_t egaux = 0, differents = 0, lies = 0;
   TypeCandidatCas resultat;
@@ -172,10 +172,10 @@ TypeCandidatCas TClientCasViramel::ChercherParIdentite(const TypeIdentiteCas& AI
   if (egaux >= 2) ErreurRecherche(u"Plusieurs utilisateurs ont été trouvés dans la base.", AProfils);
   if (egaux == 1) return resultat;
   if (differents == 0)
-    ErreurRecherche(lies != 0 ? Remplacer(u"L'utilisateur a été trouvé dans la base mais avec un identifiant CAS "
+    ErreurRecherche(lies != 0 ? RemplacerDansMessageCas(u"L'utilisateur a été trouvé dans la base mais avec un identifiant CAS "
                                           u"différent de \"%s\".",
                                           AIdentite.Identifiant)
-                              : Remplacer(u"L'utilisateur d'identifiant CAS \"%s\" n'a pas été trouvé dans la base.",
+                              : RemplacerDansMessageCas(u"L'utilisateur d'identifiant CAS \"%s\" n'a pas été trouvé dans la base.",
                                           AIdentite.Identifiant),
                     AProfils);
   if (differents >= 2) ErreurRecherche(u"Plusieurs utilisateurs ont été trouvés dans la base.", AProfils);
@@ -187,7 +187,7 @@ TypeCandidatCas TClientCasViramel::ChercherParIdentite(const TypeIdentiteCas& AI
   // without postal code contradicts nothing.
   if (!AIdentite.CodePostal.empty() && !ReglagesCAS::Reglages().AccepterCodePostalDifferent) {
     Journaliser(u"[ChercherUtilisateurParIdentite] Code postal différent, utilisateur refusé " + details);
-    ErreurRecherche(Remplacer(u"L'utilisateur d'identifiant CAS \"%s\" a été trouvé dans la base avec un autre code "
+    ErreurRecherche(RemplacerDansMessageCas(u"L'utilisateur d'identifiant CAS \"%s\" a été trouvé dans la base avec un autre code "
                               u"postal : il n'est pas reconnu.",
                               AIdentite.Identifiant),
                     AProfils);
@@ -210,7 +210,7 @@ TypeResultatIdentificationCas TClientCasViramel::Identifier(const TSourceIdentit
         TypeIdentiteCas identite = ASource.Identite();
         identite.Identifiant = identifiant;
         TypeProfilsUtilisateurCas profils = identite.Profils;
-        if (espace != 0) profils = profils * TypeProfilsUtilisateurCas{Espace(espace).Profil};
+        if (espace != 0) profils = profils * TypeProfilsUtilisateurCas{EspaceCasViramel(espace).Profil};
         if (profils.EstVide())
           throw Exception(u"L'espace spécifié dans l'URL ne fait pas partie des espaces disponibles.");
         utilisateur = ChercherParIdentite(identite, profils);
@@ -226,7 +226,7 @@ TypeResultatIdentificationCas TClientCasViramel::Identifier(const TSourceIdentit
         // browser to: refused as in the refusal mode.
         if (espace == 0) break;
         resultat.DoubleAuthentification = true;
-        resultat.PageEspace = Espace(espace).Page;
+        resultat.PageEspace = EspaceCasViramel(espace).Page;
         resultat.Nonce = TIdentitesCASEnAttente::Programme()->Deposer(identifiant);
         Journaliser(u"[DoubleAuthentification] Identifiant CAS \"" + identifiant +
                     u"\" en attente de l'authentification de l'utilisateur");
@@ -235,11 +235,11 @@ TypeResultatIdentificationCas TClientCasViramel::Identifier(const TSourceIdentit
         break;
     }
     if (utilisateur.TypeUtilisateur == UAucun)
-      throw Exception(Remplacer(u"L'utilisateur d'identifiant CAS \"%s\" n'a pas été trouvé dans la base.",
+      throw Exception(RemplacerDansMessageCas(u"L'utilisateur d'identifiant CAS \"%s\" n'a pas été trouvé dans la base.",
                                 identifiant));
     if (enregistrer)
       RU::EnregistrerLoginCas(*FBaseXi, utilisateur.NumeroUtilisateur, utilisateur.TypeUtilisateur,
-                              Login(identifiant), Journal());
+                              LoginCasViramel(identifiant), Journal());
   }
   uint32_t numeroJeton = 0;
   if (!VlmHttpEnt::CreerJeton(utilisateur.NumeroUtilisateur, utilisateur.TypeUtilisateur, TypeMarquageXiti{},
@@ -247,7 +247,7 @@ TypeResultatIdentificationCas TClientCasViramel::Identifier(const TSourceIdentit
     throw Exception(u"L'utilisateur a été trouvé dans la base mais l'authentification a échoué.");
   resultat.TypeUtilisateur = utilisateur.TypeUtilisateur;
   resultat.NumeroUtilisateur = utilisateur.NumeroUtilisateur;
-  resultat.NomEspace = EspaceDeType(utilisateur.TypeUtilisateur).Nom;
+  resultat.NomEspace = EspaceCasDeType(utilisateur.TypeUtilisateur).Nom;
   resultat.Mobile = ACheminService.find(u"mobile") != Chaine::npos;
   return resultat;
 }

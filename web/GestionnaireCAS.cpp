@@ -38,10 +38,10 @@ namespace {
 
 namespace RU = RechercheUtilisateurCAS;
 
-constexpr char16_t kGenreFederation[] = u"[Federation Identite]";
-constexpr char16_t kGenreInitialisation[] = u"[Initialisation VIRAMELcas]";
-constexpr char16_t kGenreJeton[] = u"[Demande Jeton]";
-constexpr char16_t kGenreInconnu[] = u"[Inconnu]";
+constexpr char16_t kGenreEvenementFederation[] = u"[Federation Identite]";
+constexpr char16_t kGenreEvenementInitialisation[] = u"[Initialisation VIRAMELcas]";
+constexpr char16_t kGenreEvenementJeton[] = u"[Demande Jeton]";
+constexpr char16_t kGenreEvenementInconnu[] = u"[Inconnu]";
 
 // The identity of a federation request.
 struct TypeTicketCAS {
@@ -55,7 +55,7 @@ struct TypeTicketCAS {
 };
 
 // The kind of user of a space code; UAucun for a code with no users.
-TypeUtilisateurInternet TypeDEspace(uint32_t AEspace) {
+TypeUtilisateurInternet TypeUtilisateurDEspaceCAS(uint32_t AEspace) {
   switch (AEspace) {
     case Espace_Professeur: return UProfesseur;
     case Espace_Parent: return UResponsable;
@@ -68,7 +68,7 @@ TypeUtilisateurInternet TypeDEspace(uint32_t AEspace) {
 }
 
 // The users' table of a kind, as the article nodes name its rows.
-TXmlUtilitaireXi UtilitaireUtilisateurs(TBaseXiTrv& ABase, TypeUtilisateurInternet AType) {
+TXmlUtilitaireXi UtilitaireUtilisateursCAS(TBaseXiTrv& ABase, TypeUtilisateurInternet AType) {
   TXiClientServeur_* table = nullptr;
   switch (AType) {
     case UProfesseur: table = ABase.XiProfesseur(); break;
@@ -82,21 +82,9 @@ TXmlUtilitaireXi UtilitaireUtilisateurs(TBaseXiTrv& ABase, TypeUtilisateurIntern
   return TXmlUtilitaireXi(&ABase, table, nullptr);
 }
 
-Chaine NomGenreUtilisateur(TypeUtilisateurInternet AType) {
-  switch (AType) {
-    case UProfesseur: return u"Professeur";
-    case UResponsable: return u"Responsable";
-    case UEleve: return u"Eleve";
-    case UMaitreDeStage: return u"MaitreDeStage";
-    case UInspecteur: return u"Inspecteur";
-    case UPersonnel: return u"Personnel";
-    default: return Chaine();
-  }
-}
-
 // A text inside a double-quoted argument of the journal's script: nothing
 // it holds can end the argument, the line or the script element.
-Chaine ArgumentScript(const Chaine& ATexte) {
+Chaine ArgumentScriptEvenementCAS(const Chaine& ATexte) {
   Chaine resultat;
   for (const char16_t c : ATexte) {
     switch (c) {
@@ -114,7 +102,7 @@ Chaine ArgumentScript(const Chaine& ATexte) {
   return resultat;
 }
 
-TDocumentXml NouveauDocument(ChaineVue ARacine, IXMLNode& ANoeudRacine) {
+TDocumentXml NouveauDocumentCAS(ChaineVue ARacine, IXMLNode& ANoeudRacine) {
   TDocumentXml document = TDocumentXml::Creer();
   ANoeudRacine = document.CreerElement(ARacine);
   document.SetElementDocument(ANoeudRacine);
@@ -122,7 +110,7 @@ TDocumentXml NouveauDocument(ChaineVue ARacine, IXMLNode& ANoeudRacine) {
 }
 
 // The root of a request text; nil when it does not parse.
-IXMLNode RacineRequete(const Chaine& ATexte, TDocumentXml& ADocument) {
+IXMLNode RacineRequeteCAS(const Chaine& ATexte, TDocumentXml& ADocument) {
   ADocument = TDocumentXml::Creer();
   try {
     ADocument.ChargerXml(ATexte);
@@ -132,21 +120,21 @@ IXMLNode RacineRequete(const Chaine& ATexte, TDocumentXml& ADocument) {
   return ADocument.ElementDocument();
 }
 
-Chaine ReponseCode(uint32_t ACode) {
+Chaine ReponseCodeCAS(uint32_t ACode) {
   IXMLNode racine;
-  const TDocumentXml document = NouveauDocument(u"Racine", racine);
+  const TDocumentXml document = NouveauDocumentCAS(u"Racine", racine);
   TXmlUtilitaireProduit().CreerNoeud(racine, u"CodeErreur", static_cast<int32_t>(ACode), u"");
   return racine.Xml();
 }
 
-struct TParametresCAS {
+struct TParametresConnecteurCAS {
   bool Actif = false;
   bool CryptageDesactive = false;
   Chaine MotDePasse;
 };
 
-TParametresCAS ParametresCAS() {
-  TParametresCAS parametres;
+TParametresConnecteurCAS ParametresConnecteurCAS() {
+  TParametresConnecteurCAS parametres;
   if (const IPtr<IGestionParametresENT> ent = GestionParametresENT()) {
     parametres.Actif = ent->GetActivationCAS();
     parametres.CryptageDesactive = ent->GetDesactivationCryptage();
@@ -156,7 +144,7 @@ TParametresCAS ParametresCAS() {
 }
 
 // The category "version": the peer's name and four numbers.
-TypeVersion LireVersion(const IXMLNode& ARacine) {
+TypeVersion LireVersionConnecteurCAS(const IXMLNode& ARacine) {
   const TXmlUtilitaireProduit utilitaire;
   IXMLNode version;
   utilitaire.GetNoeud(version, ARacine, u"version");
@@ -172,7 +160,23 @@ TypeVersion LireVersion(const IXMLNode& ARacine) {
   return Type_ProduitMorvaneKelsa::CreerVersion(TOpenArray<uint8_t>(numeros, 4), nom);
 }
 
-TypeTicketCAS LireTicket(const IXMLNode& ARacine) {
+// The attribute AAttribut of each child AEnfant of the category ACategorie
+// of ARacine, in document order.
+std::vector<Chaine> AttributsDesEnfantsCAS(const IXMLNode& ARacine, ChaineVue ACategorie, ChaineVue AEnfant,
+                                           ChaineVue AAttribut) {
+  std::vector<Chaine> valeurs;
+  IXMLNode categorie;
+  if (TXmlUtilitaireProduit().GetNoeud(categorie, ARacine, ACategorie))
+    for (const IXMLNode& enfant : categorie.Enfants())
+      if (enfant.EstElement() && enfant.NomNoeud() == AEnfant) {
+        Chaine valeur;
+        enfant.LireAttribut(AAttribut, valeur);
+        valeurs.push_back(valeur);
+      }
+  return valeurs;
+}
+
+TypeTicketCAS LireTicketCAS(const IXMLNode& ARacine) {
   const TXmlUtilitaireProduit utilitaire;
   TypeTicketCAS ticket;
   utilitaire.GetNoeudTexte(ticket.Nom, ARacine, u"nom");
@@ -183,18 +187,12 @@ TypeTicketCAS LireTicket(const IXMLNode& ARacine) {
   ticket.Login.SetLogin(login);
   utilitaire.GetDateTime(ticket.DateNaissance, ARacine, u"dateNaissance", false);
   utilitaire.GetNoeudTexte(ticket.CodePostal, ARacine, u"codePostal");
-  IXMLNode classes;
-  if (utilitaire.GetNoeud(classes, ARacine, u"Classes"))
-    for (const IXMLNode& classe : classes.Enfants())
-      if (classe.EstElement() && classe.NomNoeud() == u"Classe") {
-        Chaine libelle;
-        classe.LireAttribut(u"L", libelle);
-        ticket.Classes.push_back(libelle);
-      }
+  for (const Chaine& classe : AttributsDesEnfantsCAS(ARacine, u"Classes", u"Classe", u"L"))
+    ticket.Classes.push_back(classe);
   return ticket;
 }
 
-uint32_t VerifierChampsObligatoires(const TypeTicketCAS& ATicket, uint32_t AEspace) {
+uint32_t VerifierChampsObligatoiresCAS(const TypeTicketCAS& ATicket, uint32_t AEspace) {
   if (ATicket.Nom.empty()) return TGestionnaireCAS::cCodeNomObligatoire;
   if (ATicket.Prenom.empty()) return TGestionnaireCAS::cCodePrenomObligatoire;
   if (AEspace == Espace_Eleve && ATicket.DateNaissance == 0) return TGestionnaireCAS::cCodeDateNaissanceObligatoire;
@@ -202,21 +200,21 @@ uint32_t VerifierChampsObligatoires(const TypeTicketCAS& ATicket, uint32_t AEspa
 }
 
 // The postal code a candidate of a space is compared with.
-Chaine CodePostalCandidat(TBaseXiTrv& ABase, const TypeCandidatCas& ACandidat) {
+Chaine CodePostalCandidatFederation(TBaseXiTrv& ABase, const TypeCandidatCas& ACandidat) {
   return ACandidat.TypeUtilisateur == UMaitreDeStage ? RU::CodePostalEntreprise(ABase, ACandidat.NumeroUtilisateur)
                                                      : RU::CodePostal(ABase, ACandidat.NoCoordonnees);
 }
 
-class TFederation {
+class TFederationCAS {
  public:
-  TFederation(TBaseXiTrv& ABase, const TypeTicketCAS& ATicket, TJournalHttpXml* ATrace)
+  TFederationCAS(TBaseXiTrv& ABase, const TypeTicketCAS& ATicket, TJournalHttpXml* ATrace)
       : FBase(ABase), FTicket(ATicket), FTrace(ATrace) {}
 
   // The search of one space under ARacine: 0, 2, 3, or 6 for a code
   // without users.
   uint32_t RechercherEspace(const IXMLNode& ARacine, uint32_t AEspace) {
     const IXMLNode espace = FUtilitaire.CreerNoeud(ARacine, u"Espace", static_cast<int32_t>(AEspace), u"");
-    const TypeUtilisateurInternet type = TypeDEspace(AEspace);
+    const TypeUtilisateurInternet type = TypeUtilisateurDEspaceCAS(AEspace);
     if (type == UAucun) {
       CodeErreur(espace, TGestionnaireCAS::cCodeEspaceNonDefini);
       return TGestionnaireCAS::cCodeEspaceNonDefini;
@@ -235,7 +233,7 @@ class TFederation {
       // taken (nor bound for good) unless the settings allow it.
       if (RU::Existe(FBase, candidats[0]) &&
           (FTicket.CodePostal.empty() || ReglagesCAS::Reglages().AccepterCodePostalDifferent ||
-           CodePostalCandidat(FBase, candidats[0]) == FTicket.CodePostal)) {
+           CodePostalCandidatFederation(FBase, candidats[0]) == FTicket.CodePostal)) {
         retenus = candidats;
         CodeErreur(espace, TGestionnaireCAS::cCodeOK);
         NoeudUtilisateur(espace, type, candidats[0].NumeroUtilisateur);
@@ -245,7 +243,7 @@ class TFederation {
       }
     } else if (candidats.size() > 1) {
       for (const TypeCandidatCas& candidat : candidats)
-        if (FTicket.CodePostal.empty() || CodePostalCandidat(FBase, candidat) == FTicket.CodePostal) {
+        if (FTicket.CodePostal.empty() || CodePostalCandidatFederation(FBase, candidat) == FTicket.CodePostal) {
           retenus.push_back(candidat);
           NoeudUtilisateur(espace, type, candidat.NumeroUtilisateur);
         }
@@ -280,7 +278,7 @@ class TFederation {
   }
 
   void NoeudUtilisateur(const IXMLNode& AEspace, TypeUtilisateurInternet AType, uint32_t ANumero) {
-    const IXMLNode noeud = UtilitaireUtilisateurs(FBase, AType).CreerNoeud(AEspace, u"User", ANumero, 0, u"", false, true);
+    const IXMLNode noeud = UtilitaireUtilisateursCAS(FBase, AType).CreerNoeud(AEspace, u"User", ANumero, 0, u"", false, true);
     FUtilitaire.CreerNoeudTexte(noeud, u"Identifiant", RU::IdentifiantPropre(FBase, AType, ANumero));
   }
 
@@ -288,7 +286,7 @@ class TFederation {
     Chaine nom, prenom;
     RU::NomEtPrenom(FBase, AType, ANumero, nom, prenom);
     Liaisons.push_back(Chaine(AEnregistre ? u"Identifiant CAS \"" : u"Échec de l'enregistrement de l'identifiant CAS \"") +
-                       FTicket.Login.GetLogin() + u"\" pour " + NomGenreUtilisateur(AType) + u" " + nom + u" " +
+                       FTicket.Login.GetLogin() + u"\" pour " + VlmHttpEnt::NomGenreUtilisateur(AType) + u" " + nom + u" " +
                        prenom + u" (n° " + UIntToStr(ANumero) + u")");
   }
 
@@ -299,7 +297,7 @@ class TFederation {
                                ? Chaine(u"Plusieurs utilisateurs trouvé")
                                : Chaine(u"L'identifiantCAS n'as pas été enregistré");
     IXMLNode racine;
-    const TDocumentXml document = NouveauDocument(u"Trace_FI_CAS", racine);
+    const TDocumentXml document = NouveauDocumentCAS(u"Trace_FI_CAS", racine);
     const IXMLNode erreur = FUtilitaire.CreerNoeud(racine, u"Erreur", static_cast<int32_t>(AResultat), libelle);
     FUtilitaire.CreerDateTime(erreur, u"Date", Now(), true);
     const IXMLNode espace = FUtilitaire.CreerNoeud(erreur, u"Espace", static_cast<int32_t>(AEspace), u"");
@@ -388,7 +386,7 @@ IPtr<IAdministrationJournal> TGestionnaireCAS::JournalFederation() {
 
 void TGestionnaireCAS::JournaliserEvenement(const Chaine& AGenre, const Chaine& AAdresseClient, const Chaine& ADetailA,
                                             const Chaine& ADetailB) {
-  if (!FJournalEvenements->GetActif() || !ParametresCAS().Actif) return;
+  if (!FJournalEvenements->GetActif() || !ParametresConnecteurCAS().Actif) return;
   const Chaine arguments[] = {FormatDateTime(u"hh:nn:ss", Now()),
                               AAdresseClient,
                               u"POST",
@@ -402,7 +400,7 @@ void TGestionnaireCAS::JournaliserEvenement(const Chaine& AGenre, const Chaine& 
   Chaine ligne = u"AjouterEvenement (";
   bool premier = true;
   for (const Chaine& argument : arguments) {
-    ligne += (premier ? u"\"" : u", \"") + ArgumentScript(argument) + u"\"";
+    ligne += (premier ? u"\"" : u", \"") + ArgumentScriptEvenementCAS(argument) + u"\"";
     premier = false;
   }
   FJournalEvenements->EcrireSiActif(ligne + u");");
@@ -415,19 +413,19 @@ bool TGestionnaireCAS::AdresseProxyAutorisee(TMkConnexionHttp& AConnexion, bool 
 }
 
 void TGestionnaireCAS::ReponseAdresseNonAutorisee(const Chaine& AAdresseClient, Chaine& AReponse) {
-  AReponse = ReponseCode(cCodeAdresseNonAutorisee);
-  JournaliserEvenement(kGenreInitialisation, AAdresseClient, Chaine(), MessageDeCode(cCodeAdresseNonAutorisee));
+  AReponse = ReponseCodeCAS(cCodeAdresseNonAutorisee);
+  JournaliserEvenement(kGenreEvenementInitialisation, AAdresseClient, Chaine(), MessageDeCode(cCodeAdresseNonAutorisee));
 }
 
 void TGestionnaireCAS::ReponseServiceInactif(const Chaine& AAdresseClient, Chaine& AReponse) {
-  AReponse = ReponseCode(cCodeServiceInactif);
-  JournaliserEvenement(kGenreInitialisation, AAdresseClient, Chaine(), MessageDeCode(cCodeServiceInactif));
+  AReponse = ReponseCodeCAS(cCodeServiceInactif);
+  JournaliserEvenement(kGenreEvenementInitialisation, AAdresseClient, Chaine(), MessageDeCode(cCodeServiceInactif));
 }
 
 void TGestionnaireCAS::ReponseEchecChiffrement(const Chaine& AAdresseClient, const Chaine& AXForwardedFor,
                                                Chaine& AReponse) {
-  AReponse = ReponseCode(cCodeEchecChiffrement);
-  JournaliserEvenement(kGenreInconnu, AAdresseClient, AXForwardedFor, MessageDeCode(cCodeEchecChiffrement));
+  AReponse = ReponseCodeCAS(cCodeEchecChiffrement);
+  JournaliserEvenement(kGenreEvenementInconnu, AAdresseClient, AXForwardedFor, MessageDeCode(cCodeEchecChiffrement));
 }
 
 void TGestionnaireCAS::TraiterInitialisation(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse) {
@@ -435,20 +433,20 @@ void TGestionnaireCAS::TraiterInitialisation(const Chaine& ARequete, const Chain
     Initialiser(ARequete, AAdresseClient, AReponse);
   } catch (const std::exception&) {
     // What the answer could not be built from is still an answer.
-    AReponse = ReponseCode(cCodeInconnu);
-    JournaliserEvenement(kGenreInitialisation, AAdresseClient, Chaine(), MessageDeCode(cCodeInconnu));
+    AReponse = ReponseCodeCAS(cCodeInconnu);
+    JournaliserEvenement(kGenreEvenementInitialisation, AAdresseClient, Chaine(), MessageDeCode(cCodeInconnu));
   }
 }
 
 void TGestionnaireCAS::Initialiser(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse) {
   AReponse.clear();
   TDocumentXml requete;
-  const IXMLNode racine = RacineRequete(ARequete, requete);
+  const IXMLNode racine = RacineRequeteCAS(ARequete, requete);
   if (!racine || racine.NomNoeud() != u"CAS_Initialisation") return;
   const TXmlUtilitaireProduit utilitaire;
-  const TParametresCAS parametres = ParametresCAS();
+  const TParametresConnecteurCAS parametres = ParametresConnecteurCAS();
   uint32_t code = cCodeInconnu;
-  const TypeVersion version = LireVersion(racine);
+  const TypeVersion version = LireVersionConnecteurCAS(racine);
   if (version.NomApplication == u"VIRAMEL") {
     Chaine test;
     utilitaire.GetString(test, racine, u"test");
@@ -461,13 +459,13 @@ void TGestionnaireCAS::Initialiser(const Chaine& ARequete, const Chaine& AAdress
       code = cCodeEchecChiffrement;
   }
   IXMLNode reponse;
-  const TDocumentXml document = NouveauDocument(u"CAS_InitialisationReponse", reponse);
+  const TDocumentXml document = NouveauDocumentCAS(u"CAS_InitialisationReponse", reponse);
   utilitaire.CreerNoeud(reponse, u"CodeErreur", static_cast<int32_t>(code), u"");
   TXmlUtilitaireXi(nullptr, nullptr, nullptr).CreerCategorie(reponse, u"version", 0, 0, TexteVersion(), -1, true);
   utilitaire.CreerBoolean(reponse, u"encryption", !parametres.CryptageDesactive);
   utilitaire.CreerString(reponse, u"NomEtablissement", PublicationEspaces::NomEtablissement());
   AReponse = reponse.Xml();
-  JournaliserEvenement(kGenreInitialisation, AAdresseClient, Chaine(), MessageDeCode(code));
+  JournaliserEvenement(kGenreEvenementInitialisation, AAdresseClient, Chaine(), MessageDeCode(code));
 }
 
 void TGestionnaireCAS::TraiterRequeteProxy(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse,
@@ -475,19 +473,19 @@ void TGestionnaireCAS::TraiterRequeteProxy(const Chaine& ARequete, const Chaine&
   try {
     Relayer(ARequete, AAdresseClient, AReponse, AXForwardedFor);
   } catch (const std::exception&) {
-    AReponse = ReponseCode(cCodeInconnu);
-    JournaliserEvenement(kGenreInconnu, AAdresseClient, AXForwardedFor, MessageDeCode(cCodeInconnu));
+    AReponse = ReponseCodeCAS(cCodeInconnu);
+    JournaliserEvenement(kGenreEvenementInconnu, AAdresseClient, AXForwardedFor, MessageDeCode(cCodeInconnu));
   }
 }
 
 void TGestionnaireCAS::Relayer(const Chaine& ARequete, const Chaine& AAdresseClient, Chaine& AReponse,
                                const Chaine& AXForwardedFor) {
   AReponse.clear();
-  const TParametresCAS parametres = ParametresCAS();
+  const TParametresConnecteurCAS parametres = ParametresConnecteurCAS();
   const Chaine texte =
       parametres.CryptageDesactive ? ARequete : TCryptageInternet::TryFluxDecrypteString(ARequete, parametres.MotDePasse);
   TDocumentXml requete;
-  const IXMLNode racine = texte.empty() ? IXMLNode() : RacineRequete(texte, requete);
+  const IXMLNode racine = texte.empty() ? IXMLNode() : RacineRequeteCAS(texte, requete);
   if (!racine) {
     // Nothing received, a failed decipherment, or a text that is no XML.
     ReponseEchecChiffrement(AAdresseClient, AXForwardedFor, AReponse);
@@ -497,8 +495,8 @@ void TGestionnaireCAS::Relayer(const Chaine& ARequete, const Chaine& AAdresseCli
   Chaine reponse;
   if (nom == u"CAS_FederationIdentites") {
     reponse = TraiterFederation(texte);
-    JournaliserEvenement(kGenreFederation, AAdresseClient, AXForwardedFor, FDernierMessage);
-    for (const Chaine& liaison : FLiaisons) JournaliserEvenement(kGenreFederation, AAdresseClient, AXForwardedFor, liaison);
+    JournaliserEvenement(kGenreEvenementFederation, AAdresseClient, AXForwardedFor, FDernierMessage);
+    for (const Chaine& liaison : FLiaisons) JournaliserEvenement(kGenreEvenementFederation, AAdresseClient, AXForwardedFor, liaison);
     if (!parametres.CryptageDesactive) reponse = TCryptageInternet::FluxCrypteString(reponse, parametres.MotDePasse);
     AReponse = TexteVersion() + u"#" + reponse;
   } else if (nom == u"CAS_Frame") {
@@ -511,21 +509,15 @@ void TGestionnaireCAS::Relayer(const Chaine& ARequete, const Chaine& AAdresseCli
 Chaine TGestionnaireCAS::TraiterFederation(const Chaine& ARequete) {
   FLiaisons.clear();
   TDocumentXml requete;
-  const IXMLNode racine = RacineRequete(ARequete, requete);
+  const IXMLNode racine = RacineRequeteCAS(ARequete, requete);
   const TXmlUtilitaireProduit utilitaire;
-  const TypeTicketCAS ticket = LireTicket(racine);
+  const TypeTicketCAS ticket = LireTicketCAS(racine);
   std::vector<uint32_t> espaces;
-  IXMLNode noeudEspaces;
-  if (utilitaire.GetNoeud(noeudEspaces, racine, u"Espaces"))
-    for (const IXMLNode& espace : noeudEspaces.Enfants())
-      if (espace.EstElement() && espace.NomNoeud() == u"Espace") {
-        Chaine genre;
-        espace.LireAttribut(u"G", genre);
-        espaces.push_back(static_cast<uint32_t>(StrToIntDef(genre, -1)));
-      }
+  for (const Chaine& genre : AttributsDesEnfantsCAS(racine, u"Espaces", u"Espace", u"G"))
+    espaces.push_back(static_cast<uint32_t>(StrToIntDef(genre, -1)));
 
   IXMLNode reponse;
-  const TDocumentXml document = NouveauDocument(u"CAS_FederationIdentitesReponse", reponse);
+  const TDocumentXml document = NouveauDocumentCAS(u"CAS_FederationIdentitesReponse", reponse);
   TBaseXiVlm* base = BaseXiVlm::BaseXiCourante();
   uint32_t dernierControle = cCodeOK;
   uint32_t trouves = 0;
@@ -538,7 +530,7 @@ Chaine TGestionnaireCAS::TraiterFederation(const Chaine& ARequete) {
       utilitaire.CreerNoeud(noeud, u"CodeErreur", cCodeEspaceNonPublie, u"");
       continue;
     }
-    dernierControle = VerifierChampsObligatoires(ticket, espace);
+    dernierControle = VerifierChampsObligatoiresCAS(ticket, espace);
     if (dernierControle != cCodeOK) {
       const IXMLNode noeud = utilitaire.CreerNoeud(reponse, u"Espace", static_cast<int32_t>(espace), u"");
       utilitaire.CreerNoeud(noeud, u"CodeErreur", static_cast<int32_t>(dernierControle), u"");
@@ -550,7 +542,7 @@ Chaine TGestionnaireCAS::TraiterFederation(const Chaine& ARequete) {
       utilitaire.CreerNoeud(noeud, u"CodeErreur", cCodeAucunUtilisateur, u"");
       continue;
     }
-    TFederation federation(*base, ticket, FJournalFederation.get());
+    TFederationCAS federation(*base, ticket, FJournalFederation.get());
     const uint32_t resultat = federation.RechercherEspace(reponse, espace);
     FLiaisons.insert(FLiaisons.end(), federation.Liaisons.begin(), federation.Liaisons.end());
     if (resultat == cCodeOK) ++trouves;
@@ -572,7 +564,7 @@ Chaine TGestionnaireCAS::TraiterFederation(const Chaine& ARequete) {
 Chaine TGestionnaireCAS::TraiterDemandeJeton(const Chaine& ARequete, const Chaine& AAdresseClient,
                                              const Chaine& AXForwardedFor) {
   TDocumentXml requete;
-  const IXMLNode racine = RacineRequete(ARequete, requete);
+  const IXMLNode racine = RacineRequeteCAS(ARequete, requete);
   const TXmlUtilitaireProduit utilitaire;
   uint32_t espace = 0;
   utilitaire.GetCardinal(espace, racine, u"espace");
@@ -591,27 +583,27 @@ Chaine TGestionnaireCAS::TraiterDemandeJeton(const Chaine& ARequete, const Chain
     marquage.ID_PROFIL = nombre(u"ID_PROFIL");
     utilitaire.GetString(marquage.ID_PERSO, xiti, u"ID_PERSO");
   }
-  const TypeUtilisateurInternet type = TypeDEspace(espace);
+  const TypeUtilisateurInternet type = TypeUtilisateurDEspaceCAS(espace);
   TBaseXiVlm* base = BaseXiVlm::BaseXiCourante();
   uint32_t utilisateur = 0;
   Chaine nom, prenom;
   bool trouve = false;
   if (base != nullptr && type != UAucun) {
-    trouve = UtilitaireUtilisateurs(*base, type).GetNumeroNoeud(utilisateur, racine, u"user") && utilisateur != 0;
+    trouve = UtilitaireUtilisateursCAS(*base, type).GetNumeroNoeud(utilisateur, racine, u"user") && utilisateur != 0;
     if (trouve) RU::NomEtPrenom(*base, type, utilisateur, nom, prenom);
   }
   // A token names a user: none is made for a space without users or for a
   // node that designates nobody.
-  Chaine jeton = u"Erreur Identification " + NomGenreUtilisateur(type);
+  Chaine jeton = u"Erreur Identification " + VlmHttpEnt::NomGenreUtilisateur(type);
   uint32_t numeroJeton = 0;
   const bool cree = trouve && VlmHttpEnt::CreerJeton(utilisateur, type, marquage, jeton, numeroJeton);
   if (!cree) numeroJeton = 0;
   const Chaine libelle = LibelleDEspace(static_cast<TypeGenreEspace>(espace > 255 ? 0 : espace), false);
-  JournaliserEvenement(kGenreJeton, AAdresseClient, AXForwardedFor,
+  JournaliserEvenement(kGenreEvenementJeton, AAdresseClient, AXForwardedFor,
                        cree ? u"Demande Jeton " + libelle + u" - " + nom + u" " + prenom
                             : MessageDeCode(cCodeJetonNonCree) + u" - " + libelle + u" - " + nom);
   IXMLNode reponse;
-  const TDocumentXml document = NouveauDocument(u"CAS_FrameReponse", reponse);
+  const TDocumentXml document = NouveauDocumentCAS(u"CAS_FrameReponse", reponse);
   utilitaire.CreerNoeudTexte(reponse, u"Jeton", jeton);
   utilitaire.CreerCardinal(reponse, u"NumeroJeton", numeroJeton);
   return reponse.Xml();

@@ -10,12 +10,12 @@ MK_DEFINIR_CLASSE(TIdentitesCASEnAttente, TObjetInterfacable, nullptr)
 
 namespace {
 
-int64_t HorlogeMonotone() {
+int64_t HorlogeIdentitesCas() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
-IPtr<TIdentitesCASEnAttente>& TableProgramme() {
+IPtr<TIdentitesCASEnAttente>& TableIdentitesCasProgramme() {
   static IPtr<TIdentitesCASEnAttente> table;
   return table;
 }
@@ -23,7 +23,7 @@ IPtr<TIdentitesCASEnAttente>& TableProgramme() {
 }  // namespace
 
 TIdentitesCASEnAttente::TIdentitesCASEnAttente(std::function<int64_t()> AHorloge)
-    : TObjetInterfacable(true), FHorloge(AHorloge ? std::move(AHorloge) : HorlogeMonotone) {}
+    : TObjetInterfacable(true), FHorloge(AHorloge ? std::move(AHorloge) : HorlogeIdentitesCas) {}
 
 bool TIdentitesCASEnAttente::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TIdentitesCASEnAttente, IIdentitesCASEnAttente>(this, AIID, AObj) ||
@@ -63,7 +63,7 @@ bool TIdentitesCASEnAttente::PrendreIdentite(const Chaine& ANonce, Chaine& ALogi
 }
 
 IPtr<TIdentitesCASEnAttente> TIdentitesCASEnAttente::Programme() {
-  IPtr<TIdentitesCASEnAttente>& table = TableProgramme();
+  IPtr<TIdentitesCASEnAttente>& table = TableIdentitesCasProgramme();
   if (!table) {
     table = IPtr<TIdentitesCASEnAttente>(new TIdentitesCASEnAttente);
     TSingletonDictionnaireExtensions::AjouterExtension(
@@ -73,7 +73,7 @@ IPtr<TIdentitesCASEnAttente> TIdentitesCASEnAttente::Programme() {
 }
 
 void TIdentitesCASEnAttente::Retirer() {
-  if (!TableProgramme()) return;
+  if (!TableIdentitesCasProgramme()) return;
   TSingletonDictionnaireExtensions::SupprimerExtension(IIdentitesCASEnAttente::IID);
-  TableProgramme() = IPtr<TIdentitesCASEnAttente>();
+  TableIdentitesCasProgramme() = IPtr<TIdentitesCASEnAttente>();
 }

@@ -31,7 +31,7 @@ namespace {
 // The candidates of a table: the numbers found, each with its CAS credential
 // and contact record read from its row.
 template <class TTable, class TArticle, class TListe>
-void AjouterCandidats(TTable* ATable, const TListe& ANumeros, int32_t ANombre, TypeUtilisateurInternet AType,
+void AjouterCandidatsCas(TTable* ATable, const TListe& ANumeros, int32_t ANombre, TypeUtilisateurInternet AType,
                       TListeCandidatsCas& ACandidats) {
   for (int32_t i = 0; i < ANombre; ++i) {
     const uint32_t numero = [&] {
@@ -47,18 +47,18 @@ void AjouterCandidats(TTable* ATable, const TListe& ANumeros, int32_t ANombre, T
 }
 
 template <class TArticle, class TTable>
-void AjouterListe(TTable* ATable, const TypeListeCardinal& ANumeros, TypeUtilisateurInternet AType,
+void AjouterListeCandidatsCas(TTable* ATable, const TypeListeCardinal& ANumeros, TypeUtilisateurInternet AType,
                   TListeCandidatsCas& ACandidats) {
-  AjouterCandidats<TTable, TArticle>(ATable, ANumeros, ANumeros.Count(), AType, ACandidats);
+  AjouterCandidatsCas<TTable, TArticle>(ATable, ANumeros, ANumeros.Count(), AType, ACandidats);
 }
 
 template <class TArticle, class TTable>
-void AjouterTableau(TTable* ATable, const TCardinalDynArray& ANumeros, TypeUtilisateurInternet AType,
+void AjouterTableauCandidatsCas(TTable* ATable, const TCardinalDynArray& ANumeros, TypeUtilisateurInternet AType,
                     TListeCandidatsCas& ACandidats) {
-  AjouterCandidats<TTable, TArticle>(ATable, ANumeros, ANumeros.Length(), AType, ACandidats);
+  AjouterCandidatsCas<TTable, TArticle>(ATable, ANumeros, ANumeros.Length(), AType, ACandidats);
 }
 
-Chaine NomType(TypeUtilisateurInternet AType) {
+Chaine NomTypeUtilisateurCas(TypeUtilisateurInternet AType) {
   switch (AType) {
     case UProfesseur: return u"professeur";
     case UResponsable: return u"responsable";
@@ -80,7 +80,7 @@ void CandidatsProfesseurs(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine& A
   if (table == nullptr) return;
   TypeListeCardinal numeros = table->GetProfesseursDeNomPrenom(ANom, APrenom);
   if (numeros.Count() == 0) numeros = table->GetProfesseursDeNomPrenomApproche(ANom, APrenom);
-  AjouterListe<TypeProfesseur>(table, numeros, UProfesseur, ACandidats);
+  AjouterListeCandidatsCas<TypeProfesseur>(table, numeros, UProfesseur, ACandidats);
 }
 
 void CandidatsResponsables(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine& APrenom,
@@ -89,7 +89,7 @@ void CandidatsResponsables(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine& 
   if (table == nullptr) return;
   TypeListeCardinal numeros = table->GetResponsablesDeNomEtPrenoms(ANom, APrenom, false);
   if (numeros.Count() == 0) numeros = table->GetResponsablesSimilaires(ANom, APrenom);
-  AjouterListe<TypeResponsable>(table, numeros, UResponsable, ACandidats);
+  AjouterListeCandidatsCas<TypeResponsable>(table, numeros, UResponsable, ACandidats);
 }
 
 void CandidatsEleves(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine& APrenom, TDateTime ADateNaissance,
@@ -99,10 +99,10 @@ void CandidatsEleves(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine& APreno
   if (const uint32_t exact = table->GetNumeroEleve(ANom, APrenom, ADateNaissance); exact != 0) {
     TypeListeCardinal numeros;
     numeros.Ajouter(exact);
-    AjouterListe<TypeEleve>(table, numeros, UEleve, ACandidats);
+    AjouterListeCandidatsCas<TypeEleve>(table, numeros, UEleve, ACandidats);
     return;
   }
-  AjouterListe<TypeEleve>(table, table->GetElevesDeNomPrenomNaissance(ANom, APrenom, ADateNaissance), UEleve,
+  AjouterListeCandidatsCas<TypeEleve>(table, table->GetElevesDeNomPrenomNaissance(ANom, APrenom, ADateNaissance), UEleve,
                           ACandidats);
 }
 
@@ -112,7 +112,7 @@ void CandidatsPersonnels(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine& AP
   if (table == nullptr) return;
   TypeListeCardinal numeros = table->GetPersonnelsDeNomPrenom(ANom, APrenom);
   if (numeros.Count() == 0) numeros = table->GetPersonnelsDeNomPrenomTolerant(ANom, APrenom);
-  AjouterListe<TypePersonnel>(table, numeros, UPersonnel, ACandidats);
+  AjouterListeCandidatsCas<TypePersonnel>(table, numeros, UPersonnel, ACandidats);
 }
 
 void CandidatsMaitresDeStage(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine& APrenom,
@@ -121,7 +121,7 @@ void CandidatsMaitresDeStage(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine
   if (table == nullptr) return;
   TCardinalDynArray numeros = table->NumerosMaitresDeStageDeNomEtPrenoms(ANom, APrenom);
   if (numeros.Length() == 0) numeros = table->NumerosMaitresDeStageDeNomEtPrenomsApproches(ANom, APrenom);
-  AjouterTableau<TypeMaitreDeStage>(table, numeros, UMaitreDeStage, ACandidats);
+  AjouterTableauCandidatsCas<TypeMaitreDeStage>(table, numeros, UMaitreDeStage, ACandidats);
 }
 
 void CandidatsInspecteurs(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine& APrenom,
@@ -130,7 +130,7 @@ void CandidatsInspecteurs(TBaseXiTrv& ABase, const Chaine& ANom, const Chaine& A
   if (table == nullptr) return;
   TypeListeCardinal numeros = table->GetInspecteursDeNomPrenom(ANom, APrenom);
   if (numeros.Count() == 0) numeros = table->GetInspecteursDeNomPrenomApproche(ANom, APrenom);
-  AjouterListe<TypeInspecteurPedagogique>(table, numeros, UInspecteur, ACandidats);
+  AjouterListeCandidatsCas<TypeInspecteurPedagogique>(table, numeros, UInspecteur, ACandidats);
 }
 
 void Candidats(TBaseXiTrv& ABase, TypeUtilisateurInternet AType, const Chaine& ANom, const Chaine& APrenom,
@@ -250,7 +250,7 @@ bool EnregistrerLoginCas(TBaseXiTrv& ABase, uint32_t ANumero, TypeUtilisateurInt
     Chaine nom, prenom;
     NomEtPrenom(ABase, AType, ANumero, nom, prenom);
     AJournal->EcrireSiActif(Chaine(enregistre ? u"[EnregistrerLoginCas] " : u"[EnregistrerLoginCas] Échec : ") +
-                            u"identifiant CAS \"" + ALogin.GetLogin() + u"\" lié au " + NomType(AType) + u" " +
+                            u"identifiant CAS \"" + ALogin.GetLogin() + u"\" lié au " + NomTypeUtilisateurCas(AType) + u" " +
                             nom + u" " + prenom + u" (n° " + UIntToStr(ANumero) + u")");
   }
   return enregistre;

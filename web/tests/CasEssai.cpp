@@ -89,6 +89,7 @@ MK_SERVICE_CAS_ESSAI(MaitreDeStage, IServiceMaitreDeStage, TypeMaitreDeStage, Xi
 MK_SERVICE_CAS_ESSAI(Inspecteur, IServiceInspecteurPedagogique, TypeInspecteurPedagogique, XiInspecteurPedagogique,
                      GConnex_Academie, void, )
 MK_SERVICE_CAS_ESSAI(Personnel, IServicePersonnel, TypePersonnel, XiPersonnel, GConnex_PersonnelProfs, void, )
+#undef MK_SERVICE_CAS_ESSAI
 
 template <class I>
 void Recenser(TListeProxiesServicesInvocables& AListe, I* AService) {
@@ -98,17 +99,15 @@ void Recenser(TListeProxiesServicesInvocables& AListe, I* AService) {
 
 }  // namespace CasEssai
 
-using namespace CasEssai;
-
 TServicesCasEssai::TServicesCasEssai(TBaseXiVlm* ABase)
     : FBase(ABase), FEtat(std::make_shared<TEtat>()), FListe(std::make_unique<TListeProxiesServicesInvocables>()) {
   FEtat->Base = ABase;
-  Recenser<IServiceProfesseur>(*FListe, new TServiceProfesseurCasEssai(FEtat));
-  Recenser<IServiceResponsable>(*FListe, new TServiceResponsableCasEssai(FEtat));
-  Recenser<IServiceEleve>(*FListe, new TServiceEleveCasEssai(FEtat));
-  Recenser<IServiceMaitreDeStage>(*FListe, new TServiceMaitreDeStageCasEssai(FEtat));
-  Recenser<IServiceInspecteurPedagogique>(*FListe, new TServiceInspecteurCasEssai(FEtat));
-  Recenser<IServicePersonnel>(*FListe, new TServicePersonnelCasEssai(FEtat));
+  CasEssai::Recenser<IServiceProfesseur>(*FListe, new CasEssai::TServiceProfesseurCasEssai(FEtat));
+  CasEssai::Recenser<IServiceResponsable>(*FListe, new CasEssai::TServiceResponsableCasEssai(FEtat));
+  CasEssai::Recenser<IServiceEleve>(*FListe, new CasEssai::TServiceEleveCasEssai(FEtat));
+  CasEssai::Recenser<IServiceMaitreDeStage>(*FListe, new CasEssai::TServiceMaitreDeStageCasEssai(FEtat));
+  CasEssai::Recenser<IServiceInspecteurPedagogique>(*FListe, new CasEssai::TServiceInspecteurCasEssai(FEtat));
+  CasEssai::Recenser<IServicePersonnel>(*FListe, new CasEssai::TServicePersonnelCasEssai(FEtat));
   FBase->SetServices(FListe.get());
 }
 

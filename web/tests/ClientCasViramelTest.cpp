@@ -100,9 +100,6 @@ std::string Limite(const TypeProfilsUtilisateurCas& AProfils) {
          ".";
 }
 
-}  // namespace ClientCasViramelTest
-
-using namespace ClientCasViramelTest;
 
 TEST(ClientCasViramel, EspaceDeUrl) {
   const struct {
@@ -293,3 +290,69 @@ TEST(IdentitesCASEnAttente, UsageUniqueEtDuree) {
   for (size_t i = 0; i < TIdentitesCASEnAttente::cMaximum + 5; ++i) table->Deposer(u"x");
   EXPECT_EQ(table->Nombre(), TIdentitesCASEnAttente::cMaximum);
 }
+
+// A validated answer of the CAS server: subject, then attributes.
+TDocumentXml ReponseSaml(const std::string& ASujet, const std::vector<std::pair<std::string, std::string>>& AAttributs) {
+  std::string attributs;
+  for (const auto& [nom, valeur] : AAttributs)
+    attributs += "<Attribute AttributeName=\"" + nom + "\"><AttributeValue>" + valeur + "</AttributeValue></Attribute>";
+  return TClientCas::ChargerReponseSaml(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+      "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+      "<Response xmlns=\"urn:oasis:names:tc:SAML:1.0:protocol\"><Status><StatusCode Value=\"samlp:Success\"/></Status>"
+      "<Assertion xmlns=\"urn:oasis:names:tc:SAML:1.0:assertion\"><AttributeStatement><Subject><NameIdentifier>" +
+      ASujet + "</NameIdentifier></Subject>" + attributs +
+      "</AttributeStatement></Assertion></Response></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+}
+
+// From the CAS server's answer to the page: the categories "National_1"
+// and "National_3" open the pupils' and the teachers' spaces; a date of
+// birth reads alike in its three forms.
+TEST(ClientCasViramel, IdentificationDepuisLaReponseSaml) {
+  Essai essai;
+  const auto page = [&](const std::string& ASujet, const std::vector<std::pair<std::string, std::string>>& AAttributs,
+                        const Chaine& AChemin) {
+    return VersUtf8(essai.Client.IdentifierUtilisateur(ReponseSaml(ASujet, AAttributs), AChemin));
+  };
+  const TDocumentXml categories = ReponseSaml(
+      "x", {{"nom", "DUPONT"}, {"prenom", "Jean"}, {"categories", "National_1"}, {"categories", "National_3"}});
+  EXPECT_TRUE(essai.Client.LireIdentite(categories).Profils == (TypeProfilsUtilisateurCas{pucEleves, pucProfesseurs}));
+  const std::string professeur =
+      page("jd-saml", {{"nom", "DUPONT"}, {"prenom", "Jean"}, {"codePostal", "75001"}, {"categories", "National_1"},
+                       {"categories", "National_3"}},
+           u"/");
+  EXPECT_NE(professeur.find("/connexionent?espace=professeur&redimcadres=true&mobile=false"), std::string::npos)
+      << professeur;
+  EXPECT_NE(professeur.find("ConnexionENT"), std::string::npos) << professeur;
+  for (const char* date : {"12/03/2008", "2008-03-12", "20080312", "2008-03-12T00:00:00"}) {
+    const TDocumentXml reponse =
+        ReponseSaml("ez", {{"nom", "ZOLA"}, {"prenom", "Émile"}, {"dateNaissance", date}, {"categories", "National_1"}});
+    EXPECT_EQ(essai.Client.LireIdentite(reponse).DateNaissance, EncodeDate(2008, 3, 12)) << date;
+    // Recorded at the first, found directly afterwards.
+    EXPECT_NE(page("ez", {{"nom", "ZOLA"}, {"prenom", "Émile"}, {"dateNaissance", date}, {"categories", "National_1"}},
+                   u"/mobile.eleve.html")
+                  .find("connexionent?espace=eleve&redimcadres=true&mobile=true"),
+              std::string::npos)
+        << date;
+  }
+  EXPECT_EQ(essai.Ecole.Appels(),
+            (std::vector<std::string>{"Professeur.ModifierLoginCAS " + std::to_string(essai.Ecole.Dupont) + " JD-SAML",
+                                      "Eleve.ModifierLoginCAS " + std::to_string(essai.Ecole.Zola) + " EZ"}));
+}
+
+// The page of the double authentication carries the nonce, never the CAS
+// identity.
+TEST(ClientCasViramel, PageDoubleAuthentification) {
+  Essai essai(mpcDoubleAuth);
+  const std::string page =
+      VersUtf8(essai.Client.IdentifierUtilisateur(ReponseSaml("identite.secrete", {}), u"/parent.html"));
+  EXPECT_EQ(page.find("identite.secrete"), std::string::npos) << page;
+  EXPECT_EQ(page.find("IDENTITE.SECRETE"), std::string::npos) << page;
+  const size_t debut = page.find("doubleauth=");
+  ASSERT_NE(debut, std::string::npos) << page;
+  Chaine login;
+  EXPECT_TRUE(TIdentitesCASEnAttente::Programme()->PrendreIdentite(DepuisUtf8(page.substr(debut + 11, 32)), login));
+  EXPECT_EQ(login, u"identite.secrete");
+}
+
+}  // namespace ClientCasViramelTest

@@ -130,9 +130,6 @@ std::string Resume(const Chaine& AReponse) {
   return resume;
 }
 
-}  // namespace GestionnaireCASTest
-
-using namespace GestionnaireCASTest;
 
 // The connector's initialisation: its name, its version and the check text
 // enciphered with the shared password decide the code.
@@ -172,7 +169,7 @@ TEST(GestionnaireCAS, Initialisation) {
         << c.Cas;
   }
   // Another root, or no XML: no answer.
-  for (const Chaine message : {Chaine(u"<Autre/>"), Chaine(u"pas du XML"), Chaine()}) {
+  for (const Chaine& message : {Chaine(u"<Autre/>"), Chaine(u"pas du XML"), Chaine()}) {
     Chaine reponse = u"x";
     essai.Gestionnaire->TraiterInitialisation(message, u"127.0.0.2", reponse);
     EXPECT_TRUE(reponse.empty()) << VersUtf8(message);
@@ -256,7 +253,7 @@ TEST(GestionnaireCAS, FederationEnregistreLoginCas) {
   EXPECT_EQ(Resume(essai.Federer(Federation({u"AUTRE", u"Nom", u"jd-cas", {1}}))), "1:0:U" + dupont + "/JDUPONT =0");
   EXPECT_EQ(essai.Ecole.Appels().size(), 1u);
   // BERNARD holds "LBERNARD": found by name, not rebound.
-  EXPECT_EQ(Resume(essai.Federer(Federation({u"BERNARD", u"Luc", u"autre-login", {1}})).substr(0, 4), "1:0:");
+  EXPECT_EQ(Resume(essai.Federer(Federation({u"BERNARD", u"Luc", u"autre-login", {1}}))).substr(0, 4), "1:0:");
   EXPECT_EQ(essai.Ecole.Appels().size(), 1u);
 
   // MARTIN lives at 13001.
@@ -342,3 +339,5 @@ TEST(GestionnaireCAS, TexteControleTireAuPremierDemarrage) {
   EXPECT_EQ(second->Enregistrements, 0);
   ReglagesCAS::Definir({kTexteControle, false});
 }
+
+}  // namespace GestionnaireCASTest
