@@ -377,6 +377,9 @@ void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
   const int32_t portPublication = PortEnNombre(FPort);
   const IPtr<IGestionParametresENT> ent = GestionParametresENT();
   const bool sansCas = ent && ent->GetActivationSansCAS();
+  // The CAS connector's messages, tokens included, then cross the network in
+  // clear: said at every start while it lasts.
+  if (ent && ent->GetDesactivationCryptage()) Journaliser(LoadResString(rsPublicationCryptageCASDesactive));
   if (ent && GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas) {
     TypeParamAuthCas cas;
     ent->GetParamAuthCas(cas);

@@ -34,6 +34,13 @@
 //                                  or zola's timetable
 //   exportical 0|1                 the calendar export in dupont's profile
 //   publierical 0|1                the pupils' calendars published
+// --cas T: the school of web/tests/CasEssai.h and the CAS connector's
+// manager on "appelInitCAS" and "appelProxyCAS" (check text T, password
+// "MotDePasseCAS", connector 127.0.0.2 authorised; with --blacklist, the
+// product's blacklist reads that address). More commands:
+//   cas 0|1        CAS active or not
+//   enclair 0|1    the connector's cipher off or on
+//   appels         answers "OK <ModifierLoginCAS calls noted, "|" between>"
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -61,10 +68,13 @@
 #include "web/HttpRessource.h"
 #include "web/SessionUtilisateurXMLVlm.h"
 #include "web/tests/EcoleCalendrierEssai.h"
+#include "web/tests/CasEssai.h"
 #include "web/tests/EcoleConnexionEssai.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
+#include "web/GestionnaireCAS.h"
+#include "web/ReglagesCAS.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
 #include "web/tests/PublicationEspacesEssai.h"
 
@@ -145,6 +155,7 @@ int main(int argc, char** argv) {
   Chaine proxys;
   bool ecole = false;
   bool calendrier = false;
+  Chaine texteControleCas;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -155,6 +166,7 @@ int main(int argc, char** argv) {
     else if (argument == "--proxys") proxys = DepuisUtf8(valeur());
     else if (argument == "--ecole") ecole = true;
     else if (argument == "--calendrier") calendrier = true;
+    else if (argument == "--cas") texteControleCas = DepuisUtf8(valeur());
     else return Usage();
   }
   if (port.empty() || (calendrier && !ecole)) return Usage();
@@ -166,6 +178,17 @@ int main(int argc, char** argv) {
   IPtr<TPublicationEspacesEssai> publication(new TPublicationEspacesEssai);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
                                                      IPtr<IInterface>(publication->CommeInterface()));
+  // --cas: the school of the CAS sign-on's tests, its ENT settings and the
+  // CAS connector's manager, the check text given.
+  std::unique_ptr<TEcoleCasEssai> ecoleCas;
+  IPtr<TGestionnaireCAS> gestionnaireCas;
+  if (!texteControleCas.empty()) {
+    ecoleCas = std::make_unique<TEcoleCasEssai>(false);
+    ReglagesCAS::Definir({texteControleCas, false});
+    gestionnaireCas = IPtr<TGestionnaireCAS>(new TGestionnaireCAS(contexte.Repertoire));
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionnaireCAS::IID, IPtr<IInterface>(static_cast<IGestionnaireCAS*>(gestionnaireCas.get())));
+  }
   TFabriqueEssai fabriqueEssai;
   std::unique_ptr<TEcoleConnexionEssai> ecoleEssai;
   std::unique_ptr<TFabriqueSessionUtilisateurXML> fabriqueEcole;
@@ -198,6 +221,7 @@ int main(int argc, char** argv) {
     blackListProduit->SetNombreDeTentativesAvantBlacklistage(4);
     services.BlackList = blackListProduit.get();
   }
+  if (blackListProduit && ecoleCas) blackListProduit->LireAdressesProxyCAsAutorisees();
 
   serveur.EvenementPost = TMkServeurHttp::TEvenementCheminHttp(
       &table, &Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur);
@@ -223,12 +247,21 @@ int main(int argc, char** argv) {
           std::fflush(stdout);
           return;
         }
+        if (commande == "appels" && ecoleCas) {
+          std::string appels;
+          for (const std::string& appel : ecoleCas->Appels()) appels += (appels.empty() ? "" : "|") + appel;
+          std::printf("OK %s\n", appels.c_str());
+          std::fflush(stdout);
+          return;
+        }
         mots >> a >> b;
         if (commande == "exclusif") exclusif = a != 0;
         else if (commande == "exportical" && calendrierEssai)
           calendrierEssai->AutoriserExport(ecoleEssai->Professeur, a != 0);
         else if (commande == "publierical" && calendrierEssai) calendrierEssai->PublierICAL(a != 0);
         else if (commande == "publication") publication->Active = a != 0;
+        else if (commande == "cas" && ecoleCas) ecoleCas->Parametres->SetActivationCAS(a != 0);
+        else if (commande == "enclair" && ecoleCas) ecoleCas->Parametres->SetDesactivationCryptage(a != 0);
         else if (commande == "espace" && b) publication->NonPublies.erase(a);
         else if (commande == "espace") publication->NonPublies.insert(a);
         std::printf("OK\n");
@@ -248,6 +281,8 @@ int main(int argc, char** argv) {
   serveur.Arreter();
   services = TServicesEchangeWeb();
   if (calendrierEssai) RetirerExportIcalEmploi();
+  if (gestionnaireCas) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireCAS::IID);
+  ecoleCas.reset();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
   return 0;
 }
