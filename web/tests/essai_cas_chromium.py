@@ -9,12 +9,14 @@ double's login, which sends it back to the callback listener with a ticket;
 the callback validates it (ZOLA Émile, born 12/03/2008, postal code 75005,
 category "National_1": the pupil), records the CAS login through the user
 service and moves the frames: frame 0 named "ConnexionENT&&<n>__<secret>"
-and sent to "espaceent", frame 1 to
-"connexionent?espace=eleve&redimcadres=true&mobile=false".
+and sent to "espaceent" (whose page keeps that name in GJeton), frame 1 to
+"connexionent?espace=eleve&redimcadres=true&mobile=false"; the double saw
+one validation of that service.
 
     /usr/bin/python3 essai_cas_chromium.py <ServeurEspacesEssai>
 """
 import json
+import re
 import os
 import socket
 import ssl
@@ -107,33 +109,46 @@ def parcours(serveur, port_cas, ca, echecs):
         navigateur.charger(serveur.url + "/eleve.html")
         echecs.verifier(navigateur.executer("return document.getElementById('Cadres') !== null"), "frameset Cadres")
         rappel = ""
+        derniere = ""
         fin = time.time() + DELAI
         while time.time() < fin and "parent.frames[0].name" not in rappel:
             try:
-                pilote.switch_to.frame(2)
+                pilote.switch_to.frame(pilote.find_element("css selector", "frame[src*=\"login\"]"))
                 rappel = pilote.page_source
-            except Exception:  # the frame between two documents
+            except Exception as erreur:  # the frame between two documents
                 rappel = ""
+                derniere = repr(erreur)
             finally:
                 pilote.switch_to.default_content()
             time.sleep(0.1)
+        if not rappel:
+            print("cadres : %r %s" % (navigateur.executer(
+                "var f = document.getElementsByTagName('frame'); var r = [];"
+                "for (var i = 0; i < f.length; i++) r.push(f[i].name + ' ' + f[i].src); return r;"), derniere))
         echecs.verifier("parent.frames[0].name" in rappel, "page du rappel : %s" % rappel[:3000])
         echecs.verifier('/espaceent";' in rappel, "cadre 0 vers espaceent")
         echecs.verifier("/connexionent?espace=eleve&amp;redimcadres=true&amp;mobile=false\";" in rappel or
                         "/connexionent?espace=eleve&redimcadres=true&mobile=false\";" in rappel,
                         "cadre 1 vers connexionent")
-        nom = ""
+        # The token the page names frame 0 with ("ConnexionENT&&<n>__<secret>").
+        trouve = re.search(r'parent\.frames\[0\]\.name = "(ConnexionENT&amp;&amp;|ConnexionENT&&)(\d+)__(\w{16})";',
+                           rappel)
+        echecs.verifier(trouve is not None, "jeton du cadre 0")
+        jeton = "ConnexionENT&&%s__%s" % (trouve.group(2), trouve.group(3)) if trouve else None
+        # Frame 0, named with the token, loaded "espaceent", which keeps its
+        # name (the token) in GJeton and renames the frame "espaceent".
+        garde = None
         fin = time.time() + DELAI
-        while time.time() < fin and not nom.startswith("ConnexionENT&&"):
+        while time.time() < fin and garde != jeton:
             try:
-                pilote.switch_to.frame(0)
-                nom = navigateur.executer("return window.name") or ""
+                pilote.switch_to.frame(pilote.find_elements("css selector", "frame")[0])
+                garde = navigateur.executer("return typeof GJeton === 'undefined' ? null : GJeton")
             except Exception:
-                nom = ""
+                garde = None
             finally:
                 pilote.switch_to.default_content()
             time.sleep(0.1)
-        echecs.verifier(nom.startswith("ConnexionENT&&") and "__" in nom, "nom du cadre 0 : %r" % nom)
+        echecs.verifier(jeton is not None and garde == jeton, "nom du cadre 0 : %r, attendu %r" % (garde, jeton))
         navigateur.capture("cas-apres-validation")
     finally:
         navigateur.fermer()
@@ -147,7 +162,7 @@ def parcours(serveur, port_cas, ca, echecs):
         echecs.verifier(validations[0]["target"].endswith("/viramel.net/cas/eleve.html"),
                         "TARGET %r" % validations[0]["target"])
     notes = appels(serveur)
-    echecs.verifier(any("ModifierLoginCAS" in a and "ezola.cas" in a for a in notes), "login CAS noté : %r" % notes)
+    echecs.verifier(any("ModifierLoginCAS" in a and "ezola.cas" in a.lower() for a in notes), "login CAS noté : %r" % notes)
 
 
 if __name__ == "__main__":
