@@ -559,12 +559,12 @@ Chaine TClientCas::IdentifiantCas(const TDocumentXml& AReponse) {
 
 TypeProfilsUtilisateurCas TClientCas::ProfilsDesCategories(const TDocumentXml& AReponse) {
   const Chaine& nom = FParamAuthCas.NomsAttributs[aucCategories];
-  const TNoeudXml attribut =
-      AReponse.Noeud().SelectionnerNoeud(u"//saml:Attribute[@AttributeName=" + LitteralXPath(nom) + u"]");
-  if (!attribut) ErreurAttributManquant(AReponse, nom);
+  const Chaine attribut = u"//saml:Attribute[@AttributeName=" + LitteralXPath(nom) + u"]";
+  if (!AReponse.Noeud().SelectionnerNoeud(attribut)) ErreurAttributManquant(AReponse, nom);
   TypeProfilsUtilisateurCas profils;
   Chaine valeurs;
-  for (const TNoeudXml& valeur : attribut.SelectionnerNoeuds(u"saml:AttributeValue/text()")) {
+  // A CAS server may also repeat the attribute, one value each: all count.
+  for (const TNoeudXml& valeur : AReponse.Noeud().SelectionnerNoeuds(attribut + u"/saml:AttributeValue/text()")) {
     const Chaine texte = valeur.ValeurNoeud();
     if (!valeurs.empty()) valeurs += u", ";
     valeurs += u"\"" + texte + u"\"";
