@@ -12,11 +12,12 @@
 # client then logs in with that token once, and a second time is refused
 # (app/tests/cas_chromium.py).
 #
-# The identity the double sends is the pupil's of the base (CAS_NOM,
-# CAS_PRENOM, CAS_DATE_NAISSANCE, CAS_CODE_POSTAL in the environment
-# override it). Without the product's CAS client in the program (the
-# publication then says the CAS client is absent) the test is skipped
-# (exit 77).
+# The identity the double sends is ESSAI.ELEVE's (6A's first pupil,
+# "RICHARD Inès" in the generated base); the generated base draws pupils'
+# dates of birth, so the date must be given (CAS_DATE_NAISSANCE, and
+# CAS_NOM, CAS_PRENOM, CAS_CODE_POSTAL to override the others): without it
+# the test is skipped (exit 77), as it is without the product's CAS client
+# in the program (the publication then says the CAS client is absent).
 #
 # cas-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
 programme="$1"
@@ -30,6 +31,10 @@ racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
 pid_d=
 trap 'kill $pid_p $pid_s $pid_d 2>/dev/null; exec 3>&- 2>/dev/null; rm -rf "$essai"' EXIT
 
+if [ -z "${CAS_DATE_NAISSANCE:-}" ]; then
+  echo "IGNORE : la date de naissance de l'élève (CAS_DATE_NAISSANCE) n'est pas donnée"
+  exit 77
+fi
 command -v openssl > /dev/null || echec "openssl n'est pas installé"
 /usr/bin/python3 -c "import selenium" 2> /dev/null || echec "python3-selenium n'est pas installé (scripts/install-deps)"
 
@@ -46,8 +51,8 @@ openssl x509 -req -in "$ca/cas.csr" -CA "$ca/ca.pem" -CAkey "$ca/ca.key" -CAcrea
 
 cat > "$essai/cas.json" <<EOF
 {"identifiant": "eleve.cas.essai",
- "attributs": {"nom": ["${CAS_NOM:-ESSAI}"], "prenom": ["${CAS_PRENOM:-Eleve}"],
-               "dateNaissance": ["${CAS_DATE_NAISSANCE:-2014-01-01}"], "codePostal": ["${CAS_CODE_POSTAL:-75011}"],
+ "attributs": {"nom": ["${CAS_NOM:-RICHARD}"], "prenom": ["${CAS_PRENOM:-Inès}"],
+               "dateNaissance": ["$CAS_DATE_NAISSANCE"], "codePostal": ["${CAS_CODE_POSTAL:-}"],
                "categories": ["National_1"]}}
 EOF
 /usr/bin/python3 "$racine_source/tools/DoubleCAS/double_cas.py" --certificat "$ca/cas.pem" --cle "$ca/cas.key" \

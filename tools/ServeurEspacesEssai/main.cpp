@@ -41,6 +41,12 @@
 //   cas 0|1        CAS active or not
 //   enclair 0|1    the connector's cipher off or on
 //   appels         answers "OK <ModifierLoginCAS calls noted, "|" between>"
+// With --cas, --client-cas U --port-rappel R [--autorites-cas F]: the
+// product's CAS client over that school, the CAS server at U (trusted
+// through the authorities of the PEM file F), its callback listener on port
+// R of the loopback ("/viramel.net/cas"), the space pages sending browsers
+// to the CAS login; identities are searched by name, first name and date of
+// birth.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -73,8 +79,12 @@
 #include "web/ServicesEchangeWeb.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
-#include "web/GestionnaireCAS.h"
+#include "web/ClientCasViramel.h"
 #include "web/ParametresENT.h"
+#include "web/GestionnaireCAS.h"
+#include "web/ServeurHttpClientCas.h"
+#include "web/VlmHttpEnt.h"
+#include "shell/OptionsProduits.h"
 #include "web/ReglagesCAS.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
 #include "web/tests/PublicationEspacesEssai.h"
@@ -157,6 +167,9 @@ int main(int argc, char** argv) {
   bool ecole = false;
   bool calendrier = false;
   Chaine texteControleCas;
+  Chaine urlServeurCas;
+  Chaine autoritesCas;
+  int32_t portRappelCas = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -168,9 +181,13 @@ int main(int argc, char** argv) {
     else if (argument == "--ecole") ecole = true;
     else if (argument == "--calendrier") calendrier = true;
     else if (argument == "--cas") texteControleCas = DepuisUtf8(valeur());
+    else if (argument == "--client-cas") urlServeurCas = DepuisUtf8(valeur());
+    else if (argument == "--autorites-cas") autoritesCas = DepuisUtf8(valeur());
+    else if (argument == "--port-rappel") portRappelCas = std::atoi(valeur().c_str());
     else return Usage();
   }
   if (port.empty() || (calendrier && !ecole)) return Usage();
+  if (!urlServeurCas.empty() && (texteControleCas.empty() || portRappelCas <= 0)) return Usage();
   TServeurHttpViramel serveur(contexte);
   serveur.Adresse = u"127.0.0.1";
   serveur.Port = port;
@@ -275,10 +292,47 @@ int main(int argc, char** argv) {
     std::printf("ERREUR %s\n", e.what());
     return 1;
   }
+  // The product's CAS client and its callback listener, as a publication
+  // with CAS on makes them.
+  std::unique_ptr<TClientCas> clientCas;
+  std::unique_ptr<TServeurHttpClientCas> rappelCas;
+  if (!urlServeurCas.empty()) {
+    GOptionsCommunProduitsServeurHttp.AutoritesServeurCas = autoritesCas;
+    TypeParamAuthCas cas;
+    Type_ParamAuthCas::CompleterParametres(cas, u"/viramel.net/cas");
+    cas.ActiverAuth = true;
+    cas.UrlServeurCas = urlServeurCas;
+    cas.Https = false;
+    cas.PortIp = static_cast<uint16_t>(portRappelCas);
+    cas.UrlPublique = u"http://127.0.0.1:" + IntToStr(static_cast<int32_t>(serveur.PortEcoute()));
+    cas.UrlClientCas = u"http://127.0.0.1:" + IntToStr(portRappelCas) + u"/viramel.net/cas";
+    cas.UrlClientCasExplicite = true;
+    cas.ModePremiereConnexion = mpcChercherParIdentite;
+    ecoleCas->Parametres->SetParamAuthCas(cas);
+    VlmHttpEnt::Initialiser();
+    clientCas = std::make_unique<TClientCasViramel>(cas, nullptr, ecoleCas->B.Base);
+    rappelCas = std::make_unique<TServeurHttpClientCas>(clientCas.get(), nullptr);
+    TClientCas* client = clientCas.get();
+    services.RedirigerVersServeurCas = [client](TMkConnexionHttp& AConnexion, TReponseHttp& AReponse,
+                                                const Chaine& ATitre) {
+      return client->RedirigerVersServeurCasSiNecessaire(AConnexion, AReponse, ATitre);
+    };
+    TraiterMessagesJusqua([&] { return rappelCas->PortEcoute() != 0; }, std::chrono::seconds(5));
+  }
   std::printf("PRET %u\n", static_cast<unsigned>(serveur.PortEcoute()));
   std::fflush(stdout);
   TSurveillanceSignauxArret signaux([&arret]() { arret = true; });
-  while (!arret) TraiterMessages();
+  while (!arret) {
+    TraiterMessages();
+    // The callback listener's calls run from the idle pass.
+    if (rappelCas) {
+      IPtr<IErreur> erreur;
+      rappelCas->Invoquer(erreur);
+    }
+  }
+  services.RedirigerVersServeurCas = nullptr;
+  rappelCas.reset();
+  clientCas.reset();
   serveur.Arreter();
   services = TServicesEchangeWeb();
   if (calendrierEssai) RetirerExportIcalEmploi();

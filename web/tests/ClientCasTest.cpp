@@ -26,7 +26,11 @@
 #include "platform/DateHeure.h"
 #include "platform/FuseauHoraire.h"
 #include "platform/ProcessusEnfant.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "shell/I_GestionParametresENT.h"
 #include "shell/OptionsProduits.h"
+#include "web/AdminGestionPublicationServeurHttp.h"
+#include "web/ParametresENT.h"
 #include "web/ServeurHttpClientCas.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteRurovEra.h"
@@ -41,8 +45,8 @@ constexpr char16_t kBase[] = u"/viramel.net/cas";
 // The parameters of the tests: the defaults, a CAS server and the callback
 // on the given ports of 127.0.0.1.
 TypeParamAuthCas Parametres(uint16_t APortCas, uint16_t APortRappel) {
+  // Never filled: the defaults (attribute names, category values).
   TypeParamAuthCas p;
-  p.ParamRenseignes = true;
   Type_ParamAuthCas::CompleterParametres(p, kBase);
   p.ActiverAuth = true;
   p.UrlServeurCas = u"https://127.0.0.1:" + IntToStr(static_cast<int32_t>(APortCas));
@@ -497,15 +501,16 @@ class ClientCasDouble : public ::testing::Test {
     const std::string d = Dossier.string() + "/";
     // The test authority and the double's certificate for 127.0.0.1.
     std::ofstream(d + "ext.cnf") << "subjectAltName=IP:127.0.0.1,DNS:localhost\n";
-    ErreurPreparation =
-        Executer("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "ca.key -out " + d +
-                 "ca.pem -days 2 -subj /CN=Autorite-essai") +
-        Executer("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "autre.key -out " + d +
-                 "autre.pem -days 2 -subj /CN=127.0.0.1") +
-        Executer("openssl req -newkey rsa:2048 -nodes -keyout " + d + "cas.key -out " + d +
-                 "cas.csr -subj /CN=127.0.0.1") +
-        Executer("openssl x509 -req -in " + d + "cas.csr -CA " + d + "ca.pem -CAkey " + d + "ca.key -CAcreateserial -out " +
-                 d + "cas.pem -days 2 -extfile " + d + "ext.cnf");
+    // One after the other: the last signs with the first.
+    for (const std::string& commande :
+         {"openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "ca.key -out " + d +
+              "ca.pem -days 2 -subj /CN=Autorite-essai",
+          "openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "autre.key -out " + d +
+              "autre.pem -days 2 -subj /CN=127.0.0.1",
+          "openssl req -newkey rsa:2048 -nodes -keyout " + d + "cas.key -out " + d + "cas.csr -subj /CN=127.0.0.1",
+          "openssl x509 -req -in " + d + "cas.csr -CA " + d + "ca.pem -CAkey " + d + "ca.key -CAcreateserial -out " +
+              d + "cas.pem -days 2 -extfile " + d + "ext.cnf"})
+      if (ErreurPreparation.empty()) ErreurPreparation = Executer(commande);
   }
   static void TearDownTestSuite() { fs::remove_all(Dossier); }
 
@@ -541,8 +546,11 @@ class ClientCasDouble : public ::testing::Test {
                                         << "\", \"delai\": " << ADelai << ", \"message\": \"Compte suspendu\", "
                                         << "\"attributs\": {" << AAttributs << "}}";
   }
-  void Ecouter() {
-    Serveur = std::make_unique<TServeurHttpClientCas>(Client.get(), nullptr);
+  void Ecouter(bool AEcranDeTest = false) {
+    if (AEcranDeTest)
+      Serveur = std::make_unique<TServeurHttpTestCas>(Client.get(), nullptr);
+    else
+      Serveur = std::make_unique<TServeurHttpClientCas>(Client.get(), nullptr);
     ASSERT_TRUE(TraiterMessagesJusqua([&] { return Serveur->PortEcoute() != 0; }, 5s));
   }
   // The login at the double, as the hidden frame does it: the callback path
@@ -587,7 +595,7 @@ class ClientCasDouble : public ::testing::Test {
   uint16_t PortCas = 0;
   uint16_t PortRappel = 0;
   std::unique_ptr<TClientCasEssai> Client;
-  std::unique_ptr<TServeurHttpClientCas> Serveur;
+  std::unique_ptr<TServeurHttp> Serveur;
   std::vector<std::unique_ptr<TNavigateurEssai>> Navigateurs;
 };
 
@@ -632,9 +640,9 @@ TEST_F(ClientCasDouble, PagesDeRefus) {
       {"pasxml", "", "<p>La réponse n'est dans un format SAML reconnu</p>"},
       {"sansstatut", "", "<p>La réponse du serveur CAS ne contient aucun code de statut.</p>"},
       {"500", "", "<p>Erreur du serveur CAS : Internal Server Error (500)</p>"},
-      {"inresponseto", "", "(InResponseTo &quot;_autre_demande&quot;)"},
-      {"recipient", "", "(Recipient &quot;https://ailleurs.example/cas&quot;)"},
-      {"audience", "", "(Audience &quot;https://ailleurs.example/cas&quot;)"},
+      {"inresponseto", "", "(InResponseTo \"_autre_demande\")"},
+      {"recipient", "", "(Recipient \"https://ailleurs.example/cas\")"},
+      {"audience", "", "(Audience \"https://ailleurs.example/cas\")"},
       {"expiree", "", "L'assertion du serveur CAS a expiré"},
   };
   for (const auto& c : cas) {
@@ -715,6 +723,46 @@ TEST_F(ClientCasDouble, CertificatDuServeurVerifie) {
   EXPECT_TRUE(Client->Identites.empty());
 }
 
+// The listener of the CAS settings' test: its home page, the debug page of
+// a validated ticket, and any other URL refused, all with status 200.
+TEST_F(ClientCasDouble, EcouteDuTestDesParametres) {
+  Ecouter(true);
+  TNavigateurEssai& accueil = Demander("/viramel.net/cas/accueil/");
+  ASSERT_TRUE(Attendre(accueil));
+  EXPECT_EQ(accueil.Statut(), 200);
+  EXPECT_NE(accueil.Corps().find("<h1>Test d'authentification par le serveur CAS https://127.0.0.1:"),
+            std::string::npos)
+      << accueil.Corps();
+  EXPECT_NE(accueil.Corps().find("/login?service="), std::string::npos);
+
+  const std::string chemin = Connexion("/validationcas/");
+  ASSERT_EQ(chemin.rfind("/viramel.net/cas/validationcas/?ticket=ST-", 0), 0u) << chemin;
+  TNavigateurEssai& debogage = Demander(chemin);
+  ASSERT_TRUE(Attendre(debogage));
+  EXPECT_EQ(debogage.Statut(), 200);
+  for (const char* morceau : {"<h1>Authentification par le serveur CAS</h1>",
+                              "<th align=\"left\">Identifiant CAS :</th><td>eleve.cas</td>",
+                              "<td>nom<br />prenom<br />categories<br />dateNaissance</td>",
+                              "<th align=\"left\">Espaces accessibles :</th><td>Élèves</td>",
+                              "<h2>Réponse complète du serveur CAS :</h2>"})
+    EXPECT_NE(debogage.Corps().find(morceau), std::string::npos) << morceau << "\n" << debogage.Corps();
+
+  Configurer("refus");
+  TNavigateurEssai& refus = Demander(Connexion("/validationcas/"));
+  ASSERT_TRUE(Attendre(refus));
+  EXPECT_EQ(refus.Statut(), 200);
+  // A refusal is shown as it came: the whole answer, and what it lacks.
+  EXPECT_NE(refus.Corps().find("&lt;StatusMessage&gt;Compte suspendu&lt;/StatusMessage&gt;"), std::string::npos)
+      << refus.Corps();
+  EXPECT_NE(refus.Corps().find("<td>L'identifiant de l'utilisateur est introuvable.</td>"), std::string::npos);
+
+  TNavigateurEssai& inconnue = Demander("/viramel.net/cas/autre?x=1");
+  ASSERT_TRUE(Attendre(inconnue));
+  EXPECT_EQ(inconnue.Statut(), 200);
+  EXPECT_NE(inconnue.Corps().find("<p>Url inconnue \"/viramel.net/cas/autre?x=1\"</p>"), std::string::npos)
+      << inconnue.Corps();
+}
+
 // A space page of the test: what the space handlers do before serving one.
 class TPageEspaceEssai : public TTraitementRequeteRurovEra {
  public:
@@ -726,7 +774,7 @@ class TPageEspaceEssai : public TTraitementRequeteRurovEra {
 TEST_F(ClientCasDouble, PortDuRappelOccupe) {
   TOccupantPort occupant(PortRappel);
   ASSERT_TRUE(occupant.Ecoute);
-  Ecouter();
+  Serveur = std::make_unique<TServeurHttpClientCas>(Client.get(), nullptr);
   ASSERT_TRUE(TraiterMessagesJusqua(
       [&] {
         PassageIdle(*Serveur);
@@ -756,6 +804,55 @@ TEST_F(ClientCasDouble, PortDuRappelOccupe) {
   EXPECT_NE(espaces.Echanger("GET /eleve.html?login=true HTTP/1.1\r\nHost: x\r\n\r\n").Corps.find("<frameset"),
             std::string::npos)
       << "login direct off";
+  ServicesEchangeWeb() = TServicesEchangeWeb();
+}
+
+// The publication makes the product's client and its listener when CAS is
+// on, the space pages reach it through the exchange's hook, and the stop
+// undoes both.
+TEST_F(ClientCasDouble, DemarrageEtArretAvecLaPublication) {
+  IPtr<TParametresENT> ent(new TParametresENT(IPtr<IPersistanceParametresApplicatif>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID,
+                                                     IPtr<IInterface>(static_cast<IGestionParametresENT*>(ent.get())));
+  ent->SetParamAuthCas(Parametres(PortCas, PortRappel));
+  TClientCasEssai* cree = nullptr;
+  TClientCas::DefinirFabrique([&](const TypeParamAuthCas& AParametres, TCustomJournal* AJournal, TBaseXi*) {
+    auto client = std::make_unique<TClientCasEssai>(AParametres, AJournal);
+    cree = client.get();
+    return std::unique_ptr<TClientCas>(std::move(client));
+  });
+  TypeContextePublicationServeurHttp contexte;
+  contexte.ConnecteAuServeur = [] { return true; };
+  IPtr<TAdminGestionPublicationServeurHttp> publication(new TAdminGestionPublicationServeurHttp(contexte));
+  publication->SetPort(u"0");
+  publication->Publier();
+  ASSERT_NE(cree, nullptr);
+  EXPECT_TRUE(static_cast<bool>(ServicesEchangeWeb().RedirigerVersServeurCas));
+  // Its listener answers on the CAS port.
+  ASSERT_TRUE(TraiterMessagesJusqua(
+      [&] {
+        TOccupantPort essai(PortRappel);
+        return !essai.Ecoute;
+      },
+      5s));
+  publication->Arreter();
+  EXPECT_FALSE(static_cast<bool>(ServicesEchangeWeb().RedirigerVersServeurCas));
+  TOccupantPort libre(PortRappel);
+  EXPECT_TRUE(libre.Ecoute) << "the listener went with the stop";
+
+  // A client that cannot be made: the start fails and says why.
+  TypeParamAuthCas sansServeur = Parametres(PortCas, PortRappel);
+  sansServeur.UrlServeurCas.clear();
+  ent->SetParamAuthCas(sansServeur);
+  try {
+    publication->Publier();
+    ADD_FAILURE() << "publication started";
+  } catch (const ExceptionPublicationServeurHttp& e) {
+    EXPECT_EQ(e.Message(), u"Impossible de démarrer le ServiceCAS : L'URL du serveur CAS n'est pas renseignée.");
+  }
+  EXPECT_FALSE(static_cast<bool>(ServicesEchangeWeb().RedirigerVersServeurCas));
+  TClientCas::DefinirFabrique(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
   ServicesEchangeWeb() = TServicesEchangeWeb();
 }
 
