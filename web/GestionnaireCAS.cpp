@@ -133,6 +133,17 @@ struct TParametresConnecteurCAS {
   Chaine MotDePasse;
 };
 
+// The text of the AES form of the exchange deciphered with the password;
+// empty for anything that does not decipher, a frame that does not even read
+// included.
+Chaine DechiffrerMessageCAS(const Chaine& ATexte, const Chaine& AMotDePasse) {
+  try {
+    return TCryptageInternet::TryFluxDecrypteString(ATexte, AMotDePasse);
+  } catch (const std::exception&) {
+    return Chaine();
+  }
+}
+
 TParametresConnecteurCAS ParametresConnecteurCAS() {
   TParametresConnecteurCAS parametres;
   if (const IPtr<IGestionParametresENT> ent = GestionParametresENT()) {
@@ -452,7 +463,7 @@ void TGestionnaireCAS::Initialiser(const Chaine& ARequete, const Chaine& AAdress
     utilitaire.GetString(test, racine, u"test");
     // Deciphered whatever the cipher setting: the text proves that the
     // peer holds the same password.
-    const Chaine dechiffre = TCryptageInternet::TryFluxDecrypteString(test, parametres.MotDePasse);
+    const Chaine dechiffre = DechiffrerMessageCAS(test, parametres.MotDePasse);
     const TypeVersion minimum = Type_ProduitMorvaneKelsa::TronquerVersion(Type_ProduitMorvaneKelsa::CreerVersion({12}), 4);
     code = Type_ProduitMorvaneKelsa::VersionInferieure(version, minimum) ? cCodeVersion : cCodeOK;
     if (code == cCodeOK && (dechiffre.empty() || dechiffre != ReglagesCAS::Reglages().TexteControle))
@@ -483,7 +494,7 @@ void TGestionnaireCAS::Relayer(const Chaine& ARequete, const Chaine& AAdresseCli
   AReponse.clear();
   const TParametresConnecteurCAS parametres = ParametresConnecteurCAS();
   const Chaine texte =
-      parametres.CryptageDesactive ? ARequete : TCryptageInternet::TryFluxDecrypteString(ARequete, parametres.MotDePasse);
+      parametres.CryptageDesactive ? ARequete : DechiffrerMessageCAS(ARequete, parametres.MotDePasse);
   TDocumentXml requete;
   const IXMLNode racine = texte.empty() ? IXMLNode() : RacineRequeteCAS(texte, requete);
   if (!racine) {

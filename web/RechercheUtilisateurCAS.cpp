@@ -1,11 +1,7 @@
 #include "web/RechercheUtilisateurCAS.h"
 
 #include "base/BaseXiTrv.h"
-#include "domain/ServiceTrv_Eleve.h"
-#include "domain/ServiceTrv_MaitreDeStage.h"
-#include "domain/ServiceTrv_Professeur.h"
-#include "domain/ServiceTrv_Responsable.h"
-#include "domain/TraitementsTrv.h"
+#include "domain/AppelService.h"
 #include "foundation/LoginCrypte.h"
 #include "platform/Conversions.h"
 #include "queries/Requetes_Authentifiant.h"
@@ -15,6 +11,12 @@
 #include "queries/Requetes_AuthentifiantPersonnel.h"
 #include "queries/Requetes_AuthentifiantProfesseur.h"
 #include "queries/Requetes_AuthentifiantResponsable.h"
+#include "services/interfaces/ServiceTrv_Eleve.h"
+#include "services/interfaces/ServiceTrv_InspecteurPedagogique.h"
+#include "services/interfaces/ServiceTrv_MaitreDeStage.h"
+#include "services/interfaces/ServiceTrv_Personnel.h"
+#include "services/interfaces/ServiceTrv_Professeur.h"
+#include "services/interfaces/ServiceTrv_Responsable.h"
 #include "shell/CustomJournal.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -236,14 +238,34 @@ Chaine IdentifiantPropre(TBaseXiTrv& ABase, TypeUtilisateurInternet AType, uint3
 
 bool EnregistrerLoginCas(TBaseXiTrv& ABase, uint32_t ANumero, TypeUtilisateurInternet AType,
                          const TypeLoginCrypte& ALogin, TCustomJournal* AJournal) {
+  // Through the services of the base searched, the login as its scrambled
+  // hexadecimal form.
+  TListeProxiesServicesInvocables* services = ABase.Services();
+  const Chaine hexa = ALogin.EnHexa();
+  const auto appeler = [&](auto AGetter, const char16_t* ANom) {
+    return AppelService::Appeler(services, AGetter, ANom,
+                                 [&](auto& AService) { return AService.ModifierLoginCAS(ANumero, hexa); });
+  };
   bool enregistre = false;
   switch (AType) {
-    case UProfesseur: enregistre = ServiceTrv_Professeur::ModifierLoginCAS(ANumero, ALogin); break;
-    case UResponsable: enregistre = ServiceTrv_Responsable::ModifierLoginCAS(ANumero, ALogin); break;
-    case UEleve: enregistre = ServiceTrv_Eleve::ModifierLoginCAS(ANumero, ALogin); break;
-    case UMaitreDeStage: enregistre = ServiceTrv_MaitreDeStage::ModifierLoginCAS(ANumero, ALogin); break;
-    case UInspecteur: enregistre = TraitementsTrv_InspecteurPedagogique::ModifierLoginCAS(ANumero, ALogin); break;
-    case UPersonnel: enregistre = TraitementsTrv_Personnel::ModifierLoginCAS(ANumero, ALogin); break;
+    case UProfesseur:
+      enregistre = appeler(ServiceTrv_Professeur::ServiceProfesseur, u"ServiceTrv_Professeur.ModifierLoginCAS");
+      break;
+    case UResponsable:
+      enregistre = appeler(ServiceTrv_Responsable::ServiceResponsable, u"ServiceTrv_Responsable.ModifierLoginCAS");
+      break;
+    case UEleve: enregistre = appeler(ServiceTrv_Eleve::ServiceEleve, u"ServiceTrv_Eleve.ModifierLoginCAS"); break;
+    case UMaitreDeStage:
+      enregistre =
+          appeler(ServiceTrv_MaitreDeStage::ServiceMaitreDeStage, u"ServiceTrv_MaitreDeStage.ModifierLoginCAS");
+      break;
+    case UInspecteur:
+      enregistre = appeler(ServiceTrv_InspecteurPedagogique::ServiceInspecteurPedagogique,
+                           u"ServiceTrv_InspecteurPedagogique.ModifierLoginCAS");
+      break;
+    case UPersonnel:
+      enregistre = appeler(ServiceTrv_Personnel::ServicePersonnel, u"ServiceTrv_Personnel.ModifierLoginCAS");
+      break;
     default: break;
   }
   if (AJournal != nullptr) {

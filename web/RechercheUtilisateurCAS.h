@@ -84,8 +84,8 @@ void NomEtPrenom(TBaseXiTrv& ABase, TypeUtilisateurInternet AType, uint32_t ANum
 Chaine IdentifiantPropre(TBaseXiTrv& ABase, TypeUtilisateurInternet AType, uint32_t ANumero);
 
 // Records ALogin as the CAS login of the user through the ModifierLoginCAS
-// operation of the kind's service, the login going as its scrambled
-// hexadecimal form. True when the service accepted it. Writes one line to
+// operation of the kind's service in ABase's list of the main server's
+// services, the login going as its scrambled hexadecimal form. True when the service accepted it. Writes one line to
 // AJournal (nil: none) whatever the outcome.
 bool EnregistrerLoginCas(TBaseXiTrv& ABase, uint32_t ANumero, TypeUtilisateurInternet AType,
                          const TypeLoginCrypte& ALogin, TCustomJournal* AJournal);

@@ -36,7 +36,7 @@
 //   publierical 0|1                the pupils' calendars published
 // --cas T: the school of web/tests/CasEssai.h and the CAS connector's
 // manager on "appelInitCAS" and "appelProxyCAS" (check text T, password
-// "MotDePasseCAS", connector 127.0.0.2 authorised; with --blacklist, the
+// "MotDePasse12", connector 127.0.0.2 authorised; with --blacklist, the
 // product's blacklist reads that address). More commands:
 //   cas 0|1        CAS active or not
 //   enclair 0|1    the connector's cipher off or on

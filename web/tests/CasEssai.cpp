@@ -203,7 +203,7 @@ TEcoleCasEssai::TEcoleCasEssai(bool APublication) : B(0) {
 
   Parametres = IPtr<TParametresENT>(new TParametresENT(IPtr<IPersistanceParametresApplicatif>()));
   TypeMotDePasseCrypte motDePasse;
-  motDePasse.SetMotDePasseBrut(u"MotDePasseCAS");
+  motDePasse.SetMotDePasseBrut(u"MotDePasse12");
   Parametres->SetMotDePasseCAS(motDePasse);
   Parametres->SetActivationCAS(true);
   Parametres->AjouterIPAutoriseeCAS(u"127.0.0.2");

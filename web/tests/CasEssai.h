@@ -5,7 +5,7 @@
 // which note every ModifierLoginCAS with the login in clear
 // ("Professeur.ModifierLoginCAS 3 JDUPONT") and record it on the user, as
 // the main server would; the ENT
-// settings (CAS on, connector password "MotDePasseCAS", authorised
+// settings (CAS on, connector password "MotDePasse12", authorised
 // connector 127.0.0.2, cipher on) and a publication that publishes every
 // space.
 //

@@ -166,9 +166,9 @@ TEST(ClientCasViramel, RechercheParIdentite) {
        ""},
       {"homonymes départagés par le code postal", u"jdu", u"/parent.html",
        Identite(u"DURAND", u"Jean", u"75001", kTous), &TEcoleCasEssai::DurandParis, ""},
-      {"deux au même code postal", u"jdu", u"/", Identite(u"DURAND", u"Jean", u"69001", parents), nullptr,
+      {"deux au même code postal", u"jdu2", u"/", Identite(u"DURAND", u"Jean", u"69001", parents), nullptr,
        "Plusieurs utilisateurs ont été trouvés dans la base." + Limite(parents)},
-      {"trois ailleurs", u"jdu", u"/", Identite(u"DURAND", u"Jean", u"13001", parents), nullptr,
+      {"trois ailleurs", u"jdu3", u"/", Identite(u"DURAND", u"Jean", u"13001", parents), nullptr,
        "Plusieurs utilisateurs ont été trouvés dans la base." + Limite(parents)},
       {"déjà lié à un autre identifiant CAS", u"lb2", u"/", Identite(u"BERNARD", u"Luc", u"75001", profs), nullptr,
        "L'utilisateur a été trouvé dans la base mais avec un identifiant CAS différent de \"lb2\"." + Limite(profs)},
@@ -293,9 +293,16 @@ TEST(IdentitesCASEnAttente, UsageUniqueEtDuree) {
 
 // A validated answer of the CAS server: subject, then attributes.
 TDocumentXml ReponseSaml(const std::string& ASujet, const std::vector<std::pair<std::string, std::string>>& AAttributs) {
+  // The values of a name given twice are the values of one attribute.
   std::string attributs;
-  for (const auto& [nom, valeur] : AAttributs)
-    attributs += "<Attribute AttributeName=\"" + nom + "\"><AttributeValue>" + valeur + "</AttributeValue></Attribute>";
+  for (size_t i = 0; i < AAttributs.size(); ++i) {
+    const std::string& nom = AAttributs[i].first;
+    if (i > 0 && AAttributs[i - 1].first == nom) continue;
+    attributs += "<Attribute AttributeName=\"" + nom + "\">";
+    for (size_t j = i; j < AAttributs.size() && AAttributs[j].first == nom; ++j)
+      attributs += "<AttributeValue>" + AAttributs[j].second + "</AttributeValue>";
+    attributs += "</Attribute>";
+  }
   return TClientCas::ChargerReponseSaml(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
       "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"

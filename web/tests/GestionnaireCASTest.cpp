@@ -22,7 +22,7 @@
 
 namespace GestionnaireCASTest {
 
-const Chaine kMotDePasse = u"MotDePasseCAS";
+const Chaine kMotDePasse = u"MotDePasse12";
 const Chaine kTexteControle = u"Ab3xY9k";
 
 struct Essai {
@@ -164,7 +164,7 @@ TEST(GestionnaireCAS, Initialisation) {
     EXPECT_EQ(VersUtf8(reponse),
               std::string("<CAS_InitialisationReponse><CodeErreur G=\"") + c.Code +
                   "\"/><version G=\"0\" N=\"0\" L=\"21.0.0.15\"/><encryption T=\"2\">" +
-                  (c.CryptageDesactive ? "false" : "true") + "</encryption><NomEtablissement T=\"3\"/>"
+                  (c.CryptageDesactive ? "false" : "true") + "</encryption><NomEtablissement T=\"3\"></NomEtablissement>"
                   "</CAS_InitialisationReponse>")
         << c.Cas;
   }

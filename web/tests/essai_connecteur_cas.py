@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(ICI, "..", "..", "http", "tests"))
 import connecteur_cas  # noqa: E402
 import serveur_essai  # noqa: E402
 
-MOT_DE_PASSE = "MotDePasseCAS"
+MOT_DE_PASSE = "MotDePasse12"
 TEXTE_CONTROLE = "Kx7Pq2m"
 PROFESSEURS, PARENTS, ELEVES = 1, 2, 3
 
