@@ -131,10 +131,9 @@ bool EnvoyerRequeteHttp(TRequeteSystemeHttp* ARequete, const uint8_t* ACorps, si
 bool LireEnteteHttp(TRequeteSystemeHttp* ARequete, uint32_t ANiveau, Chaine& AValeur, size_t ACapacite);
 // To be set before sending.
 bool DefinirCertificatClientHttp(TRequeteSystemeHttp* ARequete, const TCertificatClientHttp& ACertificat);
-
-// To be set before sending: the server's certificate must then chain to one
-// of these authorities (PEM, one or more certificates) instead of the
-// system's; its name is still verified.
+// The certificate authorities (PEM) trusted for the server of this request
+// instead of the system's; the server is verified all the same. To be set
+// before sending.
 bool DefinirAutoritesHttp(TRequeteSystemeHttp* ARequete, const std::string& AAutoritesPem);
 
 // Splits a "http" or "https" URL; the port defaults to the scheme's.
