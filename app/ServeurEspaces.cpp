@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/DisqueVolumeInformations.h"
 #include "foundation/I_PersistanceParametresApplicatif.h"
 #include "http/fichiersinternet/DeclarationFichiersInternet.h"
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
@@ -24,6 +25,10 @@
 #include "web/CleIdentiteICal.h"
 #include "web/FabriqueGestionnaireRequetesHttp.h"
 #include "web/GestionSSOLiveEdu.h"
+#include "web/ClientCasViramel.h"
+#include "web/GestionnaireCAS.h"
+#include "web/IdentitesCASEnAttente.h"
+#include "web/ReglagesCAS.h"
 #include "web/RequeteHttpPageCommune.h"
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
@@ -41,6 +46,8 @@ constexpr std::chrono::seconds kAttenteSaisies{30};
 
 struct TPublication {
   IPtr<TParametresENT> ParametresENT;
+  // The CAS connector's answers and their two journals.
+  IPtr<TGestionnaireCAS> GestionnaireCAS;
   IPtr<TAdminGestionPublicationServeurHttp> Gestion;
   std::unique_ptr<TDeclarationFichiersHttp> Declaration;
   // Freed by its owner, not by its references.
@@ -77,6 +84,13 @@ void Initialiser(TApplicationMorvane& AApplication) {
   p.ParametresENT = IPtr<TParametresENT>(new TParametresENT(persistance));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionParametresENT::IID, IPtr<IInterface>(static_cast<IGestionParametresENT*>(p.ParametresENT.get())));
+  // The CAS sign-on's own settings (the connector's check text is drawn at
+  // the first start), then the connector's manager.
+  ReglagesCAS::Initialiser(persistance.get());
+  TClientCasViramel::EnregistrerFabrique();
+  p.GestionnaireCAS = IPtr<TGestionnaireCAS>(new TGestionnaireCAS(DisqueVolumeInformations::RepertoireApplication()));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionnaireCAS::IID, IPtr<IInterface>(static_cast<IGestionnaireCAS*>(p.GestionnaireCAS.get())));
 
   TypeContextePublicationServeurHttp contexte;
   contexte.Persistance = persistance;
@@ -166,6 +180,10 @@ void Demarrer() {
   contexte.DeclarationFichiers = p.Declaration.get();
   contexte.GestionnaireFichiersPublies = p.FichiersPublies.get();
   if (journal) contexte.JournalApplication = IPtr<IAdministrationJournal>(static_cast<IAdministrationJournal*>(journal));
+  if (p.GestionnaireCAS) {
+    contexte.JournalEvenementCAS = p.GestionnaireCAS->JournalEvenements();
+    contexte.JournalFederationIdentiteCAS = p.GestionnaireCAS->JournalFederation();
+  }
   p.Serveur = std::make_unique<TServeurHttpViramel>(contexte);
   p.Serveur->EvenementPost = TMkServeurHttp::TEvenementCheminHttp(
       p.Sessions.get(), &Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur);
@@ -216,6 +234,9 @@ void Arreter() {
   for (const TGUID& iid :
        {IGestionPublicationServeurHttp::IID, IControlePublicationServeurHttp::IID, IGestionParametresENT::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(iid);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireCAS::IID);
+  TIdentitesCASEnAttente::Retirer();
+  p.GestionnaireCAS.reset();
   p.Gestion.reset();
   p.ParametresENT.reset();
 }

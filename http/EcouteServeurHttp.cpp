@@ -242,6 +242,17 @@ bool TEcouteServeurHttp::DebutAppel(const TypeParamAppelThreadPrincServeurHttp& 
   return true;
 }
 
+bool TEcouteServeurHttp::AppelEnCours(const TypeParamAppelThreadPrincServeurHttp& AAppel) {
+  const TEtatEchange* etat = Chercher(AAppel.Echange, AAppel.NumeroEchange);
+  return etat != nullptr && etat->EnAppel;
+}
+
+TEchangeServeurHttp* TEcouteServeurHttp::EchangeAServir(const TypeParamAppelThreadPrincServeurHttp& AAppel) {
+  const TEtatEchange* etat = Chercher(AAppel.Echange, AAppel.NumeroEchange);
+  if (etat == nullptr || !etat->EnAppel || etat->ALiberer || FArretEnCours) return nullptr;
+  return etat->Echange;
+}
+
 void TEcouteServeurHttp::SignalerAppelThreadPrincTermine(const TypeParamAppelThreadPrincServeurHttp& AAppel) {
   TEtatEchange* etat = Chercher(AAppel.Echange, AAppel.NumeroEchange);
   if (etat == nullptr) return;

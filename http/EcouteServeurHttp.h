@@ -60,6 +60,15 @@ class TEcouteServeurHttp : public std::enable_shared_from_this<TEcouteServeurHtt
   // released when the listening stopped meanwhile.
   void SignalerAppelThreadPrincTermine(const TypeParamAppelThreadPrincServeurHttp& AAppel);
 
+  // A call that returned without its response (deferred) keeps its exchange
+  // with the main thread. AppelEnCours: the exchange is still there, inside
+  // its call. EchangeAServir: that exchange when it is still to be answered
+  // (null when the listening stopped or the exchange is to be released).
+  // The deferred response is sent, or the exchange released, by
+  // SignalerAppelThreadPrincTermine.
+  bool AppelEnCours(const TypeParamAppelThreadPrincServeurHttp& AAppel);
+  TEchangeServeurHttp* EchangeAServir(const TypeParamAppelThreadPrincServeurHttp& AAppel);
+
   // The port listened on, 0 when not attached.
   uint16_t PortEcoute() const;
 

@@ -114,6 +114,31 @@ void TServeurHttp::TransmettreTraces(TEcouteServeurHttp& AEcoute) {
   for (const Chaine& ligne : traces) FTraceur->TracerChaine(ligne);
 }
 
+TypeReponseDiffereeServeurHttp TServeurHttp::DifererReponse() {
+  if (FAppelEnCours == nullptr || FAppelEnCours->Genre != atpTraiterRequete)
+    throw EInvalidOperation(u"TServeurHttp.DifererReponse hors de TraiterRequete");
+  FReponseDifferee = true;
+  return TypeReponseDiffereeServeurHttp{FEcoute, *FAppelEnCours};
+}
+
+void TServeurHttp::TerminerReponseDifferee(const TypeReponseDiffereeServeurHttp& AReponse,
+                                           const std::function<void(TEchangeServeurHttp&)>& ARepondre) {
+  const std::shared_ptr<TEcouteServeurHttp> ecoute = AReponse.Ecoute.lock();
+  if (!ecoute || !ecoute->AppelEnCours(AReponse.Appel)) return;
+  if (TEchangeServeurHttp* echange = ecoute->EchangeAServir(AReponse.Appel)) {
+    try {
+      ARepondre(*echange);
+      echange->VerifierReponse();
+    } catch (const std::exception& e) {
+      echange->RepondreErreur500(MessageDeException(e));
+    } catch (...) {
+      // As for a call: the client gets an answer and the listening goes on.
+      echange->RepondreErreur500(LoadResString(rsHttpExceptionInconnue));
+    }
+  }
+  ecoute->SignalerAppelThreadPrincTermine(AReponse.Appel);
+}
+
 void TServeurHttp::Invoquer(IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   // Held for the whole pass: a call that stops the server leaves the
@@ -130,19 +155,26 @@ void TServeurHttp::Invoquer(IPtr<IErreur>& AErreur) {
   for (const TypeParamAppelThreadPrincServeurHttp& appel : ecoute->RecupererAppelsThreadPrincEnAttente()) {
     if (!ecoute->DebutAppel(appel)) continue;
     TEchangeServeurHttp& echange = *appel.Echange;
+    FAppelEnCours = &appel;
+    FReponseDifferee = false;
     try {
       if (appel.Genre == atpVerifierEntetes)
         VerifierEntetes(echange);
       else
         TraiterRequete(echange);
-      echange.VerifierReponse();
+      if (!FReponseDifferee) echange.VerifierReponse();
     } catch (const std::exception& e) {
+      FReponseDifferee = false;
       echange.RepondreErreur500(MessageDeException(e));
     } catch (...) {
       // Whatever a step throws becomes the 500 page of its exchange: the
       // client gets an answer and the listening goes on.
+      FReponseDifferee = false;
       echange.RepondreErreur500(LoadResString(rsHttpExceptionInconnue));
     }
+    FAppelEnCours = nullptr;
+    // A deferred exchange stays inside its call until its response is ready.
+    if (FReponseDifferee) continue;
     ecoute->SignalerAppelThreadPrincTermine(appel);
   }
   TransmettreTraces(*ecoute);

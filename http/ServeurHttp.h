@@ -24,6 +24,7 @@
 // subclass is gone.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,12 @@ struct TypeParamAppelThreadPrincServeurHttp {
   TEchangeServeurHttp* Echange = nullptr;
   // Tells this exchange from a later one at the same address.
   uint64_t NumeroEchange = 0;
+};
+
+// A response left to come after TraiterRequete returned (DifererReponse).
+struct TypeReponseDiffereeServeurHttp {
+  std::weak_ptr<TEcouteServeurHttp> Ecoute;
+  TypeParamAppelThreadPrincServeurHttp Appel;
 };
 
 class TServeurHttp : public TObjetInterfacable,
@@ -119,18 +126,35 @@ class TServeurHttp : public TObjetInterfacable,
   // The port listened on; 0 while not listening.
   uint16_t PortEcoute() const;
 
+  // Prepares, with ARepondre, the response of an exchange whose call was
+  // deferred, and lets the listener send it (a failure of ARepondre answers
+  // 500 with its message). Nothing is called when the listening has stopped
+  // or the exchange was released meanwhile; a second call does nothing.
+  // Main loop only, outside any call of the server.
+  static void TerminerReponseDifferee(const TypeReponseDiffereeServeurHttp& AReponse,
+                                      const std::function<void(TEchangeServeurHttp&)>& ARepondre);
+
   // What the listener lets a client send; read when the listener starts on
   // the main loop, after the server was switched on.
   TypeLimitesServeurHttp Limites;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+  // From inside TraiterRequete: the response is not ready when the call
+  // returns. The exchange stays with the main thread, its connection open
+  // and without deadline, until TerminerReponseDifferee; a stop of the
+  // listening releases it unanswered. A call that raises is answered 500
+  // at once all the same.
+  TypeReponseDiffereeServeurHttp DifererReponse();
 
  private:
   void TransmettreTraces(TEcouteServeurHttp& AEcoute);
 
   Chaine FPrefixeUrl;
   TCustomTraceur* FTraceur;
+  // The call being run by Invoquer, and whether it deferred its response.
+  const TypeParamAppelThreadPrincServeurHttp* FAppelEnCours = nullptr;
+  bool FReponseDifferee = false;
   Chaine FTexteServeur;
   std::shared_ptr<TEcouteServeurHttp> FEcoute;
 };

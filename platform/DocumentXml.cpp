@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 
 #include <cstdint>
 #include <mutex>
@@ -30,6 +31,8 @@ struct TDonneesDocumentXml {
   std::string FVersion;
   bool FAvecEncodage = false;
   int FAutonome = -1;  // standalone: -1 absent, 0 "no", 1 "yes"
+  // Prefixes bound for XPath selection, with their namespace.
+  std::vector<std::pair<std::string, std::string>> FEspacesSelection;
 
   TDonneesDocumentXml() = default;
   TDonneesDocumentXml(const TDonneesDocumentXml&) = delete;
@@ -763,6 +766,11 @@ std::vector<TNoeudXml> TNoeudXml::SelectionnerNoeuds(ChaineVue AChemin) const {
   if (contexte == nullptr) throw std::bad_alloc();
   contexte->node = n;
   contexte->error = &IgnorerErreurXPath;
+  for (const auto& [prefixe, uri] : FDocument->FEspacesSelection)
+    if (xmlXPathRegisterNs(contexte, X(prefixe), X(uri)) != 0) {
+      xmlXPathFreeContext(contexte);
+      throw std::bad_alloc();
+    }
   const std::string chemin = VersUtf8(AChemin);
   xmlXPathObjectPtr resultat = xmlXPathEvalExpression(X(chemin), contexte);
   if (resultat == nullptr) {
@@ -792,6 +800,16 @@ TNoeudXml TNoeudXml::SelectionnerNoeud(ChaineVue AChemin) const {
 
 // ---------------------------------------------------------------------------
 // TDocumentXml
+
+void TDocumentXml::DefinirEspacesSelection(const std::vector<std::pair<Chaine, Chaine>>& AEspaces) const {
+  Exiger();
+  std::vector<std::pair<std::string, std::string>> espaces;
+  for (const auto& [prefixe, uri] : AEspaces) {
+    if (prefixe.empty() || xmlValidateNCName(X(VersUtf8(prefixe)), 0) != 0) Erreur(rsXmlNomIncorrect, {prefixe});
+    espaces.emplace_back(VersUtf8(prefixe), VersUtf8(uri));
+  }
+  FDocument->FEspacesSelection = std::move(espaces);
+}
 
 TDocumentXml TDocumentXml::Creer() {
   InitialiserLibxml();

@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -154,6 +155,12 @@ class TDocumentXml {
   Chaine Encodage() const;
   // Gives the document a declaration (AVersion empty removes it).
   void DefinirDeclaration(ChaineVue AVersion, ChaineVue AEncodage) const;
+
+  // Binds prefixes to namespaces for the XPath selections of this
+  // document's nodes (the namespaces the document declares do not count),
+  // replacing the previous bindings. A prefix must be an XML name without
+  // colon.
+  void DefinirEspacesSelection(const std::vector<std::pair<Chaine, Chaine>>& AEspaces) const;
 
   // The document node (type 9), the parent of the document element.
   TNoeudXml Noeud() const;

@@ -184,6 +184,11 @@ MK_OPTION(OptionsCommunProduitsServeurHttp_ActiverGenerationCertificat, TypeInfo
 MK_OPTION(OptionsCommunProduitsServeurHttp_PermettreUsurpationUrlClientCas, TypeInfo_Boolean,
           u"Permet à l'écran de test CAS de prendre l'identité d'un autre serveur web du produit dont l'adresse de "
           u"service est définie");
+MK_OPTION(OptionsCommunProduitsServeurHttp_AutoriserServeurCasHttp, TypeInfo_Boolean,
+          u"Permet de valider les tickets auprès d'un serveur CAS en http (sans chiffrement ni authentification du "
+          u"serveur)");
+MK_OPTION(OptionsCommunProduitsServeurHttp_AutoritesServeurCas, TypeInfo_String,
+          u"Fichier PEM des autorités de certification reconnues pour le serveur CAS (vide : celles du système)");
 inline constexpr TChampTypeInfo TypeOptionsCommunProduitsServeurHttp_Champs[] = {
     MK_CHAMP(TypeOptionsCommunProduitsServeurHttp, TempsExpirationSessionEnSecondes,
              &TypeInfo_OptionsCommunProduitsServeurHttp_TempsExpirationSessionEnSecondes),
@@ -192,7 +197,11 @@ inline constexpr TChampTypeInfo TypeOptionsCommunProduitsServeurHttp_Champs[] = 
     MK_CHAMP(TypeOptionsCommunProduitsServeurHttp, ActiverGenerationCertificat,
              &TypeInfo_OptionsCommunProduitsServeurHttp_ActiverGenerationCertificat),
     MK_CHAMP(TypeOptionsCommunProduitsServeurHttp, PermettreUsurpationUrlClientCas,
-             &TypeInfo_OptionsCommunProduitsServeurHttp_PermettreUsurpationUrlClientCas)};
+             &TypeInfo_OptionsCommunProduitsServeurHttp_PermettreUsurpationUrlClientCas),
+    MK_CHAMP(TypeOptionsCommunProduitsServeurHttp, AutoriserServeurCasHttp,
+             &TypeInfo_OptionsCommunProduitsServeurHttp_AutoriserServeurCasHttp),
+    MK_CHAMP(TypeOptionsCommunProduitsServeurHttp, AutoritesServeurCas,
+             &TypeInfo_OptionsCommunProduitsServeurHttp_AutoritesServeurCas)};
 inline constexpr TAttributType TypeOptionsCommunProduitsServeurHttp_Declarations[] = {
     AttributDeclNomOptions(u"Options CommunProduits .NET")};
 inline constexpr TTypeInfo TypeOptionsCommunProduitsServeurHttp_Info =
@@ -414,7 +423,9 @@ const TypeOptionsCommunProduitsServeurHttp cOptionsCommunProduitsServeurHttpDefa
     .TempsExpirationSessionEnSecondes = 1800,
     .ServeurHttpEstClientCas = true,
     .ActiverGenerationCertificat = false,
-    .PermettreUsurpationUrlClientCas = false};
+    .PermettreUsurpationUrlClientCas = false,
+    .AutoriserServeurCasHttp = false,
+    .AutoritesServeurCas = Chaine()};
 TypeOptionsCommunProduitsServeurHttp GOptionsCommunProduitsServeurHttp = cOptionsCommunProduitsServeurHttpDefaut;
 const TTypeInfo& TypeInfo_TypeOptionsCommunProduitsServeurHttp = TypeOptionsCommunProduitsServeurHttp_Info;
 

@@ -102,6 +102,11 @@ struct TypeOptionsCommunProduitsServeurHttp {
   Boolean ServeurHttpEstClientCas;
   Boolean ActiverGenerationCertificat;
   Boolean PermettreUsurpationUrlClientCas;
+  // A CAS server reached in clear: its answers could be forged on the way.
+  Boolean AutoriserServeurCasHttp;
+  // The PEM file of the authorities the CAS server's certificate must chain
+  // to; empty: the system's.
+  Chaine AutoritesServeurCas;
 };
 extern const TypeOptionsCommunProduitsServeurHttp cOptionsCommunProduitsServeurHttpDefaut;
 extern TypeOptionsCommunProduitsServeurHttp GOptionsCommunProduitsServeurHttp;

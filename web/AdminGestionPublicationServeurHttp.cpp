@@ -10,6 +10,7 @@
 #include "platform/Conversions.h"
 #include "platform/Format.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "shell/CustomJournal.h"
 #include "shell/I_GestionParametresENT.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
@@ -17,10 +18,13 @@
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/BufferSaisieClientLeger.h"
+#include "web/ClientCas.h"
 #include "web/ListeAdresses.h"
 #include "web/NoeudsParametres.h"
 #include "web/ParamAuthCas.h"
+#include "web/RessourcesClientCas.h"
 #include "web/RessourcesPublication.h"
+#include "web/ServeurHttpClientCas.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ThreadSaisieClientLeger.h"
@@ -106,6 +110,8 @@ TAdminGestionPublicationServeurHttp::TAdminGestionPublicationServeurHttp(
 }
 
 TAdminGestionPublicationServeurHttp::~TAdminGestionPublicationServeurHttp() {
+  // The space pages' hook refers to the client.
+  LibererClientCas(false);
   // The exit hook in place refers to this object.
   if (FAttenteInstallee && FContexte.PeutTerminer) *FContexte.PeutTerminer = FPeutTerminerSauve;
 }
@@ -371,6 +377,9 @@ void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
   const int32_t portPublication = PortEnNombre(FPort);
   const IPtr<IGestionParametresENT> ent = GestionParametresENT();
   const bool sansCas = ent && ent->GetActivationSansCAS();
+  // The CAS connector's messages, tokens included, then cross the network in
+  // clear: said at every start while it lasts.
+  if (ent && ent->GetDesactivationCryptage()) Journaliser(LoadResString(rsPublicationCryptageCASDesactive));
   if (ent && GOptionsCommunProduitsServeurHttp.ServeurHttpEstClientCas) {
     TypeParamAuthCas cas;
     ent->GetParamAuthCas(cas);
@@ -386,11 +395,14 @@ void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
         throw ExceptionPublicationServeurHttp(LoadResString(rsPublicationMsgErreurPublicationENTSurLeMemePort),
                                               LoadResString(rsPublicationMemePortENTTitre));
       }
-      // The sign-on through a CAS server is not part of this server: a
-      // publication that promises it would let no user in.
-      Journaliser(LoadResString(rsPublicationClientCasAbsent));
-      throw ExceptionPublicationServeurHttp(LoadResString(rsPublicationClientCasAbsent),
-                                            LoadResString(rsPublicationClientCasAbsentTitre));
+      // Without the product's client a publication that promises CAS would
+      // let no user in.
+      if (!TClientCas::Fabrique()) {
+        Journaliser(LoadResString(rsPublicationClientCasAbsent));
+        throw ExceptionPublicationServeurHttp(LoadResString(rsPublicationClientCasAbsent),
+                                              LoadResString(rsPublicationClientCasAbsentTitre));
+      }
+      DemarrerClientCas(cas);
     }
   }
 
@@ -432,6 +444,8 @@ void TAdminGestionPublicationServeurHttp::Arreter() {
   Journaliser(u"TAdminGestionPublicationServeurHttp.Arreter");
   TBlocJournal bloc(FContexte.Journal);
   FPublicationActive = false;
+  // The CAS client lives from the publication's start to its stop.
+  LibererClientCas(false);
   if (THttpBufferSaisieClientLeger* buffer = TSaisieClientLeger::Buffer()) buffer->Arreter();
   if (TSaisieClientLeger::Thread() && FContexte.PeutTerminer && !FAttenteInstallee) {
     FPeutTerminerSauve = *FContexte.PeutTerminer;
@@ -454,9 +468,30 @@ bool TAdminGestionPublicationServeurHttp::AttendreFinSaisies() {
   return vide;
 }
 
+void TAdminGestionPublicationServeurHttp::DemarrerClientCas(const TypeParamAuthCas& AParamAuthCas) {
+  LibererClientCas(false);
+  try {
+    FClientCas = TClientCas::Fabrique()(AParamAuthCas, TCustomJournal::GetJournalParNom(u"ClientCas"), FBaseXi);
+    FServeurClientCas = std::make_unique<TServeurHttpClientCas>(FClientCas.get(), nullptr);
+  } catch (const std::exception& E) {
+    LibererClientCas(false);
+    const Chaine message = Format(LoadResString(rsClientCasDemarrageImpossible), {MessageException(E)});
+    Journaliser(message);
+    throw ExceptionPublicationServeurHttp(message, LoadResString(rsClientCasDemarrageImpossibleTitre));
+  }
+  TClientCas* client = FClientCas.get();
+  ServicesEchangeWeb().RedirigerVersServeurCas = [client](TMkConnexionHttp& AConnexion, TReponseHttp& AReponse,
+                                                          const Chaine& ATitre) {
+    return client->RedirigerVersServeurCasSiNecessaire(AConnexion, AReponse, ATitre);
+  };
+}
+
 void TAdminGestionPublicationServeurHttp::LibererClientCas(bool AArreterServeur) {
-  // No sign-on server exists to free; the space server's listener is this
-  // manager's to stop.
+  // The space pages stop sending browsers to CAS before the client goes;
+  // the listener goes before the client it serves.
+  if (FClientCas) ServicesEchangeWeb().RedirigerVersServeurCas = nullptr;
+  FServeurClientCas.reset();
+  FClientCas.reset();
   if (AArreterServeur && FServeur) FServeur->Arreter();
 }
 

@@ -21,11 +21,14 @@
 // once; a key missing from an existing group reads as the table's default
 // (the quarantine of suspect addresses then reads off).
 //
-// Sign-on through CAS and the ENT web service are not part of this server
-// yet: a start with CAS on fails and says so in the journal, and the web
-// service is left out. Main thread only.
+// With CAS on (and the server a CAS client), a start makes the product's
+// CAS client and its callback listener, and the space pages send browsers to
+// the CAS login through it, until the stop; without a registered client the
+// start fails and says so in the journal. The ENT web service is not part of
+// this server yet: it is left out. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "foundation/I_PersistanceParametresApplicatif.h"
@@ -35,8 +38,11 @@
 #include "link/ServeurHttpLien.h"
 #include "platform/Exceptions.h"
 
+class TClientCas;
 class TJournalHttpPeriodiqueSimple;
+class TServeurHttpClientCas;
 class TServeurHttpViramel;
+struct TypeParamAuthCas;
 
 // The events of the publication's subscribers.
 enum TypeEvenementServeurHttp : uint8_t {
@@ -164,6 +170,8 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   void AppliquerBlackList();
   // The steps of a start that can fail; Publier stops on their failure.
   void DemarrerServeurs();
+  // The product's CAS client, its listener and the space pages' redirection.
+  void DemarrerClientCas(const TypeParamAuthCas& AParamAuthCas);
   void Journaliser(const Chaine& ATexte);
   void JournalEvenement(const Chaine& APriorite);
   void NotifierChangement();
@@ -187,6 +195,8 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   std::vector<Chaine> FIPPrivilegiees;
   std::vector<Chaine> FIPProxyInterdites;
   TBaseXi* FBaseXi = nullptr;
+  std::unique_ptr<TClientCas> FClientCas;
+  std::unique_ptr<TServeurHttpClientCas> FServeurClientCas;
   bool FPublicationActive = false;
   TPublisherServeurHttp FPublisher;
   std::function<bool()> FPeutTerminerSauve;

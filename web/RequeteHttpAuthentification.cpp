@@ -27,6 +27,7 @@
 #include "queries/Requetes_Competence.h"
 #include "queries/Requetes_Eleve.h"
 #include "queries/Requetes_Groupe.h"
+#include "shell/CustomJournal.h"
 #include "services/interfaces/ServiceTrv_DossierProgression.h"
 #include "services/interfaces/ServiceTrv_InspecteurPedagogique.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
@@ -259,6 +260,11 @@ void TRequeteHttpAuthentification::TraiterDoubleAuth(TContexte& AContexte) {
     default:
       break;
   }
+  // Every binding of a CAS login is journaled, as the CAS client journals
+  // those it makes.
+  TCustomJournal::EcrireDansJournal(u"ClientCas", u"[DoubleAuthentification] identifiant CAS \"" + login.GetLogin() +
+                                                      u"\" lié à l'utilisateur n° " + UIntToStr(n) + u" de l'espace " +
+                                                      IntToStr(AContexte.GenreEspace));
 }
 
 void TRequeteHttpAuthentification::AjouterEnvoiEmail(TContexte& AContexte) {

@@ -73,3 +73,7 @@ const TResourceString rsPublicationCategorieAnalyse{"publication.CategorieAnalys
 const TResourceString rsPublicationPrioriteInformations{"publication.PrioriteInformations", u"Informations"};
 const TResourceString rsPublicationPrioriteAnomalie{"publication.PrioriteAnomalie", u"Anomalie"};
 const TResourceString rsPublicationSource{"publication.Source", u"Publication"};
+const TResourceString rsPublicationCryptageCASDesactive{
+    "publication.CryptageCASDesactive",
+    u"Attention : le chiffrement des échanges avec le connecteur CAS est désactivé ; ses messages et les jetons de "
+    u"connexion qu'il reçoit circulent en clair."};

@@ -39,3 +39,4 @@ extern const TResourceString rsPublicationCategorieAnalyse;
 extern const TResourceString rsPublicationPrioriteInformations;
 extern const TResourceString rsPublicationPrioriteAnomalie;
 extern const TResourceString rsPublicationSource;
+extern const TResourceString rsPublicationCryptageCASDesactive;

@@ -19,6 +19,7 @@
 #include "web/ParametresSupport.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteAppelFonction.h"
+#include "web/TraitementRequeteCAS.h"
 #include "web/TraitementRequeteEspace.h"
 #include "web/TraitementRequeteGadget.h"
 #include "web/TraitementRequeteFichierCalendrier.h"
@@ -213,6 +214,8 @@ void TServeurHttpViramel::InitialiserAiguillages() {
   aiguilleur->AjouterLienUrl(GRH_Post, u"erreursurpost", new TTraitementRequeteErreurSurPost);
   aiguilleur->AjouterLienUrl(GRH_Post, u"uploadfichier", new TTraitementRequeteUploadFichier);
   aiguilleur->AjouterLienUrl(GRH_Post, u"appelGadget", new TTraitementRequeteAppelGadget);
+  aiguilleur->AjouterLienUrl(GRH_Post, u"appelInitCAS", new TTraitementRequeteInitCAS);
+  aiguilleur->AjouterLienUrl(GRH_Post, u"appelProxyCAS", new TTraitementRequeteProxyCAS);
 
   // GET filters, in order.
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));

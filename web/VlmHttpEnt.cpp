@@ -83,18 +83,6 @@ int64_t AgeEnMillisecondes(const TypeJetonconnectionUtilisateurENT& AJeton) {
 constexpr int64_t cDureeValiditeMs = 300 * 1000;
 constexpr int64_t cAgePurgeMs = 30 * 1000;
 
-Chaine NomGenreUtilisateur(TypeUtilisateurInternet AUtilisateur) {
-  switch (AUtilisateur) {
-    case UProfesseur: return u"Professeur";
-    case UResponsable: return u"Responsable";
-    case UEleve: return u"Eleve";
-    case UMaitreDeStage: return u"MaitreDeStage";
-    case UInspecteur: return u"Inspecteur";
-    case UPersonnel: return u"Personnel";
-    default: return Chaine();
-  }
-}
-
 Chaine TexteJeton(uint32_t ANumeroJeton, const Chaine& ASecret) {
   return u"ConnexionENT&&" + UIntToStr(ANumeroJeton) + u"__" + ASecret;
 }
@@ -238,6 +226,18 @@ bool CreerJeton(uint32_t ANumeroUtilisateur, TypeUtilisateurInternet AUtilisateu
   ANumeroJeton = numero;
   AJeton = TexteJeton(numero, jeton.Jeton);
   return true;
+}
+
+Chaine NomGenreUtilisateur(TypeUtilisateurInternet AUtilisateur) {
+  switch (AUtilisateur) {
+    case UProfesseur: return u"Professeur";
+    case UResponsable: return u"Responsable";
+    case UEleve: return u"Eleve";
+    case UMaitreDeStage: return u"MaitreDeStage";
+    case UInspecteur: return u"Inspecteur";
+    case UPersonnel: return u"Personnel";
+    default: return Chaine();
+  }
 }
 
 Chaine NouveauJeton() {

@@ -65,6 +65,9 @@ Chaine CreerJetonEleve(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarq
 // text and number; false with "Erreur Identification " and the kind's name.
 bool CreerJeton(uint32_t ANumeroUtilisateur, TypeUtilisateurInternet AUtilisateur, const TypeMarquageXiti& AMarquage,
                 Chaine& AJeton, uint32_t& ANumeroJeton);
+// The kind's name in the failure texts ("Professeur", "Responsable", "Eleve",
+// "MaitreDeStage", "Inspecteur", "Personnel"; empty for none).
+Chaine NomGenreUtilisateur(TypeUtilisateurInternet AUtilisateur);
 // A new secret: 16 characters of the random-code alphabet.
 Chaine NouveauJeton();
 

@@ -100,6 +100,8 @@ class TServeurRappelEssai : public TServeurHttp {
     }
   }
 
+  using TServeurHttp::DifererReponse;
+
   // Runs the idle pass once.
   void PassageIdle() {
     IPtr<IErreur> erreur;
@@ -432,6 +434,57 @@ TEST(ServeurHttp, UnAppelQuiArreteLeServeur) {
   EXPECT_TRUE(premier.Ferme);
   EXPECT_TRUE(second.Ferme);
   EXPECT_EQ(premier.Recu + second.Recu, "");
+}
+
+// A response deferred past its call: the loop and other exchanges go on,
+// the response is sent once prepared, and a stop meanwhile releases the
+// exchange unanswered, a later completion then doing nothing.
+TEST(ServeurHttp, ReponseDiffereeApresLAppel) {
+  const uint16_t port = PortLibreRappel();
+  TServeurRappelEssai serveur(u"http://127.0.0.1:" + IntToStr(port) + u"/", nullptr);
+  ASSERT_TRUE(AttendreEcoute(serveur));
+  std::vector<TypeReponseDiffereeServeurHttp> differees;
+  serveur.SurTraitement = [&](TEchangeServeurHttp& AEchange) {
+    if (AEchange.GetPtrHttpRequestV1()->CheminAbsolu == u"/lent") {
+      differees.push_back(serveur.DifererReponse());
+      return;
+    }
+    AEchange.SetStatutReponse(200, u"OK");
+    AEchange.SetCorpsReponse("vite", u"text/plain");
+  };
+  TClientRappelEssai lent(port);
+  lent.Envoyer("GET /lent HTTP/1.1\r\nHost: h\r\n\r\n");
+  lent.Attendre([&](const std::string&) { return !differees.empty(); }, &serveur);
+  ASSERT_EQ(differees.size(), 1u);
+  TClientRappelEssai vite(port);
+  vite.Envoyer("GET /vite HTTP/1.1\r\nHost: h\r\n\r\n");
+  ASSERT_TRUE(vite.ReponseComplete(&serveur));
+  EXPECT_NE(vite.Recu.find("vite"), std::string::npos);
+  EXPECT_TRUE(lent.Recu.empty());
+
+  TServeurHttp::TerminerReponseDifferee(differees[0], [](TEchangeServeurHttp& AEchange) {
+    AEchange.SetStatutReponse(200, u"OK");
+    AEchange.SetCorpsReponse("enfin", u"text/plain");
+  });
+  ASSERT_TRUE(lent.ReponseComplete(&serveur));
+  EXPECT_EQ(lent.Recu.substr(0, 17), "HTTP/1.1 200 OK\r\n");
+  EXPECT_NE(lent.Recu.find("enfin"), std::string::npos);
+  // Answered once only.
+  bool appele = false;
+  TServeurHttp::TerminerReponseDifferee(differees[0], [&](TEchangeServeurHttp&) { appele = true; });
+  EXPECT_FALSE(appele);
+
+  TClientRappelEssai arrete(port);
+  arrete.Envoyer("GET /lent HTTP/1.1\r\nHost: h\r\n\r\n");
+  arrete.Attendre([&](const std::string&) { return differees.size() == 2; }, &serveur);
+  ASSERT_EQ(differees.size(), 2u);
+  serveur.SetServiceActif(false);
+  TServeurHttp::TerminerReponseDifferee(differees[1], [&](TEchangeServeurHttp&) { appele = true; });
+  EXPECT_FALSE(appele);
+  arrete.Attendre([](const std::string&) { return false; }, nullptr, 300ms);
+  EXPECT_TRUE(arrete.Ferme);
+  EXPECT_EQ(arrete.Recu, "");
+  EXPECT_EQ(serveur.Crees, serveur.Liberes);
 }
 
 }  // namespace ServeurHttpTest

@@ -377,6 +377,24 @@ TEST(DocumentXml, FichiersEnregistresEtRelus) {
   std::filesystem::remove_all(dossier);
 }
 
+// Prefixes bound for selection pick the namespace, whatever prefix the
+// document itself uses (here none); a new binding replaces the old one.
+TEST(DocumentXml, EspacesDeNomsDeSelection) {
+  TDocumentXml doc = TDocumentXml::Creer();
+  doc.ChargerXml(u"<r xmlns=\"urn:a\"><e>un</e><e xmlns=\"urn:b\">deux</e></r>");
+  EXPECT_THROW(doc.Noeud().SelectionnerNoeuds(u"//p:e"), EXMLDocError) << "unbound prefix";
+  doc.DefinirEspacesSelection({{u"p", u"urn:a"}});
+  ASSERT_EQ(doc.Noeud().SelectionnerNoeuds(u"//p:e").size(), 1u);
+  EXPECT_EQ(doc.Noeud().SelectionnerNoeud(u"//p:e/text()").ValeurNoeud(), u"un");
+  // The bindings hold for every node of the document.
+  EXPECT_EQ(doc.ElementDocument().SelectionnerNoeud(u"p:e").Texte(), u"un");
+  doc.DefinirEspacesSelection({{u"p", u"urn:b"}});
+  EXPECT_EQ(doc.Noeud().SelectionnerNoeud(u"//p:e").Texte(), u"deux");
+  EXPECT_TRUE(doc.Noeud().SelectionnerNoeuds(u"//e").empty()) << "no prefix: no namespace";
+  EXPECT_THROW(doc.DefinirEspacesSelection({{u"a:b", u"urn:a"}}), EXMLDocError);
+  EXPECT_THROW(doc.DefinirEspacesSelection({{u"", u"urn:a"}}), EXMLDocError);
+}
+
 }  // namespace
 
 }  // namespace DocumentXmlTest

@@ -327,7 +327,9 @@ TEST(OptionsWrapper, LesHuitEnregistrements) {
       {std::make_unique<TOptionsWrapperCommunProduits>(), u"Options CommunProduits", 28},
       {std::make_unique<TOptionsWrapperCommunProduitsFichiersInternet>(), u"Options CommunProduits Fichiers Internet",
        11},
-      {std::make_unique<TOptionsWrapperCommunProduitsServeurHttp>(), u"Options CommunProduits .NET", 4},
+      // The four of the record, then the CAS server's: in clear allowed,
+      // its authorities.
+      {std::make_unique<TOptionsWrapperCommunProduitsServeurHttp>(), u"Options CommunProduits .NET", 6},
       {std::make_unique<TOptionsWrapperImpressionVIRAMEL>(), u"Options VIRAMEL Impression", 5},
       {std::make_unique<TOptionsWrapperServeurHttp>(), u"Options VIRAMEL.NET", 7},
       {std::make_unique<TOptionsWrapperVIRAMEL>(), u"Options VIRAMEL", 25},

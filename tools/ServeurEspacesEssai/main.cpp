@@ -34,6 +34,19 @@
 //                                  or zola's timetable
 //   exportical 0|1                 the calendar export in dupont's profile
 //   publierical 0|1                the pupils' calendars published
+// --cas T: the school of web/tests/CasEssai.h and the CAS connector's
+// manager on "appelInitCAS" and "appelProxyCAS" (check text T, password
+// "MotDePasse12", connector 127.0.0.2 authorised; with --blacklist, the
+// product's blacklist reads that address). More commands:
+//   cas 0|1        CAS active or not
+//   enclair 0|1    the connector's cipher off or on
+//   appels         answers "OK <ModifierLoginCAS calls noted, "|" between>"
+// With --cas, --client-cas U --port-rappel R [--autorites-cas F]: the
+// product's CAS client over that school, the CAS server at U (trusted
+// through the authorities of the PEM file F), its callback listener on port
+// R of the loopback ("/viramel.net/cas"), the space pages sending browsers
+// to the CAS login; identities are searched by name, first name and date of
+// birth.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -61,10 +74,18 @@
 #include "web/HttpRessource.h"
 #include "web/SessionUtilisateurXMLVlm.h"
 #include "web/tests/EcoleCalendrierEssai.h"
+#include "web/tests/CasEssai.h"
 #include "web/tests/EcoleConnexionEssai.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
+#include "web/ClientCasViramel.h"
+#include "web/ParametresENT.h"
+#include "web/GestionnaireCAS.h"
+#include "web/ServeurHttpClientCas.h"
+#include "web/VlmHttpEnt.h"
+#include "shell/OptionsProduits.h"
+#include "web/ReglagesCAS.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
 #include "web/tests/PublicationEspacesEssai.h"
 
@@ -145,6 +166,10 @@ int main(int argc, char** argv) {
   Chaine proxys;
   bool ecole = false;
   bool calendrier = false;
+  Chaine texteControleCas;
+  Chaine urlServeurCas;
+  Chaine autoritesCas;
+  int32_t portRappelCas = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -155,9 +180,14 @@ int main(int argc, char** argv) {
     else if (argument == "--proxys") proxys = DepuisUtf8(valeur());
     else if (argument == "--ecole") ecole = true;
     else if (argument == "--calendrier") calendrier = true;
+    else if (argument == "--cas") texteControleCas = DepuisUtf8(valeur());
+    else if (argument == "--client-cas") urlServeurCas = DepuisUtf8(valeur());
+    else if (argument == "--autorites-cas") autoritesCas = DepuisUtf8(valeur());
+    else if (argument == "--port-rappel") portRappelCas = std::atoi(valeur().c_str());
     else return Usage();
   }
   if (port.empty() || (calendrier && !ecole)) return Usage();
+  if (!urlServeurCas.empty() && (texteControleCas.empty() || portRappelCas <= 0)) return Usage();
   TServeurHttpViramel serveur(contexte);
   serveur.Adresse = u"127.0.0.1";
   serveur.Port = port;
@@ -166,6 +196,17 @@ int main(int argc, char** argv) {
   IPtr<TPublicationEspacesEssai> publication(new TPublicationEspacesEssai);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionPublicationServeurHttp::IID,
                                                      IPtr<IInterface>(publication->CommeInterface()));
+  // --cas: the school of the CAS sign-on's tests, its ENT settings and the
+  // CAS connector's manager, the check text given.
+  std::unique_ptr<TEcoleCasEssai> ecoleCas;
+  IPtr<TGestionnaireCAS> gestionnaireCas;
+  if (!texteControleCas.empty()) {
+    ecoleCas = std::make_unique<TEcoleCasEssai>(false);
+    ReglagesCAS::Definir({texteControleCas, false});
+    gestionnaireCas = IPtr<TGestionnaireCAS>(new TGestionnaireCAS(contexte.Repertoire));
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionnaireCAS::IID, IPtr<IInterface>(static_cast<IGestionnaireCAS*>(gestionnaireCas.get())));
+  }
   TFabriqueEssai fabriqueEssai;
   std::unique_ptr<TEcoleConnexionEssai> ecoleEssai;
   std::unique_ptr<TFabriqueSessionUtilisateurXML> fabriqueEcole;
@@ -198,6 +239,7 @@ int main(int argc, char** argv) {
     blackListProduit->SetNombreDeTentativesAvantBlacklistage(4);
     services.BlackList = blackListProduit.get();
   }
+  if (blackListProduit && ecoleCas) blackListProduit->LireAdressesProxyCAsAutorisees();
 
   serveur.EvenementPost = TMkServeurHttp::TEvenementCheminHttp(
       &table, &Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur);
@@ -223,12 +265,21 @@ int main(int argc, char** argv) {
           std::fflush(stdout);
           return;
         }
+        if (commande == "appels" && ecoleCas) {
+          std::string appels;
+          for (const std::string& appel : ecoleCas->Appels()) appels += (appels.empty() ? "" : "|") + appel;
+          std::printf("OK %s\n", appels.c_str());
+          std::fflush(stdout);
+          return;
+        }
         mots >> a >> b;
         if (commande == "exclusif") exclusif = a != 0;
         else if (commande == "exportical" && calendrierEssai)
           calendrierEssai->AutoriserExport(ecoleEssai->Professeur, a != 0);
         else if (commande == "publierical" && calendrierEssai) calendrierEssai->PublierICAL(a != 0);
         else if (commande == "publication") publication->Active = a != 0;
+        else if (commande == "cas" && ecoleCas) ecoleCas->Parametres->SetActivationCAS(a != 0);
+        else if (commande == "enclair" && ecoleCas) ecoleCas->Parametres->SetDesactivationCryptage(a != 0);
         else if (commande == "espace" && b) publication->NonPublies.erase(a);
         else if (commande == "espace") publication->NonPublies.insert(a);
         std::printf("OK\n");
@@ -241,13 +292,52 @@ int main(int argc, char** argv) {
     std::printf("ERREUR %s\n", e.what());
     return 1;
   }
+  // The product's CAS client and its callback listener, as a publication
+  // with CAS on makes them.
+  std::unique_ptr<TClientCas> clientCas;
+  std::unique_ptr<TServeurHttpClientCas> rappelCas;
+  if (!urlServeurCas.empty()) {
+    GOptionsCommunProduitsServeurHttp.AutoritesServeurCas = autoritesCas;
+    TypeParamAuthCas cas;
+    Type_ParamAuthCas::CompleterParametres(cas, u"/viramel.net/cas");
+    cas.ActiverAuth = true;
+    cas.UrlServeurCas = urlServeurCas;
+    cas.Https = false;
+    cas.PortIp = static_cast<uint16_t>(portRappelCas);
+    cas.UrlPublique = u"http://127.0.0.1:" + IntToStr(static_cast<int32_t>(serveur.PortEcoute()));
+    cas.UrlClientCas = u"http://127.0.0.1:" + IntToStr(portRappelCas) + u"/viramel.net/cas";
+    cas.UrlClientCasExplicite = true;
+    cas.ModePremiereConnexion = mpcChercherParIdentite;
+    ecoleCas->Parametres->SetParamAuthCas(cas);
+    VlmHttpEnt::Initialiser();
+    clientCas = std::make_unique<TClientCasViramel>(cas, nullptr, ecoleCas->B.Base);
+    rappelCas = std::make_unique<TServeurHttpClientCas>(clientCas.get(), nullptr);
+    TClientCas* client = clientCas.get();
+    services.RedirigerVersServeurCas = [client](TMkConnexionHttp& AConnexion, TReponseHttp& AReponse,
+                                                const Chaine& ATitre) {
+      return client->RedirigerVersServeurCasSiNecessaire(AConnexion, AReponse, ATitre);
+    };
+    TraiterMessagesJusqua([&] { return rappelCas->PortEcoute() != 0; }, std::chrono::seconds(5));
+  }
   std::printf("PRET %u\n", static_cast<unsigned>(serveur.PortEcoute()));
   std::fflush(stdout);
   TSurveillanceSignauxArret signaux([&arret]() { arret = true; });
-  while (!arret) TraiterMessages();
+  while (!arret) {
+    TraiterMessages();
+    // The callback listener's calls run from the idle pass.
+    if (rappelCas) {
+      IPtr<IErreur> erreur;
+      rappelCas->Invoquer(erreur);
+    }
+  }
+  services.RedirigerVersServeurCas = nullptr;
+  rappelCas.reset();
+  clientCas.reset();
   serveur.Arreter();
   services = TServicesEchangeWeb();
   if (calendrierEssai) RetirerExportIcalEmploi();
+  if (gestionnaireCas) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireCAS::IID);
+  ecoleCas.reset();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
   return 0;
 }

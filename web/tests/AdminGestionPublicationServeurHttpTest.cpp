@@ -372,6 +372,28 @@ TEST_F(Publication, DemarrageEtArret) {
   serveur->Arreter();
 }
 
+// While the CAS connector's cipher is off, every start warns that its
+// messages cross the network in clear.
+TEST_F(Publication, ChiffrementDuConnecteurCasCoupe) {
+  IPtr<TParametresENT> ent(new TParametresENT(IPtr<IPersistanceParametresApplicatif>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID,
+                                                     IPtr<IInterface>(static_cast<IGestionParametresENT*>(ent.get())));
+  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>0</PORT><ADRESSE>127.0.0.1</ADRESSE>"
+               "</PARAMETRESPUBLICATION>");
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  TServeurEssai serveur = Serveur();
+  p->SetServeurHttp(serveur.get());
+  const char* const kAvertissement = "le chiffrement des échanges avec le connecteur CAS est désactivé";
+  p->Publier();
+  EXPECT_EQ(LignesJournal().find(kAvertissement), std::string::npos);
+  p->Arreter();
+  ent->SetDesactivationCryptage(true);
+  p->Publier();
+  EXPECT_TRUE(p->GetPublicationActive());
+  EXPECT_NE(LignesJournal().find(kAvertissement), std::string::npos) << LignesJournal();
+  serveur->Arreter();
+}
+
 TEST_F(Publication, PortsDuCAS) {
   IPtr<TParametresENT> ent(new TParametresENT(IPtr<IPersistanceParametresApplicatif>()));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID,

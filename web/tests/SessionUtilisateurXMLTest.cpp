@@ -28,6 +28,8 @@
 #include "web/RequeteHttpAuthentification.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/VlmHttpEnt.h"
+#include "web/IdentitesCASEnAttente.h"
+#include "web/tests/CasEssai.h"
 #include "web/tests/EcoleConnexionEssai.h"
 
 namespace SessionUtilisateurXMLTest {
@@ -438,6 +440,33 @@ TEST(SessionUtilisateurXML, DoubleAuthSansIdentiteEnAttente) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IIdentitesCASEnAttente::IID);
   EXPECT_TRUE(session->EstAuthentifie());
   EXPECT_EQ(identites->Demandes, std::vector<std::string>{"cas-choisi"});
+}
+
+// The nonce of a pending CAS identity binds that identity to the account
+// that proves its password, once; any other text binds nothing.
+TEST(SessionUtilisateurXML, DoubleAuthLieIdentiteCasEnAttente) {
+  TEcole e;
+  TServicesCasEssai services(e.B.Base);
+  const Chaine nonce = TIdentitesCASEnAttente::Programme()->Deposer(u"cas-zola");
+  const auto connecter = [&](const Chaine& AValeur) {
+    auto session = e.Session();
+    Appeler(*session, u"FonctionParametres", Parametres(Espace_Eleve));
+    const TResultat identification = Appeler(*session, u"Identification", Identification(u"zola"));
+    Chaine corps = Authentification(LabelChallenge(identification), u"Eleve56");
+    corps.insert(corps.size() - Chaine(u"</Authentification>").size(),
+                 u"<DoubleAuth T=\"3\">" + AValeur + u"</DoubleAuth>");
+    Appeler(*session, u"Authentification", corps);
+    EXPECT_TRUE(session->EstAuthentifie());
+  };
+  connecter(u"cas-zola");
+  connecter(u"0123456789ABCDEF0123456789ABCDEF");
+  EXPECT_TRUE(services.Appels().empty());
+  connecter(nonce);
+  EXPECT_EQ(services.Appels(),
+            std::vector<std::string>{"Eleve.ModifierLoginCAS " + std::to_string(e.Eleve) + " CAS-ZOLA"});
+  connecter(nonce);
+  EXPECT_EQ(services.Appels().size(), 1u);
+  TIdentitesCASEnAttente::Retirer();
 }
 
 // The road of an upload: the announced file holds every other request of
