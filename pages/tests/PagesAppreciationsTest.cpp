@@ -104,6 +104,19 @@ TEST(PagesAppreciations, AssistantSaisieAppreciations) {
       "PageAssistantSaisieAppreciations"));
 }
 
+// 6A's section "Conseil de classe" (entries 0, 1, 2 and the mention), first
+// trimester, for ESSAI.PROF, its principal teacher.
+TEST(PagesAppreciations, AppreciationsGeneralesDeLaClasse) {
+  TSessionEssai professeur("enseignant", Espace_Professeur);
+  ASSERT_TRUE(professeur.Connectee());
+  EXPECT_TRUE(ConformeAuFichier(
+      professeur.Page(u"PageAppreciationsGenerales", Onglet_Saisie_AppreciationsGenerales,
+                      PremierTrimestre() + Classe6A(u"Classe") +
+                          u"<Appreciation G=\"1\"/><EstUneRubrique T=\"2\">true</EstUneRubrique>"),
+      "PageAppreciationsGenerales"));
+  EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
+}
+
 // The program-wide current teacher after each page, a success or a failure.
 TEST(PagesAppreciations, ProfesseurCourantRenduSurTousLesChemins) {
   TSessionEssai professeur("enseignant", Espace_Professeur);

@@ -285,10 +285,8 @@ Chaine Chemin(const char16_t* AMode, const char16_t* AMatiere, const char16_t* A
 
 // ESSAI.PROF, not principal teacher of 3A, sees his Latin service only: its
 // one mark 14.00 (08/10/25, trimester 1) makes the pupil's and the class's
-// averages of trimester 1 and of the year; 27 pupils in 3A. The answer with
-// the class's values is the golden file; the pupil's part is checked here
-// (its "Editable" waits for the page harness to stop taking teacher row 1
-// for the built-in teacher).
+// averages of trimester 1 and of the year; 27 pupils in 3A. The class's
+// values and the pupil's part are each a golden file.
 TEST(FicheScolaire, FicheDUnEleveDeTroisiemePourSonProfesseurDeLatin) {
   const uint32_t eleve = PremierEleveDeTroisiemeA();
   ASSERT_NE(eleve, 0u);
@@ -330,6 +328,13 @@ TEST(FicheScolaire, FicheDUnEleveDeTroisiemePourSonProfesseurDeLatin) {
     EXPECT_EQ(Texte(reponse, u"Classe/General/" + Chaine(periode) + u"/TabDesMoyennes").rfind(moyenne + "#|#", 0), 0u)
         << VersUtf8(periode);
   }
+  // The pupil's part alone; he teaches the Latin service, so he may write
+  // its yearly appreciation.
+  const TReponse eleveSeul = professeur.Page(u"PageFicheScolaire", Onglet_FicheScolaire,
+                                             ParametresFiche(troisiemeA, eleve, false));
+  EXPECT_TRUE(ConformeAuFichier(eleveSeul, "PageFicheScolaire_Eleve"));
+  EXPECT_EQ(Texte(eleveSeul, Chemin(u"Eleve", u"Latin", u"", u"AppreciationAnnuelle/Editable")), "true");
+  EXPECT_EQ(Texte(eleveSeul, u"Classe"), "(absent)");
   // Not principal teacher of 3A: his own services only.
   EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
 }

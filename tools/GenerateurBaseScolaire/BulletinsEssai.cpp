@@ -8,12 +8,14 @@
 #include "platform/Chaines.h"
 #include "platform/Exceptions.h"
 #include "queries/Requetes_Places.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_ExamenScolaire.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/Type_Note.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_ActeurDossier.h"
@@ -155,6 +157,7 @@ class TBulletinsEssai {
   void Orientations();
   void Dossiers();
   void Onglets();
+  void Droits();
 
   const TBaseBulletinsEssai& D;
   TBaseXiVlm& B;
@@ -741,6 +744,17 @@ void TBulletinsEssai::Onglets() {
                      {Espace_Parent, Onglet_GraphiqueResultat}});
 }
 
+// ESSAI.PROF, principal teacher of 6A, enters his class's general
+// appreciations from the web space (the right of his profile's principal
+// teacher).
+void TBulletinsEssai::Droits() {
+  TypeProfesseur professeur;
+  B.XiProfesseur()->LireArticle(D.Professeur, professeur);
+  ModifierLigneEssai<TXiAutorisationProfesseur, TypeAutorisationProfesseur>(
+      *B.XiAutorisationProfesseur(), professeur.NumeroAutorisation,
+      [](TypeAutorisationProfesseur& A) { A.AutInternet.AutProfPrincipal.SaisieAppGenerale = true; });
+}
+
 void TBulletinsEssai::Ajouter() {
   Modele();
   Notes();
@@ -749,6 +763,7 @@ void TBulletinsEssai::Ajouter() {
   Orientations();
   Dossiers();
   Onglets();
+  Droits();
 }
 
 }  // namespace

@@ -16,12 +16,14 @@
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Encodage.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_ExamenScolaire.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/Type_Note.h"
 #include "tables/teaching/TableTrv_Appreciation.h"
@@ -212,6 +214,16 @@ TEST_F(BaseBulletins, LesValeursCalculeesALaMainOntLeursLignesQuelleQueSoitLaGra
         mention = ligneMention.Libelle;
     }
     EXPECT_EQ(mention, u"Encouragements");
+    // 6A's principal teacher enters them on the web.
+    {
+      TypeClasse ligneClasse;
+      b.XiClasse()->LireArticle(sixiemeA, ligneClasse);
+      TypeProfesseur principal;
+      b.XiProfesseur()->LireArticle(ligneClasse.NumeroProfPrincipal, principal);
+      TypeAutorisationProfesseur profil;
+      b.XiAutorisationProfesseur()->LireArticle(principal.NumeroAutorisation, profil);
+      EXPECT_TRUE(profil.AutInternet.AutProfPrincipal.SaisieAppGenerale);
+    }
 
     // The brevet of 3A's first pupil: the disciplines, their coefficients
     // and his marks.
