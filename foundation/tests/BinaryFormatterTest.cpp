@@ -610,6 +610,35 @@ TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxMemoire) {
   EXPECT_EQ(g->ReadStream(&destination), -1);
 }
 
+// A large block read from a stream in memory into an empty one (a file of an
+// agglomerated stream): the destination holds the block and stands at its
+// end, the source goes on after it; a destination that takes nothing makes
+// the read fail.
+TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxVide) {
+  const int32_t taille = 150000;
+  std::vector<uint8_t> octets(static_cast<size_t>(taille));
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<uint8_t>(i * 7 + 3);
+  TMemoryStream source;
+  source.WriteBuffer(octets.data(), taille);
+  TMemoryStream flux;
+  auto f = Creer(flux, true);
+  EXPECT_EQ(f->WriteStream(&source), 4 + taille);
+  f->WriteInteger(42);
+  flux.SetPosition(0);
+  TMemoryStream destination;
+  EXPECT_EQ(f->ReadStream(&destination), 4 + taille);
+  EXPECT_EQ(destination.GetPosition(), taille);
+  EXPECT_EQ(destination.Octets(), octets);
+  int32_t suite = 0;
+  EXPECT_EQ(f->ReadInteger(suite), 8);
+  EXPECT_EQ(suite, 42);
+  flux.SetPosition(0);
+  auto g = Creer(flux, true, false);
+  TFluxPlein plein;
+  EXPECT_EQ(g->ReadStream(&plein), -1);
+  EXPECT_EQ(plein.GetSize(), 0);
+}
+
 // ------------------------------------------------ size-prefixed variant
 
 TEST_F(BinaryFormatter, AvecTailleValeurDAutreTailleSautee) {
