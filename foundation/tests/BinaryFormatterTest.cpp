@@ -570,19 +570,24 @@ TEST_F(BinaryFormatter, FluxEcritEtRelu) {
   EXPECT_EQ(Hex(flux), "00000000");
 }
 
+// Bytes of a recognisable pattern, written to AFlux as one size-prefixed block.
+std::vector<uint8_t> EcrireGrandBloc(TMemoryStream& AFlux, int32_t ATaille) {
+  std::vector<uint8_t> octets(static_cast<size_t>(ATaille));
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<uint8_t>(i * 31 + 7);
+  TMemoryStream source;
+  source.WriteBuffer(octets.data(), ATaille);
+  EXPECT_EQ(Creer(AFlux, true)->WriteStream(&source), 4 + ATaille);
+  return octets;
+}
+
 // A block larger than a copy piece, into a memory stream already holding
 // bytes before and after the position: the block replaces what it covers
 // and the stream ends where the longer of the two ends.
 TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxMemoire) {
   const int32_t taille = 200000;
-  std::vector<uint8_t> octets(static_cast<size_t>(taille));
-  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<uint8_t>(i * 31 + 7);
-  TMemoryStream source;
-  source.WriteBuffer(octets.data(), taille);
-  source.SetPosition(0);
   TMemoryStream flux;
+  const std::vector<uint8_t> octets = EcrireGrandBloc(flux, taille);
   auto f = Creer(flux, true);
-  EXPECT_EQ(f->WriteStream(&source), 4 + taille);
   for (const int64_t longueurAvant : {int64_t{3}, int64_t{300000}}) {
     SCOPED_TRACE(longueurAvant);
     flux.SetPosition(0);
@@ -616,13 +621,9 @@ TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxMemoire) {
 // the read fail.
 TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxVide) {
   const int32_t taille = 150000;
-  std::vector<uint8_t> octets(static_cast<size_t>(taille));
-  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<uint8_t>(i * 7 + 3);
-  TMemoryStream source;
-  source.WriteBuffer(octets.data(), taille);
   TMemoryStream flux;
+  const std::vector<uint8_t> octets = EcrireGrandBloc(flux, taille);
   auto f = Creer(flux, true);
-  EXPECT_EQ(f->WriteStream(&source), 4 + taille);
   f->WriteInteger(42);
   flux.SetPosition(0);
   TMemoryStream destination;
