@@ -166,6 +166,18 @@ int32_t TBinaryFormatter::ReadStream(TStream* ADestination) {
   // be there in full: a memory stream takes its size at once rather than
   // growing, copying and zero-filling again at every piece.
   if (taille > kTailleMorceau) {
+    // From a stream in memory: one write straight from the source's bytes
+    // (a memory stream appends them without zero-filling first).
+    if (auto* source = dynamic_cast<TCustomMemoryStream*>(GetStream())) {
+      const int64_t position = source->GetPosition();
+      if (ADestination->Write(source->Memory() + position, taille) != taille) {
+        // As the piecewise copy: the first piece read, then the failure.
+        source->SetPosition(position + kTailleMorceau);
+        return EchecLecture();
+      }
+      source->SetPosition(position + taille);
+      return 4 + taille;
+    }
     if (auto* memoire = dynamic_cast<TMemoryStream*>(ADestination)) {
       const int64_t fin = memoire->GetPosition() + taille;
       if (memoire->GetSize() < fin) {

@@ -127,6 +127,21 @@ int32_t TMemoryStream::Write(const void* ABuffer, int32_t ACount) {
   if (ACount <= 0) return 0;
   if (FPosition > INT64_MAX - ACount) throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
   const int64_t fin = FPosition + ACount;
+  if (FPosition == FTaille) {
+    // At the end: the bytes are appended as they are, without zero-filling
+    // the room they take first (a stream filled by writes, a copy).
+    const auto* octets = static_cast<const uint8_t*>(ABuffer);
+    try {
+      FTampon.insert(FTampon.end(), octets, octets + ACount);
+    } catch (const std::bad_alloc&) {
+      throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+    } catch (const std::length_error&) {
+      throw EStreamError(LoadResString(rsMemoireFluxInsuffisante));
+    }
+    SetPointer(FTampon.data(), fin);
+    FPosition = fin;
+    return ACount;
+  }
   if (fin > FTaille) {
     // SetSize keeps the position, which lies within the new size.
     SetSize(fin);
@@ -181,8 +196,13 @@ std::vector<uint8_t> TMemoryStream::Octets() const {
 // ----------------------------------------------------------- TBytesStream
 
 TBytesStream::TBytesStream(const std::vector<uint8_t>& AOctets) {
-  SetSize(static_cast<int64_t>(AOctets.size()));
-  if (!AOctets.empty()) std::memcpy(FMemoire, AOctets.data(), AOctets.size());
+  // Written at the end of the empty stream: copied once, with no zero-fill.
+  for (size_t fait = 0; fait < AOctets.size();) {
+    const auto n = static_cast<int32_t>(std::min<size_t>(AOctets.size() - fait, INT32_MAX));
+    TMemoryStream::Write(AOctets.data() + fait, n);
+    fait += static_cast<size_t>(n);
+  }
+  FPosition = 0;
 }
 
 // ------------------------------------------------------------ TFileStream

@@ -25,10 +25,13 @@ void NetTableTrv_NoteDEleveLire(TNetXi* ANetXi, uint32_t AIdent, uint16_t ANote,
                                 uint32_t AIdentDevoir, TypeNoteDEleve& AArticle, IPtr<IResultat>& AErreur) {
   AArticle.Ident = AIdent;
   AArticle.Note = ANote;
-  AArticle.NumeroEleve = IdentVersNumero(NetTableTrv_NoteDEleveEleves(ANetXi->GetBaseXi()), AIdentEleve, true, 0, false,
+  // The grades are the base's most numerous rows: the school base object is
+  // looked for once for both references.
+  auto* base = dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi());
+  AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdentEleve, true, 0, false,
                                          AErreur, ANetXi->GetXi());
-  AArticle.NumeroDevoir = IdentVersNumero(NetTableTrv_NoteDEleveDevoirs(ANetXi->GetBaseXi()), AIdentDevoir, true, 0,
-                                          false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroDevoir = IdentVersNumero(base != nullptr ? base->XiDevoir() : nullptr, AIdentDevoir, true, 0, false,
+                                          AErreur, ANetXi->GetXi());
 }
 
 }  // namespace

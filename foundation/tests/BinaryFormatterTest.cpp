@@ -570,19 +570,24 @@ TEST_F(BinaryFormatter, FluxEcritEtRelu) {
   EXPECT_EQ(Hex(flux), "00000000");
 }
 
+// Bytes of a recognisable pattern, written to AFlux as one size-prefixed block.
+std::vector<uint8_t> EcrireGrandBloc(TMemoryStream& AFlux, int32_t ATaille) {
+  std::vector<uint8_t> octets(static_cast<size_t>(ATaille));
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<uint8_t>(i * 31 + 7);
+  TMemoryStream source;
+  source.WriteBuffer(octets.data(), ATaille);
+  EXPECT_EQ(Creer(AFlux, true)->WriteStream(&source), 4 + ATaille);
+  return octets;
+}
+
 // A block larger than a copy piece, into a memory stream already holding
 // bytes before and after the position: the block replaces what it covers
 // and the stream ends where the longer of the two ends.
 TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxMemoire) {
   const int32_t taille = 200000;
-  std::vector<uint8_t> octets(static_cast<size_t>(taille));
-  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<uint8_t>(i * 31 + 7);
-  TMemoryStream source;
-  source.WriteBuffer(octets.data(), taille);
-  source.SetPosition(0);
   TMemoryStream flux;
+  const std::vector<uint8_t> octets = EcrireGrandBloc(flux, taille);
   auto f = Creer(flux, true);
-  EXPECT_EQ(f->WriteStream(&source), 4 + taille);
   for (const int64_t longueurAvant : {int64_t{3}, int64_t{300000}}) {
     SCOPED_TRACE(longueurAvant);
     flux.SetPosition(0);
@@ -608,6 +613,31 @@ TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxMemoire) {
   court.SetPosition(0);
   TMemoryStream destination;
   EXPECT_EQ(g->ReadStream(&destination), -1);
+}
+
+// A large block read from a stream in memory into an empty one (a file of an
+// agglomerated stream): the destination holds the block and stands at its
+// end, the source goes on after it; a destination that takes nothing makes
+// the read fail.
+TEST_F(BinaryFormatter, GrandFluxReluDansUnFluxVide) {
+  const int32_t taille = 150000;
+  TMemoryStream flux;
+  const std::vector<uint8_t> octets = EcrireGrandBloc(flux, taille);
+  auto f = Creer(flux, true);
+  f->WriteInteger(42);
+  flux.SetPosition(0);
+  TMemoryStream destination;
+  EXPECT_EQ(f->ReadStream(&destination), 4 + taille);
+  EXPECT_EQ(destination.GetPosition(), taille);
+  EXPECT_EQ(destination.Octets(), octets);
+  int32_t suite = 0;
+  EXPECT_EQ(f->ReadInteger(suite), 8);
+  EXPECT_EQ(suite, 42);
+  flux.SetPosition(0);
+  auto g = Creer(flux, true, false);
+  TFluxPlein plein;
+  EXPECT_EQ(g->ReadStream(&plein), -1);
+  EXPECT_EQ(plein.GetSize(), 0);
 }
 
 // ------------------------------------------------ size-prefixed variant

@@ -141,6 +141,26 @@ TEST(Flux, SetSizeGardeLaPositionEtRemetAZeroCeQuiRevient) {
   EXPECT_EQ(flux.Memory(), nullptr);
 }
 
+// Writing at the end appends; bytes dropped by a shrink never come back,
+// whether the stream grows again by a write at its end or by SetSize.
+TEST(Flux, EcritureEnFinApresReduction) {
+  TMemoryStream flux;
+  const uint8_t donnees[] = {1, 2, 3, 4, 5, 6};
+  flux.WriteBuffer(donnees, 6);
+  flux.SetSize(2);
+  const uint8_t neuf = 9;
+  flux.WriteBuffer(&neuf, 1);
+  EXPECT_EQ(flux.Octets(), (Octets{1, 2, 9}));
+  EXPECT_EQ(flux.GetPosition(), 3);
+  flux.SetSize(5);
+  EXPECT_EQ(flux.Octets(), (Octets{1, 2, 9, 0, 0}));
+  flux.SetPosition(5);
+  flux.WriteBuffer(donnees, 2);
+  EXPECT_EQ(flux.Octets(), (Octets{1, 2, 9, 0, 0, 1, 2}));
+  EXPECT_EQ(flux.GetSize(), 7);
+  EXPECT_EQ(flux.Memory()[6], 2);
+}
+
 TEST(Flux, CroissanceAmortie) {
   // One byte at a time: the buffer moves only a logarithmic number of times.
   TMemoryStream flux;
@@ -163,6 +183,16 @@ TEST(Flux, BytesStreamPartDuTableau) {
   EXPECT_EQ(flux.Bytes(), (Octets{7, 8, 9}));
   EXPECT_TRUE(flux.InheritsFrom(TMemoryStream::StaticClass()));
   EXPECT_EQ(flux.ClassName(), u"TBytesStream");
+}
+
+TEST(Flux, BytesStreamDUnGrandTableau) {
+  Octets octets(300000);
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<uint8_t>(i * 13 + 1);
+  TBytesStream flux(octets);
+  EXPECT_EQ(flux.GetSize(), 300000);
+  EXPECT_EQ(flux.GetPosition(), 0);
+  EXPECT_EQ(flux.Bytes(), octets);
+  EXPECT_EQ(TBytesStream(Octets{}).GetSize(), 0);
 }
 
 TEST(Flux, CopyFromZeroCopieToutDepuisLeDebut) {
