@@ -248,6 +248,9 @@ void TRequeteHttpFicheScolaire::AjouterLigneService(const TContexte& AContexte, 
     RPNS::CalculerMoyennesAnnuellesDEleve(AContexte.Eleve, AService, 0, AContexte.Classe, nullptr, nette, brute);
     utilitaire.CreerNote(annuel, u"MoyNetteEleve", nette);
     AjouterAppreciationAnnuelle(AContexte, annuel, AService);
+    // The year values hold the appreciations of the year period's report
+    // card as the periods hold theirs: empty when the class has none.
+    AjouterAppreciations(AContexte, annuel, AService, periodes.NumeroPeriodePredefinie(pnAnnuelle));
   }
 }
 
@@ -326,6 +329,7 @@ void TRequeteHttpFicheScolaire::AjouterGeneral(const TContexte& AContexte, const
     RPNS::CalculerMoyennesGeneralesAnnuellesDEleve(AContexte.Eleve, 0, AContexte.Classe, nullptr, desBrutes, nette,
                                                    brute);
     utilitaire.CreerNote(annuel, u"MoyNetteEleve", nette);
+    AjouterAppreciations(AContexte, annuel, 0, periodes.NumeroPeriodePredefinie(pnAnnuelle));
   }
 }
 
