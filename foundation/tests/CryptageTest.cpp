@@ -167,11 +167,14 @@ TEST(Cryptage, PrefixeTriChampSelonLaComparaison) {
         const uint64_t pa = Cryptage::PrefixeTriChamp(a.data(), taille);
         const uint64_t pb = Cryptage::PrefixeTriChamp(b.data(), taille);
         const int32_t comparaison = Cryptage::ComparerChamps(a.data(), b.data(), taille);
-        if (pa != pb)
+        if (pa != pb) {
           EXPECT_EQ(comparaison, pa < pb ? -1 : 1)
               << VersUtf8(Cryptage::DecrypterChaine(a.data(), taille)) << " / "
               << VersUtf8(Cryptage::DecrypterChaine(b.data(), taille));
-        if (comparaison == 0) EXPECT_EQ(pa, pb);
+        }
+        if (comparaison == 0) {
+          EXPECT_EQ(pa, pb);
+        }
       }
   }
 }
