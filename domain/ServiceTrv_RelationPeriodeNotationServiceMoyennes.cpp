@@ -75,7 +75,10 @@ void AjouterNoteDuDevoir(uint32_t ANumeroEleve, uint32_t ANumeroDevoir, uint32_t
   TBaseXiTrv* base = BaseMoyennes();
   const TypeDevoir* devoir = RecordSiExiste(*base->XiDevoir(), ANumeroDevoir);
   if (devoir == nullptr) return;
-  // The conditions are a conjunction: the cheap lookups come first.
+  // The conditions are a conjunction: the cheap lookups come first. Most of
+  // a service's assignments belong to other periods: their links say so
+  // before any lookup of the pupil's.
+  if (!VlmPeriodeNotation::DevoirDansLaPeriodeRetenue(ANumeroDevoir, *devoir)) return;
   const TypeNoteDEleve* note =
       RecordSiExiste(*base->XiNoteDEleve(), base->XiNoteDEleve()->NumeroNote(ANumeroDevoir, ANumeroEleve));
   if (note == nullptr) return;
