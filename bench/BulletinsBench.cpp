@@ -28,7 +28,6 @@
 //   make bench && build/bench/bench_BulletinsBench
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -38,6 +37,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "bench/BaseGenereeBench.h"
+#include "bench/CentilesBench.h"
 #include "domain/VlmGlobales.h"
 #include "foundation/BaseCourante.h"
 #include "http/BlackListServeurHttp.h"
@@ -370,12 +370,7 @@ void PageBulletinsEleve6C(benchmark::State& AEtat) {
     }
   }
   if (durees.empty()) return;
-  std::sort(durees.begin(), durees.end());
-  const auto centile = [&](double AFraction) {
-    return durees[std::min(durees.size() - 1, static_cast<size_t>(AFraction * static_cast<double>(durees.size())))];
-  };
-  AEtat.counters["p50_us"] = centile(0.50);
-  AEtat.counters["p99_us"] = centile(0.99);
+  CentilesBench::EcrireCentiles(AEtat, durees);
   AEtat.counters["services"] = static_cast<double>(banc.Services);
   AEtat.counters["octets"] = static_cast<double>(banc.Taille);
   AEtat.SetLabel("moyenne generale " + banc.MoyenneGenerale);
