@@ -166,9 +166,9 @@ uint32_t NumeroNoteMemo(TMemo& AMemo, uint32_t ANumeroDevoir, uint32_t ANumeroEl
   return ligne->second;
 }
 
-bool DevoirRetenuMemo(TMemo* AMemo, uint32_t ANumeroDevoir, uint32_t AClasse, TDateTime ADate) {
+bool DevoirRetenuMemo(TMemo* AMemo, uint32_t ASelection, uint32_t ANumeroDevoir, uint32_t AClasse, TDateTime ADate) {
   if (AMemo == nullptr) return VlmPeriodeNotation::DevoirRetenu(ANumeroDevoir, &AClasse, ADate);
-  const std::array<uint32_t, 3> cle{IndiceSelection(*AMemo), ANumeroDevoir, AClasse};
+  const std::array<uint32_t, 3> cle{ASelection, ANumeroDevoir, AClasse};
   const auto trouve = AMemo->DevoirsRetenus.find(cle);
   if (trouve != AMemo->DevoirsRetenus.end()) return trouve->second;
   const bool retenu = VlmPeriodeNotation::DevoirRetenu(ANumeroDevoir, &AClasse, ADate);
@@ -179,8 +179,8 @@ bool DevoirRetenuMemo(TMemo* AMemo, uint32_t ANumeroDevoir, uint32_t AClasse, TD
 // The service's assignments that exist and fall in the selection's period,
 // in its links' order. Those left out count for no pupil and no service of
 // the selection, so leaving them out of the seen set changes nothing.
-const std::vector<uint32_t>& DevoirsDeLaPeriodeMemo(TMemo& AMemo, uint32_t ANumeroService) {
-  const std::pair<uint32_t, uint32_t> cle{IndiceSelection(AMemo), ANumeroService};
+const std::vector<uint32_t>& DevoirsDeLaPeriodeMemo(TMemo& AMemo, uint32_t ASelection, uint32_t ANumeroService) {
+  const std::pair<uint32_t, uint32_t> cle{ASelection, ANumeroService};
   auto trouve = AMemo.DevoirsDeService.find(cle);
   if (trouve != AMemo.DevoirsDeService.end()) return trouve->second;
   TBaseXiTrv* base = BaseMoyennes();
@@ -198,8 +198,8 @@ const std::vector<uint32_t>& DevoirsDeLaPeriodeMemo(TMemo& AMemo, uint32_t ANume
 }
 
 // The pupil's mark of an assignment already known to exist and to fall in
-// the selection's period.
-void AjouterNoteDuDevoirDeLaPeriode(TMemo* AMemo, uint32_t ANumeroEleve, uint32_t ANumeroDevoir,
+// the selection's period (ASelection: the selection's index in the memo).
+void AjouterNoteDuDevoirDeLaPeriode(TMemo* AMemo, uint32_t ASelection, uint32_t ANumeroEleve, uint32_t ANumeroDevoir,
                                     const TypeDevoir& ADevoir, uint32_t ANumeroClasse, bool AUniquementNotesSupA10,
                                     TypeTableauDeNotes& ALigne) {
   TBaseXiTrv* base = BaseMoyennes();
@@ -211,7 +211,7 @@ void AjouterNoteDuDevoirDeLaPeriode(TMemo* AMemo, uint32_t ANumeroEleve, uint32_
   const uint32_t classe =
       ANumeroClasse != 0 ? ANumeroClasse : eleves.ClasseDEleveALaDate(ANumeroEleve, ADevoir.DateDevoir);
   if (classe == 0 || !eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, ADevoir.DateDevoir)) return;
-  if (!DevoirRetenuMemo(AMemo, ANumeroDevoir, classe, ADevoir.DateDevoir)) return;
+  if (!DevoirRetenuMemo(AMemo, ASelection, ANumeroDevoir, classe, ADevoir.DateDevoir)) return;
   const bool facultatif = ADevoir.Facultatif;
   base->RequetesCalculMoyenne()->AjouterNote(note->Note, ADevoir.Coefficient, facultatif && !ADevoir.Bonus,
                                              facultatif && ADevoir.Bonus, AUniquementNotesSupA10, ADevoir.Bareme,
@@ -243,8 +243,9 @@ void AjouterNoteDuDevoir(uint32_t ANumeroEleve, uint32_t ANumeroDevoir, uint32_t
   // a service's assignments belong to other periods: their links say so
   // before any lookup of the pupil's.
   if (!VlmPeriodeNotation::DevoirDansLaPeriodeRetenue(ANumeroDevoir, *devoir)) return;
-  AjouterNoteDuDevoirDeLaPeriode(MemoCourant(), ANumeroEleve, ANumeroDevoir, *devoir, ANumeroClasse,
-                                 AUniquementNotesSupA10, ALigne);
+  TMemo* memo = MemoCourant();
+  AjouterNoteDuDevoirDeLaPeriode(memo, memo != nullptr ? IndiceSelection(*memo) : 0, ANumeroEleve, ANumeroDevoir,
+                                 *devoir, ANumeroClasse, AUniquementNotesSupA10, ALigne);
 }
 
 void AjouterNotesDuService(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroClasse,
@@ -261,10 +262,11 @@ void AjouterNotesDuService(uint32_t ANumeroEleve, uint32_t ANumeroService, uint3
     return;
   }
   if (TMemo* memo = MemoCourant()) {
-    for (const uint32_t numero : DevoirsDeLaPeriodeMemo(*memo, ANumeroService)) {
+    const uint32_t selection = IndiceSelection(*memo);
+    for (const uint32_t numero : DevoirsDeLaPeriodeMemo(*memo, selection, ANumeroService)) {
       if (AServicesVus.Contient(numero)) continue;
       AServicesVus.Ajouter(numero);
-      AjouterNoteDuDevoirDeLaPeriode(memo, ANumeroEleve, numero, *RecordSiExiste(*base->XiDevoir(), numero),
+      AjouterNoteDuDevoirDeLaPeriode(memo, selection, ANumeroEleve, numero, *RecordSiExiste(*base->XiDevoir(), numero),
                                      ANumeroClasse, AUniquementNotesSupA10, ALigne);
     }
     return;
