@@ -109,6 +109,10 @@ struct TMemo {
   std::map<std::array<uint32_t, 3>, bool> DevoirsRetenus;
   // assignment -> its mark rows, (pupil, row) sorted by pupil.
   std::map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> NotesDeDevoir;
+  // (pupil, date) -> his class at that date (0: none).
+  std::map<std::pair<uint32_t, TDateTime>, uint32_t> ClassesALaDate;
+  // (pupil, class, date) -> whether he belongs to the class at that date.
+  std::map<std::tuple<uint32_t, uint32_t, TDateTime>, bool> ElevesDeClasseALaDate;
 };
 
 TMemo*& MemoCourant() {
@@ -208,9 +212,23 @@ void AjouterNoteDuDevoirDeLaPeriode(TMemo* AMemo, uint32_t ASelection, uint32_t 
   const TypeNoteDEleve* note = RecordSiExiste(*base->XiNoteDEleve(), numeroNote);
   if (note == nullptr) return;
   TRequetesEleve& eleves = *base->RequetesEleve();
-  const uint32_t classe =
-      ANumeroClasse != 0 ? ANumeroClasse : eleves.ClasseDEleveALaDate(ANumeroEleve, ADevoir.DateDevoir);
-  if (classe == 0 || !eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, ADevoir.DateDevoir)) return;
+  const TDateTime date = ADevoir.DateDevoir;
+  uint32_t classe = ANumeroClasse;
+  if (classe == 0 && AMemo == nullptr) {
+    classe = eleves.ClasseDEleveALaDate(ANumeroEleve, date);
+  } else if (classe == 0) {
+    const auto trouve = AMemo->ClassesALaDate.try_emplace({ANumeroEleve, date}, 0u);
+    if (trouve.second) trouve.first->second = eleves.ClasseDEleveALaDate(ANumeroEleve, date);
+    classe = trouve.first->second;
+  }
+  if (classe == 0) return;
+  if (AMemo == nullptr) {
+    if (!eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, date)) return;
+  } else {
+    const auto trouve = AMemo->ElevesDeClasseALaDate.try_emplace({ANumeroEleve, classe, date}, false);
+    if (trouve.second) trouve.first->second = eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, date);
+    if (!trouve.first->second) return;
+  }
   if (!DevoirRetenuMemo(AMemo, ASelection, ANumeroDevoir, classe, ADevoir.DateDevoir)) return;
   const bool facultatif = ADevoir.Facultatif;
   base->RequetesCalculMoyenne()->AjouterNote(note->Note, ADevoir.Coefficient, facultatif && !ADevoir.Bonus,
