@@ -16,6 +16,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "bench/BaseGenereeBench.h"
+#include "bench/CentilesBench.h"
 #include "foundation/BaseCourante.h"
 #include "http/BlackListServeurHttp.h"
 #include "platform/Chaines.h"
@@ -191,13 +192,7 @@ void BM_ConnexionProfesseur(benchmark::State& AEtat) {
     // fills up.
     base.Table->ForcerExpirationDesSessions();
   }
-  if (durees.empty()) return;
-  std::sort(durees.begin(), durees.end());
-  const auto centile = [&](double AFraction) {
-    return durees[std::min(durees.size() - 1, static_cast<size_t>(AFraction * static_cast<double>(durees.size())))];
-  };
-  AEtat.counters["p50_us"] = centile(0.50);
-  AEtat.counters["p99_us"] = centile(0.99);
+  CentilesBench::EcrireCentiles(AEtat, durees);
 }
 BENCHMARK(BM_ConnexionProfesseur)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

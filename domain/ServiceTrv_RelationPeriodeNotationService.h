@@ -15,6 +15,7 @@
 // never count in an average or a rank. The hyper average that the report
 // cards of another product fill is left out: nothing here ever computed it.
 // Main thread only.
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/Interface.h"
@@ -82,6 +83,31 @@ void RestaurerTousLesCurseurs();
 // services. True, also when the service or its sub-subject is absent; False
 // when a call was refused.
 bool ReaffecterSousMatiereDuService(TBaseXiTrv* ABase, uint32_t ANumeroService);
+
+// ---- The averages of one reading request
+// While a TMemoMoyennes lives (a page that reads many averages opens one for
+// its request), each pupil's averages in a service, the assignments of a
+// service that the selection retains and the marks of an assignment are
+// computed once per selection (the selection, its period choices and the
+// current base are part of every key) and then read back; when the scope
+// ends nothing of them is kept, so no request sees another's. Nothing may
+// change the base while it lives. A scope opened inside another shares the
+// outer one's memo. Main thread only, as the selection.
+class TMemoMoyennes {
+ public:
+  TMemoMoyennes();
+  ~TMemoMoyennes();
+  TMemoMoyennes(const TMemoMoyennes&) = delete;
+  TMemoMoyennes& operator=(const TMemoMoyennes&) = delete;
+
+  // Whether a memo is open; the pupils' service averages it holds (0 when
+  // none is open).
+  static bool Ouvert();
+  static size_t NombreMoyennes();
+
+ private:
+  bool FProprietaire;
+};
 
 // ---- Averages of a pupil in a service (the current pupil, or the given one)
 // AProfesseur 0: every teacher; AClasse 0: the pupil's class at each

@@ -1,6 +1,10 @@
 // The averages of one pupil in one teaching service, for the selection in
 // force and over the year.
 #include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
@@ -68,26 +72,198 @@ void AjouterMoyenne(const TRequetesCalculMoyenne& ACalcul, TypeNote AMoyenne, Ty
                       ATableau);
 }
 
+
+// ---------------------------------------------------------------- memo of a request
+
+// What the averages read of the program-wide state besides their arguments:
+// the current base, the selection record and globals, and the base's stored
+// choices of a period within the marking kinds.
+struct TEmpreinteSelection {
+  const TBaseXiTrv* Base = nullptr;
+  TypeChoixNotation Choix = TypeChoixNotation::TousLesDevoirs;
+  uint32_t Periode = 0;
+  TypeGenreNotation Genre = TypeGenreNotation::Aucun;
+  uint8_t Trimestre = 0;
+  uint8_t Semestre = 0;
+  TDateTime Debut = 0;
+  TDateTime Fin = 0;
+  uint32_t PeriodeSelection = 0;
+  TypeChoixNotation ChoixSelection = TypeChoixNotation::TousLesDevoirs;
+  TypeGenreNotation GenreSelection = TypeGenreNotation::Aucun;
+  uint32_t ChoixTrimestriel = 0;
+  uint32_t ChoixSemestriel = 0;
+
+  bool operator==(const TEmpreinteSelection&) const = default;
+};
+
+struct TMemo {
+  // The selections met, by their index in the keys below.
+  std::vector<TEmpreinteSelection> Selections;
+  // (selection, pupil, service, teacher, class, sub-services, attached) ->
+  // (plain, net).
+  std::map<std::array<uint32_t, 7>, std::pair<TypeNote, TypeNote>> Moyennes;
+  // (selection, service) -> the service's assignments, in its links' order,
+  // that exist and fall in the selection's period.
+  std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> DevoirsDeService;
+  // (selection, assignment, class) -> DevoirRetenu at the assignment's date.
+  std::map<std::array<uint32_t, 3>, bool> DevoirsRetenus;
+  // assignment -> its mark rows, (pupil, row) sorted by pupil.
+  std::map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> NotesDeDevoir;
+  // (pupil, date) -> his class at that date (0: none).
+  std::map<std::pair<uint32_t, TDateTime>, uint32_t> ClassesALaDate;
+  // (pupil, class, date) -> whether he belongs to the class at that date.
+  std::map<std::tuple<uint32_t, uint32_t, TDateTime>, bool> ElevesDeClasseALaDate;
+};
+
+TMemo*& MemoCourant() {
+  static TMemo* memo = nullptr;
+  return memo;
+}
+
+uint32_t IndiceSelection(TMemo& AMemo) {
+  const TypeSelectionNotation& s = VlmPeriodeNotation::Selection();
+  const TypePeriodeNotationCalcul& r = s.PeriodeNotationCalcul;
+  TEmpreinteSelection e;
+  e.Base = BaseMoyennes();
+  e.Choix = r.ChoixNotation;
+  e.Periode = r.NumeroPeriodeNotation;
+  e.Genre = r.InfosPeriodeNotation.GenreNotation;
+  e.Trimestre = static_cast<uint8_t>(r.InfosPeriodeNotation.NotationTrimestrielle);
+  e.Semestre = static_cast<uint8_t>(r.InfosPeriodeNotation.NotationSemestrielle);
+  e.Debut = r.DateDebutNotation;
+  e.Fin = r.DateFinNotation;
+  e.PeriodeSelection = s.NumeroPeriodeSelection;
+  e.ChoixSelection = s.ChoixNotationSelection;
+  e.GenreSelection = s.GenreNotationSelection;
+  e.ChoixTrimestriel = VlmPeriodeNotation::ChoixParNotation(TypeGenreNotation::Trimestrielle);
+  e.ChoixSemestriel = VlmPeriodeNotation::ChoixParNotation(TypeGenreNotation::Semestrielle);
+  for (size_t i = 0; i < AMemo.Selections.size(); ++i)
+    if (AMemo.Selections[i] == e) return static_cast<uint32_t>(i);
+  AMemo.Selections.push_back(e);
+  return static_cast<uint32_t>(AMemo.Selections.size() - 1);
+}
+
+// The pupil's mark row on the assignment (0: none), from the assignment's
+// rows read once.
+uint32_t NumeroNoteMemo(TMemo& AMemo, uint32_t ANumeroDevoir, uint32_t ANumeroEleve) {
+  TXiNoteDEleve& notes = *BaseMoyennes()->XiNoteDEleve();
+  auto trouve = AMemo.NotesDeDevoir.find(ANumeroDevoir);
+  if (trouve == AMemo.NotesDeDevoir.end()) {
+    std::vector<std::pair<uint32_t, uint32_t>> lignes;
+    const TypeListeCardinal numeros = notes.NumerosNotesDeDevoir(ANumeroDevoir);
+    for (int32_t i = 0; i < numeros.Count(); ++i) {
+      const TypeNoteDEleve* note = RecordSiExiste(notes, numeros.Element(i));
+      if (note != nullptr) lignes.emplace_back(note->NumeroEleve, numeros.Element(i));
+    }
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    trouve = AMemo.NotesDeDevoir.emplace(ANumeroDevoir, std::move(lignes)).first;
+  }
+  const auto& lignes = trouve->second;
+  const auto ligne = std::lower_bound(lignes.begin(), lignes.end(), ANumeroEleve,
+                                      [](const auto& A, uint32_t B) { return A.first < B; });
+  if (ligne == lignes.end() || ligne->first != ANumeroEleve) return 0;
+  // Two rows of one pupil on one assignment: the index decides, as without
+  // the memo.
+  if (ligne + 1 != lignes.end() && (ligne + 1)->first == ANumeroEleve)
+    return notes.NumeroNote(ANumeroDevoir, ANumeroEleve);
+  return ligne->second;
+}
+
+bool DevoirRetenuMemo(TMemo* AMemo, uint32_t ASelection, uint32_t ANumeroDevoir, uint32_t AClasse, TDateTime ADate) {
+  if (AMemo == nullptr) return VlmPeriodeNotation::DevoirRetenu(ANumeroDevoir, &AClasse, ADate);
+  const std::array<uint32_t, 3> cle{ASelection, ANumeroDevoir, AClasse};
+  const auto trouve = AMemo->DevoirsRetenus.find(cle);
+  if (trouve != AMemo->DevoirsRetenus.end()) return trouve->second;
+  const bool retenu = VlmPeriodeNotation::DevoirRetenu(ANumeroDevoir, &AClasse, ADate);
+  AMemo->DevoirsRetenus.emplace(cle, retenu);
+  return retenu;
+}
+
+// The service's assignments that exist and fall in the selection's period,
+// in its links' order. Those left out count for no pupil and no service of
+// the selection, so leaving them out of the seen set changes nothing.
+const std::vector<uint32_t>& DevoirsDeLaPeriodeMemo(TMemo& AMemo, uint32_t ASelection, uint32_t ANumeroService) {
+  const std::pair<uint32_t, uint32_t> cle{ASelection, ANumeroService};
+  auto trouve = AMemo.DevoirsDeService.find(cle);
+  if (trouve != AMemo.DevoirsDeService.end()) return trouve->second;
+  TBaseXiTrv* base = BaseMoyennes();
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  std::vector<uint32_t> devoirs;
+  const TypeListeCardinal numeros = liens.NumerosRelationsDeService(ANumeroService);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
+    if (lien == nullptr) continue;
+    const TypeDevoir* devoir = RecordSiExiste(*base->XiDevoir(), lien->NumeroDevoir);
+    if (devoir != nullptr && VlmPeriodeNotation::DevoirDansLaPeriodeRetenue(lien->NumeroDevoir, *devoir))
+      devoirs.push_back(lien->NumeroDevoir);
+  }
+  return AMemo.DevoirsDeService.emplace(cle, std::move(devoirs)).first->second;
+}
+
+// The pupil's mark of an assignment already known to exist and to fall in
+// the selection's period (ASelection: the selection's index in the memo).
+void AjouterNoteDuDevoirDeLaPeriode(TMemo* AMemo, uint32_t ASelection, uint32_t ANumeroEleve, uint32_t ANumeroDevoir,
+                                    const TypeDevoir& ADevoir, uint32_t ANumeroClasse, bool AUniquementNotesSupA10,
+                                    TypeTableauDeNotes& ALigne) {
+  TBaseXiTrv* base = BaseMoyennes();
+  const uint32_t numeroNote = AMemo != nullptr ? NumeroNoteMemo(*AMemo, ANumeroDevoir, ANumeroEleve)
+                                               : base->XiNoteDEleve()->NumeroNote(ANumeroDevoir, ANumeroEleve);
+  const TypeNoteDEleve* note = RecordSiExiste(*base->XiNoteDEleve(), numeroNote);
+  if (note == nullptr) return;
+  TRequetesEleve& eleves = *base->RequetesEleve();
+  const TDateTime date = ADevoir.DateDevoir;
+  uint32_t classe = ANumeroClasse;
+  if (classe == 0 && AMemo == nullptr) {
+    classe = eleves.ClasseDEleveALaDate(ANumeroEleve, date);
+  } else if (classe == 0) {
+    const auto trouve = AMemo->ClassesALaDate.try_emplace({ANumeroEleve, date}, 0u);
+    if (trouve.second) trouve.first->second = eleves.ClasseDEleveALaDate(ANumeroEleve, date);
+    classe = trouve.first->second;
+  }
+  if (classe == 0) return;
+  if (AMemo == nullptr) {
+    if (!eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, date)) return;
+  } else {
+    const auto trouve = AMemo->ElevesDeClasseALaDate.try_emplace({ANumeroEleve, classe, date}, false);
+    if (trouve.second) trouve.first->second = eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, date);
+    if (!trouve.first->second) return;
+  }
+  if (!DevoirRetenuMemo(AMemo, ASelection, ANumeroDevoir, classe, ADevoir.DateDevoir)) return;
+  const bool facultatif = ADevoir.Facultatif;
+  base->RequetesCalculMoyenne()->AjouterNote(note->Note, ADevoir.Coefficient, facultatif && !ADevoir.Bonus,
+                                             facultatif && ADevoir.Bonus, AUniquementNotesSupA10, ADevoir.Bareme,
+                                             ADevoir.RamenerSur20, ALigne);
+}
+
 }  // namespace
+
+TMemoMoyennes::TMemoMoyennes() : FProprietaire(MemoCourant() == nullptr) {
+  if (FProprietaire) MemoCourant() = new TMemo;
+}
+
+TMemoMoyennes::~TMemoMoyennes() {
+  if (!FProprietaire) return;
+  delete MemoCourant();
+  MemoCourant() = nullptr;
+}
+
+bool TMemoMoyennes::Ouvert() { return MemoCourant() != nullptr; }
+
+size_t TMemoMoyennes::NombreMoyennes() { return MemoCourant() != nullptr ? MemoCourant()->Moyennes.size() : 0; }
 
 void AjouterNoteDuDevoir(uint32_t ANumeroEleve, uint32_t ANumeroDevoir, uint32_t ANumeroClasse,
                          bool AUniquementNotesSupA10, TypeTableauDeNotes& ALigne) {
   TBaseXiTrv* base = BaseMoyennes();
   const TypeDevoir* devoir = RecordSiExiste(*base->XiDevoir(), ANumeroDevoir);
   if (devoir == nullptr) return;
-  // The conditions are a conjunction: the cheap lookups come first.
-  const TypeNoteDEleve* note =
-      RecordSiExiste(*base->XiNoteDEleve(), base->XiNoteDEleve()->NumeroNote(ANumeroDevoir, ANumeroEleve));
-  if (note == nullptr) return;
-  TRequetesEleve& eleves = *base->RequetesEleve();
-  const uint32_t classe =
-      ANumeroClasse != 0 ? ANumeroClasse : eleves.ClasseDEleveALaDate(ANumeroEleve, devoir->DateDevoir);
-  if (classe == 0 || !eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, devoir->DateDevoir)) return;
-  if (!VlmPeriodeNotation::DevoirRetenu(ANumeroDevoir, &classe, devoir->DateDevoir)) return;
-  const bool facultatif = devoir->Facultatif;
-  base->RequetesCalculMoyenne()->AjouterNote(note->Note, devoir->Coefficient, facultatif && !devoir->Bonus,
-                                             facultatif && devoir->Bonus, AUniquementNotesSupA10, devoir->Bareme,
-                                             devoir->RamenerSur20, ALigne);
+  // The conditions are a conjunction: the cheap lookups come first. Most of
+  // a service's assignments belong to other periods: their links say so
+  // before any lookup of the pupil's.
+  if (!VlmPeriodeNotation::DevoirDansLaPeriodeRetenue(ANumeroDevoir, *devoir)) return;
+  TMemo* memo = MemoCourant();
+  AjouterNoteDuDevoirDeLaPeriode(memo, memo != nullptr ? IndiceSelection(*memo) : 0, ANumeroEleve, ANumeroDevoir,
+                                 *devoir, ANumeroClasse, AUniquementNotesSupA10, ALigne);
 }
 
 void AjouterNotesDuService(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroClasse,
@@ -103,6 +279,16 @@ void AjouterNotesDuService(uint32_t ANumeroEleve, uint32_t ANumeroService, uint3
         AjouterNotesDuService(ANumeroEleve, fils.Element(i), ANumeroClasse, AUniquementNotesSupA10, ALigne, AServicesVus);
     return;
   }
+  if (TMemo* memo = MemoCourant()) {
+    const uint32_t selection = IndiceSelection(*memo);
+    for (const uint32_t numero : DevoirsDeLaPeriodeMemo(*memo, selection, ANumeroService)) {
+      if (AServicesVus.Contient(numero)) continue;
+      AServicesVus.Ajouter(numero);
+      AjouterNoteDuDevoirDeLaPeriode(memo, selection, ANumeroEleve, numero, *RecordSiExiste(*base->XiDevoir(), numero),
+                                     ANumeroClasse, AUniquementNotesSupA10, ALigne);
+    }
+    return;
+  }
   TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
   const TypeListeCardinal numeros = liens.NumerosRelationsDeService(ANumeroService);
   for (int32_t i = 0; i < numeros.Count(); ++i) {
@@ -113,7 +299,9 @@ void AjouterNotesDuService(uint32_t ANumeroEleve, uint32_t ANumeroService, uint3
   }
 }
 
-void CalculerMoyennesServiceDEleve(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroProfesseur,
+namespace {
+
+void MoyennesServiceDEleveSansMemo(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroProfesseur,
                                    uint32_t ANumeroClasse, bool AAvecSousServices, bool AAvecServicesRattaches,
                                    TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette) {
   AMoyenneBrute = cNoteNonNotee;
@@ -197,6 +385,31 @@ void CalculerMoyennesServiceDEleve(uint32_t ANumeroEleve, uint32_t ANumeroServic
     const TypeNote bonus = notation.BonusDEleve(ANumeroEleve, ANumeroService, record.NumeroPeriodeNotation, false);
     if (bonus != 0) AMoyenneNette = calcul.AppliquerPoints(AMoyenneNette, bonus);
   }
+}
+
+}  // namespace
+
+void CalculerMoyennesServiceDEleve(uint32_t ANumeroEleve, uint32_t ANumeroService, uint32_t ANumeroProfesseur,
+                                   uint32_t ANumeroClasse, bool AAvecSousServices, bool AAvecServicesRattaches,
+                                   TypeNote& AMoyenneBrute, TypeNote& AMoyenneNette) {
+  TMemo* memo = MemoCourant();
+  if (memo == nullptr || BaseMoyennes() == nullptr) {
+    MoyennesServiceDEleveSansMemo(ANumeroEleve, ANumeroService, ANumeroProfesseur, ANumeroClasse, AAvecSousServices,
+                                  AAvecServicesRattaches, AMoyenneBrute, AMoyenneNette);
+    return;
+  }
+  const std::array<uint32_t, 7> cle{IndiceSelection(*memo),       ANumeroEleve, ANumeroService, ANumeroProfesseur,
+                                    ANumeroClasse,                AAvecSousServices ? 1u : 0u,
+                                    AAvecServicesRattaches ? 1u : 0u};
+  const auto trouve = memo->Moyennes.find(cle);
+  if (trouve != memo->Moyennes.end()) {
+    AMoyenneBrute = trouve->second.first;
+    AMoyenneNette = trouve->second.second;
+    return;
+  }
+  MoyennesServiceDEleveSansMemo(ANumeroEleve, ANumeroService, ANumeroProfesseur, ANumeroClasse, AAvecSousServices,
+                                AAvecServicesRattaches, AMoyenneBrute, AMoyenneNette);
+  memo->Moyennes.emplace(cle, std::make_pair(AMoyenneBrute, AMoyenneNette));
 }
 
 void CalculerMoyennesService(uint32_t ANumeroService, uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,

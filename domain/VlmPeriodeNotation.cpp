@@ -297,10 +297,24 @@ bool DevoirRetenu(uint32_t ANumeroDevoir, const uint32_t* AClasse, TDateTime ADa
     const uint32_t classe = *AClasse != 0 ? *AClasse : service->NumeroClasse;
     TRequetesEleve& eleves = *base->RequetesEleve();
     if (service->NumeroGroupe == 0) {
-      if (eleves.NombreElevesDeClasse(classe, ADate, ADate) > 0) return true;
+      if (eleves.ExisteEleveDeClasse(classe, ADate, ADate)) return true;
     } else if (eleves.NombreElevesDeClasseDansGroupe(classe, service->NumeroGroupe, ADate, ADate) > 0) {
       return true;
     }
+  }
+  return false;
+}
+
+bool DevoirDansLaPeriodeRetenue(uint32_t ANumeroDevoir, const TypeDevoir& ADevoir) {
+  TBaseXiTrv* base = BaseXiVlm::BaseXiCourante();
+  if (base == nullptr) return false;
+  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+  const TypeListeCardinal numeros = liens.NumerosRelationsDeDevoir(ANumeroDevoir);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
+    if (lien != nullptr && (PeriodeRetenueDe(lien->NumeroPeriodeNotationPrincipale, false, &ADevoir, lien) ||
+                            PeriodeRetenueDe(lien->NumeroPeriodeNotationSecondaire, false, &ADevoir, lien)))
+      return true;
   }
   return false;
 }

@@ -118,6 +118,10 @@ bool PeriodeRetenueDe(uint32_t ANumeroPeriode, bool AStricte, const TypeDevoir* 
 // nil: no class reference; *AClasse 0: the class of each link's service.
 bool DevoirCourantRetenu(const uint32_t* AClasse, TDateTime ADate);
 bool DevoirRetenu(uint32_t ANumeroDevoir, const uint32_t* AClasse, TDateTime ADate);
+// Whether one of the assignment's links falls in the record's period (what
+// DevoirRetenu asks of a link before its class): without it the assignment
+// is not retained, whatever the class.
+bool DevoirDansLaPeriodeRetenue(uint32_t ANumeroDevoir, const TypeDevoir& ADevoir);
 // Adds the current class's marking kind to the set (a bit per kind).
 void AjouterGenreNotationDeClasse(uint32_t& AGenres);
 // The default displayed week of the base: the week of today (from the grid's

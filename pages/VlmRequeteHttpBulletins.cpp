@@ -2,6 +2,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
+#include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/VlmEleve.h"
 #include "domain/VlmOrientationEleve.h"
 #include "domain/VlmPeriodeNotation.h"
@@ -108,6 +109,10 @@ void TRequeteHttpBulletins::AjouterBulletin(TypeParametresHttpConsultation& APar
   // must not run as this one.
   const VlmEleve::TGardeProfesseurCourant professeur(espaceProfesseur ? AParametres.NumeroUtilisateur : 0, false);
   VlmPeriodeNotation::SelectionnerPeriode(AChoix, APeriode);
+  // Every line reads the averages of the whole class in its service (class
+  // average, extremes, rank) and the general averages read them again: each
+  // is computed once for the request, and forgotten with it.
+  const ServiceTrv_RelationPeriodeNotationService::TMemoMoyennes memoMoyennes;
 
   uint32_t classe = AClasse != 0 ? AClasse : FBaseXiVlm->RequetesEleve()->DerniereClasseDEleveSurAnnee(AEleve);
   utilitaire.CreerBoolean(AParametres.Noeud, u"Editable", espaceProfesseur);

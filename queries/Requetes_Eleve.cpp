@@ -165,6 +165,10 @@ int32_t TRequetesEleve::NombreElevesDeClasse(uint32_t AClasse, TDateTime ADebut,
   return eleves.Count();
 }
 
+bool TRequetesEleve::ExisteEleveDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+  return FRelationsRessourceEleve->ExisteEleveDeRessourceSurPeriode(AClasse, TypeGenreRessource::Classe, ADebut, AFin);
+}
+
 void TRequetesEleve::ElevesDeClassePrincipale(uint32_t AClasse, TypeEnsembleCardinal& AEleves, TDateTime ADebut,
                                               TDateTime AFin) {
   TypeEnsembleCardinal eleves;

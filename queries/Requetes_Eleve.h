@@ -82,6 +82,8 @@ class TRequetesEleve : public TRequetesXi {
   int32_t NombreElevesDeGroupe(uint32_t AGroupe, int32_t AFiltre, TDateTime ADebut, TDateTime AFin);
   void ElevesDeClasse(uint32_t AClasse, TypeEnsembleCardinal& AEleves, TDateTime ADebut, TDateTime AFin);
   int32_t NombreElevesDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin);
+  // NombreElevesDeClasse > 0, without counting them.
+  bool ExisteEleveDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin);
   // The pupils of the class whose last class over the period is that class.
   void ElevesDeClassePrincipale(uint32_t AClasse, TypeEnsembleCardinal& AEleves, TDateTime ADebut, TDateTime AFin);
   void ElevesDeClassePrincipaleSurAnnee(uint32_t AClasse, TypeEnsembleCardinal& AEleves);

@@ -245,4 +245,86 @@ TEST_F(BaseGeneree, LeCandidatAuBrevetALesMoyennesDeSesDisciplines) {
   }
 }
 
+
+namespace {
+
+// Every value a report card reads, in one vector: for each pupil and
+// subject service of the class, his averages with the page's class and
+// with his class at each date; the general averages; for each service the
+// class average, the table and the rank, and the extremes.
+std::vector<TypeNote> ValeursDeLaClasse(TBaseXiVlm& ABase, uint32_t AClasse, const std::vector<uint32_t>& AEleves) {
+  std::vector<TypeNote> valeurs;
+  const TypeListeCardinal services = ABase.XiService()->NumerosServicesMatiereDeClasse(AClasse, true);
+  ABase.XiClasse()->GestionCourant()->Acceder(AClasse);
+  TypeNote brute, nette;
+  uint32_t rang = 0;
+  for (const uint32_t eleve : AEleves) {
+    for (int32_t s = 0; s < services.Count(); ++s)
+      for (const uint32_t classe : {AClasse, 0u}) {
+        M::CalculerMoyennesServiceDEleve(eleve, services.Element(s), 0, classe, true, true, brute, nette);
+        valeurs.insert(valeurs.end(), {brute, nette});
+      }
+    M::CalculerMoyennesGeneralesDEleve(eleve, AClasse, 0, brute, nette);
+    valeurs.insert(valeurs.end(), {brute, nette});
+    M::CalculerMoyennesGeneralesClasse(AClasse, 0, eleve, nullptr, rang, nette, brute, false);
+    valeurs.insert(valeurs.end(), {brute, nette, static_cast<TypeNote>(rang)});
+  }
+  for (int32_t s = 0; s < services.Count(); ++s) {
+    TypeTableauDeNotes tableau;
+    M::CalculerMoyennesClasseService(services.Element(s), AEleves.front(), true, &tableau, rang, nette, brute, true);
+    valeurs.insert(valeurs.end(), {brute, nette, static_cast<TypeNote>(rang)});
+    for (int32_t i = 1; i <= tableau.NombreTotalNotes; ++i) valeurs.push_back(tableau.Note(i));
+    ABase.XiService()->GestionCourant()->Acceder(services.Element(s));
+    TypeNote minB, maxB, minN, maxN;
+    M::CalculerExtremesService(0, true, true, minB, maxB, minN, maxN);
+    valeurs.insert(valeurs.end(), {minB, maxB, minN, maxN});
+  }
+  return valeurs;
+}
+
+}  // namespace
+
+// A request's memo gives the averages of the computation without it, over
+// the periods (each its own selection), read twice; it holds nothing and
+// is closed once its scope is over, and a scope inside it shares it.
+TEST_F(BaseGeneree, LeMemoDUneRequeteDonneLesMemesMoyennesEtDisparaitAvecElle) {
+  const uint32_t classe = Classe(u"6A");
+  const std::vector<uint32_t> tous = Eleves(classe);
+  ASSERT_GE(tous.size(), 4u);
+  const std::vector<uint32_t> eleves(tous.begin(), tous.begin() + 4);
+  for (const TypeGenrePeriodeNotation periode : {pnTrimestre1, pnTrimestre2, pnTrimestre3}) {
+    VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
+                                            B().XiPeriodeNotation()->NumeroPeriodePredefinie(periode));
+    const std::vector<TypeNote> sansMemo = ValeursDeLaClasse(B(), classe, eleves);
+    ASSERT_FALSE(M::TMemoMoyennes::Ouvert());
+    {
+      const M::TMemoMoyennes memo;
+      EXPECT_TRUE(M::TMemoMoyennes::Ouvert());
+      EXPECT_EQ(ValeursDeLaClasse(B(), classe, eleves), sansMemo) << "periode " << periode;
+      const size_t retenues = M::TMemoMoyennes::NombreMoyennes();
+      EXPECT_GT(retenues, eleves.size());
+      {
+        const M::TMemoMoyennes interieur;
+        EXPECT_EQ(ValeursDeLaClasse(B(), classe, eleves), sansMemo) << "periode " << periode;
+        EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), retenues) << "read back, not computed again";
+      }
+      EXPECT_TRUE(M::TMemoMoyennes::Ouvert());
+    }
+    EXPECT_FALSE(M::TMemoMoyennes::Ouvert());
+    EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), 0u);
+  }
+  // Another period inside one scope is another key: the first trimester's
+  // averages after the third's are the first trimester's.
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
+                                          B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
+  const TypeNote t1 = MoyenneEleve(eleves[0], Service(classe, u"AP"), classe);
+  const M::TMemoMoyennes memo;
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
+                                          B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre3));
+  MoyenneEleve(eleves[0], Service(classe, u"AP"), classe);
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
+                                          B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
+  EXPECT_EQ(MoyenneEleve(eleves[0], Service(classe, u"AP"), classe), t1);
+}
+
 }  // namespace MoyennesBaseGenereeTest

@@ -186,6 +186,35 @@ TEST_F(PeriodeNotation, UnDevoirRetenuParUnLienDontLaClasseADesEleves) {
   EXPECT_TRUE(DevoirRetenu(devoir, nullptr, EncodeDate(2025, 10, 10)));
 }
 
+// The period test alone, whatever the class: never false where DevoirRetenu
+// is true.
+TEST_F(PeriodeNotation, UnDevoirDansLaPeriodeRetenueParUnDeSesLiens) {
+  const uint32_t service = N.Base.Service(GS_Matiere, N.Maths, N.C6A, 0, N.P1, 0);
+  const uint32_t devoir = N.Devoir(service, EncodeDate(2025, 10, 10), N.T1);
+  TypeDevoir record;
+  N.Base->XiDevoir()->LireArticle(devoir, record);
+  const struct {
+    TypeChoixNotation Choix;
+    uint32_t Periode;
+    bool Attendu;
+  } cas[] = {{TypeChoixNotation::NotationParDefaut, N.T1, true},
+             {TypeChoixNotation::NotationParDefaut, N.T2, false},
+             {TypeChoixNotation::ParPeriode, N.T1, true},
+             {TypeChoixNotation::ParPeriode, N.T3, false},
+             {TypeChoixNotation::TousLesDevoirs, 0, true}};
+  for (const auto& c : cas) {
+    SelectionnerPeriode(c.Choix, c.Periode);
+    EXPECT_EQ(DevoirDansLaPeriodeRetenue(devoir, record), c.Attendu) << static_cast<int>(c.Choix) << " " << c.Periode;
+    uint32_t autreClasse = N.C5B;
+    EXPECT_FALSE(DevoirRetenu(devoir, &autreClasse, EncodeDate(2025, 10, 10)));
+    if (!c.Attendu) {
+      EXPECT_FALSE(DevoirRetenu(devoir, nullptr, EncodeDate(2025, 10, 10)));
+    }
+  }
+  // An assignment without a link is in no period.
+  EXPECT_FALSE(DevoirDansLaPeriodeRetenue(devoir + 1000, record));
+}
+
 TEST_F(PeriodeNotation, PeriodesEtLibelles) {
   EXPECT_EQ(TPeriodeNotation::GetArticleNumero(u"Trimestre 2"), N.T2);
   EXPECT_EQ(TPeriodeNotation::GetArticleNumero(TypeGenreNotation::Trimestrielle, EncodeDate(2025, 11, 30)), N.T1);

@@ -48,6 +48,9 @@ TEST(Requetes_Eleve, ChangementDeClasseEnCoursDAnnee) {
   e.Eleves->ElevesDeClassePrincipaleSurAnnee(b, principaux);
   EXPECT_TRUE(principaux.EstEgal(EnsembleEleveEssai({eleve})));
   EXPECT_EQ(e.Eleves->NombreElevesDeClasse(a, e.Debut(), e.Fin()), 1);
+  EXPECT_TRUE(e.Eleves->ExisteEleveDeClasse(a, EncodeDate(2026, 1, 15), EncodeDate(2026, 1, 15)));
+  EXPECT_FALSE(e.Eleves->ExisteEleveDeClasse(a, EncodeDate(2026, 1, 16), e.Fin()));
+  EXPECT_TRUE(e.Eleves->ExisteEleveDeClasse(b, EncodeDate(2026, 1, 16), EncodeDate(2026, 1, 16)));
 }
 
 TEST(Requetes_Eleve, NumerosSansLigneDonnentDesReponsesVides) {

@@ -204,6 +204,20 @@ TypeEnsembleCardinal TXiRelationRessourceEleve_Base::GetElevesDeRessourceSurPeri
   return eleves;
 }
 
+bool TXiRelationRessourceEleve_Base::ExisteEleveDeRessourceSurPeriode(uint32_t ANumeroRessource,
+                                                                      TypeGenreRessource AGenre, TDateTime ADebut,
+                                                                      TDateTime AFin) {
+  bool existe = false;
+  Parcourir(
+      *this, FIndexGenreRessourceFinEleve, {AGenre, ANumeroRessource, ADebut},
+      [&](const TRelation& R) { return R.GenreRessource == AGenre && R.NumeroRessource == ANumeroRessource; },
+      [&](uint32_t, const TRelation& R) {
+        existe = Chevauche(R, ADebut, AFin);
+        return !existe;
+      });
+  return existe;
+}
+
 TypeEnsembleCardinal TXiRelationRessourceEleve_Base::GetElevesDeRessource(uint32_t ANumeroRessource,
                                                                           TypeGenreRessource AGenre) {
   return GetElevesDeRessourceSurPeriode(ANumeroRessource, AGenre, 0, CDateFinOuverte);

@@ -87,6 +87,10 @@ class TXiRelationRessourceEleve_Base : public TXiClientServeur<TypeRelationResso
   // The pupils of the resource during the period, ascending.
   TypeEnsembleCardinal GetElevesDeRessourceSurPeriode(uint32_t ANumeroRessource, TypeGenreRessource AGenre,
                                                       TDateTime ADebut, TDateTime AFin);
+  // Whether the resource has a pupil during the period (GetElevesDeRessourceSurPeriode
+  // not empty), found without listing them.
+  bool ExisteEleveDeRessourceSurPeriode(uint32_t ANumeroRessource, TypeGenreRessource AGenre, TDateTime ADebut,
+                                        TDateTime AFin);
   // Whatever the dates.
   TypeEnsembleCardinal GetElevesDeRessource(uint32_t ANumeroRessource, TypeGenreRessource AGenre);
   // The memberships of the genre whose start is after their end.

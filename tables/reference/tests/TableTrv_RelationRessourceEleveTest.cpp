@@ -114,6 +114,7 @@ TEST(TableTrv_RelationRessourceEleve, ChevauchementDesPeriodes) {
     EXPECT_EQ(TexteNumeros(relations.GetElevesDeRessourceSurPeriode(classe, G::Classe, c.debut, c.fin)),
               c.chevauche ? TexteNumerosEssai({eleve}) : "[]")
         << c.nom;
+    EXPECT_EQ(relations.ExisteEleveDeRessourceSurPeriode(classe, G::Classe, c.debut, c.fin), c.chevauche) << c.nom;
     EXPECT_EQ(relations.NbRelationsDeGenreSurPeriode(G::Classe, c.debut, c.fin), c.chevauche ? 1 : 0) << c.nom;
   }
 }
@@ -140,6 +141,9 @@ TEST(TableTrv_RelationRessourceEleve, ChangementDeClasse) {
             TexteNumerosEssai({autre}));
   EXPECT_EQ(TexteNumeros(relations.GetElevesDeRessource(c6a, G::Classe)), TexteNumerosEssai({eleve, autre}));
   EXPECT_EQ(TexteNumeros(relations.GetElevesDeRessource(c6b, G::Groupe)), "[]");
+  EXPECT_TRUE(relations.ExisteEleveDeRessourceSurPeriode(c6b, G::Classe, D(2025, 1, 15), D(2025, 1, 15)));
+  EXPECT_FALSE(relations.ExisteEleveDeRessourceSurPeriode(c6b, G::Classe, D(2025, 1, 16), D(2025, 6, 30)));
+  EXPECT_FALSE(relations.ExisteEleveDeRessourceSurPeriode(c6b, G::Groupe, 0, CDateFinOuverte));
 
   // Whatever the dates, in the order of the index used.
   EXPECT_EQ(TexteNumeros(relations.GetRelationsDEleve(eleve)), TexteNumerosEssai({latin, dansB, dansA}));
