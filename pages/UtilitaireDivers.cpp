@@ -12,11 +12,13 @@
 #include "pages/RessourcesPages.h"
 #include "platform/Chaines.h"
 #include "queries/Requetes_Places.h"
+#include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_Mention.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "web/HttpRessource.h"
 #include "web/PublicationEspaces.h"
 #include "web/VlmXmlDonnee.h"
@@ -156,4 +158,13 @@ void TUtilitaireDivers::AjouterFichesResponsables(const IXMLNode& APere, uint32_
     Produit().CreerString(fiche, u"TelAutre", coordonnees.AutreTelephone);
     if (coordonnees.SMSAutorise) Produit().CreerBoolean(fiche, u"AccepteSMS", true);
   }
+}
+
+bool TUtilitaireDivers::EstProfesseurDeLaClasse(uint32_t AClasse, uint32_t AProfesseur) const {
+  if (FBaseXiVlm->XiClasse()->EstProfesseurPrincipal(AClasse, AProfesseur, 0)) return true;
+  TXiService& services = *FBaseXiVlm->XiService();
+  const TypeListeCardinal servicesClasse = services.NumerosServicesDeClasse(AClasse, true);
+  for (int32_t i = 0; i < servicesClasse.Count(); ++i)
+    if (services.NumerosProfesseursDeService(servicesClasse.Element(i)).Contient(AProfesseur)) return true;
+  return false;
 }

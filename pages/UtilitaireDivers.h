@@ -65,6 +65,10 @@ class TUtilitaireDivers : public TConteneurHttp {
   // "FichesResponsables": one "R" per legal relation of the pupil, with the
   // guardian's rank and telephones, and "AccepteSMS" when he accepts them.
   void AjouterFichesResponsables(const IXMLNode& APere, uint32_t ANumeroEleve) const;
+  // Whether the teacher may open a class's appreciation pages: he teaches
+  // one of its services (its groups' included) or is one of its principal
+  // teachers.
+  bool EstProfesseurDeLaClasse(uint32_t AClasse, uint32_t AProfesseur) const;
 
   TGestionnaireFichiersPubliesRurovEra* GestionnaireFichiersPublies() const { return FGestionnaireFichiersPublies; }
 

@@ -39,14 +39,8 @@ void TRequeteHttpAppreciationsBrevetParDiscipline::Traiter(TypeParametresHttpCon
   if (classe == 0) TExceptionLectureXmlHttp::Declencher(ClassName() + u" - classe inexistante");
   if (meta == 0) TExceptionLectureXmlHttp::Declencher(ClassName() + u" - discipline inexistante");
 
-  // A teacher types the appreciations of the classes he teaches or of which
-  // he is a principal teacher.
-  TXiService& services = *FBaseXiVlm->XiService();
-  bool autorise = FBaseXiVlm->XiClasse()->EstProfesseurPrincipal(classe, utilisateur, 0);
-  const TypeListeCardinal servicesClasse = services.NumerosServicesDeClasse(classe, true);
-  for (int32_t i = 0; i < servicesClasse.Count() && !autorise; ++i)
-    autorise = services.NumerosProfesseursDeService(servicesClasse.Element(i)).Contient(utilisateur);
-  if (!autorise) TExceptionLectureXmlHttp::Declencher(u"l'utilisateur n'a pas acces a la classe");
+  if (!Utilitaires()->UtilitaireDivers()->EstProfesseurDeLaClasse(classe, utilisateur))
+    TExceptionLectureXmlHttp::Declencher(u"l'utilisateur n'a pas acces a la classe");
 
   // Declared in this order, the guards end as the page asks: the teacher
   // reset to none, then the pupil's, exam's and class's cursors.

@@ -47,14 +47,8 @@ void TRequeteHttpAppreciationsGenerales::Traiter(TypeParametresHttpConsultation&
   if (classe == 0) TExceptionLectureXmlHttp::Declencher(ClassName() + u" - classe inexistante");
   if (genre > cEntreeMention) TExceptionLectureXmlHttp::Declencher(ClassName() + u" - appreciation inconnue");
 
-  // A teacher types the general appreciations of the classes he teaches or
-  // of which he is a principal teacher.
-  TXiService& services = *FBaseXiVlm->XiService();
-  bool autorise = FBaseXiVlm->XiClasse()->EstProfesseurPrincipal(classe, utilisateur, 0);
-  const TypeListeCardinal servicesClasse = services.NumerosServicesDeClasse(classe, true);
-  for (int32_t i = 0; i < servicesClasse.Count() && !autorise; ++i)
-    autorise = services.NumerosProfesseursDeService(servicesClasse.Element(i)).Contient(utilisateur);
-  if (!autorise) TExceptionLectureXmlHttp::Declencher(u"l'utilisateur n'a pas acces a la classe");
+  if (!Utilitaires()->UtilitaireDivers()->EstProfesseurDeLaClasse(classe, utilisateur))
+    TExceptionLectureXmlHttp::Declencher(u"l'utilisateur n'a pas acces a la classe");
 
   VlmPeriodeNotation::SelectionnerPeriode(choix, periode);
   const TypePeriodeNotationCalcul& calcul = VlmPeriodeNotation::PeriodeNotationCalcul();

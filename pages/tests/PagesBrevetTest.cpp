@@ -67,21 +67,6 @@ TReponse PageParent(TSessionEssai& ASession, uint32_t AEleve) {
                                                   u"\" G=\"4\"/></PageFicheBrevet>");
 }
 
-// The texts (or, with AAttribut, the attribute) of the nodes of a path.
-std::vector<std::string> Valeurs(const TReponse& AReponse, const char16_t* AChemin, const char16_t* AAttribut = u"") {
-  std::vector<std::string> valeurs;
-  if (!AReponse.Racine()) return valeurs;
-  for (const IXMLNode& noeud : AReponse.Racine().SelectionnerNoeuds(AChemin)) {
-    Chaine texte;
-    if (AAttribut[0] == 0)
-      texte = noeud.Texte();
-    else
-      noeud.LireAttribut(AAttribut, texte);
-    valeurs.push_back(VersUtf8(texte));
-  }
-  return valeurs;
-}
-
 // On a base of 20 (threshold 10): the bonus of an optional discipline, the
 // points and maximum points of each mark code, the product and base of a
 // coefficient other than 1.
@@ -145,21 +130,21 @@ TEST(PagesBrevet, FicheDuParent) {
   ASSERT_TRUE(parent.Connectee());
   const TReponse reponse = PageParent(parent, eleve);
   EXPECT_TRUE(ConformeAuFichier(reponse, "PageFicheBrevet_Parent"));
-  EXPECT_EQ(Valeurs(reponse, u"TotalPoints"), (std::vector<std::string>{"17,00"}));
-  EXPECT_EQ(Valeurs(reponse, u"BaseTotalPoints"), (std::vector<std::string>{"60,00"}));
-  EXPECT_TRUE(Valeurs(reponse, u"ListeDisciplines/Discipline/MoyenneEleve").size() == 3u);
-  EXPECT_EQ(Valeurs(reponse, u"ListeDisciplines/Discipline/NoteGlobale"),
+  EXPECT_EQ(reponse.Valeurs(u"TotalPoints"), (std::vector<std::string>{"17,00"}));
+  EXPECT_EQ(reponse.Valeurs(u"BaseTotalPoints"), (std::vector<std::string>{"60,00"}));
+  EXPECT_TRUE(reponse.Valeurs(u"ListeDisciplines/Discipline/MoyenneEleve").size() == 3u);
+  EXPECT_EQ(reponse.Valeurs(u"ListeDisciplines/Discipline/NoteGlobale"),
             (std::vector<std::string>{"13,00", "Abs", "", "14,00"}));
-  EXPECT_EQ(Valeurs(reponse, u"ListeDisciplines/Discipline/Bonus"), (std::vector<std::string>{"4,00"}));
-  EXPECT_EQ(Valeurs(reponse, u"ListeDisciplines/Discipline/Message"),
+  EXPECT_EQ(reponse.Valeurs(u"ListeDisciplines/Discipline/Bonus"), (std::vector<std::string>{"4,00"}));
+  EXPECT_EQ(reponse.Valeurs(u"ListeDisciplines/Discipline/Message"),
             (std::vector<std::string>{"La note d'Histoire des Arts sera communiquée à partir du 03 juillet"}));
 
   // Before the class's publication date, only the date.
   parent.Instant = EncodeDate(2025, 11, 2) + 0.5;
   const TReponse avant = PageParent(parent, eleve);
-  EXPECT_EQ(Valeurs(avant, u"Message"),
+  EXPECT_EQ(avant.Valeurs(u"Message"),
             (std::vector<std::string>{"Le brevet l'élève sera publié à partir du 03/11/25"}));
-  EXPECT_EQ(Valeurs(avant, u"ListeDisciplines").size(), 0u);
+  EXPECT_EQ(avant.Valeurs(u"ListeDisciplines").size(), 0u);
 }
 
 // The teacher sees every mark, the history of arts included: 47 points of
@@ -174,7 +159,7 @@ TEST(PagesBrevet, FicheDuProfesseur) {
   // What he may enter, read from the fixture's rows: he teaches 3A's Latin
   // and none of its subjects of the other disciplines, and is not its
   // principal teacher.
-  EXPECT_EQ(Valeurs(reponse, u"ListeDisciplines/Discipline/Editable"),
+  EXPECT_EQ(reponse.Valeurs(u"ListeDisciplines/Discipline/Editable"),
             (std::vector<std::string>{"false", "false", "false", "true"}));
   {
     PagesEssai::TBaseEssaiCourante courante;
@@ -195,8 +180,8 @@ TEST(PagesBrevet, FicheDuProfesseur) {
       EXPECT_EQ(std::count(siennes.begin(), siennes.end(), autre), 0) << autre;
     EXPECT_EQ(std::count(siennes.begin(), siennes.end(), "Latin"), 1);
   }
-  EXPECT_EQ(Valeurs(reponse, u"TotalPoints"), (std::vector<std::string>{"47,00"}));
-  EXPECT_EQ(Valeurs(reponse, u"BaseTotalPoints"), (std::vector<std::string>{"60,00"}));
+  EXPECT_EQ(reponse.Valeurs(u"TotalPoints"), (std::vector<std::string>{"47,00"}));
+  EXPECT_EQ(reponse.Valeurs(u"BaseTotalPoints"), (std::vector<std::string>{"60,00"}));
   EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
 }
 
@@ -265,16 +250,16 @@ TEST(PagesBrevet, AppreciationsParDiscipline) {
   const TReponse reponse =
       professeur.Page(u"PageAppreciationsBrevetParDiscipline", Onglet_Saisie_AppreciationsBrevet_ParDiscipline, latin);
   EXPECT_TRUE(ConformeAuFichier(reponse, "PageAppreciationsBrevetParDiscipline"));
-  EXPECT_EQ(Valeurs(reponse, u"ListeEleves/Eleve/MoyenneEleve"), (std::vector<std::string>{"14,00"}));
-  EXPECT_EQ(Valeurs(reponse, u"MoyenneClasse"), (std::vector<std::string>{"14,00"}));
+  EXPECT_EQ(reponse.Valeurs(u"ListeEleves/Eleve/MoyenneEleve"), (std::vector<std::string>{"14,00"}));
+  EXPECT_EQ(reponse.Valeurs(u"MoyenneClasse"), (std::vector<std::string>{"14,00"}));
   EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
 
   const TReponse vide =
       professeur.Page(u"PageAppreciationsBrevetParDiscipline", Onglet_Saisie_AppreciationsBrevet_ParDiscipline, eps);
-  EXPECT_EQ(Valeurs(vide, u"Message"),
+  EXPECT_EQ(vide.Valeurs(u"Message"),
             (std::vector<std::string>{"Aucun service n'est affecté à cette discipline brevet."}));
-  EXPECT_EQ(Valeurs(vide, u"ListeEleves/Eleve").size(), 0u);
-  EXPECT_EQ(Valeurs(vide, u"MoyenneClasse").size(), 1u);
+  EXPECT_EQ(vide.Valeurs(u"ListeEleves/Eleve").size(), 0u);
+  EXPECT_EQ(vide.Valeurs(u"MoyenneClasse").size(), 1u);
 }
 
 // A teacher who neither teaches in the class nor is its principal teacher

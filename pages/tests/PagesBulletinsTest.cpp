@@ -71,21 +71,6 @@ size_t NombreEnfants(const TReponse& AReponse) {
   return AReponse.Racine() ? AReponse.Racine().SelectionnerNoeuds(u"*").size() : 0;
 }
 
-// The labels L (or, with AAttribut empty, the texts) of the nodes of a path.
-std::vector<std::string> Valeurs(const TReponse& AReponse, const char16_t* AChemin, const char16_t* AAttribut) {
-  std::vector<std::string> valeurs;
-  if (!AReponse.Racine()) return valeurs;
-  for (const IXMLNode& noeud : AReponse.Racine().SelectionnerNoeuds(AChemin)) {
-    Chaine texte;
-    if (AAttribut[0] == 0)
-      texte = noeud.Texte();
-    else
-      noeud.LireAttribut(AAttribut, texte);
-    valeurs.push_back(VersUtf8(texte));
-  }
-  return valeurs;
-}
-
 TEST(PagesBulletins, BulletinDeLEleveDuPremierTrimestre) {
   const TEleves e = ElevesEssai();
   TSessionEssai eleve("eleve", Espace_Eleve);
@@ -95,21 +80,21 @@ TEST(PagesBulletins, BulletinDeLEleveDuPremierTrimestre) {
   EXPECT_TRUE(ConformeAuFichier(reponse, "PageBulletins_Eleve"));
   // The general appreciations: the mention, the school-life entry, then
   // entries 0 to 5, each with its title.
-  EXPECT_EQ(Valeurs(reponse, u"ListeAppreciations/Appreciation", u"G"),
+  EXPECT_EQ(reponse.Valeurs(u"ListeAppreciations/Appreciation", u"G"),
             (std::vector<std::string>{"8", "7", "1", "2", "3", "4", "5", "6"}));
-  EXPECT_EQ(Valeurs(reponse, u"ListeAppreciations/Appreciation", u"L"),
+  EXPECT_EQ(reponse.Valeurs(u"ListeAppreciations/Appreciation", u"L"),
             (std::vector<std::string>{"Encouragements", "Attitude correcte en vie scolaire.",
                                       "Élève assidu et ponctuel.", "Travaille seul avec méthode.",
                                       "Bon trimestre, continuez ainsi.", "Participation à valoriser.",
                                       "Soigner la présentation.", "Lire davantage."}));
-  EXPECT_EQ(Valeurs(reponse, u"ListeAppreciations/Appreciation/Intitule", u""),
+  EXPECT_EQ(reponse.Valeurs(u"ListeAppreciations/Appreciation/Intitule", u""),
             (std::vector<std::string>{"Mention", "Vie scolaire", "Assiduité", "Autonomie", "Appréciation globale",
                                       "Commentaire 1", "Commentaire 2", "Commentaire 3"}));
   // The default choice keeps the competence levels; a first trimester opens
   // no orientation step.
-  EXPECT_EQ(Valeurs(reponse, u"ListePaliers", u"").size(), 1u);
-  EXPECT_TRUE(Valeurs(reponse, u"ListeOrientations", u"").empty());
-  EXPECT_EQ(Valeurs(reponse, u"Signataire", u""), (std::vector<std::string>{"Mme la principale"}));
+  EXPECT_EQ(reponse.Valeurs(u"ListePaliers", u"").size(), 1u);
+  EXPECT_TRUE(reponse.Valeurs(u"ListeOrientations", u"").empty());
+  EXPECT_EQ(reponse.Valeurs(u"Signataire", u""), (std::vector<std::string>{"Mme la principale"}));
 }
 
 TEST(PagesBulletins, ParPeriodeSansPaliers) {
@@ -119,8 +104,8 @@ TEST(PagesBulletins, ParPeriodeSansPaliers) {
   const TReponse reponse = eleve.Page(u"PageBulletins", Onglet_Bulletin,
                                       Parametres(e.Eleve, IdentTrimestre(pnTrimestre1), 4));
   ASSERT_TRUE(reponse.Racine());
-  EXPECT_TRUE(Valeurs(reponse, u"ListePaliers", u"").empty());
-  EXPECT_EQ(Valeurs(reponse, u"ListeServices", u"").size(), 1u);
+  EXPECT_TRUE(reponse.Valeurs(u"ListePaliers", u"").empty());
+  EXPECT_EQ(reponse.Valeurs(u"ListeServices", u"").size(), 1u);
 }
 
 // Choices other than the default and the period, and a period that does not
@@ -159,9 +144,9 @@ TEST(PagesBulletins, BulletinVuParLeParent) {
   EXPECT_TRUE(ConformeAuFichier(avant, "PageBulletins_Parent_AvantPublication"));
   ASSERT_TRUE(avant.Racine());
   EXPECT_EQ(NombreEnfants(avant), 2u);
-  EXPECT_EQ(Valeurs(avant, u"Message", u""),
+  EXPECT_EQ(avant.Valeurs(u"Message", u""),
             (std::vector<std::string>{"Le bulletin sera publié à partir du 16/03/26."}));
-  EXPECT_EQ(Valeurs(avant, u"Editable", u""), (std::vector<std::string>{"false"}));
+  EXPECT_EQ(avant.Valeurs(u"Editable", u""), (std::vector<std::string>{"false"}));
 }
 
 TEST(PagesBulletins, LeProfesseurVoitLeBulletinAvantSaPublication) {
@@ -173,8 +158,8 @@ TEST(PagesBulletins, LeProfesseurVoitLeBulletinAvantSaPublication) {
                                 "PageBulletins_Enseignant"));
   const TReponse t2 = professeur.Page(u"PageBulletins", Onglet_Bulletin,
                                       Parametres(e.Eleve, IdentTrimestre(pnTrimestre2), 2));
-  EXPECT_TRUE(Valeurs(t2, u"Message", u"").empty());
-  EXPECT_EQ(Valeurs(t2, u"ListeServices", u"").size(), 1u);
+  EXPECT_TRUE(t2.Valeurs(u"Message", u"").empty());
+  EXPECT_EQ(t2.Valeurs(u"ListeServices", u"").size(), 1u);
   EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
 }
 
@@ -203,17 +188,17 @@ TEST(PagesBulletins, OrientationsDuDeuxiemeTrimestre) {
   // The service lines draw on the generated marks: only what the fixture
   // fixes is compared, its mention of that trimester with it.
   ASSERT_TRUE(reponse.Racine());
-  EXPECT_EQ(Valeurs(reponse, u"Classe", u"L"), (std::vector<std::string>{"3A"}));
-  EXPECT_EQ(Valeurs(reponse, u"ListeAppreciations/Appreciation[@G='8']", u"L"),
+  EXPECT_EQ(reponse.Valeurs(u"Classe", u"L"), (std::vector<std::string>{"3A"}));
+  EXPECT_EQ(reponse.Valeurs(u"ListeAppreciations/Appreciation[@G='8']", u"L"),
             (std::vector<std::string>{"Compliments"}));
-  EXPECT_EQ(Valeurs(reponse, u"ListeOrientations/Orientation", u"L"),
+  EXPECT_EQ(reponse.Valeurs(u"ListeOrientations/Orientation", u"L"),
             (std::vector<std::string>{"Demande de la famille", "Avis du conseil de classe"}));
-  EXPECT_EQ(Valeurs(reponse, u"ListeOrientations/Orientation[1]/Intitule", u""),
+  EXPECT_EQ(reponse.Valeurs(u"ListeOrientations/Orientation[1]/Intitule", u""),
             (std::vector<std::string>{
                 "2nde générale et technologique - Section européenne - Anglais - Avis favorable (Si possible près "
                 "du domicile)",
                 "2nde professionnelle - Métiers de la relation client - Avis réservé"}));
-  EXPECT_EQ(Valeurs(reponse, u"ListeOrientations/Orientation[2]/Intitule", u""),
+  EXPECT_EQ(reponse.Valeurs(u"ListeOrientations/Orientation[2]/Intitule", u""),
             (std::vector<std::string>{"2nde générale et technologique - Avis favorable"}));
 
   TSessionEssai professeur("enseignant", Espace_Professeur);

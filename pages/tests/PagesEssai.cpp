@@ -347,6 +347,20 @@ uint32_t IdentProfesseur(uint32_t ANumero) { return Base().XiProfesseur()->GetId
 
 IXMLNode TReponse::Racine() const { return Document ? Document.ElementDocument() : IXMLNode(); }
 
+std::vector<std::string> TReponse::Valeurs(const char16_t* AChemin, const char16_t* AAttribut) const {
+  std::vector<std::string> valeurs;
+  if (!Racine()) return valeurs;
+  for (const IXMLNode& noeud : Racine().SelectionnerNoeuds(AChemin)) {
+    Chaine texte;
+    if (AAttribut[0] == 0)
+      texte = noeud.Texte();
+    else
+      noeud.LireAttribut(AAttribut, texte);
+    valeurs.push_back(VersUtf8(texte));
+  }
+  return valeurs;
+}
+
 bool TReponse::Refusee() const {
   if (Erreur != HttpErreurRequete_Aucune) return true;
   const IXMLNode racine = Racine();

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
@@ -105,6 +106,9 @@ struct TReponse {
   Chaine Connexion;
 
   IXMLNode Racine() const;
+  // The texts (or, with AAttribut, that attribute) of the nodes of a path
+  // from the root, in document order.
+  std::vector<std::string> Valeurs(const char16_t* AChemin, const char16_t* AAttribut = u"") const;
   // The error code set, or an answer without a single node: what a request
   // the request check refuses gets.
   bool Refusee() const;

@@ -34,21 +34,6 @@ namespace FS = VlmRequeteHttpFicheScolaire;
 
 Chaine Nombre(uint32_t AValeur) { return DepuisUtf8(std::to_string(AValeur)); }
 
-// The labels L (or, with AAttribut empty, the texts) of the nodes of a path.
-std::vector<std::string> Valeurs(const TReponse& AReponse, const char16_t* AChemin, const char16_t* AAttribut) {
-  std::vector<std::string> valeurs;
-  if (!AReponse.Racine()) return valeurs;
-  for (const IXMLNode& noeud : AReponse.Racine().SelectionnerNoeuds(AChemin)) {
-    Chaine texte;
-    if (AAttribut[0] == 0)
-      texte = noeud.Texte();
-    else
-      noeud.LireAttribut(AAttribut, texte);
-    valeurs.push_back(VersUtf8(texte));
-  }
-  return valeurs;
-}
-
 size_t NombreEnfants(const TReponse& AReponse) {
   return AReponse.Racine() ? AReponse.Racine().SelectionnerNoeuds(u"*").size() : 0;
 }
@@ -212,10 +197,10 @@ TEST(FicheCours, CoursAnnuleAvecRemplacementDonneDeuxFiches) {
   const TReponse reponse = professeur.Page(u"PageEmploiDuTemps_FicheCours", Onglet_EmploiDuTemps,
                                            ressource + ParametresCours(c.Remplace, PagesEssai::kSemaineEssai));
   EXPECT_TRUE(ConformeAuFichier(reponse, "PageEmploiDuTemps_FicheCours_Enseignant"));
-  EXPECT_EQ(Valeurs(reponse, u"Cours", u"N"), (std::vector<std::string>{std::to_string(IdentCours(c.Remplacement)),
+  EXPECT_EQ(reponse.Valeurs(u"Cours", u"N"), (std::vector<std::string>{std::to_string(IdentCours(c.Remplacement)),
                                                                          std::to_string(IdentCours(c.Remplace))}));
-  EXPECT_EQ(Valeurs(reponse, u"Cours", u"G"), (std::vector<std::string>{"2", "3"}));
-  EXPECT_TRUE(Valeurs(reponse, u"CahierDeTextes", u"N").empty());
+  EXPECT_EQ(reponse.Valeurs(u"Cours", u"G"), (std::vector<std::string>{"2", "3"}));
+  EXPECT_TRUE(reponse.Valeurs(u"CahierDeTextes", u"N").empty());
 }
 
 // The pupil asks for the replacement shown in his timetable: the lesson
@@ -228,8 +213,8 @@ TEST(FicheCours, LeRemplacementVuParLEleve) {
   const TReponse reponse = eleve.Page(u"PageEmploiDuTemps_FicheCours", Onglet_EmploiDuTemps,
                                       ParametresCours(c.Remplacement, PagesEssai::kSemaineEssai));
   EXPECT_TRUE(ConformeAuFichier(reponse, "PageEmploiDuTemps_FicheCours_Eleve"));
-  EXPECT_EQ(Valeurs(reponse, u"Cours", u"G"), (std::vector<std::string>{"3", "2"}));
-  EXPECT_EQ(Valeurs(reponse, u"Cours/Salle", u"L").size(), 2u);
+  EXPECT_EQ(reponse.Valeurs(u"Cours", u"G"), (std::vector<std::string>{"3", "2"}));
+  EXPECT_EQ(reponse.Valeurs(u"Cours/Salle", u"L").size(), 2u);
 }
 
 TEST(FicheCours, LEleveNeVoitPasLesCoursDUneAutreClasse) {
@@ -297,7 +282,7 @@ TEST(FicheScolaire, FicheDUnEleveDeTroisiemePourSonProfesseurDeLatin) {
       u"PageFicheScolaire", Onglet_FicheScolaire,
       u"<Classe N=\"" + Nombre(PagesEssai::IdentClasse(troisiemeA)) + u"\" G=\"1\"/><AvecDonneesClasse T=\"2\">true</AvecDonneesClasse>");
   EXPECT_TRUE(ConformeAuFichier(classe, "PageFicheScolaire_Classe"));
-  EXPECT_EQ(Valeurs(classe, u"Classe/ListeServices/Service/Matiere", u"L"), (std::vector<std::string>{"Latin"}));
+  EXPECT_EQ(classe.Valeurs(u"Classe/ListeServices/Service/Matiere", u"L"), (std::vector<std::string>{"Latin"}));
   EXPECT_EQ(Texte(classe, Chemin(u"Classe", u"Latin", u"Trim1", u"Sup12")), "100");
   EXPECT_EQ(Texte(classe, Chemin(u"Classe", u"Latin", u"Trim1", u"NbrTotalEleves")), "27");
 
@@ -319,7 +304,7 @@ TEST(FicheScolaire, FicheDUnEleveDeTroisiemePourSonProfesseurDeLatin) {
         << VersUtf8(c.Periode) << " " << VersUtf8(c.Valeur);
   // Without grouping order, the largest rank.
   EXPECT_EQ(Texte(reponse, u"Eleve/ListeServices/Service/RangRegroupement"), "4294967295");
-  EXPECT_EQ(Valeurs(reponse, u"Eleve/ListeServices/Service/Annuel/AppreciationAnnuelle", u"L"),
+  EXPECT_EQ(reponse.Valeurs(u"Eleve/ListeServices/Service/Annuel/AppreciationAnnuelle", u"L"),
             (std::vector<std::string>{"Bonne maîtrise des déclinaisons."}));
   // The pupil's general averages stand first in the class's lists.
   for (const char16_t* periode : {u"Periode[@L=\"Trim1\"]", u"Periode[@L=\"Trim3\"]", u"Annuel"}) {
@@ -408,7 +393,7 @@ TEST(FicheScolaire, EleveDUneAutreClasseSansFiche) {
   ASSERT_TRUE(professeur.Connectee());
   const TReponse reponse = professeur.Page(u"PageFicheScolaire", Onglet_FicheScolaire,
                                            ParametresFiche(PagesEssai::NumeroClasse(u"6A"), eleve, false));
-  EXPECT_TRUE(Valeurs(reponse, u"Eleve", u"N").empty());
+  EXPECT_TRUE(reponse.Valeurs(u"Eleve", u"N").empty());
   EXPECT_EQ(NombreEnfants(reponse), 0u);
   EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 0u);
 }

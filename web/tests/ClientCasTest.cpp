@@ -404,6 +404,7 @@ uint16_t PortLibre() {
 // A socket that holds a port, as another program would.
 class TOccupantPort {
  public:
+  // Port 0: one the kernel hands out, which no other test can hold.
   explicit TOccupantPort(uint16_t APort) {
     FSocket = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in adresse{};
@@ -411,11 +412,15 @@ class TOccupantPort {
     adresse.sin_port = htons(APort);
     adresse.sin_addr.s_addr = htonl(INADDR_ANY);
     Ecoute = bind(FSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) == 0 && listen(FSocket, 4) == 0;
+    socklen_t taille = sizeof(adresse);
+    if (Ecoute && getsockname(FSocket, reinterpret_cast<sockaddr*>(&adresse), &taille) == 0)
+      Port = ntohs(adresse.sin_port);
   }
   ~TOccupantPort() { close(FSocket); }
   TOccupantPort(const TOccupantPort&) = delete;
   TOccupantPort& operator=(const TOccupantPort&) = delete;
   bool Ecoute = false;
+  uint16_t Port = 0;
 
  private:
   int FSocket;
@@ -772,8 +777,13 @@ class TPageEspaceEssai : public TTraitementRequeteRurovEra {
 };
 
 TEST_F(ClientCasDouble, PortDuRappelOccupe) {
-  TOccupantPort occupant(PortRappel);
+  // The callback port is taken before the listener starts: a port held from
+  // the start, since the fixture's free port may be taken meanwhile by
+  // another test running beside this one.
+  TOccupantPort occupant(0);
   ASSERT_TRUE(occupant.Ecoute);
+  PortRappel = occupant.Port;
+  Client = std::make_unique<TClientCasEssai>(Parametres(PortCas, PortRappel), nullptr);
   Serveur = std::make_unique<TServeurHttpClientCas>(Client.get(), nullptr);
   ASSERT_TRUE(TraiterMessagesJusqua(
       [&] {

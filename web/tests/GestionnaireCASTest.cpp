@@ -84,8 +84,8 @@ struct Identite {
   Chaine Prenom;
   Chaine Login;
   std::vector<int> Espaces;
-  Chaine DateNaissance;
-  Chaine CodePostal;
+  Chaine DateNaissance = Chaine();
+  Chaine CodePostal = Chaine();
 };
 
 Chaine Federation(const Identite& AIdentite) {

@@ -21,8 +21,6 @@ namespace ListesOngletsProfesseurTest {
 
 namespace {
 
-std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
-
 IXMLNode Lire(IXMLDocument& ADocument, const std::string& AXml) {
   ADocument = TDocumentXml::Creer();
   ADocument.ChargerXml(DepuisUtf8(AXml));

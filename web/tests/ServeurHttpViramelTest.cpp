@@ -189,7 +189,9 @@ TEST_F(ServeurHttpViramel, SesJournauxPartentAvecLui) {
       auto* journal = dynamic_cast<TCustomJournal*>(serveur.ListeJournaux()->GetJournal(propres[i]).get());
       ASSERT_NE(journal, nullptr) << VersUtf8(propres[i]);
       EXPECT_TRUE(TCustomJournal::EstEnregistre(journal)) << VersUtf8(propres[i]);
-      if (!avant[i]) EXPECT_EQ(TCustomJournal::GetJournalParNom(propres[i]), journal) << VersUtf8(propres[i]);
+      if (!avant[i]) {
+        EXPECT_EQ(TCustomJournal::GetJournalParNom(propres[i]), journal) << VersUtf8(propres[i]);
+      }
       siens.push_back(journal);
     }
   }
