@@ -11,8 +11,8 @@ frameset "Cadres"; its hidden frame goes to the double's login, which sends
 it back to the callback with a ticket; the callback validates it (the double
 saw one validation, of the callback's service) and moves the frames: frame 0
 named "ConnexionENT&&<n>__<secret>" and sent to "espaceent", frame 1 sent to
-"connexionent?espace=eleve&redimcadres=true&mobile=false". The browser is
-kept from loading those two addresses, so that the token stays unused: the
+"connexionent?espace=eleve&redimcadres=true&mobile=false". The pages the
+browser then loads leave the token unused (no login is driven there): the
 Python client logs in with it once, and a second login with it is refused.
 The CAS login found is bound: the simulated main server records one
 "ModifierLoginCAS" of the pupil service with that login.
@@ -98,7 +98,7 @@ def validations(port_cas, autorite):
         return [q for q in json.load(r) if q["chemin"] == "/samlValidate"]
 
 
-def parcours_cas(port_web, echecs, bloquer):
+def parcours_cas(port_web, echecs):
     """Opens "/eleve.html" and answers the page of the callback, or ""."""
     navigateur = Navigateur(dossier_captures("cas_serveur_simule"), javascript=True)
     try:
@@ -106,8 +106,6 @@ def parcours_cas(port_web, echecs, bloquer):
         # The double's certificate is the test authority's, which Chromium
         # does not know (the program itself verifies it).
         pilote.execute_cdp_cmd("Security.setIgnoreCertificateErrors", {"ignore": True})
-        pilote.execute_cdp_cmd("Network.enable", {})
-        pilote.execute_cdp_cmd("Network.setBlockedURLs", {"urls": bloquer})
         navigateur.charger("http://127.0.0.1:%d/eleve.html" % port_web)
         echecs.verifier(navigateur.executer("return document.getElementById('Cadres') !== null"), "frameset Cadres")
         echecs.verifier(navigateur.executer("return document.getElementsByTagName('frame').length") == 3,
@@ -122,7 +120,7 @@ def parcours_cas(port_web, echecs, bloquer):
 
 def essai_jeton(port_web, port_cas, autorite, sortie, login_cas, echecs):
     avant = len(logins_cas(sortie))
-    rappel = parcours_cas(port_web, echecs, ["*/espaceent*", "*/connexionent*"])
+    rappel = parcours_cas(port_web, echecs)
     print("page du rappel : %s" % rappel, flush=True)
     echecs.verifier('/espaceent";' in rappel, "cadre 0 vers espaceent")
     echecs.verifier("/connexionent?espace=eleve&amp;redimcadres=true&amp;mobile=false\";" in rappel or
@@ -152,9 +150,9 @@ def essai_jeton(port_web, port_cas, autorite, sortie, login_cas, echecs):
 
 def essai_double_auth(port_web, sortie, login_cas, login, mot_de_passe, echecs):
     avant = len(logins_cas(sortie))
-    # The login page the browser is sent to is not loaded: the nonce stays
-    # unused until the Python client logs in with it.
-    rappel = parcours_cas(port_web, echecs, ["*doubleauth=*"])
+    # The login page the browser is sent to drives no login: the nonce
+    # stays unused until the Python client logs in with it.
+    rappel = parcours_cas(port_web, echecs)
     print("page du rappel : %s" % rappel, flush=True)
     trouve = re.search(r'parent\.frames\[1\]\.location = "http://127\.0\.0\.1:%d/eleve\.html\?doubleauth=([0-9A-Za-z]+)'
                        r'(?:&amp;|&)redimcadres=true";' % port_web, rappel)
