@@ -10,7 +10,9 @@
 #                  output and the program's standard error
 # demarrer_serveur_simule <password>: a small generated base served by the
 # simulated server, the supervisor "SPR" holding that password; the server
-# reads its commands from file descriptor 3.
+# reads its commands from file descriptor 3. $options_generateur, when set,
+# goes to the generator, whose output is "$essai/comptes.txt", and
+# $options_serveur to the simulated server.
 # preparer_publication <password>: the web client's files beside the
 # program, demarrer_serveur_simule, the service password and, in the
 # parameter file, automatic publication on the loopback on a free port
@@ -49,11 +51,11 @@ unset APPDATA MK_DOSSIER_PROGRAMME
 export MK_DOSSIER_VERROUS="$essai/verrous"
 
 demarrer_serveur_simule() {
-  "$generateur" --graine 1 --sortie "$essai/base.vlm" --taille petite > "$essai/comptes.txt" ||
+  "$generateur" --graine 1 --sortie "$essai/base.vlm" --taille petite ${options_generateur:-} > "$essai/comptes.txt" ||
     echec "la base n'est pas générée"
   mkfifo "$essai/entree"
   "$serveur" --tcp 127.0.0.1:0 --udp 127.0.0.1:0 --base "$essai/base.vlm" --mot-de-passe-spr "$1" \
-    --version-host 21.0.0.7 < "$essai/entree" > "$essai/serveur.out" 2>&1 &
+    --version-host 21.0.0.7 ${options_serveur:-} < "$essai/entree" > "$essai/serveur.out" 2>&1 &
   pid_s=$!
   exec 3> "$essai/entree"
   attendre 'grep -q "^PRET " "$essai/serveur.out"' 300 || echec "le serveur simulé ne démarre pas"

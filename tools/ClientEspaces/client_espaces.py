@@ -270,7 +270,7 @@ class ClientEspaces:
             self.ordre = reponse.ordre
         return reponse
 
-    def connecter(self, identifiant, mot_de_passe, connexion=None):
+    def connecter(self, identifiant, mot_de_passe, connexion=None, double_auth=None):
         """The three calls of a login. Answers the body of
         "Authentification" as an element (its "Acces" G tells a refusal);
         on success the client holds the session key. A challenge that does
@@ -282,7 +282,7 @@ class ClientEspaces:
             raise RuntimeError("FonctionParametres refusé : %r" % parametres.brut[:200])
         self.parametres = parametres.corps
         self.identifier(identifiant)
-        return self.authentifier(mot_de_passe, connexion)
+        return self.authentifier(mot_de_passe, connexion, double_auth)
 
     def identifier(self, identifiant):
         reponse = self.appeler("Identification",
@@ -293,7 +293,10 @@ class ClientEspaces:
         self.challenge_chiffre = challenge.get("L", "") if challenge is not None else ""
         return reponse
 
-    def authentifier(self, mot_de_passe, connexion=None):
+    def authentifier(self, mot_de_passe, connexion=None, double_auth=None):
+        """With double_auth, the value the login page got in its
+        "doubleauth" (a CAS identity pending the user's own login) goes as
+        "DoubleAuth"."""
         try:
             defi = dechiffrer_challenge(self.challenge_chiffre, mot_de_passe)
         except (ErreurChiffrement, ValueError):
@@ -303,6 +306,8 @@ class ClientEspaces:
         corps = valeur_texte("Challenge", forme_aes(defi, mot_de_passe.lower()))
         if connexion is not None:
             corps += '<Connexion G="%d"/>' % connexion
+        if double_auth is not None:
+            corps += valeur_texte("DoubleAuth", double_auth)
         reponse = self.appeler("Authentification", "<Authentification>%s</Authentification>" % corps)
         if reponse.corps is None:
             raise RuntimeError("Authentification refusée : %r" % reponse.brut[:200])

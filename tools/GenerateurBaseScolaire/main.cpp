@@ -1,16 +1,23 @@
 // GenerateurBaseScolaire --graine N --sortie FICHIER.vlm [--taille complete|petite]
-//                        [--fichiers DOSSIER] [--sans-comptes-essai]
+//                        [--fichiers DOSSIER] [--sans-comptes-essai] [--identite LOGIN]
 // Writes a school base made up from the seed (GenerateurBaseScolaire.h,
 // README.md) and prints the row count of each stored table, one line each:
-// "<table> <lignes>", then "TOTAL <lignes>".
+// "<table> <lignes>", then "TOTAL <lignes>". With --identite, then the
+// identity of the pupil whose own login is LOGIN, read back from the base:
+// "IDENTITE <nom>\t<prénom>\t<jj/mm/aaaa>" (the tests that sign a pupil on
+// by his identity, whose birth date the seed draws).
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "base/BaseXiVlm.h"
 #include "foundation/ClasseFinalisable.h"
 #include "platform/Conversions.h"
+#include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace {
@@ -18,9 +25,28 @@ namespace {
 int Usage() {
   std::fputs(
       "usage : GenerateurBaseScolaire --graine <entier> --sortie <fichier.vlm> [--taille complete|petite] "
-      "[--fichiers <dossier>] [--sans-comptes-essai]\n",
+      "[--fichiers <dossier>] [--sans-comptes-essai] [--identite <login>]\n",
       stderr);
   return 2;
+}
+
+// "IDENTITE <nom>\t<prénom>\t<jj/mm/aaaa>" of the pupil whose own login is
+// ALogin in the base written to AFichier; an error when none.
+void EcrireIdentite(const Chaine& AFichier, const Chaine& ALogin) {
+  const GenerateurBaseScolaire::TBaseScolaireRelue relue(AFichier, 0);
+  TBaseXiVlm& base = *relue.Base();
+  for (uint32_t numero = 1; numero <= base.XiEleve()->PlusGrandNumero(); ++numero) {
+    TypeEleve eleve;
+    TypeAuthentifiant authentifiant;
+    if (!base.XiEleve()->TryLireArticle(numero, eleve) || eleve.NumeroAuthentifiant == 0 ||
+        !base.XiAuthentifiant()->TryLireArticle(eleve.NumeroAuthentifiant, authentifiant) ||
+        authentifiant.Login.GetLogin() != ALogin)
+      continue;
+    std::printf("IDENTITE %s\t%s\t%s\n", VersUtf8(eleve.Nom).c_str(), VersUtf8(eleve.Prenom).c_str(),
+                VersUtf8(FormatDateTime(u"dd/mm/yyyy", eleve.InfoNaissance.Date)).c_str());
+    return;
+  }
+  throw Exception(u"Aucun élève de login " + ALogin);
 }
 
 }  // namespace
@@ -29,6 +55,7 @@ int main(int argc, char** argv) {
   using namespace GenerateurBaseScolaire;
   TOptionsGeneration options;
   bool avecGraine = false;
+  Chaine identite;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--sans-comptes-essai") {
@@ -48,6 +75,8 @@ int main(int argc, char** argv) {
       if (!TailleDeNom(valeur, options.Taille)) return Usage();
     } else if (argument == "--fichiers") {
       options.DossierFichiersExternes = valeur;
+    } else if (argument == "--identite") {
+      identite = valeur;
     } else {
       return Usage();
     }
@@ -63,6 +92,7 @@ int main(int argc, char** argv) {
       total += compte.Lignes;
     }
     std::printf("TOTAL %llu\n", static_cast<unsigned long long>(total));
+    if (!identite.empty()) EcrireIdentite(options.Sortie, identite);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "ERREUR %s\n", VersUtf8(MessageException(e)).c_str());
     code = 1;
