@@ -272,8 +272,9 @@ bool EnregistrerLoginCas(TBaseXiTrv& ABase, uint32_t ANumero, TypeUtilisateurInt
     Chaine nom, prenom;
     NomEtPrenom(ABase, AType, ANumero, nom, prenom);
     AJournal->EcrireSiActif(Chaine(enregistre ? u"[EnregistrerLoginCas] " : u"[EnregistrerLoginCas] Échec : ") +
-                            u"identifiant CAS \"" + ALogin.GetLogin() + u"\" lié au " + NomTypeUtilisateurCas(AType) + u" " +
-                            nom + u" " + prenom + u" (n° " + UIntToStr(ANumero) + u")");
+                            u"identifiant CAS \"" + ALogin.GetLogin() + u"\" lié à l'utilisateur " +
+                            NomTypeUtilisateurCas(AType) + u" " + nom + u" " + prenom + u" (n° " + UIntToStr(ANumero) +
+                            u")");
   }
   return enregistre;
 }
