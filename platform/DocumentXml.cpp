@@ -726,6 +726,46 @@ bool TNoeudXml::LireAttribut(ChaineVue ANom, Chaine& AValeur) const {
   return true;
 }
 
+bool TNoeudXml::LireAttributEspaceNoms(ChaineVue AEspaceNoms, ChaineVue ANomLocal, Chaine& AValeur) const {
+  AValeur.clear();
+  if (!FNoeud || Nd(FNoeud)->type != XML_ELEMENT_NODE) return false;
+  const std::string espace = VersUtf8(AEspaceNoms);
+  const std::string nom = VersUtf8(ANomLocal);
+  for (xmlAttrPtr a = Nd(FNoeud)->properties; a != nullptr; a = a->next) {
+    const char* espaceAttribut = a->ns != nullptr && a->ns->href != nullptr
+                                     ? reinterpret_cast<const char*>(a->ns->href)
+                                     : "";
+    if (a->name != nullptr && nom == reinterpret_cast<const char*>(a->name) && espace == espaceAttribut) {
+      AValeur = DepuisUtf8(ValeurAttribut(a));
+      return true;
+    }
+  }
+  return false;
+}
+
+Chaine TNoeudXml::NomLocal() const {
+  if (!FNoeud) return Chaine();
+  xmlNodePtr n = Nd(FNoeud);
+  if (n->type != XML_ELEMENT_NODE && n->type != XML_ATTRIBUTE_NODE) return NomNoeud();
+  return n->name != nullptr ? DepuisUtf8(reinterpret_cast<const char*>(n->name)) : Chaine();
+}
+
+Chaine TNoeudXml::EspaceNoms() const {
+  if (!FNoeud) return Chaine();
+  xmlNodePtr n = Nd(FNoeud);
+  if ((n->type != XML_ELEMENT_NODE && n->type != XML_ATTRIBUTE_NODE) || n->ns == nullptr || n->ns->href == nullptr)
+    return Chaine();
+  return DepuisUtf8(reinterpret_cast<const char*>(n->ns->href));
+}
+
+Chaine TNoeudXml::EspaceNomsDuPrefixe(ChaineVue APrefixe) const {
+  if (!FNoeud || Nd(FNoeud)->type != XML_ELEMENT_NODE) return Chaine();
+  const std::string prefixe = VersUtf8(APrefixe);
+  xmlNsPtr ns = xmlSearchNs(Nd(FNoeud)->doc, Nd(FNoeud), prefixe.empty() ? nullptr : X(prefixe));
+  if (ns == nullptr || ns->href == nullptr) return Chaine();
+  return DepuisUtf8(reinterpret_cast<const char*>(ns->href));
+}
+
 void TNoeudXml::EcrireAttribut(ChaineVue ANom, ChaineVue AValeur) const {
   Exiger();
   xmlNodePtr n = Nd(FNoeud);

@@ -108,6 +108,18 @@ class TNoeudXml {
   bool EstElement() const { return TypeNoeud() == ELEMENT_NODE; }
   // False (and AValeur empty) when absent.
   bool LireAttribut(ChaineVue ANom, Chaine& AValeur) const;
+  // The attribute of that namespace (empty: none) and local name, whatever
+  // prefix the document gave it; false (and AValeur empty) when absent.
+  bool LireAttributEspaceNoms(ChaineVue AEspaceNoms, ChaineVue ANomLocal, Chaine& AValeur) const;
+
+  // Namespaces, for readers of documents whose prefixes are the writer's
+  // choice: the element's or attribute's name without its prefix, its
+  // namespace (empty when it has none), and the namespace a prefix stands
+  // for at this element (an empty prefix: the default namespace; empty
+  // when the prefix is not declared).
+  Chaine NomLocal() const;
+  Chaine EspaceNoms() const;
+  Chaine EspaceNomsDuPrefixe(ChaineVue APrefixe) const;
   void EcrireAttribut(ChaineVue ANom, ChaineVue AValeur) const;
   void SupprimerAttribut(ChaineVue ANom) const;
 

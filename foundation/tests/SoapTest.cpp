@@ -1,0 +1,333 @@
+#include "foundation/Soap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "foundation/tests/InterfaceSoapEssai.h"
+#include "platform/Texte.h"
+
+namespace SoapTest {
+
+using namespace SoapEssai;
+
+namespace {
+
+constexpr char kDebutEnveloppe[] =
+    "<?xml version=\"1.0\" encoding='UTF-8'?><SOAP-ENV:Envelope "
+    "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\"";
+constexpr char kDebutCorps[] =
+    "><SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">";
+constexpr char kFinEnveloppe[] = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+
+class Soap : public ::testing::Test {
+ protected:
+  void SetUp() override { EnregistrerEssai(FRegistre); }
+
+  // The answer of a call made through the calling side and the dispatcher.
+  template <class TResultat>
+  TResultat Appeler(int32_t AOperation, void* const* AArguments) {
+    const std::string requete = FRegistre.EnveloppeAppel(kInterfaceEssai, AOperation, AArguments);
+    const Chaine action = Chaine(kEspaceInterface) + u"#" + kInterfaceEssai.Operations[AOperation].Nom;
+    TResultat resultat{};
+    FRegistre.LireReponse(kInterfaceEssai, AOperation, FRegistre.Executer(action, requete), &resultat);
+    return resultat;
+  }
+
+  TFicheEssai Fiche() const {
+    TFicheEssai fiche;
+    fiche.Nom = u"Élise <&> \"D'Arc\"\r\n\t\U0001F600";
+    fiche.Actif = true;
+    fiche.Age = -17;
+    fiche.Points = 4000000000u;
+    fiche.Identifiant = -9000000000000000000;
+    fiche.Moyenne = 12.75;
+    fiche.Couleur = ceBleu;
+    fiche.Adresse = {u"Nîmes", 30000};
+    fiche.Surnoms = {u"Lili", u"", u"É"};
+    fiche.Anciennes = {{u"Alès", 30100}, {u"Uzès", 30700}};
+    return fiche;
+  }
+
+  TRegistreSoap FRegistre;
+};
+
+// An envelope around a call element written by hand.
+std::string Requete(const std::string& AAppel, const std::string& AEspaces = std::string()) {
+  return std::string(kDebutEnveloppe) + AEspaces + kDebutCorps + AAppel + kFinEnveloppe;
+}
+
+// The code and the message of the fault an answer holds.
+std::pair<Chaine, Chaine> Faute(const TRegistreSoap& ARegistre, const std::string& AReponse) {
+  try {
+    // The operation without result: only the fault is read.
+    ARegistre.LireReponse(kInterfaceEssai, oeVider, AReponse, nullptr);
+  } catch (const ESoapFaute& e) {
+    return {e.Code(), e.Message()};
+  }
+  ADD_FAILURE() << "pas de faute dans " << AReponse;
+  return {};
+}
+
+}  // namespace
+
+// The request and answer envelopes are what SOAP peers read: their text is fixed.
+TEST_F(Soap, EnveloppeAppelEtReponseExactes) {
+  Chaine nom = u"Zoé & <Léa>";
+  int32_t fois = 2;
+  void* arguments[] = {&nom, &fois};
+  const std::string requete = FRegistre.EnveloppeAppel(kInterfaceEssai, oeSaluer, arguments);
+  EXPECT_EQ(requete, Requete("<NS1:Saluer xmlns:NS1=\"urn:JvSvcEssai-PortEssai\">"
+                             "<ANom xsi:type=\"xsd:string\">Zo\xC3\xA9 &amp; &lt;L\xC3\xA9\x61&gt;</ANom>"
+                             "<AFois xsi:type=\"xsd:int\">2</AFois></NS1:Saluer>"));
+  EXPECT_EQ(FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Saluer", requete),
+            Requete("<NS1:SaluerResponse xmlns:NS1=\"urn:JvSvcEssai-PortEssai\"><return xsi:type=\"xsd:string\">"
+                    "Bonjour Zo\xC3\xA9 &amp; &lt;L\xC3\xA9\x61&gt;, bonjour Zo\xC3\xA9 &amp; &lt;L\xC3\xA9\x61&gt;"
+                    "</return></NS1:SaluerResponse>"));
+}
+
+TEST_F(Soap, EnveloppeEnregistrementsTableauxEnumeration) {
+  TFicheEssai fiche;
+  fiche.Nom = u"A\rB";
+  fiche.Actif = true;
+  fiche.Age = 7;
+  fiche.Points = 4000000000u;
+  fiche.Identifiant = -5;
+  fiche.Moyenne = 0.1;
+  fiche.Couleur = ceVert;
+  fiche.Adresse = {u"Nîmes", 30000};
+  fiche.Surnoms = {u"x", u""};
+  fiche.Anciennes = {{u"Alès", 30100}};
+  void* arguments[] = {&fiche};
+  EXPECT_EQ(FRegistre.EnveloppeAppel(kInterfaceEssai, oeRenvoyer, arguments),
+            Requete("<NS1:Renvoyer xmlns:NS1=\"urn:JvSvcEssai-PortEssai\">"
+                    "<AFiche xsi:type=\"NS2:TFicheEssai\">"
+                    "<Nom xsi:type=\"xsd:string\">A&#13;B</Nom>"
+                    "<Actif xsi:type=\"xsd:boolean\">true</Actif>"
+                    "<Age xsi:type=\"xsd:int\">7</Age>"
+                    "<Points xsi:type=\"xsd:unsignedInt\">4000000000</Points>"
+                    "<Identifiant xsi:type=\"xsd:long\">-5</Identifiant>"
+                    "<Moyenne xsi:type=\"xsd:double\">0.1</Moyenne>"
+                    "<Couleur xsi:type=\"NS2:TypeCouleurEssai\">ceVert</Couleur>"
+                    "<Adresse xsi:type=\"NS2:TAdresseEssai\"><Ville xsi:type=\"xsd:string\">N\xC3\xAEmes</Ville>"
+                    "<CodePostal xsi:type=\"xsd:int\">30000</CodePostal></Adresse>"
+                    "<Surnoms xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\">"
+                    "<item xsi:type=\"xsd:string\">x</item><item xsi:type=\"xsd:string\"></item></Surnoms>"
+                    "<Anciennes xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS2:TAdresseEssai[1]\">"
+                    "<item xsi:type=\"NS2:TAdresseEssai\"><Ville xsi:type=\"xsd:string\">Al\xC3\xA8s</Ville>"
+                    "<CodePostal xsi:type=\"xsd:int\">30100</CodePostal></item></Anciennes>"
+                    "</AFiche></NS1:Renvoyer>",
+                    " xmlns:NS2=\"urn:JvSvcEssai-Types\""));
+}
+
+TEST_F(Soap, AllerRetourCompletConserveChaqueChamp) {
+  TFicheEssai fiche = Fiche();
+  void* arguments[] = {&fiche};
+  TFicheEssai attendue = fiche;
+  ++attendue.Age;
+  EXPECT_EQ(Appeler<TFicheEssai>(oeRenvoyer, arguments), attendue);
+
+  TFicheEssai vide;
+  void* argumentsVides[] = {&vide};
+  TFicheEssai videAttendue;
+  videAttendue.Age = 1;
+  EXPECT_EQ(Appeler<TFicheEssai>(oeRenvoyer, argumentsVides), videAttendue);
+}
+
+TEST_F(Soap, TableauxEtBooleens) {
+  TArrayOfTexteEssai textes = {u"a", u"", u"b", u""};
+  Boolean seulementVides = true;
+  void* arguments[] = {&textes, &seulementVides};
+  EXPECT_EQ(Appeler<int32_t>(oeCompter, arguments), 2);
+  seulementVides = false;
+  EXPECT_EQ(Appeler<int32_t>(oeCompter, arguments), 4);
+  TArrayOfTexteEssai aucun;
+  void* argumentsVides[] = {&aucun, &seulementVides};
+  EXPECT_EQ(Appeler<int32_t>(oeCompter, argumentsVides), 0);
+}
+
+TEST_F(Soap, OperationSansResultatNiParametre) {
+  GNombreVider = 0;
+  const std::string reponse =
+      FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Vider", FRegistre.EnveloppeAppel(kInterfaceEssai, oeVider, nullptr));
+  EXPECT_EQ(reponse, Requete("<NS1:ViderResponse xmlns:NS1=\"urn:JvSvcEssai-PortEssai\"></NS1:ViderResponse>"));
+  EXPECT_EQ(GNombreVider, 1);
+  EXPECT_NO_THROW(FRegistre.LireReponse(kInterfaceEssai, oeVider, reponse, nullptr));
+}
+
+// Parameters are found by name, in any order and case; the absent ones keep
+// their empty value; what the operation does not know is ignored.
+TEST_F(Soap, ParametresParNom) {
+  struct Cas {
+    const char* appel;
+    const char16_t* attendu;
+  };
+  const Cas cas[] = {
+      {"<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><AFois>3</AFois><ANom>Jo</ANom></m:Saluer>",
+       u"Bonjour Jo, bonjour Jo, bonjour Jo"},
+      {"<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><anom>Jo</anom></m:Saluer>", u"Bonjour Jo"},
+      {"<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><Autre>9</Autre></m:Saluer>", u"Bonjour "},
+      {"<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><ANom xsi:nil=\"true\"/><AFois> +2 </AFois></m:Saluer>",
+       u"Bonjour , bonjour "},
+      // The way SOAP::Lite sends named, auto-typed values: a number-looking
+      // text typed xsd:int, a non-ASCII text as base64.
+      {"<Saluer xmlns=\"urn:JvSvcEssai-PortEssai\"><ANom xsi:type=\"xsd:int\">80</ANom>"
+       "<ANom2 xsi:type=\"xsd:string\">x</ANom2></Saluer>",
+       u"Bonjour 80"},
+      {"<Saluer xmlns=\"urn:JvSvcEssai-PortEssai\"><ANom xsi:type=\"xsd:base64Binary\">w4lsaXNl\n</ANom></Saluer>",
+       u"Bonjour Élise"},
+      // Multi-reference values.
+      {"<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><ANom href=\"#r1\"/><AFois href=\"#r2\"/></m:Saluer>"
+       "<r id=\"r1\" xsi:type=\"xsd:string\">Al</r><r id=\"r2\" href=\"#r3\"/><r id=\"r3\">2</r>",
+       u"Bonjour Al, bonjour Al"},
+  };
+  for (const Cas& c : cas) {
+    Chaine resultat;
+    FRegistre.LireReponse(kInterfaceEssai, oeSaluer, FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Saluer",
+                                                                         Requete(c.appel)),
+                          &resultat);
+    EXPECT_EQ(resultat, c.attendu) << c.appel;
+  }
+}
+
+TEST_F(Soap, EnregistrementsEtTableauxLusDUnPair) {
+  const std::string appel =
+      "<m:Renvoyer xmlns:m=\"urn:JvSvcEssai-PortEssai\" xmlns:t=\"urn:JvSvcEssai-Types\"><AFiche xsi:type=\"t:TFicheEssai\">"
+      "<couleur>ceBleu</couleur><Actif>1</Actif><Adresse><CodePostal>12</CodePostal></Adresse>"
+      "<Surnoms SOAP-ENC:arrayType=\"xsd:string[3]\" xsi:type=\"SOAP-ENC:Array\"><item>a</item><s>b</s>"
+      "<item xsi:nil=\"1\"/></Surnoms><Anciennes href=\"#a\"/><Moyenne>-INF</Moyenne></AFiche></m:Renvoyer>"
+      "<Anciennes id=\"a\"><item><Ville>V</Ville></item></Anciennes>";
+  TFicheEssai resultat;
+  FRegistre.LireReponse(kInterfaceEssai, oeRenvoyer,
+                        FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Renvoyer", Requete(appel)), &resultat);
+  EXPECT_EQ(resultat.Couleur, ceBleu);
+  EXPECT_TRUE(resultat.Actif);
+  EXPECT_EQ(resultat.Age, 1);
+  EXPECT_EQ(resultat.Adresse, (TAdresseEssai{u"", 12}));
+  EXPECT_EQ(resultat.Surnoms, (TArrayOfTexteEssai{u"a", u"b", u""}));
+  EXPECT_EQ(resultat.Anciennes, (TArrayOfAdresseEssai{{u"V", 0}}));
+  EXPECT_TRUE(resultat.Moyenne < -1e308);
+}
+
+// Without an action, the call element names the operation.
+TEST_F(Soap, SansActionLElementDAppelDecide) {
+  Chaine resultat;
+  FRegistre.LireReponse(
+      kInterfaceEssai, oeSaluer,
+      FRegistre.Executer(u"", Requete("<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><ANom>X</ANom></m:Saluer>")),
+      &resultat);
+  EXPECT_EQ(resultat, u"Bonjour X");
+}
+
+TEST(SoapFaute, EnveloppeExacte) {
+  EXPECT_EQ(EnveloppeFauteSoap(u"SOAP-ENV:Server", u"a < b & \"c\"\x01\r\n\xD800z"),
+            "<?xml version=\"1.0\" encoding='UTF-8'?><SOAP-ENV:Envelope "
+            "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body><SOAP-ENV:Fault>"
+            "<faultcode>SOAP-ENV:Server</faultcode><faultstring>a &lt; b &amp; \"c\"\xEF\xBF\xBD&#13;\n"
+            "\xEF\xBF\xBDz</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+}
+
+// Whatever goes wrong, the answer is a fault: the request's faults are the
+// client's, the implementation's the server's unless it chose its code.
+TEST_F(Soap, Fautes) {
+  const std::string saluer = Requete("<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><AFois>x</AFois></m:Saluer>");
+  auto echouer = [](const char* AGenre) {
+    return Requete(std::string("<m:Echouer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><AGenre>") + AGenre +
+                   "</AGenre></m:Echouer>");
+  };
+  struct Cas {
+    const char16_t* action;
+    std::string requete;
+    const char16_t* code;
+    const char16_t* message;  // the start of the message
+  };
+  const Cas cas[] = {
+      {u"urn:JvSvcEssai-PortEssai#Inconnue", saluer, u"SOAP-ENV:Client",
+       u"Action SOAP inconnue : \"urn:JvSvcEssai-PortEssai#Inconnue\""},
+      {u"urn:Autre#Saluer", saluer, u"SOAP-ENV:Client", u"Action SOAP inconnue : \"urn:Autre#Saluer\""},
+      {u"urn:JvSvcEssai-PortEssai#Saluer", "<a><b></a>", u"SOAP-ENV:Client", u""},
+      {u"urn:JvSvcEssai-PortEssai#Saluer", "", u"SOAP-ENV:Client", u""},
+      {u"urn:JvSvcEssai-PortEssai#Saluer", "<Envelope/>", u"SOAP-ENV:Client",
+       u"Le document n'est pas une enveloppe SOAP 1.1"},
+      {u"urn:JvSvcEssai-PortEssai#Saluer", Requete(""), u"SOAP-ENV:Client", u"Le corps de l'enveloppe SOAP est vide"},
+      {u"urn:JvSvcEssai-PortEssai#Saluer", saluer, u"SOAP-ENV:Client",
+       u"Valeur incorrecte pour le type Integer : \"x\""},
+      {u"urn:JvSvcEssai-PortEssai#Saluer",
+       Requete("<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><AFois>2147483648</AFois></m:Saluer>"),
+       u"SOAP-ENV:Client", u"Valeur incorrecte pour le type Integer : \"2147483648\""},
+      {u"urn:JvSvcEssai-PortEssai#Saluer",
+       Requete("<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><ANom><x/></ANom></m:Saluer>"), u"SOAP-ENV:Client",
+       u"Valeur simple attendue pour ANom (string)"},
+      {u"urn:JvSvcEssai-PortEssai#Saluer",
+       Requete("<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><ANom href=\"#z\"/></m:Saluer>"), u"SOAP-ENV:Client",
+       u"Référence introuvable : #z"},
+      {u"urn:JvSvcEssai-PortEssai#Saluer",
+       Requete("<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><ANom href=\"#z\" id=\"z\"/></m:Saluer>"),
+       u"SOAP-ENV:Client", u"Chaîne de références trop longue : #z"},
+      {u"urn:JvSvcEssai-PortEssai#Saluer",
+       Requete("<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><ANom href=\"http://ailleurs/x\"/></m:Saluer>"),
+       u"SOAP-ENV:Client", u"Référence non prise en charge : http://ailleurs/x"},
+      {u"urn:JvSvcEssai-PortEssai#Renvoyer",
+       Requete("<m:Renvoyer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><AFiche><Couleur>ceNoir</Couleur></AFiche>"
+               "</m:Renvoyer>"),
+       u"SOAP-ENV:Client", u"Valeur incorrecte pour le type TypeCouleurEssai : \"ceNoir\""},
+      {u"urn:JvSvcEssai-PortEssai#Renvoyer",
+       Requete("<m:Renvoyer xmlns:m=\"urn:JvSvcEssai-PortEssai\"><AFiche><Actif>oui</Actif></AFiche></m:Renvoyer>"),
+       u"SOAP-ENV:Client", u"Valeur incorrecte pour le type Boolean : \"oui\""},
+      {u"urn:JvSvcEssai-PortEssai#Saluer",
+       std::string(kDebutEnveloppe) + "><SOAP-ENV:Header><h SOAP-ENV:mustUnderstand=\"1\"/></SOAP-ENV:Header>" +
+           (kDebutCorps + 1) + "<m:Saluer xmlns:m=\"urn:JvSvcEssai-PortEssai\"/>" + kFinEnveloppe,
+       u"SOAP-ENV:MustUnderstand", u"En-tête non compris : h"},
+      {u"urn:JvSvcEssai-PortEssai#Echouer", echouer("faute"), u"SOAP-ENV:Client",
+       u"Refusé : <pas> de \"droit\" & rien"},
+      {u"urn:JvSvcEssai-PortEssai#Echouer", echouer("exception"), u"SOAP-ENV:Server", u"Échec de l'opération"},
+      {u"urn:JvSvcEssai-PortEssai#Echouer", echouer("std"), u"SOAP-ENV:Server", u"panne"},
+      {u"urn:JvSvcEssai-PortEssai#Echouer", echouer("entier"), u"SOAP-ENV:Server", u"Exception inconnue"},
+  };
+  for (const Cas& c : cas) {
+    const auto [code, message] = Faute(FRegistre, FRegistre.Executer(c.action, c.requete));
+    EXPECT_EQ(code, c.code) << c.requete;
+    EXPECT_EQ(message.substr(0, ChaineVue(c.message).size()), c.message) << c.requete;
+    EXPECT_FALSE(message.empty()) << c.requete;
+  }
+}
+
+TEST_F(Soap, CoteAppelant) {
+  Chaine resultat = u"avant";
+  EXPECT_THROW(FRegistre.LireReponse(kInterfaceEssai, oeSaluer, "pas du XML", &resultat), Exception);
+  EXPECT_THROW(FRegistre.LireReponse(kInterfaceEssai, oeSaluer,
+                                     Requete("<m:SaluerResponse xmlns:m=\"x\"><return><a/></return>"
+                                             "</m:SaluerResponse>"),
+                                     &resultat),
+               Exception);
+  EXPECT_EQ(resultat, u"avant");
+  // A peer naming its result otherwise: the first element is the result.
+  FRegistre.LireReponse(kInterfaceEssai, oeSaluer,
+                        Requete("<m:SaluerResponse xmlns:m=\"x\"><s-gensym3>ok</s-gensym3></m:SaluerResponse>"),
+                        &resultat);
+  EXPECT_EQ(resultat, u"ok");
+  TRegistreSoap vide;
+  EXPECT_THROW(vide.EnveloppeAppel(kInterfaceEssai, oeVider, nullptr), Exception);
+  EXPECT_THROW(FRegistre.EnveloppeAppel(kInterfaceEssai, 9, nullptr), Exception);
+}
+
+TEST_F(Soap, SansClasseOuSansEnregistrement) {
+  TRegistreSoap registre;
+  registre.EnregistrerInterface(kInterfaceEssai, kEspaceInterface);
+  const auto [code, message] = Faute(registre,
+                                     registre.Executer(u"urn:JvSvcEssai-PortEssai#Vider",
+                                                       Requete("<m:Vider xmlns:m=\"urn:JvSvcEssai-PortEssai\"/>")));
+  EXPECT_EQ(code, u"SOAP-ENV:Server");
+  EXPECT_EQ(message, u"Aucune classe n'implémente l'interface IJvSvcEssai");
+  TOptionsInvocationSoap document;
+  document.Style = TStyleSoap::Document;
+  EXPECT_THROW(registre.EnregistrerInterface(kInterfaceEssai, kEspaceInterface, document), Exception);
+  EXPECT_THROW(registre.EnregistrerType(&TypeInfo_Integer, kEspaceTypes), Exception);
+}
+
+}  // namespace SoapTest
