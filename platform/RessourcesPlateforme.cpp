@@ -150,3 +150,17 @@ const TResourceString rsCleCertificatDifferente{"plateforme.CleCertificatDiffere
 const TResourceString rsPkcs12Illisible{"plateforme.Pkcs12Illisible", u"Le fichier PKCS #12 ne peut pas être lu : %s"};
 const TResourceString rsCertificatNonEnregistre{"plateforme.CertificatNonEnregistre",
                                                 u"Le certificat ne peut pas être enregistré dans \"%s\" : %s"};
+const TResourceString rsProgrammePEIncorrect{"plateforme.ProgrammePEIncorrect",
+                                             u"Le programme ne peut pas être modifié : %s"};
+const TResourceString rsProgrammePETronque{"plateforme.ProgrammePETronque", u"ses en-têtes sont tronqués (%s)"};
+const TResourceString rsProgrammePESignature{"plateforme.ProgrammePESignature",
+                                             u"ce n'est pas un programme Windows"};
+const TResourceString rsProgrammePEFormat{"plateforme.ProgrammePEFormat", u"ses en-têtes sont incorrects (%s)"};
+const TResourceString rsProgrammePESection{"plateforme.ProgrammePESection",
+                                           u"la section %s sort du fichier ou en chevauche une autre"};
+const TResourceString rsProgrammePERessources{"plateforme.ProgrammePERessources",
+                                              u"son répertoire de ressources est incorrect (%s)"};
+const TResourceString rsProgrammePEBoucle{"plateforme.ProgrammePEBoucle",
+                                          u"son répertoire de ressources boucle ou est trop profond"};
+const TResourceString rsProgrammePEPlace{"plateforme.ProgrammePEPlace",
+                                         u"la place manque pour ses ressources (%s)"};

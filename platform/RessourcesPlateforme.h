@@ -102,3 +102,12 @@ extern const TResourceString rsCleCertificatIllisible;
 extern const TResourceString rsCleCertificatDifferente;
 extern const TResourceString rsPkcs12Illisible;
 extern const TResourceString rsCertificatNonEnregistre;
+// Resources of Windows programs.
+extern const TResourceString rsProgrammePEIncorrect;
+extern const TResourceString rsProgrammePETronque;
+extern const TResourceString rsProgrammePESignature;
+extern const TResourceString rsProgrammePEFormat;
+extern const TResourceString rsProgrammePESection;
+extern const TResourceString rsProgrammePERessources;
+extern const TResourceString rsProgrammePEBoucle;
+extern const TResourceString rsProgrammePEPlace;
