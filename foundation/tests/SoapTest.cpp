@@ -300,6 +300,23 @@ TEST_F(Soap, Fautes) {
   }
 }
 
+TEST_F(Soap, TableauTropGrandRefuse) {
+  auto requete = [](int ANombre) {
+    std::string elements;
+    for (int i = 0; i < ANombre; ++i) elements += "<i/>";
+    return Requete("<m:Compter xmlns:m=\"urn:JvSvcEssai-PortEssai\"><ATextes>" + elements +
+                   "</ATextes><ASeulementVides>true</ASeulementVides></m:Compter>");
+  };
+  int32_t resultat = 0;
+  FRegistre.LireReponse(kInterfaceEssai, oeCompter,
+                        FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(65536)), &resultat);
+  EXPECT_EQ(resultat, 65536);
+  const auto [code, message] =
+      Faute(FRegistre, FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(65537)));
+  EXPECT_EQ(code, u"SOAP-ENV:Client");
+  EXPECT_EQ(message, u"Tableau ATextes trop grand : 65537 éléments");
+}
+
 TEST_F(Soap, CoteAppelant) {
   Chaine resultat = u"avant";
   EXPECT_THROW(FRegistre.LireReponse(kInterfaceEssai, oeSaluer, "pas du XML", &resultat), Exception);
