@@ -189,7 +189,7 @@ std::string TexteScalaire(const void* AValeur, const TTypeInfo& AType) {
   if (EstBooleen(AType)) return LireOrdinal(AValeur, AType) != 0 ? "true" : "false";
   switch (AType.Kind) {
     case tkChar:
-      return TexteXml(Chaine(1, static_cast<Char>(*static_cast<const uint8_t*>(AValeur))));
+      return TexteXml(DepuisAnsi(std::string_view(static_cast<const char*>(AValeur), 1)));
     case tkWChar:
       return TexteXml(Chaine(1, *static_cast<const Char*>(AValeur)));
     case tkInteger:
@@ -309,12 +309,17 @@ void LireScalaire(ChaineVue ATexte, void* AValeur, const TTypeInfo& AType) {
     return;
   }
   switch (AType.Kind) {
-    case tkChar:
-    case tkWChar: {
-      if (ATexte.size() > 1 || (!ATexte.empty() && ATexte[0] > AType.Max)) ValeurIncorrecte(ATexte, AType);
-      EcrireOrdinal(AValeur, AType, ATexte.empty() ? 0 : ATexte[0]);
+    case tkChar: {
+      // An AnsiChar holds a character of code page 1252.
+      const AnsiString octet = VersAnsi(ATexte);
+      if (ATexte.size() > 1 || (octet == "?" && ATexte != u"?")) ValeurIncorrecte(ATexte, AType);
+      *static_cast<char*>(AValeur) = octet.empty() ? '\0' : octet[0];
       return;
     }
+    case tkWChar:
+      if (ATexte.size() > 1) ValeurIncorrecte(ATexte, AType);
+      *static_cast<Char*>(AValeur) = ATexte.empty() ? u'\0' : ATexte[0];
+      return;
     case tkInteger:
       EcrireOrdinal(AValeur, AType, LireEntier(ATexte, AType, AType.Min, AType.Max));
       return;
