@@ -155,6 +155,15 @@ const char* TypeXsd(const TTypeInfo& AType) {
   Echec(u"Le type %s (%s) ne peut pas passer par SOAP", {AType.Nom, NomTypeKind(AType.Kind)});
 }
 
+// A type described by hand may lack what its kind needs: refused before use.
+void VerifierDescription(const TTypeInfo& AType) {
+  const bool incomplete =
+      (AType.Kind == tkDynArray && (AType.Tableau == nullptr || AType.TypeElement == nullptr)) ||
+      (AType.Kind == tkEnumeration && (AType.NomsValeurs == nullptr || AType.Max < AType.Min)) ||
+      (AType.Kind == tkRecord && AType.Champs == nullptr && AType.NombreChamps > 0);
+  if (incomplete) Echec(u"La description du type %s est incomplète", {AType.Nom});
+}
+
 // -- scalar texts ------------------------------------------------------------
 
 std::string TexteReel(double AValeur) {
@@ -415,6 +424,7 @@ class TEcrivainSoap {
   void Ecrire(std::string& ASortie, ChaineVue ANom, const void* AValeur, const TTypeInfo* AType, int ANiveau = 0) {
     if (AType == nullptr) Echec(u"La valeur %s n'a pas d'information de type", {ANom});
     if (ANiveau > kProfondeurMaxSoap) Echec(u"Valeur trop imbriquée : %s", {ANom});
+    VerifierDescription(*AType);
     const std::string nom = U8(ANom);
     ASortie += '<' + nom + " xsi:type=\"";
     switch (AType->Kind) {
@@ -427,7 +437,6 @@ class TEcrivainSoap {
         break;
       case tkDynArray: {
         const TOperationsTableauDynamique& t = *AType->Tableau;
-        if (AType->TypeElement == nullptr) Echec(u"Le tableau %s n'a pas de type d'élément", {AType->Nom});
         const int32_t longueur = t.Longueur(AValeur);
         ASortie += "SOAP-ENC:Array\" SOAP-ENC:arrayType=\"" + NomQualifie(*AType->TypeElement) + '[' +
                    std::to_string(longueur) + "]\">";
@@ -551,6 +560,7 @@ class TLecteurSoap {
     if (AType == nullptr) Echec(u"L'élément %s n'a pas d'information de type", {AElement.NomLocal()});
     if (ANiveau > kProfondeurMaxSoap) Echec(u"Valeur trop imbriquée : %s", {AElement.NomLocal()});
     if (++FNombreValeurs > kNombreMaxValeursSoap) Echec(u"Trop de valeurs dans l'enveloppe", {});
+    VerifierDescription(*AType);
     AElement = Dereferencer(AElement);
     Chaine nil;
     if (LireAttributXsi(AElement, u"nil", nil) && (Trim(nil) == u"true" || Trim(nil) == u"1")) {
@@ -569,7 +579,6 @@ class TLecteurSoap {
         return;
       }
       case tkDynArray: {
-        if (AType->TypeElement == nullptr) Echec(u"Le tableau %s n'a pas de type d'élément", {AType->Nom});
         const TOperationsTableauDynamique& t = *AType->Tableau;
         const std::vector<TNoeudXml> elements = ElementsEnfants(AElement);
         const auto nombre = static_cast<int64_t>(elements.size());
@@ -897,6 +906,7 @@ class TEcrivainWsdl {
       if (*TypeXsd(*AType) == 0) TypeNonPrisEnCharge(*AType);
       return;
     }
+    VerifierDescription(*AType);
     if (ANiveau > kProfondeurMaxSoap || std::find(FTypes.begin(), FTypes.end(), AType) != FTypes.end()) return;
     FTypes.push_back(AType);
     const Chaine espace = FRegistre.NomType(*AType, FInterface.EspaceNoms).EspaceNoms;

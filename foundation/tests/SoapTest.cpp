@@ -478,6 +478,31 @@ TEST_F(Soap, SansClasseOuSansEnregistrement) {
   EXPECT_THROW(registre.EnregistrerType(&TypeInfo_Integer, kEspaceTypes), Exception);
 }
 
+// A type described by hand without what its kind needs, or of a kind SOAP
+// cannot carry: a clear error, on both sides and in the WSDL.
+TEST(SoapTypes, DescriptionIncompleteOuTypeNonPrisEnCharge) {
+  static constexpr TTypeInfo tableauSansOperations{.Kind = tkDynArray, .Nom = u"TSansOperations",
+                                                   .TypeElement = &TypeInfo_String};
+  static constexpr TTypeInfo enumerationSansNoms{.Kind = tkEnumeration, .Nom = u"TSansNoms", .Taille = 1,
+                                                 .TypeOrdinal = otUByte, .Max = 2};
+  static constexpr TTypeInfo ensemble{.Kind = tkSet, .Nom = u"TEnsemble", .Taille = 1};
+  for (const TTypeInfo* type : {&tableauSansOperations, &enumerationSansNoms, &ensemble}) {
+    const TParametreSoap parametres[] = {{u"A", type}};
+    const TOperationSoap operations[] = {{u"Op", parametres, 1, nullptr}};
+    const TInterfaceSoap interface{u"IIncomplete", {}, operations, 1};
+    TRegistreSoap registre;
+    registre.EnregistrerInterface(interface, u"urn:Incomplete");
+    registre.EnregistrerClasse(interface, [] { return std::unique_ptr<TInvocableSoap>(new TEcho); });
+    uint64_t valeur = 0;
+    void* arguments[] = {&valeur};
+    EXPECT_THROW(registre.EnveloppeAppel(interface, 0, arguments), Exception) << VersUtf8(type->Nom);
+    EXPECT_THROW(registre.Wsdl(interface, u"S", u"http://h/x", u"urn:t"), Exception) << VersUtf8(type->Nom);
+    const std::string reponse = registre.Executer(
+        u"urn:Incomplete#Op", Requete("<m:Op xmlns:m=\"urn:Incomplete\"><A>1</A></m:Op>"));
+    EXPECT_EQ(Faute(registre, reponse, interface).first, u"SOAP-ENV:Client") << reponse;
+  }
+}
+
 // The WSDL document: messages named after the operation and its index,
 // parts by parameter name, rpc binding with SOAP encoding, schema types.
 TEST_F(Soap, WsdlTexte) {
