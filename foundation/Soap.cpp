@@ -40,8 +40,8 @@ constexpr char16_t kFauteServeur[] = u"SOAP-ENV:Server";
 // through references), values decoded in all (references may point several
 // times at the same subtree), elements of one array, and its bytes.
 constexpr int kProfondeurMaxSoap = 64;
-constexpr int64_t kNombreMaxValeursSoap = 1 << 20;
-constexpr int32_t kNombreMaxElementsTableauSoap = 1 << 16;
+constexpr int64_t kNombreMaxValeursSoap = 1 << 16;
+constexpr int32_t kNombreMaxElementsTableauSoap = 1 << 13;
 constexpr int64_t kOctetsMaxTableauSoap = 64 << 20;
 
 std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }

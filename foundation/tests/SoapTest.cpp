@@ -310,12 +310,12 @@ TEST_F(Soap, TableauTropGrandRefuse) {
   };
   int32_t resultat = 0;
   FRegistre.LireReponse(kInterfaceEssai, oeCompter,
-                        FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(65536)), &resultat);
-  EXPECT_EQ(resultat, 65536);
+                        FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(8192)), &resultat);
+  EXPECT_EQ(resultat, 8192);
   const auto [code, message] =
-      Faute(FRegistre, FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(65537)));
+      Faute(FRegistre, FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(8193)));
   EXPECT_EQ(code, u"SOAP-ENV:Client");
-  EXPECT_EQ(message, u"Tableau ATextes trop grand : 65537 éléments");
+  EXPECT_EQ(message, u"Tableau ATextes trop grand : 8193 éléments");
 }
 
 namespace {
@@ -443,6 +443,48 @@ TEST(SoapScalaires, EcritsEtRelus) {
       EXPECT_NE(reponse.find(c.attendu), std::string::npos) << c.corps << "\n" << reponse;
     }
   }
+}
+
+namespace {
+
+using TArrayOfArrayOfTexteEssai = std::vector<TArrayOfTexteEssai>;
+MK_TYPEINFO_TABLEAU_DYNAMIQUE(TArrayOfArrayOfTexteEssai, &TypeInfo_TArrayOfTexteEssai);
+inline constexpr TParametreSoap kParametresTableaux[] = {{u"ATableaux", &TypeInfo_TArrayOfArrayOfTexteEssai}};
+inline constexpr TOperationSoap kOperationsTableaux[] = {{u"Compter", kParametresTableaux, 1, &TypeInfo_Integer}};
+inline constexpr TInterfaceSoap kInterfaceTableaux{u"ITableaux", {}, kOperationsTableaux, 1};
+
+class TCompteTableaux : public TInvocableSoap {
+ public:
+  void Invoquer(int32_t, void* const* AArguments, void* AResultat) override {
+    int32_t nombre = 0;
+    for (const auto& t : *static_cast<const TArrayOfArrayOfTexteEssai*>(AArguments[0]))
+      nombre += static_cast<int32_t>(t.size());
+    *static_cast<int32_t*>(AResultat) = nombre;
+  }
+};
+
+}  // namespace
+
+// References let a small envelope name the same large array many times:
+// the values decoded in all are bounded.
+TEST(SoapBornes, ReferencesMultipliees) {
+  TRegistreSoap registre;
+  registre.EnregistrerInterface(kInterfaceTableaux, u"urn:Tableaux");
+  registre.EnregistrerClasse(kInterfaceTableaux, [] { return std::unique_ptr<TInvocableSoap>(new TCompteTableaux); });
+  auto requete = [](int AReferences, int AElements) {
+    std::string references, elements;
+    for (int i = 0; i < AReferences; ++i) references += "<i href=\"#t\"/>";
+    for (int i = 0; i < AElements; ++i) elements += "<i>x</i>";
+    return Requete("<m:Compter xmlns:m=\"urn:Tableaux\"><ATableaux>" + references + "</ATableaux></m:Compter><t id=\"t\">" +
+                   elements + "</t>");
+  };
+  int32_t nombre = 0;
+  registre.LireReponse(kInterfaceTableaux, 0, registre.Executer(u"urn:Tableaux#Compter", requete(3, 1000)), &nombre);
+  EXPECT_EQ(nombre, 3000);
+  const auto [code, message] =
+      Faute(registre, registre.Executer(u"urn:Tableaux#Compter", requete(9, 8000)), kInterfaceTableaux);
+  EXPECT_EQ(code, u"SOAP-ENV:Client");
+  EXPECT_EQ(message, u"Trop de valeurs dans l'enveloppe");
 }
 
 TEST_F(Soap, CoteAppelant) {
