@@ -26,6 +26,8 @@ namespace {
 
 constexpr char kEspaceXsd[] = "http://www.w3.org/2001/XMLSchema";
 constexpr char kEspaceXsi[] = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr char16_t kEspaceXsd16[] = u"http://www.w3.org/2001/XMLSchema";
+constexpr char16_t kEspaceXsi16[] = u"http://www.w3.org/2001/XMLSchema-instance";
 // Older peers still write the 1999 schema namespaces.
 constexpr char16_t kEspaceXsd1999[] = u"http://www.w3.org/1999/XMLSchema";
 constexpr char16_t kEspaceXsi1999[] = u"http://www.w3.org/1999/XMLSchema-instance";
@@ -520,10 +522,10 @@ std::string Enveloppe(const TEcrivainSoap& AEcrivain, ChaineVue AEspace, ChaineV
 
 // ------------------------------------------------------------------ reading
 
-bool EstEspaceXsd(ChaineVue AEspace) { return AEspace == DepuisUtf8(kEspaceXsd) || AEspace == kEspaceXsd1999; }
+bool EstEspaceXsd(ChaineVue AEspace) { return AEspace == kEspaceXsd16 || AEspace == kEspaceXsd1999; }
 
 bool LireAttributXsi(const TNoeudXml& AElement, ChaineVue ANom, Chaine& AValeur) {
-  return AElement.LireAttributEspaceNoms(DepuisUtf8(kEspaceXsi), ANom, AValeur) ||
+  return AElement.LireAttributEspaceNoms(kEspaceXsi16, ANom, AValeur) ||
          AElement.LireAttributEspaceNoms(kEspaceXsi1999, ANom, AValeur);
 }
 
