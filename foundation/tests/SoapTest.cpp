@@ -116,7 +116,7 @@ TEST_F(Soap, EnveloppeEnregistrementsTableauxEnumeration) {
                     "<Points xsi:type=\"xsd:unsignedInt\">4000000000</Points>"
                     "<Identifiant xsi:type=\"xsd:long\">-5</Identifiant>"
                     "<Moyenne xsi:type=\"xsd:double\">0.1</Moyenne>"
-                    "<Couleur xsi:type=\"NS2:TypeCouleurEssai\">ceVert</Couleur>"
+                    "<Couleur xsi:type=\"xsd:string\">ceVert</Couleur>"
                     "<Adresse xsi:type=\"NS2:TAdresseEssai\"><Ville xsi:type=\"xsd:string\">N\xC3\xAEmes</Ville>"
                     "<CodePostal xsi:type=\"xsd:int\">30000</CodePostal></Adresse>"
                     "<Surnoms xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\">"
