@@ -7,7 +7,7 @@
 #include "foundation/I_PersistanceParametresApplicatif.h"
 #include "http/AiguilleurHttp.h"
 #include "http/CompresseurHttp.h"
-#include "http/InvocateurSoap.h"
+#include "http/InvocateurSoapHttp.h"
 #include "http/JournauxEvenementsHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/ReponseHttp.h"
@@ -17,14 +17,16 @@
 #include "http/fichiersinternet/TraitementRequeteFichierHttp.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
-#include "platform/Flux.h"
 #include "shell/CmdLine.h"
 #include "shell/CustomJournal.h"
 #include "shell/GestionnaireJournauxHttp.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/ListeJournauxHttp.h"
 #include "shell/ParametresServeurHttp.h"
+#include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/reference/TableUTI_Utilisateur.h"
 #include "web/AdminServeurExposerSurveillanceServeur.h"
+#include "web/AuthentificationDigest.h"
 #include "web/JvAdminServeurHttpPublication.h"
 #include "web/RessourcesAdminServeurHttp.h"
 #include "web/TypesAdminServeurHttp.h"
@@ -93,29 +95,6 @@ class TTraitementRequeteWsdlAdminServeurHttp : public TTraitementRequeteWsdl {
   const TRegistreSoap& FRegistre;
 };
 
-// The ports' invoker: one request envelope run through the console's
-// registry.
-class TInvocateurSoapConsole : public IInvocateurSoap {
- public:
-  explicit TInvocateurSoapConsole(const TRegistreSoap& ARegistre) : FRegistre(ARegistre) {}
-
-  void DispatchSOAP(const Chaine&, const Chaine& AAction, TStream& ARequete, TStream& AReponse, bool ASoap12) override {
-    if (ASoap12) throw ESoapFaute(u"SOAP-ENV:Client", u"SOAP 1.2 n'est pas pris en charge par la console");
-    ARequete.SetPosition(0);
-    std::string requete(static_cast<size_t>(ARequete.GetSize()), '\0');
-    if (!requete.empty()) ARequete.ReadBuffer(requete.data(), static_cast<int32_t>(requete.size()));
-    // The header's value as clients write it: between double quotes.
-    Chaine action = Trim(AAction);
-    if (action.size() >= 2 && action.front() == u'"' && action.back() == u'"')
-      action = action.substr(1, action.size() - 2);
-    const std::string reponse = FRegistre.Executer(action, requete);
-    AReponse.WriteBuffer(reponse.data(), static_cast<int32_t>(reponse.size()));
-  }
-
- private:
-  const TRegistreSoap& FRegistre;
-};
-
 }  // namespace
 
 // ------------------------------------------------------------- the page
@@ -160,12 +139,24 @@ void TTraitementRequeteAdministrationServeurHttp::ComposerReponse(TMkConnexionHt
 
 // ---------------------------------------------------- the generic server
 
+bool CompteAdministrateurBaseUtilisateurs(Chaine& ALogin, Chaine& AMotDePasse) {
+  TXiUtilisateur* utilisateurs = I_GestionBaseUtilisateurs::TableUtilisateurs();
+  TypeUtilisateur administrateur{};
+  if (utilisateurs == nullptr || utilisateurs->GetNumeroSuperviseur() == 0 ||
+      !utilisateurs->TryLireArticle(utilisateurs->GetNumeroSuperviseur(), administrateur))
+    return false;
+  ALogin = administrateur.LoginUtilisateur.GetLogin();
+  AMotDePasse = administrateur.MotDePasse.GetMotDePasse();
+  return true;
+}
+
 TAdministrationHttpViramel::TAdministrationHttpViramel(const TypeContexteAdministrationHttpViramel& AContexte)
     : FContexte(AContexte), FRegistreSoap(std::make_unique<TRegistreSoap>()) {
   if (FContexte.Repertoire.empty()) FContexte.Repertoire = DisqueVolumeInformations::RepertoireApplication();
   if (FContexte.Repertoire.back() != u'/' && FContexte.Repertoire.back() != u'\\') FContexte.Repertoire += u'/';
   Adresse = cAdresseParDefaut;
-  FInvocateurSoap = std::make_unique<TInvocateurSoapConsole>(*FRegistreSoap);
+  CompteAdministrateur = CompteAdministrateurBaseUtilisateurs;
+  FInvocateurSoap = std::make_unique<TInvocateurSoapHttp>(*FRegistreSoap);
 }
 
 TAdministrationHttpViramel::~TAdministrationHttpViramel() {
@@ -190,6 +181,49 @@ TAdministrationHttpViramel::~TAdministrationHttpViramel() {
 
 Chaine TAdministrationHttpViramel::CheminJournal(ChaineVue ARelatif) const {
   return FContexte.Repertoire + Chaine(ARelatif);
+}
+
+bool TAdministrationHttpViramel::Authentifier(TMkConnexionHttp& AConnexion) {
+  Chaine login;
+  Chaine motDePasse;
+  if (!CompteAdministrateur || !CompteAdministrateur(login, motDePasse) || login.empty() ||
+      motDePasse.size() < cLongueurMinMotDePasse) {
+    if (!FSansCompteSignale) TCustomJournal::EcrireDansJournal(u"Application", LoadResString(rsConsoleSansCompte));
+    FSansCompteSignale = true;
+    RefuserRequete(AConnexion, &TReponseHttp::Forbidden);
+    return false;
+  }
+  FSansCompteSignale = false;
+  // A new login makes the challenges sent for the former one void.
+  if (!FDigest || FDigest->Identifiant() != login)
+    FDigest = std::make_unique<TAuthentificationDigest>(login, cRealm, u"/");
+  bool perime = false;
+  if (!Trim(AConnexion.Authorization).empty()) {
+    switch (FDigest->Verifier(AConnexion.Authorization, AConnexion.Methode, motDePasse)) {
+      case VerdictAccepte: return true;
+      case VerdictChallengePerime: perime = true; break;
+      default: RefuserRequete(AConnexion, &TReponseHttp::Forbidden); return false;
+    }
+  }
+  std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);
+  reponse->Unauthorized(FDigest->NouveauChallenge(perime));
+  RefuserRequete(AConnexion, std::move(reponse));
+  return false;
+}
+
+void TAdministrationHttpViramel::SurGetDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) {
+  AFlag = hgWillSendMySelf;
+  if (Authentifier(AConnexion)) TMkServeurHttp::SurGetDocument(AConnexion, AFlag);
+}
+
+void TAdministrationHttpViramel::SurHeadDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) {
+  AFlag = hgWillSendMySelf;
+  if (Authentifier(AConnexion)) TMkServeurHttp::SurHeadDocument(AConnexion, AFlag);
+}
+
+void TAdministrationHttpViramel::SurPostDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) {
+  AFlag = hgWillSendMySelf;
+  if (Authentifier(AConnexion)) TMkServeurHttp::SurPostDocument(AConnexion, AFlag);
 }
 
 void TAdministrationHttpViramel::Initialiser() {

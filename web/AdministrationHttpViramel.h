@@ -17,6 +17,7 @@
 // The journals it makes are its own, freed with it. Created once at start,
 // after the space server. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,7 @@ class IInvocateurSoap;
 class IListeFournisseurLogStatistiques;
 class IPersistanceParametresApplicatif;
 class TCustomJournal;
+class TAuthentificationDigest;
 class TDeclarationFichiersHttp;
 class TGestionnaireTraductionHttp;
 class TListeJournauxHttp;
@@ -84,12 +86,20 @@ class TTraitementRequeteAdministrationServeurHttp : public TTraitementRequeteHtt
   TGestionnaireTraductionHttp* FTraductions;
 };
 
+// The users base's administrator account (the supervisor): its login and
+// clear password; false while there is no users base or no such account.
+bool CompteAdministrateurBaseUtilisateurs(Chaine& ALogin, Chaine& AMotDePasse);
+
 class TAdministrationHttpViramel : public TMkServeurHttp {
   MK_CLASSE(TAdministrationHttpViramel);
 
  public:
   // The interface the console listens on unless its settings say otherwise.
   static constexpr const char16_t* cAdresseParDefaut = u"127.0.0.1";
+  static constexpr const char16_t* cRealm = u"JvSrvAdmin";
+  // An administrator's password shorter than this lets nobody in.
+  static constexpr size_t cLongueurMinMotDePasse = 8;
+  using TCompteAdministrateur = std::function<bool(Chaine& ALogin, Chaine& AMotDePasse)>;
 
   // Creates the SOAP registry and its invoker; the subclass then runs
   // Initialiser.
@@ -115,6 +125,15 @@ class TAdministrationHttpViramel : public TMkServeurHttp {
   // The path of a journal's files: the folder, then ARelatif.
   Chaine CheminJournal(ChaineVue ARelatif) const;
 
+  // Every request is first authenticated (see Authentifier).
+  void SurGetDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) override;
+  void SurHeadDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) override;
+  void SurPostDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) override;
+
+  // The account the requests authenticate as, asked at each request:
+  // CompteAdministrateurBaseUtilisateurs unless replaced.
+  TCompteAdministrateur CompteAdministrateur;
+
  protected:
   // The three journals, made by the subclass; freed with the server.
   virtual TLogHttpCommunStats* CreerJournalEvenements() = 0;
@@ -129,6 +148,13 @@ class TAdministrationHttpViramel : public TMkServeurHttp {
   // The journals, the routes and the compressor, in this order; compression
   // on. Called by the most derived constructor.
   void Initialiser();
+  // True when the request carries the Digest credentials of the
+  // administrator account. Otherwise the request is refused and the
+  // connection closes: 401 with a challenge without credentials (and with
+  // stale="true" for a right answer to an expired challenge), 403 for wrong
+  // ones, 403 for everybody while the account is missing or its password
+  // too short (which the application journal is told once).
+  bool Authentifier(TMkConnexionHttp& AConnexion);
 
   TypeContexteAdministrationHttpViramel FContexte;
   std::unique_ptr<TRegistreSoap> FRegistreSoap;
@@ -141,6 +167,8 @@ class TAdministrationHttpViramel : public TMkServeurHttp {
   bool FAdministrable = false;
   bool FStyleDocument = false;
   bool FPortsRecenses = false;
+  bool FSansCompteSignale = false;
+  std::unique_ptr<TAuthentificationDigest> FDigest;
   std::unique_ptr<IInvocateurSoap> FInvocateurSoap;
   std::unique_ptr<TListeJournauxHttp> FListeJournaux;
   // Owned by the server, registered as the default POST handler only while

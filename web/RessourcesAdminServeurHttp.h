@@ -8,5 +8,8 @@
 extern const TResourceString rsConsoleSitePublie;
 extern const TResourceString rsConsoleModificationImpossible;
 
+// Authentication.
+extern const TResourceString rsConsoleSansCompte;
+
 // Console page.
 extern const TResourceString rsConsoleTitrePage;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,21 +13,95 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "http/AiguilleurHttp.h"
 #include "http/fichiersinternet/DeclarationFichiersInternet.h"
+#include "http/tests/GestionPublicationEssai.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/ArgumentsProcessus.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "platform/ProcessusEnfant.h"
 #include "shell/CmdLine.h"
 #include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/ListeFournisseurLogStatistiques.h"
 #include "shell/ListeJournauxHttp.h"
 #include "shell/ParametresServeurHttp.h"
+#include "tables/reference/BaseXiUtilisateurs.h"
+#include "tables/reference/I_GestionBaseUtilisateurs.h"
+#include "tables/reference/TableUTI_Utilisateur.h"
 #include "web/AdministrationHttpViramel.h"
+#include "web/AuthentificationDigest.h"
 #include "web/VlmGestionnaireTraductionAdminServeurHttp.h"
 
 namespace AdministrationHttpViramelTest {
 
 namespace fs = std::filesystem;
+
+const char16_t* const kLogin = u"ADMIN";
+const char16_t* const kMotDePasse = u"Mot2Passe!";
+
+// The Authorization value answering the challenge of a 401 for ARequete
+// (its request line gives the method and the uri).
+std::string AutorisationDigest(const std::string& ARequete, const std::string& AChallenge, const Chaine& ALogin,
+                               const Chaine& AMotDePasse) {
+  const size_t espace = ARequete.find(' ');
+  const std::string methode = ARequete.substr(0, espace);
+  const std::string uri = ARequete.substr(espace + 1, ARequete.find(' ', espace + 1) - espace - 1);
+  TypeChampsDigest champs = TypeChampsDigest::Lire(DepuisUtf8(AChallenge));
+  champs.Nc = u"00000001";
+  champs.CNonce = u"0a4f113b";
+  champs.Qop = u"auth";
+  const Chaine reponse = TAuthentificationDigest::ReponseAttendue(ALogin, u"JvSrvAdmin", AMotDePasse,
+                                                                  DepuisUtf8(methode), DepuisUtf8(uri), champs);
+  return "Digest username=\"" + VersUtf8(ALogin) + "\", realm=\"JvSrvAdmin\", nonce=\"" + VersUtf8(champs.Nonce) +
+         "\", uri=\"" + uri + "\", qop=auth, nc=00000001, cnonce=\"0a4f113b\", response=\"" + VersUtf8(reponse) +
+         "\", opaque=\"" + VersUtf8(champs.Opaque) + "\"";
+}
+
+// An exchange as the administrator's browser makes it: the request, its
+// challenge, the request again with the answer to it.
+ReponseBruteEssai EchangerAdministrateur(uint16_t APort, const std::string& ARequete,
+                                         const Chaine& AMotDePasse = kMotDePasse) {
+  const ReponseBruteEssai challenge = EchangerAvecServeurEssai(APort, ARequete);
+  if (challenge.Statut != 401) return challenge;
+  std::string requete = ARequete;
+  requete.insert(requete.find("\r\n") + 2,
+                 "Authorization: " +
+                     AutorisationDigest(ARequete, challenge.Entete("www-authenticate"), kLogin, AMotDePasse) + "\r\n");
+  return EchangerAvecServeurEssai(APort, requete);
+}
+
+// The users base's manager over a base the test owns.
+class TGestionBaseUtilisateursEssai : public TObjetInterfacable, public IGestionBaseUtilisateurs {
+ public:
+  explicit TGestionBaseUtilisateursEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
+  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TGestionBaseUtilisateursEssai, IGestionBaseUtilisateurs>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TBaseXiUtilisateurs* FBase;
+};
+
+// The publication manager behind the publication port: publishing, every
+// space published, pages named as the program names them.
+class TGestionPublicationConsoleEssai : public TObjetInterfacable, public TGestionPublicationEssai {
+ public:
+  TGestionPublicationConsoleEssai() : TObjetInterfacable(true) {}
+  Chaine NomPageEspace(TypeGenreEspace AGenreEspace) override {
+    return AGenreEspace == Espace_Professeur ? u"professeur.html" : Chaine();
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TGestionPublicationConsoleEssai, IGestionPublicationServeurHttp>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
 
 // A folder of its own for the journals and the console's settings, which
 // the test registers as the program does.
@@ -60,10 +136,15 @@ class Console : public ::testing::Test {
         IPtr<IInterface>(static_cast<IGestionParametresServiceWebAdmin*>(parametres.get())));
     return parametres;
   }
-  // Started on a free port of the loopback.
+  // Started on a free port of the loopback, its administrator the test's.
   std::unique_ptr<TAdministrationHttpViramelServeurHttp> Demarree() {
     Parametres(true, u"0");
     auto console = std::make_unique<TAdministrationHttpViramelServeurHttp>(Contexte);
+    console->CompteAdministrateur = [this](Chaine& ALogin, Chaine& AMotDePasse) {
+      ALogin = Login;
+      AMotDePasse = MotDePasse;
+      return AvecCompte;
+    };
     console->Configurer(false, u"8001");
     console->Demarrer();
     return console;
@@ -71,6 +152,9 @@ class Console : public ::testing::Test {
   fs::path Dossier;
   TypeContexteAdministrationHttpViramel Contexte;
   std::vector<Chaine> Arguments;
+  Chaine Login = kLogin;
+  Chaine MotDePasse = kMotDePasse;
+  bool AvecCompte = true;
 };
 
 TEST_F(Console, PortEtAdministration) {
@@ -148,7 +232,7 @@ TEST_F(Console, PageDeLaConsole) {
   auto console = Demarree();
   ASSERT_TRUE(console->Actif);
   const std::string crc = VersUtf8(console->Traductions()->GetCRC32(Administration_ServeurHttp));
-  const ReponseBruteEssai reponse = EchangerAvecServeurEssai(
+  const ReponseBruteEssai reponse = EchangerAdministrateur(
       console->PortEcoute(), "GET /Administration.ServeurHttp.html?profil=3 HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_EQ(reponse.Statut, 200);
   EXPECT_EQ(reponse.Entete("content-type"), "text/html; charset=UTF-8");
@@ -185,7 +269,7 @@ TEST_F(Console, ProfilEnChaine) {
   TDeclarationFichiersHttp declaration(u"Console\\main.xml", DepuisUtf8(Dossier.string() + "/"), u"");
   Contexte.DeclarationFichiers = &declaration;
   auto console = Demarree();
-  const ReponseBruteEssai reponse = EchangerAvecServeurEssai(
+  const ReponseBruteEssai reponse = EchangerAdministrateur(
       console->PortEcoute(),
       "GET /administration.serveurhttp.html?profil=1;alert(1)%3C/script%3E HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_EQ(reponse.Statut, 200);
@@ -197,22 +281,22 @@ TEST_F(Console, ProfilEnChaine) {
 TEST_F(Console, ScriptDesTraductions) {
   auto console = Demarree();
   const Chaine crc = console->Traductions()->GetCRC32(Administration_ServeurHttp);
-  const ReponseBruteEssai reponse = EchangerAvecServeurEssai(
+  const ReponseBruteEssai reponse = EchangerAdministrateur(
       console->PortEcoute(), "GET /E_12_C_" + VersUtf8(crc) + "/traductions.js HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_EQ(reponse.Statut, 200);
   EXPECT_EQ(reponse.Corps, VersUtf8(console->Traductions()->GetPage(Administration_ServeurHttp)));
   EXPECT_NE(reponse.Corps.find("GTraductions.add(\"zoneInfosPrincipales.base\", \"Base : \");\r\n"), std::string::npos);
   // Another version is not the console's current script.
-  EXPECT_EQ(EchangerAvecServeurEssai(console->PortEcoute(), "GET /E_12_C_1/traductions.js HTTP/1.1\r\nHost: x\r\n\r\n")
-                .Statut,
-            404);
+  EXPECT_EQ(
+      EchangerAdministrateur(console->PortEcoute(), "GET /E_12_C_1/traductions.js HTTP/1.1\r\nHost: x\r\n\r\n").Statut,
+      404);
   console->Arreter();
 }
 
 TEST_F(Console, JournauxDeLaConsoleSeulement) {
   auto console = Demarree();
   const ReponseBruteEssai reponse =
-      EchangerAvecServeurEssai(console->PortEcoute(), "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n");
+      EchangerAdministrateur(console->PortEcoute(), "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_EQ(reponse.Statut, 200);
   for (const char* nom : {"Console_Evenements", "Console_Traces", "Console_TracesICS"})
     EXPECT_NE(reponse.Corps.find(nom), std::string::npos) << nom;
@@ -228,7 +312,7 @@ TEST_F(Console, WsdlLuParZeep) {
   const std::string hote = "127.0.0.1:" + std::to_string(console->PortEcoute());
   const auto obtenir = [&](const std::string& AChemin) {
     const ReponseBruteEssai reponse =
-        EchangerAvecServeurEssai(console->PortEcoute(), "GET " + AChemin + " HTTP/1.1\r\nHost: " + hote + "\r\n\r\n");
+        EchangerAdministrateur(console->PortEcoute(), "GET " + AChemin + " HTTP/1.1\r\nHost: " + hote + "\r\n\r\n");
     EXPECT_EQ(reponse.Statut, 200) << AChemin;
     EXPECT_EQ(reponse.Entete("content-type"), "text/xml; charset=UTF-8") << AChemin;
     return reponse.Corps;
@@ -243,8 +327,8 @@ TEST_F(Console, WsdlLuParZeep) {
     principal.replace(position, adresse.size(), port + ".wsdl");
     std::ofstream(Dossier / (port + ".wsdl"), std::ios::binary) << obtenir("/AdminServeurHttp.wsdl?port=" + port);
   }
-  EXPECT_EQ(EchangerAvecServeurEssai(console->PortEcoute(),
-                                     "GET /AdminServeurHttp.wsdl?port=IInconnu HTTP/1.1\r\nHost: x\r\n\r\n")
+  EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(),
+                                   "GET /AdminServeurHttp.wsdl?port=IInconnu HTTP/1.1\r\nHost: x\r\n\r\n")
                 .Statut,
             404);
   std::ofstream(Dossier / "AdminServeurHttp.wsdl", std::ios::binary) << principal;
@@ -274,7 +358,7 @@ TEST_F(Console, AppelSoapSurNImporteQuelChemin) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope "
       "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
       "<GetInformations xmlns=\"urn:JvSvcAdminServeurHttp-PortSurveillanceServeur\"/></soap:Body></soap:Envelope>";
-  const ReponseBruteEssai reponse = EchangerAvecServeurEssai(
+  const ReponseBruteEssai reponse = EchangerAdministrateur(
       console->PortEcoute(),
       "POST /n/importe/quoi HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml; charset=utf-8\r\n"
       "SOAPAction: \"urn:JvSvcAdminServeurHttp-PortSurveillanceServeur#GetInformations\"\r\nContent-Length: " +
@@ -294,6 +378,129 @@ TEST_F(Console, PostParDefautPendantLEcoute) {
   EXPECT_NE(dynamic_cast<TTraitementRequeteSoapAdmin*>(traitement), nullptr);
   console->Arreter();
   EXPECT_FALSE(console->Aiguilleur()->Aiguiller(GRH_Post, u"/nimporte/quoi", traitement));
+}
+
+// Without credentials: a Digest challenge of the console's realm, and the
+// connection closes; a POST's body is not read.
+TEST_F(Console, SansIdentifiants401) {
+  auto console = Demarree();
+  for (const std::string requete : {std::string("GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n"),
+                                    std::string("POST /x HTTP/1.1\r\nHost: x\r\nSOAPAction: \"a#b\"\r\n"
+                                                "Content-Length: 5\r\n\r\nabcde")}) {
+    TClientHttpEssai client(console->PortEcoute());
+    client.Envoyer(requete);
+    const std::string reponse = client.Reponse();
+    EXPECT_EQ(reponse.rfind("HTTP/1.1 401 ", 0), 0u) << reponse;
+    EXPECT_NE(reponse.find("WWW-Authenticate: Digest realm=\"JvSrvAdmin\", qop=\"auth\", nonce=\""), std::string::npos)
+        << reponse;
+    EXPECT_TRUE(client.AttendreFermeture()) << requete;
+  }
+}
+
+TEST_F(Console, IdentifiantsFaux403) {
+  auto console = Demarree();
+  const std::string requete = "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n";
+  EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, u"Autre2Passe").Statut, 403);
+  // Another login with the right password.
+  const ReponseBruteEssai challenge = EchangerAvecServeurEssai(console->PortEcoute(), requete);
+  ASSERT_EQ(challenge.Statut, 401);
+  TClientHttpEssai client(console->PortEcoute());
+  client.Envoyer("GET /log.html HTTP/1.1\r\nHost: x\r\nAuthorization: " +
+                 AutorisationDigest(requete, challenge.Entete("www-authenticate"), u"INVITE", kMotDePasse) +
+                 "\r\n\r\n");
+  EXPECT_EQ(client.Reponse().rfind("HTTP/1.1 403 ", 0), 0u);
+  EXPECT_TRUE(client.AttendreFermeture());
+  EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete).Statut, 200);
+}
+
+// An administrator's password of fewer than 8 characters, or no account at
+// all, lets nobody in; the application journal says so once.
+TEST_F(Console, CompteInutilisablePersonneNEntre) {
+  auto journal = std::make_unique<TJournalHttpPeriodiqueSimple>(
+      u"Application", Contexte.Repertoire + u"Journaux/Application/.log", true, false, false, 20, true);
+  journal->SetActif(true);
+  auto console = Demarree();
+  const std::string requete = "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n";
+  MotDePasse = u"Court12";
+  EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, u"Court12").Statut, 403);
+  EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, u"Court12").Statut, 403);
+  AvecCompte = false;
+  EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete).Statut, 403);
+  std::ifstream f(Dossier / "Journaux/Application/2026-12-16.log", std::ios::binary);
+  const std::string lignes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::string message = "aucune connexion n'est possible";
+  const size_t premier = lignes.find(message);
+  EXPECT_NE(premier, std::string::npos) << lignes;
+  EXPECT_EQ(lignes.find(message, premier + 1), std::string::npos) << lignes;
+  MotDePasse = kMotDePasse;
+  AvecCompte = true;
+  EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete).Statut, 200);
+}
+
+// The account is the users base's supervisor.
+TEST(CompteAdministrateur, SuperviseurDeLaBaseDesUtilisateurs) {
+  Chaine login;
+  Chaine motDePasse;
+  EXPECT_FALSE(CompteAdministrateurBaseUtilisateurs(login, motDePasse));
+  std::unique_ptr<TBaseXiUtilisateurs> base(TBaseXi::Creer<TBaseXiUtilisateurs>(0));
+  const auto creer = [&base](uint32_t AIdent, TypeGenreUtilisateur AGenre, const char16_t* ALogin,
+                             const char16_t* AMotDePasse) {
+    TypeUtilisateur utilisateur{};
+    utilisateur.Ident = AIdent;
+    utilisateur.GenreUtilisateur = AGenre;
+    utilisateur.NomUtilisateur = ALogin;
+    utilisateur.LoginUtilisateur.SetLogin(ALogin);
+    utilisateur.MotDePasse.SetMotDePasseBrut(AMotDePasse);
+    return base->Utilisateurs()->CreerArticle(utilisateur);
+  };
+  creer(10, GU_Standard, u"dupont", u"Secret123");
+  const uint32_t superviseur = creer(20, GU_SuperUtilisateur, u"admin", u"Racine2026");
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionBaseUtilisateurs::IID,
+      IPtr<IInterface>(static_cast<IGestionBaseUtilisateurs*>(new TGestionBaseUtilisateursEssai(base.get()))));
+  EXPECT_FALSE(CompteAdministrateurBaseUtilisateurs(login, motDePasse));
+  base->Utilisateurs()->SetNumeroSuperviseur(superviseur);
+  EXPECT_TRUE(CompteAdministrateurBaseUtilisateurs(login, motDePasse));
+  EXPECT_EQ(login, u"ADMIN");
+  EXPECT_EQ(motDePasse, u"Racine2026");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+}
+
+// SOAP::Lite over LWP, whose Digest client answers the console's challenge:
+// each port through real envelopes, then the refusals.
+TEST_F(Console, PortsParSoapLite) {
+  IPtr<TGestionPublicationConsoleEssai> gestion(new TGestionPublicationConsoleEssai);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionPublicationServeurHttp::IID,
+      IPtr<IInterface>(static_cast<IGestionPublicationServeurHttp*>(gestion.get())));
+  auto console = Demarree();
+  const char* source = std::getenv("MK_SOURCE_DIR");
+  const std::string script = std::string(source ? source : "../..") + "/web/tests/essai_console_soap.pl";
+  const std::string adresse = "http://127.0.0.1:" + std::to_string(console->PortEcoute()) + "/";
+  const auto executer = [&](const std::string& ALogin, const std::string& AMotDePasse) {
+    TProcessusEnfant pair;
+    EXPECT_TRUE(pair.Lancer({"/usr/bin/perl", script, adresse, ALogin, AMotDePasse}));
+    std::vector<std::string> lignes;
+    std::string ligne;
+    while (pair.LireLigne(ligne, std::chrono::seconds(30)) && ligne != "FIN") lignes.push_back(ligne);
+    EXPECT_EQ(ligne, "FIN");
+    pair.Terminer();
+    return lignes;
+  };
+  const std::vector<std::string> accepte = executer("ADMIN", VersUtf8(kMotDePasse));
+  const std::vector<std::string> attendu = {
+      "ESPACES 14 VIDES 4 PREMIER GE_Espace_Professeur professeur.html", "FAUTE Site publié",
+      "ROOT ROOT,VERSION,TAILLEPROCESSUS,CONNECTEAUSERVEUR,BASECHARGEE,MODEEXCLUSIF,SITEPUBLIE,NOMBRESAISIEENATTENTE,"
+      "NOMBRECLIENTLEGERCONNECTES"};
+  EXPECT_EQ(accepte, attendu);
+  EXPECT_EQ(gestion->Port, u"80");
+  const std::vector<std::string> refuse = executer("ADMIN", "Autre2Passe");
+  // The two calls of the publication port and the one of the surveillance port.
+  EXPECT_EQ(refuse, std::vector<std::string>(3, "HTTP 403"));
+  const std::vector<std::string> anonyme = executer("ADMIN", "");
+  EXPECT_EQ(anonyme, std::vector<std::string>(3, "HTTP 401"));
+  console->Arreter();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionPublicationServeurHttp::IID);
 }
 
 }  // namespace AdministrationHttpViramelTest

@@ -8,6 +8,7 @@ use warnings;
 use SOAP::Lite;
 
 $| = 1;
+binmode STDOUT, ":encoding(UTF-8)";
 my ($adresse, $login, $motDePasse) = @ARGV;
 my ($hote) = $adresse =~ m{^http://([^/]+)/};
 
@@ -39,7 +40,7 @@ $publication->SetPortPriveEspaces(SOAP::Data->name("APort")->type("string")->val
 
 my $informations = port("SurveillanceServeur")->GetInformations();
 if ($informations && defined $informations->result) {
-  my @elements = $informations->result =~ m{<([A-Z]+)>}g;
+  my @elements = $informations->result =~ m{<([A-Z]+)/?>}g;
   print "ROOT ", join(",", @elements), "\n";
 }
 print "FIN\n";
