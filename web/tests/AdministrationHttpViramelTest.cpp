@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -318,15 +319,18 @@ TEST_F(Console, WsdlLuParZeep) {
     return reponse.Corps;
   };
   std::string principal = obtenir("/AdminServeurHttp.wsdl");
-  const std::vector<std::string> ports = {"IJvAdminServeurHttpPublicationServeur",
-                                          "IJvAdminServeurHttpSurveillanceServeur"};
-  for (const std::string& port : ports) {
-    const std::string adresse = "http://" + hote + "/AdminServeurHttp.wsdl?port=" + port;
-    const size_t position = principal.find(adresse);
-    ASSERT_NE(position, std::string::npos) << principal;
-    principal.replace(position, adresse.size(), port + ".wsdl");
+  // Every port the document imports, whatever ports the console has.
+  const std::string prefixe = "http://" + hote + "/AdminServeurHttp.wsdl?port=";
+  std::vector<std::string> ports;
+  for (size_t position; (position = principal.find(prefixe)) != std::string::npos;) {
+    const size_t fin = principal.find('"', position);
+    const std::string port = principal.substr(position + prefixe.size(), fin - position - prefixe.size());
+    principal.replace(position, fin - position, port + ".wsdl");
     std::ofstream(Dossier / (port + ".wsdl"), std::ios::binary) << obtenir("/AdminServeurHttp.wsdl?port=" + port);
+    ports.push_back(port);
   }
+  EXPECT_NE(std::find(ports.begin(), ports.end(), "IJvAdminServeurHttpPublicationServeur"), ports.end());
+  EXPECT_NE(std::find(ports.begin(), ports.end(), "IJvAdminServeurHttpSurveillanceServeur"), ports.end());
   EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(),
                                    "GET /AdminServeurHttp.wsdl?port=IInconnu HTTP/1.1\r\nHost: x\r\n\r\n")
                 .Statut,
