@@ -171,6 +171,9 @@ TEST_F(PortPublication, PortRefuseTantQueLeSiteEstPublie) {
   TJvAdminServeurHttpPublication port;
   port.Publier();
   ASSERT_TRUE(gestion->GetPublicationActive());
+  // The surveillance port sees the space server listening and publishing.
+  EXPECT_NE(TAdminServeurExposerSurveillanceServeur().GetInformations().find(u"<SITEPUBLIE>true</SITEPUBLIE>"),
+            Chaine::npos);
   const int enregistrements = Persistance->Enregistrements;
   try {
     port.SetPortPriveEspaces(u"8090");
@@ -182,6 +185,8 @@ TEST_F(PortPublication, PortRefuseTantQueLeSiteEstPublie) {
   EXPECT_EQ(gestion->GetPort(), u"0");
   EXPECT_EQ(Persistance->Enregistrements, enregistrements);
   port.Arreter();
+  EXPECT_NE(TAdminServeurExposerSurveillanceServeur().GetInformations().find(u"<SITEPUBLIE>false</SITEPUBLIE>"),
+            Chaine::npos);
   port.SetPortPriveEspaces(u"8090");
   EXPECT_EQ(gestion->GetPort(), u"8090");
   EXPECT_EQ(Persistance->Enregistrements, enregistrements + 1);
