@@ -1,6 +1,7 @@
 // The program's entry: makes the start-up declarations, creates the one
 // application object, records it and runs its template; the exit finalisers
 // then free every class-only singleton and the application itself.
+#include "app/ConsoleAdministration.h"
 #include "app/LienServeurPrincipal.h"
 #include "app/ServeurEspaces.h"
 #include "datacore/CommandeArticle.h"
@@ -58,6 +59,8 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     // The ENT settings and the publication manager, which the link's data
     // module takes at its start.
     ServeurEspaces::Initialiser(*this);
+    // The administration console's settings.
+    ConsoleAdministration::Initialiser();
     // The outgoing requests' proxy saved by the configuration tool; a file
     // that does not read leaves the environment's proxy.
     try {
@@ -68,6 +71,7 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
   }
 
   void Arreter() override {
+    ConsoleAdministration::Arreter();
     ServeurEspaces::Arreter();
     LienServeurPrincipal::Arreter();
     TApplicationVlmeBase::Arreter();
@@ -87,6 +91,8 @@ class TApplicationServeurPublication : public TApplicationVlmeBase {
     TSaisieClientLeger::Demarrer();
     // The space server, whose listener opens when publication starts.
     ServeurEspaces::Demarrer();
+    // The administration console, listening when administration is enabled.
+    ConsoleAdministration::Demarrer();
   }
 };
 

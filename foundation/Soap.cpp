@@ -987,3 +987,9 @@ Chaine TRegistreSoap::Wsdl(const TInterfaceSoap& AInterface, const Chaine& AServ
   TEcrivainWsdl ecrivain(*FDonnees, FDonnees->InterfaceExigee(AInterface), ANamespaceCible);
   return DepuisUtf8(ecrivain.Ecrire(AService, AAdresse));
 }
+
+std::vector<std::pair<TInterfaceSoap, Chaine>> TRegistreSoap::Interfaces() const {
+  std::vector<std::pair<TInterfaceSoap, Chaine>> interfaces;
+  for (const auto& i : FDonnees->Interfaces) interfaces.emplace_back(i.Interface, i.EspaceNoms);
+  return interfaces;
+}

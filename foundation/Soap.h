@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -133,6 +134,9 @@ class TRegistreSoap {
   // AService, its port at AAdresse, the target namespace ANamespaceCible.
   Chaine Wsdl(const TInterfaceSoap& AInterface, const Chaine& AService, const Chaine& AAdresse,
               const Chaine& ANamespaceCible) const;
+  // The registered interfaces, in registration order, each with its
+  // namespace.
+  std::vector<std::pair<TInterfaceSoap, Chaine>> Interfaces() const;
 
   // Calling side: the request envelope (UTF-8) of an operation of a
   // registered interface with its argument values, and the reading of its

@@ -11,6 +11,7 @@
 #include "platform/Texte.h"
 
 class TBaseXi;
+class TClientCas;
 class TObjetInterfacable;
 class TPublisherServeurHttp;
 class TXiFichierExterne;
@@ -88,6 +89,8 @@ class IGestionPublicationServeurHttp : public virtual IInterface {
   // ANouvelle.
   virtual int32_t ModifierIPAdressePrivilegiee(const Chaine& AAncienne, const Chaine& ANouvelle) = 0;
   virtual void TrierIPAdressesPrivilegiees() = 0;
+  // The CAS client of the running publication; nil when there is none.
+  virtual TClientCas* GetClientCas() = 0;
 
  protected:
   ~IGestionPublicationServeurHttp() = default;

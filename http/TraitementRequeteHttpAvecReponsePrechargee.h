@@ -29,4 +29,8 @@ class TTraitementRequeteHttpAvecReponsePrechargeeDepuisRessource : public TTrait
   // code page 1252. Raises EResNotFound when the program has no such
   // resource.
   explicit TTraitementRequeteHttpAvecReponsePrechargeeDepuisRessource(const Chaine& ANomRessource);
+
+ protected:
+  // No resource: the subclass makes the text.
+  TTraitementRequeteHttpAvecReponsePrechargeeDepuisRessource() = default;
 };

@@ -19,4 +19,8 @@ class TTraitementRequeteWsdl : public TTraitementRequeteHttpAvecReponsePrecharge
   // connection's local address and port. The document goes out as text/xml
   // and closes the connection.
   void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
+
+ protected:
+  // A document the subclass writes into FReponse before the first answer.
+  TTraitementRequeteWsdl() = default;
 };

@@ -1,6 +1,7 @@
 #include "shell/ParametresServeurHttp.h"
 
 #include "foundation/XMLUtils.h"
+#include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Format.h"
 #include "shell/IncidentsConfiguration.h"
@@ -125,6 +126,8 @@ void TParametresServiceWebAdmin::Lire() {
   if (!groupe) return;
   FAdministrable = StrToIntDef(Valeur(groupe, u"ADMINISTRABLE"), 0) != 0;
   FPortTCP = Valeur(groupe, u"PORTTCP");
+  const Chaine adresse = Trim(Valeur(groupe, u"ADRESSE"));
+  if (!adresse.empty()) FAdresse = adresse;
 }
 
 void TParametresServiceWebAdmin::Ecrire() {
@@ -132,6 +135,7 @@ void TParametresServiceWebAdmin::Ecrire() {
   const IDOMElement groupe = NouveauGroupe(*FPersistance, kWebAdmin);
   if (FAdministrable) AjouterValeur(groupe, u"ADMINISTRABLE", u"1");
   AjouterValeur(groupe, u"PORTTCP", FPortTCP);
+  if (FAdresse != cAdresseParDefaut) AjouterValeur(groupe, u"ADRESSE", FAdresse);
   FPersistance->Enregistrer();
 }
 
@@ -142,6 +146,11 @@ void TParametresServiceWebAdmin::SetPortTCP(const Chaine& AValeur) {
 
 void TParametresServiceWebAdmin::SetAdministrable(bool AValeur) {
   FAdministrable = AValeur;
+  Ecrire();
+}
+
+void TParametresServiceWebAdmin::SetAdresse(const Chaine& AValeur) {
+  FAdresse = Trim(AValeur).empty() ? Chaine(cAdresseParDefaut) : Trim(AValeur);
   Ecrire();
 }
 

@@ -5,7 +5,9 @@
 //                                  MOTDEPASSE (56 hexadecimal characters of
 //                                  the scrambled 28-byte password);
 //   PARAMETRESSERVICEWEBADMIN      the administration console: ADMINISTRABLE
-//                                  ("1", only when true), PORTTCP;
+//                                  ("1", only when true), PORTTCP, ADRESSE
+//                                  (the interface it listens on; written
+//                                  only when it is not the loopback);
 //   PARAMETRESCONNEXIONCLIENTRICHE what rich clients outside the school are
 //                                  told: DESIGNATION, ADRESSEEXTERNE,
 //                                  PORTEXTERNE.
@@ -40,6 +42,9 @@ class IGestionParametresServiceWebAdmin : public virtual IInterface {
   virtual void SetPortTCP(const Chaine& AValeur) = 0;
   virtual bool GetAdministrable() = 0;
   virtual void SetAdministrable(bool AValeur) = 0;
+  // The interface the console listens on: "127.0.0.1" unless set.
+  virtual Chaine GetAdresse() = 0;
+  virtual void SetAdresse(const Chaine& AValeur) = 0;
 
  protected:
   ~IGestionParametresServiceWebAdmin() = default;
@@ -95,6 +100,11 @@ class TParametresServiceWebAdmin : public TObjetInterfacable, public IGestionPar
   void SetPortTCP(const Chaine& AValeur) override;
   bool GetAdministrable() override { return FAdministrable; }
   void SetAdministrable(bool AValeur) override;
+  Chaine GetAdresse() override { return FAdresse; }
+  // Empty stands for the loopback.
+  void SetAdresse(const Chaine& AValeur) override;
+
+  static constexpr const char16_t* cAdresseParDefaut = u"127.0.0.1";
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -106,6 +116,7 @@ class TParametresServiceWebAdmin : public TObjetInterfacable, public IGestionPar
   IPtr<IPersistanceParametresApplicatif> FPersistance;
   bool FAdministrable = false;
   Chaine FPortTCP;
+  Chaine FAdresse = cAdresseParDefaut;
 };
 
 class TParametresConnexionClientRiche : public TObjetInterfacable, public IParametresConnexionClientRiche {

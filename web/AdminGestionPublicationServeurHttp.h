@@ -158,6 +158,7 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   void SupprimerIPAdressePrivilegiee(const Chaine& AAdresse) override;
   int32_t ModifierIPAdressePrivilegiee(const Chaine& AAncienne, const Chaine& ANouvelle) override;
   void TrierIPAdressesPrivilegiees() override;
+  TClientCas* GetClientCas() override { return FClientCas.get(); }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;

@@ -70,6 +70,7 @@ class TGestionPublicationEssai : public IGestionPublicationServeurHttp {
   void SupprimerIPAdressePrivilegiee(const Chaine&) override {}
   int32_t ModifierIPAdressePrivilegiee(const Chaine&, const Chaine&) override { return -1; }
   void TrierIPAdressesPrivilegiees() override {}
+  TClientCas* GetClientCas() override { return nullptr; }
 
   bool Active = true;
   std::set<int> NonPublies;

@@ -124,6 +124,31 @@ TEST(ParametresServeurHttp, LectureDAdministrable) {
   }
 }
 
+// The console listens on the loopback unless the group names another
+// interface; the loopback itself is never written.
+TEST(ParametresServeurHttp, AdresseDeLaConsole) {
+  DossierEssaiConfiguration dossier;
+  {
+    IPtr<TParametresServiceWebAdmin> webAdmin(new TParametresServiceWebAdmin(Persistance(dossier)));
+    EXPECT_EQ(webAdmin->GetAdresse(), u"127.0.0.1");
+    webAdmin->SetAdresse(u" 0.0.0.0 ");
+    EXPECT_EQ(dossier.Lire(kFichier), kEntete +
+                                          "<ROOT VERSION=\"21.0.0.15\">\r\n"
+                                          "\t<PARAMETRESSERVICEWEBADMIN VERSION=\"1\">\r\n"
+                                          "\t\t<PORTTCP></PORTTCP>\r\n"
+                                          "\t\t<ADRESSE>0.0.0.0</ADRESSE>\r\n"
+                                          "\t</PARAMETRESSERVICEWEBADMIN>\r\n"
+                                          "</ROOT>\r\n");
+  }
+  {
+    IPtr<TParametresServiceWebAdmin> webAdmin(new TParametresServiceWebAdmin(Persistance(dossier)));
+    EXPECT_EQ(webAdmin->GetAdresse(), u"0.0.0.0");
+    webAdmin->SetAdresse(u"");
+    EXPECT_EQ(webAdmin->GetAdresse(), u"127.0.0.1");
+    EXPECT_EQ(dossier.Lire(kFichier).find("ADRESSE"), std::string::npos);
+  }
+}
+
 TEST(ParametresServeurHttp, UnSetterReecritToutLeGroupeDansLOrdre) {
   DossierEssaiConfiguration dossier;
   dossier.Ecrire(kFichier,
