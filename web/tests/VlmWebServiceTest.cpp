@@ -462,6 +462,31 @@ TEST(VlmWebService, ClientDigestLwp) {
   EXPECT_EQ(e.Invocateur->Appels.size(), 2u);
 }
 
+// A partner's SOAP client (python3-zeep) reads the description: the port's
+// address is the host it used, the three operations carry their actions.
+TEST(VlmWebService, DescriptionLueParZeep) {
+  Essai e;
+  const char* source = std::getenv("MK_SOURCE_DIR");
+  const std::string script = std::string(source ? source : "../..") + "/web/tests/essai_wsdl_zeep.py";
+  TProcessusEnfant python;
+  ASSERT_TRUE(python.Lancer({"/usr/bin/python3", script, "http://127.0.0.1:" + std::to_string(e.Port()) + "/wsdl"}));
+  std::vector<std::string> lignes;
+  std::string ligne;
+  bool fin = false;
+  while (!fin && python.LireLigne(ligne, std::chrono::seconds(60))) {
+    fin = ligne == "FIN";
+    if (!fin) lignes.push_back(ligne);
+  }
+  python.Terminer();
+  EXPECT_TRUE(fin);
+  const std::string adresse = "127.0.0.1:" + std::to_string(e.Port());
+  EXPECT_EQ(lignes, (std::vector<std::string>{
+                        "ADRESSE http://" + adresse + "/IJvSvcWPage",
+                        "OPERATION GetPremierePageEleve urn:JvSvcWDonnees-PortPage#GetPremierePageEleve",
+                        "OPERATION GetPremierePageParent urn:JvSvcWDonnees-PortPage#GetPremierePageParent",
+                        "OPERATION GetPremierePageProfesseur urn:JvSvcWDonnees-PortPage#GetPremierePageProfesseur"}));
+}
+
 // The program's connection: its release in the traces, traces as the ENT
 // setting says.
 TEST(VlmWebService, ConnexionDuProduit) {
