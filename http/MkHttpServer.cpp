@@ -345,6 +345,9 @@ void TMkHttpConnection::ProcessRequest() {
     Answer404();
     return;
   }
+  // A body sent with another method than POST is never read: it must not
+  // be taken for the next request.
+  if (Method != u"POST" && RequestContentLength != 0) CloseDelayed();
   if (Method == u"GET") {
     ProcessGet();
   } else if (Method == u"POST") {
@@ -364,9 +367,6 @@ void TMkHttpConnection::ProcessRequest() {
 }
 
 void TMkHttpConnection::ProcessGet() {
-  // A body sent with a GET is never read: it must not be taken for the next
-  // request.
-  if (RequestContentLength != 0) CloseDelayed();
   const Chaine extension = ExtensionMinusculeMkHttp(Document);
   if (extension == u"js" || extension == u"css" || extension == u"png") {
     for (const Chaine& ligne : RequestHeader)

@@ -143,6 +143,13 @@ TEST(MkHttpServer, Head501EtMethodeInconnue) {
   EXPECT_EQ(head.Brut,
             "HTTP/1.1 501 Unimplemented\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n\r\n501 Unimplemented");
   EXPECT_EQ(e.Echanger("DELETE /page.html HTTP/1.0\r\n\r\n").Statut, 501);
+  // A body the server does not read ends the connection after the answer,
+  // even kept alive: its bytes are never taken for a request.
+  TClientHttpEssai client(e.Serveur.PortEcoute());
+  client.Envoyer("HEAD /page.html HTTP/1.1\r\nContent-Length: 22\r\n\r\nGET /page.html HTTP/1.1");
+  EXPECT_EQ(client.Reponse().substr(0, 26), "HTTP/1.1 501 Unimplemented");
+  EXPECT_TRUE(client.AttendreFermeture());
+  EXPECT_EQ(client.Recu, "");
   // An owner may answer a method it knows.
   struct Proprietaire {
     void Sur(TObject*, TMkHttpConnection& AClient, bool& AGere) {
