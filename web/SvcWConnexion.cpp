@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr char16_t kJournalEvenementWeb[] = u"EvenementWeb";
-constexpr char16_t kJournalTracesWeb[] = u"TracesWeb";
+constexpr char16_t kJournalEvenementWebSvcW[] = u"EvenementWeb";
+constexpr char16_t kJournalTracesWebSvcW[] = u"TracesWeb";
 
 const Chaine& Page401SvcW() {
   static const Chaine page =
@@ -66,7 +66,7 @@ void TSvcWConnexion::SetMessageSuivi(const Chaine& AMessage) {
 }
 
 void TSvcWConnexion::JournaliserEvenement() {
-  TCustomJournal* journal = JournalActifSvcW(kJournalEvenementWeb);
+  TCustomJournal* journal = JournalActifSvcW(kJournalEvenementWebSvcW);
   if (journal != nullptr)
     journal->EcrireSiActif(
         LigneJournalEvenement(FormatDateTime(u"hh:nn:ss", Now()), PeerAddr(), Method, Path, Statut, SuiviConnexion));
@@ -75,7 +75,7 @@ void TSvcWConnexion::JournaliserEvenement() {
 
 void TSvcWConnexion::Tracer(bool AEntree, const Chaine& ATexte) {
   if (!TracesActives()) return;
-  TCustomJournal* journal = JournalActifSvcW(kJournalTracesWeb);
+  TCustomJournal* journal = JournalActifSvcW(kJournalTracesWebSvcW);
   if (journal == nullptr) return;
   journal->EcrireSiActif(Chaine(AEntree ? u"--> Entree" : u"<-- Sortie") + u" Heure : " +
                          FormatDateTime(u"hh:nn:ss", Now()) + u" IP : " + PeerAddr() + u" Identifiant :" + Nom +

@@ -17,7 +17,7 @@ namespace {
 
 // Posted bytes beyond the announced length are read in pieces of this size
 // and dropped.
-constexpr size_t cTailleMorceauIgnore = 511;
+constexpr size_t cTailleMorceauIgnoreWebService = 511;
 
 Chaine LireRessourceTexteWebService(const Chaine& ANom) {
   TRessourceTexte ressource(ModulesProgramme::DossierDuModule(ModulesProgramme::HInstance()), ANom, u"RCDATA");
@@ -220,7 +220,7 @@ void TVlmWebService::SurPostedData(TObject*, TMkHttpConnection& AClient, int32_t
     return;
   }
   if (connexion->CorpsTraite)
-    while (connexion->Recevoir(tampon, cTailleMorceauIgnore) > 0) {
+    while (connexion->Recevoir(tampon, cTailleMorceauIgnoreWebService) > 0) {
     }
 }
 

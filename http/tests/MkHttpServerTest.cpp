@@ -274,6 +274,32 @@ TEST(MkHttpServer, Delais) {
   EXPECT_EQ(e.Serveur.ClientCount(), 0u);
 }
 
+// The owner of GET requests answers through the flag, or itself.
+TEST(MkHttpServer, DrapeauDuProprietaire) {
+  Essai e;
+  struct Proprietaire {
+    void Sur(TObject*, TMkHttpConnection& AClient, THttpGetFlag& AFlags) {
+      if (AClient.Path == u"/interdit<>.html") AFlags = hg403;
+      if (AClient.Path == u"/absent") AFlags = hg404;
+      if (AClient.Path == u"/moi") {
+        AFlags = hgWillSendMySelf;
+        AClient.SendHeaderAndBody("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", "ok");
+      }
+    }
+  } proprietaire;
+  e.Serveur.OnGetDocument = TMkHttpServer::TEvenementDocument(&proprietaire, &Proprietaire::Sur);
+  const ReponseBruteEssai interdit = e.Echanger("GET /interdit<>.html HTTP/1.1\r\nConnection: close\r\n\r\n");
+  const std::string corps = "<HTML><HEAD><TITLE>403 Forbidden</TITLE></HEAD><BODY><H1>403 Forbidden</H1>The requested "
+                            "URL /interdit&lt;&gt;.html is Forbidden on this server.<P></BODY></HTML>\r\n";
+  EXPECT_EQ(interdit.Brut, "HTTP/1.1 403 Forbidden\r\nContent-Type: text/html\r\nContent-Length: " +
+                               std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  EXPECT_EQ(e.Echanger("GET /absent HTTP/1.0\r\n\r\n").Corps, kPage404);
+  EXPECT_EQ(e.Echanger("GET /moi HTTP/1.0\r\n\r\n").Corps, "ok");
+  EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Corps, "<html>bonjour</html>");
+  EXPECT_NE(e.Journal().find("\"GET\", \"\\\\interdit\\u003C\\u003E.html\", \"403\""), std::string::npos)
+      << e.Journal();
+}
+
 // The server's own authentication, when an owner turns it on.
 TEST(MkHttpServer, DefiDuServeur) {
   Essai e;
