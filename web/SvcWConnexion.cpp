@@ -163,6 +163,12 @@ void TSvcWConnexion::DemanderDigest(const Chaine& AChallenge, uint8_t AMotif) {
   JournaliserEvenement();
 }
 
+TMkHttpServer::TClasseClient TVlmSvcWConnexion::Classe() {
+  return [](TMkHttpServer* AServeur, std::unique_ptr<TSocketClientTcp> ASocket) {
+    return std::make_shared<TVlmSvcWConnexion>(AServeur, std::move(ASocket));
+  };
+}
+
 Chaine TVlmSvcWConnexion::GetRelease() {
   IPtr<IInformationApplication> information = I_InformationApplication::InformationApplication();
   if (!information) return Chaine();

@@ -502,9 +502,7 @@ TEST(VlmWebService, ConnexionDuProduit) {
                                                      IPtr<IInterface>(static_cast<IGestionParametresENT*>(ent.get())));
   {
     Essai e;
-    e.Service->ServeurHttp().ClientClass = [](TMkHttpServer* AServeur, std::unique_ptr<TSocketClientTcp> ASocket) {
-      return std::make_shared<TVlmSvcWConnexion>(AServeur, std::move(ASocket));
-    };
+    e.Service->ServeurHttp().ClientClass = TVlmSvcWConnexion::Classe();
     e.Echanger("GET /wsdl HTTP/1.0\r\n\r\n");
     EXPECT_EQ(e.JournalTraces(), "");
     ent->SetLogTotalWebService(true);
