@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -135,6 +137,47 @@ TEST(MkHttpServer, PageDesEvenements) {
             // A path from the request cannot end the string nor the script.
             "<SCRIPT>AjouterEvenement (\"14:05:09\", \"127.0.0.1\", \"GET\", \"\\\\a\\\"b\\u003C\\\\SCRIPT\\u003E.js\", "
             "\"304\", \"7_1\", \"Linux\", \"Firefox\", \"message\");</SCRIPT>\r\n");
+}
+
+// The page's script, run in node: stable sort, row colours changing with
+// the key, criteria cells, the mask, the time window, the 10,000 cap.
+TEST(MkHttpServer, ScriptDeLaPageDesEvenements) {
+  if (!std::filesystem::exists("/usr/bin/node")) GTEST_SKIP() << "node (paquet nodejs) absent";
+  DossierEssaiJournaux dossier;
+  std::ofstream(dossier.Chemin("page.html"), std::ios::binary) << PageEvenementsMkHttp();
+  const char* source = std::getenv("MK_SOURCE_DIR");
+  const std::string commande = "node " + std::string(source ? source : "../..") +
+                               "/http/tests/essai_page_evenements.js " + dossier.Chemin("page.html");
+  FILE* sortie = ::popen(commande.c_str(), "r");
+  ASSERT_NE(sortie, nullptr);
+  std::string texte;
+  char tampon[4096];
+  while (const size_t n = std::fread(tampon, 1, sizeof tampon, sortie)) texte.append(tampon, n);
+  EXPECT_EQ(::pclose(sortie), 0);
+  EXPECT_EQ(texte,
+            "== par heure\n"
+            "#FFFFFF | -,-,-,- | m2\n"
+            "#F3F3F3 | -,-,-,- | m1\n"
+            "#F3F3F3 | -,-,-,- | m3\n"
+            "#FFFFFF | -,-,-,- | &lt;m4&gt;\n"
+            "== par adresse\n"
+            "#FFFFFF | -,-,-,- | m2\n"
+            "#F3F3F3 | -,-,-,- | &lt;m4&gt;\n"
+            "#FFFFFF | -,-,-,- | m1\n"
+            "#F3F3F3 | -,-,-,- | m3\n"
+            "== criteres\n"
+            "#FFFFFF | -,purple,-,- | m2\n"
+            "#F3F3F3 | green,-,blue,- | m1\n"
+            "#F3F3F3 | green,-,-,- | m3\n"
+            "#FFFFFF | -,-,blue,gray | &lt;m4&gt;\n"
+            "== masquer\n"
+            "#FFFFFF | -,purple,-,- | m2\n"
+            "#F3F3F3 | green,-,-,- | m1\n"
+            "#F3F3F3 | green,-,-,- | m3\n"
+            "== fenetre\n"
+            "#FFFFFF | -,-,-,- | m1\n"
+            "#FFFFFF | -,-,-,- | m3\n"
+            "== nombre 10000\n");
 }
 
 TEST(MkHttpServer, Head501EtMethodeInconnue) {
