@@ -10,6 +10,8 @@
 
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/CompressionZlib.h"
+#include "platform/Conversions.h"
+#include "platform/SocketsTcp.h"
 #include "platform/DateHeure.h"
 #include "platform/DatesHttp.h"
 #include "shell/tests/DossierEssaiJournaux.h"
@@ -341,6 +343,26 @@ TEST(MkHttpServer, DrapeauDuProprietaire) {
   EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Corps, "<html>bonjour</html>");
   EXPECT_NE(e.Journal().find("\"GET\", \"\\\\interdit\\u003C\\u003E.html\", \"403\""), std::string::npos)
       << e.Journal();
+}
+
+TEST(MkHttpServer, EchecsDuDemarrage) {
+  Essai e;
+  TMkHttpServer occupe;
+  occupe.Addr = u"127.0.0.1";
+  occupe.Port = IntToStr(e.Serveur.PortEcoute());
+  try {
+    occupe.Start();
+    ADD_FAILURE() << "port pris";
+  } catch (const ESocketError& erreur) {
+    EXPECT_EQ(VersUtf8(erreur.Message()).rfind("Le port " + std::to_string(e.Serveur.PortEcoute()) +
+                                               " de l'adresse 127.0.0.1 ne peut pas être ouvert : ", 0),
+              0u);
+  }
+  EXPECT_FALSE(occupe.Listening());
+  TMkHttpServer mauvais;
+  mauvais.Port = u"80a";
+  EXPECT_THROW(mauvais.Start(), EConvertError);
+  EXPECT_FALSE(mauvais.Listening());
 }
 
 // The server's own authentication, when an owner turns it on.
