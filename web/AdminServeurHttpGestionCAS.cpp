@@ -5,6 +5,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "http/FiltreFailleXSS.h"
+#include "platform/Format.h"
 #include "queries/Requetes_EtablissementBase.h"
 #include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "services/interfaces/ServiceTrv_ParametresTachesAuto.h"
@@ -221,6 +222,8 @@ void TJvAdminServeurHttpGestionCAS::SetHttps(bool AHttps) {
 }
 
 void TJvAdminServeurHttpGestionCAS::SetPort(uint16_t APort) {
+  // No listener listens on port 0: the sign-on would stop at its next start.
+  if (APort == 0) PortsAdminServeurHttp::Refuser(Format(LoadResString(rsAdminPortIncorrect), {Chaine(u"0")}));
   ModifierParametresCAS([&](TypeParamAuthCas& p) { return ChangerCAS(p.PortIp, APort); });
 }
 

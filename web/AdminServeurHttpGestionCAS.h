@@ -123,7 +123,7 @@ class IJvAdminServeurHttpGestionCAS {
       const TInfoExportCasIdProduit& AInfosExport, TypeModePremiereConnexionCasSvcW AModePremiereConnexion,
       const Chaine& ANumeroEtablissement, bool AUtiliserAttributLogin) = 0;
   // Each stores the parameters only when the value changes. URLs keep the
-  // characters a URL may hold.
+  // characters a URL may hold; port 0 is refused.
   virtual void SetActivationCAS(bool AActivation) = 0;
   virtual void SetURLServeurCAS(const Chaine& AURL) = 0;
   virtual void SetAccesDirectAuxEspaces(bool AAccesDirect) = 0;

@@ -192,6 +192,15 @@ TEST_F(GestionCAS, ReglageEnregistreSeulementQuandIlChange) {
   EXPECT_EQ(p.URLAccesDirect, u"http://ecole.example.org/?login=true");
 }
 
+TEST_F(GestionCAS, PortZeroRefuse) {
+  const int avant = Enregistrements();
+  const std::string reponse = Appeler(kPort, "SetPort", Entier("APort", 0));
+  EXPECT_EQ(Faute(reponse), "Port incorrect : \"0\" (un nombre de 1 à 65535 est attendu).");
+  EXPECT_NE(reponse.find("SOAP-ENV:Client"), std::string::npos) << reponse;
+  EXPECT_EQ(Enregistrements(), avant);
+  EXPECT_EQ(Stockes().PortIp, 443);
+}
+
 TEST_F(GestionCAS, SaisieSansBaseRefuseeSansRienChanger) {
   const int avant = Enregistrements();
   const std::string faute = Saisir({{AUC_Nom, u"sn"}}, {{GE_Espace_Professeur, u"Prof"}}, {}, MPC_DoubleAuth,
