@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "foundation/tests/InterfaceSoapEssai.h"
+#include "foundation/tests/ZeepEssai.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 
@@ -595,24 +591,13 @@ TEST_F(Soap, WsdlTexte) {
 // SOAP clients read the document: python3-zeep finds every operation with its
 // action and typed parameters.
 TEST_F(Soap, WsdlLuParZeep) {
-  if (std::system("/usr/bin/python3 -c 'import zeep' >/dev/null 2>&1") != 0)
+  if (!ZeepEssai::ZeepPresent())
     GTEST_SKIP() << "python3-zeep absent (scripts/install-deps l'installe) : WSDL non vérifié par zeep";
-  char modele[] = "/tmp/essaiwsdlXXXXXX";
-  const int descripteur = mkstemp(modele);
-  ASSERT_GE(descripteur, 0);
-  ::close(descripteur);
-  std::ofstream(modele, std::ios::binary) << VersUtf8(FRegistre.Wsdl(
-      kInterfaceEssai, u"IJvSvcEssaiservice", u"http://127.0.0.1:8/IJvSvcEssai", u"http://www.essai.fr/wsdl"));
-  const char* source = std::getenv("MK_SOURCE_DIR");
-  const std::string script = std::string(source ? source : "../..") + "/foundation/tests/data/zeep_operations.py";
-  FILE* sortie = ::popen(("/usr/bin/python3 " + script + " " + modele + " 2>&1").c_str(), "r");
-  ASSERT_NE(sortie, nullptr);
-  std::string texte;
-  char tampon[4096];
-  size_t lus;
-  while ((lus = std::fread(tampon, 1, sizeof tampon, sortie)) > 0) texte.append(tampon, lus);
-  const int statut = ::pclose(sortie);
-  std::remove(modele);
+  int statut = 0;
+  const std::string texte = ZeepEssai::LireWsdl(
+      VersUtf8(FRegistre.Wsdl(kInterfaceEssai, u"IJvSvcEssaiservice", u"http://127.0.0.1:8/IJvSvcEssai",
+                              u"http://www.essai.fr/wsdl")),
+      statut);
   EXPECT_EQ(statut, 0) << texte;
   EXPECT_EQ(texte,
             "IJvSvcEssaiservice\n"
