@@ -9,6 +9,7 @@
 #include "http/CompresseurHttp.h"
 #include "http/DecodageUrlHttp.h"
 #include "http/EvenementsServeurHttp.h"
+#include "http/LigneRequeteHttp.h"
 #include "http/MkServeurHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/RessourcesServeurHttp.h"
@@ -20,17 +21,6 @@
 namespace {
 
 int32_t gDernierNumeroConnexion = 0;
-
-// Each byte as the character of that code.
-Chaine OctetsEnChaine(std::string_view AOctets) {
-  Chaine texte(AOctets.size(), u'\0');
-  for (size_t i = 0; i < AOctets.size(); ++i) texte[i] = static_cast<unsigned char>(AOctets[i]);
-  return texte;
-}
-
-bool CommencePar(ChaineVue ATexte, ChaineVue ADebut) {
-  return ATexte.size() >= ADebut.size() && SameText(ATexte.substr(0, ADebut.size()), ADebut);
-}
 
 // The request's URL-encoded pairs: the value of the first pair whose name
 // is ANom (without case), percent-decoded.
@@ -154,7 +144,7 @@ void TMkConnexionHttp::ViderRequete() {
 
 void TMkConnexionHttp::SurLigne(const std::string& ALigne) {
   if (Etat == TypeEtatLectureHttp::ELH_LigneRequete && ALigne.empty()) return;
-  const Chaine ligne = OctetsEnChaine(ALigne);
+  const Chaine ligne = OctetsEnChaineHttp(ALigne);
   FServeur->Journaliser(new TLigneEnteteLue(this, ligne));
   if (!Ouverte()) return;
   // NUL and a CR that does not end the line: a head that different
@@ -201,18 +191,7 @@ void TMkConnexionHttp::RefuserEnteteTropGrand() {
 
 void TMkConnexionHttp::LireLigneRequete(const Chaine& ALigne) {
   LigneRequete = ALigne;
-  const Chaine ligne = Trim(ALigne);
-  size_t p = 0;
-  auto mot = [&]() {
-    while (p < ligne.size() && ligne[p] == u' ') ++p;
-    const size_t debut = p;
-    while (p < ligne.size() && ligne[p] != u' ') ++p;
-    return ligne.substr(debut, p - debut);
-  };
-  Methode = mot();
-  Cible = mot();
-  Version = Trim(ChaineVue(ligne).substr(std::min(p, ligne.size())));
-  if (Version.empty()) Version = u"HTTP/1.0";
+  DecouperLigneRequeteHttp(ALigne, Methode, Cible, Version);
   const size_t interrogation = Cible.find(u'?');
   Chaine chemin = Cible.substr(0, interrogation);
   Params = interrogation == Chaine::npos ? Chaine() : Cible.substr(interrogation + 1);
@@ -223,7 +202,6 @@ void TMkConnexionHttp::LireLigneRequete(const Chaine& ALigne) {
     chemin = barre == Chaine::npos ? Chaine() : chemin.substr(barre);
   }
   Chemin = chemin.empty() ? Chaine(u"/") : chemin;
-  if (Version.find(u"HTTP/") == Chaine::npos || Version.size() != 8) Version = u"HTTP/1.0";
 }
 
 void TMkConnexionHttp::LireLigneEntete(const Chaine& ALigne) {
@@ -233,9 +211,9 @@ void TMkConnexionHttp::LireLigneEntete(const Chaine& ALigne) {
   size_t debutValeur = deuxPoints + 1;
   while (debutValeur < ALigne.size() && ALigne[debutValeur] == u' ') ++debutValeur;
   const Chaine valeur = ALigne.substr(debutValeur);
-  if (CommencePar(ALigne, u"content-type:")) {
+  if (CommenceParSansCasseHttp(ALigne, u"content-type:")) {
     TypeContenuEntete = valeur;
-  } else if (CommencePar(ALigne, u"content-length:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"content-length:")) {
     // One decimal number, at most once (or repeated identically): anything
     // else could make this server and another one on the way read different
     // bodies.
@@ -246,36 +224,36 @@ void TMkConnexionHttp::LireLigneEntete(const Chaine& ALigne) {
     if (!lu || (FLongueurVue && longueur != LongueurContenu)) FLongueurInvalide = true;
     if (lu) LongueurContenu = longueur;
     FLongueurVue = true;
-  } else if (CommencePar(ALigne, u"transfer-encoding:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"transfer-encoding:")) {
     FTransferEncoding = true;
-  } else if (CommencePar(ALigne, u"Accept:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"Accept:")) {
     Accept = valeur;
-  } else if (CommencePar(ALigne, u"Referer:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"Referer:")) {
     Referer = valeur;
-  } else if (CommencePar(ALigne, u"X-Forwarded-For:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"X-Forwarded-For:")) {
     XForwardedFor = valeur;
-  } else if (CommencePar(ALigne, u"Accept-Language:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"Accept-Language:")) {
     AcceptLanguage = valeur;
-  } else if (CommencePar(ALigne, u"Accept-Encoding:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"Accept-Encoding:")) {
     AcceptEncoding = valeur;
-  } else if (CommencePar(ALigne, u"User-Agent:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"User-Agent:")) {
     UserAgent = valeur;
-  } else if (CommencePar(ALigne, u"Authorization:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"Authorization:")) {
     Authorization = valeur;
-  } else if (CommencePar(ALigne, u"Cookie:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"Cookie:")) {
     Cookie = valeur;
-  } else if (CommencePar(ALigne, u"Host:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"Host:")) {
     Host = valeur;
     const size_t separateur = valeur.find(u':');
     NomHote = valeur.substr(0, separateur);
     PortHote = separateur == Chaine::npos ? IntToStr(FServeur->PortEcoute()) : valeur.substr(separateur + 1);
-  } else if (CommencePar(ALigne, u"Connection:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"Connection:")) {
     Connection = valeur;
     if (Version == u"HTTP/1.0")
       KeepAlive = SameText(valeur, u"keep-alive");
     else if (Version == u"HTTP/1.1")
       KeepAlive = !SameText(valeur, u"close");
-  } else if (CommencePar(ALigne, u"Range:")) {
+  } else if (CommenceParSansCasseHttp(ALigne, u"Range:")) {
     Plages = Trim(valeur);
   }
 }

@@ -1,0 +1,30 @@
+#include "http/LigneRequeteHttp.h"
+
+#include <algorithm>
+
+#include "platform/Chaines.h"
+
+void DecouperLigneRequeteHttp(ChaineVue ALigne, Chaine& AMethode, Chaine& ACible, Chaine& AVersion) {
+  const Chaine ligne = Trim(ALigne);
+  size_t p = 0;
+  auto mot = [&]() {
+    while (p < ligne.size() && ligne[p] == u' ') ++p;
+    const size_t debut = p;
+    while (p < ligne.size() && ligne[p] != u' ') ++p;
+    return ligne.substr(debut, p - debut);
+  };
+  AMethode = mot();
+  ACible = mot();
+  AVersion = Trim(ChaineVue(ligne).substr(std::min(p, ligne.size())));
+  if (AVersion.find(u"HTTP/") == Chaine::npos || AVersion.size() != 8) AVersion = u"HTTP/1.0";
+}
+
+Chaine OctetsEnChaineHttp(std::string_view AOctets) {
+  Chaine texte(AOctets.size(), u'\0');
+  for (size_t i = 0; i < AOctets.size(); ++i) texte[i] = static_cast<unsigned char>(AOctets[i]);
+  return texte;
+}
+
+bool CommenceParSansCasseHttp(ChaineVue ATexte, ChaineVue ADebut) {
+  return ATexte.size() >= ADebut.size() && SameText(ATexte.substr(0, ADebut.size()), ADebut);
+}

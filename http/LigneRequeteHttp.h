@@ -1,0 +1,16 @@
+#pragma once
+// The three words of an HTTP request line, as both of the program's HTTP
+// servers read them: blanks around and between words are skipped; the
+// version is the rest of the line, and becomes "HTTP/1.0" unless it holds
+// "HTTP/" and has exactly 8 characters, so that every status line built
+// from it has a form the client can read.
+#include <string_view>
+
+#include "platform/Texte.h"
+
+void DecouperLigneRequeteHttp(ChaineVue ALigne, Chaine& AMethode, Chaine& ACible, Chaine& AVersion);
+// Each byte as the character of that code: a head keeps every byte, and
+// decoding is left to whoever knows what a field holds.
+Chaine OctetsEnChaineHttp(std::string_view AOctets);
+// Whether ATexte begins with ADebut, ASCII letters compared without case.
+bool CommenceParSansCasseHttp(ChaineVue ATexte, ChaineVue ADebut);

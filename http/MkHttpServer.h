@@ -1,0 +1,211 @@
+#pragma once
+// TMkHttpServer and TMkHttpConnection: the small HTTP server the ENT web
+// service runs on. It is not the server of the web spaces (TMkServeurHttp):
+// it serves files of a document folder, hands GET and POST requests to its
+// owner's events, and answers with its own fixed pages. It normalises the
+// protocol version ("HTTP/1.0" unless "HTTP/x.y"), refuses any path that
+// could leave the document folder (fixed 404, connection closed), answers
+// 304 to conditional requests of scripts, style sheets and images without
+// looking at them, sends documents as raw deflate when the client takes it,
+// with an expiry two years ahead, honours byte ranges (206, 416), keeps
+// connections alive as the client asks and writes one journal line per
+// answered request (a daily event page under "journaux/evenements", or what
+// a subclass puts in its place).
+//
+// The server owns its connections (shared pointers: an event holds its
+// connection while it runs). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "foundation/Methode.h"
+#include "http/TraitementRequeteHttp.h"
+#include "platform/ConnexionTcp.h"
+#include "platform/DateHeure.h"
+#include "platform/Classe.h"
+#include "platform/Texte.h"
+
+class TMinuterie;
+class TMkHttpConnection;
+class TSocketServeurTcp;
+
+enum class TypeAuthentificationHttp : uint8_t { AuthHttpAucune, AuthHttpBasic, AuthHttpDigest };
+
+class TMkHttpServer : public TObject {
+  MK_CLASSE(TMkHttpServer);
+
+ public:
+  using TEvenementDocument = TMethode<void(TObject* ASender, TMkHttpConnection& AClient, THttpGetFlag& AFlags)>;
+  using TEvenementDonneesPostees = TMethode<void(TObject* ASender, TMkHttpConnection& AClient, int32_t AErreur)>;
+  // AGere: set when the handler answered a method the server does not know.
+  using TEvenementMethodeInconnue = TMethode<void(TObject* ASender, TMkHttpConnection& AClient, bool& AGere)>;
+  // True when the request's credentials are good (only asked when
+  // AuthTypes is not AuthHttpAucune).
+  using TEvenementAuthentification = TMethode<bool(TObject* ASender, TMkHttpConnection& AClient)>;
+  using TClasseClient =
+      std::function<std::shared_ptr<TMkHttpConnection>(TMkHttpServer* AServeur, std::unique_ptr<TSocketClientTcp>)>;
+
+  // Stopped, deflate on, follow-up text empty, client class TMkHttpConnection.
+  TMkHttpServer();
+  ~TMkHttpServer() override;
+  TMkHttpServer(const TMkHttpServer&) = delete;
+  TMkHttpServer& operator=(const TMkHttpServer&) = delete;
+
+  // Listens on Addr and Port; raises ESocketError (port taken) or
+  // EConvertError (bad port or address).
+  void Start();
+  // Stops listening and closes every connection.
+  void Stop();
+  bool Listening() const { return FEcoute != nullptr && FActif; }
+  // The port bound (Port "0" takes a free one); 0 when stopped.
+  uint16_t PortEcoute() const;
+  size_t ClientCount() const { return FClients.size(); }
+
+  // The owner may put a subclass in place before listening.
+  TClasseClient ClientClass;
+  Chaine Addr = u"0.0.0.0";
+  Chaine Port = u"80";
+  // Files are served from here; a folder's path gets DefaultDoc.
+  Chaine DocDir;
+  Chaine DefaultDoc = u"index.html";
+  // Documents may be sent compressed.
+  bool deflate = true;
+  // Copied into every accepted connection.
+  Chaine SuiviConnexion;
+  // Keep-alive: seconds a kept connection waits for its next request, and
+  // requests per connection.
+  int32_t KeepAliveTimeSec = 10;
+  int32_t MaxRequestsKeepAlive = 100;
+  // The server's own authentication (off in this program's uses).
+  TypeAuthentificationHttp AuthTypes = TypeAuthentificationHttp::AuthHttpAucune;
+  Chaine AuthRealm;
+  // qop of its Digest challenge: 0 "auth", 1 "auth-int", 2 "auth,auth-int".
+  uint8_t AuthDigestMethod = 0;
+
+  TEvenementDocument OnGetDocument;
+  TEvenementDocument OnPostDocument;
+  TEvenementDonneesPostees OnPostedData;
+  TEvenementMethodeInconnue OnUnknownRequestMethod;
+  TEvenementAuthentification OnAuthentifier;
+
+  // A connection closed: the server forgets it.
+  void RetirerClient(TMkHttpConnection& AClient);
+  // Closes the connections that waited too long (run every second).
+  void VerifierDelais();
+
+ private:
+  void Accepter(std::unique_ptr<TSocketClientTcp> ASocket);
+
+  std::unique_ptr<TMinuterie> FMinuterie;
+  std::unique_ptr<TSocketServeurTcp> FEcoute;
+  bool FActif = false;
+  std::unordered_map<TMkHttpConnection*, std::shared_ptr<TMkHttpConnection>> FClients;
+};
+
+class TMkHttpConnection : public TConnexionTcp {
+ public:
+  TMkHttpConnection(TMkHttpServer* AServeur, std::unique_ptr<TSocketClientTcp> ASocket);
+  ~TMkHttpConnection() override;
+
+  // The value after the colon and its blanks of the first header line of
+  // that name (without case); empty when none.
+  Chaine ValeurEntete(ChaineVue ANom) const;
+  // The client's (peer's) address as text.
+  Chaine PeerAddr() const;
+
+  // The fixed answers; each writes its header then its body.
+  virtual void Answer404();
+  virtual void Answer403();
+  virtual void Answer401();
+  virtual void Answer501();
+  virtual void RepondreNonModifie();
+  // One journal line for the answered request, then the follow-up text is
+  // cleared.
+  virtual void JournaliserEvenement();
+
+  // Sends header then body (bytes as they are); the connection then waits
+  // for the next request when kept alive, else closes once all is sent.
+  void SendHeaderAndBody(const std::string& AEntete, const std::string& ACorps);
+  // The answer was sent by the owner through Envoyer: go on as above.
+  void AnswerSent();
+  // The connection closes once what is queued is sent, whatever keep-alive.
+  void CloseDelayed();
+  // Back to reading request lines (after a body was read).
+  void LineMode();
+  // Nothing came for too long: 30 seconds within a request, KeepAliveTimeSec
+  // between two (an answer still being sent does not count).
+  bool DelaiDepasse(TDateTime AMaintenant) const;
+  // Keep-alive lines of the next answer.
+  Chaine KeepAliveLines() const;
+
+  TMkHttpServer* Server() const { return FServeur; }
+
+  // The request.
+  Chaine Method;
+  Chaine Version = u"HTTP/1.0";
+  Chaine Path = u"/";
+  Chaine Params;
+  std::vector<Chaine> RequestHeader;
+  int64_t RequestContentLength = 0;
+  bool ContentLengthPresent = false;
+  Chaine RequestAcceptEncoding;
+  Chaine RequestUserAgent;
+  Chaine RequestHost;
+  Chaine RequestRangeValue;
+  bool KeepAlive = false;
+  // The file the path names, and whether it lies in DocDir.
+  Chaine Document;
+  bool DocumentInside = false;
+
+  // The status the journal line shows.
+  int32_t Statut = 404;
+  // Four quoted values separated by ", " (connection number, system,
+  // browser, message).
+  Chaine SuiviConnexion;
+  bool CompressionAutorisee = true;
+  // Caller's extra header lines for a document, each ended by CR LF.
+  Chaine DocumentHeaderExtra;
+  // How many requests this connection has served.
+  int32_t NombreRequetes = 0;
+
+ protected:
+  void SurLigne(const std::string& ALigne) override;
+  void SurLigneTropLongue() override;
+  void SurDonnees() override;
+  void SurEnvoiTermine() override;
+  void SurFermeture() override;
+
+  // The steps of a request, in order.
+  virtual void ProcessRequest();
+  virtual void ProcessGet();
+  virtual void ProcessPost();
+  virtual void SendDocument();
+
+ private:
+  void ViderRequete();
+  void LireLigneRequete(const Chaine& ALigne);
+  void LireLigneEntete(const Chaine& ALigne);
+  bool AuthentificationValide();
+  void RepondreSelonDrapeau(THttpGetFlag AFlags);
+
+  TMkHttpServer* FServeur;
+  bool FEnteteEnCours = false;
+  bool FFermerApresEnvoi = false;
+  bool FDonneesAcceptees = false;
+  TDateTime FDateActivite = 0;
+};
+
+// The type of a document by its extension (without dot, lower-cased);
+// unknown ones, "png" among them, are "application/binary".
+Chaine TypeMimeMkHttp(ChaineVue ANomFichier);
+// The daily event page's start (UTF-8 with its byte-order mark): what a new
+// journal file of this server receives first, as one line.
+const std::string& PageEvenementsMkHttp();
+// "AjouterEvenement (" and the time, the client's address, the method, the
+// path (each "/" as two backslashes) and the status, each as a quoted
+// script string, then the follow-up text (four empty values when empty) and
+// ");". Address, method and path are escaped so that nothing a request
+// holds can end the string or the script.
+Chaine LigneJournalEvenement(const Chaine& AHeure, const Chaine& AAdresse, const Chaine& AMethode,
+                             const Chaine& AChemin, int32_t AStatut, const Chaine& ASuivi);
