@@ -41,7 +41,7 @@ constexpr char16_t kFauteServeur[] = u"SOAP-ENV:Server";
 // times at the same subtree), elements of one array, and its bytes.
 constexpr int kProfondeurMaxSoap = 64;
 constexpr int64_t kNombreMaxValeursSoap = 1 << 20;
-constexpr int32_t kNombreMaxElementsTableauSoap = 1 << 20;
+constexpr int32_t kNombreMaxElementsTableauSoap = 1 << 16;
 constexpr int64_t kOctetsMaxTableauSoap = 64 << 20;
 
 std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
@@ -437,7 +437,10 @@ class TEcrivainSoap {
           const int64_t ordinal = LireOrdinal(AValeur, *AType);
           if (ordinal < AType->Min || ordinal > AType->Max)
             Echec(u"Valeur %d hors de l'énumération %s", {ordinal, AType->Nom});
-          ASortie += NomQualifie(*AType) + "\">" + TexteXml(AType->NomsValeurs[ordinal - AType->Min]);
+          // The value's name travels as a text typed xsd:string: SOAP peers
+          // refuse a simple value of a type they have no schema for, and the
+          // WSDL still gives the enumeration's values.
+          ASortie += "xsd:string\">" + TexteXml(AType->NomsValeurs[ordinal - AType->Min]);
           break;
         }
         [[fallthrough]];
@@ -802,7 +805,7 @@ void TRegistreSoap::LireReponse(const TInterfaceSoap& AInterface, int32_t AOpera
   // Decoded aside, so that a malformed answer leaves the caller's value as it was.
   TValeurSoap valeur(op.TypeResultat);
   if (retour) TLecteurSoap(document.Noeud()).Lire(retour, valeur.Adresse(), op.TypeResultat);
-  CopierValeur(valeur.Adresse(), AResultat, *op.TypeResultat);
+  if (AResultat != nullptr) CopierValeur(valeur.Adresse(), AResultat, *op.TypeResultat);
 }
 
 namespace {

@@ -17,6 +17,19 @@
 // Remotable classes are records held by value: a record owns the elements
 // of its arrays, which go with it.
 //
+// On the wire: SOAP 1.1, rpc style, SOAP encoding, UTF-8. Every value carries
+// its xsi:type: xsd types for scalars (Boolean "true"/"false", TDateTime as
+// xsd:dateTime without zone), the registered name (prefix NS2, NS3...) for
+// records and arrays ("SOAP-ENC:Array" with SOAP-ENC:arrayType "NS2:T[n]",
+// elements "item"); an enumeration's value travels as its name typed
+// xsd:string, since peers refuse simple values of types they have no schema
+// for. A named type not registered travels in its interface's namespace.
+// Reading is lenient where peers differ: names matched exactly, then without
+// case; base64-typed texts decoded; xsi:nil and href/id references followed;
+// unknown elements ignored. Request faults are "SOAP-ENV:Client", header
+// entries marked mustUnderstand "SOAP-ENV:MustUnderstand"; nesting, value
+// count and array sizes are bounded, so no envelope can exhaust the server.
+//
 // Main thread only; a registry is filled at start and read-only afterwards.
 #include <cstdint>
 #include <memory>
@@ -123,7 +136,8 @@ class TRegistreSoap {
   // Calling side: the request envelope (UTF-8) of an operation of a
   // registered interface with its argument values, and the reading of its
   // answer into AResultat (ESoapFaute for a fault, Exception for anything
-  // malformed).
+  // malformed; AResultat unchanged then). A null AResultat reads the answer
+  // for its fault only.
   std::string EnveloppeAppel(const TInterfaceSoap& AInterface, int32_t AOperation, void* const* AArguments) const;
   void LireReponse(const TInterfaceSoap& AInterface, int32_t AOperation, const std::string& AReponse,
                    void* AResultat) const;

@@ -2,9 +2,9 @@
 // TTraitementRequeteSoap: passes a SOAP request to the SOAP layer's invoker
 // and answers what it wrote, or, when the call fails, a SOAP 1.1 fault
 // envelope with status 200 (a SOAP client reads the fault; a 500 page would
-// tell it nothing). The faultstring is the failure's message with "&", "<"
-// and ">" escaped and each character that XML cannot carry replaced by
-// U+FFFD, so that the envelope always parses.
+// tell it nothing): the SOAP layer's fault envelope (EnveloppeFauteSoap,
+// code "SOAP-ENV:Server"), whose faultstring is the failure's message
+// escaped so that the envelope always parses.
 //
 // The action is the SOAPAction header; a request without one is a SOAP 1.2
 // request, whose action is the "action" parameter of its Content-Type, run

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "foundation/tests/InterfaceSoapEssai.h"
+#include "platform/DocumentXml.h"
 #include "platform/Texte.h"
 
 namespace SoapTest {
@@ -113,7 +116,7 @@ TEST_F(Soap, EnveloppeEnregistrementsTableauxEnumeration) {
                     "<Points xsi:type=\"xsd:unsignedInt\">4000000000</Points>"
                     "<Identifiant xsi:type=\"xsd:long\">-5</Identifiant>"
                     "<Moyenne xsi:type=\"xsd:double\">0.1</Moyenne>"
-                    "<Couleur xsi:type=\"NS2:TypeCouleurEssai\">ceVert</Couleur>"
+                    "<Couleur xsi:type=\"xsd:string\">ceVert</Couleur>"
                     "<Adresse xsi:type=\"NS2:TAdresseEssai\"><Ville xsi:type=\"xsd:string\">N\xC3\xAEmes</Ville>"
                     "<CodePostal xsi:type=\"xsd:int\">30000</CodePostal></Adresse>"
                     "<Surnoms xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\">"
@@ -297,6 +300,23 @@ TEST_F(Soap, Fautes) {
   }
 }
 
+TEST_F(Soap, TableauTropGrandRefuse) {
+  auto requete = [](int ANombre) {
+    std::string elements;
+    for (int i = 0; i < ANombre; ++i) elements += "<i/>";
+    return Requete("<m:Compter xmlns:m=\"urn:JvSvcEssai-PortEssai\"><ATextes>" + elements +
+                   "</ATextes><ASeulementVides>true</ASeulementVides></m:Compter>");
+  };
+  int32_t resultat = 0;
+  FRegistre.LireReponse(kInterfaceEssai, oeCompter,
+                        FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(65536)), &resultat);
+  EXPECT_EQ(resultat, 65536);
+  const auto [code, message] =
+      Faute(FRegistre, FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(65537)));
+  EXPECT_EQ(code, u"SOAP-ENV:Client");
+  EXPECT_EQ(message, u"Tableau ATextes trop grand : 65537 éléments");
+}
+
 TEST_F(Soap, CoteAppelant) {
   Chaine resultat = u"avant";
   EXPECT_THROW(FRegistre.LireReponse(kInterfaceEssai, oeSaluer, "pas du XML", &resultat), Exception);
@@ -328,6 +348,86 @@ TEST_F(Soap, SansClasseOuSansEnregistrement) {
   document.Style = TStyleSoap::Document;
   EXPECT_THROW(registre.EnregistrerInterface(kInterfaceEssai, kEspaceInterface, document), Exception);
   EXPECT_THROW(registre.EnregistrerType(&TypeInfo_Integer, kEspaceTypes), Exception);
+}
+
+// The WSDL document: messages named after the operation and its index,
+// parts by parameter name, rpc binding with SOAP encoding, schema types.
+TEST_F(Soap, WsdlTexte) {
+  const std::string wsdl = VersUtf8(FRegistre.Wsdl(kInterfaceEssai, u"IJvSvcEssaiservice",
+                                                   u"http://{RequestHost}/IJvSvcEssai", u"http://www.essai.fr/wsdl"));
+  const char* attendus[] = {
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
+      "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" name=\"IJvSvcEssaiservice\" "
+      "targetNamespace=\"http://www.essai.fr/wsdl\" xmlns:tns=\"http://www.essai.fr/wsdl\" "
+      "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" xmlns:soapenc=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+      "xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:ns1=\"urn:JvSvcEssai-Types\">\r\n  <types>\r\n",
+      "    <xs:schema targetNamespace=\"urn:JvSvcEssai-Types\" xmlns=\"urn:JvSvcEssai-Types\">\r\n"
+      "      <xs:complexType name=\"TFicheEssai\">\r\n        <xs:sequence>\r\n"
+      "          <xs:element name=\"Nom\" type=\"xs:string\"/>\r\n",
+      "          <xs:element name=\"Couleur\" type=\"ns1:TypeCouleurEssai\"/>\r\n",
+      "      <xs:simpleType name=\"TypeCouleurEssai\">\r\n        <xs:restriction base=\"xs:string\">\r\n"
+      "          <xs:enumeration value=\"ceRouge\"/>\r\n",
+      "      <xs:complexType name=\"TArrayOfAdresseEssai\">\r\n        <xs:complexContent>\r\n"
+      "          <xs:restriction base=\"soapenc:Array\">\r\n            <xs:sequence/>\r\n"
+      "            <xs:attribute ref=\"soapenc:arrayType\" wsdl:arrayType=\"ns1:TAdresseEssai[]\"/>\r\n",
+      "  <message name=\"Saluer0Request\">\r\n    <part name=\"ANom\" type=\"xs:string\"/>\r\n"
+      "    <part name=\"AFois\" type=\"xs:int\"/>\r\n  </message>\r\n  <message name=\"Saluer0Response\">\r\n"
+      "    <part name=\"return\" type=\"xs:string\"/>\r\n  </message>\r\n",
+      "  <message name=\"Vider4Request\">\r\n  </message>\r\n  <message name=\"Vider4Response\">\r\n  </message>\r\n",
+      "  <portType name=\"IJvSvcEssai\">\r\n    <operation name=\"Saluer\">\r\n"
+      "      <input message=\"tns:Saluer0Request\"/>\r\n      <output message=\"tns:Saluer0Response\"/>\r\n",
+      "  <binding name=\"IJvSvcEssaibinding\" type=\"tns:IJvSvcEssai\">\r\n"
+      "    <soap:binding style=\"rpc\" transport=\"http://schemas.xmlsoap.org/soap/http\"/>\r\n"
+      "    <operation name=\"Saluer\">\r\n"
+      "      <soap:operation soapAction=\"urn:JvSvcEssai-PortEssai#Saluer\" style=\"rpc\"/>\r\n      <input>\r\n"
+      "        <soap:body use=\"encoded\" encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+      "namespace=\"urn:JvSvcEssai-PortEssai\"/>\r\n      </input>\r\n",
+      "  <service name=\"IJvSvcEssaiservice\">\r\n"
+      "    <port name=\"IJvSvcEssaiPort\" binding=\"tns:IJvSvcEssaibinding\">\r\n"
+      "      <soap:address location=\"http://{RequestHost}/IJvSvcEssai\"/>\r\n    </port>\r\n  </service>\r\n"
+      "</definitions>\r\n",
+  };
+  for (const char* attendu : attendus) EXPECT_NE(wsdl.find(attendu), std::string::npos) << attendu << "\n" << wsdl;
+  // The document parses, and only the types the interface carries are in it.
+  EXPECT_NO_THROW(TDocumentXml::Creer().ChargerOctets(wsdl));
+  TRegistreSoap registre;
+  registre.EnregistrerInterface(kInterfaceEssai, kEspaceInterface);
+  EXPECT_NE(registre.Wsdl(kInterfaceEssai, u"S", u"http://h/x", u"urn:t").find(u"<xs:schema targetNamespace=\"urn:JvSvcEssai-PortEssai\""),
+            Chaine::npos);
+  EXPECT_THROW(TRegistreSoap().Wsdl(kInterfaceEssai, u"S", u"http://h/x", u"urn:t"), Exception);
+}
+
+// SOAP clients read the document: python3-zeep finds every operation with its
+// action and typed parameters.
+TEST_F(Soap, WsdlLuParZeep) {
+  if (std::system("/usr/bin/python3 -c 'import zeep' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-zeep absent (scripts/install-deps l'installe) : WSDL non vérifié par zeep";
+  char modele[] = "/tmp/essaiwsdlXXXXXX";
+  const int descripteur = mkstemp(modele);
+  ASSERT_GE(descripteur, 0);
+  ::close(descripteur);
+  std::ofstream(modele, std::ios::binary) << VersUtf8(FRegistre.Wsdl(
+      kInterfaceEssai, u"IJvSvcEssaiservice", u"http://127.0.0.1:8/IJvSvcEssai", u"http://www.essai.fr/wsdl"));
+  const char* source = std::getenv("MK_SOURCE_DIR");
+  const std::string script = std::string(source ? source : "../..") + "/foundation/tests/data/zeep_operations.py";
+  FILE* sortie = ::popen(("/usr/bin/python3 " + script + " " + modele + " 2>&1").c_str(), "r");
+  ASSERT_NE(sortie, nullptr);
+  std::string texte;
+  char tampon[4096];
+  size_t lus;
+  while ((lus = std::fread(tampon, 1, sizeof tampon, sortie)) > 0) texte.append(tampon, lus);
+  const int statut = ::pclose(sortie);
+  std::remove(modele);
+  EXPECT_EQ(statut, 0) << texte;
+  EXPECT_EQ(texte,
+            "IJvSvcEssaiservice\n"
+            "IJvSvcEssaiPort http://127.0.0.1:8/IJvSvcEssai\n"
+            "Compter urn:JvSvcEssai-PortEssai#Compter ATextes: ns0:TArrayOfTexteEssai, ASeulementVides: xsd:boolean "
+            "-> return: xsd:int\n"
+            "Echouer urn:JvSvcEssai-PortEssai#Echouer AGenre: xsd:string -> return: xsd:boolean\n"
+            "Renvoyer urn:JvSvcEssai-PortEssai#Renvoyer AFiche: ns0:TFicheEssai -> return: ns0:TFicheEssai\n"
+            "Saluer urn:JvSvcEssai-PortEssai#Saluer ANom: xsd:string, AFois: xsd:int -> return: xsd:string\n"
+            "Vider urn:JvSvcEssai-PortEssai#Vider  -> None\n");
 }
 
 }  // namespace SoapTest

@@ -50,15 +50,10 @@ std::string PostSoapEssai(const std::string& AEntetes, const std::string& ACorps
 }
 
 std::string FauteAttendueEssai(const std::string& AFaultString) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-         "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">\r\n"
-         "  <soapenv:Body>\r\n"
-         "    <soapenv:Fault>\r\n"
-         "      <faultcode>soapenv:Server</faultcode>\r\n"
-         "      <faultstring>" + AFaultString + "</faultstring>\r\n"
-         "    </soapenv:Fault>\r\n"
-         "  </soapenv:Body>\r\n"
-         "</soapenv:Envelope>";
+  return "<?xml version=\"1.0\" encoding='UTF-8'?><SOAP-ENV:Envelope "
+         "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body><SOAP-ENV:Fault>"
+         "<faultcode>SOAP-ENV:Server</faultcode><faultstring>" +
+         AFaultString + "</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
 // What xmllint makes of a document: the text of an XPath expression, or
@@ -162,7 +157,7 @@ TEST_F(TraitementSoap, UnAppelQuiEchoueDonneUneFauteSoap11) {
       EXPECT_TRUE(LireAvecXmllint(r.Corps, "string(/*[local-name()=\"Envelope\"]/*/*/faultstring)", texte)) << c.nom;
       EXPECT_EQ(texte, c.lu) << c.nom;
       EXPECT_TRUE(LireAvecXmllint(r.Corps, "string(//faultcode)", texte)) << c.nom;
-      EXPECT_EQ(texte, "soapenv:Server") << c.nom;
+      EXPECT_EQ(texte, "SOAP-ENV:Server") << c.nom;
     }
   }
 }

@@ -397,4 +397,51 @@ TEST(DocumentXml, EspacesDeNomsDeSelection) {
 
 }  // namespace
 
+// Readers of documents whose prefixes the writer chose: names without
+// prefix, namespaces of elements and attributes, prefixes in scope.
+TEST(DocumentXml, EspacesDeNomsLus) {
+  TDocumentXml document = TDocumentXml::Creer();
+  document.ChargerXml(
+      u"<e:Enveloppe xmlns:e=\"urn:e\" xmlns=\"urn:defaut\"><Corps xmlns:i=\"urn:i\" i:type=\"i:chaine\" type=\"t\" "
+      u"e:type=\"et\"><e:x xmlns:e=\"urn:autre\"/></Corps></e:Enveloppe>");
+  const TNoeudXml racine = document.ElementDocument();
+  EXPECT_EQ(racine.NomNoeud(), u"e:Enveloppe");
+  EXPECT_EQ(racine.NomLocal(), u"Enveloppe");
+  EXPECT_EQ(racine.EspaceNoms(), u"urn:e");
+  const TNoeudXml corps = racine.PremierEnfant();
+  EXPECT_EQ(corps.NomLocal(), u"Corps");
+  EXPECT_EQ(corps.EspaceNoms(), u"urn:defaut");
+  EXPECT_EQ(corps.EspaceNomsDuPrefixe(u"i"), u"urn:i");
+  EXPECT_EQ(corps.EspaceNomsDuPrefixe(u"e"), u"urn:e");
+  EXPECT_EQ(corps.EspaceNomsDuPrefixe(u""), u"urn:defaut");
+  EXPECT_EQ(corps.EspaceNomsDuPrefixe(u"inconnu"), u"");
+  EXPECT_EQ(racine.EspaceNomsDuPrefixe(u"i"), u"");
+  EXPECT_EQ(corps.PremierEnfant().EspaceNoms(), u"urn:autre");
+  struct Cas {
+    const char16_t* espace;
+    const char16_t* nom;
+    bool present;
+    const char16_t* valeur;
+  };
+  const Cas cas[] = {
+      {u"urn:i", u"type", true, u"i:chaine"},
+      {u"", u"type", true, u"t"},
+      {u"urn:e", u"type", true, u"et"},
+      {u"urn:autre", u"type", false, u""},
+      {u"urn:i", u"nil", false, u""},
+  };
+  for (const Cas& c : cas) {
+    Chaine valeur = u"avant";
+    EXPECT_EQ(corps.LireAttributEspaceNoms(c.espace, c.nom, valeur), c.present) << VersUtf8(c.espace);
+    EXPECT_EQ(valeur, c.valeur) << VersUtf8(c.espace);
+  }
+  const TNoeudXml nul;
+  Chaine valeur;
+  EXPECT_EQ(nul.NomLocal(), u"");
+  EXPECT_EQ(nul.EspaceNoms(), u"");
+  EXPECT_EQ(nul.EspaceNomsDuPrefixe(u"e"), u"");
+  EXPECT_FALSE(nul.LireAttributEspaceNoms(u"", u"type", valeur));
+  EXPECT_EQ(document.CreerTexte(u"t").NomLocal(), u"#text");
+}
+
 }  // namespace DocumentXmlTest
