@@ -52,15 +52,20 @@ bool EstHoteRequeteWsdl(ChaineVue AHote) {
 
 }  // namespace
 
+Chaine HoteDeLaRequeteHttp(ChaineVue AHost, uint32_t AAdresseLocale, uint16_t APortLocal) {
+  const Chaine hote = Trim(AHost);
+  // The header is the client's to write: only a name or an address with its
+  // port may reach the document.
+  if (EstHoteRequeteWsdl(hote)) return hote;
+  return TexteIPv4(AAdresseLocale) + u":" + IntToStr(APortLocal);
+}
+
 MK_DEFINIR_CLASSE(TTraitementRequeteWsdl, TTraitementRequeteHttpAvecReponsePrechargeeDepuisRessource, nullptr)
 
 void TTraitementRequeteWsdl::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag,
                                              TReponseHttp& AReponse) {
   TTraitementRequeteHttpAvecReponsePrechargeeDepuisRessource::ComposerReponse(AConnexion, AFlag, AReponse);
-  Chaine hote = Trim(AConnexion.Host);
-  // The header is the client's to write: only a name or an address with its
-  // port may reach the document.
-  if (!EstHoteRequeteWsdl(hote)) hote = TexteIPv4(AConnexion.AdresseLocale()) + u":" + IntToStr(AConnexion.PortLocal());
+  const Chaine hote = HoteDeLaRequeteHttp(AConnexion.Host, AConnexion.AdresseLocale(), AConnexion.PortLocal());
   AReponse.Corps = StringReplace(AReponse.Corps, u"{RequestHost}", hote, true, false);
   AReponse.TypeMime = u"text/xml";
   AReponse.Charset = u"utf-8";

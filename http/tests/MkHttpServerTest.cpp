@@ -243,6 +243,30 @@ TEST(MkHttpServer, MaintienDeConnexion) {
   EXPECT_TRUE(client.AttendreFermeture());
 }
 
+// A kept connection waits KeepAliveTimeSec for its next request; a head
+// must be complete within 30 seconds.
+TEST(MkHttpServer, Delais) {
+  Essai e;
+  const TDateTime debut = Now();
+  TClientHttpEssai maintenue(e.Serveur.PortEcoute());
+  maintenue.Envoyer("GET /page.html HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(maintenue.Reponse().substr(0, 15), "HTTP/1.1 200 OK");
+  TClientHttpEssai lente(e.Serveur.PortEcoute());
+  lente.Envoyer("GET /page.html HTTP/1.1\r\nHost: h\r\n");
+  EXPECT_TRUE(lente.Silencieux());
+  FixerHorloge(debut + 9.5 / 86400.0);
+  e.Serveur.VerifierDelais();
+  EXPECT_TRUE(maintenue.Silencieux());
+  FixerHorloge(debut + 11.0 / 86400.0);
+  e.Serveur.VerifierDelais();
+  EXPECT_TRUE(maintenue.AttendreFermeture());
+  EXPECT_TRUE(lente.Silencieux());
+  FixerHorloge(debut + 31.0 / 86400.0);
+  e.Serveur.VerifierDelais();
+  EXPECT_TRUE(lente.AttendreFermeture());
+  EXPECT_EQ(e.Serveur.ClientCount(), 0u);
+}
+
 // The server's own authentication, when an owner turns it on.
 TEST(MkHttpServer, DefiDuServeur) {
   Essai e;

@@ -45,7 +45,7 @@ struct TRegistreEssai {
 TEST(JvSvcWPage, DocumentWsdlDuServiceEnregistre) {
   const char* source = std::getenv("MK_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
-  const std::string ressource = LireFichier(std::string(source) + "/wwwroot/ServiceWebENT/SvcWDocumentWSDL.xml");
+  const std::string ressource = LireFichier(std::string(source) + "/wwwroot/ServiceWeb/SVCWDOCUMENTWSDL");
   TRegistreEssai e;
   std::string attendu = VersUtf8(e.Registre.Wsdl(IJvSvcWPage, u"IJvSvcWPageservice",
                                                  u"http://{RequestHost}/IJvSvcWPage", cEspaceNomsTypesJvSvcWPage));
