@@ -53,7 +53,9 @@ TEST(JvSvcWPage, DocumentWsdlDuServiceEnregistre) {
   const size_t finDeclaration = attendu.find("\r\n") + 2;
   attendu.insert(finDeclaration,
                  "<!-- Service web des premières pages des espaces pour les ENT. Copyright (c) {DateCopyright} -->\r\n");
-  EXPECT_EQ(ressource, attendu);
+  // UTF-8 with its byte-order mark, by which the program's resource reader
+  // knows it.
+  EXPECT_EQ(ressource, "\xEF\xBB\xBF" + attendu);
   for (const char* nom : {"GetPremierePageProfesseur0Request", "GetPremierePageParent1Response",
                           "GetPremierePageEleve2Request", "IJvSvcWPagebinding", "IJvSvcWPagePort",
                           "soapAction=\"urn:JvSvcWDonnees-PortPage#GetPremierePageEleve\"",
