@@ -27,6 +27,7 @@
 #include "web/GestionSSOLiveEdu.h"
 #include "web/ClientCasViramel.h"
 #include "web/GestionnaireCAS.h"
+#include "web/GestionnaireServeurHttp.h"
 #include "web/IdentitesCASEnAttente.h"
 #include "web/ReglagesCAS.h"
 #include "web/RequeteHttpPageCommune.h"
@@ -46,6 +47,8 @@ constexpr std::chrono::seconds kAttenteSaisies{30};
 
 struct TPublication {
   IPtr<TParametresENT> ParametresENT;
+  // The ENT partners' web service, which publication opens and closes.
+  IPtr<TGestionnaireServeurHttp> GestionnaireServeurHttp;
   // The CAS connector's answers and their two journals.
   IPtr<TGestionnaireCAS> GestionnaireCAS;
   IPtr<TAdminGestionPublicationServeurHttp> Gestion;
@@ -101,6 +104,12 @@ void Initialiser(TApplicationMorvane& AApplication) {
   contexte.EnServiceNT = [&AApplication] { return AApplication.EstLanceEnServiceNT(); };
   contexte.PeutTerminer = &p.PeutTerminer;
   p.Gestion = IPtr<TAdminGestionPublicationServeurHttp>(new TAdminGestionPublicationServeurHttp(contexte));
+  // The link's data module takes it at its start to give the web service
+  // its credentials.
+  p.GestionnaireServeurHttp = IPtr<TGestionnaireServeurHttp>(new TGestionnaireServeurHttp());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionServeurHttp::IID, IPtr<IInterface>(static_cast<IGestionServeurHttp*>(p.GestionnaireServeurHttp.get())));
+  p.Gestion->SetServiceWeb(p.GestionnaireServeurHttp->ServiceWeb());
   TSingletonDictionnaireExtensions::AjouterExtension(
       {IGestionPublicationServeurHttp::IID, IControlePublicationServeurHttp::IID},
       IPtr<IInterface>(static_cast<IGestionPublicationServeurHttp*>(p.Gestion.get())));
@@ -212,8 +221,10 @@ void Arreter() {
   if (p.Gestion) {
     p.Gestion->LibererClientCas(true);
     p.Gestion->SetServeurHttp(nullptr);
+    p.Gestion->SetServiceWeb(nullptr);
     p.Gestion->SetJournal(nullptr);
   }
+  if (p.GestionnaireServeurHttp) p.GestionnaireServeurHttp->ArreterServiceWeb();
   ServicesEchangeWeb() = TServicesEchangeWeb();
   p.BlackList.reset();
   p.Serveur.reset();
@@ -231,13 +242,14 @@ void Arreter() {
   RetirerRapportTrv();
   p.FichiersPublies.reset();
   p.Declaration.reset();
-  for (const TGUID& iid :
-       {IGestionPublicationServeurHttp::IID, IControlePublicationServeurHttp::IID, IGestionParametresENT::IID})
+  for (const TGUID& iid : {IGestionPublicationServeurHttp::IID, IControlePublicationServeurHttp::IID,
+                           IGestionServeurHttp::IID, IGestionParametresENT::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(iid);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireCAS::IID);
   TIdentitesCASEnAttente::Retirer();
   p.GestionnaireCAS.reset();
   p.Gestion.reset();
+  p.GestionnaireServeurHttp.reset();
   p.ParametresENT.reset();
 }
 

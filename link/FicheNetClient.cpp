@@ -32,6 +32,7 @@
 #include "platform/Format.h"
 #include "shell/ApplicationMorvane.h"
 #include "shell/CustomJournal.h"
+#include "shell/I_GestionParametresENT.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/ParametresServeurHttp.h"
 #include "shell/ServiceControlManager.h"
@@ -338,6 +339,8 @@ void TFicheNetClient::ClientSurReponseLogin(TObject*, int32_t, uint8_t, uint32_t
   const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche();
   switch (AResultat) {
     case LoginOk:
+      // The login has just brought the users base.
+      DonnerAuthentificationServiceWeb();
       if (machine) machine->PasserLogue();
       return;
     case UtilisateurDejaLogue:
@@ -503,7 +506,15 @@ bool TFicheNetClient::DemanderOuQuitterModeExclusif(bool AQuitter, uint8_t AActi
 
 // ------------------------------------------------------------ users base
 
+void TFicheNetClient::DonnerAuthentificationServiceWeb() {
+  if (!FGestionServeurHttp || !FGestionServeurHttp->ServiceWebExiste()) return;
+  const IPtr<IGestionParametresENT> ent = GestionParametresENT();
+  if (!ent || !ent->AvecAuthentificationWebService()) return;
+  FGestionServeurHttp->SetAuthentificationServiceWeb(ent->GetLoginWebService(), ent->GetMotDePasseWebService());
+}
+
 void TFicheNetClient::ClientSurChangementBaseUtilisateurs(uint8_t, uint32_t) {
+  DonnerAuthentificationServiceWeb();
   TGestionBaseUtilisateurs* gestion = I_GestionBaseUtilisateurs::GestionnaireBaseUtilisateurs();
   TBaseXiUtilisateurs* base = gestion != nullptr ? gestion->GetBaseUtilisateurs() : nullptr;
   TXiUtilisateur* table = base != nullptr ? base->Utilisateurs() : nullptr;

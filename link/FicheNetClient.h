@@ -147,6 +147,9 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
                                              int32_t AIdentConnexion);
   void ClientSurReponseDemandeModeExclusif(TObject* ASender, bool AReponse);
   void ClientSurChangementBaseUtilisateurs(uint8_t AGenreModification, uint32_t AIdentifiant);
+  // The web service's authentication from the ENT settings' login and
+  // password, when both are filled.
+  void DonnerAuthentificationServiceWeb();
   void ClientRequeteProgressionAttenteReponse(TObject* ASender, IPtr<IProgression>& AProgression);
   // The publication's servers closed (the web-space server stopped).
   void FermerServeursPublication();

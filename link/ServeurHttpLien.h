@@ -4,6 +4,9 @@
 // object registered in the extension registry under the interface's GUID,
 // and nothing is asked when none is registered. Main thread only.
 #include "foundation/Interface.h"
+#include "platform/Texte.h"
+
+struct TypeMotDePasseCrypte;
 
 // The server-state manager of the HTTP side: its SOAP web-service server.
 class IGestionServeurHttp : public virtual IInterface {
@@ -13,6 +16,9 @@ class IGestionServeurHttp : public virtual IInterface {
   virtual bool ServiceWebExiste() = 0;
   // Stops the web-service server's listening.
   virtual void ArreterServiceWeb() = 0;
+  // The web service's Digest authentication for this identifier and
+  // password, in place of the previous one.
+  virtual void SetAuthentificationServiceWeb(const Chaine& AIdentifiant, const TypeMotDePasseCrypte& AMotDePasse) = 0;
 
  protected:
   ~IGestionServeurHttp() = default;

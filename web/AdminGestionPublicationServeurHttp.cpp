@@ -29,6 +29,7 @@
 #include "web/ServicesEchangeWeb.h"
 #include "web/ThreadSaisieClientLeger.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/VlmWebService.h"
 
 MK_DEFINIR_CLASSE(TPublisherServeurHttp, TPublisher, nullptr)
 MK_DEFINIR_CLASSE(TAdminGestionPublicationServeurHttp, TObjetInterfacable, nullptr)
@@ -359,6 +360,7 @@ void TAdminGestionPublicationServeurHttp::Publier() {
     throw Exception(LoadResString(rsPublicationNonConnecte));
   if (THttpBufferSaisieClientLeger* buffer = TSaisieClientLeger::Buffer()) buffer->Activer();
   try {
+    if (FServiceWeb) FServiceWeb->ArreterServeur();
     DemarrerServeurs();
   } catch (const std::exception&) {
     Arreter();
@@ -369,6 +371,10 @@ void TAdminGestionPublicationServeurHttp::Publier() {
   Journaliser(LoadResString(rsPublicationDemarrageOK));
   JournalEvenement(LoadResString(rsPublicationPrioriteInformations));
   FPublicationActive = true;
+  if (FServiceWeb) {
+    const IPtr<IGestionParametresENT> ent = GestionParametresENT();
+    FServiceWeb->SetActif(ent && ent->GetActivationSansCAS());
+  }
   NotifierChangement();
   AppliquerBlackList();
 }
@@ -436,7 +442,27 @@ void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
       throw ExceptionPublicationServeurHttp(LoadResString(rsPublicationMsgErreurPublicationSurLeMemePort),
                                             LoadResString(rsPublicationMemePortTitre));
     }
-    Journaliser(LoadResString(rsPublicationServiceWebAbsent));
+    if (FServiceWeb)
+      DemarrerServiceWeb(portServiceWeb, ent->GetIPsAutoriseesSansCAS());
+    else
+      Journaliser(LoadResString(rsPublicationServiceWebAbsent));
+  }
+}
+
+void TAdminGestionPublicationServeurHttp::DemarrerServiceWeb(const Chaine& APort, const Chaine& AAdresses) {
+  FServiceWeb->SetPort(APort);
+  FServiceWeb->SetAdresseIpEntrante(AAdresses);
+  Journaliser(Format(LoadResString(rsPublicationDemarrageServiceWeb), {APort}));
+  try {
+    FServiceWeb->DemarrerServeur();
+  } catch (const std::exception& E) {
+    Journaliser(Format(LoadResString(rsPublicationEchecServiceWeb), {APort}));
+    // The system's reason tells the administrator what to change.
+    Journaliser(DepuisUtf8(E.what()));
+    FServiceWeb->ArreterServeur();
+    throw ExceptionPublicationServeurHttp(
+        Format(LoadResString(rsPublicationPortOccupeMessage), {LoadResString(rsPublicationEcranSansCas)}),
+        Format(LoadResString(rsPublicationServiceWebPortOccupeTitre), {APort}));
   }
 }
 
@@ -444,6 +470,11 @@ void TAdminGestionPublicationServeurHttp::Arreter() {
   Journaliser(u"TAdminGestionPublicationServeurHttp.Arreter");
   TBlocJournal bloc(FContexte.Journal);
   FPublicationActive = false;
+  // The ENT partners get the 404 page, then nothing listens for them.
+  if (FServiceWeb) {
+    FServiceWeb->SetActif(false);
+    FServiceWeb->ArreterServeur();
+  }
   // The CAS client lives from the publication's start to its stop.
   LibererClientCas(false);
   if (THttpBufferSaisieClientLeger* buffer = TSaisieClientLeger::Buffer()) buffer->Arreter();

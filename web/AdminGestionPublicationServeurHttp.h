@@ -24,8 +24,10 @@
 // With CAS on (and the server a CAS client), a start makes the product's
 // CAS client and its callback listener, and the space pages send browsers to
 // the CAS login through it, until the stop; without a registered client the
-// start fails and says so in the journal. The ENT web service is not part of
-// this server yet: it is left out. Main thread only.
+// start fails and says so in the journal. With the ENT without CAS on, a
+// start also opens the ENT partners' web service on its private port (never
+// the publication's) and makes it answer; a stop makes it refuse and stops
+// it. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +44,7 @@ class TClientCas;
 class TJournalHttpPeriodiqueSimple;
 class TServeurHttpClientCas;
 class TServeurHttpViramel;
+class TVlmWebService;
 struct TypeParamAuthCas;
 
 // The events of the publication's subscribers.
@@ -107,6 +110,8 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   // the compression, keep-alive and support-access settings at once.
   void SetServeurHttp(TServeurHttpViramel* AServeur);
   TServeurHttpViramel* ServeurHttp() const { return FServeur; }
+  // The ENT partners' web service (not owned; nil: none), set once at start.
+  void SetServiceWeb(TVlmWebService* AServiceWeb) { FServiceWeb = AServiceWeb; }
   // The journal of the steps, when it comes after the manager (nil: none).
   void SetJournal(TJournalHttpPeriodiqueSimple* AJournal) { FContexte.Journal = AJournal; }
 
@@ -173,6 +178,8 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   void DemarrerServeurs();
   // The product's CAS client, its listener and the space pages' redirection.
   void DemarrerClientCas(const TypeParamAuthCas& AParamAuthCas);
+  // The ENT web service on the ENT settings' private port and addresses.
+  void DemarrerServiceWeb(const Chaine& APort, const Chaine& AAdresses);
   void Journaliser(const Chaine& ATexte);
   void JournalEvenement(const Chaine& APriorite);
   void NotifierChangement();
@@ -181,6 +188,7 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
 
   TypeContextePublicationServeurHttp FContexte;
   TServeurHttpViramel* FServeur = nullptr;
+  TVlmWebService* FServiceWeb = nullptr;
   Chaine FPort = cPortParDefaut;
   Chaine FAdresse = cAdresseParDefaut;
   bool FPublicationAutomatique = false;

@@ -63,6 +63,14 @@ const TResourceString rsPublicationClientCasAbsentTitre{
 const TResourceString rsPublicationServiceWebAbsent{
     "publication.ServiceWebAbsent",
     u"Le ServiceWeb pour L'ENT n'est pas disponible dans ce serveur : il n'est pas démarré."};
+const TResourceString rsPublicationDemarrageServiceWeb{"publication.DemarrageServiceWeb",
+                                                       u"Démarrage du ServiceWeb pour L'ENT sur le port %s"};
+const TResourceString rsPublicationEchecServiceWeb{"publication.EchecServiceWeb",
+                                                   u"Impossible de démarrer le ServiceWeb sur le port %s"};
+const TResourceString rsPublicationServiceWebPortOccupeTitre{
+    "publication.ServiceWebPortOccupeTitre",
+    u"Le port HTTP \"%s\", définit pour l'intégration de VIRAMEL.net dans un ENT, est déjà utilisé par une autre "
+    u"application"};
 const TResourceString rsPublicationEnClair{
     "publication.EnClair",
     u"Attention : la publication sur l'interface %s n'est pas limitée à la machine et les échanges circulent en "

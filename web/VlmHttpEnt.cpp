@@ -197,17 +197,17 @@ namespace VlmHttpEnt {
 
 Chaine CreerJetonProfesseur(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage) {
   return CreerJetonENT(UProfesseur, RessourceENT_Professeurs, ProfesseurDIdentifiant, AIdentifiant, AMarquage,
-                       u"Erreur Identifiant Professeur");
+                       cErreurJetonProfesseur);
 }
 
 Chaine CreerJetonResponsable(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage) {
   return CreerJetonENT(UResponsable, RessourceENT_Parents, ResponsableDIdentifiant, AIdentifiant, AMarquage,
-                       u"Erreur Identification Responsable");
+                       cErreurJetonResponsable);
 }
 
 Chaine CreerJetonEleve(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage) {
   return CreerJetonENT(UEleve, RessourceENT_Eleves, EleveDIdentifiant, AIdentifiant, AMarquage,
-                       u"Erreur Identification Eleve");
+                       cErreurJetonEleve);
 }
 
 bool CreerJeton(uint32_t ANumeroUtilisateur, TypeUtilisateurInternet AUtilisateur, const TypeMarquageXiti& AMarquage,

@@ -50,14 +50,19 @@ struct TypeJetonconnectionUtilisateurENT {
 
 namespace VlmHttpEnt {
 
+// The failure texts of the three ENT creators, which the first pages of an
+// ENT connection recognise (note "Identifiant" for teachers).
+inline constexpr char16_t cErreurJetonProfesseur[] = u"Erreur Identifiant Professeur";
+inline constexpr char16_t cErreurJetonResponsable[] = u"Erreur Identification Responsable";
+inline constexpr char16_t cErreurJetonEleve[] = u"Erreur Identification Eleve";
+
 // ---- Creation
 // For a user named by the ENT's identifier, read after the identifier type
 // the ENT settings give the resource (0: NUMEN for a teacher, "name%first
 // name%national number%..." for a parent, national number for a pupil; 1:
 // the ENT login; any other type: no user). Each first purges the oldest
-// token when it is more than 30 seconds old. The token text, or
-// "Erreur Identifiant Professeur", "Erreur Identification Responsable",
-// "Erreur Identification Eleve".
+// token when it is more than 30 seconds old. The token text, or the
+// creator's failure text above.
 Chaine CreerJetonProfesseur(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage);
 Chaine CreerJetonResponsable(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage);
 Chaine CreerJetonEleve(const Chaine& AIdentifiant, const TypeMarquageXiti& AMarquage);

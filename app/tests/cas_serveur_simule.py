@@ -38,7 +38,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(ICI, "..", "..", "tools", "NavigateurEssai"))
 sys.path.insert(0, os.path.join(ICI, "..", "..", "tools", "ClientEspaces"))
 
-from client_espaces import ClientEspaces  # noqa: E402
+from client_espaces import ClientEspaces, connexions_par_jeton  # noqa: E402
 from navigateur_essai import Navigateur, dossier_captures  # noqa: E402
 
 ESPACE_ELEVE = 3
@@ -137,15 +137,9 @@ def essai_jeton(port_web, port_cas, autorite, sortie, login_cas, echecs):
     echecs.verifier(len(lignes) == 1 and lignes[0][1] == login_cas.upper(), "login CAS lié : %r" % lignes)
 
     if trouve:
-        # As the web client does: the name's "ConnexionENT&&<n>" is the
-        # login, the secret after "__" the password.
-        nom = "ConnexionENT&&%s" % trouve.group(1)
-        client = ClientEspaces(port_web, espace=ESPACE_ELEVE)
-        reponse = client.connecter(nom, trouve.group(2))
-        echecs.verifier(reponse.find("Acces") is None and client.cle, "connexion avec le jeton")
-        encore = ClientEspaces(port_web, espace=ESPACE_ELEVE)
-        echecs.verifier(encore.connecter(nom, trouve.group(2)).find("Acces") is not None,
-                        "le jeton ne sert qu'une fois")
+        premiere, seconde = connexions_par_jeton(port_web, ESPACE_ELEVE, trouve.group(1), trouve.group(2))
+        echecs.verifier(premiere, "connexion avec le jeton")
+        echecs.verifier(seconde, "le jeton ne sert qu'une fois")
 
 
 def essai_double_auth(port_web, sortie, login_cas, login, mot_de_passe, echecs):

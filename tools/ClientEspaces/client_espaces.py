@@ -318,6 +318,17 @@ class ClientEspaces:
         return racine
 
 
+def connexions_par_jeton(port, espace, numero, secret):
+    """Logs in twice with the ENT connection token "ConnexionENT&&<numero>"
+    and its secret, as the web client does (the name as the login, the
+    secret as the password). Answers whether the first login was accepted
+    and whether the second was refused: a token serves once."""
+    nom = "ConnexionENT&&%s" % numero
+    client = ClientEspaces(port, espace=espace)
+    premiere = client.connecter(nom, secret).find("Acces") is None and bool(client.cle)
+    seconde = ClientEspaces(port, espace=espace).connecter(nom, secret).find("Acces") is not None
+    return premiere, seconde
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     arguments.add_argument("--hote", default="127.0.0.1")

@@ -1993,6 +1993,15 @@ void LeverSiErreur(const IPtr<IResultat>& AErreur, const Chaine& AEtape) {
   if (AErreur && AErreur->EstErreur()) throw Exception(AEtape + u" : " + AErreur->GetMessage());
 }
 
+void DonnerNumeroNational(TBaseXiVlm& ABase, const Chaine& ALogin, const Chaine& ANumeroNational) {
+  const uint32_t numero = EleveDeLogin(ABase, ALogin);
+  TypeEleve eleve;
+  if (!ABase.XiEleve()->TryLireArticle(numero, eleve)) throw Exception(u"Aucun élève de login " + ALogin);
+  eleve.NumeroNational = ANumeroNational;
+  if (!ABase.XiEleve()->Modifier(numero, eleve))
+    throw Exception(u"Le numéro national de l'élève de login " + ALogin + u" n'est pas écrit");
+}
+
 }  // namespace
 
 void PreparerProgramme() {
@@ -2034,6 +2043,18 @@ const std::vector<TCompteEssai>& ComptesEssai() {
   return kComptes;
 }
 
+uint32_t EleveDeLogin(TBaseXiVlm& ABase, const Chaine& ALogin) {
+  for (uint32_t numero = 1; numero <= ABase.XiEleve()->PlusGrandNumero(); ++numero) {
+    TypeEleve eleve;
+    TypeAuthentifiant authentifiant;
+    if (ABase.XiEleve()->TryLireArticle(numero, eleve) && eleve.NumeroAuthentifiant != 0 &&
+        ABase.XiAuthentifiant()->TryLireArticle(eleve.NumeroAuthentifiant, authentifiant) &&
+        authentifiant.Login.GetLogin() == ALogin)
+      return numero;
+  }
+  return 0;
+}
+
 std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   // The program's clock stands still at the end of the afternoon before the
   // school year for the whole generation: every date the tables and the
@@ -2063,6 +2084,8 @@ std::vector<TCompteTable> Generer(const TOptionsGeneration& AOptions) {
   if (AOptions.ComptesEssai) ActiverGestionB2IEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai) AjouterBrevetEssai(*couple.BaseXi);
   if (AOptions.ComptesEssai) AjouterFicheScolaireEssai(*couple.BaseXi);
+  if (AOptions.ComptesEssai && !AOptions.NumeroNationalEssai.empty())
+    DonnerNumeroNational(*couple.BaseXi, u"ESSAI.ELEVE", AOptions.NumeroNationalEssai);
 
   couple.Base->Enregistrer(0, 0, erreur, nullptr, 0, nullptr);
   LeverSiErreur(erreur, u"Enregistrement de la base " + AOptions.Sortie);

@@ -22,6 +22,8 @@
 
 #include "platform/Texte.h"
 
+class TBaseXiVlm;
+
 namespace GenerateurBaseScolaire {
 
 enum class TypeTailleBase : uint8_t {
@@ -46,6 +48,10 @@ struct TOptionsGeneration {
   // The login fixture (ComptesEssai) and the web publication settings the
   // spaces need; without them the tables they fill stay empty.
   bool ComptesEssai = true;
+  // The national number of the login fixture's pupil ESSAI.ELEVE, by which
+  // an ENT names him to the first-page web service; empty: he has none (the
+  // page tests' golden answers know him without one).
+  Chaine NumeroNationalEssai;
 };
 
 struct TCompteTable {
@@ -58,6 +64,9 @@ struct TCompteTable {
 // information registered (the base files carry its product and version).
 // Once per process; later calls do nothing.
 void PreparerProgramme();
+
+// The pupil whose own login is ALogin; 0 when none.
+uint32_t EleveDeLogin(TBaseXiVlm& ABase, const Chaine& ALogin);
 
 // The folder, under the external files' root, of the files of kind AGenre
 // of the base whose own number is ANumeroBase, as the grades product lays

@@ -1,11 +1,14 @@
 // GenerateurBaseScolaire --graine N --sortie FICHIER.vlm [--taille complete|petite]
 //                        [--fichiers DOSSIER] [--sans-comptes-essai] [--identite LOGIN]
+//                        [--numero-national INE]
 // Writes a school base made up from the seed (GenerateurBaseScolaire.h,
 // README.md) and prints the row count of each stored table, one line each:
 // "<table> <lignes>", then "TOTAL <lignes>". With --identite, then the
 // identity of the pupil whose own login is LOGIN, read back from the base:
 // "IDENTITE <nom>\t<prénom>\t<jj/mm/aaaa>" (the tests that sign a pupil on
-// by his identity, whose birth date the seed draws).
+// by his identity, whose birth date the seed draws). --numero-national gives
+// the login fixture's pupil ESSAI.ELEVE that national number (the tests of
+// the ENT's first-page web service, which names him by it).
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -16,7 +19,6 @@
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
@@ -25,7 +27,7 @@ namespace {
 int Usage() {
   std::fputs(
       "usage : GenerateurBaseScolaire --graine <entier> --sortie <fichier.vlm> [--taille complete|petite] "
-      "[--fichiers <dossier>] [--sans-comptes-essai] [--identite <login>]\n",
+      "[--fichiers <dossier>] [--sans-comptes-essai] [--identite <login>] [--numero-national <INE>]\n",
       stderr);
   return 2;
 }
@@ -35,13 +37,8 @@ int Usage() {
 void EcrireIdentite(const Chaine& AFichier, const Chaine& ALogin) {
   const GenerateurBaseScolaire::TBaseScolaireRelue relue(AFichier, 0);
   TBaseXiVlm& base = *relue.Base();
-  for (uint32_t numero = 1; numero <= base.XiEleve()->PlusGrandNumero(); ++numero) {
-    TypeEleve eleve;
-    TypeAuthentifiant authentifiant;
-    if (!base.XiEleve()->TryLireArticle(numero, eleve) || eleve.NumeroAuthentifiant == 0 ||
-        !base.XiAuthentifiant()->TryLireArticle(eleve.NumeroAuthentifiant, authentifiant) ||
-        authentifiant.Login.GetLogin() != ALogin)
-      continue;
+  TypeEleve eleve;
+  if (base.XiEleve()->TryLireArticle(GenerateurBaseScolaire::EleveDeLogin(base, ALogin), eleve)) {
     std::printf("IDENTITE %s\t%s\t%s\n", VersUtf8(eleve.Nom).c_str(), VersUtf8(eleve.Prenom).c_str(),
                 VersUtf8(FormatDateTime(u"dd/mm/yyyy", eleve.InfoNaissance.Date)).c_str());
     return;
@@ -77,6 +74,8 @@ int main(int argc, char** argv) {
       options.DossierFichiersExternes = valeur;
     } else if (argument == "--identite") {
       identite = valeur;
+    } else if (argument == "--numero-national") {
+      options.NumeroNationalEssai = valeur;
     } else {
       return Usage();
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -22,14 +23,17 @@
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/OptionsProduits.h"
 #include "shell/tests/DossierEssaiConfiguration.h"
+#include "shell/tests/ProgrammeEssai.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "web/BufferSaisieClientLeger.h"
+#include "web/GestionnaireServeurHttp.h"
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/ThreadSaisieClientLeger.h"
 #include "web/VlmHttpBlackListServeurHttp.h"
+#include "web/VlmWebService.h"
 #include "web/tests/NavigateurSessionsEssai.h"
 #include "web/tests/PersistanceEssai.h"
 
@@ -451,6 +455,85 @@ TEST_F(Publication, PortsDuCAS) {
   p->Publier();
   EXPECT_TRUE(p->GetPublicationActive());
   serveur->Arreter();
+}
+
+// With the ENT without CAS on, a start opens the ENT partners' web service
+// on its private port with its allowed addresses and makes it answer; a stop
+// makes it refuse and close; a busy port stops the start.
+TEST_F(Publication, ServiceWebENT) {
+  ProgrammeEssai programme;
+  const char* source = std::getenv("MK_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  std::ifstream wsdl(std::string(source) + "/wwwroot/ServiceWeb/SVCWDOCUMENTWSDL", std::ios::binary);
+  programme.Ecrire("ressources/RCDATA/SVCWDOCUMENTWSDL", std::string(std::istreambuf_iterator<char>(wsdl), {}));
+  IPtr<TParametresENT> ent(new TParametresENT(IPtr<IPersistanceParametresApplicatif>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID,
+                                                     IPtr<IInterface>(static_cast<IGestionParametresENT*>(ent.get())));
+  ent->SetActivationSansCAS(true);
+  ent->SetPortPriveWebService(u"0");
+  ent->SetIPsAutoriseesSansCAS(u"127.0.0.2;127.0.0.1");
+  IPtr<TGestionnaireServeurHttp> gestionnaire(new TGestionnaireServeurHttp());
+  TVlmWebService& service = *gestionnaire->ServiceWeb();
+  EXPECT_FALSE(service.EnEcoute());
+  EXPECT_FALSE(service.GetActif());
+  // Publication on its default port 80, without a space server here.
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  p->SetServiceWeb(&service);
+
+  p->Publier();
+  EXPECT_TRUE(p->GetPublicationActive());
+  EXPECT_TRUE(service.EnEcoute());
+  EXPECT_TRUE(service.GetActif());
+  EXPECT_EQ(service.GetAdresseIpEntrante(), u"127.0.0.2;127.0.0.1");
+  EXPECT_NE(LignesJournal().find("  Démarrage du ServiceWeb pour L'ENT sur le port 0\r\n"), std::string::npos)
+      << LignesJournal();
+  {
+    TClientHttpEssai client(service.ServeurHttp().PortEcoute());
+    ASSERT_TRUE(client.Connecte);
+    client.Envoyer("GET /wsdl HTTP/1.1\r\nHost: ent:81\r\n\r\n");
+    EXPECT_TRUE(client.Attendre([](const std::string& ARecu) { return ARecu.find("</definitions>") != std::string::npos; }));
+    const std::string reponse = client.Reponse();
+    EXPECT_EQ(reponse.rfind("HTTP/1.1 200 OK", 0), 0u) << reponse;
+    EXPECT_NE(reponse.find("location=\"http://ent:81/IJvSvcWPage\""), std::string::npos) << reponse;
+  }
+  // The link's credentials: Digest for the ENT settings' login.
+  TypeMotDePasseCrypte motDePasse;
+  motDePasse.SetMotDePasseBrut(u"Ent.Secret9");
+  gestionnaire->SetAuthentificationServiceWeb(u"partenaire", motDePasse);
+  EXPECT_EQ(service.GetIdentifiant(), u"partenaire");
+  EXPECT_EQ(service.GetMotDePasse().GetMotDePasse(), u"Ent.Secret9");
+
+  p->Arreter();
+  EXPECT_FALSE(service.GetActif());
+  EXPECT_FALSE(service.EnEcoute());
+
+  // The ENT without CAS off: the service neither listens nor answers.
+  ent->SetActivationSansCAS(false);
+  p->Publier();
+  EXPECT_TRUE(p->GetPublicationActive());
+  EXPECT_FALSE(service.EnEcoute());
+  EXPECT_FALSE(service.GetActif());
+  p->Arreter();
+
+  // A port another program holds.
+  ent->SetActivationSansCAS(true);
+  ServeurTraitementsEssai occupant;
+  const Chaine port = IntToStr(occupant.Port());
+  ent->SetPortPriveWebService(port);
+  try {
+    p->Publier();
+    ADD_FAILURE() << "service web démarré sur un port occupé";
+  } catch (const ExceptionPublicationServeurHttp& E) {
+    EXPECT_EQ(E.Titre(), u"Le port HTTP \"" + port +
+                             u"\", définit pour l'intégration de VIRAMEL.net dans un ENT, est déjà utilisé par une "
+                             u"autre application");
+    EXPECT_EQ(E.Message(), u"Vous pouvez le modifier dans \"Intégration dans un ENT > Sans CAS\".");
+  }
+  EXPECT_FALSE(p->GetPublicationActive());
+  EXPECT_FALSE(service.EnEcoute());
+  EXPECT_FALSE(service.GetActif());
+  EXPECT_NE(LignesJournal().find("  Impossible de démarrer le ServiceWeb sur le port " + VersUtf8(port) + "\r\n"),
+            std::string::npos);
 }
 
 TEST_F(Publication, PublicationAutomatiqueEtAttenteDesSaisies) {

@@ -22,15 +22,14 @@
 #include "tables/reference/tests/LignesEssai.h"
 #include "web/ParametresENT.h"
 #include "web/VlmHttpEnt.h"
-#include "web/tests/PersistanceEssai.h"
+#include "web/tests/EcoleENTEssai.h"
+#include "web/tests/ParametresENTEssai.h"
 
 namespace VlmHttpEntTest {
 
 namespace {
 
-const TDateTime kDebut = EncodeDate(2025, 10, 15) + EncodeTime(10, 0, 0, 0);
-
-void Horloge(int ASecondes) { FixerHorloge(kDebut + ASecondes / 86400.0); }
+void Horloge(int ASecondes) { FixerHorloge(TEcoleENTEssai::Debut() + ASecondes / 86400.0); }
 
 std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
 
@@ -43,58 +42,7 @@ uint32_t NumeroDeTexte(const Chaine& ATexte) {
   return static_cast<uint32_t>(std::stoul(U8(ATexte.substr(debut.size(), separateur - debut.size()))));
 }
 
-// A school whose people the ENT names: teacher P (NUMEN "NUM1"), pupils E1
-// ("INE1"), E2 ("INE2"), E3 (no national number), guardians Dupont Jean
-// (A, of E1 in the parents' space; B, of E2 but without access), Martin
-// Paul (C, of E2).
-struct TEcole {
-  TEcole() : B(0) {
-    VlmHttpEnt::Initialiser();
-    Horloge(0);
-    TypeProfesseur professeur{};
-    professeur.Nom = u"Prof";
-    professeur.NUMEN = u"NUM1";
-    P = CreerLigne(*B->XiProfesseur(), professeur);
-    E1 = Eleve(u"INE1");
-    E2 = Eleve(u"INE2");
-    E3 = Eleve(u"");
-    A = Responsable(u"Dupont", u"Jean", 0);
-    Bis = Responsable(u"Dupont", u"Jean", 1);
-    C = Responsable(u"Martin", u"Paul", 0);
-    Relation(E2, Bis, 1, false);
-    Relation(E1, A, 1, true);
-    Relation(E2, C, 2, true);
-    for (const uint32_t ligne : {P, E1, E2, E3, A, Bis, C}) EXPECT_NE(ligne, 0u);
-  }
-  ~TEcole() { VlmHttpEnt::Initialiser(); }
-  uint32_t Eleve(const char16_t* ANumeroNational) {
-    TypeEleve eleve{};
-    eleve.Nom = u"Eleve " + Chaine(ANumeroNational) + UIntToStr(++FEleves);
-    eleve.NumeroNational = ANumeroNational;
-    return CreerLigne(*B->XiEleve(), eleve);
-  }
-  // Namesakes differ by their civility.
-  uint32_t Responsable(const char16_t* ANom, const char16_t* APrenom, uint32_t ACivilite) {
-    TypeResponsable responsable{};
-    responsable.Nom = ANom;
-    responsable.Prenoms = APrenom;
-    responsable.NumeroCivilite = ACivilite;
-    responsable.IdPrv = cIdPrvResponsableAucun;
-    return CreerLigne(*B->XiResponsable(), responsable);
-  }
-  // ALegal: the guardian's legal rank for the pupil, one guardian per rank.
-  void Relation(uint32_t AEleve, uint32_t AResponsable, uint8_t ALegal, bool AAcces) {
-    TypeRelationEleveResponsable relation{};
-    relation.NumeroEleve = AEleve;
-    relation.NumeroResponsable = AResponsable;
-    relation.ResponsableLegal = ALegal;
-    relation.AccesEspaceParents = AAcces;
-    EXPECT_NE(CreerLigne(*B->XiRelationEleveResponsable(), relation), 0u);
-  }
-  TBaseCouranteEssai B;
-  uint32_t P = 0, E1 = 0, E2 = 0, E3 = 0, A = 0, Bis = 0, C = 0;
-  uint32_t FEleves = 0;
-};
+using TEcole = TEcoleENTEssai;
 
 TypeMarquageXiti Marquage() {
   TypeMarquageXiti marquage;
@@ -257,19 +205,11 @@ void DonnerAuthentifiantENT(TXiClientServeur<T>& ATable, uint32_t ANumero, uint3
 
 // The ENT settings registered for the test, with one identifier type for
 // every resource.
-struct TParametresENTEssai {
-  explicit TParametresENTEssai(uint32_t ATypeIdentifiant)
-      : Persistance(new TPersistanceEssai(Dossier.CheminU("programme/Serveur.xcfg"), false)),
-        Parametres(new TParametresENT(IPtr<IPersistanceParametresApplicatif>(Persistance.get()))) {
+struct TParametresENTTypeEssai : TParametresENTEssai {
+  explicit TParametresENTTypeEssai(uint32_t ATypeIdentifiant) {
     for (const TypeRessourceENT ressource : {RessourceENT_Professeurs, RessourceENT_Parents, RessourceENT_Eleves})
       Parametres->SetTypeIdentifiantRessource(ressource, ATypeIdentifiant);
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionParametresENT::IID, IPtr<IInterface>(static_cast<IGestionParametresENT*>(Parametres.get())));
   }
-  ~TParametresENTEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID); }
-  DossierEssaiConfiguration Dossier;
-  IPtr<TPersistanceEssai> Persistance;
-  IPtr<TParametresENT> Parametres;
 };
 
 }  // namespace
@@ -288,7 +228,7 @@ TEST(VlmHttpEnt, TypesDIdentifiantDesParametresENT) {
   };
   {
     // Type 1: the ENT login, whatever its case.
-    TParametresENTEssai parametres(1);
+    TParametresENTTypeEssai parametres(1);
     EXPECT_EQ(utilisateur(VlmHttpEnt::CreerJetonProfesseur(u"ENT.Prof", Marquage())), e.P);
     EXPECT_EQ(utilisateur(VlmHttpEnt::CreerJetonResponsable(u"ent.parent", Marquage())), e.C);
     EXPECT_EQ(utilisateur(VlmHttpEnt::CreerJetonEleve(u"ent.eleve", Marquage())), e.E2);
@@ -299,7 +239,7 @@ TEST(VlmHttpEnt, TypesDIdentifiantDesParametresENT) {
   }
   {
     // Any other type names nobody.
-    TParametresENTEssai parametres(2);
+    TParametresENTTypeEssai parametres(2);
     EXPECT_EQ(VlmHttpEnt::CreerJetonProfesseur(u"NUM1", Marquage()), u"Erreur Identifiant Professeur");
     EXPECT_EQ(VlmHttpEnt::CreerJetonProfesseur(u"ent.prof", Marquage()), u"Erreur Identifiant Professeur");
     EXPECT_EQ(VlmHttpEnt::CreerJetonResponsable(u"Martin%Paul%INE2", Marquage()), u"Erreur Identification Responsable");
