@@ -1,6 +1,7 @@
 #include "shell/ParametresServeurHttp.h"
 
 #include "foundation/XMLUtils.h"
+#include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Format.h"
 #include "shell/IncidentsConfiguration.h"
@@ -189,4 +190,12 @@ void TParametresConnexionClientRiche::SetAdresseExterne(const Chaine& AValeur) {
 void TParametresConnexionClientRiche::SetPortExterne(const Chaine& AValeur) {
   FPortExterne = AValeur;
   Ecrire();
+}
+
+// ------------------------------------------------------ PARAMETRESTRANSFERTLOGHIER
+
+Chaine LireRacineTransfertsLogHier(IPersistanceParametresApplicatif* APersistance) {
+  if (APersistance == nullptr) return Chaine();
+  const IDOMElement groupe = Groupe(*APersistance, u"PARAMETRESTRANSFERTLOGHIER");
+  return groupe ? Trim(Valeur(groupe, u"RACINE")) : Chaine();
 }
