@@ -15,12 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "base/BaseXiVlm.h"
+#include "domain/tests/DomaineEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/ObjetInterfacable.h"
 #include "http/tests/ServeurTraitementsEssai.h"
+#include "shell/I_FournisseurLogStatistiques.h"
+#include "shell/I_Journal.h"
 #include "shell/ModulesProgramme.h"
 #include "shell/ParametresServeurHttp.h"
+#include "tables/reference/TableTrv_PublicationSurInternet.h"
+#include "tables/reference/tests/LignesEssai.h"
 #include "web/ServeurHttpViramel.h"
 
 namespace InstallClientRicheTest {
@@ -117,6 +123,53 @@ TEST(InstallClientRiche, ConfigurationALOctetPres) {
             ConfigurationAttendue("Serveur=A&amp;B:h:1"));
   EXPECT_EQ(TInstallParametree::ComposerConfiguration(u"Viramel 2011", DepuisUtf8(kUrl), u""),
             ConfigurationAttendue(""));
+}
+
+// The rich client's settings first; either of their address and port
+// missing, the published base's, under the name "Viramel Serveur".
+TEST(InstallClientRiche, ParametreServeurDesReglagesOuDeLaBasePubliee) {
+  TBaseCouranteEssai base(0);
+  const auto entree = [&](uint32_t APere, const char16_t* ANom, uint32_t AIndice, TypeHttpVariable AType,
+                          const char16_t* AValeur) {
+    TypePublicationSurInternet e{};
+    e.IdentPere = APere;
+    e.Nom = ANom;
+    e.Indice = AIndice;
+    e.TypeVariable = AType;
+    e.Valeur = AValeur;
+    TXiPublicationSurInternet& table = *base->XiPublicationSurInternet();
+    return table.GetIdentDeNumero(CreerLigne(table, e));
+  };
+  const uint32_t espace = entree(0, u"Espace", Espace_Professeur, TypeHttpCategorie, u"");
+  const uint32_t onglets = entree(espace, u"Onglet", 0, TypeHttpCategorie, u"");
+  const uint32_t telecharger = entree(onglets, u"Onglet", Onglet_Telecharger_Viramel_Client, TypeHttpCategorie, u"");
+  entree(telecharger, u"AdresseServeur", 0, TypeHttpString, u"serveur.college.fr");
+  entree(telecharger, u"PortTCP", 0, TypeHttpString, u"49300");
+
+  IPtr<TParametresClientRicheEssai> parametres(new TParametresClientRicheEssai);
+  const struct {
+    bool Reglages, Publiee;
+    const char16_t *Adresse, *Port, *Attendu;
+  } kCas[] = {
+      {false, false, u"", u"", u""},
+      {false, true, u"", u"", u"Serveur=Viramel Serveur:serveur.college.fr:49300"},
+      {true, false, u"ecole.example", u"", u""},
+      {true, true, u"ecole.example", u"", u"Serveur=Viramel Serveur:serveur.college.fr:49300"},
+      {true, false, u"ecole.example", u"1234", u"Serveur=Salle:ecole.example:1234"},
+      {true, true, u"ecole.example", u"1234", u"Serveur=Salle:ecole.example:1234"},
+  };
+  for (const auto& c : kCas) {
+    parametres->Designation = u"Salle";
+    parametres->Adresse = c.Adresse;
+    parametres->Port = c.Port;
+    if (c.Reglages)
+      TSingletonDictionnaireExtensions::AjouterExtension(IParametresConnexionClientRiche::IID,
+                                                         IPtr<IInterface>(parametres->CommeInterface()));
+    BaseXiVlm::BaseXiTrvPubliee() = c.Publiee ? base.Base : nullptr;
+    EXPECT_EQ(ParametreServeurInstallClientRiche(), c.Attendu) << c.Reglages << c.Publiee << VersUtf8(c.Port);
+    BaseXiVlm::BaseXiTrvPubliee() = nullptr;
+    TSingletonDictionnaireExtensions::SupprimerExtension(IParametresConnexionClientRiche::IID);
+  }
 }
 
 // The space server of a program folder of its own, whose resources hold
