@@ -17,6 +17,7 @@
 #include "http/FabriqueProxiesServeurHttp.h"
 #include "http/confighttp/ApplicationConfigHttp.h"
 #include "http/confighttp/ProxyConfigHttp.h"
+#include "link/CommandeTransfererLogHier.h"
 #include "link/DictionnaireFlux.h"
 #include "link/GestionCacheNetBase.h"
 #include "link/GestionnaireFichier.h"
@@ -117,6 +118,7 @@ int main() {
   OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();
   DeclarerOrdresBaseUtilisateurs();
   DeclarerOrdresEnregistrementBase();
+  DeclarerCommandeTransfererLogHier();
   // The option files beside the program, before anything reads the options.
   ChargerOptions();
   CreerTraceReseau();

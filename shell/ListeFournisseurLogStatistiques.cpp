@@ -12,9 +12,14 @@
 #include "platform/Format.h"
 #include "platform/OperationsFichiers.h"
 #include "shell/I_JournalEvenements.h"
+#include "shell/ParametresServeurHttp.h"
 #include "shell/RessourcesShell.h"
 
 namespace {
+
+// Under the data root, away from the parameter file, the journals and the
+// bases that the data root also holds.
+constexpr ChaineVue cRacineTransfertsParDefaut = u"Statistiques";
 
 void SignalerTransfertLogHier(const Chaine& AMessage) {
   if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
@@ -58,8 +63,11 @@ IPtr<IFournisseurLogStatistiques> TListeFournisseurLogStatistiques::Element(int3
 }
 
 void TListeFournisseurLogStatistiques::TransfererLogHier(const Chaine& ARepertoire) {
-  const Chaine racine =
-      AvecSeparateurFinal(CheminComplet(FRacineTransferts.empty() ? TDirectory::RacineDonnees() : FRacineTransferts));
+  Chaine racine = FRacineTransferts;
+  if (racine.empty())
+    racine = LireRacineTransfertsLogHier(GetExtensionTypee<IPersistanceParametresApplicatif>().get());
+  if (racine.empty()) racine = TPath::Make(TDirectory::RacineDonnees(), Chaine(cRacineTransfertsParDefaut));
+  racine = AvecSeparateurFinal(CheminComplet(racine));
   // "\" separators of an order written on Windows are separators here too.
   const Chaine repertoire = AvecSeparateurFinal(CheminComplet(TPath::Make(racine, AvecBarresObliques(ARepertoire))));
   if (!EstSousRacineTransferts(repertoire, racine)) {

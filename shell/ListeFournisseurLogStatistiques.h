@@ -4,8 +4,10 @@
 // and the copy of their files of yesterday on the hosting side's order.
 //
 // The folder an order names comes from outside: it is confined under a
-// configured root (the data root unless set), a relative folder being taken
-// under that root. A folder outside it copies nothing and writes one event.
+// root (SetRacineTransferts, else "RACINE" of the parameter file's group
+// "PARAMETRESTRANSFERTLOGHIER", else the folder "Statistiques" of the data
+// root), a relative folder being taken under that root. A folder outside it
+// copies nothing and writes one event.
 // Failures never raise: each becomes one event of the event journal
 // (category "Base", priority "Anomalie", description "TransfererLogHier").
 // Main thread only.
@@ -32,7 +34,8 @@ class TListeFournisseurLogStatistiques : public TObjetInterfacable, public IList
   // made when missing.
   void TransfererLogHier(const Chaine& ARepertoire) override;
 
-  // The folder the orders' folders must lie under (empty: the data root).
+  // The folder the orders' folders must lie under (empty: the setting, or
+  // its default).
   void SetRacineTransferts(const Chaine& ARacine) { FRacineTransferts = ARacine; }
 
  protected:

@@ -199,3 +199,11 @@ void TParametresConnexionClientRiche::SetPortExterne(const Chaine& AValeur) {
   FPortExterne = AValeur;
   Ecrire();
 }
+
+// ------------------------------------------------------ PARAMETRESTRANSFERTLOGHIER
+
+Chaine LireRacineTransfertsLogHier(IPersistanceParametresApplicatif* APersistance) {
+  if (APersistance == nullptr) return Chaine();
+  const IDOMElement groupe = Groupe(*APersistance, u"PARAMETRESTRANSFERTLOGHIER");
+  return groupe ? Trim(Valeur(groupe, u"RACINE")) : Chaine();
+}

@@ -143,3 +143,8 @@ class TParametresConnexionClientRiche : public TObjetInterfacable, public IParam
   Chaine FAdresseExterne;
   Chaine FPortExterne;
 };
+
+// The folder under which the main server's copies of yesterday's journals
+// must go: "RACINE" of the group "PARAMETRESTRANSFERTLOGHIER", trimmed
+// (read only, never written); empty when unset or without persistence.
+Chaine LireRacineTransfertsLogHier(IPersistanceParametresApplicatif* APersistance);

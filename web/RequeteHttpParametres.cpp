@@ -5,12 +5,9 @@
 
 #include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
-#include "foundation/InformationApplication.h"
-#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "http/ServicesApplicationServeurHttp.h"
 #include "pages/ListeUtilitaires.h"
 #include "pages/UtilitaireDivers.h"
-#include "platform/Format.h"
 #include "queries/RequetesVisu_PublicationSurInternet.h"
 #include "queries/Requetes_CalculMoyenne.h"
 #include "queries/Requetes_EtablissementBase.h"
@@ -28,6 +25,7 @@
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "web/HttpRessource.h"
+#include "web/InstallClientRiche.h"
 #include "web/TypeGenreEspace.h"
 #include "web/VlmUtilitairesRequetesHttp.h"
 #include "web/VlmXmlDonnee.h"
@@ -65,14 +63,6 @@ bool EspacePublie(TypeGenreEspace AGenreEspace) {
 }
 
 }  // namespace
-
-Chaine NomFichierInstallClientRiche() {
-  const TypeVersion version = Type_ProduitMorvaneKelsa::TronquerVersion(VersionProgramme(), 4);
-  return u"InstViramelClient" +
-         Format(u"%0:d%1:d%2:.2d%3:.2d", {int32_t(version.Numeros[0]), int32_t(version.Numeros[1]),
-                                          int32_t(version.Numeros[2]), int32_t(version.Numeros[3])}) +
-         u".exe";
-}
 
 TRequeteHttpParametres::TRequeteHttpParametres(TBaseXiVlm* ABaseXiVlm, TListeUtilitaires* AUtilitaires,
                                                TXmlDonnee* AXmlDonnee)

@@ -44,7 +44,3 @@ class TRequeteHttpParametres : public TConteneurHttp {
   TListeUtilitaires* FUtilitaires;
 };
 
-// The file name of the rich-client installer that the teachers' space
-// offers: "InstViramelClient", the program's four version numbers (the last
-// two on two digits) and ".exe".
-Chaine NomFichierInstallClientRiche();

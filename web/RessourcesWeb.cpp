@@ -60,3 +60,17 @@ const TResourceString rsWebAccesEspaceMobile1{"web.AccesEspaceMobile1",
 const TResourceString rsWebAccesEspaceMobile2{"web.AccesEspaceMobile2",
                                               u"saississez l'adresse suivante dans son navigateur :"};
 const TResourceString rsWebAnneeScolaire{"web.AnneeScolaire", u"Année scolaire"};
+const TResourceString rsWebInstallNomProduit{"web.InstallNomProduit", u"Viramel 2011"};
+const TResourceString rsWebInstallNomServeur{"web.InstallNomServeur", u"Viramel Serveur"};
+// The major number names the folder, the four numbers the setup's file.
+const TResourceString rsWebInstallUrlTelechargement{
+    "web.InstallUrlTelechargement",
+    u"https://www.morvanekelsa.fr/telechargements/Viramel%0:d/InstallViramelClient_%0:d_%1:d_%2:d_%3:d.exe"};
+const TResourceString rsWebInstallTitre{"web.InstallTitre", u"Initialisation de l'installation de %s"};
+const TResourceString rsWebInstallBoutonAnnuler{"web.InstallBoutonAnnuler", u"Annuler"};
+const TResourceString rsWebInstallTelechargement{"web.InstallTelechargement",
+                                                 u"Téléchargement du programme d'installation depuis %s ..."};
+const TResourceString rsWebInstallInstallation{"web.InstallInstallation", u"Lancement de l'installation ..."};
+const TResourceString rsWebInstallEchec{"web.InstallEchec", u"Échec"};
+const TResourceString rsWebInstallMessageErreur{"web.InstallMessageErreur",
+                                                u"L'initialisation du programme d'installation de %s a échoué."};

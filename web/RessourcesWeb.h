@@ -52,3 +52,13 @@ extern const TResourceString rsWebAccesEspaceMobile1;
 extern const TResourceString rsWebAccesEspaceMobile2;
 // Common page.
 extern const TResourceString rsWebAnneeScolaire;
+// Rich-client installer.
+extern const TResourceString rsWebInstallNomProduit;
+extern const TResourceString rsWebInstallNomServeur;
+extern const TResourceString rsWebInstallUrlTelechargement;
+extern const TResourceString rsWebInstallTitre;
+extern const TResourceString rsWebInstallBoutonAnnuler;
+extern const TResourceString rsWebInstallTelechargement;
+extern const TResourceString rsWebInstallInstallation;
+extern const TResourceString rsWebInstallEchec;
+extern const TResourceString rsWebInstallMessageErreur;

@@ -21,6 +21,7 @@
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TraitementRequeteCAS.h"
 #include "web/TraitementRequeteEspace.h"
+#include "web/InstallClientRiche.h"
 #include "web/TraitementRequeteGadget.h"
 #include "web/TraitementRequeteFichierCalendrier.h"
 #include "web/TraitementRequeteFichierImage.h"
@@ -226,6 +227,7 @@ void TServeurHttpViramel::InitialiserAiguillages() {
           fichiersPublies, dynamic_cast<TCustomJournal*>(FListeJournaux->GetJournal(u"FichiersExternes").get())));
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierImage, new TTraitementRequeteFichierImage);
   aiguilleur->AjouterFiltre(new TFiltreRequeteInstallGadget, new TTraitementRequeteInstallGadget);
+  AjouterFiltreInstallClientRiche(aiguilleur);
   // The dumped requests and answers exist only while debugging.
   if (GOptionsLibrairies.debug)
     aiguilleur->AjouterFiltre(new TFiltreRequeteFichierRequetes,

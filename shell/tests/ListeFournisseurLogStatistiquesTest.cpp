@@ -10,6 +10,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/JournalHttpCommun.h"
+#include "shell/PersistanceParametresApplicatif.h"
 
 namespace ListeFournisseurLogStatistiquesTest {
 
@@ -98,14 +99,15 @@ TEST(ListeFournisseurLogStatistiques, CopieLesFichiersDHierEtRemplaceAuSecondPas
   essai.Hier("Connexions/2012-06-27.xml", "aujourd'hui");
   essai.Hier("Console/Evenements/2012-06-26.xml", "k1");
   essai.Liste->TransfererLogHier(u"stats");
-  const std::string cible = essai.Dossier.Chemin("stats/ServeurHttp/");
+  // Under the folder "Statistiques" of the data root by default.
+  const std::string cible = essai.Dossier.Chemin("Statistiques/stats/ServeurHttp/");
   EXPECT_EQ(DossierEssaiJournaux::Lire(cible + "Evenements/2012-06-26.xml"), "e1");
   EXPECT_EQ(DossierEssaiJournaux::Lire(cible + "Connexions/2012-06-26.xml"), "c1");
   EXPECT_EQ(DossierEssaiJournaux::Lire(cible + "EvenementsConsole/2012-06-26.xml"), "k1");
   EXPECT_FALSE(std::filesystem::exists(cible + "Connexions/2012-06-27.xml"));
 
   essai.Hier("Connexions/2012-06-26.xml", "c2");
-  essai.Liste->TransfererLogHier(essai.Dossier.CheminU("stats"));
+  essai.Liste->TransfererLogHier(essai.Dossier.CheminU("Statistiques/stats"));
   EXPECT_EQ(DossierEssaiJournaux::Lire(cible + "Connexions/2012-06-26.xml"), "c2");
   EXPECT_TRUE(essai.Journaux->Evenements.empty());
 }
@@ -113,7 +115,7 @@ TEST(ListeFournisseurLogStatistiques, CopieLesFichiersDHierEtRemplaceAuSecondPas
 TEST(ListeFournisseurLogStatistiques, SansFichierDHierRienNiEvenement) {
   TransfertEssai essai;
   essai.Liste->TransfererLogHier(u"stats");
-  EXPECT_FALSE(std::filesystem::exists(essai.Dossier.Chemin("stats")));
+  EXPECT_FALSE(std::filesystem::exists(essai.Dossier.Chemin("Statistiques/stats")));
   EXPECT_TRUE(essai.Journaux->Evenements.empty());
 }
 
@@ -122,16 +124,18 @@ TEST(ListeFournisseurLogStatistiques, RepertoireImpossibleUnEvenementEtLesAutres
   essai.Hier("Evenements/2012-06-26.xml", "e1");
   essai.Hier("Connexions/2012-06-26.xml", "c1");
   // A file where the folder of the first provider must be made.
-  DossierEssaiJournaux::Ecrire(essai.Dossier.Chemin("stats/ServeurHttp/Evenements"), "fichier");
+  DossierEssaiJournaux::Ecrire(essai.Dossier.Chemin("Statistiques/stats/ServeurHttp/Evenements"), "fichier");
   essai.Liste->TransfererLogHier(u"stats");
   ASSERT_EQ(essai.Journaux->Evenements.size(), 1u);
   const EvenementRecuTransfert& e = essai.Journaux->Evenements[0];
   EXPECT_EQ(e.Categorie, u"Base");
   EXPECT_EQ(e.Priorite, u"Anomalie");
   EXPECT_EQ(e.Description, u"TransfererLogHier");
-  EXPECT_EQ(e.Detail, u"Impossible de créer le répertoire " + essai.Dossier.CheminU("stats/ServeurHttp/Evenements"));
+  EXPECT_EQ(e.Detail,
+            u"Impossible de créer le répertoire " + essai.Dossier.CheminU("Statistiques/stats/ServeurHttp/Evenements"));
   EXPECT_EQ(e.Niveau, 1u);
-  EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("stats/ServeurHttp/Connexions/2012-06-26.xml")), "c1");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("Statistiques/stats/ServeurHttp/Connexions/2012-06-26.xml")),
+            "c1");
 }
 
 TEST(ListeFournisseurLogStatistiques, RepertoireHorsDeLaRacineRefuse) {
@@ -151,6 +155,27 @@ TEST(ListeFournisseurLogStatistiques, RepertoireHorsDeLaRacineRefuse) {
   essai.Liste->TransfererLogHier(u"a\\b");
   EXPECT_TRUE(essai.Journaux->Evenements.empty());
   EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("racine/a/b/ServeurHttp/Connexions/2012-06-26.xml")),
+            "c1");
+}
+
+TEST(ListeFournisseurLogStatistiques, RacineDuFichierDeParametres) {
+  TransfertEssai essai;
+  essai.Hier("Connexions/2012-06-26.xml", "c1");
+  DossierEssaiJournaux::Ecrire(essai.Dossier.Chemin("parametres.xcfg"),
+                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"21.0.0.15\"><PARAMETRESTRANSFERTLOGHIER>"
+                               "<RACINE> " + essai.Dossier.Chemin("collecte") +
+                                   " </RACINE></PARAMETRESTRANSFERTLOGHIER></ROOT>");
+  IPtr<TPersistanceParametresApplicatif> persistance(
+      new TPersistanceParametresApplicatif(essai.Dossier.CheminU("parametres.xcfg"), IPtr<IRecuperateurConfiguration>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID,
+                                                     IPtr<IInterface>(persistance->CommeInterface()));
+  essai.Liste->TransfererLogHier(u"../Statistiques");
+  essai.Liste->TransfererLogHier(u"jour");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+  // The default root is outside the configured one.
+  ASSERT_EQ(essai.Journaux->Evenements.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(essai.Dossier.Chemin("Statistiques")));
+  EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("collecte/jour/ServeurHttp/Connexions/2012-06-26.xml")),
             "c1");
 }
 

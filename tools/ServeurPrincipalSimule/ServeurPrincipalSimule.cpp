@@ -11,6 +11,7 @@
 #include "foundation/MetaInfo.h"
 #include "foundation/OutilsSerialisation.h"
 #include "link/CodesOrdreReseau.h"
+#include "link/CommandeTransfererLogHier.h"
 #include "link/IPAddress.h"
 #include "link/Interlocuteur.h"
 #include "link/OrdreDeclencherException.h"
@@ -482,6 +483,12 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
     return AArguments.size() > ARang && TryStrToInt(DepuisUtf8(AArguments[ARang]), AValeur);
   };
   const std::vector<int32_t> connexions = FTcp.Connexions();
+  const auto envoyerATous = [&](TOrdreReseau* AOrdre, int32_t AInterlocuteur) {
+    const TypeOctets octets = FormesOrdre::Ecrire(AOrdre, TFSModeRequete::Classe());
+    for (int32_t connexion : connexions)
+      FTcp.EnvoyerOrdreReseau(Destination(connexion), AOrdre->ClassName(), 0, AInterlocuteur, octets.data(),
+                              static_cast<uint32_t>(octets.size()));
+  };
   if (FServices->ExecuterCommande(AArguments, AReponse)) return true;
   if (commande == "retenir") {
     FRetenir = true;
@@ -500,7 +507,7 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
   const bool commandeTcp = commande == "repondre" || commande == "identifier" || commande == "debutrequete" ||
                            commande == "finrequete" || commande == "traitementlong" || commande == "reponseutil" ||
                            commande == "reponsetraitementlong" || commande == "message" || commande == "envoyer" ||
-                           commande == "notifier";
+                           commande == "notifier" || commande == "transfererloghier";
   if (!commandeTcp) return false;
   if (connexions.empty()) {
     AReponse = "ERREUR aucune connexion TCP";
@@ -588,10 +595,15 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
       return true;
     }
     ordre->SetReponseAttendue(reponse != 0);
-    const TypeOctets octets = FormesOrdre::Ecrire(ordre, TFSModeRequete::Classe());
-    for (int32_t connexion : connexions)
-      FTcp.EnvoyerOrdreReseau(Destination(connexion), ordre->ClassName(), 0, interlocuteur, octets.data(),
-                              static_cast<uint32_t>(octets.size()));
+    envoyerATous(ordre, interlocuteur);
+  } else if (commande == "transfererloghier") {
+    if (AArguments.size() != 2) {
+      AReponse = "ERREUR transfererloghier <dossier>";
+      return true;
+    }
+    TCommandeTransfererLogHier ordre(false);
+    ordre.Repertoire = DepuisUtf8(AArguments[1]);
+    envoyerATous(&ordre, 1);
   } else if (commande == "notifier") {
     // Written by hand, as the main server writes them: the batch's class,
     // no reply awaited, the count, each command as an object in its request
