@@ -261,6 +261,16 @@ TEST_F(InstallServeur, ModeleAbsentOuIllisiblePageDErreur) {
   EXPECT_EQ(reponse.substr(0, 12), "HTTP/1.1 500") << reponse;
   EXPECT_NE(reponse.find("L&#39;initialisation du programme d&#39;installation de Viramel 2011 a "), std::string::npos)
       << reponse;
+  // The reason, for the administrator, in the "Exceptions" journal.
+  std::string journal;
+  for (const auto& entree : fs::recursive_directory_iterator(Dossier / "Journaux" / "ServeurHttp" / "Exceptions")) {
+    std::ifstream f(entree.path(), std::ios::binary);
+    journal += std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  EXPECT_NE(
+      journal.find("[TInstallParametree] Le programme ne peut pas être modifié : ce n'est pas un programme Windows"),
+      std::string::npos)
+      << journal;
 }
 
 }  // namespace InstallClientRicheTest
