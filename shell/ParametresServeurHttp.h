@@ -47,7 +47,7 @@ class IGestionParametresServiceWebAdmin : public virtual IInterface {
 
 class IParametresConnexionClientRiche : public virtual IInterface {
  public:
-  static constexpr TGUID IID = "{C81B5E3F-9A7D-4E26-B0F4-3D6A2E9C5B17}"_guid;
+  static constexpr TGUID IID = "{775B58F9-BC3A-4E94-81D9-DFD51DC819D3}"_guid;
   virtual Chaine GetDesignation() = 0;
   virtual void SetDesignation(const Chaine& AValeur) = 0;
   virtual Chaine GetAdresseExterne() = 0;
