@@ -54,7 +54,9 @@ void Ecrire32(std::vector<uint8_t>& AOctets, size_t APosition, uint32_t AValeur)
   Ecrire16(AOctets, APosition + 2, uint16_t(AValeur >> 16));
 }
 
-uint64_t Aligner(uint64_t AValeur, uint64_t AAlignement) { return (AValeur + AAlignement - 1) / AAlignement * AAlignement; }
+uint64_t Aligner(uint64_t AValeur, uint64_t AAlignement) {
+  return (AValeur + AAlignement - 1) / AAlignement * AAlignement;
+}
 
 bool EstPuissanceDeDeux(uint32_t AValeur) { return AValeur != 0 && (AValeur & (AValeur - 1)) == 0; }
 
@@ -67,6 +69,13 @@ struct TSectionPE {
   size_t Entete;  // offset of its header in the file
   uint32_t TailleVirtuelle, AdresseVirtuelle, TailleBrute, PositionBrute;
 };
+
+// Where a section ends in memory: its virtual size, or its raw size when
+// the linker left the virtual size at 0.
+uint64_t FinVirtuelle(const TSectionPE& ASection) {
+  const uint32_t taille = ASection.TailleVirtuelle != 0 ? ASection.TailleVirtuelle : ASection.TailleBrute;
+  return uint64_t(ASection.AdresseVirtuelle) + taille;
+}
 
 struct TRepertoireRessourcesPE;
 
@@ -183,8 +192,8 @@ class TLecteurRessourcesPE {
     repertoire->VersionMajeure = Lire16(o, position + 8);
     repertoire->VersionMineure = Lire16(o, position + 10);
     const uint32_t nombre = uint32_t(Lire16(o, position + 12)) + Lire16(o, position + 14);
-    const uint64_t entrees = FImage.PositionDeRva(uint64_t(FBase) + ADecalage + 16, 8ull * nombre,
-                                                  u"IMAGE_RESOURCE_DIRECTORY_ENTRY");
+    const uint64_t entrees =
+        FImage.PositionDeRva(uint64_t(FBase) + ADecalage + 16, 8ull * nombre, u"IMAGE_RESOURCE_DIRECTORY_ENTRY");
     for (uint32_t i = 0; i < nombre; ++i) {
       const uint32_t nom = Lire32(o, entrees + 8ull * i);
       const uint32_t cible = Lire32(o, entrees + 8ull * i + 4);
@@ -386,7 +395,7 @@ std::vector<uint8_t> RemplacerRessourceRCDataPE(const std::vector<uint8_t>& APro
 
   uint64_t finVirtuelle = 0, finBrute = 0;
   for (const TSectionPE& s : image.FSections) {
-    finVirtuelle = std::max(finVirtuelle, uint64_t(s.AdresseVirtuelle) + std::max(s.TailleVirtuelle, s.TailleBrute));
+    finVirtuelle = std::max(finVirtuelle, FinVirtuelle(s));
     if (s.TailleBrute != 0) finBrute = std::max(finBrute, uint64_t(s.PositionBrute) + s.TailleBrute);
   }
   const uint32_t rva = section != nullptr ? section->AdresseVirtuelle
@@ -461,7 +470,10 @@ std::vector<uint8_t> RemplacerRessourceRCDataPE(const std::vector<uint8_t>& APro
   const size_t donneesInitialisees = size_t(image.FOptionnel + 8);
   Ecrire32(resultat, donneesInitialisees,
            uint32_t(int64_t(Lire32(resultat, donneesInitialisees)) + int64_t(tailleBrute) - ancienneTaille));
-  const uint64_t finImage = std::max<uint64_t>(finVirtuelle, uint64_t(rva) + contenu.size());
+  // The end of the last section in memory, the resources at their new size.
+  uint64_t finImage = uint64_t(rva) + contenu.size();
+  for (const TSectionPE& s : image.FSections)
+    if (&s != section) finImage = std::max(finImage, FinVirtuelle(s));
   Ecrire32(resultat, size_t(image.FOptionnel + 56), En32(Aligner(finImage, image.FAlignementSections), u"SizeOfImage"));
   const size_t champSomme = size_t(image.FOptionnel + 64);
   Ecrire32(resultat, champSomme, SommeControle(resultat, champSomme));

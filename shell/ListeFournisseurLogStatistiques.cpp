@@ -64,8 +64,7 @@ IPtr<IFournisseurLogStatistiques> TListeFournisseurLogStatistiques::Element(int3
 
 void TListeFournisseurLogStatistiques::TransfererLogHier(const Chaine& ARepertoire) {
   Chaine racine = FRacineTransferts;
-  if (racine.empty())
-    racine = LireRacineTransfertsLogHier(GetExtensionTypee<IPersistanceParametresApplicatif>().get());
+  if (racine.empty()) racine = LireRacineTransfertsLogHier(GetExtensionTypee<IPersistanceParametresApplicatif>().get());
   if (racine.empty()) racine = TPath::Make(TDirectory::RacineDonnees(), Chaine(cRacineTransfertsParDefaut));
   racine = AvecSeparateurFinal(CheminComplet(racine));
   // "\" separators of an order written on Windows are separators here too.

@@ -72,8 +72,8 @@ Chaine UrlTelechargementClientRiche() {
 }
 
 TInstallParametree::TInstallParametree(const Chaine& ADossierRessources) {
-  const Chaine dossier =
-      ADossierRessources.empty() ? ModulesProgramme::DossierDuModule(ModulesProgramme::HInstance()) : ADossierRessources;
+  const Chaine dossier = ADossierRessources.empty() ? ModulesProgramme::DossierDuModule(ModulesProgramme::HInstance())
+                                                    : ADossierRessources;
   TResourceStream flux(dossier, u"PgmInstParametree", u"RCDATA");
   FProgrammeAPatcher.assign(flux.Memory(), flux.Memory() + flux.GetSize());
 }

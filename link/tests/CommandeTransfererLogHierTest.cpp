@@ -1,8 +1,6 @@
 // The main server's command that gathers yesterday's statistics journals:
 // its bytes, and the simulated main server sending it to a connected client
 // whose program-wide list holds the three providers of the web server.
-#include "link/CommandeTransfererLogHier.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Repertoire.h"
+#include "link/CommandeTransfererLogHier.h"
 #include "link/tests/AidesReseau.h"
 #include "link/tests/ConnexionServeurSimule.h"
 #include "platform/BoucleMessages.h"
@@ -57,13 +56,14 @@ TEST(CommandeTransfererLogHier, FormeDeLaRequete) {
   TCommandeTransfererLogHier commande(false);
   commande.Repertoire = u"Données";
   const std::vector<uint8_t> octets = FormesOrdre::Ecrire(&commande, TFSModeRequete::Classe());
-  EXPECT_EQ(AidesReseau::Hexa(octets),
-            AidesReseau::Hexa(AidesReseau::DepuisHexa(
-                "1A000000"                                                // the class's name, 26 bytes
-                "54434F4D4D414E44455452414E534645524552"                  // "TCOMMANDETRANSFERER"...
-                "4C4F4748494552"                                          // ..."LOGHIER"
-                "00"                                                      // no reply awaited
-                "08000000" "446F6E6EC3A96573")));                         // "Données" in UTF-8
+  EXPECT_EQ(
+      AidesReseau::Hexa(octets),
+      AidesReseau::Hexa(AidesReseau::DepuisHexa("1A000000"                                // the class's name, 26 bytes
+                                                "54434F4D4D414E44455452414E534645524552"  // "TCOMMANDETRANSFERER"...
+                                                "4C4F4748494552"                          // ..."LOGHIER"
+                                                "00"                                      // no reply awaited
+                                                "08000000"
+                                                "446F6E6EC3A96573")));  // "Données" in UTF-8
   DeclarerCommandeTransfererLogHier();
   IPtr<IInterface> objet;
   FormesOrdre::Lire(octets.data(), static_cast<uint32_t>(octets.size()), TFSModeRequete::Classe(), nullptr, objet);
@@ -93,9 +93,9 @@ class TransfertServeurSimule : public ::testing::Test {
     std::ofstream(Dossier / "Journaux" / "Evenements-2026-12-15.log") << "evenements d'hier";
     std::ofstream(Dossier / "Journaux" / "Connexions-2026-12-15.xml") << "<Connexions/>";
     Liste = IPtr<TListeFournisseurLogStatistiques>(new TListeFournisseurLogStatistiques(u"ServeurHttp"));
-    for (const auto& [nom, fichier] : {std::pair{u"Evenements", "Evenements-2026-12-15.log"},
-                                       std::pair{u"Connexions", "Connexions-2026-12-15.xml"},
-                                       std::pair{u"EvenementsConsole", "Console-2026-12-15.log"}})
+    for (const auto& [nom, fichier] :
+         {std::pair{u"Evenements", "Evenements-2026-12-15.log"}, std::pair{u"Connexions", "Connexions-2026-12-15.xml"},
+          std::pair{u"EvenementsConsole", "Console-2026-12-15.log"}})
       Liste->Ajouter(IPtr<IFournisseurLogStatistiques>(new TFournisseurEssai(nom, Dossier / "Journaux" / fichier)));
     TSingletonDictionnaireExtensions::AjouterExtension(IListeFournisseurLogStatistiques::IID,
                                                        IPtr<IInterface>(Liste->CommeInterface()));
@@ -126,8 +126,10 @@ TEST_F(TransfertServeurSimule, LesFichiersDHierArriventLesAbsentsSontSautes) {
   ASSERT_EQ(connexion.Serveur.Commande("transfererloghier collecte"), "OK");
   const fs::path cible = Dossier / "Statistiques" / "collecte" / "ServeurHttp";
   ASSERT_TRUE(TraiterMessagesJusqua(
-      [&] { return fs::exists(cible / "Evenements" / "Evenements-2026-12-15.log") &&
-                   fs::exists(cible / "Connexions" / "Connexions-2026-12-15.xml"); },
+      [&] {
+        return fs::exists(cible / "Evenements" / "Evenements-2026-12-15.log") &&
+               fs::exists(cible / "Connexions" / "Connexions-2026-12-15.xml");
+      },
       20s));
   EXPECT_EQ(Lire(cible / "Evenements" / "Evenements-2026-12-15.log"), "evenements d'hier");
   EXPECT_EQ(Lire(cible / "Connexions" / "Connexions-2026-12-15.xml"), "<Connexions/>");

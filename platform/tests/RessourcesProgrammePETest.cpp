@@ -1,5 +1,3 @@
-#include "platform/RessourcesProgrammePE.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/RessourcesProgrammePE.h"
 
 namespace RessourcesProgrammePETest {
 
@@ -37,15 +37,15 @@ Octets LireFichier(const fs::path& AChemin) {
 }
 
 void EcrireFichier(const fs::path& AChemin, const Octets& AOctets) {
-  std::ofstream(AChemin, std::ios::binary).write(reinterpret_cast<const char*>(AOctets.data()),
-                                                 std::streamsize(AOctets.size()));
+  std::ofstream(AChemin, std::ios::binary)
+      .write(reinterpret_cast<const char*>(AOctets.data()), std::streamsize(AOctets.size()));
 }
 
 // A program made by the mingw-w64 binutils (forms: the script's).
 Octets Programme(const std::string& AForme) {
   const fs::path sortie = Temporaire(AForme + ".exe");
-  const std::string commande = "sh '" + DossierOutils() + "fabriquer-programme-pe.sh' '" + sortie.string() + "' " +
-                               AForme + " >/dev/null 2>&1";
+  const std::string commande =
+      "sh '" + DossierOutils() + "fabriquer-programme-pe.sh' '" + sortie.string() + "' " + AForme + " >/dev/null 2>&1";
   if (std::system(commande.c_str()) != 0) return {};
   Octets octets = LireFichier(sortie);
   fs::remove(sortie);
@@ -57,9 +57,8 @@ std::vector<std::string> LuParPefile(const Octets& AProgramme) {
   const fs::path fichier = Temporaire("lu.exe");
   EcrireFichier(fichier, AProgramme);
   std::vector<std::string> lignes;
-  FILE* sortie =
-      ::popen(("/usr/bin/python3 '" + DossierOutils() + "lire_ressources_pe.py' '" + fichier.string() + "' 2>&1").c_str(),
-              "r");
+  FILE* sortie = ::popen(
+      ("/usr/bin/python3 '" + DossierOutils() + "lire_ressources_pe.py' '" + fichier.string() + "' 2>&1").c_str(), "r");
   std::string ligne;
   for (int c; sortie != nullptr && (c = std::fgetc(sortie)) != EOF;)
     if (c == '\n') {
@@ -102,8 +101,8 @@ std::vector<uint64_t> Section(const std::vector<std::string>& ALignes, const std
 }
 
 uint32_t L32(const Octets& AOctets, size_t APosition) {
-  return uint32_t(AOctets[APosition]) | uint32_t(AOctets[APosition + 1]) << 8 |
-         uint32_t(AOctets[APosition + 2]) << 16 | uint32_t(AOctets[APosition + 3]) << 24;
+  return uint32_t(AOctets[APosition]) | uint32_t(AOctets[APosition + 1]) << 8 | uint32_t(AOctets[APosition + 2]) << 16 |
+         uint32_t(AOctets[APosition + 3]) << 24;
 }
 
 void E32(Octets& AOctets, size_t APosition, uint32_t AValeur) {
@@ -188,7 +187,8 @@ TEST_F(ProgrammesPE, UneSectionSuivanteEstDeplaceeDansLeFichierOuRefuse) {
   ASSERT_EQ(reloc.size(), 4u);
   EXPECT_EQ(reloc[0], relocAvant[0]);
   EXPECT_EQ(reloc[2], relocAvant[2] + 1536);
-  EXPECT_TRUE(std::equal(modele.begin() + ptrdiff_t(relocAvant[2]), modele.begin() + ptrdiff_t(relocAvant[2] + relocAvant[3]),
+  EXPECT_TRUE(std::equal(modele.begin() + ptrdiff_t(relocAvant[2]),
+                         modele.begin() + ptrdiff_t(relocAvant[2] + relocAvant[3]),
                          patche.begin() + ptrdiff_t(reloc[2])));
   // Beyond that room the addresses of the next section would change.
   try {
@@ -213,12 +213,16 @@ TEST_F(ProgrammesPE, ProgrammeSansRessourcesGagneUneSection) {
   EXPECT_EQ(rsrc[1], 104u);
   EXPECT_EQ(rsrc[3], 512u);
   const char* attendu =
-      "00000000000000000000000000000100" "0a00000018000080"  // root: type 10
-      "00000000000000000000000001000000" "5800008030000080"  // names: "AB"
-      "00000000000000000000000000000100" "0000000048000000"  // languages: 0, a leaf
-      "6040000003000000" "0000000000000000"                  // data entry: RVA, size
-      "0200410042000000"                                      // "AB", padding
-      "78797a0000000000";                                     // the data, padding
+      "00000000000000000000000000000100"
+      "0a00000018000080"  // root: type 10
+      "00000000000000000000000001000000"
+      "5800008030000080"  // names: "AB"
+      "00000000000000000000000000000100"
+      "0000000048000000"  // languages: 0, a leaf
+      "6040000003000000"
+      "0000000000000000"   // data entry: RVA, size
+      "0200410042000000"   // "AB", padding
+      "78797a0000000000";  // the data, padding
   std::string hexa;
   for (size_t i = 0; i < 104; ++i) hexa += Hexa(std::string(1, char(patche[rsrc[2] + i])));
   EXPECT_EQ(hexa, attendu);

@@ -134,8 +134,9 @@ TEST(ListeFournisseurLogStatistiques, RepertoireImpossibleUnEvenementEtLesAutres
   EXPECT_EQ(e.Detail,
             u"Impossible de créer le répertoire " + essai.Dossier.CheminU("Statistiques/stats/ServeurHttp/Evenements"));
   EXPECT_EQ(e.Niveau, 1u);
-  EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("Statistiques/stats/ServeurHttp/Connexions/2012-06-26.xml")),
-            "c1");
+  EXPECT_EQ(
+      DossierEssaiJournaux::Lire(essai.Dossier.Chemin("Statistiques/stats/ServeurHttp/Connexions/2012-06-26.xml")),
+      "c1");
 }
 
 TEST(ListeFournisseurLogStatistiques, RepertoireHorsDeLaRacineRefuse) {
@@ -154,19 +155,19 @@ TEST(ListeFournisseurLogStatistiques, RepertoireHorsDeLaRacineRefuse) {
   essai.Journaux->Evenements.clear();
   essai.Liste->TransfererLogHier(u"a\\b");
   EXPECT_TRUE(essai.Journaux->Evenements.empty());
-  EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("racine/a/b/ServeurHttp/Connexions/2012-06-26.xml")),
-            "c1");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(essai.Dossier.Chemin("racine/a/b/ServeurHttp/Connexions/2012-06-26.xml")), "c1");
 }
 
 TEST(ListeFournisseurLogStatistiques, RacineDuFichierDeParametres) {
   TransfertEssai essai;
   essai.Hier("Connexions/2012-06-26.xml", "c1");
-  DossierEssaiJournaux::Ecrire(essai.Dossier.Chemin("parametres.xcfg"),
-                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"21.0.0.15\"><PARAMETRESTRANSFERTLOGHIER>"
-                               "<RACINE> " + essai.Dossier.Chemin("collecte") +
-                                   " </RACINE></PARAMETRESTRANSFERTLOGHIER></ROOT>");
-  IPtr<TPersistanceParametresApplicatif> persistance(
-      new TPersistanceParametresApplicatif(essai.Dossier.CheminU("parametres.xcfg"), IPtr<IRecuperateurConfiguration>()));
+  DossierEssaiJournaux::Ecrire(
+      essai.Dossier.Chemin("parametres.xcfg"),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"21.0.0.15\"><PARAMETRESTRANSFERTLOGHIER>"
+      "<RACINE> " +
+          essai.Dossier.Chemin("collecte") + " </RACINE></PARAMETRESTRANSFERTLOGHIER></ROOT>");
+  IPtr<TPersistanceParametresApplicatif> persistance(new TPersistanceParametresApplicatif(
+      essai.Dossier.CheminU("parametres.xcfg"), IPtr<IRecuperateurConfiguration>()));
   TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID,
                                                      IPtr<IInterface>(persistance->CommeInterface()));
   essai.Liste->TransfererLogHier(u"../Statistiques");

@@ -1,8 +1,6 @@
 // The rich-client installer: its file name and filter, its configuration to
 // the byte, and the space server answering it with a template made by the
 // mingw-w64 binutils, read back by python3-pefile.
-#include "web/InstallClientRiche.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,6 +25,7 @@
 #include "shell/ParametresServeurHttp.h"
 #include "tables/reference/TableTrv_PublicationSurInternet.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "web/InstallClientRiche.h"
 #include "web/ServeurHttpViramel.h"
 
 namespace InstallClientRicheTest {
@@ -78,18 +77,20 @@ class TParametresClientRicheEssai : public TObjetInterfacable, public IParametre
   }
 };
 
-const char kUrl[] =
-    "https://www.morvanekelsa.fr/telechargements/Viramel21/InstallViramelClient_21_0_0_15.exe";
+const char kUrl[] = "https://www.morvanekelsa.fr/telechargements/Viramel21/InstallViramelClient_21_0_0_15.exe";
 
 std::string ConfigurationAttendue(const std::string& AParametres) {
   return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
          "<Configuration>\r\n"
          "  <NomProduit>Viramel 2011</NomProduit>\r\n"
-         "  <Url>" + std::string(kUrl) + "</Url>\r\n" +
+         "  <Url>" +
+         std::string(kUrl) + "</Url>\r\n" +
          (AParametres.empty() ? "  <Parametres/>\r\n" : "  <Parametres>" + AParametres + "</Parametres>\r\n") +
          "  <Titre>Initialisation de l'installation de Viramel 2011</Titre>\r\n"
          "  <BoutonAnnuler>Annuler</BoutonAnnuler>\r\n"
-         "  <Telechargement>Téléchargement du programme d'installation depuis " + kUrl + " ...</Telechargement>\r\n"
+         "  <Telechargement>Téléchargement du programme d'installation depuis " +
+         kUrl +
+         " ...</Telechargement>\r\n"
          "  <Installation>Lancement de l'installation ...</Installation>\r\n"
          "  <Echec>Échec</Echec>\r\n"
          "  <MessageErreur>L'initialisation du programme d'installation de Viramel 2011 a échoué.</MessageErreur>\r\n"
@@ -104,14 +105,10 @@ TEST(InstallClientRiche, NomDuFichierEtFiltre) {
     const char16_t* Chemin;
     bool Accepte;
   } kCas[] = {
-      {u"/x/INSTVIRAMELCLIENT2100015.EXE", true},
-      {u"/InstViramelClient2100015.exe", true},
-      {u"/a/b/instviramelclient2100015.exe?n=1", true},
-      {u"InstViramelClient2100015.exe", false},
-      {u"/xInstViramelClient2100015.exe", false},
-      {u"/InstViramelClient2100016.exe", false},
-      {u"/InstViramelClient2100015.exe/", false},
-      {u"/a.html?f=/InstViramelClient2100015.exe", false},
+      {u"/x/INSTVIRAMELCLIENT2100015.EXE", true},       {u"/InstViramelClient2100015.exe", true},
+      {u"/a/b/instviramelclient2100015.exe?n=1", true}, {u"InstViramelClient2100015.exe", false},
+      {u"/xInstViramelClient2100015.exe", false},       {u"/InstViramelClient2100016.exe", false},
+      {u"/InstViramelClient2100015.exe/", false},       {u"/a.html?f=/InstViramelClient2100015.exe", false},
   };
   TFiltreRequeteInstallClientRiche filtre;
   for (const auto& c : kCas) EXPECT_EQ(filtre.EstConcernePar(c.Chemin), c.Accepte) << VersUtf8(c.Chemin);
@@ -264,6 +261,16 @@ TEST_F(InstallServeur, ModeleAbsentOuIllisiblePageDErreur) {
   EXPECT_EQ(reponse.substr(0, 12), "HTTP/1.1 500") << reponse;
   EXPECT_NE(reponse.find("L&#39;initialisation du programme d&#39;installation de Viramel 2011 a "), std::string::npos)
       << reponse;
+  // The reason, for the administrator, in the "Exceptions" journal.
+  std::string journal;
+  for (const auto& entree : fs::recursive_directory_iterator(Dossier / "Journaux" / "ServeurHttp" / "Exceptions")) {
+    std::ifstream f(entree.path(), std::ios::binary);
+    journal += std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  EXPECT_NE(
+      journal.find("[TInstallParametree] Le programme ne peut pas être modifié : ce n'est pas un programme Windows"),
+      std::string::npos)
+      << journal;
 }
 
 }  // namespace InstallClientRicheTest
