@@ -25,8 +25,13 @@
 #include "shell/ParametresServeurHttp.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
+#include "web/AdminServeurExposerConfigurationServeur.h"
 #include "web/AdminServeurExposerSurveillanceServeur.h"
+#include "web/AdminServeurHttpGestionCAS.h"
+#include "web/AdminServeurHttpGestionSecurite.h"
+#include "web/AdminServeurHttpPublicationENT.h"
 #include "web/AuthentificationDigest.h"
+#include "web/InstallClientRiche.h"
 #include "web/JvAdminServeurHttpPublication.h"
 #include "web/RessourcesAdminServeurHttp.h"
 #include "web/TypesAdminServeurHttp.h"
@@ -340,6 +345,7 @@ void TAdministrationHttpViramelServeurHttp::InitialiserAiguillages() {
   aiguilleur->AjouterLienUrl(GRH_Get, u"administration.serveurhttp.html",
                              new TTraitementRequeteAdministrationServeurHttp(
                                  Administration_ServeurHttp, FContexte.DeclarationFichiers, FTraductions.get()));
+  AjouterFiltreInstallClientRiche(aiguilleur);
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction,
                             new TTraitementRequeteFichierTraduction(FTraductions.get()));
 }
@@ -351,5 +357,9 @@ void TAdministrationHttpViramelServeurHttp::RecenserPorts(const TOptionsInvocati
 void RecenserPortsAdminServeurHttp(TRegistreSoap& ARegistre, const TOptionsInvocationSoap& AOptions) {
   ARegistre.EnregistrerType(&TypeInfo_TArrayOfStringSvcW, cEspaceNomsTypesAdminServeurHttp);
   EnregistrerPortPublicationServeur(ARegistre, AOptions);
+  EnregistrerPortPublicationENT(ARegistre, AOptions);
+  EnregistrerPortGestionCAS(ARegistre, AOptions);
+  EnregistrerPortGestionSecurite(ARegistre, AOptions);
+  EnregistrerPortConfigurationServeur(ARegistre, AOptions);
   EnregistrerPortSurveillanceServeur(ARegistre, AOptions);
 }

@@ -4,13 +4,12 @@
 #include <memory>
 
 #include "foundation/DictionnaireExtensions.h"
-#include "foundation/I_InformationApplication.h"
 #include "http/ServicesApplicationServeurHttp.h"
-#include "platform/Format.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "shell/I_GestionParametresENT.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/InstallClientRiche.h"
 #include "web/RessourcesAdminServeurHttp.h"
 #include "web/ServicesEchangeWeb.h"
 
@@ -133,14 +132,7 @@ void TJvAdminServeurHttpPublication::SetPublicationEspace(TypeGenreEspaceSvcW AG
                              APublication);
 }
 
-Chaine TJvAdminServeurHttpPublication::GetURLInstallJVClient() {
-  TypeVersion version;
-  if (const auto information = I_InformationApplication::InformationApplication()) information->GetVersion(version);
-  int32_t numeros[4] = {};
-  for (int32_t i = 0; i < 4 && i < version.Numeros.Length(); ++i) numeros[i] = version.Numeros[i];
-  return u"InstViramelClient" + Format(u"%0:d%1:d%2:.2d%3:.2d", {numeros[0], numeros[1], numeros[2], numeros[3]}) +
-         u".exe";
-}
+Chaine TJvAdminServeurHttpPublication::GetURLInstallJVClient() { return NomFichierInstallClientRiche(); }
 
 void TJvAdminServeurHttpPublication::Invoquer(int32_t AOperation, void* const* AArguments, void* AResultat) {
   switch (static_cast<TOperationPublication>(AOperation)) {

@@ -294,6 +294,26 @@ TEST_F(Console, ScriptDesTraductions) {
   console->Arreter();
 }
 
+// The console routes the rich-client installer as the space server does:
+// its file, whatever the case of its letters, reaches the installer's
+// handler (which, without a template among the test program's resources,
+// answers its error page rather than the 404 of an unknown file).
+TEST_F(Console, InstallateurDuClientRiche) {
+  auto console = Demarree();
+  const ReponseBruteEssai reponse = EchangerAdministrateur(
+      console->PortEcoute(), "GET /x/INSTVIRAMELCLIENT2100015.EXE HTTP/1.1\r\nHost: x\r\n\r\n");
+  if (reponse.Statut == 200)
+    EXPECT_EQ(reponse.Entete("content-type").rfind("application/octet-stream", 0), 0u);
+  else {
+    EXPECT_EQ(reponse.Statut, 500);
+    EXPECT_NE(reponse.Corps.find("PgmInstParametree"), std::string::npos) << reponse.Corps;
+  }
+  EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), "GET /x/InstViramelClient1.exe HTTP/1.1\r\nHost: x\r\n\r\n")
+                .Statut,
+            404);
+  console->Arreter();
+}
+
 TEST_F(Console, JournauxDeLaConsoleSeulement) {
   auto console = Demarree();
   const ReponseBruteEssai reponse =
