@@ -26,6 +26,8 @@ namespace {
 
 constexpr char kEspaceXsd[] = "http://www.w3.org/2001/XMLSchema";
 constexpr char kEspaceXsi[] = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr char16_t kEspaceXsd16[] = u"http://www.w3.org/2001/XMLSchema";
+constexpr char16_t kEspaceXsi16[] = u"http://www.w3.org/2001/XMLSchema-instance";
 // Older peers still write the 1999 schema namespaces.
 constexpr char16_t kEspaceXsd1999[] = u"http://www.w3.org/1999/XMLSchema";
 constexpr char16_t kEspaceXsi1999[] = u"http://www.w3.org/1999/XMLSchema-instance";
@@ -40,8 +42,8 @@ constexpr char16_t kFauteServeur[] = u"SOAP-ENV:Server";
 // through references), values decoded in all (references may point several
 // times at the same subtree), elements of one array, and its bytes.
 constexpr int kProfondeurMaxSoap = 64;
-constexpr int64_t kNombreMaxValeursSoap = 1 << 20;
-constexpr int32_t kNombreMaxElementsTableauSoap = 1 << 16;
+constexpr int64_t kNombreMaxValeursSoap = 1 << 16;
+constexpr int32_t kNombreMaxElementsTableauSoap = 1 << 13;
 constexpr int64_t kOctetsMaxTableauSoap = 64 << 20;
 
 std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
@@ -155,6 +157,15 @@ const char* TypeXsd(const TTypeInfo& AType) {
   Echec(u"Le type %s (%s) ne peut pas passer par SOAP", {AType.Nom, NomTypeKind(AType.Kind)});
 }
 
+// A type described by hand may lack what its kind needs: refused before use.
+void VerifierDescription(const TTypeInfo& AType) {
+  const bool incomplete =
+      (AType.Kind == tkDynArray && (AType.Tableau == nullptr || AType.TypeElement == nullptr)) ||
+      (AType.Kind == tkEnumeration && (AType.NomsValeurs == nullptr || AType.Max < AType.Min)) ||
+      (AType.Kind == tkRecord && AType.Champs == nullptr && AType.NombreChamps > 0);
+  if (incomplete) Echec(u"La description du type %s est incomplète", {AType.Nom});
+}
+
 // -- scalar texts ------------------------------------------------------------
 
 std::string TexteReel(double AValeur) {
@@ -189,7 +200,7 @@ std::string TexteScalaire(const void* AValeur, const TTypeInfo& AType) {
   if (EstBooleen(AType)) return LireOrdinal(AValeur, AType) != 0 ? "true" : "false";
   switch (AType.Kind) {
     case tkChar:
-      return TexteXml(Chaine(1, static_cast<Char>(*static_cast<const uint8_t*>(AValeur))));
+      return TexteXml(DepuisAnsi(std::string_view(static_cast<const char*>(AValeur), 1)));
     case tkWChar:
       return TexteXml(Chaine(1, *static_cast<const Char*>(AValeur)));
     case tkInteger:
@@ -309,12 +320,17 @@ void LireScalaire(ChaineVue ATexte, void* AValeur, const TTypeInfo& AType) {
     return;
   }
   switch (AType.Kind) {
-    case tkChar:
-    case tkWChar: {
-      if (ATexte.size() > 1 || (!ATexte.empty() && ATexte[0] > AType.Max)) ValeurIncorrecte(ATexte, AType);
-      EcrireOrdinal(AValeur, AType, ATexte.empty() ? 0 : ATexte[0]);
+    case tkChar: {
+      // An AnsiChar holds a character of code page 1252.
+      const AnsiString octet = VersAnsi(ATexte);
+      if (ATexte.size() > 1 || (octet == "?" && ATexte != u"?")) ValeurIncorrecte(ATexte, AType);
+      *static_cast<char*>(AValeur) = octet.empty() ? '\0' : octet[0];
       return;
     }
+    case tkWChar:
+      if (ATexte.size() > 1) ValeurIncorrecte(ATexte, AType);
+      *static_cast<Char*>(AValeur) = ATexte.empty() ? u'\0' : ATexte[0];
+      return;
     case tkInteger:
       EcrireOrdinal(AValeur, AType, LireEntier(ATexte, AType, AType.Min, AType.Max));
       return;
@@ -410,6 +426,7 @@ class TEcrivainSoap {
   void Ecrire(std::string& ASortie, ChaineVue ANom, const void* AValeur, const TTypeInfo* AType, int ANiveau = 0) {
     if (AType == nullptr) Echec(u"La valeur %s n'a pas d'information de type", {ANom});
     if (ANiveau > kProfondeurMaxSoap) Echec(u"Valeur trop imbriquée : %s", {ANom});
+    VerifierDescription(*AType);
     const std::string nom = U8(ANom);
     ASortie += '<' + nom + " xsi:type=\"";
     switch (AType->Kind) {
@@ -422,7 +439,6 @@ class TEcrivainSoap {
         break;
       case tkDynArray: {
         const TOperationsTableauDynamique& t = *AType->Tableau;
-        if (AType->TypeElement == nullptr) Echec(u"Le tableau %s n'a pas de type d'élément", {AType->Nom});
         const int32_t longueur = t.Longueur(AValeur);
         ASortie += "SOAP-ENC:Array\" SOAP-ENC:arrayType=\"" + NomQualifie(*AType->TypeElement) + '[' +
                    std::to_string(longueur) + "]\">";
@@ -506,10 +522,10 @@ std::string Enveloppe(const TEcrivainSoap& AEcrivain, ChaineVue AEspace, ChaineV
 
 // ------------------------------------------------------------------ reading
 
-bool EstEspaceXsd(ChaineVue AEspace) { return AEspace == DepuisUtf8(kEspaceXsd) || AEspace == kEspaceXsd1999; }
+bool EstEspaceXsd(ChaineVue AEspace) { return AEspace == kEspaceXsd16 || AEspace == kEspaceXsd1999; }
 
 bool LireAttributXsi(const TNoeudXml& AElement, ChaineVue ANom, Chaine& AValeur) {
-  return AElement.LireAttributEspaceNoms(DepuisUtf8(kEspaceXsi), ANom, AValeur) ||
+  return AElement.LireAttributEspaceNoms(kEspaceXsi16, ANom, AValeur) ||
          AElement.LireAttributEspaceNoms(kEspaceXsi1999, ANom, AValeur);
 }
 
@@ -546,6 +562,7 @@ class TLecteurSoap {
     if (AType == nullptr) Echec(u"L'élément %s n'a pas d'information de type", {AElement.NomLocal()});
     if (ANiveau > kProfondeurMaxSoap) Echec(u"Valeur trop imbriquée : %s", {AElement.NomLocal()});
     if (++FNombreValeurs > kNombreMaxValeursSoap) Echec(u"Trop de valeurs dans l'enveloppe", {});
+    VerifierDescription(*AType);
     AElement = Dereferencer(AElement);
     Chaine nil;
     if (LireAttributXsi(AElement, u"nil", nil) && (Trim(nil) == u"true" || Trim(nil) == u"1")) {
@@ -564,7 +581,6 @@ class TLecteurSoap {
         return;
       }
       case tkDynArray: {
-        if (AType->TypeElement == nullptr) Echec(u"Le tableau %s n'a pas de type d'élément", {AType->Nom});
         const TOperationsTableauDynamique& t = *AType->Tableau;
         const std::vector<TNoeudXml> elements = ElementsEnfants(AElement);
         const auto nombre = static_cast<int64_t>(elements.size());
@@ -892,6 +908,7 @@ class TEcrivainWsdl {
       if (*TypeXsd(*AType) == 0) TypeNonPrisEnCharge(*AType);
       return;
     }
+    VerifierDescription(*AType);
     if (ANiveau > kProfondeurMaxSoap || std::find(FTypes.begin(), FTypes.end(), AType) != FTypes.end()) return;
     FTypes.push_back(AType);
     const Chaine espace = FRegistre.NomType(*AType, FInterface.EspaceNoms).EspaceNoms;

@@ -17,13 +17,14 @@
 // Remotable classes are records held by value: a record owns the elements
 // of its arrays, which go with it.
 //
-// On the wire: SOAP 1.1, rpc style, SOAP encoding, UTF-8. Every value carries
-// its xsi:type: xsd types for scalars (Boolean "true"/"false", TDateTime as
-// xsd:dateTime without zone), the registered name (prefix NS2, NS3...) for
-// records and arrays ("SOAP-ENC:Array" with SOAP-ENC:arrayType "NS2:T[n]",
-// elements "item"); an enumeration's value travels as its name typed
-// xsd:string, since peers refuse simple values of types they have no schema
-// for. A named type not registered travels in its interface's namespace.
+// On the wire (foundation/format-soap.md): SOAP 1.1, rpc style, SOAP
+// encoding, UTF-8. Every value carries its xsi:type: xsd types for scalars
+// (Boolean "true"/"false", TDateTime as xsd:dateTime without zone), the
+// registered name (prefix NS2, NS3...) for records and arrays
+// ("SOAP-ENC:Array" with SOAP-ENC:arrayType "NS2:T[n]", elements "item"); an
+// enumeration's value travels as its name typed xsd:string, since peers
+// refuse simple values of types they have no schema for. A named type not
+// registered travels in its interface's namespace.
 // Reading is lenient where peers differ: names matched exactly, then without
 // case; base64-typed texts decoded; xsi:nil and href/id references followed;
 // unknown elements ignored. Request faults are "SOAP-ENV:Client", header

@@ -29,7 +29,8 @@ void TInvocateurSoapHttp::DispatchSOAP(const Chaine& /*AChemin*/, const Chaine& 
                                  u"SOAP 1.2 n'est pas pris en charge : envoyez une requête SOAP 1.1 avec "
                                  u"l'en-tête SOAPAction");
   } else {
-    std::string requete(static_cast<size_t>(ARequete.GetSize() - ARequete.GetPosition()), '\0');
+    const int64_t reste = ARequete.GetSize() - ARequete.GetPosition();
+    std::string requete(static_cast<size_t>(reste > 0 ? reste : 0), '\0');
     if (!requete.empty()) ARequete.ReadBuffer(requete.data(), static_cast<int32_t>(requete.size()));
     reponse = FRegistre.Executer(ActionSoapNette(AAction), requete);
   }

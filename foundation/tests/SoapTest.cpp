@@ -66,10 +66,11 @@ std::string Requete(const std::string& AAppel, const std::string& AEspaces = std
 }
 
 // The code and the message of the fault an answer holds.
-std::pair<Chaine, Chaine> Faute(const TRegistreSoap& ARegistre, const std::string& AReponse) {
+std::pair<Chaine, Chaine> Faute(const TRegistreSoap& ARegistre, const std::string& AReponse,
+                                const TInterfaceSoap& AInterface = kInterfaceEssai) {
   try {
-    // The operation without result: only the fault is read.
-    ARegistre.LireReponse(kInterfaceEssai, oeVider, AReponse, nullptr);
+    // Without a place for the result: only the fault is read.
+    ARegistre.LireReponse(AInterface, 0, AReponse, nullptr);
   } catch (const ESoapFaute& e) {
     return {e.Code(), e.Message()};
   }
@@ -309,12 +310,181 @@ TEST_F(Soap, TableauTropGrandRefuse) {
   };
   int32_t resultat = 0;
   FRegistre.LireReponse(kInterfaceEssai, oeCompter,
-                        FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(65536)), &resultat);
-  EXPECT_EQ(resultat, 65536);
+                        FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(8192)), &resultat);
+  EXPECT_EQ(resultat, 8192);
   const auto [code, message] =
-      Faute(FRegistre, FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(65537)));
+      Faute(FRegistre, FRegistre.Executer(u"urn:JvSvcEssai-PortEssai#Compter", requete(8193)));
   EXPECT_EQ(code, u"SOAP-ENV:Client");
-  EXPECT_EQ(message, u"Tableau ATextes trop grand : 65537 éléments");
+  EXPECT_EQ(message, u"Tableau ATextes trop grand : 8193 éléments");
+}
+
+namespace {
+
+// Every scalar kind, echoed by an interface of its own.
+struct TScalairesEssai {
+  uint8_t Octet = 0;
+  int8_t Petit = 0;
+  uint16_t Mot = 0;
+  int16_t Court = 0;
+  float Simple = 0;
+  double Date = 0;
+  int64_t Monnaie = 0;
+  int64_t Compose = 0;
+  Extended Etendu = 0;
+  char Ansi = 0;
+  Char Caractere = 0;
+  Chaine Large;
+};
+MK_TYPEINFO_RECORD(TScalairesEssai, MK_CHAMP(TScalairesEssai, Octet, &TypeInfo_Byte),
+                   MK_CHAMP(TScalairesEssai, Petit, &TypeInfo_ShortInt), MK_CHAMP(TScalairesEssai, Mot, &TypeInfo_Word),
+                   MK_CHAMP(TScalairesEssai, Court, &TypeInfo_SmallInt),
+                   MK_CHAMP(TScalairesEssai, Simple, &TypeInfo_Single),
+                   MK_CHAMP(TScalairesEssai, Date, &TypeInfo_TDateTime),
+                   MK_CHAMP(TScalairesEssai, Monnaie, &TypeInfo_Currency),
+                   MK_CHAMP(TScalairesEssai, Compose, &TypeInfo_Comp),
+                   MK_CHAMP(TScalairesEssai, Etendu, &TypeInfo_Extended),
+                   MK_CHAMP(TScalairesEssai, Ansi, &TypeInfo_AnsiChar),
+                   MK_CHAMP(TScalairesEssai, Caractere, &TypeInfo_Char),
+                   MK_CHAMP(TScalairesEssai, Large, &TypeInfo_WideString));
+
+inline constexpr TParametreSoap kParametresEcho[] = {{u"AValeurs", &TypeInfo_TScalairesEssai}};
+inline constexpr TOperationSoap kOperationsEcho[] = {{u"Echo", kParametresEcho, 1, &TypeInfo_TScalairesEssai}};
+inline constexpr TInterfaceSoap kInterfaceEcho{u"IEcho", {}, kOperationsEcho, 1};
+
+class TEcho : public TInvocableSoap {
+ public:
+  void Invoquer(int32_t, void* const* AArguments, void* AResultat) override {
+    *static_cast<TScalairesEssai*>(AResultat) = *static_cast<const TScalairesEssai*>(AArguments[0]);
+  }
+};
+
+// The answer of the echo to the record's fields written as ACorps.
+std::string Echo(const TRegistreSoap& ARegistre, const std::string& ACorps) {
+  return ARegistre.Executer(u"urn:Echo#Echo", Requete("<m:Echo xmlns:m=\"urn:Echo\"><AValeurs>" + ACorps +
+                                                        "</AValeurs></m:Echo>"));
+}
+
+}  // namespace
+
+TEST(SoapScalaires, EcritsEtRelus) {
+  TRegistreSoap registre;
+  registre.EnregistrerInterface(kInterfaceEcho, u"urn:Echo");
+  registre.EnregistrerClasse(kInterfaceEcho, [] { return std::unique_ptr<TInvocableSoap>(new TEcho); });
+  TScalairesEssai valeurs;
+  valeurs.Octet = 255;
+  valeurs.Petit = -128;
+  valeurs.Mot = 65535;
+  valeurs.Court = -32768;
+  valeurs.Simple = 0.1f;
+  valeurs.Date = 46372.4305671296;  // 2026-12-16 10:20:01.000 in the program's clock
+  valeurs.Monnaie = 123456;          // 12.3456
+  valeurs.Compose = -9007199254740993;
+  valeurs.Etendu = 2.5;
+  valeurs.Ansi = 'z';
+  valeurs.Caractere = u'é';
+  valeurs.Large = u"\U0001F600";
+  void* arguments[] = {&valeurs};
+  const std::string requete = registre.EnveloppeAppel(kInterfaceEcho, 0, arguments);
+  EXPECT_NE(requete.find("<AValeurs xsi:type=\"NS1:TScalairesEssai\"><Octet xsi:type=\"xsd:unsignedByte\">255</Octet>"
+                         "<Petit xsi:type=\"xsd:byte\">-128</Petit><Mot xsi:type=\"xsd:unsignedShort\">65535</Mot>"
+                         "<Court xsi:type=\"xsd:short\">-32768</Court><Simple xsi:type=\"xsd:float\">0.1</Simple>"
+                         "<Date xsi:type=\"xsd:dateTime\">2026-12-16T10:20:01.000</Date>"
+                         "<Monnaie xsi:type=\"xsd:double\">12.3456</Monnaie>"
+                         "<Compose xsi:type=\"xsd:long\">-9007199254740993</Compose>"
+                         "<Etendu xsi:type=\"xsd:double\">2.5</Etendu><Ansi xsi:type=\"xsd:string\">z</Ansi>"
+                         "<Caractere xsi:type=\"xsd:string\">\xC3\xA9</Caractere>"
+                         "<Large xsi:type=\"xsd:string\">\xF0\x9F\x98\x80</Large></AValeurs>"),
+            std::string::npos)
+      << requete;
+  TScalairesEssai relues;
+  registre.LireReponse(kInterfaceEcho, 0, registre.Executer(u"urn:Echo#Echo", requete), &relues);
+  EXPECT_EQ(relues.Octet, 255);
+  EXPECT_EQ(relues.Petit, -128);
+  EXPECT_EQ(relues.Mot, 65535);
+  EXPECT_EQ(relues.Court, -32768);
+  EXPECT_EQ(relues.Simple, 0.1f);
+  EXPECT_NEAR(relues.Date, valeurs.Date, 1e-8);
+  EXPECT_EQ(relues.Monnaie, 123456);
+  EXPECT_EQ(relues.Compose, -9007199254740993);
+  EXPECT_EQ(relues.Etendu, 2.5);
+  EXPECT_EQ(relues.Ansi, 'z');
+  EXPECT_EQ(relues.Caractere, u'é');
+  EXPECT_EQ(relues.Large, u"\U0001F600");
+
+  // What peers write: dates with or without time, fraction or zone.
+  struct Cas {
+    const char* corps;
+    const char* attendu;  // in the answer; null: a client fault
+  };
+  const Cas cas[] = {
+      {"<Date>2026-12-16</Date>", "<Date xsi:type=\"xsd:dateTime\">2026-12-16T00:00:00.000</Date>"},
+      {"<Date>2026-12-16T10:20:30Z</Date>", "<Date xsi:type=\"xsd:dateTime\">2026-12-16T10:20:30.000</Date>"},
+      {"<Date> 2026-12-16T10:20:30.5+01:00 </Date>", "<Date xsi:type=\"xsd:dateTime\">2026-12-16T10:20:30.500</Date>"},
+      {"<Date>1899-12-30T00:00:00.1234</Date>", "<Date xsi:type=\"xsd:dateTime\">1899-12-30T00:00:00.123</Date>"},
+      {"<Simple>1e3</Simple><Etendu>NaN</Etendu>",
+       "<Simple xsi:type=\"xsd:float\">1000</Simple>"},
+      {"<Octet>256</Octet>", nullptr},
+      {"<Petit>-129</Petit>", nullptr},
+      {"<Date>2026-13-01</Date>", nullptr},
+      {"<Date>2026-12-16T25:00:00</Date>", nullptr},
+      {"<Date>16/12/2026</Date>", nullptr},
+      {"<Simple>1,5</Simple>", nullptr},
+      {"<Caractere>ab</Caractere>", nullptr},
+      {"<Ansi>\xC3\xA9</Ansi>", "<Ansi xsi:type=\"xsd:string\">\xC3\xA9</Ansi>"},
+      {"<Ansi>\xE2\x82\xAC</Ansi>", "<Ansi xsi:type=\"xsd:string\">\xE2\x82\xAC</Ansi>"},
+      {"<Ansi>\xC4\x80</Ansi>", nullptr},
+      {"<Ansi>?</Ansi>", "<Ansi xsi:type=\"xsd:string\">?</Ansi>"},
+  };
+  for (const Cas& c : cas) {
+    const std::string reponse = Echo(registre, c.corps);
+    if (c.attendu == nullptr) {
+      EXPECT_EQ(Faute(registre, reponse, kInterfaceEcho).first, u"SOAP-ENV:Client") << c.corps;
+    } else {
+      EXPECT_NE(reponse.find(c.attendu), std::string::npos) << c.corps << "\n" << reponse;
+    }
+  }
+}
+
+namespace {
+
+using TArrayOfArrayOfTexteEssai = std::vector<TArrayOfTexteEssai>;
+MK_TYPEINFO_TABLEAU_DYNAMIQUE(TArrayOfArrayOfTexteEssai, &TypeInfo_TArrayOfTexteEssai);
+inline constexpr TParametreSoap kParametresTableaux[] = {{u"ATableaux", &TypeInfo_TArrayOfArrayOfTexteEssai}};
+inline constexpr TOperationSoap kOperationsTableaux[] = {{u"Compter", kParametresTableaux, 1, &TypeInfo_Integer}};
+inline constexpr TInterfaceSoap kInterfaceTableaux{u"ITableaux", {}, kOperationsTableaux, 1};
+
+class TCompteTableaux : public TInvocableSoap {
+ public:
+  void Invoquer(int32_t, void* const* AArguments, void* AResultat) override {
+    int32_t nombre = 0;
+    for (const auto& t : *static_cast<const TArrayOfArrayOfTexteEssai*>(AArguments[0]))
+      nombre += static_cast<int32_t>(t.size());
+    *static_cast<int32_t*>(AResultat) = nombre;
+  }
+};
+
+}  // namespace
+
+// References let a small envelope name the same large array many times:
+// the values decoded in all are bounded.
+TEST(SoapBornes, ReferencesMultipliees) {
+  TRegistreSoap registre;
+  registre.EnregistrerInterface(kInterfaceTableaux, u"urn:Tableaux");
+  registre.EnregistrerClasse(kInterfaceTableaux, [] { return std::unique_ptr<TInvocableSoap>(new TCompteTableaux); });
+  auto requete = [](int AReferences, int AElements) {
+    std::string references, elements;
+    for (int i = 0; i < AReferences; ++i) references += "<i href=\"#t\"/>";
+    for (int i = 0; i < AElements; ++i) elements += "<i>x</i>";
+    return Requete("<m:Compter xmlns:m=\"urn:Tableaux\"><ATableaux>" + references + "</ATableaux></m:Compter><t id=\"t\">" +
+                   elements + "</t>");
+  };
+  int32_t nombre = 0;
+  registre.LireReponse(kInterfaceTableaux, 0, registre.Executer(u"urn:Tableaux#Compter", requete(3, 1000)), &nombre);
+  EXPECT_EQ(nombre, 3000);
+  const auto [code, message] =
+      Faute(registre, registre.Executer(u"urn:Tableaux#Compter", requete(9, 8000)), kInterfaceTableaux);
+  EXPECT_EQ(code, u"SOAP-ENV:Client");
+  EXPECT_EQ(message, u"Trop de valeurs dans l'enveloppe");
 }
 
 TEST_F(Soap, CoteAppelant) {
@@ -348,6 +518,31 @@ TEST_F(Soap, SansClasseOuSansEnregistrement) {
   document.Style = TStyleSoap::Document;
   EXPECT_THROW(registre.EnregistrerInterface(kInterfaceEssai, kEspaceInterface, document), Exception);
   EXPECT_THROW(registre.EnregistrerType(&TypeInfo_Integer, kEspaceTypes), Exception);
+}
+
+// A type described by hand without what its kind needs, or of a kind SOAP
+// cannot carry: a clear error, on both sides and in the WSDL.
+TEST(SoapTypes, DescriptionIncompleteOuTypeNonPrisEnCharge) {
+  static constexpr TTypeInfo tableauSansOperations{.Kind = tkDynArray, .Nom = u"TSansOperations",
+                                                   .TypeElement = &TypeInfo_String};
+  static constexpr TTypeInfo enumerationSansNoms{.Kind = tkEnumeration, .Nom = u"TSansNoms", .Taille = 1,
+                                                 .TypeOrdinal = otUByte, .Max = 2};
+  static constexpr TTypeInfo ensemble{.Kind = tkSet, .Nom = u"TEnsemble", .Taille = 1};
+  for (const TTypeInfo* type : {&tableauSansOperations, &enumerationSansNoms, &ensemble}) {
+    const TParametreSoap parametres[] = {{u"A", type}};
+    const TOperationSoap operations[] = {{u"Op", parametres, 1, nullptr}};
+    const TInterfaceSoap interface{u"IIncomplete", {}, operations, 1};
+    TRegistreSoap registre;
+    registre.EnregistrerInterface(interface, u"urn:Incomplete");
+    registre.EnregistrerClasse(interface, [] { return std::unique_ptr<TInvocableSoap>(new TEcho); });
+    uint64_t valeur = 0;
+    void* arguments[] = {&valeur};
+    EXPECT_THROW(registre.EnveloppeAppel(interface, 0, arguments), Exception) << VersUtf8(type->Nom);
+    EXPECT_THROW(registre.Wsdl(interface, u"S", u"http://h/x", u"urn:t"), Exception) << VersUtf8(type->Nom);
+    const std::string reponse = registre.Executer(
+        u"urn:Incomplete#Op", Requete("<m:Op xmlns:m=\"urn:Incomplete\"><A>1</A></m:Op>"));
+    EXPECT_EQ(Faute(registre, reponse, interface).first, u"SOAP-ENV:Client") << reponse;
+  }
 }
 
 // The WSDL document: messages named after the operation and its index,
