@@ -7,7 +7,7 @@
 
 namespace {
 
-void TirerOctets(uint8_t* AOctets, size_t ATaille) {
+void TirerOctetsJeton(uint8_t* AOctets, size_t ATaille) {
   if (!GenererAleatoireCrypto(TSingletonCryptographieMS::GetContexte(), AOctets, ATaille))
     throw EExceptionChiffrement(DerniereErreurCrypto().Code, DerniereErreurCrypto().Message);
 }
@@ -16,7 +16,7 @@ void TirerOctets(uint8_t* AOctets, size_t ATaille) {
 
 Chaine TirerJetonHexa() {
   uint8_t octets[16];
-  TirerOctets(octets, sizeof octets);
+  TirerOctetsJeton(octets, sizeof octets);
   static constexpr char16_t kHexa[] = u"0123456789abcdef";
   Chaine jeton;
   jeton.reserve(32);
@@ -34,7 +34,7 @@ Chaine TirerJetonAlphanumerique(size_t ANombre) {
   jeton.reserve(ANombre);
   while (jeton.size() < ANombre) {
     uint8_t octets[64];
-    TirerOctets(octets, sizeof octets);
+    TirerOctetsJeton(octets, sizeof octets);
     // 248 = 4 x 62: bytes beyond are drawn again, so that no character is
     // likelier than another.
     for (const uint8_t octet : octets)

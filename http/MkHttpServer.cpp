@@ -11,6 +11,7 @@
 #include "http/DecodageUrlHttp.h"
 #include "http/JetonsAleatoires.h"
 #include "http/LigneRequeteHttp.h"
+#include "http/RessourcesServeurHttp.h"
 #include "platform/Chaines.h"
 #include "platform/CompressionZlib.h"
 #include "platform/Conversions.h"
@@ -153,14 +154,18 @@ void TMkHttpServer::Start() {
   uint32_t adresse = 0;
   if (!Trim(Addr).empty()) {
     const std::optional<TIPAddress> lue = TIPAddress::Parse(Addr);
-    if (!lue) throw EConvertError(u"Adresse d'écoute incorrecte : " + Addr);
+    if (!lue) throw EConvertError(Format(LoadResString(rsHttpPortOccupe), {0, Addr, Chaine(u"adresse incorrecte")}));
     adresse = static_cast<uint32_t>(lue->GetAddressBytes());
   }
   int32_t port = 0;
   if (!TryStrToInt(Trim(Port), port) || port < 0 || port > 65535)
-    throw EConvertError(u"Port d'écoute incorrect : " + Port);
+    throw EConvertError(Format(LoadResString(rsHttpPortIncorrect), {Port}));
   auto ecoute = std::make_unique<TSocketServeurTcp>();
-  ecoute->Ouvrir(adresse, static_cast<uint16_t>(port));
+  try {
+    ecoute->Ouvrir(adresse, static_cast<uint16_t>(port));
+  } catch (const ESocketError& e) {
+    throw ESocketError(e.Code(), Format(LoadResString(rsHttpPortOccupe), {port, Addr, e.Message()}));
+  }
   ecoute->OnAcceptation = [this](std::unique_ptr<TSocketClientTcp> ASocket) { Accepter(std::move(ASocket)); };
   FEcoute = std::move(ecoute);
   FActif = true;
@@ -345,6 +350,9 @@ void TMkHttpConnection::ProcessRequest() {
     Answer404();
     return;
   }
+  // A body sent with another method than POST is never read: it must not
+  // be taken for the next request.
+  if (Method != u"POST" && RequestContentLength != 0) CloseDelayed();
   if (Method == u"GET") {
     ProcessGet();
   } else if (Method == u"POST") {
@@ -364,9 +372,6 @@ void TMkHttpConnection::ProcessRequest() {
 }
 
 void TMkHttpConnection::ProcessGet() {
-  // A body sent with a GET is never read: it must not be taken for the next
-  // request.
-  if (RequestContentLength != 0) CloseDelayed();
   const Chaine extension = ExtensionMinusculeMkHttp(Document);
   if (extension == u"js" || extension == u"css" || extension == u"png") {
     for (const Chaine& ligne : RequestHeader)

@@ -7,13 +7,15 @@
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
+#include "platform/Format.h"
 #include "shell/CustomJournal.h"
 #include "shell/I_GestionParametresENT.h"
+#include "web/RessourcesServiceWeb.h"
 
 namespace {
 
-constexpr char16_t kJournalEvenementWeb[] = u"EvenementWeb";
-constexpr char16_t kJournalTracesWeb[] = u"TracesWeb";
+constexpr char16_t kJournalEvenementWebSvcW[] = u"EvenementWeb";
+constexpr char16_t kJournalTracesWebSvcW[] = u"TracesWeb";
 
 const Chaine& Page401SvcW() {
   static const Chaine page =
@@ -41,11 +43,11 @@ TCustomJournal* JournalActifSvcW(const Chaine& ANom) {
 
 Chaine MessageRequeteInvalide(uint8_t AMotif) {
   switch (AMotif) {
-    case 2: return u" Algorithme inconnu";
-    case 6: return u" Les valeurs opaques émises et recues sont différentes";
-    case 7: return u" Le compteur de nonce est faux";
-    case 8: return u" Il manque la zone Content-Length";
-    default: return u"Requête invalide.";
+    case 2: return LoadResString(rsServiceWebAlgorithmeInconnu);
+    case 6: return LoadResString(rsServiceWebOpaquesDifferentes);
+    case 7: return LoadResString(rsServiceWebCompteurNonceFaux);
+    case 8: return LoadResString(rsServiceWebContentLengthManquant);
+    default: return LoadResString(rsServiceWebRequeteInvalide);
   }
 }
 
@@ -66,7 +68,7 @@ void TSvcWConnexion::SetMessageSuivi(const Chaine& AMessage) {
 }
 
 void TSvcWConnexion::JournaliserEvenement() {
-  TCustomJournal* journal = JournalActifSvcW(kJournalEvenementWeb);
+  TCustomJournal* journal = JournalActifSvcW(kJournalEvenementWebSvcW);
   if (journal != nullptr)
     journal->EcrireSiActif(
         LigneJournalEvenement(FormatDateTime(u"hh:nn:ss", Now()), PeerAddr(), Method, Path, Statut, SuiviConnexion));
@@ -75,7 +77,7 @@ void TSvcWConnexion::JournaliserEvenement() {
 
 void TSvcWConnexion::Tracer(bool AEntree, const Chaine& ATexte) {
   if (!TracesActives()) return;
-  TCustomJournal* journal = JournalActifSvcW(kJournalTracesWeb);
+  TCustomJournal* journal = JournalActifSvcW(kJournalTracesWebSvcW);
   if (journal == nullptr) return;
   journal->EcrireSiActif(Chaine(AEntree ? u"--> Entree" : u"<-- Sortie") + u" Heure : " +
                          FormatDateTime(u"hh:nn:ss", Now()) + u" IP : " + PeerAddr() + u" Identifiant :" + Nom +
@@ -143,7 +145,7 @@ void TSvcWConnexion::RepondreInterdit(const Chaine& AMessage) {
 
 void TSvcWConnexion::DemanderBasic(const Chaine& ARealm) {
   Statut = 401;
-  SetMessageSuivi(u"Demande Basic");
+  SetMessageSuivi(LoadResString(rsServiceWebDemandeBasic));
   Envoyer(u"HTTP/1.0 401 Unauthorized\r\nContent-Type: text/html\r\nContent-Length: " + LongueurSvcW(VersUtf8(Page401SvcW())) +
           u"\r\nConnection: Close\r\nWWW-Authenticate: Basic realm=\"" + ARealm + u"\"\r\n\r\n" + Page401SvcW());
   JournaliserEvenement();
@@ -152,15 +154,21 @@ void TSvcWConnexion::DemanderBasic(const Chaine& ARealm) {
 void TSvcWConnexion::DemanderDigest(const Chaine& AChallenge, uint8_t AMotif) {
   Statut = 401;
   if (AMotif == 0)
-    SetMessageSuivi(u"Demande Digest : Première identification");
+    SetMessageSuivi(LoadResString(rsServiceWebDemandeDigestPremiere));
   else if (AMotif == 4)
-    SetMessageSuivi(u"Demande Digest : Redemande authentification");
+    SetMessageSuivi(LoadResString(rsServiceWebDemandeDigestRedemande));
   else
-    SetMessageSuivi(u"Demande Digest (" + IntToStr(AMotif) + u")");
+    SetMessageSuivi(Format(LoadResString(rsServiceWebDemandeDigestMotif), {static_cast<int>(AMotif)}));
   Envoyer(Version + u" 401 Unauthorized\r\nContent-Type: text/html\r\nContent-Length: " +
           LongueurSvcW(VersUtf8(Page401SvcW())) + u"\r\nConnection: Close\r\nWWW-Authenticate: " + AChallenge + u"\r\n\r\n" +
           Page401SvcW());
   JournaliserEvenement();
+}
+
+TMkHttpServer::TClasseClient TVlmSvcWConnexion::Classe() {
+  return [](TMkHttpServer* AServeur, std::unique_ptr<TSocketClientTcp> ASocket) {
+    return std::make_shared<TVlmSvcWConnexion>(AServeur, std::move(ASocket));
+  };
 }
 
 Chaine TVlmSvcWConnexion::GetRelease() {

@@ -59,6 +59,8 @@ class TSvcWConnexion : public TMkHttpConnection {
 class TVlmSvcWConnexion : public TSvcWConnexion {
  public:
   using TSvcWConnexion::TSvcWConnexion;
+  // What makes the server's clients of this class.
+  static TMkHttpServer::TClasseClient Classe();
   // The program's version as four numbers joined by ".".
   Chaine GetRelease() override;
   // The ENT setting "SANSCAS/LOGTOTALWS".

@@ -10,6 +10,7 @@
 #include "platform/Flux.h"
 #include "platform/Format.h"
 #include "shell/ModulesProgramme.h"
+#include "web/RessourcesServiceWeb.h"
 #include "web/SvcWConnexion.h"
 #include "web/WebServiceAuthentification.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 // Posted bytes beyond the announced length are read in pieces of this size
 // and dropped.
-constexpr size_t cTailleMorceauIgnore = 511;
+constexpr size_t cTailleMorceauIgnoreWebService = 511;
 
 Chaine LireRessourceTexteWebService(const Chaine& ANom) {
   TRessourceTexte ressource(ModulesProgramme::DossierDuModule(ModulesProgramme::HInstance()), ANom, u"RCDATA");
@@ -103,7 +104,7 @@ bool TVlmWebService::VerifierAdresseIP(TSvcWConnexion& AConnexion) {
     if (fin > debut && ChaineVue(FAdresseIpEntrante).substr(debut, fin - debut) == adresse) return true;
     debut = fin + 1;
   }
-  AConnexion.RepondreInterdit(Format(u"Adresse IP : %s non autorisée.", {adresse}));
+  AConnexion.RepondreInterdit(Format(LoadResString(rsServiceWebAdresseNonAutorisee), {adresse}));
   return false;
 }
 
@@ -115,7 +116,7 @@ void TVlmWebService::SurGetDocument(TObject*, TMkHttpConnection& AClient, THttpG
     return;
   }
   if (!FActif) {
-    connexion->SetMessageSuivi(u"Non publié");
+    connexion->SetMessageSuivi(LoadResString(rsServiceWebNonPublie));
     AFlags = hg404;
     connexion->JournaliserEvenement();
     return;
@@ -126,7 +127,7 @@ void TVlmWebService::SurGetDocument(TObject*, TMkHttpConnection& AClient, THttpG
   } else if (!FDocumentHTML.empty()) {
     connexion->RepondreDocument(FDocumentHTML, u"text/html");
   } else {
-    connexion->SetMessageSuivi(u"Requête inconnue");
+    connexion->SetMessageSuivi(LoadResString(rsServiceWebRequeteInconnue));
     AFlags = hg404;
     connexion->JournaliserEvenement();
   }
@@ -141,13 +142,13 @@ void TVlmWebService::SurPostDocument(TObject*, TMkHttpConnection& AClient, THttp
   }
   connexion->TracerEntete();
   if (!FActif) {
-    connexion->SetMessageSuivi(u"Non publié");
+    connexion->SetMessageSuivi(LoadResString(rsServiceWebNonPublie));
     AFlags = hg404;
     connexion->JournaliserEvenement();
     return;
   }
   if (!FAuthentification) {
-    connexion->SetMessageSuivi(u"Identifiant ou mot de passe non renseigné");
+    connexion->SetMessageSuivi(LoadResString(rsServiceWebIdentifiantNonRenseigne));
     AFlags = hg404;
     connexion->JournaliserEvenement();
     return;
@@ -169,16 +170,16 @@ void TVlmWebService::SurPostDocument(TObject*, TMkHttpConnection& AClient, THttp
       case 0:
         break;
       case 1:
-        connexion->RepondreInterdit(u"Erreur authentification : Identifiant inconnu");
+        connexion->RepondreInterdit(LoadResString(rsServiceWebIdentifiantInconnu));
         return;
       case 3:
-        connexion->RepondreInterdit(u"Erreur authentification : Erreur identification");
+        connexion->RepondreInterdit(LoadResString(rsServiceWebErreurIdentification));
         return;
       case 4:
         FAuthentification->DemandeAuthentification(*connexion, 4);
         return;
       case 5:
-        connexion->RepondreInterdit(u"Erreur authentification : Challenge inconnu");
+        connexion->RepondreInterdit(LoadResString(rsServiceWebChallengeInconnu));
         return;
       default:
         connexion->RepondreRequeteInvalide(verdict);
@@ -220,7 +221,7 @@ void TVlmWebService::SurPostedData(TObject*, TMkHttpConnection& AClient, int32_t
     return;
   }
   if (connexion->CorpsTraite)
-    while (connexion->Recevoir(tampon, cTailleMorceauIgnore) > 0) {
+    while (connexion->Recevoir(tampon, cTailleMorceauIgnoreWebService) > 0) {
     }
 }
 

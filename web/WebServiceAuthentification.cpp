@@ -8,7 +8,7 @@
 namespace {
 
 // The uri of the service, for a client that sends none.
-constexpr char16_t kUriService[] = u"/IJvSvcWPage";
+constexpr char16_t kUriServiceAuthentification[] = u"/IJvSvcWPage";
 
 }  // namespace
 
@@ -22,7 +22,7 @@ TWebServiceAuthentification::TWebServiceAuthentification(const Chaine& AIdentifi
       FRealm(ARealm),
       FHorloge(std::move(AHorloge)) {
   if (FTypeAuthentification == TypeAuthentification::AuthDigest)
-    FDigest = std::make_unique<TAuthentificationDigest>(FIdentifiant, FRealm, kUriService, FHorloge);
+    FDigest = std::make_unique<TAuthentificationDigest>(FIdentifiant, FRealm, kUriServiceAuthentification, FHorloge);
 }
 
 TWebServiceAuthentification::~TWebServiceAuthentification() = default;
@@ -30,7 +30,7 @@ TWebServiceAuthentification::~TWebServiceAuthentification() = default;
 void TWebServiceAuthentification::SetIdentifiant(const Chaine& AIdentifiant) {
   FIdentifiant = AIdentifiant;
   // Challenges sent for another identifier are not answerable any more.
-  if (FDigest) FDigest = std::make_unique<TAuthentificationDigest>(FIdentifiant, FRealm, kUriService, FHorloge);
+  if (FDigest) FDigest = std::make_unique<TAuthentificationDigest>(FIdentifiant, FRealm, kUriServiceAuthentification, FHorloge);
 }
 
 TXiDemandeAuthentification* TWebServiceAuthentification::TableDemandeAuthentification() const {

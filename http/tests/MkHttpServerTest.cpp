@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <string>
 
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/CompressionZlib.h"
+#include "platform/Conversions.h"
+#include "platform/SocketsTcp.h"
 #include "platform/DateHeure.h"
 #include "platform/DatesHttp.h"
 #include "shell/tests/DossierEssaiJournaux.h"
@@ -137,12 +141,60 @@ TEST(MkHttpServer, PageDesEvenements) {
             "\"304\", \"7_1\", \"Linux\", \"Firefox\", \"message\");</SCRIPT>\r\n");
 }
 
+// The page's script, run in node: stable sort, row colours changing with
+// the key, criteria cells, the mask, the time window, the 10,000 cap.
+TEST(MkHttpServer, ScriptDeLaPageDesEvenements) {
+  if (!std::filesystem::exists("/usr/bin/node")) GTEST_SKIP() << "node (paquet nodejs) absent";
+  DossierEssaiJournaux dossier;
+  std::ofstream(dossier.Chemin("page.html"), std::ios::binary) << PageEvenementsMkHttp();
+  const char* source = std::getenv("MK_SOURCE_DIR");
+  const std::string commande = "node " + std::string(source ? source : "../..") +
+                               "/http/tests/essai_page_evenements.js " + dossier.Chemin("page.html");
+  FILE* sortie = ::popen(commande.c_str(), "r");
+  ASSERT_NE(sortie, nullptr);
+  std::string texte;
+  char tampon[4096];
+  while (const size_t n = std::fread(tampon, 1, sizeof tampon, sortie)) texte.append(tampon, n);
+  EXPECT_EQ(::pclose(sortie), 0);
+  EXPECT_EQ(texte,
+            "== par heure\n"
+            "#FFFFFF | -,-,-,- | m2\n"
+            "#F3F3F3 | -,-,-,- | m1\n"
+            "#F3F3F3 | -,-,-,- | m3\n"
+            "#FFFFFF | -,-,-,- | &lt;m4&gt;\n"
+            "== par adresse\n"
+            "#FFFFFF | -,-,-,- | m2\n"
+            "#F3F3F3 | -,-,-,- | &lt;m4&gt;\n"
+            "#FFFFFF | -,-,-,- | m1\n"
+            "#F3F3F3 | -,-,-,- | m3\n"
+            "== criteres\n"
+            "#FFFFFF | -,purple,-,- | m2\n"
+            "#F3F3F3 | green,-,blue,- | m1\n"
+            "#F3F3F3 | green,-,-,- | m3\n"
+            "#FFFFFF | -,-,blue,gray | &lt;m4&gt;\n"
+            "== masquer\n"
+            "#FFFFFF | -,purple,-,- | m2\n"
+            "#F3F3F3 | green,-,-,- | m1\n"
+            "#F3F3F3 | green,-,-,- | m3\n"
+            "== fenetre\n"
+            "#FFFFFF | -,-,-,- | m1\n"
+            "#FFFFFF | -,-,-,- | m3\n"
+            "== nombre 10000\n");
+}
+
 TEST(MkHttpServer, Head501EtMethodeInconnue) {
   Essai e;
   const ReponseBruteEssai head = e.Echanger("HEAD /page.html HTTP/1.1\r\nConnection: close\r\n\r\n");
   EXPECT_EQ(head.Brut,
             "HTTP/1.1 501 Unimplemented\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n\r\n501 Unimplemented");
   EXPECT_EQ(e.Echanger("DELETE /page.html HTTP/1.0\r\n\r\n").Statut, 501);
+  // A body the server does not read ends the connection after the answer,
+  // even kept alive: its bytes are never taken for a request.
+  TClientHttpEssai client(e.Serveur.PortEcoute());
+  client.Envoyer("HEAD /page.html HTTP/1.1\r\nContent-Length: 22\r\n\r\nGET /page.html HTTP/1.1");
+  EXPECT_EQ(client.Reponse().substr(0, 26), "HTTP/1.1 501 Unimplemented");
+  EXPECT_TRUE(client.AttendreFermeture());
+  EXPECT_EQ(client.Recu, "");
   // An owner may answer a method it knows.
   struct Proprietaire {
     void Sur(TObject*, TMkHttpConnection& AClient, bool& AGere) {
@@ -265,6 +317,52 @@ TEST(MkHttpServer, Delais) {
   e.Serveur.VerifierDelais();
   EXPECT_TRUE(lente.AttendreFermeture());
   EXPECT_EQ(e.Serveur.ClientCount(), 0u);
+}
+
+// The owner of GET requests answers through the flag, or itself.
+TEST(MkHttpServer, DrapeauDuProprietaire) {
+  Essai e;
+  struct Proprietaire {
+    void Sur(TObject*, TMkHttpConnection& AClient, THttpGetFlag& AFlags) {
+      if (AClient.Path == u"/interdit<>.html") AFlags = hg403;
+      if (AClient.Path == u"/absent") AFlags = hg404;
+      if (AClient.Path == u"/moi") {
+        AFlags = hgWillSendMySelf;
+        AClient.SendHeaderAndBody("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", "ok");
+      }
+    }
+  } proprietaire;
+  e.Serveur.OnGetDocument = TMkHttpServer::TEvenementDocument(&proprietaire, &Proprietaire::Sur);
+  const ReponseBruteEssai interdit = e.Echanger("GET /interdit<>.html HTTP/1.1\r\nConnection: close\r\n\r\n");
+  const std::string corps = "<HTML><HEAD><TITLE>403 Forbidden</TITLE></HEAD><BODY><H1>403 Forbidden</H1>The requested "
+                            "URL /interdit&lt;&gt;.html is Forbidden on this server.<P></BODY></HTML>\r\n";
+  EXPECT_EQ(interdit.Brut, "HTTP/1.1 403 Forbidden\r\nContent-Type: text/html\r\nContent-Length: " +
+                               std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  EXPECT_EQ(e.Echanger("GET /absent HTTP/1.0\r\n\r\n").Corps, kPage404);
+  EXPECT_EQ(e.Echanger("GET /moi HTTP/1.0\r\n\r\n").Corps, "ok");
+  EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Corps, "<html>bonjour</html>");
+  EXPECT_NE(e.Journal().find("\"GET\", \"\\\\interdit\\u003C\\u003E.html\", \"403\""), std::string::npos)
+      << e.Journal();
+}
+
+TEST(MkHttpServer, EchecsDuDemarrage) {
+  Essai e;
+  TMkHttpServer occupe;
+  occupe.Addr = u"127.0.0.1";
+  occupe.Port = IntToStr(e.Serveur.PortEcoute());
+  try {
+    occupe.Start();
+    ADD_FAILURE() << "port pris";
+  } catch (const ESocketError& erreur) {
+    EXPECT_EQ(VersUtf8(erreur.Message()).rfind("Le port " + std::to_string(e.Serveur.PortEcoute()) +
+                                               " de l'adresse 127.0.0.1 ne peut pas être ouvert : ", 0),
+              0u);
+  }
+  EXPECT_FALSE(occupe.Listening());
+  TMkHttpServer mauvais;
+  mauvais.Port = u"80a";
+  EXPECT_THROW(mauvais.Start(), EConvertError);
+  EXPECT_FALSE(mauvais.Listening());
 }
 
 // The server's own authentication, when an owner turns it on.
