@@ -21,10 +21,7 @@ TGestionnaireServeurHttp::TGestionnaireServeurHttp()
     port = ent->GetPortPriveWebService();
   }
   FServiceWeb = std::make_unique<TVlmWebService>(
-      std::make_unique<TMkHttpServer>(), nullptr, Chaine(), u"SvcWDocumentWSDL",
-      [](TMkHttpServer* AServeur, std::unique_ptr<TSocketClientTcp> ASocket) {
-        return std::make_shared<TVlmSvcWConnexion>(AServeur, std::move(ASocket));
-      },
+      std::make_unique<TMkHttpServer>(), nullptr, Chaine(), u"SvcWDocumentWSDL", TVlmSvcWConnexion::Classe(),
       adresses, port, std::make_unique<TInvocateurSoapHttp>(*FRegistre));
 }
 
