@@ -4,6 +4,7 @@
 
 #include "foundation/FluxTexte.h"
 #include "http/InvocateurSoap.h"
+#include "platform/Assertions.h"
 #include "platform/Chaines.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
@@ -49,7 +50,8 @@ TVlmWebService::TVlmWebService(std::unique_ptr<TMkHttpServer> AServeurHttp,
       FRessourceWSDL(ARessourceWSDL),
       FRessourceHTML(ARessourceHTML),
       FAuthentification(std::move(AAuthentification)) {
-  FServeurHttp->ClientClass = std::move(AClasseConnexion);
+  MK_ASSERT(FServeurHttp && FInvocateur, u"le service web a un serveur et un invocateur SOAP");
+  if (AClasseConnexion) FServeurHttp->ClientClass = std::move(AClasseConnexion);
   FServeurHttp->OnGetDocument = TMkHttpServer::TEvenementDocument(this, &TVlmWebService::SurGetDocument);
   FServeurHttp->OnPostDocument = TMkHttpServer::TEvenementDocument(this, &TVlmWebService::SurPostDocument);
   FServeurHttp->OnPostedData = TMkHttpServer::TEvenementDonneesPostees(this, &TVlmWebService::SurPostedData);
