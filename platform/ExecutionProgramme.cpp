@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,5 +59,35 @@ bool ExecuterProgramme(const std::vector<Chaine>& AArguments, TResultatExecution
     }
   }
   AResultat.CodeSortie = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+  return true;
+}
+
+bool LancerProgramme(const std::vector<Chaine>& AArguments, int32_t& APid) {
+  APid = 0;
+  if (AArguments.empty() || AArguments[0].empty()) {
+    SetLastError(EINVAL);
+    return false;
+  }
+  std::vector<std::string> textes;
+  textes.reserve(AArguments.size());
+  for (const Chaine& argument : AArguments) textes.push_back(VersUtf8(argument));
+  std::vector<char*> argv;
+  for (std::string& texte : textes) argv.push_back(texte.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int erreur = posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  if (erreur != 0) {
+    SetLastError(erreur);
+    return false;
+  }
+  APid = static_cast<int32_t>(pid);
+  return true;
+}
+
+bool RendreExecutable(ChaineVue AFichier) {
+  if (chmod(VersUtf8(AFichier).c_str(), S_IRWXU) != 0) {
+    SetLastError(errno);
+    return false;
+  }
   return true;
 }
