@@ -95,12 +95,13 @@ grep -q "^APPEL .*DemandeUrlMaj" "$essai/service.out" || echec "le service n'a p
 
 # Refused downloads: nothing runs, nothing stays, the program goes on.
 echec_telechargement="chargement de la nouvelle version du logiciel"
+nombre_echecs() { grep -rao "$echec_telechargement" "$essai/prog" 2>/dev/null | wc -l; }
 refus() {
   rm -f "$sortie"
   rm -rf "$essai/tmp"/*
-  avant=$(grep -rc "$echec_telechargement" "$essai/prog" 2>/dev/null | awk -F: '{ s += $NF } END { print s + 0 }')
+  avant=$(nombre_echecs)
   lancer_programme
-  attendre "[ \$(grep -rc \"\$echec_telechargement\" \"\$essai/prog\" 2>/dev/null | awk -F: '{ s += \$NF } END { print s + 0 }') -gt $avant ]" 600 ||
+  attendre '[ "$(nombre_echecs)" -gt "$avant" ]' 600 ||
     echec "$1 : l'échec du téléchargement n'est pas journalisé"
   [ -e "$sortie" ] && echec "$1 : le programme d'installation a été lancé"
   [ -z "$(ls -A "$essai/tmp")" ] || echec "$1 : le téléchargement n'est pas supprimé"

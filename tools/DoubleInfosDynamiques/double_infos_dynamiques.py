@@ -9,7 +9,7 @@ standard input is the JSON of the next answers (a "case"); it is acknowledged
 by "CAS". Every SOAP call is written as one line "APPEL <json>": the path,
 the SOAPAction and the question's elements in order, as [name, text] pairs.
 Every file fetched is written "FICHIER <name>". It ends when its standard
-input closes or on SIGTERM.
+input closes (unless started with --cas) or on SIGTERM.
 
 A case (every key optional):
 - "reponse": the answer document's text, sent in a TReponseInfos (default "");
@@ -147,6 +147,9 @@ def main():
             cas.clear()
             cas.update(nouveau)
         ecrire("CAS")
+    # Started with its case from a file, it serves until SIGTERM.
+    if options.cas:
+        threading.Event().wait()
     os._exit(0)
 
 
