@@ -286,6 +286,25 @@ TEST_F(MajLogicielSW, Erreurs) {
     ASSERT_EQ(Journaux->Evenements.size(), 1u);
     EXPECT_EQ(VersUtf8(Journaux->Evenements[0].Description), erreur + "\r\n\r\nMessage du serveur : Produit inconnu");
   }
+  // Entities are never expanded: a document type makes the answer invalid.
+  Journaux->Evenements.clear();
+  Appels(Reponse("<!DOCTYPE MiseAJour [<!ENTITY v \"16\">]><MiseAJour><SousRelease>&v;</SousRelease></MiseAJour>"));
+  EXPECT_FALSE(TMajLogicielSW::MAJAuto(true, false, kExacte, kServeur));
+  ASSERT_EQ(Journaux->Evenements.size(), 1u);
+  EXPECT_EQ(VersUtf8(Journaux->Evenements[0].Description), erreur + "\r\nLa réponse xml n'est pas valide. ");
+  // A version number out of range.
+  Journaux->Evenements.clear();
+  Appels(Reponse(MiseAJour("21.0.0.300")));
+  EXPECT_FALSE(TMajLogicielSW::MAJAuto(true, false, kExacte, kServeur));
+  ASSERT_EQ(Journaux->Evenements.size(), 1u);
+  EXPECT_EQ(VersUtf8(Journaux->Evenements[0].Description), erreur + "\r\nLa réponse xml n'est pas valide. ");
+  // An answer larger than any the service makes is not read.
+  Journaux->Evenements.clear();
+  Appels(Reponse("<MiseAJour><URL>" + std::string(1100 * 1024, 'x') + "</URL></MiseAJour>"));
+  EXPECT_FALSE(TMajLogicielSW::MAJAuto(true, false, kExacte, kServeur));
+  ASSERT_EQ(Journaux->Evenements.size(), 1u);
+  EXPECT_NE(VersUtf8(Journaux->Evenements[0].Description).find("La réponse dépasse la taille autorisée"),
+            std::string::npos);
   // The site answers, but not as the service does.
   Journaux->Evenements.clear();
   Appels("{\"statut\": 404, \"corps\": \"absent\"}");
@@ -293,6 +312,21 @@ TEST_F(MajLogicielSW, Erreurs) {
   ASSERT_EQ(Journaux->Evenements.size(), 1u);
   EXPECT_EQ(VersUtf8(Journaux->Evenements[0].Description).rfind(erreur + "\r\n\r\nDétails : \r\nRéponse HTTP 404", 0), 0u);
   Appels();
+}
+
+TEST_F(MajLogicielSW, QuestionImpossible) {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  TMAJAuto maj(false, kExacte, kServeur);
+  try {
+    maj.DemanderUrlMaj();
+    FAIL();
+  } catch (const EExceptionCreationXmlDemande& e) {
+    EXPECT_EQ(VersUtf8(e.Message()).rfind("Une erreur est survenue pendant la mise à jour du logiciel.\r\n\r\n"
+                                          "La demande xml au service web n' pas été créée. \r\n",
+                                          0),
+              0u);
+  }
+  EXPECT_TRUE(Appels().empty());
 }
 
 TEST_F(MajLogicielSW, ConnexionsRefusees) {
