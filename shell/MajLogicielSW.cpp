@@ -15,6 +15,7 @@
 #include "foundation/MKPartition.h"
 #include "foundation/ObjRegistre.h"
 #include "foundation/Soap.h"
+#include "platform/Chaines.h"
 #include "platform/ConnexiteReseau.h"
 #include "platform/Conversions.h"
 #include "platform/DocumentXml.h"

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/ClasseFinalisable.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "platform/Ensemble.h"
 #include "platform/Exceptions.h"
