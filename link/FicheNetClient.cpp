@@ -34,6 +34,7 @@
 #include "shell/CustomJournal.h"
 #include "shell/I_GestionParametresENT.h"
 #include "shell/I_JournalEvenements.h"
+#include "shell/MajLogicielSW.h"
 #include "shell/ParametresServeurHttp.h"
 #include "shell/ServiceControlManager.h"
 #include "shell/ServiceNTMorvane.h"
@@ -403,7 +404,7 @@ bool TFicheNetClient::VerifierVersionServeur(const TypeVersion& AVersion) {
 
 bool TFicheNetClient::LancerMiseAJourAutomatique(const TypeVersion& AVersion) {
   EcrireJournal(Format(LoadResString(rsLienMiseAJourNecessaire), {TexteVersionFiche(AVersion)}));
-  return false;
+  return TMajLogicielSW::MAJAuto(true, true, TypeMajOptionsRecherche{MajOR_VersionExacte}, AVersion);
 }
 
 // ------------------------------------------------------------ exclusive mode

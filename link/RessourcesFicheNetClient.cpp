@@ -12,8 +12,8 @@ const TResourceString rsLienChangementModeExclusif{
     u"Changement mode exclusif (ME=%s Process=%s #%d Validation=%s Action=%s Demandeur=%d)"};
 const TResourceString rsLienMiseAJourNecessaire{
     "lien.MiseAJourNecessaire",
-    u"Le serveur est en version %s : une mise à jour de ce programme est nécessaire et doit être installée par "
-    u"l'administrateur (aucune mise à jour automatique n'est lancée)."};
+    u"Le serveur est en version %s : une mise à jour de ce programme est nécessaire ; elle est recherchée auprès "
+    u"du service de mise à jour."};
 const TResourceString rsLienQuestionSansReponse{"lien.QuestionSansReponse", u"%s : %s (réponse par défaut : %s)"};
 const TResourceString rsLienCategorieAnalyse{"lien.CategorieAnalyse", u"Analyse"};
 const TResourceString rsLienTitreInformations{"lien.TitreInformations", u"Informations"};

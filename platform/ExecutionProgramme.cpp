@@ -3,12 +3,29 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/ErreurSysteme.h"
 
 extern char** environ;
+
+namespace {
+
+// The arguments in UTF-8 (kept in ATextes) and the null-terminated array of
+// pointers to them that the spawn calls take.
+std::vector<char*> ArgumentsPourSpawn(const std::vector<Chaine>& AArguments, std::vector<std::string>& ATextes) {
+  ATextes.clear();
+  ATextes.reserve(AArguments.size());
+  for (const Chaine& argument : AArguments) ATextes.push_back(VersUtf8(argument));
+  std::vector<char*> argv;
+  for (std::string& texte : ATextes) argv.push_back(texte.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+}  // namespace
 
 bool ExecuterProgramme(const std::vector<Chaine>& AArguments, TResultatExecution& AResultat) {
   AResultat = TResultatExecution{};
@@ -17,11 +34,7 @@ bool ExecuterProgramme(const std::vector<Chaine>& AArguments, TResultatExecution
     return false;
   }
   std::vector<std::string> textes;
-  textes.reserve(AArguments.size());
-  for (const Chaine& argument : AArguments) textes.push_back(VersUtf8(argument));
-  std::vector<char*> argv;
-  for (std::string& texte : textes) argv.push_back(texte.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = ArgumentsPourSpawn(AArguments, textes);
 
   int tube[2];
   if (pipe2(tube, O_CLOEXEC) != 0) {
@@ -58,5 +71,31 @@ bool ExecuterProgramme(const std::vector<Chaine>& AArguments, TResultatExecution
     }
   }
   AResultat.CodeSortie = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+  return true;
+}
+
+bool LancerProgramme(const std::vector<Chaine>& AArguments, int32_t& APid) {
+  APid = 0;
+  if (AArguments.empty() || AArguments[0].empty()) {
+    SetLastError(EINVAL);
+    return false;
+  }
+  std::vector<std::string> textes;
+  const std::vector<char*> argv = ArgumentsPourSpawn(AArguments, textes);
+  pid_t pid = 0;
+  const int erreur = posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  if (erreur != 0) {
+    SetLastError(erreur);
+    return false;
+  }
+  APid = static_cast<int32_t>(pid);
+  return true;
+}
+
+bool RendreExecutable(ChaineVue AFichier) {
+  if (chmod(VersUtf8(AFichier).c_str(), S_IRWXU) != 0) {
+    SetLastError(errno);
+    return false;
+  }
   return true;
 }

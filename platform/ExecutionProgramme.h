@@ -1,7 +1,9 @@
 #pragma once
-// Running another program and waiting for it: the arguments are handed over
-// as they are (no shell), so that no argument is ever read as a command.
-// Used for the calls to the service manager (systemctl).
+// Running another program, waiting for it or not: the arguments are handed
+// over as they are (no shell), so that no argument is ever read as a command.
+// Used for the calls to the service manager (systemctl) and to start the
+// setup program of an update.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,3 +21,12 @@ struct TResultatExecution {
 // GetLastError(), when it could not be started; the standard error is left to
 // the caller's own.
 bool ExecuterProgramme(const std::vector<Chaine>& AArguments, TResultatExecution& AResultat);
+
+// Starts AArguments[0] (a path, never searched in PATH) with the other
+// arguments and does not wait for it; APid receives its process number. False,
+// with the system's reason in GetLastError(), when it could not be started.
+bool LancerProgramme(const std::vector<Chaine>& AArguments, int32_t& APid);
+
+// Gives the file's owner the right to run it (mode 0700). False, with the
+// system's reason in GetLastError(), on failure.
+bool RendreExecutable(ChaineVue AFichier);

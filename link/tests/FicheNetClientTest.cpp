@@ -171,13 +171,14 @@ TEST_F(FicheNetClient, VersionDuServeur) {
   }
 }
 
-TEST_F(FicheNetClient, LaMiseAJourNeDemarreRienEtLeJournalLeDit) {
-  // The program's own update step: a line, nothing started.
+TEST_F(FicheNetClient, LaMiseAJourSansServiceNeDemarreRienEtLeJournalLeDit) {
+  // The program's own update step without an update service's address: a
+  // line, nothing started, the program goes on.
   FFiche->Programme = true;
   EXPECT_TRUE(Verifier({21, 0, 0, 16}));
   ASSERT_EQ(FJournal.Lignes.size(), 1u);
   EXPECT_NE(FJournal.Lignes[0].find("0.0.16"), std::string::npos);
-  EXPECT_NE(FJournal.Lignes[0].find("aucune mise à jour automatique"), std::string::npos);
+  EXPECT_NE(FJournal.Lignes[0].find("service de mise à jour"), std::string::npos);
   EXPECT_FALSE(ApplicationPlateforme::Terminated());
 }
 

@@ -1,7 +1,15 @@
 #include "platform/ExecutionProgramme.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/ConnexiteReseau.h"
 #include "platform/ErreurSysteme.h"
 
 namespace ExecutionProgrammeTest {
@@ -26,6 +34,40 @@ TEST(ExecutionProgramme, ProgrammeIntrouvable) {
   EXPECT_NE(GetLastError(), 0);
   EXPECT_EQ(resultat.CodeSortie, -1);
   EXPECT_FALSE(ExecuterProgramme({}, resultat));
+}
+
+// A program started without waiting, made executable first, receives its
+// argument as it is; a relative name is never looked up in PATH.
+TEST(ExecutionProgramme, LancementSansAttente) {
+  const std::string dossier = std::filesystem::temp_directory_path() / ("lancement-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  const std::string script = dossier + "/script.sh";
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << dossier << "/sortie'\n";
+  int32_t pid = 0;
+  EXPECT_FALSE(LancerProgramme({DepuisUtf8(script), u"x"}, pid));
+  ASSERT_TRUE(RendreExecutable(DepuisUtf8(script)));
+  struct stat etat {};
+  ASSERT_EQ(::stat(script.c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_mode & 0777, 0700u);
+  ASSERT_TRUE(LancerProgramme({DepuisUtf8(script), u"silencieux;/a b/;12;$(id)"}, pid));
+  int statut = 0;
+  ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+  std::ifstream sortie(dossier + "/sortie");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sortie), {}), "silencieux;/a b/;12;$(id)");
+  EXPECT_FALSE(LancerProgramme({u"sh", u"-c", u"true"}, pid));
+  EXPECT_FALSE(LancerProgramme({}, pid));
+  EXPECT_FALSE(RendreExecutable(DepuisUtf8(dossier + "/absent")));
+  std::filesystem::remove_all(dossier);
+}
+
+TEST(ConnexiteReseau, HoteJoignable) {
+  const TConnexiteHote local = ConnexiteHote(u"127.0.0.1", 443);
+  EXPECT_TRUE(local.NomResolu);
+  EXPECT_TRUE(local.Route);
+  const TConnexiteHote inconnu = ConnexiteHote(u"hote.invalid", 443);
+  EXPECT_FALSE(inconnu.NomResolu);
+  EXPECT_FALSE(inconnu.Route);
+  EXPECT_FALSE(ConnexiteHote(u"", 443).NomResolu);
 }
 
 }  // namespace ExecutionProgrammeTest

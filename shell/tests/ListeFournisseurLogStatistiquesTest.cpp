@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DossierEssaiJournaux.h"
+#include "JournauxEvenementsEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/JournalHttpCommun.h"
@@ -16,36 +17,6 @@ namespace ListeFournisseurLogStatistiquesTest {
 
 namespace {
 
-struct EvenementRecuTransfert {
-  Chaine Categorie, Priorite, Description, Detail;
-  uint32_t Niveau;
-};
-
-// The application's event journals, as the transfer sees them: every event
-// kept.
-class TJournauxTransfertEssai : public TObjetInterfacable, public IJournauxEvenements {
- public:
-  TJournauxTransfertEssai() : TObjetInterfacable(true) {}
-  void Initialiser() override {}
-  void AjouterEvenement(const Chaine& ACategorie, const Chaine& APriorite, const Chaine& ADescription,
-                        const Chaine& ADetail, uint32_t ANiveau) override {
-    Evenements.push_back({ACategorie, APriorite, ADescription, ADetail, ANiveau});
-  }
-  void AjouterCategorie(const Chaine&, const Chaine&, const Chaine&, bool, uint32_t, uint32_t) override {}
-  void SetNiveauActivation(const Chaine&, uint32_t) override {}
-  void SetActif(int32_t, bool) override {}
-  IPtr<IJournalEvenements> GetJournal(int32_t) override { return IPtr<IJournalEvenements>(); }
-  Chaine GetNomFichier(int32_t) override { return Chaine(); }
-  int64_t GetTaille(int32_t) override { return 0; }
-  void Afficher(int32_t) override {}
-  std::vector<EvenementRecuTransfert> Evenements;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TJournauxTransfertEssai, IJournauxEvenements>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
 
 // The providers of the web server and of the console, over a fresh folder,
 // with the event journals registered.
@@ -58,7 +29,7 @@ class TransfertEssai {
                    Dossier.CheminU("Journaux/ServeurHttp/Evenements/.xml"), u"Evenements"),
         Console(u"Console_Evenements", Chaine(), false, 5, Chaine(), u"Console",
                 Dossier.CheminU("Journaux/ServeurHttp/Console/Evenements/.xml"), u"EvenementsConsole"),
-        Journaux(new TJournauxTransfertEssai),
+        Journaux(new TJournauxEvenementsEssai),
         Liste(new TListeFournisseurLogStatistiques(u"ServeurHttp")) {
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(Journaux.get()));
     for (TJournalHttpXmlStats* journal : {&Evenements, &Connexions, &Console})
@@ -75,7 +46,7 @@ class TransfertEssai {
   TJournalHttpXmlStats Connexions;
   TJournalHttpXmlStats Evenements;
   TJournalHttpXmlStats Console;
-  IPtr<TJournauxTransfertEssai> Journaux;
+  IPtr<TJournauxEvenementsEssai> Journaux;
   IPtr<TListeFournisseurLogStatistiques> Liste;
 };
 
@@ -127,7 +98,7 @@ TEST(ListeFournisseurLogStatistiques, RepertoireImpossibleUnEvenementEtLesAutres
   DossierEssaiJournaux::Ecrire(essai.Dossier.Chemin("Statistiques/stats/ServeurHttp/Evenements"), "fichier");
   essai.Liste->TransfererLogHier(u"stats");
   ASSERT_EQ(essai.Journaux->Evenements.size(), 1u);
-  const EvenementRecuTransfert& e = essai.Journaux->Evenements[0];
+  const TEvenementEssai& e = essai.Journaux->Evenements[0];
   EXPECT_EQ(e.Categorie, u"Base");
   EXPECT_EQ(e.Priorite, u"Anomalie");
   EXPECT_EQ(e.Description, u"TransfererLogHier");
