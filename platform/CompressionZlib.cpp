@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/Format.h"
+#include "platform/GrandesPages.h"
 #include "platform/Ressources.h"
 #include "platform/RessourcesPlateforme.h"
 
@@ -112,6 +113,17 @@ std::vector<uint8_t> Decompresser(int AFenetre, const void* ADonnees, size_t ATa
   }
 }
 
+// Room for ATaille bytes of output, zero-filled: a large one (a whole base)
+// in huge pages where the system gives them.
+void PreparerSortie(std::vector<uint8_t>& ASortie, size_t ATaille) {
+  if (ASortie.capacity() < ATaille) {
+    ASortie = std::vector<uint8_t>();
+    ASortie.reserve(ATaille);
+    ConseillerGrandesPages(ASortie.data(), ATaille);
+  }
+  ASortie.resize(ATaille);
+}
+
 using TDecompressionEntiere = libdeflate_result (*)(libdeflate_decompressor*, const void*, size_t, void*, size_t,
                                                      size_t*, size_t*);
 
@@ -132,7 +144,7 @@ bool DecompresserEntier(TDecompressionEntiere ADecompression, const void* ADonne
   const size_t estimee = ATaille > std::numeric_limits<size_t>::max() / 4 ? plafond : std::max<size_t>(ATaille * 4, 16384);
   size_t taille = std::min(estimee, plafond);
   for (;;) {
-    ASortie.resize(taille);
+    PreparerSortie(ASortie, taille);
     size_t lus = 0, produit = 0;
     const libdeflate_result resultat =
         ADecompression(decompresseur.get(), entree, ATaille, ASortie.data(), ASortie.size(), &lus, &produit);
