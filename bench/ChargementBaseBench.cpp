@@ -14,11 +14,13 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "foundation/BinaryFormatter.h"
+#include "foundation/FluxEnPlace.h"
 #include "foundation/I_Resultat.h"
 #include "platform/CompressionZlib.h"
 #include "platform/Encodage.h"
@@ -82,9 +84,10 @@ struct TBaseProduit {
     Base.reset();
     BaseXi.reset();
   }
-  // The stream as the program reads it: the base's name, then the base.
-  void Lire(const std::vector<uint8_t>& AFlux) {
-    TBytesStream flux(AFlux);
+  // The stream as the program reads it: the base's name, then the base,
+  // from the inflated bytes taken over by the stream.
+  void Lire(std::vector<uint8_t> AFlux) {
+    TFluxMemoireEnPlace flux(std::move(AFlux));
     TBinaryFormatterWithSize formatter(TEncoding::UTF8(), true, &flux, false, nullptr);
     Chaine nom;
     formatter.ReadString(nom);
@@ -119,8 +122,9 @@ void LectureSeule(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
     auto base = std::make_unique<TBaseProduit>();
+    std::vector<uint8_t> octets = inflate;
     AEtat.ResumeTiming();
-    base->Lire(inflate);
+    base->Lire(std::move(octets));
     AEtat.PauseTiming();
     base.reset();
     AEtat.ResumeTiming();

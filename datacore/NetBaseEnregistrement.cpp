@@ -14,6 +14,7 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/Fichier.h"
 #include "foundation/FichiersUtilisateursBase.h"
+#include "foundation/FluxEnPlace.h"
 #include "platform/Chaines.h"
 #include "platform/Encodage.h"
 #include "platform/CheminsSysteme.h"
@@ -64,7 +65,7 @@ void TFournisseurFluxLecture::Preparer(const std::vector<TNetFichier*>& AFichier
     const bool prepare = std::any_of(FPreparations.begin(), FPreparations.end(),
                                      [&](const Preparation& APreparation) { return APreparation.Fichier == fichier; });
     if (prepare) continue;
-    auto* flux = new TMemoryStream();
+    auto* flux = new TFluxMemoireEnPlace();
     std::unique_ptr<TFichierReseau> copie(new TFichierReseau(flux, ClasseFormatter<TBinaryFormatter>(), true));
     Remplir(*flux, fichier);
     flux->SetPosition(0);
@@ -117,7 +118,11 @@ TFournisseurFluxLectureFluxAgglomere::TFournisseurFluxLectureFluxAgglomere(TBina
 
 void TFournisseurFluxLectureFluxAgglomere::Remplir(TMemoryStream& AFlux, TNetFichier*) {
   // A formatter that does not raise answers -1: the block is missing all the same.
-  if (FFormatter->ReadStream(&AFlux) < 0) throw EReadError(LoadResString(rsErreurLectureFlux));
+  // The agglomerated stream outlives the read of its files: a block in
+  // memory is read where it lies rather than copied file by file.
+  auto* enPlace = dynamic_cast<TFluxMemoireEnPlace*>(&AFlux);
+  const int32_t lus = enPlace != nullptr ? LireFluxEnPlace(*FFormatter, *enPlace) : FFormatter->ReadStream(&AFlux);
+  if (lus < 0) throw EReadError(LoadResString(rsErreurLectureFlux));
 }
 
 bool TFournisseurFluxLectureFluxAgglomere::UnFichierParPreparation() { return true; }

@@ -1,7 +1,10 @@
 #include "link/TelechargeurNetBase.h"
 
+#include <utility>
+
 #include "datacore/SqueletteNetFichier.h"
 #include "foundation/BinaryFormatter.h"
+#include "foundation/FluxEnPlace.h"
 #include "link/I_GestionCacheNetBase.h"
 #include "link/RessourcesTransfertFlux.h"
 #include "link/TransfertFlux.h"
@@ -96,7 +99,7 @@ void TUtilitairesTransfertBase::RecupererBase(IProgression* AProgression, IGesti
     AFlux = std::move(flux);
     return;
   }
-  AFlux = std::make_unique<TBytesStream>(octets);
+  AFlux = std::make_unique<TFluxMemoireEnPlace>(std::move(octets));
 }
 
 void TUtilitairesTransfertBase::RecupererParametresUtilisateur(IProgression* AProgression, uint8_t AGenreUtilisateur,
@@ -110,5 +113,5 @@ void TUtilitairesTransfertBase::RecupererParametresUtilisateur(IProgression* APr
   IPtr<IInterface> reponse;
   std::vector<uint8_t> octets;
   GestionnaireExige()->RecupererFlux(infos.get(), cInterlocuteurServeur, 0, AProgression, reponse, octets);
-  AFlux = std::make_unique<TBytesStream>(octets);
+  AFlux = std::make_unique<TFluxMemoireEnPlace>(std::move(octets));
 }

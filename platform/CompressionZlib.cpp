@@ -1,12 +1,15 @@
 #include "platform/CompressionZlib.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <new>
 
 #include "platform/Format.h"
+#include "platform/GrandesPages.h"
 #include "platform/Ressources.h"
 #include "platform/RessourcesPlateforme.h"
 
@@ -110,13 +113,62 @@ std::vector<uint8_t> Decompresser(int AFenetre, const void* ADonnees, size_t ATa
   }
 }
 
+// Room for ATaille bytes of output, zero-filled: a large one (a whole base)
+// in huge pages where the system gives them.
+void PreparerSortie(std::vector<uint8_t>& ASortie, size_t ATaille) {
+  if (ASortie.capacity() < ATaille) {
+    ASortie = std::vector<uint8_t>();
+    ASortie.reserve(ATaille);
+    ConseillerGrandesPages(ASortie.data(), ATaille);
+  }
+  ASortie.resize(ATaille);
+}
+
+using TDecompressionEntiere = libdeflate_result (*)(libdeflate_decompressor*, const void*, size_t, void*, size_t,
+                                                     size_t*, size_t*);
+
+// A whole stream inflated in one call, by libdeflate, a good deal faster
+// than zlib's inflate for a whole base: the output grows geometrically
+// from a guess made on the input, never past the ceiling, and each size too
+// small inflates again from the start. Anything but a stream filling the
+// input exactly and fitting under the ceiling gives no answer here: zlib
+// then inflates it again, for the same data or the same error.
+bool DecompresserEntier(TDecompressionEntiere ADecompression, const void* ADonnees, size_t ATaille, size_t ATailleMax,
+                        std::vector<uint8_t>& ASortie) {
+  const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompresseur(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!decompresseur) return false;
+  const size_t plafond = ATailleMax == std::numeric_limits<size_t>::max() ? ATailleMax : ATailleMax + 1;
+  static const uint8_t vide = 0;
+  const void* entree = ATaille == 0 ? &vide : ADonnees;
+  const size_t estimee = ATaille > std::numeric_limits<size_t>::max() / 4 ? plafond : std::max<size_t>(ATaille * 4, 16384);
+  size_t taille = std::min(estimee, plafond);
+  for (;;) {
+    PreparerSortie(ASortie, taille);
+    size_t lus = 0, produit = 0;
+    const libdeflate_result resultat =
+        ADecompression(decompresseur.get(), entree, ATaille, ASortie.data(), ASortie.size(), &lus, &produit);
+    if (resultat == LIBDEFLATE_SUCCESS) {
+      if (lus != ATaille || produit > ATailleMax) return false;
+      ASortie.resize(produit);
+      return true;
+    }
+    if (resultat != LIBDEFLATE_INSUFFICIENT_SPACE || taille >= plafond) return false;
+    taille = taille > plafond / 2 ? plafond : taille * 2;
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> DecompresserZlib(const void* ADonnees, size_t ATaille, size_t ATailleMax) {
+  std::vector<uint8_t> sortie;
+  if (DecompresserEntier(libdeflate_zlib_decompress_ex, ADonnees, ATaille, ATailleMax, sortie)) return sortie;
   return Decompresser(MAX_WBITS, ADonnees, ATaille, ATailleMax);
 }
 
 std::vector<uint8_t> DecompresserDeflateBrut(const void* ADonnees, size_t ATaille, size_t ATailleMax) {
+  std::vector<uint8_t> sortie;
+  if (DecompresserEntier(libdeflate_deflate_decompress_ex, ADonnees, ATaille, ATailleMax, sortie)) return sortie;
   return Decompresser(-MAX_WBITS, ADonnees, ATaille, ATailleMax);
 }
 

@@ -190,7 +190,10 @@ void TMemoryStream::LoadFromFile(const Chaine& ANomFichier) {
 }
 
 std::vector<uint8_t> TMemoryStream::Octets() const {
-  return std::vector<uint8_t>(FTampon.begin(), FTampon.end());
+  // What the stream reads, wherever it lies (a descendant may read bytes
+  // it does not hold).
+  if (FTaille == 0) return {};
+  return std::vector<uint8_t>(FMemoire, FMemoire + FTaille);
 }
 
 // ----------------------------------------------------------- TBytesStream

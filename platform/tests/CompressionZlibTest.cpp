@@ -131,4 +131,31 @@ TEST(CompressionZlib, DeflateBrutAllerRetourIncompressible) {
   EXPECT_THROW(DecompresserDeflateBrut(zlib.data(), zlib.size(), 100), EZDecompressionError);
 }
 
+// A stream many times smaller than its data: the output is inflated again,
+// larger, until it fits, and the ceiling is still met to the byte.
+TEST(CompressionZlib, SortieBienAuDelaDeLEstimation) {
+  std::vector<uint8_t> donnees(4 * 1024 * 1024 + 5, 0x2A);
+  donnees.back() = 0x01;
+  const auto zlib = CompresserZlib(donnees.data(), donnees.size());
+  const auto brut = CompresserDeflateBrut(donnees.data(), donnees.size());
+  ASSERT_LT(zlib.size() * 64, donnees.size());
+  struct Cas {
+    const char* nom;
+    const std::vector<uint8_t>& flux;
+    std::vector<uint8_t> (*decompresser)(const void*, size_t, size_t);
+  };
+  const Cas kCas[] = {{"zlib", zlib, DecompresserZlib}, {"brut", brut, DecompresserDeflateBrut}};
+  for (const Cas& c : kCas) {
+    EXPECT_EQ(c.decompresser(c.flux.data(), c.flux.size(), donnees.size()), donnees) << c.nom;
+    try {
+      c.decompresser(c.flux.data(), c.flux.size(), donnees.size() - 1);
+      ADD_FAILURE() << c.nom;
+    } catch (const EZDecompressionError& e) {
+      EXPECT_EQ(e.Message(), u"Données décompressées au-delà de " + DepuisUtf8(std::to_string(donnees.size() - 1)) +
+                                 u" octets")
+          << c.nom;
+    }
+  }
+}
+
 }  // namespace CompressionZlibTest
