@@ -117,10 +117,12 @@ struct TMemo {
   std::map<std::pair<uint32_t, TDateTime>, uint32_t> ClassesALaDate;
   // (pupil, class, date) -> whether he belongs to the class at that date.
   std::map<std::tuple<uint32_t, uint32_t, TDateTime>, bool> ElevesDeClasseALaDate;
+  // (selection, kind, key) -> the figures of that kind (TMemoMoyennes::Lire).
+  std::map<std::array<uint32_t, 7>, std::vector<uint32_t>> Figures;
 
   size_t Taille() const {
     return Selections.size() + Moyennes.size() + DevoirsDeService.size() + DevoirsRetenus.size() +
-           NotesDeDevoir.size() + ClassesALaDate.size() + ElevesDeClasseALaDate.size();
+           NotesDeDevoir.size() + ClassesALaDate.size() + ElevesDeClasseALaDate.size() + Figures.size();
   }
 };
 
@@ -285,6 +287,29 @@ TMemoMoyennes::~TMemoMoyennes() {
 }
 
 bool TMemoMoyennes::Ouvert() { return MemoOuvert(); }
+
+namespace {
+
+std::array<uint32_t, 7> CleFigures(TMemo& AMemo, uint32_t AGenre, const std::array<uint32_t, 5>& ACle) {
+  return {IndiceSelection(AMemo), AGenre, ACle[0], ACle[1], ACle[2], ACle[3], ACle[4]};
+}
+
+}  // namespace
+
+bool TMemoMoyennes::Lire(uint32_t AGenre, const std::array<uint32_t, 5>& ACle, std::vector<uint32_t>& AValeurs) {
+  TMemo* memo = MemoCourant();
+  if (memo == nullptr || BaseMoyennes() == nullptr) return false;
+  const auto trouve = memo->Figures.find(CleFigures(*memo, AGenre, ACle));
+  if (trouve == memo->Figures.end()) return false;
+  AValeurs = trouve->second;
+  return true;
+}
+
+void TMemoMoyennes::Garder(uint32_t AGenre, const std::array<uint32_t, 5>& ACle, std::vector<uint32_t> AValeurs) {
+  TMemo* memo = MemoCourant();
+  if (memo == nullptr || BaseMoyennes() == nullptr) return;
+  memo->Figures.insert_or_assign(CleFigures(*memo, AGenre, ACle), std::move(AValeurs));
+}
 
 size_t TMemoMoyennes::NombreMoyennes() { return MemoCourant() != nullptr ? MemoCourant()->Moyennes.size() : 0; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
@@ -344,9 +345,19 @@ TEST_F(BaseGeneree, LeMemoSertLesRequetesSuivantesJusquAUneModificationDeLaBase)
                                           B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
   const TypeNote avant = MoyenneEleve(eleve, service, classe);
   ASSERT_TRUE(Type_Note::EstNoteNumerique(avant));
+  B().XiClasse()->GestionCourant()->Acceder(classe);
+  // The class's average and the pupil's rank in the service.
+  const auto classeService = [&] {
+    uint32_t rang = 0;
+    TypeNote nette, brute;
+    M::CalculerMoyennesClasseService(service, eleve, true, nullptr, rang, nette, brute, true);
+    return std::make_pair(nette, rang);
+  };
+  const auto classeAvant = classeService();
   size_t calculees = 0;
   {
     const M::TMemoMoyennes memo;
+    EXPECT_EQ(classeService(), classeAvant);
     EXPECT_EQ(MoyenneEleve(eleve, service, classe), avant);
     calculees = M::TMemoMoyennes::NombreMoyennes();
     EXPECT_GT(calculees, 0u);
@@ -355,6 +366,7 @@ TEST_F(BaseGeneree, LeMemoSertLesRequetesSuivantesJusquAUneModificationDeLaBase)
     const M::TMemoMoyennes memo;
     EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), calculees) << "kept from the previous request";
     EXPECT_EQ(MoyenneEleve(eleve, service, classe), avant);
+    EXPECT_EQ(classeService(), classeAvant);
     EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), calculees) << "read back, not computed again";
   }
 
@@ -378,9 +390,12 @@ TEST_F(BaseGeneree, LeMemoSertLesRequetesSuivantesJusquAUneModificationDeLaBase)
   ASSERT_GT(changees, 0);
   const TypeNote apres = MoyenneEleve(eleve, service, classe);
   ASSERT_NE(apres, avant);
+  const auto classeApres = classeService();
+  ASSERT_NE(classeApres, classeAvant);
   {
     const M::TMemoMoyennes memo;
     EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), 0u) << "nothing kept past the change";
+    EXPECT_EQ(classeService(), classeApres);
     EXPECT_EQ(MoyenneEleve(eleve, service, classe), apres);
   }
 }
