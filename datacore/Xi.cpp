@@ -7,6 +7,7 @@
 #include "datacore/ExceptionsXi.h"
 #include "datacore/IndexXi.h"
 #include "datacore/RessourcesDatacore.h"
+#include "foundation/CompteurModificationsBases.h"
 #include "foundation/InfosChamps.h"
 #include "platform/Format.h"
 
@@ -55,9 +56,12 @@ TXi::TXi(TClasseArticle AClasseArticle)
   std::memset(memoire, 0, static_cast<size_t>(instance.Taille));
   FArticleDefaut = static_cast<TArticleXi_*>(memoire);
   FDescription.Construire(RecordArticle(FArticleDefaut));
+  // A table made where a freed one stood must not pass for it.
+  CompteurModificationsBases::Signaler();
 }
 
 TXi::~TXi() {
+  CompteurModificationsBases::Signaler();
   while (FTransactionCourante != nullptr) {
     FNbTransactionsEnAttente = 0;
     RollbackNiveau();
@@ -95,6 +99,8 @@ TXi* TXi::DebuterTransaction() {
 }
 
 void TXi::Materialiser() {
+  // Every change passes here once its vetoes are passed, before it is made.
+  CompteurModificationsBases::Signaler();
   if (FNbTransactionsEnAttente == 0) return;
   --FNbTransactionsEnAttente;
   std::unique_ptr<TEtatTransactionXi> etat(CreerEtat());
@@ -184,6 +190,7 @@ void TXi::Rollback() {
 }
 
 void TXi::RollbackNiveau() {
+  CompteurModificationsBases::Signaler();
   TInfosTransaction* transaction = FTransactionCourante;
   for (const TBackupArticle& backup : transaction->FBackups) {
     FDescription.Copier(RecordArticle(backup.Copie), RecordArticle(backup.Article));

@@ -15,8 +15,10 @@
 // never count in an average or a rank. The hyper average that the report
 // cards of another product fill is left out: nothing here ever computed it.
 // Main thread only.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/Interface.h"
 #include "foundation/TypeEnsemble.h"
@@ -84,15 +86,18 @@ void RestaurerTousLesCurseurs();
 // when a call was refused.
 bool ReaffecterSousMatiereDuService(TBaseXiTrv* ABase, uint32_t ANumeroService);
 
-// ---- The averages of one reading request
+// ---- The averages of the reading requests
 // While a TMemoMoyennes lives (a page that reads many averages opens one for
-// its request), each pupil's averages in a service, the assignments of a
-// service that the selection retains and the marks of an assignment are
+// its request), each pupil's averages in a service and in general, the
+// figures of a class or group in a service or in general, the assignments of
+// a service that the selection retains and the marks of an assignment are
 // computed once per selection (the selection, its period choices and the
-// current base are part of every key) and then read back; when the scope
-// ends nothing of them is kept, so no request sees another's. Nothing may
-// change the base while it lives. A scope opened inside another shares the
-// outer one's memo. Main thread only, as the selection.
+// current base are part of every key) and then read back. They are kept for
+// the next requests as long as no base changes: any change of any base's
+// rows or settings (CompteurModificationsBases.h) forgets them all before the
+// next scope reads anything. Nothing may change the base while a scope
+// lives. A scope opened inside another shares the outer one's memo. Main
+// thread only, as the selection.
 class TMemoMoyennes {
  public:
   TMemoMoyennes();
@@ -104,6 +109,13 @@ class TMemoMoyennes {
   // none is open).
   static bool Ouvert();
   static size_t NombreMoyennes();
+
+  // The figures kept under (the selection, AGenre, ACle) while a memo is
+  // open: False when there are none, or no memo is open. Each kind of figure
+  // has its AGenre and the meaning of its values.
+  static bool Lire(uint32_t AGenre, const std::array<uint32_t, 5>& ACle, std::vector<uint32_t>& AValeurs);
+  // Keeps them (nothing when no memo is open).
+  static void Garder(uint32_t AGenre, const std::array<uint32_t, 5>& ACle, std::vector<uint32_t> AValeurs);
 
  private:
   bool FProprietaire;

@@ -75,43 +75,109 @@ uint32_t RangDansTableau(const TypeTableauDeNotes& ATableau, TypeNote AMoyenne) 
   return rang;
 }
 
-// The service averages of a resource's pupils (AClasse: the class, 0 for a
-// group): the plain and net averages
-// of each pupil, their averages, the pupil's rank and the table.
-void MoyennesDesElevesDansService(const TypeEnsembleCardinal& AEleves, uint32_t AClasse, uint32_t ANumeroService,
-                                  uint32_t ANumeroEleve, bool AAvecServicesRattaches, bool AAvecSousServices,
-                                  TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
-                                  TypeNote& AMoyenneBrute) {
-  TBaseXiTrv* base = BaseGenerales();
-  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
-  const TypeService* service = RecordSiExiste(*base->XiService(), ANumeroService);
-  const bool facultatif = service != nullptr && service->Facultatif;
+// The kinds of figures that the memo keeps for the averages below.
+enum : uint32_t {
+  cFiguresMoyennesGeneralesEleve = 1,
+  cFiguresElevesDansService = 2,
+  cFiguresMoyennesGeneralesClasse = 3,
+  cFiguresExtremesService = 4,
+};
+
+// The figures of a resource's pupils: the plain and net averages of the
+// whole, then each pupil's number and net average, in the resource's order.
+// AFigures is run to compute them when the memo does not hold them.
+template <class TCalcul>
+std::vector<uint32_t> FiguresDesEleves(uint32_t AGenre, const std::array<uint32_t, 5>& ACle, TCalcul&& AFigures) {
+  std::vector<uint32_t> figures;
+  if (TMemoMoyennes::Lire(AGenre, ACle, figures)) return figures;
+  figures = AFigures();
+  TMemoMoyennes::Garder(AGenre, ACle, figures);
+  return figures;
+}
+
+// The figures of the pupils AEleves (FiguresDesEleves): AMoyennes gives a
+// pupil's plain and net averages (entered as optional bonus ones with
+// AFacultatif); the whole's plain average is unrounded, its net one is taken
+// with the two given arguments of the average.
+template <class TMoyennes>
+std::vector<uint32_t> FiguresDeLaListe(const TypeEnsembleCardinal& AEleves, bool AFacultatif, TMoyennes&& AMoyennes,
+                                       bool AArgumentNette, Type_Arrondi::TypeArrondi AArrondiNette) {
+  const TRequetesCalculMoyenne& calcul = *BaseGenerales()->RequetesCalculMoyenne();
+  std::vector<uint32_t> resultat{0, 0};
   TypeTableauDeNotes brutes;
   TypeTableauDeNotes nettes;
-  TypeNote netteEleve = cNoteNonNotee;
-  bool eleveVu = false;
   for (int32_t i = 0; i < AEleves.Count(); ++i) {
     const uint32_t eleve = AEleves.Element(i);
     TypeNote brute;
     TypeNote nette;
-    MoyennesDEleveDansService(eleve, ANumeroService, 0, 0, AAvecSousServices, AAvecServicesRattaches, brute, nette,
-                              AClasse);
-    AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, facultatif, brutes);
-    AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, facultatif, nettes);
-    if (eleve == ANumeroEleve) {
+    AMoyennes(eleve, brute, nette);
+    AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, AFacultatif, brutes);
+    AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, AFacultatif, nettes);
+    resultat.insert(resultat.end(), {eleve, nette});
+  }
+  resultat[0] = calcul.CalculerMoyenne(brutes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                       Type_Arrondi::TypeArrondi::PasDArrondi);
+  resultat[1] = calcul.CalculerMoyenne(nettes, AArgumentNette, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
+                                       AArrondiNette);
+  return resultat;
+}
+
+// The pupils' net averages of AFigures into the table, and the pupil's rank
+// among them (0 when he is not among them or his average is a special code).
+void LireFiguresDesEleves(const std::vector<uint32_t>& AFigures, uint32_t ANumeroEleve, bool AFacultatif,
+                          TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
+                          TypeNote& AMoyenneBrute) {
+  const TRequetesCalculMoyenne& calcul = *BaseGenerales()->RequetesCalculMoyenne();
+  AMoyenneBrute = static_cast<TypeNote>(AFigures[0]);
+  AMoyenneNette = static_cast<TypeNote>(AFigures[1]);
+  TypeTableauDeNotes nettes;
+  TypeNote netteEleve = cNoteNonNotee;
+  bool eleveVu = false;
+  for (size_t i = 2; i + 1 < AFigures.size(); i += 2) {
+    const TypeNote nette = static_cast<TypeNote>(AFigures[i + 1]);
+    AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, AFacultatif, nettes);
+    if (AFigures[i] == ANumeroEleve) {
       netteEleve = nette;
       eleveVu = true;
     }
     if (ATableau != nullptr) AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, false, *ATableau);
   }
-  const TypeSelectionPeriodeNotation selection =
-      VlmPeriodeNotation::SelectionPourRequetes(VlmPeriodeNotation::PeriodeNotationCalcul());
-  AMoyenneBrute = calcul.CalculerMoyenne(brutes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
-                                         Type_Arrondi::TypeArrondi::PasDArrondi);
-  AMoyenneNette = calcul.CalculerMoyenne(nettes, true, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
-                                         base->RequetesServiceNotation()->ArrondiMoyClasseGroupeService(
-                                             ANumeroService, selection));
   ARang = eleveVu ? RangDansTableau(nettes, netteEleve) : 0;
+}
+
+// The service averages of a resource's pupils (AClasse: the class, 0 for a
+// group; AGenreRessource and ARessource name it for the memo): the plain and
+// net averages of each pupil, their averages, the pupil's rank and the
+// table.
+void MoyennesDesElevesDansService(TypeGenreRessource AGenreRessource, uint32_t ARessource, uint32_t AClasse,
+                                  uint32_t ANumeroService, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
+                                  bool AAvecSousServices, TypeTableauDeNotes* ATableau, uint32_t& ARang,
+                                  TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
+  TBaseXiTrv* base = BaseGenerales();
+  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
+  const TypeService* service = RecordSiExiste(*base->XiService(), ANumeroService);
+  const bool facultatif = service != nullptr && service->Facultatif;
+  const std::array<uint32_t, 5> cle{ANumeroService, static_cast<uint32_t>(AGenreRessource), ARessource,
+                                    AAvecServicesRattaches ? 1u : 0u, AAvecSousServices ? 1u : 0u};
+  const std::vector<uint32_t> figures = FiguresDesEleves(cFiguresElevesDansService, cle, [&] {
+    const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
+    TypeEnsembleCardinal eleves;
+    if (AGenreRessource == TypeGenreRessource::Classe)
+      base->RequetesEleve()->ElevesDeClasse(ARessource, eleves, record.DateDebutNotation, record.DateFinNotation);
+    else
+      base->RequetesEleve()->ElevesDeRessource(AGenreRessource, ARessource, record.DateDebutNotation,
+                                               record.DateFinNotation, 0, eleves);
+    const auto moyennes = [&](uint32_t AEleve, TypeNote& ABrute, TypeNote& ANette) {
+      MoyennesDEleveDansService(AEleve, ANumeroService, 0, 0, AAvecSousServices, AAvecServicesRattaches, ABrute,
+                                ANette, AClasse);
+    };
+    const TypeSelectionPeriodeNotation selection =
+        VlmPeriodeNotation::SelectionPourRequetes(VlmPeriodeNotation::PeriodeNotationCalcul());
+    return FiguresDeLaListe(
+        eleves, facultatif, moyennes, true,
+        base->RequetesServiceNotation()->ArrondiMoyClasseGroupeService(ANumeroService, selection));
+  });
+  LireFiguresDesEleves(figures, ANumeroEleve, facultatif, ATableau, ARang, AMoyenneNette, AMoyenneBrute);
 }
 
 }  // namespace
@@ -279,6 +345,13 @@ void CalculerMoyennesGeneralesDEleve(uint32_t ANumeroEleve, uint32_t ANumeroClas
   AMoyenneNette = cNoteNonNotee;
   TBaseXiTrv* base = BaseGenerales();
   if (base == nullptr || !base->XiEleve()->ArticleExiste(ANumeroEleve)) return;
+  const std::array<uint32_t, 5> cle{ANumeroEleve, ANumeroClasse, ANumeroProfesseur, 0, 0};
+  std::vector<uint32_t> figures;
+  if (TMemoMoyennes::Lire(cFiguresMoyennesGeneralesEleve, cle, figures)) {
+    AMoyenneBrute = static_cast<TypeNote>(figures[0]);
+    AMoyenneNette = static_cast<TypeNote>(figures[1]);
+    return;
+  }
   TypeEnsembleCardinal services;
   ServicesGenerauxDEleve(ANumeroEleve, ANumeroClasse, services);
   MoyennesGeneralesDEleveSurServices(ANumeroEleve, services, ANumeroProfesseur, ANumeroClasse, AMoyenneBrute,
@@ -286,6 +359,7 @@ void CalculerMoyennesGeneralesDEleve(uint32_t ANumeroEleve, uint32_t ANumeroClas
   base->RequetesCalculMoyenne()->Arrondir(
       AMoyenneNette,
       TRelationPeriodeNotationClasse::ArrondiPeriode(ANumeroClasse, VlmPeriodeNotation::Selection().NumeroPeriodeSelection));
+  TMemoMoyennes::Garder(cFiguresMoyennesGeneralesEleve, cle, {AMoyenneBrute, AMoyenneNette});
 }
 
 void CalculerMoyennesGenerales(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
@@ -299,12 +373,8 @@ void CalculerMoyennesGenerales(uint32_t ANumeroProfesseur, uint32_t ANumeroClass
 void CalculerMoyennesClasseService(uint32_t ANumeroService, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
                                    TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
                                    TypeNote& AMoyenneBrute, bool AAvecSousServices) {
-  TBaseXiTrv* base = BaseGenerales();
-  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
-  TypeEnsembleCardinal eleves;
-  base->RequetesEleve()->ElevesDeClasse(OutilsCurseur::NumeroCourant(base->XiClasse()), eleves,
-                                        record.DateDebutNotation, record.DateFinNotation);
-  MoyennesDesElevesDansService(eleves, OutilsCurseur::NumeroCourant(base->XiClasse()), ANumeroService, ANumeroEleve,
+  const uint32_t classe = OutilsCurseur::NumeroCourant(BaseGenerales()->XiClasse());
+  MoyennesDesElevesDansService(TypeGenreRessource::Classe, classe, classe, ANumeroService, ANumeroEleve,
                                AAvecServicesRattaches, AAvecSousServices, ATableau, ARang, AMoyenneNette,
                                AMoyenneBrute);
 }
@@ -312,13 +382,9 @@ void CalculerMoyennesClasseService(uint32_t ANumeroService, uint32_t ANumeroElev
 void CalculerMoyennesGroupeService(uint32_t ANumeroService, uint32_t ANumeroEleve, bool AAvecServicesRattaches,
                                    TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
                                    TypeNote& AMoyenneBrute, bool AAvecSousServices) {
-  TBaseXiTrv* base = BaseGenerales();
-  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
-  TypeEnsembleCardinal eleves;
-  base->RequetesEleve()->ElevesDeRessource(TypeGenreRessource::Groupe, OutilsCurseur::NumeroCourant(base->XiGroupe()),
-                                           record.DateDebutNotation, record.DateFinNotation, 0, eleves);
-  MoyennesDesElevesDansService(eleves, 0, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices,
-                               ATableau, ARang, AMoyenneNette, AMoyenneBrute);
+  MoyennesDesElevesDansService(TypeGenreRessource::Groupe, OutilsCurseur::NumeroCourant(BaseGenerales()->XiGroupe()),
+                               0, ANumeroService, ANumeroEleve, AAvecServicesRattaches, AAvecSousServices, ATableau,
+                               ARang, AMoyenneNette, AMoyenneBrute);
 }
 
 void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
@@ -326,37 +392,23 @@ void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroPro
                                      TypeNote& AMoyenneBrute, bool AAnnuelle) {
   TBaseXiTrv* base = BaseGenerales();
   const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
-  const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
-  TypeEnsembleCardinal eleves;
-  base->RequetesEleve()->ElevesDeClasse(ANumeroClasse, eleves, record.DateDebutNotation, record.DateFinNotation);
-  TypeTableauDeNotes brutes;
-  TypeTableauDeNotes nettes;
-  TypeNote netteEleve = cNoteNonNotee;
-  bool eleveVu = false;
-  for (int32_t i = 0; i < eleves.Count(); ++i) {
-    const uint32_t eleve = eleves.Element(i);
-    TypeNote brute;
-    TypeNote nette;
-    if (AAnnuelle) {
-      TypeNote desBrutes;
-      CalculerMoyennesGeneralesAnnuellesDEleve(eleve, ANumeroProfesseur, ANumeroClasse, nullptr, desBrutes, nette,
-                                               brute);
-    } else {
-      CalculerMoyennesGeneralesDEleve(eleve, ANumeroClasse, ANumeroProfesseur, brute, nette);
-    }
-    AjouterMoyenneGenerale(calcul, brute, cNoteCoefficientNeutre, false, brutes);
-    AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, false, nettes);
-    if (ATableau != nullptr) AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, false, *ATableau);
-    if (eleve == ANumeroEleve) {
-      netteEleve = nette;
-      eleveVu = true;
-    }
-  }
-  AMoyenneBrute = calcul.CalculerMoyenne(brutes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
-                                         Type_Arrondi::TypeArrondi::PasDArrondi);
-  AMoyenneNette = calcul.CalculerMoyenne(nettes, false, cNoteCoefficientNeutre, cNoteCoefficientNeutre,
-                                         Type_Arrondi::TypeArrondi::PasDArrondi);
-  ARang = eleveVu ? RangDansTableau(nettes, netteEleve) : 0;
+  const std::array<uint32_t, 5> cle{ANumeroClasse, ANumeroProfesseur, AAnnuelle ? 1u : 0u, 0, 0};
+  const std::vector<uint32_t> figures = FiguresDesEleves(cFiguresMoyennesGeneralesClasse, cle, [&] {
+    const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
+    TypeEnsembleCardinal eleves;
+    base->RequetesEleve()->ElevesDeClasse(ANumeroClasse, eleves, record.DateDebutNotation, record.DateFinNotation);
+    const auto moyennes = [&](uint32_t AEleve, TypeNote& ABrute, TypeNote& ANette) {
+      if (AAnnuelle) {
+        TypeNote desBrutes;
+        CalculerMoyennesGeneralesAnnuellesDEleve(AEleve, ANumeroProfesseur, ANumeroClasse, nullptr, desBrutes, ANette,
+                                                 ABrute);
+      } else {
+        CalculerMoyennesGeneralesDEleve(AEleve, ANumeroClasse, ANumeroProfesseur, ABrute, ANette);
+      }
+    };
+    return FiguresDeLaListe(eleves, false, moyennes, false, Type_Arrondi::TypeArrondi::PasDArrondi);
+  });
+  LireFiguresDesEleves(figures, ANumeroEleve, false, ATableau, ARang, AMoyenneNette, AMoyenneBrute);
 }
 
 void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,
@@ -434,14 +486,15 @@ void CalculerMoyennesNiveauDeMetaMatiere(uint32_t ANumeroMetaMatiere, uint32_t A
                                          Type_Arrondi::TypeArrondi::PasDArrondi);
 }
 
-void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRattaches, bool AAvecSousServices,
-                             TypeNote& AMinBrute, TypeNote& AMaxBrute, TypeNote& AMinNette, TypeNote& AMaxNette) {
+namespace {
+
+// The extremes of the service's pupils, computed.
+void ExtremesService(uint32_t ANumeroService, uint32_t ANumeroProfesseur, bool AAvecServicesRattaches,
+                     bool AAvecSousServices, TypeNote& AMinBrute, TypeNote& AMaxBrute, TypeNote& AMinNette,
+                     TypeNote& AMaxNette) {
   TBaseXiTrv* base = BaseGenerales();
   const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
-  const uint32_t numero = OutilsCurseur::NumeroCourant(base->XiService());
-  const TypeService* service = RecordSiExiste(*base->XiService(), numero);
-  AMinBrute = AMaxBrute = AMinNette = AMaxNette = cNoteNonNotee;
-  if (service == nullptr) return;
+  const TypeService* service = RecordSiExiste(*base->XiService(), ANumeroService);
   const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
   TRequetesEleve& requetes = *base->RequetesEleve();
   TypeEnsembleCardinal eleves;
@@ -458,7 +511,7 @@ void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRatta
   for (int32_t i = 0; i < eleves.Count(); ++i) {
     TypeNote brute;
     TypeNote nette;
-    MoyennesDEleveDansService(eleves.Element(i), numero, ANumeroProfesseur, 0, AAvecSousServices,
+    MoyennesDEleveDansService(eleves.Element(i), ANumeroService, ANumeroProfesseur, 0, AAvecSousServices,
                               AAvecServicesRattaches, brute, nette, service->NumeroClasse);
     AjouterMoyenneGenerale(calcul, brute, 0, false, brutes);
     AjouterMoyenneGenerale(calcul, nette, 0, false, nettes);
@@ -477,6 +530,29 @@ void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRatta
   AMaxBrute = maximum(brutes);
   AMinNette = minimum(nettes);
   AMaxNette = maximum(nettes);
+}
+
+}  // namespace
+
+void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRattaches, bool AAvecSousServices,
+                             TypeNote& AMinBrute, TypeNote& AMaxBrute, TypeNote& AMinNette, TypeNote& AMaxNette) {
+  TBaseXiTrv* base = BaseGenerales();
+  const uint32_t numero = OutilsCurseur::NumeroCourant(base->XiService());
+  AMinBrute = AMaxBrute = AMinNette = AMaxNette = cNoteNonNotee;
+  if (RecordSiExiste(*base->XiService(), numero) == nullptr) return;
+  const std::array<uint32_t, 5> cle{numero, ANumeroProfesseur, AAvecServicesRattaches ? 1u : 0u,
+                                    AAvecSousServices ? 1u : 0u, 0};
+  std::vector<uint32_t> figures;
+  if (!TMemoMoyennes::Lire(cFiguresExtremesService, cle, figures)) {
+    ExtremesService(numero, ANumeroProfesseur, AAvecServicesRattaches, AAvecSousServices, AMinBrute, AMaxBrute,
+                    AMinNette, AMaxNette);
+    TMemoMoyennes::Garder(cFiguresExtremesService, cle, {AMinBrute, AMaxBrute, AMinNette, AMaxNette});
+    return;
+  }
+  AMinBrute = static_cast<TypeNote>(figures[0]);
+  AMaxBrute = static_cast<TypeNote>(figures[1]);
+  AMinNette = static_cast<TypeNote>(figures[2]);
+  AMaxNette = static_cast<TypeNote>(figures[3]);
 }
 
 // ---------------------------------------------------------------- wrappers that set the selection

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/BaseXiTrv.h"
 #include "base/BaseXiVlm.h"
 #include "domain/OutilsCurseur.h"
+#include "foundation/CompteurModificationsBases.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationClasse.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/TXiMoyenneSousMatiere.h"
@@ -97,6 +99,8 @@ struct TEmpreinteSelection {
 };
 
 struct TMemo {
+  // The count of the bases' changes when the figures below were computed.
+  uint64_t Compteur = 0;
   // The selections met, by their index in the keys below.
   std::vector<TEmpreinteSelection> Selections;
   // (selection, pupil, service, teacher, class, sub-services, attached) ->
@@ -113,12 +117,33 @@ struct TMemo {
   std::map<std::pair<uint32_t, TDateTime>, uint32_t> ClassesALaDate;
   // (pupil, class, date) -> whether he belongs to the class at that date.
   std::map<std::tuple<uint32_t, uint32_t, TDateTime>, bool> ElevesDeClasseALaDate;
+  // (selection, kind, key) -> the figures of that kind (TMemoMoyennes::Lire).
+  std::map<std::array<uint32_t, 7>, std::vector<uint32_t>> Figures;
+
+  size_t Taille() const {
+    return Selections.size() + Moyennes.size() + DevoirsDeService.size() + DevoirsRetenus.size() +
+           NotesDeDevoir.size() + ClassesALaDate.size() + ElevesDeClasseALaDate.size() + Figures.size();
+  }
 };
 
-TMemo*& MemoCourant() {
-  static TMemo* memo = nullptr;
+// Past that many figures the memo is forgotten when its scope closes, so that
+// the figures kept between requests stay within a few tens of megabytes.
+constexpr size_t cTailleMaxMemo = 400000;
+
+// The memo kept between requests (nil before the first scope or after it was
+// forgotten) and whether a scope is open.
+std::unique_ptr<TMemo>& MemoGarde() {
+  static std::unique_ptr<TMemo> memo;
   return memo;
 }
+
+bool& MemoOuvert() {
+  static bool ouvert = false;
+  return ouvert;
+}
+
+// The memo while a scope is open, nil otherwise.
+TMemo* MemoCourant() { return MemoOuvert() ? MemoGarde().get() : nullptr; }
 
 uint32_t IndiceSelection(TMemo& AMemo) {
   const TypeSelectionNotation& s = VlmPeriodeNotation::Selection();
@@ -238,17 +263,53 @@ void AjouterNoteDuDevoirDeLaPeriode(TMemo* AMemo, uint32_t ASelection, uint32_t 
 
 }  // namespace
 
-TMemoMoyennes::TMemoMoyennes() : FProprietaire(MemoCourant() == nullptr) {
-  if (FProprietaire) MemoCourant() = new TMemo;
+// The figures kept stand for the bases as they were when the count of
+// changes last moved: a change of any base since, made between two requests,
+// forgets them when the next scope opens; one made while a scope was open
+// (which its contract forbids) forgets them when it closes.
+TMemoMoyennes::TMemoMoyennes() : FProprietaire(!MemoOuvert()) {
+  if (!FProprietaire) return;
+  std::unique_ptr<TMemo>& memo = MemoGarde();
+  const uint64_t compteur = CompteurModificationsBases::Valeur();
+  if (!memo || memo->Compteur != compteur) {
+    memo = std::make_unique<TMemo>();
+    memo->Compteur = compteur;
+  }
+  MemoOuvert() = true;
 }
 
 TMemoMoyennes::~TMemoMoyennes() {
   if (!FProprietaire) return;
-  delete MemoCourant();
-  MemoCourant() = nullptr;
+  MemoOuvert() = false;
+  std::unique_ptr<TMemo>& memo = MemoGarde();
+  if (memo && (memo->Compteur != CompteurModificationsBases::Valeur() || memo->Taille() > cTailleMaxMemo))
+    memo.reset();
 }
 
-bool TMemoMoyennes::Ouvert() { return MemoCourant() != nullptr; }
+bool TMemoMoyennes::Ouvert() { return MemoOuvert(); }
+
+namespace {
+
+std::array<uint32_t, 7> CleFigures(TMemo& AMemo, uint32_t AGenre, const std::array<uint32_t, 5>& ACle) {
+  return {IndiceSelection(AMemo), AGenre, ACle[0], ACle[1], ACle[2], ACle[3], ACle[4]};
+}
+
+}  // namespace
+
+bool TMemoMoyennes::Lire(uint32_t AGenre, const std::array<uint32_t, 5>& ACle, std::vector<uint32_t>& AValeurs) {
+  TMemo* memo = MemoCourant();
+  if (memo == nullptr || BaseMoyennes() == nullptr) return false;
+  const auto trouve = memo->Figures.find(CleFigures(*memo, AGenre, ACle));
+  if (trouve == memo->Figures.end()) return false;
+  AValeurs = trouve->second;
+  return true;
+}
+
+void TMemoMoyennes::Garder(uint32_t AGenre, const std::array<uint32_t, 5>& ACle, std::vector<uint32_t> AValeurs) {
+  TMemo* memo = MemoCourant();
+  if (memo == nullptr || BaseMoyennes() == nullptr) return;
+  memo->Figures.insert_or_assign(CleFigures(*memo, AGenre, ACle), std::move(AValeurs));
+}
 
 size_t TMemoMoyennes::NombreMoyennes() { return MemoCourant() != nullptr ? MemoCourant()->Moyennes.size() : 0; }
 

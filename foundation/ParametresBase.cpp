@@ -1,5 +1,6 @@
 #include "foundation/ParametresBase.h"
 
+#include "foundation/CompteurModificationsBases.h"
 #include "foundation/OutilsSerialisation.h"
 #include "foundation/ParametresTypes.h"
 
@@ -8,6 +9,8 @@ MK_DEFINIR_CLASSE(TParametresBase, TObjetInterfacable, nullptr)
 TParametresBase::TParametresBase() : TObjetInterfacable(false) {
   TVerrouMetaInfo verrou;
   DeclarerClassesParametres();
+  // A block made where a freed one stood must not pass for it.
+  CompteurModificationsBases::Signaler();
 }
 
 void TParametresBase::DeclarerClassesParametres() {
@@ -22,6 +25,9 @@ void TParametresBase::DeclarerClassesParametres() {
 }
 
 void TParametresBase::AvantModification() {
+  // Every setter that changes a value passes here first, the reading of a
+  // stored block and its rollback included.
+  CompteurModificationsBases::Signaler();
   if (FPersistance) FPersistance->AvantModification();
 }
 

@@ -111,7 +111,8 @@ void TRequeteHttpBulletins::AjouterBulletin(TypeParametresHttpConsultation& APar
   VlmPeriodeNotation::SelectionnerPeriode(AChoix, APeriode);
   // Every line reads the averages of the whole class in its service (class
   // average, extremes, rank) and the general averages read them again: each
-  // is computed once for the request, and forgotten with it.
+  // is computed once, and served again to the next requests until a base
+  // changes.
   const ServiceTrv_RelationPeriodeNotationService::TMemoMoyennes memoMoyennes;
 
   uint32_t classe = AClasse != 0 ? AClasse : FBaseXiVlm->RequetesEleve()->DerniereClasseDEleveSurAnnee(AEleve);

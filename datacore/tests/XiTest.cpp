@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "datacore/ExceptionsXi.h"
 #include "datacore/OptionsXi.h"
 #include "datacore/tests/HookEssai.h"
 #include "datacore/tests/TablesEssai.h"
+#include "foundation/CompteurModificationsBases.h"
 #include "platform/Conversions.h"
 
 namespace XiTest {
@@ -247,6 +251,45 @@ TEST(Xi, DescriptionDuRecord) {
   TXiT<TypeNoteT> xi;
   EXPECT_NE(xi.GetInfosChamps()->GetInfoChamp(u"groupe"), nullptr);
   EXPECT_EQ(xi.GetInfosChamps(), xi.GetInfosChamps());
+}
+
+// The count of the bases' changes moves with every change that is made
+// (a rolled-back one too, its undoing being one more), never with a read or
+// a refused change: the figures kept from the bases rest on it.
+TEST(Xi, ChaqueModificationFaiteAvanceLeCompteurDesBases) {
+  TXiT<TypeNoteT> xi;
+  auto* hook = new THookEssai(&xi);
+  Creer(xi, 10);
+  struct TCas {
+    const char* Nom;
+    bool Avance;
+    std::function<void()> Action;
+  };
+  TypeNoteT lue{};
+  const std::vector<TCas> cas = {
+      {"creation", true, [&] { Creer(xi, 20); }},
+      {"modification", true, [&] { xi.ModifierArticle(1, Note(11)); }},
+      {"suppression", true, [&] { xi.Supprimer(2); }},
+      {"lecture", false, [&] { xi.CopierArticle(1, &lue); }},
+      {"modification d'un absent", false, [&] { xi.ModifierArticle(9, Note(1)); }},
+      {"creation refusee", false,
+       [&] {
+         hook->FRefuserCreation = true;
+         Creer(xi, 30);
+         hook->FRefuserCreation = false;
+       }},
+      {"transaction ouverte", false, [&] { xi.DebuterTransaction(); }},
+      {"creation en transaction", true, [&] { Creer(xi, 40); }},
+      {"rollback", true, [&] { xi.Rollback(); }},
+      {"vidage", true, [&] { xi.Vider(); }},
+      {"table faite", true, [&] { TXiT<TypeNoteT> autre; }},
+  };
+  for (const TCas& c : cas) {
+    const uint64_t avant = CompteurModificationsBases::Valeur();
+    c.Action();
+    EXPECT_EQ(CompteurModificationsBases::Valeur() != avant, c.Avance) << c.Nom;
+  }
+  EXPECT_EQ(xi.NbArticles(), 0u);
 }
 
 }  // namespace XiTest

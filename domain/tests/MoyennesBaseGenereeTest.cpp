@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/BaseXiVlm.h"
@@ -18,7 +19,9 @@
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/teaching/TableTrv_NoteDEleve.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
+#include "tables/teaching/TableTrv_RelationDevoirService.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
@@ -285,9 +288,9 @@ std::vector<TypeNote> ValeursDeLaClasse(TBaseXiVlm& ABase, uint32_t AClasse, con
 }  // namespace
 
 // A request's memo gives the averages of the computation without it, over
-// the periods (each its own selection), read twice; it holds nothing and
-// is closed once its scope is over, and a scope inside it shares it.
-TEST_F(BaseGeneree, LeMemoDUneRequeteDonneLesMemesMoyennesEtDisparaitAvecElle) {
+// the periods (each its own selection), read twice; nothing is read from it
+// once its scope is over, and a scope inside it shares it.
+TEST_F(BaseGeneree, LeMemoDUneRequeteDonneLesMemesMoyennesEtSeFermeAvecElle) {
   const uint32_t classe = Classe(u"6A");
   const std::vector<uint32_t> tous = Eleves(classe);
   ASSERT_GE(tous.size(), 4u);
@@ -325,6 +328,76 @@ TEST_F(BaseGeneree, LeMemoDUneRequeteDonneLesMemesMoyennesEtDisparaitAvecElle) {
   VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
                                           B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
   EXPECT_EQ(MoyenneEleve(eleves[0], Service(classe, u"AP"), classe), t1);
+}
+
+// The figures of a request's memo serve the next requests while no base
+// changes: a later scope reads them back without computing anything. A mark
+// changed between two requests makes the next one compute afresh, and its
+// averages are those of the base as it now stands.
+TEST_F(BaseGeneree, LeMemoSertLesRequetesSuivantesJusquAUneModificationDeLaBase) {
+  const uint32_t classe = Classe(u"6A");
+  const std::vector<uint32_t> eleves = Eleves(classe);
+  ASSERT_FALSE(eleves.empty());
+  const uint32_t eleve = eleves.front();
+  const uint32_t service = Service(classe, u"AP");
+  ASSERT_NE(service, 0u);
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
+                                          B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
+  const TypeNote avant = MoyenneEleve(eleve, service, classe);
+  ASSERT_TRUE(Type_Note::EstNoteNumerique(avant));
+  B().XiClasse()->GestionCourant()->Acceder(classe);
+  // The class's average and the pupil's rank in the service.
+  const auto classeService = [&] {
+    uint32_t rang = 0;
+    TypeNote nette, brute;
+    M::CalculerMoyennesClasseService(service, eleve, true, nullptr, rang, nette, brute, true);
+    return std::make_pair(nette, rang);
+  };
+  const auto classeAvant = classeService();
+  size_t calculees = 0;
+  {
+    const M::TMemoMoyennes memo;
+    EXPECT_EQ(classeService(), classeAvant);
+    EXPECT_EQ(MoyenneEleve(eleve, service, classe), avant);
+    calculees = M::TMemoMoyennes::NombreMoyennes();
+    EXPECT_GT(calculees, 0u);
+  }
+  {
+    const M::TMemoMoyennes memo;
+    EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), calculees) << "kept from the previous request";
+    EXPECT_EQ(MoyenneEleve(eleve, service, classe), avant);
+    EXPECT_EQ(classeService(), classeAvant);
+    EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), calculees) << "read back, not computed again";
+  }
+
+  // Every numeric mark of the pupil in the service becomes 0.
+  TXiNoteDEleve& notes = *B().XiNoteDEleve();
+  const TypeListeCardinal liens = B().XiRelationDevoirService()->NumerosRelationsDeService(service);
+  int32_t changees = 0;
+  for (int32_t i = 0; i < liens.Count(); ++i) {
+    TypeRelationDevoirService lien;
+    TypeNoteDEleve note;
+    const uint32_t numero = B().XiRelationDevoirService()->TryLireArticle(liens.Element(i), lien)
+                                ? notes.NumeroNote(lien.NumeroDevoir, eleve)
+                                : 0;
+    if (numero == 0 || !notes.TryLireArticle(numero, note) || !Type_Note::EstNoteNumerique(note.Note) ||
+        note.Note == 0)
+      continue;
+    note.Note = 0;
+    notes.ModifierArticle(numero, note);
+    ++changees;
+  }
+  ASSERT_GT(changees, 0);
+  const TypeNote apres = MoyenneEleve(eleve, service, classe);
+  ASSERT_NE(apres, avant);
+  const auto classeApres = classeService();
+  ASSERT_NE(classeApres, classeAvant);
+  {
+    const M::TMemoMoyennes memo;
+    EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), 0u) << "nothing kept past the change";
+    EXPECT_EQ(classeService(), classeApres);
+    EXPECT_EQ(MoyenneEleve(eleve, service, classe), apres);
+  }
 }
 
 }  // namespace MoyennesBaseGenereeTest
