@@ -110,6 +110,17 @@ class TMemoMoyennes {
   static bool Ouvert();
   static size_t NombreMoyennes();
 
+  // The kinds of figures kept (AGenre below): a pupil's general averages, a
+  // class's or group's pupils in a service, a class's pupils in general, a
+  // service's extremes, the assessments of a service that the selection
+  // retains for a class.
+  enum : uint32_t {
+    cFiguresMoyennesGeneralesEleve = 1,
+    cFiguresElevesDansService = 2,
+    cFiguresMoyennesGeneralesClasse = 3,
+    cFiguresExtremesService = 4,
+    cFiguresDevoirsRetenusDeClasse = 5,
+  };
   // The figures kept under (the selection, AGenre, ACle) while a memo is
   // open: False when there are none, or no memo is open. Each kind of figure
   // has its AGenre and the meaning of its values.

@@ -75,14 +75,6 @@ uint32_t RangDansTableau(const TypeTableauDeNotes& ATableau, TypeNote AMoyenne) 
   return rang;
 }
 
-// The kinds of figures that the memo keeps for the averages below.
-enum : uint32_t {
-  cFiguresMoyennesGeneralesEleve = 1,
-  cFiguresElevesDansService = 2,
-  cFiguresMoyennesGeneralesClasse = 3,
-  cFiguresExtremesService = 4,
-};
-
 // The figures of a resource's pupils: the plain and net averages of the
 // whole, then each pupil's number and net average, in the resource's order.
 // AFigures is run to compute them when the memo does not hold them.
@@ -159,7 +151,7 @@ void MoyennesDesElevesDansService(TypeGenreRessource AGenreRessource, uint32_t A
   const bool facultatif = service != nullptr && service->Facultatif;
   const std::array<uint32_t, 5> cle{ANumeroService, static_cast<uint32_t>(AGenreRessource), ARessource,
                                     AAvecServicesRattaches ? 1u : 0u, AAvecSousServices ? 1u : 0u};
-  const std::vector<uint32_t> figures = FiguresDesEleves(cFiguresElevesDansService, cle, [&] {
+  const std::vector<uint32_t> figures = FiguresDesEleves(TMemoMoyennes::cFiguresElevesDansService, cle, [&] {
     const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
     TypeEnsembleCardinal eleves;
     if (AGenreRessource == TypeGenreRessource::Classe)
@@ -347,7 +339,7 @@ void CalculerMoyennesGeneralesDEleve(uint32_t ANumeroEleve, uint32_t ANumeroClas
   if (base == nullptr || !base->XiEleve()->ArticleExiste(ANumeroEleve)) return;
   const std::array<uint32_t, 5> cle{ANumeroEleve, ANumeroClasse, ANumeroProfesseur, 0, 0};
   std::vector<uint32_t> figures;
-  if (TMemoMoyennes::Lire(cFiguresMoyennesGeneralesEleve, cle, figures)) {
+  if (TMemoMoyennes::Lire(TMemoMoyennes::cFiguresMoyennesGeneralesEleve, cle, figures)) {
     AMoyenneBrute = static_cast<TypeNote>(figures[0]);
     AMoyenneNette = static_cast<TypeNote>(figures[1]);
     return;
@@ -359,7 +351,7 @@ void CalculerMoyennesGeneralesDEleve(uint32_t ANumeroEleve, uint32_t ANumeroClas
   base->RequetesCalculMoyenne()->Arrondir(
       AMoyenneNette,
       TRelationPeriodeNotationClasse::ArrondiPeriode(ANumeroClasse, VlmPeriodeNotation::Selection().NumeroPeriodeSelection));
-  TMemoMoyennes::Garder(cFiguresMoyennesGeneralesEleve, cle, {AMoyenneBrute, AMoyenneNette});
+  TMemoMoyennes::Garder(TMemoMoyennes::cFiguresMoyennesGeneralesEleve, cle, {AMoyenneBrute, AMoyenneNette});
 }
 
 void CalculerMoyennesGenerales(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse, TypeNote& AMoyenneBrute,
@@ -393,7 +385,7 @@ void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroPro
   TBaseXiTrv* base = BaseGenerales();
   const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
   const std::array<uint32_t, 5> cle{ANumeroClasse, ANumeroProfesseur, AAnnuelle ? 1u : 0u, 0, 0};
-  const std::vector<uint32_t> figures = FiguresDesEleves(cFiguresMoyennesGeneralesClasse, cle, [&] {
+  const std::vector<uint32_t> figures = FiguresDesEleves(TMemoMoyennes::cFiguresMoyennesGeneralesClasse, cle, [&] {
     const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();
     TypeEnsembleCardinal eleves;
     base->RequetesEleve()->ElevesDeClasse(ANumeroClasse, eleves, record.DateDebutNotation, record.DateFinNotation);
@@ -543,10 +535,10 @@ void CalculerExtremesService(uint32_t ANumeroProfesseur, bool AAvecServicesRatta
   const std::array<uint32_t, 5> cle{numero, ANumeroProfesseur, AAvecServicesRattaches ? 1u : 0u,
                                     AAvecSousServices ? 1u : 0u, 0};
   std::vector<uint32_t> figures;
-  if (!TMemoMoyennes::Lire(cFiguresExtremesService, cle, figures)) {
+  if (!TMemoMoyennes::Lire(TMemoMoyennes::cFiguresExtremesService, cle, figures)) {
     ExtremesService(numero, ANumeroProfesseur, AAvecServicesRattaches, AAvecSousServices, AMinBrute, AMaxBrute,
                     AMinNette, AMaxNette);
-    TMemoMoyennes::Garder(cFiguresExtremesService, cle, {AMinBrute, AMaxBrute, AMinNette, AMaxNette});
+    TMemoMoyennes::Garder(TMemoMoyennes::cFiguresExtremesService, cle, {AMinBrute, AMaxBrute, AMinNette, AMaxNette});
     return;
   }
   AMinBrute = static_cast<TypeNote>(figures[0]);

@@ -1,7 +1,9 @@
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
@@ -603,20 +605,29 @@ void TUtilitaireHttpBulletinEtReleve::AjouterNombreDevoirs(const IXMLNode& APere
                                                            uint32_t AClasse, uint32_t AEleve) const {
   TXiDevoir* devoirs = FBaseXiVlm->XiDevoir();
   TRequetesServiceNotation* requetes = FBaseXiVlm->RequetesServiceNotation();
+  using ServiceTrv_RelationPeriodeNotationService::TMemoMoyennes;
   // A subject service counts the assessments of its sub-subjects too.
   const uint32_t options = FBaseXiVlm->XiService()->EstServiceDeMatiere(AService) ? cDevoirsAvecSousServices : 0;
-  TypeEnsembleCardinal numeros;
-  FBaseXiVlm->RequetesDevoir()->DevoirsDeService(AService, options, TypeEnsembleCardinal(), numeros);
-  uint32_t nombre = 0;
-  uint32_t nombreEleve = 0;
-  for (int32_t i = 0; i < numeros.Count(); ++i) {
-    TypeDevoir devoir;
-    if (!devoirs->TryLireArticle(numeros.Element(i), devoir) ||
-        !VlmPeriodeNotation::DevoirRetenu(numeros.Element(i), &AClasse, devoir.DateDevoir))
-      continue;
-    ++nombre;
-    if (APourEleve && requetes->EstEleveDuService(AEleve, AService, AClasse, devoir.DateDevoir)) ++nombreEleve;
+  // The assessments retained for the class are the same for each of its
+  // pupils: the memo of averages keeps them.
+  const std::array<uint32_t, 5> cle{AService, options, AClasse, 0, 0};
+  std::vector<uint32_t> retenus;
+  if (!TMemoMoyennes::Lire(TMemoMoyennes::cFiguresDevoirsRetenusDeClasse, cle, retenus)) {
+    TypeEnsembleCardinal numeros;
+    FBaseXiVlm->RequetesDevoir()->DevoirsDeService(AService, options, TypeEnsembleCardinal(), numeros);
+    for (int32_t i = 0; i < numeros.Count(); ++i) {
+      const TypeDevoir* devoir = RecordSiExiste(*devoirs, numeros.Element(i));
+      if (devoir != nullptr && VlmPeriodeNotation::DevoirRetenu(numeros.Element(i), &AClasse, devoir->DateDevoir))
+        retenus.push_back(numeros.Element(i));
+    }
+    TMemoMoyennes::Garder(TMemoMoyennes::cFiguresDevoirsRetenusDeClasse, cle, retenus);
   }
+  const uint32_t nombre = static_cast<uint32_t>(retenus.size());
+  uint32_t nombreEleve = 0;
+  if (APourEleve)
+    for (const uint32_t numero : retenus)
+      if (requetes->EstEleveDuService(AEleve, AService, AClasse, RecordSiExiste(*devoirs, numero)->DateDevoir))
+        ++nombreEleve;
   Chaine texte;
   if (APourEleve) {
     if (nombreEleve != 0) texte = UIntToStr(nombre) + u"/" + UIntToStr(nombreEleve);
