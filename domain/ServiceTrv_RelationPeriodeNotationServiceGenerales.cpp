@@ -146,7 +146,6 @@ void MoyennesDesElevesDansService(TypeGenreRessource AGenreRessource, uint32_t A
                                   bool AAvecSousServices, TypeTableauDeNotes* ATableau, uint32_t& ARang,
                                   TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
   TBaseXiTrv* base = BaseGenerales();
-  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
   const TypeService* service = RecordSiExiste(*base->XiService(), ANumeroService);
   const bool facultatif = service != nullptr && service->Facultatif;
   const std::array<uint32_t, 5> cle{ANumeroService, static_cast<uint32_t>(AGenreRessource), ARessource,
@@ -383,7 +382,6 @@ void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroPro
                                      TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
                                      TypeNote& AMoyenneBrute, bool AAnnuelle) {
   TBaseXiTrv* base = BaseGenerales();
-  const TRequetesCalculMoyenne& calcul = *base->RequetesCalculMoyenne();
   const std::array<uint32_t, 5> cle{ANumeroClasse, ANumeroProfesseur, AAnnuelle ? 1u : 0u, 0, 0};
   const std::vector<uint32_t> figures = FiguresDesEleves(TMemoMoyennes::cFiguresMoyennesGeneralesClasse, cle, [&] {
     const TypePeriodeNotationCalcul& record = VlmPeriodeNotation::PeriodeNotationCalcul();

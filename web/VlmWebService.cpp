@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/FluxTexte.h"
+#include "foundation/Soap.h"
 #include "http/InvocateurSoap.h"
 #include "platform/Assertions.h"
 #include "platform/Chaines.h"
@@ -26,14 +27,6 @@ Chaine LireRessourceTexteWebService(const Chaine& ANom) {
   Chaine texte;
   ressource.LireContenu(texte, TEncoding::Default());
   return texte;
-}
-
-// The fault envelope of an exception raised by a call.
-Chaine EnveloppeFauteWebService(const Chaine& AMessage) {
-  return u"<?xml version=\"1.0\" encoding='UTF-8'?><SOAP-ENV:Envelope "
-         u"xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body><SOAP-ENV:Fault>"
-         u"<faultcode>SOAP-ENV:Server</faultcode><faultstring>" +
-         FluxTexte::EchapperHtml(AMessage, true) + u"</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
 }  // namespace
@@ -239,7 +232,7 @@ void TVlmWebService::ExecuterSoap(TSvcWConnexion& AConnexion) {
     texte = DepuisUtf8(std::string_view(reinterpret_cast<const char*>(reponse.Memory()),
                                         static_cast<size_t>(reponse.GetSize())));
   } catch (const std::exception& e) {
-    texte = EnveloppeFauteWebService(MessageException(e));
+    texte = DepuisUtf8(EnveloppeFauteSoap(u"SOAP-ENV:Server", MessageException(e)));
   }
   AConnexion.RepondreDocument(texte, u"text/xml");
 }
