@@ -26,6 +26,7 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "platform/GrandesPages.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetFichierParametresVLM.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
@@ -122,7 +123,13 @@ void LectureSeule(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
     auto base = std::make_unique<TBaseProduit>();
-    std::vector<uint8_t> octets = inflate;
+    // Laid out as the inflate lays out its output (huge pages where the
+    // system gives them), so that reading alone reads the same memory as
+    // the whole load.
+    std::vector<uint8_t> octets;
+    octets.reserve(inflate.size());
+    ConseillerGrandesPages(octets.data(), inflate.size());
+    octets.assign(inflate.begin(), inflate.end());
     AEtat.ResumeTiming();
     base->Lire(std::move(octets));
     AEtat.PauseTiming();
