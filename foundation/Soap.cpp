@@ -48,7 +48,7 @@ constexpr int64_t kOctetsMaxTableauSoap = 64 << 20;
 
 std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
 
-[[noreturn]] void Echec(ChaineVue AFormat, std::initializer_list<TVarRec> AArguments) {
+[[noreturn]] void EchecSoap(ChaineVue AFormat, std::initializer_list<TVarRec> AArguments) {
   throw Exception(Format(AFormat, AArguments));
 }
 
@@ -116,7 +116,7 @@ bool EstBooleen(const TTypeInfo& AType) {
   return AType.Kind == tkEnumeration && ChaineVue(AType.Nom) == u"Boolean";
 }
 bool EstDateHeure(const TTypeInfo& AType) { return AType.Kind == tkFloat && ChaineVue(AType.Nom) == u"TDateTime"; }
-bool EstTexte(const TTypeInfo& AType) {
+bool EstTexteSoap(const TTypeInfo& AType) {
   return AType.Kind == tkUString || AType.Kind == tkWString || AType.Kind == tkLString || AType.Kind == tkString;
 }
 // The types that travel under a name of their own (schema types).
@@ -126,7 +126,7 @@ bool EstTypeNomme(const TTypeInfo& AType) {
 
 // The XML Schema built-in type of a scalar, empty for the named types.
 const char* TypeXsd(const TTypeInfo& AType) {
-  if (EstTexte(AType) || AType.Kind == tkChar || AType.Kind == tkWChar) return "string";
+  if (EstTexteSoap(AType) || AType.Kind == tkChar || AType.Kind == tkWChar) return "string";
   if (EstBooleen(AType)) return "boolean";
   switch (AType.Kind) {
     case tkInteger:
@@ -154,7 +154,7 @@ const char* TypeXsd(const TTypeInfo& AType) {
 }
 
 [[noreturn]] void TypeNonPrisEnCharge(const TTypeInfo& AType) {
-  Echec(u"Le type %s (%s) ne peut pas passer par SOAP", {AType.Nom, NomTypeKind(AType.Kind)});
+  EchecSoap(u"Le type %s (%s) ne peut pas passer par SOAP", {AType.Nom, NomTypeKind(AType.Kind)});
 }
 
 // A type described by hand may lack what its kind needs: refused before use.
@@ -163,7 +163,7 @@ void VerifierDescription(const TTypeInfo& AType) {
       (AType.Kind == tkDynArray && (AType.Tableau == nullptr || AType.TypeElement == nullptr)) ||
       (AType.Kind == tkEnumeration && (AType.NomsValeurs == nullptr || AType.Max < AType.Min)) ||
       (AType.Kind == tkRecord && AType.Champs == nullptr && AType.NombreChamps > 0);
-  if (incomplete) Echec(u"La description du type %s est incomplète", {AType.Nom});
+  if (incomplete) EchecSoap(u"La description du type %s est incomplète", {AType.Nom});
 }
 
 // -- scalar texts ------------------------------------------------------------
@@ -196,7 +196,7 @@ std::string TexteDateHeure(double AValeur) {
 }
 
 std::string TexteScalaire(const void* AValeur, const TTypeInfo& AType) {
-  if (EstTexte(AType)) return TexteXml(*static_cast<const Chaine*>(AValeur));
+  if (EstTexteSoap(AType)) return TexteXml(*static_cast<const Chaine*>(AValeur));
   if (EstBooleen(AType)) return LireOrdinal(AValeur, AType) != 0 ? "true" : "false";
   switch (AType.Kind) {
     case tkChar:
@@ -233,7 +233,7 @@ std::string SansBlancs(ChaineVue ATexte) {
 }
 
 [[noreturn]] void ValeurIncorrecte(ChaineVue ATexte, const TTypeInfo& AType) {
-  Echec(u"Valeur incorrecte pour le type %s : \"%s\"", {AType.Nom, ATexte});
+  EchecSoap(u"Valeur incorrecte pour le type %s : \"%s\"", {AType.Nom, ATexte});
 }
 
 int64_t LireEntier(ChaineVue ATexte, const TTypeInfo& AType, int64_t AMin, int64_t AMax) {
@@ -311,7 +311,7 @@ bool LireBooleen(ChaineVue ATexte, const TTypeInfo& AType) {
 }
 
 void LireScalaire(ChaineVue ATexte, void* AValeur, const TTypeInfo& AType) {
-  if (EstTexte(AType)) {
+  if (EstTexteSoap(AType)) {
     *static_cast<Chaine*>(AValeur) = Chaine(ATexte);
     return;
   }
@@ -398,7 +398,7 @@ struct TDonneesRegistreSoap {
   }
   const TInterfaceEnregistreeSoap& InterfaceExigee(const TInterfaceSoap& AInterface) const {
     const TInterfaceEnregistreeSoap* i = InterfaceDeNom(AInterface.Nom);
-    if (i == nullptr) Echec(u"L'interface %s n'est pas enregistrée", {AInterface.Nom});
+    if (i == nullptr) EchecSoap(u"L'interface %s n'est pas enregistrée", {AInterface.Nom});
     return *i;
   }
   // A named type not registered travels in the namespace of the interface
@@ -424,8 +424,8 @@ class TEcrivainSoap {
       : FRegistre(ARegistre), FEspaceOperation(AEspaceOperation) {}
 
   void Ecrire(std::string& ASortie, ChaineVue ANom, const void* AValeur, const TTypeInfo* AType, int ANiveau = 0) {
-    if (AType == nullptr) Echec(u"La valeur %s n'a pas d'information de type", {ANom});
-    if (ANiveau > kProfondeurMaxSoap) Echec(u"Valeur trop imbriquée : %s", {ANom});
+    if (AType == nullptr) EchecSoap(u"La valeur %s n'a pas d'information de type", {ANom});
+    if (ANiveau > kProfondeurMaxSoap) EchecSoap(u"Valeur trop imbriquée : %s", {ANom});
     VerifierDescription(*AType);
     const std::string nom = U8(ANom);
     ASortie += '<' + nom + " xsi:type=\"";
@@ -452,7 +452,7 @@ class TEcrivainSoap {
         if (!EstBooleen(*AType)) {
           const int64_t ordinal = LireOrdinal(AValeur, *AType);
           if (ordinal < AType->Min || ordinal > AType->Max)
-            Echec(u"Valeur %d hors de l'énumération %s", {ordinal, AType->Nom});
+            EchecSoap(u"Valeur %d hors de l'énumération %s", {ordinal, AType->Nom});
           // The value's name travels as a text typed xsd:string: SOAP peers
           // refuse a simple value of a type they have no schema for, and the
           // WSDL still gives the enumeration's values.
@@ -559,9 +559,9 @@ class TLecteurSoap {
   explicit TLecteurSoap(const TNoeudXml& ARacine) : FRacine(ARacine) {}
 
   void Lire(TNoeudXml AElement, void* AValeur, const TTypeInfo* AType, int ANiveau = 0) {
-    if (AType == nullptr) Echec(u"L'élément %s n'a pas d'information de type", {AElement.NomLocal()});
-    if (ANiveau > kProfondeurMaxSoap) Echec(u"Valeur trop imbriquée : %s", {AElement.NomLocal()});
-    if (++FNombreValeurs > kNombreMaxValeursSoap) Echec(u"Trop de valeurs dans l'enveloppe", {});
+    if (AType == nullptr) EchecSoap(u"L'élément %s n'a pas d'information de type", {AElement.NomLocal()});
+    if (ANiveau > kProfondeurMaxSoap) EchecSoap(u"Valeur trop imbriquée : %s", {AElement.NomLocal()});
+    if (++FNombreValeurs > kNombreMaxValeursSoap) EchecSoap(u"Trop de valeurs dans l'enveloppe", {});
     VerifierDescription(*AType);
     AElement = Dereferencer(AElement);
     Chaine nil;
@@ -585,7 +585,7 @@ class TLecteurSoap {
         const std::vector<TNoeudXml> elements = ElementsEnfants(AElement);
         const auto nombre = static_cast<int64_t>(elements.size());
         if (nombre > kNombreMaxElementsTableauSoap || nombre * t.TailleElement > kOctetsMaxTableauSoap)
-          Echec(u"Tableau %s trop grand : %d éléments", {AElement.NomLocal(), nombre});
+          EchecSoap(u"Tableau %s trop grand : %d éléments", {AElement.NomLocal(), nombre});
         t.SetLongueur(AValeur, static_cast<int32_t>(nombre));
         auto* donnees = static_cast<uint8_t*>(t.Elements(AValeur));
         for (size_t i = 0; i < elements.size(); ++i)
@@ -612,7 +612,7 @@ class TLecteurSoap {
   // peers send texts that are not plain ASCII that way).
   Chaine TexteSimple(const TNoeudXml& AElement, const TTypeInfo& AType) {
     for (TNoeudXml e = AElement.PremierEnfant(); e; e = e.Suivant())
-      if (e.EstElement()) Echec(u"Valeur simple attendue pour %s (%s)", {AElement.NomLocal(), AType.Nom});
+      if (e.EstElement()) EchecSoap(u"Valeur simple attendue pour %s (%s)", {AElement.NomLocal(), AType.Nom});
     Chaine texte = AElement.Texte();
     Chaine type;
     if (!LireAttributXsi(AElement, u"type", type)) return texte;
@@ -632,7 +632,7 @@ class TLecteurSoap {
   TNoeudXml Dereferencer(TNoeudXml AElement) {
     Chaine reference;
     for (int i = 0; i < kProfondeurMaxSoap && AElement.LireAttribut(u"href", reference); ++i) {
-      if (reference.empty() || reference[0] != u'#') Echec(u"Référence non prise en charge : %s", {reference});
+      if (reference.empty() || reference[0] != u'#') EchecSoap(u"Référence non prise en charge : %s", {reference});
       if (!FIdentifiants) {
         FIdentifiants.emplace();
         Chaine id;
@@ -640,10 +640,10 @@ class TLecteurSoap {
           if (e.LireAttribut(u"id", id)) FIdentifiants->emplace(id, e);
       }
       const auto cible = FIdentifiants->find(reference.substr(1));
-      if (cible == FIdentifiants->end()) Echec(u"Référence introuvable : %s", {reference});
+      if (cible == FIdentifiants->end()) EchecSoap(u"Référence introuvable : %s", {reference});
       AElement = cible->second;
     }
-    if (AElement.LireAttribut(u"href", reference)) Echec(u"Chaîne de références trop longue : %s", {reference});
+    if (AElement.LireAttribut(u"href", reference)) EchecSoap(u"Chaîne de références trop longue : %s", {reference});
     return AElement;
   }
 
@@ -656,10 +656,10 @@ class TLecteurSoap {
 TNoeudXml CorpsEnveloppe(const TDocumentXml& ADocument) {
   const TNoeudXml enveloppe = ADocument.ElementDocument();
   if (!enveloppe || enveloppe.NomLocal() != u"Envelope" || enveloppe.EspaceNoms() != cEspaceNomsEnveloppeSoap)
-    Echec(u"Le document n'est pas une enveloppe SOAP 1.1", {});
+    EchecSoap(u"Le document n'est pas une enveloppe SOAP 1.1", {});
   for (const TNoeudXml& e : ElementsEnfants(enveloppe))
     if (e.NomLocal() == u"Body" && e.EspaceNoms() == cEspaceNomsEnveloppeSoap) return e;
-  Echec(u"L'enveloppe SOAP n'a pas de corps", {});
+  EchecSoap(u"L'enveloppe SOAP n'a pas de corps", {});
 }
 
 TDocumentXml ChargerEnveloppe(const std::string& AOctets) {
@@ -690,7 +690,7 @@ TRegistreSoap::~TRegistreSoap() = default;
 
 void TRegistreSoap::EnregistrerType(const TTypeInfo* AType, const Chaine& AEspaceNoms, const Chaine& ANomXml) {
   if (AType == nullptr || !EstTypeNomme(*AType))
-    Echec(u"Seuls les enregistrements, énumérations et tableaux dynamiques s'enregistrent : %s",
+    EchecSoap(u"Seuls les enregistrements, énumérations et tableaux dynamiques s'enregistrent : %s",
           {AType ? AType->Nom : u""});
   FDonnees->Types[AType] = {AEspaceNoms, ANomXml.empty() ? Chaine(AType->Nom) : ANomXml};
 }
@@ -699,12 +699,12 @@ void TRegistreSoap::EnregistrerInterface(const TInterfaceSoap& AInterface, const
                                          const TOptionsInvocationSoap& AOptions) {
   // This layer speaks rpc style with SOAP encoding, in UTF-8 only.
   if (AOptions.Style != TStyleSoap::Rpc)
-    Echec(u"L'interface %s : seul le style rpc est pris en charge", {AInterface.Nom});
+    EchecSoap(u"L'interface %s : seul le style rpc est pris en charge", {AInterface.Nom});
   if (!SameText(AOptions.Encodage, u"UTF-8"))
-    Echec(u"L'interface %s : encodage %s non pris en charge (UTF-8 seulement)", {AInterface.Nom, AOptions.Encodage});
+    EchecSoap(u"L'interface %s : encodage %s non pris en charge (UTF-8 seulement)", {AInterface.Nom, AOptions.Encodage});
   for (const auto& i : FDonnees->Interfaces)
     if (i.EspaceNoms == AEspaceNoms && ChaineVue(i.Interface.Nom) != AInterface.Nom)
-      Echec(u"L'espace de noms %s est déjà celui de l'interface %s", {AEspaceNoms, i.Interface.Nom});
+      EchecSoap(u"L'espace de noms %s est déjà celui de l'interface %s", {AEspaceNoms, i.Interface.Nom});
   for (auto& i : FDonnees->Interfaces)
     if (ChaineVue(i.Interface.Nom) == AInterface.Nom) {
       i.Interface = AInterface, i.EspaceNoms = AEspaceNoms, i.Options = AOptions;
@@ -719,7 +719,7 @@ void TRegistreSoap::EnregistrerClasse(const TInterfaceSoap& AInterface, TFabriqu
       i.Fabrique = AFabrique;
       return;
     }
-  Echec(u"L'interface %s n'est pas enregistrée", {AInterface.Nom});
+  EchecSoap(u"L'interface %s n'est pas enregistrée", {AInterface.Nom});
 }
 
 std::string TRegistreSoap::Executer(const Chaine& AAction, const std::string& ARequete) const {
@@ -732,7 +732,7 @@ std::string TRegistreSoap::Executer(const Chaine& AAction, const std::string& AR
       const TNoeudXml corps = CorpsEnveloppe(document);
       VerifierEntetes(document);
       const TNoeudXml appel = PremierElementEnfant(corps);
-      if (!appel) Echec(u"Le corps de l'enveloppe SOAP est vide", {});
+      if (!appel) EchecSoap(u"Le corps de l'enveloppe SOAP est vide", {});
       // The action names the operation; without one, the call element does.
       Chaine espace = appel.EspaceNoms();
       Chaine operation = appel.NomLocal();
@@ -752,7 +752,7 @@ std::string TRegistreSoap::Executer(const Chaine& AAction, const std::string& AR
       const std::vector<TNoeudXml> parametres = ElementsEnfants(appel);
       TLecteurSoap lecteur(document.Noeud());
       for (int32_t i = 0; i < op.NombreParametres; ++i) {
-        if (op.Parametres[i].Type == nullptr) Echec(u"Le paramètre %s n'a pas de type", {op.Parametres[i].Nom});
+        if (op.Parametres[i].Type == nullptr) EchecSoap(u"Le paramètre %s n'a pas de type", {op.Parametres[i].Nom});
         arguments.push_back(std::make_unique<TValeurSoap>(op.Parametres[i].Type));
         if (TNoeudXml e = EnfantDeNom(parametres, op.Parametres[i].Nom))
           lecteur.Lire(e, arguments.back()->Adresse(), op.Parametres[i].Type);
@@ -765,13 +765,13 @@ std::string TRegistreSoap::Executer(const Chaine& AAction, const std::string& AR
     }
     const TOperationSoap& op = interface->Interface.Operations[indice];
     if (interface->Fabrique == nullptr)
-      Echec(u"Aucune classe n'implémente l'interface %s", {interface->Interface.Nom});
+      EchecSoap(u"Aucune classe n'implémente l'interface %s", {interface->Interface.Nom});
     std::vector<void*> adresses;
     for (const auto& a : arguments) adresses.push_back(a->Adresse());
     std::unique_ptr<TValeurSoap> resultat;
     if (op.TypeResultat != nullptr) resultat = std::make_unique<TValeurSoap>(op.TypeResultat);
     std::unique_ptr<TInvocableSoap> instance = interface->Fabrique();
-    if (!instance) Echec(u"La classe de l'interface %s n'a pas été créée", {interface->Interface.Nom});
+    if (!instance) EchecSoap(u"La classe de l'interface %s n'a pas été créée", {interface->Interface.Nom});
     instance->Invoquer(indice, adresses.data(), resultat ? resultat->Adresse() : nullptr);
     instance.reset();
     TEcrivainSoap ecrivain(*FDonnees, interface->EspaceNoms);
@@ -792,7 +792,7 @@ std::string TRegistreSoap::EnveloppeAppel(const TInterfaceSoap& AInterface, int3
                                           void* const* AArguments) const {
   const TInterfaceEnregistreeSoap& interface = FDonnees->InterfaceExigee(AInterface);
   if (AOperation < 0 || AOperation >= interface.Interface.NombreOperations)
-    Echec(u"Opération %d inconnue de l'interface %s", {AOperation, AInterface.Nom});
+    EchecSoap(u"Opération %d inconnue de l'interface %s", {AOperation, AInterface.Nom});
   const TOperationSoap& op = interface.Interface.Operations[AOperation];
   TEcrivainSoap ecrivain(*FDonnees, interface.EspaceNoms);
   std::string contenu;
@@ -805,11 +805,11 @@ void TRegistreSoap::LireReponse(const TInterfaceSoap& AInterface, int32_t AOpera
                                 void* AResultat) const {
   const TInterfaceEnregistreeSoap& interface = FDonnees->InterfaceExigee(AInterface);
   if (AOperation < 0 || AOperation >= interface.Interface.NombreOperations)
-    Echec(u"Opération %d inconnue de l'interface %s", {AOperation, AInterface.Nom});
+    EchecSoap(u"Opération %d inconnue de l'interface %s", {AOperation, AInterface.Nom});
   const TOperationSoap& op = interface.Interface.Operations[AOperation];
   const TDocumentXml document = ChargerEnveloppe(AReponse);
   const TNoeudXml reponse = PremierElementEnfant(CorpsEnveloppe(document));
-  if (!reponse) Echec(u"La réponse SOAP est vide", {});
+  if (!reponse) EchecSoap(u"La réponse SOAP est vide", {});
   if (reponse.NomLocal() == u"Fault" && reponse.EspaceNoms() == cEspaceNomsEnveloppeSoap) {
     const std::vector<TNoeudXml> enfants = ElementsEnfants(reponse);
     throw ESoapFaute(Trim(EnfantDeNom(enfants, u"faultcode").Texte()), EnfantDeNom(enfants, u"faultstring").Texte());
@@ -903,7 +903,7 @@ class TEcrivainWsdl {
   // The named types reachable from a value of AType, each once, a type's
   // own types before it is left; their namespaces in order of appearance.
   void Collecter(const TTypeInfo* AType, ChaineVue ANom, int ANiveau) {
-    if (AType == nullptr) Echec(u"La valeur %s n'a pas d'information de type", {ANom});
+    if (AType == nullptr) EchecSoap(u"La valeur %s n'a pas d'information de type", {ANom});
     if (!EstTypeNomme(*AType)) {
       if (*TypeXsd(*AType) == 0) TypeNonPrisEnCharge(*AType);
       return;

@@ -9,15 +9,15 @@
 
 namespace {
 
-struct TLibererCle {
+struct TLibererCleEd25519 {
   void operator()(EVP_PKEY* ACle) const { EVP_PKEY_free(ACle); }
 };
 struct TLibererContexte {
   void operator()(EVP_MD_CTX* AContexte) const { EVP_MD_CTX_free(AContexte); }
 };
-using TCle = std::unique_ptr<EVP_PKEY, TLibererCle>;
+using TCleEd25519 = std::unique_ptr<EVP_PKEY, TLibererCleEd25519>;
 
-bool LireHexa(std::string_view ATexte, std::vector<unsigned char>& AOctets) {
+bool LireHexaSignature(std::string_view ATexte, std::vector<unsigned char>& AOctets) {
   auto chiffre = [](char c) -> int {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -40,17 +40,17 @@ std::string_view SansBlancs(std::string_view ATexte) {
   return ATexte;
 }
 
-TCle LireCle(std::string_view ATexte) {
+TCleEd25519 LireCle(std::string_view ATexte) {
   const std::string_view texte = SansBlancs(ATexte);
   if (texte.size() == 64) {
     std::vector<unsigned char> octets;
-    if (!LireHexa(texte, octets)) return nullptr;
-    return TCle(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, octets.data(), octets.size()));
+    if (!LireHexaSignature(texte, octets)) return nullptr;
+    return TCleEd25519(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, octets.data(), octets.size()));
   }
   std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(texte.data(), static_cast<int>(texte.size())),
                                                 &BIO_free);
   if (!bio) return nullptr;
-  TCle cle(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
+  TCleEd25519 cle(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
   if (!cle || EVP_PKEY_get_id(cle.get()) != EVP_PKEY_ED25519) return nullptr;
   return cle;
 }
@@ -60,7 +60,7 @@ TCle LireCle(std::string_view ATexte) {
 bool VerifierSignatureEd25519(std::string_view AClePubliquePem, std::string_view ADonnees,
                               std::string_view ASignature) {
   if (ASignature.size() != 64) return false;
-  const TCle cle = LireCle(AClePubliquePem);
+  const TCleEd25519 cle = LireCle(AClePubliquePem);
   if (!cle) return false;
   std::unique_ptr<EVP_MD_CTX, TLibererContexte> contexte(EVP_MD_CTX_new());
   if (!contexte || EVP_DigestVerifyInit(contexte.get(), nullptr, nullptr, nullptr, cle.get()) != 1) return false;

@@ -46,7 +46,7 @@ TypeParametresMiseAJour GParametresMiseAJour;
 
 namespace {
 
-constexpr char16_t kCRLF[] = u"\r\n";
+constexpr char16_t kCRLFMiseAJour[] = u"\r\n";
 constexpr char16_t kPreferenceMaj[] = u"MAJ Automatique";
 // The answer document is a few hundred bytes; anything much larger is not
 // an answer of the service.
@@ -201,7 +201,7 @@ Chaine DiagnosticConnexion(const Chaine& AUrl, bool ALeSiteARepondu, const Chain
     message = ErreurMiseAJour();
   else
     message = LoadResString(rsMajServiceIndisponible);
-  if (!ADetail.empty()) message += Chaine(kCRLF) + kCRLF + LoadResString(rsMajDetails) + kCRLF + ADetail;
+  if (!ADetail.empty()) message += Chaine(kCRLFMiseAJour) + kCRLFMiseAJour + LoadResString(rsMajDetails) + kCRLFMiseAJour + ADetail;
   return message;
 }
 
@@ -298,8 +298,8 @@ Chaine TMAJAuto::DemandeXml() const {
     if (GOptionsCommunProduits.majautoserviceweb.testserveurmaj) ajouter(u"Test", u"true");
     return document.Xml();
   } catch (const std::exception& e) {
-    throw EExceptionCreationXmlDemande(ErreurMiseAJour() + kCRLF + kCRLF + LoadResString(rsMajDemandeXmlNonCreee) +
-                                       kCRLF + MessageException(e));
+    throw EExceptionCreationXmlDemande(ErreurMiseAJour() + kCRLFMiseAJour + kCRLFMiseAJour + LoadResString(rsMajDemandeXmlNonCreee) +
+                                       kCRLFMiseAJour + MessageException(e));
   }
 }
 
@@ -320,7 +320,7 @@ void TMAJAuto::DemanderUrlMaj() {
   try {
     registre.LireReponse(InfosDynamiquesPortType, kOperationDemanderURLMiseAJour, echange.Corps, &reponse);
   } catch (const ESoapFaute& e) {
-    throw ESoapFaute(e.Code(), ErreurMiseAJour() + kCRLF + kCRLF + LoadResString(rsMajMessageServeur) + e.Message());
+    throw ESoapFaute(e.Code(), ErreurMiseAJour() + kCRLFMiseAJour + kCRLFMiseAJour + LoadResString(rsMajMessageServeur) + e.Message());
   } catch (const std::exception& e) {
     // The site answered, but not as the service does.
     throw EExceptionMauvaiseConnection(DiagnosticConnexion(
@@ -331,7 +331,7 @@ void TMAJAuto::DemanderUrlMaj() {
 
 void TMAJAuto::LireReponseXml(const Chaine& AReponse) {
   if (AReponse.empty()) return;
-  const Chaine invalide = ErreurMiseAJour() + kCRLF + LoadResString(rsMajReponseXmlInvalide);
+  const Chaine invalide = ErreurMiseAJour() + kCRLFMiseAJour + LoadResString(rsMajReponseXmlInvalide);
   if (static_cast<int64_t>(AReponse.size()) > kTailleMaxReponse) throw EExceptionReceptionXml(invalide);
   const TDocumentXml document = TDocumentXml::Creer();
   try {
@@ -372,8 +372,8 @@ bool TMAJAuto::EstAInstaller(const TypeVersion& AVersionProgramme, const TypeVer
                               AComposant == u"SERVICEWEB" || (AComposant == u"SERVEUR" && AProduit == u"GALDURENSKATE");
   if (composantExact && AOptions.Contient(MajOR_VersionExacte) && egales) return false;
   if (VersionInferieure(AVersionProgramme, AVersionProposee)) return true;
-  throw EExceptionControleVersionNonProduite(ErreurMiseAJour() + kCRLF + kCRLF + LoadResString(rsMajControleVersion) +
-                                             kCRLF + LoadResString(rsMajVersionNonProduite) + u" ( " +
+  throw EExceptionControleVersionNonProduite(ErreurMiseAJour() + kCRLFMiseAJour + kCRLFMiseAJour + LoadResString(rsMajControleVersion) +
+                                             kCRLFMiseAJour + LoadResString(rsMajVersionNonProduite) + u" ( " +
                                              NumerosVersionEnChaine(AVersionProgramme, u".", 0) + u" ) ");
 }
 
@@ -393,18 +393,18 @@ void TMAJAuto::SupprimerTelechargement() {
 bool TMAJAuto::TelechargeLaVersion() {
   const Chaine temporaire = TPath::RepertoireTemporaire();
   if (temporaire.empty() || !TPath::Exists(temporaire))
-    throw Exception(ErreurMiseAJour() + kCRLF + kCRLF + LoadResString(rsMajDossierTemporaire));
+    throw Exception(ErreurMiseAJour() + kCRLFMiseAJour + kCRLFMiseAJour + LoadResString(rsMajDossierTemporaire));
   Chaine guid;
   try {
     guid = TMKFactoryGUID::CreateGUID();
   } catch (const Exception&) {
-    throw Exception(ErreurMiseAJour() + kCRLF + kCRLF + LoadResString(rsMajFichierGuid));
+    throw Exception(ErreurMiseAJour() + kCRLFMiseAJour + kCRLFMiseAJour + LoadResString(rsMajFichierGuid));
   }
   // A folder of its own, made now and readable by this user only: nobody
   // else can put or swap a file where the setup program is written.
   const Chaine dossier = temporaire + u"MiseAJour_" + guid.substr(1, 36);
   if (!CreerRepertoirePrive(dossier))
-    throw Exception(ErreurMiseAJour() + kCRLF + kCRLF + LoadResString(rsMajFichierGuid));
+    throw Exception(ErreurMiseAJour() + kCRLFMiseAJour + kCRLFMiseAJour + LoadResString(rsMajFichierGuid));
   FDossierTelechargement = dossier;
   FNomExecutable = dossier + u"/Setup_" + guid + u".exe";
   Journaliser(I_JournalEvenements_RS_PrioriteInfo, LoadResString(rsMajTelechargement), FSWUrlMAJ);
@@ -474,9 +474,9 @@ bool TMAJAuto::MettreAJour() {
   if (EstAInstaller()) {
     Chaine ecran = LoadResString(rsMajNouvelleVersion) + FSWVersionCommerciale + u"  " +
                    NumerosVersionEnChaine(FSWVersion, u".", 1);
-    ecran += kCRLF + LoadResString(rsMajDisponibleDepuis) + FSWDateMAJ + LoadResString(rsMajSuiteDate);
+    ecran += kCRLFMiseAJour + LoadResString(rsMajDisponibleDepuis) + FSWDateMAJ + LoadResString(rsMajSuiteDate);
     // The details page is named, never opened: the address comes from outside.
-    if (!FSWUrlDetailMAJ.empty()) ecran += kCRLF + LoadResString(rsMajLienDetails) + u" : " + FSWUrlDetailMAJ;
+    if (!FSWUrlDetailMAJ.empty()) ecran += kCRLFMiseAJour + LoadResString(rsMajLienDetails) + u" : " + FSWUrlDetailMAJ;
     Journaliser(I_JournalEvenements_RS_PrioriteInfo, caption, ecran);
     if (!FParametres.InstallationAutorisee) {
       Journaliser(I_JournalEvenements_RS_PrioriteWarning, LoadResString(rsMajInstallationNonAutorisee), FSWUrlMAJ);
@@ -494,7 +494,7 @@ bool TMAJAuto::MettreAJour() {
       produit = infos->GetNomProduit() + u" " + infos->GetNomCommercial();
     const Chaine ecran = LoadResString(rsMajDejaDerniere) + u" " + produit + u"  " +
                          NumerosVersionEnChaine(VersionDuProgramme(), u".", 1);
-    Journaliser(I_JournalEvenements_RS_PrioriteInfo, caption, ecran + kCRLF + FSWVersionCommerciale);
+    Journaliser(I_JournalEvenements_RS_PrioriteInfo, caption, ecran + kCRLFMiseAJour + FSWVersionCommerciale);
   }
   return false;
 }

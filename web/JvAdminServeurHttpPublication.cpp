@@ -34,7 +34,7 @@ enum TOperationPublication : int32_t {
   opGetURLInstallJVClient,
 };
 
-constexpr TOperationSoap kOperations[] = {
+constexpr TOperationSoap kOperationsPublication[] = {
     {u"Arreter", nullptr, 0, nullptr},
     {u"Publier", nullptr, 0, nullptr},
     {u"GetInfosPublication", nullptr, 0, &TypeInfo_TInfosPublicationHttp},
@@ -65,8 +65,8 @@ std::array<uint32_t, 14> UtilisateursConnectesParEspace() {
 }
 
 const TInterfaceSoap IJvAdminServeurHttpPublicationServeur::Description = {
-    u"IJvAdminServeurHttpPublicationServeur", "{5B0E2C47-8D13-4A6F-9C25-7E41B3D09A86}"_guid, kOperations,
-    static_cast<int32_t>(std::size(kOperations))};
+    u"IJvAdminServeurHttpPublicationServeur", "{5B0E2C47-8D13-4A6F-9C25-7E41B3D09A86}"_guid, kOperationsPublication,
+    static_cast<int32_t>(std::size(kOperationsPublication))};
 
 void TJvAdminServeurHttpPublication::Arreter() {
   if (const auto gestion = Gestion()) gestion->Arreter();

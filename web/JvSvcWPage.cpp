@@ -11,7 +11,7 @@ constexpr TParametreSoap kParametres[] = {
     {u"AMarquageXITI", &TypeInfo_TParametresMarquageXITI},
 };
 
-constexpr TOperationSoap kOperations[] = {
+constexpr TOperationSoap kOperationsJvSvcWPage[] = {
     {u"GetPremierePageProfesseur", kParametres, 2, &TypeInfo_String},
     {u"GetPremierePageParent", kParametres, 2, &TypeInfo_String},
     {u"GetPremierePageEleve", kParametres, 2, &TypeInfo_String},
@@ -21,7 +21,7 @@ std::unique_ptr<TInvocableSoap> CreerJvSvcWPageImpl() { return std::make_unique<
 
 }  // namespace
 
-const TInterfaceSoap IJvSvcWPage{u"IJvSvcWPage", "{818F5DB0-D3B7-2337-9818-AC275E929881}"_guid, kOperations, 3};
+const TInterfaceSoap IJvSvcWPage{u"IJvSvcWPage", "{818F5DB0-D3B7-2337-9818-AC275E929881}"_guid, kOperationsJvSvcWPage, 3};
 
 void DeclarerJvSvcWPage(TRegistreSoap& ARegistre) {
   ARegistre.EnregistrerType(&TypeInfo_TParametresMarquageXITI, cEspaceNomsTypesJvSvcWPage);

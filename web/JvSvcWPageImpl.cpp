@@ -43,7 +43,7 @@ TypeMarquageXiti MarquageDe(const TParametresMarquageXITI& AMarquageXITI) {
   return marquage;
 }
 
-Chaine PremierePage(const TypeGenreOperation& AGenre, const Chaine& AIdentifiant,
+Chaine PremierePageDuGenre(const TypeGenreOperation& AGenre, const Chaine& AIdentifiant,
                     const TParametresMarquageXITI& AMarquageXITI) {
   const IPtr<IGestionParametresENT> ent = GestionParametresENT();
   // Without the ENT settings there is no shared password to read the
@@ -69,17 +69,17 @@ Chaine PremierePage(const TypeGenreOperation& AGenre, const Chaine& AIdentifiant
 
 Chaine IJvSvcWPageImpl::GetPremierePageProfesseur(const Chaine& AIdentifiant,
                                                   const TParametresMarquageXITI& AMarquageXITI) {
-  return PremierePage(kGenres[OperationJvSvcWPage_GetPremierePageProfesseur], AIdentifiant, AMarquageXITI);
+  return PremierePageDuGenre(kGenres[OperationJvSvcWPage_GetPremierePageProfesseur], AIdentifiant, AMarquageXITI);
 }
 
 Chaine IJvSvcWPageImpl::GetPremierePageParent(const Chaine& AIdentifiant,
                                               const TParametresMarquageXITI& AMarquageXITI) {
-  return PremierePage(kGenres[OperationJvSvcWPage_GetPremierePageParent], AIdentifiant, AMarquageXITI);
+  return PremierePageDuGenre(kGenres[OperationJvSvcWPage_GetPremierePageParent], AIdentifiant, AMarquageXITI);
 }
 
 Chaine IJvSvcWPageImpl::GetPremierePageEleve(const Chaine& AIdentifiant,
                                              const TParametresMarquageXITI& AMarquageXITI) {
-  return PremierePage(kGenres[OperationJvSvcWPage_GetPremierePageEleve], AIdentifiant, AMarquageXITI);
+  return PremierePageDuGenre(kGenres[OperationJvSvcWPage_GetPremierePageEleve], AIdentifiant, AMarquageXITI);
 }
 
 void IJvSvcWPageImpl::Invoquer(int32_t AOperation, void* const* AArguments, void* AResultat) {
