@@ -55,6 +55,10 @@
 
 MK_DEFINIR_CLASSE(TRequeteHttpAuthentification, TConteneurHttp, nullptr)
 
+// Outside the anonymous namespace: the request's context, a member type of
+// the class, holds one.
+enum TypeGenreConnexionEspace : uint8_t { ConnexionEspace_Normale, ConnexionEspace_Allegee };
+
 namespace {
 
 // Genres of the "Ressource" nodes (resource kinds of the exchange).
@@ -68,8 +72,6 @@ constexpr int32_t kSansGenre = -1;
 // Every grading-period choice, every month.
 constexpr uint32_t kToutesLesPeriodes = 255;
 constexpr Char kSiteEditeur[] = u"https://www.morvane-kelsa.fr";
-
-enum TypeGenreConnexionEspace : uint8_t { ConnexionEspace_Normale, ConnexionEspace_Allegee };
 
 // The rows of a list or a set, for a range loop.
 std::vector<uint32_t> Elements(const TypeListeCardinal& AListe) {
