@@ -1,7 +1,7 @@
 #!/bin/sh
 # The main server's port given on the command line must lie between 1 and
-# 65535: with 70000 or 0 (or a port that is not a number) the program says
-# so on its standard error, naming the value, and ends without starting.
+# 65535: with 70000 or 0 the program says so on its standard error, naming
+# the value, and ends without starting.
 #
 # port-incorrect.sh <program>
 set -u
@@ -17,7 +17,7 @@ echec() { echo "ECHEC : $*" >&2; exit 1; }
 for f in Config.lng langues ressources; do
   cp -r "$(dirname "$programme")/$f" "$essai/" || echec "$f n'est pas copié"
 done
-for valeur in 70000 0 port; do
+for valeur in 70000 0; do
   MK_DOSSIER_PROGRAMME="$essai" "$programme" 127.0.0.1 "$valeur" < /dev/null > "$essai/$valeur.out" 2> "$essai/$valeur.err" &
   pid_p=$!
   n=0

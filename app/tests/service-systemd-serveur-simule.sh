@@ -80,7 +80,7 @@ while i < len(texte):
     mots.append(mot.replace("%%", "%").replace("$$", "$"))
 sys.stdout.write("\0".join(mots))
 FIN
-[ "$(tr '\0' '\n' < "$essai/commande" | head -n 1)" = "$exe" ] || echec "ExecStart ne lance pas le programme : $(tr '\0' ' ' < "$essai/commande")"
+[ "$(tr '\0' '\n' < "$essai/commande" | head -n 1)" = "$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")" ] || echec "ExecStart ne lance pas le programme : $(tr '\0' ' ' < "$essai/commande")"
 [ "$(tr '\0' '\n' < "$essai/commande" | tail -n 1)" = "-svc" ] || echec "ExecStart sans -svc : $(tr '\0' ' ' < "$essai/commande")"
 
 # Started as systemd starts it.
