@@ -9,6 +9,12 @@ programme="$1"
 essai=$(mktemp -d)
 trap 'kill $pid_a $pid_c 2>/dev/null; rm -rf "$essai"' EXIT
 mkdir "$essai/a" "$essai/c"
+# Each copy is installed with the program's resources (its declared web
+# files), which its start checks.
+for d in a c; do
+  cp -rl "$(dirname "$programme")/ressources" "$essai/$d/" 2>/dev/null ||
+    cp -r "$(dirname "$programme")/ressources" "$essai/$d/"
+done
 export MK_DOSSIER_VERROUS="$essai/verrous"
 
 echec() { echo "ECHEC : $*" >&2; exit 1; }

@@ -47,6 +47,11 @@ attendre() {
 mkdir "$essai/prog"
 cp -l "$programme" "$essai/prog/" 2>/dev/null || cp "$programme" "$essai/prog/"
 exe="$essai/prog/$(basename "$programme")"
+# The program is installed with its resources (its declared web files),
+# which its start checks.
+[ -d "$(dirname "$programme")/ressources" ] || echec "pas de ressources à côté du programme"
+cp -rl "$(dirname "$programme")/ressources" "$essai/prog/" 2>/dev/null ||
+  cp -r "$(dirname "$programme")/ressources" "$essai/prog/"
 unset APPDATA MK_DOSSIER_PROGRAMME
 export MK_DOSSIER_VERROUS="$essai/verrous"
 
@@ -66,9 +71,6 @@ demarrer_serveur_simule() {
 }
 
 preparer_publication() {
-  [ -d "$(dirname "$programme")/ressources" ] || echec "pas de ressources à côté du programme"
-  cp -rl "$(dirname "$programme")/ressources" "$essai/prog/" 2>/dev/null ||
-    cp -r "$(dirname "$programme")/ressources" "$essai/prog/"
   demarrer_serveur_simule "$1"
   parametres="$essai/prog/$(basename "$programme").xcfg"
   printf '%s\n' "$1" | "$outil" --fichier "$parametres" > /dev/null || echec "le mot de passe n'est pas écrit"
