@@ -11,6 +11,7 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/Fichier.h"
 #include "foundation/InformationApplication.h"
+#include "foundation/ObjRegistre.h"
 #include "foundation/Soap.h"
 #include "http/FabriqueProxiesServeurHttp.h"
 #include "http/InstanciateurBaseServeurHttp.h"
@@ -297,7 +298,13 @@ void TApplicationServeurHttp::Demarrer() {
     AfficherMessage(Chaine(), LoadResString(rsExecutionDistanteMessage));
     throw Exception(LoadResString(rsExecutionDistanteInterdite));
   }
-  // 9. The settings live in the parameter file: no registry base to set.
+  // 9. The registry base of the program's settings, 5 remembered bases by
+  //    default (half of what is given).
+  if (const IPtr<IInformationApplication> information = GetExtensionTypee<IInformationApplication>()) {
+    TypeVersion version;
+    information->GetVersion(version);
+    ObjRegistre::InitialiserRegistre(version, 10);
+  }
   // 10. The connection information.
   IPtr<TInformationsConnexion> infos(new TInformationsConnexion());
   Enregistrer({IInformationsConnexion::IID}, IPtr<IInterface>(infos->CommeInterface()));

@@ -14,6 +14,7 @@
 #include "foundation/I_InformationApplication.h"
 #include "foundation/I_InformationApplicationJV.h"
 #include "foundation/I_PersistanceParametresApplicatif.h"
+#include "foundation/ObjRegistre.h"
 #include "foundation/ObservateurDictionnaireExtensions.h"
 #include "http/fichiersinternet/GenerateurRessourcesFichiersInternet.h"
 #include "link/GestionBaseUtilisateurs.h"
@@ -259,6 +260,9 @@ TEST(ApplicationServeurHttp, EnregistrementsPuisRetraitsDansLOrdre) {
       EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(iid)) << nom << " n'est pas enregistré";
     EXPECT_TRUE(application.IdleSupplementaireInstalle());
     EXPECT_TRUE(application.FMessages.empty());
+    EXPECT_TRUE(ObjRegistre::RacineApplication().starts_with(u"Software\\Morvane Kelsa\\"))
+        << VersUtf8(ObjRegistre::RacineApplication());
+    EXPECT_EQ(ObjRegistre::NombreBasesMemorisees(), 5);
     EXPECT_NE(application.DonneesClient(), nullptr);
     // Not connected: no base name, and the link is not busy.
     application.SetNomBaseChargee(u"Base 2026");
