@@ -9,15 +9,18 @@ programme="$1"
 essai=$(mktemp -d)
 trap 'kill $pid_a $pid_c 2>/dev/null; rm -rf "$essai"' EXIT
 mkdir "$essai/a" "$essai/c"
-# Each copy is installed with the program's resources (its declared web
-# files), which its start checks.
-for d in a c; do
-  cp -rl "$(dirname "$programme")/ressources" "$essai/$d/" 2>/dev/null ||
-    cp -r "$(dirname "$programme")/ressources" "$essai/$d/"
-done
 export MK_DOSSIER_VERROUS="$essai/verrous"
 
 echec() { echo "ECHEC : $*" >&2; exit 1; }
+
+# Each program folder holds what the build lays beside the program: the
+# program does not start without its language module.
+for dossier in "$essai/a" "$essai/c"; do
+  for f in Config.lng langues ressources; do
+    cp -rl "$(dirname "$programme")/$f" "$dossier/" 2>/dev/null || cp -r "$(dirname "$programme")/$f" "$dossier/" ||
+      echec "$f n'est pas copié dans $dossier"
+  done
+done
 
 # Waits until the copy started in folder $1 holds its single-instance lock.
 attendre_verrou() {
