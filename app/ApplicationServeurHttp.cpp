@@ -29,6 +29,7 @@
 #include "link/InfosFluxNetBase.h"
 #include "link/InfosLiveEduClient.h"
 #include "link/InstanciateursBaseUTI.h"
+#include "link/AdminServeurAuthentification.h"
 #include "link/I_AdministrationAuthentification.h"
 #include "link/Interlocuteur.h"
 #include "link/MachineAEtatsServeurHttp.h"
@@ -44,6 +45,7 @@
 #include "reports/ExportIcalEmploi.h"
 #include "reports/RapportTrv.h"
 #include "shell/CmdLine.h"
+#include "shell/DictionnaireTraductions.h"
 #include "shell/FichierMDPSPRPourServiceNT.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "shell/I_JournalEvenements.h"
@@ -131,6 +133,8 @@ bool TApplicationServeurHttp::TraiterLigneDeCommande() {
 }
 
 void TApplicationServeurHttp::Initialiser() {
+  // A program without its language module is not installed correctly.
+  VerifierModuleDeRessourcesCharge();
   // 1. The product information: the layers below name their files after it.
   Enregistrer({IInformationApplication::IID, IInformationApplicationJV::IID},
               IPtr<IInterface>(IPtr<IInformationApplication>(
@@ -315,6 +319,9 @@ void TApplicationServeurHttp::Demarrer() {
               IPtr<IInterface>(static_cast<IGestionServeurHttp*>(FGestionnaireServeurHttp.get())));
   FPublication->SetServiceWeb(FGestionnaireServeurHttp->ServiceWeb());
   FBlackList = std::make_unique<TVlmHttpBlackListServeurHttp>();
+  // 12. The administrator's login before the console's administration work.
+  Enregistrer({IAdministrationAuthentification::IID},
+              IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(new TAdminServeurAuthentification())));
   // 13. The link's data module.
   CreerFiches();
   // 14. The main server's interlocutors, kinds 1, 2, 8 and 4.

@@ -20,6 +20,7 @@
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
 #include "platform/ArgumentsProcessus.h"
+#include "shell/DictionnaireTraductions.h"
 #include "shell/OptionsWrappers.h"
 #include "shell/ServiceNTApplication.h"
 #include "storage/DeclarationsStockage.h"
@@ -27,6 +28,8 @@
 #include "tables/reference/ResultatFichierExterne.h"
 
 int main() {
+  // Every text of the program through the language module.
+  InitialiserTraductions();
   // The option files beside the program, before anything reads the options.
   ChargerOptions();
   DeclarerFondation();

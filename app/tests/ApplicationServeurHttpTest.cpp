@@ -29,6 +29,7 @@
 #include "link/TransfertFlux.h"
 #include "pages/GestionnaireGadgets.h"
 #include "shell/FichierMDPSPRPourServiceNT.h"
+#include "shell/DictionnaireTraductions.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "shell/I_FournisseurLogStatistiques.h"
 #include "shell/I_JournalEvenements.h"
@@ -61,16 +62,19 @@ class TApplicationEssai : public TApplicationServeurHttp {
   bool IdleSupplementaireInstalle() const { return static_cast<bool>(FOnIdleSupplementaire); }
 };
 
-// A program folder of its own holding the program's resources (the web
-// spaces' and the console's declared files), its single-instance locks
-// beside them; the libraries' debug option put back at the end.
+// A program folder of its own holding what the build lays beside the
+// program (the language module and the resources: the web spaces' and the
+// console's declared files), its single-instance locks beside them; the
+// libraries' debug option put back at the end.
 class ProgrammeServeur {
  public:
   ProgrammeServeur() : FDebug(GOptionsLibrairies.debug) {
     GOptionsLibrairies.debug = false;
     ::setenv("MK_DOSSIER_VERROUS", Programme.Chemin("verrous").c_str(), 1);
-    const fs::path executable = fs::read_symlink("/proc/self/exe");
-    fs::copy(executable.parent_path() / "ressources", Programme.Chemin("ressources"), fs::copy_options::recursive);
+    const fs::path dossier = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const char* nom : {"Config.lng", "langues", "ressources"})
+      fs::copy(dossier / nom, Programme.Chemin(nom), fs::copy_options::recursive);
+    InitialiserTraductions();
   }
   ~ProgrammeServeur() {
     ObservateurDictionnaireExtensions::Definir(nullptr);
@@ -148,6 +152,7 @@ const std::vector<std::pair<const char*, TGUID>>& Enregistrements() {
       {"IGestionnaireInterlocuteurs", IGestionnaireInterlocuteurs::IID},
       {"IInformationsConnexion", IInformationsConnexion::IID},
       {"IGestionServeurHttp", IGestionServeurHttp::IID},
+      {"IAdministrationAuthentification", IAdministrationAuthentification::IID},
       {"IInfosLiveEdu", IInfosLiveEdu::IID},
       {"IGestionSSOLiveEdu", IGestionSSOLiveEdu::IID},
   };

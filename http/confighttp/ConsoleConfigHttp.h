@@ -6,6 +6,7 @@
 // Main thread.
 #include <iosfwd>
 
+#include "platform/InviteTerminal.h"
 #include "platform/Texte.h"
 
 class TConsoleConfigHttp {
@@ -32,5 +33,3 @@ class TConsoleConfigHttp {
   bool FTerminal;
 };
 
-// Overwrites a secret's characters before the text is freed.
-void EffacerSecret(Chaine& ASecret);
