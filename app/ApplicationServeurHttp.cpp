@@ -299,7 +299,7 @@ void TApplicationServeurHttp::Demarrer() {
                          1, Chaine());
   // 8. Never from a remote folder.
   if (EstSurDisqueDistant()) {
-    AfficherMessage(Chaine(), LoadResString(rsExecutionDistanteMessage));
+    AfficherErreur(Chaine(), LoadResString(rsExecutionDistanteMessage));
     throw Exception(LoadResString(rsExecutionDistanteInterdite));
   }
   // 9. The registry base of the program's settings, 5 remembered bases by
@@ -403,7 +403,7 @@ void TApplicationServeurHttp::VerifierDeclaration(TDeclarationFichiersInternet* 
   if (ADeclaration == nullptr || !ADeclaration->ExisteFichiersIncorrects()) return;
   const Chaine message = ADeclaration->GetMessageFichiersIncorrects();
   SetOnIdleSupplementaire(TIdleEvent());
-  AfficherMessage(Chaine(), message);
+  AfficherErreur(Chaine(), message);
   if (!GOptionsLibrairies.debug) throw Exception(message);
   SetOnIdleSupplementaire(TIdleEvent(this, &TApplicationServeurHttp::IdleMachine));
 }

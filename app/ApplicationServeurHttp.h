@@ -67,7 +67,8 @@ class TApplicationServeurHttp : public TApplicationVlmeBase {
   void SetNomBaseChargee(const Chaine& ANom) { FNomBaseChargee = ANom; }
 
   // When the declaration reports missing or altered files: the additional
-  // idle handler dropped, the message shown; then, without the libraries'
+  // idle handler dropped, the message shown (AfficherErreur: standard error
+  // and the error journal); then, without the libraries'
   // debug option, an exception with the message (the program ends), or with
   // it the handler put back.
   void VerifierDeclaration(TDeclarationFichiersInternet* ADeclaration);

@@ -265,6 +265,7 @@ TEST(ApplicationServeurHttp, EnregistrementsPuisRetraitsDansLOrdre) {
       EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(iid)) << nom << " n'est pas enregistré";
     EXPECT_TRUE(application.IdleSupplementaireInstalle());
     EXPECT_TRUE(application.FMessages.empty());
+    EXPECT_TRUE(application.FErreurs.empty());
     EXPECT_TRUE(ObjRegistre::RacineApplication().starts_with(u"Software\\Morvane Kelsa\\"))
         << VersUtf8(ObjRegistre::RacineApplication());
     EXPECT_EQ(ObjRegistre::NombreBasesMemorisees(), 5);
@@ -314,8 +315,9 @@ TEST(ApplicationServeurHttp, DossierDistantRefuseEtArretPropre) {
     } catch (const Exception& E) {
       EXPECT_EQ(E.Message(), u"Exécution à distance interdite!");
     }
-    EXPECT_EQ(application.FMessages,
+    EXPECT_EQ(application.FErreurs,
               std::vector<Chaine>{u"Cette application ne peut pas être exécutée à partir d'un poste distant."});
+    EXPECT_TRUE(application.FMessages.empty());
     // The steps after the refusal never ran.
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IInformationsConnexion::IID));
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IGestionServeurHttp::IID));
@@ -345,8 +347,8 @@ TEST(ApplicationServeurHttp, FichierDeclareAltere) {
     } catch (const Exception& E) {
       refus = E.Message();
     }
-    ASSERT_EQ(application.FMessages.size(), 1u);
-    const Chaine& message = application.FMessages.front();
+    ASSERT_EQ(application.FErreurs.size(), 1u);
+    const Chaine& message = application.FErreurs.front();
     EXPECT_TRUE(message.starts_with(u"ServeurHttp\r\n")) << VersUtf8(message);
     EXPECT_NE(message.find(u".js\r\n"), Chaine::npos) << VersUtf8(message);
     if (cas.Refuse) {
