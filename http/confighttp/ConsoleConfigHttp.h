@@ -6,7 +6,6 @@
 // Main thread.
 #include <iosfwd>
 
-#include "platform/InviteTerminal.h"
 #include "platform/Texte.h"
 
 class TConsoleConfigHttp {
@@ -32,4 +31,3 @@ class TConsoleConfigHttp {
   std::ostream& FSortie;
   bool FTerminal;
 };
-
