@@ -1,18 +1,15 @@
 #!/bin/sh
-# The program refuses to start from an incorrect installation, and says why:
-# - without its language module (no Config.lng, or no langues/ folder):
-#   "Installation incorrecte : impossible de charger le module de
-#   ressources." on its standard error, and it ends at once;
-# - with a declared web file altered (one byte of a declared file of the
-#   resources, made from the web files of the HTTP tests' fixture): the
-#   altered files' message on its standard error and in the event journal,
-#   and it ends before its first idle pass (it never tries to reach the main
-#   server); with the libraries' "debug" option on, the same message, then it
-#   runs: it reaches for the main server (a listening socket of the test).
-# Each copy runs in a program folder of its own (MK_DOSSIER_PROGRAMME) with
-# its standard input closed, as under a service manager.
+# The program refuses to start with a declared web file altered (one byte
+# of a declared file of its resources, made from the web files of the HTTP
+# tests' fixture): the altered files' message on its standard error and in
+# the event journal, and it ends before its first idle pass (it never tries
+# to reach the main server); with the libraries' "debug" option on, the same
+# message, then it runs: it reaches for the main server (a listening socket
+# of the test). Each copy runs in a program folder of its own
+# (MK_DOSSIER_PROGRAMME) with its standard input closed, as under a service
+# manager.
 #
-# installation-incorrecte.sh <program> <RessourcesFichiersInternet>
+# fichiers-alteres.sh <program> <RessourcesFichiersInternet>
 set -u
 programme="$1"
 generateur_ressources="$2"
@@ -23,7 +20,6 @@ export MK_DOSSIER_VERROUS="$essai/verrous"
 unset APPDATA
 racine_source="$(cd "$(dirname "$0")/../.." && pwd)"
 dossier_build="$(dirname "$programme")"
-message_module="Installation incorrecte : impossible de charger le module de ressources."
 
 echec() {
   echo "ECHEC : $*" >&2
@@ -92,16 +88,7 @@ FIN
   attendre 'grep -q PRET "$fichier_ecoute"' 300 || echec "le port d'écoute ne s'ouvre pas"
 }
 
-# 1. Without its language module.
-for cas in Config.lng langues; do
-  dossier_programme "$essai/sans-$cas" "$cas"
-  executer_jusqu_a_la_fin "$essai/sans-$cas" "sans-$cas" "$(port_libre)"
-  grep -qF "$message_module" "$essai/sans-$cas.err" || echec "sans $cas : pas de « $message_module »"
-  grep -rqs "Démarrage de l'application" "$essai/sans-$cas/Journaux" &&
-    echec "sans $cas : le programme a démarré"
-done
-
-# 2. A declared web file altered: the fixture's web files made into the
+# A declared web file altered: the fixture's web files made into the
 # program's resources, then one byte of a declared style sheet changed.
 preparer_fichiers_alteres() {
   dossier_programme "$1"
