@@ -32,5 +32,3 @@ class TConsoleConfigHttp {
   bool FTerminal;
 };
 
-// Overwrites a secret's characters before the text is freed.
-void EffacerSecret(Chaine& ASecret);

@@ -10,6 +10,7 @@
 #include "http/confighttp/ProxyConfigHttp.h"
 #include "http/confighttp/RessourcesConfigHttp.h"
 #include "platform/BoucleMessages.h"
+#include "platform/InviteTerminal.h"
 #include "platform/CertificatsX509.h"
 #include "platform/Chaines.h"
 #include "platform/CheminsSysteme.h"

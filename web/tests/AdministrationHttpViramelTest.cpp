@@ -19,6 +19,7 @@
 #include "http/fichiersinternet/DeclarationFichiersInternet.h"
 #include "http/tests/GestionPublicationEssai.h"
 #include "http/tests/ServeurTraitementsEssai.h"
+#include "link/AdminServeurAuthentification.h"
 #include "link/I_AdministrationAuthentification.h"
 #include "link/NetUser.h"
 #include "platform/ArgumentsProcessus.h"
@@ -532,6 +533,36 @@ TEST_F(Console, AuthentificationDAdministrationDecide) {
     MotDePasseRefuse = c.Refuse;
     EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, c.MotDePasse).Statut, c.Statut)
         << VersUtf8(c.MotDePasse) << c.Refuse;
+  }
+  console->Arreter();
+}
+
+// The program's own administration authentication over the users base: a
+// supervisor's password of 7 characters keeps the console closed, one of 8
+// opens it to that password.
+TEST_F(Console, AuthentificationDuProgrammeSurLaBaseDesUtilisateurs) {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IAdministrationAuthentification::IID,
+      IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(new TAdminServeurAuthentification())));
+  auto console = Demarree();
+  console->CompteAdministrateur = CompteAdministrateurBaseUtilisateurs;
+  const std::string requete = "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n";
+  for (const auto& [motDePasse, statut] : {std::pair<const char16_t*, int>{u"SEPT777", 403}, {u"HUIT8888", 200}}) {
+    std::unique_ptr<TBaseXiUtilisateurs> base(TBaseXi::Creer<TBaseXiUtilisateurs>(0));
+    TypeUtilisateur superviseur{};
+    superviseur.Ident = 20;
+    superviseur.GenreUtilisateur = GU_SuperUtilisateur;
+    superviseur.NomUtilisateur = u"admin";
+    superviseur.LoginUtilisateur.SetLogin(u"admin");
+    superviseur.MotDePasse.SetMotDePasseBrut(motDePasse);
+    base->Utilisateurs()->SetNumeroSuperviseur(base->Utilisateurs()->CreerArticle(superviseur));
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionBaseUtilisateurs::IID,
+        IPtr<IInterface>(static_cast<IGestionBaseUtilisateurs*>(new TGestionBaseUtilisateursEssai(base.get()))));
+    EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, motDePasse).Statut, statut)
+        << VersUtf8(motDePasse);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   }
   console->Arreter();
 }
