@@ -57,7 +57,7 @@ int32_t Authentifier(const Chaine& AUtilisateur, const Chaine& AMotDePasse, uint
   motDePasse.SetMotDePasse(AMotDePasse);
   TypeResultatReponseLogin resultat = LoginInconnu;
   connecte->VerifierMotDePasse(login, motDePasse, ANumero, resultat);
-  motDePasse = TypeMotDePasseCrypte();
+  EffacerMemoire(motDePasse.FValeurCryptee, sizeof motDePasse.FValeurCryptee);
   return resultat;
 }
 

@@ -2,12 +2,12 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <string.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,47 +46,58 @@ class TTerminalControle {
   int FDescripteur;
 };
 
-// While it lives: the echo is off on the terminal and the ending signals
-// are noted instead of handled; both come back when it ends, and a noted
-// signal is then raised again for the program's own handler.
-class TEchoCoupe {
+// While a question is asked: the ending signals are noted instead of
+// handled and, for a secret, the echo is off on the terminal; both come
+// back when it ends, and a noted signal is then raised again for the
+// program's own handler.
+class TQuestionEnCours {
  public:
-  explicit TEchoCoupe(int ADescripteur) : FDescripteur(ADescripteur) {
-    if (::tcgetattr(FDescripteur, &FAncien) != 0) return;
+  TQuestionEnCours(int ADescripteur, bool ACouperEcho) : FDescripteur(ADescripteur) {
     gSignalInvite = 0;
+    if (ACouperEcho && ::tcgetattr(FDescripteur, &FAncien) != 0) return;
     struct sigaction action {};
     action.sa_handler = NoterSignalInvite;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: the read must end when a signal comes.
+    // No SA_RESTART: a read under way must end when a signal comes.
     action.sa_flags = 0;
-    for (size_t i = 0; i < cNombreSignauxInvite; ++i) ::sigaction(cSignauxInvite[i], &action, &FAnciennesActions[i]);
-    termios sansEcho = FAncien;
-    sansEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
-    // What was typed before the question is dropped: it was not meant for it.
-    FActif = ::tcsetattr(FDescripteur, TCSAFLUSH, &sansEcho) == 0;
-    if (!FActif) RestaurerSignaux();
-  }
-  ~TEchoCoupe() {
-    if (!FActif) return;
-    while (::tcsetattr(FDescripteur, TCSANOW, &FAncien) != 0 && errno == EINTR) {
+    for (size_t i = 0; i < cNombreSignauxInvite; ++i) {
+      ::sigaction(cSignauxInvite[i], nullptr, &FAnciennesActions[i]);
+      // A signal the program ignores stays ignored: it ends nothing.
+      if (FAnciennesActions[i].sa_handler != SIG_IGN) ::sigaction(cSignauxInvite[i], &action, nullptr);
     }
-    RestaurerSignaux();
+    FSignauxNotes = true;
+    if (ACouperEcho) {
+      termios sansEcho = FAncien;
+      sansEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
+      // What was typed before the question is dropped: it was not meant
+      // for it.
+      FEchoCoupe = ::tcsetattr(FDescripteur, TCSAFLUSH, &sansEcho) == 0;
+      if (!FEchoCoupe) return;
+    }
+    FActif = true;
+  }
+  ~TQuestionEnCours() {
+    if (FEchoCoupe) {
+      while (::tcsetattr(FDescripteur, TCSANOW, &FAncien) != 0 && errno == EINTR) {
+      }
+    }
+    if (!FSignauxNotes) return;
+    for (size_t i = 0; i < cNombreSignauxInvite; ++i) ::sigaction(cSignauxInvite[i], &FAnciennesActions[i], nullptr);
     const int signal = gSignalInvite;
     gSignalInvite = 0;
     if (signal != 0) ::raise(signal);
   }
-  TEchoCoupe(const TEchoCoupe&) = delete;
-  TEchoCoupe& operator=(const TEchoCoupe&) = delete;
+  TQuestionEnCours(const TQuestionEnCours&) = delete;
+  TQuestionEnCours& operator=(const TQuestionEnCours&) = delete;
+  // False when the echo of a secret could not be cut.
   bool Actif() const { return FActif; }
 
  private:
-  void RestaurerSignaux() {
-    for (size_t i = 0; i < cNombreSignauxInvite; ++i) ::sigaction(cSignauxInvite[i], &FAnciennesActions[i], nullptr);
-  }
-
   int FDescripteur;
   termios FAncien{};
   struct sigaction FAnciennesActions[cNombreSignauxInvite] {};
+  bool FSignauxNotes = false;
+  bool FEchoCoupe = false;
   bool FActif = false;
 };
 
@@ -109,14 +120,18 @@ bool TInviteTerminal::Lire(const Chaine& AInvite, bool AEcho, Chaine& AReponse) 
   size_t longueur = 0;
   bool lu = false;
   {
-    std::optional<TEchoCoupe> echo;
-    if (!AEcho) {
-      echo.emplace(terminal.Descripteur());
-      // A secret is never asked on a terminal whose echo could not be cut.
-      if (!echo->Actif()) return false;
-    }
+    TQuestionEnCours question(terminal.Descripteur(), !AEcho);
+    // A secret is never asked on a terminal whose echo could not be cut.
+    if (!question.Actif()) return false;
     terminal.Ecrire(VersUtf8(AInvite));
     for (;;) {
+      // A signal that comes just before the read would not interrupt it:
+      // the wait is cut in short slices that look at the noted signal.
+      if (gSignalInvite != 0) break;
+      pollfd attente{terminal.Descripteur(), POLLIN, 0};
+      const int pret = ::poll(&attente, 1, 100);
+      if (pret < 0 && errno != EINTR) break;
+      if (pret <= 0) continue;
       char caractere = 0;
       const ssize_t n = ::read(terminal.Descripteur(), &caractere, 1);
       if (n == 1) {
@@ -139,6 +154,8 @@ bool TInviteTerminal::Lire(const Chaine& AInvite, bool AEcho, Chaine& AReponse) 
   ::explicit_bzero(tampon, sizeof tampon);
   return lu;
 }
+
+void EffacerMemoire(void* ADonnees, size_t ATaille) { ::explicit_bzero(ADonnees, ATaille); }
 
 void EffacerSecret(Chaine& ASecret) {
   if (!ASecret.empty()) ::explicit_bzero(ASecret.data(), ASecret.size() * sizeof(char16_t));

@@ -5,13 +5,16 @@
 // Only the controlling terminal (/dev/tty) is asked, never the standard
 // input: a program started as a service, from a script or detached from its
 // session (setsid) has none, and then every question is cancelled at once,
-// whatever its standard input is. While a secret is typed the terminal's
-// echo is off; its settings come back on every way out, a signal that ends
-// the question included (the signal is raised again once they are back).
+// whatever its standard input is. An interrupting signal (SIGINT, SIGTERM,
+// SIGHUP, ...) cancels the question and is raised again once it is over;
+// one the program ignores changes nothing. While a secret is typed the
+// terminal's echo is off; its settings come back on every way out.
 // The bytes read are wiped before the answer is given.
 //
 // IInviteSaisie is what the login routines ask, so that a test can answer
 // from a script. Main thread only.
+#include <cstddef>
+
 #include "platform/Texte.h"
 
 class IInviteSaisie {
@@ -35,6 +38,10 @@ class TInviteTerminal : public IInviteSaisie {
  private:
   bool Lire(const Chaine& AInvite, bool AEcho, Chaine& AReponse);
 };
+
+// Overwrites ATaille bytes with zeros, a write the compiler keeps even when
+// the memory is not read afterwards.
+void EffacerMemoire(void* ADonnees, size_t ATaille);
 
 // Overwrites the characters of a secret with zeros and empties it, so that
 // its text does not stay in freed memory.

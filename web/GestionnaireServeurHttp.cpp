@@ -11,7 +11,6 @@
 #include "shell/CustomJournal.h"
 #include "shell/I_GestionParametresENT.h"
 #include "web/GettersServeurHttp.h"
-#include "web/JvSvcWPage.h"
 #include "web/RessourcesWeb.h"
 #include "web/SvcWConnexion.h"
 #include "web/VlmWebService.h"
@@ -24,7 +23,6 @@ TGestionnaireServeurHttp::TGestionnaireServeurHttp()
       FDialogueMotDePasse(std::make_unique<TDlgVerificationMDP>(LoadResString(rsWebCaptionConnexion))),
       FRegistre(std::make_unique<TRegistreSoap>()) {
   FDialogueMotDePasse->SetGestion(this);
-  DeclarerJvSvcWPage(*FRegistre);
   Chaine adresses;
   Chaine port;
   if (const IPtr<IGestionParametresENT> ent = GestionParametresENT()) {

@@ -43,6 +43,9 @@ class TGestionnaireServeurHttp : public TObjetInterfacable,
   TVlmWebService* ServiceWeb() const { return FServiceWeb.get(); }
   // The password dialog; nil once freed.
   TDlgVerificationMDP* DialogueMotDePasse() const { return FDialogueMotDePasse.get(); }
+  // The SOAP registry of the web service's calls; the application declares
+  // the first-page interface in it at its start (DeclarerJvSvcWPage).
+  TRegistreSoap& Registre() { return *FRegistre; }
 
   // IGestionServeurHttp.
   uint8_t GetEtat() override { return FEtat; }

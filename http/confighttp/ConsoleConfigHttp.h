@@ -31,4 +31,3 @@ class TConsoleConfigHttp {
   std::ostream& FSortie;
   bool FTerminal;
 };
-

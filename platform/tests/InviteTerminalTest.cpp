@@ -46,11 +46,11 @@ bool LireJusqua(int AMaitre, std::string& ASortie, const std::string& AMotif) {
 }
 
 // Asks one question in a child whose controlling terminal is a
-// pseudo-terminal; AFrappe is typed once the question shows (or, when
-// ASignal is set, the signal is sent instead). The child's report and
+// pseudo-terminal (the child ignoring ASignalIgnore when set); once the
+// question shows, ASignal is sent when set, then AFrappe is typed. The child's report and
 // everything the terminal showed come back.
 void Questionner(TypeQuestion AQuestion, const std::string& AFrappe, int ASignal, TCompteRendu& ACompteRendu,
-                 std::string& ASortie) {
+                 std::string& ASortie, int ASignalIgnore = 0) {
   int tube[2];
   ASSERT_EQ(::pipe(tube), 0);
   int maitre = -1;
@@ -61,6 +61,7 @@ void Questionner(TypeQuestion AQuestion, const std::string& AFrappe, int ASignal
     struct sigaction action {};
     action.sa_handler = NoterSignalEnfant;
     ::sigaction(SIGINT, &action, nullptr);
+    if (ASignalIgnore != 0) ::signal(ASignalIgnore, SIG_IGN);
     TCompteRendu compteRendu;
     termios mode{};
     ::tcgetattr(STDIN_FILENO, &mode);
@@ -81,9 +82,8 @@ void Questionner(TypeQuestion AQuestion, const std::string& AFrappe, int ASignal
   ::close(tube[1]);
   const std::string invite = AQuestion == TypeQuestion::Secret ? "Mot de passe : " : "Identifiant : ";
   EXPECT_TRUE(LireJusqua(maitre, ASortie, invite));
-  if (ASignal != 0) {
-    ::kill(enfant, ASignal);
-  } else {
+  if (ASignal != 0) ::kill(enfant, ASignal);
+  if (!AFrappe.empty()) {
     EXPECT_EQ(::write(maitre, AFrappe.data(), AFrappe.size()), static_cast<ssize_t>(AFrappe.size()));
   }
   EXPECT_EQ(::read(tube[0], &ACompteRendu, sizeof ACompteRendu), static_cast<ssize_t>(sizeof ACompteRendu));
@@ -135,6 +135,20 @@ TEST(InviteTerminal, FinDeSaisieOuSignal_Annule) {
   EXPECT_TRUE(interrompu.SignalRecu);
   EXPECT_NE(interrompu.ModeAvant & ECHO, 0u);
   EXPECT_EQ(interrompu.ModeApres, interrompu.ModeAvant);
+  // The visible question too.
+  TCompteRendu texte;
+  sortie.clear();
+  Questionner(TypeQuestion::Texte, "", SIGINT, texte, sortie);
+  EXPECT_FALSE(texte.Lu);
+  EXPECT_TRUE(texte.SignalRecu);
+  EXPECT_EQ(texte.ModeApres, texte.ModeAvant);
+  // A signal the program ignores does not end the question.
+  TCompteRendu ignore;
+  sortie.clear();
+  Questionner(TypeQuestion::Secret, "Sesame42\n", SIGHUP, ignore, sortie, SIGHUP);
+  EXPECT_TRUE(ignore.Lu);
+  EXPECT_STREQ(ignore.Reponse, "Sesame42");
+  EXPECT_EQ(ignore.ModeApres, ignore.ModeAvant);
 }
 
 TEST(InviteTerminal, SansTerminalDeControle_AnnuleAussitot) {
