@@ -444,7 +444,9 @@ void TApplicationServeurHttp::AttendreSaisies() {
 }
 
 void TApplicationServeurHttp::Arreter() {
-  // 1. The password dialog.
+  // 1. The password dialogs: the server-state manager's and the machine's.
+  if (const IPtr<IGestionServeurHttp> gestion = GetExtensionTypee<IGestionServeurHttp>())
+    gestion->LibererDialogueMotDePasse();
   if (GetExtensionTypee<IMachineAEtatsServeurHttp>() && FMachine) FMachine->LibererDialogueMotDePasse();
   // 2. The state machine stopped; publication closed, the queued inputs
   //    given their time.
@@ -538,7 +540,7 @@ TMkClientDonnees* TApplicationServeurHttp::DonneesClient() const {
 Chaine TApplicationServeurHttp::NomBaseChargee() const {
   TMkClientDonnees* client = DonneesClient();
   if (client == nullptr || !client->ConnecteEnTcp()) return Chaine();
-  return FNomBaseChargee;
+  return NetUser::GetNomBaseChargee();
 }
 
 TApplicationServeurHttp& ApplicationServeurHttp::ApplicationServeurHttp() {
