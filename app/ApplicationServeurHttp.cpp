@@ -81,6 +81,16 @@ MK_DEFINIR_CLASSE(TApplicationServeurHttp, TApplicationVlmeBase, nullptr)
 
 namespace {
 
+// The errors the application shows also go to the event journal: a server
+// run as a service has nobody reading its standard error.
+void JournaliserErreur(const Chaine& ATitre, const Chaine& AMessage) {
+  if (AMessage.empty()) return;
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdDivers),
+                               LoadResString(I_JournalEvenements_RS_PrioriteErreur),
+                               ATitre.empty() ? AMessage : ATitre, ATitre.empty() ? Chaine() : AMessage, 1);
+}
+
 void Enregistrer(std::initializer_list<TGUID> AIIDs, const IPtr<IInterface>& AObjet) {
   TSingletonDictionnaireExtensions::AjouterExtension(AIIDs, AObjet);
 }
@@ -143,6 +153,7 @@ void TApplicationServeurHttp::Initialiser() {
   TFabriqueProxiesServeurHttp::Enregistrer();
   // 2. Platform hooks, interlocutor manager, event journals, parameter file.
   TApplicationVlmeBase::Initialiser();
+  DefinirJournalErreurs(&JournaliserErreur);
   // 3. No skin manager here: the server has no window.
   // 4. The application journal: administrable, 20 MiB, no announcement,
   //    timestamped, daily.
@@ -444,7 +455,9 @@ void TApplicationServeurHttp::AttendreSaisies() {
 }
 
 void TApplicationServeurHttp::Arreter() {
-  // 1. The password dialog.
+  // 1. The password dialogs: the server-state manager's and the machine's.
+  if (const IPtr<IGestionServeurHttp> gestion = GetExtensionTypee<IGestionServeurHttp>())
+    gestion->LibererDialogueMotDePasse();
   if (GetExtensionTypee<IMachineAEtatsServeurHttp>() && FMachine) FMachine->LibererDialogueMotDePasse();
   // 2. The state machine stopped; publication closed, the queued inputs
   //    given their time.
@@ -521,6 +534,7 @@ void TApplicationServeurHttp::Arreter() {
   Retirer(IGestionnaireTransfertFluxClient::IID);
   // 12. The layers below.
   TApplicationVlmeBase::Arreter();
+  DefinirJournalErreurs(nullptr);
   TFabriqueProxiesServeurHttp::Retirer();
   FJournalApplication.reset();
 }
@@ -538,7 +552,7 @@ TMkClientDonnees* TApplicationServeurHttp::DonneesClient() const {
 Chaine TApplicationServeurHttp::NomBaseChargee() const {
   TMkClientDonnees* client = DonneesClient();
   if (client == nullptr || !client->ConnecteEnTcp()) return Chaine();
-  return FNomBaseChargee;
+  return NetUser::GetNomBaseChargee();
 }
 
 TApplicationServeurHttp& ApplicationServeurHttp::ApplicationServeurHttp() {
