@@ -84,8 +84,9 @@ awk 'NR == 1 && $1 != "EPS_DeconnecteDuServeur" { print "premier état " $1; exi
      NR > 1 && $1 != avant { print $1 " après " avant; exit 1 } { avant = $2 }' "$essai/etats.txt" > "$essai/suite.txt" ||
   echec "les changements d'état ne se suivent pas : $(cat "$essai/suite.txt")"
 grep -q " EPS_BaseChargee$" "$essai/etats.txt" || echec "pas de passage à EPS_BaseChargee : $(tr '\n' ' ' < "$essai/etats.txt")"
-# The event journal, in the program's folder (no APPDATA).
-grep -rh "Démarrage de l'application" "$essai/prog/JournalEvenements" 2>/dev/null | grep -q '"Analyse"' ||
+# The event journal, in the program's folder (no APPDATA); its lines are
+# script strings, the apostrophe escaped.
+grep -rh "Démarrage de l\\\\'application" "$essai/prog/JournalEvenements" 2>/dev/null | grep -q '"Analyse"' ||
   echec "le journal des événements n'a pas « Démarrage de l'application » dans « Analyse »"
 # The spaces answer.
 python3 - "$port_web" > "$essai/page.html" <<'FIN' || echec "le serveur des espaces ne répond pas : $(cat "$essai/page.html")"
