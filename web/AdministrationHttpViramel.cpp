@@ -203,8 +203,12 @@ bool TAdministrationHttpViramel::Authentifier(TMkConnexionHttp& AConnexion) {
   }
   FSansCompteSignale = false;
   // A new login makes the challenges sent for the former one void.
-  if (!FDigest || FDigest->Identifiant() != login)
+  if (!FDigest || FDigest->Identifiant() != login) {
     FDigest = std::make_unique<TAuthentificationDigest>(login, cRealm, u"/");
+    // The account is the users base's, whose passwords count whatever the
+    // case the administrator types them in.
+    FDigest->SetCasseIgnoree(true);
+  }
   bool perime = false;
   if (!Trim(AConnexion.Authorization).empty()) {
     switch (FDigest->Verifier(AConnexion.Authorization, AConnexion.Methode, motDePasse)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "foundation/Hachage.h"
 #include "platform/Chaines.h"
@@ -103,20 +104,50 @@ Chaine TAuthentificationDigest::ReponseAttendue(ChaineVue AIdentifiant, ChaineVu
                  ha2);
 }
 
+bool TAuthentificationDigest::ReponseJuste(const TypeChampsDigest& AChamps, ChaineVue AMethode,
+                                          ChaineVue AMotDePasse) const {
+  const Chaine uri = AChamps.Uri.empty() ? FUriParDefaut : AChamps.Uri;
+  if (AChamps.Response == ReponseAttendue(FIdentifiant, FRealm, AMotDePasse, AMethode, uri, AChamps)) return true;
+  if (!FCasseIgnoree) return false;
+  // The letters whose case may change, each with its two forms.
+  std::vector<size_t> lettres;
+  Chaine minuscules(AMotDePasse);
+  Chaine majuscules(AMotDePasse);
+  for (size_t i = 0; i < AMotDePasse.size(); ++i) {
+    const Chaine caractere(AMotDePasse.substr(i, 1));
+    const Chaine bas = AnsiLowerCase(caractere);
+    const Chaine haut = AnsiUpperCase(caractere);
+    if (bas.size() != 1 || haut.size() != 1 || bas == haut) continue;
+    minuscules[i] = bas[0];
+    majuscules[i] = haut[0];
+    lettres.push_back(i);
+  }
+  if (lettres.empty() || lettres.size() > cMaxLettresSansCasse) return false;
+  const Chaine prefixe = FIdentifiant + u":" + FRealm + u":";
+  const Chaine suite = u":" + AChamps.Nonce + u":" + AChamps.Nc + u":" + AChamps.CNonce + u":" + AChamps.Qop + u":" +
+                       MD5HexaDigest(Chaine(AMethode) + u":" + uri);
+  Chaine forme(AMotDePasse);
+  for (uint32_t choix = 0; choix < (1U << lettres.size()); ++choix) {
+    for (size_t j = 0; j < lettres.size(); ++j)
+      forme[lettres[j]] = (choix >> j & 1U) != 0 ? majuscules[lettres[j]] : minuscules[lettres[j]];
+    if (AChamps.Response == MD5HexaDigest(MD5HexaDigest(prefixe + forme) + suite)) return true;
+  }
+  return false;
+}
+
 TypeVerdictAuthentification TAuthentificationDigest::Verifier(ChaineVue AAutorisation, ChaineVue AMethode,
                                                               ChaineVue AMotDePasse) {
   const TDateTime maintenant = Maintenant();
   FTable.Purger(maintenant);
   const TypeChampsDigest champs = TypeChampsDigest::Lire(NettoyerValeurAutorisation(AAutorisation));
   if (!champs.Algorithm.empty() && champs.Algorithm != u"MD5") return VerdictAlgorithmeInconnu;
-  const Chaine attendue = ReponseAttendue(FIdentifiant, FRealm, AMotDePasse, AMethode,
-                                          champs.Uri.empty() ? FUriParDefaut : champs.Uri, champs);
   TypeDemandeAuthentification* demande = FTable.Chercher(champs.Nonce);
-  if (demande == nullptr) return champs.Response == attendue ? VerdictChallengePerime : VerdictChallengeInconnu;
+  if (demande == nullptr)
+    return ReponseJuste(champs, AMethode, AMotDePasse) ? VerdictChallengePerime : VerdictChallengeInconnu;
   if (NonceCountHexaDigest(demande->NonceCount) != UpperCase(champs.Nc)) return VerdictCompteurFaux;
   if (demande->NonceCount == 1 && champs.Opaque != demande->Opaque) return VerdictOpaqueDifferent;
   if (champs.Username != FIdentifiant) return VerdictIdentifiantInconnu;
-  if (champs.Response != attendue) return VerdictReponseFausse;
+  if (!ReponseJuste(champs, AMethode, AMotDePasse)) return VerdictReponseFausse;
   if (demande->NonceCount == 1 && demande->EtatConnexion == TypeEtatIdentification::IdentDemandeFaite)
     demande->Heure = maintenant;
   ++demande->NonceCount;

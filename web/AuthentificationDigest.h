@@ -116,17 +116,29 @@ class TAuthentificationDigest {
   static Chaine ReponseAttendue(ChaineVue AIdentifiant, ChaineVue ARealm, ChaineVue AMotDePasse, ChaineVue AMethode,
                                 ChaineVue AUri, const TypeChampsDigest& AChamps);
 
+  // The users base keeps every password upper-cased and the system compares
+  // passwords ignoring case, while a Digest client hashes the password as
+  // its user typed it. With case ignored, an answer is right when it holds
+  // for the password or for any of its forms that differ from it only in the
+  // case of letters (at most 2^cMaxLettresSansCasse forms; a password with
+  // more letters is taken only as given). Off at creation.
+  static constexpr size_t cMaxLettresSansCasse = 12;
+  void SetCasseIgnoree(bool AIgnoree) { FCasseIgnoree = AIgnoree; }
+  bool CasseIgnoree() const { return FCasseIgnoree; }
+
   const Chaine& Identifiant() const { return FIdentifiant; }
   const Chaine& Realm() const { return FRealm; }
   TXiDemandeAuthentification& TableDemandeAuthentification() { return FTable; }
 
  private:
   TDateTime Maintenant() const;
+  bool ReponseJuste(const TypeChampsDigest& AChamps, ChaineVue AMethode, ChaineVue AMotDePasse) const;
 
   Chaine FIdentifiant;
   Chaine FRealm;
   Chaine FUriParDefaut;
   THorloge FHorloge;
+  bool FCasseIgnoree = false;
   TXiDemandeAuthentification FTable;
 };
 

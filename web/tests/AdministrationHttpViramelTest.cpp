@@ -539,7 +539,9 @@ TEST_F(Console, AuthentificationDAdministrationDecide) {
 
 // The program's own administration authentication over the users base: a
 // supervisor's password of 7 characters keeps the console closed, one of 8
-// opens it to that password.
+// opens it to that password. The base keeps its passwords upper-cased, as
+// the main server stores them, and the administrator may type the password
+// in any case; another password stays refused.
 TEST_F(Console, AuthentificationDuProgrammeSurLaBaseDesUtilisateurs) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
   TSingletonDictionnaireExtensions::AjouterExtension(
@@ -548,20 +550,30 @@ TEST_F(Console, AuthentificationDuProgrammeSurLaBaseDesUtilisateurs) {
   auto console = Demarree();
   console->CompteAdministrateur = CompteAdministrateurBaseUtilisateurs;
   const std::string requete = "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n";
-  for (const auto& [motDePasse, statut] : {std::pair<const char16_t*, int>{u"SEPT777", 403}, {u"HUIT8888", 200}}) {
+  const struct {
+    const char16_t* Stocke;
+    const char16_t* Tape;
+    int Statut;
+  } cas[] = {
+      {u"Sept777", u"SEPT777", 403},           {u"Huit8888", u"HUIT8888", 200},
+      {u"Superviseur1", u"Superviseur1", 200}, {u"Superviseur1", u"superviseur1", 200},
+      {u"Superviseur1", u"SUPERVISEUR1", 200}, {u"Superviseur1", u"Superviseur2", 403},
+      {u"Superviseur1", u"Superviseur", 403},
+  };
+  for (const auto& c : cas) {
     std::unique_ptr<TBaseXiUtilisateurs> base(TBaseXi::Creer<TBaseXiUtilisateurs>(0));
     TypeUtilisateur superviseur{};
     superviseur.Ident = 20;
     superviseur.GenreUtilisateur = GU_SuperUtilisateur;
     superviseur.NomUtilisateur = u"admin";
     superviseur.LoginUtilisateur.SetLogin(u"admin");
-    superviseur.MotDePasse.SetMotDePasseBrut(motDePasse);
+    superviseur.MotDePasse.SetMotDePasse(c.Stocke);
     base->Utilisateurs()->SetNumeroSuperviseur(base->Utilisateurs()->CreerArticle(superviseur));
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionBaseUtilisateurs::IID,
         IPtr<IInterface>(static_cast<IGestionBaseUtilisateurs*>(new TGestionBaseUtilisateursEssai(base.get()))));
-    EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, motDePasse).Statut, statut)
-        << VersUtf8(motDePasse);
+    EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, c.Tape).Statut, c.Statut)
+        << VersUtf8(c.Stocke) << " / " << VersUtf8(c.Tape);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   }
   console->Arreter();

@@ -285,4 +285,50 @@ TEST(AuthentificationDigest, HorlogeDuProgramme) {
   LibererHorloge();
 }
 
+// A password kept upper-cased: with case ignored, an answer for any form of
+// it that differs only in the case of letters (accented ones included) is
+// right, on a pending challenge and on a stale one; another password, or one
+// letter more or less, is not. Without it, only the form kept is right.
+TEST(AuthentificationDigest, CasseIgnoree) {
+  const struct {
+    const char16_t* Tape;
+    bool CasseIgnoree;
+    TypeVerdictAuthentification Verdict;
+  } cas[] = {
+      {u"ÉLÈVE2024", false, VerdictAccepte},       {u"Élève2024", false, VerdictReponseFausse},
+      {u"ÉLÈVE2024", true, VerdictAccepte},        {u"Élève2024", true, VerdictAccepte},
+      {u"élève2024", true, VerdictAccepte},        {u"eLeVe2024", true, VerdictReponseFausse},
+      {u"Élève2025", true, VerdictReponseFausse},  {u"Élève202", true, VerdictReponseFausse},
+      {u"Élève20244", true, VerdictReponseFausse},
+  };
+  for (const auto& c : cas) {
+    Essai e;
+    e.Auth.SetCasseIgnoree(c.CasseIgnoree);
+    EXPECT_EQ(e.Auth.CasseIgnoree(), c.CasseIgnoree);
+    Chaine nonce, opaque;
+    e.Challenge(nonce, opaque);
+    EXPECT_EQ(e.Verifier(e.Autorisation(nonce, opaque, u"00000001", c.Tape), u"ÉLÈVE2024"), c.Verdict)
+        << VersUtf8(c.Tape) << c.CasseIgnoree;
+    // The same answer on a nonce no longer pending.
+    const TypeVerdictAuthentification perime =
+        c.Verdict == VerdictAccepte ? VerdictChallengePerime : VerdictChallengeInconnu;
+    EXPECT_EQ(e.Verifier(e.Autorisation(u"0123456789abcdef0123456789abcdef", opaque, u"00000001", c.Tape),
+                         u"ÉLÈVE2024"),
+              perime)
+        << VersUtf8(c.Tape) << c.CasseIgnoree;
+  }
+}
+
+// A password with more letters than the forms tried is taken only as given.
+TEST(AuthentificationDigest, CasseIgnoreeAuDelaDesLettresEssayees) {
+  Essai e;
+  e.Auth.SetCasseIgnoree(true);
+  const Chaine garde = u"ABCDEFGHIJKLM";
+  ASSERT_GT(garde.size(), TAuthentificationDigest::cMaxLettresSansCasse);
+  Chaine nonce, opaque;
+  e.Challenge(nonce, opaque);
+  EXPECT_EQ(e.Verifier(e.Autorisation(nonce, opaque, u"00000001", u"abcdefghijklm"), garde), VerdictReponseFausse);
+  EXPECT_EQ(e.Verifier(e.Autorisation(nonce, opaque, u"00000001", garde), garde), VerdictAccepte);
+}
+
 }  // namespace AuthentificationDigestTest
