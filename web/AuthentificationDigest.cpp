@@ -68,7 +68,11 @@ void TXiDemandeAuthentification::Purger(TDateTime AMaintenant) {
       return AMaintenant - d.Heure > cDureeDemandeResolue || d.NonceCount > cNombreMaxUtilisations;
     return AMaintenant - d.Heure > cDureeDemandeFaite;
   });
-  if (FDemandes.size() <= cNombreMaxDemandes) return;
+  if (FDemandes.size() > cNombreMaxDemandes) RetirerPremiere();
+}
+
+void TXiDemandeAuthentification::RetirerPremiere() {
+  if (FDemandes.empty()) return;
   const auto premiere = std::min_element(FDemandes.begin(), FDemandes.end(), [](const TEntree& A, const TEntree& B) {
     if (A.Demande.EtatConnexion != B.Demande.EtatConnexion) return A.Demande.EtatConnexion < B.Demande.EtatConnexion;
     if (A.Demande.Heure != B.Demande.Heure) return A.Demande.Heure < B.Demande.Heure;
@@ -84,6 +88,11 @@ TypeDemandeAuthentification* TXiDemandeAuthentification::Chercher(ChaineVue ANon
 }
 
 void TXiDemandeAuthentification::Ajouter(const TypeDemandeAuthentification& ADemande) {
+  // Room is made before the new challenge comes in: removed after it, it
+  // would be the one to go whenever the table is full of answered
+  // challenges (unanswered ones go first), and its answer would only ever
+  // meet a stale nonce until those expire.
+  while (FDemandes.size() >= cNombreMaxDemandes) RetirerPremiere();
   FDemandes.push_back({ADemande, ++FArrivees});
 }
 

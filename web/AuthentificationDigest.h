@@ -68,7 +68,9 @@ struct TypeChampsDigest {
 };
 
 // The pending challenges, ordered by arrival; the purge removes expired ones
-// and, beyond 50, the first in (EtatConnexion, Heure, arrival) order.
+// and, beyond 50, the first in (EtatConnexion, Heure, arrival) order. The
+// table holds at most 50: a challenge added to a full table first removes
+// the first in that order, so that the new one is never the one to go.
 class TXiDemandeAuthentification {
  public:
   static constexpr size_t cNombreMaxDemandes = 50;
@@ -84,6 +86,8 @@ class TXiDemandeAuthentification {
   const TypeDemandeAuthentification& Demande(size_t AIndex) const { return FDemandes[AIndex].Demande; }
 
  private:
+  void RetirerPremiere();
+
   struct TEntree {
     TypeDemandeAuthentification Demande;
     uint64_t Arrivee;

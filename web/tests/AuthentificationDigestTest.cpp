@@ -243,8 +243,8 @@ TEST(AuthentificationDigest, MilleUtilisations) {
   EXPECT_EQ(e.Verifier(e.Autorisation(nonce, opaque, DepuisUtf8(nc), u"secret")), VerdictChallengePerime);
 }
 
-// Beyond 50 pending challenges, each new one first removes the oldest
-// unanswered one; answered ones go last.
+// The table holds 50 pending challenges: each new one first removes the
+// oldest unanswered one; answered ones go last.
 TEST(AuthentificationDigest, SoixanteChallenges) {
   Essai e;
   std::vector<Chaine> nonces, opaques;
@@ -256,21 +256,41 @@ TEST(AuthentificationDigest, SoixanteChallenges) {
     e.Horloge += 0.1 * cSeconde;
   }
   TXiDemandeAuthentification& table = e.Auth.TableDemandeAuthentification();
-  EXPECT_EQ(table.Nombre(), 51u);
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(table.Chercher(nonces[i]), nullptr) << i;
-  for (int i = 9; i < 60; ++i) EXPECT_NE(table.Chercher(nonces[i]), nullptr) << i;
-  // A check purges too: it drops the oldest (nonces[9]) before looking up
-  // the answered one; answered challenges go last.
+  EXPECT_EQ(table.Nombre(), 50u);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(table.Chercher(nonces[i]), nullptr) << i;
+  for (int i = 10; i < 60; ++i) EXPECT_NE(table.Chercher(nonces[i]), nullptr) << i;
+  // The newest challenge is answered; a check removes nothing more.
+  ASSERT_EQ(e.Verifier(e.Autorisation(nonces[59], opaques[59], u"00000001", u"secret")), VerdictAccepte);
   ASSERT_EQ(e.Verifier(e.Autorisation(nonces[20], opaques[20], u"00000001", u"secret")), VerdictAccepte);
   EXPECT_EQ(table.Nombre(), 50u);
-  EXPECT_EQ(table.Chercher(nonces[9]), nullptr);
+  EXPECT_NE(table.Chercher(nonces[10]), nullptr);
   Chaine n, o;
   e.Challenge(n, o);
   e.Challenge(n, o);
-  EXPECT_EQ(table.Nombre(), 51u);
-  EXPECT_EQ(table.Chercher(nonces[10]), nullptr);
-  EXPECT_NE(table.Chercher(nonces[11]), nullptr);
+  EXPECT_EQ(table.Nombre(), 50u);
+  EXPECT_EQ(table.Chercher(nonces[11]), nullptr);
+  EXPECT_NE(table.Chercher(nonces[12]), nullptr);
   EXPECT_NE(table.Chercher(nonces[20]), nullptr);
+}
+
+// Clients that each answer one challenge fill the table with answered ones
+// within the 10 minutes they live: the next client's challenge still holds
+// until its answer (the oldest answered one goes), for every next client.
+TEST(AuthentificationDigest, TablePleineDeChallengesResolus) {
+  Essai e;
+  std::vector<Chaine> nonces;
+  for (int i = 0; i < 120; ++i) {
+    Chaine nonce, opaque;
+    e.Challenge(nonce, opaque);
+    nonces.push_back(nonce);
+    e.Horloge += 1 * cSeconde;
+    ASSERT_EQ(e.Verifier(e.Autorisation(nonce, opaque, u"00000001", u"secret")), VerdictAccepte) << i;
+    ASSERT_EQ(e.Verifier(e.Autorisation(nonce, opaque, u"00000002", u"secret")), VerdictAccepte) << i;
+  }
+  TXiDemandeAuthentification& table = e.Auth.TableDemandeAuthentification();
+  EXPECT_EQ(table.Nombre(), 50u);
+  EXPECT_EQ(table.Chercher(nonces[69]), nullptr);
+  EXPECT_NE(table.Chercher(nonces[70]), nullptr);
 }
 
 // Without a clock of its own, the program's clock decides.

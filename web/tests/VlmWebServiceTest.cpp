@@ -340,7 +340,8 @@ TEST(VlmWebService, ChallengePerime) {
   EXPECT_TRUE(e.Invocateur->Appels.empty());
 }
 
-// With 60 challenges unanswered, each new one first drops the oldest.
+// With 60 challenges unanswered, each new one first drops the oldest: 50
+// stay, and any of them is answered normally.
 TEST(VlmWebService, SoixanteChallenges) {
   Essai e;
   std::vector<std::string> nonces, opaques;
@@ -353,13 +354,12 @@ TEST(VlmWebService, SoixanteChallenges) {
   }
   TXiDemandeAuthentification* table = e.Service->GetAuthentification()->TableDemandeAuthentification();
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->Nombre(), 51u);
-  EXPECT_EQ(table->Chercher(DepuisUtf8(nonces[8])), nullptr);
-  EXPECT_NE(table->Chercher(DepuisUtf8(nonces[10])), nullptr);
-  // The oldest kept one (nonces[9]) goes with the next check; a later one
-  // is answered normally.
-  EXPECT_EQ(e.Poster(Essai::Autorisation(nonces[30], opaques[30], "00000001") + "SOAPAction: a\r\n").Statut, 200);
+  EXPECT_EQ(table->Nombre(), 50u);
   EXPECT_EQ(table->Chercher(DepuisUtf8(nonces[9])), nullptr);
+  EXPECT_NE(table->Chercher(DepuisUtf8(nonces[10])), nullptr);
+  EXPECT_EQ(e.Poster(Essai::Autorisation(nonces[59], opaques[59], "00000001") + "SOAPAction: a\r\n").Statut, 200);
+  EXPECT_EQ(e.Poster(Essai::Autorisation(nonces[30], opaques[30], "00000001") + "SOAPAction: a\r\n").Statut, 200);
+  EXPECT_NE(table->Chercher(DepuisUtf8(nonces[10])), nullptr);
 }
 
 TEST(VlmWebService, SansSoapAction) {
