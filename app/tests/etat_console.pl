@@ -12,6 +12,7 @@
 # or "FAUTE <text>" / "HTTP <status>" for a call that fails; then "FIN".
 use strict;
 use warnings;
+use Scalar::Util qw(reftype);
 use SOAP::Lite;
 
 $| = 1;
@@ -35,6 +36,13 @@ $soap->on_fault(sub {
   return SOAP::SOM->new;
 });
 
+# SOAP::Lite blesses a structure that names its type (xsi:type) into a class
+# of that name: what counts is that it is a hash.
+sub structure {
+  my ($valeur) = @_;
+  return defined $valeur && ref $valeur && reftype($valeur) eq 'HASH';
+}
+
 # SOAP::Lite reads "true"/"false" as they come: the line says 1 or 0.
 sub booleen {
   my ($valeur) = @_;
@@ -44,7 +52,7 @@ sub booleen {
 
 $en_echec = 0;
 my $etat = $soap->GetInfosEtatServeurHttp();
-if (!$en_echec && ref $etat->result eq 'HASH') {
+if (!$en_echec && structure($etat->result)) {
   my $r = $etat->result;
   my $base = defined $r->{NomBaseChargee} ? $r->{NomBaseChargee} : "";
   print "ETAT connecte=", booleen($r->{ConnecteAuServeur}), " actif=", booleen($r->{Actif}), " base=", $base,
@@ -57,7 +65,7 @@ my $saisies = $soap->GetNbrSaisiesEnAttente();
 print "SAISIES ", (defined $saisies->result ? $saisies->result : "illisible"), "\n" unless $en_echec;
 $en_echec = 0;
 my $version = $soap->GetInfosVersion();
-if (!$en_echec && ref $version->result eq 'HASH') {
+if (!$en_echec && structure($version->result)) {
   my $v = $version->result;
   print "VERSION ", join(".", map { defined $_ ? $_ : "?" } @$v{qw(NoVersion NoSousVersion NoRelease NoSousRelease)}),
     " ", (defined $v->{Millesime} ? $v->{Millesime} : ""), "\n";
