@@ -2,11 +2,25 @@
 
 #include <vector>
 
+#include "foundation/ObservateurDictionnaireExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/RessourcesPlateforme.h"
 
 MK_DEFINIR_CLASSE(TDictionnaireExtensions, TObject, nullptr)
 MK_DEFINIR_CLASSE(TSingletonDictionnaireExtensions, TClasseFinalisable, nullptr)
+
+namespace {
+
+ObservateurDictionnaireExtensions::TObservateurSuppression& ObservateurSuppression() {
+  static ObservateurDictionnaireExtensions::TObservateurSuppression observateur;
+  return observateur;
+}
+
+}  // namespace
+
+void ObservateurDictionnaireExtensions::Definir(TObservateurSuppression AObservateur) {
+  ObservateurSuppression() = std::move(AObservateur);
+}
 
 void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid,
                                                const IPtr<IInterface>& AInterface) {
@@ -30,11 +44,15 @@ void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
   // Kept until the end: erasing the last entry of the object may free it.
   const IPtr<IInterface> interface = it->second;
   FExtensions.erase(it);
-  if (!interface) return;
+  if (!interface) {
+    if (ObservateurSuppression()) ObservateurSuppression()(AGuid);
+    return;
+  }
   std::vector<TGUID> autres;
   for (const auto& [guid, extension] : FExtensions)
     if (extension.get() == interface.get()) autres.push_back(guid);
   for (const TGUID& guid : autres) FExtensions.erase(guid);
+  if (ObservateurSuppression()) ObservateurSuppression()(AGuid);
 }
 
 void TDictionnaireExtensions::ViderExtensions() {

@@ -177,7 +177,7 @@ void TMachineAEtatsClient::JournaliserException(const Chaine& AOperation, TEtatC
 }
 
 void TMachineAEtatsClient::InscrireServiceIdle() {
-  if (FServiceIdle) return;
+  if (FServiceIdle || !EtapeIdleEnService) return;
   FServiceIdle = IPtr<IServiceMorvane>(new TServiceIdleMachineAEtats(this));
   TServicesApplication::Ajouter(FServiceIdle, TServicesApplication::S_OnIdle, TServicesApplication::PS_1, true);
 }

@@ -88,6 +88,11 @@ class TMachineAEtatsClient : public TObjetInterfacable {
   // False; otherwise the current state's SurIdle.
   virtual void SurIdle(bool& ADone);
 
+  // False: the application calls SurIdle itself (its additional idle
+  // handler) and the machine registers no application service for it.
+  // Read by Demarrer.
+  bool EtapeIdleEnService = true;
+
   TEtatConnexionClient* EtatCourant() const { return FEtatCourant; }
   const std::vector<TEtatConnexionClient*>& Etats() const { return FEtats; }
   const std::vector<TEtatConnexionClient*>& EtatsEnAttente() const { return FEtatsEnAttente; }

@@ -124,3 +124,11 @@ const TResourceString rsLienMethodeDistanteDifferente{
 const TResourceString rsLienProxyIncorrect{"lien.ProxyIncorrect", u"Description de proxy incorrecte dans le flux : %s"};
 const TResourceString rsLienDonneesAnnexesInconnues{"lien.DonneesAnnexesInconnues",
                                                     u"Le serveur a reçu des données dans un format inconnu"};
+
+const TResourceString rsLienErreurBaseDeDonnees{"lien.ErreurBaseDeDonnees", u"Erreur base de données (%d ms)"};
+const TResourceString rsLienDetail{"lien.Detail", u"Détail :"};
+const TResourceString rsLienAucuneErreurBaseDeDonnees{"lien.AucuneErreurBaseDeDonnees",
+                                                      u"Aucune erreur base de données détectée ! (%d ms)"};
+const TResourceString rsLienCorrectionBaseDeDonnees{"lien.CorrectionBaseDeDonnees", u"Correction base de données"};
+const TResourceString rsLienAucuneCorrectionNecessaire{"lien.AucuneCorrectionNecessaire",
+                                                       u"Aucune correction nécessaire de la base de données !"};

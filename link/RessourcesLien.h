@@ -86,3 +86,10 @@ extern const TResourceString rsLienMethodeDistanteAbsente;
 extern const TResourceString rsLienMethodeDistanteDifferente;
 extern const TResourceString rsLienProxyIncorrect;
 extern const TResourceString rsLienDonneesAnnexesInconnues;
+
+// The internal-use menu's verification and correction of the base.
+extern const TResourceString rsLienErreurBaseDeDonnees;
+extern const TResourceString rsLienDetail;
+extern const TResourceString rsLienAucuneErreurBaseDeDonnees;
+extern const TResourceString rsLienCorrectionBaseDeDonnees;
+extern const TResourceString rsLienAucuneCorrectionNecessaire;

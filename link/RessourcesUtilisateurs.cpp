@@ -46,3 +46,13 @@ const TResourceString rsUtiTraceChangementModeExclusif{
 const TResourceString rsUtiTraceChangementVerrou{
     "lien.utilisateurs.TraceChangementVerrou",
     u"Changement de verrou du mode exclusif : Verrou = %s, GenreProcess = %s, IdentClient = %d"};
+
+const TResourceString rsUtiConnexionA{"lien.utilisateurs.ConnexionA", u"Connexion à %0:s V%1:s"};
+const TResourceString rsUtiIdentifiantConnexion{"lien.utilisateurs.IdentifiantConnexion", u"Identifiant de connexion"};
+const TResourceString rsUtiMotDePasse{"lien.utilisateurs.MotDePasse", u"Mot de passe"};
+const TResourceString rsUtiAucunProfilUtilisation{"lien.utilisateurs.AucunProfilUtilisation",
+                                                  u"Cet utilisateur n'est affecté à aucun profil d'utilisation."};
+const TResourceString rsUtiIdentifiantOuMotDePasseIncorrect{"lien.utilisateurs.IdentifiantOuMotDePasseIncorrect",
+                                                            u"Identifiant ou mot de passe incorrect !"};
+const TResourceString rsUtiConnexionAdministrateur{"lien.utilisateurs.ConnexionAdministrateur",
+                                                   u"Connexion de l'administrateur"};

@@ -31,3 +31,12 @@ extern const TResourceString rsUtiChallengeNonConforme;
 extern const TResourceString rsUtiAuthentificationIndechiffrable;
 extern const TResourceString rsUtiTraceChangementModeExclusif;
 extern const TResourceString rsUtiTraceChangementVerrou;
+
+// The login of a user of the users base at the terminal, and the
+// administrator's.
+extern const TResourceString rsUtiConnexionA;
+extern const TResourceString rsUtiIdentifiantConnexion;
+extern const TResourceString rsUtiMotDePasse;
+extern const TResourceString rsUtiAucunProfilUtilisation;
+extern const TResourceString rsUtiIdentifiantOuMotDePasseIncorrect;
+extern const TResourceString rsUtiConnexionAdministrateur;

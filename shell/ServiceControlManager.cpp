@@ -179,6 +179,10 @@ Chaine TServiceControlManager::TexteUnite(const TServiceNTMorvane& AService, con
   texte += u"ExecStart=" + commande + u"\n";
   texte += u"Restart=on-failure\n";
   texte += u"RestartSec=60\n";
+  // The stop waits up to a minute (the publication setting's default) for
+  // the queued web inputs to reach the main server: systemd must not kill
+  // the program before it gives up on them and journals them.
+  texte += u"TimeoutStopSec=90\n";
   texte += u"\n[Install]\n";
   texte += u"WantedBy=multi-user.target\n";
   return texte;

@@ -1,5 +1,6 @@
 #include "web/AdminGestionPublicationServeurHttp.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "base/BaseXiTrv.h"
@@ -140,6 +141,8 @@ void TAdminGestionPublicationServeurHttp::Charger() {
   FCompression = NP::LireBooleen(groupe, u"OPTIONS/COMPRESSIONHTTP", true);
   FControleNavigateur = NP::LireBooleen(groupe, u"OPTIONS/CONTROLENAVIGATEUR", true);
   FKeepAlive = NP::LireBooleen(groupe, u"OPTIONS/KEEPALIVE", false);
+  FAttenteSaisiesArret = std::max<int32_t>(
+      0, static_cast<int32_t>(NP::LireNombre(groupe, u"OPTIONS/ATTENTESAISIESARRET", cAttenteSaisiesArretParDefaut)));
   FQuarantaineIPSuspecte = NP::LireBooleen(groupe, u"SECURITE/QUARANTAINEIPSUSPECTE", false);
   FDureeQuarantaineIPSuspecte =
       static_cast<int32_t>(NP::LireNombre(groupe, u"SECURITE/DUREEQUARANTAINEIPSUSPECTE", 0));
@@ -165,6 +168,8 @@ void TAdminGestionPublicationServeurHttp::Enregistrer() {
     NP::EcrireBooleen(options, u"COMPRESSIONHTTP", FCompression);
     NP::EcrireBooleen(options, u"CONTROLENAVIGATEUR", FControleNavigateur);
     NP::EcrireBooleen(options, u"KEEPALIVE", FKeepAlive);
+    if (FAttenteSaisiesArret != cAttenteSaisiesArretParDefaut)
+      NP::EcrireNombre(options, u"ATTENTESAISIESARRET", FAttenteSaisiesArret);
     const IDOMNode securite = NP::Ajouter(groupe, u"SECURITE");
     NP::EcrireBooleen(securite, u"QUARANTAINEIPSUSPECTE", FQuarantaineIPSuspecte);
     NP::EcrireNombre(securite, u"DUREEQUARANTAINEIPSUSPECTE", FDureeQuarantaineIPSuspecte);
@@ -219,6 +224,11 @@ void TAdminGestionPublicationServeurHttp::SetControleNavigateur(bool AValeur) {
 void TAdminGestionPublicationServeurHttp::SetCompression(bool AValeur) {
   FCompression = AValeur;
   if (FServeur) FServeur->GestionnaireCompresseurs()->FActif = AValeur;
+  Enregistrer();
+}
+
+void TAdminGestionPublicationServeurHttp::SetAttenteSaisiesArret(int32_t ASecondes) {
+  FAttenteSaisiesArret = std::max<int32_t>(0, ASecondes);
   Enregistrer();
 }
 

@@ -12,7 +12,9 @@
 // The group, Booleans as "0" or "1":
 //   PORT ADRESSE
 //   OPTIONS   AUTOPUBLICATION AUTORISERMORVANE COMPRESSIONHTTP
-//             CONTROLENAVIGATEUR KEEPALIVE
+//             CONTROLENAVIGATEUR KEEPALIVE ATTENTESAISIESARRET (seconds;
+//             written only when not the default 60, so that existing files
+//             keep their bytes)
 //   SECURITE  QUARANTAINEIPSUSPECTE DUREEQUARANTAINEIPSUSPECTE
 //             NOMBRETENTATIVESAVANTBLACKLISTAGE QUARANTAINEPROXYSUSPECT
 //             CONSERVERFICHIERSAISIE IPPRIVILEGIEES IPPROXYINTERDITES (one
@@ -99,6 +101,8 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
 
  public:
   static constexpr const char16_t* cPortParDefaut = u"80";
+  // The stop's wait for the queued inputs, in seconds.
+  static constexpr int32_t cAttenteSaisiesArretParDefaut = 60;
   static constexpr const char16_t* cAdresseParDefaut = u"0.0.0.0";
   static constexpr int32_t cVersion = 1;
 
@@ -158,6 +162,10 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   bool GetQuarantaineProxySuspect() override { return FQuarantaineProxySuspect; }
   void SetConserverFichierSaisie(bool AValeur) override;
   bool GetConserverFichierSaisie() override { return FConserverFichierSaisie; }
+  // How long the program's stop waits for the queued inputs to reach the
+  // main server before it gives up on them (seconds, at least 0).
+  int32_t GetAttenteSaisiesArret() const { return FAttenteSaisiesArret; }
+  void SetAttenteSaisiesArret(int32_t ASecondes);
   std::vector<Chaine> ListeIPAdressesPrivilegiees() override { return FIPPrivilegiees; }
   int32_t AjouterIPAdressePrivilegiee(const Chaine& AAdresse) override;
   void SupprimerIPAdressePrivilegiee(const Chaine& AAdresse) override;
@@ -201,6 +209,7 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   int32_t FNbrTentativesAvantBlacklist = 4;
   bool FQuarantaineProxySuspect = true;
   bool FConserverFichierSaisie = false;
+  int32_t FAttenteSaisiesArret = cAttenteSaisiesArretParDefaut;
   std::vector<Chaine> FIPPrivilegiees;
   std::vector<Chaine> FIPProxyInterdites;
   TBaseXi* FBaseXi = nullptr;

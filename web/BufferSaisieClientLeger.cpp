@@ -31,6 +31,17 @@ uint32_t THttpBufferSaisieClientLeger::GetNombreRequetes() {
   return FNumProchaineRequete - FNumPremiereRequete;
 }
 
+std::vector<THttpBufferSaisieClientLeger::TypeSaisieRetenue> THttpBufferSaisieClientLeger::SaisiesRetenues() {
+  std::lock_guard<std::recursive_mutex> verrou(FCriticalSection);
+  std::vector<TypeSaisieRetenue> saisies;
+  for (uint32_t i = FNumPremiereRequete; i != FNumProchaineRequete; i = Suivant(i)) {
+    const TypeEnregistrementRequeteHttp& requete = Requete(i);
+    saisies.push_back({requete.RequeteId, requete.GenreSaisieClientLeger, requete.IDSaisieClientLeger,
+                       requete.EtatRequeteHttp == ER_EnCoursDeTraitement});
+  }
+  return saisies;
+}
+
 bool THttpBufferSaisieClientLeger::GetEstPlein() {
   std::lock_guard<std::recursive_mutex> verrou(FCriticalSection);
   return Suivant(FNumProchaineRequete) == FNumPremiereRequete;

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "foundation/Interface.h"
 #include "platform/DocumentXml.h"
@@ -83,6 +84,17 @@ class THttpBufferSaisieClientLeger {
   // reference: the result is collected once) and the answer is false.
   bool UneRequeteSaisiesEstEnAttente(uint32_t ARequeteId, uint32_t& APosition, bool& AEnCours,
                                      IPtr<ITraitementReponseSaisie>& ATraitementReponse);
+
+  // An input still held, as the program's stop journals those it gives up
+  // on: never its parameters, which carry what the user typed.
+  struct TypeSaisieRetenue {
+    uint32_t RequeteId = 0;
+    uint32_t GenreSaisieClientLeger = 0;
+    Chaine IDSaisieClientLeger;
+    bool EnCours = false;
+  };
+  // The inputs held, oldest first.
+  std::vector<TypeSaisieRetenue> SaisiesRetenues();
 
   bool RequeteALire();
   uint32_t GetNombreRequetes();

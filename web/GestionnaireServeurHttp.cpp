@@ -4,7 +4,6 @@
 #include "http/InvocateurSoapHttp.h"
 #include "http/MkHttpServer.h"
 #include "shell/I_GestionParametresENT.h"
-#include "web/JvSvcWPage.h"
 #include "web/SvcWConnexion.h"
 #include "web/VlmWebService.h"
 #include "web/WebServiceAuthentification.h"
@@ -13,7 +12,6 @@ MK_DEFINIR_CLASSE(TGestionnaireServeurHttp, TObjetInterfacable, nullptr)
 
 TGestionnaireServeurHttp::TGestionnaireServeurHttp()
     : TObjetInterfacable(true), FRegistre(std::make_unique<TRegistreSoap>()) {
-  DeclarerJvSvcWPage(*FRegistre);
   Chaine adresses;
   Chaine port;
   if (const IPtr<IGestionParametresENT> ent = GestionParametresENT()) {

@@ -28,6 +28,9 @@ class TGestionnaireServeurHttp : public TObjetInterfacable, public IGestionServe
   ~TGestionnaireServeurHttp() override;
 
   TVlmWebService* ServiceWeb() const { return FServiceWeb.get(); }
+  // The SOAP registry of the web service's calls; the application declares
+  // the first-page interface in it at its start (DeclarerJvSvcWPage).
+  TRegistreSoap& Registre() { return *FRegistre; }
 
   // IGestionServeurHttp.
   bool ServiceWebExiste() override { return FServiceWeb != nullptr; }

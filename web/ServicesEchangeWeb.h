@@ -23,6 +23,8 @@ struct TServicesEchangeWeb {
   // application's exclusive-mode query of kind 2, or the link client's own
   // lock).
   std::function<bool()> ModeExclusifWeb;
+  // The application's input lock (its SetSaisieBloquee); empty: never set.
+  std::function<bool()> SaisieBloquee;
   // The common page's answer to a parameter.
   std::function<Chaine(const Chaine& AParametre)> RenvoyerPageCommune;
   // True, with the CAS password in clear, when the ENT settings do not

@@ -13,6 +13,15 @@ export MK_DOSSIER_VERROUS="$essai/verrous"
 
 echec() { echo "ECHEC : $*" >&2; exit 1; }
 
+# Each program folder holds what the build lays beside the program: the
+# program does not start without its language module.
+for dossier in "$essai/a" "$essai/c"; do
+  for f in Config.lng langues ressources; do
+    cp -rl "$(dirname "$programme")/$f" "$dossier/" 2>/dev/null || cp -r "$(dirname "$programme")/$f" "$dossier/" ||
+      echec "$f n'est pas copié dans $dossier"
+  done
+done
+
 # Waits until the copy started in folder $1 holds its single-instance lock.
 attendre_verrou() {
   for _ in $(seq 1 100); do

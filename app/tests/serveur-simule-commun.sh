@@ -13,8 +13,13 @@
 # reads its commands from file descriptor 3. $options_generateur, when set,
 # goes to the generator, whose output is "$essai/comptes.txt", and
 # $options_serveur to the simulated server.
-# preparer_publication <password>: the web client's files beside the
-# program, demarrer_serveur_simule, the service password and, in the
+# poser_fichiers_programme <folder>: what the build lays beside the program
+# (Config.lng, the language module langues/ and the program's resources
+# ressources/) laid in <folder>, hard links where possible; done for
+# "$essai/prog" at once, since the program does not start without its
+# language module. A test that alters one of these files replaces it rather
+# than writing into it (the link would alter the build's copy).
+# preparer_publication <password>: demarrer_serveur_simule, the service password and, in the
 # parameter file, automatic publication on the loopback on a free port
 # ($port_web) (needs $outil, the MotDePasseService tool).
 # attendre_publication: once the program runs ($pid_p), lets it in on the
@@ -44,9 +49,18 @@ attendre() {
   return 1
 }
 
+poser_fichiers_programme() {
+  for f in Config.lng langues ressources; do
+    [ -e "$(dirname "$programme")/$f" ] || echec "pas de $f à côté du programme"
+    cp -rl "$(dirname "$programme")/$f" "$1/" 2>/dev/null || cp -r "$(dirname "$programme")/$f" "$1/" ||
+      echec "$f n'est pas copié dans $1"
+  done
+}
+
 mkdir "$essai/prog"
 cp -l "$programme" "$essai/prog/" 2>/dev/null || cp "$programme" "$essai/prog/"
 exe="$essai/prog/$(basename "$programme")"
+poser_fichiers_programme "$essai/prog"
 unset APPDATA MK_DOSSIER_PROGRAMME
 export MK_DOSSIER_VERROUS="$essai/verrous"
 
@@ -66,9 +80,6 @@ demarrer_serveur_simule() {
 }
 
 preparer_publication() {
-  [ -d "$(dirname "$programme")/ressources" ] || echec "pas de ressources à côté du programme"
-  cp -rl "$(dirname "$programme")/ressources" "$essai/prog/" 2>/dev/null ||
-    cp -r "$(dirname "$programme")/ressources" "$essai/prog/"
   demarrer_serveur_simule "$1"
   parametres="$essai/prog/$(basename "$programme").xcfg"
   printf '%s\n' "$1" | "$outil" --fichier "$parametres" > /dev/null || echec "le mot de passe n'est pas écrit"

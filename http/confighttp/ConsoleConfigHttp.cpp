@@ -20,12 +20,6 @@ void EffacerOctets(std::string& ATexte) {
 
 }  // namespace
 
-void EffacerSecret(Chaine& ASecret) {
-  volatile char16_t* p = ASecret.data();
-  for (size_t i = 0; i < ASecret.size(); ++i) p[i] = 0;
-  ASecret.clear();
-}
-
 TConsoleConfigHttp::TConsoleConfigHttp(std::istream& AEntree, std::ostream& ASortie, bool ATerminal)
     : FEntree(AEntree), FSortie(ASortie), FTerminal(ATerminal) {}
 

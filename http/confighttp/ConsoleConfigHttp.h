@@ -31,6 +31,3 @@ class TConsoleConfigHttp {
   std::ostream& FSortie;
   bool FTerminal;
 };
-
-// Overwrites a secret's characters before the text is freed.
-void EffacerSecret(Chaine& ASecret);

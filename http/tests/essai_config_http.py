@@ -38,6 +38,14 @@ configuration = os.path.join(donnees, "configuration-http")
 magasin = os.path.join(configuration, "magasins", "MY")
 fichier_liaisons = os.path.join(configuration, "liaisons-certificats.txt")
 fichier_proxy = os.path.join(configuration, "proxy.txt")
+# The server does not start without the language module the build lays
+# beside the program: the program's folder holds a copy.
+for nom in ("Config.lng", "langues"):
+    source = os.path.join(os.path.dirname(os.path.abspath(PROGRAMME)), nom)
+    if os.path.isdir(source):
+        shutil.copytree(source, os.path.join(dossier_programme, nom))
+    else:
+        shutil.copy(source, dossier_programme)
 
 ENVIRONNEMENT = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}
 ENVIRONNEMENT.update({"MK_RACINE_DONNEES": donnees, "MK_DOSSIER_PROGRAMME": dossier_programme,

@@ -119,6 +119,7 @@ TEST(ServiceControlManager, TexteDeLUnite) {
             u"ExecStart=\"/opt/serveur/ServeurPublicationWeb\" \"-adrsrv\" \"10.0.0.1\" \"-svc\"\n"
             u"Restart=on-failure\n"
             u"RestartSec=60\n"
+            u"TimeoutStopSec=90\n"
             u"\n[Install]\n"
             u"WantedBy=multi-user.target\n");
 }

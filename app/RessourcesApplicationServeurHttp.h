@@ -1,0 +1,15 @@
+#pragma once
+// The texts of the web publication server's application.
+#include "platform/Ressources.h"
+
+extern const TResourceString rsDescriptionServiceServeurHttp;
+extern const TResourceString rsDemarrageApplication;
+extern const TResourceString rsDemarrageEnService;
+extern const TResourceString rsDemarrageManuel;
+extern const TResourceString rsArretApplication;
+extern const TResourceString rsExecutionDistanteMessage;
+extern const TResourceString rsExecutionDistanteInterdite;
+extern const TResourceString rsCleGadgetsNonEnregistree;
+extern const TResourceString rsCleICalNonEnregistree;
+// The input the stop gave up on: its request id, its kind and its input id.
+extern const TResourceString rsSaisieNonTransmise;
