@@ -39,6 +39,7 @@
 #include "link/TransfertFlux.h"
 #include "pages/GestionnaireGadgets.h"
 #include "platform/BoucleMessages.h"
+#include "platform/Conversions.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
@@ -80,6 +81,18 @@
 MK_DEFINIR_CLASSE(TApplicationServeurHttp, TApplicationVlmeBase, nullptr)
 
 namespace {
+
+// The errors the application shows also go to the event journal: a server
+// run as a service has nobody reading its standard error. They go under the
+// category of the application's start and stop, which the journal file
+// declares (it drops events of categories it does not know).
+void JournaliserErreur(const Chaine& ATitre, const Chaine& AMessage) {
+  if (AMessage.empty()) return;
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdAnalyse),
+                               LoadResString(I_JournalEvenements_RS_PrioriteErreur),
+                               ATitre.empty() ? AMessage : ATitre, ATitre.empty() ? Chaine() : AMessage, 1);
+}
 
 void Enregistrer(std::initializer_list<TGUID> AIIDs, const IPtr<IInterface>& AObjet) {
   TSingletonDictionnaireExtensions::AjouterExtension(AIIDs, AObjet);
@@ -135,6 +148,14 @@ bool TApplicationServeurHttp::TraiterLigneDeCommande() {
 void TApplicationServeurHttp::Initialiser() {
   // A program without its language module is not installed correctly.
   VerifierModuleDeRessourcesCharge();
+  // A main server's port that is no port would leave the link searching for
+  // ever without a word: the program does not start, and says why.
+  if (TCmdLine::ParamCount() == 2) {
+    const Chaine port = TCmdLine::ParamStr(2);
+    int32_t numero = 0;
+    if (!TryStrToInt(port, numero) || numero < 1 || numero > 65535)
+      throw Exception(Format(LoadResString(rsPortServeurPrincipalIncorrect), {port}));
+  }
   // 1. The product information: the layers below name their files after it.
   Enregistrer({IInformationApplication::IID, IInformationApplicationJV::IID},
               IPtr<IInterface>(IPtr<IInformationApplication>(
@@ -143,6 +164,7 @@ void TApplicationServeurHttp::Initialiser() {
   TFabriqueProxiesServeurHttp::Enregistrer();
   // 2. Platform hooks, interlocutor manager, event journals, parameter file.
   TApplicationVlmeBase::Initialiser();
+  DefinirJournalErreurs(&JournaliserErreur);
   // 3. No skin manager here: the server has no window.
   // 4. The application journal: administrable, 20 MiB, no announcement,
   //    timestamped, daily.
@@ -345,6 +367,7 @@ void TApplicationServeurHttp::Demarrer() {
   // 17. From now on every idle pass lets the machine advance.
   SetOnIdleSupplementaire(TIdleEvent(this, &TApplicationServeurHttp::IdleMachine));
   // 18. Two plain arguments: the main server's address and port.
+  //     (the port was checked at initialisation).
   if (TCmdLine::ParamCount() == 2) {
     infos->SetAdresse(TCmdLine::ParamStr(1));
     infos->SetPort(TCmdLine::ParamStr(2));
@@ -444,7 +467,9 @@ void TApplicationServeurHttp::AttendreSaisies() {
 }
 
 void TApplicationServeurHttp::Arreter() {
-  // 1. The password dialog.
+  // 1. The password dialogs: the server-state manager's and the machine's.
+  if (const IPtr<IGestionServeurHttp> gestion = GetExtensionTypee<IGestionServeurHttp>())
+    gestion->LibererDialogueMotDePasse();
   if (GetExtensionTypee<IMachineAEtatsServeurHttp>() && FMachine) FMachine->LibererDialogueMotDePasse();
   // 2. The state machine stopped; publication closed, the queued inputs
   //    given their time.
@@ -521,6 +546,7 @@ void TApplicationServeurHttp::Arreter() {
   Retirer(IGestionnaireTransfertFluxClient::IID);
   // 12. The layers below.
   TApplicationVlmeBase::Arreter();
+  DefinirJournalErreurs(nullptr);
   TFabriqueProxiesServeurHttp::Retirer();
   FJournalApplication.reset();
 }
@@ -538,7 +564,7 @@ TMkClientDonnees* TApplicationServeurHttp::DonneesClient() const {
 Chaine TApplicationServeurHttp::NomBaseChargee() const {
   TMkClientDonnees* client = DonneesClient();
   if (client == nullptr || !client->ConnecteEnTcp()) return Chaine();
-  return FNomBaseChargee;
+  return NetUser::GetNomBaseChargee();
 }
 
 TApplicationServeurHttp& ApplicationServeurHttp::ApplicationServeurHttp() {

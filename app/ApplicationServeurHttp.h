@@ -64,7 +64,6 @@ class TApplicationServeurHttp : public TApplicationVlmeBase {
   // The name the main server announced when the link connected, kept by the
   // link's data module; reported only while connected (empty otherwise).
   Chaine NomBaseChargee() const;
-  void SetNomBaseChargee(const Chaine& ANom) { FNomBaseChargee = ANom; }
 
   // When the declaration reports missing or altered files: the additional
   // idle handler dropped, the message shown (AfficherErreur: standard error
@@ -104,7 +103,6 @@ class TApplicationServeurHttp : public TApplicationVlmeBase {
   std::unique_ptr<TFabriqueSessionUtilisateurXML> FFabriqueSessions;
   std::unique_ptr<Objet_AnalyseRequeteXML> FAnalyseRequetes;
   std::unique_ptr<Objet_SessionPageCommune> FPageCommune;
-  Chaine FNomBaseChargee;
 
   // What the steps make and the stop frees, beside the registry.
   IPtr<TMachineAEtatsServeurHttp> FMachine;

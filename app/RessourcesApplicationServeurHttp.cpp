@@ -18,3 +18,5 @@ const TResourceString rsCleICalNonEnregistree{
 const TResourceString rsSaisieNonTransmise{
     "app.SaisieNonTransmise",
     u"Saisie non transmise au serveur principal avant l'arrêt : IdRequete : %d; Genre : %d; IdSaisie : %s"};
+const TResourceString rsPortServeurPrincipalIncorrect{
+    "app.PortServeurPrincipalIncorrect", u"Port du serveur principal incorrect : \"%s\" (un entier de 1 à 65535)"};

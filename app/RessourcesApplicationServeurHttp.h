@@ -13,3 +13,5 @@ extern const TResourceString rsCleGadgetsNonEnregistree;
 extern const TResourceString rsCleICalNonEnregistree;
 // The input the stop gave up on: its request id, its kind and its input id.
 extern const TResourceString rsSaisieNonTransmise;
+// A main server's port on the command line that is no port.
+extern const TResourceString rsPortServeurPrincipalIncorrect;

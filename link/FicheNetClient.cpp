@@ -253,12 +253,14 @@ void TFicheNetClient::ClientSurActivationTcp(TObject*) {
 
 void TFicheNetClient::ClientSurDesactivationTcp(TObject*) {
   MasquerProgression();
+  NetUser::SetNomBaseChargee(Chaine());
   if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserDeconnecte();
   FermerServeursPublication();
 }
 
 void TFicheNetClient::ClientConnexionServeur(TObject*, int32_t, int32_t) {
   MasquerProgression();
+  DefinirEtatServeurHttp(EPS_ConnecteAuServeur);
   EcrireJournal(LoadResString(rsLienConnecteAuServeur));
   if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
     journaux->AjouterEvenement(LoadResString(rsLienCategorieAnalyse), LoadResString(rsLienTitreInformations),
@@ -266,6 +268,7 @@ void TFicheNetClient::ClientConnexionServeur(TObject*, int32_t, int32_t) {
 }
 
 void TFicheNetClient::ClientSurDeconnexionServeur(TObject*, int32_t, int32_t) {
+  NetUser::SetNomBaseChargee(Chaine());
   if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserDeconnecte();
   EcrireJournal(LoadResString(rsLienDeconnecteDuServeur));
   FermerServeursPublication();
@@ -277,6 +280,7 @@ bool TFicheNetClient::ClientSurReceptionHostServeur(TObject*, int32_t, const Typ
   if (FClient->ConnecteEnTcp() && !FClient->UdpActif()) {
     FNomFichierBase = AHost.NomFichier.EnChaine();
     FIdentifiantBase = AHost.IdentifiantBase.EnChaine();
+    NetUser::SetNomBaseChargee(FNomFichierBase);
     if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserConnecte();
   }
   return true;
@@ -405,6 +409,16 @@ bool TFicheNetClient::VerifierVersionServeur(const TypeVersion& AVersion) {
 bool TFicheNetClient::LancerMiseAJourAutomatique(const TypeVersion& AVersion) {
   EcrireJournal(Format(LoadResString(rsLienMiseAJourNecessaire), {TexteVersionFiche(AVersion)}));
   return TMajLogicielSW::MAJAuto(true, true, TypeMajOptionsRecherche{MajOR_VersionExacte}, AVersion);
+}
+
+// ------------------------------------------------------------ the login
+
+void TFicheNetClient::LoginSaisi() {
+  if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->SeLoguer(DemandeInvite);
+}
+
+void TFicheNetClient::SaisieLoginAbandonnee() {
+  if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->SeDeconnecter();
 }
 
 // ------------------------------------------------------------ exclusive mode
@@ -563,6 +577,7 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
       MasquerProgression();
       if (lue) {
         ANetBase->SetNomAffiche(nom);
+        DefinirEtatServeurHttp(EPS_BaseChargee);
         if (fluxParametres && fluxParametres->GetSize() > 0) {
           fluxParametres->SetPosition(0);
           TBinaryFormatterWithSize lecteur(TEncoding::UTF8(), true, fluxParametres.get(), false, nullptr);
@@ -573,6 +588,7 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
         if (FGestionPublication) {
           try {
             FGestionPublication->PublierAutomatique(FRechargementApresModeExclusif);
+            if (FGestionPublication->PublicationActive()) DefinirEtatServeurHttp(EPS_PublierBase);
           } catch (const std::exception&) {
             // The publication's failure does not undo the load.
           }

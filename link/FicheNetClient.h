@@ -5,6 +5,11 @@
 // of the state machine, journal lines and messages, downloads and loads the
 // published base (ChargerBase) and runs the exclusive-mode exchanges.
 //
+// The steps the link reaches (connected to the server, base loaded,
+// publishing) are reported to the server-state manager registered under
+// IGestionServeurHttp; the name of the base the host record announces is
+// kept program-wide (NetUser) while the link is up.
+//
 // Failures of the connection are not shown at once: they are kept as one
 // deferred message (a newer failure replaces an older one), which the state
 // machine shows when it comes back to a disconnected state.
@@ -83,6 +88,12 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   void AfficherProgression(const Chaine& ATexte, uint8_t AMode);
   void MettreAJourProgression(const Chaine& ATexte, int32_t AValeur, int32_t AMax, bool ACreer);
   void MasquerProgression();
+
+  // The reserved account's login was entered (the connection information
+  // holds it): the machine logs in with it.
+  void LoginSaisi();
+  // The login entry was given up: the machine drops the connection.
+  void SaisieLoginAbandonnee();
 
   // The server's version check of the host record (see the .cpp).
   bool VerifierVersionServeur(const TypeVersion& AVersion);

@@ -91,6 +91,7 @@ void TEtatServeurHttpRechercheDeServeursSuspendue::SurIdle(bool& aDone) {
 }
 
 void TEtatServeurHttpEnRechercheDeServeurs::SurArrivee(TEtatConnexionClient*) {
+  DefinirEtatServeurHttp(EPS_EnRechercheServeurs);
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr || !machine->ModeService()) return;
   machine->CopierParametresService();
@@ -98,6 +99,7 @@ void TEtatServeurHttpEnRechercheDeServeurs::SurArrivee(TEtatConnexionClient*) {
 }
 
 void TEtatServeurHttpConnecte::SurArrivee(TEtatConnexionClient*) {
+  DefinirEtatServeurHttp(EPS_ConnexionPrete);
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   try {
@@ -109,11 +111,13 @@ void TEtatServeurHttpConnecte::SurArrivee(TEtatConnexionClient*) {
   if (machine->SansEcran()) {
     machine->SeLoguerCommeService();
   } else {
+    DefinirEtatServeurHttp(EPS_EnCoursDeSaisieDuLogin);
     machine->AfficherDialogueMotDePasse(true, true);
   }
 }
 
 void TEtatServeurHttpDeconnecte::SurArrivee(TEtatConnexionClient*) {
+  DefinirEtatServeurHttp(EPS_DeconnecteDuServeur);
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   machine->AfficherDialogueMotDePasse(false, false);
@@ -129,6 +133,7 @@ void TEtatServeurHttpDeconnecte::SurIdle(bool&) {
 }
 
 void TEtatServeurHttpLogue::SurArrivee(TEtatConnexionClient*) {
+  DefinirEtatServeurHttp(EPS_Logue);
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
   if (machine == nullptr) return;
   machine->FermerBase();
@@ -140,7 +145,9 @@ void TEtatServeurHttpLogue::SurArrivee(TEtatConnexionClient*) {
       new TTelechargeurNetBaseServeurPublie(GetExtensionTypee<IGestionCacheNetBase>(), fiche->IdentifiantBase(), {})));
   // Without a base instanciator the program has no base to load into.
   TNetBase* base = ListeNetBases::NetBase(0);
-  if (base != nullptr) fiche->ChargerBase(base, telechargeur, 1);
+  if (base == nullptr) return;
+  DefinirEtatServeurHttp(EPS_EnCoursDeChargementBase);
+  fiche->ChargerBase(base, telechargeur, 1);
 }
 
 void TEtatServeurHttpBaseChargee::SurArrivee(TEtatConnexionClient*) {
@@ -157,8 +164,7 @@ TMachineAEtatsServeurHttp::TMachineAEtatsServeurHttp() { FDialogueExiste = true;
 TMachineAEtatsServeurHttp::~TMachineAEtatsServeurHttp() { LibererDialogueMotDePasse(); }
 
 bool TMachineAEtatsServeurHttp::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TMachineAEtatsServeurHttp, IMachineAEtatsServeurHttp, IGestionVerificationMDPReseau>(
-             this, AIID, AObj) ||
+  return ChercherInterfaces<TMachineAEtatsServeurHttp, IMachineAEtatsServeurHttp>(this, AIID, AObj) ||
          TMachineAEtatsClientTarvik::ChercherInterface(AIID, AObj);
 }
 
@@ -211,6 +217,9 @@ bool TMachineAEtatsServeurHttp::ConnexionDirecte() {
 void TMachineAEtatsServeurHttp::SeLoguerCommeService() {
   const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion();
   if (!infos) return;
+  // The service enters the reserved account's login itself, from its
+  // stored password.
+  DefinirEtatServeurHttp(EPS_EnCoursDeSaisieDuLogin);
   Chaine motDePasse;
   GetMotDePasseService(motDePasse);
   infos->SetLogin(LoginMachineHttp(u"INV"));
@@ -218,7 +227,23 @@ void TMachineAEtatsServeurHttp::SeLoguerCommeService() {
   infos->SetLoginEtendu(LoginMachineHttp(u"SPR"));
   infos->SetMotDePasseEtendu(MotDePasseMachineHttp(motDePasse));
   motDePasse.assign(motDePasse.size(), u'\0');
+  DefinirEtatServeurHttp(EPS_LoginSaisi);
   SeLoguer(DemandeInvite);
+}
+
+void TMachineAEtatsServeurHttp::EffectuerConnexion() {
+  if (Client() == nullptr || !I_InformationsConnexion::InformationsConnexion()) return;
+  DefinirEtatServeurHttp(EPS_ServeurSelectionne);
+  // Before the data client is asked: its connection may be reported from
+  // within the request.
+  DefinirEtatServeurHttp(EPS_EnCoursDeConnexion);
+  TMachineAEtatsClientTarvik::EffectuerConnexion();
+}
+
+void TMachineAEtatsServeurHttp::EffectuerLogin(uint8_t AStatut) {
+  if (Client() == nullptr || !I_InformationsConnexion::InformationsConnexion()) return;
+  DefinirEtatServeurHttp(EPS_EnCoursDeLogin);
+  TMachineAEtatsClientTarvik::EffectuerLogin(AStatut);
 }
 
 void TMachineAEtatsServeurHttp::FermerBase() {
@@ -227,8 +252,10 @@ void TMachineAEtatsServeurHttp::FermerBase() {
 
 void TMachineAEtatsServeurHttp::EffectuerActivation() {
   try {
-    if (const IPtr<IControlePublicationServeurHttp> publication = GetExtensionTypee<IControlePublicationServeurHttp>())
+    if (const IPtr<IControlePublicationServeurHttp> publication = GetExtensionTypee<IControlePublicationServeurHttp>()) {
       publication->Publier();
+      if (publication->PublicationActive()) DefinirEtatServeurHttp(EPS_PublierBase);
+    }
   } catch (const std::exception&) {
     // A publication that cannot start leaves the base loaded; the console
     // or the main window can start it later.
@@ -288,26 +315,6 @@ void TMachineAEtatsServeurHttp::SignalerVersionClientAncienne() {
     // The users are told at the next arrival; the load goes on.
   }
 }
-
-// ------------------------------------------------------------ the dialog's interface
-
-void TMachineAEtatsServeurHttp::GetInfos(Chaine& ATitre, Chaine& AUtilisateur, bool& AUtilisateurModifiable) {
-  ATitre.clear();
-  AUtilisateur = u"SPR";
-  AUtilisateurModifiable = false;
-}
-
-void TMachineAEtatsServeurHttp::Valider(const Chaine& AUtilisateur, const Chaine& AMotDePasse) {
-  const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion();
-  if (!infos) return;
-  infos->SetLogin(LoginMachineHttp(u"INV"));
-  infos->SetMotDePasse(MotDePasseMachineHttp(u""));
-  infos->SetLoginEtendu(LoginMachineHttp(AUtilisateur));
-  infos->SetMotDePasseEtendu(MotDePasseMachineHttp(AMotDePasse));
-  SeLoguer(DemandeInvite);
-}
-
-void TMachineAEtatsServeurHttp::Annuler() { SeDeconnecter(); }
 
 namespace I_MachineAEtatsServeurHttp {
 

@@ -11,7 +11,18 @@
 // whenever the connection information holds an address and a port (the two
 // command-line arguments); the connected state then logs in as a service
 // does ("INV", then "SPR" with the service password). The connection dialog
-// is only a pair of flags.
+// is only a pair of flags; what its validation and cancellation do is the
+// server-state manager's (the HTTP side), which then asks the data module to
+// log in or to drop the connection.
+//
+// Each step the machine reaches is reported to the server-state manager
+// registered under IGestionServeurHttp (server selected and connecting when
+// it connects, connection ready on the connected state, login entry and
+// login entered when it logs in as a service, logging in when the
+// identification goes, logged and base loading on the logged-in state,
+// publishing when its activation publishes, disconnected on the
+// disconnected state); the data module reports the steps the link itself
+// reaches.
 //
 // Created and registered by the application at initialisation, started with
 // the data module at start. There is no timer: the pace of reconnection is
@@ -21,22 +32,6 @@
 
 #include "link/MachineAEtatsClientMorvane.h"
 #include "platform/Texte.h"
-
-// What the connection dialog asks of the machine.
-class IGestionVerificationMDPReseau : public virtual IInterface {
- public:
-  static constexpr TGUID IID = "{C47D9E15-0B62-4A3F-9D8E-51F6A2B7C038}"_guid;
-  // Title empty, user "SPR", not editable.
-  virtual void GetInfos(Chaine& ATitre, Chaine& AUtilisateur, bool& AUtilisateurModifiable) = 0;
-  // Login "INV" with an empty password, extended login and password those
-  // given, then SeLoguer (DemandeInvite).
-  virtual void Valider(const Chaine& AUtilisateur, const Chaine& AMotDePasse) = 0;
-  // SeDeconnecter.
-  virtual void Annuler() = 0;
-
- protected:
-  ~IGestionVerificationMDPReseau() = default;
-};
 
 class IMachineAEtatsServeurHttp : public virtual IMachineAEtatsClientTarvik {
  public:
@@ -107,9 +102,7 @@ class TEtatServeurHttpDesactive : public TEtatTarvikDesactive {
   MK_CLASSE(TEtatServeurHttpDesactive);
 };
 
-class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik,
-                                  public IMachineAEtatsServeurHttp,
-                                  public IGestionVerificationMDPReseau {
+class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik, public IMachineAEtatsServeurHttp {
   MK_CLASSE(TMachineAEtatsServeurHttp);
 
  public:
@@ -122,11 +115,6 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik,
   void ArreterServiceWeb() override;
   void GetMotDePasseService(Chaine& AMotDePasse) override;
   void SignalerVersionClientAncienne() override;
-
-  // ---- IGestionVerificationMDPReseau
-  void GetInfos(Chaine& ATitre, Chaine& AUtilisateur, bool& AUtilisateurModifiable) override;
-  void Valider(const Chaine& AUtilisateur, const Chaine& AMotDePasse) override;
-  void Annuler() override;
 
   // ---- what the states ask
   bool ModeService() const;
@@ -156,6 +144,10 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientTarvik,
  protected:
   void CreerEtats() override;
   bool ConnexionDirecte() override;
+  // The server selected, then connecting, then the connection asked for.
+  void EffectuerConnexion() override;
+  // Logging in, then the identification.
+  void EffectuerLogin(uint8_t AStatut) override;
   void EffectuerActivation() override;
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 

@@ -17,6 +17,7 @@ struct TEtatNetUser {
   TMkClientDonnees* ClientDonnees = nullptr;
   TMkClient* ClientPrimaire = nullptr;
   TMkClient* ClientSecondaire = nullptr;
+  Chaine NomBaseChargee;
 };
 
 TEtatNetUser& Etat() {
@@ -54,6 +55,10 @@ void OublierProfilServeur() { Etat().IdentProfilServeur = 0; }
 TMkClientDonnees* GetClientDonnees() { return Etat().ClientDonnees; }
 
 void SetClientDonnees(TMkClientDonnees* AClient) { Etat().ClientDonnees = AClient; }
+
+const Chaine& GetNomBaseChargee() { return Etat().NomBaseChargee; }
+
+void SetNomBaseChargee(const Chaine& ANom) { Etat().NomBaseChargee = ANom; }
 
 IPtr<IGestionParametresServiceNT> GetGestionParametresServiceNT() {
   return GetExtensionTypee<IGestionParametresServiceNT>();

@@ -9,6 +9,8 @@
 //   the users base, of which GetClient answers the first that is connected;
 // - the network client of the program's data (TMkClientDonnees), whose
 //   connection names the base copies the program writes;
+// - the name of the base the main server announced in its host record,
+//   while the link is up (the console and the application report it);
 // - the getter of the service parameters registered under
 //   IGestionParametresServiceNT (the other registered objects of the client
 //   side have theirs beside their interfaces).
@@ -17,6 +19,7 @@
 #include <cstdint>
 
 #include "foundation/ObjetInterfacable.h"
+#include "platform/Texte.h"
 
 struct TypeLoginCrypte;
 struct TypeProfilServeur;
@@ -45,6 +48,11 @@ void OublierProfilServeur();
 // it before freeing it).
 TMkClientDonnees* GetClientDonnees();
 void SetClientDonnees(TMkClientDonnees* AClient);
+
+// The name of the base the main server announced when the link came up;
+// empty before and once the link is down.
+const Chaine& GetNomBaseChargee();
+void SetNomBaseChargee(const Chaine& ANom);
 
 // The registered service parameters; nil when none is registered.
 IPtr<IGestionParametresServiceNT> GetGestionParametresServiceNT();

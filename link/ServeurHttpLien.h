@@ -3,15 +3,48 @@
 // of the HTTP side of the program, which sits above the link: each is an
 // object registered in the extension registry under the interface's GUID,
 // and nothing is asked when none is registered. Main thread only.
+#include <cstdint>
+
 #include "foundation/Interface.h"
 #include "platform/Texte.h"
 
 struct TypeMotDePasseCrypte;
+class TVlmWebService;
 
-// The server-state manager of the HTTP side: its SOAP web-service server.
+// The states of the program's connection process, as the server-state
+// manager keeps and journals them (one byte).
+enum TypeEtatServeurHttp : uint8_t {
+  EPS_DeconnecteDuServeur,
+  EPS_EnRechercheServeurs,
+  EPS_ServeurSelectionne,
+  EPS_EnCoursDeConnexion,
+  EPS_ConnecteAuServeur,
+  EPS_ConnexionPrete,
+  EPS_EnCoursDeSaisieDuLogin,
+  EPS_LoginSaisi,
+  EPS_EnCoursDeLogin,
+  EPS_Logue,
+  EPS_EnCoursDeChargementBase,
+  EPS_BaseChargee,
+  EPS_EnAttenteDesImagesCategorie,
+  EPS_PublierBase,
+  EPS_EnEdition,
+};
+
+// The server-state manager of the HTTP side: the state of the connection
+// process, the password dialog, and the SOAP web-service server.
 class IGestionServeurHttp : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{D8C2EC2F-7207-4092-B5B1-BFB06C1F2D3C}"_guid;
+  // The state of the connection process (TypeEtatServeurHttp's values).
+  virtual uint8_t GetEtat() = 0;
+  // A new state: journalled as a change of state when it differs from the
+  // current one.
+  virtual void SetEtat(uint8_t AEtat) = 0;
+  // The web-service server; nil when there is none.
+  virtual TVlmWebService* GetServiceWeb() = 0;
+  // Frees the password dialog (at the program's stop).
+  virtual void LibererDialogueMotDePasse() = 0;
   // Whether the web-service server exists.
   virtual bool ServiceWebExiste() = 0;
   // Stops the web-service server's listening.
@@ -37,7 +70,13 @@ class IControlePublicationServeurHttp : public virtual IInterface {
   // publishes when the settings ask for automatic publication, otherwise
   // stops it.
   virtual void PublierAutomatique(bool ARechargement) = 0;
+  // Whether the publication runs.
+  virtual bool PublicationActive() = 0;
 
  protected:
   ~IControlePublicationServeurHttp() = default;
 };
+
+// The state of the registered server-state manager set to AEtat; nothing
+// when none is registered.
+void DefinirEtatServeurHttp(TypeEtatServeurHttp AEtat);

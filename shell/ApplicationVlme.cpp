@@ -10,16 +10,9 @@ IPtr<IJournauxEvenements> TApplicationVlme::CreerJournaux() {
   return IPtr<IJournauxEvenements>(new TJournaux(RepertoireDonnees(), true));
 }
 
-void TApplicationVlme::Initialiser() {
-  TApplicationCommuneMorvane::Initialiser();
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(CreerJournaux()));
-}
+namespace {
 
-void TApplicationVlme::Demarrer() {
-  TApplicationCommuneMorvane::Demarrer();
-  const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
-  if (!journaux) return;
-  journaux->Initialiser();
+void DeclarerCategories(IJournauxEvenements& AJournaux) {
   struct Categorie {
     const char16_t* Ident;
     const TResourceString* Nom;  // nil: the name is the identifier
@@ -30,8 +23,29 @@ void TApplicationVlme::Demarrer() {
       {u"AntiVirus", &rsCategorieAntiVirus},   {u"Sécurité", &rsCategorieSecurite},
   };
   for (const Categorie& categorie : kCategories)
-    journaux->AjouterCategorie(categorie.Ident, categorie.Nom ? LoadResString(*categorie.Nom) : categorie.Ident,
+    AJournaux.AjouterCategorie(categorie.Ident, categorie.Nom ? LoadResString(*categorie.Nom) : categorie.Ident,
                                Chaine(), true, 1, 1);
+}
+
+}  // namespace
+
+// The journals are opened and their categories declared as soon as they are
+// registered: the events the later layers write while they initialise (the
+// application's start among them) would otherwise find no journal, or no
+// category, and be lost. The start declares the categories again, which
+// replaces them.
+void TApplicationVlme::Initialiser() {
+  TApplicationCommuneMorvane::Initialiser();
+  const IPtr<IJournauxEvenements> journaux = CreerJournaux();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(journaux));
+  if (!journaux) return;
+  journaux->Initialiser();
+  DeclarerCategories(*journaux);
+}
+
+void TApplicationVlme::Demarrer() {
+  TApplicationCommuneMorvane::Demarrer();
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) DeclarerCategories(*journaux);
 }
 
 void TApplicationVlme::Arreter() {

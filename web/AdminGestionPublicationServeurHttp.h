@@ -132,6 +132,7 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   void SetBaseXi(TBaseXi* ABaseXi) override;
   void SetPublicationActive(bool AValeur) override { FPublicationActive = AValeur; }
   bool GetPublicationActive() override { return FPublicationActive; }
+  bool PublicationActive() override { return FPublicationActive; }
   TPublisherServeurHttp* GetPublisher() override { return &FPublisher; }
   void SetPort(const Chaine& AValeur) override;
   Chaine GetPort() override { return FPort; }

@@ -15,6 +15,7 @@
 #include "http/TraitementRequeteWsdl.h"
 #include "http/fichiersinternet/DeclarationFichiersInternet.h"
 #include "http/fichiersinternet/TraitementRequeteFichierHttp.h"
+#include "link/I_AdministrationAuthentification.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "shell/CmdLine.h"
@@ -32,6 +33,7 @@
 #include "web/AdminServeurHttpPublicationENT.h"
 #include "web/AuthentificationDigest.h"
 #include "web/InstallClientRiche.h"
+#include "web/JvAdminServeurHttpEtatServeurHttp.h"
 #include "web/JvAdminServeurHttpPublication.h"
 #include "web/RessourcesAdminServeurHttp.h"
 #include "web/TypesAdminServeurHttp.h"
@@ -191,8 +193,9 @@ Chaine TAdministrationHttpViramel::CheminJournal(ChaineVue ARelatif) const {
 bool TAdministrationHttpViramel::Authentifier(TMkConnexionHttp& AConnexion) {
   Chaine login;
   Chaine motDePasse;
-  if (!CompteAdministrateur || !CompteAdministrateur(login, motDePasse) || login.empty() ||
-      motDePasse.size() < cLongueurMinMotDePasse) {
+  const IPtr<IAdministrationAuthentification> authentification = GetExtensionTypee<IAdministrationAuthentification>();
+  if (!authentification || !authentification->MotDePasseAdministrateurValide() || !CompteAdministrateur ||
+      !CompteAdministrateur(login, motDePasse) || login.empty()) {
     if (!FSansCompteSignale) TCustomJournal::EcrireDansJournal(u"Application", LoadResString(rsConsoleSansCompte));
     FSansCompteSignale = true;
     RefuserRequete(AConnexion, &TReponseHttp::Forbidden);
@@ -356,6 +359,7 @@ void TAdministrationHttpViramelServeurHttp::RecenserPorts(const TOptionsInvocati
 
 void RecenserPortsAdminServeurHttp(TRegistreSoap& ARegistre, const TOptionsInvocationSoap& AOptions) {
   ARegistre.EnregistrerType(&TypeInfo_TArrayOfStringSvcW, cEspaceNomsTypesAdminServeurHttp);
+  EnregistrerPortEtatServeurHttp(ARegistre, AOptions);
   EnregistrerPortPublicationServeur(ARegistre, AOptions);
   EnregistrerPortPublicationENT(ARegistre, AOptions);
   EnregistrerPortGestionCAS(ARegistre, AOptions);

@@ -11,6 +11,9 @@
 // Every request of the console must carry the HTTP Digest credentials
 // (realm "JvSrvAdmin") of the users base's administrator account; without
 // them the answer is 401, with wrong ones 403, and the connection closes.
+// Whether that account may be used at all is the registered
+// IAdministrationAuthentification's answer (its password long enough):
+// while it says no, or while none is registered, nobody gets in.
 // The console listens on 127.0.0.1 unless its settings name another
 // interface.
 //
@@ -97,8 +100,6 @@ class TAdministrationHttpViramel : public TMkServeurHttp {
   // The interface the console listens on unless its settings say otherwise.
   static constexpr const char16_t* cAdresseParDefaut = u"127.0.0.1";
   static constexpr const char16_t* cRealm = u"JvSrvAdmin";
-  // An administrator's password shorter than this lets nobody in.
-  static constexpr size_t cLongueurMinMotDePasse = 8;
   using TCompteAdministrateur = std::function<bool(Chaine& ALogin, Chaine& AMotDePasse)>;
 
   // Creates the SOAP registry and its invoker; the subclass then runs
@@ -152,8 +153,9 @@ class TAdministrationHttpViramel : public TMkServeurHttp {
   // administrator account. Otherwise the request is refused and the
   // connection closes: 401 with a challenge without credentials (and with
   // stale="true" for a right answer to an expired challenge), 403 for wrong
-  // ones, 403 for everybody while the account is missing or its password
-  // too short (which the application journal is told once).
+  // ones, 403 for everybody while the account is missing or the registered
+  // administration authentication finds its password unfit, or none is
+  // registered (which the application journal is told once).
   bool Authentifier(TMkConnexionHttp& AConnexion);
 
   TypeContexteAdministrationHttpViramel FContexte;

@@ -1,9 +1,17 @@
 #include "web/GestionnaireServeurHttp.h"
 
+#include "foundation/LoginCrypte.h"
+#include "foundation/MotDePasseCrypte.h"
 #include "foundation/Soap.h"
 #include "http/InvocateurSoapHttp.h"
 #include "http/MkHttpServer.h"
+#include "link/FicheNetClient.h"
+#include "link/InformationsConnexion.h"
+#include "platform/Format.h"
+#include "shell/CustomJournal.h"
 #include "shell/I_GestionParametresENT.h"
+#include "web/GettersServeurHttp.h"
+#include "web/RessourcesWeb.h"
 #include "web/SvcWConnexion.h"
 #include "web/VlmWebService.h"
 #include "web/WebServiceAuthentification.h"
@@ -11,7 +19,10 @@
 MK_DEFINIR_CLASSE(TGestionnaireServeurHttp, TObjetInterfacable, nullptr)
 
 TGestionnaireServeurHttp::TGestionnaireServeurHttp()
-    : TObjetInterfacable(true), FRegistre(std::make_unique<TRegistreSoap>()) {
+    : TObjetInterfacable(true),
+      FDialogueMotDePasse(std::make_unique<TDlgVerificationMDP>(LoadResString(rsWebCaptionConnexion))),
+      FRegistre(std::make_unique<TRegistreSoap>()) {
+  FDialogueMotDePasse->SetGestion(this);
   Chaine adresses;
   Chaine port;
   if (const IPtr<IGestionParametresENT> ent = GestionParametresENT()) {
@@ -24,12 +35,28 @@ TGestionnaireServeurHttp::TGestionnaireServeurHttp()
 }
 
 // The service goes before the registry its invoker reads.
-TGestionnaireServeurHttp::~TGestionnaireServeurHttp() { FServiceWeb.reset(); }
+TGestionnaireServeurHttp::~TGestionnaireServeurHttp() {
+  FDialogueMotDePasse.reset();
+  FServiceWeb.reset();
+}
 
 bool TGestionnaireServeurHttp::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TGestionnaireServeurHttp, IGestionServeurHttp>(this, AIID, AObj) ||
+  return ChercherInterfaces<TGestionnaireServeurHttp, IGestionServeurHttp, IGestionVerificationMDPReseau>(this, AIID,
+                                                                                                         AObj) ||
          TObjetInterfacable::ChercherInterface(AIID, AObj);
 }
+
+void TGestionnaireServeurHttp::SetEtat(uint8_t AEtat) {
+  if (AEtat != FEtat) {
+    TCustomJournal::EcrireDansJournal(
+        u"Application",
+        Format(LoadResString(rsWebChangementEtat), {EtatServeurHttpEnTexte(FEtat), EtatServeurHttpEnTexte(AEtat)}));
+    FEtat = AEtat;
+  }
+  if (AEtat == EPS_LoginSaisi && FDialogueMotDePasse) FDialogueMotDePasse->InterdireSaisie();
+}
+
+void TGestionnaireServeurHttp::LibererDialogueMotDePasse() { FDialogueMotDePasse.reset(); }
 
 void TGestionnaireServeurHttp::ArreterServiceWeb() { FServiceWeb->ArreterServeur(); }
 
@@ -37,4 +64,34 @@ void TGestionnaireServeurHttp::SetAuthentificationServiceWeb(const Chaine& AIden
                                                              const TypeMotDePasseCrypte& AMotDePasse) {
   FServiceWeb->SetAuthentification(std::make_unique<TWebServiceAuthentification>(
       AIdentifiant, TypeAuthentification::AuthDigest, cRealmServiceWebENT, AMotDePasse));
+}
+
+void TGestionnaireServeurHttp::IdentiteParDefaut(Chaine& ATitre, Chaine& ACompte, bool& ACompteModifiable) {
+  ATitre.clear();
+  ACompte = u"KEE";
+  ACompteModifiable = false;
+}
+
+void TGestionnaireServeurHttp::ValiderSaisie(const Chaine& ACompte, const Chaine& AMotDePasse) {
+  if (const IPtr<IInformationsConnexion> infos = I_InformationsConnexion::InformationsConnexion()) {
+    TypeLoginCrypte login{};
+    login.SetLogin(u"INV");
+    infos->SetLogin(login);
+    TypeMotDePasseCrypte motDePasse{};
+    motDePasse.SetMotDePasse(u"");
+    infos->SetMotDePasse(motDePasse);
+    TypeLoginCrypte loginEtendu{};
+    loginEtendu.SetLogin(ACompte);
+    infos->SetLoginEtendu(loginEtendu);
+    TypeMotDePasseCrypte motDePasseEtendu{};
+    motDePasseEtendu.SetMotDePasse(AMotDePasse);
+    infos->SetMotDePasseEtendu(motDePasseEtendu);
+  }
+  SetEtat(EPS_LoginSaisi);
+  if (TFicheNetClient* fiche = FicheNetClient::Instance()) fiche->LoginSaisi();
+}
+
+void TGestionnaireServeurHttp::AnnulerSaisie() {
+  SetEtat(EPS_DeconnecteDuServeur);
+  if (TFicheNetClient* fiche = FicheNetClient::Instance()) fiche->SaisieLoginAbandonnee();
 }

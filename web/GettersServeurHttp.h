@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "foundation/Interface.h"
+#include "link/ServeurHttpLien.h"
 #include "platform/Texte.h"
 
 class IFichierMDPSPRPourServiceNT;
 class IGestionPublicationServeurHttp;
-class IGestionServeurHttp;
 class IMachineAEtatsServeurHttp;
 
 IPtr<IGestionServeurHttp> GestionServeurHttp();
@@ -31,24 +31,8 @@ inline constexpr TGUID cGUIDServiceSaisieClientLeger = "{68671271-8CDE-40F5-AE28
 IPtr<IInterface> ServiceSaisieClientLeger(int32_t ANumeroBase);
 IPtr<IInterface> ServiceSaisieClientLeger();
 
-// The web server's connection states, as the manager writes them in
+// The web server's connection states (TypeEtatServeurHttp, beside the
+// manager's interface), as the manager writes them in
 // "Changement d'état (%s -> %s)".
-enum TypeEtatServeurHttp : uint8_t {
-  EPS_DeconnecteDuServeur,
-  EPS_EnRechercheServeurs,
-  EPS_ServeurSelectionne,
-  EPS_EnCoursDeConnexion,
-  EPS_ConnecteAuServeur,
-  EPS_ConnexionPrete,
-  EPS_EnCoursDeSaisieDuLogin,
-  EPS_LoginSaisi,
-  EPS_EnCoursDeLogin,
-  EPS_Logue,
-  EPS_EnCoursDeChargementBase,
-  EPS_BaseChargee,
-  EPS_EnAttenteDesImagesCategorie,
-  EPS_PublierBase,
-  EPS_EnEdition,
-};
 // The state's name; "???" for a value outside the states.
 Chaine EtatServeurHttpEnTexte(int32_t AEtat);

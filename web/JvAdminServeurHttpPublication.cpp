@@ -156,7 +156,9 @@ void EnregistrerPortPublicationServeur(TRegistreSoap& ARegistre, const TOptionsI
   ARegistre.EnregistrerClasse(description, []() -> std::unique_ptr<TInvocableSoap> {
     return std::make_unique<TJvAdminServeurHttpPublication>();
   });
-  for (const TTypeInfo* type : {&TypeInfo_TypeGenreEspaceSvcW, &TypeInfo_TEspaceSvcW, &TypeInfo_TArrayOfEspaceSvcW,
-                                &TypeInfo_TInfosPublicationHttp})
+  // TEspaceSvcW is registered with the state port, which the console
+  // registers first.
+  for (const TTypeInfo* type :
+       {&TypeInfo_TypeGenreEspaceSvcW, &TypeInfo_TArrayOfEspaceSvcW, &TypeInfo_TInfosPublicationHttp})
     ARegistre.EnregistrerType(type, cEspaceNomsTypesAdminServeurHttp);
 }

@@ -27,21 +27,6 @@ extern const std::array<TypeGenreEspace, 10> cEspacesServeurHttp;
 // with their desktop space); zeros while there is no session table.
 std::array<uint32_t, 14> UtilisateursConnectesParEspace();
 
-// One kind of space as the console shows it.
-struct TEspaceSvcW {
-  TypeGenreEspaceSvcW Genre = GE_Espace_Commun;
-  // The space's page ("professeur.html"...).
-  Chaine Url;
-  Boolean Autorise;
-  Boolean Publie;
-  // Distinct users connected to the space (its mobile version included).
-  uint32_t NbUtilisateursConnectes = 0;
-};
-MK_TYPEINFO_RECORD(TEspaceSvcW, MK_CHAMP(TEspaceSvcW, Genre, &TypeInfo_TypeGenreEspaceSvcW),
-                   MK_CHAMP(TEspaceSvcW, Url, &TypeInfo_String), MK_CHAMP(TEspaceSvcW, Autorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TEspaceSvcW, Publie, &TypeInfo_Boolean),
-                   MK_CHAMP(TEspaceSvcW, NbUtilisateursConnectes, &TypeInfo_Cardinal));
-
 using TArrayOfEspaceSvcW = std::vector<TEspaceSvcW>;
 MK_TYPEINFO_TABLEAU_DYNAMIQUE(TArrayOfEspaceSvcW, &TypeInfo_TEspaceSvcW);
 

@@ -74,3 +74,6 @@ const TResourceString rsWebInstallInstallation{"web.InstallInstallation", u"Lanc
 const TResourceString rsWebInstallEchec{"web.InstallEchec", u"Échec"};
 const TResourceString rsWebInstallMessageErreur{"web.InstallMessageErreur",
                                                 u"L'initialisation du programme d'installation de %s a échoué."};
+
+const TResourceString rsWebChangementEtat{"web.ChangementEtat", u"Changement d'état (%s -> %s)"};
+const TResourceString rsWebCaptionConnexion{"web.CaptionConnexion", u"Connexion"};

@@ -62,3 +62,7 @@ extern const TResourceString rsWebInstallTelechargement;
 extern const TResourceString rsWebInstallInstallation;
 extern const TResourceString rsWebInstallEchec;
 extern const TResourceString rsWebInstallMessageErreur;
+
+// Server-state manager and its password dialog.
+extern const TResourceString rsWebChangementEtat;
+extern const TResourceString rsWebCaptionConnexion;

@@ -1,6 +1,6 @@
 #include "web/SvcWConnexion.h"
 
-#include "foundation/I_InformationApplication.h"
+#include "foundation/InformationApplication.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "http/BlackListServeurHttp.h"
 #include "http/TraitementRequeteWsdl.h"
@@ -171,13 +171,10 @@ TMkHttpServer::TClasseClient TVlmSvcWConnexion::Classe() {
   };
 }
 
+// The program's own version, whatever the registered information says.
 Chaine TVlmSvcWConnexion::GetRelease() {
-  IPtr<IInformationApplication> information = I_InformationApplication::InformationApplication();
-  if (!information) return Chaine();
-  TypeVersion version;
-  information->GetVersion(version);
-  return Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(Type_ProduitMorvaneKelsa::TronquerVersion(version, 4), u".",
-                                                          0);
+  return Type_ProduitMorvaneKelsa::NumerosVersionEnChaine(Type_ProduitMorvaneKelsa::TronquerVersion(VersionProgramme(), 4),
+                                                          u".", 0);
 }
 
 bool TVlmSvcWConnexion::TracesActives() {

@@ -61,7 +61,7 @@ class TVlmSvcWConnexion : public TSvcWConnexion {
   using TSvcWConnexion::TSvcWConnexion;
   // What makes the server's clients of this class.
   static TMkHttpServer::TClasseClient Classe();
-  // The program's version as four numbers joined by ".".
+  // The program's version as four numbers joined by ".": "21.0.0.15".
   Chaine GetRelease() override;
   // The ENT setting "SANSCAS/LOGTOTALWS".
   bool TracesActives() override;

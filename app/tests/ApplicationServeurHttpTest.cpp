@@ -26,6 +26,7 @@
 #include "link/InformationsConnexion.h"
 #include "link/InfosLiveEduClient.h"
 #include "link/MachineAEtatsServeurHttp.h"
+#include "link/NetUser.h"
 #include "link/TransfertFlux.h"
 #include "pages/GestionnaireGadgets.h"
 #include "shell/FichierMDPSPRPourServiceNT.h"
@@ -271,8 +272,9 @@ TEST(ApplicationServeurHttp, EnregistrementsPuisRetraitsDansLOrdre) {
     EXPECT_EQ(ObjRegistre::NombreBasesMemorisees(), 5);
     EXPECT_NE(application.DonneesClient(), nullptr);
     // Not connected: no base name, and the link is not busy.
-    application.SetNomBaseChargee(u"Base 2026");
+    NetUser::SetNomBaseChargee(u"Base 2026");
     EXPECT_EQ(application.NomBaseChargee(), u"");
+    NetUser::SetNomBaseChargee(Chaine());
     EXPECT_FALSE(application.EstOccupe(2));
     EXPECT_FALSE(application.EstOccupe(1));
 

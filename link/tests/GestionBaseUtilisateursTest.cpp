@@ -173,6 +173,36 @@ TEST_F(GestionBaseUtilisateurs, FluxPartielSansProfilsEtFluxComplet) {
   }
 }
 
+// The administrator the console and the login check is the users table's
+// supervisor: after a users base read from the main server it must name the
+// main server's "SPR", with its password.
+TEST_F(GestionBaseUtilisateurs, LeSuperviseurDesigneEstCeluiDuServeurApresLecture) {
+  IPtr<TGestionBaseUtilisateurs> source = NouveauGestionnaire();
+  TBaseXiUtilisateurs* base = source->GetBaseUtilisateurs();
+  CreerProfil(base, u"MonoProfil");
+  TypeUtilisateur spr{};
+  base->Utilisateurs()->InitialiserArticle(spr);
+  spr.NomUtilisateur = u"Superviseur";
+  spr.LoginUtilisateur.SetLogin(u"SPR");
+  spr.GenreUtilisateur = GU_SuperUtilisateur;
+  spr.MotDePasse.SetMotDePasse(u"SUPERVISEUR1");
+  base->Utilisateurs()->Creer(spr);
+  CreerUtilisateur(base, u"DUPONT", GU_Standard);
+
+  for (const bool partiel : {false, true}) {
+    IPtr<TGestionBaseUtilisateurs> copie = NouveauGestionnaire();
+    TBytesStream flux(Flux(source.get(), partiel));
+    copie->LireDepuisFlux(&flux, true);
+    TXiUtilisateur* utilisateurs = copie->GetBaseUtilisateurs()->Utilisateurs();
+    const uint32_t numero = utilisateurs->GetNumeroSuperviseur();
+    ASSERT_NE(numero, 0u) << partiel;
+    TypeUtilisateur lu{};
+    ASSERT_TRUE(utilisateurs->TryLireArticle(numero, lu)) << partiel;
+    EXPECT_EQ(lu.LoginUtilisateur.GetLogin(), u"SPR");
+    EXPECT_EQ(lu.MotDePasse.GetMotDePasse(), u"SUPERVISEUR1") << partiel;
+  }
+}
+
 TEST_F(GestionBaseUtilisateurs, FusionGardeLesNumerosEtSupprimeLesAbsents) {
   IPtr<TGestionBaseUtilisateurs> source = NouveauGestionnaire();
   TBaseXiUtilisateurs* base = source->GetBaseUtilisateurs();

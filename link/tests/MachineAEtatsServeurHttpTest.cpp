@@ -32,7 +32,9 @@
 #include "link/InvocationService.h"
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/MkClient.h"
+#include "link/NetUser.h"
 #include "link/ParametresClient.h"
+#include "link/ServeurHttpLien.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/OrdresBaseUtilisateurs.h"
 #include "link/ResultatsServices.h"
@@ -235,12 +237,6 @@ TEST_F(MachineAEtatsServeurHttp, MotDePasseDuService) {
 }
 
 TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
-  Chaine titre = u"x", utilisateur;
-  bool modifiable = true;
-  FMachine->GetInfos(titre, utilisateur, modifiable);
-  EXPECT_TRUE(titre.empty());
-  EXPECT_EQ(VersUtf8(utilisateur), "SPR");
-  EXPECT_FALSE(modifiable);
   // Windowed, no server given: the connected state asks for the password.
   IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
   Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
@@ -249,18 +245,6 @@ TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
   EXPECT_EQ(FMachine->NomEtat(), "TEtatServeurHttpConnecte");
   EXPECT_TRUE(FMachine->DialogueVisible());
   EXPECT_TRUE(FMachine->SaisieAutorisee());
-  FMachine->Valider(u"SPR", u"MOTDEPASSE");
-  TypeLoginCrypte login{}, loginEtendu{};
-  TypeMotDePasseCrypte motDePasse{}, motDePasseEtendu{};
-  FInfos->GetLogin(login);
-  FInfos->GetLoginEtendu(loginEtendu);
-  FInfos->GetMotDePasse(motDePasse);
-  FInfos->GetMotDePasseEtendu(motDePasseEtendu);
-  EXPECT_EQ(VersUtf8(login.GetLogin()), "INV");
-  EXPECT_EQ(VersUtf8(loginEtendu.GetLogin()), "SPR");
-  EXPECT_TRUE(motDePasse.GetMotDePasse().empty());
-  EXPECT_EQ(VersUtf8(motDePasseEtendu.GetMotDePasse()), "MOTDEPASSE");
-  EXPECT_EQ(gestion->Client()->StatutDemande, DemandeInvite);
   // The disconnected state hides it.
   FMachine->PasserDeconnecte();
   Pas();
@@ -269,6 +253,53 @@ TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
   FMachine->LibererDialogueMotDePasse();
   FMachine->AfficherDialogueMotDePasse(true, true);
   EXPECT_FALSE(FMachine->DialogueVisible());
+  FMachine->Arreter();
+}
+
+// The server-state manager as the HTTP side registers it: the changes of
+// state, in order.
+class TGestionServeurHttpEssai : public TObjetInterfacable, public IGestionServeurHttp {
+ public:
+  TGestionServeurHttpEssai() : TObjetInterfacable(true) {}
+  uint8_t GetEtat() override { return FEtat; }
+  void SetEtat(uint8_t AEtat) override {
+    if (AEtat == FEtat) return;
+    FEtat = AEtat;
+    Changements.push_back(AEtat);
+  }
+  TVlmWebService* GetServiceWeb() override { return nullptr; }
+  void LibererDialogueMotDePasse() override {}
+  bool ServiceWebExiste() override { return false; }
+  void ArreterServiceWeb() override {}
+  void SetAuthentificationServiceWeb(const Chaine&, const TypeMotDePasseCrypte&) override {}
+  std::vector<int> Changements;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TGestionServeurHttpEssai, IGestionServeurHttp>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  uint8_t FEtat = 0;
+};
+
+// Without screens to spare the login, the connected state is the login's
+// entry; the login asked for is the state of logging in.
+TEST_F(MachineAEtatsServeurHttp, EtatsDuDialogueEtDuLogin) {
+  IPtr<TGestionServeurHttpEssai> etats(new TGestionServeurHttpEssai());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionServeurHttp::IID,
+                                                     IPtr<IInterface>(static_cast<IGestionServeurHttp*>(etats.get())));
+  IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
+  FMachine->PasserConnecte();
+  Pas();
+  EXPECT_EQ(etats->Changements, (std::vector<int>{EPS_ConnexionPrete, EPS_EnCoursDeSaisieDuLogin}));
+  gestion->Client()->StatutDemande = DemandeConsult;
+  FMachine->SeLoguer(DemandeInvite);
+  EXPECT_EQ(gestion->Client()->StatutDemande, DemandeInvite);
+  EXPECT_EQ(etats->GetEtat(), EPS_EnCoursDeLogin);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionServeurHttp::IID);
   FMachine->Arreter();
 }
 
@@ -349,9 +380,11 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
           {identifiant}, IPtr<IInterlocuteur>(static_cast<IInterlocuteurServeur*>(interlocuteur.get())));
     }
     FParametres->MotDePasse.SetMotDePasse(u"Secret");
+    Ajouter({IGestionServeurHttp::IID}, IPtr<IInterface>(static_cast<IGestionServeurHttp*>(FEtats.get())));
   }
   void TearDown() override {
     FMachine->Arreter();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionServeurHttp::IID);
     // The link down first, while its interlocutors still listen.
     FFiche->Client()->Desactiver(MDA_Silencieux, 0, true);
     for (int32_t identifiant : {1, 2, 8, 4}) {
@@ -434,6 +467,7 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
   IPtr<TFicheNetClient> FFiche;
   AidesReseau::TServeurSimuleEssai FServeur;
   std::vector<std::string> FMessages;
+  IPtr<TGestionServeurHttpEssai> FEtats{new TGestionServeurHttpEssai()};
 };
 
 TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
@@ -441,6 +475,16 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
   Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
   IdentifierConnexion("1");
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+  // Each step once, in order, from the server given to the base loaded
+  // (nothing publishes here).
+  const std::vector<int> jusquALaBase = {EPS_ServeurSelectionne,     EPS_EnCoursDeConnexion, EPS_ConnecteAuServeur,
+                                         EPS_ConnexionPrete,         EPS_EnCoursDeSaisieDuLogin, EPS_LoginSaisi,
+                                         EPS_EnCoursDeLogin,         EPS_Logue,              EPS_EnCoursDeChargementBase,
+                                         EPS_BaseChargee};
+  EXPECT_EQ(FEtats->Changements, jusquALaBase);
+  // The name the host record announced, kept while the link is up.
+  EXPECT_FALSE(FFiche->NomFichierBase().empty());
+  EXPECT_EQ(VersUtf8(NetUser::GetNomBaseChargee()), VersUtf8(FFiche->NomFichierBase()));
   // Logged in under the reserved account, the base read and named.
   EXPECT_NE(FServeur.AttendreLigne("LOGIN tcp 1"), "");
   EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
@@ -458,6 +502,7 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
 
   // The exclusive mode of another process ends with validation: the base is
   // downloaded and loaded again.
+  FEtats->Changements.clear();
   ASSERT_EQ(FServeur.Commande("modeexclusif 2 1 0 0 9"), "OK");
   ASSERT_TRUE(Tourner([&] { return FFiche->ModeExclusif() == 1; }));
   ASSERT_EQ(FServeur.Commande("modeexclusif 2 0 1 0 9"), "OK");
@@ -465,17 +510,24 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
   EXPECT_FALSE(FFiche->RechargementApresModeExclusif());
   EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
+  EXPECT_EQ(FEtats->Changements, (std::vector<int>{EPS_Logue, EPS_EnCoursDeChargementBase, EPS_BaseChargee}));
 
   // The main server disconnects the program (cause 2): a deferred message,
   // the disconnected state, then a new connection and a new load.
+  FEtats->Changements.clear();
   ASSERT_EQ(FServeur.Commande("deconnecter 2"), "OK");
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpEnCoursDeConnexion"));
   ASSERT_EQ(FMessages.size(), 1u);
   EXPECT_EQ(FMessages[0], "|Votre connexion a été interrompue par l'administrateur système");
   EXPECT_FALSE(ListeNetBases::NetBaseAssignee(0));
+  EXPECT_TRUE(NetUser::GetNomBaseChargee().empty());
   IdentifierConnexion("2");
   ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
   EXPECT_TRUE(ListeNetBases::NetBaseChargee(0));
+  // The disconnection is the state 0; the new connection the same steps.
+  std::vector<int> apresDeconnexion = {EPS_DeconnecteDuServeur};
+  apresDeconnexion.insert(apresDeconnexion.end(), jusquALaBase.begin(), jusquALaBase.end());
+  EXPECT_EQ(FEtats->Changements, apresDeconnexion);
 }
 
 TEST_F(SessionServeurHttp, ServeurPlusRecentUnMessageAChaqueArriveeLogue) {

@@ -56,11 +56,18 @@ TEST(ApplicationVlme, JournauxEnregistresEtCategoriesDeclarees) {
     ASSERT_NE(application.FJournaux, nullptr);
     const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
     EXPECT_EQ(journaux.get(), static_cast<IJournauxEvenements*>(application.FJournaux));
+    // Opened with their categories at once: what the next layers write while
+    // they initialise is kept.
+    const std::vector<std::string> categories{"Sauvegarde/Sauvegarde//111", "Archivage/Archivage//111",
+                                              "Base/Base de données//111",  "Analyse/Analyse//111",
+                                              "AntiVirus/Anti-virus//111",  "Sécurité/Sécurité//111"};
+    std::vector<std::string> attendus{"Initialiser"};
+    attendus.insert(attendus.end(), categories.begin(), categories.end());
+    EXPECT_EQ(application.FJournaux->FAppels, attendus);
+    // The start declares them again.
     application.Demarrer();
-    EXPECT_EQ(application.FJournaux->FAppels,
-              (std::vector<std::string>{"Initialiser", "Sauvegarde/Sauvegarde//111", "Archivage/Archivage//111",
-                                        "Base/Base de données//111", "Analyse/Analyse//111",
-                                        "AntiVirus/Anti-virus//111", "Sécurité/Sécurité//111"}));
+    attendus.insert(attendus.end(), categories.begin(), categories.end());
+    EXPECT_EQ(application.FJournaux->FAppels, attendus);
     application.Arreter();
     EXPECT_FALSE(GetJournauxEvenements());
   }

@@ -5,17 +5,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/InformationApplication.h"
 #include "http/AiguilleurHttp.h"
 #include "http/fichiersinternet/DeclarationFichiersInternet.h"
 #include "http/tests/GestionPublicationEssai.h"
 #include "http/tests/ServeurTraitementsEssai.h"
+#include "link/AdminServeurAuthentification.h"
+#include "link/I_AdministrationAuthentification.h"
+#include "link/NetUser.h"
 #include "platform/ArgumentsProcessus.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
@@ -31,6 +37,7 @@
 #include "tables/reference/TableUTI_Utilisateur.h"
 #include "web/AdministrationHttpViramel.h"
 #include "web/AuthentificationDigest.h"
+#include "web/tests/LienConnecteEssai.h"
 #include "web/VlmGestionnaireTraductionAdminServeurHttp.h"
 
 namespace AdministrationHttpViramelTest {
@@ -104,8 +111,29 @@ class TGestionPublicationConsoleEssai : public TObjetInterfacable, public TGesti
   }
 };
 
+// The administration authentication as the application registers it: its
+// answer on the administrator's password is the test's.
+class TAuthentificationConsoleEssai : public TObjetInterfacable, public IAdministrationAuthentification {
+ public:
+  explicit TAuthentificationConsoleEssai(std::function<bool()> AValide)
+      : TObjetInterfacable(true), FValide(std::move(AValide)) {}
+  bool Authentifier() override { return false; }
+  bool MotDePasseAdministrateurValide() override { return FValide(); }
+  bool EstAdministrateurDelegue() override { return false; }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TAuthentificationConsoleEssai, IAdministrationAuthentification>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  std::function<bool()> FValide;
+};
+
 // A folder of its own for the journals and the console's settings, which
-// the test registers as the program does.
+// the test registers as the program does, with the administration
+// authentication (which finds the password fit from 8 characters).
 class Console : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,8 +146,13 @@ class Console : public ::testing::Test {
         IPtr<IListeFournisseurLogStatistiques>(new TListeFournisseurLogStatistiques(u"ServeurHttp"));
     Arguments = ArgumentsProcessus();
     TCmdLine::DefinirArguments({u"programme"});
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IAdministrationAuthentification::IID,
+        IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(new TAuthentificationConsoleEssai(
+            [this] { return AvecCompte && MotDePasse.size() >= 8 && !MotDePasseRefuse; }))));
   }
   void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresServiceWebAdmin::IID);
     TCmdLine::DefinirArguments(Arguments);
     Contexte = TypeContexteAdministrationHttpViramel();
@@ -156,6 +189,8 @@ class Console : public ::testing::Test {
   Chaine Login = kLogin;
   Chaine MotDePasse = kMotDePasse;
   bool AvecCompte = true;
+  // The administration authentication refuses the password whatever it is.
+  bool MotDePasseRefuse = false;
 };
 
 TEST_F(Console, PortEtAdministration) {
@@ -349,6 +384,9 @@ TEST_F(Console, WsdlLuParZeep) {
     std::ofstream(Dossier / (port + ".wsdl"), std::ios::binary) << obtenir("/AdminServeurHttp.wsdl?port=" + port);
     ports.push_back(port);
   }
+  // The state port comes first.
+  ASSERT_FALSE(ports.empty());
+  EXPECT_EQ(ports[0], "IJvAdminServeurHttpEtatServeurHttp");
   EXPECT_NE(std::find(ports.begin(), ports.end(), "IJvAdminServeurHttpPublicationServeur"), ports.end());
   EXPECT_NE(std::find(ports.begin(), ports.end(), "IJvAdminServeurHttpSurveillanceServeur"), ports.end());
   EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(),
@@ -367,7 +405,11 @@ TEST_F(Console, WsdlLuParZeep) {
   for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, sortie)) > 0;) texte.append(tampon, n);
   EXPECT_EQ(::pclose(sortie), 0) << texte;
   for (const char* attendu :
-       {"IJvAdminServeurHttpPublicationServeurPort http://", "IJvAdminServeurHttpSurveillanceServeurPort http://",
+       {"IJvAdminServeurHttpEtatServeurHttpPort http://", "IJvAdminServeurHttpPublicationServeurPort http://",
+        "IJvAdminServeurHttpSurveillanceServeurPort http://",
+        "GetInfosEtatServeurHttp urn:JvSvcAdminServeurHttp-PortEtatServeurHttp#GetInfosEtatServeurHttp",
+        "GetNbrSaisiesEnAttente urn:JvSvcAdminServeurHttp-PortEtatServeurHttp#GetNbrSaisiesEnAttente",
+        "GetInfosVersion urn:JvSvcAdminServeurHttp-PortEtatServeurHttp#GetInfosVersion",
         "GetInfosPublication urn:JvSvcAdminServeurHttp-PortPublicationServeur#GetInfosPublication",
         "SetPublicationEspace urn:JvSvcAdminServeurHttp-PortPublicationServeur#SetPublicationEspace",
         "GetInformations urn:JvSvcAdminServeurHttp-PortSurveillanceServeur#GetInformations"})
@@ -459,6 +501,115 @@ TEST_F(Console, CompteInutilisablePersonneNEntre) {
   MotDePasse = kMotDePasse;
   AvecCompte = true;
   EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete).Statut, 200);
+}
+
+// The administration authentication decides whether the account may be
+// used: a password it finds unfit (7 characters) lets nobody in, one it
+// accepts (8) lets the administrator in; its refusal holds whatever the
+// password, and without it registered nobody gets in.
+TEST_F(Console, AuthentificationDAdministrationDecide) {
+  auto console = Demarree();
+  const std::string requete = "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n";
+  const struct {
+    const char16_t* MotDePasse;
+    bool Refuse;
+    bool Enregistree;
+    int Statut;
+  } cas[] = {
+      {u"Sept777", false, true, 403},   {u"Huit8888", false, true, 200}, {u"Huit8888", true, true, 403},
+      {u"Long2Passe!", false, false, 403}, {u"Long2Passe!", false, true, 200},
+  };
+  for (const auto& c : cas) {
+    if (!c.Enregistree) {
+      const IPtr<IInterface> enregistree =
+          TSingletonDictionnaireExtensions::GetExtension(IAdministrationAuthentification::IID);
+      TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
+      MotDePasse = c.MotDePasse;
+      EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, c.MotDePasse).Statut, c.Statut);
+      TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID, enregistree);
+      continue;
+    }
+    MotDePasse = c.MotDePasse;
+    MotDePasseRefuse = c.Refuse;
+    EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, c.MotDePasse).Statut, c.Statut)
+        << VersUtf8(c.MotDePasse) << c.Refuse;
+  }
+  console->Arreter();
+}
+
+// The program's own administration authentication over the users base: a
+// supervisor's password of 7 characters keeps the console closed, one of 8
+// opens it to that password.
+TEST_F(Console, AuthentificationDuProgrammeSurLaBaseDesUtilisateurs) {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IAdministrationAuthentification::IID,
+      IPtr<IInterface>(static_cast<IAdministrationAuthentification*>(new TAdminServeurAuthentification())));
+  auto console = Demarree();
+  console->CompteAdministrateur = CompteAdministrateurBaseUtilisateurs;
+  const std::string requete = "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n";
+  for (const auto& [motDePasse, statut] : {std::pair<const char16_t*, int>{u"SEPT777", 403}, {u"HUIT8888", 200}}) {
+    std::unique_ptr<TBaseXiUtilisateurs> base(TBaseXi::Creer<TBaseXiUtilisateurs>(0));
+    TypeUtilisateur superviseur{};
+    superviseur.Ident = 20;
+    superviseur.GenreUtilisateur = GU_SuperUtilisateur;
+    superviseur.NomUtilisateur = u"admin";
+    superviseur.LoginUtilisateur.SetLogin(u"admin");
+    superviseur.MotDePasse.SetMotDePasseBrut(motDePasse);
+    base->Utilisateurs()->SetNumeroSuperviseur(base->Utilisateurs()->CreerArticle(superviseur));
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionBaseUtilisateurs::IID,
+        IPtr<IInterface>(static_cast<IGestionBaseUtilisateurs*>(new TGestionBaseUtilisateursEssai(base.get()))));
+    EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete, motDePasse).Statut, statut)
+        << VersUtf8(motDePasse);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  }
+  console->Arreter();
+}
+
+// The state port through the console, as SOAP::Lite over LWP reaches it
+// with the administrator's Digest credentials: before any link, then with a
+// link up, the publication running, the main server in exclusive use and
+// inputs waiting.
+TEST_F(Console, PortEtatParSoapLite) {
+  IPtr<IInterface> information(static_cast<IInformationApplicationJV*>(
+      new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
+  TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplicationJV::IID}, information);
+  auto console = Demarree();
+  const char* source = std::getenv("MK_SOURCE_DIR");
+  const std::string script = std::string(source ? source : "../..") + "/web/tests/essai_console_etat.pl";
+  const std::string adresse = "http://127.0.0.1:" + std::to_string(console->PortEcoute()) + "/";
+  const auto executer = [&] {
+    TProcessusEnfant pair;
+    EXPECT_TRUE(pair.Lancer({"/usr/bin/perl", script, adresse, "ADMIN", VersUtf8(kMotDePasse)}));
+    std::vector<std::string> lignes;
+    std::string ligne;
+    while (pair.LireLigne(ligne, std::chrono::seconds(30)) && ligne != "FIN") lignes.push_back(ligne);
+    EXPECT_EQ(ligne, "FIN");
+    pair.Terminer();
+    return lignes;
+  };
+  EXPECT_EQ(executer(), (std::vector<std::string>{"ETAT connecte=false actif=false base=[] exclusif=false",
+                                                  "SAISIES 0", "VERSION 21.0.0.15 2011"}));
+
+  LienConnecteEssai::TAnneauSaisiesEssai saisies;
+  THttpBufferSaisieClientLeger* anneau = saisies.Anneau;
+  ASSERT_NE(anneau, nullptr);
+  ASSERT_TRUE(LienConnecteEssai::EcrireSaisies(anneau, 4));
+  LienConnecteEssai::TPublicationEssai publication(Contexte.Repertoire);
+  publication.Definir(true, true);
+  NetUser::SetNomBaseChargee(u"Collège Essai");
+  {
+    LienConnecteEssai::TLienConnecte lien;
+    ASSERT_TRUE(lien.Connecter());
+    TMkClientDonnees* client = lien.Fiche->Client();
+    client->SurChangementModeExclusif(nullptr, true, GP_Client, 7, false, 0, client->IdentConnexion() + 1);
+    EXPECT_EQ(executer(), (std::vector<std::string>{"ETAT connecte=true actif=true base=[Collège Essai] exclusif=true",
+                                                    "SAISIES 4", "VERSION 21.0.0.15 2011"}));
+  }
+  NetUser::SetNomBaseChargee(Chaine());
+  console->Arreter();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
 }
 
 // The account is the users base's supervisor.

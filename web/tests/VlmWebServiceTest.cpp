@@ -500,12 +500,13 @@ TEST(VlmWebService, DescriptionLueParZeep) {
                         "OPERATION GetPremierePageProfesseur urn:JvSvcWDonnees-PortPage#GetPremierePageProfesseur"}));
 }
 
-// The program's connection: its release in the traces, traces as the ENT
-// setting says.
+// The program's connection: its release (the program's own version,
+// whatever the registered information says) in the traces, traces as the
+// ENT setting says.
 TEST(VlmWebService, ConnexionDuProduit) {
   const IPtr<IInterface> avant = TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-  const uint8_t numeros[] = {21, 0, 0, 15, 7};
+  const uint8_t numeros[] = {9, 1, 2, 3, 7};
   TSingletonDictionnaireExtensions::AjouterExtension(
       IInformationApplication::IID,
       IPtr<IInterface>(static_cast<IInformationApplication*>(
