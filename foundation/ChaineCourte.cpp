@@ -163,3 +163,76 @@ bool TAuxStringReprChaineCourteAnsi::FromStrinReprTaille(int32_t N, void* AConte
   ChaineCourte::ChaineEnChaineCourteAnsi(AContenu, ARepr, N);
   return true;
 }
+
+// Each capacity's declaration classes are compiled here once: the header
+// declares them extern, so that the many units that include it (every stored
+// table) do not each compile their virtual operations, destructors and
+// virtual tables again.
+template <int32_t N>
+TComparerChaineCourte<N>::~TComparerChaineCourte() = default;
+template <int32_t N>
+TComparerChaineCourteAnsi<N>::~TComparerChaineCourteAnsi() = default;
+template <int32_t N>
+TSerializerChaineCourte<N>::~TSerializerChaineCourte() = default;
+template <int32_t N>
+TSerializerChaineCourteAnsi<N>::~TSerializerChaineCourteAnsi() = default;
+template <int32_t N>
+TStringReprChaineCourte<N>::~TStringReprChaineCourte() = default;
+template <int32_t N>
+TStringReprChaineCourteAnsi<N>::~TStringReprChaineCourteAnsi() = default;
+
+#define MK_INSTANCIER_CHAINE_COURTE(N)       \
+  template class TComparerChaineCourte<N>;   \
+  template class TSerializerChaineCourte<N>; \
+  template class TStringReprChaineCourte<N>
+
+#define MK_INSTANCIER_CHAINE_COURTE_ANSI(N)      \
+  template class TComparerChaineCourteAnsi<N>;   \
+  template class TSerializerChaineCourteAnsi<N>; \
+  template class TStringReprChaineCourteAnsi<N>
+
+MK_INSTANCIER_CHAINE_COURTE(1);
+MK_INSTANCIER_CHAINE_COURTE(2);
+MK_INSTANCIER_CHAINE_COURTE(3);
+MK_INSTANCIER_CHAINE_COURTE(4);
+MK_INSTANCIER_CHAINE_COURTE(5);
+MK_INSTANCIER_CHAINE_COURTE(6);
+MK_INSTANCIER_CHAINE_COURTE(8);
+MK_INSTANCIER_CHAINE_COURTE(10);
+MK_INSTANCIER_CHAINE_COURTE(11);
+MK_INSTANCIER_CHAINE_COURTE(12);
+MK_INSTANCIER_CHAINE_COURTE(13);
+MK_INSTANCIER_CHAINE_COURTE(15);
+MK_INSTANCIER_CHAINE_COURTE(16);
+MK_INSTANCIER_CHAINE_COURTE(20);
+MK_INSTANCIER_CHAINE_COURTE(25);
+MK_INSTANCIER_CHAINE_COURTE(28);
+MK_INSTANCIER_CHAINE_COURTE(30);
+MK_INSTANCIER_CHAINE_COURTE(32);
+MK_INSTANCIER_CHAINE_COURTE(40);
+MK_INSTANCIER_CHAINE_COURTE(45);
+MK_INSTANCIER_CHAINE_COURTE(46);
+MK_INSTANCIER_CHAINE_COURTE(50);
+MK_INSTANCIER_CHAINE_COURTE(60);
+MK_INSTANCIER_CHAINE_COURTE(65);
+MK_INSTANCIER_CHAINE_COURTE(80);
+MK_INSTANCIER_CHAINE_COURTE(100);
+MK_INSTANCIER_CHAINE_COURTE(127);
+MK_INSTANCIER_CHAINE_COURTE(128);
+MK_INSTANCIER_CHAINE_COURTE(150);
+MK_INSTANCIER_CHAINE_COURTE(160);
+MK_INSTANCIER_CHAINE_COURTE(200);
+MK_INSTANCIER_CHAINE_COURTE(254);
+MK_INSTANCIER_CHAINE_COURTE(255);
+
+MK_INSTANCIER_CHAINE_COURTE_ANSI(12);
+MK_INSTANCIER_CHAINE_COURTE_ANSI(20);
+MK_INSTANCIER_CHAINE_COURTE_ANSI(30);
+MK_INSTANCIER_CHAINE_COURTE_ANSI(31);
+MK_INSTANCIER_CHAINE_COURTE_ANSI(40);
+MK_INSTANCIER_CHAINE_COURTE_ANSI(50);
+MK_INSTANCIER_CHAINE_COURTE_ANSI(80);
+MK_INSTANCIER_CHAINE_COURTE_ANSI(255);
+
+#undef MK_INSTANCIER_CHAINE_COURTE
+#undef MK_INSTANCIER_CHAINE_COURTE_ANSI

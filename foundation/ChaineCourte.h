@@ -96,6 +96,7 @@ struct TypeChaineCourteNAnsi {
 template <int32_t N>
 class TComparerChaineCourte final : public TComparerDecl {
  public:
+  ~TComparerChaineCourte() override;
   static int32_t ComparerChaineCourte(const void* A, const void* B) {
     return ChaineCourte::ComparerChaineCourte(A, B, N);
   }
@@ -105,6 +106,7 @@ class TComparerChaineCourte final : public TComparerDecl {
 template <int32_t N>
 class TComparerChaineCourteAnsi final : public TComparerDecl {
  public:
+  ~TComparerChaineCourteAnsi() override;
   static int32_t ComparerChaineCourteAnsi(const void* A, const void* B) {
     return ChaineCourte::ComparerChaineCourteAnsi(A, B, N);
   }
@@ -119,6 +121,7 @@ class TAuxSerializerChaineCourte : public TSerializerDecl {
 template <int32_t N>
 class TSerializerChaineCourte final : public TAuxSerializerChaineCourte {
  public:
+  ~TSerializerChaineCourte() override;
   static int32_t SerialiserChaineCourte(bool AMode, void* AContenu, IFormatterTypesSimples* AFormatter) {
     return ChaineCourte::SerialiserChaineCourte(N, AMode, AContenu, AFormatter);
   }
@@ -128,6 +131,7 @@ class TSerializerChaineCourte final : public TAuxSerializerChaineCourte {
 template <int32_t N>
 class TSerializerChaineCourteAnsi final : public TAuxSerializerChaineCourte {
  public:
+  ~TSerializerChaineCourteAnsi() override;
   static int32_t SerialiserChaineCourteAnsi(bool AMode, void* AContenu, IFormatterTypesSimples* AFormatter) {
     return ChaineCourte::SerialiserChaineCourteAnsi(N, AMode, AContenu, AFormatter);
   }
@@ -165,12 +169,18 @@ class TAuxStringReprChaineCourteAnsi : public TStringReprDecl {
 
 template <int32_t N>
 class TStringReprChaineCourte final : public TAuxStringReprChaineCourte {
+ public:
+  ~TStringReprChaineCourte() override;
+
  protected:
   int32_t Capacite() const override { return N; }
 };
 
 template <int32_t N>
 class TStringReprChaineCourteAnsi final : public TAuxStringReprChaineCourteAnsi {
+ public:
+  ~TStringReprChaineCourteAnsi() override;
+
  protected:
   int32_t Capacite() const override { return N; }
 };
@@ -190,6 +200,9 @@ inline constexpr TAttributType AttributsChaineCourteAnsi[] = {
 // Each capacity: its record name, its layout checked, its type information
 // with the attributes that give it its comparer, serializer and text form.
 #define MK_CHAINE_COURTE(N)                                                                                \
+  extern template class TComparerChaineCourte<N>;                                                          \
+  extern template class TSerializerChaineCourte<N>;                                                        \
+  extern template class TStringReprChaineCourte<N>;                                                        \
   using TypeChaineCourte##N = TypeChaineCourteN<N>;                                                        \
   static_assert(sizeof(TypeChaineCourte##N) == 2 + 2 * (N) && offsetof(TypeChaineCourte##N, FLongueur) == 0 && \
                 offsetof(TypeChaineCourte##N, FCaracteres) == 2);                                          \
@@ -214,6 +227,9 @@ inline constexpr TAttributType AttributsChaineCourteAnsi[] = {
       MK_CHAMP(TypeChaineCourte##N##Ansi, FCaracteres, &TypeInfo_TypeChaineCourte##N##Ansi_Caracteres)}
 
 #define MK_CHAINE_COURTE_ANSI(N)                                                                    \
+  extern template class TComparerChaineCourteAnsi<N>;                                               \
+  extern template class TSerializerChaineCourteAnsi<N>;                                             \
+  extern template class TStringReprChaineCourteAnsi<N>;                                             \
   MK_CHAINE_COURTE_ANSI_RECORD(N);                                                                  \
   inline constexpr TTypeInfo TypeInfo_TypeChaineCourte##N##Ansi =                                   \
       AvecAttributs(TypeInfoRecord<TypeChaineCourte##N##Ansi>(u"TypeChaineCourte" #N "Ansi",        \

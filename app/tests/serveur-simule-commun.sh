@@ -38,16 +38,8 @@ echec() {
   exit 1
 }
 
-# Waits at most $2 tenths of a second for the command $1 to succeed.
-attendre() {
-  n=0
-  while [ "$n" -lt "$2" ]; do
-    eval "$1" && return 0
-    sleep 0.1
-    n=$((n + 1))
-  done
-  return 1
-}
+# attendre <command> <tenths of a second>.
+. "$(dirname "$0")/attendre.sh"
 
 poser_fichiers_programme() {
   for f in Config.lng langues ressources; do

@@ -24,6 +24,7 @@
 #include "tables/reference/TableUTI_Utilisateur.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Service.h"
+#include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 
 namespace {
 
@@ -48,22 +49,6 @@ class TInstanciateurDomaineEssai : public TObjetInterfacable, public IInstanciat
   }
 };
 
-// The users-base service over the fixture's users base.
-class TGestionBaseUtilisateursDomaineEssai : public TObjetInterfacable, public IGestionBaseUtilisateurs {
- public:
-  explicit TGestionBaseUtilisateursDomaineEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
-  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TGestionBaseUtilisateursDomaineEssai, IGestionBaseUtilisateurs>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiUtilisateurs* FBase;
-};
 
 }  // namespace
 
@@ -169,7 +154,7 @@ TUtilisateurConnecteEssai::TUtilisateurConnecteEssai() : Base(TBaseXi::Creer<TBa
   profil.Nom = u"Autre";
   AutreProfil = CreerLigne(*Base->ProfilsServeur(), profil);
   Base->ProfilsServeur()->SetNumeroProfilCourant(Profil);
-  IPtr<IGestionBaseUtilisateurs> service(new TGestionBaseUtilisateursDomaineEssai(Base.get()));
+  IPtr<IGestionBaseUtilisateurs> service(new TGestionBaseUtilisateursEssai(Base.get()));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, IPtr<IInterface>(service.get()));
   Gestion = IPtr<IGestionUtilisateurConnecte>(new TGestionUtilisateurConnecte(service));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, IPtr<IInterface>(Gestion.get()));

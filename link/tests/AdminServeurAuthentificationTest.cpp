@@ -23,6 +23,7 @@
 #include "tables/reference/TableUTI_GroupeUtilisateurs.h"
 #include "tables/reference/TableUTI_ProfilServeur.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 
 namespace AdminServeurAuthentificationTest {
 
@@ -60,21 +61,6 @@ class TInviteScriptee : public IInviteSaisie {
   std::shared_ptr<TScript> FScript;
 };
 
-class TGestionBaseUtilisateursAdminEssai : public TObjetInterfacable, public IGestionBaseUtilisateurs {
- public:
-  explicit TGestionBaseUtilisateursAdminEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
-  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TGestionBaseUtilisateursAdminEssai, IGestionBaseUtilisateurs>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiUtilisateurs* FBase;
-};
 
 // Every event written, as one text.
 class TJournauxAdminEssai : public TObjetInterfacable, public IJournauxEvenements {
@@ -135,7 +121,7 @@ class AdminServeurAuthentification : public ::testing::Test {
     affectation.NumeroGroupeUtilisateurs = numeroGroupe;
     affectation.NumeroUtilisateur = FDupont;
     ASSERT_NE(FBase->AffectationsUtilisateurs()->CreerArticle(affectation), 0u);
-    const IPtr<IGestionBaseUtilisateurs> gestionBase(new TGestionBaseUtilisateursAdminEssai(FBase.get()));
+    const IPtr<IGestionBaseUtilisateurs> gestionBase(new TGestionBaseUtilisateursEssai(FBase.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, gestionBase);
     FConnecte = IPtr<IGestionUtilisateurConnecte>(new TGestionUtilisateurConnecte(gestionBase));
     FConnecte->SetCopieVerifiee(true);

@@ -7,25 +7,10 @@
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 
 namespace GestionUtilisateurConnecteTest {
 
-// The users-base service over a base the test owns (nil: no base).
-class TGestionBaseUtilisateursConnecteEssai : public TObjetInterfacable, public IGestionBaseUtilisateurs {
- public:
-  explicit TGestionBaseUtilisateursConnecteEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
-  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TGestionBaseUtilisateursConnecteEssai, IGestionBaseUtilisateurs>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiUtilisateurs* FBase;
-};
 
 // A users base with three users: Dupont (standard, ident 10, password
 // "Secret"), Admin (super user, ident 20, password "root") and Martin
@@ -34,7 +19,7 @@ struct TContexteConnecte {
   TContexteConnecte()
       : Base(TBaseXi::Creer<TBaseXiUtilisateurs>(0)),
         Gestion(new TGestionUtilisateurConnecte(
-            IPtr<IGestionBaseUtilisateurs>(new TGestionBaseUtilisateursConnecteEssai(Base.get())))) {
+            IPtr<IGestionBaseUtilisateurs>(new TGestionBaseUtilisateursEssai(Base.get())))) {
     Dupont = Creer(10, GU_Standard, u"dupont", u"Secret");
     Admin = Creer(20, GU_SuperUtilisateur, u"admin", u"root");
     Martin = Creer(30, GU_Standard, u"martin", u"");
@@ -215,7 +200,7 @@ TEST(GestionUtilisateurConnecte, VerifierMotDePasse) {
 
 TEST(GestionUtilisateurConnecte, SansBaseDesUtilisateurs) {
   IPtr<IGestionUtilisateurConnecte> gestion(new TGestionUtilisateurConnecte(
-      IPtr<IGestionBaseUtilisateurs>(new TGestionBaseUtilisateursConnecteEssai(nullptr))));
+      IPtr<IGestionBaseUtilisateurs>(new TGestionBaseUtilisateursEssai(nullptr))));
   gestion->EnregistrerLogin(AutoriseModif, GU_Standard, 10, 4);
   TypeLoginCrypte login;
   gestion->GetLogin(login);

@@ -40,6 +40,7 @@
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/reference/TableUTI_ProfilServeur.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
+#include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 
 namespace MkClientServeurTest {
 
@@ -700,22 +701,6 @@ TEST_F(MkClientServeurLocal, PortsSansTransport) {
   EXPECT_EQ(nu.PortTcpLocal(), u"0");
 }
 
-// The users-base service over a base the test owns.
-class TGestionBaseUtilisateursEssaiMCS : public TObjetInterfacable, public IGestionBaseUtilisateurs {
- public:
-  explicit TGestionBaseUtilisateursEssaiMCS(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
-  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TGestionBaseUtilisateursEssaiMCS, IGestionBaseUtilisateurs>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiUtilisateurs* FBase;
-};
 
 TEST_F(MkClientServeurLocal, NumeroDuProfil) {
   // Setting the profile calls the hook each time.
@@ -737,7 +722,7 @@ TEST_F(MkClientServeurLocal, NumeroDuProfil) {
   ASSERT_NE(numeros[0], numeros[1]);
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionBaseUtilisateurs::IID,
-      IPtr<IInterface>(IPtr<IGestionBaseUtilisateurs>(new TGestionBaseUtilisateursEssaiMCS(base.get())).get()));
+      IPtr<IInterface>(IPtr<IGestionBaseUtilisateurs>(new TGestionBaseUtilisateursEssai(base.get())).get()));
   const struct {
     uint32_t Identifiant;
     uint32_t Numero;

@@ -39,6 +39,7 @@
 #include "web/AuthentificationDigest.h"
 #include "web/tests/LienConnecteEssai.h"
 #include "web/VlmGestionnaireTraductionAdminServeurHttp.h"
+#include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 
 namespace AdministrationHttpViramelTest {
 
@@ -78,22 +79,6 @@ ReponseBruteEssai EchangerAdministrateur(uint16_t APort, const std::string& AReq
   return EchangerAvecServeurEssai(APort, requete);
 }
 
-// The users base's manager over a base the test owns.
-class TGestionBaseUtilisateursEssai : public TObjetInterfacable, public IGestionBaseUtilisateurs {
- public:
-  explicit TGestionBaseUtilisateursEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBase; }
-  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return nullptr; }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TGestionBaseUtilisateursEssai, IGestionBaseUtilisateurs>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiUtilisateurs* FBase;
-};
 
 // The publication manager behind the publication port: publishing, every
 // space published, pages named as the program names them.

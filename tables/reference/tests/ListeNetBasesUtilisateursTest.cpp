@@ -17,6 +17,7 @@
 #include "platform/Texte.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
 #include "tables/reference/tests/BaseUtilisateursEssai.h"
+#include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 
 namespace ListeNetBasesUtilisateursTest {
 
@@ -41,24 +42,6 @@ class TServiceUtilisateursMDPEssai : public TObjetInterfacable, public IServiceU
   }
 };
 
-// The users-base manager of the link, over a users base of the test.
-class TGestionUtilisateursMDPEssai : public TObjetInterfacable, public IGestionBaseUtilisateurs {
- public:
-  TGestionUtilisateursMDPEssai(TBaseXiUtilisateurs* ABaseXi, TNetBaseUtilisateurs* ABase)
-      : TObjetInterfacable(true), FBaseXi(ABaseXi), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseUtilisateurs() override { return FBaseXi; }
-  TNetBaseUtilisateurs* GetNetBaseUtilisateurs() override { return FBase; }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TGestionUtilisateursMDPEssai, IGestionBaseUtilisateurs>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TBaseXiUtilisateurs* FBaseXi;
-  TNetBaseUtilisateurs* FBase;
-};
 
 // A users base with one user who may change the password and one who may
 // not, its manager registered for the test's duration and the users
@@ -72,7 +55,7 @@ struct TContexteMDPEssai {
     Utilisateurs.Base->SetProxiesClients(proxies);
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionBaseUtilisateurs::IID,
-        IPtr<IInterface>((new TGestionUtilisateursMDPEssai(Utilisateurs.BaseXi,
+        IPtr<IInterface>((new TGestionBaseUtilisateursEssai(Utilisateurs.BaseXi,
                                                            ABaseDuGestionnaire ? Utilisateurs.Base : nullptr))
                              ->CommeInterface()));
   }
