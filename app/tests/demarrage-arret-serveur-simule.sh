@@ -14,8 +14,9 @@
 #   mode follows the main server's; an input the main server is slow to take
 #   is counted as waiting, then no longer; the version 21.0.0.15 of "2011";
 # - SIGTERM just after a teacher's input: the input reaches the main server,
-#   then the base's unloading; "Arrêt de l'application" ends the journal, the
-#   status is 0 and the parameter file is left intact;
+#   then the base's unloading; "Arrêt de l'application" is journalled before
+#   the base's closing and the disconnection, the last lines, the status is
+#   0 and the parameter file is left intact;
 # - started again from the same folder towards a port where no main server
 #   listens: the console says not connected, not active, no base.
 #
@@ -45,7 +46,9 @@ commande_serveur() {
   echo "$1" >&3
   attendre '[ "$(grep -c "^OK\|^ERREUR" "$essai/serveur.out")" -gt "$n_reponses" ]' 600 ||
     echec "le serveur simulé ne répond pas à « $1 »"
-  tail -n 1 "$essai/serveur.out" | grep -q "^OK" || echec "« $1 » : $(grep "^OK\|^ERREUR" "$essai/serveur.out" | tail -n 1)"
+  # The server may write more lines after its answer: the answer is the last
+  # "OK" or "ERREUR" line, not the last line.
+  grep "^OK\|^ERREUR" "$essai/serveur.out" | tail -n 1 | grep -q "^OK" || echec "« $1 » : $(grep "^OK\|^ERREUR" "$essai/serveur.out" | tail -n 1)"
 }
 # The console's server-state port, in $essai/console.txt.
 console() {
@@ -134,11 +137,14 @@ attendre 'grep -q "classe=TCommandeSignalerDechargementBase" "$essai/serveur.out
 ligne_saisie=$(grep -n "^SAISIE <SaisiePresence>" "$essai/serveur.out" | tail -n 1 | cut -d: -f1)
 ligne_dechargement=$(grep -n "classe=TCommandeSignalerDechargementBase" "$essai/serveur.out" | head -n 1 | cut -d: -f1)
 [ "$ligne_saisie" -lt "$ligne_dechargement" ] || echec "la base est déchargée avant la dernière saisie"
-derniere=$(grep -v '^[[:space:]]*$' "$fichier_journal" | tail -n 1 | sed 's/\r$//')
-case "$derniere" in
-  *" : Arrêt de l'application") ;;
-  *) echec "le journal ne finit pas par « Arrêt de l'application » : $derniere" ;;
-esac
+# The stop is journalled before the base is closed while the link can still
+# tell the main server: after it come only the unloading's and the
+# disconnection's lines.
+grep -v '^[[:space:]]*$' "$fichier_journal" | sed 's/\r$//' |
+  sed -n "/ : Arrêt de l'application\$/,\$p" > "$essai/fin.txt"
+[ -s "$essai/fin.txt" ] || echec "pas de « Arrêt de l'application » dans le journal"
+sed 1d "$essai/fin.txt" | grep -v ' : TAdminGestionPublicationServeurHttp\.SetBaseXi (NIL)$\| : TClientCas\.SetBaseXi\| : Deconnecté du serveur$' > "$essai/apres.txt" &&
+  echec "le journal continue après « Arrêt de l'application » : $(tr '\n' '|' < "$essai/apres.txt")"
 if ! cmp -s "$parametres" "$essai/parametres.avant"; then
   python3 - "$parametres" <<'FIN' || echec "le fichier de paramètres est abîmé par l'arrêt"
 import sys, xml.etree.ElementTree as ET
