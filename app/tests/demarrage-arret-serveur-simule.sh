@@ -18,7 +18,8 @@
 #   the base's closing and the disconnection, the last lines, the status is
 #   0 and the parameter file is left intact;
 # - started again from the same folder towards a port where no main server
-#   listens: the console says not connected, not active, no base.
+#   listens: no users base, so no administrator, and the console refuses
+#   everyone.
 #
 # demarrage-arret-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
 programme="$1"
@@ -158,12 +159,16 @@ FIN
 fi
 
 # Started again from the same folder towards a port where no main server
-# listens: nothing linked, nothing published, no base.
+# listens: no users base has come from the main server, so there is no
+# administrator's password of 8 characters and the console lets nobody in
+# (it answers, but refuses); the program still runs and stops cleanly.
 port_mort=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 "$exe" 127.0.0.1 "$port_mort" 2> "$essai/programme.err" &
 pid_p=$!
-attendre_console "ETAT connecte=0 actif=0 base= exclusif=0"
-grep -qx "VERSION 21.0.0.15 2011" "$essai/console.txt" || echec "version : $(grep VERSION "$essai/console.txt")"
+attendre 'console; grep -qx "HTTP 403" "$essai/console.txt"' 300 ||
+  echec "sans base des utilisateurs, la console n'est pas refusée : $(tr '\n' '|' < "$essai/console.txt")"
+grep -q "^ETAT" "$essai/console.txt" && echec "sans base des utilisateurs, la console répond : $(cat "$essai/console.txt")"
+kill -0 "$pid_p" 2>/dev/null || echec "le programme sans serveur principal s'est arrêté"
 arreter_programme
 echo quitter >&3
 exit 0
