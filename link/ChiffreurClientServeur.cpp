@@ -16,15 +16,10 @@ MK_DEFINIR_CLASSE(TChiffreurClientServeur, TObject, nullptr)
 
 namespace {
 
-void EffacerTexteSecret(Chaine& ATexte) {
-  if (!ATexte.empty()) EffacerMemoireCrypto(ATexte.data(), ATexte.size() * sizeof(Char));
-  ATexte.clear();
-}
-
 // Appends a credential's clear text and wipes the copy it came in.
 void AjouterTexteSecret(Chaine& ATexteCle, Chaine&& ATexte) {
   ATexteCle += ATexte;
-  EffacerTexteSecret(ATexte);
+  EffacerSecret(ATexte);
 }
 
 }  // namespace
@@ -68,10 +63,10 @@ void TChiffreurClientServeur::CreerChiffreur(Chaine& ATexteCle) {
     FChiffreur = std::make_unique<TChiffreurAES128>(ChaineVue(ATexteCle), TChiffreurAES128::ModeCBC);
   } catch (...) {
     // Not swallowed: the key text is wiped before the error goes on.
-    EffacerTexteSecret(ATexteCle);
+    EffacerSecret(ATexteCle);
     throw;
   }
-  EffacerTexteSecret(ATexteCle);
+  EffacerSecret(ATexteCle);
 }
 
 int32_t TChiffreurClientServeur::TailleApresChiffrement(int32_t ATailleClair) {
@@ -153,7 +148,7 @@ TypeOctets PreparerTrameEmission(TypeOctets ATrameClaire, const TypeParametresCh
   if (tailleBloc > TailleMaxTrame) LeverEchecChiffrementTaille();
   Chaine texteCle = AParametres.TexteCle.EnChaine();
   TChiffreurClientServeur chiffreur(texteCle);
-  EffacerTexteSecret(texteCle);
+  EffacerSecret(texteCle);
   TypeOctets trame(static_cast<size_t>(TailleEnteteTrame + tailleBloc));
   trame[0] = VersionProtocole;
   trame[1] = FormatTrameChiffree;
@@ -168,7 +163,7 @@ bool DechiffrerTrame(const uint8_t* ABloc, int32_t ATailleBloc, const TypeParame
   TChiffreurClientServeur::TailleApresDechiffrement(ABloc, ATailleBloc);
   Chaine texteCle = AParametres.TexteCle.EnChaine();
   TChiffreurClientServeur chiffreur(texteCle);
-  EffacerTexteSecret(texteCle);
+  EffacerSecret(texteCle);
   return chiffreur.TryDechiffrer(ABloc, ATailleBloc, ATrameClaire);
 }
 

@@ -10,6 +10,7 @@
 #include "link/RessourcesUtilisateurs.h"
 #include "platform/Chaines.h"
 #include "platform/Format.h"
+#include "platform/Crypto.h"
 #include "platform/InviteTerminal.h"
 #include "shell/CmdLine.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
@@ -57,7 +58,7 @@ int32_t Authentifier(const Chaine& AUtilisateur, const Chaine& AMotDePasse, uint
   motDePasse.SetMotDePasse(AMotDePasse);
   TypeResultatReponseLogin resultat = LoginInconnu;
   connecte->VerifierMotDePasse(login, motDePasse, ANumero, resultat);
-  EffacerMemoire(motDePasse.FValeurCryptee, sizeof motDePasse.FValeurCryptee);
+  EffacerMemoireCrypto(motDePasse.FValeurCryptee, sizeof motDePasse.FValeurCryptee);
   return resultat;
 }
 

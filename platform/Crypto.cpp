@@ -351,6 +351,11 @@ void EffacerMemoireCrypto(void* ADonnees, size_t ATaille) {
   if (ADonnees != nullptr) OPENSSL_cleanse(ADonnees, ATaille);
 }
 
+void EffacerSecret(Chaine& ASecret) {
+  if (!ASecret.empty()) EffacerMemoireCrypto(ASecret.data(), ASecret.size() * sizeof(Char));
+  ASecret.clear();
+}
+
 // ---------------------------------------------------------------------- RC4
 
 bool InitialiserRC4(TEtatRC4& AEtat, const uint8_t* ACle, size_t ATailleCle) {

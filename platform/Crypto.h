@@ -93,6 +93,9 @@ bool DechiffrerCrypto(TCleCrypto* ACle, bool AFinal, void* ADonnees, uint32_t& A
 
 // Wipes secrets (key bytes, clear texts) in a way the compiler keeps.
 void EffacerMemoireCrypto(void* ADonnees, size_t ATaille);
+// Wipes the characters of a secret text, then empties it, so that its text
+// does not stay in freed memory.
+void EffacerSecret(Chaine& ASecret);
 
 // The RC4 stream cipher itself.
 struct TEtatRC4 {

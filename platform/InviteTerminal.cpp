@@ -1,3 +1,4 @@
+#include "platform/Crypto.h"
 #include "platform/InviteTerminal.h"
 
 #include <errno.h>
@@ -151,13 +152,6 @@ bool TInviteTerminal::Lire(const Chaine& AInvite, bool AEcho, Chaine& AReponse) 
     if (!AEcho) terminal.Ecrire("\n");
   }
   if (lu) AReponse = DepuisUtf8(std::string_view(tampon, longueur));
-  ::explicit_bzero(tampon, sizeof tampon);
+  EffacerMemoireCrypto(tampon, sizeof tampon);
   return lu;
-}
-
-void EffacerMemoire(void* ADonnees, size_t ATaille) { ::explicit_bzero(ADonnees, ATaille); }
-
-void EffacerSecret(Chaine& ASecret) {
-  if (!ASecret.empty()) ::explicit_bzero(ASecret.data(), ASecret.size() * sizeof(char16_t));
-  ASecret.clear();
 }

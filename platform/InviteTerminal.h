@@ -38,11 +38,3 @@ class TInviteTerminal : public IInviteSaisie {
  private:
   bool Lire(const Chaine& AInvite, bool AEcho, Chaine& AReponse);
 };
-
-// Overwrites ATaille bytes with zeros, a write the compiler keeps even when
-// the memory is not read afterwards.
-void EffacerMemoire(void* ADonnees, size_t ATaille);
-
-// Overwrites the characters of a secret with zeros and empties it, so that
-// its text does not stay in freed memory.
-void EffacerSecret(Chaine& ASecret);

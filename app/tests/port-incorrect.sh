@@ -12,20 +12,12 @@ trap 'kill $pid_p 2>/dev/null; wait 2>/dev/null; rm -rf "$essai"' EXIT
 export MK_DOSSIER_VERROUS="$essai/verrous"
 unset APPDATA
 
-echec() { echo "ECHEC : $*" >&2; exit 1; }
+. "$(dirname "$0")/programme-seul-commun.sh"
 
-for f in Config.lng langues ressources; do
-  cp -r "$(dirname "$programme")/$f" "$essai/" || echec "$f n'est pas copié"
-done
+dossier_programme "$essai/prog"
 for valeur in 70000 0; do
-  MK_DOSSIER_PROGRAMME="$essai" "$programme" 127.0.0.1 "$valeur" < /dev/null > "$essai/$valeur.out" 2> "$essai/$valeur.err" &
-  pid_p=$!
-  n=0
-  while kill -0 "$pid_p" 2>/dev/null && [ "$n" -lt 600 ]; do sleep 0.1; n=$((n + 1)); done
-  kill -0 "$pid_p" 2>/dev/null && echec "port $valeur : le programme démarre (rien n'est dit : $(cat "$essai/$valeur.err"))"
-  wait "$pid_p"
-  pid_p=
+  executer_jusqu_a_la_fin "$essai/prog" "$valeur" "$valeur"
   grep -q "$valeur" "$essai/$valeur.err" || echec "port $valeur : pas d'erreur qui le nomme : $(cat "$essai/$valeur.err")"
-  grep -rqs "Démarrage de l'application" "$essai/Journaux" && echec "port $valeur : le programme a démarré"
+  grep -rqs "Démarrage de l'application" "$essai/prog/Journaux" && echec "port $valeur : le programme a démarré"
 done
 exit 0

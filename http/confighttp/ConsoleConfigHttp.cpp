@@ -7,18 +7,9 @@
 
 #include "http/confighttp/RessourcesConfigHttp.h"
 #include "platform/Chaines.h"
+#include "platform/Crypto.h"
 #include "platform/EchoTerminal.h"
 #include "platform/Format.h"
-
-namespace {
-
-void EffacerOctets(std::string& ATexte) {
-  volatile char* p = ATexte.data();
-  for (size_t i = 0; i < ATexte.size(); ++i) p[i] = 0;
-  ATexte.clear();
-}
-
-}  // namespace
 
 TConsoleConfigHttp::TConsoleConfigHttp(std::istream& AEntree, std::ostream& ASortie, bool ATerminal)
     : FEntree(AEntree), FSortie(ASortie), FTerminal(ATerminal) {}
@@ -28,7 +19,8 @@ bool TConsoleConfigHttp::LireLigne(Chaine& ALigne) {
   if (!std::getline(FEntree, ligne)) return false;
   if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
   ALigne = DepuisUtf8(ligne);
-  EffacerOctets(ligne);
+  EffacerMemoireCrypto(ligne.data(), ligne.size());
+  ligne.clear();
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include "http/RessourcesServeurHttp.h"
 #include "http/confighttp/ConsoleConfigHttp.h"
 #include "http/confighttp/ProxyConfigHttp.h"
-#include "platform/InviteTerminal.h"
+#include "platform/Crypto.h"
 #include "http/confighttp/RessourcesConfigHttp.h"
 #include "platform/BoucleMessages.h"
 #include "platform/CertificatsX509.h"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/Crypto.h"
 #include "platform/InviteTerminal.h"
 
 namespace InviteTerminalTest {
