@@ -42,3 +42,11 @@ Chaine TirerJetonAlphanumerique(size_t ANombre) {
   }
   return jeton;
 }
+
+bool JetonsEgaux(ChaineVue AJeton, ChaineVue AAttendu) {
+  if (AJeton.size() != AAttendu.size()) return false;
+  // Every character is read whatever the differences found before it.
+  volatile uint32_t difference = 0;
+  for (size_t i = 0; i < AJeton.size(); ++i) difference = difference | (AJeton[i] ^ AAttendu[i]);
+  return difference == 0;
+}

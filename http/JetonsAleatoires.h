@@ -1,7 +1,7 @@
 #pragma once
-// Random tokens for HTTP challenges (nonces, opaques), drawn from the
-// cryptographic generator. A generator failure raises EExceptionChiffrement.
-// Any thread.
+// Random tokens for HTTP challenges (nonces, opaques) and forms, drawn from
+// the cryptographic generator. A generator failure raises
+// EExceptionChiffrement. Any thread.
 #include <cstddef>
 
 #include "platform/Texte.h"
@@ -10,3 +10,6 @@
 Chaine TirerJetonHexa();
 // ANombre characters among a-z, A-Z and 0-9, each as likely as another.
 Chaine TirerJetonAlphanumerique(size_t ANombre);
+// Whether a token received equals one drawn, in a time that depends on
+// their lengths only, not on where they first differ.
+bool JetonsEgaux(ChaineVue AJeton, ChaineVue AAttendu);

@@ -127,14 +127,23 @@ const TResourceString rsConsultationJournalActive{"http.ConsultationJournalActiv
 const TResourceString rsConsultationJournalDesactive{"http.ConsultationJournalDesactive",
                                                      u"Le journal est désactivé."};
 const TResourceString rsConsultationCliquezDesactiver{
-    "http.ConsultationCliquezDesactiver", u"Cliquez <a href=%0:s?n=%1:s&a=desactiver>ici</a> pour le désactiver."};
-const TResourceString rsConsultationCliquezActiver{"http.ConsultationCliquezActiver",
-                                                   u"Cliquez <a href=%0:s?n=%1:s&a=activer>ici</a> pour l'activer."};
+    "http.ConsultationCliquezDesactiver",
+    u"<form method=post action=\"%0:s\" style=\"display:inline\"><input type=hidden name=n value=\"%1:s\">"
+    u"<input type=hidden name=a value=desactiver><input type=hidden name=jeton value=\"%2:s\">"
+    u"Cliquez <button type=submit>ici</button> pour le désactiver.</form>"};
+const TResourceString rsConsultationCliquezActiver{
+    "http.ConsultationCliquezActiver",
+    u"<form method=post action=\"%0:s\" style=\"display:inline\"><input type=hidden name=n value=\"%1:s\">"
+    u"<input type=hidden name=a value=activer><input type=hidden name=jeton value=\"%2:s\">"
+    u"Cliquez <button type=submit>ici</button> pour l'activer.</form>"};
 const TResourceString rsConsultationTitreJournal{"http.ConsultationTitreJournal", u"Journal : <B>%s</B><BR>"};
 const TResourceString rsConsultationLienFichier{"http.ConsultationLienFichier",
                                                 u"- <a href=%0:s?n=%1:s&d=%2:s>log du %3:s"};
 const TResourceString rsConsultationLienEffacer{
-    "http.ConsultationLienEffacer", u"</a> (<a href=%0:s?n=%1:s&a=effacer&d=%2:s>effacer</a> ce log)<BR>"};
+    "http.ConsultationLienEffacer",
+    u"</a> (<form method=post action=\"%0:s\" style=\"display:inline\"><input type=hidden name=n value=\"%1:s\">"
+    u"<input type=hidden name=a value=effacer><input type=hidden name=d value=\"%2:s\">"
+    u"<input type=hidden name=jeton value=\"%3:s\"><button type=submit>effacer</button></form> ce log)<BR>"};
 const TResourceString rsConsultationFinLienFichier{"http.ConsultationFinLienFichier", u"</a><BR>"};
 const TResourceString rsConsultationAucunFichier{"http.ConsultationAucunFichier", u"Aucun fichier trouvé"};
 const TResourceString rsConsultationRevenir{"http.ConsultationRevenir", u"<BR><a href=%0:s>Revenir aux journaux</a>"};

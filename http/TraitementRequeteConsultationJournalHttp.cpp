@@ -5,7 +5,9 @@
 
 #include "foundation/ChaineUtil.h"
 #include "foundation/DisqueVolumeInformations.h"
+#include "http/AiguilleurHttp.h"
 #include "http/FiltreFailleXSS.h"
+#include "http/JetonsAleatoires.h"
 #include "http/MkConnexionHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/RessourcesServeurHttp.h"
@@ -72,6 +74,22 @@ Chaine ChampConsultation(TMkConnexionHttp& AConnexion, const Chaine& ANom) {
   return valeur;
 }
 
+// The POST entry of the page: the router's entries own their handler, so
+// the page's handler, owned by its GET entry, is reached through this one.
+class TRelaisPostConsultationJournal : public TTraitementRequeteHttp {
+ public:
+  explicit TRelaisPostConsultationJournal(TTraitementRequeteConsultationJournalHttp* APage) : FPage(APage) {}
+  bool Verifier(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override {
+    return FPage->Verifier(AConnexion, AFlag, AReponse);
+  }
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override {
+    FPage->ComposerReponse(AConnexion, AFlag, AReponse);
+  }
+
+ private:
+  TTraitementRequeteConsultationJournalHttp* FPage;
+};
+
 }  // namespace
 
 MK_DEFINIR_CLASSE(TTraitementRequeteConsultationJournalHttp, TTraitementRequeteHttpFichier, nullptr)
@@ -81,6 +99,32 @@ TTraitementRequeteConsultationJournalHttp::TTraitementRequeteConsultationJournal
     : TTraitementRequeteHttpFichier(ARacine.empty() ? DisqueVolumeInformations::RepertoireApplication() : ARacine),
       FListeJournauxHttp(AListeJournauxHttp) {
   DefinirIpsAutorisees(u"127.0.0.1");
+}
+
+void TTraitementRequeteConsultationJournalHttp::Inscrire(TAiguilleurHttp& AAiguilleur, const Chaine& AUrl) {
+  AAiguilleur.AjouterLienUrl(GRH_Get, AUrl, this);
+  AAiguilleur.AjouterLienUrl(GRH_Post, AUrl, new TRelaisPostConsultationJournal(this));
+}
+
+Chaine TTraitementRequeteConsultationJournalHttp::TirerJetonPage(const Chaine& APage) {
+  const TDateTime maintenant = Now();
+  std::erase_if(FJetons, [maintenant](const TJetonPage& AJeton) { return AJeton.Echeance <= maintenant; });
+  if (FJetons.size() >= kNombreJetonsMax) FJetons.erase(FJetons.begin(), FJetons.end() - (kNombreJetonsMax - 1));
+  TJetonPage jeton{TirerJetonHexa(), APage, maintenant + kDureeJetonMinutes / (24.0 * 60.0)};
+  FJetons.push_back(jeton);
+  return jeton.Jeton;
+}
+
+bool TTraitementRequeteConsultationJournalHttp::ConsommerJetonPage(const Chaine& AJeton, const Chaine& APage) {
+  if (AJeton.empty()) return false;
+  // Every kept token is compared, each in constant time.
+  auto trouve = FJetons.end();
+  for (auto jeton = FJetons.begin(); jeton != FJetons.end(); ++jeton)
+    if (JetonsEgaux(AJeton, jeton->Jeton)) trouve = jeton;
+  if (trouve == FJetons.end()) return false;
+  const bool valable = trouve->Page == APage && Now() < trouve->Echeance;
+  FJetons.erase(trouve);
+  return valable;
 }
 
 bool TTraitementRequeteConsultationJournalHttp::Verifier(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag,
@@ -103,6 +147,21 @@ void TTraitementRequeteConsultationJournalHttp::ComposerReponse(TMkConnexionHttp
   const IPtr<IAdministrationJournal> journal =
       nom.empty() || !FListeJournauxHttp ? IPtr<IAdministrationJournal>() : FListeJournauxHttp->GetJournal(nom);
   const Chaine action = ChampConsultation(AConnexion, u"a");
+  const bool envoi = AConnexion.Methode == u"POST";
+  if (!envoi && !action.empty()) {
+    // Reading must change nothing.
+    AReponse.MethodNotAllowed();
+    return;
+  }
+  if (envoi) {
+    // A change comes from the page that offers it: the list switches
+    // journals, a journal's page deletes its files.
+    if (action.empty() ||
+        !ConsommerJetonPage(ChampConsultation(AConnexion, u"jeton"), action == u"effacer" ? nom : Chaine())) {
+      AReponse.Forbidden();
+      return;
+    }
+  }
   if (!action.empty() && journal && journal->GetAdministrable()) {
     if (action == u"activer" || action == u"desactiver") {
       journal->SetActif(action == u"activer");
@@ -139,15 +198,19 @@ void TTraitementRequeteConsultationJournalHttp::ListerJournaux(const Chaine& ACh
   }
   const Chaine chemin = HtmlJournal(AChemin);
   AReponse.Corps += LoadResString(rsConsultationJournauxDisponibles);
+  // One token for the page's forms, drawn only when it has some.
+  Chaine jeton;
   for (const IPtr<IAdministrationJournal>& journal : journaux) {
     const Chaine nom = journal->GetNom();
     const Chaine lien = EncoderPourLienJournal(nom);
     const bool actif = journal->GetActif();
     Chaine ligne = Format(LoadResString(rsConsultationLienJournal), {chemin, lien, HtmlJournal(nom)});
     ligne += u" - " + LoadResString(actif ? rsConsultationJournalActive : rsConsultationJournalDesactive);
-    if (journal->GetAdministrable())
+    if (journal->GetAdministrable()) {
+      if (jeton.empty()) jeton = TirerJetonPage(Chaine());
       ligne += u" " + Format(LoadResString(actif ? rsConsultationCliquezDesactiver : rsConsultationCliquezActiver),
-                             {chemin, lien});
+                             {chemin, HtmlJournal(nom), jeton});
+    }
     AReponse.Corps += ligne + u"<BR>";
   }
 }
@@ -161,13 +224,19 @@ void TTraitementRequeteConsultationJournalHttp::ListerFichiers(const Chaine& ACh
   bool aucun = true;
   if (AJournal) {
     const bool administrable = AJournal->GetAdministrable();
+    Chaine jeton;
     for (const Chaine& base : BasesFichiersJournal(*AJournal)) {
       if (ChaineUtil::NomFichierAscii(base) != base) continue;
       aucun = false;
       const Chaine lienBase = EncoderPourLienJournal(base);
       AReponse.Corps += Format(LoadResString(rsConsultationLienFichier), {chemin, lien, lienBase, HtmlJournal(base)});
-      AReponse.Corps += administrable ? Format(LoadResString(rsConsultationLienEffacer), {chemin, lien, lienBase})
-                                      : LoadResString(rsConsultationFinLienFichier);
+      if (!administrable) {
+        AReponse.Corps += LoadResString(rsConsultationFinLienFichier);
+        continue;
+      }
+      if (jeton.empty()) jeton = TirerJetonPage(ANom);
+      AReponse.Corps +=
+          Format(LoadResString(rsConsultationLienEffacer), {chemin, HtmlJournal(ANom), HtmlJournal(base), jeton});
     }
   }
   if (aucun) AReponse.Corps += LoadResString(rsConsultationAucunFichier);

@@ -272,7 +272,7 @@ void TAdministrationHttpViramel::InitialiserAiguillages() {
   FTraitementSoap = std::make_unique<TTraitementRequeteSoapAdmin>(FInvocateurSoap.get());
   FTraitementJournaux = new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get(), FContexte.Repertoire);
   FTraitementJournaux->DefinirIpsAutorisees(u"127.0.0.1");
-  Aiguilleur()->AjouterLienUrl(GRH_Get, u"log.html", FTraitementJournaux);
+  FTraitementJournaux->Inscrire(*Aiguilleur(), u"log.html");
   // The router frees the default handlers still set when it goes.
   if (FContexte.DeclarationFichiers)
     Aiguilleur()->DefinirTraitementParDefaut(GRH_Get,

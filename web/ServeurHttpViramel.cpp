@@ -205,7 +205,7 @@ void TServeurHttpViramel::InitialiserAiguillages() {
   aiguilleur->AjouterLienUrl(GRH_Get, u"BlacklistEnCours.html", FTraitementBlacklist);
   auto* fichiersPublies = dynamic_cast<TGestionnaireFichiersPubliesRurovEra*>(FContexte.GestionnaireFichiersPublies);
   aiguilleur->AjouterLienUrl(GRH_Get, u"Test.html", new TTraitementRequeteTest(FCodeSupport, fichiersPublies));
-  aiguilleur->AjouterLienUrl(GRH_Get, u"log.html", FTraitementJournaux);
+  FTraitementJournaux->Inscrire(*aiguilleur, u"log.html");
   AutoriserAccesSupport(false);
 
   // Exact POST paths, in their table's order; the others arrive with their

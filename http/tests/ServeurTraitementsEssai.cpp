@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 #include <stdexcept>
 
 #include "platform/BoucleMessages.h"
@@ -181,4 +182,15 @@ ReponseBruteEssai EchangerAvecServeurEssai(uint16_t APort, const std::string& AR
     debut = fin + 2;
   }
   return reponse;
+}
+
+std::string JetonPageJournaux(const std::string& APage) {
+  static const std::regex kJeton("name=jeton value=\"([0-9a-f]{32})\"");
+  std::smatch trouve;
+  return std::regex_search(APage, trouve, kJeton) ? trouve[1].str() : std::string();
+}
+
+std::string RequetePostJournaux(const std::string& ACorps, const std::string& AEntetes) {
+  return "POST /log.html HTTP/1.1\r\nHost: h\r\nContent-Type: application/x-www-form-urlencoded\r\n" + AEntetes +
+         "Content-Length: " + std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps;
 }

@@ -66,6 +66,12 @@ struct ReponseBruteEssai {
 // (see ServeurTraitementsEssai::Echanger).
 ReponseBruteEssai EchangerAvecServeurEssai(uint16_t APort, const std::string& ARequete, bool ASansCorps = false);
 
+// The journals' page "log.html": the token its forms carry ("" when it has
+// none), and the POST of a form body ACorps (with the header lines
+// AEntetes, each ending with CR LF) as a browser sends it.
+std::string JetonPageJournaux(const std::string& APage);
+std::string RequetePostJournaux(const std::string& ACorps, const std::string& AEntetes = "");
+
 class ServeurTraitementsEssai {
  public:
   // Started; its router is empty.

@@ -1,8 +1,11 @@
 """ServeurHttpEssai with its journals: the traces and the exchanges written
-for requests sent by curl and raw sockets, the page log.html read by curl,
-and the viewer page of the exchanges driven in headless Chromium (sort,
-colour queries, hiding, hours, a hostile path shown as text)."""
+for requests sent by curl and raw sockets, the page log.html read by curl
+(a GET that names an action or a POST without the page's token changes
+nothing, the page's token does), its forms used in headless Chromium, and
+the viewer page of the exchanges driven there (sort, colour queries,
+hiding, hours, a hostile path shown as text)."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -87,8 +90,29 @@ with Serveur(BINAIRE, "--journaux", dossier, "--proxys", "127.0.0.1", echecs=ech
     # log.html by curl.
     liste = curl(u + "/log.html").decode("utf-8")
     echecs.verifier(liste.startswith("<B>Journaux disponibles : </B><BR>- <a href=/log.html?n=Evenements>"), liste)
-    echecs.verifier("- <a href=/log.html?n=Saisie><B>Saisie</B></a> - Le journal est désactivé. Cliquez "
-                    "<a href=/log.html?n=Saisie&a=activer>ici</a> pour l'activer.<BR>" in liste, liste)
+    saisie_desactive = ("- <a href=/log.html?n=Saisie><B>Saisie</B></a> - Le journal est désactivé. "
+                        "<form method=post action=\"/log.html\" style=\"display:inline\">"
+                        "<input type=hidden name=n value=\"Saisie\"><input type=hidden name=a value=activer>")
+    echecs.verifier(saisie_desactive in liste, liste)
+
+    def jeton(page):
+        trouve = re.search(r'name=jeton value="([0-9a-f]{32})"', page)
+        return trouve.group(1) if trouve else ""
+
+    def statut(*arguments):
+        return curl("-o", "/dev/null", "-w", "%{http_code}", *arguments)
+
+    # What a crawler or a page of another site sends changes nothing.
+    echecs.egal(statut(u + "/log.html?n=Saisie&a=activer"), b"405", "GET qui nomme une action")
+    echecs.egal(statut("--data", "n=Saisie&a=activer", u + "/log.html"), b"403", "POST sans jeton")
+    echecs.egal(statut("--data", "n=Saisie&a=activer&jeton=" + "0" * 32, u + "/log.html"), b"403", "jeton inventé")
+    echecs.verifier(saisie_desactive in curl(u + "/log.html").decode("utf-8"), "Saisie toujours désactivé")
+    # The page's token, once.
+    corps = "n=Saisie&a=activer&jeton=" + jeton(liste)
+    apres = curl("--data", corps, u + "/log.html").decode("utf-8")
+    echecs.verifier("<B>Saisie</B></a> - Le journal est activé. " in apres, apres)
+    echecs.egal(statut("--data", corps, u + "/log.html"), b"403", "jeton déjà servi")
+    curl("--data", "n=Saisie&a=desactiver&jeton=" + jeton(apres), u + "/log.html")
     fichiers = curl(u + "/log.html?n=Evenements").decode("utf-8")
     echecs.verifier("log du " + jour in fichiers and "effacer" not in fichiers, fichiers)
     entetes = curl("-i", u + "/log.html?n=Evenements&d=" + jour).decode("utf-8", "replace")
@@ -113,6 +137,17 @@ with Serveur(BINAIRE, "--journaux", dossier, "--proxys", "127.0.0.1", echecs=ech
     service = Service(executable_path=shutil.which("chromedriver"))
     navigateur = webdriver.Chrome(options=options, service=service)
     try:
+        # The page's own form, clicked: "Saisie" on, then off again.
+        navigateur.get(u + "/log.html")
+        for etat in ("désactivé", "activé"):
+            ligne = [l for l in navigateur.find_element(By.TAG_NAME, "body").text.split("\n") if l.startswith("- Saisie")]
+            echecs.verifier(ligne and ("Le journal est %s." % etat) in ligne[0], "Saisie %s : %r" % (etat, ligne))
+            bouton = navigateur.find_element(By.XPATH, "//form[input[@name='n' and @value='Saisie']]//button")
+            bouton.click()
+            navigateur.find_element(By.XPATH, "//b[text()='Journaux disponibles : ']")
+        ligne = [l for l in navigateur.find_element(By.TAG_NAME, "body").text.split("\n") if l.startswith("- Saisie")]
+        echecs.verifier(ligne and "Le journal est désactivé." in ligne[0], "Saisie rebasculé : %r" % ligne)
+
         nombre = lire(os.path.join(journaux, "Evenements", jour + ".log")).count(b"AjouterEvenement (\"")
         navigateur.get(u + "/log.html?n=Evenements&d=" + jour)
         entetes = [e.text for e in navigateur.find_elements(By.CSS_SELECTOR, "#Evenements th")]

@@ -21,6 +21,7 @@
 //   --journaux DOSSIER   the server's journals under DOSSIER/Journaux/ServeurHttp/
 //                        (exchanges "Evenements", "Traces" and "TracesICS" on,
 //                        "Exceptions" on, "Saisie" off) and their page /log.html
+//                        (read by GET, changed by POST from its forms)
 // Routes: GET /bonjour ("hello hello hello"), GET /kio (1 KiB), GET /erreur
 // (a handler that raises "x", or the "message" field), GET and POST /champs
 // (the form fields it reads), GET /suivi (a tracking line), GET /prive
@@ -248,8 +249,7 @@ class TJournauxEssai {
     journaux.AjouterJournal(InterfaceComme<IJournalHttp>(FEvenements->CommeInterface()));
     journaux.AjouterJournal(InterfaceComme<IJournalHttp>(FTraces->CommeInterface()));
     journaux.AjouterJournal(InterfaceComme<IJournalHttp>(FTracesICS->CommeInterface()));
-    AServeur.Aiguilleur()->AjouterLienUrl(GRH_Get, u"/log.html",
-                                          new TTraitementRequeteConsultationJournalHttp(&FListe, ADossier));
+    (new TTraitementRequeteConsultationJournalHttp(&FListe, ADossier))->Inscrire(*AServeur.Aiguilleur(), u"/log.html");
   }
   ~TJournauxEssai() { FServeur.GestionnaireJournaux()->Vider(); }
 

@@ -346,6 +346,36 @@ TEST_F(Console, JournauxDeLaConsoleSeulement) {
   console->Arreter();
 }
 
+// The console's journals change only by the page's own form. A page of
+// another site may make the administrator's browser send the POST with his
+// credentials, but without the page's token: refused, as is a GET naming
+// an action.
+TEST_F(Console, JournauxChangesParLeFormulaireDeLaPageSeulement) {
+  auto console = Demarree();
+  const uint16_t port = console->PortEcoute();
+  const IPtr<IAdministrationJournal> traces = console->ListeJournaux()->GetJournal(u"Console_Traces");
+  ASSERT_TRUE(traces);
+  ASSERT_FALSE(traces->GetActif());
+  EXPECT_EQ(
+      EchangerAdministrateur(port, "GET /log.html?n=Console_Traces&a=activer HTTP/1.1\r\nHost: x\r\n\r\n").Statut,
+      405);
+  EXPECT_EQ(EchangerAdministrateur(port, RequetePostJournaux("n=Console_Traces&a=activer")).Statut, 403);
+  EXPECT_FALSE(traces->GetActif());
+  const std::string jeton =
+      JetonPageJournaux(EchangerAdministrateur(port, "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n").Corps);
+  // The token without the administrator's credentials is not enough.
+  EXPECT_EQ(EchangerAvecServeurEssai(port, RequetePostJournaux("n=Console_Traces&a=activer&jeton=" + jeton)).Statut,
+            401);
+  EXPECT_FALSE(traces->GetActif());
+  const ReponseBruteEssai reponse =
+      EchangerAdministrateur(port, RequetePostJournaux("n=Console_Traces&a=activer&jeton=" + jeton));
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_TRUE(traces->GetActif());
+  EXPECT_NE(reponse.Corps.find("Console_Traces"), std::string::npos) << reponse.Corps;
+  traces->SetActif(false);
+  console->Arreter();
+}
+
 // The description of the ports loads in python3-zeep: the document that
 // imports each port's, written to files with its imports pointing to them.
 TEST_F(Console, WsdlLuParZeep) {

@@ -216,7 +216,7 @@ TEST_F(ServeurHttpViramel, RoutesDesEspaces) {
   TTraitementRequeteHttp* parDefaut = nullptr;
   ASSERT_TRUE(serveur.Aiguilleur()->Aiguiller(GRH_Get, u"/un/fichier.js", parDefaut));
   EXPECT_NE(dynamic_cast<TTraitementRequeteFichierHttpPublie*>(parDefaut), nullptr);
-  enum TypeAttendu { Aucun, Journaux, Traduction, ParDefaut, Blacklist, Connexions, Test, Externes };
+  enum TypeAttendu { Aucun, Journaux, JournauxPost, Traduction, ParDefaut, Blacklist, Connexions, Test, Externes };
   const struct {
     TypeGenreRequeteHttp Genre;
     const char16_t* Chemin;
@@ -242,7 +242,9 @@ TEST_F(ServeurHttpViramel, RoutesDesEspaces) {
       {GRH_Get, u"/FICHIERSEXTERNES/a", Externes},
       {GRH_Get, u"/x/FichiersExternes/a", ParDefaut},
       {GRH_Post, u"/Test.html", Aucun},
-      {GRH_Post, u"/log.html", Aucun},
+      // The journals' page takes its forms' changes.
+      {GRH_Post, u"/log.html", JournauxPost},
+      {GRH_Post, u"\\LOG.html", JournauxPost},
       {GRH_Post, u"/autre", Aucun},
       {GRH_Post, u"/", Aucun},
   };
@@ -253,6 +255,7 @@ TEST_F(ServeurHttpViramel, RoutesDesEspaces) {
     switch (c.Attendu) {
       case Aucun: EXPECT_FALSE(trouve) << nom; break;
       case Journaux: EXPECT_EQ(traitement, serveur.TraitementJournaux()) << nom; break;
+      case JournauxPost: EXPECT_TRUE(trouve && traitement != nullptr) << nom; break;
       case Traduction:
         EXPECT_NE(dynamic_cast<TTraitementRequeteFichierTraduction*>(traitement), nullptr) << nom;
         break;
@@ -316,6 +319,31 @@ TEST_F(ServeurHttpViramel, EchangesSurLaBoucleLocale) {
     TClientHttpEssai client(serveur.PortEcoute(), "127.0.0.2");
     client.Envoyer("GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_NE(client.Reponse().find("403"), std::string::npos);
+  }
+  {
+    // A journal changes only by the page's own form: not by a GET (a
+    // crawler on the machine), nor by a POST without the page's token (a
+    // page of another site).
+    const IPtr<IAdministrationJournal> traces = serveur.ListeJournaux()->GetJournal(u"Traces");
+    ASSERT_TRUE(traces);
+    ASSERT_FALSE(traces->GetActif());
+    EXPECT_EQ(EchangerAvecServeurEssai(serveur.PortEcoute(), "GET /log.html?n=Traces&a=activer HTTP/1.1\r\nHost: x\r\n\r\n")
+                  .Statut,
+              405);
+    EXPECT_EQ(EchangerAvecServeurEssai(serveur.PortEcoute(), RequetePostJournaux("n=Traces&a=activer")).Statut, 403);
+    EXPECT_EQ(EchangerAvecServeurEssai(serveur.PortEcoute(),
+                                       RequetePostJournaux("n=Traces&a=activer&jeton=0123456789abcdef0123456789abcdef"))
+                  .Statut,
+              403);
+    EXPECT_FALSE(traces->GetActif());
+    const std::string jeton = JetonPageJournaux(
+        EchangerAvecServeurEssai(serveur.PortEcoute(), "GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n").Corps);
+    const ReponseBruteEssai reponse =
+        EchangerAvecServeurEssai(serveur.PortEcoute(), RequetePostJournaux("n=Traces&a=activer&jeton=" + jeton));
+    EXPECT_EQ(reponse.Statut, 200);
+    EXPECT_TRUE(traces->GetActif());
+    EXPECT_NE(reponse.Corps.find("name=a value=desactiver"), std::string::npos) << reponse.Corps;
+    traces->SetActif(false);
   }
   {
     TClientHttpEssai client(serveur.PortEcoute());
