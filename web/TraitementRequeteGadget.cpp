@@ -1,5 +1,7 @@
 #include "web/TraitementRequeteGadget.h"
 
+#include <exception>
+
 #include "base/BaseXiVlm.h"
 #include "http/HttpChaine.h"
 #include "http/MkConnexionHttp.h"
@@ -45,8 +47,15 @@ void TTraitementRequeteInstallGadget::ComposerReponse(TMkConnexionHttp& AConnexi
   AConnexion.LireChampFormulaire(u"utilisateur", false, utilisateur);
   AConnexion.LireChampFormulaire(u"genreGadget", false, texteGenre);
   const uint32_t espace = _THttpChaine::StringToCardinal(texteEspace);
-  // Raises "Erreur de déchiffrement" for a token of another length.
-  const uint32_t ident = VlmRequeteHttpCompteEleve::DechiffrerIdentDeUrl(utilisateur);
+  uint32_t ident = 0;
+  try {
+    ident = VlmRequeteHttpCompteEleve::DechiffrerIdentDeUrl(utilisateur);
+  } catch (const std::exception&) {
+    // A token altered or made up names nobody; why it does not decipher
+    // is no one's business outside.
+    AReponse.NotFound();
+    return;
+  }
   const uint32_t genre = _THttpChaine::StringToCardinal(texteGenre);
   AReponse.TypeMime = TTypesMIME::C_ApplicationGadget();
   AReponse.Corps.clear();

@@ -8,8 +8,9 @@
 //   kind "genreGadget" for the pupil of "utilisateur" (the gadget user token
 //   of the account page) in space "espace"; the body is the package, or
 //   empty when the manager names none, the content type the gadget type in
-//   every case. A token that is not 32 characters long raises "Erreur de
-//   déchiffrement" (an error page).
+//   every case. A token that does not decipher to an ident (another
+//   length, not hexadecimal, not a number) is answered 404, without the
+//   reason.
 // Main thread only.
 #include "http/AiguilleurHttp.h"
 #include "web/TraitementRequeteAppelFonction.h"

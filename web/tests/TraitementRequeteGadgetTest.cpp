@@ -107,12 +107,19 @@ TEST_F(Gadget, Aiguillage) {
 }
 
 TEST_F(Gadget, TelechargementDuPaquet) {
-  // No user, or a token of another length: the error page.
-  for (const std::string& utilisateur : {std::string(), std::string(31, 'A')}) {
+  // No user, or a token that deciphers to no ident: 404, and nothing of
+  // why (neither the decoder's message nor the conversion's).
+  // One hexadecimal digit of a real token changed: its block deciphers to
+  // noise.
+  std::string altere = VersUtf8(VlmRequeteHttpCompteEleve::ChiffrerIdentPourUrl(42));
+  altere[0] = altere[0] == 'A' ? 'B' : 'A';
+  for (const std::string& utilisateur :
+       {std::string(), std::string(31, 'A'), std::string(33, 'A'), std::string(32, 'Z'), std::string(32, '%'),
+        std::string(32, '0'), altere, std::string("%3Cscript%3E") + std::string(20, 'A')}) {
     const std::string reponse = Telecharger(utilisateur);
-    EXPECT_EQ(reponse.substr(0, 9), "HTTP/1.1 ") << reponse;
-    EXPECT_NE(reponse.substr(9, 3), "200") << reponse;
-    EXPECT_NE(reponse.find("Erreur de d"), std::string::npos) << reponse;
+    EXPECT_EQ(reponse.substr(0, 13), "HTTP/1.1 404 ") << utilisateur << "\n" << reponse;
+    for (const char* detail : {"Erreur", "chiffrement", "valide", "script", "Exception"})
+      EXPECT_EQ(reponse.find(detail), std::string::npos) << utilisateur << " " << detail << "\n" << reponse;
   }
   // A user the manager names no file for: an empty gadget.
   auto& base = *Ecole.B.Base;
