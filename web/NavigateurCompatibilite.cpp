@@ -194,7 +194,10 @@ Chaine THttpNavigateur::ComposeNavigateursCompatibles(const TypeUserAgent& AUser
     texte = _THttpChaine::TColorToString(jeu.CouleurFoncee);
   }
 
-  const Chaine titreEspace = LibelleDEspace(AGenreEspace, true);
+  // A mobile space is named as its desktop counterpart: the labels exist
+  // for the desktop kinds only.
+  const TypeGenreEspace espaceBureau = EspaceMobileToEspace(AGenreEspace);
+  const Chaine titreEspace = LibelleDEspace(espaceBureau, true);
   const Chaine etablissement = TFiltreFailleXSS::HTMLEncode(PublicationEspaces::NomEtablissement());
   const Chaine liste = ComposeLigneNavigateurCompatible(AGenreEspace, AUserAgent.NomSysteme, Chaine(),
                                                         TypeGenreNiveauCompatibilite::Compatible);
@@ -254,7 +257,8 @@ Chaine THttpNavigateur::ComposeNavigateursCompatibles(const TypeUserAgent& AUser
     // The common space has no page name: its page is the site's root.
     Chaine nomPage = PublicationEspaces::NomPageEspace(AGenreEspace);
     if (nomPage.empty()) nomPage = u"./";
-    const Chaine texteLien = commun ? LoadResString(rsWebPageAccueil) : u"l'" + titreEspace;
+    const Chaine texteLien =
+        espaceBureau == Espace_Commun ? LoadResString(rsWebPageAccueil) : u"l'" + titreEspace;
     LignePage(page, u"<br>" + LoadResString(rsWebAccederToutDeMeme) + u"&nbsp;<a href=\"" +
                         TFiltreFailleXSS::HTMLEncode(nomPage) + u"?FD=1\">" + texteLien + u"</a><br><br>");
   }

@@ -3,7 +3,7 @@
 const TResourceString rsConsoleSitePublie{"web.Console.SitePublie", u"Site publié"};
 const TResourceString rsConsoleModificationImpossible{"web.Console.ModificationImpossible", u"Modification impossible"};
 
-const TResourceString rsConsoleTitrePage{"web.Console.TitrePage", u"Console d\\'Administration du serveur .NET"};
+const TResourceString rsConsoleTitrePage{"web.Console.TitrePage", u"Console d'Administration du serveur .NET"};
 
 const TResourceString rsConsoleSansCompte{
     "web.Console.SansCompte",

@@ -262,7 +262,7 @@ TEST_F(Console, PageDeLaConsole) {
             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
             "<html lang=\"fr\" xmlns=\"http://www.w3.org/1999/xhtml\">\r\n"
             "<head>\r\n"
-            "<title>Console d\\'Administration du serveur .NET</title>\r\n"
+            "<title>Console d'Administration du serveur .NET</title>\r\n"
             "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\" />\r\n"
             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />\r\n"
             "<script type=\"text/javascript\" src=\"E_12_C_" +

@@ -356,6 +356,22 @@ TEST_F(TraitementRequeteEspace, PagesDesNavigateursCompatibles) {
   EXPECT_FALSE(Contient(espace.Corps, "liste ci-dessous"));
   EXPECT_TRUE(Contient(espace.Corps, VersUtf8(u"<a href=\"professeur.html?FD=1\">l'Espace Professeurs</a>")));
   EXPECT_TRUE(Contient(espace.Corps, "<td class=\"Texte20 Gras\" align=\"left\">Espace Professeurs</td>"));
+  // A mobile space's link is named after its desktop space, apostrophe and
+  // all.
+  const struct {
+    const char* Chemin;
+    const char16_t* Texte;
+  } mobiles[] = {
+      {"/mobile.eleve.html", u"\">l'Espace Élèves</a><br><br>"},
+      {"/mobile.parent.html", u"\">l'Espace Parents</a><br><br>"},
+      {"/mobile.professeur.html", u"\">l'Espace Professeurs</a><br><br>"},
+  };
+  for (const auto& m : mobiles) {
+    const std::string page = Lire(m.Chemin, kIE6).Corps;
+    EXPECT_TRUE(Contient(page, VersUtf8(u"<br>Accéder tout de même à&nbsp;<a href=\""))) << m.Chemin << page;
+    EXPECT_TRUE(Contient(page, VersUtf8(m.Texte))) << m.Chemin << page;
+    EXPECT_FALSE(Contient(page, "\">l'</a>")) << m.Chemin;
+  }
   Publication->NonPublies = {Espace_Professeur};
   EXPECT_TRUE(Contient(Lire("/professeur.html?FD=1", kIE6).Corps, "n'est pas publié"));
 }

@@ -177,7 +177,7 @@ TEST(ModuleLangue, TextesAccentuesGuillemetsFormatsEtFinsDeLigne) {
        u"La période est clôturée.\r\nSeuls les utilisateurs du groupe administratif peuvent enlever la clôture."},
       {"shell.LectureValeurChaineImpossible",
        u"Impossible de lire la valeur chaîne de la clé \"%s\\%s\". Erreur #%d"},
-      {"web.Console.TitrePage", u"Console d\\'Administration du serveur .NET"},
+      {"web.Console.TitrePage", u"Console d'Administration du serveur .NET"},
       {"stockage.TACCompetenceAutoEvaluation",
        u"Savoir s\u2019autoévaluer et être capable de décrire ses intérêts, ses compétences et ses acquis"},
       {"plateforme.EntierInvalide", u"'%s' n'est pas une valeur entière valide"},
