@@ -5,6 +5,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "domain/GardeCurseur.h"
+#include "domain/OutilsAbsences.h"
 #include "domain/VlmCours.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "foundation/MappingCardinalDomaine.h"
@@ -147,7 +148,9 @@ bool TUtilitaireHttpEmploiDuTemps::EstProfesseurAbsentPendantCours(uint32_t ANum
 
 bool TUtilitaireHttpEmploiDuTemps::EstRemplaceDansSemaine(uint32_t ANumeroCours, uint32_t ASemaine,
                                                           TypeHttpRessource AGenre, uint32_t ARessource) const {
-  if (GetGenreCours(ANumeroCours, ASemaine) != EnseignementAnnule) return false;
+  // Only a change made to the course in that week hides it: a course whose
+  // own status reads cancelled is shown as it is.
+  if (!OutilsAbsences::CoursModifieDansSemaine(*FBaseXiVlm, ANumeroCours, ASemaine)) return false;
   // The walks of the domain layer read the current course, teacher and
   // pupil, and the pupil's memberships over the selection's dates: all are
   // put back, the selection first, whatever the way out.

@@ -84,8 +84,8 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
                                   uint32_t ANumeroCours) const;
 
  private:
-  // The course is cancelled in the week and the resource has, at the same
-  // places that week, a replacement or else a standby course.
+  // The course is changed in the week (by any cause) and the resource has,
+  // at the same places that week, a replacement or else a standby course.
   bool EstRemplaceDansSemaine(uint32_t ANumeroCours, uint32_t ASemaine, TypeHttpRessource AGenre,
                               uint32_t ARessource) const;
   void AjouterContenus(const IXMLNode& ANoeud, uint32_t ANumeroCours, const TypeCours& ACours,

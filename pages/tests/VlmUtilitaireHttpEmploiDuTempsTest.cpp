@@ -252,6 +252,43 @@ TEST_F(EmploiDuTemps, LeCoursAnnuleRemplaceParSonProfesseurEstCache) {
   EXPECT_EQ(Occurrences(Lundi), "29/09/2025 10:00:00:0");
 }
 
+// A course whose own status reads cancelled, which nothing changed in the
+// week, stays in every timetable (as cancelled) even where its teacher has a
+// replacement or a standby course at the same places: only a change made in
+// that week hides a course.
+TEST_F(EmploiDuTemps, LeCoursAnnuleDeNaissanceNonModifieResteAffiche) {
+  const struct {
+    TypeStatutCours Statut;
+    uint32_t Place;
+    std::string Date;
+  } cas[] = {
+      // Thursday and Friday of week 4, at 10h.
+      {EnseignementRemplacement, 32, "25/09/2025 10:00:00:"},
+      {EnseignementPermanence, 42, "26/09/2025 10:00:00:"},
+  };
+  for (const auto& c : cas) {
+    const uint32_t annule = Ecole.Cours(Maths, c.Place, 2, Semaines(4, 4), EnseignementAnnule);
+    const uint32_t autre = Ecole.Cours(Maths, c.Place, 1, Semaines(4, 4), c.Statut);
+    for (const uint32_t numero : {annule, autre}) {
+      Ecole.Lien(numero, TGenre::Classe, Classe);
+      Ecole.Lien(numero, TGenre::Professeur, Professeur);
+    }
+    for (const TypeHttpRessource genre : {HttpRessource_Enseignant, HttpRessource_Eleve, HttpRessource_Classe}) {
+      Vider(Reponse);
+      MappingCardinalDomaine cours;
+      cours.Associer(annule, Semaines(4, 4));
+      cours.Associer(autre, Semaines(4, 4));
+      const uint32_t ressource = genre == HttpRessource_Enseignant ? Professeur
+                                 : genre == HttpRessource_Eleve     ? Eleve
+                                                                     : Classe;
+      Builder().AjouterListeCours(Consultation(Espace_Etablissement, Onglet_EmploiDuTemps, 0, HttpRessource_Aucune),
+                                  cours, 0, 0, genre, ressource);
+      EXPECT_EQ(Occurrences(annule), c.Date + "3") << c.Statut << " " << genre;
+      EXPECT_EQ(Occurrences(autre), c.Date + std::to_string(c.Statut)) << c.Statut << " " << genre;
+    }
+  }
+}
+
 TEST_F(EmploiDuTemps, DateDebutSansDateFinUnJourEtLaPlaceCourante) {
   struct Cas {
     TDateTime Debut;
