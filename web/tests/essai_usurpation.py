@@ -14,15 +14,15 @@ on being served.
 """
 import os
 import sys
-import tempfile
 import xml.etree.ElementTree as ET
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, ICI)
 sys.path.insert(0, os.path.join(ICI, "..", "..", "tools", "ClientEspaces"))
 sys.path.insert(0, os.path.join(ICI, "..", "..", "http", "tests"))
 
 import client_espaces as ce  # noqa: E402
-import serveur_essai  # noqa: E402
+from essai_connexion import acces, essayer_sur_l_ecole, presence  # noqa: E402
 
 PROFESSEURS, PARENTS = 1, 2
 # The error answer of a secured path that does not hold.
@@ -35,22 +35,15 @@ def adresse(n):
     return "127.0.4.%d" % n
 
 
-def acces(racine):
-    noeud = racine.find("Acces") if racine is not None else None
-    return None if noeud is None else int(noeud.get("G"))
-
-
-def presence(client):
-    return client.appeler("SaisiePresence",
-                          '<SaisiePresence><_Signature_><Onglet G="16"/></_Signature_></SaisiePresence>')
-
-
 def challenge_d_un_autre(echecs, port):
     passe, racine = ce.attaque_challenge_en_clair(port, PARENTS, "seul", "Seul90", "martin", source=adresse(1))
+    if racine is None:
+        echecs.verifier(False, "l'authentification du challenge en clair n'a pas de réponse encadrée")
+        return
     echecs.verifier(not passe, "le challenge en clair authentifie comme martin : %r"
-                    % (ET.tostring(racine, encoding="unicode")[:300] if racine is not None else None))
+                    % ET.tostring(racine, encoding="unicode")[:300])
     echecs.egal(acces(racine), 1, "challenge en clair")
-    echecs.verifier(racine is not None and racine.find("Cle") is None and racine.find("Ressource") is None,
+    echecs.verifier(racine.find("Cle") is None and racine.find("Ressource") is None,
                     "ni clé ni ressource pour le challenge en clair")
 
     # The challenge of an earlier identification, even deciphered and sent
@@ -103,17 +96,13 @@ def session_d_un_autre(echecs, port):
     # refused all the same, and the answer never goes out in clear.
     aucun = victime.appeler("PageEmploiDuTemps", requete, cryptage="Aucun")
     echecs.egal(aucun.erreur, 14, "mode Aucun d'une session authentifiée")
+    # Its order number was good, and taken.
     victime.ordre += 1
     echecs.egal(presence(victime).erreur, None, "la victime reste servie")
 
 
 def main():
-    echecs = serveur_essai.Echecs()
-    with tempfile.TemporaryDirectory() as journaux, \
-            serveur_essai.Serveur(sys.argv[1], "--ecole", "--journaux", journaux, echecs=echecs) as serveur:
-        challenge_d_un_autre(echecs, serveur.port)
-        session_d_un_autre(echecs, serveur.port)
-    echecs.terminer()
+    essayer_sur_l_ecole(challenge_d_un_autre, session_d_un_autre)
 
 
 if __name__ == "__main__":
