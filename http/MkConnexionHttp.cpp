@@ -114,6 +114,7 @@ void TMkConnexionHttp::ViderRequete() {
   Methode.clear();
   Version = u"HTTP/1.0";
   Cible.clear();
+  CheminDemande.clear();
   Params.clear();
   LignesEntete.clear();
   TypeContenuEntete.clear();
@@ -202,6 +203,7 @@ void TMkConnexionHttp::LireLigneRequete(const Chaine& ALigne) {
     chemin = barre == Chaine::npos ? Chaine() : chemin.substr(barre);
   }
   Chemin = chemin.empty() ? Chaine(u"/") : chemin;
+  CheminDemande = Chemin;
 }
 
 void TMkConnexionHttp::LireLigneEntete(const Chaine& ALigne) {

@@ -85,6 +85,9 @@ class TMkConnexionHttp : public TConnexionTcp {
   // The path of the target, without query, never empty; what the server
   // routes and its hooks may rewrite.
   Chaine Chemin = u"/";
+  // That path as the request line named it, whatever the hooks made of
+  // Chemin: a handler may need what they cut out of it.
+  Chaine CheminDemande;
 
   // The request as read. Head characters are its bytes (each byte the
   // character of that code): nothing is lost, and decoding is left to whoever

@@ -261,21 +261,32 @@ Chaine Objet_AnalyseRequeteXML::chiffrementUrl(const Chaine& ACheminClair, uint3
   return kCheminSecurise + EncrypterAvecCleAESPourURLEtParametre(entrelace) + u"/" + fichier + u"?Session=0";
 }
 
-void Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur(TObject*, Chaine& AChemin) {
+Objet_AnalyseRequeteXML::TypeJetonPost Objet_AnalyseRequeteXML::LireJetonPost(ChaineVue AChemin,
+                                                                              uint32_t& ASession, Chaine& AOrdre) {
+  ASession = 0;
+  AOrdre.clear();
   const size_t z = AChemin.find(u'z');
-  const ChaineVue entree = ChaineVue(AChemin).substr(0, z);
-  if (entree != ChaineVue(u"/appelfonction") && entree != ChaineVue(u"/uploadfichier")) return;
+  const ChaineVue entree = AChemin.substr(0, z);
+  if (entree != ChaineVue(u"/appelfonction") && entree != ChaineVue(u"/uploadfichier"))
+    return TypeJetonPost::AutreEntree;
   const size_t y = AChemin.find(u'y');
-  if (z == Chaine::npos || y == Chaine::npos || y != z + 81) {
-    AChemin = kErreurSurPost;
-    return;
-  }
-  Chaine jeton = AChemin.substr(z + 1, 80);
-  AChemin.erase(z, 82);
-  uint32_t session = 0;
+  if (z == ChaineVue::npos || y == ChaineVue::npos || y != z + 81) return TypeJetonPost::Incorrect;
+  AOrdre = Chaine(AChemin.substr(z + 1, 80));
   // A session field that is not a number is session 0: a new browser.
-  if (!_THttpChaine::DecoderCardinal(jeton, u"n", session)) session = 0;
-  if (session != 0 && (session > FNombreMaxSession || !TesterLaValiditeDuNumeroOrdrePourLaSession(session, jeton)))
+  if (!_THttpChaine::DecoderCardinal(AOrdre, u"n", ASession)) ASession = 0;
+  return TypeJetonPost::Lu;
+}
+
+void Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur(TObject*, Chaine& AChemin) {
+  uint32_t session = 0;
+  Chaine ordre;
+  switch (LireJetonPost(AChemin, session, ordre)) {
+    case TypeJetonPost::AutreEntree: return;
+    case TypeJetonPost::Incorrect: AChemin = kErreurSurPost; return;
+    case TypeJetonPost::Lu: break;
+  }
+  AChemin.erase(AChemin.find(u'z'), 82);
+  if (session != 0 && (session > FNombreMaxSession || !TesterLaValiditeDuNumeroOrdrePourLaSession(session, ordre)))
     AChemin = kErreurSurPost;
 }
 

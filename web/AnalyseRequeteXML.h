@@ -45,6 +45,13 @@ class Objet_AnalyseRequeteXML {
   uint32_t RenvoyerNumeroDerniereSessionConsultePourLog() const { return NumeroDerniereSessionConsultePourLog; }
   bool TesterLaValiditeDuNumeroOrdrePourLaSession(uint32_t ANumeroSession, const Chaine& AOrdre);
 
+  // The secured path of a POST: "/appelfonction" or "/uploadfichier", "z",
+  // an 80-character token and "y"; the token is the session on 5 digits
+  // (a field that is not a number is session 0), "n" and the enciphered
+  // order number.
+  enum class TypeJetonPost : uint8_t { AutreEntree, Incorrect, Lu };
+  static TypeJetonPost LireJetonPost(ChaineVue AChemin, uint32_t& ASession, Chaine& AOrdre);
+
   // The space server's hooks: every POST before routing; a GET whose path
   // holds "cheminsecurise"; every GET before anything else.
   void SurEvenementPostSurCommunicationAvecServeur(TObject* ASender, Chaine& AChemin);

@@ -333,6 +333,11 @@ Chaine DecrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecA
   return AAvecAleatoire ? TCryptageInternet::EnleverTexteAleatoire(texte) : texte;
 }
 
+Chaine DecrypterTrameAESComplete(ChaineVue ATexte, ChaineVue ACle) {
+  if (!EstTrameAESComplete(ATexte)) return Chaine();
+  return DecrypterSelonGenreCryptage(ATexte, ACle, false, GenreCryptage_AES);
+}
+
 // ------------------------------------------------------- gadget parameters
 
 namespace CryptageInternet {

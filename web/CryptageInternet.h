@@ -103,6 +103,11 @@ Chaine CrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecAle
 // hexadecimal: bytes from the network), give the empty text.
 // AAvecAleatoire removes the interleaving last.
 Chaine DecrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecAleatoire, int32_t AGenre);
+// Form 1 where only a whole frame will do (a proof of the challenge, the
+// order numbers of an authenticated session): the empty text for a text
+// that is not a frame of the AES form (a short or clear value included),
+// for a bad digest and for a frame that does not read.
+Chaine DecrypterTrameAESComplete(ChaineVue ATexte, ChaineVue ACle);
 
 namespace CryptageInternet {
 

@@ -188,19 +188,26 @@ bool TRequeteHttpAuthentification::ProuverChallenge(TContexte& AContexte) {
     utilitaire.GetGenre(genre, AContexte.NoeudParametres, u"Connexion");
     AContexte.Connexion = genre == ConnexionEspace_Allegee ? ConnexionEspace_Allegee : ConnexionEspace_Normale;
   }
+  // Only a whole frame under the key proves the challenge: a clear or short
+  // text would pass the form-1 decoder unchanged, and a user who deciphered
+  // his own challenge could send it for another login.
+  const auto challengeProuve = [&] {
+    const Chaine clair = DecrypterTrameAESComplete(recu, AContexte.Cle);
+    return !clair.empty() && clair == AContexte.Challenge;
+  };
   bool prouve = false;
   if (AContexte.NumeroConnexionENT == 0) {
     if (AContexte.Utilisateur != 0) {
       AContexte.Cle = TRequeteHttpIdentification::Cle(
           TRequeteHttpIdentification::MotDePasseUtilisateur(*FBaseXiVlm, espace, AContexte.Utilisateur));
-      prouve = DecrypterSelonGenreCryptage(recu, AContexte.Cle, false, GenreCryptage_AES) == AContexte.Challenge;
+      prouve = challengeProuve();
     }
   } else {
     const uint32_t jeton = AContexte.NumeroConnexionENT;
     if (VlmHttpEnt::JetonValide(jeton) && TRequeteHttpIdentification::EstJetonDeLEspace(jeton, espace) &&
         VlmHttpEnt::UtilisateurDuJeton(jeton) == AContexte.Utilisateur) {
       AContexte.Cle = TRequeteHttpIdentification::Cle(VlmHttpEnt::TexteDuJeton(jeton));
-      prouve = DecrypterSelonGenreCryptage(recu, AContexte.Cle, false, GenreCryptage_AES) == AContexte.Challenge;
+      prouve = challengeProuve();
       if (prouve) {
         if (!EstEspaceMobile(espace)) AjouterMarquageXiti(AContexte);
         // A token opens one session only.

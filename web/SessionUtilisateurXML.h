@@ -15,6 +15,9 @@ enum TypeGenreEspace : uint8_t;
 enum TypeHttpErreurRequete : uint8_t;
 enum typeEvenementAccesSurSite : uint8_t;
 
+// Characters of a session's challenge.
+inline constexpr int32_t cLongueurChallenge = 16;
+
 // Builds the secured path of a document (clear path, session number).
 using TCallBackChiffrementUrl = std::function<Chaine(const Chaine& ACheminClair, uint32_t ANumeroSession)>;
 

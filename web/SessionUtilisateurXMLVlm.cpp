@@ -21,6 +21,7 @@
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/teaching/TableTrv_MaitreDeStage.h"
 #include "web/ChiffreurNumeroRessource.h"
+#include "web/CryptageInternet.h"
 #include "web/GestionnaireRequetesHttp.h"
 #include "web/ListesOngletsProfesseur.h"
 #include "web/RequeteHttpAuthentification.h"
@@ -208,6 +209,11 @@ void Objet_SessionutilisateurXML::ExecuterAvantAuthentification(
   }
   if (ANomFonction == u"Identification") {
     FEstIdentifie = false;
+    // Every identification is answered with a challenge no earlier one was:
+    // a challenge deciphered under one login's password must prove nothing
+    // once the session names another login.
+    if (FChallengeServi) Challenge = TCryptageInternet::GenererAleas(cLongueurChallenge);
+    FChallengeServi = true;
     auto* identification = dynamic_cast<TRequeteHttpIdentification*>(requeteFixe(ANomFonction));
     FEstIdentifie = identification &&
                     identification->Identifier(racineReponse, racineRequete, AIdentifiantCAS, FAuthentificationCAS,

@@ -89,6 +89,8 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   bool FLaSessionUtilisateurAExpire = false;
   Chaine FFichierAnnonce;
   Chaine Challenge;
+  // An identification was answered with Challenge: the next one draws anew.
+  bool FChallengeServi = false;
   Chaine CleAES;
   TDateTime FDateDePremiereOperation;
   TDateTime FDateDeDerniereOperation;

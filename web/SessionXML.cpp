@@ -23,10 +23,12 @@ constexpr int32_t kFormeAES = 1;
 constexpr int32_t kFormeLegere = 3;
 
 // The parameter in clear; a text that does not decipher (digest, hexadecimal,
-// length field) is the empty text, which the callers refuse.
+// length field) is the empty text, which the callers refuse. The mode
+// "Aucun" is refused too: a parameter in clear would let anyone who guesses
+// a session's number speak for its user.
 Chaine DecoderParametre(const Chaine& AParametre, const Chaine& ACle, ChaineVue AMode) {
   try {
-    if (AMode == ChaineVue(kModeAucun)) return AParametre;
+    if (AMode == ChaineVue(kModeAucun)) return Chaine();
     if (AMode == ChaineVue(kModeAES)) return TCryptageInternet::TryFluxDecrypteString(AParametre, ACle);
     return TCryptageInternet::TryFluxClientLegerVersServeur(AParametre, ACle);
   } catch (const std::exception&) {
@@ -66,7 +68,7 @@ void Objet_SessionXML::PrendreLaSession() {
   DateDePremiereRequete = Now();
   DateDeDerniereRequete = DateDePremiereRequete;
   FCleAES = TCryptageInternet::GenererAleas(16);
-  Challenge = TCryptageInternet::GenererAleas(16);
+  Challenge = TCryptageInternet::GenererAleas(cLongueurChallenge);
   NumeroOrdreDansCommunication = 0;
   AccesALaSessionUtilisateur.reset();
   Recompter();
@@ -75,7 +77,10 @@ void Objet_SessionXML::PrendreLaSession() {
 bool Objet_SessionXML::TesterNumeroOrdre(Chaine& AOrdre, bool AAuthentifie, bool AConsommer) {
   Chaine clair;
   try {
-    clair = DecrypterSelonGenreCryptage(AOrdre, AAuthentifie ? FCleAES : Chaine(), false, kFormeAES);
+    // Once authenticated, only a whole frame under the session key is a
+    // number: one in clear would pass the form-1 decoder unchanged.
+    clair = AAuthentifie ? DecrypterTrameAESComplete(AOrdre, FCleAES)
+                         : DecrypterSelonGenreCryptage(AOrdre, Chaine(), false, kFormeAES);
   } catch (const std::exception&) {
     // A length field or a body that does not read is a bad number.
     clair.clear();
@@ -113,11 +118,11 @@ void Objet_SessionXML::Execute(IClientSessionXML& AClient, Chaine& AOrdre, Chain
     AReponse = SessionErreur->RenvoyerErreur(ACode);
     evenement = E_A_AccesSurPagePriveRefuse;
   };
-  const auto executer = [&](const Chaine& AClair, bool AAuthentifie, bool AEnClair) {
+  const auto executer = [&](const Chaine& AClair, bool AAuthentifie) {
     Chaine reponse;
     AccesALaSessionUtilisateur->Execute(evenement, ANomFonction, reponse, ACallBack, AErreur, AIdentifiantCAS,
                                         AAuthentificationCAS, AIDSaisie, AClair);
-    if (!AEnClair) reponse = CrypterSelonGenreCryptage(reponse, AAuthentifie ? FCleAES : Chaine(), false, kFormeLegere);
+    reponse = CrypterSelonGenreCryptage(reponse, AAuthentifie ? FCleAES : Chaine(), false, kFormeLegere);
     ++NombreRequeteParvenu;
     AReponse = Encadrer(reponse, AAuthentifie);
   };
@@ -127,6 +132,8 @@ void Objet_SessionXML::Execute(IClientSessionXML& AClient, Chaine& AOrdre, Chain
     const bool ordreValide = TesterNumeroOrdre(AOrdre, false, true);
     if (!FFabrique) throw Exception(u"Aucune fabrique de sessions utilisateur");
     AccesALaSessionUtilisateur = FFabrique->Creer(UIntToStr(NumeroSession), FCleAES, Challenge);
+    // The user part keeps the challenge and draws the next ones.
+    Challenge.clear();
     // The first request is always in the light form with the empty key,
     // whatever the browser announced.
     const Chaine clair = DecoderParametre(AParametre, Chaine(), u"");
@@ -137,13 +144,16 @@ void Objet_SessionXML::Execute(IClientSessionXML& AClient, Chaine& AOrdre, Chain
     else if (clair.empty())
       refuser(HttpErreurRequete_PageExpiree_3);
     else
-      executer(clair, false, false);
+      executer(clair, false);
   } else if (!AccesALaSessionUtilisateur->EstAuthentifie() || EstLiberable() ||
              AccesALaSessionUtilisateur->LaSessionUtilisateurAExpire()) {
-    const bool ordreValide = TesterNumeroOrdre(AOrdre, false, true);
-    const Chaine clair = DecoderParametre(AParametre, Chaine(), u"");
+    // An authenticated user's session that ended serves nothing more: under
+    // the empty key anyone could speak for that user.
+    const bool terminee = AccesALaSessionUtilisateur->EstAuthentifie();
+    const bool ordreValide = TesterNumeroOrdre(AOrdre, terminee, !terminee) && !terminee;
+    const Chaine clair = terminee ? Chaine() : DecoderParametre(AParametre, Chaine(), u"");
     if (ordreValide && !clair.empty())
-      executer(clair, false, false);
+      executer(clair, false);
     else if (!ordreValide && clair.empty())
       refuser(HttpErreurRequete_PageExpiree_9);
     else if (ordreValide)
@@ -157,7 +167,7 @@ void Objet_SessionXML::Execute(IClientSessionXML& AClient, Chaine& AOrdre, Chain
     if (clair.empty())
       refuser(HttpErreurRequete_PageExpiree_5);
     else
-      executer(clair, true, AGenreCryptage == ChaineVue(kModeAucun));
+      executer(clair, true);
   }
   AClient.SignalerEvenement(evenement);
   DateDeDerniereRequete = Now();

@@ -2,11 +2,13 @@
 // Objet_SessionXML: one slot of the session table, the transport side of one
 // browser's dialogue. It keeps the session's key and challenge, checks the
 // order number every request carries (a window after the last one, consumed
-// only when valid), deciphers the parameter in the mode the browser chose,
-// hands the clear request to its user part, then enciphers the answer and
-// frames it with the session number and the next order number. It decides
-// when the session has expired, and writes the "Connexions" journal line
-// when an identified user's session ends.
+// only when valid; once the user is authenticated, only a whole frame under
+// the session key), deciphers the parameter in the mode the browser chose
+// (never "Aucun": a parameter in clear is refused), hands the clear request
+// to its user part, then enciphers the answer and frames it with the session
+// number and the next order number. It decides when the session has expired,
+// and writes the "Connexions" journal line when an identified user's session
+// ends; an authenticated user's session that ended serves nothing more.
 //
 // Owned by the session table; main thread only.
 #include <cstdint>
@@ -88,6 +90,8 @@ class Objet_SessionXML {
   int32_t FTempsExpirationSessionEnSecondes;
   uint32_t NombreRequeteParvenu = 0;
   uint32_t NumeroSession;
+  // Drawn when the slot is taken and handed to the user part by the first
+  // request, which keeps it (and draws the next ones); empty afterwards.
   Chaine Challenge;
   uint32_t NumeroOrdreDansCommunication = 0;
   TDateTime DateDePremiereRequete = 0;

@@ -26,6 +26,18 @@ TypeGenreEspace LireEspace(TMkConnexionHttp& AConnexion) {
       _THttpChaine::StringToCardinal(TTraitementRequeteRurovEra::Champ(AConnexion, u"espace")) & 0xFF);
 }
 
+// The secured path's token names the session the form names. The space
+// server checked the token's order number against the session it names (a
+// token of session 0 against none): a form naming another session would
+// skip that check.
+bool JetonDeLaSession(const TMkConnexionHttp& AConnexion, uint32_t ASession) {
+  uint32_t session = 0;
+  Chaine ordre;
+  return Objet_AnalyseRequeteXML::LireJetonPost(AConnexion.CheminDemande, session, ordre) ==
+             Objet_AnalyseRequeteXML::TypeJetonPost::Lu &&
+         session == ASession;
+}
+
 }  // namespace
 
 bool TTraitementRequeteAppelFonction::Verifier(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag,
@@ -70,17 +82,26 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TMkConnexionHttp& AConnexi
 
   AConnexion.ComposerSuivi(static_cast<int32_t>(session), _THttpChaine::StringToInteger(ordre), Chaine(), nomFonction);
   TypeHttpErreurRequete erreur = HttpErreurRequete_Aucune;
+  uint32_t sessionServie = 0;
   if (nomFonction == u"PageCommune") {
     ordre = u"0";
     if (!services.RenvoyerPageCommune) throw Exception(u"La page commune n'est pas disponible");
     AReponse.Corps = services.RenvoyerPageCommune(parametre);
+    sessionServie = analyse->RenvoyerNumeroDerniereSessionConsultePourLog();
+  } else if (!JetonDeLaSession(AConnexion, session)) {
+    // Only a client that forges its path sends this: refused like a path
+    // whose token does not hold, and scored.
+    erreur = HttpErreurRequete_PageExpiree_2;
+    AReponse.Corps = TSessionErreur().RenvoyerErreur(erreur);
+    if (services.BlackList) services.BlackList->AjouterEvenementSurBlackList(AConnexion, E_A_AccesSurPagePriveRefuse);
   } else {
     TClientConnexionHttp client(AConnexion, services.BlackList);
     analyse->Execute(client, session, AReponse.Corps, erreur, parametresCAS, avecCAS, cryptage, idSaisie, parametre,
                      nomFonction, ordre);
+    sessionServie = analyse->RenvoyerNumeroDerniereSessionConsultePourLog();
   }
-  AConnexion.ComposerSuivi(static_cast<int32_t>(analyse->RenvoyerNumeroDerniereSessionConsultePourLog()),
-                           _THttpChaine::StringToInteger(ordre), LibelleErreurRequete(erreur), nomFonction);
+  AConnexion.ComposerSuivi(static_cast<int32_t>(sessionServie), _THttpChaine::StringToInteger(ordre),
+                           LibelleErreurRequete(erreur), nomFonction);
   if (erreur == HttpErreurRequete_ChiffrementRessourceIncorrect && services.BlackList)
     services.BlackList->AjouterEvenementSurBlackList(AConnexion, E_A_ChiffrementRessourceIncorrect);
   Chaine motDePasse;

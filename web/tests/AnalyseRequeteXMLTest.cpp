@@ -284,16 +284,71 @@ TEST_F(AnalyseRequeteXML, ApresAuthentificationFenetreDeQuatorzeModesEtCodes) {
   EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 1, n.Cle), faux, u"Page", u"HEXA").Erreur,
             HttpErreurRequete_PageExpiree_5);
   n.Ordre += 1;
-  // "AES": the AES form in and the light form out; "Aucun": clear both ways.
+  // "AES": the AES form in and the light form out; "Aucun": refused, the
+  // parameter in clear being what anyone could send.
   TResultat r = Envoyer(n.Session, Ordre(n.Ordre + 1, n.Cle), TCryptageInternet::FluxCrypteString(u"<x/>", n.Cle),
                         u"Page", u"AES");
   ASSERT_EQ(r.Erreur, HttpErreurRequete_Aucune);
   EXPECT_EQ(DecrypterSelonGenreCryptage(Lire(r.Reponse).Corps, n.Cle, false, 3), u"<PageReponse><x/></PageReponse>");
   n.Ordre += 2;
   r = Envoyer(n.Session, Ordre(n.Ordre + 1, n.Cle), u"<y/>", u"Page", u"Aucun");
-  ASSERT_EQ(r.Erreur, HttpErreurRequete_Aucune);
-  EXPECT_EQ(Lire(r.Reponse).Corps, u"<PageReponse><y/></PageReponse>");
-  EXPECT_EQ(Table->Session(n.Session).NombreRequeteParvenu, 19U);
+  EXPECT_EQ(r.Erreur, HttpErreurRequete_PageExpiree_5);
+  EXPECT_EQ(r.Reponse.substr(0, 6), u"0__0&&");
+  EXPECT_EQ(Table->Session(n.Session).NombreRequeteParvenu, 18U);
+}
+
+// Once authenticated, an order number is a whole frame under the session
+// key: a number in clear (which the form-1 decoder would pass unchanged),
+// in the session's token or in the form, is a bad number. Before, the
+// numbers in clear still pass.
+TEST_F(AnalyseRequeteXML, ApresAuthentificationNumerosEnClairRefuses) {
+  TNavigateur anonyme = Nouveau();
+  EXPECT_EQ(Envoyer(anonyme.Session, UIntToStr(anonyme.Ordre + 1), Parametre(u"<p/>"), u"Navigation").Erreur,
+            HttpErreurRequete_Aucune);
+  TNavigateur n = Authentifie();
+  const Chaine suivant = UIntToStr(n.Ordre + 1);
+  struct Cas {
+    Chaine ordre;
+    const char* motif;
+  };
+  const Cas refuses[] = {
+      {suivant, "en clair"},
+      {Chaine(73 - suivant.size(), u'0') + suivant, "en clair, 73 chiffres"},
+      {Ordre(n.Ordre + 1), "trame de la clé vide"},
+      {TCryptageInternet::FluxCrypteString(Chaine(), n.Cle), "trame vide de 42 caractères"},
+  };
+  for (const Cas& c : refuses) {
+    EXPECT_FALSE(Table->TesterLaValiditeDuNumeroOrdrePourLaSession(n.Session, c.ordre)) << c.motif;
+    // The session's token: its session field takes what the number leaves
+    // of the 80 characters.
+    Chaine session = UIntToStr(n.Session);
+    session.insert(0, 79 - c.ordre.size() - session.size(), u'0');
+    Chaine chemin = u"/appelfonctionz" + session + u"n" + c.ordre + u"y";
+    Table->SurEvenementPostSurCommunicationAvecServeur(nullptr, chemin);
+    EXPECT_EQ(chemin, u"/ErreurSurPost") << c.motif;
+    EXPECT_EQ(Envoyer(n.Session, c.ordre, Parametre(u"<p/>", n.Cle), u"Page", u"HEXA").Erreur,
+              HttpErreurRequete_PageExpiree_6)
+        << c.motif;
+  }
+  EXPECT_EQ(Envoyer(n.Session, Ordre(n.Ordre + 1, n.Cle), Parametre(u"<p/>", n.Cle), u"Page", u"HEXA").Erreur,
+            HttpErreurRequete_Aucune);
+}
+
+// An authenticated user's session that ended (disconnection, a forged row
+// token, 24 hours) serves nothing more, even frames under the empty key that
+// anyone can make; its journal line is written once.
+TEST_F(AnalyseRequeteXML, SessionAuthentifieeTermineeNeSertPlus) {
+  TNavigateur n = Authentifie();
+  TSessionUtilisateurEnregistreuse* utilisateur = Fabrique.Derniere;
+  const size_t appels = utilisateur->Fonctions.size();
+  utilisateur->ProvoquerExpiration();
+  TResultat r = Envoyer(n.Session, Ordre(n.Ordre + 1), Parametre(u"<p/>"), u"Page");
+  EXPECT_EQ(r.Erreur, HttpErreurRequete_PageExpiree_9);
+  EXPECT_EQ(r.Reponse.substr(0, 6), u"0__0&&");
+  EXPECT_EQ(utilisateur->Fonctions.size(), appels);
+  EXPECT_TRUE(Table->Session(n.Session).EstLibre());
+  r = Envoyer(n.Session, Ordre(n.Ordre + 1), Parametre(u"<p/>"), u"Page");
+  EXPECT_EQ(r.Erreur, HttpErreurRequete_PageExpiree_1);
 }
 
 TEST_F(AnalyseRequeteXML, NumeroDeSessionLibreOuHorsTable) {

@@ -191,6 +191,28 @@ TEST(CryptageInternet, FormesParNumero) {
   EXPECT_EQ(DecrypterSelonGenreCryptage(duNavigateur, u"cle", true, GenreCryptage_AES), u"abc");
 }
 
+// Where only a whole frame proves anything: what passes form 1 unchanged
+// (a clear or short value, an empty frame of 42 characters, a body that is
+// not a multiple of 16) is the empty text, as is a frame under another key.
+TEST(CryptageInternet, TrameAESCompleteSeule) {
+  const Chaine code = TCryptageInternet::FluxCrypteString(u"Xy12Ab34Cd56Ef78", u"k");
+  EXPECT_EQ(DecrypterTrameAESComplete(code, u"k"), u"Xy12Ab34Cd56Ef78");
+  struct Cas {
+    Chaine texte;
+    const char* motif;
+  };
+  const Cas refuses[] = {
+      {u"Xy12Ab34Cd56Ef78", "le texte en clair"},
+      {u"7", "un numéro court"},
+      {u"", "le texte vide"},
+      {TCryptageInternet::FluxCrypteString(u"", u"k"), "une trame vide de 42 caractères"},
+      {code + u"0", "un corps qui n'est pas un multiple de 16"},
+      {Chaine(42, u'x') + Chaine(32, u'G'), "un corps qui n'est pas hexadécimal"},
+      {TCryptageInternet::FluxCrypteString(u"Xy12Ab34Cd56Ef78", u"autre"), "une autre clé"},
+  };
+  for (const Cas& c : refuses) EXPECT_EQ(DecrypterTrameAESComplete(c.texte, u"k"), u"") << c.motif;
+}
+
 TEST(CryptageInternet, RemplissageEtEntrelacement) {
   const Chaine seize(16, u'a');
   EXPECT_EQ(TCryptageInternet::CompleterAvecTexteAleatoire(seize), seize);

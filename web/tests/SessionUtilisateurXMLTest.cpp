@@ -195,14 +195,55 @@ TEST(SessionUtilisateurXML, LoginInconnu) {
   EXPECT_NE(premier, second);
   const TResultat refus = Appeler(*session, u"Authentification", Authentification(second, u"Secret12"));
   EXPECT_EQ(refus.Acces(), 1);
-  // A known login twice: the same challenge behind different texts.
+  // A known login twice: the first identification answers the slot's
+  // challenge, the next one a challenge of its own.
   auto session2 = e.Session();
   Appeler(*session2, u"FonctionParametres", Parametres(Espace_Professeur));
   const Chaine a = LabelChallenge(Appeler(*session2, u"Identification", Identification(u"DUPONT")));
   const Chaine b = LabelChallenge(Appeler(*session2, u"Identification", Identification(u"dupont")));
   EXPECT_NE(a, b);
   EXPECT_EQ(U8(DechiffrerChallenge(a, u"Secret12")), "ChallengeABCDEFG");
-  EXPECT_EQ(U8(DechiffrerChallenge(b, u"Secret12")), "ChallengeABCDEFG");
+  const Chaine nouveau = DechiffrerChallenge(b, u"Secret12");
+  EXPECT_EQ(nouveau.size(), 16u);
+  EXPECT_NE(U8(nouveau), "ChallengeABCDEFG");
+}
+
+// A user who deciphered his own challenge identifies again with another
+// login: that challenge proves nothing, in clear, under his own password or
+// under the other's; nor does a short text or an empty frame. Only the
+// challenge of the last identification, under the other's password, would.
+TEST(SessionUtilisateurXML, ChallengeDUnAutreLogin) {
+  TEcole e;
+  auto session = e.Session();
+  Appeler(*session, u"FonctionParametres", Parametres(Espace_Parent));
+  const Chaine mien =
+      DechiffrerChallenge(LabelChallenge(Appeler(*session, u"Identification", Identification(u"seul"))), u"Seul90");
+  ASSERT_EQ(mien.size(), 16u);
+  const TResultat identification = Appeler(*session, u"Identification", Identification(u"martin"));
+  ASSERT_EQ(session->RenvoyerNumeroAccesUtilisateur(), e.Responsable);
+  struct Cas {
+    Chaine preuve;
+    const char* motif;
+  };
+  const Cas refuses[] = {
+      {mien, "en clair"},
+      {TCryptageInternet::FluxCrypteString(mien, u"seul90"), "sous son propre mot de passe"},
+      {TCryptageInternet::FluxCrypteString(mien, u"parent78"), "le challenge oublié, sous le bon mot de passe"},
+      {u"7", "texte court"},
+      {TCryptageInternet::FluxCrypteString(Chaine(), u"parent78"), "trame vide"},
+  };
+  for (const Cas& c : refuses) {
+    const TResultat refus = Appeler(*session, u"Authentification",
+                                    u"<Authentification><Challenge T=\"3\">" + c.preuve +
+                                        u"</Challenge></Authentification>");
+    EXPECT_EQ(refus.Acces(), 1) << c.motif;
+    EXPECT_FALSE(refus.Enfant(u"Cle")) << c.motif;
+    EXPECT_FALSE(session->EstAuthentifie()) << c.motif;
+  }
+  const TResultat succes =
+      Appeler(*session, u"Authentification", Authentification(LabelChallenge(identification), u"Parent78"));
+  EXPECT_EQ(succes.Acces(), -1) << U8(succes.Texte);
+  EXPECT_TRUE(session->EstAuthentifie());
 }
 
 // Each refusal of the variants, with its G and what stays in the answer.

@@ -120,10 +120,11 @@ class TraitementRequeteAppelFonction : public ::testing::Test {
   // A POST of the browser: a first request (session 0, order 1) unless the
   // fields say otherwise.
   ReponseBruteEssai Poster(const std::string& AFonction = "FonctionParametres", const std::string& AEspace = "1",
-                           const std::string& AAutres = std::string(), const std::string& AChemin = std::string()) {
-    const Chaine ordre = CrypterSelonGenreCryptage(u"1", Chaine(), false, 1);
+                           const std::string& AAutres = std::string(), const std::string& AChemin = std::string(),
+                           const std::string& ASession = "0", uint32_t AOrdre = 1) {
+    const Chaine ordre = CrypterSelonGenreCryptage(UIntToStr(AOrdre), Chaine(), false, 1);
     const std::string parametre = VersUtf8(CrypterSelonGenreCryptage(u"<p/>", Chaine(), false, 3));
-    const std::string corps = "espace=" + AEspace + "&session=0&numeroordrecommunication=" +
+    const std::string corps = "espace=" + AEspace + "&session=" + ASession + "&numeroordrecommunication=" +
                               EncoderValeurFormulaire(VersUtf8(ordre)) + "&nomdefonction=" + AFonction +
                               "&cryptage=AES&parametre=" + EncoderValeurFormulaire(parametre) + AAutres;
     const std::string chemin = AChemin.empty() ? "/appelfonctionz00000n" + VersUtf8(ordre) + "y" : AChemin;
@@ -200,6 +201,39 @@ TEST_F(TraitementRequeteAppelFonction, ReponseEtEvenementsDeLaSession) {
   Poster("Jeton");
   ASSERT_TRUE(BlackList.LireEnregistrement(TypeClientBlackList{u"127.0.0.1", Chaine()}, entree));
   EXPECT_EQ(entree.ChiffrementRessourceIncorrect, 1);
+}
+
+// The session the secured path's token names is the one the form names:
+// otherwise the token's check of the order number (none for session 0)
+// would not be the check of the session served. Scored as a refused access.
+TEST_F(TraitementRequeteAppelFonction, JetonEtFormulaireNommentLaMemeSession) {
+  // Counted, not yet suspended.
+  BlackList.FSeuilEntreeEnBlackList = 2000;
+  ASSERT_EQ(Poster().Corps.rfind("2__", 0), 0U);
+  const std::string ordre = VersUtf8(CrypterSelonGenreCryptage(u"3", Chaine(), false, 1));
+  struct Cas {
+    const char* motif;
+    std::string chemin, session;
+  };
+  const Cas refuses[] = {
+      {"jeton de la session 0", "/appelfonctionz00000n" + ordre + "y", "2"},
+      {"champ de session illisible", "/appelfonctionzabcden" + ordre + "y", "2"},
+      {"jeton d'une session, formulaire de la session 0", "/appelfonctionz00002n" + ordre + "y", "0"},
+      {"jeton d'une autre session", "/appelfonctionz00003n" + ordre + "y", "2"},
+      {"entree en capitales sans jeton", "/APPELFONCTION", "2"},
+      {"entree encodee sans jeton", "/appel%66onction", "2"},
+  };
+  for (const Cas& c : refuses) {
+    const ReponseBruteEssai r = Poster("Navigation", "1", std::string(), c.chemin, c.session, 3);
+    EXPECT_EQ(CodeErreurReponse(r.Corps), 11) << c.motif << " " << r.Corps;
+  }
+  TypeEnregistrementBlackList entree;
+  ASSERT_TRUE(BlackList.LireEnregistrement(TypeClientBlackList{u"127.0.0.1", Chaine()}, entree));
+  // "jeton d'une autre session" stops at the token's own check.
+  EXPECT_EQ(entree.AccesSurPagePriveRefuse, 5);
+  // Nothing moved the session's window: order 3 is still good.
+  const ReponseBruteEssai r = Poster("Navigation", "1", std::string(), "/appelfonctionz00002n" + ordre + "y", "2", 3);
+  EXPECT_EQ(r.Corps.rfind("2__", 0), 0U) << r.Corps;
 }
 
 TEST_F(TraitementRequeteAppelFonction, PageCommuneSansLaTableDesSessions) {

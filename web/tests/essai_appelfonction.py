@@ -16,6 +16,12 @@ import client_espaces as ce  # noqa: E402
 import serveur_essai  # noqa: E402
 
 
+def jeton_valide(client):
+    """The secured path of the client's session with the next good number:
+    what passes the entry's check, the form's number left to the session."""
+    return ce.ClientEspaces.chemin_securise(client.session, ce.chiffrer_numero_ordre(client.ordre + 1, client.cle))
+
+
 def session_et_erreurs(echecs, port):
     premier = ce.ClientEspaces(port)
     ordre_envoye = ce.chiffrer_numero_ordre(1, "")
@@ -33,17 +39,18 @@ def session_et_erreurs(echecs, port):
     echecs.egal(ce.ClientEspaces(port).appeler("FonctionParametres", "<p/>").session, 3, "navigateur suivant")
 
     # The same order number again: refused before authentication.
-    rejeu = premier.appeler("Navigation", "<p/>", numero=1, session_chemin=0)
+    rejeu = premier.appeler("Navigation", "<p/>", numero=1, chemin=jeton_valide(premier))
     echecs.verifier(rejeu.brut.startswith("0__0&&"), "réponse d'erreur : %r" % rejeu.brut[:40])
     echecs.egal(rejeu.erreur, 16, "rejeu avant authentification")
-    echecs.egal(premier.appeler("Navigation", "", numero=1, session_chemin=0, parametre_code="").erreur, 18,
-                "mauvais numéro et paramètre vide")
+    echecs.egal(premier.appeler("Navigation", "", numero=1, chemin=jeton_valide(premier), parametre_code="").erreur,
+                18, "mauvais numéro et paramètre vide")
     echecs.egal(ce.ClientEspaces(port).appeler("FonctionParametres", "", numero=10, parametre_code="").erreur, 13,
                 "mauvais numéro et paramètre vide sur une première requête")
-    echecs.egal(premier.appeler("Navigation", "<p/>", session=10000, session_chemin=0).erreur, 10,
-                "champ session 10000")
-    echecs.egal(premier.appeler("Navigation", "<p/>", session=70000, session_chemin=0).erreur, 10,
-                "champ session au-delà de la table")
+    # The form names the session the token names, or nothing is served.
+    echecs.egal(premier.appeler("Navigation", "<p/>", session=10000, session_chemin=0).erreur, 11,
+                "champ session 10000, jeton de la session 0")
+    echecs.egal(premier.appeler("Navigation", "<p/>", session=70000, session_chemin=0).erreur, 11,
+                "champ session au-delà de la table, jeton de la session 0")
     echecs.egal(premier.appeler("Navigation", "<p/>", session_chemin=10000).erreur, 11, "jeton de la session 10000")
     bon = ce.chiffrer_numero_ordre(premier.ordre + 1, "")
     for chemin, motif in [("/appelfonctionz00000n%sxy" % bon, "y à 82 caractères"),
@@ -70,20 +77,22 @@ def authentifie(echecs, port):
         reponse = client.appeler("Page", "<e%d/>" % ecart, numero=client.ordre + ecart)
         echecs.egal(reponse.corps, "<PageReponse><e%d/></PageReponse>" % ecart, "L + %d" % ecart)
     dernier = client.ordre - 1
-    # The path's token checks the number first; a token of session 0 leaves
-    # the check to the session.
+    # The path's token checks the number first; a token that passes leaves
+    # the form's number to the session.
     echecs.egal(client.appeler("Page", "<p/>", numero=dernier).erreur, 11, "rejeu, jeton de la session")
-    echecs.egal(client.appeler("Page", "<p/>", numero=dernier, session_chemin=0).erreur, 15,
+    echecs.egal(client.appeler("Page", "<p/>", numero=dernier, chemin=jeton_valide(client)).erreur, 15,
                 "rejeu après authentification")
-    echecs.egal(client.appeler("Page", "<p/>", numero=client.ordre + 15, session_chemin=0).erreur, 15, "L + 15")
+    echecs.egal(client.appeler("Page", "<p/>", numero=client.ordre + 15, chemin=jeton_valide(client)).erreur, 15,
+                "L + 15")
     faux = ce.forme_legere("<p/>", cle) + "__"
     faux = ("0" if faux[0] != "0" else "1") + faux[1:]
     echecs.egal(client.appeler("Page", "<p/>", parametre_code=faux).erreur, 14, "empreinte fausse")
     client.ordre += 1
     client.cryptage = "AES"
     echecs.egal(client.appeler("Page", "<é€😀/>").corps, "<PageReponse><é€😀/></PageReponse>", "mode AES")
+    # A parameter in clear is refused, and no answer goes out in clear.
     client.cryptage = "Aucun"
-    echecs.egal(client.appeler("Page", "<c/>").corps, "<PageReponse><c/></PageReponse>", "mode Aucun")
+    echecs.egal(client.appeler("Page", "<c/>").erreur, 14, "mode Aucun")
 
 
 def refus_de_l_entree(echecs, serveur):

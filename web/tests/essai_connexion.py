@@ -111,13 +111,20 @@ def liste_noire(echecs, port):
     echecs.egal(presence(voisin).erreur, None, "127.0.0.3 servi")
 
 
-def main():
+def essayer_sur_l_ecole(*essais):
+    """Runs each essai(echecs, port), in turn, against ServeurEspacesEssai
+    --ecole (the program named first on the command line, its journals in a
+    folder of its own), then exits with the verdict."""
     echecs = serveur_essai.Echecs()
     with tempfile.TemporaryDirectory() as journaux, \
             serveur_essai.Serveur(sys.argv[1], "--ecole", "--journaux", journaux, echecs=echecs) as serveur:
-        connexions(echecs, serveur.port)
-        liste_noire(echecs, serveur.port)
+        for essai in essais:
+            essai(echecs, serveur.port)
     echecs.terminer()
+
+
+def main():
+    essayer_sur_l_ecole(connexions, liste_noire)
 
 
 if __name__ == "__main__":
