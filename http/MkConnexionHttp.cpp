@@ -397,6 +397,12 @@ void TMkConnexionHttp::ApresReponse(bool AKeepAlive) {
 
 void TMkConnexionHttp::SurEnvoiTermine() {
   DebutEnvoi = 0;
+  // Nothing was read while the answer went out: the next request's pace
+  // counts from now.
+  if (DebutRequete != 0) {
+    DebutRequete = Now();
+    RecusAvantRequete = OctetsRecusTotal() - OctetsEnAttente();
+  }
   if (Suspendue()) Reprendre();
 }
 

@@ -132,6 +132,18 @@ class MkServeurHttp : public ::testing::Test {
     Serveur->Demarrer();
     Port = Serveur->PortEcoute();
   }
+  // A request refused with AStatut, after which the server closes; the
+  // answer.
+  std::string VerifierRefus(const std::string& ARequete, const std::string& AStatut) {
+    TClientHttpEssai client(Port);
+    client.Envoyer(ARequete);
+    const std::string reponse = client.Reponse();
+    const std::string nom = ARequete.substr(0, 40);
+    EXPECT_EQ(reponse.substr(9, AStatut.size()), AStatut) << nom;
+    EXPECT_NE(reponse.find("Connection: Close"), std::string::npos) << nom;
+    EXPECT_TRUE(client.AttendreFermeture()) << nom;
+    return reponse;
+  }
   std::unique_ptr<TMkServeurHttp> Serveur;
   IPtr<TJournalEnregistreurEssai> Journal;
   uint16_t Port = 0;
@@ -488,15 +500,7 @@ TEST_F(MkServeurHttp, LimitesDeLaRequete) {
       {"GET /a HTTP/1.1\r\nX: a\rb\r\n\r\n", "400 Bad Request"},
       {"PUT /a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n", "501 Not Implemented"},
   };
-  for (const auto& c : cas) {
-    TClientHttpEssai client(Port);
-    client.Envoyer(c.Requete);
-    const std::string reponse = client.Reponse();
-    const std::string nom = c.Requete.substr(0, 40);
-    EXPECT_EQ(reponse.substr(9, std::string(c.Statut).size()), c.Statut) << nom;
-    EXPECT_NE(reponse.find("Connection: Close"), std::string::npos) << nom;
-    EXPECT_TRUE(client.AttendreFermeture()) << nom;
-  }
+  for (const auto& c : cas) VerifierRefus(c.Requete, c.Statut);
   // The next client is served.
   TClientHttpEssai client(Port);
   client.Envoyer("GET /a HTTP/1.1\r\n\r\n");
@@ -534,14 +538,9 @@ TEST_F(MkServeurHttp, CadrageStrictDeLEntete) {
       {"GET /a HTTP/1.2\r\n\r\n", "505 HTTP Version not supported"},
   };
   for (const auto& c : cas) {
-    TClientHttpEssai client(Port);
-    client.Envoyer(c.Requete);
-    const std::string reponse = client.Reponse();
-    const std::string nom = c.Requete.substr(0, 60);
+    const std::string reponse = VerifierRefus(c.Requete, c.Statut);
     // The refusal speaks a version the client reads, never its own.
-    EXPECT_EQ(reponse.substr(0, 9 + std::string(c.Statut).size()), std::string("HTTP/1.1 ") + c.Statut) << nom;
-    EXPECT_NE(reponse.find("Connection: Close"), std::string::npos) << nom;
-    EXPECT_TRUE(client.AttendreFermeture()) << nom;
+    EXPECT_EQ(reponse.substr(0, 9), "HTTP/1.1 ") << c.Requete.substr(0, 40);
   }
   TClientHttpEssai client(Port);
   client.Envoyer("GET /a HTTP/1.1\r\nX-Un:deux\r\nX-Trois:  quatre\r\n\r\n");
