@@ -1,7 +1,8 @@
 """The spaces' server (ServeurEspacesEssai, with the product's blacklist and
 its default limits) under slowhttptest from 127.0.0.1: slow bodies posted
 to "appelfonction" and slow heads, each run opening more connections than
-one client may hold, both at once. Meanwhile a client at 127.0.0.2 asks
+one client may hold, both at once: those over the cap are refused, those
+held are closed once they fall under the minimum pace. Meanwhile a client at 127.0.0.2 asks
 for the spaces' first page every half second and must get each 200 within
 a second; the server's resident memory must stay within 64 MiB of what it
 held before the attack. Afterwards the attacking address is in the
@@ -107,10 +108,15 @@ with Serveur(BINAIRE, "--blacklist", echecs=echecs) as serveur:
         fermees = [int(n) for n in re.findall(r"closed:\s+(\d+)", sortie)]
         print("%s : au plus %d connexions tenues, %d fermées" % (mode, max(connectees or [0]), max(fermees or [0])),
               flush=True)
-        echecs.verifier(connectees and max(connectees) <= 256,
+        # A connection being refused may be counted a moment before its
+        # 503 is read: a small margin.
+        echecs.verifier(connectees and max(connectees) <= 256 + 16,
                         "%s : jamais plus de 256 connexions tenues : %r" % (mode, connectees[-5:]))
-        echecs.verifier(fermees and max(fermees) > CONNEXIONS - 256,
-                        "%s : des connexions refusées ou fermées par le serveur : %r" % (mode, fermees[-5:]))
+        echecs.verifier(fermees and max(fermees) >= CONNEXIONS - 256,
+                        "%s : des connexions refusées par le serveur : %r" % (mode, fermees[-5:]))
+        # Those held were closed by the server, too slow, before the end.
+        echecs.verifier("No open connections left" in sortie,
+                        "%s : toutes fermées par le serveur avant la fin : %r" % (mode, sortie[-300:]))
 
     # Once the attack is over, the attacker is served again, and the
     # blacklist (which answers 127.0.0.1 only) scored it.
