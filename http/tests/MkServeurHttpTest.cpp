@@ -132,6 +132,13 @@ class MkServeurHttp : public ::testing::Test {
     Serveur->Demarrer();
     Port = Serveur->PortEcoute();
   }
+  // The socket layer's lines that hold AMotif.
+  int LignesIcs(ChaineVue AMotif) const {
+    int nombre = 0;
+    for (const auto* vu : Journal->DuGenre(TypeGenreEvenementHttp::GEH_LogICS))
+      if (vu->Texte.find(AMotif) != Chaine::npos) ++nombre;
+    return nombre;
+  }
   // A request refused with AStatut, after which the server closes; the
   // answer.
   std::string VerifierRefus(const std::string& ARequete, const std::string& AStatut) {
@@ -629,10 +636,7 @@ TEST_F(MkServeurHttp, PlafondParClient) {
     EXPECT_NE(reponse.find("\r\nRetry-After: 10\r\n"), std::string::npos) << reponse;
     EXPECT_TRUE(refuses.back()->AttendreFermeture());
   }
-  int lignes = 0;
-  for (const auto* vu : Journal->DuGenre(TypeGenreEvenementHttp::GEH_LogICS))
-    if (vu->Texte.find(u"par ce client") != Chaine::npos) ++lignes;
-  EXPECT_EQ(lignes, 1);
+  EXPECT_EQ(LignesIcs(u"par ce client"), 1);
   EXPECT_EQ(Serveur->ConnexionsDuClient(u"127.0.0.1"), 2);
 
   TClientHttpEssai autre(Port, "127.0.0.2");
@@ -768,10 +772,7 @@ TEST_F(MkServeurHttpDelais, DelaisDEnteteDeCorpsEtDeMaintien) {
   EXPECT_TRUE(corps.Silencieux());
   Avancer(11);
   EXPECT_TRUE(corps.AttendreFermeture());
-  bool ligneDelai = false;
-  for (const auto* vu : Journal->DuGenre(TypeGenreEvenementHttp::GEH_LogICS))
-    if (vu->Texte.find(u"délai") != Chaine::npos) ligneDelai = true;
-  EXPECT_TRUE(ligneDelai);
+  EXPECT_GT(LignesIcs(u"délai"), 0);
 }
 
 TEST_F(MkServeurHttpDelais, DateActiviteRafraichie) {
@@ -822,10 +823,7 @@ TEST_F(MkServeurHttpDelais, DebitMinimumEtDelaiDeLaRequete) {
   }
   EXPECT_TRUE(corps.AttendreFermeture());
   EXPECT_TRUE(entete.AttendreFermeture());
-  bool ligne = false;
-  for (const auto* vu : Journal->DuGenre(TypeGenreEvenementHttp::GEH_LogICS))
-    if (vu->Texte.find(u"débit minimum") != Chaine::npos) ligne = true;
-  EXPECT_TRUE(ligne);
+  EXPECT_GT(LignesIcs(u"débit minimum"), 0);
   // A client fast enough, but never done, meets the whole deadline.
   Serveur->Limites.DebitMinimum = 0;
   TClientHttpEssai fleuve(Port);
