@@ -244,6 +244,10 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(const TypeClientBlackLi
       ++enregistrement.ChiffrementRessourceIncorrect;
       Sanctionner(score, FSanctionSurChiffrementRessourceIncorrect);
       break;
+    case E_A_ConnexionsExcessives:
+      ++enregistrement.ConnexionsExcessives;
+      Sanctionner(score, FSanctionParComportementAnormal);
+      break;
   }
   if (score > FSeuilEntreeEnBlackList) {
     if (!enregistrement.EnBlackList) ++enregistrement.NombreEntreeEnBlackList;

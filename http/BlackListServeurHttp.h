@@ -42,6 +42,8 @@ enum typeEvenementAccesSurSite : uint8_t {
   E_A_AccesSurPageBlackList,
   E_A_AccesSurGadgetAccepte,
   E_A_ChiffrementRessourceIncorrect,
+  // The client opened more connections than the server allows one client.
+  E_A_ConnexionsExcessives,
 };
 
 enum TypeComportementBlacklistPourProxy : uint8_t { CBP_TolererLesProxy };
@@ -76,6 +78,7 @@ struct TypeEnregistrementBlackList {
   int32_t AuthentificationAccepte = 0;
   int32_t AuthentificationRefuse = 0;
   int32_t ChiffrementRessourceIncorrect = 0;
+  int32_t ConnexionsExcessives = 0;
 };
 
 class TXiEnregistrementBlackList;

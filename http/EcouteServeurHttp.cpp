@@ -361,6 +361,7 @@ void TEcouteServeurHttp::Envoyer(TEtatEchange& AEtat) {
   // The exchange is over for this connection before its next request can
   // be read.
   LibererEchange(echange);
+  connexion->CommencerEnvoi();
   if (connexion->Envoyer(octets))
     Tracer(Format(LoadResString(rsServeurHttpReponseEnvoyee), {static_cast<int>(octets.size())}));
   else

@@ -28,3 +28,10 @@ Chaine OctetsEnChaineHttp(std::string_view AOctets) {
 bool CommenceParSansCasseHttp(ChaineVue ATexte, ChaineVue ADebut) {
   return ATexte.size() >= ADebut.size() && SameText(ATexte.substr(0, ADebut.size()), ADebut);
 }
+
+bool EstCaractereJetonHttp(Char ACaractere) {
+  if ((ACaractere >= u'a' && ACaractere <= u'z') || (ACaractere >= u'A' && ACaractere <= u'Z') ||
+      (ACaractere >= u'0' && ACaractere <= u'9'))
+    return true;
+  return ChaineVue(u"!#$%&'*+-.^_`|~").find(ACaractere) != ChaineVue::npos;
+}

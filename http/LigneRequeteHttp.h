@@ -14,3 +14,6 @@ void DecouperLigneRequeteHttp(ChaineVue ALigne, Chaine& AMethode, Chaine& ACible
 Chaine OctetsEnChaineHttp(std::string_view AOctets);
 // Whether ATexte begins with ADebut, ASCII letters compared without case.
 bool CommenceParSansCasseHttp(ChaineVue ATexte, ChaineVue ADebut);
+// A character a header name may hold (RFC 9110's tchar): letters, digits
+// and !#$%&'*+-.^_`|~; a blank, a colon or a control character is not one.
+bool EstCaractereJetonHttp(Char ACaractere);

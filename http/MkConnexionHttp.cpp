@@ -138,7 +138,10 @@ void TMkConnexionHttp::ViderRequete() {
   KeepAlive = false;
   FLongueurVue = false;
   FLongueurInvalide = false;
-  FTransferEncoding = false;
+  FTransferEncodings = 0;
+  FChunked = false;
+  FEnteteMalForme = false;
+  FVersionInconnue = false;
   FLignesEntete = 0;
   FTailleEntete = 0;
 }
@@ -170,7 +173,9 @@ void TMkConnexionHttp::SurLigne(const std::string& ALigne) {
     FinEntete();
     return;
   }
-  if (illisible) {
+  // A line that begins with a blank continues the previous one (obs-fold)
+  // for some readers and not for others.
+  if (illisible || ALigne[0] == ' ' || ALigne[0] == '\t') {
     FServeur->RefuserRequete(*this, &TReponseHttp::BadRequest);
     return;
   }
@@ -193,6 +198,12 @@ void TMkConnexionHttp::RefuserEnteteTropGrand() {
 void TMkConnexionHttp::LireLigneRequete(const Chaine& ALigne) {
   LigneRequete = ALigne;
   DecouperLigneRequeteHttp(ALigne, Methode, Cible, Version);
+  // Any other "HTTP/x.y" is kept as read by the split: it is refused, and
+  // the refusal speaks 1.1.
+  if (Version != u"HTTP/1.0" && Version != u"HTTP/1.1") {
+    FVersionInconnue = true;
+    Version = u"HTTP/1.1";
+  }
   const size_t interrogation = Cible.find(u'?');
   Chaine chemin = Cible.substr(0, interrogation);
   Params = interrogation == Chaine::npos ? Chaine() : Cible.substr(interrogation + 1);
@@ -208,54 +219,61 @@ void TMkConnexionHttp::LireLigneRequete(const Chaine& ALigne) {
 
 void TMkConnexionHttp::LireLigneEntete(const Chaine& ALigne) {
   LignesEntete.push_back(ALigne);
+  // "token: value": a name with a blank before its colon, or no colon at
+  // all, is a header one reader skips and another takes.
   const size_t deuxPoints = ALigne.find(u':');
-  if (deuxPoints == Chaine::npos) return;
+  if (deuxPoints == Chaine::npos || deuxPoints == 0 ||
+      !std::all_of(ALigne.begin(), ALigne.begin() + static_cast<std::ptrdiff_t>(deuxPoints), EstCaractereJetonHttp)) {
+    FEnteteMalForme = true;
+    return;
+  }
+  const ChaineVue nom = ChaineVue(ALigne).substr(0, deuxPoints);
   size_t debutValeur = deuxPoints + 1;
   while (debutValeur < ALigne.size() && ALigne[debutValeur] == u' ') ++debutValeur;
   const Chaine valeur = ALigne.substr(debutValeur);
-  if (CommenceParSansCasseHttp(ALigne, u"content-type:")) {
+  if (SameText(nom, u"content-type")) {
     TypeContenuEntete = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"content-length:")) {
-    // One decimal number, at most once (or repeated identically): anything
-    // else could make this server and another one on the way read different
-    // bodies.
+  } else if (SameText(nom, u"content-length")) {
+    // One decimal number, once: anything else could make this server and
+    // another one on the way read different bodies.
     const Chaine nombre = Trim(valeur);
     int64_t longueur = 0;
     bool lu = !nombre.empty() && std::all_of(nombre.begin(), nombre.end(), [](Char c) { return c >= u'0' && c <= u'9'; }) &&
               nombre.size() <= 18 && TryStrToInt64(nombre, longueur);
-    if (!lu || (FLongueurVue && longueur != LongueurContenu)) FLongueurInvalide = true;
+    if (!lu || FLongueurVue) FLongueurInvalide = true;
     if (lu) LongueurContenu = longueur;
     FLongueurVue = true;
-  } else if (CommenceParSansCasseHttp(ALigne, u"transfer-encoding:")) {
-    FTransferEncoding = true;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Accept:")) {
+  } else if (SameText(nom, u"transfer-encoding")) {
+    ++FTransferEncodings;
+    FChunked = SameText(Trim(valeur), u"chunked");
+  } else if (SameText(nom, u"Accept")) {
     Accept = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Referer:")) {
+  } else if (SameText(nom, u"Referer")) {
     Referer = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"X-Forwarded-For:")) {
+  } else if (SameText(nom, u"X-Forwarded-For")) {
     XForwardedFor = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Accept-Language:")) {
+  } else if (SameText(nom, u"Accept-Language")) {
     AcceptLanguage = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Accept-Encoding:")) {
+  } else if (SameText(nom, u"Accept-Encoding")) {
     AcceptEncoding = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"User-Agent:")) {
+  } else if (SameText(nom, u"User-Agent")) {
     UserAgent = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Authorization:")) {
+  } else if (SameText(nom, u"Authorization")) {
     Authorization = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Cookie:")) {
+  } else if (SameText(nom, u"Cookie")) {
     Cookie = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Host:")) {
+  } else if (SameText(nom, u"Host")) {
     Host = valeur;
     const size_t separateur = valeur.find(u':');
     NomHote = valeur.substr(0, separateur);
     PortHote = separateur == Chaine::npos ? IntToStr(FServeur->PortEcoute()) : valeur.substr(separateur + 1);
-  } else if (CommenceParSansCasseHttp(ALigne, u"Connection:")) {
+  } else if (SameText(nom, u"Connection")) {
     Connection = valeur;
     if (Version == u"HTTP/1.0")
       KeepAlive = SameText(valeur, u"keep-alive");
     else if (Version == u"HTTP/1.1")
       KeepAlive = !SameText(valeur, u"close");
-  } else if (CommenceParSansCasseHttp(ALigne, u"Range:")) {
+  } else if (SameText(nom, u"Range")) {
     Plages = Trim(valeur);
   }
 }
@@ -263,19 +281,36 @@ void TMkConnexionHttp::LireLigneEntete(const Chaine& ALigne) {
 void TMkConnexionHttp::FinEntete() {
   SetLongueurMaxLigne(static_cast<size_t>(std::max(FServeur->Limites.LongueurMaxLigneRequete, 16)));
   Etat = TypeEtatLectureHttp::ELH_LigneRequete;
-  if (FLongueurInvalide) {
+  if (FVersionInconnue) {
+    FServeur->RefuserRequete(*this, &TReponseHttp::HttpVersionNotSupported);
+    return;
+  }
+  if (FLongueurInvalide || FEnteteMalForme) {
     FServeur->RefuserRequete(*this, &TReponseHttp::BadRequest);
     return;
   }
   // Chunked bodies are not read: refusing them is the only way not to take
-  // their bytes for requests.
-  if (FTransferEncoding) {
-    FServeur->RefuserRequete(*this, &TReponseHttp::NotImplemented);
+  // their bytes for requests. Any other coding, several Transfer-Encoding
+  // lines, or one beside a Content-Length, is a body framed differently by
+  // whoever reads it: a bad request.
+  if (FTransferEncodings > 0) {
+    if (FTransferEncodings == 1 && FChunked && !FLongueurVue)
+      FServeur->RefuserRequete(*this, &TReponseHttp::NotImplemented);
+    else
+      FServeur->RefuserRequete(*this, &TReponseHttp::BadRequest);
     return;
   }
   // The count of received bytes is 32-bit.
   if (LongueurContenu > std::min<int64_t>(FServeur->Limites.TailleMaxCorps, std::numeric_limits<int32_t>::max())) {
     FServeur->RefuserRequete(*this, &TReponseHttp::RequestEntityTooLarge);
+    return;
+  }
+  // Behind a trusted proxy the client is known only now, for this request.
+  if (CleClient.empty() && !FServeur->AttribuerClient(*this)) {
+    auto reponse = std::make_unique<TReponseHttp>(false);
+    reponse->ServiceUnavailable();
+    reponse->RetryAfter = cDelaiNouvelEssaiHttp;
+    FServeur->RefuserRequete(*this, std::move(reponse));
     return;
   }
   THttpGetFlag drapeau = hgWillSendMySelf;
@@ -324,8 +359,35 @@ void TMkConnexionHttp::SurDonnees() {
   FServeur->SurPostedData(*this);
 }
 
+void TMkConnexionHttp::SurOctetsRecus() {
+  if (DebutRequete != 0) return;
+  DebutRequete = Now();
+  RecusAvantRequete = OctetsRecusTotal() - OctetsEnAttente();
+}
+
+bool TMkConnexionHttp::ReceptionEnCours() const {
+  if (DebutRequete == 0 || RequeteEnTraitement || Suspendue() || EnvoiEnCours()) return false;
+  return Etat != TypeEtatLectureHttp::ELH_LigneRequete || OctetsEnAttente() > 0;
+}
+
+void TMkConnexionHttp::CommencerEnvoi() {
+  if (EnvoiEnCours() && DebutEnvoi != 0) return;
+  DebutEnvoi = Now();
+  EnvoyesAvantEnvoi = OctetsEnvoyesTotal();
+}
+
 void TMkConnexionHttp::ApresReponse(bool AKeepAlive) {
   Activite();
+  // The request is over: its body and its share go back, and what already
+  // waits of the next one starts its clock now.
+  FDonneesPostees->Clear();
+  FServeur->LibererCorps(*this);
+  if (ClientParRequete) FServeur->LibererClient(*this);
+  DebutRequete = 0;
+  if (OctetsEnAttente() > 0) {
+    DebutRequete = DateActivite;
+    RecusAvantRequete = OctetsRecusTotal() - OctetsEnAttente();
+  }
   if (!AKeepAlive || FermerApresReponse) {
     FermerApresEnvoi();
     return;
@@ -336,6 +398,13 @@ void TMkConnexionHttp::ApresReponse(bool AKeepAlive) {
 }
 
 void TMkConnexionHttp::SurEnvoiTermine() {
+  DebutEnvoi = 0;
+  // Nothing was read while the answer went out: the next request's pace
+  // counts from now.
+  if (DebutRequete != 0) {
+    DebutRequete = Now();
+    RecusAvantRequete = OctetsRecusTotal() - OctetsEnAttente();
+  }
   if (Suspendue()) Reprendre();
 }
 

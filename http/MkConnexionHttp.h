@@ -11,8 +11,11 @@
 //
 // It enforces the server's limits: a request line too long is answered 414,
 // a head too large 431, a body too large 413, a Content-Length that is not
-// one number 400, a Transfer-Encoding 501, NUL or a lone CR in the head
-// 400; each of these closes the connection after its answer. One request is
+// one number or comes twice 400, a header line that is not "token: value"
+// (a blank before the colon, a folded line) 400, NUL or a lone CR in the
+// head 400, a Transfer-Encoding other than one "chunked" 400 (chunked
+// alone 501: no body is read in chunks), a version "HTTP/x.y" other than
+// 1.0 and 1.1 505; each of these closes the connection after its answer. One request is
 // handled at a time: the bytes of the next one wait until the answer is
 // sent.
 //
@@ -126,6 +129,25 @@ class TMkConnexionHttp : public TConnexionTcp {
   // When the connection gives up waiting (Now() beyond it), unless an answer
   // is still being sent.
   TDateTime Echeance = 0;
+  // The client key the connection is counted under (empty: none yet, the
+  // peer being a trusted proxy between two requests); ClientParRequete: the
+  // key is the forwarded client of the current request only.
+  Chaine CleClient;
+  bool ClientParRequete = false;
+  // Bytes of the server's body room that the current body holds.
+  int64_t OctetsReserves = 0;
+  // The first byte of the request being received (0: none), with the bytes
+  // received before it; the first byte of the answers being sent (0: none),
+  // with the bytes sent before them.
+  TDateTime DebutRequete = 0;
+  uint64_t RecusAvantRequete = 0;
+  TDateTime DebutEnvoi = 0;
+  uint64_t EnvoyesAvantEnvoi = 0;
+  // An answer is about to be queued: its pace is measured from now unless
+  // an earlier one is still going.
+  void CommencerEnvoi();
+  // A request is being received: its head begun, or its body expected.
+  bool ReceptionEnCours() const;
   // The answer is out: wait for the next request (or close).
   void ApresReponse(bool AKeepAlive);
   // The body is expected: raw mode, counters cleared.
@@ -137,6 +159,7 @@ class TMkConnexionHttp : public TConnexionTcp {
   void SurLigne(const std::string& ALigne) override;
   void SurLigneTropLongue() override;
   void SurDonnees() override;
+  void SurOctetsRecus() override;
   void SurEnvoiTermine() override;
   void SurFinLecture() override;
   void SurFermeture() override;
@@ -156,7 +179,13 @@ class TMkConnexionHttp : public TConnexionTcp {
   std::unique_ptr<TMemoryStream> FDonneesPostees;
   bool FLongueurVue = false;
   bool FLongueurInvalide = false;
-  bool FTransferEncoding = false;
+  // Transfer-Encoding lines seen, and whether the only one said "chunked".
+  int32_t FTransferEncodings = 0;
+  bool FChunked = false;
+  // A head line that two readers could frame differently (a blank before
+  // the colon, a folded line, a name that is not a token).
+  bool FEnteteMalForme = false;
+  bool FVersionInconnue = false;
   int32_t FLignesEntete = 0;
   int64_t FTailleEntete = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "foundation/ListeChemins.h"
 #include "http/AiguilleurHttp.h"
+#include "http/BlackListServeurHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/EvenementsServeurHttp.h"
 #include "http/MkConnexionHttp.h"
@@ -74,6 +75,7 @@ void ComposerEnteteReponse(const Chaine& AVersion, TReponseHttp& AReponse, Chain
   if (AReponse.Date != 0) e += u"Date: " + DateHttp(AReponse.Date) + u"\r\n";
   if (AReponse.Expires != 0) e += u"Expires: " + DateHttp(AReponse.Expires) + u"\r\n";
   if (!AReponse.Authentification.empty()) e += u"WWW-Authenticate: " + AReponse.Authentification + u"\r\n";
+  if (AReponse.RetryAfter > 0) e += u"Retry-After: " + IntToStr(AReponse.RetryAfter) + u"\r\n";
   e += u"\r\n";
 }
 
@@ -172,31 +174,110 @@ void TMkServeurHttp::Arreter() {
   Journaliser(new TDesactivationHttp(this));
 }
 
+void TMkServeurHttp::RefuserSocket(TSocketClientTcp& ASocket) {
+  TReponseHttp reponse(false);
+  reponse.ServiceUnavailable();
+  reponse.RetryAfter = cDelaiNouvelEssaiHttp;
+  const std::string corps = VersUtf8(reponse.Corps);
+  auto flux = std::make_unique<TMemoryStream>();
+  flux->WriteBuffer(corps.data(), static_cast<int32_t>(corps.size()));
+  reponse.SetCorpsStreamAEnvoyer(std::move(flux));
+  Chaine entete;
+  ComposerEnteteReponse(u"HTTP/1.1", reponse, entete);
+  const std::string texte = VersUtf8(entete) + corps;
+  ASocket.FermerApresEnvoi(std::vector<uint8_t>(texte.begin(), texte.end()));
+}
+
 void TMkServeurHttp::Accepter(std::unique_ptr<TSocketClientTcp> ASocket) {
+  const TSockAddrIn distante = ASocket->AdresseDistante();
   if (static_cast<int64_t>(FConnexions.size()) >= Limites.NombreMaxConnexions) {
-    const TSockAddrIn distante = ASocket->AdresseDistante();
     SurLigneIcs(Format(LoadResString(rsHttpConnexionsMax),
                        {TexteAdresse(distante.sin_addr, ntohs(distante.sin_port)), static_cast<int>(FConnexions.size())}));
-    TReponseHttp reponse(false);
-    reponse.ServiceUnavailable();
-    const std::string corps = VersUtf8(reponse.Corps);
-    auto flux = std::make_unique<TMemoryStream>();
-    flux->WriteBuffer(corps.data(), static_cast<int32_t>(corps.size()));
-    reponse.SetCorpsStreamAEnvoyer(std::move(flux));
-    Chaine entete;
-    ComposerEnteteReponse(u"HTTP/1.1", reponse, entete);
-    const std::string texte = VersUtf8(entete) + corps;
-    ASocket->FermerApresEnvoi(std::vector<uint8_t>(texte.begin(), texte.end()));
+    RefuserSocket(*ASocket);
     return;
   }
+  // A client is counted from its first connection on; behind a trusted
+  // proxy it is known only once a request's head names it.
+  const TIPAddress pair(static_cast<int32_t>(distante.sin_addr));
+  Chaine cle;
+  if (!FProxysDeConfiance.Contient(&pair)) {
+    TypeClientBlackList client;
+    client.AdressePair = pair.ToString();
+    cle = TBlackListServeurHttp::CleClient(client);
+    if (!PrendrePlace(cle, client)) {
+      RefuserSocket(*ASocket);
+      return;
+    }
+  }
   auto connexion = std::make_shared<TMkConnexionHttp>(this, std::move(ASocket));
+  connexion->CleClient = cle;
   FConnexions.emplace(connexion.get(), connexion);
   FMinuterieDelais->SetActif(true);
   SurClientConnecte(*connexion);
   connexion->Demarrer();
 }
 
-void TMkServeurHttp::RetirerConnexion(TMkConnexionHttp& AConnexion) { FConnexions.erase(&AConnexion); }
+void TMkServeurHttp::RetirerConnexion(TMkConnexionHttp& AConnexion) {
+  LibererClient(AConnexion);
+  LibererCorps(AConnexion);
+  FConnexions.erase(&AConnexion);
+}
+
+bool TMkServeurHttp::PrendrePlace(const Chaine& ACle, const TypeClientBlackList& AClient) {
+  if (Limites.NombreMaxConnexionsParAdresse <= 0) {
+    ++FConnexionsParClient[ACle];
+    return true;
+  }
+  const auto trouve = FConnexionsParClient.find(ACle);
+  const int32_t nombre = trouve == FConnexionsParClient.end() ? 0 : trouve->second;
+  if (nombre < Limites.NombreMaxConnexionsParAdresse) {
+    ++FConnexionsParClient[ACle];
+    return true;
+  }
+  // Said once while the client keeps its connections, not at each of its
+  // refused ones.
+  if (FClientsAuPlafond.insert(ACle).second) {
+    SurLigneIcs(Format(LoadResString(rsHttpConnexionsMaxClient), {ACle, nombre}));
+    SurPlafondClientAtteint(AClient);
+  }
+  return false;
+}
+
+void TMkServeurHttp::RendrePlace(const Chaine& ACle) {
+  const auto trouve = FConnexionsParClient.find(ACle);
+  if (trouve == FConnexionsParClient.end()) return;
+  if (--trouve->second > 0) return;
+  FConnexionsParClient.erase(trouve);
+  FClientsAuPlafond.erase(ACle);
+}
+
+int32_t TMkServeurHttp::ConnexionsDuClient(const Chaine& ACle) const {
+  const auto trouve = FConnexionsParClient.find(ACle);
+  return trouve == FConnexionsParClient.end() ? 0 : trouve->second;
+}
+
+void TMkServeurHttp::SurPlafondClientAtteint(const TypeClientBlackList&) {}
+
+bool TMkServeurHttp::AttribuerClient(TMkConnexionHttp& AConnexion) {
+  const TypeClientBlackList client = TBlackListServeurHttp::ClientDeConnexion(AConnexion);
+  const Chaine cle = TBlackListServeurHttp::CleClient(client);
+  if (!PrendrePlace(cle, client)) return false;
+  AConnexion.CleClient = cle;
+  AConnexion.ClientParRequete = true;
+  return true;
+}
+
+void TMkServeurHttp::LibererClient(TMkConnexionHttp& AConnexion) {
+  if (AConnexion.CleClient.empty()) return;
+  RendrePlace(AConnexion.CleClient);
+  AConnexion.CleClient.clear();
+  AConnexion.ClientParRequete = false;
+}
+
+void TMkServeurHttp::LibererCorps(TMkConnexionHttp& AConnexion) {
+  FOctetsCorpsEnCours -= AConnexion.OctetsReserves;
+  AConnexion.OctetsReserves = 0;
+}
 
 void TMkServeurHttp::SurClientConnecte(TMkConnexionHttp&) {
   const TDateTime maintenant = Now();
@@ -209,7 +290,33 @@ void TMkServeurHttp::SurClientConnecte(TMkConnexionHttp&) {
 void TMkServeurHttp::VerifierConnexions() {
   std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
   for (const auto& [cle, connexion] : FConnexions) connexions.push_back(connexion);
-  for (const auto& connexion : connexions) connexion->FermerSiInactive();
+  // An answer on its way is timed by its own pace, not by the last request.
+  for (const auto& connexion : connexions)
+    if (!connexion->EnvoiEnCours()) connexion->FermerSiInactive();
+}
+
+bool TMkServeurHttp::TropLente(TMkConnexionHttp& AConnexion, TDateTime AMaintenant) {
+  TDateTime debut = 0;
+  uint64_t octets = 0;
+  if (AConnexion.EnvoiEnCours() && AConnexion.DebutEnvoi != 0) {
+    debut = AConnexion.DebutEnvoi;
+    octets = AConnexion.OctetsEnvoyesTotal() - AConnexion.EnvoyesAvantEnvoi;
+  } else if (AConnexion.ReceptionEnCours()) {
+    debut = AConnexion.DebutRequete;
+    octets = AConnexion.OctetsRecusTotal() - AConnexion.RecusAvantRequete;
+  } else {
+    return false;
+  }
+  const double secondes = (AMaintenant - debut) * 86400.0;
+  const double mesure = secondes - Limites.DelaiAvantDebitMinimum;
+  const bool horsDelai = Limites.DelaiRequete > 0 && secondes > Limites.DelaiRequete;
+  const bool tropLent = Limites.DebitMinimum > 0 && mesure > 0 &&
+                        static_cast<double>(octets) < Limites.DebitMinimum * mesure;
+  if (!horsDelai && !tropLent) return false;
+  SurLigneIcs(Format(LoadResString(rsHttpClientTropLent),
+                     {AConnexion.NumeroConnexion, TexteAdresse(AConnexion.AdresseDistante(), AConnexion.PortDistant()),
+                      static_cast<int64_t>(octets), static_cast<int64_t>(secondes)}));
+  return true;
 }
 
 void TMkServeurHttp::SurminuterieDelais() {
@@ -218,9 +325,21 @@ void TMkServeurHttp::SurminuterieDelais() {
     return;
   }
   const TDateTime maintenant = Now();
+  // The idle sweep runs on time, not only when a client connects.
+  if (std::floor((maintenant - DateDerniereVerification) * 86400.0 + 1e-6) > IntervalleVerification) {
+    DateDerniereVerification = maintenant;
+    VerifierConnexions();
+  }
   std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
   for (const auto& [cle, connexion] : FConnexions) connexions.push_back(connexion);
   for (const auto& connexion : connexions) {
+    if (!connexion->Ouverte()) continue;
+    // A client that sends its request, or reads its answer, too slowly
+    // holds a connection (and the answer's memory) for nothing.
+    if (TropLente(*connexion, maintenant)) {
+      connexion->Fermer();
+      continue;
+    }
     // An answer still on its way is the client's to read, not a wait.
     if (connexion->EnvoiEnCours() || maintenant <= connexion->Echeance) continue;
     SurLigneIcs(Format(LoadResString(rsHttpDelaiRequeteDepasse),
@@ -265,6 +384,7 @@ void TMkServeurHttp::EnvoyerReponse(TMkConnexionHttp& AConnexion, std::unique_pt
   TMemoryStream* corps = reponse.GetCorpsStreamAEnvoyer();
   if (AAvecCorps && corps != nullptr && corps->GetSize() > 0)
     donnees.append(reinterpret_cast<const char*>(corps->Memory()), static_cast<size_t>(corps->GetSize()));
+  AConnexion.CommencerEnvoi();
   AConnexion.Envoyer(donnees);
   Journaliser(new TEnvoiReponseHttp(&AConnexion, entete, &reponse));
   AConnexion.ApresReponse(keepAlive);
@@ -355,6 +475,15 @@ void TMkServeurHttp::RefuserRequete(TMkConnexionHttp& AConnexion, std::unique_pt
   }
 }
 
+int64_t TMkServeurHttp::TailleMaxCorpsRoute(TypeCorpsRequeteHttp AGenre) const {
+  switch (AGenre) {
+    case TypeCorpsRequeteHttp::CRH_Formulaire: return std::min(Limites.TailleMaxCorpsFormulaire, Limites.TailleMaxCorps);
+    case TypeCorpsRequeteHttp::CRH_Fichier: return std::min(Limites.TailleMaxCorpsFichier, Limites.TailleMaxCorps);
+    case TypeCorpsRequeteHttp::CRH_Libre: break;
+  }
+  return Limites.TailleMaxCorps;
+}
+
 void TMkServeurHttp::SurGetDocument(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag) {
   if (EvenementFiltreChemin) EvenementFiltreChemin(this, AConnexion.Chemin);
   if (AConnexion.Chemin.find(u"cheminsecurise") != Chaine::npos) {
@@ -375,6 +504,25 @@ void TMkServeurHttp::SurPostDocument(TMkConnexionHttp& AConnexion, THttpGetFlag&
   Journaliser(new TReceptionEnteteRequeteHttp(&AConnexion));
   TTraitementRequeteHttp* traitement = nullptr;
   if (FAiguilleur && FAiguilleur->Aiguiller(GRH_Post, AConnexion.Chemin, traitement)) {
+    // Nothing of the body is read before its size is known to fit the
+    // route and the room left for bodies.
+    if (AConnexion.LongueurContenu > TailleMaxCorpsRoute(traitement->GenreCorps)) {
+      RefuserRequete(AConnexion, &TReponseHttp::RequestEntityTooLarge);
+      return;
+    }
+    if (AConnexion.LongueurContenu > 0 && Limites.TailleMaxCorpsEnCours > 0 &&
+        FOctetsCorpsEnCours + AConnexion.LongueurContenu > Limites.TailleMaxCorpsEnCours) {
+      SurLigneIcs(Format(LoadResString(rsHttpCorpsEnCoursMax),
+                         {AConnexion.LongueurContenu,
+                          TexteAdresse(AConnexion.AdresseDistante(), AConnexion.PortDistant()), FOctetsCorpsEnCours}));
+      std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);
+      reponse->ServiceUnavailable();
+      reponse->RetryAfter = cDelaiNouvelEssaiHttp;
+      RefuserRequete(AConnexion, std::move(reponse));
+      return;
+    }
+    AConnexion.OctetsReserves = AConnexion.LongueurContenu;
+    FOctetsCorpsEnCours += AConnexion.LongueurContenu;
     AFlag = hgAcceptData;
     AConnexion.AttendreCorps();
     // Nothing will come: the handler is called at once.

@@ -18,8 +18,10 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "foundation/Methode.h"
+#include "http/LimitesServeurHttp.h"
 #include "http/PlagesAdressesIp.h"
 #include "http/TraitementRequeteHttp.h"
 #include "platform/Classe.h"
@@ -37,28 +39,7 @@ class TMkConnexionHttp;
 class TReponseHttp;
 class TSocketClientTcp;
 class TSocketServeurTcp;
-
-// The limits a server puts on what a client may send. Sizes in bytes,
-// delays in seconds.
-struct TypeLimitesServeurHttp {
-  // A longer request line is answered 414.
-  int32_t LongueurMaxLigneRequete = 8192;
-  // More header lines, or a larger head (line ends included), is answered
-  // 431.
-  int32_t NombreMaxLignesEntete = 100;
-  int32_t TailleMaxEntete = 32768;
-  // A larger Content-Length is answered 413.
-  int64_t TailleMaxCorps = 64 * 1024 * 1024;
-  // From a connection's opening, or the first byte of a request, to the end
-  // of its head.
-  int32_t DelaiEntete = 30;
-  // Between two pieces of a body.
-  int32_t DelaiCorps = 60;
-  // Between an answer and the first byte of the next request.
-  int32_t DelaiMaintien = 30;
-  // Clients beyond it get 503 and are closed.
-  int32_t NombreMaxConnexions = 1024;
-};
+struct TypeClientBlackList;
 
 class TMkServeurHttp : public TObject {
   MK_CLASSE(TMkServeurHttp);
@@ -127,7 +108,7 @@ class TMkServeurHttp : public TObject {
   // 0: keep-alive as the request asks; 1: always; 2: never.
   uint8_t ModeConnexion = 0;
   // Minimum seconds between two idle sweeps; a sweep runs when a client
-  // connects.
+  // connects, and on the server's one-second timer.
   int32_t IntervalleVerification = 20;
   TDateTime DateDerniereVerification;
   TypeLimitesServeurHttp Limites;
@@ -144,6 +125,25 @@ class TMkServeurHttp : public TObject {
   void RefuserRequete(TMkConnexionHttp& AConnexion, std::unique_ptr<TReponseHttp> AReponse);
   // A connection closed: the server forgets it.
   virtual void RetirerConnexion(TMkConnexionHttp& AConnexion);
+  // The connection's client, once its head is read, when the peer is a
+  // trusted proxy (each request may be another client's): false when that
+  // client already holds its share of connections.
+  bool AttribuerClient(TMkConnexionHttp& AConnexion);
+  // Gives back the connection's share (its client's count, the bytes its
+  // body reserved).
+  void LibererClient(TMkConnexionHttp& AConnexion);
+  void LibererCorps(TMkConnexionHttp& AConnexion);
+  // Bytes reserved by the bodies in flight.
+  int64_t OctetsCorpsEnCours() const { return FOctetsCorpsEnCours; }
+  // Connections counted against a client key.
+  int32_t ConnexionsDuClient(const Chaine& ACle) const;
+  // The body cap of a route of that kind.
+  int64_t TailleMaxCorpsRoute(TypeCorpsRequeteHttp AGenre) const;
+
+ protected:
+  // A client reached its connection cap, once until it holds no connection
+  // any more: the journals have the line already; the product scores it.
+  virtual void SurPlafondClientAtteint(const TypeClientBlackList& AClient);
 
  protected:
   virtual void CreerGestionnaireJournaux();
@@ -159,6 +159,16 @@ class TMkServeurHttp : public TObject {
   // The 500 page of a handler's or the send path's failure.
   void RepondreErreurInterne(TMkConnexionHttp& AConnexion, const Chaine& AMessage, bool AAvecCorps);
   void SurminuterieDelais();
+  // True when the client of that key may hold one more connection (then
+  // counted); otherwise the first refusal of the episode is journaled and
+  // reported.
+  bool PrendrePlace(const Chaine& ACle, const TypeClientBlackList& AClient);
+  void RendrePlace(const Chaine& ACle);
+  // A 503 with Retry-After written to a socket that gets no connection.
+  void RefuserSocket(TSocketClientTcp& ASocket);
+  // Whether the pace or the whole-exchange deadline closes the connection
+  // (journaled when it does).
+  bool TropLente(TMkConnexionHttp& AConnexion, TDateTime AMaintenant);
 
   std::unique_ptr<TGestionnaireJournauxHttp> FGestionnaireJournaux;
   std::unique_ptr<TGestionnaireCompresseursHttp> FGestionnaireCompresseurs;
@@ -168,4 +178,7 @@ class TMkServeurHttp : public TObject {
   std::unique_ptr<TMinuterie> FMinuterieDelais;
   TPlagesAdressesIp FProxysDeConfiance;
   std::unordered_map<TMkConnexionHttp*, std::shared_ptr<TMkConnexionHttp>> FConnexions;
+  std::unordered_map<Chaine, int32_t> FConnexionsParClient;
+  std::unordered_set<Chaine> FClientsAuPlafond;
+  int64_t FOctetsCorpsEnCours = 0;
 };

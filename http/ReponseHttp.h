@@ -109,6 +109,8 @@ class TReponseHttp {
   TDateTime LastModified = 0;
   TDateTime Date = 0;
   TDateTime Expires = 0;
+  // Seconds after which a client may try again (Retry-After); 0 = none.
+  int32_t RetryAfter = 0;
 
  private:
   bool FCompresse = false;

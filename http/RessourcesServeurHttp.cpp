@@ -33,6 +33,14 @@ const TResourceString rsHttpConnexionsMax{
     "http.ConnexionsMax", u"Client %s refusé : %d connexions ouvertes, le maximum autorisé"};
 const TResourceString rsHttpDelaiRequeteDepasse{"http.DelaiDepasse",
                                          u"Connexion %d de %s fermée : délai d'attente de la requête dépassé"};
+const TResourceString rsHttpConnexionsMaxClient{
+    "http.ConnexionsMaxClient",
+    u"Client %s refusé : %d connexions ouvertes par ce client, le maximum autorisé (noté une fois tant qu'il en garde)"};
+const TResourceString rsHttpClientTropLent{
+    "http.ClientTropLent",
+    u"Connexion %d de %s fermée : %d octets en %d s, sous le débit minimum ou au-delà du délai de l'échange"};
+const TResourceString rsHttpCorpsEnCoursMax{
+    "http.CorpsEnCoursMax", u"Corps de %d octets de %s refusé : %d octets de corps déjà reçus ou attendus, le maximum autorisé"};
 const TResourceString rsHttpPortOccupe{"http.PortOccupe",
                                        u"Le port %d de l'adresse %s ne peut pas être ouvert : %s"};
 const TResourceString rsHttpPortIncorrect{"http.PortIncorrect", u"Port d'écoute incorrect : \"%s\""};

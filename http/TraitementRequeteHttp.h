@@ -29,6 +29,12 @@ enum THttpGetFlag : uint8_t {
   hgSendDirList,
 };
 
+// Which of the server's body caps a POST route takes: a route that does not
+// say takes the server's largest (TailleMaxCorps); a route of small forms
+// takes TailleMaxCorpsFormulaire, a route that receives files
+// TailleMaxCorpsFichier (neither above TailleMaxCorps).
+enum class TypeCorpsRequeteHttp : uint8_t { CRH_Libre, CRH_Formulaire, CRH_Fichier };
+
 class TTraitementRequeteHttp : public TObject {
   MK_CLASSE(TTraitementRequeteHttp);
 
@@ -53,6 +59,10 @@ class TTraitementRequeteHttp : public TObject {
   virtual Chaine AssemblerMessage(const Chaine& AChaine1, const Chaine& AChaine2);
   // Verifier, then ComposerReponse when it answered true.
   virtual void VerifierEtComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse);
+
+  // The body cap of the route, checked against Content-Length before a
+  // byte of the body is read.
+  TypeCorpsRequeteHttp GenreCorps = TypeCorpsRequeteHttp::CRH_Libre;
 
  private:
   std::unique_ptr<TPlagesAdressesIp> FIpsAutorisees;

@@ -62,7 +62,7 @@ bool TTraitementRequeteHttpFichier::EstModifieDepuis(TMkConnexionHttp& AConnexio
   const Chaine valeur = Trim(AConnexion.ValeurEntete(u"If-Modified-Since"));
   if (valeur.empty()) return true;
   TDateTime date = 0;
-  if (!LireDateHttp(valeur, date)) return true;
+  if (!LireDateConditionHttp(valeur, date)) return true;
   return SecondesDeDateFichier(AFichier.DerniereEcritureSeconde()) > SecondesDeDateFichier(date);
 }
 

@@ -33,8 +33,9 @@ class TTraitementRequeteHttpFichier : public TTraitementRequeteHttp {
   // folders names the one the file was found under.
   virtual Chaine RacineDuFichier(const Chaine& ANomFichier);
   // False only when the request's If-Modified-Since (trimmed) reads as an
-  // HTTP date at or after the file's last write, compared in whole seconds
-  // (the header carries no fraction, a file's time does).
+  // HTTP date, not in the future, at or after the file's last write,
+  // compared in whole seconds (the header carries no fraction, a file's
+  // time does).
   virtual bool EstModifieDepuis(TMkConnexionHttp& AConnexion, TFluxFichierSousRacine& AFichier);
   // The media type of an extension given without its dot.
   virtual Chaine TypeMimeDeLExtension(const Chaine& AExtension);

@@ -78,6 +78,7 @@ bool TConnexionTcp::Envoyer(std::string_view ADonnees) {
       const int32_t ecrits = FSocket->SendBuf(ADonnees.data() + envoyes, morceau);
       if (ecrits <= 0) break;
       envoyes += static_cast<size_t>(ecrits);
+      FOctetsEnvoyes += static_cast<uint64_t>(ecrits);
       if (ecrits < morceau) break;
     }
   } catch (const ESocketError&) {
@@ -100,6 +101,7 @@ void TConnexionTcp::SurEcritureSocket() {
       const int32_t ecrits = FSocket->SendBuf(FSortie.data() + FEnvoye, morceau);
       if (ecrits <= 0) return;
       FEnvoye += static_cast<size_t>(ecrits);
+      FOctetsEnvoyes += static_cast<uint64_t>(ecrits);
       if (ecrits < morceau) return;
     }
   } catch (const ESocketError&) {
@@ -155,6 +157,7 @@ void TConnexionTcp::SurLectureSocket() {
   const std::shared_ptr<TConnexionTcp> garde = shared_from_this();
   const size_t plafond = std::max(cAttenteMax, FLongueurMaxLigne + 1);
   char tampon[cMorceauTcp];
+  const uint64_t avant = FOctetsRecus;
   while (FOuverte && OctetsEnAttente() < plafond) {
     int32_t lus = 0;
     try {
@@ -168,8 +171,10 @@ void TConnexionTcp::SurLectureSocket() {
       FDebut = 0;
     }
     FEntree.append(tampon, static_cast<size_t>(lus));
+    FOctetsRecus += static_cast<uint64_t>(lus);
     if (lus < cMorceauTcp) break;
   }
+  if (FOuverte && FOctetsRecus != avant) SurOctetsRecus();
   Traiter();
 }
 

@@ -64,6 +64,10 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   bool Ouverte() const { return FOuverte; }
   // The peer ended its sending.
   bool FinLectureRecue() const { return FFinLecture; }
+  // Bytes read from the socket and taken by it since the connection opened:
+  // what the owner measures a peer's pace by.
+  uint64_t OctetsRecusTotal() const { return FOctetsRecus; }
+  uint64_t OctetsEnvoyesTotal() const { return FOctetsEnvoyes; }
 
   // Addresses in network order, ports in host order; zero once closed.
   uint32_t AdresseDistante() const { return FAdresseDistante; }
@@ -78,6 +82,8 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   virtual void SurLigne(const std::string& ALigne) = 0;
   virtual void SurLigneTropLongue() = 0;
   virtual void SurDonnees() = 0;
+  // Bytes came from the socket (they wait, not yet delivered).
+  virtual void SurOctetsRecus() {}
   virtual void SurEnvoiTermine() {}
   // The peer ended its sending; by default the connection closes once its
   // queue is sent.
@@ -98,6 +104,8 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   size_t FDebut = 0;
   std::string FSortie;
   size_t FEnvoye = 0;
+  uint64_t FOctetsRecus = 0;
+  uint64_t FOctetsEnvoyes = 0;
   size_t FLongueurMaxLigne = 8192;
   bool FModeLigne = true;
   bool FSuspendue = false;

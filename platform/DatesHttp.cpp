@@ -90,15 +90,37 @@ Chaine DateHttp(TDateTime ALocale) {
   return DepuisUtf8(texte);
 }
 
-bool LireDateHttp(ChaineVue ATexte, TDateTime& ALocale) {
+namespace {
+
+// The instant of an HTTP date text, in seconds since 1970 UTC.
+bool LireInstantHttp(ChaineVue ATexte, std::time_t& AInstant) {
   for (Char c : ATexte)
     if (c == 0 || c > 0x7E) return false;
   std::tm utc{};
   if (!LireChamps(VersUtf8(ATexte), utc)) return false;
-  const std::time_t instant = timegm(&utc);
+  AInstant = timegm(&utc);
+  return true;
+}
+
+bool InstantEnLocale(std::time_t AInstant, TDateTime& ALocale) {
   std::tm local{};
-  if (localtime_r(&instant, &local) == nullptr) return false;
+  if (localtime_r(&AInstant, &local) == nullptr) return false;
   ALocale = EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
             EncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, 0);
   return true;
+}
+
+}  // namespace
+
+bool LireDateHttp(ChaineVue ATexte, TDateTime& ALocale) {
+  std::time_t instant = 0;
+  return LireInstantHttp(ATexte, instant) && InstantEnLocale(instant, ALocale);
+}
+
+bool LireDateConditionHttp(ChaineVue ATexte, TDateTime& ALocale) {
+  std::time_t instant = 0;
+  // The system's clock: the one that dated the files the condition is
+  // about.
+  if (!LireInstantHttp(ATexte, instant) || instant > std::time(nullptr)) return false;
+  return InstantEnLocale(instant, ALocale);
 }

@@ -16,3 +16,8 @@ Chaine DateHttp(TDateTime ALocale);
 // False, ALocale untouched, for a text in none of the three forms, or a date
 // that does not exist.
 bool LireDateHttp(ChaineVue ATexte, TDateTime& ALocale);
+// The date of an If-Modified-Since value, as a condition a server may act
+// on: false when it does not read, or lies after the present of the
+// system's clock (the clock that dates files, not the program's settable
+// one); such a condition is ignored and the whole answer sent.
+bool LireDateConditionHttp(ChaineVue ATexte, TDateTime& ALocale);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "base/BaseXiTrv.h"
 #include "foundation/XMLUtils.h"
@@ -81,6 +82,45 @@ void EcrireListe(const IDOMNode& APere, const Chaine& ANom, const std::vector<Ch
 
 int32_t PortEnNombre(const Chaine& APort) { return StrToIntDef(Trim(APort), -1); }
 
+// The spaces' server's limits kept under OPTIONS, by key; a key is written
+// only when its value is not the default, so that a file that never set
+// one keeps its bytes.
+struct TypeCleLimiteHttp {
+  const char16_t* Cle;
+  int64_t TypeLimitesServeurHttp::*Taille;
+  int32_t TypeLimitesServeurHttp::*Nombre;
+};
+constexpr TypeCleLimiteHttp kClesLimitesHttp[] = {
+    {u"CORPSMAXFORMULAIRE", &TypeLimitesServeurHttp::TailleMaxCorpsFormulaire, nullptr},
+    {u"CORPSMAXFICHIER", &TypeLimitesServeurHttp::TailleMaxCorpsFichier, nullptr},
+    {u"CORPSMAXENCOURS", &TypeLimitesServeurHttp::TailleMaxCorpsEnCours, nullptr},
+    {u"CONNEXIONSMAXPARADRESSE", nullptr, &TypeLimitesServeurHttp::NombreMaxConnexionsParAdresse},
+    {u"DELAIMAXREQUETE", nullptr, &TypeLimitesServeurHttp::DelaiRequete},
+    {u"DEBITMINIMUM", nullptr, &TypeLimitesServeurHttp::DebitMinimum},
+    {u"DELAIAVANTDEBITMINIMUM", nullptr, &TypeLimitesServeurHttp::DelaiAvantDebitMinimum},
+};
+
+void LireLimitesHttp(const IDOMNode& AOptions, TypeLimitesServeurHttp& ALimites) {
+  const TypeLimitesServeurHttp defaut;
+  for (const TypeCleLimiteHttp& cle : kClesLimitesHttp) {
+    if (cle.Taille) {
+      ALimites.*cle.Taille = NP::LireNombre(AOptions, cle.Cle, defaut.*cle.Taille);
+    } else {
+      const int64_t valeur = NP::LireNombre(AOptions, cle.Cle, defaut.*cle.Nombre);
+      ALimites.*cle.Nombre = static_cast<int32_t>(std::clamp<int64_t>(valeur, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    }
+  }
+}
+
+void EcrireLimitesHttp(const IDOMNode& AOptions, const TypeLimitesServeurHttp& ALimites) {
+  const TypeLimitesServeurHttp defaut;
+  for (const TypeCleLimiteHttp& cle : kClesLimitesHttp) {
+    const int64_t valeur = cle.Taille ? ALimites.*cle.Taille : ALimites.*cle.Nombre;
+    const int64_t parDefaut = cle.Taille ? defaut.*cle.Taille : defaut.*cle.Nombre;
+    if (valeur != parDefaut) NP::EcrireNombre(AOptions, cle.Cle, valeur);
+  }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ Publisher
@@ -143,6 +183,8 @@ void TAdminGestionPublicationServeurHttp::Charger() {
   FKeepAlive = NP::LireBooleen(groupe, u"OPTIONS/KEEPALIVE", false);
   FAttenteSaisiesArret = std::max<int32_t>(
       0, static_cast<int32_t>(NP::LireNombre(groupe, u"OPTIONS/ATTENTESAISIESARRET", cAttenteSaisiesArretParDefaut)));
+  FLimitesHttp = TypeLimitesServeurHttp();
+  if (const IDOMNode options = NP::Noeud(groupe, u"OPTIONS")) LireLimitesHttp(options, FLimitesHttp);
   FQuarantaineIPSuspecte = NP::LireBooleen(groupe, u"SECURITE/QUARANTAINEIPSUSPECTE", false);
   FDureeQuarantaineIPSuspecte =
       static_cast<int32_t>(NP::LireNombre(groupe, u"SECURITE/DUREEQUARANTAINEIPSUSPECTE", 0));
@@ -170,6 +212,7 @@ void TAdminGestionPublicationServeurHttp::Enregistrer() {
     NP::EcrireBooleen(options, u"KEEPALIVE", FKeepAlive);
     if (FAttenteSaisiesArret != cAttenteSaisiesArretParDefaut)
       NP::EcrireNombre(options, u"ATTENTESAISIESARRET", FAttenteSaisiesArret);
+    EcrireLimitesHttp(options, FLimitesHttp);
     const IDOMNode securite = NP::Ajouter(groupe, u"SECURITE");
     NP::EcrireBooleen(securite, u"QUARANTAINEIPSUSPECTE", FQuarantaineIPSuspecte);
     NP::EcrireNombre(securite, u"DUREEQUARANTAINEIPSUSPECTE", FDureeQuarantaineIPSuspecte);
@@ -197,6 +240,14 @@ void TAdminGestionPublicationServeurHttp::SetServeurHttp(TServeurHttpViramel* AS
   if (!FServeur) return;
   FServeur->GestionnaireCompresseurs()->FActif = FCompression;
   FServeur->ModeConnexion = FKeepAlive ? 1 : 0;
+  const TypeLimitesServeurHttp& limites = FLimitesHttp;
+  FServeur->Limites.TailleMaxCorpsFormulaire = limites.TailleMaxCorpsFormulaire;
+  FServeur->Limites.TailleMaxCorpsFichier = limites.TailleMaxCorpsFichier;
+  FServeur->Limites.TailleMaxCorpsEnCours = limites.TailleMaxCorpsEnCours;
+  FServeur->Limites.NombreMaxConnexionsParAdresse = limites.NombreMaxConnexionsParAdresse;
+  FServeur->Limites.DelaiRequete = limites.DelaiRequete;
+  FServeur->Limites.DebitMinimum = limites.DebitMinimum;
+  FServeur->Limites.DelaiAvantDebitMinimum = limites.DelaiAvantDebitMinimum;
   FServeur->AutoriserAccesSupport(FAccesSupport);
 }
 

@@ -38,6 +38,7 @@
 #include "foundation/I_PersistanceParametresApplicatif.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Publisher.h"
+#include "http/LimitesServeurHttp.h"
 #include "http/ServicesApplicationServeurHttp.h"
 #include "link/ServeurHttpLien.h"
 #include "platform/Exceptions.h"
@@ -166,6 +167,9 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   // How long the program's stop waits for the queued inputs to reach the
   // main server before it gives up on them (seconds, at least 0).
   int32_t GetAttenteSaisiesArret() const { return FAttenteSaisiesArret; }
+  // What the spaces' server lets a client send and hold (under OPTIONS,
+  // each key written only when it is not the default).
+  const TypeLimitesServeurHttp& GetLimitesHttp() const { return FLimitesHttp; }
   void SetAttenteSaisiesArret(int32_t ASecondes);
   std::vector<Chaine> ListeIPAdressesPrivilegiees() override { return FIPPrivilegiees; }
   int32_t AjouterIPAdressePrivilegiee(const Chaine& AAdresse) override;
@@ -211,6 +215,7 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   bool FQuarantaineProxySuspect = true;
   bool FConserverFichierSaisie = false;
   int32_t FAttenteSaisiesArret = cAttenteSaisiesArretParDefaut;
+  TypeLimitesServeurHttp FLimitesHttp;
   std::vector<Chaine> FIPPrivilegiees;
   std::vector<Chaine> FIPProxyInterdites;
   TBaseXi* FBaseXi = nullptr;

@@ -17,6 +17,7 @@
 #include "shell/VlmGestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
 #include "web/ParametresSupport.h"
+#include "http/BlackListServeurHttp.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/TraitementRequeteAppelFonction.h"
 #include "web/TraitementRequeteCAS.h"
@@ -211,12 +212,21 @@ void TServeurHttpViramel::InitialiserAiguillages() {
   // Exact POST paths, in their table's order; the others arrive with their
   // entries. A POST that matches none is answered 404 by the router (there
   // is no default POST handler).
-  aiguilleur->AjouterLienUrl(GRH_Post, u"appelfonction", new TTraitementRequeteAppelFonction);
-  aiguilleur->AjouterLienUrl(GRH_Post, u"erreursurpost", new TTraitementRequeteErreurSurPost);
-  aiguilleur->AjouterLienUrl(GRH_Post, u"uploadfichier", new TTraitementRequeteUploadFichier);
-  aiguilleur->AjouterLienUrl(GRH_Post, u"appelGadget", new TTraitementRequeteAppelGadget);
-  aiguilleur->AjouterLienUrl(GRH_Post, u"appelInitCAS", new TTraitementRequeteInitCAS);
-  aiguilleur->AjouterLienUrl(GRH_Post, u"appelProxyCAS", new TTraitementRequeteProxyCAS);
+  // Each takes small forms, but the upload of an announced file: anyone
+  // may post before any session is looked at, so each body is capped by
+  // what its route needs.
+  auto formulaire = [](TTraitementRequeteHttp* ATraitement) {
+    ATraitement->GenreCorps = TypeCorpsRequeteHttp::CRH_Formulaire;
+    return ATraitement;
+  };
+  auto* envoiFichier = new TTraitementRequeteUploadFichier;
+  envoiFichier->GenreCorps = TypeCorpsRequeteHttp::CRH_Fichier;
+  aiguilleur->AjouterLienUrl(GRH_Post, u"appelfonction", formulaire(new TTraitementRequeteAppelFonction));
+  aiguilleur->AjouterLienUrl(GRH_Post, u"erreursurpost", formulaire(new TTraitementRequeteErreurSurPost));
+  aiguilleur->AjouterLienUrl(GRH_Post, u"uploadfichier", envoiFichier);
+  aiguilleur->AjouterLienUrl(GRH_Post, u"appelGadget", formulaire(new TTraitementRequeteAppelGadget));
+  aiguilleur->AjouterLienUrl(GRH_Post, u"appelInitCAS", formulaire(new TTraitementRequeteInitCAS));
+  aiguilleur->AjouterLienUrl(GRH_Post, u"appelProxyCAS", formulaire(new TTraitementRequeteProxyCAS));
 
   // GET filters, in order.
   aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction, new TTraitementRequeteFichierTraduction(FTraductions.get()));
@@ -239,6 +249,11 @@ void TServeurHttpViramel::InitialiserAiguillages() {
     // The router frees the default handlers still set when it goes.
     aiguilleur->DefinirTraitementParDefaut(GRH_Get, fichiers);
   }
+}
+
+void TServeurHttpViramel::SurPlafondClientAtteint(const TypeClientBlackList& AClient) {
+  if (TBlackListServeurHttp* blacklist = ServicesEchangeWeb().BlackList)
+    blacklist->AjouterEvenementSurBlackList(AClient, E_A_ConnexionsExcessives);
 }
 
 void TServeurHttpViramel::InitialiserCompresseurs() {

@@ -99,6 +99,8 @@ class TServeurHttpViramel : public TMkServeurHttp {
   virtual void InitialiserJournaux();
   virtual void InitialiserAiguillages();
   virtual void InitialiserCompresseurs();
+  // A client over its connection cap is scored by the program's blacklist.
+  void SurPlafondClientAtteint(const TypeClientBlackList& AClient) override;
 
  private:
   // Adds the journal to the list; with a node, its saved state applies.

@@ -51,7 +51,8 @@ class TTraitementRequeteFichierHttp : public TTraitementRequeteHttpFichier {
  protected:
   using TTraitementRequeteHttpFichier::EstModifieDepuis;
   // Always true when files are read from disk; otherwise false only for an
-  // If-Modified-Since (trimmed, an HTTP date) at or after the program's date.
+  // If-Modified-Since (trimmed, an HTTP date not in the future) at or after the
+  // program's date.
   bool EstModifieDepuis(TMkConnexionHttp& AConnexion);
 
   TDateTime FDateApplication = 0;

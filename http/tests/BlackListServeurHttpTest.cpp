@@ -112,6 +112,21 @@ TEST_F(BlackListServeurHttp, ScoresDesEvenements) {
   }
 }
 
+// A client over the server's connection cap is scored as an abnormal
+// behaviour (100), once per time the server reports it.
+TEST_F(BlackListServeurHttp, ConnexionsExcessives) {
+  const TypeClientBlackList client = Client(u"10.0.0.20");
+  Repeter(client, E_A_IdentificationRefuse, 3);  // 150
+  Liste.AjouterEvenementSurBlackList(client, E_A_ConnexionsExcessives);
+  TypeEnregistrementBlackList e = Entree(client);
+  EXPECT_EQ(e.ComportementAnormal, 250);
+  EXPECT_EQ(e.ConnexionsExcessives, 1);
+  Repeter(client, E_A_ConnexionsExcessives, 6);
+  e = Entree(client);
+  EXPECT_EQ(e.ComportementAnormal, 850);
+  EXPECT_TRUE(e.EnBlackList);
+}
+
 TEST_F(BlackListServeurHttp, PagesPubliquesJusquALaBlacklist) {
   const TypeClientBlackList client = Client(u"10.0.0.2");
   Repeter(client, E_A_AccesSurPagePublique, 40);

@@ -1,6 +1,10 @@
 #include "http/MkServeurHttp.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -15,6 +19,7 @@
 #include "http/MkConnexionHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
+#include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Minuterie.h"
@@ -126,6 +131,25 @@ class MkServeurHttp : public ::testing::Test {
   void Demarrer() {
     Serveur->Demarrer();
     Port = Serveur->PortEcoute();
+  }
+  // The socket layer's lines that hold AMotif.
+  int LignesIcs(ChaineVue AMotif) const {
+    int nombre = 0;
+    for (const auto* vu : Journal->DuGenre(TypeGenreEvenementHttp::GEH_LogICS))
+      if (vu->Texte.find(AMotif) != Chaine::npos) ++nombre;
+    return nombre;
+  }
+  // A request refused with AStatut, after which the server closes; the
+  // answer.
+  std::string VerifierRefus(const std::string& ARequete, const std::string& AStatut) {
+    TClientHttpEssai client(Port);
+    client.Envoyer(ARequete);
+    const std::string reponse = client.Reponse();
+    const std::string nom = ARequete.substr(0, 40);
+    EXPECT_EQ(reponse.substr(9, AStatut.size()), AStatut) << nom;
+    EXPECT_NE(reponse.find("Connection: Close"), std::string::npos) << nom;
+    EXPECT_TRUE(client.AttendreFermeture()) << nom;
+    return reponse;
   }
   std::unique_ptr<TMkServeurHttp> Serveur;
   IPtr<TJournalEnregistreurEssai> Journal;
@@ -483,19 +507,171 @@ TEST_F(MkServeurHttp, LimitesDeLaRequete) {
       {"GET /a HTTP/1.1\r\nX: a\rb\r\n\r\n", "400 Bad Request"},
       {"PUT /a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n", "501 Not Implemented"},
   };
-  for (const auto& c : cas) {
-    TClientHttpEssai client(Port);
-    client.Envoyer(c.Requete);
-    const std::string reponse = client.Reponse();
-    const std::string nom = c.Requete.substr(0, 40);
-    EXPECT_EQ(reponse.substr(9, std::string(c.Statut).size()), c.Statut) << nom;
-    EXPECT_NE(reponse.find("Connection: Close"), std::string::npos) << nom;
-    EXPECT_TRUE(client.AttendreFermeture()) << nom;
-  }
+  for (const auto& c : cas) VerifierRefus(c.Requete, c.Statut);
   // The next client is served.
   TClientHttpEssai client(Port);
   client.Envoyer("GET /a HTTP/1.1\r\n\r\n");
   EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos);
+}
+
+// Head lines that two readers on the way could frame differently are
+// refused, whatever the line says; chunked alone keeps its 501.
+TEST_F(MkServeurHttp, CadrageStrictDeLEntete) {
+  RouteTexte(GRH_Post, u"/poste", u"ok");
+  RouteTexte(GRH_Get, u"/a", u"a");
+  Demarrer();
+  const struct {
+    std::string Requete;
+    const char* Statut;
+  } cas[] = {
+      {"POST /poste HTTP/1.1\r\nContent-Length : 3\r\n\r\nabc", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nTransfer-Encoding : chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", "400 Bad Request"},
+      {"GET /a HTTP/1.1\r\nX-Long: a\r\n b\r\n\r\n", "400 Bad Request"},
+      {"GET /a HTTP/1.1\r\nX-Long: a\r\n\tb\r\n\r\n", "400 Bad Request"},
+      {"GET /a HTTP/1.1\r\nSans deux points\r\n\r\n", "400 Bad Request"},
+      {"GET /a HTTP/1.1\r\n: sans nom\r\n\r\n", "400 Bad Request"},
+      {"GET /a HTTP/1.1\r\nX: a\rb\r\n\r\n", "400 Bad Request"},
+      {std::string("GET /a HTTP/1.1\r\nX: a\0b\r\n\r\n", 27), "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\nabc", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nContent-Length: 3, 3\r\n\r\nabc", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\nabc", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+       "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400 Bad Request"},
+      {"POST /poste HTTP/1.1\r\nTransfer-Encoding:  Chunked \r\n\r\n0\r\n\r\n", "501 Not Implemented"},
+      {"GET /a HTTP/9.9\r\n\r\n", "505 HTTP Version not supported"},
+      {"GET /a HTTP/2.0\r\nConnection: keep-alive\r\n\r\n", "505 HTTP Version not supported"},
+      {"GET /a HTTP/1.2\r\n\r\n", "505 HTTP Version not supported"},
+  };
+  for (const auto& c : cas) {
+    const std::string reponse = VerifierRefus(c.Requete, c.Statut);
+    // The refusal speaks a version the client reads, never its own.
+    EXPECT_EQ(reponse.substr(0, 9), "HTTP/1.1 ") << c.Requete.substr(0, 40);
+  }
+  TClientHttpEssai client(Port);
+  client.Envoyer("GET /a HTTP/1.1\r\nX-Un:deux\r\nX-Trois:  quatre\r\n\r\n");
+  EXPECT_NE(client.Reponse().find("200 OK"), std::string::npos);
+}
+
+// Routes and the room for bodies: a body is refused from its head, before
+// a byte of it is held.
+TEST_F(MkServeurHttp, PlafondsDesCorps) {
+  auto* formulaire = RouteTexte(GRH_Post, u"/formulaire", u"ok");
+  formulaire->GenreCorps = TypeCorpsRequeteHttp::CRH_Formulaire;
+  auto* fichier = RouteTexte(GRH_Post, u"/fichier", u"ok");
+  fichier->GenreCorps = TypeCorpsRequeteHttp::CRH_Fichier;
+  Serveur->Limites.TailleMaxCorpsFormulaire = 100;
+  Serveur->Limites.TailleMaxCorpsFichier = 1000;
+  Serveur->Limites.TailleMaxCorpsEnCours = 1500;
+  Demarrer();
+  const struct {
+    const char* Chemin;
+    int Taille;
+    const char* Statut;
+  } cas[] = {{"/formulaire", 100, "200 OK"},
+             {"/formulaire", 101, "413 Request Entity Too Large"},
+             {"/fichier", 1000, "200 OK"},
+             {"/fichier", 1001, "413 Request Entity Too Large"}};
+  for (const auto& c : cas) {
+    TClientHttpEssai client(Port);
+    client.Envoyer(std::string("POST ") + c.Chemin + " HTTP/1.1\r\nContent-Length: " + std::to_string(c.Taille) +
+                   "\r\n\r\n");
+    // The refusal comes before the body is sent.
+    if (std::string(c.Statut) != "200 OK") {
+      EXPECT_NE(client.Reponse().find(c.Statut), std::string::npos) << c.Chemin << " " << c.Taille;
+      continue;
+    }
+    client.Envoyer(std::string(static_cast<size_t>(c.Taille), 'x'));
+    EXPECT_NE(client.Reponse().find(c.Statut), std::string::npos) << c.Chemin << " " << c.Taille;
+  }
+  EXPECT_EQ(formulaire->Appels, 1);
+  EXPECT_EQ(fichier->Appels, 1);
+
+  // Two bodies whose heads came hold 1,800 bytes of room: the second does
+  // not fit beside the first until the first is answered.
+  TClientHttpEssai premier(Port);
+  premier.Envoyer("POST /fichier HTTP/1.1\r\nContent-Length: 1000\r\n\r\nabc");
+  ASSERT_TRUE(premier.Silencieux());
+  EXPECT_EQ(Serveur->OctetsCorpsEnCours(), 1000);
+  TClientHttpEssai second(Port);
+  second.Envoyer("POST /fichier HTTP/1.1\r\nContent-Length: 800\r\n\r\n");
+  const std::string refus = second.Reponse();
+  EXPECT_NE(refus.find("503 Service Unavailable"), std::string::npos) << refus;
+  EXPECT_NE(refus.find("\r\nRetry-After: 10\r\n"), std::string::npos) << refus;
+  EXPECT_TRUE(second.AttendreFermeture());
+  premier.Envoyer(std::string(997, 'y'));
+  EXPECT_NE(premier.Reponse().find("200 OK"), std::string::npos);
+  EXPECT_EQ(Serveur->OctetsCorpsEnCours(), 0);
+  TClientHttpEssai troisieme(Port);
+  troisieme.Envoyer("POST /fichier HTTP/1.1\r\nContent-Length: 800\r\n\r\n" + std::string(800, 'z'));
+  EXPECT_NE(troisieme.Reponse().find("200 OK"), std::string::npos);
+  // A client that goes with its body half sent gives its room back.
+  {
+    TClientHttpEssai parti(Port);
+    parti.Envoyer("POST /fichier HTTP/1.1\r\nContent-Length: 900\r\n\r\nab");
+    ASSERT_TRUE(parti.Silencieux());
+    EXPECT_EQ(Serveur->OctetsCorpsEnCours(), 900);
+  }
+  TraiterMessagesJusqua([&] { return Serveur->OctetsCorpsEnCours() == 0; }, std::chrono::seconds(5));
+  EXPECT_EQ(Serveur->OctetsCorpsEnCours(), 0);
+}
+
+// One client address holds at most its share of connections; the others
+// are still served. Behind a trusted proxy the share is the forwarded
+// client's.
+TEST_F(MkServeurHttp, PlafondParClient) {
+  RouteTexte(GRH_Get, u"/a", u"a");
+  Serveur->Limites.NombreMaxConnexionsParAdresse = 2;
+  Serveur->DefinirProxysDeConfiance(u"127.0.0.3");
+  Demarrer();
+  TClientHttpEssai premier(Port);
+  TClientHttpEssai second(Port);
+  ASSERT_TRUE(second.Silencieux());
+  std::vector<std::unique_ptr<TClientHttpEssai>> refuses;
+  for (int i = 0; i < 3; ++i) {
+    refuses.push_back(std::make_unique<TClientHttpEssai>(Port));
+    const std::string reponse = refuses.back()->Reponse();
+    EXPECT_NE(reponse.find("503 Service Unavailable"), std::string::npos) << reponse;
+    EXPECT_NE(reponse.find("\r\nRetry-After: 10\r\n"), std::string::npos) << reponse;
+    EXPECT_TRUE(refuses.back()->AttendreFermeture());
+  }
+  EXPECT_EQ(LignesIcs(u"par ce client"), 1);
+  EXPECT_EQ(Serveur->ConnexionsDuClient(u"127.0.0.1"), 2);
+
+  TClientHttpEssai autre(Port, "127.0.0.2");
+  autre.Envoyer("GET /a HTTP/1.1\r\n\r\n");
+  EXPECT_NE(autre.Reponse().find("200 OK"), std::string::npos);
+
+  // A freed place is taken again.
+  premier.Envoyer("GET /a HTTP/1.1\r\n\r\n");
+  EXPECT_NE(premier.Reponse().find("200 OK"), std::string::npos);
+  EXPECT_TRUE(premier.AttendreFermeture());
+  TClientHttpEssai suivant(Port);
+  suivant.Envoyer("GET /a HTTP/1.1\r\n\r\n");
+  EXPECT_NE(suivant.Reponse().find("200 OK"), std::string::npos);
+
+  // Through the proxy: two requests of one forwarded client at once, a
+  // third refused; another forwarded client served.
+  const std::string requete = "GET /a HTTP/1.1\r\nConnection: keep-alive\r\nX-Forwarded-For: 10.1.1.1\r\n\r\n";
+  TClientHttpEssai p1(Port, "127.0.0.3");
+  TClientHttpEssai p2(Port, "127.0.0.3");
+  TClientHttpEssai p3(Port, "127.0.0.3");
+  p1.Envoyer("GET /a HTTP/1.1\r\nX-Forwarded-For: 10.1.1.1\r\n\r\n");
+  EXPECT_NE(p1.Reponse().find("200 OK"), std::string::npos);
+  TClientHttpEssai lent1(Port, "127.0.0.3");
+  TClientHttpEssai lent2(Port, "127.0.0.3");
+  // Each head names the client: held while their bodies are awaited.
+  RouteTexte(GRH_Post, u"/p", u"p");
+  lent1.Envoyer("POST /p HTTP/1.1\r\nX-Forwarded-For: 10.1.1.1\r\nContent-Length: 5\r\n\r\n");
+  lent2.Envoyer("POST /p HTTP/1.1\r\nX-Forwarded-For: 10.1.1.1\r\nContent-Length: 5\r\n\r\n");
+  ASSERT_TRUE(lent2.Silencieux());
+  p2.Envoyer(requete);
+  EXPECT_NE(p2.Reponse().find("503 Service Unavailable"), std::string::npos);
+  p3.Envoyer("GET /a HTTP/1.1\r\nX-Forwarded-For: 10.2.2.2\r\n\r\n");
+  EXPECT_NE(p3.Reponse().find("200 OK"), std::string::npos);
+  lent1.Envoyer("12345");
+  EXPECT_NE(lent1.Reponse().find("200 OK"), std::string::npos);
 }
 
 TEST_F(MkServeurHttp, DatesEnImfFixdate) {
@@ -596,10 +772,7 @@ TEST_F(MkServeurHttpDelais, DelaisDEnteteDeCorpsEtDeMaintien) {
   EXPECT_TRUE(corps.Silencieux());
   Avancer(11);
   EXPECT_TRUE(corps.AttendreFermeture());
-  bool ligneDelai = false;
-  for (const auto* vu : Journal->DuGenre(TypeGenreEvenementHttp::GEH_LogICS))
-    if (vu->Texte.find(u"délai") != Chaine::npos) ligneDelai = true;
-  EXPECT_TRUE(ligneDelai);
+  EXPECT_GT(LignesIcs(u"délai"), 0);
 }
 
 TEST_F(MkServeurHttpDelais, DateActiviteRafraichie) {
@@ -624,6 +797,101 @@ TEST_F(MkServeurHttpDelais, DateActiviteRafraichie) {
   const auto lignes = Journal->DuGenre(TypeGenreEvenementHttp::GEH_Reponse);
   ASSERT_EQ(lignes.size(), 1u);
   EXPECT_EQ(lignes[0]->DateActivite, Instant);
+}
+
+// A request sent too slowly, or over its whole deadline, is closed even
+// while each piece comes within the delay between pieces.
+TEST_F(MkServeurHttpDelais, DebitMinimumEtDelaiDeLaRequete) {
+  RouteTexte(GRH_Get, u"/a", u"a");
+  RouteTexte(GRH_Post, u"/poste", u"ok");
+  Serveur->Limites.DelaiEntete = 1000;
+  Serveur->Limites.DelaiCorps = 1000;
+  Serveur->Limites.DebitMinimum = 10;
+  Serveur->Limites.DelaiAvantDebitMinimum = 5;
+  Serveur->Limites.DelaiRequete = 100;
+  Demarrer();
+  TClientHttpEssai corps(Port);
+  TClientHttpEssai entete(Port);
+  corps.Envoyer("POST /poste HTTP/1.1\r\nContent-Length: 100000\r\n\r\n");
+  entete.Envoyer("GET /a HTTP/1.1\r\n");
+  ASSERT_TRUE(entete.Silencieux());
+  // 20 s: 52 and 17 bytes where 150 were due, a byte every 2 s meanwhile.
+  for (int i = 0; i < 10; ++i) {
+    Avancer(2);
+    corps.Envoyer("x");
+    entete.Envoyer("X");
+  }
+  EXPECT_TRUE(corps.AttendreFermeture());
+  EXPECT_TRUE(entete.AttendreFermeture());
+  EXPECT_GT(LignesIcs(u"débit minimum"), 0);
+  // A client fast enough, but never done, meets the whole deadline.
+  Serveur->Limites.DebitMinimum = 0;
+  TClientHttpEssai fleuve(Port);
+  fleuve.Envoyer("POST /poste HTTP/1.1\r\nContent-Length: 50000000\r\n\r\n");
+  ASSERT_TRUE(fleuve.Silencieux());
+  for (int i = 0; i < 9; ++i) {
+    Avancer(10);
+    fleuve.Envoyer(std::string(1000, 'f'));
+    ASSERT_TRUE(fleuve.Silencieux()) << i;
+  }
+  Avancer(11);
+  EXPECT_TRUE(fleuve.AttendreFermeture());
+  // A connection kept between two requests is not a slow request.
+  TClientHttpEssai garde(Port);
+  garde.Envoyer("GET /a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n");
+  EXPECT_NE(garde.Reponse().find("200 OK"), std::string::npos);
+  Avancer(25);
+  ASSERT_TRUE(garde.Silencieux());
+  garde.Envoyer("GET /a HTTP/1.1\r\n\r\n");
+  EXPECT_NE(garde.Reponse().find("200 OK"), std::string::npos);
+}
+
+// A client that does not read its answer keeps neither its connection nor
+// the answer's memory.
+TEST_F(MkServeurHttpDelais, LecteurLent) {
+  RouteTexte(GRH_Get, u"/gros", Chaine(8 * 1024 * 1024, u'g'));
+  Serveur->GestionnaireCompresseurs()->FActif = false;
+  Serveur->Limites.DelaiMaintien = 100000;
+  Serveur->Limites.DebitMinimum = 1000000;
+  Serveur->Limites.DelaiAvantDebitMinimum = 30;
+  Demarrer();
+  // A raw socket that asks and never reads, with a small window.
+  const int lecteur = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(lecteur, 0);
+  const int petit = 4096;
+  ::setsockopt(lecteur, SOL_SOCKET, SO_RCVBUF, &petit, sizeof(petit));
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_port = htons(Port);
+  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(lecteur, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0);
+  const std::string requete = "GET /gros HTTP/1.1\r\nConnection: keep-alive\r\n\r\n";
+  ASSERT_EQ(::send(lecteur, requete.data(), requete.size(), MSG_NOSIGNAL), static_cast<ssize_t>(requete.size()));
+  const auto attendre = [&](size_t ANombre) {
+    TraiterMessagesJusqua([&] { return Serveur->NombreConnexions() == ANombre; }, std::chrono::seconds(5));
+    return Serveur->NombreConnexions();
+  };
+  TraiterMessagesJusqua([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(Serveur->NombreConnexions(), 1u);
+  Avancer(20);
+  TraiterMessagesJusqua([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(Serveur->NombreConnexions(), 1u);
+  // 40 s: far fewer bytes taken than the pace asks.
+  Avancer(20);
+  EXPECT_EQ(attendre(0), 0u);
+  ::close(lecteur);
+}
+
+// The idle sweep runs on the server's timer: no new client is needed.
+TEST_F(MkServeurHttpDelais, BalayageSurMinuterie) {
+  Serveur->Limites.DelaiEntete = 100000;
+  Demarrer();
+  TClientHttpEssai muet(Port);
+  ASSERT_TRUE(muet.Silencieux());
+  Avancer(30);
+  EXPECT_TRUE(muet.Silencieux());
+  Avancer(33);
+  EXPECT_TRUE(muet.AttendreFermeture());
 }
 
 TEST_F(MkServeurHttpDelais, PlafondDesConnexions) {

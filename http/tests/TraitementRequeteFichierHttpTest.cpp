@@ -145,8 +145,11 @@ TEST(TraitementRequeteFichierHttp, RessourcesVersionneesEnCachePourDeuxAns) {
   };
   const std::vector<Cas> cas = {
       {essai.DateProgramme(), 304},
-      {essai.DateProgramme(3600), 304},
+      {essai.DateProgramme(1), 304},
       {essai.DateProgramme(-1), 200},
+      // A date the server has not reached yet is no condition: a client
+      // that sent one would keep its copy past the next program's files.
+      {"Fri, 01 Jan 2100 00:00:00 GMT", 200},
       {"pas une date", 200},
       {"", 200},
   };

@@ -146,6 +146,7 @@ TEST_F(TraitementFichier, IfModifiedSinceEnSecondesEntieres) {
       {"forme asctime", "If-Modified-Since: Mon Mar  5 14:07:09 2012\r\n", 304},
       {"blancs autour", "If-Modified-Since:   Mon, 05 Mar 2012 14:07:09 GMT  \r\n", 304},
       {"pas une date", "If-Modified-Since: hier\r\n", 200},
+      {"dans le futur", "If-Modified-Since: Fri, 01 Jan 2100 00:00:00 GMT\r\n", 200},
       {"vide", "If-Modified-Since:\r\n", 200},
       {"absente", "", 200},
   };

@@ -34,6 +34,9 @@
 //                                  or zola's timetable
 //   exportical 0|1                 the calendar export in dupont's profile
 //   publierical 0|1                the pupils' calendars published
+// --connexions-par-client N, --debit-minimum N, --delai-avant-debit S,
+// --delai-entete S, --corps-en-cours-max N: the server's limits (its
+// defaults otherwise).
 // --cas T: the school of web/tests/CasEssai.h and the CAS connector's
 // manager on "appelInitCAS" and "appelProxyCAS" (check text T, password
 // "MotDePasse12", connector 127.0.0.2 authorised; with --blacklist, the
@@ -170,6 +173,7 @@ int main(int argc, char** argv) {
   Chaine urlServeurCas;
   Chaine autoritesCas;
   int32_t portRappelCas = 0;
+  TypeLimitesServeurHttp limites;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -184,6 +188,11 @@ int main(int argc, char** argv) {
     else if (argument == "--client-cas") urlServeurCas = DepuisUtf8(valeur());
     else if (argument == "--autorites-cas") autoritesCas = DepuisUtf8(valeur());
     else if (argument == "--port-rappel") portRappelCas = std::atoi(valeur().c_str());
+    else if (argument == "--connexions-par-client") limites.NombreMaxConnexionsParAdresse = std::atoi(valeur().c_str());
+    else if (argument == "--debit-minimum") limites.DebitMinimum = std::atoi(valeur().c_str());
+    else if (argument == "--delai-avant-debit") limites.DelaiAvantDebitMinimum = std::atoi(valeur().c_str());
+    else if (argument == "--delai-entete") limites.DelaiEntete = std::atoi(valeur().c_str());
+    else if (argument == "--corps-en-cours-max") limites.TailleMaxCorpsEnCours = std::atoll(valeur().c_str());
     else return Usage();
   }
   if (port.empty() || (calendrier && !ecole)) return Usage();
@@ -191,6 +200,7 @@ int main(int argc, char** argv) {
   TServeurHttpViramel serveur(contexte);
   serveur.Adresse = u"127.0.0.1";
   serveur.Port = port;
+  serveur.Limites = limites;
   if (!proxys.empty() && !serveur.DefinirProxysDeConfiance(proxys)) return Usage();
 
   IPtr<TPublicationEspacesEssai> publication(new TPublicationEspacesEssai);

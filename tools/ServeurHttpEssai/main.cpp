@@ -10,7 +10,10 @@
 //   --dossier DOSSIER    the folder the server core's file handler serves
 //                        for every other GET
 //   --delai-entete S, --delai-corps S, --delai-maintien S, --connexions-max N,
-//   --corps-max N, --ligne-max N, --lignes-entete-max N: the limits
+//   --corps-max N, --ligne-max N, --lignes-entete-max N, --corps-en-cours-max N,
+//   --connexions-par-client N, --delai-requete S, --debit-minimum N,
+//   --delai-avant-debit S: the limits
+//   --corps-max-formulaire N: the cap of the form routes (POST /formulaire)
 //   --journal            every event on standard error, one line each
 //   --fichiers-internet  the web spaces' declared files of the program folder
 //                        (MK_DOSSIER_PROGRAMME: its wwwroot and resources)
@@ -24,7 +27,8 @@
 //                        (read by GET, changed by POST from its forms)
 // Routes: GET /bonjour ("hello hello hello"), GET /kio (1 KiB), GET /erreur
 // (a handler that raises "x", or the "message" field), GET and POST /champs
-// (the form fields it reads), GET /suivi (a tracking line), GET /prive
+// (the form fields it reads; POST /formulaire the same under the form
+// routes' cap), GET /suivi (a tracking line), GET /prive
 // (127.0.0.1 only), GET /entete (a header value holding CR LF), GET
 // /fichiers/... (files under the root); with --dossier, any other GET path
 // is a file of that folder (404, 304, media type, Last-Modified).
@@ -301,6 +305,12 @@ int main(int argc, char** argv) {
     else if (argument == "--corps-max") serveur.Limites.TailleMaxCorps = nombre();
     else if (argument == "--ligne-max") serveur.Limites.LongueurMaxLigneRequete = static_cast<int32_t>(nombre());
     else if (argument == "--lignes-entete-max") serveur.Limites.NombreMaxLignesEntete = static_cast<int32_t>(nombre());
+    else if (argument == "--corps-max-formulaire") serveur.Limites.TailleMaxCorpsFormulaire = nombre();
+    else if (argument == "--corps-en-cours-max") serveur.Limites.TailleMaxCorpsEnCours = nombre();
+    else if (argument == "--connexions-par-client") serveur.Limites.NombreMaxConnexionsParAdresse = static_cast<int32_t>(nombre());
+    else if (argument == "--delai-requete") serveur.Limites.DelaiRequete = static_cast<int32_t>(nombre());
+    else if (argument == "--debit-minimum") serveur.Limites.DebitMinimum = static_cast<int32_t>(nombre());
+    else if (argument == "--delai-avant-debit") serveur.Limites.DelaiAvantDebitMinimum = static_cast<int32_t>(nombre());
     else if (argument == "--fichiers-internet") fichiersInternet = true;
     else if (argument == "--sur-disque") GOptionsCommunProduitsFichiersInternet.ActiverLectureRessource = false;
     else if (argument == "--journal") serveur.GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(new TJournalConsole));
@@ -317,6 +327,9 @@ int main(int argc, char** argv) {
   aiguilleur.AjouterLienUrl(GRH_Get, u"/erreur", new TTraitementErreur);
   aiguilleur.AjouterLienUrl(GRH_Get, u"/champs", new TTraitementChamps);
   aiguilleur.AjouterLienUrl(GRH_Post, u"/champs", new TTraitementChamps);
+  auto* formulaire = new TTraitementChamps;
+  formulaire->GenreCorps = TypeCorpsRequeteHttp::CRH_Formulaire;
+  aiguilleur.AjouterLienUrl(GRH_Post, u"/formulaire", formulaire);
   aiguilleur.AjouterLienUrl(GRH_Get, u"/suivi", new TTraitementSuivi);
   aiguilleur.AjouterLienUrl(GRH_Get, u"/entete", new TTraitementEnteteForge);
   auto* prive = new TTraitementTexte(u"prive", u"text/plain");

@@ -228,6 +228,33 @@ TEST_F(Publication, ReglagesConservesAuRedemarrage) {
   EXPECT_EQ(serveur->ModeConnexion, 0);
 }
 
+// The spaces' server's limits: keys under OPTIONS, each written only when
+// it is not the default; the server takes them when it comes.
+TEST_F(Publication, LimitesDuServeurDesEspaces) {
+  EcrireGroupe(
+      "<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>8080</PORT><OPTIONS><CORPSMAXFORMULAIRE>4096</CORPSMAXFORMULAIRE>"
+      "<CONNEXIONSMAXPARADRESSE>12</CONNEXIONSMAXPARADRESSE><DEBITMINIMUM>x</DEBITMINIMUM></OPTIONS>"
+      "</PARAMETRESPUBLICATION>");
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  const TypeLimitesServeurHttp defaut;
+  EXPECT_EQ(p->GetLimitesHttp().TailleMaxCorpsFormulaire, 4096);
+  EXPECT_EQ(p->GetLimitesHttp().NombreMaxConnexionsParAdresse, 12);
+  EXPECT_EQ(p->GetLimitesHttp().DebitMinimum, defaut.DebitMinimum);
+  EXPECT_EQ(p->GetLimitesHttp().TailleMaxCorpsFichier, defaut.TailleMaxCorpsFichier);
+  TServeurEssai serveur = Serveur();
+  p->SetServeurHttp(serveur.get());
+  EXPECT_EQ(serveur->Limites.TailleMaxCorpsFormulaire, 4096);
+  EXPECT_EQ(serveur->Limites.NombreMaxConnexionsParAdresse, 12);
+  EXPECT_EQ(serveur->Limites.DelaiRequete, defaut.DelaiRequete);
+  // A save keeps the two set, and writes none of the defaults.
+  p->SetPort(u"8081");
+  const std::string fichier = Dossier.Lire(kFichier);
+  EXPECT_NE(fichier.find("<CORPSMAXFORMULAIRE>4096</CORPSMAXFORMULAIRE>"), std::string::npos) << fichier;
+  EXPECT_NE(fichier.find("<CONNEXIONSMAXPARADRESSE>12</CONNEXIONSMAXPARADRESSE>"), std::string::npos) << fichier;
+  for (const char* cle : {"CORPSMAXFICHIER", "CORPSMAXENCOURS", "DELAIMAXREQUETE", "DEBITMINIMUM", "DELAIAVANTDEBITMINIMUM"})
+    EXPECT_EQ(fichier.find(cle), std::string::npos) << cle;
+}
+
 TEST_F(Publication, AdressesPrivilegiees) {
   IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
   // The program's blacklist reads the privileged addresses again at each
