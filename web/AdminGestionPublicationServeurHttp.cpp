@@ -370,6 +370,12 @@ void TAdminGestionPublicationServeurHttp::SetBaseXi(TBaseXi* ABaseXi) {
   Journaliser(ABaseXi ? Chaine(u"TAdminGestionPublicationServeurHttp.SetBaseXi")
                       : Chaine(u"TAdminGestionPublicationServeurHttp.SetBaseXi (NIL)"));
   FBaseXi = ABaseXi;
+  // The CAS client searches the published base: it must never keep one
+  // that is being freed.
+  if (FClientCas) {
+    Journaliser(u"TClientCas.SetBaseXi");
+    FClientCas->SetBaseXi(ABaseXi);
+  }
 }
 
 // ------------------------------------------------------------ Start and stop
