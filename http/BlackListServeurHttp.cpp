@@ -5,12 +5,14 @@
 #include <map>
 #include <vector>
 
+#include "foundation/FluxTexte.h"
 #include "http/MkConnexionHttp.h"
 #include "http/MkServeurHttp.h"
 #include "http/RessourcesServeurHttp.h"
 #include "link/IPAddress.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
+#include "platform/Format.h"
 #include "shell/JournalHttpCommun.h"
 
 // The entries by key (compared without case), in memory only.
@@ -56,6 +58,22 @@ class TXiEnregistrementBlackList {
   TypeTable FTable;
 };
 
+// The identification counts of one login or one client key.
+struct TypeCompteIdentification {
+  int32_t Score = 0;
+  TDateTime DateDerniereIdentification = 0;
+  bool EnQuarantaine = false;
+  TDateTime DebutQuarantaine = 0;
+};
+
+// The counts by login (upper-cased) and by client key, each table bounded.
+class TCompteursIdentification {
+ public:
+  using TypeTable = std::map<Chaine, TypeCompteIdentification>;
+  TypeTable Logins;
+  TypeTable Clients;
+};
+
 MK_DEFINIR_CLASSE(TBlackListServeurHttp, TObject, nullptr)
 
 namespace {
@@ -75,6 +93,26 @@ void AjouterCodeUnicode(Chaine& AResultat, Char ACaractere) {
 
 void Sanctionner(int32_t& AScore, int32_t ASanction) { AScore += ASanction; }
 
+// Logins come from the network: a key keeps their first characters only.
+constexpr size_t kLongueurMaxLogin = 128;
+// What the journal shows of a login.
+constexpr size_t kLongueurLoginJournal = 64;
+
+Chaine CleLogin(const Chaine& ALogin) {
+  Chaine cle = UpperCase(Trim(ALogin));
+  if (cle.size() > kLongueurMaxLogin) cle.resize(kLongueurMaxLogin);
+  return cle;
+}
+
+// A text of the network as one line of an HTML journal: control
+// characters as "?", cut, escaped.
+Chaine TexteJournal(const Chaine& ATexte) {
+  Chaine texte = ATexte.substr(0, kLongueurLoginJournal);
+  for (Char& c : texte)
+    if (c < 0x20 || c == 0x7F || c == u'\u2028' || c == u'\u2029') c = u'?';
+  return FluxTexte::EchapperHtml(texte, true);
+}
+
 // A reward never takes the score below 0.
 void Recompenser(int32_t& AScore, int32_t ARecompense) { AScore = ARecompense >= AScore ? 0 : AScore - ARecompense; }
 
@@ -83,7 +121,8 @@ void Recompenser(int32_t& AScore, int32_t ARecompense) { AScore = ARecompense >=
 TBlackListServeurHttp::TBlackListServeurHttp()
     : EnregistrementEvenement(Now()),
       FDureeConnexionInactive(EncodeTime(0, 10, 0, 0)),
-      TableBlackList(std::make_unique<TXiEnregistrementBlackList>()) {
+      TableBlackList(std::make_unique<TXiEnregistrementBlackList>()),
+      FCompteursIdentification(std::make_unique<TCompteursIdentification>()) {
   FSeuilEntreeEnBlackList = 2 * FNombreDeTentativesAvantBlacklistage + 410;
 }
 
@@ -284,7 +323,126 @@ void TBlackListServeurHttp::SetNombreDeTentativesAvantBlacklistage(int32_t ANbre
   FSeuilEntreeEnBlackList = static_cast<int32_t>(std::min<int64_t>(seuil, 2000));
 }
 
-void TBlackListServeurHttp::EffacerLaBlacklist() { TableBlackList = std::make_unique<TXiEnregistrementBlackList>(); }
+void TBlackListServeurHttp::EffacerLaBlacklist() {
+  TableBlackList = std::make_unique<TXiEnregistrementBlackList>();
+  FCompteursIdentification = std::make_unique<TCompteursIdentification>();
+}
+
+void TBlackListServeurHttp::LibererComptesIdentification() {
+  const TDateTime maintenant = Now();
+  const int64_t quarantaine = DureeEnMinutes(FDureeQuarantaineIPSuspecte);
+  const int64_t inactivite = DureeEnMinutes(FDureeMaximumPresenceBlacklist);
+  for (TCompteursIdentification::TypeTable* table :
+       {&FCompteursIdentification->Logins, &FCompteursIdentification->Clients}) {
+    for (auto it = table->begin(); it != table->end();) {
+      TypeCompteIdentification& compte = it->second;
+      if (compte.EnQuarantaine && MinutesEntre(maintenant, compte.DebutQuarantaine) >= quarantaine) {
+        compte.EnQuarantaine = false;
+        Recompenser(compte.Score, FRecuperationEnSortieDeBlackList);
+      }
+      if (!compte.EnQuarantaine && MinutesEntre(maintenant, compte.DateDerniereIdentification) >= inactivite)
+        it = table->erase(it);
+      else
+        ++it;
+    }
+  }
+}
+
+TypeCompteIdentification& TBlackListServeurHttp::CompteIdentification(bool ALogin, const Chaine& ACle) {
+  TCompteursIdentification::TypeTable& table =
+      ALogin ? FCompteursIdentification->Logins : FCompteursIdentification->Clients;
+  if (const auto it = table.find(ACle); it != table.end()) return it->second;
+  // A new key pushes out the least recently seen count not in quarantine
+  // (the oldest of all when every one is): a flood of new logins or
+  // addresses never frees those in quarantine while others remain.
+  if (FNombreMaximalElementBlackList > 0)
+    while (table.size() >= static_cast<size_t>(FNombreMaximalElementBlackList)) {
+      auto victime = table.end();
+      for (auto it = table.begin(); it != table.end(); ++it) {
+        if (victime == table.end()) {
+          victime = it;
+          continue;
+        }
+        const bool plusAncien = it->second.DateDerniereIdentification < victime->second.DateDerniereIdentification;
+        if ((victime->second.EnQuarantaine && !it->second.EnQuarantaine) ||
+            (victime->second.EnQuarantaine == it->second.EnQuarantaine && plusAncien))
+          victime = it;
+      }
+      table.erase(victime);
+    }
+  TypeCompteIdentification& compte = table[ACle];
+  compte.DateDerniereIdentification = Now();
+  return compte;
+}
+
+void TBlackListServeurHttp::JournaliserQuarantaineIdentification(const Chaine& ACible, const Chaine& AClient) {
+  if (!FJournal || !FJournal->GetActif()) return;
+  FJournal->EcrireSiActif(u"<DIV class=\"message\">" +
+                          Format(LoadResString(rsBlackListQuarantaineIdentification),
+                                 {ACible, IntToStr(DureeEnMinutes(FDureeQuarantaineIPSuspecte)), AClient}) +
+                          u"</DIV>");
+}
+
+bool TBlackListServeurHttp::AutoriserIdentification(const TypeClientBlackList& AClient, const Chaine& ALogin) {
+  if (EstUneAdressePrivilegiee(AClient)) return true;
+  LibererComptesIdentification();
+  const TDateTime maintenant = Now();
+  const Chaine cleClient = CleClient(AClient);
+  TypeCompteIdentification& login = CompteIdentification(true, CleLogin(ALogin));
+  TypeCompteIdentification& client = CompteIdentification(false, cleClient);
+  if (FQuarantaineIPSuspecte) {
+    // A refused identification records nothing: the quarantine runs from
+    // its start.
+    if (login.EnQuarantaine || client.EnQuarantaine) return false;
+    // At least one identification between two proven passwords, whatever
+    // the number of tries.
+    const int64_t seuil = std::max(FSeuilEntreeEnBlackList, FSanctionSurAuthentificationRefuse);
+    const bool loginDepasse = static_cast<int64_t>(login.Score) + FSanctionSurAuthentificationRefuse > seuil;
+    const bool clientDepasse = static_cast<int64_t>(client.Score) + FSanctionSurAuthentificationRefuse > seuil;
+    if (loginDepasse || clientDepasse) {
+      const Chaine texteClient = TexteJournal(cleClient);
+      if (loginDepasse) {
+        login.EnQuarantaine = true;
+        login.DebutQuarantaine = maintenant;
+        JournaliserQuarantaineIdentification(u"« " + TexteJournal(Trim(ALogin)) + u" »", texteClient);
+      }
+      if (clientDepasse) {
+        client.EnQuarantaine = true;
+        client.DebutQuarantaine = maintenant;
+        JournaliserQuarantaineIdentification(texteClient, texteClient);
+      }
+      return false;
+    }
+  }
+  // Counted without quarantine too, so that switching it on takes effect at
+  // once; bounded so that the count never wraps.
+  for (TypeCompteIdentification* compte : {&login, &client}) {
+    compte->Score = static_cast<int32_t>(
+        std::min<int64_t>(static_cast<int64_t>(compte->Score) + FSanctionSurAuthentificationRefuse, 1 << 30));
+    compte->DateDerniereIdentification = maintenant;
+  }
+  return true;
+}
+
+void TBlackListServeurHttp::SignalerAuthentificationAcceptee(const TypeClientBlackList& AClient,
+                                                              const Chaine& ALogin) {
+  TCompteursIdentification& compteurs = *FCompteursIdentification;
+  if (const auto it = compteurs.Logins.find(CleLogin(ALogin)); it != compteurs.Logins.end()) {
+    it->second.Score = 0;
+    it->second.EnQuarantaine = false;
+  }
+  if (const auto it = compteurs.Clients.find(CleClient(AClient)); it != compteurs.Clients.end())
+    Recompenser(it->second.Score, FRecompenseSurAuthentificationAccepte);
+}
+
+bool TBlackListServeurHttp::IdentificationEnQuarantaine(const TypeClientBlackList& AClient, const Chaine& ALogin) {
+  LibererComptesIdentification();
+  const TCompteursIdentification& compteurs = *FCompteursIdentification;
+  const auto login = compteurs.Logins.find(CleLogin(ALogin));
+  const auto client = compteurs.Clients.find(CleClient(AClient));
+  return (login != compteurs.Logins.end() && login->second.EnQuarantaine) ||
+         (client != compteurs.Clients.end() && client->second.EnQuarantaine);
+}
 
 bool TBlackListServeurHttp::NecessaireEnregistrerEvenementSurDisque() const {
   return MinutesEntre(Now(), EnregistrementEvenement) >= FIntervalleEnMnEnregistrementSurDisque;

@@ -13,6 +13,16 @@
 // holds at most FNombreMaximalElementBlackList entries: a new client pushes
 // out the oldest entry that is not blacklisted.
 //
+// Identifications are counted apart, by login and by client key: the answer
+// to an identification is the session's challenge enciphered under the
+// user's password, so that anyone who gets it can try passwords offline.
+// Each identification scores FSanctionSurAuthentificationRefuse on both
+// counts until a proven password takes it back; an identification that
+// would take a count past FSeuilEntreeEnBlackList is refused, and so is
+// every later one of that login (or from that client) for the quarantine.
+// A login that matches nobody is counted like any other, so that a refusal
+// never tells whether a login exists.
+//
 // State is in memory only; a snapshot goes to the journal "Blacklist" at
 // most every FIntervalleEnMnEnregistrementSurDisque minutes. The class is
 // abstract: the product's subclass gives the address lists and the page
@@ -82,6 +92,8 @@ struct TypeEnregistrementBlackList {
 };
 
 class TXiEnregistrementBlackList;
+class TCompteursIdentification;
+struct TypeCompteIdentification;
 
 class TBlackListServeurHttp : public TObject {
   MK_CLASSE(TBlackListServeurHttp);
@@ -101,6 +113,22 @@ class TBlackListServeurHttp : public TObject {
   // Records one event for the client (after releasing idle entries).
   void AjouterEvenementSurBlackList(TMkConnexionHttp& AClient, typeEvenementAccesSurSite ATypeAcces);
   void AjouterEvenementSurBlackList(const TypeClientBlackList& AClient, typeEvenementAccesSurSite ATypeAcces);
+  // Asked before an identification of ALogin (trimmed, compared without
+  // case) by the client is served. False while the login or the client is
+  // in its identification quarantine, or when this identification would
+  // take either count past the threshold (the quarantine then starts, and
+  // the journal "Blacklist" says so, with the login and the client key
+  // only). True otherwise, the identification counted. Privileged
+  // addresses are neither counted nor refused; without quarantine
+  // (FQuarantaineIPSuspecte false) identifications are counted, never
+  // refused.
+  bool AutoriserIdentification(const TypeClientBlackList& AClient, const Chaine& ALogin);
+  // The client proved ALogin's password: the login's count starts again,
+  // the client's loses FRecompenseSurAuthentificationAccepte.
+  void SignalerAuthentificationAcceptee(const TypeClientBlackList& AClient, const Chaine& ALogin);
+  // Whether the login or the client is in its identification quarantine
+  // now (nothing counted).
+  bool IdentificationEnQuarantaine(const TypeClientBlackList& AClient, const Chaine& ALogin);
   // Stores the number of tries; the threshold becomes n x 200, at most
   // 2,000.
   void SetNombreDeTentativesAvantBlacklistage(int32_t ANbreTentativesAvantBlacklistage);
@@ -198,6 +226,15 @@ class TBlackListServeurHttp : public TObject {
   void LibererEntreesInactives();
   // Makes room for one more entry.
   void LimiterTaille();
+  // Ends the identification quarantines that are over (the score lowered
+  // by FRecuperationEnSortieDeBlackList) and forgets the counts idle for
+  // the duration of FDureeMaximumPresenceBlacklist.
+  void LibererComptesIdentification();
+  // The count of a login (ALogin) or of a client key, made when missing.
+  TypeCompteIdentification& CompteIdentification(bool ALogin, const Chaine& ACle);
+  // One line of the journal "Blacklist": ACible's identifications refused.
+  void JournaliserQuarantaineIdentification(const Chaine& ACible, const Chaine& AClient);
 
   std::unique_ptr<TXiEnregistrementBlackList> TableBlackList;
+  std::unique_ptr<TCompteursIdentification> FCompteursIdentification;
 };

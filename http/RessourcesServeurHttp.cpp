@@ -157,3 +157,7 @@ const TResourceString rsConsultationAucunFichier{"http.ConsultationAucunFichier"
 const TResourceString rsConsultationRevenir{"http.ConsultationRevenir", u"<BR><a href=%0:s>Revenir aux journaux</a>"};
 
 const TResourceString rsBlackListAucuneIPConnectee{"http.BlackListAucuneIPConnectee", u"Aucune IP connectée"};
+const TResourceString rsBlackListQuarantaineIdentification{
+    "http.BlackListQuarantaineIdentification",
+    u"Identifications de %0:s refusées pendant %1:s minutes : trop d'identifications sans mot de passe prouvé "
+    u"(client %2:s)"};

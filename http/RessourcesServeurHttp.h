@@ -95,3 +95,6 @@ extern const TResourceString rsConsultationRevenir;
 
 // Blacklist page: no entry today.
 extern const TResourceString rsBlackListAucuneIPConnectee;
+// Blacklist journal: identifications of a login or a client refused (who,
+// minutes, the client's key).
+extern const TResourceString rsBlackListQuarantaineIdentification;

@@ -80,6 +80,30 @@ void EcrireListe(const IDOMNode& APere, const Chaine& ANom, const std::vector<Ch
   for (const Chaine& ip : AListe) NP::Ecrire(liste, kIPPublication, ip);
 }
 
+// Every key the save writes (the wait at stop only when it is not the
+// default).
+constexpr const char16_t* kClesGroupe[] = {
+    u"PORT",
+    u"ADRESSE",
+    u"OPTIONS/AUTOPUBLICATION",
+    u"OPTIONS/AUTORISERMORVANE",
+    u"OPTIONS/COMPRESSIONHTTP",
+    u"OPTIONS/CONTROLENAVIGATEUR",
+    u"OPTIONS/KEEPALIVE",
+    u"SECURITE/QUARANTAINEIPSUSPECTE",
+    u"SECURITE/DUREEQUARANTAINEIPSUSPECTE",
+    u"SECURITE/NOMBRETENTATIVESAVANTBLACKLISTAGE",
+    u"SECURITE/QUARANTAINEPROXYSUSPECT",
+    u"SECURITE/CONSERVERFICHIERSAISIE",
+    u"SECURITE/IPPRIVILEGIEES",
+    u"SECURITE/IPPROXYINTERDITES",
+};
+
+bool GroupeComplet(const IDOMNode& AGroupe) {
+  return std::all_of(std::begin(kClesGroupe), std::end(kClesGroupe),
+                     [&](const char16_t* ACle) { return static_cast<bool>(NP::Noeud(AGroupe, ACle)); });
+}
+
 int32_t PortEnNombre(const Chaine& APort) { return StrToIntDef(Trim(APort), -1); }
 
 // The spaces' server's limits kept under OPTIONS, by key; a key is written
@@ -185,7 +209,9 @@ void TAdminGestionPublicationServeurHttp::Charger() {
       0, static_cast<int32_t>(NP::LireNombre(groupe, u"OPTIONS/ATTENTESAISIESARRET", cAttenteSaisiesArretParDefaut)));
   FLimitesHttp = TypeLimitesServeurHttp();
   if (const IDOMNode options = NP::Noeud(groupe, u"OPTIONS")) LireLimitesHttp(options, FLimitesHttp);
-  FQuarantaineIPSuspecte = NP::LireBooleen(groupe, u"SECURITE/QUARANTAINEIPSUSPECTE", false);
+  // A key missing, from a hand-edited group or an older program, takes
+  // the default of a new group: never a protection silently off.
+  FQuarantaineIPSuspecte = NP::LireBooleen(groupe, u"SECURITE/QUARANTAINEIPSUSPECTE", true);
   FDureeQuarantaineIPSuspecte =
       static_cast<int32_t>(NP::LireNombre(groupe, u"SECURITE/DUREEQUARANTAINEIPSUSPECTE", 0));
   FNbrTentativesAvantBlacklist =
@@ -194,8 +220,10 @@ void TAdminGestionPublicationServeurHttp::Charger() {
   FConserverFichierSaisie = NP::LireBooleen(groupe, u"SECURITE/CONSERVERFICHIERSAISIE", false);
   LireListe(groupe, u"SECURITE/IPPRIVILEGIEES", FIPPrivilegiees);
   LireListe(groupe, u"SECURITE/IPPROXYINTERDITES", FIPProxyInterdites);
-  // A group carried over from an earlier version is written in this one.
-  if (recupere) Enregistrer();
+  // A group carried over from an earlier version is written in this one;
+  // a group with a key missing is written whole, so that the file shows
+  // what the program applies.
+  if (recupere || !GroupeComplet(groupe)) Enregistrer();
 }
 
 void TAdminGestionPublicationServeurHttp::Enregistrer() {
@@ -393,6 +421,12 @@ void TAdminGestionPublicationServeurHttp::SetBaseXi(TBaseXi* ABaseXi) {
   Journaliser(ABaseXi ? Chaine(u"TAdminGestionPublicationServeurHttp.SetBaseXi")
                       : Chaine(u"TAdminGestionPublicationServeurHttp.SetBaseXi (NIL)"));
   FBaseXi = ABaseXi;
+  // The CAS client searches the published base: it must never keep one
+  // that is being freed.
+  if (FClientCas) {
+    Journaliser(u"TClientCas.SetBaseXi");
+    FClientCas->SetBaseXi(ABaseXi);
+  }
 }
 
 // ------------------------------------------------------------ Start and stop

@@ -6,6 +6,7 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/I_PersistanceParametresApplicatif.h"
 #include "http/AiguilleurHttp.h"
+#include "http/BlackListServeurHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/InvocateurSoapHttp.h"
 #include "http/JournauxEvenementsHttp.h"
@@ -36,6 +37,7 @@
 #include "web/JvAdminServeurHttpEtatServeurHttp.h"
 #include "web/JvAdminServeurHttpPublication.h"
 #include "web/RessourcesAdminServeurHttp.h"
+#include "web/ServicesEchangeWeb.h"
 #include "web/TypesAdminServeurHttp.h"
 #include "web/VlmGestionnaireTraductionAdminServeurHttp.h"
 
@@ -191,6 +193,14 @@ Chaine TAdministrationHttpViramel::CheminJournal(ChaineVue ARelatif) const {
 }
 
 bool TAdministrationHttpViramel::Authentifier(TMkConnexionHttp& AConnexion) {
+  // The console's password is scored as the spaces' logins are: a client
+  // that keeps answering wrong is refused, before any check, for the
+  // quarantine.
+  TBlackListServeurHttp* blacklist = ServicesEchangeWeb().BlackList;
+  if (blacklist && blacklist->EnBlackList(AConnexion)) {
+    RefuserRequete(AConnexion, &TReponseHttp::Forbidden);
+    return false;
+  }
   Chaine login;
   Chaine motDePasse;
   const IPtr<IAdministrationAuthentification> authentification = GetExtensionTypee<IAdministrationAuthentification>();
@@ -211,10 +221,20 @@ bool TAdministrationHttpViramel::Authentifier(TMkConnexionHttp& AConnexion) {
   }
   bool perime = false;
   if (!Trim(AConnexion.Authorization).empty()) {
-    switch (FDigest->Verifier(AConnexion.Authorization, AConnexion.Methode, motDePasse)) {
-      case VerdictAccepte: return true;
+    const TypeVerdictAuthentification verdict =
+        FDigest->Verifier(AConnexion.Authorization, AConnexion.Methode, motDePasse);
+    switch (verdict) {
+      case VerdictAccepte:
+        if (blacklist) blacklist->AjouterEvenementSurBlackList(AConnexion, E_A_AuthentificationAccepte);
+        return true;
       case VerdictChallengePerime: perime = true; break;
-      default: RefuserRequete(AConnexion, &TReponseHttp::Forbidden); return false;
+      default:
+        // A wrong password or account is a guess; the other refusals are
+        // answers to challenges the server no longer holds.
+        if (blacklist && (verdict == VerdictReponseFausse || verdict == VerdictIdentifiantInconnu))
+          blacklist->AjouterEvenementSurBlackList(AConnexion, E_A_AuthentificationRefuse);
+        RefuserRequete(AConnexion, &TReponseHttp::Forbidden);
+        return false;
     }
   }
   std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);

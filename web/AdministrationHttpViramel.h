@@ -11,6 +11,9 @@
 // Every request of the console must carry the HTTP Digest credentials
 // (realm "JvSrvAdmin") of the users base's administrator account; without
 // them the answer is 401, with wrong ones 403, and the connection closes.
+// Wrong passwords are scored in the program's blacklist as the spaces'
+// refused logins are, and an address it holds in quarantine is refused
+// (403) before any check, the right password included.
 // Whether that account may be used at all is the registered
 // IAdministrationAuthentification's answer (its password long enough):
 // while it says no, or while none is registered, nobody gets in.

@@ -92,6 +92,9 @@ class TClientCas : public TObject {
   virtual Chaine IdentifierUtilisateur(const TDocumentXml& AReponse, const Chaine& ACheminService) = 0;
   // The establishment's UAI number.
   virtual Chaine NumeroEtablissement() = 0;
+  // The published base changed (nil: none): a client that reads the base
+  // must read this one from now on. Nothing here.
+  virtual void SetBaseXi(TBaseXi* /*ABaseXi*/) {}
 
   // ---- The flow.
   // The ticket that follows "?ticket=" (else "&ticket="), the URL cut just

@@ -69,6 +69,8 @@ void TClientCasViramel::EnregistrerFabrique() {
   });
 }
 
+void TClientCasViramel::SetBaseXi(TBaseXi* ABaseXi) { FBaseXi = dynamic_cast<TBaseXiTrv*>(ABaseXi); }
+
 Chaine TClientCasViramel::NumeroEtablissement() {
   Chaine numero;
   if (FBaseXi != nullptr && FBaseXi->RequetesEtablissementBase() != nullptr)

@@ -72,6 +72,10 @@ class TClientCasViramel : public TClientCas {
   Chaine IdentifierUtilisateur(const TDocumentXml& AReponse, const Chaine& ACheminService) override;
   // The UAI number of the base's main establishment; empty without a base.
   Chaine NumeroEtablissement() override;
+  // The base to search from now on (nil, or a base of another product:
+  // none).
+  void SetBaseXi(TBaseXi* ABaseXi) override;
+  TBaseXiTrv* BaseXi() const { return FBaseXi; }
 
   // The identification itself, from what ASource reads.
   TypeResultatIdentificationCas Identifier(const TSourceIdentiteCas& ASource, const Chaine& ACheminService);

@@ -14,6 +14,7 @@
 enum TypeGenreEspace : uint8_t;
 enum TypeHttpErreurRequete : uint8_t;
 enum typeEvenementAccesSurSite : uint8_t;
+class IClientSessionXML;
 
 // Characters of a session's challenge.
 inline constexpr int32_t cLongueurChallenge = 16;
@@ -32,6 +33,11 @@ class ISessionUtilisateurXML {
                        const TCallBackChiffrementUrl& ACallBack, TypeHttpErreurRequete& AErreur,
                        const Chaine& AIdentifiantCAS, bool AAuthentificationCAS, const Chaine& AIDSaisie,
                        const Chaine& AParametre) = 0;
+
+  // The browser of the request being served, set by the slot around
+  // Execute (null outside a request): the login asks it whether an
+  // identification may be served. Ignored unless overridden.
+  virtual void DefinirClient(IClientSessionXML* /*AClient*/) {}
 
   virtual bool EstAuthentifie() const = 0;
   virtual TypeGenreEspace GenreEspace() const = 0;

@@ -209,6 +209,19 @@ void Objet_SessionutilisateurXML::ExecuterAvantAuthentification(
   }
   if (ANomFonction == u"Identification") {
     FEstIdentifie = false;
+    FIdentifiant.clear();
+    utilitaire.GetString(FIdentifiant, racineRequete, u"Identifiant");
+    // Each answer lets its reader try passwords offline: the blacklist
+    // bounds how many a login or a client gets.
+    if (FClient && !FClient->AutoriserIdentification(FIdentifiant)) {
+      FNumeroAccesUtilisateur = 0;
+      NumeroConnexionENT_ = 0;
+      FIdentAccesUtilisateur = 0;
+      AEvenement = E_A_IdentificationRefuse;
+      AErreur = HttpErreurRequete_Identification;
+      AReponse = TXmlDonnees::Str(reponse);
+      return;
+    }
     // Every identification is answered with a challenge no earlier one was:
     // a challenge deciphered under one login's password must prove nothing
     // once the session names another login.
@@ -244,6 +257,7 @@ void Objet_SessionutilisateurXML::ExecuterAvantAuthentification(
         FListesProfesseur->Lire(TRequeteHttpAuthentification::NoeudListesProfesseur(racineReponse),
                                 *ARegistre->XmlDonnee());
       authentification->EnregistrerConnexion(requete, FGenreEspace, FNumeroAccesUtilisateur);
+      if (FClient) FClient->SignalerAuthentificationAcceptee(FIdentifiant);
       AEvenement = E_A_AuthentificationAccepte;
     } else {
       AEvenement = E_A_AuthentificationRefuse;

@@ -57,6 +57,7 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   Chaine RenvoyerNomEspace() const override;
   Chaine RenvoyerNomUtilisateur() const override;
   uint32_t DeChiffrementNumeroRessource(const Chaine& AJeton, TypeHttpErreurRequete& AErreur) override;
+  void DefinirClient(IClientSessionXML* AClient) override { FClient = AClient; }
 
   bool EstIdentifie() const { return FEstIdentifie; }
   const TypeGenresOngletInternet& OngletsAutorises() const { return FOngletsAutorises; }
@@ -107,6 +108,10 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   uint32_t FNombreRequetes = 0;
   uint32_t FNombreChangementOnglet = 1;
   bool FAuthentificationCAS = false;
+  // The browser of the request being served; null outside a request.
+  IClientSessionXML* FClient = nullptr;
+  // What the last identification named, as the browser sent it.
+  Chaine FIdentifiant;
   std::unique_ptr<TChiffreurNumeroRessource> FChiffreur;
   std::unique_ptr<TListesOngletsProfesseur> FListesProfesseur;
 };

@@ -38,6 +38,20 @@ Chaine DecoderParametre(const Chaine& AParametre, const Chaine& ACle, ChaineVue 
   }
 }
 
+// The user part knows the request's browser while it serves it, never after.
+class TClientDeLaRequete {
+ public:
+  TClientDeLaRequete(ISessionUtilisateurXML& ASession, IClientSessionXML& AClient) : FSession(ASession) {
+    FSession.DefinirClient(&AClient);
+  }
+  ~TClientDeLaRequete() { FSession.DefinirClient(nullptr); }
+  TClientDeLaRequete(const TClientDeLaRequete&) = delete;
+  TClientDeLaRequete& operator=(const TClientDeLaRequete&) = delete;
+
+ private:
+  ISessionUtilisateurXML& FSession;
+};
+
 Chaine HeureCourte(TDateTime ADate) { return FormatDateTime(u"hh:nn:ss", ADate); }
 Chaine DateHeure(TDateTime ADate) { return FormatDateTime(u"dd/mm/yyyy hh:nn:ss", ADate); }
 
@@ -120,8 +134,11 @@ void Objet_SessionXML::Execute(IClientSessionXML& AClient, Chaine& AOrdre, Chain
   };
   const auto executer = [&](const Chaine& AClair, bool AAuthentifie) {
     Chaine reponse;
-    AccesALaSessionUtilisateur->Execute(evenement, ANomFonction, reponse, ACallBack, AErreur, AIdentifiantCAS,
-                                        AAuthentificationCAS, AIDSaisie, AClair);
+    {
+      TClientDeLaRequete client(*AccesALaSessionUtilisateur, AClient);
+      AccesALaSessionUtilisateur->Execute(evenement, ANomFonction, reponse, ACallBack, AErreur, AIdentifiantCAS,
+                                          AAuthentificationCAS, AIDSaisie, AClair);
+    }
     reponse = CrypterSelonGenreCryptage(reponse, AAuthentifie ? FCleAES : Chaine(), false, kFormeLegere);
     ++NombreRequeteParvenu;
     AReponse = Encadrer(reponse, AAuthentifie);

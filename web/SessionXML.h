@@ -32,6 +32,11 @@ class IClientSessionXML {
   virtual Chaine AdresseIP() = 0;
   // Scores the request in the blacklist.
   virtual void SignalerEvenement(typeEvenementAccesSurSite AEvenement) = 0;
+  // Whether the blacklist lets this client identify ALogin now (the
+  // identification is then counted); true without a blacklist.
+  virtual bool AutoriserIdentification(const Chaine& /*ALogin*/) { return true; }
+  // This client proved ALogin's password.
+  virtual void SignalerAuthentificationAcceptee(const Chaine& /*ALogin*/) {}
 };
 
 // Told when a session ends: the slot, the first-request date, the request

@@ -67,6 +67,14 @@ void TClientConnexionHttp::SignalerEvenement(typeEvenementAccesSurSite AEvenemen
   if (FBlackList) FBlackList->AjouterEvenementSurBlackList(FClient, AEvenement);
 }
 
+bool TClientConnexionHttp::AutoriserIdentification(const Chaine& ALogin) {
+  return !FBlackList || FBlackList->AutoriserIdentification(FClient, ALogin);
+}
+
+void TClientConnexionHttp::SignalerAuthentificationAcceptee(const Chaine& ALogin) {
+  if (FBlackList) FBlackList->SignalerAuthentificationAcceptee(FClient, ALogin);
+}
+
 bool TTraitementRequeteErreurSurPost::Verifier(TMkConnexionHttp&, THttpGetFlag&, TReponseHttp&) { return true; }
 
 void TTraitementRequeteErreurSurPost::ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&,

@@ -54,6 +54,8 @@ class TClientConnexionHttp : public IClientSessionXML {
   TClientConnexionHttp(TMkConnexionHttp& AConnexion, TBlackListServeurHttp* ABlackList);
   Chaine AdresseIP() override;
   void SignalerEvenement(typeEvenementAccesSurSite AEvenement) override;
+  bool AutoriserIdentification(const Chaine& ALogin) override;
+  void SignalerAuthentificationAcceptee(const Chaine& ALogin) override;
 
  private:
   TypeClientBlackList FClient;

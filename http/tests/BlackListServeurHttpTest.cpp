@@ -393,6 +393,136 @@ TEST_F(BlackListServeurHttp, InstantaneDansLeJournal) {
   std::filesystem::remove_all(dossier);
 }
 
+// Identifications, counted by login and by client key: four tries, then
+// the fifth of the login (or from the client) and every later one refused
+// for the quarantine, from any address; a proven password gives the login
+// its tries back.
+TEST_F(BlackListServeurHttp, IdentificationsParLoginEtParClient) {
+  Liste.FDureeQuarantaineIPSuspecte = 2;  // 10 minutes
+  const TypeClientBlackList a = Client(u"10.4.0.1"), b = Client(u"10.4.0.2"), c = Client(u"10.4.0.3");
+  const struct {
+    const char* Nom;
+    TypeClientBlackList Client;
+    const char16_t* Login;
+    bool Servie;
+  } etapes[] = {
+      {"1", a, u"dupont", true},
+      {"2, casse et blancs", b, u" DUPONT ", true},
+      {"3", a, u"Dupont", true},
+      {"4", c, u"dupont", true},
+      {"5: past the threshold", b, u"dupont", false},
+      {"the login refused from anywhere", Client(u"10.4.0.9"), u"dupont", false},
+      {"another login served", a, u"durand", true},
+  };
+  for (const auto& e : etapes) EXPECT_EQ(Liste.AutoriserIdentification(e.Client, e.Login), e.Servie) << e.Nom;
+  EXPECT_TRUE(Liste.IdentificationEnQuarantaine(c, u"dupont"));
+  // The refusals did not extend it: ten minutes after its start, dupont is
+  // served again, with one try left (1,000 - 300 = 700).
+  FixerHorloge(Instant(9.99));
+  EXPECT_FALSE(Liste.AutoriserIdentification(c, u"dupont"));
+  FixerHorloge(Instant(10));
+  EXPECT_TRUE(Liste.AutoriserIdentification(c, u"dupont"));
+  EXPECT_FALSE(Liste.AutoriserIdentification(c, u"dupont"));
+  // A proven password ends it and starts the count again.
+  Liste.SignalerAuthentificationAcceptee(c, u"DUPONT");
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.4.1.1"), u"dupont")) << i;
+  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.4.1.2"), u"dupont"));
+  // Nothing here touches the addresses' own scores.
+  EXPECT_FALSE(Liste.EnBlackList(a));
+}
+
+TEST_F(BlackListServeurHttp, IdentificationsDUnClientSansMotDePasseProuve) {
+  const TypeClientBlackList moisson = Client(u"10.5.0.1");
+  // One identification each of many logins, never proven: the client is
+  // stopped at the fifth, every login still served elsewhere.
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(moisson, u"login" + IntToStr(i))) << i;
+  EXPECT_FALSE(Liste.AutoriserIdentification(moisson, u"login4"));
+  EXPECT_FALSE(Liste.AutoriserIdentification(moisson, u"login0"));
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.5.0.2"), u"login4"));
+  // A school behind one address: each proven password takes back more
+  // than its identification (240 for 200), so that its users never add up.
+  const TypeClientBlackList ecole = Client(u"10.5.1.1");
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(Liste.AutoriserIdentification(ecole, u"eleve" + IntToStr(i))) << i;
+    Liste.SignalerAuthentificationAcceptee(ecole, u"eleve" + IntToStr(i));
+  }
+  // A proxy chain is its own client.
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.5.0.1", u"1.2.3.4"), u"login5"));
+}
+
+TEST_F(BlackListServeurHttp, IdentificationsSansQuarantaineNiPrivilegies) {
+  const TypeClientBlackList a = Client(u"10.6.0.1");
+  Liste.Privilegiees.insert(u"10.6.0.9");
+  // Privileged: neither counted nor refused.
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.6.0.9"), u"martin")) << i;
+  EXPECT_FALSE(Liste.IdentificationEnQuarantaine(Client(u"10.6.0.9"), u"martin"));
+  // Without quarantine, counted and never refused; switched on, the count
+  // holds at once.
+  Liste.FQuarantaineIPSuspecte = false;
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(a, u"martin")) << i;
+  Liste.FQuarantaineIPSuspecte = true;
+  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.6.0.2"), u"martin"));
+  // The administrator's clearing forgets the counts.
+  Liste.EffacerLaBlacklist();
+  EXPECT_TRUE(Liste.AutoriserIdentification(a, u"martin"));
+  // No try at all still lets one identification through between two proven
+  // passwords.
+  Liste.SetNombreDeTentativesAvantBlacklistage(0);
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.6.0.3"), u"hugo"));
+  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.6.0.4"), u"hugo"));
+}
+
+// Idle counts go after 30 minutes; the table stays bounded, and a flood of
+// new logins never frees one in quarantine.
+TEST_F(BlackListServeurHttp, ComptesIdentificationBornes) {
+  for (int i = 0; i < 4; ++i) Liste.AutoriserIdentification(Client(u"10.7.0.1"), u"zola");
+  FixerHorloge(Instant(29.9));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.7.0.2"), u"hugo"));
+  FixerHorloge(Instant(30));
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.7.0.3"), u"zola")) << "idle for 30 minutes";
+  EXPECT_FALSE(Liste.AutoriserIdentification(Client(u"10.7.0.3"), u"hugo"));
+  Liste.FNombreMaximalElementBlackList = 3;
+  for (int i = 0; i < 20; ++i)
+    EXPECT_TRUE(Liste.AutoriserIdentification(TypeClientBlackList{u"10.8.0." + IntToStr(i), u""},
+                                              u"flot" + IntToStr(i)))
+        << i;
+  EXPECT_TRUE(Liste.IdentificationEnQuarantaine(Client(u"10.9.9.9"), u"hugo"));
+  // A login of any length is counted under its first characters.
+  const Chaine longue(100000, u'x');
+  EXPECT_TRUE(Liste.AutoriserIdentification(Client(u"10.8.1.1"), longue));
+}
+
+// The journal says whose identifications are refused, as text, and nothing
+// else of the request.
+TEST_F(BlackListServeurHttp, QuarantaineIdentificationJournalisee) {
+  // The folder of the snapshot's test: the registry keeps the first
+  // journal of a name, which writes there.
+  const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "BlackListServeurHttpTest";
+  std::filesystem::remove_all(dossier);
+  IPtr<TJournalHttpHtml> journal(new TJournalHttpHtml(u"Blacklist", u"", false, 20, u"", u"",
+                                                      DepuisUtf8((dossier / ".log").string())));
+  TBlackListEssai liste;
+  ASSERT_TRUE(liste.FJournal);
+  liste.FJournal->SetActif(true);
+  liste.SetNombreDeTentativesAvantBlacklistage(4);
+  const Chaine login = u"<b>eve</b>\r\nFAUX";
+  for (int i = 0; i < 5; ++i)
+    liste.AutoriserIdentification(TypeClientBlackList{u"10.10.0." + IntToStr(i), u""}, login);
+  std::string contenu;
+  {
+    std::ifstream f(dossier / "2026-12-16.log", std::ios::binary);
+    contenu.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  EXPECT_NE(contenu.find("<DIV class=\"message\">Identifications de « &lt;b&gt;eve&lt;/b&gt;??FAUX » refusées "
+                         "pendant 30 minutes : trop d'identifications sans mot de passe prouvé (client 10.10.0.4)"
+                         "</DIV>"),
+            std::string::npos)
+      << contenu;
+  EXPECT_EQ(contenu.find("<b>"), std::string::npos);
+  journal.reset();
+  std::filesystem::remove_all(dossier);
+}
+
 // What a handler saw of its client.
 TEST(BlackListServeurHttpConnexion, XForwardedForCruDuSeulProxyDeConfiance) {
   ServeurTraitementsEssai essai;

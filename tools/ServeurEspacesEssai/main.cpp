@@ -26,7 +26,7 @@
 // X-Forwarded-For the server believes), --ecole (the real
 // login of the spaces, in place of the double, over the small school of
 // web/tests/EcoleConnexionEssai.h, with the scored blacklist of client
-// addresses), --calendrier (with --ecole: the timetable of
+// addresses and of identifications, which journals in "Blacklist"), --calendrier (with --ecole: the timetable of
 // web/tests/EcoleCalendrierEssai.h and the calendar export, in Paris time).
 //
 // With --calendrier, more commands:
@@ -228,6 +228,9 @@ int main(int argc, char** argv) {
     blackList = std::make_unique<TBlackListEssai>();
     // As the security settings set it: four refused logins.
     blackList->SetNombreDeTentativesAvantBlacklistage(4);
+    // Its refusals of identifications go to the server's journal
+    // "Blacklist".
+    blackList->InitialiserLeJournal();
   }
   std::unique_ptr<TEcoleCalendrierEssai> calendrierEssai;
   if (calendrier) {

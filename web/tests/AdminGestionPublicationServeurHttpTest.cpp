@@ -180,13 +180,86 @@ TEST_F(Publication, ClesManquantesOuIllisibles) {
   EXPECT_TRUE(p->GetPublicationAutomatique());
   EXPECT_FALSE(p->GetKeepAlive());
   EXPECT_TRUE(p->GetCompression());
-  // A group without the key: the quarantine reads off.
-  EXPECT_FALSE(p->GetQuarantaineIPSuspecte());
+  // A group without the key: the quarantine takes a new group's default.
+  EXPECT_TRUE(p->GetQuarantaineIPSuspecte());
   EXPECT_EQ(p->GetNbrTentativesAvantBlacklist(), 4);
   EXPECT_TRUE(p->GetQuarantaineProxySuspect());
   EXPECT_EQ(p->ListeIPAdressesPrivilegiees(), (std::vector<Chaine>{u"10.0.0.1", u"10.0.0.9"}));
   EXPECT_EQ(p->ListeIPProxyInterdites(), (std::vector<Chaine>{u"192.0.2.7"}));
-  EXPECT_EQ(Persistance->Enregistrements, 0);
+  // Keys were missing: the group is written whole.
+  EXPECT_EQ(Persistance->Enregistrements, 1);
+}
+
+// A group without its security block, or with one key missing, reads each
+// missing key as a new group has it (the quarantine on) and is written back
+// whole; a complete group is read as it is and not written.
+TEST_F(Publication, BlocSecuriteIncomplet) {
+  const std::string complet =
+      "<OPTIONS><AUTOPUBLICATION>1</AUTOPUBLICATION><AUTORISERMORVANE>0</AUTORISERMORVANE>"
+      "<COMPRESSIONHTTP>1</COMPRESSIONHTTP><CONTROLENAVIGATEUR>1</CONTROLENAVIGATEUR><KEEPALIVE>0</KEEPALIVE>"
+      "</OPTIONS>";
+  const std::string listes = "<IPPRIVILEGIEES/><IPPROXYINTERDITES/>";
+  const struct {
+    const char* Nom;
+    std::string Securite;
+    bool Quarantaine;
+    int32_t Duree;
+    int32_t Tentatives;
+    bool Reecrit;
+  } cas[] = {
+      {"sans bloc", "", true, 0, 4, true},
+      {"bloc vide", "<SECURITE/>", true, 0, 4, true},
+      {"quarantaine absente",
+       "<SECURITE><DUREEQUARANTAINEIPSUSPECTE>2</DUREEQUARANTAINEIPSUSPECTE><NOMBRETENTATIVESAVANTBLACKLISTAGE>6"
+       "</NOMBRETENTATIVESAVANTBLACKLISTAGE><QUARANTAINEPROXYSUSPECT>1</QUARANTAINEPROXYSUSPECT>"
+       "<CONSERVERFICHIERSAISIE>0</CONSERVERFICHIERSAISIE>" + listes + "</SECURITE>",
+       true, 2, 6, true},
+      {"liste absente",
+       "<SECURITE><QUARANTAINEIPSUSPECTE>0</QUARANTAINEIPSUSPECTE><DUREEQUARANTAINEIPSUSPECTE>2"
+       "</DUREEQUARANTAINEIPSUSPECTE><NOMBRETENTATIVESAVANTBLACKLISTAGE>6</NOMBRETENTATIVESAVANTBLACKLISTAGE>"
+       "<QUARANTAINEPROXYSUSPECT>1</QUARANTAINEPROXYSUSPECT><CONSERVERFICHIERSAISIE>0</CONSERVERFICHIERSAISIE>"
+       "<IPPRIVILEGIEES/></SECURITE>",
+       false, 2, 6, true},
+      {"complet, quarantaine coupée par l'administrateur",
+       "<SECURITE><QUARANTAINEIPSUSPECTE>0</QUARANTAINEIPSUSPECTE><DUREEQUARANTAINEIPSUSPECTE>2"
+       "</DUREEQUARANTAINEIPSUSPECTE><NOMBRETENTATIVESAVANTBLACKLISTAGE>6</NOMBRETENTATIVESAVANTBLACKLISTAGE>"
+       "<QUARANTAINEPROXYSUSPECT>1</QUARANTAINEPROXYSUSPECT><CONSERVERFICHIERSAISIE>0</CONSERVERFICHIERSAISIE>" +
+           listes + "</SECURITE>",
+       false, 2, 6, false},
+  };
+  for (const auto& c : cas) {
+    EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>8080</PORT><ADRESSE>127.0.0.1</ADRESSE>" + complet +
+                 c.Securite + "</PARAMETRESPUBLICATION>");
+    const int avant = Persistance->Enregistrements;
+    TBlackListPublicationEssai blacklist;
+    blacklist.FQuarantaineIPSuspecte = !c.Quarantaine;
+    ServicesEchangeWeb().BlackList = &blacklist;
+    IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+    EXPECT_EQ(p->GetQuarantaineIPSuspecte(), c.Quarantaine) << c.Nom;
+    EXPECT_EQ(p->GetDureeQuarantaineIPSuspecte(), c.Duree) << c.Nom;
+    EXPECT_EQ(p->GetNbrTentativesAvantBlacklist(), c.Tentatives) << c.Nom;
+    EXPECT_EQ(p->GetPort(), u"8080") << c.Nom;
+    EXPECT_TRUE(p->GetPublicationAutomatique()) << c.Nom;
+    EXPECT_EQ(Persistance->Enregistrements - avant, c.Reecrit ? 1 : 0) << c.Nom;
+    if (c.Reecrit) {
+      // The blacklist applies what the file now says.
+      EXPECT_EQ(blacklist.FQuarantaineIPSuspecte, c.Quarantaine) << c.Nom;
+      const std::string fichier = Dossier.Lire(kFichier);
+      EXPECT_NE(fichier.find(std::string("<QUARANTAINEIPSUSPECTE>") + (c.Quarantaine ? "1" : "0") +
+                             "</QUARANTAINEIPSUSPECTE>"),
+                std::string::npos)
+          << c.Nom << fichier;
+      EXPECT_NE(fichier.find("<PORT>8080</PORT>"), std::string::npos) << c.Nom;
+      EXPECT_NE(fichier.find("<IPPROXYINTERDITES"), std::string::npos) << c.Nom;
+      // Read again: complete, not written.
+      const int apres = Persistance->Enregistrements;
+      Persistance->Charger();
+      IPtr<TAdminGestionPublicationServeurHttp> relu = Ouvrir();
+      EXPECT_EQ(relu->GetQuarantaineIPSuspecte(), c.Quarantaine) << c.Nom;
+      EXPECT_EQ(Persistance->Enregistrements, apres) << c.Nom;
+    }
+    ServicesEchangeWeb().BlackList = nullptr;
+  }
 }
 
 TEST_F(Publication, ReglagesConservesAuRedemarrage) {

@@ -38,7 +38,9 @@
 #include "web/AdministrationHttpViramel.h"
 #include "web/AuthentificationDigest.h"
 #include "web/tests/LienConnecteEssai.h"
+#include "web/ServicesEchangeWeb.h"
 #include "web/VlmGestionnaireTraductionAdminServeurHttp.h"
+#include "web/tests/NavigateurSessionsEssai.h"
 #include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 
 namespace AdministrationHttpViramelTest {
@@ -492,6 +494,64 @@ TEST_F(Console, IdentifiantsFaux403) {
   EXPECT_EQ(client.Reponse().rfind("HTTP/1.1 403 ", 0), 0u);
   EXPECT_TRUE(client.AttendreFermeture());
   EXPECT_EQ(EchangerAdministrateur(console->PortEcoute(), requete).Statut, 200);
+}
+
+// Wrong passwords are scored in the program's blacklist (200 each, four
+// tries: threshold 800): the fifth puts the address in quarantine, where
+// the right password is refused too, while another address gets in; a
+// right answer takes 240 back. Answers to challenges the server does not
+// hold are no guesses and count nothing.
+TEST_F(Console, MauvaisMotsDePasseEnListeNoire) {
+  TBlackListNavigateurEssai blacklist;
+  blacklist.SetNombreDeTentativesAvantBlacklistage(4);
+  ServicesEchangeWeb().BlackList = &blacklist;
+  auto console = Demarree();
+  const uint16_t port = console->PortEcoute();
+  // The description of the ports: any address may read it once in.
+  const std::string requete = "GET /AdminServeurHttp.wsdl HTTP/1.1\r\nHost: x\r\n\r\n";
+  // The exchange of EchangerAdministrateur, from a given address.
+  const auto echanger = [&](const char* ASource, const Chaine& AMotDePasse, const char* ANonce = nullptr) {
+    std::string challenge;
+    {
+      TClientHttpEssai client(port, ASource);
+      client.Envoyer(requete);
+      const std::string reponse = client.Reponse();
+      if (reponse.rfind("HTTP/1.1 401 ", 0) != 0) return std::stoi(reponse.substr(9, 3));
+      const size_t debut = reponse.find("WWW-Authenticate: ") + 18;
+      challenge = reponse.substr(debut, reponse.find("\r\n", debut) - debut);
+    }
+    std::string autorisation = AutorisationDigest(requete, challenge, kLogin, AMotDePasse);
+    if (ANonce) {
+      const size_t debut = autorisation.find("nonce=\"") + 7;
+      autorisation.replace(debut, autorisation.find('"', debut) - debut, ANonce);
+    }
+    TClientHttpEssai client(port, ASource);
+    std::string avecReponse = requete;
+    avecReponse.insert(avecReponse.find("\r\n") + 2, "Authorization: " + autorisation + "\r\n");
+    client.Envoyer(avecReponse);
+    return std::stoi(client.Reponse().substr(9, 3));
+  };
+  const TypeClientBlackList suspect{u"127.0.0.2", u""};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(echanger("127.0.0.2", u"Faux2Passe"), 403) << i;
+  // Unknown challenges: refused, not counted.
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(echanger("127.0.0.2", kMotDePasse, "00000000000000000000000000000000"), 403) << i;
+  EXPECT_EQ(echanger("127.0.0.2", kMotDePasse), 200);
+  TypeEnregistrementBlackList entree;
+  ASSERT_TRUE(blacklist.LireEnregistrement(suspect, entree));
+  EXPECT_EQ(entree.ComportementAnormal, 600 - 240);
+  EXPECT_EQ(entree.AuthentificationRefuse, 3);
+  EXPECT_EQ(entree.AuthentificationAccepte, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(echanger("127.0.0.2", u"Faux2Passe"), 403) << i;
+  ASSERT_TRUE(blacklist.LireEnregistrement(suspect, entree));
+  EXPECT_TRUE(entree.EnBlackList) << entree.ComportementAnormal;
+  EXPECT_EQ(echanger("127.0.0.2", kMotDePasse), 403) << "the right password from an address in quarantine";
+  EXPECT_EQ(echanger("127.0.0.3", kMotDePasse), 200);
+  // The quarantine over (30 minutes, the code 3 of a new blacklist).
+  FixerHorloge(EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 0, 0));
+  EXPECT_EQ(echanger("127.0.0.2", kMotDePasse), 200);
+  console->Arreter();
+  ServicesEchangeWeb() = TServicesEchangeWeb();
 }
 
 // An administrator's password of fewer than 8 characters, or no account at

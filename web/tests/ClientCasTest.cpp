@@ -866,4 +866,49 @@ TEST_F(ClientCasDouble, DemarrageEtArretAvecLaPublication) {
   ServicesEchangeWeb() = TServicesEchangeWeb();
 }
 
+// The publication hands every change of the published base to the client it
+// made, so that a sign-on never searches a base that was freed.
+TEST_F(ClientCasDouble, LaBasePublieeSuitLaPublication) {
+  IPtr<TParametresENT> ent(new TParametresENT(IPtr<IPersistanceParametresApplicatif>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresENT::IID,
+                                                     IPtr<IInterface>(static_cast<IGestionParametresENT*>(ent.get())));
+  ent->SetParamAuthCas(Parametres(PortCas, PortRappel));
+  class TClientCasBaseEssai : public TClientCasEssai {
+   public:
+    TClientCasBaseEssai(const TypeParamAuthCas& AParametres, TCustomJournal* AJournal, TBaseXi* ABase)
+        : TClientCasEssai(AParametres, AJournal), Base(ABase) {}
+    void SetBaseXi(TBaseXi* ABaseXi) override { Base = ABaseXi; }
+    TBaseXi* Base;
+  };
+  TClientCas::DefinirFabrique([](const TypeParamAuthCas& AParametres, TCustomJournal* AJournal, TBaseXi* ABase) {
+    return std::unique_ptr<TClientCas>(new TClientCasBaseEssai(AParametres, AJournal, ABase));
+  });
+  // Two stand-ins for the bases; the client only keeps their addresses.
+  alignas(TBaseXi*) char premiere[8], seconde[8];
+  TBaseXi* const base1 = reinterpret_cast<TBaseXi*>(premiere);
+  TBaseXi* const base2 = reinterpret_cast<TBaseXi*>(seconde);
+  TypeContextePublicationServeurHttp contexte;
+  contexte.ConnecteAuServeur = [] { return true; };
+  IPtr<TAdminGestionPublicationServeurHttp> publication(new TAdminGestionPublicationServeurHttp(contexte));
+  publication->SetPort(u"0");
+  publication->SetBaseXi(base1);
+  publication->Publier();
+  auto* client = dynamic_cast<TClientCasBaseEssai*>(publication->GetClientCas());
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->Base, base1) << "made on the published base";
+  // The base unloaded, then another loaded while publication runs (a reload
+  // after the exclusive mode): the client follows each step.
+  publication->SetBaseXi(nullptr);
+  EXPECT_EQ(client->Base, nullptr);
+  publication->SetBaseXi(base2);
+  EXPECT_EQ(client->Base, base2);
+  publication->Arreter();
+  // Without a client, nothing to hand.
+  publication->SetBaseXi(base1);
+  EXPECT_EQ(publication->GetClientCas(), nullptr);
+  TClientCas::DefinirFabrique(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
+  ServicesEchangeWeb() = TServicesEchangeWeb();
+}
+
 }  // namespace ClientCasTest

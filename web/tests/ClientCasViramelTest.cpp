@@ -111,6 +111,19 @@ TEST(ClientCasViramel, EspaceDeUrl) {
   for (const auto& c : cas) EXPECT_EQ(TClientCasViramel::EspaceDeUrl(c.Chemin), c.Espace) << VersUtf8(c.Chemin);
 }
 
+// The base the publication hands over is the one searched from then on;
+// none, or a base of another product, answers that no base is loaded.
+TEST(ClientCasViramel, BaseRemplacee) {
+  Essai essai(mpcRefuserAcces);
+  ASSERT_EQ(essai.Client.BaseXi(), essai.Ecole.B.Base);
+  essai.Client.SetBaseXi(nullptr);
+  EXPECT_EQ(essai.Client.BaseXi(), nullptr);
+  EXPECT_EQ(essai.Echec(u"lbernard", u"/professeur.html"), "La base n'est pas chargée.");
+  EXPECT_EQ(essai.Client.NumeroEtablissement(), u"");
+  essai.Client.SetBaseXi(essai.Ecole.B.Base);
+  EXPECT_EQ(essai.Echec(u"lbernard", u"/professeur.html"), "");
+}
+
 // A CAS identity already recorded: the user, whatever the mode, and the
 // space of the URL limits the credentials looked at.
 TEST(ClientCasViramel, ConnexionDirecte) {
