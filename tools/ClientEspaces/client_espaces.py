@@ -408,6 +408,21 @@ def attaque_calendrier_d_une_ressource(port, espace, identifiant, mot_de_passe, 
     return obtenus
 
 
+# The tab every space's user opens.
+SIGNATURE_EMPLOI_DU_TEMPS = '<_Signature_><Onglet G="16"/></_Signature_>'
+
+
+def _victime_et_attaquant(port, victime, attaquant, hote, premiere_adresse):
+    """The two users (espace, identifiant, mot_de_passe) logged in, each in
+    a session of his own, from 127.0.4.<premiere_adresse> and the next."""
+    clients = []
+    for n, (espace, identifiant, mot_de_passe) in enumerate((victime, attaquant)):
+        client = ClientEspaces(port, hote, espace, "127.0.4.%d" % (premiere_adresse + n))
+        client.connecter(identifiant, mot_de_passe)
+        clients.append(client)
+    return clients
+
+
 def attaque_suivi_d_une_autre_session(port, victime, attaquant, hote="127.0.0.1", delai=30):
     """The victim (espace, identifiant, mot_de_passe) queues an input
     ("SaisiePresence") and gets its request id; the attacker, logged in in
@@ -415,13 +430,8 @@ def attaque_suivi_d_une_autre_session(port, victime, attaquant, hote="127.0.0.1"
     answer stops repeating it. Answers (what the attacker received, what
     the victim then receives for his own poll): the tags of each answer,
     "Chrono" left out."""
-    signature = '<_Signature_><Onglet G="16"/></_Signature_>'
-    clients = []
-    for n, (espace, identifiant, mot_de_passe) in enumerate((victime, attaquant)):
-        client = ClientEspaces(port, hote, espace, "127.0.4.%d" % (n + 1))
-        client.connecter(identifiant, mot_de_passe)
-        clients.append(client)
-    v, a = clients
+    signature = SIGNATURE_EMPLOI_DU_TEMPS
+    v, a = _victime_et_attaquant(port, victime, attaquant, hote, 1)
     saisie = _element(v.appeler("SaisiePresence", "<SaisiePresence>%s</SaisiePresence>" % signature))
     traitement = saisie.find("Traitement") if saisie is not None else None
     if traitement is None:
@@ -445,13 +455,8 @@ def attaque_requete_decalee_d_une_autre_session(port, victime, attaquant, hote="
     "IDRequeteEnCours"; the attacker, in another session, polls with that
     identifier. Answers (the attacker's answer tags, the victim's poll
     tags), "Chrono" left out."""
-    signature = '<_Signature_><Onglet G="16"/></_Signature_>'
-    clients = []
-    for n, (espace, identifiant, mot_de_passe) in enumerate((victime, attaquant)):
-        client = ClientEspaces(port, hote, espace, "127.0.4.%d" % (n + 11))
-        client.connecter(identifiant, mot_de_passe)
-        clients.append(client)
-    v, a = clients
+    signature = SIGNATURE_EMPLOI_DU_TEMPS
+    v, a = _victime_et_attaquant(port, victime, attaquant, hote, 11)
     debut = _element(v.appeler("LiveEdu", "<LiveEdu>%s</LiveEdu>" % signature))
     identifiant = debut.findtext("IDRequeteEnCours") if debut is not None else None
     if not identifiant:
