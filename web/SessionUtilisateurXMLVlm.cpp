@@ -301,13 +301,15 @@ void Objet_SessionutilisateurXML::Dispatcher(TGestionnaireRequetesHttp& ARegistr
     } else if (TRequeteHttpConsultation* consultation = ARegistre.GetConsultation(ANomFonction)) {
       consultation->Executer(racineReponse, racineRequete, ACallBack, NumeroDeSession, FNumeroAccesUtilisateur,
                              FGenreEspace);
+      // A poll answered without the id: the result was delivered, or the
+      // ring no longer holds the input.
+      if (ANomFonction == u"TraitementEnCours" && !utilitaire.Existe(racineReponse, u"Traitement"))
+        OublierTraitements(racineRequete);
     } else if (ARegistre.EstUneSaisie(ANomFonction)) {
       ARegistre.ExecuterSaisie(ANomFonction, requete, requeteId, AIDSaisie, FNumeroAccesUtilisateur, FGenreEspace,
                                racineReponse);
     }
   }
-  if (autorisee && ANomFonction == u"TraitementEnCours" && !utilitaire.Existe(racineReponse, u"Traitement"))
-    OublierTraitements(racineRequete);
   ChiffrerNumerosRessources(reponse);
   if (requeteId != 0) {
     utilitaire.CreerNoeud(racineReponse, u"Traitement", static_cast<int32_t>(requeteId), u"");
