@@ -82,6 +82,19 @@ TResultat Appeler(Objet_SessionutilisateurXML& ASession, const Chaine& AFonction
   return resultat;
 }
 
+// The program's input ring, its thread stopped before any input (the test
+// plays the thread's part), freed at the end.
+struct TAnneauSansThread {
+  TAnneauSansThread() {
+    TSaisieClientLeger::Demarrer();
+    TSaisieClientLeger::Thread()->Arreter();
+    for (int i = 0; i < 500 && TSaisieClientLeger::Thread()->EstVivant(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ~TAnneauSansThread() { TSaisieClientLeger::Finaliser(); }
+  bool Pret() const { return TSaisieClientLeger::Buffer() && !TSaisieClientLeger::Thread()->EstVivant(); }
+};
+
 Chaine Parametres(TypeGenreEspace AEspace) {
   return u"<FonctionParametres><Espace G=\"" + IntToStr(AEspace) + u"\"/></FonctionParametres>";
 }
@@ -470,14 +483,9 @@ TEST(SessionUtilisateurXML, RessourceDuProfesseurBorneeParSesListes) {
 // others' polls leave the result to it.
 TEST(SessionUtilisateurXML, SuiviDesSaisiesDeLaSessionSeulement) {
   TEcole e;
-  // The ring of the program, its thread stopped before any input: the test
-  // plays the thread's part.
-  TSaisieClientLeger::Demarrer();
+  TAnneauSansThread anneau;
+  ASSERT_TRUE(anneau.Pret());
   THttpBufferSaisieClientLeger& ring = *TSaisieClientLeger::Buffer();
-  TSaisieClientLeger::Thread()->Arreter();
-  for (int i = 0; i < 500 && TSaisieClientLeger::Thread()->EstVivant(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_FALSE(TSaisieClientLeger::Thread()->EstVivant());
   auto victime = e.Session();
   auto autre = e.Session();
   Connecter(*victime, Espace_Eleve, u"zola", u"Eleve56");
@@ -503,7 +511,40 @@ TEST(SessionUtilisateurXML, SuiviDesSaisiesDeLaSessionSeulement) {
   EXPECT_TRUE(resultat.Enfant(u"MessageSucces")) << U8(resultat.Texte);
   // Collected: no longer the session's to ask about.
   EXPECT_EQ(U8(Appeler(*victime, u"TraitementEnCours", suivi).Texte).find("Traitement G"), std::string::npos);
-  TSaisieClientLeger::Finaliser();
+}
+
+// A poll that a file on its way keeps from running leaves the session its
+// input to ask about once the transfer is over.
+TEST(SessionUtilisateurXML, SuiviApresUnTransfert) {
+  TEcole e;
+  TypeProfesseur professeur;
+  e.B->XiProfesseur()->LireArticle(e.Professeur, professeur);
+  TypeAutorisationProfesseur profil;
+  e.B->XiAutorisationProfesseur()->LireArticle(professeur.NumeroAutorisation, profil);
+  profil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
+  e.B->XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
+  TAnneauSansThread anneau;
+  ASSERT_TRUE(anneau.Pret());
+  auto session = e.Session();
+  Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
+  ASSERT_TRUE(session->EstAuthentifie());
+  const auto signe = [](ChaineVue AFonction, int AOnglet, ChaineVue ACorps) {
+    return u"<" + Chaine(AFonction) + u"><_Signature_><Onglet G=\"" + IntToStr(AOnglet) + u"\"/></_Signature_>" +
+           Chaine(ACorps) + u"</" + Chaine(AFonction) + u">";
+  };
+  const TResultat saisie = Appeler(*session, u"SaisiePresence", signe(u"SaisiePresence", Onglet_EmploiDuTemps, u""));
+  const IXMLNode traitement = saisie.Enfant(u"Traitement");
+  ASSERT_TRUE(traitement) << U8(saisie.Texte);
+  Chaine id;
+  traitement.LireAttribut(u"G", id);
+  const Chaine suivi = signe(u"TraitementEnCours", Onglet_EmploiDuTemps, u"<Traitement G=\"" + id + u"\"/>");
+  Appeler(*session, u"AnnonceTransfertDeFichier",
+          signe(u"AnnonceTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u"<NomFichier T=\"3\">cours.pdf</NomFichier>"));
+  ASSERT_TRUE(session->TransfertEnCours());
+  EXPECT_FALSE(Appeler(*session, u"TraitementEnCours", suivi).Enfant(u"Traitement"));
+  Appeler(*session, u"ConfirmationTransfertDeFichier",
+          signe(u"ConfirmationTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u""));
+  EXPECT_TRUE(Appeler(*session, u"TraitementEnCours", suivi).Enfant(u"Traitement"));
 }
 
 // "DoubleAuth" binds nothing unless its text is the nonce of a CAS identity
