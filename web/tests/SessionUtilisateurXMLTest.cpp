@@ -47,6 +47,15 @@ std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
 // The small school of the login, and sessions over its registry.
 struct TEcole : TEcoleConnexionEssai {
   using TEcoleConnexionEssai::TEcoleConnexionEssai;
+  // Dupont's profile lets him attach documents to the lesson book.
+  void AutoriserDocumentsJoints() {
+    TypeProfesseur professeur;
+    B->XiProfesseur()->LireArticle(Professeur, professeur);
+    TypeAutorisationProfesseur profil;
+    B->XiAutorisationProfesseur()->LireArticle(professeur.NumeroAutorisation, profil);
+    profil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
+    B->XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
+  }
   std::unique_ptr<Objet_SessionutilisateurXML> Session() {
     return std::make_unique<Objet_SessionutilisateurXML>(u"12", u"CleDeSession1234", u"ChallengeABCDEFG",
                                                          [this]() { return Registre(); });
@@ -517,12 +526,7 @@ TEST(SessionUtilisateurXML, SuiviDesSaisiesDeLaSessionSeulement) {
 // input to ask about once the transfer is over.
 TEST(SessionUtilisateurXML, SuiviApresUnTransfert) {
   TEcole e;
-  TypeProfesseur professeur;
-  e.B->XiProfesseur()->LireArticle(e.Professeur, professeur);
-  TypeAutorisationProfesseur profil;
-  e.B->XiAutorisationProfesseur()->LireArticle(professeur.NumeroAutorisation, profil);
-  profil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
-  e.B->XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
+  e.AutoriserDocumentsJoints();
   TAnneauSansThread anneau;
   ASSERT_TRUE(anneau.Pret());
   auto session = e.Session();
@@ -613,12 +617,7 @@ TEST(SessionUtilisateurXML, DoubleAuthLieIdentiteCasEnAttente) {
 TEST(SessionUtilisateurXML, TransfertAnnonceConfirmePuisRequeteServie) {
   TEcole e;
   e.B.Service(GS_Matiere, 0, e.B.Classe(u"6A"), 0, e.Professeur, 0);
-  TypeProfesseur professeur;
-  e.B->XiProfesseur()->LireArticle(e.Professeur, professeur);
-  TypeAutorisationProfesseur profil;
-  e.B->XiAutorisationProfesseur()->LireArticle(professeur.NumeroAutorisation, profil);
-  profil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
-  e.B->XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
+  e.AutoriserDocumentsJoints();
   auto session = e.Session();
   const TResultat connexion = Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
   ASSERT_TRUE(session->EstAuthentifie());
