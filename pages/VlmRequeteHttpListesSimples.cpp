@@ -227,7 +227,12 @@ void TRequeteHttpListeOrientations::Traiter(TypeParametresHttpConsultation& APar
 
 void TRequeteHttpListeAppreciations::Traiter(TypeParametresHttpConsultation& AParametres) {
   const IXMLNode& parametres = AParametres.NoeudParametres;
-  const uint32_t classe = XmlLecture::Article(*FXmlDonnee->FClasse, parametres, u"Ressource").value_or(0);
+  // The class as its G names it, as the request check reads it.
+  uint32_t classe = 0;
+  TypeHttpRessource genre = HttpRessource_Aucune;
+  if (!FXmlDonnee->FClasseGroupe->GetNumeroEtGenre(classe, genre, parametres, u"Ressource") ||
+      genre != HttpRessource_Classe)
+    classe = 0;
   const uint32_t periode = XmlLecture::Article(*FXmlDonnee->FPeriodeNotation, parametres, u"Periode").value_or(0);
   const TXmlUtilitaireProduit& produit = ProduitListesSimples();
   const IXMLNode liste = produit.CreerNoeud(AParametres.Noeud, u"Liste", -1, u"");

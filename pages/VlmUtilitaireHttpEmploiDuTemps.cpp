@@ -466,9 +466,9 @@ void TUtilitaireHttpEmploiDuTemps::AjouterEmploiDuTemps(const TypeParametresHttp
     case Espace_Professeur:
     case Mobile_Professeur:
       if (AParametres.Onglet == Onglet_EmploiDuTempsClasse) {
-        uint32_t classe = 0;
-        FXmlDonnee->FClasse->GetNumeroNoeud(classe, parametres, u"Ressource");
-        ajouterClasse(classe);
+        // The class as its G names it, as the request check read it: any
+        // other resource has no class timetable.
+        ajouterClasse(genre == HttpRessource_Classe ? ressource : 0);
       } else {
         ajouterProfesseur(AParametres.NumeroMembre, AParametres.NumeroMembre);
       }

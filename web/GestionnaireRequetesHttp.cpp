@@ -47,6 +47,8 @@
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_RelationRessourceEleve.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "web/RequeteHttpAuthentification.h"
 #include "web/RequeteHttpConsultation.h"
 #include "web/RequeteHttpIdentification.h"
@@ -58,6 +60,7 @@
 #include "web/VlmRequeteHttpAnnonceTransfertDeFichier.h"
 #include "web/VlmRequeteHttpSaisie.h"
 #include "web/VlmXmlDonnee.h"
+#include "web/XmlUtilitaireXiVlm.h"
 #include "web/XmlUtilitaireProduit.h"
 
 MK_DEFINIR_CLASSE(TGestionnaireRequetesHttp, TConteneurHttp, nullptr)
@@ -80,13 +83,13 @@ const TypeDeclarationConsultation cConsultations[] = {
     {u"PageAgenda", u"TRequeteHttpAgenda", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Agenda}},
     {u"PageAppreciationsBrevetParDiscipline", u"TRequeteHttpAppreciationsBrevetParDiscipline", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsBrevet_ParDiscipline}},
     {u"PageAssistantSaisieAppreciations", u"TRequeteHttpAssistantSaisieAppreciations", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur}, TypeGenresOngletInternet{Onglet_Saisie_AppreciationsBulletin, Onglet_Saisie_AppreciationsGenerales, Onglet_Saisie_AppreciationsReleve, Onglet_Saisie_AppreciationsBrevet_ParDiscipline}},
-    {u"PageCahierDeTexte", u"TRequeteHttpCahierDeTextes", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_CahierDeTexte}},
+    {u"PageCahierDeTexte", u"TRequeteHttpCahierDeTextes", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_CahierDeTexte, Onglet_CahierDeTextesClasse}},
     {u"PageCompte", u"TRequeteHttpCompte", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_Compte}},
     {u"PageCompteEleve", u"TRequeteHttpCompteEleve", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_CompteEleve}},
     {u"PageCompteGadgets", u"TRequeteHttpCompteGadgets", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Eleve}, TypeGenresOngletInternet{Onglet_CompteGadget}},
-    {u"PageEmploiDuTemps", u"TRequeteHttpEmploiDuTemps", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_EmploiDuTemps, Onglet_Saisie_CahierDeTextes, Onglet_Saisie_Absences, Onglet_Affectation_Progression}},
-    {u"PageEmploiDuTemps_DomainePresence", u"TRequeteHttpEmploiDuTempsDomainePresence", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_EmploiDuTemps, Onglet_Affectation_Progression}},
-    {u"PageEmploiDuTemps_FicheCours", u"TRequeteHttpFicheCours", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_EmploiDuTemps, Onglet_Affectation_Progression}},
+    {u"PageEmploiDuTemps", u"TRequeteHttpEmploiDuTemps", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_EmploiDuTemps, Onglet_Saisie_CahierDeTextes, Onglet_Saisie_Absences, Onglet_EmploiDuTempsClasse, Onglet_Affectation_Progression}},
+    {u"PageEmploiDuTemps_DomainePresence", u"TRequeteHttpEmploiDuTempsDomainePresence", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_EmploiDuTemps, Onglet_EmploiDuTempsClasse, Onglet_Affectation_Progression}},
+    {u"PageEmploiDuTemps_FicheCours", u"TRequeteHttpFicheCours", TypeVerificationConsultation::Avec, false, cTousLesEspacesSaufCommun, TypeGenresOngletInternet{Onglet_EmploiDuTemps, Onglet_EmploiDuTempsClasse, Onglet_Affectation_Progression}},
     {u"PageInfosPerso", u"TRequeteHttpInformationsPersonnelles", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Professeur, Espace_Parent, Espace_Entreprise, Espace_Etablissement}, TypeGenresOngletInternet{Onglet_InfosPerso}},
     {u"InfosEntreprise", u"TRequeteHttpInformationsEntreprise", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Entreprise}, TypeGenresOngletInternet{Onglet_Entreprise}},
     {u"PageInfoMedicales", u"TRequeteHttpInfosMedicales", TypeVerificationConsultation::Avec, false, TypeListeEspaces{Espace_Parent}, TypeGenresOngletInternet{Onglet_InfoMedicale}},
@@ -417,14 +420,6 @@ bool TGestionnaireRequetesHttp::OngletAutorise(const Chaine& ANom,
   return onglets != FOnglets.end() && !(onglets->second * AOngletsAutorises).EstVide();
 }
 
-uint32_t TGestionnaireRequetesHttp::NumeroDeNoeud(const IXMLNode& ARacine, ChaineVue ANom, bool AEleve) const {
-  uint32_t numero = 0;
-  TXmlUtilitaireXiVlm* utilitaire = AEleve ? static_cast<TXmlUtilitaireXiVlm*>(FXmlDonnee->FEleve)
-                                           : static_cast<TXmlUtilitaireXiVlm*>(FXmlDonnee->FProfesseur);
-  utilitaire->GetNumeroNoeud(numero, ARacine, ANom);
-  return numero;
-}
-
 bool TGestionnaireRequetesHttp::RequeteAutorisee(const Chaine& ANom, const IXMLNode& ARacine, bool AAuthentifie,
                                                  TypeGenreEspace AGenreEspace, uint32_t ANumeroUtilisateur) {
   if (FConsultationsSansVerification.contains(ANom)) return true;
@@ -447,27 +442,115 @@ bool TGestionnaireRequetesHttp::RequeteAutorisee(const Chaine& ANom, const IXMLN
   utilitaire.CreerNoeud(ARacine, u"Espace", AGenreEspace, u"");
   if (EstEspaceParent(AGenreEspace) || EstEspaceEleve(AGenreEspace) || AGenreEspace == Espace_Entreprise)
     while (utilitaire.Existe(ARacine, u"Professeur")) utilitaire.DetruireNoeud(ARacine, u"Professeur");
-  uint32_t utilisateur = 0;
-  TypeHttpRessource genreUtilisateur = HttpRessource_Aucune;
-  if (FXmlDonnee->FUtilisateur->GetNumeroEtGenre(utilisateur, genreUtilisateur, AGenreEspace, ARacine,
-                                                u"Utilisateur") &&
-      utilisateur != ANumeroUtilisateur)
+  // Every node that names a person, a class or a group, whatever its name
+  // among those the handlers read, and the pupils of a selection under
+  // "Eleve".
+  for (const IXMLNode& enfant : ARacine.Enfants()) {
+    if (!enfant.EstElement()) continue;
+    const Chaine nom = enfant.NomNoeud();
+    if (!NoeudAutorise(nom, enfant, AGenreEspace, ANumeroUtilisateur)) return false;
+    if (nom != u"Eleve") continue;
+    for (const IXMLNode& eleve : enfant.Enfants())
+      if (eleve.EstElement() && eleve.NomNoeud() == u"Eleve" &&
+          !NoeudAutorise(u"Eleve", eleve, AGenreEspace, ANumeroUtilisateur))
+        return false;
+  }
+  return true;
+}
+
+TypeHttpRessource TGestionnaireRequetesHttp::GenreDeNoeud(ChaineVue ANom, const IXMLNode& ANoeud,
+                                                          TypeGenreEspace AGenreEspace) const {
+  if (ANom == u"Eleve") return HttpRessource_Eleve;
+  if (ANom == u"Classe" || ANom == u"ClasseDeLeleve") return HttpRessource_Classe;
+  if (ANom == u"Groupe") return HttpRessource_Groupe;
+  if (ANom == u"Utilisateur") return THttpRessource::GetGenreUtilisateurDEspace(AGenreEspace);
+  if (ANom == u"Membre") {
+    TypeHttpRessource genre = HttpRessource_Aucune;
+    FXmlDonnee->FMembre->UtilitaireDEspace(AGenreEspace, genre);
+    return genre;
+  }
+  uint32_t g = 0;
+  FXmlDonnee->Utilitaire()->GetGenre(g, ANoeud, u"");
+  // The staff's own requests name him as "Professeur" G = 34.
+  if (ANom == u"Professeur")
+    return AGenreEspace == Espace_Etablissement && g == HttpRessource_Personnel ? HttpRessource_Personnel
+                                                                               : HttpRessource_Enseignant;
+  if (ANom != u"Ressource") return HttpRessource_Aucune;
+  switch (g) {
+    case HttpRessource_Classe:
+    case HttpRessource_Groupe:
+    case HttpRessource_Enseignant:
+    case HttpRessource_Eleve:
+    case HttpRessource_Responsable:
+    case HttpRessource_MaitreDeStage:
+    case HttpRessource_InspecteurPedagogique:
+    case HttpRessource_Personnel:
+      return static_cast<TypeHttpRessource>(g);
+    default:
+      // Levels, orientations, subjects...: no row of a person.
+      return HttpRessource_Aucune;
+  }
+}
+
+const TXmlUtilitaireXiVlm* TGestionnaireRequetesHttp::UtilitaireDeGenre(TypeHttpRessource AGenre) const {
+  switch (AGenre) {
+    case HttpRessource_Classe: return FXmlDonnee->FClasse;
+    case HttpRessource_Groupe: return FXmlDonnee->FGroupe;
+    case HttpRessource_Enseignant: return FXmlDonnee->FProfesseur;
+    case HttpRessource_Eleve: return FXmlDonnee->FEleve;
+    case HttpRessource_Responsable: return FXmlDonnee->FResponsable;
+    case HttpRessource_MaitreDeStage: return FXmlDonnee->FMaitreDeStage;
+    case HttpRessource_InspecteurPedagogique: return FXmlDonnee->FInspecteurPedagogique;
+    case HttpRessource_Personnel: return FXmlDonnee->FPersonnel;
+    default: return nullptr;
+  }
+}
+
+bool TGestionnaireRequetesHttp::NoeudAutorise(ChaineVue ANom, const IXMLNode& ANoeud, TypeGenreEspace AGenreEspace,
+                                              uint32_t ANumeroUtilisateur) const {
+  const TypeHttpRessource genre = GenreDeNoeud(ANom, ANoeud, AGenreEspace);
+  const TXmlUtilitaireXiVlm* utilitaire = UtilitaireDeGenre(genre);
+  if (utilitaire == nullptr) return true;
+  uint32_t numero = 0;
+  // An ident that no live row holds, or that does not read, is refused.
+  if (!utilitaire->GetNumeroNoeud(numero, ANoeud, u"")) return false;
+  // Number 0 names no row; the persons' nodes are refused all the same
+  // when they hold it, as they always were.
+  const bool personne = ANom == u"Eleve" || ANom == u"Membre" || ANom == u"Professeur";
+  if (numero == 0 && !personne) return true;
+  return LigneAutorisee(genre, numero, AGenreEspace, ANumeroUtilisateur);
+}
+
+bool TGestionnaireRequetesHttp::LigneAutorisee(TypeHttpRessource AGenre, uint32_t ANumero,
+                                               TypeGenreEspace AGenreEspace, uint32_t ANumeroUtilisateur) const {
+  // A user names himself among the persons of his kind, nobody else.
+  if (AGenre == THttpRessource::GetGenreUtilisateurDEspace(AGenreEspace)) return ANumero == ANumeroUtilisateur;
+  const bool classeOuGroupe = AGenre == HttpRessource_Classe || AGenre == HttpRessource_Groupe;
+  // A class or a group of the families' spaces holds one of the pupils the
+  // user may name.
+  const auto desEleves = [&]() {
+    const TypeEnsembleCardinal eleves = FBaseXiVlm->XiRelationRessourceEleve()->GetElevesDeRessource(
+        ANumero, AGenre == HttpRessource_Groupe ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe);
+    for (int32_t i = 0; i < eleves.Count(); ++i)
+      if (LigneAutorisee(HttpRessource_Eleve, eleves.Element(i), AGenreEspace, ANumeroUtilisateur)) return true;
     return false;
-  // Each node, when present, must name the user or a row he may ask about.
-  const auto present = [&](ChaineVue ANoeud) { return utilitaire.Existe(ARacine, ANoeud); };
-  const auto estUtilisateur = [&](ChaineVue ANoeud, bool AEleve) {
-    return !present(ANoeud) || NumeroDeNoeud(ARacine, ANoeud, AEleve) == ANumeroUtilisateur;
   };
-  const auto autorise = [&](ChaineVue ANoeud, bool AEleve) {
-    return !present(ANoeud) ||
-           MembreAutorise(NumeroDeNoeud(ARacine, ANoeud, AEleve),
-                          AEleve ? HttpRessource_Eleve : HttpRessource_Enseignant, AGenreEspace, ANumeroUtilisateur);
-  };
-  if (EstEspaceEnseignant(AGenreEspace)) return estUtilisateur(u"Professeur", false);
-  if (EstEspaceParent(AGenreEspace) || AGenreEspace == Espace_Entreprise)
-    return autorise(u"Eleve", true) && autorise(u"Membre", true);
-  if (EstEspaceEleve(AGenreEspace)) return estUtilisateur(u"Membre", true) && estUtilisateur(u"Eleve", true);
-  if (AGenreEspace == Espace_Academie) return autorise(u"Professeur", false) && autorise(u"Membre", false);
+  if (EstEspaceEnseignant(AGenreEspace))
+    // The lists the teacher's login gave bound his pupils, classes and
+    // groups (the session holds them).
+    return AGenre == HttpRessource_Eleve || classeOuGroupe;
+  if (EstEspaceParent(AGenreEspace) || AGenreEspace == Espace_Entreprise) {
+    if (AGenre == HttpRessource_Eleve) return MembreAutorise(ANumero, AGenre, AGenreEspace, ANumeroUtilisateur);
+    return classeOuGroupe && desEleves();
+  }
+  if (EstEspaceEleve(AGenreEspace)) return classeOuGroupe && desEleves();
+  if (AGenreEspace == Espace_Academie) {
+    if (AGenre == HttpRessource_Enseignant)
+      return MembreAutorise(ANumero, AGenre, AGenreEspace, ANumeroUtilisateur);
+    // Its pages read classes within the courses of the inspected teacher.
+    return classeOuGroupe;
+  }
+  // The establishment's staff works on every pupil, teacher and class.
   return true;
 }
 

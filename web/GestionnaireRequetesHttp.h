@@ -32,6 +32,7 @@ class TListeUtilitaires;
 class TRequeteHttpConsultation;
 class TRequeteHttpParametres;
 class TRequeteHttpSaisie;
+class TXmlUtilitaireXiVlm;
 
 // Page requests served without the request check.
 enum class TypeVerificationConsultation : uint8_t { Avec, Sans };
@@ -95,9 +96,22 @@ class TGestionnaireRequetesHttp : public TConteneurHttp {
 
   // The request check; it rewrites the request's identity nodes in place:
   // the space from the session, no teacher in the spaces of families,
-  // pupils and companies.
+  // pupils and companies. Every child of the root that names a person, a
+  // class or a group ("Utilisateur", "Eleve", "Membre", "Professeur",
+  // "Classe", "Groupe", "ClasseDeLeleve", and "Ressource" by its G), and the
+  // pupils of a selection under "Eleve", must be a row the user may name
+  // (LigneAutorisee), in every space.
   bool RequeteAutorisee(const Chaine& ANom, const IXMLNode& ARacine, bool AAuthentifie, TypeGenreEspace AGenreEspace,
                         uint32_t ANumeroUtilisateur);
+  // Whether the user of the space may name that row of that kind: himself
+  // only among the persons of his own kind; a parent his children (for the
+  // space), a company its interns, an inspector the teachers he inspects; a
+  // family's class or group must hold one of the pupils the user may name; a
+  // teacher's pupils, classes and groups are bounded by his session's lists,
+  // not here; the establishment's staff names any row; every other person
+  // is refused.
+  bool LigneAutorisee(TypeHttpRessource AGenre, uint32_t ANumero, TypeGenreEspace AGenreEspace,
+                      uint32_t ANumeroUtilisateur) const;
   // Whether the user of the space may ask about that row.
   bool MembreAutorise(uint32_t ANumero, TypeHttpRessource AGenre, TypeGenreEspace AGenreEspace,
                       uint32_t ANumeroUtilisateur) const;
@@ -121,9 +135,15 @@ class TGestionnaireRequetesHttp : public TConteneurHttp {
                            const TypeListeEspaces& AEspaces);
   void AjouterSaisie(const Chaine& ANom, TRequeteHttpSaisie* ASaisie, const TypeGenresOngletInternet& AOnglets,
                      const TypeListeEspaces& AEspaces);
-  // The row of the child ANom of ARacine read as an article of the pupils'
-  // (AEleve) or the teachers' table; 0 for an ident no row holds.
-  uint32_t NumeroDeNoeud(const IXMLNode& ARacine, ChaineVue ANom, bool AEleve) const;
+  // The kind of row a child ANom of a request names, as the handlers read
+  // it; HttpRessource_Aucune for a node that names no person, class or
+  // group.
+  TypeHttpRessource GenreDeNoeud(ChaineVue ANom, const IXMLNode& ANoeud, TypeGenreEspace AGenreEspace) const;
+  // The XML utility of the table of a kind; nil for another kind.
+  const TXmlUtilitaireXiVlm* UtilitaireDeGenre(TypeHttpRessource AGenre) const;
+  // The node ANom names nothing, or a row the user may name.
+  bool NoeudAutorise(ChaineVue ANom, const IXMLNode& ANoeud, TypeGenreEspace AGenreEspace,
+                     uint32_t ANumeroUtilisateur) const;
 
   std::unique_ptr<TXmlDonnee> FXmlDonneePropre;
   std::unique_ptr<TListeUtilitaires> FUtilitaires;

@@ -3,7 +3,9 @@
 #include "base/BaseXiVlm.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/Type_GenreRessource.h"
+#include "web/HttpRessource.h"
 #include "web/VlmXmlDonnee.h"
+#include "web/XmlUtilitaireXiVlm.h"
 #include "web/XmlUtilitaireProduit.h"
 
 namespace {
@@ -46,38 +48,69 @@ void TListesOngletsProfesseur::Lire(const IXMLNode& ANoeud, const TXmlDonnee& AX
   }
 }
 
-bool TListesOngletsProfesseur::Autorise(const IXMLNode& ARacine, TypeGenreOngletInternet AOnglet,
+bool TListesOngletsProfesseur::Autorise(const IXMLNode& ARacine, std::optional<TypeGenreOngletInternet> AOnglet,
                                         const TXmlDonnee& AXmlDonnee, TBaseXiVlm& ABase) const {
-  const auto listes = FListes.find(AOnglet);
-  if (listes == FListes.end()) return true;
-  const TListes& l = listes->second;
+  const TListes* l = nullptr;
+  if (AOnglet) {
+    auto listes = FListes.find(*AOnglet);
+    if (listes == FListes.end()) listes = FListes.find(Onglet_General_Racine);
+    if (listes != FListes.end()) l = &listes->second;
+  }
+  TXiRelationRessourceEleve& appartenances = *ABase.XiRelationRessourceEleve();
+  const auto atteint = [&](TypeHttpRessource AGenre, uint32_t ANumero) {
+    if (l == nullptr) return false;
+    if (AGenre == HttpRessource_Classe) return l->Classes.contains(ANumero);
+    if (AGenre == HttpRessource_Groupe) return l->Groupes.contains(ANumero);
+    for (const uint32_t classe : l->Classes)
+      if (appartenances.GetElevesDeRessource(classe, TypeGenreRessource::Classe).Contient(ANumero)) return true;
+    for (const uint32_t groupe : l->Groupes)
+      if (appartenances.GetElevesDeRessource(groupe, TypeGenreRessource::Groupe).Contient(ANumero)) return true;
+    return false;
+  };
+  bool autorise = true;
+  PourChaqueLigne(ARacine, AXmlDonnee, [&](TypeHttpRessource AGenre, bool ALue, uint32_t ANumero) {
+    if (!ALue || (ANumero != 0 && !atteint(AGenre, ANumero))) autorise = false;
+  });
+  return autorise;
+}
+
+bool TListesOngletsProfesseur::NommeDesLignes(const IXMLNode& ARacine, const TXmlDonnee& AXmlDonnee) {
+  bool nomme = false;
+  PourChaqueLigne(ARacine, AXmlDonnee, [&](TypeHttpRessource, bool ALue, uint32_t ANumero) {
+    if (!ALue || ANumero != 0) nomme = true;
+  });
+  return nomme;
+}
+
+void TListesOngletsProfesseur::PourChaqueLigne(
+    const IXMLNode& ARacine, const TXmlDonnee& AXmlDonnee,
+    const std::function<void(TypeHttpRessource, bool, uint32_t)>& AFaire) {
+  const auto lire = [&](TypeHttpRessource AGenre, const IXMLNode& ANoeud) {
+    const TXmlUtilitaireXiVlm* utilitaire =
+        AGenre == HttpRessource_Classe
+            ? static_cast<const TXmlUtilitaireXiVlm*>(AXmlDonnee.FClasse)
+            : AGenre == HttpRessource_Groupe ? static_cast<const TXmlUtilitaireXiVlm*>(AXmlDonnee.FGroupe)
+                                              : static_cast<const TXmlUtilitaireXiVlm*>(AXmlDonnee.FEleve);
+    uint32_t numero = 0;
+    const bool lue = utilitaire->GetNumeroNoeud(numero, ANoeud, u"");
+    AFaire(AGenre, lue, numero);
+  };
   for (const IXMLNode& enfant : ARacine.Enfants()) {
     if (!enfant.EstElement()) continue;
     const Chaine nom = enfant.NomNoeud();
-    uint32_t numero = 0;
     if (nom == u"Classe") {
+      lire(HttpRessource_Classe, enfant);
+    } else if (nom == u"Groupe") {
+      lire(HttpRessource_Groupe, enfant);
+    } else if (nom == u"Eleve") {
+      lire(HttpRessource_Eleve, enfant);
+      for (const IXMLNode& eleve : enfant.Enfants())
+        if (eleve.EstElement() && eleve.NomNoeud() == u"Eleve") lire(HttpRessource_Eleve, eleve);
+    } else if (nom == u"Ressource") {
       uint32_t genre = 0;
       AXmlDonnee.FClasse->GetGenre(genre, enfant, u"");
-      if (genre == kGenreDeGroupe) {
-        if (!AXmlDonnee.FGroupe->GetNumeroNoeud(numero, enfant, u"") || !l.Groupes.contains(numero)) return false;
-      } else if (!AXmlDonnee.FClasse->GetNumeroNoeud(numero, enfant, u"") || !l.Classes.contains(numero)) {
-        return false;
-      }
-    } else if (nom == u"Groupe") {
-      if (!AXmlDonnee.FGroupe->GetNumeroNoeud(numero, enfant, u"") || !l.Groupes.contains(numero)) return false;
-    } else if (nom == u"Eleve") {
-      if (!AXmlDonnee.FEleve->GetNumeroNoeud(numero, enfant, u"")) return false;
-      if (numero == 0) continue;
-      TXiRelationRessourceEleve& appartenances = *ABase.XiRelationRessourceEleve();
-      bool atteint = false;
-      for (const uint32_t classe : l.Classes)
-        if ((atteint = appartenances.GetElevesDeRessource(classe, TypeGenreRessource::Classe).Contient(numero))) break;
-      if (!atteint)
-        for (const uint32_t groupe : l.Groupes)
-          if ((atteint = appartenances.GetElevesDeRessource(groupe, TypeGenreRessource::Groupe).Contient(numero)))
-            break;
-      if (!atteint) return false;
+      if (genre == HttpRessource_Classe || genre == HttpRessource_Groupe || genre == HttpRessource_Eleve)
+        lire(static_cast<TypeHttpRessource>(genre), enfant);
     }
   }
-  return true;
 }

@@ -91,7 +91,8 @@ void TRequeteHttpConsultationDecalee::Traiter(TypeParametresHttpConsultation& AP
   Chaine identifiant;
   if (utilitaire.GetType(type, AParametres.NoeudParametres, u"IDRequeteEnCours") && type == TypeHttpString) {
     utilitaire.GetString(identifiant, AParametres.NoeudParametres, u"IDRequeteEnCours");
-    const auto enCours = FTraitementsEnCours.find(identifiant);
+    const auto enCours = FTraitementsEnCours.find(
+        {AParametres.NumeroSession, AParametres.GenreEspace, AParametres.NumeroUtilisateur, identifiant});
     if (enCours == FTraitementsEnCours.end()) return;
     if (TraitementTermine(AParametres, *enCours->second))
       FTraitementsEnCours.erase(enCours);
@@ -102,6 +103,7 @@ void TRequeteHttpConsultationDecalee::Traiter(TypeParametresHttpConsultation& AP
   identifiant = TMKFactoryGUID::CreateGUID();
   std::unique_ptr<TObject> enCours;
   LancerTraitement(AParametres, enCours);
-  FTraitementsEnCours[identifiant] = std::move(enCours);
+  FTraitementsEnCours[{AParametres.NumeroSession, AParametres.GenreEspace, AParametres.NumeroUtilisateur,
+                       identifiant}] = std::move(enCours);
   utilitaire.CreerString(AParametres.Noeud, u"IDRequeteEnCours", identifiant);
 }

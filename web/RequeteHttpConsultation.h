@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
@@ -94,8 +95,10 @@ class TRequeteHttpConsultationDecalee : public TRequeteHttpConsultation {
 
   // With a string value "IDRequeteEnCours": asks the pending work of that
   // identifier whether it finished (nothing written for an identifier never
-  // issued); without: starts new work under a new identifier. The answer
-  // carries "IDRequeteEnCours" while the work goes on.
+  // issued, or issued to another session, space or user: the work and its
+  // result are the session's that started it); without: starts new work
+  // under a new identifier. The answer carries "IDRequeteEnCours" while the
+  // work goes on.
   void Traiter(TypeParametresHttpConsultation& AParametres) override;
 
   // Writes the answer of the pending work; true when it is finished.
@@ -106,6 +109,8 @@ class TRequeteHttpConsultationDecalee : public TRequeteHttpConsultation {
   size_t NombreTraitementsEnCours() const { return FTraitementsEnCours.size(); }
 
  private:
+  // The session, space and user that started the work, and its identifier.
+  using TypeCleTraitement = std::tuple<uint32_t, TypeGenreEspace, uint32_t, Chaine>;
   // Abandoned identifiers stay until the base is freed.
-  std::map<Chaine, std::unique_ptr<TObject>> FTraitementsEnCours;
+  std::map<TypeCleTraitement, std::unique_ptr<TObject>> FTraitementsEnCours;
 };

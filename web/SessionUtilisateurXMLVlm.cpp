@@ -292,15 +292,12 @@ void Objet_SessionutilisateurXML::Dispatcher(TGestionnaireRequetesHttp& ARegistr
   bool autorisee =
       ARegistre.RequeteAutorisee(ANomFonction, racineRequete, true, FGenreEspace, FNumeroAccesUtilisateur);
   if (autorisee && EspaceDesEnseignants(FGenreEspace) &&
-      (ARegistre.EstUneConsultation(ANomFonction) || ARegistre.EstUneSaisie(ANomFonction))) {
-    uint32_t onglet = 0;
-    IXMLNode signature;
-    utilitaire.GetNoeud(signature, racineRequete, u"_Signature_");
-    utilitaire.GetGenre(onglet, signature, u"Onglet");
-    if (onglet <= Onglet_Affectation_Progression)
-      autorisee = FListesProfesseur->Autorise(racineRequete, static_cast<TypeGenreOngletInternet>(onglet),
-                                              *ARegistre.XmlDonnee(), *ARegistre.BaseXiVlm());
-  }
+      (ARegistre.EstUneConsultation(ANomFonction) || ARegistre.EstUneSaisie(ANomFonction)))
+    autorisee = ListesAutorisent(ARegistre, ANomFonction, racineRequete);
+  // The progress of an input is told to the session that queued it only:
+  // the ids are a counter any other session could name, and the first poll
+  // takes the result away.
+  if (autorisee && ANomFonction == u"TraitementEnCours") autorisee = TraitementsDeLaSession(racineRequete);
   if (autorisee) {
     if (ANomFonction == u"AnnonceTransfertDeFichier") {
       FFichierAnnonce.clear();
@@ -324,16 +321,67 @@ void Objet_SessionutilisateurXML::Dispatcher(TGestionnaireRequetesHttp& ARegistr
     } else if (TRequeteHttpConsultation* consultation = ARegistre.GetConsultation(ANomFonction)) {
       consultation->Executer(racineReponse, racineRequete, ACallBack, NumeroDeSession, FNumeroAccesUtilisateur,
                              FGenreEspace);
+      // A poll answered without the id: the result was delivered, or the
+      // ring no longer holds the input.
+      if (ANomFonction == u"TraitementEnCours" && !utilitaire.Existe(racineReponse, u"Traitement"))
+        OublierTraitements(racineRequete);
     } else if (ARegistre.EstUneSaisie(ANomFonction)) {
       ARegistre.ExecuterSaisie(ANomFonction, requete, requeteId, AIDSaisie, FNumeroAccesUtilisateur, FGenreEspace,
                                racineReponse);
     }
   }
   ChiffrerNumerosRessources(reponse);
-  if (requeteId != 0) utilitaire.CreerNoeud(racineReponse, u"Traitement", static_cast<int32_t>(requeteId), u"");
+  if (requeteId != 0) {
+    utilitaire.CreerNoeud(racineReponse, u"Traitement", static_cast<int32_t>(requeteId), u"");
+    RetenirTraitement(requeteId);
+  }
   utilitaire.CreerString(racineReponse, u"Chrono", DureeChrono(chrono));
   Sauver(reponse, true);
   AReponse = TXmlDonnees::Str(reponse);
+}
+
+bool Objet_SessionutilisateurXML::ListesAutorisent(TGestionnaireRequetesHttp& ARegistre, const Chaine& ANomFonction,
+                                                   const IXMLNode& ARacine) const {
+  const TXmlDonnee& xml = *ARegistre.XmlDonnee();
+  if (!TListesOngletsProfesseur::NommeDesLignes(ARacine, xml)) return true;
+  // The tab that selects the lists must be one of the function's tabs that
+  // the session may open; any other leaves no list to reach a row with.
+  std::optional<TypeGenreOngletInternet> onglet;
+  const TXmlUtilitaireProduit utilitaire;
+  IXMLNode signature;
+  uint32_t lu = 0;
+  if (utilitaire.GetNoeud(signature, ARacine, u"_Signature_") && utilitaire.GetGenre(lu, signature, u"Onglet") &&
+      lu <= Onglet_Affectation_Progression) {
+    const auto genre = static_cast<TypeGenreOngletInternet>(lu);
+    if (FOngletsAutorises.Contient(genre) && ARegistre.OngletAutorise(ANomFonction, TypeGenresOngletInternet{genre}))
+      onglet = genre;
+  }
+  return FListesProfesseur->Autorise(ARacine, onglet, xml, *ARegistre.BaseXiVlm());
+}
+
+bool Objet_SessionutilisateurXML::TraitementsDeLaSession(const IXMLNode& ARacine) const {
+  const TXmlUtilitaireProduit utilitaire;
+  for (const IXMLNode& enfant : ARacine.Enfants()) {
+    if (!enfant.EstElement() || enfant.NomNoeud() != u"Traitement") continue;
+    uint32_t requeteId = 0;
+    if (!utilitaire.GetGenre(requeteId, enfant, u"") || !FTraitements.contains(requeteId)) return false;
+  }
+  return true;
+}
+
+void Objet_SessionutilisateurXML::RetenirTraitement(uint32_t ARequeteId) {
+  // The input ring holds fewer inputs than this; the oldest ids go first.
+  if (FTraitements.size() >= kTraitementsRetenusMax) FTraitements.erase(FTraitements.begin());
+  FTraitements.insert(ARequeteId);
+}
+
+void Objet_SessionutilisateurXML::OublierTraitements(const IXMLNode& ARacine) {
+  const TXmlUtilitaireProduit utilitaire;
+  for (const IXMLNode& enfant : ARacine.Enfants()) {
+    uint32_t requeteId = 0;
+    if (enfant.EstElement() && enfant.NomNoeud() == u"Traitement" && utilitaire.GetGenre(requeteId, enfant, u""))
+      FTraitements.erase(requeteId);
+  }
 }
 
 uint32_t Objet_SessionutilisateurXML::IdentUtilisateur(TGestionnaireRequetesHttp& ARegistre) const {

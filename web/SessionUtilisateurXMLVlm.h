@@ -13,13 +13,17 @@
 //
 // In the teachers' spaces the lists that the login wrote for each tab (the
 // classes and groups a teacher works with) also bound the requests of that
-// tab: a "Classe", "Groupe" or "Eleve" they do not reach is refused.
+// tab: a "Classe", "Groupe", "Eleve" or "Ressource" they do not reach is
+// refused, and so is a request whose tab the session may not use for that
+// function. "TraitementEnCours" answers only about the inputs this session
+// queued.
 //
 // Created by its slot on the first request, owned and freed by it. Main
 // thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "platform/DateHeure.h"
 #include "platform/DocumentXml.h"
@@ -81,6 +85,17 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   void Dispatcher(TGestionnaireRequetesHttp& ARegistre, const Chaine& ANomFonction, Chaine& AReponse,
                   const TCallBackChiffrementUrl& ACallBack, TypeHttpErreurRequete& AErreur, const Chaine& AIDSaisie,
                   const Chaine& AParametre);
+  // A teacher's request that names classes, groups or pupils: its tab must
+  // be one of the function's tabs that the session may open, and the lists
+  // of that tab (or the general list) must reach every row it names.
+  bool ListesAutorisent(TGestionnaireRequetesHttp& ARegistre, const Chaine& ANomFonction,
+                        const IXMLNode& ARacine) const;
+  // Every "Traitement" a poll names is an input this session queued.
+  bool TraitementsDeLaSession(const IXMLNode& ARacine) const;
+  void RetenirTraitement(uint32_t ARequeteId);
+  // The ids whose result the poll delivered (or that the ring no longer
+  // holds) are no longer the session's to ask about.
+  void OublierTraitements(const IXMLNode& ARacine);
   // The ident of the user's row in the table of the space's users.
   uint32_t IdentUtilisateur(TGestionnaireRequetesHttp& ARegistre) const;
   // Debug saving of a request or an answer.
@@ -114,6 +129,9 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   Chaine FIdentifiant;
   std::unique_ptr<TChiffreurNumeroRessource> FChiffreur;
   std::unique_ptr<TListesOngletsProfesseur> FListesProfesseur;
+  // The ids of the inputs this session queued and has not collected yet.
+  std::set<uint32_t> FTraitements;
+  static constexpr size_t kTraitementsRetenusMax = 5000;
 };
 
 // Makes the user part of each session over the registry ARegistre gives:

@@ -29,6 +29,12 @@
 // addresses and of identifications, which journals in "Blacklist"), --calendrier (with --ecole: the timetable of
 // web/tests/EcoleCalendrierEssai.h and the calendar export, in Paris time).
 //
+// --saisies (with --ecole): the input ring and its thread run, as the
+// publication starts them; without a main server each input ends with the
+// critical-error result, which "TraitementEnCours" then delivers. With
+// --calendrier the school also has a class 6B with a pupil, Balzac, whom
+// neither dupont nor zola may name.
+//
 // With --calendrier, more commands:
 //   ical professeur|eleve          answers "OK <icalsecurise>" of dupont's
 //                                  or zola's timetable
@@ -80,6 +86,9 @@
 #include "web/tests/CasEssai.h"
 #include "web/tests/EcoleConnexionEssai.h"
 #include "web/ServicesEchangeWeb.h"
+#include "web/ThreadSaisieClientLeger.h"
+#include "tables/reference/Type_GenreRessource.h"
+#include "platform/DateHeure.h"
 #include "web/ServeurHttpViramel.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/ClientCasViramel.h"
@@ -155,7 +164,7 @@ class TBlackListEssai : public TBlackListServeurHttp {
 
 int Usage() {
   std::fprintf(stderr, "usage: ServeurEspacesEssai --port P [--journaux D] [--anonymes-max N] [--blacklist] [--proxys R]"
-                       " [--ecole [--calendrier]]\n");
+                       " [--ecole [--calendrier] [--saisies]]\n");
   return 2;
 }
 
@@ -169,6 +178,7 @@ int main(int argc, char** argv) {
   Chaine proxys;
   bool ecole = false;
   bool calendrier = false;
+  bool saisies = false;
   Chaine texteControleCas;
   Chaine urlServeurCas;
   Chaine autoritesCas;
@@ -184,6 +194,7 @@ int main(int argc, char** argv) {
     else if (argument == "--proxys") proxys = DepuisUtf8(valeur());
     else if (argument == "--ecole") ecole = true;
     else if (argument == "--calendrier") calendrier = true;
+    else if (argument == "--saisies") saisies = true;
     else if (argument == "--cas") texteControleCas = DepuisUtf8(valeur());
     else if (argument == "--client-cas") urlServeurCas = DepuisUtf8(valeur());
     else if (argument == "--autorites-cas") autoritesCas = DepuisUtf8(valeur());
@@ -195,7 +206,7 @@ int main(int argc, char** argv) {
     else if (argument == "--corps-en-cours-max") limites.TailleMaxCorpsEnCours = std::atoll(valeur().c_str());
     else return Usage();
   }
-  if (port.empty() || (calendrier && !ecole)) return Usage();
+  if (port.empty() || ((calendrier || saisies) && !ecole)) return Usage();
   if (!urlServeurCas.empty() && (texteControleCas.empty() || portRappelCas <= 0)) return Usage();
   TServeurHttpViramel serveur(contexte);
   serveur.Adresse = u"127.0.0.1";
@@ -236,7 +247,11 @@ int main(int argc, char** argv) {
   if (calendrier) {
     calendrierEssai = std::make_unique<TEcoleCalendrierEssai>(ecoleEssai->B, ecoleEssai->Professeur, ecoleEssai->Eleve);
     EnregistrerExportIcalEmploi(u"Europe/Paris");
+    const uint32_t autreEleve = ecoleEssai->B.Eleve(u"Balzac");
+    ecoleEssai->B.Appartenance(TypeGenreRessource::Classe, ecoleEssai->B.Classe(u"6B"), autreEleve,
+                               EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
   }
+  if (saisies) TSaisieClientLeger::Demarrer();
   IFabriqueSessionUtilisateurXML* fabrique =
       fabriqueEcole ? static_cast<IFabriqueSessionUtilisateurXML*>(fabriqueEcole.get()) : &fabriqueEssai;
   Objet_AnalyseRequeteXML table(fabrique);
@@ -348,6 +363,7 @@ int main(int argc, char** argv) {
   clientCas.reset();
   serveur.Arreter();
   services = TServicesEchangeWeb();
+  if (saisies) TSaisieClientLeger::Finaliser();
   if (calendrierEssai) RetirerExportIcalEmploi();
   if (gestionnaireCas) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireCAS::IID);
   ecoleCas.reset();

@@ -59,8 +59,9 @@ struct TEchange {
     Reponse = TDocumentXml::Creer();
     Reponse.ChargerXml(u"<R/>");
   }
-  void Executer(TRequeteHttpConsultation& ARequete, TypeGenreEspace AEspace, uint32_t AUtilisateur = 7) {
-    ARequete.Executer(Reponse.ElementDocument(), Requete.ElementDocument(), nullptr, 12, AUtilisateur, AEspace);
+  void Executer(TRequeteHttpConsultation& ARequete, TypeGenreEspace AEspace, uint32_t AUtilisateur = 7,
+                uint32_t ASession = 12) {
+    ARequete.Executer(Reponse.ElementDocument(), Requete.ElementDocument(), nullptr, ASession, AUtilisateur, AEspace);
   }
   std::string Answer() const { return U8(Reponse.ElementDocument().Xml()); }
   IXMLDocument Requete;
@@ -220,6 +221,21 @@ TEST(RequeteHttpConsultationDecalee, IdentifiantDonnePuisSuiviJusquAFin) {
   EXPECT_EQ(debut.Answer(), "<R><IDRequeteEnCours T=\"3\">" + id + "</IDRequeteEnCours></R>");
 
   const std::string poll = "<P><IDRequeteEnCours T=\"3\">" + id + "</IDRequeteEnCours></P>";
+  // Another session, another user or another space is not answered, and
+  // its polls do not touch the work.
+  const struct {
+    const char* Cas;
+    TypeGenreEspace Espace;
+    uint32_t Utilisateur, Session;
+  } autres[] = {{"autre session", Espace_Eleve, 7, 13},
+                {"autre utilisateur", Espace_Eleve, 8, 12},
+                {"autre espace", Espace_Parent, 7, 12}};
+  for (const auto& a : autres) {
+    TEchange autre(DepuisUtf8(poll));
+    autre.Executer(requete, a.Espace, a.Utilisateur, a.Session);
+    EXPECT_EQ(autre.Answer(), "<R/>") << a.Cas;
+  }
+  EXPECT_EQ(requete.NombreTraitementsEnCours(), 1u);
   for (int i = 0; i < 2; ++i) {
     TEchange enCours(DepuisUtf8(poll));
     enCours.Executer(requete, Espace_Eleve);

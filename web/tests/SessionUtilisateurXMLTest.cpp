@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@
 #include "web/RequeteHttpAuthentification.h"
 #include "web/TypeHttpErreurRequete.h"
 #include "web/VlmHttpEnt.h"
+#include "web/BufferSaisieClientLeger.h"
+#include "web/ThreadSaisieClientLeger.h"
+#include "link/ResultatsSaisieHttp.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "web/IdentitesCASEnAttente.h"
 #include "web/tests/CasEssai.h"
 #include "web/tests/EcoleConnexionEssai.h"
@@ -41,6 +47,15 @@ std::string U8(ChaineVue ATexte) { return VersUtf8(ATexte); }
 // The small school of the login, and sessions over its registry.
 struct TEcole : TEcoleConnexionEssai {
   using TEcoleConnexionEssai::TEcoleConnexionEssai;
+  // Dupont's profile lets him attach documents to the lesson book.
+  void AutoriserDocumentsJoints() {
+    TypeProfesseur professeur;
+    B->XiProfesseur()->LireArticle(Professeur, professeur);
+    TypeAutorisationProfesseur profil;
+    B->XiAutorisationProfesseur()->LireArticle(professeur.NumeroAutorisation, profil);
+    profil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
+    B->XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
+  }
   std::unique_ptr<Objet_SessionutilisateurXML> Session() {
     return std::make_unique<Objet_SessionutilisateurXML>(u"12", u"CleDeSession1234", u"ChallengeABCDEFG",
                                                          [this]() { return Registre(); });
@@ -75,6 +90,19 @@ TResultat Appeler(Objet_SessionutilisateurXML& ASession, const Chaine& AFonction
   }
   return resultat;
 }
+
+// The program's input ring, its thread stopped before any input (the test
+// plays the thread's part), freed at the end.
+struct TAnneauSansThread {
+  TAnneauSansThread() {
+    TSaisieClientLeger::Demarrer();
+    TSaisieClientLeger::Thread()->Arreter();
+    for (int i = 0; i < 500 && TSaisieClientLeger::Thread()->EstVivant(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ~TAnneauSansThread() { TSaisieClientLeger::Finaliser(); }
+  bool Pret() const { return TSaisieClientLeger::Buffer() && !TSaisieClientLeger::Thread()->EstVivant(); }
+};
 
 Chaine Parametres(TypeGenreEspace AEspace) {
   return u"<FonctionParametres><Espace G=\"" + IntToStr(AEspace) + u"\"/></FonctionParametres>";
@@ -448,6 +476,120 @@ TEST(SessionUtilisateurXML, ProfesseurBorneParSesListes) {
   const TResultat refus = Appeler(*session, u"SaisieNotes", requete(Onglet_Bulletin));
   EXPECT_FALSE(refus.Enfant(u"MessageErreur")) << U8(refus.Texte);
   EXPECT_TRUE(refus.Enfant(u"Chrono"));
+  // A tab the session opens and whose lists hold nothing of its own (the
+  // timetable's) is not one of the input's tabs: refused too.
+  ASSERT_TRUE(session->OngletsAutorises().Contient(Onglet_EmploiDuTemps));
+  EXPECT_FALSE(Appeler(*session, u"SaisieNotes", requete(Onglet_EmploiDuTemps)).Enfant(u"MessageErreur"));
+}
+
+// A teacher's timetable request names, in its "Ressource", the pupils and
+// the classes his lists reach only (a tab without lists of its own is
+// bounded by the general list); himself as a teacher, nobody else.
+TEST(SessionUtilisateurXML, RessourceDuProfesseurBorneeParSesListes) {
+  TEcole e;
+  const uint32_t classe = e.B.Classe(u"6A");
+  const uint32_t autreClasse = e.B.Classe(u"6B");
+  const uint32_t eleve = e.B.Eleve(u"Dans6A");
+  const uint32_t ailleurs = e.B.Eleve(u"Dans6B");
+  const TDateTime debut = EncodeDate(2025, 9, 1), fin = EncodeDate(2026, 7, 3);
+  e.B.Appartenance(TypeGenreRessource::Classe, classe, eleve, debut, fin);
+  e.B.Appartenance(TypeGenreRessource::Classe, autreClasse, ailleurs, debut, fin);
+  e.B.Service(GS_Matiere, 0, classe, 0, e.Professeur, 0);
+  // The rows in clear, as the idents they stand for.
+  GOptionsApplicationServeurHttp.ChiffrementNumeroRessource = false;
+  auto session = e.Session();
+  const TResultat connexion = Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
+  ASSERT_TRUE(session->EstAuthentifie()) << U8(connexion.Texte);
+  const auto ident = [](auto* ATable, uint32_t ANumero) { return UIntToStr(ATable->GetIdentDeNumero(ANumero)); };
+  const auto emploi = [&](int AOnglet, int AGenre, const Chaine& AIdent) {
+    return Appeler(*session, u"PageEmploiDuTemps",
+                   u"<PageEmploiDuTemps><_Signature_><Onglet G=\"" + IntToStr(AOnglet) +
+                       u"\"/></_Signature_><Ressource G=\"" + IntToStr(AGenre) + u"\" N=\"" + AIdent +
+                       u"\"/><NumeroSemaine T=\"1\">3</NumeroSemaine></PageEmploiDuTemps>");
+  };
+  const struct {
+    const char* Cas;
+    int Onglet, Genre;
+    Chaine Ident;
+    bool Servie;
+  } cas[] = {
+      {"lui-même", Onglet_EmploiDuTemps, HttpRessource_Enseignant, ident(e.B->XiProfesseur(), e.Professeur), true},
+      {"un autre professeur", Onglet_EmploiDuTemps, HttpRessource_Enseignant,
+       ident(e.B->XiProfesseur(), e.ProfesseurSansWeb), false},
+      {"un élève de sa classe", Onglet_EmploiDuTemps, HttpRessource_Eleve, ident(e.B->XiEleve(), eleve), true},
+      {"un élève d'une autre classe", Onglet_EmploiDuTemps, HttpRessource_Eleve, ident(e.B->XiEleve(), ailleurs),
+       false},
+      {"une classe qu'il n'a pas", Onglet_EmploiDuTemps, HttpRessource_Classe, ident(e.B->XiClasse(), autreClasse),
+       false},
+      {"onglet d'une autre fonction", Onglet_Saisie_Notes, HttpRessource_Eleve, ident(e.B->XiEleve(), eleve), false},
+  };
+  for (const auto& c : cas) {
+    const TResultat r = emploi(c.Onglet, c.Genre, c.Ident);
+    EXPECT_EQ(static_cast<bool>(r.Enfant(u"ParametreExportiCal")), c.Servie) << c.Cas << " " << U8(r.Texte);
+  }
+}
+
+// "TraitementEnCours" answers the session that queued the input only; the
+// others' polls leave the result to it.
+TEST(SessionUtilisateurXML, SuiviDesSaisiesDeLaSessionSeulement) {
+  TEcole e;
+  TAnneauSansThread anneau;
+  ASSERT_TRUE(anneau.Pret());
+  THttpBufferSaisieClientLeger& ring = *TSaisieClientLeger::Buffer();
+  auto victime = e.Session();
+  auto autre = e.Session();
+  Connecter(*victime, Espace_Eleve, u"zola", u"Eleve56");
+  Connecter(*autre, Espace_Eleve, u"zola", u"Eleve56");
+  ASSERT_TRUE(victime->EstAuthentifie() && autre->EstAuthentifie());
+  const Chaine signature = u"<_Signature_><Onglet G=\"16\"/></_Signature_>";
+  const TResultat saisie = Appeler(*victime, u"SaisiePresence", u"<SaisiePresence>" + signature + u"</SaisiePresence>");
+  const IXMLNode traitement = saisie.Enfant(u"Traitement");
+  ASSERT_TRUE(traitement) << U8(saisie.Texte);
+  Chaine id;
+  traitement.LireAttribut(u"G", id);
+  const Chaine suivi = u"<TraitementEnCours>" + signature + u"<Traitement G=\"" + id + u"\"/></TraitementEnCours>";
+  EXPECT_FALSE(Appeler(*autre, u"TraitementEnCours", suivi).Enfant(u"Traitement"));
+  EXPECT_TRUE(Appeler(*victime, u"TraitementEnCours", suivi).Enfant(u"Traitement"));
+  // Done: the other session still gets nothing, the victim his result once.
+  Chaine parametres;
+  TDictionnaireFlux* flux = nullptr;
+  // The logins' own records first, then the input.
+  while (ring.LireRequete(parametres, flux)) ring.SupprimerRequete(IPtr<IResultat>(new TSuccesSaisieHttp(u"ok")));
+  const TResultat volee = Appeler(*autre, u"TraitementEnCours", suivi);
+  EXPECT_FALSE(volee.Enfant(u"MessageSucces")) << U8(volee.Texte);
+  const TResultat resultat = Appeler(*victime, u"TraitementEnCours", suivi);
+  EXPECT_TRUE(resultat.Enfant(u"MessageSucces")) << U8(resultat.Texte);
+  // Collected: no longer the session's to ask about.
+  EXPECT_EQ(U8(Appeler(*victime, u"TraitementEnCours", suivi).Texte).find("Traitement G"), std::string::npos);
+}
+
+// A poll that a file on its way keeps from running leaves the session its
+// input to ask about once the transfer is over.
+TEST(SessionUtilisateurXML, SuiviApresUnTransfert) {
+  TEcole e;
+  e.AutoriserDocumentsJoints();
+  TAnneauSansThread anneau;
+  ASSERT_TRUE(anneau.Pret());
+  auto session = e.Session();
+  Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
+  ASSERT_TRUE(session->EstAuthentifie());
+  const auto signe = [](ChaineVue AFonction, int AOnglet, ChaineVue ACorps) {
+    return u"<" + Chaine(AFonction) + u"><_Signature_><Onglet G=\"" + IntToStr(AOnglet) + u"\"/></_Signature_>" +
+           Chaine(ACorps) + u"</" + Chaine(AFonction) + u">";
+  };
+  const TResultat saisie = Appeler(*session, u"SaisiePresence", signe(u"SaisiePresence", Onglet_EmploiDuTemps, u""));
+  const IXMLNode traitement = saisie.Enfant(u"Traitement");
+  ASSERT_TRUE(traitement) << U8(saisie.Texte);
+  Chaine id;
+  traitement.LireAttribut(u"G", id);
+  const Chaine suivi = signe(u"TraitementEnCours", Onglet_EmploiDuTemps, u"<Traitement G=\"" + id + u"\"/>");
+  Appeler(*session, u"AnnonceTransfertDeFichier",
+          signe(u"AnnonceTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u"<NomFichier T=\"3\">cours.pdf</NomFichier>"));
+  ASSERT_TRUE(session->TransfertEnCours());
+  EXPECT_FALSE(Appeler(*session, u"TraitementEnCours", suivi).Enfant(u"Traitement"));
+  Appeler(*session, u"ConfirmationTransfertDeFichier",
+          signe(u"ConfirmationTransfertDeFichier", Onglet_Saisie_CahierDeTextes, u""));
+  EXPECT_TRUE(Appeler(*session, u"TraitementEnCours", suivi).Enfant(u"Traitement"));
 }
 
 // "DoubleAuth" binds nothing unless its text is the nonce of a CAS identity
@@ -516,12 +658,7 @@ TEST(SessionUtilisateurXML, DoubleAuthLieIdentiteCasEnAttente) {
 TEST(SessionUtilisateurXML, TransfertAnnonceConfirmePuisRequeteServie) {
   TEcole e;
   e.B.Service(GS_Matiere, 0, e.B.Classe(u"6A"), 0, e.Professeur, 0);
-  TypeProfesseur professeur;
-  e.B->XiProfesseur()->LireArticle(e.Professeur, professeur);
-  TypeAutorisationProfesseur profil;
-  e.B->XiAutorisationProfesseur()->LireArticle(professeur.NumeroAutorisation, profil);
-  profil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
-  e.B->XiAutorisationProfesseur()->Modifier(professeur.NumeroAutorisation, profil);
+  e.AutoriserDocumentsJoints();
   auto session = e.Session();
   const TResultat connexion = Connecter(*session, Espace_Professeur, u"dupont", u"Secret12");
   ASSERT_TRUE(session->EstAuthentifie());

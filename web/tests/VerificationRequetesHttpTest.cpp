@@ -11,6 +11,10 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Groupe.h"
+#include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/Type_GenreRessource.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "web/GestionnaireRequetesHttp.h"
 #include "web/BufferSaisieClientLeger.h"
@@ -37,7 +41,18 @@ struct TEcole {
     Relation(E3, D, true);
     P1 = B.Professeur(u"P1", Profil(u"Avec absences", true));
     P2 = B.Professeur(u"P2", Profil(u"Sans absences", false));
+    // E1 in class C1 and group G1, E3 in class C2.
+    C1 = B.Classe(u"C1");
+    C2 = B.Classe(u"C2");
+    G1 = B.Groupe(u"G1");
+    const TDateTime debut = EncodeDate(2025, 9, 1), fin = EncodeDate(2026, 7, 3);
+    B.Appartenance(TypeGenreRessource::Classe, C1, E1, debut, fin);
+    B.Appartenance(TypeGenreRessource::Groupe, G1, E1, debut, fin);
+    B.Appartenance(TypeGenreRessource::Classe, C2, E3, debut, fin);
+    S1 = Personnel(u"S1");
+    S2 = Personnel(u"S2");
     Registre = std::make_unique<TGestionnaireRequetesHttp>(B.Base, nullptr, false);
+    EXPECT_TRUE(A != 0 && D != 0 && S1 != 0 && S2 != 0);
   }
   uint32_t Profil(const char16_t* ALibelle, bool AAbsences) {
     TypeAutorisationProfesseur profil;
@@ -46,8 +61,15 @@ struct TEcole {
     profil.AutInternet.AutAbsence.AutoriserSaisie = AAbsences;
     return CreerLigne(*B->XiAutorisationProfesseur(), profil);
   }
+  uint32_t Personnel(const char16_t* ANom) {
+    TypePersonnel personnel;
+    B->XiPersonnel()->InitialiserArticle(personnel);
+    personnel.Nom = ANom;
+    return CreerLigne(*B->XiPersonnel(), personnel);
+  }
   uint32_t Responsable(const char16_t* ANom) {
-    TypeResponsable responsable{};
+    TypeResponsable responsable;
+    B->XiResponsable()->InitialiserArticle(responsable);
     responsable.Nom = ANom;
     return CreerLigne(*B->XiResponsable(), responsable);
   }
@@ -64,8 +86,16 @@ struct TEcole {
   std::string Prof(uint32_t ANumero) const {
     return std::to_string(B->XiProfesseur()->GetIdentDeNumero(ANumero));
   }
+  std::string Classe(uint32_t ANumero) const { return std::to_string(B->XiClasse()->GetIdentDeNumero(ANumero)); }
+  std::string Groupe(uint32_t ANumero) const { return std::to_string(B->XiGroupe()->GetIdentDeNumero(ANumero)); }
+  std::string Resp(uint32_t ANumero) const {
+    return std::to_string(B->XiResponsable()->GetIdentDeNumero(ANumero));
+  }
+  std::string Perso(uint32_t ANumero) const {
+    return std::to_string(B->XiPersonnel()->GetIdentDeNumero(ANumero));
+  }
   TBaseCouranteEssai B;
-  uint32_t E1 = 0, E2 = 0, E3 = 0, A = 0, D = 0, P1 = 0, P2 = 0;
+  uint32_t E1 = 0, E2 = 0, E3 = 0, A = 0, D = 0, P1 = 0, P2 = 0, C1 = 0, C2 = 0, G1 = 0, S1 = 0, S2 = 0;
   std::unique_ptr<TGestionnaireRequetesHttp> Registre;
 };
 
@@ -125,6 +155,79 @@ TEST(GestionnaireRequetesHttp, VerificationDesRequetes) {
     IXMLDocument document = TDocumentXml::Creer();
     document.ChargerXml(DepuisUtf8(c.Requete));
     EXPECT_EQ(e.Registre->RequeteAutorisee(c.Nom, document.ElementDocument(), c.Authentifie, c.Espace, c.Utilisateur),
+              c.Attendu)
+        << c.Cas;
+  }
+}
+
+// Every node that names a person, a class or a group is checked by the
+// space's rule, "Ressource" by its G: a pupil names himself, his class and
+// his group; a parent his children and their classes; nobody a teacher
+// outside the teachers' and academy spaces; the staff names any row but
+// another staff member as himself.
+TEST(GestionnaireRequetesHttp, ToutNoeudQuiNommeUneLigne) {
+  TEcole e;
+  const auto noeud = [](const char* ANom, int AGenre, const std::string& AIdent) {
+    return std::string("<") + ANom + (AGenre >= 0 ? " G=\"" + std::to_string(AGenre) + "\"" : std::string()) +
+           " N=\"" + AIdent + "\"/>";
+  };
+  const std::string membreE1 = "<Membre G=\"4\" N=\"" + e.Eleve(e.E1) + "\"/>";
+  const struct {
+    const char* Cas;
+    TypeGenreEspace Espace;
+    uint32_t Utilisateur;
+    std::string Noeuds;
+    bool Attendu;
+  } cas[] = {
+      {"élève, sa ressource", Espace_Eleve, e.E1, noeud("Ressource", 4, e.Eleve(e.E1)), true},
+      {"élève, un autre élève en ressource", Espace_Eleve, e.E1, noeud("Ressource", 4, e.Eleve(e.E2)), false},
+      {"élève, un professeur en ressource", Espace_Eleve, e.E1, noeud("Ressource", 3, e.Prof(e.P1)), false},
+      {"élève mobile, un professeur en ressource", Mobile_Eleve, e.E1, noeud("Ressource", 3, e.Prof(e.P1)), false},
+      {"élève, genre sans ligne", Espace_Eleve, e.E1, noeud("Ressource", 3, "0"), true},
+      {"élève, ressource inconnue", Espace_Eleve, e.E1, noeud("Ressource", 4, "999999"), false},
+      {"élève, sa classe", Espace_Eleve, e.E1, noeud("Ressource", 1, e.Classe(e.C1)), true},
+      {"élève, son groupe", Espace_Eleve, e.E1, noeud("Ressource", 2, e.Groupe(e.G1)), true},
+      {"élève, une autre classe", Espace_Eleve, e.E1, noeud("Classe", -1, e.Classe(e.C2)), false},
+      {"élève, une autre classe en ressource", Espace_Eleve, e.E1, noeud("Ressource", 1, e.Classe(e.C2)), false},
+      {"élève, niveau d'orientation", Espace_Eleve, e.E1, noeud("Ressource", 6, "1"), true},
+      {"élève, un responsable", Espace_Eleve, e.E1, noeud("Ressource", 5, e.Resp(e.A)), false},
+      {"élève, sélection d'un autre élève", Espace_Eleve, e.E1,
+       "<Eleve N=\"" + e.Eleve(e.E1) + "\">" + noeud("Eleve", -1, e.Eleve(e.E2)) + "</Eleve>", false},
+      {"élève, le second nœud Eleve", Espace_Eleve, e.E1,
+       noeud("Eleve", -1, e.Eleve(e.E1)) + noeud("Eleve", -1, e.Eleve(e.E2)), false},
+      {"parent, son enfant en ressource", Espace_Parent, e.A, noeud("Ressource", 4, e.Eleve(e.E1)), true},
+      {"parent, un autre élève en ressource", Espace_Parent, e.A, noeud("Ressource", 4, e.Eleve(e.E3)),
+       false},
+      {"parent, un professeur en ressource", Mobile_Parent, e.A, noeud("Ressource", 3, e.Prof(e.P1)),
+       false},
+      {"parent, les courriels des professeurs", Espace_Parent, e.A, noeud("Ressource", 3, "0"), true},
+      {"parent, la classe de son enfant", Espace_Parent, e.A, noeud("Classe", -1, e.Classe(e.C1)), true},
+      {"parent, la classe d'une autre famille", Espace_Parent, e.A,
+       noeud("ClasseDeLeleve", -1, e.Classe(e.C2)), false},
+      {"parent, lui-même", Espace_Parent, e.A, noeud("Ressource", 5, e.Resp(e.A)), true},
+      {"parent, un autre responsable", Espace_Parent, e.A, noeud("Ressource", 5, e.Resp(e.D)), false},
+      {"parent, sélection d'un élève d'une autre famille", Espace_Parent, e.A,
+       "<Eleve N=\"" + e.Eleve(e.E1) + "\">" + noeud("Eleve", -1, e.Eleve(e.E3)) + "</Eleve>", false},
+      {"professeur, lui-même en ressource", Espace_Professeur, e.P1, noeud("Ressource", 3, e.Prof(e.P1)), true},
+      {"professeur, un autre en ressource", Espace_Professeur, e.P1, noeud("Ressource", 3, e.Prof(e.P2)), false},
+      {"professeur, un autre en membre", Mobile_Professeur, e.P1, noeud("Membre", -1, e.Prof(e.P2)), false},
+      {"professeur, un élève (ses listes en décident)", Espace_Professeur, e.P1, noeud("Ressource", 4, e.Eleve(e.E3)),
+       true},
+      {"professeur, un responsable", Espace_Professeur, e.P1, noeud("Ressource", 5, e.Resp(e.A)), false},
+      {"académie, un élève", Espace_Academie, 1, noeud("Eleve", -1, e.Eleve(e.E1)), false},
+      {"personnel, lui-même", Espace_Etablissement, e.S1, noeud("Professeur", 34, e.Perso(e.S1)), true},
+      {"personnel, un autre en utilisateur", Espace_Etablissement, e.S1, noeud("Ressource", 34, e.Perso(e.S2)),
+       false},
+      {"personnel, un professeur", Espace_Etablissement, e.S1, noeud("Ressource", 3, e.Prof(e.P2)), true},
+      {"personnel, un élève", Espace_Etablissement, e.S1, noeud("Eleve", -1, e.Eleve(e.E3)), true},
+      {"utilisateur inconnu", Espace_Eleve, e.E1, noeud("Utilisateur", 4, "999999"), false},
+  };
+  for (const auto& c : cas) {
+    IXMLDocument document = TDocumentXml::Creer();
+    const bool parent = c.Espace == Espace_Parent || c.Espace == Mobile_Parent;
+    document.ChargerXml(DepuisUtf8("<P>" + Signature(parent ? membreE1 : "") + c.Noeuds + "</P>"));
+    EXPECT_EQ(e.Registre->RequeteAutorisee(u"PageEmploiDuTemps", document.ElementDocument(), true, c.Espace,
+                                           c.Utilisateur),
               c.Attendu)
         << c.Cas;
   }
