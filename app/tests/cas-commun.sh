@@ -55,7 +55,7 @@ pid_d=$!
 attendre 'grep -q "^PRET " "$essai/double.out"' 300 || echec "le double CAS ne démarre pas"
 port_cas=$(sed -n 's/^PRET \([0-9]*\)/\1/p' "$essai/double.out")
 
-port_rappel=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+port_rappel=$(port_libre)
 # CAS on, its callback in clear on the loopback, the identity searched,
 # the category "National_1" making pupils and "National_3" teachers.
 avec="<AVECCAS><ACTIVATION>1</ACTIVATION><ACCESDIRECTAUXESPACES>0</ACCESDIRECTAUXESPACES>"

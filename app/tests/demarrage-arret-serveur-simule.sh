@@ -35,7 +35,7 @@ motdepasse=Superviseur1
 perl -MSOAP::Lite -e 1 2> /dev/null || echec "SOAP::Lite manque (scripts/install-deps)"
 
 preparer_publication "$motdepasse"
-port_console=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+port_console=$(port_libre)
 grep -q "PARAMETRESSERVICEWEBADMIN" "$parametres" && echec "le fichier de paramètres a déjà la console"
 groupe="<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>$port_console</PORTTCP>"
 sed -i "s|</ROOT>|$groupe</PARAMETRESSERVICEWEBADMIN></ROOT>|" "$parametres"
@@ -162,7 +162,7 @@ fi
 # listens: no users base has come from the main server, so there is no
 # administrator's password of 8 characters and the console lets nobody in
 # (it answers, but refuses); the program still runs and stops cleanly.
-port_mort=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+port_mort=$(port_libre)
 "$exe" 127.0.0.1 "$port_mort" 2> "$essai/programme.err" &
 pid_p=$!
 attendre 'console; grep -qx "HTTP 403" "$essai/console.txt"' 300 ||

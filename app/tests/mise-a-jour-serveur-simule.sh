@@ -41,7 +41,7 @@ signer() { openssl pkeyutl -sign -rawin -inkey "$pki/$1" -in "$script" -out "$sc
 signer editeur.key || echec "le programme d'installation n'est pas signé"
 
 # The update service, offering 21.0.0.16 with the script as its setup.
-port_maj=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+port_maj=$(port_libre)
 url="https://127.0.0.1:$port_maj"
 reponse="<MiseAJour><URL>$url/fichiers/setup.sh</URL><VersionCommerciale>VIRAMEL 2011</VersionCommerciale>"
 reponse="$reponse<Version>21</Version><SousVersion>0</SousVersion><Release>0</Release>"

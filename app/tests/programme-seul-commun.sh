@@ -9,7 +9,7 @@ echec() {
   exit 1
 }
 
-# attendre <command> <tenths of a second>.
+# attendre <command> <tenths of a second>; port_libre.
 . "$(dirname "$0")/attendre.sh"
 
 # A program folder $1 with what the build lays beside the program, less
@@ -36,6 +36,3 @@ executer_jusqu_a_la_fin() {
   pid_p=
 }
 
-port_libre() {
-  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
-}

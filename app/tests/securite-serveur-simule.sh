@@ -25,7 +25,7 @@ motdepasse=Superviseur1
 command -v curl > /dev/null || echec "curl n'est pas installé"
 preparer_publication "$motdepasse"
 grep -q "<SECURITE" "$parametres" && echec "le groupe de publication a déjà son bloc de sécurité"
-port_console=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+port_console=$(port_libre)
 groupe="<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>$port_console</PORTTCP>"
 sed -i "s|</ROOT>|$groupe</PARAMETRESSERVICEWEBADMIN></ROOT>|" "$parametres"
 

@@ -75,7 +75,7 @@ preparer_publication() {
   demarrer_serveur_simule "$1"
   parametres="$essai/prog/$(basename "$programme").xcfg"
   printf '%s\n' "$1" | "$outil" --fichier "$parametres" > /dev/null || echec "le mot de passe n'est pas écrit"
-  port_web=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  port_web=$(port_libre)
   groupe="<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>$port_web</PORT><ADRESSE>127.0.0.1</ADRESSE>"
   groupe="$groupe<OPTIONS><AUTOPUBLICATION>1</AUTOPUBLICATION></OPTIONS></PARAMETRESPUBLICATION>"
   sed -i "s|</ROOT>|$groupe</ROOT>|" "$parametres"

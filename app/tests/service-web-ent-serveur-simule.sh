@@ -27,7 +27,7 @@ perl -MSOAP::Lite -MCrypt::Rijndael -e 1 2> /dev/null ||
 
 preparer_publication "Superviseur1"
 
-port_ws=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+port_ws=$(port_libre)
 login=partenaire.ent
 mot_de_passe=Ent.Secret9
 # The password's scrambled field, as the settings keep it (the scrambling

@@ -16,22 +16,13 @@
 #include "foundation/Trace.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
+#include "platform/tests/PortLibreEssai.h"
 
 namespace ServeurHttpTest {
 
 using namespace std::chrono_literals;
 
-uint16_t PortLibreRappel() {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in adresse{};
-  adresse.sin_family = AF_INET;
-  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse));
-  socklen_t taille = sizeof(adresse);
-  getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &taille);
-  close(s);
-  return ntohs(adresse.sin_port);
-}
+uint16_t PortLibreRappel() { return PortLibreEssai(); }
 
 // A socket that holds a port, as another program would.
 class TOccupantPort {

@@ -26,6 +26,7 @@
 #include "platform/DateHeure.h"
 #include "platform/FuseauHoraire.h"
 #include "platform/ProcessusEnfant.h"
+#include "platform/tests/PortLibreEssai.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "shell/I_GestionParametresENT.h"
 #include "shell/OptionsProduits.h"
@@ -389,17 +390,7 @@ TEST_F(ClientCas, CreationRefusee) {
 // ---------------------------------------------------------------------------
 // The flow against the CAS server double, over HTTPS with a test authority.
 
-uint16_t PortLibre() {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in adresse{};
-  adresse.sin_family = AF_INET;
-  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse));
-  socklen_t taille = sizeof(adresse);
-  getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &taille);
-  close(s);
-  return ntohs(adresse.sin_port);
-}
+uint16_t PortLibre() { return PortLibreEssai(); }
 
 // A socket that holds a port, as another program would.
 class TOccupantPort {
