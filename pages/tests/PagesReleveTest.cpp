@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "domain/VlmEleve.h"
-#include "domain/VlmRelationEleveResponsable.h"
 #include "pages/VlmRequeteHttpReleve.h"
+#include "pages/tests/DocumentsEleveEssai.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
@@ -28,49 +28,16 @@ using PagesEssai::TReponse;
 using PagesEssai::TSessionEssai;
 using TAffichage = TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageMaquette;
 
-Chaine Texte(uint32_t AValeur) { return UIntToStr(AValeur); }
+using DocumentsEleveEssai::ElevesEssai;
+using DocumentsEleveEssai::IdentTrimestre;
+using DocumentsEleveEssai::TEleves;
 
-uint32_t IdentTrimestre(TypeGenrePeriodeNotation AGenre) {
-  PagesEssai::TBaseEssaiCourante courante;
-  TXiPeriodeNotation& periodes = *PagesEssai::Base().XiPeriodeNotation();
-  return periodes.GetIdentDeNumero(periodes.NumeroPeriodePredefinie(AGenre));
-}
-
-// The page's parameters: the pupil (ident), the period with the choice G.
 Chaine Parametres(uint32_t AEleve, uint32_t APeriode, uint32_t AChoix = 2) {
-  return u"<Eleve N=\"" + Texte(AEleve) + u"\" G=\"4\"/><Periode N=\"" + Texte(APeriode) + u"\" G=\"" +
-         Texte(AChoix) + u"\"/>";
+  return DocumentsEleveEssai::Parametres(AEleve, APeriode, AChoix);
 }
 
-// A guardian's request names the child as member in its signature.
 TReponse PageParent(TSessionEssai& ASession, uint32_t AMembre, const Chaine& AContenu) {
-  return ASession.Appeler(u"PageReleve", u"<PageReleve><_Signature_><Onglet G=\"" + Texte(Onglet_Releve) +
-                                             u"\"/><Membre G=\"4\" N=\"" + Texte(AMembre) + u"\"/></_Signature_>" +
-                                             AContenu + u"</PageReleve>");
-}
-
-struct TEleves {
-  uint32_t Eleve = 0;  // ESSAI.ELEVE, 6A's pupil of rank 0
-  uint32_t Frere = 0;  // his brother, rank 1, the same guardian
-  uint32_t Autre = 0;  // 3A's first pupil, the third guardian's child
-};
-
-TEleves ElevesEssai() {
-  TEleves e;
-  TSessionEssai eleve("eleve", Espace_Eleve);
-  TSessionEssai parent("parent", Espace_Parent);
-  TSessionEssai troisieme("parent-troisieme", Espace_Parent);
-  EXPECT_TRUE(eleve.Connectee() && parent.Connectee() && troisieme.Connectee());
-  PagesEssai::TBaseEssaiCourante courante;
-  e.Eleve = PagesEssai::IdentEleve(eleve.Utilisateur());
-  const TypeListeCardinal enfants =
-      TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(parent.Utilisateur());
-  for (int32_t i = 0; i < enfants.Count(); ++i)
-    if (enfants.Element(i) != eleve.Utilisateur()) e.Frere = PagesEssai::IdentEleve(enfants.Element(i));
-  const TypeListeCardinal autres =
-      TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(troisieme.Utilisateur());
-  if (autres.Count() > 0) e.Autre = PagesEssai::IdentEleve(autres.Element(0));
-  return e;
+  return DocumentsEleveEssai::PageParent(ASession, u"PageReleve", Onglet_Releve, AMembre, AContenu);
 }
 
 size_t NombreEnfants(const TReponse& AReponse) {
@@ -208,8 +175,7 @@ TEST(PagesReleve, ReleveVuParLeParent) {
   EXPECT_EQ(apres.Valeurs(u"ListeServices", u"").size(), 1u);
 }
 
-// The teacher sees the statement before its publication, with the lines a
-// family would not see marked inactive.
+// The teacher sees the statement before its publication.
 TEST(PagesReleve, LeProfesseurVoitLeReleveAvantSaPublication) {
   const TEleves e = ElevesEssai();
   TSessionEssai professeur("enseignant", Espace_Professeur);
@@ -229,7 +195,7 @@ TEST(PagesReleve, ChoixOuPeriodeInvalidesSansReponse) {
   ASSERT_TRUE(eleve.Connectee());
   const uint32_t trimestre = IdentTrimestre(pnTrimestre1);
   for (const Chaine& contenu : {Parametres(e.Eleve, trimestre, 0), Parametres(e.Eleve, trimestre, 3),
-                                Parametres(e.Eleve, 987654), Chaine(u"<Eleve N=\"" + Texte(e.Eleve) + u"\" G=\"4\"/>")})
+                                Parametres(e.Eleve, 987654), Chaine(u"<Eleve N=\"" + UIntToStr(e.Eleve) + u"\" G=\"4\"/>")})
     EXPECT_EQ(NombreEnfants(eleve.Page(u"PageReleve", Onglet_Releve, contenu)), 0u) << VersUtf8(contenu);
 }
 
@@ -241,7 +207,6 @@ TEST(PagesReleve, AutresElevesRefuses) {
   const TEleves e = ElevesEssai();
   ASSERT_NE(e.Frere, 0u);
   ASSERT_NE(e.Autre, 0u);
-  const Chaine trimestre = Texte(IdentTrimestre(pnTrimestre1));
   const auto parametres = [&](uint32_t AEleve) { return Parametres(AEleve, IdentTrimestre(pnTrimestre1)); };
   TSessionEssai eleve("eleve", Espace_Eleve);
   TSessionEssai mobile("eleve", Mobile_Eleve);
