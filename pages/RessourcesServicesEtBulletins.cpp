@@ -10,6 +10,8 @@ const TResourceString VlmHttpAppreciationsGeneralesClasse{"pages.VlmHttpApprecia
                                                           u"Appréciations générales de la classe"};
 const TResourceString VlmHttpBulletinPublieLe{"pages.VlmHttpBulletinPublieLe",
                                               u"Le bulletin sera publié à partir du %0:s."};
+const TResourceString VlmHttpRelevePublieLe{"pages.VlmHttpRelevePublieLe",
+                                            u"Le relevé de notes sera publié à partir du %0:s."};
 const TResourceString VlmHttpOrientationDemandeFamille{"pages.VlmHttpOrientationDemandeFamille",
                                                        u"Demande de la famille"};
 const TResourceString VlmHttpOrientationAvisConseil{"pages.VlmHttpOrientationAvisConseil",

@@ -16,6 +16,8 @@ extern const TResourceString VlmHttpPrefixeAppreciationC;
 extern const TResourceString VlmHttpAppreciationsGeneralesClasse;
 // The report card a family asks for before its publication date.
 extern const TResourceString VlmHttpBulletinPublieLe;
+// The mark statement a family asks for before its publication date.
+extern const TResourceString VlmHttpRelevePublieLe;
 // The titles of the orientation steps of a report card.
 extern const TResourceString VlmHttpOrientationDemandeFamille;
 extern const TResourceString VlmHttpOrientationAvisConseil;

@@ -46,30 +46,6 @@ namespace {
 
 using TBulletin = TUtilitaireHttpBulletinEtReleve;
 
-// The predefined number of a period (1 to 3 trimesters, 4 and 5 half-years,
-// 6 the year); 0 for a period of the school's own.
-uint32_t NumeroPredefini(TXiPeriodeNotation& APeriodes, uint32_t APeriode) {
-  if (APeriode == 0 || !APeriodes.EstPeriodePredefinie(APeriode)) return 0;
-  return static_cast<uint32_t>(APeriodes.GenrePeriodePredefinie(APeriode)) + 1;
-}
-
-// The nine flags of a service class and the shared annotation flag.
-TBulletin::TypeParametresAffichageImpression Impression(const TypeOptionsImpressionServiceBulletin& AOptions,
-                                                        bool AAnnotation) {
-  TBulletin::TypeParametresAffichageImpression p;
-  p.AvecService_DevoirAbsent = AOptions.Contient(OISB_Absent);
-  p.AvecService_DevoirNonNote = AOptions.Contient(OISB_NonNote);
-  p.AvecService_DevoirDispense = AOptions.Contient(OISB_Dispense);
-  p.AvecService_DevoirInapte = AOptions.Contient(OISB_Inapte);
-  p.AvecService_DevoirNonRendu = AOptions.Contient(OISB_NonRendu);
-  p.AvecService_SansNotation = AOptions.Contient(OISB_AucuneNotation);
-  p.AvecService_SansDevoir = AOptions.Contient(OISB_SansDevoir);
-  p.AvecService_CoefficientNul = AOptions.Contient(OISB_CoeffNul);
-  p.AvecService_SansAppreciation = AOptions.Contient(OISB_SansAppreciation);
-  p.AvecMoyenne_Annotation = AAnnotation;
-  return p;
-}
-
 // The general appreciations in the order the report card shows them: the
 // mention, the school-life entry, then entries 0 to 5.
 constexpr TypeAppreciationGenerale cOrdreAppreciationsGenerales[] = {
@@ -88,17 +64,17 @@ void TRequeteHttpBulletins::Traiter(TypeParametresHttpConsultation& AParametres)
   if (!FXmlDonnee->FPeriodeNotation->GetNumeroEtGenre(periode, choix, parametres, u"Periode")) return;
   if (periode == 0 || !FBaseXiVlm->XiPeriodeNotation()->ArticleExiste(periode)) return;
   if (choix != TypeChoixNotation::NotationParDefaut && choix != TypeChoixNotation::ParPeriode) return;
-  AjouterBulletin(AParametres, eleve, periode, choix, classe);
+  AjouterAvecSelection(AParametres, eleve, periode, choix, classe);
 }
 
-void TRequeteHttpBulletins::AjouterBulletin(TypeParametresHttpConsultation& AParametres, uint32_t AEleve,
-                                            uint32_t APeriode, TypeChoixNotation AChoix, uint32_t AClasse) {
+void TRequeteHttpBulletins::AjouterAvecSelection(TypeParametresHttpConsultation& AParametres, uint32_t AEleve,
+                                                 uint32_t APeriode, TypeChoixNotation AChoix, uint32_t AClasse) {
   const TXmlUtilitaireVlm& utilitaire = *FXmlDonnee->Utilitaire();
   TUtilitaireHttpBulletinEtReleve* builder = FUtilitaires->UtilitaireBulletinEtReleve();
   TXiPeriodeNotation* periodes = FBaseXiVlm->XiPeriodeNotation();
   const bool espaceProfesseur = AParametres.GenreEspace == Espace_Professeur;
 
-  // Declared in this order, the guards end as the report card asks: the
+  // Declared in this order, the guards end as the documents ask: the
   // teacher reset to none, then the class's, pupil's and period's cursors,
   // then the selection.
   VlmPeriodeNotation::TGardeSelection selection;
@@ -129,13 +105,20 @@ void TRequeteHttpBulletins::AjouterBulletin(TypeParametresHttpConsultation& APar
     FBaseXiVlm->XiClasse()->GestionCourant()->Acceder(classe);
   if (classe != 0)
     VlmPeriodeNotation::Selection().GenreNotationSelection = FBaseXiVlm->XiClasse()->GetGenreNotation(classe);
-  TXiRelationPeriodeNotationClasse* liens = FBaseXiVlm->XiRelationPeriodeNotationClasse();
-  const uint32_t numeroBulletin = liens->NumeroBulletin(classe, APeriode);
+  AjouterDocument(AParametres, TypeDocument{AEleve, APeriode, AChoix, classe});
+}
+
+void TRequeteHttpBulletins::AjouterDocument(TypeParametresHttpConsultation& AParametres,
+                                            const TypeDocument& ADocument) {
+  const TXmlUtilitaireVlm& utilitaire = *FXmlDonnee->Utilitaire();
+  TUtilitaireHttpBulletinEtReleve* builder = FUtilitaires->UtilitaireBulletinEtReleve();
+  const uint32_t classe = ADocument.Classe;
+  const uint32_t numeroBulletin = FBaseXiVlm->XiRelationPeriodeNotationClasse()->NumeroBulletin(classe, ADocument.Periode);
   // A missing report card raises, which the page frame turns into a message.
   TypeBulletin b;
   FBaseXiVlm->XiBulletin()->LireArticle(numeroBulletin, b);
 
-  const uint32_t numeroPeriode = NumeroPredefini(*periodes, APeriode);
+  const uint32_t numeroPeriode = NumeroPeriodePredefinie(ADocument.Periode);
   const int32_t intitulesPeriodes = builder->NombreIntitulesPeriodes(classe);
   TBulletin::TypeParametresAffichageMaquette d;
   d.PourEleve = true;
@@ -168,36 +151,76 @@ void TRequeteHttpBulletins::AjouterBulletin(TypeParametresHttpConsultation& APar
       Impression(impression.GetOptionsServiceBulletin(), annotation),
       Impression(impression.GetOptionsSousServiceBulletin(), annotation)};
 
-  if (!espaceProfesseur) {
-    const uint32_t lien = liens->NumeroRelation(classe, APeriode);
-    TypeRelationPeriodeNotationClasse relation;
-    if (lien != 0 && liens->TryLireArticle(lien, relation) &&
-        FBaseXiVlm->ParametresAnnee()->BornerDate(Date()) < relation.DatePublicationBulletin) {
-      utilitaire.CreerString(
-          AParametres.Noeud, u"Message",
-          Format(LoadResString(VlmHttpBulletinPublieLe), {FormatDateTime(u"dd/mm/yy", relation.DatePublicationBulletin)}));
-      return;
-    }
-  }
+  if (AnnoncerPublication(AParametres, ADocument, false, VlmHttpBulletinPublieLe)) return;
 
   const IXMLNode& reponse = AParametres.Noeud;
-  FXmlDonnee->FClasse->CreerNoeud(reponse, u"Classe", classe, -1, u"", false, true);
   TypeListeCardinal bulletins;
   bulletins.Ajouter(numeroBulletin);
-  builder->AjouterParametresAffichage(reponse, bulletins, classe, d);
-  const IXMLNode services = utilitaire.CreerNoeud(reponse, u"ListeServices", -1, u"");
-  builder->AjouterServices(services, AEleve, tabImpression, d, AParametres.GenreEspace, APeriode,
-                           AParametres.NumeroUtilisateur, 0, numeroBulletin, classe);
-  AjouterAppreciations(reponse, AParametres, b, AEleve, APeriode, classe);
+  AjouterClasseEtServices(AParametres, ADocument, bulletins, d, tabImpression, 0);
+  AjouterAppreciations(reponse, AParametres, b, ADocument.Eleve, ADocument.Periode, classe);
   FUtilitaires->UtilitaireDivers()->AjouterMentions(reponse);
-  AjouterAttestations(reponse, b, AEleve);
+  AjouterAttestations(reponse, b, ADocument.Eleve);
   if (b.AfficherResponsable) utilitaire.CreerString(reponse, u"Signataire", b.NomSignataire);
-  AjouterOrientations(reponse, b, AEleve, APeriode);
-  if (AChoix == TypeChoixNotation::NotationParDefaut) AjouterPaliers(reponse, b, AEleve);
-  builder->AjouterListeAbsences(reponse, AEleve, b.ParamAffSanctions.AfficherTotal, b.ParamAffPunitions.AfficherTotal,
-                                b.AfficherRetards_Pied, b.AfficherHCoursManquees_Pied,
-                                b.AfficherAbsencesInjustifiees_Pied, b.AfficherAbsences_Pied, classe);
-  builder->AjouterGeneral(reponse, d, numeroBulletin, classe, AEleve);
+  AjouterOrientations(reponse, b, ADocument.Eleve, ADocument.Periode);
+  if (ADocument.Choix == TypeChoixNotation::NotationParDefaut) AjouterPaliers(reponse, b, ADocument.Eleve);
+  builder->AjouterListeAbsences(reponse, ADocument.Eleve, b.ParamAffSanctions.AfficherTotal,
+                                b.ParamAffPunitions.AfficherTotal, b.AfficherRetards_Pied,
+                                b.AfficherHCoursManquees_Pied, b.AfficherAbsencesInjustifiees_Pied,
+                                b.AfficherAbsences_Pied, classe);
+  builder->AjouterGeneral(reponse, d, numeroBulletin, classe, ADocument.Eleve);
+}
+
+bool TRequeteHttpBulletins::AnnoncerPublication(const TypeParametresHttpConsultation& AParametres,
+                                                const TypeDocument& ADocument, bool AReleve,
+                                                const TResourceString& AMessage) const {
+  if (AParametres.GenreEspace == Espace_Professeur) return false;
+  TXiRelationPeriodeNotationClasse* liens = FBaseXiVlm->XiRelationPeriodeNotationClasse();
+  const uint32_t lien = liens->NumeroRelation(ADocument.Classe, ADocument.Periode);
+  TypeRelationPeriodeNotationClasse relation;
+  if (lien == 0 || !liens->TryLireArticle(lien, relation)) return false;
+  const TDateTime publication = AReleve ? relation.DatePublicationReleve : relation.DatePublicationBulletin;
+  if (!(FBaseXiVlm->ParametresAnnee()->BornerDate(Date()) < publication)) return false;
+  FXmlDonnee->Utilitaire()->CreerString(AParametres.Noeud, u"Message",
+                                        Format(LoadResString(AMessage), {FormatDateTime(u"dd/mm/yy", publication)}));
+  return true;
+}
+
+void TRequeteHttpBulletins::AjouterClasseEtServices(
+    const TypeParametresHttpConsultation& AParametres, const TypeDocument& ADocument,
+    const TypeListeCardinal& ABulletins, const TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageMaquette& AAffichage,
+    const TUtilitaireHttpBulletinEtReleve::TypeTabParametresAffichageImpression& AImpression,
+    uint32_t AMaquetteReleve) const {
+  TUtilitaireHttpBulletinEtReleve* builder = FUtilitaires->UtilitaireBulletinEtReleve();
+  const IXMLNode& reponse = AParametres.Noeud;
+  FXmlDonnee->FClasse->CreerNoeud(reponse, u"Classe", ADocument.Classe, -1, u"", false, true);
+  builder->AjouterParametresAffichage(reponse, ABulletins, ADocument.Classe, AAffichage);
+  const IXMLNode services = FXmlDonnee->Utilitaire()->CreerNoeud(reponse, u"ListeServices", -1, u"");
+  builder->AjouterServices(services, ADocument.Eleve, AImpression, AAffichage, AParametres.GenreEspace,
+                           ADocument.Periode, AParametres.NumeroUtilisateur, AMaquetteReleve,
+                           ABulletins.Count() > 0 ? ABulletins.Element(0) : 0, ADocument.Classe);
+}
+
+TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageImpression TRequeteHttpBulletins::Impression(
+    const TypeOptionsImpressionServiceBulletin& AOptions, bool AAnnotation) {
+  TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageImpression p;
+  p.AvecService_DevoirAbsent = AOptions.Contient(OISB_Absent);
+  p.AvecService_DevoirNonNote = AOptions.Contient(OISB_NonNote);
+  p.AvecService_DevoirDispense = AOptions.Contient(OISB_Dispense);
+  p.AvecService_DevoirInapte = AOptions.Contient(OISB_Inapte);
+  p.AvecService_DevoirNonRendu = AOptions.Contient(OISB_NonRendu);
+  p.AvecService_SansNotation = AOptions.Contient(OISB_AucuneNotation);
+  p.AvecService_SansDevoir = AOptions.Contient(OISB_SansDevoir);
+  p.AvecService_CoefficientNul = AOptions.Contient(OISB_CoeffNul);
+  p.AvecService_SansAppreciation = AOptions.Contient(OISB_SansAppreciation);
+  p.AvecMoyenne_Annotation = AAnnotation;
+  return p;
+}
+
+
+uint32_t TRequeteHttpBulletins::NumeroPeriodePredefinie(uint32_t APeriode) const {
+  TXiPeriodeNotation* periodes = FBaseXiVlm->XiPeriodeNotation();
+  if (APeriode == 0 || !periodes->EstPeriodePredefinie(APeriode)) return 0;
+  return static_cast<uint32_t>(periodes->GenrePeriodePredefinie(APeriode)) + 1;
 }
 
 // ------------------------------------------------------------ general appreciations

@@ -7,12 +7,18 @@
 // (VlmUtilitaireHttpBulletinEtReleve.h) writes the lines, the absence
 // summary and the averages; this page chooses the report card, fills the
 // display and print parameters and writes the rest. Before the report
-// card's publication date a family gets only the date it will come.
-// Keeps no state between calls. Main thread only.
+// card's publication date a family gets only the date it will come. The
+// mark statement's page (VlmRequeteHttpReleve.h) makes its selection the
+// same way and writes its own document instead. Keeps no state between
+// calls. Main thread only.
 #include <cstdint>
 
+#include "foundation/TypeListe.h"
+#include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
+#include "platform/Ressources.h"
 #include "platform/Texte.h"
 #include "tables/reference/TableTrv_PilierDeCompetence.h"
+#include "tables/reference/Type_ConfigurationImpressionServiceBulletin.h"
 #include "web/RequeteHttpConsultation.h"
 
 class TBaseXiVlm;
@@ -25,12 +31,47 @@ class TRequeteHttpBulletins : public TRequeteHttpConsultation {
  public:
   using TRequeteHttpConsultation::TRequeteHttpConsultation;
   void Traiter(TypeParametresHttpConsultation& AParametres) override;
+  // The print settings' cases in which a line is kept (member i, the i-th
+  // flag of the record) and whether a special average is written as such.
+  static TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageImpression Impression(
+      const TypeOptionsImpressionServiceBulletin& AOptions, bool AAnnotation);
+
+ protected:
+  // What the document's page knows once the selection is made: the pupil,
+  // the period and its choice, the class the document is shown for.
+  struct TypeDocument {
+    uint32_t Eleve = 0;
+    uint32_t Periode = 0;
+    TypeChoixNotation Choix{};
+    uint32_t Classe = 0;
+  };
+  // The document itself, written after "Editable" with the selection, the
+  // teacher and the cursors in place: here the report card.
+  virtual void AjouterDocument(TypeParametresHttpConsultation& AParametres, const TypeDocument& ADocument);
+  // Outside the teachers' space, before the document's publication date
+  // (the mark statement's or the report card's, AReleve), "Message" with
+  // the text of AMessage and the date as "dd/mm/yy": true, and the page
+  // writes nothing more.
+  bool AnnoncerPublication(const TypeParametresHttpConsultation& AParametres, const TypeDocument& ADocument,
+                           bool AReleve, const TResourceString& AMessage) const;
+  // "Classe", "ParametresAffichage" and "ListeServices" with the pupil's
+  // lines; AMaquetteReleve 0 for a report card, ABulletins empty for a mark
+  // statement.
+  void AjouterClasseEtServices(const TypeParametresHttpConsultation& AParametres, const TypeDocument& ADocument,
+                               const TypeListeCardinal& ABulletins,
+                               const TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageMaquette& AAffichage,
+                               const TUtilitaireHttpBulletinEtReleve::TypeTabParametresAffichageImpression& AImpression,
+                               uint32_t AMaquetteReleve) const;
+  // The predefined number of the period (1 to 3 trimesters, 4 and 5
+  // half-years, 6 the year); 0 for a period of the school's own.
+  uint32_t NumeroPeriodePredefinie(uint32_t APeriode) const;
 
  private:
-  // The whole report card of AEleve for the period of the selection; the
-  // program-wide teacher and cursors are given back on every path.
-  void AjouterBulletin(TypeParametresHttpConsultation& AParametres, uint32_t AEleve, uint32_t APeriode,
-                       TypeChoixNotation AChoix, uint32_t AClasse);
+  // The selection of the period, the teacher (the user in the teachers'
+  // space, none elsewhere) and the cursors of the period, the pupil and the
+  // class set for the document, and given back on every path.
+  void AjouterAvecSelection(TypeParametresHttpConsultation& AParametres, uint32_t AEleve, uint32_t APeriode,
+                            TypeChoixNotation AChoix, uint32_t AClasse);
   void AjouterAppreciations(const IXMLNode& APere, const TypeParametresHttpConsultation& AParametres,
                             const TypeBulletin& ABulletin, uint32_t AEleve, uint32_t APeriode,
                             uint32_t AClasse) const;

@@ -10,6 +10,7 @@
 #include "foundation/TypeEnsemble.h"
 #include "foundation/TypeListe.h"
 #include "pages/ListeUtilitaires.h"
+#include "pages/VlmRequeteHttpBulletins.h"
 #include "pages/VlmUtilitaireHttpBulletinEtReleve.h"
 #include "platform/DateHeure.h"
 #include "platform/Format.h"
@@ -63,24 +64,6 @@ TBulletinConseil::TypeParametresAffichageMaquette AffichageDuConseil(const TypeB
   affichage.NombreAppreciations = 1;
   affichage.NombreMoyennesPeriodes = 0;
   return affichage;
-}
-
-// The report card's printing options: member i of the set is the i-th flag
-// of the record.
-TBulletinConseil::TypeParametresAffichageImpression ImpressionDuConseil(
-    const TypeOptionsImpressionServiceBulletin& AOptions, bool AAnnotation) {
-  TBulletinConseil::TypeParametresAffichageImpression impression;
-  impression.AvecService_DevoirAbsent = AOptions.Contient(OISB_Absent);
-  impression.AvecService_DevoirNonNote = AOptions.Contient(OISB_NonNote);
-  impression.AvecService_DevoirDispense = AOptions.Contient(OISB_Dispense);
-  impression.AvecService_DevoirInapte = AOptions.Contient(OISB_Inapte);
-  impression.AvecService_DevoirNonRendu = AOptions.Contient(OISB_NonRendu);
-  impression.AvecService_SansNotation = AOptions.Contient(OISB_AucuneNotation);
-  impression.AvecService_SansDevoir = AOptions.Contient(OISB_SansDevoir);
-  impression.AvecService_CoefficientNul = AOptions.Contient(OISB_CoeffNul);
-  impression.AvecService_SansAppreciation = AOptions.Contient(OISB_SansAppreciation);
-  impression.AvecMoyenne_Annotation = AAnnotation;
-  return impression;
 }
 
 // The report card shows that stage of the orientation and the period is
@@ -204,8 +187,8 @@ void TRequeteHttpConseilDeClasse::Traiter(TypeParametresHttpConsultation& AParam
 
   const TParametresImpression& options = *FBaseXiVlm->ParametresImpression();
   const TBulletinConseil::TypeTabParametresAffichageImpression impression = {
-      ImpressionDuConseil(options.GetOptionsServiceBulletin(), options.GetImprimerAnnotationBulletin()),
-      ImpressionDuConseil(options.GetOptionsSousServiceBulletin(), options.GetImprimerAnnotationBulletin())};
+      TRequeteHttpBulletins::Impression(options.GetOptionsServiceBulletin(), options.GetImprimerAnnotationBulletin()),
+      TRequeteHttpBulletins::Impression(options.GetOptionsSousServiceBulletin(), options.GetImprimerAnnotationBulletin())};
   const IXMLNode services = produit.CreerNoeud(AParametres.Noeud, u"ListeServices", -1, u"");
   bulletins.AjouterServices(services, eleve, impression, affichage, AParametres.GenreEspace, periode,
                             AParametres.NumeroUtilisateur, 0, maquette, classe);

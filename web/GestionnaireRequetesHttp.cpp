@@ -27,6 +27,7 @@
 #include "pages/VlmRequeteHttpCompteGadgets.h"
 #include "pages/VlmRequeteHttpLiveEdu.h"
 #include "pages/VlmRequeteHttpBulletins.h"
+#include "pages/VlmRequeteHttpReleve.h"
 #include "pages/VlmRequeteHttpCompetences.h"
 #include "pages/VlmRequeteHttpConfirmationTransfertDeFichier.h"
 #include "pages/VlmRequeteHttpInformationsEntreprise.h"
@@ -249,6 +250,7 @@ const TypeFabriqueConsultation cFabriquesConsultations[] = {
     {u"TRequeteHttpListeServicesDEvaluation", CreerConsultation<TRequeteHttpListeServicesDEvaluation>},
     {u"TRequeteHttpListeCompetences", CreerConsultation<TRequeteHttpListeCompetences>},
     {u"TRequeteHttpBulletins", CreerConsultation<TRequeteHttpBulletins>},
+    {u"TRequeteHttpReleve", CreerConsultation<TRequeteHttpReleve>},
     {u"TRequeteHttpListeLVE", CreerConsultation<TRequeteHttpListeLVE>},
     {u"TRequeteHttpListePaliers", CreerConsultation<TRequeteHttpListePaliers>},
     {u"TRequeteHttpCompetence", CreerConsultation<TRequeteHttpCompetence>},

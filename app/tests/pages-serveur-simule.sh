@@ -8,7 +8,8 @@
 # requests and compares the answers, row tokens mapped back through the
 # session (app/tests/pages_serveur_simule.py); a pupil naming another pupil
 # in "PageEmploiDuTemps" and a guardian naming another family's child in
-# "PageCompteEleve" get nothing; a teacher's upload holds his session until
+# "PageCompteEleve" get nothing, nor do the pupil and the guardian naming
+# another pupil in "PageReleve"; a teacher's upload holds his session until
 # "ConfirmationTransfertDeFichier"; the guardian's result graphs are PNGs.
 #
 # pages-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>

@@ -7,7 +7,9 @@ golden answer, tokens standing for the idents throughout the session
 (tools/ClientEspaces/reponses_attendues.py). Then a pupil naming another
 pupil in "PageEmploiDuTemps" with a token of his own session gets the
 empty answer of the request check, and so does a guardian naming in
-"PageCompteEleve" a child of another family; a teacher's session whose
+"PageCompteEleve" a child of another family, and the pupil and the
+guardian naming another pupil in "PageReleve", where their own mark
+statement is served; a teacher's session whose
 upload is on its way serves nothing until "ConfirmationTransfertDeFichier"
 ends the transfer, then serves again; the guardian's GET of his child's
 result graph answers a PNG of the asked size (bars and spider).
@@ -39,6 +41,7 @@ ONGLET_EMPLOI_DU_TEMPS = 16
 ONGLET_SAISIE_CAHIER_DE_TEXTES = 28
 ONGLET_INFOS_PERSO = 49
 ONGLET_COMPTE_ELEVE = 22
+ONGLET_RELEVE = 12
 # The graph image: the widest the program draws, and the two kinds asked
 # (3 the bars, any other the spider).
 LARGEUR_MAX_GRAPHE = 1920
@@ -225,6 +228,60 @@ def refus_parent(sessions, port, table):
     return 0
 
 
+def refus_releve(sessions, port, table):
+    """The pupil and the guardian ask "PageReleve" for the period their
+    login offers in the mark statement's tab: the pupil's own statement, the
+    guardian's child's, is served; the same request naming another pupil
+    (for the guardian, a pupil of another family) with a genuine token of
+    the session gets the empty answer of the request check. Answers the
+    number of failures."""
+    echecs = 0
+    for compte, espace, source in (("eleve", ESPACE_ELEVE, "127.0.5.250"), ("parent", ESPACE_PARENT, "127.0.5.249")):
+        session = session_de(sessions, port, table, compte, espace, source)
+        if not session.connectee:
+            print("ECHEC relevé : %s ne se connecte pas" % compte)
+            echecs += 1
+            continue
+        onglet = session.authentification.find(".//Onglet[@G='%d']/Periode" % ONGLET_RELEVE)
+        if espace == ESPACE_PARENT:
+            siens = enfants_de(session)
+        else:
+            membre = session.authentification.find(".//Ressource")
+            siens = [membre.get("N")] if membre is not None else []
+        if onglet is None or not siens:
+            print("ECHEC relevé : la connexion de %s n'offre ni période ni élève" % compte)
+            echecs += 1
+            continue
+        membre = '<Membre G="4" N="%s"/>' % siens[0] if espace == ESPACE_PARENT else ""
+
+        def demander(jeton):
+            requete = ET.fromstring('<PageReleve><_Signature_><Onglet G="%d"/>%s</_Signature_><Eleve N="%s" G="4"/>'
+                                    '<Periode N="%s" G="2"/></PageReleve>'
+                                    % (ONGLET_RELEVE, membre, jeton, onglet.get("N")))
+            return session.appeler("PageReleve", requete)
+
+        propre, erreur = demander(siens[0])
+        if propre is None or erreur is not None or propre.find("ListeServices") is None:
+            print("ECHEC relevé : %s n'obtient pas son relevé (%s)"
+                  % (compte, ET.tostring(propre)[:300] if propre is not None else erreur))
+            echecs += 1
+            continue
+        autres = sorted((int(i), j) for j, i in session.correspondance.ident_de.items()
+                        if i.isdigit() and 1 < int(i) <= 100 and j not in siens)
+        if not autres:
+            print("ECHEC relevé : pas de jeton d'un autre élève dans la session de %s" % compte)
+            echecs += 1
+            continue
+        reponse, erreur = demander(autres[0][1])
+        if not refusee(reponse, erreur):
+            print("ECHEC relevé : %s obtient le relevé de l'élève %d : %s"
+                  % (compte, autres[0][0], ET.tostring(reponse)[:300] if reponse is not None else erreur))
+            echecs += 1
+        else:
+            print("OK relevé : %s obtient son relevé et ne peut nommer un autre élève (%d)" % (compte, autres[0][0]))
+    return echecs
+
+
 def transfert(port, table):
     """A teacher's session announces a file and posts it: until
     "ConfirmationTransfertDeFichier" it serves nothing else; the
@@ -327,6 +384,7 @@ def main():
     ecarts = jouer(cas, sessions, port, table)
     ecarts += refus_eleve(sessions, port, table)
     ecarts += refus_parent(sessions, port, table)
+    ecarts += refus_releve(sessions, port, table)
     ecarts += transfert(port, table)
     ecarts += graphe_parent(sessions, port, table)
     print("%d cas, %d écarts" % (len(tous), ecarts))

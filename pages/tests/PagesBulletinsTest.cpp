@@ -7,6 +7,7 @@
 #include "domain/VlmEleve.h"
 #include "domain/VlmRelationEleveResponsable.h"
 #include "pages/VlmRequeteHttpBulletins.h"
+#include "pages/tests/DocumentsEleveEssai.h"
 #include "pages/tests/PagesEssai.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
@@ -27,43 +28,13 @@ using PagesEssai::TSessionEssai;
 
 Chaine Texte(uint32_t AValeur) { return UIntToStr(AValeur); }
 
-// The ident of a predefined period (trimesters 1 to 3).
-uint32_t IdentTrimestre(TypeGenrePeriodeNotation AGenre) {
-  PagesEssai::TBaseEssaiCourante courante;
-  TXiPeriodeNotation& periodes = *PagesEssai::Base().XiPeriodeNotation();
-  return periodes.GetIdentDeNumero(periodes.NumeroPeriodePredefinie(AGenre));
-}
+using DocumentsEleveEssai::ElevesEssai;
+using DocumentsEleveEssai::IdentTrimestre;
+using DocumentsEleveEssai::Parametres;
+using DocumentsEleveEssai::TEleves;
 
-// The page's parameters: the pupil (ident), the period with the choice G.
-Chaine Parametres(uint32_t AEleve, uint32_t APeriode, uint32_t AChoix) {
-  return u"<Eleve N=\"" + Texte(AEleve) + u"\" G=\"4\"/><Periode N=\"" + Texte(APeriode) + u"\" G=\"" +
-         Texte(AChoix) + u"\"/>";
-}
-
-// A guardian's request names the child as member in its signature.
 TReponse PageParent(TSessionEssai& ASession, uint32_t AEleve, const Chaine& AContenu) {
-  return ASession.Appeler(u"PageBulletins", u"<PageBulletins><_Signature_><Onglet G=\"" + Texte(Onglet_Bulletin) +
-                                                u"\"/><Membre G=\"4\" N=\"" + Texte(AEleve) +
-                                                u"\"/></_Signature_>" + AContenu + u"</PageBulletins>");
-}
-
-struct TEleves {
-  uint32_t Eleve = 0;       // ESSAI.ELEVE, 6A's pupil of rank 0
-  uint32_t Frere = 0;       // his brother, rank 1
-};
-
-TEleves ElevesEssai() {
-  TEleves e;
-  TSessionEssai eleve("eleve", Espace_Eleve);
-  TSessionEssai parent("parent", Espace_Parent);
-  EXPECT_TRUE(eleve.Connectee() && parent.Connectee());
-  PagesEssai::TBaseEssaiCourante courante;
-  e.Eleve = PagesEssai::IdentEleve(eleve.Utilisateur());
-  const TypeListeCardinal enfants =
-      TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(parent.Utilisateur());
-  for (int32_t i = 0; i < enfants.Count(); ++i)
-    if (enfants.Element(i) != eleve.Utilisateur()) e.Frere = PagesEssai::IdentEleve(enfants.Element(i));
-  return e;
+  return DocumentsEleveEssai::PageParent(ASession, u"PageBulletins", Onglet_Bulletin, AEleve, AContenu);
 }
 
 // The number of element children of the answer's root.

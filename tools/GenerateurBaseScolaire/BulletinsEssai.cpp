@@ -729,12 +729,14 @@ void TBulletinsEssai::Dossiers() {
           {{GE_Dispense, dispense, true}});
 }
 
-// The tabs of the report card, the class council, the files (parents
-// only), the brevet record and the result graph published in the families'
-// spaces.
+// The tabs of the report card, the mark statement, the class council, the
+// files (parents only), the brevet record and the result graph published in
+// the families' spaces.
 void TBulletinsEssai::Onglets() {
   PublierOnglets(B, {{Espace_Eleve, Onglet_Bulletin},
                      {Espace_Parent, Onglet_Bulletin},
+                     {Espace_Eleve, Onglet_Releve},
+                     {Espace_Parent, Onglet_Releve},
                      {Espace_Eleve, Onglet_ConseilDeClasse},
                      {Espace_Parent, Onglet_ConseilDeClasse},
                      {Espace_Parent, Onglet_Dossier},

@@ -1,0 +1,47 @@
+#include "pages/tests/DocumentsEleveEssai.h"
+
+#include <gtest/gtest.h>
+
+#include "base/BaseXiVlm.h"
+#include "domain/VlmRelationEleveResponsable.h"
+#include "platform/Conversions.h"
+
+namespace DocumentsEleveEssai {
+
+uint32_t IdentTrimestre(TypeGenrePeriodeNotation AGenre) {
+  PagesEssai::TBaseEssaiCourante courante;
+  TXiPeriodeNotation& periodes = *PagesEssai::Base().XiPeriodeNotation();
+  return periodes.GetIdentDeNumero(periodes.NumeroPeriodePredefinie(AGenre));
+}
+
+Chaine Parametres(uint32_t AEleve, uint32_t APeriode, uint32_t AChoix) {
+  return u"<Eleve N=\"" + UIntToStr(AEleve) + u"\" G=\"4\"/><Periode N=\"" + UIntToStr(APeriode) + u"\" G=\"" +
+         UIntToStr(AChoix) + u"\"/>";
+}
+
+PagesEssai::TReponse PageParent(PagesEssai::TSessionEssai& ASession, const Chaine& AFonction, uint32_t AOnglet,
+                                uint32_t AMembre, const Chaine& AContenu) {
+  return ASession.Appeler(AFonction, u"<" + AFonction + u"><_Signature_><Onglet G=\"" + UIntToStr(AOnglet) +
+                                         u"\"/><Membre G=\"4\" N=\"" + UIntToStr(AMembre) + u"\"/></_Signature_>" +
+                                         AContenu + u"</" + AFonction + u">");
+}
+
+TEleves ElevesEssai() {
+  TEleves e;
+  PagesEssai::TSessionEssai eleve("eleve", Espace_Eleve);
+  PagesEssai::TSessionEssai parent("parent", Espace_Parent);
+  PagesEssai::TSessionEssai troisieme("parent-troisieme", Espace_Parent);
+  EXPECT_TRUE(eleve.Connectee() && parent.Connectee() && troisieme.Connectee());
+  PagesEssai::TBaseEssaiCourante courante;
+  e.Eleve = PagesEssai::IdentEleve(eleve.Utilisateur());
+  const TypeListeCardinal enfants =
+      TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(parent.Utilisateur());
+  for (int32_t i = 0; i < enfants.Count(); ++i)
+    if (enfants.Element(i) != eleve.Utilisateur()) e.Frere = PagesEssai::IdentEleve(enfants.Element(i));
+  const TypeListeCardinal autres =
+      TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(troisieme.Utilisateur());
+  if (autres.Count() > 0) e.Autre = PagesEssai::IdentEleve(autres.Element(0));
+  return e;
+}
+
+}  // namespace DocumentsEleveEssai
