@@ -6,6 +6,7 @@
 #include "domain/NumerosCoursAnnulation.h"
 #include "domain/TraitementsNettoyage.h"
 #include "domain/VlmColon.h"
+#include "domain/VlmEleve.h"
 #include "domain/VlmGlobales.h"
 #include "domain/VlmImportOrientations.h"
 #include "domain/VlmPunition.h"
@@ -14,6 +15,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ObjetInterfacable.h"
 #include "link/FermetureBaseDomaine.h"
+#include "link/UtilisateurConnecteDomaine.h"
 #include "storage/TraitementsExternesBase.h"
 
 // Frees the catalogue at exit.
@@ -66,6 +68,24 @@ class TFermetureBaseDomaine : public TObjetInterfacable, public IFermetureBaseDo
   }
 };
 
+// What the link's data module records at login: the ident of a login in
+// modification is the current teacher's ident, the one of a login in
+// restricted modification the current staff member's, which the rights
+// tests of the current persons read.
+class TUtilisateurConnecteDomaine : public TObjetInterfacable, public IUtilisateurConnecteDomaine {
+ public:
+  TUtilisateurConnecteDomaine() : TObjetInterfacable(true) {}
+
+  void SetIdentUtilisateurConnecte(uint32_t AIdent) override { VlmEleve::SetIdentProfesseurCourant(AIdent); }
+  void SetIdentUtilisateurConnecteRestreint(uint32_t AIdent) override { VlmEleve::SetIdentPersonnelCourant(AIdent); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TUtilisateurConnecteDomaine, IUtilisateurConnecteDomaine>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
 }  // namespace
 
 void DeclarerDomaine() {
@@ -75,6 +95,8 @@ void DeclarerDomaine() {
       IInitialisationBaseDomaine::IID, IPtr<IInterface>((new TInitialisationBaseDomaine())->CommeInterface()));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFermetureBaseDomaine::IID, IPtr<IInterface>((new TFermetureBaseDomaine())->CommeInterface()));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IUtilisateurConnecteDomaine::IID, IPtr<IInterface>((new TUtilisateurConnecteDomaine())->CommeInterface()));
   DeclarerOperationsNettoyage();
   CriteresExtraction::InitialiserAuDemarrage();
   CorrectionsApresChargement::Declarer();

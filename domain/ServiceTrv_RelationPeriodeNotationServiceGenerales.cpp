@@ -147,7 +147,7 @@ void MoyennesDesElevesDansService(TypeGenreRessource AGenreRessource, uint32_t A
                                   TypeNote& AMoyenneNette, TypeNote& AMoyenneBrute) {
   TBaseXiTrv* base = BaseGenerales();
   const TypeService* service = RecordSiExiste(*base->XiService(), ANumeroService);
-  const bool facultatif = service != nullptr && service->Facultatif;
+  const bool facultatif = service != nullptr && TService::EstServiceFacultatif(*service);
   const std::array<uint32_t, 5> cle{ANumeroService, static_cast<uint32_t>(AGenreRessource), ARessource,
                                     AAvecServicesRattaches ? 1u : 0u, AAvecSousServices ? 1u : 0u};
   const std::vector<uint32_t> figures = FiguresDesEleves(TMemoMoyennes::cFiguresElevesDansService, cle, [&] {
@@ -192,7 +192,7 @@ void MoyennesGeneralesDEleveSurServices(uint32_t AEleve, const TypeEnsembleCardi
     const uint32_t numero = AServices.Element(i);
     const TypeService* service = RecordSiExiste(*base->XiService(), numero);
     if (service == nullptr || service->GenreService != GS_Matiere) continue;
-    const bool facultatif = service->Facultatif;
+    const bool facultatif = TService::EstServiceFacultatif(*service);
     TypeNote brute;
     TypeNote nette;
     MoyennesDEleveDansService(AEleve, numero, AProfesseur, AClasse, true, true, brute, nette, AClasse);

@@ -99,8 +99,9 @@ TypeListeCardinal TAbsence::ListeAbsencesDEleve(uint32_t ANumeroEleve, TDateTime
   for (int32_t i = 0; i < absences.Count(); ++i) {
     TypeAbsenceEleve absence{};
     if (!base.XiAbsenceEleve()->TryLireArticle(absences.Element(i), absence)) continue;
-    if (places->DateDePlace(absence.PlaceDebut) <= std::trunc(ADateFin) &&
-        places->DateDePlace(absence.PlaceFin) >= std::trunc(ADateDebut))
+    // The dates of the places are whole days, compared with the dates as
+    // given, time of day included.
+    if (places->DateDePlace(absence.PlaceDebut) <= ADateFin && places->DateDePlace(absence.PlaceFin) >= ADateDebut)
       liste.Ajouter(absences.Element(i));
   }
   return liste;

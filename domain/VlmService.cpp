@@ -615,8 +615,11 @@ bool TService::EstServiceMatiereAutonome() {
 
 bool TService::EstServiceFacultatif() {
   TypeService service;
-  return LireCourant(TableServices(), service) && service.GenreService == GS_Matiere &&
-         service.IdentServiceRattachement == 0 && service.Facultatif;
+  return LireCourant(TableServices(), service) && EstServiceFacultatif(service);
+}
+
+bool TService::EstServiceFacultatif(const TypeService& AService) {
+  return AService.GenreService == GS_Matiere && AService.IdentServiceRattachement == 0 && AService.Facultatif;
 }
 
 bool TService::EstEnCoEnseignementCourant() {

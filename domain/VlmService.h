@@ -97,6 +97,9 @@ class TService {
   // ---- Tests (current service)
   static bool EstServiceMatiereAutonome();
   static bool EstServiceFacultatif();
+  // The same for a service's record: the Facultatif flag of a subject
+  // service not attached to another; False for any other service.
+  static bool EstServiceFacultatif(const TypeService& AService);
   static bool EstEnCoEnseignementCourant();
   // Whether the current service fits the marking-period selection: always
   // unless the selection takes the default periods; then the marking kind

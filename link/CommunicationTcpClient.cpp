@@ -252,6 +252,7 @@ bool TCommunicationTcpClient::OrdreReseauAutorise(int32_t, const Chaine&, int32_
 }
 
 void TCommunicationTcpClient::DelierEvenementsClient() {
+  SurIdentificationRecue = {};
   SurReponseOrdreUtil = {};
   SurDebutRequete = {};
   SurFinRequete = {};
@@ -399,6 +400,7 @@ bool TCommunicationTcpClient::TraiterIdentConnexion(const TSockAddrIn&, const Ty
     if (ident == IdentConnexion) return true;
     IdentConnexion = AInfosEchange.IdentConnexion;
   }
+  if (SurIdentificationRecue) SurIdentificationRecue(this, parent, ident);
   FTraceDebugME = std::make_unique<TTraceSimple>(
       cNomTraceDebugME, false, 1, true,
       NetBaseChemins::ChangerExtension(CheminExecutable(), Format(u".DebugME_%d.traces", {ident})));

@@ -172,6 +172,10 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   TypeInfosEchange InfosPourClient(int32_t AIdentConnexion) const;
 
   // Events.
+  // A CM_ENVOYER_IDENT_CONNEXION was taken (not the repeat of the known
+  // identifier): before the connection's trace is opened and before
+  // SurIdentConnexion.
+  TSurIdentificationRecue SurIdentificationRecue;
   TSurReponseOrdreUtil SurReponseOrdreUtil;
   TSurRequeteServeur SurDebutRequete;
   TSurRequeteServeur SurFinRequete;

@@ -11,6 +11,7 @@
 #include "foundation/TraceSimple.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "link/CommunicationTcpClient.h"
+#include "link/CommunicationUdpClient.h"
 #include "link/EnregistrementsCommunication.h"
 #include "link/GestionBaseUtilisateurs.h"
 #include "link/GestionUtilisateurConnecte.h"
@@ -23,6 +24,8 @@
 #include "link/RessourcesFicheNetClient.h"
 #include "link/ServeurHttpLien.h"
 #include "link/TelechargeurNetBase.h"
+#include "link/UtilisateurConnecteDomaine.h"
+#include "platform/AdressesIPv4.h"
 #include "platform/ApplicationPlateforme.h"
 #include "platform/BoucleMessages.h"
 #include "platform/DateHeure.h"
@@ -254,6 +257,7 @@ void TFicheNetClient::ClientSurActivationTcp(TObject*) {
 void TFicheNetClient::ClientSurDesactivationTcp(TObject*) {
   MasquerProgression();
   NetUser::SetNomBaseChargee(Chaine());
+  UtilisateurConnecteDomaine::Oublier();
   if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserDeconnecte();
   FermerServeursPublication();
 }
@@ -269,12 +273,14 @@ void TFicheNetClient::ClientConnexionServeur(TObject*, int32_t, int32_t) {
 
 void TFicheNetClient::ClientSurDeconnexionServeur(TObject*, int32_t, int32_t) {
   NetUser::SetNomBaseChargee(Chaine());
+  UtilisateurConnecteDomaine::Oublier();
   if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserDeconnecte();
   EcrireJournal(LoadResString(rsLienDeconnecteDuServeur));
   FermerServeursPublication();
 }
 
-bool TFicheNetClient::ClientSurReceptionHostServeur(TObject*, int32_t, const TypeEnvoiHostServeur& AHost) {
+bool TFicheNetClient::ClientSurReceptionHostServeur(TObject*, int32_t AIdentConnexion,
+                                                   const TypeEnvoiHostServeur& AHost) {
   // The data client reports the records of both transports as its own; the
   // discovery is down once the TCP link is up.
   if (FClient->ConnecteEnTcp() && !FClient->UdpActif()) {
@@ -282,8 +288,26 @@ bool TFicheNetClient::ClientSurReceptionHostServeur(TObject*, int32_t, const Typ
     FIdentifiantBase = AHost.IdentifiantBase.EnChaine();
     NetUser::SetNomBaseChargee(FNomFichierBase);
     if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->PasserConnecte();
+  } else if (FClient->UdpActif() && FServeursSignales.insert(AIdentConnexion).second) {
+    // A server found by the discovery, once (it answers every 5 s): the
+    // line the client screen's list would show.
+    const TypeServeurIP* serveur = FClient->CommunicationUdp()->ServeursPresents().TrouverParIdent(AIdentConnexion);
+    EcrireJournal(Format(LoadResString(rsLienServeurTrouve),
+                         {AHost.Host.EnChaine(), serveur != nullptr ? TexteIPv4(serveur->Adresse.sin_addr) : Chaine(),
+                          static_cast<int32_t>(AHost.PortTCP), AHost.NomFichier.EnChaine(),
+                          TexteVersionFiche(AHost.VersionBase.EnTypeVersion())}));
   }
   return true;
+}
+
+void TFicheNetClient::JournaliserServeursConnus() {
+  const TXiServeursIP* serveurs = ParametresClient::ServeursIP();
+  if (serveurs == nullptr) return;
+  for (const TypeServeursIP& serveur : serveurs->Lignes())
+    if (serveur.HorsEtablissement == 0 && !serveur.NomMachine.EnChaine().empty())
+      EcrireJournal(Format(LoadResString(rsLienServeurConnu), {serveur.NomMachine.EnChaine(),
+                                                               serveur.NomPort.EnChaine(),
+                                                               serveur.Designation.EnChaine()}));
 }
 
 void TFicheNetClient::TraiterMauvaisFormatEchangeDonneesTcp(const TSockAddrIn&, const Chaine&, const Chaine&) {
@@ -339,11 +363,13 @@ void TFicheNetClient::ClientDeconnexionApplicatif(TObject*, int32_t, TypeModeDec
   }
 }
 
-void TFicheNetClient::ClientSurReponseLogin(TObject*, int32_t, uint8_t, uint32_t, uint32_t,
+void TFicheNetClient::ClientSurReponseLogin(TObject*, int32_t, uint8_t, uint32_t, uint32_t AIdentEtendu,
                                             TypeStatutConnection, TypeResultatReponseLogin AResultat) {
   const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche();
   switch (AResultat) {
     case LoginOk:
+      // Who the domain layer's rights are worked out for.
+      UtilisateurConnecteDomaine::EnregistrerLogin(FClient->StatutDemande, AIdentEtendu);
       // The login has just brought the users base.
       DonnerAuthentificationServiceWeb();
       if (machine) machine->PasserLogue();
@@ -361,6 +387,7 @@ void TFicheNetClient::ClientSurReponseLogin(TObject*, int32_t, uint8_t, uint32_t
       break;
     case ConnexionRefusee:
       FClient->Deloguer(0);
+      UtilisateurConnecteDomaine::Oublier();
       if (machine) machine->PasserDeconnecte();
       return;
     default: break;
@@ -476,12 +503,15 @@ bool TFicheNetClient::DemanderOuQuitterModeExclusif(bool AQuitter, uint8_t AActi
   if (!FClient->TcpActif() || AQuitter == FClient->HorsModeExclusif()) return true;
   if (AQuitter) {
     int32_t reponse = cBoutonOui;
+    // Nobody is there to say the changes are worth keeping (the question
+    // comes after a base that failed to load): without screens the answer
+    // is No, so that nothing is saved to the main server nor validated.
     if (!ASansConfirmation)
       reponse = PoserQuestion(LoadResString(rsLienTitreUsageExclusif),
                               LoadResString(rsLienTitreUsageExclusif) + u"\r\n" +
                                   LoadResString(rsLienQuitterModeExclusif) + u"\r\n" +
                                   LoadResString(rsLienEnregistrerModifications),
-                              cBoutonOui);
+                              cBoutonNon);
     if (reponse == cBoutonAnnuler) return false;
     if (reponse == cBoutonOui) {
       TracerDebugME(u"Envoi de la base suite à un retour de mode exclusif en validant");

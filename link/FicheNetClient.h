@@ -17,13 +17,15 @@
 // The program has no screens: a message box is a line of the application's
 // journal followed by the self-closing box's pause (DelaiMessage, 5,000 ms)
 // during which the application's idle processing is off, so that the state
-// machine waits; questions take their default answer; there are no wait
-// windows. The application creates one instance at start (reachable through
+// machine waits; questions take their default answer (No to the saving of
+// the base when the exclusive mode is left: nothing is sent to the main
+// server without someone to ask for it); there are no wait windows. The application creates one instance at start (reachable through
 // FicheNetClient::Instance()) and frees it at stop. Main thread only.
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Type_ProduitMorvaneKelsa.h"
@@ -97,6 +99,12 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
 
   // The server's version check of the host record (see the .cpp).
   bool VerifierVersionServeur(const TypeVersion& AVersion);
+
+  // Without screens nobody picks a server: the search for servers writes to
+  // the journal what the client screen's two lists would show, the known
+  // servers of Client.cfg (here) and each server the discovery finds (once,
+  // with its address, TCP port, base and version), and connects to none.
+  void JournaliserServeursConnus();
 
   // ---- state
   const Chaine& MessageDiffere() const { return FMessageDiffere; }
@@ -187,6 +195,9 @@ class TFicheNetClient : public TObjetInterfacable, public IGestionClient {
   IPtr<IProgression> FProgression;
   std::unique_ptr<TMkClientDonnees> FClient;
   bool FMiseAJourEnCours = false;
+  // The discovery's servers already journalled (their identifiers are never
+  // reused).
+  std::set<int32_t> FServeursSignales;
 };
 
 namespace FicheNetClient {

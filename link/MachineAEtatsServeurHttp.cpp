@@ -15,6 +15,7 @@
 #include "link/I_GestionCacheNetBase.h"
 #include "link/InformationsConnexion.h"
 #include "link/MkClient.h"
+#include "link/NetUser.h"
 #include "link/ServeurHttpLien.h"
 #include "link/TelechargeurNetBase.h"
 #include "platform/DateHeure.h"
@@ -93,7 +94,12 @@ void TEtatServeurHttpRechercheDeServeursSuspendue::SurIdle(bool& aDone) {
 void TEtatServeurHttpEnRechercheDeServeurs::SurArrivee(TEtatConnexionClient*) {
   DefinirEtatServeurHttp(EPS_EnRechercheServeurs);
   TMachineAEtatsServeurHttp* machine = MachineServeurHttpInscrite();
-  if (machine == nullptr || !machine->ModeService()) return;
+  if (machine == nullptr) return;
+  if (!machine->ModeService()) {
+    // The discovery runs; the choice of a server is the screens'.
+    if (TFicheNetClient* fiche = FicheDeLaMachine(machine)) fiche->JournaliserServeursConnus();
+    return;
+  }
   machine->CopierParametresService();
   machine->SeConnecter();
 }
@@ -108,6 +114,8 @@ void TEtatServeurHttpConnecte::SurArrivee(TEtatConnexionClient*) {
     // The login refreshes the users base too: a failed retrieval does not
     // keep the program from logging in.
   }
+  // The profile in use, which the console's login checks users against.
+  NetUser::RetenirProfilServeurCourant();
   if (machine->SansEcran()) {
     machine->SeLoguerCommeService();
   } else {

@@ -14,10 +14,13 @@
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/OctetsReseau.h"
 #include "link/OrdresBaseUtilisateurs.h"
+#include "link/RessourcesLien.h"
 #include "link/RessourcesUtilisateurs.h"
 #include "platform/AdressesIPv4.h"
 #include "platform/Environnement.h"
 #include "platform/Format.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/RessourcesShell.h"
 
 MK_DEFINIR_CLASSE(TMkClient, TMkClientServeur, nullptr)
 MK_DEFINIR_CLASSE(TMkClientDonnees, TMkClient, nullptr)
@@ -37,6 +40,20 @@ constexpr int32_t cTailleTexteCle = 122;
 void MarquerCopieVerifiee(bool AValeur) {
   if (const IPtr<IGestionUtilisateurConnecte> connecte = I_GestionUtilisateurConnecte::GestionUtilisateurConnecte())
     connecte->SetCopieVerifiee(AValeur);
+}
+
+// A login reply whose header names another connection than this link's
+// would be a relayed server side's, which this program never has: it is
+// left, and the event journal says so.
+bool LaisserReponseAutreConnexion(const char16_t* ANomReponse, int32_t AIdentEntete, int32_t AIdentLien) {
+  if (AIdentEntete == AIdentLien) return false;
+  if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
+                               LoadResString(I_JournalEvenements_RS_PrioriteWarning),
+                               Format(LoadResString(rsLienReponseAutreConnexion),
+                                      {Chaine(ANomReponse), AIdentEntete, AIdentLien}),
+                               Chaine(), 1);
+  return true;
 }
 
 }  // namespace
@@ -153,7 +170,12 @@ int32_t TMkClient::IdentConnexion() const { return CommunicationTcp()->IdentConn
 
 void TMkClient::ReinitialiserPorts() {
   TMkClientServeur::ReinitialiserPorts();
-  if (CommunicationTcp() != nullptr) CommunicationTcp()->ModeConnexionTcp = 0;
+  if (TCommunicationTcpClient* tcp = CommunicationTcp()) {
+    tcp->ModeConnexionTcp = 0;
+    // Servers are searched over UDP: the protocol setting that the search
+    // activates (Client.cfg may ask for TCP instead).
+    tcp->SetProtocole(UDP);
+  }
 }
 
 bool TMkClient::AvecIndicateurAttente() { return static_cast<bool>(OnRequeteProgressionAttenteReponse); }
@@ -243,9 +265,8 @@ void TMkClient::EchouerIdentification(const Chaine& ATexte) {
 bool TMkClient::TraiterReponseIdentification(const TSockAddrIn&, const TypeInfosEchange& AInfosEchange, uint32_t,
                                              const uint8_t* AParametre, uint32_t ATaille) {
   if (ATaille < cTailleMinIdentificationTraitee) return true;
-  // A reply for another connection would be a relayed server side's, which
-  // this program never has.
-  if (AInfosEchange.IdentConnexion != IdentConnexion()) return true;
+  if (LaisserReponseAutreConnexion(u"CM_REPONDRE_IDENTIFICATION", AInfosEchange.IdentConnexion, IdentConnexion()))
+    return true;
   const uint8_t resultat = AParametre[cPositionResultatIdentification];
   if (resultat == LoginInconnu) {
     if (SurReponseLogin) SurReponseLogin(this, AInfosEchange.IdentConnexion, 0, 0, 0, NonAutorise, LoginInconnu);
@@ -287,7 +308,8 @@ bool TMkClient::TraiterReponseIdentification(const TSockAddrIn&, const TypeInfos
 
 bool TMkClient::TraiterReponseAuthentification(const TSockAddrIn&, const TypeInfosEchange& AInfosEchange, uint32_t,
                                                const uint8_t* AParametre, uint32_t ATaille) {
-  if (AInfosEchange.IdentConnexion != IdentConnexion()) return true;
+  if (LaisserReponseAutreConnexion(u"CM_REPONDRE_AUTHENTIFICATION", AInfosEchange.IdentConnexion, IdentConnexion()))
+    return true;
   const uint8_t resultat = AParametre[0];
   if (resultat == MotDePasseIncorrect) {
     if (SurReponseLogin)
@@ -336,7 +358,7 @@ bool TMkClient::TraiterReponseAuthentification(const TSockAddrIn&, const TypeInf
 bool TMkClient::TraiterReponseLogin(const TSockAddrIn&, const TypeInfosEchange& AInfosEchange, uint32_t,
                                     const uint8_t* AParametre, uint32_t ATaille) {
   if (ATaille != 2) return true;
-  if (AInfosEchange.IdentConnexion != IdentConnexion()) return true;
+  if (LaisserReponseAutreConnexion(u"CM_REPONDRE_LOGIN", AInfosEchange.IdentConnexion, IdentConnexion())) return true;
   const auto statut = static_cast<TypeStatutConnection>(AParametre[0]);
   const auto resultat = static_cast<TypeResultatReponseLogin>(AParametre[1]);
   bool copieAJour = false;

@@ -6,8 +6,9 @@
 // of orders by their addressing byte and the completion of the orders that
 // wait for a reply. TMkClientDonnees, the class the program makes (one
 // instance, "ClientDonnees"), adds the check of the server's version on its
-// host record, the buffering of change commands while the base is reloaded
-// and the return of the link to plain frames at logout.
+// host record, the buffering of change commands (single or in batches)
+// while the base is reloaded and the return of the link to plain frames at
+// logout.
 //
 // The login (format-login.md):
 //  1. Identifier: the identification request (a flag byte, the challenge
@@ -52,8 +53,9 @@ using TRequeteProgressionAttenteReponse = TMethode<void(TObject* ASender, IPtr<I
 using TSurEchecIdentification = TMethode<void(TObject* ASender, const Chaine& ATitre, const Chaine& ATexte)>;
 using TNotifyEvent = TMethode<void(TObject* ASender)>;
 
-// One change command received while buffering: a copy of every argument of
-// the order and of its bytes.
+// One change order received while buffering, a single change command or a
+// batch of them (TNotificationsReseau, kept and replayed whole as one
+// entry): a copy of every argument of the order and of its bytes.
 class TBufferCommandeModification {
  public:
   TBufferCommandeModification(TObject* ASender, const TSockAddrIn& AAdresseEmetteur,
@@ -236,7 +238,9 @@ class TMkClientDonnees : public TMkClient {
   size_t NombreCommandesEnAttente() const { return FCommandesEnAttente ? FCommandesEnAttente->size() : 0; }
 
  protected:
-  // A change command (ICommandeModification) while buffering is kept.
+  // While buffering, an order that changes the base (ICommandeModification:
+  // a single change command, or a batch of them as the main server notifies
+  // them) is kept, whole, for the replay.
   bool PreFiltrerOrdre(TObject* ASender, const TSockAddrIn& AAdresseDistant, const TypeInfosEchange& AInfosEchange,
                        const Chaine& ANomClasse, int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
                        const uint8_t* ADonnees, uint32_t ATaille) override;

@@ -52,6 +52,15 @@ void SetProfilServeur(const TypeProfilServeur& ARecord) {
 
 void OublierProfilServeur() { Etat().IdentProfilServeur = 0; }
 
+void RetenirProfilServeurCourant() {
+  TXiProfilServeur* profils = I_GestionBaseUtilisateurs::TableProfilsServeur();
+  TypeProfilServeur profil{};
+  if (profils != nullptr && profils->TryLireArticle(profils->GetNumeroProfilCourant(), profil))
+    SetProfilServeur(profil);
+  else
+    OublierProfilServeur();
+}
+
 TMkClientDonnees* GetClientDonnees() { return Etat().ClientDonnees; }
 
 void SetClientDonnees(TMkClientDonnees* AClient) { Etat().ClientDonnees = AClient; }

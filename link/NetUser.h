@@ -43,6 +43,10 @@ bool GetProfilServeur(TypeProfilServeur& ARecord);
 void SetProfilServeur(const TypeProfilServeur& ARecord);
 // Forgets the remembered profile.
 void OublierProfilServeur();
+// Remembers the users base's current server profile (the one under which
+// the program is connected), as the connected state does once the users
+// base came; forgets when there is none.
+void RetenirProfilServeurCourant();
 
 // The program's data client, when it exists (its owner sets it and clears
 // it before freeing it).

@@ -94,3 +94,7 @@ const TResourceString rsLienVersionsBaseIncompatibles{
     u"Les versions du serveur et du client sont incompatibles : veuillez vérifier vos installations."};
 const TResourceString rsLienErreurChargementBase{"lien.ErreurChargementBase", u"Erreur lors du chargement de la base"};
 const TResourceString rsLienImpossibleChargerBase{"lien.ImpossibleChargerBase", u"Impossible de charger la base"};
+
+const TResourceString rsLienServeurTrouve{"lien.ServeurTrouve",
+                                          u"Serveur trouvé sur le réseau : %s (%s, port TCP %d), base \"%s\", version %s"};
+const TResourceString rsLienServeurConnu{"lien.ServeurConnu", u"Serveur connu de Client.cfg : %s, port TCP %s (%s)"};

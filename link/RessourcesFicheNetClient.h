@@ -57,3 +57,7 @@ extern const TResourceString rsLienLectureBase;
 extern const TResourceString rsLienVersionsBaseIncompatibles;
 extern const TResourceString rsLienErreurChargementBase;
 extern const TResourceString rsLienImpossibleChargerBase;
+
+// The search for servers without screens.
+extern const TResourceString rsLienServeurTrouve;
+extern const TResourceString rsLienServeurConnu;

@@ -70,6 +70,9 @@ const TResourceString rsLienVerifierParametresCommunication{
 const TResourceString rsLienMessageNonEnvoye{
     "lien.MessageNonEnvoye",
     u"Un message de %d octets n'a pas été envoyé au serveur %s : la connexion n'est pas établie."};
+const TResourceString rsLienReponseAutreConnexion{
+    "lien.ReponseAutreConnexion",
+    u"Réponse %s de la connexion %d laissée : ce poste est la connexion %d."};
 
 const TResourceString rsLienAnnulationTraitementAvecErreur{"lien.AnnulationTraitementAvecErreur",
                                                             u"Erreur sur traitement comptabilisée dans les Echecs"};

@@ -50,6 +50,7 @@ extern const TResourceString rsLienProblemeAcceptationConnexion;
 extern const TResourceString rsLienErreurInconnue;
 extern const TResourceString rsLienVerifierParametresCommunication;
 extern const TResourceString rsLienMessageNonEnvoye;
+extern const TResourceString rsLienReponseAutreConnexion;
 
 // Results and serialisable exceptions of the services.
 extern const TResourceString rsLienAnnulationTraitementAvecErreur;

@@ -53,10 +53,36 @@ IPtr<IServiceTransfertFlux> ServiceExige() {
   return service;
 }
 
-// The piece count shown as the progress total.
-int32_t NombreBouts(int64_t ATaille, uint32_t ATailleBout) {
-  return static_cast<int32_t>((ATaille + ATailleBout - 1) / ATailleBout);
-}
+// The transfer's progress: the title, start and end on the progress given,
+// its bytes on its IProgressionOctets when it has one; nothing without a
+// progress.
+class TProgressionTransfert {
+ public:
+  explicit TProgressionTransfert(IProgression* AProgression)
+      : FProgression(AProgression),
+        FOctets(AProgression != nullptr ? Supports<IProgressionOctets>(AProgression) : IPtr<IProgressionOctets>()) {}
+  void Titre(const Chaine& ATitre) {
+    if (FProgression != nullptr) FProgression->SetTitre(ATitre);
+  }
+  void Commencer(int64_t AMaximum) {
+    if (FOctets) {
+      FOctets->SetMaximum(AMaximum);
+      FOctets->SetPosition(0);
+    }
+    if (FProgression != nullptr) FProgression->Commencer();
+  }
+  void Position(int64_t APosition) {
+    if (FOctets) FOctets->SetPosition(APosition);
+  }
+  void Terminer() {
+    if (FProgression != nullptr) FProgression->Terminer();
+  }
+  bool Active() const { return FProgression != nullptr; }
+
+ private:
+  IProgression* FProgression;
+  IPtr<IProgressionOctets> FOctets;
+};
 
 }  // namespace
 
@@ -148,11 +174,12 @@ void TGestionnaireTransfertFluxClient::RecupererFlux(TInfosFlux* AInfos, int32_t
   AOctets.clear();
   IPtr<IServiceTransfertFlux> service = ServiceExige();
   TypeInfosTransfertFlux infos;
+  TProgressionTransfert progression(AProgression);
   try {
     Chaine texte;
-    if (AProgression != nullptr) {
+    if (progression.Active()) {
       AInfos->GetTexteInitialisation(texte);
-      AProgression->SetTitre(texte);
+      progression.Titre(texte);
     }
     service->DemanderInfosFlux(AInfos, AInterlocuteur, AOption, AInfosReponse, infos);
     // The size comes from the peer: it is checked before the stream is
@@ -164,22 +191,21 @@ void TGestionnaireTransfertFluxClient::RecupererFlux(TInfosFlux* AInfos, int32_t
     TMemoryStream flux;
     flux.SetSize(taille);
     flux.SetPosition(0);
-    if (AProgression != nullptr) {
+    if (progression.Active()) {
       AInfos->GetTexteTransfert(texte);
-      AProgression->SetTitre(texte);
-      AProgression->SetTotal(NombreBouts(taille, FTailleBout));
-      AProgression->Commencer();
+      progression.Titre(texte);
+      progression.Commencer(taille);
     }
     while (flux.GetPosition() < taille) {
       service->DemanderFlux(AInterlocuteur, AOption, infos.Ident, FTailleBout, &flux);
-      if (AProgression != nullptr) AProgression->Avancer();
+      progression.Position(flux.GetPosition());
     }
     std::vector<uint8_t> octets = flux.Octets();
     // An empty stream has nothing to inflate.
     if (!AInfos->SansCompression() && !octets.empty())
       octets = DecompresserZlib(octets.data(), octets.size(),
                                 static_cast<size_t>(ParametresTransfertFlux().TailleMaxDecompressee));
-    if (AProgression != nullptr) AProgression->Terminer();
+    progression.Terminer();
     service->SignalerTransfertFluxTermine(AInterlocuteur, AOption, infos.Ident, true);
     AOctets = std::move(octets);
   } catch (...) {
@@ -197,6 +223,7 @@ void TGestionnaireTransfertFluxClient::TransmettreFlux(TInfosFlux* AInfos, int32
                                                        IProgression* AProgression, TStream* AFlux) {
   IPtr<IServiceTransfertFlux> service = ServiceExige();
   TypeInfosTransfertFlux infos;
+  TProgressionTransfert progression(AProgression);
   try {
     std::unique_ptr<TBytesStream> compresse;
     TStream* aEnvoyer = AFlux;
@@ -209,19 +236,18 @@ void TGestionnaireTransfertFluxClient::TransmettreFlux(TInfosFlux* AInfos, int32
     }
     aEnvoyer->SetPosition(0);
     infos.Taille = aEnvoyer->GetSize();
-    if (AProgression != nullptr) {
+    if (progression.Active()) {
       Chaine texte;
       AInfos->GetTexteTransfert(texte);
-      AProgression->SetTitre(texte);
-      AProgression->SetTotal(NombreBouts(infos.Taille, FTailleBout));
-      AProgression->Commencer();
+      progression.Titre(texte);
+      progression.Commencer(infos.Taille);
     }
     service->EnvoyerInfosFlux(AInfos, AInterlocuteur, AOption, infos);
     while (aEnvoyer->GetPosition() < aEnvoyer->GetSize()) {
       service->EnvoyerFlux(AInterlocuteur, AOption, infos.Ident, FTailleBout, aEnvoyer);
-      if (AProgression != nullptr) AProgression->Avancer();
+      progression.Position(aEnvoyer->GetPosition());
     }
-    if (AProgression != nullptr) AProgression->Terminer();
+    progression.Terminer();
     service->SignalerTransfertFluxTermine(AInterlocuteur, AOption, infos.Ident, true);
   } catch (...) {
     // The failure that stopped the upload is the one the caller gets.

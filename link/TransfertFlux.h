@@ -11,7 +11,10 @@
 // - IGestionnaireTransfertFluxClient / TGestionnaireTransfertFluxClient: the
 //   whole transfer of one stream: description, pieces in increasing positions
 //   from 0, inflating or deflating, progress, end signal (True on success,
-//   False on any failure, which then reaches the caller).
+//   False on any failure, which then reaches the caller). The progress
+//   counts bytes of the stream as it travels: its title and its start and
+//   end go to the IProgression given; its maximum and its position, after
+//   each piece, to that object's IProgressionOctets when it has one.
 //
 // What the peer announces is checked before it is trusted: a size that is
 // negative, of 2^32 or more, or above TailleMaxFlux is refused before
@@ -39,6 +42,18 @@ struct TypeParametresTransfertFlux {
 };
 // The program's settings; tests lower them. Main thread only.
 TypeParametresTransfertFlux& ParametresTransfertFlux();
+
+// The byte counts of a transfer's progress: the maximum (the stream's size
+// as it travels), then the position, from 0, after each piece.
+class IProgressionOctets : public virtual IInterface {
+ public:
+  static constexpr TGUID IID = "{03DFFABC-58A6-4BF5-90DB-D25A923CE040}"_guid;
+  virtual void SetMaximum(int64_t AMaximum) = 0;
+  virtual void SetPosition(int64_t APosition) = 0;
+
+ protected:
+  ~IProgressionOctets() = default;
+};
 
 class IServiceTransfertFlux : public virtual IInterface {
  public:

@@ -27,3 +27,25 @@ TConnexiteHote ConnexiteHote(ChaineVue AHote, uint16_t APort) {
   freeaddrinfo(adresses);
   return resultat;
 }
+
+bool MachineConnectee() {
+  // Addresses of the documentation ranges, outside any network of a
+  // machine: only a route towards the rest of the world reaches them.
+  for (const char* adresse : {"198.51.100.1", "2001:db8::1"}) {
+    addrinfo indications{};
+    indications.ai_family = AF_UNSPEC;
+    indications.ai_socktype = SOCK_DGRAM;
+    indications.ai_flags = AI_NUMERICHOST;
+    addrinfo* adresses = nullptr;
+    if (getaddrinfo(adresse, "443", &indications, &adresses) != 0 || adresses == nullptr) continue;
+    const int sock = socket(adresses->ai_family, adresses->ai_socktype | SOCK_CLOEXEC, adresses->ai_protocol);
+    bool route = false;
+    if (sock >= 0) {
+      route = connect(sock, adresses->ai_addr, adresses->ai_addrlen) == 0;
+      close(sock);
+    }
+    freeaddrinfo(adresses);
+    if (route) return true;
+  }
+  return false;
+}

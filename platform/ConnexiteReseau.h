@@ -12,3 +12,8 @@ struct TConnexiteHote {
 };
 
 TConnexiteHote ConnexiteHote(ChaineVue AHote, uint16_t APort);
+
+// Whether this machine is connected to a network beyond itself: the system
+// has a route to an address outside it (IPv4 or IPv6, the same UDP
+// connection that sends nothing), whatever names resolve.
+bool MachineConnectee();

@@ -2,9 +2,10 @@
 // Timers of the main thread and the clock that drives them.
 //
 // A TMinuterie runs its handler every interval while it is active, on the
-// main thread, as the spec's window timers do: activating an inactive timer
-// starts a full interval from now, so that disabling then enabling it again
-// restarts its count; activating an active one keeps its pending tick.
+// main thread, as the window timers of the suite's desktop programs do:
+// activating an inactive timer starts a full interval from now, so that
+// disabling then enabling it again restarts its count; activating an active
+// one keeps its pending tick.
 //
 // The clock is replaceable: by default the main loop's steady clock drives
 // the timers; a test installs a THorlogeMinuteriesSimulee, whose time stands

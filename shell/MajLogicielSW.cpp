@@ -186,14 +186,18 @@ Chaine HoteUrl(const Chaine& AUrl, uint16_t& APort) {
   return url.NomServeur;
 }
 
+}  // namespace
+
 // The message of a failed exchange with the service, from what the network
-// tells of the service's host.
-Chaine DiagnosticConnexion(const Chaine& AUrl, bool ALeSiteARepondu, const Chaine& ADetail) {
+// tells: a machine connected to nothing is told so before any name is
+// looked up (no name resolves there either).
+Chaine TMajLogicielSW::DiagnosticConnexion(const Chaine& AUrl, bool ALeSiteARepondu, const Chaine& ADetail) {
   uint16_t port = 0;
   const Chaine hote = HoteUrl(AUrl, port);
-  const TConnexiteHote connexite = ConnexiteHote(hote, port);
   Chaine message;
-  if (!connexite.NomResolu)
+  if (!MachineConnectee()) {
+    message = LoadResString(rsMajPasConnecte);
+  } else if (const TConnexiteHote connexite = ConnexiteHote(hote, port); !connexite.NomResolu)
     message = Format(LoadResString(rsMajDnsInconnu), {hote});
   else if (!connexite.Route)
     message = LoadResString(rsMajPasConnecte);
@@ -204,6 +208,8 @@ Chaine DiagnosticConnexion(const Chaine& AUrl, bool ALeSiteARepondu, const Chain
   if (!ADetail.empty()) message += Chaine(kCRLFMiseAJour) + kCRLFMiseAJour + LoadResString(rsMajDetails) + kCRLFMiseAJour + ADetail;
   return message;
 }
+
+namespace {
 
 Chaine AdresseService(const TypeParametresMiseAJour& AParametres) {
   const auto& options = GOptionsCommunProduits.majautoserviceweb;
@@ -305,7 +311,7 @@ Chaine TMAJAuto::DemandeXml() const {
 
 void TMAJAuto::DemanderUrlMaj() {
   TDemandeInfos demande{DemandeXml()};
-  if (FUrlServiceWeb.empty()) throw EExceptionMauvaiseConnection(DiagnosticConnexion(FUrlServiceWeb, false, Chaine()));
+  if (FUrlServiceWeb.empty()) throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(FUrlServiceWeb, false, Chaine()));
   const TRegistreSoap& registre = RegistreInfosDynamiques();
   void* arguments[] = {&demande};
   const std::string enveloppe =
@@ -315,7 +321,7 @@ void TMAJAuto::DemanderUrlMaj() {
   const TEchangeHttps echange = EchangerHttps(FUrlServiceWeb, u"POST", enveloppe, entetes, FParametres,
                                               kTailleMaxReponse);
   if (!echange.Erreur.empty())
-    throw EExceptionMauvaiseConnection(DiagnosticConnexion(FUrlServiceWeb, false, echange.Erreur));
+    throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(FUrlServiceWeb, false, echange.Erreur));
   TReponseInfos reponse;
   try {
     registre.LireReponse(InfosDynamiquesPortType, kOperationDemanderURLMiseAJour, echange.Corps, &reponse);
@@ -323,7 +329,7 @@ void TMAJAuto::DemanderUrlMaj() {
     throw ESoapFaute(e.Code(), ErreurMiseAJour() + kCRLFMiseAJour + kCRLFMiseAJour + LoadResString(rsMajMessageServeur) + e.Message());
   } catch (const std::exception& e) {
     // The site answered, but not as the service does.
-    throw EExceptionMauvaiseConnection(DiagnosticConnexion(
+    throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(
         FUrlServiceWeb, true, Format(LoadResString(rsMajReponseHttp), {int64_t(echange.Statut), MessageException(e)})));
   }
   LireReponseXml(reponse.Reponse);

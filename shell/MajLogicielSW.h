@@ -129,6 +129,12 @@ class TMajLogicielSW : public TClasseNonInstanciable {
   static bool EnTest();
   // The service's host resolves and the system has a route to it.
   static bool InternetConnected();
+  // The message of a failed exchange with the update service at AUrl, with
+  // ADetail (may be empty) after it: not connected to the Internet (this
+  // machine has no route beyond itself, or none to the service), the name
+  // unknown to the DNS server, the service's error when it answered, the
+  // service unavailable otherwise.
+  static Chaine DiagnosticConnexion(const Chaine& AUrl, bool ALeSiteARepondu, const Chaine& ADetail);
   // True when a setup program was started: the caller then ends the program.
   static bool MAJAuto(bool AAutorisation, bool ALancement, TypeMajOptionsRecherche AOptions,
                       const TypeVersion& AVersion);

@@ -20,6 +20,11 @@ for dossier in "$essai/a" "$essai/c"; do
     cp -rl "$(dirname "$programme")/$f" "$dossier/" 2>/dev/null || cp -r "$(dirname "$programme")/$f" "$dossier/" ||
       echec "$f n'est pas copié dans $dossier"
   done
+  # Started without a main server's address, the program would search
+  # servers with a broadcast beyond this machine: its Client.cfg asks for
+  # the search over TCP instead (towards this machine, where nothing
+  # answers).
+  python3 "$(dirname "$0")/client_cfg.py" "$dossier/Client.cfg" 1 55000 || echec "Client.cfg n'est pas écrit"
 done
 
 # Waits until the copy started in folder $1 holds its single-instance lock.

@@ -10,6 +10,7 @@
 #include "domain/ServiceTrv_Bulletin.h"
 #include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/VlmPeriodeNotation.h"
+#include "domain/VlmService.h"
 #include "domain/tests/NotesEssai.h"
 #include "queries/Requetes_CalculMoyenne.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -252,6 +253,83 @@ TEST(Moyennes, LesCoefficientsGenerauxTousNulsComptentPourUn) {
   M::CalculerMoyennesGeneralesSurServices(services, 0, b.C6A, brute, nette);
   EXPECT_EQ(TexteDeNote(nette), "14.54");
   EXPECT_EQ(TexteDeNote(brute), "13.95");
+}
+
+// A whole-class service of 6A attached to MATHS (its own subject, FRANCAIS,
+// taught by P1), one assignment in trimester 1: A 20, B 4, C 12.
+uint32_t ServiceRattacheAMaths(TBaseMoyennesEssai& b, bool AFacultatif) {
+  const uint32_t service = b.Base.Service(GS_Matiere, b.Francais, b.C6A, 0, b.P1, 0);
+  TypeService record;
+  b.Base->XiService()->LireArticle(service, record);
+  record.IdentServiceRattachement = b.Base->XiService()->GetIdentDeNumero(b.Maths6A);
+  record.Facultatif = AFacultatif;
+  b.Base->XiService()->ModifierArticle(service, record);
+  for (uint32_t p : {b.T1, b.T2, b.T3, b.S1, b.S2}) b.RelationService(p, service);
+  const uint32_t devoir = b.Devoir(service, EncodeDate(2025, 10, 6), b.T1);
+  b.Note(devoir, b.A, NoteEssai(20));
+  b.Note(devoir, b.B, NoteEssai(4));
+  b.Note(devoir, b.C, NoteEssai(12));
+  return service;
+}
+
+TEST(Moyennes, UnServiceRattacheNeCompteQueDansCeluiAuquelIlEstRattache) {
+  TBaseMoyennesEssai b;
+  b.Selectionner("T1");
+  TypeNote brute;
+  TypeNote nette;
+  TypeNote mathsAvant;
+  M::CalculerMoyennesServiceDEleve(b.A, b.Maths6A, 0, 0, true, true, brute, mathsAvant);
+  const uint32_t rattache = ServiceRattacheAMaths(b, false);
+  // The attached service's marks are MATHS' marks too: its average with
+  // the attached services moves.
+  TypeNote maths;
+  M::CalculerMoyennesServiceDEleve(b.A, b.Maths6A, 0, 0, true, true, brute, maths);
+  EXPECT_NE(maths, mathsAvant);
+  // The attached service has a class and no group: autonomous by the
+  // selection routine's test, it would enter the general average on its own
+  // and its marks would count twice.
+  b.Courant(b.Base->XiService(), rattache);
+  EXPECT_TRUE(TService::EstServiceMatiereAutonome());
+  TypeEnsembleCardinal sansRattache;
+  for (uint32_t s : {b.Maths6A, b.Francais6A, b.Latin6A}) sansRattache.Ajouter(s);
+  TypeEnsembleCardinal avecRattache = sansRattache;
+  avecRattache.Ajouter(rattache);
+  b.Courant(b.Base->XiEleve(), b.A);
+  TypeNote bruteSans, netteSans, bruteAvec, netteAvec;
+  M::CalculerMoyennesGeneralesSurServices(sansRattache, 0, b.C6A, bruteSans, netteSans);
+  M::CalculerMoyennesGeneralesSurServices(avecRattache, 0, b.C6A, bruteAvec, netteAvec);
+  ASSERT_NE(netteAvec, netteSans);
+  // The general average keeps the services attached to none: each mark
+  // once, through MATHS.
+  M::CalculerMoyennesGeneralesDEleve(b.A, b.C6A, 0, brute, nette);
+  EXPECT_EQ(TexteDeNote(brute), TexteDeNote(bruteSans));
+  EXPECT_EQ(TexteDeNote(nette), TexteDeNote(netteSans));
+}
+
+TEST(Moyennes, UnServiceRattacheFacultatifCompteCommeUnServiceOrdinaire) {
+  // Optional is a flag of the services attached to none: the attached
+  // service's class average is the plain one, (20 + 4 + 12) / 3.
+  for (bool facultatif : {false, true}) {
+    TBaseMoyennesEssai b;
+    b.Selectionner("T1");
+    const uint32_t rattache = ServiceRattacheAMaths(b, facultatif);
+    b.Courant(b.Base->XiService(), rattache);
+    EXPECT_FALSE(TService::EstServiceFacultatif());
+    b.Courant(b.Base->XiClasse(), b.C6A);
+    uint32_t rang = 0;
+    TypeNote nette;
+    TypeNote brute;
+    M::CalculerMoyennesClasseService(rattache, b.A, true, nullptr, rang, nette, brute, true);
+    EXPECT_EQ(TexteDeNote(brute), "12.00") << facultatif;
+    EXPECT_EQ(TexteDeNote(nette), "12.00") << facultatif;
+    EXPECT_EQ(rang, 1u) << facultatif;
+    // In a general average over it too.
+    TypeEnsembleCardinal services;
+    services.Ajouter(rattache);
+    b.Courant(b.Base->XiEleve(), b.B);
+    M::CalculerMoyennesGeneralesSurServices(services, 0, b.C6A, brute, nette);
+    EXPECT_EQ(TexteDeNote(nette), "4.00") << facultatif;
+  }
 }
 
 TEST(Moyennes, DesElevesAEgalitePartagentLeRangEtLeSuivantLesCompteTous) {

@@ -51,6 +51,12 @@ TEST(VlmAbsenceEleve, AbsenceOuverteAtteintToutesLesPlacesSuivantes) {
   EXPECT_EQ(Liste(TAbsence::ListeAbsencesDEleve(e.E, EncodeDate(2026, 5, 1), EncodeDate(2026, 5, 2))),
             (std::vector<uint32_t>{ouverte}));
   EXPECT_EQ(Liste(TAbsence::ListeAbsencesDEleve(e.E, cLundi - 7, cLundi - 7)), (std::vector<uint32_t>{fermee}));
+  // The start date keeps its time of day: the closed absence ended on its
+  // day, which is before the same day at noon.
+  EXPECT_EQ(Liste(TAbsence::ListeAbsencesDEleve(e.E, cLundi - 7 + 0.5, cLundi - 7 + 0.75)),
+            (std::vector<uint32_t>{}));
+  EXPECT_EQ(Liste(TAbsence::ListeAbsencesDEleve(e.E, cLundi - 8 + 0.5, cLundi - 7 + 0.5)),
+            (std::vector<uint32_t>{fermee}));
   TypeDatePeriode periode{EncodeDate(2026, 6, 1), EncodeDate(2026, 6, 30)};
   EXPECT_TRUE(TAbsence::AbsenceSurPeriode(ouverte, periode));
   EXPECT_FALSE(TAbsence::AbsenceSurPeriode(fermee, periode));

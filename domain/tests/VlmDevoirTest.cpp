@@ -154,6 +154,18 @@ TEST_F(Devoirs, LaReparationDesLiensDevoirService) {
   EXPECT_FALSE(ServiceTrv_SousMatiere::DevoirDansPeriode(devoir, N.T2));
 }
 
+TEST_F(Devoirs, UnDevoirDansUnePeriodeParSesDeuxPeriodesDeChaqueLien) {
+  // Each link's principal and secondary periods: none (0) or the period.
+  const uint32_t devoir = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1);
+  EXPECT_TRUE(ServiceTrv_SousMatiere::DevoirDansPeriode(devoir, N.T1));
+  const uint32_t francais = N.Base.Service(GS_Matiere, N.Francais, N.C6A, 0, N.P2, 0);
+  N.Lien(devoir, francais, N.T1, N.T2);
+  EXPECT_FALSE(ServiceTrv_SousMatiere::DevoirDansPeriode(devoir, N.T1));
+  EXPECT_FALSE(ServiceTrv_SousMatiere::DevoirDansPeriode(devoir, N.T2));
+  // A test without link is in no period.
+  EXPECT_FALSE(ServiceTrv_SousMatiere::DevoirDansPeriode(999, N.T1));
+}
+
 TEST_F(Devoirs, SupprimerDesDevoirsParTableau) {
   const uint32_t d1 = N.Devoir(Maths, EncodeDate(2025, 10, 10), N.T1);
   const uint32_t d2 = N.Devoir(Maths, EncodeDate(2025, 10, 11), N.T1);

@@ -17,6 +17,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "link/FermetureBaseDomaine.h"
 #include "link/GestionnaireFichier.h"
+#include "link/UtilisateurConnecteDomaine.h"
 #include "link/VlmNettoyage.h"
 #include "platform/ErreursClasses.h"
 #include "storage/CorrectionsApresChargementBase.h"
@@ -24,6 +25,7 @@
 #include "storage/TraitementsExternesBase.h"
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_Cours.h"
 
@@ -259,6 +261,18 @@ TEST(VlmGlobales, SemaineDeReference) {
   EXPECT_EQ(etat.GDatesSemaineReference.Fin, EncodeDate(2025, 10, 19));
 }
 
+// What DeclarerDomaine registered, taken back.
+void RetirerDeclarationsDomaine() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IUtilisateurConnecteDomaine::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(ICorrectionsApresChargement::IID);
+  ServiceTrv_RelationOrientationNiveau::DeclarerChargeurOrientationsParDefaut(nullptr);
+  VlmColon::LibererCatalogue();
+}
+
 TEST(VlmGlobales, LeCrochetDesBasesPreparees) {
   // The storage layer's bases call the hook the domain registers at start:
   // the week steps for every base, the display settings for the published
@@ -275,13 +289,7 @@ TEST(VlmGlobales, LeCrochetDesBasesPreparees) {
   EXPECT_EQ(VlmGlobales::Etat().GDomaineSemaineDeBase.NombreSemaines(), 1);
   ASSERT_TRUE(VlmColon::ChercherColonne(ListeAffichageProf, u"ColProfIndicatifTelPort"));
   EXPECT_EQ(VlmColon::GInfosColonnes->GestionCourant()->Contenu.LibelleCourt, u"+xx");
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(ICorrectionsApresChargement::IID);
-  ServiceTrv_RelationOrientationNiveau::DeclarerChargeurOrientationsParDefaut(nullptr);
-  VlmColon::LibererCatalogue();
+  RetirerDeclarationsDomaine();
 }
 
 // Closing a base through the link's file manager empties the punishment and
@@ -314,13 +322,40 @@ TEST(VlmGlobales, LeCrochetDeFermetureDesBases) {
   EXPECT_EQ(NumerosCoursAnnulation::NumerosDeBaseCourante().Count(), 0);
   EXPECT_EQ(NumerosCoursAnnulation::NumerosDeBase(4).Count(), 1);
   NumerosCoursAnnulation::ViderNumerosDeBase(4);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInitialisationBaseDomaine::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IFermetureBaseDomaine::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(ICorrectionsApresChargement::IID);
-  ServiceTrv_RelationOrientationNiveau::DeclarerChargeurOrientationsParDefaut(nullptr);
-  VlmColon::LibererCatalogue();
+  RetirerDeclarationsDomaine();
+}
+
+// The link's data module records the connected user's idents at login and
+// clears them when the link goes down: the login in restricted
+// modification's is the current staff member the rights tests see.
+TEST(VlmGlobales, LesIdentsDuLoginVusParLesTestsDeDroits) {
+  TBaseCouranteEssai base(0, true);
+  TypePersonnel personnel{};
+  personnel.Nom = u"Martin";
+  const uint32_t numero = CreerLigne(*base->XiPersonnel(), personnel);
+  DeclarerDomaine();
+  VlmEleve::SetNumeroProfesseurCourant(0);
+  ASSERT_TRUE(VlmEleve::SansProfesseurNiPersonnelCourant());
+  UtilisateurConnecteDomaine::EnregistrerLogin(DemandeModifRestreinte, personnel.Ident);
+  EXPECT_EQ(VlmEleve::GetIdentPersonnelCourant(), personnel.Ident);
+  EXPECT_EQ(VlmEleve::NumeroPersonnelCourant(), numero);
+  EXPECT_TRUE(VlmEleve::ExistePersonnelCourant());
+  EXPECT_FALSE(VlmEleve::SansProfesseurNiPersonnelCourant());
+  EXPECT_FALSE(VlmEleve::SansProfesseurNiPersonnelParticulier());
+  EXPECT_EQ(VlmGlobales::Etat().IdentProfesseurCourant, 0u);
+  // A login in modification: the other slot, the staff member's cleared.
+  UtilisateurConnecteDomaine::EnregistrerLogin(DemandeInvite, 77);
+  EXPECT_EQ(VlmGlobales::Etat().IdentProfesseurCourant, 77u);
+  EXPECT_EQ(VlmEleve::GetIdentPersonnelCourant(), 0u);
+  EXPECT_TRUE(VlmEleve::SansProfesseurNiPersonnelCourant());
+  // The restricted login again, then the link down: nobody.
+  UtilisateurConnecteDomaine::EnregistrerLogin(DemandeModifRestreinte, personnel.Ident);
+  ASSERT_TRUE(VlmEleve::ExistePersonnelCourant());
+  UtilisateurConnecteDomaine::Oublier();
+  EXPECT_EQ(VlmGlobales::Etat().IdentProfesseurCourant, 0u);
+  EXPECT_EQ(VlmEleve::GetIdentPersonnelCourant(), 0u);
+  EXPECT_TRUE(VlmEleve::SansProfesseurNiPersonnelCourant());
+  RetirerDeclarationsDomaine();
 }
 
 // A users base object in the list of open bases: not a school base object.

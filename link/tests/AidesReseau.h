@@ -13,6 +13,8 @@
 #include "foundation/ObjetInterfacable.h"
 #include "platform/ProcessusEnfant.h"
 #include "platform/SocketsTcp.h"
+#include "platform/Texte.h"
+#include "shell/CustomJournal.h"
 #include "shell/I_JournalEvenements.h"
 
 namespace AidesReseau {
@@ -133,6 +135,22 @@ class TServeurSimuleEssai {
   bool LireLigne(std::string& ALigne, std::chrono::milliseconds ADelai);
   TProcessusEnfant FProcessus;
   std::deque<std::string> FGardees;
+};
+
+// The application's journal of the data module's tests, kept in memory
+// (ANom: the journal's name, each test its own).
+class TJournalEnMemoire : public TCustomJournal {
+ public:
+  explicit TJournalEnMemoire(const Chaine& ANom) : TCustomJournal(ANom, u"/nonexistent/.log", true, 0, false) {}
+  void Ecrire(const Chaine& ATexte) override { Lignes.push_back(VersUtf8(ATexte)); }
+  Chaine GetTypeMime() override { return u"text/plain"; }
+  // The lines that begin with ADebut.
+  size_t Compter(const std::string& ADebut) const {
+    size_t n = 0;
+    for (const std::string& ligne : Lignes) n += ligne.rfind(ADebut, 0) == 0 ? 1 : 0;
+    return n;
+  }
+  std::vector<std::string> Lignes;
 };
 
 }  // namespace AidesReseau

@@ -39,6 +39,7 @@ class TClientRequetes final : public TCommunicationTcpClient {
   TClientRequetes() {
     PortServeur = u"49200";
     SurIdentConnexion = TSurConnexionDeconnexion(this, &TClientRequetes::Identification);
+    SurIdentificationRecue = TSurIdentificationRecue(this, &TClientRequetes::IdentificationRecue);
     SurReceptionOrdreReseau = TSurReceptionOrdreReseau(this, &TClientRequetes::OrdreRecu);
     SurReponseOrdreUtil = TSurReponseOrdreUtil(this, &TClientRequetes::ReponseUtil);
     OnChangementModeExclusif = TOnChangementModeExclusif(this, &TClientRequetes::ModeExclusif);
@@ -64,6 +65,9 @@ class TClientRequetes final : public TCommunicationTcpClient {
   void Noter(const std::string& ATexte) { Evenements.push_back(ATexte); }
   void Identification(TObject*, int32_t AParent, int32_t AIdent) {
     Noter("ident " + std::to_string(AParent) + " " + std::to_string(AIdent));
+  }
+  void IdentificationRecue(TObject*, int32_t AParent, int32_t AIdent) {
+    Noter("identification " + std::to_string(AParent) + " " + std::to_string(AIdent));
   }
   void OrdreRecu(TObject*, const TSockAddrIn&, const TypeInfosEchange&, const Chaine& ANomClasse, int32_t, int32_t,
                  const uint8_t*, uint32_t) {
@@ -166,7 +170,8 @@ TEST_F(CommunicationTcpClientRequetes, IdentificationDeLaConnexion) {
   FClient->Socket->Trames();
   FClient->Socket->Recevoir(TrameServeur(CM_ENVOYER_IDENT_CONNEXION, DepuisHexa("00000000" "03000000"), 3));
   EXPECT_EQ(FClient->IdentConnexion, 3);
-  EXPECT_EQ(FClient->Evenements, (std::vector<std::string>{"ident 0 3"}));
+  // The identification event, then the connection's.
+  EXPECT_EQ(FClient->Evenements, (std::vector<std::string>{"identification 0 3", "ident 0 3"}));
   // The host record goes to the connection.
   std::vector<TTrameLue> trames = FClient->Socket->Trames();
   ASSERT_EQ(trames.size(), 1u);
@@ -174,12 +179,13 @@ TEST_F(CommunicationTcpClientRequetes, IdentificationDeLaConnexion) {
   EXPECT_EQ(trames[0].IdentConnexion(), 3);
   // The same identifier again changes nothing and sends nothing.
   FClient->Socket->Recevoir(TrameServeur(CM_ENVOYER_IDENT_CONNEXION, DepuisHexa("00000000" "03000000"), 3));
-  EXPECT_EQ(FClient->Evenements.size(), 1u);
+  EXPECT_EQ(FClient->Evenements.size(), 2u);
   EXPECT_TRUE(FClient->Socket->Trames().empty());
   // About another connection (a parent identifier): the event only.
   FClient->Socket->Recevoir(TrameServeur(CM_ENVOYER_IDENT_CONNEXION, DepuisHexa("05000000" "08000000"), 3));
   EXPECT_EQ(FClient->IdentConnexion, 3);
-  EXPECT_EQ(FClient->Evenements.back(), "ident 5 8");
+  EXPECT_EQ(FClient->Evenements, (std::vector<std::string>{"identification 0 3", "ident 0 3", "identification 5 8",
+                                                           "ident 5 8"}));
   EXPECT_TRUE(FClient->Socket->Trames().empty());
 }
 

@@ -18,6 +18,7 @@
 #include "link/MkClient.h"
 #include "link/TelechargeurNetBase.h"
 #include "link/tests/AidesBaseFlux.h"
+#include "link/tests/AidesReseau.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "link/ParametresClient.h"
@@ -29,15 +30,6 @@
 namespace FicheNetClientTest {
 
 using Type_ProduitMorvaneKelsa::CreerVersion;
-
-// The application's journal, kept in memory.
-class TJournalEssaiFNC : public TCustomJournal {
- public:
-  TJournalEssaiFNC() : TCustomJournal(u"EssaiFicheNetClient", u"/nonexistent/.log", true, 0, false) {}
-  void Ecrire(const Chaine& ATexte) override { Lignes.push_back(VersUtf8(ATexte)); }
-  Chaine GetTypeMime() override { return u"text/plain"; }
-  std::vector<std::string> Lignes;
-};
 
 // The update step, recorded instead of journalled.
 class TFicheEssai : public TFicheNetClient {
@@ -115,7 +107,7 @@ class FicheNetClient : public ::testing::Test {
   }
 
   TApplicationMorvane* FApplication = nullptr;
-  TJournalEssaiFNC FJournal;
+  AidesReseau::TJournalEnMemoire FJournal{u"EssaiFicheNetClient"};
   IPtr<TFicheEssai> FFiche;
   IPtr<TMachineAEtatsServeurHttp> FMachine;
   std::vector<TMessage> FMessages;

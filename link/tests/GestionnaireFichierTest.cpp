@@ -486,6 +486,28 @@ TEST(GestionnaireFichier, FermetureEtLectureRateeRemettentLeDomaineAZero) {
     EXPECT_FALSE(liste->NetBaseAssignee(5));
   }
   {
+    // A failure while the base closes: the closing goes on, the rank is
+    // freed and can hold another base.
+    appels.clear();
+    TBaseFluxEssai base;
+    base.Creer(dossier.Chemin(), 3);
+    base.Base->DebuterOperation(onb_Chargee);
+    IPtr<IInstanciateurBase> donne(new TInstanciateurDonne(base));
+    ASSERT_EQ(liste->GetNetBase(7, donne), base.Base.get());
+    struct TGestionnaireFermetureRatee : TGestionnaireFichier {
+      using TGestionnaireFichier::TGestionnaireFichier;
+      void AvantFermeture() override { throw Exception(u"fermeture refusée"); }
+    };
+    TIHMEssai ihm;
+    TGestionnaireFermetureRatee gestionnaire(Chaine(), base.Base.get(), &ihm);
+    base.Base.release();
+    base.BaseXi.release();
+    EXPECT_TRUE(gestionnaire.Fermer());
+    EXPECT_EQ(appels, std::vector<std::string>({"criteres", "cours 7"}));
+    EXPECT_FALSE(liste->NetBaseAssignee(7));
+    EXPECT_EQ(gestionnaire.NetBase(), nullptr);
+  }
+  {
     // A file no reader knows: nothing was ever read, the criteria go back all
     // the same.
     appels.clear();

@@ -281,6 +281,34 @@ TEST_F(LoginServeurSimule, LoginInconnuEtLoginRefuse) {
   EXPECT_FALSE(FConnecte->VerifierMotDePasse(Login(u"PROF"), MotDePasse(u"PROF"), numero, resultat));
 }
 
+TEST_F(LoginServeurSimule, ReponseDeLoginDUneAutreConnexionLaisseeEtJournalisee) {
+  Connecter();
+  ASSERT_TRUE(FClient->RecupererBaseUtilisateurs());
+  Identifier(u"SPR", u"Secret");
+  ASSERT_EQ(FReponse.Resultat, LoginOk);
+  const int avant = FReponse.Nombre;
+  FJournaux.Journaux->Lignes.clear();
+  // A refusal whose header names connection 9: left, and journalled.
+  ASSERT_EQ(FServeur.Commande("reponselogin 9 0 8"), "OK");
+  const auto journalise = [&] {
+    for (const Chaine& ligne : FJournaux.Journaux->Lignes)
+      if (VersUtf8(ligne).find("CM_REPONDRE_LOGIN") != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_TRUE(TraiterMessagesJusqua(journalise, 20s));
+  EXPECT_EQ(FReponse.Nombre, avant);
+  EXPECT_EQ(FReponse.Resultat, LoginOk);
+  bool trouve = false;
+  for (const Chaine& ligne : FJournaux.Journaux->Lignes)
+    trouve = trouve || VersUtf8(ligne).find("Réponse CM_REPONDRE_LOGIN de la connexion 9 laissée : ce poste est la "
+                                            "connexion 1.") != std::string::npos;
+  EXPECT_TRUE(trouve);
+  // The same reply for the link's own connection is taken.
+  ASSERT_EQ(FServeur.Commande("reponselogin 1 0 8"), "OK");
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return FReponse.Nombre > avant; }, 20s));
+  EXPECT_EQ(FReponse.Resultat, ConnexionRefusee);
+}
+
 TEST_F(LoginServeurSimule, OrdresDeModificationDesUtilisateurs) {
   Connecter();
   ASSERT_TRUE(FClient->RecupererBaseUtilisateurs());

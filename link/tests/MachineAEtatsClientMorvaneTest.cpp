@@ -253,6 +253,8 @@ TEST_F(MachineAEtatsClientMorvane, RechercheDeServeurs) {
   TCommunicationUdpClient* udp = client->CommunicationUdp();
   udp->AdresseLocale = u"127.0.0.1";
   udp->AdresseServeur = u"127.0.0.1";
+  // The presence requests stay on this machine.
+  udp->AdresseDiffusion = u"127.0.0.1";
   udp->PortServeur = u"9";
   // Protocol 0: the discovery over UDP, then the search state.
   client->CommunicationTcp()->SetProtocole(UDP);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/InformationApplication.h"
 #include "link/CommunicationTcpClient.h"
+#include "link/CommunicationUdpClient.h"
 #include "link/FicheNetClient.h"
 #include "link/GestionBaseUtilisateurs.h"
 #include "link/GestionMessageALireClient.h"
@@ -33,12 +35,14 @@
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/MkClient.h"
 #include "link/NetUser.h"
+#include "link/NetUserSkinee.h"
 #include "link/ParametresClient.h"
 #include "link/ServeurHttpLien.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/OrdresBaseUtilisateurs.h"
 #include "link/ResultatsServices.h"
 #include "link/TransfertFlux.h"
+#include "link/UtilisateurConnecteDomaine.h"
 #include "link/tests/AidesBaseFlux.h"
 #include "link/tests/AidesReseau.h"
 #include "link/tests/GestionClientEssai.h"
@@ -53,6 +57,12 @@
 #include "storage/DeclarationsStockage.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetFichierParametresVLM.h"
+#include "tables/reference/BaseXiUtilisateurs.h"
+#include "tables/reference/TableUTI_AffectationUtilisateur.h"
+#include "tables/reference/TableUTI_GroupeUtilisateurs.h"
+#include "tables/reference/TableUTI_ProfilServeur.h"
+#include "tables/reference/TableUTI_Utilisateur.h"
+#include "tables/reference/tests/GestionBaseUtilisateursEssai.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 
 namespace MachineAEtatsServeurHttpTest {
@@ -101,11 +111,19 @@ class TFichierMDPEssai : public TObjetInterfacable, public IFichierMDPSPRPourSer
   }
 };
 
-// The machine with its protected operations reachable.
+// The machine with its protected operations reachable; BaseUtilisateurs,
+// when set, stands for the main server's answer to the retrieval of the
+// users base.
 class TMachineEssaiHttp : public TMachineAEtatsServeurHttp {
  public:
   using TMachineAEtatsServeurHttp::ConnexionDirecte;
   std::string NomEtat() const { return EtatCourant() ? VersUtf8(EtatCourant()->ClassName()) : std::string(); }
+  std::function<bool()> BaseUtilisateurs;
+
+ protected:
+  bool DemanderBaseUtilisateurs(TMkClientDonnees* AClient) override {
+    return BaseUtilisateurs ? BaseUtilisateurs() : TMachineAEtatsServeurHttp::DemanderBaseUtilisateurs(AClient);
+  }
 };
 
 // The registrations both kinds of tests need; removed at the end.
@@ -254,6 +272,64 @@ TEST_F(MachineAEtatsServeurHttp, DialogueDeConnexion) {
   FMachine->AfficherDialogueMotDePasse(true, true);
   EXPECT_FALSE(FMachine->DialogueVisible());
   FMachine->Arreter();
+}
+
+TEST_F(MachineAEtatsServeurHttp, LeProfilEnUsageRetenuALaConnexionControleLeLoginDeLaConsole) {
+  // The users base as the main server sends it: two server profiles, the
+  // second one current (the one the program runs under); DUPONT is
+  // assigned to the first one only.
+  std::unique_ptr<TBaseXiUtilisateurs> base(TBaseXi::Creer<TBaseXiUtilisateurs>(0));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionBaseUtilisateurs::IID,
+      IPtr<IInterface>((new TGestionBaseUtilisateursEssai(base.get()))->CommeInterface()));
+  uint32_t premier = 0, second = 0, dupont = 0;
+  FMachine->BaseUtilisateurs = [&] {
+    TypeProfilServeur profil{};
+    profil.Ident = 40;
+    profil.Nom = u"Premier";
+    profil.PortTcpEcoute = 49300;
+    premier = base->ProfilsServeur()->CreerArticle(profil);
+    profil.Ident = 41;
+    profil.Nom = u"Second";
+    profil.PortTcpEcoute = 49301;
+    second = base->ProfilsServeur()->CreerArticle(profil);
+    base->ProfilsServeur()->SetNumeroProfilCourant(second);
+    TypeUtilisateur utilisateur{};
+    utilisateur.Ident = 2;
+    utilisateur.GenreUtilisateur = GU_Standard;
+    utilisateur.NomUtilisateur = u"DUPONT";
+    utilisateur.LoginUtilisateur.SetLogin(u"DUPONT");
+    dupont = base->Utilisateurs()->CreerArticle(utilisateur);
+    TypeGroupeUtilisateurs groupe{};
+    groupe.Ident = 50;
+    groupe.Nom = u"Groupe";
+    TypeAffectationUtilisateur affectation{};
+    affectation.Ident = 60;
+    affectation.NumeroProfilServeur = premier;
+    affectation.NumeroGroupeUtilisateurs = base->GroupesUtilisateurs()->CreerArticle(groupe);
+    affectation.NumeroUtilisateur = dupont;
+    base->AffectationsUtilisateurs()->CreerArticle(affectation);
+    return true;
+  };
+  NetUser::OublierProfilServeur();
+  // Nothing recorded yet: the console's login checks no profile.
+  EXPECT_EQ(NetUserSkinee::NumeroProfilServeurCourant(), 0u);
+  IPtr<GestionClientEssai::TGestionClientEssai> gestion(new GestionClientEssai::TGestionClientEssai());
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(gestion.get())));
+  FMachine->PasserConnecte();
+  Pas();
+  ASSERT_EQ(FMachine->NomEtat(), "TEtatServeurHttpConnecte");
+  // The users base's current profile is the one in use.
+  ASSERT_NE(second, 0u);
+  EXPECT_EQ(NetUser::GetIdentProfilServeur(), 41u);
+  EXPECT_EQ(NetUserSkinee::NumeroProfilServeurCourant(), second);
+  // DUPONT, assigned to another profile than the one in use, is not let in;
+  // under the first profile he would be.
+  EXPECT_FALSE(NetUserSkinee::EstAffecteAuProfil(dupont, NetUserSkinee::NumeroProfilServeurCourant()));
+  EXPECT_TRUE(NetUserSkinee::EstAffecteAuProfil(dupont, premier));
+  FMachine->Arreter();
+  NetUser::OublierProfilServeur();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
 }
 
 // The server-state manager as the HTTP side registers it: the changes of
@@ -419,9 +495,9 @@ class SessionServeurHttp : public MachineAEtatsServeurHttp {
   }
   // Starts the server with AArguments, gives its address as the two
   // command-line arguments would.
-  void DemarrerServeur(const std::vector<std::string>& AArguments) {
-    std::vector<std::string> arguments = {"--base", FSource->Chemin.empty() ? "" : VersUtf8(FSource->Chemin),
-                                          "--mot-de-passe-spr", "Secret"};
+  void DemarrerServeur(const std::vector<std::string>& AArguments, const std::string& ABase = std::string()) {
+    const std::string base = !ABase.empty() ? ABase : FSource->Chemin.empty() ? "" : VersUtf8(FSource->Chemin);
+    std::vector<std::string> arguments = {"--base", base, "--mot-de-passe-spr", "Secret"};
     arguments.insert(arguments.end(), AArguments.begin(), AArguments.end());
     ASSERT_TRUE(FServeur.Demarrer(arguments));
     FInfos->SetAdresse(u"127.0.0.1");
@@ -528,6 +604,134 @@ TEST_F(SessionServeurHttp, DuDemarrageALaBaseChargeePuisReconnexion) {
   std::vector<int> apresDeconnexion = {EPS_DeconnecteDuServeur};
   apresDeconnexion.insert(apresDeconnexion.end(), jusquALaBase.begin(), jusquALaBase.end());
   EXPECT_EQ(FEtats->Changements, apresDeconnexion);
+}
+
+TEST_F(SessionServeurHttp, SansAdresseLaDecouverteTrouveLeServeurEtNeSeConnectePas) {
+  // No address given, windowed: the search for servers over UDP, towards
+  // the server's UDP port (Client.cfg's setting) on the loop-back address
+  // instead of the broadcast one; one known server in Client.cfg's list.
+  AidesReseau::TJournalEnMemoire journal(u"EssaiMachineServeurHttp");
+  FFiche->JournalApplication = &journal;
+  DemarrerServeur({"--version-host", "21.0.0.7"});
+  FMachine->DeuxArgumentsForces = 0;
+  FInfos->SetAdresse(Chaine());
+  FInfos->SetPort(Chaine());
+  TMkClientDonnees* client = FFiche->Client();
+  EXPECT_EQ(client->CommunicationTcp()->Protocole(), UDP);
+  client->SetPortUdpServeur(DepuisUtf8(std::to_string(FServeur.PortUdp)));
+  client->CommunicationUdp()->AdresseLocale = u"127.0.0.1";
+  client->CommunicationUdp()->AdresseDiffusion = u"127.0.0.1";
+  ParametresClient::CreerServeursIP();
+  TypeServeursIP connu{};
+  connu.NomMachine = Chaine(u"serveur.college.fr");
+  connu.NomPort = Chaine(u"49300");
+  connu.Designation = Chaine(u"Serveur du collège");
+  ASSERT_TRUE(ParametresClient::ServeursIP()->Creer(connu));
+
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpEnRechercheDeServeurs"));
+  EXPECT_TRUE(client->UdpActif());
+  EXPECT_FALSE(client->TcpActif());
+  EXPECT_EQ(journal.Compter("Serveur connu de Client.cfg : serveur.college.fr, port TCP 49300 (Serveur du collège)"),
+            1u);
+  // The presence request reached the server, which answered; its host
+  // record is journalled.
+  EXPECT_NE(FServeur.AttendreLigne("RECU udp 1"), "");
+  const std::string trouve = "Serveur trouvé sur le réseau : ServeurSimule (127.0.0.1, port TCP " +
+                             std::to_string(FServeur.PortTcp) + "), base \"";
+  ASSERT_TRUE(Tourner([&] { return journal.Compter(trouve) == 1; })) << (journal.Lignes.empty() ? "" : journal.Lignes.back());
+  EXPECT_NE(journal.Lignes.back().find("\", version 21.0.0.7"), std::string::npos) << journal.Lignes.back();
+  EXPECT_EQ(client->CommunicationUdp()->ServeursPresents().NbArticles(), 1u);
+  // Every 5 s a new request, a new answer: journalled once still; no
+  // connection is made by itself.
+  FHorloge.Avancer(std::chrono::milliseconds(5000));
+  EXPECT_NE(FServeur.AttendreLigne("RECU udp 1"), "");
+  const auto fin = std::chrono::steady_clock::now() + 500ms;
+  Tourner([&] { return std::chrono::steady_clock::now() > fin; });
+  EXPECT_EQ(journal.Compter(trouve), 1u);
+  EXPECT_EQ(FMachine->NomEtat(), "TEtatServeurHttpEnRechercheDeServeurs");
+  EXPECT_FALSE(client->TcpActif());
+  EXPECT_EQ(FServeur.AttendreLigne("CONNEXION tcp", 0ms), "");
+  FFiche->JournalApplication = nullptr;
+  ParametresClient::LibererServeursIP();
+}
+
+// The domain layer's slots of the connected user, as it registers them.
+class TUtilisateurConnecteEssai : public TObjetInterfacable, public IUtilisateurConnecteDomaine {
+ public:
+  TUtilisateurConnecteEssai() : TObjetInterfacable(true) {}
+  void SetIdentUtilisateurConnecte(uint32_t AIdent) override { Ident = AIdent; }
+  void SetIdentUtilisateurConnecteRestreint(uint32_t AIdent) override { IdentRestreint = AIdent; }
+  uint32_t Ident = 99;
+  uint32_t IdentRestreint = 99;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TUtilisateurConnecteEssai, IUtilisateurConnecteDomaine>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST_F(SessionServeurHttp, LesIdentsDuLoginPourLeDomainePosesPuisEffaces) {
+  IPtr<TUtilisateurConnecteEssai> domaine(new TUtilisateurConnecteEssai());
+  Ajouter({IUtilisateurConnecteDomaine::IID}, IPtr<IInterface>(domaine->CommeInterface()));
+  DemarrerServeur({"--version-host", "21.0.0.7"});
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
+  IdentifierConnexion("1");
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpBaseChargee"));
+  // A login in modification (asked as a guest): the extended ident that
+  // the identification reply gave (this server gives 0) in the ordinary
+  // slot, the restricted one cleared.
+  EXPECT_EQ(domaine->Ident, FFiche->Client()->IdentEtendu);
+  EXPECT_EQ(domaine->IdentRestreint, 0u);
+  // The link down: both cleared.
+  domaine->Ident = 99;
+  domaine->IdentRestreint = 99;
+  ASSERT_EQ(FServeur.Commande("deconnecter 2"), "OK");
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpEnCoursDeConnexion"));
+  EXPECT_EQ(domaine->Ident, 0u);
+  EXPECT_EQ(domaine->IdentRestreint, 0u);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IUtilisateurConnecteDomaine::IID);
+}
+
+TEST_F(SessionServeurHttp, ChargementEchoueNEnvoieRienEtLibereSansValider) {
+  // The main server serves a file that is no base: the load fails while a
+  // desktop client of the main server holds the exclusive mode.
+  const std::string abimee = FDossier.CheminNatif() + "Abimee.vlm";
+  {
+    std::ofstream fichier(abimee, std::ios::binary);
+    for (int i = 0; i < 4096; ++i) fichier.put(static_cast<char>((i * 37 + 11) & 0xFF));
+  }
+  DemarrerServeur({"--version-host", "21.0.0.7"}, abimee);
+  Demarrer(IPtr<IGestionClient>(static_cast<IGestionClient*>(FFiche.get())));
+  IdentifierConnexion("1");
+  ASSERT_EQ(FServeur.Commande("modeexclusif 3 1 0 0 9"), "OK");
+  ASSERT_TRUE(Tourner([&] { return FFiche->Client()->CommunicationTcp()->ModeExclusifClient(); }));
+  // Every line of the server in order, up to the release of the exclusive
+  // mode: the base was never sent back, and the release does not validate.
+  std::vector<std::string> lignes;
+  bool liberee = false;
+  const auto fin = std::chrono::steady_clock::now() + 60s;
+  while (!liberee && std::chrono::steady_clock::now() < fin) {
+    bool fini = true;
+    FMachine->SurIdle(fini);
+    while (TraiterMessagePret()) {
+    }
+    for (std::string ligne = FServeur.AttendreLigne("", 5ms); !ligne.empty(); ligne = FServeur.AttendreLigne("", 5ms)) {
+      lignes.push_back(ligne);
+      if (ligne.rfind("LIBERATION", 0) == 0) liberee = true;
+    }
+  }
+  ASSERT_TRUE(liberee);
+  EXPECT_EQ(lignes.back(), "LIBERATION tcp 1 valider=0 action=1");
+  for (const std::string& ligne : lignes) EXPECT_EQ(ligne.rfind("FLUX envoi", 0), std::string::npos) << ligne;
+  // The failure was told ("Erreur lors du chargement de la base", or the
+  // reading's exception under "Impossible de charger la base").
+  ASSERT_FALSE(FMessages.empty());
+  EXPECT_NE(FMessages.front().find("charg"), std::string::npos) << FMessages.front();
+  // Logged in still, without a base, nothing reloaded.
+  ASSERT_TRUE(AllerJusqua("TEtatServeurHttpLogue"));
+  EXPECT_FALSE(ListeNetBases::NetBaseChargee(0));
 }
 
 TEST_F(SessionServeurHttp, ServeurPlusRecentUnMessageAChaqueArriveeLogue) {

@@ -35,8 +35,8 @@ std::string Md5(const std::vector<uint8_t>& AOctets) {
   return VersUtf8(Cryptage::BinaireEnHexa(empreinte.data(), static_cast<int32_t>(empreinte.size())));
 }
 
-// Writes the calls down, one line each.
-class TProgressionFluxEssai : public TObjetInterfacable, public IProgression {
+// Writes the calls down, one line each; counts bytes.
+class TProgressionFluxEssai : public TObjetInterfacable, public IProgression, public IProgressionOctets {
  public:
   TProgressionFluxEssai() : TObjetInterfacable(true) {}
   void SetTitre(const Chaine& ATitre) override { Appels.push_back("titre " + VersUtf8(ATitre)); }
@@ -44,11 +44,13 @@ class TProgressionFluxEssai : public TObjetInterfacable, public IProgression {
   void Commencer() override { Appels.push_back("commencer"); }
   void Avancer() override { Appels.push_back("avancer"); }
   void Terminer() override { Appels.push_back("terminer"); }
+  void SetMaximum(int64_t AMaximum) override { Appels.push_back("maximum " + std::to_string(AMaximum)); }
+  void SetPosition(int64_t APosition) override { Appels.push_back("position " + std::to_string(APosition)); }
   std::vector<std::string> Appels;
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TProgressionFluxEssai, IProgression>(this, AIID, AObj) ||
+    return ChercherInterfaces<TProgressionFluxEssai, IProgression, IProgressionOctets>(this, AIID, AObj) ||
            TObjetInterfacable::ChercherInterface(AIID, AObj);
   }
 };
@@ -98,9 +100,11 @@ TEST_F(TransfertFluxServeurSimule, DeuxMorceauxSansCompression) {
   EXPECT_EQ(FLiaison.LignesFlux("FLUX termine"),
             (Lignes{"FLUX demande 1 TInfosFlux empreintes=0 taille=65537 partiel=0", "FLUX morceau 1 0 65536",
                     "FLUX morceau 1 65536 1", "FLUX termine 1 1"}));
+  // The progress counts the bytes of the stream as it travels.
   EXPECT_EQ(progression->Appels,
             (std::vector<std::string>{"titre Initialisation du transfert ...", "titre Transfert en cours ...",
-                                      "total 2", "commencer", "avancer", "avancer", "terminer"}));
+                                      "maximum 65537", "position 0", "commencer", "position 65536", "position 65537",
+                                      "terminer"}));
 }
 
 TEST_F(TransfertFluxServeurSimule, FluxCompresseDecompresse) {
@@ -163,7 +167,8 @@ TEST_F(TransfertFluxServeurSimule, EnvoisArriventEgaux) {
     TBytesStream flux(source);
     flux.SetPosition(100 % (c.taille + 1));
     IPtr<TInfosFlux> infos(new TInfosFlux(true, c.sansCompression));
-    TransfertFlux::GestionnaireTransfertFluxClient()->TransmettreFlux(infos.get(), 1, 0, nullptr, &flux);
+    IPtr<TProgressionFluxEssai> progression(new TProgressionFluxEssai());
+    TransfertFlux::GestionnaireTransfertFluxClient()->TransmettreFlux(infos.get(), 1, 0, progression.get(), &flux);
     const Lignes lignes = FLiaison.LignesFlux("FLUX termine");
     ASSERT_GE(lignes.size(), 3u);
     const std::string id = std::to_string(ident);
@@ -173,6 +178,13 @@ TEST_F(TransfertFluxServeurSimule, EnvoisArriventEgaux) {
     if (c.sansCompression) {
       EXPECT_EQ(lignes[1], "FLUX morceau " + id + " 0 65536");
       EXPECT_EQ(lignes[2], "FLUX morceau " + id + " 65536 1");
+      EXPECT_EQ(progression->Appels,
+                (std::vector<std::string>{"titre Transfert en cours ...", "maximum 65537", "position 0", "commencer",
+                                          "position 65536", "position 65537", "terminer"}));
+    } else if (c.taille == 0) {
+      // Nothing to send: the bounds only.
+      EXPECT_EQ(progression->Appels, (std::vector<std::string>{"titre Transfert en cours ...", "maximum 8",
+                                                               "position 0", "commencer", "position 8", "terminer"}));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/ExecutionProgramme.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,29 @@ TEST(ConnexiteReseau, HoteJoignable) {
   EXPECT_FALSE(inconnu.NomResolu);
   EXPECT_FALSE(inconnu.Route);
   EXPECT_FALSE(ConnexiteHote(u"", 443).NomResolu);
+}
+
+// Runs AEssai in a child process put in a network namespace of its own
+// (nothing but a loopback that is down): its exit status, or 77 when no
+// namespace can be made here.
+int DansUnReseauVide(bool (*AEssai)()) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (unshare(CLONE_NEWNET) != 0) _exit(77);
+    _exit(AEssai() ? 0 : 1);
+  }
+  int statut = 0;
+  if (pid < 0 || waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut)) return -1;
+  return WEXITSTATUS(statut);
+}
+
+TEST(ConnexiteReseau, MachineConnecteeOuNon) {
+  // Connected to nothing, whatever the loopback.
+  const int statut = DansUnReseauVide([] { return !MachineConnectee() && ConnexiteHote(u"hote.invalid", 443).Route == false; });
+  if (statut == 77) GTEST_SKIP() << "no network namespace of its own here";
+  EXPECT_EQ(statut, 0);
+  // This machine has a route beyond itself (the tests' machines have).
+  EXPECT_TRUE(MachineConnectee());
 }
 
 }  // namespace ExecutionProgrammeTest

@@ -3,6 +3,8 @@
 // the test makes with openssl and trusts through the settings; the setup
 // program is a shell script signed with an Ed25519 key made the same way.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +18,7 @@
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/ObjRegistre.h"
 #include "foundation/ObjetInterfacable.h"
+#include "platform/ConnexiteReseau.h"
 #include "platform/Environnement.h"
 #include "platform/ProcessusEnfant.h"
 #include "platform/SignatureEd25519.h"
@@ -465,6 +468,29 @@ TEST_F(MajLogicielSWInstallation, ProgrammeRefuse) {
   GParametresMiseAJour.CleSignature = DepuisUtf8(Lire(Pki().Dossier / "editeur.pub"));
   GParametresMiseAJour.TailleMaxTelechargement = 10;
   VerifierRefus("trop grand");
+}
+
+// A machine connected to nothing is told so, not that the service's name is
+// unknown (no name resolves there either); a connected one whose DNS does
+// not know the name is told that.
+TEST(MajLogicielSWDiagnostic, PasConnecteAvantLeDNS) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (unshare(CLONE_NEWNET) != 0) _exit(77);
+    const Chaine message =
+        TMajLogicielSW::DiagnosticConnexion(u"https://maj.editeur.invalid/soapInfos.php", false, Chaine());
+    _exit(message == u"Vous n'êtes pas connecté à Internet." ? 0 : 1);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  if (WEXITSTATUS(statut) == 77) GTEST_SKIP() << "no network namespace of its own here";
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  ASSERT_TRUE(MachineConnectee());
+  EXPECT_EQ(VersUtf8(TMajLogicielSW::DiagnosticConnexion(u"https://maj.editeur.invalid/soapInfos.php", false,
+                                                         u"détail")),
+            "Votre serveur DNS ne connaît pas l'adresse maj.editeur.invalid.\r\nVeuillez contacter votre "
+            "administrateur réseau.\r\n\r\nDétails : \r\ndétail");
 }
 
 TEST(MajLogicielSWProgression, Pourcentage) {

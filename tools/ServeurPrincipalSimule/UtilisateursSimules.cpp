@@ -409,6 +409,22 @@ bool TUtilisateursSimules::Executer(const std::vector<std::string>& AArguments, 
   }
   if (commande == "utilisateur") return CommandeUtilisateur(AArguments, AReponse);
   const std::vector<int32_t> connexions = FServeur.Tcp().Connexions();
+  if (commande == "reponselogin") {
+    // <connexion de l'entête> <statut> <résultat>: a login reply that names
+    // another connection than the one it reaches.
+    int32_t entete = 0, statut = 0, resultat = 0;
+    if (!Entier(AArguments, 1, entete) || !Entier(AArguments, 2, statut) || !Entier(AArguments, 3, resultat)) {
+      AReponse = "ERREUR reponselogin <connexion> <statut> <resultat>";
+      return true;
+    }
+    const std::vector<uint8_t> charge{static_cast<uint8_t>(statut), static_cast<uint8_t>(resultat)};
+    TypeInfosEchange destination;
+    destination.IdentConnexion = entete;
+    destination.Genre = GE_TousConnectes;
+    FServeur.Tcp().EnvoyerOrdre(destination, CM_REPONDRE_LOGIN, charge.data(), static_cast<uint32_t>(charge.size()));
+    AReponse = "OK";
+    return true;
+  }
   if (commande == "reconnexion") {
     for (int32_t connexion : connexions) Envoyer(connexion, CM_RECONNEXION, {});
     AReponse = "OK";
