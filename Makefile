@@ -1,5 +1,7 @@
 # make test : installs what is missing, builds with the sanitizers, runs every test.
-# make run  : installs what is missing, builds optimised, starts the server.
+# make run  : installs what is missing, builds optimised, starts the demonstration
+#             (a generated school, the simulated main server, the server); with
+#             ARGS="ADDRESS PORT" (or ARGS="") the server alone.
 # make bench: builds the benchmarks of bench/ optimised (build/bench).
 # make fuzz : installs clang, builds the fuzz targets (build/fuzz), writes their
 #             seeds and runs each for FUZZ_SECONDS seconds (tools/fuzz/README.md).
@@ -50,8 +52,18 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" $(LOTS) -DMK_TESTS=OFF -DMK_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target $(patsubst bench/%.cpp,bench_%,$(wildcard bench/*.cpp))
 
+# Without ARGS, the demonstration (scripts/demonstration): a generated
+# school served by the simulated main server, the program publishing its
+# spaces on 127.0.0.1 (PORT= to choose their port), everything under
+# build/demo/; Ctrl-C stops it. With ARGS (even empty), the program alone
+# against a real main server: ARGS="ADDRESS PORT", or ARGS="" for the one
+# of its parameter file.
 run: build-release
+ifeq ($(origin ARGS),undefined)
+	./scripts/demonstration --programmes build/release --dossier build/demo $(if $(PORT),--port $(PORT))
+else
 	./build/release/ServeurPublicationWeb $(ARGS)
+endif
 
 # The fuzz targets of the decoders of outside bytes (tools/fuzz), built by
 # clang with libFuzzer and the sanitizers in a build of their own; neither

@@ -121,25 +121,39 @@ bool NomExclu(const std::vector<Chaine>& ANoms, ChaineVue ANom) {
 }
 
 std::vector<uint8_t> LireOctets(TStream& AFlux, int64_t APosition, int64_t ATaille) {
+  std::vector<uint8_t> octets;
+  AjouterOctetsLus(AFlux, APosition, ATaille, octets);
+  return octets;
+}
+
+void AjouterOctetsLus(TStream& AFlux, int64_t APosition, int64_t ATaille, std::vector<uint8_t>& ADestination) {
   if (ATaille < 0 || APosition < 0 || APosition > AFlux.GetSize() || ATaille > AFlux.GetSize() - APosition)
     throw EReadError(LoadResString(rsLectureHorsFlux));
+  // The skeleton of a copy and the rebuilding of a stream read tens of
+  // megabytes so: copied once, without zero-filling the room first.
+  if (const auto* memoire = dynamic_cast<const TCustomMemoryStream*>(&AFlux); memoire != nullptr) {
+    const uint8_t* debut = memoire->Memory() + APosition;
+    ADestination.insert(ADestination.end(), debut, debut + ATaille);
+    return;
+  }
   const int64_t position = AFlux.GetPosition();
-  std::vector<uint8_t> octets(static_cast<size_t>(ATaille));
+  const size_t avant = ADestination.size();
+  ADestination.resize(avant + static_cast<size_t>(ATaille));
   AFlux.SetPosition(APosition);
   try {
     int64_t lus = 0;
     while (lus < ATaille) {
       const int32_t morceau = static_cast<int32_t>(std::min<int64_t>(ATaille - lus, 0x40000000));
-      AFlux.ReadBuffer(octets.data() + lus, morceau);
+      AFlux.ReadBuffer(ADestination.data() + avant + lus, morceau);
       lus += morceau;
     }
   } catch (...) {
     // The position is given back before the failure goes on.
+    ADestination.resize(avant);
     AFlux.SetPosition(position);
     throw;
   }
   AFlux.SetPosition(position);
-  return octets;
 }
 
 int32_t EcrireOctetsBruts(IFormatter* AFormatter, const void* AOctets, int32_t ACompte) {

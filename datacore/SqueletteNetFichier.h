@@ -178,6 +178,9 @@ bool NomExclu(const std::vector<Chaine>& ANoms, ChaineVue ANom);
 // ATaille bytes of AFlux from APosition, the stream's position kept; a
 // stream that runs out raises EReadError.
 std::vector<uint8_t> LireOctets(TStream& AFlux, int64_t APosition, int64_t ATaille);
+// The same bytes appended to ADestination (nothing appended when it
+// raises). A stream in memory gives them straight from its memory.
+void AjouterOctetsLus(TStream& AFlux, int64_t APosition, int64_t ATaille, std::vector<uint8_t>& ADestination);
 // Plain bytes into any formatter, with no size in front even for a
 // formatter that prefixes its values; answers the formatter's count.
 int32_t EcrireOctetsBruts(IFormatter* AFormatter, const void* AOctets, int32_t ACompte);

@@ -101,10 +101,6 @@ class TLecteurFluxMinimal {
   TBinaryFormatter FFormatter;
 };
 
-void AjouterOctets(std::vector<uint8_t>& ADestination, const std::vector<uint8_t>& AOctets) {
-  ADestination.insert(ADestination.end(), AOctets.begin(), AOctets.end());
-}
-
 bool EmpreintesEgales(const std::vector<uint8_t>& A, const std::vector<uint8_t>& B, uint32_t ATaille) {
   return A.size() == ATaille && B.size() == ATaille && std::memcmp(A.data(), B.data(), ATaille) == 0;
 }
@@ -296,6 +292,9 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const std::vector<
   const int64_t positionCopie = copie.GetPosition();
   std::vector<uint8_t> resultat;
   try {
+    // The stream rebuilt is mostly the copy: room for it at once rather than
+    // growing it, copies and all, tens of megabytes long.
+    resultat.reserve(static_cast<size_t>(copie.GetSize()) + AFluxMinimal.size());
     TLecteurFluxMinimal lecteur(AFluxMinimal);
     lecteur.Bloc(resultat);
 
@@ -310,7 +309,7 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const std::vector<
     const auto copierBlocClient = [&](const TElementSquelette& AElement, uint32_t AOrdre) {
       if (AOrdre >= static_cast<uint32_t>(AElement.NombreEmpreintes())) LeverIntegrite();
       const TypeInfosDonneesBrute& info = AElement.FInfosDonneesBrute[AOrdre];
-      AjouterOctets(resultat, SqueletteNetFichier::LireOctets(copie, AElement.FDebut + info.Debut, info.Taille));
+      SqueletteNetFichier::AjouterOctetsLus(copie, AElement.FDebut + info.Debut, info.Taille, resultat);
     };
 
     for (uint32_t i = 0; i < nombreEntrees; ++i) {
@@ -318,7 +317,7 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const std::vector<
       switch (lecteur.Cardinal()) {
         case SFES_CompletClient: {
           const TElementSquelette& element = elementClient(i);
-          AjouterOctets(resultat, SqueletteNetFichier::LireOctets(copie, element.FDebut, element.FTaille));
+          SqueletteNetFichier::AjouterOctetsLus(copie, element.FDebut, element.FTaille, resultat);
           break;
         }
         case SFES_PartielClient: {

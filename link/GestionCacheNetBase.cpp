@@ -12,6 +12,7 @@
 #include "foundation/Cryptage.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/Fichier.h"
+#include "foundation/FluxEnPlace.h"
 #include "foundation/Hachage.h"
 #include "foundation/I_InformationApplication.h"
 #include "foundation/NetFormatter.h"
@@ -19,6 +20,7 @@
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/RessourcesTransfertFlux.h"
 #include "link/TransfertFlux.h"
+#include "platform/BoucleMessages.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/CompressionZlib.h"
 #include "platform/Conversions.h"
@@ -85,7 +87,11 @@ TGestionCacheNetBase::TGestionCacheNetBase(const IPtr<IInformationApplication>& 
       FDecoupeur(ADecoupeur),
       FGestionUtilisateurConnecte(AGestionUtilisateurConnecte) {}
 
-TGestionCacheNetBase::~TGestionCacheNetBase() = default;
+TGestionCacheNetBase::~TGestionCacheNetBase() { AttendreEcriture(); }
+
+void TGestionCacheNetBase::AttendreEcriture() {
+  if (FEcriture.joinable()) FEcriture.join();
+}
 
 bool TGestionCacheNetBase::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TGestionCacheNetBase, IGestionCacheNetBase>(this, AIID, AObj) ||
@@ -212,18 +218,29 @@ bool TGestionCacheNetBase::DevelopperCle(const std::array<uint8_t, 256>& ABloc, 
 
 // ------------------------------------------------------------------ cipher
 
-std::vector<uint8_t> TGestionCacheNetBase::ChiffrerCache(const std::vector<uint8_t>& AClair) {
-  TypeCle16 cle{}, vecteur{};
-  TirerCleEtVecteur(cle, vecteur);
-  const std::array<uint8_t, 256> enveloppe = EnvelopperCle(cle, vecteur);
-  TChiffreurAES128 chiffreur(cle, TChiffreurAES128::ModeCBC);
-  chiffreur.SetVecteurInitialisation(vecteur);
-  const std::vector<uint8_t> chiffre = chiffreur.Chiffrer(AClair);
-  std::vector<uint8_t> fichier(enveloppe.begin(), enveloppe.end());
+namespace {
+
+// The file's bytes: the wrapped key block, N, then AClair enciphered under
+// K and V. Touches nothing shared: the cache's thread runs it.
+std::vector<uint8_t> AssemblerFichierCache(const std::array<uint8_t, 256>& AEnveloppe, const uint8_t* AClair,
+                                           size_t ATaille, const TGestionCacheNetBase::TypeCle16& ACle,
+                                           const TGestionCacheNetBase::TypeCle16& AVecteur) {
+  TChiffreurAES128 chiffreur(ACle, TChiffreurAES128::ModeCBC);
+  chiffreur.SetVecteurInitialisation(AVecteur);
+  const std::vector<uint8_t> chiffre = chiffreur.Chiffrer(std::vector<uint8_t>(AClair, AClair + ATaille));
+  std::vector<uint8_t> fichier(AEnveloppe.begin(), AEnveloppe.end());
   const uint32_t taille = static_cast<uint32_t>(chiffre.size());
   for (int i = 0; i < 4; ++i) fichier.push_back(static_cast<uint8_t>(taille >> (8 * i)));
   fichier.insert(fichier.end(), chiffre.begin(), chiffre.end());
   return fichier;
+}
+
+}  // namespace
+
+std::vector<uint8_t> TGestionCacheNetBase::ChiffrerCache(const std::vector<uint8_t>& AClair) {
+  TypeCle16 cle{}, vecteur{};
+  TirerCleEtVecteur(cle, vecteur);
+  return AssemblerFichierCache(EnvelopperCle(cle, vecteur), AClair.data(), AClair.size(), cle, vecteur);
 }
 
 std::vector<uint8_t> TGestionCacheNetBase::DechiffrerCache(const std::vector<uint8_t>& AFichier) {
@@ -251,14 +268,17 @@ bool TGestionCacheNetBase::RecupererEmpreintes(const Chaine& AIdentifiant, std::
   AEmpreintes.clear();
   ASquelette.reset();
   ALecteur.reset();
+  // A copy being saved is read once whole.
+  AttendreEcriture();
   try {
     const Chaine chemin = CheminFichierCache(AIdentifiant, GenreUtilisateurConnecte());
     if (chemin.empty() || !TFile::Exists(chemin) || !FListeFormatters) return false;
     const std::vector<uint8_t> compresse = DechiffrerCache(LireFichier(chemin));
+    // The inflated copy is taken over by the reader's stream, not copied.
     auto lecteur = std::make_unique<TBinaryFormatter>(
         TEncoding::UTF8(), true,
-        new TBytesStream(DecompresserZlib(compresse.data(), compresse.size(),
-                                          static_cast<size_t>(ParametresTransfertFlux().TailleMaxDecompressee))),
+        new TFluxMemoireEnPlace(DecompresserZlib(compresse.data(), compresse.size(),
+                                                 static_cast<size_t>(ParametresTransfertFlux().TailleMaxDecompressee))),
         true, nullptr);
     TNetFormatterClass classe = FListeFormatters->ChercherClasse(lecteur.get(), Chaine());
     if (classe == nullptr) return false;
@@ -304,43 +324,87 @@ void TGestionCacheNetBase::SurveillerBase(TNetBase* ANetBase) {
 }
 
 void TGestionCacheNetBase::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement) {
-  if (AEvenement != evt_ChargementBaseChange || ANetBase == nullptr) return;
+  if (ANetBase == nullptr) return;
+  if (AEvenement == evt_DestructionBase) {
+    if (ANetBase == FBaseACopier) FBaseACopier = nullptr;
+    return;
+  }
+  if (AEvenement != evt_ChargementBaseChange) return;
   // Only a base that has just become loaded is copied: when it is being
   // read, or being unloaded (possibly after a failed read), its tables are
   // not the base the server sent.
   if (ANetBase->EstOperationEnCours(onb_Lecture) || !ANetBase->EstOperationEnCours(onb_Chargee) ||
-      ANetBase->GetVersionDonnees().Numeros.Length() == 0)
+      ANetBase->GetVersionDonnees().Numeros.Length() == 0) {
+    if (ANetBase == FBaseACopier) FBaseACopier = nullptr;
     return;
+  }
+  // The copy is no part of the load: whoever waits for the base (the
+  // publication) goes first, the copy comes from the main loop next.
+  const bool dejaPostee = FBaseACopier != nullptr;
+  FBaseACopier = ANetBase;
+  if (dejaPostee) return;
+  PosterSurThreadPrincipal([vivant = std::weak_ptr<bool>(FVivant), this] {
+    if (vivant.lock()) CopierBaseChargee();
+  });
+}
+
+void TGestionCacheNetBase::CopierBaseChargee() {
+  TNetBase* base = FBaseACopier;
+  FBaseACopier = nullptr;
+  if (base == nullptr || base->EstOperationEnCours(onb_Lecture) || !base->EstOperationEnCours(onb_Chargee)) return;
   try {
-    EcrireCache(ANetBase, nullptr);
+    Ecrire(base, nullptr, true);
   } catch (...) {
     // The cache is best-effort: its failures never reach the user.
   }
 }
 
 void TGestionCacheNetBase::EcrireCache(TNetBase* ANetBase, IProgression* AProgression) {
+  Ecrire(ANetBase, AProgression, false);
+}
+
+void TGestionCacheNetBase::Ecrire(TNetBase* ANetBase, IProgression* AProgression, bool AEnArrierePlan) {
   if (ANetBase == nullptr) return;
+  // One copy at a time: the last one written is the last one saved.
+  AttendreEcriture();
   try {
     const Chaine nom = ANetBase->GetIdentifiant();
-    TMemoryStream memoire;
-    TBinaryFormatter formatter(TEncoding::UTF8(), true, &memoire, false, nullptr);
-    IPtr<IResultat> erreur;
-    ANetBase->DebuterOperation(onb_EcritureSansSession);
-    try {
-      ANetBase->Ecrire(&formatter, AProgression, erreur, nullptr);
-    } catch (...) {
+    auto memoire = std::make_unique<TMemoryStream>();
+    {
+      TBinaryFormatter formatter(TEncoding::UTF8(), true, memoire.get(), false, nullptr);
+      IPtr<IResultat> erreur;
+      ANetBase->DebuterOperation(onb_EcritureSansSession);
+      try {
+        ANetBase->Ecrire(&formatter, AProgression, erreur, nullptr);
+      } catch (...) {
+        ANetBase->TerminerOperation(onb_EcritureSansSession);
+        throw;
+      }
       ANetBase->TerminerOperation(onb_EcritureSansSession);
-      throw;
+      // A write that collected errors is no copy of the base.
+      if (erreur && erreur->EstErreur()) return;
     }
-    ANetBase->TerminerOperation(onb_EcritureSansSession);
-    // A write that collected errors is no copy of the base.
-    if (erreur && erreur->EstErreur()) return;
     const Chaine chemin = CheminFichierCache(nom, GenreUtilisateurConnecte());
-    if (chemin.empty() || memoire.GetSize() < 4) return;
+    if (chemin.empty() || memoire->GetSize() < 4) return;
     if (!CreerRepertoiresPrives(RepertoireCache()) || !PaireDisponible(true)) return;
-    const std::vector<uint8_t> octets = memoire.Octets();
-    const std::vector<uint8_t> compresse = CompresserZlib(octets.data() + 4, octets.size() - 4);
-    EcrirePrive(chemin, ChiffrerCache(compresse));
+    // What needs the cache's state is done here; the thread only deflates,
+    // enciphers and saves the bytes it is handed.
+    TypeCle16 cle{}, vecteur{};
+    TirerCleEtVecteur(cle, vecteur);
+    const std::array<uint8_t, 256> enveloppe = EnvelopperCle(cle, vecteur);
+    auto sauver = [memoire = std::move(memoire), enveloppe, cle, vecteur, chemin] {
+      try {
+        const std::vector<uint8_t> compresse =
+            CompresserZlib(memoire->Memory() + 4, static_cast<size_t>(memoire->GetSize() - 4));
+        EcrirePrive(chemin, AssemblerFichierCache(enveloppe, compresse.data(), compresse.size(), cle, vecteur));
+      } catch (...) {
+        // The cache is best-effort: its failures never reach the user.
+      }
+    };
+    if (AEnArrierePlan)
+      FEcriture = std::thread(std::move(sauver));
+    else
+      sauver();
   } catch (...) {
     // The cache is best-effort: its failures never reach the user.
   }

@@ -16,12 +16,18 @@
 // program alone. Without the pair no copy is read (a full download).
 //
 // The copy is written when a watched base becomes loaded, never while it is
-// being read, and never for a base whose data version is empty. Main thread
-// only; the cache outlives the bases it watches.
+// being read, and never for a base whose data version is empty: once the
+// handlers of that event are done (the publication that follows the load
+// does not wait for it), the base writes itself on the main thread, and a
+// thread of the cache's own deflates, enciphers and saves that write, which
+// the next reading of a copy, a new write and the cache's end wait for.
+// Main thread only (but for that thread); the cache outlives the bases it
+// watches.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "datacore/TypeEvenementNetBase.h"
@@ -78,7 +84,14 @@ class TGestionCacheNetBase : public TObjetInterfacable, public IGestionCacheNetB
   bool DevelopperCle(const std::array<uint8_t, 256>& ABloc, TypeCle16& ACle, TypeCle16& AVecteur);
 
   // The pair used from now on, instead of the one in the cache folder.
-  void DefinirPaireExposants(const TypePaireExposants2048& APaire) { FPaire = APaire; }
+  void DefinirPaireExposants(const TypePaireExposants2048& APaire) {
+    AttendreEcriture();
+    FPaire = APaire;
+  }
+  // Waits until the copy being saved, if any, is in its file.
+  void AttendreEcriture();
+  // A copy still to be made after the loading event, or being saved.
+  bool EcritureEnCours() const { return FBaseACopier != nullptr || FEcriture.joinable(); }
 
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
@@ -87,6 +100,11 @@ class TGestionCacheNetBase : public TObjetInterfacable, public IGestionCacheNetB
 
  private:
   void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+  // The copy of the base loaded last (FBaseACopier), when it still is.
+  void CopierBaseChargee();
+  // The base writes itself here; its bytes, deflated and enciphered, go to
+  // their file now (AEnArrierePlan false) or on the cache's thread.
+  void Ecrire(TNetBase* ANetBase, IProgression* AProgression, bool AEnArrierePlan);
   uint8_t GenreUtilisateurConnecte();
   // The pair of the cache folder, read once; ACreer generates and keeps one
   // when there is none. False when none can be had.
@@ -97,6 +115,13 @@ class TGestionCacheNetBase : public TObjetInterfacable, public IGestionCacheNetB
   IPtr<IDecoupeurDonneesBrutes> FDecoupeur;
   IPtr<IGestionUtilisateurConnecte> FGestionUtilisateurConnecte;
   std::optional<TypePaireExposants2048> FPaire;
+  // The base whose copy waits for the loading event's handlers to be done;
+  // nil when none (cleared by its unloading, its reading or its end).
+  TNetBase* FBaseACopier = nullptr;
+  // Tells a copy posted to the main loop that the cache is still there.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+  // The thread saving the last copy.
+  std::thread FEcriture;
 };
 
 namespace GestionCacheNetBase {

@@ -107,8 +107,9 @@ TEST_F(CommunicationTcpServeurSimule, ConnexionParAdresseOuParNomEtEchangeDesHos
     EXPECT_EQ(host.Host.EnChaine(), u"ServeurSimule");
     EXPECT_EQ(host.PortTCP, FServeur.PortTcp);
     EXPECT_EQ(host.VersionBase.NomApplication.EnChaine(), u"ServeurPrincipalSimule");
-    EXPECT_EQ(host.VersionBase.NoVersion, 1u);
-    EXPECT_EQ(host.VersionBase.NoSousRelease, 4u);
+    // The program's own version, by default.
+    EXPECT_EQ(host.VersionBase.NoVersion, 21u);
+    EXPECT_EQ(host.VersionBase.NoSousRelease, 15u);
     EXPECT_EQ(host.IdentProfilServeur, 7u);
     EXPECT_EQ(host.IdentifiantBase.EnChaine(), u"{5E0D3C2A-7A41-4C43-9A6B-2F1E8D7C6B5A}");
 

@@ -127,7 +127,8 @@ TEST_F(CommunicationUdpClient, UnServeurQuiRepondResteListePuisPartApresVingtSec
   EXPECT_EQ(ligne->PortTCPEcoute, serveur.PortTcp);
   EXPECT_EQ(ligne->Host.EnChaine(), u"ServeurSimule");
   EXPECT_EQ(ligne->IdentifiantBase.EnChaine(), u"{5E0D3C2A-7A41-4C43-9A6B-2F1E8D7C6B5A}");
-  EXPECT_EQ(ligne->VersionBase.NoRelease, 3u);
+  EXPECT_EQ(ligne->VersionBase.NoVersion, 21u);
+  EXPECT_EQ(ligne->VersionBase.NoSousRelease, 15u);
 
   // It answers each presence request: after 25 s it is still there.
   for (int i = 0; i < 5; ++i) {

@@ -2,7 +2,8 @@
 // layout to the byte under a test key pair (link/tests/data), the key block
 // checked on its own terms, what an altered or short file gives, a copy
 // written from a base and read back with its fingerprints, the pair made at
-// the first write and kept private, and the writing on the loading event.
+// the first write and kept private, and the writing on the loading event
+// (once the event's other handlers are done, saved by the cache's thread).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -25,6 +26,7 @@
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/tests/AidesBaseFlux.h"
 #include "link/tests/AidesReseau.h"
+#include "platform/BoucleMessages.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/CompressionZlib.h"
 #include "platform/Encodage.h"
@@ -87,6 +89,13 @@ class GestionCacheNetBase : public ::testing::Test {
     FUtilisateur->EnregistrerLogin(NonAutorise, static_cast<TypeGenreUtilisateur>(AGenre), 0, 0);
   }
   Chaine Repertoire() const { return FRacine.Chemin() + u"commun/MorvaneKelsa/VIRAMEL-21-3/"; }
+  // Runs what the main loop holds (the copy posted by the loading event),
+  // then waits for the copy's saving.
+  void TerminerEcriture() {
+    while (TraiterMessagePret()) {
+    }
+    FCache->AttendreEcriture();
+  }
 
   TDossierEssai FRacine;
   TDossierEssai FBases;
@@ -324,16 +333,52 @@ TEST_F(GestionCacheNetBase, EcritureSurChangementDeChargement) {
     else
       base.Base->TerminerOperation(onb_Lecture);
     base.Base->EvenementNetBase().Invoke()(base.Base.get(), c.evenement);
+    // Whoever handles the event after the cache (the publication) does not
+    // wait for the copy: it is made from the main loop, then saved.
+    EXPECT_FALSE(TFile::Exists(chemin)) << c.nom;
+    EXPECT_EQ(FCache->EcritureEnCours(), c.ecrit) << c.nom;
+    TerminerEcriture();
     EXPECT_EQ(TFile::Exists(chemin), c.ecrit) << c.nom;
   }
   // The cache's own write leaves no operation behind.
   EXPECT_FALSE(base.Base->EstOperationEnCours(onb_EcritureSansSession));
+  // Unloaded, or read again, before the main loop comes to the copy: none.
+  for (const bool relue : {false, true}) {
+    TFile::Delete(chemin);
+    changer();
+    if (relue)
+      base.Base->DebuterOperation(onb_Lecture);
+    else
+      base.Base->TerminerOperation(onb_Chargee);
+    changer();
+    TerminerEcriture();
+    EXPECT_FALSE(TFile::Exists(chemin)) << (relue ? "relue" : "déchargée");
+    base.Base->TerminerOperation(onb_Lecture);
+    base.Base->DebuterOperation(onb_Chargee);
+  }
   // A base whose data version is empty is never written.
   TFile::Delete(chemin);
   base.Base->SetVersionDonnees(TypeVersion(), false);
   changer();
+  TerminerEcriture();
   EXPECT_FALSE(TFile::Exists(chemin));
   base.Base->TerminerOperation(onb_Chargee);
+}
+
+// A base that goes before the main loop comes to its copy is not touched.
+TEST_F(GestionCacheNetBase, BaseDetruiteAvantSaCopie) {
+  const Chaine chemin = [&] {
+    TBaseFluxEssai base;
+    base.Creer(FBases.Chemin(), 10);
+    FCache->SurveillerBase(base.Base.get());
+    base.Base->DebuterOperation(onb_Chargee);
+    base.Base->EvenementNetBase().Invoke()(base.Base.get(), evt_ChargementBaseChange);
+    EXPECT_TRUE(FCache->EcritureEnCours());
+    return FCache->CheminFichierCache(base.Identifiant(), 0);
+  }();
+  EXPECT_FALSE(FCache->EcritureEnCours());
+  TerminerEcriture();
+  EXPECT_FALSE(TFile::Exists(chemin));
 }
 
 }  // namespace GestionCacheNetBaseTest

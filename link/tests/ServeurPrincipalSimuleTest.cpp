@@ -78,7 +78,7 @@ std::string HostServeurSimuleEnHexa(uint16_t APortTcp) {
          PortEnHexa(APortTcp) +                                         // PortTCP, at 83
          "16" "536572766575725072696E636970616C53696D756C65" +          // VersionBase, at 85:
          ZerosSimule(233) +                                             //   "ServeurPrincipalSimule"
-         "01000000" "02000000" "03000000" "04000000"                    //   1.2.3.4
+         "15000000" "00000000" "00000000" "0F000000"                    //   21.0.0.15
          "07000000"                                                     // IdentProfilServeur, at 357
          "26" "7B35453044334332412D374134312D344334332D394136422D3246314538443743364235417D" +
          ZerosSimule(2);                                                // IdentifiantBase, at 361
@@ -167,6 +167,24 @@ TEST(ServeurPrincipalSimule, LitLesTramesTcpEcritesALaMainEtRepondOctetPourOctet
   pair.Envoyer(DepuisHexa("0101" "0100800C"));
   EXPECT_EQ(serveur.AttendreLigne("MAUVAIS"),
             "MAUVAIS tcp 1 Exception (Taille erronée !) pendant le décodége de l'ordre");
+}
+
+// In its automatic mode, each newcomer gets unasked its connection
+// identifier (CM_ENVOYER_IDENT_CONNEXION: parent 0, then its number), then
+// the host record, as a main server sends them; the second connection its
+// own number.
+TEST(ServeurPrincipalSimule, EnModeAutomatiqueDitAChaqueArrivantSonNumeroPuisSonHost) {
+  AidesReseau::TServeurSimuleEssai serveur;
+  ASSERT_TRUE(serveur.Demarrer({"--automatique"}));
+  for (const char* numero : {"01000000", "02000000"}) {
+    TPairTcpBrut pair(serveur.PortTcp);
+    ASSERT_TRUE(TraiterMessagesJusqua([&] { return pair.Connecte; }, 20s));
+    const std::vector<TTrameLue> trames = pair.Trames(2);
+    ASSERT_EQ(trames.size(), 2u);
+    EXPECT_EQ(Hexa(trames[0].Message), std::string("0100" "02001100") + numero + "02" "08000000" "00000000" + numero);
+    EXPECT_EQ(Hexa(trames[1].Message), "0100" "06000000" + std::string(numero) + "02" "92010000" +
+                                           HostServeurSimuleEnHexa(serveur.PortTcp));
+  }
 }
 
 TEST(ServeurPrincipalSimule, RepondALaPresenceEtALaDemandeDeHostSurUdp) {

@@ -22,6 +22,7 @@
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/TelechargeurNetBase.h"
 #include "link/tests/AidesBaseFlux.h"
+#include "platform/BoucleMessages.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
@@ -284,6 +285,11 @@ TEST_F(TelechargeurNetBase, AllerRetourDUnFichierDeBase) {
   ASSERT_TRUE(client.Base->EstOperationEnCours(onb_Chargee));
   const Chaine identifiant = client.Identifiant();
   ASSERT_FALSE(identifiant.empty());
+  // The copy is made from the main loop once the load is done, then saved
+  // by the cache's thread.
+  while (TraiterMessagePret()) {
+  }
+  FCache->AttendreEcriture();
   EXPECT_TRUE(TFile::Exists(FCache->CheminFichierCache(identifiant, 0)));
 
   demandes = DemandesBase(Telecharger(FCache.get(), identifiant, fluxBase, parametres));

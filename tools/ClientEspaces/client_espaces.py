@@ -19,6 +19,10 @@ As a program: posts one "FonctionParametres" to a server and prints the
 session number it got, or logs in with --identifiant and --mot-de-passe, e.g.
     python3 client_espaces.py --port 8080 --espace 1
     python3 client_espaces.py --port 8080 --espace 1 --identifiant DUPONT --mot-de-passe Secret
+or logs in and prints the XML of a page (--page, its request in JSON with
+--parametres, see requete_de_page), e.g. a pupil's timetable of week 11:
+    python3 client_espaces.py --port 8080 --espace 3 --identifiant ESSAI.ELEVE --mot-de-passe Eleve.A1 \\
+        --page PageEmploiDuTemps --parametres '{"Onglet": 16, "Ressource": {"G": 4}, "NumeroSemaine": 11}'
 or replays an attack a hostile client holding a login could make (exit 0
 when the program refuses it, 1 when it passes), e.g.
     python3 client_espaces.py --port 8080 --espace 2 --attaque challenge-en-clair \
@@ -37,6 +41,7 @@ something away):
 import argparse
 import hashlib
 import http.client
+import json
 import random
 import struct
 import sys
@@ -343,6 +348,89 @@ def connexions_par_jeton(port, espace, numero, secret):
     premiere = client.connecter(nom, secret).find("Acces") is None and bool(client.cle)
     seconde = ClientEspaces(port, espace=espace).connecter(nom, secret).find("Acces") is not None
     return premiere, seconde
+
+# --- a page after the login, as the web client asks it
+
+def _valeur_typee(element, valeur):
+    """A JSON scalar as the exchange's typed value: an integer T="1", a
+    boolean T="2", a text T="3"."""
+    if isinstance(valeur, bool):
+        element.set("T", "2")
+        element.text = "true" if valeur else "false"
+    elif isinstance(valeur, int):
+        element.set("T", "1")
+        element.text = str(valeur)
+    elif isinstance(valeur, str):
+        element.set("T", "3")
+        element.text = valeur
+    else:
+        raise ValueError("valeur ni entier, ni booléen, ni texte : %r" % (valeur,))
+
+
+def _ligne_de_la_connexion(authentification, nom, genre):
+    """The token of the first row of that name and kind the login answer
+    names, else of the first "Ressource" of that kind (the user himself, a
+    guardian's first child); None when it names none."""
+    if authentification is None:
+        return None
+    for etiquette in (nom, "Ressource"):
+        for element in authentification.iter(etiquette):
+            if element.get("G") == str(genre) and element.get("N"):
+                return element.get("N")
+    return None
+
+
+def _element_de_json(parent, nom, valeur, authentification):
+    if isinstance(valeur, list):
+        for v in valeur:
+            _element_de_json(parent, nom, v, authentification)
+        return
+    element = ET.SubElement(parent, nom)
+    if not isinstance(valeur, dict):
+        _valeur_typee(element, valeur)
+        return
+    for cle, v in valeur.items():
+        if cle == "#":
+            element.text = str(v)
+        elif isinstance(v, (dict, list)):
+            _element_de_json(element, cle, v, authentification)
+        else:
+            element.set(cle, ("true" if v else "false") if isinstance(v, bool) else str(v))
+    if element.get("G") is not None and element.get("N") is None:
+        jeton = _ligne_de_la_connexion(authentification, nom, element.get("G"))
+        if jeton is None:
+            raise ValueError("la connexion ne nomme aucune ligne %s de genre %s" % (nom, element.get("G")))
+        element.set("N", jeton)
+
+
+def requete_de_page(nom, parametres, authentification=None):
+    """The request of the page function `nom` from a JSON object:
+    "Onglet": n goes to the signature (<_Signature_><Onglet G="n"/>); any
+    other key is an element: an integer, a boolean or a text its typed value
+    (T 1, 2, 3), an object its attributes ("#" its text; an object or a list
+    inside, child elements), a list the element repeated. An element given
+    a "G" but no "N" names the row of that kind the login answer names
+    first (the pupil himself, a guardian's first child, the default period):
+    the session's tokens are not known before the login.
+        {"Onglet": 16, "Ressource": {"G": 4}, "NumeroSemaine": 11}
+    gives <PageEmploiDuTemps><_Signature_><Onglet G="16"/></_Signature_>
+    <Ressource G="4" N="<token>"/><NumeroSemaine T="1">11</NumeroSemaine>
+    </PageEmploiDuTemps>."""
+    racine = ET.Element(nom)
+    parametres = dict(parametres or {})
+    if "Onglet" in parametres:
+        signature = ET.SubElement(racine, "_Signature_")
+        ET.SubElement(signature, "Onglet", G=str(parametres.pop("Onglet")))
+    for cle, valeur in parametres.items():
+        _element_de_json(racine, cle, valeur, authentification)
+    return ET.tostring(racine, encoding="unicode")
+
+
+def demander_page(client, authentification, nom, parametres):
+    """Asks the page of a logged-in client: (answer's XML, error code)."""
+    reponse = client.appeler(nom, requete_de_page(nom, parametres, authentification))
+    return reponse.corps, reponse.erreur
+
 
 # --- attacks of a hostile client holding a login of its own, to replay by
 # hand against a running program; each answers whether the server let it
@@ -661,9 +749,23 @@ def main():
     arguments.add_argument("--compte-victime", dest="compte_victime", nargs=3,
                            metavar=("ESPACE", "IDENTIFIANT", "MOT_DE_PASSE"),
                            help="suivi-saisie, requete-decalee: the user whose request the attacker follows")
+    arguments.add_argument("--page", help="after the login, asks this page function (PageEmploiDuTemps, "
+                           "PageBulletins, ...) and prints the answer's XML")
+    arguments.add_argument("--parametres", default="{}",
+                           help="--page: its request as a JSON object (see requete_de_page), e.g. "
+                           "'{\"Onglet\": 16, \"Ressource\": {\"G\": 4}, \"NumeroSemaine\": 11}'")
     options = arguments.parse_args()
     if options.attaque:
         return ATTAQUES[options.attaque](options)
+    if options.page is not None:
+        if options.identifiant is None:
+            arguments.error("--page demande --identifiant et --mot-de-passe")
+        try:
+            parametres = json.loads(options.parametres)
+        except ValueError as e:
+            arguments.error("--parametres n'est pas du JSON : %s" % e)
+        if not isinstance(parametres, dict):
+            arguments.error("--parametres doit être un objet JSON")
     client = ClientEspaces(options.port, options.hote, options.espace, options.source)
     if options.identifiant is not None:
         racine = client.connecter(options.identifiant, options.mot_de_passe or "")
@@ -671,7 +773,18 @@ def main():
         if acces is not None:
             print("accès refusé (G=%s)" % acces.get("G"))
             return 1
-        print("connecté, session %d" % client.session)
+        if options.page is None:
+            print("connecté, session %d" % client.session)
+            return 0
+        try:
+            corps, erreur = demander_page(client, racine, options.page, parametres)
+        except ValueError as e:
+            print("requête impossible : %s" % e)
+            return 1
+        if corps is None or erreur is not None:
+            print("erreur %s" % erreur)
+            return 1
+        print(corps)
         return 0
     reponse = client.appeler("FonctionParametres", "<FonctionParametres/>")
     if reponse.session is None:

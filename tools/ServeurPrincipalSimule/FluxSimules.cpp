@@ -82,7 +82,7 @@ bool TGestionnaireTransfertFluxSimule::ChargerBase(const std::string& AChemin, s
   if (!LireFichierSimule(AChemin, octets, AErreur)) return false;
   const size_t separateur = AChemin.find_last_of('/');
   FNomBase = DepuisUtf8(separateur == std::string::npos ? AChemin : AChemin.substr(separateur + 1));
-  FBase = std::move(octets);
+  RemplacerBase(std::move(octets));
   try {
     TBaseLue base(FBase);
     if (base.Squelette && base.Squelette->FGestionEnteteNetBase)
@@ -132,6 +132,14 @@ std::vector<uint8_t> TGestionnaireTransfertFluxSimule::FluxComplet() const {
   return flux.Bytes();
 }
 
+const std::vector<uint8_t>& TGestionnaireTransfertFluxSimule::FluxCompletCompresse() {
+  if (FCompletCompresse.empty()) {
+    const std::vector<uint8_t> complet = FluxComplet();
+    FCompletCompresse = CompresserZlib(complet.data(), complet.size());
+  }
+  return FCompletCompresse;
+}
+
 std::vector<uint8_t> TGestionnaireTransfertFluxSimule::FluxBase(TInfosFlux* AInfos, bool& APartiel,
                                                                 size_t& AEmpreintes) {
   APartiel = false;
@@ -160,11 +168,17 @@ uint32_t TGestionnaireTransfertFluxSimule::DemanderInfosFlux(int32_t, TInfosFlux
   TTransfert transfert;
   transfert.Emission = true;
   bool partiel = false;
+  bool compresse = false;
   size_t empreintes = 0;
   const Chaine classe = AInfos->ClassName();
   if (dynamic_cast<TInfosProductionFluxNetBase*>(AInfos) != nullptr) {
     if (FBase.empty()) throw Exception(u"aucune base servie (--base)");
     transfert.Octets = FluxBase(AInfos, partiel, empreintes);
+    // The same bytes as any whole download of this base: compressed once.
+    if (!partiel && !AInfos->SansCompression()) {
+      transfert.Octets = FluxCompletCompresse();
+      compresse = true;
+    }
     AInfosReponse = IPtr<IInterface>((new TInfosFluxNetBaseProduit(FNomBase, partiel))->CommeInterface());
   } else if (dynamic_cast<TInfosFluxParametresUtilisateur*>(AInfos) != nullptr) {
     TBytesStream flux;
@@ -179,7 +193,7 @@ uint32_t TGestionnaireTransfertFluxSimule::DemanderInfosFlux(int32_t, TInfosFlux
     for (size_t i = 0; i < transfert.Octets.size(); ++i) transfert.Octets[i] = static_cast<uint8_t>(i * 7 % 251);
     AInfosReponse = IPtr<IInterface>((new TInfosFlux(true, AInfos->SansCompression()))->CommeInterface());
   }
-  if (!AInfos->SansCompression() && !transfert.Octets.empty())
+  if (!compresse && !AInfos->SansCompression() && !transfert.Octets.empty())
     transfert.Octets = CompresserZlib(transfert.Octets.data(), transfert.Octets.size());
   ATaille = static_cast<int64_t>(transfert.Octets.size());
   if (FTailleAnnonceeEssai) ATaille = *FTailleAnnonceeEssai;

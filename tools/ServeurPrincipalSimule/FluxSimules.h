@@ -51,7 +51,14 @@ class TGestionnaireTransfertFluxSimule : public TObjetInterfacable, public IGest
   // The identifier in the base file's header; empty when none.
   const Chaine& IdentifiantBase() const { return FIdentifiantBase; }
   // The base file served from now on (its name and identifier kept).
-  void RemplacerBase(std::vector<uint8_t> AOctets) { FBase = std::move(AOctets); }
+  void RemplacerBase(std::vector<uint8_t> AOctets) {
+    FBase = std::move(AOctets);
+    FCompletCompresse.clear();
+  }
+  // The whole stream of the base served, compressed as it travels: made
+  // once per base served (at the first whole download, or now), every whole
+  // download of that base sends it again.
+  const std::vector<uint8_t>& FluxCompletCompresse();
 
   // "flux ..."; answers "OK" or "ERREUR <text>".
   std::string Executer(const std::vector<std::string>& AArguments);
@@ -80,6 +87,8 @@ class TGestionnaireTransfertFluxSimule : public TObjetInterfacable, public IGest
 
   std::function<void(const std::string&)> FSortie;
   std::vector<uint8_t> FBase;
+  // FluxCompletCompresse's; empty until made.
+  std::vector<uint8_t> FCompletCompresse;
   Chaine FNomBase;
   Chaine FIdentifiantBase;
   std::unique_ptr<TSqueletteNetFichier> FSquelette;

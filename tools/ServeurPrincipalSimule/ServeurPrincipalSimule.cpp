@@ -8,6 +8,7 @@
 
 #include "datacore/OrdreReseau.h"
 #include "foundation/BinaryFormatter.h"
+#include "foundation/InformationApplication.h"
 #include "foundation/MetaInfo.h"
 #include "foundation/OutilsSerialisation.h"
 #include "link/CodesOrdreReseau.h"
@@ -161,6 +162,12 @@ void TServeurTcpSimule::SurAcceptation(std::unique_ptr<TSocketClientTcp> ASocket
   const int32_t ident = connexion->Ident;
   FConnexions.emplace(ident, std::move(connexion));
   FServeur.Ecrire("CONNEXION tcp " + std::to_string(ident));
+  // What a main server tells each newcomer unasked: the number it goes by,
+  // then its own record.
+  if (FServeur.Automatique) {
+    FServeur.EnvoyerIdentConnexion(ident, ident);
+    FServeur.EnvoyerHost(TServeurPrincipalSimule::Destination(ident));
+  }
 }
 
 TConnexionSimulee* TServeurTcpSimule::ParSocket(TCustomSocketTcp* ASocket) const {
@@ -238,11 +245,7 @@ bool TServeurTcpSimule::TraiterDemandeHost(const TSockAddrIn& AAdresseDistant, c
   if (connexion == nullptr) return true;
   const int32_t ident = connexion->Ident;
   FServeur.Ecrire("RECU tcp " + std::to_string(ident) + " " + Utf8(NomOrdre(AOrdreId)) + " " + std::to_string(ATaille));
-  const TypeOctets record = EnregistrementsCommunication::EcrireEnvoiHostServeur(FServeur.HostServeur());
-  TypeInfosEchange destination;
-  destination.IdentConnexion = ident;
-  destination.Genre = GE_Unique;
-  EnvoyerOrdre(destination, CM_ENVOYER_HOST, record.data(), static_cast<uint32_t>(record.size()));
+  FServeur.EnvoyerHost(TServeurPrincipalSimule::Destination(ident));
   return true;
 }
 
@@ -527,11 +530,7 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
   } else if (commande == "identifier") {
     int32_t valeur = 0;
     const bool donnee = entier(1, valeur);
-    for (int32_t connexion : connexions) {
-      uint8_t charge[8] = {};
-      OctetsReseau::EcrireEntier(charge + 4, donnee ? valeur : connexion);
-      FTcp.EnvoyerOrdre(Destination(connexion), CM_ENVOYER_IDENT_CONNEXION, charge, sizeof(charge));
-    }
+    for (int32_t connexion : connexions) EnvoyerIdentConnexion(connexion, donnee ? valeur : connexion);
   } else if (commande == "debutrequete" || commande == "finrequete") {
     for (int32_t connexion : connexions)
       FTcp.EnvoyerOrdre(Destination(connexion), commande == "debutrequete" ? CM_DEBUT_REQUETE : CM_FIN_REQUETE);
@@ -644,6 +643,18 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
   return true;
 }
 
+void TServeurPrincipalSimule::EnvoyerIdentConnexion(int32_t AConnexion, int32_t AValeur) {
+  // Parent 0, then the value.
+  uint8_t charge[8] = {};
+  OctetsReseau::EcrireEntier(charge + 4, AValeur);
+  FTcp.EnvoyerOrdre(Destination(AConnexion), CM_ENVOYER_IDENT_CONNEXION, charge, sizeof(charge));
+}
+
+bool TServeurPrincipalSimule::EnvoyerHost(const TypeInfosEchange& ADestination) {
+  const TypeOctets record = EnregistrementsCommunication::EcrireEnvoiHostServeur(HostServeur());
+  return FTcp.EnvoyerOrdre(ADestination, CM_ENVOYER_HOST, record.data(), static_cast<uint32_t>(record.size()));
+}
+
 bool TServeurPrincipalSimule::Demarrer(const std::string& ATcp, const std::string& AUdp, std::string& AErreur) {
   for (const auto& [point, composant] :
        {std::pair<const std::string*, TCommunicationIp*>{&ATcp, &FTcp}, {&AUdp, &FUdp}}) {
@@ -680,11 +691,10 @@ TypeEnvoiHostServeur TServeurPrincipalSimule::HostServeur() const {
   host.NomFichier = u"BaseSimulee.vdb";
   host.Host = u"ServeurSimule";
   host.PortTCP = FTcp.Port();
+  // The program's own version numbers, which it takes without a word,
+  // under the server's own name.
+  host.VersionBase.DepuisTypeVersion(VersionProgramme());
   host.VersionBase.NomApplication = u"ServeurPrincipalSimule";
-  host.VersionBase.NoVersion = 1;
-  host.VersionBase.NoSousVersion = 2;
-  host.VersionBase.NoRelease = 3;
-  host.VersionBase.NoSousRelease = 4;
   host.IdentProfilServeur = 7;
   host.IdentifiantBase = FIdentifiantBase;
   if (AjusterHost) AjusterHost(host);
@@ -733,13 +743,7 @@ std::string TServeurPrincipalSimule::Executer(const std::string& ALigne) {
     }
     if (commande == "demanderhost")
       return FTcp.DemanderHost(TServeurTcpSimule::Toutes()) ? "OK" : "ERREUR envoi impossible";
-    if (commande == "envoyerhost") {
-      const TypeOctets record = EnregistrementsCommunication::EcrireEnvoiHostServeur(HostServeur());
-      return FTcp.EnvoyerOrdre(TServeurTcpSimule::Toutes(), CM_ENVOYER_HOST, record.data(),
-                               static_cast<uint32_t>(record.size()))
-                 ? "OK"
-                 : "ERREUR envoi impossible";
-    }
+    if (commande == "envoyerhost") return EnvoyerHost(TServeurTcpSimule::Toutes()) ? "OK" : "ERREUR envoi impossible";
     if (commande == "maintien")
       return FTcp.EnvoyerOrdre(TServeurTcpSimule::Toutes(), CodeMaintienConnexion) ? "OK" : "ERREUR envoi impossible";
     if (commande == "fermer") {

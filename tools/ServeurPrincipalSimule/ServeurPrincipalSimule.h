@@ -210,6 +210,15 @@ class TServeurPrincipalSimule {
   std::vector<std::function<void(TBaseXiVlm*)>> SurBaseOuverte;
   // Applied last to the host record it sends.
   std::function<void(TypeEnvoiHostServeur&)> AjusterHost;
+  // Plays a main server's part unasked: each new TCP connection gets its
+  // connection identifier (its number), then the host record.
+  bool Automatique = false;
+  // CM_ENVOYER_IDENT_CONNEXION to that connection: parent 0, then AValeur.
+  void EnvoyerIdentConnexion(int32_t AConnexion, int32_t AValeur);
+  // Its host record (CM_ENVOYER_HOST) to ADestination; false when nothing
+  // could be sent.
+  bool EnvoyerHost(const TypeInfosEchange& ADestination);
+  static TypeInfosEchange Destination(int32_t AConnexion);
 
   // Runs an order received from connection AConnexion (see the header).
   void ExecuterOrdre(int32_t AConnexion, const Chaine& ANomClasse, int32_t AIdentifiantInterlocuteur,
@@ -223,7 +232,6 @@ class TServeurPrincipalSimule {
   };
   // Sends, or keeps while replies are held back.
   void Repondre(int32_t AConnexion, const Chaine& ANomClasse, TypeOctets ADonnees);
-  static TypeInfosEchange Destination(int32_t AConnexion);
   // The script's commands about orders; true when ACommande is one of them.
   bool ExecuterCommandeOrdres(const std::vector<std::string>& AArguments, std::string& AReponse);
 

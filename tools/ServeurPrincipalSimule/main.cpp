@@ -1,7 +1,7 @@
 // ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
 //                        [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]
 //                        [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]
-//                        [--programmes <fichier>]
+//                        [--programmes <fichier>] [--automatique]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
 #include <cstdio>
 #include <iostream>
@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   // The official programmes its progression folders' service reads
   // (ProgrammesSimules.h).
   std::string programmes = ProgrammesSimules::FichierParDefaut();
+  // It plays a main server's part by itself: its base opened and served,
+  // each newcomer told its number and the host record.
+  bool automatique = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if ((argument == "--tcp" || argument == "--udp") && i + 1 < argc) {
@@ -75,6 +78,8 @@ int main(int argc, char** argv) {
       programmes = argv[++i];
     } else if (argument == "--services-base") {
       servicesBase = true;
+    } else if (argument == "--automatique") {
+      automatique = true;
     } else if (argument == "--mot-de-passe-spr" && i + 1 < argc) {
       motDePasseSpr = argv[++i];
       avecUtilisateurs = true;
@@ -83,7 +88,8 @@ int main(int argc, char** argv) {
     } else {
       std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
                    " [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]"
-                   " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>] [--programmes <fichier>]\n";
+                   " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>] [--programmes <fichier>]"
+                   " [--automatique]\n";
       return 2;
     }
   }
@@ -193,6 +199,18 @@ int main(int argc, char** argv) {
       AHost.VersionBase.NoSousRelease = numeros[3];
     };
   }
+  if (automatique && !base.empty()) {
+    // A main server serves the base it has open, as its opening left it.
+    const std::string reponse = executer("ouvrir");
+    if (reponse != "OK") {
+      Ecrire(reponse);
+      return 1;
+    }
+    // Ready to serve before anyone asks, as a main server that has been
+    // running a while.
+    flux->FluxCompletCompresse();
+  }
+  serveur.Automatique = automatique;
   std::string erreur;
   if (!serveur.Demarrer(tcp, udp, erreur)) {
     Ecrire("ERREUR " + erreur);
