@@ -78,6 +78,10 @@ std::unique_ptr<TFluxFichierSousRacine> TFluxFichierSousRacine::Ouvrir(ChaineVue
   const int drapeaux = ::fcntl(descripteur, F_GETFL);
   if (drapeaux >= 0) ::fcntl(descripteur, F_SETFL, drapeaux & ~O_NONBLOCK);
   const TDateTime derniereEcriture = DateLocaleDepuisSysteme(etat.st_mtim.tv_sec, 0);
+  std::string validateur = std::to_string(etat.st_dev) + ":" + std::to_string(etat.st_ino) + ":" +
+                           std::to_string(etat.st_size) + ":" + std::to_string(etat.st_mtim.tv_sec) + "." +
+                           std::to_string(etat.st_mtim.tv_nsec) + ":" + std::to_string(etat.st_ctim.tv_sec) + "." +
+                           std::to_string(etat.st_ctim.tv_nsec);
   return std::unique_ptr<TFluxFichierSousRacine>(
-      new TFluxFichierSousRacine(descripteur, Chaine(AFichier), derniereEcriture));
+      new TFluxFichierSousRacine(descripteur, Chaine(AFichier), derniereEcriture, std::move(validateur)));
 }

@@ -8,6 +8,8 @@
 // folder, a device or a pipe, which could block). Others may read and write
 // the file meanwhile (no lock). One thread at a time.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/DateHeure.h"
 #include "platform/Flux.h"
@@ -25,10 +27,18 @@ class TFluxFichierSousRacine : public TFileStream {
   // The file's last write as the system gave it at opening, local time, cut
   // to the whole second.
   TDateTime DerniereEcritureSeconde() const { return FDerniereEcritureSeconde; }
+  // The file's state at opening, as one text: its device and inode, size,
+  // and last write and change to the nanosecond. Bytes written into the
+  // file, or another file put in its place, change it.
+  const std::string& Validateur() const { return FValidateur; }
 
  private:
-  TFluxFichierSousRacine(int ADescripteur, const Chaine& ANomFichier, TDateTime ADerniereEcriture)
-      : TFileStream(ADescripteur, ANomFichier), FDerniereEcritureSeconde(ADerniereEcriture) {}
+  TFluxFichierSousRacine(int ADescripteur, const Chaine& ANomFichier, TDateTime ADerniereEcriture,
+                         std::string AValidateur)
+      : TFileStream(ADescripteur, ANomFichier),
+        FDerniereEcritureSeconde(ADerniereEcriture),
+        FValidateur(std::move(AValidateur)) {}
 
   TDateTime FDerniereEcritureSeconde;
+  std::string FValidateur;
 };
