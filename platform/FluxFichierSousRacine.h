@@ -2,9 +2,11 @@
 // A file opened for reading, only when it lies inside a root folder once
 // every symbolic link on its way is resolved: what a server sends from a
 // folder never comes from elsewhere, whatever a link inside the folder
-// points to. The check is made twice, on the resolved name before opening
-// and on the file actually opened (its descriptor), so that a link swapped
-// in between cannot lead out. Only regular files are opened (never a
+// points to. The kernel walks the path beneath the root when it can
+// (openat2); otherwise, and for the links it will not follow there (an
+// absolute one), the check is made twice, on the resolved name before
+// opening and on the file actually opened (its descriptor), so that a link
+// swapped in between cannot lead out. Only regular files are opened (never a
 // folder, a device or a pipe, which could block). Others may read and write
 // the file meanwhile (no lock). One thread at a time.
 #include <memory>
