@@ -1,17 +1,31 @@
 #!/bin/sh
-# The HTTP server engine against nginx, on the same 1 KiB answer, run by hand
-# (never by ctest) on an optimised build: `make build-release`, then
+# The HTTP server engine against nginx, run by hand (never by ctest) on an
+# optimised build: `make build-release`, then
 #   bench/http-contre-nginx.sh
 # nginx (Debian's) runs from its own configuration in a temporary folder:
-# 127.0.0.1, one worker, no access log, in the foreground. ServeurHttpEssai
-# serves /kio. wrk measures each with --latency, with "Connection:
-# keep-alive" then "Connection: close" (wrk sends no Connection header of its
-# own, and without one an HTTP/1.1 request is answered "Close"). Both servers
-# are ended by their process numbers.
+# 127.0.0.1, one worker, no access log, in the foreground, gzip_static on (a
+# script.js.gz made once beside the script, as a site ships it).
+# ServeurHttpEssai serves /kio and, through its file handler (--dossier), the
+# same folder as nginx.
+#
+# Cases: the 1 KiB answer; a 47 KiB script without compression; the same
+# with "Accept-Encoding: gzip, deflate" (nginx sends its gzip file, the
+# engine its deflate form, made once and kept with the file's state). Each
+# with "Connection: keep-alive" then "Connection: close" (wrk sends no
+# Connection header of its own, and without one an HTTP/1.1 request is
+# answered "Close"). Then every case again while 1,000 idle slow
+# connections are held open on the server measured: each sends the start of
+# a request, then a header byte every few seconds; one the server closes is
+# opened again. They come from 127.0.0.2 to 127.0.0.5 (250 each, under the
+# engine's default cap per client), wrk from 127.0.0.1.
+#
+# Goals, per case, in one run: requests/s at least 0.8 times nginx's, p99 at
+# most twice nginx's; the last column says whether both hold.
 #
 # Settings (environment): SERVEUR_HTTP_ESSAI (the program, default
 # build/release/ServeurHttpEssai), DUREE (wrk's -d, 10s), CONNEXIONS (-c, 64),
-# FILS (-t, 2).
+# FILS (-t, 2), LENTES (idle slow connections, 1000). Both servers and the
+# holder of the slow connections are ended by their process numbers.
 set -eu
 
 RACINE=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,8 +33,9 @@ BINAIRE=${SERVEUR_HTTP_ESSAI:-$RACINE/build/release/ServeurHttpEssai}
 DUREE=${DUREE:-10s}
 CONNEXIONS=${CONNEXIONS:-64}
 FILS=${FILS:-2}
+LENTES=${LENTES:-1000}
 
-for outil in nginx wrk python3; do
+for outil in nginx wrk python3 curl gzip; do
   command -v "$outil" >/dev/null 2>&1 || [ -x "/usr/sbin/$outil" ] || {
     echo "$outil est absent : scripts/install-deps l'installe" >&2
     exit 1
@@ -35,7 +50,9 @@ NGINX=$(command -v nginx || echo /usr/sbin/nginx)
 DOSSIER=$(mktemp -d)
 PID_NGINX=""
 PID_SERVEUR=""
+PID_LENTES=""
 terminer() {
+  [ -n "$PID_LENTES" ] && kill "$PID_LENTES" 2>/dev/null && wait "$PID_LENTES" 2>/dev/null || true
   [ -n "$PID_NGINX" ] && kill "$PID_NGINX" 2>/dev/null && wait "$PID_NGINX" 2>/dev/null || true
   [ -n "$PID_SERVEUR" ] && kill "$PID_SERVEUR" 2>/dev/null && wait "$PID_SERVEUR" 2>/dev/null || true
   rm -rf "$DOSSIER"
@@ -46,17 +63,34 @@ trap terminer EXIT INT TERM
 chmod 755 "$DOSSIER"
 mkdir -p "$DOSSIER/www" "$DOSSIER/temp"
 python3 -c 'import sys; sys.stdout.write("0123456789abcdef" * 64)' > "$DOSSIER/www/kio"
+# 47 KiB of script, compressible as a real one (names, numbers, comments).
+python3 - "$DOSSIER/www/script.js" <<'FIN'
+import random, sys
+r = random.Random(47)
+mots = ["element", "valeur", "liste", "page", "espace", "eleve", "note", "classe", "periode", "service"]
+lignes = []
+while sum(len(l) for l in lignes) < 47 * 1024:
+    a, b = r.choice(mots), r.choice(mots)
+    lignes.append("function %s%d(a%s) { return a%s.%s + %d; } // %s %s\n"
+                  % (a, r.randrange(1000), b, b, r.choice(mots), r.randrange(100000), a, b))
+open(sys.argv[1], "w").write("".join(lignes)[:47 * 1024])
+FIN
+gzip -k -1 "$DOSSIER/www/script.js"
+chmod -R a+rX "$DOSSIER/www"
 PORT_NGINX=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 cat > "$DOSSIER/nginx.conf" <<FIN
 daemon off;
 worker_processes 1;
 pid $DOSSIER/nginx.pid;
 error_log $DOSSIER/erreurs.log;
+worker_rlimit_nofile 8192;
 events { worker_connections 4096; }
 http {
   access_log off;
   default_type text/plain;
+  types { application/javascript js; }
   keepalive_requests 1000000;
+  gzip_static on;
   client_body_temp_path $DOSSIER/temp;
   proxy_temp_path $DOSSIER/temp;
   fastcgi_temp_path $DOSSIER/temp;
@@ -68,10 +102,11 @@ http {
   }
 }
 FIN
+ulimit -n 8192 2>/dev/null || true
 "$NGINX" -p "$DOSSIER" -c "$DOSSIER/nginx.conf" &
 PID_NGINX=$!
 
-"$BINAIRE" --port 0 --connexions-max 100000 > "$DOSSIER/pret" &
+"$BINAIRE" --port 0 --connexions-max 100000 --dossier "$DOSSIER/www" > "$DOSSIER/pret" &
 PID_SERVEUR=$!
 for _ in $(seq 100); do
   grep -q PRET "$DOSSIER/pret" 2>/dev/null && break
@@ -84,20 +119,115 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-# Both must answer the same bytes.
-for url in "http://127.0.0.1:$PORT_NGINX/kio" "http://127.0.0.1:$PORT_SERVEUR/kio"; do
-  [ "$(curl -s "$url" | wc -c)" = 1024 ] || { echo "$url ne répond pas 1 Kio" >&2; exit 1; }
+# Both must answer the same bytes, compressed or not.
+for port in "$PORT_NGINX" "$PORT_SERVEUR"; do
+  [ "$(curl -s "http://127.0.0.1:$port/kio" | wc -c)" = 1024 ] || { echo "$port ne répond pas 1 Kio" >&2; exit 1; }
+  curl -s "http://127.0.0.1:$port/script.js" | cmp -s - "$DOSSIER/www/script.js" || {
+    echo "$port ne répond pas le script" >&2
+    exit 1
+  }
+  curl -s -H "Accept-Encoding: gzip, deflate" -D "$DOSSIER/entete" "http://127.0.0.1:$port/script.js" > "$DOSSIER/corps"
+  python3 - "$DOSSIER/entete" "$DOSSIER/corps" "$DOSSIER/www/script.js" <<'FIN' || { echo "$port : forme compressée incorrecte" >&2; exit 1; }
+import sys, zlib
+entete = open(sys.argv[1]).read().lower()
+corps = open(sys.argv[2], "rb").read()
+codage = "gzip" if "content-encoding: gzip" in entete else "deflate" if "content-encoding: deflate" in entete else None
+assert codage, entete
+octets = zlib.decompress(corps, 31 if codage == "gzip" else -15)
+assert octets == open(sys.argv[3], "rb").read()
+FIN
 done
 
-printf '%-18s %-11s %12s %10s %10s\n' serveur connexion "requêtes/s" p50 p99
-for cible in "nginx $PORT_NGINX" "ServeurHttpEssai $PORT_SERVEUR"; do
-  set -- $cible
-  for connexion in keep-alive close; do
-    sortie=$(wrk -t "$FILS" -c "$CONNEXIONS" -d "$DUREE" --latency -H "Connection: $connexion" "http://127.0.0.1:$2/kio")
-    debit=$(echo "$sortie" | awk '/^Requests\/sec/ { print $2 }')
-    p50=$(echo "$sortie" | awk '$1 == "50%" { print $2 }')
-    p99=$(echo "$sortie" | awk '$1 == "99%" { print $2 }')
-    erreurs=$(echo "$sortie" | grep -E "Socket errors|Non-2xx" | tr -s ' ' | tr '\n' ' ' || true)
-    printf '%-18s %-11s %12s %10s %10s %s\n' "$1" "$connexion" "$debit" "$p50" "$p99" "$erreurs"
+# Holds $LENTES idle slow connections on the port given until it is ended.
+cat > "$DOSSIER/lentes.py" <<'FIN'
+import selectors, socket, sys, time
+port, nombre = int(sys.argv[1]), int(sys.argv[2])
+sources = ["127.0.0.%d" % (2 + i % 4) for i in range(nombre)]
+ouvertes = {}
+def ouvrir(i):
+    try:
+        s = socket.create_connection(("127.0.0.1", port), 5, source_address=(sources[i], 0))
+        s.sendall(b"GET /kio HTTP/1.1\r\nHost: x\r\n")
+        s.setblocking(False)
+        ouvertes[i] = s
+    except OSError:
+        ouvertes.pop(i, None)
+for i in range(nombre):
+    ouvrir(i)
+print("OUVERTES %d" % len(ouvertes), flush=True)
+while True:
+    time.sleep(2)
+    for i in range(nombre):
+        s = ouvertes.get(i)
+        if s is not None:
+            try:
+                if s.recv(1, socket.MSG_PEEK) == b"":
+                    raise OSError
+            except BlockingIOError:
+                try:
+                    s.send(b"X")
+                    continue
+                except OSError:
+                    pass
+            except OSError:
+                pass
+            s.close()
+        ouvrir(i)
+FIN
+
+# wrk's output to "requests/s p99-in-ms errors".
+mesurer() {
+  sortie=$(wrk -t "$FILS" -c "$CONNEXIONS" -d "$DUREE" --latency "$@")
+  echo "$sortie" | python3 -c '
+import re, sys
+texte = sys.stdin.read()
+debit = re.search(r"^Requests/sec:\s+([\d.]+)", texte, re.M).group(1)
+valeur, unite = re.search(r"^\s+99%\s+([\d.]+)(us|ms|s)", texte, re.M).groups()
+p99 = float(valeur) * {"us": 0.001, "ms": 1.0, "s": 1000.0}[unite]
+erreurs = re.findall(r"(Socket errors.*|Non-2xx.*)", texte)
+print("%s %.2f %s" % (debit, p99, ";".join(e.strip().replace(" ", "_") for e in erreurs) or "-"))'
+}
+
+printf '%-34s %12s %12s %7s %10s %10s %s\n' cas "nous req/s" "nginx req/s" ratio "nous p99" "nginx p99" objectifs
+for lentes in 0 "$LENTES"; do
+  for cas in "kio keep-alive" "kio close" "script keep-alive" "script close" "script+compression keep-alive" \
+             "script+compression close"; do
+    set -- $cas
+    chemin=/kio
+    entetes=""
+    case "$1" in
+      script) chemin=/script.js ;;
+      script+compression) chemin=/script.js; entetes="Accept-Encoding: gzip, deflate" ;;
+    esac
+    resultats=""
+    for port in "$PORT_SERVEUR" "$PORT_NGINX"; do
+      if [ "$lentes" != 0 ]; then
+        python3 "$DOSSIER/lentes.py" "$port" "$lentes" > "$DOSSIER/lentes.txt" &
+        PID_LENTES=$!
+        for _ in $(seq 300); do grep -q OUVERTES "$DOSSIER/lentes.txt" 2>/dev/null && break; sleep 0.1; done
+      fi
+      if [ -n "$entetes" ]; then
+        r=$(mesurer -H "Connection: $2" -H "$entetes" "http://127.0.0.1:$port$chemin")
+      else
+        r=$(mesurer -H "Connection: $2" "http://127.0.0.1:$port$chemin")
+      fi
+      resultats="$resultats $r"
+      if [ -n "$PID_LENTES" ]; then
+        kill "$PID_LENTES" 2>/dev/null; wait "$PID_LENTES" 2>/dev/null || true
+        PID_LENTES=""
+        sleep 1
+      fi
+    done
+    set -- $resultats
+    nom="$cas"
+    [ "$lentes" != 0 ] && nom="$cas +$lentes lentes"
+    python3 -c '
+import sys
+nom, nous, p99n, en, ng, p99g, eg = sys.argv[1:8]
+ratio = float(nous) / float(ng)
+ok = ratio >= 0.8 and float(p99n) <= 2 * float(p99g)
+notes = " ".join(x for x in (en, eg) if x != "-")
+print("%-34s %12.0f %12.0f %7.2f %8.2fms %8.2fms %s %s" % (nom, float(nous), float(ng), ratio, float(p99n), float(p99g),
+      "atteints" if ok else "MANQUES", notes))' "$nom" "$1" "$2" "$3" "$4" "$5" "$6"
   done
 done

@@ -152,19 +152,57 @@ void TGestionnaireCompresseursHttp::Vider() { FCompresseurs.clear(); }
 
 bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie,
                                                      bool& ACompresse, Chaine& AFormat, TMkConnexionHttp& AConnexion) {
+  return CompresserStream(AEntree, ASortie, ACompresse, AFormat, AConnexion, Chaine(), std::string());
+}
+
+bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie,
+                                                     bool& ACompresse, Chaine& AFormat, TMkConnexionHttp& AConnexion,
+                                                     const Chaine& ACle, const std::string& AValidateur) {
   const std::unique_ptr<TListeFormatsCompressionHttp> formats = AConnexion.FormatsAcceptes();
-  return CompresserStream(AEntree, ASortie, ACompresse, AFormat, *formats, AConnexion.UserAgent);
+  return CompresserStream(AEntree, ASortie, ACompresse, AFormat, *formats, AConnexion.UserAgent, ACle, AValidateur);
 }
 
 bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie,
                                                      bool& ACompresse, Chaine& AFormat,
                                                      const TListeFormatsCompressionHttp& AFormats,
                                                      const Chaine& AUserAgent) {
+  return CompresserStream(AEntree, ASortie, ACompresse, AFormat, AFormats, AUserAgent, Chaine(), std::string());
+}
+
+bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie,
+                                                     bool& ACompresse, Chaine& AFormat,
+                                                     const TListeFormatsCompressionHttp& AFormats,
+                                                     const Chaine& AUserAgent, const Chaine& ACle,
+                                                     const std::string& AValidateur) {
   ASortie = std::make_unique<TMemoryStream>();
   ACompresse = false;
   AFormat.clear();
-  if (AEntree.GetSize() == 0) return true;
-  auto copier = [&]() { ASortie->CopyFrom(AEntree, 0); };
+  // A body with a key is read once while it stays as it is: its bytes are
+  // kept beside its compressed forms, and the stream is not read again.
+  std::vector<uint8_t> lus;
+  const std::vector<uint8_t>* brut = nullptr;
+  if (!ACle.empty()) {
+    brut = Cache.Chercher(ACle, u"identity", AValidateur);
+    if (!brut) {
+      lus.resize(static_cast<size_t>(AEntree.GetSize()));
+      AEntree.SetPosition(0);
+      if (!lus.empty()) AEntree.ReadBuffer(lus.data(), static_cast<int32_t>(lus.size()));
+      Cache.Garder(ACle, u"identity", AValidateur, lus);
+      brut = &lus;
+    }
+    if (brut->empty()) return true;
+  } else if (AEntree.GetSize() == 0) {
+    return true;
+  }
+  auto ecrire = [&](const std::vector<uint8_t>& AOctets) {
+    if (!AOctets.empty()) ASortie->WriteBuffer(AOctets.data(), static_cast<int32_t>(AOctets.size()));
+  };
+  auto copier = [&]() {
+    if (brut)
+      ecrire(*brut);
+    else
+      ASortie->CopyFrom(AEntree, 0);
+  };
   const bool identitePresente = AFormats.Contient(u"identity");
   for (size_t i = 0; i < AFormats.Nombre(); ++i) {
     const TFormatCompressionHttp& format = AFormats.Element(i);
@@ -178,13 +216,26 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AEntree, std::uniq
       const bool applique = FActif && (tout ? compresseur->AccepteToutFormat(AFormats, AUserAgent)
                                             : compresseur->AccepteFormat(format.FNom, AUserAgent));
       if (applique) {
-        std::vector<uint8_t> octets(static_cast<size_t>(AEntree.GetSize()));
-        AEntree.SetPosition(0);
-        if (!octets.empty()) AEntree.ReadBuffer(octets.data(), static_cast<int32_t>(octets.size()));
-        compresseur->CompresserOctets(octets);
-        if (!octets.empty()) ASortie->WriteBuffer(octets.data(), static_cast<int32_t>(octets.size()));
+        // The form depends on the bytes and the coding only, not on the
+        // name the client gave it.
+        const Chaine produit = compresseur->FormatProduit();
+        if (const std::vector<uint8_t>* garde = brut ? Cache.Chercher(ACle, produit, AValidateur) : nullptr) {
+          ecrire(*garde);
+        } else {
+          std::vector<uint8_t> octets;
+          if (brut) {
+            octets = *brut;
+          } else {
+            octets.resize(static_cast<size_t>(AEntree.GetSize()));
+            AEntree.SetPosition(0);
+            if (!octets.empty()) AEntree.ReadBuffer(octets.data(), static_cast<int32_t>(octets.size()));
+          }
+          compresseur->CompresserOctets(octets);
+          ecrire(octets);
+          if (brut) Cache.Garder(ACle, produit, AValidateur, std::move(octets));
+        }
         ACompresse = true;
-        AFormat = tout ? compresseur->FormatProduit() : format.FNom;
+        AFormat = tout ? produit : format.FNom;
         return true;
       }
       if (tout && !identitePresente) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/ObjetInterfacable.h"
+#include "http/CacheCompressionHttp.h"
 #include "platform/Flux.h"
 
 class TMkConnexionHttp;
@@ -106,10 +107,21 @@ class TGestionnaireCompresseursHttp {
                         TMkConnexionHttp& AConnexion);
   bool CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie, bool& ACompresse, Chaine& AFormat,
                         const TListeFormatsCompressionHttp& AFormats, const Chaine& AUserAgent);
+  // The same for a body that stays the same bytes for as long as ACle and
+  // AValidateur do (empty key: a body of its own): its bytes are read once
+  // and its compressed form made once, both kept in Cache until the
+  // validator changes.
+  bool CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie, bool& ACompresse, Chaine& AFormat,
+                        TMkConnexionHttp& AConnexion, const Chaine& ACle, const std::string& AValidateur);
+  bool CompresserStream(TStream& AEntree, std::unique_ptr<TMemoryStream>& ASortie, bool& ACompresse, Chaine& AFormat,
+                        const TListeFormatsCompressionHttp& AFormats, const Chaine& AUserAgent, const Chaine& ACle,
+                        const std::string& AValidateur);
 
   // Compression switched on (off after construction; the owning server sets
   // it).
   bool FActif = false;
+  // The bytes and compressed forms of the bodies that have a key.
+  TCacheCompressionHttp Cache;
 
  private:
   std::vector<IPtr<ICompresseurHttp>> FCompresseurs;

@@ -46,6 +46,10 @@ struct TypeLimitesServeurHttp {
   // forwarded client, keyed as the blacklist keys it): beyond it the client
   // gets 503 and is closed.
   int32_t NombreMaxConnexionsParAdresse = 256;
+  // The size of a day's file of each journal of the program (the traces,
+  // the exchanges, ...): past it the day's records are dropped and counted
+  // (TCustomJournal::SetTailleMaxJour); 0 or less: no cap.
+  int64_t TailleMaxJournalJour = int64_t{256} << 20;
 };
 
 // Seconds a client refused for a lack of room is told to wait.

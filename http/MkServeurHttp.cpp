@@ -371,7 +371,8 @@ void TMkServeurHttp::EnvoyerReponse(TMkConnexionHttp& AConnexion, std::unique_pt
   std::unique_ptr<TMemoryStream> aEnvoyer;
   bool compresse = false;
   Chaine format;
-  if (FGestionnaireCompresseurs->CompresserStream(*reponse.GetCorpsStream(), aEnvoyer, compresse, format, AConnexion)) {
+  if (FGestionnaireCompresseurs->CompresserStream(*reponse.GetCorpsStream(), aEnvoyer, compresse, format, AConnexion,
+                                                  reponse.CleCorps(), reponse.ValidateurCorps())) {
     reponse.StreamCompresse(compresse, format);
   } else {
     reponse.NotAcceptable();

@@ -52,7 +52,7 @@ Chaine TReponseHttp::PageStatut(const Chaine& ADescription, const Chaine& ADetai
 TReponseHttp& TReponseHttp::DefinirStatut(int32_t AStatut, const Chaine& ADescription, const Chaine& ADetail) {
   Statut = AStatut;
   Description = ADescription;
-  FCorpsStream.reset();
+  SetCorpsStream(nullptr);
   if (!ADetail.empty()) Corps = PageStatut(ADescription, ADetail);
   Charset.clear();
   return *this;

@@ -15,6 +15,7 @@
 // that calls chain. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/DateHeure.h"
 #include "platform/Flux.h"
@@ -89,7 +90,22 @@ class TReponseHttp {
 
   // The body stream, owned; set it to send bytes instead of Corps.
   TStream* GetCorpsStream() const { return FCorpsStream.get(); }
-  void SetCorpsStream(std::unique_ptr<TStream> AStream) { FCorpsStream = std::move(AStream); }
+  void SetCorpsStream(std::unique_ptr<TStream> AStream) {
+    FCorpsStream = std::move(AStream);
+    FCleCorps.clear();
+    FValidateurCorps.clear();
+  }
+  // A body that stays the same bytes for as long as ACle (a file's path,
+  // a resource's name) and AValidateur (its size and date, its digest) do:
+  // the server may keep its compressed form.
+  void SetCorpsStream(std::unique_ptr<TStream> AStream, const Chaine& ACle, std::string AValidateur) {
+    FCorpsStream = std::move(AStream);
+    FCleCorps = ACle;
+    FValidateurCorps = std::move(AValidateur);
+  }
+  // Empty for a body of its own.
+  const Chaine& CleCorps() const { return FCleCorps; }
+  const std::string& ValidateurCorps() const { return FValidateurCorps; }
   // The bytes to send, after compression (the server's send path).
   TMemoryStream* GetCorpsStreamAEnvoyer() const { return FCorpsStreamAEnvoyer.get(); }
   void SetCorpsStreamAEnvoyer(std::unique_ptr<TMemoryStream> AStream) { FCorpsStreamAEnvoyer = std::move(AStream); }
@@ -116,5 +132,7 @@ class TReponseHttp {
   bool FCompresse = false;
   Chaine FFormatCompression;
   std::unique_ptr<TStream> FCorpsStream;
+  Chaine FCleCorps;
+  std::string FValidateurCorps;
   std::unique_ptr<TMemoryStream> FCorpsStreamAEnvoyer;
 };

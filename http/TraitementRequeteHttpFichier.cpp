@@ -47,7 +47,9 @@ void TTraitementRequeteHttpFichier::ComposerReponse(TMkConnexionHttp& AConnexion
   AReponse.TypeMime = TypeMimeDeLExtension(ExtensionFichierServi(nom));
   AReponse.LastModified = fichier->DerniereEcritureSeconde();
   ReponseCachable(AConnexion, nom, AReponse);
-  AReponse.SetCorpsStream(std::move(fichier));
+  // The compressed form is kept while the file stays as it was opened.
+  std::string validateur = fichier->Validateur();
+  AReponse.SetCorpsStream(std::move(fichier), u"fichier:" + nom, std::move(validateur));
 }
 
 Chaine TTraitementRequeteHttpFichier::GetNomFichier(TMkConnexionHttp& AConnexion) {

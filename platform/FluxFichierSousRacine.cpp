@@ -1,7 +1,9 @@
 #include "platform/FluxFichierSousRacine.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,41 +45,86 @@ bool CheminDuDescripteurOuvert(int ADescripteur, std::string& AChemin) {
   return true;
 }
 
+constexpr int kDrapeauxOuverture = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+// The file opened by the kernel itself beneath the root (openat2 with
+// RESOLVE_BENEATH: no step, link or ".." may leave it, checked as the path
+// is walked): two calls where the checks by names take a dozen, which
+// counts for a server sending the same scripts all day. The descriptor, or
+// -1 with AErreur: ENOENT or ENOTDIR when there is no such file beneath the
+// root; anything else (an older kernel, a file name not under the root's,
+// a link the kernel will not follow beneath it, such as an absolute one)
+// leaves the decision to the checks by names.
+int OuvrirSousRacineParLeNoyau(const std::string& ARacine, const std::string& AFichier, int& AErreur) {
+  AErreur = EXDEV;
+  std::string racine = ARacine;
+  while (racine.size() > 1 && racine.back() == '/') racine.pop_back();
+  if (AFichier.size() <= racine.size() || AFichier.compare(0, racine.size(), racine) != 0 ||
+      (racine != "/" && AFichier[racine.size()] != '/'))
+    return -1;
+  const size_t debut = AFichier.find_first_not_of('/', racine.size());
+  if (debut == std::string::npos) return -1;
+  const int dossier = ::open(racine.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dossier < 0) return -1;
+  open_how comment{};
+  comment.flags = static_cast<uint64_t>(kDrapeauxOuverture);
+  comment.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+  long descripteur;
+  do {
+    descripteur = ::syscall(SYS_openat2, dossier, AFichier.c_str() + debut, &comment, sizeof(comment));
+  } while (descripteur < 0 && errno == EINTR);
+  AErreur = descripteur < 0 ? errno : 0;
+  ::close(dossier);
+  return static_cast<int>(descripteur);
+}
+
 }  // namespace
 
 MK_DEFINIR_CLASSE(TFluxFichierSousRacine, TFileStream, nullptr)
 
 std::unique_ptr<TFluxFichierSousRacine> TFluxFichierSousRacine::Ouvrir(ChaineVue ARacine, ChaineVue AFichier) {
   if (ARacine.empty() || AFichier.empty()) return nullptr;
-  std::string racine;
-  std::string reel;
-  if (!CheminReelSousRacine(CheminNatif(ARacine), racine)) return nullptr;
-  if (!CheminReelSousRacine(CheminNatif(AFichier), reel) || !EstDansDossierReel(racine, reel)) return nullptr;
-  // The resolved name holds no link: one that appears at its end meanwhile
-  // is refused (ELOOP), one swapped in above it is caught by the second
-  // check.
-  int descripteur;
-  do {
-    descripteur = ::open(reel.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
-  } while (descripteur < 0 && errno == EINTR);
-  if (descripteur < 0) {
-    const int code = errno;
-    if (code == ENOENT || code == ENOTDIR || code == ELOOP) return nullptr;
-    throw EFOpenError(MessageFichier(rsErreurOuvertureFichier, Chaine(AFichier), code));
-  }
+  const std::string fichier = CheminNatif(AFichier);
   struct stat etat {};
-  std::string ouvert;
-  if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode) ||
-      !CheminDuDescripteurOuvert(descripteur, ouvert) || !EstDansDossierReel(racine, ouvert)) {
-    ::close(descripteur);
-    return nullptr;
+  int erreur = 0;
+  int descripteur = OuvrirSousRacineParLeNoyau(CheminNatif(ARacine), fichier, erreur);
+  if (descripteur < 0 && (erreur == ENOENT || erreur == ENOTDIR)) return nullptr;
+  if (descripteur >= 0) {
+    if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+      ::close(descripteur);
+      return nullptr;
+    }
+  } else {
+    std::string racine;
+    std::string reel;
+    if (!CheminReelSousRacine(CheminNatif(ARacine), racine)) return nullptr;
+    if (!CheminReelSousRacine(fichier, reel) || !EstDansDossierReel(racine, reel)) return nullptr;
+    // The resolved name holds no link: one that appears at its end meanwhile
+    // is refused (ELOOP), one swapped in above it is caught by the second
+    // check.
+    do {
+      descripteur = ::open(reel.c_str(), kDrapeauxOuverture | O_NOFOLLOW);
+    } while (descripteur < 0 && errno == EINTR);
+    if (descripteur < 0) {
+      const int code = errno;
+      if (code == ENOENT || code == ENOTDIR || code == ELOOP) return nullptr;
+      throw EFOpenError(MessageFichier(rsErreurOuvertureFichier, Chaine(AFichier), code));
+    }
+    std::string ouvert;
+    if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode) ||
+        !CheminDuDescripteurOuvert(descripteur, ouvert) || !EstDansDossierReel(racine, ouvert)) {
+      ::close(descripteur);
+      return nullptr;
+    }
   }
-  // Opened without blocking so that a pipe could not hold the caller; a
-  // regular file reads the same either way, but its stream expects the
-  // ordinary mode.
-  const int drapeaux = ::fcntl(descripteur, F_GETFL);
-  if (drapeaux >= 0) ::fcntl(descripteur, F_SETFL, drapeaux & ~O_NONBLOCK);
+  // Opened without blocking so that a pipe could not hold the caller; the
+  // mode stays, since it changes nothing for a regular file, and two calls
+  // less count for a server sending the same scripts all day.
   const TDateTime derniereEcriture = DateLocaleDepuisSysteme(etat.st_mtim.tv_sec, 0);
+  std::string validateur = std::to_string(etat.st_dev) + ":" + std::to_string(etat.st_ino) + ":" +
+                           std::to_string(etat.st_size) + ":" + std::to_string(etat.st_mtim.tv_sec) + "." +
+                           std::to_string(etat.st_mtim.tv_nsec) + ":" + std::to_string(etat.st_ctim.tv_sec) + "." +
+                           std::to_string(etat.st_ctim.tv_nsec);
   return std::unique_ptr<TFluxFichierSousRacine>(
-      new TFluxFichierSousRacine(descripteur, Chaine(AFichier), derniereEcriture));
+      new TFluxFichierSousRacine(descripteur, Chaine(AFichier), derniereEcriture, std::move(validateur)));
 }

@@ -2,12 +2,16 @@
 // A file opened for reading, only when it lies inside a root folder once
 // every symbolic link on its way is resolved: what a server sends from a
 // folder never comes from elsewhere, whatever a link inside the folder
-// points to. The check is made twice, on the resolved name before opening
-// and on the file actually opened (its descriptor), so that a link swapped
-// in between cannot lead out. Only regular files are opened (never a
+// points to. The kernel walks the path beneath the root when it can
+// (openat2); otherwise, and for the links it will not follow there (an
+// absolute one), the check is made twice, on the resolved name before
+// opening and on the file actually opened (its descriptor), so that a link
+// swapped in between cannot lead out. Only regular files are opened (never a
 // folder, a device or a pipe, which could block). Others may read and write
 // the file meanwhile (no lock). One thread at a time.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/DateHeure.h"
 #include "platform/Flux.h"
@@ -25,10 +29,18 @@ class TFluxFichierSousRacine : public TFileStream {
   // The file's last write as the system gave it at opening, local time, cut
   // to the whole second.
   TDateTime DerniereEcritureSeconde() const { return FDerniereEcritureSeconde; }
+  // The file's state at opening, as one text: its device and inode, size,
+  // and last write and change to the nanosecond. Bytes written into the
+  // file, or another file put in its place, change it.
+  const std::string& Validateur() const { return FValidateur; }
 
  private:
-  TFluxFichierSousRacine(int ADescripteur, const Chaine& ANomFichier, TDateTime ADerniereEcriture)
-      : TFileStream(ADescripteur, ANomFichier), FDerniereEcritureSeconde(ADerniereEcriture) {}
+  TFluxFichierSousRacine(int ADescripteur, const Chaine& ANomFichier, TDateTime ADerniereEcriture,
+                         std::string AValidateur)
+      : TFileStream(ADescripteur, ANomFichier),
+        FDerniereEcritureSeconde(ADerniereEcriture),
+        FValidateur(std::move(AValidateur)) {}
 
   TDateTime FDerniereEcritureSeconde;
+  std::string FValidateur;
 };

@@ -14,7 +14,11 @@
 #include "platform/CheminsSysteme.h"
 #include "platform/DateHeure.h"
 #include "platform/FichiersPrives.h"
+#include "platform/Flux.h"
+#include "platform/Format.h"
 #include "platform/ListeChaines.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/RessourcesShell.h"
 #include "shell/SuppressionFichierJournal.h"
 
 namespace {
@@ -39,6 +43,16 @@ class TRegistreJournaux : public TClasseFinalisable {
     gJournaux = nullptr;
   }
 };
+
+int64_t gTailleMaxJour = TCustomJournal::cTailleMaxJourParDefaut;
+
+// The line of the dropped records is brought up to date at most this often
+// while records keep coming: a journal flooded past its cap costs a write a
+// second, not one per record.
+constexpr double cIntervalleLignesIgnorees = 1.0 / 86400.0;
+
+// Stands for the count in the journal's form of the line.
+constexpr Char kMarqueNombre = u'\x01';
 
 // The position of the extension's dot in the file-name part, or npos.
 size_t PositionExtension(const Chaine& AChemin) {
@@ -66,6 +80,7 @@ TCustomJournal::TCustomJournal(const Chaine& ANom, const Chaine& ACheminModele, 
 }
 
 TCustomJournal::~TCustomJournal() {
+  TerminerLignesIgnorees();
   FCacheFormateur.reset();
   if (gJournaux) {
     auto position = std::find(gJournaux->begin(), gJournaux->end(), this);
@@ -168,6 +183,8 @@ IPtr<IFormatter> TCustomJournal::GetFormateur() {
     // go on writing to the removed file, and every later record would be
     // lost.
     FCacheFormateur.reset();
+    // A new file (a new day, or the capped one removed) starts afresh.
+    FIgnorees = TypeLignesIgnorees();
     // Only a new file needs its folder: an existing one has it.
     CreerRepertoiresPrives(DossierDuChemin(nom));
   }
@@ -184,7 +201,76 @@ IPtr<IFormatter> TCustomJournal::GetFormateur() {
   return formateur;
 }
 
-void TCustomJournal::EcrireLigne(const Chaine& ATexte) { GetFormateur()->WriteString(ATexte); }
+void TCustomJournal::SetTailleMaxJour(int64_t AOctets) { gTailleMaxJour = AOctets; }
+
+int64_t TCustomJournal::TailleMaxJour() { return gTailleMaxJour; }
+
+int64_t TCustomJournal::PositionEnregistrement(IFormatter& AFormateur) { return AFormateur.GetStream()->GetPosition(); }
+
+Chaine TCustomJournal::FinFichier() { return Chaine(); }
+
+Chaine TCustomJournal::LigneLignesIgnorees(const Chaine& ATexte) { return ATexte; }
+
+IPtr<IFormatter> TCustomJournal::FormateurEnregistrement(size_t ALongueur) {
+  // The day changed over a capped file: its line gets the final count
+  // before the cache lets it go.
+  if (FIgnorees.Nombre > 0 && GetNomFichierCourant() != FIgnorees.Fichier) TerminerLignesIgnorees();
+  IPtr<IFormatter> formateur = GetFormateur();
+  if (FIgnorees.Nombre == 0) {
+    const int64_t plafond = gTailleMaxJour;
+    if (plafond <= 0 ||
+        TailleFichierCourant(formateur->GetStream()) + static_cast<int64_t>(ALongueur) <= plafond)
+      return formateur;
+    FIgnorees.Fichier = FNomFichierOuvert;
+    FIgnorees.Plafond = plafond;
+    FIgnorees.Nombre = 1;
+    FIgnorees.Position = -1;
+    // The journal's form of the line is taken now: the final count may be
+    // written by the destructor, when the journal's own class is gone.
+    const Chaine forme = LigneLignesIgnorees(Chaine(1, kMarqueNombre));
+    const size_t marque = forme.find(kMarqueNombre);
+    FIgnorees.Avant = forme.substr(0, marque);
+    FIgnorees.Apres = (marque == Chaine::npos ? Chaine() : forme.substr(marque + 1)) + FinFichier();
+    EcrireLignesIgnorees(*formateur);
+    if (const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->AjouterEvenement(u"Sécurité", LoadResString(I_JournalEvenements_RS_PrioriteWarning),
+                                 LoadResString(rsJournalTailleMaxJourAtteinte),
+                                 Format(LoadResString(rsJournalTailleMaxJourDetail), {FNom, FIgnorees.Fichier, plafond}),
+                                 1);
+    return IPtr<IFormatter>();
+  }
+  ++FIgnorees.Nombre;
+  if (Now() - FIgnorees.Ecriture >= cIntervalleLignesIgnorees) EcrireLignesIgnorees(*formateur);
+  return IPtr<IFormatter>();
+}
+
+void TCustomJournal::EcrireLignesIgnorees(IFormatter& AFormateur) {
+  FIgnorees.Ecriture = Now();
+  TStream* flux = AFormateur.GetStream();
+  // The count only grows, so the new line covers the old one whole.
+  if (FIgnorees.Position < 0)
+    FIgnorees.Position = PositionEnregistrement(AFormateur);
+  else
+    flux->Seek(FIgnorees.Position, TSeekOrigin::soBeginning);
+  AFormateur.WriteString(FIgnorees.Avant +
+                         Format(LoadResString(rsJournalLignesIgnorees), {FIgnorees.Plafond, FIgnorees.Nombre}) +
+                         FIgnorees.Apres);
+}
+
+void TCustomJournal::TerminerLignesIgnorees() {
+  if (FIgnorees.Nombre == 0) return;
+  // A journal never raises: the count stays as last written.
+  try {
+    if (FCacheFormateur && FNomFichierOuvert == FIgnorees.Fichier && FIgnorees.Position >= 0)
+      EcrireLignesIgnorees(*FCacheFormateur->GetFormateur(FIgnorees.Fichier));
+  } catch (...) {
+  }
+  FIgnorees = TypeLignesIgnorees();
+}
+
+void TCustomJournal::EcrireLigne(const Chaine& ATexte) {
+  if (IPtr<IFormatter> formateur = FormateurEnregistrement(ATexte.size())) formateur->WriteString(ATexte);
+}
 
 void TCustomJournal::EcrireSiActif(const Chaine& ATexte) {
   if (!FActif) return;
@@ -201,6 +287,7 @@ void TCustomJournal::EffacerFichier(const Chaine& ASuffixe) {
   try {
     const Chaine nom = GetNomFichier(ASuffixe);
     if (FCacheFormateur && AnsiSameText(FNomFichierOuvert, nom)) {
+      if (FIgnorees.Fichier == FNomFichierOuvert) FIgnorees = TypeLignesIgnorees();
       FCacheFormateur.reset();
       FNomFichierOuvert.clear();
     }

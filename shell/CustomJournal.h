@@ -7,6 +7,15 @@
 // (EcrireDansJournal); journals still registered when the program ends are
 // freed then.
 //
+// A day's file takes records up to a program-wide cap (TailleMaxJour): past
+// it the records of the day are dropped, and one line at the file's end
+// (where the footer of a document journal stays after it) says how many;
+// the line is written when the cap is first hit, rewritten in place at most
+// once a second while records keep being dropped, and written with the
+// final count when the day's file changes or the journal is freed. The
+// application's event journal is told once per file. The next day's file
+// starts afresh.
+//
 // A journal write never raises: a folder or file that cannot be made, a full
 // disk, a failing concrete journal are all swallowed (a journal cannot report
 // its own failures anywhere). Files are readable by the program's own user
@@ -73,6 +82,15 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
   // Ecrire when the journal is on; never raises.
   void EcrireSiActif(const Chaine& ATexte);
 
+  // The cap of a day's file, in bytes, for every journal of the program; 0
+  // or less: none. A busy school never reaches the default in normal use.
+  static constexpr int64_t cTailleMaxJourParDefaut = int64_t{256} << 20;
+  static void SetTailleMaxJour(int64_t AOctets);
+  static int64_t TailleMaxJour();
+  // Records dropped from the current file since the cap was hit (0 below
+  // it).
+  int64_t LignesIgnorees() const { return FIgnorees.Nombre; }
+
   // The earliest registered journal named exactly ANom, or nil.
   static TCustomJournal* GetJournalParNom(const Chaine& ANom);
   // Whether AJournal is still registered: false once it is freed, or once
@@ -87,12 +105,31 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
   // taken from the query of the path GetFormateur has just made when the
   // path still names that file, else asked of the stream.
   int64_t TailleFichierCourant(TStream* AFlux) const;
+  // The formatter a record of about ALongueur characters is written
+  // through: GetFormateur while the day's file stays under the cap with it,
+  // else nil, the record counted as dropped (and the line that says so
+  // written or brought up to date).
+  IPtr<IFormatter> FormateurEnregistrement(size_t ALongueur);
+  // Where the next record goes in the file of AFormateur, the stream put
+  // there: its end here; a document journal goes back over its footer.
+  virtual int64_t PositionEnregistrement(IFormatter& AFormateur);
+  // Kept after the last record of every file: none here.
+  virtual Chaine FinFichier();
+  // The line that says ATexte (the count of dropped records) in the
+  // journal's own form: the text itself here.
+  virtual Chaine LigneLignesIgnorees(const Chaine& ATexte);
   // GetNomFichier of APrefixe followed by the local date of ADate formatted
   // "yyyy-mm-dd" (AQuotidien) or "yyyy-mm". Every record asks for its file
   // name: the name is kept while the date (day or month) and prefix stay.
   Chaine NomFichierDate(const Chaine& APrefixe, TDateTime ADate, bool AQuotidien);
 
  private:
+  // Writes the line of the dropped records over the previous one (or where
+  // the next record would go, the first time).
+  void EcrireLignesIgnorees(IFormatter& AFormateur);
+  // The final count into the capped file, when it is still the open one;
+  // then forgets it. Never raises.
+  void TerminerLignesIgnorees();
   // TFile::Exists of ANom, keeping what the query of the path told.
   bool FichierCourantExiste(const Chaine& ANom);
 
@@ -110,6 +147,20 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
   Chaine FNomInterroge;
   std::string FCheminNatifInterroge;
   TEtatCheminJournal FEtatFichierCourant;
+  // The file past the cap, the cap then, the records dropped from it, where
+  // its line begins (-1 before it is written), when it was last written,
+  // and what the journal's form puts before and after the text (footer
+  // included).
+  struct TypeLignesIgnorees {
+    Chaine Fichier;
+    int64_t Plafond = 0;
+    int64_t Nombre = 0;
+    int64_t Position = -1;
+    TDateTime Ecriture = 0;
+    Chaine Avant;
+    Chaine Apres;
+  };
+  TypeLignesIgnorees FIgnorees;
   // The last name of NomFichierDate and what it was made of.
   int64_t FCleNomDate = -1;
   Chaine FPrefixeNomDate;

@@ -4,7 +4,10 @@
 
 #include "foundation/Formatter.h"
 #include "platform/Encodage.h"
+#include "platform/Chaines.h"
 #include "platform/Flux.h"
+#include "platform/Format.h"
+#include "platform/ParametresFormat.h"
 
 namespace {
 
@@ -24,23 +27,33 @@ TJournalHttpCommun::TJournalHttpCommun(const Chaine& ANom, const Chaine& APrefix
 void TJournalHttpCommun::Ecrire(const Chaine& ATexte) {
   // A journal never raises to its caller: the record is lost.
   try {
-    IPtr<IFormatter> formateur = GetFormateur();
     const Chaine pied = GetPied();
+    IPtr<IFormatter> formateur = FormateurEnregistrement(ATexte.size() + pied.size());
+    if (!formateur) return;
     if (pied.empty()) {
       formateur->WriteString(ATexte);
       return;
     }
-    TStream* flux = formateur->GetStream();
-    // A file emptied by hand while it is open: write from its new end, where
-    // the header goes again.
-    if (flux->GetPosition() > TailleFichierCourant(flux)) flux->Seek(0, TSeekOrigin::soEnd);
-    const int64_t longueurPied = LongueurPied(formateur->GetEncoding(), pied);
-    const int64_t position = flux->GetPosition();
-    if (position > 0 && position >= longueurPied) flux->Seek(-longueurPied, TSeekOrigin::soCurrent);
+    PositionEnregistrement(*formateur);
     formateur->WriteString(ATexte + pied);
   } catch (...) {
   }
 }
+
+int64_t TJournalHttpCommun::PositionEnregistrement(IFormatter& AFormateur) {
+  TStream* flux = AFormateur.GetStream();
+  const Chaine pied = GetPied();
+  if (pied.empty()) return flux->GetPosition();
+  // A file emptied by hand while it is open: write from its new end, where
+  // the header goes again.
+  if (flux->GetPosition() > TailleFichierCourant(flux)) flux->Seek(0, TSeekOrigin::soEnd);
+  const int64_t longueurPied = LongueurPied(AFormateur.GetEncoding(), pied);
+  const int64_t position = flux->GetPosition();
+  if (position > 0 && position >= longueurPied) return flux->Seek(-longueurPied, TSeekOrigin::soCurrent);
+  return position;
+}
+
+Chaine TJournalHttpCommun::FinFichier() { return GetPied(); }
 
 int64_t TJournalHttpCommun::LongueurPied(TEncoding* AEncodage, const Chaine& APied) {
   if (AEncodage != FEncodagePied || APied != FPiedMesure) {
@@ -81,6 +94,8 @@ Chaine TJournalHttpXml::GetEntete() {
   return entete;
 }
 
+Chaine TJournalHttpXml::LigneLignesIgnorees(const Chaine& ATexte) { return u"<!-- " + ATexte + u" -->"; }
+
 Chaine TJournalHttpXml::GetTypeMime() { return u"text/xml"; }
 
 Chaine TJournalHttpXml::GetPied() { return kFinLigneJournal + (u"</" + FRacine + u">"); }
@@ -120,3 +135,11 @@ Chaine TJournalHttpHtml::GetEntete() { return FEntete + kFinLigneJournal; }
 Chaine TJournalHttpHtml::GetTypeMime() { return u"text/html"; }
 
 Chaine TJournalHttpHtml::GetPied() { return kFinLigneJournal + FPied; }
+
+Chaine TJournalHttpHtml::LigneLignesIgnorees(const Chaine& ATexte) {
+  if (UpperCase(FPied).find(u"</SCRIPT>") == Chaine::npos) return ATexte;
+  // The ten arguments of the viewer's AjouterEvenement: the time, then only
+  // the message. The text holds no quote nor backslash.
+  return Format(u"AjouterEvenement (\"%s\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"%s\", \"\");",
+                {FormatDateTime(FormatSettings().LongTimeFormat, Now()), ATexte});
+}

@@ -41,6 +41,11 @@ class TJournalHttpCommun : public TCustomJournal {
   // The journal's file of the day of ADate.
   Chaine GetNomFichierDuJour(TDateTime ADate);
 
+ protected:
+  // Back over the footer of the file.
+  int64_t PositionEnregistrement(IFormatter& AFormateur) override;
+  Chaine FinFichier() override;
+
  private:
   // The byte length of APied in AEncodage; the footer rarely changes and is
   // measured again only when it does.
@@ -63,6 +68,10 @@ class TJournalHttpXml : public TJournalHttpCommun {
   Chaine GetEntete() override;
   Chaine GetTypeMime() override;
   Chaine GetPied() override;
+
+ protected:
+  // An XML comment, so that the file stays a document.
+  Chaine LigneLignesIgnorees(const Chaine& ATexte) override;
 
  private:
   Chaine FRacine;
@@ -118,6 +127,10 @@ class TJournalHttpHtml : public TJournalHttpCommun {
   static Chaine PiedEvenements();
 
  protected:
+  // Inside the script of a page of exchanges (a footer that closes a
+  // script), an event whose message is ATexte, so that the viewer shows it
+  // as a row; else the text itself.
+  Chaine LigneLignesIgnorees(const Chaine& ATexte) override;
   // For the journals of exchanges of the HTTP layer.
   TJournalHttpHtml(const Chaine& ANom, bool AAdministrable, int32_t ATailleMaxMo, const Chaine& AChemin);
 

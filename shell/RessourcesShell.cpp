@@ -795,6 +795,15 @@ const TResourceString rsCategorieAntiVirus{"shell.CategorieAntiVirus", u"Anti-vi
 const TResourceString rsCategorieSecurite{"shell.CategorieSecurite", u"Sécurité"};
 const TResourceString rsJournalTraceActivee{"shell.JournalTraceActivee", u"Trace activée"};
 const TResourceString rsJournalTraceDesactivee{"shell.JournalTraceDesactivee", u"Trace désactivée"};
+const TResourceString rsJournalLignesIgnorees{
+    "shell.JournalLignesIgnorees",
+    u"Taille maximale du fichier du jour atteinte (%d octets) : %d lignes ignorées jusqu'au fichier du lendemain"};
+const TResourceString rsJournalTailleMaxJourAtteinte{"shell.JournalTailleMaxJourAtteinte",
+                                                     u"Taille maximale d'un journal du jour atteinte"};
+const TResourceString rsJournalTailleMaxJourDetail{
+    "shell.JournalTailleMaxJourDetail",
+    u"Journal %s : le fichier %s a atteint %d octets ; les lignes suivantes du jour sont ignorées et leur nombre est "
+    u"écrit à la fin du fichier"};
 const TResourceString rsPageEvenementsHeure{"shell.PageEvenements.Heure", u"Heure"};
 const TResourceString rsPageEvenementsIP{"shell.PageEvenements.IP", u"IP"};
 const TResourceString rsPageEvenementsMethode{"shell.PageEvenements.Methode", u"Méthode"};

@@ -773,6 +773,11 @@ extern const TResourceString rsCategorieSecurite;
 // Periodic journals announcing their switch.
 extern const TResourceString rsJournalTraceActivee;
 extern const TResourceString rsJournalTraceDesactivee;
+// A journal's file of the day past its cap: the line at its end (cap in
+// bytes, records dropped), and the application's event (journal, file, cap).
+extern const TResourceString rsJournalLignesIgnorees;
+extern const TResourceString rsJournalTailleMaxJourAtteinte;
+extern const TResourceString rsJournalTailleMaxJourDetail;
 // The viewer page of the journals of exchanges.
 extern const TResourceString rsPageEvenementsHeure;
 extern const TResourceString rsPageEvenementsIP;

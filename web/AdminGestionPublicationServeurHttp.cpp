@@ -122,7 +122,10 @@ constexpr TypeCleLimiteHttp kClesLimitesHttp[] = {
     {u"DELAIMAXREQUETE", nullptr, &TypeLimitesServeurHttp::DelaiRequete},
     {u"DEBITMINIMUM", nullptr, &TypeLimitesServeurHttp::DebitMinimum},
     {u"DELAIAVANTDEBITMINIMUM", nullptr, &TypeLimitesServeurHttp::DelaiAvantDebitMinimum},
+    {u"TAILLEMAXJOURNALJOUR", &TypeLimitesServeurHttp::TailleMaxJournalJour, nullptr},
 };
+
+static_assert(TypeLimitesServeurHttp{}.TailleMaxJournalJour == TCustomJournal::cTailleMaxJourParDefaut);
 
 void LireLimitesHttp(const IDOMNode& AOptions, TypeLimitesServeurHttp& ALimites) {
   const TypeLimitesServeurHttp defaut;
@@ -209,6 +212,8 @@ void TAdminGestionPublicationServeurHttp::Charger() {
       0, static_cast<int32_t>(NP::LireNombre(groupe, u"OPTIONS/ATTENTESAISIESARRET", cAttenteSaisiesArretParDefaut)));
   FLimitesHttp = TypeLimitesServeurHttp();
   if (const IDOMNode options = NP::Noeud(groupe, u"OPTIONS")) LireLimitesHttp(options, FLimitesHttp);
+  // Every journal of the program, whichever server feeds it.
+  TCustomJournal::SetTailleMaxJour(FLimitesHttp.TailleMaxJournalJour);
   // A key missing, from a hand-edited group or an older program, takes
   // the default of a new group: never a protection silently off.
   FQuarantaineIPSuspecte = NP::LireBooleen(groupe, u"SECURITE/QUARANTAINEIPSUSPECTE", true);

@@ -120,7 +120,19 @@ void TTraitementRequeteFichierHttpPublie::ComposerReponse(TMkConnexionHttp& ACon
   AReponse.TypeMime = TypeMimeDeLExtension(ExtensionCheminVersionne(AConnexion.Chemin));
   AReponse.LastModified = FDateApplication;
   ReponseCachable(AConnexion, url.Fichier, AReponse);
-  AReponse.SetCorpsStream(std::move(flux));
+  // A resource is the same bytes for the program's whole run (its digest
+  // is checked against its declaration): its compressed form is made once.
+  // A file read from disk may be edited meanwhile, and goes compressed
+  // anew.
+  TInfosPublicationFichierEspaces* infos = nullptr;
+  const Chaine nom = LowerCase(url.Fichier);
+  if (GOptionsCommunProduitsFichiersInternet.ActiverLectureRessource && FDeclarationFichiers->GetFichier(nom, infos)) {
+    std::string validateur =
+        VersUtf8(FDeclarationFichiers->GetCRC32Fichier(infos, url.Espace)) + ":" + std::to_string(flux->GetSize());
+    AReponse.SetCorpsStream(std::move(flux), u"ressource:" + IntToStr(url.Espace) + u":" + nom, std::move(validateur));
+  } else {
+    AReponse.SetCorpsStream(std::move(flux));
+  }
 }
 
 bool TFiltreRequeteFichierTraduction::EstConcernePar(const Chaine& AUrl) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,72 @@ TEST(CompresseurHttp, CompresseurDeflate) {
   ASSERT_EQ(texte.size() * 2, attendu.size());
   for (size_t i = 0; i < texte.size(); ++i)
     EXPECT_EQ(texte[i], static_cast<Char>(attendu[2 * i] | (attendu[2 * i + 1] << 8)));
+}
+
+namespace {
+
+// The deflate compressor, counting what it compresses.
+class TZCompresseurCompte : public TZCompresseurHttp {
+ public:
+  void CompresserOctets(std::vector<uint8_t>& AOctets) override {
+    ++Compressions;
+    TZCompresseurHttp::CompresserOctets(AOctets);
+  }
+  int Compressions = 0;
+};
+
+std::vector<uint8_t> Contenu(TMemoryStream& AFlux) {
+  const auto* debut = static_cast<const uint8_t*>(AFlux.Memory());
+  return std::vector<uint8_t>(debut, debut + AFlux.GetSize());
+}
+
+}  // namespace
+
+// A body with a key is read and compressed once while its validator stays:
+// the same bytes as without the cache, the content once inflated; a new
+// validator compresses the new content; a body without a key is compressed
+// each time.
+TEST(CompresseurHttp, FormeCompresseeGardeeAvecSonValidateur) {
+  TGestionnaireCompresseursHttp gestionnaire;
+  auto* compteur = new TZCompresseurCompte;
+  gestionnaire.AjouterCompresseur(IPtr<ICompresseurHttp>(compteur));
+  gestionnaire.FActif = true;
+  const auto deflate = TListeFormatsCompressionHttp::Lire(u"gzip, deflate");
+  const auto identite = TListeFormatsCompressionHttp::Lire(Chaine());
+  std::string texte;
+  for (int i = 0; i < 2000; ++i) texte += "var v" + std::to_string(i * 7919 % 1000) + " = 1;\n";
+  auto envoyer = [&](const std::string& ACorps, const TListeFormatsCompressionHttp& AFormats, const Chaine& ACle,
+                     const std::string& AValidateur, Chaine& AFormat) {
+    TMemoryStream entree;
+    entree.WriteBuffer(ACorps.data(), static_cast<int32_t>(ACorps.size()));
+    std::unique_ptr<TMemoryStream> sortie;
+    bool compresse = false;
+    EXPECT_TRUE(gestionnaire.CompresserStream(entree, sortie, compresse, AFormat, AFormats, u"", ACle, AValidateur));
+    return Contenu(*sortie);
+  };
+  Chaine format;
+  const std::vector<uint8_t> sansCache = envoyer(texte, *deflate, Chaine(), std::string(), format);
+  EXPECT_EQ(compteur->Compressions, 1);
+  EXPECT_EQ(DecompresserDeflateBrut(sansCache.data(), sansCache.size(), 1 << 20), std::vector<uint8_t>(texte.begin(), texte.end()));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(envoyer(texte, *deflate, u"fichier:/a.js", "v1", format), sansCache) << i;
+    EXPECT_EQ(format, u"deflate");
+  }
+  EXPECT_EQ(compteur->Compressions, 2);
+  // A client without compression gets the bytes themselves.
+  const std::vector<uint8_t> brut = envoyer(texte, *identite, u"fichier:/a.js", "v1", format);
+  EXPECT_EQ(brut, std::vector<uint8_t>(texte.begin(), texte.end()));
+  EXPECT_TRUE(format.empty());
+
+  const std::string nouveau = texte + "var fin = 2;\n";
+  const std::vector<uint8_t> change = envoyer(nouveau, *deflate, u"fichier:/a.js", "v2", format);
+  EXPECT_EQ(compteur->Compressions, 3);
+  EXPECT_EQ(DecompresserDeflateBrut(change.data(), change.size(), 1 << 20), std::vector<uint8_t>(nouveau.begin(), nouveau.end()));
+  envoyer(nouveau, *deflate, Chaine(), std::string(), format);
+  envoyer(nouveau, *deflate, Chaine(), std::string(), format);
+  EXPECT_EQ(compteur->Compressions, 5);
+  // The bytes and the deflate form of the body under its last validator.
+  EXPECT_EQ(gestionnaire.Cache.Nombre(), 2u);
 }
 
 }  // namespace CompresseurHttpTest

@@ -1,12 +1,15 @@
 """ServeurHttpEssai's file handler driven by curl: a file with its media type
 and Last-Modified, If-Modified-Since in whole seconds (304 without a body),
 404 for what is missing, and never a byte from outside the served folder,
-whatever the path or the symbolic links inside it."""
+whatever the path or the symbolic links inside it; a compressed file the same
+bytes at every request, and compressed anew once it changes."""
 import os
+import random
 import shutil
 import subprocess
 import sys
 import tempfile
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serveur_essai import Echecs, Serveur  # noqa: E402
@@ -47,6 +50,16 @@ os.symlink("a.txt", os.path.join(racine, "lien-interne.txt"))
 os.mkfifo(os.path.join(racine, "tube"))
 # 5 March 2012 14:07:09.7 UTC: the file's time has a fraction of a second.
 os.utime(os.path.join(racine, "a.txt"), ns=(1330956429700000000, 1330956429700000000))
+# A 47 KiB script, compressible and not only repeats.
+aleatoire = random.Random(72)
+SCRIPT = "".join("var v%d = %d; // %s\n" % (i, aleatoire.randrange(10 ** 6), "abcdefghij"[i % 10] * (i % 23))
+                 for i in range(1500)).encode()[:47 * 1024]
+with open(os.path.join(racine, "script.js"), "wb") as f:
+    f.write(SCRIPT)
+
+
+def deflate_brut(donnees):
+    return zlib.decompress(donnees, -15)
 
 with Serveur(BINAIRE, "--dossier", racine, echecs=echecs) as serveur:
     u = serveur.url
@@ -86,6 +99,32 @@ with Serveur(BINAIRE, "--dossier", racine, echecs=echecs) as serveur:
                    "/lien-relatif.txt", "/lien-dossier/secret.txt"):
         sortie = curl("-i", "--path-as-is", u + chemin)
         echecs.verifier(sortie.startswith(b"HTTP/1.1 404") and SECRET not in sortie, "%s : %r" % (chemin, sortie[:60]))
+
+    # The compressed form is kept with the file's state: the same bytes at
+    # every request, the file's content once inflated, and the new content
+    # as soon as the file changes, even at the same size and time.
+    script = os.path.join(racine, "script.js")
+    compresses = []
+    for _ in range(3):
+        statut, valeurs, corps = entetes(curl("-i", "-H", "Accept-Encoding: gzip, deflate", u + "/script.js"))
+        compresses.append((statut, valeurs.get("content-encoding"), corps))
+    echecs.egal(compresses[0][:2], ("HTTP/1.1 200 OK", "deflate"), "script : compressé")
+    echecs.verifier(compresses[0] == compresses[1] == compresses[2], "script : les mêmes octets à chaque requête")
+    echecs.egal(deflate_brut(compresses[0][2]), SCRIPT, "script : contenu une fois décompressé")
+    echecs.egal(curl(u + "/script.js"), SCRIPT, "script : sans compression")
+    horodatage = os.stat(script).st_mtime_ns
+    autre = SCRIPT.replace(b"var ", b"let ")
+    with open(script, "r+b") as f:
+        f.write(autre)
+    os.utime(script, ns=(horodatage, horodatage))
+    corps = entetes(curl("-i", "-H", "Accept-Encoding: deflate", u + "/script.js"))[2]
+    echecs.egal(deflate_brut(corps), autre, "script réécrit à la même taille et à la même date : nouveau contenu")
+    remplacant = os.path.join(racine, "script.js.nouveau")
+    with open(remplacant, "wb") as f:
+        f.write(SCRIPT[::-1])
+    os.replace(remplacant, script)
+    corps = entetes(curl("-i", "-H", "Accept-Encoding: deflate", u + "/script.js"))[2]
+    echecs.egal(deflate_brut(corps), SCRIPT[::-1], "script remplacé : nouveau contenu")
     serveur.arreter()
 shutil.rmtree(base)
 

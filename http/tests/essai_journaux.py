@@ -199,4 +199,32 @@ with Serveur(BINAIRE, "--journaux", dossier, "--proxys", "127.0.0.1", echecs=ech
         navigateur.quit()
 
 shutil.rmtree(dossier, ignore_errors=True)
+
+# A day's file past its cap under a flood of requests: every request still
+# answered, the traces and the exchanges stop growing, one line at the end
+# of each counts what was dropped (a row of the viewer in the exchanges'
+# page, before its footer).
+dossier = tempfile.mkdtemp()
+journaux = os.path.join(dossier, "Journaux", "ServeurHttp")
+PLAFOND = 20000
+with Serveur(BINAIRE, "--journaux", dossier, "--taille-max-journal-jour", str(PLAFOND), echecs=echecs) as serveur:
+    client = Client(serveur.port)
+    statuts = []
+    for i in range(400):
+        client.envoyer(b"GET /bonjour?n=%d HTTP/1.1\r\nHost: x\r\nConnection: keep-alive\r\n\r\n" % i)
+        statuts.append(client.reponse().split(b" ", 2)[1])
+    client.fermer()
+    echecs.egal(set(statuts), {b"200"}, "plafond des journaux : toutes les requêtes répondues")
+    serveur.arreter()
+jour = time.strftime("%Y-%m-%d")
+for nom, fichier, fin in (("Traces", os.path.join(journaux, "Traces", jour + ".txt"), "jusqu'au fichier du lendemain\r\n"),
+                          ("Evenements", os.path.join(journaux, "Evenements", jour + ".log"),
+                           "\");\r\n</SCRIPT>\r\n</BODY>\r\n</HTML>\r\n")):
+    texte = lire(fichier).decode("utf-8")
+    echecs.verifier(len(texte.encode()) < PLAFOND + 300, "%s : %d octets, plafond %d" % (nom, len(texte.encode()), PLAFOND))
+    avis = re.findall(r"Taille maximale du fichier du jour atteinte \(%d octets\) : (\d+) lignes ignorées" % PLAFOND, texte)
+    echecs.egal(len(avis), 1, "%s : une ligne compte les lignes ignorées" % nom)
+    echecs.verifier(avis and int(avis[0]) > 100, "%s : lignes ignorées %r" % (nom, avis))
+    echecs.verifier(texte.endswith(fin), "%s : fin %r" % (nom, texte[-120:]))
+shutil.rmtree(dossier, ignore_errors=True)
 echecs.terminer()

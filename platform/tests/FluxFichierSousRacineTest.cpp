@@ -33,6 +33,7 @@ class DossierRacineEssai {
     std::filesystem::create_symlink(Chemin(""), Chemin("racine/lien-dossier"));
     std::filesystem::create_symlink("sous/b.txt", Chemin("racine/lien-interne.txt"));
     std::filesystem::create_symlink(Chemin("racine"), Chemin("racine-par-lien"));
+    std::filesystem::create_symlink(Chemin("racine/a.txt"), Chemin("racine/lien-absolu-interne.txt"));
     ::mkfifo(Chemin("racine/tube").c_str(), 0600);
     Ecrire("racine2/c.txt", "racine voisine");
   }
@@ -72,6 +73,7 @@ TEST(FluxFichierSousRacine, OuvreCeQuiEstDansLaRacine) {
       {"fichier", "racine", "racine/a.txt", "contenu de a"},
       {"sous-dossier", "racine", "racine/sous/b.txt", "contenu de b"},
       {"lien restant dans la racine", "racine", "racine/lien-interne.txt", "contenu de b"},
+      {"lien absolu restant dans la racine", "racine", "racine/lien-absolu-interne.txt", "contenu de a"},
       {"détour par .. qui reste dedans", "racine", "racine/sous/../a.txt", "contenu de a"},
       {"racine nommée par un lien", "racine-par-lien", "racine-par-lien/a.txt", "contenu de a"},
       {"racine et fichier en barres inverses", "racine\\", "racine\\sous\\b.txt", "contenu de b"},
@@ -109,6 +111,25 @@ TEST(FluxFichierSousRacine, RefuseCeQuiEnSortOuNEstPasUnFichier) {
       {"nom vide", dossier.Nom("racine"), Chaine()},
   };
   for (const Cas& c : cas) EXPECT_EQ(TFluxFichierSousRacine::Ouvrir(c.racine, c.fichier), nullptr) << c.nom;
+}
+
+// The validator is the same while the file stays as it is, and changes
+// when it is written, even at the same size and time, or replaced.
+TEST(FluxFichierSousRacine, ValidateurDeLEtatDuFichier) {
+  DossierRacineEssai dossier;
+  auto validateur = [&]() {
+    return TFluxFichierSousRacine::Ouvrir(dossier.Nom("racine"), dossier.Nom("racine/a.txt"))->Validateur();
+  };
+  const std::string premier = validateur();
+  EXPECT_EQ(validateur(), premier);
+  const auto date = std::filesystem::last_write_time(dossier.Chemin("racine/a.txt"));
+  dossier.Ecrire("racine/a.txt", "contenu de A");
+  std::filesystem::last_write_time(dossier.Chemin("racine/a.txt"), date);
+  const std::string reecrit = validateur();
+  EXPECT_NE(reecrit, premier);
+  dossier.Ecrire("racine/nouveau.txt", "contenu de A");
+  std::filesystem::rename(dossier.Chemin("racine/nouveau.txt"), dossier.Chemin("racine/a.txt"));
+  EXPECT_NE(validateur(), reecrit);
 }
 
 TEST(FluxFichierSousRacine, DerniereEcritureALaSecondeEntiere) {

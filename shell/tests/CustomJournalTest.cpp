@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "DossierEssaiJournaux.h"
+#include "JournauxEvenementsEssai.h"
+#include "foundation/DictionnaireExtensions.h"
 #include "platform/DateHeure.h"
 #include "platform/Format.h"
 
@@ -34,6 +36,40 @@ class TJournalEssai : public TCustomJournal {
 
 std::string Fichier(const DossierEssaiJournaux& ADossier, const std::string& ANom) {
   return DossierEssaiJournaux::Lire(ADossier.Chemin("Journaux/ServeurHttp/Saisies/" + ANom));
+}
+
+// The journals' day cap and the application's event journal for a test;
+// the default cap back and the event journal gone at the end.
+class PlafondJourEssai {
+ public:
+  explicit PlafondJourEssai(int64_t AOctets) : Evenements(new TJournauxEvenementsEssai) {
+    TCustomJournal::SetTailleMaxJour(AOctets);
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(Evenements.get()));
+  }
+  ~PlafondJourEssai() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    TCustomJournal::SetTailleMaxJour(TCustomJournal::cTailleMaxJourParDefaut);
+  }
+  IPtr<TJournauxEvenementsEssai> Evenements;
+};
+
+std::string LigneIgnorees(int64_t APlafond, int64_t ANombre) {
+  return "Taille maximale du fichier du jour atteinte (" + std::to_string(APlafond) + " octets) : " +
+         std::to_string(ANombre) + " lignes ignor\xC3\xA9" "es jusqu'au fichier du lendemain\r\n";
+}
+
+size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
+  size_t nombre = 0;
+  for (size_t i = ATexte.find(AMotif); i != std::string::npos; i = ATexte.find(AMotif, i + 1)) ++nombre;
+  return nombre;
+}
+
+// "27/06/2012 14:05:09:123 : ligne NN" CR LF, 36 bytes each.
+std::string Lignes(int ADebut, int AFin, const char* AHeure = "14:05:09:123") {
+  std::string lignes;
+  for (int i = ADebut; i < AFin; ++i)
+    lignes += std::string("27/06/2012 ") + AHeure + " : ligne " + (i < 10 ? "0" : "") + std::to_string(i) + "\r\n";
+  return lignes;
 }
 
 }  // namespace
@@ -176,6 +212,71 @@ TEST(CustomJournal, UnNouveauJourOuvreUnNouveauFichier) {
             "27/06/2012 14:05:09:123 : mercredi\r\n");
   EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("J/2012-06-28.log")), "28/06/2012 00:00:00:005 : jeudi\r\n");
   EXPECT_EQ(journal.GetNomFichierCourant(), dossier.CheminU("J/2012-06-28.log"));
+}
+
+// Past the cap, a day's file takes no more records: one line at its end
+// counts them, brought up to date at most once a second and at the change of
+// day; the next day's file starts afresh; the event journal is told once per
+// file.
+TEST(CustomJournal, PlafondDuFichierDuJour) {
+  DossierEssaiJournaux dossier;
+  PlafondJourEssai plafond(200);
+  auto journal = std::make_unique<TJournalEssai>(u"Traces", dossier.CheminU("Journaux/ServeurHttp/Saisies/.log"), true);
+  // Five lines make 180 bytes: the sixth would pass 200.
+  for (int i = 0; i < 20; ++i) journal->EcrireSiActif(Format(u"ligne %.2d", {i}));
+  EXPECT_EQ(Fichier(dossier, "2012-06-27.log"), Lignes(0, 5) + LigneIgnorees(200, 1));
+  EXPECT_EQ(journal->LignesIgnorees(), 15);
+  ASSERT_EQ(plafond.Evenements->Evenements.size(), 1u);
+  const TEvenementEssai& evenement = plafond.Evenements->Evenements[0];
+  EXPECT_EQ(evenement.Categorie, u"Sécurité");
+  EXPECT_EQ(evenement.Priorite, u"Avertissement");
+  EXPECT_EQ(evenement.Description, u"Taille maximale d'un journal du jour atteinte");
+  EXPECT_NE(evenement.Detail.find(u"Journal Traces : le fichier "), Chaine::npos) << VersUtf8(evenement.Detail);
+  EXPECT_NE(evenement.Detail.find(u"2012-06-27.log a atteint 200 octets"), Chaine::npos);
+
+  // A second on, the line says the count where it stood.
+  FixerHorloge(EncodeDate(2012, 6, 27) + EncodeTime(14, 5, 11, 0));
+  journal->EcrireSiActif(u"ligne 20");
+  EXPECT_EQ(Fichier(dossier, "2012-06-27.log"), Lignes(0, 5) + LigneIgnorees(200, 16));
+  FixerHorloge(EncodeDate(2012, 6, 27) + EncodeTime(23, 0, 0, 0));
+  for (int i = 21; i < 25; ++i) journal->EcrireSiActif(Format(u"ligne %.2d", {i}));
+
+  // The next day: the final count in the day's file, a new file without it.
+  FixerHorloge(EncodeDate(2012, 6, 28) + EncodeTime(0, 0, 1, 0));
+  journal->EcrireSiActif(u"ligne 25");
+  const std::string veille = Fichier(dossier, "2012-06-27.log");
+  EXPECT_EQ(veille, Lignes(0, 5) + LigneIgnorees(200, 20));
+  EXPECT_EQ(Occurrences(veille, "lignes ignor"), 1u);
+  EXPECT_EQ(Fichier(dossier, "2012-06-28.log"), "28/06/2012 00:00:01:000 : ligne 25\r\n");
+  EXPECT_EQ(journal->LignesIgnorees(), 0);
+  EXPECT_EQ(plafond.Evenements->Evenements.size(), 1u);
+
+  // Past the cap again: told again, and the count written when the journal
+  // is freed.
+  for (int i = 26; i < 40; ++i) journal->EcrireSiActif(Format(u"ligne %.2d", {i}));
+  EXPECT_EQ(plafond.Evenements->Evenements.size(), 2u);
+  journal.reset();
+  const std::string jour = Fichier(dossier, "2012-06-28.log");
+  EXPECT_EQ(Occurrences(jour, "lignes ignor"), 1u);
+  EXPECT_EQ(jour.substr(jour.size() - LigneIgnorees(200, 10).size()), LigneIgnorees(200, 10)) << jour;
+}
+
+// A record that alone passes the cap is dropped too, even in a new file
+// (whose header comes with the line); a cap of 0 lets everything through.
+TEST(CustomJournal, PlafondDUnEnregistrementSeulEtPlafondNul) {
+  DossierEssaiJournaux dossier;
+  {
+    PlafondJourEssai plafond(30);
+    TJournalEssai journal(u"Entete", dossier.CheminU("Journaux/A/.log"), true, 0, u"# entete");
+    journal.EcrireSiActif(u"une ligne bien trop longue pour trente octets");
+    EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/A/2012-06-27.log")),
+              "# entete" + LigneIgnorees(30, 1));
+  }
+  PlafondJourEssai sansPlafond(0);
+  TJournalEssai journal(u"Libre", dossier.CheminU("Journaux/B/.log"), true);
+  for (int i = 0; i < 10; ++i) journal.EcrireSiActif(Format(u"ligne %.2d", {i}));
+  EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/B/2012-06-27.log")), Lignes(0, 10));
+  EXPECT_TRUE(sansPlafond.Evenements->Evenements.empty());
 }
 
 TEST(CustomJournal, InterfacesDAdministration) {

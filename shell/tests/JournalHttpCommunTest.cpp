@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -188,6 +189,54 @@ TEST(JournalHttpCommun, NouveauFichierAMinuit) {
             std::string(kEnteteConnexions) + "<a/>\r\n</Connexions>\r\n");
   EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/ServeurHttp/Connexions/2012-06-28.xml")),
             std::string(kEnteteConnexions) + "<b/>\r\n<c/>\r\n</Connexions>\r\n");
+}
+
+// Past the day's cap, a document journal keeps its footer after the line
+// that counts the dropped records, in the journal's own form: an XML
+// comment, a row of the viewer in a journal of exchanges, the text in a page.
+TEST(JournalHttpCommun, PlafondDuJourAvantLePied) {
+  struct Cas {
+    const char* Nom;
+    std::function<TJournalHttpCommun*(const Chaine&)> Creer;
+    std::string Debut, Fin;
+  };
+  const Cas cas[] = {
+      {"xml",
+       [](const Chaine& AChemin) {
+         return new TJournalHttpXml(u"Connexions", Chaine(), false, 5, Chaine(), u"Connexions", AChemin);
+       },
+       "<!-- ", " -->\r\n</Connexions>\r\n"},
+      {"echanges",
+       [](const Chaine& AChemin) { return TJournalHttpHtml::CreerJournalEvenements(u"Evenements", false, 5, AChemin); },
+       "AjouterEvenement (\"14:05:09\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"",
+       "\", \"\");\r\n</SCRIPT>\r\n</BODY>\r\n</HTML>\r\n"},
+      {"page",
+       [](const Chaine& AChemin) {
+         return new TJournalHttpHtml(u"Blacklist", Chaine(), false, 5, u"</P>", u"<P>", AChemin);
+       },
+       "", "\r\n</P>\r\n"},
+  };
+  for (const Cas& c : cas) {
+    DossierEssaiJournaux dossier;
+    TCustomJournal::SetTailleMaxJour(int64_t{1} << 20);
+    std::unique_ptr<TJournalHttpCommun> journal(c.Creer(dossier.CheminU("Journaux/J/.log")));
+    journal->SetActif(true);
+    // Over the page's own header, room for two records of 100 characters.
+    journal->EcrireSiActif(u"premier");
+    const int64_t debut = static_cast<int64_t>(std::filesystem::file_size(dossier.Chemin("Journaux/J/2012-06-27.log")));
+    TCustomJournal::SetTailleMaxJour(debut + 300);
+    const Chaine enregistrement(100, u'x');
+    for (int i = 0; i < 10; ++i) journal->EcrireSiActif(enregistrement);
+    journal.reset();
+    TCustomJournal::SetTailleMaxJour(TCustomJournal::cTailleMaxJourParDefaut);
+    const std::string contenu = DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/J/2012-06-27.log"));
+    const std::string texte = "Taille maximale du fichier du jour atteinte (" + std::to_string(debut + 300) +
+                              " octets) : 8 lignes ignor\xC3\xA9" "es jusqu'au fichier du lendemain";
+    const std::string fin = std::string(100, 'x') + "\r\n" + c.Debut + texte + c.Fin;
+    ASSERT_GE(contenu.size(), fin.size()) << c.Nom;
+    EXPECT_EQ(contenu.substr(contenu.size() - fin.size()), fin) << c.Nom;
+    EXPECT_EQ(contenu.find("lignes ignor"), contenu.rfind("lignes ignor")) << c.Nom;
+  }
 }
 
 }  // namespace JournalHttpCommunTest

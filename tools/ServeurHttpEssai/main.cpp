@@ -25,6 +25,7 @@
 //                        (exchanges "Evenements", "Traces" and "TracesICS" on,
 //                        "Exceptions" on, "Saisie" off) and their page /log.html
 //                        (read by GET, changed by POST from its forms)
+//   --taille-max-journal-jour N  the cap of a journal's day file, in bytes
 // Routes: GET /bonjour ("hello hello hello"), GET /kio (1 KiB), GET /erreur
 // (a handler that raises "x", or the "message" field), GET and POST /champs
 // (the form fields it reads; POST /formulaire the same under the form
@@ -54,6 +55,7 @@
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/SignauxArret.h"
+#include "shell/CustomJournal.h"
 #include "shell/GestionnaireJournauxHttp.h"
 #include "shell/OptionsProduits.h"
 #include "shell/VlmGestionnaireTraductionHttp.h"
@@ -272,7 +274,7 @@ int Usage() {
                "        [--proxys TEXTE] [--racine DOSSIER] [--dossier DOSSIER] [--delai-entete S] [--delai-corps S]\n"
                "        [--delai-maintien S] [--connexions-max N] [--corps-max N] [--ligne-max N]\n"
                  "        [--lignes-entete-max N] [--journal] [--fichiers-internet [--sur-disque]]\n"
-                 "        [--journaux DOSSIER]\n";
+                 "        [--journaux DOSSIER] [--taille-max-journal-jour N]\n";
   return 2;
 }
 
@@ -315,6 +317,7 @@ int main(int argc, char** argv) {
     else if (argument == "--sur-disque") GOptionsCommunProduitsFichiersInternet.ActiverLectureRessource = false;
     else if (argument == "--journal") serveur.GestionnaireJournaux()->AjouterJournal(IPtr<IJournalHttp>(new TJournalConsole));
     else if (argument == "--journaux") journaux = DepuisUtf8(valeur());
+    else if (argument == "--taille-max-journal-jour") TCustomJournal::SetTailleMaxJour(nombre());
     else return Usage();
   }
   if (serveur.Port.empty()) return Usage();

@@ -328,6 +328,25 @@ TEST_F(Publication, LimitesDuServeurDesEspaces) {
     EXPECT_EQ(fichier.find(cle), std::string::npos) << cle;
 }
 
+// The cap of a journal's day file is read with the limits and holds for
+// every journal of the program; a group without it gives the default.
+TEST_F(Publication, TailleMaxJournalJour) {
+  EcrireGroupe(
+      "<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>8080</PORT><OPTIONS>"
+      "<TAILLEMAXJOURNALJOUR>1048576</TAILLEMAXJOURNALJOUR></OPTIONS></PARAMETRESPUBLICATION>");
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  EXPECT_EQ(p->GetLimitesHttp().TailleMaxJournalJour, 1048576);
+  EXPECT_EQ(TCustomJournal::TailleMaxJour(), 1048576);
+  p->SetPort(u"8081");
+  EXPECT_NE(Dossier.Lire(kFichier).find("<TAILLEMAXJOURNALJOUR>1048576</TAILLEMAXJOURNALJOUR>"), std::string::npos);
+  p.reset();
+
+  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>8080</PORT><OPTIONS/></PARAMETRESPUBLICATION>");
+  p = Ouvrir();
+  EXPECT_EQ(TCustomJournal::TailleMaxJour(), TCustomJournal::cTailleMaxJourParDefaut);
+  EXPECT_EQ(Dossier.Lire(kFichier).find("TAILLEMAXJOURNALJOUR"), std::string::npos);
+}
+
 TEST_F(Publication, AdressesPrivilegiees) {
   IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
   // The program's blacklist reads the privileged addresses again at each
