@@ -1,4 +1,6 @@
-# make test : installs what is missing, builds with the sanitizers, runs every test.
+# make test : installs what is missing, builds with the sanitizers, runs every test
+#             (the fuzz targets included: each runs over its seeds and the
+#             inputs of past faults, without libFuzzer; ctest Fuzz.<target>).
 # make run  : installs what is missing, builds optimised, starts the server.
 # make bench: builds the benchmarks of bench/ optimised (build/bench).
 # make fuzz : installs clang, builds the fuzz targets (build/fuzz), writes their
@@ -54,8 +56,11 @@ run: build-release
 	./build/release/ServeurPublicationWeb $(ARGS)
 
 # The fuzz targets of the decoders of outside bytes (tools/fuzz), built by
-# clang with libFuzzer and the sanitizers in a build of their own; neither
-# `make test` nor CI builds or runs them.
+# clang with libFuzzer and the sanitizers in a build of their own, where
+# they run for FUZZ_SECONDS each. `make test` and CI build the same targets
+# with gcc, without libFuzzer, and run each over its seeds and the inputs of
+# the faults found before (tools/fuzz/reproducteurs): no fuzzing there, but
+# a target that no longer compiles or a fault that comes back fails them.
 FUZZ_SECONDS ?= 20
 export FUZZ_SECONDS
 
