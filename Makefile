@@ -1,4 +1,6 @@
-# make test : installs what is missing, builds with the sanitizers, runs every test.
+# make test : installs what is missing, builds with the sanitizers, runs every test
+#             (the fuzz targets included: each runs over its seeds and the
+#             inputs of past faults, without libFuzzer; ctest Fuzz.<target>).
 # make run  : installs what is missing, builds optimised, starts the demonstration
 #             (a generated school, the simulated main server, the server); with
 #             ARGS="ADDRESS PORT" (or ARGS="") the server alone.
@@ -56,8 +58,8 @@ bench: deps
 # school served by the simulated main server, the program publishing its
 # spaces on 127.0.0.1 (PORT= to choose their port), everything under
 # build/demo/; Ctrl-C stops it. With ARGS (even empty), the program alone
-# against a real main server: ARGS="ADDRESS PORT", or ARGS="" for the one
-# of its parameter file.
+# against a real main server: ARGS="ADDRESS PORT", or ARGS="" to search
+# main servers over UDP.
 run: build-release
 ifeq ($(origin ARGS),undefined)
 	./scripts/demonstration --programmes build/release --dossier build/demo $(if $(PORT),--port $(PORT))
@@ -66,8 +68,11 @@ else
 endif
 
 # The fuzz targets of the decoders of outside bytes (tools/fuzz), built by
-# clang with libFuzzer and the sanitizers in a build of their own; neither
-# `make test` nor CI builds or runs them.
+# clang with libFuzzer and the sanitizers in a build of their own, where
+# they run for FUZZ_SECONDS each. `make test` and CI build the same targets
+# with gcc, without libFuzzer, and run each over its seeds and the inputs of
+# the faults found before (tools/fuzz/reproducteurs): no fuzzing there, but
+# a target that no longer compiles or a fault that comes back fails them.
 FUZZ_SECONDS ?= 20
 export FUZZ_SECONDS
 

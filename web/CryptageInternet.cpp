@@ -69,10 +69,16 @@ std::string DepuisHexa(ChaineVue AHexa) {
   return octets;
 }
 
-// The text of the deciphered bytes, cut (or NUL-extended) to ALongueur units.
+// The first ALongueur units of the deciphered bytes' text. The length comes
+// from the frame, that is from the network: one the bytes cannot hold (a
+// byte gives at most one unit) is refused before anything is sized by it,
+// as the cipher failure a wrong frame gives, so that a few hundred bytes
+// cannot ask for gigabytes.
 Chaine TexteDeLongueur(const std::string& AOctets, int64_t ALongueur) {
+  if (ALongueur < 0 || static_cast<uint64_t>(ALongueur) > AOctets.size()) LeverEchecEmpreinte();
   Chaine texte = DepuisUtf8(AOctets);
-  texte.resize(ALongueur > 0 ? static_cast<size_t>(ALongueur) : 0, u'\0');
+  if (static_cast<uint64_t>(ALongueur) > texte.size()) LeverEchecEmpreinte();
+  texte.resize(static_cast<size_t>(ALongueur));
   return texte;
 }
 

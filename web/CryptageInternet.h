@@ -12,7 +12,9 @@
 //
 // A digest that does not match raises EExceptionChiffrement ("Échec de
 // l'opération de chiffrement"); the "Try" decoders answer the empty text
-// instead. Other faults (a length that is no number, a body that is not
+// instead. So does a length field beyond what the body holds (or below
+// zero), in every form, the URL form's included: the length is checked
+// against the bytes present before anything is sized by it. Other faults (a length that is no number, a body that is not
 // hexadecimal or Base64) raise EConvertError, which the "Try" decoders pass
 // on. Any thread; the cipher objects given to the web-service and URL forms
 // are used by one thread at a time.
@@ -73,7 +75,8 @@ class TCryptageInternet : public TClasseNonInstanciable {
   static Chaine TryFluxDecrypteStringWebService(ChaineVue ATexte, TChiffreurAES128& AChiffreur);
 
   // URL form: length on 5 digits, hexadecimal of AES(UTF-8(T) zero-filled)
-  // under AChiffreur; no digest. A text of 100,000 characters or more does
+  // under AChiffreur; no digest, but a length beyond the body is the cipher
+  // failure. A text of 100,000 characters or more does
   // not fit the length field and raises EConvertError.
   static Chaine ChiffrementURL(ChaineVue ATexte, TChiffreurAES128& AChiffreur);
   static Chaine DechiffrementURL(ChaineVue ATexte, TChiffreurAES128& AChiffreur);

@@ -35,6 +35,9 @@ something away):
                            (--genre, --onglet) and follows the calendar links
     suivi-saisie           polls with "TraitementEnCours" the input of --compte-victime
     requete-decalee        polls the deferred request ("LiveEdu") of --compte-victime
+and, without a login, a new browser's order number whose frame declares
+1,000,000,000 characters (status 1 unless refused within 5 s):
+    longueur-enorme
     python3 client_espaces.py --port 8080 --espace 3 --identifiant zola --mot-de-passe Eleve56 \\
         --attaque calendrier-ressource --genre 3
 """
@@ -715,11 +718,39 @@ def _rejouer_suivi_d_une_autre_session(options):
     return 1 if obtenu else 0
 
 
+def trame_longueur_enorme(cle=""):
+    """An AES frame of one block (an order number's) whose length field says
+    1,000,000,000: what a reader that trusted the field would size a text
+    by."""
+    trame = forme_aes("1__" + "0" * 13, cle)
+    return trame[:32] + "1000000000" + trame[42:]
+
+
+def attaque_longueur_enorme(port, espace=1, hote="127.0.0.1", source=None, delai=5.0):
+    """A declared length trusted: a new browser's request of a few hundred
+    bytes whose order number (form and secured path) declares 1,000,000,000
+    characters. A server that holds answers its error at once. Answers
+    (passed, seconds taken, error code)."""
+    client = ClientEspaces(port, hote, espace, source)
+    debut = time.monotonic()
+    reponse = client.appeler("FonctionParametres",
+                             '<FonctionParametres><Espace G="%d"/></FonctionParametres>' % espace,
+                             ordre_code=trame_longueur_enorme())
+    duree = time.monotonic() - debut
+    return reponse.erreur is None or duree >= delai, duree, reponse.erreur
+
+
+def _rejouer_longueur_enorme(options):
+    passe, duree, erreur = attaque_longueur_enorme(options.port, options.espace, options.hote, options.source)
+    print("%s en %.1f s (erreur %s)" % ("attaque passée" if passe else "attaque refusée", duree, erreur))
+    return 1 if passe else 0
+
+
 # The attacks of --attaque, each replayed from the command line's options.
 ATTAQUES = {"challenge-en-clair": _rejouer_challenge_en_clair, "session-zero": _rejouer_session_zero,
             "devinette": _rejouer_devinette, "calendrier-ressource": _rejouer_calendrier_ressource,
             "suivi-saisie": _rejouer_suivi_d_une_autre_session,
-            "requete-decalee": _rejouer_suivi_d_une_autre_session}
+            "requete-decalee": _rejouer_suivi_d_une_autre_session, "longueur-enorme": _rejouer_longueur_enorme}
 
 
 def main():

@@ -158,36 +158,49 @@ TInscriptionCible::TInscriptionCible(const char* ANom, void (*AInitialiser)(), v
 
 const char* NomCible() { return gCible->Nom; }
 
+bool Demarrer(const std::string& ANom) {
+  for (const TCibleFuzz& cible : Cibles())
+    if (ANom == cible.Nom) gCible = &cible;
+  if (gCible == nullptr) {
+    std::fprintf(stderr, "fuzz: no target \"%s\"; the targets are:", ANom.c_str());
+    for (const TCibleFuzz& cible : Cibles()) std::fprintf(stderr, " %s", cible.Nom);
+    std::fprintf(stderr, "\n");
+    return false;
+  }
+  DemarrerProgramme();
+  return true;
+}
+
+void EcrireGraines(const std::string& ADossier) {
+  gDossierGraines = ADossier;
+  std::filesystem::create_directories(gDossierGraines);
+  gCible->EcrireGraines();
+  gDossierGraines.clear();
+}
+
+void InitialiserCible() { gCible->Initialiser(); }
+
 }  // namespace Fuzz
 
 // libFuzzer calls it once, before any input, with the command line: the
 // target is the one the program is named after (fuzz_<target>), or the one
-// given by `--cible NAME`.
+// given by `--cible NAME`; with `--graines DIR` it writes the seeds and ends.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   std::string nom = std::filesystem::path((*argv)[0]).filename().string();
   if (nom.rfind("fuzz_", 0) == 0) nom = nom.substr(5);
+  std::string graines;
   for (int i = 1; i + 1 < *argc; ++i) {
-    if (std::strcmp((*argv)[i], "--graines") == 0) {
-      Fuzz::gDossierGraines = (*argv)[i + 1];
-      std::filesystem::create_directories(Fuzz::gDossierGraines);
-    } else if (std::strcmp((*argv)[i], "--cible") == 0) {
+    if (std::strcmp((*argv)[i], "--graines") == 0)
+      graines = (*argv)[i + 1];
+    else if (std::strcmp((*argv)[i], "--cible") == 0)
       nom = (*argv)[i + 1];
-    }
   }
-  for (const Fuzz::TCibleFuzz& cible : Fuzz::Cibles())
-    if (nom == cible.Nom) Fuzz::gCible = &cible;
-  if (Fuzz::gCible == nullptr) {
-    std::fprintf(stderr, "fuzz: no target \"%s\"; the targets are:", nom.c_str());
-    for (const Fuzz::TCibleFuzz& cible : Fuzz::Cibles()) std::fprintf(stderr, " %s", cible.Nom);
-    std::fprintf(stderr, "\n");
-    std::exit(2);
-  }
-  Fuzz::DemarrerProgramme();
-  if (!Fuzz::gDossierGraines.empty()) {
-    Fuzz::gCible->EcrireGraines();
+  if (!Fuzz::Demarrer(nom)) std::exit(2);
+  if (!graines.empty()) {
+    Fuzz::EcrireGraines(graines);
     std::exit(0);
   }
-  Fuzz::gCible->Initialiser();
+  Fuzz::InitialiserCible();
   return 0;
 }
 

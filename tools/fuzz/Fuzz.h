@@ -74,4 +74,14 @@ struct TInscriptionCible {
 // The name of the target being run.
 const char* NomCible();
 
+// The steps of a run, which libFuzzer's entry (LLVMFuzzerInitialize) and the
+// test build's driver (PiloteFuzz.cpp) take in this order. Demarrer chooses
+// the target by name and makes the program's start-up (false, with the
+// list of targets on standard error, for an unknown name); EcrireGraines
+// writes the target's seeds into ADossier; InitialiserCible prepares the
+// target for its inputs, which go to LLVMFuzzerTestOneInput.
+bool Demarrer(const std::string& ANom);
+void EcrireGraines(const std::string& ADossier);
+void InitialiserCible();
+
 }  // namespace Fuzz

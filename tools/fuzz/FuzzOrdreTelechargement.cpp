@@ -1,10 +1,12 @@
 // The external-file download order of the link (link/format-ordre-
 // telechargement-fichier-externe.md): the request as the main server reads
 // it back and, above all, the reply the main server sends (the piece of the
-// file as a stream, and the report). The first input byte chooses the part.
+// file as a stream, and the report), each in the form the link uses for it
+// (request form, reply form). The first input byte chooses the part.
 #include <cstdint>
 
 #include "foundation/BinaryFormatter.h"
+#include "foundation/FormatsSerialisation.h"
 #include "link/OrdreTelechargementFichierExterne.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
@@ -37,14 +39,14 @@ void EcrireGraines() {
   ordre.GuidSession = u"{0F8E3B2A-1C4D-4E5F-8A9B-0C1D2E3F4A5B}";
   ordre.Position = 65536;
   ordre.TailleDemandee = 65536;
-  Graine("requete", 0, [&](TBinaryFormatter& f) { ordre.EcrireRequete(&f); });
+  Graine("requete", 0, [&](TBinaryFormatter& f) { ordre.EcrireRequete(&f, TFSModeRequete::Classe()); });
   ordre.Donnees = std::make_unique<TFluxSerialisable>();
   const uint8_t piece[] = {'a', 'b', 0, 0xFF};
   ordre.Donnees->Write(piece, sizeof piece);
   ordre.CompteRendu = CRFEX_FichierDesynchroniseBase;
-  Graine("reponse", 1, [&](TBinaryFormatter& f) { ordre.EcrireReponse(&f); });
+  Graine("reponse", 1, [&](TBinaryFormatter& f) { ordre.EcrireReponse(&f, TFSModeReponse::Classe()); });
   ordre.Donnees = std::make_unique<TFluxSerialisable>();
-  Graine("reponse-vide", 1, [&](TBinaryFormatter& f) { ordre.EcrireReponse(&f); });
+  Graine("reponse-vide", 1, [&](TBinaryFormatter& f) { ordre.EcrireReponse(&f, TFSModeReponse::Classe()); });
 }
 
 int TesterEntree(const uint8_t* AOctets, size_t ATaille) {
@@ -54,9 +56,9 @@ int TesterEntree(const uint8_t* AOctets, size_t ATaille) {
   TOrdreTelechargementFichierExterne ordre;
   // A short stream or an unknown report is EReadError.
   if (AOctets[0] & 1)
-    Fuzz::Tolerer({EReadError::StaticClass()}, [&] { ordre.LireReponse(&formateur); });
+    Fuzz::Tolerer({EReadError::StaticClass()}, [&] { ordre.LireReponse(&formateur, TFSModeReponse::Classe()); });
   else
-    Fuzz::Tolerer({EReadError::StaticClass()}, [&] { ordre.LireRequete(&formateur); });
+    Fuzz::Tolerer({EReadError::StaticClass()}, [&] { ordre.LireRequete(&formateur, TFSModeRequete::Classe()); });
   return 0;
 }
 

@@ -1,11 +1,15 @@
 #include "web/CryptageInternet.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <functional>
 #include <map>
 
 #include "foundation/ChiffreurAES128.h"
 #include "foundation/CryptographieMS.h"
+#include "foundation/Hachage.h"
+#include "platform/Chaines.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
 
@@ -144,6 +148,102 @@ TEST(CryptageInternet, EchecsDeDechiffrement) {
   EXPECT_THROW(TCryptageInternet::TryFluxDecrypteString(Chaine(aes.substr(0, 42)) + Chaine(32, u'G'), u"secret"),
                EConvertError);
   EXPECT_THROW(TCryptageInternet::TryFluxClientLegerVersServeur(u"court", u""), EConvertError);
+}
+
+// The peak memory of the process so far, in kilobytes.
+long PicMemoireKo() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+Chaine Md5(ChaineVue ATexte) { return Hachage::MD5EnHexa(Hachage::MD5Chaine(ATexte)); }
+
+// The length field is the sender's word: every reader checks it against the
+// body before sizing anything by it. Hand-made frames of each reader: the
+// body of a known text, the digest made over the text the length would
+// give (its deciphered bytes, NUL-extended beyond them), so that only the
+// length decides. A length the body holds exactly reads; one unit more, a
+// length of 1,000,000,000 (which asked for gigabytes) and a negative one are
+// the cipher failure, at once and without memory, and the empty text for
+// the "Try" decoders.
+TEST(CryptageInternet, LongueurDeclareeBorneeParLeCorps) {
+  TChiffreurAES128 chiffreurSecret(u"secret", TChiffreurAES128::ModeECB);
+  TChiffreurAES128 chiffreurCle(u"cle", TChiffreurAES128::ModeECB);
+  using TLecteur = std::function<Chaine(const Chaine&)>;
+  struct Cas {
+    const char* nom;
+    // The clear units the body gives, the digest of a text (none: the URL
+    // form) and the length field's width.
+    Chaine clair;
+    std::function<Chaine(const Chaine&)> empreinte;
+    size_t largeur;
+    Chaine corps;
+    TLecteur lire;
+    TLecteur essayer;
+  };
+  const Chaine neuf(9, u'\0');
+  const Chaine onze(11, u'\0');
+  const auto avecCle = [](const Chaine& ACle) { return [ACle](const Chaine& T) { return Md5(T + ACle); }; };
+  const auto sansCle = [](const Chaine& T) { return LowerCase(Md5(T)); };
+  const Cas kCas[] = {
+      // "Bonjour" zero-filled to one block, AES under MD5("secret").
+      {"AES", u"Bonjour" + neuf, avecCle(u"secret"), 10, u"FE66DD91B58C770854D4437A21FA0FBE",
+       [](const Chaine& T) { return TCryptageInternet::FluxDecrypteString(T, u"secret"); },
+       [](const Chaine& T) { return TCryptageInternet::TryFluxDecrypteString(T, u"secret"); }},
+      // "Bonjour!" in hexadecimal.
+      {"hexadécimal", u"Bonjour!", avecCle(u"k"), 10, u"426F6E6A6F757221",
+       [](const Chaine& T) { return TCryptageInternet::FluxHexadecimalToString(T, u"k"); },
+       [](const Chaine& T) { return TCryptageInternet::TryFluxHexadecimalToString(T, u"k"); }},
+      // "Bonjour" raised by 1 and 2 in turn.
+      {"léger", u"Bonjour", avecCle(u"k"), 10, u"Cqolpws",
+       [](const Chaine& T) { return TCryptageInternet::FluxClientLegerVersServeur(T, u"k"); },
+       [](const Chaine& T) { return TCryptageInternet::TryFluxClientLegerVersServeur(T, u"k"); }},
+      // The AES block of "Bonjour" in Base64, lower-case digest of the text alone.
+      {"service web", u"Bonjour" + neuf, sansCle, 10, u"/mbdkbWMdwhU1EN6IfoPvg==",
+       [&](const Chaine& T) { return TCryptageInternet::FluxDecrypteStringWebService(T, chiffreurSecret); },
+       [&](const Chaine& T) { return TCryptageInternet::TryFluxDecrypteStringWebService(T, chiffreurSecret); }},
+      // "abcde" under the cipher keyed "cle"; no digest, 5 digits.
+      {"URL", u"abcde" + onze, nullptr, 5, u"C53939B4BC8B1088D23CBC34F9CA13BD",
+       [&](const Chaine& T) { return TCryptageInternet::DechiffrementURL(T, chiffreurCle); }, nullptr},
+  };
+  for (const Cas& c : kCas) {
+    const auto trame = [&](const Chaine& ALongueur, const Chaine& ATexteEmpreinte) {
+      return (c.empreinte ? c.empreinte(ATexteEmpreinte) : Chaine()) + ALongueur + c.corps;
+    };
+    const auto champ = [&](uint64_t ALongueur) {
+      const std::string chiffres = std::to_string(ALongueur);
+      return DepuisUtf8(std::string(c.largeur - chiffres.size(), '0') + chiffres);
+    };
+    const size_t n = c.clair.size();
+    EXPECT_EQ(c.lire(trame(champ(n), c.clair)), c.clair) << c.nom << " : longueur exacte";
+    EXPECT_EQ(c.lire(trame(champ(n - 1), c.clair.substr(0, n - 1))), c.clair.substr(0, n - 1)) << c.nom;
+
+    const Chaine audela = c.clair + Chaine(1, u'\0');
+    const long avant = PicMemoireKo();
+    const Chaine refusees[] = {trame(champ(n + 1), audela),
+                               trame(c.largeur == 10 ? Chaine(u"1000000000") : Chaine(u"99999"), audela),
+                               trame(c.largeur == 10 ? Chaine(u"-000000001") : Chaine(u"-0001"), Chaine())};
+    for (const Chaine& refusee : refusees) {
+      EXPECT_THROW(c.lire(refusee), EExceptionChiffrement) << c.nom << " : " << VersUtf8(refusee.substr(0, 48));
+      if (c.essayer) {
+        EXPECT_EQ(c.essayer(refusee), u"") << c.nom;
+      }
+    }
+    // Nothing was sized by the length: the peak did not move by more than
+    // the test's own noise.
+    EXPECT_LT(PicMemoireKo() - avant, 64 * 1024) << c.nom;
+  }
+
+  // The forms by number and the complete frame: the empty text, the
+  // session's refusal.
+  const Chaine enorme = Md5(u"Bonjour" + neuf + u"secret") + u"1000000000FE66DD91B58C770854D4437A21FA0FBE";
+  EXPECT_EQ(DecrypterSelonGenreCryptage(enorme, u"secret", false, GenreCryptage_AES), u"");
+  EXPECT_EQ(DecrypterTrameAESComplete(enorme, u"secret"), u"");
+  EXPECT_EQ(DecrypterSelonGenreCryptage(Md5(u"Bonjour!k") + u"1000000000426F6E6A6F757221", u"k", false,
+                                        GenreCryptage_Hexadecimal),
+            u"");
+  EXPECT_EQ(CryptageInternet::DecrypterParametre(enorme, u"secret"), u"");
 }
 
 TEST(CryptageInternet, FormesParNumero) {
