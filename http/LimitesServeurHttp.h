@@ -6,6 +6,8 @@
 // the exchange's deadline, the pace, the per-client cap).
 #include <cstdint>
 
+#include "platform/DateHeure.h"
+
 // The limits a server puts on what a client may send. Sizes in bytes,
 // delays in seconds.
 struct TypeLimitesServeurHttp {
@@ -54,3 +56,10 @@ struct TypeLimitesServeurHttp {
 
 // Seconds a client refused for a lack of room is told to wait.
 constexpr int32_t cDelaiNouvelEssaiHttp = 10;
+
+// Whether an exchange that began at ADebut (the first byte of a request, or
+// of an answer still queued) and has moved AOctets bytes since must end at
+// AMaintenant: past the whole-exchange deadline, or under the minimum pace
+// once DelaiAvantDebitMinimum seconds have passed.
+bool EchangeHorsLimitesHttp(const TypeLimitesServeurHttp& ALimites, TDateTime ADebut, uint64_t AOctets,
+                            TDateTime AMaintenant);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "foundation/FluxSerialisable.h"
+#include "http/CadrageRequeteHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/DecodageUrlHttp.h"
 #include "http/EvenementsServeurHttp.h"
@@ -136,12 +137,7 @@ void TMkConnexionHttp::ViderRequete() {
   // the previous one's function or error.
   SuiviConnexion.clear();
   KeepAlive = false;
-  FLongueurVue = false;
-  FLongueurInvalide = false;
-  FTransferEncodings = 0;
-  FChunked = false;
-  FEnteteMalForme = false;
-  FVersionInconnue = false;
+  FCadrage.Vider();
   FLignesEntete = 0;
   FTailleEntete = 0;
 }
@@ -151,9 +147,6 @@ void TMkConnexionHttp::SurLigne(const std::string& ALigne) {
   const Chaine ligne = OctetsEnChaineHttp(ALigne);
   FServeur->Journaliser(new TLigneEnteteLue(this, ligne));
   if (!Ouverte()) return;
-  // NUL and a CR that does not end the line: a head that different
-  // readers would split differently is refused.
-  const bool illisible = ALigne.find('\0') != std::string::npos || ALigne.find('\r') != std::string::npos;
   if (Etat == TypeEtatLectureHttp::ELH_LigneRequete) {
     Activite();
     ViderRequete();
@@ -161,7 +154,7 @@ void TMkConnexionHttp::SurLigne(const std::string& ALigne) {
     Echeance = DateActivite + FServeur->Limites.DelaiEntete / 86400.0;
     LireLigneRequete(ligne);
     Etat = TypeEtatLectureHttp::ELH_LignesEntete;
-    if (illisible) {
+    if (!TCadrageRequeteHttp::LigneAcceptable(ALigne, false)) {
       FServeur->RefuserRequete(*this, &TReponseHttp::BadRequest);
       return;
     }
@@ -173,9 +166,7 @@ void TMkConnexionHttp::SurLigne(const std::string& ALigne) {
     FinEntete();
     return;
   }
-  // A line that begins with a blank continues the previous one (obs-fold)
-  // for some readers and not for others.
-  if (illisible || ALigne[0] == ' ' || ALigne[0] == '\t') {
+  if (!TCadrageRequeteHttp::LigneAcceptable(ALigne, true)) {
     FServeur->RefuserRequete(*this, &TReponseHttp::BadRequest);
     return;
   }
@@ -198,12 +189,7 @@ void TMkConnexionHttp::RefuserEnteteTropGrand() {
 void TMkConnexionHttp::LireLigneRequete(const Chaine& ALigne) {
   LigneRequete = ALigne;
   DecouperLigneRequeteHttp(ALigne, Methode, Cible, Version);
-  // Any other "HTTP/x.y" is kept as read by the split: it is refused, and
-  // the refusal speaks 1.1.
-  if (Version != u"HTTP/1.0" && Version != u"HTTP/1.1") {
-    FVersionInconnue = true;
-    Version = u"HTTP/1.1";
-  }
+  FCadrage.LireVersion(Version);
   const size_t interrogation = Cible.find(u'?');
   Chaine chemin = Cible.substr(0, interrogation);
   Params = interrogation == Chaine::npos ? Chaine() : Cible.substr(interrogation + 1);
@@ -219,33 +205,13 @@ void TMkConnexionHttp::LireLigneRequete(const Chaine& ALigne) {
 
 void TMkConnexionHttp::LireLigneEntete(const Chaine& ALigne) {
   LignesEntete.push_back(ALigne);
-  // "token: value": a name with a blank before its colon, or no colon at
-  // all, is a header one reader skips and another takes.
-  const size_t deuxPoints = ALigne.find(u':');
-  if (deuxPoints == Chaine::npos || deuxPoints == 0 ||
-      !std::all_of(ALigne.begin(), ALigne.begin() + static_cast<std::ptrdiff_t>(deuxPoints), EstCaractereJetonHttp)) {
-    FEnteteMalForme = true;
-    return;
-  }
-  const ChaineVue nom = ChaineVue(ALigne).substr(0, deuxPoints);
-  size_t debutValeur = deuxPoints + 1;
-  while (debutValeur < ALigne.size() && ALigne[debutValeur] == u' ') ++debutValeur;
-  const Chaine valeur = ALigne.substr(debutValeur);
+  ChaineVue nom;
+  Chaine valeur;
+  if (!FCadrage.LireLigneEntete(ALigne, nom, valeur)) return;
   if (SameText(nom, u"content-type")) {
     TypeContenuEntete = valeur;
   } else if (SameText(nom, u"content-length")) {
-    // One decimal number, once: anything else could make this server and
-    // another one on the way read different bodies.
-    const Chaine nombre = Trim(valeur);
-    int64_t longueur = 0;
-    bool lu = !nombre.empty() && std::all_of(nombre.begin(), nombre.end(), [](Char c) { return c >= u'0' && c <= u'9'; }) &&
-              nombre.size() <= 18 && TryStrToInt64(nombre, longueur);
-    if (!lu || FLongueurVue) FLongueurInvalide = true;
-    if (lu) LongueurContenu = longueur;
-    FLongueurVue = true;
-  } else if (SameText(nom, u"transfer-encoding")) {
-    ++FTransferEncodings;
-    FChunked = SameText(Trim(valeur), u"chunked");
+    LongueurContenu = FCadrage.LongueurContenu();
   } else if (SameText(nom, u"Accept")) {
     Accept = valeur;
   } else if (SameText(nom, u"Referer")) {
@@ -281,29 +247,13 @@ void TMkConnexionHttp::LireLigneEntete(const Chaine& ALigne) {
 void TMkConnexionHttp::FinEntete() {
   SetLongueurMaxLigne(static_cast<size_t>(std::max(FServeur->Limites.LongueurMaxLigneRequete, 16)));
   Etat = TypeEtatLectureHttp::ELH_LigneRequete;
-  if (FVersionInconnue) {
-    FServeur->RefuserRequete(*this, &TReponseHttp::HttpVersionNotSupported);
-    return;
-  }
-  if (FLongueurInvalide || FEnteteMalForme) {
-    FServeur->RefuserRequete(*this, &TReponseHttp::BadRequest);
-    return;
-  }
-  // Chunked bodies are not read: refusing them is the only way not to take
-  // their bytes for requests. Any other coding, several Transfer-Encoding
-  // lines, or one beside a Content-Length, is a body framed differently by
-  // whoever reads it: a bad request.
-  if (FTransferEncodings > 0) {
-    if (FTransferEncodings == 1 && FChunked && !FLongueurVue)
-      FServeur->RefuserRequete(*this, &TReponseHttp::NotImplemented);
-    else
-      FServeur->RefuserRequete(*this, &TReponseHttp::BadRequest);
-    return;
-  }
   // The count of received bytes is 32-bit.
-  if (LongueurContenu > std::min<int64_t>(FServeur->Limites.TailleMaxCorps, std::numeric_limits<int32_t>::max())) {
-    FServeur->RefuserRequete(*this, &TReponseHttp::RequestEntityTooLarge);
-    return;
+  switch (FCadrage.Verdict(std::min<int64_t>(FServeur->Limites.TailleMaxCorps, std::numeric_limits<int32_t>::max()))) {
+    case 0: break;
+    case 505: FServeur->RefuserRequete(*this, &TReponseHttp::HttpVersionNotSupported); return;
+    case 501: FServeur->RefuserRequete(*this, &TReponseHttp::NotImplemented); return;
+    case 413: FServeur->RefuserRequete(*this, &TReponseHttp::RequestEntityTooLarge); return;
+    default: FServeur->RefuserRequete(*this, &TReponseHttp::BadRequest); return;
   }
   // Behind a trusted proxy the client is known only now, for this request.
   if (CleClient.empty() && !FServeur->AttribuerClient(*this)) {

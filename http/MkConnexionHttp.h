@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "http/CadrageRequeteHttp.h"
 #include "link/IPAddress.h"
 #include "platform/ConnexionTcp.h"
 #include "platform/DateHeure.h"
@@ -177,15 +178,7 @@ class TMkConnexionHttp : public TConnexionTcp {
 
   TMkServeurHttp* FServeur;
   std::unique_ptr<TMemoryStream> FDonneesPostees;
-  bool FLongueurVue = false;
-  bool FLongueurInvalide = false;
-  // Transfer-Encoding lines seen, and whether the only one said "chunked".
-  int32_t FTransferEncodings = 0;
-  bool FChunked = false;
-  // A head line that two readers could frame differently (a blank before
-  // the colon, a folded line, a name that is not a token).
-  bool FEnteteMalForme = false;
-  bool FVersionInconnue = false;
+  TCadrageRequeteHttp FCadrage;
   int32_t FLignesEntete = 0;
   int64_t FTailleEntete = 0;
 };

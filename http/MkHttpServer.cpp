@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <limits>
 
 #include "foundation/DisqueVolumeInformations.h"
 #include "foundation/FluxTexte.h"
@@ -18,11 +17,11 @@
 #include "platform/DatesHttp.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
-#include "platform/InfosFichiers.h"
+#include "platform/FluxFichierSousRacine.h"
 #include "platform/Minuterie.h"
-#include "platform/OperationsFichiers.h"
 #include "platform/SocketsTcp.h"
 #include "link/IPAddress.h"
+#include "shell/JournalHttpCommun.h"
 
 MK_DEFINIR_CLASSE(TMkHttpServer, TObject, nullptr)
 
@@ -31,8 +30,9 @@ namespace {
 constexpr char16_t kCrLfMkHttp[] = u"\r\n";
 // Between the multipart parts of an answer to several ranges.
 constexpr char16_t kSeparateurPlagesMkHttp[] = u"MkHttpServer-plages-d-octets";
-// A head must be complete within this many seconds.
-constexpr int32_t cDelaiEnteteMkHttp = 30;
+// More ranges than this, once merged, are answered with the whole document:
+// parts cost their headers, and a client has no use for so many.
+constexpr size_t cPlagesMaxMkHttp = 16;
 
 Chaine ExtensionMinusculeMkHttp(ChaineVue ANomFichier) {
   const size_t barre = ANomFichier.find_last_of(u'/');
@@ -55,19 +55,20 @@ struct TPlageMkHttp {
   int64_t Fin;
 };
 
-// "bytes=a-b,c-,-n". False when malformed (the ranges are then ignored);
-// ranges that start beyond the document are left out.
+// "bytes=a-b,c-,-n". False when malformed, or when more than
+// cPlagesMaxMkHttp ranges remain once merged: the ranges are then ignored.
+// Ranges that start beyond the document are left out; the others are sorted
+// and those that overlap or touch become one, so that no byte is sent
+// twice whatever the client asks.
 bool LirePlagesMkHttp(ChaineVue AValeur, int64_t ATaille, std::vector<TPlageMkHttp>& APlages) {
   APlages.clear();
   const Chaine valeur = Trim(AValeur);
   if (!CommenceParSansCasseHttp(valeur, u"bytes=")) return false;
   ChaineVue reste = ChaineVue(valeur).substr(6);
-  bool une = false;
-  while (!reste.empty() || !une) {
+  for (;;) {
     const size_t virgule = reste.find(u',');
     const Chaine piece = Trim(reste.substr(0, virgule));
     reste = virgule == ChaineVue::npos ? ChaineVue() : reste.substr(virgule + 1);
-    une = true;
     const size_t tiret = piece.find(u'-');
     if (piece.empty() || tiret == Chaine::npos) return false;
     const Chaine a = piece.substr(0, tiret);
@@ -90,10 +91,46 @@ bool LirePlagesMkHttp(ChaineVue AValeur, int64_t ATaille, std::vector<TPlageMkHt
       }
       if (debut < ATaille) APlages.push_back({debut, std::min(fin, ATaille - 1)});
     }
-    if (virgule == ChaineVue::npos) break;
+    if (virgule == ChaineVue::npos || reste.empty()) break;
+  }
+  std::sort(APlages.begin(), APlages.end(),
+            [](const TPlageMkHttp& A, const TPlageMkHttp& B) { return A.Debut < B.Debut; });
+  size_t gardees = 0;
+  for (const TPlageMkHttp& p : APlages) {
+    if (gardees > 0 && p.Debut <= APlages[gardees - 1].Fin + 1)
+      APlages[gardees - 1].Fin = std::max(APlages[gardees - 1].Fin, p.Fin);
+    else
+      APlages[gardees++] = p;
+  }
+  APlages.resize(gardees);
+  if (APlages.size() > cPlagesMaxMkHttp) {
+    APlages.clear();
+    return false;
   }
   return true;
 }
+
+// The reason phrase of a refusal's status line.
+const char16_t* RaisonRefusMkHttp(int32_t AStatut) {
+  switch (AStatut) {
+    case 413: return u"Request Entity Too Large";
+    case 501: return u"Unimplemented";
+    case 503: return u"Service Unavailable";
+    case 505: return u"HTTP Version Not Supported";
+    default: return u"Bad Request";
+  }
+}
+
+// The default event lines: one page a day, the events page first, then a
+// script element per line. Through the program's journals, so that a day's
+// file is bounded as theirs are.
+class TJournalEvenementsMkHttp : public TJournalHttpCommun {
+ public:
+  explicit TJournalEvenementsMkHttp(const Chaine& AChemin)
+      : TJournalHttpCommun(u"EvenementsMkHttp", Chaine(), false, 0, AChemin) {}
+  Chaine GetEntete() override { return DepuisUtf8(PageEvenementsMkHttp()) + kCrLfMkHttp; }
+  Chaine GetTypeMime() override { return u"text/html"; }
+};
 
 Chaine TexteHeureMkHttp(TDateTime AInstant) { return FormatDateTime(u"hh:nn:ss", AInstant); }
 
@@ -185,13 +222,44 @@ void TMkHttpServer::Stop() {
 
 void TMkHttpServer::Accepter(std::unique_ptr<TSocketClientTcp> ASocket) {
   std::shared_ptr<TMkHttpConnection> client = ClientClass(this, std::move(ASocket));
+  // Gone before it was taken: nothing would ever close it.
+  if (!client->Ouverte()) return;
   client->CompressionAutorisee = deflate;
   client->SuiviConnexion = SuiviConnexion;
   FClients.emplace(client.get(), client);
-  client->Demarrer();
+  // A client past a cap gets the 503 page without a byte of it read; one
+  // address is journaled once while it keeps its connections, so that a
+  // flood does not write a line per refused connection.
+  Chaine message;
+  bool journaliser = true;
+  const Chaine adresse = client->PeerAddr();
+  if (Limites.NombreMaxConnexions > 0 && static_cast<int64_t>(FClients.size()) > Limites.NombreMaxConnexions) {
+    message = Format(LoadResString(rsHttpConnexionsMax),
+                     {adresse + u":" + IntToStr(client->PortDistant()), static_cast<int>(FClients.size() - 1)});
+  } else {
+    const TypePlaceClientHttp place = FConnexionsParClient.Prendre(adresse, Limites.NombreMaxConnexionsParAdresse);
+    if (place == TypePlaceClientHttp::PCH_Prise) {
+      client->CleClient = adresse;
+    } else {
+      message = Format(LoadResString(rsHttpConnexionsMaxClient), {adresse, FConnexionsParClient.Nombre(adresse)});
+      journaliser = place == TypePlaceClientHttp::PCH_PremierRefus;
+    }
+  }
+  if (message.empty()) {
+    client->Demarrer();
+    return;
+  }
+  client->SuiviConnexion = u"\"\", \"\", \"\", \"" + message + u"\"";
+  client->RepondreRefus(503, journaliser);
 }
 
-void TMkHttpServer::RetirerClient(TMkHttpConnection& AClient) { FClients.erase(&AClient); }
+void TMkHttpServer::RetirerClient(TMkHttpConnection& AClient) {
+  if (!AClient.CleClient.empty()) {
+    FConnexionsParClient.Rendre(AClient.CleClient);
+    AClient.CleClient.clear();
+  }
+  FClients.erase(&AClient);
+}
 
 void TMkHttpServer::VerifierDelais() {
   const TDateTime maintenant = Now();
@@ -199,6 +267,15 @@ void TMkHttpServer::VerifierDelais() {
   for (const auto& [cle, client] : FClients)
     if (client->DelaiDepasse(maintenant)) expirees.push_back(client);
   for (const auto& client : expirees) client->Fermer();
+}
+
+TJournalHttpCommun& TMkHttpServer::JournalEvenements() {
+  if (!FJournalEvenements) {
+    FJournalEvenements = std::make_unique<TJournalEvenementsMkHttp>(DisqueVolumeInformations::RepertoireApplication() +
+                                                                    u"journaux/evenements/.log");
+    FJournalEvenements->SetActif(true);
+  }
+  return *FJournalEvenements;
 }
 
 // --- TMkHttpConnection ---
@@ -233,19 +310,31 @@ void TMkHttpConnection::ViderRequete() {
   DocumentHeaderExtra.clear();
   FDonneesAcceptees = false;
   FFermerApresEnvoi = false;
+  FCadrage.Vider();
+  FDocumentOuvert.reset();
 }
 
 void TMkHttpConnection::SurLigne(const std::string& ALigne) {
-  FDateActivite = Now();
   if (!FEnteteEnCours) {
     if (ALigne.empty()) return;
     ViderRequete();
-    LireLigneRequete(OctetsEnChaineHttp(ALigne));
     FEnteteEnCours = true;
+    LireLigneRequete(OctetsEnChaineHttp(ALigne));
+    if (!TCadrageRequeteHttp::LigneAcceptable(ALigne, false)) {
+      FEnteteEnCours = false;
+      Suspendre();
+      RepondreRefus(400);
+    }
     return;
   }
   if (!ALigne.empty()) {
-    if (RequestHeader.size() >= 100) {
+    if (!TCadrageRequeteHttp::LigneAcceptable(ALigne, true)) {
+      FEnteteEnCours = false;
+      Suspendre();
+      RepondreRefus(400);
+      return;
+    }
+    if (static_cast<int64_t>(RequestHeader.size()) >= FServeur->Limites.NombreMaxLignesEntete) {
       Fermer();
       return;
     }
@@ -253,9 +342,15 @@ void TMkHttpConnection::SurLigne(const std::string& ALigne) {
     return;
   }
   FEnteteEnCours = false;
+  FDateActivite = Now();
   // One request at a time: the next one's bytes wait until this one is
   // answered.
   Suspendre();
+  const int32_t refus = FCadrage.Verdict(FServeur->Limites.TailleMaxCorps);
+  if (refus != 0) {
+    RepondreRefus(refus);
+    return;
+  }
   ProcessRequest();
 }
 
@@ -264,6 +359,7 @@ void TMkHttpConnection::SurLigneTropLongue() { Fermer(); }
 void TMkHttpConnection::LireLigneRequete(const Chaine& ALigne) {
   Chaine cible;
   DecouperLigneRequeteHttp(ALigne, Method, cible, Version);
+  FCadrage.LireVersion(Version);
   const size_t interrogation = cible.find(u'?');
   Path = cible.substr(0, interrogation);
   Params = interrogation == Chaine::npos ? Chaine() : cible.substr(interrogation + 1);
@@ -272,39 +368,26 @@ void TMkHttpConnection::LireLigneRequete(const Chaine& ALigne) {
 
 void TMkHttpConnection::LireLigneEntete(const Chaine& ALigne) {
   RequestHeader.push_back(ALigne);
-  const size_t deuxPoints = ALigne.find(u':');
-  if (deuxPoints == Chaine::npos) return;
-  const Chaine valeur = Trim(ChaineVue(ALigne).substr(deuxPoints + 1));
-  if (CommenceParSansCasseHttp(ALigne, u"content-length:")) {
-    int64_t longueur = 0;
-    const bool lu = !valeur.empty() && valeur.size() <= 18 &&
-                    std::all_of(valeur.begin(), valeur.end(), [](Char c) { return c >= u'0' && c <= u'9'; }) &&
-                    TryStrToInt64(valeur, longueur);
-    // A length that does not read, or two that differ, would make the body
-    // end where another reader would not: such a request is never kept.
-    if (!lu || (ContentLengthPresent && longueur != RequestContentLength)) {
-      FFermerApresEnvoi = true;
-      longueur = 0;
-    }
-    RequestContentLength = longueur;
-    ContentLengthPresent = lu;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Accept-Encoding:")) {
+  ChaineVue nom;
+  Chaine valeur;
+  if (!FCadrage.LireLigneEntete(ALigne, nom, valeur)) return;
+  valeur = Trim(valeur);
+  if (SameText(nom, u"Content-Length")) {
+    RequestContentLength = FCadrage.LongueurContenu();
+    ContentLengthPresent = true;
+  } else if (SameText(nom, u"Accept-Encoding")) {
     RequestAcceptEncoding = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"User-Agent:")) {
+  } else if (SameText(nom, u"User-Agent")) {
     RequestUserAgent = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Host:")) {
+  } else if (SameText(nom, u"Host")) {
     RequestHost = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Range:")) {
+  } else if (SameText(nom, u"Range")) {
     RequestRangeValue = valeur;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Connection:")) {
+  } else if (SameText(nom, u"Connection")) {
     if (SameText(valeur, u"keep-alive"))
       KeepAlive = true;
     else if (SameText(valeur, u"close"))
       KeepAlive = false;
-  } else if (CommenceParSansCasseHttp(ALigne, u"Transfer-Encoding:")) {
-    // Chunked bodies are not read: their bytes must not be taken for
-    // requests.
-    FFermerApresEnvoi = true;
   }
 }
 
@@ -372,15 +455,8 @@ void TMkHttpConnection::ProcessRequest() {
 }
 
 void TMkHttpConnection::ProcessGet() {
-  const Chaine extension = ExtensionMinusculeMkHttp(Document);
-  if (extension == u"js" || extension == u"css" || extension == u"png") {
-    for (const Chaine& ligne : RequestHeader)
-      if (ligne.find(u"If-Modified-Since:") != Chaine::npos) {
-        RepondreNonModifie();
-        JournaliserEvenement();
-        return;
-      }
-  }
+  // The server's and the owner's checks come first: a conditional request
+  // is answered only where the document itself would be.
   THttpGetFlag drapeau = hgSendDoc;
   if (!AuthentificationValide()) drapeau = hg401;
   if (drapeau == hgSendDoc && FServeur->OnGetDocument) FServeur->OnGetDocument(FServeur, *this, drapeau);
@@ -389,14 +465,36 @@ void TMkHttpConnection::ProcessGet() {
     RepondreSelonDrapeau(drapeau);
     return;
   }
-  TInfosEntree infos;
   if (!DocumentInside) {
     Answer403();
     JournaliserEvenement();
-  } else if (!LireInfosEntree(Document, infos) || infos.EstRepertoire) {
+    return;
+  }
+  FDocumentOuvert = OuvrirDocument();
+  if (!FDocumentOuvert) {
     Answer404();
-  } else {
-    SendDocument();
+    return;
+  }
+  const Chaine extension = ExtensionMinusculeMkHttp(Document);
+  if ((extension == u"js" || extension == u"css" || extension == u"png") &&
+      !ModifieDepuisHttp(FDocumentOuvert->DerniereEcritureSeconde(), ValeurEntete(u"If-Modified-Since"))) {
+    FDocumentOuvert.reset();
+    RepondreNonModifie();
+    JournaliserEvenement();
+    return;
+  }
+  SendDocument();
+}
+
+std::unique_ptr<TFluxFichierSousRacine> TMkHttpConnection::OuvrirDocument() {
+  // Only a regular file that lies inside the folder once its links are
+  // resolved: a link cannot lead out, and a pipe or a device cannot hold
+  // the main loop.
+  try {
+    return TFluxFichierSousRacine::Ouvrir(FServeur->DocDir, Document);
+  } catch (const EFOpenError&) {
+    // A file the program may not read is no document of the folder.
+    return nullptr;
   }
 }
 
@@ -442,16 +540,36 @@ void TMkHttpConnection::SurDonnees() {
   }
 }
 
+void TMkHttpConnection::SurOctetsRecus() {
+  if (FDebutRequete != 0) return;
+  FDebutRequete = Now();
+  FRecusAvantRequete = OctetsRecusTotal() - OctetsEnAttente();
+}
+
 void TMkHttpConnection::LineMode() {
   FDonneesAcceptees = false;
   PasserEnModeLigne();
 }
 
 bool TMkHttpConnection::DelaiDepasse(TDateTime AMaintenant) const {
-  if (EnvoiEnCours()) return false;
-  const bool entreRequetes = !FEnteteEnCours && !FDonneesAcceptees;
-  const int32_t delai = entreRequetes ? FServeur->KeepAliveTimeSec : cDelaiEnteteMkHttp;
-  return (AMaintenant - FDateActivite) * 86400.0 > delai;
+  const TypeLimitesServeurHttp& limites = FServeur->Limites;
+  // An answer on its way is the client's to read, at the pace and within
+  // the deadline of any exchange: a client that does not read holds the
+  // answer's memory.
+  if (EnvoiEnCours())
+    return FDebutEnvoi != 0 &&
+           EchangeHorsLimitesHttp(limites, FDebutEnvoi, OctetsEnvoyesTotal() - FEnvoyesAvantEnvoi, AMaintenant);
+  // A request on its way: a head is timed from its first byte, not from its
+  // last, so that a client sending a byte now and then cannot keep it open.
+  const bool reception =
+      FDebutRequete != 0 && !Suspendue() && (FEnteteEnCours || FDonneesAcceptees || OctetsEnAttente() > 0);
+  if (reception) {
+    if (EchangeHorsLimitesHttp(limites, FDebutRequete, OctetsRecusTotal() - FRecusAvantRequete, AMaintenant))
+      return true;
+    if (FDonneesAcceptees) return (AMaintenant - FDateActivite) * 86400.0 > limites.DelaiCorps;
+    return (AMaintenant - FDebutRequete) * 86400.0 > limites.DelaiEntete;
+  }
+  return (AMaintenant - FDateActivite) * 86400.0 > FServeur->KeepAliveTimeSec;
 }
 
 void TMkHttpConnection::CloseDelayed() { FFermerApresEnvoi = true; }
@@ -463,8 +581,17 @@ void TMkHttpConnection::SendHeaderAndBody(const std::string& AEntete, const std:
 }
 
 void TMkHttpConnection::AnswerSent() {
-  FDateActivite = Now();
+  const TDateTime maintenant = Now();
+  FDateActivite = maintenant;
   if (!Ouverte()) return;
+  // The request is over; what already waits of the next one starts its
+  // clock now.
+  FDebutRequete = OctetsEnAttente() > 0 ? maintenant : 0;
+  FRecusAvantRequete = OctetsRecusTotal() - OctetsEnAttente();
+  if (EnvoiEnCours() && FDebutEnvoi == 0) {
+    FDebutEnvoi = maintenant;
+    FEnvoyesAvantEnvoi = OctetsEnvoyesTotal();
+  }
   if (FFermerApresEnvoi || !KeepAlive) {
     FermerApresEnvoi();
     return;
@@ -474,7 +601,31 @@ void TMkHttpConnection::AnswerSent() {
 }
 
 void TMkHttpConnection::SurEnvoiTermine() {
+  FDebutEnvoi = 0;
+  // Nothing was read while the answer went out: the next request's pace
+  // counts from now.
+  if (FDebutRequete != 0) {
+    FDebutRequete = Now();
+    FRecusAvantRequete = OctetsRecusTotal() - OctetsEnAttente();
+  }
   if (Suspendue() && !FDonneesAcceptees && !FEnteteEnCours) Reprendre();
+}
+
+void TMkHttpConnection::RepondreRefus(int32_t AStatut, bool AJournaliser) {
+  Statut = AStatut;
+  const Chaine raison = RaisonRefusMkHttp(AStatut);
+  const std::string corps = VersUtf8(IntToStr(AStatut) + u" " + raison);
+  Chaine entete = Version + u" " + IntToStr(AStatut) + u" " + raison +
+                  u"\r\nContent-Type: text/plain\r\nContent-Length: " + IntToStr(static_cast<int64_t>(corps.size())) +
+                  kCrLfMkHttp;
+  if (AStatut == 503) entete += u"Retry-After: " + IntToStr(cDelaiNouvelEssaiHttp) + kCrLfMkHttp;
+  entete += u"Connection: close\r\n\r\n";
+  CloseDelayed();
+  SendHeaderAndBody(VersUtf8(entete), corps);
+  if (AJournaliser)
+    JournaliserEvenement();
+  else
+    SuiviConnexion.clear();
 }
 
 void TMkHttpConnection::Answer404() {
@@ -531,16 +682,27 @@ void TMkHttpConnection::SendDocument() {
   const bool compresse = CompressionAutorisee && RequestAcceptEncoding.find(u"deflate") != Chaine::npos &&
                          RequestUserAgent.find(u"MSIE 6.0") == Chaine::npos;
   const Chaine type = TypeMimeMkHttp(Document);
-  TInfosEntree infos;
-  LireInfosEntree(Document, infos);
-  std::ifstream fichier(VersUtf8(Document), std::ios::binary);
+  std::unique_ptr<TFluxFichierSousRacine> fichier = FDocumentOuvert ? std::move(FDocumentOuvert) : OuvrirDocument();
+  std::string document;
+  if (fichier && fichier->GetSize() <= std::numeric_limits<int32_t>::max()) {
+    document.resize(static_cast<size_t>(fichier->GetSize()));
+    try {
+      if (!document.empty()) fichier->ReadBuffer(document.data(), static_cast<int32_t>(document.size()));
+    } catch (const EStreamError&) {
+      // Cut short while it was read: no document rather than part of one.
+      fichier.reset();
+    }
+  } else {
+    fichier.reset();
+  }
   if (!fichier) {
     Statut = 404;
     if (!KeepAlive) CloseDelayed();
     Answer404();
     return;
   }
-  std::string document((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+  const TDateTime derniereEcriture = fichier->DerniereEcritureSeconde();
+  fichier.reset();
   if (compresse) {
     const std::vector<uint8_t> deflate = CompresserDeflateBrut(document.data(), document.size());
     document.assign(deflate.begin(), deflate.end());
@@ -585,7 +747,7 @@ void TMkHttpConnection::SendDocument() {
   }
   if (compresse) lignes += u"Content-Encoding: deflate\r\n";
   // Dates go out in Greenwich time, as the protocol means them.
-  if (infos.DerniereEcriture != 0) lignes += u"Last-Modified: " + DateHttp(infos.DerniereEcriture) + kCrLfMkHttp;
+  if (derniereEcriture != 0) lignes += u"Last-Modified: " + DateHttp(derniereEcriture) + kCrLfMkHttp;
   lignes += DocumentHeaderExtra;
   lignes += KeepAliveLines();
   lignes += u"Expires: " + DateHttp(IncMonth(Date(), 24)) + kCrLfMkHttp;
@@ -594,19 +756,9 @@ void TMkHttpConnection::SendDocument() {
 }
 
 void TMkHttpConnection::JournaliserEvenement() {
-  const Chaine dossier = DisqueVolumeInformations::RepertoireApplication() + u"journaux/evenements/";
-  CreerRepertoires(dossier);
-  const TDateTime maintenant = Now();
-  const std::string nom = VersUtf8(dossier + FormatDateTime(u"yyyy-mm-dd", maintenant) + u".log");
-  const Chaine ligne = u"<SCRIPT>" + LigneJournalEvenement(TexteHeureMkHttp(maintenant), PeerAddr(), Method, Path,
-                                                           Statut, SuiviConnexion) +
-                       u"</SCRIPT>\r\n";
+  FServeur->JournalEvenements().EcrireSiActif(
+      u"<SCRIPT>" +
+      LigneJournalEvenement(TexteHeureMkHttp(Now()), PeerAddr(), Method, Path, Statut, SuiviConnexion) +
+      u"</SCRIPT>");
   SuiviConnexion.clear();
-  TInfosEntree infos;
-  const bool nouveau = !LireInfosEntree(DepuisUtf8(nom), infos);
-  std::ofstream fichier(nom, std::ios::binary | std::ios::app);
-  // A journal that cannot be written never stops an answer.
-  if (!fichier) return;
-  if (nouveau) fichier << PageEvenementsMkHttp() << "\r\n";
-  fichier << VersUtf8(ligne);
 }

@@ -4,13 +4,23 @@
 // it serves files of a document folder, hands GET and POST requests to its
 // owner's events, and answers with its own fixed pages. It normalises the
 // protocol version ("HTTP/1.0" unless "HTTP/x.y"), refuses any path that
-// could leave the document folder (fixed 404, connection closed), answers
-// 304 to conditional requests of scripts, style sheets and images without
-// looking at them, sends documents as raw deflate when the client takes it,
-// with an expiry two years ahead, honours byte ranges (206, 416), keeps
-// connections alive as the client asks and writes one journal line per
-// answered request (a daily event page under "journaux/evenements", or what
-// a subclass puts in its place).
+// could leave the document folder (fixed 404, connection closed), opens a
+// document only when it is a regular file inside the folder once links are
+// resolved, answers 304 to a conditional request of a script, style sheet
+// or image not modified since the date it names, sends documents as raw
+// deflate when the client takes it, with an expiry two years ahead,
+// honours byte ranges (206, 416; overlapping ranges merged, more than 16
+// answered whole), keeps connections alive as the client asks and writes
+// one journal line per answered request (a daily event page under
+// "journaux/evenements", or what a subclass puts in its place).
+//
+// It reads heads as strictly as the spaces' engine (TCadrageRequeteHttp:
+// 400, 501, 505, 413, connection closed) and holds the same limits
+// (TypeLimitesServeurHttp): a cap on connections and on connections per
+// client address (503 with Retry-After, the first refusal of an address
+// journaled), a deadline for a head from its first byte, between two
+// pieces of a body, and for a whole request or an answer still queued,
+// with a minimum pace; its one-second timer closes who breaks them.
 //
 // The server owns its connections (shared pointers: an event holds its
 // connection while it runs). Main thread only.
@@ -20,12 +30,17 @@
 #include <unordered_map>
 
 #include "foundation/Methode.h"
+#include "http/CadrageRequeteHttp.h"
+#include "http/ConnexionsParClientHttp.h"
+#include "http/LimitesServeurHttp.h"
 #include "http/TraitementRequeteHttp.h"
 #include "platform/ConnexionTcp.h"
 #include "platform/DateHeure.h"
 #include "platform/Classe.h"
 #include "platform/Texte.h"
 
+class TFluxFichierSousRacine;
+class TJournalHttpCommun;
 class TMinuterie;
 class TMkHttpConnection;
 class TSocketServeurTcp;
@@ -77,6 +92,12 @@ class TMkHttpServer : public TObject {
   // requests per connection.
   int32_t KeepAliveTimeSec = 10;
   int32_t MaxRequestsKeepAlive = 100;
+  // What a client may send and hold: NombreMaxConnexions and
+  // NombreMaxConnexionsParAdresse (the peer's address), DelaiEntete from a
+  // request's first byte to the end of its head, DelaiCorps between two
+  // pieces of a body, DelaiRequete, DebitMinimum and DelaiAvantDebitMinimum
+  // for a whole request and for an answer still queued, TailleMaxCorps.
+  TypeLimitesServeurHttp Limites;
   // The server's own authentication (off in this program's uses).
   TypeAuthentificationHttp AuthTypes = TypeAuthentificationHttp::AuthHttpAucune;
   Chaine AuthRealm;
@@ -89,10 +110,16 @@ class TMkHttpServer : public TObject {
   TEvenementMethodeInconnue OnUnknownRequestMethod;
   TEvenementAuthentification OnAuthentifier;
 
-  // A connection closed: the server forgets it.
+  // A connection closed: the server forgets it, and its address's count.
   void RetirerClient(TMkHttpConnection& AClient);
-  // Closes the connections that waited too long (run every second).
+  // Closes the connections that waited too long, or whose request or
+  // queued answer broke the deadline or the pace (run every second).
   void VerifierDelais();
+  // Connections counted for a client address.
+  int32_t ConnexionsDuClient(const Chaine& AAdresse) const { return FConnexionsParClient.Nombre(AAdresse); }
+  // The journal of the default event lines ("journaux/evenements" under the
+  // program's folder, one page a day), made on first use.
+  TJournalHttpCommun& JournalEvenements();
 
  private:
   void Accepter(std::unique_ptr<TSocketClientTcp> ASocket);
@@ -101,6 +128,8 @@ class TMkHttpServer : public TObject {
   std::unique_ptr<TSocketServeurTcp> FEcoute;
   bool FActif = false;
   std::unordered_map<TMkHttpConnection*, std::shared_ptr<TMkHttpConnection>> FClients;
+  TConnexionsParClientHttp FConnexionsParClient;
+  std::unique_ptr<TJournalHttpCommun> FJournalEvenements;
 };
 
 class TMkHttpConnection : public TConnexionTcp {
@@ -120,6 +149,11 @@ class TMkHttpConnection : public TConnexionTcp {
   virtual void Answer401();
   virtual void Answer501();
   virtual void RepondreNonModifie();
+  // A request refused before it is handled (its head breaks the framing
+  // rules: 400, 413, 501, 505), or a connection the server has no room for
+  // (503, with Retry-After): a short text page, the journal line unless
+  // AJournaliser is false, then the connection closes.
+  void RepondreRefus(int32_t AStatut, bool AJournaliser = true);
   // One journal line for the answered request, then the follow-up text is
   // cleared.
   virtual void JournaliserEvenement();
@@ -133,8 +167,10 @@ class TMkHttpConnection : public TConnexionTcp {
   void CloseDelayed();
   // Back to reading request lines (after a body was read).
   void LineMode();
-  // Nothing came for too long: 30 seconds within a request, KeepAliveTimeSec
-  // between two (an answer still being sent does not count).
+  // Whether the connection must close at AMaintenant: an answer still
+  // queued slower than the pace or past the whole-exchange deadline; a
+  // request past those, or a head past DelaiEntete from its first byte, or
+  // a body silent for DelaiCorps; KeepAliveTimeSec without a request.
   bool DelaiDepasse(TDateTime AMaintenant) const;
   // Keep-alive lines of the next answer.
   Chaine KeepAliveLines() const;
@@ -168,11 +204,14 @@ class TMkHttpConnection : public TConnexionTcp {
   Chaine DocumentHeaderExtra;
   // How many requests this connection has served.
   int32_t NombreRequetes = 0;
+  // The address the server counts the connection under (empty: none).
+  Chaine CleClient;
 
  protected:
   void SurLigne(const std::string& ALigne) override;
   void SurLigneTropLongue() override;
   void SurDonnees() override;
+  void SurOctetsRecus() override;
   void SurEnvoiTermine() override;
   void SurFermeture() override;
 
@@ -189,11 +228,26 @@ class TMkHttpConnection : public TConnexionTcp {
   bool AuthentificationValide();
   void RepondreSelonDrapeau(THttpGetFlag AFlags);
 
+  // The document the path names, opened inside DocDir (nil: none).
+  std::unique_ptr<TFluxFichierSousRacine> OuvrirDocument();
+
   TMkHttpServer* FServeur;
+  TCadrageRequeteHttp FCadrage;
   bool FEnteteEnCours = false;
   bool FFermerApresEnvoi = false;
   bool FDonneesAcceptees = false;
+  // The end of the last answer, the last piece of a body, the end of a
+  // head, or the connection's opening.
   TDateTime FDateActivite = 0;
+  // The first byte of the request being received (0: none) with the bytes
+  // received before it; the moment an answer was left queued (0: none)
+  // with the bytes sent before.
+  TDateTime FDebutRequete = 0;
+  uint64_t FRecusAvantRequete = 0;
+  TDateTime FDebutEnvoi = 0;
+  uint64_t FEnvoyesAvantEnvoi = 0;
+  // The document ProcessGet opened for SendDocument.
+  std::unique_ptr<TFluxFichierSousRacine> FDocumentOuvert;
 };
 
 // The type of a document by its extension (without dot, lower-cased);

@@ -224,37 +224,20 @@ void TMkServeurHttp::RetirerConnexion(TMkConnexionHttp& AConnexion) {
 }
 
 bool TMkServeurHttp::PrendrePlace(const Chaine& ACle, const TypeClientBlackList& AClient) {
-  if (Limites.NombreMaxConnexionsParAdresse <= 0) {
-    ++FConnexionsParClient[ACle];
-    return true;
-  }
-  const auto trouve = FConnexionsParClient.find(ACle);
-  const int32_t nombre = trouve == FConnexionsParClient.end() ? 0 : trouve->second;
-  if (nombre < Limites.NombreMaxConnexionsParAdresse) {
-    ++FConnexionsParClient[ACle];
-    return true;
-  }
+  const TypePlaceClientHttp place = FConnexionsParClient.Prendre(ACle, Limites.NombreMaxConnexionsParAdresse);
+  if (place == TypePlaceClientHttp::PCH_Prise) return true;
   // Said once while the client keeps its connections, not at each of its
   // refused ones.
-  if (FClientsAuPlafond.insert(ACle).second) {
-    SurLigneIcs(Format(LoadResString(rsHttpConnexionsMaxClient), {ACle, nombre}));
+  if (place == TypePlaceClientHttp::PCH_PremierRefus) {
+    SurLigneIcs(Format(LoadResString(rsHttpConnexionsMaxClient), {ACle, FConnexionsParClient.Nombre(ACle)}));
     SurPlafondClientAtteint(AClient);
   }
   return false;
 }
 
-void TMkServeurHttp::RendrePlace(const Chaine& ACle) {
-  const auto trouve = FConnexionsParClient.find(ACle);
-  if (trouve == FConnexionsParClient.end()) return;
-  if (--trouve->second > 0) return;
-  FConnexionsParClient.erase(trouve);
-  FClientsAuPlafond.erase(ACle);
-}
+void TMkServeurHttp::RendrePlace(const Chaine& ACle) { FConnexionsParClient.Rendre(ACle); }
 
-int32_t TMkServeurHttp::ConnexionsDuClient(const Chaine& ACle) const {
-  const auto trouve = FConnexionsParClient.find(ACle);
-  return trouve == FConnexionsParClient.end() ? 0 : trouve->second;
-}
+int32_t TMkServeurHttp::ConnexionsDuClient(const Chaine& ACle) const { return FConnexionsParClient.Nombre(ACle); }
 
 void TMkServeurHttp::SurPlafondClientAtteint(const TypeClientBlackList&) {}
 
@@ -307,15 +290,10 @@ bool TMkServeurHttp::TropLente(TMkConnexionHttp& AConnexion, TDateTime AMaintena
   } else {
     return false;
   }
-  const double secondes = (AMaintenant - debut) * 86400.0;
-  const double mesure = secondes - Limites.DelaiAvantDebitMinimum;
-  const bool horsDelai = Limites.DelaiRequete > 0 && secondes > Limites.DelaiRequete;
-  const bool tropLent = Limites.DebitMinimum > 0 && mesure > 0 &&
-                        static_cast<double>(octets) < Limites.DebitMinimum * mesure;
-  if (!horsDelai && !tropLent) return false;
+  if (!EchangeHorsLimitesHttp(Limites, debut, octets, AMaintenant)) return false;
   SurLigneIcs(Format(LoadResString(rsHttpClientTropLent),
                      {AConnexion.NumeroConnexion, TexteAdresse(AConnexion.AdresseDistante(), AConnexion.PortDistant()),
-                      static_cast<int64_t>(octets), static_cast<int64_t>(secondes)}));
+                      static_cast<int64_t>(octets), static_cast<int64_t>((AMaintenant - debut) * 86400.0)}));
   return true;
 }
 

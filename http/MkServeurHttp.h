@@ -18,9 +18,9 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "foundation/Methode.h"
+#include "http/ConnexionsParClientHttp.h"
 #include "http/LimitesServeurHttp.h"
 #include "http/PlagesAdressesIp.h"
 #include "http/TraitementRequeteHttp.h"
@@ -178,7 +178,6 @@ class TMkServeurHttp : public TObject {
   std::unique_ptr<TMinuterie> FMinuterieDelais;
   TPlagesAdressesIp FProxysDeConfiance;
   std::unordered_map<TMkConnexionHttp*, std::shared_ptr<TMkConnexionHttp>> FConnexions;
-  std::unordered_map<Chaine, int32_t> FConnexionsParClient;
-  std::unordered_set<Chaine> FClientsAuPlafond;
+  TConnexionsParClientHttp FConnexionsParClient;
   int64_t FOctetsCorpsEnCours = 0;
 };

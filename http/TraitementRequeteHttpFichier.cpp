@@ -1,6 +1,5 @@
 #include "http/TraitementRequeteHttpFichier.h"
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -21,8 +20,6 @@ Chaine ExtensionFichierServi(const Chaine& ANomFichier) {
   if (point == Chaine::npos || ANomFichier[point] != u'.') return Chaine();
   return ANomFichier.substr(point + 1, 20);
 }
-
-int64_t SecondesDeDateFichier(TDateTime ADate) { return std::llround(ADate * 86400.0); }
 
 }  // namespace
 
@@ -61,11 +58,7 @@ Chaine TTraitementRequeteHttpFichier::GetNomFichier(TMkConnexionHttp& AConnexion
 Chaine TTraitementRequeteHttpFichier::RacineDuFichier(const Chaine&) { return FRacine; }
 
 bool TTraitementRequeteHttpFichier::EstModifieDepuis(TMkConnexionHttp& AConnexion, TFluxFichierSousRacine& AFichier) {
-  const Chaine valeur = Trim(AConnexion.ValeurEntete(u"If-Modified-Since"));
-  if (valeur.empty()) return true;
-  TDateTime date = 0;
-  if (!LireDateConditionHttp(valeur, date)) return true;
-  return SecondesDeDateFichier(AFichier.DerniereEcritureSeconde()) > SecondesDeDateFichier(date);
+  return ModifieDepuisHttp(AFichier.DerniereEcritureSeconde(), Trim(AConnexion.ValeurEntete(u"If-Modified-Since")));
 }
 
 Chaine TTraitementRequeteHttpFichier::TypeMimeDeLExtension(const Chaine& AExtension) {

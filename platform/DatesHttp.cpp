@@ -124,3 +124,10 @@ bool LireDateConditionHttp(ChaineVue ATexte, TDateTime& ALocale) {
   if (!LireInstantHttp(ATexte, instant) || instant > std::time(nullptr)) return false;
   return InstantEnLocale(instant, ALocale);
 }
+
+bool ModifieDepuisHttp(TDateTime ADerniereEcriture, ChaineVue AIfModifiedSince) {
+  TDateTime date = 0;
+  if (!LireDateConditionHttp(AIfModifiedSince, date)) return true;
+  // Headers carry whole seconds.
+  return std::llround(ADerniereEcriture * 86400.0) > std::llround(date * 86400.0);
+}

@@ -21,3 +21,8 @@ bool LireDateHttp(ChaineVue ATexte, TDateTime& ALocale);
 // system's clock (the clock that dates files, not the program's settable
 // one); such a condition is ignored and the whole answer sent.
 bool LireDateConditionHttp(ChaineVue ATexte, TDateTime& ALocale);
+// Whether a file last written at ADerniereEcriture (local) must be sent
+// whole to a request whose If-Modified-Since value is AIfModifiedSince:
+// true unless that value is a condition to act on (LireDateConditionHttp)
+// and the file, to the second, is not newer than its date.
+bool ModifieDepuisHttp(TDateTime ADerniereEcriture, ChaineVue AIfModifiedSince);

@@ -273,15 +273,27 @@ void TAdminGestionPublicationServeurHttp::SetServeurHttp(TServeurHttpViramel* AS
   if (!FServeur) return;
   FServeur->GestionnaireCompresseurs()->FActif = FCompression;
   FServeur->ModeConnexion = FKeepAlive ? 1 : 0;
-  const TypeLimitesServeurHttp& limites = FLimitesHttp;
-  FServeur->Limites.TailleMaxCorpsFormulaire = limites.TailleMaxCorpsFormulaire;
-  FServeur->Limites.TailleMaxCorpsFichier = limites.TailleMaxCorpsFichier;
-  FServeur->Limites.TailleMaxCorpsEnCours = limites.TailleMaxCorpsEnCours;
-  FServeur->Limites.NombreMaxConnexionsParAdresse = limites.NombreMaxConnexionsParAdresse;
-  FServeur->Limites.DelaiRequete = limites.DelaiRequete;
-  FServeur->Limites.DebitMinimum = limites.DebitMinimum;
-  FServeur->Limites.DelaiAvantDebitMinimum = limites.DelaiAvantDebitMinimum;
+  AppliquerLimitesHttp(FServeur->Limites);
   FServeur->AutoriserAccesSupport(FAccesSupport);
+}
+
+void TAdminGestionPublicationServeurHttp::AppliquerLimitesHttp(TypeLimitesServeurHttp& ALimites) const {
+  ALimites.TailleMaxCorpsFormulaire = FLimitesHttp.TailleMaxCorpsFormulaire;
+  ALimites.TailleMaxCorpsFichier = FLimitesHttp.TailleMaxCorpsFichier;
+  ALimites.TailleMaxCorpsEnCours = FLimitesHttp.TailleMaxCorpsEnCours;
+  ALimites.NombreMaxConnexionsParAdresse = FLimitesHttp.NombreMaxConnexionsParAdresse;
+  ALimites.DelaiRequete = FLimitesHttp.DelaiRequete;
+  ALimites.DebitMinimum = FLimitesHttp.DebitMinimum;
+  ALimites.DelaiAvantDebitMinimum = FLimitesHttp.DelaiAvantDebitMinimum;
+}
+
+void TAdminGestionPublicationServeurHttp::AppliquerProxysDeConfiance() {
+  // The blacklist keys a client behind a trusted proxy by the client it
+  // forwards; the server's per-client cap must count the same clients, or
+  // a proxy's clients would share one cap and an untrusted header would
+  // escape it.
+  const TVlmHttpBlackListServeurHttp* blacklist = BlackListServeurHttpVlm();
+  FServeur->DefinirProxysDeConfiance(blacklist ? blacklist->AdressesXForwardedFor().ProxysDeConfiance() : Chaine());
 }
 
 void TAdminGestionPublicationServeurHttp::SetPort(const Chaine& AValeur) {
@@ -518,6 +530,7 @@ void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
     if (FServeur->Actif && (FServeur->Port != FPort || FServeur->Adresse != FAdresse)) FServeur->Arreter();
     FServeur->Port = FPort;
     FServeur->Adresse = FAdresse;
+    AppliquerProxysDeConfiance();
     Journaliser(Format(LoadResString(rsPublicationDemarrageServeurHttp), {FPort, FAdresse}));
     try {
       FServeur->Demarrer();
@@ -552,6 +565,9 @@ void TAdminGestionPublicationServeurHttp::DemarrerServeurs() {
 void TAdminGestionPublicationServeurHttp::DemarrerServiceWeb(const Chaine& APort, const Chaine& AAdresses) {
   FServiceWeb->SetPort(APort);
   FServiceWeb->SetAdresseIpEntrante(AAdresses);
+  // The partners' server faces the same clients as the spaces': the same
+  // limits.
+  AppliquerLimitesHttp(FServiceWeb->ServeurHttp().Limites);
   Journaliser(Format(LoadResString(rsPublicationDemarrageServiceWeb), {APort}));
   try {
     FServiceWeb->DemarrerServeur();

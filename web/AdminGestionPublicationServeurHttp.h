@@ -19,6 +19,9 @@
 //             NOMBRETENTATIVESAVANTBLACKLISTAGE QUARANTAINEPROXYSUSPECT
 //             CONSERVERFICHIERSAISIE IPPRIVILEGIEES IPPROXYINTERDITES (one
 //             IP child per address)
+// The limits under OPTIONS go to the space server and to the ENT web
+// service's server; a start hands the space server the blacklist's trusted
+// X-Forwarded-For sources as its trusted proxies.
 // A parameter file without the group gets it written with the defaults at
 // once; a key missing from an existing group reads as the table's default
 // (the quarantine of suspect addresses then reads off).
@@ -187,6 +190,13 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   // The security settings given to the program's blacklist, when there is
   // one, which reads the privileged addresses again.
   void AppliquerBlackList();
+  // The limits kept under OPTIONS, given to a server (the spaces', the ENT
+  // web service's).
+  void AppliquerLimitesHttp(TypeLimitesServeurHttp& ALimites) const;
+  // The space server believes X-Forwarded-For from the blacklist's trusted
+  // sources ("AdresseXForwardedFor.txt"): its per-client cap then counts
+  // each forwarded client apart, as the blacklist scores it.
+  void AppliquerProxysDeConfiance();
   // The steps of a start that can fail; Publier stops on their failure.
   void DemarrerServeurs();
   // The product's CAS client, its listener and the space pages' redirection.

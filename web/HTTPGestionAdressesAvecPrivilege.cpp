@@ -2,6 +2,7 @@
 
 #include "foundation/DisqueVolumeInformations.h"
 #include "http/BlackListServeurHttp.h"
+#include "link/IPAddress.h"
 #include "platform/Chaines.h"
 #include "foundation/Fichier.h"
 #include "platform/ListeChaines.h"
@@ -86,6 +87,21 @@ void THTTPAdressesXForwardedFor::LireAdressesAvecPrivilege() { AjouterLignesDuFi
 
 bool THTTPAdressesXForwardedFor::EstUneAdresseXForwardedFor(const TypeClientBlackList& AClient) const {
   return Contient(TBlackListServeurHttp::ExtraireChaineProxy(AClient));
+}
+
+Chaine THTTPAdressesXForwardedFor::ProxysDeConfiance() const {
+  Chaine texte;
+  for (const Chaine& chaine : Adresses()) {
+    size_t debut = 0;
+    for (;;) {
+      const size_t virgule = chaine.find(u',', debut);
+      const Chaine piece = Trim(ChaineVue(chaine).substr(debut, virgule == Chaine::npos ? Chaine::npos : virgule - debut));
+      if (TIPAddress::Parse(piece)) texte += (texte.empty() ? u"" : u";") + piece;
+      if (virgule == Chaine::npos) break;
+      debut = virgule + 1;
+    }
+  }
+  return texte;
 }
 
 THTTPAdressesProxyInterdit::THTTPAdressesProxyInterdit(const Chaine& ANomFichier)

@@ -105,6 +105,10 @@ class THTTPAdressesXForwardedFor : public THTTPGestionAdressesAvecPrivilege {
   // The client's proxy chain (the X-Forwarded-For entries after the first,
   // then the peer; the peer alone) is listed as a whole text.
   bool EstUneAdresseXForwardedFor(const TypeClientBlackList& AClient) const;
+  // Every address of every listed chain, as the HTTP engine takes its
+  // trusted proxies ("a;b"): the proxies whose X-Forwarded-For the program
+  // believes. Pieces that are no IPv4 address are left out.
+  Chaine ProxysDeConfiance() const;
 };
 
 // The forbidden proxies, one per line of their file.

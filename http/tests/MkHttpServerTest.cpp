@@ -1,6 +1,9 @@
 #include "http/MkHttpServer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,8 @@
 #include "platform/SocketsTcp.h"
 #include "platform/DateHeure.h"
 #include "platform/DatesHttp.h"
+#include "platform/BoucleMessages.h"
+#include "shell/CustomJournal.h"
 #include "shell/tests/DossierEssaiJournaux.h"
 
 namespace MkHttpServerTest {
@@ -54,6 +59,11 @@ struct Essai {
     return EchangerAvecServeurEssai(Serveur.PortEcoute(), ARequete, ASansCorps);
   }
   std::string Journal() const { return DossierEssaiJournaux::Lire(Dossier.Chemin("journaux/evenements/2012-06-27.log")); }
+  // The file's last write at 2020-01-01 00:00:00 UTC.
+  void Dater(const std::string& ARelatif) {
+    const timespec date[2] = {{1577836800, 0}, {1577836800, 0}};
+    ::utimensat(AT_FDCWD, Dossier.Chemin(ARelatif).c_str(), date, AT_SYMLINK_NOFOLLOW);
+  }
 
   DossierEssaiJournaux Dossier;
   TMkHttpServer Serveur;
@@ -95,32 +105,80 @@ TEST(MkHttpServer, GardeContreLaRemontee) {
 }
 
 // A conditional request of a script, style sheet or image is answered 304
-// without looking at the file; without the header the file is looked for.
+// when the file was not written after the date it names; a date that does
+// not read, or lies ahead of the system's clock, is no condition.
 TEST(MkHttpServer, NonModifie) {
   Essai e;
+  e.Ecrire("docs/script.js", "var a;");
+  e.Ecrire("docs/style.css", "a {}");
+  for (const char* nom : {"docs/script.js", "docs/style.css", "docs/image.png", "docs/page.html"}) e.Dater(nom);
+  const struct {
+    const char* chemin;
+    const char* entete;
+    int statut;
+  } cas[] = {
+      {"/script.js", "If-Modified-Since: Fri, 01 Jan 2021 00:00:00 GMT", 304},
+      {"/image.png", "if-modified-since: Wed, 01 Jan 2020 00:00:00 GMT", 304},
+      {"/style.css", "If-Modified-Since: Tue, 31 Dec 2019 23:59:59 GMT", 200},
+      {"/style.css", "If-Modified-Since: x", 200},
+      {"/style.css", "If-Modified-Since: Fri, 01 Jan 2100 00:00:00 GMT", 200},
+      // Only a header of that name is one: the text elsewhere is not.
+      {"/style.css", "X-Autre: If-Modified-Since: Fri, 01 Jan 2021 00:00:00 GMT", 200},
+      // Documents other than scripts, style sheets and images are sent.
+      {"/page.html", "If-Modified-Since: Fri, 01 Jan 2021 00:00:00 GMT", 200},
+      // The file is looked at: a missing one is not "not modified".
+      {"/absent.js", "If-Modified-Since: Fri, 01 Jan 2021 00:00:00 GMT", 404},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(e.Echanger(std::string("GET ") + c.chemin + " HTTP/1.0\r\n" + c.entete + "\r\n\r\n").Statut, c.statut)
+        << c.chemin << " " << c.entete;
   TClientHttpEssai client(e.Serveur.PortEcoute());
-  client.Envoyer("GET /absent.js HTTP/1.1\r\nIf-Modified-Since: Sat, 01 Jan 2000 00:00:00 GMT\r\n\r\n");
+  client.Envoyer("GET /script.js HTTP/1.1\r\nIf-Modified-Since: Fri, 01 Jan 2021 00:00:00 GMT\r\n\r\n");
   EXPECT_EQ(client.Reponse(), "HTTP/1.1 304 Not Modified\r\nConnection: Keep-Alive\r\n\r\n");
   // Kept alive: the same connection serves the next request.
   client.Envoyer("GET /absent.js HTTP/1.1\r\n\r\n");
   const std::string reponse = client.Reponse();
   EXPECT_EQ(reponse.substr(0, 24), "HTTP/1.0 404 Not Found\r\n");
-  EXPECT_EQ(e.Echanger("GET /image.png HTTP/1.0\r\nIf-Modified-Since: x\r\n\r\n").Statut, 304);
-  EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\nIf-Modified-Since: x\r\n\r\n").Statut, 200);
-  // The header name is compared with its case.
-  EXPECT_EQ(e.Echanger("GET /absent.css HTTP/1.0\r\nif-modified-since: x\r\n\r\n").Statut, 404);
   const std::string journal = e.Journal();
-  EXPECT_NE(journal.find("<SCRIPT>AjouterEvenement (\"14:05:09\", \"127.0.0.1\", \"GET\", \"\\\\absent.js\", \"304\", "
+  EXPECT_NE(journal.find("<SCRIPT>AjouterEvenement (\"14:05:09\", \"127.0.0.1\", \"GET\", \"\\\\script.js\", \"304\", "
                          "\"\", \"\", \"\", \"\");</SCRIPT>\r\n"),
             std::string::npos)
       << journal;
 }
 
+// The server's own authentication, and the owner's checks, come before a
+// conditional answer: without credentials, 401 rather than 304.
+TEST(MkHttpServer, NonModifieApresAuthentification) {
+  Essai e;
+  e.Ecrire("docs/script.js", "var a;");
+  e.Dater("docs/script.js");
+  e.Serveur.AuthTypes = TypeAuthentificationHttp::AuthHttpBasic;
+  struct Proprietaire {
+    bool Verifier(TObject*, TMkHttpConnection& AClient) { return AClient.ValeurEntete(u"Authorization") == u"Basic ok"; }
+    void Sur(TObject*, TMkHttpConnection& AClient, THttpGetFlag& AFlags) {
+      if (AClient.PeerAddr() != u"127.0.0.1") AFlags = hg403;
+    }
+  } proprietaire;
+  e.Serveur.OnAuthentifier = TMkHttpServer::TEvenementAuthentification(&proprietaire, &Proprietaire::Verifier);
+  e.Serveur.OnGetDocument = TMkHttpServer::TEvenementDocument(&proprietaire, &Proprietaire::Sur);
+  const std::string requete = "GET /script.js HTTP/1.0\r\nIf-Modified-Since: Fri, 01 Jan 2021 00:00:00 GMT\r\n";
+  EXPECT_EQ(e.Echanger(requete + "\r\n").Statut, 401);
+  EXPECT_EQ(e.Echanger(requete + "Authorization: Basic ok\r\n\r\n").Statut, 304);
+  TClientHttpEssai autre(e.Serveur.PortEcoute(), "127.0.0.2");
+  autre.Envoyer(requete + "Authorization: Basic ok\r\n\r\n");
+  EXPECT_EQ(autre.Reponse().substr(0, 22), "HTTP/1.0 403 Forbidden");
+}
+
 TEST(MkHttpServer, PageDesEvenements) {
   Essai e;
   e.Serveur.SuiviConnexion = u"\"7_1\", \"Linux\", \"Firefox\", \"message\"";
-  e.Echanger("GET /x.css HTTP/1.0\r\nIf-Modified-Since: x\r\n\r\n");
-  e.Echanger("GET /a\"b</SCRIPT>.js HTTP/1.0\r\nIf-Modified-Since: x\r\n\r\n");
+  e.Ecrire("docs/x.css", "a {}");
+  std::filesystem::create_directories(e.Dossier.Chemin("docs/a\"b<"));
+  e.Ecrire("docs/a\"b</SCRIPT>.js", "var a;");
+  e.Dater("docs/x.css");
+  e.Dater("docs/a\"b</SCRIPT>.js");
+  e.Echanger("GET /x.css HTTP/1.0\r\nIf-Modified-Since: Fri, 01 Jan 2021 00:00:00 GMT\r\n\r\n");
+  e.Echanger("GET /a\"b</SCRIPT>.js HTTP/1.0\r\nIf-Modified-Since: Fri, 01 Jan 2021 00:00:00 GMT\r\n\r\n");
   const std::string journal = e.Journal();
   ASSERT_EQ(journal.substr(0, 3), "\xEF\xBB\xBF");
   const size_t finPage = journal.find("\r\n");
@@ -210,11 +268,17 @@ TEST(MkHttpServer, Head501EtMethodeInconnue) {
 
 TEST(MkHttpServer, VersionNormalisee) {
   Essai e;
+  // A version of the form the status line keeps but that is not 1.0 or
+  // 1.1 is refused, in 1.1.
   const struct {
     const char* version;
     const char* statut;
-  } cas[] = {{"HTTP/1.10", "HTTP/1.0 200 OK"}, {"FOO/1.1", "HTTP/1.0 200 OK"}, {"", "HTTP/1.0 200 OK"},
-             {"HTTP/1.1", "HTTP/1.1 200 OK"}, {"HTTP/2.0", "HTTP/2.0 200 OK"}, {"XHTTP/11", "XHTTP/11 200 OK"}};
+  } cas[] = {{"HTTP/1.10", "HTTP/1.0 200 OK"},
+             {"FOO/1.1", "HTTP/1.0 200 OK"},
+             {"", "HTTP/1.0 200 OK"},
+             {"HTTP/1.1", "HTTP/1.1 200 OK"},
+             {"HTTP/2.0", "HTTP/1.1 505 HTTP Version Not Supported"},
+             {"XHTTP/11", "HTTP/1.1 505 HTTP Version Not Supported"}};
   for (const auto& c : cas) {
     const ReponseBruteEssai r =
         e.Echanger(std::string("GET /page.html ") + c.version + "\r\nConnection: close\r\n\r\n");
@@ -388,6 +452,216 @@ TEST(MkHttpServer, DefiDuServeur) {
   const ReponseBruteEssai basic = e.Echanger("GET /page.html HTTP/1.0\r\n\r\n");
   EXPECT_EQ(basic.Entete("www-authenticate"), "Basic realm=\"Zone\"");
   EXPECT_EQ(basic.Brut.find("Digest"), std::string::npos);
+}
+
+// Overlapping ranges are merged, so that no byte goes out twice; more than
+// 16 once merged are answered with the whole document.
+TEST(MkHttpServer, PlagesFusionnees) {
+  Essai e;
+  const std::string texte = Essai::Texte();
+  const std::string taille = std::to_string(texte.size());
+  auto plages = [](int ANombre, int APas) {
+    std::string valeur = "bytes=";
+    for (int i = 0; i < ANombre; ++i) valeur += (i ? "," : "") + std::to_string(i * APas) + "-" + std::to_string(i * APas);
+    return valeur;
+  };
+  std::string memes = "bytes=0-";
+  for (int i = 0; i < 2000; ++i) memes += ",0-";
+  const struct {
+    std::string plages;
+    int statut;
+    std::string contentRange;
+    std::string corps;
+  } cas[] = {
+      {memes, 206, "bytes 0-" + std::to_string(texte.size() - 1) + "/" + taille, texte},
+      {"bytes=5-10,0-6, 8-20", 206, "bytes 0-20/" + taille, texte.substr(0, 21)},
+      {"bytes=0-3,4-7", 206, "bytes 0-7/" + taille, texte.substr(0, 8)},
+      {"bytes=-4,0-", 206, "bytes 0-" + std::to_string(texte.size() - 1) + "/" + taille, texte},
+      {plages(17, 2), 200, "", texte},
+  };
+  for (const auto& c : cas) {
+    const ReponseBruteEssai r = e.Echanger("GET /texte.txt HTTP/1.0\r\nRange: " + c.plages + "\r\n\r\n");
+    EXPECT_EQ(r.Statut, c.statut) << c.plages.substr(0, 40);
+    EXPECT_EQ(r.Entete("content-range"), c.contentRange) << c.plages.substr(0, 40);
+    EXPECT_EQ(r.Corps, c.corps) << c.plages.substr(0, 40);
+  }
+  // Sixteen apart: one part each.
+  const ReponseBruteEssai seize = e.Echanger("GET /texte.txt HTTP/1.0\r\nRange: " + plages(16, 2) + "\r\n\r\n");
+  EXPECT_EQ(seize.Statut, 206);
+  size_t parties = 0;
+  for (size_t p = seize.Corps.find("Content-Range: "); p != std::string::npos; p = seize.Corps.find("Content-Range: ", p + 1))
+    ++parties;
+  EXPECT_EQ(parties, 16u);
+  EXPECT_LT(seize.Corps.size(), 16u * 200u);
+}
+
+// A document is a regular file inside the folder once its links are
+// resolved: a link out of it, or a pipe in it (which would hold the main
+// loop), is not found; a link that stays inside is served.
+TEST(MkHttpServer, DocumentDansLeDossier) {
+  Essai e;
+  e.Ecrire("secret.txt", "hors du dossier");
+  std::filesystem::create_symlink(e.Dossier.Chemin("secret.txt"), e.Dossier.Chemin("docs/lien.txt"));
+  std::filesystem::create_directory_symlink(e.Dossier.Chemin(""), e.Dossier.Chemin("docs/dehors"));
+  std::filesystem::create_symlink("page.html", e.Dossier.Chemin("docs/dedans.html"));
+  ASSERT_EQ(::mkfifo(e.Dossier.Chemin("docs/tube.txt").c_str(), 0600), 0);
+  const struct {
+    const char* chemin;
+    int statut;
+    const char* corps;
+  } cas[] = {{"/lien.txt", 404, nullptr},
+             {"/dehors/secret.txt", 404, nullptr},
+             {"/tube.txt", 404, nullptr},
+             {"/dedans.html", 200, "<html>bonjour</html>"}};
+  for (const auto& c : cas) {
+    const ReponseBruteEssai r = e.Echanger(std::string("GET ") + c.chemin + " HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(r.Statut, c.statut) << c.chemin;
+    EXPECT_EQ(r.Corps, c.corps ? std::string(c.corps) : kPage404) << c.chemin;
+  }
+  // The loop goes on: the next client is served.
+  EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Statut, 200);
+}
+
+// Heads that two readers could frame differently are refused, journaled,
+// and the connection closes.
+TEST(MkHttpServer, CadrageStrict) {
+  Essai e;
+  const struct {
+    std::string requete;
+    const char* statut;
+  } cas[] = {
+      {"GET /page.html HTTP/1.1\r\nHost : h\r\n\r\n", "400 Bad Request"},
+      {"POST /page.html HTTP/1.1\r\nContent-Length : 5\r\n\r\nabcde", "400 Bad Request"},
+      {"POST /page.html HTTP/1.1\r\nTransfer-Encoding : chunked\r\n\r\n", "400 Bad Request"},
+      {"GET /page.html HTTP/1.1\r\nHost: h\r\n folded\r\n\r\n", "400 Bad Request"},
+      {"GET /page.html HTTP/1.1\r\nHost: h\rX: y\r\n\r\n", "400 Bad Request"},
+      {std::string("GET /page.html HTTP/1.1\r\nHost: h\0\r\n\r\n", 37), "400 Bad Request"},
+      {"GET /page.html HTTP/1.1\r\nSans deux points\r\n\r\n", "400 Bad Request"},
+      {"POST /page.html HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nabcde", "400 Bad Request"},
+      {"POST /page.html HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\nabcde", "400 Bad Request"},
+      {"POST /page.html HTTP/1.1\r\nContent-Length: -5\r\n\r\n", "400 Bad Request"},
+      {"POST /page.html HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n", "400 Bad Request"},
+      {"POST /page.html HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\nabcde", "400 Bad Request"},
+      {"POST /page.html HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "501 Unimplemented"},
+      {"POST /page.html HTTP/1.1\r\nContent-Length: 999999999999\r\n\r\n", "413 Request Entity Too Large"},
+      {"GET /page.html HTTP/9.9\r\n\r\n", "505 HTTP Version Not Supported"},
+  };
+  for (const auto& c : cas) {
+    TClientHttpEssai client(e.Serveur.PortEcoute());
+    client.Envoyer(c.requete + "GET /page.html HTTP/1.1\r\n\r\n");
+    const std::string reponse = client.Reponse();
+    EXPECT_EQ(reponse.substr(0, reponse.find("\r\n")), std::string("HTTP/1.1 ") + c.statut) << c.requete;
+    EXPECT_NE(reponse.find("\r\nConnection: close\r\n"), std::string::npos) << c.requete;
+    // What followed is never taken for a request.
+    EXPECT_TRUE(client.AttendreFermeture()) << c.requete;
+    EXPECT_EQ(client.Recu, "") << c.requete;
+  }
+  const std::string journal = e.Journal();
+  EXPECT_NE(journal.find("\"GET\", \"\\\\page.html\", \"505\""), std::string::npos) << journal;
+  EXPECT_NE(journal.find("\"POST\", \"\\\\page.html\", \"400\""), std::string::npos) << journal;
+}
+
+// One address holds at most its share of connections: the next get 503
+// with Retry-After and are closed, the first refusal journaled once, while
+// another address is served; a connection given back makes room again.
+TEST(MkHttpServer, PlafondParAdresse) {
+  Essai e;
+  e.Serveur.Limites.NombreMaxConnexionsParAdresse = 3;
+  std::vector<std::unique_ptr<TClientHttpEssai>> tenues;
+  for (int i = 0; i < 3; ++i) {
+    tenues.push_back(std::make_unique<TClientHttpEssai>(e.Serveur.PortEcoute()));
+    tenues.back()->Envoyer("GET /page.html HTTP/1.1\r\n");
+    EXPECT_TRUE(tenues.back()->Silencieux());
+  }
+  EXPECT_EQ(e.Serveur.ConnexionsDuClient(u"127.0.0.1"), 3);
+  for (int i = 0; i < 2; ++i) {
+    TClientHttpEssai refuse(e.Serveur.PortEcoute());
+    EXPECT_EQ(refuse.Reponse(),
+              "HTTP/1.0 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: 23\r\nRetry-After: 10\r\n"
+              "Connection: close\r\n\r\n503 Service Unavailable");
+    EXPECT_TRUE(refuse.AttendreFermeture());
+  }
+  EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Statut, 503);
+  TClientHttpEssai autre(e.Serveur.PortEcoute(), "127.0.0.2");
+  autre.Envoyer("GET /page.html HTTP/1.0\r\n\r\n");
+  EXPECT_EQ(autre.Reponse().substr(0, 15), "HTTP/1.0 200 OK");
+  const std::string journal = e.Journal();
+  const std::string ligne =
+      "\"127.0.0.1\", \"\", \"\\\\\", \"503\", \"\", \"\", \"\", \"Client 127.0.0.1 refusé : 3 connexions";
+  EXPECT_NE(journal.find(ligne), std::string::npos) << journal;
+  EXPECT_EQ(journal.find("\"503\""), journal.rfind("\"503\"")) << journal;
+  // A connection given back: room for one more.
+  tenues.pop_back();
+  TraiterMessagesJusqua([&] { return e.Serveur.ConnexionsDuClient(u"127.0.0.1") == 2; }, std::chrono::seconds(10));
+  EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Statut, 200);
+  // And a cap on all connections: the two held ones and this one.
+  e.Serveur.Limites.NombreMaxConnexions = 2;
+  EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Statut, 503);
+}
+
+// A head or a body sent a few bytes at a time (slowloris) is closed once it
+// falls under the minimum pace, however recent its last byte, while another
+// client is served; a head is timed from its first byte.
+TEST(MkHttpServer, ClientsLents) {
+  Essai e;
+  struct Proprietaire {
+    void Sur(TObject*, TMkHttpConnection&, THttpGetFlag& AFlags) { AFlags = hgAcceptData; }
+  } proprietaire;
+  e.Serveur.OnPostDocument = TMkHttpServer::TEvenementDocument(&proprietaire, &Proprietaire::Sur);
+  const struct {
+    const char* nom;
+    const char* debut;
+    const char* morceau;
+  } cas[] = {{"entete", "GET /page.html HTTP/1.1\r\n", "X-A: b\r\n"},
+             {"corps", "POST /page.html HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", "abcdefgh"}};
+  for (const auto& c : cas) {
+    const TDateTime debut = Now();
+    TClientHttpEssai lent(e.Serveur.PortEcoute());
+    lent.Envoyer(c.debut);
+    for (int pas = 1; pas <= 3; ++pas) {
+      EXPECT_TRUE(lent.Silencieux()) << c.nom << " " << pas;
+      FixerHorloge(debut + pas * 9.0 / 86400.0);
+      lent.Envoyer(c.morceau);
+      EXPECT_TRUE(lent.Silencieux()) << c.nom << " " << pas;
+      e.Serveur.VerifierDelais();
+      EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Statut, 200) << c.nom << " " << pas;
+    }
+    // 27 s: under 256 bytes a second since the 20th.
+    EXPECT_TRUE(lent.AttendreFermeture()) << c.nom;
+    FixerHorloge(debut);
+  }
+  // A head within the pace is still bounded: 30 s from its first byte.
+  const TDateTime debut = Now();
+  e.Serveur.Limites.DebitMinimum = 0;
+  TClientHttpEssai lent(e.Serveur.PortEcoute());
+  lent.Envoyer("GET /page.html HTTP/1.1\r\n");
+  EXPECT_TRUE(lent.Silencieux());
+  FixerHorloge(debut + 29.0 / 86400.0);
+  lent.Envoyer("X-A: b\r\n");
+  EXPECT_TRUE(lent.Silencieux());
+  e.Serveur.VerifierDelais();
+  EXPECT_TRUE(lent.Silencieux());
+  FixerHorloge(debut + 31.0 / 86400.0);
+  e.Serveur.VerifierDelais();
+  EXPECT_TRUE(lent.AttendreFermeture());
+}
+
+// A client that does not read its answer holds it queued; the deadline of
+// an exchange applies to it, and the sweep runs on the server's timer.
+TEST(MkHttpServer, LecteurLent) {
+  Essai e;
+  e.Ecrire("docs/gros.bin", std::string(32 * 1024 * 1024, 'g'));
+  const TDateTime debut = Now();
+  TClientHttpEssai lent(e.Serveur.PortEcoute());
+  lent.Envoyer("GET /gros.bin HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(e.Echanger("GET /page.html HTTP/1.0\r\n\r\n").Statut, 200);
+  ASSERT_EQ(e.Serveur.ClientCount(), 1u);
+  FixerHorloge(debut + 15.0 / 86400.0);
+  e.Serveur.VerifierDelais();
+  EXPECT_EQ(e.Serveur.ClientCount(), 1u);
+  FixerHorloge(debut + 601.0 / 86400.0);
+  // No call here: the server's timer sweeps.
+  EXPECT_TRUE(TraiterMessagesJusqua([&] { return e.Serveur.ClientCount() == 0; }, std::chrono::seconds(5)));
 }
 
 }  // namespace MkHttpServerTest

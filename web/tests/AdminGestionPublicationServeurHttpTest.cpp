@@ -347,6 +347,55 @@ TEST_F(Publication, TailleMaxJournalJour) {
   EXPECT_EQ(Dossier.Lire(kFichier).find("TAILLEMAXJOURNALJOUR"), std::string::npos);
 }
 
+// Behind a proxy the blacklist trusts (a source of "AdresseXForwardedFor.txt"),
+// each forwarded client holds its own share of the space server's
+// connections; from any other address the header is the client's own
+// writing, and the cap holds whatever it says.
+TEST_F(Publication, PlafondDerriereUnProxyDeConfiance) {
+  Dossier.Ecrire("programme/AdresseXForwardedFor.txt", "127.0.0.2\r\n");
+  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>0</PORT><ADRESSE>127.0.0.1</ADRESSE><OPTIONS>"
+               "<CONNEXIONSMAXPARADRESSE>2</CONNEXIONSMAXPARADRESSE></OPTIONS></PARAMETRESPUBLICATION>");
+  TVlmHttpBlackListServeurHttp blacklist([] { return std::vector<Chaine>(); },
+                                         [] { return std::vector<Chaine>(); });
+  ServicesEchangeWeb().BlackList = &blacklist;
+  IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+  TServeurEssai serveur = Serveur();
+  p->SetServeurHttp(serveur.get());
+  p->Publier();
+  ASSERT_TRUE(serveur->Actif);
+  // A post whose body is still to come holds its connection.
+  auto poster = [&](const char* ASource, const std::string& AClient) {
+    auto client = std::make_unique<TClientHttpEssai>(serveur->PortEcoute(), ASource);
+    client->Envoyer("POST /appelfonction HTTP/1.1\r\nHost: x\r\n" +
+                    (AClient.empty() ? std::string() : "X-Forwarded-For: " + AClient + "\r\n") +
+                    "Content-Length: 100\r\n\r\n");
+    return client;
+  };
+  const auto refuse = [](TClientHttpEssai& AClient) {
+    return AClient.Reponse().rfind("HTTP/1.1 503 Service Unavailable\r\n", 0) == 0 && AClient.AttendreFermeture();
+  };
+  std::vector<std::unique_ptr<TClientHttpEssai>> tenus;
+  for (const char* client : {"192.0.2.1", "192.0.2.1", "192.0.2.2", "192.0.2.2"}) {
+    tenus.push_back(poster("127.0.0.2", client));
+    EXPECT_TRUE(tenus.back()->Silencieux()) << client;
+  }
+  std::unique_ptr<TClientHttpEssai> troisieme = poster("127.0.0.2", "192.0.2.1");
+  EXPECT_TRUE(refuse(*troisieme));
+  EXPECT_EQ(serveur->ConnexionsDuClient(u"[127.0.0.2] 192.0.2.1"), 2);
+  EXPECT_EQ(serveur->ConnexionsDuClient(u"[127.0.0.2] 192.0.2.2"), 2);
+  // From an address that is no trusted proxy, a forged header changes
+  // nothing.
+  for (int i = 0; i < 2; ++i) {
+    tenus.push_back(poster("127.0.0.3", "192.0.2." + std::to_string(10 + i)));
+    EXPECT_TRUE(tenus.back()->Silencieux()) << i;
+  }
+  std::unique_ptr<TClientHttpEssai> forge = poster("127.0.0.3", "192.0.2.20");
+  EXPECT_TRUE(refuse(*forge));
+  EXPECT_EQ(serveur->ConnexionsDuClient(u"127.0.0.3"), 2);
+  tenus.clear();
+  serveur->Arreter();
+}
+
 TEST_F(Publication, AdressesPrivilegiees) {
   IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
   // The program's blacklist reads the privileged addresses again at each
@@ -591,6 +640,8 @@ TEST_F(Publication, ServiceWebENT) {
   ent->SetActivationSansCAS(true);
   ent->SetPortPriveWebService(u"0");
   ent->SetIPsAutoriseesSansCAS(u"127.0.0.2;127.0.0.1");
+  EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><OPTIONS><CONNEXIONSMAXPARADRESSE>2</CONNEXIONSMAXPARADRESSE>"
+               "<DEBITMINIMUM>100</DEBITMINIMUM></OPTIONS></PARAMETRESPUBLICATION>");
   IPtr<TGestionnaireServeurHttp> gestionnaire(new TGestionnaireServeurHttp());
   TVlmWebService& service = *gestionnaire->ServiceWeb();
   EXPECT_FALSE(service.EnEcoute());
@@ -606,6 +657,16 @@ TEST_F(Publication, ServiceWebENT) {
   EXPECT_EQ(service.GetAdresseIpEntrante(), u"127.0.0.2;127.0.0.1");
   EXPECT_NE(LignesJournal().find("  Démarrage du ServiceWeb pour L'ENT sur le port 0\r\n"), std::string::npos)
       << LignesJournal();
+  // The partners' server holds the spaces' limits.
+  EXPECT_EQ(service.ServeurHttp().Limites.NombreMaxConnexionsParAdresse, 2);
+  EXPECT_EQ(service.ServeurHttp().Limites.DebitMinimum, 100);
+  {
+    TClientHttpEssai premier(service.ServeurHttp().PortEcoute());
+    TClientHttpEssai second(service.ServeurHttp().PortEcoute());
+    EXPECT_TRUE(second.Silencieux());
+    TClientHttpEssai refuse(service.ServeurHttp().PortEcoute());
+    EXPECT_EQ(refuse.Reponse().rfind("HTTP/1.0 503 Service Unavailable\r\n", 0), 0u);
+  }
   {
     TClientHttpEssai client(service.ServeurHttp().PortEcoute());
     ASSERT_TRUE(client.Connecte);

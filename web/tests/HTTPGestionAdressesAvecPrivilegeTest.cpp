@@ -126,4 +126,12 @@ TEST_F(ListesAdresses, SourcesXForwardedForParChaineEntiere) {
         << VersUtf8(c.Pair) << " / " << VersUtf8(c.XForwardedFor);
 }
 
+// The HTTP engine trusts every address of every listed chain; what is no
+// address is left out.
+TEST_F(ListesAdresses, SourcesXForwardedForEnProxysDeConfiance) {
+  Ecrire("AdresseXForwardedFor.txt", "10.0.0.1\r\n 10.0.0.5, 10.0.0.1\r\n\r\nproxy.ecole\r\n10.0.0.6,x\r\n");
+  THTTPAdressesXForwardedFor sources(u"AdresseXForwardedFor.txt");
+  EXPECT_EQ(sources.ProxysDeConfiance(), u"10.0.0.1;10.0.0.5;10.0.0.1;10.0.0.6");
+}
+
 }  // namespace HTTPGestionAdressesAvecPrivilegeTest

@@ -243,6 +243,24 @@ TEST(VlmWebService, SansLongueur) {
   EXPECT_NE(e.Journal().find(Ligne("POST", "400", " Il manque la zone Content-Length")), std::string::npos);
 }
 
+// A conditional request is answered only where the request itself would
+// be: from an address that is not listed, 403 rather than 304. A head that
+// another reader would frame differently is refused and journaled.
+TEST(VlmWebService, ConditionnelEtCadrage) {
+  Essai e;
+  const std::string conditionnelle =
+      "GET /script.js HTTP/1.1\r\nIf-Modified-Since: Fri, 01 Jan 2021 00:00:00 GMT\r\nConnection: close\r\n\r\n";
+  TClientHttpEssai refuse(e.Port(), "127.0.0.2");
+  refuse.Envoyer(conditionnelle);
+  EXPECT_EQ(refuse.Reponse().substr(0, 24), "HTTP/1.0 403 Forbidden\r\n");
+  EXPECT_EQ(e.Echanger(conditionnelle).Statut, 404);
+  const ReponseBruteEssai r =
+      e.Echanger("POST /IJvSvcWPage HTTP/1.1\r\nContent-Length : 8\r\nSOAPAction: a\r\n\r\n<appel/>");
+  EXPECT_EQ(r.LigneStatut, "HTTP/1.1 400 Bad Request");
+  EXPECT_NE(e.Journal().find("\"127.0.0.1\", \"POST\", \"\\\\IJvSvcWPage\", \"400\""), std::string::npos) << e.Journal();
+  EXPECT_TRUE(e.Invocateur->Appels.empty());
+}
+
 TEST(VlmWebService, ChallengeDigest) {
   Essai e;
   const ReponseBruteEssai r = e.Poster("SOAPAction: a\r\n");
