@@ -130,6 +130,8 @@ with Serveur(BINAIRE, "--journaux", dossier, "--proxys", "127.0.0.1", echecs=ech
         from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.support import expected_conditions
+    from selenium.webdriver.support.ui import WebDriverWait
 
     options = webdriver.ChromeOptions()
     for option in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"):
@@ -144,7 +146,11 @@ with Serveur(BINAIRE, "--journaux", dossier, "--proxys", "127.0.0.1", echecs=ech
             echecs.verifier(ligne and ("Le journal est %s." % etat) in ligne[0], "Saisie %s : %r" % (etat, ligne))
             bouton = navigateur.find_element(By.XPATH, "//form[input[@name='n' and @value='Saisie']]//button")
             bouton.click()
-            navigateur.find_element(By.XPATH, "//b[text()='Journaux disponibles : ']")
+            # The answer replaces the page: wait for the old one to go, then
+            # for the new one's list (a look in between finds neither).
+            WebDriverWait(navigateur, 10).until(expected_conditions.staleness_of(bouton))
+            WebDriverWait(navigateur, 10).until(
+                lambda n: n.find_elements(By.XPATH, "//b[text()='Journaux disponibles : ']"))
         ligne = [l for l in navigateur.find_element(By.TAG_NAME, "body").text.split("\n") if l.startswith("- Saisie")]
         echecs.verifier(ligne and "Le journal est désactivé." in ligne[0], "Saisie rebasculé : %r" % ligne)
 
