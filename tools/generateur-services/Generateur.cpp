@@ -75,15 +75,22 @@ const TTypeConnu cTypesConnus[] = {
     {"TFluxSerialisable", "TFluxSerialisable*", "&TypeInfo_TFluxSerialisable", true},
 };
 
+// A type named with its unit ("Type_Arrondi.TypeArrondi", as Pascal names a
+// type that another unit's type of the same name would hide) is the type of
+// that C++ namespace, its type information beside it.
 std::string Cpp(const std::string& AType) {
   for (const TTypeConnu& t : cTypesConnus)
     if (AType == t.Nom) return t.Cpp;
+  const size_t point = AType.find('.');
+  if (point != std::string::npos) return AType.substr(0, point) + "::" + AType.substr(point + 1);
   return AType;
 }
 
 std::string TypeInfo(const std::string& AType) {
   for (const TTypeConnu& t : cTypesConnus)
     if (AType == t.Nom) return t.TypeInfo;
+  const size_t point = AType.find('.');
+  if (point != std::string::npos) return "&" + AType.substr(0, point) + "::TypeInfo_" + AType.substr(point + 1);
   return "&TypeInfo_" + AType;
 }
 
@@ -126,6 +133,13 @@ bool Identifiant(const std::string& ATexte) {
   if (ATexte.empty() || !(std::isalpha(static_cast<unsigned char>(ATexte[0])) || ATexte[0] == '_')) return false;
   return std::all_of(ATexte.begin(), ATexte.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// A type's name, alone or after its unit's ("Unite.Type").
+bool NomDeType(const std::string& ATexte) {
+  const size_t point = ATexte.find('.');
+  if (point == std::string::npos) return Identifiant(ATexte);
+  return Identifiant(ATexte.substr(0, point)) && Identifiant(ATexte.substr(point + 1));
 }
 
 bool GuidValide(const std::string& AGuid) {
@@ -305,7 +319,7 @@ class TLecteur {
       type = Rogner(type.substr(9));
       if (drapeau != "const") Erreur("un tableau ouvert se passe const");
     }
-    if (!Identifiant(type)) Erreur("type incorrect : " + type);
+    if (!NomDeType(type)) Erreur("type incorrect : " + type);
     for (const std::string& nom : Decouper(noms, ',')) {
       if (!Identifiant(nom)) Erreur("nom de paramètre incorrect : " + nom);
       for (const TParametre& autre : AMethode.Parametres)

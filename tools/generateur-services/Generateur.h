@@ -25,7 +25,8 @@
 // - parameters: [const|var|out] names: type; types: Cardinal, Integer,
 //   Byte, Word, Boolean, Single, string, TDateTime, TGUID, IResultat, "array of T"
 //   (open arrays) or the name of a type whose TypeInfo_<name> a "uses"
-//   header declares;
+//   header declares, or "Unit.Type" for the type Type (and its TypeInfo_Type)
+//   of the C++ namespace Unit;
 // - "overload" after a method's result or options: one of several methods
 //   of one name (C++ overloads), each declared so; a remote call reaches the
 //   n-th method of that name in the peer's table, so the declaration keeps
