@@ -1,5 +1,6 @@
 #pragma once
-// The options of the deletion of courses through the course service.
+// The options of the deletion of courses and of the change of their
+// resources through the course service.
 #include <cstdint>
 
 #include "platform/Ensemble.h"
@@ -14,3 +15,22 @@ MK_TYPEINFO_ENUMERATION(TypeOptionSuppressionCours, u"cAutoriserSuppressionVerro
                         u"cSupprimerAussiSurDomaineCloture", u"cRaiseSiErreur");
 using TypeOptionsSuppressionCours = TEnsemble<TypeOptionSuppressionCours, 0, 2>;
 MK_TYPEINFO_ENSEMBLE(TypeOptionsSuppressionCours, &TypeInfo_TypeOptionSuppressionCours);
+
+enum TypeOptionModifRessource : uint8_t {
+  cSansAjouterAuPere,
+  cPartieFilsAjouteClassePere,
+  cSupprimerDePereSiInutilisee,
+  cSansGererComposantes,
+  cAussiDomaineCloture,
+  cCumulerDomainesConjoints,
+  cInterdireDomainesConjoints,
+  cModificationCollective,
+  cAutoriserAjoutFeriePur,
+  cSansSupprimerSubstitut
+};
+MK_TYPEINFO_ENUMERATION(TypeOptionModifRessource, u"cSansAjouterAuPere", u"cPartieFilsAjouteClassePere",
+                        u"cSupprimerDePereSiInutilisee", u"cSansGererComposantes", u"cAussiDomaineCloture",
+                        u"cCumulerDomainesConjoints", u"cInterdireDomainesConjoints", u"cModificationCollective",
+                        u"cAutoriserAjoutFeriePur", u"cSansSupprimerSubstitut");
+using TypeOptionsModifRessource = TEnsemble<TypeOptionModifRessource, 0, 9>;
+MK_TYPEINFO_ENSEMBLE(TypeOptionsModifRessource, &TypeInfo_TypeOptionModifRessource);

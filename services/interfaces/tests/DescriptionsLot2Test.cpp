@@ -73,10 +73,10 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceRelationCoursEtiquette", DescriptionServiceRelationCoursEtiquette,
        "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", 1},
       {"IServiceRelationDevoirService", DescriptionServiceRelationDevoirService,
-       "{2940CD4B-9DC1-45DF-B37B-25447570EB90}", 3},
+       "{2940CD4B-9DC1-45DF-B37B-25447570EB90}", 5},
       {"IServiceRelationRencontreMatiere", DescriptionServiceRelationRencontreMatiere,
-       "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}", 1},
-      {"IServiceResponsable", DescriptionServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}", 7},
+       "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}", 2},
+      {"IServiceResponsable", DescriptionServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}", 10},
       {"IServiceSite", DescriptionServiceSite, "{2EFC789A-666C-4D48-8B2D-37558576B415}", 1},
       {"IServiceVille", DescriptionServiceVille, "{EBB30121-CDF0-490C-B863-C402429402F1}", 2},
   };
@@ -256,9 +256,9 @@ TEST(DescriptionsLot2, DrapeauxEtTraductions) {
        {{u"ANumeroResponsable", N, TXiResponsable::StaticClass()},
         {u"AResponsable", A, TXiResponsable::StaticClass()},
         {u"ACoordonnees", A, TXiCoordonnees::StaticClass()}}},
-      {DescriptionServiceResponsable, u"ModifierLoginCAS", 2, "ANumeroResponsable:- ALoginCAS:const -> IResultat",
+      {DescriptionServiceResponsable, u"ModifierLoginCAS", 3, "ANumeroResponsable:- ALoginCAS:const -> IResultat",
        {{u"ANumeroResponsable", N, TXiResponsable::StaticClass()}}},
-      {DescriptionServiceResponsable, u"SupprimerTableau", 6, "ATableauResponsables:const[] AOption:- -> IResultat",
+      {DescriptionServiceResponsable, u"SupprimerTableau", 9, "ATableauResponsables:const[] AOption:- -> IResultat",
        {{u"ATableauResponsables.Elements", N, TXiResponsable::StaticClass()}}},
       {DescriptionServiceSite, u"CreerSurModele", 0, "ASite:var ANumeroCree:out",
        {{u"ASite", A, TXiSite::StaticClass()}, {u"ANumeroCree", N, TXiSite::StaticClass()}}},
@@ -385,7 +385,7 @@ TEST(DescriptionsLot2, ResponsableParLeStubEtLeDispatcher) {
   service->SupprimerTableau({}, OOT_AnnulerSiErreur);
   EXPECT_EQ(implementation.Journal, "SupprimerTableau option 0");
 
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 4, 6, 6}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 7, 9, 9}));
   // A method the implementation does not give raises the abstract-operation
   // error through the dispatcher.
   EXPECT_THROW(service->Supprimer(5), Exception);
@@ -446,10 +446,10 @@ TEST(DescriptionsLot2, SlotInconnuRefuse) {
   uint32_t numero = 1;
   void* arguments[] = {&numero};
   try {
-    DescriptionServiceResponsable.Dispatcher(implementation.CommeInterface(), 7, arguments);
-    ADD_FAILURE() << "slot 7 accepted";
+    DescriptionServiceResponsable.Dispatcher(implementation.CommeInterface(), 10, arguments);
+    ADD_FAILURE() << "slot 10 accepted";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"L'indice de méthode 10 est invalide");
+    EXPECT_EQ(e.Message(), u"L'indice de méthode 13 est invalide");
   }
   EXPECT_TRUE(implementation.Journal.empty());
 }

@@ -93,7 +93,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceBulletin", DescriptionServiceBulletin, "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}", 2},
       {"IServiceCivilite", DescriptionServiceCivilite, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}", 3},
       {"IServiceConvocationConseil", DescriptionServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}",
-       1},
+       2},
       {"IServiceDevoir", DescriptionServiceDevoir, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}", 4},
       {"IServiceGrade", DescriptionServiceGrade, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}", 1},
       {"IServiceInternetCategorie", DescriptionServiceInternetCategorie, "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}", 2},
@@ -101,15 +101,15 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceModalite", DescriptionServiceModalite, "{30A8D099-E920-47BA-9367-99E1294D2BFB}", 1},
       {"IServiceNaturePunition", DescriptionServiceNaturePunition, "{F54FBCD5-4190-412E-B48F-164240EB6B3A}", 1},
       {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 2},
-      {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 1},
-      {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 9},
-      {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 6},
+      {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 4},
+      {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 23},
+      {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 10},
       {"IServiceRelationAssouplissementMatiereRessource", DescriptionServiceRelationAssouplissementMatiereRessource,
-       "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}", 1},
+       "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}", 2},
       {"IServiceRelationEleveResponsable", DescriptionServiceRelationEleveResponsable,
-       "{818193B3-50F0-4141-971D-FFF3E24E146F}", 2},
+       "{818193B3-50F0-4141-971D-FFF3E24E146F}", 4},
       {"IServiceRelationMetaMatiereEleve", DescriptionServiceRelationMetaMatiereEleve,
-       "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}", 1},
+       "{1F9C0BFB-AB67-4F5D-A6FB-7E28DD2C3202}", 3},
       {"IServiceRelationPalierPilierDeCompetence", DescriptionServiceRelationPalierPilierDeCompetence,
        "{0C6213B5-F409-4545-80C2-59ED0A634555}", 4},
       {"IServiceSMSType", DescriptionServiceSMSType, "{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}", 1},
@@ -242,28 +242,28 @@ TEST(DescriptionsLot3, MethodesDecrites) {
        "AActualiserDateAuthentifiant: Boolean) | ANumeroProfesseur: numero TXiProfesseur"
        " | AProfesseur: article TXiProfesseur | ACoordonnees: article TXiCoordonnees"
        " | AAuthentifiant: article TXiAuthentifiant"},
-      {DescriptionServiceProfesseur, 5,
+      {DescriptionServiceProfesseur, 12,
        "ModifierMotDePasseInternet(ANumeroProfesseur: Cardinal; const AMotDePasseInternet: string; "
        "AMasquerLeMot: Boolean) | ANumeroProfesseur: numero TXiProfesseur"},
       {DescriptionServicePunition, 0,
        "CreerSurModele(var APunition: TypePunition; AAffecterDureeSelonCours: Boolean; ANumeroProfesseur: Cardinal; "
        "out ANumeroCree: Cardinal) | APunition: article TXiPunition | ANumeroProfesseur: numero TXiProfesseur"
        " | ANumeroCree: numero TXiPunition"},
-      {DescriptionServicePunition, 4,
+      {DescriptionServicePunition, 6,
        "DepersonnaliserTableau(const ATableauPunitions: array of Cardinal; AOption: TypeOptionOperationTableau)"
        " | ATableauPunitions.Elements: numero TXiPunition"},
-      {DescriptionServicePunition, 5, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat"},
+      {DescriptionServicePunition, 9, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat"},
       {DescriptionServiceRelationAssouplissementMatiereRessource, 0,
        "CreerSurModele(var ARelationAssouplissementMatiereRessource: TypeRelationAssouplissementMatiereRessource; "
        "out ANumeroCree: Cardinal) | ARelationAssouplissementMatiereRessource: article "
        "TXiRelationAssouplissementMatiereRessource | ANumeroCree: numero TXiRelationAssouplissementMatiereRessource"},
-      {DescriptionServiceRelationEleveResponsable, 1,
+      {DescriptionServiceRelationEleveResponsable, 3,
        "CreerAvecInfosComplet(ANumeroEleve: Cardinal; ANumeroResponsable: Cardinal; ANumeroLienParente: Cardinal; "
        "ADestinataireBulletin: Boolean; ADestinataireInfosEleve: Boolean; ADestinataireInfosProfesseur: Boolean; "
        "ADestinataireInfosRencontre: Boolean; AResponsableLegal: Cardinal; out ANumeroCree: Cardinal)"
        " | ANumeroEleve: numero TXiEleve | ANumeroResponsable: numero TXiResponsable"
        " | ANumeroLienParente: numero TXiLienParente | ANumeroCree: numero TXiRelationEleveResponsable"},
-      {DescriptionServiceRelationMetaMatiereEleve, 0,
+      {DescriptionServiceRelationMetaMatiereEleve, 1,
        "CreerTableauPourTableauEleve(const ATableauEleves: array of Cardinal; ANumeroMetaMatiere: Cardinal; "
        "ANumeroMatiere: Cardinal; AOption: TypeOptionOperationTableau): IResultat"
        " | ATableauEleves.Elements: numero TXiEleve | ANumeroMetaMatiere: numero TXiMetaMatiere"
@@ -499,12 +499,12 @@ TEST(DescriptionsLot3, RangHorsDeLInterface) {
   TConvocationsLot3 implementation;
   Chaine message;
   try {
-    DescriptionServiceConvocationConseil.Dispatcher(static_cast<IServiceConvocationConseil*>(&implementation), 1,
+    DescriptionServiceConvocationConseil.Dispatcher(static_cast<IServiceConvocationConseil*>(&implementation), 2,
                                                     nullptr);
   } catch (const Exception& e) {
     message = e.Message();
   }
-  EXPECT_EQ(message, u"L'indice de méthode 4 est invalide");
+  EXPECT_EQ(message, u"L'indice de méthode 5 est invalide");
 }
 
 }  // namespace DescriptionsLot3Test

@@ -118,7 +118,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
        NombreOperations<IServiceCoordonnees>()},
       {"IServiceFonctionProf", DescriptionServiceFonctionProf, "{03824899-2966-4E65-B15C-9917DF15E18D}", 1,
        NombreOperations<IServiceFonctionProf>()},
-      {"IServiceInfosBrevetEleve", DescriptionServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}", 2,
+      {"IServiceInfosBrevetEleve", DescriptionServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}", 4,
        NombreOperations<IServiceInfosBrevetEleve>()},
       {"IServiceLibelleCours", DescriptionServiceLibelleCours, "{03941B19-F3F2-405B-B1E1-35AF189E5C7F}", 4, 0},
       {"IServiceMention", DescriptionServiceMention, "{D8C06B3A-4F51-4669-8614-89CFD8649A1D}", 1,
@@ -129,22 +129,22 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
        NombreOperations<IServiceNature>()},
       {"IServiceParametresConfiguration", DescriptionServiceParametresConfiguration,
        "{6863822B-4D95-4C01-A239-280E8EFEE3B2}", 1, 0},
-      {"IServicePersonnel", DescriptionServicePersonnel, "{E6592149-5F80-40D7-B140-92A19E16BE52}", 9,
+      {"IServicePersonnel", DescriptionServicePersonnel, "{E6592149-5F80-40D7-B140-92A19E16BE52}", 12,
        NombreOperations<IServicePersonnel>()},
       {"IServicePilierDeCompetence", DescriptionServicePilierDeCompetence, "{AF1647B0-ED33-4C27-831E-273204389F3B}", 6,
        NombreOperations<IServicePilierDeCompetence>()},
-      {"IServiceProgression", DescriptionServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}", 1,
+      {"IServiceProgression", DescriptionServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}", 2,
        NombreOperations<IServiceProgression>()},
       {"IServiceRelationEleveCompetence", DescriptionServiceRelationEleveCompetence,
        "{F6490704-911A-4759-8785-02A41875EBB1}", 2, NombreOperations<IServiceRelationEleveCompetence>()},
       {"IServiceRelationElevePilierDeCompetence", DescriptionServiceRelationElevePilierDeCompetence,
-       "{1851F5E9-3102-4322-BED1-89C3B71EFADB}", 4, NombreOperations<IServiceRelationElevePilierDeCompetence>()},
+       "{1851F5E9-3102-4322-BED1-89C3B71EFADB}", 5, NombreOperations<IServiceRelationElevePilierDeCompetence>()},
       {"IServiceRelationMatiereMatiereGEP", DescriptionServiceRelationMatiereMatiereGEP,
-       "{EFF20587-CA7D-4FDF-B798-12C364C6F972}", 1, 0},
+       "{EFF20587-CA7D-4FDF-B798-12C364C6F972}", 3, 0},
       {"IServiceRelationRessourceEleveTrv", DescriptionServiceRelationRessourceEleveTrv,
-       "{D1D965D1-E7B9-4405-84F3-6D26F98D85A3}", 1, NombreOperations<IServiceRelationRessourceEleveTrv>()},
+       "{D1D965D1-E7B9-4405-84F3-6D26F98D85A3}", 2, NombreOperations<IServiceRelationRessourceEleveTrv>()},
       {"IServiceRelationRessourceEleve", DescriptionServiceRelationRessourceEleve,
-       "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}", 3, NombreOperations<IServiceRelationRessourceEleve>()},
+       "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}", 6, NombreOperations<IServiceRelationRessourceEleve>()},
       {"IServiceReportPunition", DescriptionServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}", 1,
        NombreOperations<IServiceReportPunition>()},
       {"IServiceStatut", DescriptionServiceStatut, "{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}", 1,
@@ -350,7 +350,7 @@ TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
     EXPECT_EQ(implementation.Recu, "1 Durand Anne 3 4 5 6 7 8 1010");
 
     appel.Examiner = [](int32_t ASlot, void* const* AArguments) {
-      if (ASlot != 8) return;
+      if (ASlot != 11) return;
       const auto& ouvert = ArgumentService<TypeTableauOuvert>(AArguments, 1);
       EXPECT_EQ(ouvert.TailleMoinsUn, 2);
       EXPECT_EQ(ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
@@ -371,13 +371,13 @@ TEST(DescriptionsLot4, PersonnelParLeStubEtLeDispatcher) {
     // A method the implementation does not give raises the abstract error.
     EXPECT_ANY_THROW(service->ModifierLoginCAS(12, u"x"));
   }
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{1, 8, 4, 7}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{1, 11, 5, 9}));
   // A slot outside the declaration names the wire position in its error.
   try {
-    DescriptionServicePersonnel.Dispatcher(implementation.CommeInterface(), 9, nullptr);
+    DescriptionServicePersonnel.Dispatcher(implementation.CommeInterface(), 12, nullptr);
     ADD_FAILURE() << "no error";
   } catch (const Exception& e) {
-    EXPECT_EQ(VersUtf8(e.Message()), "L'indice de méthode 12 est invalide");
+    EXPECT_EQ(VersUtf8(e.Message()), "L'indice de méthode 15 est invalide");
   }
 }
 

@@ -64,24 +64,24 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceFonctionPersonnel", DescriptionServiceFonctionPersonnel, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}", 2},
       {"IServiceInspecteurPedagogique", DescriptionServiceInspecteurPedagogique,
        "{73D19CB4-A67B-4991-850F-D4416ACB46E9}", 4},
-      {"IServiceLettreEnvoyee", DescriptionServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}", 2},
+      {"IServiceLettreEnvoyee", DescriptionServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}", 4},
       {"IServiceMatiereGEP", DescriptionServiceMatiereGEP, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}", 1},
       {"IServiceMotifRetard", DescriptionServiceMotifRetard, "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}", 1},
       {"IServiceParametresCalculateur", DescriptionServiceParametresCalculateur,
        "{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}", 1},
-      {"IServicePeriodeNotation", DescriptionServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}", 2},
+      {"IServicePeriodeNotation", DescriptionServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}", 4},
       {"IServiceProfesseurHistorique", DescriptionServiceProfesseurHistorique,
        "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}", 1},
       {"IServiceRegimeSortie", DescriptionServiceRegimeSortie, "{7188A1D3-7DEA-4CB3-85D7-B1048839DEE1}", 5},
       {"IServiceRelationEleveSousItem", DescriptionServiceRelationEleveSousItem,
-       "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}", 1},
+       "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}", 2},
       {"IServiceRelationPeriodeNotationClasse", DescriptionServiceRelationPeriodeNotationClasse,
-       "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}", 7},
+       "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}", 9},
       {"IServiceRelationPeriodeNotationService", DescriptionServiceRelationPeriodeNotationService,
-       "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}", 5},
+       "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}", 6},
       {"IServiceRelationStageMaitreDeStage", DescriptionServiceRelationStageMaitreDeStage,
-       "{247A61B5-D8A9-457A-9987-D7EDF60144E8}", 1},
-      {"IServiceService", DescriptionServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}", 7},
+       "{247A61B5-D8A9-457A-9987-D7EDF60144E8}", 2},
+      {"IServiceService", DescriptionServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}", 9},
       {"IServiceSymptomeMedical", DescriptionServiceSymptomeMedical, "{6E72DC35-A7FD-40B7-BFE2-AE23A242A4DD}", 2},
       {"IServiceRelationCoursRessource", DescriptionServiceRelationCoursRessource,
        "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}", 2},
@@ -320,11 +320,11 @@ TEST(DescriptionsLot5, LettreEnvoyeeParLeStubEtLeDispatcher) {
   ASSERT_NE(resultat, nullptr);
   EXPECT_EQ(resultat->GetMessage(), u"refusée");
   EXPECT_EQ(implementation.Journal.substr(0, 6), "|-1|5|");
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{2, 2}));
   // A method the implementation does not give raises the abstract-operation
   // error through the dispatcher.
   EXPECT_THROW(service->SupprimerToutes(OOT_ContinuerSiErreur), Exception);
-  EXPECT_EQ(appel.Slots.back(), 0);
+  EXPECT_EQ(appel.Slots.back(), 1);
   service.reset();
 }
 
@@ -380,7 +380,7 @@ TEST(DescriptionsLot5, ServiceParLeStubEtLeDispatcher) {
   // The implementation's exception reaches the caller.
   EXPECT_THROW(service->Supprimer(0), Exception);
   EXPECT_THROW(service->ModifierVolumeHoraire(1, 2), Exception);
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 1, 6, 6, 5}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 1, 7, 7, 5}));
   service.reset();
 }
 

@@ -130,10 +130,10 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
       {"IServiceRegimeEleve", DescriptionServiceRegimeEleve, "{6AF5678A-7F36-4C51-87B4-741374FD93A6}", 8, 8,
        GetterLot6<IServiceRegimeEleve, ServiceRegimeEleve>()},
       {"IServiceRelationClassePilierDeCompetence", DescriptionServiceRelationClassePilierDeCompetence,
-       "{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}", 1, 3,
+       "{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}", 2, 3,
        GetterLot6<IServiceRelationClassePilierDeCompetence, ServiceRelationClassePilierDeCompetence>()},
       {"IServiceRelationPersonnelRessource", DescriptionServiceRelationPersonnelRessource,
-       "{F1919D81-985C-439A-A33A-72255477B5F0}", 1, 4,
+       "{F1919D81-985C-439A-A33A-72255477B5F0}", 3, 4,
        GetterLot6<IServiceRelationPersonnelRessource, ServiceRelationPersonnelRessource>()},
       {"IServiceRelationStageProfesseur", DescriptionServiceRelationStageProfesseur,
        "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}", 2, 5,
@@ -345,7 +345,7 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
        "ANumeroCree: Cardinal)",
        "ANumeroClasse: numero TXiClasse; ANumeroPilierDeCompetence: numero TXiPilierDeCompetence; ANumeroPalier: "
        "numero TXiPalier; ANumeroCree: numero TXiRelationClassePilierDeCompetence"},
-      {DescriptionServiceRelationPersonnelRessource, 0,
+      {DescriptionServiceRelationPersonnelRessource, 1,
        "AffecterLesResourcesAuPersonnel(const ATableauRessources: array of Cardinal; AGenreRessource: "
        "TypeGenreRessource; ANumeroPersonnel: Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        "ATableauRessources.Elements: numero-genre AGenreRessource [TXiProfesseur, TXiGroupe, TXiClasse, "
@@ -505,7 +505,7 @@ TEST(DescriptionsLot6, TableauOuvertParLeStub) {
                                                         OOT_AnnulerSiErreur));
   EXPECT_TRUE(implementation->Ressources.empty());
   EXPECT_EQ(implementation->Genre, TypeGenreRessource::Salle);
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 0}));
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{1, 1}));
 }
 
 class TProgrammationPunitionLot6 : public TObjetInterfacable, public IServiceProgrammationPunition {

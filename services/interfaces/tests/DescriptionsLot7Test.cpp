@@ -9,7 +9,6 @@
 // a number-and-genre, results).
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -36,6 +35,7 @@
 #include "services/interfaces/ServiceTrv_SuiviStage.h"
 #include "services/interfaces/ServiceVlm_Cours.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/RenduDescriptionEssai.h"
 
 namespace DescriptionsLot7Test {
 
@@ -54,31 +54,24 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceAppreciationGenerique", DescriptionServiceAppreciationGenerique,
        "{946760E8-52DB-4734-98C3-6E409B960DB0}", 5},
       {"IServiceCoefficientGeneral", DescriptionServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}", 4},
-      {"IServiceCours", DescriptionServiceCours, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}", 2},
+      {"IServiceCours", DescriptionServiceCours, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}", 5},
       {"IServiceCoursVlm", DescriptionServiceCoursVlm, "{3FC2FF42-FCCA-4FBB-B425-8D3DAC7973EC}", 4},
       {"IServiceDossier", DescriptionServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}", 5},
       {"IServiceFamilleGenerique", DescriptionServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}", 4},
       {"IServiceJeuCoefficient", DescriptionServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}", 3},
       {"IServiceParametresGrille", DescriptionServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}", 0},
       {"IServiceParametresLibelle", DescriptionServiceParametresLibelle, "{6C6C1451-0190-4D22-87E0-EC9F467B4E52}", 9},
-      {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 1},
+      {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 3},
       {"IServiceRelationMatiereEleve", DescriptionServiceRelationMatiereEleve, "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}",
-       1},
+       4},
       {"IServiceRelationProfMetaMatiere", DescriptionServiceRelationProfMetaMatiere,
        "{854A3583-72A5-4450-9B35-7572B7058703}", 3},
-      {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 7},
+      {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 8},
       {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
-      {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 2},
+      {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 3},
       {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 0},
   };
-  for (const TCasInterfaceLot7& c : cas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr);
-    EXPECT_NE(c.Description.CreerStub, nullptr);
-  }
+  for (const TCasInterfaceLot7& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   // The full lists of operations keep the repeats of the overloads.
   EXPECT_EQ(std::size(IServiceCours::cOperations), 70u);
   EXPECT_EQ(VersUtf8(IServiceCours::cOperations[2]), "Supprimer");
@@ -88,43 +81,6 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
   EXPECT_EQ(std::size(IServiceSanction::cOperations), 24u);
   EXPECT_EQ(std::size(IServiceSuiviStage::cOperations), 13u);
   EXPECT_EQ(std::size(IServiceParametresLibelle::cOperations), 9u);
-}
-
-// A method's description in the declarations' own form.
-std::string TexteMethodeLot7(const TDescriptionMethode& AMethode) {
-  std::string texte = VersUtf8(AMethode.Nom) + "(";
-  for (int32_t i = 0; i < AMethode.NombreParametres; ++i) {
-    const TDescriptionParametre& p = AMethode.Parametres[i];
-    if (i != 0) texte += "; ";
-    switch (p.Drapeau) {
-      case DrapeauParametre::Const: texte += "const "; break;
-      case DrapeauParametre::Var: texte += "var "; break;
-      case DrapeauParametre::Out: texte += "out "; break;
-      case DrapeauParametre::Aucun: break;
-    }
-    texte += VersUtf8(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + VersUtf8(p.Type->Nom);
-  }
-  texte += ")";
-  if (AMethode.Resultat != nullptr) texte += ": " + VersUtf8(AMethode.Resultat->Nom);
-  if (AMethode.Options != 0) texte += " options " + std::to_string(AMethode.Options);
-  return texte;
-}
-
-// Its translations, one line each: "path: genre [genre parameter] tables".
-std::vector<std::string> TraductionsLot7(const TDescriptionMethode& AMethode) {
-  std::vector<std::string> lignes;
-  for (int32_t i = 0; i < AMethode.NombreTraductions; ++i) {
-    const TDescriptionTraduction& t = AMethode.Traductions[i];
-    std::string ligne = VersUtf8(t.Chemin) + ": ";
-    ligne += t.Genre == GenreTraduction::Numero    ? "numero"
-             : t.Genre == GenreTraduction::Article ? "article"
-                                                   : "numero-genre";
-    if (t.ParametreGenre != nullptr) ligne += " " + VersUtf8(t.ParametreGenre);
-    for (int32_t k = 0; k < t.NombreTables; ++k)
-      ligne += (k == 0 ? " " : ", ") + (t.Tables[k] == nullptr ? std::string("nil") : VersUtf8(t.Tables[k]()->Nom));
-    lignes.push_back(ligne);
-  }
-  return lignes;
 }
 
 struct TCasMethodeLot7 {
@@ -165,7 +121,7 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        3,
        "ModifierDuree(ANumeroSanction: Cardinal; ADuree: Single; AGenreDuree: TypeGenreDureeSanction)",
        {"ANumeroSanction: numero TXiSanction"}},
-      {DescriptionServiceSanction, 6, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat", {}},
+      {DescriptionServiceSanction, 7, "SupprimerToutes(AOption: TypeOptionOperationTableau): IResultat", {}},
       {DescriptionServiceCoefficientGeneral,
        0,
        "Creer(ANumeroMatiere: Cardinal; ANumeroSimulation: Cardinal; ANumeroJeuCoefficient: Cardinal; "
@@ -202,11 +158,11 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        {"ANumeroProfesseur: numero TXiProfesseur", "ANumeroMetaMatiere: numero TXiMetaMatiere",
         "ANumeroNiveau: numero TXiNiveau", "ANumeroCree: numero TXiRelationProfMetaMatiere"}},
       {DescriptionServiceRelationMatiereEleve,
-       0,
+       1,
        "Supprimer(ANumeroRelationMatiereEleve: Cardinal)",
        {"ANumeroRelationMatiereEleve: numero TXiRelationMatiereEleve"}},
       {DescriptionServicePassageInfirmerie,
-       0,
+       1,
        "Supprimer(ANumeroPassageInfirmerie: Cardinal)",
        {"ANumeroPassageInfirmerie: numero TXiPassageInfirmerie"}},
       {DescriptionServiceAppreciationAnnuelle, 1,
@@ -241,38 +197,29 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
   for (const TCasMethodeLot7& c : cas) {
     ASSERT_LT(c.Rang, c.Description.NombreMethodes) << c.Texte;
     const TDescriptionMethode& methode = c.Description.Methodes[c.Rang];
-    EXPECT_EQ(TexteMethodeLot7(methode), c.Texte);
-    EXPECT_EQ(TraductionsLot7(methode), c.Traductions) << c.Texte;
+    EXPECT_EQ(TexteMethodeEssai(methode), c.Texte);
+    EXPECT_EQ(TraductionsEssai(methode), c.Traductions) << c.Texte;
   }
-}
-
-Chaine MessageGetterLot7(const std::function<void()>& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(aucune exception)";
 }
 
 TEST(DescriptionsLot7, GetterSansServiceRecense) {
   TListeProxiesServicesInvocables liste;
-  EXPECT_EQ(MessageGetterLot7([&] {
+  EXPECT_EQ(MessageExceptionEssai([&] {
               IPtr<IServiceCours> s;
               ServiceTrv_Cours::ServiceCours(&liste, s);
             }),
             u"Service non recensé {CAB25FC5-075B-4D99-B885-4C9F9277C09A}");
-  EXPECT_EQ(MessageGetterLot7([&] {
+  EXPECT_EQ(MessageExceptionEssai([&] {
               IPtr<IServiceCoursVlm> s;
               ServiceVlm_Cours::ServiceCoursVlm(&liste, s);
             }),
             u"Service non recensé {3FC2FF42-FCCA-4FBB-B425-8D3DAC7973EC}");
-  EXPECT_EQ(MessageGetterLot7([&] {
+  EXPECT_EQ(MessageExceptionEssai([&] {
               IPtr<IServiceRelationProfMetaMatiere> s;
               ServiceTrv_RelationProfMetaMatiere::ServiceRelationProfMetaMatiere(&liste, s);
             }),
             u"Service non recensé {854A3583-72A5-4450-9B35-7572B7058703}");
-  EXPECT_EQ(MessageGetterLot7([&] {
+  EXPECT_EQ(MessageExceptionEssai([&] {
               IPtr<IServiceParametresGrille> s;
               ServiceTrv_ParametresGrille::ServiceParametresGrille(nullptr, s);
             }),

@@ -1,0 +1,370 @@
+// The service interfaces that the deletions and changes of the school's
+// structure and people reach in the services of other tables (constraints,
+// availabilities, council courses, meetings, the links of classes, pupils,
+// teachers and the import mirror, ...): each one's GUID, declared methods
+// and full list of operations against the expectations written here by hand
+// from the services' declarations; the parameters and translations of the
+// telling methods (a number whose table its genre chooses, whole rows, a
+// service of this program only that translates nothing); the getters'
+// refusal of a list without the service; calls through the generated stubs
+// over a recording call object and back through the dispatchers.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "platform/Exceptions.h"
+#include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceCP_LiveEdu.h"
+#include "services/interfaces/ServiceTrv_ContrainteMatiereClasse.h"
+#include "services/interfaces/ServiceTrv_CoursConseilDeClasse.h"
+#include "services/interfaces/ServiceTrv_Disponibilite.h"
+#include "services/interfaces/ServiceTrv_DossierMedical.h"
+#include "services/interfaces/ServiceTrv_EvaluationHistorique.h"
+#include "services/interfaces/ServiceTrv_IndisponibiliteParticipantConseil.h"
+#include "services/interfaces/ServiceTrv_ModificationRessource.h"
+#include "services/interfaces/ServiceTrv_NoteDEleve.h"
+#include "services/interfaces/ServiceTrv_Partition.h"
+#include "services/interfaces/ServiceTrv_PrefsOptim.h"
+#include "services/interfaces/ServiceTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/interfaces/ServiceTrv_Publication.h"
+#include "services/interfaces/ServiceTrv_RelationClasseMEF.h"
+#include "services/interfaces/ServiceTrv_RelationClasseMatiere.h"
+#include "services/interfaces/ServiceTrv_RelationClassePrevMEF.h"
+#include "services/interfaces/ServiceTrv_RelationClasseSessionRencontre.h"
+#include "services/interfaces/ServiceTrv_RelationClasseSimulation.h"
+#include "services/interfaces/ServiceTrv_RelationDivisionMEFGEP.h"
+#include "services/interfaces/ServiceTrv_RelationEleveGEPResponsableGEP.h"
+#include "services/interfaces/ServiceTrv_RelationEleveJeuCoefficient.h"
+#include "services/interfaces/ServiceTrv_RelationEntrepriseMetier.h"
+#include "services/interfaces/ServiceTrv_RelationEvaluationEleve.h"
+#include "services/interfaces/ServiceTrv_RelationGroupeComposante.h"
+#include "services/interfaces/ServiceTrv_RelationGroupeDivisionGEP.h"
+#include "services/interfaces/ServiceTrv_RelationGroupeEleveGEP.h"
+#include "services/interfaces/ServiceTrv_RelationMatiereEleveGEP.h"
+#include "services/interfaces/ServiceTrv_RelationMatiereMEFGEP.h"
+#include "services/interfaces/ServiceTrv_RelationProfMatiere.h"
+#include "services/interfaces/ServiceTrv_RelationProfNiveau.h"
+#include "services/interfaces/ServiceTrv_RelationRemplacantMatiere.h"
+#include "services/interfaces/ServiceTrv_RelationRencontreResponsable.h"
+#include "services/interfaces/ServiceTrv_RelationTravailAFaireEleve.h"
+#include "services/interfaces/ServiceTrv_Rencontre.h"
+#include "services/interfaces/ServiceTrv_SaisiePrecision.h"
+#include "services/interfaces/ServiceTrv_ServiceGEP.h"
+#include "services/interfaces/ServiceTrv_SiegeSocial.h"
+#include "services/interfaces/ServiceTrv_Violation.h"
+#include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/RenduDescriptionEssai.h"
+
+namespace DescriptionsLot9Test {
+
+struct TCasInterfaceLot9 {
+  const char* Nom;
+  const TDescriptionService& Description;
+  const char* Guid;
+  int32_t NombreMethodes;
+  // The size of the full list of operations, 0 without one.
+  size_t NombreOperations;
+};
+
+template <class I>
+size_t OperationsLot9() {
+  return std::size(I::cOperations);
+}
+
+TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
+  DeclarerServicesInterfaces();
+  const TCasInterfaceLot9 cas[] = {
+      {"IServiceContrainteMatiereClasse", DescriptionServiceContrainteMatiereClasse,
+       "{D1879DE9-3582-40E9-9D2B-819A26591A69}", 3, OperationsLot9<IServiceContrainteMatiereClasse>()},
+      {"IServiceCoursConseilDeClasse", DescriptionServiceCoursConseilDeClasse, "{1EA36FDF-26BA-46FF-A847-B04CE355014E}",
+       6, OperationsLot9<IServiceCoursConseilDeClasse>()},
+      {"IServiceDisponibilite", DescriptionServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}", 2,
+       OperationsLot9<IServiceDisponibilite>()},
+      {"IServiceDossierMedical", DescriptionServiceDossierMedical, "{8832A548-23D8-4102-905C-D700B0BD8488}", 1,
+       OperationsLot9<IServiceDossierMedical>()},
+      {"IServiceEvaluationHistorique", DescriptionServiceEvaluationHistorique,
+       "{6E74D6B0-E570-417C-8B75-1887E13C81B5}", 1, OperationsLot9<IServiceEvaluationHistorique>()},
+      {"IServiceIndisponibiliteParticipantConseil", DescriptionServiceIndisponibiliteParticipantConseil,
+       "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}", 1, OperationsLot9<IServiceIndisponibiliteParticipantConseil>()},
+      {"IServiceLiveEdu", DescriptionServiceLiveEdu, "{F22501D4-FC89-4685-B4D1-AE613E5A7BC7}", 1,
+       OperationsLot9<IServiceLiveEdu>()},
+      {"IServiceModificationRessource", DescriptionServiceModificationRessource,
+       "{739A4422-6E7A-4157-A6CB-09D59570DECB}", 1, OperationsLot9<IServiceModificationRessource>()},
+      {"IServiceNoteDEleve", DescriptionServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}", 1,
+       OperationsLot9<IServiceNoteDEleve>()},
+      {"IServicePartition", DescriptionServicePartition, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}", 1,
+       OperationsLot9<IServicePartition>()},
+      {"IServicePrefsOptim", DescriptionServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}", 1,
+       OperationsLot9<IServicePrefsOptim>()},
+      {"IServicePrioriteRessourceGroupeDeSalles", DescriptionServicePrioriteRessourceGroupeDeSalles,
+       "{B2CA5433-A7B3-4D08-9009-871AB65DB810}", 1, OperationsLot9<IServicePrioriteRessourceGroupeDeSalles>()},
+      {"IServicePublication", DescriptionServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}", 1,
+       OperationsLot9<IServicePublication>()},
+      {"IServiceRelationClasseMatiere", DescriptionServiceRelationClasseMatiere,
+       "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}", 1, OperationsLot9<IServiceRelationClasseMatiere>()},
+      {"IServiceRelationClasseMEF", DescriptionServiceRelationClasseMEF, "{14E5030D-8855-4204-982A-DBF5D9F9E611}", 1,
+       OperationsLot9<IServiceRelationClasseMEF>()},
+      {"IServiceRelationClassePrevMEF", DescriptionServiceRelationClassePrevMEF,
+       "{8113E98E-CCAA-4638-B563-863C2A362154}", 3, OperationsLot9<IServiceRelationClassePrevMEF>()},
+      {"IServiceRelationClasseSessionRencontre", DescriptionServiceRelationClasseSessionRencontre,
+       "{C358259E-BC7C-46A3-B2B7-5A7005B48076}", 1, OperationsLot9<IServiceRelationClasseSessionRencontre>()},
+      {"IServiceRelationClasseSimulation", DescriptionServiceRelationClasseSimulation,
+       "{771D3F3F-7911-4816-AB3A-094EACBCE018}", 1, OperationsLot9<IServiceRelationClasseSimulation>()},
+      {"IServiceRelationDivisionMEFGEP", DescriptionServiceRelationDivisionMEFGEP,
+       "{7917AE32-50C3-4A7F-9E26-FD0CBE549203}", 1, OperationsLot9<IServiceRelationDivisionMEFGEP>()},
+      {"IServiceRelationEleveGEPResponsableGEP", DescriptionServiceRelationEleveGEPResponsableGEP,
+       "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}", 2, OperationsLot9<IServiceRelationEleveGEPResponsableGEP>()},
+      {"IServiceRelationEleveJeuCoefficient", DescriptionServiceRelationEleveJeuCoefficient,
+       "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}", 2, OperationsLot9<IServiceRelationEleveJeuCoefficient>()},
+      {"IServiceRelationEntrepriseMetier", DescriptionServiceRelationEntrepriseMetier,
+       "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}", 2, OperationsLot9<IServiceRelationEntrepriseMetier>()},
+      {"IServiceRelationEvaluationEleve", DescriptionServiceRelationEvaluationEleve,
+       "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}", 1, OperationsLot9<IServiceRelationEvaluationEleve>()},
+      {"IServiceRelationGroupeComposante", DescriptionServiceRelationGroupeComposante,
+       "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}", 1, OperationsLot9<IServiceRelationGroupeComposante>()},
+      {"IServiceRelationGroupeDivisionGEP", DescriptionServiceRelationGroupeDivisionGEP,
+       "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}", 1, OperationsLot9<IServiceRelationGroupeDivisionGEP>()},
+      {"IServiceRelationGroupeEleveGEP", DescriptionServiceRelationGroupeEleveGEP,
+       "{627D5B76-A349-42CC-8552-18D5E3E7C081}", 1, OperationsLot9<IServiceRelationGroupeEleveGEP>()},
+      {"IServiceRelationMatiereEleveGEP", DescriptionServiceRelationMatiereEleveGEP,
+       "{7658605A-A9BB-4068-87AC-EC0C929E89E7}", 1, 0},
+      {"IServiceRelationMatiereMEFGEP", DescriptionServiceRelationMatiereMEFGEP,
+       "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}", 1, OperationsLot9<IServiceRelationMatiereMEFGEP>()},
+      {"IServiceRelationProfMatiere", DescriptionServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}",
+       1, OperationsLot9<IServiceRelationProfMatiere>()},
+      {"IServiceRelationProfNiveau", DescriptionServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}", 1,
+       OperationsLot9<IServiceRelationProfNiveau>()},
+      {"IServiceRelationRemplacantMatiere", DescriptionServiceRelationRemplacantMatiere,
+       "{A9B3630B-3273-4658-A68B-BFA5606D4382}", 1, OperationsLot9<IServiceRelationRemplacantMatiere>()},
+      {"IServiceRelationRencontreResponsable", DescriptionServiceRelationRencontreResponsable,
+       "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}", 1, OperationsLot9<IServiceRelationRencontreResponsable>()},
+      {"IServiceRelationTravailAFaireEleve", DescriptionServiceRelationTravailAFaireEleve,
+       "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}", 1, OperationsLot9<IServiceRelationTravailAFaireEleve>()},
+      {"IServiceRencontre", DescriptionServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}", 2,
+       OperationsLot9<IServiceRencontre>()},
+      {"IServiceSaisiePrecision", DescriptionServiceSaisiePrecision, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}", 1,
+       OperationsLot9<IServiceSaisiePrecision>()},
+      {"IServiceServiceGEP", DescriptionServiceServiceGEP, "{D411D22E-F031-4A01-AE14-FC6CE71C9DC5}", 1,
+       OperationsLot9<IServiceServiceGEP>()},
+      {"IServiceSiegeSocial", DescriptionServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}", 2, 0},
+      {"IServiceViolation", DescriptionServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}", 1,
+       OperationsLot9<IServiceViolation>()},
+  };
+  for (const TCasInterfaceLot9& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
+  // The full lists, in the services' slot order, counted by hand.
+  const std::pair<const char*, size_t> tailles[] = {
+      {"IServiceContrainteMatiereClasse", 10},
+      {"IServiceCoursConseilDeClasse", 6},
+      {"IServiceDisponibilite", 16},
+      {"IServiceDossierMedical", 9},
+      {"IServiceEvaluationHistorique", 4},
+      {"IServiceIndisponibiliteParticipantConseil", 8},
+      {"IServiceLiveEdu", 5},
+      {"IServiceModificationRessource", 8},
+      {"IServiceNoteDEleve", 3},
+      {"IServicePartition", 10},
+      {"IServicePrefsOptim", 5},
+      {"IServicePrioriteRessourceGroupeDeSalles", 5},
+      {"IServicePublication", 6},
+      {"IServiceRelationClasseMatiere", 7},
+      {"IServiceRelationClasseMEF", 4},
+      {"IServiceRelationClassePrevMEF", 6},
+      {"IServiceRelationClasseSessionRencontre", 3},
+      {"IServiceRelationClasseSimulation", 2},
+      {"IServiceRelationDivisionMEFGEP", 3},
+      {"IServiceRelationEleveGEPResponsableGEP", 8},
+      {"IServiceRelationEleveJeuCoefficient", 6},
+      {"IServiceRelationEntrepriseMetier", 5},
+      {"IServiceRelationEvaluationEleve", 10},
+      {"IServiceRelationGroupeComposante", 4},
+      {"IServiceRelationGroupeDivisionGEP", 4},
+      {"IServiceRelationGroupeEleveGEP", 4},
+      {"IServiceRelationMatiereEleveGEP", 0},
+      {"IServiceRelationMatiereMEFGEP", 11},
+      {"IServiceRelationProfMatiere", 8},
+      {"IServiceRelationProfNiveau", 9},
+      {"IServiceRelationRemplacantMatiere", 9},
+      {"IServiceRelationRencontreResponsable", 4},
+      {"IServiceRelationTravailAFaireEleve", 4},
+      {"IServiceRencontre", 36},
+      {"IServiceSaisiePrecision", 14},
+      {"IServiceServiceGEP", 11},
+      {"IServiceSiegeSocial", 0},
+      {"IServiceViolation", 6},
+  };
+  ASSERT_EQ(std::size(tailles), std::size(cas));
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    EXPECT_EQ(cas[i].Nom, std::string(tailles[i].first));
+    EXPECT_EQ(cas[i].NombreOperations, tailles[i].second) << cas[i].Nom;
+  }
+  EXPECT_EQ(VersUtf8(IServiceRencontre::cOperations[32]), "Supprimer");
+  EXPECT_EQ(VersUtf8(IServiceRencontre::cOperations[34]), "SupprimerTableau");
+  EXPECT_EQ(VersUtf8(IServiceDisponibilite::cOperations[5]), "CopierArticle");
+}
+
+struct TCasMethodeLot9 {
+  const TDescriptionService& Description;
+  int32_t Rang;
+  const char* Texte;
+  std::vector<std::string> Traductions;
+};
+
+TEST(DescriptionsLot9, MethodesDecrites) {
+  const TCasMethodeLot9 cas[] = {
+      // Both article numbers take their table from the one genre.
+      {DescriptionServiceDisponibilite, 0,
+       "CopierArticle(AGenreArticle: TypeGenreArticleDispo; ANumeroArticleSrc: Cardinal; ANumeroArticleDest: "
+       "Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {"ANumeroArticleSrc: numero-genre AGenreArticle TXiProfesseur, TXiClasse, TXiSalle, TXiCours",
+        "ANumeroArticleDest: numero-genre AGenreArticle TXiProfesseur, TXiClasse, TXiSalle, TXiCours"}},
+      {DescriptionServiceContrainteMatiereClasse, 2,
+       "SupprimerTableau(const ATableauContraintes: array of Cardinal; ASupprimerSymetrique: Boolean; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauContraintes.Elements: numero TXiContrainteMatiereClasse"}},
+      {DescriptionServiceCoursConseilDeClasse, 4,
+       "ModifieEtatPlaceEtDuree(ANumeroCours: Cardinal; AEtatConseil: TypeEtatCours; APlace: Cardinal; ADuree: "
+       "Cardinal)",
+       {"ANumeroCours: numero TXiCours"}},
+      // Whole rows of the head office and of its contact details.
+      {DescriptionServiceSiegeSocial, 1,
+       "ModifierCoordonnees(ANumeroSiegeSocial: Cardinal; const ACoordonnee: TypeCoordonnees)",
+       {"ANumeroSiegeSocial: numero TXiSiegeSocial", "ACoordonnee: article TXiCoordonnees"}},
+      {DescriptionServiceRelationClassePrevMEF, 0,
+       "Creer(ANumeroClassePrev: Cardinal; ANumeroMEF: Cardinal; AEffectif: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroClassePrev: numero TXiClassePrev", "ANumeroMEF: numero TXiMEF",
+        "ANumeroCree: numero TXiRelationClassePrevMEF"}},
+      {DescriptionServiceNoteDEleve, 0, "Supprimer(ANumeroNoteDEleve: Cardinal; AAvecMAJDevoir: Boolean)",
+       {"ANumeroNoteDEleve: numero TXiNoteDEleve"}},
+      {DescriptionServicePartition, 0,
+       "SupprimerTableau(const ATableauPartitions: array of Cardinal; AGestionParEleve: Boolean; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauPartitions.Elements: numero TXiPartition"}},
+      // A service of this program only: nothing travels, nothing is translated.
+      {DescriptionServiceRelationEleveGEPResponsableGEP, 1,
+       "ModifierLienParenteTableau(const ATableauRelationsEleveGEPResponsableGEP: array of Cardinal; "
+       "ANumeroLienParente: Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {}},
+      {DescriptionServiceLiveEdu, 0, "Creer(const AEmail: string; const AMotDePasse: string; out ANumeroCree: Cardinal)",
+       {"ANumeroCree: numero TXiLiveEdu"}},
+      {DescriptionServiceRelationEntrepriseMetier, 0,
+       "Creer(ANumeroEntreprise: Cardinal; ANumeroMetier: Cardinal; out ANumeroCree: Cardinal)",
+       {"ANumeroEntreprise: numero TXiEntreprise", "ANumeroMetier: numero TXiMetier",
+        "ANumeroCree: numero TXiRelationEntrepriseMetier"}},
+      {DescriptionServiceRencontre, 1,
+       "SupprimerTableau(const ATableauRencontres: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauRencontres.Elements: numero TXiRencontre"}},
+  };
+  for (const TCasMethodeLot9& c : cas) {
+    ASSERT_LT(c.Rang, c.Description.NombreMethodes) << c.Texte;
+    const TDescriptionMethode& methode = c.Description.Methodes[c.Rang];
+    EXPECT_EQ(TexteMethodeEssai(methode), c.Texte);
+    EXPECT_EQ(TraductionsEssai(methode), c.Traductions) << c.Texte;
+  }
+}
+
+TEST(DescriptionsLot9, GetterSansServiceRecense) {
+  TListeProxiesServicesInvocables liste;
+  EXPECT_EQ(MessageExceptionEssai([&] {
+              IPtr<IServiceContrainteMatiereClasse> s;
+              ServiceTrv_ContrainteMatiereClasse::ServiceContrainteMatiereClasse(&liste, s);
+            }),
+            u"Service non recensé {D1879DE9-3582-40E9-9D2B-819A26591A69}");
+  EXPECT_EQ(MessageExceptionEssai([&] {
+              IPtr<IServiceRencontre> s;
+              ServiceTrv_Rencontre::ServiceRencontre(&liste, s);
+            }),
+            u"Service non recensé {88B8F93E-CD40-4D06-9F3A-7BF01994287C}");
+  EXPECT_EQ(MessageExceptionEssai([&] {
+              IPtr<IServiceLiveEdu> s;
+              ServiceCP_LiveEdu::ServiceLiveEdu(nullptr, s);
+            }),
+            u"Service non recensé {F22501D4-FC89-4685-B4D1-AE613E5A7BC7}");
+}
+
+// ---- calls through the stubs
+
+class TCoursConseilLot9 final : public TObjetInterfacable, public IServiceCoursConseilDeClasse {
+ public:
+  TCoursConseilLot9() : TObjetInterfacable(true) {}
+  IPtr<IResultat> DepositionnerTableau(TOpenArray<uint32_t> ATableauCours, TypeOptionOperationTableau AOption) override {
+    Journal.push_back("DepositionnerTableau(" + std::to_string(ATableauCours.Length()) + "," +
+                      std::to_string(AOption) + ")");
+    return nullptr;
+  }
+  void ModifieEtatPlaceEtDuree(uint32_t ANumeroCours, TypeEtatCours AEtatConseil, uint32_t APlace,
+                               uint32_t ADuree) override {
+    Journal.push_back("ModifieEtatPlaceEtDuree(" + std::to_string(ANumeroCours) + "," +
+                      std::to_string(static_cast<int>(AEtatConseil)) + "," + std::to_string(APlace) + "," +
+                      std::to_string(ADuree) + ")");
+  }
+  std::vector<std::string> Journal;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TCoursConseilLot9, IServiceCoursConseilDeClasse>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST(DescriptionsLot9, CoursDeConseilParLeStub) {
+  auto* cours = new TCoursConseilLot9();
+  IPtr<IInterface> implementation(cours->CommeInterface());
+  IPtr<TAppelServiceEssai> appel(
+      new TAppelServiceEssai(DescriptionServiceCoursConseilDeClasse, implementation.get(), true));
+  IPtr<IServiceCoursConseilDeClasse> service = InterfaceComme<IServiceCoursConseilDeClasse>(appel->CommeInterface());
+  ASSERT_TRUE(service);
+
+  EXPECT_EQ(service->DepositionnerTableau({3, 4, 8}, OOT_ContinuerSiErreurRetourSucces), nullptr);
+  service->ModifieEtatPlaceEtDuree(6, static_cast<TypeEtatCours>(1), 12, 2);
+  // Not given by the implementation: the abstract-operation error comes back.
+  EXPECT_THROW(service->Verrouiller(6), Exception);
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{1, 4, 3}));
+  EXPECT_EQ(cours->Journal,
+            (std::vector<std::string>{"DepositionnerTableau(3,2)", "ModifieEtatPlaceEtDuree(6,1,12,2)"}));
+}
+
+class TDisponibiliteLot9 final : public TObjetInterfacable, public IServiceDisponibilite {
+ public:
+  TDisponibiliteLot9() : TObjetInterfacable(true) {}
+  IPtr<IResultat> CopierArticle(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticleSrc,
+                                uint32_t ANumeroArticleDest, TypeOptionOperationTableau AOption) override {
+    Journal.push_back("CopierArticle(" + std::to_string(AGenreArticle) + "," + std::to_string(ANumeroArticleSrc) +
+                      "," + std::to_string(ANumeroArticleDest) + "," + std::to_string(AOption) + ")");
+    return nullptr;
+  }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDisponibilites,
+                                   TypeOptionOperationTableau AOption) override {
+    std::string texte = "SupprimerTableau(";
+    for (uint32_t n : ATableauDisponibilites) texte += std::to_string(n) + ";";
+    Journal.push_back(texte + std::to_string(AOption) + ")");
+    return nullptr;
+  }
+  std::vector<std::string> Journal;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TDisponibiliteLot9, IServiceDisponibilite>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+};
+
+TEST(DescriptionsLot9, DisponibilitesParLeStub) {
+  auto* disponibilites = new TDisponibiliteLot9();
+  IPtr<IInterface> implementation(disponibilites->CommeInterface());
+  IPtr<TAppelServiceEssai> appel(
+      new TAppelServiceEssai(DescriptionServiceDisponibilite, implementation.get(), true));
+  IPtr<IServiceDisponibilite> service = InterfaceComme<IServiceDisponibilite>(appel->CommeInterface());
+  ASSERT_TRUE(service);
+
+  EXPECT_EQ(service->CopierArticle(GA_Classe, 1, 14, OOT_ContinuerSiErreur), nullptr);
+  EXPECT_EQ(service->SupprimerTableau({}, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(service->SupprimerTableau({5, 2}, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1, 1}));
+  EXPECT_EQ(disponibilites->Journal,
+            (std::vector<std::string>{"CopierArticle(1,1,14,1)", "SupprimerTableau(0)", "SupprimerTableau(5;2;0)"}));
+}
+
+}  // namespace DescriptionsLot9Test
