@@ -39,32 +39,11 @@
 #include "services/interfaces/ServiceTrv_Salle.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/RenduDescriptionEssai.h"
 
 namespace DescriptionsLot1Test {
 
 // ---- descriptions as text
-
-std::string NomTypeLot1(const TTypeInfo* AType) { return AType == nullptr ? "?" : VersUtf8(AType->Nom); }
-
-// "var A: T; out B: Cardinal" and ": Result" as the declarations write them.
-std::string SignatureLot1(const TDescriptionMethode& AMethode) {
-  std::string texte;
-  for (int32_t i = 0; i < AMethode.NombreParametres; ++i) {
-    const TDescriptionParametre& p = AMethode.Parametres[i];
-    if (i != 0) texte += "; ";
-    switch (p.Drapeau) {
-      case DrapeauParametre::Const: texte += "const "; break;
-      case DrapeauParametre::Var: texte += "var "; break;
-      case DrapeauParametre::Out: texte += "out "; break;
-      case DrapeauParametre::Aucun: break;
-    }
-    texte += VersUtf8(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + NomTypeLot1(p.Type);
-  }
-  texte = VersUtf8(AMethode.Nom) + "(" + texte + ")";
-  if (AMethode.Resultat != nullptr) texte += ": " + NomTypeLot1(AMethode.Resultat);
-  if (AMethode.Options != 0) texte += " options " + std::to_string(AMethode.Options);
-  return texte;
-}
 
 // "A: numero TXiX; B: numero-genre G [TXiY, nil]".
 std::string TraductionsLot1(const TDescriptionMethode& AMethode) {
@@ -296,7 +275,7 @@ TEST(DescriptionsLot1, ParametresEtTraductions) {
   for (const TCasMethodeLot1& c : cas) {
     const TDescriptionMethode* methode = MethodeLot1(c.Service, c.Methode);
     ASSERT_NE(methode, nullptr) << c.Methode;
-    EXPECT_EQ(SignatureLot1(*methode), c.Signature) << VersUtf8(c.Service.Nom);
+    EXPECT_EQ(TexteMethodeEssai(*methode), c.Signature) << VersUtf8(c.Service.Nom);
     EXPECT_EQ(TraductionsLot1(*methode), c.Traductions) << VersUtf8(c.Service.Nom) << "." << c.Methode;
   }
   // The methods in the order of the service's slots.

@@ -40,6 +40,7 @@
 #include "services/interfaces/ServiceTrv_SequenceAbsence.h"
 #include "services/interfaces/ServiceTrv_TypeDeStage.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/RenduDescriptionEssai.h"
 
 namespace DescriptionsLot3Test {
 
@@ -56,21 +57,7 @@ std::string Utf8Lot3(const char16_t* ATexte) { return ATexte == nullptr ? "" : V
 // "Nom(const A: T; out B: Cardinal): IResultat options N", then one
 // " | chemin: genre tables" per translation.
 std::string RenduMethode(const TDescriptionMethode& AMethode) {
-  std::string texte = Utf8Lot3(AMethode.Nom) + "(";
-  for (int32_t i = 0; i < AMethode.NombreParametres; ++i) {
-    const TDescriptionParametre& p = AMethode.Parametres[i];
-    if (i != 0) texte += "; ";
-    switch (p.Drapeau) {
-      case DrapeauParametre::Const: texte += "const "; break;
-      case DrapeauParametre::Var: texte += "var "; break;
-      case DrapeauParametre::Out: texte += "out "; break;
-      case DrapeauParametre::Aucun: break;
-    }
-    texte += Utf8Lot3(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + Utf8Lot3(p.Type->Nom);
-  }
-  texte += ")";
-  if (AMethode.Resultat != nullptr) texte += ": " + Utf8Lot3(AMethode.Resultat->Nom);
-  if (AMethode.Options != 0) texte += " options " + std::to_string(AMethode.Options);
+  std::string texte = TexteMethodeEssai(AMethode);
   for (int32_t t = 0; t < AMethode.NombreTraductions; ++t) {
     const TDescriptionTraduction& tr = AMethode.Traductions[t];
     texte += " | " + Utf8Lot3(tr.Chemin) + ": ";
@@ -116,14 +103,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceSequenceAbsence", DescriptionServiceSequenceAbsence, "{777D381F-2830-486A-9F86-B35087449C29}", 5},
       {"IServiceTypeDeStage", DescriptionServiceTypeDeStage, "{1EBEBAC8-6BC2-48E6-9B0E-13228C1ADE52}", 1},
   };
-  for (const TCasInterfaceLot3& c : cas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(Utf8Lot3(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
-    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
-  }
+  for (const TCasInterfaceLot3& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
 
 // The rank of a method's name in the service's full list of operations:

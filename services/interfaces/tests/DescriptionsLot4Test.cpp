@@ -38,6 +38,7 @@
 #include "services/interfaces/ServiceTrv_Statut.h"
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/RenduDescriptionEssai.h"
 
 namespace DescriptionsLot4Test {
 
@@ -49,11 +50,6 @@ struct TCasInterface {
   // The size of the interface's full list of operations (0: none given).
   size_t NombreOperations;
 };
-
-template <class I>
-size_t NombreOperations() {
-  return std::size(I::cOperations);
-}
 
 const TDescriptionMethode* MethodeParNom(const TDescriptionService& AService, const char* ANom) {
   for (int32_t i = 0; i < AService.NombreMethodes; ++i)
@@ -105,59 +101,52 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
   DeclarerServicesInterfaces();
   const TCasInterface cas[] = {
       {"IServiceFichierExterne", DescriptionServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}", 8,
-       NombreOperations<IServiceFichierExterne>()},
+       NombreOperationsEssai<IServiceFichierExterne>()},
       {"IServiceAuthentifiant", DescriptionServiceAuthentifiant, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}", 3,
-       NombreOperations<IServiceAuthentifiant>()},
+       NombreOperationsEssai<IServiceAuthentifiant>()},
       {"IServiceAutorisationProfesseur", DescriptionServiceAutorisationProfesseur,
        "{93601FAE-A5A0-4417-B072-DA5A7C6FD28D}", 2, 0},
       {"IServiceAvisChefDEtablissement", DescriptionServiceAvisChefDEtablissement,
        "{5D18714C-9716-4007-B111-768B5349A1A9}", 1, 0},
       {"IServiceContrat", DescriptionServiceContrat, "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}", 1,
-       NombreOperations<IServiceContrat>()},
+       NombreOperationsEssai<IServiceContrat>()},
       {"IServiceCoordonnees", DescriptionServiceCoordonnees, "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}", 4,
-       NombreOperations<IServiceCoordonnees>()},
+       NombreOperationsEssai<IServiceCoordonnees>()},
       {"IServiceFonctionProf", DescriptionServiceFonctionProf, "{03824899-2966-4E65-B15C-9917DF15E18D}", 1,
-       NombreOperations<IServiceFonctionProf>()},
+       NombreOperationsEssai<IServiceFonctionProf>()},
       {"IServiceInfosBrevetEleve", DescriptionServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}", 4,
-       NombreOperations<IServiceInfosBrevetEleve>()},
+       NombreOperationsEssai<IServiceInfosBrevetEleve>()},
       {"IServiceLibelleCours", DescriptionServiceLibelleCours, "{03941B19-F3F2-405B-B1E1-35AF189E5C7F}", 4, 0},
       {"IServiceMention", DescriptionServiceMention, "{D8C06B3A-4F51-4669-8614-89CFD8649A1D}", 1,
-       NombreOperations<IServiceMention>()},
+       NombreOperationsEssai<IServiceMention>()},
       {"IServiceMotifAbsenceRessource", DescriptionServiceMotifAbsenceRessource,
-       "{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}", 2, NombreOperations<IServiceMotifAbsenceRessource>()},
+       "{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}", 2, NombreOperationsEssai<IServiceMotifAbsenceRessource>()},
       {"IServiceNature", DescriptionServiceNature, "{5762A400-627A-49CC-BC84-5D4EE2112B87}", 1,
-       NombreOperations<IServiceNature>()},
+       NombreOperationsEssai<IServiceNature>()},
       {"IServiceParametresConfiguration", DescriptionServiceParametresConfiguration,
        "{6863822B-4D95-4C01-A239-280E8EFEE3B2}", 1, 0},
       {"IServicePersonnel", DescriptionServicePersonnel, "{E6592149-5F80-40D7-B140-92A19E16BE52}", 12,
-       NombreOperations<IServicePersonnel>()},
+       NombreOperationsEssai<IServicePersonnel>()},
       {"IServicePilierDeCompetence", DescriptionServicePilierDeCompetence, "{AF1647B0-ED33-4C27-831E-273204389F3B}", 6,
-       NombreOperations<IServicePilierDeCompetence>()},
+       NombreOperationsEssai<IServicePilierDeCompetence>()},
       {"IServiceProgression", DescriptionServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}", 2,
-       NombreOperations<IServiceProgression>()},
+       NombreOperationsEssai<IServiceProgression>()},
       {"IServiceRelationEleveCompetence", DescriptionServiceRelationEleveCompetence,
-       "{F6490704-911A-4759-8785-02A41875EBB1}", 2, NombreOperations<IServiceRelationEleveCompetence>()},
+       "{F6490704-911A-4759-8785-02A41875EBB1}", 2, NombreOperationsEssai<IServiceRelationEleveCompetence>()},
       {"IServiceRelationElevePilierDeCompetence", DescriptionServiceRelationElevePilierDeCompetence,
-       "{1851F5E9-3102-4322-BED1-89C3B71EFADB}", 5, NombreOperations<IServiceRelationElevePilierDeCompetence>()},
+       "{1851F5E9-3102-4322-BED1-89C3B71EFADB}", 5, NombreOperationsEssai<IServiceRelationElevePilierDeCompetence>()},
       {"IServiceRelationMatiereMatiereGEP", DescriptionServiceRelationMatiereMatiereGEP,
        "{EFF20587-CA7D-4FDF-B798-12C364C6F972}", 3, 0},
       {"IServiceRelationRessourceEleveTrv", DescriptionServiceRelationRessourceEleveTrv,
-       "{D1D965D1-E7B9-4405-84F3-6D26F98D85A3}", 2, NombreOperations<IServiceRelationRessourceEleveTrv>()},
+       "{D1D965D1-E7B9-4405-84F3-6D26F98D85A3}", 2, NombreOperationsEssai<IServiceRelationRessourceEleveTrv>()},
       {"IServiceRelationRessourceEleve", DescriptionServiceRelationRessourceEleve,
-       "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}", 6, NombreOperations<IServiceRelationRessourceEleve>()},
+       "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}", 6, NombreOperationsEssai<IServiceRelationRessourceEleve>()},
       {"IServiceReportPunition", DescriptionServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}", 1,
-       NombreOperations<IServiceReportPunition>()},
+       NombreOperationsEssai<IServiceReportPunition>()},
       {"IServiceStatut", DescriptionServiceStatut, "{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}", 1,
-       NombreOperations<IServiceStatut>()},
+       NombreOperationsEssai<IServiceStatut>()},
   };
-  for (const TCasInterface& c : cas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
-    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
-  }
+  for (const TCasInterface& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   // The full lists, whose size and order both ends share.
   const std::pair<const char*, size_t> operations[] = {
       {"IServiceFichierExterne", 15},

@@ -69,89 +69,84 @@ struct TCasInterfaceLot9 {
   size_t NombreOperations;
 };
 
-template <class I>
-size_t OperationsLot9() {
-  return std::size(I::cOperations);
-}
-
 TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterfaceLot9 cas[] = {
       {"IServiceContrainteMatiereClasse", DescriptionServiceContrainteMatiereClasse,
-       "{D1879DE9-3582-40E9-9D2B-819A26591A69}", 3, OperationsLot9<IServiceContrainteMatiereClasse>()},
+       "{D1879DE9-3582-40E9-9D2B-819A26591A69}", 3, NombreOperationsEssai<IServiceContrainteMatiereClasse>()},
       {"IServiceCoursConseilDeClasse", DescriptionServiceCoursConseilDeClasse, "{1EA36FDF-26BA-46FF-A847-B04CE355014E}",
-       6, OperationsLot9<IServiceCoursConseilDeClasse>()},
+       6, NombreOperationsEssai<IServiceCoursConseilDeClasse>()},
       {"IServiceDisponibilite", DescriptionServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}", 2,
-       OperationsLot9<IServiceDisponibilite>()},
+       NombreOperationsEssai<IServiceDisponibilite>()},
       {"IServiceDossierMedical", DescriptionServiceDossierMedical, "{8832A548-23D8-4102-905C-D700B0BD8488}", 1,
-       OperationsLot9<IServiceDossierMedical>()},
-      {"IServiceEvaluationHistorique", DescriptionServiceEvaluationHistorique,
-       "{6E74D6B0-E570-417C-8B75-1887E13C81B5}", 1, OperationsLot9<IServiceEvaluationHistorique>()},
+       NombreOperationsEssai<IServiceDossierMedical>()},
+      {"IServiceEvaluationHistorique", DescriptionServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}",
+       1, NombreOperationsEssai<IServiceEvaluationHistorique>()},
       {"IServiceIndisponibiliteParticipantConseil", DescriptionServiceIndisponibiliteParticipantConseil,
-       "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}", 1, OperationsLot9<IServiceIndisponibiliteParticipantConseil>()},
+       "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}", 1, NombreOperationsEssai<IServiceIndisponibiliteParticipantConseil>()},
       {"IServiceLiveEdu", DescriptionServiceLiveEdu, "{F22501D4-FC89-4685-B4D1-AE613E5A7BC7}", 1,
-       OperationsLot9<IServiceLiveEdu>()},
+       NombreOperationsEssai<IServiceLiveEdu>()},
       {"IServiceModificationRessource", DescriptionServiceModificationRessource,
-       "{739A4422-6E7A-4157-A6CB-09D59570DECB}", 1, OperationsLot9<IServiceModificationRessource>()},
+       "{739A4422-6E7A-4157-A6CB-09D59570DECB}", 1, NombreOperationsEssai<IServiceModificationRessource>()},
       {"IServiceNoteDEleve", DescriptionServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}", 1,
-       OperationsLot9<IServiceNoteDEleve>()},
+       NombreOperationsEssai<IServiceNoteDEleve>()},
       {"IServicePartition", DescriptionServicePartition, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}", 1,
-       OperationsLot9<IServicePartition>()},
+       NombreOperationsEssai<IServicePartition>()},
       {"IServicePrefsOptim", DescriptionServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}", 1,
-       OperationsLot9<IServicePrefsOptim>()},
+       NombreOperationsEssai<IServicePrefsOptim>()},
       {"IServicePrioriteRessourceGroupeDeSalles", DescriptionServicePrioriteRessourceGroupeDeSalles,
-       "{B2CA5433-A7B3-4D08-9009-871AB65DB810}", 1, OperationsLot9<IServicePrioriteRessourceGroupeDeSalles>()},
+       "{B2CA5433-A7B3-4D08-9009-871AB65DB810}", 1, NombreOperationsEssai<IServicePrioriteRessourceGroupeDeSalles>()},
       {"IServicePublication", DescriptionServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}", 1,
-       OperationsLot9<IServicePublication>()},
+       NombreOperationsEssai<IServicePublication>()},
       {"IServiceRelationClasseMatiere", DescriptionServiceRelationClasseMatiere,
-       "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}", 1, OperationsLot9<IServiceRelationClasseMatiere>()},
+       "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}", 1, NombreOperationsEssai<IServiceRelationClasseMatiere>()},
       {"IServiceRelationClasseMEF", DescriptionServiceRelationClasseMEF, "{14E5030D-8855-4204-982A-DBF5D9F9E611}", 1,
-       OperationsLot9<IServiceRelationClasseMEF>()},
+       NombreOperationsEssai<IServiceRelationClasseMEF>()},
       {"IServiceRelationClassePrevMEF", DescriptionServiceRelationClassePrevMEF,
-       "{8113E98E-CCAA-4638-B563-863C2A362154}", 3, OperationsLot9<IServiceRelationClassePrevMEF>()},
+       "{8113E98E-CCAA-4638-B563-863C2A362154}", 3, NombreOperationsEssai<IServiceRelationClassePrevMEF>()},
       {"IServiceRelationClasseSessionRencontre", DescriptionServiceRelationClasseSessionRencontre,
-       "{C358259E-BC7C-46A3-B2B7-5A7005B48076}", 1, OperationsLot9<IServiceRelationClasseSessionRencontre>()},
+       "{C358259E-BC7C-46A3-B2B7-5A7005B48076}", 1, NombreOperationsEssai<IServiceRelationClasseSessionRencontre>()},
       {"IServiceRelationClasseSimulation", DescriptionServiceRelationClasseSimulation,
-       "{771D3F3F-7911-4816-AB3A-094EACBCE018}", 1, OperationsLot9<IServiceRelationClasseSimulation>()},
+       "{771D3F3F-7911-4816-AB3A-094EACBCE018}", 1, NombreOperationsEssai<IServiceRelationClasseSimulation>()},
       {"IServiceRelationDivisionMEFGEP", DescriptionServiceRelationDivisionMEFGEP,
-       "{7917AE32-50C3-4A7F-9E26-FD0CBE549203}", 1, OperationsLot9<IServiceRelationDivisionMEFGEP>()},
+       "{7917AE32-50C3-4A7F-9E26-FD0CBE549203}", 1, NombreOperationsEssai<IServiceRelationDivisionMEFGEP>()},
       {"IServiceRelationEleveGEPResponsableGEP", DescriptionServiceRelationEleveGEPResponsableGEP,
-       "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}", 2, OperationsLot9<IServiceRelationEleveGEPResponsableGEP>()},
+       "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}", 2, NombreOperationsEssai<IServiceRelationEleveGEPResponsableGEP>()},
       {"IServiceRelationEleveJeuCoefficient", DescriptionServiceRelationEleveJeuCoefficient,
-       "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}", 2, OperationsLot9<IServiceRelationEleveJeuCoefficient>()},
+       "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}", 2, NombreOperationsEssai<IServiceRelationEleveJeuCoefficient>()},
       {"IServiceRelationEntrepriseMetier", DescriptionServiceRelationEntrepriseMetier,
-       "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}", 2, OperationsLot9<IServiceRelationEntrepriseMetier>()},
+       "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}", 2, NombreOperationsEssai<IServiceRelationEntrepriseMetier>()},
       {"IServiceRelationEvaluationEleve", DescriptionServiceRelationEvaluationEleve,
-       "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}", 1, OperationsLot9<IServiceRelationEvaluationEleve>()},
+       "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}", 1, NombreOperationsEssai<IServiceRelationEvaluationEleve>()},
       {"IServiceRelationGroupeComposante", DescriptionServiceRelationGroupeComposante,
-       "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}", 1, OperationsLot9<IServiceRelationGroupeComposante>()},
+       "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}", 1, NombreOperationsEssai<IServiceRelationGroupeComposante>()},
       {"IServiceRelationGroupeDivisionGEP", DescriptionServiceRelationGroupeDivisionGEP,
-       "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}", 1, OperationsLot9<IServiceRelationGroupeDivisionGEP>()},
+       "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}", 1, NombreOperationsEssai<IServiceRelationGroupeDivisionGEP>()},
       {"IServiceRelationGroupeEleveGEP", DescriptionServiceRelationGroupeEleveGEP,
-       "{627D5B76-A349-42CC-8552-18D5E3E7C081}", 1, OperationsLot9<IServiceRelationGroupeEleveGEP>()},
+       "{627D5B76-A349-42CC-8552-18D5E3E7C081}", 1, NombreOperationsEssai<IServiceRelationGroupeEleveGEP>()},
       {"IServiceRelationMatiereEleveGEP", DescriptionServiceRelationMatiereEleveGEP,
        "{7658605A-A9BB-4068-87AC-EC0C929E89E7}", 1, 0},
       {"IServiceRelationMatiereMEFGEP", DescriptionServiceRelationMatiereMEFGEP,
-       "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}", 1, OperationsLot9<IServiceRelationMatiereMEFGEP>()},
+       "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}", 1, NombreOperationsEssai<IServiceRelationMatiereMEFGEP>()},
       {"IServiceRelationProfMatiere", DescriptionServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}",
-       1, OperationsLot9<IServiceRelationProfMatiere>()},
+       1, NombreOperationsEssai<IServiceRelationProfMatiere>()},
       {"IServiceRelationProfNiveau", DescriptionServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}", 1,
-       OperationsLot9<IServiceRelationProfNiveau>()},
+       NombreOperationsEssai<IServiceRelationProfNiveau>()},
       {"IServiceRelationRemplacantMatiere", DescriptionServiceRelationRemplacantMatiere,
-       "{A9B3630B-3273-4658-A68B-BFA5606D4382}", 1, OperationsLot9<IServiceRelationRemplacantMatiere>()},
+       "{A9B3630B-3273-4658-A68B-BFA5606D4382}", 1, NombreOperationsEssai<IServiceRelationRemplacantMatiere>()},
       {"IServiceRelationRencontreResponsable", DescriptionServiceRelationRencontreResponsable,
-       "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}", 1, OperationsLot9<IServiceRelationRencontreResponsable>()},
+       "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}", 1, NombreOperationsEssai<IServiceRelationRencontreResponsable>()},
       {"IServiceRelationTravailAFaireEleve", DescriptionServiceRelationTravailAFaireEleve,
-       "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}", 1, OperationsLot9<IServiceRelationTravailAFaireEleve>()},
+       "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}", 1, NombreOperationsEssai<IServiceRelationTravailAFaireEleve>()},
       {"IServiceRencontre", DescriptionServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}", 2,
-       OperationsLot9<IServiceRencontre>()},
+       NombreOperationsEssai<IServiceRencontre>()},
       {"IServiceSaisiePrecision", DescriptionServiceSaisiePrecision, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}", 1,
-       OperationsLot9<IServiceSaisiePrecision>()},
+       NombreOperationsEssai<IServiceSaisiePrecision>()},
       {"IServiceServiceGEP", DescriptionServiceServiceGEP, "{D411D22E-F031-4A01-AE14-FC6CE71C9DC5}", 1,
-       OperationsLot9<IServiceServiceGEP>()},
+       NombreOperationsEssai<IServiceServiceGEP>()},
       {"IServiceSiegeSocial", DescriptionServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}", 2, 0},
       {"IServiceViolation", DescriptionServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}", 1,
-       OperationsLot9<IServiceViolation>()},
+       NombreOperationsEssai<IServiceViolation>()},
   };
   for (const TCasInterfaceLot9& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   // The full lists, in the services' slot order, counted by hand.
@@ -215,45 +210,58 @@ struct TCasMethodeLot9 {
 TEST(DescriptionsLot9, MethodesDecrites) {
   const TCasMethodeLot9 cas[] = {
       // Both article numbers take their table from the one genre.
-      {DescriptionServiceDisponibilite, 0,
+      {DescriptionServiceDisponibilite,
+       0,
        "CopierArticle(AGenreArticle: TypeGenreArticleDispo; ANumeroArticleSrc: Cardinal; ANumeroArticleDest: "
        "Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ANumeroArticleSrc: numero-genre AGenreArticle TXiProfesseur, TXiClasse, TXiSalle, TXiCours",
         "ANumeroArticleDest: numero-genre AGenreArticle TXiProfesseur, TXiClasse, TXiSalle, TXiCours"}},
-      {DescriptionServiceContrainteMatiereClasse, 2,
+      {DescriptionServiceContrainteMatiereClasse,
+       2,
        "SupprimerTableau(const ATableauContraintes: array of Cardinal; ASupprimerSymetrique: Boolean; AOption: "
        "TypeOptionOperationTableau): IResultat",
        {"ATableauContraintes.Elements: numero TXiContrainteMatiereClasse"}},
-      {DescriptionServiceCoursConseilDeClasse, 4,
+      {DescriptionServiceCoursConseilDeClasse,
+       4,
        "ModifieEtatPlaceEtDuree(ANumeroCours: Cardinal; AEtatConseil: TypeEtatCours; APlace: Cardinal; ADuree: "
        "Cardinal)",
        {"ANumeroCours: numero TXiCours"}},
       // Whole rows of the head office and of its contact details.
-      {DescriptionServiceSiegeSocial, 1,
+      {DescriptionServiceSiegeSocial,
+       1,
        "ModifierCoordonnees(ANumeroSiegeSocial: Cardinal; const ACoordonnee: TypeCoordonnees)",
        {"ANumeroSiegeSocial: numero TXiSiegeSocial", "ACoordonnee: article TXiCoordonnees"}},
-      {DescriptionServiceRelationClassePrevMEF, 0,
+      {DescriptionServiceRelationClassePrevMEF,
+       0,
        "Creer(ANumeroClassePrev: Cardinal; ANumeroMEF: Cardinal; AEffectif: Cardinal; out ANumeroCree: Cardinal)",
        {"ANumeroClassePrev: numero TXiClassePrev", "ANumeroMEF: numero TXiMEF",
         "ANumeroCree: numero TXiRelationClassePrevMEF"}},
-      {DescriptionServiceNoteDEleve, 0, "Supprimer(ANumeroNoteDEleve: Cardinal; AAvecMAJDevoir: Boolean)",
+      {DescriptionServiceNoteDEleve,
+       0,
+       "Supprimer(ANumeroNoteDEleve: Cardinal; AAvecMAJDevoir: Boolean)",
        {"ANumeroNoteDEleve: numero TXiNoteDEleve"}},
-      {DescriptionServicePartition, 0,
+      {DescriptionServicePartition,
+       0,
        "SupprimerTableau(const ATableauPartitions: array of Cardinal; AGestionParEleve: Boolean; AOption: "
        "TypeOptionOperationTableau): IResultat",
        {"ATableauPartitions.Elements: numero TXiPartition"}},
       // A service of this program only: nothing travels, nothing is translated.
-      {DescriptionServiceRelationEleveGEPResponsableGEP, 1,
+      {DescriptionServiceRelationEleveGEPResponsableGEP,
+       1,
        "ModifierLienParenteTableau(const ATableauRelationsEleveGEPResponsableGEP: array of Cardinal; "
        "ANumeroLienParente: Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {}},
-      {DescriptionServiceLiveEdu, 0, "Creer(const AEmail: string; const AMotDePasse: string; out ANumeroCree: Cardinal)",
+      {DescriptionServiceLiveEdu,
+       0,
+       "Creer(const AEmail: string; const AMotDePasse: string; out ANumeroCree: Cardinal)",
        {"ANumeroCree: numero TXiLiveEdu"}},
-      {DescriptionServiceRelationEntrepriseMetier, 0,
+      {DescriptionServiceRelationEntrepriseMetier,
+       0,
        "Creer(ANumeroEntreprise: Cardinal; ANumeroMetier: Cardinal; out ANumeroCree: Cardinal)",
        {"ANumeroEntreprise: numero TXiEntreprise", "ANumeroMetier: numero TXiMetier",
         "ANumeroCree: numero TXiRelationEntrepriseMetier"}},
-      {DescriptionServiceRencontre, 1,
+      {DescriptionServiceRencontre,
+       1,
        "SupprimerTableau(const ATableauRencontres: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauRencontres.Elements: numero TXiRencontre"}},
   };
@@ -289,9 +297,10 @@ TEST(DescriptionsLot9, GetterSansServiceRecense) {
 class TCoursConseilLot9 final : public TObjetInterfacable, public IServiceCoursConseilDeClasse {
  public:
   TCoursConseilLot9() : TObjetInterfacable(true) {}
-  IPtr<IResultat> DepositionnerTableau(TOpenArray<uint32_t> ATableauCours, TypeOptionOperationTableau AOption) override {
-    Journal.push_back("DepositionnerTableau(" + std::to_string(ATableauCours.Length()) + "," +
-                      std::to_string(AOption) + ")");
+  IPtr<IResultat> DepositionnerTableau(TOpenArray<uint32_t> ATableauCours,
+                                       TypeOptionOperationTableau AOption) override {
+    Journal.push_back("DepositionnerTableau(" + std::to_string(ATableauCours.Length()) + "," + std::to_string(AOption) +
+                      ")");
     return nullptr;
   }
   void ModifieEtatPlaceEtDuree(uint32_t ANumeroCours, TypeEtatCours AEtatConseil, uint32_t APlace,
@@ -331,8 +340,8 @@ class TDisponibiliteLot9 final : public TObjetInterfacable, public IServiceDispo
   TDisponibiliteLot9() : TObjetInterfacable(true) {}
   IPtr<IResultat> CopierArticle(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticleSrc,
                                 uint32_t ANumeroArticleDest, TypeOptionOperationTableau AOption) override {
-    Journal.push_back("CopierArticle(" + std::to_string(AGenreArticle) + "," + std::to_string(ANumeroArticleSrc) +
-                      "," + std::to_string(ANumeroArticleDest) + "," + std::to_string(AOption) + ")");
+    Journal.push_back("CopierArticle(" + std::to_string(AGenreArticle) + "," + std::to_string(ANumeroArticleSrc) + "," +
+                      std::to_string(ANumeroArticleDest) + "," + std::to_string(AOption) + ")");
     return nullptr;
   }
   IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDisponibilites,
@@ -354,8 +363,7 @@ class TDisponibiliteLot9 final : public TObjetInterfacable, public IServiceDispo
 TEST(DescriptionsLot9, DisponibilitesParLeStub) {
   auto* disponibilites = new TDisponibiliteLot9();
   IPtr<IInterface> implementation(disponibilites->CommeInterface());
-  IPtr<TAppelServiceEssai> appel(
-      new TAppelServiceEssai(DescriptionServiceDisponibilite, implementation.get(), true));
+  IPtr<TAppelServiceEssai> appel(new TAppelServiceEssai(DescriptionServiceDisponibilite, implementation.get(), true));
   IPtr<IServiceDisponibilite> service = InterfaceComme<IServiceDisponibilite>(appel->CommeInterface());
   ASSERT_TRUE(service);
 

@@ -43,9 +43,10 @@ TEST(GenerateurServices, SortieDUneDeclaration) {
 // A type named after its unit is the type of that namespace, and its type
 // information is the namespace's too; a name of three parts is refused.
 TEST(GenerateurServices, TypeNommeParSonUnite) {
-  const auto fichiers = GenerateurServices::Generer(
-      {{"ServiceTrv_Unite", "interface IServiceUnite {11111111-2222-3333-4444-555555555555} partiel\n"
-                            "  0 ModifierArrondi(ANumero: Cardinal; AArrondi: Type_Arrondi.TypeArrondi)\n"}});
+  const auto fichiers =
+      GenerateurServices::Generer({{"ServiceTrv_Unite",
+                                    "interface IServiceUnite {11111111-2222-3333-4444-555555555555} partiel\n"
+                                    "  0 ModifierArrondi(ANumero: Cardinal; AArrondi: Type_Arrondi.TypeArrondi)\n"}});
   std::map<std::string, std::string> parNom;
   for (const auto& f : fichiers) parNom[f.Nom] = f.Texte;
   EXPECT_NE(parNom["ServiceTrv_Unite.h"].find(
@@ -57,8 +58,9 @@ TEST(GenerateurServices, TypeNommeParSonUnite) {
   EXPECT_NE(parNom["ServiceTrv_Unite.cpp"].find("ArgumentService<Type_Arrondi::TypeArrondi>(AArguments, 1)"),
             std::string::npos);
   try {
-    GenerateurServices::Generer({{"ServiceTrv_Faute", "interface IServiceFaute {11111111-2222-3333-4444-555555555555}\n"
-                                                      "  0 A(X: Un.Deux.Trois)\n"}});
+    GenerateurServices::Generer({{"ServiceTrv_Faute",
+                                  "interface IServiceFaute {11111111-2222-3333-4444-555555555555}\n"
+                                  "  0 A(X: Un.Deux.Trois)\n"}});
     ADD_FAILURE() << "type accepté";
   } catch (const GenerateurServices::EErreurDeclaration& e) {
     EXPECT_EQ(std::string(e.what()), "ServiceTrv_Faute.svc:2: type incorrect : Un.Deux.Trois");

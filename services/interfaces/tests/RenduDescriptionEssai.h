@@ -5,11 +5,18 @@
 // declarations' own form; the message of the exception a call raises.
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/Texte.h"
 #include "services/interfaces/DescriptionService.h"
+
+// The size of an interface's full list of operations.
+template <class I>
+size_t NombreOperationsEssai() {
+  return std::size(I::cOperations);
+}
 
 // The GUID, the name, the count of declared methods, the registered
 // description, the dispatcher and the stub of one interface.
