@@ -377,4 +377,45 @@ TEST_F(SuppressionCascade, LaLigneDoitExister) {
   EXPECT_EQ(Doubles.NombreAppels(), 0);
 }
 
+// ---- the other services, the one-field change
+
+TEST_F(EnregistrementServices, LaListeDuServiceEtCelleDeLaBase) {
+  // A base that keeps a registry of its own beside the list its object
+  // holds: the service registers in its registry, and reaches either.
+  TListeProxiesServicesInvocables registre;
+  auto* service = CreerService<TServiceDepartementEssai>(&registre, &B.Base(), B.NetBase());
+  TDoublesServices doublesBase(B.Liste());
+  doublesBase.Simuler(DescriptionServiceVille);
+  TDoublesServices doublesRegistre(&registre);
+  doublesRegistre.Simuler(DescriptionServiceVille);
+  service->Service<IServiceVille>()->ModifierDepartement(1, 2);
+  service->ServiceListeBase<IServiceVille>()->ModifierDepartement(3, 4);
+  EXPECT_EQ(doublesRegistre.Journal(), (std::vector<std::string>{"IServiceVille.ModifierDepartement(1,2)"}));
+  EXPECT_EQ(doublesBase.Journal(), (std::vector<std::string>{"IServiceVille.ModifierDepartement(3,4)"}));
+  EXPECT_EQ(service->ListeBase(), B.Liste());
+  EXPECT_EQ(MessageDe([&] { service->Service<IServiceEtablissement>(); }),
+            u"Service non recensé {2C25FF07-E67B-4C56-B771-2F43F28226A6}");
+  registre.Vider();
+}
+
+TEST(ArchetypesServices, ModificationDUnChamp) {
+  TBaseServicesEssai b;
+  TypeDepartement departement{0, u"33", u"Gironde"};
+  const uint32_t numero = b.Base().XiDepartement()->Creer(departement);
+  ModificationChamp(*b.Base().XiDepartement(), numero, &TypeDepartement::Libelle, Chaine(u"Gironde (33)"));
+  TypeDepartement lu;
+  b.Base().XiDepartement()->LireArticle(numero, lu);
+  EXPECT_EQ(lu.Libelle, u"Gironde (33)");
+  EXPECT_EQ(lu.Ident, departement.Ident);
+  EXPECT_THROW(ModificationChamp(*b.Base().XiDepartement(), 0, &TypeDepartement::Libelle, Chaine(u"X")),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(ModificationChamp(*b.Base().XiDepartement(), 999, &TypeDepartement::Libelle, Chaine(u"X")),
+               EExceptionArticleInexistant);
+  // The table checks the references of the row it writes.
+  TypeVille ville{0, u"Bordeaux", numero, u""};
+  const uint32_t bordeaux = b.Base().XiVille()->Creer(ville);
+  EXPECT_THROW(ModificationChamp(*b.Base().XiVille(), bordeaux, &TypeVille::NumeroDepartement, 999u),
+               EExceptionReferencementInvalide);
+}
+
 }  // namespace ServiceLocalTest
