@@ -13,6 +13,8 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
 #include "datacore/I_BaseTrans.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/DeclarationsFondation.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/Erreur.h"
 #include "foundation/ResultatOperationTableau.h"
@@ -20,6 +22,7 @@
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
+#include "platform/Flux.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -293,6 +296,36 @@ TEST_F(BoucleTableau, ComptageEtResultatsDesElements) {
   EXPECT_EQ(resultat->GetMessage(), u"Erreur(s) lors de la modification d'un tableau d'articles");
   EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), (std::vector<uint32_t>{Lignes[1]}));
   EXPECT_EQ(Partiel(resultat)->NombreReussites(), 1);
+}
+
+TEST_F(BoucleTableau, LesNumerosDuResultatVoyagentCommeIdents) {
+  DeclarerFondation();
+  DeclarerResultatsServices();
+  // A row that takes the number of a deleted one gets a new ident.
+  TypeBasesProfesseurs modele;
+  Xi().LireArticle(Lignes[1], modele);
+  modele.NoGeneration = 9;
+  Xi().Supprimer(Lignes[0]);
+  uint32_t refusee = 0;
+  Service->CreerBaseTessarinProfesseurSurModele(modele, refusee);
+  const std::vector<uint32_t> tableau{Lignes[1], refusee};
+  const IPtr<IResultat> resultat = TServiceLocal::OperationTableau(
+      GenreTableau::Suppression, Comptage::Succes, Xi(), tableau, OOT_ContinuerSiErreur, [&](uint32_t ANumero) {
+        if (ANumero == refusee) throw Exception(u"refusé");
+      });
+  ASSERT_TRUE(resultat);
+  TMemoryStream flux;
+  TBinaryFormatter ecrivain(nullptr, true, &flux, false, nullptr);
+  ecrivain.WriteObject(resultat.get(), TFSComplet::Classe());
+  // The end of the written result: one success, one number in error
+  // written as its row's ident, no cancelled number.
+  const uint32_t ident = Xi().GetIdentDeNumero(refusee);
+  ASSERT_NE(ident, refusee);
+  const std::vector<uint8_t> fin{1, 0, 0, 0, 1, 0, 0, 0, static_cast<uint8_t>(ident), static_cast<uint8_t>(ident >> 8),
+                                 static_cast<uint8_t>(ident >> 16), static_cast<uint8_t>(ident >> 24), 0, 0, 0, 0};
+  const std::vector<uint8_t> octets = flux.Octets();
+  ASSERT_GE(octets.size(), fin.size());
+  EXPECT_EQ(std::vector<uint8_t>(octets.end() - static_cast<std::ptrdiff_t>(fin.size()), octets.end()), fin);
 }
 
 // ---- deletion with cascade
