@@ -1,0 +1,67 @@
+#pragma once
+// The archetypes of the services over typed rows, each the one form of an
+// operation that the services share (the others are members of
+// TServiceLocal, services/framework/ServiceLocal.h). Included by the
+// implementations only: it brings the typed tables' templates.
+//   void ModifierCode(uint32_t N, const Chaine& ACode) override {
+//     ModificationChamp(Xi(), N, &TypeRegimeSortie::Code, ACode);
+//   }
+#include <cstdint>
+#include <utility>
+
+#include "datacore/XiClientServeurType.h"
+#include "link/ServicesBase.h"
+
+// The row of ARecord created as given (the table gives it its ident, which
+// ARecord receives); its number.
+template <class T>
+uint32_t Creation(TXiClientServeur<T>& ATable, T& ARecord) {
+  const uint32_t numero = ATable.Creer(ARecord);
+  if (numero == 0) TServicesBase::LeverResultatArticleParDefaut(&ATable);
+  return numero;
+}
+
+// A record filled with the table's defaults, then by ARemplir (T&), created;
+// its number.
+template <class T, class TRemplir>
+uint32_t CreationInitialisee(TXiClientServeur<T>& ATable, TRemplir&& ARemplir) {
+  T record;
+  ATable.InitialiserArticle(record);
+  std::forward<TRemplir>(ARemplir)(record);
+  return Creation(ATable, record);
+}
+
+// The row written back as ARecord.
+template <class T>
+void Ecriture(TXiClientServeur<T>& ATable, uint32_t ANumero, T& ARecord) {
+  if (!ATable.Modifier(ANumero, ARecord)) TServicesBase::LeverResultatArticleParDefaut(&ATable);
+}
+
+// The row checked as modifiable, read, changed by AChangement (T&), written.
+template <class T, class TChangement>
+void Modification(TXiClientServeur<T>& ATable, uint32_t ANumero, TChangement&& AChangement) {
+  TServicesBase::VerifierArticleModifiable(&ATable, ANumero);
+  T record;
+  ATable.LireArticle(ANumero, record);
+  std::forward<TChangement>(AChangement)(record);
+  Ecriture(ATable, ANumero, record);
+}
+
+// One field of the row changed (Modifier<Champ>): the row checked as
+// modifiable, read, its field set, written (the table checks the
+// references).
+template <class T, class TChamp, class TValeur>
+void ModificationChamp(TXiClientServeur<T>& ATable, uint32_t ANumero, TChamp T::*AChamp, const TValeur& AValeur) {
+  Modification(ATable, ANumero, [&](T& ARecord) { ARecord.*AChamp = AValeur; });
+}
+
+// The row replaced by the caller's record (ModifierSurModele), which keeps
+// the stored row's Ident: the current row read (EExceptionArticleInexistant
+// when missing), its Ident copied into ARecord, then ARecord written.
+template <class T>
+void RemplacementSurModele(TXiClientServeur<T>& ATable, uint32_t ANumero, T& ARecord) {
+  T stocke;
+  ATable.LireArticle(ANumero, stocke);
+  ARecord.Ident = stocke.Ident;
+  Ecriture(ATable, ANumero, ARecord);
+}

@@ -1,0 +1,186 @@
+#include "services/framework/ServiceLocal.h"
+
+#include "base/BaseXiTrv.h"
+#include "datacore/BaseXi.h"
+#include "datacore/I_BaseTrans.h"
+#include "datacore/XiClientServeur.h"
+#include "foundation/ResultatOperationTableau.h"
+#include "foundation/XiClientServeurBase.h"
+#include "link/ProxyServiceInvocable.h"
+#include "link/ResultatsServices.h"
+#include "platform/Exceptions.h"
+#include "services/interfaces/DescriptionService.h"
+
+MK_DEFINIR_CLASSE(TServiceLocal, TServiceTarvik, nullptr)
+
+namespace {
+
+// The stored table of a table, as a partial result names it when it is
+// written: the name of the table's modification delegate (its stored form
+// in the persistent base), none without one.
+class TNetXiResultat : public TObjetInterfacable, public INetXiBase {
+ public:
+  TNetXiResultat(Chaine ANom, IXiClientServeurBase* ATable)
+      : TObjetInterfacable(true), FNom(std::move(ANom)), FTable(ATable) {}
+  Chaine GetNom() override { return FNom; }
+  IPtr<IXiClientServeurBase> GetXiClientServeur() override { return FTable; }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TNetXiResultat, INetXiBase>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  Chaine FNom;
+  IPtr<IXiClientServeurBase> FTable;
+};
+
+// A table as a partial result sees it: the numbers it records become the
+// rows' idents when it is written. The table outlives the result's use by
+// the call that made it (the base stays open while its services run).
+class TXiResultat : public TObjetInterfacable, public IXiClientServeurBase {
+ public:
+  explicit TXiResultat(TXiClientServeur_& ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  IPtr<INetXiBase> GetNetXi() override {
+    IPtr<IPersistanceXi> persistance;
+    FTable.GetGestionnaireModifications(persistance);
+    if (!persistance) return nullptr;
+    Chaine nom;
+    persistance->GetNom(nom);
+    return IPtr<INetXiBase>(new TNetXiResultat(nom, this));
+  }
+  uint32_t GetIdentDeNumero(uint32_t ANumero) override { return FTable.GetIdentDeNumero(ANumero); }
+  uint32_t GetIdentDeNumeroAvecException(uint32_t ANumero) override {
+    return FTable.GetIdentDeNumeroAvecException(ANumero);
+  }
+  uint32_t GetNumeroDIdentAvecException(uint32_t AIdent) override {
+    return FTable.GetNumeroDIdentAvecException(AIdent);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TXiResultat, IXiClientServeurBase>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TXiClientServeur_& FTable;
+};
+
+// A new partial result of the kind, over the table.
+IPtr<IEditionResultatOperationTableau> ResultatPartiel(GenreTableau AGenre, TXiClientServeur_& ATable) {
+  IPtr<IResultat> resultat;
+  switch (AGenre) {
+    case GenreTableau::Suppression: ResultatBase::CreerResultatSuppressionTableauPartielle(false, resultat); break;
+    case GenreTableau::Modification: ResultatBase::CreerResultatModificationTableauPartielle(false, resultat); break;
+    case GenreTableau::Creation: ResultatBase::CreerResultatCreationTableauPartielle(false, resultat); break;
+  }
+  IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(resultat);
+  edition->SetTable(IPtr<IXiClientServeurBase>(new TXiResultat(ATable)));
+  return edition;
+}
+
+// Each number's operation in turn; its answer recorded (a nil answer only
+// when successes are counted), its Exception recorded; under
+// OOT_AnnulerSiErreur the recording of a failure raises the partial result.
+IPtr<IResultat> BoucleTableau(GenreTableau AGenre, TXiClientServeur_& ATable, TOpenArray<uint32_t> ANumeros,
+                              TypeOptionOperationTableau AOption, bool ACompterSucces,
+                              const std::function<IPtr<IResultat>(uint32_t)>& AOperation) {
+  const IPtr<IEditionResultatOperationTableau> edition = ResultatPartiel(AGenre, ATable);
+  const bool continuer = AOption != OOT_AnnulerSiErreur;
+  for (const uint32_t numero : ANumeros) {
+    IPtr<IResultat> resultat;
+    try {
+      resultat = AOperation(numero);
+    } catch (Exception& e) {
+      edition->AjouterException(e, numero, continuer);
+      continue;
+    }
+    if (resultat || ACompterSucces) edition->AjouterResultatElement(resultat, numero, continuer);
+  }
+  IPtr<IResultat> final;
+  edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
+  return final;
+}
+
+}  // namespace
+
+namespace {
+// Main thread only, as the services.
+int32_t GNombreServicesVivants = 0;
+}  // namespace
+
+TServiceLocal::TServiceLocal(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)
+    : TServiceTarvik(AListe, ABase, ANetBase) {
+  ++GNombreServicesVivants;
+}
+
+TServiceLocal::~TServiceLocal() { --GNombreServicesVivants; }
+
+int32_t TServiceLocal::NombreServicesVivants() { return GNombreServicesVivants; }
+
+TBaseXiTrv& TServiceLocal::BaseTrv() const { return *static_cast<TBaseXiTrv*>(Base()); }
+
+TListeProxiesServicesInvocables* TServiceLocal::ListeBase() const { return Base()->Services(); }
+
+TProxyAutoServiceInvocable* TServiceLocal::EnregistrerAuto(const TDescriptionService& ADescription, int32_t AMasque) {
+  return EnregistrerProxyAuto(ADescription, AMasque, Base());
+}
+
+TProxyAutoServiceInvocable* TServiceLocal::EnregistrerSiAbsent(const TDescriptionService& ADescription,
+                                                               int32_t AMasque) {
+  if (Liste()->ProxyRecense(ADescription.Guid)) return nullptr;
+  return EnregistrerAuto(ADescription, AMasque);
+}
+
+void TServiceLocal::EnregistrerLocal(const TGUID& AService) { EnregistrerProxyLocal(AService, cMasqueServiceLocal); }
+
+void TServiceLocal::Verifier(TXi* ATable, uint32_t ANumero, Controle AControle) {
+  switch (AControle) {
+    case Controle::Aucun: return;
+    case Controle::Existence: ATable->VerifierArticleExiste(ANumero, false); return;
+    case Controle::Modifiable: VerifierArticleModifiable(ATable, ANumero); return;
+    case Controle::Supprimable: VerifierArticleSupprimable(ATable, ANumero); return;
+  }
+}
+
+void TServiceLocal::DansTransaction(const std::function<void()>& ATravail) {
+  IPtr<ITransactionBase> transaction = CommencerTransaction(false);
+  try {
+    ATravail();
+  } catch (...) {
+    transaction->Annuler();
+    throw;
+  }
+  transaction->Valider();
+}
+
+void TServiceLocal::Suppression(TXiClientServeur_& ATable, uint32_t ANumero, Controle AControle) {
+  Verifier(&ATable, ANumero, AControle);
+  if (!ATable.Supprimer(ANumero)) LeverResultatArticleParDefaut(&ATable);
+}
+
+void TServiceLocal::SuppressionEnCascade(TXiClientServeur_& ATable, uint32_t ANumero, Controle AControle,
+                                         const std::function<void()>& ACascade) {
+  Verifier(&ATable, ANumero, AControle);
+  DansTransaction([&] {
+    ACascade();
+    if (!ATable.Supprimer(ANumero)) LeverResultatArticleParDefaut(&ATable);
+  });
+}
+
+IPtr<IResultat> TServiceLocal::OperationTableau(GenreTableau AGenre, Comptage AComptage, TXiClientServeur_& ATable,
+                                                TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                                const std::function<void(uint32_t)>& AOperation) {
+  return BoucleTableau(AGenre, ATable, ANumeros, AOption, AComptage == Comptage::Succes, [&](uint32_t ANumero) {
+    AOperation(ANumero);
+    return IPtr<IResultat>();
+  });
+}
+
+IPtr<IResultat> TServiceLocal::OperationTableau(GenreTableau AGenre, TXiClientServeur_& ATable,
+                                                TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                                const std::function<IPtr<IResultat>(uint32_t)>& AOperation) {
+  return BoucleTableau(AGenre, ATable, ANumeros, AOption, true, AOperation);
+}

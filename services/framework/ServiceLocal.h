@@ -1,0 +1,139 @@
+#pragma once
+// The common build of the local implementations of the service interfaces:
+// TServiceLocal, the base class of every service that changes rows of a
+// school base, with
+// - the registration forms of its proxies, chosen in each service's
+//   EnregistrerProxies with their client-types mask: plain (EnregistrerAuto,
+//   replaces whatever was registered under the GUID), guarded
+//   (EnregistrerSiAbsent, only while nothing is, so that a proxy announced
+//   by the main server or registered earlier keeps serving) and local-only
+//   (EnregistrerLocal, the integrity interfaces: never announced, a remote
+//   call refused);
+// - the other services, on its own list (Service<I>) or on the list of the
+//   school base object (ServiceListeBase<I>): a base that keeps a local
+//   registry beside its remote list gives its base object the active one;
+// - the archetypes whose shape every service shares: the checks, a
+//   transaction around a piece of work, the deletion (with its cascade in
+//   one transaction) and the loop of the array operations with their
+//   partial results. The archetypes over typed rows (creation, one-field
+//   change, replacement) are in services/framework/Archetypes.h.
+//
+// A service is made by CreerService<T>(list, school base object, persistent
+// base); the list then holds it through its proxies, and it lives as long as
+// one of them (it keeps the list, the base object and the persistent base
+// by plain pointer: whoever closes the base empties the list first).
+// Main thread only.
+#include <cstdint>
+#include <functional>
+
+#include "foundation/I_Resultat.h"
+#include "link/ServicesBase.h"
+#include "platform/TableauDynamique.h"
+#include "storage/Type_OptionOperationTableau.h"
+
+class TBaseXiTrv;
+class TXiClientServeur_;
+struct TDescriptionService;
+
+// The client-types masks of the proxies: a server announces to a client of
+// kind k the proxies whose mask holds bit k.
+inline constexpr int32_t cMasqueClientsTrvEtVlm = 10;  // kinds 2 and 8
+inline constexpr int32_t cMasqueClientsVlm = 8;        // kind 8 only
+// Bit 31, which no announcement asks for: the local-only proxies.
+inline constexpr int32_t cMasqueServiceLocal = static_cast<int32_t>(0x80000000u);
+
+// The check an operation makes on its row before anything changes.
+enum class Controle : uint8_t {
+  Aucun,
+  // EExceptionArticleInexistant unless the number designates a live row (0
+  // refused).
+  Existence,
+  // Existence, then TResultatBaseArticleParDefaut when the table refuses to
+  // modify the row.
+  Modifiable,
+  // Existence, then TResultatBaseArticleParDefaut when the table refuses to
+  // delete the row.
+  Supprimable,
+};
+
+// The kind of an array operation's partial result (its message).
+enum class GenreTableau : uint8_t { Suppression, Modification, Creation };
+
+// Whether the array loop counts the elements that succeed.
+enum class Comptage : uint8_t { Succes, SansSucces };
+
+class TServiceLocal : public TServiceTarvik {
+  MK_CLASSE(TServiceLocal);
+
+ public:
+  // ABase is the school base object (a TBaseXiTrv): the one whose tables
+  // the service changes and on which its transactions open.
+  TServiceLocal(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
+  ~TServiceLocal() override;
+
+  // How many local services are alive in the program: a closed base must
+  // leave none of its own behind.
+  static int32_t NombreServicesVivants();
+
+  TBaseXiTrv& BaseTrv() const;
+
+  // ---- Registration (from EnregistrerProxies)
+  // An automatic proxy of the described interface, its row numbers
+  // translated on the school base, registered under its GUID with the mask,
+  // replacing any earlier proxy; the proxy, for further declarations.
+  TProxyAutoServiceInvocable* EnregistrerAuto(const TDescriptionService& ADescription, int32_t AMasque);
+  // The same only when nothing is registered under the GUID yet; nil when
+  // the earlier proxy was left in place.
+  TProxyAutoServiceInvocable* EnregistrerSiAbsent(const TDescriptionService& ADescription, int32_t AMasque);
+  // A local-only proxy (TProxyServiceLocal, mask cMasqueServiceLocal) of
+  // the interface AService, whatever is registered: locally the list hands
+  // out this object, remotely a call raises "L'invocation à distance n'est
+  // pas autorisée pour ce type de service".
+  void EnregistrerLocal(const TGUID& AService);
+
+  // ---- Other services
+  // The service I on the service's own list; Exception "Service non recensé
+  // %s" when none is registered there.
+  template <class I>
+  IPtr<I> Service() const {
+    return ServicesInvocables::Service<I>(Liste());
+  }
+  // The list of the school base object (nil when it has none).
+  TListeProxiesServicesInvocables* ListeBase() const;
+  // The service I on that list; raises as Service.
+  template <class I>
+  IPtr<I> ServiceListeBase() const {
+    return ServicesInvocables::Service<I>(ListeBase());
+  }
+
+  // ---- Archetypes
+  // The check of AControle on the row ANumero of ATable.
+  static void Verifier(TXi* ATable, uint32_t ANumero, Controle AControle);
+  // ATravail inside a transaction of the school base: committed when it
+  // returns; on any exception rolled back, and the exception raised again
+  // unchanged.
+  void DansTransaction(const std::function<void()>& ATravail);
+  // The check, then the row deleted by its table (which refuses while other
+  // rows refer to it). No transaction.
+  static void Suppression(TXiClientServeur_& ATable, uint32_t ANumero, Controle AControle);
+  // The check, then in one transaction: ACascade (each dependent table's
+  // rows handed to that table's service, in the service's order), then the
+  // row deleted by its table; committed at the end, rolled back on any
+  // exception, which goes on unchanged.
+  void SuppressionEnCascade(TXiClientServeur_& ATable, uint32_t ANumero, Controle AControle,
+                            const std::function<void()>& ACascade);
+  // The array form of a single operation: AOperation run on each number,
+  // first to last, its successes counted (or not), an Exception (or a
+  // descendant) recorded under AOption in a partial result of AGenre over
+  // ATable, any other throw passing through; under OOT_AnnulerSiErreur the
+  // first failure raises the partial result. Answers the partial result as
+  // AOption asks (nil, or it).
+  static IPtr<IResultat> OperationTableau(GenreTableau AGenre, Comptage AComptage, TXiClientServeur_& ATable,
+                                          TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                          const std::function<void(uint32_t)>& AOperation);
+  // The same for a single operation that answers a result: that result is
+  // recorded for its number (nil or no error counts one success).
+  static IPtr<IResultat> OperationTableau(GenreTableau AGenre, TXiClientServeur_& ATable,
+                                          TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                          const std::function<IPtr<IResultat>(uint32_t)>& AOperation);
+};
