@@ -11,6 +11,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/RessourcesPlateforme.h"
+#include "shell/I_JournalEvenements.h"
+#include "shell/RessourcesShell.h"
 
 MK_DEFINIR_CLASSE(TBaseXi, TObject, nullptr)
 
@@ -221,6 +223,20 @@ TObject* TBaseXi::GetObjetAttache(TClass AClasse) const {
 
 void TBaseXi::AjouterObjetPossede(TObject* AObjet) { FObjetsPossedes.push_back(AObjet); }
 
+namespace {
+
+void JournaliserSuppressionRefusee(TXiClientServeur_& ATable, uint32_t ANumero, const Chaine& AMessage) {
+  const IPtr<IJournauxEvenements> journaux = GetJournauxEvenements();
+  if (!journaux) return;
+  journaux->AjouterEvenement(LoadResString(ConstJournalEvenements_RS_IdBase),
+                             LoadResString(I_JournalEvenements_RS_PrioriteWarning),
+                             Format(LoadResString(rsPurgeSuppressionRefusee),
+                                    {ATable.ClassName(), ATable.GetIdentDeNumero(ANumero), AMessage}),
+                             Chaine(), 0);
+}
+
+}  // namespace
+
 void TBaseXi::PurgerArticlesNonReferences() {
   std::vector<TClass> classes;
   GetClassesTablesAPurger(classes);
@@ -234,9 +250,11 @@ void TBaseXi::PurgerArticlesNonReferences() {
       if (!table->ArticleExiste(numero) || table->NbReferencements(numero) != 0) continue;
       try {
         table->Supprimer(numero);
-      } catch (const Exception&) {
+      } catch (const Exception& e) {
         // An article that cannot go (a hook refuses, a reference appeared)
-        // simply stays: the purge is a clean-up, not a requirement.
+        // stays: the purge is a clean-up, not a requirement. The
+        // administrator still learns which row stayed, and why.
+        JournaliserSuppressionRefusee(*table, numero, e.Message());
       }
     }
   }

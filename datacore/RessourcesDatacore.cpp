@@ -46,6 +46,8 @@ const TResourceString rsNumeroBaseOccupe{"datacore.NumeroBaseOccupe", u"Le numé
 const TResourceString rsCoupleSansNetBase{"datacore.CoupleSansNetBase", u"Une base ajoutée doit avoir sa base persistante"};
 const TResourceString rsServiceNonRecense{"datacore.ServiceNonRecense", u"Service non recensé %s"};
 const TResourceString rsProxyServiceVide{"datacore.ProxyServiceVide", u"Aucun proxy donné pour le service %s"};
+const TResourceString rsPurgeSuppressionRefusee{"datacore.PurgeSuppressionRefusee",
+                                                u"Purge de %s : l'article d'ident %u reste, sa suppression a échoué : %s"};
 const TResourceString rsBaseSansGestionnaireTransactions{"datacore.BaseSansGestionnaireTransactions",
                                                          u"La base %d n'a pas de gestionnaire de transactions"};
 const TResourceString rsBaseDejaConstruite{"datacore.BaseDejaConstruite", u"La base %d est déjà construite"};

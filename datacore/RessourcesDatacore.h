@@ -40,6 +40,7 @@ extern const TResourceString rsCoupleSansNetBase;
 extern const TResourceString rsServiceNonRecense;
 extern const TResourceString rsProxyServiceVide;
 extern const TResourceString rsBaseSansGestionnaireTransactions;
+extern const TResourceString rsPurgeSuppressionRefusee;
 extern const TResourceString rsBaseDejaConstruite;
 
 // Base-file layout, skeleton and fingerprints.

@@ -106,8 +106,19 @@ IPtr<IResultat> BoucleTableau(GenreTableau AGenre, TXiClientServeur_& ATable, TO
 
 }  // namespace
 
+namespace {
+// Main thread only, as the services.
+int32_t GNombreServicesVivants = 0;
+}  // namespace
+
 TServiceLocal::TServiceLocal(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)
-    : TServiceTarvik(AListe, ABase, ANetBase) {}
+    : TServiceTarvik(AListe, ABase, ANetBase) {
+  ++GNombreServicesVivants;
+}
+
+TServiceLocal::~TServiceLocal() { --GNombreServicesVivants; }
+
+int32_t TServiceLocal::NombreServicesVivants() { return GNombreServicesVivants; }
 
 TBaseXiTrv& TServiceLocal::BaseTrv() const { return *static_cast<TBaseXiTrv*>(Base()); }
 

@@ -69,6 +69,11 @@ class TServiceLocal : public TServiceTarvik {
   // ABase is the school base object (a TBaseXiTrv): the one whose tables
   // the service changes and on which its transactions open.
   TServiceLocal(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
+  ~TServiceLocal() override;
+
+  // How many local services are alive in the program: a closed base must
+  // leave none of its own behind.
+  static int32_t NombreServicesVivants();
 
   TBaseXiTrv& BaseTrv() const;
 

@@ -1,0 +1,109 @@
+#include "services/tests/BaseServicesEssai.h"
+
+#include "base/BaseXiTrv.h"
+#include "datacore/NetBaseTrans.h"
+#include "datacore/XiClientServeur.h"
+#include "services/tests/DoublesServicesEssai.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_AutorisationProfesseur.h"
+#include "tables/reference/TableTrv_ContraintesProfesseur.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_RegimeSortie.h"
+#include "tables/reference/TableTrv_Statut.h"
+
+TBaseServicesEssai::TBaseServicesEssai()
+    : FBase(NouvelleBaseXiTrvEssai()),
+      FNetBase(new TNetBaseTrans(0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, FBase.get())),
+      FListe(std::make_unique<TListeProxiesServicesInvocables>()) {
+  FBase->SetServices(FListe.get());
+}
+
+TBaseServicesEssai::~TBaseServicesEssai() {
+  FListe->Vider();
+  FBase->SetServices(nullptr);
+  FListe.reset();
+  FNetBase.reset();
+  FBase.reset();
+}
+
+uint32_t TBaseServicesEssai::CreerCoordonnees(const Chaine& AEmail) {
+  TypeCoordonnees coordonnees;
+  FBase->XiCoordonnees()->InitialiserArticle(coordonnees);
+  coordonnees.Email = AEmail;
+  return FBase->XiCoordonnees()->Creer(coordonnees);
+}
+
+uint32_t TBaseServicesEssai::CreerAuthentifiant(const Chaine& ALogin) {
+  TypeAuthentifiant authentifiant;
+  FBase->XiAuthentifiant()->InitialiserArticle(authentifiant);
+  authentifiant.Login.SetLogin(ALogin);
+  return FBase->XiAuthentifiant()->Creer(authentifiant);
+}
+
+uint32_t TBaseServicesEssai::CreerEleve(const Chaine& ANom, uint32_t ACoordonnees) {
+  TypeRegimeSortie regime;
+  FBase->XiRegimeSortie()->InitialiserArticle(regime);
+  TypeEleve eleve;
+  FBase->XiEleve()->InitialiserArticle(eleve);
+  eleve.Nom = ANom;
+  eleve.NumeroAuthentifiant = CreerAuthentifiant(ANom + u".eleve");
+  eleve.NumeroAuthentifiantENT = CreerAuthentifiant(ANom + u".ent");
+  eleve.ScolariteActive.NumeroRegimeSortie = FBase->XiRegimeSortie()->Creer(regime);
+  eleve.NumeroCoordonnees = ACoordonnees;
+  return FBase->XiEleve()->Creer(eleve);
+}
+
+namespace {
+
+// A row of the table's defaults.
+template <class T>
+uint32_t CreerLigneParDefaut(TXiClientServeur<T>& ATable) {
+  T record;
+  ATable.InitialiserArticle(record);
+  return ATable.Creer(record);
+}
+
+}  // namespace
+
+uint32_t TBaseServicesEssai::CreerProfesseur(const Chaine& ANom) {
+  TypeProfesseur professeur;
+  FBase->XiProfesseur()->InitialiserArticle(professeur);
+  professeur.Nom = ANom;
+  professeur.NumeroAuthentifiant = CreerAuthentifiant(ANom + u".prof");
+  professeur.NumeroAuthentifiantENT = CreerAuthentifiant(ANom + u".ent");
+  professeur.NumeroAuthentifiantTessarin = CreerAuthentifiant(ANom + u".carnet");
+  professeur.NumeroContraintes = CreerLigneParDefaut(*FBase->XiContraintesProfesseur());
+  professeur.NumeroAutorisation = CreerLigneParDefaut(*FBase->XiAutorisationProfesseur());
+  professeur.NumeroStatut = CreerLigneParDefaut(*FBase->XiStatut());
+  TypeMatiere matiere;
+  FBase->XiMatiere()->InitialiserArticle(matiere);
+  matiere.Code = ANom;
+  matiere.Libelle = ANom;
+  professeur.NumeroMatierePref = FBase->XiMatiere()->Creer(matiere);
+  return FBase->XiProfesseur()->Creer(professeur);
+}
+
+std::string TBaseServicesEssai::Etat(std::initializer_list<TXiClientServeur_*> ATables) {
+  std::string etat;
+  for (TXiClientServeur_* table : ATables) {
+    TDynArray<uint32_t> numeros;
+    table->GetNumerosArticles(numeros);
+    void* record = table->AllouerBufferTmp(true);
+    for (const uint32_t numero : numeros) {
+      table->CopierArticle(numero, record);
+      etat += VersUtf8(table->ClassName()) + " " + std::to_string(numero) + " " +
+              TDoublesServices::Valeur(record, table->DescriptionArticle().TypeInfo) + "\n";
+    }
+    table->LibererBufferTmp(record, true);
+  }
+  return etat;
+}
+
+std::string TBaseServicesEssai::EtatComplet() const {
+  std::string etat;
+  for (int32_t i = 0; i < FBase->NbTables(); ++i) etat += Etat({FBase->GetTableParRang(i)});
+  return etat;
+}

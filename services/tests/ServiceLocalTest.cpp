@@ -1,0 +1,380 @@
+// The common build of the local services, through services made for these
+// tests and the structure's services: the registration forms and their
+// masks, the lifetime of the services in their list, the array loop with
+// its partial results, and the deletion with its cascade in one
+// transaction, the dependents being recording doubles whose k-th call
+// raises.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiTrv.h"
+#include "datacore/ExceptionsXi.h"
+#include "datacore/I_BaseTrans.h"
+#include "foundation/ExceptionResultat.h"
+#include "foundation/Erreur.h"
+#include "foundation/ResultatOperationTableau.h"
+#include "link/ProxyServiceInvocable.h"
+#include "link/ResultatsServices.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/ServiceLocal.h"
+#include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceTrv_Departement.h"
+#include "services/interfaces/ServiceTrv_Etablissement.h"
+#include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
+#include "services/interfaces/ServiceTrv_Ville.h"
+#include "services/s16-structure/ImplServiceTrv_AnneePrecedente.h"
+#include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
+#include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
+#include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DoublesServicesEssai.h"
+
+namespace ServiceLocalTest {
+
+// ---- services of these tests
+
+// A guarded main interface (of the mask given) and its local-only integrity
+// interface, served by one object.
+class TServiceEtablissementGardeEssai final : public TServiceLocal,
+                                              public IServiceEtablissement,
+                                              public IServiceIntegriteEtablissement {
+ public:
+  TServiceEtablissementGardeEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase,
+                                  int32_t AMasque)
+      : TServiceLocal(AListe, ABase, ANetBase), FMasque(AMasque) {}
+  void EnregistrerProxies() override {
+    EnregistrerSiAbsent(DescriptionServiceEtablissement, FMasque);
+    EnregistrerLocal(IServiceIntegriteEtablissement::IID);
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceEtablissementGardeEssai, IServiceEtablissement,
+                              IServiceIntegriteEtablissement>(this, AIID, AObj) ||
+           TServiceLocal::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  int32_t FMasque;
+};
+
+// The deletion of a department: its towns lose it through the towns'
+// service, one call per town, then the department goes.
+class TServiceDepartementEssai final : public TServiceLocal, public IServiceDepartement {
+ public:
+  using TServiceLocal::TServiceLocal;
+  void EnregistrerProxies() override { EnregistrerAuto(DescriptionServiceDepartement, cMasqueClientsTrvEtVlm); }
+  void Supprimer(uint32_t ANumeroDepartement) override {
+    SuppressionEnCascade(*BaseTrv().XiDepartement(), ANumeroDepartement, Controle::Supprimable, [&] {
+      TDynArray<uint32_t> villes;
+      BaseTrv().XiVille()->GetNumerosArticles(villes);
+      for (const uint32_t ville : villes) {
+        TypeVille lue;
+        BaseTrv().XiVille()->LireArticle(ville, lue);
+        if (lue.NumeroDepartement == ANumeroDepartement) Service<IServiceVille>()->ModifierDepartement(ville, 0);
+      }
+    });
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceDepartementEssai, IServiceDepartement>(this, AIID, AObj) ||
+           TServiceLocal::ChercherInterface(AIID, AObj);
+  }
+};
+
+Chaine MessageDe(const std::function<void()>& AAppel) {
+  try {
+    AAppel();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(aucune exception)";
+}
+
+IPtr<IResultatOperationTableau> Partiel(const IPtr<IResultat>& AResultat) {
+  return Supports<IResultatOperationTableau>(AResultat.get());
+}
+
+std::vector<uint32_t> Numeros(const TDynArray<uint32_t>& ANumeros) { return {ANumeros.begin(), ANumeros.end()}; }
+
+// ---- registration
+
+class EnregistrementServices : public ::testing::Test {
+ protected:
+  void SetUp() override { DeclarerServicesInterfaces(); }
+  TBaseServicesEssai B;
+};
+
+TEST_F(EnregistrementServices, UnServiceOrdinaireRemplaceLeProxyAnterieur) {
+  IPtr<TProxyServiceInvocable> anterieur(new TProxyServiceInvocable());
+  B.Liste()->SetProxy(IServiceAnneePrecedente::IID, static_cast<IProxyServiceInvocable*>(anterieur.get()));
+  auto* service = CreerService<TServiceAnneePrecedente>(B.Liste(), &B.Base(), B.NetBase());
+  IPtr<IServiceAnneePrecedente> trouve;
+  ServiceTrv_AnneePrecedente::ServiceAnneePrecedente(B.Liste(), trouve);
+  EXPECT_EQ(trouve.get(), static_cast<IServiceAnneePrecedente*>(service));
+  IPtr<IProxyServiceInvocable> proxy = Supports<IProxyServiceInvocable>(B.Liste()->Proxy(IServiceAnneePrecedente::IID).get());
+  ASSERT_TRUE(proxy);
+  EXPECT_NE(proxy.get(), static_cast<IProxyServiceInvocable*>(anterieur.get()));
+  EXPECT_EQ(proxy->GetTypesClient(), 10);
+}
+
+TEST_F(EnregistrementServices, UnServiceGardeLaisseLeProxyAnterieurEtSIntegriteResteLocale) {
+  TDoublesServices doubles(B.Liste());
+  doubles.Simuler(DescriptionServiceEtablissement);
+  const IPtr<IServiceEtablissement> anterieur = ServicesInvocables::Service<IServiceEtablissement>(B.Liste());
+  auto* service =
+      CreerService<TServiceEtablissementGardeEssai>(B.Liste(), &B.Base(), B.NetBase(), cMasqueClientsTrvEtVlm);
+
+  // The earlier proxy still serves the main interface...
+  EXPECT_EQ(ServicesInvocables::Service<IServiceEtablissement>(B.Liste()).get(), anterieur.get());
+  // ...the service only its integrity interface, locally the object itself.
+  EXPECT_EQ(ServicesInvocables::Service<IServiceIntegriteEtablissement>(B.Liste()).get(),
+            static_cast<IServiceIntegriteEtablissement*>(service));
+  const IPtr<IProxyServiceInvocable> local =
+      Supports<IProxyServiceInvocable>(B.Liste()->Proxy(IServiceIntegriteEtablissement::IID).get());
+  ASSERT_TRUE(local);
+  EXPECT_EQ(local->GetTypesClient(), cMasqueServiceLocal);
+  TypeOctetsService reponse;
+  EXPECT_EQ(MessageDe([&] { local->Invoquer(3, nullptr, {}, reponse); }),
+            u"L'invocation à distance n'est pas autorisée pour ce type de service");
+  EXPECT_TRUE(reponse.empty());
+}
+
+TEST_F(EnregistrementServices, UnServiceGardeSansProxyAnterieurSeRecense) {
+  auto* service =
+      CreerService<TServiceEtablissementGardeEssai>(B.Liste(), &B.Base(), B.NetBase(), cMasqueClientsTrvEtVlm);
+  EXPECT_EQ(ServicesInvocables::Service<IServiceEtablissement>(B.Liste()).get(),
+            static_cast<IServiceEtablissement*>(service));
+}
+
+TEST_F(EnregistrementServices, MasquesDesProxiesAnnonces) {
+  auto* annees = CreerService<TServiceAnneePrecedente>(B.Liste(), &B.Base(), B.NetBase());
+  auto* bases = CreerService<TServiceBasesProfesseurs>(B.Liste(), &B.Base(), B.NetBase());
+  auto* garde = CreerService<TServiceEtablissementGardeEssai>(B.Liste(), &B.Base(), B.NetBase(), cMasqueClientsVlm);
+  auto services = [&](int32_t AMasque) {
+    std::vector<IInterface*> implementations;
+    for (const IPtr<IProxyServiceInvocable>& proxy : B.Liste()->TableauProxies(AMasque)) {
+      EXPECT_NE(proxy->GetTypesClient() & cMasqueServiceLocal, cMasqueServiceLocal);
+      IPtr<IInterface> implementation;
+      proxy->GetImplementation(implementation);
+      implementations.push_back(implementation.get());
+    }
+    return implementations;
+  };
+  EXPECT_EQ(services(2), (std::vector<IInterface*>{annees->CommeInterface(), bases->CommeInterface()}));
+  EXPECT_EQ(services(8), (std::vector<IInterface*>{annees->CommeInterface(), bases->CommeInterface(),
+                                                   garde->CommeInterface()}));
+  EXPECT_EQ(B.Liste()->Count(), 4);
+}
+
+TEST(DureeServices, UneBaseFermeeLibereSesServices) {
+  DeclarerServicesInterfaces();
+  const int32_t avant = TServiceLocal::NombreServicesVivants();
+  {
+    TBaseServicesEssai b;
+    CreerService<TServiceAnneePrecedente>(b.Liste(), &b.Base(), b.NetBase());
+    CreerService<TServiceBasesProfesseurs>(b.Liste(), &b.Base(), b.NetBase());
+    CreerService<TServiceGestionImportation>(b.Liste(), &b.Base(), b.NetBase());
+    CreerService<TServiceEtablissementGardeEssai>(b.Liste(), &b.Base(), b.NetBase(), cMasqueClientsTrvEtVlm);
+    EXPECT_EQ(TServiceLocal::NombreServicesVivants(), avant + 4);
+  }
+  EXPECT_EQ(TServiceLocal::NombreServicesVivants(), avant);
+}
+
+// ---- the array loop, over the teachers' grade-book bases
+
+class BoucleTableau : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerServicesInterfaces();
+    Service = CreerService<TServiceBasesProfesseurs>(B.Liste(), &B.Base(), B.NetBase());
+    const uint32_t professeur = B.CreerProfesseur(u"MARTIN");
+    for (uint32_t generation = 1; generation <= 3; ++generation) {
+      uint32_t numero = 0;
+      Service->CreerInfosBaseProf(professeur, generation, VBP_Email, ExportBaseProfesseur, 1, 2, 3, 4, u"M. Durand",
+                                  46000.0 + generation, numero);
+      Lignes.push_back(numero);
+    }
+  }
+  bool Existe(uint32_t ANumero) const { return B.Base().XiBasesProfesseurs()->ArticleExiste(ANumero); }
+  TXiBasesProfesseurs& Xi() const { return *B.Base().XiBasesProfesseurs(); }
+
+  TBaseServicesEssai B;
+  TServiceBasesProfesseurs* Service = nullptr;
+  std::vector<uint32_t> Lignes;
+};
+
+TEST_F(BoucleTableau, TableauVideSelonLOption) {
+  EXPECT_FALSE(Service->SupprimerTableauInfosBaseProf({}, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(Service->SupprimerTableauInfosBaseProf({}, OOT_ContinuerSiErreur));
+  const IPtr<IResultat> resultat = Service->SupprimerTableauInfosBaseProf({}, OOT_ContinuerSiErreurRetourSucces);
+  const IPtr<IResultatOperationTableau> partiel = Partiel(resultat);
+  ASSERT_TRUE(partiel);
+  EXPECT_EQ(partiel->NombreReussites(), 0);
+  EXPECT_FALSE(resultat->EstErreur());
+  EXPECT_EQ(resultat->GetMessage(), u"Erreur(s) lors de la suppression d'un tableau d'articles");
+}
+
+TEST_F(BoucleTableau, AnnulerSiErreurArreteAuPremierEchec) {
+  const std::vector<uint32_t> tableau{Lignes[0], 999, Lignes[1]};
+  try {
+    Service->SupprimerTableauInfosBaseProf(tableau, OOT_AnnulerSiErreur);
+    FAIL() << "aucune exception";
+  } catch (EResultat& e) {
+    const IPtr<IResultat> resultat = e.GetResultat();
+    EXPECT_EQ(resultat->GetMessage(), u"Erreur(s) lors de la suppression d'un tableau d'articles");
+    EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), (std::vector<uint32_t>{999}));
+    EXPECT_EQ(Partiel(resultat)->NombreReussites(), 1);
+    EXPECT_EQ(resultat->NombreResultats(), 1);
+  }
+  // The first stays deleted, the third was not reached.
+  EXPECT_FALSE(Existe(Lignes[0]));
+  EXPECT_TRUE(Existe(Lignes[1]));
+
+  // Inside a transaction that the caller rolls back, nothing stays.
+  IPtr<ITransactionBase> transaction;
+  B.Base().DebuterTransaction(false, transaction);
+  EXPECT_THROW(Service->SupprimerTableauInfosBaseProf(std::vector<uint32_t>{Lignes[1], 999}, OOT_AnnulerSiErreur),
+               EResultat);
+  EXPECT_FALSE(Existe(Lignes[1]));
+  transaction->Annuler();
+  EXPECT_TRUE(Existe(Lignes[1]));
+}
+
+TEST_F(BoucleTableau, ContinuerSiErreurListeTousLesEchecs) {
+  const IPtr<IResultat> resultat =
+      Service->SupprimerTableauInfosBaseProf(std::vector<uint32_t>{997, 998, 999}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), (std::vector<uint32_t>{997, 998, 999}));
+  EXPECT_EQ(resultat->NombreResultats(), 3);
+  EXPECT_EQ(Partiel(resultat)->NombreReussites(), 0);
+  for (uint32_t numero : Lignes) EXPECT_TRUE(Existe(numero));
+  // Every element succeeding: nil, or the successes counted.
+  EXPECT_FALSE(Service->SupprimerTableauInfosBaseProf(std::vector<uint32_t>{Lignes[0]}, OOT_ContinuerSiErreur));
+  const IPtr<IResultat> succes =
+      Service->SupprimerTableauInfosBaseProf(std::vector<uint32_t>{Lignes[1], Lignes[2]}, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(Partiel(succes)->NombreReussites(), 2);
+  EXPECT_FALSE(succes->EstErreur());
+}
+
+TEST_F(BoucleTableau, SeulesLesExceptionsDeviennentDesSousResultats) {
+  std::vector<uint32_t> faits;
+  const std::vector<uint32_t> tableau{Lignes[0], Lignes[1], Lignes[2]};
+  EXPECT_THROW(TServiceLocal::OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), tableau,
+                                               OOT_ContinuerSiErreur,
+                                               [&](uint32_t ANumero) {
+                                                 if (ANumero == Lignes[1]) throw std::runtime_error("pas une Exception");
+                                                 faits.push_back(ANumero);
+                                               }),
+               std::runtime_error);
+  EXPECT_EQ(faits, (std::vector<uint32_t>{Lignes[0]}));
+}
+
+TEST_F(BoucleTableau, ComptageEtResultatsDesElements) {
+  const std::vector<uint32_t> tableau{Lignes[0], Lignes[1]};
+  const IPtr<IResultat> sansSucces =
+      TServiceLocal::OperationTableau(GenreTableau::Creation, Comptage::SansSucces, Xi(), tableau,
+                                      OOT_ContinuerSiErreurRetourSucces, [](uint32_t) {});
+  EXPECT_EQ(Partiel(sansSucces)->NombreReussites(), 0);
+  EXPECT_EQ(sansSucces->GetMessage(), u"Erreur(s) lors de la création d'un tableau d'articles");
+  // A single form that answers a result: an error is recorded as the
+  // element's failure, nil counts one success.
+  const IPtr<IResultat> resultat = TServiceLocal::OperationTableau(
+      GenreTableau::Modification, Xi(), tableau, OOT_ContinuerSiErreur, [&](uint32_t ANumero) {
+        return ANumero == Lignes[1] ? IPtr<IResultat>(new TErreur(u"refusé")) : IPtr<IResultat>();
+      });
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), u"Erreur(s) lors de la modification d'un tableau d'articles");
+  EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), (std::vector<uint32_t>{Lignes[1]}));
+  EXPECT_EQ(Partiel(resultat)->NombreReussites(), 1);
+}
+
+// ---- deletion with cascade
+
+class SuppressionCascade : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerServicesInterfaces();
+    Service = CreerService<TServiceDepartementEssai>(B.Liste(), &B.Base(), B.NetBase());
+    TypeDepartement departement{0, u"33", u"Gironde"};
+    Departement = B.Base().XiDepartement()->Creer(departement);
+    TypeDepartement autre{0, u"40", u"Landes"};
+    const uint32_t landes = B.Base().XiDepartement()->Creer(autre);
+    for (const char16_t* nom : {u"Bordeaux", u"Mont-de-Marsan", u"Pessac", u"Talence"}) {
+      TypeVille ville{0, nom, nom[0] == u'M' ? landes : Departement, u""};
+      Villes.push_back(B.Base().XiVille()->Creer(ville));
+    }
+    // The towns' service: its double takes the reference off the town,
+    // except for the town the test keeps.
+    Doubles.Simuler(DescriptionServiceVille, [this](int32_t ASlot, void* const* AArguments) {
+      ASSERT_EQ(ASlot, 1);
+      const uint32_t ville = ArgumentService<uint32_t>(AArguments, 0);
+      if (ville == VilleGardee) return;
+      Modification<TypeVille>(*B.Base().XiVille(), ville, [&](TypeVille& AVille) {
+        AVille.NumeroDepartement = ArgumentService<uint32_t>(AArguments, 1);
+      });
+    });
+  }
+  std::string Etat() const { return TBaseServicesEssai::Etat({B.Base().XiDepartement(), B.Base().XiVille()}); }
+
+  TBaseServicesEssai B;
+  TDoublesServices Doubles{B.Liste()};
+  TServiceDepartementEssai* Service = nullptr;
+  uint32_t Departement = 0;
+  std::vector<uint32_t> Villes;
+  uint32_t VilleGardee = 0;
+};
+
+TEST_F(SuppressionCascade, LesDependantsPuisLaLigne) {
+  Service->Supprimer(Departement);
+  EXPECT_FALSE(B.Base().XiDepartement()->ArticleExiste(Departement));
+  const std::string v1 = std::to_string(Villes[0]), v3 = std::to_string(Villes[2]), v4 = std::to_string(Villes[3]);
+  EXPECT_EQ(Doubles.Journal(), (std::vector<std::string>{"IServiceVille.ModifierDepartement(" + v1 + ",0)",
+                                                          "IServiceVille.ModifierDepartement(" + v3 + ",0)",
+                                                          "IServiceVille.ModifierDepartement(" + v4 + ",0)"}));
+  TypeVille ville;
+  B.Base().XiVille()->LireArticle(Villes[2], ville);
+  EXPECT_EQ(ville.NumeroDepartement, 0u);
+}
+
+TEST_F(SuppressionCascade, UnReferencantRestantAnnuleTout) {
+  const std::string avant = Etat();
+  VilleGardee = Villes[2];
+  EXPECT_THROW(Service->Supprimer(Departement), EExceptionReferencementArticleSurSuppression);
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(Doubles.NombreAppels(), 3);
+}
+
+TEST_F(SuppressionCascade, UnEchecAuKiemeAppelLaisseLaBaseInchangee) {
+  const std::string avant = Etat();
+  for (int32_t k = 1; k <= 3; ++k) {
+    TDoublesServices doubles(B.Liste());
+    doubles.Simuler(DescriptionServiceVille, [this](int32_t, void* const* AArguments) {
+      Modification<TypeVille>(*B.Base().XiVille(), ArgumentService<uint32_t>(AArguments, 0),
+                              [](TypeVille& AVille) { AVille.NumeroDepartement = 0; });
+    });
+    doubles.EchouerAuAppel(k, [k] { throw EArgumentInvalide(u"refus au " + IntToStr(k)); });
+    try {
+      Service->Supprimer(Departement);
+      ADD_FAILURE() << "aucune exception au " << k;
+    } catch (const EArgumentInvalide& e) {
+      EXPECT_EQ(e.Message(), u"refus au " + IntToStr(k));
+    }
+    EXPECT_EQ(doubles.NombreAppels(), k);
+    EXPECT_EQ(Etat(), avant) << "échec au " << k;
+  }
+}
+
+TEST_F(SuppressionCascade, LaLigneDoitExister) {
+  EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
+  EXPECT_THROW(Service->Supprimer(999), EExceptionArticleInexistant);
+  EXPECT_EQ(Doubles.NombreAppels(), 0);
+}
+
+}  // namespace ServiceLocalTest
