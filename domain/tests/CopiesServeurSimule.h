@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "datacore/I_InstanciateurBase.h"
 #include "foundation/Interface.h"
 #include "link/tests/ConnexionServeurSimule.h"
 
-class IInstanciateurBase;
 class TBaseXiVlm;
 class TNetBase;
 
