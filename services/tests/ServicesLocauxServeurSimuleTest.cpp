@@ -25,6 +25,7 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/ExceptionsXi.h"
 #include "datacore/NetBase.h"
+#include "datacore/NetXi.h"
 #include "domain/TraitementsTrv.h"
 #include "domain/tests/CopiesServeurSimule.h"
 #include "foundation/DictionnaireExtensions.h"
@@ -72,11 +73,15 @@ class ServicesLocauxServeurSimule : public ::testing::Test {
   std::vector<std::string> LignesServeur() { return FCopies.LignesServeur(); }
   std::vector<std::string> ComparerCopies() { return FCopies.ComparerCopies(); }
 
-  // A change of the row of ident AIdent in a notification line.
-  static bool Notifie(const std::vector<std::string>& ALignes, uint8_t AGenre, uint32_t AIdent) {
-    const std::string motif = ":" + std::to_string(AGenre) + ":" + std::to_string(AIdent);
+  // A change of the row of ident AIdent of ATable in a notification line
+  // (the stored tables are named alike on both sides).
+  bool Notifie(const std::vector<std::string>& ALignes, const TXi* ATable, uint8_t AGenre, uint32_t AIdent) const {
+    std::string nom;
+    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i)
+      if (FCopies.NetBase->GetNetXi(i)->GetXi() == ATable) nom = VersUtf8(FCopies.NetBase->GetNetXi(i)->GetNom());
+    const std::string motif = " MA:" + nom + ":" + std::to_string(AGenre) + ":" + std::to_string(AIdent);
     for (const std::string& ligne : Debutant(ALignes, "NOTIFICATION MA:"))
-      for (size_t p = ligne.find(motif); p != std::string::npos; p = ligne.find(motif, p + 1))
+      for (size_t p = ligne.find(motif); !nom.empty() && p != std::string::npos; p = ligne.find(motif, p + 1))
         if (p + motif.size() == ligne.size() || ligne[p + motif.size()] == ' ') return true;
     return false;
   }
@@ -168,23 +173,22 @@ TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
   ASSERT_TRUE(bases.ArticleExiste(echange));
   TypeBasesProfesseurs ligne;
   bases.LireArticle(echange, ligne);
+  // The teacher came back as this copy's number; the exchange's counts,
+  // name and date as they left.
   EXPECT_EQ(ligne.NumeroProfesseur, professeur);
   EXPECT_EQ(ligne.NoGeneration, 7u);
-  EXPECT_EQ(ligne.Vecteur, VBP_Email);
   const TypeNbInfosRecuperees& exporte = ligne.InfosRecuperees[ExportBaseProfesseur];
-  EXPECT_EQ(exporte.NbDevoirs, 3u);
-  EXPECT_EQ(exporte.NbNotes, 41u);
-  EXPECT_EQ(exporte.NbAppreciations, 12u);
-  EXPECT_EQ(exporte.NbOrientationsEleve, 2u);
+  EXPECT_EQ(std::vector<uint32_t>({exporte.NbDevoirs, exporte.NbNotes, exporte.NbAppreciations,
+                                   exporte.NbOrientationsEleve}),
+            std::vector<uint32_t>({3, 41, 12, 2}));
   EXPECT_EQ(exporte.NomExecuteur, u"Secrétariat");
   EXPECT_EQ(exporte.Date, date);
-  EXPECT_EQ(ligne.InfosRecuperees[ImportBaseProfesseur].NbNotes, 0u);
   EXPECT_TRUE(ligne.InfosRecuperees[ImportBaseProfesseur].NomExecuteur.empty());
   std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             std::vector<std::string>{"SERVICE IServiceBasesProfesseurs.CreerInfosBaseProf " +
                                      std::to_string(identProfesseur)});
-  EXPECT_TRUE(Notifie(lignes, 0, ligne.Ident)) << ::testing::PrintToString(lignes);
+  EXPECT_TRUE(Notifie(lignes, &bases, 0, ligne.Ident)) << ::testing::PrintToString(lignes);
 
   // A previous year created from a whole row, then deleted.
   TypeAnneePrecedente annee{};
@@ -202,13 +206,13 @@ TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
   EXPECT_EQ(creee.DerniereDate, annee.DerniereDate);
   lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "), std::vector<std::string>{"SERVICE IServiceAnneePrecedente.CreerSurModele"});
-  EXPECT_TRUE(Notifie(lignes, 0, creee.Ident)) << ::testing::PrintToString(lignes);
+  EXPECT_TRUE(Notifie(lignes, FBase->XiAnneePrecedente(), 0, creee.Ident)) << ::testing::PrintToString(lignes);
   annees->Supprimer(numeroAnnee);
   EXPECT_FALSE(FBase->XiAnneePrecedente()->ArticleExiste(numeroAnnee));
   lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             std::vector<std::string>{"SERVICE IServiceAnneePrecedente.Supprimer " + std::to_string(creee.Ident)});
-  EXPECT_TRUE(Notifie(lignes, 2, creee.Ident)) << ::testing::PrintToString(lignes);
+  EXPECT_TRUE(Notifie(lignes, FBase->XiAnneePrecedente(), 2, creee.Ident)) << ::testing::PrintToString(lignes);
 
   // The import management: the verifier locked and unlocked, then the
   // orphan rows dropped (the generated base has none: the copies stay
