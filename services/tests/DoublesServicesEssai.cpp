@@ -1,7 +1,7 @@
 #include "services/tests/DoublesServicesEssai.h"
 
+#include <charconv>
 #include <cstring>
-#include <sstream>
 
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
@@ -76,10 +76,12 @@ class TDoubleService : public TObjetInterfacable, public IAppelService {
   std::unique_ptr<TStubService> FStub;
 };
 
-std::string Reel(double AValeur) {
-  std::ostringstream flux;
-  flux << AValeur;
-  return flux.str();
+// The shortest text that reads back as the same value.
+template <class T>
+std::string Reel(T AValeur) {
+  char texte[32];
+  const std::to_chars_result fin = std::to_chars(texte, texte + sizeof texte, AValeur);
+  return std::string(texte, fin.ptr);
 }
 
 }  // namespace

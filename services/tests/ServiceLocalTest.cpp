@@ -13,6 +13,8 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
 #include "datacore/I_BaseTrans.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/DeclarationsFondation.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/Erreur.h"
 #include "foundation/ResultatOperationTableau.h"
@@ -20,6 +22,7 @@
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
+#include "platform/Flux.h"
 #include "services/framework/Archetypes.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/DeclarationsServices.h"
@@ -295,6 +298,36 @@ TEST_F(BoucleTableau, ComptageEtResultatsDesElements) {
   EXPECT_EQ(Partiel(resultat)->NombreReussites(), 1);
 }
 
+TEST_F(BoucleTableau, LesNumerosDuResultatVoyagentCommeIdents) {
+  DeclarerFondation();
+  DeclarerResultatsServices();
+  // A row that takes the number of a deleted one gets a new ident.
+  TypeBasesProfesseurs modele;
+  Xi().LireArticle(Lignes[1], modele);
+  modele.NoGeneration = 9;
+  Xi().Supprimer(Lignes[0]);
+  uint32_t refusee = 0;
+  Service->CreerBaseTessarinProfesseurSurModele(modele, refusee);
+  const std::vector<uint32_t> tableau{Lignes[1], refusee};
+  const IPtr<IResultat> resultat = TServiceLocal::OperationTableau(
+      GenreTableau::Suppression, Comptage::Succes, Xi(), tableau, OOT_ContinuerSiErreur, [&](uint32_t ANumero) {
+        if (ANumero == refusee) throw Exception(u"refusé");
+      });
+  ASSERT_TRUE(resultat);
+  TMemoryStream flux;
+  TBinaryFormatter ecrivain(nullptr, true, &flux, false, nullptr);
+  ecrivain.WriteObject(resultat.get(), TFSComplet::Classe());
+  // The end of the written result: one success, one number in error
+  // written as its row's ident, no cancelled number.
+  const uint32_t ident = Xi().GetIdentDeNumero(refusee);
+  ASSERT_NE(ident, refusee);
+  const std::vector<uint8_t> fin{1, 0, 0, 0, 1, 0, 0, 0, static_cast<uint8_t>(ident), static_cast<uint8_t>(ident >> 8),
+                                 static_cast<uint8_t>(ident >> 16), static_cast<uint8_t>(ident >> 24), 0, 0, 0, 0};
+  const std::vector<uint8_t> octets = flux.Octets();
+  ASSERT_GE(octets.size(), fin.size());
+  EXPECT_EQ(std::vector<uint8_t>(octets.end() - static_cast<std::ptrdiff_t>(fin.size()), octets.end()), fin);
+}
+
 // ---- deletion with cascade
 
 class SuppressionCascade : public ::testing::Test {
@@ -375,6 +408,47 @@ TEST_F(SuppressionCascade, LaLigneDoitExister) {
   EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
   EXPECT_THROW(Service->Supprimer(999), EExceptionArticleInexistant);
   EXPECT_EQ(Doubles.NombreAppels(), 0);
+}
+
+// ---- the other services, the one-field change
+
+TEST_F(EnregistrementServices, LaListeDuServiceEtCelleDeLaBase) {
+  // A base that keeps a registry of its own beside the list its object
+  // holds: the service registers in its registry, and reaches either.
+  TListeProxiesServicesInvocables registre;
+  auto* service = CreerService<TServiceDepartementEssai>(&registre, &B.Base(), B.NetBase());
+  TDoublesServices doublesBase(B.Liste());
+  doublesBase.Simuler(DescriptionServiceVille);
+  TDoublesServices doublesRegistre(&registre);
+  doublesRegistre.Simuler(DescriptionServiceVille);
+  service->Service<IServiceVille>()->ModifierDepartement(1, 2);
+  service->ServiceListeBase<IServiceVille>()->ModifierDepartement(3, 4);
+  EXPECT_EQ(doublesRegistre.Journal(), (std::vector<std::string>{"IServiceVille.ModifierDepartement(1,2)"}));
+  EXPECT_EQ(doublesBase.Journal(), (std::vector<std::string>{"IServiceVille.ModifierDepartement(3,4)"}));
+  EXPECT_EQ(service->ListeBase(), B.Liste());
+  EXPECT_EQ(MessageDe([&] { service->Service<IServiceEtablissement>(); }),
+            u"Service non recensé {2C25FF07-E67B-4C56-B771-2F43F28226A6}");
+  registre.Vider();
+}
+
+TEST(ArchetypesServices, ModificationDUnChamp) {
+  TBaseServicesEssai b;
+  TypeDepartement departement{0, u"33", u"Gironde"};
+  const uint32_t numero = b.Base().XiDepartement()->Creer(departement);
+  ModificationChamp(*b.Base().XiDepartement(), numero, &TypeDepartement::Libelle, Chaine(u"Gironde (33)"));
+  TypeDepartement lu;
+  b.Base().XiDepartement()->LireArticle(numero, lu);
+  EXPECT_EQ(lu.Libelle, u"Gironde (33)");
+  EXPECT_EQ(lu.Ident, departement.Ident);
+  EXPECT_THROW(ModificationChamp(*b.Base().XiDepartement(), 0, &TypeDepartement::Libelle, Chaine(u"X")),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(ModificationChamp(*b.Base().XiDepartement(), 999, &TypeDepartement::Libelle, Chaine(u"X")),
+               EExceptionArticleInexistant);
+  // The table checks the references of the row it writes.
+  TypeVille ville{0, u"Bordeaux", numero, u""};
+  const uint32_t bordeaux = b.Base().XiVille()->Creer(ville);
+  EXPECT_THROW(ModificationChamp(*b.Base().XiVille(), bordeaux, &TypeVille::NumeroDepartement, 999u),
+               EExceptionReferencementInvalide);
 }
 
 }  // namespace ServiceLocalTest

@@ -12,15 +12,13 @@
 #include "datacore/ExceptionsXi.h"
 #include "datacore/HookXi.h"
 #include "datacore/XiClientServeurType.h"
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/ObjetInterfacable.h"
+#include "domain/tests/ServicesDomaineEssai.h"
 #include "platform/Guid.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/s16-structure/ImplServiceTrv_AnneePrecedente.h"
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/tests/BaseServicesEssai.h"
-#include "shell/I_JournalEvenements.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 
@@ -72,35 +70,6 @@ TEST(DeclarationsServicesStructure, GuidsEtNombreDeMethodes) {
 
 // ---- import management
 
-// The event journals, kept as texts while registered.
-class TJournauxStructureEssai : public TObjetInterfacable, public IJournauxEvenements {
- public:
-  TJournauxStructureEssai() : TObjetInterfacable(false) {
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(CommeInterface()));
-  }
-  ~TJournauxStructureEssai() override { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
-  void Initialiser() override {}
-  void AjouterEvenement(const Chaine& ACategorie, const Chaine&, const Chaine& ADescription, const Chaine&,
-                        uint32_t) override {
-    Evenements.push_back(VersUtf8(ACategorie) + " : " + VersUtf8(ADescription));
-  }
-  void AjouterCategorie(const Chaine&, const Chaine&, const Chaine&, bool, uint32_t, uint32_t) override {}
-  void SetNiveauActivation(const Chaine&, uint32_t) override {}
-  void SetActif(int32_t, bool) override {}
-  IPtr<IJournalEvenements> GetJournal(int32_t) override { return nullptr; }
-  Chaine GetNomFichier(int32_t) override { return Chaine(); }
-  int64_t GetTaille(int32_t) override { return 0; }
-  void Afficher(int32_t) override {}
-
-  std::vector<std::string> Evenements;
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TJournauxStructureEssai, IJournauxEvenements>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-};
-
 // Refuses the deletion of one row of its table.
 class THookRefusEssai : public THookXi {
  public:
@@ -142,7 +111,7 @@ TEST_F(GestionImportation, LeNettoyageNeSupprimeQueLesLignesOrphelines) {
 }
 
 TEST_F(GestionImportation, UneSuppressionRefuseeEstJournaliseeEtLeNettoyageContinue) {
-  TJournauxStructureEssai journaux;
+  TJournauxDomaineInscrits journaux;
   const uint32_t refusee = B.CreerAuthentifiant(u"refusee");
   const uint32_t libre = B.CreerAuthentifiant(u"libre");
   const uint32_t ident = B.Base().XiAuthentifiant()->GetIdentDeNumero(refusee);
@@ -153,8 +122,8 @@ TEST_F(GestionImportation, UneSuppressionRefuseeEstJournaliseeEtLeNettoyageConti
 
   EXPECT_TRUE(B.Base().XiAuthentifiant()->ArticleExiste(refusee));
   EXPECT_FALSE(B.Base().XiAuthentifiant()->ArticleExiste(libre));
-  ASSERT_EQ(journaux.Evenements.size(), 1u);
-  const std::string& ligne = journaux.Evenements[0];
+  ASSERT_EQ(journaux.Lignes().size(), 1u);
+  const std::string ligne = journaux.Lignes()[0];
   EXPECT_NE(ligne.find("l'article d'ident " + std::to_string(ident) + " reste"), std::string::npos) << ligne;
   EXPECT_NE(ligne.find("TXiAuthentifiant"), std::string::npos) << ligne;
   B.Base().XiAuthentifiant()->RetirerHook(hook);
