@@ -45,6 +45,7 @@
 #include "platform/Format.h"
 #include "reports/ExportIcalEmploi.h"
 #include "reports/RapportTrv.h"
+#include "services/framework/FabriqueServicesLocauxClient.h"
 #include "shell/CmdLine.h"
 #include "shell/DictionnaireTraductions.h"
 #include "shell/FichierMDPSPRPourServiceNT.h"
@@ -160,8 +161,10 @@ void TApplicationServeurHttp::Initialiser() {
   Enregistrer({IInformationApplication::IID, IInformationApplicationJV::IID},
               IPtr<IInterface>(IPtr<IInformationApplication>(
                   new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA"))));
-  // The published base reaches the main server's services through it.
+  // The published base reaches the main server's services through it, and
+  // its list then takes the program's own local services.
   TFabriqueProxiesServeurHttp::Enregistrer();
+  TFabriqueServicesLocauxClient::Enregistrer();
   // 2. Platform hooks, interlocutor manager, event journals, parameter file.
   TApplicationVlmeBase::Initialiser();
   DefinirJournalErreurs(&JournaliserErreur);
@@ -547,6 +550,7 @@ void TApplicationServeurHttp::Arreter() {
   // 12. The layers below.
   TApplicationVlmeBase::Arreter();
   DefinirJournalErreurs(nullptr);
+  TFabriqueServicesLocauxClient::Retirer();
   TFabriqueProxiesServeurHttp::Retirer();
   FJournalApplication.reset();
 }

@@ -27,6 +27,7 @@
 #include "link/InfosLiveEduClient.h"
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/NetUser.h"
+#include "link/ProxiesBaseCliente.h"
 #include "link/TransfertFlux.h"
 #include "pages/GestionnaireGadgets.h"
 #include "shell/FichierMDPSPRPourServiceNT.h"
@@ -156,6 +157,7 @@ const std::vector<std::pair<const char*, TGUID>>& Enregistrements() {
       {"IAdministrationAuthentification", IAdministrationAuthentification::IID},
       {"IInfosLiveEdu", IInfosLiveEdu::IID},
       {"IGestionSSOLiveEdu", IGestionSSOLiveEdu::IID},
+      {"IFabriqueServicesLocauxClient", IFabriqueServicesLocauxClient::IID},
   };
   return enregistrements;
 }
@@ -188,6 +190,7 @@ const std::vector<std::pair<const char*, TGUID>>& RetraitsOrdonnes() {
       {"IGestionNetBaseUtilisateurs", IGestionNetBaseUtilisateurs::IID},
       {"IMachineAEtatsClientMorvane", IMachineAEtatsClientMorvane::IID},
       {"IListeFournisseurLogStatistiques", IListeFournisseurLogStatistiques::IID},
+      {"IFabriqueServicesLocauxClient", IFabriqueServicesLocauxClient::IID},
   };
   return retraits;
 }

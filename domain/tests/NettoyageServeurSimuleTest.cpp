@@ -30,6 +30,7 @@
 #include "datacore/SessionDeTravail.h"
 #include "datacore/tests/PersonnalisationEssai.h"
 #include "domain/TraitementsNettoyage.h"
+#include "domain/tests/CopiesServeurSimule.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "link/GestionnaireFichier.h"
@@ -58,49 +59,6 @@
 namespace NettoyageServeurSimuleTest {
 
 using namespace std::chrono_literals;
-
-// The generated base (small size, one seed), written once per run.
-std::string BaseGeneree() {
-  static std::string chemin;
-  if (!chemin.empty()) return chemin;
-  GenerateurBaseScolaire::PreparerProgramme();
-  char modele[] = "/tmp/nettoyage-base-generee-XXXXXX";
-  if (mkdtemp(modele) == nullptr) return std::string();
-  GenerateurBaseScolaire::TOptionsGeneration options;
-  options.Graine = 11;
-  options.Taille = GenerateurBaseScolaire::TypeTailleBase::Petite;
-  // The cleaning below counts on the tables the login fixture fills
-  // (internships, guardians, staff) being empty.
-  options.ComptesEssai = false;
-  options.Sortie = DepuisUtf8(std::string(modele) + "/Generee.vlm");
-  GenerateurBaseScolaire::Generer(options);
-  chemin = VersUtf8(options.Sortie);
-  return chemin;
-}
-
-// The client's base at rank 0: the product's school base, read from the
-// file given.
-class TInstanciateurNSS : public TObjetInterfacable, public IInstanciateurBase {
- public:
-  TInstanciateurNSS() : TObjetInterfacable(true), FPersonnalisation(new TPersonnalisationViraMelEssai()) {}
-  void InstancierBase(int32_t ANumero, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
-    ABaseXi = TBaseXi::Creer<TBaseXiVlm>(ANumero);
-    ANetBase = new TNetBaseClientServeurVLM(static_cast<uint32_t>(ANumero), nullptr,
-                                           ClasseFichierParametres<TNetFichierParametresVLM>(), nullptr,
-                                           FPersonnalisation->CommeInterface(), 0, ABaseXi);
-  }
-  TNetBase* GetBasePubliee() override { return nullptr; }
-  void SetBasePubliee(TNetBase*) override {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TInstanciateurNSS, IInstanciateurBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  IPtr<TPersonnalisationViraMelEssai> FPersonnalisation;
-};
 
 // The wait screen: its texts, in order.
 class TAttenteNSS : public TObjetInterfacable, public IProgression {
@@ -141,35 +99,12 @@ std::vector<std::string> TextesAttendus(bool AServices) {
 class NettoyageServeurSimule : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string generee = BaseGeneree();
-    ASSERT_FALSE(generee.empty());
-    char modele[] = "/tmp/nettoyage-serveur-simule-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    FDossier = modele;
-    // Both sides start from the same file, under names of their own: each
-    // names its copy after its base.
-    std::filesystem::copy_file(generee, FDossier + "/Client.vlm");
-    std::filesystem::copy_file(generee, FDossier + "/Serveur.vlm");
-    std::filesystem::create_directories(FDossier + "/copies");
-    DeclarerOrdresEnregistrementBase();
-
-    TListeNetBases* liste = ListeNetBases::ListeNetBases();
-    FAncienInstanciateur = liste->GetInstanciateurBase();
-    FNetBase = liste->GetNetBase(0, IPtr<IInstanciateurBase>(new TInstanciateurNSS()));
-    IPtr<IResultat> erreur;
-    FNetBase->Ouvrir(DepuisUtf8(FDossier + "/Client.vlm"), {GOF_LectureSeule}, erreur, nullptr, 0, 0, nullptr);
-    ASSERT_FALSE(erreur && erreur->EstErreur()) << VersUtf8(erreur->GetMessage());
-    FBase = static_cast<TBaseXiVlm*>(FNetBase->GetBaseXi());
-    std::vector<TBaseXiVlm*>& bases = BaseXiVlm::BasesXiVlm();
-    FAnciennesBases = bases;
-    if (bases.empty()) bases.resize(1, nullptr);
-    bases[0] = FBase;
-    FAncienneCourante = Stockage::BaseCourante;
-    Stockage::ChangerBaseCourante(0);
-
-    FConnexion.Connecter(IPtr<IInterface>(static_cast<IContexteSerialisation*>(new TContexteSerialisationNetBase(FNetBase))),
-                         {"--base", FDossier + "/Serveur.vlm", "--services-base"});
-    FConnexion.RecupererListePropre();
+    // The cleaning below counts on the tables the login fixture fills
+    // (internships, guardians, staff) being empty.
+    FCopies.Ouvrir(11, false);
+    if (HasFatalFailure()) return;
+    FNetBase = FCopies.NetBase;
+    FBase = FCopies.Base;
     FNetBase->SetProxiesClients(new TProxiesServicesDistantsClientVLM(FConnexion.Interlocuteur.get(), FBase, FNetBase));
     DeclarerOperationsNettoyage();
   }
@@ -178,17 +113,7 @@ class NettoyageServeurSimule : public ::testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
     VlmNettoyage::Options() = TypeOptionsNettoyage{};
-    if (FNetBase != nullptr) {
-      FNetBase->SetProxiesClients(nullptr);
-      if (FConnexion.Interlocuteur) FConnexion.Interlocuteur->SetContexteSerialisation(nullptr);
-      FNetBase->FermerBase(false, 0, nullptr, 0);
-      ListeNetBases::ListeNetBases()->FreeNetBase(0);
-      BaseXiVlm::BasesXiVlm() = FAnciennesBases;
-      Stockage::ChangerBaseCourante(FAncienneCourante);
-    }
-    ListeNetBases::ListeNetBases()->SetInstanciateurBase(FAncienInstanciateur);
-    std::error_code erreur;
-    if (!FDossier.empty()) std::filesystem::remove_all(FDossier, erreur);
+    FCopies.Fermer();
   }
 
   // The grading period with the most class-period relations: its ident, and
@@ -218,62 +143,8 @@ class NettoyageServeurSimule : public ::testing::Test {
     return VlmNettoyage::NettoyerBase(FNetBase, FIHM.get());
   }
 
-  // The answer of ACommande. The server's own "ERREUR ordre" lines read
-  // like an answer: they go to ALignes with every line up to the answer.
-  std::string Commander(const std::string& ACommande, std::vector<std::string>& ALignes) {
-    std::string reponse = FConnexion.Serveur.Commande(ACommande);
-    while (reponse.rfind("ERREUR ordre ", 0) == 0) {
-      ALignes.push_back(reponse);
-      for (reponse = FConnexion.Serveur.AttendreLigne(""); !reponse.empty() && reponse != "OK" &&
-                                                           reponse.rfind("ERREUR ", 0) != 0;
-           reponse = FConnexion.Serveur.AttendreLigne(""))
-        ALignes.push_back(reponse);
-    }
-    return reponse;
-  }
-
-  // The lines the server wrote since the last command, up to the answer of
-  // a command of its own.
-  std::vector<std::string> LignesServeur() {
-    std::vector<std::string> lignes;
-    if (Commander("lignes JOURFERIE", lignes) != "OK") return {"lignes refusé"};
-    for (std::string ligne = FConnexion.Serveur.AttendreLigne("");
-         !ligne.empty() && ligne.rfind("LIGNES JOURFERIE", 0) != 0; ligne = FConnexion.Serveur.AttendreLigne(""))
-      lignes.push_back(ligne);
-    return lignes;
-  }
-
-  // Both sides write their copy; the server compares them table by table:
-  // the lines of the tables that differ, then the verdict.
-  std::vector<std::string> ComparerCopies() {
-    std::vector<std::string> resultat;
-    std::vector<std::string> ignorees;
-    if (Commander("enregistrer " + FDossier + "/copies", ignorees) != "OK") return {"enregistrer refusé"};
-    std::string client, serveur;
-    const bool ecrites = TraiterMessagesJusqua(
-        [&] {
-          for (const auto& entree : std::filesystem::directory_iterator(FDossier + "/copies")) {
-            const std::string nom = entree.path().filename().string();
-            if (nom.size() < 12 || nom.compare(nom.size() - 12, 12, "_MEMOIRE.SAV") != 0) continue;
-            (nom.rfind("Client_", 0) == 0 ? client : serveur) = entree.path().string();
-          }
-          return !client.empty() && !serveur.empty();
-        },
-        60s);
-    if (!ecrites) return {"copies manquantes"};
-    // The client's copy is written once the server's has come back.
-    TraiterMessagesJusqua([] { return false; }, 200ms);
-    if (Commander("comparer " + client + " " + serveur, ignorees) != "OK") return {"comparer refusé"};
-    for (std::string ligne = FConnexion.Serveur.AttendreLigne(""); !ligne.empty();
-         ligne = FConnexion.Serveur.AttendreLigne("")) {
-      if (ligne.rfind("DIFFERENCE ", 0) == 0 || ligne.rfind("ABSENTE ", 0) == 0) resultat.push_back(ligne);
-      if (ligne.rfind("COMPARAISON ", 0) == 0) {
-        resultat.push_back(ligne.substr(0, ligne.find(' ', 12)));
-        break;
-      }
-    }
-    return resultat;
-  }
+  std::vector<std::string> LignesServeur() { return FCopies.LignesServeur(); }
+  std::vector<std::string> ComparerCopies() { return FCopies.ComparerCopies(); }
 
   static TDynArray<uint32_t> Numeros(const TXi* ATable) {
     TDynArray<uint32_t> numeros;
@@ -302,13 +173,10 @@ class NettoyageServeurSimule : public ::testing::Test {
     return dates;
   }
 
-  std::string FDossier;
-  ConnexionServeurSimule::TConnexionServeurSimule FConnexion;
-  IPtr<IInstanciateurBase> FAncienInstanciateur;
+  CopiesServeurSimule::TCopiesServeurSimule FCopies;
+  ConnexionServeurSimule::TConnexionServeurSimule& FConnexion = FCopies.Connexion;
   TNetBase* FNetBase = nullptr;
   TBaseXiVlm* FBase = nullptr;
-  std::vector<TBaseXiVlm*> FAnciennesBases;
-  int32_t FAncienneCourante = 0;
   IPtr<TIHMNSS> FIHM{new TIHMNSS()};
 };
 

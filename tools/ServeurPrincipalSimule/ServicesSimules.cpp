@@ -51,7 +51,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_Appreciation.h"
-#include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
 #include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_Correspondance.h"
 #include "services/interfaces/ServiceTrv_Dispense.h"
@@ -76,7 +75,6 @@
 #include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
-#include "tables/reference/TableTrv_BasesProfesseurs.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Correspondance.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -639,7 +637,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceRepas, MK_TABLE_SIMULEE(AbsenceRepas)},
     {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
     {&DescriptionServiceAppreciation, MK_TABLE_SIMULEE(Appreciation)},
-    {&DescriptionServiceBasesProfesseurs, MK_TABLE_SIMULEE(BasesProfesseurs)},
     {&DescriptionServiceCommunication, MK_TABLE_SIMULEE(Communication)},
     {&DescriptionServiceCorrespondance, MK_TABLE_SIMULEE(Correspondance)},
     {&DescriptionServiceDispense, MK_TABLE_SIMULEE(Dispense)},

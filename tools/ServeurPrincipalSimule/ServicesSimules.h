@@ -133,6 +133,8 @@ class TServicesServeurSimule {
   // names the stored tables of the server's base.
   const IPtr<IInterface>& ContexteSerialisation() const { return FContexte; }
   TBaseXiVlm& BaseXi() const { return *FBaseXi; }
+  // Its stored base.
+  TNetBase& NetBase() const { return *FNetBase; }
   void SetRefus(bool ARefus);
 
   // The script's commands of the services, true when ACommande is one:

@@ -36,6 +36,7 @@
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
 #include "tools/ServeurPrincipalSimule/ProgrammesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
+#include "tools/ServeurPrincipalSimule/ServicesLocauxSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 #include "tools/ServeurPrincipalSimule/SessionSimulee.h"
 #include "tools/ServeurPrincipalSimule/UtilisateursSimules.h"
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The program's own local services, over the base built in memory until
+  // the served one replaces it (ServicesLocauxSimules.h).
+  TServicesLocauxSimules servicesLocaux(serveur.Services());
+  servicesLocaux.Offrir();
   if (servicesBase) {
     std::string erreurBase = "--services-base demande --base";
     if (!base.empty() && fichiers.empty()) {
@@ -151,6 +156,7 @@ int main(int argc, char** argv) {
     serveur.Services().ServirBase(static_cast<TBaseXiVlm*>(servie->GetBaseXi()), servie);
     serveur.SuivreContexteServices();
     NettoyageSimule::OffrirServices(serveur.Services());
+    servicesLocaux.Offrir();
     serveur.CommandesSupplementaires.push_back(
         [&serveur](const std::vector<std::string>& AArguments, std::string& AReponse) {
           return NettoyageSimule::ExecuterCommande(serveur.Services(), AArguments, AReponse);

@@ -1,0 +1,65 @@
+#include "services/framework/FabriqueServicesLocauxClient.h"
+
+#include <utility>
+
+#include "foundation/DictionnaireExtensions.h"
+
+namespace ServicesLocauxClient {
+
+const std::vector<TServiceLocalClient>& ServicesClient() {
+  // The course services and the four services of the establishment, the
+  // disciplines, the inspectors and the towns are still to come.
+  static const std::vector<TServiceLocalClient> services = {
+      {u"TAPICoursNormal", nullptr},
+      {u"TServiceAnnulationCours", nullptr},
+      {u"TServiceEtablissement", nullptr},
+      {u"TServiceDiscipline", nullptr},
+      {u"TServiceInspecteurPedagogique", nullptr},
+      {u"TServiceVille", nullptr},
+  };
+  return services;
+}
+
+const std::vector<TServiceLocalClient>& ServicesServeurHttp() {
+  static const std::vector<TServiceLocalClient> services = {
+      {u"TServiceFichierExterneVlm", nullptr},
+  };
+  return services;
+}
+
+}  // namespace ServicesLocauxClient
+
+TFabriqueServicesLocauxClient::TFabriqueServicesLocauxClient()
+    : TFabriqueServicesLocauxClient(ServicesLocauxClient::ServicesClient(),
+                                    ServicesLocauxClient::ServicesServeurHttp()) {}
+
+TFabriqueServicesLocauxClient::TFabriqueServicesLocauxClient(
+    std::vector<ServicesLocauxClient::TServiceLocalClient> AClient,
+    std::vector<ServicesLocauxClient::TServiceLocalClient> AServeurHttp)
+    : TObjetInterfacable(true), FClient(std::move(AClient)), FServeurHttp(std::move(AServeurHttp)) {}
+
+void TFabriqueServicesLocauxClient::EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe,
+                                                              TBaseXiVlm* ABase, TNetBase* ANetBase,
+                                                              bool AServeurHttp) {
+  const auto creer = [&](const std::vector<ServicesLocauxClient::TServiceLocalClient>& AServices) {
+    for (const ServicesLocauxClient::TServiceLocalClient& service : AServices)
+      if (service.Creer != nullptr) service.Creer(AListe, ABase, ANetBase);
+  };
+  creer(FClient);
+  if (AServeurHttp) creer(FServeurHttp);
+}
+
+void TFabriqueServicesLocauxClient::Enregistrer() {
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFabriqueServicesLocauxClient::IID,
+      IPtr<IInterface>(static_cast<IFabriqueServicesLocauxClient*>(new TFabriqueServicesLocauxClient())));
+}
+
+void TFabriqueServicesLocauxClient::Retirer() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueServicesLocauxClient::IID);
+}
+
+bool TFabriqueServicesLocauxClient::ChercherInterface(const TGUID& AIID, void** AObj) {
+  return ChercherInterfaces<TFabriqueServicesLocauxClient, IFabriqueServicesLocauxClient>(this, AIID, AObj) ||
+         TObjetInterfacable::ChercherInterface(AIID, AObj);
+}

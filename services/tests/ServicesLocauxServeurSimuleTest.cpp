@@ -1,0 +1,274 @@
+// The program's local services on the real path: the simulated main server
+// serves a generated base with them (--services-base), and the client's copy
+// of that base gets the published base's remote list, as the web server's
+// base instanciator gives it. The list takes the server's announcement (the
+// services of the import management, the previous years and the teachers'
+// grade-book bases come as remote proxies to school clients, not to the
+// users base's) and the program's factory of local services, whose order
+// table is checked here. Calls through the proxies run on the server, whose
+// changes come back before each reply; afterwards both copies of the base
+// agree. Bad input: a teacher number without row never leaves the client;
+// a routine on a service the server does not offer answers False and
+// traces the getter's text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "datacore/ExceptionsXi.h"
+#include "datacore/NetBase.h"
+#include "datacore/NetXi.h"
+#include "domain/TraitementsTrv.h"
+#include "domain/tests/CopiesServeurSimule.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/TraceSimple.h"
+#include "link/ProxiesBaseCliente.h"
+#include "link/tests/ConnexionServeurSimule.h"
+#include "platform/BoucleMessages.h"
+#include "platform/Conversions.h"
+#include "platform/DateHeure.h"
+#include "platform/Guid.h"
+#include "platform/Texte.h"
+#include "services/framework/FabriqueServicesLocauxClient.h"
+#include "services/interfaces/ServiceTrv_AnneePrecedente.h"
+#include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
+#include "services/interfaces/ServiceTrv_GestionImportation.h"
+#include "services/interfaces/ServiceTrv_JourFerie.h"
+#include "services/interfaces/ServiceTrv_Personnel.h"
+#include "tables/teaching/TableTrv_AnneePrecedente.h"
+#include "tables/reference/TableTrv_BasesProfesseurs.h"
+#include "tables/reference/TableTrv_Professeur.h"
+
+namespace ServicesLocauxServeurSimuleTest {
+
+using namespace std::chrono_literals;
+using CopiesServeurSimule::Debutant;
+
+class ServicesLocauxServeurSimule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FCopies.Ouvrir(5, true);
+    if (HasFatalFailure()) return;
+    FBase = FCopies.Base;
+    // The published base's list, the program's factory registered as at its
+    // start.
+    TFabriqueServicesLocauxClient::Enregistrer();
+    FListe = new TProxiesServicesDistantsServeurHttpVLM(FConnexion.Interlocuteur.get(), FBase, FCopies.NetBase);
+    FCopies.NetBase->SetProxiesClients(FListe);
+  }
+
+  void TearDown() override {
+    TFabriqueServicesLocauxClient::Retirer();
+    FCopies.Fermer();
+  }
+
+  std::vector<std::string> LignesServeur() { return FCopies.LignesServeur(); }
+  std::vector<std::string> ComparerCopies() { return FCopies.ComparerCopies(); }
+
+  // A change of the row of ident AIdent of ATable in a notification line
+  // (the stored tables are named alike on both sides).
+  bool Notifie(const std::vector<std::string>& ALignes, const TXi* ATable, uint8_t AGenre, uint32_t AIdent) const {
+    std::string nom;
+    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i)
+      if (FCopies.NetBase->GetNetXi(i)->GetXi() == ATable) nom = VersUtf8(FCopies.NetBase->GetNetXi(i)->GetNom());
+    const std::string motif = " MA:" + nom + ":" + std::to_string(AGenre) + ":" + std::to_string(AIdent);
+    for (const std::string& ligne : Debutant(ALignes, "NOTIFICATION MA:"))
+      for (size_t p = ligne.find(motif); !nom.empty() && p != std::string::npos; p = ligne.find(motif, p + 1))
+        if (p + motif.size() == ligne.size() || ligne[p + motif.size()] == ' ') return true;
+    return false;
+  }
+
+  // A teacher of the fixture: its number in the client's copy.
+  uint32_t Professeur() const {
+    TDynArray<uint32_t> numeros;
+    FBase->XiProfesseur()->GetNumerosArticles(numeros);
+    return numeros.Length() > 0 ? numeros[0] : 0;
+  }
+
+  CopiesServeurSimule::TCopiesServeurSimule FCopies;
+  ConnexionServeurSimule::TConnexionServeurSimule& FConnexion = FCopies.Connexion;
+  TBaseXiVlm* FBase = nullptr;
+  TListeProxiesServicesInvocables* FListe = nullptr;
+};
+
+// The factory's tables, the services recorded as a list creates them.
+std::vector<std::string>& Crees() {
+  static std::vector<std::string> crees;
+  return crees;
+}
+template <char... ANom>
+void CreerEssai(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
+  const char nom[] = {ANom..., '\0'};
+  Crees().push_back(std::string(nom) + (AListe != nullptr && ABase != nullptr && ANetBase != nullptr ? "" : "?"));
+}
+
+TEST_F(ServicesLocauxServeurSimule, FabriqueDansLOrdreDesListesClientes) {
+  std::vector<std::string> client, serveurHttp;
+  for (const auto& service : ServicesLocauxClient::ServicesClient()) client.push_back(VersUtf8(service.Classe));
+  for (const auto& service : ServicesLocauxClient::ServicesServeurHttp())
+    serveurHttp.push_back(VersUtf8(service.Classe));
+  EXPECT_EQ(client, (std::vector<std::string>{"TAPICoursNormal", "TServiceAnnulationCours", "TServiceEtablissement",
+                                              "TServiceDiscipline", "TServiceInspecteurPedagogique",
+                                              "TServiceVille"}));
+  EXPECT_EQ(serveurHttp, std::vector<std::string>{"TServiceFichierExterneVlm"});
+
+  // The lists ask the factory registered: the client table's services that
+  // exist, in order, then, for the published base only, the web server's.
+  TFabriqueServicesLocauxClient::Retirer();
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFabriqueServicesLocauxClient::IID,
+      IPtr<IInterface>(static_cast<IFabriqueServicesLocauxClient*>(new TFabriqueServicesLocauxClient(
+          {{u"A", &CreerEssai<'A'>}, {u"B", nullptr}, {u"C", &CreerEssai<'C'>}}, {{u"H", &CreerEssai<'H'>}}))));
+  Crees().clear();
+  { TProxiesServicesDistantsServeurHttpVLM publiee(FConnexion.Interlocuteur.get(), FBase, FCopies.NetBase); }
+  EXPECT_EQ(Crees(), (std::vector<std::string>{"A", "C", "H"}));
+  Crees().clear();
+  { TProxiesServicesDistantsClientVLM cliente(FConnexion.Interlocuteur.get(), FBase, FCopies.NetBase); }
+  EXPECT_EQ(Crees(), (std::vector<std::string>{"A", "C"}));
+  // Their invokers hold the interlocutor until they go.
+  TraiterMessagesJusqua([] { return false; }, 50ms);
+}
+
+TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
+  // The server's announcement: the three services as remote proxies to the
+  // school clients; its users-base clients do not get them (mask 10).
+  for (const TGUID& guid : {IServiceGestionImportation::IID, IServiceAnneePrecedente::IID,
+                            IServiceBasesProfesseurs::IID}) {
+    ASSERT_TRUE(FListe->ProxyRecense(guid)) << VersUtf8(GUIDToString(guid));
+    IPtr<IProxyServiceInvocable> proxy = InterfaceComme<IProxyServiceInvocable>(FListe->Proxy(guid));
+    IPtr<IInterface> implementation;
+    proxy->GetImplementation(implementation);
+    IPtr<IInvocateurService> invocateur;
+    proxy->GetInvocateur(invocateur);
+    EXPECT_FALSE(implementation);
+    EXPECT_TRUE(invocateur);
+  }
+  {
+    TProxiesServicesDistantsClientUTI utilisateurs(FConnexion.Interlocuteur.get());
+    EXPECT_TRUE(utilisateurs.ProxyRecense(IServiceJourFerie::IID));
+    EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceBasesProfesseurs::IID));
+    EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceAnneePrecedente::IID));
+  }
+  LignesServeur();
+
+  // A teacher's grade-book exchange, recorded on the server, the teacher
+  // named by ident; its row comes back before the reply.
+  const uint32_t professeur = Professeur();
+  ASSERT_NE(professeur, 0u);
+  const uint32_t identProfesseur = FBase->XiProfesseur()->GetIdentDeNumero(professeur);
+  const TDateTime date = EncodeDate(2026, 3, 12) + 0.5;
+  uint32_t echange = 0;
+  ServicesInvocables::Service<IServiceBasesProfesseurs>(FListe)->CreerInfosBaseProf(
+      professeur, 7, VBP_Email, ExportBaseProfesseur, 3, 41, 12, 2, u"Secrétariat", date, echange);
+  ASSERT_NE(echange, 0u);
+  TXiBasesProfesseurs& bases = *FBase->XiBasesProfesseurs();
+  ASSERT_TRUE(bases.ArticleExiste(echange));
+  TypeBasesProfesseurs ligne;
+  bases.LireArticle(echange, ligne);
+  // The teacher came back as this copy's number; the exchange's counts,
+  // name and date as they left.
+  EXPECT_EQ(ligne.NumeroProfesseur, professeur);
+  EXPECT_EQ(ligne.NoGeneration, 7u);
+  const TypeNbInfosRecuperees& exporte = ligne.InfosRecuperees[ExportBaseProfesseur];
+  EXPECT_EQ(std::vector<uint32_t>({exporte.NbDevoirs, exporte.NbNotes, exporte.NbAppreciations,
+                                   exporte.NbOrientationsEleve}),
+            std::vector<uint32_t>({3, 41, 12, 2}));
+  EXPECT_EQ(exporte.NomExecuteur, u"Secrétariat");
+  EXPECT_EQ(exporte.Date, date);
+  EXPECT_TRUE(ligne.InfosRecuperees[ImportBaseProfesseur].NomExecuteur.empty());
+  std::vector<std::string> lignes = LignesServeur();
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            std::vector<std::string>{"SERVICE IServiceBasesProfesseurs.CreerInfosBaseProf " +
+                                     std::to_string(identProfesseur)});
+  EXPECT_TRUE(Notifie(lignes, &bases, 0, ligne.Ident)) << ::testing::PrintToString(lignes);
+
+  // A previous year created from a whole row, then deleted.
+  TypeAnneePrecedente annee{};
+  annee.Libelle = u"2024-2025";
+  annee.PremiereDate = EncodeDate(2024, 9, 2);
+  annee.DerniereDate = EncodeDate(2025, 7, 4);
+  uint32_t numeroAnnee = 0;
+  const IPtr<IServiceAnneePrecedente> annees = ServicesInvocables::Service<IServiceAnneePrecedente>(FListe);
+  annees->CreerSurModele(annee, numeroAnnee);
+  ASSERT_TRUE(FBase->XiAnneePrecedente()->ArticleExiste(numeroAnnee));
+  TypeAnneePrecedente creee;
+  FBase->XiAnneePrecedente()->LireArticle(numeroAnnee, creee);
+  EXPECT_EQ(creee.Libelle, u"2024-2025");
+  EXPECT_EQ(creee.PremiereDate, annee.PremiereDate);
+  EXPECT_EQ(creee.DerniereDate, annee.DerniereDate);
+  lignes = LignesServeur();
+  EXPECT_EQ(Debutant(lignes, "SERVICE "), std::vector<std::string>{"SERVICE IServiceAnneePrecedente.CreerSurModele"});
+  EXPECT_TRUE(Notifie(lignes, FBase->XiAnneePrecedente(), 0, creee.Ident)) << ::testing::PrintToString(lignes);
+  annees->Supprimer(numeroAnnee);
+  EXPECT_FALSE(FBase->XiAnneePrecedente()->ArticleExiste(numeroAnnee));
+  lignes = LignesServeur();
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            std::vector<std::string>{"SERVICE IServiceAnneePrecedente.Supprimer " + std::to_string(creee.Ident)});
+  EXPECT_TRUE(Notifie(lignes, FBase->XiAnneePrecedente(), 2, creee.Ident)) << ::testing::PrintToString(lignes);
+
+  // The import management: the verifier locked and unlocked, then the
+  // orphan rows dropped (the generated base has none: the copies stay
+  // alike).
+  const IPtr<IServiceGestionImportation> importation = ServicesInvocables::Service<IServiceGestionImportation>(FListe);
+  importation->VerouillerLeVerificateur();
+  importation->DeverouillerLeVerificateur();
+  importation->SupprimerLesArticlesOrphelins();
+  EXPECT_EQ(Debutant(LignesServeur(), "SERVICE "),
+            (std::vector<std::string>{"SERVICE IServiceGestionImportation.VerouillerLeVerificateur",
+                                      "SERVICE IServiceGestionImportation.DeverouillerLeVerificateur",
+                                      "SERVICE IServiceGestionImportation.SupprimerLesArticlesOrphelins"}));
+
+  EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
+}
+
+TEST_F(ServicesLocauxServeurSimule, EntreesRefuseesSansEnvoiEtCopiesEgales) {
+  LignesServeur();
+  const uint32_t lignesAvant = FBase->XiBasesProfesseurs()->NbArticles();
+  // A teacher number without row: the client's serialiser refuses it, and
+  // nothing reaches the server.
+  TDynArray<uint32_t> numeros;
+  FBase->XiProfesseur()->GetNumerosArticles(numeros);
+  const uint32_t sansLigne = *std::max_element(numeros.begin(), numeros.end()) + 100;
+  uint32_t echange = 0;
+  EXPECT_THROW(ServicesInvocables::Service<IServiceBasesProfesseurs>(FListe)->CreerInfosBaseProf(
+                   sansLigne, 1, VBP_Aucun, ImportBaseProfesseur, 0, 0, 0, 0, u"", EncodeDate(2026, 1, 5), echange),
+               EExceptionArticleInexistant);
+  EXPECT_EQ(FBase->XiBasesProfesseurs()->NbArticles(), lignesAvant);
+  EXPECT_EQ(Debutant(LignesServeur(), "SERVICE "), std::vector<std::string>{});
+
+  // A routine on a service the server does not offer: False, and the
+  // getter's text in the trace.
+  ASSERT_FALSE(FListe->ProxyRecense(IServicePersonnel::IID));
+  // The link's client made the trace (inactive): it is read where it writes.
+  std::unique_ptr<TTraceSimple> propre;
+  TTraceSimple* trace = TTraceSimple::Trouver(u"DebugME");
+  if (trace == nullptr) {
+    propre = std::make_unique<TTraceSimple>(u"DebugME", false, 1, false,
+                                            DepuisUtf8(FCopies.Dossier + "/DebugME.log"));
+    trace = propre.get();
+  }
+  trace->Effacer();
+  trace->Activer(1);
+  EXPECT_FALSE(TraitementsTrv_Personnel::ModifierAutorisation(1, 0));
+  trace->Desactiver();
+  std::ifstream lecture(VersUtf8(trace->GetNomFichier()));
+  const std::string texte((std::istreambuf_iterator<char>(lecture)), std::istreambuf_iterator<char>());
+  trace->Effacer();
+  EXPECT_NE(texte.find("TraitementsTrv_Personnel.ModifierAutorisation : Service non recensé " +
+                       VersUtf8(GUIDToString(IServicePersonnel::IID))),
+            std::string::npos)
+      << texte;
+  EXPECT_EQ(Debutant(LignesServeur(), "SERVICE "), std::vector<std::string>{});
+
+  EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
+}
+
+}  // namespace ServicesLocauxServeurSimuleTest

@@ -1,0 +1,238 @@
+#include "tools/ServeurPrincipalSimule/ServicesLocauxSimules.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "datacore/CommandeArticle.h"
+#include "datacore/HookXi.h"
+#include "datacore/NetBaseTrans.h"
+#include "datacore/NetXi.h"
+#include "foundation/ExceptionResultat.h"
+#include "link/ProxyServiceInvocable.h"
+#include "link/ResultatsServices.h"
+#include "platform/Conversions.h"
+#include "services/framework/ServicesLocauxExistants.h"
+#include "services/interfaces/TypesServices.h"
+#include "tools/ServeurPrincipalSimule/ServicesSimules.h"
+#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
+
+struct TServicesLocauxSimules::TEtat {
+  // The table services' state: the output, the refusal.
+  std::shared_ptr<TServicesServeurSimule::TEtat> Serveur;
+  // How many calls of the services are running (a service may call
+  // another): the changes of the base become commands meanwhile.
+  int32_t AppelsEnCours = 0;
+  // The bases whose stored tables carry the hooks below.
+  std::set<TNetBase*> BasesSuivies;
+};
+
+namespace {
+
+using TEtat = TServicesLocauxSimules::TEtat;
+
+// Turns the changes of one stored table, while a call of the services runs,
+// into article commands of the base's current transaction (sent at once
+// when there is none). The table owns it.
+class THookCommandesSimule final : public THookXi {
+ public:
+  THookCommandesSimule(TNetBase* ANetBase, TNetXi* ANetXi, std::shared_ptr<TEtat> AEtat)
+      : THookXi(ANetXi->GetXi()), FNetBase(ANetBase), FNetXi(ANetXi), FEtat(std::move(AEtat)) {}
+
+  void ApresCreation(uint32_t ANumero) override {
+    if (Actif()) Noter(GMA_Creation, new TArticleNetXiSerialise(FNetXi, ANumero));
+  }
+  void ApresModification(uint32_t ANumero) override {
+    if (Actif()) Noter(GMA_Modification, new TArticleNetXiSerialise(FNetXi, ANumero));
+  }
+  // The row is gone once deleted: it is written while it is still there.
+  bool AvantSuppression(uint32_t ANumero, const void*) override {
+    FSuppression.reset();
+    if (Actif()) {
+      FSuppression.reset(new TArticleNetXiSerialise(FNetXi, ANumero));
+      FNumeroSupprime = ANumero;
+    }
+    return true;
+  }
+  void ApresSuppression(uint32_t ANumero) override {
+    if (FSuppression && FNumeroSupprime == ANumero) Noter(GMA_Suppression, FSuppression.release());
+  }
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+
+ private:
+  bool Actif() const { return FEtat->AppelsEnCours > 0; }
+  void Noter(uint8_t AGenre, TArticleNetXiSerialise* AArticle) {
+    auto* commande = new TCommandeModificationArticle(FNetXi, AGenre, AArticle);
+    auto* base = dynamic_cast<INetBaseTrans*>(FNetBase);
+    if (base == nullptr) {
+      delete commande;
+      throw Exception(u"Base sans transactions : " + FNetBase->ClassName());
+    }
+    if (const IPtr<ITransactionNetBase> transaction = base->GetTransactionCourante()) {
+      transaction->AjouterCommandes({commande});
+    } else {
+      std::vector<TCommandeModification*> commandes{commande};
+      base->CommitCommandes(commandes, false, false);
+    }
+  }
+
+  TNetBase* FNetBase;
+  TNetXi* FNetXi;
+  std::shared_ptr<TEtat> FEtat;
+  std::unique_ptr<TArticleNetXiSerialise> FSuppression;
+  uint32_t FNumeroSupprime = 0;
+};
+
+// A service as the server offers it: its proxy's calls pass here first (the
+// refusal, the output line, the changes followed), then go to the service
+// through its own description's dispatcher. Asked for an interface of the
+// service, it answers the service's.
+class TServiceLocalOffert final : public TObjetInterfacable {
+ public:
+  TServiceLocalOffert(const IPtr<IInterface>& AService, const TDescriptionService& ADescription, TBaseXi* ABase,
+                      std::shared_ptr<TEtat> AEtat)
+      : TObjetInterfacable(true),
+        FService(AService),
+        FDispatcherService(ADescription.Dispatcher),
+        FDescription(ADescription),
+        FNom(VersUtf8(ADescription.Nom)),
+        FBase(ABase),
+        FEtat(std::move(AEtat)) {
+    FDescription.Dispatcher = &TServiceLocalOffert::Dispatcher;
+  }
+
+  const TDescriptionService& Description() const { return FDescription; }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return TObjetInterfacable::ChercherInterface(AIID, AObj) ||
+           (FService && FService->QueryInterface(AIID, AObj) == S_OK);
+  }
+
+ private:
+  static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
+    auto* offert = dynamic_cast<TServiceLocalOffert*>(AImplementation);
+    if (offert == nullptr || ASlot < 0 || ASlot >= offert->FDescription.NombreMethodes)
+      LeverIndiceMethodeService(ASlot);
+    offert->Executer(ASlot, AArguments);
+  }
+
+  void Executer(int32_t ASlot, void* const* AArguments) {
+    const TDescriptionMethode& methode = FDescription.Methodes[ASlot];
+    if (FEtat->Serveur->Refus) throw EResultat(IPtr<IResultat>(new TResultatBaseDroitsInsuffisants()));
+    const std::string idents = Idents(methode, AArguments);
+    FEtat->Serveur->Ecrire("SERVICE " + FNom + "." + VersUtf8(Chaine(methode.Nom)) + (idents.empty() ? "" : " ") +
+                           idents);
+    ++FEtat->AppelsEnCours;
+    try {
+      FDispatcherService(FService.get(), ASlot, AArguments);
+    } catch (...) {
+      --FEtat->AppelsEnCours;
+      throw;
+    }
+    --FEtat->AppelsEnCours;
+  }
+
+  // The idents of the rows that the numbered parameters given to the call
+  // name (not those it answers), in the order of the declarations.
+  std::string Idents(const TDescriptionMethode& AMethode, void* const* AArguments) const {
+    std::string texte;
+    for (int32_t t = 0; t < AMethode.NombreTraductions; ++t) {
+      const TDescriptionTraduction& traduction = AMethode.Traductions[t];
+      if (traduction.Genre != GenreTraduction::Numero || traduction.NombreTables != 1) continue;
+      const Chaine chemin = traduction.Chemin;
+      const size_t point = chemin.find(u'.');
+      const Chaine nom = chemin.substr(0, point);
+      const bool elements = point != Chaine::npos;
+      if (elements && chemin.substr(point + 1) != u"Elements") continue;
+      int32_t indice = -1;
+      for (int32_t p = 0; p < AMethode.NombreParametres && indice < 0; ++p)
+        if (nom == AMethode.Parametres[p].Nom) indice = p;
+      if (indice < 0 || AMethode.Parametres[indice].Drapeau == DrapeauParametre::Out) continue;
+      TXiClientServeur_* table = FBase->GetTable(traduction.Tables[0]());
+      if (table == nullptr) continue;
+      const int32_t argument = indice + (AMethode.Resultat != nullptr ? 1 : 0);
+      const auto ajouter = [&](uint32_t ANumero) {
+        texte += (texte.empty() ? "" : " ") + std::to_string(ANumero == 0 ? 0 : table->GetIdentDeNumero(ANumero));
+      };
+      if (elements && AMethode.Parametres[indice].TableauOuvert) {
+        for (uint32_t numero : OuvertService<uint32_t>(AArguments, argument)) ajouter(numero);
+      } else if (!elements) {
+        ajouter(ArgumentService<uint32_t>(AArguments, argument));
+      }
+    }
+    return texte;
+  }
+
+  IPtr<IInterface> FService;
+  TFonctionDispatcher FDispatcherService;
+  TDescriptionService FDescription;
+  std::string FNom;
+  TBaseXi* FBase;
+  std::shared_ptr<TEtat> FEtat;
+};
+
+// The stored tables of ANetBase carry the hooks from now on (once).
+void SuivreBase(const std::shared_ptr<TEtat>& AEtat, TNetBase* ANetBase) {
+  if (!AEtat->BasesSuivies.insert(ANetBase).second) return;
+  for (int32_t i = 0; i < ANetBase->NbNetXi(); ++i) {
+    TNetXi* netXi = ANetBase->GetNetXi(i);
+    if (netXi->GetXi() != nullptr) netXi->GetXi()->AjouterHook(new THookCommandesSimule(ANetBase, netXi, AEtat));
+  }
+}
+
+// The proxies of the list, by GUID (held: one replaced meanwhile keeps its
+// address).
+std::vector<std::pair<TGUID, IPtr<IProxyServiceInvocable>>> Proxies(TListeProxiesServicesInvocables& AListe) {
+  std::vector<std::pair<TGUID, IPtr<IProxyServiceInvocable>>> proxies;
+  for (const IPtr<IProxyServiceInvocable>& proxy : AListe.TableauProxies(-1)) {
+    TGUID guid{};
+    proxy->GetService(guid);
+    proxies.emplace_back(guid, proxy);
+  }
+  return proxies;
+}
+
+}  // namespace
+
+TServicesLocauxSimules::TServicesLocauxSimules(TServicesServeurSimule& AServices)
+    : FServices(AServices), FEtat(std::make_shared<TEtat>()) {
+  FEtat->Serveur = AServices.Etat();
+}
+
+TServicesLocauxSimules::~TServicesLocauxSimules() = default;
+
+void TServicesLocauxSimules::Offrir() {
+  TListeProxiesServicesInvocables& liste = FServices.ListeBasesClientes();
+  for (const TGUID& guid : FOfferts) liste.SetProxy(guid, nullptr);
+  FOfferts.clear();
+  const std::shared_ptr<TServicesServeurSimule::TEtat>& serveur = FServices.Etat();
+  TBaseXiVlm* base = serveur->Base != nullptr ? serveur->Base : &FServices.BaseXi();
+  TNetBase* netBase = serveur->NetBase != nullptr ? serveur->NetBase : &FServices.NetBase();
+  SuivreBase(FEtat, netBase);
+
+  const auto avant = Proxies(liste);
+  ServicesLocauxExistants::Creer(&liste, base, netBase);
+  for (const auto& [guid, proxy] : Proxies(liste)) {
+    if (std::any_of(avant.begin(), avant.end(),
+                    [&](const auto& A) { return A.first == guid && A.second.get() == proxy.get(); }))
+      continue;
+    FOfferts.push_back(guid);
+    // A local-only proxy is never offered: it stays as it is.
+    IPtr<IInterface> service;
+    proxy->GetImplementation(service);
+    const TDescriptionService* description = ChercherDescriptionService(guid);
+    if (!service || description == nullptr || dynamic_cast<TProxyServiceLocal*>(proxy.get()) != nullptr) continue;
+    IPtr<TServiceLocalOffert> offert(new TServiceLocalOffert(service, *description, base, FEtat));
+    IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(offert->Description(), base));
+    offre->SetService(guid);
+    offre->SetImplementation(offert->CommeInterface());
+    offre->SetTypesClient(proxy->GetTypesClient());
+    liste.SetProxy(guid, static_cast<IProxyServiceInvocable*>(offre.get()));
+  }
+}

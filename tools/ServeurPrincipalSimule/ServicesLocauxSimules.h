@@ -1,0 +1,48 @@
+#pragma once
+// The program's own local services of the school base, offered by the
+// simulated main server in its list for client bases: every one that exists
+// (ServicesLocauxExistants), each under the GUIDs and masks it registers
+// itself with, over the base its table services work on. A service keeps the
+// base it was made over: when the table services move to the served base
+// (--services-base), the services are made anew over it.
+//
+// As a main server does, a call from a client runs the real service, and
+// the changes it made to the base go to every client as article commands
+// ("MA") before the call's reply: while a call of these services runs,
+// every creation, modification and deletion of a stored table of the base
+// becomes a command of the call's transaction (a rolled-back level drops
+// its own). Its output line, as the table services': SERVICE
+// <interface>.<méthode> <idents> (the idents of the rows its numbered
+// parameters name); the refusal of the table services ("refuser 1") refuses
+// them too.
+//
+// Only the server's program compiles this file: the tests that build parts
+// of the simulated server keep clear of the services library. Main thread
+// only.
+#include <memory>
+#include <vector>
+
+#include "foundation/Interface.h"
+
+class TNetBase;
+class TServicesServeurSimule;
+
+class TServicesLocauxSimules {
+ public:
+  explicit TServicesLocauxSimules(TServicesServeurSimule& AServices);
+  ~TServicesLocauxSimules();
+  TServicesLocauxSimules(const TServicesLocauxSimules&) = delete;
+  TServicesLocauxSimules& operator=(const TServicesLocauxSimules&) = delete;
+
+  // Offers the services over the base the table services work on now; those
+  // offered before (over another base) go first.
+  void Offrir();
+
+  struct TEtat;
+
+ private:
+  TServicesServeurSimule& FServices;
+  std::shared_ptr<TEtat> FEtat;
+  // The GUIDs registered by the last offer.
+  std::vector<TGUID> FOfferts;
+};
