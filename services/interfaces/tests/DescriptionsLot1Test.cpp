@@ -17,6 +17,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_CategorieCahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
@@ -360,19 +361,10 @@ TEST(DescriptionsLot1, CheminsDesTraductionsResolus) {
   }
 }
 
-Chaine MessageGetterLot1(const std::function<void()>& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(aucune exception)";
-}
-
 template <class I, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
 Chaine GetterSurListeVideLot1() {
   TListeProxiesServicesInvocables liste;
-  return MessageGetterLot1([&] {
+  return MessageExceptionEssai([&] {
     IPtr<I> service;
     AGetter(&liste, service);
   });
@@ -577,7 +569,7 @@ TEST(DescriptionsLot1, PublicsEtTableauxParLeStub) {
   EXPECT_EQ(implementation->Recus, relations);
   EXPECT_EQ(implementation->Option, OOT_ContinuerSiErreur);
   // The implementation's exception reaches the caller whole.
-  EXPECT_EQ(VersUtf8(MessageGetterLot1([&] { service->SupprimerTableau({}, OOT_AnnulerSiErreur); })), "tableau vide");
+  EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] { service->SupprimerTableau({}, OOT_AnnulerSiErreur); })), "tableau vide");
 
   TAppelServiceEssai appelElements(DescriptionServiceRelationCahierDeTexteElement, implementation->CommeInterface());
   IPtr<IServiceRelationCahierDeTexteElement> elements = appelElements.Service<IServiceRelationCahierDeTexteElement>();
@@ -590,7 +582,7 @@ TEST(DescriptionsLot1, PublicsEtTableauxParLeStub) {
 // position it would have had.
 TEST(DescriptionsLot1, EmplacementInconnuRefuse) {
   IPtr<TPublicsActualiteLot1> implementation(new TPublicsActualiteLot1);
-  EXPECT_EQ(VersUtf8(MessageGetterLot1([&] {
+  EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] {
               DescriptionServiceRelationCahierDeTexteElement.Dispatcher(implementation->CommeInterface(), 1, nullptr);
             })),
             "L'indice de méthode 4 est invalide");

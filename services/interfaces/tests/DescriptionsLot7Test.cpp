@@ -36,6 +36,7 @@
 #include "services/interfaces/ServiceTrv_SuiviStage.h"
 #include "services/interfaces/ServiceVlm_Cours.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot7Test {
 
@@ -88,43 +89,6 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
   EXPECT_EQ(std::size(IServiceSanction::cOperations), 24u);
   EXPECT_EQ(std::size(IServiceSuiviStage::cOperations), 13u);
   EXPECT_EQ(std::size(IServiceParametresLibelle::cOperations), 9u);
-}
-
-// A method's description in the declarations' own form.
-std::string TexteMethodeLot7(const TDescriptionMethode& AMethode) {
-  std::string texte = VersUtf8(AMethode.Nom) + "(";
-  for (int32_t i = 0; i < AMethode.NombreParametres; ++i) {
-    const TDescriptionParametre& p = AMethode.Parametres[i];
-    if (i != 0) texte += "; ";
-    switch (p.Drapeau) {
-      case DrapeauParametre::Const: texte += "const "; break;
-      case DrapeauParametre::Var: texte += "var "; break;
-      case DrapeauParametre::Out: texte += "out "; break;
-      case DrapeauParametre::Aucun: break;
-    }
-    texte += VersUtf8(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + VersUtf8(p.Type->Nom);
-  }
-  texte += ")";
-  if (AMethode.Resultat != nullptr) texte += ": " + VersUtf8(AMethode.Resultat->Nom);
-  if (AMethode.Options != 0) texte += " options " + std::to_string(AMethode.Options);
-  return texte;
-}
-
-// Its translations, one line each: "path: genre [genre parameter] tables".
-std::vector<std::string> TraductionsLot7(const TDescriptionMethode& AMethode) {
-  std::vector<std::string> lignes;
-  for (int32_t i = 0; i < AMethode.NombreTraductions; ++i) {
-    const TDescriptionTraduction& t = AMethode.Traductions[i];
-    std::string ligne = VersUtf8(t.Chemin) + ": ";
-    ligne += t.Genre == GenreTraduction::Numero    ? "numero"
-             : t.Genre == GenreTraduction::Article ? "article"
-                                                   : "numero-genre";
-    if (t.ParametreGenre != nullptr) ligne += " " + VersUtf8(t.ParametreGenre);
-    for (int32_t k = 0; k < t.NombreTables; ++k)
-      ligne += (k == 0 ? " " : ", ") + (t.Tables[k] == nullptr ? std::string("nil") : VersUtf8(t.Tables[k]()->Nom));
-    lignes.push_back(ligne);
-  }
-  return lignes;
 }
 
 struct TCasMethodeLot7 {
@@ -241,38 +205,29 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
   for (const TCasMethodeLot7& c : cas) {
     ASSERT_LT(c.Rang, c.Description.NombreMethodes) << c.Texte;
     const TDescriptionMethode& methode = c.Description.Methodes[c.Rang];
-    EXPECT_EQ(TexteMethodeLot7(methode), c.Texte);
-    EXPECT_EQ(TraductionsLot7(methode), c.Traductions) << c.Texte;
+    EXPECT_EQ(TexteMethodeEssai(methode), c.Texte);
+    EXPECT_EQ(TraductionsEssai(methode), c.Traductions) << c.Texte;
   }
-}
-
-Chaine MessageGetterLot7(const std::function<void()>& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(aucune exception)";
 }
 
 TEST(DescriptionsLot7, GetterSansServiceRecense) {
   TListeProxiesServicesInvocables liste;
-  EXPECT_EQ(MessageGetterLot7([&] {
+  EXPECT_EQ(MessageExceptionEssai([&] {
               IPtr<IServiceCours> s;
               ServiceTrv_Cours::ServiceCours(&liste, s);
             }),
             u"Service non recensé {CAB25FC5-075B-4D99-B885-4C9F9277C09A}");
-  EXPECT_EQ(MessageGetterLot7([&] {
+  EXPECT_EQ(MessageExceptionEssai([&] {
               IPtr<IServiceCoursVlm> s;
               ServiceVlm_Cours::ServiceCoursVlm(&liste, s);
             }),
             u"Service non recensé {3FC2FF42-FCCA-4FBB-B425-8D3DAC7973EC}");
-  EXPECT_EQ(MessageGetterLot7([&] {
+  EXPECT_EQ(MessageExceptionEssai([&] {
               IPtr<IServiceRelationProfMetaMatiere> s;
               ServiceTrv_RelationProfMetaMatiere::ServiceRelationProfMetaMatiere(&liste, s);
             }),
             u"Service non recensé {854A3583-72A5-4450-9B35-7572B7058703}");
-  EXPECT_EQ(MessageGetterLot7([&] {
+  EXPECT_EQ(MessageExceptionEssai([&] {
               IPtr<IServiceParametresGrille> s;
               ServiceTrv_ParametresGrille::ServiceParametresGrille(nullptr, s);
             }),
