@@ -1,6 +1,15 @@
 #include "services/interfaces/tests/DescriptionsEssai.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/Exceptions.h"
+#include "platform/Guid.h"
+
+namespace {
+
+std::string NomTypeEssai(const TTypeInfo* AType) { return AType == nullptr ? "?" : VersUtf8(AType->Nom); }
+
+}  // namespace
 
 std::string TexteMethodeEssai(const TDescriptionMethode& AMethode) {
   std::string texte = VersUtf8(AMethode.Nom) + "(";
@@ -13,10 +22,10 @@ std::string TexteMethodeEssai(const TDescriptionMethode& AMethode) {
       case DrapeauParametre::Out: texte += "out "; break;
       case DrapeauParametre::Aucun: break;
     }
-    texte += VersUtf8(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + VersUtf8(p.Type->Nom);
+    texte += VersUtf8(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + NomTypeEssai(p.Type);
   }
   texte += ")";
-  if (AMethode.Resultat != nullptr) texte += ": " + VersUtf8(AMethode.Resultat->Nom);
+  if (AMethode.Resultat != nullptr) texte += ": " + NomTypeEssai(AMethode.Resultat);
   if (AMethode.Options != 0) texte += " options " + std::to_string(AMethode.Options);
   return texte;
 }
@@ -44,4 +53,24 @@ Chaine MessageExceptionEssai(const std::function<void()>& AAppel) {
     return e.Message();
   }
   return u"(aucune exception)";
+}
+
+void VerifierInterfacesEssai(const std::vector<TCasInterfaceEssai>& ACas) {
+  for (const TCasInterfaceEssai& c : ACas) {
+    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
+    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
+    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
+    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
+    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
+    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
+  }
+}
+
+void VerifierMethodesEssai(const std::vector<TCasMethodeEssai>& ACas) {
+  for (const TCasMethodeEssai& c : ACas) {
+    ASSERT_LT(c.Rang, c.Description.NombreMethodes) << c.Texte;
+    const TDescriptionMethode& methode = c.Description.Methodes[c.Rang];
+    EXPECT_EQ(TexteMethodeEssai(methode), c.Texte);
+    EXPECT_EQ(TraductionsEssai(methode), c.Traductions) << c.Texte;
+  }
 }

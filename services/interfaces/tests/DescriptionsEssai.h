@@ -1,7 +1,9 @@
 #pragma once
 // What the tests of the service descriptions share: a method's description
 // written back in the declarations' own form, its translations one line
-// each, and the message of the exception a call raises.
+// each, and the message of the exception a call raises; the checks of a
+// table of interfaces (GUID, name, method count, registration) and of a table
+// of methods (signature and translations) against hand-written expectations.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,3 +17,21 @@ std::string TexteMethodeEssai(const TDescriptionMethode& AMethode);
 std::vector<std::string> TraductionsEssai(const TDescriptionMethode& AMethode);
 // The message of the Exception AAppel raises; "(aucune exception)" when none.
 Chaine MessageExceptionEssai(const std::function<void()>& AAppel);
+
+struct TCasInterfaceEssai {
+  const char* Nom;
+  const TDescriptionService& Description;
+  const char* Guid;
+  int32_t NombreMethodes;
+};
+void VerifierInterfacesEssai(const std::vector<TCasInterfaceEssai>& ACas);
+
+// The method of rank ARang, written as TexteMethodeEssai writes it, and its
+// translations.
+struct TCasMethodeEssai {
+  const TDescriptionService& Description;
+  int32_t Rang;
+  const char* Texte;
+  std::vector<std::string> Traductions;
+};
+void VerifierMethodesEssai(const std::vector<TCasMethodeEssai>& ACas);

@@ -17,7 +17,6 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
-#include "services/interfaces/tests/DescriptionsEssai.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_CategorieCahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_Classe.h"
@@ -40,32 +39,14 @@
 #include "services/interfaces/ServiceTrv_Salle.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot1Test {
 
 // ---- descriptions as text
 
-std::string NomTypeLot1(const TTypeInfo* AType) { return AType == nullptr ? "?" : VersUtf8(AType->Nom); }
-
 // "var A: T; out B: Cardinal" and ": Result" as the declarations write them.
-std::string SignatureLot1(const TDescriptionMethode& AMethode) {
-  std::string texte;
-  for (int32_t i = 0; i < AMethode.NombreParametres; ++i) {
-    const TDescriptionParametre& p = AMethode.Parametres[i];
-    if (i != 0) texte += "; ";
-    switch (p.Drapeau) {
-      case DrapeauParametre::Const: texte += "const "; break;
-      case DrapeauParametre::Var: texte += "var "; break;
-      case DrapeauParametre::Out: texte += "out "; break;
-      case DrapeauParametre::Aucun: break;
-    }
-    texte += VersUtf8(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + NomTypeLot1(p.Type);
-  }
-  texte = VersUtf8(AMethode.Nom) + "(" + texte + ")";
-  if (AMethode.Resultat != nullptr) texte += ": " + NomTypeLot1(AMethode.Resultat);
-  if (AMethode.Options != 0) texte += " options " + std::to_string(AMethode.Options);
-  return texte;
-}
+std::string SignatureLot1(const TDescriptionMethode& AMethode) { return TexteMethodeEssai(AMethode); }
 
 // "A: numero TXiX; B: numero-genre G [TXiY, nil]".
 std::string TraductionsLot1(const TDescriptionMethode& AMethode) {

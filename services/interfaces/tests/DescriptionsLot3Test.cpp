@@ -40,6 +40,7 @@
 #include "services/interfaces/ServiceTrv_SequenceAbsence.h"
 #include "services/interfaces/ServiceTrv_TypeDeStage.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot3Test {
 
@@ -56,21 +57,7 @@ std::string Utf8Lot3(const char16_t* ATexte) { return ATexte == nullptr ? "" : V
 // "Nom(const A: T; out B: Cardinal): IResultat options N", then one
 // " | chemin: genre tables" per translation.
 std::string RenduMethode(const TDescriptionMethode& AMethode) {
-  std::string texte = Utf8Lot3(AMethode.Nom) + "(";
-  for (int32_t i = 0; i < AMethode.NombreParametres; ++i) {
-    const TDescriptionParametre& p = AMethode.Parametres[i];
-    if (i != 0) texte += "; ";
-    switch (p.Drapeau) {
-      case DrapeauParametre::Const: texte += "const "; break;
-      case DrapeauParametre::Var: texte += "var "; break;
-      case DrapeauParametre::Out: texte += "out "; break;
-      case DrapeauParametre::Aucun: break;
-    }
-    texte += Utf8Lot3(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + Utf8Lot3(p.Type->Nom);
-  }
-  texte += ")";
-  if (AMethode.Resultat != nullptr) texte += ": " + Utf8Lot3(AMethode.Resultat->Nom);
-  if (AMethode.Options != 0) texte += " options " + std::to_string(AMethode.Options);
+  std::string texte = TexteMethodeEssai(AMethode);
   for (int32_t t = 0; t < AMethode.NombreTraductions; ++t) {
     const TDescriptionTraduction& tr = AMethode.Traductions[t];
     texte += " | " + Utf8Lot3(tr.Chemin) + ": ";

@@ -40,16 +40,9 @@
 
 namespace DescriptionsLot7Test {
 
-struct TCasInterfaceLot7 {
-  const char* Nom;
-  const TDescriptionService& Description;
-  const char* Guid;
-  int32_t NombreMethodes;
-};
-
 TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
-  const TCasInterfaceLot7 cas[] = {
+  VerifierInterfacesEssai({
       {"IServiceAppreciationAnnuelle", DescriptionServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}",
        5},
       {"IServiceAppreciationGenerique", DescriptionServiceAppreciationGenerique,
@@ -71,15 +64,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
       {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 2},
       {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 0},
-  };
-  for (const TCasInterfaceLot7& c : cas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr);
-    EXPECT_NE(c.Description.CreerStub, nullptr);
-  }
+  });
   // The full lists of operations keep the repeats of the overloads.
   EXPECT_EQ(std::size(IServiceCours::cOperations), 70u);
   EXPECT_EQ(VersUtf8(IServiceCours::cOperations[2]), "Supprimer");
@@ -91,15 +76,8 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
   EXPECT_EQ(std::size(IServiceParametresLibelle::cOperations), 9u);
 }
 
-struct TCasMethodeLot7 {
-  const TDescriptionService& Description;
-  int32_t Rang;
-  const char* Texte;
-  std::vector<std::string> Traductions;
-};
-
 TEST(DescriptionsLot7, ParametresEtTraductions) {
-  const TCasMethodeLot7 cas[] = {
+  VerifierMethodesEssai({
       {DescriptionServiceCours,
        0,
        "Supprimer(const AListeCours: array of Cardinal; AOptions: TypeOptionsSuppressionCours): TypeRefusMultiple",
@@ -201,13 +179,7 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        "ADepuisSaisie: Boolean; AHoraire: TDateTime)",
        {}},
       {DescriptionServiceParametresLibelle, 8, "RemplirSequencesParDefaut()", {}},
-  };
-  for (const TCasMethodeLot7& c : cas) {
-    ASSERT_LT(c.Rang, c.Description.NombreMethodes) << c.Texte;
-    const TDescriptionMethode& methode = c.Description.Methodes[c.Rang];
-    EXPECT_EQ(TexteMethodeEssai(methode), c.Texte);
-    EXPECT_EQ(TraductionsEssai(methode), c.Traductions) << c.Texte;
-  }
+  });
 }
 
 TEST(DescriptionsLot7, GetterSansServiceRecense) {

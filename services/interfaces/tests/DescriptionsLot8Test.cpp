@@ -53,16 +53,9 @@
 
 namespace DescriptionsLot8Test {
 
-struct TCasInterfaceLot8 {
-  const char* Nom;
-  const TDescriptionService& Description;
-  const char* Guid;
-  int32_t NombreMethodes;
-};
-
 TEST(DescriptionsLot8, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
-  const TCasInterfaceLot8 cas[] = {
+  VerifierInterfacesEssai({
       // Whole: every method in slot order.
       {"IServiceProfesseurPrevisionnel", DescriptionServiceProfesseurPrevisionnel,
        "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}", 25},
@@ -117,15 +110,7 @@ TEST(DescriptionsLot8, GuidsEtMethodesDeclarees) {
        "{DC48D1B2-1B29-4F97-BD6A-89CBC8A5CF6B}", 1},
       {"IServiceRelationEleveGEPResponsableGEP", DescriptionServiceRelationEleveGEPResponsableGEP,
        "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}", 3},
-  };
-  for (const TCasInterfaceLot8& c : cas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr);
-    EXPECT_NE(c.Description.CreerStub, nullptr);
-  }
+  });
   // The partial declarations that name every operation of the service.
   EXPECT_EQ(std::size(IServiceRelationGroupeDivisionGEP::cOperations), 4u);
   EXPECT_EQ(std::size(IServiceRelationGroupeEleveGEP::cOperations), 4u);
@@ -134,15 +119,8 @@ TEST(DescriptionsLot8, GuidsEtMethodesDeclarees) {
   EXPECT_EQ(std::size(IServiceRelationEleveGEPResponsableGEP::cOperations), 8u);
 }
 
-struct TCasMethodeLot8 {
-  const TDescriptionService& Description;
-  int32_t Rang;
-  const char* Texte;
-  std::vector<std::string> Traductions;
-};
-
 TEST(DescriptionsLot8, ParametresEtTraductions) {
-  const TCasMethodeLot8 cas[] = {
+  VerifierMethodesEssai({
       {DescriptionServiceProfesseurPrevisionnel,
        1,
        "Creer(ANumeroAlignementMatiere: Cardinal; ANumeroCoursPrevisionnel: Cardinal; ANumeroProfSouhaite: Cardinal; "
@@ -152,7 +130,8 @@ TEST(DescriptionsLot8, ParametresEtTraductions) {
         "ANumeroCree: numero TXiProfesseurPrevisionnel"}},
       {DescriptionServiceProfesseurPrevisionnel,
        16,
-       "ModifierChangementEtatTableauProfPrevisionnel(const ATableauArticles: array of Cardinal; AEstRattache: Boolean; "
+       "ModifierChangementEtatTableauProfPrevisionnel(const ATableauArticles: array of Cardinal; AEstRattache: "
+       "Boolean; "
        "AEtatService: TypeEtatServiceRepart; ACauseEchec: TypeCauseEchecRepart; ANumeroProfPropose: Cardinal; "
        "AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauArticles.Elements: numero TXiProfesseurPrevisionnel", "ANumeroProfPropose: numero TXiProfesseur"}},
@@ -166,10 +145,7 @@ TEST(DescriptionsLot8, ParametresEtTraductions) {
        "DetacherTableauDeSesRegroupements(const ATableauServices: array of Cardinal; AGenresDurees: "
        "TypeGenresDureePrev; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauServices.Elements: numero TXiServicePrevisionnel"}},
-      {DescriptionServiceServicePrevisionnel,
-       34,
-       "ForcerDesactivationCrees(ADesactivationForcee: Boolean)",
-       {}},
+      {DescriptionServiceServicePrevisionnel, 34, "ForcerDesactivationCrees(ADesactivationForcee: Boolean)", {}},
       {DescriptionServiceRelationMatiereMEF,
        1,
        "Creer(ANumeroRelationMere: Cardinal; ANumeroMatiere: Cardinal; ANumeroMEF: Cardinal; ADepuisGEP: Boolean; "
@@ -186,9 +162,9 @@ TEST(DescriptionsLot8, ParametresEtTraductions) {
        "Creer(ANumeroNiveau: Cardinal; ANumeroMatiere: Cardinal; ANumeroSousMatiere: Cardinal; ANumeroDiscipline: "
        "Cardinal; ANumeroPonderation: Cardinal; const ADureeMEF: TypeDuree; AGenreDuree: TypeGenreDureePrev; "
        "AModalite: TypeModaliteDElection; out ANumeroCree: Cardinal)",
-       {"ANumeroNiveau: numero TXiNiveau", "ANumeroMatiere: numero TXiMatiere",
-        "ANumeroSousMatiere: numero TXiMatiere", "ANumeroDiscipline: numero TXiDiscipline",
-        "ANumeroPonderation: numero TXiPonderation", "ANumeroCree: numero TXiStructurePRV"}},
+       {"ANumeroNiveau: numero TXiNiveau", "ANumeroMatiere: numero TXiMatiere", "ANumeroSousMatiere: numero TXiMatiere",
+        "ANumeroDiscipline: numero TXiDiscipline", "ANumeroPonderation: numero TXiPonderation",
+        "ANumeroCree: numero TXiStructurePRV"}},
       // An out number that is no creation's.
       {DescriptionServiceStructureClassePrev,
        8,
@@ -236,13 +212,7 @@ TEST(DescriptionsLot8, ParametresEtTraductions) {
        1,
        "ModifierSurModele(ANumeroEleveGEP: Cardinal; const AEleveGEP: TypeEleveGEP)",
        {"ANumeroEleveGEP: numero TXiEleveGEP", "AEleveGEP: article TXiEleveGEP"}},
-  };
-  for (const TCasMethodeLot8& c : cas) {
-    ASSERT_LT(c.Rang, c.Description.NombreMethodes) << c.Texte;
-    const TDescriptionMethode& methode = c.Description.Methodes[c.Rang];
-    EXPECT_EQ(TexteMethodeEssai(methode), c.Texte);
-    EXPECT_EQ(TraductionsEssai(methode), c.Traductions) << c.Texte;
-  }
+  });
 }
 
 TEST(DescriptionsLot8, GetterSansServiceRecense) {

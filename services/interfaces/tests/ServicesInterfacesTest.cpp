@@ -8,7 +8,6 @@
 
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "platform/Exceptions.h"
-#include "services/interfaces/tests/DescriptionsEssai.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceGestionLiveEdu.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
@@ -50,6 +49,7 @@
 #include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
 #include "services/interfaces/ServiceUTI_ProfilServeur.h"
 #include "services/interfaces/Service_MessagesALire.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace ServicesInterfacesTest {
 
