@@ -55,22 +55,28 @@ Chaine MessageExceptionEssai(const std::function<void()>& AAppel) {
   return u"(aucune exception)";
 }
 
+void VerifierInterfaceEssai(const char* ANom, const TDescriptionService& ADescription, const char* AGuid,
+                            int32_t ANombreMethodes) {
+  EXPECT_EQ(VersUtf8(GUIDToString(ADescription.Guid)), AGuid) << ANom;
+  EXPECT_EQ(VersUtf8(ADescription.Nom), ANom);
+  EXPECT_EQ(ADescription.NombreMethodes, ANombreMethodes) << ANom;
+  EXPECT_EQ(ChercherDescriptionService(ADescription.Guid), &ADescription) << ANom;
+  EXPECT_NE(ADescription.Dispatcher, nullptr) << ANom;
+  EXPECT_NE(ADescription.CreerStub, nullptr) << ANom;
+}
+
+void VerifierMethodeEssai(const TDescriptionService& ADescription, int32_t ARang, const char* ATexte,
+                          const std::vector<std::string>& ATraductions) {
+  ASSERT_LT(ARang, ADescription.NombreMethodes) << ATexte;
+  const TDescriptionMethode& methode = ADescription.Methodes[ARang];
+  EXPECT_EQ(TexteMethodeEssai(methode), ATexte);
+  EXPECT_EQ(TraductionsEssai(methode), ATraductions) << ATexte;
+}
+
 void VerifierInterfacesEssai(const std::vector<TCasInterfaceEssai>& ACas) {
-  for (const TCasInterfaceEssai& c : ACas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
-    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
-  }
+  for (const TCasInterfaceEssai& c : ACas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
 
 void VerifierMethodesEssai(const std::vector<TCasMethodeEssai>& ACas) {
-  for (const TCasMethodeEssai& c : ACas) {
-    ASSERT_LT(c.Rang, c.Description.NombreMethodes) << c.Texte;
-    const TDescriptionMethode& methode = c.Description.Methodes[c.Rang];
-    EXPECT_EQ(TexteMethodeEssai(methode), c.Texte);
-    EXPECT_EQ(TraductionsEssai(methode), c.Traductions) << c.Texte;
-  }
+  for (const TCasMethodeEssai& c : ACas) VerifierMethodeEssai(c.Description, c.Rang, c.Texte, c.Traductions);
 }

@@ -18,6 +18,14 @@ std::vector<std::string> TraductionsEssai(const TDescriptionMethode& AMethode);
 // The message of the Exception AAppel raises; "(aucune exception)" when none.
 Chaine MessageExceptionEssai(const std::function<void()>& AAppel);
 
+// The description's GUID, name, method count and registration.
+void VerifierInterfaceEssai(const char* ANom, const TDescriptionService& ADescription, const char* AGuid,
+                            int32_t ANombreMethodes);
+// The method of rank ARang written as TexteMethodeEssai writes it, and its
+// translations.
+void VerifierMethodeEssai(const TDescriptionService& ADescription, int32_t ARang, const char* ATexte,
+                          const std::vector<std::string>& ATraductions);
+
 struct TCasInterfaceEssai {
   const char* Nom;
   const TDescriptionService& Description;
@@ -26,8 +34,6 @@ struct TCasInterfaceEssai {
 };
 void VerifierInterfacesEssai(const std::vector<TCasInterfaceEssai>& ACas);
 
-// The method of rank ARang, written as TexteMethodeEssai writes it, and its
-// translations.
 struct TCasMethodeEssai {
   const TDescriptionService& Description;
   int32_t Rang;

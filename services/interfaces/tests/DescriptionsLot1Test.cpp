@@ -127,14 +127,7 @@ size_t NombreOperationsLot1() {
 
 TEST(DescriptionsLot1, GuidsMethodesEtOperations) {
   DeclarerServicesInterfaces();
-  for (const TCasInterfaceLot1& c : cInterfacesLot1) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
-    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
-  }
+  for (const TCasInterfaceLot1& c : cInterfacesLot1) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   const std::vector<size_t> operations = {
       NombreOperationsLot1<IServiceCategorieCahierDeTexte>(),
       NombreOperationsLot1<IServiceClasse>(),

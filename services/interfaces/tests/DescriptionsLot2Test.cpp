@@ -34,6 +34,7 @@
 #include "services/interfaces/ServiceTrv_Site.h"
 #include "services/interfaces/ServiceTrv_Ville.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot2Test {
 
@@ -80,14 +81,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceSite", DescriptionServiceSite, "{2EFC789A-666C-4D48-8B2D-37558576B415}", 1},
       {"IServiceVille", DescriptionServiceVille, "{EBB30121-CDF0-490C-B863-C402429402F1}", 2},
   };
-  for (const TCasInterface& c : cas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
-    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
-  }
+  for (const TCasInterface& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
 
 // The full operation lists both ends name the methods by: their length, and

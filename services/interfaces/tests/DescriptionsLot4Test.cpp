@@ -38,6 +38,7 @@
 #include "services/interfaces/ServiceTrv_Statut.h"
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot4Test {
 
@@ -150,14 +151,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
       {"IServiceStatut", DescriptionServiceStatut, "{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}", 1,
        NombreOperations<IServiceStatut>()},
   };
-  for (const TCasInterface& c : cas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
-    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
-  }
+  for (const TCasInterface& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   // The full lists, whose size and order both ends share.
   const std::pair<const char*, size_t> operations[] = {
       {"IServiceFichierExterne", 15},

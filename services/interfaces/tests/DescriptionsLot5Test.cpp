@@ -41,6 +41,7 @@
 #include "services/interfaces/ServiceTrv_SymptomeMedical.h"
 #include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot5Test {
 
@@ -86,14 +87,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceRelationCoursRessource", DescriptionServiceRelationCoursRessource,
        "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}", 2},
   };
-  for (const TCasInterfaceLot5& c : cas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
-    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
-  }
+  for (const TCasInterfaceLot5& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
 
 // The full operation lists kept with the partial interfaces: their length

@@ -40,9 +40,16 @@
 
 namespace DescriptionsLot7Test {
 
+struct TCasInterfaceLot7 {
+  const char* Nom;
+  const TDescriptionService& Description;
+  const char* Guid;
+  int32_t NombreMethodes;
+};
+
 TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
-  VerifierInterfacesEssai({
+  const TCasInterfaceLot7 cas[] = {
       {"IServiceAppreciationAnnuelle", DescriptionServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}",
        5},
       {"IServiceAppreciationGenerique", DescriptionServiceAppreciationGenerique,
@@ -64,7 +71,8 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
       {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 2},
       {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 0},
-  });
+  };
+  for (const TCasInterfaceLot7& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   // The full lists of operations keep the repeats of the overloads.
   EXPECT_EQ(std::size(IServiceCours::cOperations), 70u);
   EXPECT_EQ(VersUtf8(IServiceCours::cOperations[2]), "Supprimer");
@@ -76,8 +84,15 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
   EXPECT_EQ(std::size(IServiceParametresLibelle::cOperations), 9u);
 }
 
+struct TCasMethodeLot7 {
+  const TDescriptionService& Description;
+  int32_t Rang;
+  const char* Texte;
+  std::vector<std::string> Traductions;
+};
+
 TEST(DescriptionsLot7, ParametresEtTraductions) {
-  VerifierMethodesEssai({
+  const TCasMethodeLot7 cas[] = {
       {DescriptionServiceCours,
        0,
        "Supprimer(const AListeCours: array of Cardinal; AOptions: TypeOptionsSuppressionCours): TypeRefusMultiple",
@@ -179,7 +194,8 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        "ADepuisSaisie: Boolean; AHoraire: TDateTime)",
        {}},
       {DescriptionServiceParametresLibelle, 8, "RemplirSequencesParDefaut()", {}},
-  });
+  };
+  for (const TCasMethodeLot7& c : cas) VerifierMethodeEssai(c.Description, c.Rang, c.Texte, c.Traductions);
 }
 
 TEST(DescriptionsLot7, GetterSansServiceRecense) {

@@ -115,14 +115,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
        "{B554403F-3188-4520-B87E-DC393DB06555}", 1},
       {"IServiceCommunication", DescriptionServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}", 1},
   };
-  for (const TCasInterface& c : cas) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr);
-    EXPECT_NE(c.Description.CreerStub, nullptr);
-  }
+  for (const TCasInterface& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
 
 TEST(ServicesInterfaces, GetterSansServiceRecense) {
