@@ -14,13 +14,26 @@ TRequetesRelationMatiereMEF::TRequetesRelationMatiereMEF(TXiRelationMatiereMEF* 
       FMEFs(AMEFs),
       FStructuresPRV(AStructuresPRV) {}
 
-bool TRequetesRelationMatiereMEF::RelationDoitAvoirStructure(uint32_t ANumeroRelation) const {
+bool TRequetesRelationMatiereMEF::EstRelationActiveAvecDureeEtNiveau(uint32_t ANumeroRelation) const {
   const TypeRelationMatiereMEF* relation = RecordSiExiste(*FRelationsMatiereMEF, ANumeroRelation);
   if (relation == nullptr || relation->Desactivee) return false;
   const TypeDuree total =
       relation->DureeClasseEtablissement + relation->DureeDedoubleeEtablissement + relation->DureeReduiteEtablissement;
   if (!(total > 0.0)) return false;
   const TypeMEF* mef = RecordSiExiste(*FMEFs, relation->NumeroMEF);
-  if (mef == nullptr || mef->NumeroNiveau == 0) return false;
-  return FRelationsRelationsMatiereMEF->NombreRelationsFilles(ANumeroRelation) == 0;
+  return mef != nullptr && mef->NumeroNiveau != 0;
+}
+
+bool TRequetesRelationMatiereMEF::RelationDoitAvoirStructure(uint32_t ANumeroRelation) const {
+  return EstRelationActiveAvecDureeEtNiveau(ANumeroRelation) &&
+         FRelationsRelationsMatiereMEF->NombreRelationsFilles(ANumeroRelation) == 0;
+}
+
+bool TRequetesRelationMatiereMEF::EstRelationPrevisionnelle(uint32_t ANumeroRelation) const {
+  if (!EstRelationActiveAvecDureeEtNiveau(ANumeroRelation)) return false;
+  // A mother, or a relation without daughters, names itself (or nothing) as
+  // its mother.
+  const uint32_t mere = RecordSiExiste(*FRelationsMatiereMEF, ANumeroRelation)->NumeroRelationMere;
+  if (mere != 0 && mere != ANumeroRelation) return false;
+  return FRelationsRelationsMatiereMEF->NumeroRelationDeFille(ANumeroRelation) == 0;
 }

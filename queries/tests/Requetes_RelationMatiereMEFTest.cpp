@@ -1,8 +1,7 @@
-#include "queries/Requetes_RelationMatiereMEF.h"
-
 #include <gtest/gtest.h>
 
 #include "base/tests/BaseXiTrvEssai.h"
+#include "queries/Requetes_RelationMatiereMEF.h"
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/tests/LignesEssai.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
@@ -63,6 +62,45 @@ TEST_F(Requetes_RelationMatiereMEFTest, RelationDoitAvoirStructure) {
   CreerLigne(*Base->XiRelationRelationsMatiereMEF(), lien);
   EXPECT_FALSE(Requetes.RelationDoitAvoirStructure(mere));
   EXPECT_TRUE(Requetes.RelationDoitAvoirStructure(lien.NumeroRelationFille));
+}
+
+// The forecast takes an active relation with durations and a MEF with a
+// level unless it is another relation's daughter; a mother keeps it.
+TEST_F(Requetes_RelationMatiereMEFTest, EstRelationPrevisionnelle) {
+  const TypeDuree zero{};
+  const uint32_t mere = Relation(MEFAvecNiveau, cUneHeure, cUneHeure, zero);
+  const uint32_t fille = Relation(MEFAvecNiveau, cUneHeure, zero, zero);
+  TypeRelationRelationsMatiereMEF lien{};
+  lien.NumeroRelationMere = mere;
+  lien.NumeroRelationFille = fille;
+  CreerLigne(*Base->XiRelationRelationsMatiereMEF(), lien);
+  // A relation that names another as its mother, without a pair row.
+  const uint32_t nommeeFille = Relation(MEFAvecNiveau, cUneHeure, zero, zero);
+  TypeRelationMatiereMEF relation = *RecordSiExiste(*Base->XiRelationMatiereMEF(), nommeeFille);
+  relation.NumeroRelationMere = mere;
+  Base->XiRelationMatiereMEF()->Modifier(nommeeFille, &relation);
+  // A relation that names itself as its mother.
+  const uint32_t propreMere = Relation(MEFAvecNiveau, zero, cUneHeure, zero);
+  relation = *RecordSiExiste(*Base->XiRelationMatiereMEF(), propreMere);
+  relation.NumeroRelationMere = propreMere;
+  Base->XiRelationMatiereMEF()->Modifier(propreMere, &relation);
+  const struct {
+    const char* Nom;
+    uint32_t Relation;
+    bool Attendu;
+  } cas[] = {
+      {"avec duree et niveau", Relation(MEFAvecNiveau, zero, zero, cUneHeure), true},
+      {"durees nulles", Relation(MEFAvecNiveau, zero, zero, zero), false},
+      {"desactivee", Relation(MEFAvecNiveau, cUneHeure, zero, zero, true), false},
+      {"MEF sans niveau", Relation(MEFSansNiveau, cUneHeure, zero, zero), false},
+      {"MEF absent", Relation(MEFAvecNiveau + 10, cUneHeure, zero, zero), false},
+      {"numero 0", 0, false},
+      {"mere avec fille", mere, true},
+      {"fille d'un couple", fille, false},
+      {"fille nommee", nommeeFille, false},
+      {"sa propre mere", propreMere, true},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Requetes.EstRelationPrevisionnelle(c.Relation), c.Attendu) << c.Nom;
 }
 
 }  // namespace

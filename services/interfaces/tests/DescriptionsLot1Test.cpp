@@ -39,11 +39,14 @@
 #include "services/interfaces/ServiceTrv_Salle.h"
 #include "services/interfaces/ServiceTrv_VisaCahierDeTexte.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
-#include "services/interfaces/tests/RenduDescriptionEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot1Test {
 
 // ---- descriptions as text
+
+// "var A: T; out B: Cardinal" and ": Result" as the declarations write them.
+std::string SignatureLot1(const TDescriptionMethode& AMethode) { return TexteMethodeEssai(AMethode); }
 
 // "A: numero TXiX; B: numero-genre G [TXiY, nil]".
 std::string TraductionsLot1(const TDescriptionMethode& AMethode) {
@@ -124,14 +127,7 @@ size_t NombreOperationsLot1() {
 
 TEST(DescriptionsLot1, GuidsMethodesEtOperations) {
   DeclarerServicesInterfaces();
-  for (const TCasInterfaceLot1& c : cInterfacesLot1) {
-    EXPECT_EQ(VersUtf8(GUIDToString(c.Description.Guid)), c.Guid) << c.Nom;
-    EXPECT_EQ(VersUtf8(c.Description.Nom), c.Nom);
-    EXPECT_EQ(c.Description.NombreMethodes, c.NombreMethodes) << c.Nom;
-    EXPECT_EQ(ChercherDescriptionService(c.Description.Guid), &c.Description) << c.Nom;
-    EXPECT_NE(c.Description.Dispatcher, nullptr) << c.Nom;
-    EXPECT_NE(c.Description.CreerStub, nullptr) << c.Nom;
-  }
+  for (const TCasInterfaceLot1& c : cInterfacesLot1) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   const std::vector<size_t> operations = {
       NombreOperationsLot1<IServiceCategorieCahierDeTexte>(),
       NombreOperationsLot1<IServiceClasse>(),
@@ -339,19 +335,10 @@ TEST(DescriptionsLot1, CheminsDesTraductionsResolus) {
   }
 }
 
-Chaine MessageGetterLot1(const std::function<void()>& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(aucune exception)";
-}
-
 template <class I, void (*AGetter)(TListeProxiesServicesInvocables*, IPtr<I>&)>
 Chaine GetterSurListeVideLot1() {
   TListeProxiesServicesInvocables liste;
-  return MessageGetterLot1([&] {
+  return MessageExceptionEssai([&] {
     IPtr<I> service;
     AGetter(&liste, service);
   });
@@ -556,7 +543,7 @@ TEST(DescriptionsLot1, PublicsEtTableauxParLeStub) {
   EXPECT_EQ(implementation->Recus, relations);
   EXPECT_EQ(implementation->Option, OOT_ContinuerSiErreur);
   // The implementation's exception reaches the caller whole.
-  EXPECT_EQ(VersUtf8(MessageGetterLot1([&] { service->SupprimerTableau({}, OOT_AnnulerSiErreur); })), "tableau vide");
+  EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] { service->SupprimerTableau({}, OOT_AnnulerSiErreur); })), "tableau vide");
 
   TAppelServiceEssai appelElements(DescriptionServiceRelationCahierDeTexteElement, implementation->CommeInterface());
   IPtr<IServiceRelationCahierDeTexteElement> elements = appelElements.Service<IServiceRelationCahierDeTexteElement>();
@@ -569,7 +556,7 @@ TEST(DescriptionsLot1, PublicsEtTableauxParLeStub) {
 // position it would have had.
 TEST(DescriptionsLot1, EmplacementInconnuRefuse) {
   IPtr<TPublicsActualiteLot1> implementation(new TPublicsActualiteLot1);
-  EXPECT_EQ(VersUtf8(MessageGetterLot1([&] {
+  EXPECT_EQ(VersUtf8(MessageExceptionEssai([&] {
               DescriptionServiceRelationCahierDeTexteElement.Dispatcher(implementation->CommeInterface(), 1, nullptr);
             })),
             "L'indice de méthode 4 est invalide");

@@ -34,7 +34,7 @@
 #include "services/interfaces/ServiceTrv_Site.h"
 #include "services/interfaces/ServiceTrv_Ville.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
-#include "services/interfaces/tests/RenduDescriptionEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot2Test {
 

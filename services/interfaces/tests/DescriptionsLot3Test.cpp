@@ -40,7 +40,7 @@
 #include "services/interfaces/ServiceTrv_SequenceAbsence.h"
 #include "services/interfaces/ServiceTrv_TypeDeStage.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
-#include "services/interfaces/tests/RenduDescriptionEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot3Test {
 

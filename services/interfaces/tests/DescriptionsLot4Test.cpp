@@ -38,7 +38,7 @@
 #include "services/interfaces/ServiceTrv_Statut.h"
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
-#include "services/interfaces/tests/RenduDescriptionEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot4Test {
 

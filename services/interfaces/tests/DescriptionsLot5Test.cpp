@@ -41,7 +41,7 @@
 #include "services/interfaces/ServiceTrv_SymptomeMedical.h"
 #include "services/interfaces/ServiceVlm_RelationCoursRessource.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
-#include "services/interfaces/tests/RenduDescriptionEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot5Test {
 

@@ -35,7 +35,7 @@
 #include "services/interfaces/ServiceTrv_SuiviStage.h"
 #include "services/interfaces/ServiceVlm_Cours.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
-#include "services/interfaces/tests/RenduDescriptionEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot7Test {
 
@@ -194,12 +194,7 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        {}},
       {DescriptionServiceParametresLibelle, 8, "RemplirSequencesParDefaut()", {}},
   };
-  for (const TCasMethodeLot7& c : cas) {
-    ASSERT_LT(c.Rang, c.Description.NombreMethodes) << c.Texte;
-    const TDescriptionMethode& methode = c.Description.Methodes[c.Rang];
-    EXPECT_EQ(TexteMethodeEssai(methode), c.Texte);
-    EXPECT_EQ(TraductionsEssai(methode), c.Traductions) << c.Texte;
-  }
+  for (const TCasMethodeLot7& c : cas) VerifierMethodeEssai(c.Description, c.Rang, c.Texte, c.Traductions);
 }
 
 TEST(DescriptionsLot7, GetterSansServiceRecense) {

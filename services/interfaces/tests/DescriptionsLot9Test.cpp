@@ -56,7 +56,7 @@
 #include "services/interfaces/ServiceTrv_SiegeSocial.h"
 #include "services/interfaces/ServiceTrv_Violation.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
-#include "services/interfaces/tests/RenduDescriptionEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace DescriptionsLot9Test {
 
@@ -111,7 +111,7 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
       {"IServiceRelationDivisionMEFGEP", DescriptionServiceRelationDivisionMEFGEP,
        "{7917AE32-50C3-4A7F-9E26-FD0CBE549203}", 1, NombreOperationsEssai<IServiceRelationDivisionMEFGEP>()},
       {"IServiceRelationEleveGEPResponsableGEP", DescriptionServiceRelationEleveGEPResponsableGEP,
-       "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}", 2, NombreOperationsEssai<IServiceRelationEleveGEPResponsableGEP>()},
+       "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}", 3, NombreOperationsEssai<IServiceRelationEleveGEPResponsableGEP>()},
       {"IServiceRelationEleveJeuCoefficient", DescriptionServiceRelationEleveJeuCoefficient,
        "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}", 2, NombreOperationsEssai<IServiceRelationEleveJeuCoefficient>()},
       {"IServiceRelationEntrepriseMetier", DescriptionServiceRelationEntrepriseMetier,
@@ -247,7 +247,7 @@ TEST(DescriptionsLot9, MethodesDecrites) {
        {"ATableauPartitions.Elements: numero TXiPartition"}},
       // A service of this program only: nothing travels, nothing is translated.
       {DescriptionServiceRelationEleveGEPResponsableGEP,
-       1,
+       2,
        "ModifierLienParenteTableau(const ATableauRelationsEleveGEPResponsableGEP: array of Cardinal; "
        "ANumeroLienParente: Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {}},

@@ -48,7 +48,7 @@
 #include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
 #include "services/interfaces/ServiceUTI_ProfilServeur.h"
 #include "services/interfaces/Service_MessagesALire.h"
-#include "services/interfaces/tests/RenduDescriptionEssai.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
 
 namespace ServicesInterfacesTest {
 
