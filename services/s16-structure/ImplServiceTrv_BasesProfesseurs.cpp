@@ -1,6 +1,7 @@
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
 
 #include "base/BaseXiTrv.h"
+#include "platform/TableauDynamique.h"
 #include "services/framework/Archetypes.h"
 
 MK_DEFINIR_CLASSE(TServiceBasesProfesseurs, TServiceLocal, nullptr)
@@ -27,6 +28,9 @@ void TServiceBasesProfesseurs::CreerInfosBaseProf(uint32_t ANumeroProfesseur, ui
                                                   uint32_t ANbOrientationsEleve, const Chaine& ANomExecuteur,
                                                   TDateTime ADate, uint32_t& ANumeroCree) {
   BaseTrv().XiProfesseur()->VerifierArticleExiste(ANumeroProfesseur, false);
+  // The action kind comes from the caller's bytes: a value beyond the kinds
+  // would index outside the record's two elements.
+  if (AGenreAction > ExportBaseProfesseur) LeverErreurVerificationEtendue();
   ANumeroCree = CreationInitialisee<TypeBasesProfesseurs>(Xi(), [&](TypeBasesProfesseurs& ABase) {
     ABase.NumeroProfesseur = ANumeroProfesseur;
     ABase.NoGeneration = ANoGeneration;

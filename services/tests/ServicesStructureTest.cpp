@@ -13,6 +13,7 @@
 #include "datacore/HookXi.h"
 #include "datacore/XiClientServeurType.h"
 #include "domain/tests/ServicesDomaineEssai.h"
+#include "platform/Exceptions.h"
 #include "platform/Guid.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/s16-structure/ImplServiceTrv_AnneePrecedente.h"
@@ -199,6 +200,10 @@ TEST_F(BasesProfesseurs, CreerInfosBaseProfExigeUnProfesseur) {
                EExceptionArticleInexistant);
   EXPECT_THROW(Service->CreerInfosBaseProf(999, 1, VBP_Email, ImportBaseProfesseur, 1, 2, 3, 4, u"X", 46000.0, numero),
                EExceptionArticleInexistant);
+  // An action kind from a caller's bytes beyond the two kinds.
+  EXPECT_THROW(Service->CreerInfosBaseProf(Professeur, 1, VBP_Email, static_cast<TypeGenreImportExport>(2), 1, 2, 3,
+                                           4, u"X", 46000.0, numero),
+               ERangeError);
   EXPECT_EQ(B.EtatComplet(), avant);
 }
 
