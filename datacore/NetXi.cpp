@@ -120,8 +120,13 @@ TNetXi::~TNetXi() {
   FSessionDeTravail.reset();
 }
 
+IPtr<IXiClientServeurBase> TNetXi::GetXiClientServeur() {
+  return IPtr<IXiClientServeurBase>(FXi == nullptr ? nullptr : static_cast<IXiClientServeurBase*>(FXi));
+}
+
 bool TNetXi::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TNetXi, IPersistanceXi>(this, AIID, AObj) || TCustomNetTable::ChercherInterface(AIID, AObj);
+  return ChercherInterfaces<TNetXi, IPersistanceXi, INetXiBase>(this, AIID, AObj) ||
+         TCustomNetTable::ChercherInterface(AIID, AObj);
 }
 
 bool TNetXi::EnChargement() { return FNetBase != nullptr && FNetBase->EstOperationEnCours(onb_Lecture); }

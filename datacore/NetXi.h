@@ -61,7 +61,7 @@ class TErreurAbandonLectureArticle : public TErreur, public IAbandonLectureArtic
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 };
 
-class TNetXi : public TCustomNetTable, public IPersistanceXi {
+class TNetXi : public TCustomNetTable, public IPersistanceXi, public INetXiBase {
   MK_CLASSE(TNetXi);
 
  public:
@@ -74,6 +74,11 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
 
   using TCustomNetDonnee::GetNom;
   using TCustomNetDonnee::Serialiser;
+
+  // ---- INetXiBase: the name under which a result that names rows of the
+  // table finds it in the base's serialisation context, and the table.
+  Chaine GetNom() override { return TCustomNetDonnee::GetNom(); }
+  IPtr<IXiClientServeurBase> GetXiClientServeur() override;
 
   // True when the empty-record option is set and every byte of the stored
   // record is 0xFF.

@@ -55,7 +55,21 @@ bool TXiClientServeur_::ChercherInterface(const TGUID& AIID, void** AObj) {
     *AObj = static_cast<IXiClientServeur*>(this);
     return true;
   }
+  if (AIID == IXiClientServeurBase::IID) {
+    *AObj = static_cast<IXiClientServeurBase*>(this);
+    return true;
+  }
   return TXiCourant::ChercherInterface(AIID, AObj);
+}
+
+IPtr<INetXiBase> TXiClientServeur_::GetNetXi() { return Supports<INetXiBase>(FGestionnaireModifications.get()); }
+
+uint32_t TXiClientServeur_::GetIdentDeNumero(uint32_t ANumero) {
+  return static_cast<const TXiClientServeur_&>(*this).GetIdentDeNumero(ANumero);
+}
+
+uint32_t TXiClientServeur_::GetIdentDeNumeroAvecException(uint32_t ANumero) {
+  return static_cast<const TXiClientServeur_&>(*this).GetIdentDeNumeroAvecException(ANumero);
 }
 
 void TXiClientServeur_::GetGestionnaireModifications(IPtr<IPersistanceXi>& ADelegue) {

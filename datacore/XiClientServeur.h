@@ -15,6 +15,7 @@
 #include "datacore/IndexXi.h"
 #include "datacore/XiCourant.h"
 #include "foundation/TypeListe.h"
+#include "foundation/XiClientServeurBase.h"
 
 class TAssocParGenreValeurEtTable;
 class TImplReferencement;
@@ -60,7 +61,7 @@ class TEtatTransactionXiClientServeur : public TEtatTransactionXi {
 using TFonctionTraductionReference = uint32_t (*)(uint32_t AValeur, TXiClientServeur_* ADestination, bool AParIdent,
                                                   void* AData);
 
-class TXiClientServeur_ : public TXiCourant, public IXiClientServeur {
+class TXiClientServeur_ : public TXiCourant, public IXiClientServeur, public IXiClientServeurBase {
   MK_CLASSE(TXiClientServeur_);
 
  public:
@@ -75,6 +76,13 @@ class TXiClientServeur_ : public TXiCourant, public IXiClientServeur {
   // ---- IXiClientServeur
   void GetGestionnaireModifications(IPtr<IPersistanceXi>& ADelegue) override;
   void SetGestionnaireModifications(IPersistanceXi* ADelegue) override;
+
+  // ---- IXiClientServeurBase: how a result that names rows of this table
+  // writes them as idents and reads them back (the stored table is the
+  // modification delegate; nil without one).
+  IPtr<INetXiBase> GetNetXi() override;
+  uint32_t GetIdentDeNumero(uint32_t ANumero) override;
+  uint32_t GetIdentDeNumeroAvecException(uint32_t ANumero) override;
 
   // ---- Transaction state: the last ident follows rollbacks.
   TEtatTransactionXi* CreerEtat() const override;
@@ -112,7 +120,7 @@ class TXiClientServeur_ : public TXiCourant, public IXiClientServeur {
   // The first article of that ident in the ident index, 0 when none.
   uint32_t GetNumeroDIdent(uint32_t AIdent);
   // 0 for ident 0; EExceptionArticleInexistant when no article has it.
-  uint32_t GetNumeroDIdentAvecException(uint32_t AIdent);
+  uint32_t GetNumeroDIdentAvecException(uint32_t AIdent) override;
   // Every number, in ident order.
   void GetNumerosParIdent(TDynArray<uint32_t>& ANumeros);
   uint32_t IdentDe(const void* ARecord) const;

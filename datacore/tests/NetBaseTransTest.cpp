@@ -9,14 +9,20 @@
 
 #include "datacore/NetNotifiantReseau.h"
 #include "datacore/PublisherBaseXi.h"
+#include "datacore/SessionDeTravail.h"
 #include "datacore/tests/BaseTransEssai.h"
 #include "datacore/tests/FluxBaseEssai.h"
 #include "datacore/tests/NetBaseEssai.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ExceptionNet.h"
-#include "shell/I_JournalEvenements.h"
+#include "foundation/ResultatOperationTableau.h"
+#include "foundation/XiClientServeurBase.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
+#include "platform/Flux.h"
+#include "shell/I_JournalEvenements.h"
 
 namespace NetBaseTransTest {
 
@@ -439,6 +445,56 @@ TEST(NetBaseTrans, BaseLibereeAnnuleLesTransactionsOuvertes) {
   EXPECT_EQ(c.Classes(), "1:A:1");
   EXPECT_EQ(c.BaseXi->GestionnaireTransactions(), nullptr);
   transaction.reset();
+}
+
+// A result that names rows of a stored table: written with their idents and
+// the stored table's name, read back through the base's serialisation
+// context into the rows' numbers, as a caller reads what a service answered
+// over the link.
+TEST(NetBaseTrans, UnResultatNommeLesLignesParLaTableStockee) {
+  DeclarerFondation();
+  TContexteBT c;
+  // The first number is given again, to a row of a new ident.
+  const uint32_t premiere = c.CreerClasse(u"6A", 1);
+  c.CreerClasse(u"6B", 2);
+  ASSERT_TRUE(c.BaseXi->FClasses->Supprimer(premiere));
+  const uint32_t reprise = c.CreerClasse(u"6C", 3);
+  ASSERT_EQ(reprise, premiere);
+  const uint32_t ident = c.BaseXi->FClasses->GetIdentDeNumero(reprise);
+  ASSERT_NE(ident, reprise);
+
+  IXiClientServeurBase* table = c.BaseXi->FClasses;
+  const IPtr<INetXiBase> netXi = table->GetNetXi();
+  ASSERT_TRUE(netXi);
+  EXPECT_EQ(netXi->GetNom(), u"Classes");
+  EXPECT_EQ(netXi->GetXiClientServeur().get(), table);
+
+  const IPtr<TResultatOperationTableau> resultat(new TResultatOperationTableau());
+  resultat->SetTable(IPtr<IXiClientServeurBase>(table));
+  resultat->AjouterReussite();
+  resultat->AjouterNumeroEnErreur(reprise);
+  TMemoryStream flux;
+  TBinaryFormatter ecrivain(nullptr, true, &flux, false, nullptr);
+  ecrivain.WriteObject(static_cast<IResultatOperationTableau*>(resultat.get()), TFSComplet::Classe());
+  // The end of the form: the table's name, one success, the ident in error,
+  // no cancelled row.
+  const std::vector<uint8_t> fin{7,   0,   0,   0,   'C', 'l', 'a', 's', 's', 'e', 's', 1, 0, 0, 0, 1, 0, 0, 0,
+                                 static_cast<uint8_t>(ident), 0, 0, 0, 0, 0, 0, 0};
+  const std::vector<uint8_t> octets = flux.Octets();
+  ASSERT_GE(octets.size(), fin.size());
+  EXPECT_EQ(std::vector<uint8_t>(octets.end() - static_cast<std::ptrdiff_t>(fin.size()), octets.end()), fin);
+
+  flux.SetPosition(0);
+  TBinaryFormatter lecteur(nullptr, true, &flux, false, nullptr);
+  lecteur.SetContexte(new TContexteSerialisationNetBase(c.Base));
+  IPtr<IInterface> lu;
+  lecteur.ReadObject(TFSComplet::Classe(), lu);
+  const IPtr<IResultatOperationTableau> relu = Supports<IResultatOperationTableau>(lu);
+  ASSERT_TRUE(relu);
+  EXPECT_EQ(relu->NombreReussites(), 1);
+  const TDynArray<uint32_t> echecs = relu->NumerosEnErreur();
+  ASSERT_EQ(echecs.Length(), 1);
+  EXPECT_EQ(echecs[0], reprise);
 }
 
 }  // namespace NetBaseTransTest

@@ -15,59 +15,6 @@ MK_DEFINIR_CLASSE(TServiceLocal, TServiceTarvik, nullptr)
 
 namespace {
 
-// The stored table of a table, as a partial result names it when it is
-// written: the name of the table's modification delegate (its stored form
-// in the persistent base), none without one.
-class TNetXiResultat : public TObjetInterfacable, public INetXiBase {
- public:
-  TNetXiResultat(Chaine ANom, IXiClientServeurBase* ATable)
-      : TObjetInterfacable(true), FNom(std::move(ANom)), FTable(ATable) {}
-  Chaine GetNom() override { return FNom; }
-  IPtr<IXiClientServeurBase> GetXiClientServeur() override { return FTable; }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TNetXiResultat, INetXiBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  Chaine FNom;
-  IPtr<IXiClientServeurBase> FTable;
-};
-
-// A table as a partial result sees it: the numbers it records become the
-// rows' idents when it is written. The table outlives the result's use by
-// the call that made it (the base stays open while its services run).
-class TXiResultat : public TObjetInterfacable, public IXiClientServeurBase {
- public:
-  explicit TXiResultat(TXiClientServeur_& ATable) : TObjetInterfacable(true), FTable(ATable) {}
-  IPtr<INetXiBase> GetNetXi() override {
-    IPtr<IPersistanceXi> persistance;
-    FTable.GetGestionnaireModifications(persistance);
-    if (!persistance) return nullptr;
-    Chaine nom;
-    persistance->GetNom(nom);
-    return IPtr<INetXiBase>(new TNetXiResultat(nom, this));
-  }
-  uint32_t GetIdentDeNumero(uint32_t ANumero) override { return FTable.GetIdentDeNumero(ANumero); }
-  uint32_t GetIdentDeNumeroAvecException(uint32_t ANumero) override {
-    return FTable.GetIdentDeNumeroAvecException(ANumero);
-  }
-  uint32_t GetNumeroDIdentAvecException(uint32_t AIdent) override {
-    return FTable.GetNumeroDIdentAvecException(AIdent);
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TXiResultat, IXiClientServeurBase>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TXiClientServeur_& FTable;
-};
-
 // A new partial result of the kind, over the table.
 IPtr<IEditionResultatOperationTableau> ResultatPartiel(GenreTableau AGenre, TXiClientServeur_& ATable) {
   IPtr<IResultat> resultat;
@@ -77,7 +24,8 @@ IPtr<IEditionResultatOperationTableau> ResultatPartiel(GenreTableau AGenre, TXiC
     case GenreTableau::Creation: ResultatBase::CreerResultatCreationTableauPartielle(false, resultat); break;
   }
   IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(resultat);
-  edition->SetTable(IPtr<IXiClientServeurBase>(new TXiResultat(ATable)));
+  // Its numbers travel as the idents of the table's rows.
+  edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(&ATable)));
   return edition;
 }
 

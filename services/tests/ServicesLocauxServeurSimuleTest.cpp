@@ -29,6 +29,7 @@
 #include "domain/TraitementsTrv.h"
 #include "domain/tests/CopiesServeurSimule.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/ResultatOperationTableau.h"
 #include "foundation/TraceSimple.h"
 #include "link/ProxiesBaseCliente.h"
 #include "link/tests/ConnexionServeurSimule.h"
@@ -213,6 +214,23 @@ TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             std::vector<std::string>{"SERVICE IServiceAnneePrecedente.Supprimer " + std::to_string(creee.Ident)});
   EXPECT_TRUE(Notifie(lignes, FBase->XiAnneePrecedente(), 2, creee.Ident)) << ::testing::PrintToString(lignes);
+
+  // The exchange deleted by the array form asked to answer its result even
+  // on success: the partial result comes back whole and counts one success.
+  const IPtr<IResultat> resultat =
+      ServicesInvocables::Service<IServiceBasesProfesseurs>(FListe)->SupprimerTableauInfosBaseProf(
+          {echange}, OOT_ContinuerSiErreurRetourSucces);
+  const IPtr<IResultatOperationTableau> partiel = Supports<IResultatOperationTableau>(resultat.get());
+  ASSERT_TRUE(partiel);
+  EXPECT_FALSE(resultat->EstErreur());
+  EXPECT_EQ(partiel->NombreReussites(), 1);
+  EXPECT_EQ(partiel->NumerosEnErreur().Length(), 0);
+  EXPECT_FALSE(bases.ArticleExiste(echange));
+  lignes = LignesServeur();
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            std::vector<std::string>{"SERVICE IServiceBasesProfesseurs.SupprimerTableauInfosBaseProf " +
+                                     std::to_string(ligne.Ident)});
+  EXPECT_TRUE(Notifie(lignes, &bases, 2, ligne.Ident)) << ::testing::PrintToString(lignes);
 
   // The import management: the verifier locked and unlocked, then the
   // orphan rows dropped (the generated base has none: the copies stay
