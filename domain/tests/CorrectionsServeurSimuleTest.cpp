@@ -27,6 +27,7 @@
 #include "tables/reference/BaseXiUtilisateurs.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_InternetRelationRepasAliment.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableUTI_Utilisateur.h"
