@@ -67,18 +67,7 @@ class THookCommandesSimule final : public THookXi {
  private:
   bool Actif() const { return FEtat->AppelsEnCours > 0; }
   void Noter(uint8_t AGenre, TArticleNetXiSerialise* AArticle) {
-    auto* commande = new TCommandeModificationArticle(FNetXi, AGenre, AArticle);
-    auto* base = dynamic_cast<INetBaseTrans*>(FNetBase);
-    if (base == nullptr) {
-      delete commande;
-      throw Exception(u"Base sans transactions : " + FNetBase->ClassName());
-    }
-    if (const IPtr<ITransactionNetBase> transaction = base->GetTransactionCourante()) {
-      transaction->AjouterCommandes({commande});
-    } else {
-      std::vector<TCommandeModification*> commandes{commande};
-      base->CommitCommandes(commandes, false, false);
-    }
+    NoterCommandeSimulee(FNetBase, new TCommandeModificationArticle(FNetXi, AGenre, AArticle));
   }
 
   TNetBase* FNetBase;

@@ -51,6 +51,22 @@ struct TServicesServeurSimule::TEtat {
   void EnvoyerCommandes(std::vector<TCommandeModification*>& ACommandes) const;
 };
 
+// A change command (taken) of ANetBase's current transaction; committed at
+// once when no transaction is open.
+inline void NoterCommandeSimulee(TNetBase* ANetBase, TCommandeModification* ACommande) {
+  auto* base = dynamic_cast<INetBaseTrans*>(ANetBase);
+  if (base == nullptr) {
+    delete ACommande;
+    throw Exception(u"Base sans transactions : " + ANetBase->ClassName());
+  }
+  if (const IPtr<ITransactionNetBase> transaction = base->GetTransactionCourante()) {
+    transaction->AjouterCommandes({ACommande});
+  } else {
+    std::vector<TCommandeModification*> commandes{ACommande};
+    base->CommitCommandes(commandes, false, false);
+  }
+}
+
 // What the table services share: the refusal, the article commands of
 // the call's transaction, the output line.
 class TServiceTableSimule : public TServiceTarvik {
@@ -88,16 +104,7 @@ class TServiceTableSimule : public TServiceTarvik {
   }
   // A change command of the call's transaction (taken), sent at once when
   // the call runs outside any.
-  void NoterCommande(TCommandeModification* ACommande) const {
-    auto* base = dynamic_cast<INetBaseTrans*>(NetBase());
-    IPtr<ITransactionNetBase> transaction = base->GetTransactionCourante();
-    if (transaction) {
-      transaction->AjouterCommandes({ACommande});
-    } else {
-      std::vector<TCommandeModification*> commandes{ACommande};
-      base->CommitCommandes(commandes, false, false);
-    }
-  }
+  void NoterCommande(TCommandeModification* ACommande) const { NoterCommandeSimulee(NetBase(), ACommande); }
   // The modification of the article ANumero of ATable by AChangement, noted
   // after it.
   template <class TRecord>
