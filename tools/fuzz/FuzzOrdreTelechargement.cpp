@@ -54,11 +54,14 @@ int TesterEntree(const uint8_t* AOctets, size_t ATaille) {
   TBytesStream flux(std::vector<uint8_t>(AOctets + 1, AOctets + ATaille));
   TBinaryFormatter formateur(TEncoding::UTF8(), true, &flux, false, nullptr);
   TOrdreTelechargementFichierExterne ordre;
-  // A short stream or an unknown report is EReadError.
+  // A short stream or an unknown report is EReadError; an object of a
+  // class nobody declared is the registry's own refusal (Exception).
   if (AOctets[0] & 1)
-    Fuzz::Tolerer({EReadError::StaticClass()}, [&] { ordre.LireReponse(&formateur, TFSModeReponse::Classe()); });
+    Fuzz::Tolerer({EReadError::StaticClass(), Exception::StaticClass()},
+                  [&] { ordre.LireReponse(&formateur, TFSModeReponse::Classe()); });
   else
-    Fuzz::Tolerer({EReadError::StaticClass()}, [&] { ordre.LireRequete(&formateur, TFSModeRequete::Classe()); });
+    Fuzz::Tolerer({EReadError::StaticClass(), Exception::StaticClass()},
+                  [&] { ordre.LireRequete(&formateur, TFSModeRequete::Classe()); });
   return 0;
 }
 
