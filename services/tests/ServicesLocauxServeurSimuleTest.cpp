@@ -39,6 +39,7 @@
 #include "platform/Guid.h"
 #include "platform/Texte.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
+#include "services/tests/ServicesServeurSimuleEssai.h"
 #include "services/interfaces/ServiceTrv_AnneePrecedente.h"
 #include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
 #include "services/interfaces/ServiceTrv_GestionImportation.h"
@@ -53,52 +54,7 @@ namespace ServicesLocauxServeurSimuleTest {
 using namespace std::chrono_literals;
 using CopiesServeurSimule::Debutant;
 
-class ServicesLocauxServeurSimule : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FCopies.Ouvrir(5, true);
-    if (HasFatalFailure()) return;
-    FBase = FCopies.Base;
-    // The published base's list, the program's factory registered as at its
-    // start.
-    TFabriqueServicesLocauxClient::Enregistrer();
-    FListe = new TProxiesServicesDistantsServeurHttpVLM(FConnexion.Interlocuteur.get(), FBase, FCopies.NetBase);
-    FCopies.NetBase->SetProxiesClients(FListe);
-  }
-
-  void TearDown() override {
-    TFabriqueServicesLocauxClient::Retirer();
-    FCopies.Fermer();
-  }
-
-  std::vector<std::string> LignesServeur() { return FCopies.LignesServeur(); }
-  std::vector<std::string> ComparerCopies() { return FCopies.ComparerCopies(); }
-
-  // A change of the row of ident AIdent of ATable in a notification line
-  // (the stored tables are named alike on both sides).
-  bool Notifie(const std::vector<std::string>& ALignes, const TXi* ATable, uint8_t AGenre, uint32_t AIdent) const {
-    std::string nom;
-    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i)
-      if (FCopies.NetBase->GetNetXi(i)->GetXi() == ATable) nom = VersUtf8(FCopies.NetBase->GetNetXi(i)->GetNom());
-    const std::string motif = " MA:" + nom + ":" + std::to_string(AGenre) + ":" + std::to_string(AIdent);
-    for (const std::string& ligne : Debutant(ALignes, "NOTIFICATION MA:"))
-      for (size_t p = ligne.find(motif); !nom.empty() && p != std::string::npos; p = ligne.find(motif, p + 1))
-        if (p + motif.size() == ligne.size() || ligne[p + motif.size()] == ' ') return true;
-    return false;
-  }
-
-  // A teacher of the fixture: its number in the client's copy.
-  uint32_t Professeur() const {
-    TDynArray<uint32_t> numeros;
-    FBase->XiProfesseur()->GetNumerosArticles(numeros);
-    return numeros.Length() > 0 ? numeros[0] : 0;
-  }
-
-  CopiesServeurSimule::TCopiesServeurSimule FCopies;
-  ConnexionServeurSimule::TConnexionServeurSimule& FConnexion = FCopies.Connexion;
-  TBaseXiVlm* FBase = nullptr;
-  TListeProxiesServicesInvocables* FListe = nullptr;
-};
+class ServicesLocauxServeurSimule : public ServicesServeurSimuleEssai {};
 
 // The factory's tables, the services recorded as a list creates them.
 std::vector<std::string>& Crees() {

@@ -1,0 +1,73 @@
+#pragma once
+// The fixture of the local services' tests on the real path: the simulated
+// main server serves a generated base with the program's local services
+// (--services-base), and the client's copy of that base gets the published
+// base's remote list, as the web server's base instanciator gives it, with
+// the program's factory of local services registered as at its start. Calls
+// through the proxies run on the server, whose changes come back before each
+// reply.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiVlm.h"
+#include "datacore/NetBase.h"
+#include "datacore/NetXi.h"
+#include "domain/tests/CopiesServeurSimule.h"
+#include "link/ProxiesBaseCliente.h"
+#include "link/tests/ConnexionServeurSimule.h"
+#include "platform/Conversions.h"
+#include "platform/TableauDynamique.h"
+#include "services/framework/FabriqueServicesLocauxClient.h"
+#include "tables/reference/TableTrv_Professeur.h"
+
+class ServicesServeurSimuleEssai : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FCopies.Ouvrir(5, true);
+    if (HasFatalFailure()) return;
+    FBase = FCopies.Base;
+    // The published base's list, the program's factory registered as at its
+    // start.
+    TFabriqueServicesLocauxClient::Enregistrer();
+    FListe = new TProxiesServicesDistantsServeurHttpVLM(FConnexion.Interlocuteur.get(), FBase, FCopies.NetBase);
+    FCopies.NetBase->SetProxiesClients(FListe);
+  }
+
+  void TearDown() override {
+    TFabriqueServicesLocauxClient::Retirer();
+    FCopies.Fermer();
+  }
+
+  // The server's lines since the last call.
+  std::vector<std::string> LignesServeur() { return FCopies.LignesServeur(); }
+  std::vector<std::string> ComparerCopies() { return FCopies.ComparerCopies(); }
+
+  // A change of the row of ident AIdent of ATable in a notification line
+  // (the stored tables are named alike on both sides).
+  bool Notifie(const std::vector<std::string>& ALignes, const TXi* ATable, uint8_t AGenre, uint32_t AIdent) const {
+    std::string nom;
+    for (int32_t i = 0; i < FCopies.NetBase->NbNetXi(); ++i)
+      if (FCopies.NetBase->GetNetXi(i)->GetXi() == ATable) nom = VersUtf8(FCopies.NetBase->GetNetXi(i)->GetNom());
+    const std::string motif = " MA:" + nom + ":" + std::to_string(AGenre) + ":" + std::to_string(AIdent);
+    for (const std::string& ligne : CopiesServeurSimule::Debutant(ALignes, "NOTIFICATION MA:"))
+      for (size_t p = ligne.find(motif); !nom.empty() && p != std::string::npos; p = ligne.find(motif, p + 1))
+        if (p + motif.size() == ligne.size() || ligne[p + motif.size()] == ' ') return true;
+    return false;
+  }
+
+  // A teacher of the fixture: its number in the client's copy.
+  uint32_t Professeur() const {
+    TDynArray<uint32_t> numeros;
+    FBase->XiProfesseur()->GetNumerosArticles(numeros);
+    return numeros.Length() > 0 ? numeros[0] : 0;
+  }
+
+  CopiesServeurSimule::TCopiesServeurSimule FCopies;
+  ConnexionServeurSimule::TConnexionServeurSimule& FConnexion = FCopies.Connexion;
+  TBaseXiVlm* FBase = nullptr;
+  TListeProxiesServicesInvocables* FListe = nullptr;
+};
+
