@@ -118,7 +118,10 @@ TEST_F(CoordonneesServeurSimule, RefusDuServeurEtNumeroSansLigne) {
   }
   EXPECT_TRUE(Xi().ArticleExiste(autre));
   std::vector<std::string> lignes = LignesServeur();
-  EXPECT_EQ(Debutant(lignes, "SERVICE ").size(), 1u) << ::testing::PrintToString(lignes);
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            std::vector<std::string>{"SERVICE IServiceCoordonnees.FaireSurChangement " +
+                                     std::to_string(Xi().GetIdentDeNumero(autre)) + " " +
+                                     std::to_string(Xi().GetIdentDeNumero(possedee))});
   EXPECT_EQ(Debutant(lignes, "NOTIFICATION MA:"), std::vector<std::string>{});
 
   // A number without row: the client's serialiser refuses it, nothing is

@@ -29,6 +29,7 @@
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_CoordonneesMemoire.h"
 #include "tables/reference/TableTrv_Departement.h"
@@ -43,20 +44,7 @@
 
 namespace ServicesCoordonneesTest {
 
-Chaine MessageDe(const std::function<void()>& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(aucune exception)";
-}
-
-IPtr<IResultatOperationTableau> Partiel(const IPtr<IResultat>& AResultat) {
-  return Supports<IResultatOperationTableau>(AResultat.get());
-}
-
-std::vector<uint32_t> Numeros(const TDynArray<uint32_t>& ANumeros) { return {ANumeros.begin(), ANumeros.end()}; }
+using namespace ResultatsServicesEssai;
 
 // The row of the table's defaults, completed by ARemplir, created.
 template <class T>
