@@ -56,6 +56,10 @@ void TServicesBase::LeverResultatArticleParDefaut(TXi* ATable) {
   throw EResultat(IPtr<IResultat>(new TResultatBaseArticleParDefaut(PersistanceDe(ATable))));
 }
 
+void TServicesBase::LeverResultatModificationImpossible(TXi* ATable) {
+  throw EResultat(IPtr<IResultat>(new TResultatBaseModificationImpossible(PersistanceDe(ATable))));
+}
+
 void TServicesBase::VerifierArticleSupprimable(TXi* ATable, uint32_t ANumero) {
   ATable->VerifierArticleExiste(ANumero, false);
   if (!ATable->EstSupprimable(ANumero)) LeverResultatArticleParDefaut(ATable);

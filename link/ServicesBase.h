@@ -71,6 +71,10 @@ class TServicesBase : public TServiceInvocable {
   static void VerifierArticleSupprimable(TXi* ATable, uint32_t ANumero);
   static void VerifierArticleModifiable(TXi* ATable, uint32_t ANumero);
   [[noreturn]] static void LeverResultatArticleParDefaut(TXi* ATable);
+  // EResultat with a TResultatBaseModificationImpossible on the table: a
+  // change the service refuses for the row's sake ("Modification
+  // impossible").
+  [[noreturn]] static void LeverResultatModificationImpossible(TXi* ATable);
 
   TBaseXi* Base() const { return FBase; }
 

@@ -2,6 +2,9 @@
 
 #include "services/s16-structure/ImplServiceTrv_AnneePrecedente.h"
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
+#include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
+#include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
+#include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 
 namespace ServicesLocauxExistants {
@@ -11,6 +14,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceGestionImportation>(AListe, ABase, ANetBase);
   CreerService<TServiceAnneePrecedente>(AListe, ABase, ANetBase);
   CreerService<TServiceBasesProfesseurs>(AListe, ABase, ANetBase);
+  CreerService<TServiceCoordonnees>(AListe, ABase, ANetBase);
+  CreerService<TServiceCoordonneesMemoire>(AListe, ABase, ANetBase);
+  CreerService<TServiceEleveHistorique>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

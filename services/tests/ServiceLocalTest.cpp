@@ -35,8 +35,11 @@
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/ResultatsServicesEssai.h"
 
 namespace ServiceLocalTest {
+
+using namespace ResultatsServicesEssai;
 
 // ---- services of these tests
 
@@ -89,21 +92,6 @@ class TServiceDepartementEssai final : public TServiceLocal, public IServiceDepa
            TServiceLocal::ChercherInterface(AIID, AObj);
   }
 };
-
-Chaine MessageDe(const std::function<void()>& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(aucune exception)";
-}
-
-IPtr<IResultatOperationTableau> Partiel(const IPtr<IResultat>& AResultat) {
-  return Supports<IResultatOperationTableau>(AResultat.get());
-}
-
-std::vector<uint32_t> Numeros(const TDynArray<uint32_t>& ANumeros) { return {ANumeros.begin(), ANumeros.end()}; }
 
 // ---- registration
 

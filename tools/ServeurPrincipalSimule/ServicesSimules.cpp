@@ -18,7 +18,6 @@
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
-#include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
@@ -659,7 +658,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceStatsPageInternet, MK_TABLE_SIMULEE(StatsPageInternet)},
     {&DescriptionServiceStatsUtilisateurInternet, MK_TABLE_SIMULEE(StatsUtilisateurInternet)},
     {&DescriptionServiceAuthentifiant, MK_TABLE_SIMULEE(Authentifiant)},
-    {&DescriptionServiceCoordonnees, MK_TABLE_SIMULEE(Coordonnees)},
 };
 #undef MK_TABLE_SIMULEE
 

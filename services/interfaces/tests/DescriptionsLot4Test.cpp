@@ -110,7 +110,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
        "{5D18714C-9716-4007-B111-768B5349A1A9}", 1, 0},
       {"IServiceContrat", DescriptionServiceContrat, "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}", 1,
        NombreOperationsEssai<IServiceContrat>()},
-      {"IServiceCoordonnees", DescriptionServiceCoordonnees, "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}", 4,
+      {"IServiceCoordonnees", DescriptionServiceCoordonnees, "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}", 26,
        NombreOperationsEssai<IServiceCoordonnees>()},
       {"IServiceFonctionProf", DescriptionServiceFonctionProf, "{03824899-2966-4E65-B15C-9917DF15E18D}", 1,
        NombreOperationsEssai<IServiceFonctionProf>()},

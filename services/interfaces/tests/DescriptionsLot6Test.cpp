@@ -95,7 +95,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
   return {
       {"IServiceClasseHistorique", DescriptionServiceClasseHistorique, "{B6BC5054-D9EB-408C-8366-26B7945794C8}", 1,
        3, GetterLot6<IServiceClasseHistorique, ServiceClasseHistorique>()},
-      {"IServiceEleveHistorique", DescriptionServiceEleveHistorique, "{10C48E18-49B5-4168-96FC-20F16EC0123C}", 1, 3,
+      {"IServiceEleveHistorique", DescriptionServiceEleveHistorique, "{10C48E18-49B5-4168-96FC-20F16EC0123C}", 3, 3,
        GetterLot6<IServiceEleveHistorique, ServiceEleveHistorique>()},
       {"IServiceExamenScolaire", DescriptionServiceExamenScolaire, "{D824167E-1FB7-4536-ADF8-97A9C9BB9196}", 2, 4,
        GetterLot6<IServiceExamenScolaire, ServiceExamenScolaire>()},
