@@ -49,7 +49,7 @@ class OrdreDeclencherException : public ::testing::Test {
 };
 
 TEST_F(OrdreDeclencherException, ExceptionOrdinaireDevientSerialisable) {
-  TOrdreDeclencherException ordre(EConvertError(u"mauvais nombre"), nullptr);
+  TOrdreDeclencherException ordre(EListError(u"mauvais nombre"), nullptr);
   ASSERT_NE(ordre.GetException(), nullptr);
   EXPECT_EQ(ordre.GetException()->ClassType(), EExceptionSerialisable::StaticClass());
   EXPECT_EQ(ordre.GetException()->Message(), u"mauvais nombre");
@@ -62,6 +62,30 @@ TEST_F(OrdreDeclencherException, ExceptionOrdinaireDevientSerialisable) {
   EXPECT_EQ(EcrireODE(ordre, TFSModeReponse::Classe()),
             HexTexteODE("TORDREDECLENCHEREXCEPTION") + "00" + HexTexteODE("ResultatTraiter") + "00" "00000000" +
                 HexTexteODE("NIL") + HexTexteODE("EEXCEPTIONSERIALISABLE") + HexTexteODE("mauvais nombre"));
+}
+
+// A conversion error travels under a class of its own and is raised on the
+// reading side as the conversion error it was.
+TEST_F(OrdreDeclencherException, ErreurDeConversionRelueCommeTelle) {
+  TOrdreDeclencherException envoye(EConvertError(u"Valeur héxadécimale incorrecte"), nullptr);
+  ASSERT_NE(envoye.GetException(), nullptr);
+  EXPECT_EQ(envoye.GetException()->ClassType(), EConvertErrorSerialisable::StaticClass());
+  const std::string octets = EcrireODE(envoye, TFSModeReponse::Classe());
+  EXPECT_EQ(octets, HexTexteODE("TORDREDECLENCHEREXCEPTION") + "00" + HexTexteODE("ResultatTraiter") + "00" "00000000" +
+                        HexTexteODE("NIL") + HexTexteODE("ECONVERTERRORSERIALISABLE") +
+                        HexTexteODE("Valeur héxadécimale incorrecte"));
+  TBytesStream flux(DepuisHexa(octets));
+  TBinaryFormatter lecteur(nullptr, true, &flux, false, nullptr);
+  std::unique_ptr<TObject> objet(lecteur.ReadObject(TFSModeReponse::Classe()));
+  auto* recu = dynamic_cast<TOrdreDeclencherException*>(objet.get());
+  ASSERT_NE(recu, nullptr);
+  IPtr<IResultat> resultat;
+  try {
+    recu->TraiterReponse(resultat);
+    FAIL() << "pas d'exception";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte");
+  }
 }
 
 TEST_F(OrdreDeclencherException, RelueEllesLeveLExceptionAvecSaClasse) {

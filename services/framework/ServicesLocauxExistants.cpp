@@ -1,8 +1,11 @@
 #include "services/framework/ServicesLocauxExistants.h"
 
 #include "services/s16-structure/ImplServiceTrv_AnneePrecedente.h"
+#include "services/s16-structure/ImplServiceTrv_Authentifiant.h"
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
+#include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
+#include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
 
 namespace ServicesLocauxExistants {
 
@@ -11,6 +14,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceGestionImportation>(AListe, ABase, ANetBase);
   CreerService<TServiceAnneePrecedente>(AListe, ABase, ANetBase);
   CreerService<TServiceBasesProfesseurs>(AListe, ABase, ANetBase);
+  CreerService<TServiceAuthentifiant>(AListe, ABase, ANetBase);
+  CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
+  CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

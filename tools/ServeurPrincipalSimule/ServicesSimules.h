@@ -100,9 +100,9 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // corrections after loading (IServiceRelationSpecialiteOption,
 // IServiceRelationEtablissementLV1, IServiceRelationOrientationEtablissement,
 // IServiceInternetRelationRepasAliment: Supprimer; IServiceCahierDeTexte:
-// SupprimerTableau), the deletions of orphan credentials and contact
-// details (IServiceAuthentifiant, IServiceCoordonnees: Supprimer) and the
-// services of CorrectionsSimulees.h.
+// SupprimerTableau), the deletions of orphan contact details
+// (IServiceCoordonnees: Supprimer; the orphan credentials go through the
+// program's own service) and the services of CorrectionsSimulees.h.
 //
 // Rows travel by ident. Each call runs inside the transaction that the
 // list's annex-data manager opens: a call made in simulation by the client
