@@ -36,6 +36,13 @@ std::string EcrireODE(TOrdreDeclencherException& AOrdre, TypeClasseFormatSeriali
   return Hexa(flux.Octets());
 }
 
+// The object that the reply form's bytes give back.
+std::unique_ptr<TObject> LireODE(const std::string& AHexa) {
+  TBytesStream flux(DepuisHexa(AHexa));
+  TBinaryFormatter lecteur(nullptr, true, &flux, false, nullptr);
+  return std::unique_ptr<TObject>(lecteur.ReadObject(TFSModeReponse::Classe()));
+}
+
 class OrdreDeclencherException : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,9 +81,7 @@ TEST_F(OrdreDeclencherException, ErreurDeConversionRelueCommeTelle) {
   EXPECT_EQ(octets, HexTexteODE("TORDREDECLENCHEREXCEPTION") + "00" + HexTexteODE("ResultatTraiter") + "00" "00000000" +
                         HexTexteODE("NIL") + HexTexteODE("ECONVERTERRORSERIALISABLE") +
                         HexTexteODE("Valeur héxadécimale incorrecte"));
-  TBytesStream flux(DepuisHexa(octets));
-  TBinaryFormatter lecteur(nullptr, true, &flux, false, nullptr);
-  std::unique_ptr<TObject> objet(lecteur.ReadObject(TFSModeReponse::Classe()));
+  const std::unique_ptr<TObject> objet = LireODE(octets);
   auto* recu = dynamic_cast<TOrdreDeclencherException*>(objet.get());
   ASSERT_NE(recu, nullptr);
   IPtr<IResultat> resultat;
@@ -90,9 +95,7 @@ TEST_F(OrdreDeclencherException, ErreurDeConversionRelueCommeTelle) {
 
 TEST_F(OrdreDeclencherException, RelueEllesLeveLExceptionAvecSaClasse) {
   TOrdreDeclencherException envoye(EReferenceInvalide(TXiVille::StaticClass(), 12, u"suppression"), nullptr);
-  TBytesStream flux(DepuisHexa(EcrireODE(envoye, TFSModeReponse::Classe())));
-  TBinaryFormatter lecteur(nullptr, true, &flux, false, nullptr);
-  std::unique_ptr<TObject> objet(lecteur.ReadObject(TFSModeReponse::Classe()));
+  const std::unique_ptr<TObject> objet = LireODE(EcrireODE(envoye, TFSModeReponse::Classe()));
   auto* recu = dynamic_cast<TOrdreDeclencherException*>(objet.get());
   ASSERT_NE(recu, nullptr);
   IPtr<IResultat> resultat;

@@ -95,42 +95,30 @@ class Authentifiants : public ::testing::Test {
   // A credential of the table's defaults with a login of its own.
   uint32_t Nouveau() { return B.CreerAuthentifiant(u"login" + IntToStr(++FCompteur)); }
 
-  // A person of the kind, with new credentials in its required fields and
-  // ACredential in the field of kind AGenre.
+  // A person of the kind holding AAuthentifiant in its field of kind
+  // AGenre.
   uint32_t CreerDetenteur(Detenteur AKind, TypeGenreAuthentifiant AGenre, uint32_t AAuthentifiant) {
     TBaseXiTrv& base = B.Base();
     switch (AKind) {
-      case Responsable: return Creer(*base.XiResponsable(), AGenre, AAuthentifiant);
-      case Professeur: {
+      case Responsable: return Creer(*base.XiResponsable(), AGenre, AAuthentifiant, Defauts(*base.XiResponsable()));
+      case Professeur:
+        // The first teacher (pupil) brings the rows one needs; the others
+        // share them.
         if (FProfesseur == 0) FProfesseur = B.CreerProfesseur(u"PROF");
-        TypeProfesseur professeur;
-        base.XiProfesseur()->LireArticle(FProfesseur, professeur);
-        professeur.Nom = u"PROF" + IntToStr(++FCompteur);
-        professeur.NumeroAuthentifiant = Nouveau();
-        professeur.NumeroAuthentifiantENT = Nouveau();
-        professeur.NumeroAuthentifiantTessarin = Nouveau();
-        Champ(professeur, AGenre) = AAuthentifiant;
-        return base.XiProfesseur()->Creer(professeur);
-      }
-      case Personnel: return Creer(*base.XiPersonnel(), AGenre, AAuthentifiant);
-      case Eleve: {
+        return Creer(*base.XiProfesseur(), AGenre, AAuthentifiant, Lu(*base.XiProfesseur(), FProfesseur));
+      case Personnel: return Creer(*base.XiPersonnel(), AGenre, AAuthentifiant, Defauts(*base.XiPersonnel()));
+      case Eleve:
         if (FEleve == 0) FEleve = B.CreerEleve(u"ELEVE", 0);
-        TypeEleve eleve;
-        base.XiEleve()->LireArticle(FEleve, eleve);
-        eleve.Nom = u"ELEVE" + IntToStr(++FCompteur);
-        eleve.NumeroAuthentifiant = Nouveau();
-        eleve.NumeroAuthentifiantENT = Nouveau();
-        Champ(eleve, AGenre) = AAuthentifiant;
-        return base.XiEleve()->Creer(eleve);
-      }
-      case Inspecteur: return Creer(*base.XiInspecteurPedagogique(), AGenre, AAuthentifiant);
+        return Creer(*base.XiEleve(), AGenre, AAuthentifiant, Lu(*base.XiEleve(), FEleve));
+      case Inspecteur:
+        return Creer(*base.XiInspecteurPedagogique(), AGenre, AAuthentifiant,
+                     Defauts(*base.XiInspecteurPedagogique()));
       case Maitre: {
-        TypeEntreprise entreprise;
-        base.XiEntreprise()->InitialiserArticle(entreprise);
+        TypeEntreprise entreprise = Defauts(*base.XiEntreprise());
         entreprise.RaisonSociale = u"ENTREPRISE" + IntToStr(++FCompteur);
-        const uint32_t numeroEntreprise = base.XiEntreprise()->Creer(entreprise);
-        return Creer<TypeMaitreDeStage>(*base.XiMaitreDeStage(), AGenre, AAuthentifiant,
-                                         [&](TypeMaitreDeStage& M) { M.NumeroEntreprise = numeroEntreprise; });
+        TypeMaitreDeStage maitre = Defauts(*base.XiMaitreDeStage());
+        maitre.NumeroEntreprise = base.XiEntreprise()->Creer(entreprise);
+        return Creer(*base.XiMaitreDeStage(), AGenre, AAuthentifiant, maitre);
       }
     }
     return 0;
@@ -150,23 +138,34 @@ class Authentifiants : public ::testing::Test {
  private:
   template <class T, class TChanger>
   static void Changer(TXiClientServeur<T>& ATable, uint32_t ANumero, TChanger&& AChanger) {
-    T personne;
-    ATable.LireArticle(ANumero, personne);
+    T personne = Lu(ATable, ANumero);
     AChanger(personne);
     ASSERT_TRUE(ATable.Modifier(ANumero, personne));
   }
 
   template <class T>
-  uint32_t Creer(TXiClientServeur<T>& ATable, TypeGenreAuthentifiant AGenre, uint32_t AAuthentifiant,
-                 const std::function<void(T&)>& ARemplir = {}) {
-    T personne;
-    ATable.InitialiserArticle(personne);
-    personne.Nom = u"NOM" + IntToStr(++FCompteur);
-    personne.NumeroAuthentifiant = Nouveau();
-    personne.NumeroAuthentifiantENT = Nouveau();
-    Champ(personne, AGenre) = AAuthentifiant;
-    if (ARemplir) ARemplir(personne);
-    return ATable.Creer(personne);
+  static T Defauts(TXiClientServeur<T>& ATable) {
+    T record;
+    ATable.InitialiserArticle(record);
+    return record;
+  }
+  template <class T>
+  static T Lu(TXiClientServeur<T>& ATable, uint32_t ANumero) {
+    T record;
+    ATable.LireArticle(ANumero, record);
+    return record;
+  }
+
+  // APersonne created under a name of its own, with new credentials in its
+  // required fields and AAuthentifiant in the field of kind AGenre.
+  template <class T>
+  uint32_t Creer(TXiClientServeur<T>& ATable, TypeGenreAuthentifiant AGenre, uint32_t AAuthentifiant, T APersonne) {
+    APersonne.Nom = u"NOM" + IntToStr(++FCompteur);
+    APersonne.NumeroAuthentifiant = Nouveau();
+    APersonne.NumeroAuthentifiantENT = Nouveau();
+    if constexpr (std::is_same_v<T, TypeProfesseur>) APersonne.NumeroAuthentifiantTessarin = Nouveau();
+    Champ(APersonne, AGenre) = AAuthentifiant;
+    return ATable.Creer(APersonne);
   }
 
   // The double re-points the person's field of the kind to a new credential
