@@ -36,11 +36,24 @@ std::string EcrireODE(TOrdreDeclencherException& AOrdre, TypeClasseFormatSeriali
   return Hexa(flux.Octets());
 }
 
-// The object that the reply form's bytes give back.
-std::unique_ptr<TObject> LireODE(const std::string& AHexa) {
+// The order that the reply form's bytes give back, once its reply has
+// raised an E, which AVerifier checks; nil when the bytes give no order.
+template <class E, class TVerifier>
+std::unique_ptr<TOrdreDeclencherException> RelireODE(const std::string& AHexa, TVerifier&& AVerifier) {
   TBytesStream flux(DepuisHexa(AHexa));
   TBinaryFormatter lecteur(nullptr, true, &flux, false, nullptr);
-  return std::unique_ptr<TObject>(lecteur.ReadObject(TFSModeReponse::Classe()));
+  std::unique_ptr<TObject> objet(lecteur.ReadObject(TFSModeReponse::Classe()));
+  std::unique_ptr<TOrdreDeclencherException> recu(dynamic_cast<TOrdreDeclencherException*>(objet.get()));
+  if (!recu) return recu;
+  objet.release();
+  IPtr<IResultat> resultat;
+  try {
+    recu->TraiterReponse(resultat);
+    ADD_FAILURE() << "pas d'exception";
+  } catch (const E& e) {
+    AVerifier(e);
+  }
+  return recu;
 }
 
 class OrdreDeclencherException : public ::testing::Test {
@@ -81,32 +94,20 @@ TEST_F(OrdreDeclencherException, ErreurDeConversionRelueCommeTelle) {
   EXPECT_EQ(octets, HexTexteODE("TORDREDECLENCHEREXCEPTION") + "00" + HexTexteODE("ResultatTraiter") + "00" "00000000" +
                         HexTexteODE("NIL") + HexTexteODE("ECONVERTERRORSERIALISABLE") +
                         HexTexteODE("Valeur héxadécimale incorrecte"));
-  const std::unique_ptr<TObject> objet = LireODE(octets);
-  auto* recu = dynamic_cast<TOrdreDeclencherException*>(objet.get());
-  ASSERT_NE(recu, nullptr);
-  IPtr<IResultat> resultat;
-  try {
-    recu->TraiterReponse(resultat);
-    FAIL() << "pas d'exception";
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte");
-  }
+  EXPECT_TRUE(RelireODE<EConvertError>(
+      octets, [](const EConvertError& e) { EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte"); }));
 }
 
 TEST_F(OrdreDeclencherException, RelueEllesLeveLExceptionAvecSaClasse) {
   TOrdreDeclencherException envoye(EReferenceInvalide(TXiVille::StaticClass(), 12, u"suppression"), nullptr);
-  const std::unique_ptr<TObject> objet = LireODE(EcrireODE(envoye, TFSModeReponse::Classe()));
-  auto* recu = dynamic_cast<TOrdreDeclencherException*>(objet.get());
-  ASSERT_NE(recu, nullptr);
+  const std::unique_ptr<TOrdreDeclencherException> recu = RelireODE<EReferenceInvalide>(
+      EcrireODE(envoye, TFSModeReponse::Classe()), [](const EReferenceInvalide& e) {
+        EXPECT_EQ(e.Message(), u"Référence TXiVille 12 invalide lors de : suppression");
+        EXPECT_EQ(e.ClasseXi(), TXiVille::StaticClass());
+        EXPECT_EQ(e.Numero(), 12u);
+      });
+  ASSERT_TRUE(recu);
   IPtr<IResultat> resultat;
-  try {
-    recu->TraiterReponse(resultat);
-    FAIL() << "pas d'exception";
-  } catch (const EReferenceInvalide& e) {
-    EXPECT_EQ(e.Message(), u"Référence TXiVille 12 invalide lors de : suppression");
-    EXPECT_EQ(e.ClasseXi(), TXiVille::StaticClass());
-    EXPECT_EQ(e.Numero(), 12u);
-  }
   // Executed, it raises the same; it keeps its copy for another time.
   EXPECT_THROW(recu->TraiterLocalement(resultat), EReferenceInvalide);
   EXPECT_NE(recu->GetException(), nullptr);
