@@ -1,11 +1,14 @@
 #include "services/framework/ServicesLocauxExistants.h"
 
 #include "services/s16-structure/ImplServiceTrv_AnneePrecedente.h"
+#include "services/s16-structure/ImplServiceTrv_Authentifiant.h"
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
+#include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
+#include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
 
 namespace ServicesLocauxExistants {
 
@@ -17,6 +20,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCoordonnees>(AListe, ABase, ANetBase);
   CreerService<TServiceCoordonneesMemoire>(AListe, ABase, ANetBase);
   CreerService<TServiceEleveHistorique>(AListe, ABase, ANetBase);
+  CreerService<TServiceAuthentifiant>(AListe, ABase, ANetBase);
+  CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
+  CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

@@ -17,7 +17,6 @@
 #include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
-#include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
@@ -657,7 +656,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceSessionDeStage, MK_TABLE_SIMULEE(SessionDeStage)},
     {&DescriptionServiceStatsPageInternet, MK_TABLE_SIMULEE(StatsPageInternet)},
     {&DescriptionServiceStatsUtilisateurInternet, MK_TABLE_SIMULEE(StatsUtilisateurInternet)},
-    {&DescriptionServiceAuthentifiant, MK_TABLE_SIMULEE(Authentifiant)},
 };
 #undef MK_TABLE_SIMULEE
 

@@ -100,9 +100,8 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // corrections after loading (IServiceRelationSpecialiteOption,
 // IServiceRelationEtablissementLV1, IServiceRelationOrientationEtablissement,
 // IServiceInternetRelationRepasAliment: Supprimer; IServiceCahierDeTexte:
-// SupprimerTableau), the deletions of orphan credentials
-// (IServiceAuthentifiant: Supprimer) and the services of
-// CorrectionsSimulees.h.
+// SupprimerTableau) and the services of CorrectionsSimulees.h (the orphan
+// contact records and credentials go through the program's own services).
 //
 // Rows travel by ident. Each call runs inside the transaction that the
 // list's annex-data manager opens: a call made in simulation by the client

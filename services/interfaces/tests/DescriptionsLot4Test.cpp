@@ -102,7 +102,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
   const TCasInterface cas[] = {
       {"IServiceFichierExterne", DescriptionServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}", 8,
        NombreOperationsEssai<IServiceFichierExterne>()},
-      {"IServiceAuthentifiant", DescriptionServiceAuthentifiant, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}", 3,
+      {"IServiceAuthentifiant", DescriptionServiceAuthentifiant, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}", 9,
        NombreOperationsEssai<IServiceAuthentifiant>()},
       {"IServiceAutorisationProfesseur", DescriptionServiceAutorisationProfesseur,
        "{93601FAE-A5A0-4417-B072-DA5A7C6FD28D}", 2, 0},
