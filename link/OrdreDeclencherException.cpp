@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "link/ResultatsServices.h"
 #include "platform/RessourcesPlateforme.h"
 
 MK_DEFINIR_SERIALIZABLE(TOrdreDeclencherException, TCommandeReseau)
@@ -13,8 +12,6 @@ TOrdreDeclencherException::TOrdreDeclencherException(const Exception& AException
     : TCommandeReseau(AInterlocuteur) {
   if (const auto* serialisable = dynamic_cast<const EExceptionSerialisable*>(&AException))
     FException.reset(serialisable->Cloner());
-  else if (dynamic_cast<const EConvertError*>(&AException) != nullptr)
-    FException = std::make_unique<EConvertErrorSerialisable>(AException.Message());
   else
     FException = std::make_unique<EExceptionSerialisable>(AException.Message());
 }

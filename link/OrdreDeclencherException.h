@@ -23,10 +23,8 @@ class TOrdreDeclencherException : public TCommandeReseau {
 
  public:
   explicit TOrdreDeclencherException(bool ALiberationAuto = false);
-  // A serialisable exception travels with its class and fields; an
-  // EConvertError as an EConvertErrorSerialisable (raised again as
-  // EConvertError); any other as an EExceptionSerialisable carrying its
-  // message.
+  // A serialisable exception travels with its class and fields; any other
+  // as an EExceptionSerialisable carrying its message.
   TOrdreDeclencherException(const Exception& AException, IInterlocuteur* AInterlocuteur);
   ~TOrdreDeclencherException() override;
 

@@ -89,14 +89,6 @@ MK_DEFINIR_EXCEPTION_SERIALISABLE(EOperationNonApplicable, EExceptionSerialisabl
 MK_DEFINIR_EXCEPTION_SERIALISABLE(EContenuArticleAvecRefInvalide, EExceptionSerialisable)
 MK_DEFINIR_EXCEPTION_SERIALISABLE(EReferenceInvalide, EExceptionSerialisable)
 
-MK_DEFINIR_CLASSE(EConvertErrorSerialisable, EExceptionSerialisable,
-                  []() -> TObject* { return new EConvertErrorSerialisable; })
-void EConvertErrorSerialisable::Relancer() const { throw EConvertError(Message()); }
-EExceptionSerialisable* EConvertErrorSerialisable::Cloner() const { return new EConvertErrorSerialisable(*this); }
-IPtr<IMetaInfoClasse> EConvertErrorSerialisable::DeclarerMetaInfoClasse() {
-  return DeclarerMetaInfoClasseAvec(StaticClass(), &DeclarerInstanciateurs);
-}
-
 namespace {
 
 Chaine NomClasseXi(TClass AClasse) { return AClasse != nullptr ? Chaine(AClasse->Nom) : Chaine(); }
@@ -163,5 +155,4 @@ void DeclarerResultatsServices() {
   EReferenceInvalide::DeclarerMetaInfoClasse();
   EEtapeRefusee::DeclarerMetaInfoClasse();
   EOperationNonApplicable::DeclarerMetaInfoClasse();
-  EConvertErrorSerialisable::DeclarerMetaInfoClasse();
 }

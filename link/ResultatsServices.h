@@ -163,18 +163,6 @@ class EReferenceInvalide : public EExceptionSerialisable {
   uint32_t FNumero = 0;
 };
 
-// EConvertError across the link: a value the callee could not convert (a
-// malformed hexadecimal login or password, say) travels under this class
-// with its message and is raised on the caller's side as EConvertError, so
-// that the caller tells bad input from any other failure as it would
-// locally.
-class EConvertErrorSerialisable : public EExceptionSerialisable {
-  MK_EXCEPTION_SERIALISABLE(EConvertErrorSerialisable, EExceptionSerialisable);
-
- public:
-  using EExceptionSerialisable::EExceptionSerialisable;
-};
-
-// Declares the fourteen result classes and the six exception classes so
+// Declares the fourteen result classes and the five exception classes so
 // that a receiver rebuilds them by name. Called once at start.
 void DeclarerResultatsServices();

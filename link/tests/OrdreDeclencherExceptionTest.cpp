@@ -36,26 +36,6 @@ std::string EcrireODE(TOrdreDeclencherException& AOrdre, TypeClasseFormatSeriali
   return Hexa(flux.Octets());
 }
 
-// The order that the reply form's bytes give back, once its reply has
-// raised an E, which AVerifier checks; nil when the bytes give no order.
-template <class E, class TVerifier>
-std::unique_ptr<TOrdreDeclencherException> RelireODE(const std::string& AHexa, TVerifier&& AVerifier) {
-  TBytesStream flux(DepuisHexa(AHexa));
-  TBinaryFormatter lecteur(nullptr, true, &flux, false, nullptr);
-  std::unique_ptr<TObject> objet(lecteur.ReadObject(TFSModeReponse::Classe()));
-  std::unique_ptr<TOrdreDeclencherException> recu(dynamic_cast<TOrdreDeclencherException*>(objet.get()));
-  if (!recu) return recu;
-  objet.release();
-  IPtr<IResultat> resultat;
-  try {
-    recu->TraiterReponse(resultat);
-    ADD_FAILURE() << "pas d'exception";
-  } catch (const E& e) {
-    AVerifier(e);
-  }
-  return recu;
-}
-
 class OrdreDeclencherException : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,7 +49,7 @@ class OrdreDeclencherException : public ::testing::Test {
 };
 
 TEST_F(OrdreDeclencherException, ExceptionOrdinaireDevientSerialisable) {
-  TOrdreDeclencherException ordre(EListError(u"mauvais nombre"), nullptr);
+  TOrdreDeclencherException ordre(EConvertError(u"mauvais nombre"), nullptr);
   ASSERT_NE(ordre.GetException(), nullptr);
   EXPECT_EQ(ordre.GetException()->ClassType(), EExceptionSerialisable::StaticClass());
   EXPECT_EQ(ordre.GetException()->Message(), u"mauvais nombre");
@@ -84,30 +64,22 @@ TEST_F(OrdreDeclencherException, ExceptionOrdinaireDevientSerialisable) {
                 HexTexteODE("NIL") + HexTexteODE("EEXCEPTIONSERIALISABLE") + HexTexteODE("mauvais nombre"));
 }
 
-// A conversion error travels under a class of its own and is raised on the
-// reading side as the conversion error it was.
-TEST_F(OrdreDeclencherException, ErreurDeConversionRelueCommeTelle) {
-  TOrdreDeclencherException envoye(EConvertError(u"Valeur héxadécimale incorrecte"), nullptr);
-  ASSERT_NE(envoye.GetException(), nullptr);
-  EXPECT_EQ(envoye.GetException()->ClassType(), EConvertErrorSerialisable::StaticClass());
-  const std::string octets = EcrireODE(envoye, TFSModeReponse::Classe());
-  EXPECT_EQ(octets, HexTexteODE("TORDREDECLENCHEREXCEPTION") + "00" + HexTexteODE("ResultatTraiter") + "00" "00000000" +
-                        HexTexteODE("NIL") + HexTexteODE("ECONVERTERRORSERIALISABLE") +
-                        HexTexteODE("Valeur héxadécimale incorrecte"));
-  EXPECT_TRUE(RelireODE<EConvertError>(
-      octets, [](const EConvertError& e) { EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte"); }));
-}
-
 TEST_F(OrdreDeclencherException, RelueEllesLeveLExceptionAvecSaClasse) {
   TOrdreDeclencherException envoye(EReferenceInvalide(TXiVille::StaticClass(), 12, u"suppression"), nullptr);
-  const std::unique_ptr<TOrdreDeclencherException> recu = RelireODE<EReferenceInvalide>(
-      EcrireODE(envoye, TFSModeReponse::Classe()), [](const EReferenceInvalide& e) {
-        EXPECT_EQ(e.Message(), u"Référence TXiVille 12 invalide lors de : suppression");
-        EXPECT_EQ(e.ClasseXi(), TXiVille::StaticClass());
-        EXPECT_EQ(e.Numero(), 12u);
-      });
-  ASSERT_TRUE(recu);
+  TBytesStream flux(DepuisHexa(EcrireODE(envoye, TFSModeReponse::Classe())));
+  TBinaryFormatter lecteur(nullptr, true, &flux, false, nullptr);
+  std::unique_ptr<TObject> objet(lecteur.ReadObject(TFSModeReponse::Classe()));
+  auto* recu = dynamic_cast<TOrdreDeclencherException*>(objet.get());
+  ASSERT_NE(recu, nullptr);
   IPtr<IResultat> resultat;
+  try {
+    recu->TraiterReponse(resultat);
+    FAIL() << "pas d'exception";
+  } catch (const EReferenceInvalide& e) {
+    EXPECT_EQ(e.Message(), u"Référence TXiVille 12 invalide lors de : suppression");
+    EXPECT_EQ(e.ClasseXi(), TXiVille::StaticClass());
+    EXPECT_EQ(e.Numero(), 12u);
+  }
   // Executed, it raises the same; it keeps its copy for another time.
   EXPECT_THROW(recu->TraiterLocalement(resultat), EReferenceInvalide);
   EXPECT_NE(recu->GetException(), nullptr);

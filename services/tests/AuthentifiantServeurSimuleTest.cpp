@@ -4,7 +4,9 @@
 // scrambled password set through the proxy changes the row on the server
 // (the credential named by its ident), comes back by "MA" before the reply
 // and leaves both copies alike. Bad input: a malformed hexadecimal password
-// comes back as the conversion error it is, and changes nothing. A mail
+// is refused on the server with the conversion error's message, which comes
+// back as the link carries any exception that is not its own (a serialisable
+// exception with the message, its class lost), and changes nothing. A mail
 // account's password, which travels in clear, reaches neither the server's
 // output nor the link's traces.
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ExceptionSerialisable.h"
 #include "foundation/TraceSimple.h"
 #include "link/TraceReseau.h"
 #include "platform/DateHeure.h"
@@ -93,7 +96,8 @@ TEST_F(AuthentifiantServeurSimule, MotDePasseHexadecimalMalFormeRefuseSansChange
     try {
       service->ModifierMotDePasseEnHexa(numero, malForme);
       ADD_FAILURE() << "accepté : " << VersUtf8(malForme);
-    } catch (const EConvertError& e) {
+    } catch (const EExceptionSerialisable& e) {
+      EXPECT_EQ(e.ClassType(), EExceptionSerialisable::StaticClass());
       EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte");
     }
     // It reached the server, which sent no change.
