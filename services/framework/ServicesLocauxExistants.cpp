@@ -3,6 +3,7 @@
 #include "services/s16-structure/ImplServiceTrv_AnneePrecedente.h"
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
+#include "services/s16-structure/ImplServiceTrv_Photos.h"
 
 namespace ServicesLocauxExistants {
 
@@ -11,6 +12,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceGestionImportation>(AListe, ABase, ANetBase);
   CreerService<TServiceAnneePrecedente>(AListe, ABase, ANetBase);
   CreerService<TServiceBasesProfesseurs>(AListe, ABase, ANetBase);
+  CreerService<TServicePhotos>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants
