@@ -77,7 +77,7 @@ void SuivreProgressionJpeg(j_common_ptr AInfos) {
   }
 }
 
-enum class TIssueJpeg { Decodee, ErreurJpeg, TropDeScans, TropGrande };
+enum class TIssueJpeg { Decodee, ErreurJpeg, TropDeScans, TropGrande, TropDeMemoire };
 
 struct TDecodageJpeg {
   const unsigned char* Octets;
@@ -94,8 +94,13 @@ TIssueJpeg DecoderJpegC(TDecodageJpeg* AEtat) {
   infos->err = &AEtat->Erreur.Mgr;
   const int saut = setjmp(AEtat->Erreur.Retour);
   if (saut != 0) {
+    // Past the memory cap libjpeg would spill to a backing store, which it
+    // has not: that, or memory refused outright, is the cap's refusal.
+    const int code = AEtat->Erreur.Mgr.msg_code;
+    const bool memoire = code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY;
     jpeg_destroy_decompress(infos);
-    return saut == 2 ? TIssueJpeg::TropDeScans : TIssueJpeg::ErreurJpeg;
+    if (saut == 2) return TIssueJpeg::TropDeScans;
+    return memoire ? TIssueJpeg::TropDeMemoire : TIssueJpeg::ErreurJpeg;
   }
   jpeg_create_decompress(infos);
   infos->mem->max_memory_to_use = cMemoireMaxImageJpeg;
@@ -198,6 +203,10 @@ TInfosImageJpeg VerifierImageJpeg(const uint8_t* AOctets, size_t ATaille) {
       LeverImageJpeg(message);
     case TIssueJpeg::TropDeScans:
       LeverImageJpeg(Format(LoadResString(rsImageJpegTropDeScans), {static_cast<int64_t>(cScansMaxImageJpeg)}));
+    case TIssueJpeg::TropDeMemoire:
+      LeverImageJpeg(Format(LoadResString(rsImageJpegTropDeMemoire),
+                            {static_cast<int64_t>(resultat.Largeur), static_cast<int64_t>(resultat.Hauteur),
+                             static_cast<int64_t>(cMemoireMaxImageJpeg)}));
     case TIssueJpeg::TropGrande:
       break;
   }

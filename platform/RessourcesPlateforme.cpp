@@ -172,5 +172,7 @@ const TResourceString rsImageJpegTropGrande{"plateforme.ImageJpegTropGrande",
                                             u"l'image fait %d x %d pixels, au plus %d de côté et %d en tout sont admis"};
 const TResourceString rsImageJpegTropDeScans{"plateforme.ImageJpegTropDeScans",
                                              u"l'image progressive a plus de %d passes"};
+const TResourceString rsImageJpegTropDeMemoire{
+    "plateforme.ImageJpegTropDeMemoire", u"l'image de %d x %d pixels demande plus de %d octets pour être décodée"};
 const TResourceString rsImageJpegPixelsIncorrects{"plateforme.ImageJpegPixelsIncorrects",
                                                   u"les dimensions ne correspondent pas aux pixels donnés"};

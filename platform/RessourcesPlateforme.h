@@ -117,4 +117,5 @@ extern const TResourceString rsImageJpegVide;
 extern const TResourceString rsImageJpegTropLongue;
 extern const TResourceString rsImageJpegTropGrande;
 extern const TResourceString rsImageJpegTropDeScans;
+extern const TResourceString rsImageJpegTropDeMemoire;
 extern const TResourceString rsImageJpegPixelsIncorrects;

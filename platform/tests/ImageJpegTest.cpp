@@ -1,7 +1,7 @@
 // JPEG images: what the encoder makes decodes whole with its dimensions,
 // and everything else is refused with its reason: bytes that are no JPEG,
-// nothing, a truncated image, an image beyond the dimensions or the size
-// admitted, a progressive image with more scans than admitted.
+// nothing, a truncated image, an image beyond the dimensions, the size or
+// the memory admitted, a progressive image with more scans than admitted.
 #include "platform/ImageJpeg.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +101,21 @@ TEST(ImageJpeg, RefusAvecSaRaison) {
        "Image JPEG illisible : l'image fait 8000 x 8000 pixels, au plus 8192 de côté et 32000000 en tout sont admis"},
   };
   for (const Cas& c : cas) EXPECT_EQ(Refus(c.Octets), c.Message) << c.Nom;
+
+  // A progressive image keeps all its coefficients until its last scan:
+  // 6000 x 5000 pixels of three components sampled alike need 180 MB,
+  // refused before any scan is read.
+  std::vector<uint8_t> progressive = Image(40, 30, 3, true);
+  const size_t sof2 = Marqueur(progressive, 0xC2);
+  ASSERT_LT(sof2, progressive.size());
+  progressive[sof2 + 5] = 0x13;  // 5000
+  progressive[sof2 + 6] = 0x88;
+  progressive[sof2 + 7] = 0x17;  // 6000
+  progressive[sof2 + 8] = 0x70;
+  ASSERT_EQ(progressive[sof2 + 9], 3);
+  progressive[sof2 + 11] = 0x11;  // the first component's sampling, as the others'
+  EXPECT_EQ(Refus(progressive),
+            "Image JPEG illisible : l'image de 6000 x 5000 pixels demande plus de 134217728 octets pour être décodée");
 
   // One byte beyond the admitted size, whatever it holds.
   std::vector<uint8_t> tropLong(cTailleMaxImageJpeg + 1, 0);

@@ -23,9 +23,9 @@
 #include "foundation/TypeEnsemble.h"
 #include "link/ProxiesBaseCliente.h"
 #include "platform/Exceptions.h"
-#include "platform/ImageJpeg.h"
 #include "queries/Requetes_Eleve.h"
 #include "services/interfaces/ServiceTrv_Photos.h"
+#include "services/tests/PhotosEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -35,26 +35,7 @@ namespace PhotosServeurSimuleTest {
 namespace fs = std::filesystem;
 using CopiesServeurSimule::Debutant;
 
-std::string Hexa(const std::vector<uint8_t>& AOctets) {
-  static const char* const cChiffres = "0123456789ABCDEF";
-  std::string texte;
-  for (uint8_t octet : AOctets) {
-    texte += cChiffres[octet >> 4];
-    texte += cChiffres[octet & 15];
-  }
-  return texte;
-}
-
-std::string Hexa32(uint32_t AValeur) {
-  return Hexa({static_cast<uint8_t>(AValeur), static_cast<uint8_t>(AValeur >> 8), static_cast<uint8_t>(AValeur >> 16),
-               static_cast<uint8_t>(AValeur >> 24)});
-}
-
-std::vector<uint8_t> Photo(int32_t ACote, uint8_t ATeinte) {
-  std::vector<uint8_t> pixels;
-  for (int32_t i = 0; i < ACote * ACote * 3; ++i) pixels.push_back(static_cast<uint8_t>(ATeinte + i * 5));
-  return EncoderImageJpeg(ACote, ACote, 3, pixels, 85, false);
-}
+using AidesReseau::Hexa;
 
 class PhotosServeurSimule : public ServicesServeurSimuleEssai {
  protected:
@@ -117,8 +98,8 @@ TEST_F(PhotosServeurSimule, PhotosDeLaClasseParLesProxiesPuisCopiesEgales) {
 
   // The first and third pupils of the class have a photo in the server's
   // folder, the second none.
-  const std::vector<uint8_t> premiere = Photo(16, 10);
-  const std::vector<uint8_t> troisieme = Photo(9, 200);
+  const std::vector<uint8_t> premiere = PhotoEssai(16, 10);
+  const std::vector<uint8_t> troisieme = PhotoEssai(9, 200);
   Deposer(idents[0], premiere);
   Deposer(idents[2], troisieme);
 
@@ -129,9 +110,7 @@ TEST_F(PhotosServeurSimule, PhotosDeLaClasseParLesProxiesPuisCopiesEgales) {
     std::unique_ptr<TFluxSerialisable> garde(flux);
     return flux != nullptr ? Hexa(flux->Octets()) : "(rien)";
   };
-  EXPECT_EQ(classeEntiere(), "02000000" + Hexa32(idents[0]) + Hexa32(static_cast<uint32_t>(premiere.size())) +
-                                 Hexa(premiere) + Hexa32(idents[2]) + Hexa32(static_cast<uint32_t>(troisieme.size())) +
-                                 Hexa(troisieme));
+  EXPECT_EQ(classeEntiere(), FluxPhotosEssai({{idents[0], premiere}, {idents[2], troisieme}}));
   const uint32_t identClasse = FBase->XiClasse()->GetIdentDeNumero(classe);
   EXPECT_EQ(Debutant(LignesServeur(), "SERVICE "),
             std::vector<std::string>{"SERVICE IServicePhotosServeur.LireToutesPhotosEleveDeClasse " +
@@ -151,7 +130,7 @@ TEST_F(PhotosServeurSimule, PhotosDeLaClasseParLesProxiesPuisCopiesEgales) {
   // The second pupil's photo sent through the proxy: stored on the server
   // as it was sent; bytes that hold no JPEG image are refused there.
   const IPtr<IServicePhotos> ecriture = ServicesInvocables::Service<IServicePhotos>(FListe);
-  const std::vector<uint8_t> deuxieme = Photo(12, 90);
+  const std::vector<uint8_t> deuxieme = PhotoEssai(12, 90);
   auto envoi = std::make_unique<TFluxSerialisable>();
   envoi->WriteBuffer(deuxieme.data(), static_cast<int32_t>(deuxieme.size()));
   ecriture->EcrirePhoto(PHOTO_Eleve, eleves.Element(1), envoi.get());
@@ -166,10 +145,7 @@ TEST_F(PhotosServeurSimule, PhotosDeLaClasseParLesProxiesPuisCopiesEgales) {
   } catch (const Exception& e) {
     EXPECT_EQ(VersUtf8(e.Message()), "Image JPEG illisible : Not a JPEG file: starts with 0x70 0x61");
   }
-  EXPECT_EQ(classeEntiere(), "03000000" + Hexa32(idents[0]) + Hexa32(static_cast<uint32_t>(premiere.size())) +
-                                 Hexa(premiere) + Hexa32(idents[1]) + Hexa32(static_cast<uint32_t>(deuxieme.size())) +
-                                 Hexa(deuxieme) + Hexa32(idents[2]) +
-                                 Hexa32(static_cast<uint32_t>(troisieme.size())) + Hexa(troisieme));
+  EXPECT_EQ(classeEntiere(), FluxPhotosEssai({{idents[0], premiere}, {idents[1], deuxieme}, {idents[2], troisieme}}));
   LignesServeur();
 
   // Nothing of the base changed.

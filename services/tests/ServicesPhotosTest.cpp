@@ -21,17 +21,15 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
-#include "foundation/DictionnaireExtensions.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/FluxSerialisable.h"
-#include "foundation/ObjetInterfacable.h"
 #include "link/ResultatsServices.h"
 #include "platform/ImageJpeg.h"
 #include "platform/Texte.h"
-#include "queries/I_FournisseurDossierPhotos.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
 #include "services/tests/BaseServicesEssai.h"
+#include "services/tests/PhotosEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Eleve.h"
@@ -39,53 +37,13 @@
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/reference/tests/LignesEssai.h"
+#include "tools/ServeurPrincipalSimule/PhotosSimulees.h"
 
 namespace ServicesPhotosTest {
 
 namespace fs = std::filesystem;
 
-// The photos of each kind of person in a sub-folder of its own, which the
-// service makes when it writes the first one.
-class TFournisseurDossierPhotosEssai : public TObjetInterfacable, public IFournisseurDossierPhotos {
- public:
-  explicit TFournisseurDossierPhotosEssai(const std::string& ADossier)
-      : TObjetInterfacable(true), FDossier(ADossier) {}
-  Chaine DossierPhotos(bool, int32_t, TypeGenreRessourcePhoto AGenre) override {
-    static const char* const cSousDossiers[] = {"eleves", "professeurs", "personnels"};
-    return DepuisUtf8(FDossier + "/" + cSousDossiers[AGenre]);
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TFournisseurDossierPhotosEssai, IFournisseurDossierPhotos>(this, AIID, AObj) ||
-           TObjetInterfacable::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  std::string FDossier;
-};
-
-std::string Hexa(const std::vector<uint8_t>& AOctets) {
-  static const char* const cChiffres = "0123456789ABCDEF";
-  std::string texte;
-  for (uint8_t octet : AOctets) {
-    texte += cChiffres[octet >> 4];
-    texte += cChiffres[octet & 15];
-  }
-  return texte;
-}
-
-// A 32-bit value as the binary formatter writes it (little-endian).
-std::string Hexa32(uint32_t AValeur) {
-  return Hexa({static_cast<uint8_t>(AValeur), static_cast<uint8_t>(AValeur >> 8), static_cast<uint8_t>(AValeur >> 16),
-               static_cast<uint8_t>(AValeur >> 24)});
-}
-
-std::vector<uint8_t> Photo(int32_t ALargeur, int32_t AHauteur) {
-  std::vector<uint8_t> pixels;
-  for (int32_t i = 0; i < ALargeur * AHauteur * 3; ++i) pixels.push_back(static_cast<uint8_t>(i * 37));
-  return EncoderImageJpeg(ALargeur, AHauteur, 3, pixels, 80, false);
-}
+using AidesReseau::Hexa;
 
 std::unique_ptr<TFluxSerialisable> Flux(const std::vector<uint8_t>& AOctets) {
   auto flux = std::make_unique<TFluxSerialisable>();
@@ -124,16 +82,14 @@ class ServicesPhotos : public ::testing::Test {
   void TearDown() override {
     Photos.reset();
     Serveur.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IFournisseurDossierPhotos::IID);
+    PhotosSimulees::Retirer();
     std::error_code erreur;
     fs::remove_all(Dossier, erreur);
   }
 
-  void Fournir(const std::string& ADossier) {
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IFournisseurDossierPhotos::IID,
-        IPtr<IInterface>(static_cast<IFournisseurDossierPhotos*>(new TFournisseurDossierPhotosEssai(ADossier))));
-  }
+  // The simulated server's provider: the pupils' photos in the folder, the
+  // teachers' in its sub-folder "professeurs".
+  void Fournir(const std::string& ADossier) { PhotosSimulees::Fournir(ADossier); }
 
   // A pupil of the group and of the class over the whole school year.
   uint32_t Eleve(const Chaine& ANom) {
@@ -171,7 +127,7 @@ class ServicesPhotos : public ::testing::Test {
 
   uint32_t Ident(uint32_t AEleve) const { return B.Base().XiEleve()->GetIdentDeNumero(AEleve); }
   fs::path CheminEleve(uint32_t AEleve) const {
-    return fs::path(Dossier) / "photos" / "eleves" / (std::to_string(Ident(AEleve)) + ".jpg");
+    return fs::path(Dossier) / "photos" / (std::to_string(Ident(AEleve)) + ".jpg");
   }
 
   std::vector<uint8_t> DuGroupe() {
@@ -218,9 +174,9 @@ TEST_F(ServicesPhotos, PhotosDUnGroupeOuDUneClasseEnOctets) {
 
   // One of two with a photo: the count 1, his ident, the photo's size and
   // its bytes as they were sent.
-  const std::vector<uint8_t> photo = Photo(12, 10);
+  const std::vector<uint8_t> photo = PhotoEssai(12);
   Photos->EcrirePhoto(PHOTO_Eleve, second, Flux(photo).get());
-  const std::string attendu = "01000000" + Hexa32(Ident(second)) + Hexa32(static_cast<uint32_t>(photo.size())) + Hexa(photo);
+  const std::string attendu = FluxPhotosEssai({{Ident(second), photo}});
   EXPECT_EQ(Hexa(DuGroupe()), attendu);
   EXPECT_EQ(Hexa(DeLaClasse()), attendu);
 
@@ -229,16 +185,14 @@ TEST_F(ServicesPhotos, PhotosDUnGroupeOuDUneClasseEnOctets) {
   EXPECT_EQ(Hexa(DuGroupe()), attendu);
 
   // Both with a photo, in the order of their numbers.
-  const std::vector<uint8_t> autre = Photo(8, 8);
+  const std::vector<uint8_t> autre = PhotoEssai(8);
   Photos->EcrirePhoto(PHOTO_Eleve, premier, Flux(autre).get());
-  EXPECT_EQ(Hexa(DuGroupe()), "02000000" + Hexa32(Ident(premier)) + Hexa32(static_cast<uint32_t>(autre.size())) +
-                                  Hexa(autre) + Hexa32(Ident(second)) +
-                                  Hexa32(static_cast<uint32_t>(photo.size())) + Hexa(photo));
+  EXPECT_EQ(Hexa(DuGroupe()), FluxPhotosEssai({{Ident(premier), autre}, {Ident(second), photo}}));
 }
 
 TEST_F(ServicesPhotos, UnePhotoEstGardeeEtLueTelleQuEnvoyee) {
   const uint32_t eleve = Eleve(u"DUPONT");
-  const std::vector<uint8_t> photo = Photo(20, 16);
+  const std::vector<uint8_t> photo = PhotoEssai(20);
   auto flux = Flux(photo);
   flux->SetPosition(5);
   Photos->EcrirePhoto(PHOTO_Eleve, eleve, flux.get());
@@ -247,7 +201,7 @@ TEST_F(ServicesPhotos, UnePhotoEstGardeeEtLueTelleQuEnvoyee) {
   EXPECT_EQ(Lue(PHOTO_Eleve, eleve), photo);
 
   // A new photo replaces the old one.
-  const std::vector<uint8_t> nouvelle = Photo(4, 4);
+  const std::vector<uint8_t> nouvelle = PhotoEssai(4);
   Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(nouvelle).get());
   EXPECT_EQ(Lue(PHOTO_Eleve, eleve), nouvelle);
 
@@ -262,7 +216,7 @@ TEST_F(ServicesPhotos, UnePhotoEstGardeeEtLueTelleQuEnvoyee) {
 TEST_F(ServicesPhotos, UnFichierIllisibleSeLitCommeUnFluxVide) {
   const uint32_t eleve = Eleve(u"DUPONT");
   EXPECT_TRUE(Lue(PHOTO_Eleve, eleve).empty());
-  const std::vector<uint8_t> photo = Photo(20, 16);
+  const std::vector<uint8_t> photo = PhotoEssai(20);
   for (const std::vector<uint8_t>& contenu :
        {std::vector<uint8_t>{'G', 'I', 'F', '8', '9', 'a'}, std::vector<uint8_t>(photo.begin(), photo.end() - 40),
         std::vector<uint8_t>{}}) {
@@ -274,7 +228,7 @@ TEST_F(ServicesPhotos, UnFichierIllisibleSeLitCommeUnFluxVide) {
 
 TEST_F(ServicesPhotos, UnFluxSansImageJpegEstRefuse) {
   const uint32_t eleve = Eleve(u"DUPONT");
-  const std::vector<uint8_t> photo = Photo(10, 10);
+  const std::vector<uint8_t> photo = PhotoEssai(10);
   Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(photo).get());
   struct Cas {
     const char* Nom;
@@ -305,10 +259,10 @@ TEST_F(ServicesPhotos, UnDossierQuiNePeutEtreFaitEstUneErreurDeFichierPhoto) {
   const uint32_t eleve = Eleve(u"DUPONT");
   // The provider's folder under a file: it cannot be made.
   Ecrire(fs::path(Dossier) / "fichier", {'x'});
-  TSingletonDictionnaireExtensions::SupprimerExtension(IFournisseurDossierPhotos::IID);
+  PhotosSimulees::Retirer();
   Fournir(Dossier + "/fichier/photos");
   try {
-    Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(Photo(4, 4)).get());
+    Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(PhotoEssai(4)).get());
     ADD_FAILURE() << "accepté";
   } catch (EResultat& e) {
     EXPECT_EQ(VersUtf8(e.Message()), "Erreur lors de la manipulation d'un fichier photo");
@@ -318,7 +272,7 @@ TEST_F(ServicesPhotos, UnDossierQuiNePeutEtreFaitEstUneErreurDeFichierPhoto) {
 
 TEST_F(ServicesPhotos, SansFournisseur) {
   const uint32_t eleve = Eleve(u"DUPONT");
-  TSingletonDictionnaireExtensions::SupprimerExtension(IFournisseurDossierPhotos::IID);
+  PhotosSimulees::Retirer();
   const std::string message = "anormal - seulement valable sur serveur et monoposte VIRAMEL";
   auto messageDe = [](const std::function<void()>& AAppel) -> std::string {
     try {
@@ -328,7 +282,7 @@ TEST_F(ServicesPhotos, SansFournisseur) {
     }
     return "(aucune exception)";
   };
-  EXPECT_EQ(messageDe([&] { Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(Photo(4, 4)).get()); }), message);
+  EXPECT_EQ(messageDe([&] { Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(PhotoEssai(4)).get()); }), message);
   EXPECT_EQ(messageDe([&] { Lue(PHOTO_Eleve, eleve); }), message);
   EXPECT_EQ(messageDe([&] { Serveur->FiltrerTableauRessourceAvecPhoto(PHOTO_Eleve, {eleve}); }), message);
   // The deletions do nothing.
@@ -343,7 +297,7 @@ TEST_F(ServicesPhotos, SupprimerOteUnFichierOuUnLienJamaisUnDossierNiCeQuIlDesig
   // Without photo: nothing raised.
   Photos->SupprimerPhoto(PHOTO_Eleve, eleve);
 
-  Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(Photo(4, 4)).get());
+  Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(PhotoEssai(4)).get());
   ASSERT_TRUE(fs::exists(chemin));
   Photos->SupprimerPhoto(PHOTO_Eleve, eleve);
   EXPECT_FALSE(fs::exists(fs::symlink_status(chemin)));
@@ -357,7 +311,7 @@ TEST_F(ServicesPhotos, SupprimerOteUnFichierOuUnLienJamaisUnDossierNiCeQuIlDesig
   EXPECT_TRUE(fs::exists(dehors / "garder.txt"));
 
   // A link to a file outside: the link goes, the file stays.
-  Ecrire(dehors / "photo.jpg", Photo(4, 4));
+  Ecrire(dehors / "photo.jpg", PhotoEssai(4));
   fs::create_symlink(dehors / "photo.jpg", chemin);
   Photos->SupprimerPhoto(PHOTO_Eleve, eleve);
   EXPECT_FALSE(fs::exists(fs::symlink_status(chemin)));
@@ -375,11 +329,11 @@ TEST_F(ServicesPhotos, EcrireSurUnLienRemplaceLeLienSansToucherSaCible) {
   const uint32_t eleve = Eleve(u"DUPONT");
   const fs::path chemin = CheminEleve(eleve);
   const fs::path dehors = fs::path(Dossier) / "dehors.jpg";
-  const std::vector<uint8_t> ancienne = Photo(6, 6);
+  const std::vector<uint8_t> ancienne = PhotoEssai(6);
   Ecrire(dehors, ancienne);
   fs::create_directories(chemin.parent_path());
   fs::create_symlink(dehors, chemin);
-  const std::vector<uint8_t> photo = Photo(5, 5);
+  const std::vector<uint8_t> photo = PhotoEssai(5);
   Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(photo).get());
   EXPECT_FALSE(fs::is_symlink(chemin));
   EXPECT_EQ(Fichier(chemin), photo);
@@ -391,7 +345,7 @@ TEST_F(ServicesPhotos, TableauxDePersonnes) {
   const uint32_t second = Eleve(u"MARTIN");
   const uint32_t troisieme = Eleve(u"PETIT");
   EXPECT_TRUE(Serveur->FiltrerTableauRessourceAvecPhoto(PHOTO_Eleve, {}).empty());
-  for (uint32_t eleve : {premier, troisieme}) Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(Photo(4, 4)).get());
+  for (uint32_t eleve : {premier, troisieme}) Photos->EcrirePhoto(PHOTO_Eleve, eleve, Flux(PhotoEssai(4)).get());
   auto filtre = [&] {
     std::vector<bool> avec;
     for (Boolean b : Serveur->FiltrerTableauRessourceAvecPhoto(PHOTO_Eleve, {premier, second, troisieme}))
