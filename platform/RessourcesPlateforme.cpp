@@ -164,3 +164,15 @@ const TResourceString rsProgrammePEBoucle{"plateforme.ProgrammePEBoucle",
                                           u"son répertoire de ressources boucle ou est trop profond"};
 const TResourceString rsProgrammePEPlace{"plateforme.ProgrammePEPlace",
                                          u"la place manque pour ses ressources (%s)"};
+const TResourceString rsImageJpegIllisible{"plateforme.ImageJpegIllisible", u"Image JPEG illisible : %s"};
+const TResourceString rsImageJpegVide{"plateforme.ImageJpegVide", u"le flux est vide"};
+const TResourceString rsImageJpegTropLongue{"plateforme.ImageJpegTropLongue",
+                                            u"le flux fait %d octets, au plus %d sont admis"};
+const TResourceString rsImageJpegTropGrande{"plateforme.ImageJpegTropGrande",
+                                            u"l'image fait %d x %d pixels, au plus %d de côté et %d en tout sont admis"};
+const TResourceString rsImageJpegTropDeScans{"plateforme.ImageJpegTropDeScans",
+                                             u"l'image progressive a plus de %d passes"};
+const TResourceString rsImageJpegTropDeMemoire{
+    "plateforme.ImageJpegTropDeMemoire", u"l'image de %d x %d pixels demande plus de %d octets pour être décodée"};
+const TResourceString rsImageJpegPixelsIncorrects{"plateforme.ImageJpegPixelsIncorrects",
+                                                  u"les dimensions ne correspondent pas aux pixels donnés"};

@@ -111,3 +111,11 @@ extern const TResourceString rsProgrammePESection;
 extern const TResourceString rsProgrammePERessources;
 extern const TResourceString rsProgrammePEBoucle;
 extern const TResourceString rsProgrammePEPlace;
+// JPEG images.
+extern const TResourceString rsImageJpegIllisible;
+extern const TResourceString rsImageJpegVide;
+extern const TResourceString rsImageJpegTropLongue;
+extern const TResourceString rsImageJpegTropGrande;
+extern const TResourceString rsImageJpegTropDeScans;
+extern const TResourceString rsImageJpegTropDeMemoire;
+extern const TResourceString rsImageJpegPixelsIncorrects;

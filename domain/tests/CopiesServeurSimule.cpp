@@ -101,9 +101,10 @@ void TCopiesServeurSimule::Ouvrir(uint32_t AGraine, bool AComptesEssai) {
   FAncienneCourante = Stockage::BaseCourante;
   Stockage::ChangerBaseCourante(0);
 
+  std::vector<std::string> arguments{"--base", Dossier + "/Serveur.vlm", "--services-base"};
+  arguments.insert(arguments.end(), ArgumentsServeur.begin(), ArgumentsServeur.end());
   Connexion.Connecter(
-      IPtr<IInterface>(static_cast<IContexteSerialisation*>(new TContexteSerialisationNetBase(NetBase))),
-      {"--base", Dossier + "/Serveur.vlm", "--services-base"});
+      IPtr<IInterface>(static_cast<IContexteSerialisation*>(new TContexteSerialisationNetBase(NetBase))), arguments);
   Connexion.RecupererListePropre();
 }
 

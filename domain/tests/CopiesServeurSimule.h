@@ -40,6 +40,9 @@ class TCopiesServeurSimule {
   std::vector<std::string> ComparerCopies();
 
   std::string Dossier;
+  // More arguments of the server's command line, set before Ouvrir (the
+  // folder of its photos, for instance).
+  std::vector<std::string> ArgumentsServeur;
   ConnexionServeurSimule::TConnexionServeurSimule Connexion;
   TNetBase* NetBase = nullptr;
   TBaseXiVlm* Base = nullptr;

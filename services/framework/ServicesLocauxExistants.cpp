@@ -9,6 +9,7 @@
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
+#include "services/s16-structure/ImplServiceTrv_Photos.h"
 
 namespace ServicesLocauxExistants {
 
@@ -23,6 +24,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceAuthentifiant>(AListe, ABase, ANetBase);
   CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
   CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
+  CreerService<TServicePhotos>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

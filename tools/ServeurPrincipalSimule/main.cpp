@@ -1,7 +1,7 @@
 // ServeurPrincipalSimule --tcp <IPv4>:<port> --udp <IPv4>:<port>
 //                        [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]
 //                        [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>]
-//                        [--programmes <fichier>] [--automatique]
+//                        [--programmes <fichier>] [--automatique] [--photos <dossier>]
 // (port 0: a free one). See ServeurPrincipalSimule.h and README.md.
 #include <cstdio>
 #include <iostream>
@@ -34,6 +34,7 @@
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/SaisiesSimulees.h"
 #include "tools/ServeurPrincipalSimule/OrdresSimules.h"
+#include "tools/ServeurPrincipalSimule/PhotosSimulees.h"
 #include "tools/ServeurPrincipalSimule/ProgrammesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServeurPrincipalSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesLocauxSimules.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   // It plays a main server's part by itself: its base opened and served,
   // each newcomer told its number and the host record.
   bool automatique = false;
+  // The folder of the photos its photos service keeps (PhotosSimulees.h).
+  std::string photos;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if ((argument == "--tcp" || argument == "--udp") && i + 1 < argc) {
@@ -86,11 +89,13 @@ int main(int argc, char** argv) {
       avecUtilisateurs = true;
     } else if (argument == "--version-host" && i + 1 < argc) {
       versionHost = argv[++i];
+    } else if (argument == "--photos" && i + 1 < argc) {
+      photos = argv[++i];
     } else {
       std::cerr << "usage : ServeurPrincipalSimule --tcp <adresse>:<port> --udp <adresse>:<port>"
                    " [--base <fichier> [--parametres <fichier>] [--fichiers <dossier>] [--services-base]]"
                    " [--mot-de-passe-spr <mot de passe>] [--version-host <a.b.c.d>] [--programmes <fichier>]"
-                   " [--automatique]\n";
+                   " [--automatique] [--photos <dossier>]\n";
       return 2;
     }
   }
@@ -108,6 +113,7 @@ int main(int argc, char** argv) {
   DeclarerCommandesModification();
   DeclarerStockage();
   DefinirSortieOrdresSimules(Ecrire);
+  if (!photos.empty()) PhotosSimulees::Fournir(photos);
   TServeurPrincipalSimule serveur(Ecrire);
 
   // The stream transfers it serves (FluxSimules.h).
@@ -228,5 +234,6 @@ int main(int argc, char** argv) {
   while (!serveur.Fini() && !finEntree) TraiterMessages();
   serveur.Arreter();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFlux::IID);
+  if (!photos.empty()) PhotosSimulees::Retirer();
   return 0;
 }
