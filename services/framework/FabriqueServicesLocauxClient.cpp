@@ -2,17 +2,27 @@
 
 #include <utility>
 
+#include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 
 namespace ServicesLocauxClient {
 
+namespace {
+
+void CreerServiceEtablissement(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
+  CreerService<TServiceEtablissement>(AListe, ABase, ANetBase);
+}
+
+}  // namespace
+
 const std::vector<TServiceLocalClient>& ServicesClient() {
-  // The course services and the four services of the establishment, the
-  // disciplines, the inspectors and the towns are still to come.
+  // The course services and the services of the disciplines, the
+  // inspectors and the towns are still to come.
   static const std::vector<TServiceLocalClient> services = {
       {u"TAPICoursNormal", nullptr},
       {u"TServiceAnnulationCours", nullptr},
-      {u"TServiceEtablissement", nullptr},
+      {u"TServiceEtablissement", CreerServiceEtablissement},
       {u"TServiceDiscipline", nullptr},
       {u"TServiceInspecteurPedagogique", nullptr},
       {u"TServiceVille", nullptr},
