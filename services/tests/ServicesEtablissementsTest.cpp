@@ -40,18 +40,23 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_GenreEtablissement.h"
 #include "tables/reference/TableTrv_InformationBase.h"
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/teaching/TableTrv_Historique.h"
+#include "tables/teaching/TableTrv_LV1.h"
+#include "tables/teaching/TableTrv_Option.h"
 #include "tables/teaching/TableTrv_Orientation.h"
 #include "tables/teaching/TableTrv_OrientationEleve.h"
 #include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
 #include "tables/teaching/TableTrv_RelationOptionEtablissement.h"
 #include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
 #include "tables/teaching/TableTrv_RelationSpecialiteEtablissement.h"
+#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
+#include "tables/teaching/TableTrv_Specialite.h"
 
 namespace ServicesEtablissementsTest {
 
@@ -114,6 +119,7 @@ class Etablissements : public ::testing::Test {
     eleve.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
     eleve.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
     eleve.NumeroCoordonnees = 0;
+    eleve.NumeroDernierEtablissement = 0;
     return Base().XiEleve()->Creer(eleve);
   }
   void DefinirDernierEtablissement(uint32_t AEleve, uint32_t AEtablissement) {
@@ -121,10 +127,74 @@ class Etablissements : public ::testing::Test {
     eleve.NumeroDernierEtablissement = AEtablissement;
     ASSERT_TRUE(Base().XiEleve()->Modifier(AEleve, eleve));
   }
+  // A relation of the establishment with a speciality's option (made for
+  // it), and with a first language (made for it).
+  uint32_t CreerRelationOption(uint32_t AEtablissement) {
+    TBaseXiTrv& base = Base();
+    const Chaine suffixe = DepuisUtf8(std::to_string(AEtablissement));
+    const uint32_t orientation = CreerLigne<TypeOrientation>(
+        *base.XiOrientation(), [&](TypeOrientation& O) { O.Libelle = u"Orientation " + suffixe; });
+    const uint32_t specialite = CreerLigne<TypeSpecialite>(*base.XiSpecialite(), [&](TypeSpecialite& S) {
+      S.Libelle = u"Spécialité " + suffixe;
+      S.NumeroOrientation = orientation;
+    });
+    const uint32_t option =
+        CreerLigne<TypeOption>(*base.XiOption(), [&](TypeOption& O) { O.Option1 = u"Option " + suffixe; });
+    const uint32_t relation =
+        CreerLigne<TypeRelationSpecialiteOption>(*base.XiRelationSpecialiteOption(), [&](TypeRelationSpecialiteOption& R) {
+          R.NumeroSpecialite = specialite;
+          R.NumeroOption = option;
+        });
+    return CreerLigne<TypeRelationOptionEtablissement>(*base.XiRelationOptionEtablissement(),
+                                                       [&](TypeRelationOptionEtablissement& R) {
+                                                         R.NumeroRelationSpecialiteOption = relation;
+                                                         R.NumeroEtablissement = AEtablissement;
+                                                       });
+  }
+  uint32_t CreerRelationLV1(uint32_t AEtablissement) {
+    TBaseXiTrv& base = Base();
+    const uint32_t langue = CreerLigne<TypeLV1>(
+        *base.XiLV1(), [&](TypeLV1& L) { L.Libelle = u"Langue " + DepuisUtf8(std::to_string(AEtablissement)); });
+    return CreerLigne<TypeRelationEtablissementLV1>(*base.XiRelationEtablissementLV1(),
+                                                    [&](TypeRelationEtablissementLV1& R) {
+                                                      R.NumeroEtablissement = AEtablissement;
+                                                      R.NumeroLV1 = langue;
+                                                    });
+  }
+  // The main letter head, which a base establishment's row requires.
+  void CreerEntetePrincipale() {
+    TXiEntete& entetes = *Base().XiEntete();
+    if (entetes.NumeroEntetePrincipal() != 0) return;
+    TypeEnteteCP entete;
+    entetes.InitialiserArticle(entete);
+    entete.Libelle = u"Principal";
+    entete.OrigineCreation = OCE_Pre_Principal;
+    entetes.SetNumeroEntetePrincipal(entetes.Creer(entete));
+  }
+  uint32_t CreerEtablissementBase(uint32_t AEtablissement) {
+    CreerEntetePrincipale();
+    return CreerLigne<TypeEtablissementBase>(*Base().XiEtablissementBase(), [&](TypeEtablissementBase& E) {
+      E.Rang = Et_Secondaire;
+      E.NumeroEtablissement = AEtablissement;
+    });
+  }
+
+  // A pupil (the first one brings the rows every pupil needs, made once).
+  uint32_t CreerEleve(const Chaine& ANom) {
+    if (FPremierEleve == 0) return FPremierEleve = B.CreerEleve(ANom, 0);
+    return CreerEleveComme(FPremierEleve, ANom);
+  }
+  // The pupil the history rows name (a history row names one).
+  uint32_t EleveHistorique() {
+    if (FEleveHistorique == 0) FEleveHistorique = CreerEleve(u"Historique");
+    return FEleveHistorique;
+  }
   uint32_t CreerHistorique(uint32_t AAnnee, uint32_t AEtablissement, uint32_t APere) {
     TXiHistorique& table = *Base().XiHistorique();
+    const uint32_t eleve = EleveHistorique();
     const uint32_t numero = CreerLigne<TypeHistorique>(table, [&](TypeHistorique& H) {
       H.Annee = AAnnee;
+      H.NumeroEleve = eleve;
       H.EstPere = APere == 0;
       H.IdentHistoriquePere = APere == 0 ? 0 : table.GetIdentDeNumero(APere);
       H.NumeroEtablissement = AEtablissement;
@@ -140,6 +210,8 @@ class Etablissements : public ::testing::Test {
   TBaseServicesEssai B;
   TDoublesServices Doubles{B.Liste()};
   IPtr<IServiceEtablissement> Service;
+  uint32_t FPremierEleve = 0;
+  uint32_t FEleveHistorique = 0;
 };
 
 // ---- registration
@@ -514,17 +586,21 @@ class SuppressionEtablissement : public Etablissements {
             R.NumeroEtablissement = Numero;
           }));
     }
+    const uint32_t specialite = CreerLigne<TypeSpecialite>(*base.XiSpecialite(), [&](TypeSpecialite& S) {
+      S.Libelle = u"Générale";
+      S.NumeroOrientation = base.XiOrientation()->NumeroDeLibelle(u"2nde GT");
+    });
     Specialite = CreerLigne<TypeRelationSpecialiteEtablissement>(
-        *base.XiRelationSpecialiteEtablissement(),
-        [&](TypeRelationSpecialiteEtablissement& R) { R.NumeroEtablissement = Numero; });
-    Option = CreerLigne<TypeRelationOptionEtablissement>(
-        *base.XiRelationOptionEtablissement(), [&](TypeRelationOptionEtablissement& R) { R.NumeroEtablissement = Numero; });
-    LV1 = CreerLigne<TypeRelationEtablissementLV1>(
-        *base.XiRelationEtablissementLV1(), [&](TypeRelationEtablissementLV1& R) { R.NumeroEtablissement = Numero; });
-    Eleves.push_back(B.CreerEleve(u"Durand", 0));
-    Eleves.push_back(CreerEleveComme(Eleves[0], u"Martin"));
+        *base.XiRelationSpecialiteEtablissement(), [&](TypeRelationSpecialiteEtablissement& R) {
+          R.NumeroSpecialite = specialite;
+          R.NumeroEtablissement = Numero;
+        });
+    Option = CreerRelationOption(Numero);
+    LV1 = CreerRelationLV1(Numero);
+    Eleves.push_back(CreerEleve(u"Durand"));
+    Eleves.push_back(CreerEleve(u"Martin"));
     for (const uint32_t eleve : Eleves) DefinirDernierEtablissement(eleve, Numero);
-    EleveAutre = CreerEleveComme(Eleves[0], u"Petit");
+    EleveAutre = CreerEleve(u"Petit");
     DefinirDernierEtablissement(EleveAutre, Autre);
     Voeu = CreerLigne<TypeOrientationEleve>(*base.XiOrientationEleve(), [&](TypeOrientationEleve& O) {
       O.NumeroEleve = Eleves[0];
@@ -610,11 +686,7 @@ TEST_F(SuppressionEtablissement, SansDependanceAucunAppelEtNumeroSansLigne) {
 }
 
 TEST_F(SuppressionEtablissement, EtablissementDeLaBaseBloqueLaSuppressionFinale) {
-  const uint32_t deLaBase = CreerLigne<TypeEtablissementBase>(
-      *Base().XiEtablissementBase(), [&](TypeEtablissementBase& E) {
-        E.Rang = Et_Secondaire;
-        E.NumeroEtablissement = Numero;
-      });
+  const uint32_t deLaBase = CreerEtablissementBase(Numero);
   ASSERT_NE(deLaBase, 0u);
   const std::string avant = B.EtatComplet();
   // The whole cascade runs, then the final deletion is refused and undone.
@@ -626,7 +698,6 @@ TEST_F(SuppressionEtablissement, EtablissementDeLaBaseBloqueLaSuppressionFinale)
 TEST_F(Etablissements, EstSupprimable) {
   IPtr<IServiceIntegriteEtablissement> integrite;
   ServiceTrv_IntegriteEtablissement::ServiceIntegriteEtablissement(B.Liste(), integrite);
-  TBaseXiTrv& base = Base();
   struct TCas {
     const char* Nom;
     std::function<void(uint32_t)> Referencer;
@@ -635,29 +706,11 @@ TEST_F(Etablissements, EstSupprimable) {
   };
   const std::vector<TCas> cas = {
       {"libre", [](uint32_t) {}, false, true},
-      {"eleve", [&](uint32_t N) { DefinirDernierEtablissement(B.CreerEleve(u"Eleve", 0), N); }, true, true},
+      {"eleve", [&](uint32_t N) { DefinirDernierEtablissement(CreerEleve(u"Eleve"), N); }, true, true},
       {"historique", [&](uint32_t N) { CreerHistorique(2018, N, 0); }, true, true},
-      {"etablissement de la base",
-       [&](uint32_t N) {
-         CreerLigne<TypeEtablissementBase>(*base.XiEtablissementBase(), [&](TypeEtablissementBase& E) {
-           E.Rang = Et_Secondaire;
-           E.NumeroEtablissement = N;
-         });
-       },
-       false, false},
-      {"relation d'option",
-       [&](uint32_t N) {
-         CreerLigne<TypeRelationOptionEtablissement>(
-             *base.XiRelationOptionEtablissement(),
-             [&](TypeRelationOptionEtablissement& R) { R.NumeroEtablissement = N; });
-       },
-       false, false},
-      {"relation de langue",
-       [&](uint32_t N) {
-         CreerLigne<TypeRelationEtablissementLV1>(*base.XiRelationEtablissementLV1(),
-                                                  [&](TypeRelationEtablissementLV1& R) { R.NumeroEtablissement = N; });
-       },
-       false, false},
+      {"etablissement de la base", [&](uint32_t N) { CreerEtablissementBase(N); }, false, false},
+      {"relation d'option", [&](uint32_t N) { CreerRelationOption(N); }, false, false},
+      {"relation de langue", [&](uint32_t N) { CreerRelationLV1(N); }, false, false},
   };
   for (const TCas& c : cas) {
     const uint32_t numero = CreerEtablissement(DepuisUtf8(c.Nom));
@@ -674,6 +727,7 @@ class EtablissementsBase : public Etablissements {
  protected:
   void SetUp() override {
     Etablissements::SetUp();
+    CreerEntetePrincipale();
     CreerService<TServiceEtablissementBase>(B.Liste(), &B.Base(), B.NetBase());
     ServiceTrv_EtablissementBase::ServiceEtablissementBase(B.Liste(), ServiceBase);
   }
@@ -750,6 +804,11 @@ TEST_F(EtablissementsBase, SettersEtFormesTableau) {
   ServiceBase->Creer(Et_Secondaire, u"Annexe", u"0350031B", secondaire);
   const uint32_t autre = CreerEtablissement(u"Autre");
   const TDateTime date = 45000.5;
+  // A second letter head.
+  TypeEnteteCP modele;
+  Base().XiEntete()->InitialiserArticle(modele);
+  modele.Libelle = u"Annexe";
+  const uint32_t entete = Base().XiEntete()->Creer(modele);
   struct TCas {
     const char* Nom;
     std::function<void(IServiceEtablissementBase&, uint32_t)> Appel;
@@ -773,8 +832,8 @@ TEST_F(EtablissementsBase, SettersEtFormesTableau) {
        [](auto& E) { E.CheminExportationSocleEnt = u"/exports/ent"; }},
       {"Etablissement", [&](auto& S, uint32_t N) { S.ModifierEtablissement(N, autre); },
        [&](auto& E) { E.NumeroEtablissement = autre; }},
-      {"EnteteParDefaut", [](auto& S, uint32_t N) { S.ModifierEnteteParDefaut(N, 0); },
-       [](auto& E) { E.NumeroEnteteParDefaut = 0; }},
+      {"EnteteParDefaut", [&](auto& S, uint32_t N) { S.ModifierEnteteParDefaut(N, entete); },
+       [&](auto& E) { E.NumeroEnteteParDefaut = entete; }},
   };
   for (const TCas& c : cas) {
     TypeEtablissementBase attendu = LireBase(secondaire);
@@ -798,10 +857,12 @@ TEST_F(EtablissementsBase, SettersEtFormesTableau) {
   EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), std::vector<uint32_t>{mort});
   EXPECT_EQ(LireBase(principal).OrigineConstruction, OC_GEP);
   EXPECT_EQ(LireBase(secondaire).OrigineConstruction, OC_GEP);
-  EXPECT_EQ(ServiceBase->ModifierEnteteParDefautTableau({principal, secondaire}, 0, OOT_AnnulerSiErreur).get(),
+  EXPECT_EQ(ServiceBase->ModifierEnteteParDefautTableau({principal, secondaire}, entete, OOT_AnnulerSiErreur).get(),
             nullptr);
-  EXPECT_THROW(ServiceBase->ModifierEnteteParDefautTableau({mort}, 0, OOT_AnnulerSiErreur), EResultat);
-  resultat = ServiceBase->ModifierEnteteParDefautTableau({principal, secondaire}, 0, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(LireBase(principal).NumeroEnteteParDefaut, entete);
+  EXPECT_THROW(ServiceBase->ModifierEnteteParDefautTableau({mort}, entete, OOT_AnnulerSiErreur), EResultat);
+  resultat =
+      ServiceBase->ModifierEnteteParDefautTableau({principal, secondaire}, entete, OOT_ContinuerSiErreurRetourSucces);
   ASSERT_TRUE(Partiel(resultat));
   EXPECT_EQ(Partiel(resultat)->NombreReussites(), 2);
 }
