@@ -39,12 +39,14 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Departement.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_GenreEtablissement.h"
 #include "tables/reference/TableTrv_InformationBase.h"
+#include "tables/reference/TableTrv_Pays.h"
 #include "tables/reference/TableTrv_Ville.h"
 #include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_LV1.h"
@@ -237,6 +239,10 @@ TEST_F(Etablissements, GardeEtIntegriteLocale) {
   IPtr<IServiceIntegriteEtablissement> locale;
   ServiceTrv_IntegriteEtablissement::ServiceIntegriteEtablissement(B.Liste(), locale);
   EXPECT_EQ(locale.get(), static_cast<IServiceIntegriteEtablissement*>(service));
+  // A remote caller is refused.
+  TypeOctetsService reponse;
+  EXPECT_EQ(MessageDe([&] { integrite->Invoquer(0, nullptr, {}, reponse); }),
+            u"L'invocation à distance n'est pas autorisée pour ce type de service");
 
   // On a list that already serves the interface (a main server's proxy),
   // that one stays; the integrity question is still answered here.
@@ -361,6 +367,14 @@ TEST_F(Etablissements, ModifierSurModeleGardeIdentEtCoordonnees) {
 TEST_F(Etablissements, CoordonneesCreeesOuModifiees) {
   CreerService<TServiceCoordonnees>(B.Liste(), &B.Base(), B.NetBase());
   const uint32_t ville = CreerLigne<TypeVille>(*Base().XiVille(), [](TypeVille& V) { V.Libelle = u"Rennes"; });
+  const uint32_t departement = CreerLigne<TypeDepartement>(*Base().XiDepartement(), [](TypeDepartement& D) {
+    D.Code = u"035";
+    D.Libelle = u"Ille-et-Vilaine";
+  });
+  const uint32_t pays = CreerLigne<TypePays>(*Base().XiPays(), [](TypePays& P) {
+    P.Code = u"100";
+    P.Nom = u"France";
+  });
   const TypeTelephonePortable portable{Chaine(), u"0611223344"};
   struct TCas {
     const char* Nom;
@@ -375,6 +389,9 @@ TEST_F(Etablissements, CoordonneesCreeesOuModifiees) {
       {"CodePostal", [](auto& S, uint32_t N) { S.ModifierCodePostal(N, u"35000"); },
        [](auto& C) { C.CodePostal = u"35000"; }},
       {"Ville", [&](auto& S, uint32_t N) { S.ModifierVille(N, ville); }, [&](auto& C) { C.NumeroVille = ville; }},
+      {"Departement", [&](auto& S, uint32_t N) { S.ModifierDepartement(N, departement); },
+       [&](auto& C) { C.NumeroDepartement = departement; }},
+      {"Pays", [&](auto& S, uint32_t N) { S.ModifierPays(N, pays); }, [&](auto& C) { C.NumeroPays = pays; }},
       {"TelSecretariat", [](auto& S, uint32_t N) { S.ModifierTelSecretariat(N, u"0299"); },
        [](auto& C) { C.TelephoneFixe = u"0299"; }},
       {"TelScolarite", [](auto& S, uint32_t N) { S.ModifierTelScolarite(N, u"0611223344"); },
