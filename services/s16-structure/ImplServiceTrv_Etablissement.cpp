@@ -159,25 +159,29 @@ void TServiceEtablissement::ModifierCoordonnees(uint32_t ANumeroEtablissement,
 
 void TServiceEtablissement::ModifierAdresse1(uint32_t ANumeroEtablissement, const Chaine& AAdresse1) {
   ModifierDetail(
-      ANumeroEtablissement, [&](uint32_t N) { ServiceListeBase<IServiceCoordonnees>()->ModifierAdresse1(N, AAdresse1); },
+      ANumeroEtablissement,
+      [&](uint32_t N) { ServiceListeBase<IServiceCoordonnees>()->ModifierAdresse1(N, AAdresse1); },
       [&](TypeCoordonnees& C) { C.Adresse1 = AAdresse1; });
 }
 
 void TServiceEtablissement::ModifierAdresse2(uint32_t ANumeroEtablissement, const Chaine& AAdresse2) {
   ModifierDetail(
-      ANumeroEtablissement, [&](uint32_t N) { ServiceListeBase<IServiceCoordonnees>()->ModifierAdresse2(N, AAdresse2); },
+      ANumeroEtablissement,
+      [&](uint32_t N) { ServiceListeBase<IServiceCoordonnees>()->ModifierAdresse2(N, AAdresse2); },
       [&](TypeCoordonnees& C) { C.Adresse2 = AAdresse2; });
 }
 
 void TServiceEtablissement::ModifierAdresse3(uint32_t ANumeroEtablissement, const Chaine& AAdresse3) {
   ModifierDetail(
-      ANumeroEtablissement, [&](uint32_t N) { ServiceListeBase<IServiceCoordonnees>()->ModifierAdresse3(N, AAdresse3); },
+      ANumeroEtablissement,
+      [&](uint32_t N) { ServiceListeBase<IServiceCoordonnees>()->ModifierAdresse3(N, AAdresse3); },
       [&](TypeCoordonnees& C) { C.Adresse3 = AAdresse3; });
 }
 
 void TServiceEtablissement::ModifierAdresse4(uint32_t ANumeroEtablissement, const Chaine& AAdresse4) {
   ModifierDetail(
-      ANumeroEtablissement, [&](uint32_t N) { ServiceListeBase<IServiceCoordonnees>()->ModifierAdresse4(N, AAdresse4); },
+      ANumeroEtablissement,
+      [&](uint32_t N) { ServiceListeBase<IServiceCoordonnees>()->ModifierAdresse4(N, AAdresse4); },
       [&](TypeCoordonnees& C) { C.Adresse4 = AAdresse4; });
 }
 
@@ -209,8 +213,7 @@ void TServiceEtablissement::ModifierPays(uint32_t ANumeroEtablissement, uint32_t
       [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
 }
 
-void TServiceEtablissement::ModifierTelSecretariat(uint32_t ANumeroEtablissement,
-                                                   const Chaine& ATelephoneSecretariat) {
+void TServiceEtablissement::ModifierTelSecretariat(uint32_t ANumeroEtablissement, const Chaine& ATelephoneSecretariat) {
   ModifierDetail(
       ANumeroEtablissement,
       [&](uint32_t N) { ServiceListeBase<IServiceCoordonnees>()->ModifierTelephoneFixe(N, ATelephoneSecretariat); },
@@ -303,18 +306,18 @@ bool TServiceEtablissement::EstSupprimable(uint32_t ANumeroEtablissement, bool& 
   AReferenceParEleves = table.EstReferencePar(ANumeroEtablissement, base.XiEleve()) ||
                         table.EstReferencePar(ANumeroEtablissement, base.XiHistorique());
   if (!table.EstSupprimable(ANumeroEtablissement)) return false;
-  for (TXiClientServeur_* referencante :
-       {static_cast<TXiClientServeur_*>(base.XiEtablissementBase()), static_cast<TXiClientServeur_*>(base.XiProfesseur()),
-        static_cast<TXiClientServeur_*>(base.XiRelationOrientationEtablissement()),
-        static_cast<TXiClientServeur_*>(base.XiRelationOptionEtablissement()),
-        static_cast<TXiClientServeur_*>(base.XiRelationEtablissementLV1()),
-        static_cast<TXiClientServeur_*>(base.XiOrientationEleve())})
+  for (TXiClientServeur_* referencante : {static_cast<TXiClientServeur_*>(base.XiEtablissementBase()),
+                                          static_cast<TXiClientServeur_*>(base.XiProfesseur()),
+                                          static_cast<TXiClientServeur_*>(base.XiRelationOrientationEtablissement()),
+                                          static_cast<TXiClientServeur_*>(base.XiRelationOptionEtablissement()),
+                                          static_cast<TXiClientServeur_*>(base.XiRelationEtablissementLV1()),
+                                          static_cast<TXiClientServeur_*>(base.XiOrientationEleve())})
     if (table.EstReferencePar(ANumeroEtablissement, referencante)) return false;
   return true;
 }
 
 bool TServiceEtablissement::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceEtablissement, IServiceEtablissement, IServiceIntegriteEtablissement>(this, AIID,
-                                                                                                         AObj) ||
+                                                                                                          AObj) ||
          TServiceLocal::ChercherInterface(AIID, AObj);
 }

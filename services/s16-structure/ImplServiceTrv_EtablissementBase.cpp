@@ -53,14 +53,12 @@ void TServiceEtablissementBase::ModifierDateFichiersSconet(uint32_t ANumeroEtabl
 
 void TServiceEtablissementBase::ModifierAnneeScolaireSconet(uint32_t ANumeroEtablissementBase,
                                                             int32_t AAnneeScolaireSconet) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::AnneeScolaireSconet,
-                    AAnneeScolaireSconet);
+  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::AnneeScolaireSconet, AAnneeScolaireSconet);
 }
 
 void TServiceEtablissementBase::ModifierOrigineConstruction(uint32_t ANumeroEtablissementBase,
                                                             TypeOrigineConstruction AOrigineConstruction) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::OrigineConstruction,
-                    AOrigineConstruction);
+  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::OrigineConstruction, AOrigineConstruction);
 }
 
 IPtr<IResultat> TServiceEtablissementBase::ModifierOrigineConstructionTableau(
@@ -79,24 +77,21 @@ void TServiceEtablissementBase::ModifierNumeroHebergement(uint32_t ANumeroEtabli
   ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::NumeroHebergement, ANumeroHebergement);
 }
 
-void TServiceEtablissementBase::ModifierCheminExportSocleEnt(uint32_t ANumeroEtablissementBase,
-                                                             const Chaine& AChemin) {
+void TServiceEtablissementBase::ModifierCheminExportSocleEnt(uint32_t ANumeroEtablissementBase, const Chaine& AChemin) {
   ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::CheminExportationSocleEnt, AChemin);
 }
 
 void TServiceEtablissementBase::ModifierEtablissement(uint32_t ANumeroEtablissementBase,
                                                       uint32_t ANumeroEtablissement) {
-  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::NumeroEtablissement,
-                    ANumeroEtablissement);
+  ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::NumeroEtablissement, ANumeroEtablissement);
 }
 
 void TServiceEtablissementBase::ModifierEnteteParDefaut(uint32_t ANumeroEtablissementBase, uint32_t ANumeroEntete) {
   ModificationChamp(Xi(), ANumeroEtablissementBase, &TypeEtablissementBase::NumeroEnteteParDefaut, ANumeroEntete);
 }
 
-IPtr<IResultat> TServiceEtablissementBase::ModifierEnteteParDefautTableau(TOpenArray<uint32_t> ATableauEtablissementsBase,
-                                                                         uint32_t ANumeroEntete,
-                                                                         TypeOptionOperationTableau AOption) {
+IPtr<IResultat> TServiceEtablissementBase::ModifierEnteteParDefautTableau(
+    TOpenArray<uint32_t> ATableauEtablissementsBase, uint32_t ANumeroEntete, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauEtablissementsBase, AOption,
                           [&](uint32_t ANumero) { ModifierEnteteParDefaut(ANumero, ANumeroEntete); });
 }

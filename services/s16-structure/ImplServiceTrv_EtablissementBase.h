@@ -21,8 +21,7 @@ class TServiceEtablissementBase final : public TServiceLocal, public IServiceEta
   // no establishment holds, over a new establishment (ANom, ANumeroRNE, no
   // usage) created through the establishments service of the base object's
   // list.
-  void Creer(TypeRangEtablissement ARang, const Chaine& ANom, const Chaine& ANumeroRNE,
-             uint32_t& ANumeroCree) override;
+  void Creer(TypeRangEtablissement ARang, const Chaine& ANom, const Chaine& ANumeroRNE, uint32_t& ANumeroCree) override;
   void ModifierRang(uint32_t ANumeroEtablissementBase, TypeRangEtablissement ARang) override;
   void ModifierSensible(uint32_t ANumeroEtablissementBase, bool ASensible) override;
   void ModifierNumeroRNESconet(uint32_t ANumeroEtablissementBase, const Chaine& ANumeroRNESconet) override;

@@ -19,8 +19,8 @@
 #include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
-#include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/teaching/TableTrv_Historique.h"
 

@@ -142,11 +142,11 @@ class Etablissements : public ::testing::Test {
     });
     const uint32_t option =
         CreerLigne<TypeOption>(*base.XiOption(), [&](TypeOption& O) { O.Option1 = u"Option " + suffixe; });
-    const uint32_t relation =
-        CreerLigne<TypeRelationSpecialiteOption>(*base.XiRelationSpecialiteOption(), [&](TypeRelationSpecialiteOption& R) {
-          R.NumeroSpecialite = specialite;
-          R.NumeroOption = option;
-        });
+    const uint32_t relation = CreerLigne<TypeRelationSpecialiteOption>(*base.XiRelationSpecialiteOption(),
+                                                                       [&](TypeRelationSpecialiteOption& R) {
+                                                                         R.NumeroSpecialite = specialite;
+                                                                         R.NumeroOption = option;
+                                                                       });
     return CreerLigne<TypeRelationOptionEtablissement>(*base.XiRelationOptionEtablissement(),
                                                        [&](TypeRelationOptionEtablissement& R) {
                                                          R.NumeroRelationSpecialiteOption = relation;
@@ -483,8 +483,7 @@ class EtablissementsDoubleCoordonnees : public Etablissements {
     Etablissements::SetUp();
     Doubles.Simuler(DescriptionServiceCoordonnees, [this](int32_t ASlot, void* const* AArguments) {
       if (Chaine(DescriptionServiceCoordonnees.Methodes[ASlot].Nom) != u"CreerSurModele") return;
-      ArgumentService<uint32_t>(AArguments, 1) =
-          XiCoordonnees().Creer(ArgumentService<TypeCoordonnees>(AArguments, 0));
+      ArgumentService<uint32_t>(AArguments, 1) = XiCoordonnees().Creer(ArgumentService<TypeCoordonnees>(AArguments, 0));
     });
   }
 };
@@ -514,8 +513,8 @@ TEST_F(EtablissementsDoubleCoordonnees, ModifierEmailDrapeauDeCorrection) {
                                            Doubles.Journal().end());
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "IServiceCoordonnees.CreerSurModele(" + Texte(vide) + ")",
-                           "IServiceCoordonnees.ModifierEmail(" + std::to_string(creee) +
-                               ",\"nouveau@exemple.fr\"," + (drapeau ? "1" : "0") + ")",
+                           "IServiceCoordonnees.ModifierEmail(" + std::to_string(creee) + ",\"nouveau@exemple.fr\"," +
+                               (drapeau ? "1" : "0") + ")",
                        }));
   }
 }
@@ -541,7 +540,8 @@ class SuppressionEtablissement : public Etablissements {
     Etablissements::SetUp();
     TBaseXiTrv& base = Base();
     const auto supprimer = [](TXiClientServeur_* ATable) {
-      return [ATable](int32_t, void* const* AArguments) { ATable->Supprimer(ArgumentService<uint32_t>(AArguments, 0)); };
+      return
+          [ATable](int32_t, void* const* AArguments) { ATable->Supprimer(ArgumentService<uint32_t>(AArguments, 0)); };
     };
     // A method with a result has it first among its arguments.
     const auto supprimerTableau = [](TXiClientServeur_* ATable) {
@@ -607,11 +607,11 @@ class SuppressionEtablissement : public Etablissements {
       S.Libelle = u"Générale";
       S.NumeroOrientation = base.XiOrientation()->NumeroDeLibelle(u"2nde GT");
     });
-    Specialite = CreerLigne<TypeRelationSpecialiteEtablissement>(
-        *base.XiRelationSpecialiteEtablissement(), [&](TypeRelationSpecialiteEtablissement& R) {
-          R.NumeroSpecialite = specialite;
-          R.NumeroEtablissement = Numero;
-        });
+    Specialite = CreerLigne<TypeRelationSpecialiteEtablissement>(*base.XiRelationSpecialiteEtablissement(),
+                                                                 [&](TypeRelationSpecialiteEtablissement& R) {
+                                                                   R.NumeroSpecialite = specialite;
+                                                                   R.NumeroEtablissement = Numero;
+                                                                 });
     Option = CreerRelationOption(Numero);
     LV1 = CreerRelationLV1(Numero);
     Eleves.push_back(CreerEleve(u"Durand"));
@@ -995,9 +995,7 @@ class InformationsBase : public ::testing::Test {
   }
   void TearDown() override { Service.reset(); }
   TXiInformationBase& Xi() const { return *B.Base().XiInformationBase(); }
-  std::string TexteLigne(uint32_t ANumero) const {
-    return Texte(Lire(Xi(), ANumero), TypeInfo_TypeInformationBase);
-  }
+  std::string TexteLigne(uint32_t ANumero) const { return Texte(Lire(Xi(), ANumero), TypeInfo_TypeInformationBase); }
   uint32_t Creer(TypeInfoBaseOperation AOperation) {
     uint32_t numero = 0;
     Service->Creer(AOperation, numero);

@@ -159,8 +159,7 @@ namespace {
 // on serving.
 class TServiceGestionProxiesSimule : public TObjetInterfacable, public IServiceGestionProxies {
  public:
-  TServiceGestionProxiesSimule(TListeProxiesServicesInvocables* AListe,
-                               std::shared_ptr<const std::vector<TGUID>> ATus)
+  TServiceGestionProxiesSimule(TListeProxiesServicesInvocables* AListe, std::shared_ptr<const std::vector<TGUID>> ATus)
       : TObjetInterfacable(true), FListe(AListe), FTus(std::move(ATus)) {}
 
   void RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
