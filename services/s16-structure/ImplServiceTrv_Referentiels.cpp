@@ -41,7 +41,9 @@
 #include "tables/teaching/TableTrv_RelationProfAHE.h"
 #include "tables/teaching/TableTrv_SousFamille.h"
 
-namespace {
+// A namespace of their own: the sources of a layer are compiled in batches,
+// where another unit's helpers of the same name would clash.
+namespace ImplReferentiels {
 
 // One field changed without the modifiability check: the row read (a
 // missing one raises EExceptionArticleInexistant), its field set, written
@@ -66,17 +68,17 @@ void SuppressionEnTransaction(TServiceLocal& AService, TXiClientServeur_& ATable
   });
 }
 
-}  // namespace
+}  // namespace ImplReferentiels
 
 // The parts every service of the lists has alike: construction, the plain
 // registration with the mask 10, its table and its interface.
-#define MK_SERVICE_REFERENTIEL(AClasse, AInterface, ADescription, ATable, AAcces)                          \
-  MK_DEFINIR_CLASSE(AClasse, TServiceLocal, nullptr)                                                      \
-  AClasse::AClasse(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)            \
-      : TServiceLocal(AListe, ABase, ANetBase) {}                                                         \
-  void AClasse::EnregistrerProxies() { EnregistrerAuto(ADescription, cMasqueClientsTrvEtVlm); }           \
-  ATable& AClasse::Xi() const { return *BaseTrv().AAcces(); }                                             \
-  bool AClasse::ChercherInterface(const TGUID& AIID, void** AObj) {                                       \
+#define MK_SERVICE_REFERENTIEL(AClasse, AInterface, ADescription, ATable, AAcces)                                     \
+  MK_DEFINIR_CLASSE(AClasse, TServiceLocal, nullptr)                                                                  \
+  AClasse::AClasse(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)                       \
+      : TServiceLocal(AListe, ABase, ANetBase) {}                                                                     \
+  void AClasse::EnregistrerProxies() { EnregistrerAuto(ADescription, cMasqueClientsTrvEtVlm); }                       \
+  ATable& AClasse::Xi() const { return *BaseTrv().AAcces(); }                                                         \
+  bool AClasse::ChercherInterface(const TGUID& AIID, void** AObj) {                                                   \
     return ChercherInterfaces<AClasse, AInterface>(this, AIID, AObj) || TServiceLocal::ChercherInterface(AIID, AObj); \
   }
 
@@ -96,8 +98,7 @@ void TServiceCivilite::ModifierNom(uint32_t ANumeroCivilite, const Chaine& ANom)
   ModificationChamp(Xi(), ANumeroCivilite, &TypeCivilite::Nom, ANom);
 }
 
-void TServiceCivilite::ModifierOrigineCreation(uint32_t ANumeroCivilite,
-                                               TypeOrigineCreationCivilite AOrigineCreation) {
+void TServiceCivilite::ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigineCreation) {
   ModificationChamp(Xi(), ANumeroCivilite, &TypeCivilite::OrigineCreation, AOrigineCreation);
 }
 
@@ -109,8 +110,8 @@ void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
         base.XiInspecteurPedagogique()->GetInspecteursDeCivilite(n).VersTableau(), 0, OOT_AnnulerSiErreur);
     Service<IServiceResponsable>()->ModifierCiviliteTableau(
         base.XiResponsable()->GetResponsablesDeCivilite(n).VersTableau(), 0, OOT_AnnulerSiErreur);
-    Service<IServicePersonnel>()->ModifierCiviliteTableau(
-        base.XiPersonnel()->GetPersonnelsDeCivilite(n).VersTableau(), 0, OOT_AnnulerSiErreur);
+    Service<IServicePersonnel>()->ModifierCiviliteTableau(base.XiPersonnel()->GetPersonnelsDeCivilite(n).VersTableau(),
+                                                          0, OOT_AnnulerSiErreur);
     Service<IServiceProfesseur>()->ModifierCiviliteTableau(
         base.XiProfesseur()->GetProfesseursDeCivilite(n).VersTableau(), 0, OOT_AnnulerSiErreur);
     Service<IServiceResponsableGEP>()->ModifierCiviliteTableau(
@@ -139,15 +140,17 @@ void TServiceLienParente::Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCre
 }
 
 void TServiceLienParente::ModifierLibelleLong(uint32_t ANumeroLienParente, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleLong, ALibelleLong);
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleLong,
+                                                  ALibelleLong);
 }
 
 void TServiceLienParente::ModifierLibelleCourt(uint32_t ANumeroLienParente, const Chaine& ALibelleCourt) {
-  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleCourt, ALibelleCourt);
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleCourt,
+                                                  ALibelleCourt);
 }
 
 void TServiceLienParente::ModifierCodeSconet(uint32_t ANumeroLienParente, const Chaine& ACodeSconet) {
-  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::CodeSconet, ACodeSconet);
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::CodeSconet, ACodeSconet);
 }
 
 void TServiceLienParente::Supprimer(uint32_t ANumeroLienParente) {
@@ -181,7 +184,7 @@ void TServiceFamille::AjouterGenre(uint32_t ANumeroFamille, TypeGenreFamille AGe
 }
 
 void TServiceFamille::ModifierNom(uint32_t ANumeroFamille, const Chaine& ANom) {
-  ModificationChampSansControle(Xi(), ANumeroFamille, &TypeFamille::Nom, ANom);
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroFamille, &TypeFamille::Nom, ANom);
 }
 
 void TServiceFamille::ModifierGenres(uint32_t ANumeroFamille, TypeGenresFamille AGenres) {
@@ -193,7 +196,7 @@ void TServiceFamille::ModifierGenres(uint32_t ANumeroFamille, TypeGenresFamille 
 }
 
 void TServiceFamille::Supprimer(uint32_t ANumeroFamille) {
-  SuppressionEnTransaction(*this, Xi(), ANumeroFamille, [&] {
+  ImplReferentiels::SuppressionEnTransaction(*this, Xi(), ANumeroFamille, [&] {
     TBaseXiTrv& base = BaseTrv();
     TCardinalDynArray sousFamilles;
     base.XiSousFamille()->NumerosSousFamillesDeFamille(ANumeroFamille, sousFamilles);
@@ -230,7 +233,8 @@ void TServiceFamilleGenerique::Creer(TypeGenreFamilleGenerique AGenre, const Cha
 }
 
 void TServiceFamilleGenerique::ModifierLibelle(uint32_t ANumeroFamilleGenerique, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroFamilleGenerique, &TypeFamilleGenerique::Libelle, ALibelle);
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroFamilleGenerique, &TypeFamilleGenerique::Libelle,
+                                                  ALibelle);
 }
 
 void TServiceFamilleGenerique::Supprimer(uint32_t ANumeroFamilleGenerique) {
@@ -343,24 +347,22 @@ void TServiceGrade::Supprimer(uint32_t ANumeroGrade) {
 
 MK_SERVICE_REFERENTIEL(TServiceAHE, IServiceAHE, DescriptionServiceAHE, TXiAHE, XiAHE)
 
-void TServiceAHE::CreerSurModele(TypeAHE& AAHE, uint32_t& ANumeroCree) {
-  ANumeroCree = Creation<TypeAHE>(Xi(), AAHE);
-}
+void TServiceAHE::CreerSurModele(TypeAHE& AAHE, uint32_t& ANumeroCree) { ANumeroCree = Creation<TypeAHE>(Xi(), AAHE); }
 
 void TServiceAHE::ModifierCode(uint32_t ANumeroAHE, const Chaine& ACode) {
-  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Code, ACode);
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Code, ACode);
 }
 
 void TServiceAHE::ModifierLibelle(uint32_t ANumeroAHE, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Libelle, ALibelle);
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Libelle, ALibelle);
 }
 
 void TServiceAHE::ModifierLibelleLong(uint32_t ANumeroAHE, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::LibelleLong, ALibelleLong);
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::LibelleLong, ALibelleLong);
 }
 
 void TServiceAHE::ModifierGenre(uint32_t ANumeroAHE, TypeGenreAHE AGenre) {
-  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Genre, AGenre);
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Genre, AGenre);
 }
 
 IPtr<IResultat> TServiceAHE::ModifierGenreTableau(TOpenArray<uint32_t> ATableauAHE, TypeGenreAHE AGenre,
@@ -370,7 +372,7 @@ IPtr<IResultat> TServiceAHE::ModifierGenreTableau(TOpenArray<uint32_t> ATableauA
 }
 
 void TServiceAHE::ModifierDepuisGEP(uint32_t ANumeroAHE, bool ADepuisGEP) {
-  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::DepuisGEP, Boolean(ADepuisGEP));
+  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::DepuisGEP, Boolean(ADepuisGEP));
 }
 
 IPtr<IResultat> TServiceAHE::ModifierDepuisGEPTableau(TOpenArray<uint32_t> ATableauAHE, bool ADepuisGEP,
@@ -380,7 +382,7 @@ IPtr<IResultat> TServiceAHE::ModifierDepuisGEPTableau(TOpenArray<uint32_t> ATabl
 }
 
 void TServiceAHE::Supprimer(uint32_t ANumeroAHE) {
-  SuppressionEnTransaction(*this, Xi(), ANumeroAHE, [&] {
+  ImplReferentiels::SuppressionEnTransaction(*this, Xi(), ANumeroAHE, [&] {
     TCardinalDynArray relations;
     BaseTrv().XiRelationProfAHE()->NumerosRelationsDAHE(ANumeroAHE, relations);
     Service<IServiceRelationProfAHE>()->SupprimerTableau(relations, OOT_AnnulerSiErreur);
@@ -391,15 +393,15 @@ void TServiceAHE::Supprimer(uint32_t ANumeroAHE) {
 
 MK_SERVICE_REFERENTIEL(TServiceLV1, IServiceLV1, DescriptionServiceLV1, TXiLV1, XiLV1)
 
-void TServiceLV1::CreerSurModele(TypeLV1& ALV1, uint32_t& ANumeroCree) {
-  ANumeroCree = Creation<TypeLV1>(Xi(), ALV1);
-}
+void TServiceLV1::CreerSurModele(TypeLV1& ALV1, uint32_t& ANumeroCree) { ANumeroCree = Creation<TypeLV1>(Xi(), ALV1); }
 
 void TServiceLV1::Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) {
   ANumeroCree = CreationInitialisee<TypeLV1>(Xi(), [&](TypeLV1& ALV1) { ALV1.Libelle = ALibelle; });
 }
 
-void TServiceLV1::Modifier(uint32_t ANumeroLV1, TypeLV1& ALV1) { RemplacementSurModele<TypeLV1>(Xi(), ANumeroLV1, ALV1); }
+void TServiceLV1::Modifier(uint32_t ANumeroLV1, TypeLV1& ALV1) {
+  RemplacementSurModele<TypeLV1>(Xi(), ANumeroLV1, ALV1);
+}
 
 void TServiceLV1::Supprimer(uint32_t ANumeroLV1) {
   SuppressionEnCascade(Xi(), ANumeroLV1, Controle::Existence, [&] {
@@ -412,8 +414,8 @@ void TServiceLV1::Supprimer(uint32_t ANumeroLV1) {
 
 // ---- natures of budget support
 
-MK_SERVICE_REFERENTIEL(TServiceNatureSupport, IServiceNatureSupport, DescriptionServiceNatureSupport,
-                       TXiNatureSupport, XiNatureSupport)
+MK_SERVICE_REFERENTIEL(TServiceNatureSupport, IServiceNatureSupport, DescriptionServiceNatureSupport, TXiNatureSupport,
+                       XiNatureSupport)
 
 void TServiceNatureSupport::CreerSurModele(TypeNatureSupport& ANatureSupport, uint32_t& ANumeroCree) {
   ANumeroCree = Creation<TypeNatureSupport>(Xi(), ANatureSupport);
@@ -494,8 +496,8 @@ void TServiceContrat::Supprimer(uint32_t ANumeroContrat) {
   SuppressionEnCascade(Xi(), ANumeroContrat, Controle::Supprimable, [&] {
     TBaseXiTrv& base = BaseTrv();
     const uint32_t vide = Xi().NumeroContratVide();
-    Service<IServiceGroupe>()->ModifierContratTableau(base.XiGroupe()->GetGroupesDeContrat(ANumeroContrat).VersTableau(),
-                                                      vide, OOT_AnnulerSiErreur);
+    Service<IServiceGroupe>()->ModifierContratTableau(
+        base.XiGroupe()->GetGroupesDeContrat(ANumeroContrat).VersTableau(), vide, OOT_AnnulerSiErreur);
     Service<IServiceGroupeGEP>()->ModifierContratTableau(
         base.XiGroupeGEP()->GetGroupesGEPDeContrat(ANumeroContrat).VersTableau(), vide, OOT_AnnulerSiErreur);
     Service<IServiceDivisionGEP>()->ModifierContratTableau(

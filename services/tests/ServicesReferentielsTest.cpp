@@ -101,7 +101,8 @@ TEffet ChampTableau(TXiClientServeur<T>* ATable, uint32_t T::*AChamp) {
 // "<X>(row, value)": the field of the row.
 template <class T>
 TEffet Champ(TXiClientServeur<T>* ATable, uint32_t T::*AChamp) {
-  return [=](void* const* A) { Ecrire(ATable, ArgumentService<uint32_t>(A, 0), AChamp, ArgumentService<uint32_t>(A, 1)); };
+  return
+      [=](void* const* A) { Ecrire(ATable, ArgumentService<uint32_t>(A, 0), AChamp, ArgumentService<uint32_t>(A, 1)); };
 }
 
 // "SupprimerTableau(rows, option): IResultat": the rows deleted.
@@ -365,7 +366,9 @@ const std::vector<TCasCascade>& CasCascades() {
            E.RaisonSociale = u"Garage";
            E.NumeroCiviliteResponsable = c;
          });
-         return TPreparation{x.XiCivilite(), c, [&b, c] { b.Civilite->Supprimer(c); },
+         return TPreparation{x.XiCivilite(),
+                             c,
+                             [&b, c] { b.Civilite->Supprimer(c); },
                              {"IServiceInspecteurPedagogique.ModifierCiviliteTableau([" + N(i) + "],0,0)",
                               "IServiceResponsable.ModifierCiviliteTableau([" + N(r) + "],0,0)",
                               "IServicePersonnel.ModifierCiviliteTableau([" + N(p) + "],0,0)",
@@ -379,23 +382,28 @@ const std::vector<TCasCascade>& CasCascades() {
       {"civilite sans personne",
        [](Banc& b) {
          const uint32_t c = Ligne<TypeCivilite>(b.Base().XiCivilite(), [](TypeCivilite& C) { C.Nom = u"Maître"; });
-         return TPreparation{b.Base().XiCivilite(), c, [&b, c] { b.Civilite->Supprimer(c); },
-                             {"IServiceInspecteurPedagogique.ModifierCiviliteTableau([],0,0)",
-                              "IServiceResponsable.ModifierCiviliteTableau([],0,0)",
-                              "IServicePersonnel.ModifierCiviliteTableau([],0,0)",
-                              "IServiceProfesseur.ModifierCiviliteTableau([],0,0)",
-                              "IServiceResponsableGEP.ModifierCiviliteTableau([],0,0)",
-                              "IServiceMaitreDeStage.ModifierCiviliteTableau([],0,0)"}};
+         return TPreparation{
+             b.Base().XiCivilite(),
+             c,
+             [&b, c] { b.Civilite->Supprimer(c); },
+             {"IServiceInspecteurPedagogique.ModifierCiviliteTableau([],0,0)",
+              "IServiceResponsable.ModifierCiviliteTableau([],0,0)",
+              "IServicePersonnel.ModifierCiviliteTableau([],0,0)", "IServiceProfesseur.ModifierCiviliteTableau([],0,0)",
+              "IServiceResponsableGEP.ModifierCiviliteTableau([],0,0)",
+              "IServiceMaitreDeStage.ModifierCiviliteTableau([],0,0)"}};
        }},
       {"lien de parente",
        [](Banc& b) {
          TBaseXiTrv& x = b.Base();
          const uint32_t l =
              Ligne<TypeLienParente>(x.XiLienParente(), [](TypeLienParente& L) { L.LibelleLong = u"Tante"; });
-         const uint32_t rg = Referent(x.XiRelationEleveGEPResponsableGEP(),
-                                      &TypeRelationEleveGEPResponsableGEP::NumeroLienParente, l);
-         const uint32_t re = Referent(x.XiRelationEleveResponsable(), &TypeRelationEleveResponsable::NumeroLienParente, l);
-         return TPreparation{x.XiLienParente(), l, [&b, l] { b.LienParente->Supprimer(l); },
+         const uint32_t rg =
+             Referent(x.XiRelationEleveGEPResponsableGEP(), &TypeRelationEleveGEPResponsableGEP::NumeroLienParente, l);
+         const uint32_t re =
+             Referent(x.XiRelationEleveResponsable(), &TypeRelationEleveResponsable::NumeroLienParente, l);
+         return TPreparation{x.XiLienParente(),
+                             l,
+                             [&b, l] { b.LienParente->Supprimer(l); },
                              {"IServiceRelationEleveGEPResponsableGEP.ModifierLienParenteTableau([" + N(rg) + "],0,0)",
                               "IServiceRelationEleveResponsable.ModifierLienParenteTableau([" + N(re) + "],0,0)"}};
        }},
@@ -408,7 +416,9 @@ const std::vector<TCasCascade>& CasCascades() {
          });
          const uint32_t sf = Referent(x.XiSousFamille(), &TypeSousFamille::NumeroFamille, f);
          const uint32_t rf = Referent(x.XiRelationFamille(), &TypeRelationFamille::NumeroFamille, f);
-         return TPreparation{x.XiFamille(), f, [&b, f] { b.Famille->Supprimer(f); },
+         return TPreparation{x.XiFamille(),
+                             f,
+                             [&b, f] { b.Famille->Supprimer(f); },
                              {"IServiceSousFamille.SupprimerTableau([" + N(sf) + "],0)",
                               "IServiceRelationFamille.SupprimerTableau([" + N(rf) + "],0)"}};
        }},
@@ -417,8 +427,11 @@ const std::vector<TCasCascade>& CasCascades() {
          TBaseXiTrv& x = b.Base();
          const uint32_t g = Ligne<TypeFamilleGenerique>(x.XiFamilleGenerique(),
                                                         [](TypeFamilleGenerique& F) { F.Libelle = u"Travail"; });
-         const uint32_t a = Referent(x.XiAppreciationGenerique(), &TypeAppreciationGenerique::NumeroFamilleGenerique, g);
-         return TPreparation{x.XiFamilleGenerique(), g, [&b, g] { b.FamilleGenerique->Supprimer(g); },
+         const uint32_t a =
+             Referent(x.XiAppreciationGenerique(), &TypeAppreciationGenerique::NumeroFamilleGenerique, g);
+         return TPreparation{x.XiFamilleGenerique(),
+                             g,
+                             [&b, g] { b.FamilleGenerique->Supprimer(g); },
                              {"IServiceAppreciationGenerique.SupprimerTableau([" + N(a) + "],0)"}};
        }},
       {"fonction du personnel",
@@ -432,14 +445,18 @@ const std::vector<TCasCascade>& CasCascades() {
          const uint32_t f =
              Ligne<TypeFonctionProf>(b.Base().XiFonctionProf(), [](TypeFonctionProf& F) { F.Libelle = u"Tuteur"; });
          const uint32_t prof = b.Professeur(&TypeProfesseur::NumeroFonctionProf, f);
-         return TPreparation{b.Base().XiFonctionProf(), f, [&b, f] { b.FonctionProf->Supprimer(f); },
+         return TPreparation{b.Base().XiFonctionProf(),
+                             f,
+                             [&b, f] { b.FonctionProf->Supprimer(f); },
                              {"IServiceProfesseur.ModifierFonctionProfTableau([" + N(prof) + "],0,0)"}};
        }},
       {"grade",
        [](Banc& b) {
          const uint32_t g = Ligne<TypeGrade>(b.Base().XiGrade(), [](TypeGrade& G) { G.Libelle = u"Certifié"; });
          const uint32_t prof = b.Professeur(&TypeProfesseur::NumeroGrade, g);
-         return TPreparation{b.Base().XiGrade(), g, [&b, g] { b.Grade->Supprimer(g); },
+         return TPreparation{b.Base().XiGrade(),
+                             g,
+                             [&b, g] { b.Grade->Supprimer(g); },
                              {"IServiceProfesseur.ModifierGradeTableau([" + N(prof) + "],0,0)"}};
        }},
       {"AHE",
@@ -450,14 +467,19 @@ const std::vector<TCasCascade>& CasCascades() {
            R.NumeroAHE = a;
            R.NumeroProfesseur = b.B.CreerProfesseur(u"Martin");
          });
-         return TPreparation{b.Base().XiAHE(), a, [&b, a] { b.AHE->Supprimer(a); },
+         return TPreparation{b.Base().XiAHE(),
+                             a,
+                             [&b, a] { b.AHE->Supprimer(a); },
                              {"IServiceRelationProfAHE.SupprimerTableau([" + N(r1) + "," + N(r2) + "],0)"}};
        }},
       {"langue",
        [](Banc& b) {
          const uint32_t l = Ligne<TypeLV1>(b.Base().XiLV1(), [](TypeLV1& L) { L.Libelle = u"Anglais"; });
-         const uint32_t r = Referent(b.Base().XiRelationEtablissementLV1(), &TypeRelationEtablissementLV1::NumeroLV1, l);
-         return TPreparation{b.Base().XiLV1(), l, [&b, l] { b.LV1->Supprimer(l); },
+         const uint32_t r =
+             Referent(b.Base().XiRelationEtablissementLV1(), &TypeRelationEtablissementLV1::NumeroLV1, l);
+         return TPreparation{b.Base().XiLV1(),
+                             l,
+                             [&b, l] { b.LV1->Supprimer(l); },
                              {"IServiceRelationEtablissementLV1.SupprimerTableau([" + N(r) + "],0)"}};
        }},
       // No relation: no call at all.
@@ -471,7 +493,9 @@ const std::vector<TCasCascade>& CasCascades() {
          const uint32_t s =
              Ligne<TypeNatureSupport>(b.Base().XiNatureSupport(), [](TypeNatureSupport& S) { S.Libelle = u"Poste"; });
          const uint32_t prof = b.Professeur(&TypeProfesseur::NumeroNatureSupport, s);
-         return TPreparation{b.Base().XiNatureSupport(), s, [&b, s] { b.NatureSupport->Supprimer(s); },
+         return TPreparation{b.Base().XiNatureSupport(),
+                             s,
+                             [&b, s] { b.NatureSupport->Supprimer(s); },
                              {"IServiceProfesseur.ModifierNatureSupportTableau([" + N(prof) + "],0,0)"}};
        }},
       {"compagnie d'assurance",
@@ -488,7 +512,9 @@ const std::vector<TCasCascade>& CasCascades() {
            E.Nom = u"Petit";
            E.NumeroCompagnieAssurance = c;
          });
-         return TPreparation{x.XiCompagnieAssurance(), c, [&b, c] { b.CompagnieAssurance->Supprimer(c); },
+         return TPreparation{x.XiCompagnieAssurance(),
+                             c,
+                             [&b, c] { b.CompagnieAssurance->Supprimer(c); },
                              {"IServiceEntreprise.ModifierCompagnieAssurance(" + N(e) + ",0)",
                               "IServiceEleve.ModifierCompagnieAssurance(" + N(el1) + ",0)",
                               "IServiceEleve.ModifierCompagnieAssurance(" + N(el2) + ",0)"}};
@@ -502,7 +528,9 @@ const std::vector<TCasCascade>& CasCascades() {
          const uint32_t g = Referent(x.XiGroupe(), &TypeGroupe::NumeroContrat, c);
          const uint32_t gg = Referent(x.XiGroupeGEP(), &TypeGroupeGEP::NumeroContrat, c);
          const uint32_t d = Referent(x.XiDivisionGEP(), &TypeDivisionGEP::NumeroContrat, c);
-         return TPreparation{x.XiContrat(), c, [&b, c] { b.Contrat->Supprimer(c); },
+         return TPreparation{x.XiContrat(),
+                             c,
+                             [&b, c] { b.Contrat->Supprimer(c); },
                              {"IServiceGroupe.ModifierContratTableau([" + N(g) + "]," + N(vide) + ",0)",
                               "IServiceGroupeGEP.ModifierContratTableau([" + N(gg) + "]," + N(vide) + ",0)",
                               "IServiceDivisionGEP.ModifierContratTableau([" + N(d) + "]," + N(vide) + ",0)"}};
@@ -647,12 +675,22 @@ TEST(Referentiels, CreerRemplitLesValeursParDefautEtLesChampsDonnes) {
     const char* Attendu;
   };
   // Each creation answers the new row printed as the journal prints records.
-  const auto lire = [](auto* ATable, uint32_t ANumero, const TTypeInfo* AType) { return Texte(ATable, ANumero, AType); };
+  const auto lire = [](auto* ATable, uint32_t ANumero, const TTypeInfo* AType) {
+    return Texte(ATable, ANumero, AType);
+  };
   uint32_t n = 0;
   const std::vector<TCas> cas = {
-      {"civilite", [&] { b.Civilite->Creer(u"Docteur", n); return lire(x.XiCivilite(), n, &TypeInfo_TypeCivilite); },
+      {"civilite",
+       [&] {
+         b.Civilite->Creer(u"Docteur", n);
+         return lire(x.XiCivilite(), n, &TypeInfo_TypeCivilite);
+       },
        "{0,0,\"Docteur\"}"},
-      {"lien", [&] { b.LienParente->Creer(u"Tante", n); return lire(x.XiLienParente(), n, &TypeInfo_TypeLienParente); },
+      {"lien",
+       [&] {
+         b.LienParente->Creer(u"Tante", n);
+         return lire(x.XiLienParente(), n, &TypeInfo_TypeLienParente);
+       },
        "{0,\"Tante\",\"\",\"\"}"},
       {"famille",
        [&] {
@@ -678,9 +716,17 @@ TEST(Referentiels, CreerRemplitLesValeursParDefautEtLesChampsDonnes) {
          return lire(x.XiFonctionProf(), n, &TypeInfo_TypeFonctionProf);
        },
        "{0,2,\"Direction\"}"},
-      {"grade", [&] { b.Grade->Creer(u"Certifié", n); return lire(x.XiGrade(), n, &TypeInfo_TypeGrade); },
+      {"grade",
+       [&] {
+         b.Grade->Creer(u"Certifié", n);
+         return lire(x.XiGrade(), n, &TypeInfo_TypeGrade);
+       },
        "{0,0,\"Certifié\"}"},
-      {"langue", [&] { b.LV1->Creer(u"Anglais", n); return lire(x.XiLV1(), n, &TypeInfo_TypeLV1); },
+      {"langue",
+       [&] {
+         b.LV1->Creer(u"Anglais", n);
+         return lire(x.XiLV1(), n, &TypeInfo_TypeLV1);
+       },
        "{0,\"Anglais\"}"},
       {"nature",
        [&] {
@@ -694,7 +740,11 @@ TEST(Referentiels, CreerRemplitLesValeursParDefautEtLesChampsDonnes) {
          return lire(x.XiCompagnieAssurance(), n, &TypeInfo_TypeCompagnieAssurance);
        },
        "{0,\"Mutuelle\"}"},
-      {"contrat", [&] { b.Contrat->Creer(u"PRI", n); return lire(x.XiContrat(), n, &TypeInfo_TypeContrat); },
+      {"contrat",
+       [&] {
+         b.Contrat->Creer(u"PRI", n);
+         return lire(x.XiContrat(), n, &TypeInfo_TypeContrat);
+       },
        "{0,\"PRI\",\"\",\"\",\"\"}"},
   };
   for (const TCas& c : cas) {
@@ -792,7 +842,9 @@ TEST(Referentiels, LesChampsChangesUnAUn) {
   b.FonctionPersonnel->ModifierNom(fonction, u"Assistant d'éducation");
   b.CompagnieAssurance->ModifierNom(compagnie, u"Mutuelle scolaire");
 
-  const auto texte = [](auto* ATable, uint32_t ANumero, const TTypeInfo* AType) { return Texte(ATable, ANumero, AType); };
+  const auto texte = [](auto* ATable, uint32_t ANumero, const TTypeInfo* AType) {
+    return Texte(ATable, ANumero, AType);
+  };
   EXPECT_EQ(texte(x.XiLienParente(), lien, &TypeInfo_TypeLienParente), "{0,\"Tante maternelle\",\"Tante\",\"70\"}");
   EXPECT_EQ(texte(x.XiAHE(), ahe, &TypeInfo_TypeAHE), "{0,\"H2\",\"Heures\",\"Heures de décharge\",1,1}");
   EXPECT_EQ(texte(x.XiFamilleGenerique(), generique, &TypeInfo_TypeFamilleGenerique), "{0,7,0,\"Avis du conseil\"}");
@@ -816,7 +868,8 @@ TEST(Referentiels, LesLignesAbsentesLevent) {
   TypeLV1 langue{0, u"Anglais"};
   const std::vector<TCas> cas = {
       {"Civilite.ModifierNom", [&](uint32_t n) { b.Civilite->ModifierNom(n, u"X"); }},
-      {"Civilite.ModifierOrigineCreation", [&](uint32_t n) { b.Civilite->ModifierOrigineCreation(n, OCC_Utilisateur); }},
+      {"Civilite.ModifierOrigineCreation",
+       [&](uint32_t n) { b.Civilite->ModifierOrigineCreation(n, OCC_Utilisateur); }},
       {"Civilite.Supprimer", [&](uint32_t n) { b.Civilite->Supprimer(n); }},
       {"LienParente.ModifierLibelleLong", [&](uint32_t n) { b.LienParente->ModifierLibelleLong(n, u"X"); }},
       {"LienParente.ModifierLibelleCourt", [&](uint32_t n) { b.LienParente->ModifierLibelleCourt(n, u"X"); }},
