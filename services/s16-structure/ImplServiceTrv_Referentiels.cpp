@@ -189,7 +189,7 @@ void TServiceFamille::ModifierNom(uint32_t ANumeroFamille, const Chaine& ANom) {
 
 void TServiceFamille::ModifierGenres(uint32_t ANumeroFamille, TypeGenresFamille AGenres) {
   Modification(Xi(), ANumeroFamille, [&](TypeFamille& AFamille) {
-    // A family that applies to no kind of element could hold none.
+    // A family of no kind of element could sort nothing.
     if (AGenres.EstVide()) LeverResultatModificationImpossible(&Xi());
     AFamille.GenresFamille = AGenres;
   });

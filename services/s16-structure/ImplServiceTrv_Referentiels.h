@@ -71,10 +71,11 @@ class TServiceLienParente final : public TServiceLocal, public IServiceLienParen
   TXiLienParente& Xi() const;
 };
 
-// A family keeps at least one kind of element: ModifierGenres refuses the
-// empty set ("Modification impossible"). A deletion first deletes the
-// family's sub-families, then its memberships; the array deletion counts no
-// success, only the failed and cancelled elements.
+// ModifierGenres refuses the empty set of kinds ("Modification
+// impossible"); the name and an added kind are set without the
+// modifiability check. A deletion first deletes the family's sub-families,
+// then its memberships; the array deletion counts no success, only the
+// failed and cancelled elements.
 class TServiceFamille final : public TServiceLocal, public IServiceFamille {
   MK_CLASSE(TServiceFamille);
 
