@@ -10,6 +10,7 @@
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
+#include "services/s16-structure/ImplServiceTrv_Referentiels.h"
 
 namespace ServicesLocauxExistants {
 
@@ -25,6 +26,19 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
   CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
   CreerService<TServicePhotos>(AListe, ABase, ANetBase);
+  // The reference lists.
+  CreerService<TServiceCivilite>(AListe, ABase, ANetBase);
+  CreerService<TServiceLienParente>(AListe, ABase, ANetBase);
+  CreerService<TServiceFamille>(AListe, ABase, ANetBase);
+  CreerService<TServiceFamilleGenerique>(AListe, ABase, ANetBase);
+  CreerService<TServiceFonctionPersonnel>(AListe, ABase, ANetBase);
+  CreerService<TServiceFonctionProf>(AListe, ABase, ANetBase);
+  CreerService<TServiceGrade>(AListe, ABase, ANetBase);
+  CreerService<TServiceAHE>(AListe, ABase, ANetBase);
+  CreerService<TServiceLV1>(AListe, ABase, ANetBase);
+  CreerService<TServiceNatureSupport>(AListe, ABase, ANetBase);
+  CreerService<TServiceCompagnieAssurance>(AListe, ABase, ANetBase);
+  CreerService<TServiceContrat>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants
