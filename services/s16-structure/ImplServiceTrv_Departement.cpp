@@ -17,8 +17,7 @@
 
 MK_DEFINIR_CLASSE(TServiceDepartement, TServiceLocal, nullptr)
 
-TServiceDepartement::TServiceDepartement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
-                                         TNetBase* ANetBase)
+TServiceDepartement::TServiceDepartement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)
     : TServiceLocal(AListe, ABase, ANetBase) {}
 
 void TServiceDepartement::EnregistrerProxies() {
@@ -62,8 +61,7 @@ void TServiceDepartement::ModifierCode(uint32_t ANumeroDepartement, const Chaine
 }
 
 void TServiceDepartement::ModifierLibelle(uint32_t ANumeroDepartement, const Chaine& ALibelle) {
-  ChangerDepartement(Xi(), ANumeroDepartement,
-                     [&](TypeDepartement& ADepartement) { ADepartement.Libelle = ALibelle; });
+  ChangerDepartement(Xi(), ANumeroDepartement, [&](TypeDepartement& ADepartement) { ADepartement.Libelle = ALibelle; });
 }
 
 void TServiceDepartement::TraiterVille(uint32_t ANumeroVille) {
@@ -94,8 +92,7 @@ void TServiceDepartement::TraiterVille(uint32_t ANumeroVille) {
       }
     }
     Service<IServiceCoordonneesMemoire>()->ModifierVilleTableauMemoire(
-        base.XiCoordonneesMemoire()->GetCoordonneesDeVille(ANumeroVille).VersTableau(), homonyme,
-        OOT_AnnulerSiErreur);
+        base.XiCoordonneesMemoire()->GetCoordonneesDeVille(ANumeroVille).VersTableau(), homonyme, OOT_AnnulerSiErreur);
   }
   // What still refers to the town (the teachers' birth town among them) is
   // cleared by the town's own deletion.

@@ -104,9 +104,9 @@ void TServiceVille::Supprimer(uint32_t ANumeroVille) {
 }
 
 bool TServiceVille::CompterReferences(uint32_t ANumeroVille, uint32_t& ANbElevesNes, uint32_t& ANbElevesGEPNes,
-                                      uint32_t& ANbCoordonneesMemoire, uint32_t& ANbEleves,
-                                      uint32_t& ANbResponsables, uint32_t& ANbProfesseurs, uint32_t& ANbPersonnels,
-                                      uint32_t& ANbInspecteurs, uint32_t& ANbEtablissements) {
+                                      uint32_t& ANbCoordonneesMemoire, uint32_t& ANbEleves, uint32_t& ANbResponsables,
+                                      uint32_t& ANbProfesseurs, uint32_t& ANbPersonnels, uint32_t& ANbInspecteurs,
+                                      uint32_t& ANbEtablissements) {
   Xi().VerifierArticleExiste(ANumeroVille, false);
   TBaseXiTrv& base = BaseTrv();
   const auto compte = [](int32_t ANombre) { return static_cast<uint32_t>(ANombre); };

@@ -46,8 +46,8 @@
 #include "tables/reference/TableTrv_CoordonneesMemoire.h"
 #include "tables/reference/TableTrv_Departement.h"
 #include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_EleveGEP.h"
+#include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_InspecteurPedagogique.h"
@@ -229,14 +229,12 @@ class VillesEssai : public ::testing::Test {
     });
   }
   uint32_t Inspecteur(const Chaine& ANom, uint32_t ACoordonnees) {
-    return CreerLigne<TypeInspecteurPedagogique>(*Base().XiInspecteurPedagogique(),
-                                                 [&](TypeInspecteurPedagogique& I) {
-                                                   I.Nom = ANom;
-                                                   I.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".ipr");
-                                                   I.NumeroAuthentifiantENT =
-                                                       B.CreerAuthentifiant(ANom + u".ipr.ent");
-                                                   I.NumeroCoordonnees = ACoordonnees;
-                                                 });
+    return CreerLigne<TypeInspecteurPedagogique>(*Base().XiInspecteurPedagogique(), [&](TypeInspecteurPedagogique& I) {
+      I.Nom = ANom;
+      I.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".ipr");
+      I.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ipr.ent");
+      I.NumeroCoordonnees = ACoordonnees;
+    });
   }
   uint32_t Etablissement(const Chaine& ANom, uint32_t ACoordonnees) {
     return CreerLigne<TypeEtablissement>(*Base().XiEtablissement(), [&](TypeEtablissement& E) {
@@ -255,35 +253,32 @@ class VillesEssai : public ::testing::Test {
   // contact details' services) that act as the real ones on the rows.
   std::unique_ptr<TDoublesServices> Doubles(bool ACoordonnees) {
     auto doubles = std::make_unique<TDoublesServices>(B.Liste());
-    TBaseXiTrv& base = Base();
-    doubles->Simuler(DescriptionServiceEleve,
-                     PoserSurTableau<TypeEleve>(DescriptionServiceEleve, u"ModifierVilleNaissanceTableau",
-                                                base.XiEleve(), [](TypeEleve& E, uint32_t V) {
-                                                  E.InfoNaissance.NumeroVilleNaissance = V;
-                                                }));
-    doubles->Simuler(DescriptionServiceEleveGEPDirect, [&base](int32_t, void* const* AArguments) {
+    // The lambdas outlive this call: they keep the base object by pointer.
+    TBaseXiTrv* base = &Base();
+    doubles->Simuler(
+        DescriptionServiceEleve,
+        PoserSurTableau<TypeEleve>(DescriptionServiceEleve, u"ModifierVilleNaissanceTableau", base->XiEleve(),
+                                   [](TypeEleve& E, uint32_t V) { E.InfoNaissance.NumeroVilleNaissance = V; }));
+    doubles->Simuler(DescriptionServiceEleveGEPDirect, [base](int32_t, void* const* AArguments) {
       TypeEleveGEP record = ArgumentService<TypeEleveGEP>(AArguments, 1);
-      base.XiEleveGEP()->Modifier(ArgumentService<uint32_t>(AArguments, 0), record);
+      base->XiEleveGEP()->Modifier(ArgumentService<uint32_t>(AArguments, 0), record);
     });
     doubles->Simuler(DescriptionServiceProfesseur,
-                     PoserSurTableau<TypeProfesseur>(DescriptionServiceProfesseur, u"ModifierVilleNaissanceTableau",
-                                                     base.XiProfesseur(), [](TypeProfesseur& P, uint32_t V) {
-                                                       P.NumeroVilleNaissance = V;
-                                                     }));
+                     PoserSurTableau<TypeProfesseur>(
+                         DescriptionServiceProfesseur, u"ModifierVilleNaissanceTableau", base->XiProfesseur(),
+                         [](TypeProfesseur& P, uint32_t V) { P.NumeroVilleNaissance = V; }));
     if (ACoordonnees) {
-      doubles->Simuler(DescriptionServiceCoordonnees, [&base](int32_t ASlot, void* const* AArguments) {
+      doubles->Simuler(DescriptionServiceCoordonnees, [base](int32_t ASlot, void* const* AArguments) {
         PoserSurTableau<TypeCoordonnees>(DescriptionServiceCoordonnees, u"ModifierNumeroVilleTableau",
-                                         base.XiCoordonnees(),
-                                         [](TypeCoordonnees& C, uint32_t V) { C.NumeroVille = V; })(ASlot,
-                                                                                                    AArguments);
-        PoserSurTableau<TypeCoordonnees>(DescriptionServiceCoordonnees, u"ModifierNumeroDepartementTableau",
-                                         base.XiCoordonnees(),
-                                         [](TypeCoordonnees& C, uint32_t V) { C.NumeroDepartement = V; })(
-            ASlot, AArguments);
+                                         base->XiCoordonnees(),
+                                         [](TypeCoordonnees& C, uint32_t V) { C.NumeroVille = V; })(ASlot, AArguments);
+        PoserSurTableau<TypeCoordonnees>(
+            DescriptionServiceCoordonnees, u"ModifierNumeroDepartementTableau", base->XiCoordonnees(),
+            [](TypeCoordonnees& C, uint32_t V) { C.NumeroDepartement = V; })(ASlot, AArguments);
       });
       doubles->Simuler(DescriptionServiceCoordonneesMemoire,
                        PoserSurTableau<TypeCoordonnees>(DescriptionServiceCoordonneesMemoire,
-                                                        u"ModifierVilleTableauMemoire", base.XiCoordonneesMemoire(),
+                                                        u"ModifierVilleTableauMemoire", base->XiCoordonneesMemoire(),
                                                         [](TypeCoordonnees& C, uint32_t V) { C.NumeroVille = V; }));
     }
     return doubles;
@@ -368,11 +363,13 @@ TEST_F(Villes, CreerRefuseUnNomVideEtAccepteDesBlancs) {
   const uint32_t departement = Departement(u"029", u"Finistère");
   const std::string avant = B.EtatComplet();
   const std::vector<std::pair<const char*, std::function<void()>>> refus = {
-      {"Creer", [&] {
+      {"Creer",
+       [&] {
          uint32_t cree = 0;
          Service->Creer(u"", departement, cree);
        }},
-      {"CreerSurModele", [&] {
+      {"CreerSurModele",
+       [&] {
          TypeVille ville{0, u"", departement, u"29019"};
          uint32_t cree = 0;
          Service->CreerSurModele(ville, cree);
@@ -583,8 +580,7 @@ TEST_F(Villes, CompterReferencesDonneLesNeufComptes) {
   // Counting changes nothing.
   EXPECT_EQ(B.EtatComplet(), avant);
   // A town without row has no counts.
-  for (const uint32_t mort : {0u, SansLigne()})
-    EXPECT_THROW(Comptes(mort), EExceptionArticleInexistant) << mort;
+  for (const uint32_t mort : {0u, SansLigne()}) EXPECT_THROW(Comptes(mort), EExceptionArticleInexistant) << mort;
 }
 
 // ======== departments
@@ -771,19 +767,18 @@ TEST_F(DepartementsFusion, SupprimerAppelleChaqueServiceDansLOrdre) {
   });
   Service->Supprimer(f.Departement);
   const std::string h = std::to_string(f.Homonyme);
-  EXPECT_EQ(Abrege(doubles->Journal()),
-            (std::vector<std::string>{
-                "IServiceCoordonnees.ModifierNumeroVilleTableau([" + std::to_string(f.Fiche) + "]," + h + ",0)",
-                "IServiceEleve.ModifierVilleNaissanceTableau([" + std::to_string(f.Eleve) + "]," + h + ",0)",
-                "IServiceEleveGEPDirect.ModifierSurModele(" + std::to_string(f.EleveGEP) + ",...)",
-                "IServiceCoordonneesMemoire.ModifierVilleTableauMemoire([" + std::to_string(f.Memoire) + "]," + h +
-                    ",0)",
-                "IServiceVille.Supprimer(" + std::to_string(f.Fusionnee) + ")",
-                "IServiceVille.ModifierDepartement(" + std::to_string(f.Seule) + ",0)",
-                "IServiceVille.Supprimer(" + std::to_string(f.Vide) + ")",
-                "IServiceCoordonnees.ModifierNumeroDepartementTableau(" +
-                    Liste({f.Fiche, f.FicheDepartement}) + ",0,0)",
-            }));
+  EXPECT_EQ(
+      Abrege(doubles->Journal()),
+      (std::vector<std::string>{
+          "IServiceCoordonnees.ModifierNumeroVilleTableau([" + std::to_string(f.Fiche) + "]," + h + ",0)",
+          "IServiceEleve.ModifierVilleNaissanceTableau([" + std::to_string(f.Eleve) + "]," + h + ",0)",
+          "IServiceEleveGEPDirect.ModifierSurModele(" + std::to_string(f.EleveGEP) + ",...)",
+          "IServiceCoordonneesMemoire.ModifierVilleTableauMemoire([" + std::to_string(f.Memoire) + "]," + h + ",0)",
+          "IServiceVille.Supprimer(" + std::to_string(f.Fusionnee) + ")",
+          "IServiceVille.ModifierDepartement(" + std::to_string(f.Seule) + ",0)",
+          "IServiceVille.Supprimer(" + std::to_string(f.Vide) + ")",
+          "IServiceCoordonnees.ModifierNumeroDepartementTableau(" + Liste({f.Fiche, f.FicheDepartement}) + ",0,0)",
+      }));
   EXPECT_FALSE(TableDepartements().ArticleExiste(f.Departement));
 }
 
