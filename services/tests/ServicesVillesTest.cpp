@@ -565,9 +565,10 @@ TEST_F(Villes, CompterReferencesDonneLesNeufComptes) {
   ProfesseurNe(u"LE DUFF", ville, FicheCoordonnees(autre));
   // 7. One staff member.
   Personnel(u"BOTHOREL", FicheCoordonnees(ville));
-  // 8. Two inspectors.
-  Inspecteur(u"RIOU", FicheCoordonnees(ville));
-  Inspecteur(u"PAUGAM", FicheCoordonnees(ville));
+  // 8. Two inspectors on one record: inspectors are counted.
+  const uint32_t inspection = FicheCoordonnees(ville);
+  Inspecteur(u"RIOU", inspection);
+  Inspecteur(u"PAUGAM", inspection);
   // 9. Four establishments, and one elsewhere.
   for (const char16_t* nom : {u"Collège A", u"Collège B", u"Lycée C", u"Lycée D"})
     Etablissement(nom, FicheCoordonnees(ville));
