@@ -2,20 +2,30 @@
 
 #include <utility>
 
+#include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "services/s16-structure/ImplServiceTrv_Ville.h"
 
 namespace ServicesLocauxClient {
 
+namespace {
+
+void CreerServiceVille(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
+  CreerService<TServiceVille>(AListe, ABase, ANetBase);
+}
+
+}  // namespace
+
 const std::vector<TServiceLocalClient>& ServicesClient() {
-  // The course services and the four services of the establishment, the
-  // disciplines, the inspectors and the towns are still to come.
+  // The course services and the services of the establishment, the
+  // disciplines and the inspectors are still to come.
   static const std::vector<TServiceLocalClient> services = {
       {u"TAPICoursNormal", nullptr},
       {u"TServiceAnnulationCours", nullptr},
       {u"TServiceEtablissement", nullptr},
       {u"TServiceDiscipline", nullptr},
       {u"TServiceInspecteurPedagogique", nullptr},
-      {u"TServiceVille", nullptr},
+      {u"TServiceVille", &CreerServiceVille},
   };
   return services;
 }

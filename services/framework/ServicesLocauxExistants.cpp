@@ -6,11 +6,13 @@
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
+#include "services/s16-structure/ImplServiceTrv_Departement.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
 #include "services/s16-structure/ImplServiceTrv_Referentiels.h"
+#include "services/s16-structure/ImplServiceTrv_Ville.h"
 
 namespace ServicesLocauxExistants {
 
@@ -39,6 +41,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceNatureSupport>(AListe, ABase, ANetBase);
   CreerService<TServiceCompagnieAssurance>(AListe, ABase, ANetBase);
   CreerService<TServiceContrat>(AListe, ABase, ANetBase);
+  CreerService<TServiceVille>(AListe, ABase, ANetBase);
+  CreerService<TServiceDepartement>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants
