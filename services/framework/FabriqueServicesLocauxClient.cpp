@@ -2,19 +2,31 @@
 
 #include <utility>
 
+#include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "services/s16-structure/ImplServiceTrv_Discipline.h"
+#include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 
 namespace ServicesLocauxClient {
 
+namespace {
+
+template <class T>
+void Creer(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
+  CreerService<T>(AListe, ABase, ANetBase);
+}
+
+}  // namespace
+
 const std::vector<TServiceLocalClient>& ServicesClient() {
-  // The course services and the four services of the establishment, the
-  // disciplines, the inspectors and the towns are still to come.
+  // The course services and the services of the establishment and the
+  // towns are still to come.
   static const std::vector<TServiceLocalClient> services = {
       {u"TAPICoursNormal", nullptr},
       {u"TServiceAnnulationCours", nullptr},
       {u"TServiceEtablissement", nullptr},
-      {u"TServiceDiscipline", nullptr},
-      {u"TServiceInspecteurPedagogique", nullptr},
+      {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
+      {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
       {u"TServiceVille", nullptr},
   };
   return services;

@@ -6,8 +6,10 @@
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
+#include "services/s16-structure/ImplServiceTrv_Discipline.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
+#include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
 
@@ -25,6 +27,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
   CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
   CreerService<TServicePhotos>(AListe, ABase, ANetBase);
+  CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
+  CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants
