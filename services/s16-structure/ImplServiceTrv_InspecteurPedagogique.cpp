@@ -39,10 +39,10 @@ const TResourceString rsInspecteurVisasNonSupprimes{
     u"Suppression de l'inspecteur %s %s (ident %d) : des visas de cahier de textes n'ont pas été supprimés"};
 
 // The random passwords given to an array of inspectors.
-constexpr int32_t cLongueurMotDePasseAleatoire = 6;
+constexpr int32_t cLongueurMotDePasseAleatoireInspecteur = 6;
 
 // The message of a result, then of each of its sub-results, one per line.
-Chaine TexteResultat(const IPtr<IResultat>& AResultat) {
+Chaine TexteEchecsVisas(const IPtr<IResultat>& AResultat) {
   Chaine texte = AResultat->GetMessage();
   for (const IPtr<IResultat>& sousResultat : AResultat->GetResultats())
     if (sousResultat) texte += u"\r\n" + sousResultat->GetMessage();
@@ -294,7 +294,7 @@ IPtr<IResultat> TServiceInspecteurPedagogique::AffecterMotDePasseAleatoireTablea
                           [&](uint32_t ANumero) {
                             TypeAuthentifiant authentifiant;
                             requetes.AuthentifiantPropre(ANumero, authentifiant);
-                            requetes.ChaineAleatoire(cLongueurMotDePasseAleatoire, authentifiant.MotDePasse);
+                            requetes.ChaineAleatoire(cLongueurMotDePasseAleatoireInspecteur, authentifiant.MotDePasse);
                             ModifierAuthentifiant(ANumero, authentifiant, true);
                           });
 }
@@ -311,7 +311,7 @@ void TServiceInspecteurPedagogique::SupprimerVisas(uint32_t ANumeroInspecteurPed
   try {
     const IPtr<IResultat> resultat =
         Service<IServiceVisaCahierDeTexte>()->SupprimerTableau(visas, OOT_ContinuerSiErreur);
-    if (resultat && resultat->EstErreur()) echecs = TexteResultat(resultat);
+    if (resultat && resultat->EstErreur()) echecs = TexteEchecsVisas(resultat);
   } catch (const Exception& e) {
     echecs = e.Message();
   }

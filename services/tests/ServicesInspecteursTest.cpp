@@ -54,6 +54,7 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Civilite.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Discipline.h"
 #include "tables/reference/TableTrv_DisciplineGEP.h"
@@ -139,20 +140,20 @@ class Inspecteurs : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
-  TXiInspecteurPedagogique& Inspecteurs_() const { return *Base().XiInspecteurPedagogique(); }
+  TXiInspecteurPedagogique& TableInspecteurs() const { return *Base().XiInspecteurPedagogique(); }
   TXiAuthentifiant& Authentifiants() const { return *Base().XiAuthentifiant(); }
 
   // An inspector made in the table, with an own and an ENT login (and a CAS
   // one when asked).
   uint32_t CreerInspecteur(const Chaine& ANom, bool AAvecCAS = false) {
     TypeInspecteurPedagogique inspecteur;
-    Inspecteurs_().InitialiserArticle(inspecteur);
+    TableInspecteurs().InitialiserArticle(inspecteur);
     inspecteur.Nom = ANom;
     inspecteur.Prenom = u"Paul";
     inspecteur.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".propre");
     inspecteur.NumeroAuthentifiantENT = CreerLogin(ANom + u".ent", GAut_ENT);
     if (AAvecCAS) inspecteur.NumeroAuthentifiantCAS = CreerLogin(ANom + u".cas", GAut_CAS);
-    return Inspecteurs_().Creer(inspecteur);
+    return TableInspecteurs().Creer(inspecteur);
   }
   uint32_t CreerLogin(const Chaine& ALogin, TypeGenreAuthentifiant AGenre) {
     TypeAuthentifiant authentifiant;
@@ -205,7 +206,7 @@ TEST_F(Inspecteurs, CreationDonneUnLoginPropreEtUnLoginENTJamaisDeCAS) {
   uint32_t numero = 0;
   Inspecteur->Creer(u"DURAND", u"Marie", numero);
   ASSERT_NE(numero, 0u);
-  const TypeInspecteurPedagogique inspecteur = Lu(Inspecteurs_(), numero);
+  const TypeInspecteurPedagogique inspecteur = Lu(TableInspecteurs(), numero);
   EXPECT_EQ(inspecteur.Nom, u"DURAND");
   EXPECT_EQ(inspecteur.NumeroAuthentifiantCAS, 0u);
   EXPECT_EQ(Authentifiants().NbArticles(), avant + 2);
@@ -233,14 +234,14 @@ TEST_F(Inspecteurs, CreationSurModeleGardeLesLoginsVivantsEtRemplaceLesAutres) {
   const uint32_t cas = CreerLogin(u"garde.cas", GAut_CAS);
   const uint32_t avant = Authentifiants().NbArticles();
   TypeInspecteurPedagogique modele;
-  Inspecteurs_().InitialiserArticle(modele);
+  TableInspecteurs().InitialiserArticle(modele);
   modele.Nom = u"MARTIN";
   modele.NumeroAuthentifiant = propre;
   modele.NumeroAuthentifiantENT = 999;  // no such login
   modele.NumeroAuthentifiantCAS = cas;
   uint32_t numero = 0;
   Inspecteur->CreerSurModele(modele, numero);
-  const TypeInspecteurPedagogique inspecteur = Lu(Inspecteurs_(), numero);
+  const TypeInspecteurPedagogique inspecteur = Lu(TableInspecteurs(), numero);
   EXPECT_EQ(inspecteur.NumeroAuthentifiant, propre);
   EXPECT_EQ(inspecteur.NumeroAuthentifiantCAS, cas);
   EXPECT_NE(inspecteur.NumeroAuthentifiantENT, 999u);
@@ -254,22 +255,22 @@ TEST_F(Inspecteurs, CreationSurModeleGardeLesLoginsVivantsEtRemplaceLesAutres) {
   TypeCoordonnees coordonnees;
   Base().XiCoordonnees()->InitialiserArticle(coordonnees);
   coordonnees.Email = u"ipr@academie.fr";
-  Inspecteurs_().InitialiserArticle(modele);
+  TableInspecteurs().InitialiserArticle(modele);
   modele.Nom = u"LEROY";
   Inspecteur->CreerSurModeleAvecCoordonnees(modele, coordonnees, numero);
-  const uint32_t lien = Lu(Inspecteurs_(), numero).NumeroCoordonnees;
+  const uint32_t lien = Lu(TableInspecteurs(), numero).NumeroCoordonnees;
   ASSERT_TRUE(Base().XiCoordonnees()->ArticleExiste(lien));
   EXPECT_EQ(Lu(*Base().XiCoordonnees(), lien).Email, u"ipr@academie.fr");
 }
 
 TEST_F(Inspecteurs, LoginENTAvecUnLoginCASLeSupprime) {
   const uint32_t numero = CreerInspecteur(u"PETIT", true);
-  const TypeInspecteurPedagogique avant = Lu(Inspecteurs_(), numero);
+  const TypeInspecteurPedagogique avant = Lu(TableInspecteurs(), numero);
   TypeLoginCrypte login;
   login.SetLogin(u"petit.ent.nouveau");
   Inspecteur->ModifierLoginENT(numero, login.EnHexa());
 
-  const TypeInspecteurPedagogique apres = Lu(Inspecteurs_(), numero);
+  const TypeInspecteurPedagogique apres = Lu(TableInspecteurs(), numero);
   EXPECT_EQ(apres.NumeroAuthentifiantCAS, 0u);
   EXPECT_FALSE(Authentifiants().ArticleExiste(avant.NumeroAuthentifiantCAS));
   EXPECT_EQ(apres.NumeroAuthentifiantENT, avant.NumeroAuthentifiantENT);
@@ -278,8 +279,8 @@ TEST_F(Inspecteurs, LoginENTAvecUnLoginCASLeSupprime) {
 
   // Without an ENT login (a base that tolerates empty references), or
   // without the inspector: refused, nothing changed.
-  Inspecteurs_().SetToleranceReferencesNulles(true);
-  Changer(Inspecteurs_(), numero, [](TypeInspecteurPedagogique& A) { A.NumeroAuthentifiantENT = 0; });
+  TableInspecteurs().SetToleranceReferencesNulles(true);
+  Changer(TableInspecteurs(), numero, [](TypeInspecteurPedagogique& A) { A.NumeroAuthentifiantENT = 0; });
   const std::string etat = B.EtatComplet();
   EXPECT_EQ(MessageDe([&] { Inspecteur->ModifierLoginENT(numero, login.EnHexa()); }), u"Modification impossible");
   EXPECT_EQ(MessageDe([&] { Inspecteur->ModifierLoginENT(numero + 50, login.EnHexa()); }),
@@ -292,7 +293,7 @@ TEST_F(Inspecteurs, LoginCASCreeLeLoginPuisLeChange) {
   TypeLoginCrypte login;
   login.SetLogin(u"roux.cas");
   Inspecteur->ModifierLoginCAS(numero, login.EnHexa());
-  const uint32_t cas = Lu(Inspecteurs_(), numero).NumeroAuthentifiantCAS;
+  const uint32_t cas = Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS;
   ASSERT_TRUE(Authentifiants().ArticleExiste(cas));
   const TypeAuthentifiant cree = Lu(Authentifiants(), cas);
   EXPECT_EQ(cree.GenreAuthentifiant, GAut_CAS);
@@ -302,7 +303,7 @@ TEST_F(Inspecteurs, LoginCASCreeLeLoginPuisLeChange) {
   login.SetLogin(u"roux.cas.2");
   const uint32_t avant = Authentifiants().NbArticles();
   Inspecteur->ModifierLoginCAS(numero, login.EnHexa());
-  EXPECT_EQ(Lu(Inspecteurs_(), numero).NumeroAuthentifiantCAS, cas);
+  EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS, cas);
   EXPECT_EQ(Lu(Authentifiants(), cas).Login.GetLogin(), login.GetLogin());
   EXPECT_EQ(Authentifiants().NbArticles(), avant);
 
@@ -316,11 +317,11 @@ TEST_F(Inspecteurs, LoginCASCreeLeLoginPuisLeChange) {
 
 TEST_F(Inspecteurs, AuthentifiantInitialDeGenre) {
   const uint32_t numero = CreerInspecteur(u"FAURE", true);
-  const TypeInspecteurPedagogique avant = Lu(Inspecteurs_(), numero);
+  const TypeInspecteurPedagogique avant = Lu(TableInspecteurs(), numero);
   const uint32_t nombre = Authentifiants().NbArticles();
   // CAS: his number becomes 0, nothing is made.
   Inspecteur->AffecterAuthentifiantInitialDeGenre(numero, GAut_CAS);
-  EXPECT_EQ(Lu(Inspecteurs_(), numero).NumeroAuthentifiantCAS, 0u);
+  EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS, 0u);
   EXPECT_EQ(Authentifiants().NbArticles(), nombre);
   // The grade book's: made and deleted again, his row unchanged.
   const std::string etat = B.EtatComplet();
@@ -328,7 +329,7 @@ TEST_F(Inspecteurs, AuthentifiantInitialDeGenre) {
   EXPECT_EQ(B.EtatComplet(), etat);
   // Own: a new login, the old one left to its holder's service.
   Inspecteur->AffecterAuthentifiantInitialDeGenre(numero, GAut_Tarvik);
-  const uint32_t propre = Lu(Inspecteurs_(), numero).NumeroAuthentifiant;
+  const uint32_t propre = Lu(TableInspecteurs(), numero).NumeroAuthentifiant;
   EXPECT_NE(propre, avant.NumeroAuthentifiant);
   EXPECT_EQ(Lu(Authentifiants(), propre).GenreAuthentifiant, GAut_Tarvik);
   EXPECT_THROW(Inspecteur->AffecterAuthentifiantInitialDeGenre(numero + 50, GAut_ENT), EExceptionArticleInexistant);
@@ -336,15 +337,15 @@ TEST_F(Inspecteurs, AuthentifiantInitialDeGenre) {
 
 TEST_F(Inspecteurs, ModifierAuthentifiantSansLoginPropreEstImpossible) {
   const uint32_t numero = CreerInspecteur(u"BLANC");
-  TypeAuthentifiant nouveau = Lu(Authentifiants(), Lu(Inspecteurs_(), numero).NumeroAuthentifiant);
+  TypeAuthentifiant nouveau = Lu(Authentifiants(), Lu(TableInspecteurs(), numero).NumeroAuthentifiant);
   nouveau.Login.SetLogin(u"blanc.nouveau");
   Inspecteur->ModifierAuthentifiant(numero, nouveau, false);
-  EXPECT_EQ(Lu(Authentifiants(), Lu(Inspecteurs_(), numero).NumeroAuthentifiant).Login.GetLogin(),
+  EXPECT_EQ(Lu(Authentifiants(), Lu(TableInspecteurs(), numero).NumeroAuthentifiant).Login.GetLogin(),
             nouveau.Login.GetLogin());
 
   // A base that tolerates empty references may hold him without one.
-  Inspecteurs_().SetToleranceReferencesNulles(true);
-  Changer(Inspecteurs_(), numero, [](TypeInspecteurPedagogique& A) { A.NumeroAuthentifiant = 0; });
+  TableInspecteurs().SetToleranceReferencesNulles(true);
+  Changer(TableInspecteurs(), numero, [](TypeInspecteurPedagogique& A) { A.NumeroAuthentifiant = 0; });
   const std::string etat = B.EtatComplet();
   EXPECT_EQ(MessageDe([&] { Inspecteur->ModifierAuthentifiant(numero, nouveau, true); }), u"Modification impossible");
   // The arrays of own logins report it for each inspector.
@@ -358,25 +359,65 @@ TEST_F(Inspecteurs, ModifierAuthentifiantSansLoginPropreEstImpossible) {
 TEST_F(Inspecteurs, MotsDePasseAleatoiresEtLoginsCalcules) {
   const uint32_t un = CreerInspecteur(u"GIRARD");
   const uint32_t deux = CreerInspecteur(u"BONNET");
-  const TypeAuthentifiant avant = Lu(Authentifiants(), Lu(Inspecteurs_(), un).NumeroAuthentifiant);
+  const TypeAuthentifiant avant = Lu(Authentifiants(), Lu(TableInspecteurs(), un).NumeroAuthentifiant);
   EXPECT_FALSE(Inspecteur->AffecterMotDePasseAleatoireTableau({un, deux}, OOT_AnnulerSiErreur));
   for (const uint32_t numero : {un, deux})
-    EXPECT_EQ(Lu(Authentifiants(), Lu(Inspecteurs_(), numero).NumeroAuthentifiant).MotDePasse.GetMotDePasse().size(),
+    EXPECT_EQ(Lu(Authentifiants(), Lu(TableInspecteurs(), numero).NumeroAuthentifiant).MotDePasse.GetMotDePasse().size(),
               6u);
-  EXPECT_NE(Lu(Authentifiants(), Lu(Inspecteurs_(), un).NumeroAuthentifiant).MotDePasse.GetMotDePasse(),
+  EXPECT_NE(Lu(Authentifiants(), Lu(TableInspecteurs(), un).NumeroAuthentifiant).MotDePasse.GetMotDePasse(),
             avant.MotDePasse.GetMotDePasse());
 
   EXPECT_FALSE(Inspecteur->ModifierLoginSelonModeTableau({un}, MCL_Nom, OOT_AnnulerSiErreur));
-  EXPECT_NE(UpperCase(Lu(Authentifiants(), Lu(Inspecteurs_(), un).NumeroAuthentifiant).Login.GetLogin()).find(u"GIRARD"),
+  EXPECT_NE(UpperCase(Lu(Authentifiants(), Lu(TableInspecteurs(), un).NumeroAuthentifiant).Login.GetLogin()).find(u"GIRARD"),
             Chaine::npos);
 
   const IPtr<IResultat> resultat = Inspecteur->ModifierLoginENTTableau({un, deux}, OOT_ContinuerSiErreurRetourSucces);
   ASSERT_TRUE(Partiel(resultat));
   EXPECT_EQ(Partiel(resultat)->NombreReussites(), 2);
-  EXPECT_NE(Lu(Authentifiants(), Lu(Inspecteurs_(), un).NumeroAuthentifiantENT).Login.GetLogin(), u"GIRARD.ent");
+  EXPECT_NE(Lu(Authentifiants(), Lu(TableInspecteurs(), un).NumeroAuthentifiantENT).Login.GetLogin(), u"GIRARD.ent");
+}
+
+TEST_F(Inspecteurs, AuthentifiantCASCreeOuRemplace) {
+  const uint32_t numero = CreerInspecteur(u"VIDAL");
+  TypeAuthentifiant cas;
+  Authentifiants().InitialiserArticle(cas);
+  cas.GenreAuthentifiant = GAut_CAS;
+  cas.GenreConnexion = GConnex_Academie;
+  cas.Login.SetLogin(u"vidal.cas");
+  // None yet: created and linked.
+  Inspecteur->ModifierAuthentifiantCAS(numero, cas, false);
+  const uint32_t lien = Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS;
+  ASSERT_TRUE(Authentifiants().ArticleExiste(lien));
+  EXPECT_EQ(Lu(Authentifiants(), lien).Login.GetLogin(), cas.Login.GetLogin());
+  // Then replaced in place.
+  cas.Login.SetLogin(u"vidal.cas.2");
+  const uint32_t nombre = Authentifiants().NbArticles();
+  Inspecteur->ModifierAuthentifiantCAS(numero, cas, false);
+  EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS, lien);
+  EXPECT_EQ(Lu(Authentifiants(), lien).Login.GetLogin(), cas.Login.GetLogin());
+  EXPECT_EQ(Authentifiants().NbArticles(), nombre);
 }
 
 // ---- fields and disciplines
+
+TEST_F(Inspecteurs, CiviliteVerifieeParLaTable) {
+  const uint32_t un = CreerInspecteur(u"ARNAUD");
+  const uint32_t deux = CreerInspecteur(u"BRUN");
+  TypeCivilite civilite;
+  Base().XiCivilite()->InitialiserArticle(civilite);
+  civilite.Nom = u"Madame l'inspectrice";
+  const uint32_t madame = Base().XiCivilite()->Creer(civilite);
+  ASSERT_NE(madame, 0u);
+  EXPECT_FALSE(Inspecteur->ModifierCiviliteTableau({un, deux}, madame, OOT_AnnulerSiErreur));
+  for (const uint32_t numero : {un, deux}) EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroCivilite, madame);
+  // A civility that does not exist: refused by the table, nothing changed.
+  const std::string etat = B.EtatComplet();
+  EXPECT_THROW(Inspecteur->ModifierCivilite(un, madame + 50), Exception);
+  const IPtr<IResultat> resultat = Inspecteur->ModifierCiviliteTableau({un, deux}, madame + 50, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(Partiel(resultat));
+  EXPECT_EQ(ResultatsServicesEssai::Numeros(Partiel(resultat)->NumerosEnErreur()), (std::vector<uint32_t>{un, deux}));
+  EXPECT_EQ(B.EtatComplet(), etat);
+}
 
 TEST_F(Inspecteurs, TableauDeDisciplinesRemplaceLesSiennes) {
   RelationsReelles();
@@ -400,8 +441,8 @@ TEST_F(Inspecteurs, ChampsEtCoordonnees) {
   const uint32_t numero = CreerInspecteur(u"MOREL");
   Inspecteur->ModifierNom(numero, u"MOREL-DURAND");
   Inspecteur->ModifierPrenom(numero, u"Anne");
-  EXPECT_EQ(Lu(Inspecteurs_(), numero).Nom, u"MOREL-DURAND");
-  EXPECT_EQ(Lu(Inspecteurs_(), numero).Prenom, u"Anne");
+  EXPECT_EQ(Lu(TableInspecteurs(), numero).Nom, u"MOREL-DURAND");
+  EXPECT_EQ(Lu(TableInspecteurs(), numero).Prenom, u"Anne");
   EXPECT_THROW(Inspecteur->ModifierNom(numero + 50, u"X"), EExceptionArticleInexistant);
 
   // No contact details yet: created and linked; then replaced in place.
@@ -409,11 +450,11 @@ TEST_F(Inspecteurs, ChampsEtCoordonnees) {
   Base().XiCoordonnees()->InitialiserArticle(coordonnees);
   coordonnees.Email = u"un@academie.fr";
   Inspecteur->ModifierCoordonnees(numero, coordonnees);
-  const uint32_t lien = Lu(Inspecteurs_(), numero).NumeroCoordonnees;
+  const uint32_t lien = Lu(TableInspecteurs(), numero).NumeroCoordonnees;
   ASSERT_TRUE(Base().XiCoordonnees()->ArticleExiste(lien));
   coordonnees.Email = u"deux@academie.fr";
   Inspecteur->ModifierCoordonnees(numero, coordonnees);
-  EXPECT_EQ(Lu(Inspecteurs_(), numero).NumeroCoordonnees, lien);
+  EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroCoordonnees, lien);
   EXPECT_EQ(Lu(*Base().XiCoordonnees(), lien).Email, u"deux@academie.fr");
 }
 
@@ -440,10 +481,10 @@ class SuppressionInspecteur : public Inspecteurs {
     });
 
     Numero = CreerInspecteur(u"DUBOIS", true);
-    Lui = Lu(Inspecteurs_(), Numero);
-    Changer(Inspecteurs_(), Numero,
+    Lui = Lu(TableInspecteurs(), Numero);
+    Changer(TableInspecteurs(), Numero,
             [&](TypeInspecteurPedagogique& I) { I.NumeroCoordonnees = B.CreerCoordonnees(u"dubois@academie.fr"); });
-    Lui = Lu(Inspecteurs_(), Numero);
+    Lui = Lu(TableInspecteurs(), Numero);
     TypeStatsUtilisateurInternet stats;
     base.XiStatsUtilisateurInternet()->InitialiserArticle(stats);
     stats.Espace = Espace_Academie;
@@ -475,7 +516,7 @@ class SuppressionInspecteur : public Inspecteurs {
   }
   // The inspector, his contact details and his three logins are gone.
   void VerifierParti() const {
-    EXPECT_FALSE(Inspecteurs_().ArticleExiste(Numero));
+    EXPECT_FALSE(TableInspecteurs().ArticleExiste(Numero));
     EXPECT_FALSE(Base().XiCoordonnees()->ArticleExiste(Lui.NumeroCoordonnees));
     for (const uint32_t login : {Lui.NumeroAuthentifiant, Lui.NumeroAuthentifiantENT, Lui.NumeroAuthentifiantCAS})
       EXPECT_FALSE(Authentifiants().ArticleExiste(login)) << login;
