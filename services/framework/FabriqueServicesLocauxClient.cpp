@@ -4,28 +4,30 @@
 
 #include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "services/s16-structure/ImplServiceTrv_Discipline.h"
+#include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 
 namespace ServicesLocauxClient {
 
 namespace {
 
-void CreerServiceVille(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
-  CreerService<TServiceVille>(AListe, ABase, ANetBase);
+template <class T>
+void Creer(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
+  CreerService<T>(AListe, ABase, ANetBase);
 }
 
 }  // namespace
 
 const std::vector<TServiceLocalClient>& ServicesClient() {
-  // The course services and the services of the establishment, the
-  // disciplines and the inspectors are still to come.
+  // The course services and the establishment's service are still to come.
   static const std::vector<TServiceLocalClient> services = {
       {u"TAPICoursNormal", nullptr},
       {u"TServiceAnnulationCours", nullptr},
       {u"TServiceEtablissement", nullptr},
-      {u"TServiceDiscipline", nullptr},
-      {u"TServiceInspecteurPedagogique", nullptr},
-      {u"TServiceVille", &CreerServiceVille},
+      {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
+      {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
+      {u"TServiceVille", &Creer<TServiceVille>},
   };
   return services;
 }

@@ -7,8 +7,10 @@
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
+#include "services/s16-structure/ImplServiceTrv_Discipline.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
+#include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
 #include "services/s16-structure/ImplServiceTrv_Referentiels.h"
@@ -43,6 +45,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceContrat>(AListe, ABase, ANetBase);
   CreerService<TServiceVille>(AListe, ABase, ANetBase);
   CreerService<TServiceDepartement>(AListe, ABase, ANetBase);
+  CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
+  CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

@@ -64,7 +64,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
        1},
       {"IServiceFonctionPersonnel", DescriptionServiceFonctionPersonnel, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}", 7},
       {"IServiceInspecteurPedagogique", DescriptionServiceInspecteurPedagogique,
-       "{73D19CB4-A67B-4991-850F-D4416ACB46E9}", 6},
+       "{73D19CB4-A67B-4991-850F-D4416ACB46E9}", 20},
       {"IServiceLettreEnvoyee", DescriptionServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}", 4},
       {"IServiceMatiereGEP", DescriptionServiceMatiereGEP, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}", 1},
       {"IServiceMotifRetard", DescriptionServiceMotifRetard, "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}", 1},
