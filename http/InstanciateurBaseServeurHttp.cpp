@@ -12,6 +12,8 @@
 #include "http/VlmNetBaseServeurHttp.h"
 #include "link/ConfigurationFichierExterneServeurHttp.h"
 #include "link/I_GestionCacheNetBase.h"
+#include "services/interfaces/ServiceTrv_IntegriteDiscipline.h"
+#include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
 #include "platform/ErreursClasses.h"
 #include "shell/EvenementsProgramme.h"
 #include "shell/GestionnaireInterlocuteurs.h"
@@ -67,8 +69,11 @@ void TInstanciateurBaseServeurHttp::ApresLectureBase(TNetBase* ANetBase) {
   if (const IPtr<IFabriqueServicesLocaux> fabrique = GetExtensionTypee<IFabriqueServicesLocaux>())
     locaux.reset(fabrique->CreerProxiesServicesLocaux(baseXi, ANetBase));
 
+  // The integrity checks run in this process even when the main interfaces
+  // go through the main server's proxies: whether an establishment or a
+  // discipline may be deleted is a question about the whole local base.
   if (distants && locaux) {
-    for (const TGUID& service : {IServiceIntegriteEtablissement::IID, cIID_IServiceIntegriteDiscipline})
+    for (const TGUID& service : {IServiceIntegriteEtablissement::IID, IServiceIntegriteDiscipline::IID})
       if (locaux->ProxyRecense(service)) distants->RecenserProxy(service, locaux->GetProxy(service).get());
   }
   if (distants) ANetBase->SetProxiesClients(distants.release());

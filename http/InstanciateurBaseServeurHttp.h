@@ -8,14 +8,6 @@
 // tells the main server when a base is unloaded. The server creates one at
 // initialise and gives it to the list of open bases. Counted; main thread only.
 #include "link/CustomInstanciateurBase.h"
-#include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
-
-// The services that run in this process even when they are called through
-// the main server's proxies (checking whether an establishment or a
-// discipline may be deleted needs the whole local base): the establishments'
-// IServiceIntegriteEtablissement and the disciplines' check, whose interface
-// comes with the local services.
-inline constexpr TGUID cIID_IServiceIntegriteDiscipline = "{FB24387D-7F20-4B21-8861-585EA78C2DFC}"_guid;
 
 class TInstanciateurBaseServeurHttp : public TCustomInstanciateurBase {
   MK_CLASSE(TInstanciateurBaseServeurHttp);

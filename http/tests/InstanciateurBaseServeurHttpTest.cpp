@@ -14,6 +14,8 @@
 #include "link/I_GestionCacheNetBase.h"
 #include "link/tests/FichiersExternesEssai.h"
 #include "platform/Exceptions.h"
+#include "services/interfaces/ServiceTrv_IntegriteDiscipline.h"
+#include "services/interfaces/ServiceTrv_IntegriteEtablissement.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "shell/Interlocuteur.h"
 #include "tables/reference/TableCP_FichierExterne.h"
@@ -61,7 +63,7 @@ class FabriquesEssai : public TObjetInterfacable,
     ++FNombreLocaux;
     auto* liste = new TListeProxiesServicesInvocables();
     liste->RecenserProxy(IServiceIntegriteEtablissement::IID, FLocalEtablissement.get());
-    liste->RecenserProxy(cIID_IServiceIntegriteDiscipline, FLocalDiscipline.get());
+    liste->RecenserProxy(IServiceIntegriteDiscipline::IID, FLocalDiscipline.get());
     liste->RecenserProxy(cIID_ServiceOrdinaire, FLocalOrdinaire.get());
     return liste;
   }
@@ -189,7 +191,7 @@ TEST_F(ServeurEssai, ApresLecturePublieEtDonneLesServicesIntegriteLocaux) {
   TListeProxiesServicesInvocables* services = couple.NetBase->GetProxies();
   ASSERT_NE(services, nullptr);
   EXPECT_EQ(services->GetProxy(IServiceIntegriteEtablissement::IID).get(), FFabriques->FLocalEtablissement.get());
-  EXPECT_EQ(services->GetProxy(cIID_IServiceIntegriteDiscipline).get(), FFabriques->FLocalDiscipline.get());
+  EXPECT_EQ(services->GetProxy(IServiceIntegriteDiscipline::IID).get(), FFabriques->FLocalDiscipline.get());
   EXPECT_EQ(services->GetProxy(cIID_ServiceOrdinaire).get(), FFabriques->FDistantOrdinaire.get());
 }
 

@@ -4,28 +4,31 @@
 
 #include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "services/s16-structure/ImplServiceTrv_Discipline.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
+#include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
+#include "services/s16-structure/ImplServiceTrv_Ville.h"
 
 namespace ServicesLocauxClient {
 
 namespace {
 
-void CreerServiceEtablissement(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
-  CreerService<TServiceEtablissement>(AListe, ABase, ANetBase);
+template <class T>
+void Creer(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
+  CreerService<T>(AListe, ABase, ANetBase);
 }
 
 }  // namespace
 
 const std::vector<TServiceLocalClient>& ServicesClient() {
-  // The course services and the services of the disciplines, the
-  // inspectors and the towns are still to come.
+  // The course services are still to come.
   static const std::vector<TServiceLocalClient> services = {
       {u"TAPICoursNormal", nullptr},
       {u"TServiceAnnulationCours", nullptr},
-      {u"TServiceEtablissement", CreerServiceEtablissement},
-      {u"TServiceDiscipline", nullptr},
-      {u"TServiceInspecteurPedagogique", nullptr},
-      {u"TServiceVille", nullptr},
+      {u"TServiceEtablissement", &Creer<TServiceEtablissement>},
+      {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
+      {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
+      {u"TServiceVille", &Creer<TServiceVille>},
   };
   return services;
 }

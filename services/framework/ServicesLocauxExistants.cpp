@@ -6,14 +6,19 @@
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
+#include "services/s16-structure/ImplServiceTrv_Departement.h"
+#include "services/s16-structure/ImplServiceTrv_Discipline.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
 #include "services/s16-structure/ImplServiceTrv_GenreEtablissement.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/s16-structure/ImplServiceTrv_InformationBase.h"
+#include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
+#include "services/s16-structure/ImplServiceTrv_Referentiels.h"
+#include "services/s16-structure/ImplServiceTrv_Ville.h"
 
 namespace ServicesLocauxExistants {
 
@@ -33,6 +38,23 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceEtablissementBase>(AListe, ABase, ANetBase);
   CreerService<TServiceGenreEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceInformationBase>(AListe, ABase, ANetBase);
+  // The reference lists.
+  CreerService<TServiceCivilite>(AListe, ABase, ANetBase);
+  CreerService<TServiceLienParente>(AListe, ABase, ANetBase);
+  CreerService<TServiceFamille>(AListe, ABase, ANetBase);
+  CreerService<TServiceFamilleGenerique>(AListe, ABase, ANetBase);
+  CreerService<TServiceFonctionPersonnel>(AListe, ABase, ANetBase);
+  CreerService<TServiceFonctionProf>(AListe, ABase, ANetBase);
+  CreerService<TServiceGrade>(AListe, ABase, ANetBase);
+  CreerService<TServiceAHE>(AListe, ABase, ANetBase);
+  CreerService<TServiceLV1>(AListe, ABase, ANetBase);
+  CreerService<TServiceNatureSupport>(AListe, ABase, ANetBase);
+  CreerService<TServiceCompagnieAssurance>(AListe, ABase, ANetBase);
+  CreerService<TServiceContrat>(AListe, ABase, ANetBase);
+  CreerService<TServiceVille>(AListe, ABase, ANetBase);
+  CreerService<TServiceDepartement>(AListe, ABase, ANetBase);
+  CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
+  CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

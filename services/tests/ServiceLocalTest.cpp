@@ -334,7 +334,7 @@ class SuppressionCascade : public ::testing::Test {
     // The towns' service: its double takes the reference off the town,
     // except for the town the test keeps.
     Doubles.Simuler(DescriptionServiceVille, [this](int32_t ASlot, void* const* AArguments) {
-      ASSERT_EQ(ASlot, 1);
+      ASSERT_EQ(Chaine(DescriptionServiceVille.Methodes[ASlot].Nom), u"ModifierDepartement");
       const uint32_t ville = ArgumentService<uint32_t>(AArguments, 0);
       if (ville == VilleGardee) return;
       Modification<TypeVille>(*B.Base().XiVille(), ville, [&](TypeVille& AVille) {

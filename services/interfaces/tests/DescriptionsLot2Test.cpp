@@ -51,7 +51,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceAutorisationPersonnel", DescriptionServiceAutorisationPersonnel,
        "{C4E3E8EC-DBE6-4766-8E3E-46972CE63198}", 2},
       {"IServiceClassePrev", DescriptionServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}", 1},
-      {"IServiceDepartement", DescriptionServiceDepartement, "{16BA345A-69ED-4D14-A3E9-47898F34C081}", 6},
+      {"IServiceDepartement", DescriptionServiceDepartement, "{16BA345A-69ED-4D14-A3E9-47898F34C081}", 7},
       {"IServiceDossierProgression", DescriptionServiceDossierProgression, "{DBFF350A-2A4D-4491-B35C-F3C209CEF4A2}",
        14},
       {"IServiceEtablissementBase", DescriptionServiceEtablissementBase, "{DCA30121-CDF0-490C-B863-C402429402F1}",
@@ -79,7 +79,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
        "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}", 2},
       {"IServiceResponsable", DescriptionServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}", 10},
       {"IServiceSite", DescriptionServiceSite, "{2EFC789A-666C-4D48-8B2D-37558576B415}", 1},
-      {"IServiceVille", DescriptionServiceVille, "{EBB30121-CDF0-490C-B863-C402429402F1}", 2},
+      {"IServiceVille", DescriptionServiceVille, "{EBB30121-CDF0-490C-B863-C402429402F1}", 6},
   };
   for (const TCasInterface& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
@@ -256,7 +256,7 @@ TEST(DescriptionsLot2, DrapeauxEtTraductions) {
        {{u"ATableauResponsables.Elements", N, TXiResponsable::StaticClass()}}},
       {DescriptionServiceSite, u"CreerSurModele", 0, "ASite:var ANumeroCree:out",
        {{u"ASite", A, TXiSite::StaticClass()}, {u"ANumeroCree", N, TXiSite::StaticClass()}}},
-      {DescriptionServiceVille, u"Creer", 0, "ALibelle:const ANumeroDepartement:- ANumeroCree:out",
+      {DescriptionServiceVille, u"Creer", 1, "ALibelle:const ANumeroDepartement:- ANumeroCree:out",
        {{u"ANumeroDepartement", N, TXiDepartement::StaticClass()}, {u"ANumeroCree", N, TXiVille::StaticClass()}}},
   };
   for (const TCasMethode& c : cas) {

@@ -91,8 +91,8 @@ TEST(DescriptionsLot8, GuidsEtMethodesDeclarees) {
       {"IServiceRelationFamille", DescriptionServiceRelationFamille, "{F18DA70A-727D-42B2-A5F6-F686E26035AC}", 5},
       {"IServiceSousFamille", DescriptionServiceSousFamille, "{A2F736F8-9D7C-443D-A1F3-B922DAF630D9}", 4},
       // Partial: the methods the correctors and the cascades call.
-      {"IServiceDivisionGEP", DescriptionServiceDivisionGEP, "{F1EDFFAF-3E72-428F-AFDC-5D57C63BEC5C}", 2},
-      {"IServiceGroupeGEP", DescriptionServiceGroupeGEP, "{F1366307-9674-4B7D-BBCC-BFC2B83F7459}", 2},
+      {"IServiceDivisionGEP", DescriptionServiceDivisionGEP, "{F1EDFFAF-3E72-428F-AFDC-5D57C63BEC5C}", 3},
+      {"IServiceGroupeGEP", DescriptionServiceGroupeGEP, "{F1366307-9674-4B7D-BBCC-BFC2B83F7459}", 3},
       {"IServiceEleveGEP", DescriptionServiceEleveGEP, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}", 2},
       {"IServiceEleveGEPDirect", DescriptionServiceEleveGEPDirect, "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}", 4},
       {"IServiceMEFGEP", DescriptionServiceMEFGEP, "{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}", 0},
