@@ -166,7 +166,7 @@ class TAutresServicesTT : public TObjetInterfacable,
     Appels.push_back("LettreEnvoyee.SupprimerToutes " + std::to_string(AOption));
     return Resultat;
   }
-  void CreerSurModele(const TypeInformationBase& AInformation, bool AVraimentSurModele,
+  void CreerSurModele(TypeInformationBase& AInformation, bool AVraimentSurModele,
                       uint32_t& ANumeroCree) override {
     Information = AInformation;
     Appels.push_back("InformationBase.CreerSurModele " + std::to_string(AVraimentSurModele));

@@ -5,6 +5,7 @@
 #include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "services/s16-structure/ImplServiceTrv_Discipline.h"
+#include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 
@@ -20,11 +21,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase*
 }  // namespace
 
 const std::vector<TServiceLocalClient>& ServicesClient() {
-  // The course services and the establishment's service are still to come.
+  // The course services are still to come.
   static const std::vector<TServiceLocalClient> services = {
       {u"TAPICoursNormal", nullptr},
       {u"TServiceAnnulationCours", nullptr},
-      {u"TServiceEtablissement", nullptr},
+      {u"TServiceEtablissement", &Creer<TServiceEtablissement>},
       {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
       {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
       {u"TServiceVille", &Creer<TServiceVille>},

@@ -9,7 +9,11 @@
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
 #include "services/s16-structure/ImplServiceTrv_Discipline.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
+#include "services/s16-structure/ImplServiceTrv_Etablissement.h"
+#include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
+#include "services/s16-structure/ImplServiceTrv_GenreEtablissement.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
+#include "services/s16-structure/ImplServiceTrv_InformationBase.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
@@ -30,6 +34,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
   CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
   CreerService<TServicePhotos>(AListe, ABase, ANetBase);
+  CreerService<TServiceEtablissement>(AListe, ABase, ANetBase);
+  CreerService<TServiceEtablissementBase>(AListe, ABase, ANetBase);
+  CreerService<TServiceGenreEtablissement>(AListe, ABase, ANetBase);
+  CreerService<TServiceInformationBase>(AListe, ABase, ANetBase);
   // The reference lists.
   CreerService<TServiceCivilite>(AListe, ABase, ANetBase);
   CreerService<TServiceLienParente>(AListe, ABase, ANetBase);

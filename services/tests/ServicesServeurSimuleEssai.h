@@ -29,12 +29,18 @@ class ServicesServeurSimuleEssai : public ::testing::Test {
     FCopies.Ouvrir(5, true);
     if (HasFatalFailure()) return;
     FBase = FCopies.Base;
+    AvantListe();
+    if (HasFatalFailure()) return;
     // The published base's list, the program's factory registered as at its
     // start.
     TFabriqueServicesLocauxClient::Enregistrer();
     FListe = new TProxiesServicesDistantsServeurHttpVLM(FConnexion.Interlocuteur.get(), FBase, FCopies.NetBase);
     FCopies.NetBase->SetProxiesClients(FListe);
   }
+
+  // What a test tells the server before the client's list asks for its
+  // proxies (a command that changes what it announces, for instance).
+  virtual void AvantListe() {}
 
   void TearDown() override {
     TFabriqueServicesLocauxClient::Retirer();

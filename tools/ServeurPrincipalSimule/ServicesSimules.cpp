@@ -150,6 +150,49 @@ const TDescriptionService DescriptionServiceListesBasesClientes{
       return new TStubServiceListesBasesClientes(AAppel, AConteneur);
     }};
 
+// ------------------------------------------------ the announcement of the list
+
+namespace {
+
+// The proxies service of the list for client bases: the link's, less the
+// interfaces withheld from the announcement ("taire"), which the list goes
+// on serving.
+class TServiceGestionProxiesSimule : public TObjetInterfacable, public IServiceGestionProxies {
+ public:
+  TServiceGestionProxiesSimule(TListeProxiesServicesInvocables* AListe, std::shared_ptr<const std::vector<TGUID>> ATus)
+      : TObjetInterfacable(true), FListe(AListe), FTus(std::move(ATus)) {}
+
+  void RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
+                        IPtr<IGestionDonneesAnnexes>& AGestion) override {
+    ATableauProxies.clear();
+    for (const IPtr<IProxyServiceInvocable>& proxy : FListe->TableauProxies(static_cast<int32_t>(ATypeDeClient))) {
+      TGUID guid{};
+      proxy->GetService(guid);
+      if (std::find(FTus->begin(), FTus->end(), guid) == FTus->end()) ATableauProxies.push_back(proxy);
+    }
+    AGestion = FListe->GestionDonneesAnnexes();
+  }
+
+  static void Enregistrer(TListeProxiesServicesInvocables* AListe, std::shared_ptr<const std::vector<TGUID>> ATus) {
+    IPtr<TProxyAutoServiceInvocable> proxy(new TProxyAutoServiceInvocable(DescriptionServiceGestionProxies));
+    IPtr<TServiceGestionProxiesSimule> service(new TServiceGestionProxiesSimule(AListe, std::move(ATus)));
+    proxy->SetImplementation(service->CommeInterface());
+    AListe->SetProxy(IServiceGestionProxies::IID, static_cast<IProxyServiceInvocable*>(proxy.get()));
+  }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TServiceGestionProxiesSimule, IServiceGestionProxies>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TListeProxiesServicesInvocables* FListe;
+  std::shared_ptr<const std::vector<TGUID>> FTus;
+};
+
+}  // namespace
+
 TServiceListesBasesClientes::TServiceListesBasesClientes(TListeProxiesServicesInvocables* AListeBasesClientes)
     : TObjetInterfacable(true), FListe(AListeBasesClientes) {}
 
@@ -825,7 +868,7 @@ TServicesServeurSimule::TServicesServeurSimule(
   FListeBasesClientes = std::make_unique<TListeProxiesServicesInvocables>(cGuidListeBasesClientesSimulee);
   FListeBasesClientes->SetGestionDonneesAnnexes(new TGestionDonneesAnnexesBaseXi(FBaseXi.get()));
   OffrirListes(AListePropre);
-  TServiceGestionProxies::Enregistrer(FListeBasesClientes.get());
+  TServiceGestionProxiesSimule::Enregistrer(FListeBasesClientes.get(), FTus);
   CreerService<TServiceJourFerieSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceResponsableSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   BaseServeurSimule::CreerLignesHistorique(*FBaseXi);
@@ -869,6 +912,22 @@ bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AA
       return true;
     }
     SetRefus(AArguments[1] == "1");
+    AReponse = "OK";
+    return true;
+  }
+  if (commande == "taire") {
+    if (AArguments.size() != 2) {
+      AReponse = "ERREUR taire <interface>";
+      return true;
+    }
+    const TDescriptionService* description = nullptr;
+    for (int32_t i = 0; i < NombreDescriptionsServices() && description == nullptr; ++i)
+      if (VersUtf8(DescriptionServiceNumero(i).Nom) == AArguments[1]) description = &DescriptionServiceNumero(i);
+    if (description == nullptr) {
+      AReponse = "ERREUR interface inconnue " + AArguments[1];
+      return true;
+    }
+    if (std::find(FTus->begin(), FTus->end(), description->Guid) == FTus->end()) FTus->push_back(description->Guid);
     AReponse = "OK";
     return true;
   }

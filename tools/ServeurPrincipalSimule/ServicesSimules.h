@@ -138,6 +138,8 @@ class TServicesServeurSimule {
 
   // The script's commands of the services, true when ACommande is one:
   //   refuser <1|0>               refuse every call, or no longer
+  //   taire <interface>           the list for client bases announces that
+  //                               interface no more (it still serves it)
   //   lignes <JOURFERIE|RESPONSABLE|HISTORIQUE>  writes "LIGNES <table> <lignes>"
   bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse);
 
@@ -157,4 +159,6 @@ class TServicesServeurSimule {
   std::unique_ptr<TListeProxiesServicesInvocables> FListeBasesClientes;
   std::shared_ptr<TEtat> FEtat;
   IPtr<IInterface> FContexte;
+  // The GUIDs the list for client bases no longer announces.
+  std::shared_ptr<std::vector<TGUID>> FTus = std::make_shared<std::vector<TGUID>>();
 };
