@@ -8,6 +8,7 @@
 // posted when the server is newer than the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -640,7 +641,12 @@ TEST_F(SessionServeurHttp, SansAdresseLaDecouverteTrouveLeServeurEtNeSeConnecteP
   const std::string trouve = "Serveur trouvé sur le réseau : ServeurSimule (127.0.0.1, port TCP " +
                              std::to_string(FServeur.PortTcp) + "), base \"";
   ASSERT_TRUE(Tourner([&] { return journal.Compter(trouve) == 1; })) << (journal.Lignes.empty() ? "" : journal.Lignes.back());
-  EXPECT_NE(journal.Lignes.back().find("\", version 21.0.0.7"), std::string::npos) << journal.Lignes.back();
+  // The line itself, wherever it stands: on a loaded machine the state may
+  // be entered again meanwhile and journal the known servers after it.
+  const auto ligneTrouve = std::find_if(journal.Lignes.begin(), journal.Lignes.end(),
+                                        [&](const std::string& ALigne) { return ALigne.rfind(trouve, 0) == 0; });
+  ASSERT_NE(ligneTrouve, journal.Lignes.end());
+  EXPECT_NE(ligneTrouve->find("\", version 21.0.0.7"), std::string::npos) << *ligneTrouve;
   EXPECT_EQ(client->CommunicationUdp()->ServeursPresents().NbArticles(), 1u);
   // Every 5 s a new request, a new answer: journalled once still; no
   // connection is made by itself.

@@ -55,6 +55,24 @@ void ModificationChamp(TXiClientServeur<T>& ATable, uint32_t ANumero, TChamp T::
   Modification(ATable, ANumero, [&](T& ARecord) { ARecord.*AChamp = AValeur; });
 }
 
+// The row read (EExceptionArticleInexistant when missing), changed by
+// AChangement (T&), written: the changes that check no modifiability (the
+// table still checks the references).
+template <class T, class TChangement>
+void ModificationSansControle(TXiClientServeur<T>& ATable, uint32_t ANumero, TChangement&& AChangement) {
+  T record;
+  ATable.LireArticle(ANumero, record);
+  std::forward<TChangement>(AChangement)(record);
+  Ecriture(ATable, ANumero, record);
+}
+
+// One field changed so.
+template <class T, class TChamp, class TValeur>
+void ModificationChampSansControle(TXiClientServeur<T>& ATable, uint32_t ANumero, TChamp T::*AChamp,
+                                   const TValeur& AValeur) {
+  ModificationSansControle(ATable, ANumero, [&](T& ARecord) { ARecord.*AChamp = AValeur; });
+}
+
 // The row replaced by the caller's record (ModifierSurModele), which keeps
 // the stored row's Ident: the current row read (EExceptionArticleInexistant
 // when missing), its Ident copied into ARecord, then ARecord written.

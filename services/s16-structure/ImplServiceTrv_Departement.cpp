@@ -42,26 +42,12 @@ void TServiceDepartement::Modifier(uint32_t ANumeroDepartement, TypeDepartement&
   RemplacementSurModele<TypeDepartement>(Xi(), ANumeroDepartement, ADepartement);
 }
 
-namespace {
-
-// The department read (EExceptionArticleInexistant when missing), changed
-// by AChangement, written: no modifiability check.
-template <class TChangement>
-void ChangerDepartement(TXiDepartement& ATable, uint32_t ANumeroDepartement, TChangement&& AChangement) {
-  TypeDepartement departement;
-  ATable.LireArticle(ANumeroDepartement, departement);
-  AChangement(departement);
-  Ecriture<TypeDepartement>(ATable, ANumeroDepartement, departement);
-}
-
-}  // namespace
-
 void TServiceDepartement::ModifierCode(uint32_t ANumeroDepartement, const Chaine& ACode) {
-  ChangerDepartement(Xi(), ANumeroDepartement, [&](TypeDepartement& ADepartement) { ADepartement.Code = ACode; });
+  ModificationChampSansControle(Xi(), ANumeroDepartement, &TypeDepartement::Code, ACode);
 }
 
 void TServiceDepartement::ModifierLibelle(uint32_t ANumeroDepartement, const Chaine& ALibelle) {
-  ChangerDepartement(Xi(), ANumeroDepartement, [&](TypeDepartement& ADepartement) { ADepartement.Libelle = ALibelle; });
+  ModificationChampSansControle(Xi(), ANumeroDepartement, &TypeDepartement::Libelle, ALibelle);
 }
 
 void TServiceDepartement::TraiterVille(uint32_t ANumeroVille) {

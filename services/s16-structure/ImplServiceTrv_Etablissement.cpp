@@ -303,6 +303,9 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
 bool TServiceEtablissement::EstSupprimable(uint32_t ANumeroEtablissement, bool& AReferenceParEleves) {
   TBaseXiTrv& base = BaseTrv();
   TXiEtablissement& table = Xi();
+  // As the other integrity questions: a number without row (0 included)
+  // would read as a free establishment.
+  table.VerifierArticleExiste(ANumeroEtablissement, false);
   AReferenceParEleves = table.EstReferencePar(ANumeroEtablissement, base.XiEleve()) ||
                         table.EstReferencePar(ANumeroEtablissement, base.XiHistorique());
   if (!table.EstSupprimable(ANumeroEtablissement)) return false;

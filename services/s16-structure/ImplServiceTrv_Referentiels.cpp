@@ -45,18 +45,6 @@
 // where another unit's helpers of the same name would clash.
 namespace ImplReferentiels {
 
-// One field changed without the modifiability check: the row read (a
-// missing one raises EExceptionArticleInexistant), its field set, written
-// (the table checks the references).
-template <class T, class TChamp, class TValeur>
-void ModificationChampSansControle(TXiClientServeur<T>& ATable, uint32_t ANumero, TChamp T::*AChamp,
-                                   const TValeur& AValeur) {
-  T record;
-  ATable.LireArticle(ANumero, record);
-  record.*AChamp = AValeur;
-  Ecriture(ATable, ANumero, record);
-}
-
 // A deletion whose existence check runs inside its transaction, before the
 // cascade: nothing of the cascade remains when any step fails.
 void SuppressionEnTransaction(TServiceLocal& AService, TXiClientServeur_& ATable, uint32_t ANumero,
@@ -140,17 +128,17 @@ void TServiceLienParente::Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCre
 }
 
 void TServiceLienParente::ModifierLibelleLong(uint32_t ANumeroLienParente, const Chaine& ALibelleLong) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleLong,
+  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleLong,
                                                   ALibelleLong);
 }
 
 void TServiceLienParente::ModifierLibelleCourt(uint32_t ANumeroLienParente, const Chaine& ALibelleCourt) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleCourt,
+  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleCourt,
                                                   ALibelleCourt);
 }
 
 void TServiceLienParente::ModifierCodeSconet(uint32_t ANumeroLienParente, const Chaine& ACodeSconet) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::CodeSconet, ACodeSconet);
+  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::CodeSconet, ACodeSconet);
 }
 
 void TServiceLienParente::Supprimer(uint32_t ANumeroLienParente) {
@@ -184,7 +172,7 @@ void TServiceFamille::AjouterGenre(uint32_t ANumeroFamille, TypeGenreFamille AGe
 }
 
 void TServiceFamille::ModifierNom(uint32_t ANumeroFamille, const Chaine& ANom) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroFamille, &TypeFamille::Nom, ANom);
+  ModificationChampSansControle(Xi(), ANumeroFamille, &TypeFamille::Nom, ANom);
 }
 
 void TServiceFamille::ModifierGenres(uint32_t ANumeroFamille, TypeGenresFamille AGenres) {
@@ -233,7 +221,7 @@ void TServiceFamilleGenerique::Creer(TypeGenreFamilleGenerique AGenre, const Cha
 }
 
 void TServiceFamilleGenerique::ModifierLibelle(uint32_t ANumeroFamilleGenerique, const Chaine& ALibelle) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroFamilleGenerique, &TypeFamilleGenerique::Libelle,
+  ModificationChampSansControle(Xi(), ANumeroFamilleGenerique, &TypeFamilleGenerique::Libelle,
                                                   ALibelle);
 }
 
@@ -350,19 +338,19 @@ MK_SERVICE_REFERENTIEL(TServiceAHE, IServiceAHE, DescriptionServiceAHE, TXiAHE, 
 void TServiceAHE::CreerSurModele(TypeAHE& AAHE, uint32_t& ANumeroCree) { ANumeroCree = Creation<TypeAHE>(Xi(), AAHE); }
 
 void TServiceAHE::ModifierCode(uint32_t ANumeroAHE, const Chaine& ACode) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Code, ACode);
+  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Code, ACode);
 }
 
 void TServiceAHE::ModifierLibelle(uint32_t ANumeroAHE, const Chaine& ALibelle) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Libelle, ALibelle);
+  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Libelle, ALibelle);
 }
 
 void TServiceAHE::ModifierLibelleLong(uint32_t ANumeroAHE, const Chaine& ALibelleLong) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::LibelleLong, ALibelleLong);
+  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::LibelleLong, ALibelleLong);
 }
 
 void TServiceAHE::ModifierGenre(uint32_t ANumeroAHE, TypeGenreAHE AGenre) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Genre, AGenre);
+  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::Genre, AGenre);
 }
 
 IPtr<IResultat> TServiceAHE::ModifierGenreTableau(TOpenArray<uint32_t> ATableauAHE, TypeGenreAHE AGenre,
@@ -372,7 +360,7 @@ IPtr<IResultat> TServiceAHE::ModifierGenreTableau(TOpenArray<uint32_t> ATableauA
 }
 
 void TServiceAHE::ModifierDepuisGEP(uint32_t ANumeroAHE, bool ADepuisGEP) {
-  ImplReferentiels::ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::DepuisGEP, Boolean(ADepuisGEP));
+  ModificationChampSansControle(Xi(), ANumeroAHE, &TypeAHE::DepuisGEP, Boolean(ADepuisGEP));
 }
 
 IPtr<IResultat> TServiceAHE::ModifierDepuisGEPTableau(TOpenArray<uint32_t> ATableauAHE, bool ADepuisGEP,

@@ -53,30 +53,16 @@ void TServiceVille::Creer(const Chaine& ALibelle, uint32_t ANumeroDepartement, u
   });
 }
 
-namespace {
-
-// The town read (EExceptionArticleInexistant when missing), changed by
-// AChangement, written: the towns' changes check nothing else.
-template <class TChangement>
-void ChangerVille(TXiVille& ATable, uint32_t ANumeroVille, TChangement&& AChangement) {
-  TypeVille ville;
-  ATable.LireArticle(ANumeroVille, ville);
-  AChangement(ville);
-  Ecriture<TypeVille>(ATable, ANumeroVille, ville);
-}
-
-}  // namespace
-
 void TServiceVille::ModifierLibelle(uint32_t ANumeroVille, const Chaine& ALibelle) {
-  ChangerVille(Xi(), ANumeroVille, [&](TypeVille& AVille) { AVille.Libelle = ALibelle; });
+  ModificationChampSansControle(Xi(), ANumeroVille, &TypeVille::Libelle, ALibelle);
 }
 
 void TServiceVille::ModifierDepartement(uint32_t ANumeroVille, uint32_t ANumeroDepartement) {
-  ChangerVille(Xi(), ANumeroVille, [&](TypeVille& AVille) { AVille.NumeroDepartement = ANumeroDepartement; });
+  ModificationChampSansControle(Xi(), ANumeroVille, &TypeVille::NumeroDepartement, ANumeroDepartement);
 }
 
 void TServiceVille::ModifierCodeCommuneInsee(uint32_t ANumeroVille, const Chaine& ACodeCommuneInsee) {
-  ChangerVille(Xi(), ANumeroVille, [&](TypeVille& AVille) { AVille.CodeCommuneInsee = ACodeCommuneInsee; });
+  ModificationChampSansControle(Xi(), ANumeroVille, &TypeVille::CodeCommuneInsee, ACodeCommuneInsee);
 }
 
 void TServiceVille::Supprimer(uint32_t ANumeroVille) {

@@ -29,6 +29,7 @@
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_CoordonneesMemoire.h"
@@ -45,15 +46,7 @@
 namespace ServicesCoordonneesTest {
 
 using namespace ResultatsServicesEssai;
-
-// The row of the table's defaults, completed by ARemplir, created.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, const std::function<void(T&)>& ARemplir) {
-  T record;
-  ATable.InitialiserArticle(record);
-  ARemplir(record);
-  return ATable.Creer(record);
-}
+using LignesEssai::CreerLigne;
 
 // The record printed as the doubles' journal prints values.
 std::string Texte(const TypeCoordonnees& ARecord) {

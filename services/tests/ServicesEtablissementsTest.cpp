@@ -37,6 +37,7 @@
 #include "services/s16-structure/ImplServiceTrv_InformationBase.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Departement.h"
@@ -63,22 +64,8 @@
 namespace ServicesEtablissementsTest {
 
 using namespace ResultatsServicesEssai;
-
-// The row of the table's defaults, completed by ARemplir, created.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, const std::function<void(T&)>& ARemplir) {
-  T record;
-  ATable.InitialiserArticle(record);
-  ARemplir(record);
-  return ATable.Creer(record);
-}
-
-template <class T>
-T Lire(TXiClientServeur<T>& ATable, uint32_t ANumero) {
-  T record;
-  ATable.LireArticle(ANumero, record);
-  return record;
-}
+using LignesEssai::CreerLigne;
+using LignesEssai::Lire;
 
 template <class T>
 std::string Texte(const T& ARecord, const TTypeInfo& AType) {
@@ -736,6 +723,9 @@ TEST_F(Etablissements, EstSupprimable) {
     EXPECT_EQ(integrite->EstSupprimable(numero, parEleves), c.Resultat) << c.Nom;
     EXPECT_EQ(parEleves, c.ParEleves) << c.Nom;
   }
+  bool parEleves = false;
+  for (const uint32_t mort : {0u, static_cast<uint32_t>(Xi().NbArticles()) + 50})
+    EXPECT_THROW(integrite->EstSupprimable(mort, parEleves), EExceptionArticleInexistant) << mort;
 }
 
 // ---- the establishments of the base

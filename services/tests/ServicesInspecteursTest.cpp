@@ -52,6 +52,7 @@
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Civilite.h"
@@ -68,25 +69,14 @@
 
 namespace ServicesInspecteursTest {
 
+using LignesEssai::Changer;
+using LignesEssai::Lire;
+
 using V = std::vector<std::string>;
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Partiel;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-template <class T>
-T Lu(TXiClientServeur<T>& ATable, uint32_t ANumero) {
-  T record;
-  ATable.LireArticle(ANumero, record);
-  return record;
-}
-
-template <class T, class TChanger>
-void Changer(TXiClientServeur<T>& ATable, uint32_t ANumero, TChanger&& AChanger) {
-  T record = Lu(ATable, ANumero);
-  AChanger(record);
-  ASSERT_TRUE(ATable.Modifier(ANumero, record));
-}
 
 // The base with the two services, the real credentials and contact
 // details, and every other service they call as a double whose action, by
@@ -206,7 +196,7 @@ TEST_F(Inspecteurs, CreationDonneUnLoginPropreEtUnLoginENTJamaisDeCAS) {
   uint32_t numero = 0;
   Inspecteur->Creer(u"DURAND", u"Marie", numero);
   ASSERT_NE(numero, 0u);
-  const TypeInspecteurPedagogique inspecteur = Lu(TableInspecteurs(), numero);
+  const TypeInspecteurPedagogique inspecteur = Lire(TableInspecteurs(), numero);
   EXPECT_EQ(inspecteur.Nom, u"DURAND");
   EXPECT_EQ(inspecteur.NumeroAuthentifiantCAS, 0u);
   EXPECT_EQ(Authentifiants().NbArticles(), avant + 2);
@@ -219,14 +209,14 @@ TEST_F(Inspecteurs, CreationDonneUnLoginPropreEtUnLoginENTJamaisDeCAS) {
   for (const TCas& c : {TCas{inspecteur.NumeroAuthentifiant, GAut_Tarvik, 6},
                         TCas{inspecteur.NumeroAuthentifiantENT, GAut_ENT, 0}}) {
     ASSERT_TRUE(Authentifiants().ArticleExiste(c.Numero)) << c.Genre;
-    const TypeAuthentifiant login = Lu(Authentifiants(), c.Numero);
+    const TypeAuthentifiant login = Lire(Authentifiants(), c.Numero);
     EXPECT_EQ(login.GenreAuthentifiant, c.Genre);
     EXPECT_EQ(login.GenreConnexion, GConnex_Academie);
     EXPECT_FALSE(login.Login.GetLogin().empty()) << c.Genre;
     EXPECT_EQ(login.MotDePasse.GetMotDePasse().size(), c.LongueurMotDePasse) << c.Genre;
   }
   // The own login is made from the name.
-  EXPECT_NE(UpperCase(Lu(Authentifiants(), inspecteur.NumeroAuthentifiant).Login.GetLogin()).find(u"DURAND"), Chaine::npos);
+  EXPECT_NE(UpperCase(Lire(Authentifiants(), inspecteur.NumeroAuthentifiant).Login.GetLogin()).find(u"DURAND"), Chaine::npos);
 }
 
 TEST_F(Inspecteurs, CreationSurModeleGardeLesLoginsVivantsEtRemplaceLesAutres) {
@@ -241,11 +231,11 @@ TEST_F(Inspecteurs, CreationSurModeleGardeLesLoginsVivantsEtRemplaceLesAutres) {
   modele.NumeroAuthentifiantCAS = cas;
   uint32_t numero = 0;
   Inspecteur->CreerSurModele(modele, numero);
-  const TypeInspecteurPedagogique inspecteur = Lu(TableInspecteurs(), numero);
+  const TypeInspecteurPedagogique inspecteur = Lire(TableInspecteurs(), numero);
   EXPECT_EQ(inspecteur.NumeroAuthentifiant, propre);
   EXPECT_EQ(inspecteur.NumeroAuthentifiantCAS, cas);
   EXPECT_NE(inspecteur.NumeroAuthentifiantENT, 999u);
-  EXPECT_EQ(Lu(Authentifiants(), inspecteur.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(Lire(Authentifiants(), inspecteur.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
   EXPECT_EQ(Authentifiants().NbArticles(), avant + 1);
   // The caller's record is the one created.
   EXPECT_EQ(modele.NumeroAuthentifiantENT, inspecteur.NumeroAuthentifiantENT);
@@ -258,23 +248,23 @@ TEST_F(Inspecteurs, CreationSurModeleGardeLesLoginsVivantsEtRemplaceLesAutres) {
   TableInspecteurs().InitialiserArticle(modele);
   modele.Nom = u"LEROY";
   Inspecteur->CreerSurModeleAvecCoordonnees(modele, coordonnees, numero);
-  const uint32_t lien = Lu(TableInspecteurs(), numero).NumeroCoordonnees;
+  const uint32_t lien = Lire(TableInspecteurs(), numero).NumeroCoordonnees;
   ASSERT_TRUE(Base().XiCoordonnees()->ArticleExiste(lien));
-  EXPECT_EQ(Lu(*Base().XiCoordonnees(), lien).Email, u"ipr@academie.fr");
+  EXPECT_EQ(Lire(*Base().XiCoordonnees(), lien).Email, u"ipr@academie.fr");
 }
 
 TEST_F(Inspecteurs, LoginENTAvecUnLoginCASLeSupprime) {
   const uint32_t numero = CreerInspecteur(u"PETIT", true);
-  const TypeInspecteurPedagogique avant = Lu(TableInspecteurs(), numero);
+  const TypeInspecteurPedagogique avant = Lire(TableInspecteurs(), numero);
   TypeLoginCrypte login;
   login.SetLogin(u"petit.ent.nouveau");
   Inspecteur->ModifierLoginENT(numero, login.EnHexa());
 
-  const TypeInspecteurPedagogique apres = Lu(TableInspecteurs(), numero);
+  const TypeInspecteurPedagogique apres = Lire(TableInspecteurs(), numero);
   EXPECT_EQ(apres.NumeroAuthentifiantCAS, 0u);
   EXPECT_FALSE(Authentifiants().ArticleExiste(avant.NumeroAuthentifiantCAS));
   EXPECT_EQ(apres.NumeroAuthentifiantENT, avant.NumeroAuthentifiantENT);
-  EXPECT_EQ(Lu(Authentifiants(), apres.NumeroAuthentifiantENT).Login.GetLogin(), login.GetLogin());
+  EXPECT_EQ(Lire(Authentifiants(), apres.NumeroAuthentifiantENT).Login.GetLogin(), login.GetLogin());
   EXPECT_EQ(apres.NumeroAuthentifiant, avant.NumeroAuthentifiant);
 
   // Without an ENT login (a base that tolerates empty references), or
@@ -293,9 +283,9 @@ TEST_F(Inspecteurs, LoginCASCreeLeLoginPuisLeChange) {
   TypeLoginCrypte login;
   login.SetLogin(u"roux.cas");
   Inspecteur->ModifierLoginCAS(numero, login.EnHexa());
-  const uint32_t cas = Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS;
+  const uint32_t cas = Lire(TableInspecteurs(), numero).NumeroAuthentifiantCAS;
   ASSERT_TRUE(Authentifiants().ArticleExiste(cas));
-  const TypeAuthentifiant cree = Lu(Authentifiants(), cas);
+  const TypeAuthentifiant cree = Lire(Authentifiants(), cas);
   EXPECT_EQ(cree.GenreAuthentifiant, GAut_CAS);
   EXPECT_EQ(cree.GenreConnexion, GConnex_Academie);
   EXPECT_EQ(cree.Login.GetLogin(), login.GetLogin());
@@ -303,8 +293,8 @@ TEST_F(Inspecteurs, LoginCASCreeLeLoginPuisLeChange) {
   login.SetLogin(u"roux.cas.2");
   const uint32_t avant = Authentifiants().NbArticles();
   Inspecteur->ModifierLoginCAS(numero, login.EnHexa());
-  EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS, cas);
-  EXPECT_EQ(Lu(Authentifiants(), cas).Login.GetLogin(), login.GetLogin());
+  EXPECT_EQ(Lire(TableInspecteurs(), numero).NumeroAuthentifiantCAS, cas);
+  EXPECT_EQ(Lire(Authentifiants(), cas).Login.GetLogin(), login.GetLogin());
   EXPECT_EQ(Authentifiants().NbArticles(), avant);
 
   // Malformed hexadecimal text: refused with the conversion's error, nothing
@@ -317,11 +307,11 @@ TEST_F(Inspecteurs, LoginCASCreeLeLoginPuisLeChange) {
 
 TEST_F(Inspecteurs, AuthentifiantInitialDeGenre) {
   const uint32_t numero = CreerInspecteur(u"FAURE", true);
-  const TypeInspecteurPedagogique avant = Lu(TableInspecteurs(), numero);
+  const TypeInspecteurPedagogique avant = Lire(TableInspecteurs(), numero);
   const uint32_t nombre = Authentifiants().NbArticles();
   // CAS: his number becomes 0, nothing is made.
   Inspecteur->AffecterAuthentifiantInitialDeGenre(numero, GAut_CAS);
-  EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS, 0u);
+  EXPECT_EQ(Lire(TableInspecteurs(), numero).NumeroAuthentifiantCAS, 0u);
   EXPECT_EQ(Authentifiants().NbArticles(), nombre);
   // The grade book's: made and deleted again, his row unchanged.
   const std::string etat = B.EtatComplet();
@@ -329,18 +319,18 @@ TEST_F(Inspecteurs, AuthentifiantInitialDeGenre) {
   EXPECT_EQ(B.EtatComplet(), etat);
   // Own: a new login, the old one left to its holder's service.
   Inspecteur->AffecterAuthentifiantInitialDeGenre(numero, GAut_Tarvik);
-  const uint32_t propre = Lu(TableInspecteurs(), numero).NumeroAuthentifiant;
+  const uint32_t propre = Lire(TableInspecteurs(), numero).NumeroAuthentifiant;
   EXPECT_NE(propre, avant.NumeroAuthentifiant);
-  EXPECT_EQ(Lu(Authentifiants(), propre).GenreAuthentifiant, GAut_Tarvik);
+  EXPECT_EQ(Lire(Authentifiants(), propre).GenreAuthentifiant, GAut_Tarvik);
   EXPECT_THROW(Inspecteur->AffecterAuthentifiantInitialDeGenre(numero + 50, GAut_ENT), EExceptionArticleInexistant);
 }
 
 TEST_F(Inspecteurs, ModifierAuthentifiantSansLoginPropreEstImpossible) {
   const uint32_t numero = CreerInspecteur(u"BLANC");
-  TypeAuthentifiant nouveau = Lu(Authentifiants(), Lu(TableInspecteurs(), numero).NumeroAuthentifiant);
+  TypeAuthentifiant nouveau = Lire(Authentifiants(), Lire(TableInspecteurs(), numero).NumeroAuthentifiant);
   nouveau.Login.SetLogin(u"blanc.nouveau");
   Inspecteur->ModifierAuthentifiant(numero, nouveau, false);
-  EXPECT_EQ(Lu(Authentifiants(), Lu(TableInspecteurs(), numero).NumeroAuthentifiant).Login.GetLogin(),
+  EXPECT_EQ(Lire(Authentifiants(), Lire(TableInspecteurs(), numero).NumeroAuthentifiant).Login.GetLogin(),
             nouveau.Login.GetLogin());
 
   // A base that tolerates empty references may hold him without one.
@@ -359,22 +349,22 @@ TEST_F(Inspecteurs, ModifierAuthentifiantSansLoginPropreEstImpossible) {
 TEST_F(Inspecteurs, MotsDePasseAleatoiresEtLoginsCalcules) {
   const uint32_t un = CreerInspecteur(u"GIRARD");
   const uint32_t deux = CreerInspecteur(u"BONNET");
-  const TypeAuthentifiant avant = Lu(Authentifiants(), Lu(TableInspecteurs(), un).NumeroAuthentifiant);
+  const TypeAuthentifiant avant = Lire(Authentifiants(), Lire(TableInspecteurs(), un).NumeroAuthentifiant);
   EXPECT_FALSE(Inspecteur->AffecterMotDePasseAleatoireTableau({un, deux}, OOT_AnnulerSiErreur));
   for (const uint32_t numero : {un, deux})
-    EXPECT_EQ(Lu(Authentifiants(), Lu(TableInspecteurs(), numero).NumeroAuthentifiant).MotDePasse.GetMotDePasse().size(),
+    EXPECT_EQ(Lire(Authentifiants(), Lire(TableInspecteurs(), numero).NumeroAuthentifiant).MotDePasse.GetMotDePasse().size(),
               6u);
-  EXPECT_NE(Lu(Authentifiants(), Lu(TableInspecteurs(), un).NumeroAuthentifiant).MotDePasse.GetMotDePasse(),
+  EXPECT_NE(Lire(Authentifiants(), Lire(TableInspecteurs(), un).NumeroAuthentifiant).MotDePasse.GetMotDePasse(),
             avant.MotDePasse.GetMotDePasse());
 
   EXPECT_FALSE(Inspecteur->ModifierLoginSelonModeTableau({un}, MCL_Nom, OOT_AnnulerSiErreur));
-  EXPECT_NE(UpperCase(Lu(Authentifiants(), Lu(TableInspecteurs(), un).NumeroAuthentifiant).Login.GetLogin()).find(u"GIRARD"),
+  EXPECT_NE(UpperCase(Lire(Authentifiants(), Lire(TableInspecteurs(), un).NumeroAuthentifiant).Login.GetLogin()).find(u"GIRARD"),
             Chaine::npos);
 
   const IPtr<IResultat> resultat = Inspecteur->ModifierLoginENTTableau({un, deux}, OOT_ContinuerSiErreurRetourSucces);
   ASSERT_TRUE(Partiel(resultat));
   EXPECT_EQ(Partiel(resultat)->NombreReussites(), 2);
-  EXPECT_NE(Lu(Authentifiants(), Lu(TableInspecteurs(), un).NumeroAuthentifiantENT).Login.GetLogin(), u"GIRARD.ent");
+  EXPECT_NE(Lire(Authentifiants(), Lire(TableInspecteurs(), un).NumeroAuthentifiantENT).Login.GetLogin(), u"GIRARD.ent");
 }
 
 TEST_F(Inspecteurs, AuthentifiantCASCreeOuRemplace) {
@@ -386,15 +376,15 @@ TEST_F(Inspecteurs, AuthentifiantCASCreeOuRemplace) {
   cas.Login.SetLogin(u"vidal.cas");
   // None yet: created and linked.
   Inspecteur->ModifierAuthentifiantCAS(numero, cas, false);
-  const uint32_t lien = Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS;
+  const uint32_t lien = Lire(TableInspecteurs(), numero).NumeroAuthentifiantCAS;
   ASSERT_TRUE(Authentifiants().ArticleExiste(lien));
-  EXPECT_EQ(Lu(Authentifiants(), lien).Login.GetLogin(), cas.Login.GetLogin());
+  EXPECT_EQ(Lire(Authentifiants(), lien).Login.GetLogin(), cas.Login.GetLogin());
   // Then replaced in place.
   cas.Login.SetLogin(u"vidal.cas.2");
   const uint32_t nombre = Authentifiants().NbArticles();
   Inspecteur->ModifierAuthentifiantCAS(numero, cas, false);
-  EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroAuthentifiantCAS, lien);
-  EXPECT_EQ(Lu(Authentifiants(), lien).Login.GetLogin(), cas.Login.GetLogin());
+  EXPECT_EQ(Lire(TableInspecteurs(), numero).NumeroAuthentifiantCAS, lien);
+  EXPECT_EQ(Lire(Authentifiants(), lien).Login.GetLogin(), cas.Login.GetLogin());
   EXPECT_EQ(Authentifiants().NbArticles(), nombre);
 }
 
@@ -409,7 +399,7 @@ TEST_F(Inspecteurs, CiviliteVerifieeParLaTable) {
   const uint32_t madame = Base().XiCivilite()->Creer(civilite);
   ASSERT_NE(madame, 0u);
   EXPECT_FALSE(Inspecteur->ModifierCiviliteTableau({un, deux}, madame, OOT_AnnulerSiErreur));
-  for (const uint32_t numero : {un, deux}) EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroCivilite, madame);
+  for (const uint32_t numero : {un, deux}) EXPECT_EQ(Lire(TableInspecteurs(), numero).NumeroCivilite, madame);
   // A civility that does not exist: refused by the table, nothing changed.
   const std::string etat = B.EtatComplet();
   EXPECT_THROW(Inspecteur->ModifierCivilite(un, madame + 50), Exception);
@@ -441,8 +431,8 @@ TEST_F(Inspecteurs, ChampsEtCoordonnees) {
   const uint32_t numero = CreerInspecteur(u"MOREL");
   Inspecteur->ModifierNom(numero, u"MOREL-DURAND");
   Inspecteur->ModifierPrenom(numero, u"Anne");
-  EXPECT_EQ(Lu(TableInspecteurs(), numero).Nom, u"MOREL-DURAND");
-  EXPECT_EQ(Lu(TableInspecteurs(), numero).Prenom, u"Anne");
+  EXPECT_EQ(Lire(TableInspecteurs(), numero).Nom, u"MOREL-DURAND");
+  EXPECT_EQ(Lire(TableInspecteurs(), numero).Prenom, u"Anne");
   EXPECT_THROW(Inspecteur->ModifierNom(numero + 50, u"X"), EExceptionArticleInexistant);
 
   // No contact details yet: created and linked; then replaced in place.
@@ -450,12 +440,12 @@ TEST_F(Inspecteurs, ChampsEtCoordonnees) {
   Base().XiCoordonnees()->InitialiserArticle(coordonnees);
   coordonnees.Email = u"un@academie.fr";
   Inspecteur->ModifierCoordonnees(numero, coordonnees);
-  const uint32_t lien = Lu(TableInspecteurs(), numero).NumeroCoordonnees;
+  const uint32_t lien = Lire(TableInspecteurs(), numero).NumeroCoordonnees;
   ASSERT_TRUE(Base().XiCoordonnees()->ArticleExiste(lien));
   coordonnees.Email = u"deux@academie.fr";
   Inspecteur->ModifierCoordonnees(numero, coordonnees);
-  EXPECT_EQ(Lu(TableInspecteurs(), numero).NumeroCoordonnees, lien);
-  EXPECT_EQ(Lu(*Base().XiCoordonnees(), lien).Email, u"deux@academie.fr");
+  EXPECT_EQ(Lire(TableInspecteurs(), numero).NumeroCoordonnees, lien);
+  EXPECT_EQ(Lire(*Base().XiCoordonnees(), lien).Email, u"deux@academie.fr");
 }
 
 // ---- deletion
@@ -481,10 +471,10 @@ class SuppressionInspecteur : public Inspecteurs {
     });
 
     Numero = CreerInspecteur(u"DUBOIS", true);
-    Lui = Lu(TableInspecteurs(), Numero);
+    Lui = Lire(TableInspecteurs(), Numero);
     Changer(TableInspecteurs(), Numero,
             [&](TypeInspecteurPedagogique& I) { I.NumeroCoordonnees = B.CreerCoordonnees(u"dubois@academie.fr"); });
-    Lui = Lu(TableInspecteurs(), Numero);
+    Lui = Lire(TableInspecteurs(), Numero);
     TypeStatsUtilisateurInternet stats;
     base.XiStatsUtilisateurInternet()->InitialiserArticle(stats);
     stats.Espace = Espace_Academie;
@@ -520,7 +510,7 @@ class SuppressionInspecteur : public Inspecteurs {
     EXPECT_FALSE(Base().XiCoordonnees()->ArticleExiste(Lui.NumeroCoordonnees));
     for (const uint32_t login : {Lui.NumeroAuthentifiant, Lui.NumeroAuthentifiantENT, Lui.NumeroAuthentifiantCAS})
       EXPECT_FALSE(Authentifiants().ArticleExiste(login)) << login;
-    EXPECT_EQ(Lu(*Base().XiProfesseur(), Professeur).NumeroInspecteur, 0u);
+    EXPECT_EQ(Lire(*Base().XiProfesseur(), Professeur).NumeroInspecteur, 0u);
   }
 
   uint32_t Numero = 0, Stats = 0, RelationDiscipline = 0, Professeur = 0, Evenement = 0;
@@ -663,9 +653,9 @@ TEST_F(Disciplines, UtiliseeParMatieresEtProfesseursVideePuisSupprimee) {
   EXPECT_EQ(journal, Cascade("[" + N(matiere) + "]", "[" + N(professeur) + "]", "[" + N(professeur) + "]",
                              "[" + N(relation) + "]"));
   EXPECT_FALSE(Base().XiDiscipline()->ArticleExiste(discipline));
-  EXPECT_EQ(Lu(*Base().XiMatiere(), matiere).NumeroDiscipline, 0u);
-  EXPECT_EQ(Lu(*Base().XiProfesseur(), professeur).NumeroDiscipline, 0u);
-  EXPECT_EQ(Lu(*Base().XiProfesseur(), professeur).NumeroDisciplineRecrut, 0u);
+  EXPECT_EQ(Lire(*Base().XiMatiere(), matiere).NumeroDiscipline, 0u);
+  EXPECT_EQ(Lire(*Base().XiProfesseur(), professeur).NumeroDiscipline, 0u);
+  EXPECT_EQ(Lire(*Base().XiProfesseur(), professeur).NumeroDisciplineRecrut, 0u);
   EXPECT_FALSE(Base().XiRelationInspecteurDiscipline()->ArticleExiste(relation));
 }
 
@@ -704,7 +694,7 @@ TEST_F(Disciplines, SupprimerNonUtiliseesGardeCellesQuiServent) {
 TEST_F(Disciplines, CreationChampsEtMiroir) {
   uint32_t numero = 0;
   Discipline->Creer(u"SVT", u"Sciences de la vie", numero);
-  TypeDiscipline lue = Lu(*Base().XiDiscipline(), numero);
+  TypeDiscipline lue = Lire(*Base().XiDiscipline(), numero);
   EXPECT_EQ(lue.Nom, u"SVT");
   EXPECT_EQ(lue.Libelle, u"Sciences de la vie");
   EXPECT_EQ(lue.NumeroDisciplineGEP, 0u);
@@ -713,15 +703,15 @@ TEST_F(Disciplines, CreationChampsEtMiroir) {
   EXPECT_THROW(Discipline->Creer(u"SVT", u"Autre", doublon), Exception);
   Discipline->ModifierNom(numero, u"SVT2");
   Discipline->ModifierLibelle(numero, u"Biologie");
-  EXPECT_EQ(Lu(*Base().XiDiscipline(), numero).Nom, u"SVT2");
-  EXPECT_EQ(Lu(*Base().XiDiscipline(), numero).Libelle, u"Biologie");
+  EXPECT_EQ(Lire(*Base().XiDiscipline(), numero).Nom, u"SVT2");
+  EXPECT_EQ(Lire(*Base().XiDiscipline(), numero).Libelle, u"Biologie");
 
   TypeDisciplineGEP miroir;
   Base().XiDisciplineGEP()->InitialiserArticle(miroir);
   const uint32_t gep = Base().XiDisciplineGEP()->Creer(miroir);
   ASSERT_NE(gep, 0u);
   Discipline->ModifierDisciplineGEP(numero, gep);
-  EXPECT_EQ(Lu(*Base().XiDiscipline(), numero).NumeroDisciplineGEP, gep);
+  EXPECT_EQ(Lire(*Base().XiDiscipline(), numero).NumeroDisciplineGEP, gep);
   const std::string etat = B.EtatComplet();
   EXPECT_THROW(Discipline->ModifierDisciplineGEP(numero, gep + 50), EExceptionArticleInexistant);
   const IPtr<IResultat> resultat = Discipline->ModifierDisciplineGEPTableau({numero}, gep + 50, OOT_ContinuerSiErreur);
@@ -729,7 +719,7 @@ TEST_F(Disciplines, CreationChampsEtMiroir) {
   EXPECT_EQ(ResultatsServicesEssai::Numeros(Partiel(resultat)->NumerosEnErreur()), std::vector<uint32_t>{numero});
   EXPECT_EQ(B.EtatComplet(), etat);
   Discipline->ModifierDisciplineGEP(numero, 0);
-  EXPECT_EQ(Lu(*Base().XiDiscipline(), numero).NumeroDisciplineGEP, 0u);
+  EXPECT_EQ(Lire(*Base().XiDiscipline(), numero).NumeroDisciplineGEP, 0u);
 }
 
 // ---- registration

@@ -40,6 +40,7 @@
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -60,29 +61,9 @@
 namespace ServicesVillesTest {
 
 using namespace ResultatsServicesEssai;
-
-// The row of the table's defaults, completed by ARemplir, created.
-template <class T>
-uint32_t CreerLigne(TXiClientServeur<T>& ATable, const std::function<void(T&)>& ARemplir) {
-  T record;
-  ATable.InitialiserArticle(record);
-  ARemplir(record);
-  return ATable.Creer(record);
-}
-
-template <class T>
-T Lire(TXiClientServeur<T>& ATable, uint32_t ANumero) {
-  T record;
-  ATable.LireArticle(ANumero, record);
-  return record;
-}
-
-template <class T>
-void Changer(TXiClientServeur<T>& ATable, uint32_t ANumero, const std::function<void(T&)>& AChangement) {
-  T record = Lire(ATable, ANumero);
-  AChangement(record);
-  ASSERT_TRUE(ATable.Modifier(ANumero, record));
-}
+using LignesEssai::Changer;
+using LignesEssai::CreerLigne;
+using LignesEssai::Lire;
 
 // The open array at AArguments[AIndice].
 std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice) {
