@@ -89,8 +89,7 @@ void TServiceParametresConfiguration::ModifierGestionFilieres(bool AGestionFilie
   Bloc().SetGestionFilieres(AGestionFilieres);
 }
 
-void TServiceParametresConfiguration::ModifierTailleMaxDocJointEtablissement(
-    int32_t ATailleMaxDocJointEtablissement) {
+void TServiceParametresConfiguration::ModifierTailleMaxDocJointEtablissement(int32_t ATailleMaxDocJointEtablissement) {
   Bloc().SetTailleMaxDocJointEtablissement(ATailleMaxDocJointEtablissement);
 }
 
@@ -142,10 +141,9 @@ void TServiceParametresConfiguration::ModifierActivationParGenreRepas(bool AActi
 }
 
 void TServiceParametresConfiguration::ModifierParametresServiceParDefaut(
-    bool AAvecSousServices, bool AAvecMoyennesSousServices, bool AAvecMoyenneMatiere,
-    bool AAppreciationParSousService, bool AProfResponsable, bool AAfficherProfServiceSansSousServices,
-    bool AAfficherProfServiceMonoEnseignant, bool AToutProfSurLigneResponsable, bool AProfSousMatiere,
-    bool AMatiereSousService, bool AMatiereProfSurMemeLigne) {
+    bool AAvecSousServices, bool AAvecMoyennesSousServices, bool AAvecMoyenneMatiere, bool AAppreciationParSousService,
+    bool AProfResponsable, bool AAfficherProfServiceSansSousServices, bool AAfficherProfServiceMonoEnseignant,
+    bool AToutProfSurLigneResponsable, bool AProfSousMatiere, bool AMatiereSousService, bool AMatiereProfSurMemeLigne) {
   TypeParametresServiceParDefaut parametres = Bloc().GetParametresServiceParDefaut();
   parametres.AvecSousServices = AAvecSousServices;
   parametres.AvecMoyennesSousServices = AAvecMoyennesSousServices;
@@ -162,8 +160,7 @@ void TServiceParametresConfiguration::ModifierParametresServiceParDefaut(
   ServiceListeBase<IServiceService>()->ModifierParametrageParDefautDesNonPersonnalises();
 }
 
-void TServiceParametresConfiguration::ModifierActivationDeconnexionAutomatique(
-    bool AActivationDeconnexionAutomatique) {
+void TServiceParametresConfiguration::ModifierActivationDeconnexionAutomatique(bool AActivationDeconnexionAutomatique) {
   TypeDeconnexionAutomatique deconnexion = Bloc().GetDeconnexionAutomatique();
   deconnexion.ActivationDeconnexionAutomatique = AActivationDeconnexionAutomatique;
   Bloc().SetDeconnexionAutomatique(deconnexion);

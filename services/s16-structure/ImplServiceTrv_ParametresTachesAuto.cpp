@@ -12,11 +12,11 @@ namespace {
 
 // The program option that forbids changing this product's backups and
 // archives from a client.
-bool ChangementSauvegardeInterdit() { return GOptionsTarvik.sauvegardeserveur.changementinterdit; }
+bool ChangementSauvegardesServeurInterdit() { return GOptionsTarvik.sauvegardeserveur.changementinterdit; }
 
-TypeParametresExportationAuto Exportation(bool AActiver, TypeModificationsExportAutoJV ATypeModif,
-                                          bool AExportOnSave, bool AExportPourTousEtabs, uint32_t AHeureExport,
-                                          bool AHeureFixe, double APeriodeExport) {
+TypeParametresExportationAuto ExportationDesArguments(bool AActiver, TypeModificationsExportAutoJV ATypeModif,
+                                                      bool AExportOnSave, bool AExportPourTousEtabs,
+                                                      uint32_t AHeureExport, bool AHeureFixe, double APeriodeExport) {
   TypeParametresExportationAuto exportation;
   exportation.Activer = AActiver;
   exportation.TypeModif = ATypeModif;
@@ -51,8 +51,8 @@ void TServiceParametresTachesAuto::ModifierExportationViraMel(bool ASurParametre
                                                               uint32_t AHeureExport, bool AHeureFixe,
                                                               double APeriodeExport) {
   Bloc().SetExportationViraMel(ASurParametresClientServeur,
-                               Exportation(AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs, AHeureExport,
-                                           AHeureFixe, APeriodeExport));
+                               ExportationDesArguments(AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs,
+                                                       AHeureExport, AHeureFixe, APeriodeExport));
 }
 
 void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametresClientServeur, bool AActiver,
@@ -62,7 +62,7 @@ void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametr
                                                                double APeriodeExport,
                                                                TypeSocleEntPartenaire ASocleEntPartenaire) {
   TypeParametresExportationSocleEnt exportation;
-  static_cast<TypeParametresExportationAuto&>(exportation) = Exportation(
+  static_cast<TypeParametresExportationAuto&>(exportation) = ExportationDesArguments(
       AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs, AHeureExport, AHeureFixe, APeriodeExport);
   exportation.SocleEntPartenaire = ASocleEntPartenaire;
   Bloc().SetExportationSocleEnt(ASurParametresClientServeur, exportation);
@@ -86,7 +86,7 @@ void TServiceParametresTachesAuto::ModifierSauvegardeViramel(bool ASauvegardeAct
                                                              const Chaine& ARepertoireSauvegarde,
                                                              int32_t ACompteurDerniereSauvegarde,
                                                              TDateTime ADateDerniereSauvegarde) {
-  if (ChangementSauvegardeInterdit()) return;
+  if (ChangementSauvegardesServeurInterdit()) return;
   TypeParametresSauvegarde sauvegarde = Bloc().GetSauvegardeViramel();
   sauvegarde.SauvegardeActive = ASauvegardeActive;
   sauvegarde.FrequenceSauvegarde = AFrequenceSauvegarde;
@@ -119,7 +119,7 @@ void TServiceParametresTachesAuto::ModifierArchivageViramel(bool AArchivageActif
                                                             const Chaine& ARepertoireArchivage,
                                                             TDateTime ADateProchainArchivage, bool AAvecPhoto,
                                                             bool AAvecLettreType, bool AAvecDocJoint) {
-  if (ChangementSauvegardeInterdit()) return;
+  if (ChangementSauvegardesServeurInterdit()) return;
   TypeParametresArchivageViramel archivage = Bloc().GetArchivageViramel();
   archivage.ArchivageActif = AArchivageActif;
   archivage.HeureArchivage = AHeureArchivage;

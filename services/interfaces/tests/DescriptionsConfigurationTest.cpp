@@ -47,7 +47,8 @@ TEST(DescriptionsConfiguration, ParametresEtModes) {
   // No parameter of these services carries a row number.
   VerifierMethodesEssai({
       {c, 0, "ModifierGestionParEleves(AGestionParEleves: Boolean)", {}},
-      {c, 1,
+      {c,
+       1,
        "ModifierGenreAffichageEtRangRessourceEleve(AGenreAffichageRessourceEleve: TypeGenreAffichageRessourceEleve; "
        "ARangRessourceEleve: Integer)",
        {}},
@@ -56,13 +57,15 @@ TEST(DescriptionsConfiguration, ParametresEtModes) {
       {c, 9, "ModifierDomaineVerrouillageSemaines(ADomaineVerrouillage: TypeDomaineHebdomadaire)", {}},
       {c, 10, "MAJSemainesClotureesSiClotureAutomatique()", {}},
       {c, 15, "ModifierDateFinSuspensionImport(ADateFin: TDateTime)", {}},
-      {c, 16,
+      {c,
+       16,
        "ModifierCreneauxSuspensionImport(ANumeroCreneau: Integer; AActive: Boolean; AHeureDebut: TDateTime; "
        "AHeureFin: TDateTime)",
        {}},
       {c, 17, "IncrementerNumeroCourrier()", {}},
       {c, 21, "ModifierActivationParGenreRepas(AActivation: Boolean; AGenreRepasEleve: TypeGenreRepasEleve)", {}},
-      {c, 22,
+      {c,
+       22,
        "ModifierParametresServiceParDefaut(AAvecSousServices: Boolean; AAvecMoyennesSousServices: Boolean; "
        "AAvecMoyenneMatiere: Boolean; AAppreciationParSousService: Boolean; AProfResponsable: Boolean; "
        "AAfficherProfServiceSansSousServices: Boolean; AAfficherProfServiceMonoEnseignant: Boolean; "
@@ -81,16 +84,19 @@ TEST(DescriptionsConfiguration, ParametresEtModes) {
       {q, 9, "ModifierIgnorerGAEV(AIgnorerGAEV: Boolean)", {}},
       // The automatic tasks in the order the product's shared interfaces
       // number them, the client/server flag passed const.
-      {t, 2,
+      {t,
+       2,
        "ModifierSauvegardeViramel(ASauvegardeActive: Boolean; AFrequenceSauvegarde: Integer; ARepertoireSauvegarde: "
        "string; ACompteurDerniereSauvegarde: Integer; ADateDerniereSauvegarde: TDateTime)",
        {}},
-      {t, 5,
+      {t,
+       5,
        "ModifierArchivageViramel(AArchivageActif: Boolean; AHeureArchivage: TDateTime; ANombreArchives: Cardinal; "
        "const ARepertoireArchivage: string; ADateProchainArchivage: TDateTime; AAvecPhoto: Boolean; AAvecLettreType: "
        "Boolean; AAvecDocJoint: Boolean)",
        {}},
-      {t, 6,
+      {t,
+       6,
        "ModifierExportationSocleEnt(const ASurParametresClientServeur: Boolean; AActiver: Boolean; ATypeModif: "
        "TypeModificationsExportAutoJV; AExportOnSave: Boolean; AExportPourTousEtabs: Boolean; AHeureExport: Cardinal; "
        "AHeureFixe: Boolean; APeriodeExport: Double; ASocleEntPartenaire: TypeSocleEntPartenaire)",
