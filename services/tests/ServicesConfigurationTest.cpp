@@ -73,7 +73,7 @@ std::string V(const T& AValeur, const TTypeInfo& AType) {
 }
 std::string V(double AValeur) { return V(AValeur, TypeInfo_Double); }
 std::string V(const Chaine& AValeur) { return V(AValeur, TypeInfo_String); }
-std::string B(bool AValeur) { return AValeur ? "1" : "0"; }
+std::string Drapeau(bool AValeur) { return AValeur ? "1" : "0"; }
 
 std::string Semaines(const TypeDomaine& ADomaine) { return V(ADomaine.FSemaines, TypeInfo_TypeDomaineHebdomadaire); }
 
@@ -86,21 +86,22 @@ TypeDomaineHebdomadaire SemainesDe(std::initializer_list<uint32_t> ASemaines) {
 std::string Suspension(const TypeSuspensionImport& S) {
   std::string texte = V(S.DateFinSuspensionImport);
   for (const TypeCreneauSuspensionImport& c : S.CreneauxSuspensionImport)
-    texte += ";" + B(c.Active) + "," + V(c.HeureDebut) + "," + V(c.HeureFin);
+    texte += ";" + Drapeau(c.Active) + "," + V(c.HeureDebut) + "," + V(c.HeureFin);
   return texte;
 }
 
 std::string Exportation(const TypeParametresExportationAuto& E) {
-  return B(E.Activer) + "," + V(E.TypeModif, TypeInfo_TypeModificationsExportAutoJV) + "," + B(E.ExportOnSave) + "," +
-         B(E.ExportPourTousEtabs) + "," + std::to_string(E.HeureExport) + "," + B(E.HeureFixe) + "," +
-         V(E.PeriodeExport);
+  return Drapeau(E.Activer) + "," + V(E.TypeModif, TypeInfo_TypeModificationsExportAutoJV) + "," +
+         Drapeau(E.ExportOnSave) + "," + Drapeau(E.ExportPourTousEtabs) + "," + std::to_string(E.HeureExport) + "," +
+         Drapeau(E.HeureFixe) + "," + V(E.PeriodeExport);
 }
 
 std::string ServiceParDefaut(const TypeParametresServiceParDefaut& P) {
-  return B(P.AvecSousServices) + B(P.AvecMoyennesSousServices) + B(P.AvecMoyenneMatiere) +
-         B(P.AppreciationParSousService) + B(P.ProfResponsable) + B(P.AfficherProfServiceSansSousServices) +
-         B(P.AfficherProfServiceMonoEnseignant) + B(P.ToutProfSurLigneResponsable) + B(P.ProfSousMatiere) +
-         B(P.MatiereSousService) + B(P.MatiereProfSurMemeLigne);
+  return Drapeau(P.AvecSousServices) + Drapeau(P.AvecMoyennesSousServices) + Drapeau(P.AvecMoyenneMatiere) +
+         Drapeau(P.AppreciationParSousService) + Drapeau(P.ProfResponsable) +
+         Drapeau(P.AfficherProfServiceSansSousServices) + Drapeau(P.AfficherProfServiceMonoEnseignant) +
+         Drapeau(P.ToutProfSurLigneResponsable) + Drapeau(P.ProfSousMatiere) + Drapeau(P.MatiereSousService) +
+         Drapeau(P.MatiereProfSurMemeLigne);
 }
 
 // The program option forbidding changes of this product's backups and
@@ -132,19 +133,19 @@ class Configuration : public ::testing::Test {
       ASSERT_TRUE(B.Base().XiBulletin()->Modifier(ArgumentService<uint32_t>(AArguments, 0), bulletin));
     });
     AvantConfiguration = Bloc().Persistance();
-    AvantTaches = Taches_().Persistance();
+    AvantTaches = BlocTaches().Persistance();
     Bloc().SetPersistance(IPtr<IPersistanceParametresBase>(new TPersistanceJournal('C', &Operations)));
-    Taches_().SetPersistance(IPtr<IPersistanceParametresBase>(new TPersistanceJournal('T', &Operations)));
+    BlocTaches().SetPersistance(IPtr<IPersistanceParametresBase>(new TPersistanceJournal('T', &Operations)));
   }
   void TearDown() override {
     Bloc().SetPersistance(AvantConfiguration);
-    Taches_().SetPersistance(AvantTaches);
+    BlocTaches().SetPersistance(AvantTaches);
   }
 
   TParametresConfiguration& Bloc() const { return *B.Base().ParametresConfiguration(); }
-  TParametresTachesAuto& Taches_() const { return *B.Base().ParametresTachesAuto(); }
+  TParametresTachesAuto& BlocTaches() const { return *B.Base().ParametresTachesAuto(); }
   std::string Lecture() const {
-    return V(Taches_().GetParametresLectureAutoQeL(), TypeInfo_TypeParametresLectureAutoQeL);
+    return V(BlocTaches().GetParametresLectureAutoQeL(), TypeInfo_TypeParametresLectureAutoQeL);
   }
 
   // The main establishment of the base, with that RNE number.
@@ -199,7 +200,7 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
     std::vector<std::string> Appels = {};
   };
   TParametresConfiguration& c = Bloc();
-  TParametresTachesAuto& t = Taches_();
+  TParametresTachesAuto& t = BlocTaches();
   const auto constante = [](std::string A) { return [A] { return A; }; };
   // The timetable reading's settings as they are, changed by AChangement.
   const auto lecture = [&](std::function<void(TypeParametresLectureAutoQeL&)> AChangement) {
@@ -225,7 +226,7 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
       {"GestionParEleves",
        [&] { Config->ModifierGestionParEleves(true); },
        constante("1"),
-       [&c] { return B(c.GetGestionParEleves()); },
+       [&c] { return Drapeau(c.GetGestionParEleves()); },
        {"C0"}},
       {"GenreAffichageEtRang",
        [&] { Config->ModifierGenreAffichageEtRangRessourceEleve(greElevesDeNiveau, 4); },
@@ -247,12 +248,12 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
       {"AfficherSequences",
        [&] { Config->ModifierAfficherSequences(true); },
        constante("1"),
-       [&c] { return B(c.GetAfficherSequences()); },
+       [&c] { return Drapeau(c.GetAfficherSequences()); },
        {"C4"}},
       {"DisciplineProfesseurAffichee",
        [&] { Config->ModifierDisciplineProfesseurAffichee(true); },
        constante("1"),
-       [&c] { return B(c.GetDisciplineProfesseurAffichee()); },
+       [&c] { return Drapeau(c.GetDisciplineProfesseurAffichee()); },
        {"C5"}},
       {"CommentaireBase",
        [&] { Config->ModifierCommentaireBase(u"Base d'essai é"); },
@@ -269,22 +270,22 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
          Config->ModifierDomaineVerrouillageSemaines(SemainesDe({3, 40}));
        },
        constante("0 [3,40]"),
-       [&c] { return B(c.GetClotureAutomatiqueSemaines()) + " " + Semaines(c.GetDomaineVerrouillageSemaines()); },
+       [&c] { return Drapeau(c.GetClotureAutomatiqueSemaines()) + " " + Semaines(c.GetDomaineVerrouillageSemaines()); },
        {"C8"}},
       {"NomFichierDOS",
        [&] { Config->ModifierNomFichierDOS(true); },
        constante("1"),
-       [&c] { return B(c.GetNomFichierDOS()); },
+       [&c] { return Drapeau(c.GetNomFichierDOS()); },
        {"C9"}},
       {"CompresserFichierDeNotes",
        [&] { Config->ModifierCompresserFichierDeNotes(true); },
        constante("1"),
-       [&c] { return B(c.GetCompresserFichierDeNotes()); },
+       [&c] { return Drapeau(c.GetCompresserFichierDeNotes()); },
        {"C10"}},
       {"GestionFilieres",
        [&] { Config->ModifierGestionFilieres(true); },
        constante("1"),
-       [&c] { return B(c.GetGestionFilieres()); },
+       [&c] { return Drapeau(c.GetGestionFilieres()); },
        {"C11"}},
       {"DateFinSuspensionImport",
        [&] { Config->ModifierDateFinSuspensionImport(46100.0); },
@@ -308,27 +309,31 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
       {"GestionEntrepriseActive",
        [&] { Config->ModifierGestionEntrepriseActive(true); },
        constante("1"),
-       [&c] { return B(c.GetGestionEntrepriseActive()); },
+       [&c] { return Drapeau(c.GetGestionEntrepriseActive()); },
        {"C14"}},
       {"GestionENTActive",
        [&] { Config->ModifierGestionENTActive(true); },
        constante("1"),
-       [&c] { return B(c.GetGestionENTActive()); },
+       [&c] { return Drapeau(c.GetGestionENTActive()); },
        {"C15"}},
       {"GestionAppelsNonFaits",
        [&] { Config->ModifierGestionAppelsNonFaits(true); },
        constante("1"),
-       [&c] { return B(c.GetGestionAppelsNonFaits()); },
+       [&c] { return Drapeau(c.GetGestionAppelsNonFaits()); },
        {"C16"}},
       {"ActivationRepasSoir",
        [&] { Config->ModifierActivationParGenreRepas(true, RepasSoir); },
-       [&c] { return B(c.GetActivationParGenreRepas(RepasMidi)) + "1"; },
-       [&c] { return B(c.GetActivationParGenreRepas(RepasMidi)) + B(c.GetActivationParGenreRepas(RepasSoir)); },
+       [&c] { return Drapeau(c.GetActivationParGenreRepas(RepasMidi)) + "1"; },
+       [&c] {
+         return Drapeau(c.GetActivationParGenreRepas(RepasMidi)) + Drapeau(c.GetActivationParGenreRepas(RepasSoir));
+       },
        {"C17"}},
       {"ActivationRepasMidi",
        [&] { Config->ModifierActivationParGenreRepas(true, RepasMidi); },
        constante("11"),
-       [&c] { return B(c.GetActivationParGenreRepas(RepasMidi)) + B(c.GetActivationParGenreRepas(RepasSoir)); },
+       [&c] {
+         return Drapeau(c.GetActivationParGenreRepas(RepasMidi)) + Drapeau(c.GetActivationParGenreRepas(RepasSoir));
+       },
        {"C17"}},
       // The teaching services are called once the block holds the defaults.
       {"ParametresServiceParDefaut",
@@ -344,14 +349,16 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
        [&] { Config->ModifierActivationDeconnexionAutomatique(true); },
        [&c] { return "1 " + std::to_string(c.GetDelaiDeconnexionAutomatique()); },
        [&c] {
-         return B(c.GetActivationDeconnexionAutomatique()) + " " + std::to_string(c.GetDelaiDeconnexionAutomatique());
+         return Drapeau(c.GetActivationDeconnexionAutomatique()) + " " +
+                std::to_string(c.GetDelaiDeconnexionAutomatique());
        },
        {"C19"}},
       {"DelaiDeconnexion",
        [&] { Config->ModifierDelaiDeconnexionAutomatique(1234); },
        constante("1 1234"),
        [&c] {
-         return B(c.GetActivationDeconnexionAutomatique()) + " " + std::to_string(c.GetDelaiDeconnexionAutomatique());
+         return Drapeau(c.GetActivationDeconnexionAutomatique()) + " " +
+                std::to_string(c.GetDelaiDeconnexionAutomatique());
        },
        {"C19"}},
       {"TailleMaxDocJoint",
@@ -362,27 +369,27 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
       {"VerrouillerCDTVises",
        [&] { Config->ModifierVerrouillerCDTVises(true); },
        constante("1"),
-       [&c] { return B(c.GetVerrouillerCDTVises()); },
+       [&c] { return Drapeau(c.GetVerrouillerCDTVises()); },
        {"C21"}},
       {"SemainesCalendaires",
        [&] { Config->ModifierSemainesCalendaires(true); },
        constante("1"),
-       [&c] { return B(c.GetSemainesCalendaires()); },
+       [&c] { return Drapeau(c.GetSemainesCalendaires()); },
        {"C22"}},
       {"GestionB2I",
        [&] { Config->ModifierGestionB2I(true); },
        constante("1"),
-       [&c] { return B(c.GetGestionB2I()); },
+       [&c] { return Drapeau(c.GetGestionB2I()); },
        {"C23"}},
       {"GestionECTS",
        [&] { Config->ModifierGestionECTS(true); },
        constante("1"),
-       [&c] { return B(c.GetGestionECTS()); },
+       [&c] { return Drapeau(c.GetGestionECTS()); },
        {"C24"}},
       {"MiseAJourBrevet",
        [&] { Config->ModifierMiseAJourBrevet(true); },
        constante("1"),
-       [&c] { return B(c.GetMiseAJourBrevet()); },
+       [&c] { return Drapeau(c.GetMiseAJourBrevet()); },
        {"C25"}},
       // ---- automatic tasks: the client/server copy and the base's apart
       {"ExportationViraMelCS",
@@ -565,7 +572,7 @@ TEST_F(Configuration, GestionECTSInterrompue) {
 // Under the option, this product's backup and archive writes do nothing and
 // raise nothing; the timetabling product's go on.
 TEST_F(Configuration, SauvegardesEtArchivesSousChangementInterdit) {
-  TParametresTachesAuto& t = Taches_();
+  TParametresTachesAuto& t = BlocTaches();
   const std::string sauvegarde = V(t.GetSauvegardeViramel(), TypeInfo_TypeParametresSauvegarde);
   const std::string archivage = V(t.GetArchivageViramel(), TypeInfo_TypeParametresArchivageViramel);
   {
@@ -611,16 +618,16 @@ TEST_F(Configuration, ExportIdentifiants) {
   };
   for (const TCas& k : cas) {
     NumeroRNEPrincipal(k.NumeroRNE);
-    const std::string avant = V(Taches_().GetInfoExportCasIdProduit(), TypeInfo_TypeInfoExportCasIdProduit);
+    const std::string avant = V(BlocTaches().GetInfoExportCasIdProduit(), TypeInfo_TypeInfoExportCasIdProduit);
     Operations.clear();
     const Chaine message = MessageDe([&] { Taches->ModifierInfoExportCasIdProduit(k.Info); });
     if (k.Refus != nullptr) {
       EXPECT_EQ(message, Chaine(k.Refus)) << k.Nom;
-      EXPECT_EQ(V(Taches_().GetInfoExportCasIdProduit(), TypeInfo_TypeInfoExportCasIdProduit), avant) << k.Nom;
+      EXPECT_EQ(V(BlocTaches().GetInfoExportCasIdProduit(), TypeInfo_TypeInfoExportCasIdProduit), avant) << k.Nom;
       EXPECT_TRUE(Operations.empty()) << k.Nom;
     } else {
       EXPECT_EQ(message, Chaine(u"(aucune exception)")) << k.Nom;
-      EXPECT_EQ(V(Taches_().GetInfoExportCasIdProduit(), TypeInfo_TypeInfoExportCasIdProduit),
+      EXPECT_EQ(V(BlocTaches().GetInfoExportCasIdProduit(), TypeInfo_TypeInfoExportCasIdProduit),
                 V(k.Info, TypeInfo_TypeInfoExportCasIdProduit))
           << k.Nom;
       EXPECT_EQ(Operations, (std::vector<std::string>{"T9"})) << k.Nom;
