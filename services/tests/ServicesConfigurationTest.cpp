@@ -34,6 +34,7 @@
 #include "shell/OptionsProduits.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
+#include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
@@ -148,6 +149,28 @@ class Configuration : public ::testing::Test {
     return V(BlocTaches().GetParametresLectureAutoQeL(), TypeInfo_TypeParametresLectureAutoQeL);
   }
 
+  // The main letter head, which report-card models and base establishments
+  // require.
+  uint32_t EntetePrincipale() {
+    TXiEntete& entetes = *B.Base().XiEntete();
+    if (entetes.NumeroEntetePrincipal() == 0) {
+      TypeEnteteCP entete;
+      entetes.InitialiserArticle(entete);
+      entete.Libelle = u"Principal";
+      entete.OrigineCreation = OCE_Pre_Principal;
+      entetes.SetNumeroEntetePrincipal(entetes.Creer(entete));
+    }
+    return entetes.NumeroEntetePrincipal();
+  }
+  uint32_t CreerBulletin(const Chaine& ANom, bool AAfficherECTS) {
+    const uint32_t entete = EntetePrincipale();
+    return CreerLigne<TypeBulletin>(*B.Base().XiBulletin(), [&](TypeBulletin& R) {
+      R.Nom = ANom;
+      R.NumeroEntete = entete;
+      R.AfficherECTS = AAfficherECTS;
+    });
+  }
+
   // The main establishment of the base, with that RNE number.
   void NumeroRNEPrincipal(const Chaine& ANumeroRNE) {
     TBaseXiTrv& base = B.Base();
@@ -156,7 +179,9 @@ class Configuration : public ::testing::Test {
       const uint32_t etablissement =
           CreerLigne<TypeEtablissement>(*base.XiEtablissement(), [](TypeEtablissement& E) { E.Nom = u"Balzac"; });
       ASSERT_NE(etablissement, 0u);
+      const uint32_t entete = EntetePrincipale();
       principal = CreerLigne<TypeEtablissementBase>(*base.XiEtablissementBase(), [&](TypeEtablissementBase& E) {
+        E.NumeroEnteteParDefaut = entete;
         E.Rang = Et_Principal;
         E.NumeroEtablissement = etablissement;
       });
@@ -278,13 +303,13 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
        [&c] { return Drapeau(c.GetNomFichierDOS()); },
        {"C9"}},
       {"CompresserFichierDeNotes",
-       [&] { Config->ModifierCompresserFichierDeNotes(true); },
-       constante("1"),
+       [&] { Config->ModifierCompresserFichierDeNotes(false); },
+       constante("0"),
        [&c] { return Drapeau(c.GetCompresserFichierDeNotes()); },
        {"C10"}},
       {"GestionFilieres",
-       [&] { Config->ModifierGestionFilieres(true); },
-       constante("1"),
+       [&] { Config->ModifierGestionFilieres(false); },
+       constante("0"),
        [&c] { return Drapeau(c.GetGestionFilieres()); },
        {"C11"}},
       {"DateFinSuspensionImport",
@@ -307,8 +332,8 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
        lireSuspension,
        {"C12"}},
       {"GestionEntrepriseActive",
-       [&] { Config->ModifierGestionEntrepriseActive(true); },
-       constante("1"),
+       [&] { Config->ModifierGestionEntrepriseActive(false); },
+       constante("0"),
        [&c] { return Drapeau(c.GetGestionEntrepriseActive()); },
        {"C14"}},
       {"GestionENTActive",
@@ -317,8 +342,8 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
        [&c] { return Drapeau(c.GetGestionENTActive()); },
        {"C15"}},
       {"GestionAppelsNonFaits",
-       [&] { Config->ModifierGestionAppelsNonFaits(true); },
-       constante("1"),
+       [&] { Config->ModifierGestionAppelsNonFaits(false); },
+       constante("0"),
        [&c] { return Drapeau(c.GetGestionAppelsNonFaits()); },
        {"C16"}},
       {"ActivationRepasSoir",
@@ -329,8 +354,8 @@ TEST_F(Configuration, ChaqueMethodeAtteintSonSetter) {
        },
        {"C17"}},
       {"ActivationRepasMidi",
-       [&] { Config->ModifierActivationParGenreRepas(true, RepasMidi); },
-       constante("11"),
+       [&] { Config->ModifierActivationParGenreRepas(false, RepasMidi); },
+       constante("01"),
        [&c] {
          return Drapeau(c.GetActivationParGenreRepas(RepasMidi)) + Drapeau(c.GetActivationParGenreRepas(RepasSoir));
        },
@@ -520,10 +545,7 @@ TEST_F(Configuration, GestionECTS) {
   TXiBulletin& bulletins = *B.Base().XiBulletin();
   std::vector<uint32_t> crees;
   for (int i = 0; i < 3; ++i) {
-    crees.push_back(CreerLigne<TypeBulletin>(bulletins, [&](TypeBulletin& R) {
-      R.Nom = u"Modèle " + IntToStr(i);
-      R.AfficherECTS = i != 1;
-    }));
+    crees.push_back(CreerBulletin(u"Modèle " + IntToStr(i), i != 1));
     ASSERT_NE(crees.back(), 0u);
   }
   Config->ModifierGestionECTS(true);
@@ -555,10 +577,8 @@ TEST_F(Configuration, GestionECTS) {
 // already written stay, the others keep their credits.
 TEST_F(Configuration, GestionECTSInterrompue) {
   TXiBulletin& bulletins = *B.Base().XiBulletin();
-  Changer(bulletins, CreerLigne<TypeBulletin>(bulletins, [](TypeBulletin& R) { R.Nom = u"A"; }),
-          [](TypeBulletin& R) { R.AfficherECTS = true; });
-  Changer(bulletins, CreerLigne<TypeBulletin>(bulletins, [](TypeBulletin& R) { R.Nom = u"B"; }),
-          [](TypeBulletin& R) { R.AfficherECTS = true; });
+  ASSERT_NE(CreerBulletin(u"A", true), 0u);
+  ASSERT_NE(CreerBulletin(u"B", true), 0u);
   Config->ModifierGestionECTS(true);
   Doubles.EchouerAuAppel(2, [] { throw Exception(u"refusé"); });
   EXPECT_EQ(MessageDe([&] { Config->ModifierGestionECTS(false); }), u"refusé");
