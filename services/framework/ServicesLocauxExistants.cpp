@@ -16,6 +16,9 @@
 #include "services/s16-structure/ImplServiceTrv_InformationBase.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
+#include "services/s16-structure/ImplServiceTrv_ParametresConfiguration.h"
+#include "services/s16-structure/ImplServiceTrv_ParametresImportQel.h"
+#include "services/s16-structure/ImplServiceTrv_ParametresTachesAuto.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
 #include "services/s16-structure/ImplServiceTrv_Referentiels.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
@@ -55,6 +58,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDepartement>(AListe, ABase, ANetBase);
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
   CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
+  // The configuration, automatic-task and timetable-reading settings.
+  CreerService<TServiceParametresConfiguration>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresTachesAuto>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresImportQel>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

@@ -124,7 +124,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
       {"IServiceNature", DescriptionServiceNature, "{5762A400-627A-49CC-BC84-5D4EE2112B87}", 1,
        NombreOperationsEssai<IServiceNature>()},
       {"IServiceParametresConfiguration", DescriptionServiceParametresConfiguration,
-       "{6863822B-4D95-4C01-A239-280E8EFEE3B2}", 1, 0},
+       "{6863822B-4D95-4C01-A239-280E8EFEE3B2}", 30, NombreOperationsEssai<IServiceParametresConfiguration>()},
       {"IServicePersonnel", DescriptionServicePersonnel, "{E6592149-5F80-40D7-B140-92A19E16BE52}", 12,
        NombreOperationsEssai<IServicePersonnel>()},
       {"IServicePilierDeCompetence", DescriptionServicePilierDeCompetence, "{AF1647B0-ED33-4C27-831E-273204389F3B}", 6,
