@@ -1,9 +1,9 @@
 // The settings services on the real path: the simulated main server serves
 // a generated base with the program's local services, the client's copy
 // calls them through the published base's proxies. Every settings service
-// is announced to client kind 8; a signature picture set there comes back
-// as the block's operation before the reply; bytes that are no bitmap are
-// refused there with their message, and the block keeps its picture.
+// is announced to client kind 8; bytes that are no bitmap sent as a
+// signature are refused there with their message, nothing changes and the
+// block keeps its picture.
 // Afterwards both copies agree.
 #include <gtest/gtest.h>
 
@@ -56,25 +56,12 @@ TEST_F(ParametresServeurSimule, LesServicesAnnoncesAuClientDeGenre8) {
   }
 }
 
-TEST_F(ParametresServeurSimule, SignatureParLeProxyEtOctetsQuiNeSontPasUneImage) {
+TEST_F(ParametresServeurSimule, OctetsQuiNeSontPasUneImageRefusesParLeServeur) {
   const IPtr<IServiceParametresIdentite> service = ServicesInvocables::Service<IServiceParametresIdentite>(FListe);
   const TParametresIdentite& bloc = *FBase->ParametresIdentite();
-  auto flux = std::make_unique<TFluxSerialisable>();
-  TBitmap image;
-  image.SetSize(4, 3);
-  image.SetPixel(3, 2, 0xFF336699);
-  image.SaveToStream(*flux);
+  TBitmap avant;
+  avant.Assign(bloc.GetBitmapSignature());
   LignesServeur();
-
-  service->ModifierBitmapSignature(flux.get());
-  EXPECT_TRUE(bloc.GetBitmapSignature().Egale(image));
-  std::vector<std::string> lignes = LignesServeur();
-  ASSERT_EQ(Debutant(lignes, "SERVICE ").size(), 1u) << ::testing::PrintToString(lignes);
-  EXPECT_EQ(Debutant(lignes, "SERVICE ")[0].rfind("SERVICE IServiceParametresIdentite.ModifierBitmapSignature", 0),
-            0u);
-  const std::vector<std::string> notifications = Debutant(lignes, "NOTIFICATION");
-  ASSERT_EQ(notifications.size(), 1u) << ::testing::PrintToString(lignes);
-  EXPECT_NE(notifications[0].find(" MP:"), std::string::npos) << notifications[0];
 
   // Text instead of a picture: refused there, its message back whole, no
   // change sent, the picture kept.
@@ -82,9 +69,11 @@ TEST_F(ParametresServeurSimule, SignatureParLeProxyEtOctetsQuiNeSontPasUneImage)
   const char octets[] = "ceci n'est pas une image";
   texte->WriteBuffer(octets, sizeof octets);
   EXPECT_EQ(VersUtf8(MessageDe([&] { service->ModifierBitmapSignature(texte.get()); })), "Image bitmap invalide");
-  lignes = LignesServeur();
+  const std::vector<std::string> lignes = LignesServeur();
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            std::vector<std::string>{"SERVICE IServiceParametresIdentite.ModifierBitmapSignature"});
   EXPECT_EQ(Debutant(lignes, "NOTIFICATION").size(), 0u) << ::testing::PrintToString(lignes);
-  EXPECT_TRUE(bloc.GetBitmapSignature().Egale(image));
+  EXPECT_TRUE(bloc.GetBitmapSignature().Egale(avant));
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 

@@ -37,6 +37,8 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "storage/NetDonneeParametresBaseTrv.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
+#include "tables/reference/TableCP_Entete.h"
+#include "tables/reference/TableCP_FichierExterne.h"
 #include "tables/reference/ParametresTrv_Brevet.h"
 #include "tables/reference/ParametresTrv_Calculateur.h"
 #include "tables/reference/ParametresTrv_Contact.h"
@@ -53,6 +55,7 @@
 #include "tables/reference/ParametresTrv_Statistiques.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 #include "tables/teaching/TableTrv_LettreType.h"
@@ -204,6 +207,8 @@ TEST_F(Parametres, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
   InitialiserParametresSelonPays(pays);
   const TypeOptionsSecondairesEtalementCours etalement = pays.OptionsSecondairesEtalementCours;
   const TDateTime neufHeures = 9.0 / 24;
+  const uint32_t seuilA2 = x.ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_MaitriseA2);
+  const bool repartition = !x.ParametresCalculateur()->GetRepartitionServicesDP();
   struct TCas {
     const char* Nom;
     std::function<void()> Appel;
@@ -236,7 +241,7 @@ TEST_F(Parametres, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
          return N(x.ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_MaitriseA2)) + "," +
                 N(x.ParametresBrevet()->GetSeuilAffectationMaitrise(Aff_Auto_Avis));
        },
-       "0,14"},
+       N(seuilA2) + ",14"},
       {"MasquerMatiereHistoireDesArts", [&] { Brevet->ModifierMasquerMatiereHistoireDesArts(true); },
        [&] { return B(x.ParametresBrevet()->GetMasquerMatiereHistoireDesArts()); }, "1"},
       // timetable solver
@@ -266,11 +271,11 @@ TEST_F(Parametres, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
        "11,12,13,14"},
       {"JourneesAIgnorer", [&] { Calculateur->ModifierJourneesAIgnorer(TypeJoursSemaine{1, 4}); },
        [&] { return E(x.ParametresCalculateur()->GetJourneesAIgnorer(), TypeInfo_TypeJoursSemaine); }, "[1,4]"},
-      {"RepartitionServicesDP", [&] { Calculateur->ModifierRepartitionServicesDP(true); },
-       [&] { return B(x.ParametresCalculateur()->GetRepartitionServicesDP()); }, "1"},
-      {"RegroupementRencontres", [&] { Calculateur->ModifierRegroupementRencontres({rrResponsables}); },
+      {"RepartitionServicesDP", [&] { Calculateur->ModifierRepartitionServicesDP(repartition); },
+       [&] { return B(x.ParametresCalculateur()->GetRepartitionServicesDP()); }, B(repartition)},
+      {"RegroupementRencontres", [&] { Calculateur->ModifierRegroupementRencontres({rrProfs}); },
        [&] { return E(x.ParametresCalculateur()->GetRegroupementRencontres(), TypeInfo_TypeRegroupementRencontre); },
-       "[1]"},
+       "[0]"},
       {"MaxContraintesParRessource", [&] { Calculateur->ModifierMaxContraintesParRessource(42); },
        [&] { return N(x.ParametresCalculateur()->GetMaxContraintesParRessource()); }, "42"},
       {"IndispANePasAppliquer", [&] { Calculateur->ModifierIndispANePasAppliquer({DiagRecreation}); },
@@ -364,9 +369,9 @@ TEST_F(Parametres, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
       {"StrLibelleHoraire", [&] { Libelle->ModifierStrLibelleHoraire(H_Debut, 1, u"09h05"); },
        [&] { return T(x.ParametresLibelle()->GetStrLibelleHoraire(H_Debut, 1)); }, "09h05"},
       {"AfficherHeureLibelleHoraire",
-       [&] { Libelle->ModifierAfficherHeureLibelleHoraire(H_Debut, 1, TypeSortie::Imprimante, false); },
+       [&] { Libelle->ModifierAfficherHeureLibelleHoraire(H_Debut, 1, TypeSortie::Imprimante, true); },
        [&] { return B(x.ParametresLibelle()->GetAfficherHeureLibelleHoraire(H_Debut, 1, TypeSortie::Imprimante)); },
-       "0"},
+       "1"},
       {"RemplirLibelleHeures", [&] { Libelle->RemplirLibelleHeures(0, H_Debut, true, true, 7.5 / 24); },
        [&] { return N(std::lround(x.ParametresLibelle()->GetHoraire(H_Debut, 0) * 24 * 60)); }, "450"},
       {"StrSequence", [&] { Libelle->ModifierStrSequence(1, u"M2"); },
@@ -380,8 +385,8 @@ TEST_F(Parametres, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
        },
        "21"},
       // marking
-      {"GenreHyperNoteParDefaut", [&] { Notation->ModifierGenreHyperNoteParDefaut(TypeGenreHyperNote::SurLEtablissement); },
-       [&] { return N(static_cast<int>(x.ParametresNotation()->GetGenreHyperNoteParDefaut())); }, "2"},
+      {"GenreHyperNoteParDefaut", [&] { Notation->ModifierGenreHyperNoteParDefaut(TypeGenreHyperNote::SurUnNiveau); },
+       [&] { return N(static_cast<int>(x.ParametresNotation()->GetGenreHyperNoteParDefaut())); }, "1"},
       {"EcartHyperNoteHaut", [&] { Notation->ModifierEcartHyperNoteHaut(3); },
        [&] { return N(x.ParametresNotation()->GetEcartHyperNoteHaut()); }, "3"},
       {"EcartHyperNoteBas", [&] { Notation->ModifierEcartHyperNoteBas(4); },
@@ -440,8 +445,8 @@ TEST_F(Parametres, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
        "1 [1]"},
       {"AffecterServicesSansDiscipline", [&] { Previsionnel->ModifierAffecterServicesSansDiscipline(true); },
        [&] { return B(x.ParametresPrevisionnel()->GetAffecterServicesSansDiscipline()); }, "1"},
-      {"TenirCompteIndisposRepartition", [&] { Previsionnel->ModifierTenirCompteIndisposRepartition(true); },
-       [&] { return B(x.ParametresPrevisionnel()->GetTenirCompteIndisposRepartition()); }, "1"},
+      {"TenirCompteIndisposRepartition", [&] { Previsionnel->ModifierTenirCompteIndisposRepartition(false); },
+       [&] { return B(x.ParametresPrevisionnel()->GetTenirCompteIndisposRepartition()); }, "0"},
       {"TotalDGH", [&] { Previsionnel->ModifierTotalDGH(812.5); },
        [&] { return N(std::lround(x.ParametresPrevisionnel()->GetTotalDGH() * 10)); }, "8125"},
       {"TotalHS", [&] { Previsionnel->ModifierTotalHS(31.5); },
@@ -484,8 +489,9 @@ TEST_F(Parametres, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
          return texte + " " + T(n.SuffixeNom);
        },
        "1500 G-"},
-      {"QuotiteProfesseurParDefaut", [&] { Ressources->ModifierQuotiteProfesseurParDefaut(0.75); },
-       [&] { return N(std::lround(x.ParametresRessources()->GetQuotiteProfesseurParDefaut().FValeur * 100)); }, "75"},
+      {"QuotiteProfesseurParDefaut", [&] { Ressources->ModifierQuotiteProfesseurParDefaut(0.8125); },
+       [&] { return N(std::lround(x.ParametresRessources()->GetQuotiteProfesseurParDefaut().FValeur * 10000)); },
+       "8125"},
       // statistics
       {"CompterTrousAutourDPProf",
        [&] { Statistiques->ModifierCompterTrousAutourDPProf(!pays.CompterTrousAutourDPProfDef); },
@@ -498,7 +504,7 @@ TEST_F(Parametres, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
   };
   for (const TCas& c : cas) {
     // A value the block already held would prove nothing.
-    ASSERT_NE(c.Valeur(), c.Attendue) << c.Nom;
+    EXPECT_NE(c.Valeur(), c.Attendue) << c.Nom;
     c.Appel();
     EXPECT_EQ(c.Valeur(), c.Attendue) << c.Nom;
   }
@@ -506,10 +512,24 @@ TEST_F(Parametres, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
 
 TEST_F(Parametres, ModelesDeMotifInconnuParIdentUnZeroEtUnNumeroMort) {
   TBaseXiTrv& x = X();
-  const uint32_t lettreA = CreerLigne<TypeLettreTypeCP>(*x.XiLettreType(), [](TypeLettreTypeCP&) {});
-  const uint32_t lettreB = CreerLigne<TypeLettreTypeCP>(*x.XiLettreType(), [](TypeLettreTypeCP&) {});
-  const uint32_t smsA = CreerLigne<TypeSMSTypeCP>(*x.XiSMSType(), [](TypeSMSTypeCP&) {});
-  const uint32_t smsB = CreerLigne<TypeSMSTypeCP>(*x.XiSMSType(), [](TypeSMSTypeCP&) {});
+  // A letter template's document is an external file.
+  const auto lettre = [&](const char16_t* ANom) {
+    const uint32_t fichier = CreerLigne<TypeFichierExterne>(*x.XiFichierExterne(), [&](TypeFichierExterne& F) {
+      F.Genre = 2;
+      F.CheminRelatif = Chaine(ANom) + u".rtf";
+    });
+    return CreerLigne<TypeLettreTypeCP>(*x.XiLettreType(), [&](TypeLettreTypeCP& L) {
+      L.Libelle = ANom;
+      L.NumeroFichierExterne = fichier;
+    });
+  };
+  // Idents apart from the numbers, as in a base that lived.
+  x.XiLettreType()->SetDernierIdent(100);
+  x.XiSMSType()->SetDernierIdent(200);
+  const uint32_t lettreA = lettre(u"absence");
+  const uint32_t lettreB = lettre(u"retard");
+  const uint32_t smsA = CreerLigne<TypeSMSTypeCP>(*x.XiSMSType(), [](TypeSMSTypeCP& S) { S.Libelle = u"absence"; });
+  const uint32_t smsB = CreerLigne<TypeSMSTypeCP>(*x.XiSMSType(), [](TypeSMSTypeCP& S) { S.Libelle = u"retard"; });
   ASSERT_NE(lettreA * lettreB * smsA * smsB, 0u);
   const auto ident = [](auto& ATable, uint32_t ANumero) { return Lire(ATable, ANumero).Ident; };
   const auto modeles = [&] {
@@ -667,14 +687,28 @@ class AbsencesOuvertes : public Parametres {
       absence.PlaceFin = ArgumentService<uint32_t>(AArguments, 1);
       x.XiAbsenceEleve()->Modifier(numero, absence);
     });
-    Essai.CreerProfesseur(u"Martin");
-    Essai.CreerProfesseur(u"Durand");
-    const uint32_t eleve = Essai.CreerEleve(u"Petit", 0);
-    for (const uint32_t fin : {TXiAbsenceEleve::cPlaceFinAbsenceOuverte, 0u, TXiAbsenceEleve::cPlaceFinAbsenceOuverte})
+    for (const char16_t* libelle : {u"Profil A", u"Profil B"})
+      ASSERT_NE(CreerLigne<TypeAutorisationProfesseur>(*x.XiAutorisationProfesseur(),
+                                                       [&](TypeAutorisationProfesseur& P) { P.Libelle = libelle; }),
+                0u);
+    // One absence per pupil (a pupil's absences may not overlap): open,
+    // closed at its first place, open.
+    const uint32_t premier = Essai.CreerEleve(u"Petit", 0);
+    const TypeEleve modele = Lire(*x.XiEleve(), premier);
+    std::vector<uint32_t> eleves = {premier};
+    for (const char16_t* nom : {u"Moyen", u"Grand"}) {
+      TypeEleve eleve = modele;
+      eleve.Nom = nom;
+      eleve.NumeroAuthentifiant = Essai.CreerAuthentifiant(Chaine(nom) + u".eleve");
+      eleve.NumeroAuthentifiantENT = Essai.CreerAuthentifiant(Chaine(nom) + u".ent");
+      eleves.push_back(x.XiEleve()->Creer(eleve));
+    }
+    const uint32_t fins[] = {TXiAbsenceEleve::cPlaceFinAbsenceOuverte, 0u, TXiAbsenceEleve::cPlaceFinAbsenceOuverte};
+    for (size_t i = 0; i < eleves.size(); ++i)
       Absences.push_back(CreerLigne<TypeAbsenceEleve>(*x.XiAbsenceEleve(), [&](TypeAbsenceEleve& A) {
-        A.NumeroEleve = eleve;
+        A.NumeroEleve = eleves[i];
         A.PlaceDebut = 0;
-        A.PlaceFin = fin;
+        A.PlaceFin = fins[i];
       }));
     ASSERT_EQ(std::count(Absences.begin(), Absences.end(), 0u), 0);
     TDynArray<uint32_t> numeros;
@@ -819,8 +853,14 @@ TEST_F(Parametres, MoyenneGeneraleRecopieeSurChaqueBulletin) {
   TBaseXiTrv& x = X();
   TXiBulletin& bulletins = *x.XiBulletin();
   std::vector<uint32_t> numeros;
+  const uint32_t entete =
+      CreerLigne<TypeEnteteCP>(*x.XiEntete(), [](TypeEnteteCP& E) { E.Libelle = u"Principal"; });
   for (const bool afficher : {true, false, true})
-    numeros.push_back(CreerLigne<TypeBulletin>(bulletins, [&](TypeBulletin& R) { R.AfficherMoyenneGenerale = afficher; }));
+    numeros.push_back(CreerLigne<TypeBulletin>(bulletins, [&](TypeBulletin& R) {
+      R.Nom = u"Modèle " + DepuisUtf8(N(static_cast<int64_t>(numeros.size())));
+      R.NumeroEntete = entete;
+      R.AfficherMoyenneGenerale = afficher;
+    }));
   ASSERT_EQ(std::count(numeros.begin(), numeros.end(), 0u), 0);
   const auto valeurs = [&] {
     std::string texte;
