@@ -16,6 +16,8 @@
 #include "services/s16-structure/ImplServiceTrv_InformationBase.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
+#include "services/s16-structure/ImplServiceTrv_Parametres.h"
+#include "services/s16-structure/ImplServiceTrv_ParametresCascades.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresConfiguration.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresImportQel.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresTachesAuto.h"
@@ -58,6 +60,22 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDepartement>(AListe, ABase, ANetBase);
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
   CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
+  // The settings services.
+  CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresCalculateur>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresContact>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresDEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresExportNotanet>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresIdentite>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresImpression>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresLibelle>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresNotation>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresPrevisionnel>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresPropriete>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresRessources>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresStatistiques>(AListe, ABase, ANetBase);
   // The configuration, automatic-task and timetable-reading settings.
   CreerService<TServiceParametresConfiguration>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresTachesAuto>(AListe, ABase, ANetBase);

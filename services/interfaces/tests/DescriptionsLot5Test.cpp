@@ -69,7 +69,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceMatiereGEP", DescriptionServiceMatiereGEP, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}", 1},
       {"IServiceMotifRetard", DescriptionServiceMotifRetard, "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}", 1},
       {"IServiceParametresCalculateur", DescriptionServiceParametresCalculateur,
-       "{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}", 1},
+       "{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}", 19},
       {"IServicePeriodeNotation", DescriptionServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}", 4},
       {"IServiceProfesseurHistorique", DescriptionServiceProfesseurHistorique,
        "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}", 1},
