@@ -13,6 +13,7 @@
 // too are in ImplServiceTrv_ParametresCascades.h): plain registration under
 // the interface's GUID with its mask (10 for all of them but the marking
 // settings, 8), and the lookup of the interface. Main thread only.
+#include "services/framework/CadreService.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_ParametresBrevet.h"
 #include "services/interfaces/ServiceTrv_ParametresCalculateur.h"
@@ -42,32 +43,26 @@ class TParametresStatistiques;
 
 // The declarations every settings service has alike: construction,
 // registration, the lookup of its interface and its block.
-#define MK_DECLARER_SERVICE_PARAMETRES(AClasse, ABloc)                                     \
-  MK_CLASSE(AClasse);                                                                      \
-                                                                                           \
- public:                                                                                   \
-  AClasse(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);    \
-  void EnregistrerProxies() override;                                                      \
-                                                                                           \
- protected:                                                                                \
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;                         \
-                                                                                           \
- private:                                                                                  \
-  ABloc& Bloc() const;                                                                     \
-                                                                                           \
+#define MK_DECLARER_SERVICE_PARAMETRES(AClasse, ABloc)                                  \
+  MK_CLASSE(AClasse);                                                                   \
+                                                                                        \
+ public:                                                                                \
+  AClasse(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase); \
+  void EnregistrerProxies() override;                                                   \
+                                                                                        \
+ protected:                                                                             \
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;                      \
+                                                                                        \
+ private:                                                                               \
+  ABloc& Bloc() const;                                                                  \
+                                                                                        \
  public:
 
 // Their definitions: the interface's proxy registered with AMasque, the
 // block read from the school base by AAcces at each call.
-#define MK_DEFINIR_SERVICE_PARAMETRES(AClasse, AInterface, ADescription, AMasque, ABloc, AAcces)                      \
-  MK_DEFINIR_CLASSE(AClasse, TServiceLocal, nullptr)                                                                  \
-  AClasse::AClasse(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)                       \
-      : TServiceLocal(AListe, ABase, ANetBase) {}                                                                     \
-  void AClasse::EnregistrerProxies() { EnregistrerAuto(ADescription, AMasque); }                                      \
-  ABloc& AClasse::Bloc() const { return *BaseTrv().AAcces(); }                                                        \
-  bool AClasse::ChercherInterface(const TGUID& AIID, void** AObj) {                                                   \
-    return ChercherInterfaces<AClasse, AInterface>(this, AIID, AObj) || TServiceLocal::ChercherInterface(AIID, AObj); \
-  }
+#define MK_DEFINIR_SERVICE_PARAMETRES(AClasse, AInterface, ADescription, AMasque, ABloc, AAcces) \
+  MK_DEFINIR_CADRE_SERVICE(AClasse, AInterface, ADescription, AMasque)                           \
+  ABloc& AClasse::Bloc() const { return *BaseTrv().AAcces(); }
 
 class TServiceParametresBrevet final : public TServiceLocal, public IServiceParametresBrevet {
   MK_DECLARER_SERVICE_PARAMETRES(TServiceParametresBrevet, TParametresBrevet)

@@ -3,25 +3,14 @@
 #include "base/BaseXiTrv.h"
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
+#include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Bulletin.h"
 #include "services/interfaces/ServiceTrv_Service.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
 
-MK_DEFINIR_CLASSE(TServiceParametresConfiguration, TServiceLocal, nullptr)
-
-TServiceParametresConfiguration::TServiceParametresConfiguration(TListeProxiesServicesInvocables* AListe,
-                                                                 TBaseXi* ABase, TNetBase* ANetBase)
-    : TServiceLocal(AListe, ABase, ANetBase) {}
-
-void TServiceParametresConfiguration::EnregistrerProxies() {
-  EnregistrerAuto(DescriptionServiceParametresConfiguration, cMasqueClientsTrvEtVlm);
-}
-
-bool TServiceParametresConfiguration::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceParametresConfiguration, IServiceParametresConfiguration>(this, AIID, AObj) ||
-         TServiceLocal::ChercherInterface(AIID, AObj);
-}
+MK_DEFINIR_CADRE_SERVICE(TServiceParametresConfiguration, IServiceParametresConfiguration,
+                         DescriptionServiceParametresConfiguration, cMasqueClientsTrvEtVlm)
 
 TParametresConfiguration& TServiceParametresConfiguration::Bloc() const { return *BaseTrv().ParametresConfiguration(); }
 

@@ -3,22 +3,11 @@
 #include "base/BaseXiTrv.h"
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
+#include "services/framework/CadreService.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
 
-MK_DEFINIR_CLASSE(TServiceParametresImportQel, TServiceLocal, nullptr)
-
-TServiceParametresImportQel::TServiceParametresImportQel(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
-                                                         TNetBase* ANetBase)
-    : TServiceLocal(AListe, ABase, ANetBase) {}
-
-void TServiceParametresImportQel::EnregistrerProxies() {
-  EnregistrerAuto(DescriptionServiceParametresImportQel, cMasqueClientsTrvEtVlm);
-}
-
-bool TServiceParametresImportQel::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceParametresImportQel, IServiceParametresImportQel>(this, AIID, AObj) ||
-         TServiceLocal::ChercherInterface(AIID, AObj);
-}
+MK_DEFINIR_CADRE_SERVICE(TServiceParametresImportQel, IServiceParametresImportQel,
+                         DescriptionServiceParametresImportQel, cMasqueClientsTrvEtVlm)
 
 template <class TChangement>
 void TServiceParametresImportQel::Changer(TChangement&& AChangement) {

@@ -3,10 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "platform/Exceptions.h"
 #include "queries/Requetes_EtablissementBase.h"
+#include "services/framework/CadreService.h"
 #include "shell/OptionsProduits.h"
 #include "tables/reference/ParametresTrv_TachesAuto.h"
-
-MK_DEFINIR_CLASSE(TServiceParametresTachesAuto, TServiceLocal, nullptr)
 
 namespace {
 
@@ -30,18 +29,8 @@ TypeParametresExportationAuto ExportationDesArguments(bool AActiver, TypeModific
 
 }  // namespace
 
-TServiceParametresTachesAuto::TServiceParametresTachesAuto(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
-                                                           TNetBase* ANetBase)
-    : TServiceLocal(AListe, ABase, ANetBase) {}
-
-void TServiceParametresTachesAuto::EnregistrerProxies() {
-  EnregistrerAuto(DescriptionServiceParametresTachesAuto, cMasqueClientsTrvEtVlm);
-}
-
-bool TServiceParametresTachesAuto::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceParametresTachesAuto, IServiceParametresTachesAuto>(this, AIID, AObj) ||
-         TServiceLocal::ChercherInterface(AIID, AObj);
-}
+MK_DEFINIR_CADRE_SERVICE(TServiceParametresTachesAuto, IServiceParametresTachesAuto,
+                         DescriptionServiceParametresTachesAuto, cMasqueClientsTrvEtVlm)
 
 TParametresTachesAuto& TServiceParametresTachesAuto::Bloc() const { return *BaseTrv().ParametresTachesAuto(); }
 

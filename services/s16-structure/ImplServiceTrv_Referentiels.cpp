@@ -3,6 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/Xi.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_AppreciationGenerique.h"
 #include "services/interfaces/ServiceTrv_DivisionGEP.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
@@ -60,15 +61,9 @@ void SuppressionEnTransaction(TServiceLocal& AService, TXiClientServeur_& ATable
 
 // The parts every service of the lists has alike: construction, the plain
 // registration with the mask 10, its table and its interface.
-#define MK_SERVICE_REFERENTIEL(AClasse, AInterface, ADescription, ATable, AAcces)                                     \
-  MK_DEFINIR_CLASSE(AClasse, TServiceLocal, nullptr)                                                                  \
-  AClasse::AClasse(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)                       \
-      : TServiceLocal(AListe, ABase, ANetBase) {}                                                                     \
-  void AClasse::EnregistrerProxies() { EnregistrerAuto(ADescription, cMasqueClientsTrvEtVlm); }                       \
-  ATable& AClasse::Xi() const { return *BaseTrv().AAcces(); }                                                         \
-  bool AClasse::ChercherInterface(const TGUID& AIID, void** AObj) {                                                   \
-    return ChercherInterfaces<AClasse, AInterface>(this, AIID, AObj) || TServiceLocal::ChercherInterface(AIID, AObj); \
-  }
+#define MK_SERVICE_REFERENTIEL(AClasse, AInterface, ADescription, ATable, AAcces)     \
+  MK_DEFINIR_CADRE_SERVICE(AClasse, AInterface, ADescription, cMasqueClientsTrvEtVlm) \
+  ATable& AClasse::Xi() const { return *BaseTrv().AAcces(); }
 
 // ---- civilities
 
@@ -128,13 +123,11 @@ void TServiceLienParente::Creer(const Chaine& ALibelleLong, uint32_t& ANumeroCre
 }
 
 void TServiceLienParente::ModifierLibelleLong(uint32_t ANumeroLienParente, const Chaine& ALibelleLong) {
-  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleLong,
-                                                  ALibelleLong);
+  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleLong, ALibelleLong);
 }
 
 void TServiceLienParente::ModifierLibelleCourt(uint32_t ANumeroLienParente, const Chaine& ALibelleCourt) {
-  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleCourt,
-                                                  ALibelleCourt);
+  ModificationChampSansControle(Xi(), ANumeroLienParente, &TypeLienParente::LibelleCourt, ALibelleCourt);
 }
 
 void TServiceLienParente::ModifierCodeSconet(uint32_t ANumeroLienParente, const Chaine& ACodeSconet) {
@@ -221,8 +214,7 @@ void TServiceFamilleGenerique::Creer(TypeGenreFamilleGenerique AGenre, const Cha
 }
 
 void TServiceFamilleGenerique::ModifierLibelle(uint32_t ANumeroFamilleGenerique, const Chaine& ALibelle) {
-  ModificationChampSansControle(Xi(), ANumeroFamilleGenerique, &TypeFamilleGenerique::Libelle,
-                                                  ALibelle);
+  ModificationChampSansControle(Xi(), ANumeroFamilleGenerique, &TypeFamilleGenerique::Libelle, ALibelle);
 }
 
 void TServiceFamilleGenerique::Supprimer(uint32_t ANumeroFamilleGenerique) {
