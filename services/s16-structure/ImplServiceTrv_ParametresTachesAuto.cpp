@@ -13,6 +13,19 @@ namespace {
 // archives from a client.
 bool ChangementSauvegardesServeurInterdit() { return GOptionsTarvik.sauvegardeserveur.changementinterdit; }
 
+// The backup settings of the arguments, over ASauvegarde's other members.
+TypeParametresSauvegarde SauvegardeDesArguments(TypeParametresSauvegarde ASauvegarde, bool ASauvegardeActive,
+                                                int32_t AFrequenceSauvegarde, const Chaine& ARepertoireSauvegarde,
+                                                int32_t ACompteurDerniereSauvegarde,
+                                                TDateTime ADateDerniereSauvegarde) {
+  ASauvegarde.SauvegardeActive = ASauvegardeActive;
+  ASauvegarde.FrequenceSauvegarde = AFrequenceSauvegarde;
+  ASauvegarde.RepertoireSauvegarde = ARepertoireSauvegarde;
+  ASauvegarde.CompteurDerniereSauvegarde = ACompteurDerniereSauvegarde;
+  ASauvegarde.DateDerniereSauvegarde = ADateDerniereSauvegarde;
+  return ASauvegarde;
+}
+
 TypeParametresExportationAuto ExportationDesArguments(bool AActiver, TypeModificationsExportAutoJV ATypeModif,
                                                       bool AExportOnSave, bool AExportPourTousEtabs,
                                                       uint32_t AHeureExport, bool AHeureFixe, double APeriodeExport) {
@@ -62,13 +75,9 @@ void TServiceParametresTachesAuto::ModifierSauvegardeQEL(bool ASurParametresClie
                                                          const Chaine& ARepertoireSauvegarde,
                                                          int32_t ACompteurDerniereSauvegarde,
                                                          TDateTime ADateDerniereSauvegarde) {
-  TypeParametresSauvegarde sauvegarde;
-  sauvegarde.SauvegardeActive = ASauvegardeActive;
-  sauvegarde.FrequenceSauvegarde = AFrequenceSauvegarde;
-  sauvegarde.RepertoireSauvegarde = ARepertoireSauvegarde;
-  sauvegarde.CompteurDerniereSauvegarde = ACompteurDerniereSauvegarde;
-  sauvegarde.DateDerniereSauvegarde = ADateDerniereSauvegarde;
-  Bloc().SetSauvegardeQEL(ASurParametresClientServeur, sauvegarde);
+  Bloc().SetSauvegardeQEL(ASurParametresClientServeur,
+                          SauvegardeDesArguments({}, ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde,
+                                                 ACompteurDerniereSauvegarde, ADateDerniereSauvegarde));
 }
 
 void TServiceParametresTachesAuto::ModifierSauvegardeViramel(bool ASauvegardeActive, int32_t AFrequenceSauvegarde,
@@ -76,13 +85,9 @@ void TServiceParametresTachesAuto::ModifierSauvegardeViramel(bool ASauvegardeAct
                                                              int32_t ACompteurDerniereSauvegarde,
                                                              TDateTime ADateDerniereSauvegarde) {
   if (ChangementSauvegardesServeurInterdit()) return;
-  TypeParametresSauvegarde sauvegarde = Bloc().GetSauvegardeViramel();
-  sauvegarde.SauvegardeActive = ASauvegardeActive;
-  sauvegarde.FrequenceSauvegarde = AFrequenceSauvegarde;
-  sauvegarde.RepertoireSauvegarde = ARepertoireSauvegarde;
-  sauvegarde.CompteurDerniereSauvegarde = ACompteurDerniereSauvegarde;
-  sauvegarde.DateDerniereSauvegarde = ADateDerniereSauvegarde;
-  Bloc().SetSauvegardeViramel(sauvegarde);
+  Bloc().SetSauvegardeViramel(SauvegardeDesArguments(Bloc().GetSauvegardeViramel(), ASauvegardeActive,
+                                                     AFrequenceSauvegarde, ARepertoireSauvegarde,
+                                                     ACompteurDerniereSauvegarde, ADateDerniereSauvegarde));
 }
 
 void TServiceParametresTachesAuto::ModifierSauvegardeCompteur(bool ASurParametresClientServeur,
