@@ -5,14 +5,13 @@
 #include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_CoordonneesMemoire.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
-#include "services/interfaces/ServiceTrv_EleveGEP_Direct.h"
 #include "services/interfaces/ServiceTrv_Ville.h"
+#include "services/s16-structure/ImplServiceTrv_Ville.h"
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_CoordonneesMemoire.h"
 #include "tables/reference/TableTrv_Departement.h"
 #include "tables/reference/TableTrv_Eleve.h"
-#include "tables/reference/TableTrv_EleveGEP.h"
 #include "tables/reference/TableTrv_Ville.h"
 
 MK_DEFINIR_CLASSE(TServiceDepartement, TServiceLocal, nullptr)
@@ -67,16 +66,7 @@ void TServiceDepartement::TraiterVille(uint32_t ANumeroVille) {
         TableauNumerosDeCle(base.XiCoordonnees()->FIndexVille, {ANumeroVille}), homonyme, OOT_AnnulerSiErreur);
     Service<IServiceEleve>()->ModifierVilleNaissanceTableau(
         base.XiEleve()->GetElevesDeVilleNaissance(ANumeroVille).VersTableau(), homonyme, OOT_AnnulerSiErreur);
-    const TDynArray<uint32_t> elevesGEP = base.XiEleveGEP()->GetElevesGEPDeVilleNaissance(ANumeroVille).VersTableau();
-    if (elevesGEP.Length() > 0) {
-      const IPtr<IServiceEleveGEPDirect> service = ServiceListeBase<IServiceEleveGEPDirect>();
-      for (const uint32_t eleve : elevesGEP) {
-        TypeEleveGEP record;
-        base.XiEleveGEP()->LireArticle(eleve, record);
-        record.InfoNaissance.NumeroVilleNaissance = homonyme;
-        service->ModifierSurModele(eleve, record);
-      }
-    }
+    TServiceVille::DeplacerNaissancesElevesGEP(*this, ANumeroVille, homonyme);
     Service<IServiceCoordonneesMemoire>()->ModifierVilleTableauMemoire(
         base.XiCoordonneesMemoire()->GetCoordonneesDeVille(ANumeroVille).VersTableau(), homonyme, OOT_AnnulerSiErreur);
   }

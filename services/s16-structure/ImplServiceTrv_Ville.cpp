@@ -74,19 +74,24 @@ void TServiceVille::Supprimer(uint32_t ANumeroVille) {
         base.XiCoordonneesMemoire()->GetCoordonneesDeVille(ANumeroVille).VersTableau(), 0, OOT_AnnulerSiErreur);
     Service<IServiceEleve>()->ModifierVilleNaissanceTableau(
         base.XiEleve()->GetElevesDeVilleNaissance(ANumeroVille).VersTableau(), 0, OOT_AnnulerSiErreur);
-    const TDynArray<uint32_t> elevesGEP = base.XiEleveGEP()->GetElevesGEPDeVilleNaissance(ANumeroVille).VersTableau();
-    if (elevesGEP.Length() > 0) {
-      const IPtr<IServiceEleveGEPDirect> service = ServiceListeBase<IServiceEleveGEPDirect>();
-      for (const uint32_t eleve : elevesGEP) {
-        TypeEleveGEP record;
-        base.XiEleveGEP()->LireArticle(eleve, record);
-        record.InfoNaissance.NumeroVilleNaissance = 0;
-        service->ModifierSurModele(eleve, record);
-      }
-    }
+    DeplacerNaissancesElevesGEP(*this, ANumeroVille, 0);
     ServiceListeBase<IServiceProfesseur>()->ModifierVilleNaissanceTableau(
         base.XiProfesseur()->GetProfesseursDeVilleNaissance(ANumeroVille).VersTableau(), 0, OOT_AnnulerSiErreur);
   });
+}
+
+void TServiceVille::DeplacerNaissancesElevesGEP(const TServiceLocal& AService, uint32_t ANumeroVille,
+                                                uint32_t ANouvelleVille) {
+  TXiEleveGEP& eleves = *AService.BaseTrv().XiEleveGEP();
+  const TDynArray<uint32_t> nes = eleves.GetElevesGEPDeVilleNaissance(ANumeroVille).VersTableau();
+  if (nes.Length() == 0) return;
+  const IPtr<IServiceEleveGEPDirect> service = AService.ServiceListeBase<IServiceEleveGEPDirect>();
+  for (const uint32_t eleve : nes) {
+    TypeEleveGEP record;
+    eleves.LireArticle(eleve, record);
+    record.InfoNaissance.NumeroVilleNaissance = ANouvelleVille;
+    service->ModifierSurModele(eleve, record);
+  }
 }
 
 bool TServiceVille::CompterReferences(uint32_t ANumeroVille, uint32_t& ANbElevesNes, uint32_t& ANbElevesGEPNes,

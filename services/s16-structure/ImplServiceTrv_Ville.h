@@ -46,6 +46,13 @@ class TServiceVille final : public TServiceLocal, public IServiceVille, public I
                          uint32_t& ANbProfesseurs, uint32_t& ANbPersonnels, uint32_t& ANbInspecteurs,
                          uint32_t& ANbEtablissements) override;
 
+  // The pupils of the administrative-import mirror born in the town
+  // ANumeroVille given ANouvelleVille as birth town, one by one through
+  // that mirror's service on AService's base list (a town's deletion, a
+  // department's merge of its towns).
+  static void DeplacerNaissancesElevesGEP(const TServiceLocal& AService, uint32_t ANumeroVille,
+                                          uint32_t ANouvelleVille);
+
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 
