@@ -1,6 +1,7 @@
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 
 #include "base/BaseXiTrv.h"
+#include "foundation/I_Resultat.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Ressources.h"
@@ -41,18 +42,10 @@ const TResourceString rsInspecteurVisasNonSupprimes{
 // The random passwords given to an array of inspectors.
 constexpr int32_t cLongueurMotDePasseAleatoireInspecteur = 6;
 
-// The message of a result, then of each of its sub-results, one per line.
-Chaine TexteEchecsVisas(const IPtr<IResultat>& AResultat) {
-  Chaine texte = AResultat->GetMessage();
-  for (const IPtr<IResultat>& sousResultat : AResultat->GetResultats())
-    if (sousResultat) texte += u"\r\n" + sousResultat->GetMessage();
-  return texte;
-}
-
 }  // namespace
 
-TServiceInspecteurPedagogique::TServiceInspecteurPedagogique(TListeProxiesServicesInvocables* AListe,
-                                                             TBaseXi* ABase, TNetBase* ANetBase)
+TServiceInspecteurPedagogique::TServiceInspecteurPedagogique(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
+                                                             TNetBase* ANetBase)
     : TServiceLocal(AListe, ABase, ANetBase) {}
 
 void TServiceInspecteurPedagogique::EnregistrerProxies() {
@@ -141,9 +134,8 @@ void TServiceInspecteurPedagogique::ModifierCivilite(uint32_t ANumeroInspecteurP
   ModificationChamp(Xi(), ANumeroInspecteurPedagogique, &TypeInspecteurPedagogique::NumeroCivilite, ANumeroCivilite);
 }
 
-IPtr<IResultat> TServiceInspecteurPedagogique::ModifierCiviliteTableau(TOpenArray<uint32_t> ATableauInspecteurPedagogique,
-                                                                       uint32_t ANumeroCivilite,
-                                                                       TypeOptionOperationTableau AOption) {
+IPtr<IResultat> TServiceInspecteurPedagogique::ModifierCiviliteTableau(
+    TOpenArray<uint32_t> ATableauInspecteurPedagogique, uint32_t ANumeroCivilite, TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauInspecteurPedagogique, AOption,
                           [&](uint32_t ANumero) { ModifierCivilite(ANumero, ANumeroCivilite); });
 }
@@ -199,8 +191,7 @@ void TServiceInspecteurPedagogique::ModifierAuthentifiant(uint32_t ANumeroInspec
   const TypeInspecteurPedagogique inspecteur = Lire(ANumeroInspecteurPedagogique);
   if (!BaseTrv().XiAuthentifiant()->ArticleExiste(inspecteur.NumeroAuthentifiant))
     LeverResultatModificationImpossible(&Xi());
-  ServiceListeBase<IServiceAuthentifiant>()->Modifier(inspecteur.NumeroAuthentifiant, AAuthentifiant,
-                                                      AActualiserDate);
+  ServiceListeBase<IServiceAuthentifiant>()->Modifier(inspecteur.NumeroAuthentifiant, AAuthentifiant, AActualiserDate);
 }
 
 void TServiceInspecteurPedagogique::ModifierAuthentifiantCAS(uint32_t ANumeroInspecteurPedagogique,
@@ -303,15 +294,17 @@ IPtr<IResultat> TServiceInspecteurPedagogique::AffecterMotDePasseAleatoireTablea
 
 void TServiceInspecteurPedagogique::SupprimerVisas(uint32_t ANumeroInspecteurPedagogique,
                                                    const TypeInspecteurPedagogique& AInspecteur) {
-  const TCardinalDynArray visas =
-      BaseTrv().XiVisaCahierDeTexte()->NumerosVisasDIndividu(ANumeroInspecteurPedagogique, tGI_Inspecteur).VersTableau();
+  const TCardinalDynArray visas = BaseTrv()
+                                      .XiVisaCahierDeTexte()
+                                      ->NumerosVisasDIndividu(ANumeroInspecteurPedagogique, tGI_Inspecteur)
+                                      .VersTableau();
   // The visas do not hold the deletion back: what fails is journaled, and a
   // visa left behind still makes the table refuse the inspector's row.
   Chaine echecs;
   try {
     const IPtr<IResultat> resultat =
         Service<IServiceVisaCahierDeTexte>()->SupprimerTableau(visas, OOT_ContinuerSiErreur);
-    if (resultat && resultat->EstErreur()) echecs = TexteEchecsVisas(resultat);
+    if (resultat && resultat->EstErreur()) I_Resultat::MessageComplet(resultat, false, u"\r\n", echecs);
   } catch (const Exception& e) {
     echecs = e.Message();
   }
@@ -337,7 +330,8 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
         base.XiInternetRelationEvenementPublic()->NumerosRelationsDePublic(n, InternetPublic_Inspecteur).VersTableau(),
         OOT_AnnulerSiErreur);
     const IPtr<IServiceStatsUtilisateurInternet> statistiques = Service<IServiceStatsUtilisateurInternet>();
-    for (const uint32_t ligne : base.XiStatsUtilisateurInternet()->GetStatsDUtilisateur(Espace_Academie, n).VersTableau())
+    for (const uint32_t ligne :
+         base.XiStatsUtilisateurInternet()->GetStatsDUtilisateur(Espace_Academie, n).VersTableau())
       statistiques->Supprimer(ligne);
     const IPtr<IServiceRelationInspecteurDiscipline> relations = Service<IServiceRelationInspecteurDiscipline>();
     for (const uint32_t relation : base.XiRelationInspecteurDiscipline()->GetRelationsDInspecteur(n).VersTableau())
@@ -346,7 +340,8 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
     for (const uint32_t professeur : base.XiProfesseur()->GetProfesseursDInspecteur(n).VersTableau())
       professeurs->ModifierInspecteur(professeur, 0);
     const IPtr<IServiceInternetEvenement> evenements = Service<IServiceInternetEvenement>();
-    for (const uint32_t evenement : base.XiInternetEvenement()->NumerosEvenementsDIndividu(n, tGI_Inspecteur).VersTableau())
+    for (const uint32_t evenement :
+         base.XiInternetEvenement()->NumerosEvenementsDIndividu(n, tGI_Inspecteur).VersTableau())
       evenements->ModifierIndividu(evenement, tGI_Administratif, 0);
     Service<IServiceLettreEnvoyee>()->GererSuppressionCibleOuDestinataire(GIM_IPR, n);
     Service<IServiceSMSEnvoye>()->GererSuppressionCibleOuDestinataire(GIM_IPR, n);
@@ -377,10 +372,12 @@ IPtr<IResultat> TServiceInspecteurPedagogique::SupprimerTableau(TOpenArray<uint3
 bool TServiceInspecteurPedagogique::EstSupprimable(uint32_t ANumeroInspecteurPedagogique,
                                                    bool& AReferenceParProfesseurs, bool& ASuppressionInterdite) {
   Verifier(&Xi(), ANumeroInspecteurPedagogique, Controle::Existence);
-  AReferenceParProfesseurs = BaseTrv().XiProfesseur()->GetProfesseursDInspecteur(ANumeroInspecteurPedagogique).Count() > 0;
+  AReferenceParProfesseurs =
+      BaseTrv().XiProfesseur()->GetProfesseursDInspecteur(ANumeroInspecteurPedagogique).Count() > 0;
   ASuppressionInterdite = !Xi().EstSupprimable(ANumeroInspecteurPedagogique);
   return !ASuppressionInterdite &&
-         BaseTrv().XiVisaCahierDeTexte()->NumerosVisasDIndividu(ANumeroInspecteurPedagogique, tGI_Inspecteur).Count() == 0;
+         BaseTrv().XiVisaCahierDeTexte()->NumerosVisasDIndividu(ANumeroInspecteurPedagogique, tGI_Inspecteur).Count() ==
+             0;
 }
 
 bool TServiceInspecteurPedagogique::ChercherInterface(const TGUID& AIID, void** AObj) {
