@@ -1,8 +1,5 @@
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "base/BaseXiTrv.h"
 #include "platform/Chaines.h"
 #include "services/framework/Archetypes.h"
@@ -123,7 +120,8 @@ void TServiceCoordonnees::CorrigerEmailAutoriseParDefaut(const Chaine& AAncien, 
 void TServiceCoordonnees::ModifierEmail(uint32_t ANumeroCoordonnees, const Chaine& AEmail,
                                         bool ACorrDefautEmailAutorise) {
   Modification(Xi(), ANumeroCoordonnees, [&](TypeCoordonnees& ACoordonnees) {
-    if (ACorrDefautEmailAutorise) CorrigerEmailAutoriseParDefaut(ACoordonnees.Email, AEmail, ACoordonnees.EmailAutorise);
+    if (ACorrDefautEmailAutorise)
+      CorrigerEmailAutoriseParDefaut(ACoordonnees.Email, AEmail, ACoordonnees.EmailAutorise);
     ACoordonnees.Email = AEmail;
   });
 }
@@ -154,11 +152,10 @@ void TServiceCoordonnees::RemplacerIndicatif(uint32_t ANumeroCoordonnees, const 
 IPtr<IResultat> TServiceCoordonnees::MettreAJourIndicatifsTelephonique(const Chaine& AAncienIndicatif,
                                                                        const Chaine& ANouvelIndicatif,
                                                                        TypeOptionOperationTableau AOption) {
+  // The table gives its numbers in ascending order.
   TDynArray<uint32_t> numeros;
   Xi().GetNumerosArticles(numeros);
-  std::vector<uint32_t> croissants(numeros.begin(), numeros.end());
-  std::sort(croissants.begin(), croissants.end());
-  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), croissants, AOption,
+  return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), numeros, AOption,
                           [&](uint32_t ANumero) { RemplacerIndicatif(ANumero, AAncienIndicatif, ANouvelIndicatif); });
 }
 

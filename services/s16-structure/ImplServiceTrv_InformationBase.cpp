@@ -1,8 +1,5 @@
 #include "services/s16-structure/ImplServiceTrv_InformationBase.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "base/BaseXiTrv.h"
 #include "services/framework/Archetypes.h"
 #include "tables/reference/TableTrv_InformationBase.h"
@@ -54,11 +51,10 @@ IPtr<IResultat> TServiceInformationBase::SupprimerTableau(TOpenArray<uint32_t> A
 }
 
 IPtr<IResultat> TServiceInformationBase::SupprimerToutes(TypeOptionOperationTableau AOption) {
+  // The table gives its numbers in ascending order.
   TDynArray<uint32_t> numeros;
   Xi().GetNumerosArticles(numeros);
-  std::vector<uint32_t> croissants(numeros.begin(), numeros.end());
-  std::sort(croissants.begin(), croissants.end());
-  return SupprimerTableau(croissants, AOption);
+  return SupprimerTableau(numeros, AOption);
 }
 
 bool TServiceInformationBase::ChercherInterface(const TGUID& AIID, void** AObj) {

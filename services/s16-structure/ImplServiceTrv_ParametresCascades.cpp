@@ -1,6 +1,5 @@
 #include "services/s16-structure/ImplServiceTrv_ParametresCascades.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
@@ -27,13 +26,12 @@ namespace ImplParametresCascades {
 const TResourceString rsGenreAppreciationIncorrect{"services.GenreAppreciationIncorrect",
                                                    u"Genre d'appréciation incorrect (%d)"};
 
-// The table's live rows in ascending number order.
-std::vector<uint32_t> NumerosCroissants(const TXi& ATable) {
+// The table's live rows in ascending number order (as the table gives
+// them), taken before the loop changes any.
+TDynArray<uint32_t> NumerosCroissants(const TXi& ATable) {
   TDynArray<uint32_t> numeros;
   ATable.GetNumerosArticles(numeros);
-  std::vector<uint32_t> croissants(numeros.begin(), numeros.end());
-  std::sort(croissants.begin(), croissants.end());
-  return croissants;
+  return numeros;
 }
 
 }  // namespace ImplParametresCascades
@@ -130,9 +128,8 @@ void TServiceParametresAbsenceEleve::ModifierPriseEnCompteAbsSaisieDElevesEnStag
 
 // ---- contact
 
-MK_DEFINIR_SERVICE_PARAMETRES(TServiceParametresContact, IServiceParametresContact,
-                              DescriptionServiceParametresContact, cMasqueClientsTrvEtVlm, TParametresContact,
-                              ParametresContact)
+MK_DEFINIR_SERVICE_PARAMETRES(TServiceParametresContact, IServiceParametresContact, DescriptionServiceParametresContact,
+                              cMasqueClientsTrvEtVlm, TParametresContact, ParametresContact)
 
 void TServiceParametresContact::ModifierIndicatifTelephonique(const Chaine& AIndicatifTelephonique,
                                                               bool AMiseAjourDonnees) {
@@ -190,8 +187,8 @@ void TServiceParametresNotation::ModifierTailleMaxAppreciation(TypeGenreApprecia
   TypeTaillesMaxAppreciation tailles = Bloc().GetTailleMaxAppreciation();
   const auto genre = static_cast<size_t>(AGenreAppreciation);
   if (genre >= tailles.size())
-    throw ERangeError(Format(LoadResString(ImplParametresCascades::rsGenreAppreciationIncorrect),
-                             {static_cast<int64_t>(genre)}));
+    throw ERangeError(
+        Format(LoadResString(ImplParametresCascades::rsGenreAppreciationIncorrect), {static_cast<int64_t>(genre)}));
   tailles[genre] = ATailleMax;
   Bloc().SetTailleMaxAppreciation(tailles);
 }
