@@ -5,6 +5,7 @@
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
+#include "services/s16-structure/ImplServiceTrv_CopieUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
 #include "services/s16-structure/ImplServiceTrv_Discipline.h"
@@ -43,6 +44,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceEtablissementBase>(AListe, ABase, ANetBase);
   CreerService<TServiceGenreEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceInformationBase>(AListe, ABase, ANetBase);
+  // The copies of the users base's groups and users.
+  CreerService<TServiceCopieGroupeUtilisateur>(AListe, ABase, ANetBase);
+  CreerService<TServiceCopieUtilisateur>(AListe, ABase, ANetBase);
   // The reference lists.
   CreerService<TServiceCivilite>(AListe, ABase, ANetBase);
   CreerService<TServiceLienParente>(AListe, ABase, ANetBase);
