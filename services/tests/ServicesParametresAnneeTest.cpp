@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -589,6 +590,81 @@ TEST_F(UneSemainePlusTard, PourLaBaseExempleDatesDispensesFeriesEtNotationSeulem
   EXPECT_EQ(Lignes(false), avant);
   // The label forced.
   EXPECT_EQ(Dates(), Notation(cSemaineSuivante, cDerniere) + " | 2025-2026");
+}
+
+// The memberships as the year's ends move, Paul being in a class and a
+// group all year, Léa in none.
+class Affectations : public UneSemainePlusTard {
+ protected:
+  std::vector<std::string> Appels() const {
+    std::vector<std::string> appels;
+    for (const std::string& a : ParametresAnnee::Appels())
+      if (a.rfind("IServiceRelationRessourceEleve.", 0) == 0) appels.push_back(a);
+    return appels;
+  }
+  std::string Classe_(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const {
+    return "IServiceRelationRessourceEleve.AffecterEleveALaClasse(" + N(AEleve) + "," + N(AClasse) + "," + D(ADebut) +
+           "," + D(AFin) + ")";
+  }
+  std::string Groupe_(const char* AVerbe, uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const {
+    return std::string("IServiceRelationRessourceEleve.") + AVerbe + "(" + N(AEleve) + "," + N(Groupe) + "," +
+           D(ADebut) + "," + D(AFin) + ")";
+  }
+  // Every pupil but Paul gets AAutres.
+  std::vector<std::string> PourChacun(const std::vector<std::string>& APaul,
+                                      const std::function<std::vector<std::string>(uint32_t)>& AAutres) const {
+    std::vector<std::string> attendus;
+    TDynArray<uint32_t> eleves;
+    X().XiEleve()->GetNumerosArticles(eleves);
+    for (const uint32_t eleve : eleves)
+      for (const std::string& a : eleve == Paul ? APaul : AAutres(eleve)) attendus.push_back(a);
+    return attendus;
+  }
+};
+
+// One week earlier: Paul keeps his first class and groups over the week
+// gained (and gets his last class after the unchanged last date, an empty
+// span).
+TEST_F(Affectations, AnneeCommencantPlusTot) {
+  const TDateTime premiere = cPremiere - 7;
+  Annee->AffecterPremiereDate(premiere, false, false, false, false);
+  EXPECT_EQ(Appels(),
+            PourChacun({Classe_(Paul, Classe, cDerniere + 1, cDerniere), Classe_(Paul, Classe, premiere, cPremiere - 1),
+                        Groupe_("AjouterEleveAuGroupe", Paul, premiere, cPremiere - 1)},
+                       [](uint32_t) { return std::vector<std::string>{}; }));
+  // The rows keep their time: places up by 70.
+  EXPECT_EQ(Places(Dedans), "170-190");
+}
+
+// One week later and a whole year from the new origin: the week that left
+// removed, the class and groups of the last date carried to the new end.
+TEST_F(Affectations, AnneeCommencantPlusTardEtProlongee) {
+  const TDateTime derniere = cSemaineSuivante + 363;
+  Annee->AffecterPremiereDate(cSemaineSuivante, true, false, false, false);
+  EXPECT_EQ(Bloc().GetDerniereDate(), derniere);
+  const TDateTime veille = cSemaineSuivante - 1;
+  EXPECT_EQ(Appels(), PourChacun({Groupe_("SupprimerEleveDuGroupe", Paul, cPremiere, veille),
+                                  Classe_(Paul, 0, cPremiere, veille), Classe_(Paul, Classe, cDerniere + 1, derniere),
+                                  Groupe_("AjouterEleveAuGroupe", Paul, cDerniere + 1, derniere)},
+                                 [&](uint32_t AEleve) {
+                                   return std::vector<std::string>{Classe_(AEleve, 0, cPremiere, veille)};
+                                 }));
+}
+
+// A last date before the first: the first date pulled back a year, the days
+// after the new end removed, the first class and groups over the new year.
+TEST_F(Affectations, AnneeRameneeAvantSonDebut) {
+  const TDateTime derniere = cPremiere - 10;  // Friday 2025-08-22
+  const TDateTime premiere = EncodeDate(2025, 8, 24) - 363;
+  Annee->AffecterDerniereDate(derniere);
+  EXPECT_EQ(Bloc().GetPremiereDate(), premiere);
+  EXPECT_EQ(T(Bloc().GetAnneeScolaire()), "2024-2025");
+  EXPECT_EQ(Appels(), PourChacun({Groupe_("SupprimerEleveDuGroupe", Paul, derniere + 1, cDerniere),
+                                  Classe_(Paul, 0, derniere + 1, cDerniere), Classe_(Paul, Classe, premiere, derniere),
+                                  Groupe_("AjouterEleveAuGroupe", Paul, premiere, derniere)},
+                                 [&](uint32_t AEleve) {
+                                   return std::vector<std::string>{Classe_(AEleve, 0, derniere + 1, cDerniere)};
+                                 }));
 }
 
 // A failure part-way through a move (a deletion, the courses, the
