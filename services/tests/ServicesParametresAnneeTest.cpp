@@ -602,11 +602,11 @@ class Affectations : public UneSemainePlusTard {
       if (a.rfind("IServiceRelationRessourceEleve.", 0) == 0) appels.push_back(a);
     return appels;
   }
-  std::string Classe_(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const {
+  std::string AppelClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const {
     return "IServiceRelationRessourceEleve.AffecterEleveALaClasse(" + N(AEleve) + "," + N(AClasse) + "," + D(ADebut) +
            "," + D(AFin) + ")";
   }
-  std::string Groupe_(const char* AVerbe, uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const {
+  std::string AppelGroupe(const char* AVerbe, uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const {
     return std::string("IServiceRelationRessourceEleve.") + AVerbe + "(" + N(AEleve) + "," + N(Groupe) + "," +
            D(ADebut) + "," + D(AFin) + ")";
   }
@@ -628,10 +628,10 @@ class Affectations : public UneSemainePlusTard {
 TEST_F(Affectations, AnneeCommencantPlusTot) {
   const TDateTime premiere = cPremiere - 7;
   Annee->AffecterPremiereDate(premiere, false, false, false, false);
-  EXPECT_EQ(Appels(),
-            PourChacun({Classe_(Paul, Classe, cDerniere + 1, cDerniere), Classe_(Paul, Classe, premiere, cPremiere - 1),
-                        Groupe_("AjouterEleveAuGroupe", Paul, premiere, cPremiere - 1)},
-                       [](uint32_t) { return std::vector<std::string>{}; }));
+  EXPECT_EQ(Appels(), PourChacun({AppelClasse(Paul, Classe, cDerniere + 1, cDerniere),
+                                  AppelClasse(Paul, Classe, premiere, cPremiere - 1),
+                                  AppelGroupe("AjouterEleveAuGroupe", Paul, premiere, cPremiere - 1)},
+                                 [](uint32_t) { return std::vector<std::string>{}; }));
   // The rows keep their time: places up by 70.
   EXPECT_EQ(Places(Dedans), "170-190");
 }
@@ -643,12 +643,12 @@ TEST_F(Affectations, AnneeCommencantPlusTardEtProlongee) {
   Annee->AffecterPremiereDate(cSemaineSuivante, true, false, false, false);
   EXPECT_EQ(Bloc().GetDerniereDate(), derniere);
   const TDateTime veille = cSemaineSuivante - 1;
-  EXPECT_EQ(Appels(), PourChacun({Groupe_("SupprimerEleveDuGroupe", Paul, cPremiere, veille),
-                                  Classe_(Paul, 0, cPremiere, veille), Classe_(Paul, Classe, cDerniere + 1, derniere),
-                                  Groupe_("AjouterEleveAuGroupe", Paul, cDerniere + 1, derniere)},
-                                 [&](uint32_t AEleve) {
-                                   return std::vector<std::string>{Classe_(AEleve, 0, cPremiere, veille)};
-                                 }));
+  EXPECT_EQ(
+      Appels(),
+      PourChacun({AppelGroupe("SupprimerEleveDuGroupe", Paul, cPremiere, veille),
+                  AppelClasse(Paul, 0, cPremiere, veille), AppelClasse(Paul, Classe, cDerniere + 1, derniere),
+                  AppelGroupe("AjouterEleveAuGroupe", Paul, cDerniere + 1, derniere)},
+                 [&](uint32_t AEleve) { return std::vector<std::string>{AppelClasse(AEleve, 0, cPremiere, veille)}; }));
 }
 
 // A last date before the first: the first date pulled back a year, the days
@@ -659,12 +659,13 @@ TEST_F(Affectations, AnneeRameneeAvantSonDebut) {
   Annee->AffecterDerniereDate(derniere);
   EXPECT_EQ(Bloc().GetPremiereDate(), premiere);
   EXPECT_EQ(T(Bloc().GetAnneeScolaire()), "2024-2025");
-  EXPECT_EQ(Appels(), PourChacun({Groupe_("SupprimerEleveDuGroupe", Paul, derniere + 1, cDerniere),
-                                  Classe_(Paul, 0, derniere + 1, cDerniere), Classe_(Paul, Classe, premiere, derniere),
-                                  Groupe_("AjouterEleveAuGroupe", Paul, premiere, derniere)},
-                                 [&](uint32_t AEleve) {
-                                   return std::vector<std::string>{Classe_(AEleve, 0, derniere + 1, cDerniere)};
-                                 }));
+  EXPECT_EQ(Appels(),
+            PourChacun({AppelGroupe("SupprimerEleveDuGroupe", Paul, derniere + 1, cDerniere),
+                        AppelClasse(Paul, 0, derniere + 1, cDerniere), AppelClasse(Paul, Classe, premiere, derniere),
+                        AppelGroupe("AjouterEleveAuGroupe", Paul, premiere, derniere)},
+                       [&](uint32_t AEleve) {
+                         return std::vector<std::string>{AppelClasse(AEleve, 0, derniere + 1, cDerniere)};
+                       }));
 }
 
 // A failure part-way through a move (a deletion, the courses, the
