@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <vector>
 
 #include "base/BaseXiTrv.h"
 #include "foundation/Calendrier.h"
@@ -87,6 +89,54 @@ TPlaces PlacesAnnee(const TParametresAnnee& AAnnee, int64_t APlacesParJour) {
   const TDateTime origine = AAnnee.GetPremiereDateGrille();
   return {Trunc(AAnnee.GetPremiereDate() - origine) * APlacesParJour,
           Trunc(AAnnee.GetDerniereDate() - origine + 1) * APlacesParJour - 1};
+}
+
+// One modification of an absence or a lateness, run again while it fails.
+struct TReprise {
+  uint32_t Numero;
+  std::function<void()> Modification;
+};
+
+// The modifications that raised on the first pass, retried from the last
+// down, wrapping, each leaving the set once it succeeds. A whole pass
+// without any success raises EResultat: a partial modification result over
+// ATable holding every row left (with its last error) and a message naming
+// how many rows (ALignes) could not be moved.
+void Reprendre(std::vector<TReprise>& AReprises, TXiClientServeur_& ATable, const char16_t* ALignes) {
+  std::vector<std::exception_ptr> erreurs(AReprises.size());
+  while (!AReprises.empty()) {
+    bool progres = false;
+    // From the last element down to the first; the next pass wraps to the
+    // last again.
+    for (size_t i = AReprises.size(); i-- > 0;) {
+      try {
+        AReprises[i].Modification();
+      } catch (const Exception&) {
+        erreurs[i] = std::current_exception();
+        continue;
+      }
+      AReprises.erase(AReprises.begin() + static_cast<std::ptrdiff_t>(i));
+      erreurs.erase(erreurs.begin() + static_cast<std::ptrdiff_t>(i));
+      progres = true;
+    }
+    if (progres) continue;
+    // A whole pass moved none of them: they never will.
+    IPtr<IResultat> resultat;
+    ResultatBase::CreerResultatModificationTableauPartielle(true, resultat);
+    const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(resultat);
+    edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(&ATable)));
+    for (size_t i = 0; i < AReprises.size(); ++i) {
+      try {
+        std::rethrow_exception(erreurs[i]);
+      } catch (Exception& e) {
+        edition->AjouterException(e, AReprises[i].Numero, true);
+      }
+    }
+    EResultat erreur(resultat);
+    erreur.SetMessage(
+        Format(LoadResString(rsLignesNonDeplacees), {static_cast<int64_t>(AReprises.size()), Chaine(ALignes)}));
+    throw erreur;
+  }
 }
 
 }  // namespace ImplParametresAnnee
@@ -314,44 +364,6 @@ IPtr<IResultat> TServiceParametresAnnee::AffecterDerniereDate(TDateTime ADernier
 
 // ---- the rows moved to the new origin
 
-void TServiceParametresAnnee::Reprendre(std::vector<TReprise>& AReprises, TXiClientServeur_& ATable,
-                                        const char16_t* ALignes) {
-  std::vector<std::exception_ptr> erreurs(AReprises.size());
-  while (!AReprises.empty()) {
-    bool progres = false;
-    // From the last element down to the first; the next pass wraps to the
-    // last again.
-    for (size_t i = AReprises.size(); i-- > 0;) {
-      try {
-        AReprises[i].Modification();
-      } catch (const Exception&) {
-        erreurs[i] = std::current_exception();
-        continue;
-      }
-      AReprises.erase(AReprises.begin() + static_cast<std::ptrdiff_t>(i));
-      erreurs.erase(erreurs.begin() + static_cast<std::ptrdiff_t>(i));
-      progres = true;
-    }
-    if (progres) continue;
-    // A whole pass moved none of them: they never will.
-    IPtr<IResultat> resultat;
-    ResultatBase::CreerResultatModificationTableauPartielle(true, resultat);
-    const IPtr<IEditionResultatOperationTableau> edition = InterfaceComme<IEditionResultatOperationTableau>(resultat);
-    edition->SetTable(IPtr<IXiClientServeurBase>(static_cast<IXiClientServeurBase*>(&ATable)));
-    for (size_t i = 0; i < AReprises.size(); ++i) {
-      try {
-        std::rethrow_exception(erreurs[i]);
-      } catch (Exception& e) {
-        edition->AjouterException(e, AReprises[i].Numero, true);
-      }
-    }
-    EResultat erreur(resultat);
-    erreur.SetMessage(Format(LoadResString(ImplParametresAnnee::rsLignesNonDeplacees),
-                             {static_cast<int64_t>(AReprises.size()), Chaine(ALignes)}));
-    throw erreur;
-  }
-}
-
 void TServiceParametresAnnee::DecalerSurPremierLundi(TDateTime AAncienneOrigine) {
   TBaseXiTrv& base = BaseTrv();
   const TParametresAnnee& annee = Bloc();
@@ -367,7 +379,7 @@ void TServiceParametresAnnee::DecalerSurPremierLundi(TDateTime AAncienneOrigine)
   const TDynArray<uint32_t> numerosAbsences = ImplParametresAnnee::NumerosCroissants(absences);
   if (numerosAbsences.Length() > 0) {
     const IPtr<IServiceAbsenceEleve> service = Service<IServiceAbsenceEleve>();
-    std::vector<TReprise> reprises;
+    std::vector<ImplParametresAnnee::TReprise> reprises;
     for (const uint32_t numero : numerosAbsences) {
       TypeAbsenceEleve absence;
       absences.LireArticle(numero, absence);
@@ -387,7 +399,7 @@ void TServiceParametresAnnee::DecalerSurPremierLundi(TDateTime AAncienneOrigine)
         reprises.push_back({numero, modification});
       }
     }
-    Reprendre(reprises, absences, u"absence(s)");
+    ImplParametresAnnee::Reprendre(reprises, absences, u"absence(s)");
   }
 
   // Lateness.
@@ -395,7 +407,7 @@ void TServiceParametresAnnee::DecalerSurPremierLundi(TDateTime AAncienneOrigine)
   const TDynArray<uint32_t> numerosRetards = ImplParametresAnnee::NumerosCroissants(retards);
   if (numerosRetards.Length() > 0) {
     const IPtr<IServiceRetard> service = Service<IServiceRetard>();
-    std::vector<TReprise> reprises;
+    std::vector<ImplParametresAnnee::TReprise> reprises;
     for (const uint32_t numero : numerosRetards) {
       TypeRetard retard;
       retards.LireArticle(numero, retard);
@@ -411,7 +423,7 @@ void TServiceParametresAnnee::DecalerSurPremierLundi(TDateTime AAncienneOrigine)
         reprises.push_back({numero, modification});
       }
     }
-    Reprendre(reprises, retards, u"retard(s)");
+    ImplParametresAnnee::Reprendre(reprises, retards, u"retard(s)");
   }
 
   // Punishments: asked outside the year, deleted; a course exclusion
@@ -469,7 +481,7 @@ void TServiceParametresAnnee::CouperSurDerniereDate(TDateTime AAncienneFinGrille
   const TDynArray<uint32_t> numerosAbsences = ImplParametresAnnee::NumerosCroissants(absences);
   if (numerosAbsences.Length() > 0) {
     const IPtr<IServiceAbsenceEleve> service = Service<IServiceAbsenceEleve>();
-    std::vector<TReprise> reprises;
+    std::vector<ImplParametresAnnee::TReprise> reprises;
     for (const uint32_t numero : numerosAbsences) {
       TypeAbsenceEleve absence;
       absences.LireArticle(numero, absence);
@@ -487,7 +499,7 @@ void TServiceParametresAnnee::CouperSurDerniereDate(TDateTime AAncienneFinGrille
         reprises.push_back({numero, modification});
       }
     }
-    Reprendre(reprises, absences, u"absence(s)");
+    ImplParametresAnnee::Reprendre(reprises, absences, u"absence(s)");
   }
 
   TXiRetard& retards = *base.XiRetard();

@@ -16,14 +16,10 @@
 // move) leaves the block and every table as they were, and goes on to the
 // caller. Registered with the mask 10; no parameter is translated. Main
 // thread only.
-#include <functional>
-#include <vector>
-
 #include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/s16-structure/ImplServiceTrv_Parametres.h"
 
 class TParametresAnnee;
-class TXiClientServeur_;
 
 class TServiceParametresAnnee final : public TServiceLocal, public IServiceParametresAnnee {
   MK_DECLARER_SERVICE_PARAMETRES(TServiceParametresAnnee, TParametresAnnee)
@@ -103,16 +99,4 @@ class TServiceParametresAnnee final : public TServiceLocal, public IServiceParam
   // The year's label from the first date, when asked or when its calendar
   // year changed.
   void ActualiserAnneeScolaire(const TAnnee& AAvant, bool AForcer);
-
-  // One modification of an absence or a lateness, run again while it fails.
-  struct TReprise {
-    uint32_t Numero;
-    std::function<void()> Modification;
-  };
-  // The modifications that raised on the first pass, retried from the last
-  // down, wrapping, each leaving the set once it succeeds. A whole pass
-  // without any success raises EResultat: a partial modification result
-  // over ATable holding every row left (with its last error) and a message
-  // naming how many rows could not be moved.
-  static void Reprendre(std::vector<TReprise>& AReprises, TXiClientServeur_& ATable, const char16_t* ALignes);
 };
