@@ -9,7 +9,8 @@
 // cut, courses and lesson-book entries move by whole weeks, exemptions are
 // clipped, marking dates reset and the pupils' class and group memberships
 // follow the year's ends. The other services are reached through the
-// service's own list; the tables' rows only go through their services.
+// service's own list; rows are read from the tables, changed only through
+// their services.
 //
 // Each move of a date runs in one transaction of the base: a failure
 // part-way (a callee that raises, absences or lateness that no retry can
