@@ -12,6 +12,7 @@
 
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_ParametresAbsence.h"
+#include "services/interfaces/ServiceTrv_ParametresAnnee.h"
 #include "services/interfaces/ServiceTrv_ParametresBrevet.h"
 #include "services/interfaces/ServiceTrv_ParametresCalculateur.h"
 #include "services/interfaces/ServiceTrv_ParametresContact.h"
@@ -35,6 +36,7 @@ TEST(DescriptionsParametres, GuidsMethodesEtOperations) {
   VerifierInterfacesEssai({
       {"IServiceParametresAbsence", DescriptionServiceParametresAbsence, "{513FFA7E-934B-4AFF-8236-E5FD3BFA25DD}",
        12},
+      {"IServiceParametresAnnee", DescriptionServiceParametresAnnee, "{460FA07D-A477-4DE2-82CE-FE09F1DA631C}", 11},
       {"IServiceParametresContact", DescriptionServiceParametresContact, "{530FA07D-A477-4DE2-82CE-FE09F1DA631B}", 1},
       {"IServiceParametresDEP", DescriptionServiceParametresDEP, "{90D47F63-3312-4A38-8EC8-F6B64CDA9913}", 3},
       {"IServiceParametresExportNotanet", DescriptionServiceParametresExportNotanet,
@@ -62,6 +64,7 @@ TEST(DescriptionsParametres, GuidsMethodesEtOperations) {
       EXPECT_EQ(Chaine(AOperations[i]), Chaine(ADescription.Methodes[i].Nom)) << i;
   };
   verifier(DescriptionServiceParametresAbsence, IServiceParametresAbsence::cOperations);
+  verifier(DescriptionServiceParametresAnnee, IServiceParametresAnnee::cOperations);
   verifier(DescriptionServiceParametresBrevet, IServiceParametresBrevet::cOperations);
   verifier(DescriptionServiceParametresCalculateur, IServiceParametresCalculateur::cOperations);
   verifier(DescriptionServiceParametresContact, IServiceParametresContact::cOperations);
@@ -97,6 +100,21 @@ TEST(DescriptionsParametres, SignaturesEtTraductions) {
        "ModifierAssouplissement_SetSeuils(AGenre: TypeGenreAssouplissement; AVal1: ShortInt; AVal2: ShortInt)", {}},
       {c, 16, "ModifierViolationsActives(AActives: Boolean)", {}},
       {c, 17, "ModifierPrioritesOptimisation(AGenre: TypeTypeOptim; AListe: TypeListePrioOptim)", {}},
+      {DescriptionServiceParametresAnnee, 0,
+       "ModifierPremiereEtDerniereDate(AValeurPremiere: TDateTime; AValeurDerniere: TDateTime; AForcer: Boolean)", {}},
+      {DescriptionServiceParametresAnnee, 2,
+       "ModifierDomainesFrequences(AFreqPlace: TypeFrequencePlace; const AValeur: TypeDomaine; "
+       "AvecActualisationDomainesCours: Boolean)",
+       {}},
+      {DescriptionServiceParametresAnnee, 5,
+       "ModifierDateFinPeriodeNotationOfficielle(APeriodeNotationOfficielle: TypePeriodeNotationOfficielle; "
+       "ADate: TDateTime)",
+       {}},
+      {DescriptionServiceParametresAnnee, 9,
+       "AffecterPremiereDate(APremiereDate: TDateTime; AffecterDerniereDate: Boolean; AForcerAnneeScolaire: Boolean; "
+       "APourConstructionBaseExemple: Boolean; AForcer: Boolean): IResultat",
+       {}},
+      {DescriptionServiceParametresAnnee, 10, "AffecterDerniereDate(ADerniereDate: TDateTime): IResultat", {}},
       {DescriptionServiceParametresContact, 0,
        "ModifierIndicatifTelephonique(AIndicatifTelephonique: string; AMiseAjourDonnees: Boolean)", {}},
       {DescriptionServiceParametresDEP, 2,

@@ -90,7 +90,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceOption", DescriptionServiceOption, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}", 1},
       {"IServiceOrientation", DescriptionServiceOrientation, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}", 1},
       {"IServiceOrientationEleve", DescriptionServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}", 6},
-      {"IServiceParametresAnnee", DescriptionServiceParametresAnnee, "{460FA07D-A477-4DE2-82CE-FE09F1DA631C}", 1},
+      {"IServiceParametresAnnee", DescriptionServiceParametresAnnee, "{460FA07D-A477-4DE2-82CE-FE09F1DA631C}", 11},
       {"IServiceProfilServeur", DescriptionServiceProfilServeur, "{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}", 0},
       {"IServiceRelationEleveService", DescriptionServiceRelationEleveService, "{67A2DCBB-7423-4850-B15C-F11236E5B95C}",
        4},
