@@ -198,25 +198,29 @@ void TServiceParametresAnnee::ModifierDateFinPeriodeNotationOfficielle(
     TypePeriodeNotationOfficielle APeriodeNotationOfficielle, TDateTime ADate) {
   const TDateTime ancienne = Bloc().GetDateFinPeriodeNotationOfficielle(APeriodeNotationOfficielle);
   Bloc().SetDateFinPeriodeNotationOfficielle(APeriodeNotationOfficielle, ADate);
-  ReporterDateClotureVS(APeriodeNotationOfficielle, ancienne, ADate);
+  ReporterDateClotureVS(ancienne, ADate);
 }
 
-void TServiceParametresAnnee::ReporterDateClotureVS(TypePeriodeNotationOfficielle APeriode, TDateTime AAncienne,
-                                                    TDateTime ANouvelle) {
-  // The trimesters and semesters have a predefined marking period of the
-  // same rank; the continuous period has none to follow.
-  if (APeriode > TypePeriodeNotationOfficielle::SecondSemestre) return;
+void TServiceParametresAnnee::ReporterDateClotureVS(TDateTime AAncienne, TDateTime ANouvelle) {
+  // Whichever official end moved, the closures of the trimesters' and
+  // semesters' predefined marking periods that fell on its old end (to the
+  // day) follow it: periods sharing an end (the third trimester and the
+  // second semester) keep sharing it. The continuous period has no
+  // predefined marking period.
   TBaseXiTrv& base = BaseTrv();
-  const uint32_t periode =
-      base.XiPeriodeNotation()->NumeroPeriodePredefinie(static_cast<TypeGenrePeriodeNotation>(APeriode));
-  if (periode == 0) return;
   TXiRelationPeriodeNotationClasse& relations = *base.XiRelationPeriodeNotationClasse();
-  const TypeListeCardinal numeros = relations.NumerosRelationsDePeriode(periode);
   std::vector<uint32_t> concernees;
-  for (int32_t i = 0; i < numeros.Count(); ++i) {
-    TypeRelationPeriodeNotationClasse relation;
-    relations.LireArticle(numeros.Element(i), relation);
-    if (ImplParametresAnnee::Jour(relation.DateClotureVS) == AAncienne) concernees.push_back(numeros.Element(i));
+  for (auto genre = static_cast<uint8_t>(TypePeriodeNotationOfficielle::PremierTrimestre);
+       genre <= static_cast<uint8_t>(TypePeriodeNotationOfficielle::SecondSemestre); ++genre) {
+    const uint32_t periode =
+        base.XiPeriodeNotation()->NumeroPeriodePredefinie(static_cast<TypeGenrePeriodeNotation>(genre));
+    if (periode == 0) continue;
+    const TypeListeCardinal numeros = relations.NumerosRelationsDePeriode(periode);
+    for (int32_t i = 0; i < numeros.Count(); ++i) {
+      TypeRelationPeriodeNotationClasse relation;
+      relations.LireArticle(numeros.Element(i), relation);
+      if (ImplParametresAnnee::Jour(relation.DateClotureVS) == AAncienne) concernees.push_back(numeros.Element(i));
+    }
   }
   if (concernees.empty()) return;
   const IPtr<IServiceRelationPeriodeNotationClasse> service = Service<IServiceRelationPeriodeNotationClasse>();

@@ -79,9 +79,9 @@ class TServiceParametresAnnee final : public TServiceLocal, public IServiceParam
 
   // Marking start, end and official ends brought within a new last date.
   void AjusterNotationSurDerniereDate();
-  // The class closures of APeriode's predefined marking period that fell on
-  // AAncienne move to ANouvelle.
-  void ReporterDateClotureVS(TypePeriodeNotationOfficielle APeriode, TDateTime AAncienne, TDateTime ANouvelle);
+  // The class closures of the trimesters' and semesters' predefined marking
+  // periods that fell on AAncienne move to ANouvelle.
+  void ReporterDateClotureVS(TDateTime AAncienne, TDateTime ANouvelle);
   // Absences, lateness and course exclusions moved from the old origin to
   // the new one and cut to the year; courses and lesson-book entries moved
   // by whole weeks.

@@ -380,9 +380,9 @@ TEST_F(ParametresAnnee, FenetreDeNotationToujoursOrdonnee) {
   }
 }
 
-// A trimester or semester end carries the class closures of its predefined
-// marking period that fell on the old end (to the day); the continuous
-// period has none.
+// An official end carries the class closures of every trimester's and
+// semester's predefined marking period that fell on its old end (to the
+// day), whichever end moved; the continuous period's end included.
 TEST_F(ParametresAnnee, FinOfficielleReporteLesCloturesDeClasse) {
   TBaseXiTrv& x = X();
   const TDateTime ancienne = cPremiere + 90, nouvelle = cPremiere + 95;
@@ -390,10 +390,11 @@ TEST_F(ParametresAnnee, FinOfficielleReporteLesCloturesDeClasse) {
   Bloc().SetDateFinPeriodeNotationOfficielle(P::PeriodeContinue, ancienne);
   const uint32_t periode = PeriodeNotation(u"Trimestre 2", cPremiere, ancienne);
   const uint32_t autre = PeriodeNotation(u"Trimestre 1", cPremiere, ancienne);
+  const uint32_t libre = PeriodeNotation(u"Bilan", cPremiere, ancienne);
   x.XiPeriodeNotation()->SetNumeroPeriodePredefinie(periode, pnTrimestre2);
   x.XiPeriodeNotation()->SetNumeroPeriodePredefinie(autre, pnTrimestre1);
   std::vector<uint32_t> classes;
-  for (const char16_t* nom : {u"6A", u"6B", u"6C", u"6D"})
+  for (const char16_t* nom : {u"6A", u"6B", u"6C", u"6D", u"6E", u"6F"})
     classes.push_back(CreerLigne<TypeClasse>(*x.XiClasse(), [&](TypeClasse& C) { C.Nom = nom; }));
   const auto relation = [&](uint32_t APeriode, uint32_t AClasse, TDateTime ACloture) {
     return CreerLigne<TypeRelationPeriodeNotationClasse>(*x.XiRelationPeriodeNotationClasse(),
@@ -406,23 +407,40 @@ TEST_F(ParametresAnnee, FinOfficielleReporteLesCloturesDeClasse) {
   const uint32_t memeJour = relation(periode, classes[0], ancienne + 0.75);
   relation(periode, classes[1], ancienne + 1);
   const uint32_t exacte = relation(periode, classes[2], ancienne);
-  relation(autre, classes[3], ancienne);
-  std::vector<std::string> attendus;
-  for (const uint32_t r : std::vector<uint32_t>{memeJour, exacte}) {
-    ASSERT_NE(r, 0u);
-    attendus.push_back("IServiceRelationPeriodeNotationClasse.ModifierDateClotureVS(" + N(r) + "," + D(nouvelle) + ")");
-  }
-  std::sort(attendus.begin(), attendus.end());
+  const uint32_t duPremier = relation(autre, classes[3], ancienne);
+  // A marking period that is no official one's is not followed.
+  relation(libre, classes[4], ancienne);
+  const auto attendus = [&](std::vector<uint32_t> ARelations) {
+    std::vector<std::string> lignes;
+    for (const uint32_t r : ARelations) {
+      EXPECT_NE(r, 0u);
+      lignes.push_back("IServiceRelationPeriodeNotationClasse.ModifierDateClotureVS(" + N(r) + "," + D(nouvelle) +
+                       ")");
+    }
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
+  };
+  const auto appels = [&] {
+    std::vector<std::string> lignes = Appels();
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
+  };
 
   Annee->ModifierDateFinPeriodeNotationOfficielle(P::SecondTrimestre, nouvelle);
   EXPECT_EQ(Bloc().GetDateFinPeriodeNotationOfficielle(P::SecondTrimestre), nouvelle);
-  std::vector<std::string> appels = Appels();
-  std::sort(appels.begin(), appels.end());
-  EXPECT_EQ(appels, attendus);
+  EXPECT_EQ(appels(), attendus({memeJour, exacte, duPremier}));
 
+  // The doubles change no row: the same closures still lie on the
+  // continuous period's old end.
   Annee->ModifierDateFinPeriodeNotationOfficielle(P::PeriodeContinue, nouvelle);
   EXPECT_EQ(Bloc().GetDateFinPeriodeNotationOfficielle(P::PeriodeContinue), nouvelle);
-  EXPECT_EQ(Doubles.Journal().size(), attendus.size());
+  std::vector<std::string> deuxFois = attendus({memeJour, exacte, duPremier, memeJour, exacte, duPremier});
+  EXPECT_EQ(appels(), deuxFois);
+
+  // An end moved from a day no closure lies on moves none.
+  const size_t deja = Doubles.Journal().size();
+  Annee->ModifierDateFinPeriodeNotationOfficielle(P::PremierSemestre, nouvelle);
+  EXPECT_EQ(Doubles.Journal().size(), deja);
 }
 
 // ---- the first date one week later
