@@ -149,6 +149,19 @@ TEST_F(DBase, EnteteEtDescripteurs) {
   EXPECT_EQ(t.Fichier->Encodage()->CodePage(), 850);
 }
 
+// The example of the format note, byte for byte.
+TEST_F(DBase, ExempleOctetParOctet) {
+  Octets fichier = {0x03, 0x7C, 0x01, 0x1F, 0x01, 0x00, 0x00, 0x00, 0x42, 0x00, 0x07, 0x00};
+  fichier.resize(32, 0);
+  const Octets descripteur = {0x4D, 0x41, 0x54, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                              0x43, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00};
+  fichier = fichier + descripteur + Octets(14, 0) + Octets{0x0D, 0x00} +
+            Octets{0x20, 0x6D, 0x61, 0x74, 0x68, 0x73, 0x20};
+  ASSERT_EQ(fichier.size(), 66u + 7u);
+  Table t(fichier);
+  EXPECT_EQ(MatVisites(*t.Fichier), std::vector<std::string>{"maths"});
+}
+
 // Descriptors are taken by their lengths, not by a search for 0x0D: a 0x0D
 // inside the second descriptor, a header longer than needed, a record length
 // reached after two fields although room remains for more.
