@@ -541,6 +541,27 @@ TEST_F(DBase, EntetesRefuses) {
   }
 }
 
+// A stream that fails after its first 98 bytes, as a disk would.
+class TFluxDefaillant : public TBytesStream {
+ public:
+  using TBytesStream::TBytesStream;
+  int32_t Read(void* ABuffer, int32_t ACount) override {
+    if (GetPosition() >= 98) throw EReadError(u"Erreur de lecture du flux");
+    return TBytesStream::Read(ABuffer, ACount);
+  }
+};
+
+TEST_F(DBase, LectureDefaillante) {
+  TFluxDefaillant flux(FichierMatNum(1, {" un    0001"}));
+  TFichierDBase_ f(flux);
+  try {
+    f.ParcourirEnregistrements([&](TFichierDBase_&) { return ADD_FAILURE(), true; });
+    ADD_FAILURE() << "pas d'erreur";
+  } catch (const EDBError& e) {
+    EXPECT_EQ(Utf8(e.Message()), "Le fichier dBase (sans nom) ne peut pas être lu : Erreur de lecture du flux");
+  }
+}
+
 // A header length beyond the file with records announced: nothing is read
 // past the end, the file is refused at its first record.
 TEST_F(DBase, EnteteAuDelaDuFichier) {
@@ -590,6 +611,13 @@ TEST_F(DBase, ParcourirUnFichier) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Le fichier dBase " + Utf8(refuse) +
                 " annonce un en-tête de 64 octets, trop court pour ses descripteurs de champs (96 octets au moins).\n");
+
+  // A folder under the name: whether it cannot be opened or cannot be read,
+  // its message, nothing raised.
+  std::filesystem::create_directories(Chemin("dossier.dbf"));
+  testing::internal::CaptureStderr();
+  TFichierDBase::Parcourir(DepuisUtf8(Chemin("dossier.dbf")), [&](TFichierDBase_&) { return ADD_FAILURE(), true; });
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(Chemin("dossier.dbf")), std::string::npos);
 
   // A visitor's EDBError ends the walk and is shown; an EConvertError is
   // shown as non-conforming data and raised again; others go through.
