@@ -14,9 +14,9 @@ namespace {
 
 // The eight pillar rights at once.
 void DonnerPiliers(TypeAutorisationCompetencePersonnel& ACompetence, bool AValeur) {
-  for (Boolean* pilier : {&ACompetence.AccesPilier1, &ACompetence.AccesPilier2, &ACompetence.AccesPilier3,
-                          &ACompetence.AccesPilier4, &ACompetence.AccesPilier5, &ACompetence.AccesPilier6,
-                          &ACompetence.AccesPilier7, &ACompetence.AccesPilierPerso})
+  for (Boolean* pilier :
+       {&ACompetence.AccesPilier1, &ACompetence.AccesPilier2, &ACompetence.AccesPilier3, &ACompetence.AccesPilier4,
+        &ACompetence.AccesPilier5, &ACompetence.AccesPilier6, &ACompetence.AccesPilier7, &ACompetence.AccesPilierPerso})
     *pilier = AValeur;
 }
 
@@ -75,8 +75,8 @@ void TServiceAutorisationPersonnel::ModifierSaisieAutorisee(uint32_t ANumeroAuto
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisieAbsence(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisieAbsence(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutAbsence.AutoriserSaisie_Absence = AValeur;
     if (!AValeur) {
@@ -88,99 +88,100 @@ void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisieAbsence(ui
 }
 
 void TServiceAutorisationPersonnel::ModifierAutAbsence_ConsulterAbsence(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
-  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
-    ARubrique.AutAbsence.ConsulterAbsence = AValeur;
-  });
+                                                                        TypeModeConnectionPersonnel AModeConnection,
+                                                                        bool AValeur) {
+  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection,
+                   [&](TypeRubriqueAutorisation& ARubrique) { ARubrique.AutAbsence.ConsulterAbsence = AValeur; });
 }
 
 void TServiceAutorisationPersonnel::ModifierAutAbsence_ConsulterDispense(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
-  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
-    ARubrique.AutAbsence.ConsulterDispense = AValeur;
-  });
+                                                                         TypeModeConnectionPersonnel AModeConnection,
+                                                                         bool AValeur) {
+  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection,
+                   [&](TypeRubriqueAutorisation& ARubrique) { ARubrique.AutAbsence.ConsulterDispense = AValeur; });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisie_Dispense(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisie_Dispense(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutAbsence.AutoriserSaisie_Dispense = AValeur;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisieDecompteRepasAPreparer(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisieDecompteRepasAPreparer(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutAbsence.AutoriserSaisieDecompteRepasAPreparer = AValeur;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisieAbsencesDemiPension(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisieAbsencesDemiPension(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutAbsence.AutoriserSaisieAbsencesDemiPension = AValeur;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisie_FeuilleAppel(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisie_FeuilleAppel(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutAbsence.AutoriserSaisie_FeuilleAppel = AValeur;
     if (!AValeur) ARubrique.AutAbsence.SaisieSimplifiee_FeuilleAppel = false;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisie_Suivi(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
-  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
-    ARubrique.AutAbsence.AutoriserSaisie_Suivi = AValeur;
-  });
+void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserSaisie_Suivi(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection,
+                   [&](TypeRubriqueAutorisation& ARubrique) { ARubrique.AutAbsence.AutoriserSaisie_Suivi = AValeur; });
 }
 
 void TServiceAutorisationPersonnel::ModifierAutAbsence_SaisieSimplifiee(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                        TypeModeConnectionPersonnel AModeConnection,
+                                                                        bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutAbsence.SaisieSimplifiee_FeuilleAppel = AValeur;
   });
 }
 
 void TServiceAutorisationPersonnel::ModifierAutAbsence_ModifierMotifs(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
-  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
-    ARubrique.AutAbsence.ModifierMotifs_Absence = AValeur;
-  });
+                                                                      TypeModeConnectionPersonnel AModeConnection,
+                                                                      bool AValeur) {
+  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection,
+                   [&](TypeRubriqueAutorisation& ARubrique) { ARubrique.AutAbsence.ModifierMotifs_Absence = AValeur; });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutAbsence_ModifierAbsencesRepas(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutAbsence_ModifierAbsencesRepas(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutAbsence.AutoriserSaisie_AbsenceRepas = AValeur;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutAbsence_ModifierAbsencesInternat(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutAbsence_ModifierAbsencesInternat(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutAbsence.AutoriserSaisie_AbsenceInternat = AValeur;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserEnvoiCourrier(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserEnvoiCourrier(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutAbsence.AutoriserEnvoi_Courrier = AValeur;
   });
 }
 
 void TServiceAutorisationPersonnel::ModifierAutAbsence_AutoriserEnvoiSMS(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
-  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
-    ARubrique.AutAbsence.AutoriserEnvoi_SMS = AValeur;
-  });
+                                                                         TypeModeConnectionPersonnel AModeConnection,
+                                                                         bool AValeur) {
+  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection,
+                   [&](TypeRubriqueAutorisation& ARubrique) { ARubrique.AutAbsence.AutoriserEnvoi_SMS = AValeur; });
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesCompetences(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                           TypeModeConnectionPersonnel AModeConnection,
+                                                                           bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     // Access to the competences opens or closes every pillar with it; closed,
     // it also takes away the input and validation rights.
@@ -195,7 +196,8 @@ void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesCompetences(uint3
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier1(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                                       bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutCompetence.AccesPilier1 = AValeur;
     if (AValeur) ARubrique.AutCompetence.AccesCompetences = true;
@@ -203,7 +205,8 @@ void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier1(uint32_t 
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier2(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                                       bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutCompetence.AccesPilier2 = AValeur;
     if (AValeur) ARubrique.AutCompetence.AccesCompetences = true;
@@ -211,7 +214,8 @@ void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier2(uint32_t 
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier3(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                                       bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutCompetence.AccesPilier3 = AValeur;
     if (AValeur) ARubrique.AutCompetence.AccesCompetences = true;
@@ -219,7 +223,8 @@ void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier3(uint32_t 
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier4(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                                       bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutCompetence.AccesPilier4 = AValeur;
     if (AValeur) ARubrique.AutCompetence.AccesCompetences = true;
@@ -227,7 +232,8 @@ void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier4(uint32_t 
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier5(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                                       bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutCompetence.AccesPilier5 = AValeur;
     if (AValeur) ARubrique.AutCompetence.AccesCompetences = true;
@@ -235,7 +241,8 @@ void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier5(uint32_t 
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier6(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                                       bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutCompetence.AccesPilier6 = AValeur;
     if (AValeur) ARubrique.AutCompetence.AccesCompetences = true;
@@ -243,7 +250,8 @@ void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier6(uint32_t 
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier7(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                                       bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutCompetence.AccesPilier7 = AValeur;
     if (AValeur) ARubrique.AutCompetence.AccesCompetences = true;
@@ -251,7 +259,8 @@ void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilier7(uint32_t 
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilierPerso(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+                                                                           TypeModeConnectionPersonnel AModeConnection,
+                                                                           bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutCompetence.AccesPilierPerso = AValeur;
     if (AValeur) ARubrique.AutCompetence.AccesCompetences = true;
@@ -259,95 +268,94 @@ void TServiceAutorisationPersonnel::ModifierAutCompetence_AccesPilierPerso(uint3
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_SaisirEvaluations(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
-  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
-    ARubrique.AutCompetence.SaisirEvaluations = AValeur;
-  });
+                                                                            TypeModeConnectionPersonnel AModeConnection,
+                                                                            bool AValeur) {
+  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection,
+                   [&](TypeRubriqueAutorisation& ARubrique) { ARubrique.AutCompetence.SaisirEvaluations = AValeur; });
 }
 
 void TServiceAutorisationPersonnel::ModifierAutCompetence_ValiderItems(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
-  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
-    ARubrique.AutCompetence.ValiderItems = AValeur;
-  });
+                                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                                       bool AValeur) {
+  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection,
+                   [&](TypeRubriqueAutorisation& ARubrique) { ARubrique.AutCompetence.ValiderItems = AValeur; });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutCompetence_ValiderCompetences(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
-  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
-    ARubrique.AutCompetence.ValiderCompetences = AValeur;
-  });
+void TServiceAutorisationPersonnel::ModifierAutCompetence_ValiderCompetences(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection,
+                   [&](TypeRubriqueAutorisation& ARubrique) { ARubrique.AutCompetence.ValiderCompetences = AValeur; });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutPunition_ConsulterRetenuesEtTIG(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutPunition_ConsulterRetenuesEtTIG(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutPunition.ConsulterRetenuesEtTIG = AValeur;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterActualites(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterActualites(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutVieEtablissement.ConsulterActualites = AValeur;
     if (!AValeur) ARubrique.AutVieEtablissement.SaisirActualites = false;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_SaisirActualites(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_SaisirActualites(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutVieEtablissement.SaisirActualites = AValeur;
     if (AValeur) ARubrique.AutVieEtablissement.ConsulterActualites = true;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterMenus(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterMenus(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutVieEtablissement.ConsulterMenus = AValeur;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterAgenda(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterAgenda(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutVieEtablissement.ConsulterAgenda = AValeur;
     if (!AValeur) ARubrique.AutVieEtablissement.UniquementMesEvenements = false;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ModifierAgendas(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ModifierAgendas(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutVieEtablissement.AutoriserSaisieAgendas = AValeur;
     if (AValeur) ARubrique.AutVieEtablissement.ConsulterAgenda = true;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_UniquementMesEvenements(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutVieEtablissement_UniquementMesEvenements(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutVieEtablissement.UniquementMesEvenements = AValeur;
   });
 }
 
 void TServiceAutorisationPersonnel::ModifierAutInfos_ModifierFichePersonnel(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
-  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
-    ARubrique.AutInfos.ModifierFichePersonnel = AValeur;
-  });
+                                                                            TypeModeConnectionPersonnel AModeConnection,
+                                                                            bool AValeur) {
+  ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection,
+                   [&](TypeRubriqueAutorisation& ARubrique) { ARubrique.AutInfos.ModifierFichePersonnel = AValeur; });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutInfos_EstAutoriseAEnvoyerMailEtablissement(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutInfos_EstAutoriseAEnvoyerMailEtablissement(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutInfos.EstAutoriseAEnvoyerMailEtablissement = AValeur;
   });
 }
 
-void TServiceAutorisationPersonnel::ModifierAutInfos_EstAutoriseATelechargerClient(uint32_t ANumeroAutorisationPersonnel,
-    TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
+void TServiceAutorisationPersonnel::ModifierAutInfos_EstAutoriseATelechargerClient(
+    uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection, bool AValeur) {
   ModifierRubrique(ANumeroAutorisationPersonnel, AModeConnection, [&](TypeRubriqueAutorisation& ARubrique) {
     ARubrique.AutInfos.EstAutoriseATelechargerClient = AValeur;
   });

@@ -36,7 +36,8 @@ class TServiceAutorisationPersonnel final : public TServiceLocal, public IServic
   // True: entry allowed and the mode's default rights (the absence,
   // school-life and competence rights reset to the defaults; the punishment
   // and personal-information rights kept). False: the whole rubric of the
-  // mode cleared.
+  // mode cleared. A mode outside the enumeration raises ERangeError and
+  // changes nothing.
   void ModifierSaisieAutorisee(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
                                bool ASaisieAutorisee) override;
 
@@ -48,78 +49,85 @@ class TServiceAutorisationPersonnel final : public TServiceLocal, public IServic
   // off closes news entry; agenda entry on opens agenda reading, agenda
   // reading off closes "only my events". A mode outside the enumeration
   // raises ERangeError and changes nothing.
-  void ModifierAutAbsence_AutoriserSaisieAbsence(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_ConsulterAbsence(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_ConsulterDispense(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_AutoriserSaisie_Dispense(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_AutoriserSaisieDecompteRepasAPreparer(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_AutoriserSaisieAbsencesDemiPension(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_AutoriserSaisie_FeuilleAppel(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_AutoriserSaisie_Suivi(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_SaisieSimplifiee(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_ModifierMotifs(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_ModifierAbsencesRepas(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_ModifierAbsencesInternat(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_AutoriserEnvoiCourrier(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutAbsence_AutoriserEnvoiSMS(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_AccesCompetences(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_AccesPilier1(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_AccesPilier2(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_AccesPilier3(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_AccesPilier4(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_AccesPilier5(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_AccesPilier6(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_AccesPilier7(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_AccesPilierPerso(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_SaisirEvaluations(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_ValiderItems(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutCompetence_ValiderCompetences(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutPunition_ConsulterRetenuesEtTIG(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutVieEtablissement_ConsulterActualites(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutVieEtablissement_SaisirActualites(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutVieEtablissement_ConsulterMenus(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutVieEtablissement_ConsulterAgenda(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutVieEtablissement_ModifierAgendas(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutVieEtablissement_UniquementMesEvenements(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutInfos_ModifierFichePersonnel(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutInfos_EstAutoriseAEnvoyerMailEtablissement(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
-  void ModifierAutInfos_EstAutoriseATelechargerClient(uint32_t ANumeroAutorisationPersonnel, TypeModeConnectionPersonnel AModeConnection,
-      bool AValeur) override;
+  void ModifierAutAbsence_AutoriserSaisieAbsence(uint32_t ANumeroAutorisationPersonnel,
+                                                 TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_ConsulterAbsence(uint32_t ANumeroAutorisationPersonnel,
+                                           TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_ConsulterDispense(uint32_t ANumeroAutorisationPersonnel,
+                                            TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_AutoriserSaisie_Dispense(uint32_t ANumeroAutorisationPersonnel,
+                                                   TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_AutoriserSaisieDecompteRepasAPreparer(uint32_t ANumeroAutorisationPersonnel,
+                                                                TypeModeConnectionPersonnel AModeConnection,
+                                                                bool AValeur) override;
+  void ModifierAutAbsence_AutoriserSaisieAbsencesDemiPension(uint32_t ANumeroAutorisationPersonnel,
+                                                             TypeModeConnectionPersonnel AModeConnection,
+                                                             bool AValeur) override;
+  void ModifierAutAbsence_AutoriserSaisie_FeuilleAppel(uint32_t ANumeroAutorisationPersonnel,
+                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                       bool AValeur) override;
+  void ModifierAutAbsence_AutoriserSaisie_Suivi(uint32_t ANumeroAutorisationPersonnel,
+                                                TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_SaisieSimplifiee(uint32_t ANumeroAutorisationPersonnel,
+                                           TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_ModifierMotifs(uint32_t ANumeroAutorisationPersonnel,
+                                         TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_ModifierAbsencesRepas(uint32_t ANumeroAutorisationPersonnel,
+                                                TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_ModifierAbsencesInternat(uint32_t ANumeroAutorisationPersonnel,
+                                                   TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_AutoriserEnvoiCourrier(uint32_t ANumeroAutorisationPersonnel,
+                                                 TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutAbsence_AutoriserEnvoiSMS(uint32_t ANumeroAutorisationPersonnel,
+                                            TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_AccesCompetences(uint32_t ANumeroAutorisationPersonnel,
+                                              TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_AccesPilier1(uint32_t ANumeroAutorisationPersonnel,
+                                          TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_AccesPilier2(uint32_t ANumeroAutorisationPersonnel,
+                                          TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_AccesPilier3(uint32_t ANumeroAutorisationPersonnel,
+                                          TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_AccesPilier4(uint32_t ANumeroAutorisationPersonnel,
+                                          TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_AccesPilier5(uint32_t ANumeroAutorisationPersonnel,
+                                          TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_AccesPilier6(uint32_t ANumeroAutorisationPersonnel,
+                                          TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_AccesPilier7(uint32_t ANumeroAutorisationPersonnel,
+                                          TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_AccesPilierPerso(uint32_t ANumeroAutorisationPersonnel,
+                                              TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_SaisirEvaluations(uint32_t ANumeroAutorisationPersonnel,
+                                               TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_ValiderItems(uint32_t ANumeroAutorisationPersonnel,
+                                          TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutCompetence_ValiderCompetences(uint32_t ANumeroAutorisationPersonnel,
+                                                TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutPunition_ConsulterRetenuesEtTIG(uint32_t ANumeroAutorisationPersonnel,
+                                                  TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutVieEtablissement_ConsulterActualites(uint32_t ANumeroAutorisationPersonnel,
+                                                       TypeModeConnectionPersonnel AModeConnection,
+                                                       bool AValeur) override;
+  void ModifierAutVieEtablissement_SaisirActualites(uint32_t ANumeroAutorisationPersonnel,
+                                                    TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutVieEtablissement_ConsulterMenus(uint32_t ANumeroAutorisationPersonnel,
+                                                  TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutVieEtablissement_ConsulterAgenda(uint32_t ANumeroAutorisationPersonnel,
+                                                   TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutVieEtablissement_ModifierAgendas(uint32_t ANumeroAutorisationPersonnel,
+                                                   TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutVieEtablissement_UniquementMesEvenements(uint32_t ANumeroAutorisationPersonnel,
+                                                           TypeModeConnectionPersonnel AModeConnection,
+                                                           bool AValeur) override;
+  void ModifierAutInfos_ModifierFichePersonnel(uint32_t ANumeroAutorisationPersonnel,
+                                               TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
+  void ModifierAutInfos_EstAutoriseAEnvoyerMailEtablissement(uint32_t ANumeroAutorisationPersonnel,
+                                                             TypeModeConnectionPersonnel AModeConnection,
+                                                             bool AValeur) override;
+  void ModifierAutInfos_EstAutoriseATelechargerClient(uint32_t ANumeroAutorisationPersonnel,
+                                                      TypeModeConnectionPersonnel AModeConnection,
+                                                      bool AValeur) override;
 
   // Refused for "Profil 1"; otherwise, in one transaction, the profile's
   // staff (ascending numbers) moved to "Profil 1" by the staff service, then

@@ -12,17 +12,15 @@
 
 MK_DEFINIR_CLASSE(TServiceAutorisationProfesseur, TServiceLocal, nullptr)
 
-TServiceAutorisationProfesseur::TServiceAutorisationProfesseur(TListeProxiesServicesInvocables* AListe,
-                                                               TBaseXi* ABase, TNetBase* ANetBase)
+TServiceAutorisationProfesseur::TServiceAutorisationProfesseur(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
+                                                               TNetBase* ANetBase)
     : TServiceLocal(AListe, ABase, ANetBase) {}
 
 void TServiceAutorisationProfesseur::EnregistrerProxies() {
   EnregistrerAuto(DescriptionServiceAutorisationProfesseur, cMasqueClientsTrvEtVlm);
 }
 
-TXiAutorisationProfesseur& TServiceAutorisationProfesseur::Xi() const {
-  return *BaseTrv().XiAutorisationProfesseur();
-}
+TXiAutorisationProfesseur& TServiceAutorisationProfesseur::Xi() const { return *BaseTrv().XiAutorisationProfesseur(); }
 
 void TServiceAutorisationProfesseur::CreerSurModele(TypeAutorisationProfesseur& AAutorisationProfesseur,
                                                     uint32_t& ANumeroCree) {
@@ -50,8 +48,7 @@ void TServiceAutorisationProfesseur::ModifierOngletPublie(uint32_t ANumeroAutori
                                                           const TypeGenreOngletInternet& AOnglet, bool AActive) {
   // A tab received from outside may hold any value: only the enumeration's
   // tabs are published.
-  if (AOnglet > Onglet_Affectation_Progression)
-    throw ERangeError(LoadResString(rsErreurVerificationEtendue));
+  if (AOnglet > Onglet_Affectation_Progression) throw ERangeError(LoadResString(rsErreurVerificationEtendue));
   ModificationSansControle(Xi(), ANumeroAutorisationProfesseur, [&](TypeAutorisationProfesseur& AAutorisation) {
     if (AActive)
       AAutorisation.OngletsPublies.Inclure(AOnglet);

@@ -191,8 +191,8 @@ class Autorisations : public ::testing::Test {
     return ServicesAutorisationsTest::Droits(Lire(XiPe(), AProfil).Autorisations[AMode]);
   }
   std::string Etat() const {
-    return TBaseServicesEssai::Etat({&XiPe(), &XiPr(), Base().XiPersonnel(), Base().XiProfesseur(),
-                                     Base().XiPrecisionDroit()});
+    return TBaseServicesEssai::Etat(
+        {&XiPe(), &XiPr(), Base().XiPersonnel(), Base().XiProfesseur(), Base().XiPrecisionDroit()});
   }
 
   TBaseServicesEssai B;
@@ -213,9 +213,9 @@ using TSetter = void (IServiceAutorisationPersonnel::*)(uint32_t, TypeModeConnec
 struct TCasDroit {
   const char* Nom;
   TSetter Setter;
-  int Position;                   // the right it sets
-  std::set<int> AussiSiVrai;      // the rights also granted when it is granted
-  std::set<int> AussiSiFaux;      // the rights also taken away when it is taken away
+  int Position;               // the right it sets
+  std::set<int> AussiSiVrai;  // the rights also granted when it is granted
+  std::set<int> AussiSiFaux;  // the rights also taken away when it is taken away
 };
 
 #define MK_SETTER(NOM) #NOM, &IServiceAutorisationPersonnel::NOM
@@ -305,13 +305,12 @@ TEST_F(Autorisations, UnPilierGardeLesAutresEtUnModeHorsEnumerationEstRefuse) {
   EXPECT_EQ(Droits(profil, MCP_Viramel), Accordes({22, 24, 27}));
 
   const std::string avant = Etat();
-  EXPECT_THROW(Personnel->ModifierAutInfos_ModifierFichePersonnel(profil, static_cast<TypeModeConnectionPersonnel>(2),
-                                                                  true),
-               ERangeError);
+  EXPECT_THROW(
+      Personnel->ModifierAutInfos_ModifierFichePersonnel(profil, static_cast<TypeModeConnectionPersonnel>(2), true),
+      ERangeError);
   EXPECT_THROW(Personnel->ModifierSaisieAutorisee(profil, static_cast<TypeModeConnectionPersonnel>(7), true),
                ERangeError);
-  EXPECT_THROW(Personnel->ModifierAutAbsence_ConsulterAbsence(profil + 40, MCP_Net, true),
-               EExceptionArticleInexistant);
+  EXPECT_THROW(Personnel->ModifierAutAbsence_ConsulterAbsence(profil + 40, MCP_Net, true), EExceptionArticleInexistant);
   EXPECT_THROW(Personnel->ModifierSaisieAutorisee(profil + 40, MCP_Net, true), EExceptionArticleInexistant);
   EXPECT_EQ(Etat(), avant);
 }
