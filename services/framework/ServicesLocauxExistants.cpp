@@ -2,6 +2,8 @@
 
 #include "services/s16-structure/ImplServiceTrv_AnneePrecedente.h"
 #include "services/s16-structure/ImplServiceTrv_Authentifiant.h"
+#include "services/s16-structure/ImplServiceTrv_AutorisationPersonnel.h"
+#include "services/s16-structure/ImplServiceTrv_AutorisationProfesseur.h"
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
@@ -37,6 +39,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCoordonneesMemoire>(AListe, ABase, ANetBase);
   CreerService<TServiceEleveHistorique>(AListe, ABase, ANetBase);
   CreerService<TServiceAuthentifiant>(AListe, ABase, ANetBase);
+  CreerService<TServiceAutorisationPersonnel>(AListe, ABase, ANetBase);
+  CreerService<TServiceAutorisationProfesseur>(AListe, ABase, ANetBase);
   CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
   CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
   CreerService<TServicePhotos>(AListe, ABase, ANetBase);

@@ -49,7 +49,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterface cas[] = {
       {"IServiceAutorisationPersonnel", DescriptionServiceAutorisationPersonnel,
-       "{C4E3E8EC-DBE6-4766-8E3E-46972CE63198}", 2},
+       "{C4E3E8EC-DBE6-4766-8E3E-46972CE63198}", 43},
       {"IServiceClassePrev", DescriptionServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}", 1},
       {"IServiceDepartement", DescriptionServiceDepartement, "{16BA345A-69ED-4D14-A3E9-47898F34C081}", 7},
       {"IServiceDossierProgression", DescriptionServiceDossierProgression, "{DBFF350A-2A4D-4491-B35C-F3C209CEF4A2}",
@@ -181,7 +181,7 @@ TEST(DescriptionsLot2, DrapeauxEtTraductions) {
   const auto N = GenreTraduction::Numero;
   const auto A = GenreTraduction::Article;
   const TCasMethode cas[] = {
-      {DescriptionServiceAutorisationPersonnel, u"Modifier", 1,
+      {DescriptionServiceAutorisationPersonnel, u"Modifier", 2,
        "ANumeroAutorisationPersonnel:- AAutorisationPersonnel:var",
        {{u"ANumeroAutorisationPersonnel", N, TXiAutorisationPersonnel::StaticClass()},
         {u"AAutorisationPersonnel", A, TXiAutorisationPersonnel::StaticClass()}}},

@@ -105,7 +105,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
       {"IServiceAuthentifiant", DescriptionServiceAuthentifiant, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}", 9,
        NombreOperationsEssai<IServiceAuthentifiant>()},
       {"IServiceAutorisationProfesseur", DescriptionServiceAutorisationProfesseur,
-       "{93601FAE-A5A0-4417-B072-DA5A7C6FD28D}", 2, 0},
+       "{93601FAE-A5A0-4417-B072-DA5A7C6FD28D}", 7, NombreOperationsEssai<IServiceAutorisationProfesseur>()},
       {"IServiceAvisChefDEtablissement", DescriptionServiceAvisChefDEtablissement,
        "{5D18714C-9716-4007-B111-768B5349A1A9}", 1, 0},
       {"IServiceContrat", DescriptionServiceContrat, "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}", 3,
