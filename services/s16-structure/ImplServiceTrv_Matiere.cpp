@@ -1,6 +1,8 @@
 #include "services/s16-structure/ImplServiceTrv_Matiere.h"
 
+#include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "base/BaseXiTrv.h"
 #include "domain/VlmMatiere.h"
@@ -43,6 +45,7 @@
 #include "services/interfaces/ServiceTrv_ServicePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_SousMatiere.h"
 #include "services/interfaces/ServiceTrv_StructurePRV.h"
+#include "services/s16-structure/DBase.h"
 #include "tables/reference/TableTrv_Correspondance.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -167,6 +170,19 @@ void TServiceMatiere::AjouterLigneFichierMatieres(const Chaine& AMat, const Chai
 void TServiceMatiere::RemplirDictMatieres() {
   FDictMatieres.clear();
   for (const char16_t* libelle : cLibellesMetaMatieresIntegres) FDictMatieres.emplace(libelle, libelle);
+  const Chaine fichier = NomFichierMatieres();
+  std::error_code erreur;
+  if (!std::filesystem::is_regular_file(CheminNatif(fichier), erreur)) return;
+  // The reader reports a file it cannot open or read itself; what was read
+  // before stays in the dictionary.
+  TFichierDBase::Parcourir(fichier, [this](TFichierDBase_& AFichier) {
+    Chaine mat;
+    Chaine court;
+    AFichier.LireChaine(u"MAT", mat, true);
+    AFichier.LireChaine(u"COURT", court, true);
+    AjouterLigneFichierMatieres(mat, court);
+    return false;
+  });
 }
 
 Chaine TServiceMatiere::NomFichierMatieres() { return DossierDuChemin(CheminExecutable()) + u"Matieres.dbf"; }
