@@ -69,7 +69,13 @@
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Niveau.h"
 #include "tables/teaching/TableTrv_Alternance.h"
+#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
+#include "tables/teaching/TableTrv_Historique.h"
+#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
+#include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Modalite.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
@@ -442,6 +448,96 @@ TEST_F(Matieres, MetaMatiereEtDrapeauLangue) {
   EXPECT_TRUE(Matiere(matiere).EstLVE);
   EXPECT_EQ(D.Journal().back(),
             "IServiceRelationElevePilierDeCompetence.AjouterLVESurChangementStickerLVE(" + N(matiere) + ",0,1)");
+}
+
+// A plain row, without the table's defaults and checks (the rows a level
+// takes from: levels, classes, services).
+template <class T>
+uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
+  ARecord.Ident = ATable.NouvelIdent();
+  return ATable.CreerArticle(ARecord);
+}
+
+TEST_F(Matieres, MetaMatiereReporteeSurNiveauxHistoriqueEtAppreciations) {
+  const uint32_t ancienne = CreerMeta(u"SCIENCES");
+  const uint32_t nouvelle = CreerMeta(u"PHYSIQUE");
+  std::vector<uint32_t> niveaux;
+  std::vector<uint32_t> classes;
+  for (const char16_t* nom : {u"4e", u"3e"}) {
+    TypeNiveau niveau{};
+    niveau.Libelle = nom;
+    niveaux.push_back(LigneBrute(*Base().XiNiveau(), niveau));
+    TypeClasse classe{};
+    classe.Nom = nom + Chaine(u"A");
+    classe.NumeroNiveau = niveaux.back();
+    classes.push_back(LigneBrute(*Base().XiClasse(), classe));
+  }
+  const auto service = [&](uint32_t AMatiere, uint32_t AClasse) {
+    TypeService s{};
+    s.GenreService = GS_Matiere;
+    s.NumeroMatiere = AMatiere;
+    s.NumeroClasse = AClasse;
+    return LigneBrute(*Base().XiService(), s);
+  };
+  const auto lien = [&](uint32_t AMeta, uint32_t ANiveau) {
+    TypeRelationNiveauMetaMatiere r{};
+    r.NumeroMetaMatiere = AMeta;
+    r.NumeroNiveau = ANiveau;
+    return LigneBrute(*Base().XiRelationNiveauMetaMatiere(), r);
+  };
+  const uint32_t matiere = CreerMatiere(u"Physique", [&](TypeMatiere& M) { M.NumeroMetaMatiere = ancienne; });
+  const uint32_t autre = CreerMatiere(u"Biologie", [&](TypeMatiere& M) { M.NumeroMetaMatiere = ancienne; });
+  const uint32_t s4 = service(matiere, classes[0]);
+  service(matiere, classes[1]);
+  service(autre, classes[1]);
+  const uint32_t lien4 = lien(ancienne, niveaux[0]);
+  lien(ancienne, niveaux[1]);
+  TypeHistorique historique{};
+  historique.NumeroMatiere = matiere;
+  historique.NumeroMetaMatiere = ancienne;
+  const uint32_t h = LigneBrute(*Base().XiHistorique(), historique);
+  TypeAppreciationAnnuelle appreciation{};
+  appreciation.NumeroService = s4;
+  appreciation.NumeroMetaMatiere = ancienne;
+  const uint32_t a = LigneBrute(*Base().XiAppreciationAnnuelle(), appreciation);
+  // The level links come and go as their service makes them.
+  Agir("IServiceRelationNiveauMetaMatiere.Supprimer", [this](void* const* A) {
+    ASSERT_TRUE(Base().XiRelationNiveauMetaMatiere()->Supprimer(ArgumentService<uint32_t>(A, 0)));
+  });
+  std::vector<uint32_t> crees;
+  Agir("IServiceRelationNiveauMetaMatiere.AffecterNiveauALaMetaMatiere", [&](void* const* A) {
+    crees.push_back(lien(ArgumentService<uint32_t>(A, 1), ArgumentService<uint32_t>(A, 0)));
+    ArgumentService<uint32_t>(A, 2) = crees.back();
+  });
+
+  // The 4e is no longer taught in the old meta-subject: its link goes; the
+  // 3e still is (the other subject): its link stays. Both levels get a link
+  // to the new one.
+  Service->ModifierMetaMatiere(matiere, nouvelle);
+  const V journal = D.Journal();
+  ASSERT_EQ(journal.size(), 7u) << ::testing::PrintToString(journal);
+  EXPECT_EQ(V(journal.begin(), journal.begin() + 4),
+            (V{"IServiceRelationNiveauMetaMatiere.Supprimer(" + N(lien4) + ")",
+               "IServiceRelationNiveauMetaMatiere.AffecterNiveauALaMetaMatiere(" + N(niveaux[0]) + "," + N(nouvelle) + ")",
+               "IServiceRelationNiveauMetaMatiere.AffecterNiveauALaMetaMatiere(" + N(niveaux[1]) + "," + N(nouvelle) + ")",
+               "IServiceHistorique.ModifierNumeroMetaMatiere(" + N(h) + "," + N(nouvelle) + ")"}));
+  EXPECT_EQ(journal[4].rfind("IServiceAppreciationAnnuelle.Modifier(" + N(a) + ",{", 0), 0u) << journal[4];
+  EXPECT_NE(journal[4].find("," + N(nouvelle) + ","), std::string::npos) << journal[4];
+  EXPECT_EQ(V(journal.begin() + 5, journal.end()),
+            (V{"IServiceRelationMetaMatiereEleve.SupprimerTableau([],0)",
+               "IServiceRelationElevePilierDeCompetence.AjouterLVESurChangementStickerLVE(" + N(matiere) + ",0,0)"}));
+
+  // Towards no meta-subject (the deletion of a meta-subject detaches its
+  // subjects so): the links of the meta-subject left go, none is made.
+  const size_t avant = D.Journal().size();
+  Service->ModifierMetaMatiere(matiere, 0);
+  EXPECT_EQ(Matiere(matiere).NumeroMetaMatiere, 0u);
+  const V apres = JournalDepuis(avant);
+  ASSERT_GE(apres.size(), 2u);
+  EXPECT_EQ(V(apres.begin(), apres.begin() + 2),
+            (V{"IServiceRelationNiveauMetaMatiere.Supprimer(" + N(crees[0]) + ")",
+               "IServiceRelationNiveauMetaMatiere.Supprimer(" + N(crees[1]) + ")"}));
+  for (const std::string& ligne : apres) EXPECT_EQ(ligne.find("AffecterNiveauALaMetaMatiere"), std::string::npos);
 }
 
 TEST_F(Matieres, MetaMatiereParDefautExacte) {
