@@ -66,6 +66,8 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_ExamenScolaire.h"
 #include "tables/reference/TableTrv_MEF.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_MetaMatiere.h"
@@ -74,6 +76,7 @@
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 #include "tables/teaching/TableTrv_Historique.h"
+#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
 #include "tables/teaching/TableTrv_Cours.h"
@@ -91,6 +94,14 @@ using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
+
+// A plain row, without the table's defaults and checks (levels, classes,
+// services, exams, pupils: rows the service only reads).
+template <class T>
+uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
+  ARecord.Ident = ATable.NouvelIdent();
+  return ATable.CreerArticle(ARecord);
+}
 
 // The 29 labels every dictionary holds, each its own value.
 const char16_t* const cLibellesIntegres[] = {
@@ -331,6 +342,19 @@ TEST_F(Matieres, CreerSurModeleTrouveOuCreeLaMetaMatiere) {
 
 TEST_F(Matieres, CreerAvecSousMatieresParDefaut) {
   const uint32_t meta = CreerMeta(u"HISTOIRE-GEOGRAPHIE");
+  // A school exam of the meta-subject, taken by two pupils.
+  const uint32_t examen = LigneBrute(*Base().XiExamenScolaire(), TypeExamenScolaire{});
+  TypeRelationExamenScolaireMetaMatiere epreuve{};
+  epreuve.NumeroExamenScolaire = examen;
+  epreuve.NumeroMetaMatiere = meta;
+  LigneBrute(*Base().XiRelationExamenScolaireMetaMatiere(), epreuve);
+  std::vector<uint32_t> candidats;
+  for (const char16_t* nom : {u"ROUX", u"FAURE"}) {
+    TypeEleve eleve{};
+    eleve.Nom = nom;
+    eleve.NumeroExamenScolaire = examen;
+    candidats.push_back(LigneBrute(*Base().XiEleve(), eleve));
+  }
   uint32_t numero = 0;
   Service->Creer(u"Histoire-géographie", u"HG", meta, 0x123456, true, false, numero);
   const TypeMatiere cree = Matiere(numero);
@@ -341,7 +365,9 @@ TEST_F(Matieres, CreerAvecSousMatieresParDefaut) {
   EXPECT_EQ(cree.ValeurTriMatiere, cValeurTriMatiereParDefaut);
   EXPECT_EQ(D.Journal(), (V{"IServiceSousMatiere.Creer(" + N(numero) + ",\"Écrit\")",
                             "IServiceSousMatiere.Creer(" + N(numero) + ",\"Oral\")",
-                            "IServiceMetaMatiere.ModifierCouleur(" + N(meta) + "," + N(0x123456) + ")"}));
+                            "IServiceMetaMatiere.ModifierCouleur(" + N(meta) + "," + N(0x123456) + ")",
+                            "IServiceRelationMetaMatiereEleve.CreerTableauPourTableauEleve([" + N(candidats[0]) + "," +
+                                N(candidats[1]) + "]," + N(meta) + "," + N(numero) + ",0)"}));
 
   // Without sub-subjects and without meta-subject: the dictionary's.
   const size_t avant = D.Journal().size();
@@ -448,14 +474,6 @@ TEST_F(Matieres, MetaMatiereEtDrapeauLangue) {
   EXPECT_TRUE(Matiere(matiere).EstLVE);
   EXPECT_EQ(D.Journal().back(),
             "IServiceRelationElevePilierDeCompetence.AjouterLVESurChangementStickerLVE(" + N(matiere) + ",0,1)");
-}
-
-// A plain row, without the table's defaults and checks (the rows a level
-// takes from: levels, classes, services).
-template <class T>
-uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
 }
 
 TEST_F(Matieres, MetaMatiereReporteeSurNiveauxHistoriqueEtAppreciations) {
