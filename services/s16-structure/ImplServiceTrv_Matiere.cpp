@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "base/BaseXiTrv.h"
 #include "domain/VlmMatiere.h"
@@ -326,11 +327,19 @@ void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANume
         base.XiRelationMatiereMEF()->NumerosRelationsDeMatiereEtDiscipline(ANumeroMatiere, ancienne).VersTableau(),
         ANumeroDiscipline, OOT_AnnulerSiErreur);
     const TypeListeCardinal structures = base.XiStructurePRV()->NumerosStructuresDeMatiere(ANumeroMatiere);
+    TXiRelationDisciplineStructurePRV& liens = *base.XiRelationDisciplineStructurePRV();
     for (int32_t i = 0; i < structures.Count(); ++i) {
+      // Only the links that carry the old discipline: those without one
+      // keep none.
       TCardinalDynArray relations;
-      base.XiRelationDisciplineStructurePRV()->NumerosRelationsDeStructureEtDiscipline(structures.Element(i), ancienne,
-                                                                                        relations);
-      Service<IServiceRelationDisciplineStructurePRV>()->ModifierDisciplineTableau(relations, ANumeroDiscipline,
+      liens.NumerosRelationsDeStructure(structures.Element(i), relations);
+      std::vector<uint32_t> aReporter;
+      for (const uint32_t relation : relations) {
+        TypeRelationDisciplineStructurePRV lien;
+        liens.LireArticle(relation, lien);
+        if (lien.NumeroDiscipline == ancienne) aReporter.push_back(relation);
+      }
+      Service<IServiceRelationDisciplineStructurePRV>()->ModifierDisciplineTableau(aReporter, ANumeroDiscipline,
                                                                                    OOT_AnnulerSiErreur);
     }
   });

@@ -66,6 +66,7 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/TableTrv_Discipline.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_ExamenScolaire.h"
 #include "tables/reference/TableTrv_MEF.h"
@@ -76,6 +77,7 @@
 #include "tables/teaching/TableTrv_Alternance.h"
 #include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 #include "tables/teaching/TableTrv_Historique.h"
+#include "tables/teaching/TableTrv_RelationDisciplineStructurePRV.h"
 #include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
 #include "tables/teaching/TableTrv_Service.h"
@@ -84,6 +86,7 @@
 #include "tables/teaching/TableTrv_Ponderation.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
+#include "tables/teaching/TableTrv_StructurePRV.h"
 
 namespace ServicesMatieresTest {
 
@@ -432,6 +435,41 @@ TEST_F(Matieres, EffectifParGroupeReporteSurLesLiensMEFQuiLAvaient) {
   D.EchouerAuAppel(2, [] { throw Exception(u"refusé"); });
   EXPECT_EQ(MessageDe([&] { Service->ModifierEffectifParGroupe(matiere, 20); }), u"refusé");
   EXPECT_EQ(Matiere(matiere).EffectifParGroupe, 12u);
+}
+
+TEST_F(Matieres, DisciplineReporteeSurLesLiensQuiLAvaient) {
+  std::vector<uint32_t> disciplines;
+  for (const char16_t* nom : {u"L0100", u"L0200"}) {
+    TypeDiscipline discipline{};
+    discipline.Nom = nom;
+    disciplines.push_back(LigneBrute(*Base().XiDiscipline(), discipline));
+  }
+  const uint32_t matiere = CreerMatiere(u"Lettres", [&](TypeMatiere& M) { M.NumeroDiscipline = disciplines[0]; });
+  std::vector<uint32_t> liens;
+  for (const uint32_t discipline : {disciplines[0], 0u, disciplines[0]}) {
+    TypeRelationMatiereMEF lien{};
+    lien.NumeroMatiere = matiere;
+    lien.NumeroDiscipline = discipline;
+    liens.push_back(LigneBrute(*Base().XiRelationMatiereMEF(), lien));
+  }
+  TypeStructurePRV structure{};
+  structure.NumeroMatiere = matiere;
+  const uint32_t s = LigneBrute(*Base().XiStructurePRV(), structure);
+  std::vector<uint32_t> liensStructure;
+  for (const uint32_t discipline : {0u, disciplines[0]}) {
+    TypeRelationDisciplineStructurePRV lien{};
+    lien.NumeroStructure = s;
+    lien.IndiceStructure = static_cast<uint32_t>(liensStructure.size());
+    lien.NumeroDiscipline = discipline;
+    liensStructure.push_back(LigneBrute(*Base().XiRelationDisciplineStructurePRV(), lien));
+    ASSERT_NE(liensStructure.back(), 0u);
+  }
+  Service->ModifierDiscipline(matiere, disciplines[1]);
+  EXPECT_EQ(Matiere(matiere).NumeroDiscipline, disciplines[1]);
+  EXPECT_EQ(D.Journal(), (V{"IServiceRelationMatiereMEF.ModifierDisciplineTableau([" + N(liens[0]) + "," +
+                                N(liens[2]) + "]," + N(disciplines[1]) + ",0)",
+                            "IServiceRelationDisciplineStructurePRV.ModifierDisciplineTableau([" +
+                                N(liensStructure[1]) + "]," + N(disciplines[1]) + ",0)"}));
 }
 
 TEST_F(Matieres, MetaMatiereEtDrapeauLangue) {
