@@ -7,6 +7,7 @@
 // the deletion's cascade in its order and the deletion of every subject.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -84,6 +85,7 @@
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Modalite.h"
 #include "tables/teaching/TableTrv_Ponderation.h"
+#include "tables/teaching/TableTrv_Punition.h"
 #include "tables/teaching/TableTrv_RelationMatiereMEF.h"
 #include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tables/teaching/TableTrv_StructurePRV.h"
@@ -701,6 +703,57 @@ TEST_F(Matieres, SuppressionEnTrenteEtapesDansLOrdre) {
   EXPECT_FALSE(Xi().ArticleExiste(matiere));
   EXPECT_EQ(MessageDe([&] { Service->Supprimer(Vide); }), u"Le traitement n'est pas autorisé sur un article par défaut");
   EXPECT_THROW(Service->Supprimer(matiere), EExceptionArticleInexistant);
+}
+
+TEST_F(Matieres, SuppressionDesHistoriquesPeresEtDesPunitions) {
+  const uint32_t matiere = CreerMatiere(u"Chimie");
+  // A summary row and its detail row, then a detail row of another summary.
+  TypeHistorique historique{};
+  historique.NumeroMatiere = matiere;
+  historique.EstPere = true;
+  const uint32_t pere = LigneBrute(*Base().XiHistorique(), historique);
+  historique.EstPere = false;
+  historique.IdentHistoriquePere = Base().XiHistorique()->GetIdentDeNumero(pere);
+  historique.Annee = 1;
+  const uint32_t fils = LigneBrute(*Base().XiHistorique(), historique);
+  historique.IdentHistoriquePere = 0;
+  historique.Annee = 2;
+  const uint32_t isole = LigneBrute(*Base().XiHistorique(), historique);
+  ASSERT_TRUE(pere != 0 && fils != 0 && isole != 0);
+  TypePunition punition{};
+  punition.NumeroMatiere = matiere;
+  const uint32_t p = LigneBrute(*Base().XiPunition(), punition);
+  ASSERT_NE(p, 0u);
+  // The history service takes a summary row's details with it; the
+  // punishments' service writes the record it is given.
+  Agir("IServiceHistorique.Supprimer", [&](void* const* A) {
+    ASSERT_TRUE(Base().XiHistorique()->Supprimer(fils));
+    ASSERT_TRUE(Base().XiHistorique()->Supprimer(ArgumentService<uint32_t>(A, 0)));
+  });
+  Agir("IServicePunition.Modifier", [this](void* const* A) {
+    ASSERT_TRUE(Base().XiPunition()->Modifier(ArgumentService<uint32_t>(A, 0), ArgumentService<TypePunition>(A, 1)));
+  });
+  // The detail row left would keep the subject: the table refuses the
+  // deletion, and everything is undone.
+  EXPECT_THROW(Service->Supprimer(matiere), EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(Base().XiHistorique()->ArticleExiste(pere));
+  EXPECT_EQ(Lire(*Base().XiPunition(), p).NumeroMatiere, matiere);
+  V journal = D.Journal();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "IServiceHistorique.Supprimer(" + N(pere) + ")"), 1);
+  for (const std::string& ligne : journal)
+    EXPECT_TRUE(ligne.find("IServiceHistorique.Supprimer(" + N(fils)) == std::string::npos &&
+                ligne.find("IServiceHistorique.Supprimer(" + N(isole)) == std::string::npos)
+        << ligne;
+  const auto modification = std::find_if(journal.begin(), journal.end(), [&](const std::string& ALigne) {
+    return ALigne.rfind("IServicePunition.Modifier(" + N(p) + ",", 0) == 0;
+  });
+  EXPECT_NE(modification, journal.end());
+
+  ASSERT_TRUE(Base().XiHistorique()->Supprimer(isole));
+  Service->Supprimer(matiere);
+  EXPECT_FALSE(Xi().ArticleExiste(matiere));
+  EXPECT_FALSE(Base().XiHistorique()->ArticleExiste(pere));
+  EXPECT_EQ(Lire(*Base().XiPunition(), p).NumeroMatiere, 0u);
 }
 
 TEST_F(Matieres, SupprimerToutesGardeEtSignaleLaMatiereVide) {
