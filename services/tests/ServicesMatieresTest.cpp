@@ -408,6 +408,48 @@ TEST_F(Matieres, RefusEtDoublon) {
   EXPECT_EQ(Matiere(numero).CouleurMatiere, 0x00FF00);
 }
 
+TEST_F(Matieres, ChampsModifiesUnParUnEtFormesTableau) {
+  const uint32_t m = CreerMatiere(u"Musique");
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Appel;
+    std::function<void(TypeMatiere&)> Attendu;  // the change on the row read before
+  };
+  const Cas cas[] = {
+      {"code", [&] { Service->ModifierCode(m, u"MU"); }, [](TypeMatiere& M) { M.Code = u"MU"; }},
+      {"libellé", [&] { Service->ModifierLibelle(m, u"Chorale"); }, [](TypeMatiere& M) { M.Libelle = u"Chorale"; }},
+      {"libellé long", [&] { Service->ModifierLibelleLong(m, u"Chant choral"); },
+       [](TypeMatiere& M) { M.LibelleLong = u"Chant choral"; }},
+      {"couleur", [&] { Service->ModifierCouleur(m, 0xABCDEF); }, [](TypeMatiere& M) { M.CouleurMatiere = 0xABCDEF; }},
+      {"spécialité", [&] { Service->ModifierEstSpecialite(m, true); }, [](TypeMatiere& M) { M.EstSpecialite = true; }},
+  };
+  for (const Cas& c : cas) {
+    TypeMatiere attendu = Matiere(m);
+    c.Attendu(attendu);
+    c.Appel();
+    const TypeMatiere ecrit = Matiere(m);
+    EXPECT_EQ(TDoublesServices::Valeur(&ecrit, &TypeInfo_TypeMatiere),
+              TDoublesServices::Valeur(&attendu, &TypeInfo_TypeMatiere))
+        << c.Nom;
+  }
+  EXPECT_EQ(D.Journal(), V{});
+
+  // The array forms: each element on its own, the failures recorded.
+  const uint32_t absente = m + 100;
+  IPtr<IResultat> resultat = Service->ModifierEstSpecialiteTableau({m, Vide, absente}, false, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(Partiel(resultat));
+  EXPECT_EQ(ResultatsServicesEssai::Numeros(Partiel(resultat)->NumerosEnErreur()),
+            (std::vector<uint32_t>{Vide, absente}));
+  EXPECT_FALSE(Matiere(m).EstSpecialite);
+  // Under OOT_AnnulerSiErreur the first failure raises; the elements done
+  // before stay done.
+  EXPECT_THROW(Service->ModifierEstLVETableau({m, Vide}, true, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_TRUE(Matiere(m).EstLVE);
+  EXPECT_EQ(D.Journal(),
+            V{"IServiceRelationElevePilierDeCompetence.AjouterLVESurChangementStickerLVE(" + N(m) + ",0,1)"});
+  EXPECT_EQ(Service->SupprimerTableau({}, OOT_AnnulerSiErreur), nullptr);
+}
+
 TEST_F(Matieres, EffectifParGroupeReporteSurLesLiensMEFQuiLAvaient) {
   const uint32_t matiere = CreerMatiere(u"Anglais", [](TypeMatiere& AMatiere) { AMatiere.EffectifParGroupe = 15; });
   const uint32_t ponderation = CreerLigne<TypePonderation>(*Base().XiPonderation(), [](TypePonderation& APonderation) {
