@@ -19,6 +19,7 @@
 #include "services/s16-structure/ImplServiceTrv_InformationBase.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
+#include "services/s16-structure/ImplServiceTrv_Matiere.h"
 #include "services/s16-structure/ImplServiceTrv_Parametres.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresCascades.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresConfiguration.h"
@@ -68,6 +69,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDepartement>(AListe, ABase, ANetBase);
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
   CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
+  CreerService<TServiceMatiere>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);

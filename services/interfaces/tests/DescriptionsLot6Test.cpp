@@ -106,7 +106,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
        GetterLot6<IServiceInternetRelationEvenementPublic, ServiceInternetRelationEvenementPublic>()},
       {"IServiceLettreType", DescriptionServiceLettreType, "{03D0FE5C-6DBD-4565-9432-513B787B8AC8}", 2, 0,
        GetterLot6<IServiceLettreType, ServiceLettreType>()},
-      {"IServiceMetaMatiere", DescriptionServiceMetaMatiere, "{690CA196-816F-42EB-B26A-23D8C6E0844B}", 7, 10,
+      {"IServiceMetaMatiere", DescriptionServiceMetaMatiere, "{690CA196-816F-42EB-B26A-23D8C6E0844B}", 8, 10,
        GetterLot6<IServiceMetaMatiere, ServiceMetaMatiere>()},
       {"IServiceModaliteService", DescriptionServiceModaliteService, "{74DC3F96-2F55-4F10-9FFE-44BAD5C79BBC}", 1, 4,
        GetterLot6<IServiceModaliteService, ServiceModaliteService>()},
