@@ -77,8 +77,7 @@ void TServiceParametresGrille::ModifierPremierJourSemaine(uint32_t AValeur, bool
   // Week days are 1 to 7: with another first day, the moves to the start of
   // a week would never end.
   if (AValeur < 1 || AValeur > 7)
-    throw EArgumentInvalide(u"Premier jour de la semaine invalide : " + UIntToStr(AValeur) +
-                            u" (1 à 7 attendu)");
+    throw EArgumentInvalide(u"Premier jour de la semaine invalide : " + UIntToStr(AValeur) + u" (1 à 7 attendu)");
   DansTransaction([&] {
     TParametresGrille& grille = Bloc();
     const int32_t decalage = static_cast<int32_t>(grille.GetPremierJourSemaine()) - static_cast<int32_t>(AValeur);

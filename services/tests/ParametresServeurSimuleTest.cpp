@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "datacore/NetParametresBase.h"
-
 #include "link/ProxyServiceInvocable.h"
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
@@ -165,9 +164,9 @@ TEST_F(ParametresServeurSimule, LibererUneDemiJourneeSupprimeSesCoursSurLeServeu
   service->ModifierJoursLibres(demiJournee, jour, true);
   const std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE ").front(), "SERVICE IServiceParametresGrille.ModifierJoursLibres");
-  EXPECT_EQ(OperationsNotifiees(lignes),
-            std::vector<std::string>{"MP:" + NomBloc(&grille) + ":" +
-                                     std::to_string(TParametresGrille::cOperationJourLibre)})
+  EXPECT_EQ(
+      OperationsNotifiees(lignes),
+      std::vector<std::string>{"MP:" + NomBloc(&grille) + ":" + std::to_string(TParametresGrille::cOperationJourLibre)})
       << ::testing::PrintToString(lignes);
   // Every course met, and only those, deleted there and here.
   std::vector<std::string> suppressions;

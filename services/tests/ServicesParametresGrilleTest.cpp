@@ -207,8 +207,8 @@ TEST_F(ParametresGrille, ChaqueMethodeAtteintSonSetterAvecSesArguments) {
 TEST_F(ParametresGrille, LibererUneDemiJourneeSupprimeLesCoursQuiLaRencontrent) {
   const uint32_t matin = CreerCours(0, 2);
   const uint32_t chevauchant = CreerCours(4, 2);
-  CreerCours(5, 1);    // the afternoon: kept
-  CreerCours(10, 5);   // Tuesday morning: kept
+  CreerCours(5, 1);   // the afternoon: kept
+  CreerCours(10, 5);  // Tuesday morning: kept
   Service->ModifierJoursLibres(TDemi::Matin, 0, true);
   EXPECT_EQ(Libres(TDemi::Matin), "1000000");
   EXPECT_EQ(Doubles.Journal(), (std::vector<std::string>{Suppression(matin), Suppression(chevauchant)}));
@@ -271,8 +271,8 @@ TEST_F(ParametresGrille, UneAutreErreurAnnuleLeDrapeau) {
 TEST_F(ParametresGrille, OuvrirOuFermerUnJourGardeLesDemiJourneesLibresAvecLeurJour) {
   Grille().SetJourLibre(TDemi::ApresMidi, 2, true);
   Grille().SetJourLibre(TDemi::Matin, 4, true);  // Friday morning
-  const uint32_t mardi = CreerCours(15, 2);       // Tuesday afternoon now
-  CreerCours(35, 1);                              // Thursday afternoon now
+  const uint32_t mardi = CreerCours(15, 2);      // Tuesday afternoon now
+  CreerCours(35, 1);                             // Thursday afternoon now
   Service->ModifierJourOuvre(1, false);
   EXPECT_EQ(Ouverts(), "1011100");
   EXPECT_EQ(Libres(TDemi::ApresMidi), "0100000");

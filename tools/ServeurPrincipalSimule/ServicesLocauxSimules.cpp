@@ -95,8 +95,8 @@ class TEnregistreurParametresSimule final : public TObjetInterfacable, public IP
 
   void AvantModification() override { FStockage->AvantModification(); }
   void EnregistrerOperation(uint32_t AOperation, TOpenArray<IPtr<ICustomParametre>> AParametres, bool) override {
-    NoterCommandeSimulee(FStockage->GetNetBase(), new TCommandeModificationParametreBase(
-                                                      FDonnee, FStockage->GetNom(), AOperation, AParametres));
+    NoterCommandeSimulee(FStockage->GetNetBase(),
+                         new TCommandeModificationParametreBase(FDonnee, FStockage->GetNom(), AOperation, AParametres));
   }
   bool SansEnregistrement() override { return false; }
 
