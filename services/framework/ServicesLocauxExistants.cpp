@@ -23,6 +23,7 @@
 #include "services/s16-structure/ImplServiceTrv_Parametres.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresCascades.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresConfiguration.h"
+#include "services/s16-structure/ImplServiceTrv_ParametresGrille.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresImportQel.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresTachesAuto.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
@@ -86,6 +87,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceParametresPropriete>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresRessources>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresStatistiques>(AListe, ABase, ANetBase);
+  CreerService<TServiceParametresGrille>(AListe, ABase, ANetBase);
   // The configuration, automatic-task and timetable-reading settings.
   CreerService<TServiceParametresConfiguration>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresTachesAuto>(AListe, ABase, ANetBase);

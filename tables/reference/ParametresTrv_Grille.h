@@ -22,12 +22,27 @@
 #include "foundation/Duree.h"
 #include "foundation/ParametresBase.h"
 #include "platform/DateHeure.h"
+#include "platform/TypeInfo.h"
 #include "tables/reference/TypeValeursParDefautGrille.h"
 #include "tables/reference/Type_JoursSemaine.h"
 
 // Planned canteen filling of one service: [week 1..52 at 0..51][day rank 0..6].
 using TypeRemplissage = std::array<std::array<uint32_t, 7>, 52>;
 static_assert(sizeof(TypeRemplissage) == 52 * 7 * 4);
+// The filling of one week, by day rank; both travel whole in remote calls.
+using TypeRemplissageSemaine = std::array<uint32_t, 7>;
+MK_TYPEINFO_TABLEAU_STATIQUE(TypeRemplissageSemaine, &TypeInfo_Cardinal, nullptr);
+MK_TYPEINFO_TABLEAU_STATIQUE(TypeRemplissage, &TypeInfo_TypeRemplissageSemaine, nullptr);
+
+// An inter-class break as the grid service names it: 1 (morning) or 2
+// (afternoon), one byte.
+using TypeInterClasseDemiJournee = uint8_t;
+inline constexpr TTypeInfo TypeInfo_TypeInterClasseDemiJournee{.Kind = tkInteger,
+                                                               .Nom = u"TypeInterClasseDemiJournee",
+                                                               .Taille = sizeof(TypeInterClasseDemiJournee),
+                                                               .TypeOrdinal = otUByte,
+                                                               .Min = 1,
+                                                               .Max = 2};
 
 // One canteen service.
 struct TypeServiceDemiPension {

@@ -1,11 +1,13 @@
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "datacore/NetParametresBase.h"
 #include "foundation/LoginCrypte.h"
+#include "services/interfaces/DescriptionService.h"
 #include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
@@ -48,7 +50,10 @@ namespace {
 // A service whose methods run by their name, over an interface described
 // elsewhere: its description is taken with this class's dispatcher. A
 // method the class does not run is refused.
-class TServiceParNomSimule : public TServiceTableSimule {
+// Called in the server itself (by one of the program's services), it
+// answers its interface through the description's stub, whose calls run
+// the same way.
+class TServiceParNomSimule : public TServiceTableSimule, public IAppelService {
  public:
   TServiceParNomSimule(TServicesServeurSimule& AServices, const TDescriptionService& ADescription)
       : TServiceTableSimule(&AServices.ListeBasesClientes(), AServices.Etat()->Base, AServices.Etat()->NetBase,
@@ -60,10 +65,20 @@ class TServiceParNomSimule : public TServiceTableSimule {
   }
 
   void EnregistrerProxies() override { EnregistrerProxyAuto(FDescription, 8 | 16, Base()); }
+  void Appeler(int32_t ASlot, void* const* AArguments) override { Dispatcher(this, ASlot, AArguments); }
 
  protected:
   // Runs the method of rank ASlot; false for a method not offered.
   virtual bool Executer(const TDescriptionMethode& AMethode, void* const* AArguments) = 0;
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    if (AIID == FDescription.Guid && FDescription.CreerStub != nullptr) {
+      if (!FStub) FStub.reset(FDescription.CreerStub(this, CommeInterface()));
+      *AObj = FStub->InterfaceService();
+      return true;
+    }
+    return ChercherInterfaces<TServiceParNomSimule, IAppelService>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
 
  private:
   static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
@@ -75,6 +90,7 @@ class TServiceParNomSimule : public TServiceTableSimule {
 
   std::string FNom;
   TDescriptionService FDescription;
+  std::unique_ptr<TStubService> FStub;
 };
 
 // The class-period relations: the closures of the marks and appreciations,
@@ -281,6 +297,12 @@ class TServiceParametresAnneeSimule final : public TServiceParNomSimule {
     const TDateTime derniere = avecDerniere ? annee.GetDerniereDate() + (premiere - annee.GetPremiereDate())
                                             : annee.GetDerniereDate();
     annee.SetPremiereEtDerniereDate(premiere, derniere, forcer);
+    // Called by one of the program's services, the block has recorded its
+    // operation itself (ServicesLocauxSimules.h).
+    if (annee.Persistance() && dynamic_cast<TNetParametresBase*>(annee.Persistance().get()) == nullptr) {
+      ArgumentService<IPtr<IResultat>>(AArguments, 0) = nullptr;
+      return true;
+    }
     auto* stockage = dynamic_cast<TNetParametresBase*>(annee.Persistance().get());
     TCustomNetDonnee* donnee = NetBase()->GetNetDonneeParNom(cNomNetDonneeParametresBase);
     if (stockage == nullptr || donnee == nullptr) throw Exception(u"Paramètres de l'année sans stockage");

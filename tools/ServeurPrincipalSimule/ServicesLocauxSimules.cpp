@@ -10,8 +10,10 @@
 #include "datacore/CommandeArticle.h"
 #include "datacore/HookXi.h"
 #include "datacore/NetBaseTrans.h"
+#include "datacore/NetParametresBase.h"
 #include "datacore/NetXi.h"
 #include "foundation/ExceptionResultat.h"
+#include "foundation/ParametresBase.h"
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
@@ -28,6 +30,9 @@ struct TServicesLocauxSimules::TEtat {
   int32_t AppelsEnCours = 0;
   // The bases whose stored tables carry the hooks below.
   std::set<TNetBase*> BasesSuivies;
+  // While a call runs: the parameter blocks whose recorder stands in for
+  // their storage, with the storage to put back.
+  std::vector<std::pair<TParametresBase*, IPtr<IPersistanceParametresBase>>> Blocs;
 };
 
 namespace {
@@ -77,6 +82,56 @@ class THookCommandesSimule final : public THookXi {
   uint32_t FNumeroSupprime = 0;
 };
 
+// The persistence of one parameter block while a call of the services
+// runs: the block backs itself up through its storage as ever (so that a
+// rolled-back transaction restores it), but, as on the main server, each
+// operation it makes is recorded, as a parameter command ("MP") of the
+// base's current transaction. The served base is no client/server base, so
+// its storage itself would record nothing.
+class TEnregistreurParametresSimule final : public TObjetInterfacable, public IPersistanceParametresBase {
+ public:
+  TEnregistreurParametresSimule(TNetParametresBase* AStockage, TCustomNetDonnee* ADonnee)
+      : TObjetInterfacable(true), FStockage(AStockage), FDonnee(ADonnee) {}
+
+  void AvantModification() override { FStockage->AvantModification(); }
+  void EnregistrerOperation(uint32_t AOperation, TOpenArray<IPtr<ICustomParametre>> AParametres, bool) override {
+    NoterCommandeSimulee(FStockage->GetNetBase(),
+                         new TCommandeModificationParametreBase(FDonnee, FStockage->GetNom(), AOperation, AParametres));
+  }
+  bool SansEnregistrement() override { return false; }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterfaces<TEnregistreurParametresSimule, IPersistanceParametresBase>(this, AIID, AObj) ||
+           TObjetInterfacable::ChercherInterface(AIID, AObj);
+  }
+
+ private:
+  TNetParametresBase* FStockage;  // owned by the base's parameter datum
+  TCustomNetDonnee* FDonnee;
+};
+
+// The blocks of ANetBase record their operations (above) until
+// RestaurerParametres; a block whose storage is not its persistence (a copy
+// of a base) is left alone.
+void EnregistrerParametres(TEtat& AEtat, TNetBase* ANetBase) {
+  auto* donnee = dynamic_cast<TNetDonneeParametresBase*>(ANetBase->GetNetDonneeParNom(cNomNetDonneeParametresBase));
+  if (donnee == nullptr) return;
+  TDictionnaireNetParametresBase& stockages = *donnee->GetDictionnaire();
+  for (int32_t i = 0; i < stockages.Nombre(); ++i) {
+    TNetParametresBase* stockage = stockages.GetParametreParRang(i);
+    TParametresBase* bloc = stockage->GetParametres();
+    if (bloc == nullptr || bloc->Persistance().get() != static_cast<IPersistanceParametresBase*>(stockage)) continue;
+    AEtat.Blocs.emplace_back(bloc, bloc->Persistance());
+    bloc->SetPersistance(IPtr<IPersistanceParametresBase>(new TEnregistreurParametresSimule(stockage, donnee)));
+  }
+}
+
+void RestaurerParametres(TEtat& AEtat) {
+  for (auto& [bloc, persistance] : AEtat.Blocs) bloc->SetPersistance(persistance);
+  AEtat.Blocs.clear();
+}
+
 // A service as the server offers it: its proxy's calls pass here first (the
 // refusal, the output line, the changes followed), then go to the service
 // through its own description's dispatcher. Asked for an interface of the
@@ -84,13 +139,14 @@ class THookCommandesSimule final : public THookXi {
 class TServiceLocalOffert final : public TObjetInterfacable {
  public:
   TServiceLocalOffert(const IPtr<IInterface>& AService, const TDescriptionService& ADescription, TBaseXi* ABase,
-                      std::shared_ptr<TEtat> AEtat)
+                      TNetBase* ANetBase, std::shared_ptr<TEtat> AEtat)
       : TObjetInterfacable(true),
         FService(AService),
         FDispatcherService(ADescription.Dispatcher),
         FDescription(ADescription),
         FNom(VersUtf8(ADescription.Nom)),
         FBase(ABase),
+        FNetBase(ANetBase),
         FEtat(std::move(AEtat)) {
     FDescription.Dispatcher = &TServiceLocalOffert::Dispatcher;
   }
@@ -117,14 +173,24 @@ class TServiceLocalOffert final : public TObjetInterfacable {
     const std::string idents = Idents(methode, AArguments);
     FEtat->Serveur->Ecrire("SERVICE " + FNom + "." + VersUtf8(Chaine(methode.Nom)) + (idents.empty() ? "" : " ") +
                            idents);
-    ++FEtat->AppelsEnCours;
+    // The outermost call lets the blocks record; a service may call
+    // another.
+    if (FEtat->AppelsEnCours++ == 0) {
+      EnregistrerParametres(*FEtat, FNetBase);
+      ++FEtat->Serveur->ChangementsSuivis;
+    }
     try {
       FDispatcherService(FService.get(), ASlot, AArguments);
     } catch (...) {
-      --FEtat->AppelsEnCours;
+      Sortir();
       throw;
     }
-    --FEtat->AppelsEnCours;
+    Sortir();
+  }
+  void Sortir() {
+    if (--FEtat->AppelsEnCours > 0) return;
+    RestaurerParametres(*FEtat);
+    --FEtat->Serveur->ChangementsSuivis;
   }
 
   // The idents of the rows that the numbered parameters given to the call
@@ -163,6 +229,7 @@ class TServiceLocalOffert final : public TObjetInterfacable {
   TDescriptionService FDescription;
   std::string FNom;
   TBaseXi* FBase;
+  TNetBase* FNetBase;
   std::shared_ptr<TEtat> FEtat;
 };
 
@@ -217,7 +284,7 @@ void TServicesLocauxSimules::Offrir() {
     proxy->GetImplementation(service);
     const TDescriptionService* description = ChercherDescriptionService(guid);
     if (!service || description == nullptr || dynamic_cast<TProxyServiceLocal*>(proxy.get()) != nullptr) continue;
-    IPtr<TServiceLocalOffert> offert(new TServiceLocalOffert(service, *description, base, FEtat));
+    IPtr<TServiceLocalOffert> offert(new TServiceLocalOffert(service, *description, base, netBase, FEtat));
     IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(offert->Description(), base));
     offre->SetService(guid);
     offre->SetImplementation(offert->CommeInterface());

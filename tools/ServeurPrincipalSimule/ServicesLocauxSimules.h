@@ -11,7 +11,9 @@
 // ("MA") before the call's reply: while a call of these services runs,
 // every creation, modification and deletion of a stored table of the base
 // becomes a command of the call's transaction (a rolled-back level drops
-// its own). Its output line, as the table services': SERVICE
+// its own), and so does every operation of a parameter block of the base,
+// as a parameter command ("MP"), which the served base, not a client/server
+// one, would not record by itself. Its output line, as the table services': SERVICE
 // <interface>.<méthode> <idents> (the idents of the rows its numbered
 // parameters name); the refusal of the table services ("refuser 1") refuses
 // them too.

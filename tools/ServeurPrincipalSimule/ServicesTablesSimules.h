@@ -41,6 +41,10 @@ struct TServicesServeurSimule::TEtat {
   TNetBase* NetBase = nullptr;
   // Every table service alive, to offer them again over the served base.
   std::vector<TServiceTableSimule*> Services;
+  // While one of the program's own services runs (ServicesLocauxSimules.h),
+  // every change of the base is noted as it happens: a table service it
+  // calls notes none of its own.
+  int32_t ChangementsSuivis = 0;
 
   void Ecrire(const std::string& ALigne) const {
     if (Sortie) Sortie(ALigne);
@@ -104,7 +108,13 @@ class TServiceTableSimule : public TServiceTarvik {
   }
   // A change command of the call's transaction (taken), sent at once when
   // the call runs outside any.
-  void NoterCommande(TCommandeModification* ACommande) const { NoterCommandeSimulee(NetBase(), ACommande); }
+  void NoterCommande(TCommandeModification* ACommande) const {
+    if (FEtat->ChangementsSuivis > 0) {
+      delete ACommande;
+      return;
+    }
+    NoterCommandeSimulee(NetBase(), ACommande);
+  }
   // The modification of the article ANumero of ATable by AChangement, noted
   // after it.
   template <class TRecord>

@@ -17,6 +17,7 @@
 #include "datacore/NetBase.h"
 #include "datacore/OrdreReseau.h"
 #include "datacore/ResultatsBase.h"
+#include "foundation/BaseCourante.h"
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "link/InvocationService.h"
@@ -131,6 +132,10 @@ int main(int argc, char** argv) {
   // The external files of the base (FichiersSimules.h).
   OrdreTelechargementFichierExterne::DeclarerOrdreTelechargementFichierExterne();
   TFichiersExternesSimules fichiersExternes(Ecrire);
+  // The base it serves is closed with the files: no current base then.
+  struct TOubliBaseCourante {
+    ~TOubliBaseCourante() { BaseXiVlm::BasesXiVlm().clear(); }
+  } oubliBaseCourante;
   if (!fichiers.empty()) {
     DeclarerAvantBase();
     std::string erreurFichiers = "--fichiers demande --base";
@@ -160,6 +165,13 @@ int main(int argc, char** argv) {
     };
     TNetBase* servie = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
     serveur.Services().ServirBase(static_cast<TBaseXiVlm*>(servie->GetBaseXi()), servie);
+    // The served base is the program's current base, as a main server's open
+    // base is, and the services it offers for that base are the base's own:
+    // what works on the current base through its services (the courses of a
+    // freed half-day, for instance) works on it.
+    BaseXiVlm::BasesXiVlm().assign(1, static_cast<TBaseXiVlm*>(servie->GetBaseXi()));
+    Stockage::ChangerBaseCourante(0);
+    servie->GetBaseXi()->SetServices(&serveur.Services().ListeBasesClientes());
     serveur.SuivreContexteServices();
     NettoyageSimule::OffrirServices(serveur.Services());
     servicesLocaux.Offrir();

@@ -59,7 +59,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceDossier", DescriptionServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}", 5},
       {"IServiceFamilleGenerique", DescriptionServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}", 4},
       {"IServiceJeuCoefficient", DescriptionServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}", 3},
-      {"IServiceParametresGrille", DescriptionServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}", 0},
+      {"IServiceParametresGrille", DescriptionServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}", 20},
       {"IServiceParametresLibelle", DescriptionServiceParametresLibelle, "{6C6C1451-0190-4D22-87E0-EC9F467B4E52}", 9},
       {"IServicePassageInfirmerie", DescriptionServicePassageInfirmerie, "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}", 3},
       {"IServiceRelationMatiereEleve", DescriptionServiceRelationMatiereEleve, "{2BA2D272-BBFD-4F38-BFCC-BC847DAD0476}",
