@@ -4,11 +4,12 @@
 #include "platform/Exceptions.h"
 #include "platform/RessourcesPlateforme.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
 #include "tables/reference/TableTrv_AutorisationPersonnel.h"
 #include "tables/reference/TableTrv_Personnel.h"
 
-MK_DEFINIR_CLASSE(TServiceAutorisationPersonnel, TServiceLocal, nullptr)
+MK_DEFINIR_CADRE_SERVICE(TServiceAutorisationPersonnel, IServiceAutorisationPersonnel, DescriptionServiceAutorisationPersonnel, cMasqueClientsTrvEtVlm)
 
 namespace {
 
@@ -21,14 +22,6 @@ void DonnerPiliers(TypeAutorisationCompetencePersonnel& ACompetence, bool AValeu
 }
 
 }  // namespace
-
-TServiceAutorisationPersonnel::TServiceAutorisationPersonnel(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
-                                                             TNetBase* ANetBase)
-    : TServiceLocal(AListe, ABase, ANetBase) {}
-
-void TServiceAutorisationPersonnel::EnregistrerProxies() {
-  EnregistrerAuto(DescriptionServiceAutorisationPersonnel, cMasqueClientsTrvEtVlm);
-}
 
 TXiAutorisationPersonnel& TServiceAutorisationPersonnel::Xi() const { return *BaseTrv().XiAutorisationPersonnel(); }
 
@@ -378,9 +371,4 @@ IPtr<IResultat> TServiceAutorisationPersonnel::SupprimerTableau(TOpenArray<uint3
                                                                 TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAutorisations, AOption,
                           [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
-bool TServiceAutorisationPersonnel::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceAutorisationPersonnel, IServiceAutorisationPersonnel>(this, AIID, AObj) ||
-         TServiceLocal::ChercherInterface(AIID, AObj);
 }

@@ -4,21 +4,14 @@
 #include "platform/Exceptions.h"
 #include "platform/RessourcesPlateforme.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_PrecisionDroit.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_PrecisionDroit.h"
 #include "tables/reference/TableTrv_Professeur.h"
 
-MK_DEFINIR_CLASSE(TServiceAutorisationProfesseur, TServiceLocal, nullptr)
-
-TServiceAutorisationProfesseur::TServiceAutorisationProfesseur(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
-                                                               TNetBase* ANetBase)
-    : TServiceLocal(AListe, ABase, ANetBase) {}
-
-void TServiceAutorisationProfesseur::EnregistrerProxies() {
-  EnregistrerAuto(DescriptionServiceAutorisationProfesseur, cMasqueClientsTrvEtVlm);
-}
+MK_DEFINIR_CADRE_SERVICE(TServiceAutorisationProfesseur, IServiceAutorisationProfesseur, DescriptionServiceAutorisationProfesseur, cMasqueClientsTrvEtVlm)
 
 TXiAutorisationProfesseur& TServiceAutorisationProfesseur::Xi() const { return *BaseTrv().XiAutorisationProfesseur(); }
 
@@ -74,9 +67,4 @@ IPtr<IResultat> TServiceAutorisationProfesseur::SupprimerTableau(TOpenArray<uint
                                                                  TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, Xi(), ATableauAutorisations, AOption,
                           [&](uint32_t ANumero) { Supprimer(ANumero); });
-}
-
-bool TServiceAutorisationProfesseur::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceAutorisationProfesseur, IServiceAutorisationProfesseur>(this, AIID, AObj) ||
-         TServiceLocal::ChercherInterface(AIID, AObj);
 }

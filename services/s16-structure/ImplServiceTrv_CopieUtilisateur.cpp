@@ -6,6 +6,7 @@
 #include "base/BaseXiTrv.h"
 #include "link/ResultatsServices.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_PrecisionDroit.h"
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/I_GestionBaseUtilisateurs.h"
@@ -55,15 +56,7 @@ uint32_t CopieDeNomLibre(TXiClientServeur<T>& ATable, TIndexComparaison_* AIndex
 
 // ---------------------------------------------------------------- group copies
 
-MK_DEFINIR_CLASSE(TServiceCopieGroupeUtilisateur, TServiceLocal, nullptr)
-
-TServiceCopieGroupeUtilisateur::TServiceCopieGroupeUtilisateur(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
-                                                               TNetBase* ANetBase)
-    : TServiceLocal(AListe, ABase, ANetBase) {}
-
-void TServiceCopieGroupeUtilisateur::EnregistrerProxies() {
-  EnregistrerAuto(DescriptionServiceCopieGroupeUtilisateur, cMasqueClientsTrvEtVlm);
-}
+MK_DEFINIR_CADRE_SERVICE(TServiceCopieGroupeUtilisateur, IServiceCopieGroupeUtilisateur, DescriptionServiceCopieGroupeUtilisateur, cMasqueClientsTrvEtVlm)
 
 TXiCopieGroupeUtilisateur& TServiceCopieGroupeUtilisateur::Xi() const { return *BaseTrv().XiCopieGroupeUtilisateur(); }
 
@@ -137,22 +130,9 @@ void TServiceCopieGroupeUtilisateur::Synchroniser(bool AEtCopieUtilisateur) {
   });
 }
 
-bool TServiceCopieGroupeUtilisateur::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceCopieGroupeUtilisateur, IServiceCopieGroupeUtilisateur>(this, AIID, AObj) ||
-         TServiceLocal::ChercherInterface(AIID, AObj);
-}
-
 // ---------------------------------------------------------------- user copies
 
-MK_DEFINIR_CLASSE(TServiceCopieUtilisateur, TServiceLocal, nullptr)
-
-TServiceCopieUtilisateur::TServiceCopieUtilisateur(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
-                                                   TNetBase* ANetBase)
-    : TServiceLocal(AListe, ABase, ANetBase) {}
-
-void TServiceCopieUtilisateur::EnregistrerProxies() {
-  EnregistrerAuto(DescriptionServiceCopieUtilisateur, cMasqueClientsTrvEtVlm);
-}
+MK_DEFINIR_CADRE_SERVICE(TServiceCopieUtilisateur, IServiceCopieUtilisateur, DescriptionServiceCopieUtilisateur, cMasqueClientsTrvEtVlm)
 
 TXiCopieUtilisateur& TServiceCopieUtilisateur::Xi() const { return *BaseTrv().XiCopieUtilisateur(); }
 
@@ -249,9 +229,4 @@ void TServiceCopieUtilisateur::Synchroniser() {
       Ecriture(copies, numeroCopie, copie);
     }
   });
-}
-
-bool TServiceCopieUtilisateur::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceCopieUtilisateur, IServiceCopieUtilisateur>(this, AIID, AObj) ||
-         TServiceLocal::ChercherInterface(AIID, AObj);
 }

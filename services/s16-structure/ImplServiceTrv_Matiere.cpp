@@ -12,6 +12,7 @@
 #include "platform/Environnement.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
 #include "services/interfaces/ServiceTrv_AlignementMatierePrevisionnel.h"
 #include "services/interfaces/ServiceTrv_AlignementPrevisionnel.h"
 #include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
@@ -83,7 +84,7 @@
 #include "tables/teaching/TableTrv_SousMatiere.h"
 #include "tables/teaching/TableTrv_StructurePRV.h"
 
-MK_DEFINIR_CLASSE(TServiceMatiere, TServiceLocal, nullptr)
+MK_DEFINIR_CADRE_SERVICE(TServiceMatiere, IServiceMatiere, DescriptionServiceMatiere, cMasqueClientsTrvEtVlm)
 
 namespace {
 
@@ -147,11 +148,6 @@ bool RegleSatisfaite(const TRegleLibelle& ARegle, const Chaine& ALibelle) {
 }
 
 }  // namespace
-
-TServiceMatiere::TServiceMatiere(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase)
-    : TServiceLocal(AListe, ABase, ANetBase) {}
-
-void TServiceMatiere::EnregistrerProxies() { EnregistrerAuto(DescriptionServiceMatiere, cMasqueClientsTrvEtVlm); }
 
 TXiMatiere& TServiceMatiere::Xi() const { return *BaseTrv().XiMatiere(); }
 
@@ -607,9 +603,4 @@ IPtr<IResultat> TServiceMatiere::SupprimerToutes(TypeOptionOperationTableau AOpt
   TDynArray<uint32_t> matieres;
   Xi().GetNumerosArticles(matieres);
   return SupprimerTableau(matieres, AOption);
-}
-
-bool TServiceMatiere::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceMatiere, IServiceMatiere>(this, AIID, AObj) ||
-         TServiceLocal::ChercherInterface(AIID, AObj);
 }

@@ -3,7 +3,9 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseTrans.h"
 #include "datacore/XiClientServeur.h"
+#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "storage/NetDonneeParametresBaseTrv.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_ContraintesProfesseur.h"
@@ -41,6 +43,13 @@ uint32_t TBaseServicesEssai::CreerAuthentifiant(const Chaine& ALogin) {
   FBase->XiAuthentifiant()->InitialiserArticle(authentifiant);
   authentifiant.Login.SetLogin(ALogin);
   return FBase->XiAuthentifiant()->Creer(authentifiant);
+}
+
+void TBaseServicesEssai::RecenserParametres() {
+  FNetBase->SetVersionDonnees(Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 0}), true);
+  auto* donnee = new TNetDonneeParametresBaseTrv(FNetBase.get());
+  donnee->CreerGroupes();
+  FNetBase->RecenserDonnee(donnee);
 }
 
 uint32_t TBaseServicesEssai::CreerEleve(const Chaine& ANom, uint32_t ACoordonnees) {

@@ -28,6 +28,13 @@ class TBaseServicesEssai {
   TNetBase* NetBase() const { return FNetBase.get(); }
   TListeProxiesServicesInvocables* Liste() const { return FListe.get(); }
 
+  // The parameter blocks' stored groups registered in the persistent base,
+  // which takes the current data version as a loaded base has it: a
+  // transaction backs a block up before its first change and a rollback
+  // reads it back in that version's layout. (The version first: a new
+  // version empties the base's registered data.)
+  void RecenserParametres();
+
   // A pupil with the rows a pupil needs (two logins, an exit rule) and the
   // given contact details (0: none).
   uint32_t CreerEleve(const Chaine& ANom, uint32_t ACoordonnees);

@@ -24,7 +24,6 @@
 #include "datacore/NetBase.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/ResultatOperationTableau.h"
-#include "foundation/Type_ProduitMorvaneKelsa.h"
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
 #include "platform/DateHeure.h"
@@ -45,7 +44,6 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "storage/NetDonneeParametresBaseTrv.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Classe.h"
@@ -93,14 +91,7 @@ class ParametresAnnee : public ::testing::Test {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
-    // A base of the current data version, as a loaded one: the year block's
-    // backup is read back in that version's layout. (Set first: a new
-    // version empties the base's registered data.)
-    Essai.NetBase()->SetVersionDonnees(Type_ProduitMorvaneKelsa::CreerVersion({21, 0, 0, 0}), true);
-    // The blocks' stored groups: a rolled-back transaction restores them.
-    auto* donnee = new TNetDonneeParametresBaseTrv(Essai.NetBase());
-    donnee->CreerGroupes();
-    Essai.NetBase()->RecenserDonnee(donnee);
+    Essai.RecenserParametres();
     TBaseXiTrv& x = X();
     x.ParametresGrille()->SetPlacesParSequence(1);
     x.ParametresGrille()->SetSequencesParJour(10);

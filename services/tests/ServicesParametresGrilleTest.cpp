@@ -29,7 +29,6 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "storage/NetDonneeParametresBaseTrv.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/teaching/TableTrv_Cours.h"
@@ -51,11 +50,7 @@ class ParametresGrille : public ::testing::Test {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
-    // The blocks' stored groups: a transaction backs a block up before its
-    // first change and restores it on rollback.
-    auto* donnee = new TNetDonneeParametresBaseTrv(Essai.NetBase());
-    donnee->CreerGroupes();
-    Essai.NetBase()->RecenserDonnee(donnee);
+    Essai.RecenserParametres();
     CreerService<TServiceParametresGrille>(Essai.Liste(), &Essai.Base(), Essai.NetBase());
     ServiceTrv_ParametresGrille::ServiceParametresGrille(Essai.Liste(), Service);
     // The courses are deleted on the current base: this one.

@@ -35,7 +35,6 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
-#include "storage/NetDonneeParametresBaseTrv.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
 #include "tables/reference/TableCP_Entete.h"
 #include "tables/reference/TableCP_FichierExterne.h"
@@ -95,11 +94,7 @@ class Parametres : public ::testing::Test {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
-    // The blocks' stored groups: a transaction backs a block up before its
-    // first change and restores it on rollback.
-    auto* donnee = new TNetDonneeParametresBaseTrv(Essai.NetBase());
-    donnee->CreerGroupes();
-    Essai.NetBase()->RecenserDonnee(donnee);
+    Essai.RecenserParametres();
     TListeProxiesServicesInvocables* liste = Essai.Liste();
     TBaseXi* base = &Essai.Base();
     TNetBase* net = Essai.NetBase();
