@@ -16,6 +16,7 @@
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
 #include "services/s16-structure/ImplServiceTrv_GenreEtablissement.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
+#include "services/s16-structure/ImplServiceTrv_Groupe.h"
 #include "services/s16-structure/ImplServiceTrv_InformationBase.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
@@ -71,6 +72,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
   CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
   CreerService<TServiceMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);
