@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/BaseXiTrv.h"
+#include "foundation/ExceptionResultat.h"
 #include "link/ResultatsServices.h"
 #include "platform/Chaines.h"
 #include "platform/SansAccents.h"
@@ -300,8 +301,8 @@ void TServiceGroupe::Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2
       if (unCours.Parente == CoursPere || !SeRencontrent(lien.DomaineRelation, ADomaine)) continue;
       aModifier.Ajouter(lien.NumeroCours);
     }
-    const uint32_t remplaces[] = {ANumeroGroupe2};
-    const uint32_t remplacants[] = {ANumeroGroupe1};
+    const std::vector<uint32_t> remplaces = {ANumeroGroupe2};
+    const std::vector<uint32_t> remplacants = {ANumeroGroupe1};
     const TypeRefusMultiple refus = Service<IServiceCours>()->ModifierRessources(
         aModifier.VersTableau(), TypeGenreRessource::Groupe, remplaces, remplacants, ADomaine,
         TypeOptionsModifRessource{cSansAjouterAuPere});

@@ -355,7 +355,7 @@ TEST_F(Groupes, ModificationsDUnChampVerifientLaReferenceDAbord) {
 
   // The array form: the second element fails, under each option.
   for (const TypeOptionOperationTableau option : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur}) {
-    const uint32_t tableau[] = {g, 999, g};
+    const std::vector<uint32_t> tableau = {g, 999, g};
     IPtr<IResultat> resultat;
     try {
       resultat = Service->ModifierEffectifTableau(tableau, static_cast<uint32_t>(option) + 30, option);
@@ -382,7 +382,7 @@ TEST_F(Groupes, ContratInchangeDansUnEtablissementPublic) {
   // Not even the group is checked.
   Service->MettreAJourContratSiNecessaire(g);
   Service->MettreAJourContratSiNecessaire(999);
-  const uint32_t tableau[] = {g, 999};
+  const std::vector<uint32_t> tableau = {g, 999};
   EXPECT_EQ(Service->MettreAJourContratTableauSiNecessaire(tableau, OOT_AnnulerSiErreur), nullptr);
   Service->MettreAJourContratDeClasse(0);
   EXPECT_EQ(B.EtatComplet(), etat);
