@@ -43,11 +43,15 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Contrat.h"
+#include "tables/reference/TableTrv_DivisionGEP.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_GroupeGEP.h"
 #include "tables/reference/TableTrv_Niveau.h"
+#include "tables/reference/TableTrv_RelationGroupeComposante.h"
 #include "tables/reference/TableTrv_RelationRessourceEleve.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_RelationCoursRessource.h"
@@ -394,6 +398,51 @@ TEST_F(Groupes, ContratInchangeDansUnEtablissementPublic) {
   // Private and built from STS-WEB: the group is checked.
   Changer(*Base().XiEtablissementBase(), eb, [](TypeEtablissementBase& A) { A.OrigineConstruction = OC_STSWEB; });
   EXPECT_THROW(Service->MettreAJourContratSiNecessaire(999), EExceptionArticleInexistant);
+}
+
+TEST_F(Groupes, ContratAligneSurLesDivisionsDansUnEtablissementPriveSTSWEB) {
+  TypeEtablissement etablissement{};
+  etablissement.Statut = SE_Prive;
+  TypeEtablissementBase principal{};
+  principal.Rang = Et_Principal;
+  principal.NumeroEtablissement = LigneBrute(*Base().XiEtablissement(), etablissement);
+  principal.OrigineConstruction = OC_STSWEB;
+  LigneBrute(*Base().XiEtablissementBase(), principal);
+  TXiContrat& contrats = *Base().XiContrat();
+  const auto contrat = [&](const char16_t* ACode) {
+    TypeContrat c{};
+    c.Code = ACode;
+    return LigneBrute(contrats, c);
+  };
+  const uint32_t reserve = contrat(u"");
+  contrats.SetNumeroContratVide(reserve);
+  const uint32_t sousContrat = contrat(u"1");
+  const uint32_t horsContrat = contrat(u"2");
+  // A class of a division under contract "1", component of two groups:
+  // one under contract "2", one already under "1".
+  TypeDivisionGEP division{};
+  division.NumeroContrat = sousContrat;
+  TypeClasse classe{};
+  classe.NumeroDivisionGEP = LigneBrute(*Base().XiDivisionGEP(), division);
+  const uint32_t c = LigneBrute(*Base().XiClasse(), classe);
+  const auto groupe = [&](const char16_t* ANom, uint32_t AContrat) {
+    const uint32_t g = CreerGroupe(ANom, ANom);
+    Changer(Xi(), g, [&](TypeGroupe& A) { A.NumeroContrat = AContrat; });
+    TypeRelationGroupeComposante lien{};
+    lien.NumeroGroupe = g;
+    lien.NumeroComposante = c;
+    lien.GenreComposante = TypeGenreRessource::Classe;
+    LigneBrute(*Base().XiRelationGroupeComposante(), lien);
+    return g;
+  };
+  const uint32_t different = groupe(u"A", horsContrat);
+  const uint32_t conforme = groupe(u"B", sousContrat);
+  const std::vector<uint32_t> tableau = {different, 999, conforme};
+  const IPtr<IResultat> resultat = Service->MettreAJourContratTableauSiNecessaire(tableau, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(Partiel(resultat));
+  EXPECT_EQ(ResultatsServicesEssai::Numeros(Partiel(resultat)->NumerosEnErreur()), std::vector<uint32_t>{999});
+  EXPECT_EQ(Groupe(different).NumeroContrat, sousContrat);
+  EXPECT_EQ(Groupe(conforme).NumeroContrat, sousContrat);
 }
 
 TEST_F(Groupes, ReinitialiserNomsGroupeGEPSaufLeGroupeVide) {
