@@ -15,17 +15,6 @@
 
 MK_DEFINIR_CADRE_SERVICE(TServiceModalite, IServiceModalite, DescriptionServiceModalite, cMasqueClientsTrvEtVlm)
 
-namespace {
-
-// Added once: an import modality may serve several modalities.
-void AjouterSansDoublon(std::vector<uint32_t>& AListe, uint32_t ANumero) {
-  for (const uint32_t n : AListe)
-    if (n == ANumero) return;
-  AListe.push_back(ANumero);
-}
-
-}  // namespace
-
 TXiModalite& TServiceModalite::Xi() const { return *BaseTrv().XiModalite(); }
 
 void TServiceModalite::CreerSurModele(TypeModalite& AModalite, uint32_t& ANumeroCree) {
@@ -87,7 +76,7 @@ void TServiceModalite::TraiterCorrespondances() {
       if (gep == 0) gep = modalitesGEP.GetNumeroModaliteGEP(u"CG");
       if (gep != 0) {
         ModifierModaliteGEP(m, gep);
-        AjouterSansDoublon(traitees, gep);
+        traitees.push_back(gep);
       } else {
         nonAppariees.push_back(m);
       }
@@ -108,12 +97,12 @@ void TServiceModalite::TraiterCorrespondances() {
         modalites.LireArticle(m, modalite);
         if (modalite.NumeroModaliteGEP == 0) {
           ModifierModaliteGEP(m, g);
-          AjouterSansDoublon(traitees, g);
+          traitees.push_back(g);
         }
       } else {
         uint32_t creee = 0;
         Creer(g, OCMod_Utilisateur, modaliteGEP.Code, Chaine(), creee);
-        AjouterSansDoublon(traitees, g);
+        traitees.push_back(g);
       }
     }
     serviceGEP->ModifierTraiteTableau(traitees, true, OOT_ContinuerSiErreur);

@@ -85,9 +85,11 @@ class MetaMatieres : public ::testing::Test {
     for (const auto& [description, table] : tables)
       D.Simuler(*description, [description, table](int32_t ASlot, void* const* A) {
         const Chaine methode(description->Methodes[ASlot].Nom);
-        if (methode == u"Supprimer") ASSERT_TRUE(table->Supprimer(ArgumentService<uint32_t>(A, 0)));
-        if (methode == u"SupprimerTableau")
+        if (methode == u"Supprimer") {
+          ASSERT_TRUE(table->Supprimer(ArgumentService<uint32_t>(A, 0)));
+        } else if (methode == u"SupprimerTableau") {
           for (const uint32_t n : Tableau(A, 1)) ASSERT_TRUE(table->Supprimer(n));
+        }
       });
     D.Simuler(DescriptionServiceRelationElevePilierDeCompetence);
     CreerService<TServiceMatiere>(B.Liste(), &B.Base(), B.NetBase());
@@ -178,7 +180,9 @@ TEST_F(MetaMatieres, SuppressionDansLOrdreGardeLesMatieresSansMetaMatiere) {
   TBaseXiTrv& base = Base();
   TypeHistorique historique{};
   historique.NumeroMetaMatiere = meta;
+  historique.Annee = 2020;
   const uint32_t h1 = LigneBrute(*base.XiHistorique(), historique);
+  historique.Annee = 2021;
   const uint32_t h2 = LigneBrute(*base.XiHistorique(), historique);
   TypeRelationNiveauMetaMatiere niveau{};
   niveau.NumeroMetaMatiere = meta;
@@ -194,15 +198,21 @@ TEST_F(MetaMatieres, SuppressionDansLOrdreGardeLesMatieresSansMetaMatiere) {
   const uint32_t p1 = LigneBrute(*base.XiRelationProfMetaMatiere(), prof);
   TypeRelationMetaMatiereEleve eleve{};
   eleve.NumeroMetaMatiere = meta;
+  eleve.NumeroEleve = 1;
   const uint32_t l1 = LigneBrute(*base.XiRelationMetaMatiereEleve(), eleve);
+  eleve.NumeroEleve = 2;
   const uint32_t l2 = LigneBrute(*base.XiRelationMetaMatiereEleve(), eleve);
   for (const uint32_t n : {h1, h2, n1, a1, e1, p1, l1, l2}) ASSERT_NE(n, 0u);
 
-  // Each of the eleven calls refused in turn leaves everything as it was.
+  // Each of the eleven calls refused in turn leaves everything as it was;
+  // calls 3 to 6 are the subjects' service's, whose array form reports the
+  // refusal as its partial result.
   const std::string avant = Etat();
   for (int32_t appel = 1; appel <= 11; ++appel) {
     D.EchouerAuAppel(D.NombreAppels() + appel, [] { throw Exception(u"refusé"); });
-    EXPECT_EQ(MessageDe([&] { Service->Supprimer(meta); }), u"refusé") << appel;
+    const Chaine attendu =
+        appel >= 3 && appel <= 6 ? Chaine(u"Erreur(s) lors de la modification d'un tableau d'articles") : u"refusé";
+    EXPECT_EQ(MessageDe([&] { Service->Supprimer(meta); }), attendu) << appel;
     EXPECT_EQ(Etat(), avant) << appel;
   }
   D.EchouerAuAppel(0, {});

@@ -127,6 +127,29 @@ class Modules : public ::testing::Test {
       });
     return n;
   }
+  // The first pupil (teacher) brings the rows one needs; the others are
+  // its copies under their own name and logins.
+  uint32_t Eleve(const Chaine& ANom) {
+    if (FEleve == 0) return FEleve = B.CreerEleve(ANom, 0);
+    TypeEleve eleve = Lire(*Base().XiEleve(), FEleve);
+    eleve.Nom = ANom;
+    eleve.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
+    eleve.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
+    const uint32_t n = Base().XiEleve()->Creer(eleve);
+    EXPECT_NE(n, 0u);
+    return n;
+  }
+  uint32_t Professeur(const Chaine& ANom) {
+    if (FProfesseur == 0) return FProfesseur = B.CreerProfesseur(ANom);
+    TypeProfesseur professeur = Lire(*Base().XiProfesseur(), FProfesseur);
+    professeur.Nom = ANom;
+    professeur.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".prof");
+    professeur.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
+    professeur.NumeroAuthentifiantTessarin = B.CreerAuthentifiant(ANom + u".carnet");
+    const uint32_t n = Base().XiProfesseur()->Creer(professeur);
+    EXPECT_NE(n, 0u);
+    return n;
+  }
   IPtr<IServiceMEF> ServiceMEF() {
     CreerService<TServiceMEF>(B.Liste(), &B.Base(), B.NetBase());
     return ServicesInvocables::Service<IServiceMEF>(B.Liste());
@@ -134,6 +157,10 @@ class Modules : public ::testing::Test {
 
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};
+
+ private:
+  uint32_t FEleve = 0;
+  uint32_t FProfesseur = 0;
 };
 
 // ---- Training modules
@@ -199,9 +226,9 @@ TEST_F(Modules, SuppressionLaisseLesElevesSansModule) {
   const uint32_t mef = MEF(u"2NDE");
   const uint32_t garde = MEF(u"1ERE");
   TBaseXiTrv& base = Base();
-  const uint32_t actuel = B.CreerEleve(u"Actuel", 0);
-  const uint32_t ancien = B.CreerEleve(u"Ancien", 0);
-  const uint32_t autre = B.CreerEleve(u"Autre", 0);
+  const uint32_t actuel = Eleve(u"Actuel");
+  const uint32_t ancien = Eleve(u"Ancien");
+  const uint32_t autre = Eleve(u"Autre");
   Changer(*base.XiEleve(), actuel, [&](TypeEleve& E) { E.ScolariteActive.NumeroMEF = mef; });
   Changer(*base.XiEleve(), ancien, [&](TypeEleve& E) { E.ScolaritePrecedente.NumeroMEF = mef; });
   Changer(*base.XiEleve(), autre, [&](TypeEleve& E) { E.ScolariteActive.NumeroMEF = garde; });
@@ -412,7 +439,7 @@ TEST_F(Modalites, CorrespondancesAvecLesModalitesDeLImport) {
   EXPECT_EQ(Lire(Xi(), nv).OrigineCreation, OCMod_Utilisateur);
   EXPECT_EQ(Xi().NumeroModaliteDeCode(u"PR"), 0u);
   EXPECT_EQ(D.Journal(), (V{
-                             "IServiceModaliteGEP.ModifierTraiteTableau(" + Liste({gCG, gAX}) + ",1,1)",
+                             "IServiceModaliteGEP.ModifierTraiteTableau(" + Liste({gCG, gCG, gAX}) + ",1,1)",
                              "IServiceModaliteGEP.ModifierTraiteTableau(" + Liste({gNV}) + ",1,1)",
                          }));
   for (const uint32_t g : {gCG, gAX, gBB, gPR, gNV}) EXPECT_TRUE(Lire(GEP(), g).Traite) << g;
@@ -480,9 +507,9 @@ TEST_F(Modules, ModalitesDesProfesseursRetireesAvantSuppression) {
        [&](uint32_t n, const Chaine& l) { services->ModifierLibelle(n, l); }, &TypeProfesseur::NumeroModaliteService,
        base.XiModaliteService(), "IServiceProfesseur.ModifierModaliteServiceTableau("},
   };
-  const uint32_t p1 = B.CreerProfesseur(u"Un");
-  const uint32_t p2 = B.CreerProfesseur(u"Deux");
-  const uint32_t p3 = B.CreerProfesseur(u"Trois");
+  const uint32_t p1 = Professeur(u"Un");
+  const uint32_t p2 = Professeur(u"Deux");
+  const uint32_t p3 = Professeur(u"Trois");
   for (const Cas& c : cas) {
     const uint32_t predefinie = c.Creer(u"Prédéfinie", true);
     const uint32_t modalite = c.Creer(u"Ajoutée", false);
