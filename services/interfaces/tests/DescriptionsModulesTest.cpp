@@ -93,7 +93,7 @@ TEST(DescriptionsModules, ParametresDrapeauxEtTraductions) {
         option)
            .c_str(),
        {"ATableauModalites.Elements: numero TXiModalite", gep}},
-      {DescriptionServiceModalite, 6, "TraiterCorrespondances", {}},
+      {DescriptionServiceModalite, 6, "TraiterCorrespondances()", {}},
       {DescriptionServiceModalite, 7, "Supprimer(ANumeroModalite: Cardinal)", {modalite}},
       {DescriptionServiceModaliteAffectation,
        0,
