@@ -20,7 +20,12 @@
 #include "services/s16-structure/ImplServiceTrv_InformationBase.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
+#include "services/s16-structure/ImplServiceTrv_MEF.h"
 #include "services/s16-structure/ImplServiceTrv_Matiere.h"
+#include "services/s16-structure/ImplServiceTrv_MetaMatiere.h"
+#include "services/s16-structure/ImplServiceTrv_Modalite.h"
+#include "services/s16-structure/ImplServiceTrv_ModaliteAffectation.h"
+#include "services/s16-structure/ImplServiceTrv_ModaliteService.h"
 #include "services/s16-structure/ImplServiceTrv_Parametres.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresCascades.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresConfiguration.h"
@@ -73,6 +78,12 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
   CreerService<TServiceMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
+  // The meta-subjects, training modules and modalities.
+  CreerService<TServiceMetaMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceMEF>(AListe, ABase, ANetBase);
+  CreerService<TServiceModalite>(AListe, ABase, ANetBase);
+  CreerService<TServiceModaliteAffectation>(AListe, ABase, ANetBase);
+  CreerService<TServiceModaliteService>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);

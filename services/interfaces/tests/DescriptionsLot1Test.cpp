@@ -101,7 +101,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceLieuDossier", DescriptionServiceLieuDossier, "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}", 3, 6},
     {"IServiceMatiere", DescriptionServiceMatiere, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}", 22, 22},
     {"IServiceModaliteAffectation", DescriptionServiceModaliteAffectation, "{C490E145-746A-427C-9ED0-6C5414A72562}",
-     1, 0},
+     4, 4},
     {"IServiceNatureSanction", DescriptionServiceNatureSanction, "{F5D8EAE5-7502-4702-9DD1-18D1150F5F41}", 1, 11},
     {"IServiceNiveauDAcquisition", DescriptionServiceNiveauDAcquisition, "{3020DE2F-EA34-4740-9ED1-398B18C0327D}", 2,
      11},

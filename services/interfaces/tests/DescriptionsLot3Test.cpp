@@ -85,7 +85,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceGrade", DescriptionServiceGrade, "{971DCD28-F38C-49A1-A3D3-57EF0189B288}", 4},
       {"IServiceInternetCategorie", DescriptionServiceInternetCategorie, "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}", 2},
       {"IServiceMaitreDeStage", DescriptionServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}", 6},
-      {"IServiceModalite", DescriptionServiceModalite, "{30A8D099-E920-47BA-9367-99E1294D2BFB}", 1},
+      {"IServiceModalite", DescriptionServiceModalite, "{30A8D099-E920-47BA-9367-99E1294D2BFB}", 8},
       {"IServiceNaturePunition", DescriptionServiceNaturePunition, "{F54FBCD5-4190-412E-B48F-164240EB6B3A}", 1},
       {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 2},
       {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 4},
@@ -204,7 +204,7 @@ TEST(DescriptionsLot3, MethodesDecrites) {
       {DescriptionServiceMaitreDeStage, 5,
        "ModifierLoginCAS(ANumeroMaitreDeStage: Cardinal; const ALoginCAS: string)"
        " | ANumeroMaitreDeStage: numero TXiMaitreDeStage"},
-      {DescriptionServiceModalite, 0,
+      {DescriptionServiceModalite, 1,
        "Creer(ANumeroModaliteGEP: Cardinal; AOrigineCreation: TypeOrigineCreationModalite; const ACode: string; "
        "const ALibelle: string; out ANumeroCree: Cardinal) | ANumeroModaliteGEP: numero TXiModaliteGEP"
        " | ANumeroCree: numero TXiModalite"},

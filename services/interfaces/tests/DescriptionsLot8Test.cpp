@@ -96,7 +96,7 @@ TEST(DescriptionsLot8, GuidsEtMethodesDeclarees) {
       {"IServiceEleveGEP", DescriptionServiceEleveGEP, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}", 2},
       {"IServiceEleveGEPDirect", DescriptionServiceEleveGEPDirect, "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}", 4},
       {"IServiceMEFGEP", DescriptionServiceMEFGEP, "{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}", 0},
-      {"IServiceModaliteGEP", DescriptionServiceModaliteGEP, "{24F87EC7-08F3-43C2-9CB9-91E170135ABA}", 0},
+      {"IServiceModaliteGEP", DescriptionServiceModaliteGEP, "{24F87EC7-08F3-43C2-9CB9-91E170135ABA}", 1},
   });
 }
 

@@ -96,7 +96,7 @@ TEST(DescriptionsMatieres, ParametresDrapeauxEtTraductions) {
       {m, 19, "Supprimer(ANumeroMatiere: Cardinal)", {matiere}},
       {m, 20, ("SupprimerTableau(const ATableauMatieres: array of Cardinal; " + option).c_str(), {tableau}},
       {m, 21, ("SupprimerToutes(" + option).c_str(), {}},
-      {DescriptionServiceMetaMatiere, 7, ("SupprimerInutilisees(" + option).c_str(), {}},
+      {DescriptionServiceMetaMatiere, 9, ("SupprimerInutilisees(" + option).c_str(), {}},
       {DescriptionServiceAlignementPrevisionnel,
        0,
        ("ModifierMatiereTableau(const ATableauAlignementsPrevisionnel: array of Cardinal; ANumeroMatiere: Cardinal; " +

@@ -1,0 +1,283 @@
+// The meta-subjects' service on a small school base, with the real
+// subjects' service and recording doubles for the other services (deleting
+// the rows they are asked to delete, as the real ones would): the changes
+// and their checks, the deletion's cascade in its order, its rollback, and
+// the clearing of the unused meta-subjects.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiTrv.h"
+#include "datacore/ExceptionsXi.h"
+#include "foundation/ExceptionResultat.h"
+#include "foundation/ResultatOperationTableau.h"
+#include "link/ProxyServiceInvocable.h"
+#include "platform/Exceptions.h"
+#include "platform/Texte.h"
+#include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
+#include "services/interfaces/ServiceTrv_Historique.h"
+#include "services/interfaces/ServiceTrv_Matiere.h"
+#include "services/interfaces/ServiceTrv_MetaMatiere.h"
+#include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
+#include "services/interfaces/ServiceTrv_RelationExamenScolaireMetaMatiere.h"
+#include "services/interfaces/ServiceTrv_RelationMetaMatiereEleve.h"
+#include "services/interfaces/ServiceTrv_RelationNiveauMetaMatiere.h"
+#include "services/interfaces/ServiceTrv_RelationProfMetaMatiere.h"
+#include "services/s16-structure/ImplServiceTrv_Matiere.h"
+#include "services/s16-structure/ImplServiceTrv_MetaMatiere.h"
+#include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/LignesEssai.h"
+#include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/TableTrv_Matiere.h"
+#include "tables/reference/TableTrv_MetaMatiere.h"
+#include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
+#include "tables/teaching/TableTrv_Historique.h"
+#include "tables/teaching/TableTrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/teaching/TableTrv_RelationMetaMatiereEleve.h"
+#include "tables/teaching/TableTrv_RelationNiveauMetaMatiere.h"
+#include "tables/teaching/TableTrv_RelationProfMetaMatiere.h"
+
+namespace ServicesMetaMatieresTest {
+
+using LignesEssai::CreerLigne;
+using LignesEssai::Lire;
+using ResultatsServicesEssai::MessageDe;
+using ResultatsServicesEssai::Numeros;
+using ResultatsServicesEssai::Partiel;
+using V = std::vector<std::string>;
+
+std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
+
+// A plain row, without the table's defaults and checks (the rows bound to a
+// meta-subject: only their meta-subject matters here).
+template <class T>
+uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
+  ARecord.Ident = ATable.NouvelIdent();
+  return ATable.CreerArticle(ARecord);
+}
+
+// The open array at AArguments[AIndice].
+std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice) {
+  const TypeTableauOuvert& tableau = ArgumentService<TypeTableauOuvert>(AArguments, AIndice);
+  const uint32_t* valeurs = static_cast<const uint32_t*>(tableau.PtrValeurs);
+  return {valeurs, valeurs + tableau.TailleMoinsUn + 1};
+}
+
+class MetaMatieres : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerServicesInterfaces();
+    TBaseXiTrv& base = Base();
+    // Each deleting double deletes its rows from its table.
+    const std::map<const TDescriptionService*, TXiClientServeur_*> tables = {
+        {&DescriptionServiceHistorique, base.XiHistorique()},
+        {&DescriptionServiceRelationNiveauMetaMatiere, base.XiRelationNiveauMetaMatiere()},
+        {&DescriptionServiceAppreciationAnnuelle, base.XiAppreciationAnnuelle()},
+        {&DescriptionServiceRelationExamenScolaireMetaMatiere, base.XiRelationExamenScolaireMetaMatiere()},
+        {&DescriptionServiceRelationProfMetaMatiere, base.XiRelationProfMetaMatiere()},
+        {&DescriptionServiceRelationMetaMatiereEleve, base.XiRelationMetaMatiereEleve()},
+    };
+    for (const auto& [description, table] : tables)
+      D.Simuler(*description, [description, table](int32_t ASlot, void* const* A) {
+        const Chaine methode(description->Methodes[ASlot].Nom);
+        if (methode == u"Supprimer") {
+          ASSERT_TRUE(table->Supprimer(ArgumentService<uint32_t>(A, 0)));
+        } else if (methode == u"SupprimerTableau") {
+          for (const uint32_t n : Tableau(A, 1)) ASSERT_TRUE(table->Supprimer(n));
+        }
+      });
+    D.Simuler(DescriptionServiceRelationElevePilierDeCompetence);
+    CreerService<TServiceMatiere>(B.Liste(), &B.Base(), B.NetBase());
+    CreerService<TServiceMetaMatiere>(B.Liste(), &B.Base(), B.NetBase());
+    Service = ServicesInvocables::Service<IServiceMetaMatiere>(B.Liste());
+    const uint32_t vide = CreerLigne<TypeMatiere>(Matieres(), [](TypeMatiere&) {});
+    ASSERT_NE(vide, 0u);
+    Matieres().SetNumeroMatiereVide(vide);
+  }
+  void TearDown() override { Service.reset(); }
+
+  TBaseXiTrv& Base() const { return B.Base(); }
+  TXiMetaMatiere& Xi() const { return *Base().XiMetaMatiere(); }
+  TXiMatiere& Matieres() const { return *Base().XiMatiere(); }
+
+  uint32_t Meta(const Chaine& ALibelle, TypeOrigineCreationMetaMatiere AOrigine = OCMM_Utilisateur) {
+    const uint32_t n = CreerLigne<TypeMetaMatiere>(Xi(), [&](TypeMetaMatiere& M) {
+      M.Libelle = ALibelle;
+      M.OrigineCreation = AOrigine;
+    });
+    EXPECT_NE(n, 0u);
+    return n;
+  }
+  uint32_t Matiere(const Chaine& ALibelle, uint32_t AMeta) {
+    const uint32_t n = CreerLigne<TypeMatiere>(Matieres(), [&](TypeMatiere& M) {
+      M.Libelle = ALibelle;
+      M.Code = ALibelle.substr(0, 3);
+      M.NumeroMetaMatiere = AMeta;
+    });
+    EXPECT_NE(n, 0u);
+    return n;
+  }
+  std::string Etat() const {
+    TBaseXiTrv& base = Base();
+    return TBaseServicesEssai::Etat({&Xi(), &Matieres(), base.XiHistorique(), base.XiRelationNiveauMetaMatiere(),
+                                     base.XiAppreciationAnnuelle(), base.XiRelationExamenScolaireMetaMatiere(),
+                                     base.XiRelationProfMetaMatiere(), base.XiRelationMetaMatiereEleve()});
+  }
+
+  TBaseServicesEssai B;
+  TDoublesServices D{B.Liste()};
+  IPtr<IServiceMetaMatiere> Service;
+};
+
+TEST_F(MetaMatieres, CreationEtChangementsAvecLeursControles) {
+  uint32_t creee = 0;
+  Service->Creer(u"Arts", u"Arts et culture", 0, creee);
+  const TypeMetaMatiere arts = Lire(Xi(), creee);
+  EXPECT_EQ(arts.Libelle, u"Arts");
+  EXPECT_EQ(arts.LibelleLong, u"Arts et culture");
+  EXPECT_EQ(arts.OrigineCreation, OCMM_Utilisateur);
+
+  const uint32_t francais = Meta(u"FRANCAIS", OCMM_Pre_Francais);
+  const Chaine parDefaut = u"Le traitement n'est pas autorisé sur un article par défaut";
+  // The built-in row refuses a new label and an unforced replacement...
+  EXPECT_EQ(MessageDe([&] { Service->ModifierLibelle(francais, u"Lettres"); }), parDefaut);
+  TypeMetaMatiere modele = Lire(Xi(), francais);
+  const uint32_t ident = modele.Ident;
+  modele.Ident = 0;
+  modele.LibelleLong = u"LANGUE FRANCAISE";
+  EXPECT_EQ(MessageDe([&] { Service->Modifier(francais, modele, false); }), parDefaut);
+  EXPECT_EQ(Lire(Xi(), francais).LibelleLong, u"");
+  // ... but takes a forced one, keeping its Ident, and a colour.
+  Service->Modifier(francais, modele, true);
+  EXPECT_EQ(Lire(Xi(), francais).LibelleLong, u"LANGUE FRANCAISE");
+  EXPECT_EQ(Lire(Xi(), francais).Ident, ident);
+  Service->ModifierCouleur(francais, 0x123456);
+  EXPECT_EQ(Lire(Xi(), francais).CouleurMeta, 0x123456);
+
+  // A missing row is refused even when forced.
+  EXPECT_THROW(Service->Modifier(9999, modele, true), EExceptionArticleInexistant);
+
+  const IPtr<IResultat> resultat =
+      Service->ModifierCouleurTableau({creee, 9999, francais}, 0x654321, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(Partiel(resultat));
+  EXPECT_EQ(Numeros(Partiel(resultat)->NumerosEnErreur()), (std::vector<uint32_t>{9999}));
+  EXPECT_EQ(Lire(Xi(), creee).CouleurMeta, 0x654321);
+  EXPECT_EQ(Lire(Xi(), francais).CouleurMeta, 0x654321);
+  EXPECT_TRUE(D.Journal().empty());
+}
+
+TEST_F(MetaMatieres, SuppressionDansLOrdreGardeLesMatieresSansMetaMatiere) {
+  const uint32_t meta = Meta(u"Arts");
+  const uint32_t autre = Meta(u"Langues");
+  const uint32_t dessin = Matiere(u"Dessin", meta);
+  const uint32_t musique = Matiere(u"Musique", meta);
+  const uint32_t anglais = Matiere(u"Anglais", autre);
+  TBaseXiTrv& base = Base();
+  TypeHistorique historique{};
+  historique.NumeroMetaMatiere = meta;
+  historique.Annee = 2020;
+  const uint32_t h1 = LigneBrute(*base.XiHistorique(), historique);
+  historique.Annee = 2021;
+  const uint32_t h2 = LigneBrute(*base.XiHistorique(), historique);
+  TypeRelationNiveauMetaMatiere niveau{};
+  niveau.NumeroMetaMatiere = meta;
+  const uint32_t n1 = LigneBrute(*base.XiRelationNiveauMetaMatiere(), niveau);
+  TypeAppreciationAnnuelle appreciation{};
+  appreciation.NumeroMetaMatiere = meta;
+  const uint32_t a1 = LigneBrute(*base.XiAppreciationAnnuelle(), appreciation);
+  TypeRelationExamenScolaireMetaMatiere examen{};
+  examen.NumeroMetaMatiere = meta;
+  const uint32_t e1 = LigneBrute(*base.XiRelationExamenScolaireMetaMatiere(), examen);
+  TypeRelationProfMetaMatiere prof{};
+  prof.NumeroMetaMatiere = meta;
+  const uint32_t p1 = LigneBrute(*base.XiRelationProfMetaMatiere(), prof);
+  TypeRelationMetaMatiereEleve eleve{};
+  eleve.NumeroMetaMatiere = meta;
+  eleve.NumeroEleve = 1;
+  const uint32_t l1 = LigneBrute(*base.XiRelationMetaMatiereEleve(), eleve);
+  eleve.NumeroEleve = 2;
+  const uint32_t l2 = LigneBrute(*base.XiRelationMetaMatiereEleve(), eleve);
+  for (const uint32_t n : {h1, h2, n1, a1, e1, p1, l1, l2}) ASSERT_NE(n, 0u);
+
+  // Each of the eleven calls refused in turn leaves everything as it was;
+  // calls 3 to 6 are the subjects' service's, whose array form reports the
+  // refusal as its partial result.
+  const std::string avant = Etat();
+  for (int32_t appel = 1; appel <= 11; ++appel) {
+    D.EchouerAuAppel(D.NombreAppels() + appel, [] { throw Exception(u"refusé"); });
+    const Chaine attendu =
+        appel >= 3 && appel <= 6 ? Chaine(u"Erreur(s) lors de la modification d'un tableau d'articles") : u"refusé";
+    EXPECT_EQ(MessageDe([&] { Service->Supprimer(meta); }), attendu) << appel;
+    EXPECT_EQ(Etat(), avant) << appel;
+  }
+  D.EchouerAuAppel(0, {});
+  const size_t depuis = D.Journal().size();
+
+  Service->Supprimer(meta);
+  EXPECT_FALSE(Xi().ArticleExiste(meta));
+  EXPECT_EQ(Lire(Matieres(), dessin).NumeroMetaMatiere, 0u);
+  EXPECT_EQ(Lire(Matieres(), musique).NumeroMetaMatiere, 0u);
+  EXPECT_EQ(Lire(Matieres(), anglais).NumeroMetaMatiere, autre);
+  const V journal(D.Journal().begin() + static_cast<std::ptrdiff_t>(depuis), D.Journal().end());
+  EXPECT_EQ(journal, (V{
+                         "IServiceHistorique.Supprimer(" + N(h1) + ")",
+                         "IServiceHistorique.Supprimer(" + N(h2) + ")",
+                         "IServiceRelationMetaMatiereEleve.SupprimerTableau([],0)",
+                         "IServiceRelationElevePilierDeCompetence.AjouterLVESurChangementStickerLVE(" + N(dessin) +
+                             ",0,0)",
+                         "IServiceRelationMetaMatiereEleve.SupprimerTableau([],0)",
+                         "IServiceRelationElevePilierDeCompetence.AjouterLVESurChangementStickerLVE(" + N(musique) +
+                             ",0,0)",
+                         "IServiceRelationNiveauMetaMatiere.Supprimer(" + N(n1) + ")",
+                         "IServiceAppreciationAnnuelle.Supprimer(" + N(a1) + ")",
+                         "IServiceRelationExamenScolaireMetaMatiere.Supprimer(" + N(e1) + ")",
+                         "IServiceRelationProfMetaMatiere.Supprimer(" + N(p1) + ")",
+                         "IServiceRelationMetaMatiereEleve.SupprimerTableau([" + N(l1) + "," + N(l2) + "],0)",
+                     }));
+}
+
+TEST_F(MetaMatieres, SuppressionRefuseeOuSansLiens) {
+  const uint32_t francais = Meta(u"FRANCAIS", OCMM_Pre_Francais);
+  const std::string avant = Etat();
+  EXPECT_EQ(MessageDe([&] { Service->Supprimer(francais); }),
+            u"Le traitement n'est pas autorisé sur un article par défaut");
+  EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_TRUE(D.Journal().empty());
+  // With nothing bound, only the pupils' links are asked for.
+  const uint32_t seule = Meta(u"Seule");
+  Service->Supprimer(seule);
+  EXPECT_FALSE(Xi().ArticleExiste(seule));
+  EXPECT_EQ(D.Journal(), (V{"IServiceRelationMetaMatiereEleve.SupprimerTableau([],0)"}));
+}
+
+TEST_F(MetaMatieres, SupprimerInutiliseesGardeLesProtegeesEtLesReferencees) {
+  const uint32_t francais = Meta(u"FRANCAIS", OCMM_Pre_Francais);
+  const uint32_t inutile1 = Meta(u"Vide 1");
+  const uint32_t utilisee = Meta(u"Arts");
+  const uint32_t inutile2 = Meta(u"Vide 2");
+  Matiere(u"Dessin", utilisee);
+  TypeRelationNiveauMetaMatiere niveau{};
+  niveau.NumeroMetaMatiere = francais;
+  LigneBrute(*Base().XiRelationNiveauMetaMatiere(), niveau);
+
+  const IPtr<IResultat> resultat = Service->SupprimerInutilisees(OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(Partiel(resultat));
+  EXPECT_EQ(Partiel(resultat)->NombreReussites(), 2);
+  EXPECT_EQ(Partiel(resultat)->NombreErreurs(), 0);
+  EXPECT_TRUE(Xi().ArticleExiste(francais));
+  EXPECT_TRUE(Xi().ArticleExiste(utilisee));
+  EXPECT_FALSE(Xi().ArticleExiste(inutile1));
+  EXPECT_FALSE(Xi().ArticleExiste(inutile2));
+  EXPECT_EQ(D.Journal(), (V{"IServiceRelationMetaMatiereEleve.SupprimerTableau([],0)",
+                            "IServiceRelationMetaMatiereEleve.SupprimerTableau([],0)"}));
+  // Nothing left to clear.
+  EXPECT_EQ(Service->SupprimerInutilisees(OOT_AnnulerSiErreur), nullptr);
+}
+
+}  // namespace ServicesMetaMatieresTest
