@@ -550,8 +550,8 @@ TEST_F(Niveaux, SuppressionDUneFiliereVideSesClasses) {
 
   const size_t avant = D.Journal().size();
   ServiceFiliere->Supprimer(filiere);
-  EXPECT_EQ(JournalDepuis(avant), (V{"IServiceClasse.ModifierFiliere(" + N(c1) + ",0)",
-                                     "IServiceClasse.ModifierFiliere(" + N(c2) + ",0)"}));
+  EXPECT_EQ(JournalDepuis(avant),
+            (V{"IServiceClasse.ModifierFiliere(" + N(c1) + ",0)", "IServiceClasse.ModifierFiliere(" + N(c2) + ",0)"}));
   EXPECT_FALSE(Base().XiFiliere()->ArticleExiste(filiere));
   EXPECT_EQ(Lire(*Base().XiClasse(), c1).NumeroFiliere, 0u);
   EXPECT_EQ(Lire(*Base().XiClasse(), c2).NumeroFiliere, 0u);

@@ -35,8 +35,7 @@ TEST(DescriptionsNiveaux, GuidsMethodesEtOperations) {
       {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 8},
       {"IServiceFiliere", DescriptionServiceFiliere, "{C75F00F6-BF95-4B49-A337-6B4E1E978314}", 5},
       {"IServiceClasseHistorique", DescriptionServiceClasseHistorique, "{B6BC5054-D9EB-408C-8366-26B7945794C8}", 3},
-      {"IServiceCoursPrevisionnel", DescriptionServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}",
-       1},
+      {"IServiceCoursPrevisionnel", DescriptionServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}", 1},
       {"IServiceMEF", DescriptionServiceMEF, "{810681E9-D2F4-4B63-B0BF-B200EBB04C7F}", 1},
   });
   VerifierEntiere(DescriptionServiceNiveau, IServiceNiveau::cOperations, std::size(IServiceNiveau::cOperations));
@@ -80,7 +79,10 @@ TEST(DescriptionsNiveaux, ParametresDrapeauxEtTraductions) {
        "Creer(AGenre: TypeGenreFiliere; const ALibelleCourt: string; const ALibelleLong: string; "
        "out ANumeroCree: Cardinal)",
        {"ANumeroCree: numero TXiFiliere"}},
-      {f, 2, "Modifier(ANumeroFiliere: Cardinal; var AFiliere: TypeFiliere)", {filiere, "AFiliere: article TXiFiliere"}},
+      {f,
+       2,
+       "Modifier(ANumeroFiliere: Cardinal; var AFiliere: TypeFiliere)",
+       {filiere, "AFiliere: article TXiFiliere"}},
       {f, 3, "Supprimer(ANumeroFiliere: Cardinal)", {filiere}},
       {f,
        4,
