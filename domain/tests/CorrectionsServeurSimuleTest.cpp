@@ -327,7 +327,7 @@ TEST_F(CorrectionsServeurSimuleOrientations, CreationsLaBasPuisIci) {
       "SERVICE IServiceRelationSpecialiteOption.Creer " + s(latin) + " " + s(specialiteGT),
       "SERVICE IServiceNature.Creer Voie",
       "SERVICE IServiceRelationOrientationNiveau.Creer " + s(gt) + " 9001 " + s(voie),
-      "SERVICE IServiceNiveau.Creer 2NDE",
+      "SERVICE IServiceNiveau.Creer",
       "SERVICE IServiceRelationOrientationNiveau.Creer " + s(gt) + " " + s(seconde) + " " + s(voie),
       "SERVICE IServiceOrientation.Creer CAP",
       "SERVICE IServiceSpecialite.Creer Générale " + s(cap),
@@ -347,7 +347,7 @@ TEST_F(CorrectionsServeurSimuleOrientations, CreationsLaBasPuisIci) {
   // The nature is missing: the level and the orientation stay, no link.
   Charger("<ORIENTATIONS><NIVEAU Libelle=\"1ERE\"><ORIENTATION Libelle=\"1G\" Cycle=\"C\"/></NIVEAU></ORIENTATIONS>");
   EXPECT_EQ(Services(b.XiOrientation()),
-            (V{"SERVICE IServiceNiveau.Creer 1ERE", "SERVICE IServiceOrientation.Creer 1G"}));
+            (V{"SERVICE IServiceNiveau.Creer", "SERVICE IServiceOrientation.Creer 1G"}));
   const uint32_t g = Ident(*b.XiOrientation(), &TypeOrientation::Libelle, Chaine(u"1G"));
   EXPECT_NE(g, 0u);
   EXPECT_TRUE(LaBas(b.XiOrientation(), g));

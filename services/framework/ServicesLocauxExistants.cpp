@@ -5,6 +5,7 @@
 #include "services/s16-structure/ImplServiceTrv_AutorisationPersonnel.h"
 #include "services/s16-structure/ImplServiceTrv_AutorisationProfesseur.h"
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
+#include "services/s16-structure/ImplServiceTrv_ClasseHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
 #include "services/s16-structure/ImplServiceTrv_CopieUtilisateur.h"
@@ -14,6 +15,7 @@
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
+#include "services/s16-structure/ImplServiceTrv_Filiere.h"
 #include "services/s16-structure/ImplServiceTrv_GenreEtablissement.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/s16-structure/ImplServiceTrv_Groupe.h"
@@ -26,6 +28,7 @@
 #include "services/s16-structure/ImplServiceTrv_Modalite.h"
 #include "services/s16-structure/ImplServiceTrv_ModaliteAffectation.h"
 #include "services/s16-structure/ImplServiceTrv_ModaliteService.h"
+#include "services/s16-structure/ImplServiceTrv_Niveau.h"
 #include "services/s16-structure/ImplServiceTrv_Parametres.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresCascades.h"
 #include "services/s16-structure/ImplServiceTrv_ParametresConfiguration.h"
@@ -84,6 +87,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceModalite>(AListe, ABase, ANetBase);
   CreerService<TServiceModaliteAffectation>(AListe, ABase, ANetBase);
   CreerService<TServiceModaliteService>(AListe, ABase, ANetBase);
+  // The levels, streams and former classes.
+  CreerService<TServiceNiveau>(AListe, ABase, ANetBase);
+  CreerService<TServiceFiliere>(AListe, ABase, ANetBase);
+  CreerService<TServiceClasseHistorique>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);

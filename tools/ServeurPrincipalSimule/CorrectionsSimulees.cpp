@@ -3,7 +3,6 @@
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/Encodage.h"
 #include "services/interfaces/ServiceTrv_Nature.h"
-#include "services/interfaces/ServiceTrv_Niveau.h"
 #include "services/interfaces/ServiceTrv_Professeur.h"
 #include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
@@ -19,26 +18,6 @@ namespace CorrectionsSimulees {
 namespace {
 
 using TEtatSimule = std::shared_ptr<TServicesServeurSimule::TEtat>;
-
-class TServiceNiveauSimule final : public TServiceLigneSimule, public IServiceNiveau {
- public:
-  TServiceNiveauSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                       TEtatSimule AEtat)
-      : TServiceLigneSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceNiveau") {}
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceNiveau, 8 | 16, Base()); }
-  void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override {
-    Debut("Creer", VersUtf8(ALibelle));
-    TypeNiveau niveau{};
-    niveau.Libelle = ALibelle;
-    ANumeroCree = CreerLigne(*BaseTrv().XiNiveau(), niveau);
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceNiveauSimule, IServiceNiveau>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-};
 
 class TServiceNatureSimule final : public TServiceLigneSimule, public IServiceNature {
  public:
@@ -153,7 +132,6 @@ void CreerLignes(TBaseXi& ABase, bool AOrdreInverse) {
 
 void CreerServices(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
                    const std::shared_ptr<TServicesServeurSimule::TEtat>& AEtat) {
-  CreerService<TServiceNiveauSimule>(AListe, ABase, ANetBase, AEtat);
   CreerService<TServiceNatureSimule>(AListe, ABase, ANetBase, AEtat);
   CreerService<TServiceProfesseurSimule>(AListe, ABase, ANetBase, AEtat);
 }

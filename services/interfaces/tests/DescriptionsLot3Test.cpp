@@ -87,7 +87,7 @@ TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
       {"IServiceMaitreDeStage", DescriptionServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}", 6},
       {"IServiceModalite", DescriptionServiceModalite, "{30A8D099-E920-47BA-9367-99E1294D2BFB}", 8},
       {"IServiceNaturePunition", DescriptionServiceNaturePunition, "{F54FBCD5-4190-412E-B48F-164240EB6B3A}", 1},
-      {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 2},
+      {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 8},
       {"IServicePartieDeClasse", DescriptionServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}", 4},
       {"IServiceProfesseur", DescriptionServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}", 23},
       {"IServicePunition", DescriptionServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}", 10},
@@ -211,7 +211,7 @@ TEST(DescriptionsLot3, MethodesDecrites) {
       {DescriptionServiceNaturePunition, 0,
        "Creer(const ALibelle: string; AGenre: TypeGenrePunition; out ANumeroCree: Cardinal)"
        " | ANumeroCree: numero TXiNaturePunition"},
-      {DescriptionServiceNiveau, 1, "Supprimer(ANumeroNiveau: Cardinal) | ANumeroNiveau: numero TXiNiveau"},
+      {DescriptionServiceNiveau, 6, "Supprimer(ANumeroNiveau: Cardinal) | ANumeroNiveau: numero TXiNiveau"},
       {DescriptionServicePartieDeClasse, 0,
        "Creer(const ANom: string; ANumeroClasse: Cardinal; ANumeroPartition: Cardinal; "
        "AOptionsCreerRelations: Boolean; out ANumeroCree: Cardinal) | ANumeroClasse: numero TXiClasse"
