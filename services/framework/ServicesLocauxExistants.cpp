@@ -14,6 +14,7 @@
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
+#include "services/s16-structure/ImplServiceTrv_GEPDivisions.h"
 #include "services/s16-structure/ImplServiceTrv_GenreEtablissement.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/s16-structure/ImplServiceTrv_InformationBase.h"
@@ -71,6 +72,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
   CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
   CreerService<TServiceMatiere>(AListe, ABase, ANetBase);
+  // The administrative import's divisions, groups, constants and disciplines.
+  CreerService<TServiceConstanteGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceDisciplineGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceDivisionGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceGroupeGEP>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);
