@@ -77,9 +77,8 @@ void TServiceDisciplineGEP::CreerSurModele(TypeDisciplineGEP& ADisciplineGEP, ui
 }
 
 void TServiceDisciplineGEP::Creer(const Chaine& ANom, uint32_t& ANumeroCree) {
-  ANumeroCree = CreationInitialisee<TypeDisciplineGEP>(Xi(), [&](TypeDisciplineGEP& ADiscipline) {
-    ADiscipline.Nom = ANom;
-  });
+  ANumeroCree =
+      CreationInitialisee<TypeDisciplineGEP>(Xi(), [&](TypeDisciplineGEP& ADiscipline) { ADiscipline.Nom = ANom; });
 }
 
 void TServiceDisciplineGEP::ModifierLibelle(uint32_t ANumeroDisciplineGEP, const Chaine& ALibelle) {
@@ -115,8 +114,7 @@ void TServiceDivisionGEP::ModifierANFF(uint32_t ANumeroDivisionGEP, const Chaine
 
 void TServiceDivisionGEP::ModifierProfesseurGEP(uint32_t ANumeroDivisionGEP, uint32_t ANumeroProfPrincipal) {
   BaseTrv().XiProfesseurGEP()->VerifierArticleExiste(ANumeroProfPrincipal, true);
-  ModificationChampSansControle(Xi(), ANumeroDivisionGEP, &TypeDivisionGEP::NumeroProfPrincipal,
-                                ANumeroProfPrincipal);
+  ModificationChampSansControle(Xi(), ANumeroDivisionGEP, &TypeDivisionGEP::NumeroProfPrincipal, ANumeroProfPrincipal);
 }
 
 void TServiceDivisionGEP::ModifierEtablissementBase(uint32_t ANumeroDivisionGEP, uint32_t ANumeroEtablissementBase) {
@@ -212,8 +210,7 @@ IPtr<IResultat> TServiceDivisionGEP::SupprimerTableau(TOpenArray<uint32_t> ATabl
       absentes.push_back(numero);
   }
   // From the last in the index's order to the first: parts before wholes.
-  std::stable_sort(presentes.begin(), presentes.end(),
-                   [](const auto& A, const auto& B) { return A.first > B.first; });
+  std::stable_sort(presentes.begin(), presentes.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
   std::vector<uint32_t> ordre = absentes;
   for (const auto& [rang, numero] : presentes) ordre.push_back(numero);
   return OperationTableau(GenreTableau::Suppression, Comptage::Succes, table, ordre, AOption,
@@ -264,8 +261,7 @@ void TServiceGroupeGEP::ModifierContrat(uint32_t ANumeroGroupeGEP, uint32_t ANum
   ModificationChampSansControle(Xi(), ANumeroGroupeGEP, &TypeGroupeGEP::NumeroContrat, ANumeroContrat);
 }
 
-IPtr<IResultat> TServiceGroupeGEP::ModifierContratTableau(TOpenArray<uint32_t> ATableauGroupes,
-                                                          uint32_t ANumeroContrat,
+IPtr<IResultat> TServiceGroupeGEP::ModifierContratTableau(TOpenArray<uint32_t> ATableauGroupes, uint32_t ANumeroContrat,
                                                           TypeOptionOperationTableau AOption) {
   return OperationTableau(GenreTableau::Modification, Comptage::Succes, Xi(), ATableauGroupes, AOption,
                           [&](uint32_t ANumero) { ModifierContrat(ANumero, ANumeroContrat); });

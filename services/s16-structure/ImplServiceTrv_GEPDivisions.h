@@ -83,8 +83,7 @@ class TServiceDivisionGEP final : public TServiceLocal, public IServiceDivisionG
   void ModifierEtablissementBase(uint32_t ANumeroDivisionGEP, uint32_t ANumeroEtablissementBase) override;
   // The contract must exist (0: none).
   void ModifierContrat(uint32_t ANumeroDivisionGEP, uint32_t ANumeroContrat) override;
-  IPtr<IResultat> ModifierProfesseurGEPTableau(TOpenArray<uint32_t> ATableauDivisionsGEP,
-                                               uint32_t ANumeroProfPrincipal,
+  IPtr<IResultat> ModifierProfesseurGEPTableau(TOpenArray<uint32_t> ATableauDivisionsGEP, uint32_t ANumeroProfPrincipal,
                                                TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierTraiteTableau(TOpenArray<uint32_t> ATableauDivisionsGEP, bool ATraite,
                                         TypeOptionOperationTableau AOption) override;

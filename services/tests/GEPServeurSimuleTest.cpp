@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "services/interfaces/ServiceTrv_Contrat.h"
 #include "services/interfaces/ServiceTrv_GroupeGEP.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Contrat.h"
@@ -40,9 +41,13 @@ class GEPServeurSimule : public ServicesServeurSimuleEssai {
 
 TEST_F(GEPServeurSimule, UnGroupeCreeParLeProxyPuisEtablissementZeroRefuse) {
   const uint32_t etablissement = Premier(*FBase->XiEtablissementBase());
-  const uint32_t contrat = Premier(*FBase->XiContrat());
   ASSERT_NE(etablissement, 0u);
-  ASSERT_NE(contrat, 0u);
+  // A group names a contract; the base may have none yet.
+  uint32_t contrat = Premier(*FBase->XiContrat());
+  if (contrat == 0) {
+    ServicesInvocables::Service<IServiceContrat>(FListe)->Creer(u"CT", contrat);
+    ASSERT_TRUE(FBase->XiContrat()->ArticleExiste(contrat));
+  }
   LignesServeur();
 
   // The record names the copy's rows; they travel as idents.
@@ -60,7 +65,7 @@ TEST_F(GEPServeurSimule, UnGroupeCreeParLeProxyPuisEtablissementZeroRefuse) {
   std::vector<std::string> lignes = LignesServeur();
   ASSERT_EQ(Debutant(lignes, "SERVICE ").size(), 1u) << ::testing::PrintToString(lignes);
   EXPECT_TRUE(Debutant(lignes, "SERVICE ")[0].starts_with("SERVICE IServiceGroupeGEP.CreerSurModele"));
-  EXPECT_TRUE(Notifie(lignes, &Xi(), 1, cree.Ident)) << ::testing::PrintToString(lignes);
+  EXPECT_TRUE(Notifie(lignes, &Xi(), 0, cree.Ident)) << ::testing::PrintToString(lignes);
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 
   // No establishment: the server's table refuses 0 as it refuses any

@@ -135,13 +135,12 @@ struct Banc {
                                          for (const uint32_t eleve : OuvertService<uint32_t>(A, 1))
                                            Ecrire(b.XiEleve(), eleve, &TypeEleve::NomDivisionGEP, nom);
                                        }}});
-    simuler(DescriptionServiceEleveGEPDirect, {{u"ModifierSurModele", [&b](void* const* A) {
-                                                  TypeEleveGEP record = ArgumentService<TypeEleveGEP>(A, 1);
-                                                  ASSERT_TRUE(b.XiEleveGEP()->Modifier(
-                                                      ArgumentService<uint32_t>(A, 0), record));
-                                                }}});
-    simuler(DescriptionServiceClasse,
-            {{u"ModifierDivisionGEP", Champ(b.XiClasse(), &TypeClasse::NumeroDivisionGEP)}});
+    simuler(DescriptionServiceEleveGEPDirect,
+            {{u"ModifierSurModele", [&b](void* const* A) {
+                TypeEleveGEP record = ArgumentService<TypeEleveGEP>(A, 1);
+                ASSERT_TRUE(b.XiEleveGEP()->Modifier(ArgumentService<uint32_t>(A, 0), record));
+              }}});
+    simuler(DescriptionServiceClasse, {{u"ModifierDivisionGEP", Champ(b.XiClasse(), &TypeClasse::NumeroDivisionGEP)}});
     simuler(DescriptionServicePartieDeClasse,
             {{u"ModifierDivisionGEP", Champ(b.XiPartieDeClasse(), &TypePartieDeClasse::NumeroDivisionGEP)}});
     simuler(DescriptionServiceGroupe, {{u"ModifierGroupeGEP", Champ(b.XiGroupe(), &TypeGroupe::NumeroGroupeGEP)}});
@@ -245,11 +244,10 @@ struct DivisionAvecParties {
     EleveGEPEntiere = b.EleveGEP(u"Durand", Entiere);
     EleveGEPPartie1 = b.EleveGEP(u"Martin", Partie1);
     EleveGEPAutre = b.EleveGEP(u"Petit", Autre);
-    Module = Ligne<TypeRelationDivisionMEFGEP>(b.Base().XiRelationDivisionMEFGEP(),
-                                               [&](TypeRelationDivisionMEFGEP& R) {
-                                                 R.NumeroDivision = Entiere;
-                                                 R.NumeroMEF = 1;
-                                               });
+    Module = Ligne<TypeRelationDivisionMEFGEP>(b.Base().XiRelationDivisionMEFGEP(), [&](TypeRelationDivisionMEFGEP& R) {
+      R.NumeroDivision = Entiere;
+      R.NumeroMEF = 1;
+    });
     ServiceDeDivision = b.ServiceGEP(EstUneDivisionGEP, Entiere);
     // The same number as a group: a service of another table's row.
     ServiceDeGroupe = b.ServiceGEP(EstUnGroupeGEP, groupe);
@@ -406,8 +404,7 @@ TEST(GEPDivisions, LesElevesPerdentLeNomDeDivisionQuelQueSoitLEtablissement) {
     D.Nom = u"5C";
     D.NumeroEtablissementBase = 0;
   });
-  const uint32_t annexe =
-      Ligne<TypeEtablissementBase>(b.Base().XiEtablissementBase(), [](TypeEtablissementBase&) {});
+  const uint32_t annexe = Ligne<TypeEtablissementBase>(b.Base().XiEtablissementBase(), [](TypeEtablissementBase&) {});
   Ligne<TypeDivisionGEP>(b.Base().XiDivisionGEP(), [&](TypeDivisionGEP& D) {
     D.Nom = u"5C";
     D.NumeroEtablissementBase = annexe;
@@ -438,11 +435,11 @@ struct GroupeAvecReferents {
     });
     Composante = b.RelationGroupeDivision(tgr_GroupeComposante, Groupe, division);
     const uint32_t eleve = b.EleveGEP(u"Durand", division);
-    EleveDuGroupe = Ligne<TypeRelationGroupeEleveGEP>(b.Base().XiRelationGroupeEleveGEP(),
-                                                      [&](TypeRelationGroupeEleveGEP& R) {
-                                                        R.NumeroEleveGEP = eleve;
-                                                        R.NumeroGroupeGEP = Groupe;
-                                                      });
+    EleveDuGroupe =
+        Ligne<TypeRelationGroupeEleveGEP>(b.Base().XiRelationGroupeEleveGEP(), [&](TypeRelationGroupeEleveGEP& R) {
+          R.NumeroEleveGEP = eleve;
+          R.NumeroGroupeGEP = Groupe;
+        });
     ServiceDuGroupe = b.ServiceGEP(EstUnGroupeGEP, Groupe);
     ServiceDeDivision = b.ServiceGEP(EstUneDivisionGEP, division);
     Appels = {
@@ -479,8 +476,7 @@ TEST(GEPDivisions, UnRefusAChaqueEtapeAnnuleToutLaLigneReste) {
       {"groupe",
        [](Banc& b) {
          const GroupeAvecReferents g(b);
-         return std::make_pair(std::function<void()>([&b, n = g.Groupe] { b.Groupe->Supprimer(n); }),
-                               g.Appels.size());
+         return std::make_pair(std::function<void()>([&b, n = g.Groupe] { b.Groupe->Supprimer(n); }), g.Appels.size());
        }},
       {"partie",
        [](Banc& b) {
@@ -591,7 +587,8 @@ TEST(GEPDivisions, LesChampsChangesUnAUn) {
   const uint32_t c = Ligne<TypeConstanteGEP>(b.Base().XiConstanteGEP(), [](TypeConstanteGEP&) {});
   b.Constante->ModifierNombreSemainesAnnuelles(c, 36);
   EXPECT_EQ(Lire(*b.Base().XiConstanteGEP(), c).NombreSemainesAnnuelles, 36u);
-  const uint32_t di = Ligne<TypeDisciplineGEP>(b.Base().XiDisciplineGEP(), [](TypeDisciplineGEP& D) { D.Nom = u"L0100"; });
+  const uint32_t di =
+      Ligne<TypeDisciplineGEP>(b.Base().XiDisciplineGEP(), [](TypeDisciplineGEP& D) { D.Nom = u"L0100"; });
   b.Discipline->ModifierLibelle(di, u"Lettres");
   EXPECT_EQ(Lire(*b.Base().XiDisciplineGEP(), di).Libelle, u"Lettres");
   EXPECT_TRUE(b.Journal().empty());
@@ -601,9 +598,8 @@ TEST(GEPDivisions, LesLignesNommeesSontCherchees) {
   Banc b;
   const uint32_t d = b.DivisionGEP(u"3A", false);
   const uint32_t g = b.GroupeGEP(u"LATIN");
-  const uint32_t prof = Ligne<TypeProfesseurGEP>(b.Base().XiProfesseurGEP(), [](TypeProfesseurGEP& P) {
-    P.Nom = u"DUPONT";
-  });
+  const uint32_t prof =
+      Ligne<TypeProfesseurGEP>(b.Base().XiProfesseurGEP(), [](TypeProfesseurGEP& P) { P.Nom = u"DUPONT"; });
   const uint32_t contrat = Ligne<TypeContrat>(b.Base().XiContrat(), [](TypeContrat&) {});
   const uint32_t etablissement =
       Ligne<TypeEtablissementBase>(b.Base().XiEtablissementBase(), [](TypeEtablissementBase&) {});
@@ -626,8 +622,8 @@ TEST(GEPDivisions, LesLignesNommeesSontCherchees) {
        Zero::RefuseParLaTable, [&] { return Lire(*b.Base().XiDivisionGEP(), d).NumeroContrat; }},
       {"Groupe.ModifierEtablissementBase", [&](uint32_t n) { b.Groupe->ModifierEtablissementBase(g, n); },
        etablissement, Zero::Inexistant, [&] { return Lire(*b.Base().XiGroupeGEP(), g).NumeroEtablissementBase; }},
-      {"Groupe.ModifierContrat", [&](uint32_t n) { b.Groupe->ModifierContrat(g, n); }, contrat,
-       Zero::RefuseParLaTable, [&] { return Lire(*b.Base().XiGroupeGEP(), g).NumeroContrat; }},
+      {"Groupe.ModifierContrat", [&](uint32_t n) { b.Groupe->ModifierContrat(g, n); }, contrat, Zero::RefuseParLaTable,
+       [&] { return Lire(*b.Base().XiGroupeGEP(), g).NumeroContrat; }},
   };
   for (const TCas& c : cas) {
     ASSERT_NO_THROW(c.Appel(c.Existant)) << c.Nom;
@@ -703,9 +699,8 @@ TEST(GEPDivisions, LesOperationsEnTableau) {
   Banc b;
   const uint32_t d1 = b.DivisionGEP(u"3A", false);
   const uint32_t d2 = b.DivisionGEP(u"3B", false);
-  const uint32_t prof = Ligne<TypeProfesseurGEP>(b.Base().XiProfesseurGEP(), [](TypeProfesseurGEP& P) {
-    P.Nom = u"DUPONT";
-  });
+  const uint32_t prof =
+      Ligne<TypeProfesseurGEP>(b.Base().XiProfesseurGEP(), [](TypeProfesseurGEP& P) { P.Nom = u"DUPONT"; });
   const uint32_t contrat = Ligne<TypeContrat>(b.Base().XiContrat(), [](TypeContrat&) {});
   EXPECT_FALSE(b.Division->ModifierProfesseurGEPTableau({d1, d2}, prof, OOT_AnnulerSiErreur));
   EXPECT_EQ(Lire(*b.Base().XiDivisionGEP(), d2).NumeroProfPrincipal, prof);
