@@ -94,7 +94,9 @@ class TServiceDivisionGEP final : public TServiceLocal, public IServiceDivisionG
   // the class parts detached; the division's modules deleted; a whole
   // division's parts deleted (each its own cascade; one that fails stays
   // and the rest go on); the group relations and the import's teaching
-  // services of the division deleted; the division last.
+  // services of the division deleted; the division last. A part left over
+  // still links to the division, so the table then refuses the division and
+  // the whole deletion is undone.
   void Supprimer(uint32_t ANumeroDivisionGEP) override;
   // Parts before whole divisions: the numbers are deleted from the last to
   // the first in the order of (part flag, name), so that a part listed with
