@@ -16,6 +16,7 @@
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
 #include "services/s16-structure/ImplServiceTrv_Filiere.h"
+#include "services/s16-structure/ImplServiceTrv_GEPDivisions.h"
 #include "services/s16-structure/ImplServiceTrv_GenreEtablissement.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/s16-structure/ImplServiceTrv_Groupe.h"
@@ -91,6 +92,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceNiveau>(AListe, ABase, ANetBase);
   CreerService<TServiceFiliere>(AListe, ABase, ANetBase);
   CreerService<TServiceClasseHistorique>(AListe, ABase, ANetBase);
+  // The administrative import's divisions, groups, constants and disciplines.
+  CreerService<TServiceConstanteGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceDisciplineGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceDivisionGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceGroupeGEP>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);

@@ -87,7 +87,7 @@ struct TCasInterfaceLot1 {
 const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceCategorieCahierDeTexte", DescriptionServiceCategorieCahierDeTexte,
      "{910C0A09-8419-494C-8221-8D9FF0A58563}", 1, 6},
-    {"IServiceClasse", DescriptionServiceClasse, "{ECAB7DF9-CED8-4049-AB50-A04794F1D752}", 8, 70},
+    {"IServiceClasse", DescriptionServiceClasse, "{ECAB7DF9-CED8-4049-AB50-A04794F1D752}", 70, 70},
     {"IServiceCopieUtilisateur", DescriptionServiceCopieUtilisateur, "{887900F8-22E8-4A2F-8611-90BBF66A2D45}", 5, 5},
     {"IServiceElementPilierDeCompetence", DescriptionServiceElementPilierDeCompetence,
      "{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}", 4, 8},

@@ -115,14 +115,14 @@ TEST(DescriptionsNiveaux, ParametresDrapeauxEtTraductions) {
        ("ModifierNiveauTableau(const ATableauGroupes: array of Cardinal; ANumeroNiveau: Cardinal; " + option).c_str(),
        {"ATableauGroupes.Elements: numero TXiGroupe", niveau}},
       {DescriptionServiceClasse,
-       1,
+       22,
        ("ModifierNiveauTableau(const ATableauClasses: array of Cardinal; ANumeroNiveau: Cardinal; "
         "AAvecRepercutionSurGroupe: Boolean; " +
         option)
            .c_str(),
        {"ATableauClasses.Elements: numero TXiClasse", niveau}},
       {DescriptionServiceClasse,
-       4,
+       51,
        "ModifierFiliere(ANumeroClasse: Cardinal; ANumeroFiliere: Cardinal)",
        {"ANumeroClasse: numero TXiClasse", filiere}},
   });
