@@ -93,7 +93,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
   using namespace ServiceTrv_SousItem;
   using namespace ServiceTrv_Zone;
   return {
-      {"IServiceClasseHistorique", DescriptionServiceClasseHistorique, "{B6BC5054-D9EB-408C-8366-26B7945794C8}", 1,
+      {"IServiceClasseHistorique", DescriptionServiceClasseHistorique, "{B6BC5054-D9EB-408C-8366-26B7945794C8}", 2,
        3, GetterLot6<IServiceClasseHistorique, ServiceClasseHistorique>()},
       {"IServiceEleveHistorique", DescriptionServiceEleveHistorique, "{10C48E18-49B5-4168-96FC-20F16EC0123C}", 3, 3,
        GetterLot6<IServiceEleveHistorique, ServiceEleveHistorique>()},
