@@ -45,7 +45,7 @@ constexpr TDateTime cDateOrientationParDefautSiVide = 2.0;
 // The predefined level that the first character of a class's name points
 // at, or that its first three characters "SEC" (any case) do; False when
 // the name points at none.
-bool OrigineNiveauDuNom(const Chaine& ANom, TypeOrigineCreationNiveau& AOrigine) {
+bool OrigineNiveauDuNomDeClasse(const Chaine& ANom, TypeOrigineCreationNiveau& AOrigine) {
   if (ANom.empty()) return false;
   switch (ANom[0]) {
     case u'6': AOrigine = TypeOrigineCreationNiveau::OCN_Pre_6EME; return true;
@@ -106,7 +106,7 @@ uint32_t TServiceClasse::NiveauDuNom(const Chaine& ANom) {
   TXiNiveau& niveaux = *BaseTrv().XiNiveau();
   uint32_t niveau = 0;
   TypeOrigineCreationNiveau origine;
-  if (OrigineNiveauDuNom(ANom, origine)) niveau = niveaux.NumeroNiveauDeOrigine(origine);
+  if (OrigineNiveauDuNomDeClasse(ANom, origine)) niveau = niveaux.NumeroNiveauDeOrigine(origine);
   const Chaine initiale = ANom.substr(0, 1);
   if (niveau == 0 && !ANom.empty()) niveau = niveaux.NumeroNiveauDeLibelle(initiale);
   if (niveau == 0) ServiceListeBase<IServiceNiveau>()->Creer(AnsiUpperCase(initiale), niveau);

@@ -80,10 +80,9 @@ namespace {
 
 // The array handed to a service: the rows of a list, in the list's order.
 template <class TListe>
-TDynArray<uint32_t> Tableau(const TListe& AListe) {
+TDynArray<uint32_t> TableauDeClasse(const TListe& AListe) {
   return AListe.VersTableau();
 }
-TDynArray<uint32_t> Tableau(const TDynArray<uint32_t>& ATableau) { return ATableau; }
 
 }  // namespace
 
@@ -111,30 +110,30 @@ void TServiceClasse::SupprimerDependances(uint32_t ANumeroClasse, const TypeClas
   base.XiRelationFamille()->NumerosRelationsDElement(ANumeroClasse, FAM_Classe, familles);
   ServiceListeBase<IServiceRelationFamille>()->SupprimerTableau(familles, annuler);
   ServiceListeBase<IServiceRelationClasseMEF>()->SupprimerTableau(
-      Tableau(base.XiRelationClasseMEF()->NumerosRelationsDeClasse(ANumeroClasse)), annuler);
+      TableauDeClasse(base.XiRelationClasseMEF()->NumerosRelationsDeClasse(ANumeroClasse)), annuler);
   ServiceListeBase<IServiceInternetRelationActualitePublic>()->SupprimerTableau(
-      Tableau(base.XiInternetRelationActualitePublic()->GetRelationsDePublic(ANumeroClasse, InternetPublic_Classe)),
+      TableauDeClasse(base.XiInternetRelationActualitePublic()->GetRelationsDePublic(ANumeroClasse, InternetPublic_Classe)),
       annuler);
   ServiceListeBase<IServiceInternetRelationEvenementPublic>()->SupprimerTableau(
-      Tableau(
+      TableauDeClasse(
           base.XiInternetRelationEvenementPublic()->NumerosRelationsDePublic(ANumeroClasse, InternetPublic_Classe)),
       annuler);
 
   // 5-7: coefficient sets, general coefficients, simulation links, one by one.
   {
-    const TDynArray<uint32_t> jeux = Tableau(base.XiJeuCoefficient()->NumerosJeuxDeClasse(ANumeroClasse));
+    const TDynArray<uint32_t> jeux = TableauDeClasse(base.XiJeuCoefficient()->NumerosJeuxDeClasse(ANumeroClasse));
     if (jeux.Length() > 0) {
       const IPtr<IServiceJeuCoefficient> service = ServiceListeBase<IServiceJeuCoefficient>();
       for (const uint32_t jeu : jeux) service->Supprimer(jeu);
     }
     const TDynArray<uint32_t> coefficients =
-        Tableau(base.XiCoefficientGeneral()->NumerosCoefficientsDeClasse(ANumeroClasse));
+        TableauDeClasse(base.XiCoefficientGeneral()->NumerosCoefficientsDeClasse(ANumeroClasse));
     if (coefficients.Length() > 0) {
       const IPtr<IServiceCoefficientGeneral> service = ServiceListeBase<IServiceCoefficientGeneral>();
       for (const uint32_t coefficient : coefficients) service->Supprimer(coefficient);
     }
     const TDynArray<uint32_t> simulations =
-        Tableau(base.XiRelationClasseSimulation()->NumerosRelationsDeClasse(ANumeroClasse));
+        TableauDeClasse(base.XiRelationClasseSimulation()->NumerosRelationsDeClasse(ANumeroClasse));
     if (simulations.Length() > 0) {
       const IPtr<IServiceRelationClasseSimulation> service = ServiceListeBase<IServiceRelationClasseSimulation>();
       for (const uint32_t simulation : simulations) service->Supprimer(simulation);
@@ -144,7 +143,7 @@ void TServiceClasse::SupprimerDependances(uint32_t ANumeroClasse, const TypeClas
   // 8: the subject services of the class, its groups' included.
   {
     TXiService& services = *base.XiService();
-    const TDynArray<uint32_t> tous = Tableau(services.NumerosServicesDeClasse(ANumeroClasse, true));
+    const TDynArray<uint32_t> tous = TableauDeClasse(services.NumerosServicesDeClasse(ANumeroClasse, true));
     TDynArray<uint32_t> deMatiere;
     deMatiere.SetLength(tous.Length());
     int32_t nombre = 0;
@@ -157,7 +156,7 @@ void TServiceClasse::SupprimerDependances(uint32_t ANumeroClasse, const TypeClas
   // 9: marking-period relations, one by one.
   {
     const TDynArray<uint32_t> periodes =
-        Tableau(base.XiRelationPeriodeNotationClasse()->NumerosRelationsDeClasse(ANumeroClasse));
+        TableauDeClasse(base.XiRelationPeriodeNotationClasse()->NumerosRelationsDeClasse(ANumeroClasse));
     if (periodes.Length() > 0) {
       const IPtr<IServiceRelationPeriodeNotationClasse> service =
           ServiceListeBase<IServiceRelationPeriodeNotationClasse>();
@@ -171,12 +170,12 @@ void TServiceClasse::SupprimerDependances(uint32_t ANumeroClasse, const TypeClas
       base.XiRelationSessionDeStageRessource()->NumerosRelationsDeRessource(ANumeroClasse, TypeGenreRessource::Classe),
       annuler);
   ServiceListeBase<IServiceRelationClassePilierDeCompetence>()->SupprimerTableau(
-      Tableau(base.XiRelationClassePilierDeCompetence()->NumerosRelationsDeClasse(ANumeroClasse)), annuler);
+      TableauDeClasse(base.XiRelationClassePilierDeCompetence()->NumerosRelationsDeClasse(ANumeroClasse)), annuler);
   ServiceListeBase<IServiceEvaluation>()->SupprimerTableau(
-      Tableau(base.XiEvaluation()->NumerosEvaluationsDeRessource(ANumeroClasse, TypeGenreRessource::Classe)),
+      TableauDeClasse(base.XiEvaluation()->NumerosEvaluationsDeRessource(ANumeroClasse, TypeGenreRessource::Classe)),
       OOT_ContinuerSiErreur);
   ServiceListeBase<IServiceCorrespondance>()->SupprimerTableau(
-      Tableau(base.XiCorrespondance()->NumerosCorrespondancesDeRessource(ClasseQeL, Xi().GetIdentDeNumero(ANumeroClasse))),
+      TableauDeClasse(base.XiCorrespondance()->NumerosCorrespondancesDeRessource(ClasseQeL, Xi().GetIdentDeNumero(ANumeroClasse))),
       annuler);
 
   // 14: the history goes to a former class of the same name and level.
@@ -192,29 +191,29 @@ void TServiceClasse::SupprimerDependances(uint32_t ANumeroClasse, const TypeClas
   // 15-22: subject constraints, availabilities, partitions, class parts,
   // relaxations, class/subject links, group compositions, pupils.
   ServiceListeBase<IServiceContrainteMatiereClasse>()->SupprimerTableau(
-      Tableau(base.XiContrainteMatiereClasse()->NumerosContraintesDeClasse(ANumeroClasse)), false, annuler);
+      TableauDeClasse(base.XiContrainteMatiereClasse()->NumerosContraintesDeClasse(ANumeroClasse)), false, annuler);
   ServiceListeBase<IServiceDisponibilite>()->SupprimerTableau(
-      Tableau(base.XiDisponibilite()->NumerosDisponibilitesDArticle(ANumeroClasse, GA_Classe)), annuler);
+      TableauDeClasse(base.XiDisponibilite()->NumerosDisponibilitesDArticle(ANumeroClasse, GA_Classe)), annuler);
   ServiceListeBase<IServicePartition>()->SupprimerTableau(
-      Tableau(base.XiPartition()->GetPartitionsDeClasse(ANumeroClasse)), gestionParEleve(), annuler);
+      TableauDeClasse(base.XiPartition()->GetPartitionsDeClasse(ANumeroClasse)), gestionParEleve(), annuler);
   ServiceListeBase<IServicePartieDeClasse>()->SupprimerTableau(
-      Tableau(base.XiPartieDeClasse()->GetPartiesDeClasse(ANumeroClasse)), gestionParEleve(), annuler);
+      TableauDeClasse(base.XiPartieDeClasse()->GetPartiesDeClasse(ANumeroClasse)), gestionParEleve(), annuler);
   ServiceListeBase<IServiceRelationAssouplissementMatiereRessource>()->SupprimerTableau(
-      Tableau(base.XiRelationAssouplissementMatiereRessource()->NumerosRelationsDeClasse(ANumeroClasse)), annuler);
+      TableauDeClasse(base.XiRelationAssouplissementMatiereRessource()->NumerosRelationsDeClasse(ANumeroClasse)), annuler);
   ServiceListeBase<IServiceRelationClasseMatiere>()->SupprimerTableau(
-      Tableau(base.XiRelationClasseMatiere()->NumerosRelationsDeClasse(ANumeroClasse)), annuler);
+      TableauDeClasse(base.XiRelationClasseMatiere()->NumerosRelationsDeClasse(ANumeroClasse)), annuler);
   ServiceListeBase<IServiceRelationGroupeComposante>()->SupprimerTableau(
-      Tableau(base.XiRelationGroupeComposante()->GetRelationsDeComposante(ANumeroClasse, TypeGenreRessource::Classe)),
+      TableauDeClasse(base.XiRelationGroupeComposante()->GetRelationsDeComposante(ANumeroClasse, TypeGenreRessource::Classe)),
       annuler);
   ServiceListeBase<IServiceRelationRessourceEleve>()->SupprimerTableau(
-      Tableau(base.XiRelationRessourceEleve()->GetRelationsDeRessource(ANumeroClasse, TypeGenreRessource::Classe)),
+      TableauDeClasse(base.XiRelationRessourceEleve()->GetRelationsDeRessource(ANumeroClasse, TypeGenreRessource::Classe)),
       gestionParEleve(), true, true, annuler);
 
   // 23-25: councils, parent meetings, meeting sessions.
   ServiceListeBase<IServiceConseilDeClasse>()->SupprimerTableau(
-      Tableau(base.RequetesConseils()->ConseilsDeClasse(ANumeroClasse)), annuler);
+      TableauDeClasse(base.RequetesConseils()->ConseilsDeClasse(ANumeroClasse)), annuler);
   ServiceListeBase<IServiceRencontre>()->SupprimerTableau(
-      Tableau(base.XiRencontre()->NumerosRencontresDeClasse(ANumeroClasse)), annuler);
+      TableauDeClasse(base.XiRencontre()->NumerosRencontresDeClasse(ANumeroClasse)), annuler);
   {
     TCardinalDynArray sessions;
     base.XiRelationClasseSessionRencontre()->NumerosRelationsDeClasse(ANumeroClasse, sessions);
@@ -224,7 +223,7 @@ void TServiceClasse::SupprimerDependances(uint32_t ANumeroClasse, const TypeClas
   // 26: timetable violations, one by one.
   {
     const TDynArray<uint32_t> violations =
-        Tableau(base.XiViolation()->NumerosViolationsDeRessource(ANumeroClasse, TypeGenreRessource::Classe));
+        TableauDeClasse(base.XiViolation()->NumerosViolationsDeRessource(ANumeroClasse, TypeGenreRessource::Classe));
     if (violations.Length() > 0) {
       const IPtr<IServiceViolation> service = ServiceListeBase<IServiceViolation>();
       for (const uint32_t violation : violations) service->Supprimer(violation);
@@ -234,26 +233,26 @@ void TServiceClasse::SupprimerDependances(uint32_t ANumeroClasse, const TypeClas
   // 27-32: timetable modifications, publications, room-group priorities,
   // absences, staff links, optimiser preferences.
   ServiceListeBase<IServiceModificationRessource>()->SupprimerTableau(
-      Tableau(base.XiModificationRessource()->NumerosModificationsDeRessource(ANumeroClasse, ClasseEx)), annuler);
+      TableauDeClasse(base.XiModificationRessource()->NumerosModificationsDeRessource(ANumeroClasse, ClasseEx)), annuler);
   ServiceListeBase<IServicePublication>()->SupprimerTableau(
-      Tableau(base.XiPublication()->GetPublicationsDeRessource(ANumeroClasse, ClasseEx)), annuler);
+      TableauDeClasse(base.XiPublication()->GetPublicationsDeRessource(ANumeroClasse, ClasseEx)), annuler);
   ServiceListeBase<IServicePrioriteRessourceGroupeDeSalles>()->SupprimerTableau(
-      Tableau(base.XiPrioriteRessourceGroupeDeSalles()->NumerosPrioritesDeRessource(ANumeroClasse,
+      TableauDeClasse(base.XiPrioriteRessourceGroupeDeSalles()->NumerosPrioritesDeRessource(ANumeroClasse,
                                                                                       TypeGenreRessource::Classe)),
       annuler);
   ServiceListeBase<IServiceAbsenceRessource>()->SupprimerTableau(
-      Tableau(base.XiAbsenceRessource()->NumerosAbsencesDeRessource(ANumeroClasse, TypeGenreRessource::Classe)),
+      TableauDeClasse(base.XiAbsenceRessource()->NumerosAbsencesDeRessource(ANumeroClasse, TypeGenreRessource::Classe)),
       annuler);
   ServiceListeBase<IServiceRelationPersonnelRessource>()->SupprimerTableau(
-      Tableau(base.XiRelationPersonnelRessource()->GetRelationsDeRessource(ANumeroClasse, TypeGenreRessource::Classe)),
+      TableauDeClasse(base.XiRelationPersonnelRessource()->GetRelationsDeRessource(ANumeroClasse, TypeGenreRessource::Classe)),
       annuler);
   ServiceListeBase<IServicePrefsOptim>()->SupprimerTableau(
-      Tableau(base.XiPrefsOptim()->NumerosPrefsOptimDeRessource(ANumeroClasse, TypeGenreRessource::Classe)), annuler);
+      TableauDeClasse(base.XiPrefsOptim()->NumerosPrefsOptimDeRessource(ANumeroClasse, TypeGenreRessource::Classe)), annuler);
 
   // 33: the courses, locked ones and closed domains included; the course
   // service raises on error, the refusals it returns are not looked at.
   ServiceListeBase<IServiceCours>()->Supprimer(
-      TOpenArray<uint32_t>(Tableau(base.XiRelationCoursRessource()->NumerosCoursDeClasse(ANumeroClasse))),
+      TOpenArray<uint32_t>(TableauDeClasse(base.XiRelationCoursRessource()->NumerosCoursDeClasse(ANumeroClasse))),
       TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture, cRaiseSiErreur});
 
   // 34: the class's appreciations.

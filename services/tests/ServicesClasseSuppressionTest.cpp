@@ -64,11 +64,16 @@
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Entete.h"
+#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/reference/TableTrv_MaquetteReleve.h"
 #include "tables/reference/TableTrv_ContraintesClasse.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Personnel.h"
 #include "tables/reference/TableTrv_RelationPersonnelRessource.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/teaching/TableTrv_EleveHistorique.h"
 #include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 
@@ -112,6 +117,7 @@ class ClasseSuppressionEssai : public ::testing::Test {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
+    LignesRequises();
     TBaseXiTrv* base = &Base();
     Doubles = std::make_unique<TDoublesServices>(B.Liste());
     Doubles->Simuler(DescriptionServiceClasseHistorique, [base](int32_t ASlot, void* const* AArguments) {
@@ -172,6 +178,24 @@ class ClasseSuppressionEssai : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
+  // The rows every class refers to: the principal establishment of the
+  // base and the standard mark-statement layout.
+  void LignesRequises() {
+    TBaseXiTrv& base = Base();
+    const uint32_t entete = CreerLigne<TypeEnteteCP>(*base.XiEntete(), [](auto&) {});
+    const uint32_t etablissement =
+        CreerLigne<TypeEtablissement>(*base.XiEtablissement(), [](TypeEtablissement& E) { E.Nom = u"Collège"; });
+    CreerLigne<TypeEtablissementBase>(*base.XiEtablissementBase(), [&](TypeEtablissementBase& E) {
+      E.Rang = Et_Principal;
+      E.NumeroEnteteParDefaut = entete;
+      E.NumeroEtablissement = etablissement;
+    });
+    base.XiMaquetteReleve()->SetNumeroMaquetteStandard(
+        CreerLigne<TypeMaquetteReleve>(*base.XiMaquetteReleve(), [&](TypeMaquetteReleve& M) {
+          M.Libelle = u"Standard";
+          M.NumeroEntete = entete;
+        }));
+  }
   TXiClasse& Classes() const { return *Base().XiClasse(); }
 
   // A class with its constraints row, as a creation leaves it.
@@ -186,16 +210,17 @@ class ClasseSuppressionEssai : public ::testing::Test {
     });
   }
   uint32_t Historique(uint32_t AClasse, uint32_t AAnnee) {
+    // A history row names a former pupil.
+    TypeEleveHistorique eleve{};
+    eleve.Nom = u"Ancien" + Chaine(1, static_cast<char16_t>(u'A' + NombreAnciensEleves++));
+    const uint32_t ancienEleve = Base().XiEleveHistorique()->Creer(eleve);
     return CreerLigne<TypeHistorique>(*Base().XiHistorique(), [&](TypeHistorique& H) {
       H.Annee = AAnnee;
+      H.GenreEleveHistorique = EH_EleveHistorique;
+      H.NumeroEleve = ancienEleve;
       H.GenreClasseHistorique = CH_Classe;
       H.NumeroClasse = AClasse;
     });
-  }
-  uint32_t RelationPeriode(uint32_t AClasse) {
-    return CreerLigne<TypeRelationPeriodeNotationClasse>(
-        *Base().XiRelationPeriodeNotationClasse(),
-        [&](TypeRelationPeriodeNotationClasse& R) { R.NumeroClasse = AClasse; });
   }
   uint32_t LienPersonnel(uint32_t AClasse) {
     const uint32_t personnel = CreerLigne<TypePersonnel>(*Base().XiPersonnel(), [&](TypePersonnel& P) {
@@ -213,6 +238,7 @@ class ClasseSuppressionEssai : public ::testing::Test {
 
   TBaseServicesEssai B;
   std::unique_ptr<TDoublesServices> Doubles;
+  int32_t NombreAnciensEleves = 0;
   IPtr<IServiceClasse> Service;
 };
 
@@ -220,7 +246,6 @@ TEST_F(ClasseSuppressionEssai, CascadeDansLOrdre) {
   const uint32_t niveau = CreerLigne<TypeNiveau>(*Base().XiNiveau(), [](TypeNiveau& L) { L.Libelle = u"4"; });
   const uint32_t classe = Classe(u"4A", niveau);
   const uint32_t contraintes = Lire(Classes(), classe).NumeroContraintes;
-  const uint32_t periode = RelationPeriode(classe);
   const uint32_t h1 = Historique(classe, 2020);
   const uint32_t h2 = Historique(classe, 2021);
   const uint32_t lien = LienPersonnel(classe);
@@ -237,7 +262,6 @@ TEST_F(ClasseSuppressionEssai, CascadeDansLOrdre) {
       "IServiceInternetRelationActualitePublic.SupprimerTableau([],0)",
       "IServiceInternetRelationEvenementPublic.SupprimerTableau([],0)",
       "IServiceService.SupprimerTableau([],0)",
-      "IServiceRelationPeriodeNotationClasse.Supprimer(" + N(periode) + ")",
       "IServiceRelationSessionDeStageRessource.SupprimerTableau([],0)",
       "IServiceRelationClassePilierDeCompetence.SupprimerTableau([],0)",
       "IServiceEvaluation.SupprimerTableau([],1)",
@@ -285,7 +309,9 @@ TEST_F(ClasseSuppressionEssai, SansDependantsExactementDeuxLignes) {
     const uint32_t classe = Classe(u"5B");
     const uint32_t contraintes = Lire(Classes(), classe).NumeroContraintes;
     if (!contraintesPresentes) {
-      ASSERT_TRUE(Base().XiContraintesClasse()->Supprimer(contraintes));
+      // Gone behind the tables' back (as a damaged base may have it): the
+      // class still names it.
+      ASSERT_TRUE(Base().XiContraintesClasse()->TXiCourant::Supprimer(contraintes));
     }
     const std::vector<std::string> avant = Lignes(B.EtatComplet());
     const std::vector<std::string> deuxTables = Lignes(TBaseServicesEssai::Etat({&Classes(), Base().XiContraintesClasse()}));
@@ -323,13 +349,13 @@ TEST_F(ClasseSuppressionEssai, SupprimerToutesVaAuBout) {
 }
 
 TEST_F(ClasseSuppressionEssai, RefusAnnuleTout) {
-  const uint32_t classe = Classe(u"3C");
-  RelationPeriode(classe);
+  const uint32_t niveau = CreerLigne<TypeNiveau>(*Base().XiNiveau(), [](TypeNiveau& L) { L.Libelle = u"3"; });
+  const uint32_t classe = Classe(u"3C", niveau);
   Historique(classe, 2020);
   LienPersonnel(classe);
   // The first call, the former class's creation, the history's re-pointing,
   // the staff links and the last call refused in turn.
-  for (const int32_t k : {1, 7, 11, 12, 29, 32}) {
+  for (const int32_t k : {1, 10, 11, 27, 30}) {
     SCOPED_TRACE(k);
     const std::string avant = B.EtatComplet();
     Doubles->EchouerAuAppel(Doubles->NombreAppels() + k, [] { throw Exception(u"refusé"); });

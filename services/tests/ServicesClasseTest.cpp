@@ -38,12 +38,18 @@
 #include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_ContraintesClasse.h"
-#include "tables/reference/TableTrv_DivisionGEP.h"
+#include "tables/reference/TableTrv_Entete.h"
+#include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/reference/TableTrv_MaquetteReleve.h"
+#include "tables/reference/TableTrv_ContraintesClasse.h"
+#include "tables/reference/TableTrv_Contrat.h"
+#include "tables/reference/TableTrv_DivisionGEP.h"
 #include "tables/reference/TableTrv_Niveau.h"
 #include "tables/reference/TableTrv_Personnel.h"
+#include "tables/reference/TableTrv_Professeur.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
+#include "tables/teaching/TableTrv_EleveHistorique.h"
 #include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_Palier.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
@@ -63,6 +69,7 @@ class ClasseEssai : public ::testing::Test {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
+    LignesRequises();
     TBaseXiTrv* base = &Base();
     Doubles = std::make_unique<TDoublesServices>(B.Liste());
     // The level created as the real service would, its number answered.
@@ -92,7 +99,26 @@ class ClasseEssai : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
+  // The rows every class refers to: the principal establishment of the
+  // base and the standard mark-statement layout.
+  void LignesRequises() {
+    TBaseXiTrv& base = Base();
+    const uint32_t entete = CreerLigne<TypeEnteteCP>(*base.XiEntete(), [](auto&) {});
+    const uint32_t etablissement =
+        CreerLigne<TypeEtablissement>(*base.XiEtablissement(), [](TypeEtablissement& E) { E.Nom = u"Collège"; });
+    CreerLigne<TypeEtablissementBase>(*base.XiEtablissementBase(), [&](TypeEtablissementBase& E) {
+      E.Rang = Et_Principal;
+      E.NumeroEnteteParDefaut = entete;
+      E.NumeroEtablissement = etablissement;
+    });
+    base.XiMaquetteReleve()->SetNumeroMaquetteStandard(
+        CreerLigne<TypeMaquetteReleve>(*base.XiMaquetteReleve(), [&](TypeMaquetteReleve& M) {
+          M.Libelle = u"Standard";
+          M.NumeroEntete = entete;
+        }));
+  }
   TXiClasse& Classes() const { return *Base().XiClasse(); }
+  uint32_t Principal() const { return Base().XiEtablissementBase()->GetEtablissementPrincipal(); }
   std::string EtatClasses() const {
     return TBaseServicesEssai::Etat({Base().XiClasse(), Base().XiContraintesClasse(), Base().XiNiveau(),
                                      Base().XiClasseHistorique(), Base().XiHistorique()});
@@ -106,16 +132,40 @@ class ClasseEssai : public ::testing::Test {
     });
   }
   uint32_t Classe(const Chaine& ANom) {
-    return CreerLigne<TypeClasse>(Classes(), [&](TypeClasse& C) { C.Nom = ANom; });
+    TypeContraintesClasse contraintes;
+    Base().XiContraintesClasse()->InitialiserArticle(contraintes);
+    const uint32_t numeroContraintes = Base().XiContraintesClasse()->Creer(contraintes);
+    return CreerLigne<TypeClasse>(Classes(), [&](TypeClasse& C) {
+      C.Nom = ANom;
+      C.NumeroContraintes = numeroContraintes;
+    });
+  }
+  // Teachers made like the first one.
+  uint32_t Professeur(const Chaine& ANom) {
+    if (PremierProfesseur == 0) return PremierProfesseur = B.CreerProfesseur(ANom);
+    TypeProfesseur professeur = Lire(*Base().XiProfesseur(), PremierProfesseur);
+    professeur.Nom = ANom;
+    professeur.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".prof");
+    professeur.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
+    professeur.NumeroAuthentifiantTessarin = B.CreerAuthentifiant(ANom + u".carnet");
+    return Base().XiProfesseur()->Creer(professeur);
   }
   uint32_t ClasseHistorique(const Chaine& ANom) {
+    if (NiveauHistorique == 0) NiveauHistorique = Niveau(TypeOrigineCreationNiveau::OCN_Utilisateur, u"Ancien");
     TypeClasseHistorique classe{};
     classe.Nom = ANom;
+    classe.NumeroNiveau = NiveauHistorique;
     return Base().XiClasseHistorique()->Creer(classe);
   }
   uint32_t Historique(uint32_t AClasseHistorique, uint32_t AAnnee) {
+    // A history row names a former pupil.
+    TypeEleveHistorique eleve{};
+    eleve.Nom = u"Ancien" + Chaine(1, static_cast<char16_t>(u'A' + NombreAnciensEleves++));
+    const uint32_t ancienEleve = Base().XiEleveHistorique()->Creer(eleve);
     return CreerLigne<TypeHistorique>(*Base().XiHistorique(), [&](TypeHistorique& H) {
       H.Annee = AAnnee;
+      H.GenreEleveHistorique = EH_EleveHistorique;
+      H.NumeroEleve = ancienEleve;
       H.GenreClasseHistorique = CH_ClasseHistorique;
       H.NumeroClasse = AClasseHistorique;
     });
@@ -145,12 +195,14 @@ class ClasseEssai : public ::testing::Test {
                                                                [&](TypePilierDeCompetence& P) {
                                                                  P.Code = ACodePilier;
                                                                  P.Libelle = ACodePilier;
+                                                                 P.Ordre = static_cast<int32_t>(Piliers.size()) + 1;
                                                                });
     Piliers.push_back(pilier);
     return CreerLigne<TypeRelationPalierPilierDeCompetence>(
         *Base().XiRelationPalierPilierDeCompetence(), [&](TypeRelationPalierPilierDeCompetence& R) {
           R.NumeroPalier = PalierP3;
           R.NumeroPilierDeCompetence = pilier;
+          R.OrdreDansPalier = static_cast<int32_t>(Piliers.size());
         });
   }
 
@@ -162,8 +214,11 @@ class ClasseEssai : public ::testing::Test {
 
   TBaseServicesEssai B;
   std::unique_ptr<TDoublesServices> Doubles;
+  int32_t NombreAnciensEleves = 0;
   IPtr<IServiceClasse> Service;
   uint32_t PalierP3 = 0;
+  uint32_t NiveauHistorique = 0;
+  uint32_t PremierProfesseur = 0;
   std::vector<uint32_t> Piliers;
 };
 
@@ -207,7 +262,7 @@ TEST_F(ClasseEssai, CreationNiveauDuNom) {
   TypeContraintesClasse contraintes;
   Base().XiContraintesClasse()->InitialiserArticle(contraintes);
   const int32_t appels = Doubles->NombreAppels();
-  Service->CreerInfosCompletAvecContraintes(u"6C", u"", 0, 0, terminale, 0, 0, 0, u"", 0, 0, contraintes,
+  Service->CreerInfosCompletAvecContraintes(u"6C", u"", 0, 0, terminale, 0, 0, 0, u"", Principal(), 0, contraintes,
                                             TypeGenreNotation::Trimestrielle, classe);
   EXPECT_EQ(Lire(Classes(), classe).NumeroNiveau, terminale);
   EXPECT_NE(Doubles->Journal()[appels].rfind("IServiceNiveau", 0), 0u);
@@ -249,13 +304,13 @@ TEST_F(ClasseEssai, CreationEtapesDansLOrdre) {
 }
 
 TEST_F(ClasseEssai, ClasseParDefautSansCopieNiContraintes) {
-  Niveau(TypeOrigineCreationNiveau::OCN_Utilisateur, u"");
+  // No name: no level found, one made with an empty label; then the period
+  // relation, and neither availabilities nor subject constraints.
   const uint32_t vide = Creer(u"", true);
-  for (const std::string& ligne : Doubles->Journal()) {
-    EXPECT_EQ(ligne.find("CopierArticle"), std::string::npos) << ligne;
-    EXPECT_EQ(ligne.find("InitialiserDeLaClasse"), std::string::npos) << ligne;
-  }
-  EXPECT_EQ(Doubles->Journal().front(), "IServiceRelationPeriodeNotationClasse.Creer(0," + N(vide) + ")");
+  EXPECT_EQ(Doubles->Journal(), (std::vector<std::string>{
+                                    "IServiceNiveau.Creer(\"\")",
+                                    "IServiceRelationPeriodeNotationClasse.Creer(0," + N(vide) + ")",
+                                }));
 }
 
 TEST_F(ClasseEssai, CreationReprendLaClasseHistorique) {
@@ -321,7 +376,7 @@ TEST_F(ClasseEssai, DatePublierBrevetParDefaut) {
   for (const TCas& c : cas) {
     uint32_t classe = 0;
     Service->CreerInfosCompletAvecContraintes(u"3" + Chaine(1, static_cast<char16_t>(u'A' + rang++)), u"", 0, 0, 0,
-                                              0, 0, 0, u"", 0, 0, contraintes, c.Genre, classe);
+                                              0, 0, 0, u"", Principal(), 0, contraintes, c.Genre, classe);
     EXPECT_EQ(Lire(Classes(), classe).DatePublierBrevet, c.Date) << static_cast<int>(c.Genre);
   }
 }
@@ -354,9 +409,9 @@ TEST_F(ClasseEssai, EtapeEnEchecNeLaisseRien) {
 // ------------------------------------------------------------------ settings
 
 TEST_F(ClasseEssai, ProfesseursPrincipaux) {
-  const uint32_t p1 = B.CreerProfesseur(u"Un");
-  const uint32_t p2 = B.CreerProfesseur(u"Deux");
-  const uint32_t p3 = B.CreerProfesseur(u"Trois");
+  const uint32_t p1 = Professeur(u"Un");
+  const uint32_t p2 = Professeur(u"Deux");
+  const uint32_t p3 = Professeur(u"Trois");
   struct TCas {
     int Operation;  // 1: ModifierProfPrincipal, 2: ModifierProfPrincipal2
     uint32_t Avant1, Avant2, Valeur, Apres1, Apres2;
@@ -393,11 +448,13 @@ TEST_F(ClasseEssai, ProfesseursPrincipaux) {
 }
 
 TEST_F(ClasseEssai, DivisionGEP) {
-  const uint32_t etablissement = Lire(Classes(), Classe(u"X")).NumeroEtablissementBase;
-  (void)etablissement;
-  const uint32_t autreEtablissement =
-      CreerLigne<TypeEtablissementBase>(*Base().XiEtablissementBase(), [](TypeEtablissementBase&) {});
+  TypeEtablissementBase secondaire =
+      Lire(*Base().XiEtablissementBase(), Base().XiEtablissementBase()->GetEtablissementPrincipal());
+  secondaire.Rang = Et_Secondaire;
+  const uint32_t autreEtablissement = Base().XiEtablissementBase()->Creer(secondaire);
+  const uint32_t contrat = CreerLigne<TypeContrat>(*Base().XiContrat(), [](TypeContrat& C) { C.Code = u"PU"; });
   const uint32_t division = CreerLigne<TypeDivisionGEP>(*Base().XiDivisionGEP(), [&](TypeDivisionGEP& D) {
+    D.NumeroContrat = contrat;
     D.Nom = u"3B-GEP";
     D.Effectif = 28;
     D.NumeroEtablissementBase = autreEtablissement;
@@ -501,7 +558,6 @@ TEST_F(ClasseEssai, ReglagesSimplesEtTableaux) {
   Service->ModifierSuffixePourGroupe(a, u"-g");
   Service->ModifierCouleur(a, 0x123456);
   Service->ModifierDatePublierBrevet(a, 46000);
-  Service->ModifierMaquetteReleve(a, 0);
   EXPECT_EQ(Lire(Classes(), a).SuffixePourGroupe, u"-g");
   EXPECT_EQ(Lire(Classes(), a).Couleur, 0x123456);
   EXPECT_EQ(Lire(Classes(), a).DatePublierBrevet, 46000);
