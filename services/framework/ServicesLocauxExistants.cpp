@@ -8,6 +8,7 @@
 #include "services/s16-structure/ImplServiceTrv_ClasseHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
+#include "services/s16-structure/ImplServiceTrv_Classe.h"
 #include "services/s16-structure/ImplServiceTrv_CopieUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
@@ -81,6 +82,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
   CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
   CreerService<TServiceMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
   // The meta-subjects, training modules and modalities.
   CreerService<TServiceMetaMatiere>(AListe, ABase, ANetBase);
