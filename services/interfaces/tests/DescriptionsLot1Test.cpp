@@ -93,7 +93,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
      "{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}", 4, 8},
     {"IServiceEntete", DescriptionServiceEntete, "{D6749427-FB29-404F-9346-9D4A3154AC87}", 2, 24},
     {"IServiceEtablissement", DescriptionServiceEtablissement, "{2C25FF07-E67B-4C56-B771-2F43F28226A6}", 27, 27},
-    {"IServiceGroupe", DescriptionServiceGroupe, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}", 7, 24},
+    {"IServiceGroupe", DescriptionServiceGroupe, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}", 9, 24},
     {"IServiceIntegriteEtablissement", DescriptionServiceIntegriteEtablissement,
      "{8855B2A4-5B74-4EF4-AA0E-1E84C6F020DF}", 1, 1},
     {"IServiceInternetRelationActualitePublic", DescriptionServiceInternetRelationActualitePublic,
