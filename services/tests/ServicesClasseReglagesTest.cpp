@@ -40,6 +40,7 @@
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Calendrier.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_ContraintesClasse.h"
 #include "tables/reference/TableTrv_Groupe.h"
 #include "tables/reference/TableTrv_Niveau.h"
@@ -189,7 +190,20 @@ class ClasseReglages : public ::testing::Test {
   }
 
   uint32_t CreerEleveDansClasse(const Chaine& ANom, uint32_t AClasse) {
-    const uint32_t eleve = B.CreerEleve(ANom, 0);
+    uint32_t eleve = 0;
+    if (FRegime == 0) {
+      eleve = B.CreerEleve(ANom, 0);
+      FRegime = Lire(*Base().XiEleve(), eleve).ScolariteActive.NumeroRegimeSortie;
+    } else {
+      // The exit rule of the defaults exists once: the next pupils share it.
+      TypeEleve record;
+      Base().XiEleve()->InitialiserArticle(record);
+      record.Nom = ANom;
+      record.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
+      record.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
+      record.ScolariteActive.NumeroRegimeSortie = FRegime;
+      eleve = Base().XiEleve()->Creer(record);
+    }
     EXPECT_NE(eleve, 0u);
     EXPECT_NE(CreerLigne<TypeRelationRessourceEleve>(*Base().XiRelationRessourceEleve(),
                                                      [&](TypeRelationRessourceEleve& R) {
@@ -219,6 +233,7 @@ class ClasseReglages : public ::testing::Test {
 
  private:
   std::map<std::string, TAction> FActions;
+  uint32_t FRegime = 0;
 };
 
 // ---- Timetable constraints
@@ -453,6 +468,8 @@ class GenreNotationClasse : public ClasseReglages {
     TypeService service{};
     service.GenreService = GS_Matiere;
     service.NumeroClasse = Classe;
+    // The key of a service holds its subject: one each.
+    service.NumeroMatiere = ++FDerniereMatiere;
     const uint32_t numero = LigneBrute(*Base().XiService(), service);
     EXPECT_NE(numero, 0u);
     for (const auto& [nom, periode] : Periodes) {
@@ -508,6 +525,7 @@ class GenreNotationClasse : public ClasseReglages {
   std::map<uint32_t, std::string> Noms;
   std::map<std::pair<uint32_t, std::string>, uint32_t> Relations;
   std::vector<uint32_t> Services;
+  uint32_t FDerniereMatiere = 1000;
 };
 
 TEST_F(GenreNotationClasse, LignesDesElevesRemappees) {
@@ -584,7 +602,9 @@ TEST_F(GenreNotationClasse, LignesDesElevesRemappees) {
     EXPECT_EQ(LireClasse(Classe).GenreNotation, c.Genre);
     EXPECT_EQ(LignesEleve(eleve), c.LignesAttendues);
     EXPECT_EQ(AppreciationsEleve(eleve), c.AppreciationsAttendues);
-    EXPECT_EQ(OrientationsEleve(eleve), c.OrientationsAttendues);
+    std::vector<std::string> orientations = c.OrientationsAttendues;
+    std::sort(orientations.begin(), orientations.end());
+    EXPECT_EQ(OrientationsEleve(eleve), orientations);
 
     // This case's pupil leaves the class for the next one.
     TDynArray<uint32_t> appartenances;
@@ -646,7 +666,7 @@ TEST_F(GenreNotationClasse, PeriodesDeLaClasseGroupesEtArrondis) {
 
   const size_t avant = Journal().size();
   Service->ModifierGenreNotation(Classe, G::Annuelle);
-  EXPECT_EQ(V(Journal().begin() + static_cast<std::ptrdiff_t>(avant), Journal().end()),
+  EXPECT_EQ(V(D.Journal().begin() + static_cast<std::ptrdiff_t>(avant), D.Journal().end()),
             (V{"IServiceGroupe.ActualiserGenreNotation(" + N(groupe) + ")", bulletin(liens[1]), bulletin(liens[2]),
                arrondi(liens[0]), arrondi(liens[1]), arrondi(liens[2]), arrondi(liens[3]),
                "IServiceRelationPeriodeNotationService.ModifierArrondi(" + N(relationAnnee) + ",0)"}));
