@@ -435,9 +435,28 @@ TEST_F(ClasseReglages, NiveauCourantNeChangeRienEtNouveauNiveauSuivi) {
   EXPECT_NE(MessageDe([&] { Service->ModifierNiveau(Classe, 9999, false); }), u"(aucune exception)");
   EXPECT_EQ(B.EtatComplet(), avant);
 
-  Service->ModifierNiveau(Classe, autre, false);
+  // The pupils' orientation rows go; with the flag, the class's groups of
+  // the former level follow it, the others keep theirs.
+  std::vector<uint32_t> groupes;
+  for (const uint32_t n : {niveau, autre}) {
+    TypeGroupe groupe{};
+    groupe.NumeroNiveau = n;
+    groupe.NomQEL = groupe.NomVIRAMEL = u"G" + DepuisUtf8(N(n));
+    groupes.push_back(LigneBrute(*Base().XiGroupe(), groupe));
+    ASSERT_NE(groupes.back(), 0u);
+    ASSERT_NE(CreerLigne<TypeRelationRessourceEleve>(*Base().XiRelationRessourceEleve(), [&](TypeRelationRessourceEleve& R) {
+                R.NumeroEleve = eleve;
+                R.GenreRessource = TypeGenreRessource::Groupe;
+                R.NumeroRessource = groupes.back();
+                R.DateDebut = Base().ParametresAnnee()->GetPremiereDate();
+                R.DateFin = Base().ParametresAnnee()->GetDerniereDate();
+              }),
+              0u);
+  }
+  Service->ModifierNiveau(Classe, autre, true);
   EXPECT_EQ(LireClasse(Classe).NumeroNiveau, autre);
-  EXPECT_EQ(Journal(), V{"IServiceOrientationEleve.Supprimer(" + N(orientation) + ")"});
+  EXPECT_EQ(Journal(), (V{"IServiceOrientationEleve.Supprimer(" + N(orientation) + ")",
+                          "IServiceGroupe.ModifierNiveau(" + N(groupes[0]) + "," + N(autre) + ")"}));
 }
 
 // ---- Marking kind
