@@ -7,6 +7,7 @@
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
+#include "services/s16-structure/ImplServiceTrv_Classe.h"
 #include "services/s16-structure/ImplServiceTrv_CopieUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
@@ -71,6 +72,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDiscipline>(AListe, ABase, ANetBase);
   CreerService<TServiceInspecteurPedagogique>(AListe, ABase, ANetBase);
   CreerService<TServiceMatiere>(AListe, ABase, ANetBase);
+  CreerService<TServiceClasse>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);

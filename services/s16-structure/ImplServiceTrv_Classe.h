@@ -108,4 +108,18 @@ class TServiceClasse final : public TServiceLocal, public IServiceClasse {
 
  private:
   TXiClasse& Xi() const;
+  // The former class whose name equals ANom without regard to case and
+  // accents, ANom taken as the code page holds it; 0 when none.
+  uint32_t ClasseHistoriqueDeNom(const Chaine& ANom) const;
+  // The history rows of the former class pointed to the class, then the
+  // former class deleted.
+  void ReprendreClasseHistorique(uint32_t ANumeroClasseHistorique, uint32_t ANumeroClasse);
+  // The level a class of that name gets when it is given none, created
+  // when the base has none.
+  uint32_t NiveauDuNom(const Chaine& ANom);
+  // The creation steps both creations share, inside their transaction; the
+  // new class's number.
+  uint32_t CreerClasse(const TypeClasse& AClasse, bool ACreationClasseParDefaut);
+  // ---- Deletion's steps
+  void SupprimerDependances(uint32_t ANumeroClasse, const TypeClasse& AClasse);
 };
