@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datacore/ExceptionsXi.h"
+#include "domain/ServiceTrv_Groupe.h"
 #include "link/ProxyServiceInvocable.h"
 #include "platform/Chaines.h"
 #include "services/interfaces/ServiceTrv_Groupe.h"
@@ -66,6 +67,25 @@ TEST_F(GroupesServeurSimule, CreerParLeProxy) {
   ASSERT_TRUE(Xi().ArticleExiste(troisieme));
   EXPECT_EQ(Lire(troisieme).NomQEL, u"_" + nom);
   EXPECT_EQ(Lire(troisieme).NomVIRAMEL, nom);
+  EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
+}
+
+// The domain's wrapper renames a group whose two names are alike: both
+// follow there, the row comes back by an article command.
+TEST_F(GroupesServeurSimule, RenommerParLeWrapperDuDomaine) {
+  uint32_t groupe = 0;
+  Service()->Creer(u"4A Latin", true, false, groupe);
+  ASSERT_TRUE(Xi().ArticleExiste(groupe));
+  const uint32_t ident = Xi().GetIdentDeNumero(groupe);
+  LignesServeur();
+
+  ASSERT_TRUE(ServiceTrv_Groupe::ModifierNomQEL(groupe, u"4A Latin II"));
+  EXPECT_EQ(Lire(groupe).NomQEL, u"4A Latin II");
+  EXPECT_EQ(Lire(groupe).NomVIRAMEL, u"4A Latin II");
+  const std::vector<std::string> lignes = LignesServeur();
+  EXPECT_EQ(Debutant(lignes, "SERVICE "),
+            std::vector<std::string>{"SERVICE IServiceGroupe.ModifierNomQEL " + std::to_string(ident)});
+  EXPECT_TRUE(Notifie(lignes, &Xi(), 1, ident)) << ::testing::PrintToString(lignes);
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 

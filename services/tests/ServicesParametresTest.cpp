@@ -54,6 +54,7 @@
 #include "tables/reference/ParametresTrv_Statistiques.h"
 #include "tables/reference/TableTrv_AutorisationProfesseur.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
 #include "tables/teaching/TableTrv_Bulletin.h"
