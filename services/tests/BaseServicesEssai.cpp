@@ -11,6 +11,10 @@
 #include "tables/reference/TableTrv_ContraintesProfesseur.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_Entete.h"
+#include "tables/reference/TableTrv_Etablissement.h"
+#include "tables/reference/TableTrv_EtablissementBase.h"
+#include "tables/reference/TableTrv_MaquetteReleve.h"
 #include "tables/reference/TableTrv_Matiere.h"
 #include "tables/reference/TableTrv_Professeur.h"
 #include "tables/reference/TableTrv_RegimeSortie.h"
@@ -50,6 +54,27 @@ void TBaseServicesEssai::RecenserParametres() {
   auto* donnee = new TNetDonneeParametresBaseTrv(FNetBase.get());
   donnee->CreerGroupes();
   FNetBase->RecenserDonnee(donnee);
+}
+
+void TBaseServicesEssai::CreerLignesRequisesClasse() {
+  TBaseXiTrv& base = *FBase;
+  TypeEnteteCP enteteCP;
+  base.XiEntete()->InitialiserArticle(enteteCP);
+  const uint32_t entete = base.XiEntete()->Creer(enteteCP);
+  TypeEtablissement etablissement;
+  base.XiEtablissement()->InitialiserArticle(etablissement);
+  etablissement.Nom = u"Collège";
+  TypeEtablissementBase etablissementBase;
+  base.XiEtablissementBase()->InitialiserArticle(etablissementBase);
+  etablissementBase.Rang = Et_Principal;
+  etablissementBase.NumeroEnteteParDefaut = entete;
+  etablissementBase.NumeroEtablissement = base.XiEtablissement()->Creer(etablissement);
+  base.XiEtablissementBase()->Creer(etablissementBase);
+  TypeMaquetteReleve maquette;
+  base.XiMaquetteReleve()->InitialiserArticle(maquette);
+  maquette.Libelle = u"Standard";
+  maquette.NumeroEntete = entete;
+  base.XiMaquetteReleve()->SetNumeroMaquetteStandard(base.XiMaquetteReleve()->Creer(maquette));
 }
 
 uint32_t TBaseServicesEssai::CreerEleve(const Chaine& ANom, uint32_t ACoordonnees) {

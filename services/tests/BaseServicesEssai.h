@@ -41,6 +41,9 @@ class TBaseServicesEssai {
   uint32_t CreerCoordonnees(const Chaine& AEmail);
   uint32_t CreerAuthentifiant(const Chaine& ALogin);
   uint32_t CreerProfesseur(const Chaine& ANom);
+  // The rows every class refers to: the principal establishment of the base
+  // and the standard mark-statement layout.
+  void CreerLignesRequisesClasse();
 
   // Every live row of the tables, one line per row: the table's class, the
   // number and the record's values.

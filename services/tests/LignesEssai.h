@@ -21,6 +21,14 @@ uint32_t CreerLigne(TXiClientServeur<T>& ATable, const std::function<void(T&)>& 
   return ATable.Creer(record);
 }
 
+// A plain row, without the table's defaults and checks (rows the services
+// under test only read, find or hand to doubles); its number.
+template <class T>
+uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
+  ARecord.Ident = ATable.NouvelIdent();
+  return ATable.CreerArticle(ARecord);
+}
+
 template <class T>
 T Lire(TXiClientServeur<T>& ATable, uint32_t ANumero) {
   T record;

@@ -58,6 +58,7 @@
 namespace ServicesClasseReglagesTest {
 
 using LignesEssai::CreerLigne;
+using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
@@ -66,14 +67,6 @@ using V = std::vector<std::string>;
 using G = TypeGenreNotation;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-// A plain row, without the table's defaults and checks (rows the service
-// only reads).
-template <class T>
-uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
 
 // The constraint fields a test looks at, in one line.
 std::string Texte(const TypeContraintesClasse& C) {

@@ -117,7 +117,7 @@ class ClasseSuppressionEssai : public ::testing::Test {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
-    LignesRequises();
+    B.CreerLignesRequisesClasse();
     TBaseXiTrv* base = &Base();
     Doubles = std::make_unique<TDoublesServices>(B.Liste());
     Doubles->Simuler(DescriptionServiceClasseHistorique, [base](int32_t ASlot, void* const* AArguments) {
@@ -178,24 +178,6 @@ class ClasseSuppressionEssai : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
-  // The rows every class refers to: the principal establishment of the
-  // base and the standard mark-statement layout.
-  void LignesRequises() {
-    TBaseXiTrv& base = Base();
-    const uint32_t entete = CreerLigne<TypeEnteteCP>(*base.XiEntete(), [](auto&) {});
-    const uint32_t etablissement =
-        CreerLigne<TypeEtablissement>(*base.XiEtablissement(), [](TypeEtablissement& E) { E.Nom = u"Collège"; });
-    CreerLigne<TypeEtablissementBase>(*base.XiEtablissementBase(), [&](TypeEtablissementBase& E) {
-      E.Rang = Et_Principal;
-      E.NumeroEnteteParDefaut = entete;
-      E.NumeroEtablissement = etablissement;
-    });
-    base.XiMaquetteReleve()->SetNumeroMaquetteStandard(
-        CreerLigne<TypeMaquetteReleve>(*base.XiMaquetteReleve(), [&](TypeMaquetteReleve& M) {
-          M.Libelle = u"Standard";
-          M.NumeroEntete = entete;
-        }));
-  }
   TXiClasse& Classes() const { return *Base().XiClasse(); }
 
   // A class with its constraints row, as a creation leaves it.

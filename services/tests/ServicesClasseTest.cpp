@@ -69,7 +69,7 @@ class ClasseEssai : public ::testing::Test {
  protected:
   void SetUp() override {
     DeclarerServicesInterfaces();
-    LignesRequises();
+    B.CreerLignesRequisesClasse();
     TBaseXiTrv* base = &Base();
     Doubles = std::make_unique<TDoublesServices>(B.Liste());
     // The level created as the real service would, its number answered.
@@ -99,24 +99,6 @@ class ClasseEssai : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
-  // The rows every class refers to: the principal establishment of the
-  // base and the standard mark-statement layout.
-  void LignesRequises() {
-    TBaseXiTrv& base = Base();
-    const uint32_t entete = CreerLigne<TypeEnteteCP>(*base.XiEntete(), [](auto&) {});
-    const uint32_t etablissement =
-        CreerLigne<TypeEtablissement>(*base.XiEtablissement(), [](TypeEtablissement& E) { E.Nom = u"Collège"; });
-    CreerLigne<TypeEtablissementBase>(*base.XiEtablissementBase(), [&](TypeEtablissementBase& E) {
-      E.Rang = Et_Principal;
-      E.NumeroEnteteParDefaut = entete;
-      E.NumeroEtablissement = etablissement;
-    });
-    base.XiMaquetteReleve()->SetNumeroMaquetteStandard(
-        CreerLigne<TypeMaquetteReleve>(*base.XiMaquetteReleve(), [&](TypeMaquetteReleve& M) {
-          M.Libelle = u"Standard";
-          M.NumeroEntete = entete;
-        }));
-  }
   TXiClasse& Classes() const { return *Base().XiClasse(); }
   uint32_t Principal() const { return Base().XiEtablissementBase()->GetEtablissementPrincipal(); }
   std::string EtatClasses() const {

@@ -60,19 +60,13 @@ namespace ServicesGroupeTest {
 
 using LignesEssai::Changer;
 using LignesEssai::CreerLigne;
+using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-// A plain row, without the table's defaults and checks.
-template <class T>
-uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
 
 class Groupes : public ::testing::Test {
  protected:

@@ -93,20 +93,13 @@
 namespace ServicesMatieresTest {
 
 using LignesEssai::CreerLigne;
+using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-// A plain row, without the table's defaults and checks (levels, classes,
-// services, exams, pupils: rows the service only reads).
-template <class T>
-uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
 
 // The 29 labels every dictionary holds, each its own value.
 const char16_t* const cLibellesIntegres[] = {

@@ -45,6 +45,7 @@
 namespace ServicesMetaMatieresTest {
 
 using LignesEssai::CreerLigne;
+using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
@@ -52,14 +53,6 @@ using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-// A plain row, without the table's defaults and checks (the rows bound to a
-// meta-subject: only their meta-subject matters here).
-template <class T>
-uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
 
 // The open array at AArguments[AIndice].
 std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice) {

@@ -56,6 +56,7 @@ namespace ServicesModulesTest {
 
 using LignesEssai::Changer;
 using LignesEssai::CreerLigne;
+using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using V = std::vector<std::string>;
@@ -63,14 +64,6 @@ using V = std::vector<std::string>;
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
 const Chaine cParDefaut = u"Le traitement n'est pas autorisé sur un article par défaut";
-
-// A plain row, without the table's defaults and checks (rows the services
-// under test only read or hand to doubles).
-template <class T>
-uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
 
 // The open array at AArguments[AIndice].
 std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice) {

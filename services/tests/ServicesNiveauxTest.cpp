@@ -71,6 +71,7 @@ namespace ServicesNiveauxTest {
 
 using LignesEssai::Changer;
 using LignesEssai::CreerLigne;
+using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using ResultatsServicesEssai::MessageDe;
 using ResultatsServicesEssai::Numeros;
@@ -78,14 +79,6 @@ using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-// A plain row, without the table's defaults and checks (rows that other
-// services own and that the services under test only find).
-template <class T>
-uint32_t LigneBrute(TXiClientServeur<T>& ATable, T ARecord) {
-  ARecord.Ident = ATable.NouvelIdent();
-  return ATable.CreerArticle(ARecord);
-}
 
 const char16_t* const cParDefaut = u"Le traitement n'est pas autorisé sur un article par défaut";
 
