@@ -3,6 +3,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/BaseXi.h"
 #include "datacore/I_BaseTrans.h"
+#include "datacore/Xi.h"
 #include "datacore/XiClientServeur.h"
 #include "foundation/ResultatOperationTableau.h"
 #include "foundation/XiClientServeurBase.h"
@@ -10,6 +11,12 @@
 #include "link/ResultatsServices.h"
 #include "platform/Exceptions.h"
 #include "services/interfaces/DescriptionService.h"
+
+TDynArray<uint32_t> NumerosArticles(const TXi& ATable) {
+  TDynArray<uint32_t> numeros;
+  ATable.GetNumerosArticles(numeros);
+  return numeros;
+}
 
 MK_DEFINIR_CLASSE(TServiceLocal, TServiceTarvik, nullptr)
 

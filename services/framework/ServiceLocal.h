@@ -32,6 +32,7 @@
 #include "storage/Type_OptionOperationTableau.h"
 
 class TBaseXiTrv;
+class TXi;
 class TXiClientServeur_;
 struct TDescriptionService;
 
@@ -41,6 +42,11 @@ inline constexpr int32_t cMasqueClientsTrvEtVlm = 10;  // kinds 2 and 8
 inline constexpr int32_t cMasqueClientsVlm = 8;        // kind 8 only
 // Bit 31, which no announcement asks for: the local-only proxies.
 inline constexpr int32_t cMasqueServiceLocal = static_cast<int32_t>(0x80000000u);
+
+// The table's live rows in ascending number order (as the table gives
+// them), taken once: a loop that then changes or deletes rows walks this
+// copy.
+TDynArray<uint32_t> NumerosArticles(const TXi& ATable);
 
 // The check an operation makes on its row before anything changes.
 enum class Controle : uint8_t {

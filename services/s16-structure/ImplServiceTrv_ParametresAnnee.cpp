@@ -55,14 +55,6 @@ const TResourceString rsLignesNonDeplacees{
 constexpr TDateTime cPremiereDateToutes = 0;
 constexpr TDateTime cDerniereDateToutes = 2958465;  // 31 December 9999
 
-// The table's live rows in ascending number order, taken before the loop
-// changes any.
-TDynArray<uint32_t> NumerosCroissants(const TXi& ATable) {
-  TDynArray<uint32_t> numeros;
-  ATable.GetNumerosArticles(numeros);
-  return numeros;
-}
-
 int AnneeCivile(TDateTime ADate) {
   int annee = 0, mois = 0, jour = 0;
   DecodeDate(ADate, annee, mois, jour);
@@ -248,7 +240,7 @@ void TServiceParametresAnnee::AjusterNotationSurDerniereDate() {
   ModifierDateFinPeriodeNotationOfficielle(P::PeriodeContinue, derniere);
 
   TXiPeriodeNotation& periodes = *BaseTrv().XiPeriodeNotation();
-  const TDynArray<uint32_t> numeros = ImplParametresAnnee::NumerosCroissants(periodes);
+  const TDynArray<uint32_t> numeros = NumerosArticles(periodes);
   if (numeros.Length() == 0) return;
   const IPtr<IServicePeriodeNotation> service = Service<IServicePeriodeNotation>();
   for (const uint32_t numero : numeros) {
@@ -380,7 +372,7 @@ void TServiceParametresAnnee::DecalerSurPremierLundi(TDateTime AAncienneOrigine)
 
   // Absences: cut to the year, an open end kept open.
   TXiAbsenceEleve& absences = *base.XiAbsenceEleve();
-  const TDynArray<uint32_t> numerosAbsences = ImplParametresAnnee::NumerosCroissants(absences);
+  const TDynArray<uint32_t> numerosAbsences = NumerosArticles(absences);
   if (numerosAbsences.Length() > 0) {
     const IPtr<IServiceAbsenceEleve> service = Service<IServiceAbsenceEleve>();
     std::vector<ImplParametresAnnee::TReprise> reprises;
@@ -408,7 +400,7 @@ void TServiceParametresAnnee::DecalerSurPremierLundi(TDateTime AAncienneOrigine)
 
   // Lateness.
   TXiRetard& retards = *base.XiRetard();
-  const TDynArray<uint32_t> numerosRetards = ImplParametresAnnee::NumerosCroissants(retards);
+  const TDynArray<uint32_t> numerosRetards = NumerosArticles(retards);
   if (numerosRetards.Length() > 0) {
     const IPtr<IServiceRetard> service = Service<IServiceRetard>();
     std::vector<ImplParametresAnnee::TReprise> reprises;
@@ -433,7 +425,7 @@ void TServiceParametresAnnee::DecalerSurPremierLundi(TDateTime AAncienneOrigine)
   // Punishments: asked outside the year, deleted; a course exclusion
   // follows its place.
   TXiPunition& punitions = *base.XiPunition();
-  const TDynArray<uint32_t> numerosPunitions = ImplParametresAnnee::NumerosCroissants(punitions);
+  const TDynArray<uint32_t> numerosPunitions = NumerosArticles(punitions);
   if (numerosPunitions.Length() > 0) {
     const IPtr<IServicePunition> service = Service<IServicePunition>();
     TXiNaturePunition& natures = *base.XiNaturePunition();
@@ -458,7 +450,7 @@ void TServiceParametresAnnee::DecalerSurPremierLundi(TDateTime AAncienneOrigine)
   if (semaines == 0) return;
   const TypeDomaine domaine = annee.GetDomaineAnnee();
   Service<IServiceCoursVlm>()->DecalerTousCoursPourAnneeScolaire(semaines, domaine);
-  const TDynArray<uint32_t> entrees = ImplParametresAnnee::NumerosCroissants(*base.XiCahierDeTexte());
+  const TDynArray<uint32_t> entrees = NumerosArticles(*base.XiCahierDeTexte());
   if (entrees.Length() == 0) return;
   const IPtr<IServiceCahierDeTexte> cahier = Service<IServiceCahierDeTexte>();
   std::vector<uint32_t> echecs;
@@ -482,7 +474,7 @@ void TServiceParametresAnnee::CouperSurDerniereDate(TDateTime AAncienneFinGrille
   const int64_t derniere = ImplParametresAnnee::PlacesAnnee(annee, parJour).Derniere;
 
   TXiAbsenceEleve& absences = *base.XiAbsenceEleve();
-  const TDynArray<uint32_t> numerosAbsences = ImplParametresAnnee::NumerosCroissants(absences);
+  const TDynArray<uint32_t> numerosAbsences = NumerosArticles(absences);
   if (numerosAbsences.Length() > 0) {
     const IPtr<IServiceAbsenceEleve> service = Service<IServiceAbsenceEleve>();
     std::vector<ImplParametresAnnee::TReprise> reprises;
@@ -508,7 +500,7 @@ void TServiceParametresAnnee::CouperSurDerniereDate(TDateTime AAncienneFinGrille
 
   TXiRetard& retards = *base.XiRetard();
   std::vector<uint32_t> retardsApres;
-  for (const uint32_t numero : ImplParametresAnnee::NumerosCroissants(retards)) {
+  for (const uint32_t numero : NumerosArticles(retards)) {
     TypeRetard retard;
     retards.LireArticle(numero, retard);
     if (retard.Place > derniere) retardsApres.push_back(numero);
@@ -521,7 +513,7 @@ void TServiceParametresAnnee::CouperSurDerniereDate(TDateTime AAncienneFinGrille
   TXiPunition& punitions = *base.XiPunition();
   TXiNaturePunition& natures = *base.XiNaturePunition();
   std::vector<uint32_t> punitionsApres;
-  for (const uint32_t numero : ImplParametresAnnee::NumerosCroissants(punitions)) {
+  for (const uint32_t numero : NumerosArticles(punitions)) {
     TypePunition punition;
     punitions.LireArticle(numero, punition);
     if (punition.DateDemande > annee.GetDerniereDate() ||
@@ -537,7 +529,7 @@ void TServiceParametresAnnee::CouperSurDerniereDate(TDateTime AAncienneFinGrille
   if (annee.GetDerniereDateGrille() == AAncienneFinGrille) return;
   const TypeDomaine domaine = annee.GetDomaineAnnee();
   Service<IServiceCoursVlm>()->DecalerTousCoursPourAnneeScolaire(0, domaine);
-  const TDynArray<uint32_t> entrees = ImplParametresAnnee::NumerosCroissants(*base.XiCahierDeTexte());
+  const TDynArray<uint32_t> entrees = NumerosArticles(*base.XiCahierDeTexte());
   Service<IServiceCahierDeTexte>()->VerifierTableauSurModificationDerniereDate(TOpenArray<uint32_t>(entrees), domaine,
                                                                                OOT_ContinuerSiErreur);
 }
@@ -549,7 +541,7 @@ void TServiceParametresAnnee::AjusterAffectationsEleves(const TAnnee& AAvant, co
   const TDateTime f1 = AApres.Premiere, l1 = AApres.Derniere;
   if (f1 == f0) return;
   TBaseXiTrv& base = BaseTrv();
-  const TDynArray<uint32_t> eleves = ImplParametresAnnee::NumerosCroissants(*base.XiEleve());
+  const TDynArray<uint32_t> eleves = NumerosArticles(*base.XiEleve());
   if (eleves.Length() == 0) return;
   TRequetesEleve& requetes = *base.RequetesEleve();
   const IPtr<IServiceRelationRessourceEleve> service = Service<IServiceRelationRessourceEleve>();

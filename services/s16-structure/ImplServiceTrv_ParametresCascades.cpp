@@ -26,14 +26,6 @@ namespace ImplParametresCascades {
 const TResourceString rsGenreAppreciationIncorrect{"services.GenreAppreciationIncorrect",
                                                    u"Genre d'appréciation incorrect (%d)"};
 
-// The table's live rows in ascending number order (as the table gives
-// them), taken before the loop changes any.
-TDynArray<uint32_t> NumerosCroissants(const TXi& ATable) {
-  TDynArray<uint32_t> numeros;
-  ATable.GetNumerosArticles(numeros);
-  return numeros;
-}
-
 }  // namespace ImplParametresCascades
 
 // ---- pupils' absences
@@ -89,7 +81,7 @@ void TServiceParametresAbsenceEleve::ModifierSaisieAbsOuverteAutorisee(bool ASai
     TBaseXiTrv& base = BaseTrv();
     TXiAutorisationProfesseur& profils = *base.XiAutorisationProfesseur();
     const IPtr<IServiceAutorisationProfesseur> autorisations = ServiceListeBase<IServiceAutorisationProfesseur>();
-    for (const uint32_t numero : ImplParametresCascades::NumerosCroissants(profils)) {
+    for (const uint32_t numero : NumerosArticles(profils)) {
       TypeAutorisationProfesseur profil;
       profils.LireArticle(numero, profil);
       profil.AutModeEnseignant.AutAbsence.SaisieAbsenceOuverte = ASaisieAbsOuverteAutorisee;
@@ -99,7 +91,7 @@ void TServiceParametresAbsenceEleve::ModifierSaisieAbsOuverteAutorisee(bool ASai
     if (Bloc().GetSaisieAbsOuverteAutorisee()) return;
     TXiAbsenceEleve& absences = *base.XiAbsenceEleve();
     std::vector<uint32_t> ouvertes;
-    for (const uint32_t numero : ImplParametresCascades::NumerosCroissants(absences)) {
+    for (const uint32_t numero : NumerosArticles(absences)) {
       TypeAbsenceEleve absence;
       absences.LireArticle(numero, absence);
       if (absence.PlaceFin == TXiAbsenceEleve::cPlaceFinAbsenceOuverte) ouvertes.push_back(numero);
@@ -198,7 +190,7 @@ void TServiceParametresNotation::ModifierAfficherMoyenneGenerale(bool AAfficher)
     Bloc().SetAfficherMoyenneGenerale(AAfficher);
     const Boolean afficher = Bloc().GetAfficherMoyenneGenerale();
     TXiBulletin& bulletins = *BaseTrv().XiBulletin();
-    for (const uint32_t numero : ImplParametresCascades::NumerosCroissants(bulletins)) {
+    for (const uint32_t numero : NumerosArticles(bulletins)) {
       TypeBulletin bulletin;
       bulletins.LireArticle(numero, bulletin);
       bulletin.AfficherMoyenneGenerale = afficher;
