@@ -665,6 +665,11 @@ TEST_F(Previsionnel, RegroupementRefuseOuAnnule) {
   EXPECT_THROW(Alignements->RegrouperAvecCible(r.Source, r.Cible, 0, 0), EExceptionArticleInexistant);
   EXPECT_THROW(Alignements->RegrouperAvecCible(r.Source, 9999, r.M1, 0), EExceptionArticleInexistant);
   EXPECT_TRUE(D.Journal().empty());
+  // An alignment regrouped into itself would lose its course: refused,
+  // nothing changed.
+  const std::string avant = B.EtatComplet();
+  EXPECT_THROW(Alignements->RegrouperAvecCible(r.Source, r.Source, r.M1, 0), EExceptionArticleInexistant);
+  EXPECT_EQ(B.EtatComplet(), avant);
   // A refusal at any step leaves everything as it was.
   VerifierAnnulations(12, [&] { Alignements->RegrouperAvecCible(r.Source, r.Cible, r.Nouvelle, 0); });
 
