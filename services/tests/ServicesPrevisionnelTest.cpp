@@ -254,13 +254,16 @@ class Previsionnel : public ::testing::Test {
     std::sort(souhaites.begin(), souhaites.end());
     return souhaites;
   }
-  // Every call from AAppel (1: the next one) on fails in turn: the
-  // operation raises the refusal and leaves the whole base as it was.
+  // Each of the next ANombreAppels calls fails in turn: the operation
+  // raises the refusal (wrapped in the partial result of an array operation
+  // that made the call) and leaves the whole base as it was.
   void VerifierAnnulations(int32_t ANombreAppels, const std::function<void()>& AOperation) {
     const std::string avant = B.EtatComplet();
     for (int32_t appel = 1; appel <= ANombreAppels; ++appel) {
       D.EchouerAuAppel(D.NombreAppels() + appel, [] { throw Exception(u"refusé"); });
-      EXPECT_EQ(MessageDe(AOperation), u"refusé") << appel;
+      const Chaine message = MessageDe(AOperation);
+      EXPECT_TRUE(message == u"refusé" || message == u"Erreur(s) lors de la suppression d'un tableau d'articles")
+          << appel << " " << VersUtf8(message);
       EXPECT_EQ(B.EtatComplet(), avant) << appel;
     }
     D.EchouerAuAppel(0, {});
