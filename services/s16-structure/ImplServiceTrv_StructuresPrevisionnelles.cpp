@@ -67,11 +67,10 @@ void TServiceClassePrev::ModifierNiveau(uint32_t ANumeroClassePrev, uint32_t ANu
   DansTransaction([&] {
     Ecriture(Xi(), ANumeroClassePrev, classe);
     if (!change) return;
-    const IPtr<IServiceServicePrevisionnel> services = Service<IServiceServicePrevisionnel>();
     TXiCoursPrevisionnel& cours = *base.XiCoursPrevisionnel();
     for (const uint32_t service :
          base.XiServicePrevisionnel()->NumerosServicesDeClassePrev(ANumeroClassePrev).VersTableau()) {
-      services->DetacherDAlignement(service, false);
+      Service<IServiceServicePrevisionnel>()->DetacherDAlignement(service, false);
       // Taken out of its alignment, the service has the course of its own.
       const uint32_t numeroCours = base.RequetesPrevisionnels()->CoursPrevisionnelDuService(service);
       TypeCoursPrevisionnel coursService;
@@ -92,7 +91,6 @@ void TServiceClassePrev::CreerAPartirDesClasses() {
   TBaseXiTrv& base = BaseTrv();
   TXiClasse& classes = *base.XiClasse();
   DansTransaction([&] {
-    const IPtr<IServiceRelationClassePrevMEF> modules = Service<IServiceRelationClassePrevMEF>();
     for (const uint32_t numeroClasse : NumerosArticles(classes)) {
       if (numeroClasse == classes.GetNumeroClasseVide()) continue;
       TypeClasse classe;
@@ -110,10 +108,10 @@ void TServiceClassePrev::CreerAPartirDesClasses() {
         relationsClasse.LireArticle(relation, lien);
         const uint32_t existant = base.XiRelationClassePrevMEF()->NumeroRelation(numeroClassePrev, lien.NumeroMEF);
         if (existant != 0) {
-          modules->ModifierEffectif(existant, effectif);
+          Service<IServiceRelationClassePrevMEF>()->ModifierEffectif(existant, effectif);
         } else {
           uint32_t cree = 0;
-          modules->Creer(numeroClassePrev, lien.NumeroMEF, effectif, cree);
+          Service<IServiceRelationClassePrevMEF>()->Creer(numeroClassePrev, lien.NumeroMEF, effectif, cree);
         }
       }
     }
@@ -280,17 +278,14 @@ void TServiceAlignementPrevisionnel::RegrouperAvecCible(uint32_t ANumeroAligneme
     TXiAlignementMatierePrevisionnel& matieres = *base.XiAlignementMatierePrevisionnel();
     TXiProfesseurPrevisionnel& professeurs = *base.XiProfesseurPrevisionnel();
     TXiProfesseur& professeursExistants = *base.XiProfesseur();
-    const IPtr<IServiceAlignementMatierePrevisionnel> serviceMatieres =
-        Service<IServiceAlignementMatierePrevisionnel>();
-    const IPtr<IServiceProfesseurPrevisionnel> serviceProfesseurs = Service<IServiceProfesseurPrevisionnel>();
-    const IPtr<IServiceServicePrevisionnel> serviceServices = Service<IServiceServicePrevisionnel>();
     for (const uint32_t matiereSource : matieres.NumerosAlignementsMatiereDAlignement(source).VersTableau()) {
       TypeAlignementMatierePrevisionnel lienSource;
       if (!matieres.TryLireArticle(matiereSource, lienSource)) continue;
       const TDynArray<uint32_t> servicesSource =
           base.XiServicePrevisionnel()->NumerosServicesDAlignementMatiere(matiereSource).VersTableau();
       uint32_t matiereCible = matieres.NumeroAlignementMatiere(lienSource.NumeroMatiere, cible);
-      if (matiereCible == 0) serviceMatieres->Creer(lienSource.NumeroMatiere, cible, matiereCible);
+      if (matiereCible == 0)
+        Service<IServiceAlignementMatierePrevisionnel>()->Creer(lienSource.NumeroMatiere, cible, matiereCible);
 
       // The teachers wished on either side stay wished once; the entries
       // without wished teacher are kept as many as the side that had more.
@@ -311,13 +306,15 @@ void TServiceAlignementPrevisionnel::RegrouperAvecCible(uint32_t ANumeroAligneme
       const uint32_t nombreCible = sansSouhait(matiereCible);
       const uint32_t nombre = std::max(nombreSource, nombreCible);
 
-      serviceProfesseurs->SupprimerTableau(professeurs.NumerosProfesseursDAlignementMatiere(matiereCible).VersTableau(),
-                                           OOT_AnnulerSiErreur);
+      Service<IServiceProfesseurPrevisionnel>()->SupprimerTableau(
+          professeurs.NumerosProfesseursDAlignementMatiere(matiereCible).VersTableau(), OOT_AnnulerSiErreur);
       uint32_t cree = 0;
-      for (uint32_t i = 0; i < nombre; ++i) serviceProfesseurs->Creer(matiereCible, coursCible, 0, cree);
+      for (uint32_t i = 0; i < nombre; ++i)
+        Service<IServiceProfesseurPrevisionnel>()->Creer(matiereCible, coursCible, 0, cree);
       for (int32_t i = 0; i < souhaites.Count(); ++i)
-        serviceProfesseurs->Creer(matiereCible, coursCible, souhaites.Element(i), cree);
-      serviceServices->ModifierAlignementMatierePrevisionnelTableau(servicesSource, matiereCible, OOT_AnnulerSiErreur);
+        Service<IServiceProfesseurPrevisionnel>()->Creer(matiereCible, coursCible, souhaites.Element(i), cree);
+      Service<IServiceServicePrevisionnel>()->ModifierAlignementMatierePrevisionnelTableau(servicesSource, matiereCible,
+                                                                                           OOT_AnnulerSiErreur);
     }
     Service<IServiceCoursPrevisionnel>()->Supprimer(coursSource);
     Supprimer(source);

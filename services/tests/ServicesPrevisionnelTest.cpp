@@ -421,6 +421,34 @@ TEST_F(Previsionnel, ClassePrevVideNiModifiableNiSupprimable) {
   EXPECT_EQ(Lire(XiClassesPrev(), creee).NumeroNiveau, niveau);
 }
 
+// The services of the forecast services and module links are asked for only
+// when there is something to hand them.
+TEST_F(Previsionnel, ServicesDesCascadesDemandesSeulementAuBesoin) {
+  B.Liste()->SetProxy(IServiceServicePrevisionnel::IID, nullptr);
+  B.Liste()->SetProxy(IServiceRelationClassePrevMEF::IID, nullptr);
+  const uint32_t niveau = Niveau(u"5e");
+  const uint32_t classePrev = ClassePrev(u"5A", 0);
+  Classes->ModifierNiveau(classePrev, niveau);
+  EXPECT_EQ(Lire(XiClassesPrev(), classePrev).NumeroNiveau, niveau);
+
+  TypeClasse classe{};
+  classe.Nom = u"5B";
+  const uint32_t sansModule = LigneBrute(*Base().XiClasse(), classe);
+  ASSERT_NE(sansModule, 0u);
+  Classes->CreerAPartirDesClasses();
+  EXPECT_NE(XiClassesPrev().NumeroClassePrevDeNom(u"5B"), 0u);
+  // A class with a module needs the module links' service: without it the
+  // whole run is refused and undone.
+  classe.Nom = u"5C";
+  TypeRelationClasseMEF lien{};
+  lien.NumeroClasse = LigneBrute(*Base().XiClasse(), classe);
+  lien.NumeroMEF = MEF(u"5GEN");
+  LigneBrute(*Base().XiRelationClasseMEF(), lien);
+  const std::string avant = B.EtatComplet();
+  EXPECT_TRUE(VersUtf8(MessageDe([&] { Classes->CreerAPartirDesClasses(); })).starts_with("Service non recensé"));
+  EXPECT_EQ(B.EtatComplet(), avant);
+}
+
 TEST_F(Previsionnel, SuppressionDeClassePrevSesModulesPuisSesServices) {
   const uint32_t m = Matiere(u"MATHS");
   const uint32_t classe = ClassePrev(u"5A", 0);
