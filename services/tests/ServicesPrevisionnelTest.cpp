@@ -519,6 +519,21 @@ TEST_F(Previsionnel, CoursPourServiceSelonSesDurees) {
   EXPECT_TRUE(D.Journal().empty());
 }
 
+// The services of an alignment whose forecast classes cannot be read give
+// no common level: the alignment's course has none.
+TEST_F(Previsionnel, CoursDAlignementSansClasseLisibleSansNiveau) {
+  const uint32_t m = Matiere(u"LATIN");
+  const uint32_t alignement = Alignement(m);
+  const uint32_t lien = Lien(m, alignement);
+  const uint32_t service = ServicePrev(9999, m, lien, cUneHeure);
+  ASSERT_NE(service, 0u);
+  uint32_t cree = 0;
+  Cours->CreerPourService(service, alignement, cree);
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(Lire(XiCours(), cree).NumeroNiveau, 0u);
+  EXPECT_EQ(Lire(XiCours(), cree).NumeroAlignementPrev, alignement);
+}
+
 TEST_F(Previsionnel, CoursReinitialiseNiveauModeleEtSuppression) {
   const uint32_t niveau = Niveau(u"1ere");
   uint32_t cours = 0;
