@@ -39,6 +39,7 @@
 #include "services/s16-structure/ImplServiceTrv_ParametresTachesAuto.h"
 #include "services/s16-structure/ImplServiceTrv_Photos.h"
 #include "services/s16-structure/ImplServiceTrv_Referentiels.h"
+#include "services/s16-structure/ImplServiceTrv_StructuresPrevisionnelles.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 
 namespace ServicesLocauxExistants {
@@ -99,6 +100,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDisciplineGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceDivisionGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupeGEP>(AListe, ABase, ANetBase);
+  // The structure of next year's forecast.
+  CreerService<TServiceClassePrev>(AListe, ABase, ANetBase);
+  CreerService<TServiceCoursPrevisionnel>(AListe, ABase, ANetBase);
+  CreerService<TServiceAlignementPrevisionnel>(AListe, ABase, ANetBase);
+  CreerService<TServiceAlignementMatierePrevisionnel>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);

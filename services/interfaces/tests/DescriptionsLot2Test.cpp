@@ -50,7 +50,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
   const TCasInterface cas[] = {
       {"IServiceAutorisationPersonnel", DescriptionServiceAutorisationPersonnel,
        "{C4E3E8EC-DBE6-4766-8E3E-46972CE63198}", 43},
-      {"IServiceClassePrev", DescriptionServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}", 2},
+      {"IServiceClassePrev", DescriptionServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}", 8},
       {"IServiceDepartement", DescriptionServiceDepartement, "{16BA345A-69ED-4D14-A3E9-47898F34C081}", 7},
       {"IServiceDossierProgression", DescriptionServiceDossierProgression, "{DBFF350A-2A4D-4491-B35C-F3C209CEF4A2}",
        14},
@@ -185,7 +185,7 @@ TEST(DescriptionsLot2, DrapeauxEtTraductions) {
        "ANumeroAutorisationPersonnel:- AAutorisationPersonnel:var",
        {{u"ANumeroAutorisationPersonnel", N, TXiAutorisationPersonnel::StaticClass()},
         {u"AAutorisationPersonnel", A, TXiAutorisationPersonnel::StaticClass()}}},
-      {DescriptionServiceClassePrev, u"Creer", 0, "ANom:const ANumeroCree:out",
+      {DescriptionServiceClassePrev, u"Creer", 1, "ANom:const ANumeroCree:out",
        {{u"ANumeroCree", N, TXiClassePrev::StaticClass()}}},
       {DescriptionServiceDepartement, u"CreerSurModele", 0, "ADepartement:var ANumeroCree:out",
        {{u"ADepartement", A, TXiDepartement::StaticClass()}, {u"ANumeroCree", N, TXiDepartement::StaticClass()}}},

@@ -22,9 +22,9 @@ TEST(DescriptionsMatieres, GuidsMethodesEtOperations) {
   VerifierInterfacesEssai({
       {"IServiceMatiere", DescriptionServiceMatiere, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}", 22},
       {"IServiceAlignementPrevisionnel", DescriptionServiceAlignementPrevisionnel,
-       "{D1563B0E-6D02-40F6-AC66-49BA742A5619}", 1},
+       "{D1563B0E-6D02-40F6-AC66-49BA742A5619}", 9},
       {"IServiceAlignementMatierePrevisionnel", DescriptionServiceAlignementMatierePrevisionnel,
-       "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}", 1},
+       "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}", 5},
   });
   // The subjects' declaration is whole: its operations are its methods.
   ASSERT_EQ(static_cast<int32_t>(std::size(IServiceMatiere::cOperations)), DescriptionServiceMatiere.NombreMethodes);
@@ -98,13 +98,13 @@ TEST(DescriptionsMatieres, ParametresDrapeauxEtTraductions) {
       {m, 21, ("SupprimerToutes(" + option).c_str(), {}},
       {DescriptionServiceMetaMatiere, 9, ("SupprimerInutilisees(" + option).c_str(), {}},
       {DescriptionServiceAlignementPrevisionnel,
-       0,
+       3,
        ("ModifierMatiereTableau(const ATableauAlignementsPrevisionnel: array of Cardinal; ANumeroMatiere: Cardinal; " +
         option)
            .c_str(),
        {"ATableauAlignementsPrevisionnel.Elements: numero TXiAlignementPrevisionnel", matiere}},
       {DescriptionServiceAlignementMatierePrevisionnel,
-       0,
+       4,
        ("SupprimerTableau(const ATableauAlignementsMatierePrevisionnel: array of Cardinal; " + option).c_str(),
        {"ATableauAlignementsMatierePrevisionnel.Elements: numero TXiAlignementMatierePrevisionnel"}},
   });

@@ -35,7 +35,7 @@ TEST(DescriptionsNiveaux, GuidsMethodesEtOperations) {
       {"IServiceNiveau", DescriptionServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}", 8},
       {"IServiceFiliere", DescriptionServiceFiliere, "{C75F00F6-BF95-4B49-A337-6B4E1E978314}", 5},
       {"IServiceClasseHistorique", DescriptionServiceClasseHistorique, "{B6BC5054-D9EB-408C-8366-26B7945794C8}", 3},
-      {"IServiceCoursPrevisionnel", DescriptionServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}", 1},
+      {"IServiceCoursPrevisionnel", DescriptionServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}", 9},
   });
   VerifierEntiere(DescriptionServiceNiveau, IServiceNiveau::cOperations, std::size(IServiceNiveau::cOperations));
   VerifierEntiere(DescriptionServiceFiliere, IServiceFiliere::cOperations, std::size(IServiceFiliere::cOperations));
@@ -98,7 +98,7 @@ TEST(DescriptionsNiveaux, ParametresDrapeauxEtTraductions) {
        {"ATableauClassesHistoriques.Elements: numero TXiClasseHistorique"}},
       // What the deletions call.
       {DescriptionServiceCoursPrevisionnel,
-       0,
+       5,
        ("ModifierNiveauTableau(const ATableauCours: array of Cardinal; ANumeroNiveau: Cardinal; " + option).c_str(),
        {"ATableauCours.Elements: numero TXiCoursPrevisionnel", niveau}},
       {DescriptionServiceMEF,
@@ -106,7 +106,7 @@ TEST(DescriptionsNiveaux, ParametresDrapeauxEtTraductions) {
        ("ModifierNiveauTableau(const ATableauMEF: array of Cardinal; ANumeroNiveau: Cardinal; " + option).c_str(),
        {"ATableauMEF.Elements: numero TXiMEF", niveau}},
       {DescriptionServiceClassePrev,
-       1,
+       4,
        ("ModifierNiveauTableau(const ATableauClassesPrev: array of Cardinal; ANumeroNiveau: Cardinal; " + option)
            .c_str(),
        {"ATableauClassesPrev.Elements: numero TXiClassePrev", niveau}},
