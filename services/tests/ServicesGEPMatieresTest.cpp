@@ -542,7 +542,11 @@ TEST(GEPMatieres, LesLignesNommeesSontCherchees) {
   TBaseXiTrv& base = b.Base();
   const uint32_t m = b.MatiereGEP(u"MATHS");
   const uint32_t f = b.MEFGEP(u"1001");
-  const uint32_t annexe = LigneBrute<TypeEtablissementBase>(*base.XiEtablissementBase(), {});
+  // A secondary establishment (the bench's is the principal one).
+  TypeEtablissementBase secondaire{};
+  secondaire.Rang = Et_Secondaire;
+  const uint32_t annexe = LigneBrute(*base.XiEtablissementBase(), secondaire);
+  ASSERT_NE(annexe, 0u);
   const uint32_t code = LigneBrute<TypeMEFStat4GEP>(*base.XiMEFStat4GEP(), {0, u"2111", false});
   // The subject's establishment is looked up, 0 refused as a missing row.
   b.Matiere->ModifierEtablissementBase(m, annexe);
@@ -619,7 +623,8 @@ TEST(GEPMatieres, LesOperationsEnTableau) {
   const uint32_t seule = b.MatiereGEP(u"HIST");
   const size_t avant = b.Journal().size();
   EXPECT_FALSE(b.Matiere->SupprimerTableau({seule, m.Matiere}, false, OOT_ContinuerSiErreur));
-  const V journal(b.Journal().begin() + static_cast<std::ptrdiff_t>(avant), b.Journal().end());
+  const V tout = b.Journal();
+  const V journal(tout.begin() + static_cast<std::ptrdiff_t>(avant), tout.end());
   ASSERT_EQ(journal.size(), 8u);
   EXPECT_EQ(journal[0], "IServiceRelationMatiereMatiereGEP.DeferencerGEPTableau([],0)");
   EXPECT_EQ(journal[4], m.Appels(false)[0]);
