@@ -18,6 +18,7 @@
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
 #include "services/s16-structure/ImplServiceTrv_Filiere.h"
 #include "services/s16-structure/ImplServiceTrv_GEPDivisions.h"
+#include "services/s16-structure/ImplServiceTrv_GEPMatieres.h"
 #include "services/s16-structure/ImplServiceTrv_GenreEtablissement.h"
 #include "services/s16-structure/ImplServiceTrv_GestionImportation.h"
 #include "services/s16-structure/ImplServiceTrv_Groupe.h"
@@ -100,6 +101,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDisciplineGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceDivisionGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupeGEP>(AListe, ABase, ANetBase);
+  // Its subjects, MEF codes, their statistics codes and its modalities.
+  CreerService<TServiceMatiereGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceMEFGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceMEFStat4GEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceModaliteGEP>(AListe, ABase, ANetBase);
   // The structure of next year's forecast.
   CreerService<TServiceClassePrev>(AListe, ABase, ANetBase);
   CreerService<TServiceCoursPrevisionnel>(AListe, ABase, ANetBase);

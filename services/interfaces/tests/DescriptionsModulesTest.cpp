@@ -109,7 +109,7 @@ TEST(DescriptionsModules, ParametresDrapeauxEtTraductions) {
        ("SupprimerTableau(const ATableauMetaMatieres: array of Cardinal; " + option).c_str(),
        {"ATableauMetaMatieres.Elements: numero TXiMetaMatiere"}},
       {DescriptionServiceModaliteGEP,
-       0,
+       3,
        ("ModifierTraiteTableau(const ATableauModalitesGEP: array of Cardinal; ATraite: Boolean; " + option).c_str(),
        {"ATableauModalitesGEP.Elements: numero TXiModaliteGEP"}},
   });
