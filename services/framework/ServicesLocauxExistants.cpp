@@ -13,6 +13,7 @@
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
 #include "services/s16-structure/ImplServiceTrv_Discipline.h"
+#include "services/s16-structure/ImplServiceTrv_EleveGEP.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
@@ -99,6 +100,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDisciplineGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceDivisionGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupeGEP>(AListe, ABase, ANetBase);
+  // The administrative import's pupils: their rows, and their editor with
+  // the contact records held apart (local only).
+  CreerService<TServiceEleveGEPDirect>(AListe, ABase, ANetBase);
+  CreerService<TServiceEleveGEP>(AListe, ABase, ANetBase);
   // The settings services.
   CreerService<TServiceParametresAbsenceEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresBrevet>(AListe, ABase, ANetBase);
