@@ -38,7 +38,6 @@
 #include "tables/reference/TableTrv_DivisionGEP.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_EleveGEP.h"
-#include "tables/reference/TableTrv_Entete.h"
 #include "tables/reference/TableTrv_Etablissement.h"
 #include "tables/reference/TableTrv_EtablissementBase.h"
 #include "tables/reference/TableTrv_GroupeGEP.h"
@@ -116,7 +115,7 @@ struct Banc {
   }
   // A base establishment besides the principal one.
   uint32_t AutreEtablissement() {
-    const uint32_t entete = CreerLigne<TypeEnteteCP>(*Base().XiEntete(), [](TypeEnteteCP&) {});
+    const uint32_t entete = Lire(*Base().XiEtablissementBase(), Principal).NumeroEnteteParDefaut;
     const uint32_t etablissement =
         CreerLigne<TypeEtablissement>(*Base().XiEtablissement(), [](TypeEtablissement& E) { E.Nom = u"Annexe"; });
     return CreerLigne<TypeEtablissementBase>(*Base().XiEtablissementBase(), [&](TypeEtablissementBase& E) {
@@ -125,11 +124,12 @@ struct Banc {
       E.NumeroEtablissement = etablissement;
     });
   }
+  // A plain division row (the pupils only read it).
   uint32_t Division(const Chaine& ANom, uint32_t AEtablissementBase) {
-    return CreerLigne<TypeDivisionGEP>(*Base().XiDivisionGEP(), [&](TypeDivisionGEP& D) {
-      D.Nom = ANom;
-      D.NumeroEtablissementBase = AEtablissementBase;
-    });
+    TypeDivisionGEP division{};
+    division.Nom = ANom;
+    division.NumeroEtablissementBase = AEtablissementBase;
+    return LigneBrute<TypeDivisionGEP>(*Base().XiDivisionGEP(), division);
   }
   uint32_t MEFGEP(const Chaine& ACode) {
     TypeMEFGEP mef{};
@@ -390,7 +390,11 @@ TEST(ElevesGEP, RemplacerDeplaceGardeOuRefuseLaFiche) {
   EXPECT_EQ(Lire(b.Eleves(), eleve).NumeroCoordonneesMemoire, nouvelle);
   EXPECT_FALSE(b.Coordonnees().ArticleExiste(ancienne));
   EXPECT_TRUE(b.Coordonnees().ArticleExiste(deAutre));
+  // A pupil without row (the record naming no one's contact record).
+  record.NumeroCoordonneesMemoire = 0;
+  avant = b.Etat();
   EXPECT_THROW(b.Editeur->ModifierSurModele(999, record), EExceptionArticleInexistant);
+  EXPECT_EQ(b.Etat(), avant);
 }
 
 TEST(ElevesGEP, ModifierLesCoordonnees) {
@@ -506,32 +510,34 @@ TEST(ElevesGEP, ReinitialiserLesMEFSignaleLesEchecsEtRemetLesAutres) {
   Banc b;
   const uint32_t mef = b.MEFGEP(u"10010012110");
   std::vector<uint32_t> eleves;
-  for (const char16_t* nom : {u"A", u"B"}) {
+  for (const char16_t* nom : {u"A", u"B", u"C"}) {
     eleves.push_back(b.EleveGEP(nom));
     Changer<TypeEleveGEP>(b.Eleves(), eleves.back(), [&](TypeEleveGEP& E) {
       E.InfoAnneeEnCours.NumeroMEFGEP = mef;
       E.InfoAnneePrecedente.NumeroMEFGEP = mef;
     });
   }
-  // A stored row the table would no longer accept (no base establishment):
-  // its rewrite fails.
-  TypeEleveGEP casse = b.Modele(u"CASSE");
-  casse.NumeroEtablissementBase = 0;
-  casse.InfoAnneeEnCours.NumeroMEFGEP = mef;
-  casse.InfoAnneePrecedente.NumeroMEFGEP = mef;
-  const uint32_t echec = LigneBrute<TypeEleveGEP>(b.Eleves(), casse);
+  // The rows are written through the direct service: a double that writes
+  // them, and refuses the second write of the second pupil.
+  TXiEleveGEP& table = b.Eleves();
+  b.Doubles.Simuler(DescriptionServiceEleveGEPDirect, [&table](int32_t, void* const* A) {
+    ASSERT_TRUE(table.Modifier(ArgumentService<uint32_t>(A, 0), ArgumentService<TypeEleveGEP>(A, 1)));
+  });
+  b.Doubles.EchouerAuAppel(4, [] { throw Exception(u"refusé"); });
   const IPtr<IResultatOperationTableau> partiel = Partiel(b.Editeur->ReinitialiserMEFGEPDeTous(OOT_ContinuerSiErreur));
   ASSERT_TRUE(partiel);
-  EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), std::vector<uint32_t>{echec});
+  EXPECT_EQ(Numeros(partiel->NumerosEnErreur()), std::vector<uint32_t>{eleves[1]});
   EXPECT_EQ(partiel->NombreReussites(), 2);
-  for (const uint32_t eleve : eleves) {
-    EXPECT_EQ(Lire(b.Eleves(), eleve).InfoAnneeEnCours.NumeroMEFGEP, 0u) << eleve;
-    EXPECT_EQ(Lire(b.Eleves(), eleve).InfoAnneePrecedente.NumeroMEFGEP, 0u) << eleve;
+  EXPECT_EQ(b.Journal().size(), 6u);
+  for (const uint32_t eleve : {eleves[0], eleves[2]}) {
+    EXPECT_EQ(Lire(table, eleve).InfoAnneeEnCours.NumeroMEFGEP, 0u) << eleve;
+    EXPECT_EQ(Lire(table, eleve).InfoAnneePrecedente.NumeroMEFGEP, 0u) << eleve;
   }
-  // The failed pupil keeps both.
-  EXPECT_EQ(Lire(b.Eleves(), echec).InfoAnneeEnCours.NumeroMEFGEP, mef);
-  EXPECT_EQ(Lire(b.Eleves(), echec).InfoAnneePrecedente.NumeroMEFGEP, mef);
-  // Stopping at the failure raises the partial result.
+  // The failed pupil keeps both codes: its first change is undone with it.
+  EXPECT_EQ(Lire(table, eleves[1]).InfoAnneeEnCours.NumeroMEFGEP, mef);
+  EXPECT_EQ(Lire(table, eleves[1]).InfoAnneePrecedente.NumeroMEFGEP, mef);
+  // Stopping at the first failure raises the partial result.
+  b.Doubles.EchouerAuAppel(b.Doubles.NombreAppels() + 1, [] { throw Exception(u"refusé"); });
   EXPECT_THROW(b.Editeur->ReinitialiserMEFGEPDeTous(OOT_AnnulerSiErreur), EResultat);
 }
 
