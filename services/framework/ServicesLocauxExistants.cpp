@@ -13,6 +13,7 @@
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
 #include "services/s16-structure/ImplServiceTrv_Discipline.h"
+#include "services/s16-structure/ImplServiceTrv_EleveGEP.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
@@ -106,6 +107,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceMEFGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceMEFStat4GEP>(AListe, ABase, ANetBase);
   CreerService<TServiceModaliteGEP>(AListe, ABase, ANetBase);
+  // The administrative import's pupils: their rows, and their editor with
+  // the contact records held apart (local only).
+  CreerService<TServiceEleveGEPDirect>(AListe, ABase, ANetBase);
+  CreerService<TServiceEleveGEP>(AListe, ABase, ANetBase);
   // The structure of next year's forecast.
   CreerService<TServiceClassePrev>(AListe, ABase, ANetBase);
   CreerService<TServiceCoursPrevisionnel>(AListe, ABase, ANetBase);

@@ -94,8 +94,7 @@ TEST(DescriptionsLot8, GuidsEtMethodesDeclarees) {
       {"IServiceGroupeGEP", DescriptionServiceGroupeGEP, "{F1366307-9674-4B7D-BBCC-BFC2B83F7459}", 11},
       {"IServiceMEFGEP", DescriptionServiceMEFGEP, "{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}", 9},
       {"IServiceModaliteGEP", DescriptionServiceModaliteGEP, "{24F87EC7-08F3-43C2-9CB9-91E170135ABA}", 7},
-      // Partial: the methods the correctors and the cascades call.
-      {"IServiceEleveGEP", DescriptionServiceEleveGEP, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}", 2},
+      {"IServiceEleveGEP", DescriptionServiceEleveGEP, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}", 15},
       {"IServiceEleveGEPDirect", DescriptionServiceEleveGEPDirect, "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}", 4},
   });
 }
@@ -197,6 +196,12 @@ TEST(DescriptionsLot8, ParametresEtTraductions) {
        1,
        "ModifierSurModele(ANumeroEleveGEP: Cardinal; const AEleveGEP: TypeEleveGEP)",
        {"ANumeroEleveGEP: numero TXiEleveGEP", "AEleveGEP: article TXiEleveGEP"}},
+      // Local-only: nothing is translated.
+      {DescriptionServiceEleveGEP,
+       0,
+       "CreerSurModele(var AEleveGEP: TypeEleveGEP; const ACoordonnees: TypeCoordonnees; out ANumeroCree: Cardinal)",
+       {}},
+      {DescriptionServiceEleveGEP, 11, "ReinitialiserMEFGEPDeTous(AOption: TypeOptionOperationTableau): IResultat", {}},
   });
 }
 
