@@ -5,14 +5,15 @@
 #include "services/s16-structure/ImplServiceTrv_AutorisationPersonnel.h"
 #include "services/s16-structure/ImplServiceTrv_AutorisationProfesseur.h"
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
+#include "services/s16-structure/ImplServiceTrv_Classe.h"
 #include "services/s16-structure/ImplServiceTrv_ClasseHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
-#include "services/s16-structure/ImplServiceTrv_Classe.h"
 #include "services/s16-structure/ImplServiceTrv_CopieUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
 #include "services/s16-structure/ImplServiceTrv_Discipline.h"
+#include "services/s16-structure/ImplServiceTrv_Eleve.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
@@ -84,6 +85,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
+  CreerService<TServiceEleve>(AListe, ABase, ANetBase);
   // The meta-subjects, training modules and modalities.
   CreerService<TServiceMetaMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceMEF>(AListe, ABase, ANetBase);

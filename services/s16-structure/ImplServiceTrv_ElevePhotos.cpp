@@ -1,0 +1,3 @@
+#include "services/s16-structure/ImplServiceTrv_Eleve.h"
+
+void TServiceEleve::RemplirTableauSansPhoto(TCardinalDynArray&) { NonConstruit(u"RemplirTableauSansPhoto"); }
