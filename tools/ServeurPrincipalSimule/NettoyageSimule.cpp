@@ -294,8 +294,8 @@ class TServiceParametresAnneeSimule final : public TServiceParNomSimule {
     const bool forcer = ArgumentService<Boolean>(AArguments, 5);
     Debut("AffecterPremiereDate", std::to_string(static_cast<int64_t>(premiere)));
     TParametresAnnee& annee = *BaseTrv().ParametresAnnee();
-    const TDateTime derniere = avecDerniere ? annee.GetDerniereDate() + (premiere - annee.GetPremiereDate())
-                                            : annee.GetDerniereDate();
+    const TDateTime derniere =
+        avecDerniere ? annee.GetDerniereDate() + (premiere - annee.GetPremiereDate()) : annee.GetDerniereDate();
     annee.SetPremiereEtDerniereDate(premiere, derniere, forcer);
     // Called by one of the program's services, the block has recorded its
     // operation itself (ServicesLocauxSimules.h).
@@ -339,6 +339,20 @@ const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
 #undef MK_TABLE_NETTOYEE
 
 }  // namespace
+
+bool SuppleeServiceLocal(const TGUID& AService, const char16_t* AMethode) {
+  struct TSuppleance {
+    const TDescriptionService* Description;
+    const char16_t* Methode;
+  };
+  static const TSuppleance cSuppleances[] = {
+      {&DescriptionServiceEleve, u"ModifierLoginCAS"},
+      {&DescriptionServiceEleve, u"TtTableauSurChangementAnneeScolaire"},
+  };
+  for (const TSuppleance& suppleance : cSuppleances)
+    if (suppleance.Description->Guid == AService && Chaine(suppleance.Methode) == AMethode) return true;
+  return false;
+}
 
 void OffrirServices(TServicesServeurSimule& AServices) {
   const std::shared_ptr<TServicesServeurSimule::TEtat>& etat = AServices.Etat();
