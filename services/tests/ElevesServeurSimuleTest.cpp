@@ -17,6 +17,7 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_EleveHistorique.h"
+#include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
@@ -24,6 +25,7 @@
 namespace ElevesServeurSimuleTest {
 
 using CopiesServeurSimule::Debutant;
+using ResultatsServicesEssai::MessageDe;
 
 class ElevesServeurSimule : public ServicesServeurSimuleEssai {
  protected:
@@ -90,7 +92,10 @@ TEST_F(ElevesServeurSimule, DelegueSansClasse) {
   const int32_t eleves = Xi().NbArticles();
   LignesServeur();
   uint32_t numero = 0;
-  EXPECT_THROW(Service()->CreerDelegue(u"Sans-Classe", u"Léa", 40000, 0, numero), EExceptionArticleInexistant);
+  // The missing class's error, rebuilt on this side with its message.
+  EXPECT_EQ(MessageDe([&] { Service()->CreerDelegue(u"Sans-Classe", u"Léa", 40000, 0, numero); }),
+            u"Article inexistant");
+  EXPECT_EQ(numero, 0u);
   EXPECT_EQ(Xi().NbArticles(), eleves);
   EXPECT_EQ(Debutant(LignesServeur(), "NOTIFICATION MA:"), std::vector<std::string>{});
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});

@@ -43,6 +43,7 @@
 #include "tables/reference/TableTrv_Classe.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Eleve.h"
+#include "tables/reference/TableTrv_RegimeSortie.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 #include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_Palier.h"
@@ -86,6 +87,9 @@ class EleveCreation : public ::testing::Test {
     });
     Doubles->Simuler(DescriptionServiceInfosBrevetEleve);
     Doubles->Simuler(DescriptionServiceRelationRessourceEleve);
+    // The reserved exit regime every new pupil gets.
+    base->XiRegimeSortie()->SetNumeroRegimeSortieVide(
+        CreerLigne<TypeRegimeSortie>(*base->XiRegimeSortie(), [](TypeRegimeSortie&) {}));
     P3 = CreerLigne<TypePalier>(*base->XiPalier(), [](TypePalier& P) {
       P.Code = u"P3";
       P.Libelle = u"Palier 3";
@@ -106,7 +110,10 @@ class EleveCreation : public ::testing::Test {
     return numero;
   }
   uint32_t Classe(const Chaine& ANom) {
-    return CreerLigne<TypeClasse>(*Base().XiClasse(), [&](TypeClasse& C) { C.Nom = ANom; });
+    // Only looked up: a plain row.
+    TypeClasse classe{};
+    classe.Nom = ANom;
+    return LignesEssai::LigneBrute(*Base().XiClasse(), classe);
   }
   uint32_t EleveHistorique(const Chaine& ANom, const Chaine& APrenom, TDateTime ADate) {
     return CreerLigne<TypeEleveHistorique>(*Base().XiEleveHistorique(), [&](TypeEleveHistorique& E) {
@@ -347,6 +354,7 @@ TEST_F(EleveCreation, SurModeleAvecCoordonneesModifieOuCreeLaFiche) {
   Base().XiCoordonnees()->InitialiserArticle(coordonnees);
   coordonnees.Adresse1 = u"Première";
   TypeEleve modele = Eleve(eleve);
+  const int32_t fiches = Base().XiCoordonnees()->NbArticles();
   Service->ModifierSurModeleAvecCoordonnees(eleve, modele, coordonnees, false, false);
   const uint32_t fiche = Eleve(eleve).NumeroCoordonnees;
   ASSERT_NE(fiche, 0u);
@@ -356,7 +364,7 @@ TEST_F(EleveCreation, SurModeleAvecCoordonneesModifieOuCreeLaFiche) {
   Service->ModifierSurModeleAvecCoordonnees(eleve, modele, coordonnees, false, false);
   EXPECT_EQ(Eleve(eleve).NumeroCoordonnees, fiche);
   EXPECT_EQ(Lire(*Base().XiCoordonnees(), fiche).Adresse1, u"Seconde");
-  EXPECT_EQ(Base().XiCoordonnees()->NbArticles(), 1);
+  EXPECT_EQ(Base().XiCoordonnees()->NbArticles(), fiches + 1);
 }
 
 // ----------------------------------------------------------- identity fields
@@ -418,8 +426,9 @@ TEST_F(EleveCreation, SecondEtTroisiemePrenomsSansHistorique) {
 // ----------------------------------------------------------- former pupils
 
 TEST_F(EleveCreation, ReintegrerLesAnciensEleves) {
+  const int32_t eleves = Eleves().NbArticles();
   Service->ReintegrerLesAnciensEleves(TOpenArray<uint32_t>(), OOT_AnnulerSiErreur);
-  EXPECT_EQ(Eleves().NbArticles(), 0);
+  EXPECT_EQ(Eleves().NbArticles(), eleves);
   const uint32_t lea = EleveHistorique(u"Dupont", u"Léa", cNaissance);
   const uint32_t paul = EleveHistorique(u"Martin", u"Paul", cNaissance);
   const uint32_t h = Historique(EH_EleveHistorique, paul, 2020);
@@ -431,7 +440,7 @@ TEST_F(EleveCreation, ReintegrerLesAnciensEleves) {
   // skipped.
   const std::vector<uint32_t> tableau{lea, jean, disparu, paul};
   Service->ReintegrerLesAnciensEleves(tableau, OOT_ContinuerSiErreur);
-  EXPECT_EQ(Eleves().NbArticles(), 3);
+  EXPECT_EQ(Eleves().NbArticles(), eleves + 3);
   EXPECT_FALSE(Base().XiEleveHistorique()->ArticleExiste(lea));
   EXPECT_FALSE(Base().XiEleveHistorique()->ArticleExiste(paul));
   EXPECT_TRUE(Base().XiEleveHistorique()->ArticleExiste(jean));
@@ -448,7 +457,7 @@ TEST_F(EleveCreation, ReintegrerLesAnciensEleves) {
     const IPtr<IResultatOperationTableau> partiel = Partiel(const_cast<EResultat&>(e).GetResultat());
     ASSERT_TRUE(partiel);
   }
-  EXPECT_EQ(Eleves().NbArticles(), 3);
+  EXPECT_EQ(Eleves().NbArticles(), eleves + 3);
 }
 
 // ------------------------------------------------------------------ photos
