@@ -186,6 +186,25 @@ TEST(DescriptionsLot5, ParametresEtTraductions) {
        "ATableauEleves.Elements numero TXiEleve ANumeroExamenScolaire numero TXiExamenScolaire"},
       {DescriptionServiceEleve, u"ModifierASSR1", "ANumeroEleve:Cardinal:- AASSR1:TypeEtatAttestation:-",
        "ANumeroEleve numero TXiEleve"},
+      {DescriptionServiceEleve, u"ModifierSurModeleAvecCoordonneesEtAuthentifiants",
+       "ANumeroEleve:Cardinal:- AEleve:TypeEleve:var ACoordonnees:TypeCoordonnees:var "
+       "AAuthentifiant:TypeAuthentifiant:var AAuthentifiantCAS:TypeAuthentifiant:var "
+       "AAuthentifiantENT:TypeAuthentifiant:var AActualiserDateAuthentifiant:Boolean:- "
+       "ATenterDeRestaurer:Boolean:- AGererSortieEtablissement:Boolean:-",
+       "ANumeroEleve numero TXiEleve AEleve article TXiEleve ACoordonnees article TXiCoordonnees "
+       "AAuthentifiant article TXiAuthentifiant AAuthentifiantCAS article TXiAuthentifiant "
+       "AAuthentifiantENT article TXiAuthentifiant"},
+      {DescriptionServiceEleve, u"RemplirTableauSansPhoto", "ATableauEleves:TCardinalDynArray:out",
+       "ATableauEleves.Elements numero TXiEleve"},
+      {DescriptionServiceEleve, u"ReintegrerLesAnciensEleves",
+       "ATableauElevesHistoriques:Cardinal:const:ouvert AOption:TypeOptionOperationTableau:-",
+       "ATableauElevesHistoriques.Elements numero TXiEleveHistorique"},
+      {DescriptionServiceEleve, u"ModifierRegimeQuotidienTableau",
+       "ATableauEleves:Cardinal:const:ouvert ARegimeQuotidien:TypeRepasEleve:- ANumeroJour:Cardinal:- "
+       "ASupprimerPrevisionnelAbsenceRepas:Boolean:const AOption:TypeOptionOperationTableau:- =IResultat",
+       "ATableauEleves.Elements numero TXiEleve"},
+      {DescriptionServiceEleve, u"ModifierNiveauASSR", "ANumeroEleve:Cardinal:- ANiveauASSR:TypeNiveauASSR:-",
+       "ANumeroEleve numero TXiEleve"},
       {DescriptionServiceInspecteurPedagogique, u"ModifierCoordonnees",
        "ANumeroInspecteurPedagogique:Cardinal:- ACoordonnees:TypeCoordonnees:var",
        "ANumeroInspecteurPedagogique numero TXiInspecteurPedagogique ACoordonnees article TXiCoordonnees"},
