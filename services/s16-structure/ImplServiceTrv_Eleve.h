@@ -329,4 +329,19 @@ class TServiceEleve final : public TServiceLocal, public IServiceEleve {
   // The same for the ENT credential, after deleting his CAS one.
   void ModifierAuthentifiantENT(uint32_t ANumeroEleve, TypeAuthentifiant& AAuthentifiant, bool AActualiserDate);
   void ModifierAuthentifiantCAS(uint32_t ANumeroEleve, TypeAuthentifiant& AAuthentifiant, bool AActualiserDate);
+  // The pupil's live credential of the genre; "Modification impossible"
+  // when he has none.
+  uint32_t AuthentifiantExistant(uint32_t ANumeroEleve, TypeGenreAuthentifiant AGenre);
+  // His CAS credential deleted through the credentials service (which clears
+  // his CAS number), when he has one.
+  void SupprimerAuthentifiantCAS(uint32_t ANumeroEleve);
+
+  // ---- Delegates and guardians (internal)
+  // The pupil's parents' meetings that the guardian attends: deleted when he
+  // attends alone, else his link to them only.
+  void DetacherRencontresDuResponsable(uint32_t ANumeroEleve, uint32_t ANumeroResponsable);
+
+  // ---- Exam, certificates and options (internal)
+  // The pupil's exam-certificate row of the level "P3", made when missing.
+  uint32_t AssurerInfosBrevetP3(uint32_t ANumeroEleve);
 };
