@@ -367,6 +367,80 @@ TEST_F(EleveCreation, SurModeleAvecCoordonneesModifieOuCreeLaFiche) {
   EXPECT_EQ(Base().XiCoordonnees()->NbArticles(), fiches + 1);
 }
 
+TEST_F(EleveCreation, SurModeleAvecAuthentifiantsQuandLEleveAUnCAS) {
+  TXiAuthentifiant& authentifiants = *Base().XiAuthentifiant();
+  struct TCas {
+    const char* Nom;
+    bool AvecCAS;
+  };
+  for (const TCas& c : {TCas{"avec CAS", true}, TCas{"sans CAS", false}}) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t eleve = Creer(c.AvecCAS ? u"Avec" : u"Sans");
+    uint32_t cas = 0;
+    if (c.AvecCAS) {
+      cas = CreerLigne<TypeAuthentifiant>(authentifiants, [](TypeAuthentifiant& A) {
+        A.GenreAuthentifiant = GAut_CAS;
+        A.GenreConnexion = GConnex_Eleves;
+        A.Login.SetLogin(u"avec.cas");
+      });
+      Changer<TypeEleve>(Eleves(), eleve, [&](TypeEleve& E) { E.NumeroAuthentifiantCAS = cas; });
+    }
+    TypeEleve modele = Eleve(eleve);
+    modele.Prenom2 = u"Marie";
+    TypeCoordonnees coordonnees;
+    Base().XiCoordonnees()->InitialiserArticle(coordonnees);
+    coordonnees.Adresse1 = u"1 rue de la Paix";
+    TypeAuthentifiant propre = Lire(authentifiants, modele.NumeroAuthentifiant);
+    propre.Login.SetLogin(c.AvecCAS ? u"PROPRE.AVEC" : u"PROPRE.SANS");
+    TypeAuthentifiant ent = Lire(authentifiants, modele.NumeroAuthentifiantENT);
+    ent.Login.SetLogin(c.AvecCAS ? u"ent.avec" : u"ent.sans");
+    TypeAuthentifiant modeleCAS;
+    authentifiants.InitialiserArticle(modeleCAS);
+    if (c.AvecCAS) modeleCAS = Lire(authentifiants, cas);
+    // The ENT step removes the CAS credential: the whole change goes
+    // through, without one.
+    Service->ModifierSurModeleAvecCoordonneesEtAuthentifiants(eleve, modele, coordonnees, propre, modeleCAS, ent, false,
+                                                              false, false);
+    const TypeEleve stocke = Eleve(eleve);
+    EXPECT_EQ(stocke.NumeroAuthentifiantCAS, 0u);
+    EXPECT_EQ(modele.NumeroAuthentifiantCAS, 0u);
+    if (c.AvecCAS) {
+      EXPECT_FALSE(authentifiants.ArticleExiste(cas));
+    }
+    EXPECT_EQ(stocke.Prenom2, u"Marie");
+    EXPECT_EQ(Lire(*Base().XiCoordonnees(), stocke.NumeroCoordonnees).Adresse1, u"1 rue de la Paix");
+    EXPECT_EQ(Lire(authentifiants, stocke.NumeroAuthentifiant).Login.EnHexa(), propre.Login.EnHexa());
+    EXPECT_EQ(Lire(authentifiants, stocke.NumeroAuthentifiantENT).Login.EnHexa(), ent.Login.EnHexa());
+  }
+}
+
+TEST_F(EleveCreation, SurModeleAvecAuthentifiantsUnRefusNeLaisseRien) {
+  TXiAuthentifiant& authentifiants = *Base().XiAuthentifiant();
+  const uint32_t eleve = Creer(u"Dupont");
+  const uint32_t cas = CreerLigne<TypeAuthentifiant>(authentifiants, [](TypeAuthentifiant& A) {
+    A.GenreAuthentifiant = GAut_CAS;
+    A.GenreConnexion = GConnex_Eleves;
+    A.Login.SetLogin(u"dupont.cas");
+  });
+  Changer<TypeEleve>(Eleves(), eleve, [&](TypeEleve& E) { E.NumeroAuthentifiantCAS = cas; });
+  TypeEleve modele = Eleve(eleve);
+  modele.Prenom2 = u"Marie";
+  TypeCoordonnees coordonnees;
+  Base().XiCoordonnees()->InitialiserArticle(coordonnees);
+  TypeAuthentifiant propre = Lire(authentifiants, modele.NumeroAuthentifiant);
+  TypeAuthentifiant casModele = Lire(authentifiants, cas);
+  // The ENT record takes the own login: the credentials table refuses it
+  // after the CAS credential went, and everything comes back.
+  TypeAuthentifiant ent = Lire(authentifiants, modele.NumeroAuthentifiantENT);
+  ent.GenreAuthentifiant = GAut_Tarvik;
+  ent.Login = propre.Login;
+  const std::string avant = Etat();
+  EXPECT_ANY_THROW(Service->ModifierSurModeleAvecCoordonneesEtAuthentifiants(eleve, modele, coordonnees, propre,
+                                                                             casModele, ent, false, false, false));
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(Eleve(eleve).NumeroAuthentifiantCAS, cas);
+}
+
 // ----------------------------------------------------------- identity fields
 
 TEST_F(EleveCreation, RenommerVersUnEleveHistoriqueReprendSonHistorique) {
