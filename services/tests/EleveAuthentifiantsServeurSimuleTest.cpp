@@ -86,8 +86,8 @@ TEST_F(EleveServeurSimule, IdentiteCASParLeWrapperDuDomaine) {
   EXPECT_EQ(authentifiant.GenreConnexion, GConnex_Eleves);
   EXPECT_EQ(authentifiant.Login.GetLogin(), u"ELEVE.CAS.PROXY");
   std::vector<std::string> lignes = LignesServeur();
-  EXPECT_EQ(Debutant(lignes, "SERVICE "),
-            (V{"SERVICE IServiceEleve.ModifierLoginCAS " + Ident(eleve), "SERVICE IServiceAuthentifiant.Creer"}));
+  // The credential is made by the server's own service, called from within.
+  EXPECT_EQ(Debutant(lignes, "SERVICE "), V{"SERVICE IServiceEleve.ModifierLoginCAS " + Ident(eleve)});
   EXPECT_TRUE(Notifie(lignes, &Authentifiants(), 0, Authentifiants().GetIdentDeNumero(cas)))
       << ::testing::PrintToString(lignes);
   EXPECT_TRUE(Notifie(lignes, &Eleves(), 1, Eleves().GetIdentDeNumero(eleve))) << ::testing::PrintToString(lignes);

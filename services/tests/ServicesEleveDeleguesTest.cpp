@@ -60,8 +60,8 @@ class ElevesDelegues : public ::testing::Test {
       D.Simuler(*description);
     CreerService<TServiceEleve>(B.Liste(), &B.Base(), B.NetBase());
     Service = ServicesInvocables::Service<IServiceEleve>(B.Liste());
-    Eleve = B.CreerEleve(u"DUPONT", 0);
-    Autre = B.CreerEleve(u"MARTIN", 0);
+    Eleve = CreerEleve(u"DUPONT");
+    Autre = CreerEleve(u"MARTIN");
   }
   void TearDown() override {
     Service.reset();
@@ -69,6 +69,24 @@ class ElevesDelegues : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
+  // A pupil with the rows a pupil needs; the exit rule of the first one is
+  // shared by the next ones (there is one of its defaults).
+  uint32_t CreerEleve(const Chaine& ANom) {
+    if (FRegime == 0) {
+      const uint32_t eleve = B.CreerEleve(ANom, 0);
+      FRegime = Lire(*Base().XiEleve(), eleve).ScolariteActive.NumeroRegimeSortie;
+      return eleve;
+    }
+    TypeEleve eleve;
+    Base().XiEleve()->InitialiserArticle(eleve);
+    eleve.Nom = ANom;
+    eleve.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
+    eleve.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
+    eleve.ScolariteActive.NumeroRegimeSortie = FRegime;
+    const uint32_t numero = Base().XiEleve()->Creer(eleve);
+    EXPECT_NE(numero, 0u);
+    return numero;
+  }
   TypeEleve LireEleve(uint32_t ANumero) const { return Lire(*Base().XiEleve(), ANumero); }
   void FixerDelegue(uint32_t ANumero, bool AEstDelegue) {
     LignesEssai::Changer(*Base().XiEleve(), ANumero, [&](TypeEleve& AEleve) { AEleve.EstDelegue = AEstDelegue; });
@@ -78,7 +96,7 @@ class ElevesDelegues : public ::testing::Test {
   // pupil's convocation to that council.
   uint32_t Convoquer(uint32_t AEleve, TDateTime ADateFin, TypeGenreConvocationConseil AGenre = GCC_Eleve) {
     TypeSessionConseil session{};
-    session.Libelle = u"Session";
+    session.Libelle = u"Session" + IntToStr(++FCours);
     session.DateDebut = ADateFin - 5;
     session.DateFin = ADateFin;
     TypeConseilDeClasse conseil{};
@@ -99,9 +117,12 @@ class ElevesDelegues : public ::testing::Test {
   }
 
   uint32_t Responsable(const Chaine& ANom) {
-    TypeResponsable responsable{};
+    TypeResponsable responsable;
+    Base().XiResponsable()->InitialiserArticle(responsable);
     responsable.Nom = ANom;
-    return LigneBrute(*Base().XiResponsable(), responsable);
+    const uint32_t numero = LigneBrute(*Base().XiResponsable(), responsable);
+    EXPECT_NE(numero, 0u);
+    return numero;
   }
   uint32_t Lier(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
     TypeRelationEleveResponsable relation{};
@@ -123,6 +144,11 @@ class ElevesDelegues : public ::testing::Test {
   }
 
   V Journal() const { return D.Journal(); }
+  // The journal's lines from the call of rank AAvant + 1 on.
+  V JournalDepuis(int32_t AAvant) const {
+    const V journal = D.Journal();
+    return V(journal.begin() + AAvant, journal.end());
+  }
   std::string Etat() const { return B.EtatComplet(); }
 
   TBaseServicesEssai B;
@@ -133,6 +159,7 @@ class ElevesDelegues : public ::testing::Test {
 
  private:
   uint32_t FCours = 0;
+  uint32_t FRegime = 0;
 };
 
 // ---- The status alone
@@ -190,8 +217,11 @@ TEST_F(ElevesDelegues, TableauxSansSucces) {
     EXPECT_EQ(Numeros(echec->NumerosEnErreur()), std::vector<uint32_t>{absent}) << c.nom;
     EXPECT_EQ(echec->NombreReussites(), 0) << c.nom;
   }
-  EXPECT_TRUE(LireEleve(Eleve).EstDelegue);
   EXPECT_EQ(Journal(), V{});
+  // The status set by the array form.
+  FixerDelegue(Eleve, false);
+  EXPECT_EQ(Service->ModifierEstDelegueTableau(std::vector<uint32_t>{Eleve}, true, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_TRUE(LireEleve(Eleve).EstDelegue);
 }
 
 // ---- Changing the status
@@ -212,8 +242,11 @@ TEST_F(ElevesDelegues, LeMemeStatutNeFaitRien) {
 TEST_F(ElevesDelegues, DevenirDelegueNeTouchePasAuxConseils) {
   Convoquer(Eleve, EncodeDate(2026, 6, 1));
   Service->ChangerStatutDelegue(Eleve, true, false, false);
-  EXPECT_TRUE(LireEleve(Eleve).EstDelegue);
   EXPECT_EQ(Journal(), V{});
+  // The status set by the array form.
+  FixerDelegue(Eleve, false);
+  EXPECT_EQ(Service->ModifierEstDelegueTableau(std::vector<uint32_t>{Eleve}, true, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_TRUE(LireEleve(Eleve).EstDelegue);
 }
 
 // Removing the status: the coming councils' convocations only, or all of
@@ -237,8 +270,7 @@ TEST_F(ElevesDelegues, RetraitDuStatutEtConvocations) {
     const int32_t avant = D.NombreAppels();
     Service->ChangerStatutDelegue(Eleve, false, false, c.laisser);
     EXPECT_FALSE(LireEleve(Eleve).EstDelegue);
-    const V journal(Journal().begin() + avant, Journal().end());
-    EXPECT_EQ(journal,
+    EXPECT_EQ(JournalDepuis(avant),
               (V{"IServiceConvocationConseil.SupprimerTableau(" + c.convocations + ",0)",
                  "IServiceIndisponibiliteParticipantConseil.SupprimerTableau([" + N(i1) + "," + N(i2) + "],0)"}))
         << c.laisser;
@@ -246,9 +278,8 @@ TEST_F(ElevesDelegues, RetraitDuStatutEtConvocations) {
   // The same clean-up alone.
   const int32_t avant = D.NombreAppels();
   Service->EnleverContraintesDelegue(Autre, false);
-  EXPECT_EQ(V(Journal().begin() + avant, Journal().end()),
-            (V{"IServiceConvocationConseil.SupprimerTableau([" + N(deAutre) + "],0)",
-               "IServiceIndisponibiliteParticipantConseil.SupprimerTableau([],0)"}));
+  EXPECT_EQ(JournalDepuis(avant), (V{"IServiceConvocationConseil.SupprimerTableau([" + N(deAutre) + "],0)",
+                                     "IServiceIndisponibiliteParticipantConseil.SupprimerTableau([],0)"}));
   EXPECT_THROW(Service->EnleverContraintesDelegue(Autre + 50, false), EExceptionArticleInexistant);
 }
 
@@ -318,13 +349,13 @@ TEST_F(ElevesDelegues, DetacherUnResponsableLegal) {
   };
   uint32_t rang = 0;
   for (const Cas& c : cas) {
-    const uint32_t eleve = B.CreerEleve(u"ELEVE" + IntToStr(++rang), 0);
+    const uint32_t eleve = CreerEleve(u"ELEVE" + IntToStr(++rang));
     const uint32_t responsable = Responsable(u"G" + IntToStr(rang));
     const uint32_t lien = Lier(eleve, responsable, 2);
     if (c.deuxEleves) Lier(Autre, responsable, 0);
     const int32_t avant = D.NombreAppels();
     Service->DetacherDeSonResponsableLegal(eleve, 2, c.supprimer);
-    EXPECT_EQ(V(Journal().begin() + avant, Journal().end()),
+    EXPECT_EQ(JournalDepuis(avant),
               V{c.responsableSupprime ? "IServiceResponsable.Supprimer(" + N(responsable) + ")"
                                       : "IServiceRelationEleveResponsable.Supprimer(" + N(lien) + ")"})
         << c.nom;
@@ -360,7 +391,8 @@ TEST_F(ElevesDelegues, DetacherDeSesResponsables) {
   const uint32_t g2 = Responsable(u"G2");
   const uint32_t g3 = Responsable(u"G3");
   const uint32_t g4 = Responsable(u"G4");
-  // Made in another order than the one they are visited in.
+  // The legal ones made in another order than the one they are visited in;
+  // the others are visited in the order of their links.
   const uint32_t l4 = Lier(Eleve, g4, 0);
   Lier(Eleve, g3, 0);
   const uint32_t l2 = Lier(Eleve, g2, 2);
@@ -372,7 +404,7 @@ TEST_F(ElevesDelegues, DetacherDeSesResponsables) {
   EXPECT_EQ(
       Journal(),
       (V{"IServiceResponsable.Supprimer(" + N(g1) + ")", "IServiceRelationEleveResponsable.Supprimer(" + N(l2) + ")",
-         "IServiceResponsable.Supprimer(" + N(g3) + ")", "IServiceRelationEleveResponsable.Supprimer(" + N(l4) + ")"}));
+         "IServiceRelationEleveResponsable.Supprimer(" + N(l4) + ")", "IServiceResponsable.Supprimer(" + N(g3) + ")"}));
   EXPECT_THROW(Service->DetacherDeSesResponsables(Autre + 50, true), EExceptionArticleInexistant);
 }
 

@@ -72,11 +72,29 @@ class ElevesExamen : public ::testing::Test {
     TypePalier palier{};
     palier.Code = u"P3";
     P3 = LigneBrute(*Base().XiPalier(), palier);
-    Eleve = B.CreerEleve(u"DUPONT", 0);
+    Eleve = CreerEleve(u"DUPONT");
   }
   void TearDown() override { Service.reset(); }
 
   TBaseXiTrv& Base() const { return B.Base(); }
+  // A pupil with the rows a pupil needs; the exit rule of the first one is
+  // shared by the next ones (there is one of its defaults).
+  uint32_t CreerEleve(const Chaine& ANom) {
+    if (FRegime == 0) {
+      const uint32_t eleve = B.CreerEleve(ANom, 0);
+      FRegime = Lire(*Base().XiEleve(), eleve).ScolariteActive.NumeroRegimeSortie;
+      return eleve;
+    }
+    TypeEleve eleve;
+    Base().XiEleve()->InitialiserArticle(eleve);
+    eleve.Nom = ANom;
+    eleve.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
+    eleve.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
+    eleve.ScolariteActive.NumeroRegimeSortie = FRegime;
+    const uint32_t numero = Base().XiEleve()->Creer(eleve);
+    EXPECT_NE(numero, 0u);
+    return numero;
+  }
   TypeEleve LireEleve(uint32_t ANumero) const { return Lire(*Base().XiEleve(), ANumero); }
   void Changer(uint32_t AEleve, const std::function<void(TypeEleve&)>& AChangement) {
     LignesEssai::Changer(*Base().XiEleve(), AEleve, AChangement);
@@ -85,6 +103,7 @@ class ElevesExamen : public ::testing::Test {
   uint32_t Examen(const Chaine& ALibelle) {
     TypeExamenScolaire examen{};
     examen.LibelleCourt = ALibelle;
+    examen.LibelleLong = ALibelle;
     return LigneBrute(*Base().XiExamenScolaire(), examen);
   }
   uint32_t MetaMatiere(const Chaine& ALibelle, TypeOrigineCreationMetaMatiere AOrigine = OCMM_Utilisateur) {
@@ -147,6 +166,7 @@ class ElevesExamen : public ::testing::Test {
  private:
   uint32_t FMatieres = 0;
   uint32_t FClasses = 0;
+  uint32_t FRegime = 0;
 };
 
 // ---- The exam
@@ -160,7 +180,7 @@ TEST_F(ElevesExamen, LeMemeExamen) {
   Changer(Eleve, [&](TypeEleve& E) { E.NumeroExamenScolaire = examen; });
   const uint32_t sansExamen = Classe(0, Eleve);
   const uint32_t avecExamen = Classe(autreExamen, Eleve);
-  const uint32_t autreEleve = Classe(0, B.CreerEleve(u"MARTIN", 0));
+  const uint32_t autreEleve = Classe(0, CreerEleve(u"MARTIN"));
 
   Service->ModifierExamenScolaire(Eleve, examen);
   EXPECT_EQ(LireEleve(Eleve).NumeroExamenScolaire, examen);
@@ -185,7 +205,7 @@ TEST_F(ElevesExamen, SansExamen) {
   Changer(Eleve, [&](TypeEleve& E) { E.NumeroExamenScolaire = examen; });
   const uint32_t infos = CreerInfosP3(Eleve);
   const uint32_t lien = Lien(meta, Eleve);
-  Lien(meta, B.CreerEleve(u"MARTIN", 0));
+  Lien(meta, CreerEleve(u"MARTIN"));
   const uint32_t classe = Classe(0, Eleve);
 
   Service->ModifierExamenScolaire(Eleve, 0);
@@ -385,7 +405,7 @@ TEST_F(ElevesExamen, NiveauASSR) {
 
 // The certificates' array twins count the pupils done.
 TEST_F(ElevesExamen, TableauxDesAttestations) {
-  const uint32_t autre = B.CreerEleve(u"MARTIN", 0);
+  const uint32_t autre = CreerEleve(u"MARTIN");
   const std::vector<uint32_t> eleves{Eleve, autre};
   const std::function<IPtr<IResultat>()> appels[] = {
       [&] { return Service->ModifierAPERTableau(eleves, ATT_Delivree, OOT_ContinuerSiErreurRetourSucces); },
