@@ -19,9 +19,6 @@
 #include "storage/TypeInfoTableauxBruts.h"
 #include "tables/reference/TableTrv_Eleve.h"
 
-// The one-byte summary of the two ASSR attestations.
-enum class TypeNiveauASSR : uint8_t { ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous };
-
 using TypeNetInfoNaissanceQELAvant1600 = TypeNetInfoNaissance;
 using TypeNetInfoNaissanceQELAvantTarvik = TypeNetInfoNaissance;
 

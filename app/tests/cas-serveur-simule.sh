@@ -13,11 +13,15 @@
 #   "ConnexionENT&&<n>__<secret>" and sent to "espaceent", frame 1 to
 #   "connexionent?espace=eleve&redimcadres=true&mobile=false"; the Python
 #   client logs in with the token once (a second time is refused); the
-#   simulated server records the pupil's CAS login ("ModifierLoginCAS");
-# - the program started again in the double authentication mode: the
-#   callback sends the browser to the login page with "doubleauth"; a login
-#   whose "DoubleAuth" is any other value records nothing; with that value
-#   the simulated server records "ModifierLoginCAS" of the same pupil, once.
+#   simulated server binds the pupil's CAS login through the pupil service
+#   ("ModifierLoginCAS"), which makes his CAS credential there: the changes
+#   come back by "MA";
+# - the program started again in the double authentication mode, the double
+#   now logging in a CAS login the base does not know: the callback sends
+#   the browser to the login page with "doubleauth"; a login whose
+#   "DoubleAuth" is any other value binds nothing; with that value the
+#   simulated server binds the new login to the same pupil, once: only his
+#   CAS credential's login changes.
 #
 # cas-serveur-simule.sh <program> <ServeurPrincipalSimule> <GenerateurBaseScolaire> <MotDePasseService>
 programme="$1"
@@ -36,8 +40,11 @@ demarrer_programme 1
 parcours_cas "le parcours CAS échoue" jeton
 arreter_programme
 
-# The simulated server records the login without binding it: the same
-# identity is unknown again, and the program asks the user's own login.
+# The first login is bound now: the double logs in another one, which no
+# one holds, and the program asks the user's own login.
+login_cas=eleve.cas.autre
+sed -i "s|\"identifiant\": \"[^\"]*\"|\"identifiant\": \"$login_cas\"|" "$essai/cas.json"
+grep -q "\"identifiant\": \"$login_cas\"" "$essai/cas.json" || echec "le second login CAS n'est pas écrit"
 sed -i "s|<ModePremiereConnexion>ChercherParIdentite</ModePremiereConnexion>|<ModePremiereConnexion>DoubleAuth</ModePremiereConnexion>|" \
   "$parametres"
 grep -q "<ModePremiereConnexion>DoubleAuth</ModePremiereConnexion>" "$parametres" ||
@@ -47,7 +54,8 @@ parcours_cas "la double authentification échoue" doubleauth ESSAI.ELEVE Eleve.A
 arreter_programme
 
 # Both bindings name the same pupil.
-idents=$(sed -n 's/^SERVICE IServiceEleve\.ModifierLoginCAS \([0-9]*\) .*/\1/p' "$essai/serveur.out" | sort -u)
+idents=$(sed -n 's/^SERVICE IServiceEleve\.ModifierLoginCAS \([0-9]*\)$/\1/p' "$essai/serveur.out" | sort -u)
+[ -n "$idents" ] || echec "aucune liaison CAS"
 [ "$(printf '%s\n' "$idents" | wc -l)" -eq 1 ] || echec "les deux liaisons ne visent pas le même élève : $idents"
 echo quitter >&3
 exit 0

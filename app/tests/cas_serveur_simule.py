@@ -14,15 +14,17 @@ named "ConnexionENT&&<n>__<secret>" and sent to "espaceent", frame 1 sent to
 "connexionent?espace=eleve&redimcadres=true&mobile=false". The pages the
 browser then loads leave the token unused (no login is driven there): the
 Python client logs in with it once, and a second login with it is refused.
-The CAS login found is bound: the simulated main server records one
-"ModifierLoginCAS" of the pupil service with that login.
+The CAS login found is bound: the simulated main server runs the pupil
+service's "ModifierLoginCAS" once, which makes the pupil's CAS credential:
+the changes it sends back create a credential and change that pupil.
 
 "doubleauth" (the CAS login unknown, the user's own login asked for): the
 callback sends frame 1 to the space's login page with "doubleauth=<nonce>";
 the Python client logs in with the account's login and password and a
-"DoubleAuth" that is not the nonce: nothing is recorded; with the nonce:
-the simulated server records "ModifierLoginCAS" of that pupil with the CAS
-login; the same nonce a second time records nothing more.
+"DoubleAuth" that is not the nonce: nothing is bound; with the nonce: the
+simulated server runs "ModifierLoginCAS" of that pupil, whose CAS credential
+(made by "jeton") takes the new login: the changes it sends back change
+that credential only; the same nonce a second time binds nothing more.
 
 Prints "OK" or "ECHEC <what>" lines; exit status 1 on any failure.
 """
@@ -43,7 +45,7 @@ from navigateur_essai import Navigateur, dossier_captures  # noqa: E402
 
 ESPACE_ELEVE = 3
 DELAI = 30
-LIGNE_LOGIN_CAS = re.compile(r"^SERVICE IServiceEleve\.ModifierLoginCAS (\d+) (.*)$")
+LIGNE_LOGIN_CAS = re.compile(r"^SERVICE IServiceEleve\.ModifierLoginCAS (\d+)$")
 
 
 class Echecs:
@@ -58,17 +60,42 @@ class Echecs:
 
 
 def logins_cas(sortie):
-    """The pupil service's "ModifierLoginCAS" lines of the simulated server so
-    far: (ident, login) pairs."""
+    """The pupil service's "ModifierLoginCAS" calls on the simulated server so
+    far: (pupil ident, the changes sent back after it) pairs, the changes
+    being the "NOTIFICATION" line that follows the call ("" while none
+    does)."""
     with open(sortie, encoding="utf-8", errors="replace") as f:
-        return [m.groups() for m in (LIGNE_LOGIN_CAS.match(l.rstrip("\n")) for l in f) if m]
+        lignes = [l.rstrip("\n") for l in f]
+    appels = []
+    for i, ligne in enumerate(lignes):
+        m = LIGNE_LOGIN_CAS.match(ligne)
+        if not m:
+            continue
+        suite = next((l for l in lignes[i + 1:] if l.startswith("NOTIFICATION ") or l.startswith("SERVICE ")), "")
+        appels.append((m.group(1), suite if suite.startswith("NOTIFICATION ") else ""))
+    return appels
+
+
+def liaison_creee(appel):
+    """The call made the pupil's CAS credential: a credential created, the
+    pupil changed."""
+    ident, changements = appel
+    mots = changements.split()
+    return any(re.match(r"^MA:AUTHENTIFIANT:0:\d+$", m) for m in mots) and ("MA:ELEVE:1:%s" % ident) in mots
+
+
+def liaison_renommee(appel):
+    """The call changed the login of the pupil's CAS credential only."""
+    mots = appel[1].split()[1:]
+    return len(mots) == 1 and re.match(r"^MA:AUTHENTIFIANT:1:\d+$", mots[0]) is not None
 
 
 def attendre_logins(sortie, nombre, delai=10):
+    """The calls once there are that many, each with its changes."""
     fin = time.time() + delai
     while True:
         lignes = logins_cas(sortie)
-        if len(lignes) >= nombre or time.time() >= fin:
+        if (len(lignes) >= nombre and all(l[1] for l in lignes[:nombre])) or time.time() >= fin:
             return lignes
         time.sleep(0.2)
 
@@ -134,7 +161,7 @@ def essai_jeton(port_web, port_cas, autorite, sortie, login_cas, echecs):
         echecs.verifier(requetes[0]["target"].endswith("/eleve.html"), "TARGET %r" % requetes[0]["target"])
 
     lignes = attendre_logins(sortie, avant + 1)[avant:]
-    echecs.verifier(len(lignes) == 1 and lignes[0][1] == login_cas.upper(), "login CAS lié : %r" % lignes)
+    echecs.verifier(len(lignes) == 1 and liaison_creee(lignes[0]), "login CAS lié : %r" % lignes)
 
     if trouve:
         premiere, seconde = connexions_par_jeton(port_web, ESPACE_ELEVE, trouve.group(1), trouve.group(2))
@@ -168,8 +195,8 @@ def essai_double_auth(port_web, sortie, login_cas, login, mot_de_passe, echecs):
     reponse = client.connecter(login, mot_de_passe, double_auth=nonce)
     echecs.verifier(reponse.find("Acces") is None and client.cle, "connexion avec le DoubleAuth de la page")
     lignes = attendre_logins(sortie, avant + 1)[avant:]
-    echecs.verifier(len(lignes) == 1 and lignes[0][1] == login_cas.upper(), "login CAS lié par la double authentification : %r"
-                    % lignes)
+    echecs.verifier(len(lignes) == 1 and liaison_renommee(lignes[0]),
+                    "login CAS lié par la double authentification : %r" % lignes)
 
     # The nonce serves once.
     encore = ClientEspaces(port_web, espace=ESPACE_ELEVE)

@@ -13,6 +13,7 @@
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
 #include "services/s16-structure/ImplServiceTrv_Discipline.h"
+#include "services/s16-structure/ImplServiceTrv_Eleve.h"
 #include "services/s16-structure/ImplServiceTrv_EleveGEP.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
@@ -87,6 +88,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
+  CreerService<TServiceEleve>(AListe, ABase, ANetBase);
   // The meta-subjects, training modules and modalities.
   CreerService<TServiceMetaMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceMEF>(AListe, ABase, ANetBase);

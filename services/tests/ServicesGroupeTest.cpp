@@ -19,6 +19,7 @@
 #include "foundation/ResultatOperationTableau.h"
 #include "link/MessagesAvecDelai.h"
 #include "link/ProxyServiceInvocable.h"
+#include "link/ResultatsServices.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "datacore/NetParametresBase.h"
-#include "foundation/LoginCrypte.h"
 #include "services/interfaces/DescriptionService.h"
 #include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
 #include "services/interfaces/ServiceTrv_Cours.h"
@@ -215,11 +214,6 @@ class TServiceCoursSimule final : public TServiceParNomSimule {
   }
 };
 
-// A pupil's CAS login, which the spaces bind once the pupil has signed in
-// after the CAS server: recorded on the output line (the pupil's ident and
-// the login, which goes scrambled in hexadecimal and is an identifier, not
-// a secret) for the tests; the pupil's rows are left as they are. A
-// malformed login or an unknown pupil is refused before anything is written.
 // The pupils' move to a new school year: their memberships of classes and
 // groups end (the rows go); the pupils go too unless kept, and the kept
 // ones lose their options when asked. The schooling information stays on
@@ -231,7 +225,6 @@ class TServiceEleveSimule final : public TServiceParNomSimule {
 
  protected:
   bool Executer(const TDescriptionMethode& AMethode, void* const* AArguments) override {
-    if (Chaine(AMethode.Nom) == u"ModifierLoginCAS") return ModifierLoginCas(AArguments);
     if (Chaine(AMethode.Nom) != u"TtTableauSurChangementAnneeScolaire") return false;
     TXiEleve& eleves = *BaseTrv().XiEleve();
     const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
@@ -266,17 +259,6 @@ class TServiceEleveSimule final : public TServiceParNomSimule {
         });
     return true;
   }
-
- private:
-  bool ModifierLoginCas(void* const* AArguments) {
-    TXiEleve& eleves = *BaseTrv().XiEleve();
-    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
-    if (!eleves.ArticleExiste(numero)) LeverResultatArticleParDefaut(&eleves);
-    TypeLoginCrypte login{};
-    login.DepuisHexa(ArgumentService<Chaine>(AArguments, 1));
-    Debut("ModifierLoginCAS", Idents(&eleves, {numero}) + " " + VersUtf8(login.GetLogin()));
-    return true;
-  }
 };
 
 // The year's first date; with AffecterDerniereDate the last one moves as
@@ -294,8 +276,8 @@ class TServiceParametresAnneeSimule final : public TServiceParNomSimule {
     const bool forcer = ArgumentService<Boolean>(AArguments, 5);
     Debut("AffecterPremiereDate", std::to_string(static_cast<int64_t>(premiere)));
     TParametresAnnee& annee = *BaseTrv().ParametresAnnee();
-    const TDateTime derniere = avecDerniere ? annee.GetDerniereDate() + (premiere - annee.GetPremiereDate())
-                                            : annee.GetDerniereDate();
+    const TDateTime derniere =
+        avecDerniere ? annee.GetDerniereDate() + (premiere - annee.GetPremiereDate()) : annee.GetDerniereDate();
     annee.SetPremiereEtDerniereDate(premiere, derniere, forcer);
     // Called by one of the program's services, the block has recorded its
     // operation itself (ServicesLocauxSimules.h).
@@ -339,6 +321,19 @@ const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
 #undef MK_TABLE_NETTOYEE
 
 }  // namespace
+
+bool SuppleeServiceLocal(const TGUID& AService, const char16_t* AMethode) {
+  struct TSuppleance {
+    const TDescriptionService* Description;
+    const char16_t* Methode;
+  };
+  static const TSuppleance cSuppleances[] = {
+      {&DescriptionServiceEleve, u"TtTableauSurChangementAnneeScolaire"},
+  };
+  for (const TSuppleance& suppleance : cSuppleances)
+    if (suppleance.Description->Guid == AService && Chaine(suppleance.Methode) == AMethode) return true;
+  return false;
+}
 
 void OffrirServices(TServicesServeurSimule& AServices) {
   const std::shared_ptr<TServicesServeurSimule::TEtat>& etat = AServices.Etat();

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Interface.h"
+
 class TServicesServeurSimule;
 
 namespace NettoyageSimule {
@@ -31,6 +33,13 @@ namespace NettoyageSimule {
 // the base its table services work on (TServicesServeurSimule::ServirBase
 // called first).
 void OffrirServices(TServicesServeurSimule& AServices);
+
+// Whether the stand-in above of the interface AService answers AMethode
+// even where the program has its own service of that interface: the server
+// then serves one object under the GUID, the program's own service for the
+// other methods, the stand-in for the methods whose callees the server does
+// not have yet.
+bool SuppleeServiceLocal(const TGUID& AService, const char16_t* AMethode);
 
 // The command above: true when ACommande is it, with the answer ("OK" or
 // "ERREUR <text>").

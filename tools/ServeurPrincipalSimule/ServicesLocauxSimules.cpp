@@ -19,6 +19,7 @@
 #include "platform/Conversions.h"
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/TypesServices.h"
+#include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 
@@ -153,6 +154,10 @@ class TServiceLocalOffert final : public TObjetInterfacable {
 
   const TDescriptionService& Description() const { return FDescription; }
 
+  // The stand-in that answers, under the same GUID, the methods the cleaning
+  // still stands in for (NettoyageSimule::SuppleeServiceLocal).
+  void Suppleer(const IPtr<IAppelService>& ASuppleant) { FSuppleant = ASuppleant; }
+
  protected:
   bool ChercherInterface(const TGUID& AIID, void** AObj) override {
     return TObjetInterfacable::ChercherInterface(AIID, AObj) ||
@@ -169,6 +174,11 @@ class TServiceLocalOffert final : public TObjetInterfacable {
 
   void Executer(int32_t ASlot, void* const* AArguments) {
     const TDescriptionMethode& methode = FDescription.Methodes[ASlot];
+    // The stand-in writes its own output line and follows its own changes.
+    if (FSuppleant && NettoyageSimule::SuppleeServiceLocal(FDescription.Guid, methode.Nom)) {
+      FSuppleant->Appeler(ASlot, AArguments);
+      return;
+    }
     if (FEtat->Serveur->Refus) throw EResultat(IPtr<IResultat>(new TResultatBaseDroitsInsuffisants()));
     const std::string idents = Idents(methode, AArguments);
     FEtat->Serveur->Ecrire("SERVICE " + FNom + "." + VersUtf8(Chaine(methode.Nom)) + (idents.empty() ? "" : " ") +
@@ -225,6 +235,7 @@ class TServiceLocalOffert final : public TObjetInterfacable {
   }
 
   IPtr<IInterface> FService;
+  IPtr<IAppelService> FSuppleant;
   TFonctionDispatcher FDispatcherService;
   TDescriptionService FDescription;
   std::string FNom;
@@ -265,6 +276,9 @@ TServicesLocauxSimules::~TServicesLocauxSimules() = default;
 
 void TServicesLocauxSimules::Offrir() {
   TListeProxiesServicesInvocables& liste = FServices.ListeBasesClientes();
+  // Taken before the last offer goes: a stand-in registered since then under
+  // one of its GUIDs replaced that offer.
+  const auto precedents = Proxies(liste);
   for (const TGUID& guid : FOfferts) liste.SetProxy(guid, nullptr);
   FOfferts.clear();
   const std::shared_ptr<TServicesServeurSimule::TEtat>& serveur = FServices.Etat();
@@ -285,6 +299,17 @@ void TServicesLocauxSimules::Offrir() {
     const TDescriptionService* description = ChercherDescriptionService(guid);
     if (!service || description == nullptr || dynamic_cast<TProxyServiceLocal*>(proxy.get()) != nullptr) continue;
     IPtr<TServiceLocalOffert> offert(new TServiceLocalOffert(service, *description, base, netBase, FEtat));
+    // A stand-in registered before under the GUID (not an earlier offer)
+    // keeps the methods it stands in for.
+    for (const auto& [guidAvant, proxyAvant] : precedents) {
+      if (guidAvant != guid) continue;
+      IPtr<IInterface> suppleant;
+      proxyAvant->GetImplementation(suppleant);
+      IPtr<IAppelService> appel;
+      if (suppleant && dynamic_cast<TServiceLocalOffert*>(suppleant.get()) == nullptr &&
+          Supports<IAppelService>(suppleant, appel))
+        offert->Suppleer(appel);
+    }
     IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(offert->Description(), base));
     offre->SetService(guid);
     offre->SetImplementation(offert->CommeInterface());

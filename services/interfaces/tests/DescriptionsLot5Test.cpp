@@ -59,7 +59,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceActeurDossier", DescriptionServiceActeurDossier, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}", 2},
       {"IServiceCompetence", DescriptionServiceCompetence, "{AD7F0E46-AFBE-47F9-90FE-EF34C89F946D}", 4},
       {"IServiceContenuDeCours", DescriptionServiceContenuDeCours, "{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}", 1},
-      {"IServiceEleve", DescriptionServiceEleve, "{66101DE7-68FE-43DE-9B9E-8861782EB307}", 18},
+      {"IServiceEleve", DescriptionServiceEleve, "{66101DE7-68FE-43DE-9B9E-8861782EB307}", 155},
       {"IServiceFonctionEntreprise", DescriptionServiceFonctionEntreprise, "{E59B2996-35B5-4788-846C-D563985E6AEA}",
        1},
       {"IServiceFonctionPersonnel", DescriptionServiceFonctionPersonnel, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}", 7},
@@ -190,6 +190,25 @@ TEST(DescriptionsLot5, ParametresEtTraductions) {
        "ATableauEleves:Cardinal:const:ouvert ANumeroEleveGEP:Cardinal:- AOption:TypeOptionOperationTableau:- "
        "=IResultat",
        "ATableauEleves.Elements numero TXiEleve ANumeroEleveGEP numero TXiEleveGEP"},
+      {DescriptionServiceEleve, u"ModifierSurModeleAvecCoordonneesEtAuthentifiants",
+       "ANumeroEleve:Cardinal:- AEleve:TypeEleve:var ACoordonnees:TypeCoordonnees:var "
+       "AAuthentifiant:TypeAuthentifiant:var AAuthentifiantCAS:TypeAuthentifiant:var "
+       "AAuthentifiantENT:TypeAuthentifiant:var AActualiserDateAuthentifiant:Boolean:- "
+       "ATenterDeRestaurer:Boolean:- AGererSortieEtablissement:Boolean:-",
+       "ANumeroEleve numero TXiEleve AEleve article TXiEleve ACoordonnees article TXiCoordonnees "
+       "AAuthentifiant article TXiAuthentifiant AAuthentifiantCAS article TXiAuthentifiant "
+       "AAuthentifiantENT article TXiAuthentifiant"},
+      {DescriptionServiceEleve, u"RemplirTableauSansPhoto", "ATableauEleves:TCardinalDynArray:out",
+       "ATableauEleves.Elements numero TXiEleve"},
+      {DescriptionServiceEleve, u"ReintegrerLesAnciensEleves",
+       "ATableauElevesHistoriques:Cardinal:const:ouvert AOption:TypeOptionOperationTableau:-",
+       "ATableauElevesHistoriques.Elements numero TXiEleveHistorique"},
+      {DescriptionServiceEleve, u"ModifierRegimeQuotidienTableau",
+       "ATableauEleves:Cardinal:const:ouvert ARegimeQuotidien:TypeRepasEleve:- ANumeroJour:Cardinal:- "
+       "ASupprimerPrevisionnelAbsenceRepas:Boolean:const AOption:TypeOptionOperationTableau:- =IResultat",
+       "ATableauEleves.Elements numero TXiEleve"},
+      {DescriptionServiceEleve, u"ModifierNiveauASSR", "ANumeroEleve:Cardinal:- ANiveauASSR:TypeNiveauASSR:-",
+       "ANumeroEleve numero TXiEleve"},
       {DescriptionServiceInspecteurPedagogique, u"ModifierCoordonnees",
        "ANumeroInspecteurPedagogique:Cardinal:- ACoordonnees:TypeCoordonnees:var",
        "ANumeroInspecteurPedagogique numero TXiInspecteurPedagogique ACoordonnees article TXiCoordonnees"},
