@@ -34,29 +34,39 @@ TEST_F(EleveRepasServeurSimule, ModifierRegimeEleveParLeProxy) {
   FBase->XiEleve()->GetNumerosArticles(eleves);
   FBase->XiRegimeEleve()->GetNumerosArticles(regimes);
   ASSERT_GT(eleves.Length(), 0);
-  ASSERT_GT(regimes.Length(), 1);
+  ASSERT_GT(regimes.Length(), 0);
   const uint32_t eleve = eleves[0];
+  const uint32_t regime = regimes[0];
   const TypeEleve avant = LireEleve(eleve);
-  uint32_t regime = regimes[0];
-  if (regime == avant.ScolariteActive.NumeroRegimeEleve) regime = regimes[1];
   TypeRegimeEleve ligneRegime;
   FBase->XiRegimeEleve()->LireArticle(regime, ligneRegime);
+  // Pupil and regime cross as their idents.
+  const std::string appel = "SERVICE IServiceEleve.ModifierRegimeEleve " + std::to_string(avant.Ident) + " ";
   LignesServeur();
 
+  // No regime: no meal on any day.
+  Service()->ModifierRegimeEleve(eleve, 0, false);
+  TypeEleve apres = LireEleve(eleve);
+  EXPECT_EQ(apres.ScolariteActive.NumeroRegimeEleve, 0u);
+  for (const TypeRepasEleve repas : apres.RegimeHebdomadaire) EXPECT_TRUE(repas.EstVide());
+  std::vector<std::string> lignes = LignesServeur();
+  EXPECT_EQ(Debutant(lignes, "SERVICE "), std::vector<std::string>{appel + "0"});
+  EXPECT_TRUE(Notifie(lignes, FBase->XiEleve(), 1, avant.Ident)) << ::testing::PrintToString(lignes);
+
+  // The regime: the open days of the server's grid take its meals.
   Service()->ModifierRegimeEleve(eleve, regime, false);
-  const TypeEleve apres = LireEleve(eleve);
+  apres = LireEleve(eleve);
   EXPECT_EQ(apres.ScolariteActive.NumeroRegimeEleve, regime);
-  // The open days of the server's grid take the regime's meals.
-  bool unJourAvecLesRepas = false;
+  int32_t joursAvecLesRepas = 0;
   for (const TypeRepasEleve repas : apres.RegimeHebdomadaire) {
     EXPECT_TRUE(repas == ligneRegime.GenreRegime || repas.EstVide());
-    unJourAvecLesRepas = unJourAvecLesRepas || repas == ligneRegime.GenreRegime;
+    if (repas == ligneRegime.GenreRegime) ++joursAvecLesRepas;
   }
-  EXPECT_TRUE(unJourAvecLesRepas);
+  EXPECT_GT(joursAvecLesRepas, 0);
   EXPECT_EQ(apres.Nom, avant.Nom);
-  const std::vector<std::string> lignes = LignesServeur();
+  lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
-            std::vector<std::string>{"SERVICE IServiceEleve.ModifierRegimeEleve " + std::to_string(avant.Ident)});
+            std::vector<std::string>{appel + std::to_string(FBase->XiRegimeEleve()->GetIdentDeNumero(regime))});
   EXPECT_TRUE(Notifie(lignes, FBase->XiEleve(), 1, avant.Ident)) << ::testing::PrintToString(lignes);
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
