@@ -322,6 +322,17 @@ class TServiceEleve final : public TServiceLocal, public IServiceEleve {
   // CAS number cleared); the caller stores the record.
   void CreerAuthentifiantDeGenre(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
 
+  // ---- Meal regime and weekly meals (internal)
+  // The pupil's forecast absences from the meals ARepasDuJour leaves out, on
+  // the days of rank ARangJour from today on (meals locked today kept): a
+  // forecast alone is deleted, one beside another state loses its forecast
+  // mark. Nothing for pupil 0.
+  void SupprimerPrevisionnelAbsenceRepas(uint32_t ANumeroEleve, uint32_t ARangJour, TypeRepasEleve ARepasDuJour);
+  // The meal ARepas added to (AAjout) or removed from every day of the
+  // pupil's week, day by day where it changes, open days or not; forecast
+  // absences untouched.
+  void ModifierRepasDeLaSemaine(uint32_t ANumeroEleve, TypeGenreRepasEleve ARepas, bool AAjout);
+
   // ---- Credentials, passwords and export identifiers (internal)
   // The pupil's credential of the genre replaced by the record;
   // "Modification impossible" when he has none.
