@@ -276,6 +276,9 @@ TServicesLocauxSimules::~TServicesLocauxSimules() = default;
 
 void TServicesLocauxSimules::Offrir() {
   TListeProxiesServicesInvocables& liste = FServices.ListeBasesClientes();
+  // Taken before the last offer goes: a stand-in registered since then under
+  // one of its GUIDs replaced that offer.
+  const auto precedents = Proxies(liste);
   for (const TGUID& guid : FOfferts) liste.SetProxy(guid, nullptr);
   FOfferts.clear();
   const std::shared_ptr<TServicesServeurSimule::TEtat>& serveur = FServices.Etat();
@@ -296,14 +299,16 @@ void TServicesLocauxSimules::Offrir() {
     const TDescriptionService* description = ChercherDescriptionService(guid);
     if (!service || description == nullptr || dynamic_cast<TProxyServiceLocal*>(proxy.get()) != nullptr) continue;
     IPtr<TServiceLocalOffert> offert(new TServiceLocalOffert(service, *description, base, netBase, FEtat));
-    // A stand-in registered before under the GUID keeps the methods it
-    // stands in for.
-    for (const auto& [guidAvant, proxyAvant] : avant) {
+    // A stand-in registered before under the GUID (not an earlier offer)
+    // keeps the methods it stands in for.
+    for (const auto& [guidAvant, proxyAvant] : precedents) {
       if (guidAvant != guid) continue;
       IPtr<IInterface> suppleant;
       proxyAvant->GetImplementation(suppleant);
       IPtr<IAppelService> appel;
-      if (suppleant && Supports<IAppelService>(suppleant, appel)) offert->Suppleer(appel);
+      if (suppleant && dynamic_cast<TServiceLocalOffert*>(suppleant.get()) == nullptr &&
+          Supports<IAppelService>(suppleant, appel))
+        offert->Suppleer(appel);
     }
     IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(offert->Description(), base));
     offre->SetService(guid);
