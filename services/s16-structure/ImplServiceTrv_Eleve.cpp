@@ -18,10 +18,6 @@ MK_DEFINIR_CADRE_SERVICE(TServiceEleve, IServiceEleve, DescriptionServiceEleve, 
 
 TXiEleve& TServiceEleve::Xi() const { return *BaseTrv().XiEleve(); }
 
-void TServiceEleve::NonConstruit(const char16_t* AMethode) {
-  throw Exception(Chaine(u"IServiceEleve.") + AMethode + u" : pas encore construit");
-}
-
 void TServiceEleve::RattacherHistorique(uint32_t ANumeroEleve, const Chaine& ANom, TDateTime ADateNaissance,
                                         const Chaine& APrenom) {
   const uint32_t historique = BaseTrv().XiEleveHistorique()->NumeroEleveHistorique(ANom, APrenom, ADateNaissance);

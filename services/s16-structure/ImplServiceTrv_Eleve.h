@@ -301,8 +301,6 @@ class TServiceEleve final : public TServiceLocal, public IServiceEleve {
 
  private:
   TXiEleve& Xi() const;
-  // A method whose building is still to come: raises, naming it.
-  [[noreturn]] static void NonConstruit(const char16_t* AMethode);
 
   // ---- Shared by the sections
   // The history rows of the historic pupil with exactly this surname, first
@@ -321,6 +319,37 @@ class TServiceEleve final : public TServiceLocal, public IServiceEleve {
   // A fresh credential of the genre for the record (for GAut_CAS only the
   // CAS number cleared); the caller stores the record.
   void CreerAuthentifiantDeGenre(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
+
+  // ---- Deletion (internal)
+  // The rows that depend on the pupil, each handed to its table's service in
+  // the deletion's order. AEleveSupprime False: a delegate kept in the base,
+  // who keeps his council constraints, his classes (only his class parts
+  // go) and his photo.
+  void SupprimerDependances(uint32_t ANumeroEleve, bool AGestionParEleve, bool ASupprimerResponsablesIsoles,
+                            bool AEleveSupprime);
+  // A kept delegate's rows of the year removed, in one transaction; his
+  // row, credentials, contact record, photo and history stay.
+  void SupprimerDonneesDelegue(uint32_t ANumeroEleve, bool AGestionParEleve, bool ASupprimerResponsablesIsoles);
+  // Its array form, counting no success.
+  IPtr<IResultat> SupprimerDonneesDelegueTableau(TOpenArray<uint32_t> ATableauEleves, bool AGestionParEleve,
+                                                 bool ASupprimerResponsablesIsoles, TypeOptionOperationTableau AOption);
+
+  // ---- Change of school year and leaving the school (internal)
+  // A kept pupil's move to the new year: his active schooling (AEleve, as
+  // read) becomes his previous one and is stored, his subject choices become
+  // the previous year's, his memberships, delegate status and coefficient
+  // links go.
+  void TransfererScolarite(uint32_t ANumeroEleve, TypeEleve& AEleve, bool AReinitialiserOptionsEleves,
+                           TDateTime AAnciennePremiereDate, TDateTime AAncienneDerniereDate);
+  // Every pupil's memberships of class parts of variable-size groups.
+  void SupprimerAppartenancesGAEV();
+  // The pupil's last class membership of the year, and his groups over its
+  // period, end at his leaving date (the year's last date when he has
+  // none); nothing when he has no class in the year.
+  void CloreAffectationsALaSortie(uint32_t ANumeroEleve);
+  // The pupil's marks on assessments from the day after the leaving date to
+  // the year's last date, deleted one by one.
+  void SupprimerNotesApresSortie(uint32_t ANumeroEleve, TDateTime ADateSortie);
 
   // ---- Meal regime and weekly meals (internal)
   // The pupil's forecast absences from the meals ARepasDuJour leaves out, on
