@@ -78,14 +78,25 @@ void TBaseServicesEssai::CreerLignesRequisesClasse() {
 }
 
 uint32_t TBaseServicesEssai::CreerEleve(const Chaine& ANom, uint32_t ACoordonnees) {
-  TypeRegimeSortie regime;
-  FBase->XiRegimeSortie()->InitialiserArticle(regime);
+  // The exit rule of the table's defaults can exist only once: the first
+  // pupil makes it, the next ones share it.
+  TXiRegimeSortie& regimes = *FBase->XiRegimeSortie();
+  uint32_t numeroRegime = 0;
+  if (regimes.NbArticles() == 0) {
+    TypeRegimeSortie regime;
+    regimes.InitialiserArticle(regime);
+    numeroRegime = regimes.Creer(regime);
+  } else {
+    TDynArray<uint32_t> numeros;
+    regimes.GetNumerosArticles(numeros);
+    numeroRegime = numeros[0];
+  }
   TypeEleve eleve;
   FBase->XiEleve()->InitialiserArticle(eleve);
   eleve.Nom = ANom;
   eleve.NumeroAuthentifiant = CreerAuthentifiant(ANom + u".eleve");
   eleve.NumeroAuthentifiantENT = CreerAuthentifiant(ANom + u".ent");
-  eleve.ScolariteActive.NumeroRegimeSortie = FBase->XiRegimeSortie()->Creer(regime);
+  eleve.ScolariteActive.NumeroRegimeSortie = numeroRegime;
   eleve.NumeroCoordonnees = ACoordonnees;
   return FBase->XiEleve()->Creer(eleve);
 }

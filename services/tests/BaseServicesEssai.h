@@ -35,8 +35,8 @@ class TBaseServicesEssai {
   // version empties the base's registered data.)
   void RecenserParametres();
 
-  // A pupil with the rows a pupil needs (two logins, an exit rule) and the
-  // given contact details (0: none).
+  // A pupil with the rows a pupil needs (two logins, the exit rule every
+  // pupil made here shares) and the given contact details (0: none).
   uint32_t CreerEleve(const Chaine& ANom, uint32_t ACoordonnees);
   uint32_t CreerCoordonnees(const Chaine& AEmail);
   uint32_t CreerAuthentifiant(const Chaine& ALogin);

@@ -170,3 +170,23 @@ std::string TDoublesServices::Valeur(const void* AValeur, const TTypeInfo* AType
       return "<" + VersUtf8(AType->Nom) + ">";
   }
 }
+
+namespace DoublesServicesEssai {
+
+std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice) {
+  const TypeTableauOuvert& tableau = ArgumentService<TypeTableauOuvert>(AArguments, AIndice);
+  const uint32_t* valeurs = static_cast<const uint32_t*>(tableau.PtrValeurs);
+  return {valeurs, valeurs + tableau.TailleMoinsUn + 1};
+}
+
+std::string Liste(const std::vector<uint32_t>& ANumeros) {
+  std::string texte = "[";
+  for (size_t i = 0; i < ANumeros.size(); ++i) texte += (i != 0 ? "," : "") + std::to_string(ANumeros[i]);
+  return texte + "]";
+}
+
+bool Methode(const TDescriptionService& ADescription, int32_t ASlot, const char16_t* ANom) {
+  return Chaine(ADescription.Methodes[ASlot].Nom) == ANom;
+}
+
+}  // namespace DoublesServicesEssai

@@ -54,3 +54,15 @@ class TDoublesServices {
   TListeProxiesServicesInvocables* FListe;
   std::shared_ptr<TEtat> FEtat;
 };
+
+// Helpers of the doubles' actions and of the journals' expectations.
+namespace DoublesServicesEssai {
+
+// The numbers of the open array of numbers at AArguments[AIndice].
+std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice);
+// Numbers printed as the journal prints an array: "[3,5]".
+std::string Liste(const std::vector<uint32_t>& ANumeros);
+// Whether the method of rank ASlot of the description is named ANom.
+bool Methode(const TDescriptionService& ADescription, int32_t ASlot, const char16_t* ANom);
+
+}  // namespace DoublesServicesEssai

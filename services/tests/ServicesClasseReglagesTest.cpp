@@ -183,20 +183,7 @@ class ClasseReglages : public ::testing::Test {
   }
 
   uint32_t CreerEleveDansClasse(const Chaine& ANom, uint32_t AClasse) {
-    uint32_t eleve = 0;
-    if (FRegime == 0) {
-      eleve = B.CreerEleve(ANom, 0);
-      FRegime = Lire(*Base().XiEleve(), eleve).ScolariteActive.NumeroRegimeSortie;
-    } else {
-      // The exit rule of the defaults exists once: the next pupils share it.
-      TypeEleve record;
-      Base().XiEleve()->InitialiserArticle(record);
-      record.Nom = ANom;
-      record.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
-      record.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
-      record.ScolariteActive.NumeroRegimeSortie = FRegime;
-      eleve = Base().XiEleve()->Creer(record);
-    }
+    const uint32_t eleve = B.CreerEleve(ANom, 0);
     EXPECT_NE(eleve, 0u);
     EXPECT_NE(CreerLigne<TypeRelationRessourceEleve>(*Base().XiRelationRessourceEleve(),
                                                      [&](TypeRelationRessourceEleve& R) {
@@ -226,7 +213,6 @@ class ClasseReglages : public ::testing::Test {
 
  private:
   std::map<std::string, TAction> FActions;
-  uint32_t FRegime = 0;
 };
 
 // ---- Timetable constraints

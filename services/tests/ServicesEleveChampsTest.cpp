@@ -48,22 +48,6 @@ using LignesEssai::Lire;
 // A number no row of the test base has.
 constexpr uint32_t cNumeroMort = 9999;
 
-// A pupil with the rows a pupil needs: the first made by the base's helper,
-// the next sharing his leave-taking regime (the table holds one empty one).
-uint32_t NouvelEleve(TBaseServicesEssai& B, const Chaine& ANom, uint32_t ACoordonnees) {
-  TXiEleve& eleves = *B.Base().XiEleve();
-  if (eleves.NbArticles() == 0) return B.CreerEleve(ANom, ACoordonnees);
-  TDynArray<uint32_t> numeros;
-  eleves.GetNumerosArticles(numeros);
-  TypeEleve eleve;
-  eleves.InitialiserArticle(eleve);
-  eleve.Nom = ANom;
-  eleve.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
-  eleve.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
-  eleve.ScolariteActive.NumeroRegimeSortie = Lire(eleves, numeros[0]).ScolariteActive.NumeroRegimeSortie;
-  eleve.NumeroCoordonnees = ACoordonnees;
-  return eleves.Creer(eleve);
-}
 constexpr TDateTime cDate = 45000;
 
 // Counts the changes of its table's rows.
@@ -101,7 +85,7 @@ class Banc : public ::testing::Test {
     CreerService<TServiceCoordonnees>(B.Liste(), &B.Base(), B.NetBase());
     ServiceTrv_Eleve::ServiceEleve(B.Liste(), S);
     TBaseXiTrv& b = B.Base();
-    for (uint32_t& eleve : Eleves) eleve = NouvelEleve(B, u"ELEVE" + IntToStr(&eleve - Eleves), 0);
+    for (uint32_t& eleve : Eleves) eleve = B.CreerEleve(u"ELEVE" + IntToStr(&eleve - Eleves), 0);
     Pays = LigneBrute<TypePays>(*b.XiPays(), {});
     Ville = LigneBrute<TypeVille>(*b.XiVille(), {});
     MEF = LigneBrute<TypeMEF>(*b.XiMEF(), {});
@@ -456,7 +440,7 @@ class CoordonneesEleve : public Banc {
 TEST_F(CoordonneesEleve, ChaqueChampDansLaFicheDeContact) {
   int32_t rang = 0;
   for (const CasCoordonnees& c : Cas()) {
-    const uint32_t sans = NouvelEleve(B, u"SANS" + IntToStr(rang), 0);
+    const uint32_t sans = B.CreerEleve(u"SANS" + IntToStr(rang), 0);
     TypeCoordonnees attendu;
     B.Base().XiCoordonnees()->InitialiserArticle(attendu);
     c.Appliquer(attendu);
@@ -466,7 +450,7 @@ TEST_F(CoordonneesEleve, ChaqueChampDansLaFicheDeContact) {
     attendu.Ident = cree.Ident;
     EXPECT_EQ(Texte(cree), Texte(attendu)) << c.Methode;
 
-    const uint32_t avec = NouvelEleve(B, u"AVEC" + IntToStr(rang), B.CreerCoordonnees(u"a@b.fr"));
+    const uint32_t avec = B.CreerEleve(u"AVEC" + IntToStr(rang), B.CreerCoordonnees(u"a@b.fr"));
     LignesEssai::Changer(*B.Base().XiCoordonnees(), Eleve(avec).NumeroCoordonnees, [](TypeCoordonnees& C) {
       C.TelephonePortable = {u"+33", u"0700000000"};
     });

@@ -69,24 +69,8 @@ class ElevesDelegues : public ::testing::Test {
   }
 
   TBaseXiTrv& Base() const { return B.Base(); }
-  // A pupil with the rows a pupil needs; the exit rule of the first one is
-  // shared by the next ones (there is one of its defaults).
-  uint32_t CreerEleve(const Chaine& ANom) {
-    if (FRegime == 0) {
-      const uint32_t eleve = B.CreerEleve(ANom, 0);
-      FRegime = Lire(*Base().XiEleve(), eleve).ScolariteActive.NumeroRegimeSortie;
-      return eleve;
-    }
-    TypeEleve eleve;
-    Base().XiEleve()->InitialiserArticle(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
-    eleve.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
-    eleve.ScolariteActive.NumeroRegimeSortie = FRegime;
-    const uint32_t numero = Base().XiEleve()->Creer(eleve);
-    EXPECT_NE(numero, 0u);
-    return numero;
-  }
+  // A pupil with the rows a pupil needs.
+  uint32_t CreerEleve(const Chaine& ANom) { return B.CreerEleve(ANom, 0); }
   TypeEleve LireEleve(uint32_t ANumero) const { return Lire(*Base().XiEleve(), ANumero); }
   void FixerDelegue(uint32_t ANumero, bool AEstDelegue) {
     LignesEssai::Changer(*Base().XiEleve(), ANumero, [&](TypeEleve& AEleve) { AEleve.EstDelegue = AEstDelegue; });
@@ -159,7 +143,6 @@ class ElevesDelegues : public ::testing::Test {
 
  private:
   uint32_t FCours = 0;
-  uint32_t FRegime = 0;
 };
 
 // ---- The status alone

@@ -77,24 +77,8 @@ class ElevesExamen : public ::testing::Test {
   void TearDown() override { Service.reset(); }
 
   TBaseXiTrv& Base() const { return B.Base(); }
-  // A pupil with the rows a pupil needs; the exit rule of the first one is
-  // shared by the next ones (there is one of its defaults).
-  uint32_t CreerEleve(const Chaine& ANom) {
-    if (FRegime == 0) {
-      const uint32_t eleve = B.CreerEleve(ANom, 0);
-      FRegime = Lire(*Base().XiEleve(), eleve).ScolariteActive.NumeroRegimeSortie;
-      return eleve;
-    }
-    TypeEleve eleve;
-    Base().XiEleve()->InitialiserArticle(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
-    eleve.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
-    eleve.ScolariteActive.NumeroRegimeSortie = FRegime;
-    const uint32_t numero = Base().XiEleve()->Creer(eleve);
-    EXPECT_NE(numero, 0u);
-    return numero;
-  }
+  // A pupil with the rows a pupil needs.
+  uint32_t CreerEleve(const Chaine& ANom) { return B.CreerEleve(ANom, 0); }
   TypeEleve LireEleve(uint32_t ANumero) const { return Lire(*Base().XiEleve(), ANumero); }
   void Changer(uint32_t AEleve, const std::function<void(TypeEleve&)>& AChangement) {
     LignesEssai::Changer(*Base().XiEleve(), AEleve, AChangement);
@@ -166,7 +150,6 @@ class ElevesExamen : public ::testing::Test {
  private:
   uint32_t FMatieres = 0;
   uint32_t FClasses = 0;
-  uint32_t FRegime = 0;
 };
 
 // ---- The exam

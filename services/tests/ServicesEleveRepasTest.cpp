@@ -36,22 +36,6 @@ using LignesEssai::Lire;
 
 constexpr uint32_t cNumeroMort = 9999;
 
-// A pupil with the rows a pupil needs: the first made by the base's helper,
-// the next sharing his leave-taking regime (the table holds one empty one).
-uint32_t NouvelEleve(TBaseServicesEssai& B, const Chaine& ANom, uint32_t ACoordonnees) {
-  TXiEleve& eleves = *B.Base().XiEleve();
-  if (eleves.NbArticles() == 0) return B.CreerEleve(ANom, ACoordonnees);
-  TDynArray<uint32_t> numeros;
-  eleves.GetNumerosArticles(numeros);
-  TypeEleve eleve;
-  eleves.InitialiserArticle(eleve);
-  eleve.Nom = ANom;
-  eleve.NumeroAuthentifiant = B.CreerAuthentifiant(ANom + u".eleve");
-  eleve.NumeroAuthentifiantENT = B.CreerAuthentifiant(ANom + u".ent");
-  eleve.ScolariteActive.NumeroRegimeSortie = Lire(eleves, numeros[0]).ScolariteActive.NumeroRegimeSortie;
-  eleve.NumeroCoordonnees = ACoordonnees;
-  return eleves.Creer(eleve);
-}
 const TypeRepasEleve cAucun{};
 const TypeRepasEleve cMidi{RepasMidi};
 const TypeRepasEleve cSoir{RepasSoir};
@@ -99,8 +83,8 @@ class RepasEleve : public ::testing::Test {
     // Wednesday 13 January 2027, ten o'clock.
     FixerHorloge(EncodeDate(2027, 1, 13) + 10.0 / 24);
 
-    Eleve = NouvelEleve(B, u"DUPONT", 0);
-    Autre = NouvelEleve(B, u"DURAND", 0);
+    Eleve = B.CreerEleve(u"DUPONT", 0);
+    Autre = B.CreerEleve(u"DURAND", 0);
     Deux = Regime(u"Demi-pensionnaire", cDeux);
     Midi = Regime(u"Midi seul", cMidi);
     Externe = Regime(u"Externe", cAucun);

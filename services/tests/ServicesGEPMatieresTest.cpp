@@ -54,18 +54,13 @@
 
 namespace ServicesGEPMatieresTest {
 
+using DoublesServicesEssai::Liste;
 using namespace ResultatsServicesEssai;
 using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
 using V = std::vector<std::string>;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-std::string Liste(const std::vector<uint32_t>& ANumeros) {
-  std::string texte = "[";
-  for (size_t i = 0; i < ANumeros.size(); ++i) texte += (i != 0 ? "," : "") + N(ANumeros[i]);
-  return texte + "]";
-}
 
 // ---- the doubles' actions: what the called service would do to the rows
 

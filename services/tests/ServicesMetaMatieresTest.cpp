@@ -44,6 +44,7 @@
 
 namespace ServicesMetaMatieresTest {
 
+using DoublesServicesEssai::Tableau;
 using LignesEssai::CreerLigne;
 using LignesEssai::LigneBrute;
 using LignesEssai::Lire;
@@ -53,13 +54,6 @@ using ResultatsServicesEssai::Partiel;
 using V = std::vector<std::string>;
 
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
-
-// The open array at AArguments[AIndice].
-std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice) {
-  const TypeTableauOuvert& tableau = ArgumentService<TypeTableauOuvert>(AArguments, AIndice);
-  const uint32_t* valeurs = static_cast<const uint32_t*>(tableau.PtrValeurs);
-  return {valeurs, valeurs + tableau.TailleMoinsUn + 1};
-}
 
 class MetaMatieres : public ::testing::Test {
  protected:

@@ -54,6 +54,9 @@
 
 namespace ServicesModulesTest {
 
+using DoublesServicesEssai::Tableau;
+using DoublesServicesEssai::Liste;
+using DoublesServicesEssai::Methode;
 using LignesEssai::Changer;
 using LignesEssai::CreerLigne;
 using LignesEssai::LigneBrute;
@@ -64,23 +67,6 @@ using V = std::vector<std::string>;
 std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 
 const Chaine cParDefaut = u"Le traitement n'est pas autorisé sur un article par défaut";
-
-// The open array at AArguments[AIndice].
-std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice) {
-  const TypeTableauOuvert& tableau = ArgumentService<TypeTableauOuvert>(AArguments, AIndice);
-  const uint32_t* valeurs = static_cast<const uint32_t*>(tableau.PtrValeurs);
-  return {valeurs, valeurs + tableau.TailleMoinsUn + 1};
-}
-
-std::string Liste(const std::vector<uint32_t>& ANumeros) {
-  std::string texte = "[";
-  for (size_t i = 0; i < ANumeros.size(); ++i) texte += (i != 0 ? "," : "") + std::to_string(ANumeros[i]);
-  return texte + "]";
-}
-
-bool Methode(const TDescriptionService& ADescription, int32_t ASlot, const char16_t* ANom) {
-  return Chaine(ADescription.Methodes[ASlot].Nom) == ANom;
-}
 
 class Modules : public ::testing::Test {
  protected:

@@ -49,6 +49,9 @@
 
 namespace ServicesPrevisionnelTest {
 
+using DoublesServicesEssai::Tableau;
+using DoublesServicesEssai::Liste;
+using DoublesServicesEssai::Methode;
 using LignesEssai::Changer;
 using LignesEssai::CreerLigne;
 using LignesEssai::LigneBrute;
@@ -64,23 +67,6 @@ const Chaine cParDefaut = u"Le traitement n'est pas autorisé sur un article par
 const TypeDuree cUneHeure{1.0 / 24};
 
 TypeDuree Heures(double AHeures) { return TypeDuree{AHeures / 24}; }
-
-// The open array at AArguments[AIndice].
-std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice) {
-  const TypeTableauOuvert& tableau = ArgumentService<TypeTableauOuvert>(AArguments, AIndice);
-  const uint32_t* valeurs = static_cast<const uint32_t*>(tableau.PtrValeurs);
-  return {valeurs, valeurs + tableau.TailleMoinsUn + 1};
-}
-
-std::string Liste(const std::vector<uint32_t>& ANumeros) {
-  std::string texte = "[";
-  for (size_t i = 0; i < ANumeros.size(); ++i) texte += (i != 0 ? "," : "") + std::to_string(ANumeros[i]);
-  return texte + "]";
-}
-
-bool Methode(const TDescriptionService& ADescription, int32_t ASlot, const char16_t* ANom) {
-  return Chaine(ADescription.Methodes[ASlot].Nom) == ANom;
-}
 
 // A composition as "2x60 Q D" (lessons, minutes, fortnight, split).
 std::string Compositions(const TypeCoursPrevisionnel& ACours) {

@@ -60,23 +60,12 @@
 
 namespace ServicesVillesTest {
 
+using DoublesServicesEssai::Tableau;
+using DoublesServicesEssai::Liste;
 using namespace ResultatsServicesEssai;
 using LignesEssai::Changer;
 using LignesEssai::CreerLigne;
 using LignesEssai::Lire;
-
-// The open array at AArguments[AIndice].
-std::vector<uint32_t> Tableau(void* const* AArguments, int32_t AIndice) {
-  const TypeTableauOuvert& tableau = ArgumentService<TypeTableauOuvert>(AArguments, AIndice);
-  const uint32_t* valeurs = static_cast<const uint32_t*>(tableau.PtrValeurs);
-  return {valeurs, valeurs + tableau.TailleMoinsUn + 1};
-}
-
-std::string Liste(const std::vector<uint32_t>& ANumeros) {
-  std::string texte = "[";
-  for (size_t i = 0; i < ANumeros.size(); ++i) texte += (i != 0 ? "," : "") + std::to_string(ANumeros[i]);
-  return texte + "]";
-}
 
 // The journal with the whole records of the import pupils left out (their
 // number kept): the record's effect is checked on the row.
