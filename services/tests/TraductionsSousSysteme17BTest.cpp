@@ -89,6 +89,7 @@ TEST(TraductionsSousSysteme17B, TablesDeLaBase) {
   TBaseServicesEssai B;
   TBaseXiTrvEssai& base = B.Base();
   int32_t traductions = 0;
+  int32_t tableauxDeLignes = 0;
   for (const TDescriptionService* description : cDescriptions) {
     const std::vector<IPtr<TInfoMethodeServiceInvocable>> table = ProxiesServices::ConstruireTable(*description, &base);
     // The three methods of IInterface come first.
@@ -116,6 +117,17 @@ TEST(TraductionsSousSysteme17B, TablesDeLaBase) {
             ASSERT_NE(article, nullptr) << ou;
             EXPECT_NE(article->FTable, nullptr) << ou;
             EXPECT_EQ(article->FTable, base.GetTable(traduction.Tables[0]())) << ou;
+            // Rows of an array: the row the table writes is the array's
+            // element, so the elements follow one another at its size.
+            const Chaine chemin = traduction.Chemin;
+            const size_t point = chemin.find(u'.');
+            if (point != Chaine::npos) {
+              const TTypeInfo* tableau = TypeDuParametre(declaree, chemin.substr(0, point).c_str());
+              ASSERT_NE(tableau, nullptr) << ou;
+              ASSERT_NE(tableau->TypeElement, nullptr) << ou;
+              EXPECT_EQ(parametre->GetTaille(), tableau->TypeElement->Taille) << ou;
+              ++tableauxDeLignes;
+            }
             break;
           }
           case GenreTraduction::NumeroGenre: {
@@ -136,6 +148,7 @@ TEST(TraductionsSousSysteme17B, TablesDeLaBase) {
   // Every declaration translates something; the count tells that none was
   // skipped on the way.
   EXPECT_EQ(traductions, 269);
+  EXPECT_EQ(tableauxDeLignes, 3);
 }
 
 }  // namespace TraductionsSousSysteme17BTest
