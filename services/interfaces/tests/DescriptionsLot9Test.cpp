@@ -73,22 +73,22 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterfaceLot9 cas[] = {
       {"IServiceContrainteMatiereClasse", DescriptionServiceContrainteMatiereClasse,
-       "{D1879DE9-3582-40E9-9D2B-819A26591A69}", 3, NombreOperationsEssai<IServiceContrainteMatiereClasse>()},
+       "{D1879DE9-3582-40E9-9D2B-819A26591A69}", 10, NombreOperationsEssai<IServiceContrainteMatiereClasse>()},
       {"IServiceCoursConseilDeClasse", DescriptionServiceCoursConseilDeClasse, "{1EA36FDF-26BA-46FF-A847-B04CE355014E}",
        6, NombreOperationsEssai<IServiceCoursConseilDeClasse>()},
-      {"IServiceDisponibilite", DescriptionServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}", 2,
+      {"IServiceDisponibilite", DescriptionServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}", 16,
        NombreOperationsEssai<IServiceDisponibilite>()},
       {"IServiceDossierMedical", DescriptionServiceDossierMedical, "{8832A548-23D8-4102-905C-D700B0BD8488}", 9,
        NombreOperationsEssai<IServiceDossierMedical>()},
       {"IServiceEvaluationHistorique", DescriptionServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}",
        4, NombreOperationsEssai<IServiceEvaluationHistorique>()},
       {"IServiceIndisponibiliteParticipantConseil", DescriptionServiceIndisponibiliteParticipantConseil,
-       "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}", 1, NombreOperationsEssai<IServiceIndisponibiliteParticipantConseil>()},
-      {"IServiceLiveEdu", DescriptionServiceLiveEdu, "{F22501D4-FC89-4685-B4D1-AE613E5A7BC7}", 1,
+       "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}", 8, NombreOperationsEssai<IServiceIndisponibiliteParticipantConseil>()},
+      {"IServiceLiveEdu", DescriptionServiceLiveEdu, "{F22501D4-FC89-4685-B4D1-AE613E5A7BC7}", 5,
        NombreOperationsEssai<IServiceLiveEdu>()},
       {"IServiceModificationRessource", DescriptionServiceModificationRessource,
-       "{739A4422-6E7A-4157-A6CB-09D59570DECB}", 1, NombreOperationsEssai<IServiceModificationRessource>()},
-      {"IServiceNoteDEleve", DescriptionServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}", 1,
+       "{739A4422-6E7A-4157-A6CB-09D59570DECB}", 8, NombreOperationsEssai<IServiceModificationRessource>()},
+      {"IServiceNoteDEleve", DescriptionServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}", 3,
        NombreOperationsEssai<IServiceNoteDEleve>()},
       {"IServicePartition", DescriptionServicePartition, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}", 10,
        NombreOperationsEssai<IServicePartition>()},
@@ -119,7 +119,7 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
       {"IServiceRelationEvaluationEleve", DescriptionServiceRelationEvaluationEleve,
        "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}", 10, NombreOperationsEssai<IServiceRelationEvaluationEleve>()},
       {"IServiceRelationGroupeComposante", DescriptionServiceRelationGroupeComposante,
-       "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}", 1, NombreOperationsEssai<IServiceRelationGroupeComposante>()},
+       "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}", 4, NombreOperationsEssai<IServiceRelationGroupeComposante>()},
       {"IServiceRelationGroupeDivisionGEP", DescriptionServiceRelationGroupeDivisionGEP,
        "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}", 1, NombreOperationsEssai<IServiceRelationGroupeDivisionGEP>()},
       {"IServiceRelationGroupeEleveGEP", DescriptionServiceRelationGroupeEleveGEP,
@@ -211,13 +211,13 @@ TEST(DescriptionsLot9, MethodesDecrites) {
   const TCasMethodeLot9 cas[] = {
       // Both article numbers take their table from the one genre.
       {DescriptionServiceDisponibilite,
-       0,
+       5,
        "CopierArticle(AGenreArticle: TypeGenreArticleDispo; ANumeroArticleSrc: Cardinal; ANumeroArticleDest: "
        "Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ANumeroArticleSrc: numero-genre AGenreArticle TXiProfesseur, TXiClasse, TXiSalle, TXiCours",
         "ANumeroArticleDest: numero-genre AGenreArticle TXiProfesseur, TXiClasse, TXiSalle, TXiCours"}},
       {DescriptionServiceContrainteMatiereClasse,
-       2,
+       8,
        "SupprimerTableau(const ATableauContraintes: array of Cardinal; ASupprimerSymetrique: Boolean; AOption: "
        "TypeOptionOperationTableau): IResultat",
        {"ATableauContraintes.Elements: numero TXiContrainteMatiereClasse"}},
@@ -237,7 +237,7 @@ TEST(DescriptionsLot9, MethodesDecrites) {
        {"ANumeroClassePrev: numero TXiClassePrev", "ANumeroMEF: numero TXiMEF",
         "ANumeroCree: numero TXiRelationClassePrevMEF"}},
       {DescriptionServiceNoteDEleve,
-       0,
+       2,
        "Supprimer(ANumeroNoteDEleve: Cardinal; AAvecMAJDevoir: Boolean)",
        {"ANumeroNoteDEleve: numero TXiNoteDEleve"}},
       {DescriptionServicePartition,
@@ -370,7 +370,7 @@ TEST(DescriptionsLot9, DisponibilitesParLeStub) {
   EXPECT_EQ(service->CopierArticle(GA_Classe, 1, 14, OOT_ContinuerSiErreur), nullptr);
   EXPECT_EQ(service->SupprimerTableau({}, OOT_AnnulerSiErreur), nullptr);
   EXPECT_EQ(service->SupprimerTableau({5, 2}, OOT_AnnulerSiErreur), nullptr);
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1, 1}));
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{5, 15, 15}));
   EXPECT_EQ(disponibilites->Journal,
             (std::vector<std::string>{"CopierArticle(1,1,14,1)", "SupprimerTableau(0)", "SupprimerTableau(5;2;0)"}));
 }
