@@ -741,6 +741,33 @@ TEST_F(SuppressionMaitreDeStage, TableauDeSuppressions) {
   VerifierParti();
 }
 
+// Every array form over an empty array: nil under the first two options, a
+// partial result without success under the third; nothing changes.
+TEST_F(MaitresDeStage, TableauxVides) {
+  using TTableau = std::function<IPtr<IResultat>(TypeOptionOperationTableau)>;
+  const std::map<std::string, TTableau> tableaux = {
+      {"Civilite", [&](TypeOptionOperationTableau O) { return Service->ModifierCiviliteTableau({}, 0, O); }},
+      {"LoginSelonMode",
+       [&](TypeOptionOperationTableau O) { return Service->ModifierLoginSelonModeTableau({}, MCL_Nom, O); }},
+      {"MotDePasseAleatoire",
+       [&](TypeOptionOperationTableau O) { return Service->ModifierMotDePasseAleatoireTableau({}, O); }},
+      {"LoginENT", [&](TypeOptionOperationTableau O) { return Service->ModifierLoginENTTableau({}, O); }},
+      {"Supprimer", [&](TypeOptionOperationTableau O) { return Service->SupprimerTableau({}, O); }},
+  };
+  const std::string etat = B.EtatComplet();
+  for (const auto& [nom, tableau] : tableaux) {
+    EXPECT_FALSE(tableau(OOT_AnnulerSiErreur)) << nom;
+    EXPECT_FALSE(tableau(OOT_ContinuerSiErreur)) << nom;
+    const IPtr<IResultat> resultat = tableau(OOT_ContinuerSiErreurRetourSucces);
+    ASSERT_TRUE(Partiel(resultat)) << nom;
+    EXPECT_EQ(Partiel(resultat)->NombreReussites(), 0) << nom;
+    EXPECT_FALSE(resultat->EstErreur()) << nom;
+  }
+  EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
+  EXPECT_EQ(B.EtatComplet(), etat);
+  EXPECT_EQ(D.NombreAppels(), 0);
+}
+
 // ---- what never shows
 
 // No login nor password goes to the event journal, nor into the message of
