@@ -55,12 +55,11 @@ void TServiceRegimeEleve::Supprimer(uint32_t ANumeroRegimeEleve) {
     Service<IServiceEleve>()->ModifierRegimeTableau(
         base.XiEleve()->GetElevesDeRegimeEleve(ANumeroRegimeEleve).VersTableau(), 0, false, OOT_AnnulerSiErreur);
     TXiEleveGEP& elevesGEP = *base.XiEleveGEP();
-    const TDynArray<uint32_t> importes = elevesGEP.GetElevesGEPDeRegimeEleve(ANumeroRegimeEleve).VersTableau();
-    for (const uint32_t eleveGEP : importes) {
-      TypeEleveGEP ligne;
-      elevesGEP.LireArticle(eleveGEP, ligne);
-      ligne.InfoAnneeEnCours.NumeroRegimeEleve = 0;
-      Service<IServiceEleveGEPDirect>()->ModifierSurModele(eleveGEP, ligne);
-    }
+    ReecritureParLigne(
+        elevesGEP, elevesGEP.GetElevesGEPDeRegimeEleve(ANumeroRegimeEleve).VersTableau(),
+        [&](TypeEleveGEP& AEleveGEP) { AEleveGEP.InfoAnneeEnCours.NumeroRegimeEleve = 0; },
+        [&](uint32_t ANumero, TypeEleveGEP& AEleveGEP) {
+          Service<IServiceEleveGEPDirect>()->ModifierSurModele(ANumero, AEleveGEP);
+        });
   });
 }

@@ -38,13 +38,12 @@ void TServiceRegimeSortie::Supprimer(uint32_t ANumeroRegimeSortie) {
     Service<IServiceEleve>()->ModifierRegimeSortieTableau(
         base.XiEleve()->GetElevesDeRegimeSortie(ANumeroRegimeSortie).VersTableau(), parDefaut, OOT_AnnulerSiErreur);
     TXiEleveGEP& elevesGEP = *base.XiEleveGEP();
-    const TDynArray<uint32_t> importes = elevesGEP.GetElevesGEPDeRegimeSortie(ANumeroRegimeSortie).VersTableau();
-    for (const uint32_t eleveGEP : importes) {
-      TypeEleveGEP ligne;
-      elevesGEP.LireArticle(eleveGEP, ligne);
-      ligne.InfoAnneeEnCours.NumeroRegimeSortie = parDefaut;
-      Service<IServiceEleveGEPDirect>()->ModifierSurModele(eleveGEP, ligne);
-    }
+    ReecritureParLigne(
+        elevesGEP, elevesGEP.GetElevesGEPDeRegimeSortie(ANumeroRegimeSortie).VersTableau(),
+        [&](TypeEleveGEP& AEleveGEP) { AEleveGEP.InfoAnneeEnCours.NumeroRegimeSortie = parDefaut; },
+        [&](uint32_t ANumero, TypeEleveGEP& AEleveGEP) {
+          Service<IServiceEleveGEPDirect>()->ModifierSurModele(ANumero, AEleveGEP);
+        });
   });
 }
 
