@@ -396,6 +396,19 @@ TEST_F(RegimesEssai, RegimeDeSortieSupprimeDonneLeRegimeIntegre) {
             TDoublesServices::Valeur(&attendu, &TypeInfo_TypeEleveGEP));
 }
 
+TEST_F(RegimesEssai, SansRegimeIntegreLesElevesNeRestentPasSansRegimeDeSortie) {
+  ServicesReels();
+  const uint32_t regime = Sortie(u"LIB");
+  Eleve(u"ANDRE", 0, regime);
+  // A base whose built-in regime was never set up: a pupil may not be left
+  // without exit regime, so the deletion is refused whole.
+  SortiesXi().SetNumeroRegimeSortieVide(0);
+  const std::string avant = B.EtatComplet();
+  EXPECT_THROW(RegimeSortieService->Supprimer(regime), EResultat);
+  EXPECT_EQ(B.EtatComplet(), avant);
+  EXPECT_TRUE(SortiesXi().ArticleExiste(regime));
+}
+
 TEST_F(RegimesEssai, SuppressionDUnRegimeDeSortieJournalEtEchecs) {
   const uint32_t regime = Sortie(u"LIB");
   const uint32_t a = Eleve(u"ANDRE", 0, regime);
