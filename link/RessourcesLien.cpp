@@ -102,6 +102,11 @@ const TResourceString rsLienContexteIncorrect{"lien.ContexteIncorrect", u"Contex
 const TResourceString rsLienArticleAvecReferencesInvalides{"lien.ArticleAvecReferencesInvalides",
                                                             u"Article %s spécifié avec références invalides"};
 const TResourceString rsLienReferenceInvalide{"lien.ReferenceInvalide", u"Référence %s %u invalide lors de : %s"};
+const TResourceString rsLienCourrierFichierOriginalInexistant{
+    "lien.CourrierFichierOriginalInexistant", u"Le modèle original de la lettre type n'existe pas sur le disque."};
+const TResourceString rsLienCourrierFichierCourrier{"lien.CourrierFichierCourrier",
+                                                    u"Erreur lors de la manipulation d'un fichier courrier"};
+const TResourceString rsLienErreurLogiqueMetier{"lien.ErreurLogiqueMetier", u"Erreur logique metier"};
 
 const TResourceString rsLienListeProxiesNonRecensee{"lien.ListeProxiesNonRecensee", u"Liste proxies non recensée %s"};
 const TResourceString rsLienEnvoiSurConnexionClose{"lien.EnvoiSurConnexionClose",

@@ -69,6 +69,10 @@ extern const TResourceString rsLienCreationTableauPartielle;
 extern const TResourceString rsLienContexteIncorrect;
 extern const TResourceString rsLienArticleAvecReferencesInvalides;
 extern const TResourceString rsLienReferenceInvalide;
+// The school layer's own refusals.
+extern const TResourceString rsLienCourrierFichierOriginalInexistant;
+extern const TResourceString rsLienCourrierFichierCourrier;
+extern const TResourceString rsLienErreurLogiqueMetier;
 
 // Orders over the link: interlocutors, the client/server component, the
 // TCP client's requests.

@@ -3,6 +3,7 @@
 #include "datacore/FormesCommandeModification.h"
 #include "foundation/OutilsSerialisation.h"
 #include "link/RessourcesLien.h"
+#include "link/ResultatBaseTrv.h"
 #include "platform/Format.h"
 
 MK_DEFINIR_OBJET_SERIALISABLE_CREATION(TResultatBaseAnnulationTraitementAvecErreur, TResultatBase,
@@ -155,4 +156,5 @@ void DeclarerResultatsServices() {
   EReferenceInvalide::DeclarerMetaInfoClasse();
   EEtapeRefusee::DeclarerMetaInfoClasse();
   EOperationNonApplicable::DeclarerMetaInfoClasse();
+  DeclarerResultatsBaseTrv();
 }

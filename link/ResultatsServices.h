@@ -163,6 +163,7 @@ class EReferenceInvalide : public EExceptionSerialisable {
   uint32_t FNumero = 0;
 };
 
-// Declares the fourteen result classes and the five exception classes so
-// that a receiver rebuilds them by name. Called once at start.
+// Declares the fourteen result classes, the five exception classes and the
+// school layer's results (link/ResultatBaseTrv.h) so that a receiver
+// rebuilds them by name. Called once at start.
 void DeclarerResultatsServices();

@@ -11,6 +11,7 @@
 
 #include "datacore/XiClientServeurType.h"
 #include "link/ServicesBase.h"
+#include "platform/TableauDynamique.h"
 
 // The row of ARecord created as given (the table gives it its ident, which
 // ARecord receives); its number.
@@ -82,4 +83,20 @@ void RemplacementSurModele(TXiClientServeur<T>& ATable, uint32_t ANumero, T& ARe
   ATable.LireArticle(ANumero, stocke);
   ARecord.Ident = stocke.Ident;
   Ecriture(ATable, ANumero, ARecord);
+}
+
+// A cascade's step that hands the referring rows whole, one by one, to
+// their table's service: each row of ANumeros, in order, read
+// (EExceptionArticleInexistant when missing), its reference changed by
+// AChangement (T&), then given to AEcriture (uint32_t, T&), that service's
+// ModifierSurModele, which writes it with its own checks.
+template <class T, class TChangement, class TEcriture>
+void ReecritureParLigne(TXiClientServeur<T>& ATable, TOpenArray<uint32_t> ANumeros, TChangement&& AChangement,
+                        TEcriture&& AEcriture) {
+  for (const uint32_t numero : ANumeros) {
+    T record;
+    ATable.LireArticle(numero, record);
+    AChangement(record);
+    AEcriture(numero, record);
+  }
 }

@@ -45,6 +45,8 @@
 #include "services/s16-structure/ImplServiceTrv_Referentiels.h"
 #include "services/s16-structure/ImplServiceTrv_StructuresPrevisionnelles.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/s19-relations/ImplServiceTrv_RegimeEleve.h"
+#include "services/s19-relations/ImplServiceTrv_RegimeSortie.h"
 
 namespace ServicesLocauxExistants {
 
@@ -142,6 +144,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceParametresConfiguration>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresTachesAuto>(AListe, ABase, ANetBase);
   CreerService<TServiceParametresImportQel>(AListe, ABase, ANetBase);
+  // The pupils' meal, boarding and exit regimes.
+  CreerService<TServiceRegimeEleve>(AListe, ABase, ANetBase);
+  CreerService<TServiceRegimeSortie>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

@@ -1,0 +1,40 @@
+#pragma once
+// The refusals of the school layer that cross the link like every service
+// result: a business rule broken, and the two errors of the letter files.
+// Plain errors (no field, no sub-result of their own, not cancellations),
+// each answering its translated text from its class alone; declared by name
+// with the services' results (DeclarerResultatsServices), so that a remote
+// caller rebuilds the same class. A service refuses by raising one at once:
+//   IPtr<IResultat>(new TResultatErreurLogiqueMetier())->Lever();
+#include "datacore/ResultatsBase.h"
+
+// "Le modèle original de la lettre type n'existe pas sur le disque.".
+class TResultatCourrierModeleOriginalInexistant : public TResultatBase {
+  MK_OBJET_SERIALISABLE(TResultatCourrierModeleOriginalInexistant, TResultatBase);
+
+ public:
+  TResultatCourrierModeleOriginalInexistant() = default;
+  Chaine GetMessage() override;
+};
+
+// "Erreur lors de la manipulation d'un fichier courrier".
+class TResultatErreurFichierCourrier : public TResultatBase {
+  MK_OBJET_SERIALISABLE(TResultatErreurFichierCourrier, TResultatBase);
+
+ public:
+  TResultatErreurFichierCourrier() = default;
+  Chaine GetMessage() override;
+};
+
+// "Erreur logique metier": the data given break a rule of the school base
+// that no table checks.
+class TResultatErreurLogiqueMetier : public TResultatBase {
+  MK_OBJET_SERIALISABLE(TResultatErreurLogiqueMetier, TResultatBase);
+
+ public:
+  TResultatErreurLogiqueMetier() = default;
+  Chaine GetMessage() override;
+};
+
+// Declares the three classes for reading by name (once, at start).
+void DeclarerResultatsBaseTrv();

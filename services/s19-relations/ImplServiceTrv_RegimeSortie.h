@@ -1,0 +1,42 @@
+#pragma once
+// The exit regimes of a school base (when a pupil may leave the
+// establishment). Plain registration, mask 10. The table's built-in regime,
+// the one with the empty code that every pupil without another wears, may
+// be neither changed nor deleted; a deleted regime's pupils, and the
+// administrative import's, take that built-in regime rather than none.
+// Main thread only.
+#include "services/framework/ServiceLocal.h"
+#include "services/interfaces/ServiceTrv_RegimeSortie.h"
+
+class TXiRegimeSortie;
+
+class TServiceRegimeSortie final : public TServiceLocal, public IServiceRegimeSortie {
+  MK_CLASSE(TServiceRegimeSortie);
+
+ public:
+  TServiceRegimeSortie(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
+
+  void EnregistrerProxies() override;
+
+  // The table's defaults with the code and the description (the table
+  // refuses a code already taken).
+  void Creer(const Chaine& ACode, const Chaine& ADescription, uint32_t& ANumeroCree) override;
+  // The regime must exist and not be the built-in one
+  // (TResultatBaseArticleParDefaut), then read, set, written.
+  void ModifierCode(uint32_t ANumeroRegimeSortie, const Chaine& ACode) override;
+  void ModifierDescription(uint32_t ANumeroRegimeSortie, const Chaine& ADescription) override;
+  // The same checks; in one transaction: its pupils given the built-in
+  // regime by the pupils' service, each import pupil having it rewritten
+  // whole with the built-in one, then the row deleted. Any failure undoes
+  // it all and goes on to the caller.
+  void Supprimer(uint32_t ANumeroRegimeSortie) override;
+  // Supprimer on each, every deletion counted.
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauRegimesSortie,
+                                   TypeOptionOperationTableau AOption) override;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  TXiRegimeSortie& Xi() const;
+};
