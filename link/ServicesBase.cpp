@@ -32,6 +32,12 @@ TProxyAutoServiceInvocable* TServiceInvocable::EnregistrerProxyAuto(const TDescr
   return proxy.get();
 }
 
+TProxyAutoServiceInvocable* TServiceInvocable::EnregistrerProxyAutoSiAbsent(const TDescriptionService& ADescription,
+                                                                            int32_t ATypesClient, TBaseXi* ABase) {
+  if (FListe->ProxyRecense(ADescription.Guid)) return nullptr;
+  return EnregistrerProxyAuto(ADescription, ATypesClient, ABase);
+}
+
 void TServiceInvocable::EnregistrerProxyLocal(const TGUID& AService, int32_t ATypesClient) {
   IPtr<TProxyServiceLocal> proxy(new TProxyServiceLocal());
   EnregistrerProxy(AService, static_cast<IProxyServiceInvocable*>(proxy.get()), ATypesClient);

@@ -41,6 +41,11 @@ class TServiceInvocable : public TObjetInterfacable {
   // declarations of its article parameters.
   TProxyAutoServiceInvocable* EnregistrerProxyAuto(const TDescriptionService& ADescription, int32_t ATypesClient,
                                                    TBaseXi* ABase = nullptr);
+  // The same only while the list holds no proxy under the GUID (asked
+  // through ProxyRecense), so that a list filled with the main server's
+  // proxies keeps the main server's; nil when the earlier proxy stays.
+  TProxyAutoServiceInvocable* EnregistrerProxyAutoSiAbsent(const TDescriptionService& ADescription,
+                                                           int32_t ATypesClient, TBaseXi* ABase = nullptr);
   // A proxy of a service that may only be called locally.
   void EnregistrerProxyLocal(const TGUID& AService, int32_t ATypesClient);
 

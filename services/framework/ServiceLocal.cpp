@@ -5,6 +5,7 @@
 #include "datacore/I_BaseTrans.h"
 #include "datacore/Xi.h"
 #include "datacore/XiClientServeur.h"
+#include "foundation/ExceptionResultat.h"
 #include "foundation/ResultatOperationTableau.h"
 #include "foundation/XiClientServeurBase.h"
 #include "link/ProxyServiceInvocable.h"
@@ -37,10 +38,10 @@ IPtr<IEditionResultatOperationTableau> ResultatPartiel(GenreTableau AGenre, TXiC
 }
 
 // Each number's operation in turn; its answer recorded (a nil answer only
-// when successes are counted), its Exception recorded; under
+// when successes are counted), its captured throw recorded; under
 // OOT_AnnulerSiErreur the recording of a failure raises the partial result.
 IPtr<IResultat> BoucleTableau(GenreTableau AGenre, TXiClientServeur_& ATable, TOpenArray<uint32_t> ANumeros,
-                              TypeOptionOperationTableau AOption, bool ACompterSucces,
+                              TypeOptionOperationTableau AOption, Comptage AComptage, Capture ACapture,
                               const std::function<IPtr<IResultat>(uint32_t)>& AOperation) {
   const IPtr<IEditionResultatOperationTableau> edition = ResultatPartiel(AGenre, ATable);
   const bool continuer = AOption != OOT_AnnulerSiErreur;
@@ -48,11 +49,15 @@ IPtr<IResultat> BoucleTableau(GenreTableau AGenre, TXiClientServeur_& ATable, TO
     IPtr<IResultat> resultat;
     try {
       resultat = AOperation(numero);
+    } catch (EResultat& e) {
+      edition->AjouterException(e, numero, continuer);
+      continue;
     } catch (Exception& e) {
+      if (ACapture == Capture::EResultatSeul) throw;
       edition->AjouterException(e, numero, continuer);
       continue;
     }
-    if (resultat || ACompterSucces) edition->AjouterResultatElement(resultat, numero, continuer);
+    if (resultat || AComptage == Comptage::Succes) edition->AjouterResultatElement(resultat, numero, continuer);
   }
   IPtr<IResultat> final;
   edition->GetResultatSiNecessaire(final, static_cast<uint8_t>(AOption));
@@ -85,11 +90,42 @@ TProxyAutoServiceInvocable* TServiceLocal::EnregistrerAuto(const TDescriptionSer
 
 TProxyAutoServiceInvocable* TServiceLocal::EnregistrerSiAbsent(const TDescriptionService& ADescription,
                                                                int32_t AMasque) {
-  if (Liste()->ProxyRecense(ADescription.Guid)) return nullptr;
-  return EnregistrerAuto(ADescription, AMasque);
+  return EnregistrerProxyAutoSiAbsent(ADescription, AMasque, Base());
 }
 
 void TServiceLocal::EnregistrerLocal(const TGUID& AService) { EnregistrerProxyLocal(AService, cMasqueServiceLocal); }
+
+MK_DEFINIR_CLASSE(TServiceCP, TServicesBaseTransactionnel, nullptr)
+
+TServiceCP::TServiceCP(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListe, ABase) {
+  ++GNombreServicesVivants;
+}
+
+TServiceCP::~TServiceCP() { --GNombreServicesVivants; }
+
+TBaseXiTrv& TServiceCP::BaseTrv() const { return *static_cast<TBaseXiTrv*>(Base()); }
+
+TProxyAutoServiceInvocable* TServiceCP::EnregistrerAuto(const TDescriptionService& ADescription, int32_t AMasque) {
+  return EnregistrerProxyAuto(ADescription, AMasque, Base());
+}
+
+TProxyAutoServiceInvocable* TServiceCP::EnregistrerSiAbsent(const TDescriptionService& ADescription, int32_t AMasque) {
+  return EnregistrerProxyAutoSiAbsent(ADescription, AMasque, Base());
+}
+
+void TServiceCP::EnregistrerLocal(const TGUID& AService) { EnregistrerProxyLocal(AService, cMasqueServiceLocal); }
+
+void TServiceCP::DansTransaction(const std::function<void()>& ATravail) {
+  IPtr<ITransactionBase> transaction = CommencerTransaction(false);
+  try {
+    ATravail();
+  } catch (...) {
+    transaction->Annuler();
+    throw;
+  }
+  transaction->Valider();
+}
 
 void TServiceLocal::Verifier(TXi* ATable, uint32_t ANumero, Controle AControle) {
   switch (AControle) {
@@ -127,8 +163,8 @@ void TServiceLocal::SuppressionEnCascade(TXiClientServeur_& ATable, uint32_t ANu
 
 IPtr<IResultat> TServiceLocal::OperationTableau(GenreTableau AGenre, Comptage AComptage, TXiClientServeur_& ATable,
                                                 TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                                const std::function<void(uint32_t)>& AOperation) {
-  return BoucleTableau(AGenre, ATable, ANumeros, AOption, AComptage == Comptage::Succes, [&](uint32_t ANumero) {
+                                                const std::function<void(uint32_t)>& AOperation, Capture ACapture) {
+  return BoucleTableau(AGenre, ATable, ANumeros, AOption, AComptage, ACapture, [&](uint32_t ANumero) {
     AOperation(ANumero);
     return IPtr<IResultat>();
   });
@@ -136,6 +172,7 @@ IPtr<IResultat> TServiceLocal::OperationTableau(GenreTableau AGenre, Comptage AC
 
 IPtr<IResultat> TServiceLocal::OperationTableau(GenreTableau AGenre, TXiClientServeur_& ATable,
                                                 TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                                const std::function<IPtr<IResultat>(uint32_t)>& AOperation) {
-  return BoucleTableau(AGenre, ATable, ANumeros, AOption, true, AOperation);
+                                                const std::function<IPtr<IResultat>(uint32_t)>& AOperation,
+                                                Comptage AComptage, Capture ACapture) {
+  return BoucleTableau(AGenre, ATable, ANumeros, AOption, AComptage, ACapture, AOperation);
 }

@@ -40,6 +40,9 @@ struct TDescriptionService;
 // kind k the proxies whose mask holds bit k.
 inline constexpr int32_t cMasqueClientsTrvEtVlm = 10;  // kinds 2 and 8
 inline constexpr int32_t cMasqueClientsVlm = 8;        // kind 8 only
+// Every kind: the services of the tables shared by all products, registered
+// by their common class.
+inline constexpr int32_t cMasqueTousClients = -1;
 // Bit 31, which no announcement asks for: the local-only proxies.
 inline constexpr int32_t cMasqueServiceLocal = static_cast<int32_t>(0x80000000u);
 
@@ -65,8 +68,21 @@ enum class Controle : uint8_t {
 // The kind of an array operation's partial result (its message).
 enum class GenreTableau : uint8_t { Suppression, Modification, Creation };
 
-// Whether the array loop counts the elements that succeed.
+// Whether the array loop counts the elements that succeed. Without
+// counting, only answered results that are neither errors nor cancellations
+// count: a partial result whose failures were all cancelled is then a
+// cancellation even though other elements went through.
 enum class Comptage : uint8_t { Succes, SansSucces };
+
+// Which throws of an element the array loop records as that element's
+// failure; any other throw leaves the loop unchanged.
+enum class Capture : uint8_t {
+  // Exception and its descendants.
+  Exceptions,
+  // EResultat and its descendants alone: the operations whose other
+  // failures must reach the caller as they are.
+  EResultatSeul,
+};
 
 class TServiceLocal : public TServiceTarvik {
   MK_CLASSE(TServiceLocal);
@@ -77,8 +93,8 @@ class TServiceLocal : public TServiceTarvik {
   TServiceLocal(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
   ~TServiceLocal() override;
 
-  // How many local services are alive in the program: a closed base must
-  // leave none of its own behind.
+  // How many local services (TServiceCP's included) are alive in the
+  // program: a closed base must leave none of its own behind.
   static int32_t NombreServicesVivants();
 
   TBaseXiTrv& BaseTrv() const;
@@ -129,17 +145,58 @@ class TServiceLocal : public TServiceTarvik {
   void SuppressionEnCascade(TXiClientServeur_& ATable, uint32_t ANumero, Controle AControle,
                             const std::function<void()>& ACascade);
   // The array form of a single operation: AOperation run on each number,
-  // first to last, its successes counted (or not), an Exception (or a
-  // descendant) recorded under AOption in a partial result of AGenre over
-  // ATable, any other throw passing through; under OOT_AnnulerSiErreur the
-  // first failure raises the partial result. Answers the partial result as
+  // first to last, its successes counted (or not), a throw that ACapture
+  // names recorded under AOption in a partial result of AGenre over ATable,
+  // any other throw passing through; under OOT_AnnulerSiErreur the first
+  // failure raises the partial result. Answers the partial result as
   // AOption asks (nil, or it).
   static IPtr<IResultat> OperationTableau(GenreTableau AGenre, Comptage AComptage, TXiClientServeur_& ATable,
                                           TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                          const std::function<void(uint32_t)>& AOperation);
+                                          const std::function<void(uint32_t)>& AOperation,
+                                          Capture ACapture = Capture::Exceptions);
   // The same for a single operation that answers a result: that result is
-  // recorded for its number (nil or no error counts one success).
-  static IPtr<IResultat> OperationTableau(GenreTableau AGenre, TXiClientServeur_& ATable,
-                                          TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
-                                          const std::function<IPtr<IResultat>(uint32_t)>& AOperation);
+  // recorded for its number (an error is the element's failure, a
+  // cancellation its cancellation, anything else one success); a nil answer
+  // counts one success only under Comptage::Succes.
+  static IPtr<IResultat> OperationTableau(GenreTableau AGenre, TXiClientServeur_& ATable, TOpenArray<uint32_t> ANumeros,
+                                          TypeOptionOperationTableau AOption,
+                                          const std::function<IPtr<IResultat>(uint32_t)>& AOperation,
+                                          Comptage AComptage = Comptage::Succes,
+                                          Capture ACapture = Capture::Exceptions);
+};
+
+// The common class of a service of a table that every product shares
+// (headers, letters sent, letter and mail templates, external files, import
+// reports, account records): above TServicesBaseTransactionnel, not the
+// school layer's TServiceTarvik. Created as it is, it registers its common
+// interface for every kind of client (cMasqueTousClients). Where the school
+// base adds creation rules and cascades, a subclass does so and is the only
+// one created: its EnregistrerProxies replaces the common class's and
+// registers its own interface (which takes the common interface's methods
+// first) with cMasqueClientsTrvEtVlm. Same lifetime and thread as
+// TServiceLocal, and counted with them.
+class TServiceCP : public TServicesBaseTransactionnel {
+  MK_CLASSE(TServiceCP);
+
+ public:
+  // ABase is the school base object, as for TServiceLocal.
+  TServiceCP(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
+  ~TServiceCP() override;
+
+  TBaseXiTrv& BaseTrv() const;
+
+  // The registration forms of TServiceLocal.
+  TProxyAutoServiceInvocable* EnregistrerAuto(const TDescriptionService& ADescription, int32_t AMasque);
+  TProxyAutoServiceInvocable* EnregistrerSiAbsent(const TDescriptionService& ADescription, int32_t AMasque);
+  void EnregistrerLocal(const TGUID& AService);
+
+  // The service I on the service's own list; raises as TServiceLocal's.
+  template <class I>
+  IPtr<I> Service() const {
+    return ServicesInvocables::Service<I>(Liste());
+  }
+
+  // As TServiceLocal::DansTransaction (the static archetypes of
+  // TServiceLocal serve both).
+  void DansTransaction(const std::function<void()>& ATravail);
 };

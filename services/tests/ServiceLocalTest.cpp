@@ -286,6 +286,148 @@ TEST_F(BoucleTableau, ComptageEtResultatsDesElements) {
   EXPECT_EQ(Partiel(resultat)->NombreReussites(), 1);
 }
 
+// How the second of three elements fails (the first and third succeed).
+enum class Echec : uint8_t {
+  Exception,        // raises a plain Exception
+  EResultatErreur,  // raises EResultat carrying an error
+  EResultatAnnule,  // raises EResultat carrying an error that is a cancellation
+  ResultatErreur,   // answers an error result
+  ResultatSimple,   // answers a result that is neither error nor cancellation
+};
+// What leaves the loop.
+enum class Sortie : uint8_t { Resultat, LeveEResultat, LeveAnnulation, LeveException };
+
+struct CasBoucle {
+  const char* nom;
+  bool formeResultat;  // the single operation answers a result
+  Comptage comptage;
+  Capture capture;
+  TypeOptionOperationTableau option;
+  Echec echec;
+  Sortie sortie;
+  std::vector<int> faits;  // the elements whose operation ran to its end
+  int32_t reussites;
+  std::vector<int> enErreur, annules;
+  int32_t sousResultats;
+  bool estErreur, estAnnulation;
+};
+
+// clang-format off
+const CasBoucle kCasBoucle[] = {
+  {"continuer, le second en erreur", false, Comptage::Succes, Capture::Exceptions, OOT_ContinuerSiErreur,
+   Echec::Exception, Sortie::Resultat, {0, 2}, 2, {1}, {}, 1, true, false},
+  {"annuler, arrêt au second", false, Comptage::Succes, Capture::Exceptions, OOT_AnnulerSiErreur,
+   Echec::EResultatErreur, Sortie::LeveEResultat, {0}, 1, {1}, {}, 1, true, false},
+  {"sans comptage, l'échec annulé fait une annulation", false, Comptage::SansSucces, Capture::Exceptions,
+   OOT_ContinuerSiErreur, Echec::EResultatAnnule, Sortie::Resultat, {0, 2}, 0, {1}, {1}, 1, true, true},
+  {"sans comptage, l'annulation levée comme telle", false, Comptage::SansSucces, Capture::Exceptions,
+   OOT_AnnulerSiErreur, Echec::EResultatAnnule, Sortie::LeveAnnulation, {0}, 0, {1}, {1}, 1, true, true},
+  {"avec comptage, les succès empêchent l'annulation", false, Comptage::Succes, Capture::Exceptions,
+   OOT_ContinuerSiErreur, Echec::EResultatAnnule, Sortie::Resultat, {0, 2}, 2, {1}, {1}, 1, true, false},
+  {"résultat enregistré, sans autre succès", true, Comptage::SansSucces, Capture::Exceptions,
+   OOT_ContinuerSiErreur, Echec::ResultatErreur, Sortie::Resultat, {0, 1, 2}, 0, {1}, {}, 1, true, false},
+  {"résultat enregistré, nil compte un succès", true, Comptage::Succes, Capture::Exceptions,
+   OOT_ContinuerSiErreur, Echec::ResultatErreur, Sortie::Resultat, {0, 1, 2}, 2, {1}, {}, 1, true, false},
+  {"résultat ni erreur ni annulation: un succès", true, Comptage::SansSucces, Capture::Exceptions,
+   OOT_ContinuerSiErreur, Echec::ResultatSimple, Sortie::Resultat, {0, 1, 2}, 1, {}, {}, 1, false, false},
+  {"résultat en erreur sous annuler: levé", true, Comptage::SansSucces, Capture::EResultatSeul,
+   OOT_AnnulerSiErreur, Echec::ResultatErreur, Sortie::LeveEResultat, {0, 1}, 0, {1}, {}, 1, true, false},
+  {"EResultat seul: l'EResultat enregistré", true, Comptage::SansSucces, Capture::EResultatSeul,
+   OOT_ContinuerSiErreur, Echec::EResultatErreur, Sortie::Resultat, {0, 2}, 0, {1}, {}, 1, true, false},
+  {"EResultat seul: l'EResultat annulé enregistré", false, Comptage::SansSucces, Capture::EResultatSeul,
+   OOT_ContinuerSiErreurRetourSucces, Echec::EResultatAnnule, Sortie::Resultat, {0, 2}, 0, {1}, {1}, 1, true, true},
+  {"EResultat seul: une autre Exception passe", false, Comptage::Succes, Capture::EResultatSeul,
+   OOT_ContinuerSiErreur, Echec::Exception, Sortie::LeveException, {0}, 0, {}, {}, 0, false, false},
+  {"EResultat seul sous annuler: l'EResultat levé", true, Comptage::SansSucces, Capture::EResultatSeul,
+   OOT_AnnulerSiErreur, Echec::EResultatErreur, Sortie::LeveEResultat, {0}, 0, {1}, {}, 1, true, false},
+};
+// clang-format on
+
+TEST_F(BoucleTableau, SecondDeTroisEnEchecSelonLaVariante) {
+  const std::vector<uint32_t> tableau{Lignes[0], Lignes[1], Lignes[2]};
+  auto indices = [&](const TDynArray<uint32_t>& ANumeros) {
+    std::vector<int> resultat;
+    for (const uint32_t numero : ANumeros)
+      for (int i = 0; i < 3; ++i)
+        if (tableau[i] == numero) resultat.push_back(i);
+    return resultat;
+  };
+  for (const CasBoucle& c : kCasBoucle) {
+    std::vector<int> faits;
+    auto operation = [&](uint32_t ANumero) -> IPtr<IResultat> {
+      const int indice = ANumero == Lignes[0] ? 0 : ANumero == Lignes[1] ? 1 : 2;
+      IPtr<IResultat> reponse;
+      if (indice == 1) {
+        switch (c.echec) {
+          case Echec::Exception: throw Exception(u"refusé");
+          case Echec::EResultatErreur: throw EResultat(IPtr<IResultat>(new TErreur(u"refusé")));
+          case Echec::EResultatAnnule: throw EResultat(IPtr<IResultat>(new TErreurAnnulation(u"abandonné")));
+          case Echec::ResultatErreur: reponse = IPtr<IResultat>(new TErreur(u"refusé")); break;
+          case Echec::ResultatSimple: reponse = IPtr<IResultat>(new TResultat()); break;
+        }
+      }
+      faits.push_back(indice);
+      return reponse;
+    };
+    IPtr<IResultat> resultat;
+    Sortie sortie = Sortie::Resultat;
+    try {
+      if (c.formeResultat)
+        resultat = TServiceLocal::OperationTableau(GenreTableau::Suppression, Xi(), tableau, c.option, operation,
+                                                   c.comptage, c.capture);
+      else
+        resultat = TServiceLocal::OperationTableau(
+            GenreTableau::Suppression, c.comptage, Xi(), tableau, c.option,
+            [&](uint32_t ANumero) { operation(ANumero); }, c.capture);
+    } catch (EResultatAnnulation& e) {
+      sortie = Sortie::LeveAnnulation;
+      resultat = e.GetResultat();
+    } catch (EResultat& e) {
+      sortie = Sortie::LeveEResultat;
+      resultat = e.GetResultat();
+    } catch (Exception& e) {
+      sortie = Sortie::LeveException;
+      EXPECT_EQ(e.Message(), u"refusé") << c.nom;
+    }
+    EXPECT_EQ(sortie, c.sortie) << c.nom;
+    EXPECT_EQ(faits, c.faits) << c.nom;
+    if (c.sortie == Sortie::LeveException) continue;
+    const IPtr<IResultatOperationTableau> partiel = Partiel(resultat);
+    ASSERT_TRUE(partiel) << c.nom;
+    EXPECT_EQ(resultat->GetMessage(), u"Erreur(s) lors de la suppression d'un tableau d'articles") << c.nom;
+    EXPECT_EQ(partiel->NombreReussites(), c.reussites) << c.nom;
+    EXPECT_EQ(indices(partiel->NumerosEnErreur()), c.enErreur) << c.nom;
+    EXPECT_EQ(indices(partiel->NumerosAnnules()), c.annules) << c.nom;
+    EXPECT_EQ(resultat->NombreResultats(), c.sousResultats) << c.nom;
+    EXPECT_EQ(resultat->EstErreur(), c.estErreur) << c.nom;
+    EXPECT_EQ(resultat->EstAnnulation(), c.estAnnulation) << c.nom;
+  }
+}
+
+TEST_F(BoucleTableau, TableauVideSousLesVariantes) {
+  for (const Capture capture : {Capture::Exceptions, Capture::EResultatSeul})
+    for (const Comptage comptage : {Comptage::Succes, Comptage::SansSucces}) {
+      int32_t appels = 0;
+      auto operation = [&](uint32_t) {
+        ++appels;
+        return IPtr<IResultat>();
+      };
+      EXPECT_FALSE(TServiceLocal::OperationTableau(GenreTableau::Modification, Xi(), {}, OOT_AnnulerSiErreur, operation,
+                                                   comptage, capture));
+      EXPECT_FALSE(TServiceLocal::OperationTableau(GenreTableau::Modification, Xi(), {}, OOT_ContinuerSiErreur,
+                                                   operation, comptage, capture));
+      const IPtr<IResultat> vide = TServiceLocal::OperationTableau(
+          GenreTableau::Modification, Xi(), {}, OOT_ContinuerSiErreurRetourSucces, operation, comptage, capture);
+      ASSERT_TRUE(Partiel(vide));
+      EXPECT_EQ(vide->NombreResultats(), 0);
+      EXPECT_EQ(Partiel(vide)->NombreReussites(), 0);
+      EXPECT_EQ(Partiel(vide)->NumerosEnErreur().Length(), 0);
+      EXPECT_EQ(Partiel(vide)->NumerosAnnules().Length(), 0);
+      EXPECT_FALSE(vide->EstErreur());
+      EXPECT_EQ(appels, 0);
+    }
+}
+
 TEST_F(BoucleTableau, LesNumerosDuResultatVoyagentCommeIdents) {
   DeclarerFondation();
   DeclarerResultatsServices();
