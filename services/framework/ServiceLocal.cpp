@@ -176,3 +176,23 @@ IPtr<IResultat> TServiceLocal::OperationTableau(GenreTableau AGenre, TXiClientSe
                                                 Comptage AComptage, Capture ACapture) {
   return BoucleTableau(AGenre, ATable, ANumeros, AOption, AComptage, ACapture, AOperation);
 }
+
+IPtr<IResultat> OperationTableauEnTransaction(TServicesBaseTransactionnel& AService, GenreTableau AGenre,
+                                              Comptage AComptage, TXiClientServeur_& ATable,
+                                              TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                              const std::function<void(uint32_t)>& AOperation, Capture ACapture) {
+  if (AOption != OOT_AnnulerSiErreur)
+    return TServiceLocal::OperationTableau(AGenre, AComptage, ATable, ANumeros, AOption, AOperation, ACapture);
+  IPtr<ITransactionBase> transaction = AService.CommencerTransaction(false);
+  IPtr<IResultat> resultat;
+  try {
+    resultat = TServiceLocal::OperationTableau(AGenre, AComptage, ATable, ANumeros, AOption, AOperation, ACapture);
+  } catch (...) {
+    // Whatever leaves the loop (the partial result raised, or a throw it
+    // does not record) undoes the whole array.
+    transaction->Annuler();
+    throw;
+  }
+  TServicesBaseTransactionnel::TerminerTransaction(transaction.get(), resultat.get());
+  return resultat;
+}

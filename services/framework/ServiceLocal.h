@@ -200,3 +200,17 @@ class TServiceCP : public TServicesBaseTransactionnel {
   // TServiceLocal serve both).
   void DansTransaction(const std::function<void()>& ATravail);
 };
+
+// ---- The array operation in one transaction
+// OperationTableau for the methods whose array must be done whole or not at
+// all: under OOT_AnnulerSiErreur the loop runs inside one transaction of
+// AService's base, ended by the loop's answer (cancelled when it is an
+// error, validated otherwise) or cancelled by whatever leaves the loop (the
+// first failing element raises under that option), which goes on
+// unchanged; so a failure undoes the elements done before it. The two other
+// options open no transaction: each element stands on its own.
+IPtr<IResultat> OperationTableauEnTransaction(TServicesBaseTransactionnel& AService, GenreTableau AGenre,
+                                              Comptage AComptage, TXiClientServeur_& ATable,
+                                              TOpenArray<uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                              const std::function<void(uint32_t)>& AOperation,
+                                              Capture ACapture = Capture::Exceptions);
