@@ -17,8 +17,6 @@ MK_DEFINIR_CADRE_SERVICE(TServicePrioriteRessourceGroupeDeSalles, IServicePriori
 
 namespace {
 
-using enum TypeGenreRessource;
-
 // One value per kind of resource.
 template <class T>
 struct TParGenre {
@@ -41,6 +39,7 @@ bool EstCoursNonPere(TXiCours& ACours, uint32_t ANumero) { return !ACours.EstCou
 // counts for its class.
 void RessourcesUtilisatrices(TBaseXiTrv& ABase, uint32_t AGroupe, const TypeDomaine& ADomaine,
                              TEnsemblesParGenre& AUtilisatrices) {
+  using enum TypeGenreRessource;
   TRequetesCoursDeRessource& requetes = *ABase.RequetesCoursDeRessource();
   TXiRelationCoursRessource& relations = *ABase.XiRelationCoursRessource();
   TXiPartieDeClasse& parties = *ABase.XiPartieDeClasse();
