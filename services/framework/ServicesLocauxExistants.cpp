@@ -5,10 +5,10 @@
 #include "services/s16-structure/ImplServiceTrv_AutorisationPersonnel.h"
 #include "services/s16-structure/ImplServiceTrv_AutorisationProfesseur.h"
 #include "services/s16-structure/ImplServiceTrv_BasesProfesseurs.h"
+#include "services/s16-structure/ImplServiceTrv_Classe.h"
 #include "services/s16-structure/ImplServiceTrv_ClasseHistorique.h"
 #include "services/s16-structure/ImplServiceTrv_Coordonnees.h"
 #include "services/s16-structure/ImplServiceTrv_CoordonneesMemoire.h"
-#include "services/s16-structure/ImplServiceTrv_Classe.h"
 #include "services/s16-structure/ImplServiceTrv_CopieUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
@@ -45,8 +45,18 @@
 #include "services/s16-structure/ImplServiceTrv_Referentiels.h"
 #include "services/s16-structure/ImplServiceTrv_StructuresPrevisionnelles.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
+#include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
+#include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/s18-pupils/ImplServiceTrv_Publication.h"
+#include "services/s18-pupils/ImplServiceTrv_PublicationSurInternet.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeEleve.h"
 #include "services/s19-relations/ImplServiceTrv_RegimeSortie.h"
+#include "services/s19-relations/ImplServiceTrv_SaisiePrecision.h"
+#include "services/s19-relations/ImplServiceTrv_SecteurDActivite.h"
+#include "services/s19-relations/ImplServiceTrv_Sequence.h"
+#include "services/s19-relations/ImplServiceTrv_SequenceAbsence.h"
+#include "services/s19-relations/ImplServiceTrv_SequenceGrille.h"
 
 namespace ServicesLocauxExistants {
 
@@ -147,6 +157,19 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The pupils' meal, boarding and exit regimes.
   CreerService<TServiceRegimeEleve>(AListe, ABase, ANetBase);
   CreerService<TServiceRegimeSortie>(AListe, ABase, ANetBase);
+  // The timetable publications and the web-publication settings; the
+  // room-group priorities, optimiser preferences and precisions of rights.
+  CreerService<TServicePublication>(AListe, ABase, ANetBase);
+  CreerService<TServicePublicationSurInternet>(AListe, ABase, ANetBase);
+  CreerService<TServicePrioriteRessourceGroupeDeSalles>(AListe, ABase, ANetBase);
+  CreerService<TServicePrefsOptim>(AListe, ABase, ANetBase);
+  CreerService<TServicePrecisionDroit>(AListe, ABase, ANetBase);
+  // The sequences, business sectors and precision entries.
+  CreerService<TServiceSequence>(AListe, ABase, ANetBase);
+  CreerService<TServiceSequenceAbsence>(AListe, ABase, ANetBase);
+  CreerService<TServiceSequenceGrille>(AListe, ABase, ANetBase);
+  CreerService<TServiceSecteurDActivite>(AListe, ABase, ANetBase);
+  CreerService<TServiceSaisiePrecision>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

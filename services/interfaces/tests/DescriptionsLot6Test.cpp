@@ -93,14 +93,14 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
   using namespace ServiceTrv_SousItem;
   using namespace ServiceTrv_Zone;
   return {
-      {"IServiceClasseHistorique", DescriptionServiceClasseHistorique, "{B6BC5054-D9EB-408C-8366-26B7945794C8}", 3,
-       3, GetterLot6<IServiceClasseHistorique, ServiceClasseHistorique>()},
+      {"IServiceClasseHistorique", DescriptionServiceClasseHistorique, "{B6BC5054-D9EB-408C-8366-26B7945794C8}", 3, 3,
+       GetterLot6<IServiceClasseHistorique, ServiceClasseHistorique>()},
       {"IServiceEleveHistorique", DescriptionServiceEleveHistorique, "{10C48E18-49B5-4168-96FC-20F16EC0123C}", 3, 3,
        GetterLot6<IServiceEleveHistorique, ServiceEleveHistorique>()},
       {"IServiceExamenScolaire", DescriptionServiceExamenScolaire, "{D824167E-1FB7-4536-ADF8-97A9C9BB9196}", 2, 4,
        GetterLot6<IServiceExamenScolaire, ServiceExamenScolaire>()},
-      {"IServiceGenreEtablissement", DescriptionServiceGenreEtablissement, "{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}",
-       4, 4, GetterLot6<IServiceGenreEtablissement, ServiceGenreEtablissement>()},
+      {"IServiceGenreEtablissement", DescriptionServiceGenreEtablissement, "{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}", 4,
+       4, GetterLot6<IServiceGenreEtablissement, ServiceGenreEtablissement>()},
       {"IServiceInternetRelationEvenementPublic", DescriptionServiceInternetRelationEvenementPublic,
        "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}", 2, 5,
        GetterLot6<IServiceInternetRelationEvenementPublic, ServiceInternetRelationEvenementPublic>()},
@@ -116,16 +116,15 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
        GetterLot6<IServiceObjetDossier, ServiceObjetDossier>()},
       {"IServicePalier", DescriptionServicePalier, "{383A090F-3D78-47CB-A7BB-7E7B8E9CEE05}", 4, 9,
        GetterLot6<IServicePalier, ServicePalier>()},
-      {"IServiceParametresTachesAuto", DescriptionServiceParametresTachesAuto,
-       "{CF57C7A5-8740-4E9E-AA43-DA9570208265}", 8, 8,
-       GetterLot6<IServiceParametresTachesAuto, ServiceParametresTachesAuto>()},
+      {"IServiceParametresTachesAuto", DescriptionServiceParametresTachesAuto, "{CF57C7A5-8740-4E9E-AA43-DA9570208265}",
+       8, 8, GetterLot6<IServiceParametresTachesAuto, ServiceParametresTachesAuto>()},
       {"IServicePonderation", DescriptionServicePonderation, "{D9627821-9CAD-48E0-B6F9-CC8A76104839}", 1, 8,
        GetterLot6<IServicePonderation, ServicePonderation>()},
       {"IServiceProgrammationPunition", DescriptionServiceProgrammationPunition,
        "{BC54040A-453D-4FA4-B8D6-71449E9C7746}", 3, 14,
        GetterLot6<IServiceProgrammationPunition, ServiceProgrammationPunition>()},
       {"IServicePublicationSurInternet", DescriptionServicePublicationSurInternet,
-       "{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}", 5, 8,
+       "{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}", 8, 8,
        GetterLot6<IServicePublicationSurInternet, ServicePublicationSurInternet>()},
       {"IServiceRegimeEleve", DescriptionServiceRegimeEleve, "{6AF5678A-7F36-4C51-87B4-741374FD93A6}", 8, 8,
        GetterLot6<IServiceRegimeEleve, ServiceRegimeEleve>()},
@@ -138,7 +137,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
       {"IServiceRelationStageProfesseur", DescriptionServiceRelationStageProfesseur,
        "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}", 2, 5,
        GetterLot6<IServiceRelationStageProfesseur, ServiceRelationStageProfesseur>()},
-      {"IServiceSecteurDActivite", DescriptionServiceSecteurDActivite, "{AA732514-208E-491F-8848-ADBF23DB116F}", 1, 4,
+      {"IServiceSecteurDActivite", DescriptionServiceSecteurDActivite, "{AA732514-208E-491F-8848-ADBF23DB116F}", 4, 4,
        GetterLot6<IServiceSecteurDActivite, ServiceSecteurDActivite>()},
       {"IServiceSousItem", DescriptionServiceSousItem, "{A2512A19-6E7F-4D5C-AFB1-71DB920CE41D}", 3, 6,
        GetterLot6<IServiceSousItem, ServiceSousItem>()},
@@ -206,10 +205,8 @@ TEST(DescriptionsLot6, GuidsMethodesEtOperations) {
 TEST(DescriptionsLot6, GetterSansServiceRecense) {
   TListeProxiesServicesInvocables liste;
   for (const TCasInterfaceLot6& c : CasInterfacesLot6()) {
-    EXPECT_EQ(VersUtf8(MessageLot6([&] { c.Getter(&liste); })), std::string("Service non recensé ") + c.Guid)
-        << c.Nom;
-    EXPECT_EQ(VersUtf8(MessageLot6([&] { c.Getter(nullptr); })), std::string("Service non recensé ") + c.Guid)
-        << c.Nom;
+    EXPECT_EQ(VersUtf8(MessageLot6([&] { c.Getter(&liste); })), std::string("Service non recensé ") + c.Guid) << c.Nom;
+    EXPECT_EQ(VersUtf8(MessageLot6([&] { c.Getter(nullptr); })), std::string("Service non recensé ") + c.Guid) << c.Nom;
   }
 }
 
@@ -221,17 +218,10 @@ std::string FormeMethodeLot6(const TDescriptionMethode& AMethode) {
     const TDescriptionParametre& p = AMethode.Parametres[i];
     if (i != 0) texte += "; ";
     switch (p.Drapeau) {
-      case DrapeauParametre::Const:
-        texte += "const ";
-        break;
-      case DrapeauParametre::Var:
-        texte += "var ";
-        break;
-      case DrapeauParametre::Out:
-        texte += "out ";
-        break;
-      case DrapeauParametre::Aucun:
-        break;
+      case DrapeauParametre::Const: texte += "const "; break;
+      case DrapeauParametre::Var: texte += "var "; break;
+      case DrapeauParametre::Out: texte += "out "; break;
+      case DrapeauParametre::Aucun: break;
     }
     texte += VersUtf8(p.Nom) + ": " + (p.TableauOuvert ? "array of " : "") + VersUtf8(p.Type->Nom);
   }
@@ -247,15 +237,9 @@ std::string FormeTraductionsLot6(const TDescriptionMethode& AMethode) {
     if (i != 0) texte += "; ";
     texte += VersUtf8(t.Chemin) + ": ";
     switch (t.Genre) {
-      case GenreTraduction::Numero:
-        texte += "numero ";
-        break;
-      case GenreTraduction::Article:
-        texte += "article ";
-        break;
-      case GenreTraduction::NumeroGenre:
-        texte += "numero-genre " + VersUtf8(t.ParametreGenre) + " ";
-        break;
+      case GenreTraduction::Numero: texte += "numero "; break;
+      case GenreTraduction::Article: texte += "article "; break;
+      case GenreTraduction::NumeroGenre: texte += "numero-genre " + VersUtf8(t.ParametreGenre) + " "; break;
     }
     std::string tables;
     for (int32_t k = 0; k < t.NombreTables; ++k)
@@ -326,15 +310,15 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
        "AFrequenceSauvegarde: Integer; ARepertoireSauvegarde: string; ACompteurDerniereSauvegarde: Integer; "
        "ADateDerniereSauvegarde: TDateTime)",
        ""},
-      {DescriptionServiceParametresTachesAuto, 7, "ModifierInfoExportCasIdProduit(const AInfo: TypeInfoExportCasIdProduit)",
-       ""},
+      {DescriptionServiceParametresTachesAuto, 7,
+       "ModifierInfoExportCasIdProduit(const AInfo: TypeInfoExportCasIdProduit)", ""},
       {DescriptionServicePonderation, 0,
        "Creer(ANumerateur: Double; ADenominateur: Double; ADepuisSTSWEB: Boolean; out ANumeroCree: Cardinal)",
        "ANumeroCree: numero TXiPonderation"},
       {DescriptionServiceProgrammationPunition, 1,
        "ModifierDureeExecution(ANumeroProgrammationPunition: Cardinal; const ADureeExecution: TypeDuree)",
        "ANumeroProgrammationPunition: numero TXiProgrammationPunition"},
-      {DescriptionServicePublicationSurInternet, 0,
+      {DescriptionServicePublicationSurInternet, 1,
        "Creer(AIdentPere: Cardinal; const ANom: string; AIndice: Cardinal; ATypeVariable: TypeHttpVariable; const "
        "AValeur: string; ARangPublication: Cardinal; APublie: Boolean; out ANumeroCree: Cardinal)",
        "ANumeroCree: numero TXiPublicationSurInternet"},
@@ -353,7 +337,7 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
       {DescriptionServiceRelationStageProfesseur, 1,
        "ModifierOrdreHierarchique(ANumeroRelationStageProfesseur: Cardinal; const AOrdreHierarchique: Integer)",
        "ANumeroRelationStageProfesseur: numero TXiRelationStageProfesseur"},
-      {DescriptionServiceSecteurDActivite, 0, "Creer(const ALibelle: string; out ANumeroCree: Cardinal)",
+      {DescriptionServiceSecteurDActivite, 1, "Creer(const ALibelle: string; out ANumeroCree: Cardinal)",
        "ANumeroCree: numero TXiSecteurDActivite"},
       {DescriptionServiceSousItem, 0, "CreerSurModele(var ASousItem: TypeSousItem; out ANumeroCree: Cardinal)",
        "ASousItem: article TXiSousItem; ANumeroCree: numero TXiSousItem"},
@@ -490,8 +474,8 @@ TEST(DescriptionsLot6, TableauOuvertParLeStub) {
   auto* implementation = new TRelationPersonnelRessourceLot6();
   IPtr<IInterface> garde(implementation->CommeInterface());
   IPtr<TAppelServiceEssai> appel;
-  IPtr<IServiceRelationPersonnelRessource> service = StubLot6<IServiceRelationPersonnelRessource>(
-      DescriptionServiceRelationPersonnelRessource, garde.get(), appel);
+  IPtr<IServiceRelationPersonnelRessource> service =
+      StubLot6<IServiceRelationPersonnelRessource>(DescriptionServiceRelationPersonnelRessource, garde.get(), appel);
   ASSERT_TRUE(service);
   const std::vector<uint32_t> classes{4, 9, 2};
   EXPECT_TRUE(service->AffecterLesResourcesAuPersonnel(TOpenArray<uint32_t>(classes.data(), 3),

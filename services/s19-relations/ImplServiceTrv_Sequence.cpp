@@ -1,0 +1,30 @@
+#include "services/s19-relations/ImplServiceTrv_Sequence.h"
+
+#include "base/BaseXiTrv.h"
+#include "services/framework/Archetypes.h"
+#include "services/framework/CadreService.h"
+#include "tables/teaching/TableTrv_Sequence.h"
+
+using TableTrv_Sequence::TypeSequence;
+
+MK_DEFINIR_CADRE_SERVICE(TServiceSequence, IServiceSequence, DescriptionServiceSequence, cMasqueClientsTrvEtVlm)
+
+TXiSequence& TServiceSequence::Xi() const { return *BaseTrv().XiSequence(); }
+
+void TServiceSequence::CreerSurModele(TypeSequence& ASequence, uint32_t& ANumeroCree) {
+  ANumeroCree = Creation(Xi(), ASequence);
+}
+
+void TServiceSequence::Creer(const Chaine& ACode, uint32_t APlaceDebut, uint32_t ADuree, uint32_t& ANumeroCree) {
+  ANumeroCree = CreationInitialisee(Xi(), [&](TypeSequence& ASequence) {
+    ASequence.CodeSequence = ACode;
+    ASequence.PlaceDebut = APlaceDebut;
+    ASequence.DureeSequence = ADuree;
+  });
+}
+
+void TServiceSequence::Modifier(uint32_t ANumeroSequence, TypeSequence& ASequence) {
+  RemplacementSurModele(Xi(), ANumeroSequence, ASequence);
+}
+
+void TServiceSequence::Supprimer(uint32_t ANumeroSequence) { Suppression(Xi(), ANumeroSequence, Controle::Existence); }
