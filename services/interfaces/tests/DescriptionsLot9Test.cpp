@@ -119,7 +119,7 @@ TEST(DescriptionsLot9, GuidsEtMethodesDeclarees) {
       {"IServiceRelationEvaluationEleve", DescriptionServiceRelationEvaluationEleve,
        "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}", 1, NombreOperationsEssai<IServiceRelationEvaluationEleve>()},
       {"IServiceRelationGroupeComposante", DescriptionServiceRelationGroupeComposante,
-       "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}", 1, NombreOperationsEssai<IServiceRelationGroupeComposante>()},
+       "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}", 2, NombreOperationsEssai<IServiceRelationGroupeComposante>()},
       {"IServiceRelationGroupeDivisionGEP", DescriptionServiceRelationGroupeDivisionGEP,
        "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}", 1, NombreOperationsEssai<IServiceRelationGroupeDivisionGEP>()},
       {"IServiceRelationGroupeEleveGEP", DescriptionServiceRelationGroupeEleveGEP,
