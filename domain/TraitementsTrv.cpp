@@ -1,5 +1,7 @@
 #include "domain/TraitementsTrv.h"
 
+#include <utility>
+
 #include "base/BaseXiTrv.h"
 #include "domain/AppelService.h"
 #include "domain/VlmSituation.h"
@@ -34,7 +36,9 @@
 #include "services/interfaces/ServiceTrv_RelationElevePilierDeCompetence.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
 #include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
+#include "services/interfaces/ServiceTrv_RelationGroupeComposante.h"
 #include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
+#include "services/interfaces/ServiceTrv_RelationPartiesDeClasse.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
 #include "services/interfaces/ServiceTrv_SessionDeStage.h"
@@ -350,3 +354,56 @@ void TraitementsTrv_RelationNiveauMetaMatiere::MetaMatieresAffichees(uint32_t AN
 }
 
 Chaine TraitementsVlm_Fichier::TexteVide(const Chaine&) { return Chaine(); }
+
+bool TraitementsTrv_Groupe::SupprimerRelationGroupeComposante(uint32_t ANumero) {
+  return AppelService::Appeler(ListeServicesBaseOuverte(),
+                               ServiceTrv_RelationGroupeComposante::ServiceRelationGroupeComposante,
+                               u"TraitementsTrv_Groupe.SupprimerRelationGroupeComposante",
+                               [&](IServiceRelationGroupeComposante& S) { S.Supprimer(ANumero); });
+}
+
+namespace TraitementsTrv_RelationPartiesDeClasse {
+
+namespace {
+
+template <class TOperation>
+bool AppelRelation(const char16_t* ANom, TOperation&& AOperation) {
+  return AppelService::Appeler(ListeServicesBaseOuverte(),
+                               ServiceTrv_RelationPartiesDeClasse::ServiceRelationPartiesDeClasse, ANom,
+                               std::forward<TOperation>(AOperation));
+}
+
+}  // namespace
+
+uint32_t CreerRelation(TypeRelationPartiesDeClasse& ARelation) {
+  uint32_t numero = 0;
+  if (!AppelRelation(u"TraitementsTrv_RelationPartiesDeClasse.CreerRelation",
+                     [&](IServiceRelationPartiesDeClasse& S) { S.CreerSurModele(ARelation, numero); }))
+    return 0;
+  return numero;
+}
+
+bool SupprimerRelation(uint32_t ANumero) {
+  return AppelRelation(u"TraitementsTrv_RelationPartiesDeClasse.SupprimerRelation",
+                       [&](IServiceRelationPartiesDeClasse& S) { S.Supprimer(ANumero); });
+}
+
+bool ModifierObligatoire(uint32_t ANumero, bool AObligatoire) {
+  return AppelRelation(u"TraitementsTrv_RelationPartiesDeClasse.ModifierObligatoire",
+                       [&](IServiceRelationPartiesDeClasse& S) { S.ModifierObligatoire(ANumero, AObligatoire); });
+}
+
+bool ModifierCreationManuelle(uint32_t ANumero, bool ACreationManuelle) {
+  return AppelRelation(
+      u"TraitementsTrv_RelationPartiesDeClasse.ModifierCreationManuelle",
+      [&](IServiceRelationPartiesDeClasse& S) { S.ModifierCreationManuelle(ANumero, ACreationManuelle); });
+}
+
+bool LierLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, bool AObligatoire, bool ACreationManuelle) {
+  return AppelRelation(u"TraitementsTrv_RelationPartiesDeClasse.LierLesParties",
+                       [&](IServiceRelationPartiesDeClasse& S) {
+                         S.LierLesParties(ANumeroPartie1, ANumeroPartie2, AObligatoire, ACreationManuelle);
+                       });
+}
+
+}  // namespace TraitementsTrv_RelationPartiesDeClasse

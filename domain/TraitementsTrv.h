@@ -17,6 +17,7 @@
 struct TypeCoordonnees;
 struct TypeLoginCrypte;
 struct TypeMotDePasseCrypte;
+struct TypeRelationPartiesDeClasse;
 struct TypeVersion;
 
 namespace TraitementsTrv_AbsenceRessource {
@@ -184,3 +185,21 @@ namespace TraitementsVlm_Fichier {
 // The base-file managers' text hook: always the empty text.
 Chaine TexteVide(const Chaine& ATexte);
 }  // namespace TraitementsVlm_Fichier
+
+// The corrections that the verification of a loaded base applies to groups
+// and to class parts go through these, on the list of the school base of the
+// current base number, so that a correction that fails for one row does not
+// stop the others: False (or 0) when the getter or the call raised, the
+// failure's text on the trace.
+namespace TraitementsTrv_Groupe {
+bool SupprimerRelationGroupeComposante(uint32_t ANumero);
+}  // namespace TraitementsTrv_Groupe
+
+namespace TraitementsTrv_RelationPartiesDeClasse {
+// The new link's number; 0 when it could not be made.
+uint32_t CreerRelation(TypeRelationPartiesDeClasse& ARelation);
+bool SupprimerRelation(uint32_t ANumero);
+bool ModifierObligatoire(uint32_t ANumero, bool AObligatoire);
+bool ModifierCreationManuelle(uint32_t ANumero, bool ACreationManuelle);
+bool LierLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, bool AObligatoire, bool ACreationManuelle);
+}  // namespace TraitementsTrv_RelationPartiesDeClasse

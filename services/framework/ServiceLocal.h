@@ -173,8 +173,10 @@ class TServiceLocal : public TServiceTarvik {
 // base adds creation rules and cascades, a subclass does so and is the only
 // one created: its EnregistrerProxies replaces the common class's and
 // registers its own interface (which takes the common interface's methods
-// first) with cMasqueClientsTrvEtVlm. Same lifetime and thread as
-// TServiceLocal, and counted with them.
+// first) with cMasqueClientsTrvEtVlm. The common class derives virtually
+// from its common interface, as the school interface does, so that the
+// subclass's object holds one, whose methods the common class gives. Same
+// lifetime and thread as TServiceLocal, and counted with them.
 class TServiceCP : public TServicesBaseTransactionnel {
   MK_CLASSE(TServiceCP);
 

@@ -13,6 +13,7 @@
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
 #include "datacore/I_BaseTrans.h"
+#include "datacore/OptionsXi.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/DeclarationsFondation.h"
 #include "foundation/ExceptionResultat.h"
@@ -538,6 +539,14 @@ TEST_F(SuppressionCascade, LaLigneDoitExister) {
   EXPECT_THROW(Service->Supprimer(0), EExceptionArticleInexistant);
   EXPECT_THROW(Service->Supprimer(999), EExceptionArticleInexistant);
   EXPECT_EQ(Doubles.NombreAppels(), 0);
+  // The table's class name comes first only under the debug switch.
+  const std::string avant = Etat();
+  EXPECT_EQ(MessageDe([&] { Service->Supprimer(0); }), u"Article inexistant");
+  const bool debug = OptionsXi().debug;
+  OptionsXi().debug = true;
+  EXPECT_EQ(MessageDe([&] { Service->Supprimer(0); }), u"TXiDepartement Article inexistant");
+  OptionsXi().debug = debug;
+  EXPECT_EQ(Etat(), avant);
 }
 
 // ---- the other services, the one-field change

@@ -33,7 +33,7 @@ namespace {
 // tables: files are registered as rows, templates created as rows.
 class TServicesLettreTypeEssai : public TObjetInterfacable,
                                  public IServiceFichierExterne,
-                                 public IServiceLettreTypeCP,
+                                 public virtual IServiceLettreTypeCP,
                                  public IServiceLettreType {
  public:
   explicit TServicesLettreTypeEssai(TBaseXiTrv* ABase) : TObjetInterfacable(true), FBase(ABase) {}

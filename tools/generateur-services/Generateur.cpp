@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -33,12 +34,21 @@ struct TMethode {
   // the n-th of that name in the declaration is the n-th in the peer's table).
   bool Surcharge = false;
   std::vector<TTraduction> Traductions;
+  // Taken from the base interface: declared (and given its default body)
+  // there, only stubbed and dispatched here.
+  bool Herite = false;
 };
 
 struct TInterface {
   std::string Nom;
   std::string Guid;
   bool Partiel = false;
+  // The interface whose methods come first ("base I..."): this one derives
+  // from it and its own slots follow the base's.
+  std::string Base;
+  // The slot of its first own method: the base's method count.
+  int Debut = 0;
+  std::string Unite;
   std::vector<std::string> Uses;
   // Every operation of the service in slot order, when the declaration
   // names them (a partial one declares only some of their signatures).
@@ -204,11 +214,20 @@ class TLecteur {
                    [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
     std::string mot;
     while (mots >> mot) {
-      if (mot == "partiel") interface.Partiel = true;
-      else Erreur("mot inattendu : " + mot);
+      if (mot == "partiel") {
+        interface.Partiel = true;
+      } else if (mot == "base") {
+        if (!(mots >> interface.Base) || interface.Base.rfind("IService", 0) != 0 || !Identifiant(interface.Base))
+          Erreur("interface de base attendue après base");
+      } else {
+        Erreur("mot inattendu : " + mot);
+      }
     }
+    if (interface.Partiel && !interface.Base.empty()) Erreur("une interface dérivée se déclare entière");
     for (const TInterface& autre : FInterfaces)
-      if (autre.Nom == interface.Nom || autre.Guid == interface.Guid) Erreur("interface déclarée deux fois : " + interface.Nom);
+      if (autre.Nom == interface.Nom || autre.Guid == interface.Guid)
+        Erreur("interface déclarée deux fois : " + interface.Nom);
+    interface.Unite = FFichier;
     FInterfaces.push_back(interface);
   }
 
@@ -252,7 +271,8 @@ class TLecteur {
 
   std::string LireUses(const std::string& ATexte) {
     const std::string chemin = Rogner(ATexte);
-    if (chemin.size() < 3 || chemin.front() != '"' || chemin.back() != '"') Erreur("uses attend un chemin entre guillemets");
+    if (chemin.size() < 3 || chemin.front() != '"' || chemin.back() != '"')
+      Erreur("uses attend un chemin entre guillemets");
     return chemin.substr(1, chemin.size() - 2);
   }
 
@@ -262,6 +282,9 @@ class TLecteur {
     size_t i = 0;
     while (i < ALigne.size() && std::isdigit(static_cast<unsigned char>(ALigne[i]))) ++i;
     methode.Slot = std::stoi(ALigne.substr(0, i));
+    // A derived interface numbers its own methods after the base's, whose
+    // count is checked once every declaration is read.
+    if (!interface.Base.empty() && interface.Methodes.empty()) interface.Debut = methode.Slot;
     size_t ouvrante = ALigne.find('(', i);
     size_t fermante = ALigne.find(')', i);
     if (ouvrante == std::string::npos && fermante == std::string::npos) {
@@ -274,9 +297,10 @@ class TLecteur {
     }
     methode.Nom = Rogner(ALigne.substr(i, ouvrante - i));
     if (!Identifiant(methode.Nom)) Erreur("nom de méthode incorrect : " + methode.Nom);
-    if (methode.Slot != static_cast<int>(interface.Methodes.size()))
-      Erreur("emplacement " + std::to_string(methode.Slot) + " de " + methode.Nom + " : " +
-             std::to_string(interface.Methodes.size()) + " attendu");
+    const int attendu = interface.Debut + static_cast<int>(interface.Methodes.size());
+    if (methode.Slot != attendu)
+      Erreur("emplacement " + std::to_string(methode.Slot) + " de " + methode.Nom + " : " + std::to_string(attendu) +
+             " attendu");
     const std::string liste = fermante > ouvrante ? ALigne.substr(ouvrante + 1, fermante - ouvrante - 1) : "";
     if (!Rogner(liste).empty())
       for (const std::string& groupe : Decouper(liste, ';')) LireGroupe(groupe, methode);
@@ -357,7 +381,8 @@ class TLecteur {
       std::string reste;
       std::getline(mots, reste);
       reste = Rogner(reste);
-      if (reste.size() < 2 || reste.front() != '[' || reste.back() != ']') Erreur("liste de tables attendue entre crochets");
+      if (reste.size() < 2 || reste.front() != '[' || reste.back() != ']')
+        Erreur("liste de tables attendue entre crochets");
       for (const std::string& table : Decouper(reste.substr(1, reste.size() - 2), ',')) {
         if (!Identifiant(table)) Erreur("table incorrecte : " + table);
         traduction.Tables.push_back(table);
@@ -415,7 +440,8 @@ std::string Drapeau(const TParametre& AParametre) {
   return "DrapeauParametre::Aucun";
 }
 
-std::string EnTete(const std::string& AUnite, const std::vector<TInterface>& AInterfaces) {
+std::string EnTete(const std::string& AUnite, const std::vector<TInterface>& AInterfaces,
+                   const std::map<std::string, std::string>& AUnitesBases) {
   std::ostringstream s;
   s << "#pragma once\n"
     << "// Generated by tools/generateur-services from services/interfaces/decl/" << AUnite << ".svc:\n"
@@ -428,11 +454,15 @@ std::string EnTete(const std::string& AUnite, const std::vector<TInterface>& AIn
     << "#include \"services/interfaces/DescriptionService.h\"\n"
     << "#include \"services/interfaces/TypesServices.h\"\n";
   std::set<std::string> uses;
-  for (const TInterface& i : AInterfaces) uses.insert(i.Uses.begin(), i.Uses.end());
+  for (const TInterface& i : AInterfaces) {
+    uses.insert(i.Uses.begin(), i.Uses.end());
+    if (!i.Base.empty() && AUnitesBases.at(i.Base) != AUnite)
+      uses.insert("services/interfaces/" + AUnitesBases.at(i.Base) + ".h");
+  }
   for (const std::string& u : uses) s << "#include \"" << u << "\"\n";
   s << "\nclass TListeProxiesServicesInvocables;\n";
   for (const TInterface& i : AInterfaces) {
-    s << "\nclass " << i.Nom << " : public virtual IInterface {\n public:\n"
+    s << "\nclass " << i.Nom << " : public " << "virtual " + (i.Base.empty() ? std::string("IInterface") : i.Base) << " {\n public:\n"
       << "  static constexpr TGUID IID = \"" << i.Guid << "\"_guid;\n";
     if (!i.Operations.empty()) {
       s << "  // Every operation of the service in slot order, as both ends name them.\n"
@@ -441,9 +471,11 @@ std::string EnTete(const std::string& AUnite, const std::vector<TInterface>& AIn
       s << "};\n";
     }
     if (i.Partiel) s << "  // Some of the service's methods: the peer's table gives their positions.\n";
+    if (!i.Base.empty()) s << "  // After " << i.Base << "'s methods, which come first in its slots.\n";
     s << "  // In slot order; an implementation that does not give one raises the\n"
       << "  // abstract-operation error.\n";
-    for (const TMethode& m : i.Methodes) s << "  virtual " << Signature(m, true) << ";\n";
+    for (const TMethode& m : i.Methodes)
+      if (!m.Herite) s << "  virtual " << Signature(m, true) << ";\n";
     s << "\n protected:\n  ~" << i.Nom << "() = default;\n};\n"
       << "extern const TDescriptionService DescriptionService" << i.Court() << ";\n";
   }
@@ -452,8 +484,7 @@ std::string EnTete(const std::string& AUnite, const std::vector<TInterface>& AIn
     s << "// The service registered under " << i.Nom << "'s GUID in the list: Exception \"Service non\n"
       << "// recensé %s\" when none is (or the list is nil), the interface error when the\n"
       << "// registered object does not offer it.\n"
-      << "void Service" << i.Court() << "(TListeProxiesServicesInvocables* AListe, IPtr<" << i.Nom
-      << ">& AService);\n";
+      << "void Service" << i.Court() << "(TListeProxiesServicesInvocables* AListe, IPtr<" << i.Nom << ">& AService);\n";
   s << "}  // namespace " << AUnite << "\n";
   return s.str();
 }
@@ -470,6 +501,7 @@ std::string Source(const std::string& AUnite, const std::vector<TInterface>& AIn
     const std::string c = i.Court();
     s << "\n// ---- " << i.Nom << "\n\n";
     for (const TMethode& m : i.Methodes) {
+      if (m.Herite) continue;
       s << Signature(m, false).replace(Signature(m, false).find(m.Nom), m.Nom.size(), i.Nom + "::" + m.Nom)
         << " { LeverErreurAbstraite(); }\n";
     }
@@ -499,8 +531,7 @@ std::string Source(const std::string& AUnite, const std::vector<TInterface>& AIn
                                     : tr.Genre == "article" ? "GenreTraduction::Article"
                                                             : "GenreTraduction::NumeroGenre";
           s << "    {" << genre << ", " << Utf16(tr.Chemin) << ", cTables" << base << "_" << t << ", "
-            << tr.Tables.size() << ", " << (tr.ParametreGenre.empty() ? "nullptr" : Utf16(tr.ParametreGenre))
-            << "},\n";
+            << tr.Tables.size() << ", " << (tr.ParametreGenre.empty() ? "nullptr" : Utf16(tr.ParametreGenre)) << "},\n";
         }
         s << "};\n";
       }
@@ -509,9 +540,9 @@ std::string Source(const std::string& AUnite, const std::vector<TInterface>& AIn
     for (const TMethode& m : i.Methodes) {
       const std::string base = Radical(c, m);
       s << "    {" << Utf16(m.Nom) << ", " << (m.Parametres.empty() ? "nullptr" : "cParametres" + base) << ", "
-        << m.Parametres.size() << ", " << (m.Resultat.empty() ? "nullptr" : TypeInfo(m.Resultat)) << ", "
-        << m.Options << ", " << (m.Traductions.empty() ? "nullptr" : "cTraductions" + base) << ", "
-        << m.Traductions.size() << "},\n";
+        << m.Parametres.size() << ", " << (m.Resultat.empty() ? "nullptr" : TypeInfo(m.Resultat)) << ", " << m.Options
+        << ", " << (m.Traductions.empty() ? "nullptr" : "cTraductions" + base) << ", " << m.Traductions.size()
+        << "},\n";
     }
     if (!i.Methodes.empty()) s << "};\n";
     s << "\n";
@@ -562,8 +593,8 @@ std::string Source(const std::string& AUnite, const std::vector<TInterface>& AIn
       s << "service->" << m.Nom << "(";
       for (size_t k = 0; k < m.Parametres.size(); ++k) {
         const TParametre& p = m.Parametres[k];
-        s << (k != 0 ? ", " : "")
-          << (p.Ouvert ? "OuvertService<" : "ArgumentService<") << Cpp(p.Type) << ">(AArguments, " << indice++ << ")";
+        s << (k != 0 ? ", " : "") << (p.Ouvert ? "OuvertService<" : "ArgumentService<") << Cpp(p.Type)
+          << ">(AArguments, " << indice++ << ")";
       }
       s << ");\n      return;\n";
     }
@@ -571,9 +602,8 @@ std::string Source(const std::string& AUnite, const std::vector<TInterface>& AIn
     s << "TStubService* CreerStubService" << c << "(IAppelService* AAppel, IInterface* AConteneur) {\n"
       << "  return new TStubService" << c << "(AAppel, AConteneur);\n}\n\n";
     s << "}  // namespace\n\n";
-    s << "const TDescriptionService DescriptionService" << c << "{" << Utf16(i.Nom) << ", " << i.Nom
-      << "::IID, " << (i.Methodes.empty() ? "nullptr" : "cMethodes" + c) << ", "
-      << i.Methodes.size() << ",\n"
+    s << "const TDescriptionService DescriptionService" << c << "{" << Utf16(i.Nom) << ", " << i.Nom << "::IID, "
+      << (i.Methodes.empty() ? "nullptr" : "cMethodes" + c) << ", " << i.Methodes.size() << ",\n"
       << "                                        &DispatcherService" << c << ", &CreerStubService" << c << "};\n";
   }
   s << "\nnamespace " << AUnite << " {\n";
@@ -586,6 +616,58 @@ std::string Source(const std::string& AUnite, const std::vector<TInterface>& AIn
   return s.str();
 }
 
+// Each derived interface takes its base's methods first (with their
+// translations), the base being whole and its count the slot of the derived
+// interface's first own method. A base declared in the same unit comes
+// before the interface that derives from it.
+void ResoudreBases(std::map<std::string, std::vector<TInterface>>& AUnites) {
+  std::map<std::string, const TInterface*> parNom;
+  for (const auto& [unite, interfaces] : AUnites)
+    for (const TInterface& i : interfaces) parNom[i.Nom] = &i;
+  std::map<std::string, std::vector<TMethode>> resolues;
+  std::set<std::string> enCours;
+  std::function<const std::vector<TMethode>&(const TInterface&)> methodes =
+      [&](const TInterface& AInterface) -> const std::vector<TMethode>& {
+    if (const auto trouvee = resolues.find(AInterface.Nom); trouvee != resolues.end()) return trouvee->second;
+    std::vector<TMethode> toutes;
+    if (!AInterface.Base.empty()) {
+      const std::string prefixe = AInterface.Unite + ".svc: " + AInterface.Nom + ": ";
+      const auto base = parNom.find(AInterface.Base);
+      if (base == parNom.end()) throw EErreurDeclaration(prefixe + "interface de base inconnue : " + AInterface.Base);
+      if (base->second->Partiel)
+        throw EErreurDeclaration(prefixe + "l'interface de base " + AInterface.Base + " est partielle");
+      if (!enCours.insert(AInterface.Nom).second) throw EErreurDeclaration(prefixe + "dérivation circulaire");
+      toutes = methodes(*base->second);
+      enCours.erase(AInterface.Nom);
+      if (AInterface.Debut != static_cast<int>(toutes.size()))
+        throw EErreurDeclaration(prefixe + "première méthode à l'emplacement " + std::to_string(AInterface.Debut) +
+                                 ", " + std::to_string(toutes.size()) + " attendu après " + AInterface.Base);
+      if (base->second->Unite == AInterface.Unite) {
+        const auto& interfaces = AUnites.at(AInterface.Unite);
+        const auto rang = [&](const std::string& ANom) {
+          return std::find_if(interfaces.begin(), interfaces.end(),
+                              [&](const TInterface& i) { return i.Nom == ANom; }) -
+                 interfaces.begin();
+        };
+        if (rang(AInterface.Base) > rang(AInterface.Nom))
+          throw EErreurDeclaration(prefixe + "l'interface de base " + AInterface.Base + " se déclare avant");
+      }
+      for (TMethode& m : toutes) m.Herite = true;
+      for (const TMethode& m : AInterface.Methodes)
+        if (std::any_of(toutes.begin(), toutes.end(), [&](const TMethode& h) { return h.Nom == m.Nom; }))
+          throw EErreurDeclaration(prefixe + "méthode déjà dans la base : " + m.Nom);
+    }
+    toutes.insert(toutes.end(), AInterface.Methodes.begin(), AInterface.Methodes.end());
+    return resolues[AInterface.Nom] = std::move(toutes);
+  };
+  for (auto& [unite, interfaces] : AUnites)
+    for (TInterface& i : interfaces)
+      if (!i.Base.empty()) methodes(i);
+  for (auto& [unite, interfaces] : AUnites)
+    for (TInterface& i : interfaces)
+      if (!i.Base.empty()) i.Methodes = resolues.at(i.Nom);
+}
+
 std::string Declarations(const std::map<std::string, std::vector<TInterface>>& AUnites) {
   std::ostringstream s;
   s << "// Generated by tools/generateur-services from services/interfaces/decl/*.svc: change\n"
@@ -594,7 +676,8 @@ std::string Declarations(const std::map<std::string, std::vector<TInterface>>& A
   for (const auto& [unite, interfaces] : AUnites) s << "#include \"services/interfaces/" << unite << ".h\"\n";
   s << "\nvoid DeclarerServicesInterfaces() {\n";
   for (const auto& [unite, interfaces] : AUnites)
-    for (const TInterface& i : interfaces) s << "  DeclarerDescriptionService(DescriptionService" << i.Court() << ");\n";
+    for (const TInterface& i : interfaces)
+      s << "  DeclarerDescriptionService(DescriptionService" << i.Court() << ");\n";
   s << "}\n";
   return s.str();
 }
@@ -613,9 +696,13 @@ std::vector<TFichierGenere> Generer(const std::map<std::string, std::string>& AD
         throw EErreurDeclaration(unite + ".svc: interface déclarée deux fois : " + i.Nom);
     unites[unite] = std::move(interfaces);
   }
+  ResoudreBases(unites);
+  std::map<std::string, std::string> unitesBases;
+  for (const auto& [unite, interfaces] : unites)
+    for (const TInterface& i : interfaces) unitesBases[i.Nom] = unite;
   std::vector<TFichierGenere> fichiers;
   for (const auto& [unite, interfaces] : unites) {
-    fichiers.push_back({unite + ".h", EnTete(unite, interfaces)});
+    fichiers.push_back({unite + ".h", EnTete(unite, interfaces, unitesBases)});
     fichiers.push_back({unite + ".cpp", Source(unite, interfaces)});
   }
   fichiers.push_back({"DeclarationsServices.cpp", Declarations(unites)});

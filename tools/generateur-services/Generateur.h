@@ -32,6 +32,14 @@
 //   n-th method of that name in the peer's table, so the declaration keeps
 //   them in slot order and, with an operation list, skips none before the
 //   last it declares;
+// - "base IServiceXCP" after the GUID: the interface derives from that
+//   whole interface (of any unit; of the same unit, declared before it),
+//   whose methods come first in its slots: its own methods number on from
+//   the base's count, and its description, stub and dispatcher hold them
+//   all. It derives virtually from the base, so that a class implementing
+//   the base (itself deriving virtually from it) and, below it, the derived
+//   interface shares one base whose methods it gives once. A derived
+//   interface is declared whole;
 // - translations under a method: "<path>: numero <table class>",
 //   "<path>: article <table class>", "<path>: numero-genre <genre parameter>
 //   [<table class or nil>, ...]".

@@ -91,7 +91,7 @@ const TCasInterfaceLot1 cInterfacesLot1[] = {
     {"IServiceCopieUtilisateur", DescriptionServiceCopieUtilisateur, "{887900F8-22E8-4A2F-8611-90BBF66A2D45}", 5, 5},
     {"IServiceElementPilierDeCompetence", DescriptionServiceElementPilierDeCompetence,
      "{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}", 4, 8},
-    {"IServiceEntete", DescriptionServiceEntete, "{D6749427-FB29-404F-9346-9D4A3154AC87}", 2, 24},
+    {"IServiceEntete", DescriptionServiceEntete, "{D6749427-FB29-404F-9346-9D4A3154AC87}", 24, 0},
     {"IServiceEtablissement", DescriptionServiceEtablissement, "{2C25FF07-E67B-4C56-B771-2F43F28226A6}", 27, 27},
     {"IServiceGroupe", DescriptionServiceGroupe, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}", 24, 24},
     {"IServiceIntegriteEtablissement", DescriptionServiceIntegriteEtablissement,
@@ -154,8 +154,8 @@ TEST(DescriptionsLot1, GuidsMethodesEtOperations) {
   for (size_t i = 0; i < operations.size(); ++i)
     EXPECT_EQ(operations[i], cInterfacesLot1[i].NombreOperations) << cInterfacesLot1[i].Nom;
   // Spellings and places that the main server's tables name.
-  EXPECT_EQ(VersUtf8(IServiceEntete::cOperations[18]), "_Supprimer");
-  EXPECT_EQ(VersUtf8(IServiceEntete::cOperations[20]), "CreerSurModele");
+  EXPECT_EQ(VersUtf8(DescriptionServiceEntete.Methodes[18].Nom), "_Supprimer");
+  EXPECT_EQ(VersUtf8(DescriptionServiceEntete.Methodes[20].Nom), "CreerSurModele");
   EXPECT_EQ(VersUtf8(IServiceClasse::cOperations[41]), "AjouterOuRetirerJoursDansJoursConcernesDemiPension");
   EXPECT_EQ(VersUtf8(IServiceElementPilierDeCompetence::cOperations[3]), "ModifierPalier");
   EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[18]), "MettreAJourSurChangementAnneeScolaire");

@@ -55,7 +55,7 @@ struct TCasInterfaceLot5 {
 TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterfaceLot5 cas[] = {
-      {"IServiceLettreTypeCP", DescriptionServiceLettreTypeCP, "{2C50A92F-93AC-4DF1-B717-6E5118174560}", 1},
+      {"IServiceLettreTypeCP", DescriptionServiceLettreTypeCP, "{2C50A92F-93AC-4DF1-B717-6E5118174560}", 14},
       {"IServiceActeurDossier", DescriptionServiceActeurDossier, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}", 2},
       {"IServiceCompetence", DescriptionServiceCompetence, "{AD7F0E46-AFBE-47F9-90FE-EF34C89F946D}", 4},
       {"IServiceContenuDeCours", DescriptionServiceContenuDeCours, "{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}", 1},
@@ -65,7 +65,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceFonctionPersonnel", DescriptionServiceFonctionPersonnel, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}", 7},
       {"IServiceInspecteurPedagogique", DescriptionServiceInspecteurPedagogique,
        "{73D19CB4-A67B-4991-850F-D4416ACB46E9}", 20},
-      {"IServiceLettreEnvoyee", DescriptionServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}", 4},
+      {"IServiceLettreEnvoyee", DescriptionServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}", 12},
       {"IServiceMatiereGEP", DescriptionServiceMatiereGEP, "{EF787B64-8454-40C5-B86F-DC3650CFFCBA}", 10},
       {"IServiceMotifRetard", DescriptionServiceMotifRetard, "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}", 1},
       {"IServiceParametresCalculateur", DescriptionServiceParametresCalculateur,
@@ -337,11 +337,11 @@ TEST(DescriptionsLot5, LettreEnvoyeeParLeStubEtLeDispatcher) {
   ASSERT_NE(resultat, nullptr);
   EXPECT_EQ(resultat->GetMessage(), u"refusée");
   EXPECT_EQ(implementation.Journal.substr(0, 6), "|-1|5|");
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{2, 2}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{10, 10}));
   // A method the implementation does not give raises the abstract-operation
   // error through the dispatcher.
   EXPECT_THROW(service->SupprimerToutes(OOT_ContinuerSiErreur), Exception);
-  EXPECT_EQ(appel.Slots.back(), 1);
+  EXPECT_EQ(appel.Slots.back(), 9);
   service.reset();
 }
 

@@ -104,7 +104,7 @@ std::vector<TCasInterfaceLot6> CasInterfacesLot6() {
       {"IServiceInternetRelationEvenementPublic", DescriptionServiceInternetRelationEvenementPublic,
        "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}", 2, 5,
        GetterLot6<IServiceInternetRelationEvenementPublic, ServiceInternetRelationEvenementPublic>()},
-      {"IServiceLettreType", DescriptionServiceLettreType, "{03D0FE5C-6DBD-4565-9432-513B787B8AC8}", 2, 0,
+      {"IServiceLettreType", DescriptionServiceLettreType, "{03D0FE5C-6DBD-4565-9432-513B787B8AC8}", 16, 0,
        GetterLot6<IServiceLettreType, ServiceLettreType>()},
       {"IServiceMetaMatiere", DescriptionServiceMetaMatiere, "{690CA196-816F-42EB-B26A-23D8C6E0844B}", 10, 10,
        GetterLot6<IServiceMetaMatiere, ServiceMetaMatiere>()},
@@ -282,7 +282,7 @@ TEST(DescriptionsLot6, ParametresDrapeauxEtTraductions) {
        "SupprimerTableau(const ATableauRelations: array of Cardinal; AOption: TypeOptionOperationTableau): "
        "IResultat",
        "ATableauRelations.Elements: numero TXiInternetRelationEvenementPublic"},
-      {DescriptionServiceLettreType, 0,
+      {DescriptionServiceLettreType, 14,
        "Creer(const ANomFichier: string; const AStreamFichier: TFluxSerialisable; AOrigineCreation: "
        "TypeOrigineCreationLettreType; const ALibelle: string; ACategorie: TypeCategorieMessage; "
        "AIdentLettreTypeSuivante: Cardinal; ADelaiLettreTypeSuivante: Cardinal; ADateCreation: TDateTime; "
@@ -421,7 +421,7 @@ TEST(DescriptionsLot6, LettreTypeParLeStub) {
       service->Creer(u"Convocation.rtf", &flux, OCLT_Pre_RespDecharge, u"Décharge", CM_Retard, 4, 9, 45000.5,
                      GIM_Responsable, GIM_Eleve, true, TypeProduitsMessage{PMK_VIRAMEL, PMK_GK},
                      TypeOptionsVisibiliteMessage{OVM_Client, OVM_HTTP}, cree);
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0}));
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{14}));
   EXPECT_EQ(cree, 17u);
   EXPECT_TRUE(resultat);
   EXPECT_EQ(implementation->Nom, u"Convocation.rtf");
@@ -440,9 +440,9 @@ TEST(DescriptionsLot6, LettreTypeParLeStub) {
   // The method the implementation does not give raises, through the stub too;
   // a slot beyond the declaration names its wire position.
   EXPECT_THROW(service->ModifierCategorie(3, CM_Devoir), Exception);
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1}));
-  EXPECT_EQ(MessageLot6([&] { DescriptionServiceLettreType.Dispatcher(garde.get(), 2, nullptr); }),
-            u"L'indice de méthode 5 est invalide");
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{14, 15}));
+  EXPECT_EQ(MessageLot6([&] { DescriptionServiceLettreType.Dispatcher(garde.get(), 16, nullptr); }),
+            u"L'indice de méthode 19 est invalide");
 }
 
 class TRelationPersonnelRessourceLot6 : public TObjetInterfacable, public IServiceRelationPersonnelRessource {

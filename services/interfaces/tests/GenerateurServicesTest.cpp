@@ -127,4 +127,79 @@ TEST(GenerateurServices, DeclarationsFautivesRefusees) {
   }
 }
 
+// A derived interface takes its base's methods first: it derives from the
+// base in C++ (declaring only its own methods), includes the base's unit,
+// and its description, stub and dispatcher hold the base's methods, with
+// their translations, then its own.
+TEST(GenerateurServices, InterfaceDeriveeDUneBase) {
+  const auto fichiers = GenerateurServices::Generer(
+      {{"ServiceCP_Modele",
+        "interface IServiceModeleCP {11111111-2222-3333-4444-555555555555}\n"
+        "  0 ModifierLibelle(ANumero: Cardinal; const ALibelle: string): IResultat\n"
+        "      ANumero: numero TXiVille\n"
+        "  1 Supprimer(ANumero: Cardinal)\n"},
+       {"ServiceTrv_Modele",
+        "interface IServiceModele {66666666-2222-3333-4444-555555555555} base IServiceModeleCP\n"
+        "  2 Creer(const ALibelle: string; out ANumeroCree: Cardinal)\n"
+        "      ANumeroCree: numero TXiVille\n"}});
+  std::map<std::string, std::string> parNom;
+  for (const auto& f : fichiers) parNom[f.Nom] = f.Texte;
+  const std::string& entete = parNom["ServiceTrv_Modele.h"];
+  const std::string& source = parNom["ServiceTrv_Modele.cpp"];
+  EXPECT_NE(entete.find("#include \"services/interfaces/ServiceCP_Modele.h\""), std::string::npos);
+  EXPECT_NE(entete.find("class IServiceModele : public virtual IServiceModeleCP {"), std::string::npos);
+  EXPECT_NE(entete.find("virtual void Creer(const Chaine& ALibelle, uint32_t& ANumeroCree);"), std::string::npos);
+  EXPECT_EQ(entete.find("virtual void Supprimer"), std::string::npos);
+  // The base's default bodies stay in the base's unit.
+  EXPECT_EQ(source.find("IServiceModele::Supprimer"), std::string::npos);
+  EXPECT_NE(source.find("void IServiceModele::Creer(const Chaine&, uint32_t&) { LeverErreurAbstraite(); }"),
+            std::string::npos);
+  EXPECT_NE(source.find("const TDescriptionMethode cMethodesModele[] = {\n"
+                        "    {u\"ModifierLibelle\", cParametresModele_ModifierLibelle, 2, &TypeInfo_IResultat, 0, "
+                        "cTraductionsModele_ModifierLibelle, 1},\n"
+                        "    {u\"Supprimer\", cParametresModele_Supprimer, 1, nullptr, 0, nullptr, 0},\n"
+                        "    {u\"Creer\", cParametresModele_Creer, 2, nullptr, 0, cTraductionsModele_Creer, 1},\n"
+                        "};"),
+            std::string::npos);
+  EXPECT_NE(source.find("    Appeler(1, arguments);"), std::string::npos);
+  EXPECT_NE(source.find("    case 2:\n      service->Creer("), std::string::npos);
+  EXPECT_NE(source.find("DescriptionServiceModele{u\"IServiceModele\", IServiceModele::IID, cMethodesModele, 3,"),
+            std::string::npos);
+}
+
+TEST(GenerateurServices, DerivationsFautivesRefusees) {
+  const std::string base =
+      "interface IServiceModeleCP {11111111-2222-3333-4444-555555555555}\n"
+      "  0 Supprimer(ANumero: Cardinal)\n";
+  const std::string derivee = "interface IServiceModele {66666666-2222-3333-4444-555555555555} base IServiceModeleCP\n";
+  struct TCasDerivation {
+    const char* Nom;
+    std::string Declaration;
+    const char* Erreur;
+  };
+  const TCasDerivation cas[] = {
+      {"base inconnue",
+       "interface IServiceModele {66666666-2222-3333-4444-555555555555} base IServiceAutre\n"
+       "  0 Creer(ANumero: Cardinal)\n",
+       "ServiceTrv_Faute.svc: IServiceModele: interface de base inconnue : IServiceAutre"},
+      {"emplacement repris à zéro", (base + derivee + "  0 Creer(ANumero: Cardinal)\n"),
+       "ServiceTrv_Faute.svc: IServiceModele: première méthode à l'emplacement 0, 1 attendu après IServiceModeleCP"},
+      {"base partielle",
+       "interface IServiceModeleCP {11111111-2222-3333-4444-555555555555} partiel\n  0 Supprimer(ANumero: Cardinal)\n"
+       "interface IServiceModele {66666666-2222-3333-4444-555555555555} base IServiceModeleCP\n"
+       "  1 Creer(ANumero: Cardinal)\n",
+       "ServiceTrv_Faute.svc: IServiceModele: l'interface de base IServiceModeleCP est partielle"},
+      {"dérivée partielle",
+       "interface IServiceModele {66666666-2222-3333-4444-555555555555} base IServiceModeleCP partiel\n",
+       "ServiceTrv_Faute.svc:1: une interface dérivée se déclare entière"},
+      {"base après la dérivée", (derivee + "  1 Creer(ANumero: Cardinal)\n" + base),
+       "ServiceTrv_Faute.svc: IServiceModele: l'interface de base IServiceModeleCP se déclare avant"},
+      {"méthode reprise", (base + derivee + "  1 Supprimer(ANumero: Cardinal)\n"),
+       "ServiceTrv_Faute.svc: IServiceModele: méthode déjà dans la base : Supprimer"},
+      {"base sans nom", "interface IServiceModele {66666666-2222-3333-4444-555555555555} base\n",
+       "ServiceTrv_Faute.svc:1: interface de base attendue après base"},
+  };
+  for (const TCasDerivation& c : cas) EXPECT_EQ(ErreurGenerateur(c.Declaration), c.Erreur) << c.Nom;
+}
+
 }  // namespace GenerateurServicesTest
