@@ -18,6 +18,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceTrv_Coordonnees.h"
 #include "services/interfaces/ServiceTrv_Entreprise.h"
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/interfaces/ServiceTrv_MaitreDeStage.h"
@@ -278,6 +279,19 @@ TEST_F(Entreprises, UnRefusDuContactNeLaisseRien) {
   EXPECT_THROW(Service->ModifierVille(entreprise, cAbsente), EExceptionReferencementInvalide);
   EXPECT_EQ(Etat(), avant);
   EXPECT_EQ(Lire(Xi(), entreprise).NumeroCoordonnees, 0u);
+
+  // A contact service that creates the record but answers a number the
+  // company may not hold: the company's write is refused, and the record
+  // created on the way goes with the rest.
+  TXiCoordonnees* table = &Coordonnees();
+  D.Simuler(DescriptionServiceCoordonnees, [table](int32_t ASlot, void* const* A) {
+    if (!Methode(DescriptionServiceCoordonnees, ASlot, u"CreerSurModele")) return;
+    ASSERT_NE(table->Creer(ArgumentService<TypeCoordonnees>(A, 0)), 0u);
+    ArgumentService<uint32_t>(A, 1) = cAbsente;
+  });
+  EXPECT_THROW(Service->ModifierCodePostal(entreprise, u"35000"), EExceptionReferencementInvalide);
+  EXPECT_EQ(D.Journal().size(), 1u);
+  EXPECT_EQ(Etat(), avant);
 }
 
 // The company's own text fields: set, and refused on a missing company
