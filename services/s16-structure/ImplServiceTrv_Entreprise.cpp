@@ -71,9 +71,6 @@ void ModifierReference(TXiEntreprise& AEntreprises, uint32_t ANumeroEntreprise, 
 
 }  // namespace ImplEntreprise
 
-using ImplEntreprise::ModifierChampCoordonnees;
-using ImplEntreprise::ModifierReference;
-
 void TServiceEntreprise::CreerSurModele(TypeEntreprise& AEntreprise, uint32_t& ANumeroCree) {
   ANumeroCree = Creation(Xi(), AEntreprise);
 }
@@ -90,49 +87,49 @@ void TServiceEntreprise::Modifier(uint32_t ANumeroEntreprise, TypeEntreprise& AE
 // ---- Contact fields
 
 void TServiceEntreprise::ModifierAdresse1(uint32_t ANumeroEntreprise, const Chaine& AAdresse1) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierAdresse1(N, AAdresse1); },
       [&](TypeCoordonnees& C) { C.Adresse1 = AAdresse1; });
 }
 
 void TServiceEntreprise::ModifierAdresse2(uint32_t ANumeroEntreprise, const Chaine& AAdresse2) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierAdresse2(N, AAdresse2); },
       [&](TypeCoordonnees& C) { C.Adresse2 = AAdresse2; });
 }
 
 void TServiceEntreprise::ModifierAdresse3(uint32_t ANumeroEntreprise, const Chaine& AAdresse3) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierAdresse3(N, AAdresse3); },
       [&](TypeCoordonnees& C) { C.Adresse3 = AAdresse3; });
 }
 
 void TServiceEntreprise::ModifierAdresse4(uint32_t ANumeroEntreprise, const Chaine& AAdresse4) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierAdresse4(N, AAdresse4); },
       [&](TypeCoordonnees& C) { C.Adresse4 = AAdresse4; });
 }
 
 void TServiceEntreprise::ModifierCodePostal(uint32_t ANumeroEntreprise, const Chaine& ACodePostal) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierCodePostal(N, ACodePostal); },
       [&](TypeCoordonnees& C) { C.CodePostal = ACodePostal; });
 }
 
 void TServiceEntreprise::ModifierVille(uint32_t ANumeroEntreprise, uint32_t ANumeroVille) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierNumeroVille(N, ANumeroVille); },
       [&](TypeCoordonnees& C) { C.NumeroVille = ANumeroVille; });
 }
 
 void TServiceEntreprise::ModifierPays(uint32_t ANumeroEntreprise, uint32_t ANumeroPays) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierNumeroPays(N, ANumeroPays); },
       [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
 }
 
 void TServiceEntreprise::ModifierTelFixe(uint32_t ANumeroEntreprise, const Chaine& ATelFixe) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierTelephoneFixe(N, ATelFixe); },
       [&](TypeCoordonnees& C) { C.TelephoneFixe = ATelFixe; });
 }
@@ -140,19 +137,19 @@ void TServiceEntreprise::ModifierTelFixe(uint32_t ANumeroEntreprise, const Chain
 void TServiceEntreprise::ModifierTelMobile(uint32_t ANumeroEntreprise, const TypeTelephonePortable& ATelMobile) {
   // A missing company raises here as on the other contact fields: returning
   // quietly would tell the caller the number was stored.
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierTelephonePortable(N, ATelMobile); },
       [&](TypeCoordonnees& C) { C.TelephonePortable = ATelMobile; });
 }
 
 void TServiceEntreprise::ModifierFax(uint32_t ANumeroEntreprise, const Chaine& AFax) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierAutreTelephone(N, AFax); },
       [&](TypeCoordonnees& C) { C.AutreTelephone = AFax; });
 }
 
 void TServiceEntreprise::ModifierEMail(uint32_t ANumeroEntreprise, const Chaine& AEMail) {
-  ModifierChampCoordonnees(
+  ImplEntreprise::ModifierChampCoordonnees(
       *this, ANumeroEntreprise, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierEmail(N, AEMail, true); },
       [&](TypeCoordonnees& C) { C.Email = AEMail; });
 }
@@ -161,23 +158,23 @@ void TServiceEntreprise::ModifierEMail(uint32_t ANumeroEntreprise, const Chaine&
 
 void TServiceEntreprise::ModifierDomaineProfessionnel(uint32_t ANumeroEntreprise,
                                                       uint32_t ANumeroDomaineProfessionnel) {
-  ModifierReference(Xi(), ANumeroEntreprise, &TypeEntreprise::NumeroDomaineProfessionnel,
-                    *BaseTrv().XiDomaineProfessionnel(), ANumeroDomaineProfessionnel);
+  ImplEntreprise::ModifierReference(Xi(), ANumeroEntreprise, &TypeEntreprise::NumeroDomaineProfessionnel,
+                                    *BaseTrv().XiDomaineProfessionnel(), ANumeroDomaineProfessionnel);
 }
 
 void TServiceEntreprise::ModifierCiviliteResponsable(uint32_t ANumeroEntreprise, uint32_t ANumeroCivilite) {
-  ModifierReference(Xi(), ANumeroEntreprise, &TypeEntreprise::NumeroCiviliteResponsable, *BaseTrv().XiCivilite(),
-                    ANumeroCivilite);
+  ImplEntreprise::ModifierReference(Xi(), ANumeroEntreprise, &TypeEntreprise::NumeroCiviliteResponsable,
+                                    *BaseTrv().XiCivilite(), ANumeroCivilite);
 }
 
 void TServiceEntreprise::ModifierFonctionResponsable(uint32_t ANumeroEntreprise, uint32_t ANumeroFonction) {
-  ModifierReference(Xi(), ANumeroEntreprise, &TypeEntreprise::NumeroFonctionResponsable,
-                    *BaseTrv().XiFonctionEntreprise(), ANumeroFonction);
+  ImplEntreprise::ModifierReference(Xi(), ANumeroEntreprise, &TypeEntreprise::NumeroFonctionResponsable,
+                                    *BaseTrv().XiFonctionEntreprise(), ANumeroFonction);
 }
 
 void TServiceEntreprise::ModifierSiegeSocial(uint32_t ANumeroEntreprise, uint32_t ASiegeSocial) {
-  ModifierReference(Xi(), ANumeroEntreprise, &TypeEntreprise::NumeroSiegeSocial, *BaseTrv().XiSiegeSocial(),
-                    ASiegeSocial);
+  ImplEntreprise::ModifierReference(Xi(), ANumeroEntreprise, &TypeEntreprise::NumeroSiegeSocial,
+                                    *BaseTrv().XiSiegeSocial(), ASiegeSocial);
 }
 
 // ---- Fields without check

@@ -56,8 +56,8 @@ class ListesEntreprise : public ::testing::Test {
     DeclarerServicesInterfaces();
     TXiRelationEntrepriseMetier* liens = Base().XiRelationEntrepriseMetier();
     D.Simuler(DescriptionServiceRelationEntrepriseMetier, [liens](int32_t ASlot, void* const* A) {
-      if (Methode(DescriptionServiceRelationEntrepriseMetier, ASlot, u"SupprimerTableau"))
-        for (const uint32_t n : Tableau(A, 1)) ASSERT_TRUE(liens->Supprimer(n));
+      if (!Methode(DescriptionServiceRelationEntrepriseMetier, ASlot, u"SupprimerTableau")) return;
+      for (const uint32_t n : Tableau(A, 1)) ASSERT_TRUE(liens->Supprimer(n));
     });
     CreerService<TServiceEntreprise>(B.Liste(), &B.Base(), B.NetBase());
     CreerService<TServiceMetier>(B.Liste(), &B.Base(), B.NetBase());

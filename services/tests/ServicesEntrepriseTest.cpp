@@ -74,8 +74,8 @@ class Entreprises : public ::testing::Test {
     // rows; the trade links are deleted and created in their table.
     const auto supprimerTableau = [](const TDescriptionService& ADescription, TXiClientServeur_* ATable) {
       return [&ADescription, ATable](int32_t ASlot, void* const* A) {
-        if (Methode(ADescription, ASlot, u"SupprimerTableau"))
-          for (const uint32_t n : Tableau(A, 1)) ASSERT_TRUE(ATable->Supprimer(n));
+        if (!Methode(ADescription, ASlot, u"SupprimerTableau")) return;
+        for (const uint32_t n : Tableau(A, 1)) ASSERT_TRUE(ATable->Supprimer(n));
       };
     };
     D.Simuler(DescriptionServiceOffreDeStage, supprimerTableau(DescriptionServiceOffreDeStage, base.XiOffreDeStage()));
