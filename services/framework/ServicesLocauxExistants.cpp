@@ -31,6 +31,7 @@
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_LiveEduUtilisateur.h"
 #include "services/s16-structure/ImplServiceTrv_MEF.h"
+#include "services/s16-structure/ImplServiceTrv_MaitreDeStage.h"
 #include "services/s16-structure/ImplServiceTrv_Matiere.h"
 #include "services/s16-structure/ImplServiceTrv_MetaMatiere.h"
 #include "services/s16-structure/ImplServiceTrv_Metier.h"
@@ -98,6 +99,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceMetier>(AListe, ABase, ANetBase);
   CreerService<TServiceDomaineProfessionnel>(AListe, ABase, ANetBase);
   CreerService<TServiceFonctionEntreprise>(AListe, ABase, ANetBase);
+  // The companies' internship masters.
+  CreerService<TServiceMaitreDeStage>(AListe, ABase, ANetBase);
   // The meta-subjects, training modules and modalities.
   CreerService<TServiceMetaMatiere>(AListe, ABase, ANetBase);
   CreerService<TServiceMEF>(AListe, ABase, ANetBase);

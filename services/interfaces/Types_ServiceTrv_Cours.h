@@ -1,6 +1,7 @@
 #pragma once
 // The options of the deletion of courses and of the change of their
-// resources through the course service.
+// resources through the course service, and the parts of a course-resource
+// link that a change of its precision sets.
 #include <cstdint>
 
 #include "platform/Ensemble.h"
@@ -34,3 +35,15 @@ MK_TYPEINFO_ENUMERATION(TypeOptionModifRessource, u"cSansAjouterAuPere", u"cPart
                         u"cAutoriserAjoutFeriePur", u"cSansSupprimerSubstitut");
 using TypeOptionsModifRessource = TEnsemble<TypeOptionModifRessource, 0, 9>;
 MK_TYPEINFO_ENSEMBLE(TypeOptionsModifRessource, &TypeInfo_TypeOptionModifRessource);
+
+enum TypePrecisionRelation : uint8_t {
+  cccMatiereRelation,
+  cccAlternanceRelation,
+  cccPonderationRelation,
+  cccNomGroupeRelation
+};
+MK_TYPEINFO_ENUMERATION(TypePrecisionRelation, u"cccMatiereRelation", u"cccAlternanceRelation",
+                        u"cccPonderationRelation", u"cccNomGroupeRelation");
+using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, cccMatiereRelation, cccNomGroupeRelation>;
+MK_TYPEINFO_ENSEMBLE(TypePrecisionsRelation, &TypeInfo_TypePrecisionRelation);
+static_assert(sizeof(TypePrecisionsRelation) == 1);

@@ -165,7 +165,8 @@ void TElevesEssai::Preparer(bool AServicesReels) {
   });
   // The medical file's service clears the pupils' reference before the
   // file goes.
-  Doubles->Simuler(DescriptionServiceDossierMedical, [base](int32_t, void* const* AArguments) {
+  Doubles->Simuler(DescriptionServiceDossierMedical, [base](int32_t ASlot, void* const* AArguments) {
+    if (Chaine(DescriptionServiceDossierMedical.Methodes[ASlot].Nom) != u"Supprimer") return;
     const uint32_t dossier = ArgumentService<uint32_t>(AArguments, 0);
     TXiEleve& eleves = *base->XiEleve();
     TDynArray<uint32_t> numeros;

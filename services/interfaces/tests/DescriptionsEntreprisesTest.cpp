@@ -29,11 +29,12 @@ TEST(DescriptionsEntreprises, GuidsMethodesEtOperations) {
       {"IServiceDomaineProfessionnel", DescriptionServiceDomaineProfessionnel, "{608266F8-98EC-4894-BE7B-BEE2C102B749}",
        5},
       {"IServiceFonctionEntreprise", DescriptionServiceFonctionEntreprise, "{E59B2996-35B5-4788-846C-D563985E6AEA}", 4},
-      // Those the company service calls, declared in part.
+      // Those the company service calls: the trade links and the head
+      // offices declared in part, the masters whole.
       {"IServiceRelationEntrepriseMetier", DescriptionServiceRelationEntrepriseMetier,
        "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}", 2},
       {"IServiceSiegeSocial", DescriptionServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}", 2},
-      {"IServiceMaitreDeStage", DescriptionServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}", 7},
+      {"IServiceMaitreDeStage", DescriptionServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}", 29},
   });
   // The four declarations are whole: the operation lists are the methods in
   // order.
@@ -93,7 +94,7 @@ TEST(DescriptionsEntreprises, GuidsMethodesEtOperations) {
   // The masters' array deletion is their last operation.
   EXPECT_EQ(VersUtf8(IServiceMaitreDeStage::cOperations[std::size(IServiceMaitreDeStage::cOperations) - 1]),
             "SupprimerTableau");
-  EXPECT_EQ(VersUtf8(DescriptionServiceMaitreDeStage.Methodes[6].Nom), "SupprimerTableau");
+  EXPECT_EQ(VersUtf8(DescriptionServiceMaitreDeStage.Methodes[28].Nom), "SupprimerTableau");
 }
 
 // Every company number translated; besides, the whole rows of the company
@@ -226,7 +227,7 @@ TEST(DescriptionsEntreprises, MethodesDesListes) {
        3,
        f.c_str(),
        {"ATableauFonctionsEntreprise.Elements: numero TXiFonctionEntreprise"}},
-      {DescriptionServiceMaitreDeStage, 6, s.c_str(), {"ATableauMaitresDeStage.Elements: numero TXiMaitreDeStage"}},
+      {DescriptionServiceMaitreDeStage, 28, s.c_str(), {"ATableauMaitresDeStage.Elements: numero TXiMaitreDeStage"}},
   });
 }
 

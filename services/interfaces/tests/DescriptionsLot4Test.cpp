@@ -129,7 +129,7 @@ TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
        NombreOperationsEssai<IServicePersonnel>()},
       {"IServicePilierDeCompetence", DescriptionServicePilierDeCompetence, "{AF1647B0-ED33-4C27-831E-273204389F3B}", 6,
        NombreOperationsEssai<IServicePilierDeCompetence>()},
-      {"IServiceProgression", DescriptionServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}", 2,
+      {"IServiceProgression", DescriptionServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}", 10,
        NombreOperationsEssai<IServiceProgression>()},
       {"IServiceRelationEleveCompetence", DescriptionServiceRelationEleveCompetence,
        "{F6490704-911A-4759-8785-02A41875EBB1}", 2, NombreOperationsEssai<IServiceRelationEleveCompetence>()},
