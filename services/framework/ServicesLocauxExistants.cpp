@@ -13,12 +13,15 @@
 #include "services/s16-structure/ImplServiceTrv_CorrespondanceENT.h"
 #include "services/s16-structure/ImplServiceTrv_Departement.h"
 #include "services/s16-structure/ImplServiceTrv_Discipline.h"
+#include "services/s16-structure/ImplServiceTrv_DomaineProfessionnel.h"
 #include "services/s16-structure/ImplServiceTrv_Eleve.h"
 #include "services/s16-structure/ImplServiceTrv_EleveGEP.h"
 #include "services/s16-structure/ImplServiceTrv_EleveHistorique.h"
+#include "services/s16-structure/ImplServiceTrv_Entreprise.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_EtablissementBase.h"
 #include "services/s16-structure/ImplServiceTrv_Filiere.h"
+#include "services/s16-structure/ImplServiceTrv_FonctionEntreprise.h"
 #include "services/s16-structure/ImplServiceTrv_GEPDivisions.h"
 #include "services/s16-structure/ImplServiceTrv_GEPMatieres.h"
 #include "services/s16-structure/ImplServiceTrv_GenreEtablissement.h"
@@ -31,6 +34,7 @@
 #include "services/s16-structure/ImplServiceTrv_MaitreDeStage.h"
 #include "services/s16-structure/ImplServiceTrv_Matiere.h"
 #include "services/s16-structure/ImplServiceTrv_MetaMatiere.h"
+#include "services/s16-structure/ImplServiceTrv_Metier.h"
 #include "services/s16-structure/ImplServiceTrv_Modalite.h"
 #include "services/s16-structure/ImplServiceTrv_ModaliteAffectation.h"
 #include "services/s16-structure/ImplServiceTrv_ModaliteService.h"
@@ -102,6 +106,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceClasse>(AListe, ABase, ANetBase);
   CreerService<TServiceGroupe>(AListe, ABase, ANetBase);
   CreerService<TServiceEleve>(AListe, ABase, ANetBase);
+  // The host companies and the lists that describe them.
+  CreerService<TServiceEntreprise>(AListe, ABase, ANetBase);
+  CreerService<TServiceMetier>(AListe, ABase, ANetBase);
+  CreerService<TServiceDomaineProfessionnel>(AListe, ABase, ANetBase);
+  CreerService<TServiceFonctionEntreprise>(AListe, ABase, ANetBase);
   // The companies' internship masters.
   CreerService<TServiceMaitreDeStage>(AListe, ABase, ANetBase);
   // The meta-subjects, training modules and modalities.

@@ -61,7 +61,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
       {"IServiceContenuDeCours", DescriptionServiceContenuDeCours, "{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}", 1},
       {"IServiceEleve", DescriptionServiceEleve, "{66101DE7-68FE-43DE-9B9E-8861782EB307}", 155},
       {"IServiceFonctionEntreprise", DescriptionServiceFonctionEntreprise, "{E59B2996-35B5-4788-846C-D563985E6AEA}",
-       1},
+       4},
       {"IServiceFonctionPersonnel", DescriptionServiceFonctionPersonnel, "{349D6FF9-7F23-4731-B64B-477C2D3FA955}", 7},
       {"IServiceInspecteurPedagogique", DescriptionServiceInspecteurPedagogique,
        "{73D19CB4-A67B-4991-850F-D4416ACB46E9}", 20},
