@@ -8,6 +8,10 @@
 # make fuzz : installs clang, builds the fuzz targets (build/fuzz), writes their
 #             seeds and runs each for FUZZ_SECONDS seconds (tools/fuzz/README.md).
 JOBS ?= $(shell nproc)
+# One test more than cores: the tests against the simulated main server and
+# the programs' scripts spend part of their time waiting on another process
+# or a socket, which left a core idle a fifth of the test run on two cores.
+JOBS_TESTS ?= $(shell echo $$(( $(JOBS) + 1 )))
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
 # Paths inside the checkout are hashed relative to it, so a fresh clone in
 # another folder reuses the cache.
@@ -37,7 +41,7 @@ build-test: deps
 	$(call phase,construction) cmake --build build/test -j $(JOBS)
 
 test: build-test
-	cd build/test && $(call phase,tests) ctest --output-on-failure -j $(JOBS)
+	cd build/test && $(call phase,tests) ctest --output-on-failure -j $(JOBS_TESTS)
 
 # CI configures the release build too (.ci/run), so that a broken release
 # configuration fails it without the cost of a second build.

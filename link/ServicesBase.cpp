@@ -82,6 +82,17 @@ IPtr<ITransactionBase> TServicesBaseTransactionnel::CommencerTransaction(bool AS
   return transaction;
 }
 
+void TServicesBaseTransactionnel::DansTransaction(const std::function<void()>& ATravail) {
+  IPtr<ITransactionBase> transaction = CommencerTransaction(false);
+  try {
+    ATravail();
+  } catch (...) {
+    transaction->Annuler();
+    throw;
+  }
+  transaction->Valider();
+}
+
 void TServicesBaseTransactionnel::TerminerTransaction(ITransactionBase* ATransaction, IResultat* AResultat) {
   if (ATransaction == nullptr) return;
   if (AResultat != nullptr && AResultat->EstErreur())

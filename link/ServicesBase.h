@@ -10,6 +10,7 @@
 // register its proxies (EnregistrerProxies), the list then holding it through
 // them. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "datacore/ListeProxiesServicesInvocables.h"
@@ -95,6 +96,9 @@ class TServicesBaseTransactionnel : public TServicesBase {
 
   // A transaction on the base (in simulation when asked).
   IPtr<ITransactionBase> CommencerTransaction(bool ASimulation);
+  // ATravail inside a transaction of the base: committed when it returns;
+  // on any exception rolled back, and the exception raised again unchanged.
+  void DansTransaction(const std::function<void()>& ATravail);
   // Nothing for nil; cancelled when the result is an error; validated
   // otherwise (no result, or a result that is no error, a cancellation
   // included).

@@ -116,17 +116,6 @@ TProxyAutoServiceInvocable* TServiceCP::EnregistrerSiAbsent(const TDescriptionSe
 
 void TServiceCP::EnregistrerLocal(const TGUID& AService) { EnregistrerProxyLocal(AService, cMasqueServiceLocal); }
 
-void TServiceCP::DansTransaction(const std::function<void()>& ATravail) {
-  IPtr<ITransactionBase> transaction = CommencerTransaction(false);
-  try {
-    ATravail();
-  } catch (...) {
-    transaction->Annuler();
-    throw;
-  }
-  transaction->Valider();
-}
-
 void TServiceLocal::Verifier(TXi* ATable, uint32_t ANumero, Controle AControle) {
   switch (AControle) {
     case Controle::Aucun: return;
@@ -134,17 +123,6 @@ void TServiceLocal::Verifier(TXi* ATable, uint32_t ANumero, Controle AControle) 
     case Controle::Modifiable: VerifierArticleModifiable(ATable, ANumero); return;
     case Controle::Supprimable: VerifierArticleSupprimable(ATable, ANumero); return;
   }
-}
-
-void TServiceLocal::DansTransaction(const std::function<void()>& ATravail) {
-  IPtr<ITransactionBase> transaction = CommencerTransaction(false);
-  try {
-    ATravail();
-  } catch (...) {
-    transaction->Annuler();
-    throw;
-  }
-  transaction->Valider();
 }
 
 void TServiceLocal::Suppression(TXiClientServeur_& ATable, uint32_t ANumero, Controle AControle) {

@@ -131,10 +131,6 @@ class TServiceLocal : public TServiceTarvik {
   // ---- Archetypes
   // The check of AControle on the row ANumero of ATable.
   static void Verifier(TXi* ATable, uint32_t ANumero, Controle AControle);
-  // ATravail inside a transaction of the school base: committed when it
-  // returns; on any exception rolled back, and the exception raised again
-  // unchanged.
-  void DansTransaction(const std::function<void()>& ATravail);
   // The check, then the row deleted by its table (which refuses while other
   // rows refer to it). No transaction.
   static void Suppression(TXiClientServeur_& ATable, uint32_t ANumero, Controle AControle);
@@ -197,10 +193,6 @@ class TServiceCP : public TServicesBaseTransactionnel {
   IPtr<I> Service() const {
     return ServicesInvocables::Service<I>(Liste());
   }
-
-  // As TServiceLocal::DansTransaction (the static archetypes of
-  // TServiceLocal serve both).
-  void DansTransaction(const std::function<void()>& ATravail);
 };
 
 // ---- The array operation in one transaction

@@ -72,7 +72,12 @@ std::string FauteTraduction(const TDescriptionMethode& AMethode, const TDescript
       }
       return "";
     }
-    case GenreTraduction::Article: return type->Kind == tkRecord && suite.empty() ? "" : "pas un article";
+    case GenreTraduction::Article: {
+      // A whole row, or each row of an array of rows.
+      if (suite.empty()) return type->Kind == tkRecord ? "" : "pas un article";
+      const bool tableau = type->Kind == tkDynArray && suite == u"Elements";
+      return tableau && type->TypeElement != nullptr && type->TypeElement->Kind == tkRecord ? "" : "pas un article";
+    }
   }
   return "genre inconnu";
 }

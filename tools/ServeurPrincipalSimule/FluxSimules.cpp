@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "datacore/EntetesNetFichier.h"
 #include "datacore/SqueletteNetFichier.h"
@@ -19,17 +18,26 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 
-namespace {
-
 bool LireFichierSimule(const std::string& AChemin, std::vector<uint8_t>& AOctets, std::string& AErreur) {
   std::ifstream fichier(AChemin, std::ios::binary);
   if (!fichier) {
     AErreur = "fichier illisible : " + AChemin;
     return false;
   }
-  AOctets.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+  // One read of the whole file: a copy is some megabytes, which a byte-wise
+  // iterator read slowly in the sanitized builds.
+  fichier.seekg(0, std::ios::end);
+  AOctets.resize(static_cast<size_t>(std::max<std::streamoff>(fichier.tellg(), 0)));
+  fichier.seekg(0);
+  fichier.read(reinterpret_cast<char*>(AOctets.data()), static_cast<std::streamsize>(AOctets.size()));
+  if (!fichier) {
+    AErreur = "fichier illisible : " + AChemin;
+    return false;
+  }
   return true;
 }
+
+namespace {
 
 // A base file over its formatter, with its skeleton when the product's
 // readers recognise it.

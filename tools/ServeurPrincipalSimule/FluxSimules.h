@@ -37,6 +37,10 @@
 
 class TSqueletteNetFichier;
 
+// The bytes of a file, read at once; false with AErreur ("fichier illisible :
+// <path>") when it cannot be read.
+bool LireFichierSimule(const std::string& AChemin, std::vector<uint8_t>& AOctets, std::string& AErreur);
+
 class TGestionnaireTransfertFluxSimule : public TObjetInterfacable, public IGestionnaireTransfertFlux {
   MK_CLASSE(TGestionnaireTransfertFluxSimule);
 

@@ -1,7 +1,5 @@
 #include "tools/ServeurPrincipalSimule/SessionSimulee.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <utility>
@@ -68,12 +66,11 @@ bool Blocs(const std::vector<uint8_t>& AOctets, std::vector<std::vector<uint8_t>
 
 // The bytes of each table of a saved copy, by name.
 bool Tables(const std::string& ACopie, std::map<std::string, std::vector<uint8_t>>& ATables, std::string& AErreur) {
-  std::ifstream fichier(ACopie, std::ios::binary);
-  if (!fichier) {
+  std::vector<uint8_t> octets;
+  if (!LireFichierSimule(ACopie, octets, AErreur)) {
     AErreur = "copie illisible : " + ACopie;
     return false;
   }
-  const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
   std::vector<std::vector<uint8_t>> blocs;
   if (!Blocs(octets, blocs) || blocs.empty()) {
     AErreur = "copie tronquée : " + ACopie;
