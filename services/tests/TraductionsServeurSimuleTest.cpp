@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -35,11 +36,15 @@
 #include "foundation/InfoParametreServiceInvocable.h"
 #include "foundation/SerialisateurParametreTableau.h"
 #include "link/ProxyServiceInvocable.h"
+#include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "platform/Guid.h"
+#include "services/framework/ServiceLocal.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/DescriptionService.h"
+#include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 
@@ -578,6 +583,46 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
   std::cout << "interfaces " << interfaces << " envois " << envois << " differents " << differents << " retours "
             << retours << " lignes entières " << articles << " tables permutees " << permutees << "/" << FSuivies.size()
             << " locales " << locales.size() << " lignes vides refusées " << refusees.size() << "\n";
+}
+
+// ---- a local-only service called from the main server
+
+// A service registered local-only under the local interface of the letters
+// sent; it offers no method of its own (the call never reaches it).
+class TServiceLocalSeulEssai final : public TServiceCP {
+ public:
+  using TServiceCP::TServiceCP;
+  void EnregistrerProxies() override { EnregistrerLocal(IServiceLettreEnvoyeeLocal::IID); }
+};
+
+class ServiceLocalSeulServeurSimule : public ServicesServeurSimuleEssai {};
+
+TEST_F(ServiceLocalSeulServeurSimule, LAppelVenuDuServeurEstRefuseLeGetterDonneLObjet) {
+  using namespace std::chrono_literals;
+  auto* service = CreerService<TServiceLocalSeulEssai>(FListe, FBase);
+  // The published base's list answers the main server's calls under its
+  // identifier, as the interlocutor's other lists do.
+  if (FListe->IdentifiantReseau() == TGUID{})
+    FListe->SetIdentifiantReseau("{7D3C59A1-4B62-4E8F-9A17-2C5E8B0D4F63}"_guid);
+  FConnexion.Interlocuteur->AjouterListeProxies(FListe);
+  LignesServeur();
+  const std::string commande = "invoquer 1 " + VersUtf8(GUIDToString(FListe->IdentifiantReseau())) + " " +
+                               VersUtf8(GUIDToString(IServiceLettreEnvoyeeLocal::IID)) + " 3";
+  ASSERT_EQ(FConnexion.Serveur.Commande(commande), "OK");
+  std::string reponse;
+  // The client runs the order as it comes, the server writes its reply.
+  for (int32_t essai = 0; essai < 200 && reponse.empty(); ++essai) {
+    TraiterMessagesJusqua([] { return false; }, 50ms);
+    reponse = FConnexion.Serveur.AttendreLigne("RECU tcp 1 CM_REPONDRE_OrdreReseau", 50ms);
+  }
+  FConnexion.Interlocuteur->RetirerListeProxies(FListe);
+  EXPECT_NE(reponse.find("classe=TOrdreDeclencherException"), std::string::npos) << reponse;
+  EXPECT_NE(reponse.find(" message=L'invocation à distance n'est pas autorisée pour ce type de service"),
+            std::string::npos)
+      << reponse;
+  // Here, the getter gives the object itself.
+  EXPECT_EQ(FListe->GetProxy(IServiceLettreEnvoyeeLocal::IID).get(), service->CommeInterface());
+  EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 
 }  // namespace TraductionsServeurSimuleTest
