@@ -72,7 +72,12 @@ std::string FauteTraduction(const TDescriptionMethode& AMethode, const TDescript
       }
       return "";
     }
-    case GenreTraduction::Article: return type->Kind == tkRecord && suite.empty() ? "" : "pas un article";
+    // A whole row, or the elements of an open or dynamic array of rows.
+    case GenreTraduction::Article: {
+      if (suite.empty()) return type->Kind == tkRecord && !ouvert ? "" : "pas un article";
+      const TTypeInfo* element = ouvert ? type : type->Kind == tkDynArray ? type->TypeElement : nullptr;
+      return suite == u"Elements" && element != nullptr && element->Kind == tkRecord ? "" : "pas un article";
+    }
   }
   return "genre inconnu";
 }
