@@ -229,6 +229,10 @@ void ResoudreSousParametres(TInfoParametreServiceInvocable* AParametre, TInfosPa
   if (TSerialisateurParametreRecord* record = SerialisateurRecord(serialisateur))
     for (int32_t i = 0; i < record->FChamps->GetNombre(); ++i)
       ResoudreSousParametres(record->FChamps->GetParametre(i), ADictionnaire);
+  // The elements of an array lent a number-and-genre serialiser find their
+  // genre among this method's parameters too, not among the peer's.
+  if (auto* tableau = dynamic_cast<TSerialisateurParametreTableau*>(serialisateur))
+    ResoudreSousParametres(tableau->FElement.get(), ADictionnaire);
 }
 
 void ResoudreSousParametres(TInfoMethodeServiceInvocable& AMethode) {

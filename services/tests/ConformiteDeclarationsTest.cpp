@@ -72,11 +72,11 @@ std::string FauteTraduction(const TDescriptionMethode& AMethode, const TDescript
       }
       return "";
     }
+    // A whole row, or the elements of an open or dynamic array of rows.
     case GenreTraduction::Article: {
-      // A whole row, or each row of an array of rows.
-      if (suite.empty()) return type->Kind == tkRecord ? "" : "pas un article";
-      const bool tableau = type->Kind == tkDynArray && suite == u"Elements";
-      return tableau && type->TypeElement != nullptr && type->TypeElement->Kind == tkRecord ? "" : "pas un article";
+      if (suite.empty()) return type->Kind == tkRecord && !ouvert ? "" : "pas un article";
+      const TTypeInfo* element = ouvert ? type : type->Kind == tkDynArray ? type->TypeElement : nullptr;
+      return suite == u"Elements" && element != nullptr && element->Kind == tkRecord ? "" : "pas un article";
     }
   }
   return "genre inconnu";

@@ -15,10 +15,12 @@
 #include "link/CommandeTransfererLogHier.h"
 #include "link/IPAddress.h"
 #include "link/Interlocuteur.h"
+#include "link/InvocationService.h"
 #include "link/OrdreDeclencherException.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/Flux.h"
+#include "platform/Guid.h"
 #include "platform/RessourcesPlateforme.h"
 
 namespace {
@@ -510,7 +512,7 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
   const bool commandeTcp = commande == "repondre" || commande == "identifier" || commande == "debutrequete" ||
                            commande == "finrequete" || commande == "traitementlong" || commande == "reponseutil" ||
                            commande == "reponsetraitementlong" || commande == "message" || commande == "envoyer" ||
-                           commande == "notifier" || commande == "transfererloghier";
+                           commande == "notifier" || commande == "transfererloghier" || commande == "invoquer";
   if (!commandeTcp) return false;
   if (connexions.empty()) {
     AReponse = "ERREUR aucune connexion TCP";
@@ -595,6 +597,22 @@ bool TServeurPrincipalSimule::ExecuterCommandeOrdres(const std::vector<std::stri
     }
     ordre->SetReponseAttendue(reponse != 0);
     envoyerATous(ordre, interlocuteur);
+  } else if (commande == "invoquer") {
+    // A call of a client's service, as the main server makes one: the reply
+    // (or the exception order) is written as every reply is.
+    int32_t interlocuteur = 0, position = 0;
+    TGUID liste{}, service{};
+    if (AArguments.size() != 5 || !entier(1, interlocuteur) || !TryStringToGUID(DepuisUtf8(AArguments[2]), liste) ||
+        !TryStringToGUID(DepuisUtf8(AArguments[3]), service) || !entier(4, position)) {
+      AReponse = "ERREUR invoquer <interlocuteur> <liste> <service> <position>";
+      return true;
+    }
+    TOrdreInvocationService ordre;
+    ordre.FListeDistante = liste;
+    ordre.FService = service;
+    ordre.FPositionMethode = position;
+    ordre.SetReponseAttendue(true);
+    envoyerATous(&ordre, interlocuteur);
   } else if (commande == "transfererloghier") {
     if (AArguments.size() != 2) {
       AReponse = "ERREUR transfererloghier <dossier>";

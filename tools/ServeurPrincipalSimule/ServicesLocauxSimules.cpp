@@ -14,11 +14,15 @@
 #include "datacore/NetXi.h"
 #include "foundation/ExceptionResultat.h"
 #include "foundation/ParametresBase.h"
+#include "foundation/SerialisateurParametreTableau.h"
+#include "link/InvocationService.h"
 #include "link/ProxyServiceInvocable.h"
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
+#include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/TypesServices.h"
+#include "services/tests/DoublesServicesEssai.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
@@ -244,6 +248,80 @@ class TServiceLocalOffert final : public TObjetInterfacable {
   std::shared_ptr<TEtat> FEtat;
 };
 
+// A recording double of a declared interface, for the tests of the
+// translations over the link ("doubles"): its proxy translates the rows
+// with the served base's tables, and each call writes
+// DOUBLE <interface>.<méthode>(<arguments>), the arguments it received as
+// the services' tests' doubles print them (out parameters left out). A
+// number it answers (the result, an out parameter) whose table the
+// declaration names is the number of that table's row of the lowest ident,
+// 0 when the table is empty.
+class TDoubleSimule final : public TObjetInterfacable {
+ public:
+  TDoubleSimule(const TDescriptionService& ADescription, TBaseXi* ABase, std::shared_ptr<TEtat> AEtat)
+      : TObjetInterfacable(true), FDescription(ADescription), FBase(ABase), FEtat(std::move(AEtat)) {
+    FDescription.Dispatcher = &TDoubleSimule::Dispatcher;
+  }
+
+  const TDescriptionService& Description() const { return FDescription; }
+
+ private:
+  static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
+    auto* double_ = dynamic_cast<TDoubleSimule*>(AImplementation);
+    if (double_ == nullptr || ASlot < 0 || ASlot >= double_->FDescription.NombreMethodes)
+      LeverIndiceMethodeService(ASlot);
+    double_->Executer(double_->FDescription.Methodes[ASlot], AArguments);
+  }
+
+  void Executer(const TDescriptionMethode& AMethode, void* const* AArguments) {
+    // The argument table holds the result first when the method has one.
+    const int32_t decalage = AMethode.Resultat != nullptr ? 1 : 0;
+    std::string texte;
+    for (int32_t i = 0; i < AMethode.NombreParametres; ++i) {
+      const TDescriptionParametre& parametre = AMethode.Parametres[i];
+      if (parametre.Drapeau == DrapeauParametre::Out) continue;
+      const void* valeur = AArguments[i + decalage];
+      std::string element;
+      if (parametre.TableauOuvert) {
+        const auto& tableau = *static_cast<const TypeTableauOuvert*>(valeur);
+        const auto* elements = static_cast<const uint8_t*>(tableau.PtrValeurs);
+        for (int32_t e = 0; e <= tableau.TailleMoinsUn; ++e)
+          element +=
+              (e != 0 ? "," : "") + TDoublesServices::Valeur(elements + e * parametre.Type->Taille, parametre.Type);
+        element = "[" + element + "]";
+      } else {
+        element = TDoublesServices::Valeur(valeur, parametre.Type);
+      }
+      texte += (texte.empty() ? "" : ",") + element;
+    }
+    // A text keeps to the line: its line breaks written as \r and \n.
+    std::string ligne;
+    for (char c : texte) ligne += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+    FEtat->Serveur->Ecrire("DOUBLE " + VersUtf8(FDescription.Nom) + "." + VersUtf8(Chaine(AMethode.Nom)) + "(" + ligne +
+                           ")");
+    for (int32_t t = 0; t < AMethode.NombreTraductions; ++t) {
+      const TDescriptionTraduction& traduction = AMethode.Traductions[t];
+      if (traduction.Genre != GenreTraduction::Numero || traduction.NombreTables != 1) continue;
+      const Chaine chemin = traduction.Chemin;
+      void* valeur = nullptr;
+      if (chemin == u"Result" && AMethode.Resultat == &TypeInfo_Cardinal) valeur = AArguments[0];
+      for (int32_t p = 0; p < AMethode.NombreParametres && valeur == nullptr; ++p)
+        if (chemin == AMethode.Parametres[p].Nom && AMethode.Parametres[p].Drapeau == DrapeauParametre::Out &&
+            !AMethode.Parametres[p].TableauOuvert && AMethode.Parametres[p].Type == &TypeInfo_Cardinal)
+          valeur = AArguments[p + decalage];
+      TXiClientServeur_* table = valeur != nullptr ? FBase->GetTable(traduction.Tables[0]()) : nullptr;
+      if (table == nullptr) continue;
+      TDynArray<uint32_t> numeros;
+      table->GetNumerosParIdent(numeros);
+      *static_cast<uint32_t*>(valeur) = numeros.Length() > 0 ? numeros[0] : 0;
+    }
+  }
+
+  TDescriptionService FDescription;
+  TBaseXi* FBase;
+  std::shared_ptr<TEtat> FEtat;
+};
+
 // The stored tables of ANetBase carry the hooks from now on (once).
 void SuivreBase(const std::shared_ptr<TEtat>& AEtat, TNetBase* ANetBase) {
   if (!AEtat->BasesSuivies.insert(ANetBase).second) return;
@@ -316,4 +394,33 @@ void TServicesLocauxSimules::Offrir() {
     offre->SetTypesClient(proxy->GetTypesClient());
     liste.SetProxy(guid, static_cast<IProxyServiceInvocable*>(offre.get()));
   }
+}
+
+bool TServicesLocauxSimules::ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse) {
+  if (AArguments.empty() || AArguments[0] != "doubles") return false;
+  if (AArguments.size() != 1) {
+    AReponse = "ERREUR doubles";
+    return true;
+  }
+  TListeProxiesServicesInvocables& liste = FServices.ListeBasesClientes();
+  const std::shared_ptr<TServicesServeurSimule::TEtat>& serveur = FServices.Etat();
+  TBaseXiVlm* base = serveur->Base != nullptr ? serveur->Base : &FServices.BaseXi();
+  int32_t nombre = 0;
+  for (int32_t d = 0; d < NombreDescriptionsServices(); ++d) {
+    const TDescriptionService& description = DescriptionServiceNumero(d);
+    bool traduit = false;
+    for (int32_t m = 0; m < description.NombreMethodes && !traduit; ++m)
+      traduit = description.Methodes[m].NombreTraductions > 0;
+    if (!traduit || description.Guid == IServiceGestionProxies::IID) continue;
+    IPtr<TDoubleSimule> double_(new TDoubleSimule(description, base, FEtat));
+    IPtr<TProxyAutoServiceInvocable> proxy(new TProxyAutoServiceInvocable(double_->Description(), base));
+    proxy->SetService(description.Guid);
+    proxy->SetImplementation(double_->CommeInterface());
+    proxy->SetTypesClient(cMasqueClientsTrvEtVlm);
+    liste.SetProxy(description.Guid, static_cast<IProxyServiceInvocable*>(proxy.get()));
+    ++nombre;
+  }
+  serveur->Ecrire("DOUBLES " + std::to_string(nombre));
+  AReponse = "OK";
+  return true;
 }

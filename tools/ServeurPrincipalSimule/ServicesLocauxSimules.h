@@ -22,6 +22,7 @@
 // of the simulated server keep clear of the services library. Main thread
 // only.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/Interface.h"
@@ -39,6 +40,10 @@ class TServicesLocauxSimules {
   // Offers the services over the base the table services work on now; those
   // offered before (over another base) go first.
   void Offrir();
+  // "doubles": every declared interface whose calls translate rows is
+  // answered by a recording double from now on (for the tests of those
+  // translations over the link); false for another command.
+  bool ExecuterCommande(const std::vector<std::string>& AArguments, std::string& AReponse);
 
   struct TEtat;
 

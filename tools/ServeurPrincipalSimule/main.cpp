@@ -148,6 +148,10 @@ int main(int argc, char** argv) {
   // the served one replaces it (ServicesLocauxSimules.h).
   TServicesLocauxSimules servicesLocaux(serveur.Services());
   servicesLocaux.Offrir();
+  serveur.CommandesSupplementaires.push_back(
+      [&servicesLocaux](const std::vector<std::string>& AArguments, std::string& AReponse) {
+        return servicesLocaux.ExecuterCommande(AArguments, AReponse);
+      });
   if (servicesBase) {
     std::string erreurBase = "--services-base demande --base";
     if (!base.empty() && fichiers.empty()) {
