@@ -57,6 +57,8 @@ using CopiesServeurSimule::Debutant;
 struct TTableSuivie {
   TXiClientServeur_* Table = nullptr;
   std::map<uint32_t, uint32_t> IdentsClient;
+  // IdentsClient the other way round (ident -> number).
+  std::map<uint32_t, uint32_t> NumerosClient;
   std::map<uint32_t, uint32_t> NumerosServeur;
   bool Permutee = false;
   uint32_t IdentInconnu = 0;
@@ -66,19 +68,24 @@ struct TTableSuivie {
     for (uint32_t numero : *Table) idents[numero] = Table->GetIdentDeNumero(numero);
     return idents;
   }
+  // IdentsClient and NumerosClient as the client's table holds them now.
+  void Relire() {
+    IdentsClient = Lire();
+    NumerosClient.clear();
+    for (const auto& [numero, ident] : IdentsClient) NumerosClient[ident] = numero;
+  }
   // The client's number of ident AIdent, 0 when it holds none.
   uint32_t NumeroClient(uint32_t AIdent) const {
-    for (const auto& [numero, ident] : IdentsClient)
-      if (ident == AIdent) return numero;
-    return 0;
+    const auto trouve = NumerosClient.find(AIdent);
+    return trouve == NumerosClient.end() ? 0 : trouve->second;
   }
   // The client's numbers of the cases: a row both hold, another, the row
   // of the ident the server does not know, and a number without row.
   uint32_t Commune(int32_t ARang) const {
-    std::vector<uint32_t> idents;
+    int32_t rang = 0;
     for (const auto& [ident, numero] : NumerosServeur)
-      if (NumeroClient(ident) != 0) idents.push_back(ident);
-    return ARang < static_cast<int32_t>(idents.size()) ? NumeroClient(idents[static_cast<size_t>(ARang)]) : 0;
+      if (const uint32_t client = NumeroClient(ident); client != 0 && rang++ == ARang) return client;
+    return 0;
   }
   uint32_t Inconnue() const { return NumeroClient(IdentInconnu); }
   uint32_t SansLigne() const { return Table->PlusGrandNumero() + 1; }
@@ -89,7 +96,7 @@ struct TTableSuivie {
 // the table's own checks, which the link never sees).
 void Permuter(TTableSuivie& ASuivie) {
   TXiClientServeur_& table = *ASuivie.Table;
-  ASuivie.IdentsClient = ASuivie.Lire();
+  ASuivie.Relire();
   for (const auto& [numero, ident] : ASuivie.IdentsClient) ASuivie.NumerosServeur[ident] = numero;
   if (ASuivie.NumerosServeur.size() < 3 || table.IndexIdent() == nullptr) return;
   std::vector<uint32_t> numeros;
@@ -112,7 +119,7 @@ void Permuter(TTableSuivie& ASuivie) {
     ASuivie.IdentInconnu = nouvelIdent;
   }
   for (void* copie : copies) table.LibererBufferTmp(copie, true);
-  ASuivie.IdentsClient = ASuivie.Lire();
+  ASuivie.Relire();
 }
 
 // Texts in the server's output lines keep to their line.
