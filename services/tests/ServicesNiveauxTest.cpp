@@ -465,7 +465,9 @@ TEST_F(Niveaux, TableauNeConsigneQueLesErreursDeResultat) {
       EXPECT_THROW(ServiceNiveau->SupprimerTableau({premier, milieu, dernier}, c.Option), EExceptionArticleInexistant);
     EXPECT_FALSE(Xi().ArticleExiste(premier));
     EXPECT_TRUE(Xi().ArticleExiste(dernier));
-    if (c.EchecDansLaCascade) EXPECT_TRUE(Xi().ArticleExiste(milieu));
+    if (c.EchecDansLaCascade) {
+      EXPECT_TRUE(Xi().ArticleExiste(milieu));
+    }
     EXPECT_EQ(D.Journal().size() - avant, parNiveau + (c.EchecDansLaCascade ? 1 : 0));
     ServiceNiveau->Supprimer(dernier);
     if (c.EchecDansLaCascade) ServiceNiveau->Supprimer(milieu);

@@ -112,7 +112,9 @@ TEST(SequencesAbsence, HeuresLuesDesTextes) {
   for (const Cas& c : cas) {
     TDateTime heure = -1;
     EXPECT_EQ(TServiceSequenceAbsence::HeureDeChaine(c.Texte, heure), c.Lue) << VersUtf8(c.Texte);
-    if (c.Lue) EXPECT_EQ(heure, Heure(c.Heures, c.Minutes)) << VersUtf8(c.Texte);
+    if (c.Lue) {
+      EXPECT_EQ(heure, Heure(c.Heures, c.Minutes)) << VersUtf8(c.Texte);
+    }
   }
 }
 
