@@ -5,11 +5,15 @@
 // client's copy gives, in each table a translation names, its row of the
 // lowest ident and the next one each other's number, and the third one a new
 // ident the server does not know. For each method, each translated number
-// sent (a parameter, the elements of an array, a number whose table its
-// genre chooses) goes as a table of cases:
+// sent (a parameter, a field of a record parameter reached through the
+// record's type, the elements of an open array or of a dynamic array built
+// through its type; its table given, or chosen by a genre) goes as a table
+// of cases, a whole row sent travelling in each call (alone in its array
+// for an array of rows):
 // - a row's number arrives as the server's number of that row's ident, 0 as
-//   0, and a number the call hands back (the result, an out parameter)
-//   arrives as the client's own number of the server's row;
+//   0, and a number the call hands back (the result, an out parameter, the
+//   elements of an out dynamic array) arrives as the client's own number of
+//   the server's row;
 // - a number without row raises "Article inexistant" on the client and sends
 //   nothing; a row whose ident the server does not know raises it there, the
 //   double never called;
@@ -41,6 +45,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
 #include "platform/Guid.h"
+#include "platform/TypeInfo.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/DescriptionService.h"
@@ -129,6 +134,16 @@ std::string SurUneLigne(std::string ATexte) {
   return ligne;
 }
 
+// Where a translated value sits in the arguments: the parameter, the
+// offset of the record field reached from it (0 for the parameter itself)
+// and the type found there (for an array's elements: the dynamic array's
+// type, null for an open array).
+struct TPlace {
+  int32_t Indice = -1;
+  int32_t Decalage = 0;
+  const TTypeInfo* Type = nullptr;
+};
+
 // A value of a parameter built for the call and ended after it.
 struct TValeur {
   TInfoParametreServiceInvocable* Info = nullptr;
@@ -162,22 +177,51 @@ class TArguments {
   TArguments(const TArguments&) = delete;
   TArguments& operator=(const TArguments&) = delete;
 
-  TValeur& operator[](int32_t AIndice) { return FValeurs[static_cast<size_t>(AIndice)]; }
-  void SetNumero(int32_t AIndice, uint32_t ANumero) {
-    std::memcpy(FValeurs[static_cast<size_t>(AIndice)].Stockage.data(), &ANumero, sizeof ANumero);
+  // The value at APlace: the parameter's own, or a field of its record.
+  uint8_t* Adresse(const TPlace& APlace) {
+    return FValeurs[static_cast<size_t>(APlace.Indice)].Stockage.data() + APlace.Decalage;
   }
-  uint32_t Numero(int32_t AIndice) {
+  void SetNumero(const TPlace& APlace, uint32_t ANumero) { std::memcpy(Adresse(APlace), &ANumero, sizeof ANumero); }
+  uint32_t Numero(const TPlace& APlace) {
     uint32_t numero = 0;
-    std::memcpy(&numero, FValeurs[static_cast<size_t>(AIndice)].Stockage.data(), sizeof numero);
+    std::memcpy(&numero, Adresse(APlace), sizeof numero);
     return numero;
   }
-  void SetElements(int32_t AIndice, std::vector<uint32_t> ANumeros) {
-    TValeur& valeur = FValeurs[static_cast<size_t>(AIndice)];
-    valeur.Elements = std::move(ANumeros);
-    valeur.Ouvert.PtrValeurs = valeur.Elements.data();
-    valeur.Ouvert.TailleMoinsUn = static_cast<int32_t>(valeur.Elements.size()) - 1;
+  // The elements of an open array, or of a dynamic array built through its
+  // type.
+  void SetElements(const TPlace& APlace, std::vector<uint32_t> ANumeros) {
+    if (APlace.Type == nullptr) {
+      TValeur& valeur = FValeurs[static_cast<size_t>(APlace.Indice)];
+      valeur.Elements = std::move(ANumeros);
+      valeur.Ouvert.PtrValeurs = valeur.Elements.data();
+      valeur.Ouvert.TailleMoinsUn = static_cast<int32_t>(valeur.Elements.size()) - 1;
+      return;
+    }
+    const TOperationsTableauDynamique& tableau = *APlace.Type->Tableau;
+    tableau.SetLongueur(Adresse(APlace), static_cast<int32_t>(ANumeros.size()));
+    if (!ANumeros.empty())
+      std::memcpy(tableau.Elements(Adresse(APlace)), ANumeros.data(), ANumeros.size() * sizeof(uint32_t));
   }
-  void SetGenre(int32_t AIndice, uint8_t AGenre) { FValeurs[static_cast<size_t>(AIndice)].Stockage[0] = AGenre; }
+  std::vector<uint32_t> Elements(const TPlace& APlace) {
+    const TOperationsTableauDynamique& tableau = *APlace.Type->Tableau;
+    std::vector<uint32_t> numeros(static_cast<size_t>(tableau.Longueur(Adresse(APlace))));
+    if (!numeros.empty())
+      std::memcpy(numeros.data(), tableau.ElementsLecture(Adresse(APlace)), numeros.size() * sizeof(uint32_t));
+    return numeros;
+  }
+  void SetGenre(const TPlace& APlace, uint8_t AGenre) { EcrireOrdinal(Adresse(APlace), *APlace.Type, AGenre); }
+  // A whole row: the parameter itself, or the one element of its dynamic
+  // array of rows.
+  void SetLigne(const TPlace& APlace, const void* ALigne) {
+    TValeur& valeur = FValeurs[static_cast<size_t>(APlace.Indice)];
+    if (APlace.Type == nullptr) {
+      valeur.Info->CopierValeur(ALigne, valeur.Adresse(), true);
+      return;
+    }
+    const TOperationsTableauDynamique& tableau = *APlace.Type->Tableau;
+    tableau.SetLongueur(Adresse(APlace), 1);
+    CopierValeur(ALigne, tableau.Elements(Adresse(APlace)), *APlace.Type->TypeElement);
+  }
   std::vector<void*> Table() {
     std::vector<void*> table;
     for (TValeur& valeur : FValeurs) table.push_back(valeur.Adresse());
@@ -213,25 +257,63 @@ int32_t IndiceParametre(const TDescriptionMethode& AMethode, const std::u16strin
   return -1;
 }
 
+bool EstNumero(const TTypeInfo* AType) { return AType != nullptr && AType->Kind == tkInteger && AType->Taille == 4; }
+
+// The place a translation's path names ("A", "A.Champ", "A.Elements",
+// "A.Champ.Elements"): the parameter, then each record field through the
+// record's type information; AElements tells whether the path ends with
+// the elements of an array. False when a step names nothing reachable.
+bool Placer(const TDescriptionMethode& AMethode, const std::u16string& AChemin, TPlace& APlace, bool& AElements) {
+  std::vector<std::u16string> etapes;
+  for (size_t debut = 0;;) {
+    const size_t point = AChemin.find(u'.', debut);
+    etapes.push_back(AChemin.substr(debut, point - debut));
+    if (point == std::u16string::npos) break;
+    debut = point + 1;
+  }
+  APlace = TPlace{IndiceParametre(AMethode, etapes[0])};
+  if (APlace.Indice < 0) return false;
+  const TDescriptionParametre& parametre = AMethode.Parametres[APlace.Indice - (AMethode.Resultat != nullptr ? 1 : 0)];
+  AElements = etapes.size() > 1 && etapes.back() == u"Elements";
+  if (AElements) etapes.pop_back();
+  if (parametre.TableauOuvert) return AElements && etapes.size() == 1;
+  const TTypeInfo* type = parametre.Type;
+  for (size_t e = 1; e < etapes.size(); ++e) {
+    if (type == nullptr || type->Kind != tkRecord) return false;
+    const TChampTypeInfo* champ = nullptr;
+    for (int32_t c = 0; c < type->NombreChamps && champ == nullptr; ++c)
+      if (etapes[e] == type->Champs[c].Nom) champ = &type->Champs[c];
+    if (champ == nullptr) return false;
+    APlace.Decalage += champ->Offset;
+    type = champ->Type;
+  }
+  APlace.Type = type;
+  return type != nullptr && (!AElements || (type->Kind == tkDynArray && type->Tableau != nullptr));
+}
+
 // One translated number sent: where it goes and the tables it names.
 struct TEnvoi {
-  int32_t Indice = -1;
+  TPlace Place;
   bool Elements = false;
-  // The genre parameter and the table of each genre value (one table and
+  // Where the genre sits and the table of each genre value (one table and
   // no genre for a plain number).
-  int32_t IndiceGenre = -1;
+  TPlace Genre;
   std::vector<TTableSuivie*> Tables;
 };
 
-// A number handed back: the result or an out parameter.
+// A number handed back (an out parameter, or the elements of an out
+// dynamic array) and the numbers the server's double answers with: its row
+// of the lowest ident, and 0 after it in an array.
 struct TRetour {
-  int32_t Indice = -1;
+  TPlace Place;
+  bool Elements = false;
   TTableSuivie* Table = nullptr;
 };
 
-// A whole row sent: the parameter and its table.
+// A whole row sent: the parameter, or the one element of its dynamic array
+// of rows, and its table.
 struct TArticleEnvoye {
-  int32_t Indice = -1;
+  TPlace Place;
   TTableSuivie* Table = nullptr;
 };
 
@@ -380,44 +462,54 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
       for (int32_t t = 0; t < methode.NombreTraductions; ++t) {
         const TDescriptionTraduction& traduction = methode.Traductions[t];
         const std::u16string chemin(traduction.Chemin);
-        const size_t point = chemin.find(u'.');
-        const std::u16string tete = chemin.substr(0, point);
-        const std::u16string suite = point == std::u16string::npos ? u"" : chemin.substr(point + 1);
+        if (chemin == u"Result" && methode.Resultat == &TypeInfo_Cardinal) {
+          retoursMethode.push_back({TPlace{0, 0, &TypeInfo_Cardinal}, false, Suivie(traduction.Tables[0])});
+          continue;
+        }
+        TPlace place;
+        bool elements = false;
+        const bool atteinte = Placer(methode, chemin, place, elements);
+        const TDescriptionParametre* parametre =
+            place.Indice < 0 ? nullptr : &methode.Parametres[place.Indice - (methode.Resultat != nullptr ? 1 : 0)];
         if (traduction.Genre == GenreTraduction::Article) {
           // A whole row travels in every call below: a row of the client's
-          // whose references the server holds, as the server holds it.
-          const int32_t indice = IndiceParametre(methode, tete);
-          if (indice < 0 || !suite.empty()) {
+          // whose references the server holds, as the server holds it
+          // (alone in its array for an array of rows).
+          const bool ligne = atteinte && place.Decalage == 0 && place.Type != nullptr &&
+                             (elements ? place.Type->TypeElement != nullptr && place.Type->TypeElement->Kind == tkRecord
+                                       : place.Type == parametre->Type);
+          if (!ligne) {
             nonTraites.insert(nomMethode + " " + VersUtf8(chemin));
             continue;
           }
-          articlesMethode.push_back({indice, Suivie(traduction.Tables[0])});
+          if (!elements) place.Type = nullptr;
+          articlesMethode.push_back({place, Suivie(traduction.Tables[0])});
           continue;
         }
-        if (tete == u"Result" && suite.empty() && methode.Resultat == &TypeInfo_Cardinal) {
-          retoursMethode.push_back({0, Suivie(traduction.Tables[0])});
-          continue;
-        }
-        const int32_t indice = IndiceParametre(methode, tete);
-        const TDescriptionParametre* parametre =
-            indice < 0 ? nullptr : &methode.Parametres[indice - (methode.Resultat != nullptr ? 1 : 0)];
-        const bool elements = parametre != nullptr && parametre->TableauOuvert && suite == u"Elements";
-        if (parametre == nullptr || (!suite.empty() && !elements) ||
-            (!elements && parametre->Type != &TypeInfo_Cardinal)) {
+        // A number, or numbers in an array (open, or dynamic: its elements
+        // numbers).
+        const bool numero = atteinte && (elements ? place.Type == nullptr || EstNumero(place.Type->TypeElement)
+                                                  : EstNumero(place.Type));
+        if (!numero) {
           nonTraites.insert(nomMethode + " " + VersUtf8(chemin));
           continue;
         }
         if (parametre->Drapeau == DrapeauParametre::Out) {
-          retoursMethode.push_back({indice, Suivie(traduction.Tables[0])});
+          if (elements && place.Type == nullptr) {
+            nonTraites.insert(nomMethode + " " + VersUtf8(chemin));
+            continue;
+          }
+          retoursMethode.push_back({place, elements, Suivie(traduction.Tables[0])});
           continue;
         }
         TEnvoi envoi;
-        envoi.Indice = indice;
+        envoi.Place = place;
         envoi.Elements = elements;
         for (int32_t k = 0; k < traduction.NombreTables; ++k) envoi.Tables.push_back(Suivie(traduction.Tables[k]));
         if (traduction.Genre == GenreTraduction::NumeroGenre) {
-          envoi.IndiceGenre = IndiceParametre(methode, traduction.ParametreGenre);
-          if (envoi.IndiceGenre < 0) {
+          bool genreElements = false;
+          if (!Placer(methode, traduction.ParametreGenre, envoi.Genre, genreElements) || genreElements ||
+              (envoi.Genre.Type->Kind != tkEnumeration && envoi.Genre.Type->Kind != tkInteger)) {
             nonTraites.insert(nomMethode + " " + VersUtf8(chemin) + " (genre " + VersUtf8(traduction.ParametreGenre) +
                               ")");
             continue;
@@ -428,7 +520,7 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
       if (envoisMethode.empty() && retoursMethode.empty() && articlesMethode.empty()) continue;
       // The row each whole-row parameter sends, and as the server gets it.
       struct TLigneEnvoyee {
-        int32_t Indice;
+        TPlace Place;
         TXiClientServeur_* Table;
         void* Client;
         void* Serveur;
@@ -441,7 +533,7 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
           sansLigne = true;
           continue;
         }
-        TLigneEnvoyee ligne{article.Indice, table, table->AllouerBufferTmp(true), table->AllouerBufferTmp(true)};
+        TLigneEnvoyee ligne{article.Place, table, table->AllouerBufferTmp(true), table->AllouerBufferTmp(true)};
         bool trouvee = false;
         for (const auto& [numero, ident] : article.Table->IdentsClient) {
           if (article.Table->NumerosServeur.count(ident) == 0) continue;
@@ -484,18 +576,16 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
                                const std::function<void(TArguments&)>& AAttendu, bool ALeve) {
         TArguments arguments(*info, methode);
         for (const TEnvoi& autre : envoisMethode)
-          if (autre.Elements) arguments.SetElements(autre.Indice, {});
+          if (autre.Elements) arguments.SetElements(autre.Place, {});
         APreparer(arguments);
-        for (const TLigneEnvoyee& ligne : lignesEnvoyees)
-          arguments[ligne.Indice].Info->CopierValeur(ligne.Client, arguments[ligne.Indice].Adresse(), true);
+        for (const TLigneEnvoyee& ligne : lignesEnvoyees) arguments.SetLigne(ligne.Place, ligne.Client);
         std::string attendu;
         if (!ALeve) {
           TArguments cote(*info, methode);
           for (const TEnvoi& autre : envoisMethode)
-            if (autre.Elements) cote.SetElements(autre.Indice, {});
+            if (autre.Elements) cote.SetElements(autre.Place, {});
           APreparer(cote);
-          for (const TLigneEnvoyee& ligne : lignesEnvoyees)
-            cote[ligne.Indice].Info->CopierValeur(ligne.Serveur, cote[ligne.Indice].Adresse(), true);
+          for (const TLigneEnvoyee& ligne : lignesEnvoyees) cote.SetLigne(ligne.Place, ligne.Serveur);
           AAttendu(cote);
           attendu = cote.Texte(description, methode);
         }
@@ -523,8 +613,13 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
         for (const TRetour& retour : retoursMethode) {
           if (retour.Table == nullptr) continue;
           const uint32_t ident = retour.Table->NumerosServeur.empty() ? 0 : retour.Table->NumerosServeur.begin()->first;
-          EXPECT_EQ(arguments.Numero(retour.Indice), ident == 0 ? 0 : retour.Table->NumeroClient(ident))
-              << nomMethode << " " << ACas << " retour";
+          const uint32_t client = ident == 0 ? 0 : retour.Table->NumeroClient(ident);
+          const std::vector<uint32_t> elements =
+              ident == 0 ? std::vector<uint32_t>{} : std::vector<uint32_t>{client, 0};
+          if (retour.Elements)
+            EXPECT_EQ(arguments.Elements(retour.Place), elements) << nomMethode << " " << ACas << " retour";
+          else
+            EXPECT_EQ(arguments.Numero(retour.Place), client) << nomMethode << " " << ACas << " retour";
           ++retours;
         }
       };
@@ -542,11 +637,11 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
           if (suivie == nullptr) continue;
           const std::string cas = "genre " + std::to_string(genre) + " " + VersUtf8(Chaine(suivie->Table->ClassName()));
           const auto poser = [&](TArguments& A, std::vector<uint32_t> ANumeros) {
-            if (envoi.IndiceGenre >= 0) A.SetGenre(envoi.IndiceGenre, static_cast<uint8_t>(genre));
+            if (envoi.Genre.Indice >= 0) A.SetGenre(envoi.Genre, static_cast<uint8_t>(genre));
             if (envoi.Elements)
-              A.SetElements(envoi.Indice, ANumeros);
+              A.SetElements(envoi.Place, ANumeros);
             else
-              A.SetNumero(envoi.Indice, ANumeros[0]);
+              A.SetNumero(envoi.Place, ANumeros[0]);
           };
           const auto serveur = [&](uint32_t ANumero) -> uint32_t {
             return ANumero == 0 ? 0 : suivie->NumerosServeur.at(suivie->IdentsClient.at(ANumero));
@@ -579,10 +674,9 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
   EXPECT_GT(retours, 0);
   EXPECT_GT(articles, 0);
   EXPECT_EQ(sansProxy, std::set<std::string>{});
-  // The numbers inside a record parameter, and those of arrays other than
-  // the open arrays of numbers, are not driven here: the record's field or
-  // the dynamic array would have to be reached through its type.
-  for (const std::string& chemin : nonTraites) std::cout << "non parcouru : " << chemin << "\n";
+  // Every translation declared is walked: a path this test cannot reach
+  // (a shape of parameter it does not know) is named here.
+  EXPECT_EQ(nonTraites, std::set<std::string>{});
   // Neither copy changed.
   for (const auto& [table, suivie] : FSuivies)
     EXPECT_EQ(suivie->Lire(), suivie->IdentsClient) << VersUtf8(Chaine(table->ClassName()));

@@ -255,7 +255,8 @@ class TServiceLocalOffert final : public TObjetInterfacable {
 // the services' tests' doubles print them (out parameters left out). A
 // number it answers (the result, an out parameter) whose table the
 // declaration names is the number of that table's row of the lowest ident,
-// 0 when the table is empty.
+// 0 when the table is empty; an out dynamic array of such numbers holds that
+// number then 0, nothing when the table is empty.
 class TDoubleSimule final : public TObjetInterfacable {
  public:
   TDoubleSimule(const TDescriptionService& ADescription, TBaseXi* ABase, std::shared_ptr<TEtat> AEtat)
@@ -304,16 +305,31 @@ class TDoubleSimule final : public TObjetInterfacable {
       if (traduction.Genre != GenreTraduction::Numero || traduction.NombreTables != 1) continue;
       const Chaine chemin = traduction.Chemin;
       void* valeur = nullptr;
+      // An out dynamic array of numbers gets that number then 0.
+      const TTypeInfo* tableau = nullptr;
       if (chemin == u"Result" && AMethode.Resultat == &TypeInfo_Cardinal) valeur = AArguments[0];
-      for (int32_t p = 0; p < AMethode.NombreParametres && valeur == nullptr; ++p)
-        if (chemin == AMethode.Parametres[p].Nom && AMethode.Parametres[p].Drapeau == DrapeauParametre::Out &&
-            !AMethode.Parametres[p].TableauOuvert && AMethode.Parametres[p].Type == &TypeInfo_Cardinal)
+      for (int32_t p = 0; p < AMethode.NombreParametres && valeur == nullptr; ++p) {
+        const TDescriptionParametre& parametre = AMethode.Parametres[p];
+        if (parametre.Drapeau != DrapeauParametre::Out || parametre.TableauOuvert) continue;
+        if (chemin == parametre.Nom && parametre.Type == &TypeInfo_Cardinal) valeur = AArguments[p + decalage];
+        if (chemin == Chaine(parametre.Nom) + u".Elements" && parametre.Type->Kind == tkDynArray &&
+            parametre.Type->TypeElement == &TypeInfo_Cardinal) {
           valeur = AArguments[p + decalage];
+          tableau = parametre.Type;
+        }
+      }
       TXiClientServeur_* table = valeur != nullptr ? FBase->GetTable(traduction.Tables[0]()) : nullptr;
       if (table == nullptr) continue;
       TDynArray<uint32_t> numeros;
       table->GetNumerosParIdent(numeros);
-      *static_cast<uint32_t*>(valeur) = numeros.Length() > 0 ? numeros[0] : 0;
+      if (tableau == nullptr) {
+        *static_cast<uint32_t*>(valeur) = numeros.Length() > 0 ? numeros[0] : 0;
+      } else if (numeros.Length() > 0) {
+        tableau->Tableau->SetLongueur(valeur, 2);
+        auto* elements = static_cast<uint32_t*>(tableau->Tableau->Elements(valeur));
+        elements[0] = numeros[0];
+        elements[1] = 0;
+      }
     }
   }
 
