@@ -5,11 +5,8 @@
 // interface not registered gives False with the getter's text; no exception
 // leaves them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +16,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "domain/TraitementsTrv.h"
 #include "domain/tests/DomaineEssai.h"
-#include "foundation/TraceSimple.h"
+#include "domain/tests/TraceAppelsEssai.h"
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_RelationGroupeComposante.h"
@@ -29,6 +26,8 @@
 #include "tables/teaching/TableTrv_RelationPartiesDeClasse.h"
 
 namespace TraitementsRelationsTrvTest {
+
+using TraceAppelsEssai::TTraceAppels;
 
 using V = std::vector<std::string>;
 
@@ -74,33 +73,6 @@ class TDoublureTR final : public TObjetInterfacable, public IAppelService {
   const TDescriptionService& FDescription;
   V* FJournal;
   std::unique_ptr<TStubService> FStub;
-};
-
-// The trace of the failed calls, kept in a file for the object's life.
-class TTraceAppelsTR {
- public:
-  TTraceAppelsTR()
-      : FFichier(std::filesystem::temp_directory_path() /
-                 ("traitements-relations-" + std::to_string(::getpid()) + ".log")) {
-    std::filesystem::remove(FFichier);
-    FTrace = std::make_unique<TTraceSimple>(u"DebugME", false, 1, false, DepuisUtf8(FFichier.string()));
-    FTrace->Activer(1);
-  }
-  ~TTraceAppelsTR() {
-    FTrace.reset();
-    std::filesystem::remove(FFichier);
-  }
-  V Lignes() const {
-    std::ifstream lecture(FFichier);
-    V lignes;
-    for (std::string ligne; std::getline(lecture, ligne);)
-      if (ligne.find("TraitementsTrv_") != std::string::npos) lignes.push_back(ligne);
-    return lignes;
-  }
-
- private:
-  std::filesystem::path FFichier;
-  std::unique_ptr<TTraceSimple> FTrace;
 };
 
 class TraitementsRelationsTrv : public ::testing::Test {
@@ -182,7 +154,7 @@ TEST_F(TraitementsRelationsTrv, UnAppelPuisVrai) {
 TEST_F(TraitementsRelationsTrv, ExceptionDonneFauxEtUneLigne) {
   Recenser();
   Refuser = true;
-  TTraceAppelsTR trace;
+  TTraceAppels trace("traitements-relations");
   V attendues;
   for (const TCasRoutineTR& c : CasRoutinesTR()) {
     FJournal.clear();
@@ -199,7 +171,7 @@ TEST_F(TraitementsRelationsTrv, ExceptionDonneFauxEtUneLigne) {
 }
 
 TEST_F(TraitementsRelationsTrv, ServiceNonRecenseDonneFaux) {
-  TTraceAppelsTR trace;
+  TTraceAppels trace("traitements-relations");
   V attendues;
   for (const TCasRoutineTR& c : CasRoutinesTR()) {
     EXPECT_FALSE(c.Appel()) << c.Nom;
@@ -234,7 +206,7 @@ TEST_F(TraitementsRelationsTrv, CreationDuNumeroOuZero) {
   EXPECT_TRUE(table.ArticleExiste(numero));
   EXPECT_EQ(FJournal, V{"CreerSurModele({},0)"});
 
-  TTraceAppelsTR trace;
+  TTraceAppels trace("traitements-relations");
   const auto lignes = table.NbArticles();
   relation.NumeroPartie2 = p2 + 100;
   EXPECT_EQ(TraitementsTrv_RelationPartiesDeClasse::CreerRelation(relation), 0u);

@@ -7,13 +7,10 @@
 // the new row made current after a creation; the links of a forecast
 // structure to the subject-MEF relations it covers.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,8 +22,8 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "domain/TraitementsTrvStructures.h"
 #include "domain/tests/DomaineEssai.h"
+#include "domain/tests/TraceAppelsEssai.h"
 #include "foundation/Erreur.h"
-#include "foundation/TraceSimple.h"
 #include "platform/Exceptions.h"
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceTrv_AutorisationProfesseur.h"
@@ -57,6 +54,8 @@
 #include "tables/teaching/TableTrv_StructurePRV.h"
 
 namespace TraitementsTrvStructuresTest {
+
+using TraceAppelsEssai::TTraceAppels;
 
 using V = std::vector<std::string>;
 
@@ -154,34 +153,6 @@ class TraitementsTrvStructures : public ::testing::Test {
   V FJournal;
   TListeProxiesServicesInvocables FListe;
   std::map<const TDescriptionService*, IPtr<TDoublureTS>> FDoublures;
-};
-
-// The trace of the failed calls, kept in a file for the object's life.
-class TTraceAppelsTS {
- public:
-  TTraceAppelsTS()
-      : FFichier(std::filesystem::temp_directory_path() /
-                 ("traitements-structures-" + std::to_string(::getpid()) + ".log")) {
-    std::filesystem::remove(FFichier);
-    FTrace = std::make_unique<TTraceSimple>(u"DebugME", false, 1, false, DepuisUtf8(FFichier.string()));
-    FTrace->Activer(1);
-  }
-  ~TTraceAppelsTS() {
-    FTrace.reset();
-    std::filesystem::remove(FFichier);
-  }
-  // The lines written so far that name a guarded operation.
-  V Lignes() const {
-    std::ifstream lecture(FFichier);
-    V lignes;
-    for (std::string ligne; std::getline(lecture, ligne);)
-      if (ligne.find("TraitementsTrv_") != std::string::npos) lignes.push_back(ligne);
-    return lignes;
-  }
-
- private:
-  std::filesystem::path FFichier;
-  std::unique_ptr<TTraceSimple> FTrace;
 };
 
 const TypeDuree cHeuresTS[] = {TypeDuree{0}, TypeDuree{1.0 / 24}, TypeDuree{2.0 / 24}};
@@ -405,7 +376,7 @@ TEST_F(TraitementsTrvStructures, UnAppelPuisVrai) {
 // A raising service: False, the call made once, one trace line with the
 // exception's text after the operation's name.
 TEST_F(TraitementsTrvStructures, ExceptionDonneFauxEtUneLigne) {
-  TTraceAppelsTS trace;
+  TTraceAppels trace("traitements-structures");
   V attendues;
   for (const TCasRoutineTS& c : CasRoutinesTS()) {
     FJournal.clear();
@@ -422,7 +393,7 @@ TEST_F(TraitementsTrvStructures, ExceptionDonneFauxEtUneLigne) {
 // An interface the current base does not register: False, and the trace
 // names the missing GUID.
 TEST_F(TraitementsTrvStructures, ServiceNonRecenseDonneFaux) {
-  TTraceAppelsTS trace;
+  TTraceAppels trace("traitements-structures");
   V attendues;
   for (const TCasRoutineTS& c : CasRoutinesTS()) {
     EXPECT_FALSE(c.Appel()) << c.Nom;
@@ -532,7 +503,7 @@ TEST_F(TraitementsTrvStructures, RefusLaisseLaBaseCommeLeServiceLaRemise) {
       throw;
     }
   };
-  TTraceAppelsTS trace;
+  TTraceAppels trace("traitements-structures");
   EXPECT_FALSE(TraitementsTrv_DivisionGEP::Supprimer(numero));
   EXPECT_TRUE(divisions.ArticleExiste(numero));
   EXPECT_EQ(RecordSiExiste(divisions, numero)->Nom, u"3A");
