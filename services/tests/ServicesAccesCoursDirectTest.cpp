@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/BaseXiTrv.h"
+#include "datacore/I_BaseTrans.h"
 #include "datacore/PublisherBaseXi.h"
 #include "foundation/Publisher.h"
 #include "platform/DateHeure.h"
@@ -256,6 +257,11 @@ TEST_F(AccesCours, InsertionBruteGardeLIdentDuRecord) {
   const uint32_t numeroFils = Service->DoCreerCours(fils, true);
   EXPECT_EQ(Lire(Cours(), numeroFils).Ident, 9001u);
   EXPECT_EQ(Liens().NumeroCoursPere(numeroFils), numero);
+  fils.Ident = 9002;
+  fils.NumeroCoursPere = numero;
+  const uint32_t secondFils = Service->DoCreerCours(fils, true);
+  EXPECT_EQ(Liens().NumeroCoursPere(secondFils), numero);
+  EXPECT_EQ(Liens().NbArticles(), 2u);
 }
 
 // Each reference of the record is checked before anything is written.
@@ -536,6 +542,23 @@ TEST_F(AccesCours, ConseilAnnonceDeuxFoisParOperation) {
     else
       EXPECT_EQ(abonne.Recus, V{});
   }
+}
+
+// A trial run announces nothing.
+TEST_F(AccesCours, ConseilMuetEnSimulation) {
+  TAbonneConseil abonne;
+  TPublisher& publisher = *Base().Publisher();
+  ASSERT_TRUE(publisher.Abonner(TPublisherStd::EvenementApi(u"conseil", cNotifGenerique, 0),
+                                TypeCallbackNotification(&abonne, &TAbonneConseil::Recevoir)));
+  IPtr<ITransactionBase> simulation;
+  Base().DebuterTransaction(true, simulation);
+  ASSERT_TRUE(Base().EnSimulation());
+  TypeCours record = Modele();
+  record.StatutCours = ConseilDeClasse;
+  const uint32_t cours = Service->DoCreerCours(record, false);
+  Service->DoSupprimerCours(cours, false);
+  simulation->Annuler();
+  EXPECT_EQ(abonne.Recus, V{});
 }
 
 // ---- Course-resource links
