@@ -280,8 +280,8 @@ bool Renommer(ChaineVue ARacine, ChaineVue AAncien, ChaineVue ANouveau) {
   if (!dossierAncien.Valide()) return false;
   const Descripteur dossierNouveau = OuvrirDossierDuNom(ARacine, ANouveau, nouvelles);
   if (!dossierNouveau.Valide()) return false;
-  if (::renameat2(dossierAncien.Valeur(), anciennes.back().c_str(), dossierNouveau.Valeur(),
-                  nouvelles.back().c_str(), RENAME_NOREPLACE) != 0)
+  if (::renameat2(dossierAncien.Valeur(), anciennes.back().c_str(), dossierNouveau.Valeur(), nouvelles.back().c_str(),
+                  RENAME_NOREPLACE) != 0)
     return Echec(errno);
   return true;
 }

@@ -126,7 +126,8 @@ class TJournalLignesFPS : public TCustomJournal {
 // services.)
 class TServiceFichierExterneFPS : public TServiceFichierExterneNeutreEssai {
  public:
-  explicit TServiceFichierExterneFPS(TXiFichierExterne* ATable) : TServiceFichierExterneNeutreEssai(true), FTable(ATable) {}
+  explicit TServiceFichierExterneFPS(TXiFichierExterne* ATable)
+      : TServiceFichierExterneNeutreEssai(true), FTable(ATable) {}
   void CreerEnregistrement(const Chaine& ANom, uint32_t, int64_t, const Chaine&, uint32_t& ANumeroCree) override {
     ADD_FAILURE() << "the cache registers no file: " << VersUtf8(ANom);
     ANumeroCree = 0;

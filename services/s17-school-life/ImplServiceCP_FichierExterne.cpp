@@ -75,8 +75,8 @@ void TServiceFichierExterne::EnregistrerProxies() {
 }
 
 bool TServiceFichierExterne::ChercherInterface(const TGUID& AIID, void** AObj) {
-  return ChercherInterfaces<TServiceFichierExterne, IServiceFichierExterne, IServiceFichierExterneServeur>(
-             this, AIID, AObj) ||
+  return ChercherInterfaces<TServiceFichierExterne, IServiceFichierExterne, IServiceFichierExterneServeur>(this, AIID,
+                                                                                                           AObj) ||
          TServiceCP::ChercherInterface(AIID, AObj);
 }
 
@@ -99,8 +99,7 @@ Chaine TServiceFichierExterne::RacineVerifiee(uint32_t AGenre, const Chaine& ANo
   return racine;
 }
 
-void TServiceFichierExterne::EcrireFichierPhysique(uint32_t AGenre, const Chaine& ANomRelatif,
-                                                   TStream& AStream) const {
+void TServiceFichierExterne::EcrireFichierPhysique(uint32_t AGenre, const Chaine& ANomRelatif, TStream& AStream) const {
   const Chaine racine = RacineVerifiee(AGenre, ANomRelatif);
   Chaine repertoire;
   if (!FichiersSousRacine::CreerRepertoiresDuFichier(racine, ANomRelatif, repertoire))
@@ -143,8 +142,8 @@ void TServiceFichierExterne::SauverInformationRollBack(uint32_t AIdent, TFluxSer
   }
 }
 
-void TServiceFichierExterne::CreerFichier(const Chaine& ANomFichierRelatif, uint32_t AGenre,
-                                          TFluxSerialisable* AStream, uint32_t& ANumeroCree) {
+void TServiceFichierExterne::CreerFichier(const Chaine& ANomFichierRelatif, uint32_t AGenre, TFluxSerialisable* AStream,
+                                          uint32_t& ANumeroCree) {
   TFluxSerialisable& flux = FluxDonne(AStream);
   RacineVerifiee(AGenre, ANomFichierRelatif);
   VerifierFlux(ANomFichierRelatif, flux);

@@ -26,9 +26,7 @@
 class IControleBase;
 class TStream;
 
-class TServiceFichierExterne : public TServiceCP,
-                               public IServiceFichierExterne,
-                               public IServiceFichierExterneServeur {
+class TServiceFichierExterne : public TServiceCP, public IServiceFichierExterne, public IServiceFichierExterneServeur {
   MK_CLASSE(TServiceFichierExterne);
 
  public:
@@ -46,8 +44,8 @@ class TServiceFichierExterne : public TServiceCP,
   // ---- IServiceFichierExterne
   void CreerFichier(const Chaine& ANomFichierRelatif, uint32_t AGenre, TFluxSerialisable* AStream,
                     uint32_t& ANumeroCree) override;
-  void CreerEnregistrement(const Chaine& ANomFichierRelatif, uint32_t AGenre, int64_t ATaille,
-                           const Chaine& ACheckSum, uint32_t& ANumeroCree) override;
+  void CreerEnregistrement(const Chaine& ANomFichierRelatif, uint32_t AGenre, int64_t ATaille, const Chaine& ACheckSum,
+                           uint32_t& ANumeroCree) override;
   void CreerEnregistrementFichier(const Chaine& ANomFichierRelatif, uint32_t AGenre, TFluxSerialisable* AStream,
                                   uint32_t& ANumeroCree) override;
   void ModifierNomFichier(uint32_t ANumeroFichierExterne, const Chaine& ANomFichierRelatif) override;

@@ -13,7 +13,9 @@ MK_DEFINIR_CLASSE(TServiceRapportDImport, TServiceCP, nullptr)
 TServiceRapportDImport::TServiceRapportDImport(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase*)
     : TServiceCP(AListe, ABase) {}
 
-void TServiceRapportDImport::EnregistrerProxies() { EnregistrerAuto(DescriptionServiceRapportDImport, cMasqueTousClients); }
+void TServiceRapportDImport::EnregistrerProxies() {
+  EnregistrerAuto(DescriptionServiceRapportDImport, cMasqueTousClients);
+}
 
 bool TServiceRapportDImport::ChercherInterface(const TGUID& AIID, void** AObj) {
   return ChercherInterfaces<TServiceRapportDImport, IServiceRapportDImport>(this, AIID, AObj) ||

@@ -25,7 +25,8 @@ namespace {
 // Registers the files directly in the external-file table and notes each call.
 class TServiceFichierExterneEssai : public TServiceFichierExterneNeutreEssai {
  public:
-  explicit TServiceFichierExterneEssai(TXiFichierExterne* ATable) : TServiceFichierExterneNeutreEssai(true), FTable(ATable) {}
+  explicit TServiceFichierExterneEssai(TXiFichierExterne* ATable)
+      : TServiceFichierExterneNeutreEssai(true), FTable(ATable) {}
   void CreerEnregistrement(const Chaine& ANomFichierRelatif, uint32_t AGenre, int64_t ATaille, const Chaine& ACheckSum,
                            uint32_t& ANumeroCree) override {
     FAppels += VersUtf8(ANomFichierRelatif) + " " + std::to_string(AGenre) + " " + std::to_string(ATaille) + " " +

@@ -30,7 +30,8 @@ namespace {
 
 class TServiceFichierLettreEnvoyeeEssai : public TServiceFichierExterneNeutreEssai {
  public:
-  explicit TServiceFichierLettreEnvoyeeEssai(TBaseXiTrv* ABase) : TServiceFichierExterneNeutreEssai(true), FBase(ABase) {}
+  explicit TServiceFichierLettreEnvoyeeEssai(TBaseXiTrv* ABase)
+      : TServiceFichierExterneNeutreEssai(true), FBase(ABase) {}
   void CreerEnregistrement(const Chaine& ANom, uint32_t AGenre, int64_t, const Chaine&, uint32_t& ANumero) override {
     // Each registration its own row (the register's key is the path).
     TypeFichierExterne fichier{};

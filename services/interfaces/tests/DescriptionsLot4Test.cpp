@@ -15,7 +15,6 @@
 #include "platform/Exceptions.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
-#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "services/interfaces/ServiceTrv_Authentifiant.h"
 #include "services/interfaces/ServiceTrv_AutorisationProfesseur.h"
 #include "services/interfaces/ServiceTrv_AvisChefDEtablissement.h"
@@ -40,6 +39,7 @@
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
 #include "services/interfaces/tests/DescriptionsEssai.h"
+#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 
 namespace DescriptionsLot4Test {
 
