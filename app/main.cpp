@@ -12,14 +12,15 @@
 #include "link/CommandeTransfererLogHier.h"
 #include "link/DictionnaireFlux.h"
 #include "link/InvocationService.h"
+#include "link/OrdreDeclencherException.h"
 #include "link/OrdreTelechargementFichierExterne.h"
-#include "link/ResultatsSaisieHttp.h"
 #include "link/OrdresBaseUtilisateurs.h"
 #include "link/OrdresEnregistrementBase.h"
-#include "link/OrdreDeclencherException.h"
+#include "link/ResultatsSaisieHttp.h"
 #include "link/ResultatsServices.h"
 #include "link/TraceReseau.h"
 #include "platform/ArgumentsProcessus.h"
+#include "services/s17-school-life/ResultatSse.h"
 #include "shell/DictionnaireTraductions.h"
 #include "shell/OptionsWrappers.h"
 #include "shell/ServiceNTApplication.h"
@@ -42,6 +43,7 @@ int main() {
   DeclarerDomaine();
   DeclarerResultatsServices();
   DeclarerResultatsSaisieHttp();
+  DeclarerResultatSse();
   DeclarerDictionnaireFlux();
   DeclarerOrdreDeclencherException();
   DeclarerInvocationServices();
