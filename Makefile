@@ -30,10 +30,11 @@ deps:
 	$(call phase,dependances) ./scripts/install-deps
 
 # Both builds compile the same batches of sources with the same precompiled
-# headers, so that what the tests build is what `make run` builds: a source
-# that compiles only thanks to the file before it in its batch cannot pass
-# the tests and break the program.
-LOTS = -DMK_UNITY=ON -DMK_PCH=ON
+# headers and the same compiler, so that what the tests build is what `make
+# run` builds: a source that compiles only thanks to the file before it in
+# its batch, or only with one compiler, cannot pass the tests and break the
+# program. clang compiles the sanitized build a third faster than GCC.
+LOTS = -DMK_UNITY=ON -DMK_PCH=ON -DCMAKE_CXX_COMPILER=clang++
 
 build-test: deps
 	$(call phase,configuration) cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON $(LOTS) -DMK_TESTS_PAR_LOTS=ON

@@ -216,7 +216,7 @@ Chaine TexteNoeud(const TNoeudXml& ANoeud) { return ANoeud ? ANoeud.ValeurNoeud(
 // whose worker thread only stores what comes and posts the end to the main
 // loop, where the answer is read and the suite called.
 
-class TValidationTicketCas : public IRecepteurHttp, public std::enable_shared_from_this<TValidationTicketCas> {
+class TValidationTicketCas final : public IRecepteurHttp, public std::enable_shared_from_this<TValidationTicketCas> {
  public:
   TValidationTicketCas(TClientCas* AClient, Chaine AIdRequete, Chaine AService, TSuiteValidationCas ASuite)
       : FClient(AClient), FIdRequete(std::move(AIdRequete)), FService(std::move(AService)), FSuite(std::move(ASuite)) {}

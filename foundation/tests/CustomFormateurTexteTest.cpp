@@ -129,7 +129,10 @@ const CasEcriture kCasEcriture[] = {
     {"date seule", [](auto& f) { return f.WriteDateTime(EncodeDate(2024, 1, 5)); }, "2024-01-05T00:00:00"},
     {"chaine", [](auto& f) { return f.WriteString(u"Élève n°1"); }, "\xC3\x89l\xC3\xA8ve n\xC2\xB0" "1"},
     {"guid",
-     [](auto& f) { return f.WriteGUID("{19CEF9EA-8FAD-4D17-AABF-FB3AC0893777}"_guid); },
+     [](auto& f) {
+       constexpr TGUID guid = "{19CEF9EA-8FAD-4D17-AABF-FB3AC0893777}"_guid;
+       return f.WriteGUID(guid);
+     },
      "{19CEF9EA-8FAD-4D17-AABF-FB3AC0893777}"},
     {"classe nil", [](auto& f) { return f.WriteClass(nullptr); }, "NIL"},
     {"octets", [](auto& f) {

@@ -241,7 +241,8 @@ TEST_F(Groupes, NomVIRAMELUniqueRemplissagesEtPrefixes) {
       {u"A", u"A"},
   };
   for (const auto& [libere, attendu] : liberes) {
-    Changer(Xi(), porteurs.at(libere), [&](TypeGroupe& AGroupe) { AGroupe.NomVIRAMEL = u"libre " + Chaine(libere); });
+    const auto& nomLibere = libere;
+    Changer(Xi(), porteurs.at(libere), [&](TypeGroupe& AGroupe) { AGroupe.NomVIRAMEL = u"libre " + Chaine(nomLibere); });
     Chaine nom;
     ASSERT_TRUE(Impl->ChercherNomVIRAMELUnique(u"A", 0, nom)) << VersUtf8(libere);
     EXPECT_EQ(VersUtf8(nom), VersUtf8(attendu));

@@ -69,8 +69,8 @@ class MetaMatieres : public ::testing::Test {
         {&DescriptionServiceRelationProfMetaMatiere, base.XiRelationProfMetaMatiere()},
         {&DescriptionServiceRelationMetaMatiereEleve, base.XiRelationMetaMatiereEleve()},
     };
-    for (const auto& [description, table] : tables)
-      D.Simuler(*description, [description, table](int32_t ASlot, void* const* A) {
+    for (const auto& entree : tables)
+      D.Simuler(*entree.first, [description = entree.first, table = entree.second](int32_t ASlot, void* const* A) {
         const Chaine methode(description->Methodes[ASlot].Nom);
         if (methode == u"Supprimer") {
           ASSERT_TRUE(table->Supprimer(ArgumentService<uint32_t>(A, 0)));

@@ -93,8 +93,9 @@ TEST(ListeJournauxHttp, SansPersistanceNiNoeudRienNEstLuNiEcrit) {
   liste.Ecrire(u"Saisie");
   EXPECT_TRUE(journal.GetActif());
   TListeJournauxHttp::Ecrire(nullptr, u"SAISIE", true);
-  TListeJournauxHttp avecPersistance(Persistance(dossier));
+  // The journal outlives the list that holds it.
   TJournalListe sansNoeud(u"SansNoeud", true);
+  TListeJournauxHttp avecPersistance(Persistance(dossier));
   avecPersistance.AjouterJournal(Admin(sansNoeud), u"");
   avecPersistance.Ecrire(u"SansNoeud");
   avecPersistance.Ecrire(u"Inconnu");

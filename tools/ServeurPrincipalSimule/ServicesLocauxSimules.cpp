@@ -382,7 +382,9 @@ void TServicesLocauxSimules::Offrir() {
 
   const auto avant = Proxies(liste);
   ServicesLocauxExistants::Creer(&liste, base, netBase);
-  for (const auto& [guid, proxy] : Proxies(liste)) {
+  for (const auto& entree : Proxies(liste)) {
+    const TGUID& guid = entree.first;
+    const auto& proxy = entree.second;
     if (std::any_of(avant.begin(), avant.end(),
                     [&](const auto& A) { return A.first == guid && A.second.get() == proxy.get(); }))
       continue;

@@ -467,7 +467,7 @@ TEST_F(Console, PostParDefautPendantLEcoute) {
 // connection closes; a POST's body is not read.
 TEST_F(Console, SansIdentifiants401) {
   auto console = Demarree();
-  for (const std::string requete : {std::string("GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n"),
+  for (const std::string& requete : {std::string("GET /log.html HTTP/1.1\r\nHost: x\r\n\r\n"),
                                     std::string("POST /x HTTP/1.1\r\nHost: x\r\nSOAPAction: \"a#b\"\r\n"
                                                 "Content-Length: 5\r\n\r\nabcde")}) {
     TClientHttpEssai client(console->PortEcoute());

@@ -19,7 +19,7 @@ const TResourceString rsEssaiVide{"essai.Vide", u""};
 const TResourceString rsEssaiCleEchappee{"essai.Cle\"<&>", u"clé avec \"<&>"};
 const TResourceString rsEssaiNumerote{"essai.Numerote", u"numéroté", 12345};
 // The locale entry every module holds; the generator gives it the French value.
-const TResourceString rsEssaiLocale{"ChangementDeLangue_RS_LocaleModuleDeRessources", u"", 65535};
+[[maybe_unused]] const TResourceString rsEssaiLocale{"ChangementDeLangue_RS_LocaleModuleDeRessources", u"", 65535};
 
 const TResourceString* const kEntrees[] = {&rsEssaiAccents,   &rsEssaiGuillemets, &rsEssaiFinsDeLigne,
                                            &rsEssaiConcatenation, &rsEssaiOctalHexa, &rsEssaiUnicode,
