@@ -58,7 +58,12 @@ def demander(port, source, chemin="/"):
 
 
 def slowhttptest(mode, port, chemin):
-    return subprocess.Popen(["slowhttptest", mode, "-c", str(CONNEXIONS), "-r", "200", "-i", "2", "-x", "10",
+    # slowhttptest polls its sockets without waiting: left at the normal
+    # priority it takes a whole core for the attack's forty seconds, away
+    # from the tests run beside this one. At the lowest priority it runs on
+    # what they leave, which is plenty for a byte every two seconds per
+    # connection.
+    return subprocess.Popen(["nice", "-n", "19", "slowhttptest", mode, "-c", str(CONNEXIONS), "-r", "200", "-i", "2", "-x", "10",
                              "-s", "65536", "-l", str(DUREE), "-p", "3", "-u",
                              "http://127.0.0.1:%d%s" % (port, chemin)],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
