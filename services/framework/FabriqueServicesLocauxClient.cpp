@@ -8,6 +8,7 @@
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 
 namespace ServicesLocauxClient {
 
@@ -21,10 +22,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase*
 }  // namespace
 
 const std::vector<TServiceLocalClient>& ServicesClient() {
-  // The course services are still to come.
+  // The course API is still to come.
   static const std::vector<TServiceLocalClient> services = {
       {u"TAPICoursNormal", nullptr},
-      {u"TServiceAnnulationCours", nullptr},
+      {u"TServiceAnnulationCours", &Creer<TServiceAnnulationCours>},
       {u"TServiceEtablissement", &Creer<TServiceEtablissement>},
       {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
       {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},

@@ -49,6 +49,9 @@
 #include "services/s16-structure/ImplServiceTrv_Referentiels.h"
 #include "services/s16-structure/ImplServiceTrv_StructuresPrevisionnelles.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
+#include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
+#include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -179,6 +182,11 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceSequenceGrille>(AListe, ABase, ANetBase);
   CreerService<TServiceSecteurDActivite>(AListe, ABase, ANetBase);
   CreerService<TServiceSaisiePrecision>(AListe, ABase, ANetBase);
+  // The course cancellations, the replacement requests and the resources'
+  // modification dates.
+  CreerService<TServiceAnnulationCours>(AListe, ABase, ANetBase);
+  CreerService<TServiceInfosDemandeRemplacement>(AListe, ABase, ANetBase);
+  CreerService<TServiceModificationRessource>(AListe, ABase, ANetBase);
 }
 
 }  // namespace ServicesLocauxExistants

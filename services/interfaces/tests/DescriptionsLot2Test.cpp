@@ -72,7 +72,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServiceRelationAlternancePeriodeCalendrierCalendrier",
        DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 2},
       {"IServiceRelationCoursEtiquette", DescriptionServiceRelationCoursEtiquette,
-       "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", 1},
+       "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", 3},
       {"IServiceRelationDevoirService", DescriptionServiceRelationDevoirService,
        "{2940CD4B-9DC1-45DF-B37B-25447570EB90}", 5},
       {"IServiceRelationRencontreMatiere", DescriptionServiceRelationRencontreMatiere,
