@@ -25,6 +25,10 @@ TypeListeCardinal TXiRelationCours::NumerosRelationsDeCoursFils(uint32_t ACours)
   return ListeNumerosDeCle(FIndexFils, {ACours});
 }
 
+TypeListeCardinal TXiRelationCours::NumerosRelationsDeCoursPere(uint32_t ACours) {
+  return ListeNumerosDeCle(FIndexPereFils, {ACours});
+}
+
 uint32_t TXiRelationCours::NumeroCoursPere(uint32_t ACours) {
   const uint32_t relation = NumeroRelationDeCoursFils(ACours);
   if (relation == 0) return ACours;

@@ -46,6 +46,8 @@ class TXiRelationCours : public TXiRelationCours_Base {
   uint32_t NumeroRelationDeCoursFils(uint32_t ACours);
   // The same as a list of none or one number.
   TypeListeCardinal NumerosRelationsDeCoursFils(uint32_t ACours);
+  // The links whose parent is the course, by child.
+  TypeListeCardinal NumerosRelationsDeCoursPere(uint32_t ACours);
   // The parent of the course; the course itself when it has none.
   uint32_t NumeroCoursPere(uint32_t ACours);
   // The number of links whose parent is the course.
