@@ -50,6 +50,7 @@
 #include "services/s16-structure/ImplServiceTrv_StructuresPrevisionnelles.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
+#include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
@@ -185,6 +186,7 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The course cancellations, the replacement requests and the resources'
   // modification dates.
   CreerService<TServiceAnnulationCours>(AListe, ABase, ANetBase);
+  CreerService<TServiceAnnulationCoursDirect>(AListe, ABase, ANetBase);
   CreerService<TServiceInfosDemandeRemplacement>(AListe, ABase, ANetBase);
   CreerService<TServiceModificationRessource>(AListe, ABase, ANetBase);
 }

@@ -72,5 +72,6 @@ void TServiceAnnulationCours::SupprimerPreventives() {
                                                                    OOT_AnnulerSiErreur);
   if (cours.Count() == 0) return;
   const IPtr<IServiceRelationCoursEtiquette> etiquettes = Service<IServiceRelationCoursEtiquette>();
-  for (const uint32_t numeroCours : cours.VersTableau()) etiquettes->SupprimerSiCoursNonAnnule(numeroCours, semaines);
+  for (const uint32_t numeroCours : cours.VersTableau())
+    etiquettes->SupprimerSiCoursNonAnnule(numeroCours, semaines.FSemaines);
 }
