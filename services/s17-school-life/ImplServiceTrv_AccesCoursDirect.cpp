@@ -133,6 +133,10 @@ uint32_t TServiceAccesCoursDirect::DoCreerCours(TypeCours& AContenuCours, bool A
       relation.NumeroCoursPere = AContenuCours.NumeroCoursPere;
       relation.NumeroCoursFils = numero;
       if (AIdentPrive) {
+        // Inserted as given, unchecked, like the course; the record brings no
+        // ident for the link, which takes the table's next one so that two
+        // such links never share one.
+        relation.Ident = relations.NouvelIdent();
         if (relations.CreerArticle(relation) == 0) throw EExceptionCreationImpossible(&relations);
       } else {
         Creation(relations, relation);
