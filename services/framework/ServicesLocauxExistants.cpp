@@ -61,6 +61,7 @@
 #include "services/s19-relations/ImplServiceTrv_Sequence.h"
 #include "services/s19-relations/ImplServiceTrv_SequenceAbsence.h"
 #include "services/s19-relations/ImplServiceTrv_SequenceGrille.h"
+#include "services/s17-school-life/ImplServiceTrv_Cours.h"
 
 namespace ServicesLocauxExistants {
 
@@ -179,6 +180,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceSequenceGrille>(AListe, ABase, ANetBase);
   CreerService<TServiceSecteurDActivite>(AListe, ABase, ANetBase);
   CreerService<TServiceSaisiePrecision>(AListe, ABase, ANetBase);
+  // The course API over the local course services: no main server, so no
+  // connection of its own.
+  CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
 }
 
 }  // namespace ServicesLocauxExistants
