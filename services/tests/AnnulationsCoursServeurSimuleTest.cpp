@@ -6,17 +6,21 @@
 // come back ("MA") before each reply. 6A's Wednesday 16:00 mathematics,
 // cancelled by hand in the fixture week, gets week 12 too; a creation with a
 // cause for a manual cancellation is refused on the server and its message
-// raised here, neither copy changed; twenty preventive cancellations made
-// and then dropped leave none. Afterwards both copies agree.
+// raised here, neither copy changed; the course API reaches the same course
+// on the server by ident, announced here before and after; twenty
+// preventive cancellations made and then dropped leave none. Afterwards both
+// copies agree.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "datacore/PublisherBaseXi.h"
 #include "link/ResultatsServices.h"
 #include "services/interfaces/ServiceTrv_AnnulationCours.h"
 #include "services/interfaces/ServiceTrv_AnnulationCours_Direct.h"
+#include "services/interfaces/ServiceTrv_Cours.h"
 #include "services/tests/ResultatsServicesEssai.h"
 #include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/TableTrv_Matiere.h"
@@ -34,6 +38,17 @@ TypeDomaine Semaine(uint8_t ASemaine) {
   domaine.Inclure(ASemaine);
   return domaine;
 }
+
+// The paths of the course API's announcements under "API/APICoursNormal".
+class TAbonneAPI {
+ public:
+  void Recevoir(TPublisher*, TOpenArray<Chaine> ASuffixe, void*) {
+    std::string chemin;
+    for (const Chaine& element : ASuffixe) chemin += (chemin.empty() ? "" : "/") + VersUtf8(element);
+    Recus.push_back(chemin);
+  }
+  V Recus;
+};
 
 class AnnulationsCoursServeurSimule : public ServicesServeurSimuleEssai {
  protected:
@@ -111,6 +126,19 @@ TEST_F(AnnulationsCoursServeurSimule, FacadeIciLignesSurLeServeur) {
             u"Création annulation cours avec cause invalide");
   EXPECT_EQ(Annulations().NbArticles(), nombre);
   EXPECT_TRUE(Debutant(LignesServeur(), "NOTIFICATION MA:").empty());
+
+  // The course API on the same course: the server's course rules reach it
+  // by ident; announced here before and after.
+  TAbonneAPI abonne;
+  const TDynArray<Chaine> sujet = {cRacineApi, u"APICoursNormal"};
+  FBase->Publisher()->Abonner(sujet, TypeCallbackNotification(&abonne, &TAbonneAPI::Recevoir));
+  EXPECT_TRUE(
+      ServicesInvocables::Service<IServiceCours>(FListe)->ModifierPonderation(cours, 0, DomaineComplet).EstVide());
+  FBase->Publisher()->Desabonner(sujet, TypeCallbackNotification(&abonne, &TAbonneAPI::Recevoir));
+  EXPECT_EQ(Debutant(LignesServeur(), "SERVICE "),
+            V{"SERVICE IServiceCoursDirect.ModifierPonderation " + Ident(FBase->XiCours(), cours)});
+  EXPECT_EQ(abonne.Recus,
+            (V{"AvantModification/" + std::to_string(cours), "ApresModification/" + std::to_string(cours)}));
 
   // Twenty preventive cancellations, then none.
   TDynArray<uint32_t> numerosCours;

@@ -12,6 +12,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
+#include "foundation/ExceptionResultat.h"
 #include "foundation/ResultatOperationTableau.h"
 #include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
