@@ -261,8 +261,8 @@ class TServiceLocalOffert final : public TObjetInterfacable {
 // the services' tests' doubles print them (out parameters left out). A
 // number it answers (the result, an out parameter) whose table the
 // declaration names is the number of that table's row of the lowest ident,
-// 0 when the table is empty; an out dynamic array of such numbers holds that
-// number then 0, nothing when the table is empty.
+// 0 when the table is empty; an out or answered dynamic array of such
+// numbers holds that number then 0, nothing when the table is empty.
 class TDoubleSimule final : public TObjetInterfacable {
  public:
   TDoubleSimule(const TDescriptionService& ADescription, TBaseXi* ABase, std::shared_ptr<TEtat> AEtat)
@@ -314,6 +314,11 @@ class TDoubleSimule final : public TObjetInterfacable {
       // An out dynamic array of numbers gets that number then 0.
       const TTypeInfo* tableau = nullptr;
       if (chemin == u"Result" && AMethode.Resultat == &TypeInfo_Cardinal) valeur = AArguments[0];
+      if (chemin == u"Result.Elements" && AMethode.Resultat != nullptr && AMethode.Resultat->Kind == tkDynArray &&
+          AMethode.Resultat->TypeElement == &TypeInfo_Cardinal) {
+        valeur = AArguments[0];
+        tableau = AMethode.Resultat;
+      }
       for (int32_t p = 0; p < AMethode.NombreParametres && valeur == nullptr; ++p) {
         const TDescriptionParametre& parametre = AMethode.Parametres[p];
         if (parametre.Drapeau != DrapeauParametre::Out || parametre.TableauOuvert) continue;
