@@ -4,12 +4,13 @@
 // published base's list creates the cancellations' facade here, whose
 // lookups read this copy while its changes run on the server by idents and
 // come back ("MA") before each reply. 6A's Wednesday 16:00 mathematics,
-// cancelled by hand in the fixture week, gets week 12 too; a creation with a
-// cause for a manual cancellation is refused on the server and its message
-// raised here, neither copy changed; the course API reaches the same course
-// on the server by ident, announced here before and after; twenty
-// preventive cancellations made and then dropped leave none. Afterwards both
-// copies agree.
+// cancelled by hand in the fixture week, gets week 12 too, which the
+// timetable pages then show cancelled; a creation with a cause for a manual
+// cancellation is refused on the server and its message raised here,
+// neither copy changed; the course API reaches the same course on the
+// server by ident, announced here before and after; twenty preventive
+// cancellations made and then dropped leave none. Afterwards both copies
+// agree.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "datacore/PublisherBaseXi.h"
+#include "domain/OutilsAbsences.h"
 #include "link/ResultatsServices.h"
 #include "services/interfaces/ServiceTrv_AnnulationCours.h"
 #include "services/interfaces/ServiceTrv_AnnulationCours_Direct.h"
@@ -95,6 +97,9 @@ TEST_F(AnnulationsCoursServeurSimule, FacadeIciLignesSurLeServeur) {
   TypeAnnulationCours ligne;
   Annulations().LireArticle(annulation, ligne);
   const uint32_t cours = ligne.NumeroCours;
+  // What the timetable pages ask of a course in a week.
+  EXPECT_TRUE(OutilsAbsences::CoursModifieDansSemaine(*FBase, cours, 11));
+  EXPECT_FALSE(OutilsAbsences::CoursModifieDansSemaine(*FBase, cours, 12));
   LignesServeur();
 
   // Week 12 added to the cancellation this copy finds: the change runs on
@@ -107,6 +112,7 @@ TEST_F(AnnulationsCoursServeurSimule, FacadeIciLignesSurLeServeur) {
   TypeDomaine annule;
   Annulations().DomaineAnnulationDeCours(cours, cCauseAnnulationManuelle, annule);
   EXPECT_TRUE(annule.Contient(12));
+  EXPECT_TRUE(OutilsAbsences::CoursModifieDansSemaine(*FBase, cours, 12));
   std::vector<std::string> lignes = LignesServeur();
   EXPECT_EQ(Debutant(lignes, "SERVICE "),
             V{"SERVICE IServiceAnnulationCoursDirect.ModifierDomaine " + Ident(&Annulations(), annulation)});
