@@ -47,7 +47,7 @@ TProxiesServicesDistantsClientVLM::TProxiesServicesDistantsClientVLM(IInterlocut
                                                                      TNetBase* ANetBase, bool AServeurHttp)
     : TProxiesBaseCliente(AInterlocuteur, 8, 1) {
   if (const IPtr<IFabriqueServicesLocauxClient> fabrique = GetExtensionTypee<IFabriqueServicesLocauxClient>())
-    fabrique->EnregistrerServicesLocaux(this, ABase, ANetBase, AServeurHttp);
+    fabrique->EnregistrerServicesLocaux(this, AInterlocuteur, ABase, ANetBase, AServeurHttp);
 }
 
 TProxiesServicesDistantsServeurHttpVLM::TProxiesServicesDistantsServeurHttpVLM(IInterlocuteur* AInterlocuteur,

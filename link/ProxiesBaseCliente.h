@@ -52,10 +52,11 @@ class IFabriqueServicesLocauxClient : public virtual IInterface {
  public:
   static constexpr TGUID IID = "{3C9E71A2-5D04-4B8F-A6E3-1F72C0D94B58}"_guid;
   // Creates the local services of a client list in it, each registering
-  // itself over the remote proxy of its GUID; AServeurHttp: the list of the
-  // web server's published base (one more service).
-  virtual void EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase,
-                                         TNetBase* ANetBase, bool AServeurHttp) = 0;
+  // itself over the remote proxy of its GUID; AInterlocuteur: the link to
+  // the main server whose proxies the list holds; AServeurHttp: the list of
+  // the web server's published base (one more service).
+  virtual void EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe, IInterlocuteur* AInterlocuteur,
+                                         TBaseXiVlm* ABase, TNetBase* ANetBase, bool AServeurHttp) = 0;
 
  protected:
   ~IFabriqueServicesLocauxClient() = default;

@@ -308,7 +308,7 @@ TEST_F(InvocationService, IdentifiantDeConnexion) {
 class TFabriqueLocauxEssai : public TObjetInterfacable, public IFabriqueServicesLocauxClient {
  public:
   TFabriqueLocauxEssai() : TObjetInterfacable(true) {}
-  void EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe, TBaseXiVlm*, TNetBase*,
+  void EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe, IInterlocuteur*, TBaseXiVlm*, TNetBase*,
                                  bool AServeurHttp) override {
     ServeurHttp = AServeurHttp;
     IPtr<TProxyAutoServiceInvocable> proxy(new TProxyAutoServiceInvocable(cDescriptionEssaiInvocation));

@@ -429,7 +429,7 @@ TEST_F(ProxyServiceInvocable, SurchargesParRangDansLaTableRecue) {
   ASSERT_EQ(refus.Length(), 1);
   EXPECT_EQ(refus[0].Code, CODE_REFUS_COURS_VERROUILLE);
   EXPECT_EQ(refus[0].Nombre, 2);
-  EXPECT_EQ(invocateur->Positions, (std::vector<int32_t>{4, 3}));
+  EXPECT_EQ(invocateur->Positions, (std::vector<int32_t>{6, 5}));
   EXPECT_EQ(cours->Uns, (std::vector<uint32_t>{7}));
   EXPECT_EQ(cours->Listes, (std::vector<std::vector<uint32_t>>{{4, 9}}));
 }

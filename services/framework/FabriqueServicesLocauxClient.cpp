@@ -4,10 +4,13 @@
 
 #include "base/BaseXiVlm.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "link/InvocationService.h"
 #include "services/s16-structure/ImplServiceTrv_Discipline.h"
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
+#include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceVlm_FichierExterne.h"
 
 namespace ServicesLocauxClient {
@@ -15,17 +18,22 @@ namespace ServicesLocauxClient {
 namespace {
 
 template <class T>
-void Creer(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
+void Creer(TListeProxiesServicesInvocables* AListe, IInterlocuteur*, TBaseXiVlm* ABase, TNetBase* ANetBase) {
   CreerService<T>(AListe, ABase, ANetBase);
+}
+
+void CreerAPICours(TListeProxiesServicesInvocables* AListe, IInterlocuteur* AInterlocuteur, TBaseXiVlm* ABase,
+                   TNetBase* ANetBase) {
+  CreerService<TAPICoursNormal>(AListe, OrdreIdentifiantConnexion::DemanderIdentifiantConnexion(AInterlocuteur),
+                                ANetBase, ABase);
 }
 
 }  // namespace
 
 const std::vector<TServiceLocalClient>& ServicesClient() {
-  // The course services are still to come.
   static const std::vector<TServiceLocalClient> services = {
-      {u"TAPICoursNormal", nullptr},
-      {u"TServiceAnnulationCours", nullptr},
+      {u"TAPICoursNormal", &CreerAPICours},
+      {u"TServiceAnnulationCours", &Creer<TServiceAnnulationCours>},
       {u"TServiceEtablissement", &Creer<TServiceEtablissement>},
       {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
       {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
@@ -53,11 +61,11 @@ TFabriqueServicesLocauxClient::TFabriqueServicesLocauxClient(
     : TObjetInterfacable(true), FClient(std::move(AClient)), FServeurHttp(std::move(AServeurHttp)) {}
 
 void TFabriqueServicesLocauxClient::EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe,
-                                                              TBaseXiVlm* ABase, TNetBase* ANetBase,
-                                                              bool AServeurHttp) {
+                                                              IInterlocuteur* AInterlocuteur, TBaseXiVlm* ABase,
+                                                              TNetBase* ANetBase, bool AServeurHttp) {
   const auto creer = [&](const std::vector<ServicesLocauxClient::TServiceLocalClient>& AServices) {
     for (const ServicesLocauxClient::TServiceLocalClient& service : AServices)
-      if (service.Creer != nullptr) service.Creer(AListe, ABase, ANetBase);
+      if (service.Creer != nullptr) service.Creer(AListe, AInterlocuteur, ABase, ANetBase);
   };
   creer(FClient);
   if (AServeurHttp) creer(FServeurHttp);

@@ -9,7 +9,9 @@
 //   TServiceDiscipline, TServiceInspecteurPedagogique, TServiceVille,
 //
 // then, on the web server's published base only, TServiceFichierExterneVlm.
-// A service the program does not have yet has no creator there: it is
+// The course API is made with the identifier under which the main server
+// knows this program's connection, asked of it by a synchronous order. A
+// service the program does not have yet has no creator there: it is
 // skipped, and the main server's proxy of its interface keeps serving.
 //
 // The program registers the factory at start in the extension registry
@@ -21,9 +23,11 @@
 
 namespace ServicesLocauxClient {
 
-// Creates one service on the list, over the base.
-using TCreateurServiceLocal = void (*)(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase,
-                                       TNetBase* ANetBase);
+// Creates one service on the list, over the base; AInterlocuteur: the link
+// to the main server (the course API asks it for this program's connection
+// identifier).
+using TCreateurServiceLocal = void (*)(TListeProxiesServicesInvocables* AListe, IInterlocuteur* AInterlocuteur,
+                                       TBaseXiVlm* ABase, TNetBase* ANetBase);
 
 struct TServiceLocalClient {
   // The implementation's class.
@@ -50,8 +54,8 @@ class TFabriqueServicesLocauxClient : public TObjetInterfacable, public IFabriqu
   // The services of the client table that exist, in order, then, with
   // AServeurHttp, those of the web server's table. A creation's failure
   // goes to the list's creator.
-  void EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                                 bool AServeurHttp) override;
+  void EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe, IInterlocuteur* AInterlocuteur,
+                                 TBaseXiVlm* ABase, TNetBase* ANetBase, bool AServeurHttp) override;
 
   // Registers a factory over the program's tables in the extension
   // registry, or removes it.

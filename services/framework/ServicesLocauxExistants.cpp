@@ -51,6 +51,11 @@
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
+#include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
+#include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
+#include "services/s17-school-life/ImplServiceTrv_Cours.h"
+#include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
+#include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -183,6 +188,15 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceSequenceGrille>(AListe, ABase, ANetBase);
   CreerService<TServiceSecteurDActivite>(AListe, ABase, ANetBase);
   CreerService<TServiceSaisiePrecision>(AListe, ABase, ANetBase);
+  // The course cancellations, the replacement requests and the resources'
+  // modification dates.
+  CreerService<TServiceAnnulationCours>(AListe, ABase, ANetBase);
+  CreerService<TServiceAnnulationCoursDirect>(AListe, ABase, ANetBase);
+  CreerService<TServiceInfosDemandeRemplacement>(AListe, ABase, ANetBase);
+  CreerService<TServiceModificationRessource>(AListe, ABase, ANetBase);
+  // The course API over the local course services: no main server, so no
+  // connection of its own.
+  CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
 }
 
 }  // namespace ServicesLocauxExistants

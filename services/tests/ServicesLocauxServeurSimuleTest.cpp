@@ -62,9 +62,12 @@ std::vector<std::string>& Crees() {
   return crees;
 }
 template <char... ANom>
-void CreerEssai(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase) {
+void CreerEssai(TListeProxiesServicesInvocables* AListe, IInterlocuteur* AInterlocuteur, TBaseXiVlm* ABase,
+                TNetBase* ANetBase) {
   const char nom[] = {ANom..., '\0'};
-  Crees().push_back(std::string(nom) + (AListe != nullptr && ABase != nullptr && ANetBase != nullptr ? "" : "?"));
+  Crees().push_back(std::string(nom) + (AListe != nullptr && AInterlocuteur != nullptr && ABase != nullptr && ANetBase != nullptr
+                                                   ? ""
+                                                   : "?"));
 }
 
 TEST_F(ServicesLocauxServeurSimule, FabriqueDansLOrdreDesListesClientes) {

@@ -466,6 +466,12 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
           retoursMethode.push_back({TPlace{0, 0, &TypeInfo_Cardinal}, false, Suivie(traduction.Tables[0])});
           continue;
         }
+        // The numbers of an array answered.
+        if (chemin == u"Result.Elements" && methode.Resultat != nullptr && methode.Resultat->Kind == tkDynArray &&
+            EstNumero(methode.Resultat->TypeElement)) {
+          retoursMethode.push_back({TPlace{0, 0, methode.Resultat}, true, Suivie(traduction.Tables[0])});
+          continue;
+        }
         TPlace place;
         bool elements = false;
         const bool atteinte = Placer(methode, chemin, place, elements);

@@ -8,7 +8,7 @@
 #include "datacore/NetParametresBase.h"
 #include "services/interfaces/DescriptionService.h"
 #include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
-#include "services/interfaces/ServiceTrv_Cours.h"
+#include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_Dossier.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
@@ -35,6 +35,7 @@
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
 #include "tables/teaching/TableTrv_PeriodeNotation.h"
 #include "tables/teaching/TableTrv_Punition.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
 #include "tables/teaching/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationClasse.h"
 #include "tables/teaching/TableTrv_Sanction.h"
@@ -168,19 +169,23 @@ class TServiceServiceSimule final : public TServiceParNomSimule {
   }
 };
 
-// The courses, locked ones included: a course that cannot be deleted counts
-// as a refusal (CODE_REFUS_EXCEPTION) in the answer.
-class TServiceCoursSimule final : public TServiceParNomSimule {
+// The course rules, which the program's course API forwards to: every
+// method is recorded with the idents of the courses its first parameter
+// names and answers nothing refused (nothing made, for the creations); the
+// deletion deletes the courses, locked ones included, with their resource
+// links; a course that other rows refer to counts as a refusal
+// (CODE_REFUS_EXCEPTION) in the answer and stays whole.
+class TServiceCoursDirectSimule final : public TServiceParNomSimule {
  public:
-  explicit TServiceCoursSimule(TServicesServeurSimule& AServices)
-      : TServiceParNomSimule(AServices, DescriptionServiceCours) {}
+  explicit TServiceCoursDirectSimule(TServicesServeurSimule& AServices)
+      : TServiceParNomSimule(AServices, DescriptionServiceCoursDirect) {}
 
  protected:
   bool Executer(const TDescriptionMethode& AMethode, void* const* AArguments) override {
-    if (Chaine(AMethode.Nom) != u"Supprimer" || AMethode.Resultat == nullptr) return false;
     TXiCours& cours = *BaseTrv().XiCours();
-    if (AMethode.Resultat == &TypeInfo_TypeRefusMultiple) {
-      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, 1);
+    const int32_t premier = AMethode.Resultat != nullptr ? 1 : 0;
+    if (Chaine(AMethode.Nom) == u"Supprimer") {
+      const TOpenArray<uint32_t> numeros = OuvertService<uint32_t>(AArguments, premier);
       Debut("Supprimer", Idents(&cours, numeros));
       int32_t refus = 0;
       for (uint32_t numero : numeros)
@@ -195,17 +200,26 @@ class TServiceCoursSimule final : public TServiceParNomSimule {
       }
       return true;
     }
-    const uint32_t numero = ArgumentService<uint32_t>(AArguments, 1);
-    Debut("Supprimer", Idents(&cours, {numero}));
-    TypeRefus& resultat = ArgumentService<TypeRefus>(AArguments, 0);
-    resultat = TypeRefus();
-    if (!SupprimerCours(cours, numero)) resultat.Inclure(CODE_REFUS_EXCEPTION);
+    std::string idents;
+    if (AMethode.NombreParametres > 0) {
+      const TDescriptionParametre& parametre = AMethode.Parametres[0];
+      const bool deCours = Chaine(parametre.Nom).find(u"Cours") != Chaine::npos;
+      if (deCours && parametre.Type == &TypeInfo_Cardinal)
+        idents = parametre.TableauOuvert ? Idents(&cours, OuvertService<uint32_t>(AArguments, premier))
+                                         : Idents(&cours, {ArgumentService<uint32_t>(AArguments, premier)});
+    }
+    Debut(VersUtf8(AMethode.Nom), idents);
     return true;
   }
 
  private:
   bool SupprimerCours(TXiCours& ACours, uint32_t ANumero) {
+    TXiRelationCoursRessource& liens = *BaseTrv().XiRelationCoursRessource();
+    const TypeListeCardinal deCours = liens.NumerosRelationsDeCours(ANumero);
+    if (!ACours.ArticleExiste(ANumero) || ACours.NbReferencements(ANumero) != static_cast<uint32_t>(deCours.Count()))
+      return false;
     try {
+      for (int32_t i = 0; i < deCours.Count(); ++i) SupprimerLigne(liens, deCours.Element(i));
       SupprimerLigne(ACours, ANumero);
       return true;
     } catch (const Exception&) {
@@ -345,7 +359,7 @@ void OffrirServices(TServicesServeurSimule& AServices) {
                                              suppressions.Table);
   CreerService<TRelationPeriodeNotationClasseSimule>(AServices);
   CreerService<TServiceServiceSimule>(AServices);
-  CreerService<TServiceCoursSimule>(AServices);
+  CreerService<TServiceCoursDirectSimule>(AServices);
   CreerService<TServiceEleveSimule>(AServices);
   CreerService<TServiceParametresAnneeSimule>(AServices);
 }

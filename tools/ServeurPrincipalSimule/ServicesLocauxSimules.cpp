@@ -21,6 +21,7 @@
 #include "platform/Conversions.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
+#include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
@@ -38,6 +39,11 @@ struct TServicesLocauxSimules::TEtat {
   // While a call runs: the parameter blocks whose recorder stands in for
   // their storage, with the storage to put back.
   std::vector<std::pair<TParametresBase*, IPtr<IPersistanceParametresBase>>> Blocs;
+  // The recorders of the interfaces the offered services call that the
+  // program does not implement yet (DoublesAppeles), and the list they are
+  // made in before the offer takes them.
+  TListeProxiesServicesInvocables ListeEnregistreurs;
+  TDoublesServices Enregistreurs{&ListeEnregistreurs};
 };
 
 namespace {
@@ -255,8 +261,8 @@ class TServiceLocalOffert final : public TObjetInterfacable {
 // the services' tests' doubles print them (out parameters left out). A
 // number it answers (the result, an out parameter) whose table the
 // declaration names is the number of that table's row of the lowest ident,
-// 0 when the table is empty; an out dynamic array of such numbers holds that
-// number then 0, nothing when the table is empty.
+// 0 when the table is empty; an out or answered dynamic array of such
+// numbers holds that number then 0, nothing when the table is empty.
 class TDoubleSimule final : public TObjetInterfacable {
  public:
   TDoubleSimule(const TDescriptionService& ADescription, TBaseXi* ABase, std::shared_ptr<TEtat> AEtat)
@@ -308,6 +314,11 @@ class TDoubleSimule final : public TObjetInterfacable {
       // An out dynamic array of numbers gets that number then 0.
       const TTypeInfo* tableau = nullptr;
       if (chemin == u"Result" && AMethode.Resultat == &TypeInfo_Cardinal) valeur = AArguments[0];
+      if (chemin == u"Result.Elements" && AMethode.Resultat != nullptr && AMethode.Resultat->Kind == tkDynArray &&
+          AMethode.Resultat->TypeElement == &TypeInfo_Cardinal) {
+        valeur = AArguments[0];
+        tableau = AMethode.Resultat;
+      }
       for (int32_t p = 0; p < AMethode.NombreParametres && valeur == nullptr; ++p) {
         const TDescriptionParametre& parametre = AMethode.Parametres[p];
         if (parametre.Drapeau != DrapeauParametre::Out || parametre.TableauOuvert) continue;
@@ -337,6 +348,29 @@ class TDoubleSimule final : public TObjetInterfacable {
   TBaseXi* FBase;
   std::shared_ptr<TEtat> FEtat;
 };
+
+// The interfaces that the offered services call and that the program does
+// not implement yet: each is answered by a recording double, which the
+// served services call in the server as the clients do through the link.
+const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette};
+
+// The recording double of ADescription offered under its GUID: each call
+// writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the
+// services' tests' doubles print them (the server's row numbers, out
+// parameters left out); it answers nothing.
+IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
+                                                   TBaseXi* ABase) {
+  TEtat* etat = &AEtat;
+  AEtat.Enregistreurs.Simuler(ADescription, [etat](int32_t, void* const*) {
+    etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
+  });
+  IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
+  offre->SetService(ADescription.Guid);
+  const IPtr<IInterface> double_ = AEtat.ListeEnregistreurs.Proxy(ADescription.Guid);
+  offre->SetImplementation(double_.get());
+  offre->SetTypesClient(cMasqueClientsTrvEtVlm);
+  return offre;
+}
 
 // The stored tables of ANetBase carry the hooks from now on (once).
 void SuivreBase(const std::shared_ptr<TEtat>& AEtat, TNetBase* ANetBase) {
@@ -411,6 +445,12 @@ void TServicesLocauxSimules::Offrir() {
     offre->SetImplementation(offert->CommeInterface());
     offre->SetTypesClient(proxy->GetTypesClient());
     liste.SetProxy(guid, static_cast<IProxyServiceInvocable*>(offre.get()));
+  }
+  for (const TDescriptionService* description : cDoublesAppeles) {
+    if (liste.ProxyRecense(description->Guid)) continue;
+    const IPtr<TProxyAutoServiceInvocable> offre = OffreEnregistreur(*FEtat, *description, base);
+    liste.SetProxy(description->Guid, static_cast<IProxyServiceInvocable*>(offre.get()));
+    FOfferts.push_back(description->Guid);
   }
 }
 

@@ -54,7 +54,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceAppreciationGenerique", DescriptionServiceAppreciationGenerique,
        "{946760E8-52DB-4734-98C3-6E409B960DB0}", 5},
       {"IServiceCoefficientGeneral", DescriptionServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}", 4},
-      {"IServiceCours", DescriptionServiceCours, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}", 5},
+      {"IServiceCours", DescriptionServiceCours, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}", 70},
       {"IServiceCoursVlm", DescriptionServiceCoursVlm, "{3FC2FF42-FCCA-4FBB-B425-8D3DAC7973EC}", 4},
       {"IServiceDossier", DescriptionServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}", 5},
       {"IServiceFamilleGenerique", DescriptionServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}", 4},
@@ -93,11 +93,11 @@ struct TCasMethodeLot7 {
 TEST(DescriptionsLot7, ParametresEtTraductions) {
   const TCasMethodeLot7 cas[] = {
       {DescriptionServiceCours,
-       0,
+       2,
        "Supprimer(const AListeCours: array of Cardinal; AOptions: TypeOptionsSuppressionCours): TypeRefusMultiple",
        {"AListeCours.Elements: numero TXiCours"}},
       {DescriptionServiceCours,
-       1,
+       3,
        "Supprimer(ACours: Cardinal; AOptions: TypeOptionsSuppressionCours): TypeRefus",
        {"ACours: numero TXiCours"}},
       {DescriptionServiceDossier,
@@ -266,7 +266,7 @@ TEST(DescriptionsLot7, SurchargesDeCoursParLeStub) {
   EXPECT_TRUE(un.Contient(37));  // a code beyond ours keeps its bit
   EXPECT_FALSE(un.Contient(CODE_REFUS_OK));
 
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{2, 3}));
   EXPECT_EQ(cours->Listes, (std::vector<std::vector<uint32_t>>{{4, 9, 12}}));
   EXPECT_EQ(cours->Uns, (std::vector<uint32_t>{7}));
   ASSERT_EQ(cours->Options.size(), 2u);

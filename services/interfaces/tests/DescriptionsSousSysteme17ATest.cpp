@@ -80,9 +80,8 @@ TEST(DescriptionsSousSysteme17A, GuidsGettersEtNombresDeMethodes) {
        "{D1879DE9-3582-40E9-9D2B-819A26591A69}",
        Getter<IServiceContrainteMatiereClasse, &ServiceTrv_ContrainteMatiereClasse::ServiceContrainteMatiereClasse>(),
        10, 10, Operations<IServiceContrainteMatiereClasse>()},
-      // The substitution of resources does not travel: seven of the eight.
       {"IServiceRessourceCoursDirect", DescriptionServiceRessourceCoursDirect, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}",
-       Getter<IServiceRessourceCoursDirect, &ServiceTrv_RessourceCours_Direct::ServiceRessourceCoursDirect>(), 7, 8,
+       Getter<IServiceRessourceCoursDirect, &ServiceTrv_RessourceCours_Direct::ServiceRessourceCoursDirect>(), 8, 8,
        Operations<IServiceRessourceCoursDirect>()},
       {"IServiceDisponibilite", DescriptionServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}",
        Getter<IServiceDisponibilite, &ServiceTrv_Disponibilite::ServiceDisponibilite>(), 16, 16,
@@ -109,7 +108,7 @@ TEST(DescriptionsSousSysteme17A, GuidsGettersEtNombresDeMethodes) {
        10, 10, Operations<IServiceRelationPartiesDeClasse>()},
       // The main server's: the one call whose arguments are all known here.
       {"IServicePlacementCours", DescriptionServicePlacementCours, "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}",
-       Getter<IServicePlacementCours, &ServiceTrv_PlacementCours::ServicePlacementCours>(), 1, 0, 0},
+       Getter<IServicePlacementCours, &ServiceTrv_PlacementCours::ServicePlacementCours>(), 6, 0, 0},
       {"IServiceLiveEdu", DescriptionServiceLiveEdu, "{F22501D4-FC89-4685-B4D1-AE613E5A7BC7}",
        Getter<IServiceLiveEdu, &ServiceCP_LiveEdu::ServiceLiveEdu>(), 5, 5, Operations<IServiceLiveEdu>()},
       {"IServiceControleDemiPension", DescriptionServiceControleDemiPension, "{092AFBE0-E13D-4CF7-8F0A-AAC411B20F82}",
@@ -177,12 +176,7 @@ TEST(DescriptionsSousSysteme17A, OperationsDansLOrdreDesMethodes) {
   verifier(DescriptionServiceTravailAFaire, IServiceTravailAFaire::cOperations);
   verifier(DescriptionServiceCalendrier, IServiceCalendrier::cOperations);
   verifier(DescriptionServiceModificationRessource, IServiceModificationRessource::cOperations);
-  // The partial one leaves out the sixth operation only.
-  EXPECT_EQ(VersUtf8(IServiceRessourceCoursDirect::cOperations[5]), "AppliquerSubstitutionRessources");
-  for (int32_t i = 0; i < DescriptionServiceRessourceCoursDirect.NombreMethodes; ++i)
-    EXPECT_EQ(Chaine(IServiceRessourceCoursDirect::cOperations[i < 5 ? i : i + 1]),
-              Chaine(DescriptionServiceRessourceCoursDirect.Methodes[i].Nom))
-        << i;
+  verifier(DescriptionServiceRessourceCoursDirect, IServiceRessourceCoursDirect::cOperations);
 }
 
 struct TCasMethode {
@@ -333,15 +327,16 @@ TEST(DescriptionsSousSysteme17A, MethodesEtTraductions) {
        "ModifierRessources(const AListeCours: array of Cardinal; AGenreRessources: TypeGenreRessource; const "
        "ARessourcesRemplacees: TCardinalDynArray; const ARessourcesRemplacantes: TCardinalDynArray; const ADomaine: "
        "TypeDomaineHebdomadaire; AOptions: TypeOptionsModifRessource): TypeRefusMultiple"},
+      {rc, 5, {}, "AppliquerSubstitutionRessources(ASubst: TObject)"},
       {rc,
-       5,
+       6,
        {"ANumerosRessourcesRemplacantes.Elements: numero-genre AGenreRessourcesRemplacantes " + ressources,
         numero("ARelation", "TXiRelationCoursRessource")},
        "SetDomaineRelationCoursRessource(ARelation: Cardinal; const ADomaine: TypeDomaineHebdomadaire; "
        "AGenreRessourcesRemplacantes: TypeGenreRessource; const ANumerosRessourcesRemplacantes: array of Cardinal; "
        "AOptions: TypeOptionsModifRessource): TypeRefus"},
       {rc,
-       6,
+       7,
        {numero("ACours", "TXiCours"), numero("AProf", "TXiProfesseur"), numero("AMatiere", "TXiMatiere")},
        "ModifierMatiereProfDansCours(ACours: Cardinal; AProf: Cardinal; AMatiere: Cardinal)"},
       // Availabilities.
@@ -587,6 +582,28 @@ TEST(DescriptionsSousSysteme17A, MethodesEtTraductions) {
        {numero("ACours.Elements", "TXiCours")},
        "MettreAJourViolations(const ACours: array of Cardinal; const ADomaineModifie: TypeDomaineHebdomadaire; "
        "AAnciennePlaceVraie: Cardinal)"},
+      {pl,
+       1,
+       {numero("ACours", "TXiCours")},
+       "Placer(ACours: Cardinal; APlace: Cardinal; AQuinzaine: TypeGenrePeriode; ADuree: Cardinal; const ADomaine: "
+       "TypeDomaineHebdomadaire; AOptionsPlacement: TypeOptionsPlacementCours): TypeResultatPlacement"},
+      {pl,
+       2,
+       {numero("ACoursFils", "TXiCours")},
+       "PoserFils(ACoursFils: Cardinal; APlaceRelative: Cardinal; AQuinzaine: TypeGenrePeriode; ADuree: Cardinal; "
+       "const ADomaine: TypeDomaineHebdomadaire; AOptions: TypeOptionsPlacementCours): TypeResultatPlacement"},
+      {pl,
+       3,
+       {numero("AListeCours.Elements", "TXiCours")},
+       "Deposer(const AListeCours: array of Cardinal; const ADomaine: TypeDomaineHebdomadaire; AOptionsDepose: "
+       "TypeOptionsDeposeCours): TypeRefusMultiple"},
+      {pl,
+       4,
+       {numero("AListeCours.Elements", "TXiCours")},
+       "ModifierDomainePotentiel(const AListeCours: array of Cardinal; const ADomainePotentielAjoute: "
+       "TypeDomaineHebdomadaire; const ADomainePotentielEnleve: TypeDomaineHebdomadaire; ACalendrier: Cardinal; "
+       "AValeur: Cardinal; AAutoriserReductionVerrouilles: Boolean): TypeRefusMultiple"},
+      {pl, 5, {}, "ActiverViolations(AAction: Byte)"},
       // LiveEdu account records.
       {le,
        0,

@@ -8,7 +8,8 @@
 // labelled "Annuelle" gives its relations the year's date of kind 5, one
 // labelled "annuelle" the date 0; deleting every service takes precedence
 // over the sub-services. Afterwards the copies both sides write of their
-// base agree, table by table.
+// base agree, table by table. The client list has the program's local
+// services, as at its start: the courses go through its own course API.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -42,6 +43,7 @@
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
 #include "platform/Texte.h"
+#include "services/framework/FabriqueServicesLocauxClient.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetFichierParametresVLM.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -105,6 +107,7 @@ class NettoyageServeurSimule : public ::testing::Test {
     if (HasFatalFailure()) return;
     FNetBase = FCopies.NetBase;
     FBase = FCopies.Base;
+    TFabriqueServicesLocauxClient::Enregistrer();
     FNetBase->SetProxiesClients(new TProxiesServicesDistantsClientVLM(FConnexion.Interlocuteur.get(), FBase, FNetBase));
     DeclarerOperationsNettoyage();
   }
@@ -113,6 +116,7 @@ class NettoyageServeurSimule : public ::testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IOperationsNettoyage::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IConstructionHistorique::IID);
     VlmNettoyage::Options() = TypeOptionsNettoyage{};
+    TFabriqueServicesLocauxClient::Retirer();
     FCopies.Fermer();
   }
 

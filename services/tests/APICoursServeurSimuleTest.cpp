@@ -1,0 +1,82 @@
+// The course API on the published base, on the real path: the client list
+// makes it locally with the identifier the simulated main server gives this
+// connection, and it runs the server's course rules, announcing here what
+// it asked there; a deletion's rows come back before the reply.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "datacore/PublisherBaseXi.h"
+#include "foundation/Domaine.h"
+#include "link/InvocationService.h"
+#include "platform/Conversions.h"
+#include "services/interfaces/ServiceTrv_Cours.h"
+#include "services/s17-school-life/ImplServiceTrv_Cours.h"
+#include "services/tests/ServicesServeurSimuleEssai.h"
+#include "tables/teaching/TableTrv_Cours.h"
+#include "tables/teaching/TableTrv_RelationCoursRessource.h"
+
+namespace APICoursServeurSimuleTest {
+
+using V = std::vector<std::string>;
+
+class APICoursServeurSimule : public ServicesServeurSimuleEssai {};
+
+class TAbonne {
+ public:
+  void Recevoir(TPublisher*, TOpenArray<Chaine> ASuffixe, void*) {
+    std::string chemin;
+    for (const Chaine& element : ASuffixe) chemin += (chemin.empty() ? "" : "/") + VersUtf8(element);
+    Recus.push_back(chemin);
+  }
+  V Recus;
+};
+
+TEST_F(APICoursServeurSimule, FacadeLocaleSurLesReglesDuServeur) {
+  IPtr<IServiceCours> service = ServicesInvocables::Service<IServiceCours>(FListe);
+  auto* api = dynamic_cast<TAPICoursNormal*>(service.get());
+  ASSERT_NE(api, nullptr);
+  EXPECT_NE(api->IdentifiantConnexion(), 0u);
+  EXPECT_EQ(api->IdentifiantConnexion(),
+            OrdreIdentifiantConnexion::DemanderIdentifiantConnexion(FConnexion.Interlocuteur.get()));
+
+  TXiCours& cours = *FBase->XiCours();
+  TDynArray<uint32_t> numeros;
+  cours.GetNumerosArticles(numeros);
+  ASSERT_GE(numeros.Length(), 2);
+  // The course deleted: one only its resource links refer to, which go
+  // with it on the server.
+  TXiRelationCoursRessource& liens = *FBase->XiRelationCoursRessource();
+  const uint32_t c1 = numeros[0];
+  uint32_t c2 = 0;
+  for (const uint32_t numero : numeros)
+    if (numero != c1 &&
+        cours.NbReferencements(numero) == static_cast<uint32_t>(liens.NumerosRelationsDeCours(numero).Count())) {
+      c2 = numero;
+      break;
+    }
+  ASSERT_NE(c2, 0u);
+  const std::string i1 = std::to_string(cours.GetIdentDeNumero(c1));
+  const std::string i2 = std::to_string(cours.GetIdentDeNumero(c2));
+  TAbonne abonne;
+  const TDynArray<Chaine> sujet = {cRacineApi, u"APICoursNormal"};
+  FBase->Publisher()->Abonner(sujet, TypeCallbackNotification(&abonne, &TAbonne::Recevoir));
+  LignesServeur();
+
+  EXPECT_TRUE(service->ModifierPonderation(c1, 0, DomaineComplet).EstVide());
+  EXPECT_EQ(CopiesServeurSimule::Debutant(LignesServeur(), "SERVICE "),
+            V{"SERVICE IServiceCoursDirect.ModifierPonderation " + i1});
+  const TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture};
+  EXPECT_TRUE(service->Supprimer(c2, options).EstVide());
+  EXPECT_EQ(CopiesServeurSimule::Debutant(LignesServeur(), "SERVICE "),
+            V{"SERVICE IServiceCoursDirect.Supprimer " + i2});
+  // The deletion came back before the reply.
+  EXPECT_FALSE(cours.ArticleExiste(c2));
+  FBase->Publisher()->Desabonner(sujet, TypeCallbackNotification(&abonne, &TAbonne::Recevoir));
+  EXPECT_EQ(abonne.Recus, (V{"AvantModification/" + std::to_string(c1), "ApresModification/" + std::to_string(c1),
+                             "AvantSuppression/" + std::to_string(c2), "ApresSuppression/" + std::to_string(c2)}));
+  EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});
+}
+
+}  // namespace APICoursServeurSimuleTest
