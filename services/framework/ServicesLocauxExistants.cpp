@@ -49,6 +49,7 @@
 #include "services/s16-structure/ImplServiceTrv_Referentiels.h"
 #include "services/s16-structure/ImplServiceTrv_StructuresPrevisionnelles.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -61,7 +62,6 @@
 #include "services/s19-relations/ImplServiceTrv_Sequence.h"
 #include "services/s19-relations/ImplServiceTrv_SequenceAbsence.h"
 #include "services/s19-relations/ImplServiceTrv_SequenceGrille.h"
-#include "services/s17-school-life/ImplServiceTrv_Cours.h"
 
 namespace ServicesLocauxExistants {
 
