@@ -22,8 +22,8 @@ namespace FabriqueProxiesServeurHttpTest {
 class TServicesLocauxEssaiFPSH : public TObjetInterfacable, public IFabriqueServicesLocauxClient {
  public:
   TServicesLocauxEssaiFPSH() : TObjetInterfacable(true) {}
-  void EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe, IInterlocuteur*, TBaseXiVlm* ABase,
-                                 TNetBase*, bool AServeurHttp) override {
+  void EnregistrerServicesLocaux(TListeProxiesServicesInvocables* AListe, IInterlocuteur*, TBaseXiVlm* ABase, TNetBase*,
+                                 bool AServeurHttp) override {
     Liste = AListe;
     Base = ABase;
     ServeurHttp = AServeurHttp;

@@ -89,7 +89,6 @@ MK_TYPEINFO_RECORD(TypePlaceEtDuree, MK_CHAMP(TypePlaceEtDuree, Place, &TypeInfo
                    MK_CHAMP(TypePlaceEtDuree, Duree, &TypeInfo_Cardinal),
                    MK_CHAMP(TypePlaceEtDuree, Periode, &TypeInfo_TypeGenrePeriode),
                    MK_CHAMP(TypePlaceEtDuree, Domaine, &TypeInfo_TypeDomaine));
-MK_TYPEINFO_RECORD(TypeResultatPlacement,
-                   MK_CHAMP(TypeResultatPlacement, CousinsGenants, &TypeInfo_TCardinalDynArray),
+MK_TYPEINFO_RECORD(TypeResultatPlacement, MK_CHAMP(TypeResultatPlacement, CousinsGenants, &TypeInfo_TCardinalDynArray),
                    MK_CHAMP(TypeResultatPlacement, ConditionsBloquantes, &TypeInfo_TCardinalDynArray),
                    MK_CHAMP(TypeResultatPlacement, Refus, &TypeInfo_TypeRefus));

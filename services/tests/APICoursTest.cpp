@@ -238,6 +238,17 @@ TEST_F(APICours, CreationAnnonceeApresPourChaqueCoursCree) {
   EXPECT_EQ(Service->CreerFils(1, SemaineAB, 0, 2, 0, 0, 0), cree);
   EXPECT_EQ(Abonne.Recus, V{"APICoursNormal/ApresCreation/" + N(cree)});
   EXPECT_FALSE(Publisher().GetBlocageApi());
+  // The new course's after-node was never switched off, so it is not
+  // switched on either: a later change of it still silences the lower
+  // service's own announcement.
+  Agir("IServiceCoursDirect.ModifierPonderation", [&](void* const*) {
+    TypeCours record{};
+    Publisher().NotifierApi(u"APICoursNormal", cNotifApresModification, &record, static_cast<int32_t>(cree));
+  });
+  Abonne.Recus.clear();
+  Service->ModifierPonderation(cree, 2, DomaineComplet);
+  EXPECT_EQ(Abonne.Recus,
+            (V{"APICoursNormal/AvantModification/" + N(cree), "APICoursNormal/ApresModification/" + N(cree)}));
 }
 
 TEST_F(APICours, DuplicationUniqueQuiEnCreeDeuxLeve) {

@@ -65,9 +65,9 @@ template <char... ANom>
 void CreerEssai(TListeProxiesServicesInvocables* AListe, IInterlocuteur* AInterlocuteur, TBaseXiVlm* ABase,
                 TNetBase* ANetBase) {
   const char nom[] = {ANom..., '\0'};
-  Crees().push_back(std::string(nom) + (AListe != nullptr && AInterlocuteur != nullptr && ABase != nullptr && ANetBase != nullptr
-                                                   ? ""
-                                                   : "?"));
+  Crees().push_back(
+      std::string(nom) +
+      (AListe != nullptr && AInterlocuteur != nullptr && ABase != nullptr && ANetBase != nullptr ? "" : "?"));
 }
 
 TEST_F(ServicesLocauxServeurSimule, FabriqueDansLOrdreDesListesClientes) {
