@@ -26,6 +26,7 @@ left over by a test that was killed.
 import argparse
 import ctypes
 import os
+import random
 import shutil
 import signal
 import socket
@@ -40,9 +41,23 @@ DELAI_DEMARRAGE = 20.0
 
 
 def _port_libre():
-    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+    """A port of the loopback free now, drawn below the ephemeral range:
+    there, every outgoing connection of the machine takes its local port
+    too, and one could take it before the peer binds it."""
+    try:
+        with open("/proc/sys/net/ipv4/ip_local_port_range") as plage:
+            premier_ephemere = int(plage.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        premier_ephemere = 32768
+    candidats = [random.randrange(10000, premier_ephemere) for _ in range(200)] if premier_ephemere > 11000 else []
+    for port in candidats + [0]:
+        with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError:
+                continue
+            return s.getsockname()[1]
+    raise RuntimeError("aucun port libre sur 127.0.0.1")
 
 
 def _signal_a_la_mort_du_parent():
