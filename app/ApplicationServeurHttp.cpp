@@ -18,6 +18,7 @@
 #include "http/confighttp/ProxyConfigHttp.h"
 #include "http/fichiersinternet/DeclarationFichiersInternet.h"
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
+#include "link/AdminServeurAuthentification.h"
 #include "link/CommunicationTcpClient.h"
 #include "link/FicheNetClient.h"
 #include "link/GestionBaseUtilisateurs.h"
@@ -25,12 +26,11 @@
 #include "link/GestionMessageALireClient.h"
 #include "link/GestionUtilisateurConnecte.h"
 #include "link/GestionnaireFichier.h"
+#include "link/I_AdministrationAuthentification.h"
 #include "link/InformationsConnexion.h"
 #include "link/InfosFluxNetBase.h"
 #include "link/InfosLiveEduClient.h"
 #include "link/InstanciateursBaseUTI.h"
-#include "link/AdminServeurAuthentification.h"
-#include "link/I_AdministrationAuthentification.h"
 #include "link/Interlocuteur.h"
 #include "link/MachineAEtatsServeurHttp.h"
 #include "link/MkClient.h"
@@ -46,17 +46,18 @@
 #include "reports/ExportIcalEmploi.h"
 #include "reports/RapportTrv.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
+#include "services/s17-school-life/ParametresAntiVirus.h"
 #include "shell/CmdLine.h"
 #include "shell/DictionnaireTraductions.h"
 #include "shell/FichierMDPSPRPourServiceNT.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "shell/I_JournalEvenements.h"
-#include "shell/RessourcesShell.h"
 #include "shell/JournalHttpPeriodiqueSimple.h"
 #include "shell/LigneDeCommandeService.h"
 #include "shell/ListeFournisseurLogStatistiques.h"
 #include "shell/OptionsLibrairies.h"
 #include "shell/ParametresServeurHttp.h"
+#include "shell/RessourcesShell.h"
 #include "shell/ServiceNTMorvane.h"
 #include "web/AdminGestionPublicationServeurHttp.h"
 #include "web/AdministrationHttpViramel.h"
@@ -211,6 +212,9 @@ void TApplicationServeurHttp::Initialiser() {
               IPtr<IInterface>(static_cast<IGestionParametresServiceWebAdmin*>(webAdmin.get())));
   IPtr<TParametresConnexionClientRiche> clientRiche(new TParametresConnexionClientRiche(persistance));
   Enregistrer({IParametresConnexionClientRiche::IID}, IPtr<IInterface>(clientRiche->CommeInterface()));
+  // The web server's external-file service scans each content with these.
+  IPtr<TParametresAntiVirus> antiVirus(new TParametresAntiVirus(persistance.get()));
+  Enregistrer({IFournisseurParametresSse::IID}, IPtr<IInterface>(antiVirus->CommeInterface()));
   TypeContextePublicationServeurHttp contexte;
   contexte.Persistance = persistance;
   contexte.Journal = FJournalApplication.get();

@@ -71,6 +71,7 @@
 #include "platform/Texte.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
+#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "shell/ApplicationMorvane.h"
 #include "shell/CustomJournal.h"
 #include "shell/GestionnaireInterlocuteurs.h"
@@ -123,9 +124,10 @@ class TJournalLignesFPS : public TCustomJournal {
 // moved within its kind's folder, a file deleted. (The program's service
 // layer brings the whole service; the cache finds it among the base's local
 // services.)
-class TServiceFichierExterneFPS : public TObjetInterfacable, public IServiceFichierExterne {
+class TServiceFichierExterneFPS : public TServiceFichierExterneNeutreEssai {
  public:
-  explicit TServiceFichierExterneFPS(TXiFichierExterne* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  explicit TServiceFichierExterneFPS(TXiFichierExterne* ATable)
+      : TServiceFichierExterneNeutreEssai(true), FTable(ATable) {}
   void CreerEnregistrement(const Chaine& ANom, uint32_t, int64_t, const Chaine&, uint32_t& ANumeroCree) override {
     ADD_FAILURE() << "the cache registers no file: " << VersUtf8(ANom);
     ANumeroCree = 0;

@@ -22,15 +22,16 @@
 #include "platform/Flux.h"
 #include "platform/Guid.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
+#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "shell/ApplicationCommuneMorvane.h"
 #include "shell/GestionnaireInterlocuteurs.h"
 #include "tables/reference/TableCP_FichierExterne.h"
 
 namespace GestionnaireCacheFichiersExternesTest {
 
-class TServiceEssai : public TObjetInterfacable, public IServiceFichierExterne {
+class TServiceEssai : public TServiceFichierExterneNeutreEssai {
  public:
-  TServiceEssai() : TObjetInterfacable(false) {}
+  TServiceEssai() : TServiceFichierExterneNeutreEssai(false) {}
   void CreerEnregistrement(const Chaine&, uint32_t, int64_t, const Chaine&, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
   }

@@ -8,6 +8,7 @@
 #include "services/s16-structure/ImplServiceTrv_Etablissement.h"
 #include "services/s16-structure/ImplServiceTrv_InspecteurPedagogique.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/s17-school-life/ImplServiceVlm_FichierExterne.h"
 
 namespace ServicesLocauxClient {
 
@@ -35,7 +36,7 @@ const std::vector<TServiceLocalClient>& ServicesClient() {
 
 const std::vector<TServiceLocalClient>& ServicesServeurHttp() {
   static const std::vector<TServiceLocalClient> services = {
-      {u"TServiceFichierExterneVlm", nullptr},
+      {u"TServiceFichierExterneVlm", &Creer<TServiceFichierExterneVlm>},
   };
   return services;
 }

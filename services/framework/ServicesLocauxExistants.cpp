@@ -49,6 +49,8 @@
 #include "services/s16-structure/ImplServiceTrv_Referentiels.h"
 #include "services/s16-structure/ImplServiceTrv_StructuresPrevisionnelles.h"
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
+#include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
+#include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
 #include "services/s18-pupils/ImplServiceTrv_PrioriteRessourceGroupeDeSalles.h"
@@ -78,6 +80,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceCorrespondanceENT>(AListe, ABase, ANetBase);
   CreerService<TServiceLiveEduUtilisateur>(AListe, ABase, ANetBase);
   CreerService<TServicePhotos>(AListe, ABase, ANetBase);
+  CreerService<TServiceFichierExterne>(AListe, ABase, ANetBase);
+  CreerService<TServiceRapportDImport>(AListe, ABase, ANetBase);
   CreerService<TServiceEtablissement>(AListe, ABase, ANetBase);
   CreerService<TServiceEtablissementBase>(AListe, ABase, ANetBase);
   CreerService<TServiceGenreEtablissement>(AListe, ABase, ANetBase);

@@ -19,6 +19,7 @@
 #include "platform/Texte.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/ServiceTrv_CopieUtilisateur.h"
+#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "shell/OptionsLibrairies.h"
 #include "storage/NetBaseClientServeurVLM.h"
 #include "storage/NetParametresTrv_ArticlesSupprimesTessarin.h"
@@ -76,9 +77,9 @@ struct TInformationInscriteEssai {
   }
 };
 
-class TServiceFichierExterneClientServeurEssai : public TObjetInterfacable, public IServiceFichierExterne {
+class TServiceFichierExterneClientServeurEssai : public TServiceFichierExterneNeutreEssai {
  public:
-  TServiceFichierExterneClientServeurEssai() : TObjetInterfacable(true) {}
+  TServiceFichierExterneClientServeurEssai() : TServiceFichierExterneNeutreEssai(true) {}
   void CreerEnregistrement(const Chaine&, uint32_t, int64_t, const Chaine&, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
   }

@@ -9,6 +9,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
+#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "storage/NetTableTrv_FichierExterne.h"
 #include "storage/StructureTable.h"
 #include "storage/tests/NetBaseStockageEssai.h"
@@ -20,9 +21,9 @@ using namespace NetTableEssai;
 
 namespace {
 
-class TServiceFichierExterneEssai : public TObjetInterfacable, public IServiceFichierExterne {
+class TServiceFichierExterneEssai : public TServiceFichierExterneNeutreEssai {
  public:
-  TServiceFichierExterneEssai() : TObjetInterfacable(true) {}
+  TServiceFichierExterneEssai() : TServiceFichierExterneNeutreEssai(true) {}
   void CreerEnregistrement(const Chaine&, uint32_t, int64_t, const Chaine&, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
   }

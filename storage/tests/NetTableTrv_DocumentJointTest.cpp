@@ -7,6 +7,7 @@
 #include "datacore/ListeProxiesServicesInvocables.h"
 #include "foundation/ObjetInterfacable.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
+#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "storage/NetTableTrv_DocumentJoint.h"
 #include "storage/TypeNetCommande.h"
 #include "storage/tests/NetBaseStockageEssai.h"
@@ -22,9 +23,10 @@ using namespace NetTableEssai;
 namespace {
 
 // Registers the files directly in the external-file table and notes each call.
-class TServiceFichierExterneEssai : public TObjetInterfacable, public IServiceFichierExterne {
+class TServiceFichierExterneEssai : public TServiceFichierExterneNeutreEssai {
  public:
-  explicit TServiceFichierExterneEssai(TXiFichierExterne* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  explicit TServiceFichierExterneEssai(TXiFichierExterne* ATable)
+      : TServiceFichierExterneNeutreEssai(true), FTable(ATable) {}
   void CreerEnregistrement(const Chaine& ANomFichierRelatif, uint32_t AGenre, int64_t ATaille, const Chaine& ACheckSum,
                            uint32_t& ANumeroCree) override {
     FAppels += VersUtf8(ANomFichierRelatif) + " " + std::to_string(AGenre) + " " + std::to_string(ATaille) + " " +

@@ -10,6 +10,7 @@
 #include "queries/RequetesVisu_Eleve.h"
 #include "queries/RequetesVisu_Personnel.h"
 #include "services/interfaces/ServiceCP_FichierExterne.h"
+#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "storage/ConvertisseursNetXiTrv.h"
 #include "storage/UtilitaireTrv_Message.h"
 #include "storage/tests/NetBaseStockageEssai.h"
@@ -27,9 +28,10 @@ using namespace NetTableEssai;
 
 namespace {
 
-class TServiceFichierLettreEnvoyeeEssai : public TObjetInterfacable, public IServiceFichierExterne {
+class TServiceFichierLettreEnvoyeeEssai : public TServiceFichierExterneNeutreEssai {
  public:
-  explicit TServiceFichierLettreEnvoyeeEssai(TBaseXiTrv* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  explicit TServiceFichierLettreEnvoyeeEssai(TBaseXiTrv* ABase)
+      : TServiceFichierExterneNeutreEssai(true), FBase(ABase) {}
   void CreerEnregistrement(const Chaine& ANom, uint32_t AGenre, int64_t, const Chaine&, uint32_t& ANumero) override {
     // Each registration its own row (the register's key is the path).
     TypeFichierExterne fichier{};

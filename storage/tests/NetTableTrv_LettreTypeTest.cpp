@@ -15,6 +15,7 @@
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "services/interfaces/ServiceCP_LettreType.h"
 #include "services/interfaces/ServiceTrv_LettreType.h"
+#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 #include "storage/tests/NetBaseStockageEssai.h"
 #include "storage/tests/NetTableEssai.h"
 #include "tables/reference/CleIndex.h"
@@ -31,12 +32,11 @@ namespace {
 
 // The external-file and letter-template services over the test base's
 // tables: files are registered as rows, templates created as rows.
-class TServicesLettreTypeEssai : public TObjetInterfacable,
-                                 public IServiceFichierExterne,
+class TServicesLettreTypeEssai : public TServiceFichierExterneNeutreEssai,
                                  public virtual IServiceLettreTypeCP,
                                  public IServiceLettreType {
  public:
-  explicit TServicesLettreTypeEssai(TBaseXiTrv* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  explicit TServicesLettreTypeEssai(TBaseXiTrv* ABase) : TServiceFichierExterneNeutreEssai(true), FBase(ABase) {}
   void CreerEnregistrement(const Chaine& ANom, uint32_t AGenre, int64_t, const Chaine&, uint32_t& ANumero) override {
     if (ANom == u"REFUS.COU") throw Exception(u"refus");
     // Each registration its own row (the register's key is the path).

@@ -39,6 +39,7 @@
 #include "services/interfaces/ServiceVlm_RelationRessourceEleve.h"
 #include "services/interfaces/tests/AppelServiceEssai.h"
 #include "services/interfaces/tests/DescriptionsEssai.h"
+#include "services/interfaces/tests/ServiceFichierExterneEssai.h"
 
 namespace DescriptionsLot4Test {
 
@@ -100,7 +101,7 @@ std::string Traductions(const TDescriptionMethode& AMethode) {
 TEST(DescriptionsLot4, GuidsMethodesEtOperations) {
   DeclarerServicesInterfaces();
   const TCasInterface cas[] = {
-      {"IServiceFichierExterne", DescriptionServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}", 8,
+      {"IServiceFichierExterne", DescriptionServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}", 15,
        NombreOperationsEssai<IServiceFichierExterne>()},
       {"IServiceAuthentifiant", DescriptionServiceAuthentifiant, "{55E5BB6D-C633-470B-88A5-12F5411C2D1E}", 9,
        NombreOperationsEssai<IServiceAuthentifiant>()},
@@ -407,9 +408,9 @@ TEST(DescriptionsLot4, AppartenanceParGenreParLeStubEtLeDispatcher) {
   EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0}));
 }
 
-class TFichierExterneLot4 final : public TObjetInterfacable, public IServiceFichierExterne {
+class TFichierExterneLot4 final : public TServiceFichierExterneNeutreEssai {
  public:
-  TFichierExterneLot4() : TObjetInterfacable(false) {}
+  TFichierExterneLot4() : TServiceFichierExterneNeutreEssai(false) {}
   void CreerEnregistrement(const Chaine& ANomFichierRelatif, uint32_t AGenre, int64_t ATaille, const Chaine& ACheckSum,
                            uint32_t& ANumeroCree) override {
     Recu = VersUtf8(ANomFichierRelatif) + " " + std::to_string(AGenre) + " " + std::to_string(ATaille) + " " +
@@ -449,7 +450,7 @@ TEST(DescriptionsLot4, FichierExterneParLeStubEtLeDispatcher) {
     service->RollBack();
     EXPECT_EQ(implementation.Recu, "RollBack");
   }
-  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{0, 2, 2, 7}));
+  EXPECT_EQ(appel.Slots, (std::vector<int32_t>{1, 5, 5, 13}));
 }
 
 TEST(DescriptionsLot4, GetterSansServiceRecense) {

@@ -1,0 +1,21 @@
+#pragma once
+// TServiceFichierExterneVlm: the external-file service of the web server's
+// published base. It differs from the common service only in its check of
+// each content before it is written or recorded: when an anti-virus
+// parameter provider is registered (I_FournisseurParametresSse.h), the
+// content is scanned over ICAP. A clean content, or an exchange that failed
+// (journaled "Échec de l'analyse anti-virus"), goes through; an infected
+// content or an unreadable answer is journaled "Fichier infecté" and the
+// scan's result raised, so that nothing is written. Main thread only (the
+// scan blocks it for the exchange).
+#include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
+
+class TServiceFichierExterneVlm final : public TServiceFichierExterne {
+  MK_CLASSE(TServiceFichierExterneVlm);
+
+ public:
+  using TServiceFichierExterne::TServiceFichierExterne;
+
+  // The content's position is the same after the scan as before.
+  void VerifierFlux(const Chaine& ANomFichier, TStream& AStream) override;
+};

@@ -1,0 +1,374 @@
+// The external-file service and the import reports over the test base, in a
+// program folder of their own: rows and files together, the previous
+// contents staged and put back, the deletions, renames and the purge; the
+// names that would leave their root and the links under a root, refused or
+// never followed; the registrations.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiTrv.h"
+#include "datacore/ListeProxiesServicesInvocables.h"
+#include "datacore/NetBase.h"
+#include "foundation/DisqueVolumeInformations.h"
+#include "foundation/FluxSerialisable.h"
+#include "link/ImplConfigurationFichierExterne.h"
+#include "link/ProxyServiceInvocable.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+#include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
+#include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
+#include "services/tests/BaseServicesEssai.h"
+#include "services/tests/ResultatsServicesEssai.h"
+#include "tables/reference/TableCP_FichierExterne.h"
+#include "tables/reference/TableCP_RapportDImport.h"
+
+namespace ServicesFichiersExternesTest {
+
+namespace fs = std::filesystem;
+using namespace ResultatsServicesEssai;
+
+// Kinds: 8 the reports ("Rapports import" under the program's folder, as
+// the school configures them), 1 mirrored with its obsolete files purged,
+// 6 mirrored without purge.
+class TInstanciateurEssai final : public TInstanciateurConfigurationFichierExterne {
+ public:
+  TInstanciateurEssai(TBaseXi* ABase, Chaine ARacine)
+      : TInstanciateurConfigurationFichierExterne(ABase), FRacine(std::move(ARacine)) {}
+  IPtr<IConfigurationFichierExterne> CreerConfiguration() override {
+    auto* configuration = new TConfigurationFichierExterne(FBase);
+    IPtr<IConfigurationFichierExterne> garde(configuration);
+    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(8, FRacine, u"Rapports import", u"", {}));
+    configuration->AjouterInfosGenre(new TInfosGenreFichierExterne(
+        1, FRacine, u"DocJoint\\1", u"", {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes}));
+    configuration->AjouterInfosGenre(
+        new TInfosGenreFichierExterne(6, FRacine, u"Categories", u"", {OGFEX_ASynchroniser}));
+    return garde;
+  }
+
+ private:
+  Chaine FRacine;
+};
+
+std::string Lire(const fs::path& AChemin) {
+  std::ifstream fichier(AChemin, std::ios::binary);
+  std::stringstream contenu;
+  contenu << fichier.rdbuf();
+  return contenu.str();
+}
+
+void Ecrire(const fs::path& AChemin, const std::string& AContenu) {
+  fs::create_directories(AChemin.parent_path());
+  std::ofstream(AChemin, std::ios::binary | std::ios::trunc) << AContenu;
+}
+
+std::unique_ptr<TFluxSerialisable> Flux(const std::string& AContenu) {
+  auto flux = std::make_unique<TFluxSerialisable>();
+  if (!AContenu.empty()) flux->Write(AContenu.data(), static_cast<int32_t>(AContenu.size()));
+  flux->SetPosition(0);
+  return flux;
+}
+
+std::string Contenu(TFluxSerialisable* AFlux) {
+  std::unique_ptr<TFluxSerialisable> garde(AFlux);
+  if (!AFlux) return "(nil)";
+  std::string octets(static_cast<size_t>(AFlux->GetSize()), '\0');
+  AFlux->SetPosition(0);
+  if (!octets.empty()) AFlux->Read(octets.data(), static_cast<int32_t>(octets.size()));
+  return octets;
+}
+
+class FichiersExternes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char modele[] = "/tmp/mk-fichiers-externes-XXXXXX";
+    ASSERT_NE(mkdtemp(modele), nullptr);
+    Dossier = modele;
+    Programme = Dossier / "programme";
+    Dehors = Dossier / "dehors";
+    fs::create_directories(Programme);
+    fs::create_directories(Dehors);
+    DisqueVolumeInformations::FixerRepertoireApplication(DepuisUtf8(Programme.string() + "/"));
+    B = std::make_unique<TBaseServicesEssai>();
+    B->Base().XiFichierExterne()->SetInstanciateurConfiguration(
+        new TInstanciateurEssai(&B->Base(), DepuisUtf8(Programme.string() + "/")));
+    Service = CreerService<TServiceFichierExterne>(B->Liste(), &B->Base(), B->NetBase());
+    Rapports = CreerService<TServiceRapportDImport>(B->Liste(), &B->Base(), B->NetBase());
+  }
+  void TearDown() override {
+    B.reset();
+    DisqueVolumeInformations::FixerRepertoireApplication(u"");
+    std::error_code erreur;
+    fs::remove_all(Dossier, erreur);
+  }
+
+  TXiFichierExterne& Table() const { return *B->Base().XiFichierExterne(); }
+  TypeFichierExterne Ligne(uint32_t ANumero) const {
+    TypeFichierExterne fichier{};
+    Table().LireArticle(ANumero, fichier);
+    return fichier;
+  }
+  fs::path Staging() const { return Programme / "_SysTransaction"; }
+  uint32_t Creer(const Chaine& ANom, uint32_t AGenre, const std::string& AContenu) {
+    uint32_t numero = 0;
+    Service->CreerFichier(ANom, AGenre, Flux(AContenu).get(), numero);
+    return numero;
+  }
+
+  fs::path Dossier;
+  fs::path Programme;
+  fs::path Dehors;
+  std::unique_ptr<TBaseServicesEssai> B;
+  TServiceFichierExterne* Service = nullptr;
+  TServiceRapportDImport* Rapports = nullptr;
+};
+
+TEST_F(FichiersExternes, RapportCreeLuDesynchroniseEtRefuse) {
+  uint32_t numero = 0;
+  EXPECT_FALSE(Rapports->Creer(u"r1", 45000.5, 3, Flux("hello").get(), TypeProduitsMessage(), numero));
+  ASSERT_NE(numero, 0u);
+  const fs::path chemin = Programme / "Rapports import" / "r1.xml";
+  EXPECT_EQ(Lire(chemin), "hello");
+  TypeRapportDImport rapport{};
+  B->Base().XiRapportDImport()->LireArticle(numero, rapport);
+  EXPECT_EQ(VersUtf8(rapport.Libelle), "r1");
+  EXPECT_EQ(rapport.Createur, 3u);
+  const TypeFichierExterne fichier = Ligne(rapport.NumeroFichierExterne);
+  EXPECT_EQ(fichier.Genre, 8u);
+  EXPECT_EQ(VersUtf8(fichier.CheminRelatif), "r1.xml");
+  EXPECT_EQ(fichier.Taille, 5);
+  EXPECT_EQ(VersUtf8(fichier.Checksum), "5D41402ABC4B2A76B9719D911017C592");
+  TFluxSerialisable* lu = nullptr;
+  Rapports->RecupererStreamFichier(numero, lu);
+  EXPECT_EQ(Contenu(lu), "hello");
+
+  Ecrire(chemin, "hellO");
+  EXPECT_EQ(VersUtf8(MessageDe([&] {
+              TFluxSerialisable* flux = nullptr;
+              Rapports->RecupererStreamFichier(numero, flux);
+              Contenu(flux);
+            })),
+            "Le fichier physique est desynchronisé des informations de la base");
+
+  // The same label again: the register's key refuses the document, which is
+  // not written.
+  const std::string avant = TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()});
+  uint32_t second = 0;
+  EXPECT_NE(MessageDe([&] { Rapports->Creer(u"r1", 45001, 4, Flux("autre").get(), TypeProduitsMessage(), second); }),
+            u"(aucune exception)");
+  EXPECT_EQ(TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()}), avant);
+  EXPECT_EQ(Lire(chemin), "hellO");
+
+  const auto refus = [&](const Chaine& ALibelle, TFluxSerialisable* AFlux) {
+    return VersUtf8(MessageDe([&] {
+      uint32_t n = 0;
+      Rapports->Creer(ALibelle, 45001, 4, AFlux, TypeProduitsMessage(), n);
+    }));
+  };
+  EXPECT_EQ(refus(u"", Flux("x").get()), "Contexte d'appel incorrect");
+  EXPECT_EQ(refus(u"r2", nullptr), "Contexte d'appel incorrect");
+  EXPECT_EQ(TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()}), avant);
+}
+
+TEST_F(FichiersExternes, RapportModifieEtSupprime) {
+  uint32_t numero = 0;
+  Rapports->Creer(u"bilan.xml", 45000, 1, Flux("v1").get(), TypeProduitsMessage(), numero);
+  const fs::path chemin = Programme / "Rapports import" / "bilan.xml.xml";
+  EXPECT_EQ(Lire(chemin), "v1");
+  EXPECT_FALSE(Rapports->Modifier(numero, 45002, 7, Flux("v2!").get()));
+  TypeRapportDImport rapport{};
+  B->Base().XiRapportDImport()->LireArticle(numero, rapport);
+  EXPECT_EQ(rapport.Createur, 7u);
+  EXPECT_EQ(rapport.Date, 45002);
+  EXPECT_EQ(Ligne(rapport.NumeroFichierExterne).Taille, 3);
+  TFluxSerialisable* lu = nullptr;
+  Rapports->RecupererStreamFichier(numero, lu);
+  EXPECT_EQ(Contenu(lu), "v2!");
+  // The previous content is staged under the file row's ident.
+  EXPECT_EQ(Lire(Staging() / std::to_string(Ligne(rapport.NumeroFichierExterne).Ident)), "v1");
+
+  // A number that designates no report changes nothing.
+  const std::string avant = TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()});
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Rapports->Modifier(99, 45003, 1, Flux("x").get()); })), "Article Inexistant");
+  EXPECT_EQ(TBaseServicesEssai::Etat({&Table(), B->Base().XiRapportDImport()}), avant);
+
+  // A document removed by hand does not keep its report.
+  fs::remove(chemin);
+  EXPECT_FALSE(Rapports->Supprimer(numero));
+  EXPECT_FALSE(B->Base().XiRapportDImport()->ArticleExiste(numero));
+  EXPECT_FALSE(Table().ArticleExiste(rapport.NumeroFichierExterne));
+}
+
+TEST_F(FichiersExternes, ContenusPrecedentsRemisParRollBack) {
+  const uint32_t numero = Creer(u"42\\a.txt", 1, "a");
+  const uint32_t ident = Ligne(numero).Ident;
+  Service->ModifierFichier(numero, Flux("b").get(), false);
+  Service->ModifierFichier(numero, Flux("c").get(), false);
+  const fs::path chemin = Programme / "DocJoint" / "1" / "42" / "a.txt";
+  EXPECT_EQ(Lire(chemin), "c");
+  EXPECT_EQ(Ligne(numero).Taille, 1);
+  // The oldest content is the one staged, under the decimal ident.
+  EXPECT_EQ(Lire(Staging() / std::to_string(ident)), "a");
+  // A staged file whose name is no number is passed over.
+  Ecrire(Staging() / "abc", "zzz");
+  Service->RollBack();
+  EXPECT_EQ(Lire(chemin), "a");
+  EXPECT_TRUE(fs::exists(Staging()));
+  EXPECT_TRUE(fs::is_empty(Staging()));
+  // Only the file went back: the row describes "c" still.
+  EXPECT_EQ(VersUtf8(MessageDe([&] {
+              TFluxSerialisable* flux = nullptr;
+              Service->GetStreamFichier(numero, flux);
+              Contenu(flux);
+            })),
+            "Le fichier physique est desynchronisé des informations de la base");
+}
+
+TEST_F(FichiersExternes, RienStageQuandLaBaseLeDit) {
+  const uint32_t numero = Creer(u"x.txt", 1, "a");
+  B->NetBase()->SetEnregistrementModifications(true);
+  Service->ModifierFichier(numero, Flux("b").get(), false);
+  EXPECT_FALSE(fs::exists(Staging() / std::to_string(Ligne(numero).Ident)));
+  // Physical file only: the row stays as it was, nothing staged either.
+  B->NetBase()->SetEnregistrementModifications(false);
+  Service->ModifierFichier(numero, Flux("ccc").get(), true);
+  EXPECT_EQ(Ligne(numero).Taille, 1);
+  EXPECT_FALSE(fs::exists(Staging() / std::to_string(Ligne(numero).Ident)));
+}
+
+TEST_F(FichiersExternes, SuppressionsEtRenommages) {
+  const uint32_t absent = Creer(u"absent.txt", 1, "a");
+  fs::remove(Programme / "DocJoint" / "1" / "absent.txt");
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->SupprimerFichier(absent, false); })),
+            "Erreur lors de la suppression du fichier physique");
+  EXPECT_TRUE(Table().ArticleExiste(absent));
+  Service->SupprimerFichier(absent, true);
+  EXPECT_FALSE(Table().ArticleExiste(absent));
+
+  const uint32_t present = Creer(u"present.txt", 1, "p");
+  const uint32_t ident = Ligne(present).Ident;
+  Service->SupprimerFichier(present, false);
+  EXPECT_FALSE(Table().ArticleExiste(present));
+  EXPECT_FALSE(fs::exists(Programme / "DocJoint" / "1" / "present.txt"));
+  EXPECT_EQ(Lire(Staging() / std::to_string(ident)), "p");
+
+  const uint32_t numero = Creer(u"un.txt", 1, "1");
+  Creer(u"deux.txt", 1, "2");
+  EXPECT_FALSE(Service->RenommerFichierPhysique(u"un.txt", u"deux.txt", 1));
+  EXPECT_EQ(Lire(Programme / "DocJoint" / "1" / "deux.txt"), "2");
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierNomFichier(numero, u"sous/trois.txt"); })),
+            "Erreur lors du renommage du fichier physique");
+  EXPECT_EQ(VersUtf8(Ligne(numero).CheminRelatif), "un.txt");
+  Service->ModifierNomFichier(numero, u"trois.txt");
+  EXPECT_EQ(VersUtf8(Ligne(numero).CheminRelatif), "trois.txt");
+  EXPECT_EQ(Lire(Programme / "DocJoint" / "1" / "trois.txt"), "1");
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->SupprimerArticle(999); })), "Article Inexistant");
+  EXPECT_FALSE(Service->SupprimerFichierPhysique(999));
+
+  // Nothing on disk: no row.
+  uint32_t cree = 77;
+  Service->CreerEnregistrementFichier(u"rien.txt", 1, Flux("r").get(), cree);
+  EXPECT_EQ(cree, 77u);
+}
+
+TEST_F(FichiersExternes, PurgeDesFichiersObsoletes) {
+  Creer(u"42\\a.pdf", 1, "a");
+  Creer(u"b.pdf", 1, "b");
+  Creer(u"garde.txt", 6, "g");
+  const fs::path racine = Programme / "DocJoint" / "1";
+  Ecrire(racine / "B.pdf", "casse");
+  Ecrire(racine / "42" / "orphelin.pdf", "o");
+  Ecrire(racine / "vide" / "plus" / "x", "x");
+  Ecrire(Programme / "Categories" / "orphelin.txt", "c");
+  Ecrire(Dehors / "sous" / "precieux.txt", "!");
+  fs::create_directory_symlink(Dehors / "sous", racine / "lien");
+  fs::create_symlink(Dehors / "sous" / "precieux.txt", racine / "lienfichier");
+  Service->SupprimerFichiersObsoletes();
+  EXPECT_EQ(Lire(racine / "42" / "a.pdf"), "a");
+  EXPECT_EQ(Lire(racine / "b.pdf"), "b");
+  EXPECT_FALSE(fs::exists(racine / "B.pdf"));
+  EXPECT_FALSE(fs::exists(racine / "42" / "orphelin.pdf"));
+  EXPECT_FALSE(fs::exists(racine / "vide"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(racine / "lien")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(racine / "lienfichier")));
+  EXPECT_TRUE(fs::exists(racine));
+  EXPECT_EQ(Lire(Dehors / "sous" / "precieux.txt"), "!");
+  EXPECT_EQ(Lire(Programme / "Categories" / "orphelin.txt"), "c");
+}
+
+TEST_F(FichiersExternes, NomsHorsDeLaRacineRefuses) {
+  const Chaine noms[] = {u"/etc/x.txt",
+                         u"\\x.txt",
+                         u"C:\\x.txt",
+                         u"..\\x.txt",
+                         u"a/../../x.txt",
+                         u"a/..",
+                         Chaine(u"a\0b", 3),
+                         u"a\x01"
+                         u"b",
+                         u"a\nb",
+                         u""};
+  for (const Chaine& nom : noms) {
+    const std::string avant = TBaseServicesEssai::Etat({&Table()});
+    const std::string detail = nom.empty() ? "" : " (" + VersUtf8(nom) + ")";
+    EXPECT_EQ(VersUtf8(MessageDe([&] { Creer(nom, 1, "x"); })), "Erreur indéterminée" + detail) << VersUtf8(nom);
+    uint32_t n = 0;
+    EXPECT_NE(MessageDe([&] { Service->CreerEnregistrement(nom, 1, 1, u"", n); }), u"(aucune exception)");
+    EXPECT_EQ(TBaseServicesEssai::Etat({&Table()}), avant) << VersUtf8(nom);
+  }
+  EXPECT_FALSE(fs::exists(Dossier / "x.txt"));
+  EXPECT_FALSE(fs::exists(Programme / "DocJoint" / "x.txt"));
+  const uint32_t numero = Creer(u"nom.txt", 1, "n");
+  EXPECT_FALSE(Service->RenommerFichierPhysique(u"nom.txt", u"../../../x.txt", 1));
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierNomFichier(numero, u"../x.txt"); })),
+            "Erreur indéterminée (../x.txt)");
+  EXPECT_EQ(Lire(Programme / "DocJoint" / "1" / "nom.txt"), "n");
+}
+
+TEST_F(FichiersExternes, LiensSousLaRacineJamaisSuivis) {
+  const fs::path racine = Programme / "DocJoint" / "1";
+  fs::create_directories(racine);
+  fs::create_directory_symlink(Dehors, racine / "sous");
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Creer(u"sous/x.txt", 1, "x"); })),
+            "Erreur lors de la création des répertoires (" + racine.string() + "/sous)");
+  EXPECT_FALSE(fs::exists(Dehors / "x.txt"));
+
+  // A link put in a file's place is neither written through nor read.
+  const uint32_t numero = Creer(u"f.txt", 1, "f");
+  Ecrire(Dehors / "cible.txt", "cible");
+  fs::remove(racine / "f.txt");
+  fs::create_symlink(Dehors / "cible.txt", racine / "f.txt");
+  EXPECT_NE(MessageDe([&] { Service->ModifierFichier(numero, Flux("pirate").get(), false); }), u"(aucune exception)");
+  EXPECT_EQ(Lire(Dehors / "cible.txt"), "cible");
+  // Deleting the row's file removes the link, not its target.
+  Service->SupprimerFichier(numero, false);
+  EXPECT_EQ(Lire(Dehors / "cible.txt"), "cible");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(racine / "f.txt")));
+}
+
+TEST_F(FichiersExternes, Enregistrements) {
+  TListeProxiesServicesInvocables* liste = B->Liste();
+  const auto masque = [&](const TGUID& AGuid) {
+    const IPtr<IProxyServiceInvocable> proxy = Supports<IProxyServiceInvocable>(liste->Proxy(AGuid).get());
+    return proxy ? proxy->GetTypesClient() : 0;
+  };
+  EXPECT_EQ(masque(IServiceFichierExterne::IID), static_cast<int32_t>(0x80000000u));
+  EXPECT_EQ(masque(IServiceFichierExterneServeur::IID), -1);
+  EXPECT_EQ(masque(IServiceRapportDImport::IID), -1);
+  IPtr<IServiceFichierExterne> service;
+  ServiceCP_FichierExterne::ServiceFichierExterne(liste, service);
+  EXPECT_EQ(service.get(), static_cast<IServiceFichierExterne*>(Service));
+  // A second service leaves the server interface to the first.
+  IPtr<IInterface> premier = liste->Proxy(IServiceFichierExterneServeur::IID);
+  CreerService<TServiceFichierExterne>(liste, &B->Base(), B->NetBase());
+  EXPECT_EQ(liste->Proxy(IServiceFichierExterneServeur::IID).get(), premier.get());
+}
+
+}  // namespace ServicesFichiersExternesTest
