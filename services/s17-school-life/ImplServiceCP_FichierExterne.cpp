@@ -135,10 +135,11 @@ void TServiceFichierExterne::SauverInformationRollBack(uint32_t AIdent, TFluxSer
   try {
     const std::vector<uint8_t> octets = Octets(*AContenu);
     // Created only when absent: the content staged first since the last
-    // clearing is the one a rollback must put back. A failure leaves the
-    // change without a copy, as a content that could not be read does.
+    // clearing is the one a rollback must put back.
     FichiersSousRacine::EcrireFichier(repertoire, UIntToStr(AIdent), octets.data(), octets.size(), true);
   } catch (const Exception&) {
+    // The change stands without a copy, as one whose previous content could
+    // not be read does.
   }
 }
 

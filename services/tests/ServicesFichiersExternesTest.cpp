@@ -278,6 +278,32 @@ TEST_F(FichiersExternes, SuppressionsEtRenommages) {
   EXPECT_EQ(cree, 77u);
 }
 
+TEST_F(FichiersExternes, LignesSansToucherAuxFichiers) {
+  // A file already on disk gets a row describing the content given.
+  Ecrire(Programme / "DocJoint" / "1" / "depose.txt", "sur disque");
+  uint32_t numero = 0;
+  Service->CreerEnregistrementFichier(u"depose.txt", 1, Flux("abc").get(), numero);
+  ASSERT_NE(numero, 0u);
+  EXPECT_EQ(Ligne(numero).Taille, 3);
+  EXPECT_EQ(Lire(Programme / "DocJoint" / "1" / "depose.txt"), "sur disque");
+  EXPECT_TRUE(Service->ModifierEnregistrement(numero, Flux("sur disque").get()));
+  EXPECT_EQ(Ligne(numero).Taille, 10);
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierEnregistrement(numero, nullptr); })), "Article Inexistant");
+  EXPECT_EQ(VersUtf8(MessageDe([&] { Service->ModifierEnregistrement(99, Flux("x").get()); })), "Article Inexistant");
+  TFluxSerialisable* lu = nullptr;
+  Service->GetStreamFichier(numero, lu);
+  EXPECT_EQ(Contenu(lu), "sur disque");
+  Service->GestionFichierPhysiqueAbsent(numero);
+  EXPECT_EQ(Ligne(numero).Taille, 0);
+  EXPECT_TRUE(Ligne(numero).Checksum.empty());
+  Service->GestionFichierPhysiqueAbsent(99);
+  EXPECT_TRUE(Service->SupprimerFichierPhysique(numero));
+  EXPECT_FALSE(Service->SupprimerFichierPhysique(numero));
+  EXPECT_TRUE(Table().ArticleExiste(numero));
+  Service->SupprimerArticle(numero);
+  EXPECT_FALSE(Table().ArticleExiste(numero));
+}
+
 TEST_F(FichiersExternes, PurgeDesFichiersObsoletes) {
   Creer(u"42\\a.pdf", 1, "a");
   Creer(u"b.pdf", 1, "b");
@@ -345,6 +371,12 @@ TEST_F(FichiersExternes, LiensSousLaRacineJamaisSuivis) {
   Ecrire(Dehors / "cible.txt", "cible");
   fs::remove(racine / "f.txt");
   fs::create_symlink(Dehors / "cible.txt", racine / "f.txt");
+  EXPECT_NE(MessageDe([&] {
+              TFluxSerialisable* lu = nullptr;
+              Service->GetStreamFichierServeur(numero, lu);
+              Contenu(lu);
+            }),
+            u"(aucune exception)");
   EXPECT_NE(MessageDe([&] { Service->ModifierFichier(numero, Flux("pirate").get(), false); }), u"(aucune exception)");
   EXPECT_EQ(Lire(Dehors / "cible.txt"), "cible");
   // Deleting the row's file removes the link, not its target.

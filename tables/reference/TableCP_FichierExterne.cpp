@@ -7,6 +7,7 @@
 #include "platform/CheminsSysteme.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "platform/FluxFichierSousRacine.h"
 #include "tables/reference/CleIndex.h"
 #include "tables/reference/ResultatFichierExterne.h"
 
@@ -190,12 +191,16 @@ void TXiFichierExterne::GetStreamFichier(uint32_t ANumero, std::unique_ptr<TFlux
     if (!TryLireArticle(ANumero, fichier)) TResultatFichierExterne::Lever(CRFEX_ArticleInexistant);
     const Chaine chemin = GetCheminComplet(ANumero);
     if (chemin.empty()) TResultatFichierExterne::Lever(CRFEX_FichierInexistant);
-    std::unique_ptr<TFileStream> source;
+    // Opened beneath the kind's folder: a link there that leads out of it is
+    // never read (its content could go out through the remote reading).
+    std::unique_ptr<TFluxFichierSousRacine> source;
     try {
-      source = std::make_unique<TFileStream>(chemin, TFileStream::fmOpenRead);
+      source = TFluxFichierSousRacine::Ouvrir(GetRepertoireRacine(fichier.Genre), chemin);
     } catch (const EFOpenError&) {
-      TResultatFichierExterne::Lever(TPath::Exists(chemin) ? CRFEX_FichierVerrouille : CRFEX_FichierInexistant);
+      source.reset();
     }
+    if (!source)
+      TResultatFichierExterne::Lever(TPath::Exists(chemin) ? CRFEX_FichierVerrouille : CRFEX_FichierInexistant);
     auto flux = std::make_unique<TFluxSerialisable>();
     try {
       flux->LoadFromStream(*source);
