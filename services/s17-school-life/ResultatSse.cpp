@@ -68,28 +68,6 @@ std::string EnHexadecimal(size_t AValeur) {
   return texte;
 }
 
-// Reads the head of the answer into AResultat; False when the content is
-// clean (the result is then dropped).
-bool AnalyserReponse(std::string_view AReponse, TResultatSse& AResultat) {
-  const size_t fin = AReponse.find(cFinEntete);
-  const Chaine entete = DepuisAscii(fin == std::string_view::npos ? AReponse : AReponse.substr(0, fin));
-  AResultat.SetReponse(entete);
-  if (entete.starts_with(u"ICAP/1.0 204 ")) return false;
-  if (entete.starts_with(u"ICAP/1.0 200 ")) {
-    AResultat.SetNature(sseInfecte);
-    static constexpr ChaineVue cMenace = u"Threat=";
-    const size_t menace = entete.find(cMenace);
-    if (menace != Chaine::npos) {
-      const size_t debut = menace + cMenace.size();
-      const size_t pointVirgule = entete.find(u';', debut);
-      AResultat.SetVirus(pointVirgule == Chaine::npos ? Chaine() : entete.substr(debut, pointVirgule - debut));
-    }
-    return true;
-  }
-  AResultat.SetNature(sseEchecAnalyseReponse);
-  return true;
-}
-
 }  // namespace
 
 // Results are always free-when-unreferenced: the flag is ignored.
@@ -163,6 +141,26 @@ std::string RequeteAnalyseSse(const std::vector<uint8_t>& ADonnees, const Chaine
   return requete;
 }
 
+bool AnalyserReponseSse(std::string_view AReponse, IResultatSse& AResultat) {
+  const size_t fin = AReponse.find(cFinEntete);
+  const Chaine entete = DepuisAscii(fin == std::string_view::npos ? AReponse : AReponse.substr(0, fin));
+  AResultat.SetReponse(entete);
+  if (entete.starts_with(u"ICAP/1.0 204 ")) return false;
+  if (entete.starts_with(u"ICAP/1.0 200 ")) {
+    AResultat.SetNature(sseInfecte);
+    static constexpr ChaineVue cMenace = u"Threat=";
+    const size_t menace = entete.find(cMenace);
+    if (menace != Chaine::npos) {
+      const size_t debut = menace + cMenace.size();
+      const size_t pointVirgule = entete.find(u';', debut);
+      AResultat.SetVirus(pointVirgule == Chaine::npos ? Chaine() : entete.substr(debut, pointVirgule - debut));
+    }
+    return true;
+  }
+  AResultat.SetNature(sseEchecAnalyseReponse);
+  return true;
+}
+
 void AnalyserDonnees(const std::vector<uint8_t>& ADonnees, const Chaine& ANomFichier,
                      const TypeParametresSse& AParametres, IPtr<IResultatSse>& AResultat) {
   AResultat = nullptr;
@@ -190,7 +188,7 @@ void AnalyserDonnees(const std::vector<uint8_t>& ADonnees, const Chaine& ANomFic
     if (recu == 0) {
       resultat->SetNature(sseEchecReception);
       resultat->SetCodeErreur(client.Erreur());
-    } else if (!AnalyserReponse(std::string_view(tampon.data(), recu), *resultat)) {
+    } else if (!AnalyserReponseSse(std::string_view(tampon.data(), recu), *resultat)) {
       garde = nullptr;
     }
   }

@@ -14,6 +14,7 @@
 // the error code (Integer), the virus and the answer's head.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Resultat.h"
@@ -70,6 +71,12 @@ void AnalyserDonnees(const std::vector<uint8_t>& ADonnees, const Chaine& ANomFic
 // heads, the content as one chunk and the end of the chunked body.
 std::string RequeteAnalyseSse(const std::vector<uint8_t>& ADonnees, const Chaine& ANomFichier,
                               const TypeParametresSse& AParametres);
+
+// Reads the answer's head (the bytes received up to the first empty line,
+// all of them when there is none) into AResultat: its nature, the virus
+// the server names, the head itself. False when the server found the
+// content clean (status 204).
+bool AnalyserReponseSse(std::string_view AReponse, IResultatSse& AResultat);
 
 // Declares TResultatSse among the serialisable classes, so that a receiver
 // rebuilds it by name; called once at start.

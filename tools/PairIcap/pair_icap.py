@@ -13,9 +13,11 @@ privilege is needed.
 From Python:
     with PairIcap() as pair:
         ... pair.port ...
-From another program: `python3 pair_icap.py [--dossier D]` prints
-"PORT <port> PID <pid>" once the peer accepts connections, then keeps it
-until its standard input ends or it receives SIGTERM or SIGINT, and stops it.
+From another program: `python3 pair_icap.py [--dossier D]
+[--jusqu-au-signal]` prints "PORT <port> PID <pid>" once the peer accepts
+connections, then keeps it until its standard input ends (unless
+--jusqu-au-signal), it receives SIGTERM or SIGINT, or the program that
+started it ends, and stops it.
 
 The peer is ended by its process number only. It is also asked to end when
 the process that started it dies (the parent-death signal), and when the
@@ -26,6 +28,8 @@ left over by a test that was killed.
 import argparse
 import ctypes
 import os
+import random
+import select
 import shutil
 import signal
 import socket
@@ -40,9 +44,23 @@ DELAI_DEMARRAGE = 20.0
 
 
 def _port_libre():
-    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+    """A port of the loopback free now, drawn below the ephemeral range:
+    there, every outgoing connection of the machine takes its local port
+    too, and one could take it before the peer binds it."""
+    try:
+        with open("/proc/sys/net/ipv4/ip_local_port_range") as plage:
+            premier_ephemere = int(plage.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        premier_ephemere = 32768
+    candidats = [random.randrange(10000, premier_ephemere) for _ in range(200)] if premier_ephemere > 11000 else []
+    for port in candidats + [0]:
+        with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError:
+                continue
+            return s.getsockname()[1]
+    raise RuntimeError("aucun port libre sur 127.0.0.1")
 
 
 def _signal_a_la_mort_du_parent():
@@ -205,6 +223,8 @@ def _citer(texte):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--dossier", help="dossier du pair (un dossier temporaire sinon)")
+    parser.add_argument("--jusqu-au-signal", action="store_true",
+                        help="garder le pair jusqu'à SIGTERM ou SIGINT, sans lire l'entrée standard")
     arguments = parser.parse_args()
 
     def fin(signum, frame):
@@ -212,13 +232,19 @@ def main():
 
     signal.signal(signal.SIGTERM, fin)
     signal.signal(signal.SIGINT, fin)
+    parent = os.getppid()
     pair = PairIcap(arguments.dossier)
     try:
         pair.demarrer()
         print("PORT %d PID %d" % (pair.port, pair.processus.pid), flush=True)
-        # Until the starter closes our input (or dies: the input ends too).
-        while sys.stdin.buffer.read(4096):
-            pass
+        entree = None if arguments.jusqu_au_signal else sys.stdin.buffer
+        # Until the input ends, a signal comes, the starter dies (the
+        # process is then given to another parent) or the peer itself ends.
+        while os.getppid() == parent and pair.en_marche():
+            if entree is None:
+                time.sleep(1)
+            elif select.select([entree], [], [], 1)[0] and not os.read(entree.fileno(), 4096):
+                break
     finally:
         pair.arreter()
 

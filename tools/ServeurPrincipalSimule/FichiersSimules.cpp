@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "base/BaseXiVlm.h"
@@ -169,11 +170,10 @@ bool TFichiersExternesSimules::Charger(const std::string& ABase, const std::stri
     if (!I_InformationApplication::InformationApplication())
       TSingletonDictionnaireExtensions::AjouterExtension(
           {IInformationApplication::IID, IInformationApplicationJV::IID},
-          IPtr<IInformationApplication>(
-              new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
+          IPtr<IInformationApplication>(new TInformationApplicationJV(u"VIRAMEL", 4, u"VIRAMEL  .net", u"RUROVERA")));
     TListeNetBases* liste = ListeNetBases::ListeNetBases();
-    IPtr<IInstanciateurBase> instanciateur(
-        new TInstanciateurBaseFichiers(FPersonnalisation.get(), DepuisCheminNatif(ARacine), FSortie, &EnvoyerCommandes));
+    IPtr<IInstanciateurBase> instanciateur(new TInstanciateurBaseFichiers(
+        FPersonnalisation.get(), DepuisCheminNatif(ARacine), FSortie, &EnvoyerCommandes));
     TNetBase* base = liste->GetNetBase(0, instanciateur);
     FCharge = true;
     FRacine = DepuisCheminNatif(ARacine);
@@ -216,4 +216,22 @@ bool TFichiersExternesSimules::DeplacerFichier(uint32_t AGenre, const Chaine& AA
   if (!erreur) std::filesystem::rename(CheminNatif(ancien), cible, erreur);
   if (erreur) AErreur = "déplacement impossible : " + erreur.message();
   return !erreur;
+}
+
+bool TFichiersExternesSimules::RemplacerContenu(uint32_t AGenre, const Chaine& AChemin,
+                                                const std::vector<uint8_t>& AOctets, std::string& AErreur) {
+  if (FRacine.empty()) return true;
+  TNetBase* base = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
+  const Chaine sousDossier = SousDossierFichiersSimules(base->GetBaseXi(), AGenre);
+  if (sousDossier.empty()) return true;
+  Chaine chemin;
+  if (!TPath::MakeConfine(TPath::Make(FRacine, sousDossier), AChemin, chemin)) {
+    AErreur = "chemin hors du dossier du genre";
+    return false;
+  }
+  std::ofstream fichier(CheminNatif(chemin), std::ios::binary | std::ios::trunc);
+  fichier.write(reinterpret_cast<const char*>(AOctets.data()), static_cast<std::streamsize>(AOctets.size()));
+  fichier.close();
+  if (!fichier) AErreur = "écriture impossible : " + VersUtf8(chemin);
+  return static_cast<bool>(fichier);
 }

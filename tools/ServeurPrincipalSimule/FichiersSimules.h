@@ -39,8 +39,14 @@ class TFichiersExternesSimules {
   // without a served folder, for a kind it does not serve or a file not
   // there. False with the reason when it cannot be moved.
   bool DeplacerFichier(uint32_t AGenre, const Chaine& AAncien, const Chaine& ANouveau, std::string& AErreur);
+  // Writes AOctets over the served file of kind AGenre at the relative path
+  // AChemin, as a change of its content on the main server; nothing to do
+  // without a served folder or for a kind it does not serve. False with the
+  // reason when it cannot be written.
+  bool RemplacerContenu(uint32_t AGenre, const Chaine& AChemin, const std::vector<uint8_t>& AOctets,
+                        std::string& AErreur);
 
- // Where the commands of the changes committed on the opened base go (the
+  // Where the commands of the changes committed on the opened base go (the
   // clients, when the server's table services work on it); unset, the base
   // treats them as any client-server base does.
   std::function<void(std::vector<TCommandeModification*>&)> EnvoyerCommandes;

@@ -1,5 +1,8 @@
 #include "tools/ServeurPrincipalSimule/SessionSimulee.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <utility>
@@ -16,6 +19,7 @@
 #include "datacore/SqueletteNetFichier.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/CheminFichier.h"
+#include "foundation/Hachage.h"
 #include "link/OrdresEnregistrementBase.h"
 #include "platform/Conversions.h"
 #include "platform/Encodage.h"
@@ -51,9 +55,9 @@ bool Blocs(const std::vector<uint8_t>& AOctets, std::vector<std::vector<uint8_t>
   size_t position = 0;
   while (position < AOctets.size()) {
     if (AOctets.size() - position < 4) return false;
-    const int32_t taille = static_cast<int32_t>(uint32_t{AOctets[position]} | uint32_t{AOctets[position + 1]} << 8 |
-                                                uint32_t{AOctets[position + 2]} << 16 |
-                                                uint32_t{AOctets[position + 3]} << 24);
+    const int32_t taille =
+        static_cast<int32_t>(uint32_t{AOctets[position]} | uint32_t{AOctets[position + 1]} << 8 |
+                             uint32_t{AOctets[position + 2]} << 16 | uint32_t{AOctets[position + 3]} << 24);
     position += 4;
     const size_t octets = taille > 0 ? static_cast<size_t>(taille) : 0;
     if (octets > AOctets.size() - position) return false;
@@ -131,8 +135,9 @@ bool TSessionSimulee::ExecuterCommande(const std::vector<std::string>& AArgument
     }
     bool egales = false;
     std::string erreur;
-    AReponse = Comparer(AArguments[1], AArguments[2], [this](const std::string& ALigne) { FServeur.Ecrire(ALigne); },
-                        egales, erreur)
+    AReponse = Comparer(
+                   AArguments[1], AArguments[2], [this](const std::string& ALigne) { FServeur.Ecrire(ALigne); }, egales,
+                   erreur)
                    ? "OK"
                    : "ERREUR " + erreur;
   } else {
@@ -153,11 +158,13 @@ bool TSessionSimulee::BaseOuverte(std::string& AErreur) {
 }
 
 std::string TSessionSimulee::Pousser(const std::vector<std::string>& AArguments) {
+  if (AArguments.size() >= 2 && AArguments[1] == "contenu") return PousserContenu(AArguments);
   const bool matiere = AArguments.size() >= 2 && AArguments[1] == "matiere";
   const bool fichier = AArguments.size() >= 2 && AArguments[1] == "fichier";
   int32_t ident = 0;
   if (AArguments.size() < 4 || (!matiere && !fichier) || !TryStrToInt(DepuisUtf8(AArguments[2]), ident) || ident <= 0)
-    return "ERREUR pousser matiere <ident> <libellé> | pousser fichier <ident> <chemin relatif>";
+    return "ERREUR pousser matiere <ident> <libellé> | pousser fichier <ident> <chemin relatif> | "
+           "pousser contenu <genre> <fichier> <chemin relatif>";
   std::string texte = AArguments[3];
   for (size_t i = 4; i < AArguments.size(); ++i) texte += " " + AArguments[i];
   std::string erreur;
@@ -190,6 +197,43 @@ std::string TSessionSimulee::Pousser(const std::vector<std::string>& AArguments)
   if (!TPath::EstNomConfine(article.CheminRelatif)) return "ERREUR chemin hors du dossier du genre : " + texte;
   if (!FFichiers.DeplacerFichier(article.Genre, ancien, article.CheminRelatif, erreur)) return "ERREUR " + erreur;
   return PousserModification(netXi, &article, ident);
+}
+
+std::string TSessionSimulee::PousserContenu(const std::vector<std::string>& AArguments) {
+  int32_t genre = 0;
+  if (AArguments.size() < 5 || !TryStrToInt(DepuisUtf8(AArguments[2]), genre) || genre <= 0)
+    return "ERREUR pousser contenu <genre> <fichier> <chemin relatif>";
+  std::string texte = AArguments[4];
+  for (size_t i = 5; i < AArguments.size(); ++i) texte += " " + AArguments[i];
+  std::ifstream source(AArguments[3], std::ios::binary);
+  if (!source) return "ERREUR fichier illisible : " + AArguments[3];
+  const std::vector<uint8_t> octets((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  std::string erreur;
+  if (!BaseOuverte(erreur)) return "ERREUR " + erreur;
+  if (FServeur.Tcp().Connexions().empty()) return "ERREUR aucune connexion TCP";
+  TNetBase* base = ListeNetBases::ListeNetBases()->GetNetBase(0, IPtr<IInstanciateurBase>());
+  auto* baseXi = dynamic_cast<TBaseXiTrv*>(base->GetBaseXi());
+  TXiFichierExterne* fichiers = baseXi != nullptr ? baseXi->XiFichierExterne() : nullptr;
+  TNetXi* netXi = NetXiDe(base, fichiers);
+  if (netXi == nullptr) return "ERREUR la base servie n'a pas de fichiers externes";
+  // Stored paths keep "\": both forms name the same row.
+  const auto normal = [](Chaine AChemin) {
+    std::replace(AChemin.begin(), AChemin.end(), u'\\', u'/');
+    return AChemin;
+  };
+  const Chaine chemin = normal(DepuisUtf8(texte));
+  TypeListeCardinal numeros;
+  fichiers->GetFichiersDeGenre(static_cast<uint32_t>(genre), numeros);
+  for (int32_t i = 0; i < numeros.Count(); ++i) {
+    TypeFichierExterne article;
+    fichiers->LireArticle(numeros.Element(i), article);
+    if (normal(article.CheminRelatif) != chemin) continue;
+    if (!FFichiers.RemplacerContenu(article.Genre, article.CheminRelatif, octets, erreur)) return "ERREUR " + erreur;
+    article.Taille = static_cast<int64_t>(octets.size());
+    article.Checksum = Hachage::MD5EnHexa(Hachage::MD5Octets(octets));
+    return PousserModification(netXi, &article, static_cast<int32_t>(article.Ident));
+  }
+  return "ERREUR aucun fichier externe de genre " + AArguments[2] + " en " + texte;
 }
 
 TNetXi* TSessionSimulee::NetXiDe(TNetBase* ABase, TXi* ATable) {
@@ -244,8 +288,7 @@ bool TSessionSimulee::ServirBaseOuverte(std::string& AErreur) {
 }
 
 std::string TSessionSimulee::FinModeExclusif(const std::vector<std::string>& AArguments) {
-  if (AArguments.size() != 1 && AArguments.size() != 4)
-    return "ERREUR finmodeexclusif [<genre> <action> <demandeur>]";
+  if (AArguments.size() != 1 && AArguments.size() != 4) return "ERREUR finmodeexclusif [<genre> <action> <demandeur>]";
   // The base as the changes left it becomes the one served, so that the
   // reload that follows brings them.
   std::string erreur;
@@ -293,7 +336,7 @@ bool TSessionSimulee::Comparer(const std::string& ACopie1, const std::string& AC
   for (const auto& table : tables)
     for (const auto& [nom, octets] : table) noms[nom] = true;
   AEgales = differences == 0;
-  ASortie(std::string("COMPARAISON ") + (AEgales ? "egales" : "differentes") + " tables=" +
-          std::to_string(noms.size()) + " differences=" + std::to_string(differences));
+  ASortie(std::string("COMPARAISON ") + (AEgales ? "egales" : "differentes") +
+          " tables=" + std::to_string(noms.size()) + " differences=" + std::to_string(differences));
   return true;
 }

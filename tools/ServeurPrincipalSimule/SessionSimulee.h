@@ -13,6 +13,13 @@
 //                                    relative path changes, the served copy
 //                                    (--fichiers) moves with it, and the
 //                                    change is pushed as above
+//   pousser contenu <genre> <fichier> <chemin>
+//                                    gives the external file of that kind
+//                                    and relative path the bytes of
+//                                    <fichier>: the served copy is
+//                                    rewritten, its row takes the new size
+//                                    and MD5, and the change is pushed as
+//                                    above
 //   finmodeexclusif [<genre> <action> <demandeur>]
 //                                    serves its base as it now is, then ends
 //                                    the exclusive mode with validation
@@ -64,6 +71,7 @@ class TSessionSimulee {
   // it now is, the opening's own changes included.
   bool ServirBaseOuverte(std::string& AErreur);
   std::string Pousser(const std::vector<std::string>& AArguments);
+  std::string PousserContenu(const std::vector<std::string>& AArguments);
   // The stored table of ATable in ABase; nil when it has none.
   static TNetXi* NetXiDe(TNetBase* ABase, TXi* ATable);
   // Applies the modification of the article (its ident AIdent) to the
