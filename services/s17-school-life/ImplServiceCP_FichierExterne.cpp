@@ -1,5 +1,6 @@
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -31,11 +32,13 @@ namespace {
 
 [[noreturn]] void LeverArticleInexistant() {
   IPtr<IResultat>(static_cast<IResultat*>(new TResultatBaseArticleInexistant()))->Lever();
+  std::abort();  // Lever always raises.
 }
 
 // A service asked to write or record a content that it was not given.
 [[noreturn]] void LeverContexteIncorrect() {
   IPtr<IResultat>(static_cast<IResultat*>(new TResultatBaseContexteIncorrect()))->Lever();
+  std::abort();  // Lever always raises.
 }
 
 TFluxSerialisable& FluxDonne(TFluxSerialisable* AStream) {

@@ -62,8 +62,9 @@ class Sequences : public ::testing::Test {
     TXiSpecialite* specialites = Base().XiSpecialite();
     // The double writes the record it is given, as the real service does.
     D.Simuler(DescriptionServiceSpecialite, [specialites](int32_t ASlot, void* const* A) {
-      if (DoublesServicesEssai::Methode(DescriptionServiceSpecialite, ASlot, u"Modifier"))
+      if (DoublesServicesEssai::Methode(DescriptionServiceSpecialite, ASlot, u"Modifier")) {
         ASSERT_TRUE(specialites->Modifier(ArgumentService<uint32_t>(A, 0), ArgumentService<TypeSpecialite>(A, 1)));
+      }
     });
     CreerService<TServiceSequence>(B.Liste(), &B.Base(), B.NetBase());
     CreerService<TServiceSequenceAbsence>(B.Liste(), &B.Base(), B.NetBase());
