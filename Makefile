@@ -35,8 +35,12 @@ deps:
 # its batch, or only with one compiler, cannot pass the tests and break the
 # program. clang compiles the sanitized build a third faster than GCC.
 LOTS = -DMK_UNITY=ON -DMK_PCH=ON -DCMAKE_CXX_COMPILER=clang++
+# A build folder configured with another compiler is configured afresh: CMake
+# would otherwise drop its cache on the change, and the options with it.
+compilateur = @grep -qs '^CMAKE_CXX_COMPILER:.*clang' $(1)/CMakeCache.txt || rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles
 
 build-test: deps
+	$(call compilateur,build/test)
 	$(call phase,configuration) cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK_SANITIZE=ON $(LOTS) -DMK_TESTS_PAR_LOTS=ON
 	$(call phase,verification-unite) ./scripts/verifier-unite build/test
 	$(call phase,construction) cmake --build build/test -j $(JOBS)
@@ -47,6 +51,7 @@ test: build-test
 # CI configures the release build too (.ci/run), so that a broken release
 # configuration fails it without the cost of a second build.
 configure-release: deps
+	$(call compilateur,build/release)
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" $(LOTS) -DMK_TESTS=OFF
 
 build-release: configure-release
@@ -56,6 +61,7 @@ build-release: configure-release
 # their own (the tests are not built there); run them by hand, for instance
 # ./build/bench/bench_AbsencesBench.
 bench: deps
+	$(call compilateur,build/bench)
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" $(LOTS) -DMK_TESTS=OFF -DMK_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target $(patsubst bench/%.cpp,bench_%,$(wildcard bench/*.cpp))
 

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/tests/EcouteLocaleEssai.h"
+
 struct TRequeteRecue {
   std::string Methode;
   std::string Chemin;
@@ -46,17 +48,7 @@ class TServeurHttpEssai {
   using TGestionnaire = std::function<std::string(const TRequeteRecue&)>;
 
   explicit TServeurHttpEssai(TGestionnaire AGestionnaire) : FGestionnaire(std::move(AGestionnaire)) {
-    FEcoute = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (FEcoute < 0) throw std::runtime_error("socket");
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    adresse.sin_port = 0;
-    socklen_t taille = sizeof(adresse);
-    if (::bind(FEcoute, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0 || ::listen(FEcoute, 8) != 0 ||
-        ::getsockname(FEcoute, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0)
-      throw std::runtime_error("bind");
-    FPort = ntohs(adresse.sin_port);
+    FEcoute = OuvrirEcouteLocaleEssai(FPort);
     FThread = std::thread([this] { Servir(); });
   }
   ~TServeurHttpEssai() {

@@ -23,16 +23,6 @@ using V = std::vector<std::string>;
 
 class APICoursServeurSimule : public ServicesServeurSimuleEssai {};
 
-class TAbonne {
- public:
-  void Recevoir(TPublisher*, TOpenArray<Chaine> ASuffixe, void*) {
-    std::string chemin;
-    for (const Chaine& element : ASuffixe) chemin += (chemin.empty() ? "" : "/") + VersUtf8(element);
-    Recus.push_back(chemin);
-  }
-  V Recus;
-};
-
 TEST_F(APICoursServeurSimule, FacadeLocaleSurLesReglesDuServeur) {
   IPtr<IServiceCours> service = ServicesInvocables::Service<IServiceCours>(FListe);
   auto* api = dynamic_cast<TAPICoursNormal*>(service.get());
@@ -59,9 +49,9 @@ TEST_F(APICoursServeurSimule, FacadeLocaleSurLesReglesDuServeur) {
   ASSERT_NE(c2, 0u);
   const std::string i1 = std::to_string(cours.GetIdentDeNumero(c1));
   const std::string i2 = std::to_string(cours.GetIdentDeNumero(c2));
-  TAbonne abonne;
+  TAbonneCheminsEssai abonne;
   const TDynArray<Chaine> sujet = {cRacineApi, u"APICoursNormal"};
-  FBase->Publisher()->Abonner(sujet, TypeCallbackNotification(&abonne, &TAbonne::Recevoir));
+  FBase->Publisher()->Abonner(sujet, TypeCallbackNotification(&abonne, &TAbonneCheminsEssai::Recevoir));
   LignesServeur();
 
   EXPECT_TRUE(service->ModifierPonderation(c1, 0, DomaineComplet).EstVide());
@@ -73,7 +63,7 @@ TEST_F(APICoursServeurSimule, FacadeLocaleSurLesReglesDuServeur) {
             V{"SERVICE IServiceCoursDirect.Supprimer " + i2});
   // The deletion came back before the reply.
   EXPECT_FALSE(cours.ArticleExiste(c2));
-  FBase->Publisher()->Desabonner(sujet, TypeCallbackNotification(&abonne, &TAbonne::Recevoir));
+  FBase->Publisher()->Desabonner(sujet, TypeCallbackNotification(&abonne, &TAbonneCheminsEssai::Recevoir));
   EXPECT_EQ(abonne.Recus, (V{"AvantModification/" + std::to_string(c1), "ApresModification/" + std::to_string(c1),
                              "AvantSuppression/" + std::to_string(c2), "ApresSuppression/" + std::to_string(c2)}));
   EXPECT_EQ(ComparerCopies(), V{"COMPARAISON egales"});

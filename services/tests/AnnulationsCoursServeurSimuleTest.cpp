@@ -41,17 +41,6 @@ TypeDomaine Semaine(uint8_t ASemaine) {
   return domaine;
 }
 
-// The paths of the course API's announcements under "API/APICoursNormal".
-class TAbonneAPI {
- public:
-  void Recevoir(TPublisher*, TOpenArray<Chaine> ASuffixe, void*) {
-    std::string chemin;
-    for (const Chaine& element : ASuffixe) chemin += (chemin.empty() ? "" : "/") + VersUtf8(element);
-    Recus.push_back(chemin);
-  }
-  V Recus;
-};
-
 class AnnulationsCoursServeurSimule : public ServicesServeurSimuleEssai {
  protected:
   TXiAnnulationCours& Annulations() const { return *FBase->XiAnnulationCours(); }
@@ -135,12 +124,12 @@ TEST_F(AnnulationsCoursServeurSimule, FacadeIciLignesSurLeServeur) {
 
   // The course API on the same course: the server's course rules reach it
   // by ident; announced here before and after.
-  TAbonneAPI abonne;
+  TAbonneCheminsEssai abonne;
   const TDynArray<Chaine> sujet = {cRacineApi, u"APICoursNormal"};
-  FBase->Publisher()->Abonner(sujet, TypeCallbackNotification(&abonne, &TAbonneAPI::Recevoir));
+  FBase->Publisher()->Abonner(sujet, TypeCallbackNotification(&abonne, &TAbonneCheminsEssai::Recevoir));
   EXPECT_TRUE(
       ServicesInvocables::Service<IServiceCours>(FListe)->ModifierPonderation(cours, 0, DomaineComplet).EstVide());
-  FBase->Publisher()->Desabonner(sujet, TypeCallbackNotification(&abonne, &TAbonneAPI::Recevoir));
+  FBase->Publisher()->Desabonner(sujet, TypeCallbackNotification(&abonne, &TAbonneCheminsEssai::Recevoir));
   EXPECT_EQ(Debutant(LignesServeur(), "SERVICE "),
             V{"SERVICE IServiceCoursDirect.ModifierPonderation " + Ident(FBase->XiCours(), cours)});
   EXPECT_EQ(abonne.Recus,

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/tests/EcouteLocaleEssai.h"
 #include "services/s17-school-life/I_ResultatSse.h"
 
 struct TMorceauReponseIcap {
@@ -30,16 +31,7 @@ struct TMorceauReponseIcap {
 class TEcouteurIcapEssai {
  public:
   explicit TEcouteurIcapEssai(std::vector<TMorceauReponseIcap> AScript) : FScript(std::move(AScript)) {
-    FEcoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (FEcoute < 0) throw std::runtime_error("socket");
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t taille = sizeof(adresse);
-    if (::bind(FEcoute, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0 || ::listen(FEcoute, 8) != 0 ||
-        ::getsockname(FEcoute, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0)
-      throw std::runtime_error("bind");
-    FPort = ntohs(adresse.sin_port);
+    FEcoute = OuvrirEcouteLocaleEssai(FPort);
     FThread = std::thread([this] { Servir(); });
   }
   ~TEcouteurIcapEssai() {

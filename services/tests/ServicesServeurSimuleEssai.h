@@ -15,6 +15,7 @@
 #include "base/BaseXiVlm.h"
 #include "datacore/NetBase.h"
 #include "datacore/NetXi.h"
+#include "foundation/Publisher.h"
 #include "domain/tests/CopiesServeurSimule.h"
 #include "link/ProxiesBaseCliente.h"
 #include "link/tests/ConnexionServeurSimule.h"
@@ -22,6 +23,18 @@
 #include "platform/TableauDynamique.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
 #include "tables/reference/TableTrv_Professeur.h"
+
+// A subscriber of the base's publisher that keeps the path of each
+// announcement it receives, its elements joined by "/".
+class TAbonneCheminsEssai {
+ public:
+  void Recevoir(TPublisher*, TOpenArray<Chaine> ASuffixe, void*) {
+    std::string chemin;
+    for (const Chaine& element : ASuffixe) chemin += (chemin.empty() ? "" : "/") + VersUtf8(element);
+    Recus.push_back(chemin);
+  }
+  std::vector<std::string> Recus;
+};
 
 class ServicesServeurSimuleEssai : public ::testing::Test {
  protected:

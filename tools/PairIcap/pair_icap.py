@@ -28,7 +28,6 @@ left over by a test that was killed.
 import argparse
 import ctypes
 import os
-import random
 import select
 import shutil
 import signal
@@ -38,29 +37,13 @@ import sys
 import tempfile
 import time
 
+# The free port drawn below the ephemeral range, as the programs' tests draw it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "tests"))
+from port_libre import port_libre  # noqa: E402
+
 SIGNATURE_ESSAI = "44d88612fea8a8f36de82e1278abb02f:68:Eicar-Test-Signature\n"
 DOSSIER_MODULES = "/usr/lib/x86_64-linux-gnu/c_icap"
 DELAI_DEMARRAGE = 20.0
-
-
-def _port_libre():
-    """A port of the loopback free now, drawn below the ephemeral range:
-    there, every outgoing connection of the machine takes its local port
-    too, and one could take it before the peer binds it."""
-    try:
-        with open("/proc/sys/net/ipv4/ip_local_port_range") as plage:
-            premier_ephemere = int(plage.read().split()[0])
-    except (OSError, ValueError, IndexError):
-        premier_ephemere = 32768
-    candidats = [random.randrange(10000, premier_ephemere) for _ in range(200)] if premier_ephemere > 11000 else []
-    for port in candidats + [0]:
-        with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-            try:
-                s.bind(("127.0.0.1", port))
-            except OSError:
-                continue
-            return s.getsockname()[1]
-    raise RuntimeError("aucun port libre sur 127.0.0.1")
 
 
 def _signal_a_la_mort_du_parent():
@@ -132,7 +115,7 @@ class PairIcap:
         # A port found free may be taken before the peer binds it: a peer
         # that ends at once is started again on another.
         for _ in range(5):
-            port = _port_libre()
+            port = port_libre()
             self._configuration(port)
             if self._lancer(port):
                 self.port = port
