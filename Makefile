@@ -81,7 +81,7 @@ endif
 # The fuzz targets of the decoders of outside bytes (tools/fuzz), built by
 # clang with libFuzzer and the sanitizers in a build of their own, where
 # they run for FUZZ_SECONDS each. `make test` and CI build the same targets
-# with gcc, without libFuzzer, and run each over its seeds and the inputs of
+# with the sanitizers but without libFuzzer, and run each over its seeds and the inputs of
 # the faults found before (tools/fuzz/reproducteurs): no fuzzing there, but
 # a target that no longer compiles or a fault that comes back fails them.
 FUZZ_SECONDS ?= 20
