@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/CheminsSysteme.h"
+#include "platform/DescripteurFichier.h"
 #include "platform/ErreurSysteme.h"
 #include "platform/OperationsFichiers.h"
 
@@ -26,41 +27,7 @@ bool Echec(int ACode) {
   return false;
 }
 
-// Closes a descriptor at the end of a scope, keeping errno as it was.
-class Descripteur {
- public:
-  explicit Descripteur(int AValeur = -1) : FValeur(AValeur) {}
-  Descripteur(const Descripteur&) = delete;
-  Descripteur& operator=(const Descripteur&) = delete;
-  Descripteur(Descripteur&& AAutre) noexcept : FValeur(AAutre.FValeur) { AAutre.FValeur = -1; }
-  Descripteur& operator=(Descripteur&& AAutre) noexcept {
-    if (this != &AAutre) {
-      Fermer();
-      FValeur = AAutre.FValeur;
-      AAutre.FValeur = -1;
-    }
-    return *this;
-  }
-  ~Descripteur() { Fermer(); }
-  int Valeur() const { return FValeur; }
-  bool Valide() const { return FValeur >= 0; }
-  bool FermerMaintenant() {
-    const int valeur = FValeur;
-    FValeur = -1;
-    return ::close(valeur) == 0;
-  }
-
- private:
-  void Fermer() {
-    if (FValeur >= 0) {
-      const int sauve = errno;
-      ::close(FValeur);
-      errno = sauve;
-      FValeur = -1;
-    }
-  }
-  int FValeur;
-};
+using Descripteur = TDescripteurFichier;
 
 // The parts of a relative name, as the system takes them.
 std::vector<std::string> Parties(ChaineVue ANom) {
@@ -193,13 +160,8 @@ bool NomAdmis(ChaineVue ANom) {
   if (ANom.empty() || EstCheminEnracine(ANom)) return false;
   for (const Char c : ANom)
     if (c < 32 || c == 127) return false;
-  size_t debut = 0;
-  for (size_t i = 0; i <= ANom.size(); ++i) {
-    if (i < ANom.size() && !EstSeparateur(ANom[i])) continue;
-    if (ANom.substr(debut, i - debut) == u"..") return false;
-    debut = i + 1;
-  }
-  return !Parties(ANom).empty();
+  const std::vector<std::string> parties = Parties(ANom);
+  return !parties.empty() && std::find(parties.begin(), parties.end(), "..") == parties.end();
 }
 
 bool CreerRepertoiresDuFichier(ChaineVue ARacine, ChaineVue ANom, Chaine& ARepertoire) {
@@ -226,18 +188,9 @@ bool EcrireFichier(ChaineVue ARacine, ChaineVue ANom, const void* AOctets, size_
   const int drapeaux = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (ANouveau ? O_EXCL : O_TRUNC);
   Descripteur fichier(::openat(dossier.Valeur(), parties.back().c_str(), drapeaux, 0666));
   if (!fichier.Valide()) return Echec(errno);
-  const auto* octets = static_cast<const uint8_t*>(AOctets);
-  size_t ecrits = 0;
-  while (ecrits < ATaille) {
-    const ssize_t n = ::write(fichier.Valeur(), octets + ecrits, ATaille - ecrits);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Echec(errno);
-    }
-    ecrits += static_cast<size_t>(n);
-  }
+  if (!EcrireTout(fichier.Valeur(), static_cast<const uint8_t*>(AOctets), ATaille)) return Echec(errno);
   // A delayed write error shows at the close.
-  if (!fichier.FermerMaintenant()) return Echec(errno);
+  if (!fichier.Fermer()) return Echec(errno);
   return true;
 }
 

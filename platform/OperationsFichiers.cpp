@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/CheminsSysteme.h"
+#include "platform/DescripteurFichier.h"
 #include "platform/ErreurSysteme.h"
 
 namespace {
@@ -17,44 +18,7 @@ bool Echec() {
   return false;
 }
 
-// Closes a descriptor at the end of a scope, keeping errno as it was.
-class Descripteur {
- public:
-  explicit Descripteur(int AValeur) : FValeur(AValeur) {}
-  Descripteur(const Descripteur&) = delete;
-  Descripteur& operator=(const Descripteur&) = delete;
-  ~Descripteur() {
-    if (FValeur >= 0) {
-      const int sauve = errno;
-      ::close(FValeur);
-      errno = sauve;
-    }
-  }
-  int Valeur() const { return FValeur; }
-  bool Valide() const { return FValeur >= 0; }
-  // Closes now and reports the close's own failure (a delayed write error).
-  bool Fermer() {
-    const int valeur = FValeur;
-    FValeur = -1;
-    return ::close(valeur) == 0;
-  }
-
- private:
-  int FValeur;
-};
-
-bool EcrireTout(int ADescripteur, const uint8_t* AOctets, size_t ATaille) {
-  while (ATaille > 0) {
-    const ssize_t n = ::write(ADescripteur, AOctets, ATaille);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    AOctets += n;
-    ATaille -= static_cast<size_t>(n);
-  }
-  return true;
-}
+using Descripteur = TDescripteurFichier;
 
 std::string DossierDe(const std::string& AChemin) {
   const size_t barre = AChemin.find_last_of('/');
