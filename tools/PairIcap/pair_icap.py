@@ -189,6 +189,19 @@ class PairIcap:
                 os.killpg(pid, signal.SIGKILL)
             except (ProcessLookupError, PermissionError):
                 pass
+            # The signal is delivered after killpg returns: until the last
+            # worker is gone, a connection can still be taken, then reset.
+            # The peer is stopped once its port refuses connections.
+            fin = time.monotonic() + 5
+            while self.port and time.monotonic() < fin:
+                try:
+                    with socket.create_connection(("127.0.0.1", self.port), timeout=0.5):
+                        pass
+                except ConnectionRefusedError:
+                    break
+                except OSError:
+                    pass
+                time.sleep(0.05)
             self.processus = None
             self._oublier_pid()
         if self.dossier is not None and self._dossier_donne is None:
