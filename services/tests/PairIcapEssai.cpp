@@ -1,9 +1,35 @@
 #include "services/tests/PairIcapEssai.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+
+namespace {
+
+// True once a connection to 127.0.0.1:APort is refused: no worker of the peer
+// holds its listening socket any more.
+bool PortRefuse(uint16_t APort) {
+  const int prise = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (prise < 0) return false;
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_port = htons(APort);
+  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool refuse =
+      connect(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 && errno == ECONNREFUSED;
+  close(prise);
+  return refuse;
+}
+
+}  // namespace
 
 bool TPairIcapEssai::Demarrer() {
   const char* source = std::getenv("MK_SOURCE_DIR");
@@ -34,6 +60,11 @@ bool TPairIcapEssai::Demarrer() {
 void TPairIcapEssai::Arreter() {
   if (!FDemarre) return;
   FProcessus.Terminer();
+  // The starter may be killed before its workers are gone (a loaded machine
+  // slows their end): the peer is stopped once its port refuses connections.
+  const auto echeance = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (FPort != 0 && !PortRefuse(FPort) && std::chrono::steady_clock::now() < echeance)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   FDemarre = false;
   FPort = 0;
 }

@@ -242,6 +242,10 @@ def main():
             elif select.select([entree], [], [], 1)[0] and not os.read(entree.fileno(), 4096):
                 break
     finally:
+        # The end signal that follows a closed input must not cut the stop
+        # short: the peer's workers would outlive it, still holding the port.
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
         pair.arreter()
 
 
