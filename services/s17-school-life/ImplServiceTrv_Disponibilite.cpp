@@ -105,8 +105,6 @@ TypeGenreRessource GenreRessourceDe(TypeGenreArticleDispo AGenre) {
 
 }  // namespace ImplDisponibilite
 
-using namespace ImplDisponibilite;
-
 TXiDisponibilite& TServiceDisponibilite::Xi() const { return *BaseTrv().XiDisponibilite(); }
 
 TypeDisponibilite TServiceDisponibilite::Lire(uint32_t ANumero) const {
@@ -253,8 +251,8 @@ void VerifierBloc(uint32_t ADebut, uint32_t AFin) {
 void TServiceDisponibilite::EnleverArticleNumero(const TypeGenreArticleDispo& AGenreArticle, uint32_t ANumeroArticle,
                                                  const TypeGenreDisponibilite& AGenreDispo, uint32_t ADebut,
                                                  uint32_t AFin, const TypeDomaine& ADomaine) {
-  VerifierBloc(ADebut, AFin);
-  if (EstVide(ADomaine)) return;
+  ImplDisponibilite::VerifierBloc(ADebut, AFin);
+  if (ImplDisponibilite::EstVide(ADomaine)) return;
   Enlever(AGenreArticle, ANumeroArticle, AGenreDispo, ADebut, AFin, ADomaine);
 }
 
@@ -266,24 +264,25 @@ void TServiceDisponibilite::Enlever(TypeGenreArticleDispo AGenre, uint32_t ANume
     TypeDisponibilite ligne{};
     for (int32_t i = 0; i < lignes.Count() && numero == 0; ++i) {
       ligne = Lire(lignes.Element(i));
-      if (SeChevauchent(ligne, ADebut, AFin)) numero = lignes.Element(i);
+      if (ImplDisponibilite::SeChevauchent(ligne, ADebut, AFin)) numero = lignes.Element(i);
     }
     if (numero == 0) return;
-    const TypeDecoupe decoupe = Decouper(ADebut, AFin, ligne.PlaceDebut, ligne.PlaceFin);
+    const ImplDisponibilite::TypeDecoupe decoupe =
+        ImplDisponibilite::Decouper(ADebut, AFin, ligne.PlaceDebut, ligne.PlaceFin);
     const TypeDomaine semaines = ligne.DomaineDisponibilite;
     // A row none of whose weeks is taken off stays whole: cutting it would
     // only split it into runs of the same weeks.
     const bool touchee = SeRencontrent(semaines, ADomaine);
     if (touchee) {
       const TypeDomaine reste = semaines - ADomaine;
-      if (!EstVide(reste)) {
+      if (!ImplDisponibilite::EstVide(reste)) {
         ModifierDomaine(numero, reste);
         ModifierPlaces(numero, decoupe.Milieu.Debut, decoupe.Milieu.Fin);
       } else {
         Supprimer(numero);
       }
     }
-    for (const TypeMorceau& morceau : {decoupe.Gauche, decoupe.Droite}) {
+    for (const ImplDisponibilite::TypeMorceau& morceau : {decoupe.Gauche, decoupe.Droite}) {
       if (!morceau.Existe) continue;
       if (morceau.DansBloc)
         Enlever(AGenre, ANumero, AGenreDispo, morceau.Debut, morceau.Fin, ADomaine);
@@ -296,9 +295,9 @@ void TServiceDisponibilite::Enlever(TypeGenreArticleDispo AGenre, uint32_t ANume
 void TServiceDisponibilite::AjouterArticleNumero(const TypeGenreArticleDispo& AGenreArticle, uint32_t ANumeroArticle,
                                                  const TypeGenreDisponibilite& AGenreDispo, uint32_t ADebut,
                                                  uint32_t AFin, const TypeDomaine& ADomaine) {
-  VerifierBloc(ADebut, AFin);
+  ImplDisponibilite::VerifierBloc(ADebut, AFin);
   // No week to add: a row of no week would be kept for nothing.
-  if (EstVide(ADomaine)) return;
+  if (ImplDisponibilite::EstVide(ADomaine)) return;
   Ajouter(AGenreArticle, ANumeroArticle, AGenreDispo, ADebut, AFin, ADomaine);
 }
 
@@ -332,11 +331,12 @@ void TServiceDisponibilite::AjouterSurLeBloc(TypeGenreArticleDispo AGenre, uint3
   const TypeListeCardinal bloquants = Lignes(AGenre, ANumero, bloquant);
   for (int32_t i = 0; i < bloquants.Count(); ++i) {
     const TypeDisponibilite b = Lire(bloquants.Element(i));
-    if (!SeChevauchent(b, ADebut, AFin) || !SeRencontrent(b.DomaineDisponibilite, ADomaine)) continue;
+    if (!ImplDisponibilite::SeChevauchent(b, ADebut, AFin) || !SeRencontrent(b.DomaineDisponibilite, ADomaine))
+      continue;
     if (ADebut < b.PlaceDebut) Ajouter(AGenre, ANumero, AGenreDispo, ADebut, b.PlaceDebut - 1, ADomaine);
     if (b.PlaceFin < AFin) Ajouter(AGenre, ANumero, AGenreDispo, b.PlaceFin + 1, AFin, ADomaine);
     const TypeDomaine reste = ADomaine - b.DomaineDisponibilite;
-    if (!EstVide(reste)) Ajouter(AGenre, ANumero, AGenreDispo, ADebut, AFin, reste);
+    if (!ImplDisponibilite::EstVide(reste)) Ajouter(AGenre, ANumero, AGenreDispo, ADebut, AFin, reste);
     return;
   }
   Fusionner(AGenre, ANumero, AGenreDispo, ADebut, AFin, ADomaine);
@@ -355,7 +355,7 @@ void TServiceDisponibilite::Fusionner(TypeGenreArticleDispo AGenre, uint32_t ANu
     const uint32_t numero = lignes.Element(i);
     const TypeDisponibilite r = Lire(numero);
     const bool memesSemaines = r.DomaineDisponibilite == ADomaine;
-    if (SeChevauchent(r, ADebut, AFin)) {
+    if (ImplDisponibilite::SeChevauchent(r, ADebut, AFin)) {
       if (memesSemaines) {
         const uint32_t debut = std::min(ADebut, r.PlaceDebut);
         const uint32_t fin = std::max(AFin, r.PlaceFin);
@@ -364,11 +364,12 @@ void TServiceDisponibilite::Fusionner(TypeGenreArticleDispo AGenre, uint32_t ANu
         Ajouter(AGenre, ANumero, AGenreDispo, debut, fin, ADomaine, true);
         return;
       }
-      const TypeDecoupe decoupe = Decouper(ADebut, AFin, r.PlaceDebut, r.PlaceFin);
+      const ImplDisponibilite::TypeDecoupe decoupe =
+          ImplDisponibilite::Decouper(ADebut, AFin, r.PlaceDebut, r.PlaceFin);
       Supprimer(numero);
       Ajouter(AGenre, ANumero, AGenreDispo, decoupe.Milieu.Debut, decoupe.Milieu.Fin, r.DomaineDisponibilite + ADomaine,
               true);
-      for (const TypeMorceau& morceau : {decoupe.Gauche, decoupe.Droite})
+      for (const ImplDisponibilite::TypeMorceau& morceau : {decoupe.Gauche, decoupe.Droite})
         if (morceau.Existe)
           Ajouter(AGenre, ANumero, AGenreDispo, morceau.Debut, morceau.Fin,
                   morceau.DansBloc ? ADomaine : r.DomaineDisponibilite, true);
@@ -392,7 +393,7 @@ void TServiceDisponibilite::Fusionner(TypeGenreArticleDispo AGenre, uint32_t ANu
 // ---- Adjustments
 
 void TServiceDisponibilite::RemplacerSemaines(uint32_t ANumero, const TypeDomaine& ASemaines) {
-  if (EstVide(ASemaines))
+  if (ImplDisponibilite::EstVide(ASemaines))
     Supprimer(ANumero);
   else
     ModifierDomaine(ANumero, ASemaines);
@@ -406,19 +407,20 @@ void TServiceDisponibilite::ReconstruireRessource(TypeGenreArticleDispo AGenre, 
   calcul.AllouerGrilles(grilles);
   calcul.PlacerDisponibilites(AGenre, ANumero, AReference, grilles);
   SupprimerTableau(Xi().NumerosDisponibilitesDArticle(ANumero, AGenre).VersTableau(), OOT_ContinuerSiErreur);
-  for (const TypeFrequencePlace quinzaine : cQuinzaines) {
+  for (const TypeFrequencePlace quinzaine : ImplDisponibilite::cQuinzaines) {
     const std::vector<uint32_t>& grille = quinzaine == TypeFrequencePlace::QZ1 ? grilles.SemainesA : grilles.SemainesB;
-    const TypeDomaine semaines = Frequence(ADomaineFrequences, quinzaine);
+    const TypeDomaine semaines = ImplDisponibilite::Frequence(ADomaineFrequences, quinzaine);
     // Only the three kinds the rebuild knows make runs: the priority and
     // covering flags of the computed cells would otherwise come back as
     // hard unavailabilities.
     size_t place = 0;
     while (place < grille.size()) {
-      const uint32_t drapeaux = grille[place] & cDrapeauxGenres;
+      const uint32_t drapeaux = grille[place] & ImplDisponibilite::cDrapeauxGenres;
       size_t fin = place;
-      while (fin + 1 < grille.size() && (grille[fin + 1] & cDrapeauxGenres) == drapeaux) ++fin;
+      while (fin + 1 < grille.size() && (grille[fin + 1] & ImplDisponibilite::cDrapeauxGenres) == drapeaux) ++fin;
       if (drapeaux != 0)
-        AjouterArticleNumero(AGenre, ANumero, GenreDeDrapeaux(drapeaux), uint32_t(place), uint32_t(fin), semaines);
+        AjouterArticleNumero(AGenre, ANumero, ImplDisponibilite::GenreDeDrapeaux(drapeaux), uint32_t(place),
+                             uint32_t(fin), semaines);
       place = fin + 1;
     }
   }
@@ -436,15 +438,15 @@ void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
         if (ligne.GenreArticle == GA_Cours) continue;
         TypeDomaine semaines = ligne.DomaineDisponibilite;
         if (n < o) {
-          semaines = semaines - Plage(n + 1, cDerniereSemaine);
+          semaines = semaines - ImplDisponibilite::Plage(n + 1, ImplDisponibilite::cDerniereSemaine);
         } else {
-          for (const TypeFrequencePlace quinzaine : cQuinzaines) {
-            const TypeDomaine frequence = Frequence(ADomaineFrequences, quinzaine);
+          for (const TypeFrequencePlace quinzaine : ImplDisponibilite::cQuinzaines) {
+            const TypeDomaine frequence = ImplDisponibilite::Frequence(ADomaineFrequences, quinzaine);
             uint32_t reference = 0;
-            for (int64_t s = std::min<int64_t>(o, cDerniereSemaine); s >= 1 && reference == 0; --s)
+            for (int64_t s = std::min<int64_t>(o, ImplDisponibilite::cDerniereSemaine); s >= 1 && reference == 0; --s)
               if (frequence.Contient(uint32_t(s))) reference = uint32_t(s);
             if (reference != 0 && ligne.DomaineDisponibilite.Contient(reference))
-              semaines = semaines + (Plage(o + 1, n) * frequence);
+              semaines = semaines + (ImplDisponibilite::Plage(o + 1, n) * frequence);
           }
         }
         RemplacerSemaines(numero, semaines);
@@ -464,8 +466,9 @@ void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
       const TypeGenreArticleDispo genre = ressource.Genre;
       for (const uint32_t numero : NumerosArticles(*ressource.Table)) {
         DansTransaction([&] {
-          const TypeGenreRessourceEtNumero detenteur = detenteurs.RessourcePorteuse(GenreRessourceDe(genre), numero);
-          if (detenteur.Genre != GenreRessourceDe(genre) || detenteur.Numero != numero) return;
+          const TypeGenreRessourceEtNumero detenteur =
+              detenteurs.RessourcePorteuse(ImplDisponibilite::GenreRessourceDe(genre), numero);
+          if (detenteur.Genre != ImplDisponibilite::GenreRessourceDe(genre) || detenteur.Numero != numero) return;
           TypeDomaine reference;
           if (genre == GA_Classe) {
             TypeClasse classe;
@@ -512,17 +515,17 @@ void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(ui
   // when moving right, the first from the start on when moving left.
   uint32_t references[2] = {0, 0};
   for (int i = 0; i < 2; ++i) {
-    const TypeDomaine frequence = annee.GetDomaineFrequence(cQuinzaines[i]);
+    const TypeDomaine frequence = annee.GetDomaineFrequence(ImplDisponibilite::cQuinzaines[i]);
     if (AOnDeplaceVersLaDroite) {
-      for (int64_t w = std::min<int64_t>(s - 1, cDerniereSemaine); w >= 1 && references[i] == 0; --w)
+      for (int64_t w = std::min<int64_t>(s - 1, ImplDisponibilite::cDerniereSemaine); w >= 1 && references[i] == 0; --w)
         if (frequence.Contient(uint32_t(w))) references[i] = uint32_t(w);
     } else {
-      for (int64_t w = std::max<int64_t>(s, 1); w <= cDerniereSemaine && references[i] == 0; ++w)
+      for (int64_t w = std::max<int64_t>(s, 1); w <= ImplDisponibilite::cDerniereSemaine && references[i] == 0; ++w)
         if (frequence.Contient(uint32_t(w))) references[i] = uint32_t(w);
     }
   }
-  const TypeDomaine deplacees =
-      AOnDeplaceVersLaDroite ? Plage(s, s + int64_t(AOffset)) : Plage(s - int64_t(AOffset), s - 1);
+  const TypeDomaine deplacees = AOnDeplaceVersLaDroite ? ImplDisponibilite::Plage(s, s + int64_t(AOffset))
+                                                       : ImplDisponibilite::Plage(s - int64_t(AOffset), s - 1);
   DansTransaction([&] {
     for (const uint32_t numero : NumerosArticles(Xi())) {
       const TypeDisponibilite ligne = Lire(numero);
@@ -535,7 +538,7 @@ void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(ui
       TypeDomaine semaines = ligne.DomaineDisponibilite - deplacees;
       for (int i = 0; i < 2; ++i)
         if (references[i] != 0 && semaines.Contient(references[i]))
-          semaines = semaines + (deplacees * annee.GetDomaineFrequence(cQuinzaines[i]));
+          semaines = semaines + (deplacees * annee.GetDomaineFrequence(ImplDisponibilite::cQuinzaines[i]));
       RemplacerSemaines(numero, semaines);
     }
   });
@@ -551,7 +554,7 @@ void TServiceDisponibilite::MettreAJourIndisponibilitesSurChangementDomainesFreq
     for (const uint32_t numero : NumerosArticles(periodes)) {
       TypePeriodeCalendrier periode;
       periodes.LireArticle(numero, periode);
-      for (uint32_t w = 2; w <= cDerniereSemaine; ++w)
+      for (uint32_t w = 2; w <= ImplDisponibilite::cDerniereSemaine; ++w)
         if (periode.DomainePeriode.Contient(w) && !periode.DomainePeriode.Contient(w - 1)) debuts.push_back(w);
     }
     std::sort(debuts.begin(), debuts.end());
@@ -559,10 +562,10 @@ void TServiceDisponibilite::MettreAJourIndisponibilitesSurChangementDomainesFreq
     std::vector<TypeDomaine> segments;
     uint32_t debut = 1;
     for (const uint32_t s : debuts) {
-      segments.push_back(Plage(debut, s - 1));
+      segments.push_back(ImplDisponibilite::Plage(debut, s - 1));
       debut = s;
     }
-    segments.push_back(Plage(debut, cDerniereSemaine));
+    segments.push_back(ImplDisponibilite::Plage(debut, ImplDisponibilite::cDerniereSemaine));
 
     for (const uint32_t numero : NumerosArticles(Xi())) {
       const TypeDisponibilite ligne = Lire(numero);
@@ -570,12 +573,12 @@ void TServiceDisponibilite::MettreAJourIndisponibilitesSurChangementDomainesFreq
       TypeDomaine nouvelles;
       for (const TypeDomaine& segment : segments) {
         if (!SeRencontrent(ligne.DomaineDisponibilite, segment)) continue;
-        for (const TypeFrequencePlace quinzaine : cQuinzaines) {
+        for (const TypeFrequencePlace quinzaine : ImplDisponibilite::cQuinzaines) {
           const TypeDomaine actuelles = annee.GetDomaineFrequence(quinzaine) * segment;
           // Only a fortnight the row covers whole in the segment moves to
           // its new weeks there.
-          if (EstVide(actuelles - ligne.DomaineDisponibilite))
-            nouvelles = nouvelles + (Frequence(ANouveauDomainesFrequences, quinzaine) * segment);
+          if (ImplDisponibilite::EstVide(actuelles - ligne.DomaineDisponibilite))
+            nouvelles = nouvelles + (ImplDisponibilite::Frequence(ANouveauDomainesFrequences, quinzaine) * segment);
         }
       }
       RemplacerSemaines(numero, nouvelles);
