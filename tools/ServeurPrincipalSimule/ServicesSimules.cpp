@@ -1,25 +1,4 @@
-#include "services/interfaces/ServiceTrv_CahierDeTexte.h"
-#include "services/interfaces/ServiceTrv_Option.h"
-#include "services/interfaces/ServiceTrv_Orientation.h"
-#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
-#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
-#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
-#include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
-#include "services/interfaces/ServiceTrv_Specialite.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
-#include "tables/teaching/TableTrv_Nature.h"
-#include "tables/teaching/TableTrv_Option.h"
-#include "tables/teaching/TableTrv_Orientation.h"
-#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
-#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
-#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
-#include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
-#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
-#include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
 
 #include <algorithm>
 
@@ -49,6 +28,7 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_Appreciation.h"
+#include "services/interfaces/ServiceTrv_CahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_Correspondance.h"
 #include "services/interfaces/ServiceTrv_Dispense.h"
@@ -60,20 +40,28 @@
 #include "services/interfaces/ServiceTrv_InternetRelationRepasAliment.h"
 #include "services/interfaces/ServiceTrv_InternetRepas.h"
 #include "services/interfaces/ServiceTrv_InternetReponseQuest.h"
-#include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
+#include "services/interfaces/ServiceTrv_Option.h"
+#include "services/interfaces/ServiceTrv_Orientation.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
+#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationEleve.h"
+#include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/ServiceTrv_SMSEnvoye.h"
 #include "services/interfaces/ServiceTrv_SessionDeStage.h"
+#include "services/interfaces/ServiceTrv_Specialite.h"
 #include "services/interfaces/ServiceTrv_StatsPageInternet.h"
 #include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Classe.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Correspondance.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_InformationBase.h"
@@ -94,6 +82,7 @@
 #include "tables/teaching/TableTrv_AbsenceRepas.h"
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
 #include "tables/teaching/TableTrv_Appreciation.h"
+#include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Communication.h"
 #include "tables/teaching/TableTrv_Dispense.h"
@@ -101,14 +90,24 @@
 #include "tables/teaching/TableTrv_Evaluation.h"
 #include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/teaching/TableTrv_Nature.h"
 #include "tables/teaching/TableTrv_OffreDeStage.h"
+#include "tables/teaching/TableTrv_Option.h"
+#include "tables/teaching/TableTrv_Orientation.h"
 #include "tables/teaching/TableTrv_OrientationEleve.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_RelationEleveService.h"
+#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
+#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
+#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_SMSEnvoye.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
+#include "tables/teaching/TableTrv_Specialite.h"
+#include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
+#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 
 namespace {
 
@@ -469,54 +468,6 @@ class TNetBaseServeurSimulee final : public TNetBaseVlm {
   std::shared_ptr<TServicesServeurSimule::TEtat> FEtat;
 };
 
-class TServiceJourFerieSimule final : public TServiceTableSimule, public IServiceJourFerie {
- public:
-  TServiceJourFerieSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                          std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceJourFerie") {}
-
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceJourFerie, 8 | 16, Base()); }
-
-  void Creer(TDateTime ADateDebut, TDateTime ADateFin, bool, uint32_t& ANumeroCree) override {
-    Debut("Creer", "");
-    // The table gives the new row its ident.
-    TypeJourFerie jour{};
-    jour.DateDebut = ADateDebut;
-    jour.DateFin = ADateFin;
-    ANumeroCree = Jours().Creer(jour);
-    if (ANumeroCree == 0) LeverResultatArticleParDefaut(&Jours());
-    Noter(&Jours(), ANumeroCree, GMA_Creation);
-  }
-  void ModifierLibelle(uint32_t ANumeroJourFerie, const Chaine& ALibelle) override {
-    Debut("ModifierLibelle", Idents(&Jours(), {ANumeroJourFerie}));
-    VerifierArticleModifiable(&Jours(), ANumeroJourFerie);
-    TypeJourFerie jour;
-    Jours().LireArticle(ANumeroJourFerie, jour);
-    jour.Libelle = ALibelle;
-    if (!Jours().Modifier(ANumeroJourFerie, jour)) LeverResultatArticleParDefaut(&Jours());
-    Noter(&Jours(), ANumeroJourFerie, GMA_Modification);
-  }
-  void Supprimer(uint32_t ANumeroJourFerie) override {
-    Debut("Supprimer", Idents(&Jours(), {ANumeroJourFerie}));
-    SupprimerUn(ANumeroJourFerie);
-  }
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauJoursFeries,
-                                   TypeOptionOperationTableau AOption) override {
-    Debut("SupprimerTableau", Idents(&Jours(), ATableauJoursFeries));
-    return SupprimerChacun(ATableauJoursFeries, AOption, [this](uint32_t ANumero) { SupprimerUn(ANumero); });
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceJourFerieSimule, IServiceJourFerie>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TXiJourFerie& Jours() const { return *BaseTrv().XiJourFerie(); }
-  void SupprimerUn(uint32_t ANumero) { SupprimerLigne(Jours(), ANumero); }
-};
-
 class TServiceResponsableSimule final : public TServiceTableSimule, public IServiceResponsable {
  public:
   TServiceResponsableSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
@@ -869,7 +820,6 @@ TServicesServeurSimule::TServicesServeurSimule(
   FListeBasesClientes->SetGestionDonneesAnnexes(new TGestionDonneesAnnexesBaseXi(FBaseXi.get()));
   OffrirListes(AListePropre);
   TServiceGestionProxiesSimule::Enregistrer(FListeBasesClientes.get(), FTus);
-  CreerService<TServiceJourFerieSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceResponsableSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   BaseServeurSimule::CreerLignesHistorique(*FBaseXi);
   CreerService<TServiceHistoriqueSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
@@ -933,8 +883,10 @@ bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AA
   }
   if (commande == "idents") {
     bool trouvee = false;
-    const std::string idents =
-        AArguments.size() == 2 ? BaseServeurSimule::Idents(FEtat->NetBase != nullptr ? *FEtat->NetBase : *FNetBase, DepuisUtf8(AArguments[1]), trouvee) : "";
+    const std::string idents = AArguments.size() == 2
+                                   ? BaseServeurSimule::Idents(FEtat->NetBase != nullptr ? *FEtat->NetBase : *FNetBase,
+                                                               DepuisUtf8(AArguments[1]), trouvee)
+                                   : "";
     if (!trouvee) {
       AReponse = "ERREUR idents <table>";
       return true;
