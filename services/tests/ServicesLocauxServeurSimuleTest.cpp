@@ -39,16 +39,16 @@
 #include "platform/Guid.h"
 #include "platform/Texte.h"
 #include "services/framework/FabriqueServicesLocauxClient.h"
+#include "services/tests/ServicesServeurSimuleEssai.h"
 #include "services/interfaces/ServiceTrv_AnneePrecedente.h"
 #include "services/interfaces/ServiceTrv_BasesProfesseurs.h"
 #include "services/interfaces/ServiceTrv_GestionImportation.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
-#include "services/tests/ServicesServeurSimuleEssai.h"
+#include "tables/teaching/TableTrv_AnneePrecedente.h"
 #include "tables/reference/TableTrv_BasesProfesseurs.h"
 #include "tables/reference/TableTrv_Professeur.h"
-#include "tables/teaching/TableTrv_AnneePrecedente.h"
 
 namespace ServicesLocauxServeurSimuleTest {
 
@@ -77,7 +77,8 @@ TEST_F(ServicesLocauxServeurSimule, FabriqueDansLOrdreDesListesClientes) {
   for (const auto& service : ServicesLocauxClient::ServicesServeurHttp())
     serveurHttp.push_back(VersUtf8(service.Classe));
   EXPECT_EQ(client, (std::vector<std::string>{"TAPICoursNormal", "TServiceAnnulationCours", "TServiceEtablissement",
-                                              "TServiceDiscipline", "TServiceInspecteurPedagogique", "TServiceVille"}));
+                                              "TServiceDiscipline", "TServiceInspecteurPedagogique",
+                                              "TServiceVille"}));
   EXPECT_EQ(serveurHttp, std::vector<std::string>{"TServiceFichierExterneVlm"});
 
   // The lists ask the factory registered: the client table's services that
@@ -100,8 +101,8 @@ TEST_F(ServicesLocauxServeurSimule, FabriqueDansLOrdreDesListesClientes) {
 TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
   // The server's announcement: the three services as remote proxies to the
   // school clients; its users-base clients do not get them (mask 10).
-  for (const TGUID& guid :
-       {IServiceGestionImportation::IID, IServiceAnneePrecedente::IID, IServiceBasesProfesseurs::IID}) {
+  for (const TGUID& guid : {IServiceGestionImportation::IID, IServiceAnneePrecedente::IID,
+                            IServiceBasesProfesseurs::IID}) {
     ASSERT_TRUE(FListe->ProxyRecense(guid)) << VersUtf8(GUIDToString(guid));
     IPtr<IProxyServiceInvocable> proxy = InterfaceComme<IProxyServiceInvocable>(FListe->Proxy(guid));
     IPtr<IInterface> implementation;
@@ -139,9 +140,9 @@ TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
   EXPECT_EQ(ligne.NumeroProfesseur, professeur);
   EXPECT_EQ(ligne.NoGeneration, 7u);
   const TypeNbInfosRecuperees& exporte = ligne.InfosRecuperees[ExportBaseProfesseur];
-  EXPECT_EQ(
-      std::vector<uint32_t>({exporte.NbDevoirs, exporte.NbNotes, exporte.NbAppreciations, exporte.NbOrientationsEleve}),
-      std::vector<uint32_t>({3, 41, 12, 2}));
+  EXPECT_EQ(std::vector<uint32_t>({exporte.NbDevoirs, exporte.NbNotes, exporte.NbAppreciations,
+                                   exporte.NbOrientationsEleve}),
+            std::vector<uint32_t>({3, 41, 12, 2}));
   EXPECT_EQ(exporte.NomExecuteur, u"Secrétariat");
   EXPECT_EQ(exporte.Date, date);
   EXPECT_TRUE(ligne.InfosRecuperees[ImportBaseProfesseur].NomExecuteur.empty());
@@ -229,7 +230,8 @@ TEST_F(ServicesLocauxServeurSimule, EntreesRefuseesSansEnvoiEtCopiesEgales) {
   std::unique_ptr<TTraceSimple> propre;
   TTraceSimple* trace = TTraceSimple::Trouver(u"DebugME");
   if (trace == nullptr) {
-    propre = std::make_unique<TTraceSimple>(u"DebugME", false, 1, false, DepuisUtf8(FCopies.Dossier + "/DebugME.log"));
+    propre = std::make_unique<TTraceSimple>(u"DebugME", false, 1, false,
+                                            DepuisUtf8(FCopies.Dossier + "/DebugME.log"));
     trace = propre.get();
   }
   trace->Effacer();

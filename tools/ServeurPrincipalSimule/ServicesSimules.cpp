@@ -1,4 +1,25 @@
+#include "services/interfaces/ServiceTrv_CahierDeTexte.h"
+#include "services/interfaces/ServiceTrv_Option.h"
+#include "services/interfaces/ServiceTrv_Orientation.h"
+#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
+#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
+#include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
+#include "services/interfaces/ServiceTrv_Specialite.h"
+#include "tables/teaching/TableTrv_CahierDeTexte.h"
+#include "tables/teaching/TableTrv_Nature.h"
+#include "tables/teaching/TableTrv_Option.h"
+#include "tables/teaching/TableTrv_Orientation.h"
+#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
+#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
+#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
+#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
+#include "tables/teaching/TableTrv_Specialite.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
+#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
+#include "tables/reference/TableTrv_Authentifiant.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
 
 #include <algorithm>
 
@@ -28,7 +49,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_Appreciation.h"
-#include "services/interfaces/ServiceTrv_CahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_Communication.h"
 #include "services/interfaces/ServiceTrv_Correspondance.h"
 #include "services/interfaces/ServiceTrv_Dispense.h"
@@ -41,27 +61,18 @@
 #include "services/interfaces/ServiceTrv_InternetRepas.h"
 #include "services/interfaces/ServiceTrv_InternetReponseQuest.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
-#include "services/interfaces/ServiceTrv_Option.h"
-#include "services/interfaces/ServiceTrv_Orientation.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
-#include "services/interfaces/ServiceTrv_RelationEtablissementLV1.h"
-#include "services/interfaces/ServiceTrv_RelationOrientationEtablissement.h"
-#include "services/interfaces/ServiceTrv_RelationOrientationNiveau.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationEleve.h"
-#include "services/interfaces/ServiceTrv_RelationSpecialiteOption.h"
 #include "services/interfaces/ServiceTrv_Responsable.h"
 #include "services/interfaces/ServiceTrv_Retard.h"
 #include "services/interfaces/ServiceTrv_SMSEnvoye.h"
 #include "services/interfaces/ServiceTrv_SessionDeStage.h"
-#include "services/interfaces/ServiceTrv_Specialite.h"
 #include "services/interfaces/ServiceTrv_StatsPageInternet.h"
 #include "services/interfaces/ServiceTrv_StatsUtilisateurInternet.h"
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
 #include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Coordonnees.h"
 #include "tables/reference/TableTrv_Correspondance.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_InformationBase.h"
@@ -82,7 +93,6 @@
 #include "tables/teaching/TableTrv_AbsenceRepas.h"
 #include "tables/teaching/TableTrv_AbsenceRessource.h"
 #include "tables/teaching/TableTrv_Appreciation.h"
-#include "tables/teaching/TableTrv_CahierDeTexte.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Communication.h"
 #include "tables/teaching/TableTrv_Dispense.h"
@@ -90,24 +100,14 @@
 #include "tables/teaching/TableTrv_Evaluation.h"
 #include "tables/teaching/TableTrv_Historique.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
-#include "tables/teaching/TableTrv_Nature.h"
 #include "tables/teaching/TableTrv_OffreDeStage.h"
-#include "tables/teaching/TableTrv_Option.h"
-#include "tables/teaching/TableTrv_Orientation.h"
 #include "tables/teaching/TableTrv_OrientationEleve.h"
 #include "tables/teaching/TableTrv_ProfesseurHistorique.h"
 #include "tables/teaching/TableTrv_RelationEleveService.h"
-#include "tables/teaching/TableTrv_RelationEtablissementLV1.h"
-#include "tables/teaching/TableTrv_RelationOrientationEtablissement.h"
-#include "tables/teaching/TableTrv_RelationOrientationNiveau.h"
 #include "tables/teaching/TableTrv_RelationPeriodeNotationEleve.h"
-#include "tables/teaching/TableTrv_RelationSpecialiteOption.h"
 #include "tables/teaching/TableTrv_Retard.h"
 #include "tables/teaching/TableTrv_SMSEnvoye.h"
 #include "tables/teaching/TableTrv_SessionDeStage.h"
-#include "tables/teaching/TableTrv_Specialite.h"
-#include "tools/ServeurPrincipalSimule/CorrectionsSimulees.h"
-#include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
 
 namespace {
 
@@ -883,10 +883,8 @@ bool TServicesServeurSimule::ExecuterCommande(const std::vector<std::string>& AA
   }
   if (commande == "idents") {
     bool trouvee = false;
-    const std::string idents = AArguments.size() == 2
-                                   ? BaseServeurSimule::Idents(FEtat->NetBase != nullptr ? *FEtat->NetBase : *FNetBase,
-                                                               DepuisUtf8(AArguments[1]), trouvee)
-                                   : "";
+    const std::string idents =
+        AArguments.size() == 2 ? BaseServeurSimule::Idents(FEtat->NetBase != nullptr ? *FEtat->NetBase : *FNetBase, DepuisUtf8(AArguments[1]), trouvee) : "";
     if (!trouvee) {
       AReponse = "ERREUR idents <table>";
       return true;
