@@ -287,8 +287,11 @@ TEST_F(Calendriers, ReinitialiserDeModele) {
   EXPECT_EQ(reinitialiser(TypeModeleCalendrier::Trimestriel), u"Article Inexistant");
   const uint32_t semestresBis = Calendrier(u"Semestres bis", TypeModeleCalendrier::Semestriel, 3);
   EXPECT_EQ(reinitialiser(TypeModeleCalendrier::Semestriel), u"Article Inexistant");
+  const uint32_t t1 = Calendrier(u"T1", TypeModeleCalendrier::Trimestriel, 4);
+  const uint32_t t2 = Calendrier(u"T2", TypeModeleCalendrier::Trimestriel, 5);
+  EXPECT_EQ(reinitialiser(TypeModeleCalendrier::Trimestriel), u"Article Inexistant");
   EXPECT_TRUE(D.Journal().empty());
-  Base().XiCalendrier()->Supprimer(semestresBis);
+  for (const uint32_t c : {semestresBis, t1, t2}) Base().XiCalendrier()->Supprimer(c);
 
   Service->ReinitialiserDeModele(TypeModeleCalendrier::Semestriel, 46000, 46300, frequences);
   const std::vector<std::string>& journal = D.Journal();
