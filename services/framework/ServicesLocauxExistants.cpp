@@ -53,9 +53,11 @@
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
+#include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
+#include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
@@ -197,6 +199,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceModificationRessource>(AListe, ABase, ANetBase);
   // The availabilities of the resources and courses.
   CreerService<TServiceDisponibilite>(AListe, ABase, ANetBase);
+  // The calendars, the holidays and school breaks.
+  CreerService<TServiceCalendrier>(AListe, ABase, ANetBase);
+  CreerService<TServiceJourFerie>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
