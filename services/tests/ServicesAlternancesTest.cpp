@@ -275,7 +275,7 @@ TEST_F(Alternances, LienDeCoursOuCoursRefusantGardeLaLigne) {
   const uint32_t c2 = CreerCours(a);
   CoursRefusants.insert(c1);
   const std::string sansLien = Etat();
-  EXPECT_THROW(Service->Supprimer(a), Exception);
+  EXPECT_THROW(Service->Supprimer(a), EExceptionReferencementArticleSurSuppression);
   EXPECT_EQ(Etat(), sansLien);
   EXPECT_EQ(Lire(Cours(), c2).NumeroAlternance, a);
 }

@@ -223,7 +223,7 @@ TEST_F(EtiquettesCours, SuppressionAvecSesSixLiensEnUneTransaction) {
     const std::vector<uint32_t> tous = Tableau(A, 1);
     for (size_t i = 0; i + 1 < tous.size(); ++i) ASSERT_TRUE(Base().XiRelationCoursEtiquette()->Supprimer(tous[i]));
   });
-  EXPECT_THROW(Etiquettes->Supprimer(e), Exception);
+  EXPECT_THROW(Etiquettes->Supprimer(e), EExceptionReferencementArticleSurSuppression);
   EXPECT_EQ(Etat(), avant);
 
   Agir("IServiceRelationCoursEtiquette.SupprimerTableau", [this](void* const* A) {
