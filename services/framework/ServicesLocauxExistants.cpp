@@ -51,6 +51,8 @@
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
+#include "services/s17-school-life/ImplServiceTrv_Alternance.h"
+#include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
@@ -58,6 +60,8 @@
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
+#include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
+#include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
@@ -202,6 +206,12 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The calendars, the holidays and school breaks.
   CreerService<TServiceCalendrier>(AListe, ABase, ANetBase);
   CreerService<TServiceJourFerie>(AListe, ABase, ANetBase);
+  // The alternations (the school's and the administrative import's), the
+  // course labels and the course titles.
+  CreerService<TServiceAlternance>(AListe, ABase, ANetBase);
+  CreerService<TServiceAlternanceGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceEtiquetteCours>(AListe, ABase, ANetBase);
+  CreerService<TServiceLibelleCours>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
