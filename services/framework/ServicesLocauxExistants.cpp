@@ -58,6 +58,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
+#include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
@@ -212,6 +213,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceAlternanceGEP>(AListe, ABase, ANetBase);
   CreerService<TServiceEtiquetteCours>(AListe, ABase, ANetBase);
   CreerService<TServiceLibelleCours>(AListe, ABase, ANetBase);
+  // The courses that hinder the council sessions.
+  CreerService<TServiceCoursGenantSession>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
