@@ -50,8 +50,6 @@ TypeGenreRepasEleve AutreRepas(TypeGenreRepasEleve ARepas) { return ARepas == Re
 
 }  // namespace ImplAbsenceRepas
 
-using ImplAbsenceRepas::Repas;
-
 TypeSetEtatAbsenceRepas EtatAbsenceRepasApresAction(TypeSetEtatAbsenceRepas ASet, TypeEtatAbsenceRepas AEtat,
                                                     TypeGenreActionEtatAbsenceRepas AAction, bool AAVenir,
                                                     bool APermettreEnleverPrevue) {
@@ -107,7 +105,7 @@ void TServiceAbsenceRepas::InformerControle(TypeGenreRepasEleve AGenreRepas, TDa
 
 void TServiceAbsenceRepas::Creer(uint32_t ANumeroEleve, TDateTime ADateRepas, TypeGenreRepasEleve AGenreRepas,
                                  TypeSetEtatAbsenceRepas ASetEtatRepas, uint32_t& ANumeroCree) {
-  const TypeGenreRepasEleve repas = Repas(AGenreRepas);
+  const TypeGenreRepasEleve repas = ImplAbsenceRepas::Repas(AGenreRepas);
   DansTransaction([&] {
     ANumeroCree = CreationInitialisee(Xi(), [&](TypeAbsenceRepas& AAbsence) {
       AAbsence.NumeroEleve = ANumeroEleve;
@@ -148,7 +146,7 @@ void TServiceAbsenceRepas::Modifier(uint32_t ANumeroAbsenceRepas, TypeAbsenceRep
 
 void TServiceAbsenceRepas::ModifierGenreRepas(uint32_t ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
                                               TypeEtatAbsenceRepas AEtatRepas) {
-  const TypeGenreRepasEleve repas = Repas(AGenreRepas);
+  const TypeGenreRepasEleve repas = ImplAbsenceRepas::Repas(AGenreRepas);
   ImplAbsenceRepas::VerifierEtat(AEtatRepas);
   ModificationSansControle(Xi(), ANumeroAbsenceRepas, [&](TypeAbsenceRepas& AAbsence) {
     AAbsence.GenreAbsenceRepas[repas] = TypeSetEtatAbsenceRepas{AEtatRepas};
@@ -157,7 +155,7 @@ void TServiceAbsenceRepas::ModifierGenreRepas(uint32_t ANumeroAbsenceRepas, Type
 
 void TServiceAbsenceRepas::ModifierGenresRepas(uint32_t ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
                                                TypeSetEtatAbsenceRepas ASetEtatRepas) {
-  const TypeGenreRepasEleve repas = Repas(AGenreRepas);
+  const TypeGenreRepasEleve repas = ImplAbsenceRepas::Repas(AGenreRepas);
   ModificationSansControle(Xi(), ANumeroAbsenceRepas,
                            [&](TypeAbsenceRepas& AAbsence) { AAbsence.GenreAbsenceRepas[repas] = ASetEtatRepas; });
 }
@@ -261,7 +259,7 @@ void TServiceAbsenceRepas::CreerSupprimerOuModifierPourEleveNumeroALaDate(
     uint32_t ANoEleve, TDateTime ADate, const TypeGenreRepasEleve& AGenreDuRepas,
     const TypeEtatAbsenceRepas& AEtatDuRepas, const TypeGenreActionEtatAbsenceRepas& AGenreAction,
     bool ATjsPermettreEnleverEtatPrevu) {
-  const TypeGenreRepasEleve repas = Repas(AGenreDuRepas);
+  const TypeGenreRepasEleve repas = ImplAbsenceRepas::Repas(AGenreDuRepas);
   const TypeEtatAbsenceRepas etat = AEtatDuRepas;
   const TypeGenreActionEtatAbsenceRepas action = AGenreAction;
   ImplAbsenceRepas::VerifierEtat(etat);

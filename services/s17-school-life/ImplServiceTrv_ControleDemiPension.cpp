@@ -22,14 +22,12 @@ TypeGenreRepasEleve Repas(uint32_t AGenreRepas) {
 
 }  // namespace ImplControleDemiPension
 
-using ImplControleDemiPension::Repas;
-
 TXiControleDemiPension& TServiceControleDemiPension::Xi() const { return *BaseTrv().XiControleDemiPension(); }
 
 void TServiceControleDemiPension::Creer(TDateTime ADate, TDateTime AHeure, bool AVerrouille, uint32_t AGenreRepas,
                                         uint32_t ANbrInscrits, uint32_t ANbrAPreparer, uint32_t ANbrAPreparerSup,
                                         uint32_t ANbrServis, uint32_t ANbrServisSup, uint32_t& ANumeroCree) {
-  const TypeGenreRepasEleve repas = Repas(AGenreRepas);
+  const TypeGenreRepasEleve repas = ImplControleDemiPension::Repas(AGenreRepas);
   ANumeroCree = CreationInitialisee(Xi(), [&](TypeControleDemiPension& AControle) {
     AControle.Date = ADate;
     AControle.Heure = AHeure;
@@ -45,7 +43,7 @@ void TServiceControleDemiPension::Creer(TDateTime ADate, TDateTime AHeure, bool 
 void TServiceControleDemiPension::Modifier(uint32_t ANumeroControleDemiPension, uint32_t AGenreRepas,
                                            uint32_t ANbrInscrits, uint32_t ANbrAbsents, uint32_t ANbrAPreparer,
                                            uint32_t ANbrServis, uint32_t ANbrServisSup) {
-  const TypeGenreRepasEleve repas = Repas(AGenreRepas);
+  const TypeGenreRepasEleve repas = ImplControleDemiPension::Repas(AGenreRepas);
   ModificationSansControle(Xi(), ANumeroControleDemiPension, [&](TypeControleDemiPension& AControle) {
     AControle.NombreInscrits[repas] = ANbrInscrits;
     AControle.NombreAbsentsPrevus[repas] = ANbrAbsents;
@@ -58,7 +56,7 @@ void TServiceControleDemiPension::Modifier(uint32_t ANumeroControleDemiPension, 
 void TServiceControleDemiPension::ModifierNombre(uint32_t ANumero,
                                                  TypeTableauCardinalGenreRepasEleve TypeControleDemiPension::*AChamp,
                                                  uint32_t AGenreRepas, uint32_t ANombre) {
-  const TypeGenreRepasEleve repas = Repas(AGenreRepas);
+  const TypeGenreRepasEleve repas = ImplControleDemiPension::Repas(AGenreRepas);
   ModificationSansControle(Xi(), ANumero,
                            [&](TypeControleDemiPension& AControle) { (AControle.*AChamp)[repas] = ANombre; });
 }
@@ -87,7 +85,7 @@ void TServiceControleDemiPension::ModifierVerrouillageDemiPension(uint32_t ANume
                                                                   uint32_t AGenreRepas, TDateTime AHeure,
                                                                   uint32_t ANbrInscrits, uint32_t ANbrAPreparer,
                                                                   uint32_t ANbrServis) {
-  const TypeGenreRepasEleve repas = Repas(AGenreRepas);
+  const TypeGenreRepasEleve repas = ImplControleDemiPension::Repas(AGenreRepas);
   ModificationSansControle(Xi(), ANumeroControleDemiPension, [&](TypeControleDemiPension& AControle) {
     AControle.Verrouille[repas] = AVerrouille;
     AControle.Heure = AHeure;
@@ -101,7 +99,7 @@ void TServiceControleDemiPension::GererSurModificationGenreAbsenceRepasALaDate(c
                                                                                TDateTime ADate,
                                                                                const TypeSetEtatAbsenceRepas& AOldSet,
                                                                                const TypeSetEtatAbsenceRepas& ANewSet) {
-  const TypeGenreRepasEleve repas = Repas(AGenreRepas);
+  const TypeGenreRepasEleve repas = ImplControleDemiPension::Repas(AGenreRepas);
   uint32_t numero = 0;
   if (!Xi().ControleRenseignePourRepas(repas, numero, ADate)) return;
   TypeControleDemiPension controle;
