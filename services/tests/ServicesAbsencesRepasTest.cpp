@@ -3,7 +3,13 @@
 // 2027: the rules that move a meal's states together, the rows slot 20
 // creates, changes and deletes with what it tells the canteen and the
 // follow-ups (recording doubles), the meals a school absence plans and
-// unplans, the plain setters and the array forms.
+// unplans, the plain setters and the array forms; and, on the real path
+// (the simulated main server serving a generated base with the program's
+// local services, the client's copy calling them through the published
+// base's proxies), a creation, a whole row written back and the array form
+// over pupils, each run on the server by idents with its rows coming back,
+// a pupil number without row never leaving the client, and both copies
+// equal afterwards.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,10 +19,13 @@
 #include <vector>
 
 #include "base/BaseXiTrv.h"
+#include "base/BaseXiVlm.h"
 #include "datacore/ExceptionsXi.h"
 #include "foundation/ExceptionResultat.h"
+#include "foundation/ResultatOperationTableau.h"
 #include "link/ResultatsServices.h"
 #include "platform/DateHeure.h"
+#include "platform/Exceptions.h"
 #include "queries/Requetes_Places.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
@@ -29,6 +38,7 @@
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "services/tests/ResultatsServicesEssai.h"
+#include "services/tests/ServicesServeurSimuleEssai.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/ParametresTrv_Grille.h"
@@ -818,6 +828,70 @@ TEST_F(ControleDemiPension, LesModificationsDUnControle) {
   EXPECT_THROW(C->Supprimer(0), EExceptionArticleInexistant);
   C->Supprimer(controle);
   EXPECT_FALSE(Controles().ArticleExiste(controle));
+}
+
+// ---- The real path
+
+class AbsencesRepasServeurSimule : public ServicesServeurSimuleEssai {
+ protected:
+  IPtr<IServiceAbsenceRepas> Absences() const { return ServicesInvocables::Service<IServiceAbsenceRepas>(FListe); }
+  // The service lines of the server, only their method.
+  static std::vector<std::string> Methodes(const std::vector<std::string>& ALignes) {
+    std::vector<std::string> methodes;
+    for (const std::string& ligne : CopiesServeurSimule::Debutant(ALignes, "SERVICE "))
+      methodes.push_back(ligne.substr(0, ligne.find(' ', 8)));
+    return methodes;
+  }
+};
+
+TEST_F(AbsencesRepasServeurSimule, CreationModificationEtTableauParIdents) {
+  TDynArray<uint32_t> eleves;
+  FBase->XiEleve()->GetNumerosArticles(eleves);
+  ASSERT_GE(eleves.Length(), 2);
+  TXiAbsenceRepas& absences = *FBase->XiAbsenceRepas();
+  const TDateTime date = FBase->ParametresAnnee()->GetPremiereDate() + 14;
+  LignesServeur();
+
+  uint32_t numero = 0;
+  Absences()->Creer(eleves[0], date, RepasMidi, TypeSetEtatAbsenceRepas{EAR_Effective}, numero);
+  ASSERT_TRUE(absences.ArticleExiste(numero));
+  TypeAbsenceRepas absence;
+  absences.LireArticle(numero, absence);
+  EXPECT_EQ(absence.NumeroEleve, eleves[0]);
+  EXPECT_EQ(absence.DateRepas, date);
+  EXPECT_TRUE(absence.GenreAbsenceRepas[RepasMidi] == TypeSetEtatAbsenceRepas{EAR_Effective});
+  std::vector<std::string> lignes = LignesServeur();
+  EXPECT_EQ(Methodes(lignes), std::vector<std::string>{"SERVICE IServiceAbsenceRepas.Creer"});
+  EXPECT_TRUE(Notifie(lignes, &absences, 0, absence.Ident)) << ::testing::PrintToString(lignes);
+
+  // The whole row travels with its references as idents.
+  absence.Reglee = true;
+  Absences()->Modifier(numero, absence);
+  absences.LireArticle(numero, absence);
+  EXPECT_TRUE(absence.Reglee);
+
+  // The evening observed for both pupils: no success counted.
+  const IPtr<IResultat> resultat = Absences()->CreerSupprimerOuModifierPourTableauElevesALaDate(
+      std::vector<uint32_t>{eleves[0], eleves[1]}, date, RepasSoir, EAR_Effective, tGEAR_Ajoute, false,
+      OOT_ContinuerSiErreurRetourSucces);
+  const IPtr<IResultatOperationTableau> partiel = Supports<IResultatOperationTableau>(resultat.get());
+  ASSERT_TRUE(partiel);
+  EXPECT_FALSE(resultat->EstErreur());
+  EXPECT_EQ(partiel->NombreReussites(), 0);
+  absences.LireArticle(numero, absence);
+  EXPECT_TRUE(absence.GenreAbsenceRepas[RepasSoir] == TypeSetEtatAbsenceRepas{EAR_Effective});
+  const uint32_t autre = absences.NumeroAbsenceRepasDEleveALaDate(eleves[1], date);
+  ASSERT_NE(autre, 0u);
+  absences.LireArticle(autre, absence);
+  EXPECT_TRUE(absence.GenreAbsenceRepas[RepasMidi].EstVide());
+  EXPECT_TRUE(absence.GenreAbsenceRepas[RepasSoir] == TypeSetEtatAbsenceRepas{EAR_Effective});
+  LignesServeur();
+
+  // A pupil without row fails in the client's serialiser: nothing sent.
+  uint32_t refuse = 0;
+  EXPECT_THROW(Absences()->Creer(99999, date, RepasMidi, TypeSetEtatAbsenceRepas{EAR_Effective}, refuse), Exception);
+  EXPECT_EQ(Methodes(LignesServeur()), std::vector<std::string>{});
+  EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});
 }
 
 }  // namespace ServicesAbsencesRepasTest
