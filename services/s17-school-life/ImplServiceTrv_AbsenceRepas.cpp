@@ -311,12 +311,12 @@ void TServiceAbsenceRepas::CreationOuSuppressionEntreLesPlacesPourEleveNumeroEnt
     const uint32_t premierJour = APlaceDebut / placesParJour;
     uint32_t dernierJour = APlaceFin / placesParJour;
     // An end past the year (an open absence's end, say) stops at its last
-    // date: no canteen runs after it, and the walk stays bounded.
+    // date: no canteen runs after it, and the walk stays bounded. A year
+    // that ends before the grid's first day has no canteen day at all.
     const TDateTime derniereDate = std::trunc(base.ParametresAnnee()->GetDerniereDate());
-    if (derniereDate >= places.DateDePlace(0)) {
-      const uint32_t dernierJourAnnee = places.PlaceDeDate(derniereDate) / placesParJour;
-      if (dernierJour > dernierJourAnnee) dernierJour = dernierJourAnnee;
-    }
+    if (derniereDate < places.DateDePlace(0)) return;
+    const uint32_t dernierJourAnnee = places.PlaceDeDate(derniereDate) / placesParJour;
+    if (dernierJour > dernierJourAnnee) dernierJour = dernierJourAnnee;
     if (dernierJour < premierJour) return;
     const uint32_t matin = grille.GetPlaceDemiJourneeAbsence();
     // Compared signed: before the grid's first day the current place is
