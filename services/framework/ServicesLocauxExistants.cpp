@@ -56,6 +56,8 @@
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
+#include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
@@ -215,6 +217,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceLibelleCours>(AListe, ABase, ANetBase);
   // The courses that hinder the council sessions.
   CreerService<TServiceCoursGenantSession>(AListe, ABase, ANetBase);
+  // The canteen: the pupils' meal absences and the daily control counts.
+  CreerService<TServiceAbsenceRepas>(AListe, ABase, ANetBase);
+  CreerService<TServiceControleDemiPension>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
