@@ -51,6 +51,7 @@
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
@@ -194,6 +195,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceAnnulationCoursDirect>(AListe, ABase, ANetBase);
   CreerService<TServiceInfosDemandeRemplacement>(AListe, ABase, ANetBase);
   CreerService<TServiceModificationRessource>(AListe, ABase, ANetBase);
+  // The pupils' absences.
+  CreerService<TServiceAbsenceEleve>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

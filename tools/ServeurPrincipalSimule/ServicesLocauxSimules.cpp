@@ -21,7 +21,9 @@
 #include "platform/Conversions.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
+#include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
+#include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
@@ -352,7 +354,9 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette};
+const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
+                                                      &DescriptionServiceSuiviAbsenceRetard,
+                                                      &DescriptionServiceElementDossier};
 
 // The recording double of ADescription offered under its GUID: each call
 // writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the

@@ -1,0 +1,420 @@
+// The pupils' absence service on a grid open from Monday to Friday, ten
+// places a day (a morning of four places), Wednesday afternoon free and a
+// holiday on Tuesday 19 January 2027; today is Sunday 10 January. The
+// follow-up, incident-file element and meal services are recording doubles
+// (the first two apply their deletions to the rows). Covered: the merge of
+// continuous absences, the creation's defaults and follow-up, the deletion's
+// cascade, the reason's exemption, the closing of open absences, and the
+// conversion to open days and holidays.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/BaseXiTrv.h"
+#include "datacore/ExceptionsXi.h"
+#include "platform/DateHeure.h"
+#include "queries/Requetes_AbsenceEleve.h"
+#include "queries/Requetes_Places.h"
+#include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceTrv_AbsenceEleve.h"
+#include "services/interfaces/ServiceTrv_AbsenceRepas.h"
+#include "services/interfaces/ServiceTrv_ElementDossier.h"
+#include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
+#include "services/interfaces/TypesServices.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceEleve.h"
+#include "services/tests/BaseServicesEssai.h"
+#include "services/tests/DoublesServicesEssai.h"
+#include "services/tests/LignesEssai.h"
+#include "tables/reference/ParametresTrv_AbsenceEleve.h"
+#include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_Grille.h"
+#include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_RelationEleveResponsable.h"
+#include "tables/reference/TableTrv_Responsable.h"
+#include "tables/reference/TypeValeursParDefautGrille.h"
+#include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/teaching/TableTrv_JourFerie.h"
+#include "tables/teaching/TableTrv_LettreType.h"
+#include "tables/teaching/TableTrv_MotifAbsenceEleve.h"
+#include "tables/teaching/TableTrv_SMSType.h"
+#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
+
+namespace ServicesAbsenceEleveTest {
+
+using DoublesServicesEssai::Methode;
+using DoublesServicesEssai::Tableau;
+using LignesEssai::LigneBrute;
+using LignesEssai::Lire;
+
+constexpr uint32_t cParJour = 10;
+constexpr uint32_t cMatin = 4;
+constexpr uint32_t cOuverte = TXiAbsenceEleve::cPlaceFinAbsenceOuverte;
+
+const TDateTime cLundi = EncodeDate(2027, 1, 11);
+const TDateTime cMercredi = EncodeDate(2027, 1, 13);
+const TDateTime cJeudi = EncodeDate(2027, 1, 14);
+const TDateTime cVendredi = EncodeDate(2027, 1, 15);
+const TDateTime cSamedi = EncodeDate(2027, 1, 16);
+const TDateTime cLundiSuivant = EncodeDate(2027, 1, 18);
+const TDateTime cFerie = EncodeDate(2027, 1, 19);
+
+class AbsenceEleve : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerServicesInterfaces();
+    TBaseXiTrv& b = B.Base();
+    TypeValeursParDefautGrille valeurs;
+    for (int rang = 0; rang < 5; ++rang) valeurs.JoursOuvres[size_t(rang)] = Boolean(true);
+    valeurs.PremierJourSemaine = 2;  // Monday: rank 0
+    valeurs.PlacesParSequence = 1;
+    valeurs.SequencesParJour = cParJour;
+    valeurs.DureeSequence = TypeDuree::DepuisReel(55.0 / 1440);
+    TParametresGrille& grille = *b.ParametresGrille();
+    grille.AppliquerValeursParDefaut(valeurs);
+    grille.SetPlaceDemiJourneeAbsence(cMatin);
+    for (uint32_t jour = 0; jour <= 6; ++jour) {
+      grille.SetJourLibre(TypeDemiJournee::Matin, jour, Boolean(false));
+      grille.SetJourLibre(TypeDemiJournee::ApresMidi, jour, Boolean(false));
+    }
+    grille.SetJourLibre(TypeDemiJournee::ApresMidi, 2, Boolean(true));  // Wednesday
+    b.ParametresAnnee()->SetPremiereEtDerniereDate(EncodeDate(2026, 9, 1), EncodeDate(2027, 7, 4), Boolean(true));
+    TypeJourFerie ferie{};
+    ferie.DateDebut = cFerie;
+    ferie.DateFin = cFerie;
+    ferie.Libelle = u"Férié";
+    LigneBrute(*b.XiJourFerie(), ferie);
+    FixerHorloge(EncodeDate(2027, 1, 10) + 10.0 / 24);
+
+    CreerService<TServiceAbsenceEleve>(B.Liste(), &b, B.NetBase());
+    ServiceTrv_AbsenceEleve::ServiceAbsenceEleve(B.Liste(), S);
+    Doubles.Simuler(DescriptionServiceSuiviAbsenceRetard, [this](int32_t ASlot, void* const* A) {
+      if (Methode(DescriptionServiceSuiviAbsenceRetard, ASlot, u"Creer"))
+        Suivis.push_back(ArgumentService<TypeSuiviAbsenceRetard>(A, 0));
+      if (Methode(DescriptionServiceSuiviAbsenceRetard, ASlot, u"SupprimerTableau"))
+        for (const uint32_t numero : Tableau(A, 1)) B.Base().XiSuiviAbsenceRetard()->Supprimer(numero);
+    });
+    Doubles.Simuler(DescriptionServiceElementDossier, [this](int32_t ASlot, void* const* A) {
+      if (Methode(DescriptionServiceElementDossier, ASlot, u"SupprimerTableau"))
+        for (const uint32_t numero : Tableau(A, 1)) B.Base().XiElementDossier()->Supprimer(numero);
+    });
+    Doubles.Simuler(DescriptionServiceAbsenceRepas);
+
+    Eleve = B.CreerEleve(u"DUPONT", 0);
+    Motif = CreerMotif(false);
+  }
+  void TearDown() override {
+    S.reset();
+    LibererHorloge();
+  }
+
+  TBaseXiTrv& Base() const { return B.Base(); }
+  uint32_t Place(TDateTime ADate, uint32_t ATranche) const {
+    return Base().RequetesPlaces()->PlaceDeDate(ADate) + ATranche;
+  }
+  uint32_t CreerMotif(bool ADispense) {
+    TypeMotifAbsenceEleve motif{};
+    motif.Libelle = ADispense ? u"Dispense" : u"Maladie";
+    motif.Sante = Boolean(true);
+    motif.Recevable = Boolean(true);
+    motif.Dispense = Boolean(ADispense);
+    return LigneBrute(*Base().XiMotifAbsenceEleve(), motif);
+  }
+  // A row made straight in the table (no service involved).
+  uint32_t Absence(uint32_t ADebut, uint32_t AFin, uint32_t AMotif, uint32_t AProfesseur = 0) {
+    TypeAbsenceEleve absence{};
+    absence.NumeroEleve = Eleve;
+    absence.NumeroMotif = AMotif;
+    absence.PlaceDebut = ADebut;
+    absence.PlaceFin = AFin;
+    absence.NumeroProfesseur = AProfesseur;
+    return LigneBrute(*Base().XiAbsenceEleve(), absence);
+  }
+  std::vector<uint32_t> Absences() const {
+    const TDynArray<uint32_t> numeros = Base().XiAbsenceEleve()->NumerosAbsencesDEleve(Eleve).VersTableau();
+    return {numeros.begin(), numeros.end()};
+  }
+  // The journal's calls of one interface's method.
+  std::vector<std::string> Appels(const std::string& APrefixe) const {
+    std::vector<std::string> appels;
+    for (const std::string& appel : Doubles.Journal())
+      if (appel.rfind(APrefixe, 0) == 0) appels.push_back(appel);
+    return appels;
+  }
+  static std::string N(uint32_t AValeur) { return std::to_string(AValeur); }
+
+  TBaseServicesEssai B;
+  TDoublesServices Doubles{B.Liste()};
+  IPtr<IServiceAbsenceEleve> S;
+  std::vector<TypeSuiviAbsenceRetard> Suivis;
+  uint32_t Eleve = 0;
+  uint32_t Motif = 0;
+};
+
+// ---------------------------------------------------------------- merges
+
+struct CasRegroupement {
+  const char* Nom;
+  // The two absences as (day, first slot, day, last slot), the second's end
+  // open when ASecondeOuverte.
+  TDateTime JourDebut1;
+  uint32_t Debut1;
+  TDateTime JourFin1;
+  uint32_t Fin1;
+  TDateTime JourDebut2;
+  uint32_t Debut2;
+  TDateTime JourFin2;
+  uint32_t Fin2;
+  bool AutreMotif;
+  bool SecondeOuverte;
+  bool Regroupees;
+};
+
+TEST_F(AbsenceEleve, RegrouperContinues) {
+  const CasRegroupement cas[] = {
+      {"vendredi soir puis lundi matin", cVendredi, 0, cVendredi, 9, cLundiSuivant, 0, cLundiSuivant, 3, false, false,
+       true},
+      {"autre motif", cVendredi, 0, cVendredi, 9, cLundiSuivant, 0, cLundiSuivant, 3, true, false, false},
+      {"une place de cours entre", cVendredi, 0, cVendredi, 8, cLundiSuivant, 0, cLundiSuivant, 3, false, false, false},
+      {"mercredi matin, apres-midi libre, jeudi matin", cMercredi, 0, cMercredi, cMatin - 1, cJeudi, 0, cJeudi, 5,
+       false, false, true},
+      {"mercredi matin puis jeudi deuxieme place", cMercredi, 0, cMercredi, cMatin - 1, cJeudi, 1, cJeudi, 5, false,
+       false, false},
+      {"suite ouverte", cVendredi, 0, cVendredi, 9, cLundiSuivant, 0, cLundiSuivant, 3, false, true, true},
+  };
+  const uint32_t autreMotif = CreerMotif(false);
+  for (const CasRegroupement& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (const uint32_t numero : Absences()) Base().XiAbsenceEleve()->Supprimer(numero);
+    const uint32_t premiere = Absence(Place(c.JourDebut1, c.Debut1), Place(c.JourFin1, c.Fin1), Motif);
+    const uint32_t finSeconde = c.SecondeOuverte ? cOuverte : Place(c.JourFin2, c.Fin2);
+    const uint32_t seconde = Absence(Place(c.JourDebut2, c.Debut2), finSeconde, c.AutreMotif ? autreMotif : Motif);
+    EXPECT_EQ(S->RegrouperContinues(Eleve).get(), nullptr);
+    if (c.Regroupees) {
+      EXPECT_EQ(Absences(), (std::vector<uint32_t>{premiere}));
+      EXPECT_EQ(Lire(*Base().XiAbsenceEleve(), premiere).PlaceFin, finSeconde);
+    } else {
+      EXPECT_EQ(Absences(), (std::vector<uint32_t>{premiere, seconde}));
+      EXPECT_EQ(Lire(*Base().XiAbsenceEleve(), premiere).PlaceFin, Place(c.JourFin1, c.Fin1));
+    }
+  }
+}
+
+TEST_F(AbsenceEleve, RegroupementCopieLeProfesseurAuDelaDeUn) {
+  TypeProfesseur professeur{};
+  professeur.Nom = u"MARTIN";
+  const uint32_t un = LigneBrute(*Base().XiProfesseur(), professeur);
+  const uint32_t deux = LigneBrute(*Base().XiProfesseur(), professeur);
+  ASSERT_EQ(un, 1u);
+  ASSERT_EQ(deux, 2u);
+  for (const uint32_t professeurSeconde : {un, deux}) {
+    for (const uint32_t numero : Absences()) Base().XiAbsenceEleve()->Supprimer(numero);
+    const uint32_t premiere = Absence(Place(cLundi, 0), Place(cLundi, 9), Motif);
+    Absence(Place(cLundi + 1, 0), Place(cLundi + 1, 9), Motif, professeurSeconde);
+    S->RegrouperContinues(Eleve);
+    ASSERT_EQ(Absences(), (std::vector<uint32_t>{premiere}));
+    const TypeAbsenceEleve survivante = Lire(*Base().XiAbsenceEleve(), premiere);
+    EXPECT_EQ(survivante.NumeroProfesseur, professeurSeconde > 1 ? professeurSeconde : 0u);
+    EXPECT_EQ(survivante.DemiJourneesBulletin, Base().RequetesAbsenceEleve()->DemiJourneesBulletin(premiere));
+  }
+}
+
+// The merged absence's meals go with it, and the survivor's span is planned
+// again, since it covers them.
+TEST_F(AbsenceEleve, RegroupementReplanifieLesRepasDeLaSurvivante) {
+  const uint32_t premiere = Absence(Place(cLundi, 0), Place(cLundi, 9), Motif);
+  const uint32_t seconde = Absence(Place(cLundi + 1, 0), Place(cLundi + 1, 9), Motif);
+  S->RegrouperContinues(Eleve);
+  const std::string repas =
+      "IServiceAbsenceRepas.CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(";
+  EXPECT_EQ(Appels(repas), (std::vector<std::string>{
+                               repas + N(Eleve) + "," + N(Place(cLundi + 1, 0)) + "," + N(Place(cLundi + 1, 9)) + ",0)",
+                               repas + N(Eleve) + "," + N(Place(cLundi, 0)) + "," + N(Place(cLundi + 1, 9)) + ",1)"}));
+  EXPECT_FALSE(Base().XiAbsenceEleve()->ArticleExiste(seconde));
+  EXPECT_TRUE(Base().XiAbsenceEleve()->ArticleExiste(premiere));
+}
+
+// Only the follow-ups that hold something are copied to the survivor.
+TEST_F(AbsenceEleve, DupliquerSuivisNonVides) {
+  const uint32_t ancienne = Absence(Place(cLundi, 0), Place(cLundi, 3), Motif);
+  const uint32_t nouvelle = Absence(Place(cJeudi, 0), Place(cJeudi, 3), Motif);
+  TXiSuiviAbsenceRetard& suivis = *Base().XiSuiviAbsenceRetard();
+  for (const uint32_t lettre : {0u, 7u}) {
+    TypeSuiviAbsenceRetard suivi;
+    suivis.InitialiserArticle(suivi);
+    suivi.GenreAbsenceRetard = GAR_Absence;
+    suivi.NumeroElement = ancienne;
+    suivi.NumeroLettreType = lettre;
+    LigneBrute(suivis, suivi);
+  }
+  S->DupliquerSuivisAbsenceRetardFils(ancienne, nouvelle);
+  ASSERT_EQ(Suivis.size(), 1u);
+  EXPECT_EQ(Suivis[0].NumeroElement, nouvelle);
+  EXPECT_EQ(Suivis[0].NumeroLettreType, 7u);
+  EXPECT_EQ(Suivis[0].GenreAbsenceRetard, GAR_Absence);
+}
+
+// ---------------------------------------------------------------- creation
+
+TEST_F(AbsenceEleve, CreerCompteLesDemiJourneesSurDemande) {
+  for (const int32_t donne : {-1, 150}) {
+    TypeAbsenceEleve absence{};
+    absence.NumeroEleve = Eleve;
+    absence.NumeroMotif = Motif;
+    absence.PlaceDebut = Place(cLundi + 7 * (donne == -1 ? 1 : 2), 0);
+    absence.PlaceFin = absence.PlaceDebut + cParJour - 1;
+    absence.DemiJourneesBulletin = donne;
+    uint32_t numero = 0;
+    S->Creer(absence, true, numero);
+    const int32_t attendu = donne == -1 ? Base().RequetesAbsenceEleve()->DemiJourneesBulletin(numero) : donne;
+    EXPECT_EQ(Lire(*Base().XiAbsenceEleve(), numero).DemiJourneesBulletin, attendu);
+    if (donne == -1) EXPECT_EQ(attendu, 200);
+  }
+}
+
+TEST_F(AbsenceEleve, CreerSansMotifPrendLesModelesDuMotifInconnu) {
+  TBaseXiTrv& b = Base();
+  // Idents apart from the numbers, as in a base that lived.
+  b.XiLettreType()->SetDernierIdent(100);
+  b.XiSMSType()->SetDernierIdent(200);
+  TypeLettreTypeCP modele{};
+  modele.Libelle = u"Absence";
+  const uint32_t lettre = LigneBrute(*b.XiLettreType(), modele);
+  TypeSMSTypeCP sms{};
+  sms.Libelle = u"Absence";
+  const uint32_t texto = LigneBrute(*b.XiSMSType(), sms);
+  TypeModelesMotifInconnu modeles;
+  modeles.LettreTypeAbsenceDeMotifInconnu = Lire(*b.XiLettreType(), lettre).Ident;
+  modeles.SMSTypeAbsenceDeMotifInconnu = Lire(*b.XiSMSType(), texto).Ident;
+  b.ParametresAbsenceEleve()->SetModelesMotifInconnu(modeles);
+
+  // A second pupil whose one guardian receives its news and SMS.
+  const uint32_t joignable = B.CreerEleve(u"DURAND", 0);
+  TypeCoordonnees coordonnees;
+  b.XiCoordonnees()->InitialiserArticle(coordonnees);
+  coordonnees.SMSAutorise = Boolean(true);
+  coordonnees.TelephonePortable.Numero = u"0601020304";
+  TypeResponsable responsable{};
+  responsable.Nom = u"DURAND";
+  responsable.NumeroCoordonnees = LigneBrute(*b.XiCoordonnees(), coordonnees);
+  TypeRelationEleveResponsable relation{};
+  relation.NumeroEleve = joignable;
+  relation.NumeroResponsable = LigneBrute(*b.XiResponsable(), responsable);
+  relation.DestinataireInfosEleve = Boolean(true);
+  LigneBrute(*b.XiRelationEleveResponsable(), relation);
+
+  for (const uint32_t eleve : {Eleve, joignable}) {
+    TypeAbsenceEleve absence{};
+    absence.NumeroEleve = eleve;
+    absence.PlaceDebut = Place(cLundi, 0);
+    absence.PlaceFin = Place(cLundi, 3);
+    uint32_t numero = 0;
+    S->Creer(absence, true, numero);
+    const TypeAbsenceEleve creee = Lire(*b.XiAbsenceEleve(), numero);
+    EXPECT_EQ(creee.NumeroLettreType, lettre);
+    EXPECT_EQ(creee.DateEcheance, 1.0);
+    EXPECT_EQ(creee.NumeroSMSType, eleve == joignable ? texto : 0u);
+    ASSERT_FALSE(Suivis.empty());
+    EXPECT_EQ(Suivis.back().GenreAbsenceRetard, GAR_Absence);
+    EXPECT_EQ(Suivis.back().NumeroElement, numero);
+    EXPECT_EQ(Suivis.back().NumeroLettreType, 0u);
+  }
+  EXPECT_EQ(Suivis.size(), 2u);
+  const std::string repas =
+      "IServiceAbsenceRepas.CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(";
+  EXPECT_EQ(Appels(repas).size(), 2u);
+  EXPECT_EQ(Appels(repas)[0], repas + N(Eleve) + "," + N(Place(cLundi, 0)) + "," + N(Place(cLundi, 3)) + ",1)");
+
+  // Without letter template: no due date.
+  modeles.LettreTypeAbsenceDeMotifInconnu = 0;
+  b.ParametresAbsenceEleve()->SetModelesMotifInconnu(modeles);
+  TypeAbsenceEleve absence{};
+  absence.NumeroEleve = Eleve;
+  absence.PlaceDebut = Place(cMercredi, 0);
+  absence.PlaceFin = Place(cMercredi, 3);
+  absence.DateEcheance = 5.0;
+  uint32_t numero = 0;
+  S->Creer(absence, false, numero);
+  EXPECT_EQ(Lire(*b.XiAbsenceEleve(), numero).NumeroLettreType, 0u);
+  EXPECT_EQ(Lire(*b.XiAbsenceEleve(), numero).DateEcheance, 0.0);
+}
+
+TEST_F(AbsenceEleve, CreerRefuseUnElevePerduSansRienEcrire) {
+  TypeAbsenceEleve absence{};
+  absence.PlaceDebut = Place(cLundi, 0);
+  absence.PlaceFin = Place(cLundi, 3);
+  uint32_t numero = 0;
+  EXPECT_ANY_THROW(S->Creer(absence, true, numero));
+  EXPECT_EQ(Base().XiAbsenceEleve()->NbArticles(), 0);
+  EXPECT_TRUE(Doubles.Journal().empty());
+}
+
+// ---------------------------------------------------------------- deletion
+
+TEST_F(AbsenceEleve, SupprimerEnleveSuivisEtElementsDeDossier) {
+  const uint32_t absence = Absence(Place(cLundi, 0), Place(cLundi, 3), Motif);
+  TypeSuiviAbsenceRetard suivi;
+  Base().XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
+  suivi.GenreAbsenceRetard = GAR_Absence;
+  suivi.NumeroElement = absence;
+  const uint32_t numeroSuivi = LigneBrute(*Base().XiSuiviAbsenceRetard(), suivi);
+  TypeElementDossier element{};
+  element.GenreElement = GE_Absence;
+  element.NumeroElement = absence;
+  const uint32_t numeroElement = LigneBrute(*Base().XiElementDossier(), element);
+
+  S->Supprimer(absence);
+  EXPECT_FALSE(Base().XiAbsenceEleve()->ArticleExiste(absence));
+  EXPECT_FALSE(Base().XiSuiviAbsenceRetard()->ArticleExiste(numeroSuivi));
+  EXPECT_FALSE(Base().XiElementDossier()->ArticleExiste(numeroElement));
+  const std::string repas =
+      "IServiceAbsenceRepas.CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(";
+  EXPECT_EQ(Doubles.Journal(), (std::vector<std::string>{
+                                   "IServiceElementDossier.SupprimerTableau([" + N(numeroElement) + "],0)",
+                                   "IServiceSuiviAbsenceRetard.SupprimerTableau([" + N(numeroSuivi) + "],0)",
+                                   repas + N(Eleve) + "," + N(Place(cLundi, 0)) + "," + N(Place(cLundi, 3)) + ",0)"}));
+  EXPECT_THROW(S->Supprimer(0), EExceptionArticleInexistant);
+}
+
+// ---------------------------------------------------------------- reason
+
+TEST_F(AbsenceEleve, MotifDeDispenseAnnuleLeCompte) {
+  const uint32_t absence = Absence(Place(cLundi, 0), Place(cLundi, 9), Motif);
+  S->ModifierDJBulletin(absence, 200);
+  const uint32_t dispense = CreerMotif(true);
+  S->ModifierMotifAbsence(absence, dispense, false);
+  EXPECT_EQ(Lire(*Base().XiAbsenceEleve(), absence).DemiJourneesBulletin, 0);
+  EXPECT_EQ(Lire(*Base().XiAbsenceEleve(), absence).NumeroMotif, dispense);
+  EXPECT_THROW(S->ModifierMotifAbsence(absence, 999, false), EExceptionArticleInexistant);
+}
+
+// ---------------------------------------------------------------- closing
+
+TEST_F(AbsenceEleve, FermerOuvertesLeDernierJourDeLAnneeNeFaitRien) {
+  const uint32_t absence = Absence(Place(cLundi, 0), cOuverte, Motif);
+  S->FermerOuvertesDeEleveNumeroALaDate(Eleve, EncodeDate(2027, 7, 4));
+  EXPECT_EQ(Lire(*Base().XiAbsenceEleve(), absence).PlaceFin, cOuverte);
+  S->FermerOuvertesDeEleveNumeroALaDate(Eleve, cMercredi);
+  EXPECT_EQ(Lire(*Base().XiAbsenceEleve(), absence).PlaceFin, Place(cMercredi, cParJour - 1));
+}
+
+// ---------------------------------------------------------------- conversion
+
+TEST_F(AbsenceEleve, ConversionAuxJoursOuvresEtFeries) {
+  const uint32_t surFerie = Absence(Place(cFerie, 1), Place(cFerie, 5), Motif);
+  const uint32_t depuisSamedi = Absence(Place(cSamedi, 2), Place(cLundiSuivant, 5), Motif);
+  const uint32_t jusquAuSamedi = Absence(Place(cJeudi - 7, 0), Place(cSamedi - 7, 4), Motif);
+  S->ConvertirSuivantJoursOuvresEtFeries(true);
+  EXPECT_FALSE(Base().XiAbsenceEleve()->ArticleExiste(surFerie));
+  const TypeAbsenceEleve deplacee = Lire(*Base().XiAbsenceEleve(), depuisSamedi);
+  EXPECT_EQ(deplacee.PlaceDebut, Place(cLundiSuivant, 0));
+  EXPECT_EQ(deplacee.PlaceFin, Place(cLundiSuivant, 5));
+  const TypeAbsenceEleve raccourcie = Lire(*Base().XiAbsenceEleve(), jusquAuSamedi);
+  EXPECT_EQ(raccourcie.PlaceFin, Place(cVendredi - 7, cParJour - 1));
+  EXPECT_EQ(raccourcie.DemiJourneesBulletin, Base().RequetesAbsenceEleve()->DemiJourneesBulletin(jusquAuSamedi));
+}
+
+}  // namespace ServicesAbsenceEleveTest
