@@ -52,8 +52,10 @@
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceEleve.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
+#include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
@@ -197,6 +199,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceModificationRessource>(AListe, ABase, ANetBase);
   // The pupils' absences.
   CreerService<TServiceAbsenceEleve>(AListe, ABase, ANetBase);
+  // The canteen: the pupils' meal absences and the daily control counts.
+  CreerService<TServiceAbsenceRepas>(AListe, ABase, ANetBase);
+  CreerService<TServiceControleDemiPension>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
