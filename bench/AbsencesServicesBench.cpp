@@ -20,7 +20,6 @@
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/DeclarationsServices.h"
 #include "services/interfaces/ServiceTrv_AbsenceEleve.h"
-#include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "tables/reference/ParametresTrv_Annee.h"
@@ -31,8 +30,7 @@
 namespace {
 
 // The services a deletion of an absence calls that the program does not
-// build yet, reduced to their effect on the rows; and a meal service that
-// plans nothing, when the program's own is not in the registry.
+// build yet, reduced to their effect on the rows.
 class TSuivisBench final : public TServiceLocal, public IServiceSuiviAbsenceRetard {
   MK_CLASSE(TSuivisBench);
 
@@ -70,20 +68,6 @@ class TElementsBench final : public TServiceLocal, public IServiceElementDossier
 MK_DEFINIR_CADRE_SERVICE(TElementsBench, IServiceElementDossier, DescriptionServiceElementDossier,
                          cMasqueClientsTrvEtVlm)
 
-class TRepasBench final : public TServiceLocal, public IServiceAbsenceRepas {
-  MK_CLASSE(TRepasBench);
-
- public:
-  TRepasBench(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
-  void EnregistrerProxies() override;
-  void CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(uint32_t, uint32_t, uint32_t,
-                                                                                       bool) override {}
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
-};
-MK_DEFINIR_CADRE_SERVICE(TRepasBench, IServiceAbsenceRepas, DescriptionServiceAbsenceRepas, cMasqueClientsTrvEtVlm)
-
 struct TBaseGeneree {
   TBaseGeneree() {
     Relue = BaseGenereeBench::ChargerBaseGeneree("AbsencesServicesBench");
@@ -96,8 +80,6 @@ struct TBaseGeneree {
     base->SetServices(Liste.get());
     CreerService<TSuivisBench>(Liste.get(), base, Relue->NetBase());
     CreerService<TElementsBench>(Liste.get(), base, Relue->NetBase());
-    CreerService<TRepasBench>(Liste.get(), base, Relue->NetBase());
-    // The program's services replace the stand-ins they build.
     ServicesLocauxExistants::Creer(Liste.get(), base, Relue->NetBase());
   }
   ~TBaseGeneree() {

@@ -4,8 +4,8 @@
 // of ESSAI.ELEVE on Friday of week 12, created through the published base's
 // proxy, runs on the server by idents and comes back ("MA") before the
 // reply; the week's absences of the pupil, as the attendance page asks for
-// them, then list it. A pupil 0 is refused, its message raised here and
-// neither copy changed. The conversion to open days and holidays over the
+// them, then list it. A pupil 0 is refused here, before anything is sent,
+// and neither copy changes. The conversion to open days and holidays over the
 // whole base leaves no absence starting or ending on a closed day or a
 // holiday and no two absences of a pupil continuous; afterwards both copies
 // agree.
@@ -102,7 +102,10 @@ TEST_F(AbsencesServeurSimule, CreationSurLeServeurParIdents) {
   const int32_t nombre = Absences().NbArticles();
   absence.NumeroEleve = 0;
   absence.PlaceDebut += 1;
-  EXPECT_NE(MessageDe([&] { service->Creer(absence, true, numero); }).find(u"Article inexistant"), Chaine::npos);
+  // The row travels whole, its pupil as an ident: a pupil 0 has none, and
+  // the program refuses to send it.
+  EXPECT_EQ(MessageDe([&] { service->Creer(absence, true, numero); }),
+            u"Erreur conversion sérialisation TXiAbsenceEleve");
   EXPECT_EQ(Absences().NbArticles(), nombre);
   EXPECT_TRUE(Debutant(LignesServeur(), "NOTIFICATION MA:").empty());
 

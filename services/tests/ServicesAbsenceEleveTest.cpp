@@ -14,6 +14,7 @@
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
+#include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "queries/Requetes_AbsenceEleve.h"
 #include "queries/Requetes_Places.h"
@@ -24,18 +25,24 @@
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceEleve.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
+#include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
 #include "tables/reference/ParametresTrv_Annee.h"
+#include "tables/reference/ParametresTrv_Configuration.h"
 #include "tables/reference/ParametresTrv_Grille.h"
 #include "tables/reference/TableTrv_Coordonnees.h"
+#include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_Professeur.h"
+#include "tables/reference/TableTrv_RegimeEleve.h"
 #include "tables/reference/TableTrv_RelationEleveResponsable.h"
 #include "tables/reference/TableTrv_Responsable.h"
 #include "tables/reference/TypeValeursParDefautGrille.h"
 #include "tables/teaching/TableTrv_AbsenceEleve.h"
+#include "tables/teaching/TableTrv_AbsenceRepas.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/TableTrv_JourFerie.h"
 #include "tables/teaching/TableTrv_LettreType.h"
@@ -207,6 +214,7 @@ TEST_F(AbsenceEleve, RegroupementCopieLeProfesseurAuDelaDeUn) {
   TypeProfesseur professeur{};
   professeur.Nom = u"MARTIN";
   const uint32_t un = LigneBrute(*Base().XiProfesseur(), professeur);
+  professeur.Nom = u"DURAND";
   const uint32_t deux = LigneBrute(*Base().XiProfesseur(), professeur);
   ASSERT_EQ(un, 1u);
   ASSERT_EQ(deux, 2u);
@@ -350,6 +358,71 @@ TEST_F(AbsenceEleve, CreerRefuseUnElevePerduSansRienEcrire) {
   EXPECT_ANY_THROW(S->Creer(absence, true, numero));
   EXPECT_EQ(Base().XiAbsenceEleve()->NbArticles(), 0);
   EXPECT_TRUE(Doubles.Journal().empty());
+}
+
+// ---------------------------------------------------------------- meals
+
+struct CasRepas {
+  const char* Nom;
+  uint32_t DebutLundi;  // slot of Monday
+  TDateTime JourFin;
+  uint32_t Fin;
+  bool AvecRegime;
+  // The sets expected on Monday to Wednesday, midday then evening; an
+  // empty one for a meal left alone.
+  bool Midi[3];
+  bool Soir[3];
+};
+
+// The program's meal service on the canteen's real rows: a pupil who takes
+// both meals every day, planned absences in use for both meals, nothing
+// locked, the absences created before Monday.
+TEST_F(AbsenceEleve, LesRepasCouvertsSontAnnonces) {
+  TBaseXiTrv& b = Base();
+  CreerService<TServiceAbsenceRepas>(B.Liste(), &b, B.NetBase());
+  CreerService<TServiceControleDemiPension>(B.Liste(), &b, B.NetBase());
+  b.ParametresConfiguration()->SetActivationParGenreRepas(RepasMidi, Boolean(true));
+  b.ParametresConfiguration()->SetActivationParGenreRepas(RepasSoir, Boolean(true));
+  TypeRegimeEleve regime{};
+  regime.LibelleLong = u"Demi-pensionnaire";
+  regime.GenreRegime = TypeRepasEleve{RepasMidi, RepasSoir};
+  const uint32_t deuxRepas = LigneBrute(*b.XiRegimeEleve(), regime);
+  const CasRepas cas[] = {
+      {"lundi premiere place a mercredi derniere",
+       0,
+       cMercredi,
+       cParJour - 1,
+       true,
+       {true, true, true},
+       {true, true, true}},
+      {"jusqu'au milieu de l'apres-midi de mercredi", 0, cMercredi, 6, true, {true, true, true}, {true, true, false}},
+      {"l'apres-midi de lundi seul", cMatin, cLundi, cParJour - 1, true, {false, false, false}, {true, false, false}},
+      {"sans regime", 0, cMercredi, cParJour - 1, false, {false, false, false}, {false, false, false}},
+  };
+  const TypeSetEtatAbsenceRepas annonce{EAR_Prevue, EAR_Effective};
+  int32_t rang = 0;
+  for (const CasRepas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t eleve = B.CreerEleve(u"REPAS" + DepuisUtf8(std::to_string(++rang)), 0);
+    LignesEssai::Changer(*b.XiEleve(), eleve, [&](TypeEleve& AEleve) {
+      AEleve.ScolariteActive.NumeroRegimeEleve = c.AvecRegime ? deuxRepas : 0;
+      for (TypeRepasEleve& jour : AEleve.RegimeHebdomadaire) jour = TypeRepasEleve{RepasMidi, RepasSoir};
+    });
+    TypeAbsenceEleve absence{};
+    absence.NumeroEleve = eleve;
+    absence.NumeroMotif = Motif;
+    absence.PlaceDebut = Place(cLundi, c.DebutLundi);
+    absence.PlaceFin = Place(c.JourFin, c.Fin);
+    uint32_t numero = 0;
+    S->Creer(absence, true, numero);
+    for (int32_t jour = 0; jour < 3; ++jour) {
+      const uint32_t ligne = b.XiAbsenceRepas()->NumeroAbsenceRepasDEleveALaDate(eleve, cLundi + jour);
+      TypeAbsenceRepas repas{};
+      if (ligne != 0) b.XiAbsenceRepas()->LireArticle(ligne, repas);
+      EXPECT_EQ(repas.GenreAbsenceRepas[RepasMidi], c.Midi[jour] ? annonce : TypeSetEtatAbsenceRepas{}) << jour;
+      EXPECT_EQ(repas.GenreAbsenceRepas[RepasSoir], c.Soir[jour] ? annonce : TypeSetEtatAbsenceRepas{}) << jour;
+    }
+  }
 }
 
 // ---------------------------------------------------------------- deletion
