@@ -93,9 +93,11 @@ TEST_F(AbsencesServeurSimule, CreationSurLeServeurParIdents) {
   EXPECT_EQ(Debutant(lignes, "DOUBLE IServiceSuiviAbsenceRetard.Creer(").size(), 1u)
       << ::testing::PrintToString(lignes);
   EXPECT_TRUE(Notifie(lignes, &Absences(), 0, creee.Ident)) << ::testing::PrintToString(lignes);
-  // What the attendance page lists for the pupil's week.
-  const TCardinalDynArray semaine = FBase->RequetesAbsenceEleve()->AbsencesDEleveEntreDates(
-      eleve, places.DateDePlaceDeSemaine(0, 12), places.DateDePlaceDeSemaine(0, 13) - 1);
+  // What the attendance page lists for the pupil's week: the absences
+  // between the first place of its first day and the last of its last.
+  const TCardinalDynArray semaine = FBase->RequetesAbsenceEleve()->AbsencesDEleveEntrePlaces(
+      eleve, places.PlaceDeDate(places.DateDePlaceDeSemaine(0, 12)),
+      places.PlaceDeDate(places.DateDePlaceDeSemaine(0, 13)) - 1);
   EXPECT_NE(std::find(semaine.begin(), semaine.end(), numero), semaine.end());
 
   // Pupil 0: refused, nothing written on either side.

@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/BaseXiTrv.h"
 #include "datacore/ExceptionsXi.h"
+#include "foundation/ExceptionResultat.h"
+#include "foundation/ResultatOperationTableau.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "queries/Requetes_AbsenceEleve.h"
@@ -30,6 +33,7 @@
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
+#include "services/tests/ResultatsServicesEssai.h"
 #include "tables/reference/ParametresTrv_AbsenceEleve.h"
 #include "tables/reference/ParametresTrv_Annee.h"
 #include "tables/reference/ParametresTrv_Configuration.h"
@@ -160,6 +164,101 @@ class AbsenceEleve : public ::testing::Test {
   uint32_t Eleve = 0;
   uint32_t Motif = 0;
 };
+
+// ---------------------------------------------------------------- setters
+
+struct CasSetter {
+  const char* Nom;
+  std::function<void(IServiceAbsenceEleve&, uint32_t)> Appel;
+  std::function<bool(const TypeAbsenceEleve&)> Ecrit;
+};
+
+// Each plain setter writes its field alone; the three checked ones refuse a
+// row that does not exist (0 accepted); a missing absence raises.
+TEST_F(AbsenceEleve, SettersSimples) {
+  TBaseXiTrv& b = Base();
+  TypeLettreTypeCP modele{};
+  modele.Libelle = u"Lettre";
+  const uint32_t lettre = LigneBrute(*b.XiLettreType(), modele);
+  TypeSMSTypeCP sms{};
+  sms.Libelle = u"SMS";
+  const uint32_t texto = LigneBrute(*b.XiSMSType(), sms);
+  const uint32_t professeur = B.CreerProfesseur(u"MARTIN");
+  const CasSetter cas[] = {
+      {"debut", [](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierPlaceDebut(N, 3); },
+       [](const TypeAbsenceEleve& A) { return A.PlaceDebut == 3; }},
+      {"compte", [](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierDJBulletin(N, uint32_t(-1)); },
+       [](const TypeAbsenceEleve& A) { return A.DemiJourneesBulletin == -1; }},
+      {"sante", [](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierCauseSante(N, true); },
+       [](const TypeAbsenceEleve& A) { return bool(A.CauseSante); }},
+      {"recevable", [](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierRecevabiliteMotif(N, true); },
+       [](const TypeAbsenceEleve& A) { return bool(A.MotifRecevable); }},
+      {"hors etablissement", [](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierHorsEtablissement(N, false); },
+       [](const TypeAbsenceEleve& A) { return !A.HorsEtablissement; }},
+      {"reglee", [](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierReglement(N, true); },
+       [](const TypeAbsenceEleve& A) { return bool(A.Reglee); }},
+      {"lettre", [&](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierLettreType(N, lettre); },
+       [&](const TypeAbsenceEleve& A) { return A.NumeroLettreType == lettre; }},
+      {"lettre entreprise", [&](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierLettreTypeEntreprise(N, lettre); },
+       [&](const TypeAbsenceEleve& A) { return A.NumeroLettreTypeEntreprise == lettre; }},
+      {"professeur", [&](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierProfesseur(N, professeur); },
+       [&](const TypeAbsenceEleve& A) { return A.NumeroProfesseur == professeur; }},
+      {"sms", [&](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierSMSType(N, texto); },
+       [&](const TypeAbsenceEleve& A) { return A.NumeroSMSType == texto; }},
+      {"echeance", [](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierDateEcheance(N, 46000.0); },
+       [](const TypeAbsenceEleve& A) { return A.DateEcheance == 46000.0; }},
+      {"envoyer lettre", [](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierEnvoyerLettre(N, true); },
+       [](const TypeAbsenceEleve& A) { return bool(A.EnvoyerLettre); }},
+      {"envoyer sms", [](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierEnvoyerSMS(N, true); },
+       [](const TypeAbsenceEleve& A) { return bool(A.EnvoyerSMS); }},
+      {"publipostage",
+       [&](IServiceAbsenceEleve& S, uint32_t N) { S.ModifierPourPublipostage(N, lettre, 46001.0, true); },
+       [&](const TypeAbsenceEleve& A) {
+         return A.NumeroLettreType == lettre && A.DateEcheance == 46001.0 && A.EnvoyerLettre;
+       }},
+  };
+  for (const CasSetter& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t absence = Absence(Place(cLundi, 0), Place(cLundi, 3), Motif);
+    TypeAbsenceEleve avant = Lire(*b.XiAbsenceEleve(), absence);
+    avant.HorsEtablissement = Boolean(true);
+    LignesEssai::Changer(*b.XiAbsenceEleve(), absence, [&](TypeAbsenceEleve& A) { A = avant; });
+    c.Appel(*S, absence);
+    const TypeAbsenceEleve apres = Lire(*b.XiAbsenceEleve(), absence);
+    EXPECT_TRUE(c.Ecrit(apres));
+    EXPECT_THROW(c.Appel(*S, absence + 100), EExceptionArticleInexistant);
+    b.XiAbsenceEleve()->Supprimer(absence);
+  }
+  const uint32_t absence = Absence(Place(cLundi, 0), Place(cLundi, 3), Motif);
+  EXPECT_THROW(S->ModifierLettreTypeEntreprise(absence, lettre + 50), EExceptionArticleInexistant);
+  EXPECT_THROW(S->ModifierProfesseur(absence, professeur + 50), EExceptionArticleInexistant);
+  EXPECT_THROW(S->ModifierSMSType(absence, texto + 50), EExceptionArticleInexistant);
+  S->ModifierSMSType(absence, 0);
+  EXPECT_EQ(Lire(*b.XiAbsenceEleve(), absence).NumeroSMSType, 0u);
+}
+
+// The array forms count their successes; a missing absence is the failing
+// element, the others done.
+TEST_F(AbsenceEleve, FormesTableau) {
+  const uint32_t a = Absence(Place(cLundi, 0), Place(cLundi, 3), Motif);
+  const uint32_t c = Absence(Place(cMercredi, 0), Place(cMercredi, 3), Motif);
+  const uint32_t absente = c + 100;
+  const IPtr<IResultat> resultat = S->ModifierReglementTableau({a, absente, c}, true, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_EQ(ResultatsServicesEssai::Partiel(resultat)->NombreReussites(), 2);
+  EXPECT_TRUE(Lire(*Base().XiAbsenceEleve(), a).Reglee);
+  EXPECT_TRUE(Lire(*Base().XiAbsenceEleve(), c).Reglee);
+  EXPECT_EQ(S->ModifierEnvoyerSMSTableau({a, c}, true, OOT_AnnulerSiErreur).get(), nullptr);
+  EXPECT_THROW(S->ModifierEnvoyerLettreTableau({a, absente, c}, true, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_TRUE(Lire(*Base().XiAbsenceEleve(), a).EnvoyerLettre);
+  EXPECT_FALSE(Lire(*Base().XiAbsenceEleve(), c).EnvoyerLettre);
+  // The recount as raw half-days or hundredths.
+  EXPECT_EQ(S->AffecterDJBulletinAbsenceTableau({a, c}, true, OOT_AnnulerSiErreur).get(), nullptr);
+  EXPECT_EQ(Lire(*Base().XiAbsenceEleve(), a).DemiJourneesBulletin, 100);
+  EXPECT_EQ(S->SupprimerTableau({a, c}, OOT_AnnulerSiErreur).get(), nullptr);
+  EXPECT_TRUE(Absences().empty());
+}
 
 // ---------------------------------------------------------------- merges
 
