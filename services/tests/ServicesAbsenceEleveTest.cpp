@@ -522,6 +522,31 @@ TEST_F(AbsenceEleve, LesRepasCouvertsSontAnnonces) {
       EXPECT_EQ(repas.GenreAbsenceRepas[RepasSoir], c.Soir[jour] ? annonce : TypeSetEtatAbsenceRepas{}) << jour;
     }
   }
+
+  // Two continuous absences merged: the deleted one's meals are unplanned
+  // with it, then planned again for the survivor, which covers them.
+  const uint32_t eleve = B.CreerEleve(u"FUSION", 0);
+  LignesEssai::Changer(*b.XiEleve(), eleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolariteActive.NumeroRegimeEleve = deuxRepas;
+    for (TypeRepasEleve& jour : AEleve.RegimeHebdomadaire) jour = TypeRepasEleve{RepasMidi, RepasSoir};
+  });
+  for (const TDateTime jour : {cLundi, cLundi + 1}) {
+    TypeAbsenceEleve absence{};
+    absence.NumeroEleve = eleve;
+    absence.NumeroMotif = Motif;
+    absence.PlaceDebut = Place(jour, 0);
+    absence.PlaceFin = Place(jour, cParJour - 1);
+    uint32_t numero = 0;
+    S->Creer(absence, true, numero);
+  }
+  S->RegrouperContinues(eleve);
+  EXPECT_EQ(b.XiAbsenceEleve()->NumerosAbsencesDEleve(eleve).Count(), 1);
+  for (const TDateTime jour : {cLundi, cLundi + 1}) {
+    TypeAbsenceRepas repas{};
+    b.XiAbsenceRepas()->TryLireArticle(b.XiAbsenceRepas()->NumeroAbsenceRepasDEleveALaDate(eleve, jour), repas);
+    EXPECT_EQ(repas.GenreAbsenceRepas[RepasMidi], annonce);
+    EXPECT_EQ(repas.GenreAbsenceRepas[RepasSoir], annonce);
+  }
 }
 
 // ---------------------------------------------------------------- deletion
