@@ -614,4 +614,16 @@ TEST_F(AbsenceEleve, ConversionAuxJoursOuvresEtFeries) {
   EXPECT_EQ(raccourcie.DemiJourneesBulletin, Base().RequetesAbsenceEleve()->DemiJourneesBulletin(jusquAuSamedi));
 }
 
+// A grid without any open day: an open absence has no day to start on; it
+// is deleted like one whose start passes its end, without walking the whole
+// range of places.
+TEST_F(AbsenceEleve, ConversionSansAucunJourOuvre) {
+  const uint32_t ouverte = Absence(Place(cLundi, 0), cOuverte, Motif);
+  const uint32_t fermee = Absence(Place(cMercredi, 0), Place(cJeudi, 3), Motif);
+  Base().ParametresGrille()->SetJoursOuvres(TypeDrapeauxJours{false, false, false, false, false, false, false});
+  S->ConvertirSuivantJoursOuvresEtFeries(false);
+  EXPECT_FALSE(Base().XiAbsenceEleve()->ArticleExiste(ouverte));
+  EXPECT_FALSE(Base().XiAbsenceEleve()->ArticleExiste(fermee));
+}
+
 }  // namespace ServicesAbsenceEleveTest
