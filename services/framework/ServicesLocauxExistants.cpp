@@ -51,19 +51,20 @@
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceEleve.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
-#include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
-#include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
+#include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
+#include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
-#include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
@@ -217,6 +218,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceLibelleCours>(AListe, ABase, ANetBase);
   // The courses that hinder the council sessions.
   CreerService<TServiceCoursGenantSession>(AListe, ABase, ANetBase);
+  // The pupils' absences.
+  CreerService<TServiceAbsenceEleve>(AListe, ABase, ANetBase);
   // The canteen: the pupils' meal absences and the daily control counts.
   CreerService<TServiceAbsenceRepas>(AListe, ABase, ANetBase);
   CreerService<TServiceControleDemiPension>(AListe, ABase, ANetBase);
