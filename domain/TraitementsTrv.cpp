@@ -15,6 +15,7 @@
 #include "services/interfaces/ServiceTrv_CahierDeTexte.h"
 #include "services/interfaces/ServiceTrv_Correspondance.h"
 #include "services/interfaces/ServiceTrv_Dispense.h"
+#include "services/interfaces/ServiceTrv_Disponibilite.h"
 #include "services/interfaces/ServiceTrv_Etablissement.h"
 #include "services/interfaces/ServiceTrv_Evaluation.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
@@ -360,6 +361,19 @@ bool TraitementsTrv_Groupe::SupprimerRelationGroupeComposante(uint32_t ANumero) 
                                ServiceTrv_RelationGroupeComposante::ServiceRelationGroupeComposante,
                                u"TraitementsTrv_Groupe.SupprimerRelationGroupeComposante",
                                [&](IServiceRelationGroupeComposante& S) { S.Supprimer(ANumero); });
+}
+
+bool TraitementsTrv_Disponibilite::SupprimerDisponibilite(uint32_t ANumero) {
+  return AppelService::Appeler(ListeServicesBaseOuverte(), ServiceTrv_Disponibilite::ServiceDisponibilite,
+                               u"TraitementsTrv_Disponibilite.SupprimerDisponibilite",
+                               [&](IServiceDisponibilite& S) { S.Supprimer(ANumero); });
+}
+
+bool TraitementsTrv_Disponibilite::SupprimerDisponibilites(TOpenArray<uint32_t> ANumeros) {
+  return AppelService::AppelerTableau(
+      ListeServicesBaseOuverte(), ServiceTrv_Disponibilite::ServiceDisponibilite,
+      u"TraitementsTrv_Disponibilite.SupprimerDisponibilites", ANumeros,
+      [&](IServiceDisponibilite& S) { return S.SupprimerTableau(ANumeros, OOT_ContinuerSiErreur); });
 }
 
 namespace TraitementsTrv_RelationPartiesDeClasse {

@@ -195,6 +195,14 @@ namespace TraitementsTrv_Groupe {
 bool SupprimerRelationGroupeComposante(uint32_t ANumero);
 }  // namespace TraitementsTrv_Groupe
 
+// The availabilities of a resource or course, on the list of the school base
+// of the current base number: never raises.
+namespace TraitementsTrv_Disponibilite {
+bool SupprimerDisponibilite(uint32_t ANumero);
+// OOT_ContinuerSiErreur; True for an empty array without a call.
+bool SupprimerDisponibilites(TOpenArray<uint32_t> ANumeros);
+}  // namespace TraitementsTrv_Disponibilite
+
 namespace TraitementsTrv_RelationPartiesDeClasse {
 // The new link's number; 0 when it could not be made.
 uint32_t CreerRelation(TypeRelationPartiesDeClasse& ARelation);

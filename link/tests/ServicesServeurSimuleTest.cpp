@@ -90,7 +90,9 @@ TEST_F(ServicesServeurSimule, ListePropreEtListeDesBasesClientes) {
                                                                   FNetBase.get());
     else
       liste = std::make_unique<TProxiesServicesDistantsClientUTI>(FConnexion.Interlocuteur.get());
-    EXPECT_TRUE(liste->ProxyRecense(IServiceJourFerie::IID)) << type;
+    // The holidays are the program's own service, offered to the school
+    // clients alone (mask 10).
+    EXPECT_EQ(liste->ProxyRecense(IServiceJourFerie::IID), type == 8) << type;
     EXPECT_TRUE(liste->ProxyRecense(IServiceResponsable::IID)) << type;
     EXPECT_EQ(liste->Invocateur()->GetTypesClient(), type);
   }

@@ -51,12 +51,23 @@
 #include "services/s16-structure/ImplServiceTrv_Ville.h"
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceEleve.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceFormatGEP.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceInternat.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
+#include "services/s17-school-life/ImplServiceTrv_Alternance.h"
+#include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
+#include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
+#include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
+#include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
+#include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
+#include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
+#include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
+#include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
@@ -196,6 +207,24 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceAnnulationCoursDirect>(AListe, ABase, ANetBase);
   CreerService<TServiceInfosDemandeRemplacement>(AListe, ABase, ANetBase);
   CreerService<TServiceModificationRessource>(AListe, ABase, ANetBase);
+  // The availabilities of the resources and courses.
+  CreerService<TServiceDisponibilite>(AListe, ABase, ANetBase);
+  // The calendars, the holidays and school breaks.
+  CreerService<TServiceCalendrier>(AListe, ABase, ANetBase);
+  CreerService<TServiceJourFerie>(AListe, ABase, ANetBase);
+  // The alternations (the school's and the administrative import's), the
+  // course labels and the course titles.
+  CreerService<TServiceAlternance>(AListe, ABase, ANetBase);
+  CreerService<TServiceAlternanceGEP>(AListe, ABase, ANetBase);
+  CreerService<TServiceEtiquetteCours>(AListe, ABase, ANetBase);
+  CreerService<TServiceLibelleCours>(AListe, ABase, ANetBase);
+  // The courses that hinder the council sessions.
+  CreerService<TServiceCoursGenantSession>(AListe, ABase, ANetBase);
+  // The pupils' absences.
+  CreerService<TServiceAbsenceEleve>(AListe, ABase, ANetBase);
+  // The canteen: the pupils' meal absences and the daily control counts.
+  CreerService<TServiceAbsenceRepas>(AListe, ABase, ANetBase);
+  CreerService<TServiceControleDemiPension>(AListe, ABase, ANetBase);
   // The boarding absences and the absences in the administrative form.
   CreerService<TServiceAbsenceInternat>(AListe, ABase, ANetBase);
   CreerService<TServiceAbsenceFormatGEP>(AListe, ABase, ANetBase);

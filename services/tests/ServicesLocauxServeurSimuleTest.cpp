@@ -45,6 +45,7 @@
 #include "services/interfaces/ServiceTrv_GestionImportation.h"
 #include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_Personnel.h"
+#include "services/interfaces/ServiceTrv_Responsable.h"
 #include "tables/teaching/TableTrv_AnneePrecedente.h"
 #include "tables/reference/TableTrv_BasesProfesseurs.h"
 #include "tables/reference/TableTrv_Professeur.h"
@@ -113,7 +114,8 @@ TEST_F(ServicesLocauxServeurSimule, AppelsParLesProxiesPuisCopiesEgales) {
   }
   {
     TProxiesServicesDistantsClientUTI utilisateurs(FConnexion.Interlocuteur.get());
-    EXPECT_TRUE(utilisateurs.ProxyRecense(IServiceJourFerie::IID));
+    EXPECT_TRUE(utilisateurs.ProxyRecense(IServiceResponsable::IID));
+    EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceJourFerie::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceBasesProfesseurs::IID));
     EXPECT_FALSE(utilisateurs.ProxyRecense(IServiceAnneePrecedente::IID));
   }

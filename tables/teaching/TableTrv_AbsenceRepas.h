@@ -25,6 +25,10 @@ using TypeSetEtatAbsenceRepas = TEnsemble<TypeEtatAbsenceRepas, EAR_Prevue, EAR_
 MK_TYPEINFO_ENSEMBLE(TypeSetEtatAbsenceRepas, &TypeInfo_TypeEtatAbsenceRepas);
 static_assert(sizeof(TypeSetEtatAbsenceRepas) == 1);
 
+// How a call changes one state of a meal: toggled, removed, added.
+enum TypeGenreActionEtatAbsenceRepas : uint8_t { tGEAR_Change, tGEAR_Enleve, tGEAR_Ajoute };
+MK_TYPEINFO_ENUMERATION(TypeGenreActionEtatAbsenceRepas, u"tGEAR_Change", u"tGEAR_Enleve", u"tGEAR_Ajoute");
+
 // The state of the absence per meal kind (TypeGenreRepasEleve): lunch, dinner.
 using TypeGenreAbsenceRepas = std::array<TypeSetEtatAbsenceRepas, 2>;
 MK_TYPEINFO_TABLEAU_STATIQUE(TypeGenreAbsenceRepas, &TypeInfo_TypeSetEtatAbsenceRepas, &TypeInfo_TypeGenreRepasEleve);

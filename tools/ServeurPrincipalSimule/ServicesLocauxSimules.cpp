@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/BaseXiTrv.h"
 #include "datacore/CommandeArticle.h"
 #include "datacore/HookXi.h"
 #include "datacore/NetBaseTrans.h"
@@ -21,9 +22,13 @@
 #include "platform/Conversions.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
+#include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
+#include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
 #include "tools/ServeurPrincipalSimule/ServicesTablesSimules.h"
@@ -352,17 +357,35 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette};
+const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
+                                                      &DescriptionServiceSuiviAbsenceRetard,
+                                                      &DescriptionServiceElementDossier};
+
+// The table whose rows the array deletion of a double deletes, as the main
+// server's service would (the rows that refer to an absence must go before
+// it); nil for the doubles that only record.
+TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBaseXi* ABase) {
+  auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
+  if (base == nullptr) return nullptr;
+  if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
+  if (ADescription.Guid == IServiceElementDossier::IID) return base->XiElementDossier();
+  return nullptr;
+}
 
 // The recording double of ADescription offered under its GUID: each call
 // writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the
 // services' tests' doubles print them (the server's row numbers, out
-// parameters left out); it answers nothing.
+// parameters left out); it answers nothing. The array deletions of the
+// follow-ups and of the incident-file elements delete their rows.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase) {
   TEtat* etat = &AEtat;
-  AEtat.Enregistreurs.Simuler(ADescription, [etat](int32_t, void* const*) {
+  TXiClientServeur_* table = TableSupprimee(ADescription, ABase);
+  const TDescriptionService* description = &ADescription;
+  AEtat.Enregistreurs.Simuler(ADescription, [etat, table, description](int32_t ASlot, void* const* AArguments) {
     etat->Serveur->Ecrire("DOUBLE " + etat->Enregistreurs.Journal().back());
+    if (table != nullptr && DoublesServicesEssai::Methode(*description, ASlot, u"SupprimerTableau"))
+      for (const uint32_t numero : DoublesServicesEssai::Tableau(AArguments, 1)) table->Supprimer(numero);
   });
   IPtr<TProxyAutoServiceInvocable> offre(new TProxyAutoServiceInvocable(ADescription, ABase));
   offre->SetService(ADescription.Guid);

@@ -60,7 +60,6 @@
 #include "services/interfaces/ServiceTrv_InternetRelationRepasAliment.h"
 #include "services/interfaces/ServiceTrv_InternetRepas.h"
 #include "services/interfaces/ServiceTrv_InternetReponseQuest.h"
-#include "services/interfaces/ServiceTrv_JourFerie.h"
 #include "services/interfaces/ServiceTrv_OffreDeStage.h"
 #include "services/interfaces/ServiceTrv_OrientationEleve.h"
 #include "services/interfaces/ServiceTrv_RelationEleveService.h"
@@ -469,54 +468,6 @@ class TNetBaseServeurSimulee final : public TNetBaseVlm {
   std::shared_ptr<TServicesServeurSimule::TEtat> FEtat;
 };
 
-class TServiceJourFerieSimule final : public TServiceTableSimule, public IServiceJourFerie {
- public:
-  TServiceJourFerieSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
-                          std::shared_ptr<TServicesServeurSimule::TEtat> AEtat)
-      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), "IServiceJourFerie") {}
-
-  void EnregistrerProxies() override { EnregistrerProxyAuto(DescriptionServiceJourFerie, 8 | 16, Base()); }
-
-  void Creer(TDateTime ADateDebut, TDateTime ADateFin, bool, uint32_t& ANumeroCree) override {
-    Debut("Creer", "");
-    // The table gives the new row its ident.
-    TypeJourFerie jour{};
-    jour.DateDebut = ADateDebut;
-    jour.DateFin = ADateFin;
-    ANumeroCree = Jours().Creer(jour);
-    if (ANumeroCree == 0) LeverResultatArticleParDefaut(&Jours());
-    Noter(&Jours(), ANumeroCree, GMA_Creation);
-  }
-  void ModifierLibelle(uint32_t ANumeroJourFerie, const Chaine& ALibelle) override {
-    Debut("ModifierLibelle", Idents(&Jours(), {ANumeroJourFerie}));
-    VerifierArticleModifiable(&Jours(), ANumeroJourFerie);
-    TypeJourFerie jour;
-    Jours().LireArticle(ANumeroJourFerie, jour);
-    jour.Libelle = ALibelle;
-    if (!Jours().Modifier(ANumeroJourFerie, jour)) LeverResultatArticleParDefaut(&Jours());
-    Noter(&Jours(), ANumeroJourFerie, GMA_Modification);
-  }
-  void Supprimer(uint32_t ANumeroJourFerie) override {
-    Debut("Supprimer", Idents(&Jours(), {ANumeroJourFerie}));
-    SupprimerUn(ANumeroJourFerie);
-  }
-  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauJoursFeries,
-                                   TypeOptionOperationTableau AOption) override {
-    Debut("SupprimerTableau", Idents(&Jours(), ATableauJoursFeries));
-    return SupprimerChacun(ATableauJoursFeries, AOption, [this](uint32_t ANumero) { SupprimerUn(ANumero); });
-  }
-
- protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
-    return ChercherInterfaces<TServiceJourFerieSimule, IServiceJourFerie>(this, AIID, AObj) ||
-           TServiceTableSimule::ChercherInterface(AIID, AObj);
-  }
-
- private:
-  TXiJourFerie& Jours() const { return *BaseTrv().XiJourFerie(); }
-  void SupprimerUn(uint32_t ANumero) { SupprimerLigne(Jours(), ANumero); }
-};
-
 class TServiceResponsableSimule final : public TServiceTableSimule, public IServiceResponsable {
  public:
   TServiceResponsableSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
@@ -869,7 +820,6 @@ TServicesServeurSimule::TServicesServeurSimule(
   FListeBasesClientes->SetGestionDonneesAnnexes(new TGestionDonneesAnnexesBaseXi(FBaseXi.get()));
   OffrirListes(AListePropre);
   TServiceGestionProxiesSimule::Enregistrer(FListeBasesClientes.get(), FTus);
-  CreerService<TServiceJourFerieSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   CreerService<TServiceResponsableSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);
   BaseServeurSimule::CreerLignesHistorique(*FBaseXi);
   CreerService<TServiceHistoriqueSimule>(FListeBasesClientes.get(), FBaseXi.get(), FNetBase.get(), FEtat);

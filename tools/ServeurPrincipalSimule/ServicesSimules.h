@@ -89,9 +89,9 @@ std::string Idents(TNetBase& ANetBase, const Chaine& ANomTable, bool& ATrouvee);
 // The services of the simulated server. Its own list (that of its
 // interlocutor 1) offers the proxies service and the service above; its list
 // for client bases offers, to the kinds of client 8 and 16, the proxies
-// service and two table services over its base: the holidays
-// (IServiceJourFerie: Creer, ModifierLibelle, Supprimer, SupprimerTableau)
-// and the guardians (IServiceResponsable: Supprimer, SupprimerTableau);
+// service and a table service over its base: the guardians
+// (IServiceResponsable: Supprimer, SupprimerTableau) (the holidays are the
+// program's own service, ServicesLocauxSimules.h);
 // and the yearly history rows (IServiceHistorique, every method; a parent
 // row's deletion takes its children), over the rows CreerLignesHistorique
 // makes; the creations of the default orientations (IServiceOrientation,

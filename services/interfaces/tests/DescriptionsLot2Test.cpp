@@ -56,7 +56,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
        14},
       {"IServiceEtablissementBase", DescriptionServiceEtablissementBase, "{DCA30121-CDF0-490C-B863-C402429402F1}",
        15},
-      {"IServiceEtiquetteCours", DescriptionServiceEtiquetteCours, "{89DC68C1-7B0E-49CB-A813-3A642801BD34}", 4},
+      {"IServiceEtiquetteCours", DescriptionServiceEtiquetteCours, "{89DC68C1-7B0E-49CB-A813-3A642801BD34}", 7},
       {"IServiceFiliere", DescriptionServiceFiliere, "{C75F00F6-BF95-4B49-A337-6B4E1E978314}", 5},
       {"IServiceInfoMedicale", DescriptionServiceInfoMedicale, "{9DF9A06B-7F7D-4D9B-BE3E-2FBDC0C4926B}", 2},
       {"IServiceMaquetteReleve", DescriptionServiceMaquetteReleve, "{2F55CB2A-D529-4360-BA80-3391F81E07E8}", 1},
@@ -70,7 +70,7 @@ TEST(DescriptionsLot2, GuidsEtMethodesDeclarees) {
       {"IServicePoleDisciplinaire", DescriptionServicePoleDisciplinaire, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}",
        5},
       {"IServiceRelationAlternancePeriodeCalendrierCalendrier",
-       DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 2},
+       DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 3},
       {"IServiceRelationCoursEtiquette", DescriptionServiceRelationCoursEtiquette,
        "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", 4},
       {"IServiceRelationDevoirService", DescriptionServiceRelationDevoirService,
@@ -201,7 +201,7 @@ TEST(DescriptionsLot2, DrapeauxEtTraductions) {
        "ANumeroEtablissementBase:- ANumeroEntete:-",
        {{u"ANumeroEtablissementBase", N, TXiEtablissementBase::StaticClass()},
         {u"ANumeroEntete", N, TXiEntete::StaticClass()}}},
-      {DescriptionServiceEtiquetteCours, u"ModifierSurModele", 1, "ANumeroEtiquetteCours:- AEtiquetteCours:var",
+      {DescriptionServiceEtiquetteCours, u"ModifierSurModele", 2, "ANumeroEtiquetteCours:- AEtiquetteCours:var",
        {{u"ANumeroEtiquetteCours", N, TXiEtiquetteCours::StaticClass()},
         {u"AEtiquetteCours", A, TXiEtiquetteCours::StaticClass()}}},
       {DescriptionServiceFiliere, u"Creer", 1, "AGenre:- ALibelleCourt:const ALibelleLong:const ANumeroCree:out",
@@ -424,7 +424,7 @@ TEST(DescriptionsLot2, EtiquettesParLeStubEtLeDispatcher) {
   EXPECT_EQ(cree, 6u);
   etiquettes->ModifierRaison(6, u"Déplacé");
   EXPECT_EQ(implementation.Journal, "ModifierRaison 6 Déplacé");
-  EXPECT_EQ(appelEtiquettes.Slots, (std::vector<int32_t>{0, 2}));
+  EXPECT_EQ(appelEtiquettes.Slots, (std::vector<int32_t>{0, 3}));
 
   // A record passed const arrives whole, bytes of the weeks included.
   TAppelServiceEssai appelRelations(DescriptionServiceRelationCoursEtiquette, implementation.CommeInterface());

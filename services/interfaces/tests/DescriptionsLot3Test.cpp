@@ -75,7 +75,7 @@ std::string RenduMethode(const TDescriptionMethode& AMethode) {
 TEST(DescriptionsLot3, GuidsNomsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterfaceLot3 cas[] = {
-      {"IServiceAlternance", DescriptionServiceAlternance, "{92D53126-5302-44C8-81D9-A0B8C8449B85}", 8},
+      {"IServiceAlternance", DescriptionServiceAlternance, "{92D53126-5302-44C8-81D9-A0B8C8449B85}", 9},
       {"IServiceAvisOrientation", DescriptionServiceAvisOrientation, "{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}", 1},
       {"IServiceBulletin", DescriptionServiceBulletin, "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}", 2},
       {"IServiceCivilite", DescriptionServiceCivilite, "{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}", 5},

@@ -83,7 +83,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceInternetRepas", DescriptionServiceInternetRepas, "{9A714FA5-B16D-4D81-99A9-C9D89A2AEBC2}", 1},
       {"IServiceInternetReponseQuest", DescriptionServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498C12B9515F}",
        1},
-      {"IServiceJourFerie", DescriptionServiceJourFerie, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}", 5},
+      {"IServiceJourFerie", DescriptionServiceJourFerie, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}", 13},
       {"IServiceLettreEnvoyeeLocal", DescriptionServiceLettreEnvoyeeLocal, "{556EE6EB-DBEB-4F32-9FEF-FB53F8F9E933}", 0},
       {"IServiceMessagesALire", DescriptionServiceMessagesALire, "{8DA8F28B-94E7-4EF8-B2A5-5D2520CB9059}", 2},
       {"IServiceOffreDeStage", DescriptionServiceOffreDeStage, "{9FAE295B-341A-41B3-8470-1271532F83DE}", 1},

@@ -1,0 +1,104 @@
+// The descriptions of the holidays' service, made whole, and of the
+// methods the calendars call on the periods and on the alternation-period-
+// calendar links: GUIDs, method counts, the holidays' operation list, every
+// holidays method's parameters, flags and row translations, and the periods'
+// and links' methods at the rank of their operation list, against
+// expectations written here by hand.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "services/interfaces/DeclarationsServices.h"
+#include "services/interfaces/ServiceTrv_JourFerie.h"
+#include "services/interfaces/ServiceTrv_PeriodeCalendrier.h"
+#include "services/interfaces/ServiceTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/interfaces/tests/DescriptionsEssai.h"
+
+namespace DescriptionsJoursFeriesTest {
+
+TEST(DescriptionsJoursFeries, GuidsMethodesEtOperations) {
+  DeclarerServicesInterfaces();
+  VerifierInterfacesEssai({
+      {"IServiceJourFerie", DescriptionServiceJourFerie, "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}", 13},
+      {"IServicePeriodeCalendrier", DescriptionServicePeriodeCalendrier, "{683BC482-BA4C-4238-B428-23EDF83BD238}", 5},
+      {"IServiceRelationAlternancePeriodeCalendrierCalendrier",
+       DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier, "{EDC1E850-3839-4614-AC12-4756319F6289}", 3},
+  });
+  // The holidays' declaration is whole: its operations are its methods.
+  ASSERT_EQ(static_cast<int32_t>(std::size(IServiceJourFerie::cOperations)),
+            DescriptionServiceJourFerie.NombreMethodes);
+  for (int32_t i = 0; i < DescriptionServiceJourFerie.NombreMethodes; ++i)
+    EXPECT_EQ(Chaine(IServiceJourFerie::cOperations[i]), Chaine(DescriptionServiceJourFerie.Methodes[i].Nom)) << i;
+  // The periods' list runs to the array deletion, at its remote rank 20.
+  ASSERT_EQ(std::size(IServicePeriodeCalendrier::cOperations), 21u);
+  EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[11]), "DetacherDesAutresCalendriers");
+  EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[12]), "MettreAJourHebdoSelonFrequence");
+  EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[16]), "CreerPourCalendrier");
+  EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[19]), "Supprimer");
+  EXPECT_EQ(VersUtf8(IServicePeriodeCalendrier::cOperations[20]), "SupprimerTableau");
+  ASSERT_EQ(std::size(IServiceRelationAlternancePeriodeCalendrierCalendrier::cOperations), 9u);
+  EXPECT_EQ(VersUtf8(IServiceRelationAlternancePeriodeCalendrierCalendrier::cOperations[8]), "SupprimerTableau");
+}
+
+TEST(DescriptionsJoursFeries, ParametresDrapeauxEtTraductions) {
+  DeclarerServicesInterfaces();
+  const std::string jour = "ANumeroJourFerie: numero TXiJourFerie";
+  const std::string cree = "ANumeroCree: numero TXiJourFerie";
+  const std::string ligne = "AJourFerie: article TXiJourFerie";
+  const TDescriptionService& j = DescriptionServiceJourFerie;
+  const TDescriptionService& p = DescriptionServicePeriodeCalendrier;
+  VerifierMethodesEssai({
+      {j,
+       0,
+       "CreerSurModele(var AJourFerie: TypeJourFerie; AAvecRegroupement: Boolean; out ANumeroCree: Cardinal)",
+       {ligne, cree}},
+      {j,
+       1,
+       "Creer(ADateDebut: TDateTime; ADateFin: TDateTime; AAvecRegroupement: Boolean; out ANumeroCree: Cardinal)",
+       {cree}},
+      {j, 2, "Modifier(ANumeroJourFerie: Cardinal; var AJourFerie: TypeJourFerie)", {jour, ligne}},
+      {j, 3, "ModifierLibelle(ANumeroJourFerie: Cardinal; const ALibelle: string)", {jour}},
+      {j, 4, "ModifierDateDebut(ANumeroJourFerie: Cardinal; ADateDebut: TDateTime)", {jour}},
+      {j, 5, "ModifierDateFin(ANumeroJourFerie: Cardinal; ADateFin: TDateTime)", {jour}},
+      {j, 6, "ModifierDates(ANumeroJourFerie: Cardinal; ADateDebut: TDateTime; ADateFin: TDateTime)", {jour}},
+      {j, 7, "VerifierPourAnnee()", {}},
+      {j, 8, "Regrouper()", {}},
+      {j,
+       9,
+       "MettreAJourSurModificationAnneeScolaireEnCours(ADateDebutAnnee: TDateTime; ADateFinAnnee: TDateTime)",
+       {}},
+      {j, 10, "Supprimer(ANumeroJourFerie: Cardinal)", {jour}},
+      {j,
+       11,
+       "SupprimerTableau(const ATableauJoursFeries: array of Cardinal; AOption: TypeOptionOperationTableau): "
+       "IResultat",
+       {"ATableauJoursFeries.Elements: numero TXiJourFerie"}},
+      {j, 12, "SupprimerTous(AOption: TypeOptionOperationTableau): IResultat", {}},
+      {p,
+       1,
+       "DetacherDesAutresCalendriers(ANumeroPeriodeCalendrier: Cardinal; ANumeroCalendrierDeReference: Cardinal)",
+       {"ANumeroPeriodeCalendrier: numero TXiPeriodeCalendrier", "ANumeroCalendrierDeReference: numero TXiCalendrier"}},
+      {p,
+       2,
+       "MettreAJourHebdoSelonFrequence(ANumeroPeriodeCalendrier: Cardinal)",
+       {"ANumeroPeriodeCalendrier: numero TXiPeriodeCalendrier"}},
+      {p,
+       3,
+       "CreerPourCalendrier(AModeleCalendrier: TypeModeleCalendrier; ANumeroCalendrier: Cardinal; APremiereDate: "
+       "TDateTime; ADerniereDate: TDateTime; const ADomainesFrequences: TDomaineDynArray)",
+       {"ANumeroCalendrier: numero TXiCalendrier"}},
+      {p,
+       4,
+       "SupprimerTableau(const ATableauPeriodesCalendrier: array of Cardinal; AOption: TypeOptionOperationTableau): "
+       "IResultat",
+       {"ATableauPeriodesCalendrier.Elements: numero TXiPeriodeCalendrier"}},
+      {DescriptionServiceRelationAlternancePeriodeCalendrierCalendrier,
+       2,
+       "SupprimerTableau(const ATableauRelations: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauRelations.Elements: numero TXiRelationAlternancePeriodeCalendrierCalendrier"}},
+  });
+}
+
+}  // namespace DescriptionsJoursFeriesTest
