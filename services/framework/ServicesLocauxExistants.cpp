@@ -52,6 +52,8 @@
 #include "services/s17-school-life/ImplServiceCP_FichierExterne.h"
 #include "services/s17-school-life/ImplServiceCP_RapportDImport.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceEleve.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceFormatGEP.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceInternat.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
@@ -223,6 +225,9 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The canteen: the pupils' meal absences and the daily control counts.
   CreerService<TServiceAbsenceRepas>(AListe, ABase, ANetBase);
   CreerService<TServiceControleDemiPension>(AListe, ABase, ANetBase);
+  // The boarding absences and the absences in the administrative form.
+  CreerService<TServiceAbsenceInternat>(AListe, ABase, ANetBase);
+  CreerService<TServiceAbsenceFormatGEP>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

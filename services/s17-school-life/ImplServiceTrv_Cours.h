@@ -23,6 +23,8 @@
 #include "services/interfaces/ServiceTrv_Cours.h"
 
 class IServiceCoursDirect;
+// The operation a course change announces (foundation/PublisherStd.h).
+enum TypeOperation : uint8_t;
 
 // A duplication of one course that made more than one: the courses made
 // stay; only the message crosses the link.

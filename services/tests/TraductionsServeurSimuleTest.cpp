@@ -600,8 +600,11 @@ TEST_F(TraductionsServeurSimule, ChaqueNumeroTraduitAllerEtRetour) {
         const std::vector<std::string> lignes = Debutant(LignesServeur(), "DOUBLE ");
         // The default row of a table the base leaves empty, which its
         // stored form refuses (a reference to no row), cannot travel: the
-        // method's other cases cannot either.
-        if (ligneParDefaut && message.rfind("Erreur conversion sérialisation ", 0) == 0) {
+        // method's other cases cannot either. The sending side refuses it,
+        // or, where the stored form writes a required reference 0 as 0, the
+        // receiving side, before the server's service sees it.
+        if (ligneParDefaut && (message.rfind("Erreur conversion sérialisation ", 0) == 0 ||
+                               message.rfind("Erreur conversion déserialisation ", 0) == 0)) {
           EXPECT_EQ(lignes, std::vector<std::string>{}) << nomMethode << " " << ACas;
           refusees.insert(nomMethode);
           return;
