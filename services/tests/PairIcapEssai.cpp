@@ -1,9 +1,6 @@
 #include "services/tests/PairIcapEssai.h"
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -12,21 +9,15 @@
 #include <string>
 #include <thread>
 
+#include "platform/ClientTcpBloquant.h"
+
 namespace {
 
 // True once a connection to 127.0.0.1:APort is refused: no worker of the peer
 // holds its listening socket any more.
 bool PortRefuse(uint16_t APort) {
-  const int prise = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (prise < 0) return false;
-  sockaddr_in adresse{};
-  adresse.sin_family = AF_INET;
-  adresse.sin_port = htons(APort);
-  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool refuse =
-      connect(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 && errno == ECONNREFUSED;
-  close(prise);
-  return refuse;
+  TClientTcpBloquant client;
+  return !client.Connecter(htonl(INADDR_LOOPBACK), APort, 500) && client.Erreur() == ECONNREFUSED;
 }
 
 }  // namespace
