@@ -64,6 +64,7 @@
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
+#include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
@@ -228,6 +229,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The boarding absences and the absences in the administrative form.
   CreerService<TServiceAbsenceInternat>(AListe, ABase, ANetBase);
   CreerService<TServiceAbsenceFormatGEP>(AListe, ABase, ANetBase);
+  // The incident files' elements.
+  CreerService<TServiceElementDossier>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
