@@ -10,7 +10,6 @@
 #include "services/interfaces/ServiceTrv_AppreciationAnnuelle.h"
 #include "services/interfaces/ServiceTrv_Cours_Direct.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
-#include "services/interfaces/ServiceTrv_Dossier.h"
 #include "services/interfaces/ServiceTrv_Eleve.h"
 #include "services/interfaces/ServiceTrv_LettreEnvoyee.h"
 #include "services/interfaces/ServiceTrv_MotifAbsenceRessource.h"
@@ -29,7 +28,6 @@
 #include "tables/teaching/TableTrv_AppreciationAnnuelle.h"
 #include "tables/teaching/TableTrv_Cours.h"
 #include "tables/teaching/TableTrv_Devoir.h"
-#include "tables/teaching/TableTrv_Dossier.h"
 #include "tables/teaching/TableTrv_LettreEnvoyee.h"
 #include "tables/teaching/TableTrv_MotifAbsenceRessource.h"
 #include "tables/teaching/TableTrv_PassageInfirmerie.h"
@@ -323,7 +321,6 @@ struct TSuppressionsNettoyage {
 const TSuppressionsNettoyage cSuppressionsNettoyage[] = {
     {&DescriptionServiceAppreciationAnnuelle, MK_TABLE_NETTOYEE(AppreciationAnnuelle)},
     {&DescriptionServiceDevoir, MK_TABLE_NETTOYEE(Devoir)},
-    {&DescriptionServiceDossier, MK_TABLE_NETTOYEE(Dossier)},
     {&DescriptionServiceLettreEnvoyee, MK_TABLE_NETTOYEE(LettreEnvoyee)},
     {&DescriptionServiceMotifAbsenceRessource, MK_TABLE_NETTOYEE(MotifAbsenceRessource)},
     {&DescriptionServicePassageInfirmerie, MK_TABLE_NETTOYEE(PassageInfirmerie)},

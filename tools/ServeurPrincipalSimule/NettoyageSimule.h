@@ -1,7 +1,7 @@
 #pragma once
 // The services of the new-year cleaning over the base the simulated main
 // server serves (--services-base): besides the deletions and services its
-// list for client bases already offers, the deletions of homework, files,
+// list for client bases already offers, the deletions of homework,
 // punishments, sanctions, letters sent, teacher-absence reasons, skill
 // validations, annual appreciations, infirmary visits and internships, and
 // the changes the cleaning asks of the class-period relations (closures,

@@ -56,7 +56,7 @@ TEST(DescriptionsLot5, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterfaceLot5 cas[] = {
       {"IServiceLettreTypeCP", DescriptionServiceLettreTypeCP, "{2C50A92F-93AC-4DF1-B717-6E5118174560}", 14},
-      {"IServiceActeurDossier", DescriptionServiceActeurDossier, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}", 2},
+      {"IServiceActeurDossier", DescriptionServiceActeurDossier, "{A3202AF9-B3A2-46DE-B27C-C99654522E27}", 4},
       {"IServiceCompetence", DescriptionServiceCompetence, "{AD7F0E46-AFBE-47F9-90FE-EF34C89F946D}", 4},
       {"IServiceContenuDeCours", DescriptionServiceContenuDeCours, "{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}", 1},
       {"IServiceEleve", DescriptionServiceEleve, "{66101DE7-68FE-43DE-9B9E-8861782EB307}", 155},
@@ -176,6 +176,9 @@ TEST(DescriptionsLot5, ParametresEtTraductions) {
       {DescriptionServiceActeurDossier, u"Modifier",
        "ANumeroActeurDossier:Cardinal:- AActeurDossier:TypeActeurDossier:var",
        "ANumeroActeurDossier numero TXiActeurDossier AActeurDossier article TXiActeurDossier"},
+      {DescriptionServiceActeurDossier, u"SupprimerTableau",
+       "ATableauActeursDossier:Cardinal:const:ouvert AOption:TypeOptionOperationTableau:- =IResultat",
+       "ATableauActeursDossier.Elements numero TXiActeurDossier"},
       {DescriptionServiceCompetence, u"Creer",
        "ANumeroElementPilierDeCompetence:Cardinal:- AOrdre:Integer:- ALibelle:string:const "
        "AIdCompetence:string:const ADepuisXML:Boolean:- ANumeroCree:Cardinal:out",

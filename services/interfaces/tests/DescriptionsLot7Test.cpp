@@ -56,7 +56,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceCoefficientGeneral", DescriptionServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}", 4},
       {"IServiceCours", DescriptionServiceCours, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}", 70},
       {"IServiceCoursVlm", DescriptionServiceCoursVlm, "{3FC2FF42-FCCA-4FBB-B425-8D3DAC7973EC}", 4},
-      {"IServiceDossier", DescriptionServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}", 5},
+      {"IServiceDossier", DescriptionServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}", 16},
       {"IServiceFamilleGenerique", DescriptionServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}", 4},
       {"IServiceJeuCoefficient", DescriptionServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}", 3},
       {"IServiceParametresGrille", DescriptionServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}", 20},
@@ -69,7 +69,7 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
       {"IServiceSanction", DescriptionServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}", 8},
       {"IServiceSimulation", DescriptionServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}", 5},
       {"IServiceSousMatiere", DescriptionServiceSousMatiere, "{9C77A62F-FAA6-44A9-9E11-677820C8A3FC}", 3},
-      {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 0},
+      {"IServiceSuiviStage", DescriptionServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}", 1},
   };
   for (const TCasInterfaceLot7& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
   // The full lists of operations keep the repeats of the overloads.
@@ -78,6 +78,8 @@ TEST(DescriptionsLot7, GuidsEtMethodesDeclarees) {
   EXPECT_EQ(VersUtf8(IServiceCours::cOperations[3]), "Supprimer");
   EXPECT_EQ(VersUtf8(IServiceCours::cOperations[69]), "ModifierMatiereProfDansCours");
   EXPECT_EQ(std::size(IServiceDossier::cOperations), 16u);
+  for (int32_t i = 0; i < DescriptionServiceDossier.NombreMethodes; ++i)
+    EXPECT_EQ(Chaine(IServiceDossier::cOperations[i]), Chaine(DescriptionServiceDossier.Methodes[i].Nom)) << i;
   EXPECT_EQ(std::size(IServiceSanction::cOperations), 24u);
   EXPECT_EQ(std::size(IServiceSuiviStage::cOperations), 13u);
   EXPECT_EQ(std::size(IServiceParametresLibelle::cOperations), 9u);
@@ -102,6 +104,10 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
        {"ACours: numero TXiCours"}},
       {DescriptionServiceDossier,
        0,
+       "CreerSurModele(var ADossier: TypeDossier; out ANumeroCree: Cardinal)",
+       {"ADossier: article TXiDossier", "ANumeroCree: numero TXiDossier"}},
+      {DescriptionServiceDossier,
+       1,
        "CreerPourElementDeGenre(AGenreElementDossier: TypeGenreElementDossier; ANumeroElementDossier: Cardinal; "
        "ANumeroObjetDossier: Cardinal; ANumeroProfesseur: Cardinal; out ANumeroCree: Cardinal)",
        {"ANumeroElementDossier: numero-genre AGenreElementDossier TXiAbsenceEleve, TXiRetard, TXiDispense, "
@@ -109,10 +115,61 @@ TEST(DescriptionsLot7, ParametresEtTraductions) {
         "ANumeroObjetDossier: numero TXiObjetDossier", "ANumeroProfesseur: numero TXiProfesseur",
         "ANumeroCree: numero TXiDossier"}},
       {DescriptionServiceDossier,
+       2,
+       "Modifier(ANumeroDossier: Cardinal; var ADossier: TypeDossier)",
+       {"ANumeroDossier: numero TXiDossier", "ADossier: article TXiDossier"}},
+      {DescriptionServiceDossier,
        3,
+       "ModifierPublicationWeb(ANumeroDossier: Cardinal; AEstPublie: Boolean; APublierLesElementsDuDossier: Boolean)",
+       {"ANumeroDossier: numero TXiDossier"}},
+      {DescriptionServiceDossier,
+       4,
+       "ModifierObjetDossier(ANumeroDossier: Cardinal; ANumeroObjetDossier: Cardinal)",
+       {"ANumeroDossier: numero TXiDossier", "ANumeroObjetDossier: numero TXiObjetDossier"}},
+      {DescriptionServiceDossier,
+       5,
+       "ModifierObjetDossierTableau(const ATableauDossiers: array of Cardinal; ANumeroObjetDossier: Cardinal; "
+       "AOption: TypeOptionOperationTableau): IResultat",
+       {"ATableauDossiers.Elements: numero TXiDossier", "ANumeroObjetDossier: numero TXiObjetDossier"}},
+      {DescriptionServiceDossier,
+       6,
+       "ModifierPersonnel(ANumeroDossier: Cardinal; ANumeroPersonnel: Cardinal)",
+       {"ANumeroDossier: numero TXiDossier", "ANumeroPersonnel: numero TXiPersonnel"}},
+      {DescriptionServiceDossier,
+       7,
+       "ModifierProfesseur(ANumeroDossier: Cardinal; ANumeroProfesseur: Cardinal)",
+       {"ANumeroDossier: numero TXiDossier", "ANumeroProfesseur: numero TXiProfesseur"}},
+      {DescriptionServiceDossier,
+       8,
+       "ModifierLieu(ANumeroDossier: Cardinal; ANumeroLieuDossier: Cardinal)",
+       {"ANumeroDossier: numero TXiDossier", "ANumeroLieuDossier: numero TXiLieuDossier"}},
+      {DescriptionServiceDossier,
+       9,
+       "ModifierVictime(ANumeroDossier: Cardinal; ANumeroVictime: Cardinal)",
+       {"ANumeroDossier: numero TXiDossier", "ANumeroVictime: numero TXiActeurDossier"}},
+      {DescriptionServiceDossier,
+       10,
+       "ModifierTemoin(ANumeroDossier: Cardinal; ANumeroTemoin: Cardinal)",
+       {"ANumeroDossier: numero TXiDossier", "ANumeroTemoin: numero TXiActeurDossier"}},
+      {DescriptionServiceDossier,
+       11,
+       "ModifierDeploye(ANumeroDossier: Cardinal; ADeploye: Boolean)",
+       {"ANumeroDossier: numero TXiDossier"}},
+      {DescriptionServiceDossier,
+       12,
+       "ModifierDeployeTableau(const ATableauDossiers: array of Cardinal; ADeploye: Boolean; AOption: "
+       "TypeOptionOperationTableau): IResultat",
+       {"ATableauDossiers.Elements: numero TXiDossier"}},
+      {DescriptionServiceDossier, 13, "Supprimer(ANumeroDossier: Cardinal)", {"ANumeroDossier: numero TXiDossier"}},
+      {DescriptionServiceDossier,
+       14,
        "SupprimerTableau(const ATableauDossiers: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauDossiers.Elements: numero TXiDossier"}},
-      {DescriptionServiceDossier, 4, "SupprimerDossiersComportementDePlusDUnAn()", {}},
+      {DescriptionServiceDossier, 15, "SupprimerDossiersComportementDePlusDUnAn()", {}},
+      {DescriptionServiceSuiviStage,
+       0,
+       "ModifierLieuDossier(ANumeroSuiviStage: Cardinal; ANumeroLieuDossier: Cardinal)",
+       {"ANumeroSuiviStage: numero TXiSuiviStage", "ANumeroLieuDossier: numero TXiLieuDossier"}},
       {DescriptionServiceSanction,
        0,
        "Creer(var ASanction: TypeSanction; out ANumeroCree: Cardinal)",
@@ -314,7 +371,7 @@ TEST(DescriptionsLot7, DossierParLeStub) {
   service->SupprimerDossiersComportementDePlusDUnAn();
   // Not given by the implementation: the abstract-operation error comes back.
   EXPECT_THROW(service->Supprimer(3), Exception);
-  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{0, 3, 4, 2}));
+  EXPECT_EQ(appel->Slots, (std::vector<int32_t>{1, 14, 15, 13}));
   EXPECT_EQ(dossier->Journal, (std::vector<std::string>{"CreerPourElementDeGenre(4,31,4,8,5)", "SupprimerTableau(2,1)",
                                                         "SupprimerDossiersComportement"}));
 }

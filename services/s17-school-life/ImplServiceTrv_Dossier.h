@@ -1,0 +1,65 @@
+#pragma once
+// The pupils' incident files. Plain registration, mask 10. A file can be
+// opened for a punishment or a sanction and linked to it in one
+// transaction; publishing a file can publish its elements; a deletion takes
+// the punishments, sanctions and communications that only this file kept
+// (absences, lateness and exemptions never), in one transaction; the behaviour
+// files older than a year can be purged in one call. The one-field changes
+// check the row may be modified, the whole-row ones do not. The elements,
+// punishments, sanctions and communications are reached through the
+// service's own list. Main thread only.
+#include "services/framework/ServiceLocal.h"
+#include "services/interfaces/ServiceTrv_Dossier.h"
+
+class TXiDossier;
+
+class TServiceDossier final : public TServiceLocal, public IServiceDossier {
+  MK_CLASSE(TServiceDossier);
+
+ public:
+  TServiceDossier(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* ANetBase);
+
+  void EnregistrerProxies() override;
+
+  void CreerSurModele(TypeDossier& ADossier, uint32_t& ANumeroCree) override;
+  // A file for a punishment (behaviour, the punishment's own pupil, object
+  // and date) or a sanction (the given object's category, the sanction's
+  // pupil and date, the given object), expanded, with the teacher given,
+  // and its unpublished element; one transaction. The incident object must
+  // exist whatever the kind; any other kind is refused (EArgumentInvalide),
+  // since nothing would name the file's pupil or object.
+  void CreerPourElementDeGenre(TypeGenreElementDossier AGenreElementDossier, uint32_t ANumeroElementDossier,
+                               uint32_t ANumeroObjetDossier, uint32_t ANumeroProfesseur,
+                               uint32_t& ANumeroCree) override;
+  void Modifier(uint32_t ANumeroDossier, TypeDossier& ADossier) override;
+  // The flag written (no transaction); when asked, the file's elements too,
+  // each on its own: one that fails keeps its state and is journaled.
+  void ModifierPublicationWeb(uint32_t ANumeroDossier, bool AEstPublie, bool APublierLesElementsDuDossier) override;
+  void ModifierObjetDossier(uint32_t ANumeroDossier, uint32_t ANumeroObjetDossier) override;
+  IPtr<IResultat> ModifierObjetDossierTableau(TOpenArray<uint32_t> ATableauDossiers, uint32_t ANumeroObjetDossier,
+                                              TypeOptionOperationTableau AOption) override;
+  void ModifierPersonnel(uint32_t ANumeroDossier, uint32_t ANumeroPersonnel) override;
+  void ModifierProfesseur(uint32_t ANumeroDossier, uint32_t ANumeroProfesseur) override;
+  void ModifierLieu(uint32_t ANumeroDossier, uint32_t ANumeroLieuDossier) override;
+  void ModifierVictime(uint32_t ANumeroDossier, uint32_t ANumeroVictime) override;
+  void ModifierTemoin(uint32_t ANumeroDossier, uint32_t ANumeroTemoin) override;
+  void ModifierDeploye(uint32_t ANumeroDossier, bool ADeploye) override;
+  // The whole array in one transaction: a failure raised under
+  // OOT_AnnulerSiErreur undoes the files done before it.
+  IPtr<IResultat> ModifierDeployeTableau(TOpenArray<uint32_t> ATableauDossiers, bool ADeploye,
+                                         TypeOptionOperationTableau AOption) override;
+  // The file's elements, the punishments (whose object requires a file),
+  // sanctions and communications that no other element names, the elements
+  // left, then the file; one transaction.
+  void Supprimer(uint32_t ANumeroDossier) override;
+  IPtr<IResultat> SupprimerTableau(TOpenArray<uint32_t> ATableauDossiers, TypeOptionOperationTableau AOption) override;
+  // The behaviour files whose date is more than twelve months before
+  // today, each deleted on its own: one that fails stays and is journaled.
+  void SupprimerDossiersComportementDePlusDUnAn() override;
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+
+ private:
+  TXiDossier& Xi() const;
+};
