@@ -266,6 +266,8 @@ TEST(DescriptionsLot4, DrapeauxEtTraductions) {
        "const ATableauRelationsRessourceEleve[], AGestionParEleve, ASupprimerLiensAuto, AGestionEleveDelegue, "
        "AOption: IResultat",
        "ATableauRelationsRessourceEleve.Elements numero TXiRelationRessourceEleve"},
+      {DescriptionServiceReportPunition, "ModifierLieu", "ANumeroReportPunition, ANumeroLieu",
+       "ANumeroReportPunition numero TXiReportPunition; ANumeroLieu numero TXiLieuDossier"},
       {DescriptionServiceStatut, "Creer", "const ALibelle, AStatut, AOrigineCreation, out ANumeroCree",
        "ANumeroCree numero TXiStatut"},
       {DescriptionServiceParametresConfiguration, "ModifierMiseAJourBrevet", "AMiseAJourBrevet", ""},
