@@ -96,8 +96,15 @@ void TInfosAbsences::ConstruireCarte() {
                                                    FOptionsCoursSurAbsence.Contient(opaAvecClasseMere), false, false,
                                                    ressources);
   FInfosCoursNumeroSurAbsence = new TMultiAssociationCardinalObjet(true, false);
-  for (int32_t i = 0; i < ressources.Count(); ++i)
-    AjouterCoursDeRessource(ressources.Element(i), absence.PlaceDebut, absence.PlaceFin);
+  try {
+    for (int32_t i = 0; i < ressources.Count(); ++i)
+      AjouterCoursDeRessource(ressources.Element(i), absence.PlaceDebut, absence.PlaceFin);
+  } catch (...) {
+    // A map left half built would pass for the whole one at the next walk.
+    delete FInfosCoursNumeroSurAbsence;
+    FInfosCoursNumeroSurAbsence = nullptr;
+    throw;
+  }
 }
 
 void TInfosAbsences::AjouterCoursDeRessource(const TypeGenreRessourceEtNumero& ARessource, uint32_t APlaceDebut,

@@ -352,6 +352,24 @@ TEST_F(InfosAbsence, LaCarteNeVoitPasLesChangementsUlterieurs) {
                "K6 s12 p34+1 [MARTIN]"}));
 }
 
+TEST_F(InfosAbsence, UneCarteInacheveeNEstPasGardee) {
+  // A child course whose father is gone cannot be placed: the walk raises,
+  // and raises again rather than walk what was built before the failure.
+  const uint32_t orphelin =
+      Cours("KOrphelin", 0, 1, DomaineComplet, {{G::Professeur, ProfQ}}, EnseignementNormal, CoursFils, 9999);
+  const uint32_t absence = Absence(G::Professeur, ProfQ, Place(10, Lundi, 0), Place(10, Vendredi, 9));
+  AbsenceVisitee = absence;
+  TInfosAbsences infos(&Base(), absence, {});
+  for (int essai = 0; essai < 2; ++essai)
+    EXPECT_THROW(
+        infos.ParcourirCours(nullptr, cTousStatuts, 0, 0, TVisiteurCoursSurAbsence(this, &InfosAbsence::Noter)),
+        EExceptionArticleInexistant);
+  TypeCours cours = LignesEssai::Lire(*Base().XiCours(), orphelin);
+  cours.Parente = CoursSimple;
+  ASSERT_TRUE(Base().XiCours()->ModifierArticle(orphelin, cours));
+  EXPECT_EQ(Parcours(infos), (V{"KOrphelin s10 p0+1 [DURAND]", "KQ s10 p0+1 [DURAND]"}));
+}
+
 TEST_F(InfosAbsence, AbsenceInexistante) {
   TInfosAbsences infos(&Base(), 999, {opaAvecComposantes});
   uint32_t debut = 0, fin = 0;
