@@ -23,11 +23,13 @@
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
+#include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "tables/teaching/TableTrv_ElementDossier.h"
+#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -357,9 +359,9 @@ class TDoubleSimule final : public TObjetInterfacable {
 // The interfaces that the offered services call and that the program does
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
-const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
-                                                      &DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceElementDossier};
+const TDescriptionService* const cDoublesAppeles[] = {
+    &DescriptionServiceRelationCoursEtiquette, &DescriptionServiceSuiviAbsenceRetard, &DescriptionServiceElementDossier,
+    &DescriptionServiceRelationAbsenceRessourceProf};
 
 // The table whose rows the array deletion of a double deletes, as the main
 // server's service would (the rows that refer to an absence must go before
@@ -369,6 +371,7 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
   if (ADescription.Guid == IServiceElementDossier::IID) return base->XiElementDossier();
+  if (ADescription.Guid == IServiceRelationAbsenceRessourceProf::IID) return base->XiRelationAbsenceRessourceProf();
   return nullptr;
 }
 
