@@ -31,12 +31,12 @@ constexpr int32_t cChangementAbsencesRessources = 1;
 // The last week a set of weeks can hold.
 constexpr uint32_t cDerniereSemaine = 55;
 
-bool EstGenreClasse(TypeGenreRessource AGenre) {
+bool EstGenreClasseDAbsence(TypeGenreRessource AGenre) {
   return AGenre == TypeGenreRessource::Groupe || AGenre == TypeGenreRessource::Classe ||
          AGenre == TypeGenreRessource::PartieDivision;
 }
 
-TypeDomaine DomaineDeSemaine(uint32_t ASemaine) {
+TypeDomaine DomaineDUneSemaineDAbsence(uint32_t ASemaine) {
   TypeDomaine domaine;
   domaine.Inclure(uint8_t(ASemaine));
   return domaine;
@@ -65,7 +65,8 @@ bool RassemblerSubstituts(void* AParametre, const TInfosCoursSurAbsence& AInfos,
   const uint32_t numero = rassembles.Base->XiCours()->GestionCourant()->NumeroArticleCourant();
   if (!rassembles.Base->XiCours()->TryLireArticle(numero, cours) || cours.Parente == CoursPere) return false;
   TypeListeCardinal substituts;
-  rassembles.Base->RequetesSubstituts()->SubstitutsDeCours(numero, DomaineDeSemaine(AInfos.FSemaine), 0, substituts);
+  rassembles.Base->RequetesSubstituts()->SubstitutsDeCours(numero, DomaineDUneSemaineDAbsence(AInfos.FSemaine), 0,
+                                                           substituts);
   for (int32_t i = 0; i < substituts.Count(); ++i) rassembles.Substituts.push_back(substituts.Element(i));
   return false;
 }
@@ -93,8 +94,8 @@ namespace {
 
 // The week arithmetic of the absences: weeks numbered from 1, seven calendar
 // days each; a week place counts the places of the open days only.
-struct TSemaines {
-  explicit TSemaines(TBaseXiTrv& ABase) : Places(*ABase.RequetesPlaces()) {
+struct TSemainesDAbsence {
+  explicit TSemainesDAbsence(TBaseXiTrv& ABase) : Places(*ABase.RequetesPlaces()) {
     const TParametresGrille& grille = *ABase.ParametresGrille();
     ParJour = std::max<uint32_t>(grille.GetPlacesParJour(), 1);
     uint32_t ouverts = 0;
@@ -202,7 +203,7 @@ void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(uint32_t AN
                                                                      bool AAnnulerAussiExceptionnelsSiAnnulation) {
   (void)AAnnulerAussiExceptionnelsSiAnnulation;  // reaches only the cancellation step, which changes nothing
   VerifierRessource(AGenreRessource, ANumeroRessource);
-  const TSemaines semaines(BaseTrv());
+  const TSemainesDAbsence semaines(BaseTrv());
   TRequetesAbsenceRessource& requetes = Requetes();
   DansTransaction([&] {
     // The resource's absences that hold one place of the slot in one of the
@@ -267,7 +268,7 @@ void TServiceAbsenceRessource::Trouer(uint32_t ANumeroAbsenceRessource, uint32_t
   Xi().LireArticle(ANumeroAbsenceRessource, absence);
   // An inverted hole would leave pieces on both of its sides that overlap.
   if (APlaceQelTrouDebut > APlaceQelTrouFin) LeverResultatModificationImpossible(&Xi());
-  const TSemaines semaines(BaseTrv());
+  const TSemainesDAbsence semaines(BaseTrv());
   const TypeDomaine trou(ADomaineTrou);
   DansTransaction([&] {
     if (ASupprimerSubstituts) {
@@ -443,7 +444,7 @@ void TServiceAbsenceRessource::AffecterAccompagnateursANumero(uint32_t ANumeroAb
   const auto donne = [&](uint32_t AProfesseur) {
     return std::find(donnes.begin(), donnes.end(), AProfesseur) != donnes.end();
   };
-  const TSemaines semaines(base);
+  const TSemainesDAbsence semaines(base);
   TXiRelationAbsenceRessourceProf& relations = *base.XiRelationAbsenceRessourceProf();
   DansTransaction([&] {
     std::set<uint32_t> modifies(donnes.begin(), donnes.end());
@@ -482,7 +483,7 @@ void TServiceAbsenceRessource::AffecterAccompagnateursANumero(uint32_t ANumeroAb
       const uint32_t debut = semaine == premiere ? placeDebut : 0;
       const uint32_t fin = semaine == derniere ? placeFin : semaines.DernierePlaceDeSemaine;
       if (debut > fin) continue;
-      const TypeDomaine domaine = DomaineDeSemaine(semaine);
+      const TypeDomaine domaine = DomaineDUneSemaineDAbsence(semaine);
       if (!ASuppressionTotaleAnciensAccompagnateurs && !anciennes.empty()) {
         // The former accompanying absences were cut into week pieces by the
         // first week's hole: each later week cuts the piece of that week,
@@ -528,7 +529,7 @@ void TServiceAbsenceRessource::Supprimer(uint32_t ANumeroAbsenceRessource) {
         base.XiAnnulationCours()->NumerosAnnulationsDAbsence(ANumeroAbsenceRessource).VersTableau();
     if (annulations.Length() > 0)
       Service<IServiceAnnulationCoursDirect>()->SupprimerTableau(annulations, OOT_AnnulerSiErreur);
-    if (EstGenreClasse(absence.GenreRessource)) {
+    if (EstGenreClasseDAbsence(absence.GenreRessource)) {
       TypeListeCardinal accompagnantes;
       Requetes().AccompagnateursDAbsence(ANumeroAbsenceRessource, TypeEnsembleCardinal(), accompagnantes);
       if (accompagnantes.Count() > 0)

@@ -128,9 +128,9 @@ class AbsenceRessource : public ::testing::Test {
     CreerService<TServiceAbsenceRessource>(B.Liste(), &b, B.NetBase());
     S = ServicesInvocables::Service<IServiceAbsenceRessource>(B.Liste());
 
-    Prof = B.CreerProfesseur(u"DURAND");
-    Prof2 = B.CreerProfesseur(u"MARTIN");
-    Prof3 = B.CreerProfesseur(u"PETIT");
+    Prof = Professeur(u"DURAND");
+    Prof2 = Professeur(u"MARTIN");
+    Prof3 = Professeur(u"PETIT");
     Classe = LigneBrute(*b.XiClasse(), TypeClasse{});
     for (const char16_t* nom : {u"G1", u"G2"}) {
       TypeGroupe groupe{};
@@ -149,6 +149,11 @@ class AbsenceRessource : public ::testing::Test {
   TBaseXiTrv& Base() const { return B.Base(); }
   TXiAbsenceRessource& Xi() const { return *Base().XiAbsenceRessource(); }
   TXiRelationAbsenceRessourceProf& Relations() const { return *Base().XiRelationAbsenceRessourceProf(); }
+  uint32_t Professeur(const Chaine& ANom) {
+    TypeProfesseur professeur{};
+    professeur.Nom = ANom;
+    return LigneBrute(*Base().XiProfesseur(), professeur);
+  }
   uint32_t Motif(const Chaine& ALibelle, TypeStatutMotif AStatutProf) {
     TypeMotifAbsenceRessource motif{};
     motif.Libelle = ALibelle;
@@ -198,8 +203,11 @@ class AbsenceRessource : public ::testing::Test {
 TEST_F(AbsenceRessource, TrouerUnePieceParSemaineAvecLeMemo) {
   const uint32_t absence = Absence(cProf, Prof, P(10, 0, 0), P(12, 4, 9), Maladie, u"stage");
   // A hole on Tuesday from the third to the sixth place, in week 11 alone.
+  const uint32_t ident = Lire(Xi(), absence).Ident;
   S->Trouer(absence, Q(1, 2), Q(1, 5), Semaines({11}).FSemaines, true, true);
-  EXPECT_FALSE(Xi().ArticleExiste(absence));
+  // Deleted, then pieces made anew (a freed number may come again; an
+  // ident never does).
+  EXPECT_FALSE(Xi().ArticleExiste(absence) && Lire(Xi(), absence).Ident == ident);
   EXPECT_EQ(AbsencesDe(cProf, Prof),
             (std::vector<std::string>{
                 Span(P(10, 0, 0), P(10, 4, 9), Maladie, "stage"), Span(P(11, 0, 0), P(11, 1, 1), Maladie, "stage"),
@@ -319,11 +327,19 @@ TEST_F(AbsenceRessource, RegroupementsDuVendrediAuLundi) {
     const uint32_t a1 = Absence(cProf, Prof, vendredi, P(10, 4, 9), Maladie, c.memo1);
     const uint32_t a2 = Absence(cProf, Prof, P(11, 0, 0), lundi, c.autreMotif ? Formation : Maladie, c.memo2);
     const uint32_t garde = c.conserver == 1 ? a1 : c.conserver == 2 ? a2 : 0;
+    const uint32_t ident1 = Lire(Xi(), a1).Ident;
+    const uint32_t ident2 = Lire(Xi(), a2).Ident;
     S->RegrouperContinues(Prof, cProf, garde);
     EXPECT_EQ(AbsencesDe(cProf, Prof), c.attendu) << c.nom;
     if (c.autreMotif) continue;
-    EXPECT_EQ(Xi().ArticleExiste(a1), c.conserver == 1) << c.nom;
-    EXPECT_EQ(Xi().ArticleExiste(a2), c.conserver == 2) << c.nom;
+    // The survivor by its ident: the kept row's, or a new one (a freed
+    // number may come again).
+    const TDynArray<uint32_t> reste = Xi().NumerosAbsencesDeRessourceParDebut(Prof, cProf).VersTableau();
+    ASSERT_EQ(reste.Length(), 1) << c.nom;
+    const uint32_t survivant = Lire(Xi(), reste[0]).Ident;
+    EXPECT_EQ(survivant == ident1, c.conserver == 1) << c.nom;
+    EXPECT_EQ(survivant == ident2, c.conserver == 2) << c.nom;
+    if (c.conserver != 0) EXPECT_EQ(reste[0], garde) << c.nom;
   }
   EXPECT_NE(MessageDe([&] { S->RegrouperContinues(0, cProf, 0); }), u"");
 }
