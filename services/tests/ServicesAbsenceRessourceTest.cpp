@@ -393,6 +393,21 @@ TEST_F(AbsenceRessource, AccompagnateurRemplace) {
   EXPECT_NE(Relations().NumeroRelationAbsenceProf(sortie, Prof3), 0u);
 }
 
+// An outing over two weeks: the former teacher's absence, cut into week
+// pieces by the first week's hole, loses its second week's piece too; the
+// new teacher's two week pieces are merged over the weekend.
+TEST_F(AbsenceRessource, AccompagnateurRemplaceSurDeuxSemaines) {
+  const uint32_t sortie = Absence(cClasse, Classe, P(10, 3, 0), P(11, 1, 9), Sortie);
+  Absence(cProf, Prof, P(10, 3, 0), P(11, 1, 9), Sortie);
+  Lien(sortie, Prof);
+  TCardinalDynArray modifies;
+  S->AffecterAccompagnateursANumero(sortie, {Prof3}, false, false, modifies);
+  EXPECT_EQ(std::vector<uint32_t>(modifies.begin(), modifies.end()), (std::vector<uint32_t>{Prof, Prof3}));
+  EXPECT_TRUE(AbsencesDe(cProf, Prof).empty());
+  EXPECT_EQ(AbsencesDe(cProf, Prof3), (std::vector<std::string>{Span(P(10, 3, 0), P(11, 1, 9), Sortie)}));
+  EXPECT_NE(Relations().NumeroRelationAbsenceProf(sortie, Prof3), 0u);
+}
+
 TEST_F(AbsenceRessource, AccompagnateursSurUneAbsenceQuiNEstPasUneSortie) {
   const uint32_t absence = Absence(cProf, Prof, P(10, 3, 0), P(10, 3, 9), Maladie);
   const uint32_t classe = Absence(cClasse, Classe, P(10, 3, 0), P(10, 3, 9), Maladie);
