@@ -217,3 +217,17 @@ void TRequetesAbsenceRessource::LiensAccompagnateurObsoletes(uint32_t APremiere,
       ALiens.Ajouter(relations.Element(i));
   }
 }
+
+void TRequetesAbsenceRessource::NumerosRelationsAccompagnementDeProf(uint32_t APlaceDebut, uint32_t APlaceFin,
+                                                                     TypeListeCardinal& AListe, uint32_t ANumeroProf) {
+  AListe.Vider();
+  const TypeListeCardinal relations = FRelationsAbsenceProf->NumerosRelationsDeProfesseurAbsences(ANumeroProf);
+  for (int32_t i = 0; i < relations.Count(); ++i) {
+    const TypeRelationAbsenceRessourceProf* relation = RecordSiExiste(*FRelationsAbsenceProf, relations.Element(i));
+    if (relation == nullptr) continue;
+    const TypeAbsenceRessource* absence = RecordSiExiste(*FAbsences, relation->NumeroAbsenceRessource);
+    if (absence == nullptr || !Requetes_AbsenceRessourceEstGenreEleves(absence->GenreRessource)) continue;
+    if (absence->PlaceFin < APlaceDebut || absence->PlaceDebut > APlaceFin) continue;
+    AListe.Ajouter(relations.Element(i));
+  }
+}

@@ -82,6 +82,11 @@ class TRequetesAbsenceRessource : public TRequetesXi {
   // first.
   void LiensAccompagnateurObsoletes(uint32_t APremiere, uint32_t ADerniere, uint32_t AProfesseur,
                                     TypeListeCardinal& ALiens);
+  // The teacher's chaperone links to the pupil-set absences (outings)
+  // meeting [APlaceDebut, APlaceFin], in the order of the teacher's links.
+  // AListe is emptied first.
+  void NumerosRelationsAccompagnementDeProf(uint32_t APlaceDebut, uint32_t APlaceFin, TypeListeCardinal& AListe,
+                                            uint32_t ANumeroProf);
   // The school weeks of the year.
   const TypeDomaine& SemainesDeLAnnee() const;
 

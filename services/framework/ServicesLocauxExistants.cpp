@@ -55,6 +55,7 @@
 #include "services/s17-school-life/ImplServiceTrv_AbsenceFormatGEP.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceInternat.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
+#include "services/s17-school-life/ImplServiceTrv_AbsenceRessource.h"
 #include "services/s17-school-life/ImplServiceTrv_ActeurDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
@@ -237,6 +238,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceElementDossier>(AListe, ABase, ANetBase);
   CreerService<TServiceActeurDossier>(AListe, ABase, ANetBase);
   CreerService<TServiceLieuDossier>(AListe, ABase, ANetBase);
+  // The absences of teachers, classes and rooms.
+  CreerService<TServiceAbsenceRessource>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

@@ -22,10 +22,12 @@
 #include "platform/Conversions.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
+#include "services/interfaces/ServiceTrv_RelationAbsenceRessourceProf.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
+#include "tables/teaching/TableTrv_RelationAbsenceRessourceProf.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -356,7 +358,8 @@ class TDoubleSimule final : public TObjetInterfacable {
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
 const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
-                                                      &DescriptionServiceSuiviAbsenceRetard};
+                                                      &DescriptionServiceSuiviAbsenceRetard,
+                                                      &DescriptionServiceRelationAbsenceRessourceProf};
 
 // The table whose rows the array deletion of a double deletes, as the main
 // server's service would (the rows that refer to an absence must go before
@@ -365,6 +368,7 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
+  if (ADescription.Guid == IServiceRelationAbsenceRessourceProf::IID) return base->XiRelationAbsenceRessourceProf();
   return nullptr;
 }
 

@@ -229,16 +229,15 @@ class TServiceLigneSimule : public TServiceTableSimule {
 // with this class's dispatcher, which runs each method by its name
 // ("Supprimer" of one row; "SupprimerTableau..." of an array, with the
 // option; "SupprimerToutes" and "SupprimerTous" of every row, with the
-// option). Any other method of the interface is refused.
+// option; "CreerSurModele" of a whole row, as given). Any other method of
+// the interface is refused.
 class TServiceSuppressionsSimule final : public TServiceTableSimule {
  public:
   using TTable = TXiClientServeur_* (*)(TBaseXiTrv&);
   TServiceSuppressionsSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
                              std::shared_ptr<TServicesServeurSimule::TEtat> AEtat,
                              const TDescriptionService& ADescription, TTable ATable)
-      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), ""),
-        FDescription(ADescription),
-        FTable(ATable) {
+      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), ""), FDescription(ADescription), FTable(ATable) {
     FNom = VersUtf8(ADescription.Nom);
     FInterface = FNom.c_str();
     FDescription.Dispatcher = &TServiceSuppressionsSimule::Dispatcher;
@@ -249,7 +248,8 @@ class TServiceSuppressionsSimule final : public TServiceTableSimule {
  private:
   static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
     auto* service = dynamic_cast<TServiceSuppressionsSimule*>(AImplementation);
-    if (service == nullptr || ASlot < 0 || ASlot >= service->FDescription.NombreMethodes) LeverIndiceMethodeService(ASlot);
+    if (service == nullptr || ASlot < 0 || ASlot >= service->FDescription.NombreMethodes)
+      LeverIndiceMethodeService(ASlot);
     service->Executer(service->FDescription.Methodes[ASlot], AArguments);
   }
 
@@ -274,6 +274,15 @@ class TServiceSuppressionsSimule final : public TServiceTableSimule {
       ArgumentService<IPtr<IResultat>>(AArguments, 0) =
           SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 1),
                           [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
+    } else if (nom == u"CreerSurModele" && AMethode.Resultat == nullptr && AMethode.NombreParametres == 2) {
+      // The row given whole (its references already the server's numbers),
+      // created as given: the rows a test needs that the generated base
+      // lacks (the reasons of the resource absences, for one).
+      Debut(methode, "");
+      const uint32_t numero = table->Creer(AArguments[0]);
+      if (numero == 0) LeverResultatArticleParDefaut(table);
+      Noter(table, numero, GMA_Creation);
+      ArgumentService<uint32_t>(AArguments, 1) = numero;
     } else {
       LeverErreurAbstraite();
     }

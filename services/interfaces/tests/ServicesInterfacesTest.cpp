@@ -62,7 +62,7 @@ struct TCasInterface {
 TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
   DeclarerServicesInterfaces();
   const TCasInterface cas[] = {
-      {"IServiceAbsenceRessource", DescriptionServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}", 1},
+      {"IServiceAbsenceRessource", DescriptionServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}", 18},
       {"IServiceAppreciation", DescriptionServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}", 7},
       {"IServiceBasesProfesseurs", DescriptionServiceBasesProfesseurs, "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}", 5},
       {"IServiceCahierDeTexte", DescriptionServiceCahierDeTexte, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}", 3},
