@@ -55,6 +55,7 @@
 #include "services/s17-school-life/ImplServiceTrv_AbsenceFormatGEP.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceInternat.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
+#include "services/s17-school-life/ImplServiceTrv_ActeMedical.h"
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
@@ -64,7 +65,9 @@
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
+#include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
 #include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
+#include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
@@ -228,6 +231,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The boarding absences and the absences in the administrative form.
   CreerService<TServiceAbsenceInternat>(AListe, ABase, ANetBase);
   CreerService<TServiceAbsenceFormatGEP>(AListe, ABase, ANetBase);
+  // The medical files, the medical information and the medical acts.
+  CreerService<TServiceDossierMedical>(AListe, ABase, ANetBase);
+  CreerService<TServiceInfoMedicale>(AListe, ABase, ANetBase);
+  CreerService<TServiceActeMedical>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
