@@ -56,6 +56,7 @@
 #include "services/s17-school-life/ImplServiceTrv_AbsenceInternat.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceRepas.h"
 #include "services/s17-school-life/ImplServiceTrv_AbsenceRessource.h"
+#include "services/s17-school-life/ImplServiceTrv_ActeMedical.h"
 #include "services/s17-school-life/ImplServiceTrv_ActeurDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_Alternance.h"
 #include "services/s17-school-life/ImplServiceTrv_AlternanceGEP.h"
@@ -67,8 +68,10 @@
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
+#include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
 #include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
+#include "services/s17-school-life/ImplServiceTrv_InfoMedicale.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
@@ -240,6 +243,10 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceLieuDossier>(AListe, ABase, ANetBase);
   // The absences of teachers, classes and rooms.
   CreerService<TServiceAbsenceRessource>(AListe, ABase, ANetBase);
+  // The medical files, the medical information and the medical acts.
+  CreerService<TServiceDossierMedical>(AListe, ABase, ANetBase);
+  CreerService<TServiceInfoMedicale>(AListe, ABase, ANetBase);
+  CreerService<TServiceActeMedical>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);
