@@ -67,6 +67,7 @@
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
 #include "services/s17-school-life/ImplServiceTrv_Dispense.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
+#include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_EtiquetteCours.h"
 #include "services/s17-school-life/ImplServiceTrv_InfosDemandeRemplacement.h"
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
@@ -232,6 +233,8 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   // The boarding absences and the absences in the administrative form.
   CreerService<TServiceAbsenceInternat>(AListe, ABase, ANetBase);
   CreerService<TServiceAbsenceFormatGEP>(AListe, ABase, ANetBase);
+  // The incident files' elements.
+  CreerService<TServiceElementDossier>(AListe, ABase, ANetBase);
   // The exemptions, the communications with the families and their media,
   // and the timetabling product's correspondences.
   CreerService<TServiceDispense>(AListe, ABase, ANetBase);

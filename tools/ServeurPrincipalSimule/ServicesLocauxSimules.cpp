@@ -22,12 +22,10 @@
 #include "platform/Conversions.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/framework/ServicesLocauxExistants.h"
-#include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/ServiceTrv_RelationCoursEtiquette.h"
 #include "services/interfaces/ServiceTrv_SuiviAbsenceRetard.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/tests/DoublesServicesEssai.h"
-#include "tables/teaching/TableTrv_ElementDossier.h"
 #include "tables/teaching/TableTrv_SuiviAbsenceRetard.h"
 #include "tools/ServeurPrincipalSimule/NettoyageSimule.h"
 #include "tools/ServeurPrincipalSimule/ServicesSimules.h"
@@ -358,8 +356,7 @@ class TDoubleSimule final : public TObjetInterfacable {
 // not implement yet: each is answered by a recording double, which the
 // served services call in the server as the clients do through the link.
 const TDescriptionService* const cDoublesAppeles[] = {&DescriptionServiceRelationCoursEtiquette,
-                                                      &DescriptionServiceSuiviAbsenceRetard,
-                                                      &DescriptionServiceElementDossier};
+                                                      &DescriptionServiceSuiviAbsenceRetard};
 
 // The table whose rows the array deletion of a double deletes, as the main
 // server's service would (the rows that refer to an absence must go before
@@ -368,15 +365,14 @@ TXiClientServeur_* TableSupprimee(const TDescriptionService& ADescription, TBase
   auto* base = dynamic_cast<TBaseXiTrv*>(ABase);
   if (base == nullptr) return nullptr;
   if (ADescription.Guid == IServiceSuiviAbsenceRetard::IID) return base->XiSuiviAbsenceRetard();
-  if (ADescription.Guid == IServiceElementDossier::IID) return base->XiElementDossier();
   return nullptr;
 }
 
 // The recording double of ADescription offered under its GUID: each call
 // writes DOUBLE <interface>.<méthode>(<arguments>), the arguments as the
 // services' tests' doubles print them (the server's row numbers, out
-// parameters left out); it answers nothing. The array deletions of the
-// follow-ups and of the incident-file elements delete their rows.
+// parameters left out); it answers nothing. The array deletion of the
+// follow-ups deletes their rows.
 IPtr<TProxyAutoServiceInvocable> OffreEnregistreur(TEtat& AEtat, const TDescriptionService& ADescription,
                                                    TBaseXi* ABase) {
   TEtat* etat = &AEtat;
