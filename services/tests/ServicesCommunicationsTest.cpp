@@ -11,7 +11,8 @@
 // - Correspondences: creation, the table's refusal of a second equal one,
 //   the deletions.
 // The elements' and the follow-ups' services are recording doubles that
-// change their rows as those services do.
+// change their rows as those services do; one test runs the program's own
+// elements' service.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,6 +32,7 @@
 #include "services/interfaces/TypesServices.h"
 #include "services/s17-school-life/ImplServiceTrv_Communication.h"
 #include "services/s17-school-life/ImplServiceTrv_Correspondance.h"
+#include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/s17-school-life/ImplServiceTrv_Media.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
@@ -250,6 +252,21 @@ TEST_F(Communications, SuppressionAvecSesElementsOuRienDuTout) {
   EXPECT_EQ(D.Journal().back(), "IServiceElementDossier.SupprimerTableau(" + Liste({e1, e2}) + ",0)");
   EXPECT_THROW(S->Supprimer(c), EExceptionArticleInexistant);
   EXPECT_THROW(S->Supprimer(0), EExceptionArticleInexistant);
+}
+
+TEST_F(Communications, SuppressionParLeServiceDesElements) {
+  CreerService<TServiceElementDossier>(B.Liste(), &B.Base(), B.NetBase());
+  const uint32_t c = Communication(Telephone);
+  DansUnDossier(c);
+  DansUnDossier(c);
+  const uint32_t autre = Communication(0);
+  const uint32_t garde = DansUnDossier(autre);
+  S->Supprimer(c);
+  EXPECT_FALSE(Xi().ArticleExiste(c));
+  EXPECT_EQ(Elements().NbArticles(), 1u);
+  EXPECT_TRUE(Elements().ArticleExiste(garde));
+  EXPECT_EQ(Base().XiDossier()->NbArticles(), 3u);
+  EXPECT_EQ(D.NombreAppels(), 0);
 }
 
 TEST_F(Communications, SuppressionDUnTableauEtDeToutes) {

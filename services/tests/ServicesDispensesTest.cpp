@@ -20,6 +20,7 @@
 #include "services/interfaces/ServiceTrv_ElementDossier.h"
 #include "services/interfaces/TypesServices.h"
 #include "services/s17-school-life/ImplServiceTrv_Dispense.h"
+#include "services/s17-school-life/ImplServiceTrv_ElementDossier.h"
 #include "services/tests/BaseServicesEssai.h"
 #include "services/tests/DoublesServicesEssai.h"
 #include "services/tests/LignesEssai.h"
@@ -171,6 +172,22 @@ TEST_F(Dispenses, SuppressionAvecSesElementsLesDossiersRestent) {
 
   EXPECT_THROW(S->Supprimer(0), EExceptionArticleInexistant);
   EXPECT_THROW(S->Supprimer(d), EExceptionArticleInexistant);
+}
+
+TEST_F(Dispenses, SuppressionParLeServiceDesElements) {
+  CreerService<TServiceElementDossier>(B.Liste(), &B.Base(), B.NetBase());
+  const uint32_t d = Dispense(Mars(2), Mars(6));
+  const uint32_t autre = Dispense(Mars(9), Mars(13));
+  DansUnDossier(d);
+  DansUnDossier(d);
+  const uint32_t garde = DansUnDossier(autre);
+  S->Supprimer(d);
+  EXPECT_FALSE(Xi().ArticleExiste(d));
+  EXPECT_EQ(Numeros(Elements().NumerosElementsDElement(d, GE_Dispense)), std::vector<uint32_t>{});
+  EXPECT_EQ(Elements().NbArticles(), 1u);
+  EXPECT_TRUE(Elements().ArticleExiste(garde));
+  EXPECT_EQ(Base().XiDossier()->NbArticles(), 3u);
+  EXPECT_EQ(D.NombreAppels(), 0);
 }
 
 TEST_F(Dispenses, UnElementRefuseDefaitToutLaSuppression) {
