@@ -63,9 +63,12 @@
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours.h"
 #include "services/s17-school-life/ImplServiceTrv_AnnulationCours_Direct.h"
 #include "services/s17-school-life/ImplServiceTrv_Calendrier.h"
+#include "services/s17-school-life/ImplServiceTrv_Communication.h"
 #include "services/s17-school-life/ImplServiceTrv_ControleDemiPension.h"
+#include "services/s17-school-life/ImplServiceTrv_Correspondance.h"
 #include "services/s17-school-life/ImplServiceTrv_Cours.h"
 #include "services/s17-school-life/ImplServiceTrv_CoursGenantSession.h"
+#include "services/s17-school-life/ImplServiceTrv_Dispense.h"
 #include "services/s17-school-life/ImplServiceTrv_Disponibilite.h"
 #include "services/s17-school-life/ImplServiceTrv_Dossier.h"
 #include "services/s17-school-life/ImplServiceTrv_DossierMedical.h"
@@ -76,6 +79,7 @@
 #include "services/s17-school-life/ImplServiceTrv_JourFerie.h"
 #include "services/s17-school-life/ImplServiceTrv_LibelleCours.h"
 #include "services/s17-school-life/ImplServiceTrv_LieuDossier.h"
+#include "services/s17-school-life/ImplServiceTrv_Media.h"
 #include "services/s17-school-life/ImplServiceTrv_ModificationRessource.h"
 #include "services/s18-pupils/ImplServiceTrv_PrecisionDroit.h"
 #include "services/s18-pupils/ImplServiceTrv_PrefsOptim.h"
@@ -247,6 +251,12 @@ void Creer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TNetBase* AN
   CreerService<TServiceDossierMedical>(AListe, ABase, ANetBase);
   CreerService<TServiceInfoMedicale>(AListe, ABase, ANetBase);
   CreerService<TServiceActeMedical>(AListe, ABase, ANetBase);
+  // The exemptions, the communications with the families and their media,
+  // and the timetabling product's correspondences.
+  CreerService<TServiceDispense>(AListe, ABase, ANetBase);
+  CreerService<TServiceCommunication>(AListe, ABase, ANetBase);
+  CreerService<TServiceMedia>(AListe, ABase, ANetBase);
+  CreerService<TServiceCorrespondance>(AListe, ABase, ANetBase);
   // The course API over the local course services: no main server, so no
   // connection of its own.
   CreerService<TAPICoursNormal>(AListe, 0u, ANetBase, ABase);

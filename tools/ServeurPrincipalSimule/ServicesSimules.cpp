@@ -49,9 +49,6 @@
 #include "services/interfaces/ServiceTrv_AbsenceRepas.h"
 #include "services/interfaces/ServiceTrv_AbsenceRessource.h"
 #include "services/interfaces/ServiceTrv_Appreciation.h"
-#include "services/interfaces/ServiceTrv_Communication.h"
-#include "services/interfaces/ServiceTrv_Correspondance.h"
-#include "services/interfaces/ServiceTrv_Dispense.h"
 #include "services/interfaces/ServiceTrv_Evaluation.h"
 #include "services/interfaces/ServiceTrv_Historique.h"
 #include "services/interfaces/ServiceTrv_InformationBase.h"
@@ -73,7 +70,6 @@
 #include "services/interfaces/TypesServices.h"
 #include "storage/NetBaseVlm.h"
 #include "tables/reference/TableTrv_Classe.h"
-#include "tables/reference/TableTrv_Correspondance.h"
 #include "tables/reference/TableTrv_Eleve.h"
 #include "tables/reference/TableTrv_InformationBase.h"
 #include "tables/reference/TableTrv_InternetEvenement.h"
@@ -95,7 +91,6 @@
 #include "tables/teaching/TableTrv_Appreciation.h"
 #include "tables/teaching/TableTrv_ClasseHistorique.h"
 #include "tables/teaching/TableTrv_Communication.h"
-#include "tables/teaching/TableTrv_Dispense.h"
 #include "tables/teaching/TableTrv_EleveHistorique.h"
 #include "tables/teaching/TableTrv_Evaluation.h"
 #include "tables/teaching/TableTrv_Historique.h"
@@ -629,9 +624,6 @@ const TSuppressionsOffertes cSuppressionsOffertes[] = {
     {&DescriptionServiceAbsenceRepas, MK_TABLE_SIMULEE(AbsenceRepas)},
     {&DescriptionServiceAbsenceRessource, MK_TABLE_SIMULEE(AbsenceRessource)},
     {&DescriptionServiceAppreciation, MK_TABLE_SIMULEE(Appreciation)},
-    {&DescriptionServiceCommunication, MK_TABLE_SIMULEE(Communication)},
-    {&DescriptionServiceCorrespondance, MK_TABLE_SIMULEE(Correspondance)},
-    {&DescriptionServiceDispense, MK_TABLE_SIMULEE(Dispense)},
     {&DescriptionServiceEvaluation, MK_TABLE_SIMULEE(Evaluation)},
     {&DescriptionServiceInformationBase, MK_TABLE_SIMULEE(InformationBase)},
     {&DescriptionServiceInternetEvenement, MK_TABLE_SIMULEE(InternetEvenement)},

@@ -116,7 +116,7 @@ TEST(DescriptionsAbsencesInternatEtGEP, MethodesDecrites) {
        "SupprimerToutesLes(AOption: TypeOptionOperationTableau): IResultat",
        {}},
       {DescriptionServiceSuiviAbsenceRetard,
-       2,
+       4,
        "SupprimerTableau(const ATableauSuivis: array of Cardinal; AOption: TypeOptionOperationTableau): IResultat",
        {"ATableauSuivis.Elements: numero TXiSuiviAbsenceRetard"}},
   });

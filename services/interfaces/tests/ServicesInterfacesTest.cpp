@@ -67,8 +67,8 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceBasesProfesseurs", DescriptionServiceBasesProfesseurs, "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}", 5},
       {"IServiceCahierDeTexte", DescriptionServiceCahierDeTexte, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}", 3},
       {"IServiceConseilDeClasse", DescriptionServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}", 1},
-      {"IServiceCorrespondance", DescriptionServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1584}", 1},
-      {"IServiceDispense", DescriptionServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}", 3},
+      {"IServiceCorrespondance", DescriptionServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1584}", 3},
+      {"IServiceDispense", DescriptionServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}", 4},
       {"IServiceDocumentJoint", DescriptionServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}", 0},
       {"IServiceEntreprise", DescriptionServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}", 38},
       {"IServiceEvaluation", DescriptionServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}", 1},
@@ -112,7 +112,7 @@ TEST(ServicesInterfaces, GuidsEtMethodesDeclarees) {
       {"IServiceStatsPageInternet", DescriptionServiceStatsPageInternet, "{0AF5C0B3-C76E-4676-8822-9BCFBF72C76E}", 1},
       {"IServiceStatsUtilisateurInternet", DescriptionServiceStatsUtilisateurInternet,
        "{B554403F-3188-4520-B87E-DC393DB06555}", 1},
-      {"IServiceCommunication", DescriptionServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}", 2},
+      {"IServiceCommunication", DescriptionServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}", 8},
   };
   for (const TCasInterface& c : cas) VerifierInterfaceEssai(c.Nom, c.Description, c.Guid, c.NombreMethodes);
 }
