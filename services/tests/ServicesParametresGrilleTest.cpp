@@ -19,6 +19,7 @@
 #include "base/BaseXiVlm.h"
 #include "foundation/BaseCourante.h"
 #include "link/ProxyServiceInvocable.h"
+#include "link/ResultatsServices.h"
 #include "platform/Conversions.h"
 #include "platform/DateHeure.h"
 #include "platform/Exceptions.h"
