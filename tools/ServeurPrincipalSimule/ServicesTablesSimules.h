@@ -267,6 +267,16 @@ class TServiceSuppressionsSimule final : public TServiceTableSimule {
       ArgumentService<IPtr<IResultat>>(AArguments, 0) =
           SupprimerChacun(numeros, ArgumentService<TypeOptionOperationTableau>(AArguments, 2),
                           [&](uint32_t ANumero) { SupprimerLigne(*table, ANumero); });
+    } else if (nom == u"Modifier" && AMethode.Resultat == nullptr && AMethode.NombreParametres == 2) {
+      // The whole row written back (a reference that a cascade clears),
+      // its stored ident kept: a row record's first field is its Ident.
+      const uint32_t numero = ArgumentService<uint32_t>(AArguments, 0);
+      Debut(methode, Idents(table, {numero}));
+      table->VerifierArticleExiste(numero, false);
+      void* record = AArguments[1];
+      *static_cast<uint32_t*>(record) = table->GetIdentDeNumero(numero);
+      if (!table->Modifier(numero, record)) LeverResultatArticleParDefaut(table);
+      Noter(table, numero, GMA_Modification);
     } else if ((nom == u"SupprimerToutes" || nom == u"SupprimerTous") && AMethode.Resultat != nullptr) {
       TDynArray<uint32_t> numeros;
       table->GetNumerosArticles(numeros);
