@@ -175,6 +175,8 @@ TEST_F(MotifsEtNaturesServeurSimule, SuppressionDeToutesLesLignesUtilisateur) {
        }},
   };
   const std::set<std::string> invalidesAvant = LignesAReferencesInvalides();
+  // How many events named a user row: the cascades had work to do.
+  uint32_t referencements = 0;
   for (const TCas& c : cas) {
     TDynArray<uint32_t> numeros;
     c.Table->GetNumerosArticles(numeros);
@@ -186,6 +188,7 @@ TEST_F(MotifsEtNaturesServeurSimule, SuppressionDeToutesLesLignesUtilisateur) {
       else
         identsParDefaut.push_back(c.Table->GetIdentDeNumero(numero));
     ASSERT_FALSE(utilisateur.empty()) << c.Nom;
+    for (const uint32_t numero : utilisateur) referencements += c.Table->NbReferencements(numero);
     IPtr<IResultat> resultat;
     EXPECT_NO_THROW(resultat = c.Supprimer(utilisateur)) << c.Nom;
     if (const IPtr<IResultatOperationTableau> partiel = Partiel(resultat))
@@ -198,6 +201,7 @@ TEST_F(MotifsEtNaturesServeurSimule, SuppressionDeToutesLesLignesUtilisateur) {
               std::set<uint32_t>(identsParDefaut.begin(), identsParDefaut.end()))
         << c.Nom;
   }
+  EXPECT_GT(referencements, 0u);
   // No row lost a reference on the way.
   for (const std::string& ligne : LignesAReferencesInvalides()) EXPECT_TRUE(invalidesAvant.count(ligne) != 0) << ligne;
   EXPECT_EQ(ComparerCopies(), std::vector<std::string>{"COMPARAISON egales"});

@@ -131,11 +131,13 @@ class MotifsEtNatures : public ::testing::Test {
     });
   }
 
-  // The reason's absence over one open day's places.
+  // The reason's absence over the places of the next open day (one pupil's
+  // absences start apart).
   uint32_t AbsenceDUnJour(uint32_t AMotif) {
     const uint32_t parJour = Base().ParametresGrille()->GetPlacesParJour();
-    uint32_t debut = 0;
+    uint32_t debut = FJourSuivant;
     while (!Base().ParametresGrille()->EstJourOuvre(Base().RequetesPlaces()->DateDePlace(debut))) debut += parJour;
+    FJourSuivant = debut + parJour;
     TypeAbsenceEleve absence{};
     absence.NumeroEleve = Eleve;
     absence.PlaceDebut = debut;
@@ -155,6 +157,7 @@ class MotifsEtNatures : public ::testing::Test {
   TBaseServicesEssai B;
   TDoublesServices D{B.Liste()};
   int32_t FLibelles = 0;
+  uint32_t FJourSuivant = 0;
   uint32_t Eleve = 0;
   // The doubles' deletions leave their rows.
   bool Garder = false;
@@ -405,13 +408,17 @@ TEST_F(MotifsEtNatures, SuppressionNatureOrientationDefaitToutSurEchec) {
   TypeNiveau niveau{};
   niveau.Libelle = u"3EME";
   TypeOrientation orientation{};
+  orientation.Libelle = u"2GT";
   TypeRelationOrientationNiveau relation{};
   relation.NumeroNiveau = LigneBrute(*Base().XiNiveau(), niveau);
   relation.NumeroOrientation = LigneBrute(*Base().XiOrientation(), orientation);
   relation.NumeroNature = n;
   TXiRelationOrientationNiveau& relations = *Base().XiRelationOrientationNiveau();
   const uint32_t r1 = LigneBrute(relations, relation);
+  orientation.Libelle = u"CAP";
+  relation.NumeroOrientation = LigneBrute(*Base().XiOrientation(), orientation);
   const uint32_t r2 = LigneBrute(relations, relation);
+  ASSERT_NE(r1 * r2, 0u);
 
   EXPECT_EQ(MessageDe([&] { Service<IServiceNature>()->Supprimer(passage); }), cRefusParDefaut);
   EXPECT_EQ(MessageDe([&] { Service<IServiceNature>()->Supprimer(0); }), cInexistant);

@@ -229,27 +229,41 @@ class TServiceLigneSimule : public TServiceTableSimule {
 // with this class's dispatcher, which runs each method by its name
 // ("Supprimer" of one row; "SupprimerTableau..." of an array, with the
 // option; "SupprimerToutes" and "SupprimerTous" of every row, with the
-// option). Any other method of the interface is refused.
-class TServiceSuppressionsSimule final : public TServiceTableSimule {
+// option; "Modifier" of a whole row). Any other method of the interface is
+// refused. Called in the server itself (by one of the program's services,
+// a deletion's cascade), it answers its interface through the
+// description's stub, whose calls run the same way.
+class TServiceSuppressionsSimule final : public TServiceTableSimule, public IAppelService {
  public:
   using TTable = TXiClientServeur_* (*)(TBaseXiTrv&);
   TServiceSuppressionsSimule(TListeProxiesServicesInvocables* AListe, TBaseXiVlm* ABase, TNetBase* ANetBase,
                              std::shared_ptr<TServicesServeurSimule::TEtat> AEtat,
                              const TDescriptionService& ADescription, TTable ATable)
-      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), ""),
-        FDescription(ADescription),
-        FTable(ATable) {
+      : TServiceTableSimule(AListe, ABase, ANetBase, std::move(AEtat), ""), FDescription(ADescription), FTable(ATable) {
     FNom = VersUtf8(ADescription.Nom);
     FInterface = FNom.c_str();
     FDescription.Dispatcher = &TServiceSuppressionsSimule::Dispatcher;
   }
 
   void EnregistrerProxies() override { EnregistrerProxyAuto(FDescription, 8 | 16, Base()); }
+  void Appeler(int32_t ASlot, void* const* AArguments) override { Dispatcher(this, ASlot, AArguments); }
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override {
+    if (AIID == FDescription.Guid && FDescription.CreerStub != nullptr) {
+      if (!FStub) FStub.reset(FDescription.CreerStub(this, CommeInterface()));
+      *AObj = FStub->InterfaceService();
+      return true;
+    }
+    return ChercherInterfaces<TServiceSuppressionsSimule, IAppelService>(this, AIID, AObj) ||
+           TServiceTableSimule::ChercherInterface(AIID, AObj);
+  }
 
  private:
   static void Dispatcher(IInterface* AImplementation, int32_t ASlot, void* const* AArguments) {
     auto* service = dynamic_cast<TServiceSuppressionsSimule*>(AImplementation);
-    if (service == nullptr || ASlot < 0 || ASlot >= service->FDescription.NombreMethodes) LeverIndiceMethodeService(ASlot);
+    if (service == nullptr || ASlot < 0 || ASlot >= service->FDescription.NombreMethodes)
+      LeverIndiceMethodeService(ASlot);
     service->Executer(service->FDescription.Methodes[ASlot], AArguments);
   }
 
@@ -292,4 +306,5 @@ class TServiceSuppressionsSimule final : public TServiceTableSimule {
   std::string FNom;
   TDescriptionService FDescription;
   TTable FTable;
+  std::unique_ptr<TStubService> FStub;
 };
